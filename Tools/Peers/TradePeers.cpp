@@ -226,6 +226,9 @@ bool TradePeers::start(uint16_t basePort, MarketServer* market, LocalWebSite* si
     data.set("transIndex", tradeMenu());
     site->setJson("/wap/data/mobileconfig/yTaiSc.json", menu);
     site->setJson("/wap/data/qs/common/notice840.json", brokerNotices());
+    // The product protocols' documents: the gateway's links name the site as it serves.
+    for (const auto& [path, html] : tradegateway::TradeGatewayCollectionPlans::protocolPages()) site->setPage(path, html);
+    gateway_->collectionPlans().setDocumentOrigin(site->base());
     site->setPage("/wap/trade/news.html",
                   "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>交易资讯</title></head><body>"
                   "<h3>交易资讯</h3><p>本地演示环境的券商公告与交易提示。</p></body></html>");

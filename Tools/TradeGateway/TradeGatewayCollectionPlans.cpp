@@ -99,19 +99,72 @@ Fields none(int function) {
 
 namespace tgcp = trade_gateway_collection_plans;
 
-TradeGatewayCollectionPlans::TradeGatewayCollectionPlans() : products_(demoProducts()) {}
+TradeGatewayCollectionPlans::TradeGatewayCollectionPlans() : products_(demoProducts()), cashProducts_(cashProducts()) {}
+
+std::vector<PlanProduct> TradeGatewayCollectionPlans::cashProducts() {
+  PlanProtocol service{"现金宝服务协议", "C0101", "0", "", "　　本协议约定现金宝的参与、退出、收益分配与费用。"};
+  PlanProtocol risk{"现金宝风险揭示书", "C0102", "1", "/protocols/cash-risk.html", ""};
+  risk.schemeless = true;
+  PlanProtocol rules{"现金宝业务规则", "C0103", "Y", "/protocols/cash-rules.html", ""};
+  PlanProduct cash{"970001", "回环现金宝", "1.0000", "80000003", "恒信基金", "CB970001", false, 1, {service, risk, rules}};
+  return {cash};
+}
+
+std::vector<std::pair<std::string, std::string>> TradeGatewayCollectionPlans::protocolPages() {
+  auto page = [](const std::string& title, const std::string& body) {
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><h3>" + title +
+           "</h3><p>" + body + "</p></body></html>";
+  };
+  return {
+      {"/protocols/risk.html", page("风险揭示书", "集合资产管理计划不保证本金和收益，投资者应充分了解产品风险。")},
+      {"/protocols/otc-risk.html", page("风险揭示书", "券商理财产品存在市场、流动性与信用风险，过往业绩不代表未来表现。")},
+      {"/protocols/cash-risk.html", page("现金宝风险揭示书", "现金宝投资于货币市场工具，收益随市场变动，不保证本金和收益。")},
+      {"/protocols/cash-rules.html", page("现金宝业务规则", "交易日15:00前的参与当日确认，退出资金于下一交易日到账。")},
+  };
+}
+
+void TradeGatewayCollectionPlans::setDocumentOrigin(std::string origin) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  documentOrigin_ = std::move(origin);
+}
+
+std::string TradeGatewayCollectionPlans::linkOf(const PlanProtocol& protocol) const {
+  std::string url = protocol.url;
+  if (!url.empty() && url[0] == '/') url = documentOrigin_ + url;
+  if (protocol.schemeless) {
+    const size_t scheme = url.find("://");
+    if (scheme != std::string::npos) url.erase(0, scheme + 3);
+  }
+  return url;
+}
+
+const PlanProduct* TradeGatewayCollectionPlans::protocolProduct(const std::string& code) const {
+  if (const PlanProduct* p = product(code)) return p;
+  for (const auto& p : cashProducts_)
+    if (p.code == code) return &p;
+  return nullptr;
+}
+
+std::string TradeGatewayCollectionPlans::dividendOf(const std::string& account, const std::string& code) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = desks_.find(account);
+  if (it == desks_.end()) return "";
+  for (const auto& h : it->second.holdings)
+    if (h.code == code && h.shares > 0) return h.dividend;
+  return "";
+}
 
 std::vector<PlanProduct> TradeGatewayCollectionPlans::demoProducts() {
   std::vector<PlanProduct> p;
   PlanProtocol contract{"资产管理合同", "P0101", "0", "", "　　本合同由委托人、管理人与托管人三方订立，约定集合资产管理计划的投资范围、费用与收益分配。"};
-  PlanProtocol disclosure{"风险揭示书", "P0102", "1", "http://127.0.0.1/protocols/risk.html", ""};
+  PlanProtocol disclosure{"风险揭示书", "P0102", "1", "/protocols/risk.html", ""};
   PlanProtocol terms{"产品说明书", "P0103", "0", "", "　　本产品主要投资于固定收益类资产，不保证本金和收益。"};
   p.push_back({"880101", "回环稳健1号", "1.0000", "HY01", "回环资产管理", "CB880101", true, 1, {contract, disclosure}});
   p.push_back({"880102", "回环增利2号", "1.2345", "HY01", "回环资产管理", "CB880102", false, 1, {contract, terms}});
   p.push_back({"880103", "回环进取3号", "1.5000", "HY01", "回环资产管理", "CB880103", false, 3, {}});
   p.push_back({"880201", "回环成长1号", "1.1000", "HY02", "回环创新资管", "CB880201", false, 1, {}});
   PlanProtocol otcContract{"产品合同", "Q0101", "0", "", "　　本合同约定理财产品的投资范围、费用、收益分配与风险承担。"};
-  PlanProtocol otcRisk{"风险揭示书", "Q0102", "1", "https://127.0.0.1/protocols/otc-risk.html", ""};
+  PlanProtocol otcRisk{"风险揭示书", "Q0102", "1", "/protocols/otc-risk.html", ""};
   PlanProtocol otcNote{"产品说明书", "Q0103", "0", "", "　　本产品为券商自营理财产品，不保证本金和收益。"};
   PlanProduct offering{"860001", "回环理财季季盈", "1.0000", "HY01", "回环资产管理", "CB860001", true, 3,
                        {otcContract, otcRisk, otcNote}};
@@ -166,6 +219,8 @@ bool TradeGatewayCollectionPlans::answers(int function, const Fields& params) co
     case 12854:
     case 12856:
     case 12866:
+    case 12710:
+    case 12868:
       return true;
     default:
       return false;
@@ -186,6 +241,9 @@ void TradeGatewayCollectionPlans::addColumnTitles(TradeGatewayModel& model) {
     model.columnTitles.emplace(key, std::vector<std::pair<std::string, std::string>>{
                                         {"2363", "产品名称"}, {"6002", "产品代码"}, {"1026", "业务类别"},
                                         {"1040", "委托数量"}, {"1043", "委托状态"}, {"1042", "合同号"}});
+  model.columnTitles.emplace("12711", std::vector<std::pair<std::string, std::string>>{
+                                          {"1028", "币种"}, {"1087", "总资产"}, {"1077", "资金余额"},
+                                          {"1078", "可用资金"}, {"1065", "产品市值"}, {"1064", "浮动盈亏"}});
   model.columnTitles.emplace("12855", std::vector<std::pair<std::string, std::string>>{
                                           {"2363", "产品名称"}, {"6002", "产品代码"}, {"1110", "持有份额"},
                                           {"1094", "产品净值"}, {"1065", "当前市值"}, {"1062", "成本价"}});
@@ -375,6 +433,36 @@ Fields TradeGatewayCollectionPlans::answer(int function, const Fields& fields, c
       }
       return tgcp::page(all, param("1206"), param("1277"), function);
     }
+    case 12710: {
+      if (param("1028") != "0") return refusalFields(function, "-73", "不支持的币种");
+      int64_t valueCents = 0, profitCents = 0;
+      for (const auto& h : desk.holdings) {
+        const PlanProduct* p = product(h.code);
+        if (!p || !p->otc || h.shares <= 0) continue;
+        const int64_t value = h.shares * tgcp::netUnits(p->netValue) / 10000;
+        valueCents += value;
+        profitCents += value - h.shares * h.costCents / 10000;
+      }
+      const std::string free = tgcp::fixed(desk.availableCents, 2);
+      return tgcp::one(function, {{"1028", "0"},
+                                  {"1077", free},
+                                  {"1078", free},
+                                  {"1065", tgcp::fixed(valueCents, 2)},
+                                  {"1064", tgcp::fixed(profitCents, 2)},
+                                  {"1087", tgcp::fixed(desk.availableCents + valueCents, 2)}});
+    }
+    case 12868: {
+      const std::string code = param("6002"), type = param("1096");
+      const PlanProduct* p = product(code);
+      if (!p || p->otc) return refusalFields(function, "-60", "产品代码不存在");
+      if (!param("6003").empty() && param("6003") != p->company) return refusalFields(function, "-63", "管理人代码不符");
+      if (type != "0" && type != "1") return refusalFields(function, "-74", "分红方式不正确");
+      auto held = std::find_if(desk.holdings.begin(), desk.holdings.end(),
+                               [&](const PlanHolding& h) { return h.code == code && h.shares > 0; });
+      if (held == desk.holdings.end()) return refusalFields(function, "-69", "您未持有该产品");
+      held->dividend = type;
+      return tgcp::one(function, {{"1208", std::string("分红方式已修改为") + (type == "1" ? "现金分红" : "份额分红")}});
+    }
     case 12856: {
       const std::string code = param("6002");
       if (!product(code)) return refusalFields(function, "-60", "产品代码不存在");
@@ -384,26 +472,29 @@ Fields TradeGatewayCollectionPlans::answer(int function, const Fields& fields, c
       return tgcp::one(function, {{"1078", tgcp::fixed(desk.availableCents, 2)}, {"1462", tgcp::fixed(shares, 2)}});
     }
     case 12382: {
-      const PlanProduct* p = product(param("6002"));
+      const PlanProduct* p = protocolProduct(param("6002"));
       if (!p) return refusalFields(function, "-60", "产品代码不存在");
       if (p->protocols.empty()) return tgcp::none(function);
       std::string packed;
       for (const auto& pr : p->protocols)
-        packed += pr.name + tgcp::kSeparator2 + pr.id + tgcp::kSeparator2 + pr.kind + tgcp::kSeparator2 + pr.url +
+        packed += pr.name + tgcp::kSeparator2 + pr.id + tgcp::kSeparator2 + pr.kind + tgcp::kSeparator2 + linkOf(pr) +
                   tgcp::kSeparator2;
       return tgcp::one(function, {{"1800", p->callback}, {"1115", p->company}, {"1862", p->name + "协议"}, {"1867", packed}});
     }
     case 12384: {
       const std::string id = param("1868");
-      for (const auto& p : products_)
-        for (const auto& pr : p.protocols)
-          if (pr.id == id) return tgcp::one(function, {{"1208", pr.text.empty() ? pr.name : pr.text}});
+      for (const auto* list : {&products_, &cashProducts_})
+        for (const auto& p : *list)
+          for (const auto& pr : p.protocols)
+            if (pr.id == id) return tgcp::one(function, {{"1208", pr.text.empty() ? pr.name : pr.text}});
       return refusalFields(function, "-62", "协议不存在");
     }
     case 12386: {
-      const PlanProduct* p = product(param("1090"));
+      const PlanProduct* p = protocolProduct(param("1090"));
       if (!p) return refusalFields(function, "-60", "产品代码不存在");
       if (param("1115") != p->company) return refusalFields(function, "-63", "管理人代码不符");
+      if (!product(p->code) && (param("1026") != "0" || param("1800") != p->callback))
+        return refusalFields(function, "-72", "协议签署信息不符");
       desk.signedCodes.insert(p->code);
       return tgcp::one(function, {{"1208", "协议签署成功"}});
     }

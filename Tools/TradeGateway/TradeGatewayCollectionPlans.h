@@ -16,9 +16,15 @@
 //   without any; else one record with 1800 callback mark, 1115 company, 1862 title and 1867 the
 //   protocols packed as texts each ended by U+0002, four to a protocol (name, id, kind "0" a
 //   text, non-zero a web page, the page's address).
+//   A page's address is the protocol documents' origin (setDocumentOrigin; default
+//   "https://127.0.0.1") with the document's path; a protocol marked schemeless is written
+//   without its scheme ("127.0.0.1:18620/protocols/..."), as some counters send them.
 // - 12384 a protocol's text (1868 id): 1208.
 // - 12386 signing (1090 code, 1115 company, 1026 "0", 1800): the product counts as signed for
 //   the account; 1208 "协议签署成功".
+// - The cash products (cashProducts: the cash-management product 970001 of the fund company
+//   80000003, three agreements, two of them web pages, one schemeless) answer 12382-12386 only:
+//   their signing wants 1026 "0" and the product's own callback mark 1800.
 // - 12850 order: 1026 kind, 6002, 6003 (must be the product's company), 1040 amount (money, or
 //   shares for a redemption), 1945 and 1583 ("1" money, "2" shares, as the kind needs), 1396 risk
 //   level, 1800. A product with protocols must be signed first (subscription and purchase). A
@@ -41,6 +47,12 @@
 // - 12694 order: 1026 "100" subscription (offering), "101" purchase (open), "102" redemption;
 //   6002 the product, 1040 (and 1041) the amount; signing and risk levels as 12850; 1042.
 // - 12696 the account's holdings of OTC products, paged: 6002, 2363, 1094, 1110, 1065, 1062, 6003.
+// - 12710 the product funds of currency 1028 ("0" only; another is refused): one record 1028,
+//   1077 balance and 1078 free (the money free for products), 1065 the OTC holdings' market
+//   value, 1064 their profit or loss, 1087 the total; columns "12711".
+// - 12868 dividend mode of a held collection plan 6002 (6003 its company, or empty): 1096 "1"
+//   cash, "0" shares; 1208 the new mode. A product the account does not hold, or another
+//   company, is refused.
 // - 11918 opening at a company of the desk (1115): the account holds a fund account there.
 // - Order lists of the account's placed orders, newest first (6002, 2363, 1026, 1040, 1042, 1800,
 //   1043 state): OTC 12698 the cancellable ones, 12702 / 12706 all, 12704 / 12708 the deals (not
@@ -67,7 +79,10 @@
 namespace quillon::tradegateway {
 
 struct PlanProtocol {
-  std::string name, id, kind, url, text;
+  std::string name, id, kind;
+  std::string url;  // a path ("/protocols/...") under the documents' origin, or a whole address
+  std::string text;
+  bool schemeless = false;
 };
 
 struct PlanProduct {
@@ -83,6 +98,7 @@ struct PlanHolding {
   std::string code;
   int64_t shares = 0;       // in hundredths of a share
   int64_t costCents = 0;    // cost price per share, in 1/10000 yuan
+  std::string dividend = "1";  // 12868's 1096: "1" cash, "0" shares
 };
 
 struct PlanOrder {
@@ -105,7 +121,8 @@ class TradeGatewayCollectionPlans {
   // Whether the desk answers `function` (with these parameters: 12124 only with a product code,
   // 11918 only for a company of the desk).
   bool answers(int function, const Fields& params) const;
-  // The column titles of the product lists (12849, 12693) and the holdings (12855, 12697).
+  // The column titles of the product lists (12849, 12693), the holdings (12855, 12697)
+  // and the OTC product funds (12711).
   static void addColumnTitles(TradeGatewayModel& model);
 
   Fields answer(int function, const Fields& params, const GatewayAccount& account);
@@ -114,6 +131,10 @@ class TradeGatewayCollectionPlans {
 
   // ---- settings ----
   void setProducts(std::vector<PlanProduct> products);
+  // "https://127.0.0.1:<port>" of the site that serves the protocol documents.
+  void setDocumentOrigin(std::string origin);
+  // The protocol documents (path -> HTML page) that site serves.
+  static std::vector<std::pair<std::string, std::string>> protocolPages();
   // The companies at which `account` holds a fund account.
   void setFundAccounts(const std::string& account, std::set<std::string> companies);
   void setHoldings(const std::string& account, std::vector<PlanHolding> holdings);
@@ -124,9 +145,14 @@ class TradeGatewayCollectionPlans {
   std::vector<PlanOrder> orders() const;  // every order received, placed or not
   std::vector<PlanConversion> conversions() const;
   std::vector<std::string> signedProducts(const std::string& account) const;
+  // The dividend mode of a holding ("" when not held).
+  std::string dividendOf(const std::string& account, const std::string& code) const;
+  // The address 12382 gives a protocol.
+  std::string linkOf(const PlanProtocol& protocol) const;
 
   static std::vector<PlanProduct> demoProducts();
   static std::vector<PlanHolding> demoHoldings();
+  static std::vector<PlanProduct> cashProducts();
 
  private:
   struct Desk {
@@ -138,11 +164,15 @@ class TradeGatewayCollectionPlans {
   };
   Desk& deskOf(const std::string& account);
   const PlanProduct* product(const std::string& code) const;
+  // A product of the desk or a cash product (the protocol functions know both).
+  const PlanProduct* protocolProduct(const std::string& code) const;
   Fields holdingRecord(const PlanHolding& h) const;
   std::string nextEntrust();
 
   mutable std::mutex mutex_;
   std::vector<PlanProduct> products_;
+  std::vector<PlanProduct> cashProducts_;
+  std::string documentOrigin_ = "https://127.0.0.1";
   std::map<std::string, Desk> desks_;
   std::vector<PlanOrder> orders_;
   std::vector<PlanConversion> conversions_;

@@ -129,6 +129,11 @@ gfx::Rect CollectionPlanAssetsTable::autoFixSize() {
 
 // ---- share query page ----
 
+const WTCollectionPlanAssetQueryController::Family WTCollectionPlanAssetQueryController::kPlanShares = {
+    kTitle, kShares, "12855", "11105", 170, "PlanAssets"};
+const WTCollectionPlanAssetQueryController::Family WTOTCAssetQueryController::kOtcFunds = {
+    WTOTCAssetQueryController::kTitle, WTOTCAssetQueryController::kFunds, "12697", "12711", 120, "OTCAssets"};
+
 std::string WTCollectionPlanAssetQueryController::convertCurrencyToString(const std::string& code) {
   if (code == "0") return "人民币";
   if (code == "1") return "美元";
@@ -143,7 +148,7 @@ WTCollectionPlanAssetQueryController::~WTCollectionPlanAssetQueryController() {
 void WTCollectionPlanAssetQueryController::init() {
   if (isInitialised()) return;
   WTViewBaseController::init();
-  planModel_ = std::make_shared<TradeCollectionPlanModel>();
+  planModel_ = makeModel();
 }
 
 void WTCollectionPlanAssetQueryController::applyJumpArguments(const fnd::Value& arguments) {
@@ -152,12 +157,13 @@ void WTCollectionPlanAssetQueryController::applyJumpArguments(const fnd::Value& 
 
 void WTCollectionPlanAssetQueryController::loadUIData() {
   WTViewBaseController::loadUIData();
-  if (!planModel_) planModel_ = std::make_shared<TradeCollectionPlanModel>();
-  setTitle(kTitle);
+  if (!planModel_) planModel_ = makeModel();
+  setTitle(family_->title);
   const double W = ui::Screen::main().bounds().width();
   const double H = ui::Screen::main().bounds().height();
-  assetsTable_ = CollectionPlanAssetsTable::initWithFrame({0, 0, W, 170});
-  assetsTable_->setIdentifier("PlanAssets");
+  const double top = family_->panelHeight;
+  assetsTable_ = makePanel({0, 0, W, top});
+  assetsTable_->setIdentifier(family_->identifier);
   assetsTable_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
   assetsTable_->setDataSource(this);
   std::weak_ptr<WTCollectionPlanAssetQueryController> weak = sharedAs<WTCollectionPlanAssetQueryController>();
@@ -172,17 +178,17 @@ void WTCollectionPlanAssetQueryController::loadUIData() {
   createAssetsTableTitles();
   initData();
   stockGridView_ =
-      WTGridView::initWithFrame({0, 170, W, H - 44 - WTMenuBases::statusBarHeight() - 170}, headerKey_);
+      WTGridView::initWithFrame({0, top, W, H - 44 - WTMenuBases::statusBarHeight() - top}, headerKey_);
   stockGridView_->setDelegate(sharedAs<WTCollectionPlanAssetQueryController>());
   view()->addSubview(stockGridView_);
   requestAssetQueryData();
 }
 
 void WTCollectionPlanAssetQueryController::createAssetsTableTitles() {
-  auto columns = WTDataHelper::getTradeTableHeader("11105");
+  auto columns = WTDataHelper::getTradeTableHeader(family_->capitalKey);
   if (!columns) return;
   for (const auto& column : *columns) {
-    auto item = CollectionPlanAssetsItem::initWithFrame({0, 0, 200, 28});
+    auto item = makeItem({0, 0, 200, 28});
     item->setIdentifier(column->columnFieldKey);
     item->setTitle(column->columnFieldTitle + ":");
     assetsTable_->addItem(item);
@@ -190,7 +196,7 @@ void WTCollectionPlanAssetQueryController::createAssetsTableTitles() {
 }
 
 void WTCollectionPlanAssetQueryController::initData() {
-  if (listType_ == kShares) headerKey_ = "12855";
+  if (listType_ == family_->listType) headerKey_ = family_->holdingsKey;
 }
 
 void WTCollectionPlanAssetQueryController::requestAssetQueryData() {
@@ -246,7 +252,7 @@ void WTCollectionPlanAssetQueryController::currencySelecterAction(ui::SegmentedC
 }
 
 void WTCollectionPlanAssetQueryController::requestPageDataNum(int32_t position, int32_t count) {
-  if (listType_ != kShares) return;
+  if (listType_ != family_->listType) return;
   std::weak_ptr<WTCollectionPlanAssetQueryController> weak = sharedAs<WTCollectionPlanAssetQueryController>();
   planModel_->requestHoldings(*this, position, count, [weak](const TradeRows& rows) {
     if (auto page = weak.lock(); page && page->stockGridView_) page->stockGridView_->showRows(rows.records, rows.totalCount);
@@ -273,6 +279,11 @@ void WTCollectionPlanAssetQueryController::clickedButtonAtIndex(ui::AlertView& a
   page->setStockCode(TradeCollectionPlanModel::productCode(records[size_t(selectedNum_)]));
   page->setEntrustType(WTCollectionPlanEntrustController::kRedeem);
   nav->pushViewController(page, true);
+}
+
+void WTOTCAssetQueryController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) {
+  selectedNum_ = row;
+  showAlertMessage(grid.getShowMessage());
 }
 
 }  // namespace yrk

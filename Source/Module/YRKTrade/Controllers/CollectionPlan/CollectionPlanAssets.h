@@ -18,6 +18,11 @@
 // (12854, header "12855"), asked after the capital's answer (or failure). A tapped holding asks
 // "提示信息" with its fields, "取消" / "赎回"; "赎回" opens the order page for redemption with the
 // holding's code.
+//
+// WTOTCAssetQueryController ("资金份额", list type 1301, from the OTC menu): the same page over
+// the OTC product funds: the panel OTCAssetsTable (screen width × 120) with a cell per column of
+// "12711", filled from the last record of the product funds (12710, currency "0"); the OTC
+// holdings (12696, header "12697") under it. A tapped holding shows its fields only.
 // Main thread.
 
 #include <cstdint>
@@ -147,6 +152,7 @@ class WTCollectionPlanAssetQueryController : public WTViewBaseController,
   void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
 
+  int32_t selectedNum() const { return selectedNum_; }
   int64_t listType() const { return listType_; }
   void setListType(int64_t t) { listType_ = t; }
   const std::string& headerKey() const { return headerKey_; }
@@ -157,16 +163,67 @@ class WTCollectionPlanAssetQueryController : public WTViewBaseController,
   const fnd::Value& assetsData() const { return assetsData_; }
   const std::shared_ptr<ui::AlertView>& redeemAlert() const { return redeemAlert_; }
 
+  // What a page of the family shows and asks.
+  struct Family {
+    const char* title;
+    int64_t listType;      // the one type it lists
+    const char* holdingsKey;
+    const char* capitalKey;  // the panel's columns
+    double panelHeight;
+    const char* identifier;
+  };
+
+ public:
+  WTCollectionPlanAssetQueryController() = default;
+
+ protected:
+  explicit WTCollectionPlanAssetQueryController(const Family& family) : family_(&family), listType_(family.listType) {}
+  virtual std::shared_ptr<TradeCollectionPlanModel> makeModel() const {
+    return std::make_shared<TradeCollectionPlanModel>();
+  }
+  virtual std::shared_ptr<CollectionPlanAssetsTable> makePanel(const gfx::Rect& frame) const {
+    return CollectionPlanAssetsTable::initWithFrame(frame);
+  }
+  virtual std::shared_ptr<CollectionPlanAssetsItem> makeItem(const gfx::Rect& frame) const {
+    return CollectionPlanAssetsItem::initWithFrame(frame);
+  }
+  const Family& family() const { return *family_; }
+  int32_t selectedNum_ = -1;
+
  private:
+  static const Family kPlanShares;
+  const Family* family_ = &kPlanShares;
   std::shared_ptr<TradeCollectionPlanModel> planModel_;
   int64_t listType_ = kShares;
   std::string headerKey_;
   std::shared_ptr<CollectionPlanAssetsTable> assetsTable_;
   fnd::Value capitalDict_ = fnd::Value::dictionary();
   fnd::Value assetsData_ = fnd::Value::dictionary();
-  int32_t selectedNum_ = -1;
   std::shared_ptr<WTGridView> stockGridView_;
   std::shared_ptr<ui::AlertView> redeemAlert_;
+};
+
+class WTOTCAssetQueryController : public WTCollectionPlanAssetQueryController {
+  FND_CLASS(WTOTCAssetQueryController)
+
+ public:
+  static constexpr char kTitle[] = "资金份额";
+  static constexpr int64_t kFunds = 1301;
+
+  WTOTCAssetQueryController() : WTCollectionPlanAssetQueryController(kOtcFunds) {}
+  void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
+
+ protected:
+  std::shared_ptr<TradeCollectionPlanModel> makeModel() const override { return std::make_shared<TradeOtcModel>(); }
+  std::shared_ptr<CollectionPlanAssetsTable> makePanel(const gfx::Rect& frame) const override {
+    return OTCAssetsTable::initWithFrame(frame);
+  }
+  std::shared_ptr<CollectionPlanAssetsItem> makeItem(const gfx::Rect& frame) const override {
+    return OTCAssetsItem::initWithFrame(frame);
+  }
+
+ private:
+  static const Family kOtcFunds;
 };
 
 }  // namespace yrk

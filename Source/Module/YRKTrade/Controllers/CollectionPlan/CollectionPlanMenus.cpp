@@ -1,13 +1,13 @@
 #include "CollectionPlanMenus.h"
 
 #include "CollectionPlanAssets.h"
+#include "CollectionPlanDividend.h"
 #include "CollectionPlanTransfer.h"
 #include "Foundation/ClassRegistry.h"
 #include "UIKit/TableView.h"
 #include "WTCollectionPlanEntrustController.h"
 #include "WTOTCEntrustController.h"
 #include "ProductListPages.h"
-#include "YRKPageJumpStandIns.h"
 #include "YRKPageRegistration.h"
 
 namespace yrk {
@@ -107,10 +107,8 @@ void registerCollectionPlanPages(fnd::ClassRegistry& registry) {
   registerProductListPages(registry);
   registerPageClass<CollectionPlanTransfer, WTViewBaseController>(registry);
   registerPageClass<WTCollectionPlanAssetQueryController, WTViewBaseController>(registry);
-  // The pages of the next fund share, until they land.
-  registerPageJumpStandInPages(registry);
-  registerPageJumpStandIn(registry, "WTCollectionPlanDividend", "分红方式设置", "集合计划分红方式将在此设置");
-  registerPageJumpStandIn(registry, "WTOTCAssetQueryController", "资金份额", "理财产品资金与份额将在此查询");
+  registerPageClass<WTOTCAssetQueryController, WTCollectionPlanAssetQueryController>(registry);
+  registerPageClass<WTCollectionPlanDividend, WTViewBaseController>(registry);
 }
 
 }  // namespace yrk

@@ -8,9 +8,7 @@
 // cancellable orders at all. The collection-plan menu lists the
 // conversion ("集合计划转换") after the dividend setting, so that its page is offered at all.
 //
-// registerCollectionPlanPages: the pages of this folder, and stand-ins (under their own names,
-// while no real page has taken them) for the collection-plan dividend page and the OTC capital
-// page.
+// registerCollectionPlanPages: the pages of this folder.
 // Main thread.
 
 #include <cstdint>

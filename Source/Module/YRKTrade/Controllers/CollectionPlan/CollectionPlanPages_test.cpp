@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "CollectionPlanAssets.h"
+#include "CollectionPlanDividend.h"
 #include "YRKTradeDataManagement.h"
 #include "YRKTradeDataInterface.h"
 #include "WTDataHelper.h"
@@ -172,7 +175,7 @@ TEST_F(CollectionPlanTest, ASubscriptionReadsAndSignsTheProtocolsThenPlacesTheOr
   tap(*page->protocolLinks()[1]);
   auto web = topAs<WTprotocolContent>();
   ASSERT_TRUE(web);
-  EXPECT_EQ(web->URLInfo()[3], "http://127.0.0.1/protocols/risk.html");
+  EXPECT_EQ(web->URLInfo()[3], "https://127.0.0.1/protocols/risk.html");
   shell->nav->popViewController(false);
   driver.runUntilIdle();
 
@@ -874,6 +877,152 @@ TEST_F(CollectionPlanTest, GoldensOfTheProductLists) {
       shell->nav->popViewController(false);
       pass(1);
     }
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+// ---- the OTC product funds and the collection-plan dividend ----
+
+// The OTC menu's "资金份额": a cell per column of "12711" with the desk's renminbi figures over the
+// OTC holdings; a tapped holding shows its fields and offers nothing more.
+TEST_F(CollectionPlanTest, TheOTCFundsPageShowsTheProductFundsAboveTheHoldings) {
+  auto page = std::dynamic_pointer_cast<WTOTCAssetQueryController>(
+      WTMenuBases::page("WTOTCAssetQueryController", fnd::Value::dictionary({{"listType", 1301}})));
+  ASSERT_TRUE(page);
+  open(page);
+  EXPECT_EQ(page->title(), "资金份额");
+  EXPECT_EQ(page->headerKey(), "12697");
+  EXPECT_TRUE(std::dynamic_pointer_cast<OTCAssetsTable>(page->assetsTable()));
+  EXPECT_EQ(page->stockGridView()->frame().y(), 120);
+  ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 1; }));
+  std::map<std::string, std::string> shown;
+  for (const auto& item : page->assetsTable()->assetsItems())
+    shown[item->titleLab()->text()] = item->valueLab()->text();
+  // 100,000.00 free; 30,000.00 shares of 860002 bought at 1.0000, now 1.0210.
+  const std::map<std::string, std::string> expected = {{"币种:", "人民币"},     {"总资产:", "130630.00"},
+                                                       {"资金余额:", "100000.00"}, {"可用资金:", "100000.00"},
+                                                       {"产品市值:", "30630.00"},  {"浮动盈亏:", "630.00"}};
+  EXPECT_EQ(shown, expected);
+  ASSERT_EQ(bodies(12710).size(), 1u);
+  EXPECT_NE(bodies(12710)[0].find("1028=0\x01" "2315=2\x01"), std::string::npos);
+  EXPECT_NE(bodies(12696).back().find("1206=0\x01" "1277=15\x01"), std::string::npos);
+
+  tapRow(*page->stockGridView(), 0);
+  EXPECT_EQ(page->selectedNum(), 0);
+  ASSERT_TRUE(panel("提示信息"));
+  EXPECT_NE(panel("提示信息")->message().find("产品代码:860002\n"), std::string::npos);
+  EXPECT_FALSE(ui::test::find(*panel("提示信息"), ui::test::Query::withText("赎回")));
+  expectChecksPass();
+}
+
+// A failed product-funds request shows nothing (the cells stay empty) and the holdings are still
+// asked.
+TEST_F(CollectionPlanTest, AFailedProductFundsRequestIsSilentAndTheHoldingsStillCome) {
+  peers.gateway().refuseNext(12710, "-80", "资产查询失败");
+  auto page = open(CMViewController::create<WTOTCAssetQueryController>());
+  ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 1; }));
+  EXPECT_FALSE(alertSays("资产查询失败"));
+  for (const auto& item : page->assetsTable()->assetsItems()) EXPECT_EQ(item->valueLab()->text(), "");
+}
+
+// "分红方式设置": a holding looked up by its code, "份额分红" chosen and confirmed sends 1096 "0"
+// with the product's company; the form empties, the counter's message closes the page.
+TEST_F(CollectionPlanTest, TheDividendSettingLooksTheHoldingUpAndSendsTheChosenMode) {
+  auto page = std::dynamic_pointer_cast<WTCollectionPlanDividend>(WTMenuBases::page("WTCollectionPlanDividend"));
+  ASSERT_TRUE(page);
+  open(page);
+  EXPECT_EQ(page->title(), "分红方式设置");
+  EXPECT_EQ(page->tx2()->textField()->text(), "现金分红");
+  ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 2; }));
+  EXPECT_NE(bodies(12854).back().find("1206=0\x01" "1277=15\x01" "6002=\x01" "6003=\x01" "2315=2\x01"), std::string::npos);
+
+  typeInto(*page->tx0(), "880102");
+  ASSERT_TRUE(until([&] { return page->tx1()->text() == "回环增利2号"; }));
+  EXPECT_NE(bodies(12854).back().find("1206=0\x01" "1277=1\x01" "6002=880102\x01"), std::string::npos);
+  EXPECT_EQ(page->tx4()->text(), "1.2345");
+  EXPECT_EQ(page->tx6()->text(), "90000.00");
+  EXPECT_EQ(page->tx7()->text(), "111105.00");
+  EXPECT_EQ(page->tx5()->text(), "12105.00");  // 111105.00 − 90000.00 × 1.1000
+  EXPECT_EQ(page->companyCode(), "HY01");
+
+  page->tx2()->dropdown();
+  driver.runUntilIdle();
+  ASSERT_TRUE(page->tx2()->listView());
+  page->tx2()->didSelectRowAtIndexPath(*page->tx2()->listView(), ui::IndexPath(0, 1));
+  EXPECT_EQ(page->selectrow(), 1);
+  tap(*page->confirmBtn());
+  ASSERT_TRUE(panel("分红方式确认信息"));
+  EXPECT_EQ(panel("分红方式确认信息")->message(), "产品代码：880102\n产品名称：回环增利2号\n分红方式：份额分红\n   是否修改？\n");
+  ASSERT_TRUE(tapIn("分红方式确认信息", "确定"));
+  ASSERT_EQ(bodies(12868).size(), 1u);
+  EXPECT_NE(bodies(12868)[0].find("6002=880102\x01" "6003=HY01\x01" "1096=0\x01" "2315=2\x01"), std::string::npos);
+  EXPECT_EQ(desk().dividendOf("880001", "880102"), "0");
+  EXPECT_EQ(page->tx0()->text(), "");
+  EXPECT_EQ(page->tx6()->text(), "");
+  ASSERT_TRUE(until([&] { return alertSays("分红方式已修改为份额分红"); }));
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  pass(1);
+  EXPECT_NE(top(), page);
+  expectChecksPass();
+}
+
+// The checks before the confirmation, the mode reset on every appearance, and a code the counter
+// has no holding for (sent with the untouched mode "1" and no company; its refusal shown).
+TEST_F(CollectionPlanTest, TheDividendFormsChecksResetAndACodeWithoutHolding) {
+  auto page = open(CMViewController::create<WTCollectionPlanDividend>());
+  for (const auto& [code, message] : {std::pair<std::string, std::string>{"", "  产品代码没有填写！"},
+                                      {"88010", "  产品代码必须为完整6位"}}) {
+    page->tx0()->setText(code);
+    tap(*page->confirmBtn());
+    ASSERT_TRUE(panel("提示信息")) << code;
+    EXPECT_EQ(panel("提示信息")->message(), message);
+    ASSERT_TRUE(tapIn("提示信息", "返回"));
+  }
+  EXPECT_FALSE(panel("分红方式确认信息"));
+  for (const char* refused : {" ", "-", "8801 2"})
+    EXPECT_FALSE(page->textFieldShouldChangeCharactersInRangeReplacementString(*page->tx0(), {0, 0}, refused)) << refused;
+  EXPECT_TRUE(page->textFieldShouldChangeCharactersInRangeReplacementString(*page->tx0(), {0, 0}, "Ab1."));
+
+  page->tx2()->dropdown();
+  driver.runUntilIdle();
+  page->tx2()->didSelectRowAtIndexPath(*page->tx2()->listView(), ui::IndexPath(0, 1));
+  push(CMViewController::create<CMViewController>());
+  shell->nav->popViewController(false);
+  settle();
+  EXPECT_EQ(page->selectrow(), 0);
+  EXPECT_EQ(page->tx2()->textField()->text(), "现金分红");
+
+  typeInto(*page->tx0(), "889999");
+  EXPECT_EQ(page->tx1()->text(), "");
+  tap(*page->confirmBtn());
+  ASSERT_TRUE(tapIn("分红方式确认信息", "确定"));
+  ASSERT_EQ(bodies(12868).size(), 1u);
+  EXPECT_NE(bodies(12868)[0].find("6002=889999\x01" "6003=\x01" "1096=1\x01"), std::string::npos);
+  ASSERT_TRUE(until([&] { return alertSays("产品代码不存在"); }));
+  EXPECT_EQ(page->okmsg(), nullptr);
+  expectChecksPass();
+}
+
+TEST_F(CollectionPlanTest, GoldensOfTheOTCFundsAndThePlanDividend) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "gallery";
+  auto check = [&](const std::string& name) {
+    settle();
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
+  };
+  ASSERT_TRUE(logIn());
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    show(CMViewController::create<CMViewController>());
+    push(CMViewController::create<WTOTCAssetQueryController>());
+    check("OTCFunds_" + themeName);
+    auto dividend = CMViewController::create<WTCollectionPlanDividend>();
+    push(dividend);
+    settle();
+    typeInto(*dividend->tx0(), "880102");
+    check("PlanDividend_" + themeName);
   }
   themes.changeThemeWithIndex(start);
 }

@@ -5,13 +5,16 @@
 // number shows), "集合计划转换" with 880102 into 880101, and "份额查询" with the capital over the
 // account's holdings; from the OTC menu "产品认购" of 860001 with its three protocol links, signed
 // and confirmed twice at rising risk levels, to its contract number; "OTC撤单" withdrawing an
-// order; the collection-plan menu's "产品查询" with the products listed.
+// order; the collection-plan menu's "产品查询" with the products listed and "分红方式设置" with the
+// holding 880102 looked up and "份额分红" chosen; the OTC menu's "资金份额" with the product funds
+// over the OTC holdings.
 //
 // The trade home hides its "集合计划" and "理财产品" buttons for brokers other than the affiliated
 // one (and the loopback broker is another), so the steps hand the home those titles as its
 // buttons would.
 
 #include "CollectionPlanAssets.h"
+#include "CollectionPlanDividend.h"
 #include "CollectionPlanMenus.h"
 #include "CollectionPlanTour.h"
 #include "CollectionPlanTransfer.h"
@@ -230,6 +233,39 @@ void registerCollectionPlanTourSteps(YRKTour& tour) {
               auto notice = d::panel(walker, "提示信息");
               if (!notice || notice->message().find("撤单请求已提交") == std::string::npos) return "no withdrawal answer shows";
               return d::ttd::showsThenForgets(walker, "WTOTCListController");
+            }});
+  tour.add({"trade-collection-plan-dividend", 793,
+            [](YRKTourWalker& walker) {
+              if (!d::openFromPlanMenu(walker, "分红方式设置", "WTCollectionPlanDividend")) return false;
+              auto page = std::dynamic_pointer_cast<WTCollectionPlanDividend>(walker.page());
+              if (!page || !d::ttd::typeInto(walker, "PlanDividendCode", "880102") ||
+                  !walker.waitUntil([&] { return !page->tx1()->text().empty() && d::settled(walker); }, 20))
+                return false;
+              page->tx2()->dropdown();
+              walker.settle();
+              return page->tx2()->listView() && walker.tapTextIn(*page->tx2()->listView(), "份额分红");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTCollectionPlanDividend>(walker.page());
+              if (!page || page->tx1()->text().empty()) return "the dividend page shows no product";
+              if (page->selectrow() != 1) return "the dividend page has no mode chosen";
+              if (page->stockGridView()->responseData().count() == 0) return "the dividend page lists no holdings";
+              return d::ttd::showsThenForgets(walker, "WTCollectionPlanDividend");
+            }});
+  tour.add({"trade-otc-assets", 794,
+            [](YRKTourWalker& walker) {
+              if (!d::openFromOTCMenu(walker, "资金份额", "WTOTCAssetQueryController")) return false;
+              auto page = std::dynamic_pointer_cast<WTOTCAssetQueryController>(walker.page());
+              return page && walker.waitUntil([&] {
+                       return page->stockGridView()->responseData().count() > 0 && d::settled(walker);
+                     }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTOTCAssetQueryController>(walker.page());
+              if (!page || page->assetsTable()->assetsItems().empty()) return "the OTC funds page shows no funds";
+              if (page->assetsTable()->assetsItems()[0]->valueLab()->text().empty()) return "the product funds are empty";
+              if (page->stockGridView()->responseData().count() == 0) return "the OTC funds page lists no holdings";
+              return d::ttd::showsThenForgets(walker, "WTOTCAssetQueryController");
             }});
   tour.add({"trade-collection-plan-lists", 797,
             [](YRKTourWalker& walker) {

@@ -1,14 +1,24 @@
 #include "FundOpenForm.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
 #include "DLDataManagement.h"
+#include "Graphics/TextLayout.h"
+#include "UIControl+BlockActionInvoke.h"
+#include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/TableView.h"
 #include "UIViewController+KeyboardButton.h"
+#include "UIViewController+Util.h"
 #include "WTDataHelper.h"
 #include "WTEntrustPages.h"
 #include "WTUIUtil.h"
+#include "YRKAccountLinks.h"
+#include "YRKCommonWebViewController.h"
 #include "YRKTradeDataInterface.h"
 #include "YRKTradeDataManagement.h"
 
@@ -22,6 +32,35 @@ std::string field(const fnd::Value& record, const char* tag) {
 
 bool productOpener(FundOpenForm::Opener opener) {
   return opener == FundOpenForm::Opener::OTC || opener == FundOpenForm::Opener::CollectionPlan;
+}
+
+constexpr char kSeparator[] = "\x02";
+constexpr gfx::Color kBoxColor = gfx::Color::fromRGB(237, 237, 237);
+constexpr gfx::Color kLinkColor = gfx::Color::fromRGB(64, 74, 125);
+constexpr gfx::Color kLineColor = gfx::Color::fromRGB(170, 170, 170);
+constexpr gfx::Color kButtonColor = gfx::Color::fromRGB(43, 142, 255);
+constexpr double kRowHeight = 30;
+
+bool startsWithNoCase(const std::string& text, const char* prefix) {
+  size_t i = 0;
+  for (; prefix[i]; ++i)
+    if (i >= text.size() || std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  return true;
+}
+
+std::shared_ptr<ui::View> line(const gfx::Rect& frame) {
+  auto v = std::make_shared<ui::View>(frame);
+  v->setBackgroundColor(kLineColor);
+  return v;
+}
+
+std::shared_ptr<ui::Button> boxButton(const gfx::Rect& frame, const char* title, const char* identifier) {
+  auto b = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  b->setFrame(frame);
+  b->setTitle(title);
+  b->setTitleColor(kButtonColor);
+  b->setIdentifier(identifier);
+  return b;
 }
 
 }  // namespace fund_open_form
@@ -44,8 +83,39 @@ bool FundOpenForm::isAllowedText(const std::string& replacement) {
   return true;
 }
 
+std::vector<std::vector<std::string>> FundOpenForm::complexInfo1867(const std::string& text) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (size_t end; (end = text.find(fof::kSeparator, start)) != std::string::npos; start = end + 1)
+    fields.push_back(text.substr(start, end - start));
+  std::vector<std::vector<std::string>> out;
+  for (size_t i = 0; i + 4 <= fields.size(); i += 4) out.push_back({fields.begin() + i, fields.begin() + i + 4});
+  return out;
+}
+
+bool FundOpenForm::linkFlagReadsTrue(const std::string& flag) {
+  const size_t at = flag.find_first_not_of(" \t\r\n");
+  if (at == std::string::npos) return false;
+  const char c = flag[at];
+  return c == 'Y' || c == 'y' || c == 'T' || c == 't' || (c >= '1' && c <= '9');
+}
+
+std::optional<std::string> FundOpenForm::agreementLinkUrl(const std::string& address) {
+  const size_t first = address.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return std::nullopt;
+  const size_t last = address.find_last_not_of(" \t\r\n");
+  std::string url = address.substr(first, last - first + 1);
+  // Only the scheme decides; "http://" further inside an address does not make it one.
+  if (!fof::startsWithNoCase(url, "https://") && !fof::startsWithNoCase(url, "http://")) {
+    if (url.find("://") != std::string::npos) return std::nullopt;
+    url = "https://" + url;
+  }
+  if (!YRKAccountLinks::isTrustedUrl(url)) return std::nullopt;
+  return url;
+}
+
 FundOpenForm::~FundOpenForm() {
-  for (auto* alert : {okmsg_.get(), alertRIR_.get()})
+  for (auto* alert : {okmsg_.get(), alertRIR_.get(), errorAlert_.get()})
     if (alert) alert->setDelegate(nullptr);
 }
 
@@ -210,7 +280,168 @@ void FundOpenForm::iconAction(const ui::Button& button) {
 void FundOpenForm::otherAlertClicked(ui::AlertView& alert, int64_t) {
   if (&alert == okmsg_.get()) {
     if (auto nav = navigationController()) nav->popViewController(true);
+  } else if (&alert == alertRIR_.get()) {
+    agreementSign();
   }
+}
+
+// ---- the cash product's agreements ----
+
+void FundOpenForm::setTTYdata(const fnd::Value& record, double availableFund) {
+  param12298Map_ = record.isDictionary() ? record.deepCopy() : fnd::Value::dictionary();
+  availableFund_ = availableFund;
+}
+
+std::string FundOpenForm::mapField(const char* tag) const { return fof::field(param12298Map_, tag); }
+
+void FundOpenForm::showError(const std::string& text) {
+  if (errorAlert_) errorAlert_->setDelegate(nullptr);
+  errorAlert_ = UIAlertView_Util::showAlertWithTitle("错误", text);
+}
+
+void FundOpenForm::agreementSign() {
+  std::weak_ptr<FundOpenForm> weak = sharedAs<FundOpenForm>();
+  fundModel().requestCashAgreements(
+      *this, mapField("1090"),
+      [weak](const fnd::Value& records) {
+        auto page = weak.lock();
+        if (!page) return;
+        for (const fnd::Value& record : records.items()) {
+          page->xyArray_ = complexInfo1867(fof::field(record, "1867"));
+          page->showAgreementBox();
+        }
+      },
+      [weak](const std::string& text) {
+        if (auto page = weak.lock(); page && !text.empty()) page->showError(text);
+      });
+}
+
+std::shared_ptr<ui::View> FundOpenForm::agreementBox() {
+  return isViewLoaded() ? view()->viewWithTag(UIViewController_Util::kMessageBoxTag) : nullptr;
+}
+
+void FundOpenForm::showAgreementBox() {
+  UIViewController_Util::hideMessageBox(*this);
+  agreementButtons_.clear();
+  std::weak_ptr<FundOpenForm> weak = sharedAs<FundOpenForm>();
+  UIViewController_Util::showMessageBoxWithRenderCallback(*this, [this, weak](ui::View& box) {
+    const double n = double(xyArray_.size());
+    const double H = n * fof::kRowHeight + 90;
+    const double W = box.frame().width();
+    box.setFrame({box.frame().x(), (view()->bounds().height() - H) / 2, W, H});
+    box.setBackgroundColor(fof::kBoxColor);
+    box.layer()->setCornerRadius(5);
+    box.setClipsToBounds(true);
+    box.setIdentifier("FundAgreementBox");
+    // Top to bottom: the agreements, the note and the buttons, (30 n + 10) : 40 : 40.
+    const double listHeight = n * fof::kRowHeight + 10;
+    auto panel = CMTilePanelView::initWithFrame({10, 10, W - 20, listHeight - 20}, 1,
+                                                int64_t(xyArray_.size()), this);
+    box.addSubview(panel);
+    // Two lines of 11 points need a little more than the 30 points left inside the part's insets.
+    auto note = ui::makeLabel({10, listHeight + 2, W - 20, 36}, gfx::Font::systemFont(11), gfx::Color::black(),
+                              kAgreementNote, gfx::TextAlignment::Left);
+    note->setNumberOfLines(2);
+    note->setLineBreakMode(gfx::LineBreakMode::CharWrap);
+    box.addSubview(note);
+    const double bar = listHeight + 40;
+    box.addSubview(fof::line({0, bar, W, 1}));
+    cancelSignButton_ = fof::boxButton({0, bar, W / 2, 40}, "取消", "FundAgreementCancel");
+    cancelSignButton_->addSubview(fof::line({W / 2 - 1, 0, 1, 40}));
+    cancelSignButton_->addTarget(
+        [weak](ui::Control&, const ui::Event*) {
+          if (auto page = weak.lock()) UIViewController_Util::hideMessageBox(*page);
+        },
+        ui::ControlEvents::TouchUpInside);
+    signButton_ = fof::boxButton({W / 2, bar, W / 2, 40}, kSign, "FundAgreementSign");
+    signButton_->addTarget(
+        [weak](ui::Control&, const ui::Event*) {
+          if (auto page = weak.lock()) page->gotoSign();
+        },
+        ui::ControlEvents::TouchUpInside);
+    box.addSubview(cancelSignButton_);
+    box.addSubview(signButton_);
+  });
+}
+
+void FundOpenForm::cmTilePanelViewDoRenderTileView(CMTilePanelView&, const std::shared_ptr<CMTileView>& tile) {
+  const size_t index = size_t(tile->numRow());
+  if (index >= xyArray_.size() || xyArray_[index].empty()) return;
+  const std::string& name = xyArray_[index][0];
+  gfx::TextAttributes attributes;
+  attributes.font = gfx::Font::font("Arial-BoldItalicMT", 14);
+  attributes.foregroundColor = fof::kLinkColor;
+  attributes.underline = gfx::UnderlineStyle::Single;
+  const gfx::AttributedString title(name, attributes);
+  const gfx::Size fit = gfx::measureText(title);
+  // A little room beyond the measured width: the italic's last stroke leans past it.
+  const double width = std::min(std::ceil(fit.width) + 4, tile->bounds().width() - 15);
+  const double height = std::ceil(fit.height);
+  auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  button->setFrame({15, (tile->bounds().height() - height) / 2, width, height});
+  auto label = std::make_shared<ui::Label>(gfx::Rect{0, 0, width, height});
+  label->setAttributedText(title);
+  label->setUserInteractionEnabled(false);
+  button->addSubview(label);
+  button->setIdentifier("FundAgreement" + std::to_string(index));
+  std::weak_ptr<FundOpenForm> weak = sharedAs<FundOpenForm>();
+  button->addTarget(
+      [weak, index](ui::Control&, const ui::Event*) {
+        if (auto page = weak.lock()) page->agreementAction(index);
+      },
+      ui::ControlEvents::TouchUpInside);
+  tile->addSubview(button);
+  agreementButtons_.push_back(button);
+}
+
+void FundOpenForm::agreementAction(size_t index) {
+  if (index >= xyArray_.size() || xyArray_[index].size() != 4) return;
+  const auto& entry = xyArray_[index];
+  if (!linkFlagReadsTrue(entry[2])) {
+    showXieYiDetailWithID(entry[1], entry[0]);
+    return;
+  }
+  if (const auto url = agreementLinkUrl(entry[3])) {
+    YRKCommonWebViewController::redirectWithUrl(*url);
+    return;
+  }
+  showAlertMessage(kUntrustedLink);
+}
+
+void FundOpenForm::showXieYiDetailWithID(const std::string& protocolId, const std::string& title) {
+  const std::string code = mapField("1090"), company = mapField("1115");
+  if (code.empty() || company.empty()) return;
+  std::weak_ptr<FundOpenForm> weak = sharedAs<FundOpenForm>();
+  fundModel().requestAgreementText(
+      *this, code, company, protocolId, mapField("1800"),
+      [weak, title](const std::string& text) {
+        if (auto page = weak.lock()) page->showAlertMessageTitle(text, title);
+      },
+      [weak](const std::string& text) {
+        if (auto page = weak.lock(); page && !text.empty()) page->showError(text);
+      });
+}
+
+void FundOpenForm::gotoSign() {
+  const std::string code = mapField("1090"), company = mapField("1115");
+  if (code.empty() || company.empty()) {
+    // Nothing to sign: the indicator ends by its own time-out.
+    showIndicateHud();
+    return;
+  }
+  std::weak_ptr<FundOpenForm> weak = sharedAs<FundOpenForm>();
+  fundModel().signCashAgreements(
+      *this, code, company, mapField("1800"),
+      [weak] {
+        auto page = weak.lock();
+        if (!page) return;
+        if (auto delegate = page->delegate_.lock()) delegate->setIsNeedOpen(true);
+        UIViewController_Util::hideMessageBox(*page);
+        if (auto nav = page->navigationController()) nav->popViewController(true);
+      },
+      [weak](const std::string& text) {
+        if (auto page = weak.lock(); page && !text.empty()) page->showError(text);
+      });
 }
 
 

@@ -22,15 +22,26 @@
 // request type. Success: "您已开户成功！" ("返回"; "确定" for the cash product); failure: the text
 // ("返回"); both buttons close the page, except the cash product's "确定".
 //
+// After an opening from the cash product page ("确定" of the success alert) the form lists that
+// product's agreements (12382; field 1867 cut by complexInfo1867) in a message box, 30 points a
+// row above the note and the buttons "取消" / "同意签署". A row whose link flag reads true opens
+// its address in the in-app browser, other rows ask the agreement's text (12384). "同意签署"
+// signs (12386), tells the delegate setIsNeedOpen(true) and closes the page.
+// Safety: an agreement address without a scheme opens as https://; whatever its scheme, only an
+// address the system trusts (YRKAccountLinks::isTrustedUrl) is opened, other links say so and
+// open nothing.
+//
 // Mend: without a client record (its request failed or brought no record) nothing is opened
 // with empty personal data: the form says that the record is missing and "开  户" asks for it
 // again. An opening whose answer was lost says the outcome is unknown.
 // Main thread.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "CMTilePanelView.h"
 #include "WTOpenFundForm.h"
 
 namespace fnd {
@@ -39,7 +50,13 @@ class ClassRegistry;
 
 namespace yrk {
 
-class FundOpenForm : public WTOpenFundForm {
+class FundOpenFormDelegate {
+ public:
+  virtual ~FundOpenFormDelegate() = default;
+  virtual void setIsNeedOpen(bool needOpen) = 0;
+};
+
+class FundOpenForm : public WTOpenFundForm, public CMTilePanelViewDelegate {
   FND_CLASS(FundOpenForm)
 
  public:
@@ -52,6 +69,18 @@ class FundOpenForm : public WTOpenFundForm {
   static constexpr char kNoNeed[] = "无须填写";
   static constexpr char kOpened[] = "您已开户成功！";
   static constexpr char kNoClientRecord[] = "未能取得您的客户资料，请点“开  户”重新获取。";
+  static constexpr char kAgreementNote[] = "请仔细阅读以上余额增值（zav）相关条款，同意请点击“同意签署”";
+  static constexpr char kSign[] = "同意签署";
+  static constexpr char kUntrustedLink[] = "该协议的链接不是可信的地址，未能打开。";
+
+  // The agreements packed in field 1867: fields ended by U+0002, four to an agreement (name,
+  // protocol identifier, link flag, link address); a last incomplete group is dropped.
+  static std::vector<std::vector<std::string>> complexInfo1867(const std::string& text);
+  // A link flag reads true when, after leading blanks, it starts with Y, y, T, t or 1 to 9.
+  static bool linkFlagReadsTrue(const std::string& flag);
+  // The address an agreement link opens: https:// in front of an address without a scheme;
+  // none when the result is not an address the system trusts.
+  static std::optional<std::string> agreementLinkUrl(const std::string& address);
 
   // The company's name, code and the request type of an opener's record.
   static std::string companyNameOf(Opener opener, const fnd::Value& record);
@@ -69,6 +98,26 @@ class FundOpenForm : public WTOpenFundForm {
   void dropdownListDidSelectRowAtIndexPath(EntrustDropDownList& list, const ui::IndexPath& indexPath) override;
   bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
                                                                const std::string& replacement) override;
+
+  // The cash product's record (1090 product, 1115 company, 1800 callback mark) and its available
+  // fund (kept, not used).
+  void setTTYdata(const fnd::Value& record, double availableFund);
+  void setDelegate(std::weak_ptr<FundOpenFormDelegate> delegate) { delegate_ = std::move(delegate); }
+  void agreementSign();
+  void gotoSign();
+  void showXieYiDetailWithID(const std::string& protocolId, const std::string& title);
+  // The agreement row `index` tapped.
+  void agreementAction(size_t index);
+  void cmTilePanelViewDoRenderTileView(CMTilePanelView& panel, const std::shared_ptr<CMTileView>& tile) override;
+
+  const fnd::Value& param12298Map() const { return param12298Map_; }
+  const std::vector<std::vector<std::string>>& xyArray() const { return xyArray_; }
+  // The agreements' message box while it shows, and its parts.
+  std::shared_ptr<ui::View> agreementBox();
+  const std::vector<std::shared_ptr<ui::Button>>& agreementButtons() const { return agreementButtons_; }
+  const std::shared_ptr<ui::Button>& signButton() const { return signButton_; }
+  const std::shared_ptr<ui::Button>& cancelSignButton() const { return cancelSignButton_; }
+  const std::shared_ptr<ui::AlertView>& alertRIR() const { return alertRIR_; }
 
   Opener opener() const { return opener_; }
   void setOpener(Opener opener) { opener_ = opener; }
@@ -92,6 +141,9 @@ class FundOpenForm : public WTOpenFundForm {
   void requestClientInfo();
   void fillClientInfo(const fnd::Value& record);
   void chooseOpenType(int64_t row);
+  void showAgreementBox();
+  void showError(const std::string& text);
+  std::string mapField(const char* tag) const;
 
   Opener opener_ = Opener::Fund;
   int64_t selectrow_ = 0;
@@ -101,7 +153,13 @@ class FundOpenForm : public WTOpenFundForm {
   std::shared_ptr<ui::TextField> tx_[8];
   std::shared_ptr<EntrustDropDownList> typeField_;
   std::shared_ptr<ui::Button> openButton_;
-  std::shared_ptr<ui::AlertView> okmsg_, alertRIR_;
+  std::shared_ptr<ui::AlertView> okmsg_, alertRIR_, errorAlert_;
+  fnd::Value param12298Map_ = fnd::Value::dictionary();
+  double availableFund_ = 0;
+  std::weak_ptr<FundOpenFormDelegate> delegate_;
+  std::vector<std::vector<std::string>> xyArray_;
+  std::vector<std::shared_ptr<ui::Button>> agreementButtons_;
+  std::shared_ptr<ui::Button> signButton_, cancelSignButton_;
 };
 
 }  // namespace yrk

@@ -17,6 +17,12 @@
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
 #include "UIKit/Render.h"
+#include "UIKit/TextView.h"
+#include "CMURLProtocol.h"
+#include "LocalWebSite.h"
+#include "LoopbackTls.h"
+#include "TlsTrust.h"
+#include "YRKCommonWebViewController.h"
 #include "WTFundOpenAgreement.h"
 #include "WTDataHelper.h"
 #include "WTFundPages.h"
@@ -744,6 +750,183 @@ TEST(FundChargeModesTest, ChoicesAndTheValueSent) {
   EXPECT_EQ(FundTransfer::keyboardLift(568), 80);
 }
 
+// ---- the cash product's agreements ----
+
+// What the cash product page is told.
+class NeedOpenRecorder : public FundOpenFormDelegate {
+ public:
+  void setIsNeedOpen(bool needOpen) override { told.push_back(needOpen); }
+  std::vector<bool> told;
+};
+
+// Opened from the cash product page: the opening's "确定" lists the product's three agreements
+// (12382, the product as code and as type) in the message box; a text agreement asks its text
+// (12384), a schemeless link opens as https:// in the in-app browser, and "同意签署" signs (12386
+// with the callback mark), tells the delegate and closes the form.
+TEST_F(FundPagesTest, ACashProductOpeningListsOpensAndSignsItsAgreements) {
+  ASSERT_TRUE(logIn());
+  trade().setFundCompanyInfo(fnd::Value::dictionary({{"1089", "恒信基金"}, {"1115", "80000003"}}));
+  auto recorder = std::make_shared<NeedOpenRecorder>();
+  auto form = std::dynamic_pointer_cast<FundOpenForm>(
+      WTMenuBases::page("FundOpenForm", fnd::Value::dictionary({{"isFromRIR", true}})));
+  ASSERT_TRUE(form);
+  form->setTTYdata(fnd::Value::dictionary({{"1090", "970001"}, {"1115", "80000003"}, {"1800", "CB970001"}}), 5000);
+  form->setDelegate(recorder);
+  show(CMViewController::create<CMViewController>());
+  push(form);
+  ASSERT_TRUE(until([&] { return !form->field(3)->text().empty() && !busy(); }));
+  driver.tap(*form->openButton());
+  ASSERT_TRUE(until([&] { return form->alertRIR() && form->alertRIR()->isVisible(); }));
+  EXPECT_EQ(form->okmsg(), nullptr);
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  ASSERT_TRUE(until([&] { return form->agreementBox() != nullptr && !busy(); }));
+  EXPECT_NE(bodies(12382)[0].find("1206=0\x01" "1277=10\x01" "6002=970001\x01" "1026=970001\x01" "2315=\x01"),
+            std::string::npos);
+  ASSERT_EQ(form->xyArray().size(), 3u);
+  auto box = form->agreementBox();
+  EXPECT_EQ(box->frame().height(), 180);  // 3 × 30 + 90
+  EXPECT_EQ(box->frame().y(), (form->view()->bounds().height() - 180) / 2);
+  EXPECT_EQ(form->signButton()->frame().y(), 100 + 40);
+  ASSERT_EQ(form->agreementButtons().size(), 3u);
+  EXPECT_EQ(form->agreementButtons()[0]->convertRectToView(form->agreementButtons()[0]->bounds(), box.get()).x(), 10 + 15);
+
+  driver.tap(*form->agreementButtons()[0]);
+  ASSERT_TRUE(until([&] { return !ui::test::findAll(ui::test::Query::ofClass("TextView")).empty() && !busy(); }));
+  EXPECT_NE(bodies(12384)[0].find("1090=970001\x01" "1115=80000003\x01" "1868=C0101\x01" "1800=CB970001\x01" "2315=2\x01"),
+            std::string::npos);
+  auto text = ui::test::findAll(ui::test::Query::ofClass("TextView"));
+  EXPECT_NE(std::static_pointer_cast<ui::TextView>(text[0])->text().find("现金宝的参与"), std::string::npos);
+  pass(1);
+  ASSERT_TRUE(tapIn("提示", "返回"));
+  pass(1);
+  EXPECT_FALSE(panel("提示"));
+
+  driver.tap(*form->agreementButtons()[1]);
+  ASSERT_TRUE(until([&] { return topAs<YRKCommonWebViewController>() != nullptr; }, 10));
+  EXPECT_EQ(topAs<YRKCommonWebViewController>()->baseUrl(), "https://127.0.0.1/protocols/cash-risk.html");
+  shell->nav->popViewController(false);
+  pass(1);
+  ASSERT_EQ(top(), form);
+
+  driver.tap(*form->signButton());
+  ASSERT_TRUE(until([&] { return top() != form && !busy(); }));
+  EXPECT_NE(bodies(12386)[0].find("1090=970001\x01" "1115=80000003\x01" "1026=0\x01" "1800=CB970001\x01" "2315=2\x01"),
+            std::string::npos);
+  EXPECT_EQ(recorder->told, std::vector<bool>{true});
+  const auto signedCodes = peers.gateway().collectionPlans().signedProducts("880001");
+  EXPECT_NE(std::find(signedCodes.begin(), signedCodes.end(), "970001"), signedCodes.end());
+  expectChecksPass();
+}
+
+// "取消" closes the box and signs nothing; a refused signing shows "错误" and keeps the form.
+TEST_F(FundPagesTest, ACashProductsAgreementsCancelledOrRefused) {
+  ASSERT_TRUE(logIn());
+  trade().setFundCompanyInfo(fnd::Value::dictionary({{"1089", "恒信基金"}, {"1115", "80000003"}}));
+  auto form = std::dynamic_pointer_cast<FundOpenForm>(
+      WTMenuBases::page("FundOpenForm", fnd::Value::dictionary({{"isFromRIR", true}})));
+  ASSERT_TRUE(form);
+  form->setTTYdata(fnd::Value::dictionary({{"1090", "970001"}, {"1115", "80000003"}, {"1800", "CB970001"}}), 0);
+  show(CMViewController::create<CMViewController>());
+  push(form);
+  ASSERT_TRUE(until([&] { return !form->field(3)->text().empty() && !busy(); }));
+  form->agreementSign();
+  ASSERT_TRUE(until([&] { return form->agreementBox() != nullptr && !busy(); }));
+  driver.tap(*form->cancelSignButton());
+  driver.runUntilIdle();
+  EXPECT_EQ(form->agreementBox(), nullptr);
+  EXPECT_EQ(peers.gateway().receivedCount(12386), 0u);
+
+  form->agreementSign();
+  ASSERT_TRUE(until([&] { return form->agreementBox() != nullptr && !busy(); }));
+  peers.gateway().refuseNext(12386, "-72", "协议签署信息不符");
+  driver.tap(*form->signButton());
+  ASSERT_TRUE(until([&] { return panel("错误") != nullptr; }));
+  EXPECT_EQ(panel("错误")->message(), "协议签署信息不符");
+  EXPECT_EQ(top(), form);
+}
+
+// The agreement pages are served over loopback TLS: with the run's authority trusted (as the
+// launcher's settings file makes the program trust it) the schemeless link loads its page over
+// HTTPS in the in-app browser.
+TEST_F(FundPagesTest, ASchemelessAgreementLinkLoadsItsPageOverLoopbackTls) {
+  const auto certificates = quillon::peers::LoopbackCertificates::make();
+  quillon::peers::LocalWebSite site;
+  site.useTls(quillon::peers::LoopbackTlsContext::create(certificates));
+  ASSERT_TRUE(site.start(0));
+  for (const auto& [path, html] : quillon::tradegateway::TradeGatewayCollectionPlans::protocolPages())
+    site.setPage(path, html);
+  ASSERT_EQ(site.base().rfind("https://127.0.0.1:", 0), 0u);
+  peers.gateway().collectionPlans().setDocumentOrigin(site.base());
+  struct TrustRestore {
+    ~TrustRestore() { TlsTrust::trustAuthorities(""); }
+  } restore;
+  ASSERT_TRUE(TlsTrust::trustAuthorities(certificates.authorityPem));
+  CMURLProtocol::Registration loading;
+
+  ASSERT_TRUE(logIn());
+  trade().setFundCompanyInfo(fnd::Value::dictionary({{"1089", "恒信基金"}, {"1115", "80000003"}}));
+  auto form = std::dynamic_pointer_cast<FundOpenForm>(
+      WTMenuBases::page("FundOpenForm", fnd::Value::dictionary({{"isFromRIR", true}})));
+  ASSERT_TRUE(form);
+  form->setTTYdata(fnd::Value::dictionary({{"1090", "970001"}, {"1115", "80000003"}, {"1800", "CB970001"}}), 0);
+  show(CMViewController::create<CMViewController>());
+  push(form);
+  ASSERT_TRUE(until([&] { return !busy(); }));
+  form->agreementSign();
+  ASSERT_TRUE(until([&] { return form->agreementBox() != nullptr && !busy(); }));
+  ASSERT_EQ(form->xyArray().size(), 3u);
+  EXPECT_EQ(form->xyArray()[1][3], site.base().substr(8) + "/protocols/cash-risk.html");
+  form->agreementAction(1);
+  ASSERT_TRUE(until([&] { return topAs<YRKCommonWebViewController>() != nullptr; }, 10));
+  auto browser = topAs<YRKCommonWebViewController>();
+  EXPECT_EQ(browser->baseUrl(), site.base() + "/protocols/cash-risk.html");
+  ASSERT_TRUE(until([&] {
+    auto engine = browser->webView() ? browser->webView()->headlessEngine() : nullptr;
+    return engine && engine->html().find("现金宝风险揭示书") != std::string::npos;
+  }, 30));
+  shell->nav->popViewController(false);
+  pass(1);
+  site.stop();
+}
+
+// The agreement field's groups, the link flag and the addresses a link may open.
+TEST_F(FundPagesTest, AgreementGroupsLinkFlagsAndTheAddressesOpened) {
+  const std::string s = "\x02";
+  struct Groups {
+    std::string text;
+    size_t count;
+  };
+  for (const Groups& g : {Groups{"a" + s + "1" + s + "0" + s + "" + s + "b" + s + "2" + s + "1" + s + "x.html" + s, 2},
+                          {"a" + s + "1" + s + "0" + s + "" + s + "b" + s + "2" + s + "1" + s, 1},
+                          {"a" + s + "1" + s + "0" + s + "" + s + "tail", 1},
+                          {"no separator", 0},
+                          {"", 0}})
+    EXPECT_EQ(FundOpenForm::complexInfo1867(g.text).size(), g.count) << g.text;
+  EXPECT_EQ(FundOpenForm::complexInfo1867("b" + s + "2" + s + "1" + s + "x.html" + s)[0],
+            (std::vector<std::string>{"b", "2", "1", "x.html"}));
+
+  for (const char* yes : {"Y", "y", "T", "true", " 1", "9"}) EXPECT_TRUE(FundOpenForm::linkFlagReadsTrue(yes)) << yes;
+  for (const char* no : {"0", "N", "false", "", "  ", "x"}) EXPECT_FALSE(FundOpenForm::linkFlagReadsTrue(no)) << no;
+
+  struct Link {
+    const char* address;
+    std::optional<std::string> opened;
+  };
+  const Link links[] = {
+      {"127.0.0.1:18620/protocols/a.html", "https://127.0.0.1:18620/protocols/a.html"},
+      {" https://127.0.0.1/a.html ", "https://127.0.0.1/a.html"},
+      {"HTTPS://127.0.0.1/a.html", "HTTPS://127.0.0.1/a.html"},
+      {"http://127.0.0.1/a.html", "http://127.0.0.1/a.html"},
+      {"evil.example.com/a.html", std::nullopt},
+      {"http://evil.example.com/a.html", std::nullopt},
+      {"https://127.0.0.1@evil.example.com/", std::nullopt},
+      {"ftp://127.0.0.1/a.html", std::nullopt},
+      {"javascript:alert(1)", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Link& l : links) EXPECT_EQ(FundOpenForm::agreementLinkUrl(l.address), l.opened) << l.address;
+}
+
 TEST_F(FundPagesTest, GoldensOfTheOpenFundPages) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t start = themes.themeIndex();
@@ -780,6 +963,18 @@ TEST_F(FundPagesTest, GoldensOfTheOpenFundPages) {
     auto form = open<FundOpenForm>("FundOpenForm");
     ASSERT_TRUE(until([&] { return !form->field(3)->text().empty(); }));
     check("FundOpeningForm_" + themeName);
+    choose(*form->typeField(), 1);
+    form->fundAccountField()->setText("F80000003A1");
+    check("FundOpeningFormAdded_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto cash = open<FundOpenForm>("FundOpenForm", fnd::Value::dictionary({{"isFromRIR", true}}));
+    cash->setTTYdata(fnd::Value::dictionary({{"1090", "970001"}, {"1115", "80000003"}, {"1800", "CB970001"}}), 0);
+    ASSERT_TRUE(until([&] { return !cash->field(3)->text().empty() && !busy(); }));
+    cash->agreementSign();
+    ASSERT_TRUE(until([&] { return cash->agreementBox() != nullptr; }));
+    check("FundCashAgreements_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 

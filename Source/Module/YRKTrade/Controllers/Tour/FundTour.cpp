@@ -5,7 +5,8 @@
 // form with the client record; "基金赎回" with the shares of 000100; "开放式基金" → "基金转换" from
 // 000100 into 000300, answered twice with a risk warning; "开放式基金" → "基金认购" of 000600 in its
 // initial offer, back-end charged, confirmed, with its contract number; "分红方式" of 000100 with
-// "红利再投" confirmed; "基金撤单" with the details of a subscription just placed.
+// "红利再投" confirmed; "基金撤单" with the details of a subscription just placed; "基金开户" with the
+// risk agreement agreed to: the fund company list.
 //
 // The grid of the trade menu shows no "基金交易" button for the loopback broker (the entry is
 // offered to the affiliated broker only), so the step runs the menu's own dispatch of that entry.
@@ -171,6 +172,22 @@ void registerFundTourSteps(YRKTour& tour) {
               if (!form || form->companyField()->text() != "恒信基金") return "the form names no company";
               if (!walker.waitUntil([&] { return !form->field(3)->text().empty(); }, 10)) return "the form shows no client record";
               return d::ttd::showsThenForgets(walker, "FundOpenForm");
+            }});
+  tour.add({"trade-fund-company-list", 773,
+            [](YRKTourWalker& walker) {
+              if (!d::tapFundMenuRow(walker, "基金开户") ||
+                  !walker.waitUntil([&] { return d::alertTitled(walker, WTFundOpenAgreement::kTitle) != nullptr; }, 10) ||
+                  !d::answer(walker, WTFundOpenAgreement::kTitle, WTFundOpenAgreement::kAgree))
+                return false;
+              return walker.waitUntil([&] {
+                auto list = std::dynamic_pointer_cast<FundCompanyTable>(walker.page());
+                return list && !list->menuData().empty();
+              }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto list = std::dynamic_pointer_cast<FundCompanyTable>(walker.page());
+              if (!list || list->menuData().empty()) return "the fund company list is empty";
+              return d::ttd::showsThenForgets(walker, "FundCompanyTable");
             }});
   tour.add({"trade-fund-dividend", 777,
             [](YRKTourWalker& walker) {

@@ -152,6 +152,18 @@ void TradeCollectionPlanModel::requestCapital(ui::ViewController& page,
       std::move(onFailure));
 }
 
+void TradeCollectionPlanModel::setDividend(ui::ViewController& page, const std::string& code,
+                                           const std::string& companyCode, const std::string& dividendType,
+                                           std::function<void(const std::string&)> onMessage,
+                                           FailureHandler onFailure) const {
+  requests_.send(
+      page, YRKTradeDataInterface::makeRequestCollectDividend(code, companyCode, dividendType, "2"), TradeProgress::Shown,
+      [onMessage = std::move(onMessage)](const fnd::Value& reply) {
+        if (const auto record = tcpm::firstRecord(reply)) onMessage(tcpm::text(*record, "1208"));
+      },
+      std::move(onFailure));
+}
+
 std::string TradeCollectionPlanModel::productCode(const fnd::Value& record) { return tcpm::text(record, "6002"); }
 
 std::string TradeCollectionPlanModel::callbackMark(const fnd::Value& record) { return tcpm::text(record, "1800"); }
@@ -212,6 +224,18 @@ void TradeOtcModel::requestHoldings(ui::ViewController& page, int32_t position, 
                                     TradeRequestHelper::RowsHandler onRows, FailureHandler onFailure) const {
   requests().requestRows(page, YRKTradeDataInterface::makeRequestOTCstockHoldList(position, count, "", "", "", "2"),
                          TradeProgress::Shown, std::move(onRows), std::move(onFailure));
+}
+
+void TradeOtcModel::requestCapital(ui::ViewController& page,
+                                   std::function<void(const std::optional<fnd::Value>&)> onRecords,
+                                   FailureHandler onFailure) const {
+  requests().send(
+      page, YRKTradeDataInterface::makeRequestAssetInfo("0", "2"), TradeProgress::HiddenOnAnswer,
+      [onRecords = std::move(onRecords)](const fnd::Value& reply) {
+        auto list = reply.objectAs<TRDPackageListData>();
+        onRecords(list ? std::optional<fnd::Value>(list->listData()) : std::nullopt);
+      },
+      std::move(onFailure));
 }
 
 }  // namespace yrk

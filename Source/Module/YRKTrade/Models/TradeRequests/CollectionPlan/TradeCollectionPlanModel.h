@@ -17,6 +17,8 @@
 //   a holding's code (6002) and callback mark (1800); one holding (12854 by code) as PlanHolding
 //   (2363 name, 1094 net value, 1065 market value, 1110 shares, 1062 cost price, 6003 company),
 //   which hides a progress display the page shows, failures ignored;
+// - the dividend mode of a holding (12868, type "1" cash or "0" shares), with the progress
+//   display: the first record's 1208 (nothing for an empty list); the failure text to the page;
 // - the capital (11104): its records (none for another reply), hiding a progress display the
 //   page shows.
 // The callers give the plan's request type (2315) themselves where they vary; lists and look-ups
@@ -86,8 +88,13 @@ class TradeCollectionPlanModel {
                        FailureHandler onFailure = TradeRequestHelper::alertOnFailure()) const;
   void requestHolding(ui::ViewController& page, const std::string& code,
                       std::function<void(const PlanHolding& holding)> onHolding) const;
-  void requestCapital(ui::ViewController& page, std::function<void(const std::optional<fnd::Value>& records)> onRecords,
-                      FailureHandler onFailure) const;
+  virtual void requestCapital(ui::ViewController& page,
+                              std::function<void(const std::optional<fnd::Value>& records)> onRecords,
+                              FailureHandler onFailure) const;
+
+  void setDividend(ui::ViewController& page, const std::string& code, const std::string& companyCode,
+                   const std::string& dividendType, std::function<void(const std::string& message)> onMessage,
+                   FailureHandler onFailure) const;
 
   static std::string productCode(const fnd::Value& record);
   static std::string callbackMark(const fnd::Value& record);
@@ -103,7 +110,8 @@ class TradeCollectionPlanModel {
 // TradeOtcModel: the same requests for OTC products: the product (12692: 2363 name, 2421 net
 // value, 6003 company), the availability (12124 with the product code, currency "0"), the order
 // (12694: the kind, the product, the amount as price and quantity, the risk level), the products
-// by operate type (12692) and the holdings (12696); every one with request type "2".
+// by operate type (12692), the holdings (12696) and the product funds (12710, currency "0", in
+// place of the capital); every one with request type "2".
 class TradeOtcModel : public TradeCollectionPlanModel {
  public:
   using TradeCollectionPlanModel::TradeCollectionPlanModel;
@@ -122,6 +130,8 @@ class TradeOtcModel : public TradeCollectionPlanModel {
                        TradeRequestHelper::RowsHandler onRows, FailureHandler onFailure) const override;
   void requestHoldings(ui::ViewController& page, int32_t position, int32_t count, TradeRequestHelper::RowsHandler onRows,
                        FailureHandler onFailure = TradeRequestHelper::alertOnFailure()) const override;
+  void requestCapital(ui::ViewController& page, std::function<void(const std::optional<fnd::Value>& records)> onRecords,
+                      FailureHandler onFailure) const override;
 };
 
 }  // namespace yrk

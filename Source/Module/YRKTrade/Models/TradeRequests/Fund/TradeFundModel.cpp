@@ -135,6 +135,47 @@ void TradeFundModel::openFundAccount(ui::ViewController& page, const fnd::Value&
       std::move(onFailure));
 }
 
+void TradeFundModel::requestCashAgreements(ui::ViewController& page, const std::string& productCode,
+                                           std::function<void(const fnd::Value&)> onRecords,
+                                           TradeRequestHelper::FailureHandler onFailure) const {
+  requests_.send(
+      page, YRKTradeDataInterface::makeRequestOTCProtocolInfoList(0, 10, productCode, productCode, ""),
+      TradeProgress::Shown,
+      [onRecords = std::move(onRecords)](const fnd::Value& reply) {
+        if (auto list = reply.objectAs<TRDPackageListData12382>()) onRecords(list->listData);
+      },
+      std::move(onFailure));
+}
+
+void TradeFundModel::requestAgreementText(ui::ViewController& page, const std::string& productCode,
+                                          const std::string& companyCode, const std::string& protocolId,
+                                          const std::string& callbackMark,
+                                          std::function<void(const std::string&)> onText,
+                                          TradeRequestHelper::FailureHandler onFailure) const {
+  requests_.send(
+      page, YRKTradeDataInterface::makeRequestProtocolInfo(productCode, companyCode, protocolId, callbackMark, "2"),
+      TradeProgress::Shown,
+      [onText = std::move(onText)](const fnd::Value& reply) {
+        auto list = reply.objectAs<TRDPackageListData>();
+        if (!list) return;
+        for (const fnd::Value& record : list->listData().items()) onText(tfm::field(record, "1208"));
+      },
+      std::move(onFailure));
+}
+
+void TradeFundModel::signCashAgreements(ui::ViewController& page, const std::string& productCode,
+                                        const std::string& companyCode, const std::string& callbackMark,
+                                        std::function<void()> onSigned,
+                                        TradeRequestHelper::FailureHandler onFailure) const {
+  requests_.send(
+      page, YRKTradeDataInterface::makeRequestOTCReportProtocol(productCode, companyCode, "0", callbackMark, "2"),
+      TradeProgress::Shown,
+      [onSigned = std::move(onSigned)](const fnd::Value& reply) {
+        if (reply.objectAs<TRDPackageListData>()) onSigned();
+      },
+      std::move(onFailure));
+}
+
 std::string TradeFundModel::companyName(const fnd::Value& record) { return tfm::field(record, "1089"); }
 std::string TradeFundModel::companyCode(const fnd::Value& record) { return tfm::field(record, "1115"); }
 

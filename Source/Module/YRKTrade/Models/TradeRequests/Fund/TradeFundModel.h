@@ -21,6 +21,13 @@
 //   text to the page.
 // The initial-offer subscription is 11900 with business kind "0".
 //
+// The cash product's agreements (after an opening from the cash product page), each with the
+// progress display and the failure text to the page:
+// - the agreement list (12382: the product code as product and as type, no request type): the
+//   records of a list reply;
+// - an agreement's text (12384, request type "2"): 1208 of each record;
+// - the signing (12386, sign type "0", request type "2"): told for any list reply.
+//
 // Listed funds (subscription and redemption on the exchange):
 // - the quote of a code (11102), which hides the progress display; failures ignored;
 // - the amount available: the money (11104, 1078) for a subscription, the shares of the account
@@ -89,6 +96,18 @@ class TradeFundModel {
                          TradeRequestHelper::FailureHandler onFailure) const;
   void openFundAccount(ui::ViewController& page, const fnd::Value& request, std::function<void()> onOpened,
                        TradeRequestHelper::FailureHandler onFailure) const;
+
+  // ---- the cash product's agreements ----
+  void requestCashAgreements(ui::ViewController& page, const std::string& productCode,
+                             std::function<void(const fnd::Value& records)> onRecords,
+                             TradeRequestHelper::FailureHandler onFailure) const;
+  void requestAgreementText(ui::ViewController& page, const std::string& productCode, const std::string& companyCode,
+                            const std::string& protocolId, const std::string& callbackMark,
+                            std::function<void(const std::string& text)> onText,
+                            TradeRequestHelper::FailureHandler onFailure) const;
+  void signCashAgreements(ui::ViewController& page, const std::string& productCode, const std::string& companyCode,
+                          const std::string& callbackMark, std::function<void()> onSigned,
+                          TradeRequestHelper::FailureHandler onFailure) const;
 
   // The fund company's name (1089) and code (1115) of a company record.
   static std::string companyName(const fnd::Value& record);

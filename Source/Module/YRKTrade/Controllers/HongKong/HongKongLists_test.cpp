@@ -54,8 +54,9 @@ class HongKongListsTest : public hong_kong_test::HongKongTest {
     driver.runUntilIdle();
   }
   void pullUp(WTHKTradeListBaseController& page) {
+    const int64_t before = page.page();
     page.refreshDataViewLoadTypeIndexPath(*page.stockGridView()->tableView(), true, {0, 0});
-    until([&] { return !busy(); }, 10);
+    until([&] { return page.page() > before && !busy(); }, 10);
   }
 };
 

@@ -291,7 +291,7 @@ void WTHKTradeHistorySearchController::loadUIData() {
     field->setFont(gfx::Font::systemFont(17));
     field->setTextColor(gfx::Color::black());
     field->setText(text);
-    field->setEnabled(false);  // picked, never typed
+    field->setUserInteractionEnabled(false);  // picked, never typed
     field->setIdentifier(identifier);
     root->addSubview(field);
     return field;

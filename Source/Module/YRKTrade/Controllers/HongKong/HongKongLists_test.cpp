@@ -14,6 +14,7 @@
 #include "UIScrollView+RefreshControl.h"
 #include "WTDataHelper.h"
 #include "WTHKTradeAssetQueryController.h"
+#include "WTHKTradeEntrustController.h"
 #include "WTHKTradeListPages.h"
 #include "testing/HongKongTestSupport.h"
 
@@ -262,6 +263,20 @@ TEST_F(HongKongListsTest, AssetsListTheChosenCurrencysPositionsAndItsSummary) {
   EXPECT_EQ(page->AssetsData(), overview);
   EXPECT_EQ(page->AssetsTable()->AssetsItems().size(), 6u);
   EXPECT_NE(overview, usd);
+}
+
+TEST_F(HongKongListsTest, PositionRowActionsOrderTheCodeAndQuoteOnlyKnownMarkets) {
+  auto page = open<WTHKTradeAssetQueryController>("资金股份");
+  ASSERT_TRUE(page);
+  const fnd::Value jp = fnd::Value::dictionary({{"1003", "JP"}, {"1036", "7203"}});
+  page->positionActionData(WTPositionActionDelegate::kQuote, jp);
+  driver.runUntilIdle();
+  EXPECT_TRUE(alertSays(WTHKTradeAssetQueryController::kNoQuoteText));
+  ASSERT_TRUE(tapIn("温馨提示", "确定"));
+  page->positionActionData(WTPositionActionDelegate::kSell, fnd::Value::dictionary({{"1003", "HKEX"}, {"1036", "00100"}}));
+  ASSERT_TRUE(until([&] { return topAs<WTHKTradeEntrustController>() != nullptr; }, 5));
+  EXPECT_EQ(topAs<WTHKTradeEntrustController>()->entrustDirection(), 1);
+  EXPECT_EQ(topAs<WTHKTradeEntrustController>()->stockCode(), "00100");
 }
 
 // The pages in both themes against the goldens in testdata/gallery, on a fixed morning: the

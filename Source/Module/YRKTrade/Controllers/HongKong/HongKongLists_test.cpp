@@ -94,7 +94,9 @@ TEST_F(HongKongListsTest, AConfirmedCancellationGoesOnceAndTheListReloadsKeeping
   EXPECT_FALSE(page->stockGridView()->emptyImage()->isHidden());
   EXPECT_EQ(column(page->originalArray(), "1042"), std::vector<std::string>{hk});
   for (const auto& check : peers.gateway().checks())
-    if (check.function >= 15000) EXPECT_TRUE(check.ok()) << check.function << ": " << check.problem;
+    if (check.function >= 15000) {
+      EXPECT_TRUE(check.ok()) << check.function << ": " << check.problem;
+    }
 }
 
 TEST_F(HongKongListsTest, WithoutConfirmationACancelGoesAtOnceButARecordWithoutNumberNever) {

@@ -135,6 +135,34 @@ TradeGatewayHongKong::Account& TradeGatewayHongKong::accountOf(const std::string
                  {"US", "QNTR", "Quanter Systems", 50, 50, 180.500},
                  {"SHB", "900901", "云赛B股", 3000, 3000, 0.410},
                  {"SZB", "200002", "万科B", 1000, 1000, 4.850}};
+  // Earlier days: more than one page of orders in the last week, in every market the account
+  // trades, filled, partly filled, cancelled and refused, oldest first.
+  struct Past {
+    const char *market, *code, *name;
+    double price;
+    int64_t quantity;
+  };
+  constexpr Past kPast[] = {{"HKEX", "00100", "港湾控股", 312.4, 400},  {"US", "QNTR", "Quanter Systems", 176.2, 10},
+                            {"SHB", "900901", "云赛B股", 0.418, 1000}, {"SZB", "200002", "万科B", 4.91, 500},
+                            {"SHA", "600600", "沪岸啤酒", 58.3, 200},  {"HKEX", "00300", "东方航运", 9.05, 2000}};
+  constexpr const char* kStatus[] = {"FEX", "FEX", "CAN", "FEX", "REJ", "CAN"};
+  for (int i = 0; i < 26; ++i) {
+    const Past& p = kPast[i % 6];
+    Order o;
+    o.entrustNumber = "H" + std::to_string(900 + i);
+    o.market = p.market;
+    o.code = p.code;
+    o.name = p.name;
+    o.date = tgh::dateOf(now() - int64_t(6 - i / 5) * 86400);
+    o.time = std::to_string(93000 + (i % 5) * 1000 + i);
+    o.side = i % 3 == 1 ? 1 : 0;
+    o.price = p.price;
+    o.quantity = p.quantity;
+    o.status = kStatus[i % 6];
+    // Every fifth cancellation had been half dealt.
+    o.dealt = o.status == "FEX" ? p.quantity : (o.status == "CAN" && i % 5 == 2 ? p.quantity / 2 : 0);
+    a.history.push_back(o);
+  }
   Order past;
   past.entrustNumber = "H1000";
   past.market = "HKEX";
@@ -146,6 +174,8 @@ TradeGatewayHongKong::Account& TradeGatewayHongKong::accountOf(const std::string
   past.price = 318.0;
   past.quantity = past.dealt = 2000;
   a.history.push_back(past);
+  std::stable_sort(a.history.begin(), a.history.end(),
+                   [](const Order& x, const Order& y) { return x.date < y.date; });
   return accounts_.emplace(account, std::move(a)).first->second;
 }
 

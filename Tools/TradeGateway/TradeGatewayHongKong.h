@@ -32,7 +32,9 @@
 //   (orders / deals dated 1022..1023, yyyyMMdd; a begin after the end is refused), paged by 1206
 //   and 1277 with the total in 1289, newest first. Order records: 1003, 1026, 1036, 1037, 1038
 //   date, 1039 time, 1040, 1041, 1042, 1043 status code, 1047 dealt, 1134 average price; deal
-//   records also 1048 deal price and 1049 amount.
+//   records also 1048 deal price and 1049 amount. An account starts with 27 orders of the past
+//   week (Hong Kong, US, both B shares and a Shanghai A share; filled, cancelled, some half
+//   dealt, refused), so that its history lists run over more than one page.
 //
 // Thread-safe (one lock).
 

@@ -92,6 +92,8 @@ TEST(QuickTradeDispatch, PagesByTypeAndLogin) {
       {1, broker, true, "FundAtone", -1, -1, false},
       {2, ordinary, false, "WTStockListController", -1, -1, false},
       {2, broker, false, "QVWithdranalsViewController", -1, 1352, false},
+      {2, hk, false, "WTHKTradeCancellationsController", -1, -1, false},
+      {11, hk, false, "WTHKTradeAssetQueryController", -1, -1, false},
       {5, margin, false, "WTLeveragedBuyController", 2, 1379, false},
       {6, margin, false, "WTLeveragedSellController", 3, 1380, false},
       {7, margin, false, "WTSellStockPayMoneyController", 4, 1382, false},

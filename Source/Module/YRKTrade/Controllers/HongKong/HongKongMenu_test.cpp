@@ -109,6 +109,32 @@ TEST_F(HongKongMenuTest, ChoosingTheCurrentAccountSendsNothing) {
   EXPECT_EQ(top(), menu);
 }
 
+TEST_F(HongKongMenuTest, ASwitchToAnAccountWithAKeptPasswordLogsInAndLogoutForgetsEveryKeptPassword) {
+  auto menu = logInToMenu();
+  ASSERT_TRUE(menu);
+  const std::string broker = kHongKong;
+  // hk8002 logged in earlier in this session: its password is kept in memory.
+  trade().setWtLoginPassword(broker + "hk8002", "555666");
+  auto other = trade_test::account(kHongKong, "hk8002", "0", 3);
+  const size_t logins = peers.gateway().receivedCount(15000);
+  menu->accountListViewAccountInfo(other);
+  ASSERT_TRUE(until([&] {
+    auto now = data->tradeAccountInfo();
+    return now && now->tradeAccount() == "hk8002" && trade().loginStatus() == 2 && !busy();
+  }, 20));
+  EXPECT_EQ(peers.gateway().receivedCount(15000), logins + 1);
+  EXPECT_TRUE(topAs<WTHKTradeMenuController>());
+  EXPECT_EQ(top()->title(), kHongKong);
+  EXPECT_TRUE(trade().wtLoginPassword(broker + "hk8001"));
+
+  auto current = topAs<WTHKTradeMenuController>();
+  current->loginOutClick();
+  current->clickedButtonAtIndex(*current->loginOutAlert(), 1);
+  until([&] { return top() != current; }, 5);
+  EXPECT_FALSE(trade().wtLoginPassword(broker + "hk8001"));
+  EXPECT_FALSE(trade().wtLoginPassword(broker + "hk8002"));
+}
+
 TEST_F(HongKongMenuTest, SettingsStartWithTheDefaultsAndStoreEachChoiceAtOnce) {
   auto page = showNew<HKTradeSettingController>();
   auto stored = [] { return fnd::UserDefaults::standard().objectForKey(HKTradeSettings::kDefaultsKey); };

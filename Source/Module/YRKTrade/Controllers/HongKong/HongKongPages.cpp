@@ -1,7 +1,9 @@
 #include "HongKongPages.h"
 
 #include "HKTradeSettingController.h"
+#include "WTHKTradeAssetQueryController.h"
 #include "WTHKTradeEntrustController.h"
+#include "WTHKTradeListPages.h"
 #include "WTHKTradeMenuController.h"
 #include "YRKPageRegistration.h"
 
@@ -11,6 +13,10 @@ void registerHongKongPages(fnd::ClassRegistry& registry) {
   registerPageClass<WTHKTradeMenuController, WTCustomMenuBaseController>(registry);
   registerPageClass<HKTradeSettingController, WTViewBaseController>(registry);
   registerPageClass<WTHKTradeEntrustController, WTViewBaseController>(registry);
+  registerPageClass<WTHKTradeCancellationsController, WTViewBaseController>(registry);
+  registerPageClass<WTHKTradeTodaySearchController, WTViewBaseController>(registry);
+  registerPageClass<WTHKTradeHistorySearchController, WTViewBaseController>(registry);
+  registerPageClass<WTHKTradeAssetQueryController, WTViewBaseController>(registry);
 }
 
 }  // namespace yrk

@@ -3,7 +3,9 @@
 // form leaves it after the broker's server gave the phone); hk8001 logs in with 333333 and the
 // code texted to the phone, 864200 (README, "Trade"): the Hong Kong trade menu; from it
 // "委托买入", 00100 bought (a hand at the offered price, confirmed: the entrust number) and QNTR
-// quoted in US dollars; "委托设置", the settings with their defaults.
+// quoted in US dollars; "委托撤单", two more orders placed and the newer cancelled under "港股订单";
+// "历史委托" with the date picker open on the begin date; "资金股份" in the US dollar view with a
+// position row open; "委托设置", the settings with their defaults.
 
 #include "HongKongTour.h"
 
@@ -13,7 +15,9 @@
 #include "SegmentBarsTour.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/AlertView.h"
+#include "WTHKTradeAssetQueryController.h"
 #include "WTHKTradeEntrustController.h"
+#include "WTHKTradeListPages.h"
 #include "WTHKTradeMenuController.h"
 #include "WTLoginViews.h"
 #include "WTUserManagement.h"
@@ -137,6 +141,109 @@ bool buy(YRKTourWalker& walker) {
   return walker.tapTextIn(*answer, "确定") && walker.waitUntil([&] { return ttd::alertPanel(walker) == nullptr; }, 5);
 }
 
+// On the order page: `code` typed, one hand at the offered price sent and confirmed, the answer
+// closed.
+bool placeOrder(YRKTourWalker& walker, WTHKTradeEntrustController& page, const char* code) {
+  page.codeField()->setText("");
+  page.maximumLabel()->setText("");
+  if (!ttd::typeInto(walker, "HKEntrustCode", code)) return false;
+  if (!walker.waitUntil([&] { return page.data2939() && !page.maximumLabel()->text().empty() && ttd::noProgressShows(); },
+                        20))
+    return false;
+  page.quantityField()->setText(std::to_string(page.data2939()->eachNumber()));
+  if (!walker.tapIdentifier("HKEntrustSubmit")) return false;
+  auto confirm = walker.waitUntil([&] { return ttd::alertPanel(walker) != nullptr; }, 5) ? ttd::alertPanel(walker) : nullptr;
+  if (!confirm || !walker.tapTextIn(*confirm, "确定")) return false;
+  std::shared_ptr<ui::AlertPanelView> answer;
+  if (!walker.waitUntil([&] {
+        answer = ttd::alertPanel(walker);
+        return answer && answer->message().find("委托下单成功") != std::string::npos;
+      }, 20))
+    return false;
+  return walker.tapTextIn(*answer, "确定") && walker.waitUntil([&] { return ttd::alertPanel(walker) == nullptr; }, 5);
+}
+
+// A list page's chooser set to `row` as a finger does it.
+bool chooseRow(YRKTourWalker& walker, WTHKTradeChooseTypeView& chooser, int32_t row) {
+  if (!walker.driver().tap(*chooser.imageBtn())) return false;
+  walker.settle();
+  chooser.listView()->layoutIfNeeded();
+  auto cell = chooser.listView()->cellForRowAtIndexPath({0, row});
+  if (!cell || !walker.driver().tap(*cell)) return false;
+  walker.settle();
+  return chooser.selectedRow() == row;
+}
+
+// What the cancellation step saw: the result of the cancellation.
+std::string& cancelResult() {
+  static std::string text;
+  return text;
+}
+
+// Two orders of 00100 placed, then "委托撤单": "港股订单" chosen, the newest order cancelled through
+// its confirmation; the list asked again shows the rest.
+bool cancel(YRKTourWalker& walker) {
+  cancelResult().clear();
+  if (!openFromMenu(walker, "委托买入", "WTHKTradeEntrustController")) return false;
+  auto order = std::dynamic_pointer_cast<WTHKTradeEntrustController>(walker.page());
+  if (!order || !placeOrder(walker, *order, "00100") || !placeOrder(walker, *order, "00100")) return false;
+  auto nav = order->navigationController();
+  if (!nav) return false;
+  nav->popViewController(false);
+  if (!walker.waitUntil([&] { return std::dynamic_pointer_cast<WTHKTradeMenuController>(walker.page()) != nullptr; }))
+    return false;
+  if (!walker.tapIdentifier("HKTradeMenu委托撤单")) return false;
+  std::shared_ptr<WTHKTradeCancellationsController> page;
+  if (!walker.waitUntil([&] {
+        page = std::dynamic_pointer_cast<WTHKTradeCancellationsController>(walker.page());
+        return page && page->stockGridView() && page->stockGridView()->datas().count() >= 2 && ttd::noProgressShows();
+      }, 20))
+    return false;
+  if (!chooseRow(walker, *page->orderTypeView(), 1)) return false;
+  auto row = std::dynamic_pointer_cast<WTHKTradeCancelCell>(
+      page->stockGridView()->tableView()->cellForRowAtIndexPath({0, 0}));
+  if (!row || !walker.driver().tap(*row->_WithdranalsOprationButton)) return false;
+  auto confirm = walker.waitUntil([&] { return ttd::alertPanel(walker) != nullptr; }, 5) ? ttd::alertPanel(walker) : nullptr;
+  if (!confirm || !walker.tapTextIn(*confirm, "确认")) return false;
+  std::shared_ptr<ui::AlertPanelView> answer;
+  if (!walker.waitUntil([&] {
+        answer = ttd::alertPanel(walker);
+        return answer && answer != confirm && answer->title() == "提示信息";
+      }, 20))
+    return false;
+  cancelResult() = answer->message();
+  return walker.tapTextIn(*answer, "确定") &&
+         walker.waitUntil([&] { return ttd::alertPanel(walker) == nullptr && ttd::noProgressShows(); }, 10);
+}
+
+// "历史委托" with its first page in and the date picker up on the begin date.
+bool history(YRKTourWalker& walker) {
+  if (!openFromMenu(walker, "历史委托", "WTHKTradeHistorySearchController")) return false;
+  auto page = std::dynamic_pointer_cast<WTHKTradeHistorySearchController>(walker.page());
+  if (!page || !walker.waitUntil([&] { return page->stockGridView()->datas().count() > 0 && ttd::noProgressShows(); }, 20))
+    return false;
+  if (!walker.tapIdentifier("HKHistoryBeginDateButton")) return false;
+  return walker.settle();
+}
+
+// "资金股份" in the US dollar account with its first position row open.
+bool assets(YRKTourWalker& walker) {
+  if (!openFromMenu(walker, "资金股份", "WTHKTradeAssetQueryController")) return false;
+  auto page = std::dynamic_pointer_cast<WTHKTradeAssetQueryController>(walker.page());
+  if (!page || !walker.waitUntil([&] { return page->AssetsData().count() > 1 && ttd::noProgressShows(); }, 20))
+    return false;
+  if (!chooseRow(walker, *page->accountTypeView(), 2)) return false;
+  if (!walker.waitUntil([&] {
+        return page->AssetsData().stringFor("BZMC") == "美元USD" && page->stockGridView()->datas().count() > 0 &&
+               ttd::noProgressShows();
+      }, 20))
+    return false;
+  page->stockGridView()->tableView()->layoutIfNeeded();
+  auto row = page->stockGridView()->tableView()->cellForRowAtIndexPath({0, 0});
+  if (!row || !walker.driver().tap(*row)) return false;
+  return walker.settle();
+}
+
 }  // namespace hong_kong_tour_detail
 
 void registerHongKongTourSteps(YRKTour& tour) {
@@ -163,6 +270,29 @@ void registerHongKongTourSteps(YRKTour& tour) {
               if (page->nameLabel()->text().empty() || page->priceField()->text().empty())
                 return "QNTR shows no name or price";
               return d::ttd::showsThenForgets(walker, "WTHKTradeEntrustController");
+            }});
+  tour.add({"trade-hk-cancel", 833, d::cancel, [](YRKTourWalker& walker) -> std::string {
+              if (d::cancelResult() != "已撤单") return "the cancellation did not answer 已撤单: " + d::cancelResult();
+              auto page = std::dynamic_pointer_cast<WTHKTradeCancellationsController>(walker.page());
+              if (!page) return "the Hong Kong cancellation page is not on top";
+              if (page->orderTypeSelectedIndex() != 1) return "the list is not narrowed to 港股订单";
+              if (page->stockGridView()->datas().count() == 0) return "no resting Hong Kong order is listed";
+              return d::ttd::showsThenForgets(walker, "WTHKTradeCancellationsController");
+            }});
+  tour.add({"trade-hk-history", 834, d::history, [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTHKTradeHistorySearchController>(walker.page());
+              if (!page) return "the Hong Kong order history is not on top";
+              if (page->stockGridView()->datas().count() == 0) return "the history lists no orders";
+              if (page->datePicker()->isHidden() || page->datePicker()->frame().y() != page->pickerUpY())
+                return "the date picker is not up";
+              return d::ttd::showsThenForgets(walker, "WTHKTradeHistorySearchController");
+            }});
+  tour.add({"trade-hk-assets", 835, d::assets, [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTHKTradeAssetQueryController>(walker.page());
+              if (!page) return "the Hong Kong assets page is not on top";
+              if (page->AssetsData().stringFor("BZMC") != "美元USD") return "the summary is not the US dollar account's";
+              if (page->stockGridView()->allExpandCells().empty()) return "no position row is open";
+              return d::ttd::showsThenForgets(walker, "WTHKTradeAssetQueryController");
             }});
   tour.add({"trade-hk-settings", 838,
             [](YRKTourWalker& walker) {

@@ -78,7 +78,8 @@ QuickTradeTarget CMPopViewJumpHandle::pageForQuickTrade(int32_t type, const std:
       } else page("WTEntrustSellController", Value::dictionary({{"stockCode", c}}));
       break;
     case 2:
-      if (login.special) {
+      if (L == 3) page("WTHKTradeCancellationsController", Value::dictionary());
+      else if (login.special) {
         page("QVWithdranalsViewController", Value::dictionary());
         t.operation = 1352;
       } else page("WTStockListController", Value::dictionary({{"listType", 2}}));
@@ -95,7 +96,8 @@ QuickTradeTarget CMPopViewJumpHandle::pageForQuickTrade(int32_t type, const std:
       t.animated = false;
       break;
     case 11:
-      if (login.special) t.tradeTab = true;
+      if (L == 3) page("WTHKTradeAssetQueryController", Value::dictionary({{"listType", 1601}}));
+      else if (login.special) t.tradeTab = true;
       else {
         page("WTAssertController", Value::dictionary());
         t.operation = 20036;

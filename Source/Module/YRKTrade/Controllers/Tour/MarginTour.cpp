@@ -3,7 +3,9 @@
 #include "MarginTradeMenu.h"
 #include "UIKit/AlertView.h"
 #include "WTMarginAssertController.h"
+#include "WTMarginCollateralPages.h"
 #include "WTMarginEntrustPages.h"
+#include "WTMarginListPages.h"
 
 namespace yrk {
 
@@ -40,6 +42,25 @@ std::shared_ptr<Page> openForm(YRKTourWalker& walker, const std::string& icon) {
 
 std::shared_ptr<WTMarginEntrustBuyController> openCollateralBuy(YRKTourWalker& walker) {
   return openForm<WTMarginEntrustBuyController>(walker, "担保品买");
+}
+
+// "担保品划转" of the menu: the ordinary account's login (the broker wants it), then the
+// transfer-in page with the ordinary positions and 600100 quoted.
+std::shared_ptr<WTMarginCollaterInViewController> openTransferIn(YRKTourWalker& walker) {
+  if (!ttd::logInToMenuOfKind(walker, true) || !assetsShown(walker)) return nullptr;
+  if (!walker.tapIdentifier("MarginMenu担保品划转")) return nullptr;
+  if (walker.waitUntil([&] { return std::dynamic_pointer_cast<CollateralTransferLogin>(walker.page()) != nullptr; }, 5)) {
+    if (!ttd::typeInto(walker, "CollateralLoginPassword", "111111") || !walker.tapIdentifier("CollateralLoginConfirm"))
+      return nullptr;
+  }
+  if (!walker.waitUntil([&] { return std::dynamic_pointer_cast<WTMarginCollaterInViewController>(walker.page()) != nullptr; }, 20))
+    return nullptr;
+  auto page = std::dynamic_pointer_cast<WTMarginCollaterInViewController>(walker.page());
+  if (!walker.waitUntil([&] { return page->stockTop10GridView()->responseData().count() > 0 && ttd::noProgressShows(); }, 20))
+    return nullptr;
+  if (!ttd::typeInto(walker, "CollateralCode", "600100")) return nullptr;
+  return walker.waitUntil([&] { return !page->availabelField()->text().empty() && ttd::noProgressShows(); }, 20) ? page
+                                                                                                                : nullptr;
 }
 
 }  // namespace margin_tour_detail
@@ -103,6 +124,33 @@ void registerMarginTourSteps(YRKTour& tour) {
               if (!page) return "the sell-to-repay form is not on top";
               if (page->downLimitTitle()->text() != "需还") return "the form shows no debt";
               return d::ttd::showsThenForgets(walker, "WTSellStockPayMoneyController");
+            }});
+  tour.add({"trade-margin-collateral-transfer", 799,
+            [](YRKTourWalker& walker) { return d::openTransferIn(walker) != nullptr; },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTMarginCollaterInViewController>(walker.page());
+              if (!page) return "the collateral transfer-in page is not on top";
+              if (page->accountField()->listData().empty()) return "no ordinary shareholder account shows";
+              if (page->availabelField()->text().empty()) return "no transferable quantity shows";
+              return d::ttd::showsThenForgets(walker, "WTMarginCollaterInViewController");
+            }});
+  tour.add({"trade-margin-queries", 799,
+            [](YRKTourWalker& walker) {
+              if (!d::ttd::logInToMenuOfKind(walker, true) || !d::assetsShown(walker)) return false;
+              if (!walker.tapIdentifier("MarginMenu综合查询") ||
+                  !walker.waitUntil([&] { return std::dynamic_pointer_cast<WTComplexMenuController>(walker.page()) != nullptr; }, 5))
+                return false;
+              if (!walker.tapText("当日委托")) return false;
+              return walker.waitUntil([&] {
+                auto page = std::dynamic_pointer_cast<WTMarginStockListController>(walker.page());
+                return page && page->stockGridView() && d::ttd::noProgressShows();
+              }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTMarginStockListController>(walker.page());
+              if (!page) return "the margin list page is not on top";
+              if (page->title() != "当日委托" || page->headerKey() != "12139") return "the list is not today's margin orders";
+              return d::ttd::showsThenForgets(walker, "WTMarginStockListController");
             }});
   tour.add({"trade-margin-assets", 799,
             [](YRKTourWalker& walker) {

@@ -213,6 +213,16 @@ bool TradeGatewayBook::answersCredit(int function) {
     case 12136:
     case 12140:
     case 12326:
+    case 12138:
+    case 12142:
+    case 12144:
+    case 12146:
+    case 12126:
+    case 12028:
+    case 12252:
+    case 12254:
+    case 12154:
+    case 12152:
       return true;
     default:
       return false;
@@ -782,6 +792,61 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
         return answerFields(function, rest);
       }
       return refusalFields(function, "-51", "该委托不可撤单");
+    }
+    case 12138:
+    case 12142:
+    case 12144:
+    case 12146:
+    case 12126:
+    case 12028:
+    case 12252:
+    case 12254:
+    case 12154:
+    case 12152: {
+      const bool dated = function == 12144 || function == 12146;
+      const std::string today = dateOf(now());
+      const std::string begin = dated ? param("1022") : today;
+      const std::string end = dated ? param("1023") : today;
+      if (dated && (!tgb::isDay(begin) || !tgb::isDay(end))) return refusalFields(function, "-53", "查询日期不正确");
+      if (begin > end) return refusalFields(function, "-52", "开始日期不能大于结束日期");
+      const std::string code = param("1036");
+      std::vector<Fields> all;
+      auto named = [&](const std::string& c) { auto q = quote(c); return q ? q->name : std::string(); };
+      if (function == 12138 || function == 12144) {
+        for (const BookOrder& o : book.orders)
+          if (o.date >= begin && o.date <= end) all.push_back(tgb::orderRecord(o));
+      } else if (function == 12142 || function == 12146) {
+        for (const BookOrder& o : book.orders)
+          if (o.state == BookOrder::Filled && o.dealDate >= begin && o.dealDate <= end) all.push_back(tgb::dealRecord(o));
+      } else if (function == 12126) {
+        // The financing debts: the financing buys not cancelled.
+        for (const BookOrder& o : book.orders)
+          if (o.marginKind == 1 && o.state != BookOrder::Cancelled)
+            all.push_back({{"1038", o.date}, {"1042", o.entrustNumber}, {"1036", o.code}, {"1037", o.name},
+                           {"1040", std::to_string(o.quantity)}, {"1041", tgb::priceText(o.price, o.decimals)},
+                           {"1568", tgb::centsText(tgb::amountCents(o.price, o.decimals, o.quantity))},
+                           {"1019", o.shareholder}});
+      } else if (function == 12028) {
+        for (const auto& [c, owed] : book.shortDebt)
+          if (owed > 0)
+            all.push_back({{"1036", c}, {"1037", named(c)}, {"1569", std::to_string(owed)}, {"1040", std::to_string(owed)}});
+      } else {
+        // Targets and lending sources: the securities the broker lends or finances.
+        for (const auto& [c, lendable] : book.lendable) {
+          if (!code.empty() && c != code) continue;
+          Fields r = {{"1036", c}, {"1037", named(c)}, {"1021", accountTypeOf(c)}};
+          if (function == 12154 || function == 12254) r.emplace_back("1061", std::to_string(lendable));
+          r.emplace_back("1546", function == 12152 ? "0.70" : "0.50");
+          all.push_back(std::move(r));
+        }
+      }
+      const size_t first = static_cast<size_t>(tgb::parseCount(param("1206")).value_or(0));
+      const size_t count = static_cast<size_t>(tgb::parseCount(param("1277")).value_or(0));
+      std::vector<Fields> page;
+      for (size_t i = first; i < all.size() && page.size() < count; ++i) page.push_back(all[i]);
+      Fields rest;
+      appendList(rest, page, all.size());
+      return answerFields(function, rest);
     }
     case 12140: {
       std::vector<Fields> all;

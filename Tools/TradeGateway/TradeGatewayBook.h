@@ -79,6 +79,11 @@
 //   the cancellation of a resting one (1042), refused for any other;
 // - 12140 the resting margin orders of the day and 12136 their cancellation (1042), which
 //   gives back the money, quantity, quota or lendable securities they held.
+// - the credit lists, paged as above: 12138 the day's margin orders, 12144 those dated 1022..1023,
+//   12142 / 12146 their deals, 12126 the financing debts (the financing buys not cancelled, 1568
+//   the amount), 12028 the securities owed (1569), 12252 / 12254 / 12154 / 12152 the securities
+//   the broker finances, lends (1061 the lendable quantity) or takes as collateral (1546 the
+//   rate), optionally of one code (1036).
 // 880001's credit book holds 300,000.00 and 1,250 600100, 800 000100 and 300 of the
 // suspended 600999; its financing quota is 200,000.00 and the broker lends 3,000 600100 and
 // 1,000 000100.

@@ -7,7 +7,7 @@
 #include "UIKit/TableViewCell.h"
 #include "WTDataHelper.h"
 #include "YRKPageRegistration.h"
-#include "YRKTradeDataInterface.h"
+#include "TradeMarginModel.h"
 
 namespace yrk {
 
@@ -94,7 +94,7 @@ void MarginBalanceTable::getVirudInfo() {
 
 void MarginBalanceTable::requestCapital() {
   std::weak_ptr<MarginBalanceTable> weak = sharedAs<MarginBalanceTable>();
-  requests_.requestRows(*this, YRKTradeDataInterface::makeRequestMarginZCFZList(0, 10, "0"), TradeProgress::None,
+  requests_.requestRows(*this, TradeMargin::balanceSheetRequest(), TradeProgress::None,
                         [weak](const TradeRows& rows) {
                           auto page = weak.lock();
                           if (!page) return;

@@ -4,6 +4,7 @@
 #include "AdvertisementView.h"
 #include "AdvertisementViewDelegate.h"
 #include "DLDataManagement.h"
+#include "Foundation/DateFormatter.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/UserDefaults.h"
 #include "TradeArtwork.h"
@@ -15,6 +16,7 @@
 #include "WTUIUtil.h"
 #include "WTUserManagement.h"
 #include "YRKCommonRequestModule.h"
+#include "YRKHTTPDataRequest.h"
 #include "YRKPageJumpServices.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKProjectContext.h"
@@ -131,6 +133,7 @@ void MarginTradeMenu::initExtendedData() {
   WTCustomMenuBaseController::initExtendedData();
   setShowBackBtn(false);
   marginModel_ = std::make_shared<TradeMarginModel>();
+  httpRequest_ = YRKDataRequest::create<YRKHTTPDataRequest>();
 }
 
 void MarginTradeMenu::loadUIData() {
@@ -389,6 +392,20 @@ void MarginTradeMenu::requestCapital() {
   });
 }
 
+void MarginTradeMenu::requestNewsJsonData() {
+  const std::string today = fnd::DateFormatter::format(fnd::Date::now(), "yyyy-MM-dd");
+  if (!httpRequest_ || jsonReqDate_ == today) return;
+  std::weak_ptr<MarginTradeMenu> weak = sharedAs<MarginTradeMenu>();
+  TradeMarginModel::requestNewStocks(*httpRequest_, [weak, today](bool listed) {
+    auto page = weak.lock();
+    if (!page) return;
+    page->jsonReqDate_ = today;
+    if (!listed) return;
+    page->hasNewStock_ = true;
+    if (page->menuTableView_) page->menuTableView_->reloadData();
+  });
+}
+
 void MarginTradeMenu::setCapitalInfo(const fnd::Value& record) {
   if (!totalAssetsLab_ || !record.isDictionary()) return;
   totalAssetsLab_->setText(WTDataHelper::recordText(record["1087"]));
@@ -436,6 +453,7 @@ void MarginTradeMenu::fastTradingjump() {
   const std::string type = d.wtfastType();
   const std::string code = d.wtfastCode();
   if (type.empty()) {
+    requestNewsJsonData();
     requestCapital();
     return;
   }

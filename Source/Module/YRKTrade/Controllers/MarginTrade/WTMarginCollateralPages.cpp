@@ -13,7 +13,6 @@
 #include "WTMenuBases.h"
 #include "WTUIUtil.h"
 #include "YRKPageRegistration.h"
-#include "YRKTradeDataInterface.h"
 #include "YRKTradeDataManagement.h"
 #include "YRKTradePages.h"
 
@@ -165,7 +164,7 @@ void CollateralTransferLogin::done() {
   if (!txPassword_ || !txAccount_) return;
   const std::string account = txAccount_->text();
   const fnd::Value request =
-      YRKTradeDataInterface::makeRequestTransferLogin(txPassword_->text(), account, accountType_, account);
+      TradeMargin::transferLoginRequest(txPassword_->text(), account, accountType_);
   std::weak_ptr<CollateralTransferLogin> weak = sharedAs<CollateralTransferLogin>();
   requests_->requestRows(
       *this, request, TradeProgress::None,
@@ -463,8 +462,8 @@ void WTMarginCollateralTransferController::requestAmount() {
   std::weak_ptr<WTMarginCollateralTransferController> weak = sharedAs<WTMarginCollateralTransferController>();
   marginModel_->requests().send(
       *this,
-      YRKTradeDataInterface::makeRequestMarginAvailableAmount(holder->accountType, holder->shareholderAccount,
-                                                              codeTextField_->text(), "", "0", direction().flag),
+      TradeMargin::transferQuantityRequest(transferIn(), holder->accountType, holder->shareholderAccount,
+                                           codeTextField_->text()),
       TradeProgress::None,
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
@@ -475,15 +474,8 @@ void WTMarginCollateralTransferController::requestAmount() {
 }
 
 void WTMarginCollateralTransferController::requestPageDataNum(int32_t start, int32_t count) {
-  std::string branch, account, password;
-  const fnd::Value ordinary = WTMarginCollateral::ordinaryRecords();
-  if (WTMarginCollateral::needsOrdinaryLogin() && ordinary.isArray() && ordinary.count() > 0) {
-    branch = wmc::text(ordinary[0], "1005");
-    account = wmc::text(ordinary[0], "1016");
-    password = wmc::text(ordinary[0], "1030");
-  }
-  const fnd::Value request = YRKTradeDataInterface::makeRequestDBPHoldPositionList(
-      branch, account, password, "", direction().tradeType, start, count);
+  const fnd::Value request = TradeMargin::transferPositionsRequest(
+      transferIn(), WTMarginCollateral::needsOrdinaryLogin(), WTMarginCollateral::ordinaryRecords(), start, count);
   if (request.isNil()) return;
   if (start == 0 && stockTop10GridView_) stockTop10GridView_->resetPosition();
   HUD::showHudWithAnimation(*this, true);
@@ -556,9 +548,9 @@ fnd::Value WTMarginCollateralTransferController::transferRequest(std::string* re
     if (reason) *reason = kNoOrdinaryAccountText;
     return fnd::Value();
   }
-  return YRKTradeDataInterface::makeRequestStockDBPHZ(
-      direction().direction, types[static_cast<size_t>(selectrow_)], holders[static_cast<size_t>(selectrow_)],
-      codeTextField_->text(), amountTextField_->text(), ordinaryHolder, systemCode);
+  return TradeMargin::transferRequest(transferIn(), types[static_cast<size_t>(selectrow_)],
+                                      holders[static_cast<size_t>(selectrow_)], codeTextField_->text(),
+                                      amountTextField_->text(), ordinaryHolder, systemCode);
 }
 
 void WTMarginCollateralTransferController::iconAction(const ui::Button& button) {

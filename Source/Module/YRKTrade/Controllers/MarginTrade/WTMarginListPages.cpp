@@ -15,7 +15,6 @@
 #include "WTMenuBases.h"
 #include "WTUIUtil.h"
 #include "YRKPageRegistration.h"
-#include "YRKTradeDataInterface.h"
 
 namespace yrk {
 
@@ -116,61 +115,11 @@ std::optional<ListKind> kindOf(Family family, int32_t listType) {
 
 fnd::Value requestOf(int32_t listType, int32_t position, int32_t count, const std::string& code,
                      const std::string& beginDate, const std::string& endDate, int64_t segment) {
-  using I = YRKTradeDataInterface;
-  switch (listType) {
-    case 1111:
-      if (segment == 0) return I::makeRequestMarginRZBDList(position, count, code);
-      if (segment == 1) return I::makeRequestMarginRQBDList(position, count, code);
-      return fnd::Value();
-    case 1112:
-      return I::makeRequestMarginDBPList(position, count, code);
-    case 1120:
-      return I::makeRequestMarginRQBDList(position, count, code);
-    case 1119:
-      return I::makeRequestMarginRZBDList(position, count, code);
-    case 1121:
-      return I::makeRequestMarginRQQYList(position, count, code);
-    case 1103:
-      return I::makeRequestMarginHistoryDealList(position, count, beginDate, endDate);
-    case 1104:
-      return I::makeRequestMarginHistoryEntrustList(position, count, beginDate, endDate);
-    case 1118:
-      return I::makeRequestMarginFundsFlowList(position, count, beginDate, endDate, "9");
-    case 1124:
-      return I::makeRequestMarginYJLRZList(position, count, beginDate, endDate);
-    case 1125:
-      return I::makeRequestMarginYJLRQList(position, count, beginDate, endDate);
-    case 1101:
-      return I::makeRequestMarginTodayDealList(position, count);
-    case 1102:
-      return I::makeRequestMarginTodayEntrustList(position, count);
-    case 1117:
-      return I::makeRequestMarginDBPHZCDList(position, count, "1");
-    case 1109:
-    case 1122:
-      return I::makeRequestMarginRZFZList(position, count);
-    case 1110:
-    case 1123:
-      return I::makeRequestMarginRQFZList(position, count);
-    case 0:
-      return I::makeRequestMarginWithdrawalList(position, count);
-    default:
-      return fnd::Value();
-  }
+  return TradeMargin::listRequest(listType, position, count, code, beginDate, endDate, segment);
 }
 
-fnd::Value transferCancellation(const fnd::Value& r) {
-  return YRKTradeDataInterface::makeRequestStockDBPWithdrawal(
-      wml::text(r, "1036"), wml::text(r, "1037"), wml::text(r, "1026"), wml::text(r, "1042"), wml::text(r, "1021"),
-      wml::text(r, "1019"), wml::text(r, "1003"), wml::text(r, "1800"));
-}
-
-fnd::Value orderCancellation(const fnd::Value& r) {
-  return YRKTradeDataInterface::makeRequestMarginWithdrawal(wml::text(r, "1036"), wml::text(r, "1037"),
-                                                            wml::text(r, "1026"), wml::text(r, "1042"),
-                                                            wml::text(r, "1019"), wml::text(r, "1003"),
-                                                            wml::text(r, "1800"));
-}
+fnd::Value transferCancellation(const fnd::Value& r) { return TradeMargin::transferCancellation(r); }
+fnd::Value orderCancellation(const fnd::Value& r) { return TradeMargin::orderCancellation(r); }
 
 }  // namespace WTMarginLists
 

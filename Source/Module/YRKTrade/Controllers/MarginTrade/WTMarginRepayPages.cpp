@@ -10,7 +10,6 @@
 #include "WTEntrustPages.h"
 #include "WTUIUtil.h"
 #include "YRKPageRegistration.h"
-#include "YRKTradeDataInterface.h"
 
 namespace yrk {
 
@@ -158,8 +157,7 @@ void WTCashPayMoneyController::requestAvailableAmount() {
   std::weak_ptr<WTCashPayMoneyController> weak = sharedAs<WTCashPayMoneyController>();
   marginModel_->requests().send(
       *this,
-      YRKTradeDataInterface::makeRequestMarginAvailableAmount("", "", "", "", std::to_string(currencyField_->selectedRow()),
-                                                              "5"),
+      TradeMargin::repayFiguresRequest("5", "", "", "", "", std::to_string(currencyField_->selectedRow())),
       TradeProgress::HiddenOnAnswer,
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
@@ -184,8 +182,8 @@ std::string WTCashPayMoneyController::confirmationText() const {
 }
 
 void WTCashPayMoneyController::requestEntrust() {
-  const fnd::Value request = YRKTradeDataInterface::makeRequestMarginTrade(
-      "5", "", "", "", payAmountField_->text(), std::to_string(currencyField_->selectedRow()), "", "0", "", "");
+  const fnd::Value request = TradeMargin::repaymentRequest("5", "", "", "", payAmountField_->text(),
+                                                           std::to_string(currencyField_->selectedRow()), "");
   clearView();
   std::weak_ptr<WTCashPayMoneyController> weak = sharedAs<WTCashPayMoneyController>();
   sendRepayment(request, [weak] {
@@ -283,8 +281,8 @@ void WTHoldStockPayStockController::requestAvailableAmount() {
   std::weak_ptr<WTHoldStockPayStockController> weak = sharedAs<WTHoldStockPayStockController>();
   marginModel_->requests().send(
       *this,
-      YRKTradeDataInterface::makeRequestMarginAvailableAmount(accountType_, holder ? holder->shareholderAccount : "",
-                                                              stockCodeField_->text(), "0", "0", "6"),
+      TradeMargin::repayFiguresRequest("6", accountType_, holder ? holder->shareholderAccount : "",
+                                       stockCodeField_->text(), "0", "0"),
       TradeProgress::None,
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
@@ -317,9 +315,9 @@ std::string WTHoldStockPayStockController::confirmationText() const {
 
 void WTHoldStockPayStockController::requestEntrust() {
   auto holder = WTDataHelper::getShareholderByIndex(accountField_->selectedRow());
-  const fnd::Value request = YRKTradeDataInterface::makeRequestMarginTrade(
-      "6", holder ? holder->accountType : "", holder ? holder->shareholderAccount : "", stockCodeField_->text(), "", "0",
-      payAmountField_->text(), "0", "", "");
+  const fnd::Value request =
+      TradeMargin::repaymentRequest("6", holder ? holder->accountType : "", holder ? holder->shareholderAccount : "",
+                                    stockCodeField_->text(), "", "0", payAmountField_->text());
   clearView(true);
   sendRepayment(request, nullptr);
 }

@@ -343,6 +343,23 @@ TEST_F(CollateralTest, AnAutomaticReloginAsksTheOrdinaryLoginAgain) {
   }));
 }
 
+// The ordinary account's records, and the password in them, go with the time-out protection and
+// with every automatic login (also one that resumes the old session).
+TEST_F(CollateralTest, TheOrdinaryRecordsGoWithTheProtectionAndAnAutomaticLogin) {
+  auto login = open<CollateralTransferLogin>("CollateralTransferLogin");
+  auto in = logInOrdinary(*login, "111111");
+  ASSERT_TRUE(in);
+  ASSERT_TRUE(until([&] { return !busy(); }));
+  in->commonTradeUserAutoLogin();
+  EXPECT_TRUE(trade().transferAccountData().isNil());
+  pass(10);
+
+  trade().setTransferAccountData(fnd::Value::array({fnd::Value::dictionary({{"1019", "A123456789"}, {"1030", "111111"}})}));
+  trade().setLoginStatus(2);
+  in->processTradeProtect();
+  EXPECT_TRUE(trade().transferAccountData().isNil());
+}
+
 TEST_F(CollateralTest, GoldensOfTheLoginAndBothTransferPages) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   struct RestoreTheme {

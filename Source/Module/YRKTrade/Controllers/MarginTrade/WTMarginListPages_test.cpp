@@ -126,6 +126,30 @@ TEST_F(MarginListTest, EachListTypeHasItsTitleColumnsAndRequest) {
   expectChecksPass();
 }
 
+TEST_F(MarginListTest, TheContractMenuOpensEachDebtListByItsTitle) {
+  ASSERT_TRUE(marginLogin());
+  auto menu = open<WTContractMenuController>("WTContractMenuController", 0);
+  EXPECT_EQ(menu->title(), "合约查询");
+  ASSERT_EQ(menu->menuData().size(), 4u);
+  for (int32_t row = 0; row < 4; ++row) {
+    const auto& expected = WTContractMenuController::rows()[static_cast<size_t>(row)];
+    SCOPED_TRACE(expected.title);
+    menu->didClickMenuAtRow(row);
+    pass(1);  // the push's animation
+    auto page = std::dynamic_pointer_cast<WTViewBaseController>(top());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->className(), std::string(expected.className));
+    EXPECT_EQ(page->title(), expected.title);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+  }
+  // A title the menu does not list opens nothing.
+  menu->setMenuData({"担保品查询"});
+  menu->didClickMenuAtRow(0);
+  pass(1);
+  EXPECT_EQ(top(), menu);
+}
+
 TEST_F(MarginListTest, SearchesNeedSixCharactersAndTheTargetSelectorSwitchesListAndColumns) {
   ASSERT_TRUE(marginLogin());
   auto page = open<WTMarginListSearchController>("WTMarginListSearchController", 1111);

@@ -48,6 +48,10 @@ std::shared_ptr<WTMarginEntrustBuyController> openCollateralBuy(YRKTourWalker& w
 // transfer-in page with the ordinary positions and 600100 quoted.
 std::shared_ptr<WTMarginCollaterInViewController> openTransferIn(YRKTourWalker& walker) {
   if (!ttd::logInToMenuOfKind(walker, true) || !assetsShown(walker)) return nullptr;
+  // The transfer row lies below the fold: the menu is dragged up first, as a person scrolls.
+  auto menu = std::dynamic_pointer_cast<MarginTradeMenu>(walker.page());
+  if (!menu || !walker.driver().drag(*menu->menuTableView(), 0, -400)) return nullptr;
+  walker.settle();
   if (!walker.tapIdentifier("MarginMenu担保品划转")) return nullptr;
   if (walker.waitUntil([&] { return std::dynamic_pointer_cast<CollateralTransferLogin>(walker.page()) != nullptr; }, 5)) {
     if (!ttd::typeInto(walker, "CollateralLoginPassword", "111111") || !walker.tapIdentifier("CollateralLoginConfirm"))
@@ -140,17 +144,19 @@ void registerMarginTourSteps(YRKTour& tour) {
               if (!walker.tapIdentifier("MarginMenu综合查询") ||
                   !walker.waitUntil([&] { return std::dynamic_pointer_cast<WTComplexMenuController>(walker.page()) != nullptr; }, 5))
                 return false;
-              if (!walker.tapText("当日委托")) return false;
+              if (!walker.tapText("融券标的")) return false;
               return walker.waitUntil([&] {
-                auto page = std::dynamic_pointer_cast<WTMarginStockListController>(walker.page());
-                return page && page->stockGridView() && d::ttd::noProgressShows();
+                auto page = std::dynamic_pointer_cast<WTMarginListSearchController>(walker.page());
+                return page && page->stockGridView() && page->stockGridView()->responseData().count() > 0 &&
+                       d::ttd::noProgressShows();
               }, 20);
             },
             [](YRKTourWalker& walker) -> std::string {
-              auto page = std::dynamic_pointer_cast<WTMarginStockListController>(walker.page());
+              auto page = std::dynamic_pointer_cast<WTMarginListSearchController>(walker.page());
               if (!page) return "the margin list page is not on top";
-              if (page->title() != "当日委托" || page->headerKey() != "12139") return "the list is not today's margin orders";
-              return d::ttd::showsThenForgets(walker, "WTMarginStockListController");
+              if (page->title() != "融券标的查询" || page->headerKey() != "12255") return "the list is not the lending targets";
+              if (page->stockGridView()->responseData().count() == 0) return "no lending target shows";
+              return d::ttd::showsThenForgets(walker, "WTMarginListSearchController");
             }});
   tour.add({"trade-margin-assets", 799,
             [](YRKTourWalker& walker) {

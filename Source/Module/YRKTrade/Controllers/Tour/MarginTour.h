@@ -5,8 +5,8 @@
 // server, refreshed while in front); the confirmation of 100 shares; "融资买" the financing buy
 // form with the quantity the financing quota pays for; "卖券还款" the sell-to-repay form with the
 // financing debt; "担保品划转" the ordinary account's login and the transfer-in page with the
-// ordinary positions and 600100's transferable quantity; "综合查询" → "当日委托" today's margin
-// orders; "信用持仓" the credit assets with the credit positions.
+// ordinary positions and 600100's transferable quantity; "综合查询" → "融券标的" the securities the
+// broker lends; "信用持仓" the credit assets with the credit positions.
 
 #include "YRKTour.h"
 

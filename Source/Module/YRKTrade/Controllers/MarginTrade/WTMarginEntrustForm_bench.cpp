@@ -34,6 +34,7 @@
 #include "WTMarginEntrustPages.h"
 #include "WTMenuBases.h"
 #include "WTUserManagement.h"
+#include "WTVerifyCellPhone.h"
 #include "YRKMarketReplyClasses.h"
 #include "YRKTradeBaseInterface.h"
 #include "YRKTradeDataInterface.h"
@@ -123,13 +124,19 @@ void BM_MarginSixthDigitToFilledForm(benchmark::State& state) {
   const int64_t at = SimExchange::beijingTime(2025, 3, 5, 10, 30);
   quillon::peers::MarketServer market;
   quillon::peers::TradePeers peers;
-  if (!peers.start(0, &market, nullptr)) {
+  fnd::fs::createDirectories(fnd::Sandbox::documents());
+  yrk::WTVerifyCellPhone::setShared(yrk::WTVerifyCellPhone::create());
+  if (!market.start() || !peers.start(0, &market, nullptr)) {
     state.SkipWithError("the peers did not start");
     return;
   }
   peers.setExchange(exchange, [at] { return at; });
   quillon::peers::SimExchangeServer::install(market, exchange, [at] { return at; });
   dm.setMarketServerInfo(fnd::Value::array({market.serverEntry()}));
+  if (!runUntil([&] { return dm.isConnectedMarketServer(); })) {
+    state.SkipWithError("no market connection");
+    return;
+  }
   if (!logIn(dm, peers)) {
     state.SkipWithError("no margin login");
     return;

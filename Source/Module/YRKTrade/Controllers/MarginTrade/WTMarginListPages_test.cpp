@@ -280,6 +280,20 @@ TEST_F(MarginListTest, DirectRepaymentsOfMoneyAndOfSecurities) {
   expectChecksPass();
 }
 
+// The quote pages' quick trade sets a margin form's values by the registry's property names, on
+// the class and its bases.
+TEST_F(MarginListTest, AQuickTradeFromAQuotePageHandsItsCodeToTheMarginForm) {
+  auto& registry = fnd::ClassRegistry::shared();
+  const fnd::Value values = fnd::Value::dictionary({{"busSellType", int64_t(2)}, {"stockCode", "600100"}});
+  auto page = std::dynamic_pointer_cast<WTLeveragedBuyController>(registry.create("WTLeveragedBuyController"));
+  ASSERT_TRUE(page);
+  for (std::string cls = "WTLeveragedBuyController"; !cls.empty() && cls != "NSObject"; cls = registry.superclassOf(cls))
+    for (const auto& property : registry.propertiesOf(cls))
+      if (auto value = values.get(fnd::Value(property.name)); value && property.setter) property.setter(*page, value);
+  EXPECT_EQ(page->stockCode(), "600100");
+  EXPECT_EQ(page->busSellType(), 2);
+}
+
 TEST(MarginBalanceGroups, AKeyBelowHundredOpensAGroupAndMissingFieldsShowDashes) {
   using Columns = std::vector<std::pair<std::string, std::string>>;
   struct Case {

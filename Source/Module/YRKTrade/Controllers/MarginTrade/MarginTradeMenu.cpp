@@ -8,6 +8,7 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/UserDefaults.h"
 #include "TradeArtwork.h"
+#include "WTMarginCollateralPages.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
@@ -371,10 +372,7 @@ void MarginTradeMenu::didSelectItem(const fnd::Value& item) {
       // The ordinary account is proven by its own login unless the broker needs none or it
       // already was in this session.
       mtm::data().setMarginQuickType(6);
-      auto info = mtm::data().yrkTradeDataManagement().tradeLoginInfo();
-      const std::string dbp = info ? info->fields().DBPLoginType : std::string();
-      const bool proven = (!dbp.empty() && dbp != "1") || !mtm::data().yrkTradeDataManagement().transferAccountData().isNil();
-      push(WTMenuBases::page(proven ? "WTMarginCollaterInViewController" : "CollateralTransferLogin"), true);
+      push(WTMenuBases::page(WTMarginCollateral::transferEntryPage("WTMarginCollaterInViewController")), true);
       return;
     }
     return open(e, "", name);

@@ -290,6 +290,25 @@ TEST_F(CollateralTest, TheFormChecksInOrderAndSendsNothingWithoutAnAccountToName
   driver.runUntilIdle();
   EXPECT_TRUE(alertSays(WTMarginCollateralTransferController::kNoOrdinaryAccountText));
   EXPECT_FALSE(panel(WTMarginCollateralTransferController::kConfirmTitle));
+  tapIn("提示信息", "返回");
+
+  // No credit shareholder account of the security's market: the Shenzhen one is gone.
+  fnd::Value credit = fnd::Value::array();
+  credit.append(trade().shareholderAccountData()[0]);
+  trade().setShareholderAccountData(credit);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  in = std::dynamic_pointer_cast<WTMarginCollaterInViewController>(WTMenuBases::page("WTMarginCollaterInViewController"));
+  push(in);
+  in->codeTextField()->setText("");
+  ASSERT_TRUE(driver.typeText(*in->codeTextField(), "000100"));
+  ASSERT_TRUE(until([&] { return !in->nameLabel()->text().empty() && !busy(); }));
+  EXPECT_EQ(in->selectrow(), -1);
+  in->amountTextField()->setText("100");
+  driver.tap(*in->confirmButton());
+  driver.runUntilIdle();
+  EXPECT_TRUE(alertSays(WTMarginCollateralTransferController::kNoCreditAccountText));
+  EXPECT_FALSE(panel(WTMarginCollateralTransferController::kConfirmTitle));
   EXPECT_EQ(peers.gateway().receivedCount(12150), 0u);
 }
 

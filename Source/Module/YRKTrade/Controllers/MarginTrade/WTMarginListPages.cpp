@@ -167,7 +167,7 @@ void WTMarginListCore::rowAction(ui::AlertViewDelegate* alertDelegate) {
   page_.showAlertMessage(message);
 }
 
-void WTMarginListCore::cancelSelected(ui::AlertViewDelegate* alertDelegate, std::function<void()> reload) {
+void WTMarginListCore::cancelSelected(ui::AlertViewDelegate* alertDelegate) {
   auto k = kind();
   if (!k || !grid_) return;
   const fnd::Value& records = grid_->responseData();
@@ -199,7 +199,6 @@ void WTMarginListCore::cancelSelected(ui::AlertViewDelegate* alertDelegate, std:
                                 ? "撤单结果未知（" + failure + "），撤单可能已提交。请刷新“" + listName + "”查看。"
                                 : failure);
       });
-  (void)reload;
 }
 
 // ---- WTMarginListSearchController ----
@@ -373,7 +372,7 @@ void WTMarginStockListController::clickedButtonAtIndex(ui::AlertView& alert, int
   else if (alert.tag() == WTMarginLists::kResultTag) requestPageDataNum(0, WTGridView::kPageSize);
 }
 
-void WTMarginStockListController::callateralWithdrawals() { core_.cancelSelected(this, nullptr); }
+void WTMarginStockListController::callateralWithdrawals() { core_.cancelSelected(this); }
 
 // ---- the list pages under the quick-jump bar ----
 
@@ -487,7 +486,7 @@ void WTMarginQuickListController::gridViewDidSelectRowAtIndex(WTGridView& grid, 
 }
 
 void WTMarginQuickListController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
-  if ((alert.tag() == 3 || alert.tag() == 1) && index == 1) core_.cancelSelected(this, nullptr);
+  if ((alert.tag() == 3 || alert.tag() == 1) && index == 1) core_.cancelSelected(this);
   else if (alert.tag() == WTMarginLists::kResultTag) requestPageDataNum(0, WTGridView::kPageSize);
 }
 

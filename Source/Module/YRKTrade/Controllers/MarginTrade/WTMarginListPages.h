@@ -97,7 +97,7 @@ class WTMarginListCore {
   // The tapped row's action (`alertDelegate` answers the cancellation alerts).
   void rowAction(ui::AlertViewDelegate* alertDelegate);
   // "撤单" of the detail alert: the cancellation of the selected row.
-  void cancelSelected(ui::AlertViewDelegate* alertDelegate, std::function<void()> reload);
+  void cancelSelected(ui::AlertViewDelegate* alertDelegate);
   const TradeRequestHelper& requests() const { return requests_; }
   std::shared_ptr<ui::AlertView> detailAlert, resultAlert;
 

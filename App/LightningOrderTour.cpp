@@ -3,7 +3,8 @@
 // over the minute chart, "闪电买入" the order form, a tap on the order book's first ask copies
 // its price, "半仓" takes half the largest quantity and "买入" asks for the confirmation; after
 // "确定" (and, for a security above the account's risk grade, "确定" once more) the gateway's answer
-// names the contract ("合同号为").
+// names the contract ("合同号为"). With a margin login the same "交易" offers the margin trades:
+// "融资买入" opens the quoted financing buy form.
 
 #include "LightningOrderTour.h"
 
@@ -16,6 +17,8 @@
 #include "UIKit/AlertView.h"
 #include "UIKit/TextField.h"
 #include "UIKit/Window.h"
+#include "WTMarginEntrustPages.h"
+#include "YRKPopoverView.h"
 #include "YRKTour.h"
 #include "YRKTradeLightningOrders.h"
 #include "YRKTrendContainerViewController.h"
@@ -24,6 +27,7 @@ namespace yrk {
 namespace trade_tour_detail {
 // From the trade tab's steps.
 bool logInToMenu(YRKTourWalker& walker);
+bool logInToMenuOfKind(YRKTourWalker& walker, bool margin);
 std::string showsThenForgets(YRKTourWalker& walker, const char* className);
 }  // namespace trade_tour_detail
 }  // namespace yrk
@@ -110,6 +114,26 @@ bool buyFromTheStockPage(YRKTourWalker& walker) {
   return walker.waitUntil(answered, 20);
 }
 
+// After a margin login the tool bar's "交易" offers the margin trades; "融资买入" opens the
+// financing buy form on the stock, quoted.
+bool marginBuyFromThePopMenu(YRKTourWalker& walker) {
+  if (!yrk::trade_tour_detail::logInToMenuOfKind(walker, true)) return false;
+  if (auto program = dynamic_cast<QuillonTourWalker*>(&walker)) program->backToStart();
+  if (!yrk::openStockPageFromMarket(walker)) return false;
+  walker.waitUntil([&] { return yrk::stockPageMissing(walker).empty(); }, 20);
+  auto container = yrk::shownStockPage(walker);
+  auto bar = container ? container->marqueeView() : nullptr;
+  auto trade = bar ? ui::test::find(*bar, ui::test::Query::withText("交易")) : nullptr;
+  if (!trade || !walker.driver().tap(*trade)) return false;
+  if (!walker.waitUntil([] { return yrk::YRKPopoverView::isExists(); }, 5)) return false;
+  auto popover = yrk::YRKPopoverView::currentPopoverView();
+  if (!popover || !walker.tapTextIn(*popover, "融资买入")) return false;
+  return walker.waitUntil([&] {
+    auto form = std::dynamic_pointer_cast<yrk::WTLeveragedBuyController>(walker.page());
+    return form && form->priceData() && !form->availableAmountField()->text().empty();
+  }, 20);
+}
+
 }  // namespace lightning_tour_detail
 
 void registerLightningOrderTourSteps(yrk::YRKTour& tour) {
@@ -119,6 +143,13 @@ void registerLightningOrderTourSteps(yrk::YRKTour& tour) {
               if (!done || done->message().find("委托请求提交成功。合同号为：") == std::string::npos)
                 return "no contract number shows";
               return yrk::trade_tour_detail::showsThenForgets(walker, "YRKTrendContainerViewController");
+            }});
+  tour.add({"trade-margin-popmenu-buy", 765, d::marginBuyFromThePopMenu, [](yrk::YRKTourWalker& walker) -> std::string {
+              auto form = std::dynamic_pointer_cast<yrk::WTLeveragedBuyController>(walker.page());
+              if (!form) return "the financing buy form is not on top";
+              if (form->stockCodeField()->text().size() != 6) return "the form has not the stock's code";
+              if (form->availableAmountField()->text().find("可融") != 0) return "no financed quantity shows";
+              return yrk::trade_tour_detail::showsThenForgets(walker, "WTLeveragedBuyController");
             }});
 }
 

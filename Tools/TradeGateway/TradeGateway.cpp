@@ -681,6 +681,7 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
   }
   // Render the expected body from the function table (and the session's common block).
   auto spec = model.functions.find(function);
+  bool identityCarried = false;
   std::string problem;
   std::string expected;
   if (spec == model.functions.end()) {
@@ -711,6 +712,7 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
           fields[3].second.empty()) {
         block = {{"21010", c.guid}};
         specParams = &*identity;
+        identityCarried = true;
       } else {
         identity.reset();
         const auto tradeType = valueOf(Fields(fields.rbegin(), fields.rend()), "1552");
@@ -774,6 +776,36 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
     const GatewayAccount* account = model.account(c.account);
     if (!account) return refusalFields(function, "-300", "请先登录");
     return structuredFunds_.answer(function, fields, *account);
+  }
+  // The ordinary account of a margin login, proven by the identity a request carries for it.
+  if (c.margin && c.loginType == 1 && (function == 12234 || (function == 12350 && identityCarried))) {
+    auto param = [&](const char* tag) { return valueOf(Fields(fields.rbegin(), fields.rend()), tag).value_or(""); };
+    const GatewayAccount* session = model.account(c.account);
+    const GatewayAccount* ordinary = nullptr;
+    for (const GatewayAccount& a : model.accounts)
+      if (session && a.broker == session->broker && !a.hongKong &&
+          (a.account == param("1016") || (!a.tradeAccount.empty() && a.tradeAccount == param("1016"))))
+        ordinary = &a;
+    if (!ordinary || !model.checkPassword(*ordinary, param("1030")))
+      return refusalFields(function, "-30", "普通账户交易密码错误");
+    if (ordinary->account != c.account) return refusalFields(function, "-31", "普通账户与信用账户不属于同一客户");
+    if (function == 12234) {
+      std::vector<Fields> records;
+      for (const Shareholder& s : ordinary->shareholders)
+        records.push_back({{"1019", s.account}, {"1020", s.name}, {"1021", s.market},
+                           {"1005", ordinary->departmentCode}, {"1016", ordinary->account},
+                           {"1715", "PT" + ordinary->account}});
+      Fields rest;
+      appendList(rest, records, records.size());
+      return answerFields(function, rest);
+    }
+  }
+  if (c.margin && function == 12150) {
+    const GatewayAccount* session = model.account(c.account);
+    const GatewayBroker* broker = session ? model.broker(session->broker) : nullptr;
+    const std::string type = broker ? broker->collateralLoginType : "0";
+    const bool named = !valueOf(Fields(fields.rbegin(), fields.rend()), "1661").value_or("").empty();
+    if ((type.empty() || type == "1") && !named) return refusalFields(function, "-58", "请先登录普通账户");
   }
   // A margin login trades on the credit account's book.
   if (c.margin && TradeGatewayBook::answersCredit(function)) {
@@ -964,7 +996,7 @@ Fields TradeGateway::answerLogin(Connection& c, int function, const Fields& fiel
   const std::string checksum = broker ? broker->dictionaryChecksum : "";
   Fields record = {{"21010", c.guid},         {"1207", c.checkNumber},       {"1005", account->departmentCode},
                    {"1016", account->account}, {"1755", account->tradeAccount}, {"1756", account->tradeAccountType},
-                   {"1831", "0"},              {"1402", "0"},                 {"1563", "1"},
+                   {"1831", broker ? broker->collateralLoginType : "0"}, {"1402", "0"},                 {"1563", "1"},
                    {"1562", "0"},              {"1292", "1"},                 {"1291", "0"},
                    {"1799", "0"},              {"1403", "1"},                 {"1329", checksum},
                    {"1215", date}};

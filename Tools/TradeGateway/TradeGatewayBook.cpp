@@ -206,6 +206,23 @@ bool TradeGatewayBook::answersCredit(int function) {
     case 12134:
     case 12124:
     case 12026:
+    case 12350:
+    case 12150:
+    case 12180:
+    case 12182:
+    case 12136:
+    case 12140:
+    case 12326:
+    case 12138:
+    case 12142:
+    case 12144:
+    case 12146:
+    case 12126:
+    case 12028:
+    case 12252:
+    case 12254:
+    case 12154:
+    case 12152:
       return true;
     default:
       return false;
@@ -371,6 +388,31 @@ void TradeGatewayBook::seedHistory(BookAccount& book) {
   book.allotments.push_back({dateOf(today - 6 * kDay), "732001", "回环申购", "100023451", 4});
 }
 
+void TradeGatewayBook::settleTransfers(BookAccount& credit, BookAccount& ordinary) {
+  const std::string today = dateOf(now());
+  for (BookTransfer& t : credit.transfers) {
+    if (t.state != BookTransfer::Resting || t.date >= today) continue;
+    BookAccount& from = t.direction == 1 ? ordinary : credit;
+    BookAccount& to = t.direction == 1 ? credit : ordinary;
+    auto it = from.positions.find(t.code);
+    if (it == from.positions.end()) continue;
+    BookPosition moved = it->second;
+    const int64_t cost = it->second.quantity > 0 ? it->second.costCents * t.quantity / it->second.quantity : 0;
+    it->second.quantity -= t.quantity;
+    it->second.costCents -= cost;
+    if (it->second.quantity <= 0) from.positions.erase(it);
+    BookPosition& p = to.positions[t.code];
+    if (p.code.empty()) {
+      p = moved;
+      p.quantity = p.available = p.costCents = 0;
+    }
+    p.quantity += t.quantity;
+    p.available += t.quantity;
+    p.costCents += cost;
+    t.state = BookTransfer::Settled;
+  }
+}
+
 void TradeGatewayBook::match(BookAccount& book) {
   for (BookOrder& o : book.orders) {
     if (o.state != BookOrder::Resting || o.marginKind != 0) continue;
@@ -410,6 +452,7 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
   if (credit ? !answersCredit(function) : !answers(function)) return refusalFields(function, "-1", "不支持的功能号");
   BookAccount& book = bookOf(credit ? creditKey(gatewayAccount.account) : gatewayAccount.account);
   match(book);
+  if (credit) settleTransfers(book, bookOf(gatewayAccount.account));
   auto shareholderFor = [&](const std::string& account, const std::string& code) -> const Shareholder* {
     for (const Shareholder& s : gatewayAccount.shareholders)
       if (s.account == account && s.market == accountTypeOf(code)) return &s;
@@ -530,9 +573,24 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
     }
     case 12124: {
       const std::string kind = param("1026");
-      if (kind != "1" && kind != "2" && kind != "3" && kind != "4")
-        return refusalFields(function, "-48", "暂不支持该业务");
+      if (kind.size() != 1 || kind[0] < '1' || kind[0] > '8') return refusalFields(function, "-48", "暂不支持该业务");
       const std::string code = param("1036");
+      if (kind == "5") {
+        Fields rest;
+        appendList(rest, {{{"1462", tgb::centsText(book.moneyCents - book.frozenCents)},
+                           {"1568", tgb::centsText(book.financingUsedCents)}}});
+        return answerFields(function, rest);
+      }
+      if (kind == "6" || kind == "7" || kind == "8") {
+        const BookAccount& source = kind == "7" ? bookOf(gatewayAccount.account) : book;
+        auto it = source.positions.find(code);
+        int64_t amount = it == source.positions.end() ? 0 : it->second.available;
+        const int64_t owed = book.shortDebt.count(code) ? book.shortDebt[code] : 0;
+        if (kind == "6") amount = std::min(amount, owed);
+        Fields rest;
+        appendList(rest, {{{"1462", std::to_string(amount)}, {"1568", std::to_string(kind == "6" ? owed : 0)}}});
+        return answerFields(function, rest);
+      }
       auto q = quote(code);
       if (!q) return refusalFields(function, "-40", "证券代码不存在");
       int64_t amount = 0;
@@ -557,6 +615,35 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
     }
     case 12026: {
       const std::string kind = param("1026");
+      if (kind == "5") {
+        // A cash repayment: the amount travels as the price.
+        const auto cents = tgb::parsePrice(param("1041"), 2);
+        if (!cents || *cents <= 0) return refusalFields(function, "-54", "还款金额不正确");
+        if (*cents > book.financingUsedCents) return refusalFields(function, "-55", "还款金额超过融资负债");
+        if (*cents > book.moneyCents - book.frozenCents) return refusalFields(function, "-43", "可用资金不足");
+        book.moneyCents -= *cents;
+        book.financingUsedCents -= *cents;
+        Fields rest;
+        appendList(rest, {{{"1042", std::to_string(nextEntrust_++)}}});
+        return answerFields(function, rest);
+      }
+      if (kind == "6") {
+        const std::string code = param("1036");
+        auto quantity = tgb::parseCount(param("1040"));
+        auto held = book.positions.find(code);
+        const int64_t available = held == book.positions.end() ? 0 : held->second.available;
+        const int64_t owed = book.shortDebt.count(code) ? book.shortDebt[code] : 0;
+        if (!quantity || *quantity <= 0) return refusalFields(function, "-41", "还券数量不正确");
+        if (*quantity > owed) return refusalFields(function, "-56", "还券数量超过融券负债");
+        if (*quantity > available) return refusalFields(function, "-44", "可用股份不足");
+        held->second.available -= *quantity;
+        held->second.quantity -= *quantity;
+        if (held->second.quantity <= 0) book.positions.erase(held);
+        book.shortDebt[code] -= *quantity;
+        Fields rest;
+        appendList(rest, {{{"1042", std::to_string(nextEntrust_++)}}});
+        return answerFields(function, rest);
+      }
       if (kind != "1" && kind != "2" && kind != "3" && kind != "4")
         return refusalFields(function, "-48", "暂不支持该业务");
       const std::string code = param("1036");
@@ -606,13 +693,186 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
       appendList(rest, {{{"1042", o.entrustNumber}}});
       return answerFields(function, rest);
     }
+    case 12326: {
+      // The balance sheet: assets, the two debts, the maintenance ratio and the unused quota.
+      Fields capital = renminbiCapital(book);
+      int64_t shortCents = 0;
+      for (const auto& [code, owed] : book.shortDebt)
+        if (auto q = quote(code); q && owed > 0) shortCents += tgb::amountCents(q->last, q->decimals, owed);
+      const int64_t total = book.moneyCents;
+      int64_t assets = total;
+      for (const auto& [tag, value] : capital)
+        if (tag == "1087") assets = tgb::parsePrice(value, 2).value_or(total);
+      const int64_t debts = book.financingUsedCents + shortCents;
+      Fields r = capital;
+      r.emplace_back("1568", tgb::centsText(book.financingUsedCents));
+      r.emplace_back("1569", tgb::centsText(shortCents));
+      r.emplace_back("1570", debts > 0 ? tgb::centsText(assets * 10000 / debts) + "%" : "--");
+      r.emplace_back("1571", tgb::centsText(book.financingLimitCents - book.financingUsedCents));
+      Fields rest;
+      appendList(rest, {r});
+      return answerFields(function, rest);
+    }
+    case 12350: {
+      const std::string type = param("1552");
+      if (type != "0" && type != "1") return refusalFields(function, "-57", "划转类型不正确");
+      const BookAccount& source = type == "0" ? bookOf(gatewayAccount.account) : book;
+      const std::vector<Fields> all = positionRecords(source, "", param("1036"), type == "1");
+      const size_t first = static_cast<size_t>(tgb::parseCount(param("1206")).value_or(0));
+      const size_t count = static_cast<size_t>(tgb::parseCount(param("1277")).value_or(0));
+      std::vector<Fields> page;
+      for (size_t i = first; i < all.size() && page.size() < count; ++i) page.push_back(all[i]);
+      Fields rest;
+      appendList(rest, page, all.size());
+      return answerFields(function, rest);
+    }
+    case 12150: {
+      const std::string direction = param("1026");
+      if (direction != "1" && direction != "2") return refusalFields(function, "-57", "划转方向不正确");
+      const std::string code = param("1036");
+      const Shareholder* holder = shareholderFor(param("1019"), code);
+      if (!holder) return refusalFields(function, "-45", "股东账号与证券市场不符");
+      if (!param("1661").empty() && !shareholderFor(param("1661"), code))
+        return refusalFields(function, "-58", "普通股东账号与证券市场不符");
+      BookAccount& source = direction == "1" ? bookOf(gatewayAccount.account) : book;
+      auto quantity = tgb::parseCount(param("1040"));
+      auto held = source.positions.find(code);
+      const int64_t available = held == source.positions.end() ? 0 : held->second.available;
+      if (!quantity || *quantity <= 0) return refusalFields(function, "-41", "划转数量不正确");
+      if (*quantity > available) return refusalFields(function, "-44", "可划转数量不足");
+      held->second.available -= *quantity;
+      BookTransfer t;
+      t.entrustNumber = std::to_string(nextEntrust_++);
+      t.code = code;
+      t.name = held->second.name;
+      if (auto q = quote(code)) t.name = q->name;
+      t.shareholder = holder->account;
+      t.accountType = holder->market;
+      t.ordinaryShareholder = param("1661");
+      t.direction = direction == "1" ? 1 : 2;
+      t.quantity = *quantity;
+      t.date = dateOf(now());
+      t.time = timeOf(now());
+      book.transfers.push_back(t);
+      Fields rest;
+      appendList(rest, {{{"1042", t.entrustNumber}, {"1208", "划转委托已提交"}}});
+      return answerFields(function, rest);
+    }
+    case 12180: {
+      const bool cancellable = param("1214") == "1";
+      const std::string today = dateOf(now());
+      std::vector<Fields> all;
+      for (const BookTransfer& t : book.transfers) {
+        if (t.date != today || (cancellable && t.state != BookTransfer::Resting)) continue;
+        const char* status = t.state == BookTransfer::Resting ? "已报" : t.state == BookTransfer::Settled ? "已成" : "已撤";
+        all.push_back({{"1038", t.date}, {"1039", t.time}, {"1042", t.entrustNumber}, {"1036", t.code},
+                       {"1037", t.name}, {"1026", std::to_string(t.direction)},
+                       {"1025", t.direction == 1 ? "担保品转入" : "担保品转出"}, {"1040", std::to_string(t.quantity)},
+                       {"1043", status}, {"1019", t.shareholder}, {"1021", t.accountType}, {"1003", t.accountType},
+                       {"1800", "DBP" + t.entrustNumber}});
+      }
+      const size_t first = static_cast<size_t>(tgb::parseCount(param("1206")).value_or(0));
+      const size_t count = static_cast<size_t>(tgb::parseCount(param("1277")).value_or(0));
+      std::vector<Fields> page;
+      for (size_t i = first; i < all.size() && page.size() < count; ++i) page.push_back(all[i]);
+      Fields rest;
+      appendList(rest, page, all.size());
+      return answerFields(function, rest);
+    }
+    case 12182: {
+      const std::string number = param("1042");
+      for (BookTransfer& t : book.transfers) {
+        if (t.entrustNumber != number) continue;
+        if (t.state != BookTransfer::Resting) break;
+        t.state = BookTransfer::Cancelled;
+        BookAccount& source = t.direction == 1 ? bookOf(gatewayAccount.account) : book;
+        if (auto it = source.positions.find(t.code); it != source.positions.end()) it->second.available += t.quantity;
+        Fields rest;
+        appendList(rest, {{{"1042", number}, {"1208", "撤单请求已提交"}}});
+        return answerFields(function, rest);
+      }
+      return refusalFields(function, "-51", "该委托不可撤单");
+    }
+    case 12138:
+    case 12142:
+    case 12144:
+    case 12146:
+    case 12126:
+    case 12028:
+    case 12252:
+    case 12254:
+    case 12154:
+    case 12152: {
+      const bool dated = function == 12144 || function == 12146;
+      const std::string today = dateOf(now());
+      const std::string begin = dated ? param("1022") : today;
+      const std::string end = dated ? param("1023") : today;
+      if (dated && (!tgb::isDay(begin) || !tgb::isDay(end))) return refusalFields(function, "-53", "查询日期不正确");
+      if (begin > end) return refusalFields(function, "-52", "开始日期不能大于结束日期");
+      const std::string code = param("1036");
+      std::vector<Fields> all;
+      auto named = [&](const std::string& c) { auto q = quote(c); return q ? q->name : std::string(); };
+      if (function == 12138 || function == 12144) {
+        for (const BookOrder& o : book.orders)
+          if (o.date >= begin && o.date <= end) all.push_back(tgb::orderRecord(o));
+      } else if (function == 12142 || function == 12146) {
+        for (const BookOrder& o : book.orders)
+          if (o.state == BookOrder::Filled && o.dealDate >= begin && o.dealDate <= end) all.push_back(tgb::dealRecord(o));
+      } else if (function == 12126) {
+        // The financing debts: the financing buys not cancelled.
+        for (const BookOrder& o : book.orders)
+          if (o.marginKind == 1 && o.state != BookOrder::Cancelled)
+            all.push_back({{"1038", o.date}, {"1042", o.entrustNumber}, {"1036", o.code}, {"1037", o.name},
+                           {"1040", std::to_string(o.quantity)}, {"1041", tgb::priceText(o.price, o.decimals)},
+                           {"1568", tgb::centsText(tgb::amountCents(o.price, o.decimals, o.quantity))},
+                           {"1019", o.shareholder}});
+      } else if (function == 12028) {
+        for (const auto& [c, owed] : book.shortDebt)
+          if (owed > 0)
+            all.push_back({{"1036", c}, {"1037", named(c)}, {"1569", std::to_string(owed)}, {"1040", std::to_string(owed)}});
+      } else {
+        // Targets and lending sources: the securities the broker lends or finances.
+        for (const auto& [c, lendable] : book.lendable) {
+          if (!code.empty() && c != code) continue;
+          Fields r = {{"1036", c}, {"1037", named(c)}, {"1021", accountTypeOf(c)}};
+          if (function == 12154 || function == 12254) r.emplace_back("1061", std::to_string(lendable));
+          r.emplace_back("1546", function == 12152 ? "0.70" : "0.50");
+          all.push_back(std::move(r));
+        }
+      }
+      const size_t first = static_cast<size_t>(tgb::parseCount(param("1206")).value_or(0));
+      const size_t count = static_cast<size_t>(tgb::parseCount(param("1277")).value_or(0));
+      std::vector<Fields> page;
+      for (size_t i = first; i < all.size() && page.size() < count; ++i) page.push_back(all[i]);
+      Fields rest;
+      appendList(rest, page, all.size());
+      return answerFields(function, rest);
+    }
+    case 12140: {
+      std::vector<Fields> all;
+      for (const BookOrder& o : book.orders)
+        if (o.state == BookOrder::Resting) all.push_back(tgb::orderRecord(o));
+      const size_t first = static_cast<size_t>(tgb::parseCount(param("1206")).value_or(0));
+      const size_t count = static_cast<size_t>(tgb::parseCount(param("1277")).value_or(0));
+      std::vector<Fields> page;
+      for (size_t i = first; i < all.size() && page.size() < count; ++i) page.push_back(all[i]);
+      Fields rest;
+      appendList(rest, page, all.size());
+      return answerFields(function, rest);
+    }
+    case 12136:
     case 11114: {
       const std::string number = param("1042");
       for (BookOrder& o : book.orders) {
         if (o.entrustNumber != number) continue;
         if (o.state != BookOrder::Resting) break;
         o.state = BookOrder::Cancelled;
-        if (o.side == 0) {
+        if (o.marginKind == 1) {
+          book.financingUsedCents -= tgb::amountCents(o.price, o.decimals, o.quantity);
+        } else if (o.marginKind == 2) {
+          book.lendable[o.code] += o.quantity;
+          book.shortDebt[o.code] -= o.quantity;
+        } else if (o.side == 0) {
           book.frozenCents -= tgb::amountCents(o.price, o.decimals, o.quantity);
         } else if (auto it = book.positions.find(o.code); it != book.positions.end()) {
           it->second.available += o.quantity;

@@ -61,6 +61,29 @@
 //   the financing) or "4" (a buy that returns owed securities), checked as 11116 (code, account
 //   of the market, price within the limits, whole lots) and then against the quota, the
 //   lendable quantity, the available collateral or the money; it rests.
+// - 12124 kinds "5" (cash repayment: the available money and the financing debt), "6" (return
+//   of owed securities from holdings: the smaller of the available quantity and the owed one,
+//   and the owed quantity), "7" (transfer in: the ordinary book's available quantity of the
+//   code) and "8" (transfer out: the credit book's);
+// - 12026 kind "5" (repays the financing debt with the amount in 1041, at most the debt and
+//   the available money) and "6" (returns owed securities, 1040, from the holdings); both take
+//   effect at once;
+// - 12350 the positions one may transfer: trade type (1552) "0" the ordinary book's, "1" the
+//   credit book's, as 11146;
+// - 12150 a collateral transfer (1026 "1" in, "2" out) of 1040 of the code (1036) for the
+//   credit shareholder account (1019) of its market; with a broker that wants the ordinary
+//   account proven, 1661 must name the ordinary shareholder account of that market. The
+//   quantity must be a positive whole number within the source's available quantity; the
+//   transfer rests (BookTransfer) with entrust number 1042;
+// - 12180 the day's collateral transfers (1214 "1": only those still cancellable) and 12182
+//   the cancellation of a resting one (1042), refused for any other;
+// - 12140 the resting margin orders of the day and 12136 their cancellation (1042), which
+//   gives back the money, quantity, quota or lendable securities they held.
+// - the credit lists, paged as above: 12138 the day's margin orders, 12144 those dated 1022..1023,
+//   12142 / 12146 their deals, 12126 the financing debts (the financing buys not cancelled, 1568
+//   the amount), 12028 the securities owed (1569), 12252 / 12254 / 12154 / 12152 the securities
+//   the broker finances, lends (1061 the lendable quantity) or takes as collateral (1546 the
+//   rate), optionally of one code (1036).
 // 880001's credit book holds 300,000.00 and 1,250 600100, 800 000100 and 300 of the
 // suspended 600999; its financing quota is 200,000.00 and the broker lends 3,000 600100 and
 // 1,000 000100.
@@ -110,6 +133,18 @@ struct BookOrder {
   int marginKind = 0;  // a margin trade of 12026 (1 financing buy, 2 short sale); these rest
 };
 
+// A collateral transfer of the day between a trade account's ordinary and credit books: the
+// quantity leaves the source's available quantity when it is placed and reaches the other book
+// when it settles (with the next trading day's first answer); a cancellation gives it back.
+struct BookTransfer {
+  std::string entrustNumber;
+  std::string code, name, shareholder, accountType, ordinaryShareholder;
+  int direction = 1;  // 1 ordinary to credit, 2 credit to ordinary
+  int64_t quantity = 0;
+  enum State { Resting, Settled, Cancelled } state = Resting;
+  std::string date, time;
+};
+
 struct BookAllotment {
   std::string date, code, name, firstNumber;
   int64_t count = 0;
@@ -137,6 +172,7 @@ struct BookAccount {
   int64_t financingUsedCents = 0;
   std::map<std::string, int64_t> lendable;
   std::map<std::string, int64_t> shortDebt;  // securities owed from short sales, by code
+  std::vector<BookTransfer> transfers;       // collateral transfers (on the credit book)
 };
 
 class TradeGatewayBook {
@@ -172,6 +208,7 @@ class TradeGatewayBook {
   static std::string accountTypeOf(const std::string& code);
 
  private:
+  void settleTransfers(BookAccount& credit, BookAccount& ordinary);
   BookAccount& bookOf(const std::string& account);
   // The capital records of the foreign cash accounts asked for ("" every one).
   static std::vector<Fields> foreignCapital(const BookAccount& book, const std::string& currency);

@@ -227,7 +227,7 @@ TEST_F(TradeGatewayBookTest, TheCreditBookOfAMarginLogin) {
   EXPECT_EQ(available("1", "600100"), "20000");  // 200,000.00 at 10.00
   EXPECT_EQ(available("2", "600100"), "3000");
   EXPECT_EQ(available("2", "300400"), "0");
-  EXPECT_EQ(value(book.answer(12124, {{"1036", "600100"}, {"1026", "5"}}, demo, true), "21009"), "暂不支持该业务");
+  EXPECT_EQ(value(book.answer(12124, {{"1036", "600100"}, {"1026", "9"}}, demo, true), "21009"), "暂不支持该业务");
   auto trade = [&](const char* kind, const char* amount) {
     return book.answer(12026,
                        {{"1026", kind}, {"1021", "3"}, {"1019", "A123456789"}, {"1036", "600100"}, {"1041", "10.00"},
@@ -251,6 +251,92 @@ TEST_F(TradeGatewayBookTest, TheCreditBookOfAMarginLogin) {
   EXPECT_EQ(value(trade("3", "1400"), "21009"), "可用股份不足");
   EXPECT_NE(value(trade("3", "1300"), "1042"), "-");
   EXPECT_EQ(available("3", "600100"), "50");
+}
+
+// Collateral moves between the cash and the credit book of one account: the quantity leaves the
+// source at once, a cancellation gives it back (once), and the transfer reaches the other book
+// with the next day's first answer. Direct repayments take effect at once.
+TEST_F(TradeGatewayBookTest, CollateralTransfersDirectRepaymentsAndTheBalanceSheet) {
+  GatewayAccount demo;
+  demo.account = "880001";
+  demo.shareholders = {{"A123456789", "张三", "3", "1"}, {"0123456789", "张三", "2", "1"}};
+  int64_t now = 1741141800;  // 2025-03-05 10:30 Beijing
+  book.setClock([&] { return now; });
+  auto quantity = [&](const char* kind, const char* code) {
+    return value(book.answer(12124, {{"1036", code}, {"1041", ""}, {"1028", "0"}, {"1026", kind}}, demo, true), "1462");
+  };
+  EXPECT_EQ(quantity("7", "600100"), "2000");  // the cash book's
+  EXPECT_EQ(quantity("8", "600100"), "1250");  // the credit book's
+  auto positions = [&](const char* type) {
+    return column(book.answer(12350, {{"1036", ""}, {"1552", type}, {"1206", "0"}, {"1277", "15"}}, demo, true), "1040");
+  };
+  EXPECT_EQ(positions("0"), "500 2000 (2)");
+  EXPECT_EQ(positions("1"), "800 1250 300 (3)");
+
+  auto transfer = [&](const char* direction, const char* holder, const char* amount, const char* ordinary = "") {
+    return book.answer(12150,
+                       {{"1026", direction}, {"1021", "3"}, {"1019", holder}, {"1036", "600100"}, {"1040", amount},
+                        {"1661", ordinary}, {"1715", ""}},
+                       demo, true);
+  };
+  struct Refusal {
+    const char* direction;
+    const char* holder;
+    const char* amount;
+    const char* ordinary;
+    const char* text;
+  };
+  const Refusal refusals[] = {{"3", "A123456789", "100", "", "划转方向不正确"},
+                              {"1", "0123456789", "100", "", "股东账号与证券市场不符"},
+                              {"1", "A123456789", "100", "0123456789", "普通股东账号与证券市场不符"},
+                              {"1", "A123456789", "0", "", "划转数量不正确"},
+                              {"1", "A123456789", "2001", "", "可划转数量不足"},
+                              {"2", "A123456789", "1251", "", "可划转数量不足"}};
+  for (const Refusal& r : refusals)
+    EXPECT_EQ(value(transfer(r.direction, r.holder, r.amount, r.ordinary), "21009"), r.text) << r.text;
+  const std::string in = value(transfer("1", "A123456789", "300", "A123456789"), "1042");
+  const std::string out = value(transfer("2", "A123456789", "50"), "1042");
+  EXPECT_EQ(quantity("7", "600100"), "1700");
+  EXPECT_EQ(quantity("8", "600100"), "1200");
+  const auto cancellable = [&] {
+    return column(book.answer(12180, {{"1206", "0"}, {"1277", "15"}, {"1214", "1"}}, demo, true), "1042");
+  };
+  EXPECT_EQ(cancellable(), in + " " + out + " (2)");
+  auto cancel = [&](const std::string& number) {
+    return value(book.answer(12182, {{"1212", "1"}, {"1042", number}}, demo, true), "1208");
+  };
+  EXPECT_EQ(cancel(out), "撤单请求已提交");
+  EXPECT_EQ(cancel(out), "-");  // refused the second time
+  EXPECT_EQ(quantity("8", "600100"), "1250");
+  EXPECT_EQ(cancellable(), in + " (1)");
+  // The next day the transfer in has settled.
+  now += 86400;
+  EXPECT_EQ(quantity("7", "600100"), "1700");
+  EXPECT_EQ(quantity("8", "600100"), "1550");
+  EXPECT_EQ(positions("0"), "500 1700 (2)");
+
+  // Direct repayments: money against the financing debt, held securities against the owed ones.
+  auto trade = [&](const char* kind, const char* price, const char* amount) {
+    return book.answer(12026,
+                       {{"1026", kind}, {"1021", "3"}, {"1019", "A123456789"}, {"1036", "600100"}, {"1041", price},
+                        {"1028", "0"}, {"1040", amount}, {"1558", "0"}, {"1221", ""}, {"1515", ""}},
+                       demo, true);
+  };
+  ASSERT_NE(value(trade("1", "10.00", "1000"), "1042"), "-");
+  ASSERT_NE(value(trade("2", "10.00", "300"), "1042"), "-");
+  auto owed = [&](const char* kind) {
+    return value(book.answer(12124, {{"1036", "600100"}, {"1041", ""}, {"1028", "0"}, {"1026", kind}}, demo, true), "1568");
+  };
+  EXPECT_EQ(owed("5"), "10000.00");
+  EXPECT_EQ(owed("6"), "300");
+  EXPECT_EQ(value(book.answer(12326, {{"1206", "0"}, {"1277", "10"}, {"1028", "0"}}, demo, true), "1568"), "10000.00");
+  EXPECT_EQ(value(trade("5", "10000.01", ""), "21009"), "还款金额超过融资负债");
+  EXPECT_NE(value(trade("5", "4000.00", ""), "1042"), "-");
+  EXPECT_EQ(owed("5"), "6000.00");
+  EXPECT_EQ(value(trade("6", "", "301"), "21009"), "还券数量超过融券负债");
+  EXPECT_NE(value(trade("6", "", "300"), "1042"), "-");
+  EXPECT_EQ(owed("6"), "0");
+  EXPECT_EQ(quantity("8", "600100"), "1250");  // 1,550 less the 300 returned
 }
 
 }  // namespace TradeGatewayBook_test

@@ -32,6 +32,9 @@ struct GatewayBroker {
   std::string smsText = "KH";
   // A phone handed out by 13064 (its code texted, never in the reply) is registered here too.
   bool handsOutPhones = false;
+  // 1831 of the login answer: "1" (or nothing) when a collateral transfer needs the ordinary
+  // account proven by its own login (12234) first, any other value when it needs none.
+  std::string collateralLoginType = "0";
 };
 
 struct Shareholder {

@@ -13,7 +13,11 @@
 #include "WTEntrustPages.h"
 #include "MarginTradeMenu.h"
 #include "WTMarginAssertController.h"
+#include "WTMarginCollateralPages.h"
 #include "WTMarginEntrustPages.h"
+#include "WTMarginListPages.h"
+#include "WTMarginRepayPages.h"
+#include "MarginBalanceTable.h"
 #include "WTFundPages.h"
 #include "WTStockListPages.h"
 #include "WTNetViewController.h"
@@ -68,6 +72,10 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerTradeMenuPages(registry);
   registerMarginEntrustPages(registry);
   registerMarginAssetsPages(registry);
+  registerMarginCollateralPages(registry);
+  registerMarginListPages(registry);
+  registerMarginRepayPages(registry);
+  registerMarginBalancePages(registry);
   registerPageClass<MarginTradeMenu, WTCustomMenuBaseController>(registry);
   registerCollectionPlanPages(registry);
   registerCashBoxClasses(registry);

@@ -572,7 +572,8 @@ void YRKTradeRootViewController::processDprotocalErrorMessage() {
   isProcessDProtocolErrorMessage_ = true;
   auto& trade = root::data().yrkTradeDataManagement();
   trade.setTradeLoginInfo(nullptr);
-  trade.setTransferAccountData(fnd::Value::array());
+  // Absent, not an empty list: an empty list would read as an ordinary account already proven.
+  trade.setTransferAccountData({});
   requestSecurityServerDataByName(trade.loginTradeName());
 }
 

@@ -2,11 +2,13 @@
 // the settings, history and more menus; the quick-jump bases and their bars.
 #include <gtest/gtest.h>
 
+#include "WTMarginListPages.h"
 #include "AccountPass.h"
 #include "NewsMenuEntity.h"
 #include "UIKit/Screen.h"
 #include "WTCommonMenuController.h"
 #include "WTEntrustBaseController.h"
+#include "WTMarginListPages.h"
 #include "WTSegmentViews.h"
 #include "WTSubMenus.h"
 #include "WTTimeOutProtectView.h"
@@ -450,8 +452,9 @@ TEST_F(TradeMenusTest, TheComplexMenuFollowsTheMarginQuickType) {
   EXPECT_EQ(titled->title(), "信用查询");
   titled->didClickMenuAtRow(5);
   pass(0.5);
-  ASSERT_TRUE(YRKTradePages::isPage(*top(), "WTMarginListSearchController"));
-  EXPECT_EQ(argumentsOf(top())["listType"].intValue(), 1112);
+  auto list = topAs<WTMarginListSearchController>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->listType(), 1112);
 }
 
 // A page of the affiliated broker's family as its pages would be: the quick-jump base, titled.

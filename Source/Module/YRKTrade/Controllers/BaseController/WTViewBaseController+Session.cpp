@@ -164,6 +164,9 @@ void WTViewBaseController::commonTradeUserAutoLogin() {
   });
   if (idleSeconds() > kFreshLoginAfterSeconds || !ses::trade().isConnect() || ses::trade().serverAddress().empty())
     ses::trade().setTradeLoginInfo(nullptr);
+  // Every automatic login asks the ordinary account (and its password) of a collateral transfer
+  // again, also when the old session is resumed.
+  ses::trade().setTransferAccountData({});
   if (ses::trade().tradeLoginInfo()) {
     // The old session may still be valid: the same server again, and the verification alone.
     auto address = std::make_shared<YRKSecurityAddressItem>();
@@ -173,7 +176,6 @@ void WTViewBaseController::commonTradeUserAutoLogin() {
     WTVerifyCellPhone::sharedInstance().initTradeServerListSecurityNameRspTimeOut({address}, broker, 7);
   } else {
     ses::trade().setLoginStatus(3);
-    ses::trade().setTransferAccountData({});
     ses::trade().processLoginOut();
     WTVerifyCellPhone::sharedInstance().initTradeServerInfoRspTimeOut(broker, 7);
   }

@@ -44,16 +44,6 @@ struct StandIn {
 };
 
 constexpr StandIn kStandIns[] = {
-    // The margin pages still to come, opened from the margin menu and its quick-jump bars.
-    {"WTMarginWithdranalsViewController", "撤单", "信用账户撤单将在此进行"},
-    {"MarginBalanceTable", "资产负债查询", "信用账户资产负债将在此显示"},
-    {"WTCashPayMoneyController", "直接还款", "直接还款将在此进行"},
-    {"WTHoldStockPayStockController", "直接还券", "直接还券将在此进行"},
-    {"WTMarginCollaterInViewController", "担保品转入", "担保品转入将在此进行"},
-    {"WTMarginCollaterOutViewController", "担保品转出", "担保品转出将在此进行"},
-    {"CollateralTransferLogin", "担保品划转", "普通账户登录将在此进行"},
-    {"WTMarginTargetListViewController", "融资标的查询", "融资标的与融券券源将在此显示"},
-    {"WTMarginDebtViewController", "未偿还负债", "未偿还负债与划转撤单将在此显示"},
     {"WTTransferMenuController", "银证转账", "银证转账将在此进行"},
     {"WTAccountAnalysisController", "账户分析", "账户分析将在此显示"},
     {YRKTradePages::kAffiliatedMenu, "交易", "衡远证券交易菜单将在此显示"},

@@ -4,9 +4,11 @@
 #include "AdvertisementView.h"
 #include "AdvertisementViewDelegate.h"
 #include "DLDataManagement.h"
+#include "Foundation/DateFormatter.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/UserDefaults.h"
 #include "TradeArtwork.h"
+#include "WTMarginCollateralPages.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
@@ -15,6 +17,7 @@
 #include "WTUIUtil.h"
 #include "WTUserManagement.h"
 #include "YRKCommonRequestModule.h"
+#include "YRKHTTPDataRequest.h"
 #include "YRKPageJumpServices.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKProjectContext.h"
@@ -131,6 +134,7 @@ void MarginTradeMenu::initExtendedData() {
   WTCustomMenuBaseController::initExtendedData();
   setShowBackBtn(false);
   marginModel_ = std::make_shared<TradeMarginModel>();
+  httpRequest_ = YRKDataRequest::create<YRKHTTPDataRequest>();
 }
 
 void MarginTradeMenu::loadUIData() {
@@ -368,10 +372,7 @@ void MarginTradeMenu::didSelectItem(const fnd::Value& item) {
       // The ordinary account is proven by its own login unless the broker needs none or it
       // already was in this session.
       mtm::data().setMarginQuickType(6);
-      auto info = mtm::data().yrkTradeDataManagement().tradeLoginInfo();
-      const std::string dbp = info ? info->fields().DBPLoginType : std::string();
-      const bool proven = (!dbp.empty() && dbp != "1") || !mtm::data().yrkTradeDataManagement().transferAccountData().isNil();
-      push(WTMenuBases::page(proven ? "WTMarginCollaterInViewController" : "CollateralTransferLogin"), true);
+      push(WTMenuBases::page(WTMarginCollateral::transferEntryPage("WTMarginCollaterInViewController")), true);
       return;
     }
     return open(e, "", name);
@@ -386,6 +387,20 @@ void MarginTradeMenu::requestCapital() {
     if (!page) return;
     const fnd::Value record = TradeMargin::mainCapitalRecord(rows.records);
     if (record.isDictionary()) page->setCapitalInfo(record);
+  });
+}
+
+void MarginTradeMenu::requestNewsJsonData() {
+  const std::string today = fnd::DateFormatter::format(fnd::Date::now(), "yyyy-MM-dd");
+  if (!httpRequest_ || jsonReqDate_ == today) return;
+  std::weak_ptr<MarginTradeMenu> weak = sharedAs<MarginTradeMenu>();
+  TradeMarginModel::requestNewStocks(*httpRequest_, [weak, today](bool listed) {
+    auto page = weak.lock();
+    if (!page) return;
+    page->jsonReqDate_ = today;
+    if (!listed) return;
+    page->hasNewStock_ = true;
+    if (page->menuTableView_) page->menuTableView_->reloadData();
   });
 }
 
@@ -436,6 +451,7 @@ void MarginTradeMenu::fastTradingjump() {
   const std::string type = d.wtfastType();
   const std::string code = d.wtfastCode();
   if (type.empty()) {
+    requestNewsJsonData();
     requestCapital();
     return;
   }

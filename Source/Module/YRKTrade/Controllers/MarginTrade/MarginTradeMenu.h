@@ -52,6 +52,7 @@ class ClassRegistry;
 namespace yrk {
 
 class AdvertisementView;
+class YRKHTTPDataRequest;
 class AdvertisementViewDelegate;
 
 class MarginTradeMenu : public WTCustomMenuBaseController,
@@ -95,6 +96,10 @@ class MarginTradeMenu : public WTCustomMenuBaseController,
 
   void loadmenuTableView();
   void requestCapital();
+  // The new-stock list, at most once a calendar day (jsonReqDate): an issue listed puts the red
+  // point on 36100.
+  void requestNewsJsonData();
+  const std::string& jsonReqDate() const { return jsonReqDate_; }
   void setCapitalInfo(const fnd::Value& record);
   void quickJump();
   void fastTradingjump();
@@ -144,6 +149,8 @@ class MarginTradeMenu : public WTCustomMenuBaseController,
   std::vector<std::shared_ptr<ui::Button>> iconButtons_;
   std::shared_ptr<ui::AlertView> loginOutAlert_;
   std::shared_ptr<TradeMarginModel> marginModel_;
+  std::shared_ptr<YRKHTTPDataRequest> httpRequest_;
+  std::string jsonReqDate_;
   bool hasNewStock_ = false;
   int32_t heightAd_ = 0;
   bool adShows_ = false;

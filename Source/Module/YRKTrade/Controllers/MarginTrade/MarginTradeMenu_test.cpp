@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
+#include "Foundation/Text.h"
 #include "Graphics/testing/ImageCompare.h"
+#include "HttpServer.h"
 #include "MarginTradeMenu.h"
 #include "SimExchange.h"
 #include "SimExchangeServer.h"
@@ -198,6 +202,46 @@ TEST_F(MarginMenuTest, GoldensOfTheMenu) {
         << themeName;
   }
   themes.changeThemeWithIndex(start);
+}
+
+// The new-stock list is asked once a calendar day, and a listed issue marks 36100.
+TEST_F(MarginMenuTest, TheNewStockListIsAskedOnceADayAndMarksTheNewStockItem) {
+  std::atomic<int> asked{0};
+  quillon::peers::HttpServer news([&](const quillon::peers::HttpRequest& request) {
+    quillon::peers::HttpResponse response;
+    if (request.target.rfind(TradeMarginModel::kNewStockPath, 0) != 0) {
+      response.status = 404;
+      return response;
+    }
+    ++asked;
+    const std::string body =
+        R"({"data":[{"DSymbol":"603999","code":"732999","name":"回环新股","fxj":"12.30","sgsx":"1.2","fxsl":"4000"}]})";
+    response.headers = {{"Content-Type", "application/json"}};
+    response.body = fnd::Bytes(body.begin(), body.end());
+    return response;
+  });
+  ASSERT_TRUE(news.start(0));
+  fnd::UserDefaults::standard().setObject(fnd::Value("http://127.0.0.1:" + std::to_string(news.port())), "NewsWebServer");
+  struct Restore {
+    ~Restore() { fnd::UserDefaults::standard().removeObjectForKey("NewsWebServer"); }
+  } restore;
+
+  auto menu = openMenu();
+  ASSERT_TRUE(until([&] { return menu->hasNewStock() && !menu->jsonReqDate().empty(); }));
+  EXPECT_EQ(asked.load(), 1);
+  // 36100 is the second item of the third group.
+  ASSERT_EQ(menu->TradeMenuList()[2][1]["id"].intValue(), 36100);
+  auto row = std::dynamic_pointer_cast<FunctionTitleWithRedPointCell>(
+      menu->cellForRowAtIndexPath(*menu->menuTableView(), {2, 1}));
+  ASSERT_TRUE(row);
+  EXPECT_FALSE(row->redPointLabel()->isHidden());
+  // Shown again the same day: not asked again.
+  push(CMViewController::create<CMViewController>());
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  pass(2);
+  EXPECT_EQ(asked.load(), 1);
+  news.stop();
 }
 
 }  // namespace MarginTradeMenu_test

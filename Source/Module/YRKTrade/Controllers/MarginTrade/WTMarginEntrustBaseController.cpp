@@ -376,6 +376,11 @@ void WTMarginEntrustBaseController::requestStaticData() {
         if (!page || !data) return;
         page->decimalPoint_ = data->decimal();
         page->setPriceDigits(wmeb::digitsOfUnit(page->decimalPoint_));
+        // Without this the levels and the maximum quantity would wait for the next refresh (5 s).
+        if (page->levelsAwaitDigits_) {
+          page->levelsAwaitDigits_ = false;
+          page->requestMarketFormHQ();
+        }
       },
       [weak](const fnd::Value&) {
         if (auto page = weak.lock()) page->decimalPoint_ = -1;
@@ -394,6 +399,7 @@ void WTMarginEntrustBaseController::requestMarketFormHQ() {
         auto data = reply.objectAs<MRDPackageData2940>();
         if (!page || !data || data->sellData().empty() || textLength(page->stockCodeField_->text()) != 6) return;
         if (page->decimalPoint_ == -1) {
+          page->levelsAwaitDigits_ = true;
           page->requestStaticData();
           return;
         }

@@ -193,6 +193,8 @@ class WTMarginEntrustBaseController : public WTCommonQuickJumpViewController,
   int32_t decimalPoint_ = -1;
   float lastClosePrice_ = 0;
   bool noNeedRefreshPrice_ = false;
+  // A five-level answer came before the price digits and was set aside: asked again once they come.
+  bool levelsAwaitDigits_ = false;
   bool cutting_ = false;
 };
 

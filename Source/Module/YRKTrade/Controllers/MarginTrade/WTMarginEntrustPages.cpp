@@ -279,7 +279,25 @@ void WTLeveragedEntrustController::requestEntrust() {
 }
 
 void registerMarginEntrustPages(fnd::ClassRegistry& registry) {
-  registerPageClass<WTMarginEntrustBaseController, WTCommonQuickJumpViewController>(registry);
+  {
+    // The quote pages' quick trades set the form's values by property name.
+    fnd::ClassInfo info;
+    info.name = std::string(WTMarginEntrustBaseController::staticClassName());
+    info.superclass = std::string(WTCommonQuickJumpViewController::staticClassName());
+    info.factory = [] {
+      return std::static_pointer_cast<fnd::Object>(CMViewController::create<WTMarginEntrustBaseController>());
+    };
+    for (const char* name : {"busSellType", "stockCode", "sellShareholderAccount"}) {
+      fnd::PropertyInfo property;
+      property.name = name;
+      property.setter = [key = std::string(name)](fnd::Object& page, const fnd::Value& value) {
+        if (auto* form = dynamic_cast<WTMarginEntrustBaseController*>(&page))
+          form->applyJumpArguments(fnd::Value::dictionary({{key, value}}));
+      };
+      info.properties.push_back(std::move(property));
+    }
+    registry.add(std::move(info));
+  }
   registerPageClass<WTMarginPositionEntrustController, WTMarginEntrustBaseController>(registry);
   registerPageClass<WTMarginEntrustBuyController, WTMarginPositionEntrustController>(registry);
   registerPageClass<WTMarginEntrustSellController, WTMarginPositionEntrustController>(registry);

@@ -3,7 +3,9 @@
 #include "MarginTradeMenu.h"
 #include "UIKit/AlertView.h"
 #include "WTMarginAssertController.h"
+#include "WTMarginCollateralPages.h"
 #include "WTMarginEntrustPages.h"
+#include "WTMarginListPages.h"
 
 namespace yrk {
 
@@ -40,6 +42,29 @@ std::shared_ptr<Page> openForm(YRKTourWalker& walker, const std::string& icon) {
 
 std::shared_ptr<WTMarginEntrustBuyController> openCollateralBuy(YRKTourWalker& walker) {
   return openForm<WTMarginEntrustBuyController>(walker, "担保品买");
+}
+
+// "担保品划转" of the menu: the ordinary account's login (the broker wants it), then the
+// transfer-in page with the ordinary positions and 600100 quoted.
+std::shared_ptr<WTMarginCollaterInViewController> openTransferIn(YRKTourWalker& walker) {
+  if (!ttd::logInToMenuOfKind(walker, true) || !assetsShown(walker)) return nullptr;
+  // The transfer row lies below the fold: the menu is dragged up first, as a person scrolls.
+  auto menu = std::dynamic_pointer_cast<MarginTradeMenu>(walker.page());
+  if (!menu || !walker.driver().drag(*menu->menuTableView(), 0, -400)) return nullptr;
+  walker.settle();
+  if (!walker.tapIdentifier("MarginMenu担保品划转")) return nullptr;
+  if (walker.waitUntil([&] { return std::dynamic_pointer_cast<CollateralTransferLogin>(walker.page()) != nullptr; }, 5)) {
+    if (!ttd::typeInto(walker, "CollateralLoginPassword", "111111") || !walker.tapIdentifier("CollateralLoginConfirm"))
+      return nullptr;
+  }
+  if (!walker.waitUntil([&] { return std::dynamic_pointer_cast<WTMarginCollaterInViewController>(walker.page()) != nullptr; }, 20))
+    return nullptr;
+  auto page = std::dynamic_pointer_cast<WTMarginCollaterInViewController>(walker.page());
+  if (!walker.waitUntil([&] { return page->stockTop10GridView()->responseData().count() > 0 && ttd::noProgressShows(); }, 20))
+    return nullptr;
+  if (!ttd::typeInto(walker, "CollateralCode", "600100")) return nullptr;
+  return walker.waitUntil([&] { return !page->availabelField()->text().empty() && ttd::noProgressShows(); }, 20) ? page
+                                                                                                                : nullptr;
 }
 
 }  // namespace margin_tour_detail
@@ -103,6 +128,35 @@ void registerMarginTourSteps(YRKTour& tour) {
               if (!page) return "the sell-to-repay form is not on top";
               if (page->downLimitTitle()->text() != "需还") return "the form shows no debt";
               return d::ttd::showsThenForgets(walker, "WTSellStockPayMoneyController");
+            }});
+  tour.add({"trade-margin-collateral-transfer", 799,
+            [](YRKTourWalker& walker) { return d::openTransferIn(walker) != nullptr; },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTMarginCollaterInViewController>(walker.page());
+              if (!page) return "the collateral transfer-in page is not on top";
+              if (page->accountField()->listData().empty()) return "no ordinary shareholder account shows";
+              if (page->availabelField()->text().empty()) return "no transferable quantity shows";
+              return d::ttd::showsThenForgets(walker, "WTMarginCollaterInViewController");
+            }});
+  tour.add({"trade-margin-queries", 799,
+            [](YRKTourWalker& walker) {
+              if (!d::ttd::logInToMenuOfKind(walker, true) || !d::assetsShown(walker)) return false;
+              if (!walker.tapIdentifier("MarginMenu综合查询") ||
+                  !walker.waitUntil([&] { return std::dynamic_pointer_cast<WTComplexMenuController>(walker.page()) != nullptr; }, 5))
+                return false;
+              if (!walker.tapText("融券标的")) return false;
+              return walker.waitUntil([&] {
+                auto page = std::dynamic_pointer_cast<WTMarginListSearchController>(walker.page());
+                return page && page->stockGridView() && page->stockGridView()->responseData().count() > 0 &&
+                       d::ttd::noProgressShows();
+              }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTMarginListSearchController>(walker.page());
+              if (!page) return "the margin list page is not on top";
+              if (page->title() != "融券标的查询" || page->headerKey() != "12255") return "the list is not the lending targets";
+              if (page->stockGridView()->responseData().count() == 0) return "no lending target shows";
+              return d::ttd::showsThenForgets(walker, "WTMarginListSearchController");
             }});
   tour.add({"trade-margin-assets", 799,
             [](YRKTourWalker& walker) {

@@ -4,8 +4,9 @@
 // collateral buy form and 600100 is typed (quoted from the gateway's credit book and the market
 // server, refreshed while in front); the confirmation of 100 shares; "融资买" the financing buy
 // form with the quantity the financing quota pays for; "卖券还款" the sell-to-repay form with the
-// financing debt; "信用持仓" the credit assets with the
-// credit positions.
+// financing debt; "担保品划转" the ordinary account's login and the transfer-in page with the
+// ordinary positions and 600100's transferable quantity; "综合查询" → "融券标的" the securities the
+// broker lends; "信用持仓" the credit assets with the credit positions.
 
 #include "YRKTour.h"
 

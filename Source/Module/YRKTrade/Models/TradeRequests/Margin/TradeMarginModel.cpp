@@ -5,7 +5,11 @@
 #include "Foundation/Text.h"
 #include "TradeQueryModel.h"
 #include "WTDataHelper.h"
+#include "MRDNewStockListParser.h"
+#include "YRKAppContext.h"
+#include "YRKHTTPDataRequest.h"
 #include "YRKTradeDataInterface.h"
+#include "YRKWebMarketDataInterface.h"
 #include "YRKTradeResponseDataBase.h"
 
 namespace yrk {
@@ -209,5 +213,133 @@ void TradeMarginModel::submitCollateralOrder(ui::ViewController& page, TradeEntr
   requests_.sendFor<TRDPackageData12134>(page, request, TradeProgress::Shown, std::move(onResult),
                                          std::move(onFailure));
 }
+
+
+void TradeMarginModel::requestNewStocks(YRKHTTPDataRequest& request, std::function<void(bool listed)> onList) {
+  // No news server configured: nothing to ask.
+  if (YRKConfiguredSetting("NewsWebServer").stringValue().empty()) return;
+  const std::string server = YRKConfiguredServer("NewsWebServer");
+  request.sendRequestCompletionSuccessFailure(
+      YRKWebMarketDataInterface::makeRequestNormalDataRequestMethodPostDataRspClass(server + kNewStockPath, 0,
+                                                                                   std::nullopt, "MRDNewStockListParser"),
+      nullptr,
+      [onList](const fnd::Value& response) {
+        auto parser = response.objectAs<MRDNewStockListParser>();
+        if (parser && onList) onList(parser->items().isArray() && parser->items().count() > 0);
+      },
+      [](const fnd::Value&) {});
+}
+
+namespace trade_margin_model_lists {
+std::string text(const fnd::Value& record, const char* tag) {
+  return record.isDictionary() ? WTDataHelper::recordText(record[tag]) : std::string();
+}
+}  // namespace trade_margin_model_lists
+
+namespace TradeMargin {
+
+namespace tmm = trade_margin_model_lists;
+
+fnd::Value transferLoginRequest(const std::string& password, const std::string& customer, const std::string& accountType) {
+  return YRKTradeDataInterface::makeRequestTransferLogin(password, customer, accountType, customer);
+}
+
+fnd::Value transferQuantityRequest(bool in, const std::string& accountType, const std::string& shareholder,
+                                   const std::string& code) {
+  return YRKTradeDataInterface::makeRequestMarginAvailableAmount(accountType, shareholder, code, "", "0", in ? "7" : "8");
+}
+
+fnd::Value transferPositionsRequest(bool in, bool separateLogin, const fnd::Value& ordinaryRecords, int32_t start,
+                                    int32_t count) {
+  std::string branch, account, password;
+  if (separateLogin && ordinaryRecords.isArray() && ordinaryRecords.count() > 0) {
+    branch = tmm::text(ordinaryRecords[0], "1005");
+    account = tmm::text(ordinaryRecords[0], "1016");
+    password = tmm::text(ordinaryRecords[0], "1030");
+  }
+  return YRKTradeDataInterface::makeRequestDBPHoldPositionList(branch, account, password, "", in ? "0" : "1", start,
+                                                               count);
+}
+
+fnd::Value transferRequest(bool in, const std::string& accountType, const std::string& shareholder,
+                           const std::string& code, const std::string& quantity, const std::string& ordinaryShareholder,
+                           const std::string& systemCode) {
+  return YRKTradeDataInterface::makeRequestStockDBPHZ(in ? "1" : "2", accountType, shareholder, code, quantity,
+                                                      ordinaryShareholder, systemCode);
+}
+
+fnd::Value repayFiguresRequest(const std::string& kind, const std::string& accountType, const std::string& shareholder,
+                               const std::string& code, const std::string& price, const std::string& currency) {
+  return YRKTradeDataInterface::makeRequestMarginAvailableAmount(accountType, shareholder, code, price, currency, kind);
+}
+
+fnd::Value repaymentRequest(const std::string& kind, const std::string& accountType, const std::string& shareholder,
+                            const std::string& code, const std::string& price, const std::string& currency,
+                            const std::string& quantity) {
+  return YRKTradeDataInterface::makeRequestMarginTrade(kind, accountType, shareholder, code, price, currency, quantity,
+                                                       "0", "", "");
+}
+
+fnd::Value balanceSheetRequest() { return YRKTradeDataInterface::makeRequestMarginZCFZList(0, 10, "0"); }
+
+fnd::Value listRequest(int32_t listType, int32_t position, int32_t count, const std::string& code,
+                     const std::string& beginDate, const std::string& endDate, int64_t segment) {
+  using I = YRKTradeDataInterface;
+  switch (listType) {
+    case 1111:
+      if (segment == 0) return I::makeRequestMarginRZBDList(position, count, code);
+      if (segment == 1) return I::makeRequestMarginRQBDList(position, count, code);
+      return fnd::Value();
+    case 1112:
+      return I::makeRequestMarginDBPList(position, count, code);
+    case 1120:
+      return I::makeRequestMarginRQBDList(position, count, code);
+    case 1119:
+      return I::makeRequestMarginRZBDList(position, count, code);
+    case 1121:
+      return I::makeRequestMarginRQQYList(position, count, code);
+    case 1103:
+      return I::makeRequestMarginHistoryDealList(position, count, beginDate, endDate);
+    case 1104:
+      return I::makeRequestMarginHistoryEntrustList(position, count, beginDate, endDate);
+    case 1118:
+      return I::makeRequestMarginFundsFlowList(position, count, beginDate, endDate, "9");
+    case 1124:
+      return I::makeRequestMarginYJLRZList(position, count, beginDate, endDate);
+    case 1125:
+      return I::makeRequestMarginYJLRQList(position, count, beginDate, endDate);
+    case 1101:
+      return I::makeRequestMarginTodayDealList(position, count);
+    case 1102:
+      return I::makeRequestMarginTodayEntrustList(position, count);
+    case 1117:
+      return I::makeRequestMarginDBPHZCDList(position, count, "1");
+    case 1109:
+    case 1122:
+      return I::makeRequestMarginRZFZList(position, count);
+    case 1110:
+    case 1123:
+      return I::makeRequestMarginRQFZList(position, count);
+    case 0:
+      return I::makeRequestMarginWithdrawalList(position, count);
+    default:
+      return fnd::Value();
+  }
+}
+
+fnd::Value transferCancellation(const fnd::Value& r) {
+  return YRKTradeDataInterface::makeRequestStockDBPWithdrawal(
+      tmm::text(r, "1036"), tmm::text(r, "1037"), tmm::text(r, "1026"), tmm::text(r, "1042"), tmm::text(r, "1021"),
+      tmm::text(r, "1019"), tmm::text(r, "1003"), tmm::text(r, "1800"));
+}
+
+fnd::Value orderCancellation(const fnd::Value& r) {
+  return YRKTradeDataInterface::makeRequestMarginWithdrawal(tmm::text(r, "1036"), tmm::text(r, "1037"),
+                                                            tmm::text(r, "1026"), tmm::text(r, "1042"),
+                                                            tmm::text(r, "1019"), tmm::text(r, "1003"),
+                                                            tmm::text(r, "1800"));
+}
+
+}  // namespace TradeMargin
 
 }  // namespace yrk

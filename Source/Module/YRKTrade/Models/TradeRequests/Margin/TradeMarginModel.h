@@ -84,10 +84,52 @@ fnd::Value orderByMarketValue(const fnd::Value& records, bool hasMarketValueColu
 std::string warningLine(bool buy, const std::string& price, const std::string& limitUp, const std::string& limitDown,
                         const std::string& quantity, int64_t maxQuantity);
 
+// ---- collateral transfers, direct repayments, the balance sheet and the query lists ----
+// The ordinary account's login (12234): the typed password, the customer number as account and
+// shareholder code, the login's account type.
+fnd::Value transferLoginRequest(const std::string& password, const std::string& customer, const std::string& accountType);
+// The quantity one may move (12124, flag "7" in, "8" out; no price, currency "0").
+fnd::Value transferQuantityRequest(bool in, const std::string& accountType, const std::string& shareholder,
+                                   const std::string& code);
+// The positions one may move (12350, trade type "0" in, "1" out): in, with the department,
+// account and password of the first ordinary record when the separate login applies.
+fnd::Value transferPositionsRequest(bool in, bool separateLogin, const fnd::Value& ordinaryRecords, int32_t start,
+                                    int32_t count);
+// The transfer (12150, direction "1" in, "2" out).
+fnd::Value transferRequest(bool in, const std::string& accountType, const std::string& shareholder,
+                           const std::string& code, const std::string& quantity, const std::string& ordinaryShareholder,
+                           const std::string& systemCode);
+// The figures of a direct repayment (12124 kind "5" money, "6" securities).
+fnd::Value repayFiguresRequest(const std::string& kind, const std::string& accountType, const std::string& shareholder,
+                               const std::string& code, const std::string& price, const std::string& currency);
+// A direct repayment (12026): kind "5" the amount as the price, kind "6" the quantity as the
+// amount; pay type "0", no serial number, no force flag.
+fnd::Value repaymentRequest(const std::string& kind, const std::string& accountType, const std::string& shareholder,
+                            const std::string& code, const std::string& price, const std::string& currency,
+                            const std::string& quantity);
+// The balance sheet (12326: position 0, 10 rows, currency "0").
+fnd::Value balanceSheetRequest();
+// The request of a margin list type for `count` rows from `position` (`code` for the searched
+// lists, the "yyyyMMdd" range for the dated ones, `segment` the target selector of 1111; list
+// type 0 the cancellable orders); nil for another type.
+fnd::Value listRequest(int32_t listType, int32_t position, int32_t count, const std::string& code,
+                       const std::string& beginDate, const std::string& endDate, int64_t segment = 0);
+// The cancellation of a listed collateral transfer (12182) and of a margin order (12136), from
+// the row's 1036, 1037, 1026, 1042, (1021,) 1019, 1003 and 1800.
+fnd::Value transferCancellation(const fnd::Value& record);
+fnd::Value orderCancellation(const fnd::Value& record);
+
 }  // namespace TradeMargin
+
+class YRKHTTPDataRequest;
 
 class TradeMarginModel {
  public:
+  static constexpr char kNewStockPath[] = "/wap/news/xgfx/ns/nstock_80.json";
+  // The new-stock list on the news server (NewsWebServer): `onList` gets whether it lists an
+  // issue; a failed download or document is dropped.
+  static void requestNewStocks(YRKHTTPDataRequest& request, std::function<void(bool listed)> onList);
+
   TradeMarginModel() : TradeMarginModel(YRKTradeDataRequest::create()) {}
   explicit TradeMarginModel(std::shared_ptr<YRKTradeDataRequest> sender) : entrust_(sender), requests_(sender) {}
 

@@ -1,0 +1,531 @@
+#include "WTMarginListPages.h"
+
+#include "DLDataManagement.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/Text.h"
+#include "Foundation/NotificationCenter.h"
+#include "TradeArtwork.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIViewController+HUD.h"
+#include "UIViewController+KeyboardButton.h"
+#include "WTDataHelper.h"
+#include "WTEntrustPages.h"
+#include "WTMarginCollateralPages.h"
+#include "WTMenuBases.h"
+#include "WTUIUtil.h"
+#include "YRKPageRegistration.h"
+
+namespace yrk {
+
+namespace wt_margin_lists {
+
+using WTMarginLists::Family;
+using WTMarginLists::ListKind;
+using WTMarginLists::RowAction;
+
+constexpr char kTextDidChange[] = "UITextFieldTextDidChangeNotification";
+
+struct Entry {
+  Family family;
+  int32_t listType;
+  ListKind kind;
+};
+
+const std::vector<Entry>& entries() {
+  static const std::vector<Entry> table = {
+      {Family::Search, 1111, {"标的证券", "12253", 12252, RowAction::Details}},
+      {Family::Search, 1112, {"担保品查询", "12153", 12152, RowAction::Details}},
+      {Family::Search, 1120, {"融券标的查询", "12255", 12254, RowAction::Details}},
+      {Family::Date, 1103, {"历史成交查询", "12147", 12146, RowAction::Details}},
+      {Family::Date, 1104, {"历史委托查询", "12145", 12144, RowAction::Details}},
+      {Family::Date, 1118, {"资金流水", "12149", 12148, RowAction::Details}},
+      {Family::Date, 1124, {"已偿还融资负债", "12323", 12322, RowAction::Details}},
+      {Family::Date, 1125, {"已偿还融券负债", "12325", 12324, RowAction::Details}},
+      {Family::Stock, 1101, {"当日成交", "12143", 12142, RowAction::Details}},
+      {Family::Stock, 1102, {"当日委托", "12139", 12138, RowAction::Details}},
+      {Family::Stock, 1117, {"担保品划转撤单", "12181", 12180, RowAction::CancelTransfer}},
+      {Family::Stock, 1122, {"未偿还融资负债", "12127", 12126, RowAction::Details}},
+      {Family::Stock, 1123, {"未偿还融券负债", "12029", 12028, RowAction::Details}},
+      {Family::Debt, 1109, {"未偿还融资负债", "12127", 12126, RowAction::Details}},
+      {Family::Debt, 1110, {"未偿还融券负债", "12029", 12028, RowAction::Details}},
+      {Family::Debt, 1117, {"担保品划转撤单", "12181", 12180, RowAction::CancelTransfer}},
+      {Family::Target, 1119, {"融资标的", "12253", 12252, RowAction::OpenFinancingBuy}},
+      {Family::Target, 1121, {"融券券源", "12155", 12154, RowAction::OpenShortSell}},
+      {Family::Cancel, 0, {"撤单", "12141", 12140, RowAction::CancelOrder}},
+  };
+  return table;
+}
+
+std::string text(const fnd::Value& record, const char* tag) {
+  return record.isDictionary() ? WTDataHelper::recordText(record[tag]) : std::string();
+}
+
+int32_t listTypeOf(const fnd::Value& arguments, int32_t fallback) {
+  if (!arguments.isDictionary() || !arguments.hasKey(fnd::Value("listType"))) return fallback;
+  return static_cast<int32_t>(arguments["listType"].intValue());
+}
+
+double statusBar() { return WTMenuBases::statusBarHeight(); }
+
+std::shared_ptr<ui::Button> queryButton(const gfx::Rect& frame, const char* title) {
+  auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  button->setFrame(frame);
+  button->setTitle(title);
+  button->setTitleColor(gfx::Color::white());
+  button->titleLabel()->setFont(gfx::Font::systemFont(15));
+  button->setBackgroundImage(TradeArtwork::image("QVPurchase_normal@2x.png"));
+  button->setBackgroundImage(TradeArtwork::image("QVPurchase_highlight@2x.png"), ui::ControlState::Highlighted);
+  button->setTag(0);
+  return button;
+}
+
+std::shared_ptr<ui::TextField> codeField(const gfx::Rect& frame) {
+  auto field = WTUIUtil::createTextFieldKeyboardType(frame, ui::KeyboardType::NumberPad);
+  field->setPlaceholder("请输入代码");
+  field->layer()->setBorderWidth(1);
+  field->layer()->setBorderColor(WTUIUtil::kFieldBorderColor);
+  field->setIdentifier("MarginListCode");
+  return field;
+}
+
+// While the code field is edited, the sixth character closes its keyboard.
+void observeCode(const std::shared_ptr<fnd::Object>& owner, const std::shared_ptr<ui::TextField>& field) {
+  std::weak_ptr<ui::TextField> weak = field;
+  fnd::NotificationCenter::defaultCenter().addObserver(owner, kTextDidChange, field, [weak](const fnd::Notification&) {
+    auto f = weak.lock();
+    if (f && f->isEditing() && fnd::text::utf16Length(f->text()) >= 6) f->resignFirstResponder();
+  });
+}
+
+}  // namespace wt_margin_lists
+
+namespace wml = wt_margin_lists;
+namespace HUD = UIViewController_HUD;
+
+// ---- the lists ----
+
+namespace WTMarginLists {
+
+std::optional<ListKind> kindOf(Family family, int32_t listType) {
+  for (const auto& e : wml::entries())
+    if (e.family == family && e.listType == listType) return e.kind;
+  return std::nullopt;
+}
+
+fnd::Value requestOf(int32_t listType, int32_t position, int32_t count, const std::string& code,
+                     const std::string& beginDate, const std::string& endDate, int64_t segment) {
+  return TradeMargin::listRequest(listType, position, count, code, beginDate, endDate, segment);
+}
+
+fnd::Value transferCancellation(const fnd::Value& r) { return TradeMargin::transferCancellation(r); }
+fnd::Value orderCancellation(const fnd::Value& r) { return TradeMargin::orderCancellation(r); }
+
+}  // namespace WTMarginLists
+
+// ---- WTMarginListCore ----
+
+void WTMarginListCore::initData() {
+  auto k = kind();
+  if (!k) return;
+  page_.setTitle(k->title);
+  headerKey_ = k->headerKey;
+}
+
+std::shared_ptr<WTGridView> WTMarginListCore::makeGrid(const gfx::Rect& frame,
+                                                       const std::shared_ptr<WTGridViewDelegate>& delegate) {
+  grid_ = WTGridView::initWithFrame(frame, headerKey_);
+  grid_->setDelegate(delegate);
+  grid_->setIdentifier("MarginListGrid");
+  return grid_;
+}
+
+void WTMarginListCore::load(const fnd::Value& request, int32_t position, bool quiet) {
+  if (request.isNil()) return;
+  if (position == 0 && grid_) grid_->resetPosition();
+  std::weak_ptr<WTGridView> weak = grid_;
+  requests_.requestRows(
+      page_, request, TradeProgress::Shown,
+      [weak](const TradeRows& rows) {
+        if (auto g = weak.lock()) g->showRows(rows.records, rows.totalCount);
+      },
+      quiet ? TradeRequestHelper::FailureHandler([](const std::string&) {}) : TradeRequestHelper::alertOnFailure());
+}
+
+void WTMarginListCore::rowAction(ui::AlertViewDelegate* alertDelegate) {
+  auto k = kind();
+  if (!k || !grid_) return;
+  const std::string message = grid_->getShowMessage();
+  if (k->action == WTMarginLists::RowAction::CancelTransfer || k->action == WTMarginLists::RowAction::CancelOrder) {
+    if (detailAlert) detailAlert->setDelegate(nullptr);
+    detailAlert = std::make_shared<ui::AlertView>(WTMarginLists::kDetailTitle, message, alertDelegate, "取消",
+                                                  std::vector<std::string>{"撤单"});
+    detailAlert->setTag(k->action == WTMarginLists::RowAction::CancelTransfer ? 3 : 1);
+    detailAlert->show();
+    return;
+  }
+  page_.showAlertMessage(message);
+}
+
+void WTMarginListCore::cancelSelected(ui::AlertViewDelegate* alertDelegate) {
+  auto k = kind();
+  if (!k || !grid_) return;
+  const fnd::Value& records = grid_->responseData();
+  const int32_t row = grid_->selectedRow();
+  if (row < 0 || static_cast<size_t>(row) >= records.count()) return;
+  const bool transfer = k->action == WTMarginLists::RowAction::CancelTransfer;
+  const fnd::Value record = records[static_cast<size_t>(row)];
+  const fnd::Value request =
+      transfer ? WTMarginLists::transferCancellation(record) : WTMarginLists::orderCancellation(record);
+  const std::string listName = k->title;
+  WTMarginListCore* self = this;
+  std::weak_ptr<WTViewBaseController> page = page_.sharedAs<WTViewBaseController>();
+  // Sent once, now: a cancellation is never held back for a reconnect nor repeated.
+  requests_.sendFor<TRDSimplyResult>(
+      page_, request, TradeProgress::Shown,
+      [page, self, alertDelegate](const std::shared_ptr<TRDSimplyResult>& reply) {
+        if (!page.lock() || !reply->resultMessage()) return;
+        if (self->resultAlert) self->resultAlert->setDelegate(nullptr);
+        self->resultAlert = std::make_shared<ui::AlertView>(TradeRequestHelper::kAlertTitle, *reply->resultMessage(),
+                                                            alertDelegate, TradeRequestHelper::kAlertOkTitle,
+                                                            std::vector<std::string>{});
+        self->resultAlert->setTag(WTMarginLists::kResultTag);
+        self->resultAlert->show();
+      },
+      [page, listName](const std::string& failure) {
+        auto p = page.lock();
+        if (!p) return;
+        p->showAlertMessage(WTEntrustPages::isLostAnswer(failure)
+                                ? "撤单结果未知（" + failure + "），撤单可能已提交。请刷新“" + listName + "”查看。"
+                                : failure);
+      });
+}
+
+// ---- WTMarginListSearchController ----
+
+WTMarginListSearchController::WTMarginListSearchController() : core_(*this, WTMarginLists::Family::Search) {}
+
+WTMarginListSearchController::~WTMarginListSearchController() { fnd::NotificationCenter::defaultCenter().removeObserver(this); }
+
+void WTMarginListSearchController::applyJumpArguments(const fnd::Value& arguments) {
+  core_.setListType(wml::listTypeOf(arguments, core_.listType()));
+}
+
+void WTMarginListSearchController::loadUIData() {
+  WTViewBaseController::loadUIData();
+  const auto screen = ui::Screen::main().bounds();
+  const double w = screen.width();
+  view()->setBackgroundColor(gfx::Color::white());
+  codeField_ = wml::codeField({5, 5, w - 85, 30});
+  view()->addSubview(codeField_);
+  searchButton_ = wml::queryButton({w - 75, 5, 70, 30}, "查 询");
+  searchButton_->setIdentifier("MarginListSearch");
+  std::weak_ptr<WTMarginListSearchController> weak = sharedAs<WTMarginListSearchController>();
+  searchButton_->addTarget([weak](ui::Control&, const ui::Event*) {
+    if (auto page = weak.lock()) page->searchData();
+  }, ui::ControlEvents::TouchUpInside);
+  view()->addSubview(searchButton_);
+  double top = 45;
+  if (core_.listType() == 1111) {
+    segmentedControl_ = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"融资标的", "融券标的"});
+    segmentedControl_->setFrame({20, 40, w - 40, 30});
+    segmentedControl_->setSelectedSegmentIndex(0);
+    segmentedControl_->setIdentifier("MarginTargetKind");
+    segmentedControl_->addTarget([weak](ui::Control&, const ui::Event*) {
+      if (auto page = weak.lock()) page->changeBehaviorType();
+    }, ui::ControlEvents::ValueChanged);
+    view()->addSubview(segmentedControl_);
+    top = 75;
+  }
+  core_.initData();
+  auto grid = core_.makeGrid({0, top, w, screen.height() - 44 - wml::statusBar() - top},
+                             std::static_pointer_cast<WTGridViewDelegate>(sharedAs<WTMarginListSearchController>()));
+  view()->insertSubviewAtIndex(grid, 0);
+  UIViewController_KeyboardButton::addCloseButtonForTextFields(*this, {codeField_});
+  wml::observeCode(shared_from_this(), codeField_);
+}
+
+void WTMarginListSearchController::viewWillAppear(bool animated) {
+  WTViewBaseController::viewWillAppear(animated);
+  queryData();
+}
+
+void WTMarginListSearchController::reloadDataAfterAutoLogin() {
+  if (!isviewupdate()) return;
+  HUD::hideHudDefault(*this);
+  queryData();
+}
+
+fnd::Value WTMarginListSearchController::getRequestParam(int32_t position, int32_t count) const {
+  const int64_t segment = segmentedControl_ ? segmentedControl_->selectedSegmentIndex() : 0;
+  return WTMarginLists::requestOf(core_.listType(), position, count, codeField_ ? codeField_->text() : "", "", "",
+                                  segment);
+}
+
+void WTMarginListSearchController::requestPageDataNum(int32_t position, int32_t count) {
+  if (core_.listType() == 1111 && segmentedControl_ && core_.grid())
+    core_.grid()->changeHeaderKey(segmentedControl_->selectedSegmentIndex() == 1 ? "12255" : "12253");
+  core_.load(getRequestParam(position, count), position);
+}
+
+void WTMarginListSearchController::searchData() {
+  if (fnd::text::utf16Length(codeField_->text()) <= 5) {
+    showAlertMessage(WTMarginLists::kShortCodeText);
+    return;
+  }
+  queryData();
+}
+
+void WTMarginListSearchController::changeBehaviorType() {
+  codeField_->setText("");
+  core_.setHeaderKey(segmentedControl_ && segmentedControl_->selectedSegmentIndex() == 1 ? "12255" : "12253");
+  queryData();
+}
+
+void WTMarginListSearchController::gridViewDidSelectRowAtIndex(WTGridView&, int32_t) { core_.rowAction(nullptr); }
+
+// ---- WTMarginListDateController ----
+
+WTMarginListDateController::WTMarginListDateController() : core_(*this, WTMarginLists::Family::Date) {}
+
+void WTMarginListDateController::applyJumpArguments(const fnd::Value& arguments) {
+  setListType(wml::listTypeOf(arguments, listType()));
+}
+
+void WTMarginListDateController::loadUIData() {
+  WTDateBaseController::loadUIData();
+  core_.initData();
+  const auto screen = ui::Screen::main().bounds();
+  auto grid = core_.makeGrid({0, kBarHeight, screen.width(), screen.height() - 44 - wml::statusBar() - kBarHeight},
+                             std::static_pointer_cast<WTGridViewDelegate>(sharedAs<WTMarginListDateController>()));
+  view()->insertSubviewAtIndex(grid, 0);
+  std::weak_ptr<WTMarginListDateController> weak = sharedAs<WTMarginListDateController>();
+  fnd::DispatchQueue::mainQueue().async([weak] {
+    if (auto p = weak.lock()) p->queryData();
+  });
+}
+
+void WTMarginListDateController::reloadDataAfterAutoLogin() {
+  if (!isviewupdate()) return;
+  HUD::hideHudDefault(*this);
+  queryData();
+}
+
+fnd::Value WTMarginListDateController::getRequestParam(int32_t position, int32_t count) const {
+  if (!core_.kind()) return fnd::Value();
+  return WTMarginLists::requestOf(listType(), position, count, "", getBeginDate(), getEndDate());
+}
+
+void WTMarginListDateController::requestPageDataNum(int32_t position, int32_t count) {
+  core_.load(getRequestParam(position, count), position);
+}
+
+void WTMarginListDateController::queryData() { requestPageDataNum(0, WTGridView::kPageSize); }
+
+void WTMarginListDateController::gridViewDidSelectRowAtIndex(WTGridView&, int32_t) { core_.rowAction(nullptr); }
+
+// ---- WTMarginStockListController ----
+
+WTMarginStockListController::WTMarginStockListController() : core_(*this, WTMarginLists::Family::Stock) {}
+
+WTMarginStockListController::~WTMarginStockListController() {
+  for (const auto& a : {core_.detailAlert, core_.resultAlert})
+    if (a) a->setDelegate(nullptr);
+}
+
+void WTMarginStockListController::applyJumpArguments(const fnd::Value& arguments) {
+  core_.setListType(wml::listTypeOf(arguments, core_.listType()));
+}
+
+void WTMarginStockListController::loadUIData() {
+  WTViewBaseController::loadUIData();
+  core_.initData();
+  const auto screen = ui::Screen::main().bounds();
+  auto grid = core_.makeGrid({0, 0, screen.width(), screen.height() - 44 - wml::statusBar()},
+                             std::static_pointer_cast<WTGridViewDelegate>(sharedAs<WTMarginStockListController>()));
+  view()->addSubview(grid);
+  std::weak_ptr<WTMarginStockListController> weak = sharedAs<WTMarginStockListController>();
+  fnd::DispatchQueue::mainQueue().async([weak] {
+    if (auto p = weak.lock()) p->requestPageDataNum(0, WTGridView::kPageSize);
+  });
+}
+
+void WTMarginStockListController::reloadDataAfterAutoLogin() {
+  if (!isviewupdate()) return;
+  HUD::hideHudDefault(*this);
+  requestPageDataNum(0, WTGridView::kPageSize);
+}
+
+fnd::Value WTMarginStockListController::getRequestParam(int32_t position, int32_t count) const {
+  if (!core_.kind()) return fnd::Value();
+  return WTMarginLists::requestOf(core_.listType(), position, count, "", "", "");
+}
+
+void WTMarginStockListController::requestPageDataNum(int32_t position, int32_t count) {
+  core_.load(getRequestParam(position, count), position);
+}
+
+void WTMarginStockListController::gridViewDidSelectRowAtIndex(WTGridView&, int32_t) { core_.rowAction(this); }
+
+void WTMarginStockListController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
+  if (alert.tag() == 3 && index == 1) callateralWithdrawals();
+  else if (alert.tag() == WTMarginLists::kResultTag) requestPageDataNum(0, WTGridView::kPageSize);
+}
+
+void WTMarginStockListController::callateralWithdrawals() { core_.cancelSelected(this); }
+
+// ---- the list pages under the quick-jump bar ----
+
+WTMarginQuickListController::WTMarginQuickListController(WTMarginLists::Family family)
+    : family_(family), core_(*this, family) {}
+
+WTMarginQuickListController::~WTMarginQuickListController() {
+  fnd::NotificationCenter::defaultCenter().removeObserver(this);
+  for (const auto& a : {core_.detailAlert, core_.resultAlert})
+    if (a) a->setDelegate(nullptr);
+}
+
+void WTMarginQuickListController::applyJumpArguments(const fnd::Value& arguments) {
+  core_.setListType(wml::listTypeOf(arguments, core_.listType()));
+}
+
+int64_t WTMarginQuickListController::ownSegment() const {
+  const int32_t quickType = DLDataManagement::sharedDLDataManagement().MarginQuickType();
+  switch (family_) {
+    case WTMarginLists::Family::Debt:
+      return quickType == 4 || quickType == 5 ? 3 : quickType == 6 ? 2 : -1;
+    case WTMarginLists::Family::Target:
+      return 2;
+    default:
+      return quickType == 1 || quickType == 4 || quickType == 5 ? 2 : quickType == 2 || quickType == 3 ? 1 : -1;
+  }
+}
+
+void WTMarginQuickListController::loadUIData() {
+  WTCommonQuickJumpViewController::loadUIData();
+  core_.initData();
+  const auto screen = ui::Screen::main().bounds();
+  const double w = screen.width();
+  view()->setBackgroundColor(gfx::Color::white());
+  auto self = std::static_pointer_cast<WTGridViewDelegate>(sharedAs<WTMarginQuickListController>());
+  std::weak_ptr<WTMarginQuickListController> weak = sharedAs<WTMarginQuickListController>();
+  if (family_ == WTMarginLists::Family::Target) {
+    codeField_ = wml::codeField({5, 35, w - 85, 30});
+    view()->addSubview(codeField_);
+    auto button = wml::queryButton({w - 75, 35, 70, 30}, "查询");
+    button->setIdentifier("MarginListSearch");
+    button->addTarget([weak](ui::Control&, const ui::Event*) {
+      if (auto page = weak.lock()) page->searchData();
+    }, ui::ControlEvents::TouchUpInside);
+    view()->addSubview(button);
+    view()->insertSubviewAtIndex(core_.makeGrid({0, 75, w, screen.height() - 44 - wml::statusBar() - 75}, self), 0);
+    UIViewController_KeyboardButton::addCloseButtonForTextFields(*this, {codeField_});
+    wml::observeCode(shared_from_this(), codeField_);
+  } else {
+    const double below = family_ == WTMarginLists::Family::Cancel ? 30 : 0;
+    view()->addSubview(core_.makeGrid({0, 30, w, screen.height() - below - 44 - wml::statusBar()}, self));
+  }
+  if (family_ == WTMarginLists::Family::Cancel) {
+    setTitle(WTMarginWithdranalsViewController::kTitle);
+    setRefreshBarButton(*this, "MarginCancelRefresh", [weak] {
+      if (auto page = weak.lock()) page->RefreshAction();
+    });
+  }
+  if (auto bar = segmentedControl(); bar && ownSegment() >= 0) bar->setTitleColor(ownSegment());
+}
+
+void WTMarginQuickListController::viewWillAppear(bool animated) {
+  WTCommonQuickJumpViewController::viewWillAppear(animated);
+  requestPageDataNum(0, WTGridView::kPageSize);
+}
+
+void WTMarginQuickListController::reloadDataAfterAutoLogin() {
+  if (!isviewupdate()) return;
+  HUD::hideHudDefault(*this);
+  if (family_ == WTMarginLists::Family::Debt && core_.listType() == 1117 && !WTMarginCollateral::ordinaryProven()) {
+    if (auto nav = navigationController()) nav->pushViewController(WTMenuBases::page("CollateralTransferLogin"), true);
+    return;
+  }
+  requestPageDataNum(0, WTGridView::kPageSize);
+}
+
+fnd::Value WTMarginQuickListController::getRequestParam(int32_t position, int32_t count) const {
+  if (!core_.kind()) return fnd::Value();
+  return WTMarginLists::requestOf(core_.listType(), position, count, codeField_ ? codeField_->text() : "", "", "");
+}
+
+void WTMarginQuickListController::requestPageDataNum(int32_t position, int32_t count) {
+  core_.load(getRequestParam(position, count), position,
+             family_ == WTMarginLists::Family::Debt && core_.listType() == 1117);
+}
+
+void WTMarginQuickListController::searchData() {
+  if (!codeField_) return;
+  if (fnd::text::utf16Length(codeField_->text()) <= 5) {
+    showAlertMessage(WTMarginLists::kShortCodeText);
+    return;
+  }
+  requestPageDataNum(0, WTGridView::kPageSize);
+}
+
+void WTMarginQuickListController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) {
+  auto k = core_.kind();
+  if (!k) return;
+  if (k->action == WTMarginLists::RowAction::OpenFinancingBuy || k->action == WTMarginLists::RowAction::OpenShortSell) {
+    const fnd::Value& records = grid.responseData();
+    if (row < 0 || static_cast<size_t>(row) >= records.count()) return;
+    const std::string code = wml::text(records[static_cast<size_t>(row)], "1036");
+    if (code.empty()) return;
+    const bool buy = k->action == WTMarginLists::RowAction::OpenFinancingBuy;
+    auto page = WTMenuBases::page(buy ? "WTLeveragedBuyController" : "WTLeveragedSellController",
+                                  fnd::Value::dictionary({{"busSellType", int64_t(buy ? 2 : 3)}, {"externalStockCode", code}}));
+    if (auto nav = navigationController(); nav && page) nav->pushViewController(page, false);
+    return;
+  }
+  core_.rowAction(this);
+}
+
+void WTMarginQuickListController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
+  if ((alert.tag() == 3 || alert.tag() == 1) && index == 1) core_.cancelSelected(this);
+  else if (alert.tag() == WTMarginLists::kResultTag) requestPageDataNum(0, WTGridView::kPageSize);
+}
+
+// ---- WTContractMenuController ----
+
+const std::vector<WTContractMenuController::Row>& WTContractMenuController::rows() {
+  static const std::vector<Row> table = {
+      {"未偿还融资负债", "WTMarginStockListController", 1122},
+      {"未偿还融券负债", "WTMarginStockListController", 1123},
+      {"已偿还融资负债", "WTMarginListDateController", 1124},
+      {"已偿还融券负债", "WTMarginListDateController", 1125},
+  };
+  return table;
+}
+
+void WTContractMenuController::loadUIData() {
+  WTSubMenuController::loadUIData();
+  setTitle("合约查询");
+  std::vector<std::string> titles;
+  for (const auto& r : rows()) titles.push_back(r.title);
+  setMenuData(titles);
+  menuTableView()->reloadData();
+}
+
+void WTContractMenuController::didClickMenuAtRow(int32_t row) {
+  const std::string title = titleAt(row);
+  for (const auto& r : rows())
+    if (title == r.title) return pushPage(WTMenuBases::page(r.className, fnd::Value::dictionary({{"listType", r.listType}})));
+}
+
+void registerMarginListPages(fnd::ClassRegistry& registry) {
+  registerPageClass<WTMarginListSearchController, WTViewBaseController>(registry);
+  registerPageClass<WTMarginListDateController, WTDateBaseController>(registry);
+  registerPageClass<WTMarginStockListController, WTViewBaseController>(registry);
+  registerPageClass<WTMarginQuickListController, WTCommonQuickJumpViewController>(registry);
+  registerPageClass<WTMarginDebtViewController, WTMarginQuickListController>(registry);
+  registerPageClass<WTMarginTargetListViewController, WTMarginQuickListController>(registry);
+  registerPageClass<WTMarginWithdranalsViewController, WTMarginQuickListController>(registry);
+  registerPageClass<WTContractMenuController, WTSubMenuController>(registry);
+}
+
+}  // namespace yrk

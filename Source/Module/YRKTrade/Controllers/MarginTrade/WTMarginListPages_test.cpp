@@ -1,0 +1,360 @@
+// The margin query lists, the debt, target and cancellation pages, the direct repayments and the
+// balance sheet of a margin login on the loopback trade gateway, and their goldens.
+
+#include <gtest/gtest.h>
+
+#include "Graphics/testing/ImageCompare.h"
+#include "MarginBalanceTable.h"
+#include "SimExchange.h"
+#include "SimExchangeServer.h"
+#include "TestSupport/SourcePath.h"
+#include "TradeGateway.h"
+#include "UIKit/Render.h"
+#include "WTDataHelper.h"
+#include "WTMarginEntrustPages.h"
+#include "WTMarginListPages.h"
+#include "WTMarginRepayPages.h"
+#include "WTMenuBases.h"
+#include "YRKTradeDataInterface.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeTabTestSupport.h"
+
+namespace yrk::trade_test {
+namespace WTMarginListPages_test {
+
+using quillon::peers::SimExchange;
+using quillon::peers::TradePeers;
+using quillon::tradegateway::TradeGatewayBook;
+
+const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
+
+class MarginListTest : public TradeTabTest {
+ protected:
+  void SetUp() override {
+    TradeTabTest::SetUp();
+    peers.setExchange(exchange, [] { return kAt; });
+    quillon::peers::SimExchangeServer::install(market, exchange, [] { return kAt; });
+  }
+  bool marginLogin(bool separateLogin = true) {
+    if (!separateLogin)
+      peers.gateway().updateModel([](quillon::tradegateway::TradeGatewayModel& m) {
+        for (auto& b : m.brokers) b.collateralLoginType = "0";
+      });
+    return logIn("880001", "111111", 1);
+  }
+  template <class Page>
+  std::shared_ptr<Page> open(const char* className, int32_t listType, int32_t quickType = 0) {
+    data->setMarginQuickType(quickType);
+    if (!shell->nav) show(CMViewController::create<CMViewController>());
+    auto page = std::dynamic_pointer_cast<Page>(
+        WTMenuBases::page(className, fnd::Value::dictionary({{"listType", int64_t(listType)}})));
+    EXPECT_TRUE(page) << className;
+    if (page) push(page);
+    return page;
+  }
+  bool rows(WTGridView& grid, size_t count) {
+    return until([&] { return grid.responseData().count() == count && !busy(); });
+  }
+  std::string price(const std::string& code) {
+    auto q = TradePeers::bookQuote(*exchange, code, kAt);
+    return WTDataHelper::formatNumberWithDigit(q->last / 100.0, 2);
+  }
+  quillon::tradegateway::BookAccount credit() {
+    return peers.gateway().book().account(TradeGatewayBook::creditKey("880001"));
+  }
+  void expectChecksPass() {
+    for (const auto& c : peers.gateway().checks()) EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem << "\n" << c.actual;
+  }
+  // Taps row `row`, "撤单" in "详细信息", and waits for the answer.
+  bool cancelRow(WTGridView& grid, int32_t row, int function) {
+    grid.setSelectedRow(row);
+    grid.delegate()->gridViewDidSelectRowAtIndex(grid, row);
+    driver.runUntilIdle();
+    const size_t before = peers.gateway().receivedCount(function);
+    if (!tapIn(WTMarginLists::kDetailTitle, "撤单")) return false;
+    return until([&] { return peers.gateway().receivedCount(function) > before && panel("提示信息") && !busy(); });
+  }
+
+  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
+};
+
+TEST_F(MarginListTest, EachListTypeHasItsTitleColumnsAndRequest) {
+  ASSERT_TRUE(marginLogin());
+  struct Case {
+    const char* className;
+    int32_t listType;
+    const char* title;
+    const char* headerKey;
+    int function;
+  };
+  const Case cases[] = {
+      {"WTMarginListSearchController", 1111, "标的证券", "12253", 12252},
+      {"WTMarginListSearchController", 1112, "担保品查询", "12153", 12152},
+      {"WTMarginListSearchController", 1120, "融券标的查询", "12255", 12254},
+      {"WTMarginListDateController", 1103, "历史成交查询", "12147", 12146},
+      {"WTMarginListDateController", 1104, "历史委托查询", "12145", 12144},
+      {"WTMarginListDateController", 1118, "资金流水", "12149", 12148},
+      {"WTMarginListDateController", 1124, "已偿还融资负债", "12323", 12322},
+      {"WTMarginListDateController", 1125, "已偿还融券负债", "12325", 12324},
+      {"WTMarginStockListController", 1101, "当日成交", "12143", 12142},
+      {"WTMarginStockListController", 1102, "当日委托", "12139", 12138},
+      {"WTMarginStockListController", 1117, "担保品划转撤单", "12181", 12180},
+      {"WTMarginStockListController", 1122, "未偿还融资负债", "12127", 12126},
+      {"WTMarginStockListController", 1123, "未偿还融券负债", "12029", 12028},
+      {"WTMarginDebtViewController", 1109, "未偿还融资负债", "12127", 12126},
+      {"WTMarginDebtViewController", 1110, "未偿还融券负债", "12029", 12028},
+      {"WTMarginTargetListViewController", 1119, "融资标的", "12253", 12252},
+      {"WTMarginTargetListViewController", 1121, "融券券源", "12155", 12154},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.listType) + " " + c.className);
+    const size_t before = peers.gateway().receivedCount(c.function);
+    auto page = open<WTViewBaseController>(c.className, c.listType);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->title(), c.title);
+    ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(c.function) > before && !busy(); }));
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+  }
+  // A type the page does not show: no title, nothing asked.
+  const size_t asked = peers.gateway().receivedFunctions().size();
+  auto unknown = open<WTMarginStockListController>("WTMarginStockListController", 1103);
+  pass(1);
+  EXPECT_EQ(unknown->title(), "");
+  EXPECT_EQ(unknown->headerKey(), "");
+  EXPECT_EQ(peers.gateway().receivedFunctions().size(), asked);
+  expectChecksPass();
+}
+
+TEST_F(MarginListTest, TheContractMenuOpensEachDebtListByItsTitle) {
+  ASSERT_TRUE(marginLogin());
+  auto menu = open<WTContractMenuController>("WTContractMenuController", 0);
+  EXPECT_EQ(menu->title(), "合约查询");
+  ASSERT_EQ(menu->menuData().size(), 4u);
+  for (int32_t row = 0; row < 4; ++row) {
+    const auto& expected = WTContractMenuController::rows()[static_cast<size_t>(row)];
+    SCOPED_TRACE(expected.title);
+    menu->didClickMenuAtRow(row);
+    pass(1);  // the push's animation
+    auto page = std::dynamic_pointer_cast<WTViewBaseController>(top());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->className(), std::string(expected.className));
+    EXPECT_EQ(page->title(), expected.title);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+  }
+  // A title the menu does not list opens nothing.
+  menu->setMenuData({"担保品查询"});
+  menu->didClickMenuAtRow(0);
+  pass(1);
+  EXPECT_EQ(top(), menu);
+}
+
+TEST_F(MarginListTest, SearchesNeedSixCharactersAndTheTargetSelectorSwitchesListAndColumns) {
+  ASSERT_TRUE(marginLogin());
+  auto page = open<WTMarginListSearchController>("WTMarginListSearchController", 1111);
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12252) == 1 && !busy(); }));
+  page->codeField()->setText("60010");
+  page->searchData();
+  EXPECT_TRUE(alertSays(WTMarginLists::kShortCodeText));
+  tapIn("提示信息", "确定");
+  EXPECT_EQ(peers.gateway().receivedCount(12252), 1u);
+
+  page->segmentedControl()->setSelectedSegmentIndex(1);
+  page->changeBehaviorType();
+  EXPECT_EQ(page->codeField()->text(), "");
+  EXPECT_EQ(page->headerKey(), "12255");
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12254) >= 1 && !busy(); }));
+
+  // A tapped financing target opens the financing buy on its code.
+  data->setMarginQuickType(2);
+  auto targets = open<WTMarginTargetListViewController>("WTMarginTargetListViewController", 1119, 2);
+  EXPECT_EQ(targets->segmentedControl()->selectedIndex(), 2);
+  ASSERT_TRUE(until([&] { return targets->stockGridView()->responseData().count() > 0 && !busy(); }));
+  const std::string code = targets->stockGridView()->responseData()[0].stringFor("1036");
+  targets->gridViewDidSelectRowAtIndex(*targets->stockGridView(), 0);
+  driver.runUntilIdle();
+  auto buy = topAs<WTLeveragedBuyController>();
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(buy->busSellType(), 2);
+  EXPECT_TRUE(until([&] { return buy->stockCodeField()->text() == code; }));
+}
+
+TEST_F(MarginListTest, ACollateralTransferAndAMarginOrderAreCancelledOnceFromTheirLists) {
+  ASSERT_TRUE(marginLogin(false));
+  // A transfer in of 300 600100 and a financing buy below the market, both resting.
+  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestStockDBPHZ("1", "3", "A123456789", "600100", "300", "", "")).kind,
+            "success");
+  const std::string low = WTDataHelper::formatNumberWithDigit(
+      TradePeers::bookQuote(*exchange, "600100", kAt)->limitDown / 100.0, 2);
+  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", low, "0", "100", "0",
+                                                               "", ""))
+                .kind,
+            "success");
+  ASSERT_GT(credit().financingUsedCents, 0);
+
+  auto debts = open<WTMarginDebtViewController>("WTMarginDebtViewController", 1117, 6);
+  EXPECT_EQ(debts->segmentedControl()->selectedIndex(), 2);
+  ASSERT_TRUE(rows(*debts->stockGridView(), 1));
+  ASSERT_TRUE(cancelRow(*debts->stockGridView(), 0, 12182));
+  EXPECT_TRUE(alertSays("撤单请求已提交"));
+  EXPECT_EQ(credit().transfers[0].state, quillon::tradegateway::BookTransfer::Cancelled);
+  EXPECT_EQ(peers.gateway().book().account("880001").positions.at("600100").available, 2000);
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  ASSERT_TRUE(rows(*debts->stockGridView(), 0));
+  EXPECT_EQ(peers.gateway().receivedCount(12182), 1u);
+
+  auto cancels = open<WTMarginWithdranalsViewController>("WTMarginWithdranalsViewController", 0, 2);
+  EXPECT_EQ(cancels->title(), "撤单");
+  EXPECT_EQ(cancels->segmentedControl()->selectedIndex(), 1);
+  ASSERT_TRUE(rows(*cancels->stockGridView(), 1));
+  // A lost answer is unknown, and nothing goes again.
+  peers.gateway().setCloseAfterTaking(12136);
+  cancels->stockGridView()->setSelectedRow(0);
+  cancels->gridViewDidSelectRowAtIndex(*cancels->stockGridView(), 0);
+  driver.runUntilIdle();
+  ASSERT_TRUE(tapIn(WTMarginLists::kDetailTitle, "撤单"));
+  ASSERT_TRUE(until([&] { return alertSays("撤单结果未知"); }, 40)) << ::testing::PrintToString(alertTexts());
+  pass(30);
+  EXPECT_EQ(peers.gateway().receivedCount(12136), 1u);
+  EXPECT_EQ(credit().financingUsedCents, 0);
+  expectChecksPass();
+}
+
+TEST_F(MarginListTest, DirectRepaymentsOfMoneyAndOfSecurities) {
+  ASSERT_TRUE(marginLogin());
+  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", price("600100"), "0",
+                                                               "100", "0", "", ""))
+                .kind,
+            "success");
+  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("2", "3", "A123456789", "600100", price("600100"), "0",
+                                                               "200", "0", "", ""))
+                .kind,
+            "success");
+  const int64_t debt = credit().financingUsedCents;
+  ASSERT_GT(debt, 0);
+
+  auto cash = open<WTCashPayMoneyController>("WTCashPayMoneyController", 0, 4);
+  EXPECT_EQ(cash->title(), "直接还款");
+  EXPECT_EQ(cash->segmentedControl()->selectedIndex(), 0);
+  ASSERT_TRUE(until([&] { return !cash->needPayAmountField()->text().empty() && !busy(); }));
+  const std::string owed = cash->needPayAmountField()->text();
+  driver.tap(*cash->allButton());
+  EXPECT_EQ(cash->payAmountField()->text(), owed);
+  cash->iconAction();
+  auto confirm = panel(WTMarginRepayController::kConfirmTitle);
+  ASSERT_TRUE(confirm);
+  EXPECT_EQ(confirm->message(), "币种：人民币\n可用金额：" + cash->availableAmountField()->text() + "\n需还款额：" + owed +
+                                    "\n还款金额：" + owed + "\n是否交易？");
+  const size_t before = peers.gateway().receivedCount(12026);
+  ASSERT_TRUE(tapIn(WTMarginRepayController::kConfirmTitle, "确定"));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12026) > before && alertSays("合同号为") && !busy(); }));
+  EXPECT_EQ(cash->payAmountField()->text(), "");
+  EXPECT_EQ(credit().financingUsedCents, 0);
+  std::string body;
+  for (const auto& c : peers.gateway().checks())
+    if (c.function == 12026) body = c.actual;
+  EXPECT_NE(body.find("1026=5\x01" "1021=\x01" "1019=\x01" "1036=\x01" "1041=" + owed + "\x01" "1028=0\x01" "1040=\x01"),
+            std::string::npos)
+      << body;
+  EXPECT_NE(body.find("1221=\x01"), std::string::npos);
+  tapIn("提示信息", "返回");
+
+  auto stock = open<WTHoldStockPayStockController>("WTHoldStockPayStockController", 0, 5);
+  // A checks table before anything is typed.
+  stock->iconAction();
+  EXPECT_TRUE(alertSays("请输入股票代码"));
+  tapIn("提示信息", "确定");
+  ASSERT_TRUE(driver.typeText(*stock->stockCodeField(), "600100"));
+  ASSERT_TRUE(until([&] { return !stock->needPayAmountField()->text().empty() && !busy(); }));
+  EXPECT_EQ(stock->needPayAmountField()->text(), "200");
+  EXPECT_EQ(stock->availableAmountField()->text(), "200");
+  driver.tap(*stock->allButton());
+  stock->iconAction();
+  ASSERT_TRUE(panel(WTMarginRepayController::kConfirmTitle));
+  EXPECT_NE(panel(WTMarginRepayController::kConfirmTitle)->message().find("股东账号：A123456789\n"), std::string::npos);
+  ASSERT_TRUE(tapIn(WTMarginRepayController::kConfirmTitle, "确定"));
+  ASSERT_TRUE(until([&] { return alertSays("合同号为") && !busy(); }));
+  EXPECT_EQ(stock->stockCodeField()->text(), "");
+  EXPECT_EQ(credit().shortDebt.at("600100"), 0);
+  expectChecksPass();
+}
+
+// The quote pages' quick trade sets a margin form's values by the registry's property names, on
+// the class and its bases.
+TEST_F(MarginListTest, AQuickTradeFromAQuotePageHandsItsCodeToTheMarginForm) {
+  auto& registry = fnd::ClassRegistry::shared();
+  const fnd::Value values = fnd::Value::dictionary({{"busSellType", int64_t(2)}, {"stockCode", "600100"}});
+  auto page = std::dynamic_pointer_cast<WTLeveragedBuyController>(registry.create("WTLeveragedBuyController"));
+  ASSERT_TRUE(page);
+  for (std::string cls = "WTLeveragedBuyController"; !cls.empty() && cls != "NSObject"; cls = registry.superclassOf(cls))
+    for (const auto& property : registry.propertiesOf(cls))
+      if (auto value = values.get(fnd::Value(property.name)); value && property.setter) property.setter(*page, value);
+  EXPECT_EQ(page->stockCode(), "600100");
+  EXPECT_EQ(page->busSellType(), 2);
+}
+
+TEST(MarginBalanceGroups, AKeyBelowHundredOpensAGroupAndMissingFieldsShowDashes) {
+  using Columns = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    Columns columns;
+    std::vector<std::string> titles;
+    std::vector<size_t> fields;
+  };
+  const Case cases[] = {
+      {{{"1", "资产"}, {"1087", "总资产"}, {"2", "负债"}, {"1568", "融资负债"}, {"1569", "融券负债"}}, {"资产", "负债"}, {1, 2}},
+      {{{"1087", "总资产"}, {"1", "资产"}, {"1078", "可用"}}, {"资产"}, {1}},  // a field before any group is left out
+      {{{"1087", "总资产"}, {"1078", "可用"}}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    const auto groups = MarginBalanceTable::groupsOf(c.columns);
+    ASSERT_EQ(groups.size(), c.titles.size());
+    for (size_t i = 0; i < groups.size(); ++i) {
+      EXPECT_EQ(groups[i].title, c.titles[i]);
+      EXPECT_EQ(groups[i].keys.size(), c.fields[i]);
+    }
+  }
+  auto groups = MarginBalanceTable::groupsOf(cases[0].columns);
+  MarginBalanceTable::fill(groups, fnd::Value::dictionary({{"1087", "1000.00"}, {"1568", ""}}));
+  EXPECT_EQ(groups[0].values, std::vector<std::string>{"1000.00"});
+  EXPECT_EQ(groups[1].values, (std::vector<std::string>{"", "--"}));
+}
+
+TEST_F(MarginListTest, GoldensOfTheRepaymentsAndTheBalanceSheet) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  struct RestoreTheme {
+    YRKUIThemeManger& themes;
+    uint64_t index;
+    ~RestoreTheme() { themes.changeThemeWithIndex(index); }
+  } restore{themes, themes.themeIndex()};
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  auto check = [&](const std::string& name) {
+    until([&] { return !busy(); });
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
+  };
+  ASSERT_TRUE(marginLogin());
+  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("2", "3", "A123456789", "600100", price("600100"), "0",
+                                                               "200", "0", "", ""))
+                .kind,
+            "success");
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto cash = open<WTCashPayMoneyController>("WTCashPayMoneyController", 0, 4);
+    ASSERT_TRUE(until([&] { return !cash->availableAmountField()->text().empty() && !busy(); }));
+    cash->payAmountField()->setText("1000");
+    check("MarginCashRepayment_" + themeName);
+    auto stock = open<WTHoldStockPayStockController>("WTHoldStockPayStockController", 0, 5);
+    ASSERT_TRUE(driver.typeText(*stock->stockCodeField(), "600100"));
+    ASSERT_TRUE(until([&] { return !stock->needPayAmountField()->text().empty() && !busy(); }));
+    check("MarginStockReturn_" + themeName);
+    auto sheet = open<MarginBalanceTable>("MarginBalanceTable", 0);
+    ASSERT_TRUE(until([&] { return !sheet->groups().empty() && !sheet->groups()[0].values.empty() && !busy(); }));
+    check("MarginBalanceSheet_" + themeName);
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+}
+
+}  // namespace WTMarginListPages_test
+}  // namespace yrk::trade_test

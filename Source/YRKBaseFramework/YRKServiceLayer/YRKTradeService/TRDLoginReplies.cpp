@@ -179,16 +179,39 @@ void TRDPackageData11100::_parseUserAccountData(const fnd::Value& records) {
   if (auto manager = tradeDataManagement()) manager->setShareholderAccountData(list);
 }
 
+namespace trd_login_replies_detail {
+// The login type a cache entry holds headers for; entries kept before types were told apart
+// are the ordinary login's.
+std::string entryLoginType(const fnd::Value& entry) {
+  const std::string type = entry.stringFor("qsLoginType");
+  return type.empty() ? "0" : type;
+}
+}  // namespace trd_login_replies_detail
+
+std::string TRDPackageData11100::cachedDictionaryChecksum(const std::string& broker, int64_t loginType) {
+  const std::string type = std::to_string(loginType);
+  for (const fnd::Value& entry : DLDataManagement::sharedDLDataManagement().QSDictionaryInfo().items())
+    if (entry.stringFor("qsname") == broker && trd_login_replies_detail::entryLoginType(entry) == type)
+      return entry.stringFor("qsCRC");
+  return {};
+}
+
 fnd::Value TRDPackageData11100::getQSDictionaryIdfo(const fnd::Value& records) {
   auto& data = DLDataManagement::sharedDLDataManagement();
   const std::string crc = data.requestDicType();
   const std::string name = data.lastLoginName();
+  auto manager = tradeDataManagement();
+  auto info = manager ? manager->tradeLoginInfo() : nullptr;
+  const std::string type = std::to_string(info ? info->fields().currentLoginType : 0);
   fnd::Value cache = data.QSDictionaryInfo();
   for (const fnd::Value& entry : cache.items()) {
-    if (entry.stringFor("qsCRC") == crc && entry.stringFor("qsname") == name) return entry["qsInfo"];
+    if (entry.stringFor("qsCRC") == crc && entry.stringFor("qsname") == name &&
+        trd_login_replies_detail::entryLoginType(entry) == type)
+      return entry["qsInfo"];
   }
   if (records.count() > 0 && !crc.empty() && !name.empty()) {
-    cache.append(fnd::Value::dictionary({{"qsname", name}, {"qsCRC", crc}, {"qsInfo", records.copy()}}));
+    cache.append(fnd::Value::dictionary(
+        {{"qsname", name}, {"qsCRC", crc}, {"qsLoginType", type}, {"qsInfo", records.copy()}}));
     data.setQSDictionaryInfo(cache);
   }
   return records;

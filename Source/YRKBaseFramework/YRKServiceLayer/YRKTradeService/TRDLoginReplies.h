@@ -132,9 +132,12 @@ class TRDPackageData11100 : public YRKTradeResponseDataBase {
   void _parseLoginInfo(const fnd::Value& records);
   void _parseUserAccountData(const fnd::Value& records);
   void _parseTableHeaderData(const fnd::Value& records);
-  // The header records to use: the cached ones of this broker and checksum, else the reply's
-  // (which are then cached).
+  // The header records to use: the cached ones of this broker, checksum and login type, else the
+  // reply's (which are then cached). The login types ask for different header lists under one
+  // dictionary checksum, so an ordinary login's headers never stand in for a margin login's.
   fnd::Value getQSDictionaryIdfo(const fnd::Value& records);
+  // The checksum a login of `loginType` to `broker` sends (1329): the cached entry's, "" without one.
+  static std::string cachedDictionaryChecksum(const std::string& broker, int64_t loginType);
 };
 
 // 15000 as a typed record (absent tags read "").

@@ -132,6 +132,21 @@ TEST_F(TradeRoadTest, LoginFillsTheSessionShareholdersAndTableHeaders) {
   EXPECT_EQ(columnsOf("11146"), expectedColumns("11146"));
   EXPECT_EQ(road->data->QSDictionaryInfo().count(), 1u);
 
+  // The margin login asks for other headers under the same checksum: the ordinary login's cached
+  // ones do not stand in for them, each login type keeps its own, and each finds its own again.
+  for (int round = 0; round < 2; ++round) {
+    road->trade().loginOutTrade();
+    o = road->login("880001", "111111", 1);
+    ASSERT_EQ(o.kind, "success");
+    EXPECT_EQ(columnsOf("12144"), expectedColumns("12144")) << "round " << round;
+    road->trade().loginOutTrade();
+    o = road->login("880001", "111111");
+    ASSERT_EQ(o.kind, "success");
+    EXPECT_EQ(columnsOf("11146"), expectedColumns("11146")) << "round " << round;
+    EXPECT_EQ(columnsOf("12144"), "") << "round " << round;
+  }
+  EXPECT_EQ(road->data->QSDictionaryInfo().count(), 2u);
+
   // A refusal leaves the login state of the builder (no session id).
   o = road->login("880001", "999999");
   EXPECT_EQ(o.kind, "failure");

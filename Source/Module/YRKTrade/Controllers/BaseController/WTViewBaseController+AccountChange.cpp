@@ -44,12 +44,7 @@ fnd::Value loginRequestFor(const TradeAccountInfo& account, const std::string& c
   data().setLastLoginName(broker);
   if (account.tradeLoginType() == 3)
     return YRKTradeDataInterface::makeRequestHKTradeUserLogin(cellPhone, account.tradeAccount(), password, "", 3);
-  std::string check;
-  for (const fnd::Value& entry : data().QSDictionaryInfo().items()) {
-    if (entry.stringFor("qsname") != broker) continue;
-    check = entry.stringFor("qsCRC");
-    break;
-  }
+  const std::string check = TRDPackageData11100::cachedDictionaryChecksum(broker, account.tradeLoginType());
   YRKTradeDataInterface::LoginArguments a;
   a.terminalId = cellPhone;
   a.departmentCode = account.departmentCode();

@@ -246,12 +246,7 @@ void WTViewBaseController::requestUserAutoLogin() {
     request = YRKTradeDataInterface::makeRequestHKTradeUserLogin(phone->cellPhone(), account->tradeAccount(),
                                                                  password, "", 3);
   } else {
-    std::string check;
-    for (const fnd::Value& entry : ses::data().QSDictionaryInfo().items()) {
-      if (entry.stringFor("qsname") != ses::data().lastLoginName()) continue;
-      check = entry.stringFor("qsCRC");
-      break;
-    }
+    const std::string check = TRDPackageData11100::cachedDictionaryChecksum(ses::data().lastLoginName(), account->tradeLoginType());
     YRKTradeDataInterface::LoginArguments a;
     a.terminalId = phone->cellPhone();
     a.departmentCode = account->departmentCode();

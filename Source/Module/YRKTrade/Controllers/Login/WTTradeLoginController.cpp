@@ -738,12 +738,7 @@ void WTTradeLoginController::requestUserLogin() {
   if (currentLoginType_ == 3) {
     request = YRKTradeDataInterface::makeRequestHKTradeUserLogin(cellPhone, account, password, "", 3);
   } else {
-    std::string check;
-    for (const fnd::Value& entry : tl::data().QSDictionaryInfo().items()) {
-      if (entry.stringFor("qsname") != broker) continue;
-      check = entry.stringFor("qsCRC");
-      break;
-    }
+    const std::string check = TRDPackageData11100::cachedDictionaryChecksum(broker, currentLoginType_);
     YRKTradeDataInterface::LoginArguments a;
     a.terminalId = cellPhone;
     a.hardwareInfo = "";

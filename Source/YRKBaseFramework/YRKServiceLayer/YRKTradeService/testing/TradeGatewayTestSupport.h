@@ -161,17 +161,15 @@ class TradeRoad {
     a.funVersion = "2";
     a.loginType = loginType;
     a.yrkAccountInfo = "0";
-    a.requestDic = cachedChecksum(broker);
+    a.requestDic = TRDPackageData11100::cachedDictionaryChecksum(broker, loginType);
     TradeOutcome o = send(YRKTradeDataInterface::makeRequestUserLogin(a));
     if (o.kind == "success") trade().setLoginStatus(2);
     return o;
   }
 
-  // The checksum the broker dictionary cache holds for a broker ("" when none).
+  // The checksum the broker dictionary cache holds for a broker's ordinary login ("" when none).
   std::string cachedChecksum(const std::string& broker) const {
-    for (const fnd::Value& entry : data->QSDictionaryInfo().items())
-      if (entry.stringFor("qsname") == broker) return entry.stringFor("qsCRC");
-    return std::string();
+    return TRDPackageData11100::cachedDictionaryChecksum(broker, 0);
   }
 
   std::unique_ptr<fnd::ScopedVirtualClock> clock;

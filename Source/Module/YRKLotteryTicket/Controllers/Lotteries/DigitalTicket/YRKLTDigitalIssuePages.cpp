@@ -164,11 +164,16 @@ void YRKTLDigitalTicketsIssueBaseVC::loadUIData() {
   totalMoney_ = DIP::label({84, 26, w - 168, 18}, "共0元", 13, gfx::Color::fromRGB(255, 200, 80), gfx::TextAlignment::Center);
   bottomBar_->addSubview(numberNots_);
   bottomBar_->addSubview(totalMoney_);
+  // The view takes its final height under the navigation bar after loading.
+  table_->setAutoresizingMask(ui::AutoresizingMask::FlexibleHeight);
+  footBackView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
+  bottomBar_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{header_, table_, footBackView_, bottomBar_}) root.addSubview(v);
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::viewWillAppear(bool animated) {
   YRKLotteryBaseViewController::viewWillAppear(animated);
+  YRKLTDigitalGames::styleLotteryBar(*this);
   getNotsAndMoneyMultiple();
 }
 
@@ -465,7 +470,7 @@ void YRKTLDigitalTicketsIssueBaseVC::getkeyboardToolBar() {
   if (!keyBackView_) {
     const double height = fast ? 62 : 111;
     // Over the foot area, where the keyboard leaves it in sight.
-    keyBackView_ = std::make_shared<ui::View>(gfx::Rect{0, view()->bounds().height() - 50 - height, w, height});
+    keyBackView_ = std::make_shared<ui::View>(gfx::Rect{0, footBackView_->frame().y() - height, w, height});
     keyBackView_->setBackgroundColor(gfx::Color::fromRGB(236, 236, 236));
     auto segments = [&](bool issues) {
       std::vector<std::string> titles;
@@ -622,6 +627,15 @@ gfx::AttributedString YRKLTBigHappyBetlIssueVC::lineText(const YRKLTDigitalIssue
 // ---- opening a game ----
 
 namespace YRKLTDigitalGames {
+
+void styleLotteryBar(ui::ViewController& page) {
+  auto nav = page.navigationController();
+  if (!nav || !nav->navigationBar()) return;
+  const auto& bar = nav->navigationBar();
+  bar->setTranslucent(false);
+  bar->setBarTintColor(gfx::Color::fromRGB(228, 8, 8));
+  bar->setTitleTextColor(gfx::Color::white());
+}
 
 ui::ViewControllerPtr openGame(int game, const std::shared_ptr<ui::NavigationController>& nav) {
   if (!nav) return nullptr;

@@ -345,6 +345,8 @@ class YRKLTBigHappyBetlIssueVC : public YRKLTDoubleColorBallIssueVC {
 };
 
 namespace YRKLTDigitalGames {
+// The lottery pages' red navigation bar on the page's navigation controller.
+void styleLotteryBar(ui::ViewController& page);
 // Opens game 2, 3 or 4 as the redirect road does: its confirmation page with the saved lines,
 // pushed on `nav`, else its selection page presented modally in a navigation controller of its
 // own over `nav`'s top page. Answers the page opened (none for another game).

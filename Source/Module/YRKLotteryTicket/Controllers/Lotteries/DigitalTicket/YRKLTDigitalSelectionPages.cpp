@@ -126,6 +126,9 @@ void YRKLTDigitalTicketBaseViewController::loadUIData() {
   listView_->setDataSource(source_);
   listView_->setTableDelegate(source_);
   listView_->setTableFooterView(std::make_shared<ui::View>(gfx::Rect{0, 0, w, 0}));
+  // The view takes its final height under the navigation bar after loading.
+  listView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleHeight | ui::AutoresizingMask::FlexibleWidth);
+  bettingView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin | ui::AutoresizingMask::FlexibleWidth);
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{listView_, prevResultView_, awardPoolView_, missView_, bettingView_})
     root.addSubview(v);
 
@@ -162,6 +165,7 @@ void YRKLTDigitalTicketBaseViewController::updateTitle() {
 
 void YRKLTDigitalTicketBaseViewController::viewWillAppear(bool animated) {
   YRKLotteryBaseViewController::viewWillAppear(animated);
+  YRKLTDigitalGames::styleLotteryBar(*this);
   auto& map = getSelectResultDataWithBuyType(buyTypeData_.buyType);
   if (map.empty()) buyTypeData_.buyType = YRKLTBallGames::normalPlay(digitalTicketsType_);
   updateTitle();

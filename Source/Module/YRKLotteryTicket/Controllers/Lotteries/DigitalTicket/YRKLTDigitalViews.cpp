@@ -298,7 +298,7 @@ YRKLTDigitalTicketsBuyCell::YRKLTDigitalTicketsBuyCell(const std::string& reuseI
   const double w = ui::Screen::main().bounds().width();
   infoLabel = DV::label({18, 16, w - 50, 22}, 13, DV::kRed);
   infoLabel->setLineBreakMode(gfx::LineBreakMode::TruncateTail);
-  typeLabel = DV::label({18, 41, w - 50, 14}, 14, gfx::Color::fromRGB(109, 109, 109));
+  typeLabel = DV::label({18, 40, w - 50, 20}, 14, gfx::Color::fromRGB(109, 109, 109));
   lineView = DV::line({18, 66.5, w - 16, 0.5});
   contentView()->addSubview(infoLabel);
   contentView()->addSubview(typeLabel);

@@ -73,6 +73,17 @@ std::shared_ptr<ui::TextField> numberField(const gfx::Rect& frame, const std::st
   return f;
 }
 
+YRKLTUIUtil::ButtonLook look(const std::string& title, double size, gfx::Color colour,
+                             std::optional<gfx::Color> back = std::nullopt, int64_t tag = 0) {
+  YRKLTUIUtil::ButtonLook l;
+  l.title = title;
+  l.font = gfx::Font::systemFont(size);
+  l.titleColor = colour;
+  l.backColor = back;
+  l.tag = tag;
+  return l;
+}
+
 }  // namespace YRKLTDigitalIssuePages_detail
 
 namespace DIP = YRKLTDigitalIssuePages_detail;
@@ -122,8 +133,7 @@ void YRKTLDigitalTicketsIssueBaseVC::loadUIData() {
   auto button = [this](const gfx::Rect& frame, const std::string& title, int tag, gfx::Color colour,
                        std::optional<gfx::Color> back = std::nullopt) {
     auto b = YRKLTUIUtil::createButton(frame, [this, tag](ui::Control&, const ui::Event*) { onBtnClick(tag); },
-                                       {.title = title, .font = gfx::Font::systemFont(14), .titleColor = colour,
-                                        .backColor = back, .tag = tag});
+                                       DIP::look(title, 14, colour, back, tag));
     buttons_.push_back(b);
     return b;
   };
@@ -202,7 +212,7 @@ void YRKTLDigitalTicketsIssueBaseVC::createInfoPage() {
     const double w = view()->bounds().width();
     footBackView_->addSubview(YRKLTUIUtil::createButton(
         {w - 100, 44, 95, 30}, [this](ui::Control&, const ui::Event*) { onBtnClick(1005); },
-        {.title = std::string("☐ 追加投注"), .font = gfx::Font::systemFont(13), .titleColor = DIP::kGrey, .tag = 1005}));
+        DIP::look("☐ 追加投注", 13, DIP::kGrey, std::nullopt, 1005)));
     buttons_.push_back(std::static_pointer_cast<ui::Button>(footBackView_->subviews().back()));
     issueField_->setFrame({w / 2 - 10, 44, 50, 30});
   }
@@ -490,7 +500,7 @@ void YRKTLDigitalTicketsIssueBaseVC::getkeyboardToolBar() {
     if (!fast) {
       keyBackView_->addSubview(YRKLTUIUtil::createButton(
           {8, 9, 30, 30}, [this](ui::Control&, const ui::Event*) { onBtnClick(1006); },
-          {.title = std::string("☐"), .font = gfx::Font::systemFont(18), .titleColor = DIP::kRed, .tag = 1006}));
+          DIP::look("☐", 18, DIP::kRed, std::nullopt, 1006)));
       buttons_.push_back(std::static_pointer_cast<ui::Button>(keyBackView_->subviews().back()));
       keyBackView_->addSubview(DIP::label({40, 9, 80, 30}, "累计中出>=", 13, DIP::kGrey));
       stopField_ = DIP::numberField({120, 9, 80, 30}, "");

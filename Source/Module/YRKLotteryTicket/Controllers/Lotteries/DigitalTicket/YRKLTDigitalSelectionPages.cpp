@@ -105,10 +105,12 @@ void YRKLTDigitalTicketBaseViewController::loadUIData() {
     const char* items[] = {"普通", "胆拖"};
     const int current = YRKLTBallGames::isBankerPlay(buyTypeData_.buyType) ? 1 : 0;
     for (int i = 0; i < 2; ++i) {
+      YRKLTUIUtil::ButtonLook look;
+      look.title = std::string(items[i]);
+      look.font = gfx::Font::systemFont(16);
+      look.titleColor = i == current ? gfx::Color::fromRGB(255, 200, 80) : gfx::Color::white();
       auto item = YRKLTUIUtil::createButton(
-          {0, 4.0 + 52 * i, mw, 51.5}, [this, i](ui::Control&, const ui::Event*) { titleMenuClick(i); },
-          {.title = std::string(items[i]), .font = gfx::Font::systemFont(16),
-           .titleColor = i == current ? gfx::Color::fromRGB(255, 200, 80) : gfx::Color::white()});
+          {0, 4.0 + 52 * i, mw, 51.5}, [this, i](ui::Control&, const ui::Event*) { titleMenuClick(i); }, look);
       menu->addSubview(item);
     }
     view()->addSubview(menu);

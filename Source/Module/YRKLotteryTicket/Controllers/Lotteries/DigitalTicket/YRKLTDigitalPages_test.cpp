@@ -340,3 +340,20 @@ TEST_F(DigitalPagesTest, SettingsBarPresetsInputsAndLimits) {
 
 }  // namespace YRKLTDigitalPages_test
 }  // namespace yrk
+
+namespace yrk {
+namespace YRKLTDigitalPages_test {
+
+TEST(DigitalPageNames, TheHallsRowsFindTheGamesByName) {
+  fnd::ClassRegistry registry;
+  YRKLTDigitalGames::registerDigitalPageClasses(registry);
+  for (int game : {2, 3, 4}) {
+    const auto [selection, confirmation] = YRKLTDigitalGames::pageNames(game);
+    EXPECT_TRUE(std::dynamic_pointer_cast<YRKLTDigitalTicketBaseViewController>(registry.create(selection))) << selection;
+    EXPECT_TRUE(std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(registry.create(confirmation))) << confirmation;
+  }
+  EXPECT_EQ(YRKLTDigitalGames::pageNames(5).first, "");
+}
+
+}  // namespace YRKLTDigitalPages_test
+}  // namespace yrk

@@ -112,6 +112,15 @@ class LotteryServer {
   std::vector<fnd::Value> openedRequests() const;
   // The number-game orders taken (service 205, x102), in order (LotteryServerNumberGames.cpp).
   std::vector<fnd::Value> numberGameOrders() const;
+  // What each order has won so far (double colour ball; other games are drawn, not settled):
+  // the issues of its chase drawn by now, the prize over them (yuan, times the multiple), and
+  // whether stop-after-win ended the chase early.
+  struct NumberGamePrize {
+    int64_t issuesDrawn = 0;
+    int64_t won = 0;
+    bool stopped = false;
+  };
+  std::vector<NumberGamePrize> numberGamePrizes() const;
 
  private:
   fnd::Value handle(const fnd::Value& header, const fnd::Value& data, const std::function<fnd::Value()>& before);

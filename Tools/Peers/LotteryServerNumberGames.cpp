@@ -10,6 +10,10 @@
 //             refused ("error" "1") when the issue is not the one on sale, when the description
 //             is no JSON list or when the amount is not quantity x multiple x 2 (3 with the append
 //             flag of big happy) x issues; else "error" "0" with {"projectId"}.
+// Settlement (numberGamePrizes): a double colour ball order wins, for each issue of its chase once
+// drawn, every note's tier by red and blue hits (6+1 5,000,000; 6 200,000; 5+1 3000; 5 or 4+1 200;
+// 4 or 3+1 10; a blue 5) times its multiple; stop-after-win ends the chase at the first issue
+// that brings the winnings to the stop amount.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -119,6 +123,79 @@ uint64_t number(const fnd::Value& v) {
   return static_cast<uint64_t>(std::max<int64_t>(0, v.intValue()));
 }
 
+uint64_t C(int n, int k) {
+  if (k < 0 || n < k) return 0;
+  uint64_t r = 1;
+  for (int i = 1; i <= k; ++i) r = r * static_cast<uint64_t>(n - k + i) / static_cast<uint64_t>(i);
+  return r;
+}
+
+std::vector<int> numbersOf(const fnd::Value& list) {
+  std::vector<int> out;
+  for (const auto& v : list.items()) {
+    // A single note's text ("01,05,...|08") or one number per entry.
+    std::string t = v.isString() ? v.str() : std::string();
+    for (char& c : t)
+      if (c == ',' || c == '|') c = ' ';
+    size_t at = 0;
+    while (at < t.size()) {
+      while (at < t.size() && t[at] == ' ') ++at;
+      if (at >= t.size()) break;
+      out.push_back(std::atoi(t.c_str() + at));
+      while (at < t.size() && t[at] != ' ') ++at;
+    }
+  }
+  return out;
+}
+
+int hits(const std::vector<int>& picked, const std::vector<int>& drawn) {
+  int n = 0;
+  for (int v : picked) n += std::count(drawn.begin(), drawn.end(), v) ? 1 : 0;
+  return n;
+}
+
+// The double colour ball's prize of one note by red and blue hits (yuan).
+int64_t ssqPrize(int red, int blue) {
+  if (red == 6) return blue ? 5'000'000 : 200'000;
+  if (red == 5) return blue ? 3000 : 200;
+  if (red == 4) return blue ? 200 : 10;
+  if (red == 3 && blue) return 10;
+  return blue ? 5 : 0;
+}
+
+// What one bet object of the double colour ball wins at multiple 1 on a draw.
+int64_t ssqWins(const fnd::Value& bet, const std::vector<int>& reds, int blue) {
+  const std::string type = bet["__type"].isString() ? bet["__type"].str() : "";
+  std::vector<int> r, b, dan, tuo;
+  if (type == "SsqDanshi") {
+    const auto all = numbersOf(bet["Num"]);
+    if (all.size() != 7) return 0;
+    r.assign(all.begin(), all.begin() + 6);
+    b.assign(all.begin() + 6, all.end());
+  } else {
+    r = numbersOf(bet["Red"]);
+    b = numbersOf(bet["Blue"]);
+    dan = numbersOf(bet["Dan"]);
+    tuo = numbersOf(bet["Tuo"]);
+  }
+  const int blueHit = static_cast<int>(std::count(b.begin(), b.end(), blue));
+  const int blueMiss = static_cast<int>(b.size()) - blueHit;
+  int64_t won = 0;
+  for (int k = 0; k <= 6; ++k) {
+    uint64_t notes = 0;
+    if (type == "SsqDantuo") {
+      const int hd = hits(dan, reds), ht = hits(tuo, reds), d = static_cast<int>(dan.size()), t = static_cast<int>(tuo.size());
+      const int j = k - hd;
+      if (j >= 0) notes = C(ht, j) * C(t - ht, 6 - d - j);
+    } else {
+      const int h = hits(r, reds);
+      notes = C(h, k) * C(static_cast<int>(r.size()) - h, 6 - k);
+    }
+    won += static_cast<int64_t>(notes) * (blueHit * ssqPrize(k, 1) + blueMiss * ssqPrize(k, 0));
+  }
+  return won;
+}
+
 }  // namespace LotteryServerNumberGames_detail
 
 namespace LSNG = LotteryServerNumberGames_detail;
@@ -168,9 +245,46 @@ fnd::Value LotteryServer::numberGames(uint32_t service, const fnd::Value& data) 
   const uint64_t issues = std::max<uint64_t>(1, LSNG::number(data["followCount"]));
   if (LSNG::number(data["firstBuyAmmount"]) != quantity * multiple * issues * (add ? 3 : 2)) return refuse("金额有误");
   std::lock_guard<std::mutex> hold(mutex_);
-  numberOrders_.push_back(data);
+  fnd::Value kept = data.deepCopy();
+  kept.set(fnd::Value("issue"), n);
+  numberOrders_.push_back(kept);
   return SubInterfacePeerJson::plainItem(
       head, fnd::Value::dictionary({{"projectId", static_cast<int64_t>(numberOrders_.size())}}));
+}
+
+std::vector<LotteryServer::NumberGamePrize> LotteryServer::numberGamePrizes() const {
+  std::vector<NumberGamePrize> out;
+  const int64_t t = now();
+  std::lock_guard<std::mutex> hold(mutex_);
+  for (const auto& order : numberOrders_) {
+    NumberGamePrize prize;
+    const uint32_t game = static_cast<uint32_t>(LSNG::number(order["type"]) / 1000);
+    const int64_t first = order["issue"].intValue();
+    const int64_t issues = std::max<int64_t>(1, static_cast<int64_t>(LSNG::number(order["followCount"])));
+    const int64_t multiple = std::max<int64_t>(1, static_cast<int64_t>(LSNG::number(order["multiple"])));
+    const bool stop = order["isWinedStop"].boolValue() || order["isWinedStop"].str() == "true";
+    const int64_t stopMoney = static_cast<int64_t>(LSNG::number(order["stopMoney"]));
+    const fnd::Value bets = fnd::json::parse(order["betDescription"].str());
+    for (int64_t n = first; n < first + issues && LSNG::drawTime(n) <= t; ++n) {
+      ++prize.issuesDrawn;
+      if (game != 2) continue;  // only the double colour ball is settled here
+      std::vector<int> drawn;
+      const std::string result = LSNG::result(*LSNG::numberGame(game), n);
+      std::string digits = result;
+      for (char& c : digits)
+        if (c == ',' || c == '|') c = ' ';
+      drawn = LSNG::numbersOf(fnd::Value::array({fnd::Value(digits)}));
+      if (drawn.size() != 7) continue;
+      const std::vector<int> reds(drawn.begin(), drawn.begin() + 6);
+      for (const auto& bet : bets.items()) prize.won += multiple * LSNG::ssqWins(bet, reds, drawn[6]);
+      if (stop && prize.won > 0 && prize.won >= std::max<int64_t>(stopMoney, 1)) {
+        prize.stopped = n + 1 < first + issues;
+        break;
+      }
+    }
+    out.push_back(prize);
+  }
+  return out;
 }
 
 std::vector<fnd::Value> LotteryServer::numberGameOrders() const {

@@ -7,6 +7,7 @@
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
 #include "SubInterfacePeerJson.h"
+#include "YRKLTAnnouncementReplies.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKLTRequestData.h"
@@ -74,6 +75,47 @@ TEST_F(NumberGamesPeerTest, OrdersAreCheckedAndKept) {
   const auto kept = lottery.numberGameOrders();
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(fnd::json::parse(kept[0]["betDescription"].str())[0]["Num"][0].str(), "01,05,12,19,25,31|08");
+}
+
+TEST_F(NumberGamesPeerTest, DrawnIssuesSettleAndChasesStopAfterAWin) {
+  // The evening's numbers, looked up once they are drawn.
+  serverNow = kFourthNoon + 10 * 3600;
+  auto list = ask(fnd::Value::dictionary({{"type", 2118}, {"pageSize", 1}}))[0].objectAs<YRKLTInterface204SubType1118>();
+  ASSERT_TRUE(list && list->announcementList);
+  const std::string drawn = std::dynamic_pointer_cast<YRKLTNumericAnnouncementItem>(list->announcementList->front())->result;
+  ASSERT_EQ(drawn.size(), 20u) << drawn;
+  const std::string reds = drawn.substr(0, 17), blue = drawn.substr(18);
+  std::string other = "01";
+  while (reds.find(other) != std::string::npos) other = "0" + std::to_string(other[1] - '0' + 1);
+  serverNow = kFourthNoon;
+
+  auto place = [&](const std::string& bet, int64_t notes, int64_t issues, bool stop) {
+    fnd::Value o = order("2025004", bet, notes, notes * 2 * std::max<int64_t>(issues, 1));
+    o.set(fnd::Value("followCount"), issues);
+    o.set(fnd::Value("isWinedStop"), stop ? "true" : "false");
+    o.set(fnd::Value("stopMoney"), int64_t{1000});
+    return ask(o)[0].objectAs<YRKLTSubInterfaceBase>()->error();
+  };
+  auto quoted = [](const std::string& numbers) {
+    std::string out;
+    for (size_t i = 0; i < numbers.size(); i += 3) out += std::string(out.empty() ? "" : ",") + "\"" + numbers.substr(i, 2) + "\"";
+    return out;
+  };
+  ASSERT_EQ(place(R"([{"__type": "SsqDanshi","Num":[")" + drawn + R"("],"IsSingle":true}])", 1, 3, true), "0");
+  ASSERT_EQ(place(R"([{"__type": "SsqFushi","Red":[)" + quoted(reds) + ",\"" + other + R"("],"Blue":[")" + blue +
+                      R"("],"IsSingle":false}])",
+                  7, 0, false),
+            "0");
+  EXPECT_EQ(lottery.numberGamePrizes()[0].won, 0) << "nothing before the draw";
+
+  serverNow = kFourthNoon + 4 * 86400;
+  const auto prizes = lottery.numberGamePrizes();
+  ASSERT_EQ(prizes.size(), 2u);
+  EXPECT_EQ(prizes[0].won, 5'000'000);
+  EXPECT_EQ(prizes[0].issuesDrawn, 1);
+  EXPECT_TRUE(prizes[0].stopped) << "the chase stops after the win";
+  EXPECT_EQ(prizes[1].won, 5'000'000 + 6 * 3000) << "one note of six reds, six of five";
+  EXPECT_FALSE(prizes[1].stopped);
 }
 
 }  // namespace YRKLTNumberGamesPeer_test

@@ -159,12 +159,16 @@ void YRKTLDigitalTicketsIssueBaseVC::loadUIData() {
   timesField_ = DIP::numberField({40, 44, 60, 30}, "1");
   issueField_ = DIP::numberField({w / 2 + 30, 44, 60, 30}, "1");
   for (auto& f : {timesField_, issueField_}) f->setDelegate(std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this()));
-  footBackView_->addSubview(DIP::label({15, 44, 24, 30}, "投", 14, DIP::kGrey));
+  // Tagged 7001-7004 so that the rows can move for the append box of big happy.
+  const std::pair<const char*, gfx::Rect> words[] = {{"投", {15, 44, 24, 30}}, {"倍", {104, 44, 24, 30}},
+                                                     {"投", {w / 2 + 5, 44, 24, 30}}, {"期", {w / 2 + 94, 44, 24, 30}}};
+  for (size_t i = 0; i < 4; ++i) {
+    auto word = DIP::label(words[i].second, words[i].first, 14, DIP::kGrey);
+    word->setTag(7001 + static_cast<int64_t>(i));
+    footBackView_->addSubview(word);
+  }
   footBackView_->addSubview(timesField_);
-  footBackView_->addSubview(DIP::label({104, 44, 24, 30}, "倍", 14, DIP::kGrey));
-  footBackView_->addSubview(DIP::label({w / 2 + 5, 44, 24, 30}, "投", 14, DIP::kGrey));
   footBackView_->addSubview(issueField_);
-  footBackView_->addSubview(DIP::label({w / 2 + 94, 44, 24, 30}, "期", 14, DIP::kGrey));
 
   bottomBar_ = std::make_shared<ui::View>(gfx::Rect{0, h - 50, w, 50});
   bottomBar_->setBackgroundColor(gfx::Color::fromRGB(50, 50, 50));
@@ -214,7 +218,12 @@ void YRKTLDigitalTicketsIssueBaseVC::createInfoPage() {
         {w - 100, 44, 95, 30}, [this](ui::Control&, const ui::Event*) { onBtnClick(1005); },
         DIP::look("☐ 追加投注", 13, DIP::kGrey, std::nullopt, 1005)));
     buttons_.push_back(std::static_pointer_cast<ui::Button>(footBackView_->subviews().back()));
-    issueField_->setFrame({w / 2 - 10, 44, 50, 30});
+    // The multiple row at the left edge, the issue row after it, the append box at the right.
+    const double xs[] = {5, 92, 118, 204};
+    for (int i = 0; i < 4; ++i)
+      if (auto word = footBackView_->viewWithTag(7001 + i)) word->setFrame({xs[i], 44, 24, 30});
+    timesField_->setFrame({28, 44, 60, 30});
+    issueField_->setFrame({140, 44, 60, 30});
   }
   const fnd::Value saved = YRKLTUserDataSave::sharingUserDataSave().attribute(std::to_string(lotterTypeId_));
   if (saved.isArray()) {
@@ -482,6 +491,7 @@ void YRKTLDigitalTicketsIssueBaseVC::getkeyboardToolBar() {
     // Over the foot area, where the keyboard leaves it in sight.
     keyBackView_ = std::make_shared<ui::View>(gfx::Rect{0, footBackView_->frame().y() - height, w, height});
     keyBackView_->setBackgroundColor(gfx::Color::fromRGB(236, 236, 236));
+    keyBackView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
     auto segments = [&](bool issues) {
       std::vector<std::string> titles;
       for (int i = 0; i < 3; ++i) titles.push_back(YRKLTChaseInput::presetTitle(issues, i, lotterTypeId_, awardPool_));

@@ -6,6 +6,7 @@
 #include "UIKit/NavigationController.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKLTUserDataSave.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -63,6 +64,8 @@ quillon::gallery::PageBuilder confirmation(std::vector<std::tuple<const char*, i
     page->setGameId("G2026150");
     page->setGameName("2026150");
     page->setAwardPool(1'200'000'000);
+    // The lines shown are the picture's own, not lines saved by an earlier test.
+    YRKLTUserDataSave::sharingUserDataSave().removeAttribute(std::to_string(page->lotterTypeId()));
     page->createInfoPage();
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)
       page->creatIssueResultRowWith(std::get<0>(*it), -1, static_cast<uint64_t>(std::get<1>(*it)), std::get<2>(*it));

@@ -57,10 +57,13 @@ std::shared_ptr<YRKLTInterface204SubType1100> homeReply(const std::string& serve
 
 class DigitalPagesTest : public ::testing::Test {
  protected:
+  static void forgetSavedLines() {
+    auto& store = YRKLTUserDataSave::sharingUserDataSave();
+    for (const char* game : {"2", "3", "4"}) store.removeAttribute(game);
+    store.saveConfigerData();
+  }
   void SetUp() override {
-    YRKLTUserDataSave::sharingUserDataSave().removeAttribute("2");
-    YRKLTUserDataSave::sharingUserDataSave().removeAttribute("4");
-    YRKLTUserDataSave::sharingUserDataSave().saveConfigerData();
+    forgetSavedLines();
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
     window->makeKeyAndVisible();
     hall = std::make_shared<ui::ViewController>();
@@ -71,6 +74,7 @@ class DigitalPagesTest : public ::testing::Test {
     settle();
   }
   void TearDown() override {
+    forgetSavedLines();
     YRKLotteryBaseViewController::setPayPages(nullptr);
     ui::ToastCenter::shared().clear();
     ui::setRootViewController(*window, nullptr);

@@ -79,6 +79,7 @@
 #include "YrkStartPromptsHook.h"
 #include "YRKStockNewsViewController.h"
 #include "YRKTransactionDetailViewController.h"
+#include "YRKLTDigitalPages.h"
 
 namespace quillon {
 
@@ -179,6 +180,7 @@ void registerStandInPages() {
   yrk::installStockExtendBlocks(registry);
   yrk::registerTransactionPages(registry);
   yrk::registerAccountPages(registry);
+  yrk::YRKLTDigitalGames::registerDigitalPageClasses(registry);
   yrk::registerStockSearchPages(registry);
   yrk::registerPriceAlertPages(registry);
   yrk::registerSelfStockAnalysisPages(registry);

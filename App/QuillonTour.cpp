@@ -47,6 +47,7 @@
 #include "MineTransactionTour.h"
 #include "StockNewsTour.h"
 #include "LiveTour.h"
+#include "DigitalTicketTour.h"
 
 namespace quillon {
 
@@ -233,6 +234,7 @@ void registerTourSteps() {
   yrk::registerTradeTourSteps(tour);
   registerLightningOrderTourSteps(tour);
   yrk::registerLiveTourSteps(tour);
+  yrk::registerDigitalTicketTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

@@ -642,6 +642,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   const uint32_t operation = LSD::number(data["type"]) % 1000;
   if (!secret && service >= 200 && service <= 203 && (operation == 118 || operation == 119))
     return sportsDraws(service, data);
+  if (!secret && isNumberGameItem(service, data)) return numberGames(service, data);
   if (!secret && service >= 204 && service <= 206) return draws(service, data);
   if (!secret)
     return SubInterfacePeerJson::plainItem(

@@ -110,6 +110,17 @@ class LotteryServer {
   int registrations() const;
   // The protected items opened, in order: {"service", "type", "data"} (the opened data).
   std::vector<fnd::Value> openedRequests() const;
+  // The number-game orders taken (service 205, x102), in order (LotteryServerNumberGames.cpp).
+  std::vector<fnd::Value> numberGameOrders() const;
+  // What each order has won so far (double colour ball; other games are drawn, not settled):
+  // the issues of its chase drawn by now, the prize over them (yuan, times the multiple), and
+  // whether stop-after-win ended the chase early.
+  struct NumberGamePrize {
+    int64_t issuesDrawn = 0;
+    int64_t won = 0;
+    bool stopped = false;
+  };
+  std::vector<NumberGamePrize> numberGamePrizes() const;
 
  private:
   fnd::Value handle(const fnd::Value& header, const fnd::Value& data, const std::function<fnd::Value()>& before);
@@ -118,6 +129,8 @@ class LotteryServer {
   fnd::Value account(const std::string& channel, uint32_t type, const std::string& key);
   fnd::Value draws(uint32_t service, const fnd::Value& data);
   fnd::Value sportsDraws(uint32_t service, const fnd::Value& data);
+  static bool isNumberGameItem(uint32_t service, const fnd::Value& data);
+  fnd::Value numberGames(uint32_t service, const fnd::Value& data);
   int64_t now() const;
   bool takeFault(Fault fault);
   std::string serverTime() const;
@@ -136,6 +149,7 @@ class LotteryServer {
   int offers_ = 0;
   int registrations_ = 0;
   std::vector<fnd::Value> opened_;
+  std::vector<fnd::Value> numberOrders_;
 };
 
 }  // namespace quillon::peers

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "YRKLTAnnouncementReplies.h"
+#include "YRKLTDigitalReplies.h"
 #include "YRKLTMatchListReplies.h"
 #include "YRKLTSubInterfaceBase.h"
 #include "YRKWebMarketJsonClasses.h"
@@ -43,6 +44,9 @@ const std::vector<AliasRow>& aliasRows() {
       {206, 204118, {{206, 205118}, {206, 207118}}},
       {204, 1119, {{204, 5119}}},
       {205, 2119, {{205, 3119}}},
+      {204, 1100, {{204, 5100}, {204, 6100}, {204, 7100}, {205, 2100}, {205, 3100}, {205, 4100}, {206, 204100}, {206, 205100}}},
+      {204, 1109, {{204, 5109}, {204, 6109}, {204, 7109}}},
+      {206, 204135, {{206, 205135}}},
   };
   return rows;
 }
@@ -59,6 +63,7 @@ void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerWebMarketJsonClasses(registry);
   registerAnnouncementReplyClasses(registry);
   registerMatchListReplyClasses(registry);
+  registerDigitalReplyClasses(registry);
   const std::string base(YRKLTSubInterfaceBase::staticClassName());
   for (const auto& [service, type] : LTRC::kHeaderOnly) {
     const std::string name = YRKLTReplyClasses::className(service, type);

@@ -1,0 +1,80 @@
+#include "DigitalTicketTour.h"
+
+#include "UIKit/NavigationController.h"
+#include "YRKLTDigitalPages.h"
+#include "YRKProjectContext.h"
+
+namespace yrk {
+
+namespace digital_ticket_tour_detail {
+
+std::shared_ptr<YRKLTDigitalTicketBaseViewController> selection(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<YRKLTDigitalTicketBaseViewController>(walker.page());
+}
+
+bool open(YRKTourWalker& walker, int game) {
+  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  if (!nav || !YRKLTDigitalGames::openGame(game, nav)) return false;
+  return walker.waitUntil([&] { return selection(walker) != nullptr; });
+}
+
+void tapBalls(YRKTourWalker& walker, int row, std::initializer_list<int> numbers) {
+  auto page = selection(walker);
+  if (!page) return;
+  auto cell = page->ballCell(row);
+  if (!cell) return;
+  for (int n : numbers) {
+    const gfx::Rect r = cell->ballRect(n - 1);
+    walker.driver().tapAt(*cell, {r.midX(), r.midY()});
+  }
+}
+
+std::string issueMissing(YRKTourWalker& walker, const char* cls, uint64_t notes) {
+  auto page = selection(walker);
+  std::string missing = YRKTourChecks::pageIs(walker.page(), cls);
+  if (!missing.empty()) return missing;
+  if (page->gameName().empty()) return "no current issue yet";
+  if (page->lotteryTotal() != notes) return "the picks make " + std::to_string(page->lotteryTotal()) + " notes";
+  return {};
+}
+
+}  // namespace digital_ticket_tour_detail
+
+void registerDigitalTicketTourSteps(YRKTour& tour) {
+  namespace d = digital_ticket_tour_detail;
+  tour.add({"lottery-ssq", 1010,
+            [](YRKTourWalker& walker) {
+              if (!d::open(walker, 2)) return false;
+              d::tapBalls(walker, 0, {3, 7, 12, 19, 25, 31, 33});
+              d::tapBalls(walker, 1, {8, 16});
+              return true;
+            },
+            [](YRKTourWalker& walker) { return d::issueMissing(walker, "YRKLTDoubleColorBallViewConTroller", 14); }});
+  tour.add({"lottery-ssq-confirm", 1011,
+            [](YRKTourWalker& walker) {
+              if (!d::open(walker, 2)) return false;
+              d::tapBalls(walker, 0, {1, 5, 12, 19, 25, 31});
+              d::tapBalls(walker, 1, {8});
+              walker.settle();
+              return walker.tapText("确定");
+            },
+            [](YRKTourWalker& walker) {
+              auto page = std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(walker.page());
+              if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKLTDoubleColorBallIssueVC");
+              if (page->issueResultArray().empty()) return std::string("no line");
+              return std::string();
+            }});
+  tour.add({"lottery-dlt-banker", 1012,
+            [](YRKTourWalker& walker) {
+              if (!d::open(walker, 4)) return false;
+              if (auto page = d::selection(walker)) page->titleMenuClick(1);
+              walker.settle();
+              d::tapBalls(walker, 0, {1, 2});
+              d::tapBalls(walker, 1, {3, 4, 5, 6});
+              d::tapBalls(walker, 3, {7, 8, 9});
+              return true;
+            },
+            [](YRKTourWalker& walker) { return d::issueMissing(walker, "YRKLTBigHappyBetViewController", 12); }});
+}
+
+}  // namespace yrk

@@ -1,0 +1,708 @@
+#include "CMLogMessage.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/Text.h"
+#include "UIKit/AlertController.h"
+#include "UIKit/BarButtonItem.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIKit/Toast.h"
+#include "YRKCommonRequestModule.h"
+#include "YRKLTDigitalPages.h"
+#include "YRKLTDigitalReplies.h"
+#include "YRKLTRequestData.h"
+#include "YRKLTRequestOrderData.h"
+#include "YRKLTUIUtil.h"
+#include "YRKLTUserDataSave.h"
+
+namespace yrk {
+
+namespace YRKLTDigitalIssuePages_detail {
+
+constexpr gfx::Color kRed = gfx::Color::fromRGB(255, 49, 53);
+constexpr gfx::Color kBlue = gfx::Color::fromRGB(30, 134, 207);
+constexpr gfx::Color kGrey = gfx::Color::fromRGB(109, 109, 109);
+
+int64_t intOf(const std::shared_ptr<ui::TextField>& field) {
+  if (!field) return 0;
+  const std::string text = field->text();
+  int64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    v = v * 10 + (c - '0');
+    if (v > 1'000'000'000) break;
+  }
+  return v;
+}
+
+gfx::AttributedString twoColour(const std::string& red, const std::string& blue) {
+  gfx::TextAttributes r, b;
+  r.font = b.font = gfx::Font::boldSystemFont(13);
+  r.foregroundColor = kRed;
+  b.foregroundColor = kBlue;
+  gfx::AttributedString out(red, r);
+  out.append(gfx::AttributedString(blue, b));
+  return out;
+}
+
+std::vector<std::string> parts(const std::string& text) {
+  std::vector<std::string> out;
+  size_t from = 0;
+  while (true) {
+    const size_t at = text.find(',', from);
+    out.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) return out;
+    from = at + 1;
+  }
+}
+
+std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, double size, gfx::Color colour,
+                                 gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
+  auto l = YRKLTUIUtil::createLabelWithFrame(frame, text, colour, gfx::Font::systemFont(size));
+  l->setTextAlignment(alignment);
+  return l;
+}
+
+std::shared_ptr<ui::TextField> numberField(const gfx::Rect& frame, const std::string& text) {
+  auto f = std::make_shared<ui::TextField>(frame);
+  f->setText(text);
+  f->setFont(gfx::Font::boldSystemFont(14));
+  f->setTextAlignment(gfx::TextAlignment::Center);
+  f->setKeyboardType(ui::KeyboardType::NumberPad);
+  f->setBorderStyle(ui::TextBorderStyle::Line);
+  f->setBackgroundColor(gfx::Color::white());
+  return f;
+}
+
+YRKLTUIUtil::ButtonLook look(const std::string& title, double size, gfx::Color colour,
+                             std::optional<gfx::Color> back = std::nullopt, int64_t tag = 0) {
+  YRKLTUIUtil::ButtonLook l;
+  l.title = title;
+  l.font = gfx::Font::systemFont(size);
+  l.titleColor = colour;
+  l.backColor = back;
+  l.tag = tag;
+  return l;
+}
+
+}  // namespace YRKLTDigitalIssuePages_detail
+
+namespace DIP = YRKLTDigitalIssuePages_detail;
+
+class YRKTLDigitalTicketsIssueBaseVC::TableSource : public ui::TableViewDataSource, public ui::TableViewDelegate {
+ public:
+  explicit TableSource(YRKTLDigitalTicketsIssueBaseVC* page) : page_(page) {}
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override {
+    return static_cast<int64_t>(page_->issueResultArray_.size());
+  }
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override {
+    auto cell = std::dynamic_pointer_cast<YRKLTDigitalTicketsBuyCell>(table.dequeueReusableCellWithIdentifier("Cell"));
+    if (!cell) cell = std::make_shared<YRKLTDigitalTicketsBuyCell>("Cell");
+    const auto& line = *page_->issueResultArray_[static_cast<size_t>(ip.row)];
+    cell->setNumbers(page_->lineText(line));
+    cell->setTypeLabelStr(line.priceResultStr);
+    return cell;
+  }
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return 67; }
+  void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override {
+    table.deselectRowAtIndexPath(ip, false);
+    page_->openLine(static_cast<size_t>(ip.row));
+  }
+  void commitEditingStyle(ui::TableView&, ui::TableViewCellEditingStyle, const ui::IndexPath& ip) override {
+    page_->deleteLine(static_cast<size_t>(ip.row));
+  }
+
+ private:
+  YRKTLDigitalTicketsIssueBaseVC* page_;
+};
+
+void YRKTLDigitalTicketsIssueBaseVC::initExtendedData() {
+  YRKLotteryBaseViewController::initExtendedData();
+  source_ = std::make_shared<TableSource>(this);
+  selectIndex_ = -1;
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::loadUIData() {
+  YRKLotteryBaseViewController::loadUIData();
+  auto& root = *view();
+  root.setBackgroundColor(gfx::Color::white());
+  const double w = root.bounds().width(), h = root.bounds().height();
+  setTitle(pageTitle());
+  navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
+      [this](ui::Control&, const ui::Event*) { backClick(); }, "购彩大厅"));
+  buttons_.clear();
+  auto button = [this](const gfx::Rect& frame, const std::string& title, int tag, gfx::Color colour,
+                       std::optional<gfx::Color> back = std::nullopt) {
+    auto b = YRKLTUIUtil::createButton(frame, [this, tag](ui::Control&, const ui::Event*) { onBtnClick(tag); },
+                                       DIP::look(title, 14, colour, back, tag));
+    buttons_.push_back(b);
+    return b;
+  };
+  header_ = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 41});
+  header_->addSubview(button({8, 5, w / 2 - 12, 31}, " 添加自定义号码", 1000, DIP::kRed, gfx::Color::fromRGB(255, 242, 242)));
+  header_->addSubview(button({w / 2 + 4, 5, w / 2 - 12, 31}, " 添加机选号码", 1001, DIP::kRed, gfx::Color::fromRGB(255, 242, 242)));
+  auto sep = std::make_shared<ui::View>(gfx::Rect{0, 40.5, w, 0.5});
+  sep->setBackgroundColor(gfx::Color::fromRGB(223, 223, 223));
+  header_->addSubview(sep);
+
+  const double tableHeight = h - 41 - 93 - 2 - 50;
+  table_ = std::make_shared<ui::TableView>(gfx::Rect{0, 41, w, tableHeight});
+  table_->setDataSource(source_);
+  table_->setTableDelegate(source_);
+  table_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+  table_->setTableFooterView(std::make_shared<ui::View>(gfx::Rect{0, 0, w, 0}));
+
+  footBackView_ = std::make_shared<ui::View>(gfx::Rect{0, 41 + tableHeight + 2, w, 93});
+  footBackView_->setBackgroundColor(gfx::Color::fromRGB(246, 246, 246));
+  footBackView_->addSubview(DIP::label({10, 6, 70, 20}, "☑ 我已同意", 12, DIP::kGrey));
+  footBackView_->addSubview(button({78, 6, 150, 20}, "《用户合买代购协议》", 1002, gfx::Color::fromRGB(40, 110, 220)));
+  footBackView_->addSubview(DIP::label({226, 6, 80, 20}, "其中条款", 12, DIP::kGrey));
+  timesField_ = DIP::numberField({40, 44, 60, 30}, "1");
+  issueField_ = DIP::numberField({w / 2 + 30, 44, 60, 30}, "1");
+  for (auto& f : {timesField_, issueField_}) f->setDelegate(std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this()));
+  // Tagged 7001-7004 so that the rows can move for the append box of big happy.
+  const std::pair<const char*, gfx::Rect> words[] = {{"投", {15, 44, 24, 30}}, {"倍", {104, 44, 24, 30}},
+                                                     {"投", {w / 2 + 5, 44, 24, 30}}, {"期", {w / 2 + 94, 44, 24, 30}}};
+  for (size_t i = 0; i < 4; ++i) {
+    auto word = DIP::label(words[i].second, words[i].first, 14, DIP::kGrey);
+    word->setTag(7001 + static_cast<int64_t>(i));
+    footBackView_->addSubview(word);
+  }
+  footBackView_->addSubview(timesField_);
+  footBackView_->addSubview(issueField_);
+
+  bottomBar_ = std::make_shared<ui::View>(gfx::Rect{0, h - 50, w, 50});
+  bottomBar_->setBackgroundColor(gfx::Color::fromRGB(50, 50, 50));
+  bottomBar_->addSubview(button({8, 8, 70, 34}, "合买", 1003, gfx::Color::white(), gfx::Color::fromRGB(90, 90, 90)));
+  bottomBar_->addSubview(button({w - 78, 8, 70, 34}, "付款", 1004, gfx::Color::white(), DIP::kRed));
+  numberNots_ = DIP::label({84, 6, w - 168, 20}, "0注 1期", 13, gfx::Color::white(), gfx::TextAlignment::Center);
+  totalMoney_ = DIP::label({84, 26, w - 168, 18}, "共0元", 13, gfx::Color::fromRGB(255, 200, 80), gfx::TextAlignment::Center);
+  bottomBar_->addSubview(numberNots_);
+  bottomBar_->addSubview(totalMoney_);
+  // The view takes its final height under the navigation bar after loading.
+  table_->setAutoresizingMask(ui::AutoresizingMask::FlexibleHeight);
+  footBackView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
+  bottomBar_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
+  for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{header_, table_, footBackView_, bottomBar_}) root.addSubview(v);
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::viewWillAppear(bool animated) {
+  YRKLotteryBaseViewController::viewWillAppear(animated);
+  YRKLTDigitalGames::styleLotteryBar(*this);
+  getNotsAndMoneyMultiple();
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::viewWillDisappear(bool animated) {
+  textFiledResignFirstResponse();
+  YRKLotteryBaseViewController::viewWillDisappear(animated);
+}
+
+std::shared_ptr<ui::Button> YRKTLDigitalTicketsIssueBaseVC::buttonWithTag(int tag) const {
+  for (const auto& b : buttons_)
+    if (b->tag() == tag) return b;
+  return nullptr;
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::setLotterTypeId(int game) {
+  lotterTypeId_ = game;
+  afterWinStop_ = game == 204 || game == 205 || game == 207;
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::createInfoPage() {
+  view();
+  // A page that is already filled (more lines handed over) keeps its controls and lines.
+  if (infoCreated_) return;
+  infoCreated_ = true;
+  if (lotterTypeId_ == 4) {
+    const double w = view()->bounds().width();
+    footBackView_->addSubview(YRKLTUIUtil::createButton(
+        {w - 100, 44, 95, 30}, [this](ui::Control&, const ui::Event*) { onBtnClick(1005); },
+        DIP::look("☐ 追加投注", 13, DIP::kGrey, std::nullopt, 1005)));
+    buttons_.push_back(std::static_pointer_cast<ui::Button>(footBackView_->subviews().back()));
+    // The multiple row at the left edge, the issue row after it, the append box at the right.
+    const double xs[] = {5, 92, 118, 204};
+    for (int i = 0; i < 4; ++i)
+      if (auto word = footBackView_->viewWithTag(7001 + i)) word->setFrame({xs[i], 44, 24, 30});
+    timesField_->setFrame({28, 44, 60, 30});
+    issueField_->setFrame({140, 44, 60, 30});
+  }
+  const fnd::Value saved = YRKLTUserDataSave::sharingUserDataSave().attribute(std::to_string(lotterTypeId_));
+  if (saved.isArray()) {
+    for (const auto& d : saved.items()) {
+      if (!d.isDictionary()) continue;
+      auto line = std::make_shared<YRKLTDigitalIssueData>();
+      line->priceResultStr = d["priceResultStr"].stringValue();
+      line->selectedNumStr = d["selectedNumStr"].stringValue();
+      line->buyType = static_cast<int>(d["buyType"].intValue());
+      line->selectCount = static_cast<int>(std::clamp<int64_t>(d["selectCount"].intValue(), 0, INT32_MAX));
+      issueResultArray_.push_back(line);
+    }
+  }
+  table_->reloadData();
+  getNotsAndMoneyMultiple();
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::creatIssueResultRowWith(const std::string& numbers, int row, uint64_t notes,
+                                                             int buyType) {
+  inserIssueDataWithData(YRKLTBallGames::makeLine(numbers, notes, buyType), row);
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::inserIssueDataWithData(const YRKLTDigitalIssuePtr& line, int row) {
+  buyType_ = line->buyType;
+  selectIndex_ = row;
+  if (row < 0 || row >= static_cast<int>(issueResultArray_.size()))
+    issueResultArray_.insert(issueResultArray_.begin(), line);
+  else
+    issueResultArray_[static_cast<size_t>(row)] = line;
+  table_->reloadData();
+  getNotsAndMoneyMultiple();
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::creatFiveRandomSelected(int row, int buyType) {
+  buyType_ = buyType;
+  selectIndex_ = row;
+  size_t at = 0;
+  if (row >= 0 && row < static_cast<int>(issueResultArray_.size())) {
+    issueResultArray_.erase(issueResultArray_.begin() + row);
+    at = static_cast<size_t>(row);
+  }
+  for (int i = 0; i < 5; ++i)
+    issueResultArray_.insert(issueResultArray_.begin() + static_cast<std::ptrdiff_t>(at), getRandmSelected());
+  getNotsAndMoneyMultiple();
+  table_->reloadData();
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::addRandomSelected() {
+  inserIssueDataWithData(getRandmSelected(), -1);
+  getNotsAndMoneyMultiple();
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::deleteLine(size_t row) {
+  if (row >= issueResultArray_.size()) return;
+  issueResultArray_.erase(issueResultArray_.begin() + static_cast<std::ptrdiff_t>(row));
+  table_->reloadData();
+  getNotsAndMoneyMultiple();
+}
+
+YRKLTDigitalOrderMath YRKTLDigitalTicketsIssueBaseVC::orderMath() const {
+  YRKLTDigitalOrderMath math;
+  for (const auto& line : issueResultArray_) math.notes += static_cast<uint64_t>(std::max(line->selectCount, 0));
+  math.multiple = DIP::intOf(timesField_);
+  math.issues = DIP::intOf(issueField_);
+  math.append = addSelectBall_;
+  return math;
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::getNotsAndMoneyMultiple() {
+  if (!numberNots_) return;
+  const auto math = orderMath();
+  numberNots_->setText(math.notesLabel());
+  totalMoney_->setText(math.moneyLabel());
+}
+
+bool YRKTLDigitalTicketsIssueBaseVC::isLegalBuyData() {
+  const auto check = orderMath().check(issueResultArray_.size(), gameId_, gameName_);
+  if (!check.ok) showAlterWith(check.message, "取消", "", check.tag);
+  return check.ok;
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::alertButtonClicked(ui::AlertView& alert, int64_t) {
+  if (alert.tag() == 113) jumpToSelectPage();
+}
+
+std::shared_ptr<YRKLTRequestOrderData> YRKTLDigitalTicketsIssueBaseVC::getRequestOrderStrWith(const std::string& buyToken) {
+  YRKLTOrderFill fill;
+  fill.lotterTypeId = lotterTypeId_;
+  fill.buyToken = buyToken;
+  fill.gameId = gameId_;
+  fill.gameName = gameName_;
+  fill.afterWinStop = afterWinStop_;
+  fill.stopAmount = DIP::intOf(stopField_);
+  fill.betTypeName = YRKLTBallGames::betTypeName(lotterTypeId_, issueResultArray_);
+  fill.betDescription = YRKLTBallGames::betDescription(lotterTypeId_, issueResultArray_, addSelectBall_);
+  return makeDigitalOrder(orderMath(), fill);
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::onBtnClick(int tag) {
+  auto stat = [this](bool pay) {
+    static const std::map<int, std::pair<int, int>> ids = {{1, {4516, 4609}}, {2, {4503, 4605}}, {3, {4560, 4611}},
+                                                           {4, {4506, 4606}}, {5, {4520, 4610}}, {6, {4558, 4612}},
+                                                           {7, {4559, 4613}}, {204, {4533, 4608}}};
+    auto it = ids.find(lotterTypeId_);
+    if (it != ids.end()) YRKCommonRequestModule::sharedInstance().addOperationItem(pay ? it->second.second : it->second.first);
+  };
+  auto self = std::static_pointer_cast<ui::ViewController>(shared_from_this());
+  switch (tag) {
+    case 1000: jumpToSelectPage(); break;
+    case 1001: addRandomSelected(); break;
+    case 1002: textFiledResignFirstResponse(); break;
+    case 1003:
+      textFiledResignFirstResponse();
+      if (!isLegalBuyData()) return;
+      stat(false);
+      jumpToNextPayController(getRequestOrderStrWith(" "), serviceType_, 1, self);
+      break;
+    case 1004:
+      textFiledResignFirstResponse();
+      stat(true);
+      if (!isLegalBuyData()) return;
+      jumpToNextPayController(getRequestOrderStrWith(""), serviceType_, 0, self);
+      break;
+    case 1005: {
+      addSelectBall_ = !addSelectBall_;
+      getNotsAndMoneyMultiple();
+      if (auto b = buttonWithTag(1005)) b->setTitle(addSelectBall_ ? "☑ 追加投注" : "☐ 追加投注");
+      break;
+    }
+    case 1006:
+      afterWinStop_ = !afterWinStop_;
+      if (!afterWinStop_ && stopField_) {
+        stopField_->setText("");
+        issueSegments_->setHidden(true);
+        timesSegments_->setHidden(true);
+        textFiledResignFirstResponse();
+      } else if (stopField_ && DIP::intOf(stopField_) < 1) {
+        stopField_->setText("1000");
+      }
+      refreshStopRow();
+      break;
+    default: break;
+  }
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::jumpToSelectPage() { presentSelection(nullptr, -1); }
+
+void YRKTLDigitalTicketsIssueBaseVC::openLine(size_t row) {
+  if (row >= issueResultArray_.size()) return;
+  presentSelection(issueResultArray_[row].get(), static_cast<int>(row));
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::presentSelection(const YRKLTDigitalIssueData* line, int row) {
+  selectIndex_ = row;
+  auto page = makeSelectionPage();
+  if (!page) return;
+  if (line) page->creatSelectResultDataWithBuyIssueData(*line);
+  else if (buyType_) page->buyTypeData().buyType = buyType_;
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  auto host = navigationController() ? std::static_pointer_cast<ui::ViewController>(navigationController())
+                                     : std::static_pointer_cast<ui::ViewController>(shared_from_this());
+  host->presentViewController(nav, true);
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::backClick() {
+  auto nav = navigationController();
+  if (issueResultArray_.empty()) {
+    if (nav) nav->popToRootViewController(true);
+    return;
+  }
+  auto sheet = ui::AlertController::make("返回购彩大厅将清空所有投注号码", "", ui::AlertController::Style::ActionSheet);
+  std::weak_ptr<fnd::Object> weak = shared_from_this();
+  auto page = [weak] { return std::static_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(weak.lock()); };
+  sheet->addAction(ui::AlertAction::make("清除号码", ui::AlertAction::Style::Destructive, [page](ui::AlertAction&) {
+    if (auto p = page()) {
+      p->clearSavedLines();
+      if (auto n = p->navigationController()) n->popViewController(true);
+    }
+  }));
+  sheet->addAction(ui::AlertAction::make("保存号码", ui::AlertAction::Style::Default, [page](ui::AlertAction&) {
+    if (auto p = page()) {
+      auto n = p->navigationController();
+      if (n) n->popViewController(true);
+      p->saveLines();
+    }
+  }));
+  sheet->addAction(ui::AlertAction::make("取消", ui::AlertAction::Style::Cancel));
+  sheet->view()->setTag(300);
+  (nav ? std::static_pointer_cast<ui::ViewController>(nav) : std::static_pointer_cast<ui::ViewController>(shared_from_this()))
+      ->presentViewController(sheet, true);
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::saveLines() {
+  fnd::Value list = fnd::Value::array();
+  for (const auto& line : issueResultArray_) {
+    list.append(fnd::Value::dictionary({{"priceResultStr", line->priceResultStr},
+                                        {"selectedNumStr", line->selectedNumStr},
+                                        {"selectCount", int64_t{line->selectCount}},
+                                        {"buyType", int64_t{line->buyType}},
+                                        {"selectFlag", int64_t{0}}}));
+  }
+  auto& store = YRKLTUserDataSave::sharingUserDataSave();
+  store.setAttribute(std::to_string(lotterTypeId_), list);
+  store.saveConfigerData();
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::clearSavedLines() {
+  auto& store = YRKLTUserDataSave::sharingUserDataSave();
+  store.removeAttribute(std::to_string(lotterTypeId_));
+  store.saveConfigerData();
+}
+
+bool YRKTLDigitalTicketsIssueBaseVC::hasSavedLines(int game) {
+  const fnd::Value saved = YRKLTUserDataSave::sharingUserDataSave().attribute(std::to_string(game));
+  return saved.isArray() && saved.count() > 0;
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::openSaved(int game, int service) {
+  fnd::DispatchQueue::mainQueue().after(0.5, [] { ui::ToastCenter::shared().show("这是您上次保存的号码"); });
+  view();
+  serviceType_ = service;
+  gameId_ = std::to_string(game);
+  setLotterTypeId(game);
+  createInfoPage();
+  requestHomeInfo();
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::requestHomeInfo() {
+  doReqLotteryNormalData(YRKLTRequestData::commonHeader(static_cast<uint32_t>(serviceType_)),
+                         fnd::Value::dictionary({{"type", int64_t{lotterTypeId_} * 1000 + 100}}));
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
+  auto home = std::dynamic_pointer_cast<YRKLTInterface204SubType1100>(reply);
+  if (!home || home->optType() != 100 || home->service() < 204 || home->service() > 206) return;
+  std::weak_ptr<fnd::Object> weak = shared_from_this();
+  fnd::DispatchQueue::mainQueue().async([weak, home] {
+    auto page = std::static_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(weak.lock());
+    if (!page || !home->model) return;
+    page->gameName_ = home->model->gameName;
+    page->gameId_ = home->model->gameId;
+    page->awardPool_ = home->drawInfoDic["GlobalSurplus"].intValue();
+  });
+}
+
+// ---- settings ----
+
+bool YRKTLDigitalTicketsIssueBaseVC::textFieldShouldBeginEditing(ui::TextField& field) {
+  getkeyboardToolBar();
+  if (&field == timesField_.get()) keyboardType_ = 1;
+  if (&field == issueField_.get()) keyboardType_ = 2;
+  if (keyboardType_ && (&field == timesField_.get() || &field == issueField_.get())) {
+    timesSegments_->setHidden(keyboardType_ != 1);
+    issueSegments_->setHidden(keyboardType_ != 2);
+  }
+  keyBackView_->setHidden(false);
+  return true;
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::getkeyboardToolBar() {
+  const bool fast = lotterTypeId_ == 204 || lotterTypeId_ == 205 || lotterTypeId_ == 207;
+  const double w = view()->bounds().width();
+  if (!keyBackView_) {
+    const double height = fast ? 62 : 111;
+    // Over the foot area, where the keyboard leaves it in sight.
+    keyBackView_ = std::make_shared<ui::View>(gfx::Rect{0, footBackView_->frame().y() - height, w, height});
+    keyBackView_->setBackgroundColor(gfx::Color::fromRGB(236, 236, 236));
+    keyBackView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
+    auto segments = [&](bool issues) {
+      std::vector<std::string> titles;
+      for (int i = 0; i < 3; ++i) titles.push_back(YRKLTChaseInput::presetTitle(issues, i, lotterTypeId_, awardPool_));
+      auto s = std::make_shared<ui::SegmentedControl>(titles);
+      s->setFrame({0, fast ? 0.0 : 49.0, w, 62});
+      s->setHidden(true);
+      s->addTarget([this, issues](ui::Control& c, const ui::Event*) {
+        if (quietSegments_) return;
+        rdlSegmentAction(issues, static_cast<int>(static_cast<ui::SegmentedControl&>(c).selectedSegmentIndex()));
+      }, ui::ControlEvents::ValueChanged);
+      keyBackView_->addSubview(s);
+      return s;
+    };
+    issueSegments_ = segments(true);
+    timesSegments_ = segments(false);
+    if (!fast) {
+      keyBackView_->addSubview(YRKLTUIUtil::createButton(
+          {8, 9, 30, 30}, [this](ui::Control&, const ui::Event*) { onBtnClick(1006); },
+          DIP::look("☐", 18, DIP::kRed, std::nullopt, 1006)));
+      buttons_.push_back(std::static_pointer_cast<ui::Button>(keyBackView_->subviews().back()));
+      keyBackView_->addSubview(DIP::label({40, 9, 80, 30}, "累计中出>=", 13, DIP::kGrey));
+      stopField_ = DIP::numberField({120, 9, 80, 30}, "");
+      stopField_->setDelegate(std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this()));
+      keyBackView_->addSubview(stopField_);
+      keyBackView_->addSubview(DIP::label({202, 9, 80, 30}, " 停止追号", 13, DIP::kGrey));
+    }
+    view()->addSubview(keyBackView_);
+  }
+  refreshStopRow();
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::refreshStopRow() {
+  if (!stopField_) return;
+  if (afterWinStop_ && DIP::intOf(stopField_) < 1) stopField_->setText("1000");
+  if (auto b = buttonWithTag(1006)) b->setTitle(afterWinStop_ ? "☑" : "☐");
+  stopField_->setEnabled(afterWinStop_);
+  stopField_->setBackgroundColor(afterWinStop_ ? gfx::Color::white() : gfx::Color::fromRGB(220, 220, 220));
+}
+
+bool YRKTLDigitalTicketsIssueBaseVC::textFieldShouldChangeCharactersInRangeReplacementString(
+    ui::TextField& field, gfx::TextRange range, const std::string& replacement) {
+  using YRKLTChaseInput::Field;
+  const Field kind = &field == timesField_.get() ? Field::Multiple : &field == issueField_.get() ? Field::Issue : Field::StopAmount;
+  const auto math = orderMath();
+  const auto r = YRKLTChaseInput::shouldChange(kind, field.text(), range.location, range.length, replacement,
+                                               lotterTypeId_, math.notes, math.issues,
+                                               issueSegments_ ? static_cast<int>(issueSegments_->selectedSegmentIndex()) : -1);
+  if (r.setText) field.setText(*r.setText);
+  if (r.issueText) issueField_->setText(*r.issueText);
+  auto segments = kind == Field::Multiple ? timesSegments_ : issueSegments_;
+  if (segments && r.highlight) {
+    // Showing a preset as chosen without writing its value.
+    quietSegments_ = true;
+    segments->setSelectedSegmentIndex(*r.highlight);
+    quietSegments_ = false;
+  }
+  if (segments && r.selectPreset) {
+    quietSegments_ = true;
+    segments->setSelectedSegmentIndex(*r.selectPreset);
+    quietSegments_ = false;
+  }
+  return r.allow;
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::rdlSegmentAction(bool issues, int segment) {
+  if (segment < 0) return;
+  const int64_t value = YRKLTChaseInput::presetValue(issues, segment, lotterTypeId_, awardPool_);
+  (issues ? issueField_ : timesField_)->setText(std::to_string(value));
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::textFiledResignFirstResponse() {
+  getNotsAndMoneyMultiple();
+  for (auto& f : {timesField_, issueField_, stopField_})
+    if (f) f->resignFirstResponder();
+  for (auto& f : {timesField_, issueField_})
+    if (f && DIP::intOf(f) <= 0) f->setText("1");
+  if (keyBackView_) keyBackView_->setHidden(true);
+  keyboardType_ = 0;
+}
+
+gfx::AttributedString YRKTLDigitalTicketsIssueBaseVC::lineText(const YRKLTDigitalIssueData& line) const {
+  gfx::TextAttributes a;
+  a.font = gfx::Font::systemFont(13);
+  a.foregroundColor = DIP::kRed;
+  return gfx::AttributedString(line.selectedNumStr, a);
+}
+
+// ---- the games ----
+
+void YRKLTDoubleColorBallIssueVC::loadUIData() {
+  YRKTLDigitalTicketsIssueBaseVC::loadUIData();
+  setLotterTypeId(2);
+}
+
+YRKLTDigitalIssuePtr YRKLTDoubleColorBallIssueVC::getRandmSelected() const {
+  return YRKLTBallGames::makeLine(YRKLTBallGames::randomLine(lotterTypeId()), 1, YRKLTBallGames::normalPlay(lotterTypeId()));
+}
+
+std::shared_ptr<YRKLTDigitalTicketBaseViewController> YRKLTDoubleColorBallIssueVC::makeSelectionPage() const {
+  return CMViewController::create<YRKLTDoubleColorBallViewConTroller>();
+}
+
+gfx::AttributedString YRKLTDoubleColorBallIssueVC::lineText(const YRKLTDigitalIssueData& line) const {
+  const auto p = DIP::parts(line.selectedNumStr);
+  if (line.buyType == 16 && p.size() == 2) return DIP::twoColour(p[0], " " + p[1]);
+  if (line.buyType == 17 && p.size() == 3) return DIP::twoColour(fnd::format("(%@)%@", p[0], p[1]), " " + p[2]);
+  return DIP::twoColour("", "");
+}
+
+void YRKLTSevenHappyBetIssueVC::loadUIData() {
+  YRKTLDigitalTicketsIssueBaseVC::loadUIData();
+  setLotterTypeId(3);
+}
+
+YRKLTDigitalIssuePtr YRKLTSevenHappyBetIssueVC::getRandmSelected() const {
+  return YRKLTBallGames::makeLine(YRKLTBallGames::randomLine(3), 1, 20);
+}
+
+std::shared_ptr<YRKLTDigitalTicketBaseViewController> YRKLTSevenHappyBetIssueVC::makeSelectionPage() const {
+  return CMViewController::create<YRKLTSeVenHappyLotteryViewController>();
+}
+
+gfx::AttributedString YRKLTSevenHappyBetIssueVC::lineText(const YRKLTDigitalIssueData& line) const {
+  const auto p = DIP::parts(line.selectedNumStr);
+  if (line.buyType == 21 && p.size() >= 2) return DIP::twoColour(fnd::format("(%@)%@", p[0], p[1]), "");
+  return YRKTLDigitalTicketsIssueBaseVC::lineText(line);
+}
+
+void YRKLTBigHappyBetlIssueVC::loadUIData() {
+  YRKTLDigitalTicketsIssueBaseVC::loadUIData();
+  setLotterTypeId(4);
+}
+
+YRKLTDigitalIssuePtr YRKLTBigHappyBetlIssueVC::getRandmSelected() const {
+  return YRKLTBallGames::makeLine(YRKLTBallGames::randomLine(4), 1, 18);
+}
+
+std::shared_ptr<YRKLTDigitalTicketBaseViewController> YRKLTBigHappyBetlIssueVC::makeSelectionPage() const {
+  return CMViewController::create<YRKLTBigHappyBetViewController>();
+}
+
+gfx::AttributedString YRKLTBigHappyBetlIssueVC::lineText(const YRKLTDigitalIssueData& line) const {
+  const auto p = DIP::parts(line.selectedNumStr);
+  if (line.buyType == 18 && p.size() == 2) return DIP::twoColour(p[0], " " + p[1]);
+  if (line.buyType == 19 && p.size() == 4) {
+    const std::string red = (p[0].empty() ? "" : "(" + p[0] + ")") + p[1];
+    const std::string blue = " " + (p[2].empty() ? "" : "(" + p[2] + ")") + p[3];
+    return DIP::twoColour(red, blue);
+  }
+  return DIP::twoColour("", "");
+}
+
+// ---- opening a game ----
+
+namespace YRKLTDigitalGames {
+
+void styleLotteryBar(ui::ViewController& page) {
+  auto nav = page.navigationController();
+  if (!nav || !nav->navigationBar()) return;
+  const auto& bar = nav->navigationBar();
+  bar->setTranslucent(false);
+  bar->setBarTintColor(gfx::Color::fromRGB(228, 8, 8));
+  bar->setTitleTextColor(gfx::Color::white());
+}
+
+ui::ViewControllerPtr openGame(int game, const std::shared_ptr<ui::NavigationController>& nav) {
+  if (!nav) return nullptr;
+  std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> issue;
+  std::shared_ptr<YRKLTDigitalTicketBaseViewController> selection;
+  switch (game) {
+    case 2:
+      issue = YRKTLDigitalTicketsIssueBaseVC::directCreatIssueController<YRKLTDoubleColorBallIssueVC>(2, 205);
+      if (!issue) selection = CMViewController::create<YRKLTDoubleColorBallViewConTroller>();
+      break;
+    case 3:
+      issue = YRKTLDigitalTicketsIssueBaseVC::directCreatIssueController<YRKLTSevenHappyBetIssueVC>(3, 205);
+      if (!issue) selection = CMViewController::create<YRKLTSeVenHappyLotteryViewController>();
+      break;
+    case 4:
+      issue = YRKTLDigitalTicketsIssueBaseVC::directCreatIssueController<YRKLTBigHappyBetlIssueVC>(4, 205);
+      if (!issue) selection = CMViewController::create<YRKLTBigHappyBetViewController>();
+      break;
+    default:
+      return nullptr;
+  }
+  if (issue) {
+    nav->pushViewController(issue, true);
+    return issue;
+  }
+  nav->presentViewController(std::make_shared<ui::NavigationController>(selection), true);
+  return selection;
+}
+
+std::pair<std::string, std::string> pageNames(int game) {
+  switch (game) {
+    case 2: return {"YRKLTDoubleColorBallViewConTroller", "YRKLTDoubleColorBallIssueVC"};
+    case 3: return {"YRKLTSeVenHappyLotteryViewController", "YRKLTSevenHappyBetIssueVC"};
+    case 4: return {"YRKLTBigHappyBetViewController", "YRKLTBigHappyBetlIssueVC"};
+    default: return {};
+  }
+}
+
+void registerDigitalPageClasses(fnd::ClassRegistry& registry) {
+  registry.add<YRKLTDoubleColorBallViewConTroller, YRKLTDigitalTicketBaseViewController>();
+  registry.add<YRKLTSeVenHappyLotteryViewController, YRKLTDoubleColorBallViewConTroller>();
+  registry.add<YRKLTBigHappyBetViewController, YRKLTDoubleColorBallViewConTroller>();
+  registry.add<YRKLTDoubleColorBallIssueVC, YRKTLDigitalTicketsIssueBaseVC>();
+  registry.add<YRKLTSevenHappyBetIssueVC, YRKLTDoubleColorBallIssueVC>();
+  registry.add<YRKLTBigHappyBetlIssueVC, YRKLTDoubleColorBallIssueVC>();
+}
+
+}  // namespace YRKLTDigitalGames
+
+}  // namespace yrk

@@ -1,0 +1,359 @@
+#pragma once
+// The number games' pages: selection (YRKLTDigitalTicketBaseViewController and the ball games'
+// YRKLTDoubleColorBallViewConTroller, YRKLTSeVenHappyLotteryViewController,
+// YRKLTBigHappyBetViewController) and confirmation (YRKTLDigitalTicketsIssueBaseVC and
+// YRKLTDoubleColorBallIssueVC, YRKLTSevenHappyBetIssueVC, YRKLTBigHappyBetlIssueVC).
+//
+// Selection page. Presented modally in a navigation controller of its own. One selection per
+// play (normal and banker), counted after every ball; the state (0 nothing, 1 incomplete, 2 a
+// note) titles the confirm button and decides what confirming does: 1 alerts with the first row
+// out of its limits (or "请至少投一注"), 0 asks the confirmation page for five random lines, 2
+// hands one line over. The page under the modal page receives it when it is a confirmation
+// page; otherwise a new confirmation page is pushed onto the navigation controller under the
+// modal page. A shake or "摇一注" picks a random normal selection; banker play has no random
+// pick. Each appearance asks for the current issue (game id x 1000 + 100 on the game's service);
+// the reply sets the issue, the pool (banner for games 2 and 4 from 100,000,000 yuan), the last
+// result, the missing counts and the countdown: a one-second timer on the main run loop that
+// alternates the pool and the deadline on the header, and at the deadline shows
+// "%d期投注已经结束，现在投注为%d期" and asks for the next issue once (its button, or 10 s later).
+//
+// Confirmation page. The lines (newest on top), " 添加自定义号码" and " 添加机选号码", the
+// multiple and issue fields with the settings bar above the keyboard (presets, stop-after-win),
+// the append check box of big happy, "合买" and "付款". Totals are 64-bit; the order check and
+// record are YRKLTDigitalOrderMath and makeDigitalOrder. "付款" hands the order to the lottery
+// base page's payment jump (buy type 0), "合买" to its joint purchase (buy type 1). Back
+// ("购彩大厅") pops to the root without lines, else asks "清除号码" / "保存号码" / "取消"; saved lines
+// live in YRKLTUserDataSave under the game id and come back (toast "这是您上次保存的号码") through
+// directCreatIssueController.
+//
+// Main thread; replies move to the main queue before they touch the page.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Foundation/Timer.h"
+#include "UIKit/AlertView.h"
+#include "UIKit/SegmentedControl.h"
+#include "UIKit/TableView.h"
+#include "UIKit/TextField.h"
+#include "YRKLTBallGameRules.h"
+#include "YRKLTDigitalViews.h"
+#include "YRKLotteryBaseViewController.h"
+
+namespace yrk {
+
+class YRKLTInterface204SubType1100;
+class YRKTLDigitalTicketsIssueBaseVC;
+
+class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController {
+  FND_CLASS(YRKLTDigitalTicketBaseViewController)
+
+ public:
+  void initExtendedData() override;
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  ~YRKLTDigitalTicketBaseViewController() override;
+
+  // ---- identity (the game pages set it) ----
+  int digitalTicketsType() const { return digitalTicketsType_; }
+  int serviceType() const { return serviceType_; }
+  const std::string& gameTitle() const { return gameTitle_; }
+  YrkltDigitalBuyTypeData& buyTypeData() { return buyTypeData_; }
+
+  // ---- selections ----
+  YRKLTSelectionMap& getSelectResultDataWithBuyType(int buyType);
+  void setSelectResultWith(int row, int64_t mask, int count);
+  void clearSelectResultDataWithBuyType(int buyType);
+  void countMoney();
+  void setLotteryStr(int64_t notes, int64_t money);
+  void setIssueBtnTitle(int state);
+  int digitalSelectResult() const { return digitalSelectResult_; }
+  uint64_t lotteryTotal() const { return lotteryTotal_; }
+  const std::vector<YRKLTDigitaTicketsRowBallObject>& ballInfoArray() const;
+  void randomAction();
+  void titleMenuClick(int index);
+  void reloadAllData();
+  // A line opened for editing: its play and numbers.
+  void creatSelectResultDataWithBuyIssueData(const YRKLTDigitalIssueData& line);
+  void lotteryBettingBuy();
+  void missViewRandomFiveGetBtnClick();
+  void jumpToIssue();
+  void setIssueViewConttolData(YRKTLDigitalTicketsIssueBaseVC& page);
+  void cancleBtnClick();
+  bool canBecomeFirstResponder() const override;
+  void motionEnded(int motion, const ui::Event* event) override;
+
+  // ---- issue information ----
+  void requestHomeInfo();
+  // Issue requests sent so far.
+  int homeRequests() const { return homeRequests_; }
+  void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
+  void doResponseHomeRequest(const YRKLTInterface204SubType1100& reply);
+  void getCountDown();
+  double timeSpace() const;
+  void setTimeSpace(double seconds);
+  const std::string& gameID() const { return gameID_; }
+  const std::string& gameName() const { return gameName_; }
+  int64_t scrollAward() const { return scrollAward_; }
+  std::optional<std::vector<int64_t>> getRowMissArray(int row) const;
+  bool countdownRunning() const { return timer_ != nullptr; }
+  bool isAlterShow() const { return isAlterShow_; }
+  void alertButtonClicked(ui::AlertView& alert, int64_t index) override;
+
+  // ---- views (for tests and the tour) ----
+  std::shared_ptr<YRKLTDigitalPrevResultView> prevResultView() const { return prevResultView_; }
+  std::shared_ptr<YRKLTDigitalLotteryAwardPoolView> awardPoolView() const { return awardPoolView_; }
+  std::shared_ptr<YRKLTDigitalMissingView> missView() const { return missView_; }
+  std::shared_ptr<YRKLTDigitalLotteryBettingView> bettingView() const { return bettingView_; }
+  std::shared_ptr<ui::TableView> listView() const { return listView_; }
+  std::shared_ptr<YRKLTDigitalBallCell> ballCell(int row) const;
+
+ protected:
+  // The game's confirmation page, new.
+  virtual std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> makeIssuePage() const = 0;
+  virtual bool hasPlayMenu() const { return true; }
+  void setIdentity(int game, const std::string& title, int descriptionType);
+  void setAwardPoolAndTime();
+  void buyTypeFunctionCount();
+
+ private:
+  class ListSource;
+  void updateTitle();
+  void layoutHeader(bool banner);
+  void startTimer();
+  void stopTimer();
+  void onDeadline();
+  void deadlineAlertDone();
+  void refreshDeadlineLine();
+  void setBonusPoolUI();
+  std::string getDeadLineTimeStr() const;
+
+  int digitalTicketsType_ = 0;
+  int serviceType_ = 205;
+  int gameDescriptionType_ = 0;
+  std::string gameTitle_;
+  YrkltDigitalBuyTypeData buyTypeData_;
+  std::map<std::string, YRKLTSelectionMap> selectResultDic_;
+  std::map<std::string, std::vector<int64_t>> missingTitleDic_;  // "<key>/<row>"
+  int digitalSelectResult_ = 0;
+  uint64_t lotteryTotal_ = 0;
+  bool isViewUpdate_ = false;
+  bool isAlterShow_ = false;
+  std::string gameID_, gameName_;
+  int64_t scrollAward_ = 0;
+  std::string lastResult_;
+  mutable std::mutex lock_;
+  double timeSpace_ = 0;
+  int64_t operationTime_ = 0;
+  int homeRequests_ = 0;
+  std::shared_ptr<fnd::Timer> timer_;
+  std::shared_ptr<ui::AlertView> deadLineAlter_;
+  std::shared_ptr<YRKLTDigitalPrevResultView> prevResultView_;
+  std::shared_ptr<YRKLTDigitalLotteryAwardPoolView> awardPoolView_;
+  std::shared_ptr<YRKLTDigitalMissingView> missView_;
+  std::shared_ptr<YRKLTDigitalLotteryBettingView> bettingView_;
+  std::shared_ptr<ui::TableView> listView_;
+  std::shared_ptr<ui::Button> titleButton_;
+  std::shared_ptr<ui::View> playMenu_;
+  std::shared_ptr<ListSource> source_;
+  std::map<std::string, std::shared_ptr<YRKLTDigitalBallCell>> cells_;
+};
+
+class YRKLTDoubleColorBallViewConTroller : public YRKLTDigitalTicketBaseViewController {
+  FND_CLASS(YRKLTDoubleColorBallViewConTroller)
+
+ public:
+  void initExtendedData() override;
+
+ protected:
+  std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> makeIssuePage() const override;
+};
+
+class YRKLTSeVenHappyLotteryViewController : public YRKLTDoubleColorBallViewConTroller {
+  FND_CLASS(YRKLTSeVenHappyLotteryViewController)
+
+ public:
+  void initExtendedData() override;
+
+ protected:
+  std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> makeIssuePage() const override;
+  bool hasPlayMenu() const override { return false; }
+};
+
+class YRKLTBigHappyBetViewController : public YRKLTDoubleColorBallViewConTroller {
+  FND_CLASS(YRKLTBigHappyBetViewController)
+
+ public:
+  void initExtendedData() override;
+
+ protected:
+  std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> makeIssuePage() const override;
+};
+
+class YRKTLDigitalTicketsIssueBaseVC : public YRKLotteryBaseViewController, public ui::TextFieldDelegate {
+  FND_CLASS(YRKTLDigitalTicketsIssueBaseVC)
+
+ public:
+  void initExtendedData() override;
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+
+  void setLotterTypeId(int game);
+  int lotterTypeId() const { return lotterTypeId_; }
+  void setServiceType(int service) { serviceType_ = service; }
+  int serviceType() const { return serviceType_; }
+  void setGameId(const std::string& id) { gameId_ = id; }
+  void setGameName(const std::string& name) { gameName_ = name; }
+  const std::string& gameId() const { return gameId_; }
+  const std::string& gameName() const { return gameName_; }
+  void setBuyType(int t) { buyType_ = t; }
+  int buyType() const { return buyType_; }
+  void setAwardPool(int64_t pool) { awardPool_ = pool; }
+  int selectIndex() const { return selectIndex_; }
+  void createInfoPage();
+
+  void creatIssueResultRowWith(const std::string& numbers, int row, uint64_t notes, int buyType);
+  void creatFiveRandomSelected(int row, int buyType);
+  void inserIssueDataWithData(const YRKLTDigitalIssuePtr& line, int row);
+  void addRandomSelected();
+  void deleteLine(size_t row);
+  const std::vector<YRKLTDigitalIssuePtr>& issueResultArray() const { return issueResultArray_; }
+  void getNotsAndMoneyMultiple();
+  YRKLTDigitalOrderMath orderMath() const;
+  bool isLegalBuyData();
+  std::shared_ptr<YRKLTRequestOrderData> getRequestOrderStrWith(const std::string& buyToken);
+  void onBtnClick(int tag);
+  void jumpToSelectPage();
+  void openLine(size_t row);
+  void backClick();
+  void saveLines();
+  void clearSavedLines();
+  void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
+  void requestHomeInfo();
+  void alertButtonClicked(ui::AlertView& alert, int64_t index) override;
+
+  // Opens a page of class T with the lines saved for the game, or answers none.
+  template <class T>
+  static std::shared_ptr<T> directCreatIssueController(int game, int service) {
+    if (!hasSavedLines(game)) return nullptr;
+    auto page = CMViewController::create<T>();
+    page->openSaved(game, service);
+    return page;
+  }
+  static bool hasSavedLines(int game);
+
+  // ---- settings (multiple, issues, stop-after-win) ----
+  bool textFieldShouldBeginEditing(ui::TextField& field) override;
+  bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
+                                                               const std::string& replacement) override;
+  void textFiledResignFirstResponse();
+  void rdlSegmentAction(bool issues, int segment);
+  bool addSelectBall() const { return addSelectBall_; }
+  bool afterWinStop() const { return afterWinStop_; }
+
+  // ---- views ----
+  std::shared_ptr<ui::TableView> issueTicketTableView() const { return table_; }
+  std::shared_ptr<ui::TextField> addTimesTextField() const { return timesField_; }
+  std::shared_ptr<ui::TextField> addIssueTextField() const { return issueField_; }
+  std::shared_ptr<ui::TextField> totalNotField() const { return stopField_; }
+  std::shared_ptr<ui::Label> numberNots() const { return numberNots_; }
+  std::shared_ptr<ui::Label> totalMoney() const { return totalMoney_; }
+  std::shared_ptr<ui::View> keyBackView() const { return keyBackView_; }
+  std::shared_ptr<ui::SegmentedControl> issueSegmentedControl() const { return issueSegments_; }
+  std::shared_ptr<ui::SegmentedControl> timesSegmentedControl() const { return timesSegments_; }
+  std::shared_ptr<ui::Button> buttonWithTag(int tag) const;
+
+ protected:
+  virtual YRKLTDigitalIssuePtr getRandmSelected() const = 0;
+  virtual std::shared_ptr<YRKLTDigitalTicketBaseViewController> makeSelectionPage() const = 0;
+  virtual std::string pageTitle() const = 0;
+  virtual gfx::AttributedString lineText(const YRKLTDigitalIssueData& line) const;
+  void openSaved(int game, int service);
+
+ private:
+  class TableSource;
+  void getkeyboardToolBar();
+  void refreshStopRow();
+  void presentSelection(const YRKLTDigitalIssueData* line, int row);
+
+  int lotterTypeId_ = 0;
+  int serviceType_ = 205;
+  int buyType_ = 0;
+  int selectIndex_ = -1;
+  int keyboardType_ = 0;
+  bool addSelectBall_ = false;
+  bool afterWinStop_ = false;
+  int64_t awardPool_ = 0;
+  std::string gameId_, gameName_;
+  std::vector<YRKLTDigitalIssuePtr> issueResultArray_;
+  bool infoCreated_ = false;
+  std::shared_ptr<TableSource> source_;
+  std::shared_ptr<ui::TableView> table_;
+  std::shared_ptr<ui::TextField> timesField_, issueField_, stopField_;
+  std::shared_ptr<ui::Label> numberNots_, totalMoney_;
+  std::shared_ptr<ui::View> footBackView_, keyBackView_, header_, bottomBar_;
+  std::shared_ptr<ui::SegmentedControl> issueSegments_, timesSegments_;
+  std::vector<std::shared_ptr<ui::Button>> buttons_;
+  bool quietSegments_ = false;
+};
+
+class YRKLTDoubleColorBallIssueVC : public YRKTLDigitalTicketsIssueBaseVC {
+  FND_CLASS(YRKLTDoubleColorBallIssueVC)
+
+ public:
+  void loadUIData() override;
+
+ protected:
+  YRKLTDigitalIssuePtr getRandmSelected() const override;
+  std::shared_ptr<YRKLTDigitalTicketBaseViewController> makeSelectionPage() const override;
+  std::string pageTitle() const override { return "双色球投注"; }
+  gfx::AttributedString lineText(const YRKLTDigitalIssueData& line) const override;
+};
+
+class YRKLTSevenHappyBetIssueVC : public YRKLTDoubleColorBallIssueVC {
+  FND_CLASS(YRKLTSevenHappyBetIssueVC)
+
+ public:
+  void loadUIData() override;
+
+ protected:
+  YRKLTDigitalIssuePtr getRandmSelected() const override;
+  std::shared_ptr<YRKLTDigitalTicketBaseViewController> makeSelectionPage() const override;
+  std::string pageTitle() const override { return "七乐彩投注"; }
+  gfx::AttributedString lineText(const YRKLTDigitalIssueData& line) const override;
+};
+
+class YRKLTBigHappyBetlIssueVC : public YRKLTDoubleColorBallIssueVC {
+  FND_CLASS(YRKLTBigHappyBetlIssueVC)
+
+ public:
+  void loadUIData() override;
+
+ protected:
+  YRKLTDigitalIssuePtr getRandmSelected() const override;
+  std::shared_ptr<YRKLTDigitalTicketBaseViewController> makeSelectionPage() const override;
+  std::string pageTitle() const override { return "大乐透投注"; }
+  gfx::AttributedString lineText(const YRKLTDigitalIssueData& line) const override;
+};
+
+namespace YRKLTDigitalGames {
+// The lottery pages' red navigation bar on the page's navigation controller.
+void styleLotteryBar(ui::ViewController& page);
+// Opens game 2, 3 or 4 as the redirect road does: its confirmation page with the saved lines,
+// pushed on `nav`, else its selection page presented modally in a navigation controller of its
+// own over `nav`'s top page. Answers the page opened (none for another game).
+ui::ViewControllerPtr openGame(int game, const std::shared_ptr<ui::NavigationController>& nav);
+// The class names the buy hall's rows open, by game (selection page, confirmation page).
+std::pair<std::string, std::string> pageNames(int game);
+void registerDigitalPageClasses(fnd::ClassRegistry& registry = fnd::ClassRegistry::shared());
+}  // namespace YRKLTDigitalGames
+
+}  // namespace yrk

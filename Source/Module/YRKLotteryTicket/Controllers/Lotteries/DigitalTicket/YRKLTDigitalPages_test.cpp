@@ -1,0 +1,363 @@
+// The number games' pages driven headless: picking with live notes and cost, the states and
+// their buttons, shake and random picks, banker play, the issue reply (pool banner, countdown,
+// the next issue), the confirmation page's lines, saved lines, settings bar and payment.
+#include <gtest/gtest.h>
+
+#include "Foundation/Clock.h"
+#include "Foundation/RunLoop.h"
+#include "UIKit/AlertController.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Toast.h"
+#include "UIKit/UITest.h"
+#include "UIKit/ViewController.h"
+#include "UIKit/Window.h"
+#include "YRKLTDigitalPages.h"
+#include "YRKLTDigitalReplies.h"
+#include "YRKLTRequestOrderData.h"
+#include "YRKLTUserDataSave.h"
+
+namespace yrk {
+namespace YRKLTDigitalPages_test {
+
+class Recorder : public YRKLTPayPages {
+ public:
+  std::vector<std::shared_ptr<YRKLTRequestOrderData>> paid, joint;
+  std::shared_ptr<ui::ViewController> jointPurchasePage(const std::shared_ptr<YRKLTRequestOrderData>& order, int64_t,
+                                                        const std::shared_ptr<ui::ViewController>&) override {
+    joint.push_back(order);
+    return nullptr;
+  }
+  std::shared_ptr<ui::ViewController> paymentPage(const std::shared_ptr<YRKLTRequestOrderData>& order, int64_t,
+                                                  const std::shared_ptr<ui::ViewController>&) override {
+    paid.push_back(order);
+    return nullptr;
+  }
+  void beginPay() override {}
+};
+
+std::shared_ptr<YRKLTInterface204SubType1100> homeReply(const std::string& server, const std::string& deadline,
+                                                        int64_t pool, const std::string& issue = "2026150") {
+  auto r = std::make_shared<YRKLTInterface204SubType1100>();
+  r->setServerTime(server);
+  r->setService(205);
+  r->setOptType(100);
+  r->model = std::make_shared<YRKLTNumericModelInfo>();
+  r->model->combinationBuyDeadline = deadline;
+  r->model->gameName = issue;
+  r->model->gameId = "G" + issue;
+  r->drawInfoDic = fnd::Value::dictionary({{"GlobalSurplus", pool}, {"Result", "03 07 12 19 25 31|08"}});
+  fnd::Value values = fnd::Value::array();
+  for (int i = 0; i < 49; ++i) values.append(int64_t{i % 13});
+  auto miss = std::make_shared<YRKLTNumericMissItem>();
+  miss->key = 0;
+  miss->value = values;
+  r->missList = std::make_shared<std::vector<std::shared_ptr<YRKLTNumericMissItem>>>(1, miss);
+  return r;
+}
+
+class DigitalPagesTest : public ::testing::Test {
+ protected:
+  static void forgetSavedLines() {
+    auto& store = YRKLTUserDataSave::sharingUserDataSave();
+    for (const char* game : {"2", "3", "4"}) store.removeAttribute(game);
+    store.saveConfigerData();
+  }
+  void SetUp() override {
+    forgetSavedLines();
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+    window->makeKeyAndVisible();
+    hall = std::make_shared<ui::ViewController>();
+    nav = std::make_shared<ui::NavigationController>(hall);
+    ui::setRootViewController(*window, nav);
+    recorder = std::make_shared<Recorder>();
+    YRKLotteryBaseViewController::setPayPages(recorder);
+    settle();
+  }
+  void TearDown() override {
+    forgetSavedLines();
+    YRKLotteryBaseViewController::setPayPages(nullptr);
+    ui::ToastCenter::shared().clear();
+    ui::setRootViewController(*window, nullptr);
+  }
+
+  std::shared_ptr<YRKLTDigitalTicketBaseViewController> openSelection(int game) {
+    auto page = std::dynamic_pointer_cast<YRKLTDigitalTicketBaseViewController>(YRKLTDigitalGames::openGame(game, nav));
+    settle();
+    return page;
+  }
+  void pick(YRKLTDigitalTicketBaseViewController& page, int row, int count, int from = 0) {
+    auto cell = page.ballCell(row);
+    for (int i = from; i < from + count; ++i) cell->toggle(i);
+  }
+  void settle() { driver.advance(1); }
+  // The message (or, for a sheet, the title) of the alert in front ("" without one).
+  std::string alertText() const {
+    auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(driver.find(ui::test::Query::ofClass("AlertPanelView")));
+    if (!panel) return "";
+    return panel->message().empty() ? panel->title() : panel->message();
+  }
+  std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> issuePage() const {
+    return std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(nav->topViewController());
+  }
+  std::string betLabel(YRKLTDigitalTicketBaseViewController& page) const {
+    return page.bettingView()->lotteryBettingLabel->text() + " " + page.bettingView()->lotteryBettingMoneyLabel->text();
+  }
+
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<ui::ViewController> hall;
+  std::shared_ptr<ui::NavigationController> nav;
+  std::shared_ptr<Recorder> recorder;
+};
+
+TEST_F(DigitalPagesTest, PickingCountsLiveAndConfirmFollowsTheState) {
+  auto page = openSelection(2);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "双色球(普通)");
+  EXPECT_EQ(page->digitalSelectResult(), 0);
+  EXPECT_EQ(page->bettingView()->confirmBtn->currentTitle(), "确定");
+  pick(*page, 0, 5);
+  EXPECT_EQ(page->digitalSelectResult(), 1);
+  EXPECT_EQ(betLabel(*page), "已选0注 共0元");
+  page->lotteryBettingBuy();
+  settle();
+  EXPECT_EQ(alertText(), "红球：至少选择6个球") << "an incomplete selection stays on the page";
+  driver.answerAlert("确定");
+  pick(*page, 0, 2, 5);
+  pick(*page, 1, 2);
+  EXPECT_EQ(page->digitalSelectResult(), 2);
+  EXPECT_EQ(betLabel(*page), "已选14注 共28元");
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue) << "confirming pushes the confirmation page under the closed selection page";
+  ASSERT_EQ(issue->issueResultArray().size(), 1u);
+  EXPECT_EQ(issue->issueResultArray()[0]->selectedNumStr, "01 02 03 04 05 06 07,01 02");
+  EXPECT_EQ(issue->issueResultArray()[0]->priceResultStr, "复式  14注 28元");
+  EXPECT_EQ(issue->numberNots()->text(), "14注 1期 1倍");
+  EXPECT_EQ(issue->totalMoney()->text(), "共28元");
+}
+
+TEST_F(DigitalPagesTest, NothingPickedAddsFiveRandomLinesAndSevenHappySaysSo) {
+  auto happy = openSelection(3);
+  EXPECT_EQ(happy->title(), "七乐彩");
+  EXPECT_EQ(happy->bettingView()->confirmBtn->currentTitle(), "机选5注");
+  pick(*happy, 0, 6);
+  happy->lotteryBettingBuy();
+  settle();
+  EXPECT_EQ(alertText(), "可选7-24个球");
+  driver.answerAlert("确定");
+  happy->clearSelectResultDataWithBuyType(20);
+  happy->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  ASSERT_EQ(issue->issueResultArray().size(), 5u);
+  for (const auto& line : issue->issueResultArray()) {
+    EXPECT_EQ(line->buyType, 20);
+    EXPECT_EQ(line->selectCount, 1);
+    EXPECT_EQ(YRKLTBallGames::parseLine(line->selectedNumStr).at("0")->selectedNum, 7) << line->selectedNumStr;
+  }
+}
+
+TEST_F(DigitalPagesTest, BankerPlayExcludesAndHasNoRandomPick) {
+  auto page = openSelection(2);
+  page->titleMenuClick(1);
+  EXPECT_EQ(page->title(), "双色球(胆拖)");
+  EXPECT_EQ(page->ballInfoArray().size(), 3u);
+  EXPECT_FALSE(page->missView()->randomGetBtn->isEnabled());
+  EXPECT_TRUE(page->missView()->randomFiveGetBtn->isHidden());
+  pick(*page, 0, 1);     // banker 01
+  pick(*page, 1, 6);     // drags 01-06: 01 leaves the bankers
+  EXPECT_EQ(page->getSelectResultDataWithBuyType(17).at("0")->selectedNum, 0);
+  EXPECT_EQ(page->ballCell(0)->selectBitFlag(), 0);
+  pick(*page, 0, 1, 10); // banker 11
+  pick(*page, 2, 2);
+  EXPECT_EQ(betLabel(*page), "已选12注 共24元");
+  page->motionEnded(1, nullptr);
+  EXPECT_EQ(page->lotteryTotal(), 12u) << "a shake does nothing in banker play";
+  // Back to normal: the normal selection is as it was; a shake picks a note.
+  page->titleMenuClick(0);
+  EXPECT_EQ(page->digitalSelectResult(), 0);
+  page->motionEnded(1, nullptr);
+  EXPECT_EQ(betLabel(*page), "已选1注 共2元");
+  page->titleMenuClick(1);
+  EXPECT_EQ(page->lotteryTotal(), 12u);
+}
+
+TEST_F(DigitalPagesTest, BigHappyCountsAndAppendPrices) {
+  auto page = openSelection(4);
+  EXPECT_EQ(page->title(), "大乐透(普通)");
+  pick(*page, 0, 6);
+  pick(*page, 1, 3);
+  EXPECT_EQ(betLabel(*page), "已选18注 共36元");
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  EXPECT_EQ(issue->totalMoney()->text(), "共36元");
+  issue->onBtnClick(1005);
+  EXPECT_EQ(issue->totalMoney()->text(), "共54元");
+  issue->setGameName("2026150");
+  issue->setGameId("G2026150");
+  issue->onBtnClick(1004);
+  settle();
+  ASSERT_EQ(recorder->paid.size(), 1u);
+  const auto order = recorder->paid[0];
+  EXPECT_EQ(order->type, 4102u);
+  EXPECT_EQ(order->firstBuyAmmount.value(), "54");
+  EXPECT_NE(order->betDescription->find("\"IsAdd\":true"), std::string::npos) << *order->betDescription;
+  EXPECT_EQ(order->projectBetTypeName.value(), "复式");
+}
+
+TEST_F(DigitalPagesTest, IssueReplyBannerCountdownAndNextIssue) {
+  auto page = openSelection(2);
+  const int asked = page->homeRequests();
+  EXPECT_GE(asked, 1) << "each appearance asks for the issue";
+  page->doResponseHomeRequest(*homeReply("2026-12-29 10:00:00", "2026-12-29 10:00:05", 100'000'000));
+  EXPECT_FALSE(page->awardPoolView()->isHidden());
+  EXPECT_EQ(page->missView()->frame().y(), 46);
+  EXPECT_EQ(page->awardPoolView()->label->text(), "今晚20个500万在等您");
+  EXPECT_TRUE(page->countdownRunning());
+  ASSERT_TRUE(page->getRowMissArray(1));
+  EXPECT_EQ(page->getRowMissArray(1)->size(), 16u);
+  for (int i = 0; i < 4; ++i) driver.advance(1);
+  EXPECT_FALSE(page->isAlterShow());
+  driver.advance(1);
+  EXPECT_TRUE(page->isAlterShow());
+  EXPECT_FALSE(page->countdownRunning());
+  EXPECT_EQ(alertText(), "2026150期投注已经结束，现在投注为2026151期");
+  driver.advance(10);
+  EXPECT_FALSE(page->isAlterShow());
+  EXPECT_EQ(page->homeRequests(), asked + 1) << "the next issue is fetched once";
+  page->doResponseHomeRequest(*homeReply("2026-12-29 10:00:06", "2026-12-31 19:30:00", 99'999'999, "2026151"));
+  EXPECT_TRUE(page->awardPoolView()->isHidden());
+  EXPECT_EQ(page->missView()->frame().y(), 21);
+  EXPECT_EQ(page->gameName(), "2026151");
+  EXPECT_TRUE(page->countdownRunning());
+}
+
+TEST_F(DigitalPagesTest, CancelledTouchLeavesTheListScrollable) {
+  auto page = openSelection(2);
+  auto cell = page->ballCell(0);
+  ASSERT_TRUE(cell->tableViewScroll);
+  cell->tableViewScroll(false);
+  EXPECT_FALSE(page->listView()->isScrollEnabled());
+  cell->touchesCancelled({}, nullptr);
+  EXPECT_TRUE(page->listView()->isScrollEnabled());
+}
+
+TEST_F(DigitalPagesTest, ConfirmationLinesEditDeleteAndSavedLinesComeBack) {
+  auto page = openSelection(2);
+  page->missViewRandomFiveGetBtnClick();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  ASSERT_EQ(issue->issueResultArray().size(), 5u);
+  issue->addRandomSelected();
+  EXPECT_EQ(issue->issueResultArray().size(), 6u);
+  EXPECT_EQ(issue->numberNots()->text(), "6注 1期 1倍");
+  issue->deleteLine(0);
+  issue->deleteLine(99);
+  EXPECT_EQ(issue->issueResultArray().size(), 5u);
+
+  // Editing a line opens its selection; confirming replaces it.
+  issue->openLine(2);
+  settle();
+  auto edit = std::dynamic_pointer_cast<YRKLTDigitalTicketBaseViewController>(
+      std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController())->topViewController());
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(edit->lotteryTotal(), 1u);
+  const std::string reds = issue->issueResultArray()[2]->selectedNumStr.substr(0, 17);
+  edit->setSelectResultWith(1, 0b11, 2);  // blues 01 and 02
+  edit->countMoney();
+  edit->lotteryBettingBuy();
+  settle();
+  ASSERT_EQ(issue->issueResultArray().size(), 5u);
+  EXPECT_EQ(issue->issueResultArray()[2]->selectedNumStr, reds + ",01 02");
+  EXPECT_EQ(issue->issueResultArray()[2]->selectCount, 2);
+
+  // Back: "保存号码" keeps them across a restart.
+  issue->backClick();
+  settle();
+  ASSERT_EQ(alertText(), "返回购彩大厅将清空所有投注号码");
+  ASSERT_TRUE(driver.answerAlert("保存号码"));
+  settle();
+  EXPECT_EQ(nav->topViewController(), hall);
+  const std::string first = issue->issueResultArray()[0]->selectedNumStr;
+  YRKLTUserDataSave::sharingUserDataSave().reload();
+  auto again = std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(YRKLTDigitalGames::openGame(2, nav));
+  ASSERT_TRUE(again) << "saved lines open the confirmation page";
+  driver.advance(0.6);
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "这是您上次保存的号码");
+  ASSERT_EQ(again->issueResultArray().size(), 5u);
+  EXPECT_EQ(again->issueResultArray()[0]->selectedNumStr, first);
+  EXPECT_EQ(again->issueResultArray()[0]->selectFlag, 0);
+  EXPECT_FALSE(again->isLegalBuyData()) << "no issue yet";
+  settle();
+  EXPECT_EQ(alertText(), "未取到投注期号，不能投注！");
+}
+
+TEST_F(DigitalPagesTest, SettingsBarPresetsInputsAndLimits) {
+  auto page = openSelection(2);
+  page->doResponseHomeRequest(*homeReply("2026-12-29 10:00:00", "2026-12-29 19:30:00", 120'000'000));
+  pick(*page, 0, 33);
+  pick(*page, 1, 16);
+  EXPECT_EQ(betLabel(*page), "已选17721088注 共35442176元");
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  issue->onBtnClick(1004);
+  settle();
+  EXPECT_EQ(alertText(), "土豪对不起，我们最多只能处理100万注");
+  EXPECT_TRUE(recorder->paid.empty());
+  driver.answerAlert("取消");
+
+  issue->textFieldShouldBeginEditing(*issue->addTimesTextField());
+  ASSERT_TRUE(issue->keyBackView());
+  EXPECT_FALSE(issue->timesSegmentedControl()->isHidden());
+  EXPECT_TRUE(issue->issueSegmentedControl()->isHidden());
+  EXPECT_EQ(issue->timesSegmentedControl()->titleForSegmentAtIndex(2), "24\n倍掏空奖池");
+  issue->timesSegmentedControl()->setSelectedSegmentIndex(2);
+  EXPECT_EQ(issue->addTimesTextField()->text(), "24");
+  auto& times = *issue->addTimesTextField();
+  times.setText("150");
+  EXPECT_FALSE(issue->textFieldShouldChangeCharactersInRangeReplacementString(times, {3, 0}, "0"));
+  EXPECT_EQ(times.text(), "1000");
+  issue->textFieldShouldBeginEditing(*issue->addIssueTextField());
+  EXPECT_FALSE(issue->issueSegmentedControl()->isHidden());
+  auto& issues = *issue->addIssueTextField();
+  issues.setText("12");
+  EXPECT_FALSE(issue->textFieldShouldChangeCharactersInRangeReplacementString(issues, {2, 0}, "0"));
+  EXPECT_EQ(issues.text(), "78");
+  issue->onBtnClick(1006);
+  EXPECT_EQ(issue->totalNotField()->text(), "1000") << "stop-after-win starts at 1000";
+  issue->onBtnClick(1006);
+  EXPECT_EQ(issue->totalNotField()->text(), "");
+  times.setText("");
+  issue->textFiledResignFirstResponse();
+  EXPECT_EQ(times.text(), "1");
+  EXPECT_TRUE(issue->keyBackView()->isHidden());
+}
+
+}  // namespace YRKLTDigitalPages_test
+}  // namespace yrk
+
+namespace yrk {
+namespace YRKLTDigitalPages_test {
+
+TEST(DigitalPageNames, TheHallsRowsFindTheGamesByName) {
+  fnd::ClassRegistry registry;
+  YRKLTDigitalGames::registerDigitalPageClasses(registry);
+  for (int game : {2, 3, 4}) {
+    const auto [selection, confirmation] = YRKLTDigitalGames::pageNames(game);
+    EXPECT_TRUE(std::dynamic_pointer_cast<YRKLTDigitalTicketBaseViewController>(registry.create(selection))) << selection;
+    EXPECT_TRUE(std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(registry.create(confirmation))) << confirmation;
+  }
+  EXPECT_EQ(YRKLTDigitalGames::pageNames(5).first, "");
+}
+
+}  // namespace YRKLTDigitalPages_test
+}  // namespace yrk

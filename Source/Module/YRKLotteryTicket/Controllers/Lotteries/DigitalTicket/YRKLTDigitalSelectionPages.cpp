@@ -1,0 +1,619 @@
+#include <ctime>
+
+#include "CMLogMessage.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/Text.h"
+#include "UIKit/BarButtonItem.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "YRKCommonRequestModule.h"
+#include "YRKLTDigitalPages.h"
+#include "YRKLTDigitalReplies.h"
+#include "YRKLTRequestData.h"
+#include "YRKLTUIUtil.h"
+#include "YRKLTUserDataSave.h"
+
+namespace yrk {
+
+namespace YRKLTDigitalSelectionPages_detail {
+
+constexpr const char* kResultKey = "KDIgitalResultDataStr";
+
+// Seconds of a "yyyy-MM-dd HH:mm:ss" wall-clock text (none when it is not one).
+std::optional<int64_t> seconds(const std::string& text) {
+  std::tm tm{};
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
+                  &tm.tm_min, &tm.tm_sec, &tail) != 6)
+    return std::nullopt;
+  tm.tm_year -= 1900;
+  tm.tm_mon -= 1;
+  return static_cast<int64_t>(timegm(&tm));
+}
+
+std::string thousands(int64_t value) {
+  std::string digits = std::to_string(value < 0 ? -value : value), out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return (value < 0 ? "-" : "") + out;
+}
+
+}  // namespace YRKLTDigitalSelectionPages_detail
+
+namespace DSP = YRKLTDigitalSelectionPages_detail;
+
+class YRKLTDigitalTicketBaseViewController::ListSource : public ui::TableViewDataSource, public ui::TableViewDelegate {
+ public:
+  explicit ListSource(YRKLTDigitalTicketBaseViewController* page) : page_(page) {}
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override {
+    return static_cast<int64_t>(page_->ballInfoArray().size());
+  }
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) override {
+    auto cell = page_->ballCell(static_cast<int>(ip.row));
+    return cell;
+  }
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) override {
+    const auto& rows = page_->ballInfoArray();
+    if (ip.row >= static_cast<int64_t>(rows.size())) return 20;
+    return YRKLTDigitalBallCell::heightFor(rows[static_cast<size_t>(ip.row)], page_->missView_->missSwitch->isOn());
+  }
+
+ private:
+  YRKLTDigitalTicketBaseViewController* page_;
+};
+
+YRKLTDigitalTicketBaseViewController::~YRKLTDigitalTicketBaseViewController() { stopTimer(); }
+
+void YRKLTDigitalTicketBaseViewController::setIdentity(int game, const std::string& title, int descriptionType) {
+  digitalTicketsType_ = game;
+  serviceType_ = 205;
+  gameDescriptionType_ = descriptionType;
+  gameTitle_ = title;
+  buyTypeData_.buyType = YRKLTBallGames::normalPlay(game);
+}
+
+void YRKLTDigitalTicketBaseViewController::initExtendedData() {
+  YRKLotteryBaseViewController::initExtendedData();
+  digitalSelectResult_ = 0;
+  source_ = std::make_shared<ListSource>(this);
+}
+
+void YRKLTDigitalTicketBaseViewController::loadUIData() {
+  YRKLotteryBaseViewController::loadUIData();
+  auto& root = *view();
+  root.setBackgroundColor(gfx::Color::white());
+  const double w = root.bounds().width(), h = root.bounds().height();
+  navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
+      [this](ui::Control&, const ui::Event*) { cancleBtnClick(); }, "取消"));
+  titleButton_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, 180, 30});
+  titleButton_->titleLabel()->setFont(gfx::Font::boldSystemFont(17));
+  titleButton_->setTitleColor(gfx::Color::white());
+  titleButton_->addTarget([this](ui::Control&, const ui::Event*) {
+    if (!hasPlayMenu()) return;
+    if (playMenu_) {
+      playMenu_->removeFromSuperview();
+      playMenu_ = nullptr;
+      return;
+    }
+    // The play menu under the title: "普通" / "胆拖".
+    const double mw = ui::Screen::main().bounds().width() * 142 / 320;
+    auto menu = std::make_shared<ui::View>(gfx::Rect{(view()->bounds().width() - mw) / 2, 0, mw, 112});
+    menu->setTag(2199);
+    menu->setBackgroundColor(gfx::Color::fromRGB(60, 60, 60));
+    const char* items[] = {"普通", "胆拖"};
+    const int current = YRKLTBallGames::isBankerPlay(buyTypeData_.buyType) ? 1 : 0;
+    for (int i = 0; i < 2; ++i) {
+      YRKLTUIUtil::ButtonLook look;
+      look.title = std::string(items[i]);
+      look.font = gfx::Font::systemFont(16);
+      look.titleColor = i == current ? gfx::Color::fromRGB(255, 200, 80) : gfx::Color::white();
+      auto item = YRKLTUIUtil::createButton(
+          {0, 4.0 + 52 * i, mw, 51.5}, [this, i](ui::Control&, const ui::Event*) { titleMenuClick(i); }, look);
+      menu->addSubview(item);
+    }
+    view()->addSubview(menu);
+    playMenu_ = menu;
+  }, ui::ControlEvents::TouchUpInside);
+  navigationItem().setTitleView(titleButton_);
+
+  prevResultView_ = std::make_shared<YRKLTDigitalPrevResultView>(gfx::Rect{0, 0, w, 21});
+  awardPoolView_ = std::make_shared<YRKLTDigitalLotteryAwardPoolView>(gfx::Rect{0, 21, w, 25});
+  awardPoolView_->setHidden(true);
+  missView_ = std::make_shared<YRKLTDigitalMissingView>(gfx::Rect{0, 21, w, 35});
+  bettingView_ = std::make_shared<YRKLTDigitalLotteryBettingView>(gfx::Rect{0, h - 49, w, 49});
+  listView_ = std::make_shared<ui::TableView>(gfx::Rect{0, 56, w, h - 56 - 49});
+  listView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+  listView_->setDataSource(source_);
+  listView_->setTableDelegate(source_);
+  listView_->setTableFooterView(std::make_shared<ui::View>(gfx::Rect{0, 0, w, 0}));
+  // The view takes its final height under the navigation bar after loading.
+  listView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleHeight | ui::AutoresizingMask::FlexibleWidth);
+  bettingView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin | ui::AutoresizingMask::FlexibleWidth);
+  for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{listView_, prevResultView_, awardPoolView_, missView_, bettingView_})
+    root.addSubview(v);
+
+  missView_->onRandom = [this] { randomAction(); };
+  missView_->onRandomFive = [this] { missViewRandomFiveGetBtnClick(); };
+  missView_->onSwitch = [this] { reloadAllData(); };
+  bettingView_->onClear = [this] {
+    clearSelectResultDataWithBuyType(buyTypeData_.buyType);
+    reloadAllData();
+  };
+  bettingView_->onBuy = [this] { lotteryBettingBuy(); };
+  if (digitalTicketsType_ == 2 || digitalTicketsType_ == 4) {
+    missView_->randomGetBtn->setTitle("摇一注");
+    missView_->randomFiveGetBtn->setHidden(YRKLTBallGames::isBankerPlay(buyTypeData_.buyType));
+  }
+  cells_.clear();
+  getSelectResultDataWithBuyType(buyTypeData_.buyType);
+  updateTitle();
+  reloadAllData();
+}
+
+void YRKLTDigitalTicketBaseViewController::updateTitle() {
+  const bool banker = YRKLTBallGames::isBankerPlay(buyTypeData_.buyType);
+  buyTypeData_.buyTypeStr = hasPlayMenu() ? (banker ? "胆拖" : "普通") : "";
+  const std::string title = hasPlayMenu() ? fnd::format("%@(%@)", gameTitle_, buyTypeData_.buyTypeStr) : gameTitle_;
+  setTitle(title);
+  if (titleButton_) titleButton_->setTitle(hasPlayMenu() ? title + " ▾" : title);
+  if (missView_) {
+    missView_->randomGetBtn->setEnabled(!banker);
+    missView_->randomGetBtn->setAlpha(banker ? 0.4 : 1);
+    if (digitalTicketsType_ == 2 || digitalTicketsType_ == 4) missView_->randomFiveGetBtn->setHidden(banker);
+  }
+}
+
+void YRKLTDigitalTicketBaseViewController::viewWillAppear(bool animated) {
+  YRKLotteryBaseViewController::viewWillAppear(animated);
+  YRKLTDigitalGames::styleLotteryBar(*this);
+  auto& map = getSelectResultDataWithBuyType(buyTypeData_.buyType);
+  if (map.empty()) buyTypeData_.buyType = YRKLTBallGames::normalPlay(digitalTicketsType_);
+  updateTitle();
+  countMoney();
+  isAlterShow_ = false;
+  isViewUpdate_ = true;
+  requestHomeInfo();
+  buyTypeFunctionCount();
+}
+
+void YRKLTDigitalTicketBaseViewController::viewDidAppear(bool animated) {
+  YRKLotteryBaseViewController::viewDidAppear(animated);
+  becomeFirstResponder();
+}
+
+void YRKLTDigitalTicketBaseViewController::viewWillDisappear(bool animated) {
+  YRKLotteryBaseViewController::viewWillDisappear(animated);
+  isViewUpdate_ = false;
+  stopTimer();
+}
+
+YRKLTSelectionMap& YRKLTDigitalTicketBaseViewController::getSelectResultDataWithBuyType(int) {
+  return selectResultDic_[DSP::kResultKey + std::to_string(buyTypeData_.buyType)];
+}
+
+const std::vector<YRKLTDigitaTicketsRowBallObject>& YRKLTDigitalTicketBaseViewController::ballInfoArray() const {
+  return YRKLTBallGames::layoutFor(digitalTicketsType_, buyTypeData_.buyType);
+}
+
+std::shared_ptr<YRKLTDigitalBallCell> YRKLTDigitalTicketBaseViewController::ballCell(int row) const {
+  const auto& rows = ballInfoArray();
+  if (row < 0 || row >= static_cast<int>(rows.size())) return nullptr;
+  const std::string id = fnd::format("cell%d%d", row, buyTypeData_.buyType);
+  auto& cell = const_cast<YRKLTDigitalTicketBaseViewController*>(this)->cells_[id];
+  auto* self = const_cast<YRKLTDigitalTicketBaseViewController*>(this);
+  if (!cell) {
+    cell = std::make_shared<YRKLTDigitalBallCell>(id, rows[static_cast<size_t>(row)], row);
+    cell->onToggle = [self](int r, int64_t mask, int count, int ball) {
+      self->setSelectResultWith(r, mask, count);
+      // Banker and drag rows of one area exclude each other.
+      const int buy = self->buyTypeData_.buyType;
+      if (YRKLTBallGames::isBankerPlay(buy) && ((mask >> ball) & 1)) {
+        int other = -1;
+        if (r == 0 || r == 1) other = 1 - r;
+        if (buy == 19 && (r == 2 || r == 3)) other = 5 - r;
+        if (other >= 0) {
+          auto& map = self->getSelectResultDataWithBuyType(buy);
+          auto it = map.find(std::to_string(other));
+          if (it != map.end() && it->second && it->second->isSelected(ball)) {
+            it->second->coverSelectIndex(ball);
+            if (auto oc = self->ballCell(other)) oc->setRemoveSelected(ball);
+          }
+        }
+      }
+      self->countMoney();
+    };
+    cell->tableViewScroll = [self](bool on) {
+      if (self->listView_) self->listView_->setScrollEnabled(on);
+    };
+  }
+  auto& map = self->getSelectResultDataWithBuyType(buyTypeData_.buyType);
+  auto& entry = map[std::to_string(row)];
+  if (!entry) entry = std::make_shared<YRKLTDigitalTicketsCellData>();
+  cell->setSelectBitFlag(entry->selectFlag);
+  const bool miss = missView_ && missView_->missSwitch->isOn();
+  cell->setMissValueShowOrHidden(miss);
+  if (miss) cell->setMissTitle(getRowMissArray(row).value_or(std::vector<int64_t>{}));
+  return cell;
+}
+
+void YRKLTDigitalTicketBaseViewController::setSelectResultWith(int row, int64_t mask, int count) {
+  auto& map = getSelectResultDataWithBuyType(buyTypeData_.buyType);
+  auto& entry = map[std::to_string(row)];
+  if (!entry) entry = std::make_shared<YRKLTDigitalTicketsCellData>();
+  entry->selectFlag = mask;
+  entry->selectedNum = count;
+}
+
+void YRKLTDigitalTicketBaseViewController::clearSelectResultDataWithBuyType(int) {
+  auto it = selectResultDic_.find(DSP::kResultKey + std::to_string(buyTypeData_.buyType));
+  if (it != selectResultDic_.end()) it->second.clear();
+  countMoney();
+}
+
+void YRKLTDigitalTicketBaseViewController::countMoney() {
+  const auto& map = getSelectResultDataWithBuyType(buyTypeData_.buyType);
+  // Rows not yet shown count as empty rows of the layout.
+  YRKLTSelectionMap full = map;
+  for (size_t i = 0; i < ballInfoArray().size(); ++i)
+    if (!full[std::to_string(i)]) full[std::to_string(i)] = std::make_shared<YRKLTDigitalTicketsCellData>();
+  const auto count = YRKLTBallGames::countMoney(buyTypeData_.buyType, full, digitalSelectResult_);
+  digitalSelectResult_ = count.state;
+  lotteryTotal_ = count.notes;
+  setIssueBtnTitle(count.state);
+  const auto notes = static_cast<int64_t>(std::min<uint64_t>(count.notes, INT64_MAX / 2));
+  setLotteryStr(notes, notes * 2);
+}
+
+void YRKLTDigitalTicketBaseViewController::setLotteryStr(int64_t notes, int64_t money) {
+  buyTypeData_.selectCount = notes < 0 ? 0 : static_cast<int>(std::min<int64_t>(notes, INT32_MAX));
+  if (!bettingView_) return;
+  if (notes < 0 || money < 0) {
+    bettingView_->lotteryBettingLabel->setText("");
+    bettingView_->lotteryBettingMoneyLabel->setText("");
+    return;
+  }
+  bettingView_->lotteryBettingLabel->setText(fnd::format("已选%lld注", static_cast<long long>(notes)));
+  bettingView_->lotteryBettingMoneyLabel->setText(fnd::format("共%lld元", static_cast<long long>(money)));
+}
+
+void YRKLTDigitalTicketBaseViewController::setIssueBtnTitle(int state) {
+  if (!bettingView_) return;
+  const bool fiveRandom = state == 0 && digitalTicketsType_ == 3;
+  bettingView_->setIssueBtnTitle(fiveRandom ? "机选5注" : "确定");
+}
+
+void YRKLTDigitalTicketBaseViewController::reloadAllData() {
+  if (listView_) listView_->reloadData();
+  countMoney();
+}
+
+void YRKLTDigitalTicketBaseViewController::randomAction() {
+  if (YRKLTBallGames::isBankerPlay(buyTypeData_.buyType)) return;
+  auto& map = getSelectResultDataWithBuyType(buyTypeData_.buyType);
+  map = YRKLTBallGames::randomSelection(digitalTicketsType_);
+  reloadAllData();
+}
+
+void YRKLTDigitalTicketBaseViewController::titleMenuClick(int index) {
+  buyTypeData_.buyType = index == 1 ? YRKLTBallGames::bankerPlay(digitalTicketsType_)
+                                    : YRKLTBallGames::normalPlay(digitalTicketsType_);
+  buyTypeData_.curSelectIndex = index;
+  buyTypeFunctionCount();
+  updateTitle();
+  getSelectResultDataWithBuyType(buyTypeData_.buyType);
+  if (playMenu_) {
+    playMenu_->removeFromSuperview();
+    playMenu_ = nullptr;
+  }
+  reloadAllData();
+}
+
+void YRKLTDigitalTicketBaseViewController::buyTypeFunctionCount() {
+  int id = 0;
+  switch (buyTypeData_.buyType) {
+    case 16: id = 4501; break;
+    case 17: id = 4502; break;
+    case 18: id = 4504; break;
+    case 19: id = 4505; break;
+    default: break;
+  }
+  if (id) YRKCommonRequestModule::sharedInstance().addOperationItem(id);
+}
+
+bool YRKLTDigitalTicketBaseViewController::canBecomeFirstResponder() const {
+  return !YRKLTBallGames::isBankerPlay(buyTypeData_.buyType);
+}
+
+void YRKLTDigitalTicketBaseViewController::motionEnded(int motion, const ui::Event*) {
+  // Motion 1 is the shake.
+  if (motion == 1 && !YRKLTBallGames::isBankerPlay(buyTypeData_.buyType)) randomAction();
+}
+
+void YRKLTDigitalTicketBaseViewController::creatSelectResultDataWithBuyIssueData(const YRKLTDigitalIssueData& line) {
+  buyTypeData_.buyType = line.buyType;
+  auto& map = getSelectResultDataWithBuyType(line.buyType);
+  for (auto& [row, cell] : YRKLTBallGames::parseLine(line.selectedNumStr)) map[row] = cell;
+  updateTitle();
+  reloadAllData();
+}
+
+void YRKLTDigitalTicketBaseViewController::lotteryBettingBuy() {
+  auto& store = YRKLTUserDataSave::sharingUserDataSave();
+  store.removeAttribute(std::to_string(digitalTicketsType_));
+  store.saveConfigerData();
+  jumpToIssue();
+}
+
+void YRKLTDigitalTicketBaseViewController::missViewRandomFiveGetBtnClick() {
+  digitalSelectResult_ = 0;
+  jumpToIssue();
+}
+
+void YRKLTDigitalTicketBaseViewController::jumpToIssue() {
+  // The page under the modal selection page.
+  auto presenting = presentingViewController();
+  if (auto nav = navigationController(); nav && nav->presentingViewController()) presenting = nav->presentingViewController();
+  auto underNav = std::dynamic_pointer_cast<ui::NavigationController>(presenting);
+  if (!underNav && presenting) underNav = presenting->navigationController();
+  auto under = underNav ? underNav->topViewController() : presenting;
+  if (digitalSelectResult_ == 1) {
+    showAlterWith(YRKLTBallGames::incompleteMessage(ballInfoArray(), getSelectResultDataWithBuyType(0)), "确定", "", 1);
+    return;
+  }
+  auto issue = std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(under);
+  const bool existing = issue != nullptr;
+  if (!issue) {
+    issue = makeIssuePage();
+    issue->setAwardPool(scrollAward_);
+  }
+  setIssueViewConttolData(*issue);
+  auto keep = std::static_pointer_cast<YRKLTDigitalTicketBaseViewController>(shared_from_this());
+  auto host = navigationController() ? std::static_pointer_cast<ui::ViewController>(navigationController())
+                                     : std::static_pointer_cast<ui::ViewController>(keep);
+  host->dismissViewController(false);
+  if (!existing && underNav) underNav->pushViewController(issue, true);
+}
+
+void YRKLTDigitalTicketBaseViewController::setIssueViewConttolData(YRKTLDigitalTicketsIssueBaseVC& page) {
+  page.setGameId(gameID_);
+  page.setGameName(gameName_);
+  page.setServiceType(serviceType_);
+  page.setLotterTypeId(digitalTicketsType_);
+  page.createInfoPage();
+  if (digitalSelectResult_ == 2) {
+    const auto& map = getSelectResultDataWithBuyType(buyTypeData_.buyType);
+    page.creatIssueResultRowWith(YRKLTBallGames::lineText(ballInfoArray().size(), map), page.selectIndex(),
+                                 lotteryTotal_, buyTypeData_.buyType);
+  } else if (digitalSelectResult_ == 0) {
+    page.creatFiveRandomSelected(page.selectIndex(), YRKLTBallGames::normalPlay(digitalTicketsType_));
+  }
+}
+
+void YRKLTDigitalTicketBaseViewController::cancleBtnClick() {
+  auto presenting = navigationController() ? navigationController()->presentingViewController() : presentingViewController();
+  auto nav = std::dynamic_pointer_cast<ui::NavigationController>(presenting);
+  if (auto issue = std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(nav ? nav->topViewController() : presenting)) {
+    issue->setBuyType(buyTypeData_.buyType);
+    if (!gameID_.empty()) issue->setGameId(gameID_);
+    if (!gameName_.empty()) issue->setGameName(gameName_);
+  }
+  auto host = navigationController() ? std::static_pointer_cast<ui::ViewController>(navigationController())
+                                     : std::static_pointer_cast<ui::ViewController>(shared_from_this());
+  host->dismissViewController(true);
+}
+
+// ---- issue information ----
+
+void YRKLTDigitalTicketBaseViewController::requestHomeInfo() {
+  ++homeRequests_;
+  doReqLotteryNormalData(YRKLTRequestData::commonHeader(serviceType_),
+                         fnd::Value::dictionary({{"type", int64_t{digitalTicketsType_} * 1000 + 100}}));
+}
+
+void YRKLTDigitalTicketBaseViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
+  auto home = std::dynamic_pointer_cast<YRKLTInterface204SubType1100>(reply);
+  if (!home || home->optType() != 100 || (home->service() < 204 || home->service() > 206)) return;
+  std::weak_ptr<fnd::Object> weak = shared_from_this();
+  fnd::DispatchQueue::mainQueue().async([weak, home] {
+    auto page = std::static_pointer_cast<YRKLTDigitalTicketBaseViewController>(weak.lock());
+    if (page && page->isViewUpdate_) page->doResponseHomeRequest(*home);
+  });
+}
+
+void YRKLTDigitalTicketBaseViewController::doResponseHomeRequest(const YRKLTInterface204SubType1100& reply) {
+  const std::string deadline = reply.model ? reply.model->combinationBuyDeadline : std::string();
+  const auto from = DSP::seconds(reply.serverTime()), to = DSP::seconds(deadline);
+  setTimeSpace(from && to ? static_cast<double>(*to - *from) : 0);
+  scrollAward_ = reply.drawInfoDic["GlobalSurplus"].intValue();
+  lastResult_ = reply.drawInfoDic["Result"].stringValue();
+  if (reply.model) {
+    gameName_ = reply.model->gameName;
+    gameID_ = reply.model->gameId;
+  }
+  // Missing counts: each item's values cut by the rows of the normal layout.
+  missingTitleDic_.clear();
+  if (reply.missList) {
+    for (const auto& item : *reply.missList) {
+      const auto& values = item->value.items();
+      size_t offset = 0;
+      const auto& rows = YRKLTBallGames::normalLayout(digitalTicketsType_);
+      for (size_t j = 0; j < rows.size(); ++j) {
+        const size_t n = static_cast<size_t>(rows[j].balls());
+        if (offset + n <= values.size()) {
+          std::vector<int64_t> slice;
+          for (size_t k = 0; k < n; ++k) slice.push_back(values[offset + k].intValue());
+          missingTitleDic_[std::to_string(item->key) + "/" + std::to_string(j)] = std::move(slice);
+        }
+        offset += n;
+      }
+    }
+  }
+  if (prevResultView_) {
+    const std::string shown = lastResult_.empty() ? "--" : lastResult_;
+    if (digitalTicketsType_ == 2 || digitalTicketsType_ == 4)
+      prevResultView_->setLotteryPrevResultText("上期开奖:", shown);
+    else
+      prevResultView_->setPrevResultText("上期开奖:", shown);
+    if (timeSpace() > 0) {
+      startTimer();
+    } else {
+      stopTimer();
+      setTimeSpace(0);
+    }
+    setBonusPoolUI();
+    setAwardPoolAndTime();
+  }
+  if (listView_) listView_->reloadData();
+}
+
+std::optional<std::vector<int64_t>> YRKLTDigitalTicketBaseViewController::getRowMissArray(int row) const {
+  if (missingTitleDic_.empty()) return std::nullopt;
+  int mapped = row;
+  if (YRKLTBallGames::isBankerPlay(buyTypeData_.buyType)) mapped = row <= 1 ? 0 : row <= 3 ? 1 : row - 1;
+  auto it = missingTitleDic_.find(std::to_string(buyTypeData_.missDataKey) + "/" + std::to_string(mapped));
+  if (it == missingTitleDic_.end()) return std::nullopt;
+  return it->second;
+}
+
+double YRKLTDigitalTicketBaseViewController::timeSpace() const {
+  std::lock_guard<std::mutex> hold(lock_);
+  return timeSpace_;
+}
+
+void YRKLTDigitalTicketBaseViewController::setTimeSpace(double seconds) {
+  std::lock_guard<std::mutex> hold(lock_);
+  timeSpace_ = seconds;
+}
+
+std::string YRKLTDigitalTicketBaseViewController::getDeadLineTimeStr() const {
+  const double left = timeSpace();
+  if (left < 0) return "--小时--分--秒";
+  const auto s = static_cast<long>(left);
+  return fnd::format("%02ld时%02ld分%02ld秒", s / 3600, (s / 60) % 60, s % 60);
+}
+
+void YRKLTDigitalTicketBaseViewController::refreshDeadlineLine() {
+  if (!prevResultView_) return;
+  prevResultView_->setDeadlineText(fnd::format("距%@期投注截止: ", gameName_.empty() ? std::string("--") : gameName_),
+                                   getDeadLineTimeStr());
+}
+
+void YRKLTDigitalTicketBaseViewController::setBonusPoolUI() {
+  if (!prevResultView_) return;
+  prevResultView_->prevResultLabel->setHidden(false);
+  const std::string shown = lastResult_.empty() ? "--" : lastResult_;
+  if (digitalTicketsType_ == 2 || digitalTicketsType_ == 4)
+    prevResultView_->setLotteryPrevResultText("上期开奖:", shown);
+  else
+    prevResultView_->setPrevResultText("上期开奖:", shown);
+  prevResultView_->setDeadlineText("奖池：", DSP::thousands(scrollAward_));
+}
+
+void YRKLTDigitalTicketBaseViewController::setAwardPoolAndTime() {
+  const bool banner = (digitalTicketsType_ == 2 || digitalTicketsType_ == 4) && scrollAward_ > 99'999'999;
+  if (banner) awardPoolView_->setAwardPoolMoney(scrollAward_, static_cast<int64_t>(timeSpace()));
+  layoutHeader(banner);
+}
+
+void YRKLTDigitalTicketBaseViewController::layoutHeader(bool banner) {
+  if (!awardPoolView_) return;
+  const double w = view()->bounds().width(), h = view()->bounds().height();
+  awardPoolView_->setHidden(!banner);
+  missView_->setFrame({0, banner ? 46.0 : 21.0, w, 35});
+  const double top = banner ? 81 : 56;
+  listView_->setFrame({0, top, w, h - top - 49});
+}
+
+void YRKLTDigitalTicketBaseViewController::startTimer() {
+  if (timer_) return;
+  std::weak_ptr<fnd::Object> weak = shared_from_this();
+  timer_ = fnd::Timer::scheduledTimer(1, true, [weak](fnd::Timer&) {
+    if (auto page = std::static_pointer_cast<YRKLTDigitalTicketBaseViewController>(weak.lock())) page->getCountDown();
+  });
+}
+
+void YRKLTDigitalTicketBaseViewController::stopTimer() {
+  if (timer_) timer_->invalidate();
+  timer_ = nullptr;
+}
+
+void YRKLTDigitalTicketBaseViewController::getCountDown() {
+  setTimeSpace(timeSpace() - 1);
+  ++operationTime_;
+  if (!prevResultView_) return;
+  if (timeSpace() <= 0) {
+    setTimeSpace(0);
+    stopTimer();
+    onDeadline();
+    refreshDeadlineLine();
+    return;
+  }
+  switch (operationTime_ % 4) {
+    case 0: setBonusPoolUI(); break;
+    case 2:
+    case 3:
+      refreshDeadlineLine();
+      prevResultView_->getLotteryChangeDeadLineLayout();
+      break;
+    default: break;
+  }
+}
+
+void YRKLTDigitalTicketBaseViewController::onDeadline() {
+  if (gameName_.empty()) return;
+  const long long issue = std::atoll(gameName_.c_str());
+  deadLineAlter_ = showAlterWith(fnd::format("%lld期投注已经结束，现在投注为%lld期", issue, issue + 1), "确定", "", 31);
+  isAlterShow_ = true;
+  std::weak_ptr<fnd::Object> weak = shared_from_this();
+  fnd::DispatchQueue::mainQueue().after(10, [weak] {
+    auto page = std::static_pointer_cast<YRKLTDigitalTicketBaseViewController>(weak.lock());
+    if (page && page->isAlterShow_) {
+      if (page->deadLineAlter_) page->deadLineAlter_->dismissWithClickedButtonIndex(0, true);
+      page->deadlineAlertDone();
+    }
+  });
+}
+
+void YRKLTDigitalTicketBaseViewController::deadlineAlertDone() {
+  if (!isAlterShow_) return;
+  isAlterShow_ = false;
+  deadLineAlter_ = nullptr;
+  requestHomeInfo();
+}
+
+void YRKLTDigitalTicketBaseViewController::alertButtonClicked(ui::AlertView& alert, int64_t index) {
+  if (alert.tag() == 31 && index == 0) deadlineAlertDone();
+}
+
+// ---- the games ----
+
+void YRKLTDoubleColorBallViewConTroller::initExtendedData() {
+  YRKLTDigitalTicketBaseViewController::initExtendedData();
+  setIdentity(2, "双色球", 1);
+}
+
+std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> YRKLTDoubleColorBallViewConTroller::makeIssuePage() const {
+  return CMViewController::create<YRKLTDoubleColorBallIssueVC>();
+}
+
+void YRKLTSeVenHappyLotteryViewController::initExtendedData() {
+  YRKLTDoubleColorBallViewConTroller::initExtendedData();
+  setIdentity(3, "七乐彩", 9);
+}
+
+std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> YRKLTSeVenHappyLotteryViewController::makeIssuePage() const {
+  return CMViewController::create<YRKLTSevenHappyBetIssueVC>();
+}
+
+void YRKLTBigHappyBetViewController::initExtendedData() {
+  YRKLTDoubleColorBallViewConTroller::initExtendedData();
+  setIdentity(4, "大乐透", 2);
+}
+
+std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> YRKLTBigHappyBetViewController::makeIssuePage() const {
+  return CMViewController::create<YRKLTBigHappyBetlIssueVC>();
+}
+
+}  // namespace yrk

@@ -1,0 +1,85 @@
+// The Quick3 notes and the high-frequency rules.
+#include <gtest/gtest.h>
+
+#include "YRKLTDigitalReplies.h"
+#include "YRKLTQuick3Note.h"
+
+namespace yrk {
+namespace YRKLTQuick3Note_test {
+
+YRKLTQuick3Note note(int play, std::optional<std::string> number) {
+  YRKLTQuick3Note n;
+  n.quick3GameDetailType = play;
+  n.betNumber = std::move(number);
+  return n;
+}
+
+TEST(Quick3Note, MoneyAndCopies) {
+  YRKLTQuick3Note n;
+  EXPECT_EQ(n.getTotalMoney(), 0);
+  n.jetonArray[1] = 1;
+  n.jetonArray[3] = 1;
+  n.jetonArray[2] = 9;
+  EXPECT_EQ(n.getTotalMoney(), 60);
+  auto copy = n.copy();
+  n.jetonArray = {};
+  EXPECT_EQ(copy->getTotalMoney(), 60);
+  YRKLTPoker3Node p;
+  p.jetonArray[0] = 2;
+  p.jetonArray[1] = 1;
+  EXPECT_EQ(p.getTotalMoney(), 4);
+  EXPECT_EQ(p.copy()->getTotalMoney(), 4);
+}
+
+TEST(Quick3Rules, OrderParameters) {
+  struct Case {
+    int play;
+    std::optional<std::string> number;
+    std::string first, second;
+  };
+  const Case cases[] = {
+      {0, "3", "111", ""},       {0, "18", "666", ""},  {0, "10", "10", ""},
+      {1, "556", "55", "6"},     {1, "566", "66", "5"}, {1, "123", "", ""},
+      {2, "11*", "11", ""},      {3, "222", "222", ""}, {4, "", "", ""},
+      {4, "111/222", "111,222,333,444,555,666", ""},    {5, "123", "1,2,3", ""},
+      {7, std::nullopt, "123,234,345,456", ""},         {8, "12", "1,2", ""},
+      {9, "12", "", ""},
+  };
+  for (const auto& c : cases) {
+    const auto n = note(c.play, c.number);
+    EXPECT_EQ(YRKBetQuick3SepcialUtil::getQuick3FirstNumbersBetParameter(&n).value(), c.first) << c.play;
+    EXPECT_EQ(YRKBetQuick3SepcialUtil::getQuick3SecondNumbersBetParameter(&n).value(), c.second) << c.play;
+  }
+  EXPECT_FALSE(YRKBetQuick3SepcialUtil::getQuick3FirstNumbersBetParameter(nullptr));
+  EXPECT_TRUE(YRKBetQuick3SepcialUtil::isParameterValueValid("11"));
+  EXPECT_TRUE(YRKBetQuick3SepcialUtil::isParameterValueValid("666"));
+  EXPECT_FALSE(YRKBetQuick3SepcialUtil::isParameterValueValid("10"));
+  EXPECT_FALSE(YRKBetQuick3SepcialUtil::isParameterValueValid("667"));
+}
+
+TEST(Quick3Rules, SalesWindowPagesAndNames) {
+  using U = YRKBetQuick3SepcialUtil;
+  EXPECT_FALSE(U::checkActiveTime(std::string("2016-10-25 08:59:59"), std::string("2016-10-25 22:00:00")));
+  EXPECT_TRUE(U::checkActiveTime(std::string("2016-10-25 09:00:00"), std::string("2016-10-25 22:00:00")));
+  EXPECT_FALSE(U::checkActiveTime(std::string("2016-10-25 10:00:00"), std::string("2016-10-26 09:10:00")));
+  EXPECT_FALSE(U::checkActiveTime(std::nullopt, std::string("2016-10-25 22:00:00")));
+  EXPECT_FALSE(U::checkActiveTime(std::string("2016/10/25 10:00"), std::string("2016-10-25 22:00:00")));
+  EXPECT_TRUE(U::checkActiveTime(static_cast<const YRKLTInterface204SubType1100*>(nullptr)));
+  YRKLTInterface204SubType1100 noModel;
+  EXPECT_FALSE(U::checkActiveTime(&noModel));
+
+  EXPECT_EQ(U::convertPageType(5), 5);
+  EXPECT_EQ(U::convertPageType(9), 0);
+  EXPECT_EQ(U::convertPageType(-1), 0);
+  EXPECT_EQ(U::convertPageTypeForPoker3(1015), 10);
+  EXPECT_EQ(U::convertPageTypeForPoker3(999), 0);
+  EXPECT_EQ(U::convertPageTypeForPoker3(1016), 0);
+  EXPECT_EQ(U::getSimpleGameName(std::string("7")), "");
+  EXPECT_EQ(U::getSimpleGameName(std::string("16102601")), "01");
+  EXPECT_EQ(U::nextGameName(std::string("16102601")).value(), "10月26日 01期预售中");
+  EXPECT_EQ(U::nextGameName(std::string("16092601")).value(), "9月26日 01期预售中");
+  EXPECT_FALSE(U::nextGameName(std::string("1610260")));
+}
+
+}  // namespace YRKLTQuick3Note_test
+}  // namespace yrk

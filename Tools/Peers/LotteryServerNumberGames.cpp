@@ -1,0 +1,295 @@
+// The number games of service 205 (double colour ball 2, seven happy 3, big happy 4): the
+// current issue (x100) and orders (x102). Issues are the daily draws of the draw list (x118,
+// x119); sales of an issue close half an hour before its draw.
+//
+//   <game>100 {}: "model" {"CombinationBuyDeadline", "GameId", "GameName" (the issue),
+//             "GameStatusId" 1}, "drawInfo" {"Result" (the last draw, "|" before the back area),
+//             "GameName", "GlobalSurplus" (the pool, yuan)}, "miss" [{"Key" 0, "Value": one
+//             count per ball, front area then back area}], "serverTime"
+//   <game>102 the order (type, gameId, quantity, multiple, totalAmount, betDescription, ...):
+//             refused ("error" "1") when the issue is not the one on sale, when the description
+//             is no JSON list or when the amount is not quantity x multiple x 2 (3 with the append
+//             flag of big happy) x issues; else "error" "0" with {"projectId"}.
+// Settlement (numberGamePrizes): a double colour ball order wins, for each issue of its chase once
+// drawn, every note's tier by red and blue hits (6+1 5,000,000; 6 200,000; 5+1 3000; 5 or 4+1 200;
+// 4 or 3+1 10; a blue 5) times its multiple; stop-after-win ends the chase at the first issue
+// that brings the winnings to the stop amount.
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "Foundation/Json.h"
+#include "LotteryServer.h"
+#include "SubInterfacePeerJson.h"
+
+namespace quillon::peers {
+
+// The draw list's games and numbers (LotteryServer.cpp), so that the current issue shows the
+// draw the list shows.
+namespace LotteryServer_detail {
+struct Game;
+const Game* gameOf(uint32_t service, uint32_t game);
+std::string resultOf(const Game& g, int64_t n);
+}  // namespace LotteryServer_detail
+
+namespace LotteryServerNumberGames_detail {
+
+struct NumberGame {
+  uint32_t id;
+  const char* name;
+  int front, frontTop, back, backTop;
+  int64_t pool;
+};
+
+constexpr NumberGame kNumberGames[] = {
+    {2, "双色球", 6, 33, 1, 16, 1'200'000'000},
+    {3, "七乐彩", 7, 30, 0, 0, 3'000'000},
+    {4, "大乐透", 5, 35, 2, 12, 900'000'000},
+};
+constexpr int64_t kOrigin = 1735689600;  // 2025-01-01 00:00 UTC
+constexpr int64_t kDraw = 21 * 3600 + 1800;
+constexpr int64_t kSalesClose = 1800;
+
+const NumberGame* numberGame(uint32_t id) {
+  for (const auto& g : kNumberGames)
+    if (g.id == id) return &g;
+  return nullptr;
+}
+
+int64_t drawTime(int64_t n) { return kOrigin + kDraw + n * 86400; }
+
+// The issue on sale at `now`: the first whose sales have not closed.
+int64_t onSale(int64_t now) {
+  int64_t n = std::max<int64_t>(0, (now - kOrigin - kDraw) / 86400);
+  while (drawTime(n) - kSalesClose <= now) ++n;
+  return n;
+}
+
+std::string text(int64_t when, const char* pattern) {
+  const std::time_t t = static_cast<std::time_t>(when);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, pattern, &tm);
+  return buf;
+}
+
+std::string issueName(int64_t n) {
+  const std::time_t t = static_cast<std::time_t>(drawTime(n));
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d%03d", tm.tm_year + 1900, tm.tm_yday + 1);
+  return buf;
+}
+
+uint64_t mix(uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
+  return x ^ (x >> 33);
+}
+
+std::string area(uint64_t seed, int count, int top) {
+  std::vector<int> picked;
+  uint64_t h = seed;
+  while (static_cast<int>(picked.size()) < count) {
+    h = mix(h + 1);
+    const int v = 1 + static_cast<int>(h % static_cast<uint64_t>(top));
+    if (std::find(picked.begin(), picked.end(), v) == picked.end()) picked.push_back(v);
+  }
+  std::sort(picked.begin(), picked.end());
+  std::string out;
+  for (int v : picked) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", v);
+    out += (out.empty() ? "" : ",") + std::string(buf);
+  }
+  return out;
+}
+
+std::string result(const NumberGame& g, int64_t n) {
+  if (n < 0) return "";
+  if (const auto* listed = LotteryServer_detail::gameOf(205, g.id)) return LotteryServer_detail::resultOf(*listed, n);
+  const uint64_t seed = mix(g.id * 7919ULL + static_cast<uint64_t>(n));
+  std::string out = area(seed, g.front, g.frontTop);
+  if (g.back) out += "|" + area(~seed, g.back, g.backTop);
+  return out;
+}
+
+uint64_t number(const fnd::Value& v) {
+  if (v.isString()) return std::strtoull(v.str().c_str(), nullptr, 10);
+  return static_cast<uint64_t>(std::max<int64_t>(0, v.intValue()));
+}
+
+uint64_t C(int n, int k) {
+  if (k < 0 || n < k) return 0;
+  uint64_t r = 1;
+  for (int i = 1; i <= k; ++i) r = r * static_cast<uint64_t>(n - k + i) / static_cast<uint64_t>(i);
+  return r;
+}
+
+std::vector<int> numbersOf(const fnd::Value& list) {
+  std::vector<int> out;
+  for (const auto& v : list.items()) {
+    // A single note's text ("01,05,...|08") or one number per entry.
+    std::string t = v.isString() ? v.str() : std::string();
+    for (char& c : t)
+      if (c == ',' || c == '|') c = ' ';
+    size_t at = 0;
+    while (at < t.size()) {
+      while (at < t.size() && t[at] == ' ') ++at;
+      if (at >= t.size()) break;
+      out.push_back(std::atoi(t.c_str() + at));
+      while (at < t.size() && t[at] != ' ') ++at;
+    }
+  }
+  return out;
+}
+
+int hits(const std::vector<int>& picked, const std::vector<int>& drawn) {
+  int n = 0;
+  for (int v : picked) n += std::count(drawn.begin(), drawn.end(), v) ? 1 : 0;
+  return n;
+}
+
+// The double colour ball's prize of one note by red and blue hits (yuan).
+int64_t ssqPrize(int red, int blue) {
+  if (red == 6) return blue ? 5'000'000 : 200'000;
+  if (red == 5) return blue ? 3000 : 200;
+  if (red == 4) return blue ? 200 : 10;
+  if (red == 3 && blue) return 10;
+  return blue ? 5 : 0;
+}
+
+// What one bet object of the double colour ball wins at multiple 1 on a draw.
+int64_t ssqWins(const fnd::Value& bet, const std::vector<int>& reds, int blue) {
+  const std::string type = bet["__type"].isString() ? bet["__type"].str() : "";
+  std::vector<int> r, b, dan, tuo;
+  if (type == "SsqDanshi") {
+    const auto all = numbersOf(bet["Num"]);
+    if (all.size() != 7) return 0;
+    r.assign(all.begin(), all.begin() + 6);
+    b.assign(all.begin() + 6, all.end());
+  } else {
+    r = numbersOf(bet["Red"]);
+    b = numbersOf(bet["Blue"]);
+    dan = numbersOf(bet["Dan"]);
+    tuo = numbersOf(bet["Tuo"]);
+  }
+  const int blueHit = static_cast<int>(std::count(b.begin(), b.end(), blue));
+  const int blueMiss = static_cast<int>(b.size()) - blueHit;
+  int64_t won = 0;
+  for (int k = 0; k <= 6; ++k) {
+    uint64_t notes = 0;
+    if (type == "SsqDantuo") {
+      const int hd = hits(dan, reds), ht = hits(tuo, reds), d = static_cast<int>(dan.size()), t = static_cast<int>(tuo.size());
+      const int j = k - hd;
+      if (j >= 0) notes = C(ht, j) * C(t - ht, 6 - d - j);
+    } else {
+      const int h = hits(r, reds);
+      notes = C(h, k) * C(static_cast<int>(r.size()) - h, 6 - k);
+    }
+    won += static_cast<int64_t>(notes) * (blueHit * ssqPrize(k, 1) + blueMiss * ssqPrize(k, 0));
+  }
+  return won;
+}
+
+}  // namespace LotteryServerNumberGames_detail
+
+namespace LSNG = LotteryServerNumberGames_detail;
+
+bool LotteryServer::isNumberGameItem(uint32_t service, const fnd::Value& data) {
+  const uint64_t type = LSNG::number(data["type"]);
+  return service == 205 && LSNG::numberGame(static_cast<uint32_t>(type / 1000)) &&
+         (type % 1000 == 100 || type % 1000 == 102);
+}
+
+fnd::Value LotteryServer::numberGames(uint32_t service, const fnd::Value& data) {
+  const uint32_t type = static_cast<uint32_t>(LSNG::number(data["type"]));
+  const LSNG::NumberGame& game = *LSNG::numberGame(type / 1000);
+  const int64_t t = now();
+  const int64_t n = LSNG::onSale(t);
+  fnd::Value head = SubInterfacePeerJson::header(
+      service, type, fnd::Value::dictionary({{"serverTime", LSNG::text(t, "%Y-%m-%d %H:%M:%S")}, {"error", "0"}}));
+  if (type % 1000 == 100) {
+    const size_t balls = static_cast<size_t>(game.frontTop + game.backTop);
+    fnd::Value values = fnd::Value::array();
+    for (size_t i = 0; i < balls; ++i) values.append(static_cast<int64_t>(LSNG::mix(game.id * 31 + i + static_cast<uint64_t>(n)) % 25));
+    fnd::Value body = fnd::Value::dictionary(
+        {{"model", fnd::Value::dictionary({{"CombinationBuyDeadline", LSNG::text(LSNG::drawTime(n) - LSNG::kSalesClose, "%Y-%m-%d %H:%M:%S")},
+                                           {"GameId", LSNG::issueName(n)},
+                                           {"GameName", LSNG::issueName(n)},
+                                           {"GameStatusId", int64_t{1}}})},
+         {"drawInfo", fnd::Value::dictionary({{"Result", LSNG::result(game, n - 1)},
+                                              {"GameName", LSNG::issueName(n - 1)},
+                                              {"GlobalSurplus", game.pool}})},
+         {"miss", fnd::Value::array({fnd::Value::dictionary({{"Key", int64_t{0}}, {"Value", values}})})},
+         {"serverTime", LSNG::text(t, "%Y-%m-%d %H:%M:%S")}});
+    return SubInterfacePeerJson::plainItem(head, body);
+  }
+  // An order.
+  auto refuse = [&](const char* why) {
+    head.set("error", "1");
+    head.set("msg", why);
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  };
+  const std::string issue = data["gameName"].isString() ? data["gameName"].str() : std::string();
+  if (issue != LSNG::issueName(n)) return refuse("当前期已截止");
+  const fnd::Value bets = fnd::json::parse(data["betDescription"].isString() ? data["betDescription"].str() : "");
+  if (!bets.isArray() || bets.count() == 0) return refuse("投注内容有误");
+  bool add = false;
+  for (const auto& b : bets.items()) add = add || b["IsAdd"].boolValue();
+  const uint64_t quantity = LSNG::number(data["quantity"]), multiple = std::max<uint64_t>(1, LSNG::number(data["multiple"]));
+  const uint64_t issues = std::max<uint64_t>(1, LSNG::number(data["followCount"]));
+  if (LSNG::number(data["firstBuyAmmount"]) != quantity * multiple * issues * (add ? 3 : 2)) return refuse("金额有误");
+  std::lock_guard<std::mutex> hold(mutex_);
+  fnd::Value kept = data.deepCopy();
+  kept.set(fnd::Value("issue"), n);
+  numberOrders_.push_back(kept);
+  return SubInterfacePeerJson::plainItem(
+      head, fnd::Value::dictionary({{"projectId", static_cast<int64_t>(numberOrders_.size())}}));
+}
+
+std::vector<LotteryServer::NumberGamePrize> LotteryServer::numberGamePrizes() const {
+  std::vector<NumberGamePrize> out;
+  const int64_t t = now();
+  std::lock_guard<std::mutex> hold(mutex_);
+  for (const auto& order : numberOrders_) {
+    NumberGamePrize prize;
+    const uint32_t game = static_cast<uint32_t>(LSNG::number(order["type"]) / 1000);
+    const int64_t first = order["issue"].intValue();
+    const int64_t issues = std::max<int64_t>(1, static_cast<int64_t>(LSNG::number(order["followCount"])));
+    const int64_t multiple = std::max<int64_t>(1, static_cast<int64_t>(LSNG::number(order["multiple"])));
+    const bool stop = order["isWinedStop"].boolValue() || order["isWinedStop"].str() == "true";
+    const int64_t stopMoney = static_cast<int64_t>(LSNG::number(order["stopMoney"]));
+    const fnd::Value bets = fnd::json::parse(order["betDescription"].str());
+    for (int64_t n = first; n < first + issues && LSNG::drawTime(n) <= t; ++n) {
+      ++prize.issuesDrawn;
+      if (game != 2) continue;  // only the double colour ball is settled here
+      std::vector<int> drawn;
+      const std::string result = LSNG::result(*LSNG::numberGame(game), n);
+      std::string digits = result;
+      for (char& c : digits)
+        if (c == ',' || c == '|') c = ' ';
+      drawn = LSNG::numbersOf(fnd::Value::array({fnd::Value(digits)}));
+      if (drawn.size() != 7) continue;
+      const std::vector<int> reds(drawn.begin(), drawn.begin() + 6);
+      for (const auto& bet : bets.items()) prize.won += multiple * LSNG::ssqWins(bet, reds, drawn[6]);
+      if (stop && prize.won > 0 && prize.won >= std::max<int64_t>(stopMoney, 1)) {
+        prize.stopped = n + 1 < first + issues;
+        break;
+      }
+    }
+    out.push_back(prize);
+  }
+  return out;
+}
+
+std::vector<fnd::Value> LotteryServer::numberGameOrders() const {
+  std::lock_guard<std::mutex> hold(mutex_);
+  return numberOrders_;
+}
+
+}  // namespace quillon::peers

@@ -237,7 +237,7 @@ void BuyHallTableViewCell::setLotteryType(int64_t type) {
     dgIcon_->setHidden(!row.football);
   }
   if (model_ && row.kind == BHC::Kind::Countdown) {
-    const bool soon = model_->deadLine && model_->deadLine->timeIntervalSinceNow() < BHC::kHour;
+    const bool soon = model_->deadLine && onDeviceClock(*model_->deadLine).timeIntervalSinceNow() < BHC::kHour;
     if (row.alwaysListen || soon) registCellUpdatingNotify();
   }
   if (model_ && row.kind != BHC::Kind::Unknown) {
@@ -274,7 +274,7 @@ void BuyHallTableViewCell::updateBuyHallCell(const fnd::Notification* notificati
 // Main thread.
 void BuyHallTableViewCell::refreshDetail(const std::shared_ptr<fnd::Object>& tickSource) {
   if (!deadLine_) return;
-  const auto left = NSDate_Convenience::descriptionFromNow(*deadLine_);
+  const auto left = NSDate_Convenience::descriptionFromNow(onDeviceClock(*deadLine_));
   if (left && !left->empty()) {
     const std::string phase = model_ && !model_->phase.empty() ? model_->phase : std::string("--");
     labelDetail_->setText(fnd::format("距%@期截止：%@", phase, *left));
@@ -305,9 +305,15 @@ void BuyHallTableViewCell::refreshDetail(const std::shared_ptr<fnd::Object>& tic
   deadLine_.reset();
 }
 
-fnd::Date BuyHallTableViewCell::serverToday(int hour, int minute) const {
+double BuyHallTableViewCell::serverClockOffset() const {
   const auto reply = buyHallObj_.lock();
-  const double offset = reply && reply->serverClockOffset ? *reply->serverClockOffset : 0;
+  return reply && reply->serverClockOffset ? *reply->serverClockOffset : 0;
+}
+
+fnd::Date BuyHallTableViewCell::onDeviceClock(fnd::Date serverTime) const { return serverTime - serverClockOffset(); }
+
+fnd::Date BuyHallTableViewCell::serverToday(int hour, int minute) const {
+  const double offset = serverClockOffset();
   const fnd::Date serverNow = fnd::Date::now() + offset;
   const std::string day = fnd::DateFormatter::format(serverNow, "yyyy-MM-dd");
   const auto at = fnd::DateFormatter::parse(fnd::format("%@ %02d:%02d:00", day, hour, minute), "yyyy-MM-dd HH:mm:ss");

@@ -14,7 +14,9 @@
 // the cell asks the hall once for new data: before the day's first issue at that time, during
 // the selling hours ten seconds later, afterwards not at all. The selling hours are the
 // server's (09:00-22:35 for Quick3, 09:00-22:05 otherwise, on the server's clock as the reply's
-// "serverTime" tells it against the device's), as the game pages count them.
+// "serverTime" tells it against the device's), as the game pages count them. The deadlines are
+// the server's too: the countdown runs on the server's clock, so a device whose clock is off
+// still shows the time the server keeps selling.
 
 #include <cstdint>
 #include <memory>
@@ -80,6 +82,10 @@ class BuyHallTableViewCell : public ui::TableViewCell {
   void refreshDetail(const std::shared_ptr<fnd::Object>& tickSource);
   // Today's hh:mm on the server's clock, in device time.
   fnd::Date serverToday(int hour, int minute) const;
+  // How far the server's clock is ahead of the device's (0 when the reply does not say).
+  double serverClockOffset() const;
+  // A time of the server's (a deadline) on the device's clock.
+  fnd::Date onDeviceClock(fnd::Date serverTime) const;
 
   int64_t lotteryType_ = 0;
   std::weak_ptr<YRKLTInterface209SubType101> buyHallObj_;

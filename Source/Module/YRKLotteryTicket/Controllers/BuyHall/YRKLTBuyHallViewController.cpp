@@ -36,6 +36,13 @@ class Ticker : public fnd::Object {
   std::weak_ptr<YRKLTBuyHallViewController> page;
 };
 
+// Runs `block` on the main thread and waits for it (at once when already there).
+void onMainWaiting(const std::function<void()>& block) {
+  auto& main = fnd::DispatchQueue::mainQueue();
+  if (main.isCurrent()) block();
+  else main.sync(block);
+}
+
 ui::ViewControllerPtr pageNamed(const std::string& name) {
   auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(name);
   if (auto cm = std::dynamic_pointer_cast<CMViewController>(page)) cm->init();
@@ -300,7 +307,7 @@ void YRKLTBuyHallViewController::finishLoad() {
 
 void YRKLTBuyHallViewController::vcMsgCenterProcess(const fnd::Notification& notification) {
   std::weak_ptr<YRKLTBuyHallViewController> weak = sharedAs<YRKLTBuyHallViewController>();
-  fnd::DispatchQueue::mainQueue().sync([weak] {
+  LTBH::onMainWaiting([weak] {
     if (auto self = weak.lock()) self->finishLoad();
   });
   const fnd::Value replies = YRKLTRequestData::replyObjectsOfMessage(notification.userInfo);
@@ -323,7 +330,7 @@ void YRKLTBuyHallViewController::matchingSubInterResponseData(const std::shared_
   }
   sortLotterysWithIndexes(order, hall);
   std::weak_ptr<YRKLTBuyHallViewController> weak = sharedAs<YRKLTBuyHallViewController>();
-  fnd::DispatchQueue::mainQueue().sync([weak] {
+  LTBH::onMainWaiting([weak] {
     if (auto self = weak.lock(); self && self->mainTableView_) self->mainTableView_->reloadData();
   });
 }

@@ -1,5 +1,7 @@
 #include "BuyHallTableViewCell.h"
 
+#include <algorithm>
+
 #include "NSDate+Convenience.h"
 #include "Foundation/DateFormatter.h"
 #include "Foundation/Dispatch.h"
@@ -167,6 +169,32 @@ void BuyHallTableViewCell::setupCell() {
   stop->setFrame({width * 0.8, 11, stop->image().size().width, stop->image().size().height});
   closeOverlay_->addSubview(stop);
   addSubview(closeOverlay_);
+  layoutLines();
+}
+
+// The three lines fitted to their texts and, as one block, centred beside the icon.
+void BuyHallTableViewCell::layoutLines() {
+  const double width = content_->frame().width();
+  for (const auto& label : {labelTitle_, labelSubTitle_, labelDetail_}) {
+    gfx::Rect f = label->frame();
+    f.size.width = width;
+    label->setFrame(f);
+    label->sizeToFit();
+  }
+  const double h1 = labelTitle_->frame().height(), h2 = labelSubTitle_->frame().height();
+  const double h3 = labelDetail_->frame().height();
+  double y = std::max(0.0, (content_->frame().height() - (h1 + 5 + h2 + 3 + h3)) / 2);
+  labelTitle_->setFrame({0, y, std::min(width, labelTitle_->frame().width()), h1});
+  y += h1 + 5;
+  labelSubTitle_->setFrame({0, y, std::min(width, labelSubTitle_->frame().width()), h2});
+  y += h2 + 3;
+  labelDetail_->setFrame({0, y, width, h3});
+  for (const auto& badge : {plusAwardView_, aNewIcon_, tonightKJ_, dgIcon_}) {
+    gfx::Rect f = badge->frame();
+    f.origin.y = labelTitle_->frame().minY() + (labelTitle_->frame().height() - f.height()) / 2 +
+                 (badge == aNewIcon_ ? -5 : 0);
+    badge->setFrame(f);
+  }
 }
 
 void BuyHallTableViewCell::layoutSubviews() {
@@ -249,11 +277,7 @@ void BuyHallTableViewCell::setLotteryType(int64_t type) {
     closeOverlay_->setHidden(true);
   }
   refreshDetail(nullptr);
-  labelTitle_->sizeToFit();
-  labelSubTitle_->sizeToFit();
-  gfx::Rect f = labelDetail_->frame();
-  f.size.width = content_->frame().width();
-  labelDetail_->setFrame(f);
+  layoutLines();
   iconView_->setImage(iconName_.empty() ? gfx::Image() : BHC::homeImage(iconName_));
   setNeedsLayout();
 }

@@ -77,6 +77,7 @@ class BuyHallTableViewCell : public ui::TableViewCell {
 
  private:
   void setupCell();
+  void layoutLines();
   void registCellUpdatingNotify();
   void unregistCellUpdatingNotify();
   void refreshDetail(const std::shared_ptr<fnd::Object>& tickSource);

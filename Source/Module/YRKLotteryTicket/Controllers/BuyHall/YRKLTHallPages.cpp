@@ -49,6 +49,8 @@ void addPlaceholder(fnd::ClassRegistry& registry, const char* name, const char* 
 
 void registerLotteryHallPageClasses(fnd::ClassRegistry& registry) {
   namespace d = YRKLTHallPages_detail;
+  // The row by class, so that lookups by kind ("TableViewCell") find it.
+  if (!registry.contains(BuyHallTableViewCell::staticClassName())) registry.add<BuyHallTableViewCell, ui::TableViewCell>();
   d::addPage<YRKLotteryBaseViewController, CMViewController>(registry);
   d::addPage<YRKLTBuyHallViewController, YRKLotteryBaseViewController>(registry);
   d::addPage<YRKLTTabPlaceholderPage, YRKLotteryBaseViewController>(registry);

@@ -29,7 +29,7 @@ std::string hallMissing(YRKTourWalker& walker) {
     if (row && row->deadLine() && YRKTourChecks::isFigure(row->labelDetail()->text())) counting = true;
   }
   if (!counting) return "no game on screen counts down to its deadline";
-  return YRKTourChecks::showsRows(page->mainTableView(), 6, "the buy hall");
+  return YRKTourChecks::showsRows(page->view(), 6, "the buy hall");
 }
 
 }  // namespace YRKLTHallTour_detail

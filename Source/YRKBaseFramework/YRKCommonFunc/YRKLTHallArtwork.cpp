@@ -116,6 +116,55 @@ gfx::Image toolBarIcon(const std::string& kind, Color color) {
   });
 }
 
+// The drop-down menus: a dark arrow and a dark rounded frame (stretched by the menus).
+gfx::Image popupArrow() {
+  return drawn({18, 9}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(40, 40, 40, 0.92));
+    ctx.beginPath();
+    ctx.moveTo(0, 9);
+    ctx.lineTo(9, 0);
+    ctx.lineTo(18, 9);
+    ctx.closePath();
+    ctx.fillPath();
+  });
+}
+
+gfx::Image popupFrame(gfx::Size size, double radius) {
+  return drawn(size, [size, radius](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(40, 40, 40, 0.92));
+    ctx.fillPath(gfx::Path::roundedRect({0, 0, size.width, size.height}, radius));
+  });
+}
+
+// The play-type bars of Quick3 (green felt) and Poker3 (blue): background, splits and arrows.
+gfx::Image barBackground(Color top, Color bottom) {
+  return drawn({80, 30}, [top, bottom](gfx::Context& ctx) {
+    ctx.setFillColor(bottom);
+    ctx.fillRect({0, 0, 80, 30});
+    ctx.setFillColor(top);
+    ctx.fillRect({0, 0, 80, 15});
+  });
+}
+
+gfx::Image barSplit(Color color) {
+  return drawn({1, 20}, [color](gfx::Context& ctx) {
+    ctx.setFillColor(color);
+    ctx.fillRect({0, 0, 1, 20});
+  });
+}
+
+gfx::Image barArrow(Color color, bool left) {
+  return drawn({12, 15}, [color, left](gfx::Context& ctx) {
+    ctx.setStrokeColor(color);
+    ctx.setLineWidth(2);
+    ctx.beginPath();
+    ctx.moveTo(left ? 8 : 4, 3);
+    ctx.lineTo(left ? 4 : 8, 7.5);
+    ctx.lineTo(left ? 8 : 4, 12);
+    ctx.strokePath();
+  });
+}
+
 struct GameMark {
   int id;
   Color color;
@@ -152,6 +201,19 @@ gfx::Image hallPicture(std::string_view stem) {
   if (stem == "dggdIcon") return d::badge({36, 18}, gfx::Color::fromRGB(40, 120, 220), "单关");
   if (stem == "stop_sell") return d::stopSell();
   if (stem == "go_back_to_stock") return d::backToStock();
+  if (stem == "TogetherToBuy_popuparrow") return d::popupArrow();
+  if (stem == "TogetherToBuy_popup") return d::popupFrame({20, 20}, 4);
+  if (stem == "titleDownPull" || stem == "titlePopView_BG") return d::popupFrame({20, 122}, 6);
+  const gfx::Color felt = gfx::Color::fromRGB(30, 110, 70), feltDark = gfx::Color::fromRGB(20, 90, 55);
+  const gfx::Color blue = gfx::Color::fromRGB(40, 70, 130), blueDark = gfx::Color::fromRGB(30, 55, 110);
+  if (stem == "gameTypeBG") return d::barBackground(felt, feltDark);
+  if (stem == "gameTypeSep") return d::barSplit(gfx::Color::fromRGB(226, 198, 55, 0.5));
+  if (stem == "gameTypeLeftArrow" || stem == "gameTypeRigntArrow")
+    return d::barArrow(gfx::Color::fromRGB(226, 198, 55), stem == "gameTypeLeftArrow");
+  if (stem == "poker3SegmentBG") return d::barBackground(blue, blueDark);
+  if (stem == "poker3SegmentSplit") return d::barSplit(gfx::Color::fromRGB(255, 236, 35, 0.5));
+  if (stem == "poker3LeftArrow" || stem == "poker3RightArrow")
+    return d::barArrow(gfx::Color::fromRGB(255, 236, 35), stem == "poker3LeftArrow");
   constexpr std::string_view kTool = "toolBar_";
   if (stem.starts_with(kTool)) {
     std::string kind(stem.substr(kTool.size()));

@@ -176,7 +176,12 @@ std::vector<int64_t> YRKLTBuyHallViewController::lotteryIndexes() const {
 void YRKLTBuyHallViewController::loadUIData() {
   YRKLotteryBaseViewController::loadUIData();
   loadNavigationItem();
-  mainTableView_ = std::make_shared<ui::TableView>(visibleRect(), ui::TableViewStyle::Plain);
+  // The list fills the page above the lottery tab bar (the page's view lies under the navigation
+  // bar already).
+  gfx::Rect listFrame = view()->bounds();
+  if (auto bar = YRKProjectContext::sharedInstance().shell()->tabBarView(YRKProjectContext::kModuleLottery))
+    listFrame.size.height -= bar->frame().height();
+  mainTableView_ = std::make_shared<ui::TableView>(listFrame, ui::TableViewStyle::Plain);
   mainTableView_->setBackgroundColor(gfx::Color::clear());
   mainTableView_->setDataSource(sharedAs<YRKLTBuyHallViewController>());
   mainTableView_->setTableDelegate(sharedAs<YRKLTBuyHallViewController>());

@@ -1,7 +1,6 @@
 #include "YRKLTRootViewController.h"
 
 #include "Foundation/ClassRegistry.h"
-#include "Graphics/Context.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTHallPages.h"
 #include "YRKLTSportsLotteryImageCache.h"
@@ -13,14 +12,6 @@ namespace YRKLTRootViewController_detail {
 gfx::Image toolBarImage(const std::string& name) {
   return YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
       name, YRKLTSportsLotteryImageCache::imagesFolder("YRKLTToolBarImag"));
-}
-
-// The highlight behind a selected icon: black at 0.8.
-gfx::Image selectedHighlight() {
-  gfx::Context ctx({10, 10}, 2);
-  ctx.setFillColor(gfx::Color::fromRGB(0, 0, 0, 0.8));
-  ctx.fillRect({0, 0, 10, 10});
-  return ctx.makeImage();
 }
 
 }  // namespace YRKLTRootViewController_detail
@@ -46,7 +37,11 @@ void YRKLTRootViewController::initExtendedData() {
   }
   setCmTabBarIcons(std::move(normal));
   setCmTabBarSelectedIcons(std::move(selected));
-  setCmTabBarIconBgSelectedImage(LTRV::selectedHighlight());
+  // The bar follows the theme's tab bar, light or dark; the titles are grey, the chosen one in the
+  // lottery's red (the dark highlight square behind a chosen icon is left out: on the theme's bar it
+  // showed as black corners).
+  setCmTabBarItemTitleColor(gfx::Color::fromRGB(128, 128, 128));
+  setCmTabBarItemSelectedTitleColor(gfx::Color::fromRGB(228, 57, 60));
   setCmTabBarFuncIds({0, 0, 0, 0});
 }
 

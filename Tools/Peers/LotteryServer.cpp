@@ -644,6 +644,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
     return sportsDraws(service, data);
   if (!secret && service >= 204 && service <= 206) return draws(service, data);
   if (!secret && service == 209) return home(LSD::number(data["type"]), data);
+  if (!secret && service == 210) return activation(LSD::number(data["type"]), header, data);
   if (!secret)
     return SubInterfacePeerJson::plainItem(
         SubInterfacePeerJson::header(service, LSD::number(data["type"]),

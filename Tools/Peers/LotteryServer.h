@@ -63,6 +63,15 @@
 //              issues 09:00-22:00 and show the day's last issue, closed, outside those hours.
 //              The games of setHallPinned / setHallClosed are marked "1".
 //   209/134    an empty red list
+//   209/<game>130 {"code" (menu, "0"-"3"), "pageNumber", "pageSize" (20)}: {"menus": [{"code",
+//              "name"}], "list": [{"NewsId", "Title", "Time"}], "total"}, 45 articles a menu,
+//              newest first, an hour apart
+//   209/131    {"newsId"}: {"NewsId", "Title", "Time", "Source", "NickName", "Content" (HTML)};
+//              an unknown id "error" "1"
+//   210/901    {"userId", "userName"}: {"userId", "userName", "receiveCode" ("" without a user),
+//              "title", "words", "img", "url", "viewtype"}
+//   210/903    {"userId"}: {"recordCount" (text), "records": [{"entityId", "activityId", "userId",
+//              "userName", "receiveTime", "signInfo"}]}, the tickets of addFetchedTicket
 //
 // Faults on demand, each for the next `times` lottery items (not 300/110 unless said):
 //   Refuse8          "error" "8" for a protected item
@@ -122,6 +131,8 @@ class LotteryServer {
   void setHallSort(std::vector<int> sort);
   void setHallPinned(std::vector<int> games);
   void setHallClosed(std::vector<int> games);
+  // A ticket the user fetched (what 210/903 lists).
+  void addFetchedTicket(const std::string& userId, int entityId);
 
   // ---- what happened ----
   // Buy-hall requests answered.
@@ -140,6 +151,8 @@ class LotteryServer {
   fnd::Value draws(uint32_t service, const fnd::Value& data);
   fnd::Value sportsDraws(uint32_t service, const fnd::Value& data);
   fnd::Value home(uint32_t type, const fnd::Value& data);
+  fnd::Value informationList(uint32_t type, const fnd::Value& data, fnd::Value head);
+  fnd::Value activation(uint32_t type, const fnd::Value& header, const fnd::Value& data);
   int64_t now() const;
   bool takeFault(Fault fault);
   std::string serverTime() const;
@@ -161,6 +174,7 @@ class LotteryServer {
   std::vector<int> hallSort_{205, 2, 4, 207, 127, 135, 111, 204, 1, 5, 6, 102, 101, 7, 3};
   std::vector<int> hallPinned_, hallClosed_;
   int hallRequests_ = 0;
+  std::map<std::string, std::vector<int>> fetchedTickets_;
 };
 
 }  // namespace quillon::peers

@@ -642,6 +642,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   const uint32_t operation = LSD::number(data["type"]) % 1000;
   if (!secret && service >= 200 && service <= 203 && (operation == 118 || operation == 119))
     return sportsDraws(service, data);
+  if (!secret && service >= 200 && service <= 202 && operation == 100) return matchLists(service, data);
   if (!secret && service >= 204 && service <= 206) return draws(service, data);
   if (!secret && service == 209) return home(LSD::number(data["type"]), data);
   if (!secret && service == 210) return activation(LSD::number(data["type"]), header, data);

@@ -63,6 +63,14 @@
 //              issues 09:00-22:00 and show the day's last issue, closed, outside those hours.
 //              The games of setHallPinned / setHallClosed are marked "1".
 //   209/134    an empty red list
+// Match lists (LotteryServerMatches.cpp), the matches of today and tomorrow still on sale:
+//   200, 201 <game>100  {"matchs": [{"mGameId" (day), "mGameName", "mGameStatusId", "mGameTime",
+//              "mMatchs": [{"mGameMatchId", "mOrderNumberName", "mHomeTeamName", "mAwayTeamName",
+//              "mCompetitionName", "mColor", "mStartTime", "mEndTime" (ten minutes before the
+//              start), "mRqs", "game128" (3 odds), "game121" (3), "game122" (31), "game123" (8),
+//              "game124" (9), ...}]}]}
+//   202 <game>100  the same with the basketball odds "game131", "game132", "game134" (2 each),
+//              "gameK133", "gameZ133" (6 each)
 //   209/<game>130 {"code" (menu, "0"-"3"), "pageNumber", "pageSize" (20)}: {"menus": [{"code",
 //              "name"}], "list": [{"NewsId", "Title", "Time"}], "total"}, 45 articles a menu,
 //              newest first, an hour apart
@@ -151,6 +159,7 @@ class LotteryServer {
   fnd::Value draws(uint32_t service, const fnd::Value& data);
   fnd::Value sportsDraws(uint32_t service, const fnd::Value& data);
   fnd::Value home(uint32_t type, const fnd::Value& data);
+  fnd::Value matchLists(uint32_t service, const fnd::Value& data);
   fnd::Value informationList(uint32_t type, const fnd::Value& data, fnd::Value head);
   fnd::Value activation(uint32_t type, const fnd::Value& header, const fnd::Value& data);
   int64_t now() const;

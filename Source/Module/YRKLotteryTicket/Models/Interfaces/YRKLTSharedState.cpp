@@ -6,7 +6,10 @@
 #include "CommonFileFunc.h"
 #include "Foundation/DateFormatter.h"
 #include "Foundation/FileSystem.h"
+#include "Foundation/KeyedArchiver.h"
+#include "Foundation/Text.h"
 #include "Foundation/PropertyList.h"
+#include "YRKAdvertiseItem.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -58,6 +61,36 @@ std::shared_ptr<YRKLTSportsLotteryCathecticItem> YRKLTSportsLotteryCathecticItem
 YRKLotteryContext& YRKLotteryContext::sharedYRKLotteryContext() {
   static YRKLotteryContext context;
   return context;
+}
+
+YRKLotteryContext::YRKLotteryContext(std::string cachesFolder) : cachesFolder_(std::move(cachesFolder)) {}
+
+std::optional<std::string> YRKLotteryContext::getBuyHallAdsFilePath() const {
+  const std::string caches = cachesFolder_.empty() ? CommonFileFunc::getLibraryCachesFolderPath() : cachesFolder_;
+  const std::string folder = fnd::format("%@/%@", caches, "BuyHallView");
+  const std::string path = fnd::format("%@/%@", folder, "BuyHallAdvertise.plist");
+  if (fnd::fs::exists(path)) return path;
+  if (!fnd::fs::createDirectories(folder)) return std::nullopt;
+  if (!fnd::fs::writeAtomically(path, std::string_view())) return std::nullopt;
+  return path;
+}
+
+std::shared_ptr<YRKAdvertiseItem> YRKLotteryContext::buyHallAdsImageData() {
+  std::lock_guard lock(mutex_);
+  if (!buyHallAds_) {
+    if (const auto path = getBuyHallAdsFilePath())
+      buyHallAds_ = std::dynamic_pointer_cast<YRKAdvertiseItem>(fnd::unarchiveObjectWithFile(*path));
+  }
+  return buyHallAds_;
+}
+
+void YRKLotteryContext::setBuyHallAdsImageData(const std::shared_ptr<YRKAdvertiseItem>& item) {
+  std::lock_guard lock(mutex_);
+  buyHallAds_ = item;
+  const auto path = getBuyHallAdsFilePath();
+  if (!path || !item) return;
+  if (!fnd::archiveRootObject(*item, *path))
+    CMLOG(CMLogLevelWarn, "the buy hall's advertisement could not be written to %@", *path);
 }
 
 const std::vector<std::string>& YRKLotteryContext::scoreKeys() {

@@ -65,10 +65,22 @@ struct YRKLTSportsLotteryEntity : fnd::Object {
   void addCathecticItem(const fnd::Value& item) { cathectic.append(item); }
 };
 
+class YRKAdvertiseItem;
+
 class YRKLotteryContext {
  public:
   static YRKLotteryContext& sharedYRKLotteryContext();
   static YRKLotteryContext& sharedInstance() { return sharedYRKLotteryContext(); }
+  // `cachesFolder` empty: the application's caches folder.
+  explicit YRKLotteryContext(std::string cachesFolder = {});
+
+  // The buy hall's advertisement: read once from "BuyHallView/BuyHallAdvertise.plist" of the
+  // caches folder (a keyed archive; missing or unreadable: none), written there on every set.
+  std::shared_ptr<YRKAdvertiseItem> buyHallAdsImageData();
+  void setBuyHallAdsImageData(const std::shared_ptr<YRKAdvertiseItem>& item);
+  // The archive's path, its folder and an empty file made when missing; none when the folder
+  // cannot be made.
+  std::optional<std::string> getBuyHallAdsFilePath() const;
 
   // The keys of the correct-score, total-goal and half/full-time options, in wire order.
   static const std::vector<std::string>& scoreKeys();
@@ -80,6 +92,11 @@ class YRKLotteryContext {
   static std::optional<std::string> formatDate(const std::string& text, const std::string& srcFormat,
                                                const std::string& destFormat);
   static bool CheckPhoneNumInput(const std::string& text);
+
+ private:
+  std::string cachesFolder_;
+  std::mutex mutex_;
+  std::shared_ptr<YRKAdvertiseItem> buyHallAds_;
 };
 
 class YRKLTDataCenter {

@@ -8,6 +8,8 @@
 #include "Foundation/Sandbox.h"
 #include "Foundation/Text.h"
 #include "Foundation/Uuid.h"
+#include "Foundation/ClassRegistry.h"
+#include "YRKAdvertiseItem.h"
 #include "YRKLTSharedState.h"
 
 namespace yrk {
@@ -101,6 +103,24 @@ TEST(LotteryGameTypes, DigitalSportsAndTheCellPanels) {
   EXPECT_EQ(center.gameIdInBuy(), 0);
   EXPECT_EQ(center.quick3CounterNumberType(), 1);
   EXPECT_EQ(&YRKLTDataCenter::sharedInstance(), &YRKLTDataCenter::sharedInstance());
+}
+
+TEST(LotteryContext, TheBuyHallAdvertisementIsKeptInItsArchive) {
+  if (!fnd::ClassRegistry::shared().contains("YRKAdvertiseItem")) fnd::ClassRegistry::shared().add<YRKAdvertiseItem>();
+  const std::string caches = fnd::fs::joinPath(fnd::Sandbox::tmp(), "lottery-caches-" + fnd::uuidString());
+  {
+    YRKLotteryContext context(caches);
+    EXPECT_FALSE(context.buyHallAdsImageData()) << "nothing kept yet: an empty archive";
+    EXPECT_TRUE(fnd::fs::exists(caches + "/BuyHallView/BuyHallAdvertise.plist"));
+    auto item = std::make_shared<YRKAdvertiseItem>();
+    item->setItemId(27);
+    context.setBuyHallAdsImageData(item);
+  }
+  YRKLotteryContext again(caches);
+  auto read = again.buyHallAdsImageData();
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->itemId(), 27);
+  fnd::fs::remove(caches);
 }
 
 class IssueDataStore : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Foundation/Text.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 #include "YRKLTSportsLotteryImageCache.h"
@@ -255,6 +256,81 @@ void ScrollMenuBar::setButtonSelectIndexMoveToIndexVisibleCount(int64_t s, int64
   int64_t f = s <= m ? s : s + m + 1 - v;
   if (n - f < v) f = n - v;
   scrollView_->setContentOffset({(frame().width() / static_cast<double>(v)) * static_cast<double>(f), 0}, true);
+}
+
+// ---------------------------------------------------------------- issue list
+
+YRKLTGameNameSelectView::YRKLTGameNameSelectView(const gfx::Rect& frame) : CMView(frame) {}
+
+std::shared_ptr<YRKLTGameNameSelectView> YRKLTGameNameSelectView::create(const gfx::Rect& frame) {
+  auto view = std::make_shared<YRKLTGameNameSelectView>(frame);
+  const double w = frame.width(), h = frame.height();
+  view->setBackgroundColor(gfx::Color::clear());
+  auto bg = std::make_shared<ui::ImageView>(gfx::Rect{0, 0, w, h - 1});
+  bg->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().lotteryAnnouncementResizeImageWithName("titlePopView_BG.png"));
+  view->addSubview(bg);
+  view->table_ = std::make_shared<ui::TableView>(gfx::Rect{2, 5, w - 4, h - 8}, ui::TableViewStyle::Plain);
+  view->table_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::SingleLine);
+  view->table_->setSeparatorInset({0, 0, 0, 0});
+  view->table_->setBackgroundColor(gfx::Color::clear());
+  view->table_->setDataSource(view);
+  view->table_->setTableDelegate(view);
+  view->addSubview(view->table_);
+  return view;
+}
+
+void YRKLTGameNameSelectView::setGameItemArray(const Items& items) {
+  if (items == items_) return;
+  items_ = items;
+  table_->reloadData();
+}
+
+void YRKLTGameNameSelectView::setCurrentName(const std::string& name) {
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (!items_[i] || items_[i]->gameName != name) continue;
+    table_->selectRowAtIndexPath(ui::IndexPath::forRow(static_cast<int64_t>(i), 0), false,
+                                 ui::TableViewScrollPosition::Middle);
+    return;
+  }
+}
+
+ui::TableViewCellPtr YRKLTGameNameSelectView::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
+  auto cell = table.dequeueReusableCellWithIdentifier("GameNameCell");
+  if (!cell) {
+    cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "GameNameCell");
+    cell->setBackgroundColor(gfx::Color::clear());
+    auto chosen = std::make_shared<ui::View>(gfx::Rect{10, 0, cell->frame().width() - 20, kRowHeight});
+    chosen->setBackgroundColor(gfx::Color::fromRGB(255, 153, 0));
+    cell->setSelectedBackgroundView(chosen);
+  }
+  const auto& label = cell->textLabel();
+  label->setTextAlignment(gfx::TextAlignment::Center);
+  label->setTextColor(gfx::Color::black());
+  label->setFont(gfx::Font::systemFont(10));
+  label->setBackgroundColor(gfx::Color::clear());
+  const auto& item = path.row >= 0 && static_cast<size_t>(path.row) < items_.size() ? items_[path.row] : nullptr;
+  const std::string name = item ? item->gameName : std::string();
+  label->setText(fnd::format("第%@期", name));
+  if (!selectStr_.empty() && name == selectStr_) {
+    table.selectRowAtIndexPath(path, false, ui::TableViewScrollPosition::None);
+    cell->setSelected(true, false);
+  }
+  return cell;
+}
+
+void YRKLTGameNameSelectView::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) {
+  if (auto d = delegate_.lock()) d->gameNameViewOnClick(path, items_);
+  setHidden(true);
+}
+
+void YRKLTGameNameSelectView::touchOutside() {
+  if (auto d = delegate_.lock()) d->gameNameViewOnClickSpace(*this);
+  setHidden(true);
+}
+
+void YRKLTGameNameSelectView::touchesBegan(const ui::TouchSet& touches, const ui::Event* event) {
+  CMView::touchesBegan(touches, event);
+  touchOutside();
 }
 
 // ---------------------------------------------------------------- sort bar

@@ -12,6 +12,8 @@
 // - ScrollMenuBar: play types four to a width over a CustomSegmentControl; after a fling it
 //   settles on a whole item; selecting scrolls the chosen item into view; type 1 the Quick3 look,
 //   type 2 Poker3's.
+// - YRKLTGameNameSelectView: a small list of issues ("第%@期") under a page's title; a choice or
+//   a touch outside the rows tells the delegate and hides the list.
 // - YRKLTSortView: sort columns; a tap on a new column sorts it descending ("↓"), on the chosen
 //   one flips the direction ("↑" ascending), then tells the delegate.
 //
@@ -27,6 +29,7 @@
 #include "CMView.h"
 #include "CustomSegmentControl.h"
 #include "NewTitleView.h"
+#include "YRKLTAnnouncementEntities.h"
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/ScrollView.h"
@@ -144,6 +147,49 @@ class ScrollMenuBar : public ui::View, public ui::ScrollViewDelegate {
   std::shared_ptr<CustomSegmentControl> segment_;
   std::shared_ptr<ui::ScrollView> scrollView_;
   std::shared_ptr<ui::ImageView> leftArrow_, rightArrow_;
+};
+
+class YRKLTGameNameSelectView;
+
+class YRKLTGameNameSelectViewDelegate {
+ public:
+  virtual ~YRKLTGameNameSelectViewDelegate() = default;
+  virtual void gameNameViewOnClick(const ui::IndexPath& path,
+                                   const std::vector<std::shared_ptr<YRKLTSportsAnnouncementGameItem>>& items) {}
+  virtual void gameNameViewOnClickSpace(YRKLTGameNameSelectView& view) {}
+};
+
+class YRKLTGameNameSelectView : public CMView, public ui::TableViewDataSource, public ui::TableViewDelegate {
+  FND_CLASS(YRKLTGameNameSelectView)
+
+ public:
+  static constexpr double kRowHeight = 28;
+  static std::shared_ptr<YRKLTGameNameSelectView> create(const gfx::Rect& frame);
+  explicit YRKLTGameNameSelectView(const gfx::Rect& frame);
+
+  using Items = std::vector<std::shared_ptr<YRKLTSportsAnnouncementGameItem>>;
+  const Items& gameItemArray() const { return items_; }
+  void setGameItemArray(const Items& items);
+  const std::string& selectStr() const { return selectStr_; }
+  void setSelectStr(const std::string& name) { selectStr_ = name; }
+  // Selects (in the middle, without animation) the first row of that name.
+  void setCurrentName(const std::string& name);
+  void setDelegate(const std::shared_ptr<YRKLTGameNameSelectViewDelegate>& d) { delegate_ = d; }
+  const std::shared_ptr<ui::TableView>& table() const { return table_; }
+  // A touch on the view outside the rows.
+  void touchOutside();
+
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return static_cast<int64_t>(items_.size()); }
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return kRowHeight; }
+  void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override;
+  void touchesBegan(const ui::TouchSet& touches, const ui::Event* event) override;
+
+ private:
+  Items items_;
+  std::string selectStr_;
+  std::weak_ptr<YRKLTGameNameSelectViewDelegate> delegate_;
+  std::shared_ptr<ui::TableView> table_;
 };
 
 class YRKLTSortView;

@@ -1,5 +1,6 @@
 // Gallery page of the lottery menus in both themes: a title menu with its chosen row, a cancel
-// menu over a dimmed page, the Quick3 and Poker3 play-type bars and the sort columns.
+// menu over a dimmed page, the Quick3 and Poker3 play-type bars, the sort columns and the issue
+// list.
 #include <gtest/gtest.h>
 
 #include "UIKit/Label.h"
@@ -48,10 +49,21 @@ ui::ViewPtr menusPage(const gfx::Rect& bounds) {
   sort->buttonAction(1);
   sort->buttonAction(1);
   root->addSubview(sort);
+  caption(*root, 448, "期次选择");
+  auto issues = YRKLTGameNameSelectView::create({16, 470, 120, 120});
+  YRKLTGameNameSelectView::Items items;
+  for (const char* name : {"25001", "25002", "25003", "25004", "25005"}) {
+    auto item = std::make_shared<YRKLTSportsAnnouncementGameItem>();
+    item->gameName = name;
+    items.push_back(item);
+  }
+  issues->setGameItemArray(items);
+  issues->setSelectStr("25002");
+  root->addSubview(issues);
   return root;
 }
 
-QUILLON_GALLERY_PAGE_SIZED(LotteryMenus, Menus, 375, 460, galleryViewPage(menusPage));
+QUILLON_GALLERY_PAGE_SIZED(LotteryMenus, Menus, 375, 610, galleryViewPage(menusPage));
 
 }  // namespace YRKLTMenusGallery_test
 }  // namespace yrk

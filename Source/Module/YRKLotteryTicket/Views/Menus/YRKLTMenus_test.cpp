@@ -173,6 +173,48 @@ TEST_F(LotteryMenus, TheMenuBarSettlesOnWholeItemsAndScrollsToTheChosenOne) {
   }
 }
 
+class IssueChooser : public YRKLTGameNameSelectViewDelegate {
+ public:
+  void gameNameViewOnClick(const ui::IndexPath& path, const YRKLTGameNameSelectView::Items& items) override {
+    chosen.push_back(items[static_cast<size_t>(path.row)]->gameName);
+  }
+  void gameNameViewOnClickSpace(YRKLTGameNameSelectView&) override { ++outside; }
+  std::vector<std::string> chosen;
+  int outside = 0;
+};
+
+TEST_F(LotteryMenus, TheIssueListShowsIssuesAndHidesOnAChoiceOrOutside) {
+  auto list = YRKLTGameNameSelectView::create({100, 64, 120, 120});
+  auto delegate = std::make_shared<IssueChooser>();
+  list->setDelegate(delegate);
+  YRKLTGameNameSelectView::Items items;
+  for (const char* name : {"25001", "25002", "25003", "25004", "25005", "25006"}) {
+    auto item = std::make_shared<YRKLTSportsAnnouncementGameItem>();
+    item->gameName = name;
+    items.push_back(item);
+  }
+  list->setGameItemArray(items);
+  window->addSubview(list);
+  list->setSelectStr("25002");
+  list->table()->reloadData();
+  list->layoutIfNeeded();
+  auto cell = list->table()->cellForRowAtIndexPath(ui::IndexPath::forRow(1, 0));
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->textLabel()->text(), "第25002期");
+  EXPECT_EQ(list->table()->indexPathForSelectedRow(), ui::IndexPath::forRow(1, 0)) << "the name chosen";
+  list->setCurrentName("25005");
+  EXPECT_EQ(list->table()->indexPathForSelectedRow(), ui::IndexPath::forRow(4, 0));
+  list->setCurrentName("nothing");
+  EXPECT_EQ(list->table()->indexPathForSelectedRow(), ui::IndexPath::forRow(4, 0));
+  list->didSelectRowAtIndexPath(*list->table(), ui::IndexPath::forRow(2, 0));
+  EXPECT_EQ(delegate->chosen, std::vector<std::string>{"25003"});
+  EXPECT_TRUE(list->isHidden());
+  list->setHidden(false);
+  list->touchOutside();
+  EXPECT_EQ(delegate->outside, 1);
+  EXPECT_TRUE(list->isHidden());
+}
+
 TEST_F(LotteryMenus, SortColumnsTurnTheirDirection) {
   auto sort = YRKLTSortView::create({0, 0, 320, 36}, {"进度", "金额", "战绩"}, chooser);
   EXPECT_EQ(sort->column(0)->currentTitle(), "进度↓");

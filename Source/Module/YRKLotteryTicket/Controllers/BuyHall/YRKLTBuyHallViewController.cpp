@@ -1,8 +1,11 @@
 #include "YRKLTBuyHallViewController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "CMLogMessage.h"
+#include "DLUserManagement.h"
+#include "UIKit/AlertView.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
@@ -22,6 +25,11 @@
 namespace yrk {
 
 namespace YRKLTBuyHallViewController_detail {
+
+YRKLTBuyHallViewController::PromotionQuery& promotionQuery() {
+  static YRKLTBuyHallViewController::PromotionQuery q;
+  return q;
+}
 
 YRKLTBuyHallViewController::GameOpener& opener() {
   static YRKLTBuyHallViewController::GameOpener o;
@@ -132,6 +140,54 @@ std::string YRKLTBuyHallViewController::gamePageClass(int64_t t) {
 }
 
 void YRKLTBuyHallViewController::setGameOpener(GameOpener opener) { LTBH::opener() = std::move(opener); }
+
+void YRKLTBuyHallViewController::setPromotionQuery(PromotionQuery query) { LTBH::promotionQuery() = std::move(query); }
+
+void YRKLTBuyHallViewController::loadRencentlyPromotion() {
+  if (!DLUserManagement::sharedDLUserManagement().isLoginWithLotteryBinded()) return;
+  const PromotionQuery query = LTBH::promotionQuery();
+  if (!query) return;
+  std::weak_ptr<YRKLTBuyHallViewController> weak = sharedAs<YRKLTBuyHallViewController>();
+  query([weak](const PromotionAnswer& answer) {
+    fnd::DispatchQueue::mainQueue().async([weak, answer] {
+      auto self = weak.lock();
+      if (!self) return;
+      if (answer.error) {
+        CMLOG(CMLogLevelWarn, "the latest promotion could not be had");
+        return;
+      }
+      if (answer.status == 0) {
+        fnd::UserDefaults::standard().setDouble(fnd::Clock::wall(), kPromotionTimeKey);
+        self->promotionAlert_ = self->showAlterWith(answer.result, "我的彩票", "立刻购彩", kPromotionAlertTag);
+      } else if (answer.status == 1) {
+        self->promotionAlert_ = self->showAlterWith(answer.result, "立即验证", "放弃", kVerifyAlertTag);
+      }
+    });
+  });
+}
+
+void YRKLTBuyHallViewController::alertButtonClicked(ui::AlertView& alert, int64_t index) {
+  if (index != 0) return;  // the second buttons only close the dialog
+  if (alert.tag() == kPromotionAlertTag) {
+    YRKProjectContext::sharedInstance().redirectLotteryTabbarVCWithIndex(3, fnd::Value::dictionary({{"forceRefresh", true}}));
+  } else if (alert.tag() == kVerifyAlertTag) {
+    auto nav = navigationController();
+    auto page = LTBH::pageNamed("YRKLTImproveAccountViewController");
+    if (nav && page) nav->pushViewController(page, true);
+    else CMLOG(CMLogLevelInfo, "the account improvement page is not built yet");
+  }
+}
+
+void YRKLTBuyHallViewController::handAccountResultDelegate(int64_t code) {
+  if (code == 0 || code == 3) {
+    if (auto action = std::exchange(invocation_, nullptr)) action();
+    return;
+  }
+  if (code == 11 || code == 12) {
+    popToTargetControllerByName(std::string(staticClassName()), true);
+    if (code == 11) loadRencentlyPromotion();
+  }
+}
 
 YRKLTBuyHallViewController::~YRKLTBuyHallViewController() {
   if (deadlineTimer_) ThreadTimer::endThreadTimer(*deadlineTimer_);
@@ -290,6 +346,7 @@ void YRKLTBuyHallViewController::refreshData(const fnd::Value& userInfo) {
   if (fnd::DispatchQueue::mainQueue().isCurrent()) show();
   else fnd::DispatchQueue::mainQueue().async(show);
   loadBuyHallData();
+  loadRencentlyPromotion();
 }
 
 void YRKLTBuyHallViewController::loadBuyHallData() {

@@ -20,6 +20,13 @@
 // indicator; a buy-hall reply becomes buyHallObj and the rows are ordered and reloaded on the main
 // thread. Other replies leave the list as it was.
 //
+// Promotion (with a forced refresh, for a user logged in with a bound lottery account): the
+// account module's latest promotion (setPromotionQuery; none installed: nothing). Status 0 stores
+// the time under "UserDefaultKeyForPromtionData" and offers "我的彩票" (lottery tab 3, refreshed)
+// or "立刻购彩" (stay); status 1 offers "立即验证" (the account improvement page) or "放弃"; an
+// error or another status shows nothing. Account results: 0 and 3 run the action waiting for the
+// account check (invocation), 11 and 12 pop back to the hall, 11 also asks for the promotion.
+//
 // A tap on an open game opens its page (gameOpener; by default the game's page registered under
 // the class name gamePageClass gives, else a placeholder page of the game); a closed game does
 // nothing. The left bar button goes back to the stock section, the right one ("明星方案") opens
@@ -63,6 +70,17 @@ class YRKLTBuyHallViewController : public YRKLotteryBaseViewController,
   using GameOpener = std::function<void(int64_t gameType, YRKLTBuyHallViewController& hall)>;
   static void setGameOpener(GameOpener opener);
 
+  struct PromotionAnswer {
+    bool error = false;
+    int64_t status = -1;
+    std::string result;
+  };
+  using PromotionQuery = std::function<void(std::function<void(const PromotionAnswer&)> done)>;
+  static void setPromotionQuery(PromotionQuery query);
+  static constexpr char kPromotionTimeKey[] = "UserDefaultKeyForPromtionData";
+  static constexpr int64_t kPromotionAlertTag = 7001;
+  static constexpr int64_t kVerifyAlertTag = 7002;
+
   YRKLTBuyHallViewController() = default;
   ~YRKLTBuyHallViewController() override;
 
@@ -78,6 +96,10 @@ class YRKLTBuyHallViewController : public YRKLotteryBaseViewController,
   void backToStock();
   void pullingTableViewDidStartRefreshing();
   void openGame(int64_t gameType);
+  void loadRencentlyPromotion();
+  void handAccountResultDelegate(int64_t code);
+  void setInvocation(std::function<void()> action) { invocation_ = std::move(action); }
+  void alertButtonClicked(ui::AlertView& alert, int64_t index) override;
 
   bool takesWholeReplies() const override { return true; }
   void vcMsgCenterProcess(const fnd::Notification& notification) override;
@@ -99,6 +121,8 @@ class YRKLTBuyHallViewController : public YRKLotteryBaseViewController,
   double hallRefreshTime() const { return lastRefreshTime_; }
   bool isTimerRunning() const { return deadlineTimer_ != nullptr; }
   bool isPullRefreshing() const { return pullRefreshing_; }
+  // The last promotion dialog shown.
+  const std::shared_ptr<ui::AlertView>& promotionAlert() const { return promotionAlert_; }
 
  private:
   void loadNavigationItem();
@@ -116,6 +140,8 @@ class YRKLTBuyHallViewController : public YRKLotteryBaseViewController,
   std::shared_ptr<fnd::Object> deadlineTimer_;
   double lastRefreshTime_ = 0;
   double lastRowReload_ = -1e9;
+  std::function<void()> invocation_;
+  std::shared_ptr<ui::AlertView> promotionAlert_;
   bool pullRefreshing_ = false;
 };
 

@@ -239,5 +239,34 @@ TEST_F(BuyHallPage, AfterHoursAClosedIssueAsksForNothing) {
   EXPECT_EQ(lottery.hallRequests(), before);
 }
 
+TEST_F(BuyHallPage, ABoundUserIsOfferedTheLatestPromotion) {
+  struct Case {
+    YRKLTBuyHallViewController::PromotionAnswer answer;
+    std::vector<std::string> buttons;
+    bool storesTime;
+  } cases[] = {{{false, 0, "您有一个新的加奖活动"}, {"我的彩票", "立刻购彩"}, true},
+               {{false, 1, "请验证手机"}, {"立即验证", "放弃"}, false},
+               {{false, 5, "x"}, {}, false},
+               {{true, 0, "x"}, {}, false}};
+  user.logIn("demo", fnd::Value::dictionary({{"uik_userId", "8"}}));
+  showHall();
+  for (const auto& c : cases) {
+    fnd::UserDefaults::standard().removeObjectForKey(YRKLTBuyHallViewController::kPromotionTimeKey);
+    YRKLTBuyHallViewController::setPromotionQuery([&](auto done) { done(c.answer); });
+    auto page = CMViewController::create<YRKLTBuyHallViewController>();
+    page->loadRencentlyPromotion();
+    settle();
+    std::vector<std::string> buttons;
+    if (auto alert = page->promotionAlert())
+      for (int64_t i = 0; i < alert->numberOfButtons(); ++i) buttons.push_back(alert->buttonTitleAtIndex(i));
+    EXPECT_EQ(buttons, c.buttons) << c.answer.status;
+    EXPECT_EQ(fnd::UserDefaults::standard().objectForKey(YRKLTBuyHallViewController::kPromotionTimeKey).isNumber(),
+              c.storesTime);
+    if (auto alert = page->promotionAlert()) alert->dismissWithClickedButtonIndex(1, false);
+  }
+  YRKLTBuyHallViewController::setPromotionQuery(nullptr);
+  fnd::UserDefaults::standard().removeObjectForKey(YRKLTBuyHallViewController::kPromotionTimeKey);
+}
+
 }  // namespace YRKLTBuyHall_test
 }  // namespace yrk

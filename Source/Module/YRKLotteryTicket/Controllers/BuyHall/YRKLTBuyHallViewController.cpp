@@ -5,6 +5,7 @@
 
 #include "CMLogMessage.h"
 #include "DLUserManagement.h"
+#include "MRDCommonInterface2972Subtype.h"
 #include "UIKit/AlertView.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Clock.h"
@@ -176,6 +177,25 @@ void YRKLTBuyHallViewController::alertButtonClicked(ui::AlertView& alert, int64_
     if (nav && page) nav->pushViewController(page, true);
     else CMLOG(CMLogLevelInfo, "the account improvement page is not built yet");
   }
+}
+
+void YRKLTBuyHallViewController::matching2972SubInterResponseData(const std::shared_ptr<fnd::Object>& reply) {
+  auto login = std::dynamic_pointer_cast<MRDCommonInterface2972Subtype130>(reply);
+  if (!login) return;
+  const int status = login->status();
+  if (status != 0 && status != 6 && status != 7 && status != 9 && status != 10) return;
+  DLUserManagement::sharedDLUserManagement().saveUserInfo(
+      fnd::Value::dictionary({{"uik_isLogin", true},
+                              {"uik_username", login->realUserName()},
+                              {"uik_mobile", login->mobleNumber()},
+                              {"uik_userId", login->userId()},
+                              {"uik_nickname", login->yrkNickName()},
+                              {"uik_chengicainickname", login->nickName()},
+                              {"uik_realuname", login->realUserName()}}));
+  fnd::NotificationCenter::defaultCenter().post(
+      "YRKAccountDataModule_UserLoginSuccessNotification", nullptr,
+      fnd::Value::dictionary({{"class", std::string(staticClassName())}, {"method", "matching2972SubInterResponseData:"}}));
+  loadRencentlyPromotion();
 }
 
 void YRKLTBuyHallViewController::handAccountResultDelegate(int64_t code) {

@@ -97,6 +97,10 @@ class YRKLTBuyHallViewController : public YRKLotteryBaseViewController,
   void pullingTableViewDidStartRefreshing();
   void openGame(int64_t gameType);
   void loadRencentlyPromotion();
+  // After a lottery account login (called by the account pages): a login reply (2972/130) of
+  // status 0, 6, 7, 9 or 10 saves the user's record, tells "YRKAccountDataModule_UserLoginSuccessNotification"
+  // and asks for the promotion; anything else is passed over.
+  void matching2972SubInterResponseData(const std::shared_ptr<fnd::Object>& reply);
   void handAccountResultDelegate(int64_t code);
   void setInvocation(std::function<void()> action) { invocation_ = std::move(action); }
   void alertButtonClicked(ui::AlertView& alert, int64_t index) override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DLUserManagementTestSupport.h"
+#include "MRDCommonInterface2972Subtype.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"
 #include "LotteryServer.h"
@@ -266,6 +267,28 @@ TEST_F(BuyHallPage, ABoundUserIsOfferedTheLatestPromotion) {
   }
   YRKLTBuyHallViewController::setPromotionQuery(nullptr);
   fnd::UserDefaults::standard().removeObjectForKey(YRKLTBuyHallViewController::kPromotionTimeKey);
+}
+
+TEST_F(BuyHallPage, ALotteryLoginSavesTheUserOnlyForTheStatusesOfALogin) {
+  auto page = CMViewController::create<YRKLTBuyHallViewController>();
+  int told = 0;
+  auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      "YRKAccountDataModule_UserLoginSuccessNotification", nullptr, [&](const fnd::Notification& n) {
+        ++told;
+        EXPECT_EQ(n.userInfo["class"].str(), "YRKLTBuyHallViewController");
+      });
+  for (auto [status, saves] : {std::pair{4, false}, {9, true}}) {
+    auto reply = std::make_shared<MRDCommonInterface2972Subtype130>();
+    reply->setStatus(static_cast<int8_t>(status));
+    reply->setUserId("31");
+    reply->setRealUserName("张三");
+    reply->setNickName("cc-31");
+    page->matching2972SubInterResponseData(reply);
+    EXPECT_EQ(DLUserManagement::sharedDLUserManagement().isLoginWithLotteryBinded(), saves) << status;
+  }
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(DLUserManagement::sharedDLUserManagement().userInfoDic()["uik_chengicainickname"].str(), "cc-31");
+  fnd::NotificationCenter::defaultCenter().removeObserver(token);
 }
 
 }  // namespace YRKLTBuyHall_test

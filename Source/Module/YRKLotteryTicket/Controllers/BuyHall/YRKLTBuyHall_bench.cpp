@@ -88,6 +88,23 @@ void BM_BuyHallTick(benchmark::State& state) {
 }
 BENCHMARK(BM_BuyHallTick)->Unit(benchmark::kMillisecond);
 
+// The recount alone (the deadline texts of the fifteen rows), to tell it from the drawing.
+void BM_BuyHallRecountOnly(benchmark::State& state) {
+  HallScreen s;
+  std::vector<std::shared_ptr<BuyHallTableViewCell>> rows;
+  for (int64_t i = 0; i < 15; ++i) {
+    auto cell = std::make_shared<BuyHallTableViewCell>();
+    cell->setBuyHallObj(s.hall->buyHallObj());
+    cell->setLotteryType(s.hall->lotteryIndexes()[static_cast<size_t>(i)]);
+    rows.push_back(cell);
+  }
+  for (auto _ : state) {
+    s.clock->advance(1);
+    for (const auto& row : rows) row->updateBuyHallCell(nullptr);
+  }
+}
+BENCHMARK(BM_BuyHallRecountOnly)->Unit(benchmark::kMicrosecond);
+
 void BM_BuyHallScrollFrame(benchmark::State& state) {
   HallScreen s;
   gfx::Context ctx({375, 667}, 2);

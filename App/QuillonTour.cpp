@@ -48,6 +48,7 @@
 #include "StockNewsTour.h"
 #include "LiveTour.h"
 #include "DigitalTicketTour.h"
+#include "YRKLTHallTour.h"
 
 namespace quillon {
 
@@ -103,6 +104,11 @@ bool QuillonTourWalker::tapRootTab(const std::string& title) {
   ui::ViewPtr item = d::tabItem(*root, title);
   if (!item) {
     if (auto live = root->tovraRoot()) item = d::tabItem(*live, title);
+  }
+  // The lottery section's own bar.
+  if (!item) {
+    if (auto lottery = std::dynamic_pointer_cast<yrk::CMCommonTabBarViewController>(root->lotteryRoot()))
+      item = d::tabItem(*lottery, title);
   }
   // The live section hides the root's bar; its last item leads back to the stock section.
   if (!item && root->selectedTabBarIndex() == yrk::RootViewController::kLiveIndex) {
@@ -200,6 +206,13 @@ void QuillonTourWalker::backToStart() {
     }
   }
   quillon_tour_detail::popTabs(root);
+  // The lottery section is left for the stock section's first tab (the start screen).
+  if (auto shell = std::dynamic_pointer_cast<yrk::RootViewController>(root)) {
+    quillon_tour_detail::popTabs(shell->lotteryRoot());
+    if (shell->selectedTabBarIndex() == yrk::RootViewController::kLotteryIndex ||
+        yrk::YRKProjectContext::sharedInstance().currentModuleType() == yrk::YRKProjectContext::kModuleLottery)
+      shell->switchTabBarViewCtrlWithIndex(0);
+  }
   settle();
 }
 
@@ -235,6 +248,7 @@ void registerTourSteps() {
   registerLightningOrderTourSteps(tour);
   yrk::registerLiveTourSteps(tour);
   yrk::registerDigitalTicketTourSteps(tour);
+  yrk::registerLotteryHallTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

@@ -38,10 +38,12 @@ Value entry(const char* name, const char* icon, const char* call, int64_t countI
                             {"countid", countId}});
 }
 
-// The left menu: the market features the application has, by function number or browser link.
+// The left menu: the market features the application has (and the lottery section, function 77),
+// by function number or browser link.
 Value leftMenu() {
   const Value config = Value::array({entry("消息", "xxi", "123", 20256),
                                      entry("扫一扫", "sys", "yrk_browser_url&goto=0&screen=176", 0),
+                                     entry("彩票", "cp", "77", 0),
                                      entry("邀请好友", "yqhy", "yrk_browser_url&goto=0&screen=174", 0),
                                      entry("DDE决策", "dde", "30", 0),
                                      entry("阶段统计", "jdtj", "2", 0), entry("交易关注", "jygz", "42", 0),

@@ -51,6 +51,36 @@
 //              later), or code 2 with the issue's matches [{"OrderNumber", "Score", "HomeTeam",
 //              "AwayTeam", "Result"}]
 //
+// Home (LotteryServerHall.cpp), on the same clock:
+//   209/100    {"bulletinList": [{"GameId" (issue), "GameTypeId", "GameName", "DrawTime",
+//              "Result"}]}: the newest draw of each digital game
+//   209/101    the buy hall: under "ssq", "dlt", "quick3", "porker3", "jczq", "jclq", "bd",
+//              "jxsyxw", "sd", "ps", "pw", "zc9", "zc14", "qxc", "qlc" each game's {"Code",
+//              "Title", "Phase", "DeadLine", "IsClosed", "IsNew", "IsZDing", "IsTonight",
+//              "PlusAward"} ("Surplus" for the two jackpot games, "Matchs" [{"HomeName",
+//              "AwayName"}] for the sports games); "sort" the order set (setHallSort). The daily
+//              games stop selling at 21:00 (the draw at 21:30); the fast ones sell ten-minute
+//              issues 09:00-22:00 and show the day's last issue, closed, outside those hours.
+//              The games of setHallPinned / setHallClosed are marked "1".
+//   209/134    an empty red list
+// Match lists (LotteryServerMatches.cpp), the matches of today and tomorrow still on sale:
+//   200, 201 <game>100  {"matchs": [{"mGameId" (day), "mGameName", "mGameStatusId", "mGameTime",
+//              "mMatchs": [{"mGameMatchId", "mOrderNumberName", "mHomeTeamName", "mAwayTeamName",
+//              "mCompetitionName", "mColor", "mStartTime", "mEndTime" (ten minutes before the
+//              start), "mRqs", "game128" (3 odds), "game121" (3), "game122" (31), "game123" (8),
+//              "game124" (9), ...}]}]}
+//   202 <game>100  the same with the basketball odds "game131", "game132", "game134" (2 each),
+//              "gameK133", "gameZ133" (6 each)
+//   209/<game>130 {"code" (menu, "0"-"3"), "pageNumber", "pageSize" (20)}: {"menus": [{"code",
+//              "name"}], "list": [{"NewsId", "Title", "Time"}], "total"}, 45 articles a menu,
+//              newest first, an hour apart
+//   209/131    {"newsId"}: {"NewsId", "Title", "Time", "Source", "NickName", "Content" (HTML)};
+//              an unknown id "error" "1"
+//   210/901    {"userId", "userName"}: {"userId", "userName", "receiveCode" ("" without a user),
+//              "title", "words", "img", "url", "viewtype"}
+//   210/903    {"userId"}: {"recordCount" (text), "records": [{"entityId", "activityId", "userId",
+//              "userName", "receiveTime", "signInfo"}]}, the tickets of addFetchedTicket
+//
 // Faults on demand, each for the next `times` lottery items (not 300/110 unless said):
 //   Refuse8          "error" "8" for a protected item
 //   StrayKeyOffer    "error" "9" with the (pinned) key and version, answering the item's own
@@ -104,7 +134,17 @@ class LotteryServer {
   void injectFault(Fault fault, int times = 1);
   void addUser(const std::string& channel, const std::string& userName, int64_t balanceCents);
 
+  // The buy hall's "sort" (default: the client's default order of the fifteen games), and the
+  // games marked pinned and closed (default: none).
+  void setHallSort(std::vector<int> sort);
+  void setHallPinned(std::vector<int> games);
+  void setHallClosed(std::vector<int> games);
+  // A ticket the user fetched (what 210/903 lists).
+  void addFetchedTicket(const std::string& userId, int entityId);
+
   // ---- what happened ----
+  // Buy-hall requests answered.
+  int hallRequests() const;
   std::optional<std::string> sessionKeyOf(const std::string& channel) const;
   int keyOffers() const;
   int registrations() const;
@@ -131,6 +171,10 @@ class LotteryServer {
   fnd::Value sportsDraws(uint32_t service, const fnd::Value& data);
   static bool isNumberGameItem(uint32_t service, const fnd::Value& data);
   fnd::Value numberGames(uint32_t service, const fnd::Value& data);
+  fnd::Value home(uint32_t type, const fnd::Value& data);
+  fnd::Value matchLists(uint32_t service, const fnd::Value& data);
+  fnd::Value informationList(uint32_t type, const fnd::Value& data, fnd::Value head);
+  fnd::Value activation(uint32_t type, const fnd::Value& header, const fnd::Value& data);
   int64_t now() const;
   bool takeFault(Fault fault);
   std::string serverTime() const;
@@ -150,6 +194,10 @@ class LotteryServer {
   int registrations_ = 0;
   std::vector<fnd::Value> opened_;
   std::vector<fnd::Value> numberOrders_;
+  std::vector<int> hallSort_{205, 2, 4, 207, 127, 135, 111, 204, 1, 5, 6, 102, 101, 7, 3};
+  std::vector<int> hallPinned_, hallClosed_;
+  int hallRequests_ = 0;
+  std::map<std::string, std::vector<int>> fetchedTickets_;
 };
 
 }  // namespace quillon::peers

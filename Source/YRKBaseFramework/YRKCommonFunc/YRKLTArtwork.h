@@ -6,11 +6,15 @@
 // that name. Drawn at scale 2; the null image for any other name. Any thread.
 
 #include <string>
+#include <string_view>
 
 #include "Graphics/Image.h"
 
 namespace yrk::YRKLTArtwork {
 
 gfx::Image picture(const std::string& name);
+// The buy hall's and the lottery tab bar's pictures (the game icons, badges, the sales-stopped
+// stamp, the way back to the stock section, the tab icons), by name without ".png" and "@2x".
+gfx::Image hallPicture(std::string_view stem);
 
 }  // namespace yrk::YRKLTArtwork

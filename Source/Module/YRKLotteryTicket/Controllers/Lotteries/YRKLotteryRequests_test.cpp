@@ -147,7 +147,7 @@ TEST_F(LotteryChannelTest, ReplyListsDispatchInOrderSkippingForeignObjects) {
   page->doReqLotteryNormalData(YRKLTRequestData::commonHeader(209), fnd::Value::dictionary({{"type", 101}}));
   ASSERT_TRUE(wait([&] { return page->replyCount() == 3; }));
   EXPECT_EQ(page->replyNames(),
-            (std::vector<std::string>{"YRKLTInterface207SubType111", "YRKLTSubInterfaceBase", "YRKLTSubInterfaceBase"}));
+            (std::vector<std::string>{"YRKLTInterface207SubType111", "YRKLTSubInterfaceBase", "YRKLTInterface209SubType101"}));
   EXPECT_EQ(page->replies[1]->errmsg(), "停售");
   EXPECT_EQ(page->replies[2]->service(), 209);
   EXPECT_EQ(page->replies[2]->error(), "0");

@@ -6,6 +6,7 @@
 
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKLTHallReplies.h"
 #include "YRKLTMatchListReplies.h"
 #include "YRKLTSubInterfaceBase.h"
 #include "YRKWebMarketJsonClasses.h"
@@ -64,6 +65,7 @@ void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerAnnouncementReplyClasses(registry);
   registerMatchListReplyClasses(registry);
   registerDigitalReplyClasses(registry);
+  registerHallReplyClasses(registry);
   const std::string base(YRKLTSubInterfaceBase::staticClassName());
   for (const auto& [service, type] : LTRC::kHeaderOnly) {
     const std::string name = YRKLTReplyClasses::className(service, type);

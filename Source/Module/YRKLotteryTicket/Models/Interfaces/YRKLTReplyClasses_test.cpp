@@ -29,7 +29,7 @@ std::shared_ptr<YRKLTSubInterfaceBase> at(const fnd::Value& list, size_t i) {
 TEST(LotteryReplyClasses, NamedClassThenBaseThenKeyOfferInElementOrder) {
   const fnd::Value list = parse(R"([{"header":{"service":207,"type":111,"error":"0"}},)"
                                 R"({"header":{"service":207,"type":999,"error":"1","msg":"无此业务"}},)"
-                                R"({"header":{"service":209,"type":101,"error":"9","version":"v2","key":"QUJD"}},)"
+                                R"({"header":{"service":209,"type":199,"error":"9","version":"v2","key":"QUJD"}},)"
                                 R"(17])");
   ASSERT_EQ(list.count(), 4);
   EXPECT_EQ(at(list, 0)->className(), "YRKLTInterface207SubType111");

@@ -2,7 +2,6 @@
 // Least forms of the pages the tab bars and page jumps open until their own modules land (the
 // page jumps' stand-ins build on them). Each is registered under the real page's class name only
 // when that name is not registered yet, so the real page replaces it whichever registers first.
-// (The lottery root's stand-in is the root tab bar's: YRKLTRootViewControllerStandIn.h.)
 //
 // A stand-in has the placeholder look (YRKPlaceholderPage: its title, one line saying what will be
 // there, "敬请期待") and keeps the web address it was given and the count of

@@ -9,7 +9,7 @@
 #include "YRKLivePages.h"
 #include "UIKit/NavigationController.h"
 #include "UIViewController+Util.h"
-#include "YRKLTRootViewControllerStandIn.h"
+#include "YRKLTRootViewController.h"
 #include "YRKMarqueeViewController.h"
 #include "YRKProjectContext.h"
 #include "YRKShellServices.h"
@@ -271,7 +271,7 @@ void registerRootTabBarClasses(fnd::ClassRegistry& registry) {
   registerWebSidePages(registry);
   registerShellStandInPages(registry);
   registerLivePageClasses(registry);
-  registerLotteryRootStandIn(registry);
+  registerLotteryRootClasses(registry);
 }
 
 }  // namespace yrk

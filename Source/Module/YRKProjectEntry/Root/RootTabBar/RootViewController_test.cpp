@@ -171,7 +171,7 @@ TEST_F(RootTabBarTest, TheHiddenLotteryPositionMakesTheLotteryRootAndAStockTabRe
   driver.runUntilIdle();
   auto lottery = std::dynamic_pointer_cast<CMCommonTabBarViewController>(root->lotteryRoot());
   ASSERT_TRUE(lottery);
-  EXPECT_EQ(lottery->className(), "YRKLTRootViewControllerStandIn");
+  EXPECT_EQ(lottery->className(), "YRKLTRootViewController");
   EXPECT_EQ(root->selectedTabBarIndex(), 5u);
   EXPECT_EQ(root->currentTabBarViewCtrl(), lottery);
   EXPECT_TRUE(lottery->view()->isDescendantOf(root->bodyView().get()));

@@ -1,0 +1,505 @@
+#include "YRKLTBuyHallViewController.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "CMLogMessage.h"
+#include "DLUserManagement.h"
+#include "MRDCommonInterface2972Subtype.h"
+#include "UIKit/AlertView.h"
+#include "Foundation/ClassRegistry.h"
+#include "Foundation/Clock.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/UserDefaults.h"
+#include "ThreadTimer.h"
+#include "UIKit/BarButtonItem.h"
+#include "UIKit/Button.h"
+#include "UIKit/NavigationController.h"
+#include "UIViewController+HUD.h"
+#include "YRKAppContext.h"
+#include "YRKLTRequestData.h"
+#include "YRKLTSportsLotteryImageCache.h"
+#include "YRKLTUIUtil.h"
+#include "YRKPlaceholderPage.h"
+#include "YRKProjectContext.h"
+
+namespace yrk {
+
+namespace YRKLTBuyHallViewController_detail {
+
+YRKLTBuyHallViewController::PromotionQuery& promotionQuery() {
+  static YRKLTBuyHallViewController::PromotionQuery q;
+  return q;
+}
+
+YRKLTBuyHallViewController::GameOpener& opener() {
+  static YRKLTBuyHallViewController::GameOpener o;
+  return o;
+}
+
+// What the timer thread holds: the page, not owned, so a page that goes away ends the ticks.
+class Ticker : public fnd::Object {
+  FND_CLASS(Ticker)
+
+ public:
+  std::weak_ptr<YRKLTBuyHallViewController> page;
+};
+
+// Runs `block` on the main thread and waits for it (at once when already there).
+void onMainWaiting(const std::function<void()>& block) {
+  auto& main = fnd::DispatchQueue::mainQueue();
+  if (main.isCurrent()) block();
+  else main.sync(block);
+}
+
+ui::ViewControllerPtr pageNamed(const std::string& name) {
+  auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(name);
+  if (auto cm = std::dynamic_pointer_cast<CMViewController>(page)) cm->init();
+  return page;
+}
+
+constexpr gfx::Color kSeparator = gfx::Color::fromRGB(207, 206, 211);
+constexpr gfx::Color kPullText = gfx::Color::fromRGB(148, 148, 148);
+
+const char* gameName(int64_t t) {
+  switch (t) {
+    case 1: return "福彩3D";
+    case 2: return "双色球";
+    case 3: return "七乐彩";
+    case 4: return "大乐透";
+    case 5: return "排列三";
+    case 6: return "排列五";
+    case 7: return "七星彩";
+    case 101: return "胜负彩";
+    case 102: return "任选九";
+    case 204: return "11选5";
+    case 205: return "快3";
+    case 207: return "快乐扑克";
+    default: break;
+  }
+  if (t >= 111 && t <= 115) return "北京单场";
+  if ((t >= 121 && t <= 124) || t == 127 || t == 128) return "竞彩足球";
+  if (t >= 131 && t <= 135) return "竞彩篮球";
+  return "";
+}
+
+}  // namespace YRKLTBuyHallViewController_detail
+
+namespace LTBH = YRKLTBuyHallViewController_detail;
+
+const std::vector<int64_t>& YRKLTBuyHallViewController::defaultLotteryIndexes() {
+  static const std::vector<int64_t> order = {205, 2, 4, 207, 127, 135, 111, 204, 1, 5, 6, 102, 101, 7, 3};
+  return order;
+}
+
+std::vector<int64_t> YRKLTBuyHallViewController::sortLotterys(const std::vector<int64_t>& indexes,
+                                                              const std::vector<std::string>& recent,
+                                                              const std::vector<std::string>& pinned,
+                                                              const std::vector<std::string>& closed) {
+  const std::vector<int64_t>& from = indexes.size() < defaultLotteryIndexes().size() ? defaultLotteryIndexes() : indexes;
+  std::vector<int64_t> rows;
+  rows.reserve(from.size());
+  for (int64_t game : from) {
+    if (std::find(recent.begin(), recent.end(), std::to_string(game)) != recent.end())
+      rows.insert(rows.begin(), game);
+    else
+      rows.push_back(game);
+  }
+  const auto swapWith = [&rows](const std::string& code, size_t target) {
+    char* end = nullptr;
+    const long long game = std::strtoll(code.c_str(), &end, 10);
+    if (code.empty() || *end != '\0') return;
+    auto it = std::find(rows.begin(), rows.end(), game);
+    if (it != rows.end()) std::iter_swap(it, rows.begin() + static_cast<ptrdiff_t>(target));
+  };
+  if (rows.empty()) return rows;
+  for (const auto& code : pinned) swapWith(code, 0);
+  for (const auto& code : closed) swapWith(code, rows.size() - 1);
+  return rows;
+}
+
+std::string YRKLTBuyHallViewController::gamePageClass(int64_t t) {
+  switch (t) {
+    case 1: return "YRKLTWelFareTickets3DViewController";
+    case 2: return "YRKLTDoubleColorBallViewConTroller";
+    case 3: return "YRKLTSeVenHappyLotteryViewController";
+    case 4: return "YRKLTBigHappyBetViewController";
+    case 5: return "YRKLTRankThreeViewController";
+    case 6: return "YRKLTRankFiveViewController";
+    case 7: return "YRKLTSevenStarTicketsViewConTroller";
+    case 101: return "YRKLTZc14LotteryCathecticViewController";
+    case 102: return "YRKLTZc9LotteryCathecticViewController";
+    case 204: return "YRKLTElevnSelectFiveViewController";
+    case 205: return "YRKLTBetQuick3ViewController";
+    case 207: return "YRKLTPoker3ViewController";
+    default: break;
+  }
+  if (t >= 111 && t <= 115) return "YRKLTSportsLotterySingleFieldViewController";
+  if ((t >= 121 && t <= 124) || t == 127 || t == 128) return "YRKLTSportsLotterySportsViewController";
+  if (t >= 131 && t <= 135) return "YRKLTLcLotteryBaseViewController";
+  return {};
+}
+
+void YRKLTBuyHallViewController::setGameOpener(GameOpener opener) { LTBH::opener() = std::move(opener); }
+
+void YRKLTBuyHallViewController::setPromotionQuery(PromotionQuery query) { LTBH::promotionQuery() = std::move(query); }
+
+void YRKLTBuyHallViewController::loadRencentlyPromotion() {
+  if (!DLUserManagement::sharedDLUserManagement().isLoginWithLotteryBinded()) return;
+  const PromotionQuery query = LTBH::promotionQuery();
+  if (!query) return;
+  std::weak_ptr<YRKLTBuyHallViewController> weak = sharedAs<YRKLTBuyHallViewController>();
+  query([weak](const PromotionAnswer& answer) {
+    fnd::DispatchQueue::mainQueue().async([weak, answer] {
+      auto self = weak.lock();
+      if (!self) return;
+      if (answer.error) {
+        CMLOG(CMLogLevelWarn, "the latest promotion could not be had");
+        return;
+      }
+      if (answer.status == 0) {
+        fnd::UserDefaults::standard().setDouble(fnd::Clock::wall(), kPromotionTimeKey);
+        self->promotionAlert_ = self->showAlterWith(answer.result, "我的彩票", "立刻购彩", kPromotionAlertTag);
+      } else if (answer.status == 1) {
+        self->promotionAlert_ = self->showAlterWith(answer.result, "立即验证", "放弃", kVerifyAlertTag);
+      }
+    });
+  });
+}
+
+void YRKLTBuyHallViewController::alertButtonClicked(ui::AlertView& alert, int64_t index) {
+  if (index != 0) return;  // the second buttons only close the dialog
+  if (alert.tag() == kPromotionAlertTag) {
+    YRKProjectContext::sharedInstance().redirectLotteryTabbarVCWithIndex(3, fnd::Value::dictionary({{"forceRefresh", true}}));
+  } else if (alert.tag() == kVerifyAlertTag) {
+    auto nav = navigationController();
+    auto page = LTBH::pageNamed("YRKLTImproveAccountViewController");
+    if (nav && page) nav->pushViewController(page, true);
+    else CMLOG(CMLogLevelInfo, "the account improvement page is not built yet");
+  }
+}
+
+void YRKLTBuyHallViewController::matching2972SubInterResponseData(const std::shared_ptr<fnd::Object>& reply) {
+  auto login = std::dynamic_pointer_cast<MRDCommonInterface2972Subtype130>(reply);
+  if (!login) return;
+  const int status = login->status();
+  if (status != 0 && status != 6 && status != 7 && status != 9 && status != 10) return;
+  DLUserManagement::sharedDLUserManagement().saveUserInfo(
+      fnd::Value::dictionary({{"uik_isLogin", true},
+                              {"uik_username", login->realUserName()},
+                              {"uik_mobile", login->mobleNumber()},
+                              {"uik_userId", login->userId()},
+                              {"uik_nickname", login->yrkNickName()},
+                              {"uik_chengicainickname", login->nickName()},
+                              {"uik_realuname", login->realUserName()}}));
+  fnd::NotificationCenter::defaultCenter().post(
+      "YRKAccountDataModule_UserLoginSuccessNotification", nullptr,
+      fnd::Value::dictionary({{"class", std::string(staticClassName())}, {"method", "matching2972SubInterResponseData:"}}));
+  loadRencentlyPromotion();
+}
+
+void YRKLTBuyHallViewController::handAccountResultDelegate(int64_t code) {
+  if (code == 0 || code == 3) {
+    if (auto action = std::exchange(invocation_, nullptr)) action();
+    return;
+  }
+  if (code == 11 || code == 12) {
+    popToTargetControllerByName(std::string(staticClassName()), true);
+    if (code == 11) loadRencentlyPromotion();
+  }
+}
+
+YRKLTBuyHallViewController::~YRKLTBuyHallViewController() {
+  if (deadlineTimer_) ThreadTimer::endThreadTimer(*deadlineTimer_);
+}
+
+void YRKLTBuyHallViewController::initExtendedData() {
+  YRKLotteryBaseViewController::initExtendedData();
+  setShowTabBar(true);
+  setTitle("云澄彩票");
+  lastRefreshTime_ = 0;
+  sortLotterysWithIndexes(defaultLotteryIndexes(), nullptr);
+}
+
+void YRKLTBuyHallViewController::sortLotterysWithIndexes(const std::vector<int64_t>& indexes,
+                                                         const std::shared_ptr<YRKLTInterface209SubType101>& reply) {
+  std::vector<std::string> recent;
+  const fnd::Value stored = fnd::UserDefaults::standard().arrayForKey(kRecentKey);
+  for (size_t i = 0; i < stored.count(); ++i)
+    if (stored[i].isString()) recent.push_back(stored[i].str());
+  std::vector<int64_t> rows;
+  if (reply) {
+    rows = sortLotterys(indexes, recent, reply->zdingArray, reply->closedArray);
+    reply->zdingArray.clear();
+    reply->closedArray.clear();
+  } else {
+    rows = sortLotterys(indexes, recent, {}, {});
+  }
+  std::lock_guard lock(mutex_);
+  lotteryIndexes_ = std::move(rows);
+}
+
+std::shared_ptr<YRKLTInterface209SubType101> YRKLTBuyHallViewController::buyHallObj() const {
+  std::lock_guard lock(mutex_);
+  return buyHallObj_;
+}
+
+std::vector<int64_t> YRKLTBuyHallViewController::lotteryIndexes() const {
+  std::lock_guard lock(mutex_);
+  return lotteryIndexes_;
+}
+
+void YRKLTBuyHallViewController::loadUIData() {
+  YRKLotteryBaseViewController::loadUIData();
+  loadNavigationItem();
+  // The list fills the page above the lottery tab bar (the page's view lies under the navigation
+  // bar already).
+  gfx::Rect listFrame = view()->bounds();
+  if (auto bar = YRKProjectContext::sharedInstance().shell()->tabBarView(YRKProjectContext::kModuleLottery))
+    listFrame.size.height -= bar->frame().height();
+  mainTableView_ = std::make_shared<ui::TableView>(listFrame, ui::TableViewStyle::Plain);
+  mainTableView_->setBackgroundColor(gfx::Color::clear());
+  mainTableView_->setDataSource(sharedAs<YRKLTBuyHallViewController>());
+  mainTableView_->setTableDelegate(sharedAs<YRKLTBuyHallViewController>());
+  mainTableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::SingleLine);
+  mainTableView_->setSeparatorColor(LTBH::kSeparator);
+  mainTableView_->setSeparatorInset({0, 33, 0, 0});
+  mainTableView_->setRowHeight(BuyHallTableViewCell::kRowHeight);
+  mainTableView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  pullLabel_ = std::make_shared<ui::Label>(gfx::Rect{0, -kPullDistance, mainTableView_->frame().width(), kPullDistance});
+  pullLabel_->setTextAlignment(gfx::TextAlignment::Center);
+  pullLabel_->setFont(gfx::Font::systemFont(13));
+  pullLabel_->setTextColor(LTBH::kPullText);
+  pullLabel_->setBackgroundColor(gfx::Color::clear());
+  pullLabel_->setText("下拉刷新");
+  mainTableView_->addSubview(pullLabel_);
+  view()->addSubview(mainTableView_);
+  startTimer();
+}
+
+void YRKLTBuyHallViewController::loadNavigationItem() {
+  auto star = YRKLTUIUtil::createButton(
+      {0, 0, 80, 22},
+      [weak = std::weak_ptr<YRKLTBuyHallViewController>(sharedAs<YRKLTBuyHallViewController>())](ui::Control&,
+                                                                                              const ui::Event*) {
+        auto self = weak.lock();
+        auto nav = self ? self->navigationController() : nullptr;
+        if (!nav) return;
+        auto page = LTBH::pageNamed("YRKLTStarProjectViewController");
+        if (page) nav->pushViewController(page, true);
+        else CMLOG(CMLogLevelInfo, "the star plans are not built yet");
+      },
+      YRKLTUIUtil::ButtonLook{"明星方案", gfx::Font::systemFont(16), gfx::Color::white(), std::nullopt, {}, {}, 0});
+  navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(star));
+  const gfx::Image backImage = YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+      "go_back_to_stock.png", YRKLTSportsLotteryImageCache::imagesFolder("YRKLTHome"));
+  auto back = YRKLTUIUtil::createButton(
+      {0, 0, 80, 25},
+      [weak = std::weak_ptr<YRKLTBuyHallViewController>(sharedAs<YRKLTBuyHallViewController>())](ui::Control&,
+                                                                                              const ui::Event*) {
+        if (auto self = weak.lock()) self->backToStock();
+      },
+      YRKLTUIUtil::ButtonLook{std::nullopt, std::nullopt, std::nullopt, std::nullopt, backImage, {}, 0});
+  back->setIdentifier("BuyHallBackToStock");
+  navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(back));
+}
+
+void YRKLTBuyHallViewController::backToStock() {
+  // The stock section's first tab: the market channel's queue is the stock pages' again.
+  YRKProjectContext::sharedInstance().redirectStockTabbarVCWithIndex(0);
+}
+
+void YRKLTBuyHallViewController::startTimer() {
+  if (deadlineTimer_) return;
+  auto ticker = std::make_shared<LTBH::Ticker>();
+  ticker->page = sharedAs<YRKLTBuyHallViewController>();
+  deadlineTimer_ = ThreadTimer::detachThreadTimer(
+      1.0, ticker, ThreadTimer::Action{"updateLotteryCell", [](const fnd::ObjectPtr& target, fnd::Timer&) {
+                                         auto page = static_cast<LTBH::Ticker&>(*target).page.lock();
+                                         if (page) page->updateLotteryCell();
+                                       }});
+}
+
+void YRKLTBuyHallViewController::stopTimer() {
+  if (deadlineTimer_) ThreadTimer::endThreadTimer(*deadlineTimer_);
+  deadlineTimer_.reset();
+}
+
+void YRKLTBuyHallViewController::updateLotteryCell() {
+  fnd::NotificationCenter::defaultCenter().post(BuyHallTableViewCell::kUpdateNotification, shared_from_this());
+}
+
+void YRKLTBuyHallViewController::viewWillAppear(bool animated) {
+  YRKLotteryBaseViewController::viewWillAppear(animated);
+  startTimer();
+  const double now = fnd::Clock::wall();
+  if (now - lastRefreshTime_ > kRefreshInterval) {
+    lastRefreshTime_ = now;
+    refreshData(fnd::Value::dictionary({{"forceRefresh", true}}));
+  }
+}
+
+void YRKLTBuyHallViewController::viewWillDisappear(bool animated) {
+  YRKLotteryBaseViewController::viewWillDisappear(animated);
+  if (mainTableView_) mainTableView_->setContentOffset(mainTableView_->contentOffset(), false);
+  stopTimer();
+}
+
+void YRKLTBuyHallViewController::refreshData(const fnd::Value& userInfo) {
+  YRKLotteryBaseViewController::refreshData(userInfo);
+  if (userInfo[BuyHallTableViewCell::kUpdateNotification].boolValue()) {
+    // Quick3 and Poker3 close their issues at the same moment: one reload answers both rows.
+    const double now = fnd::Clock::wall();
+    {
+      std::lock_guard lock(mutex_);
+      if (now - lastRowReload_ < kRowReloadSpacing) return;
+      lastRowReload_ = now;
+    }
+    loadBuyHallData();
+    return;
+  }
+  if (!userInfo["forceRefresh"].boolValue()) return;
+  std::weak_ptr<YRKLTBuyHallViewController> weak = sharedAs<YRKLTBuyHallViewController>();
+  const auto show = [weak] {
+    if (auto self = weak.lock(); self && self->isViewLoaded()) UIViewController_HUD::showHudWithAnimation(*self, true);
+  };
+  if (fnd::DispatchQueue::mainQueue().isCurrent()) show();
+  else fnd::DispatchQueue::mainQueue().async(show);
+  loadBuyHallData();
+  loadRencentlyPromotion();
+}
+
+void YRKLTBuyHallViewController::loadBuyHallData() {
+  doReqLotteryNormalDataReqTag(YRKLTRequestData::commonHeader(209, "1.2"), fnd::Value::dictionary({{"type", 101}}),
+                               YRKLTRequestData::kTagBuyHall);
+}
+
+void YRKLTBuyHallViewController::finishLoad() {
+  pullRefreshing_ = false;
+  if (mainTableView_) {
+    gfx::EdgeInsets inset = mainTableView_->contentInset();
+    if (inset.top != 0) {
+      inset.top = 0;
+      mainTableView_->setContentInset(inset);
+    }
+  }
+  showPullState();
+  if (isViewLoaded()) UIViewController_HUD::hideHudDefault(*this);
+}
+
+void YRKLTBuyHallViewController::vcMsgCenterProcess(const fnd::Notification& notification) {
+  std::weak_ptr<YRKLTBuyHallViewController> weak = sharedAs<YRKLTBuyHallViewController>();
+  LTBH::onMainWaiting([weak] {
+    if (auto self = weak.lock()) self->finishLoad();
+  });
+  const fnd::Value replies = YRKLTRequestData::replyObjectsOfMessage(notification.userInfo);
+  if (replies.isArray()) matchingInter3004ResponseData(replies);
+}
+
+void YRKLTBuyHallViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
+  auto hall = std::dynamic_pointer_cast<YRKLTInterface209SubType101>(reply);
+  if (!hall) return;
+  std::vector<int64_t> order;
+  if (hall->defaultSort.isArray())
+    for (size_t i = 0; i < hall->defaultSort.count(); ++i) {
+      const fnd::Value v = hall->defaultSort[i];
+      if (v.isNumber()) order.push_back(v.intValue());
+      else if (v.isString() && !v.str().empty()) order.push_back(std::strtoll(v.str().c_str(), nullptr, 10));
+    }
+  {
+    std::lock_guard lock(mutex_);
+    buyHallObj_ = hall;
+  }
+  sortLotterysWithIndexes(order, hall);
+  std::weak_ptr<YRKLTBuyHallViewController> weak = sharedAs<YRKLTBuyHallViewController>();
+  LTBH::onMainWaiting([weak] {
+    if (auto self = weak.lock(); self && self->mainTableView_) self->mainTableView_->reloadData();
+  });
+}
+
+void YRKLTBuyHallViewController::pullingTableViewDidStartRefreshing() {
+  pullRefreshing_ = true;
+  showPullState();
+  refreshData(fnd::Value::dictionary({{"forceRefresh", true}}));
+}
+
+void YRKLTBuyHallViewController::showPullState() {
+  if (!pullLabel_ || !mainTableView_) return;
+  if (pullRefreshing_) pullLabel_->setText("正在刷新...");
+  else if (mainTableView_->contentOffset().y <= -kPullDistance) pullLabel_->setText("松开即可刷新");
+  else pullLabel_->setText("下拉刷新");
+}
+
+void YRKLTBuyHallViewController::scrollViewDidScroll(ui::ScrollView&) { showPullState(); }
+
+void YRKLTBuyHallViewController::scrollViewDidEndDragging(ui::ScrollView& scrollView, bool) {
+  if (pullRefreshing_ || scrollView.contentOffset().y > -kPullDistance) return;
+  // The list rests with its head open while the refresh runs.
+  gfx::EdgeInsets inset = scrollView.contentInset();
+  inset.top = kPullDistance;
+  scrollView.setContentInset(inset);
+  pullingTableViewDidStartRefreshing();
+}
+
+int64_t YRKLTBuyHallViewController::numberOfRowsInSection(ui::TableView&, int64_t) {
+  std::lock_guard lock(mutex_);
+  return static_cast<int64_t>(lotteryIndexes_.size());
+}
+
+ui::TableViewCellPtr YRKLTBuyHallViewController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
+  auto cell = std::dynamic_pointer_cast<BuyHallTableViewCell>(
+      table.dequeueReusableCellWithIdentifier(BuyHallTableViewCell::kReuseIdentifier));
+  if (!cell) cell = std::make_shared<BuyHallTableViewCell>();
+  std::shared_ptr<YRKLTInterface209SubType101> reply;
+  std::optional<int64_t> type;
+  {
+    std::lock_guard lock(mutex_);
+    reply = buyHallObj_;
+    if (path.row >= 0 && static_cast<size_t>(path.row) < lotteryIndexes_.size()) type = lotteryIndexes_[path.row];
+  }
+  cell->setBuyHallObj(reply);
+  if (type) cell->setLotteryType(*type);
+  return cell;
+}
+
+void YRKLTBuyHallViewController::didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
+  auto cell = std::dynamic_pointer_cast<BuyHallTableViewCell>(table.cellForRowAtIndexPath(path));
+  if (!cell || (cell->model() && cell->model()->isClosed)) return;
+  openGame(cell->lotteryType());
+}
+
+void YRKLTBuyHallViewController::openGame(int64_t gameType) {
+  if (const auto& opener = LTBH::opener()) {
+    opener(gameType, *this);
+    return;
+  }
+  const std::string name = gamePageClass(gameType);
+  auto nav = navigationController();
+  if (name.empty() || !nav) {
+    CMLOG(CMLogLevelWarn, "Unexpected game Id:%d", gameType);
+    return;
+  }
+  auto page = LTBH::pageNamed(name);
+  if (!page) page = CMViewController::create<YRKLTGamePlaceholderPage>(gameType, name);
+  nav->pushViewController(page, true);
+}
+
+// ---------------------------------------------------------------- game placeholder
+
+YRKLTGamePlaceholderPage::YRKLTGamePlaceholderPage(int64_t gameType, std::string pageName)
+    : gameType_(gameType), pageName_(std::move(pageName)) {}
+
+void YRKLTGamePlaceholderPage::initExtendedData() {
+  YRKLotteryBaseViewController::initExtendedData();
+  setTitle(LTBH::gameName(gameType_));
+}
+
+void YRKLTGamePlaceholderPage::loadUIData() {
+  YRKLotteryBaseViewController::loadUIData();
+  const gfx::Rect bounds = view()->bounds();
+  auto look = YRKPlaceholderPage::makeLook(bounds, title(), "选号投注与本期开奖信息将在此显示", bounds.height() * 0.32);
+  look->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  view()->addSubview(look);
+}
+
+}  // namespace yrk

@@ -1,0 +1,295 @@
+// The buy hall against the loopback lottery server: the fifteen games in the server's order with
+// their countdowns, the rows the recent purchases, pinned and closed games move, the refresh rules
+// (360 s, pull to refresh, the Quick3 and Poker3 deadline reload), and a row opening its game.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DLUserManagementTestSupport.h"
+#include "MRDCommonInterface2972Subtype.h"
+#include "Foundation/RunLoop.h"
+#include "Foundation/UserDefaults.h"
+#include "LotteryServer.h"
+#include "SubInterfacePeerJson.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Window.h"
+#include "YRKLTBuyHallViewController.h"
+#include "YRKLTHallPages.h"
+#include "YRKLTReplyClasses.h"
+#include "YRKProjectContext.h"
+#include "YRKSubInterTestSupport.h"
+
+namespace yrk {
+namespace YRKLTBuyHall_test {
+
+using quillon::peers::LotteryServer;
+using quillon::peers::SubInterfacePeerJson;
+
+constexpr double kDay = 86400;
+constexpr double kJan1 = 1735689600;  // 2025-01-01 00:00 UTC
+
+TEST(BuyHallOrder, TheAlgorithmsRowsForRecentPinnedAndClosedGames) {
+  using V = std::vector<int64_t>;
+  const V& d = YRKLTBuyHallViewController::defaultLotteryIndexes();
+  const V server = {1, 2, 3, 4, 5, 6, 7, 101, 102, 111, 127, 135, 204, 205, 207};
+  struct Case {
+    const char* what;
+    V indexes;
+    std::vector<std::string> recent, pinned, closed;
+    V expected;
+  } cases[] = {
+      {"the default order", d, {}, {}, {}, d},
+      {"a server order of fifteen is taken", server, {}, {}, {}, server},
+      {"a short order falls back to the default", {2, 4, 205, 1, 3, 5, 6, 7, 101, 102}, {}, {}, {}, d},
+      {"recent games in front, the last of them on top",
+       d, {"2", "101"}, {}, {},
+       {101, 2, 205, 4, 207, 127, 135, 111, 204, 1, 5, 6, 102, 7, 3}},
+      {"a pinned game swaps with the first row", d, {}, {"204"}, {},
+       {204, 2, 4, 207, 127, 135, 111, 205, 1, 5, 6, 102, 101, 7, 3}},
+      {"a closed game swaps with the last row", d, {}, {}, {"205"},
+       {3, 2, 4, 207, 127, 135, 111, 204, 1, 5, 6, 102, 101, 7, 205}},
+      {"codes of no row and no number are passed over", d, {}, {"999", "x"}, {""}, d},
+      {"pins swap in turn", d, {}, {"4", "7"}, {}, {7, 2, 205, 207, 127, 135, 111, 204, 1, 5, 6, 102, 101, 4, 3}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(YRKLTBuyHallViewController::sortLotterys(c.indexes, c.recent, c.pinned, c.closed), c.expected) << c.what;
+}
+
+class BuyHallPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerLotteryReplyClasses();
+    registerLotteryHallPageClasses(fnd::ClassRegistry::shared());
+    ASSERT_TRUE(net.start());
+    lottery.install(json);
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
+    fnd::UserDefaults::standard().removeObjectForKey(YRKLTBuyHallViewController::kRecentKey);
+    setTime(12 * 3600 + 3);
+    ui::WindowRegistry::shared().reset();
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+    window->makeKeyAndVisible();
+  }
+  void TearDown() override {
+    if (window) ui::setRootViewController(*window, nullptr);
+    hall.reset();
+    nav.reset();
+    settle();
+    fnd::UserDefaults::standard().removeObjectForKey(YRKLTBuyHallViewController::kRecentKey);
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+    window.reset();
+    ui::WindowRegistry::shared().reset();
+  }
+  // The wall time `seconds` into 2025-01-01 (UTC, the server's and the device's clock alike).
+  void setTime(double seconds) { net.clock->clock().setWallTime(kJan1 + seconds); }
+  void pass(double seconds) {
+    net.clock->clock().advanceStepwise(seconds);
+    settle();
+  }
+  void settle() { fnd::RunLoop::main().runUntil([] { return fnd::DispatchQueue::allIdle(); }, 5); }
+  bool wait(const std::function<bool()>& condition) {
+    return fnd::RunLoop::main().runUntil([&] { settle(); return condition(); }, 10);
+  }
+  void showHall() {
+    hall = CMViewController::create<YRKLTBuyHallViewController>();
+    nav = std::make_shared<ui::NavigationController>(hall);
+    ui::setRootViewController(*window, nav);
+    ASSERT_TRUE(wait([&] { return hall->buyHallObj() != nullptr; })) << "the buy hall's reply";
+    settle();
+  }
+  std::shared_ptr<BuyHallTableViewCell> row(int64_t index) {
+    return std::dynamic_pointer_cast<BuyHallTableViewCell>(
+        hall->mainTableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(index, 0)));
+  }
+  std::vector<std::string> names() {
+    std::vector<std::string> out;
+    for (int64_t i = 0; i < 15; ++i) {
+      hall->mainTableView()->scrollToRowAtIndexPath(ui::IndexPath::forRow(i, 0), ui::TableViewScrollPosition::None, false);
+      auto cell = row(i);
+      out.push_back(cell ? cell->labelTitle()->text() : std::string("?"));
+    }
+    return out;
+  }
+
+  test::ScopedUserManagement user;
+  test::SubInterfaceLoopback net;
+  SubInterfacePeerJson json{net.peer};
+  LotteryServer lottery{LotteryServer::Options{[] { return static_cast<int64_t>(fnd::Date::now().timeIntervalSince1970()); }}};
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<ui::NavigationController> nav;
+  std::shared_ptr<YRKLTBuyHallViewController> hall;
+};
+
+TEST_F(BuyHallPage, ListsTheFifteenGamesWithTheirIssuesAndCountdowns) {
+  showHall();
+  EXPECT_EQ(hall->title(), "云澄彩票");
+  EXPECT_EQ(lottery.hallRequests(), 1);
+  EXPECT_EQ(hall->lotteryIndexes(), YRKLTBuyHallViewController::defaultLotteryIndexes());
+  EXPECT_EQ(names(), (std::vector<std::string>{"快3", "双色球", "大乐透", "快乐扑克", "竞彩足球", "竞彩篮球", "北京单场",
+                                               "11选5", "福彩3D", "排列三", "排列五", "任选九", "胜负彩", "七星彩",
+                                               "七乐彩"}));
+  // 12:00:03: Quick3's issue closes at 12:10, the daily games at 21:00.
+  hall->mainTableView()->scrollToRowAtIndexPath(ui::IndexPath::forRow(0, 0), ui::TableViewScrollPosition::Top, false);
+  auto quick3 = row(0);
+  ASSERT_TRUE(quick3);
+  EXPECT_EQ(quick3->labelDetail()->text(), "距20250101074期截止： 9分57秒");
+  EXPECT_TRUE(quick3->isListening());
+  auto ssq = row(1);
+  EXPECT_EQ(ssq->labelSubTitle()->text(), "奖池滚存：1亿2345万");
+  EXPECT_EQ(ssq->labelDetail()->text(), "距2025001期截止： 8小时59分");
+  EXPECT_FALSE(ssq->isListening()) << "nine hours away: no ticks";
+  EXPECT_FALSE(row(2)->plusAwardView()->isHidden()) << "big happy has an extra prize";
+  EXPECT_EQ(row(4)->labelDetail()->text().rfind("热门赛事:", 0), 0u);
+  EXPECT_FALSE(row(4)->dgIcon()->isHidden());
+
+  // The ticks count down on the clock.
+  pass(2);
+  EXPECT_EQ(quick3->labelDetail()->text(), "距20250101074期截止： 9分55秒");
+}
+
+TEST_F(BuyHallPage, RecentPinnedAndClosedGamesMoveAsTheServerMarksThem) {
+  fnd::UserDefaults::standard().setObject(fnd::Value::array({"2", "101"}), YRKLTBuyHallViewController::kRecentKey);
+  lottery.setHallPinned({204});
+  lottery.setHallClosed({7});
+  showHall();
+  // Recent first (101, 2), then 204 swapped with the top, 7 with the bottom.
+  EXPECT_EQ(hall->lotteryIndexes(),
+            (std::vector<int64_t>{204, 2, 205, 4, 207, 127, 135, 111, 101, 1, 5, 6, 102, 3, 7}));
+  EXPECT_TRUE(hall->buyHallObj()->zdingArray.empty()) << "emptied once the rows are ordered";
+  hall->mainTableView()->scrollToRowAtIndexPath(ui::IndexPath::forRow(14, 0), ui::TableViewScrollPosition::Bottom, false);
+  auto closed = row(14);
+  ASSERT_TRUE(closed);
+  EXPECT_FALSE(closed->closeOverlay()->isHidden());
+  // A tap on a closed game does nothing; on an open one it opens the game's page.
+  hall->didSelectRowAtIndexPath(*hall->mainTableView(), ui::IndexPath::forRow(14, 0));
+  settle();
+  EXPECT_EQ(nav->viewControllers().size(), 1u);
+  hall->mainTableView()->scrollToRowAtIndexPath(ui::IndexPath::forRow(0, 0), ui::TableViewScrollPosition::Top, false);
+  hall->didSelectRowAtIndexPath(*hall->mainTableView(), ui::IndexPath::forRow(0, 0));
+  settle();
+  ASSERT_EQ(nav->viewControllers().size(), 2u);
+  auto game = std::dynamic_pointer_cast<YRKLTGamePlaceholderPage>(nav->topViewController());
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->gameType(), 204);
+  EXPECT_EQ(game->pageName(), "YRKLTElevnSelectFiveViewController");
+  EXPECT_EQ(game->title(), "11选5");
+}
+
+TEST_F(BuyHallPage, RefreshesAfterSixMinutesOnPullAndWhenAFastIssueCloses) {
+  showHall();
+  ASSERT_EQ(lottery.hallRequests(), 1);
+  auto other = std::make_shared<ui::ViewController>();
+  // Back after five minutes: no request; after seven: one.
+  nav->pushViewController(other, false);
+  pass(300);
+  nav->popViewController(false);
+  settle();
+  EXPECT_EQ(lottery.hallRequests(), 1);
+  nav->pushViewController(other, false);
+  pass(120);
+  nav->popViewController(false);
+  ASSERT_TRUE(wait([&] { return lottery.hallRequests() == 2; }));
+
+  // A pull past the list's head.
+  auto& table = *hall->mainTableView();
+  table.setContentOffset({0, -YRKLTBuyHallViewController::kPullDistance - 5});
+  hall->scrollViewDidEndDragging(table, false);
+  EXPECT_TRUE(hall->isPullRefreshing());
+  ASSERT_TRUE(wait([&] { return lottery.hallRequests() == 3 && !hall->isPullRefreshing(); }));
+  // A shorter pull does not refresh.
+  table.setContentOffset({0, -20});
+  hall->scrollViewDidEndDragging(table, false);
+  pass(1);
+  EXPECT_EQ(lottery.hallRequests(), 3);
+}
+
+TEST_F(BuyHallPage, AClosedQuick3IssueReloadsTenSecondsLaterOnce) {
+  setTime(12 * 3600 + 9 * 60 + 58);  // 12:09:58, the issue closes at 12:10
+  showHall();
+  const int before = lottery.hallRequests();
+  pass(3);
+  auto quick3 = row(0);
+  EXPECT_EQ(quick3->labelDetail()->text(), BuyHallTableViewCell::kClosedText);
+  pass(5);
+  EXPECT_EQ(lottery.hallRequests(), before) << "not before ten seconds";
+  pass(6);
+  ASSERT_TRUE(wait([&] { return lottery.hallRequests() == before + 1; }));
+  pass(20);
+  EXPECT_EQ(lottery.hallRequests(), before + 1) << "once per closed issue, for Quick3 and Poker3 together";
+  EXPECT_EQ(row(0)->labelDetail()->text().rfind("距20250101075期截止：", 0), 0u) << "the next issue";
+}
+
+TEST_F(BuyHallPage, BeforeTheDaysFirstIssueQuick3ReloadsAtNineServerTime) {
+  setTime(kDay + 8 * 3600);  // 2025-01-02 08:00: yesterday's last issue is closed
+  showHall();
+  const int before = lottery.hallRequests();
+  EXPECT_EQ(row(0)->labelDetail()->text(), BuyHallTableViewCell::kClosedText);
+  pass(2);
+  pass(3600 - 10);
+  EXPECT_EQ(lottery.hallRequests(), before) << "08:59:52";
+  pass(20);
+  ASSERT_TRUE(wait([&] { return lottery.hallRequests() == before + 1; })) << "09:00 on the server's clock";
+}
+
+TEST_F(BuyHallPage, AfterHoursAClosedIssueAsksForNothing) {
+  setTime(23 * 3600);
+  showHall();
+  const int before = lottery.hallRequests();
+  pass(30);
+  EXPECT_EQ(row(0)->labelDetail()->text(), BuyHallTableViewCell::kClosedText);
+  EXPECT_EQ(lottery.hallRequests(), before);
+}
+
+TEST_F(BuyHallPage, ABoundUserIsOfferedTheLatestPromotion) {
+  struct Case {
+    YRKLTBuyHallViewController::PromotionAnswer answer;
+    std::vector<std::string> buttons;
+    bool storesTime;
+  } cases[] = {{{false, 0, "您有一个新的加奖活动"}, {"我的彩票", "立刻购彩"}, true},
+               {{false, 1, "请验证手机"}, {"立即验证", "放弃"}, false},
+               {{false, 5, "x"}, {}, false},
+               {{true, 0, "x"}, {}, false}};
+  user.logIn("demo", fnd::Value::dictionary({{"uik_userId", "8"}}));
+  showHall();
+  for (const auto& c : cases) {
+    fnd::UserDefaults::standard().removeObjectForKey(YRKLTBuyHallViewController::kPromotionTimeKey);
+    YRKLTBuyHallViewController::setPromotionQuery([&](auto done) { done(c.answer); });
+    auto page = CMViewController::create<YRKLTBuyHallViewController>();
+    page->loadRencentlyPromotion();
+    settle();
+    std::vector<std::string> buttons;
+    if (auto alert = page->promotionAlert())
+      for (int64_t i = 0; i < alert->numberOfButtons(); ++i) buttons.push_back(alert->buttonTitleAtIndex(i));
+    EXPECT_EQ(buttons, c.buttons) << c.answer.status;
+    EXPECT_EQ(fnd::UserDefaults::standard().objectForKey(YRKLTBuyHallViewController::kPromotionTimeKey).isNumber(),
+              c.storesTime);
+    if (auto alert = page->promotionAlert()) alert->dismissWithClickedButtonIndex(1, false);
+  }
+  YRKLTBuyHallViewController::setPromotionQuery(nullptr);
+  fnd::UserDefaults::standard().removeObjectForKey(YRKLTBuyHallViewController::kPromotionTimeKey);
+}
+
+TEST_F(BuyHallPage, ALotteryLoginSavesTheUserOnlyForTheStatusesOfALogin) {
+  auto page = CMViewController::create<YRKLTBuyHallViewController>();
+  int told = 0;
+  auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      "YRKAccountDataModule_UserLoginSuccessNotification", nullptr, [&](const fnd::Notification& n) {
+        ++told;
+        EXPECT_EQ(n.userInfo["class"].str(), "YRKLTBuyHallViewController");
+      });
+  for (auto [status, saves] : {std::pair{4, false}, {9, true}}) {
+    auto reply = std::make_shared<MRDCommonInterface2972Subtype130>();
+    reply->setStatus(static_cast<int8_t>(status));
+    reply->setUserId("31");
+    reply->setRealUserName("张三");
+    reply->setNickName("cc-31");
+    page->matching2972SubInterResponseData(reply);
+    EXPECT_EQ(DLUserManagement::sharedDLUserManagement().isLoginWithLotteryBinded(), saves) << status;
+  }
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(DLUserManagement::sharedDLUserManagement().userInfoDic()["uik_chengicainickname"].str(), "cc-31");
+  fnd::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+}  // namespace YRKLTBuyHall_test
+}  // namespace yrk

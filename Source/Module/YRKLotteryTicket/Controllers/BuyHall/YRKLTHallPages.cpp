@@ -1,0 +1,62 @@
+#include "YRKLTHallPages.h"
+
+#include "YRKLTBuyHallViewController.h"
+#include "YRKPlaceholderPage.h"
+
+namespace yrk {
+
+YRKLTTabPlaceholderPage::YRKLTTabPlaceholderPage(std::string pageName, std::string title, std::string line)
+    : pageName_(std::move(pageName)), pageTitle_(std::move(title)), line_(std::move(line)) {}
+
+void YRKLTTabPlaceholderPage::initExtendedData() {
+  YRKLotteryBaseViewController::initExtendedData();
+  setShowTabBar(true);
+  setTitle(pageTitle_);
+}
+
+void YRKLTTabPlaceholderPage::loadUIData() {
+  YRKLotteryBaseViewController::loadUIData();
+  const gfx::Rect area = visibleRect();
+  auto look = YRKPlaceholderPage::makeLook(area, title(), line_, area.height() * 0.32);
+  look->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  view()->addSubview(look);
+}
+
+namespace YRKLTHallPages_detail {
+
+template <class T, class Base>
+void addPage(fnd::ClassRegistry& registry) {
+  if (registry.contains(T::staticClassName())) return;
+  fnd::ClassInfo info;
+  info.name = std::string(T::staticClassName());
+  info.superclass = std::string(Base::staticClassName());
+  info.factory = [] { return std::static_pointer_cast<fnd::Object>(CMViewController::create<T>()); };
+  registry.add(std::move(info));
+}
+
+void addPlaceholder(fnd::ClassRegistry& registry, const char* name, const char* title, const char* line) {
+  if (registry.contains(name)) return;
+  fnd::ClassInfo info;
+  info.name = name;
+  info.superclass = std::string(YRKLotteryBaseViewController::staticClassName());
+  info.factory = [name, title, line] {
+    return std::static_pointer_cast<fnd::Object>(CMViewController::create<YRKLTTabPlaceholderPage>(name, title, line));
+  };
+  registry.add(std::move(info));
+}
+
+}  // namespace YRKLTHallPages_detail
+
+void registerLotteryHallPageClasses(fnd::ClassRegistry& registry) {
+  namespace d = YRKLTHallPages_detail;
+  // The row by class, so that lookups by kind ("TableViewCell") find it.
+  if (!registry.contains(BuyHallTableViewCell::staticClassName())) registry.add<BuyHallTableViewCell, ui::TableViewCell>();
+  d::addPage<YRKLotteryBaseViewController, CMViewController>(registry);
+  d::addPage<YRKLTBuyHallViewController, YRKLotteryBaseViewController>(registry);
+  d::addPage<YRKLTTabPlaceholderPage, YRKLotteryBaseViewController>(registry);
+  d::addPlaceholder(registry, "YRKLTTogetherToBuyViewController", "合买跟单", "合买方案与跟单将在此显示");
+  d::addPlaceholder(registry, "YRKLTLotteryResultViewController", "开奖公告", "各彩种的最新开奖结果将在此显示");
+  d::addPlaceholder(registry, "YRKLTMyLotteryViewController", "我的彩票", "账户余额与投注记录将在此显示");
+}
+
+}  // namespace yrk

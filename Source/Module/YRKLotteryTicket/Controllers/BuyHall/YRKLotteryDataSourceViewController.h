@@ -1,0 +1,68 @@
+#pragma once
+// YRKLotteryDataSourceViewController: the base of the star-plan pages: ready-made requests for
+// star plans (208/150, 151), a star team (208/152), the red list (208/134), a team's follow
+// reminder (207/111) and the push settings (207/139), each with the loading indicator unless
+// showDefaultHud is off (208/152 never shows it); and the routing of lottery replies to a
+// delegate, the page itself unless changed.
+//
+// Routing: the reply's class is tested in the order 208/150, 208/151, 207/139, 208/147, 207/111,
+// 208/152, 209/101, 206/205100; the first that matches and whose method the delegate answers
+// (answers()) gets the reply; a delegate that does not answer it lets the test go on; other
+// replies are dropped.
+//
+// The follow reminder asks for the opposite of the state: "remind_star_team_<id>" is "0" for a
+// followed team, "1" for one that is not. Every value goes as text, a missing one as JSON null.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "YRKLotteryBaseViewController.h"
+
+namespace yrk {
+
+class YRKLotteryDataSourceDelegate {
+ public:
+  virtual ~YRKLotteryDataSourceDelegate() = default;
+  // Whether the delegate answers the method of that name ("matching208SubType150InterfaceData").
+  virtual bool answers(std::string_view method) const { return false; }
+  // The reply of the method named.
+  virtual void matchingInterfaceData(std::string_view method, const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {}
+};
+
+class YRKLotteryDataSourceViewController : public YRKLotteryBaseViewController, public YRKLotteryDataSourceDelegate {
+  FND_CLASS(YRKLotteryDataSourceViewController)
+
+ public:
+  static constexpr gfx::Color kBackground = gfx::Color::fromRGB(255, 231, 197);
+  static constexpr char kBindFailedText[] = "绑定澄彩用户失败，请稍后再试";
+  // The routing order: reply class, delegate method.
+  static const std::vector<std::pair<std::string, std::string>>& routes();
+
+  void initExtendedData() override;
+  void loadUIData() override;
+
+  bool isShowDefaultHud() const { return showDefaultHud_; }
+  void setShowDefaultHud(bool on) { showDefaultHud_ = on; }
+  std::shared_ptr<YRKLotteryDataSourceDelegate> delegate() const { return delegate_.lock(); }
+  void setDelegate(const std::shared_ptr<YRKLotteryDataSourceDelegate>& d) { delegate_ = d; }
+
+  void showDefaultHud();
+  void doRequestWithService(int32_t service, int32_t operationType);
+  void doRequest208subType151();
+  void doRequest208subType150();
+  void doRequest208subType152WithTeamId(uint64_t teamId);
+  void doRequest208SubType134();
+  void doRequest207SubType111WithTeamid(const std::string& teamId, const std::string& projectId, bool isFollowed);
+  void doRequest207SubType139();
+  void handleBindTicketUserFailed();
+
+  void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
+
+ private:
+  bool showDefaultHud_ = true;
+  std::weak_ptr<YRKLotteryDataSourceDelegate> delegate_;
+};
+
+}  // namespace yrk

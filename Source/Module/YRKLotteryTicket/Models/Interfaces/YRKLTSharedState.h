@@ -1,0 +1,145 @@
+#pragma once
+// What lottery pages share beyond one screen:
+//
+// - YRKLotteryContext: the match entity the sports bet pages open from a match-list item, date
+//   texts rewritten from one format into another (en_US; none when the text does not match),
+//   the mobile number check ("1" and ten digits, nothing else).
+// - YRKLTDataCenter: the joint-purchase hall's game filter (0: all) and the Quick3 bet view's
+//   chip kind (1).
+// - YRKLTUserDataSave: the digital bet pages' lines per game ("%d" of the game type) between
+//   visits, kept in "issuData.plist" of Documents. saveConfigerData writes the whole dictionary
+//   atomically (temp file, then rename), so the lines survive a restart and a crash mid-write
+//   leaves the previous file; a damaged file reads as empty.
+// - YRKLTUtil: the game-type predicates.
+//
+// Every class can be made on its own (tests); the shared instances live for the run. The
+// issue-data store locks itself, so pages on any thread may use it.
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Foundation/Object.h"
+#include "Foundation/Value.h"
+#include "Graphics/Color.h"
+#include "YRKLTMatchListEntities.h"
+
+namespace yrk {
+
+// One option of a sports match entity: its odds (single precision, as the bet pages count
+// them), the play type and, for the plays of many options, its key ("1 : 0", "3 - 1").
+struct YRKLTSportsLotteryCathecticItem : fnd::Object {
+  FND_CLASS(YRKLTSportsLotteryCathecticItem)
+
+ public:
+  static std::shared_ptr<YRKLTSportsLotteryCathecticItem> cathecticItemWithOdds(float odds, int32_t type);
+  static std::shared_ptr<YRKLTSportsLotteryCathecticItem> cathecticItemWithKey(const std::string& key, float odds,
+                                                                               int32_t type);
+  std::string key;
+  float odds = 0;
+  int32_t type = 0;
+  int64_t tag = 0;
+};
+
+using YRKLTCathecticList = std::vector<std::shared_ptr<YRKLTSportsLotteryCathecticItem>>;
+
+// A match as the sports bet pages hold it, with the options chosen.
+struct YRKLTSportsLotteryEntity : fnd::Object {
+  FND_CLASS(YRKLTSportsLotteryEntity)
+
+ public:
+  std::string gameId, gameName, gameMatchId, matchId, matches;
+  bool isHot = false;
+  std::string events;
+  gfx::Color eventsColor;
+  std::string closeTime, hostId, hostTeam, hostRanking, guestId, guestTeam, guestRanking;
+  int64_t concedePoints = 0, gameVisible = 0;
+  fnd::Value cathectic = fnd::Value::array();  // the options chosen
+  std::shared_ptr<YRKLTSportsLotteryCathecticItem> victoryOdds, tieOdds, lossOdds;
+  std::shared_ptr<YRKLTSportsLotteryCathecticItem> concedeVictoryOdds, concedeTieOdds, concedeLossOdds;
+  std::optional<YRKLTCathecticList> scoreData, totalGoalData, halfAndWholeData;
+
+  void addCathecticItem(const fnd::Value& item) { cathectic.append(item); }
+};
+
+class YRKAdvertiseItem;
+
+class YRKLotteryContext {
+ public:
+  static YRKLotteryContext& sharedYRKLotteryContext();
+  static YRKLotteryContext& sharedInstance() { return sharedYRKLotteryContext(); }
+  // `cachesFolder` empty: the application's caches folder.
+  explicit YRKLotteryContext(std::string cachesFolder = {});
+
+  // The buy hall's advertisement: read once from "BuyHallView/BuyHallAdvertise.plist" of the
+  // caches folder (a keyed archive; missing or unreadable: none), written there on every set.
+  std::shared_ptr<YRKAdvertiseItem> buyHallAdsImageData();
+  void setBuyHallAdsImageData(const std::shared_ptr<YRKAdvertiseItem>& item);
+  // The archive's path, its folder and an empty file made when missing; none when the folder
+  // cannot be made.
+  std::optional<std::string> getBuyHallAdsFilePath() const;
+
+  // The keys of the correct-score, total-goal and half/full-time options, in wire order.
+  static const std::vector<std::string>& scoreKeys();
+  static const std::vector<std::string>& totalGoalKeys();
+  static const std::vector<std::string>& halfAndWholeKeys();
+
+  static std::shared_ptr<YRKLTSportsLotteryEntity> lotteryEntityWithMatchItem(const YRKLTMMatchItem& item,
+                                                                              const fnd::Value& cathecticArray);
+  static std::optional<std::string> formatDate(const std::string& text, const std::string& srcFormat,
+                                               const std::string& destFormat);
+  static bool CheckPhoneNumInput(const std::string& text);
+
+ private:
+  std::string cachesFolder_;
+  std::mutex mutex_;
+  std::shared_ptr<YRKAdvertiseItem> buyHallAds_;
+};
+
+class YRKLTDataCenter {
+ public:
+  static YRKLTDataCenter& sharedInstance();
+  YRKLTDataCenter() = default;
+
+  int32_t gameIdInBuy() const { return gameIdInBuy_; }
+  void setGameIdInBuy(int32_t id) { gameIdInBuy_ = id; }
+  int32_t quick3CounterNumberType() const { return quick3CounterNumberType_; }
+  void setQuick3CounterNumberType(int32_t t) { quick3CounterNumberType_ = t; }
+
+ private:
+  int32_t gameIdInBuy_ = 0;
+  int32_t quick3CounterNumberType_ = 1;
+};
+
+class YRKLTUserDataSave {
+ public:
+  static YRKLTUserDataSave& sharingUserDataSave();
+  // Reads the file at `path` (default: "issuData.plist" in Documents); none there: empty, and
+  // the empty dictionary is written.
+  explicit YRKLTUserDataSave(std::string path = getConfigFile());
+
+  static std::string getConfigFile();
+  void setAttribute(const std::string& key, const fnd::Value& value);
+  fnd::Value getAttribute(const std::string& key) const;
+  fnd::Value removeAttribute(const std::string& key);
+  void removeFile();
+  // Writes the dictionary; false (and the file as it was) when it cannot be written.
+  bool saveConfigerData();
+
+ private:
+  std::string path_;
+  mutable std::mutex mutex_;
+  fnd::Value data_ = fnd::Value::dictionary();
+};
+
+namespace YRKLTUtil {
+bool isDigitalLotteryBig(int64_t gameType);
+bool isSportsLotteryBig(int64_t gameType);
+// The panel class of the common lottery cell for a sports game; "" for any other.
+std::string mappingViewClassForCommonTableCell(int64_t gameType);
+}  // namespace YRKLTUtil
+
+}  // namespace yrk

@@ -1,0 +1,59 @@
+// The lottery section's tab bar: its four tabs and their pages (the buy hall, three placeholders
+// under their names), tab 3 wearing tab 1's icons, the bar carried by the page on show, a tab
+// switch, and the pages dropped on a low-memory warning.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Graphics/testing/ImageCompare.h"
+#include "UIKit/NavigationController.h"
+#include "YRKLTBuyHallViewController.h"
+#include "YRKLTHallPages.h"
+#include "YRKLTRootViewController.h"
+#include "testing/RootTabBarTestSupport.h"
+
+namespace yrk::roottabbar_test {
+namespace YRKLTRootViewController_test {
+
+using ::testing::ElementsAre;
+
+TEST_F(RootTabBarTest, TheLotteryBarHasFourTabsAndCarriesThemOnThePageShown) {
+  showRoot();
+  root->switchTabBarViewCtrlWithIndex(RootViewController::kLotteryIndex);
+  driver.runUntilIdle();
+  auto lottery = std::dynamic_pointer_cast<YRKLTRootViewController>(root->lotteryRoot());
+  ASSERT_TRUE(lottery);
+  EXPECT_EQ(lottery->title(), "彩票");
+  EXPECT_THAT(lottery->cmTabBarTitles(), ElementsAre("购彩大厅", "合买跟单", "开奖公告", "我的彩票"));
+  ASSERT_EQ(lottery->cmTabBarIcons().size(), 4u);
+  EXPECT_EQ(lottery->cmTabBarIcons()[3].pngData(), lottery->cmTabBarIcons()[1].pngData())
+      << "my lottery wears the joint purchase's icon";
+  EXPECT_NE(lottery->cmTabBarIcons()[0].pngData(), lottery->cmTabBarIcons()[1].pngData());
+
+  // Tab 0 is the buy hall in a navigation controller of its own; the index answers the page.
+  auto hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(lottery->buyHallVC());
+  ASSERT_TRUE(hall);
+  EXPECT_TRUE(std::dynamic_pointer_cast<ui::NavigationController>(lottery->cmTabBarVCs()[0]));
+  EXPECT_TRUE(lottery->cmTabBar()->isDescendantOf(hall->view().get())) << "the hall carries the bar";
+  const char* names[] = {"YRKLTTogetherToBuyViewController", "YRKLTLotteryResultViewController",
+                         "YRKLTMyLotteryViewController"};
+  for (int32_t i = 1; i <= 3; ++i) {
+    auto page = std::dynamic_pointer_cast<YRKLTTabPlaceholderPage>(lottery->tabBarViewCtrlWithIndex(i));
+    ASSERT_TRUE(page) << i;
+    EXPECT_EQ(page->pageName(), names[i - 1]);
+  }
+  EXPECT_FALSE(lottery->tabBarViewCtrlWithIndex(4));
+
+  lottery->switchTabBarViewCtrlWithIndex(3);
+  driver.runUntilIdle();
+  EXPECT_EQ(lottery->selectedTabBarIndex(), 3u);
+  auto mine = lottery->myLotteryVC();
+  EXPECT_EQ(mine->title(), "我的彩票");
+  EXPECT_TRUE(lottery->cmTabBar()->isDescendantOf(mine->view().get())) << "the bar moved with the page";
+
+  lottery->receiveLowMemoryWarning();
+  EXPECT_TRUE(lottery->cmTabBarVCs().empty());
+  EXPECT_FALSE(hall->parentViewController());
+}
+
+}  // namespace YRKLTRootViewController_test
+}  // namespace yrk::roottabbar_test

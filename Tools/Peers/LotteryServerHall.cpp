@@ -1,0 +1,313 @@
+// The lottery server's home services: 209/100 (the latest draw of each digital game), 209/101
+// (the buy hall's fifteen games on the server's clock), 209/130 and 131 (the lottery news),
+// 209/134 (an empty red list); and 210/901 and 903 (the activation code to share, the fetched
+// tickets).
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+#include "LotteryServer.h"
+#include "SubInterfacePeerJson.h"
+
+namespace quillon::peers {
+
+namespace LotteryServerHall_detail {
+
+constexpr int64_t kDay = 86400;
+constexpr int64_t kDailyDraw = 21 * 3600 + 1800;  // the daily games draw at 21:30
+constexpr int64_t kDailyClose = 21 * 3600;        // and stop selling half an hour before
+constexpr int64_t kFastPeriod = 600;
+constexpr int64_t kFastOpen = 9 * 3600;           // the fast games sell 09:00-22:00
+constexpr int64_t kFastClose = 22 * 3600;
+
+std::tm utc(int64_t when) {
+  const std::time_t t = static_cast<std::time_t>(when);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  return tm;
+}
+
+std::string timeText(int64_t when) {
+  const std::tm tm = utc(when);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+  return buf;
+}
+
+int64_t dayStart(int64_t t) { return t - ((t % kDay) + kDay) % kDay; }
+
+struct Issue {
+  std::string phase;
+  int64_t deadline = 0;
+};
+
+// A daily game's issue on sale: the next draw whose sales have not closed (the issue names are
+// the draws': year and day of the year).
+Issue dailyIssue(int64_t now) {
+  int64_t day = dayStart(now);
+  if (now >= day + kDailyClose) day += kDay;
+  const std::tm tm = utc(day + kDailyDraw);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%04d%03d", tm.tm_year + 1900, tm.tm_yday + 1);
+  return {buf, day + kDailyClose};
+}
+
+// A fast game's issue: the ten-minute issue under way while the game sells; outside its hours the
+// day's last issue, closed already (its deadline past), until the next morning's first.
+Issue fastIssue(int64_t now) {
+  const int64_t day = dayStart(now);
+  const int64_t since = now - day;
+  int64_t draw;
+  if (since < kFastOpen) draw = day - kDay + kFastClose;
+  else if (since >= kFastClose) draw = day + kFastClose;
+  else draw = now - (now % kFastPeriod) + kFastPeriod;
+  const std::tm tm = utc(draw);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d%03d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                static_cast<int>((tm.tm_hour * 3600 + tm.tm_min * 60) / kFastPeriod) + 1);
+  return {buf, draw};
+}
+
+struct HallGame {
+  int id;
+  const char* key;
+  const char* title;
+  bool fast;
+  bool sports;
+};
+
+constexpr HallGame kHallGames[] = {
+    {2, "ssq", "", false, false},          {4, "dlt", "", false, false},
+    {205, "quick3", "10分钟一期 返奖率高达59%", true, false},
+    {207, "porker3", "10分钟一期 猜中就有奖", true, false},
+    {127, "jczq", "返奖率高达73%", false, true}, {135, "jclq", "NBA火热进行中", false, true},
+    {111, "bd", "单关也能中大奖", false, true}, {204, "jxsyxw", "10分钟一期 每天78期", true, false},
+    {1, "sd", "天天开奖 2元赢1040元", false, false}, {5, "ps", "天天开奖 每注2元", false, false},
+    {6, "pw", "10万元大奖天天开", false, false}, {102, "zc9", "任选九场 简单易中", false, false},
+    {101, "zc14", "猜中14场赢500万", false, false}, {7, "qxc", "2元赢500万", false, false},
+    {3, "qlc", "每周一三五开奖", false, false},
+};
+
+// The lottery news: four menus ("0" all, "1" double colour ball, "2" big happy, "3" sports) of
+// kArticles articles each, one an hour back from the server's clock, article ids numbered across
+// the menus.
+constexpr int64_t kArticles = 45;
+const char* const kMenuNames[] = {"全部", "双色球", "大乐透", "竞彩"};
+
+struct Article {
+  std::string title;
+  int64_t time;
+};
+
+Article article(int64_t id, int64_t now) {
+  const int64_t menu = (id - 1) / kArticles, k = (id - 1) % kArticles;
+  const char* topics[] = {"开奖快讯", "奖池分析", "选号技巧", "赛事前瞻"};
+  return {std::string(kMenuNames[menu]) + topics[k % 4] + "第" + std::to_string(k + 1) + "期", now - k * 3600 - menu * 600};
+}
+
+uint32_t number(const fnd::Value& v) {
+  if (v.isString()) return static_cast<uint32_t>(std::strtoul(v.str().c_str(), nullptr, 10));
+  return v.isNumber() ? static_cast<uint32_t>(v.uintValue()) : 0;
+}
+
+std::string textOf(const fnd::Value& v) {
+  if (v.isString()) return v.str();
+  if (v.isNumber()) return std::to_string(v.intValue());
+  return {};
+}
+
+const char* const kHomes[] = {"曼联", "巴萨", "湖人", "拜仁"};
+const char* const kAways[] = {"切尔西", "皇马", "勇士", "多特"};
+
+}  // namespace LotteryServerHall_detail
+
+namespace LSH = LotteryServerHall_detail;
+
+void LotteryServer::setHallSort(std::vector<int> sort) {
+  std::lock_guard lock(mutex_);
+  hallSort_ = std::move(sort);
+}
+
+void LotteryServer::setHallPinned(std::vector<int> games) {
+  std::lock_guard lock(mutex_);
+  hallPinned_ = std::move(games);
+}
+
+void LotteryServer::setHallClosed(std::vector<int> games) {
+  std::lock_guard lock(mutex_);
+  hallClosed_ = std::move(games);
+}
+
+int LotteryServer::hallRequests() const {
+  std::lock_guard lock(mutex_);
+  return hallRequests_;
+}
+
+fnd::Value LotteryServer::home(uint32_t type, const fnd::Value& data) {
+  const int64_t t = now();
+  fnd::Value head = SubInterfacePeerJson::header(209, type, fnd::Value::dictionary({{"serverTime", serverTime()}}));
+  head.set("error", "0");
+  if (type == 100) {
+    fnd::Value list = fnd::Value::array();
+    // The newest draw of each game, as its result list gives it.
+    const std::pair<uint32_t, uint32_t> games[] = {{205, 2}, {205, 4}, {204, 1}, {204, 5}, {204, 6},
+                                                   {204, 7}, {206, 204}, {206, 205}, {206, 207}};
+    for (const auto& [service, game] : games) {
+      const fnd::Value answer =
+          draws(service, fnd::Value::dictionary({{"type", static_cast<int64_t>(game * 1000 + 118)},
+                                                 {"pageNumber", 1},
+                                                 {"pageSize", 1}}));
+      const fnd::Value first = answer["data"]["list"][0];
+      if (!first.isDictionary()) continue;
+      list.append(fnd::Value::dictionary({{"GameId", first["GameId"]},
+                                          {"GameTypeId", std::to_string(game)},
+                                          {"GameName", first["LotteryName"]},
+                                          {"DrawTime", first["DrawTime"]},
+                                          {"Result", first["Result"]}}));
+    }
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"bulletinList", list}}));
+  }
+  if (type == 101) {
+    std::vector<int> sort, pinned, closed;
+    {
+      std::lock_guard lock(mutex_);
+      ++hallRequests_;
+      sort = hallSort_;
+      pinned = hallPinned_;
+      closed = hallClosed_;
+    }
+    fnd::Value body = fnd::Value::dictionary();
+    const int64_t day = LSH::dayStart(t);
+    for (const LSH::HallGame& g : LSH::kHallGames) {
+      const bool isPinned = std::find(pinned.begin(), pinned.end(), g.id) != pinned.end();
+      const bool isClosed = std::find(closed.begin(), closed.end(), g.id) != closed.end();
+      fnd::Value item = fnd::Value::dictionary({{"Code", std::to_string(g.id)},
+                                                {"Title", g.title},
+                                                {"IsClosed", isClosed ? "1" : "0"},
+                                                {"IsNew", "0"},
+                                                {"IsZDing", isPinned ? "1" : "0"},
+                                                {"PlusAward", g.id == 4 ? "1" : "0"}});
+      if (g.sports) {
+        fnd::Value matchs = fnd::Value::array();
+        const size_t k = static_cast<size_t>((day / LSH::kDay + g.id) % 4);
+        matchs.append(fnd::Value::dictionary({{"HomeName", LSH::kHomes[k]}, {"AwayName", LSH::kAways[k]}}));
+        item.set("Matchs", matchs);
+        item.set("IsTonight", "0");
+      } else {
+        const LSH::Issue issue = g.fast ? LSH::fastIssue(t) : LSH::dailyIssue(t);
+        item.set("Phase", issue.phase);
+        item.set("DeadLine", LSH::timeText(issue.deadline));
+        item.set("IsTonight", !g.fast && issue.deadline - t < LSH::kDay / 2 ? "1" : "0");
+      }
+      if (g.id == 2) item.set("Surplus", "123456789");
+      if (g.id == 4) item.set("Surplus", "987654321");
+      body.set(g.key, item);
+    }
+    fnd::Value order = fnd::Value::array();
+    for (int id : sort) order.append(static_cast<int64_t>(id));
+    body.set("sort", order);
+    return SubInterfacePeerJson::plainItem(head, body);
+  }
+  if (type % 1000 == 130) return informationList(type, data, head);
+  if (type == 131) {
+    const std::string id = data["newsId"].isString() ? data["newsId"].str() : std::to_string(LSH::number(data["newsId"]));
+    const int64_t n = std::strtoll(id.c_str(), nullptr, 10);
+    if (n < 1 || n > LSH::kArticles * 4) {
+      head.set("error", "1");
+      head.set("msg", "该资讯不存在");
+      return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+    }
+    const LSH::Article a = LSH::article(n, t);
+    return SubInterfacePeerJson::plainItem(
+        head, fnd::Value::dictionary({{"NewsId", id},
+                                      {"Title", a.title},
+                                      {"Time", LSH::timeText(a.time)},
+                                      {"Source", "云澄彩票"},
+                                      {"NickName", "彩市观察"},
+                                      {"Content", "<p>" + a.title + "。</p><p>本期奖池与开奖结果以官方公告为准，请理性购彩。</p>"}}));
+  }
+  if (type == 134) {
+    return SubInterfacePeerJson::plainItem(
+        head, fnd::Value::dictionary({{"self", fnd::Value::dictionary({{"Rank", 0}, {"Allmoney", 0}, {"Award", 0},
+                                                                        {"Profit", 0}})},
+                                      {"Weeks", ""},
+                                      {"MomentWeek", 0},
+                                      {"List", fnd::Value::array()}}));
+  }
+  (void)data;
+  head.set("error", "1");
+  head.set("msg", "暂无此服务");
+  return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+}
+
+fnd::Value LotteryServer::informationList(uint32_t type, const fnd::Value& data, fnd::Value head) {
+  const int64_t t = now();
+  const int64_t menu = std::clamp<int64_t>(LSH::number(data["code"]), 0, 3);
+  const int64_t page = std::max<int64_t>(1, LSH::number(data["pageNumber"]));
+  const int64_t size = std::clamp<int64_t>(LSH::number(data["pageSize"]) ? LSH::number(data["pageSize"]) : 20, 1, 50);
+  fnd::Value menus = fnd::Value::array();
+  for (int64_t i = 0; i < 4; ++i)
+    menus.append(fnd::Value::dictionary({{"code", std::to_string(i)}, {"name", LSH::kMenuNames[i]}}));
+  fnd::Value list = fnd::Value::array();
+  for (int64_t k = (page - 1) * size; k < std::min(page * size, LSH::kArticles); ++k) {
+    const int64_t id = menu * LSH::kArticles + k + 1;
+    const LSH::Article a = LSH::article(id, t);
+    list.append(fnd::Value::dictionary(
+        {{"NewsId", std::to_string(id)}, {"Title", a.title}, {"Time", LSH::timeText(a.time)}}));
+  }
+  head.set("type", static_cast<int64_t>(type));
+  return SubInterfacePeerJson::plainItem(
+      head, fnd::Value::dictionary({{"menus", menus}, {"list", list}, {"total", LSH::kArticles}}));
+}
+
+fnd::Value LotteryServer::activation(uint32_t type, const fnd::Value& header, const fnd::Value& data) {
+  fnd::Value head = SubInterfacePeerJson::header(210, type, fnd::Value::dictionary({{"serverTime", serverTime()}}));
+  head.set("error", "0");
+  const std::string channel = LSH::textOf(header["channelNum"]);
+  const std::string user = LSH::textOf(data["userId"]);
+  if (type == 901) {
+    std::string code;
+    {
+      std::lock_guard lock(mutex_);
+      if (!user.empty()) code = "LT" + std::to_string(1000 + (std::hash<std::string>{}(user) % 9000));
+    }
+    return SubInterfacePeerJson::plainItem(
+        head, fnd::Value::dictionary({{"userId", user},
+                                      {"userName", LSH::textOf(data["userName"])},
+                                      {"receiveCode", code},
+                                      {"title", "邀请好友领彩金"},
+                                      {"words", "送你一张2元彩票，快来试试手气"},
+                                      {"img", "/lottery/share/invite.png"},
+                                      {"url", "/lottery/invite"},
+                                      {"viewtype", "1"}}));
+  }
+  if (type == 903) {
+    std::vector<int> fetched;
+    {
+      std::lock_guard lock(mutex_);
+      fetched = fetchedTickets_[user];
+    }
+    fnd::Value records = fnd::Value::array();
+    for (size_t i = 0; i < fetched.size(); ++i)
+      records.append(fnd::Value::dictionary({{"entityId", std::to_string(fetched[i])},
+                                             {"activityId", "1"},
+                                             {"userId", user},
+                                             {"userName", LSH::textOf(data["userName"])},
+                                             {"receiveTime", serverTime()},
+                                             {"signInfo", ""}}));
+    return SubInterfacePeerJson::plainItem(
+        head, fnd::Value::dictionary({{"recordCount", std::to_string(fetched.size())}, {"records", records}}));
+  }
+  (void)channel;
+  head.set("error", "1");
+  head.set("msg", "暂无此服务");
+  return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+}
+
+void LotteryServer::addFetchedTicket(const std::string& userId, int entityId) {
+  std::lock_guard lock(mutex_);
+  fetchedTickets_[userId].push_back(entityId);
+}
+
+}  // namespace quillon::peers

@@ -1,0 +1,95 @@
+// The lottery server's home services answered item by item: the buy hall on the server's clock
+// (fast games inside and outside their hours, the marks set), the news lists and articles, the
+// activation code and the fetched tickets.
+#include <gtest/gtest.h>
+
+#include "LotteryServer.h"
+#include "MarketServer.h"
+#include "SubInterfacePeer.h"
+#include "SubInterfacePeerJson.h"
+
+namespace quillon::peers {
+namespace LotteryServerHall_test {
+
+constexpr int64_t kJan1 = 1735689600;  // 2025-01-01 00:00 UTC
+
+class LotteryHome : public ::testing::Test {
+ protected:
+  void SetUp() override { lottery.install(json); }
+  fnd::Value ask(uint32_t service, fnd::Value data) {
+    auto handler = json.itemHandler(3004, service, 0);
+    EXPECT_TRUE(handler);
+    return handler ? handler(fnd::Value::dictionary({{"service", std::to_string(service)}, {"channelNum", "c1"}}), data)
+                   : fnd::Value();
+  }
+  int64_t now = kJan1 + 12 * 3600 + 3;
+  MarketServer market;
+  SubInterfacePeer peer{market};
+  SubInterfacePeerJson json{peer};
+  LotteryServer lottery{LotteryServer::Options{[this] { return now; }}};
+};
+
+TEST_F(LotteryHome, TheBuyHallOnTheServersClock) {
+  lottery.setHallPinned({204});
+  lottery.setHallClosed({7, 205});
+  fnd::Value hall = ask(209, fnd::Value::dictionary({{"type", 101}}))["data"];
+  EXPECT_EQ(hall["sort"].count(), 15u);
+  EXPECT_EQ(hall["quick3"]["DeadLine"].str(), "2025-01-01 12:10:00");
+  EXPECT_EQ(hall["quick3"]["Phase"].str(), "20250101074");
+  EXPECT_EQ(hall["quick3"]["IsClosed"].str(), "1");
+  EXPECT_EQ(hall["jxsyxw"]["IsZDing"].str(), "1");
+  EXPECT_EQ(hall["qxc"]["IsClosed"].str(), "1");
+  EXPECT_EQ(hall["ssq"]["DeadLine"].str(), "2025-01-01 21:00:00");
+  EXPECT_EQ(hall["ssq"]["Surplus"].str(), "123456789");
+  EXPECT_EQ(hall["jczq"]["Matchs"].count(), 1u);
+  EXPECT_TRUE(hall["jczq"]["DeadLine"].isNil()) << "the sports games count nothing down";
+  EXPECT_EQ(lottery.hallRequests(), 1);
+
+  struct Case {
+    int64_t at;
+    const char* quick3, *ssq;
+  } cases[] = {{8 * 3600, "2024-12-31 22:00:00", "2025-01-01 21:00:00"},
+               {21 * 3600 + 60, "2025-01-01 21:10:00", "2025-01-02 21:00:00"},
+               {23 * 3600, "2025-01-01 22:00:00", "2025-01-02 21:00:00"}};
+  for (const auto& c : cases) {
+    now = kJan1 + c.at;
+    hall = ask(209, fnd::Value::dictionary({{"type", 101}}))["data"];
+    EXPECT_EQ(hall["quick3"]["DeadLine"].str(), c.quick3) << c.at;
+    EXPECT_EQ(hall["ssq"]["DeadLine"].str(), c.ssq) << c.at;
+  }
+}
+
+TEST_F(LotteryHome, NewsByMenuAndPageAndTheirArticles) {
+  const fnd::Value first = ask(209, fnd::Value::dictionary({{"type", 2130}, {"code", "1"}, {"pageNumber", 1}}));
+  EXPECT_EQ(first["header"]["type"].intValue(), 2130);
+  const fnd::Value data = first["data"];
+  EXPECT_EQ(data["menus"].count(), 4u);
+  EXPECT_EQ(data["total"].intValue(), 45);
+  ASSERT_EQ(data["list"].count(), 20u);
+  EXPECT_EQ(data["list"][0]["NewsId"].str(), "46");
+  const fnd::Value last = ask(209, fnd::Value::dictionary({{"type", 130}, {"code", "1"}, {"pageNumber", 3}}))["data"];
+  EXPECT_EQ(last["list"].count(), 5u);
+  EXPECT_EQ(last["list"][4]["NewsId"].str(), "90");
+
+  const fnd::Value article = ask(209, fnd::Value::dictionary({{"type", 131}, {"newsId", "46"}}));
+  EXPECT_EQ(article["data"]["Title"].str(), data["list"][0]["Title"].str());
+  EXPECT_NE(article["data"]["Content"].str().find("<p>"), std::string::npos);
+  EXPECT_EQ(ask(209, fnd::Value::dictionary({{"type", 131}, {"newsId", "999"}}))["header"]["error"].str(), "1");
+}
+
+TEST_F(LotteryHome, ActivationCodesAndFetchedTickets) {
+  const fnd::Value code = ask(210, fnd::Value::dictionary({{"type", 901}, {"userId", "u-1"}}))["data"];
+  EXPECT_EQ(code["receiveCode"].str().rfind("LT", 0), 0u);
+  EXPECT_EQ(code["url"].str(), "/lottery/invite");
+  EXPECT_EQ(ask(210, fnd::Value::dictionary({{"type", 901}}))["data"]["receiveCode"].str(), "") << "no user, no code";
+
+  EXPECT_EQ(ask(210, fnd::Value::dictionary({{"type", 903}, {"userId", "u-1"}}))["data"]["recordCount"].str(), "0");
+  lottery.addFetchedTicket("u-1", 7);
+  lottery.addFetchedTicket("u-1", 8);
+  const fnd::Value tickets = ask(210, fnd::Value::dictionary({{"type", 903}, {"userId", "u-1"}}))["data"];
+  EXPECT_EQ(tickets["recordCount"].str(), "2");
+  EXPECT_EQ(tickets["records"][1]["entityId"].str(), "8");
+}
+
+}  // namespace LotteryServerHall_test
+}  // namespace quillon::peers

@@ -1,0 +1,59 @@
+// Gallery pages of the draws: the history of a ball game (dates, red and blue areas) and of 3D
+// (spaced digits with the test number), filled from fixed draws.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "YRKLTAnnouncementReplies.h"
+#include "YRKLTDigitalTicketHistoricalTendencyVC.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace LotteryDrawsGallery_test {
+
+std::shared_ptr<YRKLTInterface204SubType1118> draws(int count, const std::function<std::string(int)>& result) {
+  auto reply = std::make_shared<YRKLTInterface204SubType1118>();
+  reply->announcementList = std::make_shared<std::vector<std::shared_ptr<fnd::Object>>>();
+  for (int i = 0; i < count; ++i) {
+    auto item = std::make_shared<YRKLTNumericAnnouncementItem>();
+    char issue[16], time[32];
+    std::snprintf(issue, sizeof issue, "2015%03d", 126 - i * 2);
+    std::snprintf(time, sizeof time, "2015-10-%02d 21:30:00", 26 - i);
+    item->gameId = issue;
+    item->gameName = issue;
+    item->drawTime = time;
+    item->result = result(i);
+    reply->announcementList->push_back(item);
+  }
+  return reply;
+}
+
+quillon::gallery::PageBuilder historyPage(int32_t game, std::function<std::string(int)> result) {
+  return [game, result] {
+    auto page = CMViewController::create<YRKLTDigitalTicketHistoricalTendencyVC>();
+    page->setLotteryId(game);
+    page->view();
+    page->matchingSubInterResponseData(draws(25, result));
+    return std::static_pointer_cast<ui::ViewController>(page);
+  };
+}
+
+std::string ballDraw(int i) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d,%02d,%02d,%02d,%02d,%02d|%02d", 1 + i % 5, 7 + i % 3, 12 + i % 4, 18 + i % 6,
+                25 + i % 3, 30 + i % 4, 1 + (i * 7) % 16);
+  return buf;
+}
+
+std::string digitDraw(int i) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%d%d%d|%d%d%d", i % 10, (i * 3) % 10, (i * 7 + 1) % 10, (i + 4) % 10, (i * 9) % 10,
+                (i * 2 + 5) % 10);
+  return buf;
+}
+
+QUILLON_GALLERY_PAGE(LotteryDraws, HistoryDoubleColourBall, historyPage(2, ballDraw));
+QUILLON_GALLERY_PAGE(LotteryDraws, History3D, historyPage(1, digitDraw));
+
+}  // namespace LotteryDrawsGallery_test
+}  // namespace yrk

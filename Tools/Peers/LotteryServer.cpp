@@ -427,10 +427,12 @@ fnd::Value LotteryServer::draws(uint32_t service, const fnd::Value& data) {
     return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"total", last + 1}, {"list", list}}));
   }
   int64_t n = last;
-  if (data["gameId"].isString()) {
+  // The issue asked for ("GameId"; older callers send "gameId"); none or empty: the latest.
+  const fnd::Value& asked = data["GameId"].isString() ? data["GameId"] : data["gameId"];
+  if (asked.isString() && !asked.str().empty()) {
     n = -1;
     for (int64_t i = last; i >= 0 && i > last - 400; --i)
-      if (LSD::issueName(*game, i) == data["gameId"].str()) n = i;
+      if (LSD::issueName(*game, i) == asked.str()) n = i;
   }
   if (n < 0) {
     head.set("error", "1");

@@ -6,6 +6,8 @@
 
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTDigitalTicketHistoricalTendencyVC.h"
+#include "YRKLTTimesDetailViewController.h"
+#include "UIKit/NavigationController.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -52,6 +54,34 @@ std::string digitDraw(int i) {
   return buf;
 }
 
+// Big happy's detail: the longest prize table, with append-bet tiers.
+ui::ViewControllerPtr bigHappyDetail() {
+  auto page = CMViewController::create<YRKLTTimesDetailViewController>();
+  page->setCurrentGameTypeIdWithLotteryNameWithGameId(4, "大乐透", "2015126");
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  page->view();
+  auto reply = std::make_shared<YRKLTInterface205SubType4119>();
+  reply->setError("0");
+  auto d = std::make_shared<YRKLTDLTAnnouncementDetail>();
+  d->gameName = "2015126";
+  d->drawTime = "2015-10-26 20:30:00";
+  d->result = "03,11,19,24,32|05,10";
+  d->globalAmount = "212,345,678";
+  d->globalSurplus = "3456789012.5";
+  for (int i = 1; i <= 7; ++i) {
+    d->winCount[i] = static_cast<uint64_t>(i * i * 37);
+    d->winAmt[i] = 10000000u >> (i * 2);
+    d->winAddCount[i] = static_cast<uint64_t>(i * 11);
+    d->winAmtAdd[i] = 6000000u >> (i * 2);
+  }
+  d->winCount8 = 812345;
+  d->winAmt8 = 5;
+  reply->detailInfo = d;
+  page->matchingSubInterResponseData(reply);
+  return nav;
+}
+
+QUILLON_GALLERY_PAGE_SIZED(LotteryDraws, DetailBigHappy, 375, 760, bigHappyDetail);
 QUILLON_GALLERY_PAGE(LotteryDraws, HistoryDoubleColourBall, historyPage(2, ballDraw));
 QUILLON_GALLERY_PAGE(LotteryDraws, History3D, historyPage(1, digitDraw));
 

@@ -414,7 +414,7 @@ fnd::Value LotteryServer::draws(uint32_t service, const fnd::Value& data) {
   const int64_t last = LSD::lastDrawn(*game, t);
   auto entry = [&](int64_t n) {
     return fnd::Value::dictionary({{"GameId", LSD::issueName(*game, n)},
-                                   {"GameName", std::string(game->name) + "第" + LSD::issueName(*game, n) + "期"},
+                                   {"GameName", LSD::issueName(*game, n)},  // the issue as shown; pages add "第…期"
                                    {"LotteryName", game->name},
                                    {"DrawTime", LSD::timeText(LSD::drawTimeOf(*game, n))},
                                    {"Result", LSD::resultOf(*game, n)}});

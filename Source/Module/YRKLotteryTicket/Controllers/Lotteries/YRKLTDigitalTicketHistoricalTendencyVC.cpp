@@ -8,6 +8,7 @@
 #include "Graphics/Font.h"
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
+#include "UIKit/NavigationController.h"
 #include "UIKit/TableViewCell.h"
 #include "YRKAppContext.h"
 #include "YRKLTAnnouncementReplies.h"
@@ -110,6 +111,14 @@ void YRKLTDigitalTicketHistoricalTendencyVC::doReqAnnouncementListData(int32_t g
 }
 
 void YRKLTDigitalTicketHistoricalTendencyVC::back() { dismissViewController(true); }
+
+// The base page's route to this page lives here, beside the page it opens.
+void YRKLotteryBaseViewController::jumpToHistoryTrendWith(int32_t game, int32_t service) {
+  auto page = CMViewController::create<YRKLTDigitalTicketHistoricalTendencyVC>();
+  page->doReqAnnouncementListData(game, service);
+  ui::ViewController& from = navigationController() ? static_cast<ui::ViewController&>(*navigationController()) : *this;
+  from.presentViewController(page, true);
+}
 
 size_t YRKLTDigitalTicketHistoricalTendencyVC::drawCount() const {
   std::lock_guard lock(mutex_);

@@ -7,6 +7,9 @@
 #include "LotteryServer.h"
 #include "SubInterfacePeerJson.h"
 #include "UIKit/Button.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
 #include "UIKit/Label.h"
 #include "UIKit/TableViewCell.h"
 #include "YRKLTAnnouncementReplies.h"
@@ -104,6 +107,30 @@ TEST_F(DrawHistoryPageTest, DigitGamesSpaceTheirDigitsWithoutADate) {
   ASSERT_EQ(s.size(), 7u) << s;
   for (size_t i : {0u, 2u, 4u}) EXPECT_TRUE(s[i] >= '0' && s[i] <= '9') << s;
   EXPECT_EQ(s.substr(5), "  ");
+}
+
+TEST_F(DrawHistoryPageTest, OpensFromALotteryPageAndClosesByItsBackButton) {
+  ui::test::Driver driver;
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  auto game = CMViewController::create<YRKLotteryBaseViewController>();
+  auto nav = std::make_shared<ui::NavigationController>(game);
+  ui::setRootViewController(*window, nav);
+  driver.runUntilIdle();
+  game->jumpToHistoryTrendWith(7, 204);
+  driver.advance(1);
+  auto page = std::dynamic_pointer_cast<Page>(nav->presentedViewController());
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->lotteryId(), 7);
+  EXPECT_TRUE(test::waitUntil([&] { return page->drawCount() == 100; }, 10));
+  EXPECT_EQ(json.requestItems(3004).back()["data"]["type"].intValue(), 7118);
+  auto back = page->view()->viewWithIdentifier("lottery-history-back");
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(driver.tap(*back));
+  driver.advance(1);
+  EXPECT_FALSE(nav->presentedViewController());
+  ui::setRootViewController(*window, nullptr);
+  driver.runUntilIdle();
 }
 
 TEST_F(DrawHistoryPageTest, SevenHappyHasItsList) { EXPECT_EQ(open(3, 205)->drawCount(), 100u); }

@@ -7,6 +7,9 @@
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTDigitalTicketHistoricalTendencyVC.h"
 #include "YRKLTTimesDetailViewController.h"
+#include "YRKLTLuckyNUmberVC.h"
+#include "Foundation/Dispatch.h"
+#include "UIKit/UITest.h"
 #include "UIKit/NavigationController.h"
 #include "testing/PageGallery.h"
 
@@ -81,6 +84,34 @@ ui::ViewControllerPtr bigHappyDetail() {
   return nav;
 }
 
+ui::ViewControllerPtr luckyPage(bool spun) {
+  auto page = CMViewController::create<YRKLTLuckyNUmberVC>();
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  page->view();
+  if (spun) {
+    page->setRandomSeed(20151026);
+    page->getLotteryId(1);  // big happy
+    page->btn1Action();
+    ui::test::Driver driver;  // the spin takes two seconds of the gallery's clock
+    driver.advance(2.5);
+  }
+  return nav;
+}
+
+ui::ViewControllerPtr luckyBirthday() {
+  auto page = CMViewController::create<YRKLTLuckyNUmberVC>();
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  page->view();
+  page->btnAction(YRKLTLuckyNumbers::Birthday);
+  page->field(YRKLTLuckyNumbers::Year)->setText("1990");
+  page->field(YRKLTLuckyNumbers::Month)->setText("2");
+  page->field(YRKLTLuckyNumbers::Day)->setText("28");
+  return nav;
+}
+
+QUILLON_GALLERY_PAGE(LotteryDraws, LuckyWheel, [] { return luckyPage(false); });
+QUILLON_GALLERY_PAGE(LotteryDraws, LuckyBirthday, luckyBirthday);
+QUILLON_GALLERY_PAGE(LotteryDraws, LuckyResults, [] { return luckyPage(true); });
 QUILLON_GALLERY_PAGE_SIZED(LotteryDraws, DetailBigHappy, 375, 760, bigHappyDetail);
 QUILLON_GALLERY_PAGE(LotteryDraws, HistoryDoubleColourBall, historyPage(2, ballDraw));
 QUILLON_GALLERY_PAGE(LotteryDraws, History3D, historyPage(1, digitDraw));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AccountCrypto.h"
+#include "LotteryServerDraws.h"
 #include "Foundation/Json.h"
 #include "PeerCrypto.h"
 #include "SubInterfacePeerJson.h"
@@ -106,7 +107,8 @@ struct Game {
 constexpr Game kGames[] = {
     {1, 204, "福彩3D", 86400, 3, 9, 0},     {5, 204, "排列三", 86400, 3, 9, 0},
     {6, 204, "排列五", 86400, 5, 9, 1},     {7, 204, "七星彩", 86400, 7, 9, 6},
-    {2, 205, "双色球", 86400, 7, 33, 6},    {4, 205, "大乐透", 86400, 7, 35, 7},
+    {2, 205, "双色球", 86400, 7, 33, 6},    {3, 205, "七乐彩", 86400, 8, 30, 7},
+    {4, 205, "大乐透", 86400, 7, 35, 7},
     {204, 206, "11选5", 600, 5, 11, 0},     {205, 206, "快3", 600, 3, 6, 0},
     {207, 206, "快乐扑克3", 600, 3, 13, 0},
 };
@@ -173,7 +175,8 @@ std::string resultOf(const Game& g, int64_t n) {
     }
     char buf[8];
     std::snprintf(buf, sizeof buf, g.top > 9 ? "%02d" : "%d", v);
-    if (i > 0) out += (g.id == 2 && i == 6) || (g.id == 4 && i == 5) ? "|" : ",";
+    // Digit games run their digits together; the ball games set the back area apart with "|".
+    if (i > 0 && g.top > 9) out += (g.id == 2 && i == 6) || (g.id == 3 && i == 7) || (g.id == 4 && i == 5) ? "|" : ",";
     out += buf;
   }
   return out;
@@ -411,23 +414,25 @@ fnd::Value LotteryServer::draws(uint32_t service, const fnd::Value& data) {
   const int64_t last = LSD::lastDrawn(*game, t);
   auto entry = [&](int64_t n) {
     return fnd::Value::dictionary({{"GameId", LSD::issueName(*game, n)},
-                                   {"GameName", std::string(game->name) + "第" + LSD::issueName(*game, n) + "期"},
+                                   {"GameName", LSD::issueName(*game, n)},  // the issue as shown; pages add "第…期"
                                    {"LotteryName", game->name},
                                    {"DrawTime", LSD::timeText(LSD::drawTimeOf(*game, n))},
                                    {"Result", LSD::resultOf(*game, n)}});
   };
   if (operation == 118) {
     const int64_t page = std::max<int64_t>(1, static_cast<int64_t>(LSD::number(data["pageNumber"])));
-    const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(LSD::number(data["pageSize"])), 1, 50);
+    const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(LSD::number(data["pageSize"])), 1, 100);
     fnd::Value list = fnd::Value::array();
     for (int64_t n = last - (page - 1) * size; n >= 0 && n > last - page * size; --n) list.append(entry(n));
     return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"total", last + 1}, {"list", list}}));
   }
   int64_t n = last;
-  if (data["gameId"].isString()) {
+  // The issue asked for ("GameId"; older callers send "gameId"); none or empty: the latest.
+  const fnd::Value& asked = data["GameId"].isString() ? data["GameId"] : data["gameId"];
+  if (asked.isString() && !asked.str().empty()) {
     n = -1;
     for (int64_t i = last; i >= 0 && i > last - 400; --i)
-      if (LSD::issueName(*game, i) == data["gameId"].str()) n = i;
+      if (LSD::issueName(*game, i) == asked.str()) n = i;
   }
   if (n < 0) {
     head.set("error", "1");
@@ -443,6 +448,7 @@ fnd::Value LotteryServer::draws(uint32_t service, const fnd::Value& data) {
     detail.set("WinCount" + std::to_string(tier), settled ? static_cast<int64_t>(LSD::mix(h + tier) % (tier * 500)) : 0);
     detail.set("WinAmt" + std::to_string(tier), settled ? static_cast<int64_t>(5000000 >> (tier * 2)) : 0);
   }
+  lotteryDrawDetailExtras(game->id, settled, h, detail);
   if (game->id == 1 || game->id == 5) {
     detail.set("ZhiXuan", settled ? static_cast<int64_t>(h % 9000) : 0);
     detail.set("ZuSan", settled ? static_cast<int64_t>(h % 7000) : 0);
@@ -511,7 +517,7 @@ fnd::Value LotteryServer::sportsDraws(uint32_t service, const fnd::Value& data) 
   };
   if (operation == 118) {
     const int64_t page = std::max<int64_t>(1, static_cast<int64_t>(LSD::number(data["pageNumber"])));
-    const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(LSD::number(data["pageSize"])), 1, 50);
+    const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(LSD::number(data["pageSize"])), 1, 100);
     fnd::Value list = fnd::Value::array();
     for (int64_t n = last - (page - 1) * size; n >= 0 && n > last - page * size; --n) list.append(entry(n));
     return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"total", last + 1}, {"list", list}}));

@@ -58,7 +58,7 @@ TEST_F(DrawsTest, IssuesDrawOnTheClockAndSettleAPeriodLater) {
   EXPECT_EQ(list->total, 4u);
   auto detail = ask(205, fnd::Value::dictionary({{"type", 2119}}))[0].objectAs<YRKLTInterface205SubType2119>();
   ASSERT_TRUE(detail && detail->detailInfo);
-  EXPECT_EQ(detail->detailInfo->gameName, "双色球第2025004期");
+  EXPECT_EQ(detail->detailInfo->gameName, "2025004");
   EXPECT_EQ(detail->detailInfo->winAmt[1], 0u) << "not settled";
   auto earlier =
       ask(205, fnd::Value::dictionary({{"type", 2119}, {"gameId", "2025003"}}))[0].objectAs<YRKLTInterface205SubType2119>();
@@ -69,6 +69,24 @@ TEST_F(DrawsTest, IssuesDrawOnTheClockAndSettleAPeriodLater) {
   auto unknown = ask(205, fnd::Value::dictionary({{"type", 9118}}))[0].objectAs<YRKLTSubInterfaceBase>();
   ASSERT_TRUE(unknown);
   EXPECT_EQ(unknown->error(), "1");
+}
+
+TEST_F(DrawsTest, PrizeTablesOfRankFiveAndBigHappy) {
+  serverNow += 3 * 86400;  // earlier issues settled
+  auto p5 = ask(204, fnd::Value::dictionary({{"type", 6119}, {"GameId", "2025003"}}))[0]
+                .objectAs<YRKLTInterface204SubType6119>();
+  ASSERT_TRUE(p5 && p5->detailInfo);
+  EXPECT_GT(p5->detailInfo->winAmt, 0u);
+  EXPECT_EQ(p5->detailInfo->result.find(','), std::string::npos) << "digits run together";
+  auto dlt = ask(205, fnd::Value::dictionary({{"type", 4119}, {"GameId", "2025003"}}))[0]
+                 .objectAs<YRKLTInterface205SubType4119>();
+  ASSERT_TRUE(dlt && dlt->detailInfo);
+  for (int tier = 1; tier <= 7; ++tier) EXPECT_GT(dlt->detailInfo->winAmtAdd[tier], 0u) << tier;
+  EXPECT_EQ(dlt->detailInfo->winAmt8, 5u);
+  auto list = ask(205, fnd::Value::dictionary({{"type", 3118}, {"pageSize", 100}}))[0]
+                  .objectAs<YRKLTInterface204SubType1118>();
+  ASSERT_TRUE(list && list->announcementList);
+  EXPECT_EQ(list->announcementList->size(), 6u) << "seven happy draws daily too";
 }
 
 // The sports draws read through their reply classes: match days of the football and basketball

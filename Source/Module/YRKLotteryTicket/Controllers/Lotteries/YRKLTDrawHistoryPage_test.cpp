@@ -1,0 +1,139 @@
+// The draw history page against the loopback lottery server: its request, the 100 draws it
+// lists with their first, middle and last timeline nodes, the date column of the ball games and
+// the bound on what replies may add.
+#include <gtest/gtest.h>
+
+#include "DLUserManagementTestSupport.h"
+#include "LotteryServer.h"
+#include "SubInterfacePeerJson.h"
+#include "UIKit/Button.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "UIKit/Label.h"
+#include "UIKit/TableViewCell.h"
+#include "YRKLTAnnouncementReplies.h"
+#include "YRKLTAttributedViews.h"
+#include "YRKLTDigitalTicketHistoricalTendencyVC.h"
+#include "YRKLTDrawFormat.h"
+#include "YRKLTReplyClasses.h"
+#include "YRKProjectContext.h"
+#include "YRKSubInterTestSupport.h"
+
+namespace yrk {
+namespace YRKLTDrawHistoryPage_test {
+
+using quillon::peers::LotteryServer;
+using quillon::peers::SubInterfacePeerJson;
+using Page = YRKLTDigitalTicketHistoricalTendencyVC;
+
+class DrawHistoryPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerLotteryReplyClasses();
+    ASSERT_TRUE(net.start());
+    lottery.install(json);
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
+  }
+  void TearDown() override {
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+  }
+  std::shared_ptr<Page> open(int32_t game, int32_t service) {
+    auto page = CMViewController::create<Page>();
+    page->view()->setFrame({0, 0, 375, 667});
+    page->doReqAnnouncementListData(game, service);
+    EXPECT_TRUE(test::waitUntil([&] { return page->drawCount() == YRKLTDrawFormat::kMaxHistoryDraws; }, 10));
+    return page;
+  }
+  static ui::TableViewCellPtr row(Page& page, int64_t n) {
+    return page.cellForRowAtIndexPath(*page.historicalTendencyTableView(), ui::IndexPath{0, n});
+  }
+  template <class V>
+  static std::shared_ptr<V> part(const ui::TableViewCellPtr& cell, int64_t tag) {
+    return std::dynamic_pointer_cast<V>(cell->contentView()->viewWithTag(tag));
+  }
+
+  test::ScopedUserManagement user;
+  test::SubInterfaceLoopback net;
+  SubInterfacePeerJson json{net.peer};
+  LotteryServer lottery;
+};
+
+TEST_F(DrawHistoryPageTest, ListsTheLastHundredDrawsWithTheirNodes) {
+  auto page = open(2, 205);
+  const std::vector<fnd::Value> sent = json.requestItems(3004);
+  ASSERT_FALSE(sent.empty());
+  const fnd::Value& last = sent.back();
+  EXPECT_EQ(last["header"]["service"].str(), "205");
+  EXPECT_TRUE(last["header"]["channelNum"].isNil());
+  EXPECT_EQ(last["data"]["type"].intValue(), 2118);
+  EXPECT_EQ(last["data"]["pageSize"].str(), "100");
+
+  ASSERT_EQ(page->numberOfRowsInSection(*page->historicalTendencyTableView(), 0), 100);
+  const int64_t rows[] = {0, 50, 99};
+  const int kinds[] = {0, 1, 2};
+  for (int i = 0; i < 3; ++i) {
+    auto cell = row(*page, rows[i]);
+    EXPECT_EQ(part<YRKLTHistoryCircleView>(cell, Page::kNodeTag)->type(), kinds[i]) << rows[i];
+  }
+  auto first = row(*page, 0);
+  const std::string issue = part<ui::Label>(first, Page::kIssueTag)->text();
+  ASSERT_GT(issue.size(), 3u);
+  EXPECT_EQ(issue.substr(issue.size() - 3), "期");
+  auto date = part<ui::Button>(first, Page::kDateTag);
+  EXPECT_FALSE(date->isHidden());
+  EXPECT_EQ(date->titleForState(ui::ControlState::Normal).value_or("").size(), 5u);  // "MM-DD"
+  // The ball game's back area is blue: the text has a "|"-free front and back.
+  const auto& text = part<YRKLTAttributedLabel>(first, Page::kResultTag)->attString();
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(text->string().find('|'), std::string::npos);
+
+  // A further reply, however long, cannot grow the list past the bound.
+  auto more = std::make_shared<YRKLTInterface204SubType1118>();
+  more->announcementList = std::make_shared<std::vector<std::shared_ptr<fnd::Object>>>();
+  for (int i = 0; i < 150; ++i) more->announcementList->push_back(std::make_shared<YRKLTNumericAnnouncementItem>());
+  page->matchingSubInterResponseData(more);
+  EXPECT_EQ(page->drawCount(), YRKLTDrawFormat::kMaxHistoryDraws);
+}
+
+TEST_F(DrawHistoryPageTest, DigitGamesSpaceTheirDigitsWithoutADate) {
+  auto page = open(5, 204);
+  auto cell = row(*page, 0);
+  EXPECT_TRUE(part<ui::Button>(cell, Page::kDateTag)->isHidden());
+  const auto& text = part<YRKLTAttributedLabel>(cell, Page::kResultTag)->attString();
+  ASSERT_TRUE(text.has_value());
+  // Three digits, each followed by a blank, then the one blank of the empty back area.
+  const std::string s = text->string();
+  ASSERT_EQ(s.size(), 7u) << s;
+  for (size_t i : {0u, 2u, 4u}) EXPECT_TRUE(s[i] >= '0' && s[i] <= '9') << s;
+  EXPECT_EQ(s.substr(5), "  ");
+}
+
+TEST_F(DrawHistoryPageTest, OpensFromALotteryPageAndClosesByItsBackButton) {
+  ui::test::Driver driver;
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  auto game = CMViewController::create<YRKLotteryBaseViewController>();
+  auto nav = std::make_shared<ui::NavigationController>(game);
+  ui::setRootViewController(*window, nav);
+  driver.runUntilIdle();
+  game->jumpToHistoryTrendWith(7, 204);
+  driver.advance(1);
+  auto page = std::dynamic_pointer_cast<Page>(nav->presentedViewController());
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->lotteryId(), 7);
+  EXPECT_TRUE(test::waitUntil([&] { return page->drawCount() == 100; }, 10));
+  EXPECT_EQ(json.requestItems(3004).back()["data"]["type"].intValue(), 7118);
+  auto back = page->view()->viewWithIdentifier("lottery-history-back");
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(driver.tap(*back));
+  driver.advance(1);
+  EXPECT_FALSE(nav->presentedViewController());
+  ui::setRootViewController(*window, nullptr);
+  driver.runUntilIdle();
+}
+
+TEST_F(DrawHistoryPageTest, SevenHappyHasItsList) { EXPECT_EQ(open(3, 205)->drawCount(), 100u); }
+
+}  // namespace YRKLTDrawHistoryPage_test
+}  // namespace yrk

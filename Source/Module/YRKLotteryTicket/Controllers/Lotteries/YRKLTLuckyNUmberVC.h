@@ -1,0 +1,108 @@
+#pragma once
+// YRKLTLuckyNUmberVC: the lucky-number wheel: a game (双色球 ... 七星彩), one of six lucky inputs
+// (a constellation or zodiac sector of the wheel, a birthday, a phone number, a QQ number or a
+// name), 1 or 5 notes, and start: the pointer turns two whole rounds in two seconds and the
+// result panel lists that many random single-note lines of the game. "立即投注" asks for the
+// game's current issue and hands the lines to the game's confirmation page (found by its class
+// name in the shared class registry; logged while those pages are not registered).
+//
+// The inputs only gate the spin (YRKLTLuckyNumbers checks them); they stay in the page's fields:
+// no request carries them, nothing logs or stores them. An issue reply counts only while a bet
+// waits and only for the game now chosen, so lines are never bet on a game the user has left.
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "UIKit/TextField.h"
+#include "YRKLTLuckyNumbers.h"
+#include "YRKLotteryBaseViewController.h"
+
+namespace ui {
+class Label;
+class Button;
+}  // namespace ui
+
+namespace yrk {
+
+// The wheel: twelve 30-degree sectors with their names, the pointer resting on one.
+class YRKLTLuckyWheelView : public ui::View {
+  FND_CLASS(YRKLTLuckyWheelView)
+
+ public:
+  explicit YRKLTLuckyWheelView(const gfx::Rect& frame = {});
+  void setKind(int kind);  // constellation or zodiac
+  void setPointerAngle(double radians);
+  double pointerAngle() const { return angle_; }
+  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
+
+ private:
+  int kind_ = 0;
+  double angle_ = 0;
+};
+
+class YRKLTLuckyNUmberVC : public YRKLotteryBaseViewController, public ui::TextFieldDelegate {
+  FND_CLASS(YRKLTLuckyNUmberVC)
+
+ public:
+  static constexpr int64_t kResultPanelTag = 7400;
+
+  void initExtendedData() override;
+  void loadUIData() override;
+
+  int64_t lotteryId() const { return lotteryId_; }
+  int servieceLuckyType() const { return service_; }
+  int lotteryCount() const { return count_; }
+  int currentSelectedBtnTag() const { return kind_; }
+  bool animationIng() const { return spinning_; }
+  const std::vector<YRKLTLuckyNumbers::Line>& issueResultArray() const { return lines_; }
+  // The last alert's message ("" none).
+  const std::string& lastAlert() const { return lastAlert_; }
+  // The confirmation page's class name the lines go to, and the issue they were bet on.
+  const std::string& handedTo() const { return handedTo_; }
+
+  // Fixes the random source (a gallery shows the same lines every run).
+  void setRandomSeed(uint64_t seed) { random_.seed(seed); }
+
+  void getLotteryId(int index);
+  void btnAction(int kind);
+  void segmentAction(int index);
+  void btn1Action();
+  void tzAction();
+  void closeAction();
+  void back();
+  std::shared_ptr<ui::TextField> field(int tag) const;
+
+  void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
+  bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
+                                                               const std::string& replacement) override;
+  bool textFieldShouldReturn(ui::TextField& field) override;
+
+ private:
+  void alert(const YRKLTLuckyNumbers::Alert& a);
+  void alertButtonClicked(ui::AlertView& alert, int64_t index) override;
+  void buildInputPanel();
+  void refreshButtons();
+  void spinEnded();
+  void showResults();
+  void submitBetInfo(const std::string& issueName);
+
+  int64_t lotteryId_ = 2;
+  int service_ = 205;
+  int count_ = 5;
+  int kind_ = 0;
+  bool spinning_ = false;
+  bool betPending_ = false;
+  int64_t betGame_ = 0;
+  int lastAlertTag_ = 0;
+  std::string lastAlert_, handedTo_;
+  std::mt19937_64 random_{std::random_device{}()};
+  std::vector<YRKLTLuckyNumbers::Line> lines_;
+  std::shared_ptr<ui::Label> title_;
+  std::shared_ptr<YRKLTLuckyWheelView> wheel_;
+  std::shared_ptr<ui::View> inputPanel_, resultPanel_, kindRow_, countRow_, gameRow_;
+};
+
+}  // namespace yrk

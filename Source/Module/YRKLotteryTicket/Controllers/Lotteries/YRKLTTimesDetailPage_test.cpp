@@ -1,0 +1,102 @@
+// The draw detail page against the loopback lottery server: the request of each game, the prize
+// grids of a settled issue, and a refused request that ends the indicator with a message.
+#include <gtest/gtest.h>
+
+#include "DLUserManagementTestSupport.h"
+#include "LotteryServer.h"
+#include "SubInterfacePeerJson.h"
+#include "UIKit/TableViewCell.h"
+#include "UIViewController+HUD.h"
+#include "YRKLTAnnouncementEntities.h"
+#include "YRKLTReplyClasses.h"
+#include "YRKLTTimesDetailViewController.h"
+#include "YRKProjectContext.h"
+#include "YRKSubInterTestSupport.h"
+
+namespace yrk {
+namespace YRKLTTimesDetailPage_test {
+
+using quillon::peers::LotteryServer;
+using quillon::peers::SubInterfacePeerJson;
+using Page = YRKLTTimesDetailViewController;
+
+class TimesDetailPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerLotteryReplyClasses();
+    ASSERT_TRUE(net.start());
+    lottery.install(json);
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
+  }
+  void TearDown() override {
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+  }
+  std::shared_ptr<Page> open(int64_t game, const std::string& name, const std::string& issue) {
+    auto page = CMViewController::create<Page>();
+    page->setCurrentGameTypeIdWithLotteryNameWithGameId(game, name, issue);
+    page->view()->setFrame({0, 0, 375, 603});
+    return page;
+  }
+  std::shared_ptr<YRKLTDrawDetailGridView> grid(Page& page, int64_t row) {
+    auto cell = page.cellForRowAtIndexPath(*page.timesDetailTableView(), ui::IndexPath{0, row});
+    return std::dynamic_pointer_cast<YRKLTDrawDetailGridView>(cell->contentView()->viewWithTag(Page::kGridTag));
+  }
+
+  test::ScopedUserManagement user;
+  test::SubInterfaceLoopback net;
+  SubInterfacePeerJson json{net.peer};
+  LotteryServer lottery;
+};
+
+TEST_F(TimesDetailPageTest, ShowsTheDrawAndItsPrizeGrids) {
+  const struct {
+    int64_t game;
+    const char* service;
+    int64_t type;
+    int prizeLines;
+    const char* firstPrize;
+  } cases[] = {{4, "205", 4119, 16, "一等奖,基本"}, {6, "204", 6119, 2, "一等奖"}, {1, "204", 1119, 4, "直选3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.game);
+    auto page = open(c.game, "彩种", "");  // no issue id: the server answers its latest settled draw
+    ASSERT_TRUE(test::waitUntil([&] { return page->detail() != nullptr; }, 10));
+    const fnd::Value sent = json.requestItems(3004).back();
+    EXPECT_EQ(sent["header"]["service"].str(), c.service);
+    EXPECT_FALSE(sent["header"]["channelNum"].isNil());
+    EXPECT_EQ(sent["data"]["type"].intValue(), c.type);
+    ASSERT_EQ(page->numberOfRowsInSection(*page->timesDetailTableView(), 0), 3);
+    EXPECT_TRUE(test::waitUntil([&] { return !UIViewController_HUD::showing(*page); }, 10));
+    auto prizes = grid(*page, 2);
+    ASSERT_TRUE(prizes);
+    EXPECT_EQ(prizes->textAt(0, 1), c.firstPrize);
+    EXPECT_NE(prizes->textAt(2, 1).find('.'), std::string::npos);  // money with two decimals
+    EXPECT_EQ(prizes->textAt(0, c.prizeLines - 1).empty(), false);
+    EXPECT_TRUE(prizes->textAt(0, c.prizeLines).empty());
+    EXPECT_EQ(*page->heightForRowAtIndexPath(*page->timesDetailTableView(), ui::IndexPath{0, 2}),
+              (c.prizeLines - 1) * 25 + 30.5);
+    // Filling a row again still makes one grid.
+    EXPECT_TRUE(grid(*page, 1));
+    // The selection pages are not registered here: the bet button opens nothing.
+    page->betAction();
+    EXPECT_FALSE(page->presentedViewController());
+  }
+}
+
+TEST_F(TimesDetailPageTest, ARefusedRequestEndsTheIndicatorAndSaysSo) {
+  auto page = open(2, "双色球", "1999001");
+  ASSERT_TRUE(test::waitUntil([&] { return !page->failureText().empty(); }, 10));
+  EXPECT_EQ(page->failureText(), "该期尚未开奖");
+  EXPECT_TRUE(test::waitUntil([&] { return !UIViewController_HUD::showing(*page); }, 10));
+  EXPECT_EQ(page->numberOfRowsInSection(*page->timesDetailTableView(), 0), 0);
+}
+
+TEST_F(TimesDetailPageTest, OtherGamesSendNothing) {
+  const size_t before = json.requestItems(3004).size();
+  auto page = open(204, "11选5", "x");
+  EXPECT_EQ(json.requestItems(3004).size(), before);
+  EXPECT_TRUE(Page::selectionPageName(204).empty());
+  EXPECT_EQ(Page::selectionPageName(5), "YRKLTRankThreeViewController");
+}
+
+}  // namespace YRKLTTimesDetailPage_test
+}  // namespace yrk

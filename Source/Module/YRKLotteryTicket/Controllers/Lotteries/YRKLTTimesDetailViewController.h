@@ -1,0 +1,91 @@
+#pragma once
+// YRKLTTimesDetailViewController: the "期次详情" page of one issue of a number game (games 1-7):
+// the draw, the sales and award pool grid and the prize table, with a bet button that opens the
+// game's selection page. Pushed by the draw result list, which sets the game, its name and the
+// issue first.
+//
+// The detail request (game x 1000 + 119 under the game's service) shows the loading indicator;
+// any reply hides it. A reply that is refused ("error" other than 0) or carries no detail says
+// so ("期次详情获取失败" or the server's message) instead of leaving the page silently empty; a
+// reply that never comes ends with the indicator's own time-out message.
+//
+// Bet: the game's selection page is found by its class name in the shared class registry and
+// presented in a navigation controller of its own; while the selection pages are not registered
+// the tap is logged and nothing opens.
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "UIKit/TableView.h"
+#include "YRKLotteryBaseViewController.h"
+
+namespace yrk {
+
+struct YRKLTAnnouncementBaseInfo;
+
+// A grid of `columns` x `lines` cells of text with hairlines between them: the first line holds
+// the labels, the values fill the rest line by line; with `labelColumn` the labels after the
+// first `columns` fill the first column of the following lines instead.
+class YRKLTDrawDetailGridView : public ui::View {
+  FND_CLASS(YRKLTDrawDetailGridView)
+
+ public:
+  YRKLTDrawDetailGridView(const gfx::Rect& frame, int columns, int lines, const std::vector<std::string>& labels,
+                          const std::vector<std::string>& values, bool labelColumn);
+  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
+  // The text of cell (column, line), "" when empty.
+  std::string textAt(int column, int line) const;
+
+ private:
+  int columns_, lines_;
+  std::vector<std::string> cells_;
+};
+
+class YRKLTTimesDetailViewController : public YRKLotteryBaseViewController,
+                                       public ui::TableViewDataSource,
+                                       public ui::TableViewDelegate {
+  FND_CLASS(YRKLTTimesDetailViewController)
+
+ public:
+  static constexpr int64_t kGridTag = 7301;
+
+  void initExtendedData() override;
+  void loadUIData() override;
+
+  void setCurrentGameTypeIdWithLotteryNameWithGameId(int64_t game, const std::string& name, const std::string& issue);
+  int64_t currentGameTypeId() const { return game_; }
+  // The detail kept (none until a reply brought one).
+  std::shared_ptr<YRKLTAnnouncementBaseInfo> detail() const;
+  const std::shared_ptr<ui::TableView>& timesDetailTableView() const { return table_; }
+  const std::shared_ptr<ui::Button>& betButton() const { return betButton_; }
+  // The selection page the bet button opens (its class name), empty outside games 1-7.
+  static std::string selectionPageName(int64_t game);
+  // The last failure shown, empty when none.
+  std::string failureText() const;
+
+  void doRequest();
+  void betAction();
+  void backAction();
+
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override;
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
+
+  void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
+  void receiveLowMemoryWarning() override;
+
+ private:
+  void onMain(std::function<void()> work);
+
+  int64_t game_ = 0;
+  std::string lotteryName_, issueId_;
+  std::shared_ptr<ui::TableView> table_;
+  std::shared_ptr<ui::Button> betButton_;
+  mutable std::mutex mutex_;
+  std::shared_ptr<YRKLTAnnouncementBaseInfo> detail_;
+  std::string failure_;
+};
+
+}  // namespace yrk

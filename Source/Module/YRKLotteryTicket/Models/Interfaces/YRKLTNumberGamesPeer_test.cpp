@@ -62,7 +62,7 @@ TEST_F(NumberGamesPeerTest, CurrentIssueClosesBeforeTheDrawAndShowsTheLastDraw) 
   EXPECT_EQ((*home->missList)[0]->value.count(), 47u);
   auto seven = ask(fnd::Value::dictionary({{"type", 3100}}))[0].objectAs<YRKLTInterface204SubType1100>();
   ASSERT_TRUE(seven && seven->model);
-  EXPECT_EQ(seven->drawInfoDic["Result"].stringValue().size(), std::string("01,02,03,04,05,06,07").size());
+  EXPECT_EQ(seven->drawInfoDic["Result"].stringValue().size(), std::string("01,02,03,04,05,06,07|08").size()) << "seven basic numbers and the special one";
 }
 
 TEST_F(NumberGamesPeerTest, OrdersAreCheckedAndKept) {

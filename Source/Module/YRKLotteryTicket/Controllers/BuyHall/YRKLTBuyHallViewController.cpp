@@ -473,6 +473,10 @@ void YRKLTBuyHallViewController::openGame(int64_t gameType) {
     opener(gameType, *this);
     return;
   }
+  openGamePage(gameType);
+}
+
+void YRKLTBuyHallViewController::openGamePage(int64_t gameType) {
   const std::string name = gamePageClass(gameType);
   auto nav = navigationController();
   if (name.empty() || !nav) {

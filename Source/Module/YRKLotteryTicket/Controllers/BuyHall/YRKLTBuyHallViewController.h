@@ -67,8 +67,12 @@ class YRKLTBuyHallViewController : public YRKLotteryBaseViewController,
                                            const std::vector<std::string>& closed);
   // The class name of a game's page ("" for a type of no game).
   static std::string gamePageClass(int64_t gameType);
+  // Who opens a tapped game (the composition root installs it); without one, or for a game it
+  // leaves, openGamePage does.
   using GameOpener = std::function<void(int64_t gameType, YRKLTBuyHallViewController& hall)>;
   static void setGameOpener(GameOpener opener);
+  // Pushes the game's page by its class name, or a placeholder where none is registered.
+  void openGamePage(int64_t gameType);
 
   struct PromotionAnswer {
     bool error = false;

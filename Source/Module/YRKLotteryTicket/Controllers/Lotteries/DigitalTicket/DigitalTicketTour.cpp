@@ -1,5 +1,7 @@
 #include "DigitalTicketTour.h"
 
+#include "YRKLTBuyHallViewController.h"
+
 #include "UIKit/NavigationController.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKProjectContext.h"
@@ -12,10 +14,21 @@ std::shared_ptr<YRKLTDigitalTicketBaseViewController> selection(YRKTourWalker& w
   return std::dynamic_pointer_cast<YRKLTDigitalTicketBaseViewController>(walker.page());
 }
 
+// The lottery section from the left menu's "彩票", then the game's row of the buy hall, as a
+// person taps it.
 bool open(YRKTourWalker& walker, int game) {
-  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
-  if (!nav || !YRKLTDigitalGames::openGame(game, nav)) return false;
-  return walker.waitUntil([&] { return selection(walker) != nullptr; });
+  if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票")) return false;
+  std::shared_ptr<YRKLTBuyHallViewController> hall;
+  if (!walker.waitUntil([&] {
+        hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
+        return hall && hall->buyHallObj();
+      }))
+    return false;
+  hall->openGame(game);
+  // Balls are tapped once the page has moved in and shows its issue.
+  if (!walker.waitUntil([&] { return selection(walker) && !selection(walker)->gameName().empty(); })) return false;
+  walker.settle();
+  return true;
 }
 
 void tapBalls(YRKTourWalker& walker, int row, std::initializer_list<int> numbers) {

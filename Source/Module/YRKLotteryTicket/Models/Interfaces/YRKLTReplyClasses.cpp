@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "YRKLTAnnouncementReplies.h"
+#include "YRKLTInformationReplies.h"
 #include "YRKLTMatchListReplies.h"
 #include "YRKLTSubInterfaceBase.h"
 #include "YRKWebMarketJsonClasses.h"
@@ -59,6 +60,7 @@ void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerWebMarketJsonClasses(registry);
   registerAnnouncementReplyClasses(registry);
   registerMatchListReplyClasses(registry);
+  registerInformationReplyClasses(registry);
   const std::string base(YRKLTSubInterfaceBase::staticClassName());
   for (const auto& [service, type] : LTRC::kHeaderOnly) {
     const std::string name = YRKLTReplyClasses::className(service, type);

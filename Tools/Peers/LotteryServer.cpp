@@ -337,7 +337,7 @@ LotteryServer::LotteryServer(Options options)
 LotteryServer::~LotteryServer() = default;
 
 void LotteryServer::install(SubInterfacePeerJson& json) {
-  for (uint32_t service : {200u, 201u, 202u, 203u, 204u, 205u, 206u, 207u, 300u}) {
+  for (uint32_t service : {200u, 201u, 202u, 203u, 204u, 205u, 206u, 207u, 209u, 210u, 300u}) {
     for (uint32_t type : {0u, 110u}) {
       SubInterfacePeerJson::ItemHandler before = json.itemHandler(LSD::kJson, service, type);
       json.setItemHandler(LSD::kJson, service, type, [this, before](const fnd::Value& header, const fnd::Value& data) {
@@ -643,6 +643,8 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && service >= 200 && service <= 203 && (operation == 118 || operation == 119))
     return sportsDraws(service, data);
   if (!secret && service >= 204 && service <= 206) return draws(service, data);
+  if (!secret && (service == 209 || service == 210))
+    if (fnd::Value answer = information(service, data); !answer.isNil()) return answer;
   if (!secret)
     return SubInterfacePeerJson::plainItem(
         SubInterfacePeerJson::header(service, LSD::number(data["type"]),

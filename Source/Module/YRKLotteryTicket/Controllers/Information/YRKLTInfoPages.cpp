@@ -452,6 +452,7 @@ std::string YRKLTInfoDetailViewController::articleHtml(const YRKLTInformationDet
 
 void YRKLTInfoDetailViewController::fillData(const std::shared_ptr<YRKLTInterface209SubType131>& reply) {
   if (!reply || !reply->detailInfo || !msubWebView_) return;
+  shownDetail_ = reply->detailInfo;
   msubWebView_->loadHTMLString(articleHtml(*reply->detailInfo, fontSize_));
 }
 
@@ -475,19 +476,26 @@ void YRKLTInfoDetailViewController::vcMsgCenterProcess(const fnd::Notification& 
   fnd::DispatchQueue::mainQueue().async([weak] {
     auto page = weak.lock();
     if (!page || !page->msubWebView_) return;
-    if (page->msubWebView_->evaluateJavaScript("document.body.innerHTML").size() <= 15) page->showErrorTip(true);
+    // Only a page that shows no article yet says so.
+    if (!page->shownDetail_) page->showErrorTip(true);
   });
 }
 
 void YRKLTInfoDetailViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
   auto article = std::dynamic_pointer_cast<YRKLTInterface209SubType131>(reply);
   if (!article) return;
+  // A refused article (no such id) is no article: the tip, not an empty page.
+  const bool refused = !article->error().empty() && article->error() != "0";
   std::weak_ptr<YRKLTInfoDetailViewController> weak = std::static_pointer_cast<YRKLTInfoDetailViewController>(shared_from_this());
-  fnd::DispatchQueue::mainQueue().async([weak, article] {
-    if (auto page = weak.lock()) {
-      page->showErrorTip(false);
-      page->fillData(article);
+  fnd::DispatchQueue::mainQueue().async([weak, article, refused] {
+    auto page = weak.lock();
+    if (!page) return;
+    if (refused) {
+      page->showErrorTip(true);
+      return;
     }
+    page->showErrorTip(false);
+    page->fillData(article);
   });
 }
 

@@ -153,9 +153,12 @@ class YRKLTInfoDetailViewController : public YRKLotteryBaseViewController, publi
   int64_t fontSize() const { return fontSize_; }
   const std::shared_ptr<ui::WebView>& msubWebView() const { return msubWebView_; }
   bool isErrorTipShown() const;
+  // The article on show (none before the first reply).
+  const std::shared_ptr<YRKLTInformationDetail>& shownDetail() const { return shownDetail_; }
 
  private:
   void showErrorTip(bool on);
+  std::shared_ptr<YRKLTInformationDetail> shownDetail_;
   std::string newsId_;
   int64_t fontSize_ = 16;
   std::shared_ptr<ui::WebView> msubWebView_;

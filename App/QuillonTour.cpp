@@ -47,6 +47,7 @@
 #include "MineTransactionTour.h"
 #include "StockNewsTour.h"
 #include "LiveTour.h"
+#include "LotteryInfoTour.h"
 
 namespace quillon {
 
@@ -199,6 +200,10 @@ void QuillonTourWalker::backToStart() {
     }
   }
   quillon_tour_detail::popTabs(root);
+  // The lottery section is left for the stock section (its pages popped on the way).
+  auto& context = yrk::YRKProjectContext::sharedInstance();
+  if (context.currentModuleType() == yrk::YRKProjectContext::kModuleLottery)
+    context.switchModeWithModeType(yrk::YRKProjectContext::kModuleStock);
   settle();
 }
 
@@ -233,6 +238,7 @@ void registerTourSteps() {
   yrk::registerTradeTourSteps(tour);
   registerLightningOrderTourSteps(tour);
   yrk::registerLiveTourSteps(tour);
+  yrk::registerLotteryInfoTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

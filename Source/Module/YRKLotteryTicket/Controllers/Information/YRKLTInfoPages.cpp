@@ -9,6 +9,8 @@
 #include "Foundation/Text.h"
 #include "Graphics/TextLayout.h"
 #include "JSONFormatFunc/JSONFormatFunc.h"
+#include "ShellStandInPages.h"
+#include "UIKit/BarButtonItem.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
@@ -19,7 +21,9 @@
 #include "UIScrollView+RefreshControl.h"
 #include "UIViewController+HUD.h"
 #include "YRKAppContext.h"
+#include "YRKLTRedirectHandler.h"
 #include "YRKLTRequestData.h"
+#include "YRKProjectContext.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
 
@@ -511,9 +515,48 @@ void addPage(fnd::ClassRegistry& registry) {
 }
 }  // namespace YRKLTInfoPages_detail
 
+std::shared_ptr<ui::BarButtonItem> lotteryInformationBarButton() {
+  auto item = YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
+      [](ui::Control&, const ui::Event*) {
+        YRKLTRedirectHandler::sharedInstance().funcIdForGameType(4017);
+        auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+        if (nav) nav->pushViewController(CMViewController::create<YRKLTInfoListViewController>(), true);
+      },
+      "资讯");
+  if (auto view = item->customView()) view->setTag(3000);
+  return item;
+}
+
+namespace YRKLTInfoPages_detail {
+
+// The draw results page until its own issue: the placeholder look, with the one button the
+// information pages need.
+class LotteryResultPlaceholder : public ShellStandInPage {
+  FND_CLASS(LotteryResultPlaceholder)
+
+ public:
+  LotteryResultPlaceholder()
+      : ShellStandInPage("YRKLTLotteryResultViewController", "开奖公告", "各彩种的最新开奖将在此显示") {}
+  void loadUIData() override {
+    ShellStandInPage::loadUIData();
+    navigationItem().setRightBarButtonItem(lotteryInformationBarButton());
+  }
+};
+
+}  // namespace YRKLTInfoPages_detail
+
 void registerLotteryInfoPages(fnd::ClassRegistry& registry) {
   LTIP::addPage<YRKLTInfoListViewController, YRKLotteryBaseViewController>(registry);
   LTIP::addPage<YRKLTInfoDetailViewController, YRKLotteryBaseViewController>(registry);
+  if (!registry.contains("YRKLTLotteryResultViewController")) {
+    fnd::ClassInfo info;
+    info.name = "YRKLTLotteryResultViewController";
+    info.superclass = std::string(ShellStandInPage::staticClassName());
+    info.factory = [] {
+      return std::static_pointer_cast<fnd::Object>(CMViewController::create<LTIP::LotteryResultPlaceholder>());
+    };
+    registry.add(std::move(info));
+  }
 }
 
 }  // namespace yrk

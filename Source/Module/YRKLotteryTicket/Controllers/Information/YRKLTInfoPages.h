@@ -32,6 +32,7 @@
 #include "YRKLotteryBaseViewController.h"
 
 namespace ui {
+class BarButtonItem;
 class Label;
 class WebView;
 }  // namespace ui
@@ -166,6 +167,14 @@ class YRKLTInfoDetailViewController : public YRKLotteryBaseViewController, publi
   std::shared_ptr<ui::Label> errorTextTip_;
 };
 
+// The draw results page's "资讯" bar button (tag 3000): records the statistic 4017 and pushes a
+// new information list on the current navigation controller. The draw results page puts it on
+// its navigation bar.
+std::shared_ptr<ui::BarButtonItem> lotteryInformationBarButton();
+
+// Registers the two pages and, until the draw results page lands, its placeholder under
+// "YRKLTLotteryResultViewController" (the placeholder look with the "资讯" button), each only when
+// its name is not registered yet.
 void registerLotteryInfoPages(fnd::ClassRegistry& registry = fnd::ClassRegistry::shared());
 
 }  // namespace yrk

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "CMLogMessage.h"
-#include "CommonDrawFunc.h"
 #include "CommonFileFunc.h"
 #include "CryptoPrimitives.h"
 #include "DLUserManagement.h"
@@ -30,6 +29,7 @@
 #include "YRKLTUIUtil.h"
 #include "YRKProjectContext.h"
 #include "YRKShareView.h"
+#include "YRKThemeStyleBase.h"
 #include "YRKURLSession.h"
 
 namespace yrk {
@@ -119,7 +119,8 @@ void YRKLTBrowserViewController::buildRightButtons() {
     YRKLTUIUtil::ButtonLook look;
     look.title = "电话";
     look.font = gfx::Font::systemFont(16);
-    look.bgImage = CommonDrawFunc::retinaImageNamed("titleMenubg.png", YRKLTSportsLotteryImageCache::imagesFolder("NavigationBarImag"));
+    // The scale-2 picture of the navigation-bar folder (drawn when the bundle has none).
+    look.bgImage = images.imageWithName("titleMenubg.png", YRKLTSportsLotteryImageCache::imagesFolder("NavigationBarImag"));
     look.tag = 3;
     navigationButtonView_->addSubview(YRKLTUIUtil::createButton({10, 0, 46, 30}, action, look));
   } else if (rightBarType_ == kRightBarNavigation) {
@@ -137,6 +138,8 @@ void YRKLTBrowserViewController::buildRightButtons() {
 
 void YRKLTBrowserViewController::viewWillAppear(bool animated) {
   YRKLotteryBaseViewController::viewWillAppear(animated);
+  // The section's bar, also when the page was built before it was pushed.
+  if (auto theme = YRKProjectContext::sharedInstance().currentTheme()) theme->setupNavigationStyleForViewCtrl(*this);
   if (invocation_) {
     auto call = std::move(invocation_);
     invocation_ = nullptr;

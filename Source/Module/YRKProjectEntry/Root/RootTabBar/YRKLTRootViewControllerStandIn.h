@@ -1,7 +1,9 @@
 #pragma once
 // The lottery root's stand-in until the lottery module lands: a tab-bar container registered as
-// "YRKLTRootViewController" (only when that name is not registered yet) with three title-only
-// sections, each a shell stand-in page, showing its own bar at its foot.
+// "YRKLTRootViewController" (only when that name is not registered yet) with the four title-only
+// sections, each a shell stand-in page in a navigation controller (the draw results section the
+// page registered as "YRKLTLotteryResultViewController", when one is), showing its own bar at its
+// foot.
 
 #include "CMCommonTabBarViewController.h"
 

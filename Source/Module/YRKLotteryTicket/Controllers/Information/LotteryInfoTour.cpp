@@ -1,7 +1,6 @@
 #include "LotteryInfoTour.h"
 
-#include "UIKit/Application.h"
-#include "UIKit/RemoteNotifications.h"
+#include "YRKLTRedirectHandler.h"
 #include "UIKit/TableView.h"
 #include "YRKLTInfoPages.h"
 #include "YRKTour.h"
@@ -10,13 +9,13 @@ namespace yrk {
 
 namespace LotteryInfoTour_detail {
 
-// The notification service's lottery push of a new draw, as the phone hands it to the running
-// program (what `quillon-push --type 3` sends).
+// A lottery push of a new draw ("rt" 401), as the push module hands lottery pushes on (what
+// `quillon-push --type 3 --payload ...` sends reaches the same entry).
 void receiveDrawPush() {
   const fnd::Value payload = fnd::Value::dictionary(
       {{"aps", fnd::Value::dictionary({{"alert", "双色球第2026150期开奖公告已发布"}, {"badge", 1}, {"sound", "default"}})},
        {"Param", fnd::Value::dictionary({{"rt", 401}, {"ty", 2}})}});
-  ui::RemoteNotifications::shared().deliver(ui::Application::sharedApplication(), payload, false);
+  YRKLTRedirectHandler::sharedInstance().handleLotteryRemoteNotification(payload);
 }
 
 bool openNews(YRKTourWalker& walker) {

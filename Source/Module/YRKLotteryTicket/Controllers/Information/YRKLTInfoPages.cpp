@@ -537,6 +537,10 @@ class LotteryResultPlaceholder : public ShellStandInPage {
  public:
   LotteryResultPlaceholder()
       : ShellStandInPage("YRKLTLotteryResultViewController", "开奖公告", "各彩种的最新开奖将在此显示") {}
+  void initExtendedData() override {
+    ShellStandInPage::initExtendedData();
+    setShowNav(true);
+  }
   void loadUIData() override {
     ShellStandInPage::loadUIData();
     navigationItem().setRightBarButtonItem(lotteryInformationBarButton());

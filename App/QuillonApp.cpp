@@ -14,6 +14,8 @@
 #include "PushCenterPages.h"
 #include "StockTopicPages.h"
 #include "SmsInvitePages.h"
+#include "YRKLTBrowserViewController.h"
+#include "YRKLTInfoPages.h"
 #include "YRKAppContext.h"
 #include "CMViewController.h"
 #include "DLDataManagement.h"
@@ -194,6 +196,8 @@ void registerStandInPages() {
   yrk::registerPushCenterPages(registry);
   yrk::registerStockTopicPages(registry);
   yrk::registerSmsInvitePages(registry);
+  yrk::registerLotteryBrowserClasses(registry);
+  yrk::registerLotteryInfoPages(registry);
   yrk::registerShareGalleryPage(registry);
 }
 

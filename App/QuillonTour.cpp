@@ -49,6 +49,7 @@
 #include "LiveTour.h"
 #include "DigitalTicketTour.h"
 #include "YRKLTHallTour.h"
+#include "LotteryInfoTour.h"
 
 namespace quillon {
 
@@ -249,6 +250,7 @@ void registerTourSteps() {
   yrk::registerLiveTourSteps(tour);
   yrk::registerDigitalTicketTourSteps(tour);
   yrk::registerLotteryHallTourSteps(tour);
+  yrk::registerLotteryInfoTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

@@ -13,6 +13,7 @@
 #include "ImageHttpServer.h"
 #include "LocalWebSite.h"
 #include "LotteryServer.h"
+#include "LotteryWebSite.h"
 #include "NewsRun.h"
 #include "StockContentServer.h"
 #include "MarketServer.h"
@@ -56,6 +57,7 @@ constexpr uint16_t kLivePort = 18633;
 constexpr uint16_t kImPort = 18636;
 constexpr uint16_t kAvPort = 18637;
 constexpr uint16_t kTradePort = 18640;  // and the four ports after it
+constexpr uint16_t kLotteryWebPort = 18650;
 constexpr uint16_t kJzyPort = 9888;
 // The key of the device log-in's sealed form: AccountAesStableKey of Config/ServerConfig.plist.
 constexpr char kAccountStableKey[] = "ravine.qk.ulp.zt";
@@ -142,6 +144,7 @@ class MarketService : public LocalService {
     context.marketServer = &server_;
     context.subInterfaces = subInterfaces_.get();
     context.jsonInterfaces = json_.get();
+    context.lottery = lottery_.get();
     return true;
   }
   void stop() override {
@@ -170,6 +173,30 @@ class MarketService : public LocalService {
   // Declared after the sub-interface peer: removes its handlers before the peer goes.
   std::unique_ptr<SubInterfacePeerJson> json_;
   std::unique_ptr<LotteryServer> lottery_;
+};
+
+// The lottery web pages (HTTPS with the run's certificate when the run has TLS); the lottery
+// server's activation codes point their share picture and link at them.
+class LotteryWebService : public LocalService {
+ public:
+  std::string name() const override { return "lottery-web"; }
+  uint16_t defaultPort() const override { return kLotteryWebPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    tls_ = context.tls != nullptr;
+    site_.useTls(context.tls);
+    if (!site_.start(port)) return false;
+    if (context.lottery) context.lottery->setLotteryWebBase(site_.baseUrl());
+    return true;
+  }
+  void stop() override { site_.stop(); }
+  uint16_t port() const override { return site_.port(); }
+  void addSettings(fnd::Value& into, uint16_t port) const override {
+    into.set("LotteryWebServer", webBase(port, tls_));
+  }
+
+ private:
+  LotteryWebSite site_;
+  bool tls_ = false;
 };
 
 class DispatchService : public LocalService {
@@ -664,6 +691,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::LiveService>());
   services_.push_back(std::make_unique<d::AvService>());
   services_.push_back(std::make_unique<d::ImRoomService>());
+  services_.push_back(std::make_unique<d::LotteryWebService>());
   services_.push_back(std::make_unique<d::NotifyService>());
   services_.push_back(std::make_unique<d::NewsService>());
   services_.push_back(std::make_unique<d::TradeService>());

@@ -70,6 +70,7 @@ class SimExchange;
 class SimExchangePush;
 class SubInterfacePeer;
 class LocalWebSite;
+class LotteryServer;
 class AccountService;
 class AccountWebServer;
 class WebSocketServer;
@@ -117,6 +118,8 @@ struct LocalPeersContext {
   WebSocketServer* pushServer = nullptr;
   LocalWebSite* webSite = nullptr;
   SubInterfacePeerJson* jsonInterfaces = nullptr;
+  // The lottery server on the market channel, once the market service started.
+  LotteryServer* lottery = nullptr;
   LivePeer* livePeer = nullptr;
   // The rooms and anchors of the live services, once the live service started.
   std::shared_ptr<LiveWorld> liveWorld;

@@ -89,6 +89,15 @@ TEST(LocalPeersTest, OnFreePortsTheSettingsLeadToEachService) {
   EXPECT_TRUE(settings["YRKWebSocketPush"]["SigningKey"].isString());
   EXPECT_FALSE(settings["YRKWebSocketPush"]["SigningKey"].stringValue().empty());
 
+  // The lottery web pages: the activity page with its codes, the notice page, the share picture.
+  const uint16_t lotteryWeb = portOf(settings["LotteryWebServer"]);
+  const auto hall = httpGet(lotteryWeb, "/hall/index.html");
+  EXPECT_EQ(hall.first, 200);
+  EXPECT_NE(hall.second.find("href=\"/app/50\""), std::string::npos);
+  EXPECT_EQ(httpGet(lotteryWeb, "/util/1121tz/index.php").first, 200);
+  EXPECT_EQ(httpGet(lotteryWeb, "/share/code.png").second.substr(1, 3), "PNG");
+  EXPECT_EQ(httpGet(lotteryWeb, "/nothing").first, 404);
+
   // The web server answers the documents the program fetches, and tells what it lacks.
   const auto [status, body] = httpGet(web, "/wap/data/mobileconfig/menu/yTaiLeft_menu.json?x=1");
   EXPECT_EQ(status, 200);

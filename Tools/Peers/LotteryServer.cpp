@@ -651,6 +651,8 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && isNumberGameItem(service, data)) return numberGames(service, data);
   if (!secret && service >= 200 && service <= 202 && operation == 100) return matchLists(service, data);
   if (!secret && service >= 204 && service <= 206) return draws(service, data);
+  if (!secret && (service == 209 || service == 210))
+    if (fnd::Value answer = information(service, data); !answer.isNil()) return answer;
   if (!secret && service == 209) return home(LSD::number(data["type"]), data);
   if (!secret && service == 210) return activation(LSD::number(data["type"]), header, data);
   if (!secret)

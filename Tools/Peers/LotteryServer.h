@@ -80,6 +80,15 @@
 //              "title", "words", "img", "url", "viewtype"}
 //   210/903    {"userId"}: {"recordCount" (text), "records": [{"entityId", "activityId", "userId",
 //              "userName", "receiveTime", "signInfo"}]}, the tickets of addFetchedTicket
+// Information and codes (LotteryServerInfo.cpp):
+//   209/<1000 * category + 130> {"pageNumber", "pageSize"}: {"menus": [{"code", "name"}] (the
+//              seven categories), "total", "list": [{"NewsId", "Title", "Time"}]}, newest first
+//   209/131    {"NewsId"}: {"NewsId", "Title", "Time", "Source" (none for odd ids), "NickName",
+//              "Content" (HTML paragraphs)}; an unknown id: "error" "1"
+//   210/901    {"userId", "userName"}: the activation code to share: {"userId", "userName",
+//              "receiveCode" (none for a guest), "title", "words", "img" and "url" (on the
+//              lottery web base)}
+//   210/903    {"recordCount" "0"}: no fetched tickets
 //
 // Faults on demand, each for the next `times` lottery items (not 300/110 unless said):
 //   Refuse8          "error" "8" for a protected item
@@ -121,7 +130,7 @@ class LotteryServer {
   explicit LotteryServer(Options options);
   ~LotteryServer();
 
-  // Answers 3004 services 207 and 300 on the JSON peer (other handlers of 207 are kept for
+  // Answers 3004 services 200-207, 209, 210 and 300 on the JSON peer (other handlers of 207 are kept for
   // plain items).
   void install(SubInterfacePeerJson& json);
 
@@ -133,6 +142,8 @@ class LotteryServer {
 
   void injectFault(Fault fault, int times = 1);
   void addUser(const std::string& channel, const std::string& userName, int64_t balanceCents);
+  // The lottery web pages' base ("https://127.0.0.1:18650"): the share picture and link of 210/901.
+  void setLotteryWebBase(std::string base);
 
   // The buy hall's "sort" (default: the client's default order of the fifteen games), and the
   // games marked pinned and closed (default: none).
@@ -175,6 +186,8 @@ class LotteryServer {
   fnd::Value matchLists(uint32_t service, const fnd::Value& data);
   fnd::Value informationList(uint32_t type, const fnd::Value& data, fnd::Value head);
   fnd::Value activation(uint32_t type, const fnd::Value& header, const fnd::Value& data);
+  // 209/130 lists, 209/131 and 210/901, 903; none for the other types.
+  fnd::Value information(uint32_t service, const fnd::Value& data);
   int64_t now() const;
   bool takeFault(Fault fault);
   std::string serverTime() const;
@@ -198,6 +211,7 @@ class LotteryServer {
   std::vector<int> hallPinned_, hallClosed_;
   int hallRequests_ = 0;
   std::map<std::string, std::vector<int>> fetchedTickets_;
+  std::string lotteryWebBase_;
 };
 
 }  // namespace quillon::peers

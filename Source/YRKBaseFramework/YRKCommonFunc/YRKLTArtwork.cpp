@@ -126,6 +126,105 @@ gfx::Image quick3() {
   });
 }
 
+
+// The information tabs: a purple strip, a lighter highlight with a red underline, white arrows.
+gfx::Image headerStrip() {
+  return drawn({80, 32}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(121, 46, 137));
+    ctx.fillRect({0, 0, 80, 32});
+    ctx.setFillColor(Color::fromRGB(95, 30, 110));
+    ctx.fillRect({0, 31, 80, 1});
+  });
+}
+
+gfx::Image headerSelected() {
+  return drawn({80, 32}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(255, 255, 255, 0.18));
+    ctx.fillRect({0, 0, 80, 32});
+    ctx.setFillColor(Color::fromRGB(255, 200, 60));
+    ctx.fillRect({14, 29, 52, 3});
+  });
+}
+
+gfx::Image chevron(bool left, gfx::Size size, Color color, double width) {
+  return drawn(size, [left, size, color, width](gfx::Context& ctx) {
+    ctx.setStrokeColor(color);
+    ctx.setLineWidth(width);
+    ctx.beginPath();
+    const double inset = size.width * 0.3;
+    const double x0 = left ? size.width - inset : inset, x1 = left ? inset : size.width - inset;
+    ctx.moveTo(x0, size.height * 0.15);
+    ctx.lineTo(x1, size.height / 2);
+    ctx.lineTo(x0, size.height * 0.85);
+    ctx.strokePath();
+  });
+}
+
+// A round button with a chevron (the browser's back and forward).
+gfx::Image browserArrow(bool back) {
+  return drawn({22, 22}, [back](gfx::Context& ctx) {
+    ctx.setStrokeColor(Color::white());
+    ctx.setLineWidth(1.5);
+    ctx.strokePath(gfx::Path::roundedRect({1, 1, 20, 20}, 10));
+    ctx.setLineWidth(2);
+    ctx.beginPath();
+    const double x0 = back ? 13 : 9, x1 = back ? 8 : 14;
+    ctx.moveTo(x0, 6);
+    ctx.lineTo(x1, 11);
+    ctx.lineTo(x0, 16);
+    ctx.strokePath();
+  });
+}
+
+// A grey cloud with a cross: a request that failed.
+gfx::Image requestFail() {
+  return drawn({180, 180}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(215, 205, 190));
+    ctx.fillEllipseInRect({30, 70, 70, 60});
+    ctx.fillEllipseInRect({65, 50, 80, 80});
+    ctx.fillEllipseInRect({110, 80, 50, 50});
+    ctx.fillRect({55, 100, 85, 30});
+    ctx.setStrokeColor(Color::white());
+    ctx.setLineWidth(6);
+    ctx.beginPath();
+    ctx.moveTo(80, 78);
+    ctx.lineTo(110, 108);
+    ctx.moveTo(110, 78);
+    ctx.lineTo(80, 108);
+    ctx.strokePath();
+  });
+}
+
+gfx::Image refreshArrow(bool up) {
+  return drawn({23, 60}, [up](gfx::Context& ctx) {
+    ctx.setStrokeColor(Color::fromRGB(150, 110, 70));
+    ctx.setLineWidth(2);
+    ctx.beginPath();
+    ctx.moveTo(11.5, 12);
+    ctx.lineTo(11.5, 48);
+    const double tip = up ? 12 : 48, wing = up ? 20 : 40;
+    ctx.moveTo(5, wing);
+    ctx.lineTo(11.5, tip);
+    ctx.lineTo(18, wing);
+    ctx.strokePath();
+  });
+}
+
+gfx::Image closeCross() {
+  return drawn({30, 30}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(0, 0, 0, 0.35));
+    ctx.fillEllipseInRect({3, 3, 24, 24});
+    ctx.setStrokeColor(Color::white());
+    ctx.setLineWidth(2);
+    ctx.beginPath();
+    ctx.moveTo(10, 10);
+    ctx.lineTo(20, 20);
+    ctx.moveTo(20, 10);
+    ctx.lineTo(10, 20);
+    ctx.strokePath();
+  });
+}
+
 }  // namespace YRKLTArtwork_detail
 
 namespace D = YRKLTArtwork_detail;
@@ -143,6 +242,16 @@ gfx::Image picture(const std::string& name) {
   if (stem == "DigitalBet_more") return D::moreDots();
   if (stem == "button_BG") return D::buttonBackground();
   if (stem == "announceMent_down_arrow") return D::downArrow();
+  if (stem == "headerTitleBg") return D::headerStrip();
+  if (stem == "headerTitleSelected") return D::headerSelected();
+  if (stem == "headerLeftArrow") return D::chevron(true, {9, 12}, gfx::Color::white(), 1.5);
+  if (stem == "headerRightArrow") return D::chevron(false, {9, 12}, gfx::Color::white(), 1.5);
+  if (stem == "browser_back") return D::browserArrow(true);
+  if (stem == "browser_go") return D::browserArrow(false);
+  if (stem == "requestFail") return D::requestFail();
+  if (stem == "refresh_up") return D::refreshArrow(true);
+  if (stem == "refresh_down") return D::refreshArrow(false);
+  if (stem == "closeAd") return D::closeCross();
   if (stem == "2LotteryIcon") return D::doubleColourBall();
   if (stem == "205LotteryIcon") return D::quick3();
   if (gfx::Image hall = hallPicture(stem); !hall.isNull()) return hall;

@@ -7,6 +7,7 @@
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTHallReplies.h"
+#include "YRKLTInformationReplies.h"
 #include "YRKLTMatchListReplies.h"
 #include "YRKLTSubInterfaceBase.h"
 #include "YRKWebMarketJsonClasses.h"
@@ -66,6 +67,7 @@ void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerMatchListReplyClasses(registry);
   registerDigitalReplyClasses(registry);
   registerHallReplyClasses(registry);
+  registerInformationReplyClasses(registry);
   const std::string base(YRKLTSubInterfaceBase::staticClassName());
   for (const auto& [service, type] : LTRC::kHeaderOnly) {
     const std::string name = YRKLTReplyClasses::className(service, type);

@@ -3,7 +3,8 @@
 // (decimal, no leading zeros; the type is game id * 1000 + operation, or the operation alone).
 //
 // registerLotteryReplyClasses adds:
-// - the draw announcement replies (YRKLTAnnouncementReplies.h);
+// - the draw announcement replies (YRKLTAnnouncementReplies.h), the information, activation-code
+//   and ticket replies (YRKLTInformationReplies.h);
 // - the header-only replies (they read nothing of the data part): 207/110, 111, 123, 124, 125,
 //   126, 136 and 208/143, 146;
 // - the alias classes of the families whose parsing class is registered: an alias creates and

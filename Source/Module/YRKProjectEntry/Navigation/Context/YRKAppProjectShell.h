@@ -36,6 +36,9 @@ class YRKAppProjectShell : public YRKProjectShell {
 
   const std::shared_ptr<RootViewControllerInterface>& root() const { return root_; }
   std::shared_ptr<CMCommonTabBarViewControllerInterface> moduleTabController(int32_t moduleType) const;
+  const std::shared_ptr<YRKLTRedirectHandlerInterface>& lotteryRedirectHandler() const {
+    return pages_.lotteryRedirectHandler;
+  }
 
   std::shared_ptr<ui::ViewController> currentVisibleViewControler() const override;
   std::shared_ptr<ui::View> cmTabBar(bool liveRoot) const override;

@@ -14,6 +14,7 @@
 #include "UIKit/Window.h"
 #include "YRKAppProjectShell.h"
 #include "YRKProjectContext.h"
+#include "LotteryRedirectTestSupport.h"
 #include "YRKShellStandIns.h"
 
 namespace yrk {
@@ -46,7 +47,9 @@ class YRKProjectContextTest : public ::testing::Test {
     window->makeKeyAndVisible();
     root = RootViewControllerStandIn::make(context);
     ui::setRootViewController(*window, root);
-    shell = std::make_shared<RecordingShell>(root, YRKShellStandInPages(root, context), context);
+    auto pages = YRKShellStandInPages(root, context);
+    pages.lotteryRedirectHandler = std::make_shared<RecordingLotteryRedirectHandler>(root, context);
+    shell = std::make_shared<RecordingShell>(root, pages, context);
     context.setShell(shell);
     settle();
   }

@@ -10,10 +10,12 @@
 //  - YRKLTRedirectHandlerInterface: the lottery module's redirect handler.
 //
 // The pages that implement these come with their own steps; YRKShellStandIns.h holds small
-// stand-ins so that the shell works (and can be tested) until then.
+// stand-ins so that the shell works (and can be tested) until then. The lottery module installs
+// its redirect handler (YRKLTRedirectHandler) through the application's page wiring.
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Foundation/Value.h"
@@ -56,6 +58,11 @@ class YRKLTRedirectHandlerInterface {
   virtual ~YRKLTRedirectHandlerInterface() = default;
   // Switches to the lottery module and selects that lottery tab.
   virtual void redirectTabBarVCWithIndex(int64_t index, const fnd::Value& userInfo) = 0;
+  // A web action code the project context does not take itself (with the link and its
+  // parameter text); true when the lottery module took it.
+  virtual bool handleBrowerRedirectActionWithCode(int64_t code, const std::string& url, const std::string& param) {
+    return false;
+  }
 };
 
 }  // namespace yrk

@@ -93,14 +93,8 @@ std::shared_ptr<CMCommonTabBarViewControllerInterface> RootViewControllerStandIn
   return pages.size() > 4 ? std::dynamic_pointer_cast<CMCommonTabBarViewControllerInterface>(pages[4]) : nullptr;
 }
 
-void YRKLTRedirectHandlerStandIn::redirectTabBarVCWithIndex(int64_t index, const fnd::Value& /*userInfo*/) {
-  context_.switchModeWithModeType(YRKProjectContext::kModuleLottery);
-  auto root = root_.lock();
-  if (auto lottery = root ? root->lotteryRoot() : nullptr) lottery->switchTabBarViewCtrlWithIndex(index);
-}
-
-YRKAppProjectShell::Pages YRKShellStandInPages(const std::shared_ptr<RootViewControllerInterface>& root,
-                                               YRKProjectContext& context) {
+YRKAppProjectShell::Pages YRKShellStandInPages(const std::shared_ptr<RootViewControllerInterface>& /*root*/,
+                                               YRKProjectContext& /*context*/) {
   YRKAppProjectShell::Pages pages;
   pages.loginViewController = [] {
     return fnd::ClassRegistry::shared().createAs<ui::ViewController>("YRKNewLoginViewController");
@@ -108,7 +102,6 @@ YRKAppProjectShell::Pages YRKShellStandInPages(const std::shared_ptr<RootViewCon
   pages.webViewController = [](const std::string& url) {
     return std::make_shared<YRKCommonWebViewControllerStandIn>(url);
   };
-  pages.lotteryRedirectHandler = std::make_shared<YRKLTRedirectHandlerStandIn>(root, context);
   return pages;
 }
 

@@ -8,8 +8,6 @@
 //    root, itself a container with one navigation tab); index 5 makes the lottery root on first
 //    use, hides the bar and shows it. Records market-menu jumps and news segments.
 //  - YRKCommonWebViewControllerStandIn: the in-app browser page, holding its URL.
-//  - YRKLTRedirectHandlerStandIn: the lottery redirect handler: switches the context to the
-//    lottery module, then selects the lottery root's tab.
 
 #include <memory>
 #include <string>
@@ -79,19 +77,9 @@ class YRKCommonWebViewControllerStandIn : public ui::ViewController {
   std::string url_;
 };
 
-class YRKLTRedirectHandlerStandIn : public YRKLTRedirectHandlerInterface {
- public:
-  YRKLTRedirectHandlerStandIn(std::weak_ptr<RootViewControllerInterface> root, YRKProjectContext& context)
-      : root_(std::move(root)), context_(context) {}
-  void redirectTabBarVCWithIndex(int64_t index, const fnd::Value& userInfo) override;
-
- private:
-  std::weak_ptr<RootViewControllerInterface> root_;
-  YRKProjectContext& context_;
-};
-
 // The page makers of the stand-ins above, for a shell over `root`; the login page is the one
-// registered as "YRKNewLoginViewController" (none while no such page is registered).
+// registered as "YRKNewLoginViewController" (none while no such page is registered). No lottery
+// redirect handler: the lottery module brings its own.
 YRKAppProjectShell::Pages YRKShellStandInPages(const std::shared_ptr<RootViewControllerInterface>& root,
                                                YRKProjectContext& context);
 

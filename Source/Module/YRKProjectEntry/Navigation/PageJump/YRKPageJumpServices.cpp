@@ -10,6 +10,7 @@
 #include "UIKit/AlertView.h"
 #include "UIKit/Application.h"
 #include "YRKAppContext.h"
+#include "YRKAppProjectShell.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKInstalledService.h"
 #include "YRKMarketListDataCenter.h"
@@ -20,10 +21,6 @@
 namespace yrk {
 
 namespace YRKPageJumpServices_detail {
-
-bool isLotteryNumber(int64_t code) {
-  return (code >= 50 && code <= 70) || code == 82 || code == 83 || code == 84 || code == 86 || code == 87;
-}
 
 // Runs the action when the person picks the second button ("确定"); it lives as long as its alert.
 class ConfirmDelegate : public fnd::Object, public ui::AlertViewDelegate {
@@ -69,10 +66,10 @@ fnd::Value YRKPageJumpServices::categoryDict(const std::string& name) const {
   return YRKMarketListDataCenter::sharedInstance().getCategoryDictWithCategoryName(name);
 }
 
-bool YRKPageJumpServices::lotteryRedirect(int64_t code, const std::string&, const std::string&) {
-  if (!YRKPageJumpServices_detail::isLotteryNumber(code)) return false;
-  context().redirectLotteryTabbarVCWithIndex(0);
-  return true;
+bool YRKPageJumpServices::lotteryRedirect(int64_t code, const std::string& url, const std::string& param) {
+  auto shell = std::dynamic_pointer_cast<YRKAppProjectShell>(context().shell());
+  auto handler = shell ? shell->lotteryRedirectHandler() : nullptr;
+  return handler && handler->handleBrowerRedirectActionWithCode(code, url, param);
 }
 
 ui::ViewControllerPtr YRKPageJumpServices::makePage(const std::string& className, const fnd::Value& arguments) {

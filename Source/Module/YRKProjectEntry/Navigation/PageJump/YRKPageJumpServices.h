@@ -21,10 +21,8 @@
 //      redirectToQuoteList     stand-in for YRKQuoteMarketFactory: pushes a recording page named
 //                              "YRKQuoteListViewController" with {"listType", "userInfo"}
 //      categoryDict            YRKMarketListDataCenter's getCategoryDictWithCategoryName:
-//      lotteryRedirect         stand-in for YRKLTRedirectHandler's
-//                              handleBrowerRedirectActionWithCode:url:param:: the lottery numbers
-//                              (50-70, 82-84, 86, 87) switch to the lottery module's tab 0 and
-//                              answer true; every other number answers false
+//      lotteryRedirect         the lottery redirect handler the shell holds
+//                              (handleBrowerRedirectActionWithCode:url:param:); false without one
 //      offlineBook             stand-in for OfflineDataUtil: an empty book
 //      makePage                a page by class name from the class registry (stand-ins are
 //                              registered by registerPageJumpStandInPages), given its arguments

@@ -169,14 +169,20 @@ TEST_F(PageJumpTest, FunctionTableLoggedInAndLotteryNumbers) {
     SCOPED_TRACE(c.number);
     EXPECT_EQ(run(c.number), expectedText(c));
   }
-  // The lottery numbers go to the lottery handler, which shows the lottery module.
+  // Numbers the table does not hold go to the shell's lottery handler, whose answer is the
+  // jump's.
+  lottery->takenCodes = {50, 70, 82, 86, 87};
   for (int64_t n : {50, 70, 82, 86, 87}) {
     SCOPED_TRACE(n);
     reset();
     EXPECT_TRUE(jump::redirectWithFuncId(n));
     EXPECT_EQ(services->joinedCalls(), "lottery " + std::to_string(n));
+    EXPECT_EQ(lottery->actionCodes.back(), n);
     EXPECT_TRUE(root->isShowingLottery());
   }
+  reset();
+  EXPECT_FALSE(jump::redirectWithFuncId(71));
+  EXPECT_EQ(lottery->actionCodes.back(), 71);
   // 77 selects the lottery module's first tab.
   reset();
   EXPECT_TRUE(jump::redirectWithFuncId(77));

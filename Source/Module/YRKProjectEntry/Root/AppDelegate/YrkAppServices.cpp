@@ -1,5 +1,7 @@
 #include "YrkAppServices.h"
 
+#include "YRKLTRedirectHandler.h"
+
 #include "AdvertisementFactory.h"
 #include "YRKAdvertising.h"
 #include "YRKOpenAppAdView.h"
@@ -182,6 +184,7 @@ std::shared_ptr<YRKProjectShell> YrkShellPages::makeProjectShell(const ui::ViewC
   auto& context = YRKProjectContext::sharedInstance();
   auto pages = YRKShellStandInPages(adapter, context);
   pages.loginViewController = makeDefaultLoginPage;
+  pages.lotteryRedirectHandler = YRKLTRedirectHandler::sharedHandler();
   YRKCommonWebViewController::installPageMaker(pages);
   YRKCommonWebView_UrlRedirectHandler::installRedirectHandler();
   return std::make_shared<YRKAppProjectShell>(adapter, pages, context);

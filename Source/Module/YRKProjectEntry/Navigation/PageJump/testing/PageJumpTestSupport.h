@@ -17,6 +17,7 @@
 #include "Foundation/UserDefaults.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Window.h"
+#include "LotteryRedirectTestSupport.h"
 #include "YRKAppProjectShell.h"
 #include "YRKPageJumpServices.h"
 #include "YRKPageJumpStandIns.h"
@@ -160,6 +161,8 @@ class PageJumpFixture : public ::testing::Test {
     ui::setRootViewController(*window, root);
     auto pages = YRKShellStandInPages(root, context());
     pages.loginViewController = [] { return CMViewController::create<RecordingLoginPage>(); };
+    lottery = std::make_shared<RecordingLotteryRedirectHandler>(root, context());
+    pages.lotteryRedirectHandler = lottery;
     shell = std::make_shared<RecordingJumpShell>(root, pages, context());
     context().setShell(shell);
     services = std::make_shared<RecordingJumpServices>();
@@ -200,6 +203,7 @@ class PageJumpFixture : public ::testing::Test {
   std::shared_ptr<ui::Window> window;
   std::shared_ptr<RootViewControllerStandIn> root;
   std::shared_ptr<RecordingJumpShell> shell;
+  std::shared_ptr<RecordingLotteryRedirectHandler> lottery;
   std::shared_ptr<RecordingJumpServices> services;
 };
 

@@ -1,0 +1,170 @@
+// The lottery information pages on the fake lottery server: news by category (seven tabs, pages
+// of 20, three list views recycled among the categories), the article page and its source line,
+// and a refused article.
+#include "YRKLTInfoPages.h"
+
+#include <gtest/gtest.h>
+
+#include "CommonFileFunc.h"
+#include "DLTestSupport.h"
+#include "DLUserManagementTestSupport.h"
+#include "LotteryServer.h"
+#include "SubInterfacePeerJson.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKLTReplyClasses.h"
+#include "YRKProjectContext.h"
+#include "YRKSubInterTestSupport.h"
+#include "YRKUIThemeManger.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace YRKLTInfoPages_test {
+
+using quillon::peers::LotteryServer;
+using quillon::peers::SubInterfacePeerJson;
+
+class InfoPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerLotteryReplyClasses();
+    ASSERT_TRUE(net.start());
+    lottery.install(json);
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+    window->makeKeyAndVisible();
+    nav = std::make_shared<ui::NavigationController>(CMViewController::create<CMViewController>());
+    ui::setRootViewController(*window, nav);
+  }
+  void TearDown() override {
+    ui::setRootViewController(*window, nullptr);
+    ui::WindowRegistry::shared().reset();
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+  }
+  // Lets the replies come (real time, bounded) and the page's timers and animations run (the
+  // virtual clock) until `condition` holds.
+  bool wait(const std::function<bool()>& condition) {
+    for (int i = 0; i < 400; ++i) {
+      if (condition()) return true;
+      test::waitUntil(condition, 0.05);
+      driver.advance(0.05);
+    }
+    return condition();
+  }
+  // The 209 list requests sent so far: their types and pages.
+  std::vector<std::string> listRequests() {
+    std::vector<std::string> out;
+    for (const auto& item : json.requestItems(3004)) {
+      const int64_t type = item["data"]["type"].intValue();
+      if (type % 1000 == 130) out.push_back(std::to_string(type) + "/" + item["data"]["pageNumber"].stringValue());
+    }
+    return out;
+  }
+  static size_t rows(const std::shared_ptr<YRKLTLotteryInfoListView>& list) {
+    return list && list->listData() && list->listData()->dataList ? list->listData()->dataList->size() : 0;
+  }
+  std::shared_ptr<YRKLTInfoListViewController> openList() {
+    auto page = CMViewController::create<YRKLTInfoListViewController>();
+    nav->pushViewController(page, false);
+    EXPECT_TRUE(wait([&] { return rows(page->listViewForCategory(101)) == 20; }));
+    driver.advance(1);
+    return page;
+  }
+  void tapTab(YRKLTInfoListViewController& page, size_t index) {
+    page.headerScrollView()->btnAction(*page.headerScrollView()->buttons()[index]);
+  }
+
+  test::ScopedUserManagement user;
+  test::SubInterfaceLoopback net;
+  SubInterfacePeerJson json{net.peer};
+  // A fixed server clock, so the articles' times (and the goldens) stay the same.
+  LotteryServer lottery{LotteryServer::Options{[] { return int64_t{1798459200}; }}};
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<ui::NavigationController> nav;
+  ui::test::Driver driver;
+};
+
+TEST_F(InfoPagesTest, NewsByCategoryPagesAndRecycledListViews) {
+  auto page = openList();
+  ASSERT_EQ(page->headerScrollView()->buttons().size(), 7u);
+  EXPECT_EQ(page->headerScrollView()->dataArray()[0], "足彩");
+  EXPECT_EQ(page->listScrollView()->contentSize().width, 7 * page->listScrollView()->bounds().width());
+
+  // Pulling up adds the next pages until the category's 45 articles are shown; then nothing.
+  auto list = page->listViewForCategory(101);
+  page->refreshDataViewLoadTypeIndexPath(*list->tableView(), true, {});
+  ASSERT_TRUE(wait([&] { return rows(list) == 40; }));
+  page->refreshDataViewLoadTypeIndexPath(*list->tableView(), true, {});
+  ASSERT_TRUE(wait([&] { return rows(list) == 45; }));
+  EXPECT_EQ(list->listData()->dataList->front()->newsId, "101001");
+  EXPECT_EQ(list->listData()->dataList->back()->newsId, "101045");
+  page->refreshDataViewLoadTypeIndexPath(*list->tableView(), true, {});
+  driver.runUntilIdle();
+  EXPECT_EQ(listRequests(), (std::vector<std::string>{"101130/1", "101130/2", "101130/3"}));
+
+  // Three more categories: the fourth takes the view 101 had (least recently assigned).
+  for (size_t tab : {1, 2, 3}) {
+    tapTab(*page, tab);
+    ASSERT_TRUE(wait([&] { return rows(page->listViewForCategory(page->curBsType())) == 20; }));
+  }
+  EXPECT_EQ(page->listViewForCategory(101), nullptr);
+  EXPECT_EQ(page->listViewForCategory(2)->frame().x(), 3 * page->listScrollView()->bounds().width());
+  // Back to a category that kept its view: no request, its page number restored.
+  const size_t sent = listRequests().size();
+  tapTab(*page, 2);
+  driver.runUntilIdle();
+  EXPECT_EQ(listRequests().size(), sent);
+  EXPECT_EQ(page->curBsType(), 111);
+  // Back to 101: asked again from page 1.
+  tapTab(*page, 0);
+  ASSERT_TRUE(wait([&] { return rows(page->listViewForCategory(101)) == 20; }));
+  EXPECT_EQ(listRequests().back(), "101130/1");
+}
+
+TEST_F(InfoPagesTest, ListAndArticleInBothThemes) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  for (const auto& [theme, name] : {std::pair<uint64_t, const char*>{1, "light"}, {0, "dark"}}) {
+    SCOPED_TRACE(name);
+    themes.changeThemeWithIndex(theme);
+    nav->popToRootViewController(false);
+    driver.runUntilIdle();
+    auto page = openList();
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "LotteryInfo", std::string("InfoList_") + name);
+    // The second article (an even id) has a source.
+    auto table = page->listViewForCategory(101)->tableView();
+    table->tapRowAtIndexPath({0, 1});
+    driver.runUntilIdle();
+    auto detail = std::dynamic_pointer_cast<YRKLTInfoDetailViewController>(nav->topViewController());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->newsId(), "101002");
+    ASSERT_TRUE(wait([&] { return detail->shownDetail() != nullptr; }));
+    EXPECT_EQ(detail->shownDetail()->source, "澄彩网");
+    driver.advance(1);
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "LotteryInfo", std::string("InfoArticle_") + name);
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+TEST_F(InfoPagesTest, ArticleSourceLineAndRefusedArticle) {
+  YRKLTInformationDetail detail;
+  detail.title = "标题<b>";
+  detail.time = "2026-12-28 10:00";
+  detail.content = "<p>正文</p>";
+  std::string html = YRKLTInfoDetailViewController::articleHtml(detail, 16);
+  EXPECT_NE(html.find("<h1>标题&lt;b&gt;<h2>2026-12-28 10:00</h2></h1><p>正文</p>"), std::string::npos);
+  EXPECT_NE(html.find("h1 {font-size:17.000000px"), std::string::npos);
+  EXPECT_NE(html.find("h2 {font-size:14.000000px"), std::string::npos);
+  detail.source = "澄彩网";
+  html = YRKLTInfoDetailViewController::articleHtml(detail, 16);
+  EXPECT_NE(html.find("<h2>［澄彩网］ 2026-12-28 10:00</h2>"), std::string::npos);
+
+  auto page = CMViewController::create<YRKLTInfoDetailViewController>();
+  page->setNewsId("999999");
+  nav->pushViewController(page, false);
+  ASSERT_TRUE(wait([&] { return page->isErrorTipShown(); }));
+}
+
+}  // namespace YRKLTInfoPages_test
+}  // namespace yrk

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "AccountTour.h"
+#include "LotteryAccountPages.h"
 #include "CodeScannerTour.h"
 #include "PushCenterPages.h"
 #include "SmsInvitePages.h"
@@ -233,6 +234,7 @@ void registerTourSteps() {
   yrk::registerTradeTourSteps(tour);
   registerLightningOrderTourSteps(tour);
   yrk::registerLiveTourSteps(tour);
+  yrk::registerLotteryAccountTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

@@ -460,7 +460,10 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
         account->lotteryId = std::to_string(9000 + nextId_++);
         account->lotteryName = "lt_" + account->name;
       }
-      return ASD::answer(Writer().i8(0).i32(std::atoi(account->lotteryId.c_str())).str(account->lotteryName).take());
+      const AccountRecord bound = *account;
+      lock.unlock();
+      if (options_.lotteryBound) options_.lotteryBound(bound);
+      return ASD::answer(Writer().i8(0).i32(std::atoi(bound.lotteryId.c_str())).str(bound.lotteryName).take());
     }
     case 111: {
       r.i8();

@@ -112,6 +112,9 @@ class AccountService {
     // Phones that always receive the same SMS code (a local run's demonstration phone), instead
     // of a fresh random one.
     std::map<std::string, std::string> fixedSmsCodes;
+    // Told of an account whose lottery account a 2972/141 query bound (outside the service's
+    // lock), so that the lottery server can open it.
+    std::function<void(const AccountRecord& account)> lotteryBound;
     // Signs the IM logins (2972/168); null: a signer of the service's own.
     std::shared_ptr<const ImSigner> imSigner;
   };

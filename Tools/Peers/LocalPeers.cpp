@@ -13,6 +13,7 @@
 #include "ImageHttpServer.h"
 #include "LocalWebSite.h"
 #include "LotteryServer.h"
+#include "LotteryServerAccount.h"
 #include "NewsRun.h"
 #include "StockContentServer.h"
 #include "MarketServer.h"
@@ -61,6 +62,8 @@ constexpr uint16_t kJzyPort = 9888;
 constexpr char kAccountStableKey[] = "ravine.qk.ulp.zt";
 // The SMS code the demonstration phone receives in a local run (README, "Trade").
 constexpr char kDemoSmsCode[] = "666888";
+constexpr double kLotteryStartCash = 200;
+constexpr uint64_t kLotteryStartCoins = 50;
 
 std::string httpBase(uint16_t port) { return "http://127.0.0.1:" + std::to_string(port); }
 // The base of a service that serves HTTPS when the run has TLS.
@@ -125,15 +128,25 @@ class MarketService : public LocalService {
       accountOptions.tokenIssued = [this](const std::string& name, const std::string& token) {
         cloud_.setToken(name, token);
       };
-      accounts_ = std::make_unique<AccountService>(std::move(accountOptions));
-      accounts_->install(*subInterfaces_);
-      accounts_->addDemoAccount();
+      // A lottery account opens when the user service binds it (a demo purse of 200 yuan and 50
+      // coins), and the lottery server checks payment passwords with the user service.
+      accountOptions.lotteryBound = [this](const AccountRecord& account) {
+        if (lottery_ && !lottery_->accounts().hasAccount(account.lotteryId))
+          lottery_->accounts().openAccount(account.lotteryId, account.name, kLotteryStartCash, kLotteryStartCoins,
+                                           account.mobile);
+      };
       // The JSON sub-interfaces on the same channel, with the lottery server on 3004.
       json_ = std::make_unique<SubInterfacePeerJson>(*subInterfaces_);
       LotteryServer::Options lotteryOptions;
       lotteryOptions.now = context.now;
       lottery_ = std::make_unique<LotteryServer>(std::move(lotteryOptions));
       lottery_->install(*json_);
+      accounts_ = std::make_unique<AccountService>(std::move(accountOptions));
+      accounts_->install(*subInterfaces_);
+      accounts_->addDemoAccount();
+      lottery_->accounts().setPasswordCheck([this](const std::string& name, const std::string& password) {
+        return accounts_->checkPassword(name, password);
+      });
     }
     context.accounts = accounts_.get();
     if (!server_.start(port)) return false;

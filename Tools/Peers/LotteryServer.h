@@ -14,6 +14,8 @@
 //   server's key; taken: "error" "0"; unreadable or of another version: "error" "9" again.
 // - A protected request of a device without a key, with an old "version", or whose data does
 //   not open under the device's key: "error" "8" (register a key again).
+// Accounts, buy tokens, tickets and fund movements: LotteryAccountBook (accounts()), which answers
+// its 207 types and the compressed orders ("iszip" "1") of services 200-206.
 // Users: service 207 (protected): type 100 answers the device's account {"userName",
 // "balance", "frozen"} (cents, 64-bit), encrypted under the device's key; other types "error" "0"
 // with an empty object.
@@ -78,6 +80,7 @@ namespace quillon::peers {
 
 class SubInterfacePeerJson;
 class RsaKeyPair;
+class LotteryAccountBook;
 
 class LotteryServer {
  public:
@@ -100,6 +103,11 @@ class LotteryServer {
   // Base64 of the DER SubjectPublicKeyInfo (the "key" of an offer).
   std::string publicKeyDerBase64() const;
   const std::string& keyVersion() const { return options_.keyVersion; }
+
+  LotteryAccountBook& accounts();
+  // A digital game's issue on sale now, and the result of a drawn issue (none when not drawn).
+  std::string openIssue(uint32_t game) const;
+  std::optional<std::string> issueResult(uint32_t game, const std::string& issue) const;
 
   void injectFault(Fault fault, int times = 1);
   void addUser(const std::string& channel, const std::string& userName, int64_t balanceCents);
@@ -136,6 +144,7 @@ class LotteryServer {
   int offers_ = 0;
   int registrations_ = 0;
   std::vector<fnd::Value> opened_;
+  std::unique_ptr<LotteryAccountBook> book_;
 };
 
 }  // namespace quillon::peers

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "YRKLTAccountReplies.h"
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTMatchListReplies.h"
 #include "YRKLTSubInterfaceBase.h"
@@ -59,6 +60,7 @@ void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerWebMarketJsonClasses(registry);
   registerAnnouncementReplyClasses(registry);
   registerMatchListReplyClasses(registry);
+  registerAccountReplyClasses(registry);
   const std::string base(YRKLTSubInterfaceBase::staticClassName());
   for (const auto& [service, type] : LTRC::kHeaderOnly) {
     const std::string name = YRKLTReplyClasses::className(service, type);

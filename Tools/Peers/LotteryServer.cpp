@@ -360,7 +360,7 @@ std::string LotteryServer::openIssue(uint32_t game) const {
 std::optional<std::string> LotteryServer::issueResult(uint32_t game, const std::string& issue) const {
   for (const LSD::Game& g : LSD::kGames) {
     if (g.id != game) continue;
-    for (int64_t n = LSD::lastDrawn(g, now()); n >= 0 && n > LSD::lastDrawn(g, now()) - 400; --n)
+    for (int64_t n = LSD::lastDrawn(g, now()) + 2; n >= 0 && n > LSD::lastDrawn(g, now()) - 400; --n)
       if (LSD::issueName(g, n) == issue) return LSD::resultOf(g, n);
   }
   return std::nullopt;

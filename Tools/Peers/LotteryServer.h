@@ -105,7 +105,8 @@ class LotteryServer {
   const std::string& keyVersion() const { return options_.keyVersion; }
 
   LotteryAccountBook& accounts();
-  // A digital game's issue on sale now, and the result of a drawn issue (none when not drawn).
+  // A digital game's issue on sale now, and the result an issue is (or will be) drawn with
+  // (none for an unknown game or issue).
   std::string openIssue(uint32_t game) const;
   std::optional<std::string> issueResult(uint32_t game, const std::string& issue) const;
 

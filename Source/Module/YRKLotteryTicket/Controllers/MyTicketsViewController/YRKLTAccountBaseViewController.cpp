@@ -96,4 +96,10 @@ void showLotteryAlert(const std::string& title, const std::string& message, cons
   holder->alert->show();
 }
 
+std::vector<std::shared_ptr<ui::AlertView>> openLotteryAlerts() {
+  std::vector<std::shared_ptr<ui::AlertView>> out;
+  for (const auto& holder : LTAB::CallbackAlert::live()) out.push_back(holder->alert);
+  return out;
+}
+
 }  // namespace yrk

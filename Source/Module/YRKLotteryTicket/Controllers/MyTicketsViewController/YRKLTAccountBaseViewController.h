@@ -22,6 +22,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "UIKit/AlertView.h"
 
 #include "Foundation/Value.h"
 #include "YRKAccountNotifications.h"
@@ -69,5 +72,7 @@ class YRKLTAccountBaseViewController : public YRKLotteryBaseViewController {
 // A one-off alert whose buttons run a callback with the chosen index (0 = the cancel button).
 void showLotteryAlert(const std::string& title, const std::string& message, const std::string& cancel,
                       const std::string& other, std::function<void(int64_t index)> done, int64_t tag = 0);
+// The alerts of showLotteryAlert still waiting for a button (tests).
+std::vector<std::shared_ptr<ui::AlertView>> openLotteryAlerts();
 
 }  // namespace yrk

@@ -312,7 +312,21 @@ void YRKLTPaymentViewController::vcMsgCenterProcess(const fnd::Notification& not
     });
     return;
   }
-  matchingInter3004ResponseData(replies, YRKLTRequestData::requestParamsOfMessage(message));
+  const fnd::Value param = YRKLTRequestData::requestParamsOfMessage(message);
+  if (param.isDictionary() && param.get("kind").isString() && param.get("kind").str() == "pay") {
+    bool answered = false;
+    for (const auto& item : replies.items())
+      if (item.objectAs<YRKLTInterface200SubType121102>()) answered = true;
+    if (!answered) {
+      // The pay request came back without its result: what happened to the order is unknown.
+      std::weak_ptr<YRKLTPaymentViewController> weak = sharedAs<YRKLTPaymentViewController>();
+      fnd::DispatchQueue::mainQueue().async([weak] {
+        if (auto self = weak.lock(); self && self->state_ == State::Paying) self->lostAnswer();
+      });
+      return;
+    }
+  }
+  matchingInter3004ResponseData(replies, param);
 }
 
 void YRKLTPaymentViewController::protectedRequestFailed(const fnd::Value&, const fnd::Value&, const fnd::Value&) {

@@ -25,9 +25,10 @@ class CallbackAlert : public fnd::Object, public ui::AlertViewDelegate {
     live().erase(self);
     if (auto run = std::move(done)) run(index);
   }
+  // Kept for the whole run: an alert still open at exit is never destroyed after the windows.
   static std::set<std::shared_ptr<CallbackAlert>>& live() {
-    static std::set<std::shared_ptr<CallbackAlert>> alerts;
-    return alerts;
+    static auto* alerts = new std::set<std::shared_ptr<CallbackAlert>>();
+    return *alerts;
   }
 };
 

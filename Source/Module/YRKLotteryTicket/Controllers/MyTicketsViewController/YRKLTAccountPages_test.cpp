@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,24 @@ class LotteryAccountPages : public ::testing::Test {
     page.passwordField()->setText(password);
     page.payButton()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
   }
+  // `n` paid tickets, one every five hours of the server's clock (so they span several days).
+  void seedTickets(int n) {
+    lottery.accounts().recharge(kUserId, 1000, "支付宝充值");
+    for (int i = 0; i < n; ++i) {
+      serverTime += 5 * 3600;
+      const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUserId}}));
+      lottery.accounts().order(204, fnd::Value::dictionary({{"type", 1102}, {"gameTypeId", 1}, {"lotteryUserId", kUserId},
+                                                             {"buytoken", token.data["buytoken"]}, {"totalAmount", 2},
+                                                             {"gameId", "2099001"}, {"followCount", i % 5 == 0 ? 3 : 1}}));
+    }
+  }
+  template <class Page>
+  std::shared_ptr<Page> push() {
+    auto page = CMViewController::create<Page>();
+    nav->pushViewController(page, false);
+    pass();
+    return page;
+  }
   size_t ordersSent() {
     size_t n = 0;
     for (const auto& item : json.requestItems(3004))
@@ -260,6 +279,84 @@ TEST_F(LotteryAccountPages, LostPayAnswerSaysResultUnknownAndNeverPaysAgain) {
   EXPECT_EQ(ordersSent(), 1u) << "the order is never sent again";
   ASSERT_EQ(shell->tabs.size(), 1u) << "the person is sent to the records";
   EXPECT_EQ(shell->tabs[0].substr(0, 1), "3");
+}
+
+TEST_F(LotteryAccountPages, MyLotteryListsByDayLoadMoreAndARefreshThatReplaces) {
+  seedTickets(25);
+  auto mine = push<YRKLTMyLotteryViewController>();
+  ASSERT_TRUE(wait([&] { return mine->records().recordCount(0) == 20 && mine->records().recordCount(3) == 5; }));
+  const auto& days = mine->records().sortedKeys(0);
+  ASSERT_GT(days.size(), 1u);
+  EXPECT_GT(days[0].timeIntervalSince1970(), days[1].timeIntervalSince1970()) << "newest day first";
+  EXPECT_EQ(mine->records().recordCount(2), 20u) << "undrawn tickets wait for the draw";
+  EXPECT_TRUE(mine->table()->tableFooterView()) << "a full page offers more";
+
+  mine->pullingTableViewDidStartLoading();
+  ASSERT_TRUE(wait([&] { return mine->records().recordCount(0) == 25; }));
+  EXPECT_FALSE(mine->table()->tableFooterView());
+  mine->pullingTableViewDidStartRefreshing();
+  ASSERT_TRUE(wait([&] { return mine->records().recordCount(0) == 20; })) << "a pull-down replaces the list";
+
+  mine->segmentBar()->setSelectedIndex(1);
+  settle();
+  EXPECT_EQ(mine->selectedIndex(), 1);
+  ASSERT_TRUE(wait([&] { return mine->noDataView() && !mine->noDataView()->isHidden(); })) << "nothing won yet";
+}
+
+TEST_F(LotteryAccountPages, FundDetailsInPagesOfTwentyAndARefreshAfterLoadingMoreReplaces) {
+  seedTickets(24);
+  auto funds = push<YRKLTMyFundsViewController>();
+  ASSERT_TRUE(wait([&] { return funds->list(1).size() == 20; }));
+  EXPECT_EQ(funds->fundsBalanceLabel()->text(), "962.00元");
+  funds->pullingTableViewDidStartLoading();
+  ASSERT_TRUE(wait([&] { return funds->list(1).size() == 25; })) << "24 bets and the recharge";
+  std::set<std::string> days;
+  size_t marks = 0;
+  for (const auto& m : funds->list(1)) {
+    days.insert(m->insertTime.substr(0, 10));
+    marks += m->isDayStartItem ? 1 : 0;
+  }
+  EXPECT_EQ(marks, days.size()) << "one mark a day over both pages";
+  fnd::NotificationCenter::defaultCenter().post("observeRefreshRecords");
+  settle();
+  ASSERT_TRUE(wait([&] { return funds->list(1).size() == 20 && funds->curPageNo() == 1; }))
+      << "a refresh after loading more starts again from page 1";
+  funds->segmentView()->setSelectedIndex(1);
+  ASSERT_TRUE(wait([&] { return funds->list(2).size() == 1; })) << "the recharges";
+  funds->segmentView()->setSelectedIndex(2);
+  ASSERT_TRUE(wait([&] { return !funds->emptyPanel()->isHidden(); })) << "no withdrawals: 您还没有此类型订单";
+}
+
+TEST_F(LotteryAccountPages, AGuestSeesTheWelcomePageAndResultsReachOnlyALiveOpener) {
+  DLUserManagement::sharedDLUserManagement().saveUserInfo(fnd::Value::dictionary({{"uik_isLogin", false}}));
+  auto mine = push<YRKLTMyLotteryViewController>();
+  auto welcome = std::dynamic_pointer_cast<YRKLTMyTicketsWelcomeViewController>(nav->topViewController());
+  ASSERT_TRUE(welcome);
+  EXPECT_EQ(mine->labelMoney()->text(), "0.00元");
+  EXPECT_EQ(welcome->accountDelegate(), mine);
+  DLUserManagement::sharedDLUserManagement().saveUserInfo(fnd::Value::dictionary({{"uik_isLogin", true}}));
+  welcome->processAccountResult(YRKLTAccountResult::kLoggedIn);
+  pass();
+  EXPECT_EQ(nav->topViewController(), mine) << "result 0 brings my lottery back";
+  auto orphan = CMViewController::create<YRKLTMyTicketsWelcomeViewController>();
+  {
+    auto gone = CMViewController::create<YRKLTMyLotteryViewController>();
+    orphan->setAccountDelegate(gone);
+  }
+  orphan->processAccountResult(YRKLTAccountResult::kLoggedIn);  // nobody to tell: nothing happens
+  EXPECT_FALSE(orphan->accountDelegate());
+}
+
+TEST(LotteryAccountPasswordFields, DigestUnlessThirtyTwoCharactersAndEmptyStaysEmpty) {
+  struct Row {
+    std::string in, out;
+  } rows[] = {
+      {"", ""},
+      {"secret", "5ebe2294ecd0e0f08eab7690d2a6ee69"},
+      {"0123456789abcdef0123456789abcdef", "0123456789abcdef0123456789abcdef"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(YRKLTAccountBaseViewController::passwordDigest(row.in), row.out) << row.in;
+  EXPECT_EQ(YRKLTAccountBaseViewController::passwordField(""), fnd::Bytes{}) << "an empty field goes out empty";
 }
 
 TEST(LotteryAccountBookOrders, ATokenPaysOneOrderAndAShortfallTakesNothing) {

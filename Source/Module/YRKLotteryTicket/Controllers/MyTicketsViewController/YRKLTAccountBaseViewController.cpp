@@ -21,9 +21,14 @@ class CallbackAlert : public fnd::Object, public ui::AlertViewDelegate {
   std::function<void(int64_t)> done;
   std::shared_ptr<ui::AlertView> alert;
   void clickedButtonAtIndex(ui::AlertView&, int64_t index) override {
-    auto self = std::static_pointer_cast<CallbackAlert>(shared_from_this());
-    live().erase(self);
+    release();
     if (auto run = std::move(done)) run(index);
+  }
+  void didDismissWithButtonIndex(ui::AlertView&, int64_t) override { release(); }
+  // Let go once the alert has finished with its delegate (on a later turn of the main queue).
+  void release() {
+    auto self = std::static_pointer_cast<CallbackAlert>(shared_from_this());
+    fnd::DispatchQueue::mainQueue().async([self] { live().erase(self); });
   }
   // Kept for the whole run: an alert still open at exit is never destroyed after the windows.
   static std::set<std::shared_ptr<CallbackAlert>>& live() {
@@ -99,7 +104,8 @@ void showLotteryAlert(const std::string& title, const std::string& message, cons
 
 std::vector<std::shared_ptr<ui::AlertView>> openLotteryAlerts() {
   std::vector<std::shared_ptr<ui::AlertView>> out;
-  for (const auto& holder : LTAB::CallbackAlert::live()) out.push_back(holder->alert);
+  for (const auto& holder : LTAB::CallbackAlert::live())
+    if (holder->done) out.push_back(holder->alert);
   return out;
 }
 

@@ -8,6 +8,8 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/AlertView.h"
+#include "UIKit/NavigationController.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKAccountDataModule.h"
 
 namespace yrk {
@@ -40,6 +42,13 @@ class CallbackAlert : public fnd::Object, public ui::AlertViewDelegate {
 }  // namespace YRKLTAccountBaseViewController_detail
 
 namespace LTAB = YRKLTAccountBaseViewController_detail;
+
+void YRKLTAccountBaseViewController::loadUIData() {
+  YRKLotteryBaseViewController::loadUIData();
+  auto nav = navigationController();
+  if (nav && !nav->viewControllers().empty() && nav->viewControllers().front().get() != this)
+    YRKStockBaseViewController_CustomNavigationItem::setBackBtn(*this);
+}
 
 void YRKLTAccountBaseViewController::setAccountDelegate(const std::shared_ptr<YRKLTAccountBaseViewController>& d) {
   accountDelegate_ = d;

@@ -50,6 +50,9 @@ class YRKLTAccountBaseViewController : public YRKLotteryBaseViewController {
   FND_CLASS(YRKLTAccountBaseViewController)
 
  public:
+  // A page above the root of its navigation gets the back button of the stock pages.
+  void loadUIData() override;
+
   void setAccountDelegate(const std::shared_ptr<YRKLTAccountBaseViewController>& delegate);
   std::shared_ptr<YRKLTAccountBaseViewController> accountDelegate() const;
   const std::string& classIsa() const { return classIsa_; }

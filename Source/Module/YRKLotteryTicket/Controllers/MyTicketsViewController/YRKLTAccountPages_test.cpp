@@ -33,6 +33,10 @@
 #include "YRKLTSessionKey.h"
 #include "YRKProjectContext.h"
 #include "YRKSubInterTestSupport.h"
+#include "YRKLTRechargeViewController.h"
+#include "YRKLTVerifierPhoneNumberViewController.h"
+#include "YRKUIThemeManger.h"
+#include "testing/PageGallery.h"
 
 namespace yrk {
 namespace YRKLTAccountPages_test {
@@ -345,6 +349,76 @@ TEST_F(LotteryAccountPages, AGuestSeesTheWelcomePageAndResultsReachOnlyALiveOpen
   }
   orphan->processAccountResult(YRKLTAccountResult::kLoggedIn);  // nobody to tell: nothing happens
   EXPECT_FALSE(orphan->accountDelegate());
+}
+
+// The account pages as the person sees them on the lottery server, in both themes.
+TEST_F(LotteryAccountPages, Gallery) {
+  seedTickets(6);
+  // One ticket on the issue on sale, bought with the numbers it is drawn with, drawn a day later.
+  {
+    auto page = openPayment(order(2));
+    ASSERT_TRUE(page);
+    pressPay(*page, kPassword);
+    ASSERT_TRUE(wait([&] { return page->state() == YRKLTPaymentViewController::State::Paid; }));
+    pass();
+    for (const auto& alert : openLotteryAlerts()) alert->dismissWithClickedButtonIndex(0, false);
+    serverTime += 86400;
+  }
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t startTheme = themes.themeIndex();
+  const std::pair<uint64_t, const char*> variants[] = {{1, "light"}, {0, "dark"}};
+  auto shot = [&](const std::string& name, const char* theme) {
+    pass(1);
+    settle();
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "LotteryAccount", name + "_" + theme);
+  };
+  for (const auto& [index, theme] : variants) {
+    SCOPED_TRACE(theme);
+    themes.changeThemeWithIndex(index);
+    YRKLTMyLotteryViewController::resetRefreshClock();
+    auto mine = push<YRKLTMyLotteryViewController>();
+    ASSERT_TRUE(wait([&] { return mine->records().recordCount(0) == 7 && mine->records().recordCount(1) == 1; }));
+    const char* lists[] = {"MyLotteryAll", "MyLotteryWon", "MyLotteryWaiting", "MyLotteryChase"};
+    for (int i = 0; i < 4; ++i) {
+      mine->segmentBar()->setSelectedIndex(i);
+      shot(lists[i], theme);
+    }
+    auto funds = push<YRKLTMyFundsViewController>();
+    ASSERT_TRUE(wait([&] { return funds->list(1).size() == 9; }));
+    shot("FundDetails", theme);
+    nav->popToViewController(bet, false);
+    pass();
+
+    auto recharge = push<YRKLTRechargeViewController>();
+    shot("Recharge", theme);
+    auto verify = CMViewController::create<YRKLTVerifierPhoneNumberViewController>();
+    verify->setTipText("您的帐号安全性低，为了确保您的资金安全，请验证手机");
+    nav->pushViewController(verify, false);
+    shot("PhoneVerification", theme);
+    nav->popToViewController(bet, false);
+    pass();
+
+    auto enough = openPayment(order(2, "000"));
+    ASSERT_TRUE(enough);
+    shot("PaymentEnough", theme);
+    nav->popToViewController(bet, false);
+    pass();
+    auto little = openPayment(order(50000, "000"));
+    ASSERT_TRUE(little);
+    ASSERT_TRUE(wait([&] { return alertSaying("对不起，您的余额不足，请先充值！") != nullptr; }));
+    shot("PaymentTooLittle", theme);
+    alertSaying("对不起，您的余额不足，请先充值！")->dismissWithClickedButtonIndex(0, false);
+    nav->popToViewController(bet, false);
+    pass();
+
+    DLUserManagement::sharedDLUserManagement().saveUserInfo(fnd::Value::dictionary({{"uik_isLogin", false}}));
+    push<YRKLTMyLotteryViewController>();
+    shot("Welcome", theme);
+    DLUserManagement::sharedDLUserManagement().saveUserInfo(fnd::Value::dictionary({{"uik_isLogin", true}}));
+    nav->popToViewController(bet, false);
+    pass();
+  }
+  themes.changeThemeWithIndex(startTheme);
 }
 
 TEST(LotteryAccountPasswordFields, DigestUnlessThirtyTwoCharactersAndEmptyStaysEmpty) {

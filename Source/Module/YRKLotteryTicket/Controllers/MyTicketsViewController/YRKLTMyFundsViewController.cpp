@@ -63,7 +63,7 @@ void YRKLTMyFundsViewController::loadUIData() {
   header->layer()->setCornerRadius(4);
   header->addSubview(LTMF::label({13, 8, 70, 19}, "资金金额：", 12, gfx::Color::black()));
   header->addSubview(LTMF::label({13, 34, 70, 19}, "澄彩币：", 12, gfx::Color::black()));
-  balance_ = LTMF::label({75, 6, 140, 19}, "0.00元", 16, gfx::Color::fromRGB(229, 67, 31));
+  balance_ = LTMF::label({75, 6, 180, 19}, "0.00元", 16, gfx::Color::fromRGB(229, 67, 31));
   coins_ = LTMF::label({75, 34, 120, 19}, "0个", 16, gfx::Color::fromRGB(229, 67, 31));
   header->addSubview(balance_);
   header->addSubview(coins_);

@@ -32,6 +32,7 @@ void YRKLTMyTicketsWelcomeViewController::initExtendedData() {
 void YRKLTMyTicketsWelcomeViewController::loadUIData() {
   YRKLTAccountBaseViewController::loadUIData();
   navigationItem().setHidesBackButton(true);
+  navigationItem().setLeftBarButtonItem(nullptr);
   const gfx::Rect area = visibleRect();
   const double w = area.width();
   view()->setBackgroundColor(gfx::Color::fromRGB(255, 248, 237));

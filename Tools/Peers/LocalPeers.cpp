@@ -135,6 +135,10 @@ class MarketService : public LocalService {
           lottery_->accounts().openAccount(account.lotteryId, account.name, kLotteryStartCash, kLotteryStartCoins,
                                            account.mobile);
       };
+      // A recharge paid in the Alipay application's fake lands in the lottery account.
+      accountOptions.recharged = [this](const std::string& lotteryId, double amount) {
+        if (lottery_) lottery_->accounts().recharge(lotteryId, amount, "支付宝充值");
+      };
       // The JSON sub-interfaces on the same channel, with the lottery server on 3004.
       json_ = std::make_unique<SubInterfacePeerJson>(*subInterfaces_);
       LotteryServer::Options lotteryOptions;

@@ -2,6 +2,8 @@
 
 #include "CMLogMessage.h"
 #include "Foundation/ClassRegistry.h"
+#include "SDK/AlipaySDK.h"
+#include "UIKit/Toast.h"
 #include "UIKit/Button.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTMyFundsViewController.h"
@@ -82,6 +84,12 @@ void registerLotteryAccountPages(fnd::ClassRegistry& registry) {
   LTAP::addPage<YRKLTMyFundsViewController, YRKLTAccountBaseViewController>(registry);
   LTAP::addPage<YRKLTVerifierPhoneNumberViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::setPayPages(std::make_shared<LTAP::PayPages>());
+  YRKLTRechargeViewController::setAlipayPayer([](const std::string& order, const std::string& scheme) {
+    sdk::AlipaySDK::payOrder(order, scheme, [](const fnd::Value& result) {
+      if (result["resultStatus"].isString() && result["resultStatus"].str() != "9000")
+        ui::ToastCenter::shared().show("支付宝支付未完成");
+    });
+  });
 }
 
 void registerLotteryAccountTourSteps(YRKTour& tour) {

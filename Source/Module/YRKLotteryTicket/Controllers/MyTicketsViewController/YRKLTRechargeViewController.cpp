@@ -176,9 +176,14 @@ void YRKLTRechargeViewController::browserFinished(const fnd::Value& url) {
 }
 
 void YRKLTRechargeViewController::finishLtRecharged() {
-  // Counted only when the server's balance shows it: ask the balance first.
-  checking_ = true;
+  // Counted only when the server's balance shows it: ask the balance first (once the balance
+  // before the recharge is known, which the check compares with).
   UIViewController_HUD::showHudWithAnimation(*this, true);
+  if (!balanceBefore_) {
+    pendingCheck_ = true;
+    return;
+  }
+  checking_ = true;
   doAesReqLotteryNormalData(YRKLTAccountRequests::header(false),
                             YRKLTAccountRequests::balanceData(DLUserManagement::sharedDLUserManagement().userId()),
                             fnd::Value::dictionary({{"kind", "100"}}));
@@ -213,12 +218,16 @@ void YRKLTRechargeViewController::matchingSubInterResponseData(const std::shared
     const double now = ok ? balance->accountInfo->realAmt : 0;
     if (!self->checking_) {
       // The balance before the recharge (asked when the page opens).
-      if (ok) self->balanceBefore_ = now;
+      if (ok && !self->balanceBefore_) self->balanceBefore_ = now;
+      if (self->pendingCheck_ && self->balanceBefore_) {
+        self->pendingCheck_ = false;
+        self->finishLtRecharged();
+      }
       return;
     }
     self->checking_ = false;
     UIViewController_HUD::hideHudWithAnimation(*self, false);
-    if (!ok || (self->balanceBefore_ && now <= *self->balanceBefore_ + 1e-9)) {
+    if (!ok || now <= *self->balanceBefore_ + 1e-9) {
       ui::ToastCenter::shared().show("充值尚未到账，请稍后在资金明细中查看");
       return;
     }

@@ -69,6 +69,7 @@ class YRKLTRechargeViewController : public YRKLTAccountBaseViewController,
   std::shared_ptr<ui::TableView> table_;
   std::optional<double> balanceBefore_;
   bool checking_ = false;
+  bool pendingCheck_ = false;
 };
 
 }  // namespace yrk

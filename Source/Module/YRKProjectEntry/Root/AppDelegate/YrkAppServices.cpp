@@ -20,6 +20,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "SDK/IFlySpeechRecognizer.h"
 #include "SDK/TencentOAuth.h"
+#include "SDK/AlipaySDK.h"
 #include "SDK/WXApi.h"
 #include "SDK/WeiboSDK.h"
 #include "YRKAccountLinks.h"
@@ -139,6 +140,8 @@ void YrkAppFeatures::registerWeChat(const std::string& appId) {
   // The login kits reach their applications' stand-ins on the configured loopback server.
   sdk::WXApi::setApplicationServer(YRKAccountLinks::vendorKitServer());
   sdk::TencentOAuth::setApplicationServer(YRKAccountLinks::vendorKitServer());
+  // The payment kit too.
+  sdk::AlipaySDK::setApplicationServer(YRKAccountLinks::vendorKitServer());
 }
 
 void YrkAppFeatures::initSpeech(const std::string& parameters) {

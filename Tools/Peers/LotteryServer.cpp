@@ -703,7 +703,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
                                               {"type", static_cast<int64_t>(type)},
                                               {"data", opened}}));
   }
-  if (service == 207 && LotteryAccountBook::answers(type)) {
+  if (service == 207 && LotteryAccountBook::answers(type) && book_->hasAccount(LSD::text(opened["userid"]))) {
     const LotteryAccountBook::Answer a = book_->answer207(opened);
     return SubInterfacePeerJson::secretItem(
         SubInterfacePeerJson::header(207, type, fnd::Value::dictionary({{"error", a.error}, {"msg", a.msg}, {"serverTime", serverTime()}})),

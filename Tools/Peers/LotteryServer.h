@@ -15,7 +15,8 @@
 // - A protected request of a device without a key, with an old "version", or whose data does
 //   not open under the device's key: "error" "8" (register a key again).
 // Accounts, buy tokens, tickets and fund movements: LotteryAccountBook (accounts()), which answers
-// its 207 types and the compressed orders ("iszip" "1") of services 200-206.
+// its 207 types for the lottery users it has an account of, and the compressed orders ("iszip"
+// "1") of services 200-206.
 // Users: service 207 (protected): type 100 answers the device's account {"userName",
 // "balance", "frozen"} (cents, 64-bit), encrypted under the device's key; other types "error" "0"
 // with an empty object.

@@ -12,6 +12,7 @@
 #include "YRKLTPaymentViewController.h"
 #include "YRKLTRechargeViewController.h"
 #include "YRKLTVerifierPhoneNumberViewController.h"
+#include "YRKProjectContext.h"
 #include "YRKTour.h"
 
 namespace yrk {
@@ -52,10 +53,22 @@ std::shared_ptr<YRKLTMyLotteryViewController> myLottery(YRKTourWalker& walker) {
 }
 
 bool openMyLottery(YRKTourWalker& walker) {
-  if (!walker.tapRootTab("彩票") && !walker.tapText("彩票", 2)) return false;
+  // The lottery module's entry: its root tab where the root shows one, else the module switch
+  // the lottery links of the stock pages use (the lottery browser's codes 50-70).
+  if (!walker.tapRootTab("彩票")) {
+    auto shell = YRKProjectContext::sharedInstance().shell();
+    if (!shell) return false;
+    // From the stock section, as the links do (a lottery left open by an earlier walk is closed).
+    shell->switchTabBarViewCtrlWithIndex(0);
+    walker.settle();
+    shell->switchTabBarViewCtrlWithIndex(5);
+  }
   walker.settle();
   if (!walker.tapText("我的彩票", 3)) return false;
-  return walker.waitUntil([&] { return walker.page() != nullptr; }, 3);
+  walker.settle();
+  return walker.waitUntil(
+      [&] { return myLottery(walker) || YRKTourChecks::pageIs(walker.page(), "YRKLTMyTicketsWelcomeViewController").empty(); },
+      5);
 }
 
 std::string myLotteryMissing(YRKTourWalker& walker, int segment) {

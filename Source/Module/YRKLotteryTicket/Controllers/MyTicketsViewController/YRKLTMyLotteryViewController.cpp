@@ -278,6 +278,11 @@ void YRKLTMyLotteryViewController::handAccountResultDelegate(int code) {
   if (code != YRKLTAccountResult::kLoggedIn && code != YRKLTAccountResult::kAccountQueried && code != 7) return;
   if (auto nav = navigationController())
     nav->popToViewController(sharedAs<YRKLTMyLotteryViewController>(), false);
+  // A user just bound sees the lists at once, not only at the page's next appearance.
+  if (code == YRKLTAccountResult::kAccountQueried) {
+    forceRefresh_ = false;
+    reloadMyLotteryData();
+  }
 }
 
 void YRKLTMyLotteryViewController::setNeedReload(bool on) {

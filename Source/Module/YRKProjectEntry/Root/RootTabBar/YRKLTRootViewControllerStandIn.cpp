@@ -2,6 +2,7 @@
 
 #include "Foundation/ClassRegistry.h"
 #include "ShellStandInPages.h"
+#include "UIKit/NavigationController.h"
 
 namespace yrk {
 
@@ -19,9 +20,17 @@ void YRKLTRootViewControllerStandIn::initExtendedData() {
 void YRKLTRootViewControllerStandIn::loadUIData() {
   CMCommonTabBarViewController::loadUIData();
   std::vector<ui::ViewControllerPtr> pages;
-  for (const auto& title : cmTabBarTitles())
+  for (const auto& title : cmTabBarTitles()) {
+    // The lottery's own pages where they are registered (my lottery is created by class name).
+    if (title == "我的彩票") {
+      if (auto mine = fnd::ClassRegistry::shared().createAs<ui::ViewController>("YRKLTMyLotteryViewController")) {
+        pages.push_back(std::make_shared<ui::NavigationController>(mine));
+        continue;
+      }
+    }
     pages.push_back(CMViewController::create<ShellStandInPage>("YRKLTRootViewController", title,
                                                                "彩票大厅、开奖与我的彩票将在此显示"));
+  }
   setCmTabBarVCs(std::move(pages));
   attachTabBarTheme();
   bodyView()->setFrame({0, 0, view()->bounds().width(), view()->bounds().height() - kTabBarHeight});

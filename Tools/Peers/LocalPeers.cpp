@@ -13,6 +13,7 @@
 #include "ImageHttpServer.h"
 #include "LocalWebSite.h"
 #include "LotteryServer.h"
+#include "LotteryPayPage.h"
 #include "LotteryServerAccount.h"
 #include "NewsRun.h"
 #include "StockContentServer.h"
@@ -52,6 +53,7 @@ constexpr uint16_t kAccountPort = 18624;
 constexpr uint16_t kWidgetQuotePort = 18625;
 constexpr uint16_t kRichSearchPort = 18631;
 constexpr uint16_t kNotificationPort = 18661;
+constexpr uint16_t kLotteryPayPort = 18651;
 constexpr uint16_t kNewsPort = 18632;
 constexpr uint16_t kLivePort = 18633;
 constexpr uint16_t kImPort = 18636;
@@ -153,6 +155,7 @@ class MarketService : public LocalService {
       });
     }
     context.accounts = accounts_.get();
+    context.lottery = lottery_.get();
     if (!server_.start(port)) return false;
     if (context.pushInterval > 0) wired_.pusher->startPushing(context.pushInterval);
     context.marketAddress = server_.address();
@@ -321,6 +324,36 @@ class AccountWebService : public LocalService {
 
  private:
   std::unique_ptr<AccountWebServer> server_;
+  bool tls_ = false;
+};
+
+// The lottery's web pay page for card recharges (LotteryPayPage), over HTTPS with the run's
+// certificate whenever the web server is; its recharges land in the lottery server's accounts.
+class LotteryPayService : public LocalService {
+ public:
+  std::string name() const override { return "lotterypay"; }
+  uint16_t defaultPort() const override { return kLotteryPayPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    if (!context.lottery || !context.accounts) return false;
+    AccountService* accounts = context.accounts;
+    page_ = std::make_unique<LotteryPayPage>(context.lottery->accounts(),
+                                             [accounts](const std::string& name) -> std::optional<std::string> {
+                                               auto account = accounts->account(name);
+                                               if (!account || account->lotteryId == "0") return std::nullopt;
+                                               return account->lotteryId;
+                                             });
+    tls_ = context.tls != nullptr;
+    page_->useTls(context.tls);
+    return page_->start(port);
+  }
+  void stop() override {
+    if (page_) page_->stop();
+  }
+  uint16_t port() const override { return page_ ? page_->port() : 0; }
+  void addSettings(fnd::Value& into, uint16_t port) const override { into.set("LotteryPayServer", webBase(port, tls_)); }
+
+ private:
+  std::unique_ptr<LotteryPayPage> page_;
   bool tls_ = false;
 };
 
@@ -675,6 +708,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::WebService>());
   services_.push_back(std::make_unique<d::PushService>());
   services_.push_back(std::make_unique<d::AccountWebService>());
+  services_.push_back(std::make_unique<d::LotteryPayService>());
   services_.push_back(std::make_unique<d::AdvertisingService>());
   services_.push_back(std::make_unique<d::WidgetQuoteService>());
   services_.push_back(std::make_unique<d::RichSearchService>());

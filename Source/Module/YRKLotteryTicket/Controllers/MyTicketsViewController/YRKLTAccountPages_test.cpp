@@ -19,6 +19,8 @@
 #include "Foundation/UserDefaults.h"
 #include "LotteryAccountPages.h"
 #include "LotteryServer.h"
+#include "HttpServer.h"
+#include "LotteryPayPage.h"
 #include "LotteryServerAccount.h"
 #include "SubInterfacePeerJson.h"
 #include "UIKit/NavigationController.h"
@@ -29,6 +31,7 @@
 #include "YRKLTMyTicketsWelcomeViewController.h"
 #include "YRKLTPaymentViewController.h"
 #include "YRKLTReplyClasses.h"
+#include "YRKLTAccountRequests.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSessionKey.h"
 #include "YRKProjectContext.h"
@@ -419,6 +422,48 @@ TEST_F(LotteryAccountPages, Gallery) {
     pass();
   }
   themes.changeThemeWithIndex(startTheme);
+}
+
+TEST_F(LotteryAccountPages, TheWebPayPageEscapesItsValuesAndItsReturnCompletesTheRecharge) {
+  quillon::peers::LotteryPayPage pay(lottery.accounts(),
+                                     [](const std::string&) -> std::optional<std::string> { return std::string(kUserId); });
+  auto get = [&](const std::string& target) {
+    quillon::peers::HttpRequest request;
+    request.method = "GET";
+    request.target = target;
+    return pay.handle(request);
+  };
+  const std::string address = YRKLTAccountRequests::webPayAddress("/lottery/index.php", "quill<script>", "50", 2, "quillon");
+  const auto page = get(address);
+  ASSERT_EQ(page.status, 200);
+  const std::string body(page.body.begin(), page.body.end());
+  EXPECT_NE(body.find("quill&lt;script&gt;"), std::string::npos);
+  EXPECT_EQ(body.find("<script>"), std::string::npos) << "no value reaches the page as markup";
+  struct Refused {
+    const char* query;
+  } refused[] = {{"r=paid&yrkaccount=quill&paymoney=1e9&paytype=2&callbackurl=quillon"},
+                 {"r=paid&yrkaccount=quill&paymoney=-5&paytype=2&callbackurl=quillon"},
+                 {"r=paid&yrkaccount=quill&paymoney=5&paytype=2&callbackurl=javascript%3Aalert(1)%2F%2F"},
+                 {"r=paid&yrkaccount=quill&paymoney=5&paytype=9&callbackurl=quillon"}};
+  for (const auto& r : refused) EXPECT_EQ(get(std::string("/lottery/index.php?") + r.query).status, 400) << r.query;
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 10) << "a refused page pays nothing";
+
+  auto recharge = push<YRKLTRechargeViewController>();
+  ASSERT_TRUE(wait([&] { return !lottery.openedRequests().empty(); }));
+  settle();
+  const auto paid = get("/lottery/index.php?r=paid&yrkaccount=quill&paymoney=50&paytype=3&callbackurl=quillon");
+  ASSERT_EQ(paid.status, 302);
+  std::string location;
+  for (const auto& [name, value] : paid.headers)
+    if (name == "Location") location = value;
+  EXPECT_TRUE(YRKLTAccountRequests::rechargeFinished(location)) << location;
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 60);
+  int refreshes = 0;
+  auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      "observeRefreshRecords", nullptr, [&](const fnd::Notification&) { ++refreshes; });
+  recharge->browserFinished(fnd::Value(location));
+  ASSERT_TRUE(wait([&] { return refreshes == 1; }));
+  fnd::NotificationCenter::defaultCenter().removeObserver(token);
 }
 
 TEST(LotteryAccountPasswordFields, DigestUnlessThirtyTwoCharactersAndEmptyStaysEmpty) {

@@ -340,16 +340,18 @@ void YRKLTMyLotteryViewController::matchingSubInterResponseData(const std::share
   }
   std::weak_ptr<YRKLTMyLotteryViewController> weak = sharedAs<YRKLTMyLotteryViewController>();
   fnd::DispatchQueue::mainQueue().async([weak, records] {
-    auto self = weak.lock();
-    if (!self) return;
-    self->userInfo_ = records->accountInfo;
-    const int type = records->recordType;
-    self->records_.take(type, records->recordList, self->needReload_);
-    if (type >= 0 && type < 4) self->totals_[static_cast<size_t>(type)] = records->total;
-    self->applyAccount();
-    UIViewController_HUD::hideHudWithAnimation(*self, false);
-    if (type == self->selected_) self->reloadShownList();
+    if (auto self = weak.lock()) self->takeRecords(*records);
   });
+}
+
+void YRKLTMyLotteryViewController::takeRecords(const YRKLTInterface207SubType112& records) {
+  userInfo_ = records.accountInfo;
+  const int type = records.recordType;
+  records_.take(type, records.recordList, needReload_);
+  if (type >= 0 && type < 4) totals_[static_cast<size_t>(type)] = records.total;
+  applyAccount();
+  UIViewController_HUD::hideHudWithAnimation(*this, false);
+  if (type == selected_) reloadShownList();
 }
 
 void YRKLTMyLotteryViewController::protectedRequestFailed(const fnd::Value&, const fnd::Value&, const fnd::Value&) {

@@ -91,6 +91,8 @@ class YRKLTMyLotteryViewController : public YRKLTAccountBaseViewController,
   void vcMsgCenterProcess(const fnd::Notification& notification) override;
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
   void protectedRequestFailed(const fnd::Value& header, const fnd::Value& data, const fnd::Value& param) override;
+  // Applies a records reply (main thread): its list, the header and the shown table.
+  void takeRecords(const YRKLTInterface207SubType112& records);
 
   // ---- segments and table ----
   void segementedViewDidItemSelected(CMSegementedView& view, int64_t index) override;

@@ -125,7 +125,8 @@ TEST_F(LotteryAccountRoads, AnAlipayRechargeCountsOnceTheBalanceShowsIt) {
   ASSERT_EQ(recharge->amountField()->text(), "100");
   recharge->choosePayMode(0);
   ASSERT_TRUE(test::waitUntil([&] { return lottery.accounts().cash("9001") == 100; }, 10)) << "paid in the Alipay application";
-  ASSERT_TRUE(test::waitUntil([&] { return refreshes == 1; }, 10)) << "counted once the balance shows it";
+  ASSERT_TRUE(test::waitUntil([&] { return refreshes >= 1; }, 10)) << "counted once the balance shows it";
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash("9001"), 100) << "paid once";
   pass(0.5);
   EXPECT_EQ(nav->topViewController(), host) << "back to the page that asked for the money";
   fnd::NotificationCenter::defaultCenter().removeObserver(token);

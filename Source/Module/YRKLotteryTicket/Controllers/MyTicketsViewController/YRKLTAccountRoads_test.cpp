@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "AccountCrypto.h"
 #include "AccountServiceTestSupport.h"
 #include "CommonFileFunc.h"
 #include "Foundation/NotificationCenter.h"
@@ -95,6 +96,12 @@ class LotteryAccountRoads : public test::AccountLoopbackTest {
     return false;
   }
 
+  std::string decrypt(const fnd::Bytes& block) {
+    auto key = quillon::peers::RsaKeyPair::fromPrivateKeyPem(AccountService::testPrivateKeyPem());
+    auto plain = key->decrypt(block);
+    return plain ? std::string(plain->begin(), plain->end()) : std::string("<not decryptable>");
+  }
+
   quillon::peers::SubInterfacePeerJson json{net.peer};
   quillon::peers::LotteryServer lottery;
   std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
@@ -131,8 +138,16 @@ TEST_F(LotteryAccountRoads, AnAlipayRechargeCountsOnceTheBalanceShowsIt) {
   EXPECT_EQ(nav->topViewController(), host) << "back to the page that asked for the money";
   fnd::NotificationCenter::defaultCenter().removeObserver(token);
 
-  // The password of the order travelled as MD5 + RSA.
+  // The order's fields in wire order, its password as RSA of the MD5 digest.
   EXPECT_EQ(net.peer.requests(2972, 136).size(), 1u);
+  const auto sent = net.peer.lastRequest(2972, 136);
+  ASSERT_TRUE(sent);
+  quillon::peers::SubInterfaceFieldReader r(sent->data);
+  EXPECT_EQ(r.str(), AccountService::kDemoName);
+  EXPECT_EQ(decrypt(r.blk()), quillon::peers::accountcrypto::md5Hex(AccountService::kDemoPassword));
+  EXPECT_EQ(r.str(), "3006");
+  EXPECT_EQ(r.str(), "100");
+  EXPECT_EQ(r.str(), "澄彩手机充值");
   EXPECT_FALSE(service->payTrade("trade=T0;amount=1")) << "an unknown trade pays nothing";
 }
 
@@ -182,6 +197,15 @@ TEST_F(LotteryAccountRoads, PhoneBindingCountsDownSixtySecondsAndReportsVerified
   verify->btnAction(2);
   ASSERT_TRUE(test::waitUntil([&] { return !host->results.empty(); }, 10));
   EXPECT_EQ(host->results.back(), YRKLTAccountResult::kPhoneVerified);
+  // The binding's fields in wire order: name, RSA of the MD5 digest, phone, code, no force.
+  const auto sent = net.peer.lastRequest(2972, 129);
+  ASSERT_TRUE(sent);
+  quillon::peers::SubInterfaceFieldReader r(sent->data);
+  EXPECT_EQ(r.str(), AccountService::kDemoName);
+  EXPECT_EQ(decrypt(r.blk()), quillon::peers::accountcrypto::md5Hex(AccountService::kDemoPassword));
+  EXPECT_EQ(r.str(), AccountService::kDemoMobile);
+  EXPECT_EQ(r.i32(), std::atoi(code->c_str()));
+  EXPECT_EQ(r.i8(), 0);
 }
 
 }  // namespace YRKLTAccountRoads_test

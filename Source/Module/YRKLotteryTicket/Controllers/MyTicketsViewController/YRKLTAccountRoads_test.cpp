@@ -134,7 +134,7 @@ TEST_F(LotteryAccountRoads, AnAlipayRechargeCountsOnceTheBalanceShowsIt) {
   ASSERT_TRUE(test::waitUntil([&] { return lottery.accounts().cash("9001") == 100; }, 10)) << "paid in the Alipay application";
   ASSERT_TRUE(test::waitUntil([&] { return refreshes >= 1; }, 10)) << "counted once the balance shows it";
   EXPECT_DOUBLE_EQ(lottery.accounts().cash("9001"), 100) << "paid once";
-  pass(0.5);
+  pass(1);
   EXPECT_EQ(nav->topViewController(), host) << "back to the page that asked for the money";
   fnd::NotificationCenter::defaultCenter().removeObserver(token);
 
@@ -159,8 +159,10 @@ TEST_F(LotteryAccountRoads, AWebPayPageWithoutItsMarkerOrWithoutMoneyCountsNothi
   auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
       "observeRefreshRecords", nullptr, [&](const fnd::Notification&) { ++refreshes; });
   // A success marker while the balance has not moved: not counted.
+  ui::ToastCenter::shared().clear();
   recharge->browserFinished(fnd::Value("quillon://lottery?ltRechargeResult=0"));
-  ASSERT_TRUE(test::waitUntil([&] { return toastShown("充值尚未到账"); }, 10));
+  ASSERT_TRUE(test::waitUntil([&] { return !recharge->isChecking(); }, 10));
+  EXPECT_TRUE(toastShown("充值尚未到账"));
   EXPECT_EQ(refreshes, 0);
   // The money arrives, then the page reports success.
   lottery.accounts().recharge("9001", 50, "信用卡快捷支付");
@@ -178,7 +180,8 @@ TEST_F(LotteryAccountRoads, PhoneBindingCountsDownSixtySecondsAndReportsVerified
   EXPECT_TRUE(toastShown("请输入正确的手机号码！")) << "no number yet";
   verify->mobileTextField()->setText(AccountService::kDemoMobile);
   verify->btnAction(1);
-  ASSERT_TRUE(test::waitUntil([&] { return toastShown("验证码发送成功"); }, 10));
+  ASSERT_TRUE(test::waitUntil([&] { return verify->isCounting(); }, 10));
+  EXPECT_TRUE(toastShown("验证码发送成功"));
   pass(1);
   EXPECT_EQ(verify->getVericodeButton()->titleLabel()->text(), "剩余 59 秒");
   EXPECT_FALSE(verify->getVericodeButton()->isEnabled());

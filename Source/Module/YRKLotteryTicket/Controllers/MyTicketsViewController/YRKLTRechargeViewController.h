@@ -51,6 +51,8 @@ class YRKLTRechargeViewController : public YRKLTAccountBaseViewController,
   // The lottery browser's report of its address (a finished page or its back button).
   void browserFinished(const fnd::Value& url);
   void finishLtRecharged();
+  // A finished recharge is being checked against the balance.
+  bool isChecking() const { return checking_ || pendingCheck_; }
 
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return 3; }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;

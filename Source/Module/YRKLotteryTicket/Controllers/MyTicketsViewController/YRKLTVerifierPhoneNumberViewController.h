@@ -37,6 +37,7 @@ class YRKLTVerifierPhoneNumberViewController : public YRKLTAccountBaseViewContro
   void getVeriCode(const std::string& number);
 
   int seconds() const { return seconds_; }
+  bool isCounting() const { return timer_ != nullptr; }
   std::shared_ptr<ui::TextField> mobileTextField() const { return mobile_; }
   std::shared_ptr<ui::TextField> vericodeTextField() const { return code_; }
   std::shared_ptr<ui::Button> getVericodeButton() const { return getCode_; }

@@ -151,8 +151,16 @@ void YRKLTRechargeViewController::choosePayMode(int64_t row) {
                 std::lock_guard lock(LTRC::hooks().mutex);
                 payer = LTRC::hooks().alipay;
               }
-              if (payer) payer(order->parserXmlStr(), YRKAppContext::sharedInstance().urlScheme());
-              else ui::ToastCenter::shared().show("未安装支付宝客户端");
+              if (!payer) {
+                ui::ToastCenter::shared().show("未安装支付宝客户端");
+                return;
+              }
+              // The balance before the payment must be known first: a recharge counts only when
+              // the balance has grown past it.
+              const std::string orderString = order->parserXmlStr();
+              self->whenBaselineKnown([payer, orderString] {
+                payer(orderString, YRKAppContext::sharedInstance().urlScheme());
+              });
             }
           });
         });
@@ -162,9 +170,21 @@ void YRKLTRechargeViewController::choosePayMode(int64_t row) {
   const std::string address =
       YRKLTAccountRequests::webPayAddress(YRKConfiguredServer("LotteryPayServer") + "/lottery/index.php", user.userName(),
                                           amount, row == 1 ? 2 : 3, YRKAppContext::sharedInstance().urlScheme());
-  auto shell = YRKProjectContext::sharedInstance().shell();
-  auto web = shell ? shell->newWebViewController(address) : nullptr;
-  if (web && navigationController()) navigationController()->pushViewController(web, true);
+  std::weak_ptr<YRKLTRechargeViewController> weak = sharedAs<YRKLTRechargeViewController>();
+  whenBaselineKnown([weak, address] {
+    auto self = weak.lock();
+    auto shell = YRKProjectContext::sharedInstance().shell();
+    auto web = self && shell ? shell->newWebViewController(address) : nullptr;
+    if (web && self->navigationController()) self->navigationController()->pushViewController(web, true);
+  });
+}
+
+void YRKLTRechargeViewController::whenBaselineKnown(std::function<void()> run) {
+  if (balanceBefore_) {
+    run();
+    return;
+  }
+  afterBaseline_.push_back(std::move(run));
 }
 
 void YRKLTRechargeViewController::browserFinished(const fnd::Value& url) {
@@ -219,6 +239,11 @@ void YRKLTRechargeViewController::matchingSubInterResponseData(const std::shared
     if (!self->checking_) {
       // The balance before the recharge (asked when the page opens).
       if (ok && !self->balanceBefore_) self->balanceBefore_ = now;
+      if (self->balanceBefore_) {
+        auto waiting = std::move(self->afterBaseline_);
+        self->afterBaseline_.clear();
+        for (auto& run : waiting) run();
+      }
       if (self->pendingCheck_ && self->balanceBefore_) {
         self->pendingCheck_ = false;
         self->finishLtRecharged();

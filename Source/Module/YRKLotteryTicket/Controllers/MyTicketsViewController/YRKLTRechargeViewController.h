@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "UIKit/TableView.h"
 #include "UIKit/TextField.h"
@@ -66,12 +67,14 @@ class YRKLTRechargeViewController : public YRKLTAccountBaseViewController,
  private:
   void goBack();
   void returnAfterRecharge();
+  void whenBaselineKnown(std::function<void()> run);
   std::optional<std::string> goBack_;
   std::shared_ptr<ui::TextField> amount_;
   std::shared_ptr<ui::TableView> table_;
   std::optional<double> balanceBefore_;
   bool checking_ = false;
   bool pendingCheck_ = false;
+  std::vector<std::function<void()>> afterBaseline_;
 };
 
 }  // namespace yrk

@@ -176,7 +176,12 @@ std::optional<std::string> AccountService::accountForAvatarHash(const std::strin
 
 void AccountService::setRecharged(std::function<void(const std::string&, double)> recharged) {
   std::lock_guard lock(mutex_);
-  options_.recharged = std::move(recharged);
+  recharged_ = std::move(recharged);
+}
+
+void AccountService::setLotteryBound(std::function<void(const AccountRecord&)> bound) {
+  std::lock_guard lock(mutex_);
+  lotteryBound_ = std::move(bound);
 }
 
 bool AccountService::payTrade(const std::string& orderString) {
@@ -191,7 +196,7 @@ bool AccountService::payTrade(const std::string& orderString) {
     if (it == trades_.end()) return false;
     paid = it->second;
     trades_.erase(it);
-    recharged = options_.recharged;
+    recharged = recharged_;
   }
   if (recharged) recharged(paid.lotteryId, paid.amount);
   return true;
@@ -484,8 +489,9 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
         account->lotteryName = "lt_" + account->name;
       }
       const AccountRecord bound = *account;
+      const auto tell = lotteryBound_;
       lock.unlock();
-      if (options_.lotteryBound) options_.lotteryBound(bound);
+      if (tell) tell(bound);
       return ASD::answer(Writer().i8(0).i32(std::atoi(bound.lotteryId.c_str())).str(bound.lotteryName).take());
     }
     case 111: {

@@ -115,11 +115,6 @@ class AccountService {
     // Phones that always receive the same SMS code (a local run's demonstration phone), instead
     // of a fresh random one.
     std::map<std::string, std::string> fixedSmsCodes;
-    // Told of an account whose lottery account a 2972/141 query bound (outside the service's
-    // lock), so that the lottery server can open it.
-    std::function<void(const AccountRecord& account)> lotteryBound;
-    // Told of a recharge paid through the Alipay application's fake (lottery id, yuan).
-    std::function<void(const std::string& lotteryId, double amount)> recharged;
     // Signs the IM logins (2972/168); null: a signer of the service's own.
     std::shared_ptr<const ImSigner> imSigner;
   };
@@ -150,7 +145,11 @@ class AccountService {
   bool checkPassword(const std::string& name, const std::string& password) const;
   // Pays the trade an order string of 2972/136 names, once; false for an unknown or paid one.
   bool payTrade(const std::string& orderString);
+  // Told of a recharge paid through the Alipay application's fake (lottery id, yuan).
   void setRecharged(std::function<void(const std::string& lotteryId, double amount)> recharged);
+  // Told of an account whose lottery account a 2972/141 query bound (outside the service's
+  // lock), so that the lottery server can open it.
+  void setLotteryBound(std::function<void(const AccountRecord& account)> bound);
 
   // ---- coins (the ledger the live rooms spend from) ----
   // The account's coins; 0 for an unknown account (a guest).
@@ -227,6 +226,8 @@ class AccountService {
     double amount = 0;
   };
   std::map<std::string, Trade> trades_;
+  std::function<void(const std::string&, double)> recharged_;
+  std::function<void(const AccountRecord&)> lotteryBound_;
   std::map<std::pair<int16_t, int16_t>, int64_t> forced_;
   std::map<std::pair<int16_t, int16_t>, size_t> handled_;
   std::mt19937_64 random_;

@@ -132,13 +132,13 @@ class MarketService : public LocalService {
       };
       // A lottery account opens when the user service binds it (a demo purse of 200 yuan and 50
       // coins), and the lottery server checks payment passwords with the user service.
-      accountOptions.lotteryBound = [this](const AccountRecord& account) {
+      auto lotteryBound = [this](const AccountRecord& account) {
         if (lottery_ && !lottery_->accounts().hasAccount(account.lotteryId))
           lottery_->accounts().openAccount(account.lotteryId, account.name, kLotteryStartCash, kLotteryStartCoins,
                                            account.mobile);
       };
       // A recharge paid in the Alipay application's fake lands in the lottery account.
-      accountOptions.recharged = [this](const std::string& lotteryId, double amount) {
+      auto recharged = [this](const std::string& lotteryId, double amount) {
         if (lottery_) lottery_->accounts().recharge(lotteryId, amount, "支付宝充值");
       };
       // The JSON sub-interfaces on the same channel, with the lottery server on 3004.
@@ -150,6 +150,8 @@ class MarketService : public LocalService {
       accounts_ = std::make_unique<AccountService>(std::move(accountOptions));
       accounts_->install(*subInterfaces_);
       accounts_->addDemoAccount();
+      accounts_->setLotteryBound(lotteryBound);
+      accounts_->setRecharged(recharged);
       lottery_->accounts().setPasswordCheck([this](const std::string& name, const std::string& password) {
         return accounts_->checkPassword(name, password);
       });

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "AccountTour.h"
+#include "LotteryAccountPages.h"
 #include "CodeScannerTour.h"
 #include "PushCenterPages.h"
 #include "SmsInvitePages.h"
@@ -251,6 +252,7 @@ void registerTourSteps() {
   yrk::registerDigitalTicketTourSteps(tour);
   yrk::registerLotteryHallTourSteps(tour);
   yrk::registerLotteryInfoTourSteps(tour);
+  yrk::registerLotteryAccountTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

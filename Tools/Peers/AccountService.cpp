@@ -174,6 +174,34 @@ std::optional<std::string> AccountService::accountForAvatarHash(const std::strin
   return std::nullopt;
 }
 
+void AccountService::setRecharged(std::function<void(const std::string&, double)> recharged) {
+  std::lock_guard lock(mutex_);
+  recharged_ = std::move(recharged);
+}
+
+void AccountService::setLotteryBound(std::function<void(const AccountRecord&)> bound) {
+  std::lock_guard lock(mutex_);
+  lotteryBound_ = std::move(bound);
+}
+
+bool AccountService::payTrade(const std::string& orderString) {
+  const size_t at = orderString.find("trade=");
+  if (at == std::string::npos) return false;
+  const std::string trade = orderString.substr(at + 6, orderString.find(';', at) - at - 6);
+  Trade paid;
+  std::function<void(const std::string&, double)> recharged;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = trades_.find(trade);
+    if (it == trades_.end()) return false;
+    paid = it->second;
+    trades_.erase(it);
+    recharged = recharged_;
+  }
+  if (recharged) recharged(paid.lotteryId, paid.amount);
+  return true;
+}
+
 bool AccountService::checkPassword(const std::string& name, const std::string& password) const {
   std::lock_guard lock(mutex_);
   auto it = accounts_.find(name);
@@ -460,7 +488,11 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
         account->lotteryId = std::to_string(9000 + nextId_++);
         account->lotteryName = "lt_" + account->name;
       }
-      return ASD::answer(Writer().i8(0).i32(std::atoi(account->lotteryId.c_str())).str(account->lotteryName).take());
+      const AccountRecord bound = *account;
+      const auto tell = lotteryBound_;
+      lock.unlock();
+      if (tell) tell(bound);
+      return ASD::answer(Writer().i8(0).i32(std::atoi(bound.lotteryId.c_str())).str(bound.lotteryName).take());
     }
     case 111: {
       r.i8();
@@ -570,7 +602,31 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
       if (subType == 148) return ASD::answer(Writer().i8(0).take());
       return ASD::answer(Writer().i8(0).str(account->name).take());
     }
-    case 131: case 136: {
+    case 136: {
+      // A recharge order for the Alipay client: respCode "success" and the order string, which
+      // names a trade that the Alipay application's fake pays once (payTrade).
+      AccountRecord* account = find(r.str());
+      const auto password = decryptText(r.blk());
+      r.str();  // product id
+      const std::string amount = r.str();
+      const double yuan = std::atof(amount.c_str());
+      int8_t result = status(account && password && passwordMatches(*account, *password) ? 0 : 1);
+      std::string desc = "用户名密码错误";
+      std::string code = "fail";
+      if (result == 0 && !(yuan > 0 && yuan <= 50000)) {
+        code = "fail";
+        desc = "充值金额无效";
+      } else if (result == 0) {
+        const std::string trade = "T" + std::to_string(100000 + nextId_++);
+        trades_[trade] = Trade{account->name, account->lotteryId, yuan};
+        code = "success";
+        desc = "trade=" + trade + ";amount=" + amount;
+      }
+      const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><upomp application=\"pay\"><respCode>" + code +
+                              "</respCode><respDesc>" + desc + "</respDesc></upomp>";
+      return ASD::answer(Writer().i8(result).str(xml).take());
+    }
+    case 131: {
       AccountRecord* account = find(r.str());
       const auto password = decryptText(r.blk());
       const std::string product = r.str();

@@ -39,7 +39,10 @@
 //   168  blk JSON {"uname", "password", "qudao_id"} -> blk JSON {"result", "sig", "expire", "msg",
 //        "identifier", "appid", "acc_type"}: the IM login of the user (identifier = the name) or,
 //        for an empty name, of a new guest ("$" and 12 hex digits), signed by the run's ImSigner
-//   131/136 str name; blk enc; str id; str amount; str name -> i8 status; str XML
+//   131 str name; blk enc; str id; str amount; str name -> i8 status; str XML
+//   136 the same -> i8 status; str XML <upomp><respCode>success</respCode><respDesc>trade=<id>;
+//        amount=<yuan></respDesc></upomp>: a trade the Alipay application's fake pays once
+//        (payTrade, which tells `recharged`); an amount outside (0, 50000] is "fail"
 //   3008/102, 103, 104  blk JSON {"uname", "password", ...} -> blk JSON {"result", "msg", ...}
 //   3009/101  str JSON {"type": "wxid"|"qqid", "appid"|"access_token", "upass": Base64 of enc,
 //        "code"|"openid", "token", "ad_id", "mobile_md5"} -> str JSON {"status", "realuname",
@@ -140,6 +143,13 @@ class AccountService {
   std::optional<std::string> accountForAvatarHash(const std::string& hash) const;
   static std::string avatarHash(const std::string& name);
   bool checkPassword(const std::string& name, const std::string& password) const;
+  // Pays the trade an order string of 2972/136 names, once; false for an unknown or paid one.
+  bool payTrade(const std::string& orderString);
+  // Told of a recharge paid through the Alipay application's fake (lottery id, yuan).
+  void setRecharged(std::function<void(const std::string& lotteryId, double amount)> recharged);
+  // Told of an account whose lottery account a 2972/141 query bound (outside the service's
+  // lock), so that the lottery server can open it.
+  void setLotteryBound(std::function<void(const AccountRecord& account)> bound);
 
   // ---- coins (the ledger the live rooms spend from) ----
   // The account's coins; 0 for an unknown account (a guest).
@@ -211,6 +221,13 @@ class AccountService {
   std::map<std::string, std::string> smsCodes_;  // phone -> code
   std::map<std::string, VendorIdentity> weChatCodes_;
   std::map<std::string, VendorIdentity> qqTokens_;
+  struct Trade {
+    std::string name, lotteryId;
+    double amount = 0;
+  };
+  std::map<std::string, Trade> trades_;
+  std::function<void(const std::string&, double)> recharged_;
+  std::function<void(const AccountRecord&)> lotteryBound_;
   std::map<std::pair<int16_t, int16_t>, int64_t> forced_;
   std::map<std::pair<int16_t, int16_t>, size_t> handled_;
   std::mt19937_64 random_;

@@ -229,6 +229,17 @@ std::optional<HttpResponse> AccountWebServer::outsideApplication(const HttpReque
   if (path == "/weibo/share") return share("weibo", query, request.body);
   if (request.method != "GET") return std::nullopt;
   if (auto spoken = speech_.handle(request)) return *spoken;
+  if (path == "/alipay/pay") {
+    // The person pays the order in the Alipay application, which then returns to the scheme.
+    auto value = [&](const char* name) {
+      auto it = query.find(name);
+      return it == query.end() ? std::string() : it->second;
+    };
+    const std::string scheme = value("scheme");
+    if (scheme.empty()) return AWSD::status(400, "Bad Request");
+    const bool paid = service_.payTrade(value("order"));
+    return AWSD::textAnswer(scheme + "://safepay/?resultStatus=" + (paid ? "9000&memo=&result=success" : "4000&memo=&result="));
+  }
   if (path == "/wechat/authorize") return kit(true, query);
   if (path == "/qq/authorize") return kit(false, query);
   if (path == "/weibo/authorize") return weiboAuthorize(query);

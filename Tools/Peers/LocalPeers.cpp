@@ -14,6 +14,8 @@
 #include "LocalWebSite.h"
 #include "LotteryServer.h"
 #include "LotteryWebSite.h"
+#include "LotteryPayPage.h"
+#include "LotteryServerAccount.h"
 #include "NewsRun.h"
 #include "StockContentServer.h"
 #include "MarketServer.h"
@@ -52,6 +54,7 @@ constexpr uint16_t kAccountPort = 18624;
 constexpr uint16_t kWidgetQuotePort = 18625;
 constexpr uint16_t kRichSearchPort = 18631;
 constexpr uint16_t kNotificationPort = 18661;
+constexpr uint16_t kLotteryPayPort = 18651;
 constexpr uint16_t kNewsPort = 18632;
 constexpr uint16_t kLivePort = 18633;
 constexpr uint16_t kImPort = 18636;
@@ -63,6 +66,8 @@ constexpr uint16_t kJzyPort = 9888;
 constexpr char kAccountStableKey[] = "ravine.qk.ulp.zt";
 // The SMS code the demonstration phone receives in a local run (README, "Trade").
 constexpr char kDemoSmsCode[] = "666888";
+constexpr double kLotteryStartCash = 200;
+constexpr uint64_t kLotteryStartCoins = 50;
 
 std::string httpBase(uint16_t port) { return "http://127.0.0.1:" + std::to_string(port); }
 // The base of a service that serves HTTPS when the run has TLS.
@@ -127,17 +132,34 @@ class MarketService : public LocalService {
       accountOptions.tokenIssued = [this](const std::string& name, const std::string& token) {
         cloud_.setToken(name, token);
       };
-      accounts_ = std::make_unique<AccountService>(std::move(accountOptions));
-      accounts_->install(*subInterfaces_);
-      accounts_->addDemoAccount();
+      // A lottery account opens when the user service binds it (a demo purse of 200 yuan and 50
+      // coins), and the lottery server checks payment passwords with the user service.
+      auto lotteryBound = [this](const AccountRecord& account) {
+        if (lottery_ && !lottery_->accounts().hasAccount(account.lotteryId))
+          lottery_->accounts().openAccount(account.lotteryId, account.name, kLotteryStartCash, kLotteryStartCoins,
+                                           account.mobile);
+      };
+      // A recharge paid in the Alipay application's fake lands in the lottery account.
+      auto recharged = [this](const std::string& lotteryId, double amount) {
+        if (lottery_) lottery_->accounts().recharge(lotteryId, amount, "支付宝充值");
+      };
       // The JSON sub-interfaces on the same channel, with the lottery server on 3004.
       json_ = std::make_unique<SubInterfacePeerJson>(*subInterfaces_);
       LotteryServer::Options lotteryOptions;
       lotteryOptions.now = context.now;
       lottery_ = std::make_unique<LotteryServer>(std::move(lotteryOptions));
       lottery_->install(*json_);
+      accounts_ = std::make_unique<AccountService>(std::move(accountOptions));
+      accounts_->install(*subInterfaces_);
+      accounts_->addDemoAccount();
+      accounts_->setLotteryBound(lotteryBound);
+      accounts_->setRecharged(recharged);
+      lottery_->accounts().setPasswordCheck([this](const std::string& name, const std::string& password) {
+        return accounts_->checkPassword(name, password);
+      });
     }
     context.accounts = accounts_.get();
+    context.lottery = lottery_.get();
     if (!server_.start(port)) return false;
     if (context.pushInterval > 0) wired_.pusher->startPushing(context.pushInterval);
     context.marketAddress = server_.address();
@@ -331,6 +353,36 @@ class AccountWebService : public LocalService {
 
  private:
   std::unique_ptr<AccountWebServer> server_;
+  bool tls_ = false;
+};
+
+// The lottery's web pay page for card recharges (LotteryPayPage), over HTTPS with the run's
+// certificate whenever the web server is; its recharges land in the lottery server's accounts.
+class LotteryPayService : public LocalService {
+ public:
+  std::string name() const override { return "lotterypay"; }
+  uint16_t defaultPort() const override { return kLotteryPayPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    if (!context.lottery || !context.accounts) return false;
+    AccountService* accounts = context.accounts;
+    page_ = std::make_unique<LotteryPayPage>(context.lottery->accounts(),
+                                             [accounts](const std::string& name) -> std::optional<std::string> {
+                                               auto account = accounts->account(name);
+                                               if (!account || account->lotteryId == "0") return std::nullopt;
+                                               return account->lotteryId;
+                                             });
+    tls_ = context.tls != nullptr;
+    page_->useTls(context.tls);
+    return page_->start(port);
+  }
+  void stop() override {
+    if (page_) page_->stop();
+  }
+  uint16_t port() const override { return page_ ? page_->port() : 0; }
+  void addSettings(fnd::Value& into, uint16_t port) const override { into.set("LotteryPayServer", webBase(port, tls_)); }
+
+ private:
+  std::unique_ptr<LotteryPayPage> page_;
   bool tls_ = false;
 };
 
@@ -685,6 +737,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::WebService>());
   services_.push_back(std::make_unique<d::PushService>());
   services_.push_back(std::make_unique<d::AccountWebService>());
+  services_.push_back(std::make_unique<d::LotteryPayService>());
   services_.push_back(std::make_unique<d::AdvertisingService>());
   services_.push_back(std::make_unique<d::WidgetQuoteService>());
   services_.push_back(std::make_unique<d::RichSearchService>());

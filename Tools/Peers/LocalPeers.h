@@ -106,6 +106,8 @@ struct LocalPeersContext {
   std::function<void(const std::string& line)> log;
   // The market server's user service, once started.
   AccountService* accounts = nullptr;
+  // The lottery server on the market channel (its accounts take the web pay page's recharges).
+  LotteryServer* lottery = nullptr;
   // Where the advertisement pictures are read from (the artwork build step's folder).
   std::string artworkFolder;
   // Where the WeChat and Weibo fakes write each share (empty: nowhere).

@@ -12,6 +12,7 @@
 #include "AccountCrypto.h"
 #include "LotteryServerDraws.h"
 #include "Foundation/Json.h"
+#include "LotteryServerAccount.h"
 #include "PeerCrypto.h"
 #include "SubInterfacePeerJson.h"
 
@@ -335,9 +336,38 @@ namespace LSD = LotteryServer_detail;
 LotteryServer::LotteryServer() : LotteryServer(Options{}) {}
 
 LotteryServer::LotteryServer(Options options)
-    : options_(std::move(options)), pair_(RsaKeyPair::fromPrivateKeyPem(LSD::kLotteryTestKey)) {}
+    : options_(std::move(options)), pair_(RsaKeyPair::fromPrivateKeyPem(LSD::kLotteryTestKey)) {
+  LotteryAccountBook::Options book;
+  book.now = [this] { return now(); };
+  book.draw = [this](uint32_t game, const std::string& issue) -> std::optional<LotteryAccountBook::Draw> {
+    for (const LSD::Game& g : LSD::kGames) {
+      if (g.id != game) continue;
+      for (int64_t n = LSD::lastDrawn(g, now()) + 2; n >= 0 && n > LSD::lastDrawn(g, now()) - 400; --n)
+        if (LSD::issueName(g, n) == issue) return LotteryAccountBook::Draw{LSD::drawTimeOf(g, n), LSD::resultOf(g, n)};
+    }
+    return std::nullopt;
+  };
+  book_ = std::make_unique<LotteryAccountBook>(std::move(book));
+}
 
 LotteryServer::~LotteryServer() = default;
+
+LotteryAccountBook& LotteryServer::accounts() { return *book_; }
+
+std::string LotteryServer::openIssue(uint32_t game) const {
+  for (const LSD::Game& g : LSD::kGames)
+    if (g.id == game) return LSD::issueName(g, LSD::lastDrawn(g, now()) + 1);
+  return "";
+}
+
+std::optional<std::string> LotteryServer::issueResult(uint32_t game, const std::string& issue) const {
+  for (const LSD::Game& g : LSD::kGames) {
+    if (g.id != game) continue;
+    for (int64_t n = LSD::lastDrawn(g, now()) + 2; n >= 0 && n > LSD::lastDrawn(g, now()) - 400; --n)
+      if (LSD::issueName(g, n) == issue) return LSD::resultOf(g, n);
+  }
+  return std::nullopt;
+}
 
 void LotteryServer::install(SubInterfacePeerJson& json) {
   for (uint32_t service : {200u, 201u, 202u, 203u, 204u, 205u, 206u, 207u, 209u, 210u, 300u}) {
@@ -623,6 +653,12 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   const uint32_t service = LSD::number(header["service"]);
   const bool secret = LSD::text(header["isSecret"]) == "1";
   if (service == 300) return keyRequest(header, data);
+  if (!secret && service >= 200 && service <= 206 && LSD::text(header["iszip"]) == "1") {
+    const LotteryAccountBook::Answer paid = book_->order(service, LotteryAccountBook::openOrder(data));
+    return SubInterfacePeerJson::plainItem(
+        SubInterfacePeerJson::header(service, paid.type, fnd::Value::dictionary({{"error", paid.error}, {"msg", paid.msg}})),
+        paid.data);
+  }
   if (!secret) {
     fnd::Value answer = before();
     if (!answer.isNil()) return answer;
@@ -678,6 +714,12 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
     opened_.push_back(fnd::Value::dictionary({{"service", static_cast<int64_t>(service)},
                                               {"type", static_cast<int64_t>(type)},
                                               {"data", opened}}));
+  }
+  if (service == 207 && LotteryAccountBook::answers(type) && book_->hasAccount(LSD::text(opened["userid"]))) {
+    const LotteryAccountBook::Answer a = book_->answer207(opened);
+    return SubInterfacePeerJson::secretItem(
+        SubInterfacePeerJson::header(207, type, fnd::Value::dictionary({{"error", a.error}, {"msg", a.msg}, {"serverTime", serverTime()}})),
+        a.data, *key, false);
   }
   if (service == 207) return account(channel, type, *key);
   return SubInterfacePeerJson::secretItem(

@@ -14,6 +14,9 @@
 //   server's key; taken: "error" "0"; unreadable or of another version: "error" "9" again.
 // - A protected request of a device without a key, with an old "version", or whose data does
 //   not open under the device's key: "error" "8" (register a key again).
+// Accounts, buy tokens, tickets and fund movements: LotteryAccountBook (accounts()), which answers
+// its 207 types for the lottery users it has an account of, and the compressed orders ("iszip"
+// "1") of services 200-206.
 // Users: service 207 (protected): type 100 answers the device's account {"userName",
 // "balance", "frozen"} (cents, 64-bit), encrypted under the device's key; other types "error" "0"
 // with an empty object.
@@ -117,6 +120,7 @@ namespace quillon::peers {
 
 class SubInterfacePeerJson;
 class RsaKeyPair;
+class LotteryAccountBook;
 
 class LotteryServer {
  public:
@@ -139,6 +143,12 @@ class LotteryServer {
   // Base64 of the DER SubjectPublicKeyInfo (the "key" of an offer).
   std::string publicKeyDerBase64() const;
   const std::string& keyVersion() const { return options_.keyVersion; }
+
+  LotteryAccountBook& accounts();
+  // A digital game's issue on sale now, and the result an issue is (or will be) drawn with
+  // (none for an unknown game or issue).
+  std::string openIssue(uint32_t game) const;
+  std::optional<std::string> issueResult(uint32_t game, const std::string& issue) const;
 
   void injectFault(Fault fault, int times = 1);
   void addUser(const std::string& channel, const std::string& userName, int64_t balanceCents);
@@ -212,6 +222,7 @@ class LotteryServer {
   int hallRequests_ = 0;
   std::map<std::string, std::vector<int>> fetchedTickets_;
   std::string lotteryWebBase_;
+  std::unique_ptr<LotteryAccountBook> book_;
 };
 
 }  // namespace quillon::peers

@@ -661,6 +661,12 @@ void YRKLotteryBaseViewController::handle_vcMsgCenterProcess(const fnd::Notifica
   handleAccountNotify(notification);
 }
 
+fnd::Value YRKLotteryBaseViewController::callerParamOfMessage(const fnd::Value& message) {
+  const fnd::Value param = YRKLTRequestData::requestParamsOfMessage(message);
+  if (param.isDictionary() && param.hasKey(LBV::kAesRequestId)) return param.get(LBV::kCallerParam);
+  return param;
+}
+
 void YRKLotteryBaseViewController::matchingInter3004ResponseData(const fnd::Value& replies) {
   matchingInter3004ResponseData(replies, fnd::Value());
 }

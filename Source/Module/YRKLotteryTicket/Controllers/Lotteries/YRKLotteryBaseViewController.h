@@ -224,6 +224,9 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController, public u
   // The same, with the param the request was sent with (a protected request's id rides in it).
   void matchingInter3004ResponseData(const fnd::Value& replies, const fnd::Value& param);
   virtual void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {}
+  // The param a page gave its request, as it came back on the reply message (a protected
+  // request's param rides inside the exchange's own); absent when none.
+  static fnd::Value callerParamOfMessage(const fnd::Value& message);
   virtual void vcMsgCenterRequestProcess(const fnd::Notification& notification) {}
   // A page that takes the whole reply message answers true and overrides vcMsgCenterProcess.
   virtual bool takesWholeReplies() const { return false; }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "YRKLTAccountReplies.h"
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTHallReplies.h"
@@ -68,6 +69,7 @@ void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerDigitalReplyClasses(registry);
   registerHallReplyClasses(registry);
   registerInformationReplyClasses(registry);
+  registerAccountReplyClasses(registry);
   const std::string base(YRKLTSubInterfaceBase::staticClassName());
   for (const auto& [service, type] : LTRC::kHeaderOnly) {
     const std::string name = YRKLTReplyClasses::className(service, type);

@@ -1,5 +1,6 @@
 #include "YRKOutsideClients.h"
 
+#include "SDK/AlipaySDK.h"
 #include "SDK/TencentOAuth.h"
 #include "SDK/WXApi.h"
 #include "SDK/WeiboSDK.h"
@@ -52,14 +53,12 @@ bool YRKOutsideClientsStandIn::weChatHandleOpenURL(const std::string& url, YRKWe
   return weChatHandles;
 }
 
-void YRKOutsideClientsStandIn::alipayProcessOrderWithPaymentResult(const std::string& url, AlipayCallback callback) {
-  record("alipayProcessOrderWithPaymentResult " + url);
-  if (callback) callback(alipayResult);
+void YRKOutsideClients::alipayProcessOrderWithPaymentResult(const std::string& url, AlipayCallback callback) {
+  sdk::AlipaySDK::processOrderWithPaymentResult(url, std::move(callback));
 }
 
-void YRKOutsideClientsStandIn::alipayProcessAuthResult(const std::string& url, AlipayCallback callback) {
-  record("alipayProcessAuthResult " + url);
-  if (callback) callback(alipayResult);
+void YRKOutsideClients::alipayProcessAuthResult(const std::string& url, AlipayCallback callback) {
+  sdk::AlipaySDK::processAuthResult(url, std::move(callback));
 }
 
 bool YRKOutsideClientsWithLoginKits::qqCanHandleOpenURL(const std::string& url) {

@@ -12,10 +12,10 @@
 // Weibo share as a SendMessage response and a Weibo authorisation as an Authorization response,
 // each with the kit's status code as status and {"statusCode": code} as payload (the form the
 // share panel and its WeChat interface read from "sendResp" and "sendWBResp"). An address a kit
-// does not know is not handled. The Alipay client is still YRKOutsideClientsStandIn's: every
-// call is recorded (calls()), "can handle" answers come from its settings (false by default),
-// and the Alipay callbacks run with the result set by the test. Tests install a stand-in with
-// setShared. Main thread, except the Alipay callbacks, which come on the client's thread.
+// does not know is not handled. The Alipay client is the Alipay kit (sdk::AlipaySDK) for every
+// set of clients: it reads the result from the return address. YRKOutsideClientsStandIn records
+// the other clients' calls (calls()), its "can handle" answers come from its settings (false by
+// default). Tests install a stand-in with setShared. Main thread.
 
 #include <functional>
 #include <memory>
@@ -65,9 +65,9 @@ class YRKOutsideClients {
   // Weibo and WeChat clients: handle the URL, answering through the receiver.
   virtual bool weiboHandleOpenURL(const std::string& url, YRKWeiboResponseReceiver& receiver) = 0;
   virtual bool weChatHandleOpenURL(const std::string& url, YRKWeChatResponseReceiver& receiver) = 0;
-  // Alipay client: a payment result and an authorization result.
-  virtual void alipayProcessOrderWithPaymentResult(const std::string& url, AlipayCallback callback) = 0;
-  virtual void alipayProcessAuthResult(const std::string& url, AlipayCallback callback) = 0;
+  // Alipay client: a payment result and an authorization result (the Alipay kit).
+  virtual void alipayProcessOrderWithPaymentResult(const std::string& url, AlipayCallback callback);
+  virtual void alipayProcessAuthResult(const std::string& url, AlipayCallback callback);
 };
 
 class YRKOutsideClientsStandIn : public YRKOutsideClients {
@@ -76,8 +76,6 @@ class YRKOutsideClientsStandIn : public YRKOutsideClients {
   bool qqHandleOpenURL(const std::string& url) override;
   bool weiboHandleOpenURL(const std::string& url, YRKWeiboResponseReceiver& receiver) override;
   bool weChatHandleOpenURL(const std::string& url, YRKWeChatResponseReceiver& receiver) override;
-  void alipayProcessOrderWithPaymentResult(const std::string& url, AlipayCallback callback) override;
-  void alipayProcessAuthResult(const std::string& url, AlipayCallback callback) override;
 
   // "<operation> <url>" per call, in order.
   std::vector<std::string> calls() const;
@@ -88,7 +86,6 @@ class YRKOutsideClientsStandIn : public YRKOutsideClients {
   bool qqHandles = true;          // qqHandleOpenURL
   bool weiboHandles = true;
   bool weChatHandles = true;
-  fnd::Value alipayResult = fnd::Value::dictionary();  // passed to the Alipay callbacks
   // Responses the Weibo / WeChat client delivers to the receiver while handling a URL.
   std::vector<YRKClientResponse> weiboResponses;
   std::vector<YRKClientResponse> weChatResponses;
@@ -99,7 +96,7 @@ class YRKOutsideClientsStandIn : public YRKOutsideClients {
   std::vector<std::string> calls_;
 };
 
-// The QQ, WeChat and Weibo kits; Alipay as the stand-in.
+// The QQ, WeChat and Weibo kits.
 class YRKOutsideClientsWithLoginKits : public YRKOutsideClientsStandIn {
  public:
   bool qqCanHandleOpenURL(const std::string& url) override;

@@ -13,7 +13,7 @@ YRKPaymentPageStandIn::~YRKPaymentPageStandIn() {
 
 void YRKPaymentPageStandIn::startObserving() {
   std::weak_ptr<YRKPaymentPageStandIn> weak = sharedAs<YRKPaymentPageStandIn>();
-  for (const char* name : {kRechargeFinished, kWeiXinPayFinishNotification}) {
+  for (const char* name : {kWeiXinPayFinishNotification}) {
     tokens_.push_back(fnd::NotificationCenter::defaultCenter().addObserverForName(
         name, nullptr, [weak](const fnd::Notification& n) {
           if (auto self = weak.lock()) {

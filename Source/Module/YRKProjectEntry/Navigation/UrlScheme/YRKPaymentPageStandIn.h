@@ -1,8 +1,9 @@
 #pragma once
-// Stand-in for the payment pages that wait for an outside payment client's return (the lottery
-// recharge page watches "RechargeFinished", the coin payment page "kWeiXinPayFinishNotification"):
-// while it lives it records, in order, the names of those notifications it received, so tests
-// can follow a payment from the returning URL to the page. The real pages replace it.
+// Stand-in for the coin payment page, which waits for the WeChat client's return
+// ("kWeiXinPayFinishNotification"): while it lives it records, in order, the names of those
+// notifications it received, so tests can follow a payment from the returning URL to the page.
+// The real page replaces it (the lottery recharge page, which watches "RechargeFinished", is the
+// lottery module's).
 
 #include <memory>
 #include <mutex>

@@ -113,10 +113,9 @@ TEST_F(UrlHandlerTest, DispatchOrder) {
       {"yrktovra://x?viewType=Home&module=stock", "com.tencent.xin", false, false, "qqCanHandleOpenURL", "tab 0"},
       {"wb123://response?id=9", "com.tencent.xin", false, false, "qqCanHandleOpenURL", ""},
       // 6, 7: Alipay by host.
-      {"yrktovra://safepay/?ResultStatus=9000", "", false, true, "qqCanHandleOpenURL; alipayProcessOrderWithPaymentResult", ""},
-      {"yrktovra://platformapi/startapp", "com.alipay.iphoneclient", false, true,
-       "qqCanHandleOpenURL; alipayProcessAuthResult", ""},
-      {"yrktovra://safepay/", "com.sina.weibo", false, true, "qqCanHandleOpenURL; alipayProcessOrderWithPaymentResult", ""},
+      {"yrktovra://safepay/?ResultStatus=9000", "", false, true, "qqCanHandleOpenURL", ""},
+      {"yrktovra://platformapi/startapp", "com.alipay.iphoneclient", false, true, "qqCanHandleOpenURL", ""},
+      {"yrktovra://safepay/", "com.sina.weibo", false, true, "qqCanHandleOpenURL", ""},
       // Only under the payment return scheme (here the own one): elsewhere no payment result.
       {"evil://safepay/?ResultStatus=9000", "", false, false, "qqCanHandleOpenURL", ""},
       {"https://platformapi/startapp", "com.alipay.iphoneclient", false, false, "qqCanHandleOpenURL", ""},
@@ -295,32 +294,32 @@ TEST_F(UrlHandlerTest, TheKitsTurnReturnAddressesIntoShareAnswers) {
 
 TEST_F(UrlHandlerTest, AlipayResultPostsRechargeFinishedOnlyFor9000) {
   struct Case {
-    fnd::Value result;
+    const char* url;
     bool posts;
   };
   const Case cases[] = {
-      {fnd::Value::dictionary({{"resultStatus", "9000"}}), true},
-      {fnd::Value::dictionary({{"resultStatus", "6001"}}), false},
-      {fnd::Value::dictionary({{"resultStatus", 9000}}), false},  // not text
-      {fnd::Value::dictionary({{"resultStatus", ""}}), false},
-      {fnd::Value::dictionary(), false},
+      {"yrktovra://safepay/?resultStatus=9000&memo=&result=success", true},
+      {"yrktovra://platformapi/startapp?resultStatus=9000", true},
+      {"yrktovra://safepay/?resultStatus=6001", false},
+      {"yrktovra://safepay/?resultStatus=", false},
+      {"yrktovra://safepay/?ResultStatus=9000", false},  // the kit's key is case-sensitive
+      {"yrktovra://safepay/", false},
   };
   for (const auto& c : cases) {
     posted.clear();
-    clients->alipayResult = c.result;
-    EXPECT_TRUE(handler->openURL("yrktovra://safepay/", ""));
-    EXPECT_EQ(posted.size(), c.posts ? 1u : 0u);
+    EXPECT_TRUE(handler->openURL(c.url, ""));
+    EXPECT_EQ(posted.size(), c.posts ? 1u : 0u) << c.url;
   }
 }
 
 TEST_F(UrlHandlerTest, PaymentPagesLearnOfTheClientsReturns) {
   auto page = CMViewController::create<YRKPaymentPageStandIn>();
   page->startObserving();
-  clients->alipayResult = fnd::Value::dictionary({{"resultStatus", "9000"}});
-  handler->openURL("yrktovra://safepay/?x=1", "com.alipay.iphoneclient");
+  handler->openURL("yrktovra://safepay/?resultStatus=9000", "com.alipay.iphoneclient");
   clients->weChatResponses = {YRKClientResponse{YRKClientResponse::Kind::Payment, 0, fnd::Value()}};
   handler->openURL("wxabc://pay/?returnKey=&ret=0", "com.tencent.xin");
-  EXPECT_EQ(page->received(), (std::vector<std::string>{kRechargeFinished, kWeiXinPayFinishNotification}));
+  EXPECT_EQ(page->received(), (std::vector<std::string>{kWeiXinPayFinishNotification}));
+  EXPECT_EQ(posted.front(), kRechargeFinished) << "the Alipay client's success reaches the recharge page's notification";
 }
 
 }  // namespace YrkAppUrlHandler_test

@@ -22,6 +22,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "SDK/IFlySpeechRecognizer.h"
 #include "SDK/TencentOAuth.h"
+#include "SDK/AlipaySDK.h"
 #include "SDK/WXApi.h"
 #include "SDK/WeiboSDK.h"
 #include "YRKAccountLinks.h"
@@ -141,6 +142,8 @@ void YrkAppFeatures::registerWeChat(const std::string& appId) {
   // The login kits reach their applications' stand-ins on the configured loopback server.
   sdk::WXApi::setApplicationServer(YRKAccountLinks::vendorKitServer());
   sdk::TencentOAuth::setApplicationServer(YRKAccountLinks::vendorKitServer());
+  // The payment kit too.
+  sdk::AlipaySDK::setApplicationServer(YRKAccountLinks::vendorKitServer());
 }
 
 void YrkAppFeatures::initSpeech(const std::string& parameters) {

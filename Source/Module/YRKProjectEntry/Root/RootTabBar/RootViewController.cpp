@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "LotteryAccountPages.h"
 #include "CMViewController.h"
 #include "Foundation/ClassRegistry.h"
 #include "ShellStandInPages.h"
@@ -272,6 +273,7 @@ void registerRootTabBarClasses(fnd::ClassRegistry& registry) {
   registerShellStandInPages(registry);
   registerLivePageClasses(registry);
   registerLotteryRootClasses(registry);
+  registerLotteryAccountPages(registry);
 }
 
 }  // namespace yrk

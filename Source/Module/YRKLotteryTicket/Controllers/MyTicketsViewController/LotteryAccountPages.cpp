@@ -1,0 +1,135 @@
+#include "LotteryAccountPages.h"
+
+#include "CMLogMessage.h"
+#include "Foundation/ClassRegistry.h"
+#include "SDK/AlipaySDK.h"
+#include "UIKit/Toast.h"
+#include "UIKit/Button.h"
+#include "UIKit/NavigationController.h"
+#include "YRKLTMyFundsViewController.h"
+#include "YRKLTMyLotteryViewController.h"
+#include "YRKLTMyTicketsWelcomeViewController.h"
+#include "YRKLTPaymentViewController.h"
+#include "YRKLTRechargeViewController.h"
+#include "YRKLTVerifierPhoneNumberViewController.h"
+#include "YRKProjectContext.h"
+#include "YRKTour.h"
+
+namespace yrk {
+
+namespace LotteryAccountPages_detail {
+
+template <class T, class Base>
+void addPage(fnd::ClassRegistry& registry) {
+  fnd::ClassInfo info;
+  info.name = std::string(T::staticClassName());
+  info.superclass = std::string(Base::staticClassName());
+  info.factory = [] { return std::static_pointer_cast<fnd::Object>(CMViewController::create<T>()); };
+  registry.add(std::move(info));
+}
+
+class PayPages : public YRKLTPayPages {
+ public:
+  std::shared_ptr<ui::ViewController> jointPurchasePage(const std::shared_ptr<YRKLTRequestOrderData>&, int64_t,
+                                                        const std::shared_ptr<ui::ViewController>&) override {
+    CMLOG(CMLogLevelError, "彩票合买页面尚未提供");
+    return nullptr;
+  }
+  std::shared_ptr<ui::ViewController> paymentPage(const std::shared_ptr<YRKLTRequestOrderData>& order,
+                                                  int64_t serviceType,
+                                                  const std::shared_ptr<ui::ViewController>& target) override {
+    auto page = YRKLTPaymentViewController::newPayment();
+    page->setOrderInfo(order, serviceType, target);
+    return page;
+  }
+  void beginPay() override { YRKLTPaymentViewController::sharedUnPresentPayment()->beginPay(); }
+};
+
+// The lottery tab's 我的彩票 page, reached as a person does: the lottery module, then its tab 3.
+std::shared_ptr<YRKLTMyLotteryViewController> myLottery(YRKTourWalker& walker) {
+  auto page = walker.page();
+  if (auto mine = std::dynamic_pointer_cast<YRKLTMyLotteryViewController>(page)) return mine;
+  return nullptr;
+}
+
+bool openMyLottery(YRKTourWalker& walker) {
+  // The lottery module's entry: its root tab where the root shows one, else the module switch
+  // the lottery links of the stock pages use (the lottery browser's codes 50-70).
+  if (!walker.tapRootTab("彩票")) {
+    auto shell = YRKProjectContext::sharedInstance().shell();
+    if (!shell) return false;
+    // From the stock section, as the links do (a lottery left open by an earlier walk is closed).
+    shell->switchTabBarViewCtrlWithIndex(0);
+    walker.settle();
+    shell->switchTabBarViewCtrlWithIndex(5);
+  }
+  walker.settle();
+  if (!walker.tapText("我的彩票", 3)) return false;
+  walker.settle();
+  return walker.waitUntil(
+      [&] { return myLottery(walker) || YRKTourChecks::pageIs(walker.page(), "YRKLTMyTicketsWelcomeViewController").empty(); },
+      5);
+}
+
+std::string myLotteryMissing(YRKTourWalker& walker, int segment) {
+  auto page = myLottery(walker);
+  if (!page) {
+    const std::string shown = YRKTourChecks::pageIs(walker.page(), "YRKLTMyTicketsWelcomeViewController");
+    if (shown.empty()) return {};  // a guest sees the welcome page
+    return "the lottery tab 3 (我的彩票) is not on screen: " +
+           YRKTourChecks::pageIs(walker.page(), "YRKLTMyLotteryViewController");
+  }
+  if (page->selectedIndex() != segment) return "segment " + std::to_string(segment) + " is not selected";
+  if (!page->userInfo()) return "no account reply yet";
+  return {};
+}
+
+}  // namespace LotteryAccountPages_detail
+
+namespace LTAP = LotteryAccountPages_detail;
+
+void registerLotteryAccountPages(fnd::ClassRegistry& registry) {
+  LTAP::addPage<YRKLTAccountBaseViewController, YRKLotteryBaseViewController>(registry);
+  LTAP::addPage<YRKLTMyLotteryViewController, YRKLTAccountBaseViewController>(registry);
+  LTAP::addPage<YRKLTMyTicketsWelcomeViewController, YRKLTAccountBaseViewController>(registry);
+  LTAP::addPage<YRKLTPaymentViewController, YRKLTAccountBaseViewController>(registry);
+  LTAP::addPage<YRKLTRechargeViewController, YRKLTAccountBaseViewController>(registry);
+  LTAP::addPage<YRKLTMyFundsViewController, YRKLTAccountBaseViewController>(registry);
+  LTAP::addPage<YRKLTVerifierPhoneNumberViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::setPayPages(std::make_shared<LTAP::PayPages>());
+  YRKLTRechargeViewController::setAlipayPayer([](const std::string& order, const std::string& scheme) {
+    sdk::AlipaySDK::payOrder(order, scheme, [](const fnd::Value& result) {
+      if (result["resultStatus"].isString() && result["resultStatus"].str() != "9000")
+        ui::ToastCenter::shared().show("支付宝支付未完成");
+    });
+  });
+}
+
+void registerLotteryAccountTourSteps(YRKTour& tour) {
+  tour.add({"lottery-my-lottery", 1000, LTAP::openMyLottery,
+            [](YRKTourWalker& walker) { return LTAP::myLotteryMissing(walker, 0); }});
+  const char* segments[] = {"lottery-my-lottery-won", "lottery-my-lottery-waiting", "lottery-my-lottery-chase"};
+  for (int i = 1; i <= 3; ++i) {
+    const std::string title = YRKLTMyLotteryViewController::viewTypes()[static_cast<size_t>(i)];
+    tour.add({segments[i - 1], 1000 + i,
+              [title](YRKTourWalker& walker) { return LTAP::openMyLottery(walker) && walker.tapText(title); },
+              [i](YRKTourWalker& walker) { return LTAP::myLotteryMissing(walker, i); }});
+  }
+  tour.add({"lottery-funds", 1010,
+            [](YRKTourWalker& walker) {
+              return LTAP::openMyLottery(walker) && walker.tapIdentifier("lottery-funds-strip");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<YRKLTMyFundsViewController>(walker.page());
+              if (!page) return "the fund details are not on screen";
+              if (page->list(1).empty() && page->emptyPanel()->isHidden()) return "no movements yet";
+              return {};
+            }});
+  tour.add({"lottery-recharge", 1020,
+            [](YRKTourWalker& walker) { return LTAP::openMyLottery(walker) && walker.tapText("充值"); },
+            [](YRKTourWalker& walker) {
+              return YRKTourChecks::pageIs(walker.page(), "YRKLTRechargeViewController");
+            }});
+}
+
+}  // namespace yrk

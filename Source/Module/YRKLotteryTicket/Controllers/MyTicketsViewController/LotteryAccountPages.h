@@ -1,0 +1,18 @@
+#pragma once
+// The lottery account pages' registration: their classes by name (the lottery root creates
+// "YRKLTMyLotteryViewController" as its tab 3; the redirects open "YRKLTRechargeViewController"
+// and the others by name), the pay pages the base page's pay jump hands orders to (a new
+// payment page per order; no joint purchase page yet), and their tour steps.
+
+namespace fnd {
+class ClassRegistry;
+}
+
+namespace yrk {
+
+class YRKTour;
+
+void registerLotteryAccountPages(fnd::ClassRegistry& registry);
+void registerLotteryAccountTourSteps(YRKTour& tour);
+
+}  // namespace yrk

@@ -1,0 +1,507 @@
+// The lottery account pages on the loopback lottery server: an order paid with the account's
+// password, drawn on the server's clock and paid out into the balance and the records; wrong
+// passwords, too little money, a lost pay answer (never paid twice) and a token that pays one
+// order; my lottery's lists (by day, loading more, a refresh that replaces) and the fund
+// details in pages of 20; the result chain and the password fields.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CommonFileFunc.h"
+#include "DLUserManagementTestSupport.h"
+#include "Foundation/ClassRegistry.h"
+#include "Foundation/Json.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/RunLoop.h"
+#include "Foundation/UserDefaults.h"
+#include "LotteryAccountPages.h"
+#include "LotteryServer.h"
+#include "HttpServer.h"
+#include "LotteryPayPage.h"
+#include "LotteryServerAccount.h"
+#include "SubInterfacePeerJson.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Toast.h"
+#include "UIKit/Window.h"
+#include "YRKLTMyFundsViewController.h"
+#include "YRKLTMyLotteryViewController.h"
+#include "YRKLTMyTicketsWelcomeViewController.h"
+#include "YRKLTPaymentViewController.h"
+#include "YRKLTReplyClasses.h"
+#include "YRKLTAccountRequests.h"
+#include "YRKLTRequestOrderData.h"
+#include "YRKLTSessionKey.h"
+#include "YRKProjectContext.h"
+#include "YRKSubInterTestSupport.h"
+#include "YRKLTRechargeViewController.h"
+#include "YRKLTVerifierPhoneNumberViewController.h"
+#include "YRKUIThemeManger.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace YRKLTAccountPages_test {
+
+using quillon::peers::LotteryAccountBook;
+using quillon::peers::LotteryServer;
+using quillon::peers::SubInterfacePeerJson;
+
+class BetPage : public YRKLotteryBaseViewController {
+  FND_CLASS(BetPage)
+};
+
+class Shell : public YRKProjectShell {
+ public:
+  std::vector<std::string> opened;
+  std::vector<std::string> tabs;
+  bool openURL(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
+  void redirectLotteryTab(int64_t index, const fnd::Value& info) override {
+    tabs.push_back(std::to_string(index) + " " + fnd::json::write(info));
+  }
+};
+
+constexpr char kUserId[] = "9001";
+constexpr char kPassword[] = "secret1";
+
+class LotteryAccountPages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerLotteryReplyClasses();
+    fnd::ClassRegistry::shared().add<BetPage, YRKLotteryBaseViewController>();
+    registerLotteryAccountPages(fnd::ClassRegistry::shared());
+    ASSERT_TRUE(net.start());
+    lottery.install(json);
+    CommonFileFunc::removeFilePath(YRKLTSessionKey::publicKeyPath());
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
+    YRKProjectContext::sharedInstance().setShell(shell);
+    user.logIn("quill", fnd::Value::dictionary({{"uik_userId", kUserId}, {"uik_pwd", kPassword}, {"uik_mobile", "13800138000"}}));
+    lottery.accounts().openAccount(kUserId, "quill", 10, 0, "13800138000");
+    lottery.accounts().setPasswordCheck(
+        [](const std::string& name, const std::string& password) { return name == "quill" && password == kPassword; });
+    window->makeKeyAndVisible();
+    bet = CMViewController::create<BetPage>();
+    nav = std::make_shared<ui::NavigationController>(bet);
+    ui::setRootViewController(*window, nav);
+    settle();
+    YRKLTMyLotteryViewController::resetRefreshClock();
+  }
+  void TearDown() override {
+    for (const auto& alert : openLotteryAlerts()) alert->dismissWithClickedButtonIndex(0, false);
+    YRKLotteryBaseViewController::setPayPages(nullptr);
+    YRKProjectContext::sharedInstance().setShell(nullptr);
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+    ui::ToastCenter::shared().clear();
+    nav.reset();
+    bet.reset();
+    window.reset();
+    ui::WindowRegistry::shared().reset();
+    CommonFileFunc::removeFilePath(YRKLTSessionKey::publicKeyPath());
+  }
+  bool wait(const std::function<bool()>& condition, double seconds = 10) { return test::waitUntil(condition, seconds); }
+  void settle() { fnd::RunLoop::main().runUntilIdle(); }
+  bool toastShown(const std::string& text) {
+    auto& toasts = ui::ToastCenter::shared();
+    std::vector<std::string> all = toasts.shownTexts();
+    all.push_back(toasts.currentText());
+    for (const auto& t : toasts.queuedTexts()) all.push_back(t);
+    for (const auto& t : all)
+      if (t.find(text) != std::string::npos) return true;
+    return false;
+  }
+  // Lets the pushes and pops of the navigation finish on the virtual clock.
+  void pass(double seconds = 0.6) { net.clock->clock().advanceStepwise(seconds); }
+  std::shared_ptr<ui::AlertView> alertSaying(const std::string& message) {
+    for (const auto& a : openLotteryAlerts())
+      if (a->message() == message || a->title() == message) return a;
+    return nullptr;
+  }
+  // A 3D bet on the issue on sale, with the numbers given (or the ones it will be drawn with).
+  std::shared_ptr<YRKLTRequestOrderData> order(uint64_t amount, std::optional<std::string> numbers = std::nullopt) {
+    auto o = YRKLTRequestOrderData::defaultResquestData();
+    o->type = 1102;
+    o->gameTypeId = "1";
+    o->gameId = lottery.openIssue(1);
+    o->quantity = 1;
+    o->multiple = 1;
+    o->totalAmount = amount;
+    o->isUserCoin = "true";
+    o->betOrderNumbers = numbers ? *numbers : lottery.issueResult(1, *o->gameId).value_or("");
+    return o;
+  }
+  std::shared_ptr<YRKLTPaymentViewController> openPayment(const std::shared_ptr<YRKLTRequestOrderData>& o) {
+    bet->jumpToNextPayController(o, 204, 0, bet);
+    pass();
+    std::shared_ptr<YRKLTPaymentViewController> page;
+    wait([&] {
+      page = std::dynamic_pointer_cast<YRKLTPaymentViewController>(nav->topViewController());
+      return page && page->balanceLabel() && page->balanceLabel()->text() != "--";
+    });
+    return page;
+  }
+  void pressPay(YRKLTPaymentViewController& page, const std::string& password) {
+    page.passwordField()->setText(password);
+    page.payButton()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  }
+  // `n` paid tickets, one every five hours of the server's clock (so they span several days).
+  void seedTickets(int n) {
+    lottery.accounts().recharge(kUserId, 1000, "支付宝充值");
+    for (int i = 0; i < n; ++i) {
+      serverTime += 5 * 3600;
+      const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUserId}}));
+      lottery.accounts().order(204, fnd::Value::dictionary({{"type", 1102}, {"gameTypeId", 1}, {"lotteryUserId", kUserId},
+                                                             {"buytoken", token.data["buytoken"]}, {"totalAmount", 2},
+                                                             {"gameId", "2099001"}, {"followCount", i % 5 == 0 ? 3 : 1}}));
+    }
+  }
+  template <class Page>
+  std::shared_ptr<Page> push() {
+    auto page = CMViewController::create<Page>();
+    nav->pushViewController(page, false);
+    pass();
+    return page;
+  }
+  size_t ordersSent() {
+    size_t n = 0;
+    for (const auto& item : json.requestItems(3004))
+      if (item["header"]["iszip"].isString() && item["header"]["iszip"].str() == "1") ++n;
+    return n;
+  }
+
+  test::ScopedUserManagement user;
+  test::SubInterfaceLoopback net;
+  SubInterfacePeerJson json{net.peer};
+  std::atomic<int64_t> serverTime{1735689600 + 3600};
+  LotteryServer lottery{LotteryServer::Options{[this] { return serverTime.load(); }, "20261228"}};
+  std::shared_ptr<Shell> shell = std::make_shared<Shell>();
+  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  std::shared_ptr<BetPage> bet;
+  std::shared_ptr<ui::NavigationController> nav;
+};
+
+TEST_F(LotteryAccountPages, PaidOrderIsDrawnAndItsPrizeReachesBalanceAndRecords) {
+  auto page = openPayment(order(2));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->gameTypeNameLable()->text(), "福彩3D投注") << "the person sees the game and the amount";
+  EXPECT_EQ(page->moneyLable()->text(), "2.00元");
+  EXPECT_EQ(ordersSent(), 0u) << "nothing is paid before the person confirms";
+
+  pressPay(*page, kPassword);
+  ASSERT_TRUE(wait([&] { return page->state() == YRKLTPaymentViewController::State::Paid; }));
+  EXPECT_EQ(ordersSent(), 1u);
+  EXPECT_EQ(page->passwordField()->text(), "") << "the password does not stay in the field";
+  EXPECT_TRUE(DLUserManagement::sharedDLUserManagement().payPassword().empty()) << "no password is remembered";
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 8);
+  ASSERT_TRUE(wait([&] { return alertSaying("付款后请进行订单确认") != nullptr; }));
+  pass();
+  EXPECT_EQ(nav->topViewController(), bet) << "back on the page that started the purchase";
+  ASSERT_EQ(shell->opened.size(), 1u);
+  EXPECT_NE(shell->opened[0].find("https://127.0.0.1/lottery/project?id=P"), std::string::npos);
+  EXPECT_NE(shell->opened[0].find("&callbackurl="), std::string::npos);
+  const fnd::Value recent = fnd::UserDefaults::standard().arrayForKey("LastFourLottery");
+  ASSERT_TRUE(recent.isArray());
+  EXPECT_EQ(recent[int64_t{0}].str(), "1");
+  alertSaying("付款后请进行订单确认")->clickButton(0);
+  ASSERT_EQ(shell->tabs.size(), 1u);
+  EXPECT_EQ(shell->tabs[0], R"(3 {"forceRefresh":true,"resetPage":true})");
+
+  // The issue is drawn a day later on the server's clock.
+  serverTime += 86400;
+  auto mine = CMViewController::create<YRKLTMyLotteryViewController>();
+  nav->pushViewController(mine, false);
+  pass();
+  ASSERT_TRUE(wait([&] { return mine->records().recordCount(1) == 1 && mine->userInfo(); }));
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 8 + 1040);
+  EXPECT_EQ(mine->labelMoney()->text(), "1,048.00元");
+  EXPECT_EQ(mine->records().recordCount(0), 1u);
+  EXPECT_EQ(mine->records().recordCount(2), 0u) << "nothing waits for the draw any more";
+  const auto record = mine->records().record(1, 0, 0);
+  ASSERT_TRUE(record);
+  const auto row = YRKLTMyLotteryRowText::of(*record);
+  EXPECT_EQ(row.state, "中奖\n1040.00元");
+  EXPECT_TRUE(row.stateIsWin);
+  EXPECT_EQ(row.title, "福彩3D");
+  EXPECT_EQ(row.type, "自购");
+}
+
+TEST_F(LotteryAccountPages, WrongPasswordsAreTheServersToRefuseAndNothingIsPaid) {
+  auto page = openPayment(order(2, "123"));
+  ASSERT_TRUE(page);
+  pressPay(*page, "");
+  EXPECT_TRUE(toastShown("密码不能为空"));
+  auto checks = [&] {
+    size_t n = 0;
+    for (const auto& r : lottery.openedRequests()) n += r["type"].intValue() == 127;
+    return n;
+  };
+  for (size_t i = 0; i < LotteryAccountBook::kMaxPasswordFailures; ++i) {
+    pressPay(*page, "guess" + std::to_string(i));
+    ASSERT_TRUE(wait([&] {
+      return checks() == i + 1 && page->state() == YRKLTPaymentViewController::State::Idle;
+    })) << i;
+    EXPECT_TRUE(toastShown("密码错误，请重新输入！"));
+  }
+  ui::ToastCenter::shared().clear();
+  pressPay(*page, kPassword);
+  ASSERT_TRUE(wait([&] { return toastShown("密码错误次数过多"); })) << "the server limits the attempts";
+  EXPECT_EQ(ordersSent(), 0u);
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 10);
+}
+
+TEST_F(LotteryAccountPages, TooLittleMoneyLeadsToTheRechargeAndAnEqualBalancePays) {
+  auto page = openPayment(order(11));
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(wait([&] { return alertSaying("对不起，您的余额不足，请先充值！") != nullptr; }));
+  alertSaying("对不起，您的余额不足，请先充值！")->clickButton(1);
+  pass();
+  ASSERT_TRUE(wait([&] { return nav->topViewController()->isKindOf("YRKLTRechargeViewController"); }));
+  EXPECT_EQ(ordersSent(), 0u);
+
+  nav->popToViewController(bet, false);
+  pass();
+  auto exact = openPayment(order(10, "000"));
+  ASSERT_TRUE(exact);
+  EXPECT_TRUE(openLotteryAlerts().empty()) << "an amount equal to the balance is no shortfall";
+  pressPay(*exact, kPassword);
+  ASSERT_TRUE(wait([&] { return exact->state() == YRKLTPaymentViewController::State::Paid; }));
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 0);
+}
+
+TEST_F(LotteryAccountPages, LostPayAnswerSaysResultUnknownAndNeverPaysAgain) {
+  auto page = openPayment(order(2, "000"));
+  ASSERT_TRUE(page);
+  // The order reaches the server, but its answer never comes back.
+  json.setItemHandler(3004, 204, 0, [](const fnd::Value&, const fnd::Value&) { return fnd::Value(); });
+  pressPay(*page, kPassword);
+  ASSERT_TRUE(wait([&] { return alertSaying("结果未知") != nullptr; }));
+  EXPECT_EQ(page->state(), YRKLTPaymentViewController::State::Unknown);
+  EXPECT_EQ(ordersSent(), 1u);
+  page->payButton()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  alertSaying("结果未知")->clickButton(0);
+  settle();
+  EXPECT_EQ(ordersSent(), 1u) << "the order is never sent again";
+  ASSERT_EQ(shell->tabs.size(), 1u) << "the person is sent to the records";
+  EXPECT_EQ(shell->tabs[0].substr(0, 1), "3");
+}
+
+TEST_F(LotteryAccountPages, MyLotteryListsByDayLoadMoreAndARefreshThatReplaces) {
+  seedTickets(25);
+  auto mine = push<YRKLTMyLotteryViewController>();
+  ASSERT_TRUE(wait([&] { return mine->records().recordCount(0) == 20 && mine->records().recordCount(3) == 5; }));
+  const auto& days = mine->records().sortedKeys(0);
+  ASSERT_GT(days.size(), 1u);
+  EXPECT_GT(days[0].timeIntervalSince1970(), days[1].timeIntervalSince1970()) << "newest day first";
+  EXPECT_EQ(mine->records().recordCount(2), 20u) << "undrawn tickets wait for the draw";
+  EXPECT_TRUE(mine->table()->tableFooterView()) << "a full page offers more";
+
+  mine->pullingTableViewDidStartLoading();
+  ASSERT_TRUE(wait([&] { return mine->records().recordCount(0) == 25; }));
+  EXPECT_FALSE(mine->table()->tableFooterView());
+  mine->pullingTableViewDidStartRefreshing();
+  ASSERT_TRUE(wait([&] { return mine->records().recordCount(0) == 20; })) << "a pull-down replaces the list";
+
+  mine->segmentBar()->setSelectedIndex(1);
+  settle();
+  EXPECT_EQ(mine->selectedIndex(), 1);
+  ASSERT_TRUE(wait([&] { return mine->noDataView() && !mine->noDataView()->isHidden(); })) << "nothing won yet";
+}
+
+TEST_F(LotteryAccountPages, FundDetailsInPagesOfTwentyAndARefreshAfterLoadingMoreReplaces) {
+  seedTickets(24);
+  auto funds = push<YRKLTMyFundsViewController>();
+  ASSERT_TRUE(wait([&] { return funds->list(1).size() == 20; }));
+  EXPECT_EQ(funds->fundsBalanceLabel()->text(), "962.00元");
+  funds->pullingTableViewDidStartLoading();
+  ASSERT_TRUE(wait([&] { return funds->list(1).size() == 25; })) << "24 bets and the recharge";
+  std::set<std::string> days;
+  size_t marks = 0;
+  for (const auto& m : funds->list(1)) {
+    days.insert(m->insertTime.substr(0, 10));
+    marks += m->isDayStartItem ? 1 : 0;
+  }
+  EXPECT_EQ(marks, days.size()) << "one mark a day over both pages";
+  fnd::NotificationCenter::defaultCenter().post("observeRefreshRecords");
+  settle();
+  ASSERT_TRUE(wait([&] { return funds->list(1).size() == 20 && funds->curPageNo() == 1; }))
+      << "a refresh after loading more starts again from page 1";
+  funds->segmentView()->setSelectedIndex(1);
+  ASSERT_TRUE(wait([&] { return funds->list(2).size() == 1; })) << "the recharges";
+  funds->segmentView()->setSelectedIndex(2);
+  ASSERT_TRUE(wait([&] { return !funds->emptyPanel()->isHidden(); })) << "no withdrawals: 您还没有此类型订单";
+}
+
+TEST_F(LotteryAccountPages, AGuestSeesTheWelcomePageAndResultsReachOnlyALiveOpener) {
+  DLUserManagement::sharedDLUserManagement().saveUserInfo(fnd::Value::dictionary({{"uik_isLogin", false}}));
+  auto mine = push<YRKLTMyLotteryViewController>();
+  auto welcome = std::dynamic_pointer_cast<YRKLTMyTicketsWelcomeViewController>(nav->topViewController());
+  ASSERT_TRUE(welcome);
+  EXPECT_EQ(mine->labelMoney()->text(), "0.00元");
+  EXPECT_EQ(welcome->accountDelegate(), mine);
+  DLUserManagement::sharedDLUserManagement().saveUserInfo(fnd::Value::dictionary({{"uik_isLogin", true}}));
+  welcome->processAccountResult(YRKLTAccountResult::kLoggedIn);
+  pass();
+  EXPECT_EQ(nav->topViewController(), mine) << "result 0 brings my lottery back";
+  auto orphan = CMViewController::create<YRKLTMyTicketsWelcomeViewController>();
+  {
+    auto gone = CMViewController::create<YRKLTMyLotteryViewController>();
+    orphan->setAccountDelegate(gone);
+  }
+  orphan->processAccountResult(YRKLTAccountResult::kLoggedIn);  // nobody to tell: nothing happens
+  EXPECT_FALSE(orphan->accountDelegate());
+}
+
+// The account pages as the person sees them on the lottery server, in both themes.
+TEST_F(LotteryAccountPages, Gallery) {
+  seedTickets(6);
+  // One ticket on the issue on sale, bought with the numbers it is drawn with, drawn a day later.
+  {
+    auto page = openPayment(order(2));
+    ASSERT_TRUE(page);
+    pressPay(*page, kPassword);
+    ASSERT_TRUE(wait([&] { return page->state() == YRKLTPaymentViewController::State::Paid; }));
+    pass();
+    for (const auto& alert : openLotteryAlerts()) alert->dismissWithClickedButtonIndex(0, false);
+    serverTime += 86400;
+  }
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t startTheme = themes.themeIndex();
+  const std::pair<uint64_t, const char*> variants[] = {{1, "light"}, {0, "dark"}};
+  auto shot = [&](const std::string& name, const char* theme) {
+    pass(1);
+    settle();
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "LotteryAccount", name + "_" + theme);
+  };
+  for (const auto& [index, theme] : variants) {
+    SCOPED_TRACE(theme);
+    themes.changeThemeWithIndex(index);
+    YRKLTMyLotteryViewController::resetRefreshClock();
+    auto mine = push<YRKLTMyLotteryViewController>();
+    ASSERT_TRUE(wait([&] { return mine->records().recordCount(0) == 7 && mine->records().recordCount(1) == 1; }));
+    const char* lists[] = {"MyLotteryAll", "MyLotteryWon", "MyLotteryWaiting", "MyLotteryChase"};
+    for (int i = 0; i < 4; ++i) {
+      mine->segmentBar()->setSelectedIndex(i);
+      shot(lists[i], theme);
+    }
+    auto funds = push<YRKLTMyFundsViewController>();
+    ASSERT_TRUE(wait([&] { return funds->list(1).size() == 9; }));
+    shot("FundDetails", theme);
+    nav->popToViewController(bet, false);
+    pass();
+
+    auto recharge = push<YRKLTRechargeViewController>();
+    shot("Recharge", theme);
+    auto verify = CMViewController::create<YRKLTVerifierPhoneNumberViewController>();
+    verify->setTipText("您的帐号安全性低，为了确保您的资金安全，请验证手机");
+    nav->pushViewController(verify, false);
+    shot("PhoneVerification", theme);
+    nav->popToViewController(bet, false);
+    pass();
+
+    auto enough = openPayment(order(2, "000"));
+    ASSERT_TRUE(enough);
+    shot("PaymentEnough", theme);
+    nav->popToViewController(bet, false);
+    pass();
+    auto little = openPayment(order(50000, "000"));
+    ASSERT_TRUE(little);
+    ASSERT_TRUE(wait([&] { return alertSaying("对不起，您的余额不足，请先充值！") != nullptr; }));
+    shot("PaymentTooLittle", theme);
+    alertSaying("对不起，您的余额不足，请先充值！")->dismissWithClickedButtonIndex(0, false);
+    nav->popToViewController(bet, false);
+    pass();
+
+    DLUserManagement::sharedDLUserManagement().saveUserInfo(fnd::Value::dictionary({{"uik_isLogin", false}}));
+    push<YRKLTMyLotteryViewController>();
+    shot("Welcome", theme);
+    DLUserManagement::sharedDLUserManagement().saveUserInfo(fnd::Value::dictionary({{"uik_isLogin", true}}));
+    nav->popToViewController(bet, false);
+    pass();
+  }
+  themes.changeThemeWithIndex(startTheme);
+}
+
+TEST_F(LotteryAccountPages, TheWebPayPageEscapesItsValuesAndItsReturnCompletesTheRecharge) {
+  quillon::peers::LotteryPayPage pay(lottery.accounts(),
+                                     [](const std::string&) -> std::optional<std::string> { return std::string(kUserId); });
+  auto get = [&](const std::string& target) {
+    quillon::peers::HttpRequest request;
+    request.method = "GET";
+    request.target = target;
+    return pay.handle(request);
+  };
+  const std::string address = YRKLTAccountRequests::webPayAddress("/lottery/index.php", "quill<script>", "50", 2, "quillon");
+  const auto page = get(address);
+  ASSERT_EQ(page.status, 200);
+  const std::string body(page.body.begin(), page.body.end());
+  EXPECT_NE(body.find("quill&lt;script&gt;"), std::string::npos);
+  EXPECT_EQ(body.find("<script>"), std::string::npos) << "no value reaches the page as markup";
+  struct Refused {
+    const char* query;
+  } refused[] = {{"r=paid&yrkaccount=quill&paymoney=1e9&paytype=2&callbackurl=quillon"},
+                 {"r=paid&yrkaccount=quill&paymoney=-5&paytype=2&callbackurl=quillon"},
+                 {"r=paid&yrkaccount=quill&paymoney=5&paytype=2&callbackurl=javascript%3Aalert(1)%2F%2F"},
+                 {"r=paid&yrkaccount=quill&paymoney=5&paytype=9&callbackurl=quillon"}};
+  for (const auto& r : refused) EXPECT_EQ(get(std::string("/lottery/index.php?") + r.query).status, 400) << r.query;
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 10) << "a refused page pays nothing";
+
+  auto recharge = push<YRKLTRechargeViewController>();
+  ASSERT_TRUE(wait([&] { return !lottery.openedRequests().empty(); }));
+  settle();
+  const auto paid = get("/lottery/index.php?r=paid&yrkaccount=quill&paymoney=50&paytype=3&callbackurl=quillon");
+  ASSERT_EQ(paid.status, 302);
+  std::string location;
+  for (const auto& [name, value] : paid.headers)
+    if (name == "Location") location = value;
+  EXPECT_TRUE(YRKLTAccountRequests::rechargeFinished(location)) << location;
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 60);
+  int refreshes = 0;
+  auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      "observeRefreshRecords", nullptr, [&](const fnd::Notification&) { ++refreshes; });
+  recharge->browserFinished(fnd::Value(location));
+  ASSERT_TRUE(wait([&] { return refreshes == 1; }));
+  fnd::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+TEST(LotteryAccountPasswordFields, DigestUnlessThirtyTwoCharactersAndEmptyStaysEmpty) {
+  struct Row {
+    std::string in, out;
+  } rows[] = {
+      {"", ""},
+      {"secret", "5ebe2294ecd0e0f08eab7690d2a6ee69"},
+      {"0123456789abcdef0123456789abcdef", "0123456789abcdef0123456789abcdef"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(YRKLTAccountBaseViewController::passwordDigest(row.in), row.out) << row.in;
+  EXPECT_EQ(YRKLTAccountBaseViewController::passwordField(""), fnd::Bytes{}) << "an empty field goes out empty";
+}
+
+TEST(LotteryAccountBookOrders, ATokenPaysOneOrderAndAShortfallTakesNothing) {
+  LotteryAccountBook book(LotteryAccountBook::Options{[] { return int64_t{1735700000}; }, nullptr, nullptr});
+  book.openAccount("7", "u", 5, 3);
+  const auto token = book.answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "7"}}));
+  ASSERT_EQ(token.error, "0");
+  EXPECT_EQ(token.data["CoinAmt"].intValue(), 3);
+  const std::string t = token.data["buytoken"].str();
+  auto orderWith = [&](const std::string& tok, double amount) {
+    return fnd::Value::dictionary({{"type", 1102}, {"gameTypeId", 1}, {"lotteryUserId", "7"}, {"buytoken", tok},
+                                   {"totalAmount", amount}, {"isUserCoin", true}, {"gameId", "2025001"}});
+  };
+  EXPECT_EQ(book.order(204, orderWith(t, 4)).error, "0");
+  EXPECT_EQ(book.order(204, orderWith(t, 4)).error, "2") << "a buy token pays one order";
+  EXPECT_DOUBLE_EQ(book.cash("7"), 4) << "coins first, then cash";
+  EXPECT_EQ(book.coins("7"), 0u);
+  const auto second = book.answer207(fnd::Value::dictionary({{"type", "1114"}, {"userid", "7"}}));
+  EXPECT_EQ(book.order(204, orderWith(second.data["buytoken"].str(), 4.5)).error, "1");
+  EXPECT_DOUBLE_EQ(book.cash("7"), 4) << "a shortfall takes nothing";
+  const auto other = book.answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "7"}}));
+  auto stolen = orderWith(other.data["buytoken"].str(), 1);
+  stolen.set("lotteryUserId", "8");
+  EXPECT_EQ(book.order(204, stolen).error, "2") << "a token is its user's";
+  EXPECT_EQ(book.tickets("7").size(), 1u);
+}
+
+}  // namespace YRKLTAccountPages_test
+}  // namespace yrk

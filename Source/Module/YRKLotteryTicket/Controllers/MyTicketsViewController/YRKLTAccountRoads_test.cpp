@@ -1,0 +1,215 @@
+// The account service's roads of the lottery account: a recharge through the Alipay kit that
+// counts only once the lottery balance shows it, and the phone binding with its 60-second
+// countdown on the application clock.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AccountCrypto.h"
+#include "AccountServiceTestSupport.h"
+#include "CommonFileFunc.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/RunLoop.h"
+#include "LotteryAccountPages.h"
+#include "LotteryServer.h"
+#include "LotteryServerAccount.h"
+#include "SDK/AlipaySDK.h"
+#include "SubInterfacePeerJson.h"
+#include "UIKit/Application.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Toast.h"
+#include "UIKit/Window.h"
+#include "YRKLTRechargeViewController.h"
+#include "YRKLTReplyClasses.h"
+#include "YRKLTSessionKey.h"
+#include "YRKLTVerifierPhoneNumberViewController.h"
+#include "YRKProjectContext.h"
+
+namespace yrk {
+namespace YRKLTAccountRoads_test {
+
+using quillon::peers::AccountService;
+
+class HostPage : public YRKLTAccountBaseViewController {
+  FND_CLASS(HostPage)
+
+ public:
+  std::vector<int> results;
+  void handAccountResultDelegate(int code) override { results.push_back(code); }
+};
+
+// The application's return from the Alipay application, as the application delegate takes it.
+class AlipayReturns : public ui::ApplicationDelegate {
+ public:
+  bool openURL(ui::Application&, const std::string& url, const std::string&) override {
+    sdk::AlipaySDK::processOrderWithPaymentResult(url, [](const fnd::Value& result) {
+      if (result["resultStatus"].isString() && result["resultStatus"].str() == "9000")
+        fnd::NotificationCenter::defaultCenter().post("RechargeFinished");
+    });
+    return true;
+  }
+};
+
+class LotteryAccountRoads : public test::AccountLoopbackTest {
+ protected:
+  void SetUp() override {
+    test::AccountLoopbackTest::SetUp();
+    registerLotteryReplyClasses();
+    fnd::ClassRegistry::shared().add<HostPage, YRKLTAccountBaseViewController>();
+    registerLotteryAccountPages(fnd::ClassRegistry::shared());
+    lottery.install(json);
+    CommonFileFunc::removeFilePath(YRKLTSessionKey::publicKeyPath());
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
+    user->logIn(AccountService::kDemoName, fnd::Value::dictionary({{"uik_pwd", AccountService::kDemoPassword},
+                                                                   {"uik_userId", "9001"},
+                                                                   {"uik_mobile", AccountService::kDemoMobile}}));
+    lottery.accounts().openAccount("9001", AccountService::kDemoName, 0, 0, AccountService::kDemoMobile);
+    service->setRecharged([this](const std::string&, double amount) {
+      lottery.accounts().recharge("9001", amount, "支付宝充值");
+    });
+    window->makeKeyAndVisible();
+    host = CMViewController::create<HostPage>();
+    nav = std::make_shared<ui::NavigationController>(host);
+    ui::setRootViewController(*window, nav);
+    fnd::RunLoop::main().runUntilIdle();
+  }
+  void TearDown() override {
+    YRKLotteryBaseViewController::setPayPages(nullptr);
+    YRKLTRechargeViewController::setAlipayPayer(nullptr);
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+    ui::ToastCenter::shared().clear();
+    nav.reset();
+    host.reset();
+    window.reset();
+    ui::WindowRegistry::shared().reset();
+    CommonFileFunc::removeFilePath(YRKLTSessionKey::publicKeyPath());
+    test::AccountLoopbackTest::TearDown();
+  }
+  void pass(double seconds) { net.clock->clock().advanceStepwise(seconds); }
+  bool toastShown(const std::string& text) {
+    auto& toasts = ui::ToastCenter::shared();
+    std::vector<std::string> all = toasts.shownTexts();
+    all.push_back(toasts.currentText());
+    for (const auto& t : toasts.queuedTexts()) all.push_back(t);
+    for (const auto& t : all)
+      if (t.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  std::string decrypt(const fnd::Bytes& block) {
+    auto key = quillon::peers::RsaKeyPair::fromPrivateKeyPem(AccountService::testPrivateKeyPem());
+    auto plain = key->decrypt(block);
+    return plain ? std::string(plain->begin(), plain->end()) : std::string("<not decryptable>");
+  }
+
+  quillon::peers::SubInterfacePeerJson json{net.peer};
+  quillon::peers::LotteryServer lottery;
+  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  std::shared_ptr<HostPage> host;
+  std::shared_ptr<ui::NavigationController> nav;
+};
+
+TEST_F(LotteryAccountRoads, AnAlipayRechargeCountsOnceTheBalanceShowsIt) {
+  AlipayReturns returns;
+  auto* previous = ui::Application::sharedApplication().delegate();
+  ui::Application::sharedApplication().setDelegate(&returns);
+  sdk::AlipaySDK::setApplicationServer(web->baseUrl());
+  struct Restore {
+    ui::ApplicationDelegate* previous;
+    ~Restore() {
+      ui::Application::sharedApplication().setDelegate(previous);
+      sdk::AlipaySDK::setApplicationServer("");
+    }
+  } restore{previous};
+  int refreshes = 0;
+  auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      "observeRefreshRecords", nullptr, [&](const fnd::Notification&) { ++refreshes; });
+
+  auto recharge = CMViewController::create<YRKLTRechargeViewController>();
+  recharge->setGoBackTargetControllerName("HostPage");
+  nav->pushViewController(recharge, false);
+  pass(0.5);
+  ASSERT_EQ(recharge->amountField()->text(), "100");
+  recharge->choosePayMode(0);
+  ASSERT_TRUE(test::waitUntil([&] { return lottery.accounts().cash("9001") == 100; }, 10)) << "paid in the Alipay application";
+  ASSERT_TRUE(test::waitUntil([&] { return refreshes >= 1; }, 10)) << "counted once the balance shows it";
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash("9001"), 100) << "paid once";
+  pass(1);
+  EXPECT_EQ(nav->topViewController(), host) << "back to the page that asked for the money";
+  fnd::NotificationCenter::defaultCenter().removeObserver(token);
+
+  // The order's fields in wire order, its password as RSA of the MD5 digest.
+  EXPECT_EQ(net.peer.requests(2972, 136).size(), 1u);
+  const auto sent = net.peer.lastRequest(2972, 136);
+  ASSERT_TRUE(sent);
+  quillon::peers::SubInterfaceFieldReader r(sent->data);
+  EXPECT_EQ(r.str(), AccountService::kDemoName);
+  EXPECT_EQ(decrypt(r.blk()), quillon::peers::accountcrypto::md5Hex(AccountService::kDemoPassword));
+  EXPECT_EQ(r.str(), "3006");
+  EXPECT_EQ(r.str(), "100");
+  EXPECT_EQ(r.str(), "澄彩手机充值");
+  EXPECT_FALSE(service->payTrade("trade=T0;amount=1")) << "an unknown trade pays nothing";
+}
+
+TEST_F(LotteryAccountRoads, AWebPayPageWithoutItsMarkerOrWithoutMoneyCountsNothing) {
+  auto recharge = CMViewController::create<YRKLTRechargeViewController>();
+  nav->pushViewController(recharge, false);
+  pass(0.5);
+  int refreshes = 0;
+  auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      "observeRefreshRecords", nullptr, [&](const fnd::Notification&) { ++refreshes; });
+  // A success marker while the balance has not moved: not counted.
+  ui::ToastCenter::shared().clear();
+  recharge->browserFinished(fnd::Value("quillon://lottery?ltRechargeResult=0"));
+  ASSERT_TRUE(test::waitUntil([&] { return !recharge->isChecking(); }, 10));
+  EXPECT_TRUE(toastShown("充值尚未到账"));
+  EXPECT_EQ(refreshes, 0);
+  // The money arrives, then the page reports success.
+  lottery.accounts().recharge("9001", 50, "信用卡快捷支付");
+  recharge->browserFinished(fnd::Value("quillon://lottery?r=pay&result=pay.success"));
+  ASSERT_TRUE(test::waitUntil([&] { return refreshes == 1; }, 10));
+  fnd::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+TEST_F(LotteryAccountRoads, PhoneBindingCountsDownSixtySecondsAndReportsVerified) {
+  auto verify = CMViewController::create<YRKLTVerifierPhoneNumberViewController>();
+  verify->setAccountDelegate(host);
+  nav->pushViewController(verify, false);
+  pass(0.5);
+  verify->btnAction(1);
+  EXPECT_TRUE(toastShown("请输入正确的手机号码！")) << "no number yet";
+  verify->mobileTextField()->setText(AccountService::kDemoMobile);
+  verify->btnAction(1);
+  ASSERT_TRUE(test::waitUntil([&] { return verify->isCounting(); }, 10));
+  EXPECT_TRUE(toastShown("验证码发送成功"));
+  pass(1);
+  EXPECT_EQ(verify->getVericodeButton()->titleLabel()->text(), "剩余 59 秒");
+  EXPECT_FALSE(verify->getVericodeButton()->isEnabled());
+  pass(58);
+  EXPECT_EQ(verify->getVericodeButton()->titleLabel()->text(), "剩余 1 秒");
+  pass(1);
+  EXPECT_EQ(verify->getVericodeButton()->titleLabel()->text(), "获取验证码") << "enabled again on the sixtieth tick";
+  EXPECT_TRUE(verify->getVericodeButton()->isEnabled());
+
+  const auto code = service->lastSmsCode(AccountService::kDemoMobile);
+  ASSERT_TRUE(code);
+  verify->vericodeTextField()->setText("1");
+  verify->btnAction(2);
+  ASSERT_TRUE(test::waitUntil([&] { return toastShown("验证码错误"); }, 10));
+  verify->vericodeTextField()->setText(*code);
+  verify->btnAction(2);
+  ASSERT_TRUE(test::waitUntil([&] { return !host->results.empty(); }, 10));
+  EXPECT_EQ(host->results.back(), YRKLTAccountResult::kPhoneVerified);
+  // The binding's fields in wire order: name, RSA of the MD5 digest, phone, code, no force.
+  const auto sent = net.peer.lastRequest(2972, 129);
+  ASSERT_TRUE(sent);
+  quillon::peers::SubInterfaceFieldReader r(sent->data);
+  EXPECT_EQ(r.str(), AccountService::kDemoName);
+  EXPECT_EQ(decrypt(r.blk()), quillon::peers::accountcrypto::md5Hex(AccountService::kDemoPassword));
+  EXPECT_EQ(r.str(), AccountService::kDemoMobile);
+  EXPECT_EQ(r.i32(), std::atoi(code->c_str()));
+  EXPECT_EQ(r.i8(), 0);
+}
+
+}  // namespace YRKLTAccountRoads_test
+}  // namespace yrk

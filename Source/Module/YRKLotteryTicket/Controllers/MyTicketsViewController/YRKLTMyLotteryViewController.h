@@ -1,0 +1,143 @@
+#pragma once
+// YRKLTMyLotteryViewController ("我的彩票"), the lottery tab's fourth page: a profile header (the
+// user's name, the withdrawal-password, identity-card and mobile badges, the hint
+// "点击完善身份信息，领奖更方便" while one is unbound, the balance "<money>元" and the coins
+// "<n>个" on a strip that opens the fund details, "充值" and "客服"), a bar of four segments
+// ("全部", "中奖", "待开奖", "追号": record types 0-3) and the selected list of bet records by
+// day (sections "MM月dd日", newest first), 20 a page, "加载更多" under a full page.
+//
+// Requests: 207/112 (protected; apiVersion "1.1"; "recordtype", "pageNumber" = the list's page
+// counter + 1, "pageSize" "20"; param {"recordtype"}). A reload (reloadMyLotteryData) resets
+// every page counter and asks the four types in order; a pull-down asks the selected type's
+// first page again and replaces it; loading more asks the next page and appends it. A reply
+// takes its record type from its request's param and fills that list and the header.
+//
+// Appearing: nobody logged in -> the welcome page is pushed over this one (no animation), the
+// header and lists are emptied; a user without a lottery id -> the account is bound, which
+// posts the login notification; else a pending forceRefresh reloads. Then, at most once every
+// 360 seconds of the application clock (one time for the whole run), refreshData
+// {"forceRefresh": YES}, which reloads when an account is bound; {"resetPage": YES} selects
+// segment 0. The login notification ("YRKAccountDataModule_UserLoginSuccessNotification",
+// unless its user info has "toPushServer") sets forceRefresh. Account results 0, 3 and 7 pop
+// back to this page.
+//
+// Mended: a failed records reply (a transport failure or an "error" other than "0") ends the
+// indicator and says so ("我的彩票加载失败，请下拉刷新"), instead of leaving it spinning.
+//
+// Test entry points: segmentBar(), table(), records(), pullingTableViewDidStartRefreshing /
+// Loading, profile labels. Main thread; replies are taken on the data layer's thread and
+// applied on the main queue.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CMSegementedView.h"
+#include "UIKit/Button.h"
+#include "UIKit/Label.h"
+#include "UIKit/TableView.h"
+#include "YRKLTAccountBaseViewController.h"
+#include "YRKLTMyLotteryRecords.h"
+
+namespace yrk {
+
+class YRKLTMyLotteryTableViewCell : public ui::TableViewCell {
+  FND_CLASS(YRKLTMyLotteryTableViewCell)
+
+ public:
+  static constexpr char kReuseIdentifier[] = "MyLotteryResultCell";
+  YRKLTMyLotteryTableViewCell();
+  void setItem(const std::shared_ptr<YRKLTTradeRecordItem>& item);
+  std::shared_ptr<ui::Label> labelTime, labelTitle, labelType, labelMoney, labelState;
+
+ private:
+  std::weak_ptr<YRKLTTradeRecordItem> item_;
+};
+
+class YRKLTMyLotteryViewController : public YRKLTAccountBaseViewController,
+                                     public CMSegementedViewDelegate,
+                                     public ui::TableViewDataSource,
+                                     public ui::TableViewDelegate {
+  FND_CLASS(YRKLTMyLotteryViewController)
+
+ public:
+  static constexpr double kRefreshInterval = 360;
+  static constexpr double kProfileHeight = 139;
+  static constexpr double kSegmentHeight = 34;
+  static const std::array<const char*, 4>& viewTypes();
+
+  void initExtendedData() override;
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  void refreshData(const fnd::Value& userInfo) override;
+  void handAccountResultDelegate(int code) override;
+
+  bool forceRefresh() const { return forceRefresh_; }
+  void setForceRefresh(bool on) { forceRefresh_ = on; }
+  void setNeedReload(bool on);
+  bool needReload() const { return needReload_; }
+
+  void reloadMyLotteryData();
+  void requestLotteryListWithRecordType(int recordType);
+  void pullingTableViewDidStartRefreshing();
+  void pullingTableViewDidStartLoading();
+  int selectedIndex() const { return selected_; }
+
+  // ---- replies ----
+  bool takesWholeReplies() const override { return true; }
+  void vcMsgCenterProcess(const fnd::Notification& notification) override;
+  void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
+  void protectedRequestFailed(const fnd::Value& header, const fnd::Value& data, const fnd::Value& param) override;
+  // Applies a records reply (main thread): its list, the header and the shown table.
+  void takeRecords(const YRKLTInterface207SubType112& records);
+
+  // ---- segments and table ----
+  void segementedViewDidItemSelected(CMSegementedView& view, int64_t index) override;
+  int64_t numberOfSectionsInTableView(ui::TableView&) override;
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return 56; }
+  std::optional<double> heightForHeaderInSection(ui::TableView&, int64_t) override { return 25; }
+  ui::ViewPtr viewForHeaderInSection(ui::TableView&, int64_t section) override;
+  void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
+
+  // ---- what shows ----
+  const YRKLTMyLotteryRecords& records() const { return records_; }
+  std::shared_ptr<CMSegementedView> segmentBar() const { return segment_; }
+  std::shared_ptr<ui::TableView> table() const { return table_; }
+  std::shared_ptr<ui::Label> labelTitleName() const { return labelTitleName_; }
+  std::shared_ptr<ui::Label> labelMoney() const { return labelMoney_; }
+  std::shared_ptr<ui::Label> labelCaiBi() const { return labelCaiBi_; }
+  std::shared_ptr<ui::Label> labelFillProfile() const { return labelFillProfile_; }
+  std::shared_ptr<ui::View> noDataView() const { return noData_; }
+  std::shared_ptr<YRKLTAccountInfo> userInfo() const { return userInfo_; }
+  // The process-wide time of the last 360-second refresh (tests reset it).
+  static void resetRefreshClock();
+
+ private:
+  void buildProfile(ui::View& header);
+  void applyAccount();
+  void reloadShownList();
+  void openFunds();
+  void openRecharge();
+  void failed(const std::string& why);
+  void clearShown();
+
+  YRKLTMyLotteryRecords records_;
+  std::array<uint64_t, 4> totals_{};
+  std::shared_ptr<YRKLTAccountInfo> userInfo_;
+  bool needReload_ = false;
+  bool forceRefresh_ = false;
+  int selected_ = 0;
+  std::shared_ptr<CMSegementedView> segment_;
+  std::shared_ptr<ui::TableView> table_;
+  std::shared_ptr<ui::Button> loadMore_;
+  std::shared_ptr<ui::View> noData_;
+  std::shared_ptr<ui::Label> labelTitleName_, labelMoney_, labelCaiBi_, labelFillProfile_;
+  std::shared_ptr<ui::Button> bindPwd_, bindIdCard_, bindMobile_;
+};
+
+}  // namespace yrk

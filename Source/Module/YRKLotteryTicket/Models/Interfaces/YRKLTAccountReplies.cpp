@@ -1,0 +1,208 @@
+#include "YRKLTAccountReplies.h"
+
+#include <cmath>
+
+#include "Foundation/DateFormatter.h"
+#include "JSONFormatFunc/JSONFormatFunc.h"
+#include "YRKLTReplyClasses.h"
+
+namespace yrk {
+
+namespace YRKLTAccountReplies_detail {
+
+namespace CF = YRKLTInterfaceCommonFunc;
+
+template <class T, class Fill>
+CF::List<T> listOf(const fnd::Value& list, Fill fill) {
+  if (!list.isArray()) return nullptr;
+  auto out = std::make_shared<std::vector<std::shared_ptr<T>>>();
+  for (const auto& element : list.items()) {
+    if (!element.isDictionary()) continue;
+    auto entity = std::make_shared<T>();
+    fill(*entity, element);
+    out->push_back(std::move(entity));
+  }
+  return out->empty() ? nullptr : out;
+}
+
+double number(const fnd::Value& d, const char* key) {
+  const fnd::Value v = JSONFormatFunc::numberValueForKey(key, d);
+  if (!v.isNumber()) return 0;
+  const double x = v.doubleValue();
+  return std::isfinite(x) ? x : 0;
+}
+
+// The server keeps ticket amounts at single precision.
+double single(const fnd::Value& d, const char* key) { return static_cast<double>(static_cast<float>(number(d, key))); }
+
+bool flag(const fnd::Value& d, const char* key) { return number(d, key) != 0; }
+
+uint16_t u16(const fnd::Value& d, const char* key) { return static_cast<uint16_t>(CF::unsignedNumber(d, key, UINT16_MAX)); }
+
+void fillRecord(YRKLTTradeRecordItem& r, const fnd::Value& d) {
+  r.setCreateDate(CF::text(d, "CreateDate"));
+  r.gameTypeId = CF::text(d, "GameTypeId");
+  r.projectAmount = single(d, "ProjectAmount");
+  r.actualAmount = single(d, "ActualAmount");
+  r.buyedAmount = single(d, "BuyedAmount");
+  r.filledAmount = single(d, "FilledAmount");
+  r.winedAmount = CF::text(d, "WinedAmount");
+  r.projectId = CF::text(d, "ProjectId");
+  r.followCode = u16(d, "FollowCode");
+  r.pCode = u16(d, "PCode");
+  r.tCode = u16(d, "TCode");
+  r.isDrawed = u16(d, "IsDrawed");
+  r.currentPeriod = u16(d, "CurrentPeriod");
+  r.totalPeriod = u16(d, "TotalPeriod");
+  r.buyType = u16(d, "BuyType");
+}
+
+void fillOldRecord(YRKLTTradeRecordItem& r, const fnd::Value& d) {
+  r.setCreateDate(CF::text(d, "mCreateDate"));
+  r.gameTypeId = CF::text(d, "mGameTypeId");
+  r.projectCreatorId = CF::text(d, "mProjectCreatorId");
+  r.projectCreatorName = CF::text(d, "mProjectCreatorName");
+  r.projectAmount = single(d, "mProjectAmount");
+  r.winedAmt = single(d, "mWinedAmt");
+  r.projectId = CF::text(d, "mProjectId");
+  r.pCode = u16(d, "mPCode");
+  r.tCode = u16(d, "mTCode");
+  r.buyType = u16(d, "mBuyType");
+}
+
+void fillMovement(YRKLTAmountDetailInfoItem& m, const fnd::Value& d) {
+  m.insertTime = CF::text(d, "InsertTime");
+  m.tradeAccount = static_cast<uint8_t>(CF::unsignedNumber(d, "TradeAccount", UINT8_MAX));
+  m.tradeType = static_cast<uint8_t>(CF::unsignedNumber(d, "TradeType", UINT8_MAX));
+  m.tradeTypeName = CF::text(d, "TradeTypeName");
+  m.amount = number(d, "Amount");
+  m.isProject = flag(d, "IsProject");
+  m.gameTypeId = u16(d, "GameTypeId");
+  m.orderId = CF::text(d, "OrderId");
+  m.typeCode = static_cast<int32_t>(CF::signedNumber(d, "TypeCode", INT32_MIN, INT32_MAX));
+  m.typeName = CF::text(d, "TypeName");
+  m.statusCode = static_cast<int32_t>(CF::signedNumber(d, "StatusCode", INT32_MIN, INT32_MAX));
+  m.statusName = CF::text(d, "StatusName");
+  m.tradeTime = CF::text(d, "TradeTime");
+  m.accountNo = CF::text(d, "AccountNo");
+  m.charge = number(d, "Charge");
+  m.accountType = CF::text(d, "AccountType");
+}
+
+fnd::Value object(const fnd::Value& data, const char* key) {
+  const fnd::Value v = data.isDictionary() ? data.get(key) : fnd::Value();
+  return v.isDictionary() ? v : fnd::Value();
+}
+
+}  // namespace YRKLTAccountReplies_detail
+
+namespace LTAC = YRKLTAccountReplies_detail;
+namespace CF = YRKLTInterfaceCommonFunc;
+
+void YRKLTTradeRecordItem::setCreateDate(std::string text) {
+  createDate_ = std::move(text);
+  buyDate = fnd::DateFormatter::parse(createDate_, "yyyy-MM-dd HH:mm:ss");
+}
+
+std::shared_ptr<YRKLTAccountInfo> CF::getAccountInfo(const fnd::Value& d) {
+  auto a = std::make_shared<YRKLTAccountInfo>();
+  if (!d.isDictionary()) return a;
+  a->userId = text(d, "UserId");
+  a->userName = text(d, "UserName");
+  a->realAmt = LTAC::number(d, "RealAmt");
+  a->coinAmt = unsignedNumber(d, "CoinAmt");
+  a->integrationAmt = unsignedNumber(d, "IntegrationAmt");
+  a->safeLevel = static_cast<uint8_t>(unsignedNumber(d, "SafeLevel", UINT8_MAX));
+  a->isDrawPwdBound = LTAC::flag(d, "IsDrawPwdBound");
+  a->isIDCardBound = LTAC::flag(d, "IsIDCardBound");
+  a->isMbBound = LTAC::flag(d, "IsMbBound");
+  a->actualName = text(d, "ActualName");
+  a->idCardNo = text(d, "IdCardNo");
+  const fnd::Value id = JSONFormatFunc::numberValueForKey("nlotterid", d);
+  if (id.isNumber()) a->lotterId = std::to_string(static_cast<int64_t>(id.doubleValue()));
+  a->nickName = text(d, "lotterid");
+  a->mobleNumber = text(d, "mobile");
+  return a;
+}
+
+CF::List<YRKLTAmountDetailInfoItem> CF::getAmountDetailInfo(const fnd::Value& list) {
+  return LTAC::listOf<YRKLTAmountDetailInfoItem>(list, LTAC::fillMovement);
+}
+
+CF::List<YRKLTTradeRecordItem> CF::getNewUserTradeRecordList(const fnd::Value& list) {
+  return LTAC::listOf<YRKLTTradeRecordItem>(list, LTAC::fillRecord);
+}
+
+CF::List<YRKLTTradeRecordItem> CF::getUserTradeRecordList(const fnd::Value& list) {
+  return LTAC::listOf<YRKLTTradeRecordItem>(list, LTAC::fillOldRecord);
+}
+
+void YRKLTInterface207SubType100::parserFromData(const fnd::Value& data, const fnd::Value&) {
+  accountInfo = CF::getAccountInfo(data.isDictionary() ? data : fnd::Value());
+}
+
+void YRKLTInterface207SubType101::parserFromData(const fnd::Value& data, const fnd::Value&) {
+  const fnd::Value d = data.isDictionary() ? data : fnd::Value();
+  total = d.isDictionary() ? CF::unsignedNumber(d, "total") : 0;
+  accountInfo = CF::getAccountInfo(LTAC::object(d, "account"));
+  amountDetailInfo = CF::getAmountDetailInfo(d.isDictionary() ? CF::list(d, "list") : fnd::Value());
+}
+
+void YRKLTInterface207SubType112::parserFromData(const fnd::Value& data, const fnd::Value&) {
+  const fnd::Value d = data.isDictionary() ? data : fnd::Value();
+  total = d.isDictionary() ? CF::unsignedNumber(d, "total") : 0;
+  accountInfo = CF::getAccountInfo(LTAC::object(d, "account"));
+  recordList = CF::getNewUserTradeRecordList(d.isDictionary() ? CF::list(d, "list") : fnd::Value());
+}
+
+void YRKLTInterface207SubType114::parserFromData(const fnd::Value& data, const fnd::Value&) {
+  if (!data.isDictionary()) return;
+  buytoken = CF::text(data, "buytoken");
+  coinAmt = CF::signedNumber(data, "CoinAmt", INT64_MIN, INT64_MAX);
+  realAmt = LTAC::number(data, "RealAmt");
+}
+
+void YRKLTInterface207SubType127::parserFromData(const fnd::Value& data, const fnd::Value&) {
+  if (data.isDictionary()) buytoken = CF::text(data, "buytoken");
+}
+
+void YRKLTInterface200SubType121102::parserFromData(const fnd::Value& data, const fnd::Value&) {
+  if (!data.isDictionary()) return;
+  projectid = CF::text(data, "projectid");
+  projectUrl = CF::text(data, "url");
+}
+
+const std::vector<YRKLTAccountReplies::GameService>& YRKLTAccountReplies::games() {
+  static const std::vector<GameService> rows = {
+      {1, 204},   {5, 204},   {6, 204},   {7, 204},   {2, 205},   {3, 205},   {4, 205},   {204, 206}, {205, 206},
+      {207, 206}, {121, 200}, {122, 200}, {123, 200}, {124, 200}, {127, 200}, {128, 200}, {111, 201}, {112, 201},
+      {113, 201}, {114, 201}, {115, 201}, {131, 202}, {132, 202}, {133, 202}, {134, 202}, {135, 202}, {101, 203},
+      {102, 203}, {103, 203}, {104, 203},
+  };
+  return rows;
+}
+
+void registerAccountReplyClasses(fnd::ClassRegistry& r) {
+  r.add<YRKLTInterface207SubType100, YRKLTSubInterfaceBase>();
+  r.add<YRKLTInterface207SubType101, YRKLTInterface207SubType100>();
+  r.add<YRKLTInterface207SubType112, YRKLTInterface207SubType100>();
+  r.add<YRKLTInterface207SubType114, YRKLTSubInterfaceBase>();
+  r.add<YRKLTInterface207SubType127, YRKLTSubInterfaceBase>();
+  r.add<YRKLTInterface200SubType121102, YRKLTSubInterfaceBase>();
+  const std::string token(YRKLTInterface207SubType114::staticClassName());
+  const std::string result(YRKLTInterface200SubType121102::staticClassName());
+  for (const auto& g : YRKLTAccountReplies::games()) {
+    if (g.service != 206 || g.game != 207) {
+      const std::string name = YRKLTReplyClasses::className(207, g.game * 1000 + 114);
+      if (!r.contains(name)) r.addAlias(name, token);
+    }
+    const std::string order = YRKLTReplyClasses::className(g.service, g.game * 1000 + 102);
+    if (!r.contains(order)) r.addAlias(order, result);
+  }
+  for (uint32_t type : {115u, 142u}) {
+    const std::string name = YRKLTReplyClasses::className(208, type);
+    if (!r.contains(name)) r.addAlias(name, result);
+  }
+}
+
+}  // namespace yrk

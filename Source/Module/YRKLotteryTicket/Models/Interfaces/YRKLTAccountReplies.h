@@ -1,0 +1,169 @@
+#pragma once
+// The lottery account replies of service 207, the order results (operation 102) and the
+// entities they fill.
+//
+//   207/100  object            accountInfo (YRKLTAccountInfo)
+//   207/101  object            "total", accountInfo of "account", amountDetailInfo of "list"
+//   207/112  object            as 101, recordList of "list"; recordType is the page's (the
+//                              request's "recordtype"), 0 until the page sets it
+//   207/114  object            "buytoken", "CoinAmt" (signed 64-bit), "RealAmt"; the per-game
+//                              forms <game>114 parse the same
+//   207/127  object            "buytoken"
+//   <svc>/<game>102, 208/115, 208/142   "projectid", "url" (projectUrl)
+//
+// Readers are YRKLTInterfaceCommonFunc's: texts as texts (a number in decimal), numbers from a
+// number or a text holding one, flags true for a number other than 0. Lists skip elements that
+// are not objects and are none when they give no entity. Ticket amounts are kept at single
+// precision, as the server's records carry them. A record's buyDate is parsed from createDate
+// ("yyyy-MM-dd HH:mm:ss", the device's time zone), none when the text has another form.
+// Stateless parsing on any thread; the objects are only read afterwards (the pages set
+// recordType and isDayStartItem).
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Foundation/ClassRegistry.h"
+#include "Foundation/Date.h"
+#include "Foundation/Value.h"
+#include "YRKLTInterfaceCommonFunc.h"
+#include "YRKLTSubInterfaceBase.h"
+
+namespace yrk {
+
+struct YRKLTAccountInfo : fnd::Object {
+  FND_CLASS(YRKLTAccountInfo)
+
+ public:
+  std::string userId, userName;
+  double realAmt = 0;
+  uint64_t coinAmt = 0;
+  uint64_t integrationAmt = 0;
+  uint8_t safeLevel = 0;
+  bool isDrawPwdBound = false, isIDCardBound = false, isMbBound = false;
+  std::string actualName, idCardNo;
+  std::optional<std::string> lotterId;  // "nlotterid" when it holds a number
+  std::string nickName, mobleNumber;
+};
+
+struct YRKLTAmountDetailInfoItem : fnd::Object {
+  FND_CLASS(YRKLTAmountDetailInfoItem)
+
+ public:
+  std::string insertTime;
+  uint8_t tradeAccount = 0, tradeType = 0;
+  std::string tradeTypeName;
+  double amount = 0;
+  double ActualAmount = 0;  // never in the reply
+  bool isProject = false;
+  uint16_t gameTypeId = 0;
+  std::string orderId;
+  int32_t typeCode = 0;
+  std::string typeName;
+  int32_t statusCode = 0;
+  std::string statusName, tradeTime, accountNo;
+  double charge = 0;
+  std::string accountType;
+  std::atomic<bool> isDayStartItem{false};
+};
+
+struct YRKLTTradeRecordItem : fnd::Object {
+  FND_CLASS(YRKLTTradeRecordItem)
+
+ public:
+  void setCreateDate(std::string text);
+  const std::string& createDate() const { return createDate_; }
+  // None when createDate has no "yyyy-MM-dd HH:mm:ss" form.
+  std::optional<fnd::Date> buyDate;
+  std::string gameTypeId, projectCreatorId, projectCreatorName;
+  double projectAmount = 0, winedAmt = 0;
+  std::string projectId;
+  uint16_t pCode = 0, tCode = 0, buyType = 0;
+  std::atomic<bool> isDayStartItem{false};
+  double actualAmount = 0, buyedAmount = 0, filledAmount = 0;
+  std::string winedAmount;
+  uint16_t followCode = 0, isDrawed = 0, currentPeriod = 0, totalPeriod = 0;
+
+ private:
+  std::string createDate_;
+};
+
+namespace YRKLTInterfaceCommonFunc {
+std::shared_ptr<YRKLTAccountInfo> getAccountInfo(const fnd::Value& dict);
+List<YRKLTAmountDetailInfoItem> getAmountDetailInfo(const fnd::Value& list);
+List<YRKLTTradeRecordItem> getNewUserTradeRecordList(const fnd::Value& list);
+List<YRKLTTradeRecordItem> getUserTradeRecordList(const fnd::Value& list);
+}  // namespace YRKLTInterfaceCommonFunc
+
+class YRKLTInterface207SubType100 : public YRKLTSubInterfaceBase {
+  FND_CLASS(YRKLTInterface207SubType100)
+
+ public:
+  void parserFromData(const fnd::Value& data, const fnd::Value& header) override;
+  std::shared_ptr<YRKLTAccountInfo> accountInfo;
+};
+
+class YRKLTInterface207SubType101 : public YRKLTInterface207SubType100 {
+  FND_CLASS(YRKLTInterface207SubType101)
+
+ public:
+  void parserFromData(const fnd::Value& data, const fnd::Value& header) override;
+  YRKLTInterfaceCommonFunc::List<YRKLTAmountDetailInfoItem> amountDetailInfo;
+  uint64_t total = 0;
+};
+
+class YRKLTInterface207SubType112 : public YRKLTInterface207SubType100 {
+  FND_CLASS(YRKLTInterface207SubType112)
+
+ public:
+  void parserFromData(const fnd::Value& data, const fnd::Value& header) override;
+  int32_t recordType = 0;
+  YRKLTInterfaceCommonFunc::List<YRKLTTradeRecordItem> recordList;
+  uint64_t total = 0;
+};
+
+class YRKLTInterface207SubType114 : public YRKLTSubInterfaceBase {
+  FND_CLASS(YRKLTInterface207SubType114)
+
+ public:
+  void parserFromData(const fnd::Value& data, const fnd::Value& header) override;
+  std::string buytoken;
+  int64_t coinAmt = 0;
+  double realAmt = 0;
+};
+
+class YRKLTInterface207SubType127 : public YRKLTSubInterfaceBase {
+  FND_CLASS(YRKLTInterface207SubType127)
+
+ public:
+  void parserFromData(const fnd::Value& data, const fnd::Value& header) override;
+  std::string buytoken;
+};
+
+// The result of a bet order or a plan purchase.
+class YRKLTInterface200SubType121102 : public YRKLTSubInterfaceBase {
+  FND_CLASS(YRKLTInterface200SubType121102)
+
+ public:
+  void parserFromData(const fnd::Value& data, const fnd::Value& header) override;
+  std::string projectid;
+  std::string projectUrl;
+};
+
+namespace YRKLTAccountReplies {
+// The games whose buy token has a per-game form (<game>114) and whose orders answer <game>102,
+// with their services.
+struct GameService {
+  uint32_t game;
+  uint32_t service;
+};
+const std::vector<GameService>& games();
+}  // namespace YRKLTAccountReplies
+
+// Registers the classes above and the per-game aliases.
+void registerAccountReplyClasses(fnd::ClassRegistry& registry);
+
+}  // namespace yrk

@@ -166,7 +166,6 @@ class MarketService : public LocalService {
     context.marketServer = &server_;
     context.subInterfaces = subInterfaces_.get();
     context.jsonInterfaces = json_.get();
-    context.lottery = lottery_.get();
     return true;
   }
   void stop() override {

@@ -106,7 +106,8 @@ struct LocalPeersContext {
   std::function<void(const std::string& line)> log;
   // The market server's user service, once started.
   AccountService* accounts = nullptr;
-  // The lottery server on the market channel (its accounts take the web pay page's recharges).
+  // The lottery server on the market channel, once the market service started (its accounts take
+  // the web pay page's recharges).
   LotteryServer* lottery = nullptr;
   // Where the advertisement pictures are read from (the artwork build step's folder).
   std::string artworkFolder;
@@ -120,8 +121,6 @@ struct LocalPeersContext {
   WebSocketServer* pushServer = nullptr;
   LocalWebSite* webSite = nullptr;
   SubInterfacePeerJson* jsonInterfaces = nullptr;
-  // The lottery server on the market channel, once the market service started.
-  LotteryServer* lottery = nullptr;
   LivePeer* livePeer = nullptr;
   // The rooms and anchors of the live services, once the live service started.
   std::shared_ptr<LiveWorld> liveWorld;

@@ -173,6 +173,8 @@ void registerStandInPages() {
   yrk::registerPageClass<yrk::MarketViewController, yrk::YRKStockBaseViewController>(registry);
   yrk::registerHomePage(registry);
   yrk::registerMarketSubPages(registry);
+  // Before the lottery tab bar's placeholders: the draw results tab is the information pages' way in.
+  yrk::registerLotteryInfoPages(registry);
   yrk::registerRootTabBarClasses(registry);
   yrk::registerLeftMenuClasses(registry);
   yrk::registerPlateLinkPages(registry);
@@ -197,7 +199,6 @@ void registerStandInPages() {
   yrk::registerStockTopicPages(registry);
   yrk::registerSmsInvitePages(registry);
   yrk::registerLotteryBrowserClasses(registry);
-  yrk::registerLotteryInfoPages(registry);
   yrk::registerShareGalleryPage(registry);
 }
 

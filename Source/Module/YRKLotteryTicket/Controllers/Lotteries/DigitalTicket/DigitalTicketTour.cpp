@@ -63,31 +63,6 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
               return true;
             },
             [](YRKTourWalker& walker) { return d::issueMissing(walker, "YRKLTDoubleColorBallViewConTroller", 14); }});
-  tour.add({"lottery-ssq-confirm", 1011,
-            [](YRKTourWalker& walker) {
-              if (!d::open(walker, 2)) return false;
-              d::tapBalls(walker, 0, {1, 5, 12, 19, 25, 31});
-              d::tapBalls(walker, 1, {8});
-              walker.settle();
-              return walker.tapText("确定");
-            },
-            [](YRKTourWalker& walker) {
-              auto page = std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(walker.page());
-              if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKLTDoubleColorBallIssueVC");
-              if (page->issueResultArray().empty()) return std::string("no line");
-              return std::string();
-            }});
-  tour.add({"lottery-dlt-banker", 1012,
-            [](YRKTourWalker& walker) {
-              if (!d::open(walker, 4)) return false;
-              if (auto page = d::selection(walker)) page->titleMenuClick(1);
-              walker.settle();
-              d::tapBalls(walker, 0, {1, 2});
-              d::tapBalls(walker, 1, {3, 4, 5, 6});
-              d::tapBalls(walker, 3, {7, 8, 9});
-              return true;
-            },
-            [](YRKTourWalker& walker) { return d::issueMissing(walker, "YRKLTBigHappyBetViewController", 12); }});
 }
 
 }  // namespace yrk

@@ -690,7 +690,6 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && (service == 209 || service == 210))
     if (fnd::Value answer = information(service, data); !answer.isNil()) return answer;
   if (!secret && service == 209) return home(LSD::number(data["type"]), data);
-  if (!secret && service == 210) return activation(LSD::number(data["type"]), header, data);
   if (!secret)
     return SubInterfacePeerJson::plainItem(
         SubInterfacePeerJson::header(service, LSD::number(data["type"]),

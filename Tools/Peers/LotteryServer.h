@@ -74,15 +74,6 @@
 //              "game124" (9), ...}]}]}
 //   202 <game>100  the same with the basketball odds "game131", "game132", "game134" (2 each),
 //              "gameK133", "gameZ133" (6 each)
-//   209/<game>130 {"code" (menu, "0"-"3"), "pageNumber", "pageSize" (20)}: {"menus": [{"code",
-//              "name"}], "list": [{"NewsId", "Title", "Time"}], "total"}, 45 articles a menu,
-//              newest first, an hour apart
-//   209/131    {"newsId"}: {"NewsId", "Title", "Time", "Source", "NickName", "Content" (HTML)};
-//              an unknown id "error" "1"
-//   210/901    {"userId", "userName"}: {"userId", "userName", "receiveCode" ("" without a user),
-//              "title", "words", "img", "url", "viewtype"}
-//   210/903    {"userId"}: {"recordCount" (text), "records": [{"entityId", "activityId", "userId",
-//              "userName", "receiveTime", "signInfo"}]}, the tickets of addFetchedTicket
 // Information and codes (LotteryServerInfo.cpp):
 //   209/<1000 * category + 130> {"pageNumber", "pageSize"}: {"menus": [{"code", "name"}] (the
 //              seven categories), "total", "list": [{"NewsId", "Title", "Time"}]}, newest first
@@ -161,7 +152,6 @@ class LotteryServer {
   void setHallPinned(std::vector<int> games);
   void setHallClosed(std::vector<int> games);
   // A ticket the user fetched (what 210/903 lists).
-  void addFetchedTicket(const std::string& userId, int entityId);
 
   // ---- what happened ----
   // Buy-hall requests answered.
@@ -194,8 +184,6 @@ class LotteryServer {
   fnd::Value numberGames(uint32_t service, const fnd::Value& data);
   fnd::Value home(uint32_t type, const fnd::Value& data);
   fnd::Value matchLists(uint32_t service, const fnd::Value& data);
-  fnd::Value informationList(uint32_t type, const fnd::Value& data, fnd::Value head);
-  fnd::Value activation(uint32_t type, const fnd::Value& header, const fnd::Value& data);
   // 209/130 lists, 209/131 and 210/901, 903; none for the other types.
   fnd::Value information(uint32_t service, const fnd::Value& data);
   int64_t now() const;
@@ -220,7 +208,6 @@ class LotteryServer {
   std::vector<int> hallSort_{205, 2, 4, 207, 127, 135, 111, 204, 1, 5, 6, 102, 101, 7, 3};
   std::vector<int> hallPinned_, hallClosed_;
   int hallRequests_ = 0;
-  std::map<std::string, std::vector<int>> fetchedTickets_;
   std::string lotteryWebBase_;
   std::unique_ptr<LotteryAccountBook> book_;
 };

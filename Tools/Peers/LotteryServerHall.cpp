@@ -1,7 +1,6 @@
 // The lottery server's home services: 209/100 (the latest draw of each digital game), 209/101
-// (the buy hall's fifteen games on the server's clock), 209/130 and 131 (the lottery news),
-// 209/134 (an empty red list); and 210/901 and 903 (the activation code to share, the fetched
-// tickets).
+// (the buy hall's fifteen games on the server's clock) and 209/134 (an empty red list). The news
+// and the activation codes are LotteryServerInfo.cpp's.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -88,23 +87,6 @@ constexpr HallGame kHallGames[] = {
     {101, "zc14", "猜中14场赢500万", false, false}, {7, "qxc", "2元赢500万", false, false},
     {3, "qlc", "每周一三五开奖", false, false},
 };
-
-// The lottery news: four menus ("0" all, "1" double colour ball, "2" big happy, "3" sports) of
-// kArticles articles each, one an hour back from the server's clock, article ids numbered across
-// the menus.
-constexpr int64_t kArticles = 45;
-const char* const kMenuNames[] = {"全部", "双色球", "大乐透", "竞彩"};
-
-struct Article {
-  std::string title;
-  int64_t time;
-};
-
-Article article(int64_t id, int64_t now) {
-  const int64_t menu = (id - 1) / kArticles, k = (id - 1) % kArticles;
-  const char* topics[] = {"开奖快讯", "奖池分析", "选号技巧", "赛事前瞻"};
-  return {std::string(kMenuNames[menu]) + topics[k % 4] + "第" + std::to_string(k + 1) + "期", now - k * 3600 - menu * 600};
-}
 
 uint32_t number(const fnd::Value& v) {
   if (v.isString()) return static_cast<uint32_t>(std::strtoul(v.str().c_str(), nullptr, 10));
@@ -209,24 +191,6 @@ fnd::Value LotteryServer::home(uint32_t type, const fnd::Value& data) {
     body.set("sort", order);
     return SubInterfacePeerJson::plainItem(head, body);
   }
-  if (type % 1000 == 130) return informationList(type, data, head);
-  if (type == 131) {
-    const std::string id = data["newsId"].isString() ? data["newsId"].str() : std::to_string(LSH::number(data["newsId"]));
-    const int64_t n = std::strtoll(id.c_str(), nullptr, 10);
-    if (n < 1 || n > LSH::kArticles * 4) {
-      head.set("error", "1");
-      head.set("msg", "该资讯不存在");
-      return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
-    }
-    const LSH::Article a = LSH::article(n, t);
-    return SubInterfacePeerJson::plainItem(
-        head, fnd::Value::dictionary({{"NewsId", id},
-                                      {"Title", a.title},
-                                      {"Time", LSH::timeText(a.time)},
-                                      {"Source", "云澄彩票"},
-                                      {"NickName", "彩市观察"},
-                                      {"Content", "<p>" + a.title + "。</p><p>本期奖池与开奖结果以官方公告为准，请理性购彩。</p>"}}));
-  }
   if (type == 134) {
     return SubInterfacePeerJson::plainItem(
         head, fnd::Value::dictionary({{"self", fnd::Value::dictionary({{"Rank", 0}, {"Allmoney", 0}, {"Award", 0},
@@ -239,75 +203,6 @@ fnd::Value LotteryServer::home(uint32_t type, const fnd::Value& data) {
   head.set("error", "1");
   head.set("msg", "暂无此服务");
   return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
-}
-
-fnd::Value LotteryServer::informationList(uint32_t type, const fnd::Value& data, fnd::Value head) {
-  const int64_t t = now();
-  const int64_t menu = std::clamp<int64_t>(LSH::number(data["code"]), 0, 3);
-  const int64_t page = std::max<int64_t>(1, LSH::number(data["pageNumber"]));
-  const int64_t size = std::clamp<int64_t>(LSH::number(data["pageSize"]) ? LSH::number(data["pageSize"]) : 20, 1, 50);
-  fnd::Value menus = fnd::Value::array();
-  for (int64_t i = 0; i < 4; ++i)
-    menus.append(fnd::Value::dictionary({{"code", std::to_string(i)}, {"name", LSH::kMenuNames[i]}}));
-  fnd::Value list = fnd::Value::array();
-  for (int64_t k = (page - 1) * size; k < std::min(page * size, LSH::kArticles); ++k) {
-    const int64_t id = menu * LSH::kArticles + k + 1;
-    const LSH::Article a = LSH::article(id, t);
-    list.append(fnd::Value::dictionary(
-        {{"NewsId", std::to_string(id)}, {"Title", a.title}, {"Time", LSH::timeText(a.time)}}));
-  }
-  head.set("type", static_cast<int64_t>(type));
-  return SubInterfacePeerJson::plainItem(
-      head, fnd::Value::dictionary({{"menus", menus}, {"list", list}, {"total", LSH::kArticles}}));
-}
-
-fnd::Value LotteryServer::activation(uint32_t type, const fnd::Value& header, const fnd::Value& data) {
-  fnd::Value head = SubInterfacePeerJson::header(210, type, fnd::Value::dictionary({{"serverTime", serverTime()}}));
-  head.set("error", "0");
-  const std::string channel = LSH::textOf(header["channelNum"]);
-  const std::string user = LSH::textOf(data["userId"]);
-  if (type == 901) {
-    std::string code;
-    {
-      std::lock_guard lock(mutex_);
-      if (!user.empty()) code = "LT" + std::to_string(1000 + (std::hash<std::string>{}(user) % 9000));
-    }
-    return SubInterfacePeerJson::plainItem(
-        head, fnd::Value::dictionary({{"userId", user},
-                                      {"userName", LSH::textOf(data["userName"])},
-                                      {"receiveCode", code},
-                                      {"title", "邀请好友领彩金"},
-                                      {"words", "送你一张2元彩票，快来试试手气"},
-                                      {"img", "/lottery/share/invite.png"},
-                                      {"url", "/lottery/invite"},
-                                      {"viewtype", "1"}}));
-  }
-  if (type == 903) {
-    std::vector<int> fetched;
-    {
-      std::lock_guard lock(mutex_);
-      fetched = fetchedTickets_[user];
-    }
-    fnd::Value records = fnd::Value::array();
-    for (size_t i = 0; i < fetched.size(); ++i)
-      records.append(fnd::Value::dictionary({{"entityId", std::to_string(fetched[i])},
-                                             {"activityId", "1"},
-                                             {"userId", user},
-                                             {"userName", LSH::textOf(data["userName"])},
-                                             {"receiveTime", serverTime()},
-                                             {"signInfo", ""}}));
-    return SubInterfacePeerJson::plainItem(
-        head, fnd::Value::dictionary({{"recordCount", std::to_string(fetched.size())}, {"records", records}}));
-  }
-  (void)channel;
-  head.set("error", "1");
-  head.set("msg", "暂无此服务");
-  return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
-}
-
-void LotteryServer::addFetchedTicket(const std::string& userId, int entityId) {
-  std::lock_guard lock(mutex_);
-  fetchedTickets_[userId].push_back(entityId);
 }
 
 }  // namespace quillon::peers

@@ -59,37 +59,5 @@ TEST_F(LotteryHome, TheBuyHallOnTheServersClock) {
   }
 }
 
-TEST_F(LotteryHome, NewsByMenuAndPageAndTheirArticles) {
-  const fnd::Value first = ask(209, fnd::Value::dictionary({{"type", 2130}, {"code", "1"}, {"pageNumber", 1}}));
-  EXPECT_EQ(first["header"]["type"].intValue(), 2130);
-  const fnd::Value data = first["data"];
-  EXPECT_EQ(data["menus"].count(), 4u);
-  EXPECT_EQ(data["total"].intValue(), 45);
-  ASSERT_EQ(data["list"].count(), 20u);
-  EXPECT_EQ(data["list"][0]["NewsId"].str(), "46");
-  const fnd::Value last = ask(209, fnd::Value::dictionary({{"type", 130}, {"code", "1"}, {"pageNumber", 3}}))["data"];
-  EXPECT_EQ(last["list"].count(), 5u);
-  EXPECT_EQ(last["list"][4]["NewsId"].str(), "90");
-
-  const fnd::Value article = ask(209, fnd::Value::dictionary({{"type", 131}, {"newsId", "46"}}));
-  EXPECT_EQ(article["data"]["Title"].str(), data["list"][0]["Title"].str());
-  EXPECT_NE(article["data"]["Content"].str().find("<p>"), std::string::npos);
-  EXPECT_EQ(ask(209, fnd::Value::dictionary({{"type", 131}, {"newsId", "999"}}))["header"]["error"].str(), "1");
-}
-
-TEST_F(LotteryHome, ActivationCodesAndFetchedTickets) {
-  const fnd::Value code = ask(210, fnd::Value::dictionary({{"type", 901}, {"userId", "u-1"}}))["data"];
-  EXPECT_EQ(code["receiveCode"].str().rfind("LT", 0), 0u);
-  EXPECT_EQ(code["url"].str(), "/lottery/invite");
-  EXPECT_EQ(ask(210, fnd::Value::dictionary({{"type", 901}}))["data"]["receiveCode"].str(), "") << "no user, no code";
-
-  EXPECT_EQ(ask(210, fnd::Value::dictionary({{"type", 903}, {"userId", "u-1"}}))["data"]["recordCount"].str(), "0");
-  lottery.addFetchedTicket("u-1", 7);
-  lottery.addFetchedTicket("u-1", 8);
-  const fnd::Value tickets = ask(210, fnd::Value::dictionary({{"type", 903}, {"userId", "u-1"}}))["data"];
-  EXPECT_EQ(tickets["recordCount"].str(), "2");
-  EXPECT_EQ(tickets["records"][1]["entityId"].str(), "8");
-}
-
 }  // namespace LotteryServerHall_test
 }  // namespace quillon::peers

@@ -34,21 +34,26 @@ TEST_F(RootTabBarTest, TheLotteryBarHasFourTabsAndCarriesThemOnThePageShown) {
   ASSERT_TRUE(hall);
   EXPECT_TRUE(std::dynamic_pointer_cast<ui::NavigationController>(lottery->cmTabBarVCs()[0]));
   EXPECT_TRUE(lottery->cmTabBar()->isDescendantOf(hall->view().get())) << "the hall carries the bar";
-  const char* names[] = {"YRKLTTogetherToBuyViewController", "YRKLTLotteryResultViewController",
-                         "YRKLTMyLotteryViewController"};
-  for (int32_t i = 1; i <= 3; ++i) {
+  // Tabs 1 and 2 hold their placeholders until their pages land; tab 3 is the account's page.
+  const char* names[] = {"YRKLTTogetherToBuyViewController", "YRKLTLotteryResultViewController"};
+  for (int32_t i = 1; i <= 2; ++i) {
     auto page = std::dynamic_pointer_cast<YRKLTTabPlaceholderPage>(lottery->tabBarViewCtrlWithIndex(i));
     ASSERT_TRUE(page) << i;
     EXPECT_EQ(page->pageName(), names[i - 1]);
   }
+  ASSERT_TRUE(lottery->tabBarViewCtrlWithIndex(3));
+  EXPECT_TRUE(lottery->tabBarViewCtrlWithIndex(3)->isKindOf("YRKLTMyLotteryViewController"));
   EXPECT_FALSE(lottery->tabBarViewCtrlWithIndex(4));
 
+  lottery->switchTabBarViewCtrlWithIndex(2);
+  driver.runUntilIdle();
+  EXPECT_EQ(lottery->selectedTabBarIndex(), 2u);
+  auto results = lottery->tabBarViewCtrlWithIndex(2);
+  EXPECT_TRUE(lottery->cmTabBar()->isDescendantOf(results->view().get())) << "the bar moved with the page";
   lottery->switchTabBarViewCtrlWithIndex(3);
   driver.runUntilIdle();
   EXPECT_EQ(lottery->selectedTabBarIndex(), 3u);
-  auto mine = lottery->myLotteryVC();
-  EXPECT_EQ(mine->title(), "我的彩票");
-  EXPECT_TRUE(lottery->cmTabBar()->isDescendantOf(mine->view().get())) << "the bar moved with the page";
+  EXPECT_EQ(lottery->myLotteryVC()->title(), "我的彩票");
 
   lottery->receiveLowMemoryWarning();
   EXPECT_TRUE(lottery->cmTabBarVCs().empty());

@@ -37,6 +37,7 @@
 #include "SpecialListPages.h"
 #include "YRKAccountPages.h"
 #include "YRKAVManager.h"
+#include "YRKDodEdarViewController.h"
 #include "YRKStockConfigManager.h"
 #include "YRKSearchPages.h"
 #include "SelfStockEditTour.h"
@@ -160,6 +161,7 @@ class WebPageServices : public yrk::YRKWebPageServices {
   std::string firstHistoryCode() const override {
     return yrk::YRKStockCachManager::sharedYRKStockCachManager().firstHistoryStockCode();
   }
+  std::string getOwner() const override { return yrk::YRKDodEdarViewController::getOwner(); }
 };
 
 // The pages built so far under their names, then stand-ins for the pages of later parts of the

@@ -915,7 +915,7 @@ void YRKDodEdarViewController::showUserCard() {
   card->setDelegate(std::static_pointer_cast<DodEdarUserViewDelegate>(sharedAs<YRKDodEdarViewController>()));
   card->setData(ownerInfo_, roomInfo_);
   const gfx::Rect f = card->frame();
-  card->setFrame({(b.width() - f.width()) / 2, b.height() - f.height(), f.width(), f.height()});
+  card->setFrame({(b.width() - f.width()) / 2, (b.height() - f.height()) / 2, f.width(), f.height()});
   std::weak_ptr<YRKDodEdarUserView> weakCard = card;
   overlay->addTarget([weakCard](ui::Control&, const ui::Event*) {
     if (auto c = weakCard.lock()) c->dismiss(nullptr);

@@ -148,7 +148,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void handleBackgroundTimeout();
 
   // --- Entry
-  void loginTX();
+  virtual void loginTX();
   void enterChatRoom();
   void qavRoomAudioOpreation();
   void startContext();
@@ -201,6 +201,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   const std::shared_ptr<MultiIMTools>& messageTools() const { return messageTools_; }
   const std::shared_ptr<IMGetRoomInfoRspMessage>& roomInfo() const { return roomInfo_; }
   const std::shared_ptr<IMGetOwnerInfoRspMessage>& ownerInfo() const { return ownerInfo_; }
+  void setOwnerInfo(std::shared_ptr<IMGetOwnerInfoRspMessage> info) { ownerInfo_ = std::move(info); }
   const std::shared_ptr<GL_AVViewController>& avCtr() const { return avCtr_; }
   const std::shared_ptr<ui::View>& gaussianView() const { return gaussianView_; }
   const std::shared_ptr<ui::Label>& loadLabel() const { return loadLabel_; }
@@ -214,9 +215,15 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   // The page's latest alert (shown or dismissed).
   const std::shared_ptr<ui::AlertView>& shownAlert() const { return shownAlert_; }
 
+ protected:
+  // The live account and the audio/video manager this page works with (the environment's).
+  virtual YRKHpAccountManager& account() const;
+  virtual YRKAVManager& av() const;
+  // The end-of-room steps: stopped (when `stop`), the room-ended view over the page, the
+  // audio/video room left (when `leaveAV`), an open pop-up closed.
+  void endOfRoom(bool leaveAV, bool stop);
+
  private:
-  YRKHpAccountManager& account() const;
-  YRKAVManager& av() const;
   // The alert of this page ("提示"); `then` with the button index once dismissed.
   void showAlert(const std::string& message, const std::string& cancel, const std::string& other,
                  std::function<void(int64_t)> then);
@@ -226,7 +233,6 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   // Leaves the group and the audio/video room without popping the page.
   void leaveRoomInPlace();
   void popSelf();
-  void endOfRoom(bool leaveAV, bool stop);
   void showPricePrompt(const std::shared_ptr<IMRoomLoginRspMessage>& reply);
   void redirect(const std::string& url);
   void buildViews();

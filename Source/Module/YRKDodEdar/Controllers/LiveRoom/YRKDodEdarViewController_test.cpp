@@ -87,7 +87,7 @@ class LiveRoomTest : public test::LiveIMLoopbackTest {
     registerLiveRoomClasses(registry);
     auto made = registry.createAs<YRKDodEdarViewController>("YRKDodEdarViewController");
     EXPECT_TRUE(made);
-    const auto& anchor = world->rooms()[std::stoul(room) - 100001];
+    const auto anchor = world->rooms()[std::stoul(room) - 100001];
     made->applyJumpArguments(fnd::Value::dictionary(
         {{"roomId", room},
          {"viewId", anchor.ownerAccount},
@@ -164,6 +164,7 @@ TEST_F(LiveRoomTest, AFreeRoomPlaysTheAnchorsPictureAndTheCloseButtonLeavesClean
   std::weak_ptr<YRKDodEdarViewController> gone = room;
   room.reset();
   page.reset();
+  advance(1);  // the pop's animation lets go of the page
   until([&] { return gone.expired(); }, 2);
   EXPECT_TRUE(gone.expired()) << "the page outlived its room";
   EXPECT_EQ(YRKDodEdarViewController::getOwner(), "");
@@ -391,13 +392,15 @@ TEST_F(LiveRoomTest, TwoRoomsWithoutPictureInARowRestartTheContext) {
     ASSERT_TRUE(until([&] { return room->loadLabel()->text() == YRKDodEdarViewController::kNoAnchorText; }));
     ASSERT_TRUE(driver.tap(*room->closeBtn()));
     EXPECT_EQ(manager->shouldSwitch(), visit == 2);
+    advance(1);  // the pop ends before the next room is pushed
     page.reset();
   }
   av->clearResults();
   const size_t stops = av->requests("stop").size();
   auto room = open(kFreeRoom);
+  ASSERT_TRUE(until([&] { return av->requests("stop").size() == stops + 1; })) << "the context was not restarted";
+  advance(1.5);  // the stopped context is destroyed and the stop reported before the new start
   ASSERT_TRUE(playing());
-  EXPECT_EQ(av->requests("stop").size(), stops + 1) << "the context was restarted";
   EXPECT_FALSE(manager->shouldSwitch());
 }
 

@@ -38,6 +38,7 @@
 #include "YRKAccountPages.h"
 #include "YRKAVManager.h"
 #include "YRKDodEdarViewController.h"
+#include "YRKTrendViewController.h"
 #include "YRKStockConfigManager.h"
 #include "YRKSearchPages.h"
 #include "SelfStockEditTour.h"
@@ -179,6 +180,13 @@ void registerStandInPages() {
   yrk::registerPriceVolumePage(registry);
   yrk::registerStockNewsPage(registry);
   yrk::installStockExtendBlocks(registry);
+  // The stock page's live-room carousel opens the tapped anchor's link, as the home page's hot
+  // anchors do (a room link is the browser's room command).
+  yrk::YRKTrendHooks trend = yrk::YRKTrendViewController::hooks();
+  trend.openLiveRoom = [](yrk::YRKTrendViewController&, const yrk::OwnerInfoPtr& room) {
+    if (room && !room->linkUrl().empty()) yrk::YRKCommonWebViewController::redirectWithUrl(room->linkUrl());
+  };
+  yrk::YRKTrendViewController::setHooks(std::move(trend));
   yrk::registerTransactionPages(registry);
   yrk::registerAccountPages(registry);
   yrk::registerStockSearchPages(registry);

@@ -681,6 +681,22 @@ TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
   }
 }
 
+// The live rooms from the live tab: a tapped room plays the anchor's picture, the paid room asks
+// before it shows anything, the anchor's badge opens the card; going back leaves each room.
+TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
+  struct TourOnly {
+    TourOnly() { setenv("QUILLON_TOUR_ONLY", "live-room-", 1); }
+    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
+  } only;
+  launch();
+  ASSERT_TRUE(ready());
+  registerTourSteps();
+  QuillonTourWalker walker(delegate);
+  const auto results = walkTour(walker, 20, [](size_t, const TourStepResult&) { return true; });
+  ASSERT_EQ(results.size(), 3u);
+  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
+}
+
 // The tour walks every registered step: each shows its real page (a placeholder only of a page
 // not built yet) with live data from the loopback servers.
 TEST_F(QuillonWindowTest, TheTourShowsEveryStepWithLiveData) {

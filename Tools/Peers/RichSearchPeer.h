@@ -66,10 +66,13 @@ class RichSearchPeer {
   // are under it too.
   std::string base() const;
 
-  // Answers the home hot-tip subscription on `push` from now on.
+  // Answers the home and the stock page's hot-tip subscriptions on `push` from now on.
   void attachHomeHot(WebSocketServer& push);
   // The home hot-tip payload the subscription gets (for tests that hand it over themselves).
   fnd::Value homeHotPayload() const;
+  // The stock page's hot tips ("type=kline"): three live rooms of the LiveWorld, each opened by
+  // the browser's room command under base() ("...?yrk_browser_url&screen=186&roomid=&accout=").
+  fnd::Value stockHotPayload() const;
   // The whole answer text of a search for `input`.
   std::string searchAnswer(const std::string& input) const;
 

@@ -39,8 +39,7 @@ bool openRoom(YRKTourWalker& walker, int64_t index) {
   const gfx::Rect item = grid.layout().frameForItemAtIndexPath({0, index});
   grid.setContentOffset({0, std::max(0.0, item.y() - 60)});
   walker.settle();
-  auto cell = grid.cellForItemAtIndexPath({0, index});
-  return cell && walker.tapView(*cell);
+  return walker.driver().tapAt(grid, {item.midX(), item.midY()});
 }
 
 std::shared_ptr<YRKDodEdarViewController> room(YRKTourWalker& walker) {

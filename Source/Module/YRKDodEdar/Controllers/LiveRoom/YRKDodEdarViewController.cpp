@@ -330,6 +330,8 @@ void YRKDodEdarViewController::exitChatRoom() {
 void YRKDodEdarViewController::exitRoom() {
   ddvc::Weak weak = sharedAs<YRKDodEdarViewController>();
   leftRoom_ = true;
+  // An entry step still under way (a context start answering late) must not enter again.
+  setIsStopDodEdar(true);
   av().exitRoom([weak](const std::optional<YRKAVError>&) {
     auto self = weak.lock();
     if (!self) return;
@@ -412,6 +414,7 @@ void YRKDodEdarViewController::handleCloseDodedar() {
   // back to its root.
   if (messageTools_) exitChatRoom();
   leftRoom_ = true;
+  setIsStopDodEdar(true);
   ddvc::Weak weak = sharedAs<YRKDodEdarViewController>();
   av().exitRoom([weak](const std::optional<YRKAVError>&) {
     auto self = weak.lock();
@@ -425,6 +428,7 @@ void YRKDodEdarViewController::handleCloseDodedar() {
 void YRKDodEdarViewController::handlePopToRoot() {
   exitChatRoom();
   leftRoom_ = true;
+  setIsStopDodEdar(true);
   ddvc::Weak weak = sharedAs<YRKDodEdarViewController>();
   av().exitRoom([weak](const std::optional<YRKAVError>&) {
     if (auto self = weak.lock()) self->exitRoomHandle();

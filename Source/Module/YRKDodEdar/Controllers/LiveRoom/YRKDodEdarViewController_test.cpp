@@ -118,7 +118,11 @@ class LiveRoomTest : public test::LiveIMLoopbackTest {
   // The room is given up on both channels.
   void expectLeft(const std::string& room, const std::string& who) {
     EXPECT_TRUE(until([&] { return !isMember(room, who); })) << "the group was not quit";
-    EXPECT_TRUE(manager->avState() == 8 || manager->avState() == 9) << "av state " << manager->avState();
+    // Out of the audio/video room (or never in it), also once late answers have come.
+    const auto outside = [&] { return manager->avState() <= 2 || manager->avState() >= 8; };
+    EXPECT_TRUE(until(outside));
+    until([] { return false; }, 0.3);
+    EXPECT_TRUE(outside()) << "av state " << manager->avState();
     EXPECT_FALSE(manager->isVisible());
   }
   void advance(double seconds) { ASSERT_TRUE((*net.clock)->advanceStepwise(seconds)); }

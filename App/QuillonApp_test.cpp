@@ -682,7 +682,8 @@ TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
 }
 
 // The live rooms from the live tab: a tapped room plays the anchor's picture, the paid room asks
-// before it shows anything, the anchor's badge opens the card; going back leaves each room.
+// before it shows anything, the anchor's badge opens the card; and from the stock page's
+// carousel. Going back leaves each room.
 TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   struct TourOnly {
     TourOnly() { setenv("QUILLON_TOUR_ONLY", "live-room-", 1); }
@@ -693,7 +694,7 @@ TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   registerTourSteps();
   QuillonTourWalker walker(delegate);
   const auto results = walkTour(walker, 20, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_EQ(results.size(), 3u);
+  ASSERT_EQ(results.size(), 4u);
   for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
 }
 

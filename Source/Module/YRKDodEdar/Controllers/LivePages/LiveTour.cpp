@@ -30,11 +30,28 @@ std::string gridMissing(const std::shared_ptr<YRKLiveGridPage>& page, const char
   return {};
 }
 
-// Opens the live home and taps its room at `index` (scrolled into view first).
-bool openRoom(YRKTourWalker& walker, int64_t index) {
-  if (!openHome(walker) || !walker.waitUntil([&] { return home(walker)->curlist() &&
-                                                          home(walker)->curlist()->roomCount() > size_t(index); }))
+// Opens the live home on its first category and taps the room `roomId` there (the first room
+// when empty), scrolled into view first.
+bool openRoom(YRKTourWalker& walker, const std::string& roomId = "") {
+  if (!openHome(walker)) return false;
+  auto& seg = *home(walker)->headerCell()->seg();
+  if (seg.selectedSegmentIndex() != 0) {
+    const gfx::Rect first = seg.getSegmentFrameAtIndex(0);
+    walker.driver().tapAt(seg, {first.midX(), first.midY()});
+    walker.settle();
+  }
+  int64_t index = -1;
+  walker.waitUntil([&] {
+    auto list = home(walker)->curlist();
+    if (!list) return false;
+    for (size_t i = 0; i < list->roomCount(); ++i)
+      if (roomId.empty() || list->roomList()[i]["RoomId"].str() == roomId) {
+        index = int64_t(i);
+        return true;
+      }
     return false;
+  });
+  if (index < 0) return false;
   auto& grid = *home(walker)->collectionView();
   const gfx::Rect item = grid.layout().frameForItemAtIndexPath({0, index});
   grid.setContentOffset({0, std::max(0.0, item.y() - 60)});
@@ -86,8 +103,8 @@ void registerLiveTourSteps(YRKTour& tour) {
               return {};
             }});
   // The rooms: a free room playing, a paid room's prompt, the anchor's card.
-  tour.add({"live-room-free", 820, [](YRKTourWalker& walker) { return d::openRoom(walker, 0); }, d::roomMissing});
-  tour.add({"live-room-paid", 821, [](YRKTourWalker& walker) { return d::openRoom(walker, 4); },
+  tour.add({"live-room-free", 820, [](YRKTourWalker& walker) { return d::openRoom(walker); }, d::roomMissing});
+  tour.add({"live-room-paid", 821, [](YRKTourWalker& walker) { return d::openRoom(walker, "100005"); },
             [](YRKTourWalker& walker) -> std::string {
               auto page = d::room(walker);
               if (!page) return "the paid live room is not on screen";
@@ -97,7 +114,7 @@ void registerLiveTourSteps(YRKTour& tour) {
             }});
   tour.add({"live-room-card", 822,
             [](YRKTourWalker& walker) {
-              if (!d::openRoom(walker, 0) || !walker.waitUntil([&] { return d::roomMissing(walker).empty(); }, 15))
+              if (!d::openRoom(walker) || !walker.waitUntil([&] { return d::roomMissing(walker).empty(); }, 15))
                 return false;
               return walker.tapView(*d::room(walker)->anchorBadge());
             },

@@ -88,7 +88,8 @@ YRKDodEdarViewController::~YRKDodEdarViewController() {
   if (messageTools_) messageTools_->releaseMessageDelegate();
   if (pingTimer_) pingTimer_->invalidate();
   if (loveTimer_) loveTimer_->invalidate();
-  ddvc::owner().clear();
+  // A page going after a newer room was set up leaves that room's owner in place.
+  if (ddvc::owner() == viewId_) ddvc::owner().clear();
 }
 
 void YRKDodEdarViewController::applyJumpArguments(const fnd::Value& arguments) {

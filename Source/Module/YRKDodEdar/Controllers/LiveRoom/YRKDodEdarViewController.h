@@ -38,7 +38,7 @@
 // message tools and the in-app browser.
 //
 // The class-level owner account (getOwner) is the viewId of the page that set up its room
-// last, cleared when a page goes away; the web request builder appends it as "hostAccount".
+// last, cleared when that page goes away; the web request builder appends it as "hostAccount".
 //
 // What tests reach: environment (setEnvironment), the fields below, the views by identifier:
 // "dodedar-close", "dodedar-anchor-badge", "dodedar-online", "dodedar-cover". Main thread.

@@ -305,6 +305,20 @@ INSTANTIATE_TEST_SUITE_P(Addresses, RedirectTest,
                                            RedirectCase{"https://evil.example/steal", false},
                                            RedirectCase{"http://127.0.0.1/live/plain", false}));
 
+// The owner account the web pages are given is that of the room set up last, also when an
+// older room page goes away after it.
+TEST_F(LiveRoomTest, TheOwnerAccountIsThatOfTheRoomSetUpLast) {
+  std::weak_ptr<YRKDodEdarViewController> older = open(kFreeRoom);
+  driver.runUntilIdle();
+  auto newer = open("100003");
+  driver.runUntilIdle();
+  EXPECT_EQ(YRKDodEdarViewController::getOwner(), "anchor03");
+  nav->setViewControllers({nav->viewControllers().front(), newer}, false);
+  advance(1);
+  ASSERT_TRUE(until([&] { return older.expired(); }, 2));
+  EXPECT_EQ(YRKDodEdarViewController::getOwner(), "anchor03");
+}
+
 TEST_F(LiveRoomTest, TheEndOfTheLiveCoversTheRoomAndItsBackButtonLeaves) {
   loginDemoUser();
   auto room = open(kFreeRoom);

@@ -179,6 +179,7 @@ void RichSearchPeer::attachHomeHot(WebSocketServer& push) {
   push.setAnswerer("/ilvb/tiplist", [this](const WebSocketServer::Command& command) -> std::vector<std::string> {
     auto type = command.query.find("type");
     if (type == command.query.end() || (type->second != "home" && type->second != "kline")) return {};
+    if (type->second == "kline" && !stockHotRooms_) return {};
     const fnd::Value payload = type->second == "home" ? homeHotPayload() : stockHotPayload();
     const fnd::Value data = fnd::Value::dictionary({{"Id", int64_t{1}}, {"RepDataTipList", payload}});
     return {WebSocketServer::envelope(command.qid(), 0, data)};

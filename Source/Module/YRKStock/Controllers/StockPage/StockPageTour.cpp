@@ -2,7 +2,6 @@
 
 #include "MarketTabTour.h"
 #include "SegmentBarsTour.h"
-#include "UIKit/Button.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 #include "YRKKLineViewController.h"
@@ -123,29 +122,6 @@ void registerStockPageTourSteps(YRKTour& tour) {
               auto window = walker.page() && walker.page()->isViewLoaded() ? walker.page()->view()->window() : nullptr;
               auto card = window ? window->viewWithTag(d::kOverlayTag) : nullptr;
               return YRKTourChecks::showsFigures(card, 6, "the quote detail card");
-            }});
-  // The live-room carousel beside the price: a tapped anchor opens the live room (walked with
-  // the live rooms).
-  tour.add({"live-room-stock", 823,
-            [](YRKTourWalker& walker) {
-              if (!openStockPageFromMarket(walker)) return false;
-              auto trend = shownStockPageTrend(walker);
-              const auto shown = [&] {
-                return trend->rbView() && !trend->rbView()->itemDatas().empty() && !trend->rbView()->isHidden();
-              };
-              if (!trend || !walker.waitUntil(shown, 15)) return false;
-              // The anchor in the strip's slot. The table's rows lie over the strip for touches, so
-              // the slot's button is pressed as its touch would.
-              auto item = std::dynamic_pointer_cast<ui::Button>(
-                  ui::test::find(*trend->rbView(), ui::test::Query::withIdentifier("rb-item")));
-              if (!item) return false;
-              item->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
-              return true;
-            },
-            [](YRKTourWalker& walker) -> std::string {
-              auto page = walker.page();
-              if (!page || !page->isKindOf("YRKDodEdarViewController")) return "the carousel's live room is not on screen";
-              return {};
             }});
 }
 

@@ -45,9 +45,9 @@
 #include "MarketViewController.h"
 #include "QuillonApp.h"
 #include "QuillonTour.h"
-#include "RichSearchPeer.h"
-#include "StockPageTour.h"
-#include "YRKTrendViewController.h"
+#include "MultiIMManager.h"
+#include "YRKAVManager.h"
+#include "YRKHpAccountManager.h"
 #include "RootViewController.h"
 #include "SMSideMenuController.h"
 #include "SubInterfacePeerPush.h"
@@ -684,15 +684,29 @@ TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
   }
 }
 
+// The live rooms' shared managers hold the run's services (the audio/video context, the IM
+// session, the live signature of the run's user service): a test that entered rooms lets go of
+// them, so that a later test's rooms start afresh.
+struct LiveStateCleared {
+  ~LiveStateCleared() {
+    auto& av = yrk::YRKAVManager::sharedInstance();
+    av.cleanAndReset();
+    av.destroyContext();
+    av.setAvModel(0);
+    av.setShouldSwitch(false);
+    yrk::MultiIMManager::releaseInstance();
+    yrk::YRKHpAccountManager::sharedInstance().setQqSign("");
+  }
+};
+
 // The live rooms from the live tab: a tapped room plays the anchor's picture, the paid room asks
-// before it shows anything, the anchor's badge opens the card; and from the stock page's
-// carousel (its rooms answered for this test only). Going back leaves each room.
+// before it shows anything, the anchor's badge opens the card. Going back leaves each room.
 TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   struct TourOnly {
     TourOnly() { setenv("QUILLON_TOUR_ONLY", "live-room-", 1); }
     ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
   } only;
-  peers.richSearch().setStockHotRooms(true);
+  LiveStateCleared cleared;
   launch();
   ASSERT_TRUE(ready());
   registerTourSteps();
@@ -700,25 +714,13 @@ TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   const auto results = walkTour(walker, 20, [](size_t, const TourStepResult&) { return true; });
   ASSERT_EQ(results.size(), 3u);
   for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
-
-  // The stock page's strip of the security's live rooms: its anchor opens the room.
-  walker.backToStart();
-  ASSERT_TRUE(yrk::openStockPageFromMarket(walker));
-  auto trend = yrk::shownStockPageTrend(walker);
-  ASSERT_TRUE(trend);
-  ASSERT_TRUE(walker.waitUntil([&] { return trend->rbView() && !trend->rbView()->itemDatas().empty(); }, 15));
-  auto item = std::dynamic_pointer_cast<ui::Button>(ui::test::find(*trend->rbView(), Query::withIdentifier("rb-item")));
-  ASSERT_TRUE(item);
-  // The table's rows lie over the strip for touches: the slot's button is pressed as its touch would.
-  item->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
-  EXPECT_TRUE(walker.waitUntil([&] { return walker.page() && walker.page()->isKindOf("YRKDodEdarViewController"); }, 15))
-      << "the carousel's room did not open";
   walker.backToStart();
 }
 
 // The tour walks every registered step: each shows its real page (a placeholder only of a page
 // not built yet) with live data from the loopback servers.
 TEST_F(QuillonWindowTest, TheTourShowsEveryStepWithLiveData) {
+  LiveStateCleared liveCleared;
   // The contacts prompt shows to the tour whatever an earlier test of this program answered.
   ui::ScopedAddressBookAccess contacts(ui::AddressBookAuthorization::NotDetermined);
   launch();

@@ -39,6 +39,8 @@
 #include "SpecialListPages.h"
 #include "YRKAccountPages.h"
 #include "YRKAVManager.h"
+#include "YRKDodEdarViewController.h"
+#include "YRKTrendViewController.h"
 #include "YRKStockConfigManager.h"
 #include "YRKSearchPages.h"
 #include "SelfStockEditTour.h"
@@ -164,6 +166,7 @@ class WebPageServices : public yrk::YRKWebPageServices {
   std::string firstHistoryCode() const override {
     return yrk::YRKStockCachManager::sharedYRKStockCachManager().firstHistoryStockCode();
   }
+  std::string getOwner() const override { return yrk::YRKDodEdarViewController::getOwner(); }
 };
 
 // The pages built so far under their names, then stand-ins for the pages of later parts of the
@@ -183,6 +186,13 @@ void registerStandInPages() {
   yrk::registerPriceVolumePage(registry);
   yrk::registerStockNewsPage(registry);
   yrk::installStockExtendBlocks(registry);
+  // The stock page's live-room carousel opens the tapped anchor's link, as the home page's hot
+  // anchors do (a room link is the browser's room command).
+  yrk::YRKTrendHooks trend = yrk::YRKTrendViewController::hooks();
+  trend.openLiveRoom = [](yrk::YRKTrendViewController&, const yrk::OwnerInfoPtr& room) {
+    if (room && !room->linkUrl().empty()) yrk::YRKCommonWebViewController::redirectWithUrl(room->linkUrl());
+  };
+  yrk::YRKTrendViewController::setHooks(std::move(trend));
   yrk::registerTransactionPages(registry);
   yrk::registerAccountPages(registry);
   yrk::YRKLTDigitalGames::registerDigitalPageClasses(registry);

@@ -45,6 +45,9 @@
 #include "MarketViewController.h"
 #include "QuillonApp.h"
 #include "QuillonTour.h"
+#include "MultiIMManager.h"
+#include "YRKAVManager.h"
+#include "YRKHpAccountManager.h"
 #include "RootViewController.h"
 #include "SMSideMenuController.h"
 #include "SubInterfacePeerPush.h"
@@ -683,9 +686,43 @@ TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
   }
 }
 
+// The live rooms' shared managers hold the run's services (the audio/video context, the IM
+// session, the live signature of the run's user service): a test that entered rooms lets go of
+// them, so that a later test's rooms start afresh.
+struct LiveStateCleared {
+  ~LiveStateCleared() {
+    auto& av = yrk::YRKAVManager::sharedInstance();
+    av.cleanAndReset();
+    av.destroyContext();
+    av.setAvModel(0);
+    av.setShouldSwitch(false);
+    yrk::MultiIMManager::releaseInstance();
+    yrk::YRKHpAccountManager::sharedInstance().setQqSign("");
+  }
+};
+
+// The live rooms from the live tab: a tapped room plays the anchor's picture, the paid room asks
+// before it shows anything, the anchor's badge opens the card. Going back leaves each room.
+TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
+  struct TourOnly {
+    TourOnly() { setenv("QUILLON_TOUR_ONLY", "live-room-", 1); }
+    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
+  } only;
+  LiveStateCleared cleared;
+  launch();
+  ASSERT_TRUE(ready());
+  registerTourSteps();
+  QuillonTourWalker walker(delegate);
+  const auto results = walkTour(walker, 20, [](size_t, const TourStepResult&) { return true; });
+  ASSERT_EQ(results.size(), 3u);
+  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
+  walker.backToStart();
+}
+
 // The tour walks every registered step: each shows its real page (a placeholder only of a page
 // not built yet) with live data from the loopback servers.
 TEST_F(QuillonWindowTest, TheTourShowsEveryStepWithLiveData) {
+  LiveStateCleared liveCleared;
   // The contacts prompt shows to the tour whatever an earlier test of this program answered.
   ui::ScopedAddressBookAccess contacts(ui::AddressBookAuthorization::NotDetermined);
   launch();

@@ -263,6 +263,33 @@ void CollectionView::tapItemAtIndexPath(const IndexPath& ip) {
   if (d) d->didSelectItemAtIndexPath(*this, ip);
 }
 
+void CollectionView::touchesBegan(const TouchSet& touches, const Event* event) {
+  const bool wasMoving = isDecelerating() || isScrollAnimating();
+  ScrollView::touchesBegan(touches, event);
+  if (itemTouch_ || touches.empty() || wasMoving) return;
+  const std::shared_ptr<Touch>& touch = *touches.begin();
+  touchedItem_ = indexPathForItemAtPoint(touch->locationInView(this));
+  if (touchedItem_) itemTouch_ = touch;
+}
+
+void CollectionView::touchesEnded(const TouchSet& touches, const Event* event) {
+  ScrollView::touchesEnded(touches, event);
+  if (!itemTouch_ || std::find(touches.begin(), touches.end(), itemTouch_) == touches.end()) return;
+  const std::optional<IndexPath> item = touchedItem_;
+  const gfx::Point p = itemTouch_->locationInView(this);
+  itemTouch_.reset();
+  touchedItem_.reset();
+  if (item && indexPathForItemAtPoint(p) == item) tapItemAtIndexPath(*item);
+}
+
+void CollectionView::touchesCancelled(const TouchSet& touches, const Event* event) {
+  ScrollView::touchesCancelled(touches, event);
+  if (itemTouch_ && std::find(touches.begin(), touches.end(), itemTouch_) != touches.end()) {
+    itemTouch_.reset();
+    touchedItem_.reset();
+  }
+}
+
 void CollectionView::layoutSubviews() {
   ScrollView::layoutSubviews();
   tile();

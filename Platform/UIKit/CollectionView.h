@@ -118,6 +118,12 @@ class CollectionView : public ScrollView {
   // selection a second tap deselects).
   void tapItemAtIndexPath(const IndexPath& ip);
 
+  // A touch that goes down and up on one item (the list not moving when it went down, and no
+  // drag taking it over) taps that item.
+  void touchesBegan(const TouchSet& touches, const Event* event) override;
+  void touchesEnded(const TouchSet& touches, const Event* event) override;
+  void touchesCancelled(const TouchSet& touches, const Event* event) override;
+
   void layoutSubviews() override;
 
  protected:
@@ -143,6 +149,8 @@ class CollectionView : public ScrollView {
   std::map<std::string, std::function<CollectionReusableViewPtr()>> viewFactories_;
   std::set<IndexPath> selected_;
   bool allowsMultipleSelection_ = false;
+  std::shared_ptr<Touch> itemTouch_;
+  std::optional<IndexPath> touchedItem_;
 };
 
 }  // namespace ui

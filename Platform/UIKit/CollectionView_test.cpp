@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/Clock.h"
+#include "UIKit/EventDispatch.h"
 #include "UIKit/FlowLayout.h"
+#include "UIKit/Window.h"
 
 namespace ui {
 namespace CollectionView_test {
@@ -148,6 +151,34 @@ TEST(CollectionViewTest, BuildsOnlyVisibleItemsAndReusesCells) {
   EXPECT_EQ(cv->contentOffset().y, 0);
   EXPECT_EQ(cv->indexPathsForVisibleItems().size(), 3u);
   EXPECT_TRUE(cv->indexPathsForSelectedItems().empty());
+}
+
+// Fingers on a grid in a window: a tap on an item selects it; a drag scrolls and selects
+// nothing.
+TEST(CollectionViewTest, ATapOnAnItemSelectsItAndADragDoesNot) {
+  fnd::ScopedVirtualClock clock;
+  WindowRegistry::shared().reset();
+  auto window = std::make_shared<Window>(Rect{0, 0, 300, 450});
+  window->makeKeyAndVisible();
+  FlowLayout layout;
+  layout.itemSize = {100, 100};
+  layout.minimumInteritemSpacing = 0;
+  layout.minimumLineSpacing = 0;
+  auto cv = std::make_shared<CollectionView>(Rect{0, 0, 300, 450}, layout);
+  auto grid = std::make_shared<Grid>();
+  cv->registerCellClass("cell", [] { return std::make_shared<CollectionViewCell>(); });
+  cv->setDataSource(grid);
+  cv->setCollectionDelegate(grid);
+  window->addSubview(cv);
+  cv->reloadData();
+
+  events::tap(*window, {150, 150});
+  EXPECT_EQ(grid->log, std::vector<std::string>{"select {0, 4}"});
+  grid->log.clear();
+  events::drag(*window, {{150, 400}, {150, 340}, {150, 260}, {150, 180}, {150, 100}});
+  EXPECT_GT(cv->contentOffset().y, 0);
+  EXPECT_TRUE(grid->log.empty());
+  WindowRegistry::shared().reset();
 }
 
 }  // namespace CollectionView_test

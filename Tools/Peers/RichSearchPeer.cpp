@@ -7,6 +7,7 @@
 #include "Foundation/Json.h"
 #include "Graphics/Context.h"
 #include "HttpServer.h"
+#include "LiveWorld.h"
 #include "WebSocketServer.h"
 
 namespace quillon::peers {
@@ -153,11 +154,34 @@ fnd::Value RichSearchPeer::homeHotPayload() const {
       {{"Version", "1"}, {"Period", int64_t{3000}}, {"ShowType", int64_t{1}}, {"OwnerList", owners}});
 }
 
+fnd::Value RichSearchPeer::stockHotPayload() const {
+  const LiveWorld world;
+  const std::vector<LiveRoom> rooms = world.rooms();
+  fnd::Value owners = fnd::Value::array();
+  for (size_t i : {size_t{0}, size_t{2}, size_t{4}}) {
+    const LiveRoom& room = rooms[i];
+    owners.append(fnd::Value::dictionary(
+        {{"OwnerName", room.ownerName},
+         {"OwnerAccountImg", avatarUrl(i)},
+         {"ClickUrl", base() + "/live/room?yrk_browser_url&screen=186&roomid=" + room.roomId + "&accout=" + room.ownerAccount},
+         {"RoomTopic", room.topic},
+         {"Color", "#E94B35"},
+         {"OwnerType", int64_t{1}},
+         {"TypeName", "直播"},
+         {"RoomOnlineNumber", static_cast<int64_t>(room.pv)},
+         {"OwnerPeriod", int64_t{3000}}}));
+  }
+  return fnd::Value::dictionary(
+      {{"Version", "1"}, {"Period", int64_t{3000}}, {"ShowType", int64_t{1}}, {"OwnerList", owners}});
+}
+
 void RichSearchPeer::attachHomeHot(WebSocketServer& push) {
   push.setAnswerer("/ilvb/tiplist", [this](const WebSocketServer::Command& command) -> std::vector<std::string> {
     auto type = command.query.find("type");
-    if (type == command.query.end() || type->second != "home") return {};
-    const fnd::Value data = fnd::Value::dictionary({{"Id", int64_t{1}}, {"RepDataTipList", homeHotPayload()}});
+    if (type == command.query.end() || (type->second != "home" && type->second != "kline")) return {};
+    if (type->second == "kline" && !stockHotRooms_) return {};
+    const fnd::Value payload = type->second == "home" ? homeHotPayload() : stockHotPayload();
+    const fnd::Value data = fnd::Value::dictionary({{"Id", int64_t{1}}, {"RepDataTipList", payload}});
     return {WebSocketServer::envelope(command.qid(), 0, data)};
   });
 }

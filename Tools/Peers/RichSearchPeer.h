@@ -20,6 +20,7 @@
 //
 // Thread-safe: requests are served on the listener's threads. Binds to 127.0.0.1 only.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -66,10 +67,16 @@ class RichSearchPeer {
   // are under it too.
   std::string base() const;
 
-  // Answers the home hot-tip subscription on `push` from now on.
+  // Answers the home (and, when set, the stock page's) hot-tip subscriptions on `push` from now on.
   void attachHomeHot(WebSocketServer& push);
   // The home hot-tip payload the subscription gets (for tests that hand it over themselves).
   fnd::Value homeHotPayload() const;
+  // The stock page's hot tips ("type=kline"): three live rooms of the LiveWorld, each opened by
+  // the browser's room command under base() ("...?yrk_browser_url&screen=186&roomid=&accout=").
+  // Answered only once setStockHotRooms(true): the stock page's strip, once shown, lies over
+  // the marquee bar's "交易", so a local run leaves it off.
+  fnd::Value stockHotPayload() const;
+  void setStockHotRooms(bool on) { stockHotRooms_ = on; }
   // The whole answer text of a search for `input`.
   std::string searchAnswer(const std::string& input) const;
 
@@ -89,6 +96,7 @@ class RichSearchPeer {
   std::vector<Anchor> anchors_;
   std::vector<Search> searches_;
   int failure_ = 0;
+  std::atomic<bool> stockHotRooms_{false};
 };
 
 }  // namespace quillon::peers

@@ -1,9 +1,12 @@
 #include "LiveTour.h"
 
+#include <algorithm>
+
 #include "CMLiveHeaderCell.h"
 #include "UIKit/Button.h"
 #include "YRKLiveHomeViewController.h"
 #include "YRKLiveListViewController.h"
+#include "YRKDodEdarViewController.h"
 #include "YRKSegmentControl.h"
 
 namespace yrk {
@@ -24,6 +27,46 @@ std::string gridMissing(const std::shared_ptr<YRKLiveGridPage>& page, const char
   if (!page) return std::string(what) + " is not on screen";
   if (!page->curlist()) return std::string(what) + ": no room list yet";
   if (page->curlist()->roomCount() == 0) return std::string(what) + ": no rooms";
+  return {};
+}
+
+// Opens the live home on its first category and taps the room `roomId` there (the first room
+// when empty), scrolled into view first.
+bool openRoom(YRKTourWalker& walker, const std::string& roomId = "") {
+  if (!openHome(walker)) return false;
+  auto& seg = *home(walker)->headerCell()->seg();
+  if (seg.selectedSegmentIndex() != 0) {
+    const gfx::Rect first = seg.getSegmentFrameAtIndex(0);
+    walker.driver().tapAt(seg, {first.midX(), first.midY()});
+    walker.settle();
+  }
+  int64_t index = -1;
+  walker.waitUntil([&] {
+    auto list = home(walker)->curlist();
+    if (!list) return false;
+    for (size_t i = 0; i < list->roomCount(); ++i)
+      if (roomId.empty() || list->roomList()[i]["RoomId"].str() == roomId) {
+        index = int64_t(i);
+        return true;
+      }
+    return false;
+  });
+  if (index < 0) return false;
+  auto& grid = *home(walker)->collectionView();
+  const gfx::Rect item = grid.layout().frameForItemAtIndexPath({0, index});
+  grid.setContentOffset({0, std::max(0.0, item.y() - 60)});
+  walker.settle();
+  return walker.driver().tapAt(grid, {item.midX(), item.midY()});
+}
+
+std::shared_ptr<YRKDodEdarViewController> room(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<YRKDodEdarViewController>(walker.page());
+}
+
+std::string roomMissing(YRKTourWalker& walker) {
+  auto page = room(walker);
+  if (!page) return "the live room is not on screen";
+  if (page->framesShown() == 0) return "the live room shows no picture yet";
   return {};
 }
 
@@ -58,6 +101,27 @@ void registerLiveTourSteps(YRKTour& tour) {
               if (page->noLoginView() && !page->noLoginView()->isHidden()) return {};  // a guest's prompt
               if (!page->curlist()) return "the followed rooms: no answer yet";
               return {};
+            }});
+  // The rooms: a free room playing, a paid room's prompt, the anchor's card.
+  tour.add({"live-room-free", 820, [](YRKTourWalker& walker) { return d::openRoom(walker); }, d::roomMissing});
+  tour.add({"live-room-paid", 821, [](YRKTourWalker& walker) { return d::openRoom(walker, "100005"); },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::room(walker);
+              if (!page) return "the paid live room is not on screen";
+              auto alert = page->shownAlert();
+              if (!alert || !alert->isVisible()) return "the paid room asks nothing yet";
+              return {};
+            }});
+  tour.add({"live-room-card", 822,
+            [](YRKTourWalker& walker) {
+              if (!d::openRoom(walker) || !walker.waitUntil([&] { return d::roomMissing(walker).empty(); }, 15))
+                return false;
+              return walker.tapView(*d::room(walker)->anchorBadge());
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::room(walker);
+              if (!page || !page->userCard()) return "the anchor's card is not shown";
+              return page->ownerInfo() ? std::string() : "the anchor's card has no anchor information yet";
             }});
 }
 

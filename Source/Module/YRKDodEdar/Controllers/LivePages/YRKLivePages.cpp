@@ -2,6 +2,7 @@
 
 #include "YRKLiveHomeViewController.h"
 #include "YRKLiveListViewController.h"
+#include "YRKLiveRoomPages.h"
 #include "YRKPageRegistration.h"
 #include "YRKTovraDataSource.h"
 
@@ -15,6 +16,7 @@ void registerLivePageClasses(fnd::ClassRegistry& registry) {
     registerPageClass<YRKTovRaBaseViewController, YRKStockBaseViewController>(registry);
   registerPageClass<YRKLiveHomeViewController, YRKTovRaBaseViewController>(registry);
   registerPageClass<YRKLiveListViewController, YRKTovRaBaseViewController>(registry);
+  registerLiveRoomClasses(registry);
 }
 
 }  // namespace yrk

@@ -239,6 +239,7 @@ void YRKAVManager::onEndpointsUpdateInfo(int eventId, const std::vector<std::str
 void YRKAVManager::onFrameReceive(const sdk::AVVideoFrame& frame) {
   avState_ = 7;
   avError_ = 0;
+  videoTimeouts_ = 0;
   if (remoteVideoCB_) remoteVideoCB_(frame);
 }
 
@@ -324,6 +325,12 @@ void YRKAVManager::systemVolumeDidChange(double volume) {
     setSpeakVoice(1);
   else if (volume > kMuted && speakVoice_ == 1)
     setSpeakVoice(0);
+}
+
+void YRKAVManager::addVideoTimeout() {
+  if (++videoTimeouts_ < 2) return;
+  shouldSwitch_ = true;
+  videoTimeouts_ = 0;
 }
 
 void YRKAVManager::addTimoutCount() {

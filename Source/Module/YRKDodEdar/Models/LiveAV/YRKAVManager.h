@@ -141,6 +141,11 @@ class YRKAVManager : public fnd::Object, private sdk::AVRoomDelegate, private sd
 
   void addTimoutCount();
   void restTimeoutCount() { timoutCount_ = 0; }
+  // A room page left a room whose picture never came. These are counted apart from the failed
+  // entries: the entry before each of them succeeded, and a successful entry clears only the
+  // failed-entry count. The second in a row sets shouldSwitch; a picture clears the count.
+  void addVideoTimeout();
+  int64_t videoTimeouts() const { return videoTimeouts_; }
 
   void log(const std::string& text) {}
   fnd::ObjectPtr getLog() const;
@@ -202,7 +207,7 @@ class YRKAVManager : public fnd::Object, private sdk::AVRoomDelegate, private sd
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
   uint64_t avState_ = 0, avError_ = 0, avModel_ = 0, avDisplayStyle_ = 0;
-  int64_t avSrcType_ = 0, roomId_ = 0, timoutCount_ = 0;
+  int64_t avSrcType_ = 0, roomId_ = 0, timoutCount_ = 0, videoTimeouts_ = 0;
   uint64_t speakVoice_ = 0;
   bool allowVoice_ = false, shouldSwitch_ = false, showNetAlertFlag_ = true, isVisible_ = false, isMute_ = false;
 

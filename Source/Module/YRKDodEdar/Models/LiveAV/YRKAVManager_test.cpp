@@ -229,6 +229,27 @@ TEST_F(AVManagerTest, EverySecondFailedEntryAsksForARestartAndASuccessResetsTheC
   EXPECT_EQ(m->avState(), 8u);
 }
 
+// Rooms left before their picture came: a successful entry sits between two of them, so their
+// count must outlive it; a picture clears it.
+TEST_F(AVManagerTest, TwoPageTimeOutsInARowAskForARestartAndAPictureClearsTheCount) {
+  auto m = manager();
+  m->addVideoTimeout();
+  ASSERT_FALSE(enter(*m));
+  EXPECT_FALSE(m->shouldSwitch());
+  m->addVideoTimeout();
+  EXPECT_TRUE(m->shouldSwitch()) << "the entry between them reset the count";
+  EXPECT_EQ(m->videoTimeouts(), 0);
+
+  m->setShouldSwitch(false);
+  m->addVideoTimeout();
+  int frames = 0;
+  m->callBackRemoteVideo([&](const sdk::AVVideoFrame&) { ++frames; });
+  m->requsetViewList({"anchor01"}, m->avSrcType(), nullptr);
+  ASSERT_TRUE(run([&] { return frames > 0; }));
+  m->addVideoTimeout();
+  EXPECT_FALSE(m->shouldSwitch()) << "a picture came between them";
+}
+
 TEST_F(AVManagerTest, TheSystemVolumeSwitchesTheSpeaker) {
   auto m = manager();
   ASSERT_FALSE(enter(*m));

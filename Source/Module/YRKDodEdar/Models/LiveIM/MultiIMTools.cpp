@@ -54,9 +54,14 @@ void MultiIMTools::releaseMessageDelegate() {
   callbacks_ = MultiIMToolsCallbacks();
   auto session = options_.session();
   if (!session) return;
-  if (auto l = session->messageListenerImpl()) l->setDelegate({});
-  if (auto l = session->connListenerImpl()) l->setDelegate({});
-  if (auto l = session->userStatusListenerImpl()) l->setDelegate({});
+  // Only these tools let go: another room's tools attached since stay attached.
+  if (auto l = session->messageListenerImpl(); l && l->delegate().get() == static_cast<IMMessageListenerImplDelegate*>(this))
+    l->setDelegate({});
+  if (auto l = session->connListenerImpl(); l && l->delegate().get() == static_cast<IMConnListenerImplDelegate*>(this))
+    l->setDelegate({});
+  if (auto l = session->userStatusListenerImpl();
+      l && l->delegate().get() == static_cast<IMUserStatusListenerImplDelegate*>(this))
+    l->setDelegate({});
 }
 
 bool MultiIMTools::checkVisitors(const std::string& account) { return !account.empty() && account[0] == '$'; }

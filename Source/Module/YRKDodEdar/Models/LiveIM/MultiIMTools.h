@@ -2,7 +2,8 @@
 // MultiIMTools: one open room's side of the room protocol. A room page makes it with its room id
 // (= the room's IM group), attaches it to the IM session's listeners after the group join
 // (setMessageDelegate), sets the callbacks it wants, sends its requests through it and detaches
-// it (releaseMessageDelegate) before it quits the group.
+// it (releaseMessageDelegate) before it quits the group; releasing detaches only these tools,
+// never the tools of another room attached since.
 //
 // Sending: every send builds its request (IMBaseMessage.h) from the live account's identifier
 // (Account), the user's display name and avatar, the application's version and "ios", and sends

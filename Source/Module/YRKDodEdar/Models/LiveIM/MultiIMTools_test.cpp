@@ -336,5 +336,21 @@ TEST_F(RoomLoopbackTest, MembersLinesCarryTheirStampedSenderAndForgedFramesAreDr
   ASSERT_TRUE(seen("sendTextFail:您发送的消息中带有敏感词汇"));
 }
 
+TEST_F(RoomLoopbackTest, ReleasingOneRoomsToolsLeavesTheToolsAttachedSinceInPlace) {
+  loginDemoUser();
+  auto earlier = enter();
+  // The next room page attaches its own tools before the earlier page has gone.
+  tools = enter();
+  earlier->releaseMessageDelegate();
+  EXPECT_EQ(imManager->messageListenerImpl()->delegate().get(), static_cast<IMMessageListenerImplDelegate*>(tools.get()));
+  EXPECT_EQ(imManager->userStatusListenerImpl()->delegate().get(),
+            static_cast<IMUserStatusListenerImplDelegate*>(tools.get()));
+  tools->sendRoomLogin();
+  ASSERT_TRUE(seen("roomLoginForFree")) << "the current room still hears its answers";
+  tools->releaseMessageDelegate();
+  EXPECT_FALSE(imManager->messageListenerImpl()->delegate());
+  EXPECT_FALSE(imManager->connListenerImpl()->delegate());
+}
+
 }  // namespace MultiIMTools_test
 }  // namespace yrk

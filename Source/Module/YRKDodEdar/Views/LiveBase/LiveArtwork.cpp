@@ -77,6 +77,33 @@ const std::map<std::string, Drawing>& drawings() {
           c.setFillColor(Color::fromRGB(235, 70, 60));
           c.fillEllipseInRect({9, 9, 8, 8});
         }}},
+      {"dodedar_close.png",
+       {{40, 40},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(0, 0, 0, 0.35));
+          c.fillEllipseInRect({4, 4, 32, 32});
+          c.setStrokeColor(Color::white());
+          c.setLineWidth(2.5);
+          c.beginPath();
+          c.moveTo(14, 14), c.lineTo(26, 26), c.moveTo(26, 14), c.lineTo(14, 26);
+          c.strokePath();
+        }}},
+      {"dodedar_user_close.png",
+       {{16, 16},
+        [](gfx::Context& c) {
+          c.setStrokeColor(Color::fromRGB(153, 153, 153));
+          c.setLineWidth(1.5);
+          c.beginPath();
+          c.moveTo(2, 2), c.lineTo(14, 14), c.moveTo(14, 2), c.lineTo(2, 14);
+          c.strokePath();
+        }}},
+      {"dodedar_user_v.png",
+       {{15, 15},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(244, 159, 25));
+          c.fillEllipseInRect({0, 0, 15, 15});
+          textIn(c, "V", {0, 1, 15, 13}, 10, Color::white());
+        }}},
       {"user_default_icon.png",
        {{80, 80},
         [](gfx::Context& c) {

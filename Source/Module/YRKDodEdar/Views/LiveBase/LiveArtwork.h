@@ -3,7 +3,8 @@
 // when there is one, otherwise a picture drawn here (never blank). Names the live pages use:
 // "dodedar_level1.png".."dodedar_level4.png", "bobobtn.png", "user_default_icon.png",
 // "morenditu.png", "defaultLive.jpg", "hp_online", "redpacket30x30", "banner_df_bg.png",
-// "liveNoData.png", "trade_noRecord.png", "hot_play_back_default", "hb_entry.png".
+// "liveNoData.png", "trade_noRecord.png", "hot_play_back_default", "hb_entry.png",
+// "dodedar_close.png", "dodedar_user_close.png", "dodedar_user_v.png".
 
 #include <string>
 

@@ -90,9 +90,9 @@ bool isPageOfClass(const ui::ViewControllerPtr& page, const std::string& classNa
 
 // Registers the placeholders of the pages of parts not built yet that the commands open (only
 // names not registered yet): the user's community page, self-stock news, news collection, the
-// viewer and anchor live rooms and the account kits' page. The market index, US and Hong Kong
-// market pages and the plate links are the market pages' own, the extended news page the news
-// pages' (registered by the application).
+// anchor's live room and the account kits' page. The viewer's live room is the live module's
+// own; the market index, US and Hong Kong market pages and the plate links are the market
+// pages', the extended news page the news pages' (registered by the application).
 void registerBrowserCommandStandInPages(fnd::ClassRegistry& registry);
 
 }  // namespace yrk

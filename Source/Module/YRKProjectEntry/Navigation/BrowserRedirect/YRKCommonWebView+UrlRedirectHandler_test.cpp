@@ -118,6 +118,8 @@ class BrowserRedirectTest : public test::PageJumpFixture {
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKAddSmsBuddyViewController", "添加通讯录好友", "");
     // So is the extended news page the news pages'.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "MarketExtendNewsViewController", "资讯", "");
+    // And the viewer's live room the live module's.
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKDodEdarViewController", "直播间", "");
     view = YRKCommonWebView::create();
   }
   void TearDown() override {

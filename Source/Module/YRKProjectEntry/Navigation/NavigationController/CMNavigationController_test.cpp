@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "Foundation/Clock.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/PanGestureRecognizer.h"
 #include "UIKit/ScreenEdgePanGestureRecognizer.h"
 #include "UIKit/Window.h"
 #include "UIViewController+Util.h"
 #include "YRKAppContext.h"
-#include "YRKDodEdarViewControllerStandIn.h"
 
 namespace yrk {
 namespace CMNavigationController_test {
@@ -28,6 +28,45 @@ class RecordingDelegate : public ui::NavigationControllerDelegate {
   }
   std::vector<std::string> events;
   bool edgeSwipeWhenTold = false;
+};
+
+// A live room as far as the navigation controller relies on it: it turns with the device, turns
+// itself to portrait (a step of the main queue) on kNavigationControllerAnimationNotification
+// while on screen, and runs the context's `rotate` step after each turn that ends in portrait.
+class LiveRoomPage : public ui::ViewController, public YRKDodEdarViewControllerInterface {
+ public:
+  YRKAppContext* context = nullptr;
+  void viewWillAppear(bool animated) override {
+    ui::ViewController::viewWillAppear(animated);
+    std::weak_ptr<LiveRoomPage> weak = sharedAs<LiveRoomPage>();
+    fnd::NotificationCenter::defaultCenter().removeObserver(this, kNavigationControllerAnimationNotification);
+    fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), kNavigationControllerAnimationNotification,
+                                                         nullptr, [weak](const fnd::Notification&) {
+                                                           fnd::DispatchQueue::mainQueue().async([weak] {
+                                                             auto self = weak.lock();
+                                                             auto window = self && self->isViewLoaded()
+                                                                               ? self->view()->window()
+                                                                               : nullptr;
+                                                             if (window)
+                                                               ui::rotateWindow(*window, ui::InterfaceOrientation::Portrait);
+                                                           });
+                                                         });
+  }
+  void viewDidDisappear(bool animated) override {
+    fnd::NotificationCenter::defaultCenter().removeObserver(this, kNavigationControllerAnimationNotification);
+    ui::ViewController::viewDidDisappear(animated);
+  }
+  bool shouldAutorotate() const override { return true; }
+  ui::InterfaceOrientationMask supportedInterfaceOrientations() const override {
+    return ui::InterfaceOrientationMask::AllButUpsideDown;
+  }
+  void didRotateFromInterfaceOrientation(ui::InterfaceOrientation from) override {
+    ui::ViewController::didRotateFromInterfaceOrientation(from);
+    if (interfaceOrientation() != ui::InterfaceOrientation::Portrait) return;
+    std::function<void()> step = context->rotate();
+    context->setRotate(nullptr);
+    if (step) step();
+  }
 };
 
 std::shared_ptr<ui::ViewController> page(const std::string& title) {
@@ -57,10 +96,10 @@ class CMNavigationControllerTest : public ::testing::Test {
     for (const auto& vc : nav->viewControllers()) titles.push_back(vc->title());
     return titles;
   }
-  std::shared_ptr<YRKDodEdarViewControllerStandIn> pushLiveRoomInLandscape() {
-    auto room = std::make_shared<YRKDodEdarViewControllerStandIn>();
+  std::shared_ptr<LiveRoomPage> pushLiveRoomInLandscape() {
+    auto room = std::make_shared<LiveRoomPage>();
     room->setTitle("live");
-    room->setAppContext(&context);
+    room->context = &context;
     nav->pushViewController(room, true);
     settle();
     EXPECT_TRUE(ui::rotateWindow(*window, ui::InterfaceOrientation::LandscapeLeft));

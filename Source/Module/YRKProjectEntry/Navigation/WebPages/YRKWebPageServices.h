@@ -9,7 +9,8 @@
 //   firstHistoryCode               the self-stock cache's newest history code; the web pages
 //                                  cannot reach the cache, so the default is "" (the
 //                                  application installs the real one)
-//   liveRoomOwner                  stand-in for the open live room's owner: none
+//   getOwner                       the open live room's owner account: none here (the
+//                                  application installs the room page's getOwner)
 //   deviceToken, channelNo,        the application context (YRKAppContext)
 //   terminalId, versionNum
 //   tokenHosts                     the allow-list of the system's own hosts (YRKTokenLinks)
@@ -77,7 +78,7 @@ class YRKWebPageServices {
   virtual std::string nickName() const;
   virtual std::string serverToken() const;
   virtual std::string firstHistoryCode() const;
-  virtual std::optional<std::string> liveRoomOwner() const { return std::nullopt; }
+  virtual std::string getOwner() const { return {}; }
   virtual std::string deviceToken() const;
   virtual std::string channelNo() const;
   virtual std::string terminalId() const;

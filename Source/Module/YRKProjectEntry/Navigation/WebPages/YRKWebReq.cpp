@@ -109,7 +109,7 @@ void YRKWebReq::applyFlags(int64_t flags, const std::string& base, const std::st
   if (trusted && (flags & kFlagMarked)) append("marked", services.terminalId());
   if (flags & kFlagVersion) append("version", services.versionNum());
   if (trusted && (flags & kFlagDeviceId)) append("deviceId", services.deviceToken());
-  if (flags & kFlagHostAccount) append("hostAccount", services.liveRoomOwner().value_or(std::string()));
+  if (flags & kFlagHostAccount) append("hostAccount", services.getOwner());
   rUrl_ = url + tail;
   if (needLogin) jumpType_ = kJumpNeedLogin;
   else if (flags & kFlagNewPage) jumpType_ = kJumpNewPage;

@@ -1,0 +1,273 @@
+#pragma once
+// YRKDodEdarViewController: the viewer's live room. Opened with {"roomId", "viewId" (the
+// anchor's account), "waitImage", "liveInfo" (the room entry; "resource" is sent as the source
+// of the room information request)} from the live lists, the in-app browser's room command and
+// the stock page's carousel, pushed on the current navigation controller.
+//
+// Entering, once the view is loaded:
+//  1. the live login (the account manager, on a global queue; the result on the main queue);
+//  2. then side by side: the room's IM group joined, and the audio/video room: the context
+//     started (or restarted after a new signature, a change of user or two video time-outs),
+//     the room entered, the anchor's view requested;
+//  3. once the group is joined: the room's message tools attached, the room login sent, the
+//     ping (30 s) and like (1 s) timers started, room and owner information asked for;
+//  4. the room login decides: free (or paid and paid for) grants picture and sound
+//     (qavRoomAllow: the frame handler installed, the speaker allowed); paid asks
+//     "房间太火,需要花费%ld光币才能观看,您有%ld光币" with "确认观看" (enough coins: the Pay) or
+//     "充值观看" (too few: the recharge road, then the room login again); a guest is asked to log
+//     in first; refused shows the reason and closes; redirected closes and opens "RejectUrl" in
+//     the in-app browser, but only when it is an https address of an allow-listed host.
+//  Until qavRoomAllow no frame reaches the video view; the loading cover stays.
+//
+// Leaving: the close button (closeDodEdar) quits the group, leaves the audio/video room, tears
+// down and pops the page. The end of the live and the forced offline cover the page with the
+// room-ended view (YRKDodEdarExitView, whose "返    回" leaves). A kick, a ban, a refused login
+// or an entry failure shows its alert, whose "确定" closes the room. When such news comes while
+// the page is hidden (another page covers it), no alert is shown then, but the room is left at
+// once (nobody is left watching a room that threw them out); the alert waits until the page
+// comes back, and its "确定" pops the page.
+//
+// Background: 90 s after the application entered the background the audio/video room is left;
+// back in the foreground "视频播放超时" is shown and closes the room. A login of another user
+// joins the group again as that user and restarts the context at the next entry. Leaving
+// while the cover reads "主播不在房间了﹏" counts a video time-out; two in a row restart the
+// context at the next entry.
+//
+// The anchor's badge (upper left) opens the anchor's card (YRKDodEdarUserView) on a touch-
+// catching overlay (tag 9199); the card's follow, message and home buttons act through the
+// message tools and the in-app browser.
+//
+// The class-level owner account (getOwner) is the viewId of the page that set up its room
+// last, cleared when that page goes away; the web request builder appends it as "hostAccount".
+//
+// What tests reach: environment (setEnvironment), the fields below, the views by identifier:
+// "dodedar-close", "dodedar-anchor-badge", "dodedar-online", "dodedar-cover". Main thread.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "CMNavigationController.h"
+#include "Foundation/Timer.h"
+#include "Foundation/Value.h"
+#include "GL_AVViewController.h"
+#include "MultiIMTools.h"
+#include "UIKit/AlertView.h"
+#include "UIKit/Application.h"
+#include "UIKit/Button.h"
+#include "UIKit/ImageView.h"
+#include "UIKit/Label.h"
+#include "YRKAVManager.h"
+#include "YRKDodEdarExitView.h"
+#include "YRKDodEdarUserView.h"
+#include "YRKHpAccountManager.h"
+#include "YRKPageJumpServices.h"
+#include "YRKStockBaseViewController.h"
+
+namespace yrk {
+
+// The services a room page works with (defaults: the shared ones).
+struct YRKDodEdarEnvironment {
+  std::function<YRKHpAccountManager&()> account;
+  std::function<std::shared_ptr<MultiIMManager>()> session;
+  std::function<void()> releaseSession;
+  std::function<YRKAVManager&()> av;
+  MultiIMToolsOptions tools;
+  // The coin recharge road: `done` after a purchase, `cancel` when the user left without one
+  // (default: the browser commands' recharge, then `cancel`).
+  std::function<void(int64_t balance, std::function<void()> done, std::function<void()> cancel)> recharge;
+  // Opens an address in the in-app browser (default: the project context's web page).
+  std::function<void(const std::string& url)> openInBrowser;
+  // Whether an address may be opened from a room server's redirect (default: an https address
+  // of an allow-listed host).
+  std::function<bool(const std::string& url)> isAllowedUrl;
+};
+
+class YRKDodEdarViewController : public YRKStockBaseViewController,
+                                 public YRKDodEdarViewControllerInterface,
+                                 public YRKJumpArgumentsReceiver,
+                                 public DodEdarExitViewDelegate,
+                                 public DodEdarUserViewDelegate {
+  FND_CLASS(YRKDodEdarViewController)
+
+ public:
+  static constexpr double kPingInterval = 30;
+  static constexpr double kLoveInterval = 1;
+  static constexpr double kBackgroundTimeout = 90;
+  static constexpr double kVideoOffset = 135;
+  static constexpr int64_t kOverlayTag = 9199;
+  static constexpr int64_t kAudioSignTag = 16898;
+  static constexpr int64_t kUserCardTag = 3333;
+  static constexpr char kCloseNotification[] = "YRKCommonWebViewDodEdarNeedCloseNotification";
+  static constexpr char kNoAnchorText[] = "主播不在房间了﹏";
+  static constexpr char kEntryFailed[] = "进入直播失败，请重新进入！";
+  static constexpr char kForcedOffline[] = "您的帐号在另一设备进入该房间，请确认后重新进入";
+  static constexpr char kForbidden[] = "您已被禁止加入房间";
+  static constexpr char kTimeout[] = "视频播放超时";
+  static constexpr char kGuestPaid[] = "该房间需要收费，请登录观看";
+  static constexpr char kPricePrompt[] = "房间太火,需要花费%ld光币才能观看,您有%ld光币";
+  static constexpr char kKickedDefault[] = "您已被请出房间";
+
+  static void setEnvironment(YRKDodEdarEnvironment environment);
+  static const YRKDodEdarEnvironment& environment();
+  static std::string getOwner();
+
+  ~YRKDodEdarViewController() override;
+
+  void applyJumpArguments(const fnd::Value& arguments) override;
+  void initExtendedData() override;
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  void viewDidDisappear(bool animated) override;
+  void receiveLowMemoryWarning() override;
+  void vcMsgThemeChange(const fnd::Notification&) override {}
+  void networkErrAction(const fnd::Notification&) override {}
+  bool shouldAutorotate() const override { return true; }
+  ui::InterfaceOrientationMask supportedInterfaceOrientations() const override {
+    return ui::InterfaceOrientationMask::AllButUpsideDown;
+  }
+  void didRotateFromInterfaceOrientation(ui::InterfaceOrientation from) override;
+  void forceRotateToPortraitOrientation();
+
+  // --- Life cycle and leaving
+  void exitChatRoom();
+  void exitRoom();
+  void exitRoomHandle();
+  void closeDodEdar();
+  void errorAlert(const std::string& domain, int64_t code);
+  void setIsStopDodEdar(bool stop);
+  void handleCloseDodedar();
+  void handlePopToRoot();
+  void handleSwitchUser(const fnd::Notification& notification);
+  void dodedarTaskOpen();
+  void dodedarTaskClose();
+  void handleBackgroundTimeout();
+
+  // --- Entry
+  virtual void loginTX();
+  void enterChatRoom();
+  void qavRoomAudioOpreation();
+  void startContext();
+  void enterRoom();
+  void requestViewList();
+  void qavRoomAllow();
+  void callBackRemoteVideo();
+  void checkDomaionRoomOperation(int32_t balance, int32_t price, const std::string& orderNo);
+
+  // --- Room messages
+  void setupChatRoomBlock();
+  void setupMessageToolsBlock();
+  void setupPingTimer();
+  void endPingTimer();
+  void handlePingTimeRefresh();
+  void setupLoveTimer();
+  void endLoveTimer();
+  void handleLoveTimeRefresh();
+
+  // --- Views
+  void hideGaussianView();
+  void showUserCard();
+
+  // Exit view and user card delegates.
+  void dodEdarExitRoom(YRKDodEdarExitView& view) override;
+  void dodEdarGoAnchorHome(YRKDodEdarExitView& view) override;
+  void attentionUser(YRKDodEdarUserView& card) override;
+  void unAttentionUser(YRKDodEdarUserView& card) override;
+  void sendPrivateMessage(YRKDodEdarUserView& card) override;
+  void goUserHomePage(YRKDodEdarUserView& card) override;
+
+  // --- Fields
+  const std::string& roomId() const { return roomId_; }
+  void setRoomId(std::string v) { roomId_ = std::move(v); }
+  const std::string& viewId() const { return viewId_; }
+  void setViewId(std::string v) { viewId_ = std::move(v); }
+  const fnd::Value& liveInfo() const { return liveInfo_; }
+  void setLiveInfo(fnd::Value v) { liveInfo_ = std::move(v); }
+  const std::string& waitImageName() const { return waitImageName_; }
+  bool isStopDodEdar() const { return isStopDodEdar_; }
+  bool userIsJoinedRoom() const { return userIsJoinedRoom_; }
+  bool isQAV_timeout() const { return isQAV_timeout_; }
+  bool hasLeftRoom() const { return leftRoom_; }
+  double startLoadingTime() const { return startLoadingTime_; }
+  int32_t balance() const { return balance_; }
+  int32_t shutuplefttime() const { return shutuplefttime_; }
+  int32_t currentupnumber() const { return currentupnumber_; }
+  void setCurrentupnumber(int32_t n) { currentupnumber_ = n; }
+  int64_t framesShown() const { return framesShown_; }
+  const std::shared_ptr<MultiIMTools>& messageTools() const { return messageTools_; }
+  const std::shared_ptr<IMGetRoomInfoRspMessage>& roomInfo() const { return roomInfo_; }
+  const std::shared_ptr<IMGetOwnerInfoRspMessage>& ownerInfo() const { return ownerInfo_; }
+  void setOwnerInfo(std::shared_ptr<IMGetOwnerInfoRspMessage> info) { ownerInfo_ = std::move(info); }
+  const std::shared_ptr<GL_AVViewController>& avCtr() const { return avCtr_; }
+  const std::shared_ptr<ui::View>& gaussianView() const { return gaussianView_; }
+  const std::shared_ptr<ui::Label>& loadLabel() const { return loadLabel_; }
+  const std::shared_ptr<ui::Button>& closeBtn() const { return closeBtn_; }
+  const std::shared_ptr<ui::Label>& onlineLabel() const { return onlineLabel_; }
+  const std::shared_ptr<ui::Button>& anchorBadge() const { return anchorBadge_; }
+  std::shared_ptr<YRKDodEdarExitView> exitView();
+  std::shared_ptr<YRKDodEdarUserView> userCard();
+  const std::shared_ptr<fnd::Timer>& pingTimer() const { return pingTimer_; }
+  const std::shared_ptr<fnd::Timer>& loveTimer() const { return loveTimer_; }
+  // The page's latest alert (shown or dismissed).
+  const std::shared_ptr<ui::AlertView>& shownAlert() const { return shownAlert_; }
+
+ protected:
+  // The live account and the audio/video manager this page works with (the environment's).
+  virtual YRKHpAccountManager& account() const;
+  virtual YRKAVManager& av() const;
+  // The end-of-room steps: stopped (when `stop`), the room-ended view over the page, the
+  // audio/video room left (when `leaveAV`), an open pop-up closed.
+  void endOfRoom(bool leaveAV, bool stop);
+
+ private:
+  // The alert of this page ("提示"); `then` with the button index once dismissed.
+  void showAlert(const std::string& message, const std::string& cancel, const std::string& other,
+                 std::function<void(int64_t)> then);
+  // An alert whose dismissal closes the room. On a hidden page: the room is left at once and the
+  // alert waits for the page to come back.
+  void closingAlert(const std::string& message);
+  // Leaves the group and the audio/video room without popping the page.
+  void leaveRoomInPlace();
+  void popSelf();
+  void showPricePrompt(const std::shared_ptr<IMRoomLoginRspMessage>& reply);
+  void redirect(const std::string& url);
+  void buildViews();
+  void observeNotifications();
+  void stopObservingNotifications();
+  // Runs `step` after `seconds` unless the page disappears first.
+  void later(double seconds, std::function<void(YRKDodEdarViewController&)> step);
+  void onFrame(const sdk::AVVideoFrame& frame);
+  void updateOnline();
+
+  std::string roomId_, viewId_, waitImageName_ = "hot_play_back_default";
+  fnd::Value liveInfo_ = fnd::Value::dictionary();
+  bool isStopDodEdar_ = false, userIsJoinedRoom_ = false, isQAV_timeout_ = false, isBriberyViewShow_ = false;
+  bool forceRotate_ = false, isHorizonState_ = false, leftRoom_ = false, observing_ = false;
+  int64_t lastOri_ = 1;
+  int32_t balance_ = 0, roomupnumber_ = 0, currentupnumber_ = 0, shutuplefttime_ = 0, colorindex_ = 0;
+  double startLoadingTime_ = 0;
+  int64_t framesShown_ = 0;
+  std::string levelString_, titleString_, shareString_, ownerNameString_;
+  fnd::Value messageTagsArray_ = fnd::Value::array();
+  std::shared_ptr<MultiIMTools> messageTools_;
+  std::function<void(const std::string&)> chatRoomJoinedCB_;
+  std::shared_ptr<IMGetRoomInfoRspMessage> roomInfo_;
+  std::shared_ptr<IMGetOwnerInfoRspMessage> ownerInfo_;
+  std::shared_ptr<GL_AVViewController> avCtr_;
+  std::shared_ptr<ui::View> gaussianView_;
+  std::shared_ptr<ui::ImageView> loadImg_;
+  std::shared_ptr<ui::Label> loadLabel_, onlineLabel_;
+  std::shared_ptr<ui::Button> closeBtn_, anchorBadge_;
+  std::shared_ptr<fnd::Timer> pingTimer_, loveTimer_;
+  std::shared_ptr<bool> delayed_;             // live while delayed calls aimed at the page count
+  std::shared_ptr<bool> backgroundTimeout_;   // the armed background time-out
+  ui::Application::BackgroundTaskIdentifier backgroundTask_ = 0;
+  std::optional<std::string> pendingAlert_;   // a closing alert kept for the page's return
+  std::shared_ptr<ui::AlertView> shownAlert_;
+};
+
+}  // namespace yrk

@@ -1,0 +1,426 @@
+// The viewer's live room against the loopback services: the user service (live signatures,
+// coins), the `im` service with the room server in every group, and the audio/video service.
+// The main road (login, group, room login, picture, close), the paid room, the news that ends a
+// visit (on a shown and on a hidden page), the redirect's allow-list, the end of the live, the
+// forced offline, the background time-out, a change of user and the two video time-outs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "AvPeer.h"
+#include "Foundation/Clock.h"
+#include "Foundation/NotificationCenter.h"
+#include "LiveIMTestSupport.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKAccountNotifications.h"
+#include "YRKDodEdarViewController.h"
+#include "YRKLiveRoomPages.h"
+
+namespace yrk {
+namespace YRKDodEdarViewController_test {
+
+using quillon::peers::AvPeer;
+using quillon::peers::RoomServer;
+constexpr char kFreeRoom[] = "100002";
+constexpr char kPaidRoom[] = "100005";
+
+class LiveRoomTest : public test::LiveIMLoopbackTest {
+ protected:
+  void SetUp() override {
+    LiveIMLoopbackTest::SetUp();
+    if (HasFatalFailure()) return;
+    av = std::make_unique<AvPeer>(world);
+    auto signer = service->imSigner();
+    av->setSignatureCheck([signer](const std::string& id, const std::string& sig) {
+      return signer->check(id, sig, quillon::peers::ImSigner::kAppId) == quillon::peers::ImSigner::Check::Valid;
+    });
+    ASSERT_TRUE(av->start());
+    av->setPaidRoom(kPaidRoom, true);
+    rooms->setPrice(kPaidRoom, 30);
+    rooms->setOnAdmitted([this](const std::string& room, const std::string& who) { av->admit(room, who); });
+    manager = std::make_unique<YRKAVManager>();
+    manager->setServiceAddress(av->address());
+
+    YRKDodEdarEnvironment e;
+    e.account = [this]() -> YRKHpAccountManager& { return *account; };
+    e.session = [this] { return imManager; };
+    e.releaseSession = [this] { imManager.reset(); };
+    e.av = [this]() -> YRKAVManager& { return *manager; };
+    e.tools.session = [this] { return imManager; };
+    e.tools.account = [this]() -> YRKHpAccountManager& { return *account; };
+    e.tools.user = [this]() -> DLUserManagement& { return *user->user; };
+    e.tools.clientVersion = [] { return std::string("3.2"); };
+    e.tools.roomServerAccount = RoomServer::kAccount;
+    e.recharge = [this](int64_t balance, std::function<void()>, std::function<void()> cancel) {
+      recharged.push_back(balance);
+      cancel();
+    };
+    e.openInBrowser = [this](const std::string& url) { browsed.push_back(url); };
+    YRKDodEdarViewController::setEnvironment(std::move(e));
+
+    ui::WindowRegistry::shared().reset();
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+    window->makeKeyAndVisible();
+    auto root = std::make_shared<ui::ViewController>();
+    root->setTitle("lists");
+    nav = std::make_shared<ui::NavigationController>(root);
+    ui::setRootViewController(*window, nav);
+  }
+  void TearDown() override {
+    if (window) ui::setRootViewController(*window, nullptr);
+    nav.reset();
+    page.reset();
+    ui::WindowRegistry::shared().reset();
+    YRKDodEdarViewController::setEnvironment({});
+    manager.reset();
+    if (av) av->stop();
+    LiveIMLoopbackTest::TearDown();
+  }
+
+  // Opens a room the way a live list does: the page by its registered name, the list's entry.
+  std::shared_ptr<YRKDodEdarViewController> open(const std::string& room) {
+    fnd::ClassRegistry registry;
+    registerLiveRoomClasses(registry);
+    auto made = registry.createAs<YRKDodEdarViewController>("YRKDodEdarViewController");
+    EXPECT_TRUE(made);
+    const auto anchor = world->rooms()[std::stoul(room) - 100001];
+    made->applyJumpArguments(fnd::Value::dictionary(
+        {{"roomId", room},
+         {"viewId", anchor.ownerAccount},
+         {"waitImage", "hot_play_back_default"},
+         {"liveInfo", fnd::Value::dictionary({{"RoomId", room}, {"OwnerAccount", anchor.ownerAccount},
+                                               {"OwnerName", anchor.ownerName}, {"resource", "48"}})}}));
+    nav->pushViewController(made, false);
+    page = made;
+    return made;
+  }
+  bool until(const std::function<bool()>& condition, double seconds = 15) { return test::waitUntil(condition, seconds); }
+  bool playing() { return until([&] { return page->framesShown() >= 2; }); }
+  bool joined() { return until([&] { return page->userIsJoinedRoom(); }); }
+  // The alert the page shows now, or empty.
+  std::string alertMessage() const {
+    auto alert = page ? page->shownAlert() : nullptr;
+    return alert && alert->isVisible() ? alert->message() : std::string();
+  }
+  bool alertSays(const std::string& message) { return until([&] { return alertMessage() == message; }); }
+  bool inStack(const ui::ViewControllerPtr& vc) const {
+    const auto& stack = nav->viewControllers();
+    return std::find(stack.begin(), stack.end(), vc) != stack.end();
+  }
+  bool isMember(const std::string& room, const std::string& who) const {
+    const auto members = im->members(room);
+    return std::find(members.begin(), members.end(), who) != members.end();
+  }
+  // The room is given up on both channels.
+  void expectLeft(const std::string& room, const std::string& who) {
+    EXPECT_TRUE(until([&] { return !isMember(room, who); })) << "the group was not quit";
+    // Out of the audio/video room (or never in it), also once late answers have come.
+    const auto outside = [&] { return manager->avState() <= 2 || manager->avState() >= 8; };
+    EXPECT_TRUE(until(outside));
+    until([] { return false; }, 0.3);
+    EXPECT_TRUE(outside()) << "av state " << manager->avState();
+    EXPECT_FALSE(manager->isVisible());
+  }
+  void advance(double seconds) { ASSERT_TRUE((*net.clock)->advanceStepwise(seconds)); }
+
+  std::unique_ptr<AvPeer> av;
+  std::unique_ptr<YRKAVManager> manager;
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<ui::NavigationController> nav;
+  std::shared_ptr<YRKDodEdarViewController> page;
+  std::vector<int64_t> recharged;
+  std::vector<std::string> browsed;
+  ui::test::Driver driver;
+};
+
+TEST_F(LiveRoomTest, AFreeRoomPlaysTheAnchorsPictureAndTheCloseButtonLeavesCleanly) {
+  loginDemoUser();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  ASSERT_TRUE(playing()) << "no picture reached the video view";
+  EXPECT_TRUE(isMember(kFreeRoom, test::kDemoName));
+  EXPECT_EQ(manager->avState(), 7u);
+  EXPECT_TRUE(manager->allowVoice());
+  EXPECT_TRUE(room->gaussianView()->isHidden());
+  ASSERT_TRUE(room->avCtr()->avData());
+  EXPECT_EQ(room->avCtr()->avData()->width, AvPeer::kWidth);
+  EXPECT_EQ(room->avCtr()->avData()->height, AvPeer::kHeight);
+  EXPECT_EQ(YRKDodEdarViewController::getOwner(), "anchor02");
+  const auto logins = rooms->requests("Login");
+  ASSERT_EQ(logins.size(), 1u);
+  EXPECT_EQ(logins[0].account, test::kDemoName);
+  ASSERT_TRUE(until([&] { return !rooms->requests("ClientUpLoadInfo").empty(); }));
+  EXPECT_EQ(rooms->requests("ClientUpLoadInfo").size(), 1u) << "one report a page";
+  EXPECT_EQ(rooms->requests("GetRoomInfo")[0].params.stringFor("RequestSrc"), "48");
+
+  ASSERT_TRUE(driver.tap(*room->closeBtn()));
+  EXPECT_FALSE(inStack(room));
+  expectLeft(kFreeRoom, test::kDemoName);
+  EXPECT_FALSE(room->pingTimer()->isValid());
+  EXPECT_FALSE(room->loveTimer()->isValid());
+  const uint64_t framesAfterClose = room->framesShown();
+  until([] { return false; }, 0.3);
+  EXPECT_EQ(room->framesShown(), framesAfterClose) << "no picture after leaving";
+  std::weak_ptr<YRKDodEdarViewController> gone = room;
+  room.reset();
+  page.reset();
+  advance(1);  // the pop's animation lets go of the page
+  until([&] { return gone.expired(); }, 2);
+  EXPECT_TRUE(gone.expired()) << "the page outlived its room";
+  EXPECT_EQ(YRKDodEdarViewController::getOwner(), "");
+}
+
+struct PaidCase {
+  double coins;
+  const char* button;
+  bool plays;
+};
+
+class PaidRoomTest : public LiveRoomTest, public ::testing::WithParamInterface<PaidCase> {};
+
+// Enough coins (the balance equal to the price too) pay and play; one coin short goes the
+// recharge road, which asks the room login (and so the price) again.
+TEST_P(PaidRoomTest, APaidRoomAsksItsPriceAndPaysOnlyWithEnoughCoins) {
+  const PaidCase& c = GetParam();
+  loginDemoUser();
+  service->setCoins(test::kDemoName, c.coins);
+  auto room = open(kPaidRoom);
+  const std::string prompt = fnd::format(YRKDodEdarViewController::kPricePrompt, int64_t(30), int64_t(c.coins));
+  ASSERT_TRUE(alertSays(prompt));
+  EXPECT_EQ(room->framesShown(), 0) << "no picture before paying";
+  ASSERT_TRUE(driver.answerAlert(c.button));
+  if (c.plays) {
+    ASSERT_TRUE(playing());
+    EXPECT_EQ(service->coins(test::kDemoName), c.coins - 30);
+    EXPECT_EQ(rooms->requests("Pay").size(), 1u);
+    return;
+  }
+  ASSERT_TRUE(alertSays(prompt));
+  EXPECT_EQ(recharged, std::vector<int64_t>{int64_t(c.coins)});
+  EXPECT_TRUE(rooms->requests("Pay").empty());
+  ASSERT_TRUE(driver.answerAlert("退出"));
+  EXPECT_FALSE(inStack(room));
+  expectLeft(kPaidRoom, test::kDemoName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, PaidRoomTest,
+                         ::testing::Values(PaidCase{1288.5, "确认观看", true}, PaidCase{30, "确认观看", true},
+                                           PaidCase{29, "充值观看", false}));
+
+// What ends a visit: the page's news and the alert it shows.
+struct Ending {
+  const char* name;
+  std::function<void(RoomServer&)> send;
+  const char* message;
+};
+
+std::vector<Ending> endings() {
+  return {
+      {"refused",
+       [](RoomServer& r) { r.setLoginAnswer(kFreeRoom, "", RoomServer::LoginAnswer{"2", "本房间暂不开放", ""}); },
+       "本房间暂不开放"},
+      {"kicked", [](RoomServer& r) { r.kick(kFreeRoom, test::kDemoName, "你被踢出了房间"); }, "你被踢出了房间"},
+      {"forbidden", [](RoomServer& r) { r.forbid(kFreeRoom, test::kDemoName); }, YRKDodEdarViewController::kForbidden},
+  };
+}
+
+class EndingTest : public LiveRoomTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(EndingTest, OnAShownPageItsAlertClosesTheRoom) {
+  const Ending& e = GetParam();
+  {
+    loginDemoUser();
+    const bool atLogin = std::string(e.name) == "refused";
+    if (atLogin) e.send(*rooms);
+    auto room = open(kFreeRoom);
+    ASSERT_TRUE(joined());
+    if (!atLogin) {
+      ASSERT_TRUE(playing());
+      e.send(*rooms);
+    }
+    ASSERT_TRUE(alertSays(e.message));
+    ASSERT_TRUE(driver.answerAlert("确定"));
+    EXPECT_FALSE(inStack(room));
+    expectLeft(kFreeRoom, test::kDemoName);
+  }
+}
+
+TEST_P(EndingTest, OnAHiddenPageTheRoomIsLeftAtOnceAndTheAlertWaitsForThePage) {
+  const Ending& e = GetParam();
+  {
+    loginDemoUser();
+    auto room = open(kFreeRoom);
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(playing());
+    auto cover = std::make_shared<ui::ViewController>();
+    cover->setTitle("cover");
+    nav->pushViewController(cover, false);
+    ASSERT_FALSE(room->isVisible());
+    if (std::string(e.name) == "refused") {
+      e.send(*rooms);
+      room->messageTools()->sendRoomLogin();
+    } else {
+      e.send(*rooms);
+    }
+    ASSERT_TRUE(until([&] { return room->hasLeftRoom(); })) << "the hidden page stayed in the room";
+    expectLeft(kFreeRoom, test::kDemoName);
+    EXPECT_EQ(alertMessage(), "") << "nothing is shown over another page";
+    EXPECT_TRUE(inStack(room));
+
+    nav->popViewController(false);
+    ASSERT_TRUE(alertSays(e.message));
+    ASSERT_TRUE(driver.answerAlert("确定"));
+    EXPECT_FALSE(inStack(room));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(News, EndingTest, ::testing::ValuesIn(endings()),
+                         [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+struct RedirectCase {
+  const char* url;
+  bool opened;
+};
+
+class RedirectTest : public LiveRoomTest, public ::testing::WithParamInterface<RedirectCase> {};
+
+TEST_P(RedirectTest, ARedirectClosesTheRoomAndOpensOnlyAllowListedAddresses) {
+  const RedirectCase& c = GetParam();
+  {
+    loginDemoUser();
+    rooms->setLoginAnswer(kFreeRoom, "", RoomServer::LoginAnswer{"3", "", c.url});
+    auto room = open(kFreeRoom);
+    ASSERT_TRUE(until([&] { return !inStack(room); }));
+    expectLeft(kFreeRoom, test::kDemoName);
+    EXPECT_EQ(browsed, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, RedirectTest,
+                         ::testing::Values(RedirectCase{"https://127.0.0.1/live/elsewhere", true},
+                                           RedirectCase{"https://evil.example/steal", false},
+                                           RedirectCase{"http://127.0.0.1/live/plain", false}));
+
+// The owner account the web pages are given is that of the room set up last, also when an
+// older room page goes away after it.
+TEST_F(LiveRoomTest, TheOwnerAccountIsThatOfTheRoomSetUpLast) {
+  std::weak_ptr<YRKDodEdarViewController> older = open(kFreeRoom);
+  driver.runUntilIdle();
+  auto newer = open("100003");
+  driver.runUntilIdle();
+  EXPECT_EQ(YRKDodEdarViewController::getOwner(), "anchor03");
+  nav->setViewControllers({nav->viewControllers().front(), newer}, false);
+  advance(1);
+  ASSERT_TRUE(until([&] { return older.expired(); }, 2));
+  EXPECT_EQ(YRKDodEdarViewController::getOwner(), "anchor03");
+}
+
+TEST_F(LiveRoomTest, TheEndOfTheLiveCoversTheRoomAndItsBackButtonLeaves) {
+  loginDemoUser();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  ASSERT_TRUE(playing());
+  rooms->endLive(kFreeRoom);
+  ASSERT_TRUE(until([&] { return room->exitView() != nullptr; }));
+  EXPECT_TRUE(room->isStopDodEdar());
+  EXPECT_TRUE(manager->avState() == 8 || manager->avState() == 9);
+  EXPECT_TRUE(inStack(room)) << "the room-ended view stays until the user leaves";
+  ASSERT_TRUE(driver.tap(*room->exitView()->backButton()));
+  EXPECT_FALSE(inStack(room));
+}
+
+TEST_F(LiveRoomTest, ASecondLoginElsewhereForcesThisRoomOffline) {
+  loginDemoUser();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  ASSERT_TRUE(playing());
+  const auto session = imManager;
+  // The same identifier logs in on another device.
+  sdk::IMManager other;
+  other.setServer(imServer());
+  sdk::IMLoginParam param;
+  param.identifier = test::kDemoName;
+  param.userSig = service->imSigner()->sign(test::kDemoName);
+  param.appidAt3rd = quillon::peers::ImSigner::kAppId;
+  other.login(param, nullptr, nullptr);
+  ASSERT_TRUE(alertSays(YRKDodEdarViewController::kForcedOffline));
+  ASSERT_TRUE(driver.answerAlert("确定"));
+  ASSERT_TRUE(until([&] { return room->exitView() != nullptr; }));
+  EXPECT_TRUE(room->isStopDodEdar());
+  EXPECT_FALSE(imManager) << "the session was given up";
+  EXPECT_EQ(account->qqSign(), "") << "the next entry fetches a new signature";
+}
+
+TEST_F(LiveRoomTest, TheBackgroundTimeOutLeavesAfterNinetySecondsAndClosesOnReturn) {
+  loginDemoUser();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(playing());
+  auto& center = fnd::NotificationCenter::defaultCenter();
+  // Back within 90 seconds: the room goes on.
+  center.post(fnd::UIApplicationDidEnterBackgroundNotification);
+  advance(89);
+  center.post(fnd::UIApplicationWillEnterForegroundNotification);
+  driver.runUntilIdle();
+  EXPECT_EQ(alertMessage(), "");
+  advance(5);
+  EXPECT_EQ(manager->avState(), 7u);
+  // Away longer: the audio/video room is left, and the return says so.
+  center.post(fnd::UIApplicationDidEnterBackgroundNotification);
+  advance(91);
+  ASSERT_TRUE(until([&] { return room->isQAV_timeout(); }));
+  EXPECT_TRUE(manager->avState() == 8 || manager->avState() == 9);
+  center.post(fnd::UIApplicationWillEnterForegroundNotification);
+  ASSERT_TRUE(alertSays(YRKDodEdarViewController::kTimeout));
+  ASSERT_TRUE(driver.answerAlert("确定"));
+  EXPECT_FALSE(inStack(room));
+}
+
+TEST_F(LiveRoomTest, AnotherUsersLoginJoinsAgainAndRestartsTheContextNextTime) {
+  auto room = open(kFreeRoom);  // a guest
+  ASSERT_TRUE(joined());
+  ASSERT_TRUE(playing());
+  ASSERT_EQ(rooms->requests("Login").size(), 1u);
+  const std::string guest = rooms->requests("Login")[0].account;
+  EXPECT_EQ(guest.front(), '$');
+  auto& center = fnd::NotificationCenter::defaultCenter();
+  center.post(kUserLoginSuccessNotification, nullptr, fnd::Value::dictionary({{"ReLogin", true}}));
+  driver.runUntilIdle();
+  EXPECT_FALSE(manager->shouldSwitch()) << "a renewed login of the same user changes nothing";
+
+  loginDemoUser();  // the account module tells of the new user
+  ASSERT_TRUE(until([&] { return rooms->requests("Login").back().account == test::kDemoName; }))
+      << "the group joined again as the new user";
+  EXPECT_TRUE(isMember(kFreeRoom, test::kDemoName));
+  EXPECT_TRUE(manager->shouldSwitch());
+}
+
+TEST_F(LiveRoomTest, TwoRoomsWithoutPictureInARowRestartTheContext) {
+  loginDemoUser();
+  av->setResult("view", 1006);  // the anchor's picture never comes
+  for (int visit = 1; visit <= 2; ++visit) {
+    SCOPED_TRACE(visit);
+    auto room = open(kFreeRoom);
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(until([&] { return !av->requests("view").empty() && manager->avState() >= 4; }));
+    advance(16);
+    ASSERT_TRUE(until([&] { return room->loadLabel()->text() == YRKDodEdarViewController::kNoAnchorText; }));
+    ASSERT_TRUE(driver.tap(*room->closeBtn()));
+    EXPECT_EQ(manager->shouldSwitch(), visit == 2);
+    advance(1);  // the pop ends before the next room is pushed
+    page.reset();
+  }
+  av->clearResults();
+  const size_t stops = av->requests("stop").size();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(until([&] { return av->requests("stop").size() == stops + 1; })) << "the context was not restarted";
+  advance(1.5);  // the stopped context is destroyed and the stop reported before the new start
+  ASSERT_TRUE(playing());
+  EXPECT_FALSE(manager->shouldSwitch());
+}
+
+}  // namespace YRKDodEdarViewController_test
+}  // namespace yrk

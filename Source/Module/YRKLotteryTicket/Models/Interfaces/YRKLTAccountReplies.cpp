@@ -12,18 +12,7 @@ namespace YRKLTAccountReplies_detail {
 
 namespace CF = YRKLTInterfaceCommonFunc;
 
-template <class T, class Fill>
-CF::List<T> listOf(const fnd::Value& list, Fill fill) {
-  if (!list.isArray()) return nullptr;
-  auto out = std::make_shared<std::vector<std::shared_ptr<T>>>();
-  for (const auto& element : list.items()) {
-    if (!element.isDictionary()) continue;
-    auto entity = std::make_shared<T>();
-    fill(*entity, element);
-    out->push_back(std::move(entity));
-  }
-  return out->empty() ? nullptr : out;
-}
+using YRKLTInterfaceCommonFunc::listOf;
 
 double number(const fnd::Value& d, const char* key) {
   const fnd::Value v = JSONFormatFunc::numberValueForKey(key, d);

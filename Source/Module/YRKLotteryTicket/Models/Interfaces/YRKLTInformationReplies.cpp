@@ -10,17 +10,7 @@ namespace YRKLTInformationReplies_detail {
 
 namespace CF = YRKLTInterfaceCommonFunc;
 
-template <class T, class Fill>
-YRKLTInfoList<T> listOf(const fnd::Value& list, Fill fill) {
-  auto out = std::make_shared<std::vector<std::shared_ptr<T>>>();
-  for (const fnd::Value& element : list.items()) {
-    if (!element.isDictionary()) continue;
-    auto item = std::make_shared<T>();
-    fill(*item, element);
-    out->push_back(std::move(item));
-  }
-  return out->empty() ? nullptr : out;
-}
+using YRKLTInterfaceCommonFunc::listOf;
 
 void fillTicket(YRKLTFetchTicketItem& t, const fnd::Value& v) {
   t.entityId = CF::text(v, "entityId");

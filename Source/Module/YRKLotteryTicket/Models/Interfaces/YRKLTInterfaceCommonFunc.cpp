@@ -9,18 +9,7 @@ namespace yrk {
 
 namespace YRKLTInterfaceCommonFunc_detail {
 
-template <class T, class Fill>
-YRKLTInterfaceCommonFunc::List<T> listOf(const fnd::Value& list, Fill fill) {
-  if (!list.isArray()) return nullptr;
-  auto out = std::make_shared<std::vector<std::shared_ptr<T>>>();
-  for (const auto& element : list.items()) {
-    if (!element.isDictionary()) continue;
-    auto entity = std::make_shared<T>();
-    fill(*entity, element);
-    out->push_back(std::move(entity));
-  }
-  return out->empty() ? nullptr : out;
-}
+using YRKLTInterfaceCommonFunc::listOf;
 
 void invalid(const char* key, const fnd::Value& value) {
   CMLOG(CMLogLevelWarn, "彩票数据字段%@的数值超出范围，按无效处理: %@", std::string(key),

@@ -31,6 +31,21 @@ uint64_t unsignedNumber(const fnd::Value& dict, const char* key, uint64_t max = 
 template <class T>
 using List = std::shared_ptr<std::vector<std::shared_ptr<T>>>;
 
+// The entities of a reply's list: one `T` filled by `fill(entity, element)` for each dictionary
+// element (others are passed over); null for no list or no such element.
+template <class T, class Fill>
+List<T> listOf(const fnd::Value& list, Fill fill) {
+  if (!list.isArray()) return nullptr;
+  auto out = std::make_shared<std::vector<std::shared_ptr<T>>>();
+  for (const auto& element : list.items()) {
+    if (!element.isDictionary()) continue;
+    auto entity = std::make_shared<T>();
+    fill(*entity, element);
+    out->push_back(std::move(entity));
+  }
+  return out->empty() ? nullptr : out;
+}
+
 List<YRKLTSportsAnnouncementInfo> getSportsAnnouncementListInfo(const fnd::Value& list);
 std::shared_ptr<YRKLTMatchList> getSportsAnnouncementMatchList(const fnd::Value& list);
 List<YRKLTSportsAnnouncementGameItem> getSportsAnnouncementGameList(const fnd::Value& list);

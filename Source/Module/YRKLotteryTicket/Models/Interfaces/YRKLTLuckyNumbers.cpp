@@ -151,9 +151,16 @@ bool YRKLTLuckyNumbers::isQQNumber(std::string_view text) {
 }
 
 YRKLTLuckyNumbers::Line YRKLTLuckyNumbers::drawLine(int64_t game, std::mt19937_64& random) {
+  // The front area is drawn before the back one: the two draws are sequenced apart, since the
+  // operands of one expression may be evaluated in either order, and a seed must give one line.
+  auto twoAreas = [&random](int frontCount, int frontTop, int backCount, int backTop) {
+    std::string front = LN::balls(frontCount, frontTop, random);
+    std::string back = LN::balls(backCount, backTop, random);
+    return front + "," + back;
+  };
   switch (game) {
-    case 2: return {LN::balls(6, 33, random) + "," + LN::balls(1, 16, random), 16};
-    case 4: return {LN::balls(5, 35, random) + "," + LN::balls(2, 12, random), 18};
+    case 2: return {twoAreas(6, 33, 1, 16), 16};
+    case 4: return {twoAreas(5, 35, 2, 12), 18};
     case 3: return {LN::balls(7, 30, random), 20};
     case 1: case 5: return {LN::digits(3, random), 1};
     case 6: return {LN::digits(5, random), 1};

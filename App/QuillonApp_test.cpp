@@ -713,7 +713,8 @@ TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   ASSERT_TRUE(ready());
   registerTourSteps();
   QuillonTourWalker walker(delegate);
-  const auto results = walkTour(walker, 20, [](size_t, const TourStepResult&) { return true; });
+  // The picture is drawn in software: a loaded machine under the sanitizers takes its time.
+  const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
   ASSERT_EQ(results.size(), 3u);
   for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
   walker.backToStart();

@@ -279,8 +279,9 @@ TEST(LiveVideoPathTest, TheAnchorsPatternArrivesAndIsDrawnUpright) {
   int result = -1;
   manager.requsetViewList(endpoints, manager.avSrcType(), [&](int code) { result = code; });
   ASSERT_TRUE(loop.runUntil([&] { return drawnSequence >= 0; }, 10));
-  EXPECT_EQ(result, 0);
-  EXPECT_EQ(manager.avState(), 7u);
+  // The view list's answer and the first frame come on their own threads, in either order.
+  EXPECT_TRUE(loop.runUntil([&] { return result == 0 && manager.avState() == 7u; }, 10))
+      << "result " << result << ", state " << manager.avState();
 
   const gfx::Image& image = video.draw();
   const auto& bars = AvPeer::barColours();

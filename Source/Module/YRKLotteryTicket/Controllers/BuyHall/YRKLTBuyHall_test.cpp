@@ -216,7 +216,9 @@ TEST_F(BuyHallPage, AClosedQuick3IssueReloadsTenSecondsLaterOnce) {
   ASSERT_TRUE(wait([&] { return lottery.hallRequests() == before + 1; }));
   pass(20);
   EXPECT_EQ(lottery.hallRequests(), before + 1) << "once per closed issue, for Quick3 and Poker3 together";
-  EXPECT_EQ(row(0)->labelDetail()->text().rfind("距20250101075期截止：", 0), 0u) << "the next issue";
+  // The reload's answer arrives on its own time.
+  EXPECT_TRUE(wait([&] { return row(0)->labelDetail()->text().rfind("距20250101075期截止：", 0) == 0; }))
+      << "the next issue, not " << row(0)->labelDetail()->text();
 }
 
 TEST_F(BuyHallPage, BeforeTheDaysFirstIssueQuick3ReloadsAtNineServerTime) {

@@ -732,7 +732,9 @@ TEST_F(QuillonWindowTest, TheTourShowsEveryStepWithLiveData) {
   const std::set<std::string> built = builtPageClasses();
   QuillonTourWalker walker(delegate);
   std::vector<std::string> names;
-  const auto results = walkTour(walker, 20, [&](size_t, const TourStepResult& result) {
+  // A step waits this long for its page and data; the live rooms' pictures are drawn in software,
+  // which under the sanitizers on a loaded machine can take most of it.
+  const auto results = walkTour(walker, 60, [&](size_t, const TourStepResult& result) {
     names.push_back(result.name);
     return true;
   });

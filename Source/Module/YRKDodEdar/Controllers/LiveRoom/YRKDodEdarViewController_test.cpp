@@ -121,9 +121,13 @@ class LiveRoomTest : public test::LiveIMLoopbackTest {
     // Out of the audio/video room (or never in it), also once late answers have come.
     const auto outside = [&] { return manager->avState() <= 2 || manager->avState() >= 8; };
     EXPECT_TRUE(until(outside));
-    until([] { return false; }, 0.3);
+    // A room that was entered is left on the audio/video service too: its exit has arrived there.
+    if (!av->requests("enter").empty()) EXPECT_TRUE(until([&] { return avLeft(); })) << "no exit reached the service";
     EXPECT_TRUE(outside()) << "av state " << manager->avState();
     EXPECT_FALSE(manager->isVisible());
+  }
+  bool avLeft() const {
+    return !av->requests("exit").empty() || !av->requests("stop").empty() || !av->requests("terminate").empty();
   }
   void advance(double seconds) { ASSERT_TRUE((*net.clock)->advanceStepwise(seconds)); }
 
@@ -162,8 +166,9 @@ TEST_F(LiveRoomTest, AFreeRoomPlaysTheAnchorsPictureAndTheCloseButtonLeavesClean
   expectLeft(kFreeRoom, test::kDemoName);
   EXPECT_FALSE(room->pingTimer()->isValid());
   EXPECT_FALSE(room->loveTimer()->isValid());
+  // Once the service has the exit it sends this viewer nothing more.
+  ASSERT_TRUE(until([&] { return avLeft(); }));
   const uint64_t framesAfterClose = room->framesShown();
-  until([] { return false; }, 0.3);
   EXPECT_EQ(room->framesShown(), framesAfterClose) << "no picture after leaving";
   std::weak_ptr<YRKDodEdarViewController> gone = room;
   room.reset();

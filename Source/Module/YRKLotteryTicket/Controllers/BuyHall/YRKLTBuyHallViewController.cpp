@@ -145,7 +145,7 @@ void YRKLTBuyHallViewController::setGameOpener(GameOpener opener) { LTBH::opener
 void YRKLTBuyHallViewController::setPromotionQuery(PromotionQuery query) { LTBH::promotionQuery() = std::move(query); }
 
 void YRKLTBuyHallViewController::loadRencentlyPromotion() {
-  if (!DLUserManagement::sharedDLUserManagement().isLoginWithLotteryBinded()) return;
+  if (!DLUserManagement::sharedPointer()->isLoginWithLotteryBinded()) return;
   const PromotionQuery query = LTBH::promotionQuery();
   if (!query) return;
   std::weak_ptr<YRKLTBuyHallViewController> weak = sharedAs<YRKLTBuyHallViewController>();
@@ -184,7 +184,7 @@ void YRKLTBuyHallViewController::matching2972SubInterResponseData(const std::sha
   if (!login) return;
   const int status = login->status();
   if (status != 0 && status != 6 && status != 7 && status != 9 && status != 10) return;
-  DLUserManagement::sharedDLUserManagement().saveUserInfo(
+  DLUserManagement::sharedPointer()->saveUserInfo(
       fnd::Value::dictionary({{"uik_isLogin", true},
                               {"uik_username", login->realUserName()},
                               {"uik_mobile", login->mobleNumber()},

@@ -96,12 +96,12 @@ void YRKLotteryDataSourceViewController::doRequest207SubType111WithTeamid(const 
                                                                          const std::string&, bool isFollowed) {
   showDefaultHud();
   auto& app = YRKAppContext::sharedInstance();
-  auto& user = DLUserManagement::sharedDLUserManagement();
+  const auto user = DLUserManagement::sharedPointer();
   fnd::Value data = fnd::Value::dictionary(
       {{"type", LTDS::text(fnd::Value("111"))},
-       {"chengcai_account_id", LTDS::text(LTDS::optionalText(user.userId()))},
-       {"chengcai_account_name", LTDS::text(LTDS::optionalText(user.userInfoDic()["uik_chengicainickname"].isString()
-                                                                   ? user.userInfoDic()["uik_chengicainickname"].str()
+       {"chengcai_account_id", LTDS::text(LTDS::optionalText(user->userId()))},
+       {"chengcai_account_name", LTDS::text(LTDS::optionalText(user->userInfoDic()["uik_chengicainickname"].isString()
+                                                                   ? user->userInfoDic()["uik_chengicainickname"].str()
                                                                    : std::string()))},
        {"platform", LTDS::text(fnd::Value(YRKAppContext::platformId()))},
        {"platform_name", LTDS::text(fnd::Value("云澄手机版本"))},
@@ -118,7 +118,7 @@ void YRKLotteryDataSourceViewController::doRequest207SubType139() {
       fnd::Value::dictionary(
           {{"type", LTDS::text(fnd::Value("139"))},
            {"platform", LTDS::text(fnd::Value(YRKAppContext::platformId()))},
-           {"chengcai_account_id", LTDS::text(LTDS::optionalText(DLUserManagement::sharedDLUserManagement().userId()))}}));
+           {"chengcai_account_id", LTDS::text(LTDS::optionalText(DLUserManagement::sharedPointer()->userId()))}}));
 }
 
 void YRKLotteryDataSourceViewController::handleBindTicketUserFailed() {

@@ -400,14 +400,14 @@ std::vector<std::string> YRKLTBrowserViewController::getSSZBProject(const std::s
 // ---- requests and replies ----
 
 void YRKLTBrowserViewController::sendReq210(const char* type) {
-  auto& user = DLUserManagement::sharedDLUserManagement();
-  const std::string userId = fnd::Value(user.userId()).intValue() > 0 ? user.userId() : std::string();
+  const auto user = DLUserManagement::sharedPointer();
+  const std::string userId = fnd::Value(user->userId()).intValue() > 0 ? user->userId() : std::string();
   auto header = fnd::Value::dictionary(
       {{"service", JSONFormatFunc::formatJsonStrData("210")},
        {"channelNum", JSONFormatFunc::formatJsonStrData(YRKAppContext::sharedInstance().channelNo())}});
   auto data = fnd::Value::dictionary({{"type", JSONFormatFunc::formatJsonStrData(type)},
                                       {"userId", JSONFormatFunc::formatJsonStrData(userId)},
-                                      {"userName", JSONFormatFunc::formatJsonStrData(user.userName())}});
+                                      {"userName", JSONFormatFunc::formatJsonStrData(user->userName())}});
   doReqLotteryNormalData(header, data);
 }
 

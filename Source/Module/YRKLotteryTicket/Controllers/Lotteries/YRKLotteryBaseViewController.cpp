@@ -106,7 +106,7 @@ void prepareLottery() {
     registerLotteryReplyClasses();
     if (YRKWebMarketSubInterfaceResponseData::sharedKey().empty())
       YRKWebMarketSubInterfaceResponseData::setSharedKeyProvider(
-          [] { return DLUserManagement::sharedDLUserManagement().aes32BitKey(); });
+          [] { return DLUserManagement::sharedPointer()->aes32BitKey(); });
   });
 }
 
@@ -142,8 +142,8 @@ void YRKLotteryBaseViewController::bindLotteryAccountWithCompletion(std::functio
     binder = LBV::hooks().binder;
     bound = LBV::hooks().bound;
   }
-  auto& user = DLUserManagement::sharedDLUserManagement();
-  if (bound ? bound() : user.isLoginWithLotteryBinded()) {
+  const auto user = DLUserManagement::sharedPointer();
+  if (bound ? bound() : user->isLoginWithLotteryBinded()) {
     if (completion) completion();
     return;
   }
@@ -157,10 +157,10 @@ void YRKLotteryBaseViewController::bindLotteryAccountWithCompletion(std::functio
     });
   };
   if (binder) {
-    binder(user.userName(), user.userPwd(), done);
+    binder(user->userName(), user->userPwd(), done);
     return;
   }
-  user.realService().doBindLotteryAccountWithUserName(user.userName(), user.userPwd(),
+  user->realService().doBindLotteryAccountWithUserName(user->userName(), user->userPwd(),
                                                       [done](const fnd::Value&, const DLErrorPtr& error) { done(error); });
 }
 
@@ -171,9 +171,9 @@ void YRKLotteryBaseViewController::doLotteryLoginWithCompletion(std::function<vo
     std::lock_guard lock(LBV::hooks().mutex);
     bound = LBV::hooks().bound;
   }
-  auto& user = DLUserManagement::sharedDLUserManagement();
-  auto isBound = [bound, &user] { return bound ? bound() : user.isLoginWithLotteryBinded(); };
-  if (user.isLogin()) {
+  const auto user = DLUserManagement::sharedPointer();
+  auto isBound = [bound, user] { return bound ? bound() : user->isLoginWithLotteryBinded(); };
+  if (user->isLogin()) {
     if (isBound()) {
       if (completion) completion();
       return;
@@ -197,10 +197,10 @@ void YRKLotteryBaseViewController::doLotteryLoginWithCompletion(std::function<vo
         if (completion) completion();
       });
     };
-    if (binder) binder(user.userName(), user.userPwd(), done);
+    if (binder) binder(user->userName(), user->userPwd(), done);
     else
-      user.realService().doBindLotteryAccountWithUserName(
-          user.userName(), user.userPwd(), [done](const fnd::Value&, const DLErrorPtr& error) { done(error); });
+      user->realService().doBindLotteryAccountWithUserName(
+          user->userName(), user->userPwd(), [done](const fnd::Value&, const DLErrorPtr& error) { done(error); });
     return;
   }
   auto login = YRKProjectContext::sharedInstance().defaultLoginViewController();
@@ -238,7 +238,7 @@ void YRKLotteryBaseViewController::jumpToNextPayController(const std::shared_ptr
   auto pages = payPages();
   auto nav = navigationController();
   if (buyType == 1) {
-    if (!DLUserManagement::sharedDLUserManagement().isLogin()) {
+    if (!DLUserManagement::sharedPointer()->isLogin()) {
       // The joint purchase is not opened after the login: the user starts it again.
       doLotteryLoginWithCompletion(nullptr);
       return;
@@ -256,7 +256,7 @@ void YRKLotteryBaseViewController::jumpToNextPayController(const std::shared_ptr
     CMLOG(CMLogLevelError, "彩票支付页面尚未提供");
     return;
   }
-  if (!DLUserManagement::sharedDLUserManagement().payPassword().empty()) {
+  if (!DLUserManagement::sharedPointer()->payPassword().empty()) {
     pages->beginPay();
     return;
   }
@@ -515,9 +515,9 @@ void YRKLotteryBaseViewController::doAesReqLotteryNormalData(const fnd::Value& h
                                                              const fnd::Value& param) {
   if (!keys_) return;
   YRKLTSessionKeyExchange::Request request{header, data, param, 0, 0};
-  auto& user = DLUserManagement::sharedDLUserManagement();
-  const std::string version = user.publicKeyVersion();
-  const std::string key = user.aes32BitKey();
+  const auto user = DLUserManagement::sharedPointer();
+  const std::string version = user->publicKeyVersion();
+  const std::string key = user->aes32BitKey();
   if (!keys_->exchange.inProgress() && YRKLTRequestData::keyUsable(version, key)) {
     sendProtected(std::move(request));
     return;
@@ -529,9 +529,9 @@ void YRKLotteryBaseViewController::doAesReqLotteryNormalData(const fnd::Value& h
 }
 
 void YRKLotteryBaseViewController::sendProtected(YRKLTSessionKeyExchange::Request request) {
-  auto& user = DLUserManagement::sharedDLUserManagement();
+  const auto user = DLUserManagement::sharedPointer();
   const std::optional<std::string> object = YRKLTRequestData::protectedRequestObject(
-      request.header, request.data, user.publicKeyVersion(), user.aes32BitKey());
+      request.header, request.data, user->publicKeyVersion(), user->aes32BitKey());
   if (!object) {
     protectedRequestFailed(request.header, request.data, request.param);
     return;
@@ -563,16 +563,16 @@ void YRKLotteryBaseViewController::doReq300() {
 }
 
 void YRKLotteryBaseViewController::doReq300SendAESKey() {
-  auto& user = DLUserManagement::sharedDLUserManagement();
+  const auto user = DLUserManagement::sharedPointer();
   const std::string key = AESCrypt::generate32ByteAESKey();
   if (key.empty()) {
     CMLOG(CMLogLevelError, "彩票会话密钥生成失败");
     return;
   }
-  user.setAes32BitKey(key);
+  user->setAes32BitKey(key);
   const std::optional<std::string> sealed = YRKLTSessionKey::registrationKey(key);
   fnd::Value data = fnd::Value::dictionary({{"type", static_cast<int64_t>(YRKLTRequestData::kKeyType)},
-                                            {"version", user.publicKeyVersion()}});
+                                            {"version", user->publicKeyVersion()}});
   data.set("key", sealed ? fnd::Value(*sealed) : fnd::Value::null());
   if (keys_) keys_->exchange.noteKeyRequestSent();
   doReqLotteryNormalData(YRKLTRequestData::shortHeader(YRKLTRequestData::kKeyService), data);
@@ -620,7 +620,7 @@ void YRKLotteryBaseViewController::handleKeyExchangeReply(const std::shared_ptr<
     return;
   }
   if (error != 0) return;
-  DLUserManagement::sharedDLUserManagement().saveAes32BitKeyToKeychain();
+  DLUserManagement::sharedPointer()->saveAes32BitKeyToKeychain();
   for (auto& request : keys_->exchange.accepted()) {
     if (request.attempts == 0) {
       doAesReqLotteryNormalData(request.header, request.data, request.param);

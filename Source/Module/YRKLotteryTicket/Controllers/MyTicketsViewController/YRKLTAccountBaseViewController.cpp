@@ -66,9 +66,9 @@ void YRKLTAccountBaseViewController::processAccountResult(int code) {
 }
 
 int YRKLTAccountBaseViewController::checkAccounStatus() {
-  auto& user = DLUserManagement::sharedDLUserManagement();
-  if (!user.isLogin()) return YRKLTAccountResult::kNotLoggedIn;
-  return std::atoll(user.userId().c_str()) > 0 ? YRKLTAccountResult::kLoggedIn : YRKLTAccountResult::kNoLotteryId;
+  const auto user = DLUserManagement::sharedPointer();
+  if (!user->isLogin()) return YRKLTAccountResult::kNotLoggedIn;
+  return std::atoll(user->userId().c_str()) > 0 ? YRKLTAccountResult::kLoggedIn : YRKLTAccountResult::kNoLotteryId;
 }
 
 int YRKLTAccountBaseViewController::checkAccounStatusWithOperation() {

@@ -133,7 +133,7 @@ void YRKLTMyFundsViewController::doReq207101() {
   UIViewController_HUD::showHudWithAnimation(*this, true);
   doAesReqLotteryNormalData(
       YRKLTAccountRequests::header(true, "1.0"),
-      YRKLTAccountRequests::fundsData(DLUserManagement::sharedDLUserManagement().userId(), curDataType_, curPageNo_),
+      YRKLTAccountRequests::fundsData(DLUserManagement::sharedPointer()->userId(), curDataType_, curPageNo_),
       fnd::Value::dictionary({{"datatype", std::to_string(curDataType_)}}));
 }
 

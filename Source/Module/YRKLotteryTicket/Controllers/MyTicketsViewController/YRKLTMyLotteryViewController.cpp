@@ -239,9 +239,9 @@ void YRKLTMyLotteryViewController::buildProfile(ui::View& header) {
 
 void YRKLTMyLotteryViewController::viewWillAppear(bool animated) {
   YRKLTAccountBaseViewController::viewWillAppear(animated);
-  auto& user = DLUserManagement::sharedDLUserManagement();
-  if (user.isLogin()) {
-    if (std::atoll(user.userId().c_str()) < 1) {
+  const auto user = DLUserManagement::sharedPointer();
+  if (user->isLogin()) {
+    if (std::atoll(user->userId().c_str()) < 1) {
       checkAccounStatusWithOperation();
     } else if (forceRefresh_) {
       forceRefresh_ = false;
@@ -270,7 +270,7 @@ void YRKLTMyLotteryViewController::viewWillDisappear(bool animated) {
 void YRKLTMyLotteryViewController::refreshData(const fnd::Value& userInfo) {
   YRKLTAccountBaseViewController::refreshData(userInfo);
   const bool force = userInfo.isDictionary() && userInfo.get("forceRefresh").boolValue();
-  if (DLUserManagement::sharedDLUserManagement().isLoginWithLotteryBinded() && force) reloadMyLotteryData();
+  if (DLUserManagement::sharedPointer()->isLoginWithLotteryBinded() && force) reloadMyLotteryData();
   if (userInfo.isDictionary() && userInfo.get("resetPage").boolValue() && segment_) segment_->setSelectedIndex(0);
 }
 
@@ -296,7 +296,7 @@ void YRKLTMyLotteryViewController::reloadMyLotteryData() {
 }
 
 void YRKLTMyLotteryViewController::requestLotteryListWithRecordType(int recordType) {
-  const std::string userId = DLUserManagement::sharedDLUserManagement().userId();
+  const std::string userId = DLUserManagement::sharedPointer()->userId();
   fnd::Value header = YRKLTAccountRequests::header(false);
   header.set("apiVersion", "1.1");
   doAesReqLotteryNormalData(header,
@@ -369,16 +369,16 @@ void YRKLTMyLotteryViewController::failed(const std::string& why) {
 }
 
 void YRKLTMyLotteryViewController::applyAccount() {
-  auto& user = DLUserManagement::sharedDLUserManagement();
+  const auto user = DLUserManagement::sharedPointer();
   if (!userInfo_) return;
-  userInfo_->isMbBound = !user.userMobile().empty();
-  userInfo_->mobleNumber = user.userMobile();
+  userInfo_->isMbBound = !user->userMobile().empty();
+  userInfo_->mobleNumber = user->userMobile();
   if (!labelTitleName_) return;
   LTML::selectBadge(*bindPwd_, userInfo_->isDrawPwdBound);
   LTML::selectBadge(*bindIdCard_, userInfo_->isIDCardBound);
   LTML::selectBadge(*bindMobile_, userInfo_->isMbBound);
   labelFillProfile_->setHidden(userInfo_->isDrawPwdBound && userInfo_->isIDCardBound && userInfo_->isMbBound);
-  labelTitleName_->setText(user.displayName());
+  labelTitleName_->setText(user->displayName());
   labelMoney_->setText(LTML::money(userInfo_->realAmt) + "元");
   labelCaiBi_->setText(std::to_string(userInfo_->coinAmt) + "个");
 }

@@ -132,7 +132,7 @@ void YRKLTPaymentViewController::fillLabels() {
   moneyLabel_->setText(CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(shouldPayMoney_), true) + "元");
   const int64_t game = orderData_ && orderData_->gameTypeId ? std::atoll(orderData_->gameTypeId->c_str()) : 0;
   gameLabel_->setText(YRKLTLotteryInfoGetAndConvert::lotteryNameFromGameTypeId(game) + "投注");
-  userLabel_->setText(DLUserManagement::sharedDLUserManagement().displayName());
+  userLabel_->setText(DLUserManagement::sharedPointer()->displayName());
 }
 
 void YRKLTPaymentViewController::viewDidAppear(bool animated) {
@@ -151,7 +151,7 @@ void YRKLTPaymentViewController::viewDidAppear(bool animated) {
       if (auto nav = page->navigationController()) nav->popViewController(true);
     });
   });
-  if (DLUserManagement::sharedDLUserManagement().isLoginWithLotteryBinded()) {
+  if (DLUserManagement::sharedPointer()->isLoginWithLotteryBinded()) {
     requestBalance();
     fillLabels();
     return;
@@ -216,7 +216,7 @@ void YRKLTPaymentViewController::paymentButtonAction(int64_t tag) {
       UIViewController_HUD::showHudWithAnimationDimBackground(*this, true, true);
       doAesReqLotteryNormalData(
           YRKLTAccountRequests::header(false),
-          YRKLTAccountRequests::passwordData(DLUserManagement::sharedDLUserManagement().userId(), password),
+          YRKLTAccountRequests::passwordData(DLUserManagement::sharedPointer()->userId(), password),
           fnd::Value::dictionary({{"kind", "127"}}));
       // The password is used once: it does not stay in the field, nor anywhere else.
       passwordField_->setText("");
@@ -229,14 +229,14 @@ void YRKLTPaymentViewController::requestBalance() {
   waitingBalance_ = true;
   if (state_ == State::Idle) state_ = State::Balance;
   doAesReqLotteryNormalData(YRKLTAccountRequests::header(false),
-                            YRKLTAccountRequests::balanceData(DLUserManagement::sharedDLUserManagement().userId()),
+                            YRKLTAccountRequests::balanceData(DLUserManagement::sharedPointer()->userId()),
                             fnd::Value::dictionary({{"kind", "100"}}));
 }
 
 void YRKLTPaymentViewController::requestToken() {
   state_ = State::Token;
   doAesReqLotteryNormalData(YRKLTAccountRequests::header(true, "1.0"),
-                            YRKLTAccountRequests::tokenData(DLUserManagement::sharedDLUserManagement().userId()),
+                            YRKLTAccountRequests::tokenData(DLUserManagement::sharedPointer()->userId()),
                             fnd::Value::dictionary({{"kind", "114"}}));
 }
 
@@ -267,13 +267,13 @@ void YRKLTPaymentViewController::askRecharge(bool popOnCancel) {
 
 void YRKLTPaymentViewController::pay(const YRKLTInterface207SubType114& token) {
   if (!orderData_) return;
-  auto& user = DLUserManagement::sharedDLUserManagement();
+  const auto user = DLUserManagement::sharedPointer();
   state_ = State::Paying;
   UIViewController_HUD::showHudWithAnimationDimBackground(*this, true, true);
   if (serviceType_ == 208) {
     const bool join142 = orderData_->type == 142;
     fnd::Value data = fnd::Value::dictionary({{"type", std::to_string(orderData_->type)}});
-    data.set(join142 ? "userId" : "userid", user.userId());
+    data.set(join142 ? "userId" : "userid", user->userId());
     data.set("buytoken", token.buytoken);
     data.set(join142 ? "projectId" : "projectid", orderData_->projectId.value_or(""));
     if (!join142) data.set("jointype", static_cast<int64_t>(orderData_->joinType));
@@ -285,7 +285,7 @@ void YRKLTPaymentViewController::pay(const YRKLTInterface207SubType114& token) {
     return;
   }
   orderData_->buytoken = token.buytoken;
-  orderData_->lotteryUserId = user.userId();
+  orderData_->lotteryUserId = user->userId();
   const auto object = YRKLTAccountRequests::compressedOrderObject(static_cast<uint32_t>(serviceType_), *orderData_);
   // The token has been handed to this one order; the page never sends it again.
   orderData_->buytoken.reset();
@@ -351,7 +351,7 @@ void YRKLTPaymentViewController::matchingSubInterResponseData(const std::shared_
       if (self->state_ == State::Balance) self->state_ = State::Idle;
       if (error != 0 || !balance->accountInfo) return;
       self->userInfo_ = balance->accountInfo;
-      if (self->orderData_) self->orderData_->lotteryUserId = DLUserManagement::sharedDLUserManagement().userId();
+      if (self->orderData_) self->orderData_->lotteryUserId = DLUserManagement::sharedPointer()->userId();
       self->balanceLabel_->setText(
           CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(self->userInfo_->realAmt), true) + "元 + " +
           std::to_string(self->userInfo_->coinAmt) + "币");

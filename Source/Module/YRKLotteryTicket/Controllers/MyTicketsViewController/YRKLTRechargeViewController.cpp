@@ -94,7 +94,7 @@ void YRKLTRechargeViewController::loadUIData() {
   view()->addSubview(table_);
   // The balance before the recharge, which a finished recharge must raise.
   doAesReqLotteryNormalData(YRKLTAccountRequests::header(false),
-                            YRKLTAccountRequests::balanceData(DLUserManagement::sharedDLUserManagement().userId()),
+                            YRKLTAccountRequests::balanceData(DLUserManagement::sharedPointer()->userId()),
                             fnd::Value::dictionary({{"kind", "100"}}));
 }
 
@@ -120,14 +120,14 @@ void YRKLTRechargeViewController::didSelectRowAtIndexPath(ui::TableView& table, 
 }
 
 void YRKLTRechargeViewController::choosePayMode(int64_t row) {
-  auto& user = DLUserManagement::sharedDLUserManagement();
+  const auto user = DLUserManagement::sharedPointer();
   const std::string amount = amount_ ? amount_->text() : "";
   if (row == 0) {
     UIViewController_HUD::showHudWithAnimationDimBackground(*this, true, true);
     std::weak_ptr<YRKLTRechargeViewController> weak = sharedAs<YRKLTRechargeViewController>();
     // The recharge order carries the password as MD5 + RSA.
     YRKAccountDataModule::sharedInstance().doGetAlipaySDKPackageWithUserName(
-        user.userName(), passwordDigest(user.userPwd()), "3006", amount, "澄彩手机充值",
+        user->userName(), passwordDigest(user->userPwd()), "3006", amount, "澄彩手机充值",
         [weak](const fnd::Value& reply, const DLErrorPtr& error) {
           auto order = reply.objectAs<MRDCommonInterface2972Subtype136>();
           fnd::DispatchQueue::mainQueue().async([weak, order, error] {
@@ -168,7 +168,7 @@ void YRKLTRechargeViewController::choosePayMode(int64_t row) {
   }
   if (row != 1 && row != 2) return;
   const std::string address =
-      YRKLTAccountRequests::webPayAddress(YRKConfiguredServer("LotteryPayServer") + "/lottery/index.php", user.userName(),
+      YRKLTAccountRequests::webPayAddress(YRKConfiguredServer("LotteryPayServer") + "/lottery/index.php", user->userName(),
                                           amount, row == 1 ? 2 : 3, YRKAppContext::sharedInstance().urlScheme());
   std::weak_ptr<YRKLTRechargeViewController> weak = sharedAs<YRKLTRechargeViewController>();
   whenBaselineKnown([weak, address] {
@@ -205,7 +205,7 @@ void YRKLTRechargeViewController::finishLtRecharged() {
   }
   checking_ = true;
   doAesReqLotteryNormalData(YRKLTAccountRequests::header(false),
-                            YRKLTAccountRequests::balanceData(DLUserManagement::sharedDLUserManagement().userId()),
+                            YRKLTAccountRequests::balanceData(DLUserManagement::sharedPointer()->userId()),
                             fnd::Value::dictionary({{"kind", "100"}}));
 }
 
@@ -263,7 +263,7 @@ void YRKLTRechargeViewController::matchingSubInterResponseData(const std::shared
 
 void YRKLTRechargeViewController::returnAfterRecharge() {
   fnd::NotificationCenter::defaultCenter().post(kObserveRefreshRecords);
-  if (!DLUserManagement::sharedDLUserManagement().userMobile().empty()) {
+  if (!DLUserManagement::sharedPointer()->userMobile().empty()) {
     if (goBack_) {
       popToTargetControllerByName(*goBack_, true);
       return;

@@ -170,12 +170,12 @@ void YRKLTVerifierPhoneNumberViewController::setButtonEnabled(bool on) {
 }
 
 void YRKLTVerifierPhoneNumberViewController::submit(bool force) {
-  auto& user = DLUserManagement::sharedDLUserManagement();
+  const auto user = DLUserManagement::sharedPointer();
   UIViewController_HUD::showHudWithAnimationDimBackground(*this, true, true);
   std::weak_ptr<YRKLTVerifierPhoneNumberViewController> weak = sharedAs<YRKLTVerifierPhoneNumberViewController>();
   const std::string number = mobileNumber_;
   YRKAccountDataModule::sharedInstance().doBindMobilePhoneWithUserName(
-      user.userName(), passwordDigest(user.userPwd()), number, code_->text(), force,
+      user->userName(), passwordDigest(user->userPwd()), number, code_->text(), force,
       [weak, number](const fnd::Value& reply, const DLErrorPtr&) {
         auto self = weak.lock();
         if (!self) return;
@@ -184,7 +184,7 @@ void YRKLTVerifierPhoneNumberViewController::submit(bool force) {
         const int status = bind ? bind->status() : -1;
         switch (status) {
           case 0:
-            DLUserManagement::sharedDLUserManagement().saveUserInfo(fnd::Value::dictionary({{"uik_mobile", number}}));
+            DLUserManagement::sharedPointer()->saveUserInfo(fnd::Value::dictionary({{"uik_mobile", number}}));
             self->processAccountResult(YRKLTAccountResult::kPhoneVerified);
             break;
           case 1: ui::ToastCenter::shared().show("用户名密码错误"); break;

@@ -69,7 +69,7 @@ bool YRKLTSessionKey::storeOfferedKey(const std::string& derBase64, const std::s
   if (!fnd::fs::createDirectories(fnd::fs::parentPath(path), 0700, why) ||
       !fnd::fs::writeAtomically(path, pem->data(), pem->size(), 0644, why))
     return false;
-  DLUserManagement::sharedDLUserManagement().setPublicKeyVersion(version);
+  DLUserManagement::sharedPointer()->setPublicKeyVersion(version);
   return true;
 }
 

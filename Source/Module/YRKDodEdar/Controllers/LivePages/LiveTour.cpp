@@ -66,8 +66,17 @@ std::shared_ptr<YRKDodEdarViewController> room(YRKTourWalker& walker) {
 std::string roomMissing(YRKTourWalker& walker) {
   auto page = room(walker);
   if (!page) return "the live room is not on screen";
-  if (page->framesShown() == 0) return "the live room shows no picture yet";
-  return {};
+  if (page->framesShown() > 0) return {};
+  // How far the entry got, so that a room that never plays says where it stopped.
+  std::string missing = "the live room shows no picture yet";
+  if (auto alert = page->shownAlert()) missing += " (alert: " + alert->message() + ")";
+  if (page->hasLeftRoom()) missing += "; the room was left";
+  if (page->isStopDodEdar()) missing += "; the entry was stopped";
+  missing += page->userIsJoinedRoom() ? "; group joined" : "; group not joined";
+  missing += page->pictureAllowed() ? "; room login granted" : "; room login not granted";
+  missing += "; av state " + std::to_string(YRKDodEdarViewController::environment().av().avState());
+  missing += ", error " + std::to_string(YRKDodEdarViewController::environment().av().avError());
+  return missing;
 }
 
 }  // namespace live_tour_detail

@@ -646,6 +646,7 @@ void YRKDodEdarViewController::requestViewList() {
 }
 
 void YRKDodEdarViewController::qavRoomAllow() {
+  pictureAllowed_ = true;
   callBackRemoteVideo();
   av().setAllowVoice(true);
   av().resetVoice();

@@ -198,6 +198,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   int32_t currentupnumber() const { return currentupnumber_; }
   void setCurrentupnumber(int32_t n) { currentupnumber_ = n; }
   int64_t framesShown() const { return framesShown_; }
+  // Whether the room login granted picture and sound (qavRoomAllow ran).
+  bool pictureAllowed() const { return pictureAllowed_; }
   const std::shared_ptr<MultiIMTools>& messageTools() const { return messageTools_; }
   const std::shared_ptr<IMGetRoomInfoRspMessage>& roomInfo() const { return roomInfo_; }
   const std::shared_ptr<IMGetOwnerInfoRspMessage>& ownerInfo() const { return ownerInfo_; }
@@ -251,6 +253,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   int32_t balance_ = 0, roomupnumber_ = 0, currentupnumber_ = 0, shutuplefttime_ = 0, colorindex_ = 0;
   double startLoadingTime_ = 0;
   int64_t framesShown_ = 0;
+  bool pictureAllowed_ = false;
   std::string levelString_, titleString_, shareString_, ownerNameString_;
   fnd::Value messageTagsArray_ = fnd::Value::array();
   std::shared_ptr<MultiIMTools> messageTools_;

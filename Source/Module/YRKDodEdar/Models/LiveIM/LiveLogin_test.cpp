@@ -156,6 +156,11 @@ TEST_F(LiveLoginTest, ResultsGoOnlyToTheLatestObserverThroughTheLatestCallback) 
   account->attachObserver(page);
   account->attachObserver(other);
   EXPECT_EQ(liveLogin().calls, 1);
+  // The older page going away late leaves the newer one's login in place.
+  account->detachObserver(page);
+  int heard = 0;
+  account->doDodEdarWithCallbak([&](const fnd::Value&, const DLErrorPtr&) { ++heard; });
+  EXPECT_TRUE(test::waitUntil([&] { return heard == 1; }, 10));
   other->setObjectTag("someone else");
   int refused = 0;
   account->doDodEdarWithCallbak([&](const fnd::Value&, const DLErrorPtr&) { ++refused; });

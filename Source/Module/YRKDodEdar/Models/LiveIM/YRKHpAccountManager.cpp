@@ -99,8 +99,10 @@ void YRKHpAccountManager::attachObserver(const std::shared_ptr<fnd::Object>& obs
   obrTag_ = tag;
 }
 
-void YRKHpAccountManager::detachObserver(const std::shared_ptr<fnd::Object>&) {
+void YRKHpAccountManager::detachObserver(const std::shared_ptr<fnd::Object>& observer) {
   std::lock_guard lock(mutex_);
+  // A page leaving after the next one attached leaves the next one's login in place.
+  if (observer && observer_.lock() != observer) return;
   observer_.reset();
   obrTag_.clear();
   callback_ = nullptr;

@@ -15,7 +15,8 @@
 //     "更新腾讯签名失败"), the stored credentials untouched (an empty signature gets an answer
 //     too, never silence).
 // A result goes only to the observer attached by the latest attachObserver (checked by the tag
-// given to it), through the latest callback; otherwise it is dropped.
+// given to it), through the latest callback; otherwise it is dropped. detachObserver lets go of
+// the observer and its callback only when it is the one attached.
 //
 // currentUser: "kGuestUser" while no user is logged in, else the user name with the number of
 // the user's login session: every login and logout of the application user starts a new one,

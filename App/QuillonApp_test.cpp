@@ -108,6 +108,19 @@ constexpr char kLeftMenuGuideKey[] = "YRK_Mask_6";
 
 enum class Theme : uint64_t { Dark = 0, Light = 1 };
 
+// The live rooms' shared managers hold a run's services (the audio/video context, the IM
+// session, the live signature of the run's user service): every test lets go of them, as any
+// route may have entered a room, so that a later test's rooms start afresh.
+void clearLiveState() {
+  auto& av = yrk::YRKAVManager::sharedInstance();
+  av.cleanAndReset();
+  av.destroyContext();
+  av.setAvModel(0);
+  av.setShouldSwitch(false);
+  yrk::MultiIMManager::releaseInstance();
+  yrk::YRKHpAccountManager::sharedInstance().setQqSign("");
+}
+
 class QuillonWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -140,6 +153,7 @@ class QuillonWindowTest : public ::testing::Test {
     delegate.reset();
     app.reset();
     driver.runUntilIdle();
+    clearLiveState();
     yrk::DLMsgCenterModuleBase::setDefaultMarketConnectionProbe(nullptr);
     // The tour logs a user in; the next test starts logged out.
     yrk::DLUserManagement::sharedDLUserManagement().clearUserInfo();
@@ -686,21 +700,6 @@ TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
   }
 }
 
-// The live rooms' shared managers hold the run's services (the audio/video context, the IM
-// session, the live signature of the run's user service): a test that entered rooms lets go of
-// them, so that a later test's rooms start afresh.
-struct LiveStateCleared {
-  ~LiveStateCleared() {
-    auto& av = yrk::YRKAVManager::sharedInstance();
-    av.cleanAndReset();
-    av.destroyContext();
-    av.setAvModel(0);
-    av.setShouldSwitch(false);
-    yrk::MultiIMManager::releaseInstance();
-    yrk::YRKHpAccountManager::sharedInstance().setQqSign("");
-  }
-};
-
 // The live rooms from the live tab: a tapped room plays the anchor's picture, the paid room asks
 // before it shows anything, the anchor's badge opens the card. Going back leaves each room.
 TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
@@ -708,7 +707,6 @@ TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
     TourOnly() { setenv("QUILLON_TOUR_ONLY", "live-room-", 1); }
     ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
   } only;
-  LiveStateCleared cleared;
   launch();
   ASSERT_TRUE(ready());
   registerTourSteps();
@@ -723,7 +721,6 @@ TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
 // The tour walks every registered step: each shows its real page (a placeholder only of a page
 // not built yet) with live data from the loopback servers.
 TEST_F(QuillonWindowTest, TheTourShowsEveryStepWithLiveData) {
-  LiveStateCleared liveCleared;
   // The contacts prompt shows to the tour whatever an earlier test of this program answered.
   ui::ScopedAddressBookAccess contacts(ui::AddressBookAuthorization::NotDetermined);
   launch();

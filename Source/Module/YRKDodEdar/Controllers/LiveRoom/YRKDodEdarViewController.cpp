@@ -403,7 +403,7 @@ void YRKDodEdarViewController::closingAlert(const std::string& message) {
 }
 
 void YRKDodEdarViewController::errorAlert(const std::string& domain, int64_t code) {
-  CMLOG(CMLogLevelInfo, "live room entry failed: %@ %d", domain, code);
+  CMLOG(CMLogLevelError, "live room entry failed: %@ %d", domain, code);
   if (isStopDodEdar_ || !av().isVisible() || leftRoom_) return;
   closingAlert(kEntryFailed);
 }

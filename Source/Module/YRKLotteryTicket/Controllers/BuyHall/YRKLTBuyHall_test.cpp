@@ -214,11 +214,12 @@ TEST_F(BuyHallPage, AClosedQuick3IssueReloadsTenSecondsLaterOnce) {
   EXPECT_EQ(lottery.hallRequests(), before) << "not before ten seconds";
   pass(6);
   ASSERT_TRUE(wait([&] { return lottery.hallRequests() == before + 1; }));
-  pass(20);
-  EXPECT_EQ(lottery.hallRequests(), before + 1) << "once per closed issue, for Quick3 and Poker3 together";
-  // The reload's answer arrives on its own time.
+  // The reload's answer arrives on its own time, before the clock goes on (a clock run ahead of
+  // the answer would time the request out).
   EXPECT_TRUE(wait([&] { return row(0)->labelDetail()->text().rfind("距20250101075期截止：", 0) == 0; }))
       << "the next issue, not " << row(0)->labelDetail()->text();
+  pass(20);
+  EXPECT_EQ(lottery.hallRequests(), before + 1) << "once per closed issue, for Quick3 and Poker3 together";
 }
 
 TEST_F(BuyHallPage, BeforeTheDaysFirstIssueQuick3ReloadsAtNineServerTime) {

@@ -145,7 +145,7 @@ std::string issueName(const Game& g, int64_t n) {
   const std::time_t t = static_cast<std::time_t>(drawTimeOf(g, n));
   std::tm tm{};
   gmtime_r(&t, &tm);
-  char buf[32];
+  char buf[48];
   if (g.period == 86400)
     std::snprintf(buf, sizeof buf, "%04d%03d", tm.tm_year + 1900, tm.tm_yday + 1);
   else
@@ -232,7 +232,7 @@ std::string dayName(int64_t day) {
   const std::time_t t = static_cast<std::time_t>(kOrigin + day * 86400);
   std::tm tm{};
   gmtime_r(&t, &tm);
-  char buf[16];
+  char buf[48];
   std::snprintf(buf, sizeof buf, "%04d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
   return buf;
 }

@@ -78,7 +78,7 @@ std::string issueName(int64_t n) {
   const std::time_t t = static_cast<std::time_t>(drawTime(n));
   std::tm tm{};
   gmtime_r(&t, &tm);
-  char buf[16];
+  char buf[48];
   std::snprintf(buf, sizeof buf, "%04d%03d", tm.tm_year + 1900, tm.tm_yday + 1);
   return buf;
 }

@@ -345,7 +345,7 @@ Fields TradeGatewayCollectionPlans::answer(int function, const Fields& fields, c
                                   {"6090", tgcp::fixed(p->quotaCents, 2)}});
     }
     case 12694: {
-      PlanOrder order{account.account, param("1026"), param("6002"), "", param("1040"), param("1396"), "", ""};
+      PlanOrder order{account.account, param("1026"), param("6002"), "", param("1040"), param("1396"), "", "", "", false};
       const PlanProduct* p = product(order.code);
       auto refuse = [&](const char* code, const char* text) {
         orders_.push_back(order);
@@ -500,7 +500,7 @@ Fields TradeGatewayCollectionPlans::answer(int function, const Fields& fields, c
     }
     case 12850: {
       PlanOrder order{account.account, param("1026"), param("6002"), param("6003"), param("1040"),
-                      param("1396"),   param("1800"), ""};
+                      param("1396"),   param("1800"), "", "", false};
       const PlanProduct* p = product(order.code);
       auto refuse = [&](const char* code, const char* text) {
         orders_.push_back(order);

@@ -88,10 +88,15 @@ gfx::Image die(int pips) {
     ctx.setFillColor(pips == 1 || pips == 4 ? kLotteryRed : Color::fromRGB(40, 40, 40));
     const double lo = 7, mid = 12, hi = 17;
     std::vector<gfx::Point> at;
+    at.reserve(6);
+    auto pair = [&at](gfx::Point a, gfx::Point b) {
+      at.push_back(a);
+      at.push_back(b);
+    };
     if (pips % 2 == 1) at.push_back({mid, mid});
-    if (pips >= 2) at.insert(at.end(), {{lo, lo}, {hi, hi}});
-    if (pips >= 4) at.insert(at.end(), {{hi, lo}, {lo, hi}});
-    if (pips == 6) at.insert(at.end(), {{lo, mid}, {hi, mid}});
+    if (pips >= 2) pair({lo, lo}, {hi, hi});
+    if (pips >= 4) pair({hi, lo}, {lo, hi});
+    if (pips == 6) pair({lo, mid}, {hi, mid});
     const double r = pips == 1 ? 3.5 : 2.2;
     for (const auto& p : at) ctx.fillEllipseInRect({p.x - r, p.y - r, 2 * r, 2 * r});
   });

@@ -122,7 +122,7 @@ class LiveRoomTest : public test::LiveIMLoopbackTest {
     const auto outside = [&] { return manager->avState() <= 2 || manager->avState() >= 8; };
     EXPECT_TRUE(until(outside));
     // A room that was entered is left on the audio/video service too: its exit has arrived there.
-    if (!av->requests("enter").empty()) EXPECT_TRUE(until([&] { return avLeft(); })) << "no exit reached the service";
+    if (!av->requests("enter").empty()) { EXPECT_TRUE(until([&] { return avLeft(); })) << "no exit reached the service"; }
     EXPECT_TRUE(outside()) << "av state " << manager->avState();
     EXPECT_FALSE(manager->isVisible());
   }

@@ -79,7 +79,7 @@ TEST(LiveCells, BadgesFollowTheRecord) {
     square->setLiveData(record(R"({"RoomId":"9","MoneyUnit":5,"TagTxt":["a","b"],"TagStatusTxt":"x","RoomTopic":"t"})"));
     square->setLiveData(record(c.record));
     EXPECT_EQ(!square->rpWrap()->isHidden(), c.redEnvelope);
-    if (c.redEnvelope) EXPECT_EQ(square->rpLabel()->text(), c.money);
+    if (c.redEnvelope) { EXPECT_EQ(square->rpLabel()->text(), c.money); }
     EXPECT_EQ(!square->labelState()->isHidden(), c.status);
     EXPECT_EQ(!square->liveNameBtn()->isSelected(), c.dot);
     EXPECT_EQ(square->labelTag()->isHidden() ? "" : square->labelTag()->text(), c.tag1);

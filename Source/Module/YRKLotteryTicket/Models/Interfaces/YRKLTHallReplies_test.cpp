@@ -52,8 +52,9 @@ TEST(BuyHallReply, DeadlinesAndFlagsReadAsTheServerWritesThem) {
     YRKLTBuyHallBasicItem item;
     item.initWithJSONDic(fnd::Value::dictionary({{"DeadLine", c.text}}));
     EXPECT_EQ(item.deadLine.has_value(), c.parses) << c.text;
-    if (c.parses)
+    if (c.parses) {
       EXPECT_EQ(fnd::DateFormatter::format(*item.deadLine, "yyyy-MM-dd HH:mm:ss"), c.text) << "local date and time";
+    }
   }
   struct FlagCase {
     fnd::Value value;

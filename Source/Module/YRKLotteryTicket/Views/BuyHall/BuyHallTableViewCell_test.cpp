@@ -100,7 +100,7 @@ TEST_F(BuyHallCell, ListensToTicksOnlyWhileTheDeadlineMatters) {
   for (const auto& c : cases) {
     auto cell = filled(reply(c.deadlineIn), c.type);
     EXPECT_EQ(cell->isListening(), c.listens) << c.type << " at " << c.deadlineIn;
-    if (c.type == 131) EXPECT_FALSE(cell->deadLine()) << "sports rows count nothing down";
+    if (c.type == 131) { EXPECT_FALSE(cell->deadLine()) << "sports rows count nothing down"; }
   }
   // A reused cell stops listening for its previous row.
   auto cell = filled(reply(7200), 205);

@@ -74,7 +74,7 @@ TEST(YRKJSBridgeRoad, PageCallsReachTheMarketServerAndEachReplyItsOwnCallback) {
   EXPECT_EQ(second[0]["data"].stringFor("echo"), "second") << page.callbackTexts("onSecond")[0];
   // Each answer is one line (a line break in its quoted Base64 would make the script an error).
   for (const auto& script : engine->evaluatedScripts())
-    if (script.rfind("onData(", 0) == 0) EXPECT_EQ(script.find_first_of("\r\n"), std::string::npos) << script;
+    if (script.rfind("onData(", 0) == 0) { EXPECT_EQ(script.find_first_of("\r\n"), std::string::npos) << script; }
   // Both requests reached the server (in whatever order the channel sent them).
   auto texts = json.requestTexts(3005);
   std::sort(texts.begin(), texts.end());

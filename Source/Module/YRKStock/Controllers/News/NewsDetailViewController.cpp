@@ -382,7 +382,6 @@ void NewsDetailViewController::handleToolBarClick(NewsDetailToolBar& bar) {
     case 3: {
       auto window = NDV::window();
       if (!window) return;
-      const gfx::Rect screen = ui::Screen::main().bounds();
       if (!sharePanel()->superview()) window->addSubview(shareView_);
       playAnimationUp();
       auto cover = std::make_shared<ui::View>(window->bounds());

@@ -680,7 +680,7 @@ TEST_F(CollectionPlanTest, AnOTCSubscriptionSignsAndIsConfirmedTwiceWithRisingLe
   EXPECT_EQ(sent(12694, "1040"), (std::vector<std::string>(3, "3000")));
   EXPECT_EQ(sent(12694, "1026"), (std::vector<std::string>(3, "100")));
   for (const auto& c : peers.gateway().checks())
-    if (c.function == 12694) EXPECT_NE(c.actual.find("\x01" "2315=2\x01"), std::string::npos);
+    if (c.function == 12694) { EXPECT_NE(c.actual.find("\x01" "2315=2\x01"), std::string::npos); }
   expectChecksPass();
   ASSERT_TRUE(tapIn("提示信息", "返回"));
   EXPECT_NE(top(), page);
@@ -852,7 +852,7 @@ TEST_F(CollectionPlanTest, WithdrawingAnOTCAndACollectionPlanOrder) {
     const size_t lists = bodies(c.listFunction).size();
     ASSERT_TRUE(tapIn("提示信息", "确定"));
     ASSERT_TRUE(until([&] { return bodies(c.listFunction).size() > lists && !busy(); }));
-    if (c.listType == 1305) EXPECT_EQ(page->stockGridView()->responseData().count(), 0u);
+    if (c.listType == 1305) { EXPECT_EQ(page->stockGridView()->responseData().count(), 0u); }
     shell->nav->popViewController(false);
     pass(1);
   }

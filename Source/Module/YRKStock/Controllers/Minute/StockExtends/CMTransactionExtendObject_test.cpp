@@ -350,8 +350,9 @@ TEST_F(StockBarTest, AGuestIsAskedToLogInAndOwnPostsAreRefused) {
   pageHost->marketTableView()->addSubview(box);
   block->replyFloorsContentCell(box, {at, 1});
   EXPECT_TRUE(toastShown("不可回复,点赞自己"));
-  if (auto window = YRKProjectContext::sharedInstance().appWindow())
+  if (auto window = YRKProjectContext::sharedInstance().appWindow()) {
     EXPECT_FALSE(window->viewWithTag(Block::kOverlayTag)) << "no reply pop view";
+  }
 }
 
 TEST_F(StockBarTest, HiddenFloorsUnfoldInPlace) {

@@ -53,17 +53,29 @@ TEST(LotteryDataSource, RepliesReachOnlyTheMethodsTheDelegateAnswers) {
   EXPECT_EQ(routes[7].second, "matching206SubType205100InterfaceData");
 }
 
-TEST(LotteryDataSource, TheFollowReminderAsksForTheOppositeState) {
-  registerLotteryReplyClasses();
+// A data-source page talking to the lottery peer, in lottery mode while the test runs.
+class LotteryDataSourcePeer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerLotteryReplyClasses();
+    ASSERT_TRUE(net.start());
+    lottery.install(json);
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
+    page = CMViewController::create<YRKLotteryDataSourceViewController>();
+    page->setShowDefaultHud(false);
+  }
+  void TearDown() override {
+    page.reset();
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+  }
   test::ScopedUserManagement user;
   test::SubInterfaceLoopback net;
-  ASSERT_TRUE(net.start());
   quillon::peers::SubInterfacePeerJson json{net.peer};
   quillon::peers::LotteryServer lottery;
-  lottery.install(json);
-  YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
-  auto page = CMViewController::create<YRKLotteryDataSourceViewController>();
-  page->setShowDefaultHud(false);
+  std::shared_ptr<YRKLotteryDataSourceViewController> page;
+};
+
+TEST_F(LotteryDataSourcePeer, TheFollowReminderAsksForTheOppositeState) {
   page->doRequest207SubType111WithTeamid("12", "p-1", true);
   page->doRequest207SubType111WithTeamid("13", "p-1", false);
   page->doRequest208subType152WithTeamId(77);
@@ -78,8 +90,6 @@ TEST(LotteryDataSource, TheFollowReminderAsksForTheOppositeState) {
   EXPECT_EQ(items[1]["data"]["remind_star_team_13"].str(), "1");
   EXPECT_EQ(items[2]["header"]["service"].str(), "208");
   EXPECT_EQ(items[2]["data"]["teamId"].uintValue(), 77u);
-  page.reset();
-  YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
 }
 
 // Takes the star plans; replies come on the network thread.
@@ -108,16 +118,7 @@ class StarPlans : public YRKLotteryDataSourceDelegate {
   std::vector<std::pair<std::string, std::shared_ptr<YRKLTSubInterfaceBase>>> got;
 };
 
-TEST(LotteryDataSource, StarPlansFromThePeerReachTheDelegateParsed) {
-  registerLotteryReplyClasses();
-  test::SubInterfaceLoopback net;
-  ASSERT_TRUE(net.start());
-  quillon::peers::SubInterfacePeerJson json{net.peer};
-  quillon::peers::LotteryServer lottery;
-  lottery.install(json);
-  YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
-  auto page = CMViewController::create<YRKLotteryDataSourceViewController>();
-  page->setShowDefaultHud(false);
+TEST_F(LotteryDataSourcePeer, StarPlansFromThePeerReachTheDelegateParsed) {
   auto plans = std::make_shared<StarPlans>();
   page->setDelegate(plans);
   page->doRequest208subType150();
@@ -134,8 +135,6 @@ TEST(LotteryDataSource, StarPlansFromThePeerReachTheDelegateParsed) {
   auto history = plans->replyOf<YRKLTInterface208SubType152>("matching208SubType152InterfaceData");
   ASSERT_TRUE(history && history->teamInfo && history->records);
   EXPECT_EQ(history->teamInfo->teamId, 12u) << "the team asked for";
-  page.reset();
-  YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
 }
 
 }  // namespace YRKLotteryDataSource_test

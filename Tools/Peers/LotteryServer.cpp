@@ -370,7 +370,7 @@ std::optional<std::string> LotteryServer::issueResult(uint32_t game, const std::
 }
 
 void LotteryServer::install(SubInterfacePeerJson& json) {
-  for (uint32_t service : {200u, 201u, 202u, 203u, 204u, 205u, 206u, 207u, 209u, 210u, 300u}) {
+  for (uint32_t service : {200u, 201u, 202u, 203u, 204u, 205u, 206u, 207u, 208u, 209u, 210u, 300u}) {
     for (uint32_t type : {0u, 110u}) {
       SubInterfacePeerJson::ItemHandler before = json.itemHandler(LSD::kJson, service, type);
       json.setItemHandler(LSD::kJson, service, type, [this, before](const fnd::Value& header, const fnd::Value& data) {
@@ -690,6 +690,8 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && (service == 209 || service == 210))
     if (fnd::Value answer = information(service, data); !answer.isNil()) return answer;
   if (!secret && service == 209) return home(LSD::number(data["type"]), data);
+  if (!secret && service == 208)
+    if (fnd::Value answer = stars(data); !answer.isNil()) return answer;
   if (!secret)
     return SubInterfacePeerJson::plainItem(
         SubInterfacePeerJson::header(service, LSD::number(data["type"]),

@@ -83,6 +83,27 @@
 //              "receiveCode" (none for a guest), "title", "words", "img" and "url" (on the
 //              lottery web base)}
 //   210/903    {"recordCount" "0"}: no fetched tickets
+// Star plans (LotteryServerStars.cpp), in the clear: three star teams (11 and 12 selling, 13
+// only announcing); a team is {"StatusId", "TeamId", "TeamName", "TeamIco", "TeamDesc",
+// "TeamRate", "BuyerCount", "TotalWinAmt", "SoldProjects": [{"ProjectId", "MinPer", "MaxPer",
+// "Count", "BuyedAmt", "ProjectAmt", "EndTime" (the next 19:30, a day later for each further
+// project), "Matchs": [{"HomeTeam", "AwayTeam"}]}], "PresellProject" (when announcing):
+// {"ProjectId", "PresellTime" (tomorrow 10:00), "MinPer", "MaxPer", "Count", "BuyedAmt"}}.
+//   208/134    {"TeamProject": [the teams], "Projects": [{"ProjectId", "LotteryUserId",
+//              "LotteryUserName", "BettingScore", "SaveScore", "WinedAmt", "GameTypeId",
+//              "GameTypeName", "TotalAmount", "ProjectBuyTypeId", "FollowCount",
+//              "BuyedTotalAmount", "BuyedTotalRate", "FillTotalRate"}]}
+//   208/150    {"TeamProject": team 11, "Projects": [as 134]}
+//   208/151    [the teams]
+//   208/152    {"teamId"}: {"TeamInfo": the team, "Projects": [{"Time" (day), "BuyerCount",
+//              "WinAmt", "Rate"}] (the last seven days, newest first)}; an unknown team: "error"
+//              "1" with a null "TeamInfo"
+//   208/144    {"error" 0, "total", "list": [{"Id", "GameId", "InsertTime", "AllCount",
+//              "CurrentCount", "SuccessCount", "Amt", "FollowStatus", "MinValue", "MaxValue",
+//              "BaseAmout", "WinedAmout"}]}: a plan made for each project on sale
+//   208/145    {"error" 0, "total", "list": [{"InsertTime", "GameTypeId", "JoinAmt", "WinAmt",
+//              "PCode", "TCode"}]}: a share traded of each
+//   208/147    {"WinCount", "WinAmt"}
 //
 // Faults on demand, each for the next `times` lottery items (not 300/110 unless said):
 //   Refuse8          "error" "8" for a protected item
@@ -125,7 +146,7 @@ class LotteryServer {
   explicit LotteryServer(Options options);
   ~LotteryServer();
 
-  // Answers 3004 services 200-207, 209, 210 and 300 on the JSON peer (other handlers of 207 are kept for
+  // Answers 3004 services 200-210 and 300 on the JSON peer (other handlers of 207 are kept for
   // plain items).
   void install(SubInterfacePeerJson& json);
 
@@ -186,6 +207,8 @@ class LotteryServer {
   fnd::Value matchLists(uint32_t service, const fnd::Value& data);
   // 209/130 lists, 209/131 and 210/901, 903; none for the other types.
   fnd::Value information(uint32_t service, const fnd::Value& data);
+  // 208's star plans; none for the other types.
+  fnd::Value stars(const fnd::Value& data);
   int64_t now() const;
   bool takeFault(Fault fault);
   std::string serverTime() const;

@@ -8,7 +8,8 @@
 // Routing: the reply's class is tested in the order 208/150, 208/151, 207/139, 208/147, 207/111,
 // 208/152, 209/101, 206/205100; the first that matches and whose method the delegate answers
 // (answers()) gets the reply; a delegate that does not answer it lets the test go on; other
-// replies are dropped.
+// replies are dropped. The star plans arrive parsed, as the classes of YRKLTStarPlanReplies.h
+// (the delegate casts the reply to the class of its method).
 //
 // The follow reminder asks for the opposite of the state: "remind_star_team_<id>" is "0" for a
 // followed team, "1" for one that is not. Every value goes as text, a missing one as JSON null.

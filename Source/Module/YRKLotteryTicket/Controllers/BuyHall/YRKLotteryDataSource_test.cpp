@@ -1,7 +1,9 @@
 // The star-plan pages' base: replies routed to the delegate in order, only to methods it answers;
-// the follow reminder asking for the opposite state, and the plain requests' headers.
+// the follow reminder asking for the opposite state, and the plain requests' headers; the star
+// plans answered by the lottery peer reaching the delegate as parsed replies.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "LotteryServer.h"
 #include "SubInterfacePeerJson.h"
 #include "YRKLTReplyClasses.h"
+#include "YRKLTStarPlanReplies.h"
 #include "YRKLotteryDataSourceViewController.h"
 #include "YRKProjectContext.h"
 #include "YRKSubInterTestSupport.h"
@@ -50,17 +53,29 @@ TEST(LotteryDataSource, RepliesReachOnlyTheMethodsTheDelegateAnswers) {
   EXPECT_EQ(routes[7].second, "matching206SubType205100InterfaceData");
 }
 
-TEST(LotteryDataSource, TheFollowReminderAsksForTheOppositeState) {
-  registerLotteryReplyClasses();
+// A data-source page talking to the lottery peer, in lottery mode while the test runs.
+class LotteryDataSourcePeer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerLotteryReplyClasses();
+    ASSERT_TRUE(net.start());
+    lottery.install(json);
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
+    page = CMViewController::create<YRKLotteryDataSourceViewController>();
+    page->setShowDefaultHud(false);
+  }
+  void TearDown() override {
+    page.reset();
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+  }
   test::ScopedUserManagement user;
   test::SubInterfaceLoopback net;
-  ASSERT_TRUE(net.start());
   quillon::peers::SubInterfacePeerJson json{net.peer};
   quillon::peers::LotteryServer lottery;
-  lottery.install(json);
-  YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
-  auto page = CMViewController::create<YRKLotteryDataSourceViewController>();
-  page->setShowDefaultHud(false);
+  std::shared_ptr<YRKLotteryDataSourceViewController> page;
+};
+
+TEST_F(LotteryDataSourcePeer, TheFollowReminderAsksForTheOppositeState) {
   page->doRequest207SubType111WithTeamid("12", "p-1", true);
   page->doRequest207SubType111WithTeamid("13", "p-1", false);
   page->doRequest208subType152WithTeamId(77);
@@ -75,8 +90,51 @@ TEST(LotteryDataSource, TheFollowReminderAsksForTheOppositeState) {
   EXPECT_EQ(items[1]["data"]["remind_star_team_13"].str(), "1");
   EXPECT_EQ(items[2]["header"]["service"].str(), "208");
   EXPECT_EQ(items[2]["data"]["teamId"].uintValue(), 77u);
-  page.reset();
-  YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+}
+
+// Takes the star plans; replies come on the network thread.
+class StarPlans : public YRKLotteryDataSourceDelegate {
+ public:
+  bool answers(std::string_view method) const override {
+    return method == "matching208SubType150InterfaceData" || method == "matching208SubType151InterfaceData" ||
+           method == "matching208SubType152InterfaceData";
+  }
+  void matchingInterfaceData(std::string_view method, const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override {
+    std::lock_guard lock(mutex);
+    got.emplace_back(std::string(method), reply);
+  }
+  size_t count() {
+    std::lock_guard lock(mutex);
+    return got.size();
+  }
+  template <class T>
+  std::shared_ptr<T> replyOf(const std::string& method) {
+    std::lock_guard lock(mutex);
+    for (const auto& [m, reply] : got)
+      if (m == method) return std::dynamic_pointer_cast<T>(reply);
+    return nullptr;
+  }
+  std::mutex mutex;
+  std::vector<std::pair<std::string, std::shared_ptr<YRKLTSubInterfaceBase>>> got;
+};
+
+TEST_F(LotteryDataSourcePeer, StarPlansFromThePeerReachTheDelegateParsed) {
+  auto plans = std::make_shared<StarPlans>();
+  page->setDelegate(plans);
+  page->doRequest208subType150();
+  page->doRequest208subType151();
+  page->doRequest208subType152WithTeamId(12);
+  ASSERT_TRUE(test::waitUntil([&] { return plans->count() == 3; }, 10));
+  auto star = plans->replyOf<YRKLTInterface208SubType150>("matching208SubType150InterfaceData");
+  ASSERT_TRUE(star && star->teamProject);
+  ASSERT_EQ(star->teamProject->size(), 1u);
+  EXPECT_FALSE(star->serverTime().empty());
+  auto all = plans->replyOf<YRKLTInterface208SubType151>("matching208SubType151InterfaceData");
+  ASSERT_TRUE(all && all->starProjections);
+  EXPECT_EQ(all->starProjections->size(), 3u);
+  auto history = plans->replyOf<YRKLTInterface208SubType152>("matching208SubType152InterfaceData");
+  ASSERT_TRUE(history && history->teamInfo && history->records);
+  EXPECT_EQ(history->teamInfo->teamId, 12u) << "the team asked for";
 }
 
 }  // namespace YRKLotteryDataSource_test

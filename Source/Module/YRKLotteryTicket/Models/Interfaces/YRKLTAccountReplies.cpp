@@ -1,7 +1,5 @@
 #include "YRKLTAccountReplies.h"
 
-#include <cmath>
-
 #include "Foundation/DateFormatter.h"
 #include "JSONFormatFunc/JSONFormatFunc.h"
 #include "YRKLTReplyClasses.h"
@@ -14,12 +12,7 @@ namespace CF = YRKLTInterfaceCommonFunc;
 
 using YRKLTInterfaceCommonFunc::listOf;
 
-double number(const fnd::Value& d, const char* key) {
-  const fnd::Value v = JSONFormatFunc::numberValueForKey(key, d);
-  if (!v.isNumber()) return 0;
-  const double x = v.doubleValue();
-  return std::isfinite(x) ? x : 0;
-}
+double number(const fnd::Value& d, const char* key) { return CF::realNumber(d, key); }
 
 // The server keeps ticket amounts at single precision.
 double single(const fnd::Value& d, const char* key) { return static_cast<double>(static_cast<float>(number(d, key))); }

@@ -1,5 +1,6 @@
 #include "YRKLTInterfaceCommonFunc.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "CMLogMessage.h"
@@ -78,6 +79,22 @@ uint64_t YRKLTInterfaceCommonFunc::unsignedNumber(const fnd::Value& dict, const 
     return 0;
   }
   return n;
+}
+
+double YRKLTInterfaceCommonFunc::realNumber(const fnd::Value& dict, const char* key) {
+  const fnd::Value v = JSONFormatFunc::numberValueForKey(key, dict);
+  if (!v.isNumber()) return 0;
+  const double x = v.doubleValue();
+  return std::isfinite(x) ? x : 0;
+}
+
+float YRKLTInterfaceCommonFunc::floatNumber(const fnd::Value& dict, const char* key) {
+  const double x = realNumber(dict, key);
+  if (std::fabs(x) > static_cast<double>(FLT_MAX)) {
+    LTCF::invalid(key, JSONFormatFunc::numberValueForKey(key, dict));
+    return 0;
+  }
+  return static_cast<float>(x);
 }
 
 // ---- lists ----

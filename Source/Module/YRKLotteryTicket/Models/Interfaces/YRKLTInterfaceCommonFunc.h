@@ -27,6 +27,10 @@ std::string text(const fnd::Value& dict, const char* key);
 // The number under the key within [min, max]; 0 (logged) when past them, 0 when none.
 int64_t signedNumber(const fnd::Value& dict, const char* key, int64_t min, int64_t max);
 uint64_t unsignedNumber(const fnd::Value& dict, const char* key, uint64_t max = UINT64_MAX);
+// The number under the key as floating point; 0 when none or not finite.
+double realNumber(const fnd::Value& dict, const char* key);
+// The same at single precision; a number past the float's range reads as 0 (logged).
+float floatNumber(const fnd::Value& dict, const char* key);
 
 template <class T>
 using List = std::shared_ptr<std::vector<std::shared_ptr<T>>>;

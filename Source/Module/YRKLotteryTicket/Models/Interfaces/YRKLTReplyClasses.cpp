@@ -10,6 +10,7 @@
 #include "YRKLTHallReplies.h"
 #include "YRKLTInformationReplies.h"
 #include "YRKLTMatchListReplies.h"
+#include "YRKLTStarPlanReplies.h"
 #include "YRKLTSubInterfaceBase.h"
 #include "YRKWebMarketJsonClasses.h"
 
@@ -70,6 +71,7 @@ void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerHallReplyClasses(registry);
   registerInformationReplyClasses(registry);
   registerAccountReplyClasses(registry);
+  registerStarPlanReplyClasses(registry);
   const std::string base(YRKLTSubInterfaceBase::staticClassName());
   for (const auto& [service, type] : LTRC::kHeaderOnly) {
     const std::string name = YRKLTReplyClasses::className(service, type);

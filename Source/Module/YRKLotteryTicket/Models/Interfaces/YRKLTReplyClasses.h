@@ -4,7 +4,8 @@
 //
 // registerLotteryReplyClasses adds:
 // - the draw announcement replies (YRKLTAnnouncementReplies.h), the information, activation-code
-//   and ticket replies (YRKLTInformationReplies.h);
+//   and ticket replies (YRKLTInformationReplies.h), the star-plan replies of service 208
+//   (YRKLTStarPlanReplies.h);
 // - the header-only replies (they read nothing of the data part): 207/110, 111, 123, 124, 125,
 //   126, 136 and 208/143, 146;
 // - the alias classes of the families whose parsing class is registered: an alias creates and

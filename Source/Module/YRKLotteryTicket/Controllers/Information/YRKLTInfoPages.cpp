@@ -510,30 +510,26 @@ bool YRKLTInfoDetailViewController::isAdShown() const {
   return adImageView_ && adImageView_->superview() && adImageView_->frame().y() < LTIP::applicationFrame().height;
 }
 
-void YRKLTInfoDetailViewController::showAdImageViewWithAnimation() {
-  if (!adImageView_ || !msubWebView_) return;
-  const gfx::Size app = LTIP::applicationFrame();
-  auto strip = adImageView_;
-  auto web = msubWebView_;
-  ui::View::animate(0.5, [strip, web, app] {
-    gfx::Rect f = strip->frame();
-    if (f.y() == app.height) strip->setFrame({f.x(), app.height - f.height() - 44, f.width(), f.height()});
-    gfx::Rect w = web->frame();
-    web->setFrame({w.x(), w.y(), w.width(), app.height - f.height() - 44});
+namespace YRKLTInfoPages_detail {
+// Slides the strip into sight (its top at the application frame's height less its own and the
+// bar's) or out of it (its top at that height), the article's height following it.
+void slideStrip(const std::shared_ptr<ui::ImageView>& strip, const std::shared_ptr<ui::WebView>& web, bool in) {
+  if (!strip || !web) return;
+  const gfx::Size app = applicationFrame();
+  ui::View::animate(0.5, [strip, web, app, in] {
+    const gfx::Rect f = strip->frame();
+    if (in && f.y() == app.height) strip->setFrame({f.x(), app.height - f.height() - 44, f.width(), f.height()});
+    if (!in && f.y() < app.height) strip->setFrame({f.x(), app.height, f.width(), f.height()});
+    const gfx::Rect w = web->frame();
+    web->setFrame({w.x(), w.y(), w.width(), app.height - (in ? f.height() : 0) - 44});
   });
 }
+}  // namespace YRKLTInfoPages_detail
+
+void YRKLTInfoDetailViewController::showAdImageViewWithAnimation() { LTIP::slideStrip(adImageView_, msubWebView_, true); }
 
 void YRKLTInfoDetailViewController::hiddenAdImageViewWithAnimation() {
-  if (!adImageView_ || !msubWebView_) return;
-  const gfx::Size app = LTIP::applicationFrame();
-  auto strip = adImageView_;
-  auto web = msubWebView_;
-  ui::View::animate(0.5, [strip, web, app] {
-    gfx::Rect f = strip->frame();
-    if (f.y() < app.height) strip->setFrame({f.x(), app.height, f.width(), f.height()});
-    gfx::Rect w = web->frame();
-    web->setFrame({w.x(), w.y(), w.width(), app.height - 44});
-  });
+  LTIP::slideStrip(adImageView_, msubWebView_, false);
 }
 
 void YRKLTInfoDetailViewController::jumpToAdvisment() {

@@ -597,6 +597,60 @@ fnd::Value LotteryServer::sportsDraws(uint32_t service, const fnd::Value& data) 
   return SubInterfacePeerJson::plainItem(head, detail);
 }
 
+fnd::Value LotteryServer::poolLists(const fnd::Value& data) {
+  const uint32_t type = LSD::number(data["type"]);
+  const uint32_t game = type / 1000;
+  fnd::Value head = SubInterfacePeerJson::header(203, type, fnd::Value::dictionary({{"serverTime", serverTime()}}));
+  const LSD::Game pools{game, 203, "足球彩票", 86400, 0, 0, 0};
+  // Issue n's day starts at kOrigin + n days; its first matches start at 11:00 and it stops
+  // selling ten minutes before them.
+  const auto dayStart = [](int64_t n) { return LSD::kOrigin + n * 86400; };
+  const auto closing = [&](int64_t n) { return dayStart(n) + 11 * 3600 - 600; };
+  const int64_t t = now();
+  const int64_t onSale = t < closing(0) ? 0 : (t - closing(0)) / 86400 + 1;
+  const std::string asked = LSD::text(data["GameId"]);
+  int64_t n = -1;
+  if (asked.empty() || asked == "0") n = onSale;
+  for (int64_t i : {onSale, onSale + 1})
+    if (LSD::issueName(pools, i) == asked) n = i;
+  if (!LSD::sportsGame(203, game) || n < 0) {
+    head.set("error", "1");
+    head.set("msg", LSD::sportsGame(203, game) ? "该期不在售" : "暂无此彩种");
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  }
+  head.set("error", "0");
+  fnd::Value games = fnd::Value::array();
+  for (int64_t i : {onSale, onSale + 1})
+    games.append(fnd::Value::dictionary({{"GameId", LSD::issueName(pools, i)},
+                                         {"GameName", LSD::issueName(pools, i)},
+                                         {"GameStatusId", i == onSale ? 3 : 2},
+                                         {"CombinationBuyDeadline", LSD::timeText(closing(i))}}));
+  fnd::Value matchs = fnd::Value::array();
+  for (int i = 0; i < LSD::poolMatches(game); ++i) {
+    // The teams are those the issue's draw reports.
+    const fnd::Value m = LSD::poolMatch(game, n, i);
+    uint64_t h = LSD::mix(static_cast<uint64_t>(n) * 131 + static_cast<uint64_t>(i) * 17 + game);
+    std::string odds;
+    for (int k = 0; k < 3; ++k) {
+      h = LSD::mix(h + static_cast<uint64_t>(k) + 1);
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "%s%.2f", k ? "," : "", 1.05 + static_cast<double>(h % 895) / 100.0);
+      odds += buf;
+    }
+    matchs.append(fnd::Value::dictionary({{"DMatchId", m["DMatchId"]},
+                                          {"OrderNumber", std::to_string(i + 1)},
+                                          {"Color", m["Color"]},
+                                          {"CompetitionName", m["CompetitionName"]},
+                                          {"Deadline", LSD::timeText(dayStart(n) + (11 + i / 2) * 3600)},
+                                          {"HomeName", m["HomeTeamName"]},
+                                          {"AwayName", m["AwayTeamName"]},
+                                          {"HomeRank", "[" + std::to_string(h % 20 + 1) + "]"},
+                                          {"AwayRank", "[" + std::to_string(h / 20 % 20 + 1) + "]"},
+                                          {"Odds", odds}}));
+  }
+  return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"games", games}, {"matchs", matchs}}));
+}
+
 fnd::Value LotteryServer::offer(uint32_t service, uint32_t type, bool forcePinned) {
   std::shared_ptr<RsaKeyPair> pair = pair_;
   if (!forcePinned && takeFault(Fault::UnpinnedKeyOffer)) {
@@ -686,6 +740,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
     return sportsDraws(service, data);
   if (!secret && isNumberGameItem(service, data)) return numberGames(service, data);
   if (!secret && service >= 200 && service <= 202 && operation == 100) return matchLists(service, data);
+  if (!secret && service == 203 && operation == 100) return poolLists(data);
   if (!secret && service >= 204 && service <= 206) return draws(service, data);
   if (!secret && (service == 209 || service == 210))
     if (fnd::Value answer = information(service, data); !answer.isNil()) return answer;

@@ -74,6 +74,15 @@
 //              "game124" (9), ...}]}]}
 //   202 <game>100  the same with the basketball odds "game131", "game132", "game134" (2 each),
 //              "gameK133", "gameZ133" (6 each)
+// The pools' issues on offer (LotteryServer.cpp), on the draws' days: issue n is drawn at 21:30
+// UTC of its day over that day's matches (14; 6 for 103; 4 for 104, the teams of its draw), two
+// of which start at every full hour from 11:00 on; it sells until ten minutes before 11:00.
+//   203 <game>100 {"GameId" (issue; "0" or absent: the one on sale)}: {"games": [the issue on
+//              sale, "GameStatusId" 3, and the next one, pre-sale, 2: {"GameId", "GameName" (both
+//              the issue), "GameStatusId", "CombinationBuyDeadline"}], "matchs": [the asked
+//              issue's matches: {"DMatchId", "OrderNumber" (1...), "Color", "CompetitionName",
+//              "Deadline" (the start), "HomeName", "AwayName", "HomeRank", "AwayRank", "Odds"
+//              (home win, draw, away win joined with ",")}]}; an issue not on offer: "error" "1"
 // Information and codes (LotteryServerInfo.cpp):
 //   209/<1000 * category + 130> {"pageNumber", "pageSize"}: {"menus": [{"code", "name"}] (the
 //              seven categories), "total", "list": [{"NewsId", "Title", "Time"}]}, newest first
@@ -205,6 +214,7 @@ class LotteryServer {
   fnd::Value numberGames(uint32_t service, const fnd::Value& data);
   fnd::Value home(uint32_t type, const fnd::Value& data);
   fnd::Value matchLists(uint32_t service, const fnd::Value& data);
+  fnd::Value poolLists(const fnd::Value& data);
   // 209/130 lists, 209/131 and 210/901, 903; none for the other types.
   fnd::Value information(uint32_t service, const fnd::Value& data);
   // 208's star plans; none for the other types.

@@ -1,7 +1,9 @@
 #pragma once
 // The tour steps of the lottery information pages: a lottery push ("rt" 401) arrives, the
 // person taps "更多" and lands on the draw results, whose "资讯" button opens the news list
-// (lottery-news); a row opens the article (lottery-article).
+// (lottery-news); a row opens the article (lottery-article), whose advertisement strip, once it
+// has slid in, opens the lottery web site's activity page in the lottery browser
+// (lottery-browser).
 
 namespace yrk {
 

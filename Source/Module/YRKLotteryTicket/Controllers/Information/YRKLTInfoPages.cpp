@@ -3,24 +3,31 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AdDataItem.h"
 #include "CMViewController.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Text.h"
+#include "Foundation/Timer.h"
 #include "Graphics/TextLayout.h"
 #include "JSONFormatFunc/JSONFormatFunc.h"
 #include "ShellStandInPages.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/ImageView.h"
+#include "UIKit/Button.h"
 #include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/SwipeGestureRecognizer.h"
 #include "UIKit/TableViewCell.h"
 #include "UIKit/TapGestureRecognizer.h"
+#include "UIImageView+YRKURLCache.h"
 #include "UIScrollView+RefreshControl.h"
 #include "UIViewController+HUD.h"
+#include "YRKAdvertiseItem.h"
 #include "YRKAppContext.h"
+#include "YRKLTBrowserViewController.h"
+#include "YRKLTSharedState.h"
 #include "YRKLTRedirectHandler.h"
 #include "YRKLTRequestData.h"
 #include "YRKProjectContext.h"
@@ -407,8 +414,144 @@ void YRKLTInfoDetailViewController::loadUIData() {
   auto swipe = std::make_shared<ui::SwipeGestureRecognizer>([back](ui::GestureRecognizer&) { back(); });
   swipe->setDirection(ui::SwipeGestureRecognizerDirection::Right);
   ui::addGestureRecognizer(*msubWebView_, swipe);
+  setAdImageView();
   UIViewController_HUD::initHUD(*this);
   requestNetData();
+}
+
+YRKLTInfoDetailViewController::~YRKLTInfoDetailViewController() { stopAdTimer(); }
+
+void YRKLTInfoDetailViewController::viewWillAppear(bool animated) {
+  YRKLotteryBaseViewController::viewWillAppear(animated);
+  stopAdTimer();
+  std::weak_ptr<YRKLTInfoDetailViewController> weak = std::static_pointer_cast<YRKLTInfoDetailViewController>(shared_from_this());
+  adTimer_ = fnd::Timer::scheduledTimer(kAdRotation, true, [weak](fnd::Timer&) {
+    if (auto page = weak.lock()) page->handleADImagesChange();
+  });
+}
+
+void YRKLTInfoDetailViewController::viewWillDisappear(bool animated) {
+  YRKLotteryBaseViewController::viewWillDisappear(animated);
+  stopAdTimer();
+}
+
+void YRKLTInfoDetailViewController::receiveLowMemoryWarning() {
+  stopAdTimer();
+  YRKLotteryBaseViewController::receiveLowMemoryWarning();
+}
+
+void YRKLTInfoDetailViewController::stopAdTimer() {
+  if (adTimer_) adTimer_->invalidate();
+  adTimer_.reset();
+}
+
+bool YRKLTInfoDetailViewController::isAdTimerRunning() const { return adTimer_ && adTimer_->isValid(); }
+
+namespace YRKLTInfoPages_detail {
+// The picture address of an advertisement of the strip ("" when it has none).
+std::string adPicture(const fnd::Value& ad) {
+  auto item = ad.objectAs<AdDataItem>();
+  return item && item->adinfo().isString() ? item->adinfo().str() : std::string();
+}
+}  // namespace YRKLTInfoPages_detail
+
+void YRKLTInfoDetailViewController::setAdImageView() {
+  advImageArray_ = fnd::Value::array();
+  YRKLotteryContext& context = lotteryContext_ ? *lotteryContext_ : YRKLotteryContext::sharedInstance();
+  if (auto record = context.buyHallAdsImageData()) {
+    for (const fnd::Value& entry : record->imagesArray().items()) {
+      auto slot = entry.objectAs<YRKAdvertiseItem>();
+      if (slot && slot->itemId() == kAdSlot && slot->imagesArray().count() > 0) {
+        advImageArray_ = slot->imagesArray();
+        break;
+      }
+    }
+  }
+  const std::string first = advImageArray_.count() > 0 ? LTIP::adPicture(advImageArray_[0]) : std::string();
+  if (first.empty()) return;
+  const gfx::Size app = LTIP::applicationFrame();
+  adImageView_ = std::make_shared<ui::ImageView>(gfx::Rect{0, app.height, app.width, kAdStripHeight});
+  adImageView_->setUserInteractionEnabled(true);
+  adImageView_->setBackgroundColor(gfx::Color::clear());
+  UIImageView_YRKURLCache::yrk_setImageWithURL(adImageView_, first);
+  std::weak_ptr<YRKLTInfoDetailViewController> weak = std::static_pointer_cast<YRKLTInfoDetailViewController>(shared_from_this());
+  YRKLTUIUtil::ButtonLook whole;
+  auto open = YRKLTUIUtil::createButton({0, 0, app.width, kAdStripHeight},
+                                        [weak](ui::Control&, const ui::Event*) {
+                                          if (auto page = weak.lock()) page->jumpToAdvisment();
+                                        },
+                                        whole);
+  open->setBackgroundColor(gfx::Color::clear());
+  open->setIdentifier("lottery-article-ad");
+  adImageView_->addSubview(open);
+  YRKLTUIUtil::ButtonLook close;
+  close.bgImage = YRKLTSportsLotteryImageCache::sharedImageCache().bundleImageWithName("closeAd.png");
+  adImageView_->addSubview(YRKLTUIUtil::createButton({app.width - 40, 11, 30, 30},
+                                                     [weak](ui::Control&, const ui::Event*) {
+                                                       if (auto page = weak.lock()) page->closeAdAction();
+                                                     },
+                                                     close));
+  view()->addSubview(adImageView_);
+}
+
+void YRKLTInfoDetailViewController::handleADImagesChange() {
+  if (advImageArray_.count() == 0) return;
+  int64_t next = advIndex_ + 1;
+  if (next >= static_cast<int64_t>(advImageArray_.count())) next = 0;
+  const std::string picture = LTIP::adPicture(advImageArray_[static_cast<size_t>(next)]);
+  if (!picture.empty() && adImageView_) {
+    UIImageView_YRKURLCache::yrk_setImageWithURL(adImageView_, picture);
+    showAdImageViewWithAnimation();
+  }
+  advIndex_ = next;
+}
+
+bool YRKLTInfoDetailViewController::isAdShown() const {
+  return adImageView_ && adImageView_->superview() && adImageView_->frame().y() < LTIP::applicationFrame().height;
+}
+
+namespace YRKLTInfoPages_detail {
+// Slides the strip into sight (its top at the application frame's height less its own and the
+// bar's) or out of it (its top at that height), the article's height following it.
+void slideStrip(const std::shared_ptr<ui::ImageView>& strip, const std::shared_ptr<ui::WebView>& web, bool in) {
+  if (!strip || !web) return;
+  const gfx::Size app = applicationFrame();
+  ui::View::animate(0.5, [strip, web, app, in] {
+    const gfx::Rect f = strip->frame();
+    if (in && f.y() == app.height) strip->setFrame({f.x(), app.height - f.height() - 44, f.width(), f.height()});
+    if (!in && f.y() < app.height) strip->setFrame({f.x(), app.height, f.width(), f.height()});
+    const gfx::Rect w = web->frame();
+    web->setFrame({w.x(), w.y(), w.width(), app.height - (in ? f.height() : 0) - 44});
+  });
+}
+}  // namespace YRKLTInfoPages_detail
+
+void YRKLTInfoDetailViewController::showAdImageViewWithAnimation() { LTIP::slideStrip(adImageView_, msubWebView_, true); }
+
+void YRKLTInfoDetailViewController::hiddenAdImageViewWithAnimation() {
+  LTIP::slideStrip(adImageView_, msubWebView_, false);
+}
+
+void YRKLTInfoDetailViewController::jumpToAdvisment() {
+  if (advIndex_ < 0 || advIndex_ >= static_cast<int64_t>(advImageArray_.count())) return;
+  auto ad = advImageArray_[static_cast<size_t>(advIndex_)].objectAs<AdDataItem>();
+  const std::string link = ad && ad->adlink().isString() ? ad->adlink().str() : std::string();
+  if (link.empty()) return;
+  if (link.rfind("33?", 0) == 0) {
+    YRKLTRedirectHandler::sharedInstance().openOutside(link.substr(3));
+    return;
+  }
+  auto browser = CMViewController::create<YRKLTBrowserViewController>();
+  browser->loadUrl(link);
+  if (auto nav = navigationController()) nav->pushViewController(browser, true);
+  browser->setTabBarDisplayStatus();
+}
+
+void YRKLTInfoDetailViewController::closeAdAction() {
+  hiddenAdImageViewWithAnimation();
+  if (adImageView_) adImageView_->removeFromSuperview();
+  adImageView_.reset();
+  stopAdTimer();
 }
 
 void YRKLTInfoDetailViewController::requestNetData() {

@@ -15,6 +15,14 @@
 // h1 (font size + 1), the source line "［source］ time" (the time alone without a source) as h2
 // (font size - 2), then the content as received; base font size 16. A right swipe goes back.
 // A failed reply shows the tip when the page shows no article yet.
+// Its advertisement strip (52 high) shows the slot-13 advertisements of the lottery context's
+// buy-hall record: built just below the visible area with the first advertisement's picture when
+// that has one, it slides in at the first tick of a 5-second timer (restarted at every
+// appearance, stopped when the page disappears, on low memory and when the strip is closed),
+// which moves on to the next advertisement each tick (back to the first after the last) when that
+// one has a picture. A tap follows the shown advertisement's link: a "33?" link opens what follows
+// outside the application (on the lottery hosts only, after a confirmation), any other one in a
+// new lottery browser. Its close button hides the strip for good.
 //
 // Replies reach the pages on the data layer's thread; the pages change views on the main queue.
 
@@ -31,14 +39,20 @@
 #include "YRKLTInformationReplies.h"
 #include "YRKLotteryBaseViewController.h"
 
+namespace fnd {
+class Timer;
+}  // namespace fnd
+
 namespace ui {
 class BarButtonItem;
+class ImageView;
 class Label;
 class WebView;
 }  // namespace ui
 
 namespace yrk {
 
+class YRKLotteryContext;
 class YRKLTInfoListViewController;
 
 class YRKLTLotteryInfoListView : public ui::View, public ui::TableViewDataSource, public ui::TableViewDelegate {
@@ -136,9 +150,16 @@ class YRKLTInfoDetailViewController : public YRKLotteryBaseViewController, publi
 
  public:
   static constexpr int64_t kWebViewTag = 20000;
+  static constexpr int64_t kAdSlot = 13;
+  static constexpr double kAdStripHeight = 52;
+  static constexpr double kAdRotation = 5;
 
+  ~YRKLTInfoDetailViewController() override;
   void initExtendedData() override;
   void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  void receiveLowMemoryWarning() override;
   void requestNetData();
   void doReq209(bool secret, int64_t bsType, int32_t operationType, const std::string& newsId);
   void fillData(const std::shared_ptr<YRKLTInterface209SubType131>& reply);
@@ -157,8 +178,33 @@ class YRKLTInfoDetailViewController : public YRKLotteryBaseViewController, publi
   // The article on show (none before the first reply).
   const std::shared_ptr<YRKLTInformationDetail>& shownDetail() const { return shownDetail_; }
 
+  // ---- the advertisement strip ----
+  // The record the strip takes its advertisements from when the page is built (none: the shared
+  // lottery context's).
+  void setLotteryContext(YRKLotteryContext* context) { lotteryContext_ = context; }
+  void jumpToAdvisment();
+  void closeAdAction();
+  void handleADImagesChange();
+  void showAdImageViewWithAnimation();
+  void hiddenAdImageViewWithAnimation();
+  // The AdDataItem objects of the strip (an empty list without a slot-13 entry).
+  const fnd::Value& advImageArray() const { return advImageArray_; }
+  int64_t advIndex() const { return advIndex_; }
+  // The strip (none when the first advertisement has no picture, and once closed).
+  const std::shared_ptr<ui::ImageView>& adImageView() const { return adImageView_; }
+  bool isAdTimerRunning() const;
+  // Whether the strip is in sight.
+  bool isAdShown() const;
+
  private:
   void showErrorTip(bool on);
+  void setAdImageView();
+  void stopAdTimer();
+  YRKLotteryContext* lotteryContext_ = nullptr;
+  fnd::Value advImageArray_ = fnd::Value::array();
+  int64_t advIndex_ = 0;
+  std::shared_ptr<fnd::Timer> adTimer_;
+  std::shared_ptr<ui::ImageView> adImageView_;
   std::shared_ptr<YRKLTInformationDetail> shownDetail_;
   std::string newsId_;
   int64_t fontSize_ = 16;

@@ -1,19 +1,30 @@
 // The lottery information pages on the fake lottery server: news by category (seven tabs, pages
 // of 20, three list views recycled among the categories), the article page and its source line,
-// and a refused article.
+// a refused article, and the article's advertisement strip (its rotation, its links and its
+// close button).
 #include "YRKLTInfoPages.h"
 
 #include <gtest/gtest.h>
 
+#include "AdDataItem.h"
 #include "CommonFileFunc.h"
 #include "DLTestSupport.h"
 #include "DLUserManagementTestSupport.h"
+#include "Foundation/FileSystem.h"
+#include "Foundation/Sandbox.h"
+#include "Foundation/Uuid.h"
 #include "LotteryServer.h"
+#include "LotteryWebSite.h"
 #include "SubInterfacePeerJson.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKAdvertiseItem.h"
+#include "YRKLTBrowserViewController.h"
 #include "YRKLTReplyClasses.h"
+#include "YRKLTSharedState.h"
+#include "YRKPageJumpServices.h"
 #include "YRKProjectContext.h"
 #include "YRKSubInterTestSupport.h"
 #include "YRKUIThemeManger.h"
@@ -164,6 +175,148 @@ TEST_F(InfoPagesTest, ArticleSourceLineAndRefusedArticle) {
   page->setNewsId("999999");
   nav->pushViewController(page, false);
   ASSERT_TRUE(wait([&] { return page->isErrorTipShown(); }));
+}
+
+// The strip's world: a lottery context of its own (in the test's folder) holding a buy-hall
+// record, the lottery web site for the pictures and pages, and page-jump services that record
+// confirmations (and decline them).
+class ArticleAdStrip : public InfoPagesTest {
+ protected:
+  class Confirmations : public YRKPageJumpServices {
+   public:
+    std::vector<std::string> asked;
+    void confirm(const std::string&, const std::string& message, Action) override { asked.push_back(message); }
+  };
+  void SetUp() override {
+    InfoPagesTest::SetUp();
+    ASSERT_TRUE(site.start());
+    YRKPageJumpServices::setShared(services);
+  }
+  void TearDown() override {
+    YRKPageJumpServices::setShared(nullptr);
+    fnd::fs::remove(caches);
+    InfoPagesTest::TearDown();
+  }
+  static fnd::Value ad(const std::string& picture, const std::string& link) {
+    auto item = std::make_shared<AdDataItem>();
+    if (!picture.empty()) item->setAdinfo(picture);
+    item->setAdlink(link);
+    return fnd::Value(std::static_pointer_cast<fnd::Object>(item));
+  }
+  static fnd::Value slot(int64_t id, fnd::Value ads) {
+    auto item = std::make_shared<YRKAdvertiseItem>();
+    item->setItemId(id);
+    item->setImagesArray(std::move(ads));
+    return fnd::Value(std::static_pointer_cast<fnd::Object>(item));
+  }
+  // Keeps a buy-hall record of these slots (none: no record) and opens an article.
+  std::shared_ptr<YRKLTInfoDetailViewController> openArticle(const std::optional<fnd::Value>& slots) {
+    if (slots) {
+      auto record = std::make_shared<YRKAdvertiseItem>();
+      record->setImagesArray(*slots);
+      context.setBuyHallAdsImageData(record);
+    }
+    auto page = CMViewController::create<YRKLTInfoDetailViewController>();
+    page->setLotteryContext(&context);
+    page->setNewsId("101002");
+    nav->pushViewController(page, false);
+    // Real time only: the rotation's clock starts at the appearance.
+    EXPECT_TRUE(test::waitUntil([&] { return page->shownDetail() != nullptr; }, 10));
+    return page;
+  }
+  std::string picture() const { return site.baseUrl() + "/share/code.png"; }
+  std::string hall() const { return site.baseUrl() + "/hall/index.html"; }
+  // The application frame's height: the screen less the status bar.
+  static double appHeight() { return ui::Screen::main().bounds().height() - 20; }
+
+  const std::string caches = fnd::fs::joinPath(fnd::Sandbox::tmp(), "article-ads-" + fnd::uuidString());
+  YRKLotteryContext context{caches};
+  quillon::peers::LotteryWebSite site;
+  std::shared_ptr<Confirmations> services = std::make_shared<Confirmations>();
+};
+
+TEST_F(ArticleAdStrip, NoStripWithoutAPictureOfSlot13) {
+  struct Case {
+    const char* name;
+    std::optional<fnd::Value> slots;
+  };
+  const Case cases[] = {
+      {"no record", std::nullopt},
+      {"another slot only", fnd::Value::array({slot(7, fnd::Value::array({ad(picture(), hall())}))})},
+      {"slot 13 without advertisements", fnd::Value::array({slot(13, fnd::Value::array())})},
+      {"the first advertisement without a picture",
+       fnd::Value::array({slot(13, fnd::Value::array({ad("", hall()), ad(picture(), hall())}))})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    nav->popToRootViewController(false);
+    driver.runUntilIdle();
+    auto page = openArticle(c.slots);
+    EXPECT_FALSE(page->adImageView());
+    driver.advance(YRKLTInfoDetailViewController::kAdRotation * 2 + 1);
+    EXPECT_FALSE(page->isAdShown());
+    EXPECT_EQ(page->msubWebView()->frame().height(), appHeight() - 44) << "the article keeps the full height";
+  }
+}
+
+TEST_F(ArticleAdStrip, SlidesInAtTheFirstTickAndRotates) {
+  // The first slot 13 with advertisements counts, not an empty one before it.
+  auto page = openArticle(fnd::Value::array(
+      {slot(13, fnd::Value::array()), slot(7, fnd::Value::array({ad(picture(), "33?" + hall())})),
+       slot(13, fnd::Value::array({ad(picture(), hall()), ad(picture() + "?2", "33?" + site.baseUrl() + "/promo"),
+                                   ad("", hall())}))}));
+  ASSERT_TRUE(page->adImageView());
+  EXPECT_EQ(page->advImageArray().count(), 3u);
+  EXPECT_EQ(page->adImageView()->frame(), (gfx::Rect{0, appHeight(), page->view()->bounds().width(), 52}))
+      << "built out of sight";
+  EXPECT_FALSE(page->isAdShown());
+  EXPECT_TRUE(page->isAdTimerRunning());
+
+  driver.advance(YRKLTInfoDetailViewController::kAdRotation - 1);
+  EXPECT_FALSE(page->isAdShown()) << "not before the first tick";
+  driver.advance(2);
+  EXPECT_EQ(page->advIndex(), 1) << "the first tick shows the second advertisement";
+  EXPECT_TRUE(page->isAdShown());
+  EXPECT_EQ(page->adImageView()->frame().y(), appHeight() - 52 - 44);
+  EXPECT_EQ(page->msubWebView()->frame().height(), appHeight() - 52 - 44);
+  EXPECT_TRUE(test::waitUntil([&] { return !page->adImageView()->image().isNull(); }, 10)) << "its picture";
+
+  // A "33?" link asks before leaving the application, and opens no page.
+  page->jumpToAdvisment();
+  driver.runUntilIdle();
+  EXPECT_EQ(services->asked.size(), 1u);
+  EXPECT_EQ(nav->topViewController(), page);
+
+  // The third has no picture: its tick changes nothing on screen; then back to the first.
+  driver.advance(YRKLTInfoDetailViewController::kAdRotation);
+  EXPECT_EQ(page->advIndex(), 2);
+  driver.advance(YRKLTInfoDetailViewController::kAdRotation);
+  EXPECT_EQ(page->advIndex(), 0);
+  EXPECT_TRUE(page->isAdShown());
+
+  // Any other link opens in a new lottery browser; the rotation stops while the page is away and
+  // starts again when it is back.
+  ASSERT_TRUE(driver.tap(*page->adImageView()->subviews().front()));
+  driver.runUntilIdle();
+  auto browser = std::dynamic_pointer_cast<YRKLTBrowserViewController>(nav->topViewController());
+  ASSERT_TRUE(browser);
+  EXPECT_EQ(browser->urlString(), hall());
+  EXPECT_FALSE(page->isAdTimerRunning());
+  driver.advance(YRKLTInfoDetailViewController::kAdRotation * 2);
+  EXPECT_EQ(page->advIndex(), 0);
+  nav->popViewController(false);
+  driver.runUntilIdle();
+  EXPECT_TRUE(page->isAdTimerRunning());
+  EXPECT_EQ(services->asked.size(), 1u);
+
+  // Closing hides it for good: the strip goes, the timer stops, the article takes the height.
+  page->closeAdAction();
+  driver.advance(1);
+  EXPECT_FALSE(page->adImageView());
+  EXPECT_FALSE(page->isAdTimerRunning());
+  EXPECT_EQ(page->msubWebView()->frame().height(), appHeight() - 44);
+  driver.advance(YRKLTInfoDetailViewController::kAdRotation * 2);
+  EXPECT_EQ(page->advIndex(), 0);
 }
 
 }  // namespace YRKLTInfoPages_test

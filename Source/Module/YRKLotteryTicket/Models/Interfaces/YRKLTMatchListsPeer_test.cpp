@@ -1,11 +1,14 @@
 // The sports match lists from the lottery server through the client's replies: the days and
-// matches on sale, and a football match turned into the bet pages' entity with its 31 scores.
+// matches on sale, a football match turned into the bet pages' entity with its 31 scores, and
+// the pools' issues on offer with their matches.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 
 #include "DLUserManagementTestSupport.h"
 #include "LotteryServer.h"
+#include "YRKLTAnnouncementReplies.h"
 #include "SubInterfacePeerJson.h"
 #include "YRKLTDataProvider.h"
 #include "YRKLTMatchListReplies.h"
@@ -21,9 +24,13 @@ class ListProvider : public YRKLTDataProviderDefault {
   FND_CLASS(ListProvider)
 
  public:
-  ListProvider(uint32_t service, int64_t type) : service_(service), type_(type) {}
+  ListProvider(uint32_t service, int64_t type, fnd::Value extra) : service_(service), type_(type), extra_(extra) {}
   fnd::Value headerDic() override { return YRKLTRequestData::commonHeader(service_); }
-  fnd::Value bodyDic() override { return fnd::Value::dictionary({{"type", type_}}); }
+  fnd::Value bodyDic() override {
+    fnd::Value body = fnd::Value::dictionary({{"type", type_}});
+    if (extra_.isDictionary()) body.addEntries(extra_);
+    return body;
+  }
   void processWithObject(const fnd::Value& userInfo) override {
     const fnd::Value replies = YRKLTRequestData::replyObjectsOfMessage(userInfo);
     if (replies.isArray()) reply = replies[0].objectAs<YRKLTSubInterfaceBase>();
@@ -35,26 +42,37 @@ class ListProvider : public YRKLTDataProviderDefault {
  private:
   uint32_t service_;
   int64_t type_;
+  fnd::Value extra_;
 };
 
-TEST(LotteryMatchLists, FootballAndBasketballMatchesOnSaleFromTheServer) {
-  registerLotteryReplyClasses();
-  test::ScopedUserManagement user;
-  test::SubInterfaceLoopback net;
-  ASSERT_TRUE(net.start());
-  net.clock->clock().setWallTime(1735689600 + 12 * 3600);  // 2025-01-01 12:00 UTC
-  quillon::peers::SubInterfacePeerJson json{net.peer};
-  quillon::peers::LotteryServer lottery{
-      quillon::peers::LotteryServer::Options{[] { return static_cast<int64_t>(fnd::Date::now().timeIntervalSince1970()); }}};
-  lottery.install(json);
-  const auto fetch = [&](uint32_t service, int64_t type) {
-    auto p = std::make_shared<ListProvider>(service, type);
+// A loopback lottery server on the test clock, and one request through the client's provider.
+class LotteryMatchLists : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerLotteryReplyClasses();
+    ASSERT_TRUE(net.start());
+    lottery.install(json);
+  }
+  std::shared_ptr<YRKLTSubInterfaceBase> fetch(uint32_t service, int64_t type, fnd::Value extra = fnd::Value()) {
+    auto p = std::make_shared<ListProvider>(service, type, extra);
     p->init();
     p->addToDataProviderCenterWithKey("list");
     p->requestNetData();
     EXPECT_TRUE(test::waitUntil([&] { return p->done.load(); }, 10));
     return p->reply;
-  };
+  }
+  void setTime(int64_t t) { net.clock->clock().setWallTime(static_cast<double>(t)); }
+
+  static constexpr int64_t kOrigin = 1735689600;  // 2025-01-01 00:00 UTC
+  test::ScopedUserManagement user;
+  test::SubInterfaceLoopback net;
+  quillon::peers::SubInterfacePeerJson json{net.peer};
+  quillon::peers::LotteryServer lottery{
+      quillon::peers::LotteryServer::Options{[] { return static_cast<int64_t>(fnd::Date::now().timeIntervalSince1970()); }}};
+};
+
+TEST_F(LotteryMatchLists, FootballAndBasketballMatchesOnSaleFromTheServer) {
+  setTime(kOrigin + 12 * 3600);  // 2025-01-01 12:00 UTC
   auto football = std::dynamic_pointer_cast<YRKLTInterface200SubType121100>(fetch(200, 127100));
   ASSERT_TRUE(football);
   ASSERT_TRUE(football->matchArray);
@@ -75,6 +93,78 @@ TEST(LotteryMatchLists, FootballAndBasketballMatchesOnSaleFromTheServer) {
   ASSERT_TRUE(basketball);
   ASSERT_TRUE(basketball->matchArray);
   EXPECT_EQ(basketball->matchArray->size(), 2u);
+}
+
+TEST_F(LotteryMatchLists, PoolsIssuesOnOfferAndTheirMatches) {
+  setTime(kOrigin + 12 * 3600);  // 2025-01-01 12:00 UTC: the day's issue closed at 10:50
+  struct Case {
+    int64_t game;
+    size_t matches;
+  };
+  for (const Case c : {Case{101, 14}, Case{102, 14}, Case{103, 6}, Case{104, 4}}) {
+    SCOPED_TRACE(c.game);
+    auto pools = std::dynamic_pointer_cast<YRKLTInterface203SubType101100>(
+        fetch(203, c.game * 1000 + 100, fnd::Value::dictionary({{"GameId", "0"}})));
+    ASSERT_TRUE(pools);
+    EXPECT_EQ(pools->error(), "0");
+    ASSERT_TRUE(pools->games);
+    ASSERT_EQ(pools->games->size(), 2u);
+    const auto& sale = *(*pools->games)[0];
+    const auto& next = *(*pools->games)[1];
+    EXPECT_EQ(sale.gameId, "2025002");
+    EXPECT_EQ(sale.gameName, "2025002");
+    EXPECT_EQ(sale.gameStatusId, 3) << "on sale";
+    EXPECT_EQ(sale.combinationBuyDeadline, "2025-01-02 10:50:00");
+    EXPECT_EQ(next.gameId, "2025003");
+    EXPECT_EQ(next.gameStatusId, 2) << "pre-sale";
+    ASSERT_TRUE(pools->matchs);
+    ASSERT_EQ(pools->matchs->size(), c.matches);
+    for (size_t i = 0; i < c.matches; ++i) {
+      const auto& m = *(*pools->matchs)[i];
+      EXPECT_EQ(m.orderNumber, std::to_string(i + 1));
+      EXPECT_FALSE(m.matchId.empty());
+      EXPECT_FALSE(m.homeName.empty());
+      EXPECT_NE(m.homeName, m.awayName);
+      EXPECT_EQ(m.color.rfind("#", 0), 0u);
+      EXPECT_GT(m.deadline, sale.combinationBuyDeadline) << "the matches start after sales close";
+      ASSERT_EQ(m.odds.size(), 3u) << "home win, draw, away win";
+      for (const std::string& o : m.odds) EXPECT_GT(std::strtod(o.c_str(), nullptr), 1.0) << o;
+    }
+    EXPECT_EQ((*pools->matchs)[0]->deadline, "2025-01-02 11:00:00");
+  }
+}
+
+TEST_F(LotteryMatchLists, PoolsIssueAskedByIdAndItsDrawAgree) {
+  setTime(kOrigin + 12 * 3600);
+  auto next = std::dynamic_pointer_cast<YRKLTInterface203SubType101100>(
+      fetch(203, 101100, fnd::Value::dictionary({{"GameId", "2025003"}})));
+  auto sale = std::dynamic_pointer_cast<YRKLTInterface203SubType101100>(fetch(203, 101100));
+  ASSERT_TRUE(next && next->matchs && sale && sale->matchs);
+  ASSERT_EQ(next->matchs->size(), 14u);
+  EXPECT_NE((*next->matchs)[0]->matchId, (*sale->matchs)[0]->matchId) << "another issue's matches";
+
+  // An issue already closed, or unknown, is not on offer.
+  for (const char* issue : {"2025001", "1"}) {
+    auto closed = std::dynamic_pointer_cast<YRKLTInterface203SubType101100>(
+        fetch(203, 101100, fnd::Value::dictionary({{"GameId", issue}})));
+    ASSERT_TRUE(closed) << issue;
+    EXPECT_EQ(closed->error(), "1") << issue;
+    EXPECT_FALSE(closed->matchs) << issue;
+  }
+
+  // Once drawn, the issue's results name the teams its list offered, in order.
+  setTime(kOrigin + 86400 + 22 * 3600);  // 2025-01-02 22:00 UTC
+  auto draw = std::dynamic_pointer_cast<YRKLTInterface203SubType101119>(
+      fetch(203, 101119, fnd::Value::dictionary({{"gameId", "2025002"}, {"code", "2"}})));
+  ASSERT_TRUE(draw);
+  ASSERT_TRUE(draw->retObj.isArray());
+  ASSERT_EQ(draw->retObj.count(), 14u);
+  for (size_t i = 0; i < 14; ++i) {
+    auto result = draw->retObj[i].objectAs<YRKLTTeamPKInfoItem>();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->homeTeam, (*sale->matchs)[i]->homeName) << i;
+    EXPECT_EQ(result->awayTeam, (*sale->matchs)[i]->awayName) << i;
+  }
 }
 
 }  // namespace YRKLTMatchListsPeer_test

@@ -42,7 +42,7 @@
 #include "WTTimeOutProtectView.h"
 
 namespace fnd {
-class Notification;
+struct Notification;
 }
 
 namespace yrk {

@@ -16,20 +16,12 @@
 #include "YRKLTAccountRequests.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKLTRequestOrderData.h"
-#include "YRKMarketSubInter3004Parser.h"
+#include "YRKLTReplyTestSupport.h"
 
 namespace yrk {
 namespace YRKLTAccountReplies_test {
 
-fnd::Value parse(const std::string& body) {
-  static fnd::ClassRegistry& registry = []() -> fnd::ClassRegistry& {
-    static fnd::ClassRegistry r;
-    registerLotteryReplyClasses(r);
-    return r;
-  }();
-  return YRKMarketSubInter3004Parser::makeResponseDataSubInterParser(fnd::Bytes(body.begin(), body.end()), 3004,
-                                                                     registry);
-}
+fnd::Value parse(const std::string& body) { return test::parseLotteryReplies(body); }
 
 template <class T>
 std::shared_ptr<T> one(const std::string& header, const std::string& data) {

@@ -8,22 +8,16 @@
 #include "Foundation/ClassRegistry.h"
 #include "YRKLTMatchListReplies.h"
 #include "YRKLTReplyClasses.h"
-#include "YRKMarketSubInter3004Parser.h"
+#include "YRKLTReplyTestSupport.h"
 
 namespace yrk {
 namespace YRKLTMatchListReplies_test {
 
 template <class T>
 std::shared_ptr<T> reply(uint32_t service, uint32_t type, const std::string& data) {
-  static fnd::ClassRegistry& registry = []() -> fnd::ClassRegistry& {
-    static fnd::ClassRegistry r;
-    registerLotteryReplyClasses(r);
-    return r;
-  }();
   const std::string body = R"([{"header":{"service":)" + std::to_string(service) + R"(,"type":)" + std::to_string(type) +
                            R"(,"error":"0"},"data":)" + data + "}]";
-  const fnd::Value list =
-      YRKMarketSubInter3004Parser::makeResponseDataSubInterParser(fnd::Bytes(body.begin(), body.end()), 3004, registry);
+  const fnd::Value list = test::parseLotteryReplies(body);
   return list[0].objectAs<T>();
 }
 

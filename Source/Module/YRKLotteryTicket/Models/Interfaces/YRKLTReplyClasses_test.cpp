@@ -8,19 +8,12 @@
 #include "YRKLTInterface300SubType110.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKLTRequestData.h"
-#include "YRKMarketSubInter3004Parser.h"
+#include "YRKLTReplyTestSupport.h"
 
 namespace yrk {
 namespace YRKLTReplyClasses_test {
 
-fnd::Value parse(const std::string& body) {
-  static fnd::ClassRegistry& registry = [] () -> fnd::ClassRegistry& {
-    static fnd::ClassRegistry r;
-    registerLotteryReplyClasses(r);
-    return r;
-  }();
-  return YRKMarketSubInter3004Parser::makeResponseDataSubInterParser(fnd::Bytes(body.begin(), body.end()), 3004, registry);
-}
+fnd::Value parse(const std::string& body) { return test::parseLotteryReplies(body); }
 
 std::shared_ptr<YRKLTSubInterfaceBase> at(const fnd::Value& list, size_t i) {
   return list[static_cast<int64_t>(i)].objectAs<YRKLTSubInterfaceBase>();

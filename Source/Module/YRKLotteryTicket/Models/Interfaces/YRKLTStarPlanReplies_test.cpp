@@ -9,20 +9,12 @@
 
 #include "Foundation/ClassRegistry.h"
 #include "YRKLTReplyClasses.h"
-#include "YRKMarketSubInter3004Parser.h"
+#include "YRKLTReplyTestSupport.h"
 
 namespace yrk {
 namespace YRKLTStarPlanReplies_test {
 
-fnd::Value parse(const std::string& body) {
-  static fnd::ClassRegistry& registry = []() -> fnd::ClassRegistry& {
-    static fnd::ClassRegistry r;
-    registerLotteryReplyClasses(r);
-    return r;
-  }();
-  return YRKMarketSubInter3004Parser::makeResponseDataSubInterParser(fnd::Bytes(body.begin(), body.end()), 3004,
-                                                                     registry);
-}
+fnd::Value parse(const std::string& body) { return test::parseLotteryReplies(body); }
 
 template <class T>
 std::shared_ptr<T> one(int type, const std::string& data, const std::string& error = "\"0\"") {

@@ -230,14 +230,7 @@ bool YRKLTBrowserViewController::webViewShouldStartLoadWithRequest(ui::WebView&,
   if (LTBV::contains(a, "mobile=") && honoured) reportToDelegate(a);
   const std::string code = intraModuleCode(a);
   if (const size_t mark = a.find("33?"); mark != std::string::npos) {
-    const std::string outside = a.substr(mark + 3);
-    if (YRKLTRedirectHandler::mayOpenOutside(outside)) {
-      YRKPageJumpServices::shared().confirm("提示", "即将离开应用打开外部网页，是否继续？", [outside] {
-        YRKProjectContext::sharedInstance().openUrlWithNativeBrowser(outside);
-      });
-    } else {
-      CMLOG(CMLogLevelWarn, "lottery browser: not opening an address outside the lottery hosts");
-    }
+    YRKLTRedirectHandler::openOutside(a.substr(mark + 3));
     return false;
   }
   if (code.empty()) return true;

@@ -131,6 +131,8 @@ class YRKLTRedirectHandler : public YRKLTRedirectHandlerInterface {
   static bool isLotteryPage(const std::string& url);
   // Whether `url` may be opened outside the application: an http(s) address on the lottery hosts.
   static bool mayOpenOutside(const std::string& url);
+  // Opens `url` outside the application after the person confirms, when mayOpenOutside allows it.
+  static void openOutside(const std::string& url);
 
   // A new page of that class (a placeholder registered under the name when none is).
   static ui::ViewControllerPtr makePage(const std::string& className);
@@ -148,7 +150,6 @@ class YRKLTRedirectHandler : public YRKLTRedirectHandlerInterface {
   void presentNamed(const std::string& className, const std::string& request = {});
   void pushAnimated(const ui::ViewControllerPtr& page);
   void tabJumpThenPushWhenLoggedIn(const std::string& className);
-  void openOutside(const std::string& url);
   void quick3HighProbability();
   IssuePageMaker issuePageMaker_;
 };

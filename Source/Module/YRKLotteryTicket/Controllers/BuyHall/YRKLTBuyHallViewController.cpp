@@ -1,7 +1,6 @@
 #include "YRKLTBuyHallViewController.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 #include "ADDataItem2988.h"
@@ -89,7 +88,10 @@ std::shared_ptr<ADDataItem2988> bannerSlot(const YRKAdvertiseItem& group) {
     list.append(fnd::Value(std::static_pointer_cast<fnd::Object>(adv)));
     contents += ad->adinfo().stringValue() + '\n' + ad->adlink().stringValue() + '\n';
   }
-  const uint64_t code = 100000000 + std::hash<std::string>{}(contents) % 900000000;
+  // FNV-1a: the same code on every run and build.
+  uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : contents) hash = (hash ^ c) * 1099511628211ull;
+  const uint64_t code = 100000000 + hash % 900000000;
   slot->setPcode(std::to_string(code));
   slot->setViewtype("1");
   slot->setClosetype("1");

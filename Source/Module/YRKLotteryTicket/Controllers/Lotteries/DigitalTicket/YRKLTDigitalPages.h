@@ -354,7 +354,7 @@ ui::ViewControllerPtr openGame(int game, const std::shared_ptr<ui::NavigationCon
 // The confirmation page of game 2, 3 or 4 with its saved lines (the redirect handler's issue page
 // for the game); none without saved lines or for another game.
 ui::ViewControllerPtr savedIssuePage(int game);
-// The class names the buy hall's rows open, by game (selection page, confirmation page).
+// The class names of a number game's pages (selection page, confirmation page).
 std::pair<std::string, std::string> pageNames(int game);
 void registerDigitalPageClasses(fnd::ClassRegistry& registry = fnd::ClassRegistry::shared());
 }  // namespace YRKLTDigitalGames

@@ -28,8 +28,9 @@
 // account check (invocation), 11 and 12 pop back to the hall, 11 also asks for the promotion.
 //
 // A tap on an open game opens it through the lottery redirect handler (its local game redirect:
-// a number game's saved lines, else its bet page); a closed game does nothing. The left bar button goes back to the stock section, the right one ("明星方案") opens
-// the star plans. handleNavigationItemPressed (no control calls it) opens the activity page,
+// a number game's saved lines, else its bet page); a closed game does nothing. The left bar
+// button goes back to the stock section, the right one ("明星方案") opens the star plans.
+// handleNavigationItemPressed (no control calls it) opens the activity page,
 // "<AdvertisementWebServer>/adsFrontv/p2.php?service=enter", in a lottery browser titled "活动专区".
 //
 // Banner: the lottery context's buy-hall advertisement record (adsItem) holds advertisement

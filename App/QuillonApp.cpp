@@ -83,7 +83,7 @@
 #include "YrkStartPromptsHook.h"
 #include "YRKStockNewsViewController.h"
 #include "YRKTransactionDetailViewController.h"
-#include "YRKLTBuyHallViewController.h"
+#include "YRKLTRedirectHandler.h"
 #include "YRKLTDigitalPages.h"
 
 namespace quillon {
@@ -227,12 +227,10 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   // HTTP through the URL session; the application keeps this registration for the whole run.
   static auto* webLoading = new yrk::CMURLProtocol::Registration();
   (void)webLoading;
-  // The buy hall's number games open their selection page, or their saved lines.
-  yrk::YRKLTBuyHallViewController::setGameOpener([](int64_t game, yrk::YRKLTBuyHallViewController& hall) {
-    if (game >= 2 && game <= 4 && yrk::YRKLTDigitalGames::openGame(static_cast<int>(game), hall.navigationController()))
-      return;
-    hall.openGamePage(game);
-  });
+  // The lottery redirects (the buy hall's rows among them) open a number game's saved lines when
+  // there are some.
+  yrk::YRKLTRedirectHandler::sharedInstance().setIssuePageMaker(
+      [](const std::string&, int64_t game, int64_t) { return yrk::YRKLTDigitalGames::savedIssuePage(static_cast<int>(game)); });
   yrk::YRKMenuJumps::setShared(std::make_shared<quillon_app_detail::MenuJumps>());
   yrk::YRKShellServices::setShared(std::make_shared<quillon_app_detail::ShellServices>());
   yrk::YRKPageJumpServices::setShared(std::make_shared<quillon_app_detail::PageJumpServices>());

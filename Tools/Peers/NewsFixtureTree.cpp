@@ -379,6 +379,25 @@ std::vector<std::pair<std::string, fnd::Value>> NewsFixtureTree::documents() con
   docs.emplace_back(kNewStockListPath,
                     fnd::Value::array({fnd::Value::dictionary({{"header", fnd::Value::dictionary({{"total", 2}})},
                                                                {"data", issueList}})}));
+  // The lottery pages' advertisement groups.
+  {
+    const auto image = [](const std::string& name, const std::string& link, const char* countid) {
+      return fnd::Value::dictionary(
+          {{"adinfo", NFTD::hostUrl("/wap/data/mobile/img/" + name + ".png")}, {"adlink", link}, {"countid", countid}});
+    };
+    const auto group = [](int id, fnd::Value images) {
+      return fnd::Value::dictionary(
+          {{"itemid", id}, {"plat", fnd::Value::array({1, 2})}, {"vs", "1"}, {"Images", std::move(images)}});
+    };
+    fnd::Value groups = fnd::Value::array(
+        {group(kHallAdsGroup, fnd::Value::array({image("hall1", NFTD::hostUrl("/wap/html/news/special.html"), "0"),
+                                                 image("hall2", "33?" + NFTD::hostUrl("/wap/html/news/hq.html"), "0")})),
+         group(13, fnd::Value::array({image("info1", NFTD::hostUrl("/wap/html/news/special.html"), "0")})),
+         group(14, fnd::Value::array({image("reg1", NFTD::hostUrl("/wap/html/news/special.html"), "0")}))});
+    docs.emplace_back(kLotteryAdsPath, fnd::Value::array({fnd::Value::dictionary(
+                                           {{"header", fnd::Value::dictionary({{"vs", "1"}})},
+                                            {"data", fnd::Value::dictionary({{"yrkcg", std::move(groups)}})}})}));
+  }
   return docs;
 }
 
@@ -397,6 +416,15 @@ bool NewsFixtureTree::write(const std::string& folder) const {
   {
     const fnd::Bytes png = NFTD::picture(1, 120, 120, true);
     ok = NFTD::writeFile(root / std::string(kThumbnailPath).substr(1), std::string(png.begin(), png.end())) && ok;
+  }
+  for (int i = 1; i <= 2; ++i) {
+    const fnd::Bytes png = NFTD::picture(i + 3, 750, 200, true);
+    ok = NFTD::writeFile(root / ("wap/data/mobile/img/hall" + std::to_string(i) + ".png"),
+                         std::string(png.begin(), png.end())) && ok;
+  }
+  for (const char* name : {"info1", "reg1"}) {
+    const fnd::Bytes png = NFTD::picture(2, 750, 104, true);
+    ok = NFTD::writeFile(root / ("wap/data/mobile/img/" + std::string(name) + ".png"), std::string(png.begin(), png.end())) && ok;
   }
   std::string specials = "<ul>";
   for (int i = 0; i < 5; ++i) specials += "<li>" + std::string(NFTD::kTitles[i * 3]) + "</li>";

@@ -30,6 +30,15 @@
 //   /wap/data/news/newstock/<code>.json the detail of an issue: {"gpmc", "sgdm", "fxj", "fxsyl",
 //                                      "fxzs", "sgsx", "oipsdate", "zqggr", "zql", "ldate"}
 //                                      (texts; a value not known yet is "")
+//   /wap/data/mobile/advImg.json       the lottery pages' advertisements: [{"header": {"vs"},
+//                                      "data": {"yrkcg": [groups]}}], a group {"itemid", "plat"
+//                                      (platform numbers, 2 the phone), "vs", "Images": [{"adinfo"
+//                                      (picture address), "adlink", "countid"}]}: the buy hall's
+//                                      banner (kHallAdsGroup, two pictures, the second linking
+//                                      outside with "33?"), the information article's strip (13)
+//                                      and the registration page's (14)
+//   /wap/data/mobile/img/<name>.png    their pictures (hall1, hall2 750 x 200; info1, reg1
+//                                      750 x 104)
 //   /wap/html/news/*.html              the web columns' pages; /wap/style/kpb/index.html,
 //                                      /financial/index.php (the market watch and fund pages)
 // A news entry: {"id", "countid", "title", "summary", "source", "otime" ("yyyy-MM-dd HH:mm:ss"),
@@ -58,6 +67,8 @@ class NewsFixtureTree {
   static constexpr const char* kReportPdfPath = "/wap/pdf/report.pdf";
   static constexpr const char* kNewStockListPath = "/wap/data/news/newstock/list.json";
   static constexpr const char* kNewStockDetailFolder = "/wap/data/news/newstock/";
+  static constexpr const char* kLotteryAdsPath = "/wap/data/mobile/advImg.json";
+  static constexpr int kHallAdsGroup = 12;
 
   // `today`: "yyyy-MM-dd" of the news; `yesterday` likewise.
   NewsFixtureTree(std::string today, std::string yesterday);

@@ -3,7 +3,23 @@
 #include <algorithm>
 #include <utility>
 
+#include "ADDataItem2988.h"
+#include "ADDataSubItem2988.h"
+#include "AdDataItem.h"
+#include "AdvertisementConfig.h"
+#include "AdvertisementFactory.h"
+#include "AdvertisementView.h"
 #include "CMLogMessage.h"
+#include "CommonFileFunc.h"
+#include "Foundation/FileSystem.h"
+#include "WMDAdvertiseInfo.h"
+#include "WMDAdvertiseInfo2988.h"
+#include "YRKAccountLinks.h"
+#include "YRKAdvertiseItem.h"
+#include "YRKHTTPDataRequest.h"
+#include "YRKLTBrowserViewController.h"
+#include "YRKLTRedirectHandler.h"
+#include "YRKLTSharedState.h"
 #include "DLUserManagement.h"
 #include "MRDCommonInterface2972Subtype.h"
 #include "UIKit/AlertView.h"
@@ -20,7 +36,6 @@
 #include "YRKLTRequestData.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
-#include "YRKPlaceholderPage.h"
 #include "YRKProjectContext.h"
 
 namespace yrk {
@@ -30,11 +45,6 @@ namespace YRKLTBuyHallViewController_detail {
 YRKLTBuyHallViewController::PromotionQuery& promotionQuery() {
   static YRKLTBuyHallViewController::PromotionQuery q;
   return q;
-}
-
-YRKLTBuyHallViewController::GameOpener& opener() {
-  static YRKLTBuyHallViewController::GameOpener o;
-  return o;
 }
 
 // What the timer thread holds: the page, not owned, so a page that goes away ends the ticks.
@@ -61,26 +71,35 @@ ui::ViewControllerPtr pageNamed(const std::string& name) {
 constexpr gfx::Color kSeparator = gfx::Color::fromRGB(207, 206, 211);
 constexpr gfx::Color kPullText = gfx::Color::fromRGB(148, 148, 148);
 
-const char* gameName(int64_t t) {
-  switch (t) {
-    case 1: return "福彩3D";
-    case 2: return "双色球";
-    case 3: return "七乐彩";
-    case 4: return "大乐透";
-    case 5: return "排列三";
-    case 6: return "排列五";
-    case 7: return "七星彩";
-    case 101: return "胜负彩";
-    case 102: return "任选九";
-    case 204: return "11选5";
-    case 205: return "快3";
-    case 207: return "快乐扑克";
-    default: break;
+// The picture slot the banner shows for the hall's group: one picture per advertisement (its
+// link stays with the hall, which follows it), rotating every 5 s, with a close area. Its code
+// follows the pictures and links, so that a changed group is fetched and shown afresh.
+std::shared_ptr<ADDataItem2988> bannerSlot(const YRKAdvertiseItem& group) {
+  auto slot = std::make_shared<ADDataItem2988>();
+  fnd::Value list = fnd::Value::array();
+  std::string contents;
+  const fnd::Value& images = group.imagesArray();
+  for (size_t i = 0; i < images.count(); ++i) {
+    auto ad = images.at(i).objectAs<AdDataItem>();
+    if (!ad) continue;
+    auto adv = std::make_shared<ADDataSubItem2988>();
+    adv->setImg(fnd::Value::array({ad->adinfo().stringValue()}));
+    adv->setCountid(ad->countid().stringValue());
+    list.append(fnd::Value(std::static_pointer_cast<fnd::Object>(adv)));
+    contents += ad->adinfo().stringValue() + '\n' + ad->adlink().stringValue() + '\n';
   }
-  if (t >= 111 && t <= 115) return "北京单场";
-  if ((t >= 121 && t <= 124) || t == 127 || t == 128) return "竞彩足球";
-  if (t >= 131 && t <= 135) return "竞彩篮球";
-  return "";
+  // FNV-1a: the same code on every run and build.
+  uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : contents) hash = (hash ^ c) * 1099511628211ull;
+  const uint64_t code = 100000000 + hash % 900000000;
+  slot->setPcode(std::to_string(code));
+  slot->setViewtype("1");
+  slot->setClosetype("1");
+  slot->setPlaystyle("1");
+  slot->setIntervals("5");
+  slot->setVs(group.versionNum().stringValue());
+  slot->setDataList(list);
+  return slot;
 }
 
 }  // namespace YRKLTBuyHallViewController_detail
@@ -117,30 +136,6 @@ std::vector<int64_t> YRKLTBuyHallViewController::sortLotterys(const std::vector<
   for (const auto& code : closed) swapWith(code, rows.size() - 1);
   return rows;
 }
-
-std::string YRKLTBuyHallViewController::gamePageClass(int64_t t) {
-  switch (t) {
-    case 1: return "YRKLTWelFareTickets3DViewController";
-    case 2: return "YRKLTDoubleColorBallViewConTroller";
-    case 3: return "YRKLTSeVenHappyLotteryViewController";
-    case 4: return "YRKLTBigHappyBetViewController";
-    case 5: return "YRKLTRankThreeViewController";
-    case 6: return "YRKLTRankFiveViewController";
-    case 7: return "YRKLTSevenStarTicketsViewConTroller";
-    case 101: return "YRKLTZc14LotteryCathecticViewController";
-    case 102: return "YRKLTZc9LotteryCathecticViewController";
-    case 204: return "YRKLTElevnSelectFiveViewController";
-    case 205: return "YRKLTBetQuick3ViewController";
-    case 207: return "YRKLTPoker3ViewController";
-    default: break;
-  }
-  if (t >= 111 && t <= 115) return "YRKLTSportsLotterySingleFieldViewController";
-  if ((t >= 121 && t <= 124) || t == 127 || t == 128) return "YRKLTSportsLotterySportsViewController";
-  if (t >= 131 && t <= 135) return "YRKLTLcLotteryBaseViewController";
-  return {};
-}
-
-void YRKLTBuyHallViewController::setGameOpener(GameOpener opener) { LTBH::opener() = std::move(opener); }
 
 void YRKLTBuyHallViewController::setPromotionQuery(PromotionQuery query) { LTBH::promotionQuery() = std::move(query); }
 
@@ -219,6 +214,7 @@ void YRKLTBuyHallViewController::initExtendedData() {
   setTitle("云澄彩票");
   lastRefreshTime_ = 0;
   sortLotterysWithIndexes(defaultLotteryIndexes(), nullptr);
+  adsItem_ = YRKLotteryContext::sharedInstance().buyHallAdsImageData();
 }
 
 void YRKLTBuyHallViewController::sortLotterysWithIndexes(const std::vector<int64_t>& indexes,
@@ -274,6 +270,7 @@ void YRKLTBuyHallViewController::loadUIData() {
   pullLabel_->setText("下拉刷新");
   mainTableView_->addSubview(pullLabel_);
   view()->addSubview(mainTableView_);
+  showBanner();
   startTimer();
 }
 
@@ -367,6 +364,7 @@ void YRKLTBuyHallViewController::refreshData(const fnd::Value& userInfo) {
   else fnd::DispatchQueue::mainQueue().async(show);
   loadBuyHallData();
   loadRencentlyPromotion();
+  loadBuyHallAdvertisement();
 }
 
 void YRKLTBuyHallViewController::loadBuyHallData() {
@@ -469,41 +467,149 @@ void YRKLTBuyHallViewController::didSelectRowAtIndexPath(ui::TableView& table, c
 }
 
 void YRKLTBuyHallViewController::openGame(int64_t gameType) {
-  if (const auto& opener = LTBH::opener()) {
-    opener(gameType, *this);
-    return;
-  }
-  openGamePage(gameType);
+  YRKLTRedirectHandler::sharedInstance().handleLocalLotteryRedirectCode(gameType);
 }
 
-void YRKLTBuyHallViewController::openGamePage(int64_t gameType) {
-  const std::string name = gamePageClass(gameType);
+// ---------------------------------------------------------------- activity page and banner
+
+std::string YRKLTBuyHallViewController::activityPageUrl() {
+  return YRKAccountLinks::advertisementServer() + "/adsFrontv/p2.php?service=enter";
+}
+
+void YRKLTBuyHallViewController::handleNavigationItemPressed() {
   auto nav = navigationController();
-  if (name.empty() || !nav) {
-    CMLOG(CMLogLevelWarn, "Unexpected game Id:%d", gameType);
+  if (!nav) return;
+  auto browser = CMViewController::create<YRKLTBrowserViewController>();
+  browser->setTitle(kActivityTitle);
+  browser->loadUrl(activityPageUrl());
+  nav->pushViewController(browser, true);
+}
+
+std::shared_ptr<YRKAdvertiseItem> YRKLTBuyHallViewController::hallAdsGroup(const std::shared_ptr<YRKAdvertiseItem>& record) {
+  if (!record) return nullptr;
+  const fnd::Value& groups = record->imagesArray();
+  for (size_t i = 0; i < groups.count(); ++i) {
+    auto group = groups.at(i).objectAs<YRKAdvertiseItem>();
+    if (group && group->itemId() == kHallAdsGroup && group->imagesArray().count() > 0) return group;
+  }
+  return nullptr;
+}
+
+void YRKLTBuyHallViewController::loadBuyHallAdvertisement() {
+  if (!adsRequest_) adsRequest_ = YRKDataRequest::create<YRKHTTPDataRequest>();
+  const std::string url = YRKConfiguredServer("NewsWebServer") + kAdsDocumentPath;
+  std::weak_ptr<YRKLTBuyHallViewController> weak = sharedAs<YRKLTBuyHallViewController>();
+  adsRequest_->sendRequestCompletionSuccessFailure(
+      YRKHTTPDataRequest::mappingDownloadJson(fnd::Value(), url, "WMDAdvertiseInfo"), nullptr,
+      [weak](const fnd::Value& reply) {
+        auto info = reply.objectAs<WMDAdvertiseInfo>();
+        auto self = weak.lock();
+        if (!info || !self) return;
+        // The record holds the document's groups; it is kept for the next start as well.
+        auto record = std::make_shared<YRKAdvertiseItem>();
+        record->setImagesArray(info->advertiseArray());
+        YRKLotteryContext::sharedInstance().setBuyHallAdsImageData(record);
+        self->setAdsItem(record);
+      },
+      [](const fnd::Value&) { CMLOG(CMLogLevelInfo, "the buy hall's advertisements could not be had"); });
+}
+
+void YRKLTBuyHallViewController::setAdsItem(const std::shared_ptr<YRKAdvertiseItem>& record) {
+  adsItem_ = record;
+  showBanner();
+}
+
+void YRKLTBuyHallViewController::showBanner() {
+  if (!mainTableView_) return;
+  auto group = hallAdsGroup(adsItem_);
+  if (!group) {
+    if (bannerView_) mainTableView_->setTableHeaderView(nullptr);
+    bannerView_.reset();
     return;
   }
-  auto page = LTBH::pageNamed(name);
-  if (!page) page = CMViewController::create<YRKLTGamePlaceholderPage>(gameType, name);
-  nav->pushViewController(page, true);
+  auto slot = LTBH::bannerSlot(*group);
+  const uint64_t code = std::stoull(slot->pcode());
+  if (bannerView_ && bannerView_->config() && bannerView_->config()->pcode() == code) return;
+  if (!bannerAds_) {
+    // The hall's own store: its pictures and close state, beside the record's archive.
+    const std::string folder = fnd::fs::joinPath(CommonFileFunc::getLibraryCachesFolderPath(), "BuyHallView");
+    AdvertisementFactory::Options options;
+    options.archiveFolder = fnd::fs::joinPath(folder, "KeyedArchiver");
+    options.poolFolder = fnd::fs::joinPath(folder, "adverPool");
+    options.observeMarket = false;
+    bannerAds_ = AdvertisementFactory::create(options);
+  }
+  auto slots = std::make_shared<WMDAdvertiseInfo2988>();
+  slots->setDataList(fnd::Value::array({fnd::Value(std::static_pointer_cast<fnd::Object>(slot))}));
+  bannerAds_->setAdvertisementData(slots);
+  const double width = mainTableView_->bounds().width();
+  if (bannerView_) mainTableView_->setTableHeaderView(nullptr);
+  bannerView_ = AdvertisementView::viewWithFrame({0, 0, width, bannerHeightForWidth(width)},
+                                                 AdvertisementConfig::initWithPcode(code, bannerAds_));
+  bannerView_->setDelegate(sharedAs<YRKLTBuyHallViewController>());
+  bannerHeight_ = -1;
+  relayBanner(bannerHeightForWidth(width));
 }
 
-// ---------------------------------------------------------------- game placeholder
-
-YRKLTGamePlaceholderPage::YRKLTGamePlaceholderPage(int64_t gameType, std::string pageName)
-    : gameType_(gameType), pageName_(std::move(pageName)) {}
-
-void YRKLTGamePlaceholderPage::initExtendedData() {
-  YRKLotteryBaseViewController::initExtendedData();
-  setTitle(LTBH::gameName(gameType_));
+void YRKLTBuyHallViewController::relayBanner(double height) {
+  if (!bannerView_ || !mainTableView_) return;
+  if (mainTableView_->tableHeaderView() == bannerView_ && bannerHeight_ == height) return;
+  bannerHeight_ = height;
+  // Setting the header moves the banner into the list again, where it sets itself up and may
+  // hide at once: that height is taken once the setting is done.
+  if (settingHeader_) {
+    relayPending_ = true;
+    return;
+  }
+  do {
+    relayPending_ = false;
+    bannerView_->setFrame({0, 0, bannerHeight_ > 0 ? mainTableView_->bounds().width() : 0, bannerHeight_});
+    settingHeader_ = true;
+    mainTableView_->setTableHeaderView(bannerView_);
+    settingHeader_ = false;
+  } while (relayPending_);
 }
 
-void YRKLTGamePlaceholderPage::loadUIData() {
-  YRKLotteryBaseViewController::loadUIData();
-  const gfx::Rect bounds = view()->bounds();
-  auto look = YRKPlaceholderPage::makeLook(bounds, title(), "选号投注与本期开奖信息将在此显示", bounds.height() * 0.32);
-  look->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
-  view()->addSubview(look);
+void YRKLTBuyHallViewController::AdvertisementViewDidHide(AdvertisementView& view) {
+  if (&view != bannerView_.get()) return;
+  // In a later turn: a close records itself after the banner hid, and the banner sets itself up
+  // again once it is the header anew.
+  std::weak_ptr<YRKLTBuyHallViewController> weak = sharedAs<YRKLTBuyHallViewController>();
+  std::weak_ptr<AdvertisementView> banner = bannerView_;
+  fnd::DispatchQueue::mainQueue().async([weak, banner] {
+    auto self = weak.lock();
+    if (self && banner.lock() && banner.lock() == self->bannerView_) self->relayBanner(0);
+  });
+}
+
+void YRKLTBuyHallViewController::AdvertisementViewDidReciveDownLoadFinishNotify(AdvertisementView& view) {
+  // Its pictures are there: the banner takes its height again before it sets itself up.
+  if (&view != bannerView_.get() || !mainTableView_) return;
+  const double width = mainTableView_->bounds().width();
+  const double fit = view.config() ? view.config()->getFitHeightWithWidth(width) : 0;
+  relayBanner(fit > 0 ? fit : bannerHeightForWidth(width));
+}
+
+void YRKLTBuyHallViewController::AdvertisementViewSelectedAtIndex(AdvertisementView& view, int32_t index) {
+  auto group = hallAdsGroup(adsItem_);
+  if (&view != bannerView_.get() || !group || index < 0) return;
+  const fnd::Value& images = group->imagesArray();
+  if (static_cast<size_t>(index) >= images.count()) return;
+  if (auto ad = images.at(static_cast<size_t>(index)).objectAs<AdDataItem>()) followAdvertisementLink(ad->adlink().stringValue());
+}
+
+void YRKLTBuyHallViewController::followAdvertisementLink(const std::string& link) {
+  if (link.empty()) return;
+  if (link.rfind("33?", 0) == 0) {
+    YRKLTRedirectHandler::openOutside(link.substr(3));
+    return;
+  }
+  auto nav = navigationController();
+  if (!nav) return;
+  auto browser = CMViewController::create<YRKLTBrowserViewController>();
+  browser->loadUrl(link);
+  nav->pushViewController(browser, true);
+  browser->setTabBarDisplayStatus();
 }
 
 }  // namespace yrk

@@ -27,10 +27,23 @@
 // error or another status shows nothing. Account results: 0 and 3 run the action waiting for the
 // account check (invocation), 11 and 12 pop back to the hall, 11 also asks for the promotion.
 //
-// A tap on an open game opens its page (gameOpener; by default the game's page registered under
-// the class name gamePageClass gives, else a placeholder page of the game); a closed game does
-// nothing. The left bar button goes back to the stock section, the right one ("明星方案") opens
-// the star plans.
+// A tap on an open game opens it through the lottery redirect handler (its local game redirect:
+// a number game's saved lines, else its bet page); a closed game does nothing. The left bar
+// button goes back to the stock section, the right one ("明星方案") opens the star plans.
+// handleNavigationItemPressed (no control calls it) opens the activity page,
+// "<AdvertisementWebServer>/adsFrontv/p2.php?service=enter", in a lottery browser titled "活动专区".
+//
+// Banner: the lottery context's buy-hall advertisement record (adsItem) holds advertisement
+// groups; the hall's is the first with item id kHallAdsGroup and advertisements. Its pictures
+// show as the list's header in an AdvertisementView (rotating every 5 s, with a close area), fed
+// from an advertisement store of the hall's own (the record's group as one picture slot, whose
+// code follows its contents, so a changed group shows afresh even after the old one was closed).
+// A tap follows the advertisement's link: "33?<address>" opens the address outside the
+// application (http(s) lottery hosts only, after a confirmation), any other link a lottery
+// browser page pushed on the hall. When the banner hides (closed, or its pictures are not all
+// there) its frame becomes empty and it is set again as the header; when its pictures arrive it
+// takes its height again. A forced refresh also fetches the advertisement document
+// ("/wap/data/mobile/advImg.json" of the news web server) into the context and the banner.
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +52,7 @@
 #include <string>
 #include <vector>
 
+#include "AdvertisementViewDelegate.h"
 #include "BuyHallTableViewCell.h"
 #include "UIKit/TableView.h"
 #include "YRKLTHallReplies.h"
@@ -46,10 +60,16 @@
 
 namespace yrk {
 
+class AdvertisementFactory;
+class AdvertisementView;
+class YRKAdvertiseItem;
+class YRKHTTPDataRequest;
+
 class YRKLTBuyHallViewController : public YRKLotteryBaseViewController,
                                    public BuyHallRefreshTarget,
                                    public ui::TableViewDataSource,
-                                   public ui::TableViewDelegate {
+                                   public ui::TableViewDelegate,
+                                   public AdvertisementViewDelegate {
   FND_CLASS(YRKLTBuyHallViewController)
 
  public:
@@ -65,14 +85,28 @@ class YRKLTBuyHallViewController : public YRKLotteryBaseViewController,
   static std::vector<int64_t> sortLotterys(const std::vector<int64_t>& indexes, const std::vector<std::string>& recent,
                                            const std::vector<std::string>& pinned,
                                            const std::vector<std::string>& closed);
-  // The class name of a game's page ("" for a type of no game).
-  static std::string gamePageClass(int64_t gameType);
-  // Who opens a tapped game (the composition root installs it); without one, or for a game it
-  // leaves, openGamePage does.
-  using GameOpener = std::function<void(int64_t gameType, YRKLTBuyHallViewController& hall)>;
-  static void setGameOpener(GameOpener opener);
-  // Pushes the game's page by its class name, or a placeholder where none is registered.
-  void openGamePage(int64_t gameType);
+  // ---- the activity page and the banner ----
+  static constexpr char kActivityTitle[] = "活动专区";
+  static std::string activityPageUrl();
+  void handleNavigationItemPressed();
+  static constexpr int64_t kHallAdsGroup = 12;
+  static constexpr char kAdsDocumentPath[] = "/wap/data/mobile/advImg.json";
+  // The banner's height for a width, before its pictures tell theirs (750 x 200).
+  static double bannerHeightForWidth(double width) { return width * 200 / 750; }
+  // The hall's group of a buy-hall advertisement record (null when it has none).
+  static std::shared_ptr<YRKAdvertiseItem> hallAdsGroup(const std::shared_ptr<YRKAdvertiseItem>& record);
+  // Fetches the advertisement document; its groups become the context's record and the banner.
+  void loadBuyHallAdvertisement();
+  // Takes a record as adsItem and shows its hall group (none: no banner).
+  void setAdsItem(const std::shared_ptr<YRKAdvertiseItem>& record);
+  std::shared_ptr<YRKAdvertiseItem> adsItem() const { return adsItem_; }
+  const std::shared_ptr<AdvertisementView>& bannerView() const { return bannerView_; }
+  // Follows an advertisement's link as the hall's banner does.
+  void followAdvertisementLink(const std::string& link);
+  void AdvertisementViewDidClick(AdvertisementView&) override {}
+  void AdvertisementViewDidHide(AdvertisementView& view) override;
+  void AdvertisementViewDidReciveDownLoadFinishNotify(AdvertisementView& view) override;
+  void AdvertisementViewSelectedAtIndex(AdvertisementView& view, int32_t index) override;
 
   struct PromotionAnswer {
     bool error = false;
@@ -139,8 +173,18 @@ class YRKLTBuyHallViewController : public YRKLotteryBaseViewController,
   void sortLotterysWithIndexes(const std::vector<int64_t>& indexes,
                                const std::shared_ptr<YRKLTInterface209SubType101>& reply);
   void showPullState();
+  void showBanner();
+  // Sets the banner as the list's header again with that height (inside one table update).
+  void relayBanner(double height);
 
   mutable std::mutex mutex_;
+  std::shared_ptr<YRKAdvertiseItem> adsItem_;
+  std::shared_ptr<AdvertisementView> bannerView_;
+  std::shared_ptr<AdvertisementFactory> bannerAds_;
+  std::shared_ptr<YRKHTTPDataRequest> adsRequest_;
+  double bannerHeight_ = -1;
+  bool settingHeader_ = false;
+  bool relayPending_ = false;
   std::shared_ptr<YRKLTInterface209SubType101> buyHallObj_;
   std::vector<int64_t> lotteryIndexes_;
   std::shared_ptr<ui::TableView> mainTableView_;
@@ -151,23 +195,6 @@ class YRKLTBuyHallViewController : public YRKLotteryBaseViewController,
   std::function<void()> invocation_;
   std::shared_ptr<ui::AlertView> promotionAlert_;
   bool pullRefreshing_ = false;
-};
-
-// A game's page until the game is built: the game's name and what the page will hold.
-class YRKLTGamePlaceholderPage : public YRKLotteryBaseViewController {
-  FND_CLASS(YRKLTGamePlaceholderPage)
-
- public:
-  YRKLTGamePlaceholderPage() = default;
-  YRKLTGamePlaceholderPage(int64_t gameType, std::string pageName);
-  int64_t gameType() const { return gameType_; }
-  const std::string& pageName() const { return pageName_; }
-  void initExtendedData() override;
-  void loadUIData() override;
-
- private:
-  int64_t gameType_ = 0;
-  std::string pageName_;
 };
 
 }  // namespace yrk

@@ -1,12 +1,26 @@
 // The buy hall against the loopback lottery server: the fifteen games in the server's order with
 // their countdowns, the rows the recent purchases, pinned and closed games move, the refresh rules
-// (360 s, pull to refresh, the Quick3 and Poker3 deadline reload), and a row opening its game.
+// (360 s, pull to refresh, the Quick3 and Poker3 deadline reload), a row opening its game through
+// the lottery redirects, the banner of the buy-hall advertisement and the activity page.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "AdvertisementConfig.h"
+#include "AdvertisementView.h"
 #include "DLUserManagementTestSupport.h"
+#include "Foundation/FileSystem.h"
+#include "Foundation/Sandbox.h"
+#include "Foundation/Uuid.h"
+#include "LotteryPagesTestSupport.h"
+#include "NewsFixtureTree.h"
+#include "NewsWebServer.h"
+#include "UIKit/UITest.h"
+#include "YRKAdvertiseItem.h"
+#include "YRKLTBrowserViewController.h"
+#include "YRKLTRedirectHandler.h"
+#include "YRKLTSharedState.h"
 #include "MRDCommonInterface2972Subtype.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"
@@ -24,6 +38,8 @@ namespace yrk {
 namespace YRKLTBuyHall_test {
 
 using quillon::peers::LotteryServer;
+using quillon::peers::NewsFixtureTree;
+using quillon::peers::NewsWebServer;
 using quillon::peers::SubInterfacePeerJson;
 
 constexpr double kDay = 86400;
@@ -63,6 +79,11 @@ class BuyHallPage : public ::testing::Test {
     registerLotteryHallPageClasses(fnd::ClassRegistry::shared());
     ASSERT_TRUE(net.start());
     lottery.install(json);
+    // The advertisement document comes from the news web server of the test.
+    ASSERT_TRUE(NewsFixtureTree("2025-01-01", "2024-12-31").write(newsFolder));
+    ASSERT_TRUE(news.start());
+    fnd::UserDefaults::standard().setObject(news.base(), "NewsWebServer");
+    noAdvertisements();
     YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
     fnd::UserDefaults::standard().removeObjectForKey(YRKLTBuyHallViewController::kRecentKey);
     setTime(12 * 3600 + 3);
@@ -77,8 +98,17 @@ class BuyHallPage : public ::testing::Test {
     settle();
     fnd::UserDefaults::standard().removeObjectForKey(YRKLTBuyHallViewController::kRecentKey);
     YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+    YRKLTRedirectHandler::sharedInstance().setIssuePageMaker(nullptr);
+    noAdvertisements();
+    fnd::UserDefaults::standard().removeObjectForKey("NewsWebServer");
+    news.stop();
+    fnd::fs::remove(newsFolder);
     window.reset();
     ui::WindowRegistry::shared().reset();
+  }
+  // The lottery context keeps an empty record: no banner for the tests that follow.
+  static void noAdvertisements() {
+    YRKLotteryContext::sharedInstance().setBuyHallAdsImageData(std::make_shared<YRKAdvertiseItem>());
   }
   // The wall time `seconds` into 2025-01-01 (UTC, the server's and the device's clock alike).
   void setTime(double seconds) { net.clock->clock().setWallTime(kJan1 + seconds); }
@@ -112,6 +142,8 @@ class BuyHallPage : public ::testing::Test {
   }
 
   test::ScopedUserManagement user;
+  std::string newsFolder = fnd::fs::joinPath(fnd::Sandbox::tmp(), "hall-news-" + fnd::uuidString());
+  NewsWebServer news{newsFolder, [](const std::string&) -> std::optional<std::string> { return std::nullopt; }};
   test::SubInterfaceLoopback net;
   SubInterfacePeerJson json{net.peer};
   LotteryServer lottery{LotteryServer::Options{[] { return static_cast<int64_t>(fnd::Date::now().timeIntervalSince1970()); }}};
@@ -160,19 +192,89 @@ TEST_F(BuyHallPage, RecentPinnedAndClosedGamesMoveAsTheServerMarksThem) {
   auto closed = row(14);
   ASSERT_TRUE(closed);
   EXPECT_FALSE(closed->closeOverlay()->isHidden());
-  // A tap on a closed game does nothing; on an open one it opens the game's page.
+  // A tap on a closed game does nothing; on an open one the lottery redirects open that game
+  // (a number game first looks for its saved lines).
+  std::vector<std::string> asked;
+  YRKLTRedirectHandler::sharedInstance().setIssuePageMaker(
+      [&](const std::string& issueClass, int64_t game, int64_t service) -> ui::ViewControllerPtr {
+        asked.push_back(issueClass + " " + std::to_string(game) + " " + std::to_string(service));
+        return nullptr;
+      });
   hall->didSelectRowAtIndexPath(*hall->mainTableView(), ui::IndexPath::forRow(14, 0));
   settle();
-  EXPECT_EQ(nav->viewControllers().size(), 1u);
+  EXPECT_TRUE(asked.empty()) << "seven star is closed";
   hall->mainTableView()->scrollToRowAtIndexPath(ui::IndexPath::forRow(0, 0), ui::TableViewScrollPosition::Top, false);
   hall->didSelectRowAtIndexPath(*hall->mainTableView(), ui::IndexPath::forRow(0, 0));
   settle();
+  EXPECT_EQ(asked, std::vector<std::string>{"YRKLTElevnSelectFiveIssueViewController 204 206"});
+}
+
+TEST_F(BuyHallPage, TheBannerShowsTheHallsAdvertisementsFollowsTheirLinksAndHides) {
+  showHall();
+  // The forced refresh fetched the advertisement document: its groups are the context's record.
+  ASSERT_TRUE(wait([&] { return YRKLTBuyHallViewController::hallAdsGroup(hall->adsItem()) != nullptr; }));
+  const std::string archive = YRKLotteryContext::sharedInstance().getBuyHallAdsFilePath().value_or("");
+  auto kept = YRKLotteryContext(archive.substr(0, archive.rfind("/BuyHallView"))).buyHallAdsImageData();
+  ASSERT_TRUE(kept) << "the record is archived for the next start";
+  EXPECT_EQ(YRKLTBuyHallViewController::hallAdsGroup(kept)->imagesArray().count(), 2u);
+  auto banner = hall->bannerView();
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(hall->mainTableView()->tableHeaderView(), banner);
+  // Its pictures come from the news server; then it shows at their height (750 x 200 at 375).
+  ASSERT_TRUE(wait([&] {
+    pass(1.5);
+    return !banner->isHidden() && banner->frame().height() > 0 && banner->scrollview();
+  })) << "the banner's pictures";
+  EXPECT_DOUBLE_EQ(banner->frame().height(), 100);
+  EXPECT_EQ(hall->mainTableView()->tableHeaderView(), banner);
+  EXPECT_FALSE(banner->closeBtn()->isHidden());
+
+  // A tap follows the link: a page opens in the lottery browser on the hall; a "33?" link to an
+  // address outside the lottery hosts opens nothing.
+  banner->tapAdvertisementAtIndex(0);
+  pass(1);
   ASSERT_EQ(nav->viewControllers().size(), 2u);
-  auto game = std::dynamic_pointer_cast<YRKLTGamePlaceholderPage>(nav->topViewController());
-  ASSERT_TRUE(game);
-  EXPECT_EQ(game->gameType(), 204);
-  EXPECT_EQ(game->pageName(), "YRKLTElevnSelectFiveViewController");
-  EXPECT_EQ(game->title(), "11选5");
+  auto browser = std::dynamic_pointer_cast<YRKLTBrowserViewController>(nav->topViewController());
+  ASSERT_TRUE(browser);
+  EXPECT_EQ(browser->urlString(), news.base() + "/wap/html/news/special.html");
+  nav->popToRootViewController(false);
+  pass(1);
+  ASSERT_EQ(nav->viewControllers().size(), 1u);
+  banner->tapAdvertisementAtIndex(1);
+  pass(1);
+  EXPECT_EQ(nav->viewControllers().size(), 1u);
+
+  // Closed: its frame becomes empty and it stays the list's header, the first row at the top.
+  ui::test::Driver driver;
+  ASSERT_TRUE(driver.tap(*banner->closeBtn()));
+  settle();
+  EXPECT_TRUE(banner->isHidden());
+  EXPECT_EQ(banner->frame().height(), 0);
+  EXPECT_EQ(hall->mainTableView()->tableHeaderView(), banner);
+  EXPECT_EQ(hall->mainTableView()->rectForRowAtIndexPath(ui::IndexPath::forRow(0, 0)).y(), 0);
+
+  // A record without the hall's group takes the banner away.
+  auto other = std::make_shared<YRKAdvertiseItem>();
+  auto group = std::make_shared<YRKAdvertiseItem>();
+  group->setItemId(13);
+  group->setImagesArray(kept->imagesArray()[0].objectAs<YRKAdvertiseItem>()->imagesArray());
+  other->setImagesArray(fnd::Value::array({fnd::Value(std::static_pointer_cast<fnd::Object>(group))}));
+  hall->setAdsItem(other);
+  EXPECT_FALSE(hall->bannerView());
+  EXPECT_FALSE(hall->mainTableView()->tableHeaderView());
+}
+
+TEST_F(BuyHallPage, TheActivityPageOpensInTheLotteryBrowser) {
+  showHall();
+  fnd::UserDefaults::standard().setObject("https://127.0.0.1:9", "AdvertisementWebServer");
+  hall->handleNavigationItemPressed();
+  settle();
+  fnd::UserDefaults::standard().removeObjectForKey("AdvertisementWebServer");
+  ASSERT_EQ(nav->viewControllers().size(), 2u);
+  auto browser = std::dynamic_pointer_cast<YRKLTBrowserViewController>(nav->topViewController());
+  ASSERT_TRUE(browser);
+  EXPECT_EQ(browser->title(), "活动专区");
+  EXPECT_EQ(browser->urlString(), "https://127.0.0.1:9/adsFrontv/p2.php?service=enter");
 }
 
 TEST_F(BuyHallPage, RefreshesAfterSixMinutesOnPullAndWhenAFastIssueCloses) {
@@ -292,6 +394,48 @@ TEST_F(BuyHallPage, ALotteryLoginSavesTheUserOnlyForTheStatusesOfALogin) {
   EXPECT_EQ(told, 1);
   EXPECT_EQ(DLUserManagement::sharedDLUserManagement().userInfoDic()["uik_chengicainickname"].str(), "cc-31");
   fnd::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+// The hall's rows in the lottery section, where the redirects open the games: number games their
+// saved lines or their bet page (Quick3 and Poker3 without a navigation of their own), the sports
+// games their pages in a navigation of their own.
+class BuyHallRows : public lottery_pages_test::LotteryPagesTest {};
+
+TEST_F(BuyHallRows, ARowOpensItsGameAsTheLocalGameRedirectDoes) {
+  root->switchTabBarViewCtrlWithIndex(5);
+  root->lottery_->switchTabBarViewCtrlWithIndex(0);
+  auto tab = std::dynamic_pointer_cast<ui::NavigationController>(root->lottery_->viewControllers()[0]);
+  auto hall = CMViewController::create<YRKLTBuyHallViewController>();
+  tab->pushViewController(hall, false);
+  settle();
+  handler().setIssuePageMaker([](const std::string&, int64_t game, int64_t) -> ui::ViewControllerPtr {
+    return game == 4 ? YRKLTRedirectHandler::makePage("YRKLTDoubleColorBallIssueVC") : nullptr;
+  });
+  struct Case {
+    int64_t row;
+    const char* opened;
+  } cases[] = {
+      {0, "present YRKLTBetQuick3ViewController"},                       // 205
+      {1, "present wrapped YRKLTDoubleColorBallViewConTroller"},         // 2
+      {2, "push YRKLTDoubleColorBallIssueVC"},                           // 4, saved lines
+      {3, "present YRKLTPoker3ViewController"},                          // 207
+      {4, "present wrapped YRKLTSportsLotterySportsViewController"},     // 127
+      {5, "present wrapped YRKLTLcBasketballViewController"},            // 135
+      {6, "present wrapped YRKLTSportsLotterySingleFieldViewController"} // 111
+  };
+  for (const auto& c : cases) {
+    hall->didSelectRowAtIndexPath(*hall->mainTableView(), ui::IndexPath::forRow(c.row, 0));
+    settle();
+    std::string seen = "none";
+    if (root->presentedViewController()) seen = "present " + nameOf(root->presentedViewController());
+    else if (tab->topViewController() != hall) seen = "push " + nameOf(tab->topViewController());
+    EXPECT_EQ(seen, c.opened) << "row " << c.row;
+    if (root->presentedViewController()) root->dismissViewController(false);
+    tab->popToViewController(hall, false);
+    settle();
+  }
+  tab->popToRootViewController(false);
+  settle();
 }
 
 }  // namespace YRKLTBuyHall_test

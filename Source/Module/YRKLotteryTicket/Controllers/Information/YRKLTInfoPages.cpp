@@ -538,7 +538,7 @@ void YRKLTInfoDetailViewController::jumpToAdvisment() {
   const std::string link = ad && ad->adlink().isString() ? ad->adlink().str() : std::string();
   if (link.empty()) return;
   if (link.rfind("33?", 0) == 0) {
-    YRKLTRedirectHandler::sharedInstance().openOutside(link.substr(3));
+    YRKLTRedirectHandler::openOutside(link.substr(3));
     return;
   }
   auto browser = CMViewController::create<YRKLTBrowserViewController>();

@@ -230,7 +230,7 @@ bool YRKLTBrowserViewController::webViewShouldStartLoadWithRequest(ui::WebView&,
   if (LTBV::contains(a, "mobile=") && honoured) reportToDelegate(a);
   const std::string code = intraModuleCode(a);
   if (const size_t mark = a.find("33?"); mark != std::string::npos) {
-    YRKLTRedirectHandler::sharedInstance().openOutside(a.substr(mark + 3));
+    YRKLTRedirectHandler::openOutside(a.substr(mark + 3));
     return false;
   }
   if (code.empty()) return true;

@@ -131,9 +131,8 @@ class YRKLTRedirectHandler : public YRKLTRedirectHandlerInterface {
   static bool isLotteryPage(const std::string& url);
   // Whether `url` may be opened outside the application: an http(s) address on the lottery hosts.
   static bool mayOpenOutside(const std::string& url);
-  // Opens `url` outside the application after the person confirms, when mayOpenOutside allows it;
-  // otherwise only logs.
-  void openOutside(const std::string& url);
+  // Opens `url` outside the application after the person confirms, when mayOpenOutside allows it.
+  static void openOutside(const std::string& url);
 
   // A new page of that class (a placeholder registered under the name when none is).
   static ui::ViewControllerPtr makePage(const std::string& className);

@@ -657,30 +657,25 @@ void styleLotteryBar(ui::ViewController& page) {
   bar->setTitleTextColor(gfx::Color::white());
 }
 
-ui::ViewControllerPtr openGame(int game, const std::shared_ptr<ui::NavigationController>& nav) {
-  if (!nav) return nullptr;
-  std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> issue;
-  std::shared_ptr<YRKLTDigitalTicketBaseViewController> selection;
+ui::ViewControllerPtr savedIssuePage(int game) {
   switch (game) {
-    case 2:
-      issue = YRKTLDigitalTicketsIssueBaseVC::directCreatIssueController<YRKLTDoubleColorBallIssueVC>(2, 205);
-      if (!issue) selection = CMViewController::create<YRKLTDoubleColorBallViewConTroller>();
-      break;
-    case 3:
-      issue = YRKTLDigitalTicketsIssueBaseVC::directCreatIssueController<YRKLTSevenHappyBetIssueVC>(3, 205);
-      if (!issue) selection = CMViewController::create<YRKLTSeVenHappyLotteryViewController>();
-      break;
-    case 4:
-      issue = YRKTLDigitalTicketsIssueBaseVC::directCreatIssueController<YRKLTBigHappyBetlIssueVC>(4, 205);
-      if (!issue) selection = CMViewController::create<YRKLTBigHappyBetViewController>();
-      break;
-    default:
-      return nullptr;
+    case 2: return YRKTLDigitalTicketsIssueBaseVC::directCreatIssueController<YRKLTDoubleColorBallIssueVC>(2, 205);
+    case 3: return YRKTLDigitalTicketsIssueBaseVC::directCreatIssueController<YRKLTSevenHappyBetIssueVC>(3, 205);
+    case 4: return YRKTLDigitalTicketsIssueBaseVC::directCreatIssueController<YRKLTBigHappyBetlIssueVC>(4, 205);
+    default: return nullptr;
   }
-  if (issue) {
+}
+
+ui::ViewControllerPtr openGame(int game, const std::shared_ptr<ui::NavigationController>& nav) {
+  if (!nav || game < 2 || game > 4) return nullptr;
+  if (auto issue = savedIssuePage(game)) {
     nav->pushViewController(issue, true);
     return issue;
   }
+  ui::ViewControllerPtr selection;
+  if (game == 2) selection = CMViewController::create<YRKLTDoubleColorBallViewConTroller>();
+  else if (game == 3) selection = CMViewController::create<YRKLTSeVenHappyLotteryViewController>();
+  else selection = CMViewController::create<YRKLTBigHappyBetViewController>();
   nav->presentViewController(std::make_shared<ui::NavigationController>(selection), true);
   return selection;
 }

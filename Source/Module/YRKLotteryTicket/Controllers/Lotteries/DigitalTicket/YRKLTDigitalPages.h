@@ -351,7 +351,10 @@ void styleLotteryBar(ui::ViewController& page);
 // pushed on `nav`, else its selection page presented modally in a navigation controller of its
 // own over `nav`'s top page. Answers the page opened (none for another game).
 ui::ViewControllerPtr openGame(int game, const std::shared_ptr<ui::NavigationController>& nav);
-// The class names the buy hall's rows open, by game (selection page, confirmation page).
+// The confirmation page of game 2, 3 or 4 with its saved lines (the redirect handler's issue page
+// for the game); none without saved lines or for another game.
+ui::ViewControllerPtr savedIssuePage(int game);
+// The class names of a number game's pages (selection page, confirmation page).
 std::pair<std::string, std::string> pageNames(int game);
 void registerDigitalPageClasses(fnd::ClassRegistry& registry = fnd::ClassRegistry::shared());
 }  // namespace YRKLTDigitalGames

@@ -53,32 +53,22 @@ bool openArticle(YRKTourWalker& walker) {
   return true;
 }
 
-// The lottery web site's address (the launcher's settings point it at its lottery site).
-std::string lotteryWebSite() {
-  std::string base = YRKConfiguredSetting("LotteryWebServer").stringValue();
-  while (!base.empty() && base.back() == '/') base.pop_back();
-  return base;
-}
-
-constexpr char kActivityPage[] = "/hall/index.html";
-
-// The buy-hall advertisement record comes from the advertising service, which has no loopback
-// peer yet; the step keeps the record that service sends for the lottery: slot 13 with one
-// advertisement, the lottery web site's activity page and its picture.
-void keepLotteryAdvertisement() {
-  auto ad = std::make_shared<AdDataItem>();
-  ad->setAdinfo(lotteryWebSite() + "/share/code.png");
-  ad->setAdlink(lotteryWebSite() + kActivityPage);
-  auto slot = std::make_shared<YRKAdvertiseItem>();
-  slot->setItemId(YRKLTInfoDetailViewController::kAdSlot);
-  slot->setImagesArray(fnd::Value::array({fnd::Value(std::static_pointer_cast<fnd::Object>(ad))}));
-  auto record = std::make_shared<YRKAdvertiseItem>();
-  record->setImagesArray(fnd::Value::array({fnd::Value(std::static_pointer_cast<fnd::Object>(slot))}));
-  YRKLotteryContext::sharedInstance().setBuyHallAdsImageData(record);
+// The link of the article strip's first advertisement: slot 13 of the buy-hall record, which the
+// buy hall fetched from the advertising documents as the lottery tab opened (empty until then).
+std::string articleAdLink() {
+  auto record = YRKLotteryContext::sharedInstance().buyHallAdsImageData();
+  if (!record) return {};
+  for (const auto& entry : record->imagesArray().items()) {
+    auto slot = entry.objectAs<YRKAdvertiseItem>();
+    if (!slot || slot->itemId() != YRKLTInfoDetailViewController::kAdSlot) continue;
+    for (const auto& image : slot->imagesArray().items())
+      if (auto ad = image.objectAs<AdDataItem>(); ad && !ad->adlink().stringValue().empty()) return ad->adlink().stringValue();
+  }
+  return {};
 }
 
 bool openBrowser(YRKTourWalker& walker) {
-  keepLotteryAdvertisement();
+  if (!openNews(walker) || !walker.waitUntil([] { return !articleAdLink().empty(); })) return false;
   if (!openArticle(walker)) return false;
   auto article = std::dynamic_pointer_cast<YRKLTInfoDetailViewController>(walker.page());
   if (!article || !article->adImageView()) return false;
@@ -95,10 +85,9 @@ std::string browserShown(YRKTourWalker& walker) {
   auto browser = std::dynamic_pointer_cast<YRKLTBrowserViewController>(walker.page());
   auto web = browser->webV();
   if (!web) return "the lottery browser has no web view";
-  if (web->isLoading()) return "the lottery page is still loading";
-  if (web->committedRequest().url != lotteryWebSite() + kActivityPage)
-    return "the lottery browser shows " + web->committedRequest().url;
-  if (web->evaluateJavaScript("document.title") != "彩票活动") return "the lottery activity page has not come";
+  if (web->isLoading()) return "the advertised page is still loading";
+  if (web->committedRequest().url != articleAdLink()) return "the lottery browser shows " + web->committedRequest().url;
+  if (web->evaluateJavaScript("document.title").empty()) return "the advertised page has not come";
   return {};
 }
 

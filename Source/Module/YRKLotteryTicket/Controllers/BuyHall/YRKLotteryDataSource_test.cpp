@@ -16,6 +16,7 @@
 #include "YRKLTStarPlanReplies.h"
 #include "YRKLotteryDataSourceViewController.h"
 #include "YRKProjectContext.h"
+#include "YRKLTPeerTestSupport.h"
 #include "YRKSubInterTestSupport.h"
 
 namespace yrk {
@@ -54,24 +55,18 @@ TEST(LotteryDataSource, RepliesReachOnlyTheMethodsTheDelegateAnswers) {
 }
 
 // A data-source page talking to the lottery peer, in lottery mode while the test runs.
-class LotteryDataSourcePeer : public ::testing::Test {
+class LotteryDataSourcePeer : public test::LotteryPeerTest {
  protected:
   void SetUp() override {
-    registerLotteryReplyClasses();
-    ASSERT_TRUE(net.start());
-    lottery.install(json);
-    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
+    test::LotteryPeerTest::SetUp();
+    if (HasFatalFailure()) return;
     page = CMViewController::create<YRKLotteryDataSourceViewController>();
     page->setShowDefaultHud(false);
   }
   void TearDown() override {
     page.reset();
-    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+    test::LotteryPeerTest::TearDown();
   }
-  test::ScopedUserManagement user;
-  test::SubInterfaceLoopback net;
-  quillon::peers::SubInterfacePeerJson json{net.peer};
-  quillon::peers::LotteryServer lottery;
   std::shared_ptr<YRKLotteryDataSourceViewController> page;
 };
 

@@ -26,6 +26,7 @@
 #include "YRKLTSharedState.h"
 #include "YRKPageJumpServices.h"
 #include "YRKProjectContext.h"
+#include "YRKLTPeerTestSupport.h"
 #include "YRKSubInterTestSupport.h"
 #include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
@@ -36,13 +37,13 @@ namespace YRKLTInfoPages_test {
 using quillon::peers::LotteryServer;
 using quillon::peers::SubInterfacePeerJson;
 
-class InfoPagesTest : public ::testing::Test {
+class InfoPagesTest : public test::LotteryPeerTest {
  protected:
+  // A fixed server clock, so the articles' times (and the goldens) stay the same.
+  InfoPagesTest() : LotteryPeerTest(LotteryServer::Options{[] { return int64_t{1798459200}; }}) {}
   void SetUp() override {
-    registerLotteryReplyClasses();
-    ASSERT_TRUE(net.start());
-    lottery.install(json);
-    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
+    test::LotteryPeerTest::SetUp();
+    if (HasFatalFailure()) return;
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
     window->makeKeyAndVisible();
     nav = std::make_shared<ui::NavigationController>(CMViewController::create<CMViewController>());
@@ -51,7 +52,7 @@ class InfoPagesTest : public ::testing::Test {
   void TearDown() override {
     ui::setRootViewController(*window, nullptr);
     ui::WindowRegistry::shared().reset();
-    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+    test::LotteryPeerTest::TearDown();
   }
   // Lets the replies come (real time, bounded) and the page's timers and animations run (the
   // virtual clock) until `condition` holds.
@@ -86,11 +87,6 @@ class InfoPagesTest : public ::testing::Test {
     page.headerScrollView()->btnAction(*page.headerScrollView()->buttons()[index]);
   }
 
-  test::ScopedUserManagement user;
-  test::SubInterfaceLoopback net;
-  SubInterfacePeerJson json{net.peer};
-  // A fixed server clock, so the articles' times (and the goldens) stay the same.
-  LotteryServer lottery{LotteryServer::Options{[] { return int64_t{1798459200}; }}};
   std::shared_ptr<ui::Window> window;
   std::shared_ptr<ui::NavigationController> nav;
   ui::test::Driver driver;

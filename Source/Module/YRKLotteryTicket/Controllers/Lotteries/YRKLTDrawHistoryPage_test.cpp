@@ -18,6 +18,7 @@
 #include "YRKLTDrawFormat.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKProjectContext.h"
+#include "YRKLTPeerTestSupport.h"
 #include "YRKSubInterTestSupport.h"
 
 namespace yrk {
@@ -27,16 +28,14 @@ using quillon::peers::LotteryServer;
 using quillon::peers::SubInterfacePeerJson;
 using Page = YRKLTDigitalTicketHistoricalTendencyVC;
 
-class DrawHistoryPageTest : public ::testing::Test {
+class DrawHistoryPageTest : public test::LotteryPeerTest {
  protected:
   void SetUp() override {
-    registerLotteryReplyClasses();
-    ASSERT_TRUE(net.start());
-    lottery.install(json);
-    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
+    test::LotteryPeerTest::SetUp();
+    if (HasFatalFailure()) return;
   }
   void TearDown() override {
-    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+    test::LotteryPeerTest::TearDown();
   }
   std::shared_ptr<Page> open(int32_t game, int32_t service) {
     auto page = CMViewController::create<Page>();
@@ -53,10 +52,6 @@ class DrawHistoryPageTest : public ::testing::Test {
     return std::dynamic_pointer_cast<V>(cell->contentView()->viewWithTag(tag));
   }
 
-  test::ScopedUserManagement user;
-  test::SubInterfaceLoopback net;
-  SubInterfacePeerJson json{net.peer};
-  LotteryServer lottery;
 };
 
 TEST_F(DrawHistoryPageTest, ListsTheLastHundredDrawsWithTheirNodes) {

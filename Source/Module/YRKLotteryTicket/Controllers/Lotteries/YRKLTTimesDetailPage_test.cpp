@@ -11,6 +11,7 @@
 #include "YRKLTReplyClasses.h"
 #include "YRKLTTimesDetailViewController.h"
 #include "YRKProjectContext.h"
+#include "YRKLTPeerTestSupport.h"
 #include "YRKSubInterTestSupport.h"
 
 namespace yrk {
@@ -20,16 +21,14 @@ using quillon::peers::LotteryServer;
 using quillon::peers::SubInterfacePeerJson;
 using Page = YRKLTTimesDetailViewController;
 
-class TimesDetailPageTest : public ::testing::Test {
+class TimesDetailPageTest : public test::LotteryPeerTest {
  protected:
   void SetUp() override {
-    registerLotteryReplyClasses();
-    ASSERT_TRUE(net.start());
-    lottery.install(json);
-    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
+    test::LotteryPeerTest::SetUp();
+    if (HasFatalFailure()) return;
   }
   void TearDown() override {
-    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+    test::LotteryPeerTest::TearDown();
   }
   std::shared_ptr<Page> open(int64_t game, const std::string& name, const std::string& issue) {
     auto page = CMViewController::create<Page>();
@@ -42,10 +41,6 @@ class TimesDetailPageTest : public ::testing::Test {
     return std::dynamic_pointer_cast<YRKLTDrawDetailGridView>(cell->contentView()->viewWithTag(Page::kGridTag));
   }
 
-  test::ScopedUserManagement user;
-  test::SubInterfaceLoopback net;
-  SubInterfacePeerJson json{net.peer};
-  LotteryServer lottery;
 };
 
 TEST_F(TimesDetailPageTest, ShowsTheDrawAndItsPrizeGrids) {

@@ -138,7 +138,7 @@ void YRKDodEdarViewController::submitChat(DodEdarInputAccessoryView& bar) {
   if (shutuplefttime_ > 0 || shutuplefttime_ == -1) {
     addShutupMessage(shutuplefttime_);
   } else if (messageTools_) {
-    auto& user = DLUserManagement::sharedDLUserManagement();
+    auto& user = environment().tools.user ? environment().tools.user() : DLUserManagement::sharedDLUserManagement();
     messageTools_->sendText(bar.textView()->text(), user.displayName(), user.getUserAvatorPath(), levelString_, false);
   }
   bar.textView()->setText("");

@@ -3,6 +3,7 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/Text.h"
 #include "Foundation/Url.h"
+#include "Graphics/TextLayout.h"
 #include "LiveArtwork.h"
 #include "UIKit/Screen.h"
 #include "YRKAppContext.h"
@@ -258,8 +259,9 @@ void YRKDodEdarViewController::refreshNewMsgView() {
   pill->setTitle(fnd::format("%d条新消息", newmsgnumber_));
   pill->setTitleColor(gfx::Color::black());
   pill->titleLabel()->setFont(gfx::Font::systemFont(12));
-  pill->titleLabel()->setTextAlignment(gfx::TextAlignment::Left);
-  pill->setTitleEdgeInsets({0, 10, 0, 0});
+  // The title starts 10 in from the left.
+  const double titleWidth = gfx::measureText(fnd::format("%d条新消息", newmsgnumber_), gfx::Font::systemFont(12)).width;
+  pill->setTitleEdgeInsets({0, 10, 0, std::max(0.0, 100 - 10 - titleWidth)});
   ddcd::Weak weak = sharedAs<YRKDodEdarViewController>();
   pill->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto self = weak.lock()) self->footerButtonClick();

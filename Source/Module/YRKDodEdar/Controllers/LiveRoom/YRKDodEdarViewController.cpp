@@ -212,6 +212,7 @@ void YRKDodEdarViewController::buildViews() {
   setupToolBar();
   setupMessageView();
   setUpBackGround();
+  view()->bringSubviewToFront(anchorBadge_.get());  // the anchor's badge stays within reach over the layers
   view()->addSubview(closeBtn_);
   setUpInputView();
 }

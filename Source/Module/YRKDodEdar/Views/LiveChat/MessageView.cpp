@@ -27,8 +27,10 @@ gfx::TextAttributes attributes(gfx::Color color) {
   return a;
 }
 
+// Every line counts with the spacing under it, the last one too, so that n lines measure n
+// times one line and a label of whole lines never cuts its last line.
 double measuredHeight(const gfx::AttributedString& text, double width) {
-  return gfx::measureText(text, {width - 2 * MessageView::kInset, 0}).height;
+  return gfx::measureText(text, {width - 2 * MessageView::kInset, 0}).height + MessageView::kLineSpacing;
 }
 
 }  // namespace message_view_detail

@@ -6,7 +6,8 @@
 //
 // With a level badge (DodEdarLevelView at (7, 3.5, 29, 15)) the paragraph starts with nine spaces
 // that leave room for it. The label's height is a whole number of lines: one line is what "测试"
-// measures, and the paragraph's height is rounded to the nearest number of lines. A red-envelope
+// measures with the spacing under it, and the paragraph's height (each line with its spacing)
+// is rounded to the nearest number of lines. A red-envelope
 // line carries a button under the label, 1.5 lines high and 270/70 as wide, and the line grows by
 // that height plus 5.
 //

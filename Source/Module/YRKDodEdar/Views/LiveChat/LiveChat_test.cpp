@@ -7,11 +7,16 @@
 #include <string>
 
 #include "DodEdarInputAccessoryView.h"
+#include "DLTestSupport.h"
+#include "HttpServer.h"
+#include "SDK/IFlySpeechRecognizer.h"
+#include "SpeechKitFake.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Text.h"
 #include "MessageView.h"
 #include "OwnerMessageView.h"
 #include "UIKit/Keyboard.h"
+#include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 
@@ -216,6 +221,64 @@ TEST_F(BarFixture, TheBarRidesOnTheKeyboardAndTheMaskPutsItAway) {
   EXPECT_EQ(offsets.size(), 2u);
   EXPECT_EQ(masks, (std::vector<bool>{true, false}));
   EXPECT_DOUBLE_EQ(bar->maskView()->alpha(), 0);
+}
+
+// Dictation against the speech service's loopback fake: the keyboard goes, the bar stays at the
+// bottom, the room falls silent; the words are appended and the keyboard comes back.
+struct DictationFixture : BarFixture {
+  quillon::peers::SpeechKitFake fake;
+  quillon::peers::HttpServer server{[this](const quillon::peers::HttpRequest& r) {
+    if (auto answer = fake.handle(r)) return *answer;
+    quillon::peers::HttpResponse missing;
+    missing.status = 404;
+    return missing;
+  }};
+  std::vector<bool> sound;
+  std::vector<int64_t> operations;
+
+  void SetUp() override {
+    ASSERT_TRUE(server.start());
+    sdk::IFlySpeechUtility::reset();
+    sdk::IFlySpeechUtility::setServiceServer("http://" + server.address());
+    BarFixture::SetUp();
+    bar->setAudioOutput([this](bool on) { sound.push_back(on); });
+    bar->setRecordOperation([this](int64_t code) { operations.push_back(code); });
+  }
+  void TearDown() override {
+    BarFixture::TearDown();
+    sdk::IFlySpeechUtility::reset();
+    server.stop();
+  }
+  bool settle(const std::function<bool()>& condition) {
+    return test::waitUntil([&] {
+      driver.runUntilIdle(0.2);
+      return condition();
+    });
+  }
+};
+
+TEST_F(DictationFixture, SpokenWordsAreAppendedAndTheKeyboardComesBack) {
+  quillon::peers::SpeechKitFake::Utterance u;
+  u.parts = {{"老师"}, {"讲得"}, {"好"}};
+  fake.setUtterance(u);
+  bar->becomeFirst();
+  ui::Keyboard::shared().type("我想说");
+  driver.runUntilIdle();
+  const double h = ui::Screen::main().bounds().height();
+  bar->voiceClick();  // the recognition answers on a later turn of the loop
+  EXPECT_EQ(operations, std::vector<int64_t>{DodEdarInputAccessoryView::kVoiceOperation});
+  EXPECT_FALSE(bar->textView()->isFirstResponder());
+  EXPECT_DOUBLE_EQ(bar->frame().y(), h - 50) << "the bar stays in sight while listening";
+  ASSERT_TRUE(settle([&] { return bar->textView()->text() != "我想说"; }));
+  EXPECT_EQ(bar->textView()->text(), "我想说老师讲得好");
+  ASSERT_TRUE(settle([&] { return bar->textView()->isFirstResponder(); }));
+  ASSERT_GE(sound.size(), 2u);
+  EXPECT_FALSE(sound.front());
+  EXPECT_TRUE(sound.back());
+  // Ending an ended recognition only gives the sound back again.
+  bar->cancelSpeechRecognizer();
+  EXPECT_TRUE(bar->textView()->isFirstResponder());
+  EXPECT_FALSE(bar->isListening());
 }
 
 }  // namespace LiveChat_test

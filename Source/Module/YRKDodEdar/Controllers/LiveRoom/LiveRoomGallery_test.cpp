@@ -13,6 +13,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Render.h"
 #include "YRKDodEdarViewController.h"
+#include "testing/OfflineRoomTestSupport.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -20,14 +21,13 @@ namespace LiveRoomGallery_test {
 
 using quillon::peers::AvPeer;
 
-class GalleryRoom : public YRKDodEdarViewController {
+class GalleryRoom : public test::OfflineRoom {
   FND_CLASS(GalleryRoom)
 
  public:
   std::function<void(GalleryRoom&)> state;
   std::function<void(GalleryRoom&)> onAppear;
 
-  void loginTX() override {}
   void loadUIData() override {
     YRKDodEdarViewController::loadUIData();
     if (state) state(*this);
@@ -51,16 +51,6 @@ class GalleryRoom : public YRKDodEdarViewController {
     hideGaussianView();
   }
   using YRKDodEdarViewController::endOfRoom;
-
-
- protected:
-  YRKHpAccountManager& account() const override { return *account_; }
-  YRKAVManager& av() const override { return *av_; }
-
- private:
-  std::shared_ptr<YRKHpAccountManager> account_ = YRKHpAccountManager::create(
-      {[](std::function<void(const fnd::Value&, const DLErrorPtr&)>) {}, nullptr, nullptr});
-  std::unique_ptr<YRKAVManager> av_ = std::make_unique<YRKAVManager>();
 };
 
 fnd::Value roomEntry() {

@@ -12,26 +12,12 @@
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKDodEdarViewController.h"
+#include "testing/OfflineRoomTestSupport.h"
 
 namespace yrk {
 namespace YRKDodEdarChat_test {
 
-// A room page that does not log in, with its own account and audio/video managers.
-class QuietRoom : public YRKDodEdarViewController {
-  FND_CLASS(QuietRoom)
-
- public:
-  void loginTX() override {}
-
- protected:
-  YRKHpAccountManager& account() const override { return *account_; }
-  YRKAVManager& av() const override { return *av_; }
-
- private:
-  std::shared_ptr<YRKHpAccountManager> account_ = YRKHpAccountManager::create(
-      {[](std::function<void(const fnd::Value&, const DLErrorPtr&)>) {}, nullptr, nullptr});
-  std::unique_ptr<YRKAVManager> av_ = std::make_unique<YRKAVManager>();
-};
+using QuietRoom = test::OfflineRoom;
 
 class ChatLayerTest : public ::testing::Test {
  protected:

@@ -111,6 +111,11 @@ TEST_F(ChatLayerTest, TheListKeepsTheNewestTwoHundredLines) {
   EXPECT_EQ(page->msgtableview()->numberOfRowsInSection(0), 200);
   driver.runUntilIdle();
   EXPECT_TRUE(lastLineShown());
+  // Cells are taken back as lines come: the list keeps no more given-back cells than it shows.
+  size_t pooled = 0;
+  while (page->msgtableview()->dequeueReusableCellWithIdentifier(YRKDodEdarViewController::kChatCellIdentifier)) ++pooled;
+  EXPECT_LE(pooled, page->msgtableview()->visibleCells().size() + 2);
+  page->msgtableview()->reloadData();
   // An empty sender is no line.
   page->addMessage("", "x", "", "无名", gfx::Color::white(), gfx::Color::white(), false, "");
   EXPECT_EQ(page->messageViewArray().size(), 200u);

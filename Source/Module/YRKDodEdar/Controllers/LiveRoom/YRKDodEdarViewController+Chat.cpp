@@ -298,8 +298,16 @@ int64_t YRKDodEdarViewController::numberOfRowsInSection(ui::TableView&, int64_t)
   return int64_t(messageViewArray_.size());
 }
 
-ui::TableViewCellPtr YRKDodEdarViewController::cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) {
-  auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "CellDefault");
+// A row's cell holds only its line view. Cells that left the list are taken back (their old line
+// put out) rather than made anew: the list's pool of given-back cells would otherwise grow with
+// every line that arrives.
+ui::TableViewCellPtr YRKDodEdarViewController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
+  auto cell = table.dequeueReusableCellWithIdentifier(kChatCellIdentifier);
+  if (cell) {
+    for (const auto& sub : cell->contentView()->subviews()) sub->removeFromSuperview();
+  } else {
+    cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, kChatCellIdentifier);
+  }
   cell->setBackgroundColor(gfx::Color::clear());
   cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
   if (ip.row >= 0 && size_t(ip.row) < messageViewArray_.size())

@@ -137,6 +137,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   static constexpr char kPricePrompt[] = "房间太火,需要花费%ld光币才能观看,您有%ld光币";
   static constexpr char kKickedDefault[] = "您已被请出房间";
   static constexpr size_t kMaxChatLines = 200;
+  static constexpr char kChatCellIdentifier[] = "CellDefault";
   static constexpr int64_t kChatOperation = 20238;
   static constexpr char kIntroduceKey[] = "hotIntoduce";
 

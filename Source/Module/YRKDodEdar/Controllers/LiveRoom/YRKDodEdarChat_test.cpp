@@ -23,6 +23,7 @@ class ChatLayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     savedSize = ui::Screen::main().bounds().size;
+    savedScale = ui::Screen::main().scale();
     ui::Screen::setMetrics({375, 667}, 1);
     ui::WindowRegistry::shared().reset();
     OwnerMessageView::cleanDataArray();
@@ -41,7 +42,7 @@ class ChatLayerTest : public ::testing::Test {
     page.reset();
     ui::WindowRegistry::shared().reset();
     OwnerMessageView::cleanDataArray();
-    ui::Screen::setMetrics(savedSize, 1);
+    ui::Screen::setMetrics(savedSize, savedScale);
   }
   void say(const std::string& text) {
     page->addMessage("老王", "fan_laowang", "", text, gfx::Color::fromRGB(208, 177, 87), gfx::Color::white(), false, "");
@@ -63,6 +64,7 @@ class ChatLayerTest : public ::testing::Test {
   fnd::ScopedVirtualClock clock;
   ui::test::Driver driver;
   gfx::Size savedSize;
+  double savedScale = 1;
   std::shared_ptr<ui::Window> window;
   std::shared_ptr<ui::NavigationController> nav;
   std::shared_ptr<QuietRoom> page;

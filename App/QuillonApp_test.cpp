@@ -718,6 +718,23 @@ TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   walker.backToStart();
 }
 
+// The live room's chat, logged in as the demo account: the scripted members' lines followed, the
+// list held with its pill when pulled back, a text sent and shown, a sensitive one refused.
+TEST_F(QuillonWindowTest, TheLiveChatStepsFollowHoldSendAndRefuse) {
+  struct TourOnly {
+    TourOnly() { setenv("QUILLON_TOUR_ONLY", "account-login,live-chat-", 1); }
+    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
+  } only;
+  launch();
+  ASSERT_TRUE(ready());
+  registerTourSteps();
+  QuillonTourWalker walker(delegate);
+  const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
+  ASSERT_EQ(results.size(), 5u);
+  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
+  walker.backToStart();
+}
+
 // The tour walks every registered step: each shows its real page (a placeholder only of a page
 // not built yet) with live data from the loopback servers.
 TEST_F(QuillonWindowTest, TheTourShowsEveryStepWithLiveData) {

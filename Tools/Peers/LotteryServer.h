@@ -193,7 +193,7 @@ class LotteryServer {
   std::vector<fnd::Value> openedRequests() const;
   // The number-game orders taken (service 205, x102), in order (LotteryServerNumberGames.cpp).
   std::vector<fnd::Value> numberGameOrders() const;
-  // What each order has won so far (double colour ball; other games are drawn, not settled):
+  // What each order has won so far (the ball games' tiers, LotteryServerNumberGames.h):
   // the issues of its chase drawn by now, the prize over them (yuan, times the multiple), and
   // whether stop-after-win ended the chase early.
   struct NumberGamePrize {

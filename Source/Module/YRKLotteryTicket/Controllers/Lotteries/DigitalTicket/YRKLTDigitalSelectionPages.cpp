@@ -12,6 +12,7 @@
 #include "YRKLTRequestData.h"
 #include "YRKLTUIUtil.h"
 #include "YRKLTUserDataSave.h"
+#include "YRKProjectContext.h"
 
 namespace yrk {
 
@@ -352,12 +353,19 @@ void YRKLTDigitalTicketBaseViewController::missViewRandomFiveGetBtnClick() {
 }
 
 void YRKLTDigitalTicketBaseViewController::jumpToIssue() {
-  // The page under the modal selection page.
-  auto presenting = presentingViewController();
-  if (auto nav = navigationController(); nav && nav->presentingViewController()) presenting = nav->presentingViewController();
-  auto underNav = std::dynamic_pointer_cast<ui::NavigationController>(presenting);
-  if (!underNav && presenting) underNav = presenting->navigationController();
-  auto under = underNav ? underNav->topViewController() : presenting;
+  // The page under the modal selection page: the top page of the project's current navigation
+  // controller (a presentation from a page of a tab goes up to the tab bar, so the presenting
+  // page is not it); without a project shell, the navigation controller this page was presented
+  // over.
+  auto underNav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  if (underNav == navigationController()) underNav = nullptr;
+  if (!underNav) {
+    auto presenting = presentingViewController();
+    if (auto nav = navigationController(); nav && nav->presentingViewController()) presenting = nav->presentingViewController();
+    underNav = std::dynamic_pointer_cast<ui::NavigationController>(presenting);
+    if (!underNav && presenting) underNav = presenting->navigationController();
+  }
+  auto under = underNav ? underNav->topViewController() : nullptr;
   if (digitalSelectResult_ == 1) {
     showAlterWith(YRKLTBallGames::incompleteMessage(ballInfoArray(), getSelectResultDataWithBuyType(0)), "确定", "", 1);
     return;

@@ -108,6 +108,21 @@ bool linesPage(YRKTourWalker& walker) {
   return confirm(walker);
 }
 
+// Big happy's banker play from its title menu: two front bankers, four front drags and three
+// back drags (C(4, 3) x C(3, 2) = 12 notes).
+bool bigHappyBanker(YRKTourWalker& walker) {
+  if (!open(walker, 4)) return false;
+  const ui::ViewPtr title = selection(walker)->navigationItem().titleView();
+  if (!title || !walker.tapView(*title)) return false;
+  walker.settle();
+  if (!walker.tapText("胆拖")) return false;
+  walker.settle();
+  tapBalls(walker, 0, {3, 9});
+  tapBalls(walker, 1, {12, 17, 24, 30});
+  tapBalls(walker, 3, {2, 6, 11});
+  return true;
+}
+
 // Empty when the confirmation page of `cls` shows `lines` lines and a total of `notes` notes.
 std::string linesMissing(YRKTourWalker& walker, const char* cls, size_t lines, const std::string& notesLabel) {
   std::string missing = YRKTourChecks::pageIs(walker.page(), cls);
@@ -198,17 +213,7 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
   // Big happy's banker play: two front bankers, four front drags and three back drags, 12 notes.
   tour.add({"lottery-dlt-banker", 1122,
             [](YRKTourWalker& walker) {
-              if (!d::open(walker, 4)) return false;
-              auto page = d::selection(walker);
-              const ui::ViewPtr title = page->navigationItem().titleView();
-              if (!title || !walker.tapView(*title)) return false;
-              walker.settle();
-              if (!walker.tapText("胆拖")) return false;
-              walker.settle();
-              d::tapBalls(walker, 0, {3, 9});
-              d::tapBalls(walker, 1, {12, 17, 24, 30});
-              d::tapBalls(walker, 3, {2, 6, 11});
-              return true;
+              return d::bigHappyBanker(walker);
             },
             [](YRKTourWalker& walker) -> std::string {
               std::string missing = d::issueMissing(walker, "YRKLTBigHappyBetViewController", 12);
@@ -218,17 +223,7 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
             }});
   tour.add({"lottery-dlt-banker-lines", 1123,
             [](YRKTourWalker& walker) {
-              if (!d::open(walker, 4)) return false;
-              auto page = d::selection(walker);
-              const ui::ViewPtr title = page->navigationItem().titleView();
-              if (!title || !walker.tapView(*title)) return false;
-              walker.settle();
-              if (!walker.tapText("胆拖")) return false;
-              walker.settle();
-              d::tapBalls(walker, 0, {3, 9});
-              d::tapBalls(walker, 1, {12, 17, 24, 30});
-              d::tapBalls(walker, 3, {2, 6, 11});
-              if (!d::confirm(walker)) return false;
+              if (!d::bigHappyBanker(walker) || !d::confirm(walker)) return false;
               return walker.tapText("☐ 追加投注") && walker.settle();
             },
             [](YRKTourWalker& walker) -> std::string {

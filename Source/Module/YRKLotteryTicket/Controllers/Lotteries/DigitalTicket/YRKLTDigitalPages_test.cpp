@@ -298,6 +298,9 @@ TEST_F(DigitalPagesTest, ConfirmationLinesEditDeleteAndSavedLinesComeBack) {
   EXPECT_FALSE(again->isLegalBuyData()) << "no issue yet";
   settle();
   EXPECT_EQ(alertText(), "未取到投注期号，不能投注！");
+  // The alert is answered: it would stand in front of the next test's.
+  EXPECT_TRUE(driver.answerAlert("取消"));
+  settle();
 }
 
 // Presented from a tab's page, the selection page is presented by the tab bar: the line still

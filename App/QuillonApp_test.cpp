@@ -700,6 +700,24 @@ TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
   }
 }
 
+// The number games' steps on the live program: the confirmation page's lines (a selection page
+// presented from a tab's page hands its line to the page under it) and settings, big happy's
+// banker play, seven happy's random lines, payment, and the saved lines with their toast.
+TEST_F(QuillonWindowTest, TheNumberGameStepsPickConfirmPayAndSave) {
+  struct TourOnly {
+    TourOnly() { setenv("QUILLON_TOUR_ONLY", "login,account-login,lottery-ssq,lottery-dlt-,lottery-qlc-", 1); }
+    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
+  } only;
+  launch();
+  ASSERT_TRUE(ready());
+  registerTourSteps();
+  QuillonTourWalker walker(delegate);
+  const auto results = walkTour(walker, 30, [](size_t, const TourStepResult&) { return true; });
+  ASSERT_GE(results.size(), 10u);
+  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
+  walker.backToStart();
+}
+
 // The live rooms from the live tab: a tapped room plays the anchor's picture, the paid room asks
 // before it shows anything, the anchor's badge opens the card. Going back leaves each room.
 TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {

@@ -864,6 +864,39 @@ Image Context::makeImage() const {
   return ImageAccess::adopt(out, impl_->scale);
 }
 
+Image Context::takeImage() {
+  if (!impl_->valid || impl_->borrowed || impl_->pixelWidth <= 0 || impl_->pixelHeight <= 0 ||
+      cairo_get_reference_count(impl_->cr) != 1)
+    return makeImage();
+  cairo_surface_t* target = cairo_get_target(impl_->cr);
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+    return makeImage();
+  cairo_surface_flush(target);
+  cairo_surface_reference(target);
+  cairo_destroy(impl_->cr);
+  // Drawing after the hand-over goes into an empty surface.
+  cairo_surface_t* none = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+  impl_->cr = cairo_create(none);
+  cairo_surface_destroy(none);
+  impl_->stack.clear();
+  impl_->valid = false;
+  const int w = impl_->pixelWidth, h = impl_->pixelHeight;
+  impl_->pixelWidth = impl_->pixelHeight = 0;
+  if (cairo_surface_get_reference_count(target) == 1) return ImageAccess::adopt(target, impl_->scale);
+  // Still held elsewhere (a snapshot of it): a copy, as makeImage.
+  cairo_surface_t* out = newImageSurface(w, h);
+  if (out) {
+    cairo_t* c = cairo_create(out);
+    cairo_set_source_surface(c, target, 0, 0);
+    cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(c);
+    cairo_destroy(c);
+  }
+  cairo_surface_destroy(target);
+  return ImageAccess::adopt(out, impl_->scale);
+}
+
 void Context::flush() { cairo_surface_flush(cairo_get_target(impl_->cr)); }
 
 // ---------------------------------------------------------------- state

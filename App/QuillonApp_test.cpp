@@ -705,7 +705,7 @@ TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
 
 // The live rooms from the live tab: a tapped room plays the anchor's picture, the paid room asks
 // before it shows anything, the anchor's badge opens the card; and a touch on the stock page's
-// carousel opens its room. Going back leaves each room.
+// carousel or on the home tab's hot anchor opens its room. Going back leaves each room.
 TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   struct TourOnly {
     TourOnly() { setenv("QUILLON_TOUR_ONLY", "live-room-", 1); }
@@ -717,7 +717,7 @@ TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   QuillonTourWalker walker(delegate);
   // The picture is drawn in software: a loaded machine under the sanitizers takes its time.
   const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_EQ(results.size(), 4u);
+  ASSERT_EQ(results.size(), 5u);
   for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
   walker.backToStart();
 }

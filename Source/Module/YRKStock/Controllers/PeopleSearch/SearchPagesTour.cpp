@@ -62,6 +62,27 @@ void registerSearchPagesTourSteps(YRKTour& tour) {
               if (people->searchType() != 1 || people->dataList().count() == 0) return "no anchor found";
               return {};
             }});
+  // The people search's recommended anchors are the hot anchors on the air: a touch on the first
+  // one opens its room (walked with the live rooms).
+  tour.add({"live-room-hot-anchor", 824,
+            [](YRKTourWalker& walker) {
+              if (!d::tapHomeSearchItem(walker)) return false;
+              walker.settle();
+              d::tapAwayGuide(walker);
+              auto page = d::searchPage();
+              if (!page || !page->segmentView() || page->segmentView()->segmentViews().size() < 2) return false;
+              if (!walker.tapView(*page->segmentView()->segmentViews()[1])) return false;
+              walker.settle();
+              auto people = page->persionSearchVC();
+              if (!people || people->searchType() != 0 || people->adverList().empty()) return false;
+              auto row = people->queryTable()->cellForRowAtIndexPath({0, 0});
+              return row && walker.tapView(*row);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = walker.page();
+              if (!page || !page->isKindOf("YRKDodEdarViewController")) return "the hot anchor's live room is not on screen";
+              return {};
+            }});
 }
 
 }  // namespace yrk

@@ -245,6 +245,18 @@ class GradientColors {
   std::vector<Stop> stops_;
 };
 
+// A new image of `width` x `height` pixels holding what `surface` shows.
+Image copyOf(cairo_surface_t* surface, int width, int height, double scale) {
+  cairo_surface_t* out = newImageSurface(width, height);
+  if (!out) return {};
+  cairo_t* c = cairo_create(out);
+  cairo_set_source_surface(c, surface, 0, 0);
+  cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(c);
+  cairo_destroy(c);
+  return ImageAccess::adopt(out, scale);
+}
+
 }  // namespace context_detail
 
 struct Context::Impl {
@@ -854,14 +866,7 @@ Image Context::makeImage() const {
   if (!impl_->valid || impl_->pixelWidth <= 0 || impl_->pixelHeight <= 0) return {};
   cairo_surface_t* target = cairo_get_target(impl_->cr);
   cairo_surface_flush(target);
-  cairo_surface_t* out = newImageSurface(impl_->pixelWidth, impl_->pixelHeight);
-  if (!out) return {};
-  cairo_t* c = cairo_create(out);
-  cairo_set_source_surface(c, target, 0, 0);
-  cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(c);
-  cairo_destroy(c);
-  return ImageAccess::adopt(out, impl_->scale);
+  return context_detail::copyOf(target, impl_->pixelWidth, impl_->pixelHeight, impl_->scale);
 }
 
 Image Context::takeImage() {
@@ -885,16 +890,9 @@ Image Context::takeImage() {
   impl_->pixelWidth = impl_->pixelHeight = 0;
   if (cairo_surface_get_reference_count(target) == 1) return ImageAccess::adopt(target, impl_->scale);
   // Still held elsewhere (a snapshot of it): a copy, as makeImage.
-  cairo_surface_t* out = newImageSurface(w, h);
-  if (out) {
-    cairo_t* c = cairo_create(out);
-    cairo_set_source_surface(c, target, 0, 0);
-    cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(c);
-    cairo_destroy(c);
-  }
+  Image copy = context_detail::copyOf(target, w, h, impl_->scale);
   cairo_surface_destroy(target);
-  return ImageAccess::adopt(out, impl_->scale);
+  return copy;
 }
 
 void Context::flush() { cairo_surface_flush(cairo_get_target(impl_->cr)); }

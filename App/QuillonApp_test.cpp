@@ -194,6 +194,9 @@ class QuillonWindowTest : public ::testing::Test {
     delegate = yrk::YrkAppDelegate::create(std::move(options));
     app->setDelegate(delegate.get());
     ASSERT_TRUE(app->launch());
+    // The push module outlives a test, and the user service starts it only once a process: each
+    // launch connects it to this run's push service, as a fresh program's start does.
+    yrk::YRKWebSocketModule::sharedInstance().startService();
     driver = Driver(app.get());
     driver.runUntilIdle();
   }
@@ -719,7 +722,8 @@ TEST_F(QuillonWindowTest, TheNumberGameStepsPickConfirmPayAndSave) {
 }
 
 // The live rooms from the live tab: a tapped room plays the anchor's picture, the paid room asks
-// before it shows anything, the anchor's badge opens the card. Going back leaves each room.
+// before it shows anything, the anchor's badge opens the card; and a touch on the stock page's
+// carousel or on the home tab's hot anchor opens its room. Going back leaves each room.
 TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   struct TourOnly {
     TourOnly() { setenv("QUILLON_TOUR_ONLY", "live-room-", 1); }
@@ -731,7 +735,7 @@ TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   QuillonTourWalker walker(delegate);
   // The picture is drawn in software: a loaded machine under the sanitizers takes its time.
   const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_EQ(results.size(), 3u);
+  ASSERT_EQ(results.size(), 5u);
   for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
   walker.backToStart();
 }

@@ -479,7 +479,9 @@ TEST(LotteryAccountPasswordFields, DigestUnlessThirtyTwoCharactersAndEmptyStaysE
 }
 
 TEST(LotteryAccountBookOrders, ATokenPaysOneOrderAndAShortfallTakesNothing) {
-  LotteryAccountBook book(LotteryAccountBook::Options{[] { return int64_t{1735700000}; }, nullptr, nullptr});
+  LotteryAccountBook::Options options;
+  options.now = [] { return int64_t{1735700000}; };
+  LotteryAccountBook book(options);
   book.openAccount("7", "u", 5, 3);
   const auto token = book.answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "7"}}));
   ASSERT_EQ(token.error, "0");

@@ -34,7 +34,7 @@ std::pair<std::string, std::string> areas(const std::string& result) {
 // A number of 1...top that is none of `taken` ("01 02 ...").
 std::string other(const std::string& taken, int top, int skip = 0) {
   for (int v = 1; v <= top; ++v) {
-    char buf[4];
+    char buf[12];
     std::snprintf(buf, sizeof buf, "%02d", v);
     if (taken.find(buf) == std::string::npos && skip-- == 0) return buf;
   }

@@ -102,6 +102,7 @@ void YRKAccountDataModule::setShared(std::shared_ptr<YRKAccountDataModule> modul
 YRKAccountDataModule::YRKAccountDataModule(Options options) : options_(std::move(options)) {
   if (options_.documentsDirectory.empty()) options_.documentsDirectory = fnd::Sandbox::documents();
   if (!options_.channelNo) options_.channelNo = [] { return YRKAppContext::sharedInstance().channelNo(); };
+  if (!options_.deviceToken) options_.deviceToken = [] { return YRKAppContext::sharedInstance().deviceToken(); };
   if (!options_.addOperationItem)
     options_.addOperationItem = [](int64_t op) { YRKCommonRequestModule::sharedInstance().addOperationItem(op); };
 }

@@ -76,6 +76,8 @@ struct YRKAccountDataModuleOptions {
   std::function<std::string()> channelNo;
   // Records a user operation. Default: YRKCommonRequestModule's addOperationItem.
   std::function<void(int64_t)> addOperationItem;
+  // The push device token (the promotion's "imei"). Default: YRKAppContext's.
+  std::function<std::string()> deviceToken;
 };
 
 class YRKAccountDataModule : public DLMsgCenterModuleBase {
@@ -164,6 +166,24 @@ class YRKAccountDataModule : public DLMsgCenterModuleBase {
   void doVaildApplePayWithParam(const fnd::Value& parameters, const std::string& name, const std::string& password,
                                 YRKAccountCallback callback);
   void doGetUserQQCloudSignWithBlock(YRKAccountCallback callback);
+
+  // ---- lottery service extension (YRKAccountDataModule+LotteryServiceExtension.cpp) ----
+  // For pages without a lottery page at hand. Each sends with the stored user's name and the
+  // MD5+RSA password (the common payment with the given ones), after fetching the key when its
+  // file is missing, and hands the reply on unchanged on the message centre's queue; a failed
+  // key fetch answers 16898 "服务器异常，请稍后再试" rather than leaving the callback uncalled.
+  // 3007/101: the latest promotion (MRDCommonInterface3007Subtype101); its attach data is the
+  // JSON text {"imei": the push device token, "deviceid": the channel number, "mobile": the stored
+  // mobile}, an absent value as "".
+  void doGetRecentlyPromotionWithCompetition(YRKAccountCallback callback);
+  // 3007/161: coins for a fund purchase (MRDCommonInterface3007Subtype161); amount and trade
+  // account are sent as given.
+  void doGiveCoin(const std::string& amount, const std::string& tradeAccount, YRKAccountCallback callback);
+  // 3008/101: the common payment (MRDCommonInterface3008Subtype101).
+  void doCommonPayWithUserName(const std::string& name, const std::string& password, const std::string& attachData,
+                               YRKAccountCallback callback);
+  // The promotion's attach data as it goes out.
+  std::string promotionAttachData() const;
 
   // ---- counters (tests) ----
   int loginRetries() const { return loginRetries_.load(); }

@@ -6,6 +6,7 @@
 #include "UIKit/Toast.h"
 #include "UIKit/Button.h"
 #include "UIKit/NavigationController.h"
+#include "YRKLTImproveAccountViewController.h"
 #include "YRKLTMyFundsViewController.h"
 #include "YRKLTMyLotteryViewController.h"
 #include "YRKLTMyTicketsWelcomeViewController.h"
@@ -96,6 +97,8 @@ void registerLotteryAccountPages(fnd::ClassRegistry& registry) {
   LTAP::addPage<YRKLTRechargeViewController, YRKLTAccountBaseViewController>(registry);
   LTAP::addPage<YRKLTMyFundsViewController, YRKLTAccountBaseViewController>(registry);
   LTAP::addPage<YRKLTVerifierPhoneNumberViewController, YRKLTAccountBaseViewController>(registry);
+  LTAP::addPage<YRKLTImproveAccountViewController, YRKLTVerifierPhoneNumberViewController>(registry);
+  LTAP::addPage<YRKLTImproveCompletedViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::setPayPages(std::make_shared<LTAP::PayPages>());
   YRKLTRechargeViewController::setAlipayPayer([](const std::string& order, const std::string& scheme) {
     sdk::AlipaySDK::payOrder(order, scheme, [](const fnd::Value& result) {

@@ -142,12 +142,40 @@ TEST_F(AccountModuleTest, AKeyThatIsNotPinnedOrHasVersionZeroEndsTheLoginWithAnE
   EXPECT_EQ(unpinned.message(), "服务器异常，请稍后再试");
   EXPECT_FALSE(module->isRSAPublicKeyAvailable()) << "an unpinned key is never stored";
 
-  pins = {service->publicKeyPin()};
-  makeUser(false);
-  service->setAnswerKeyVersionZero(true);
-  EXPECT_EQ(login(kDemoName, kDemoPassword).code(), 13099);
-  service->setAnswerKeyVersionZero(false);
-  EXPECT_FALSE(login(kDemoName, kDemoPassword).error);
+  // Mended: a reply without a key is asked again after 1, 2 and 4 seconds (not at once and
+  // without end); then the login fails, unless a later reply brings the key.
+  struct Case {
+    const char* what;
+    size_t keyAfterReplies;  // replies without a key before the service has one again
+    int64_t code;
+    size_t keyRequests;
+  } cases[] = {{"never a key", 99, 13099, 4}, {"a key on the second ask", 1, 0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    pins = {service->publicKeyPin()};
+    makeUser(false);
+    const size_t before = net.peer.requests(2972, 125).size();
+    service->setAnswerKeyVersionZero(true);
+    auto answers = std::make_shared<std::vector<AccountCall>>();
+    auto mutex = std::make_shared<std::mutex>();
+    module->doUserLoginWithUserName(kDemoName, kDemoPassword, [answers, mutex](const fnd::Value& reply, const DLErrorPtr& error) {
+      std::lock_guard lock(*mutex);
+      answers->push_back({reply, error});
+    });
+    auto answered = [&] {
+      std::lock_guard lock(*mutex);
+      return !answers->empty();
+    };
+    for (int step = 0; step < 200 && !answered(); ++step) {
+      if (net.peer.requests(2972, 125).size() - before >= c.keyAfterReplies) service->setAnswerKeyVersionZero(false);
+      test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.5);
+      net.clock->clock().advance(0.1);
+    }
+    ASSERT_TRUE(answered());
+    EXPECT_EQ(answers->front().code(), c.code) << answers->front().message();
+    EXPECT_EQ(net.peer.requests(2972, 125).size() - before, c.keyRequests);
+    service->setAnswerKeyVersionZero(false);
+  }
 }
 
 TEST_F(AccountModuleTest, AnOutdatedKeyIsRenewedAndTheLoginRunsAgainUntilTheRetriesRunOut) {

@@ -206,6 +206,13 @@ bool AccountService::payTrade(const std::string& orderString) {
     paid = it->second;
     trades_.erase(it);
     recharged = recharged_;
+    if (const std::string& text = options_.rechargePromotion; !text.empty()) {
+      char yuan[32];
+      std::snprintf(yuan, sizeof yuan, "%g", paid.amount);
+      std::string offer = text;
+      if (const size_t at = offer.find("%s"); at != std::string::npos) offer.replace(at, 2, yuan);
+      promotions_[paid.name] = offer;
+    }
   }
   if (recharged) recharged(paid.lotteryId, paid.amount);
   return true;
@@ -236,9 +243,10 @@ void AccountService::rotateKey(std::shared_ptr<RsaKeyPair> key) {
   ++keyVersion_;
 }
 
-void AccountService::setAnswerKeyVersionZero(bool on) {
+void AccountService::setAnswerKeyVersionZero(bool on, int times) {
   std::lock_guard lock(mutex_);
-  keyVersionZero_ = on;
+  keyVersionZero_ = on && times != 0;
+  keyVersionZeroLeft_ = on ? times : -1;
 }
 
 // ---- tokens and codes ----
@@ -386,7 +394,10 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
   const auto status = [&](int8_t normal) { return static_cast<int8_t>(forced.value_or(normal)); };
   switch (subType) {
     case 125: {
-      if (keyVersionZero_) return ASD::answer(Writer().i32(0).str("").take());
+      if (keyVersionZero_) {
+        if (keyVersionZeroLeft_ > 0 && --keyVersionZeroLeft_ == 0) keyVersionZero_ = false;
+        return ASD::answer(Writer().i32(0).str("").take());
+      }
       return ASD::answer(Writer().i32(keyVersion_).str(key_->publicKeyPem()).take());
     }
     case 130: {

@@ -46,7 +46,7 @@
 //   3007/101  str name; blk enc(md5 hex); str attach JSON {"imei", "deviceid", "mobile"}
 //        -> i8 status; str text: 3 wrong name or password ("用户名密码错误"); 1 the account has
 //        no mobile number (the advice to verify one); 0 the account's latest promotion, offered
-//        once (setPromotion); 2 none ("")
+//        once (setPromotion; after an Alipay recharge, Options::rechargePromotion); 2 none ("")
 //   3007/161  str name; blk enc(md5 hex); str amount (yuan); str trade account
 //        -> i8 status; str JSON {"Code", "BizData": {"CoinQuantity": text}}: one coin for every
 //        whole 10 yuan, added to the account once per trade account (a second gift to the same
@@ -128,6 +128,9 @@ class AccountService {
     std::map<std::string, std::string> fixedSmsCodes;
     // Signs the IM logins (2972/168); null: a signer of the service's own.
     std::shared_ptr<const ImSigner> imSigner;
+    // The promotion an account is offered next after an Alipay recharge ("%s": the yuan paid);
+    // empty: none.
+    std::string rechargePromotion;
   };
 
   explicit AccountService(Options options);
@@ -179,8 +182,8 @@ class AccountService {
   std::string publicKeyPin() const;
   // A new key pair (version + 1); blocks made for the old key are refused from now on.
   void rotateKey(std::shared_ptr<RsaKeyPair> key);
-  // Answers key version 0 (and no key) while on.
-  void setAnswerKeyVersionZero(bool on);
+  // Answers key version 0 (and no key) while on; with `times`, only for that many key requests.
+  void setAnswerKeyVersionZero(bool on, int times = -1);
 
   // ---- tokens and codes ----
   bool tokenValid(const std::string& name, const std::string& token) const;
@@ -230,6 +233,7 @@ class AccountService {
   std::shared_ptr<RsaKeyPair> key_;
   int32_t keyVersion_ = 1;
   bool keyVersionZero_ = false;
+  int keyVersionZeroLeft_ = -1;  // -1: while on
   std::map<std::string, AccountRecord> accounts_;
   std::map<std::string, std::string> tokens_;
   std::map<std::string, std::string> smsCodes_;  // phone -> code

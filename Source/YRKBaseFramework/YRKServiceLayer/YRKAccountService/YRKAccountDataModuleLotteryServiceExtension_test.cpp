@@ -32,15 +32,6 @@ class LotteryServiceExtension : public test::AccountLoopbackTest {
     YRKAppContext::sharedInstance().setDeviceToken(previousToken);
     test::AccountLoopbackTest::TearDown();
   }
-  fnd::Bytes lastData(int16_t type, int16_t subType) {
-    auto r = net.peer.lastRequest(type, subType);
-    return r ? r->data : fnd::Bytes();
-  }
-  std::string decrypt(const fnd::Bytes& block) {
-    auto key = quillon::peers::RsaKeyPair::fromPrivateKeyPem(quillon::peers::AccountService::testPrivateKeyPem());
-    auto plain = key->decrypt(block);
-    return plain ? std::string(plain->begin(), plain->end()) : std::string("<not decryptable>");
-  }
   AccountCall promotion() {
     return call([&](YRKAccountCallback done) { module->doGetRecentlyPromotionWithCompetition(done); });
   }

@@ -21,17 +21,6 @@ using Reader = quillon::peers::SubInterfaceFieldReader;
 
 class AccountModuleTest : public test::AccountLoopbackTest {
  protected:
-  // The last request of (type, subType) as the server read it.
-  fnd::Bytes lastData(int16_t type, int16_t subType) {
-    auto r = net.peer.lastRequest(type, subType);
-    return r ? r->data : fnd::Bytes();
-  }
-  // The plain text of an RSA block under the service's current key.
-  std::string decrypt(const fnd::Bytes& block) {
-    auto key = quillon::peers::RsaKeyPair::fromPrivateKeyPem(quillon::peers::AccountService::testPrivateKeyPem());
-    auto plain = key->decrypt(block);
-    return plain ? std::string(plain->begin(), plain->end()) : std::string("<not decryptable>");
-  }
   std::string keychainItem(const std::string& item) {
     return user->keychain->string("daver.ezudorUvadu." + item, "com.yrk").value_or("");
   }
@@ -146,16 +135,16 @@ TEST_F(AccountModuleTest, AKeyThatIsNotPinnedOrHasVersionZeroEndsTheLoginWithAnE
   // without end); then the login fails, unless a later reply brings the key.
   struct Case {
     const char* what;
-    size_t keyAfterReplies;  // replies without a key before the service has one again
+    int emptyReplies;  // replies without a key before the service has one again (-1: never)
     int64_t code;
     size_t keyRequests;
-  } cases[] = {{"never a key", 99, 13099, 4}, {"a key on the second ask", 1, 0, 2}};
+  } cases[] = {{"never a key", -1, 13099, 4}, {"a key on the second ask", 1, 0, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     pins = {service->publicKeyPin()};
     makeUser(false);
     const size_t before = net.peer.requests(2972, 125).size();
-    service->setAnswerKeyVersionZero(true);
+    service->setAnswerKeyVersionZero(true, c.emptyReplies);
     auto answers = std::make_shared<std::vector<AccountCall>>();
     auto mutex = std::make_shared<std::mutex>();
     module->doUserLoginWithUserName(kDemoName, kDemoPassword, [answers, mutex](const fnd::Value& reply, const DLErrorPtr& error) {
@@ -167,8 +156,8 @@ TEST_F(AccountModuleTest, AKeyThatIsNotPinnedOrHasVersionZeroEndsTheLoginWithAnE
       return !answers->empty();
     };
     for (int step = 0; step < 200 && !answered(); ++step) {
-      if (net.peer.requests(2972, 125).size() - before >= c.keyAfterReplies) service->setAnswerKeyVersionZero(false);
-      test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.5);
+      // Time moves on only while no request waits for its answer.
+      test::waitUntil([&] { return answered() || (module->callbackCount() == 0 && fnd::DispatchQueue::allIdle()); }, 5);
       net.clock->clock().advance(0.1);
     }
     ASSERT_TRUE(answered());

@@ -96,11 +96,16 @@ class LotteryAccountRoads : public test::AccountLoopbackTest {
       if (t.find(text) != std::string::npos) return true;
     return false;
   }
-
-  std::string decrypt(const fnd::Bytes& block) {
-    auto key = quillon::peers::RsaKeyPair::fromPrivateKeyPem(AccountService::testPrivateKeyPem());
-    auto plain = key->decrypt(block);
-    return plain ? std::string(plain->begin(), plain->end()) : std::string("<not decryptable>");
+  // The page on top once it is one of class T (null when none comes).
+  template <class T>
+  std::shared_ptr<T> topPageOnce() {
+    std::shared_ptr<T> page;
+    test::waitUntil([&] {
+      pass(0.1);
+      page = std::dynamic_pointer_cast<T>(nav->topViewController());
+      return page != nullptr;
+    }, 10);
+    return page;
   }
 
   quillon::peers::SubInterfacePeerJson json{net.peer};
@@ -225,12 +230,8 @@ TEST_F(LotteryAccountRoads, ARechargeWithoutAMobileNumberLeadsToTheImprovementPa
   ASSERT_TRUE(test::waitUntil([&] { return !recharge->isChecking(); }, 10));
   lottery.accounts().recharge("9001", 30, "储蓄卡快捷支付");
   recharge->browserFinished(fnd::Value("quillon://lottery?depositId=D1"));
-  std::shared_ptr<YRKLTImproveAccountViewController> improve;
-  ASSERT_TRUE(test::waitUntil([&] {
-    pass(0.1);
-    improve = std::dynamic_pointer_cast<YRKLTImproveAccountViewController>(nav->topViewController());
-    return improve != nullptr;
-  }, 10));
+  auto improve = topPageOnce<YRKLTImproveAccountViewController>();
+  ASSERT_TRUE(improve);
   EXPECT_TRUE(improve->isNeedComplete());
   EXPECT_EQ(improve->accountDelegate(), recharge);
   EXPECT_EQ(improve->attachTip()->text(), "您的帐号安全性低，为了确保您的资金安全，请验证手机");
@@ -268,12 +269,8 @@ TEST_F(LotteryAccountRoads, TheImprovementPageReportsVerifiedAtOnceOrAfterItsCon
       EXPECT_EQ(host->results, std::vector<int>{YRKLTAccountResult::kPhoneVerified});
       EXPECT_EQ(nav->topViewController(), improve) << "no confirmation page";
     } else {
-      std::shared_ptr<YRKLTImproveCompletedViewController> done;
-      ASSERT_TRUE(test::waitUntil([&] {
-        pass(0.1);
-        done = std::dynamic_pointer_cast<YRKLTImproveCompletedViewController>(nav->topViewController());
-        return done != nullptr;
-      }, 10));
+      auto done = topPageOnce<YRKLTImproveCompletedViewController>();
+      ASSERT_TRUE(done);
       pass(0.5);
       EXPECT_TRUE(host->results.empty()) << "nothing before the confirmation is closed";
       EXPECT_EQ(done->operationLable()->text(), "验证成功!");

@@ -346,6 +346,8 @@ TEST_F(LotteryAccountPages, AGuestSeesTheWelcomePageAndResultsReachOnlyALiveOpen
   welcome->processAccountResult(YRKLTAccountResult::kLoggedIn);
   pass();
   EXPECT_EQ(nav->topViewController(), mine) << "result 0 brings my lottery back";
+  // Mended: the page came back empty; the account and lists now load at once.
+  EXPECT_TRUE(wait([&] { return mine->labelMoney()->text() != "0.00元"; })) << mine->labelMoney()->text();
   auto orphan = CMViewController::create<YRKLTMyTicketsWelcomeViewController>();
   {
     auto gone = CMViewController::create<YRKLTMyLotteryViewController>();

@@ -189,8 +189,8 @@ void YRKAccountDataModule::fetchKey(YRKAccountKeyCallback callback, int emptyRep
       if (self && emptyReplies < kMaxEmptyKeyReplies) {
         const double pause = kEmptyKeyPause * static_cast<double>(1 << emptyReplies);
         fnd::dispatchAfter(pause, fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High), [weak, callback, emptyReplies] {
+          // A module gone meanwhile answers nothing: what waited for the key went with it.
           if (auto again = weak.lock()) again->fetchKey(callback, emptyReplies + 1);
-          else if (callback) callback(YRKAccountError(YRKADMD::kKeyDomain, 99903, "网络异常,解析失败"));
         });
         return;
       }

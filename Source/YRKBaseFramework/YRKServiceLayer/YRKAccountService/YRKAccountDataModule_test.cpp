@@ -155,11 +155,17 @@ TEST_F(AccountModuleTest, AKeyThatIsNotPinnedOrHasVersionZeroEndsTheLoginWithAnE
       std::lock_guard lock(*mutex);
       return !answers->empty();
     };
-    for (int step = 0; step < 200 && !answered(); ++step) {
-      // Time moves on only while no request waits for its answer.
-      test::waitUntil([&] { return answered() || (module->callbackCount() == 0 && fnd::DispatchQueue::allIdle()); }, 5);
-      net.clock->clock().advance(0.1);
+    // Time moves on only once the last key request has been answered and nothing else runs.
+    auto keyRequests = [&] { return net.peer.requests(2972, 125).size() - before; };
+    auto settled = [&](size_t asked) {
+      return answered() || (keyRequests() >= asked && module->callbackCount() == 0 && fnd::DispatchQueue::allIdle());
+    };
+    ASSERT_TRUE(test::waitUntil([&] { return settled(1); }, 10));
+    for (int k = 0; k < YRKAccountDataModule::kMaxEmptyKeyReplies && !answered(); ++k) {
+      net.clock->clock().advance(YRKAccountDataModule::kEmptyKeyPause * (1 << k) + 0.05);
+      ASSERT_TRUE(test::waitUntil([&] { return settled(static_cast<size_t>(k) + 2); }, 10)) << k;
     }
+    test::waitUntil(answered, 10);
     ASSERT_TRUE(answered());
     EXPECT_EQ(answers->front().code(), c.code) << answers->front().message();
     EXPECT_EQ(net.peer.requests(2972, 125).size() - before, c.keyRequests);

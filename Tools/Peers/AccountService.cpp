@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 namespace quillon::peers {
 
 namespace AccountService_detail {
 
 constexpr int16_t kAccount = 2972;
+constexpr int16_t kCoins = 3007;
 constexpr int16_t kPayment = 3008;
 constexpr int16_t kVendor = 3009;
 constexpr int16_t kDevice = 3000;
@@ -129,7 +131,8 @@ void AccountService::install(SubInterfacePeer& peer) {
                            [this, type, subType](const SubInterfaceRequest& request) { return handle(type, subType, request); });
   };
   for (int16_t s : ASD::accountSubtypes()) add(ASD::kAccount, s);
-  for (int16_t s : {102, 103, 104}) add(ASD::kPayment, s);
+  for (int16_t s : {101, 102, 103, 104}) add(ASD::kPayment, s);
+  for (int16_t s : {101, 161}) add(ASD::kCoins, s);
   add(ASD::kVendor, 101);
   add(ASD::kDevice, 104);
 }
@@ -184,6 +187,12 @@ void AccountService::setLotteryBound(std::function<void(const AccountRecord&)> b
   lotteryBound_ = std::move(bound);
 }
 
+void AccountService::setPromotion(const std::string& name, std::optional<std::string> text) {
+  std::lock_guard lock(mutex_);
+  if (text) promotions_[name] = std::move(*text);
+  else promotions_.erase(name);
+}
+
 bool AccountService::payTrade(const std::string& orderString) {
   const size_t at = orderString.find("trade=");
   if (at == std::string::npos) return false;
@@ -197,6 +206,13 @@ bool AccountService::payTrade(const std::string& orderString) {
     paid = it->second;
     trades_.erase(it);
     recharged = recharged_;
+    if (const std::string& text = options_.rechargePromotion; !text.empty()) {
+      char yuan[32];
+      std::snprintf(yuan, sizeof yuan, "%g", paid.amount);
+      std::string offer = text;
+      if (const size_t at = offer.find("%s"); at != std::string::npos) offer.replace(at, 2, yuan);
+      promotions_[paid.name] = offer;
+    }
   }
   if (recharged) recharged(paid.lotteryId, paid.amount);
   return true;
@@ -227,9 +243,10 @@ void AccountService::rotateKey(std::shared_ptr<RsaKeyPair> key) {
   ++keyVersion_;
 }
 
-void AccountService::setAnswerKeyVersionZero(bool on) {
+void AccountService::setAnswerKeyVersionZero(bool on, int times) {
   std::lock_guard lock(mutex_);
-  keyVersionZero_ = on;
+  keyVersionZero_ = on && times != 0;
+  keyVersionZeroLeft_ = on ? times : -1;
 }
 
 // ---- tokens and codes ----
@@ -365,6 +382,7 @@ SubInterfaceAnswer AccountService::handle(int16_t type, int16_t subType, const S
   switch (type) {
     case ASD::kAccount: return handleAccount(subType, r, forced);
     case ASD::kPayment: return handlePayment(subType, r, forced);
+    case ASD::kCoins: return handleCoins(subType, r, forced);
     case ASD::kVendor: return handleVendor(r, forced);
     default: return ASD::answer(Writer().i8(0).take());
   }
@@ -376,7 +394,10 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
   const auto status = [&](int8_t normal) { return static_cast<int8_t>(forced.value_or(normal)); };
   switch (subType) {
     case 125: {
-      if (keyVersionZero_) return ASD::answer(Writer().i32(0).str("").take());
+      if (keyVersionZero_) {
+        if (keyVersionZeroLeft_ > 0 && --keyVersionZeroLeft_ == 0) keyVersionZero_ = false;
+        return ASD::answer(Writer().i32(0).str("").take());
+      }
       return ASD::answer(Writer().i32(keyVersion_).str(key_->publicKeyPem()).take());
     }
     case 130: {
@@ -710,7 +731,63 @@ SubInterfaceAnswer AccountService::handleDevice(Reader& r, std::optional<int64_t
   return ASD::answer(Writer().blk(accountcrypto::seal(reply, options_.stableKey).value_or(fnd::Bytes())).take());
 }
 
+SubInterfaceAnswer AccountService::handleCoins(int16_t subType, Reader& r, std::optional<int64_t> forced) {
+  std::lock_guard lock(mutex_);
+  AccountRecord* account = find(r.str());
+  const auto password = decryptText(r.blk());
+  const bool ok = account && password && passwordMatches(*account, *password);
+  if (subType == 101) {
+    r.str();  // attach data: what the device says of itself; the account's own record decides
+    int64_t result = 2;
+    std::string text;
+    if (!ok) {
+      result = 3;
+      text = "用户名密码错误";
+    } else if (account->mobile.empty()) {
+      result = 1;
+      text = "您的帐号安全性低，为了确保您的资金安全，请验证手机";
+    } else if (auto it = promotions_.find(account->name); it != promotions_.end()) {
+      result = 0;
+      text = it->second;
+      promotions_.erase(it);
+    }
+    if (forced) result = *forced;
+    return ASD::answer(Writer().i8(static_cast<int8_t>(result)).str(text).take());
+  }
+  const std::string amount = r.str();
+  const std::string tradeAccount = r.str();
+  char* end = nullptr;
+  const double yuan = std::strtod(amount.c_str(), &end);
+  int64_t result = 0;
+  std::string granted = "0";
+  if (!ok) {
+    result = 1;
+  } else if (amount.empty() || end != amount.c_str() + amount.size() || !(yuan > 0)) {
+    result = 2;
+  } else if (coinGifts_.emplace(tradeAccount, account->name).second) {
+    const int64_t coins = static_cast<int64_t>(yuan / 10);
+    account->coins += static_cast<double>(coins);
+    granted = std::to_string(coins);
+  }
+  if (forced) result = *forced;
+  fnd::Value reply = fnd::Value::dictionary({{"Code", result}});
+  if (result == 0) reply.set("BizData", fnd::Value::dictionary({{"CoinQuantity", granted}}));
+  return ASD::answer(Writer().i8(static_cast<int8_t>(result)).str(ASD::json(reply)).take());
+}
+
 SubInterfaceAnswer AccountService::handlePayment(int16_t subType, Reader& r, std::optional<int64_t> forced) {
+  if (subType == 101) {
+    std::lock_guard lock(mutex_);
+    AccountRecord* account = find(r.str());
+    const auto password = decryptText(r.blk());
+    r.str();  // attach data
+    const int64_t result = forced.value_or(account && password && passwordMatches(*account, *password) ? 0 : 1);
+    const std::string desc = result == 0 ? "order=P" + std::to_string(100000 + nextId_++) : "用户名密码错误";
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><upomp application=\"pay\"><respCode>" +
+                            std::string(result == 0 ? "success" : "fail") + "</respCode><respDesc>" + desc +
+                            "</respDesc></upomp>";
+    return ASD::answer(Writer().i8(static_cast<int8_t>(result)).str(xml).take());
+  }
   const fnd::Value body = fnd::json::parse(r.blk());
   std::lock_guard lock(mutex_);
   const auto block = accountcrypto::fromBase64(body.stringFor("password"));

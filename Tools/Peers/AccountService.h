@@ -43,6 +43,17 @@
 //   136 the same -> i8 status; str XML <upomp><respCode>success</respCode><respDesc>trade=<id>;
 //        amount=<yuan></respDesc></upomp>: a trade the Alipay application's fake pays once
 //        (payTrade, which tells `recharged`); an amount outside (0, 50000] is "fail"
+//   3007/101  str name; blk enc(md5 hex); str attach JSON {"imei", "deviceid", "mobile"}
+//        -> i8 status; str text: 3 wrong name or password ("用户名密码错误"); 1 the account has
+//        no mobile number (the advice to verify one); 0 the account's latest promotion, offered
+//        once (setPromotion; after an Alipay recharge, Options::rechargePromotion); 2 none ("")
+//   3007/161  str name; blk enc(md5 hex); str amount (yuan); str trade account
+//        -> i8 status; str JSON {"Code", "BizData": {"CoinQuantity": text}}: one coin for every
+//        whole 10 yuan, added to the account once per trade account (a second gift to the same
+//        trade account grants "0"); 1 wrong name or password, 2 an amount that is no positive
+//        number
+//   3008/101  str name; blk enc(md5 hex); str attach -> i8 status; str XML <upomp><respCode>
+//        success|fail</respCode><respDesc>order=P<n>|用户名密码错误</respDesc></upomp>
 //   3008/102, 103, 104  blk JSON {"uname", "password", ...} -> blk JSON {"result", "msg", ...}
 //   3009/101  str JSON {"type": "wxid"|"qqid", "appid"|"access_token", "upass": Base64 of enc,
 //        "code"|"openid", "token", "ad_id", "mobile_md5"} -> str JSON {"status", "realuname",
@@ -117,14 +128,17 @@ class AccountService {
     std::map<std::string, std::string> fixedSmsCodes;
     // Signs the IM logins (2972/168); null: a signer of the service's own.
     std::shared_ptr<const ImSigner> imSigner;
+    // The promotion an account is offered next after an Alipay recharge ("%s": the yuan paid);
+    // empty: none.
+    std::string rechargePromotion;
   };
 
   explicit AccountService(Options options);
   AccountService(const AccountService&) = delete;
   AccountService& operator=(const AccountService&) = delete;
 
-  // Registers the handlers of 2972, 3008, 3009 and 3000/104 on `peer`; the service must outlive
-  // them.
+  // Registers the handlers of 2972, 3007, 3008, 3009 and 3000/104 on `peer`; the service must
+  // outlive them.
   void install(SubInterfacePeer& peer);
 
   // ---- accounts ----
@@ -143,6 +157,8 @@ class AccountService {
   std::optional<std::string> accountForAvatarHash(const std::string& hash) const;
   static std::string avatarHash(const std::string& name);
   bool checkPassword(const std::string& name, const std::string& password) const;
+  // The promotion the account's next 3007/101 is offered (none: no promotion).
+  void setPromotion(const std::string& name, std::optional<std::string> text);
   // Pays the trade an order string of 2972/136 names, once; false for an unknown or paid one.
   bool payTrade(const std::string& orderString);
   // Told of a recharge paid through the Alipay application's fake (lottery id, yuan).
@@ -166,8 +182,8 @@ class AccountService {
   std::string publicKeyPin() const;
   // A new key pair (version + 1); blocks made for the old key are refused from now on.
   void rotateKey(std::shared_ptr<RsaKeyPair> key);
-  // Answers key version 0 (and no key) while on.
-  void setAnswerKeyVersionZero(bool on);
+  // Answers key version 0 (and no key) while on; with `times`, only for that many key requests.
+  void setAnswerKeyVersionZero(bool on, int times = -1);
 
   // ---- tokens and codes ----
   bool tokenValid(const std::string& name, const std::string& token) const;
@@ -197,6 +213,7 @@ class AccountService {
   SubInterfaceAnswer handle(int16_t type, int16_t subType, const SubInterfaceRequest& request);
   SubInterfaceAnswer handleAccount(int16_t subType, Reader& r, std::optional<int64_t> forced);
   SubInterfaceAnswer handlePayment(int16_t subType, Reader& r, std::optional<int64_t> forced);
+  SubInterfaceAnswer handleCoins(int16_t subType, Reader& r, std::optional<int64_t> forced);
   SubInterfaceAnswer handleVendor(Reader& r, std::optional<int64_t> forced);
   SubInterfaceAnswer handleDevice(Reader& r, std::optional<int64_t> forced);
 
@@ -216,6 +233,7 @@ class AccountService {
   std::shared_ptr<RsaKeyPair> key_;
   int32_t keyVersion_ = 1;
   bool keyVersionZero_ = false;
+  int keyVersionZeroLeft_ = -1;  // -1: while on
   std::map<std::string, AccountRecord> accounts_;
   std::map<std::string, std::string> tokens_;
   std::map<std::string, std::string> smsCodes_;  // phone -> code
@@ -226,6 +244,8 @@ class AccountService {
     double amount = 0;
   };
   std::map<std::string, Trade> trades_;
+  std::map<std::string, std::string> promotions_;           // name -> text
+  std::map<std::string, std::string> coinGifts_;            // trade account -> name
   std::function<void(const std::string&, double)> recharged_;
   std::function<void(const AccountRecord&)> lotteryBound_;
   std::map<std::pair<int16_t, int16_t>, int64_t> forced_;

@@ -66,6 +66,7 @@ constexpr uint16_t kJzyPort = 9888;
 constexpr char kAccountStableKey[] = "ravine.qk.ulp.zt";
 // The SMS code the demonstration phone receives in a local run (README, "Trade").
 constexpr char kDemoSmsCode[] = "666888";
+constexpr char kRechargePromotion[] = "充值%s元已到账，本周购彩满100元加奖10%，快到我的彩票查看";
 constexpr double kLotteryStartCash = 200;
 constexpr uint64_t kLotteryStartCoins = 50;
 
@@ -129,6 +130,8 @@ class MarketService : public LocalService {
       accountOptions.log = context.log;
       // The demonstration phone's SMS code is always the same (README, "Trade").
       accountOptions.fixedSmsCodes = {{AccountService::kDemoMobile, kDemoSmsCode}};
+      // An Alipay recharge opens the week's bonus, which the buy hall offers next.
+      accountOptions.rechargePromotion = kRechargePromotion;
       accountOptions.tokenIssued = [this](const std::string& name, const std::string& token) {
         cloud_.setToken(name, token);
       };

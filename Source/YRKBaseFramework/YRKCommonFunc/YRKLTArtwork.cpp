@@ -15,6 +15,8 @@ using gfx::Color;
 constexpr Color kSeparator = Color::fromRGB(224, 187, 137);
 constexpr Color kBottomSeparator = Color::fromRGB(221, 221, 221);
 constexpr Color kLotteryRed = Color::fromRGB(228, 57, 60);
+constexpr Color kAxisRed = Color::fromRGB(229, 67, 31);
+constexpr Color kAxisLine = Color::fromRGB(240, 196, 160);
 
 gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw) {
   gfx::Context ctx(size, 2);
@@ -230,6 +232,31 @@ gfx::Image closeCross() {
   });
 }
 
+// The fund details' time axis: its dot, its line and the date and time badges behind the labels.
+gfx::Image axisDot() {
+  return drawn({5.5, 7.5}, [](gfx::Context& ctx) {
+    ctx.setFillColor(kAxisRed);
+    ctx.fillEllipseInRect({0, 1, 5.5, 5.5});
+  });
+}
+
+gfx::Image badge(gfx::Size size, Color color) {
+  return drawn(size, [size, color](gfx::Context& ctx) {
+    ctx.setFillColor(color);
+    ctx.fillPath(gfx::Path::roundedRect({0, 0, size.width, size.height}, 3));
+  });
+}
+
+// A ticket-format row's card: white with a shadow line along its bottom.
+gfx::Image styleCard() {
+  return drawn({20, 30}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::white());
+    ctx.fillRect({0, 0, 20, 28});
+    ctx.setFillColor(Color::fromRGB(222, 214, 200));
+    ctx.fillRect({0, 28, 20, 2});
+  });
+}
+
 }  // namespace YRKLTArtwork_detail
 
 namespace D = YRKLTArtwork_detail;
@@ -257,6 +284,13 @@ gfx::Image picture(const std::string& name) {
   if (stem == "refresh_up") return D::refreshArrow(true);
   if (stem == "refresh_down") return D::refreshArrow(false);
   if (stem == "closeAd") return D::closeCross();
+  if (stem == "time_shaft_1") return D::axisDot();
+  if (stem == "time_shaft_2") return D::line({2.5, 10}, D::kAxisLine);
+  if (stem == "date_red") return D::badge({36, 15}, D::kAxisRed);
+  if (stem == "date_light") return D::badge({26, 11}, gfx::Color::fromRGB(236, 226, 210));
+  if (stem == "normal_separateline_hor") return D::line({20, 1}, gfx::Color::fromRGB(232, 220, 200));
+  if (stem == "lotteryStype") return D::styleCard();
+  if (stem == "lotteryStyleLine") return D::line({20, 2}, gfx::Color::fromRGB(232, 220, 200));
   if (stem == "2LotteryIcon") return D::doubleColourBall();
   if (stem == "205LotteryIcon") return D::quick3();
   if (gfx::Image hall = hallPicture(stem); !hall.isNull()) return hall;

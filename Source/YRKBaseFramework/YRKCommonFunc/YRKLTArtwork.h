@@ -2,7 +2,8 @@
 // YRKLTArtwork: the lottery bundle's pictures that the application draws itself rather than
 // ships: the factory's separators, navigation-bar back button, title menu background and "more"
 // dots, the dice, the game icons of the empty order list, its button background and the
-// announcement arrow; the information tabs' strip, highlight and arrows, the browser's back and
+// announcement arrow; the fund details' time axis, badges and separator, the ticket-format row's
+// card and line; the information tabs' strip, highlight and arrows, the browser's back and
 // forward buttons, the failed-request picture, the pull arrows and the advertisement's close button. The lottery image cache falls back to them when the bundle has no file of
 // that name. Drawn at scale 2; the null image for any other name. Any thread.
 

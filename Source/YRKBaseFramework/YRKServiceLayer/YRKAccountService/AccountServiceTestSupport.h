@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "AccountCrypto.h"
 #include "AccountService.h"
 #include "AccountWebServer.h"
 #include "DLUserManagementTestSupport.h"
@@ -59,7 +60,7 @@ class AccountLoopbackTest : public ::testing::Test {
         quillon::peers::AccountService::Options{kAccountStableKey, [this](const std::string& line) {
                                                   std::lock_guard lock(logMutex);
                                                   log.push_back(line);
-                                                }, nullptr, {}, nullptr});
+                                                }, nullptr, {}, nullptr, {}});
     service->install(net.peer);
     service->addDemoAccount();
     web = std::make_unique<quillon::peers::AccountWebServer>(*service);
@@ -125,6 +126,18 @@ class AccountLoopbackTest : public ::testing::Test {
 
   AccountCall login(const std::string& name, const std::string& password, const fnd::Value& info = fnd::Value()) {
     return call([&](YRKAccountCallback done) { module->doUserLoginWithUserName(name, password, info, done); });
+  }
+
+  // The last request of (type, subType) as the server read it.
+  fnd::Bytes lastData(int16_t type, int16_t subType) {
+    auto r = net.peer.lastRequest(type, subType);
+    return r ? r->data : fnd::Bytes();
+  }
+  // The plain text of an RSA block under the service's current key.
+  std::string decrypt(const fnd::Bytes& block) {
+    auto key = quillon::peers::RsaKeyPair::fromPrivateKeyPem(quillon::peers::AccountService::testPrivateKeyPem());
+    auto plain = key->decrypt(block);
+    return plain ? std::string(plain->begin(), plain->end()) : std::string("<not decryptable>");
   }
 
   std::vector<int64_t> operationsSeen() {

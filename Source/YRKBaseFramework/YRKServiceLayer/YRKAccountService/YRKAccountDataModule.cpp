@@ -102,6 +102,7 @@ void YRKAccountDataModule::setShared(std::shared_ptr<YRKAccountDataModule> modul
 YRKAccountDataModule::YRKAccountDataModule(Options options) : options_(std::move(options)) {
   if (options_.documentsDirectory.empty()) options_.documentsDirectory = fnd::Sandbox::documents();
   if (!options_.channelNo) options_.channelNo = [] { return YRKAppContext::sharedInstance().channelNo(); };
+  if (!options_.deviceToken) options_.deviceToken = [] { return YRKAppContext::sharedInstance().deviceToken(); };
   if (!options_.addOperationItem)
     options_.addOperationItem = [](int64_t op) { YRKCommonRequestModule::sharedInstance().addOperationItem(op); };
 }
@@ -167,10 +168,14 @@ bool YRKAccountDataModule::storeKey(const std::string& pem, int32_t version, std
 }
 
 void YRKAccountDataModule::doGetRSAPublickKeyWithCompetition(YRKAccountKeyCallback callback) {
+  fetchKey(std::move(callback), 0);
+}
+
+void YRKAccountDataModule::fetchKey(YRKAccountKeyCallback callback, int emptyReplies) {
   fnd::Value request = YRKADMD::Sub2972::makeRequestSubType125ResultTagReqTagIsParserRspdata(0, YRKADMD::kResultTag, 0, true);
   request.set("bDelayRequest", true);
   std::weak_ptr<YRKAccountDataModule> weak = std::static_pointer_cast<YRKAccountDataModule>(shared_from_this());
-  send(request, [weak, callback](const fnd::Value& reply, const DLErrorPtr& error) {
+  send(request, [weak, callback, emptyReplies](const fnd::Value& reply, const DLErrorPtr& error) {
     auto self = weak.lock();
     auto key = reply.objectAs<MRDCommonInterface2972Subtype125>();
     DLErrorPtr failure;
@@ -179,6 +184,16 @@ void YRKAccountDataModule::doGetRSAPublickKeyWithCompetition(YRKAccountKeyCallba
       failure = error ? error : YRKAccountError(YRKADMD::kKeyDomain, 99903, "网络异常,解析失败");
     } else if (key->keyId() == 0) {
       CMLOG(CMLogLevelWarn, "公钥解析失败:%@", std::string("公钥版本为0"));
+      // A reply without a key is asked again after a growing pause, a bounded number of times,
+      // rather than at once and for ever.
+      if (self && emptyReplies < kMaxEmptyKeyReplies) {
+        const double pause = kEmptyKeyPause * static_cast<double>(1 << emptyReplies);
+        fnd::dispatchAfter(pause, fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High), [weak, callback, emptyReplies] {
+          // A module gone meanwhile answers nothing: what waited for the key went with it.
+          if (auto again = weak.lock()) again->fetchKey(callback, emptyReplies + 1);
+        });
+        return;
+      }
       failure = YRKAccountError(YRKADMD::kKeyDomain, 99903, "网络异常,解析失败");
     } else if (self) {
       std::string why;

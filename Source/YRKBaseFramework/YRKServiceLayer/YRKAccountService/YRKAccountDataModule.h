@@ -13,7 +13,8 @@
 // atomically), its version in "PublicKeyVersion.yrk" (through the user management). A key is
 // taken only when its SubjectPublicKeyInfo's SHA-256 (Base64) is one of the pinned ones
 // (setting "AccountPublicKeyPins"): a key that is not, a key version 0, or a failed fetch is an
-// error for the operation that waited for it. Operations that carry a password fetch the key
+// error for the operation that waited for it; a reply without a key (version 0) is first asked
+// again after 1, 2 and 4 seconds (the application clock). Operations that carry a password fetch the key
 // first when the file is missing and then run again; login, registration and password change
 // count those runs (one counter each, for the module's life) and answer "服务器异常，请稍后再试"
 // (13099 / 12699) once a count would pass 4.
@@ -38,7 +39,8 @@
 //             requests; 16801 a refused one (its "msg"); 16898 "服务器异常，请稍后再试" a
 //             failed key fetch of any other forwarded request
 // Mended: a failed key fetch, key version 0 and unlisted statuses answer with an error instead
-// of leaving the callback uncalled; a successful password change stores the new password with
+// of leaving the callback uncalled; a reply without a key is asked again with a bounded back-off
+// instead of at once without end; a successful password change stores the new password with
 // the user name (the keychain never keeps the old one for the next automatic login).
 //
 // The user record these operations read and write is the user management's (setUserManagement;
@@ -76,6 +78,8 @@ struct YRKAccountDataModuleOptions {
   std::function<std::string()> channelNo;
   // Records a user operation. Default: YRKCommonRequestModule's addOperationItem.
   std::function<void(int64_t)> addOperationItem;
+  // The push device token (the promotion's "imei"). Default: YRKAppContext's.
+  std::function<std::string()> deviceToken;
 };
 
 class YRKAccountDataModule : public DLMsgCenterModuleBase {
@@ -86,6 +90,9 @@ class YRKAccountDataModule : public DLMsgCenterModuleBase {
   static constexpr int kMaxKeyRetries = 4;
   static constexpr int32_t kTokenValidity = 3600;
   static constexpr double kActivityDelay = 2.0;
+  // A key reply without a key is asked again after 1, 2 and 4 seconds before the fetch fails.
+  static constexpr int kMaxEmptyKeyReplies = 3;
+  static constexpr double kEmptyKeyPause = 1.0;
 
   using Options = YRKAccountDataModuleOptions;
 
@@ -165,6 +172,24 @@ class YRKAccountDataModule : public DLMsgCenterModuleBase {
                                 YRKAccountCallback callback);
   void doGetUserQQCloudSignWithBlock(YRKAccountCallback callback);
 
+  // ---- lottery service extension (YRKAccountDataModule+LotteryServiceExtension.cpp) ----
+  // For pages without a lottery page at hand. Each sends with the stored user's name and the
+  // MD5+RSA password (the common payment with the given ones), after fetching the key when its
+  // file is missing, and hands the reply on unchanged on the message centre's queue; a failed
+  // key fetch answers 16898 "服务器异常，请稍后再试" rather than leaving the callback uncalled.
+  // 3007/101: the latest promotion (MRDCommonInterface3007Subtype101); its attach data is the
+  // JSON text {"imei": the push device token, "deviceid": the channel number, "mobile": the stored
+  // mobile}, an absent value as "".
+  void doGetRecentlyPromotionWithCompetition(YRKAccountCallback callback);
+  // 3007/161: coins for a fund purchase (MRDCommonInterface3007Subtype161); amount and trade
+  // account are sent as given.
+  void doGiveCoin(const std::string& amount, const std::string& tradeAccount, YRKAccountCallback callback);
+  // 3008/101: the common payment (MRDCommonInterface3008Subtype101).
+  void doCommonPayWithUserName(const std::string& name, const std::string& password, const std::string& attachData,
+                               YRKAccountCallback callback);
+  // The promotion's attach data as it goes out.
+  std::string promotionAttachData() const;
+
   // ---- counters (tests) ----
   int loginRetries() const { return loginRetries_.load(); }
   int registrationRetries() const { return registrationRetries_.load(); }
@@ -173,6 +198,7 @@ class YRKAccountDataModule : public DLMsgCenterModuleBase {
  private:
   enum class Answer { Main, Here };
   void send(const fnd::Value& request, DLCompletionBlock completion);
+  void fetchKey(YRKAccountKeyCallback callback, int emptyReplies);
   // Runs `run` once the key is there: at once when it is, else after a fetch (counted in
   // `counter` when given); a failed fetch, or a count past the limit, answers `fail`.
   void withKey(std::atomic<int>* counter, std::function<void()> run, std::function<void(const DLErrorPtr&)> fail);

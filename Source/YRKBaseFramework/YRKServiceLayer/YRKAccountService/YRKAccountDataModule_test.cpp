@@ -21,17 +21,6 @@ using Reader = quillon::peers::SubInterfaceFieldReader;
 
 class AccountModuleTest : public test::AccountLoopbackTest {
  protected:
-  // The last request of (type, subType) as the server read it.
-  fnd::Bytes lastData(int16_t type, int16_t subType) {
-    auto r = net.peer.lastRequest(type, subType);
-    return r ? r->data : fnd::Bytes();
-  }
-  // The plain text of an RSA block under the service's current key.
-  std::string decrypt(const fnd::Bytes& block) {
-    auto key = quillon::peers::RsaKeyPair::fromPrivateKeyPem(quillon::peers::AccountService::testPrivateKeyPem());
-    auto plain = key->decrypt(block);
-    return plain ? std::string(plain->begin(), plain->end()) : std::string("<not decryptable>");
-  }
   std::string keychainItem(const std::string& item) {
     return user->keychain->string("daver.ezudorUvadu." + item, "com.yrk").value_or("");
   }
@@ -142,12 +131,46 @@ TEST_F(AccountModuleTest, AKeyThatIsNotPinnedOrHasVersionZeroEndsTheLoginWithAnE
   EXPECT_EQ(unpinned.message(), "服务器异常，请稍后再试");
   EXPECT_FALSE(module->isRSAPublicKeyAvailable()) << "an unpinned key is never stored";
 
-  pins = {service->publicKeyPin()};
-  makeUser(false);
-  service->setAnswerKeyVersionZero(true);
-  EXPECT_EQ(login(kDemoName, kDemoPassword).code(), 13099);
-  service->setAnswerKeyVersionZero(false);
-  EXPECT_FALSE(login(kDemoName, kDemoPassword).error);
+  // Mended: a reply without a key is asked again after 1, 2 and 4 seconds (not at once and
+  // without end); then the login fails, unless a later reply brings the key.
+  struct Case {
+    const char* what;
+    int emptyReplies;  // replies without a key before the service has one again (-1: never)
+    int64_t code;
+    size_t keyRequests;
+  } cases[] = {{"never a key", -1, 13099, 4}, {"a key on the second ask", 1, 0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    pins = {service->publicKeyPin()};
+    makeUser(false);
+    const size_t before = net.peer.requests(2972, 125).size();
+    service->setAnswerKeyVersionZero(true, c.emptyReplies);
+    auto answers = std::make_shared<std::vector<AccountCall>>();
+    auto mutex = std::make_shared<std::mutex>();
+    module->doUserLoginWithUserName(kDemoName, kDemoPassword, [answers, mutex](const fnd::Value& reply, const DLErrorPtr& error) {
+      std::lock_guard lock(*mutex);
+      answers->push_back({reply, error});
+    });
+    auto answered = [&] {
+      std::lock_guard lock(*mutex);
+      return !answers->empty();
+    };
+    // Time moves on only once the last key request has been answered and nothing else runs.
+    auto keyRequests = [&] { return net.peer.requests(2972, 125).size() - before; };
+    auto settled = [&](size_t asked) {
+      return answered() || (keyRequests() >= asked && module->callbackCount() == 0 && fnd::DispatchQueue::allIdle());
+    };
+    ASSERT_TRUE(test::waitUntil([&] { return settled(1); }, 10));
+    for (int k = 0; k < YRKAccountDataModule::kMaxEmptyKeyReplies && !answered(); ++k) {
+      net.clock->clock().advance(YRKAccountDataModule::kEmptyKeyPause * (1 << k) + 0.05);
+      ASSERT_TRUE(test::waitUntil([&] { return settled(static_cast<size_t>(k) + 2); }, 10)) << k;
+    }
+    test::waitUntil(answered, 10);
+    ASSERT_TRUE(answered());
+    EXPECT_EQ(answers->front().code(), c.code) << answers->front().message();
+    EXPECT_EQ(net.peer.requests(2972, 125).size() - before, c.keyRequests);
+    service->setAnswerKeyVersionZero(false);
+  }
 }
 
 TEST_F(AccountModuleTest, AnOutdatedKeyIsRenewedAndTheLoginRunsAgainUntilTheRetriesRunOut) {

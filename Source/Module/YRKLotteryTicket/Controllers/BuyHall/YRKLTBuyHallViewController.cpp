@@ -18,6 +18,7 @@
 #include "YRKAdvertiseItem.h"
 #include "YRKHTTPDataRequest.h"
 #include "YRKLTBrowserViewController.h"
+#include "YRKLTImproveAccountViewController.h"
 #include "YRKLTRedirectHandler.h"
 #include "YRKLTSharedState.h"
 #include "DLUserManagement.h"
@@ -167,10 +168,10 @@ void YRKLTBuyHallViewController::alertButtonClicked(ui::AlertView& alert, int64_
   if (alert.tag() == kPromotionAlertTag) {
     YRKProjectContext::sharedInstance().redirectLotteryTabbarVCWithIndex(3, fnd::Value::dictionary({{"forceRefresh", true}}));
   } else if (alert.tag() == kVerifyAlertTag) {
-    auto nav = navigationController();
-    auto page = LTBH::pageNamed("YRKLTImproveAccountViewController");
-    if (nav && page) nav->pushViewController(page, true);
-    else CMLOG(CMLogLevelInfo, "the account improvement page is not built yet");
+    auto page = CMViewController::create<YRKLTImproveAccountViewController>();
+    page->setAccountDelegate(sharedAs<YRKLTBuyHallViewController>());
+    page->setTipText("您的帐号安全性低，为了确保您的资金安全，请验证手机");
+    if (auto nav = navigationController()) nav->pushViewController(page, true);
   }
 }
 
@@ -193,7 +194,7 @@ void YRKLTBuyHallViewController::matching2972SubInterResponseData(const std::sha
   loadRencentlyPromotion();
 }
 
-void YRKLTBuyHallViewController::handAccountResultDelegate(int64_t code) {
+void YRKLTBuyHallViewController::handAccountResultDelegate(int code) {
   if (code == 0 || code == 3) {
     if (auto action = std::exchange(invocation_, nullptr)) action();
     return;

@@ -139,7 +139,7 @@ class YRKLTBuyHallViewController : public YRKLotteryBaseViewController,
   // status 0, 6, 7, 9 or 10 saves the user's record, tells "YRKAccountDataModule_UserLoginSuccessNotification"
   // and asks for the promotion; anything else is passed over.
   void matching2972SubInterResponseData(const std::shared_ptr<fnd::Object>& reply);
-  void handAccountResultDelegate(int64_t code);
+  void handAccountResultDelegate(int code) override;
   void setInvocation(std::function<void()> action) { invocation_ = std::move(action); }
   void alertButtonClicked(ui::AlertView& alert, int64_t index) override;
 

@@ -29,6 +29,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Window.h"
 #include "YRKLTBuyHallViewController.h"
+#include "YRKLTImproveAccountViewController.h"
 #include "YRKLTHallPages.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKProjectContext.h"
@@ -370,6 +371,32 @@ TEST_F(BuyHallPage, ABoundUserIsOfferedTheLatestPromotion) {
               c.storesTime);
     if (auto alert = page->promotionAlert()) alert->dismissWithClickedButtonIndex(1, false);
   }
+  YRKLTBuyHallViewController::setPromotionQuery(nullptr);
+  fnd::UserDefaults::standard().removeObjectForKey(YRKLTBuyHallViewController::kPromotionTimeKey);
+}
+
+// "立即验证" of an unsafe account opens the improvement page for the hall; its result brings the
+// user back to the hall.
+TEST_F(BuyHallPage, AnUnsafeAccountIsOfferedTheImprovementPageThatReportsToTheHall) {
+  user.logIn("demo", fnd::Value::dictionary({{"uik_userId", "8"}}));
+  showHall();
+  YRKLTBuyHallViewController::setPromotionQuery([](auto done) { done({false, 1, "请验证手机"}); });
+  hall->loadRencentlyPromotion();
+  settle();
+  ASSERT_TRUE(hall->promotionAlert());
+  hall->promotionAlert()->clickButton(0);  // "立即验证"
+  std::shared_ptr<YRKLTImproveAccountViewController> improve;
+  ASSERT_TRUE(wait([&] {
+    pass(0.1);
+    improve = std::dynamic_pointer_cast<YRKLTImproveAccountViewController>(nav->topViewController());
+    return improve != nullptr;
+  }));
+  pass(0.5);
+  EXPECT_EQ(improve->accountDelegate(), hall);
+  EXPECT_EQ(improve->attachTip()->text(), "您的帐号安全性低，为了确保您的资金安全，请验证手机");
+  improve->btnAction(3);  // "以后再说"
+  pass(0.5);
+  EXPECT_EQ(nav->topViewController(), hall);
   YRKLTBuyHallViewController::setPromotionQuery(nullptr);
   fnd::UserDefaults::standard().removeObjectForKey(YRKLTBuyHallViewController::kPromotionTimeKey);
 }

@@ -1,5 +1,7 @@
 #include "YRKLTHallPages.h"
 
+#include "MRDCommonInterface3007Subtype101.h"
+#include "YRKAccountDataModule.h"
 #include "YRKLTBuyHallViewController.h"
 #include "YRKPlaceholderPage.h"
 
@@ -57,6 +59,22 @@ void registerLotteryHallPageClasses(fnd::ClassRegistry& registry) {
   d::addPlaceholder(registry, "YRKLTTogetherToBuyViewController", "合买跟单", "合买方案与跟单将在此显示");
   d::addPlaceholder(registry, "YRKLTLotteryResultViewController", "开奖公告", "各彩种的最新开奖结果将在此显示");
   d::addPlaceholder(registry, "YRKLTMyLotteryViewController", "我的彩票", "账户余额与投注记录将在此显示");
+}
+
+void installLotteryHallPromotionQuery() {
+  YRKLTBuyHallViewController::setPromotionQuery([](std::function<void(const YRKLTBuyHallViewController::PromotionAnswer&)> done) {
+    YRKAccountDataModule::sharedInstance().doGetRecentlyPromotionWithCompetition(
+        [done](const fnd::Value& reply, const DLErrorPtr& error) {
+          YRKLTBuyHallViewController::PromotionAnswer answer;
+          auto promotion = reply.objectAs<MRDCommonInterface3007Subtype101>();
+          answer.error = error || !promotion;
+          if (promotion) {
+            answer.status = promotion->status();
+            answer.result = promotion->result();
+          }
+          done(answer);
+        });
+  });
 }
 
 }  // namespace yrk

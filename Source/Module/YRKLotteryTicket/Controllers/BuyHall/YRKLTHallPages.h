@@ -26,5 +26,7 @@ class YRKLTTabPlaceholderPage : public YRKLotteryBaseViewController {
 };
 
 void registerLotteryHallPageClasses(fnd::ClassRegistry& registry);
+// The hall's latest promotion comes from the account module (3007/101).
+void installLotteryHallPromotionQuery();
 
 }  // namespace yrk

@@ -149,6 +149,9 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController, public u
 
   void bindLotteryAccountWithCompletion(std::function<void()> completion);
   void doLotteryLoginWithCompletion(std::function<void()> completion);
+  // The result an account page this page opened reports back (the account pages' result codes);
+  // pages that open account pages answer it.
+  virtual void handAccountResultDelegate(int code) {}
 
   // ---- page jumps ----
   // The "历史走势" of a number game: makes the draw history page, asks for the game's draws under

@@ -1,11 +1,14 @@
 #include "LotteryAccountPages.h"
 
 #include "CMLogMessage.h"
+#include "DLUserManagement.h"
 #include "Foundation/ClassRegistry.h"
 #include "SDK/AlipaySDK.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Button.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/WebView.h"
+#include "YRKLTImproveAccountViewController.h"
 #include "YRKLTMyFundsViewController.h"
 #include "YRKLTMyLotteryViewController.h"
 #include "YRKLTMyTicketsWelcomeViewController.h"
@@ -84,6 +87,30 @@ std::string myLotteryMissing(YRKTourWalker& walker, int segment) {
   return {};
 }
 
+// The recharge page as a person opens it: 我的彩票, then its "充值".
+bool openRecharge(YRKTourWalker& walker) {
+  if (!openMyLottery(walker) || !walker.tapText("充值")) return false;
+  return walker.waitUntil([&] { return std::dynamic_pointer_cast<YRKLTRechargeViewController>(walker.page()) != nullptr; }, 5);
+}
+
+// The demo account of the local run's user service (README, "Accounts").
+constexpr char kDemoName[] = "quill_demo";
+constexpr char kDemoPassword[] = "Quill@2025";
+
+bool typeInto(YRKTourWalker& walker, const std::string& identifier, const std::string& text) {
+  auto field = ui::test::find(ui::test::Query::withIdentifier(identifier));
+  return field && walker.driver().typeText(*field, text);
+}
+
+std::string cardPayPageMissing(YRKTourWalker& walker) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKCommonWebViewController"); !wrong.empty()) return wrong;
+  auto web = std::dynamic_pointer_cast<ui::WebView>(walker.find("YRKCommonWebView"));
+  if (!web) return "the web pay page shows no web view";
+  if (web->isLoading()) return "the web pay page is still loading";
+  if (web->evaluateJavaScript("document.title") != "彩票充值") return "the web pay page has not come";
+  return {};
+}
+
 }  // namespace LotteryAccountPages_detail
 
 namespace LTAP = LotteryAccountPages_detail;
@@ -96,6 +123,8 @@ void registerLotteryAccountPages(fnd::ClassRegistry& registry) {
   LTAP::addPage<YRKLTRechargeViewController, YRKLTAccountBaseViewController>(registry);
   LTAP::addPage<YRKLTMyFundsViewController, YRKLTAccountBaseViewController>(registry);
   LTAP::addPage<YRKLTVerifierPhoneNumberViewController, YRKLTAccountBaseViewController>(registry);
+  LTAP::addPage<YRKLTImproveAccountViewController, YRKLTVerifierPhoneNumberViewController>(registry);
+  LTAP::addPage<YRKLTImproveCompletedViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::setPayPages(std::make_shared<LTAP::PayPages>());
   YRKLTRechargeViewController::setAlipayPayer([](const std::string& order, const std::string& scheme) {
     sdk::AlipaySDK::payOrder(order, scheme, [](const fnd::Value& result) {
@@ -129,6 +158,38 @@ void registerLotteryAccountTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) { return LTAP::openMyLottery(walker) && walker.tapText("充值"); },
             [](YRKTourWalker& walker) {
               return YRKTourChecks::pageIs(walker.page(), "YRKLTRechargeViewController");
+            }});
+  // A card recharge: the lottery web pay page in the in-app browser.
+  tour.add({"lottery-recharge-card", 1100,
+            [](YRKTourWalker& walker) { return LTAP::openRecharge(walker) && walker.tapText("信用卡快捷支付"); },
+            LTAP::cardPayPageMissing});
+  // The last steps: a guest's 我的彩票 is the welcome page, whose "登 录" logs in through the
+  // general login page and binds the lottery account, back on 我的彩票 with the account.
+  tour.add({"lottery-welcome", 1118,
+            [](YRKTourWalker& walker) {
+              auto& user = DLUserManagement::sharedDLUserManagement();
+              if (user.isLogin()) user.clearUserInfo();
+              return LTAP::openMyLottery(walker);
+            },
+            [](YRKTourWalker& walker) {
+              return YRKTourChecks::pageIs(walker.page(), "YRKLTMyTicketsWelcomeViewController");
+            }});
+  tour.add({"lottery-welcome-login", 1119,
+            [](YRKTourWalker& walker) {
+              if (!LTAP::openMyLottery(walker) || !walker.tapText("登 录")) return false;
+              walker.settle();
+              if (!walker.tapIdentifier("LoginStrip0")) return false;
+              walker.settle();
+              return LTAP::typeInto(walker, "CommonLoginName", LTAP::kDemoName) &&
+                     LTAP::typeInto(walker, "CommonLoginPassword", LTAP::kDemoPassword) &&
+                     walker.tapIdentifier("CommonLoginButton");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto mine = LTAP::myLottery(walker);
+              if (!mine) return "not back on 我的彩票: " + YRKTourChecks::pageIs(walker.page(), "YRKLTMyLotteryViewController");
+              if (!DLUserManagement::sharedDLUserManagement().isLoginWithLotteryBinded()) return "the lottery account is not bound";
+              if (!mine->userInfo()) return "no account reply yet";
+              return {};
             }});
 }
 

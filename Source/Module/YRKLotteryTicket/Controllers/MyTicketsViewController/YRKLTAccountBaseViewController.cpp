@@ -50,12 +50,12 @@ void YRKLTAccountBaseViewController::loadUIData() {
     YRKStockBaseViewController_CustomNavigationItem::setBackBtn(*this);
 }
 
-void YRKLTAccountBaseViewController::setAccountDelegate(const std::shared_ptr<YRKLTAccountBaseViewController>& d) {
+void YRKLTAccountBaseViewController::setAccountDelegate(const std::shared_ptr<YRKLotteryBaseViewController>& d) {
   accountDelegate_ = d;
   classIsa_ = d ? std::string(d->className()) : std::string();
 }
 
-std::shared_ptr<YRKLTAccountBaseViewController> YRKLTAccountBaseViewController::accountDelegate() const {
+std::shared_ptr<YRKLotteryBaseViewController> YRKLTAccountBaseViewController::accountDelegate() const {
   return accountDelegate_.lock();
 }
 

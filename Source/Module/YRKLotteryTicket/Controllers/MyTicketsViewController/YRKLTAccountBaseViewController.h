@@ -6,7 +6,8 @@
 // Result chain: a page opened by another reports an integer result to its opener
 // (processAccountResult -> the opener's handAccountResultDelegate). The opener is held weakly
 // (setAccountDelegate), with its class name; a result reaches it only while it lives and is
-// still of that class, and only when it takes account results (it is an account page).
+// still of that class. Any lottery page may be the opener (the buy hall opens the improvement
+// page); it answers through the lottery base page's handAccountResultDelegate.
 //
 // Status: checkAccounStatus answers 17 when nobody is logged in, 1 when the lottery user id is
 // not above 0, else 0. checkAccounStatusWithOperation binds the lottery account too (the base
@@ -53,11 +54,10 @@ class YRKLTAccountBaseViewController : public YRKLotteryBaseViewController {
   // A page above the root of its navigation gets the back button of the stock pages.
   void loadUIData() override;
 
-  void setAccountDelegate(const std::shared_ptr<YRKLTAccountBaseViewController>& delegate);
-  std::shared_ptr<YRKLTAccountBaseViewController> accountDelegate() const;
+  void setAccountDelegate(const std::shared_ptr<YRKLotteryBaseViewController>& delegate);
+  std::shared_ptr<YRKLotteryBaseViewController> accountDelegate() const;
   const std::string& classIsa() const { return classIsa_; }
   void processAccountResult(int code);
-  virtual void handAccountResultDelegate(int code) {}
 
   static int checkAccounStatus();
   int checkAccounStatusWithOperation();
@@ -68,7 +68,7 @@ class YRKLTAccountBaseViewController : public YRKLotteryBaseViewController {
   static std::string passwordDigest(const std::string& password);
 
  private:
-  std::weak_ptr<YRKLTAccountBaseViewController> accountDelegate_;
+  std::weak_ptr<YRKLotteryBaseViewController> accountDelegate_;
   std::string classIsa_;
 };
 

@@ -37,6 +37,7 @@
 #include "YRKProjectContext.h"
 #include "YRKSubInterTestSupport.h"
 #include "YRKLTRechargeViewController.h"
+#include "YRKLTImproveAccountViewController.h"
 #include "YRKLTVerifierPhoneNumberViewController.h"
 #include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
@@ -345,6 +346,8 @@ TEST_F(LotteryAccountPages, AGuestSeesTheWelcomePageAndResultsReachOnlyALiveOpen
   welcome->processAccountResult(YRKLTAccountResult::kLoggedIn);
   pass();
   EXPECT_EQ(nav->topViewController(), mine) << "result 0 brings my lottery back";
+  // Mended: the page came back empty; the account and lists now load at once.
+  EXPECT_TRUE(wait([&] { return mine->labelMoney()->text() != "0.00元"; })) << mine->labelMoney()->text();
   auto orphan = CMViewController::create<YRKLTMyTicketsWelcomeViewController>();
   {
     auto gone = CMViewController::create<YRKLTMyLotteryViewController>();
@@ -398,6 +401,10 @@ TEST_F(LotteryAccountPages, Gallery) {
     verify->setTipText("您的帐号安全性低，为了确保您的资金安全，请验证手机");
     nav->pushViewController(verify, false);
     shot("PhoneVerification", theme);
+    auto completed = CMViewController::create<YRKLTImproveCompletedViewController>();
+    completed->setOperationText("验证成功!", "您可以使用验证过的手机号进行帐号找回");
+    nav->pushViewController(completed, false);
+    shot("ImproveCompleted", theme);
     nav->popToViewController(bet, false);
     pass();
 

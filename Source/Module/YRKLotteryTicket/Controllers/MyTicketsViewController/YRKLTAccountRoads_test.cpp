@@ -19,6 +19,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
+#include "YRKLTImproveAccountViewController.h"
 #include "YRKLTRechargeViewController.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKLTSessionKey.h"
@@ -95,11 +96,16 @@ class LotteryAccountRoads : public test::AccountLoopbackTest {
       if (t.find(text) != std::string::npos) return true;
     return false;
   }
-
-  std::string decrypt(const fnd::Bytes& block) {
-    auto key = quillon::peers::RsaKeyPair::fromPrivateKeyPem(AccountService::testPrivateKeyPem());
-    auto plain = key->decrypt(block);
-    return plain ? std::string(plain->begin(), plain->end()) : std::string("<not decryptable>");
+  // The page on top once it is one of class T (null when none comes).
+  template <class T>
+  std::shared_ptr<T> topPageOnce() {
+    std::shared_ptr<T> page;
+    test::waitUntil([&] {
+      pass(0.1);
+      page = std::dynamic_pointer_cast<T>(nav->topViewController());
+      return page != nullptr;
+    }, 10);
+    return page;
   }
 
   quillon::peers::SubInterfacePeerJson json{net.peer};
@@ -214,6 +220,74 @@ TEST_F(LotteryAccountRoads, PhoneBindingCountsDownSixtySecondsAndReportsVerified
     found = found || sentCode == std::atoi(code->c_str());
   }
   EXPECT_TRUE(found) << "the binding with the texted code";
+}
+
+// Without a bound mobile number a counted recharge asks for one first, through the improvement
+// page with its confirmation; leaving it returns to the page that asked for the money.
+TEST_F(LotteryAccountRoads, ARechargeWithoutAMobileNumberLeadsToTheImprovementPage) {
+  user->user->saveUserInfo(fnd::Value::dictionary({{"uik_mobile", ""}}));
+  auto recharge = CMViewController::create<YRKLTRechargeViewController>();
+  recharge->setGoBackTargetControllerName("HostPage");
+  nav->pushViewController(recharge, false);
+  pass(0.5);
+  // The balance before the money is known once a first report has been checked against it.
+  recharge->browserFinished(fnd::Value("quillon://lottery?ltRechargeResult=0"));
+  ASSERT_TRUE(test::waitUntil([&] { return !recharge->isChecking(); }, 10));
+  lottery.accounts().recharge("9001", 30, "储蓄卡快捷支付");
+  recharge->browserFinished(fnd::Value("quillon://lottery?depositId=D1"));
+  auto improve = topPageOnce<YRKLTImproveAccountViewController>();
+  ASSERT_TRUE(improve);
+  EXPECT_TRUE(improve->isNeedComplete());
+  EXPECT_EQ(improve->accountDelegate(), recharge);
+  EXPECT_EQ(improve->attachTip()->text(), "您的帐号安全性低，为了确保您的资金安全，请验证手机");
+  improve->btnAction(3);
+  pass(1);
+  EXPECT_EQ(nav->topViewController(), host);
+}
+
+// The improvement page reports 11 at once, or after its confirmation page, whose "完成" and back
+// button report to the page that opened the improvement page.
+TEST_F(LotteryAccountRoads, TheImprovementPageReportsVerifiedAtOnceOrAfterItsConfirmation) {
+  struct Case {
+    const char* what;
+    bool needComplete;
+    int64_t press;  // on the confirmation: 1 "完成", 0 back
+  } cases[] = {{"no confirmation", false, -1}, {"confirmed with 完成", true, 1}, {"confirmed with back", true, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host->results.clear();
+    auto improve = CMViewController::create<YRKLTImproveAccountViewController>();
+    EXPECT_EQ(improve->title(), "完善帐号信息");
+    EXPECT_FALSE(improve->isNeedComplete());
+    improve->setAccountDelegate(host);
+    improve->setIsNeedComplete(c.needComplete);
+    nav->pushViewController(improve, false);
+    pass(0.5);
+    service->setSmsCode(AccountService::kDemoMobile, "246810");
+    improve->getVeriCode(AccountService::kDemoMobile);
+    ASSERT_TRUE(test::waitUntil([&] { return improve->isCounting(); }, 10));
+    service->setSmsCode(AccountService::kDemoMobile, "246810");
+    improve->vericodeTextField()->setText("246810");
+    improve->btnAction(2);
+    if (!c.needComplete) {
+      ASSERT_TRUE(test::waitUntil([&] { return !host->results.empty(); }, 10));
+      EXPECT_EQ(host->results, std::vector<int>{YRKLTAccountResult::kPhoneVerified});
+      EXPECT_EQ(nav->topViewController(), improve) << "no confirmation page";
+    } else {
+      auto done = topPageOnce<YRKLTImproveCompletedViewController>();
+      ASSERT_TRUE(done);
+      pass(0.5);
+      EXPECT_TRUE(host->results.empty()) << "nothing before the confirmation is closed";
+      EXPECT_EQ(done->operationLable()->text(), "验证成功!");
+      EXPECT_EQ(done->attachTip()->text(), "您可以使用验证过的手机号进行帐号找回");
+      EXPECT_EQ(done->moveBackView()->frame().y(), done->operationLable()->frame().y() + 40);
+      EXPECT_EQ(done->accountDelegate(), host) << "the confirmation reports to the improvement page's opener";
+      done->btnAction(c.press);
+      EXPECT_EQ(host->results, std::vector<int>{YRKLTAccountResult::kPhoneVerified});
+    }
+    nav->popToViewController(host, false);
+    pass(0.5);
+  }
 }
 
 }  // namespace YRKLTAccountRoads_test

@@ -12,6 +12,7 @@
 #include "UIKit/Toast.h"
 #include "UIViewController+HUD.h"
 #include "YRKLTAccountRequests.h"
+#include "YRKLTLotteryCells.h"
 #include "YRKLTRechargeViewController.h"
 #include "YRKLTRequestData.h"
 
@@ -244,40 +245,17 @@ int64_t YRKLTMyFundsViewController::numberOfRowsInSection(ui::TableView&, int64_
   return static_cast<int64_t>(list(curDataType_).size());
 }
 
-std::optional<double> YRKLTMyFundsViewController::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) {
-  const auto& shown = list(curDataType_);
-  const bool day = ip.row >= 0 && static_cast<size_t>(ip.row) < shown.size() && shown[static_cast<size_t>(ip.row)]->isDayStartItem;
-  return day ? 72.0 : 49.5;
+std::optional<double> YRKLTMyFundsViewController::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) {
+  return YRKLTFoundDetailCell::kRowHeight;
 }
 
-ui::TableViewCellPtr YRKLTMyFundsViewController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
-  auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "funds");
-  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  cell->setBackgroundColor(gfx::Color::white());
+ui::TableViewCellPtr YRKLTMyFundsViewController::cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) {
   const auto& shown = list(curDataType_);
-  if (ip.row < 0 || static_cast<size_t>(ip.row) >= shown.size()) return cell;
+  if (ip.row < 0 || static_cast<size_t>(ip.row) >= shown.size()) return std::make_shared<ui::TableViewCell>();
   const auto& m = *shown[static_cast<size_t>(ip.row)];
-  const double w = table.bounds().width();
-  double y = 0;
-  if (m.isDayStartItem) {
-    auto day = LTMF::label({0, 0, w, 22.5}, "  " + LTMF::dayOf(m), 12, gfx::Color::fromRGB(108, 108, 108));
-    day->setBackgroundColor(gfx::Color::fromRGB(240, 226, 205));
-    cell->contentView()->addSubview(day);
-    y = 22.5;
-  }
-  const std::string time = m.insertTime.size() >= 19 ? m.insertTime.substr(11, 8) : m.insertTime;
-  cell->contentView()->addSubview(LTMF::label({12, y + 6, w / 2, 20}, m.tradeTypeName, 14, gfx::Color::fromRGB(60, 60, 60)));
-  cell->contentView()->addSubview(LTMF::label({12, y + 27, w / 2, 16}, time, 11, gfx::Color::fromRGB(140, 140, 140)));
-  const bool out = m.amount < 0;
-  auto amount = LTMF::label({w / 2, y + 14, w / 2 - 12, 20},
-                            std::string(out ? "-" : "+") +
-                                CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(std::fabs(m.amount)), true) + "元",
-                            15, out ? gfx::Color::fromRGB(59, 150, 62) : gfx::Color::fromRGB(220, 40, 5));
-  amount->setTextAlignment(gfx::TextAlignment::Right);
-  cell->contentView()->addSubview(amount);
-  auto line = std::make_shared<ui::View>(gfx::Rect{0, y + 49, w, 0.5});
-  line->setBackgroundColor(gfx::Color::fromRGB(230, 220, 205));
-  cell->contentView()->addSubview(line);
+  // The layout follows the list: 0 all movements, 1 recharges, 2 withdrawals.
+  auto cell = std::make_shared<YRKLTFoundDetailCell>(ui::TableViewCellStyle::Default, "identifier", m, curDataType_ - 1);
+  cell->refreshTimershaft(m.isDayStartItem, YRKLTFoundDetailCell::placeOf(static_cast<size_t>(ip.row), shown.size()));
   return cell;
 }
 

@@ -2,8 +2,9 @@
 // YRKLTMyFundsViewController ("我的资金"): the balance ("<money>元") and coins ("<n>个") with
 // "充值" (the recharge page, coming back here) and "提款", and three lists of money movements,
 // 20 a page: "收支明细" (datatype 1, loaded on opening), "充值明细" (2) and "提款明细" (3), each
-// loaded the first time its segment is chosen. Rows show the movement's day once (its first
-// row of the day), its name, time and amount; an empty first page shows "您还没有此类型订单".
+// loaded the first time its segment is chosen. Each row is a fund-detail row of the list's layout
+// (YRKLTFoundDetailCell) whose time axis shows the movement's day once (its first row of the
+// day) and joins the rows; an empty first page shows "您还没有此类型订单".
 //
 // Requests: 207/101 (protected; "client", "clientVersion", "apiVersion" "1.0"; "datatype",
 // "pageNumber", "pageSize" "20"; param {"datatype"}). A reply for a list other than the shown

@@ -278,8 +278,9 @@ void YRKLTMyLotteryViewController::handAccountResultDelegate(int code) {
   if (code != YRKLTAccountResult::kLoggedIn && code != YRKLTAccountResult::kAccountQueried && code != 7) return;
   if (auto nav = navigationController())
     nav->popToViewController(sharedAs<YRKLTMyLotteryViewController>(), false);
-  // A user just bound sees the lists at once, not only at the page's next appearance.
-  if (code == YRKLTAccountResult::kAccountQueried) {
+  // A user just logged in or bound sees the account and lists at once: the login notification
+  // marks the page for a refresh only after this pop has shown it, so no later appearance would.
+  if (code == YRKLTAccountResult::kAccountQueried || code == YRKLTAccountResult::kLoggedIn) {
     forceRefresh_ = false;
     reloadMyLotteryData();
   }

@@ -22,7 +22,9 @@
 // back to this page.
 //
 // Mended: a failed records reply (a transport failure or an "error" other than "0") ends the
-// indicator and says so ("我的彩票加载失败，请下拉刷新"), instead of leaving it spinning.
+// indicator and says so ("我的彩票加载失败，请下拉刷新"), instead of leaving it spinning. Results
+// 0 and 3 reload at once: the login notification is taken on the main queue after the pop has
+// shown the page, so a login from the welcome page left it empty until the 360-second refresh.
 //
 // Test entry points: segmentBar(), table(), records(), pullingTableViewDidStartRefreshing /
 // Loading, profile labels. Main thread; replies are taken on the data layer's thread and

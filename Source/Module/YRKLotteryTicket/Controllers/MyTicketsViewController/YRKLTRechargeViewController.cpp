@@ -15,7 +15,7 @@
 #include "YRKLTAccountRequests.h"
 #include "YRKLTRequestData.h"
 #include "YRKProjectContext.h"
-#include "YRKLTVerifierPhoneNumberViewController.h"
+#include "YRKLTImproveAccountViewController.h"
 
 namespace yrk {
 
@@ -272,8 +272,9 @@ void YRKLTRechargeViewController::returnAfterRecharge() {
     goBack();
     return;
   }
-  auto verify = CMViewController::create<YRKLTVerifierPhoneNumberViewController>();
+  auto verify = CMViewController::create<YRKLTImproveAccountViewController>();
   verify->setAccountDelegate(sharedAs<YRKLTRechargeViewController>());
+  verify->setIsNeedComplete(true);
   verify->setTipText("您的帐号安全性低，为了确保您的资金安全，请验证手机");
   if (auto nav = navigationController()) nav->pushViewController(verify, true);
 }

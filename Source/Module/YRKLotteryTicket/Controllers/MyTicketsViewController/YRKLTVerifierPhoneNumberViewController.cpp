@@ -61,7 +61,7 @@ void YRKLTVerifierPhoneNumberViewController::loadUIData() {
   const gfx::Rect area = visibleRect();
   const double w = area.width();
   view()->setBackgroundColor(gfx::Color::fromRGB(237, 237, 237));
-  auto panel = std::make_shared<ui::View>(gfx::Rect{0, area.y(), w, 200});
+  auto panel = panel_ = std::make_shared<ui::View>(gfx::Rect{0, area.y(), w, 200});
   panel->setBackgroundColor(gfx::Color::white());
   tipLabel_ = std::make_shared<ui::Label>(gfx::Rect{15, 0, w - 30, 45});
   tipLabel_->setText(tip_);
@@ -137,6 +137,10 @@ void YRKLTVerifierPhoneNumberViewController::getVeriCode(const std::string& numb
       });
 }
 
+void YRKLTVerifierPhoneNumberViewController::VerifierSucceed() {
+  processAccountResult(YRKLTAccountResult::kPhoneVerified);
+}
+
 void YRKLTVerifierPhoneNumberViewController::startTimer() {
   if (timer_) timer_->invalidate();
   std::weak_ptr<YRKLTVerifierPhoneNumberViewController> weak = sharedAs<YRKLTVerifierPhoneNumberViewController>();
@@ -185,7 +189,7 @@ void YRKLTVerifierPhoneNumberViewController::submit(bool force) {
         switch (status) {
           case 0:
             DLUserManagement::sharedPointer()->saveUserInfo(fnd::Value::dictionary({{"uik_mobile", number}}));
-            self->processAccountResult(YRKLTAccountResult::kPhoneVerified);
+            self->VerifierSucceed();
             break;
           case 1: ui::ToastCenter::shared().show("用户名密码错误"); break;
           case 2: ui::ToastCenter::shared().show("验证码错误"); break;

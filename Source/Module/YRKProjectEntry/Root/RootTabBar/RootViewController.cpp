@@ -10,6 +10,7 @@
 #include "YRKLivePages.h"
 #include "UIKit/NavigationController.h"
 #include "UIViewController+Util.h"
+#include "YRKLTHallPages.h"
 #include "YRKLTRootViewController.h"
 #include "YRKMarqueeViewController.h"
 #include "YRKProjectContext.h"
@@ -274,6 +275,7 @@ void registerRootTabBarClasses(fnd::ClassRegistry& registry) {
   registerLivePageClasses(registry);
   registerLotteryRootClasses(registry);
   registerLotteryAccountPages(registry);
+  installLotteryHallPromotionQuery();
 }
 
 }  // namespace yrk

@@ -80,7 +80,7 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   // The rows of the current play.
   virtual const std::vector<YRKLTDigitaTicketsRowBallObject>& ballInfoArray() const;
   void randomAction();
-  virtual void titleMenuClick(int index);
+  void titleMenuClick(int index);
   void reloadAllData();
   // A line opened for editing: its play and numbers.
   void creatSelectResultDataWithBuyIssueData(const YRKLTDigitalIssueData& line);
@@ -137,6 +137,8 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   virtual std::string playName() const;
   virtual std::vector<std::string> playMenuTitles() const { return {"普通", "胆拖"}; }
   virtual int playMenuIndex() const;
+  // The play of menu entry `index` becomes the page's play (its record filled).
+  virtual void playMenuChose(int index);
   // The play of the five random lines asked for in state 0.
   virtual int randomLinesPlay() const;
   // The rows the missing counts of the issue reply are cut by.

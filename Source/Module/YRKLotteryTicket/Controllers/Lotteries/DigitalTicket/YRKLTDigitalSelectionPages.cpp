@@ -340,10 +340,14 @@ void YRKLTDigitalTicketBaseViewController::randomAction() {
   reloadAllData();
 }
 
-void YRKLTDigitalTicketBaseViewController::titleMenuClick(int index) {
+void YRKLTDigitalTicketBaseViewController::playMenuChose(int index) {
   buyTypeData_.buyType = index == 1 ? YRKLTBallGames::bankerPlay(digitalTicketsType_)
                                     : YRKLTBallGames::normalPlay(digitalTicketsType_);
   buyTypeData_.curSelectIndex = index;
+}
+
+void YRKLTDigitalTicketBaseViewController::titleMenuClick(int index) {
+  playMenuChose(index);
   buyTypeFunctionCount();
   updateTitle();
   getSelectResultDataWithBuyType(buyTypeData_.buyType);

@@ -42,6 +42,17 @@ void tapBalls(YRKTourWalker& walker, int row, std::initializer_list<int> numbers
   }
 }
 
+// Digit rows number their balls from 0.
+void tapDigits(YRKTourWalker& walker, int row, const std::string& digits) {
+  auto page = selection(walker);
+  auto cell = page ? page->ballCell(row) : nullptr;
+  if (!cell) return;
+  for (char d : digits) {
+    const gfx::Rect r = cell->ballRect(d - '0');
+    walker.driver().tapAt(*cell, {r.midX(), r.midY()});
+  }
+}
+
 std::string issueMissing(YRKTourWalker& walker, const char* cls, uint64_t notes) {
   auto page = selection(walker);
   std::string missing = YRKTourChecks::pageIs(walker.page(), cls);
@@ -63,6 +74,15 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
               return true;
             },
             [](YRKTourWalker& walker) { return d::issueMissing(walker, "YRKLTDoubleColorBallViewConTroller", 14); }});
+  tour.add({"lottery-rank-three", 1140,
+            [](YRKTourWalker& walker) {
+              if (!d::open(walker, 5)) return false;
+              d::tapDigits(walker, 0, "12");
+              d::tapDigits(walker, 1, "3");
+              d::tapDigits(walker, 2, "45");
+              return true;
+            },
+            [](YRKTourWalker& walker) { return d::issueMissing(walker, "YRKLTRankThreeViewController", 4); }});
 }
 
 }  // namespace yrk

@@ -24,6 +24,13 @@ namespace YRKLTHistoryPage_detail {
 
 constexpr gfx::Color kPaper = gfx::Color::fromRGB(255, 231, 197);
 constexpr gfx::Color kNode = gfx::Color::fromRGB(222, 176, 108);
+
+// The page's ground: the high-frequency games' rows are light on a dark one.
+gfx::Color groundOf(int32_t game) {
+  if (game == 205) return gfx::Color::fromRGB(22, 58, 38);
+  if (game == 207) return gfx::Color::fromRGB(36, 48, 58);
+  return kPaper;
+}
 constexpr gfx::Color kRed = gfx::Color::fromRGB(255, 59, 48);
 constexpr gfx::Color kBlue = gfx::Color::fromRGB(0, 122, 255);
 constexpr gfx::Color kBar = gfx::Color::fromRGB(200, 50, 40);
@@ -69,7 +76,7 @@ void YRKLTDigitalTicketHistoricalTendencyVC::initExtendedData() {
 void YRKLTDigitalTicketHistoricalTendencyVC::loadUIData() {
   YRKLotteryBaseViewController::loadUIData();
   const gfx::Rect b = view()->bounds();
-  view()->setBackgroundColor(HP::kPaper);
+  view()->setBackgroundColor(HP::groundOf(lotteryId_));
   // The page is presented without a navigation controller: it draws its own bar.
   auto bar = YRKLTUIUtil::createView({0, 20, b.width(), 44}, HP::kBar);
   bar->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
@@ -106,11 +113,7 @@ void YRKLTDigitalTicketHistoricalTendencyVC::doReqAnnouncementListData(int32_t g
   // The background goes behind the rows; this builds the view when it is not built yet.
   if (!background_) {
     const gfx::Rect b = view()->bounds();
-    // The high-frequency games' rows are light on a dark ground.
-    const gfx::Color ground = game == 205   ? gfx::Color::fromRGB(22, 58, 38)
-                              : game == 207 ? gfx::Color::fromRGB(36, 48, 58)
-                                            : HP::kPaper;
-    background_ = YRKLTUIUtil::createView({0, 20, b.width(), b.height() - 20}, ground);
+    background_ = YRKLTUIUtil::createView({0, 20, b.width(), b.height() - 20}, HP::groundOf(game));
     background_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
     view()->insertSubviewAtIndex(background_, 0);
   }

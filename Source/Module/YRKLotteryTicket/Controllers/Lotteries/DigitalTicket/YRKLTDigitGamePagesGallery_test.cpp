@@ -2,6 +2,7 @@
 // picks and missing counts, and the rank three and seven star confirmation pages with lines.
 #include <gtest/gtest.h>
 
+#include "DigitalPagesTestSupport.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTDigitGamePages.h"
 #include "YRKLTDigitalReplies.h"
@@ -11,14 +12,7 @@
 namespace yrk {
 namespace YRKLTDigitGamePagesGallery_test {
 
-// The lottery module's navigation style while a page loads, as in the lottery tab.
-void loadAsLotteryPage(ui::ViewController& page) {
-  auto& context = YRKProjectContext::sharedInstance();
-  const int32_t before = context.currentModuleType();
-  context.setCurrentModuleType(YRKProjectContext::kModuleLottery);
-  page.view();
-  context.setCurrentModuleType(before);
-}
+using test::loadAsLotteryPage;
 
 // An issue reply of a digit game: positions x 10 counts (key 0) and the group plays' (key 1).
 std::shared_ptr<YRKLTInterface204SubType1100> reply(int positions, const char* result, int64_t pool) {

@@ -11,6 +11,7 @@
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "DigitalPagesTestSupport.h"
 #include "YRKLTDigitGamePages.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTPeerTestSupport.h"
@@ -26,20 +27,7 @@ using quillon::peers::LotteryServer;
 constexpr int64_t kFourthNoon = 1735689600 + 3 * 86400 + 12 * 3600;  // 2025-01-04 12:00 UTC
 std::atomic<int64_t> serverNow{kFourthNoon};
 
-class Recorder : public YRKLTPayPages {
- public:
-  std::vector<std::shared_ptr<YRKLTRequestOrderData>> paid;
-  std::shared_ptr<ui::ViewController> jointPurchasePage(const std::shared_ptr<YRKLTRequestOrderData>&, int64_t,
-                                                        const std::shared_ptr<ui::ViewController>&) override {
-    return nullptr;
-  }
-  std::shared_ptr<ui::ViewController> paymentPage(const std::shared_ptr<YRKLTRequestOrderData>& order, int64_t,
-                                                  const std::shared_ptr<ui::ViewController>&) override {
-    paid.push_back(order);
-    return nullptr;
-  }
-  void beginPay() override {}
-};
+using Recorder = test::RecordingPayPages;
 
 class DigitGamePagesTest : public test::LotteryPeerTest {
  protected:

@@ -135,10 +135,14 @@ int64_t drawTimeOf(const Game& g, int64_t n) {
   return g.period == 86400 ? origin + kDailyDraw + n * 86400 : origin + (n + 1) * g.period;
 }
 
-// The newest issue drawn by `now` (-1: none yet).
+// The number games' issues run on before issue 0 down to kFirstIssue (the daily games' draws
+// reach back into 2022, so a clock set in 2024 still sees a history); the pools start at 0.
+constexpr int64_t kFirstIssue = -1000;
+
+// The newest issue drawn by `now` (negative before 2025; -1 the day before issue 0).
 int64_t lastDrawn(const Game& g, int64_t now) {
-  const int64_t first = drawTimeOf(g, 0);
-  return now < first ? -1 : (now - first) / g.period;
+  const int64_t since = now - drawTimeOf(g, 0);
+  return since >= 0 ? since / g.period : -((-since + g.period - 1) / g.period);
 }
 
 std::string issueName(const Game& g, int64_t n) {
@@ -352,7 +356,7 @@ LotteryServer::LotteryServer(Options options)
   book.draw = [this](uint32_t game, const std::string& issue) -> std::optional<LotteryAccountBook::Draw> {
     for (const LSD::Game& g : LSD::kGames) {
       if (g.id != game) continue;
-      for (int64_t n = LSD::lastDrawn(g, now()) + 2; n >= 0 && n > LSD::lastDrawn(g, now()) - 400; --n)
+      for (int64_t n = LSD::lastDrawn(g, now()) + 2; n >= LSD::kFirstIssue && n > LSD::lastDrawn(g, now()) - 400; --n)
         if (LSD::issueName(g, n) == issue) return LotteryAccountBook::Draw{LSD::drawTimeOf(g, n), LSD::resultOf(g, n)};
     }
     return std::nullopt;
@@ -373,7 +377,7 @@ std::string LotteryServer::openIssue(uint32_t game) const {
 std::optional<std::string> LotteryServer::issueResult(uint32_t game, const std::string& issue) const {
   for (const LSD::Game& g : LSD::kGames) {
     if (g.id != game) continue;
-    for (int64_t n = LSD::lastDrawn(g, now()) + 2; n >= 0 && n > LSD::lastDrawn(g, now()) - 400; --n)
+    for (int64_t n = LSD::lastDrawn(g, now()) + 2; n >= LSD::kFirstIssue && n > LSD::lastDrawn(g, now()) - 400; --n)
       if (LSD::issueName(g, n) == issue) return LSD::resultOf(g, n);
   }
   return std::nullopt;
@@ -463,22 +467,25 @@ fnd::Value LotteryServer::draws(uint32_t service, const fnd::Value& data) {
     const int64_t page = std::max<int64_t>(1, static_cast<int64_t>(LSD::number(data["pageNumber"])));
     const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(LSD::number(data["pageSize"])), 1, 100);
     fnd::Value list = fnd::Value::array();
-    for (int64_t n = last - (page - 1) * size; n >= 0 && n > last - page * size; --n) list.append(entry(n));
-    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"total", last + 1}, {"list", list}}));
+    for (int64_t n = last - (page - 1) * size; n >= LSD::kFirstIssue && n > last - page * size; --n) list.append(entry(n));
+    return SubInterfacePeerJson::plainItem(
+        head, fnd::Value::dictionary({{"total", std::max<int64_t>(0, last - LSD::kFirstIssue + 1)}, {"list", list}}));
   }
-  int64_t n = last;
+  std::optional<int64_t> found;
+  if (last >= LSD::kFirstIssue) found = last;
   // The issue asked for ("GameId"; older callers send "gameId"); none or empty: the latest.
   const fnd::Value& asked = data["GameId"].isString() ? data["GameId"] : data["gameId"];
   if (asked.isString() && !asked.str().empty()) {
-    n = -1;
-    for (int64_t i = last; i >= 0 && i > last - 400; --i)
-      if (LSD::issueName(*game, i) == asked.str()) n = i;
+    found.reset();
+    for (int64_t i = last; i >= LSD::kFirstIssue && i > last - 400; --i)
+      if (LSD::issueName(*game, i) == asked.str()) found = i;
   }
-  if (n < 0) {
+  if (!found) {
     head.set("error", "1");
     head.set("msg", "该期尚未开奖");
     return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
   }
+  const int64_t n = *found;
   fnd::Value detail = entry(n);
   const bool settled = t >= LSD::drawTimeOf(*game, n) + game->period;
   const uint64_t h = LSD::mix(static_cast<uint64_t>(n) * 31 + game->id);

@@ -57,6 +57,7 @@ using LotteryServerNumberGames_detail::mix;
 using LotteryServerNumberGames_detail::number;
 using LotteryServerNumberGames_detail::onSale;
 constexpr int64_t kClosesBeforeDraw = 1800;
+constexpr int64_t kFirstIssue = -1000;  // as far back as the draw list goes
 
 std::string text(int64_t when) { return LotteryServerNumberGames_detail::text(when, "%Y-%m-%d %H:%M:%S"); }
 
@@ -72,7 +73,7 @@ int positionsOf(uint32_t game) {
 
 // The digits of issue n's draw (its test number, after "|", left out).
 std::string drawOf(uint32_t game, int64_t n) {
-  if (n < 0) return "";
+  if (n < kFirstIssue) return "";
   const auto* listed = LotteryServer_detail::gameOf(204, game);
   if (!listed) return "";
   std::string out;
@@ -264,7 +265,7 @@ std::vector<fnd::Value> LotteryServer::digitGameOrders() const {
 }
 
 std::string LotteryServer::digitDraw(uint32_t game, const std::string& issue) const {
-  for (int64_t n = LSDG::onSale(now()) + 1; n >= 0 && n > LSDG::onSale(now()) - 400; --n)
+  for (int64_t n = LSDG::onSale(now()) + 1; n >= LSDG::kFirstIssue && n > LSDG::onSale(now()) - 400; --n)
     if (LSDG::issueName(n) == issue) return LSDG::drawOf(game, n);
   return "";
 }

@@ -79,7 +79,8 @@ std::string walkHistoryAndDetail(YRKTourWalker& walker) {
         history = std::dynamic_pointer_cast<YRKLTDigitalTicketHistoricalTendencyVC>(walker.page());
         return history && history->drawCount() == 100;
       }))
-    return "the history page shows no hundred draws";
+    return history ? "the history page shows " + std::to_string(history->drawCount()) + " draws, not a hundred"
+                   : "the history page did not open: " + YRKTourChecks::pageIs(walker.page(), "YRKLTDigitalTicketHistoricalTendencyVC");
   walker.settle();
   auto& table = *history->historicalTendencyTableView();
   const std::pair<int64_t, int> nodes[] = {{0, 0}, {50, 1}, {99, 2}};

@@ -158,6 +158,26 @@ std::string issueName(const Game& g, int64_t n) {
   return buf;
 }
 
+// The issue named `name` among those listed by `now` (from kFirstIssue to two past the newest
+// drawn), read back from the name rather than searched for.
+std::optional<int64_t> issueNumber(const Game& g, const std::string& name, int64_t now) {
+  const bool daily = g.period == 86400;
+  if (name.size() != (daily ? 7u : 11u) ||
+      !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  std::tm tm{};
+  tm.tm_year = std::atoi(name.substr(0, 4).c_str()) - 1900;
+  tm.tm_mon = daily ? 0 : std::atoi(name.substr(4, 2).c_str()) - 1;
+  tm.tm_mday = daily ? std::atoi(name.substr(4, 3).c_str()) : std::atoi(name.substr(6, 2).c_str());
+  const int64_t dayStart = static_cast<int64_t>(timegm(&tm));
+  const int64_t draw = daily ? dayStart + kDailyDraw : dayStart + (std::atoi(name.substr(8, 3).c_str()) - 1) * g.period;
+  const int64_t since = draw - drawTimeOf(g, 0);
+  if (since % g.period != 0) return std::nullopt;
+  const int64_t n = since / g.period;
+  if (n < kFirstIssue || n > lastDrawn(g, now) + 2 || issueName(g, n) != name) return std::nullopt;
+  return n;
+}
+
 std::string timeText(int64_t when) {
   const std::time_t t = static_cast<std::time_t>(when);
   std::tm tm{};
@@ -356,8 +376,7 @@ LotteryServer::LotteryServer(Options options)
   book.draw = [this](uint32_t game, const std::string& issue) -> std::optional<LotteryAccountBook::Draw> {
     for (const LSD::Game& g : LSD::kGames) {
       if (g.id != game) continue;
-      for (int64_t n = LSD::lastDrawn(g, now()) + 2; n >= LSD::kFirstIssue && n > LSD::lastDrawn(g, now()) - 400; --n)
-        if (LSD::issueName(g, n) == issue) return LotteryAccountBook::Draw{LSD::drawTimeOf(g, n), LSD::resultOf(g, n)};
+      if (auto n = LSD::issueNumber(g, issue, now())) return LotteryAccountBook::Draw{LSD::drawTimeOf(g, *n), LSD::resultOf(g, *n)};
     }
     return std::nullopt;
   };
@@ -377,8 +396,7 @@ std::string LotteryServer::openIssue(uint32_t game) const {
 std::optional<std::string> LotteryServer::issueResult(uint32_t game, const std::string& issue) const {
   for (const LSD::Game& g : LSD::kGames) {
     if (g.id != game) continue;
-    for (int64_t n = LSD::lastDrawn(g, now()) + 2; n >= LSD::kFirstIssue && n > LSD::lastDrawn(g, now()) - 400; --n)
-      if (LSD::issueName(g, n) == issue) return LSD::resultOf(g, n);
+    if (auto n = LSD::issueNumber(g, issue, now())) return LSD::resultOf(g, *n);
   }
   return std::nullopt;
 }
@@ -476,9 +494,8 @@ fnd::Value LotteryServer::draws(uint32_t service, const fnd::Value& data) {
   // The issue asked for ("GameId"; older callers send "gameId"); none or empty: the latest.
   const fnd::Value& asked = data["GameId"].isString() ? data["GameId"] : data["gameId"];
   if (asked.isString() && !asked.str().empty()) {
-    found.reset();
-    for (int64_t i = last; i >= LSD::kFirstIssue && i > last - 400; --i)
-      if (LSD::issueName(*game, i) == asked.str()) found = i;
+    found = LSD::issueNumber(*game, asked.str(), t);
+    if (found && *found > last) found.reset();
   }
   if (!found) {
     head.set("error", "1");

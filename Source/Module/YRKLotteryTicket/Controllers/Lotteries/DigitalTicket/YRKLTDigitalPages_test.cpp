@@ -284,6 +284,8 @@ TEST_F(DigitalPagesTest, ConfirmationLinesEditDeleteAndSavedLinesComeBack) {
   EXPECT_FALSE(again->isLegalBuyData()) << "no issue yet";
   settle();
   EXPECT_EQ(alertText(), "未取到投注期号，不能投注！");
+  // The alert goes with the test: a later one (or this one repeated) starts without it.
+  EXPECT_TRUE(driver.answerAlert("取消"));
 }
 
 TEST_F(DigitalPagesTest, SettingsBarPresetsInputsAndLimits) {

@@ -194,6 +194,9 @@ class QuillonWindowTest : public ::testing::Test {
     delegate = yrk::YrkAppDelegate::create(std::move(options));
     app->setDelegate(delegate.get());
     ASSERT_TRUE(app->launch());
+    // The push module outlives a test, and the user service starts it only once a process: each
+    // launch connects it to this run's push service, as a fresh program's start does.
+    yrk::YRKWebSocketModule::sharedInstance().startService();
     driver = Driver(app.get());
     driver.runUntilIdle();
   }
@@ -700,8 +703,27 @@ TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
   }
 }
 
+// The number games' steps on the live program: the confirmation page's lines (a selection page
+// presented from a tab's page hands its line to the page under it) and settings, big happy's
+// banker play, seven happy's random lines, payment, and the saved lines with their toast.
+TEST_F(QuillonWindowTest, TheNumberGameStepsPickConfirmPayAndSave) {
+  struct TourOnly {
+    TourOnly() { setenv("QUILLON_TOUR_ONLY", "login,account-login,lottery-ssq,lottery-dlt-,lottery-qlc-", 1); }
+    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
+  } only;
+  launch();
+  ASSERT_TRUE(ready());
+  registerTourSteps();
+  QuillonTourWalker walker(delegate);
+  const auto results = walkTour(walker, 30, [](size_t, const TourStepResult&) { return true; });
+  ASSERT_GE(results.size(), 10u);
+  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
+  walker.backToStart();
+}
+
 // The live rooms from the live tab: a tapped room plays the anchor's picture, the paid room asks
-// before it shows anything, the anchor's badge opens the card. Going back leaves each room.
+// before it shows anything, the anchor's badge opens the card; and a touch on the stock page's
+// carousel or on the home tab's hot anchor opens its room. Going back leaves each room.
 TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   struct TourOnly {
     TourOnly() { setenv("QUILLON_TOUR_ONLY", "live-room-", 1); }
@@ -713,7 +735,24 @@ TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   QuillonTourWalker walker(delegate);
   // The picture is drawn in software: a loaded machine under the sanitizers takes its time.
   const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_EQ(results.size(), 3u);
+  ASSERT_EQ(results.size(), 5u);
+  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
+  walker.backToStart();
+}
+
+// The live room's chat, logged in as the demo account: the scripted members' lines followed, the
+// list held with its pill when pulled back, a text sent and shown, a sensitive one refused.
+TEST_F(QuillonWindowTest, TheLiveChatStepsFollowHoldSendAndRefuse) {
+  struct TourOnly {
+    TourOnly() { setenv("QUILLON_TOUR_ONLY", "account-login,live-chat-", 1); }
+    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
+  } only;
+  launch();
+  ASSERT_TRUE(ready());
+  registerTourSteps();
+  QuillonTourWalker walker(delegate);
+  const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
+  ASSERT_EQ(results.size(), 5u);
   for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
   walker.backToStart();
 }

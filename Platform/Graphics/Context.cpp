@@ -245,6 +245,18 @@ class GradientColors {
   std::vector<Stop> stops_;
 };
 
+// A new image of `width` x `height` pixels holding what `surface` shows.
+Image copyOf(cairo_surface_t* surface, int width, int height, double scale) {
+  cairo_surface_t* out = newImageSurface(width, height);
+  if (!out) return {};
+  cairo_t* c = cairo_create(out);
+  cairo_set_source_surface(c, surface, 0, 0);
+  cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(c);
+  cairo_destroy(c);
+  return ImageAccess::adopt(out, scale);
+}
+
 }  // namespace context_detail
 
 struct Context::Impl {
@@ -854,14 +866,33 @@ Image Context::makeImage() const {
   if (!impl_->valid || impl_->pixelWidth <= 0 || impl_->pixelHeight <= 0) return {};
   cairo_surface_t* target = cairo_get_target(impl_->cr);
   cairo_surface_flush(target);
-  cairo_surface_t* out = newImageSurface(impl_->pixelWidth, impl_->pixelHeight);
-  if (!out) return {};
-  cairo_t* c = cairo_create(out);
-  cairo_set_source_surface(c, target, 0, 0);
-  cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(c);
-  cairo_destroy(c);
-  return ImageAccess::adopt(out, impl_->scale);
+  return context_detail::copyOf(target, impl_->pixelWidth, impl_->pixelHeight, impl_->scale);
+}
+
+Image Context::takeImage() {
+  if (!impl_->valid || impl_->borrowed || impl_->pixelWidth <= 0 || impl_->pixelHeight <= 0 ||
+      cairo_get_reference_count(impl_->cr) != 1)
+    return makeImage();
+  cairo_surface_t* target = cairo_get_target(impl_->cr);
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+    return makeImage();
+  cairo_surface_flush(target);
+  cairo_surface_reference(target);
+  cairo_destroy(impl_->cr);
+  // Drawing after the hand-over goes into an empty surface.
+  cairo_surface_t* none = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+  impl_->cr = cairo_create(none);
+  cairo_surface_destroy(none);
+  impl_->stack.clear();
+  impl_->valid = false;
+  const int w = impl_->pixelWidth, h = impl_->pixelHeight;
+  impl_->pixelWidth = impl_->pixelHeight = 0;
+  if (cairo_surface_get_reference_count(target) == 1) return ImageAccess::adopt(target, impl_->scale);
+  // Still held elsewhere (a snapshot of it): a copy, as makeImage.
+  Image copy = context_detail::copyOf(target, w, h, impl_->scale);
+  cairo_surface_destroy(target);
+  return copy;
 }
 
 void Context::flush() { cairo_surface_flush(cairo_get_target(impl_->cr)); }

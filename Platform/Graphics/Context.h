@@ -123,6 +123,10 @@ class Context {
   // A copy of what the context has drawn, as an image of its size and scale. Works for image
   // contexts and contexts over image surfaces; null otherwise.
   Image makeImage() const;
+  // What an image context of its own (not one over a borrowed surface or context) has drawn,
+  // handed over without a copy: the context lets go of its bitmap and draws nothing more.
+  // Otherwise as makeImage.
+  Image takeImage();
   // Finishes pending drawing into the target surface.
   void flush();
 

@@ -618,5 +618,36 @@ TEST(ContextState, GradientFillOfAPathPaintsWhatAClipToItPaints) {
   }
 }
 
+// takeImage hands over the pixels makeImage would copy; the context draws nothing more, into the
+// image least of all. A context over someone else's surface keeps it and gives a copy.
+TEST(ContextImage, TakeImageHandsOverWhatWasDrawnAndDrawsNoMore) {
+  Context c({20, 10}, 2);
+  c.setFillColor(Color::fromRGBHex(0x1F77B4));
+  c.fillRect({0, 0, 10, 10});
+  const Image copied = c.makeImage();
+  const Image taken = c.takeImage();
+  ASSERT_FALSE(taken.isNull());
+  EXPECT_EQ(taken.pixelWidth(), 40);
+  EXPECT_EQ(taken.scale(), 2);
+  for (int x : {0, 19, 20, 39}) EXPECT_EQ(taken.pixelARGB(x, 10), copied.pixelARGB(x, 10)) << x;
+  EXPECT_FALSE(c.isValid());
+  c.setFillColor(Color::fromRGBHex(0xD62728));
+  c.fillRect({0, 0, 20, 10});
+  EXPECT_TRUE(colorNear(taken, 5, 5, Color::fromRGBHex(0x1F77B4)));
+  EXPECT_EQ(alphaAt(taken, 30, 5), 0u);
+  EXPECT_TRUE(c.takeImage().isNull());
+
+  cairo_surface_t* own = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+  {
+    auto over = Context::forSurface(own, 1, {8, 8});
+    over->setFillColor(Color::fromRGBHex(0x2CA02C));
+    over->fillRect({0, 0, 8, 8});
+    EXPECT_TRUE(colorNear(over->takeImage(), 4, 4, Color::fromRGBHex(0x2CA02C)));
+  }
+  EXPECT_EQ(cairo_surface_status(own), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(own), 8) << "the surface stays its owner's";
+  cairo_surface_destroy(own);
+}
+
 }  // namespace Context_test
 }  // namespace gfx

@@ -522,7 +522,7 @@ gfx::Image renderLayerToImage(Layer& layer, double scale, const RenderOptions& o
   RenderOptions o = options;
   o.rect = rect;
   renderLayer(layer, ctx, o);
-  return ctx.makeImage();
+  return ctx.takeImage();
 }
 
 gfx::Image renderToImage(View& view, double scale, const RenderOptions& options) {

@@ -166,6 +166,7 @@ fnd::Value ImService::handle(const std::shared_ptr<Session>& session, const fnd:
   std::vector<std::pair<std::shared_ptr<Session>, fnd::Value>> frames;
   std::vector<std::pair<Delivery, Delivered>> calls;
   fnd::Value answer;
+  std::function<void()> followUp;
   {
     std::lock_guard lock(mutex_);
     auto sessionOf = [this](const std::string& identifier) -> std::shared_ptr<Session> {
@@ -232,6 +233,11 @@ fnd::Value ImService::handle(const std::shared_ptr<Session>& session, const fnd:
       if (code == 0 && type == 2 && !groups_[peer].count(session->identifier)) code = kCodeNotInGroup;
       if (code == 0 && type == 1 && !members_.count(peer) && !sessionOf(peer)) code = kCodeNoSuchPeer;
       if (code == 0 && type != 1 && type != 2) code = kCodeNoSuchPeer;
+      if (code == 0 && type == 2 && groupScreen_) {
+        Screened screened = groupScreen_(peer, session->identifier, elems);
+        code = screened.code;
+        followUp = std::move(screened.followUp);
+      }
       if (code == 0) {
         Delivered m{type, peer, session->identifier, elems};
         sent_.push_back(m);
@@ -253,6 +259,7 @@ fnd::Value ImService::handle(const std::shared_ptr<Session>& session, const fnd:
   }
   if (answer) session->write(answer);
   flush(frames, calls);
+  if (followUp) followUp();
   return fnd::Value();
 }
 
@@ -289,6 +296,11 @@ void ImService::deliver(const Delivered& message, const std::vector<std::string>
 void ImService::attachMember(const std::string& identifier, Delivery deliver) {
   std::lock_guard lock(mutex_);
   members_[identifier] = std::move(deliver);
+}
+
+void ImService::setGroupScreen(GroupScreen screen) {
+  std::lock_guard lock(mutex_);
+  groupScreen_ = std::move(screen);
 }
 
 void ImService::sendAs(const std::string& from, int type, const std::string& peer, const fnd::Value& elems,

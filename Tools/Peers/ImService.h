@@ -28,6 +28,9 @@
 // The service stamps every message with its sender's identifier; what the elements say is not
 // looked at. Its own notices (kind 3, group-system elements) carry the sender kSystemSender.
 //
+// A group screen (setGroupScreen, the room server's) may refuse a session's group message with a
+// code of its own before it is delivered; its follow-up runs once the service's lock is free.
+//
 // In-process members (the room server): attachMember gives an identifier a delivery function;
 // such a member belongs to every group, receives what the sessions send to the groups and to it,
 // and sends with sendAs. Thread-safe; every connection is served on a thread of its own.
@@ -83,6 +86,11 @@ class ImService {
     fnd::Value elems;
   };
   using Delivery = std::function<void(const Delivered& message)>;
+  struct Screened {
+    int code = 0;                   // 0: delivered
+    std::function<void()> followUp;  // run after the answer, outside the service's lock
+  };
+  using GroupScreen = std::function<Screened(const std::string& group, const std::string& sender, const fnd::Value& elems)>;
 
   explicit ImService(Options options);
   ~ImService();
@@ -94,6 +102,8 @@ class ImService {
   uint16_t port() const { return port_; }
 
   void attachMember(const std::string& identifier, Delivery deliver);
+  // Called under the service's lock: must not call back into the service.
+  void setGroupScreen(GroupScreen screen);
   // Sends as an in-process member: a group message (to every member, or only to `onlyTo` when
   // given) or a one-to-one message to a session.
   void sendAs(const std::string& from, int type, const std::string& peer, const fnd::Value& elems,
@@ -137,6 +147,7 @@ class ImService {
   std::map<std::string, std::set<std::string>> groups_;     // group -> member identifiers
   std::set<std::string> dismissed_;
   std::map<std::string, Delivery> members_;                 // in-process members
+  GroupScreen groupScreen_;
   std::map<std::string, size_t> logins_;
   std::vector<Delivered> sent_;
 };

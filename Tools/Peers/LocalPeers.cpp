@@ -484,11 +484,15 @@ class LiveService : public LocalService {
 
 // The group instant-messaging service of the live rooms (ImService; logins signed by the user
 // service) with the room server as a member of every room's group (RoomServer; coins on the user
-// service's ledger). Room 100005 costs 30 coins to watch.
+// service's ledger). Room 100005 costs 30 coins to watch; room 100001 has scripted chat.
 class ImRoomService : public LocalService {
  public:
   static constexpr char kPaidRoom[] = "100005";
   static constexpr int64_t kPaidRoomPrice = 30;
+  // Room 100001's members and guests chat, one line a second, every fifth a barrage text.
+  static constexpr char kChatRoom[] = "100001";
+  static constexpr double kChatLinesPerSecond = 1;
+  static constexpr int kChatBarrageEvery = 5;
   std::string name() const override { return "im"; }
   uint16_t defaultPort() const override { return kImPort; }
   bool start(uint16_t port, LocalPeersContext& context) override {
@@ -504,6 +508,7 @@ class ImRoomService : public LocalService {
       im_ = std::make_unique<ImService>(std::move(options));
       rooms_ = std::make_unique<RoomServer>(*im_, *world, context.accounts);
       rooms_->setPrice(kPaidRoom, kPaidRoomPrice);
+      rooms_->startChatScript(kChatRoom, kChatLinesPerSecond, kChatBarrageEvery);
     }
     // The paid room's picture and sound go only to those its Pay admitted.
     if (AvPeer* av = context.avPeer) {

@@ -1,4 +1,5 @@
 #include "LotteryServer.h"
+#include "LotteryServerNumberGames.h"
 
 #include <openssl/evp.h>
 
@@ -379,6 +380,18 @@ LotteryServer::LotteryServer(Options options)
       if (auto n = LSD::issueNumber(g, issue, now())) return LotteryAccountBook::Draw{LSD::drawTimeOf(g, *n), LSD::resultOf(g, *n)};
     }
     return std::nullopt;
+  };
+  book.tierPrize = [](uint32_t game, const std::string& description, const std::string& result) -> std::optional<int64_t> {
+    if (!isBallGame(game)) return std::nullopt;
+    return numberGameWins(game, fnd::json::parse(description), result);
+  };
+  book.nextIssue = [this](uint32_t game, const std::string& issue) -> std::string {
+    for (const LSD::Game& g : LSD::kGames) {
+      if (g.id != game) continue;
+      for (int64_t n = LSD::lastDrawn(g, now()) + 2; n >= 0 && n > LSD::lastDrawn(g, now()) - 400; --n)
+        if (LSD::issueName(g, n) == issue) return LSD::issueName(g, n + 1);
+    }
+    return "";
   };
   book_ = std::make_unique<LotteryAccountBook>(std::move(book));
 }

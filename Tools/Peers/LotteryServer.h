@@ -22,9 +22,9 @@
 // with an empty object.
 //
 // Draws: the digital games of services 204 (3D 1, rank three 5, rank five 6, seven star 7), 205
-// (double colour ball 2, big happy 4) and 206 (11-select-5 204, Quick3 205, Poker3 207). Each
-// game has an issue every period (the daily games at 21:30 UTC each day, the fast ones every ten
-// minutes); on the clock an issue closes at its draw time, is drawn (numbers from a hash of game
+// (double colour ball 2, seven happy 3, big happy 4) and 206 (11-select-5 204, Quick3 205,
+// Poker3 207). Each game has an issue every period (the daily games at 21:30 UTC each day, the
+// fast ones every ten minutes); on the clock an issue closes at its draw time, is drawn (numbers from a hash of game
 // and issue, so every run draws the same) and settles one period later (its prize tiers filled).
 // Issue 0 is the first of 2025; the issues run back a thousand before it (a clock set in 2024
 // still sees a history), and "total" counts them from there. Poker3 draws three suits and three
@@ -196,7 +196,7 @@ class LotteryServer {
   std::vector<fnd::Value> openedRequests() const;
   // The number-game orders taken (service 205, x102), in order (LotteryServerNumberGames.cpp).
   std::vector<fnd::Value> numberGameOrders() const;
-  // What each order has won so far (double colour ball; other games are drawn, not settled):
+  // What each order has won so far (the ball games' tiers, LotteryServerNumberGames.h):
   // the issues of its chase drawn by now, the prize over them (yuan, times the multiple), and
   // whether stop-after-win ended the chase early.
   struct NumberGamePrize {

@@ -210,13 +210,14 @@ fnd::Value LotteryAccountBook::recordJson(const Ticket& t) const {
   r.set("FilledAmount", int64_t{0});
   char prize[32];
   std::snprintf(prize, sizeof prize, "%.2f", t.prize);
-  r.set("WinedAmount", std::string(t.drawn ? prize : "0"));
+  r.set("WinedAmount", std::string(t.drawn || t.prize > 0 ? prize : "0"));
   r.set("ProjectId", t.projectId);
   r.set("FollowCode", int64_t{chase ? (t.drawn ? 7 : 6) : 0});
   r.set("PCode", int64_t{2});
   r.set("TCode", int64_t{3});
   r.set("IsDrawed", int64_t{t.drawn ? 1 : 0});
-  r.set("CurrentPeriod", int64_t{t.drawn ? static_cast<int64_t>(t.periods) : 1});
+  r.set("CurrentPeriod", std::clamp<int64_t>(static_cast<int64_t>(t.periodsSettled) + (t.drawn ? 0 : 1), 1,
+                                             static_cast<int64_t>(t.periods)));
   r.set("TotalPeriod", static_cast<int64_t>(t.periods));
   r.set("BuyType", int64_t{chase ? 14 : 1});
   return r;
@@ -232,9 +233,11 @@ void LotteryAccountBook::settleLocked() {
   const int64_t now = options_.now ? options_.now() : static_cast<int64_t>(std::time(nullptr));
   for (auto& t : tickets_) {
     if (t.drawn) continue;
+    if (options_.tierPrize && !t.betDescription.empty() && settleByTiersLocked(t, now)) continue;
     const std::optional<Draw> draw = options_.draw(t.game, t.issue);
     if (!draw || now < draw->drawTime) continue;
     t.drawn = true;
+    t.periodsSettled = t.periods;
     const std::string result = LSA::digits(draw->result);
     size_t wins = 0, start = 0;
     while (start <= t.numbers.size()) {
@@ -243,13 +246,36 @@ void LotteryAccountBook::settleLocked() {
       start = end + 1;
     }
     t.prize = static_cast<double>(wins) * LSA::prizeOf(t.game) * t.multiple;
-    auto it = accounts_.find(t.userId);
-    if (t.prize > 0 && it != accounts_.end()) {
-      it->second.cash += t.prize;
-      it->second.movements.push_back(
-          Movement{LSA::timeText(draw->drawTime), "派奖", t.projectId, 4, t.prize, t.game});
-    }
+    payLocked(t, t.prize, draw->drawTime);
   }
+}
+
+bool LotteryAccountBook::settleByTiersLocked(Ticket& t, int64_t now) {
+  while (!t.drawn) {
+    const std::optional<Draw> draw = options_.draw(t.game, t.currentIssue);
+    if (!draw || now < draw->drawTime) return true;
+    const std::optional<int64_t> won = options_.tierPrize(t.game, t.betDescription, draw->result);
+    if (!won) return t.periodsSettled > 0;
+    const double prize = static_cast<double>(*won) * t.multiple;
+    ++t.periodsSettled;
+    t.prize += prize;
+    payLocked(t, prize, draw->drawTime);
+    const bool stop = t.stopAfterWin && t.prize > 0 && t.prize >= std::max(t.stopMoney, 1.0);
+    if (stop || t.periodsSettled >= t.periods) {
+      t.drawn = true;
+      break;
+    }
+    t.currentIssue = options_.nextIssue ? options_.nextIssue(t.game, t.currentIssue) : std::string();
+    if (t.currentIssue.empty()) t.drawn = true;
+  }
+  return true;
+}
+
+void LotteryAccountBook::payLocked(const Ticket& t, double prize, int64_t when) {
+  auto it = accounts_.find(t.userId);
+  if (!(prize > 0) || it == accounts_.end()) return;
+  it->second.cash += prize;
+  it->second.movements.push_back(Movement{LSA::timeText(when), "派奖", t.projectId, 4, prize, t.game});
 }
 
 LotteryAccountBook::Answer LotteryAccountBook::answer207(const fnd::Value& data) {
@@ -398,6 +424,10 @@ LotteryAccountBook::Answer LotteryAccountBook::order(uint32_t service, const fnd
   t.multiple = std::max<uint32_t>(1, static_cast<uint32_t>(LSA::number(o["multiple"])));
   t.periods = std::max<uint32_t>(1, static_cast<uint32_t>(LSA::number(o["followCount"])));
   t.amount = amount;
+  t.betDescription = LSA::text(o["betDescription"]);
+  t.currentIssue = t.issue;
+  t.stopAfterWin = LSA::truth(o["isWinedStop"]);
+  t.stopMoney = LSA::number(o["stopMoney"]);
   tickets_.push_back(t);
   a.movements.push_back(Movement{t.createDate, std::string("购彩-") + LSA::gameName(game), t.projectId, 3, amount, game});
   out.data = fnd::Value::dictionary(

@@ -25,7 +25,10 @@
 // {"projectid", "url"}. On the clock a ticket is drawn once its issue's draw time has passed
 // (`draw`): it wins when its numbers ("betOrderNumbers", digits only, one bet per ";") equal the
 // issue's result (digits only), paying the game's prize times "multiple" into the cash, with a
-// prize movement.
+// prize movement. A ticket of a game the book's `tierPrize` knows (the ball games) is settled
+// from its "betDescription" instead, issue by issue along its chase ("followCount" issues from
+// "gameId", each paid once drawn); "isWinedStop" ends the chase at the first issue that brings
+// its winnings to "stopMoney" (at least 1 yuan).
 //
 // Thread-safe.
 
@@ -57,6 +60,12 @@ class LotteryAccountBook {
     std::function<bool(const std::string& userName, const std::string& password)> checkPassword;
     // Where a paid order's project page lives ("<base>?id=<project>").
     std::string projectUrlBase = "https://127.0.0.1/lottery/project";
+    // What a bet description wins on one draw's result at multiple 1 (yuan); none: the game is
+    // not settled by tiers.
+    std::function<std::optional<int64_t>(uint32_t game, const std::string& betDescription, const std::string& result)>
+        tierPrize;
+    // The issue after `issue` (a chase's next one); empty when unknown.
+    std::function<std::string(uint32_t game, const std::string& issue)> nextIssue;
   };
   struct Answer {
     std::string error = "0";
@@ -68,7 +77,11 @@ class LotteryAccountBook {
     std::string projectId, userId, createDate, issue, numbers;
     uint32_t game = 0, service = 0, multiple = 1, periods = 1;
     double amount = 0, prize = 0;
-    bool drawn = false;
+    bool drawn = false;  // every issue of the ticket settled (or its chase stopped)
+    std::string betDescription, currentIssue;
+    uint32_t periodsSettled = 0;
+    bool stopAfterWin = false;
+    double stopMoney = 0;
   };
 
   explicit LotteryAccountBook(Options options);
@@ -115,6 +128,9 @@ class LotteryAccountBook {
   fnd::Value accountJson(const Account& account) const;
   fnd::Value recordJson(const Ticket& ticket) const;
   void settleLocked();
+  // Settles `t` issue by issue from its bet description; false when its game has no tiers.
+  bool settleByTiersLocked(Ticket& t, int64_t now);
+  void payLocked(const Ticket& t, double prize, int64_t when);
   std::string nowText() const;
 
   Options options_;

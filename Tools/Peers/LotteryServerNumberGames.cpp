@@ -10,16 +10,26 @@
 //             refused ("error" "1") when the issue is not the one on sale, when the description
 //             is no JSON list or when the amount is not quantity x multiple x 2 (3 with the append
 //             flag of big happy) x issues; else "error" "0" with {"projectId"}.
-// Settlement (numberGamePrizes): a double colour ball order wins, for each issue of its chase once
-// drawn, every note's tier by red and blue hits (6+1 5,000,000; 6 200,000; 5+1 3000; 5 or 4+1 200;
-// 4 or 3+1 10; a blue 5) times its multiple; stop-after-win ends the chase at the first issue
-// that brings the winnings to the stop amount.
+// Settlement (numberGamePrizes, and the account book's tickets through numberGameWins): an order
+// wins, for each issue of its chase once drawn, every note's tier times its multiple;
+// stop-after-win ends the chase at the first issue that brings the winnings to the stop amount.
+// Notes are counted by hits, not listed: a compound or banker bet is the bankers plus every
+// choice of the rest among its drags, area by area. Tiers (yuan a note):
+//   double colour ball, reds+blue: 6+1 5,000,000; 6 200,000; 5+1 3000; 5 or 4+1 200; 4 or 3+1 10;
+//     a blue 5
+//   seven happy (seven basic numbers and a special one; a note is seven numbers): 7 1,000,000;
+//     6+special 50,000; 6 2000; 5+special 200; 5 50; 4+special 10; 4 5
+//   big happy, fronts+backs: 5+2 10,000,000; 5+1 200,000; 5 10,000; 4+2 3000; 4+1 600; 4 or 3+2
+//     100; 3+1 or 2+2 10; 3, 2+1, 1+2 or 0+2 5; an appended note ("IsAdd") wins half as much
+//     again on every tier but the last.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <map>
 
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
+#include "LotteryServerNumberGames.h"
 #include "SubInterfacePeerJson.h"
 
 namespace quillon::peers {
@@ -167,42 +177,158 @@ int64_t ssqPrize(int red, int blue) {
   return blue ? 5 : 0;
 }
 
-// What one bet object of the double colour ball wins at multiple 1 on a draw.
-int64_t ssqWins(const fnd::Value& bet, const std::vector<int>& reds, int blue) {
-  const std::string type = bet["__type"].isString() ? bet["__type"].str() : "";
-  std::vector<int> r, b, dan, tuo;
-  if (type == "SsqDanshi") {
-    const auto all = numbersOf(bet["Num"]);
-    if (all.size() != 7) return 0;
-    r.assign(all.begin(), all.begin() + 6);
-    b.assign(all.begin() + 6, all.end());
-  } else {
-    r = numbersOf(bet["Red"]);
-    b = numbersOf(bet["Blue"]);
-    dan = numbersOf(bet["Dan"]);
-    tuo = numbersOf(bet["Tuo"]);
-  }
-  const int blueHit = static_cast<int>(std::count(b.begin(), b.end(), blue));
-  const int blueMiss = static_cast<int>(b.size()) - blueHit;
-  int64_t won = 0;
-  for (int k = 0; k <= 6; ++k) {
-    uint64_t notes = 0;
-    if (type == "SsqDantuo") {
-      const int hd = hits(dan, reds), ht = hits(tuo, reds), d = static_cast<int>(dan.size()), t = static_cast<int>(tuo.size());
-      const int j = k - hd;
-      if (j >= 0) notes = C(ht, j) * C(t - ht, 6 - d - j);
-    } else {
-      const int h = hits(r, reds);
-      notes = C(h, k) * C(static_cast<int>(r.size()) - h, 6 - k);
+// Seven happy's prize of one note by basic hits and whether it holds the special number.
+int64_t qlcPrize(int basic, int special) {
+  if (basic == 7) return 1'000'000;
+  if (basic == 6) return special ? 50'000 : 2000;
+  if (basic == 5) return special ? 200 : 50;
+  if (basic == 4) return special ? 10 : 5;
+  return 0;
+}
+
+// Big happy's tier (1-8, 0 none) by front and back hits.
+int dltTier(int front, int back) {
+  if (front == 5) return back == 2 ? 1 : back == 1 ? 2 : 3;
+  if (front == 4) return back == 2 ? 4 : back == 1 ? 5 : 6;
+  if (front == 3 && back == 2) return 6;
+  if ((front == 3 && back == 1) || (front == 2 && back == 2)) return 7;
+  if ((front == 3 && back == 0) || (front == 2 && back == 1) || (front == 1 && back == 2) || (front == 0 && back == 2))
+    return 8;
+  return 0;
+}
+
+int64_t dltPrize(int front, int back, bool add) {
+  static const int64_t base[] = {0, 10'000'000, 200'000, 10'000, 3000, 600, 100, 10, 5};
+  const int tier = dltTier(front, back);
+  return base[tier] + (add && tier >= 1 && tier <= 7 ? base[tier] / 2 : 0);
+}
+
+std::vector<int> distinct(std::vector<int> v) {
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+  return v;
+}
+
+// The notes of one area by hits: every note holds the bankers and `size` - bankers drags. The key
+// is (hits among `drawn`, whether the note holds `special`; 0: the area has none).
+std::map<std::pair<int, int>, uint64_t> areaNotes(std::vector<int> bankers, std::vector<int> drags, int size,
+                                                  const std::vector<int>& drawn, int special) {
+  std::map<std::pair<int, int>, uint64_t> out;
+  bankers = distinct(std::move(bankers));
+  drags = distinct(std::move(drags));
+  drags.erase(std::remove_if(drags.begin(), drags.end(),
+                             [&](int v) { return std::binary_search(bankers.begin(), bankers.end(), v); }),
+              drags.end());
+  const int m = size - static_cast<int>(bankers.size());
+  if (m < 0) return out;
+  auto has = [](const std::vector<int>& v, int x) { return x != 0 && std::count(v.begin(), v.end(), x) > 0; };
+  const int fa = hits(bankers, drawn), fb = has(bankers, special) ? 1 : 0;
+  const int a = hits(drags, drawn), b = has(drags, special) ? 1 : 0;
+  const int c = static_cast<int>(drags.size()) - a - b;
+  for (int ka = 0; ka <= std::min(a, m); ++ka)
+    for (int kb = 0; kb <= std::min(b, m - ka); ++kb) {
+      const uint64_t n = C(a, ka) * C(b, kb) * C(c, m - ka - kb);
+      if (n) out[{fa + ka, fb + kb}] += n;
     }
-    won += static_cast<int64_t>(notes) * (blueHit * ssqPrize(k, 1) + blueMiss * ssqPrize(k, 0));
+  return out;
+}
+
+// A single note's text split at "|" into its areas.
+std::pair<std::vector<int>, std::vector<int>> areasOf(const fnd::Value& list) {
+  const std::string t = list.isArray() && list.count() == 1 && list[0].isString() ? list[0].str() : std::string();
+  const size_t bar = t.find('|');
+  const std::string front = t.substr(0, bar), back = bar == std::string::npos ? std::string() : t.substr(bar + 1);
+  return {numbersOf(fnd::Value::array({fnd::Value(front)})), numbersOf(fnd::Value::array({fnd::Value(back)}))};
+}
+
+std::string typeOf(const fnd::Value& bet) { return bet["__type"].isString() ? bet["__type"].str() : ""; }
+
+// What one bet object wins at multiple 1 on a draw (front area, back area; seven happy: seven
+// basic numbers and the special one in `back`).
+int64_t betWins(uint32_t game, const fnd::Value& bet, const std::vector<int>& front, const std::vector<int>& back) {
+  const std::string type = typeOf(bet);
+  int64_t won = 0;
+  if (game == 2) {
+    std::vector<int> dan, tuo, blue;
+    if (type == "SsqDanshi") {
+      auto [r, b] = areasOf(bet["Num"]);
+      if (r.size() != 6 || b.size() != 1) return 0;
+      tuo = r;
+      blue = b;
+    } else if (type == "SsqFushi") {
+      tuo = numbersOf(bet["Red"]);
+      blue = numbersOf(bet["Blue"]);
+    } else if (type == "SsqDantuo") {
+      dan = numbersOf(bet["Dan"]);
+      tuo = numbersOf(bet["Tuo"]);
+      blue = numbersOf(bet["Blue"]);
+    } else {
+      return 0;
+    }
+    const auto reds = areaNotes(dan, tuo, 6, front, 0), blues = areaNotes({}, blue, 1, back, 0);
+    for (const auto& [rk, rn] : reds)
+      for (const auto& [bk, bn] : blues) won += static_cast<int64_t>(rn * bn) * ssqPrize(rk.first, bk.first);
+    return won;
   }
-  return won;
+  if (game == 3) {
+    std::vector<int> dan, tuo;
+    if (type == "QlcDanshi" || type == "QlcFushi") {
+      tuo = numbersOf(bet["Nums"]);
+      if (type == "QlcDanshi" && tuo.size() != 7) return 0;
+    } else if (type == "QlcDantuo") {
+      dan = numbersOf(bet["Dan"]);
+      tuo = numbersOf(bet["Tuo"]);
+    } else {
+      return 0;
+    }
+    for (const auto& [k, n] : areaNotes(dan, tuo, 7, front, back.empty() ? 0 : back[0]))
+      won += static_cast<int64_t>(n) * qlcPrize(k.first, k.second);
+    return won;
+  }
+  if (game == 4) {
+    const bool add = bet["IsAdd"].boolValue() || (bet["IsAdd"].isString() && bet["IsAdd"].str() == "true");
+    std::vector<int> fd, ft, bd, bt;
+    if (type == "DltDanshi") {
+      auto [f, b] = areasOf(bet["Nums"]);
+      if (f.size() != 5 || b.size() != 2) return 0;
+      ft = f;
+      bt = b;
+    } else if (type == "DltFushi") {
+      ft = numbersOf(bet["PropAreaNum"]);
+      bt = numbersOf(bet["BackAreaNum"]);
+    } else if (type == "DltDantuo") {
+      fd = numbersOf(bet["PropAreaDan"]);
+      ft = numbersOf(bet["PropAreaTuo"]);
+      bd = numbersOf(bet["BackAreaDan"]);
+      bt = numbersOf(bet["BackAreaTuo"]);
+    } else {
+      return 0;
+    }
+    const auto fronts = areaNotes(fd, ft, 5, front, 0), backs = areaNotes(bd, bt, 2, back, 0);
+    for (const auto& [fk, fn] : fronts)
+      for (const auto& [bk, bn] : backs) won += static_cast<int64_t>(fn * bn) * dltPrize(fk.first, bk.first, add);
+    return won;
+  }
+  return 0;
 }
 
 }  // namespace LotteryServerNumberGames_detail
 
 namespace LSNG = LotteryServerNumberGames_detail;
+
+bool isBallGame(uint32_t game) { return LSNG::numberGame(game) != nullptr; }
+
+int64_t numberGameWins(uint32_t game, const fnd::Value& bets, const std::string& result) {
+  const LSNG::NumberGame* g = LSNG::numberGame(game);
+  if (!g || !bets.isArray()) return 0;
+  const auto [front, back] = LSNG::areasOf(fnd::Value::array({fnd::Value(result)}));
+  // Seven happy draws its special number behind the bar.
+  const size_t frontCount = static_cast<size_t>(game == 3 ? 7 : g->front), backCount = game == 3 ? 1 : static_cast<size_t>(g->back);
+  if (front.size() != frontCount || back.size() != backCount) return 0;
+  int64_t won = 0;
+  for (const auto& bet : bets.items()) won += LSNG::betWins(game, bet, front, back);
+  return won;
+}
 
 bool LotteryServer::isNumberGameItem(uint32_t service, const fnd::Value& data) {
   const uint64_t type = LSNG::number(data["type"]);
@@ -271,16 +397,7 @@ std::vector<LotteryServer::NumberGamePrize> LotteryServer::numberGamePrizes() co
     const fnd::Value bets = fnd::json::parse(order["betDescription"].str());
     for (int64_t n = first; n < first + issues && LSNG::drawTime(n) <= t; ++n) {
       ++prize.issuesDrawn;
-      if (game != 2) continue;  // only the double colour ball is settled here
-      std::vector<int> drawn;
-      const std::string result = LSNG::result(*LSNG::numberGame(game), n);
-      std::string digits = result;
-      for (char& c : digits)
-        if (c == ',' || c == '|') c = ' ';
-      drawn = LSNG::numbersOf(fnd::Value::array({fnd::Value(digits)}));
-      if (drawn.size() != 7) continue;
-      const std::vector<int> reds(drawn.begin(), drawn.begin() + 6);
-      for (const auto& bet : bets.items()) prize.won += multiple * LSNG::ssqWins(bet, reds, drawn[6]);
+      prize.won += multiple * numberGameWins(game, bets, LSNG::result(*LSNG::numberGame(game), n));
       if (stop && prize.won > 0 && prize.won >= std::max<int64_t>(stopMoney, 1)) {
         prize.stopped = n + 1 < first + issues;
         break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 
 #include "Foundation/Json.h"
@@ -18,6 +19,11 @@ constexpr char kOwnerPath[] = "/richsearch/live/owner/";
 constexpr char kAvatarPath[] = "/richsearch/live/avatar/";
 // Answers carry at most this many rows, whatever matches.
 constexpr size_t kMaxRows = 50;
+// The LiveWorld's free rooms on show among the home page's hot anchors and on the stock page.
+const std::vector<size_t> kHomeHotRooms{0, 2, 4, 6};
+const std::vector<size_t> kStockHotRooms{0, 2, 4};
+// The anchors' markers in turn (none for the third).
+constexpr const char* kHotColors[] = {"FF5A5A", "3E8EF7", "", "2DB36F"};
 
 // The decoded value of `key` in the query of `target`, or "".
 std::string queryItem(const std::string& target, const std::string& key) {
@@ -55,12 +61,12 @@ fnd::Bytes drawAvatar(size_t index) {
 
 std::vector<RichSearchPeer::Anchor> defaultAnchors() {
   return {
-      {"股海老王", "短线擒牛，今日复盘", {"资深分析师", "十年实战"}, "FF5A5A", true},
-      {"王小财", "价值投资入门", {"认证主播"}, "3E8EF7", true},
-      {"财经晓雯", "早盘策略直播", {"财经记者", "基金研究员", "热门主播"}, "", true},
-      {"Alice Wang", "港股夜谈", {}, "2DB36F", true},
-      {"老陈说股", "涨停板复盘", {"认证主播"}, "", false},
-      {"王者归来", "量化交易漫谈", {}, "", false},
+      {"股海老王", "短线擒牛，今日复盘", {"资深分析师", "十年实战"}},
+      {"王小财", "价值投资入门", {"认证主播"}},
+      {"财经晓雯", "早盘策略直播", {"财经记者", "基金研究员", "热门主播"}},
+      {"Alice Wang", "港股夜谈", {}},
+      {"老陈说股", "涨停板复盘", {"认证主播"}},
+      {"王者归来", "量化交易漫谈", {}},
   };
 }
 
@@ -135,37 +141,19 @@ std::string RichSearchPeer::searchAnswer(const std::string& input) const {
   return fnd::json::write(fnd::Value::dictionary({{"Data", data}}));
 }
 
-fnd::Value RichSearchPeer::homeHotPayload() const {
-  const std::vector<Anchor> all = anchors();
-  fnd::Value owners = fnd::Value::array();
-  for (size_t i = 0; i < all.size(); ++i) {
-    if (!all[i].recommended) continue;
-    owners.append(fnd::Value::dictionary({{"OwnerName", all[i].name},
-                                          {"OwnerAccountImg", avatarUrl(i)},
-                                          {"ClickUrl", homePage(i)},
-                                          {"RoomTopic", all[i].topic},
-                                          {"Color", all[i].color},
-                                          {"OwnerType", int64_t{1}},
-                                          {"TypeName", "直播"},
-                                          {"RoomOnlineNumber", static_cast<int64_t>(120 + 37 * i)},
-                                          {"OwnerPeriod", int64_t{3000}}}));
-  }
-  return fnd::Value::dictionary(
-      {{"Version", "1"}, {"Period", int64_t{3000}}, {"ShowType", int64_t{1}}, {"OwnerList", owners}});
-}
-
-fnd::Value RichSearchPeer::stockHotPayload() const {
+fnd::Value RichSearchPeer::hotOwners(const std::vector<size_t>& roomIndexes) const {
   const LiveWorld world;
   const std::vector<LiveRoom> rooms = world.rooms();
   fnd::Value owners = fnd::Value::array();
-  for (size_t i : {size_t{0}, size_t{2}, size_t{4}}) {
+  for (size_t n = 0; n < roomIndexes.size(); ++n) {
+    const size_t i = roomIndexes[n];
     const LiveRoom& room = rooms[i];
     owners.append(fnd::Value::dictionary(
         {{"OwnerName", room.ownerName},
-         {"OwnerAccountImg", avatarUrl(i)},
-         {"ClickUrl", base() + "/live/room?yrk_browser_url&screen=186&roomid=" + room.roomId + "&accout=" + room.ownerAccount},
+         {"OwnerAccountImg", avatarUrl(n)},
+         {"ClickUrl", roomLink(room)},
          {"RoomTopic", room.topic},
-         {"Color", "#E94B35"},
+         {"Color", rsp::kHotColors[n % std::size(rsp::kHotColors)]},
          {"OwnerType", int64_t{1}},
          {"TypeName", "直播"},
          {"RoomOnlineNumber", static_cast<int64_t>(room.pv)},
@@ -175,11 +163,18 @@ fnd::Value RichSearchPeer::stockHotPayload() const {
       {{"Version", "1"}, {"Period", int64_t{3000}}, {"ShowType", int64_t{1}}, {"OwnerList", owners}});
 }
 
+std::string RichSearchPeer::roomLink(const LiveRoom& room) const {
+  return base() + "/live/room?yrk_browser_url&screen=186&roomid=" + room.roomId + "&accout=" + room.ownerAccount;
+}
+
+fnd::Value RichSearchPeer::homeHotPayload() const { return hotOwners(rsp::kHomeHotRooms); }
+
+fnd::Value RichSearchPeer::stockHotPayload() const { return hotOwners(rsp::kStockHotRooms); }
+
 void RichSearchPeer::attachHomeHot(WebSocketServer& push) {
   push.setAnswerer("/ilvb/tiplist", [this](const WebSocketServer::Command& command) -> std::vector<std::string> {
     auto type = command.query.find("type");
     if (type == command.query.end() || (type->second != "home" && type->second != "kline")) return {};
-    if (type->second == "kline" && !stockHotRooms_) return {};
     const fnd::Value payload = type->second == "home" ? homeHotPayload() : stockHotPayload();
     const fnd::Value data = fnd::Value::dictionary({{"Id", int64_t{1}}, {"RepDataTipList", payload}});
     return {WebSocketServer::envelope(command.qid(), 0, data)};

@@ -1,5 +1,5 @@
 #pragma once
-// RichSearchPeer: the live-video service's people search and its recommended anchors.
+// RichSearchPeer: the live-video service's people search and its hot anchors.
 //
 // HTTP, or HTTPS with useTls (on its own loopback port; a search carries the user's token):
 //   GET /richsearch/live/bigv?input=<name>&token=<token>
@@ -14,13 +14,15 @@
 // Anything else is 404. Every search is recorded with its decoded input and token.
 //
 // WebSocket (on the push service, attachHomeHot): answers the home hot-tip subscription
-// ("/ilvb/tiplist" with type "home") with the recommended anchors under "RepDataTipList":
+// ("/ilvb/tiplist" with type "home") with the hot anchors under "RepDataTipList":
 // {"Version", "Period", "ShowType", "OwnerList": [{"OwnerName", "OwnerAccountImg", "ClickUrl",
-// "RoomTopic", "Color", "OwnerType", "TypeName", "RoomOnlineNumber", "OwnerPeriod"}]}.
+// "RoomTopic", "Color", "OwnerType", "TypeName", "RoomOnlineNumber", "OwnerPeriod"}]}, and the
+// stock page's (type "kline") the same way. The hot anchors are anchors of the LiveWorld on the
+// air; a tap on one opens the room: its "ClickUrl" is the browser's room command under base()
+// ("...?yrk_browser_url&screen=186&roomid=&accout=").
 //
 // Thread-safe: requests are served on the listener's threads. Binds to 127.0.0.1 only.
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -35,6 +37,7 @@ class HttpServer;
 class LoopbackTlsContext;
 class WebSocketServer;
 struct HttpRequest;
+struct LiveRoom;
 struct HttpResponse;
 
 class RichSearchPeer {
@@ -45,8 +48,6 @@ class RichSearchPeer {
     std::string name;
     std::string topic;
     std::vector<std::string> tags;  // empty: not a verified anchor
-    std::string color;              // hex marker colour, may be empty
-    bool recommended = false;
   };
   struct Search {
     std::string input;
@@ -67,16 +68,13 @@ class RichSearchPeer {
   // are under it too.
   std::string base() const;
 
-  // Answers the home (and, when set, the stock page's) hot-tip subscriptions on `push` from now on.
+  // Answers the home and the stock page's hot-tip subscriptions on `push` from now on.
   void attachHomeHot(WebSocketServer& push);
-  // The home hot-tip payload the subscription gets (for tests that hand it over themselves).
+  // The home hot-tip payload the subscription gets (for tests that hand it over themselves): four
+  // rooms of the LiveWorld on the air.
   fnd::Value homeHotPayload() const;
-  // The stock page's hot tips ("type=kline"): three live rooms of the LiveWorld, each opened by
-  // the browser's room command under base() ("...?yrk_browser_url&screen=186&roomid=&accout=").
-  // Answered only once setStockHotRooms(true): the stock page's strip, once shown, lies over
-  // the marquee bar's "交易", so a local run leaves it off.
+  // The stock page's hot tips ("type=kline"): three such rooms.
   fnd::Value stockHotPayload() const;
-  void setStockHotRooms(bool on) { stockHotRooms_ = on; }
   // The whole answer text of a search for `input`.
   std::string searchAnswer(const std::string& input) const;
 
@@ -89,6 +87,8 @@ class RichSearchPeer {
  private:
   HttpResponse handle(const HttpRequest& request);
   std::string homePage(size_t index) const;
+  fnd::Value hotOwners(const std::vector<size_t>& roomIndexes) const;
+  std::string roomLink(const LiveRoom& room) const;
   std::string avatarUrl(size_t index) const;
 
   std::unique_ptr<HttpServer> http_;
@@ -96,7 +96,6 @@ class RichSearchPeer {
   std::vector<Anchor> anchors_;
   std::vector<Search> searches_;
   int failure_ = 0;
-  std::atomic<bool> stockHotRooms_{false};
 };
 
 }  // namespace quillon::peers

@@ -2,6 +2,9 @@
 
 #include <zlib.h>
 
+#include <chrono>
+#include <cmath>
+
 #include "AccountCrypto.h"
 #include "AccountService.h"
 #include "Foundation/Json.h"
@@ -33,6 +36,21 @@ std::string gzip(const std::string& plain) {
   return out;
 }
 
+double steadyNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+fnd::Value textElems(const std::string& account, const std::string& name, const std::string& level,
+                     const std::string& text, bool barrage) {
+  const fnd::Value line = fnd::Value::dictionary({{"Msg", text},
+                                                  {"Account", account},
+                                                  {"AccountName", name},
+                                                  {"AccountImg", ""},
+                                                  {"AccountLevel", level},
+                                                  {"Type", barrage ? 1 : 0}});
+  return fnd::Value::array({fnd::Value::dictionary({{"kind", "text"}, {"text", fnd::json::write(line)}})});
+}
+
 }  // namespace RoomServer_detail
 
 namespace rsd = RoomServer_detail;
@@ -40,6 +58,98 @@ namespace rsd = RoomServer_detail;
 RoomServer::RoomServer(ImService& im, const LiveWorld& world, AccountService* accounts)
     : im_(im), world_(world), accounts_(accounts) {
   im_.attachMember(kAccount, [this](const ImService::Delivered& m) { received(m.type, m.peer, m.sender, m.elems); });
+  im_.setGroupScreen([this](const std::string& group, const std::string& sender, const fnd::Value&) {
+    return screen(group, sender);
+  });
+}
+
+RoomServer::~RoomServer() {
+  stopChatScript();
+  im_.setGroupScreen(nullptr);
+}
+
+const std::vector<RoomServer::Sender>& RoomServer::scriptedSenders() {
+  static const auto* kept = new std::vector<Sender>{{"fan_laowang", "老王看盘", "3"},
+                                                    {"$g20417", "", ""},
+                                                    {"fan_xiaomei", "小美", "1"},
+                                                    {"fan_shortline", "短线客", "0"},
+                                                    {"$g38852", "", ""}};
+  return *kept;
+}
+
+const std::vector<std::string>& RoomServer::scriptedLines() {
+  static const auto* kept = new std::vector<std::string>{
+      "老师今天怎么看大盘？", "券商板块又动了", "666", "主播讲得清楚", "尾盘会不会跳水？", "学到了，谢谢老师", "半导体还能拿吗"};
+  return *kept;
+}
+
+ImService::Screened RoomServer::screen(const std::string& group, const std::string& sender) {
+  std::lock_guard lock(mutex_);
+  if (shutUpLeftLocked(group, sender) == 0) return {};
+  return {kCodeMuted, [this, group, sender] { sendMsg(group, kMutedText, sender); }};
+}
+
+int64_t RoomServer::shutUpLeftLocked(const std::string& room, const std::string& account) const {
+  auto it = mutedUntil_.find({room, account});
+  if (it == mutedUntil_.end()) return 0;
+  if (it->second < 0) return -1;
+  const double left = it->second - rsd::steadyNow();
+  return left > 0 ? static_cast<int64_t>(std::ceil(left)) : 0;
+}
+
+int64_t RoomServer::shutUpLeft(const std::string& room, const std::string& account) const {
+  std::lock_guard lock(mutex_);
+  return shutUpLeftLocked(room, account);
+}
+
+void RoomServer::chat(const std::string& room, const std::string& account, const std::string& name,
+                      const std::string& level, const std::string& text, bool barrage) {
+  im_.sendAs(account, 2, room, rsd::textElems(account, name, level, text, barrage));
+}
+
+void RoomServer::startChatScript(const std::string& room, double linesPerSecond, int barrageEvery) {
+  stopChatScript();
+  if (linesPerSecond <= 0) return;
+  {
+    std::lock_guard lock(mutex_);
+    chatStopping_ = false;
+  }
+  chatScript_ = std::thread([this, room, linesPerSecond, barrageEvery] {
+    const auto gap = std::chrono::duration<double>(1.0 / linesPerSecond);
+    size_t n = 0;
+    std::unique_lock lock(mutex_);
+    while (!chatStop_.wait_for(lock, gap, [this] { return chatStopping_; })) {
+      const Sender& who = scriptedSenders()[n % scriptedSenders().size()];
+      const std::string& text = scriptedLines()[n % scriptedLines().size()];
+      const bool barrage = barrageEvery > 0 && (n + 1) % size_t(barrageEvery) == 0;
+      ++n;
+      lock.unlock();
+      chat(room, who.account, who.name, who.level, text, barrage);
+      lock.lock();
+    }
+  });
+}
+
+void RoomServer::stopChatScript() {
+  {
+    std::lock_guard lock(mutex_);
+    chatStopping_ = true;
+  }
+  chatStop_.notify_all();
+  if (chatScript_.joinable()) chatScript_.join();
+}
+
+void RoomServer::sendMsg(const std::string& room, const std::string& text, const std::string& onlyTo) {
+  push(room, "SendMsg", fnd::Value::dictionary({{"MsgType", "2"}, {"Msg", text}}), onlyTo);
+}
+
+void RoomServer::publish(const std::string& room, const std::string& content, const std::string& type,
+                         int64_t duration, int64_t publishMillis) {
+  push(room, "OwnerPublishPush",
+       fnd::Value::dictionary({{"PublishContent", content},
+                               {"PublishType", type},
+                               {"Duration", duration},
+                               {"PublishTimeStamp", publishMillis > 0 ? std::to_string(publishMillis) : std::string()}}));
 }
 
 void RoomServer::setPrice(const std::string& room, int64_t coins) {
@@ -179,7 +289,9 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
     return a;
   }
   if (r.service == "GetRoomInfo") {
-    const std::string status = statuses_.count({r.room, r.account}) ? statuses_[{r.room, r.account}] : "";
+    std::string status = statuses_.count({r.room, r.account}) ? statuses_[{r.room, r.account}] : "";
+    const int64_t shutUp = shutUpLeftLocked(r.room, r.account);
+    if (status == "1" && shutUp == 0) status.clear();  // the mute is over
     const int64_t likes = likes_[r.room];
     lock.unlock();
     a.data = fnd::Value::dictionary({{"RoomId", room->roomId},
@@ -196,6 +308,7 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
                                      {"AccountTags", fnd::Value::array()},
                                      {"AccountLevel", r.account.empty() || r.account[0] == '$' ? "0" : "1"},
                                      {"AccountStatus", status},
+                                     {"ShutUpLeftTime", shutUp},
                                      {"OwnerRank", "1"}});
     return a;
   }
@@ -252,6 +365,7 @@ void RoomServer::silence(const std::string& room, const std::string& account, in
   {
     std::lock_guard lock(mutex_);
     statuses_[{room, account}] = "1";
+    mutedUntil_[{room, account}] = seconds < 0 ? -1.0 : rsd::steadyNow() + double(seconds);
   }
   push(room, "AccountStatus", fnd::Value::dictionary({{"AccountStatus", "1"}, {"ShutUpLeftTime", seconds}}), account);
 }

@@ -25,9 +25,18 @@
 // push(); kick(), forbid() and silence() push "AccountStatus" to the member and remember the
 // status for its next "GetRoomInfo"; endLive() dismisses the group (the service's notice).
 //
+// Chat: a muted member's group lines are refused by the `im` service (kCodeMuted) and the member
+// gets the push "SendMsg" {"MsgType": "2", "Msg": kMutedText}; the mute lasts the seconds given
+// to silence() (-1: for good) and GetRoomInfo reports what is left ("ShutUpLeftTime"). chat()
+// puts one line of a member or a guest into a room's group as that sender; startChatScript()
+// has scripted members and guests (kScriptedSenders) talk in a room at a set rate, every
+// `barrageEvery`-th line a barrage text, until stopChatScript() or the server goes;
+// sendMsg() pushes a system line; publish() the anchor's notice ("OwnerPublishPush").
+//
 // Scripting (tests): setAnswer(service, fn) answers a service otherwise (or not at all);
 // requests() lists what arrived. Thread-safe.
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -35,13 +44,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Foundation/Value.h"
+#include "ImService.h"
 
 namespace quillon::peers {
 
-class ImService;
 class LiveWorld;
 class AccountService;
 
@@ -50,6 +60,15 @@ class RoomServer {
   static constexpr char kAccount[] = "@roomserver";
   static constexpr int64_t kOrderExpire = 600;
   static constexpr int64_t kCodeTooFewCoins = 1006;
+  static constexpr int kCodeMuted = 10017;
+  static constexpr char kMutedText[] = "您已被禁言，发言未送出";
+  struct Sender {
+    const char* account;
+    const char* name;  // empty for a guest
+    const char* level;
+  };
+  static const std::vector<Sender>& scriptedSenders();
+  static const std::vector<std::string>& scriptedLines();
 
   struct Request {
     std::string room;
@@ -71,6 +90,7 @@ class RoomServer {
   };
 
   RoomServer(ImService& im, const LiveWorld& world, AccountService* accounts);
+  ~RoomServer();
   RoomServer(const RoomServer&) = delete;
   RoomServer& operator=(const RoomServer&) = delete;
 
@@ -88,6 +108,15 @@ class RoomServer {
   void forbid(const std::string& room, const std::string& account);
   void silence(const std::string& room, const std::string& account, int64_t seconds);
   void endLive(const std::string& room);
+  void chat(const std::string& room, const std::string& account, const std::string& name, const std::string& level,
+            const std::string& text, bool barrage = false);
+  void startChatScript(const std::string& room, double linesPerSecond, int barrageEvery = 0);
+  void stopChatScript();
+  void sendMsg(const std::string& room, const std::string& text, const std::string& onlyTo = "");
+  void publish(const std::string& room, const std::string& content, const std::string& type, int64_t duration,
+               int64_t publishMillis = 0);
+  // The seconds of mute left for a member (0: none, -1: for good).
+  int64_t shutUpLeft(const std::string& room, const std::string& account) const;
 
   std::vector<Request> requests() const;
   std::vector<Request> requests(const std::string& service) const;
@@ -103,6 +132,8 @@ class RoomServer {
   std::optional<Answer> answer(const Request& request);
   void reply(const Request& request, const Answer& answer);
   double balance(const std::string& account) const;
+  int64_t shutUpLeftLocked(const std::string& room, const std::string& account) const;
+  ImService::Screened screen(const std::string& group, const std::string& sender);
 
   ImService& im_;
   const LiveWorld& world_;
@@ -118,6 +149,11 @@ class RoomServer {
   std::map<std::string, int64_t> likes_;
   std::vector<Request> requests_;
   uint64_t nextOrder_ = 1;
+  // Mutes: the steady-clock second they end at (-1: never).
+  std::map<std::pair<std::string, std::string>, double> mutedUntil_;
+  std::thread chatScript_;
+  std::condition_variable chatStop_;
+  bool chatStopping_ = false;
 };
 
 }  // namespace quillon::peers

@@ -1,6 +1,8 @@
 #include "LiveTour.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "CMLiveHeaderCell.h"
 #include "UIKit/Button.h"
@@ -79,6 +81,45 @@ std::string roomMissing(YRKTourWalker& walker) {
   return missing;
 }
 
+// The room whose members and guests chat on the local run (the launcher's scripted chat).
+constexpr char kChatRoom[] = "100001";
+
+// Opens the chat room and waits until it plays and shows at least `lines` chat lines.
+bool openChat(YRKTourWalker& walker, size_t lines) {
+  if (!openRoom(walker, kChatRoom)) return false;
+  return walker.waitUntil([&] { return roomMissing(walker).empty() && room(walker)->messageViewArray().size() >= lines; }, 20);
+}
+
+// The texts of the room's chat lines.
+std::vector<std::string> chatLines(YRKTourWalker& walker) {
+  std::vector<std::string> out;
+  if (auto page = room(walker))
+    for (const auto& line : page->messageViewArray()) out.push_back(line->messageLabel()->attributedText()->string());
+  return out;
+}
+
+bool hasLineEnding(YRKTourWalker& walker, const std::string& text) {
+  for (const std::string& line : chatLines(walker))
+    if (line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0) return true;
+  return false;
+}
+
+// Types `text` into the room's chat input and sends it.
+bool sendChat(YRKTourWalker& walker, const std::string& text) {
+  auto page = room(walker);
+  if (!page || !walker.tapIdentifier("dodedar-speak")) return false;
+  auto field = page->dodEdarInput()->textView();
+  if (!walker.waitUntil([&] { return field->isFirstResponder(); })) return false;
+  return walker.driver().typeText(*field, text) && walker.driver().tapReturn();
+}
+
+std::string chatMissing(YRKTourWalker& walker, size_t lines) {
+  if (auto missing = roomMissing(walker); !missing.empty()) return missing;
+  const size_t shown = room(walker)->messageViewArray().size();
+  if (shown < lines) return "the room shows " + std::to_string(shown) + " chat lines";
+  return {};
+}
+
 }  // namespace live_tour_detail
 
 void registerLiveTourSteps(YRKTour& tour) {
@@ -131,6 +172,42 @@ void registerLiveTourSteps(YRKTour& tour) {
               auto page = d::room(walker);
               if (!page || !page->userCard()) return "the anchor's card is not shown";
               return page->ownerInfo() ? std::string() : "the anchor's card has no anchor information yet";
+            }});
+  // The room's chat: lines followed as they come, held when pulled back, a text sent, one refused.
+  tour.add({"live-chat-following", 830, [](YRKTourWalker& walker) { return d::openChat(walker, 3); },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::chatMissing(walker, 3); !missing.empty()) return missing;
+              return d::room(walker)->bTableviewNeedScroll() ? std::string() : "the chat list does not follow";
+            }});
+  tour.add({"live-chat-held", 831,
+            [](YRKTourWalker& walker) {
+              if (!d::openChat(walker, 12)) return false;
+              auto page = d::room(walker);
+              // A line that arrives during the pull scrolls the list on: the person pulls again.
+              for (int tries = 0; tries < 5 && page->bTableviewNeedScroll(); ++tries) {
+                if (!walker.driver().drag(*page->msgtableview(), 0, 120, 600)) return false;
+                walker.settle(1);
+              }
+              return !page->bTableviewNeedScroll() && walker.settle(YRKTourWalker::kGlide);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::chatMissing(walker, 12); !missing.empty()) return missing;
+              auto page = d::room(walker);
+              if (page->bTableviewNeedScroll()) return "the chat list still follows";
+              return page->newmsgalert() ? std::string() : "no new-message pill yet";
+            }});
+  tour.add({"live-chat-sent", 832,
+            [](YRKTourWalker& walker) { return d::openChat(walker, 1) && d::sendChat(walker, "老师讲得好"); },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::roomMissing(walker); !missing.empty()) return missing;
+              return d::hasLineEnding(walker, "：老师讲得好") ? std::string() : "the sent text is not in the chat";
+            }});
+  tour.add({"live-chat-refused", 833,
+            [](YRKTourWalker& walker) { return d::openChat(walker, 1) && d::sendChat(walker, "这里有违禁词"); },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::roomMissing(walker); !missing.empty()) return missing;
+              return d::hasLineEnding(walker, "管理员：您发送的消息中带有敏感词汇") ? std::string()
+                                                                                  : "the refusal is not in the chat";
             }});
 }
 

@@ -13,6 +13,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Render.h"
 #include "YRKDodEdarViewController.h"
+#include "testing/OfflineRoomTestSupport.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -20,14 +21,13 @@ namespace LiveRoomGallery_test {
 
 using quillon::peers::AvPeer;
 
-class GalleryRoom : public YRKDodEdarViewController {
+class GalleryRoom : public test::OfflineRoom {
   FND_CLASS(GalleryRoom)
 
  public:
   std::function<void(GalleryRoom&)> state;
   std::function<void(GalleryRoom&)> onAppear;
 
-  void loginTX() override {}
   void loadUIData() override {
     YRKDodEdarViewController::loadUIData();
     if (state) state(*this);
@@ -51,15 +51,6 @@ class GalleryRoom : public YRKDodEdarViewController {
     hideGaussianView();
   }
   using YRKDodEdarViewController::endOfRoom;
-
- protected:
-  YRKHpAccountManager& account() const override { return *account_; }
-  YRKAVManager& av() const override { return *av_; }
-
- private:
-  std::shared_ptr<YRKHpAccountManager> account_ = YRKHpAccountManager::create(
-      {[](std::function<void(const fnd::Value&, const DLErrorPtr&)>) {}, nullptr, nullptr});
-  std::unique_ptr<YRKAVManager> av_ = std::make_unique<YRKAVManager>();
 };
 
 fnd::Value roomEntry() {
@@ -117,6 +108,59 @@ ui::ViewControllerPtr userCard() {
   });
 }
 
+// The chat layer: members, a guest, the administrator's and the system's lines, a red envelope,
+// the anchor's notice over the list; the list held with its pill; the input bar over the keyboard.
+void chatLines(GalleryRoom& r) {
+  const gfx::Color gold = gfx::Color::fromRGB(208, 177, 87), white = gfx::Color::white();
+  const gfx::Color lavender = gfx::Color::fromRGB(173, 144, 249), pink = gfx::Color::fromRGB(255, 94, 130);
+  r.addMessage("老王看盘", "fan_laowang", "3", "老师今天怎么看大盘？", gold, white, true, "");
+  r.addMessage("游客", "$g20417", "", "666", gold, white, false, "");
+  r.addMessage("小美", "fan_xiaomei", "1", "券商板块又动了，尾盘会不会跳水？半导体还能拿吗", gold, white, true, "");
+  r.addMessage("系统消息", "", "", "欢迎来到直播间，请文明发言", lavender, lavender, false, "");
+  r.addMessage("短线客", "fan_shortline", "", "我给大家送了一个红包", gold, pink, false, "https://h.example/b/1");
+  r.addShutupMessage(3600);
+}
+
+ui::ViewControllerPtr chatWithNotice() {
+  return inNavigation([](GalleryRoom& r) {
+    r.showFrame(0, 2);
+    chatLines(r);
+    r.ShowOwnerMessage(fnd::Value::dictionary(
+        {{"message", "今晚八点复盘本周热点，欢迎大家准时收看。"}, {"publishtime", ""}, {"type", int64_t(1)}, {"duration", int64_t(60)}}));
+  });
+}
+
+ui::ViewControllerPtr chatBarrage() {
+  return inNavigation([](GalleryRoom& r) {
+    r.showFrame(0, 2);
+    chatLines(r);
+    r.ShowOwnerMessage(fnd::Value::dictionary(
+        {{"message", "主播讲得清楚，学到了"}, {"publishtime", ""}, {"type", int64_t(-1)}, {"duration", int64_t(60)}}));
+  });
+}
+
+ui::ViewControllerPtr chatHeld() {
+  return inNavigation([](GalleryRoom& r) {
+    r.showFrame(0, 2);
+    for (int i = 0; i < 3; ++i) chatLines(r);
+    r.scrollViewDidEndDragging(*r.msgtableview(), false);  // a pull that did not move toward newer lines
+    chatLines(r);
+  });
+}
+
+ui::ViewControllerPtr chatInput() {
+  return inNavigation([](GalleryRoom& r) { r.showFrame(0, 2); chatLines(r); },
+                      [](GalleryRoom& r) {
+                        r.dodEdarInput()->becomeFirst();
+                        r.dodEdarInput()->textView()->setText("老师讲得好");
+                        r.dodEdarInput()->setPlaceholderText(r.dodEdarInput()->placeholderText());
+                      });
+}
+
+QUILLON_GALLERY_PAGE(LiveRoom, ChatNotice, chatWithNotice);
+QUILLON_GALLERY_PAGE(LiveRoom, ChatBarrage, chatBarrage);
+QUILLON_GALLERY_PAGE(LiveRoom, ChatHeld, chatHeld);
+QUILLON_GALLERY_PAGE(LiveRoom, ChatInput, chatInput);
 QUILLON_GALLERY_PAGE(LiveRoom, PlayingCamera, [] { return playing(0, 2); });
 QUILLON_GALLERY_PAGE(LiveRoom, PlayingScreen, [] { return playing(0, 1); });
 QUILLON_GALLERY_PAGE(LiveRoom, PlayingPhone, [] { return playing(1, 2); });

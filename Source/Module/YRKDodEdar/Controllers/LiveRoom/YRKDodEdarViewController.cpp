@@ -90,6 +90,7 @@ YRKDodEdarViewController::~YRKDodEdarViewController() {
   if (loveTimer_) loveTimer_->invalidate();
   // A page going after a newer room was set up leaves that room's owner in place.
   if (ddvc::owner() == viewId_) ddvc::owner().clear();
+  OwnerMessageView::cleanDataArray();
 }
 
 void YRKDodEdarViewController::applyJumpArguments(const fnd::Value& arguments) {
@@ -205,7 +206,15 @@ void YRKDodEdarViewController::buildViews() {
     if (auto self = weak.lock()) self->closeDodEdar();
   }, ui::ControlEvents::TouchUpInside);
   closeBtn_ = close;
+
+  // The layers over the picture, then the close button and the input bar on the page itself.
+  setUpContent();
+  setupToolBar();
+  setupMessageView();
+  setUpBackGround();
+  view()->bringSubviewToFront(anchorBadge_.get());  // the anchor's badge stays within reach over the layers
   view()->addSubview(closeBtn_);
+  setUpInputView();
 }
 
 void YRKDodEdarViewController::updateOnline() {
@@ -276,6 +285,8 @@ void YRKDodEdarViewController::viewDidAppear(bool animated) {
 void YRKDodEdarViewController::viewWillDisappear(bool animated) {
   lastOri_ = int64_t(interfaceOrientation());
   delayed_ = std::make_shared<bool>(true);  // the delayed calls armed so far no longer count
+  if (dodEdarInput_) dodEdarInput_->resignFirst();
+  manualHideOwnerMessage();
   if (!isBriberyViewShow_)
     if (auto nav = navigationController()) nav->setNavigationBarHidden(false);
   if (avCtr_) avCtr_->setGl_paused(true);
@@ -308,6 +319,7 @@ void YRKDodEdarViewController::didRotateFromInterfaceOrientation(ui::InterfaceOr
 void YRKDodEdarViewController::receiveLowMemoryWarning() {
   YRKStockBaseViewController::receiveLowMemoryWarning();
   closeBtn_.reset();
+  manualHideOwnerMessage();
   onlineLabel_.reset();
   anchorBadge_.reset();
   if (messageTools_) messageTools_->releaseMessageDelegate();
@@ -723,6 +735,7 @@ void YRKDodEdarViewController::endOfRoom(bool leaveAV, bool stop) {
     exit->setDelegate(std::static_pointer_cast<DodEdarExitViewDelegate>(sharedAs<YRKDodEdarViewController>()));
     view()->addSubview(exit);
   }
+  if (dodEdarInput_) dodEdarInput_->resignFirst();
   if (leaveAV) av().exitRoom(nullptr);
   if (auto overlay = view()->viewWithTag(kOverlayTag)) overlay->removeFromSuperview();
 }
@@ -770,6 +783,7 @@ void YRKDodEdarViewController::setupMessageToolsBlock() {
     };
   };
 
+  setupChatCallbacks();
   cb.systemVirudEndCB = with([](YRKDodEdarViewController& s, const std::string&) {
     s.forceRotateToPortraitOrientation();
     s.endOfRoom(true, true);
@@ -791,6 +805,8 @@ void YRKDodEdarViewController::setupMessageToolsBlock() {
   auto shutUp = [](YRKDodEdarViewController& s, const std::shared_ptr<IMBaseMessage>& m) {
     if (auto status = std::dynamic_pointer_cast<IMAccountStatusRspMessage>(m)) s.shutuplefttime_ = status->shutuplefttime();
     else if (auto info = std::dynamic_pointer_cast<IMGetRoomInfoRspMessage>(m)) s.shutuplefttime_ = info->shutuplefttime();
+    else return;
+    s.addShutupMessage(s.shutuplefttime_);
   };
   cb.accountStatusShutUpCB = with(shutUp);
   cb.accountStatusKickOffCB = with([](YRKDodEdarViewController& s, const std::shared_ptr<IMBaseMessage>& m) {
@@ -807,6 +823,10 @@ void YRKDodEdarViewController::setupMessageToolsBlock() {
     s.shareString_ = reply->ownerindex();
     s.ownerNameString_ = reply->ownername();
     s.roomupnumber_ = reply->upnumber();
+    const IMOwnerPublish& publish = reply->ownerpublish();
+    if (!publish.publishcontent().empty() && !publish.publishtype().empty())
+      s.queueNotice(publish.publishcontent(), publish.publishtime(),
+                    int32_t(std::strtol(publish.publishtype().c_str(), nullptr, 10)), publish.publishduration());
     s.levelString_ = reply->accountlevel();
   });
   cb.roomInfoPushCB = with([](YRKDodEdarViewController& s, const std::shared_ptr<IMRoomInfoRspMessage>& push) {
@@ -900,6 +920,7 @@ void YRKDodEdarViewController::handleLoveTimeRefresh() {
     if (messageTools_) messageTools_->sendUp(currentupnumber_);
     currentupnumber_ = 0;
   }
+  showNextNotice();
 }
 
 // -------------------------------------------------------------------------- user card

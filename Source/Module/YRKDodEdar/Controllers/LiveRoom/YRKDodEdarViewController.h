@@ -40,20 +40,44 @@
 // The class-level owner account (getOwner) is the viewId of the page that set up its room
 // last, cleared when that page goes away; the web request builder appends it as "hostAccount".
 //
+// Layers: over the video, a two-page horizontal content layer (contentScrollView) shows its
+// right-hand page, the control layer (upperBackView) with the chat list, the notice banner and
+// the tool bar's neighbours; one swipe to the left-hand page leaves the bare picture. The close
+// button and the chat input bar lie on the page view itself. The tool bar (40 high, at the
+// bottom of the right-hand page) holds the chat button; it and the close button share its row.
+//
+// Chat (YRKDodEdarViewController+Chat.cpp): the chat button opens the input bar once the group
+// is joined (a guest is sent to the login page instead). A submit of a muted user (time left
+// above 0, or -1 for good) shows only the local shut-up line; otherwise the text goes out as a
+// chat text and the field is emptied. Lines of the group and one-to-one chat, the service's
+// refusal, the room server's "SendMsg" and shut-up news are added to the chat list, which holds
+// the newest kMaxChatLines. The list follows new lines until the user drags it toward older
+// ones; lines that arrive then are counted in the pill "%d条新消息", whose tap (or scrolling to
+// the last line) follows again. Barrage texts and the anchor's notices wait in the banner queue
+// (OwnerMessageView); the love timer shows the next one, one at a time, only while the list
+// follows; it fades in over 1 s, stays its duration, fades out; the page's disappearance and
+// rotation put it away at once.
+//
 // What tests reach: environment (setEnvironment), the fields below, the views by identifier:
-// "dodedar-close", "dodedar-anchor-badge", "dodedar-online", "dodedar-cover". Main thread.
+// "dodedar-close", "dodedar-anchor-badge", "dodedar-online", "dodedar-cover", "dodedar-speak",
+// "dodedar-newmsg", "dodedar-chat-list". Main thread.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CMNavigationController.h"
 #include "Foundation/Timer.h"
 #include "Foundation/Value.h"
 #include "GL_AVViewController.h"
+#include "DodEdarInputAccessoryView.h"
+#include "MessageView.h"
 #include "MultiIMTools.h"
+#include "OwnerMessageView.h"
+#include "UIKit/TableView.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Application.h"
 #include "UIKit/Button.h"
@@ -89,7 +113,10 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
                                  public YRKDodEdarViewControllerInterface,
                                  public YRKJumpArgumentsReceiver,
                                  public DodEdarExitViewDelegate,
-                                 public DodEdarUserViewDelegate {
+                                 public DodEdarUserViewDelegate,
+                                 public ui::TableViewDataSource,
+                                 public ui::TableViewDelegate,
+                                 public MessageViewDelegate {
   FND_CLASS(YRKDodEdarViewController)
 
  public:
@@ -109,6 +136,10 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   static constexpr char kGuestPaid[] = "该房间需要收费，请登录观看";
   static constexpr char kPricePrompt[] = "房间太火,需要花费%ld光币才能观看,您有%ld光币";
   static constexpr char kKickedDefault[] = "您已被请出房间";
+  static constexpr size_t kMaxChatLines = 200;
+  static constexpr char kChatCellIdentifier[] = "CellDefault";
+  static constexpr int64_t kChatOperation = 20238;
+  static constexpr char kIntroduceKey[] = "hotIntoduce";
 
   static void setEnvironment(YRKDodEdarEnvironment environment);
   static const YRKDodEdarEnvironment& environment();
@@ -168,6 +199,45 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void endLoveTimer();
   void handleLoveTimeRefresh();
 
+  // --- Layers, tool bar, chat input
+  void setUpContent();
+  void setupToolBar();
+  void setUpBackGround();
+  void setUpInputView();
+  void showInput();
+  void handleCloseBtn() { closeDodEdar(); }
+  void showToolBarAndCloseButton();
+
+  // --- Chat list and notice banner
+  void setupMessageView();
+  void initMsgTableViewRect(bool portrait);
+  void rerotateMsgTableView(bool portrait);
+  void addMessage(const std::string& name, const std::string& userId, const std::string& level,
+                  const std::string& message, gfx::Color titleColor, gfx::Color textColor, bool isShowLevel,
+                  const std::string& briberyUrl);
+  void addShutupMessage(int32_t seconds);
+  // The shut-up line's text for the seconds left (-1: for good).
+  static std::string shutupText(int32_t seconds);
+  void scrollToBottom();
+  void removeNewMsgView();
+  void refreshNewMsgView();
+  void footerButtonClick();
+  void ShowOwnerMessage(const fnd::Value& notice);
+  void HideOwnerMessage(const fnd::Value& notice);
+  void manualHideOwnerMessage();
+  // The chat line's name was tapped: the sender's home page on the stock-friends service.
+  void messageViewButtonClick(MessageView& line) override;
+
+  // Table and scroll delegates (the chat list and the content layer).
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override;
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
+  std::optional<double> heightForHeaderInSection(ui::TableView&, int64_t) override { return 0; }
+  std::optional<double> heightForFooterInSection(ui::TableView&, int64_t) override { return 0; }
+  void scrollViewDidScroll(ui::ScrollView& scrollView) override;
+  void scrollViewWillBeginDragging(ui::ScrollView& scrollView) override;
+  void scrollViewDidEndDragging(ui::ScrollView& scrollView, bool willDecelerate) override;
+
   // --- Views
   void hideGaussianView();
   void showUserCard();
@@ -214,6 +284,24 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   std::shared_ptr<YRKDodEdarUserView> userCard();
   const std::shared_ptr<fnd::Timer>& pingTimer() const { return pingTimer_; }
   const std::shared_ptr<fnd::Timer>& loveTimer() const { return loveTimer_; }
+  const std::shared_ptr<ui::ScrollView>& contentScrollView() const { return contentScrollView_; }
+  const std::shared_ptr<ui::View>& upperBackView() const { return upperBackView_; }
+  const std::shared_ptr<ui::View>& toolView() const { return toolView_; }
+  const std::shared_ptr<ui::View>& topBgView() const { return topBgView_; }
+  const std::shared_ptr<DodEdarInputAccessoryView>& dodEdarInput() const { return dodEdarInput_; }
+  const std::shared_ptr<ui::TableView>& msgtableview() const { return msgtableview_; }
+  const std::vector<std::shared_ptr<MessageView>>& messageViewArray() const { return messageViewArray_; }
+  const std::shared_ptr<ui::View>& newmsgalert() const { return newmsgalert_; }
+  const std::shared_ptr<OwnerMessageView>& ownermsgview() const { return ownermsgview_; }
+  bool bTableviewNeedScroll() const { return bTableviewNeedScroll_; }
+  bool bKeyboardShow() const { return bKeyboardShow_; }
+  int32_t newmsgnumber() const { return newmsgnumber_; }
+  double spaceH() const { return spaceH_; }
+  gfx::Rect msgtableviewInitRect() const { return msgtableviewInitRect_; }
+  gfx::Rect msgtableviewShowOwnerMsgRect() const { return msgtableviewShowOwnerMsgRect_; }
+  gfx::Rect msgtableviewShowNewMsgAlertRect() const { return msgtableviewShowNewMsgAlertRect_; }
+  void setShutuplefttime(int32_t seconds) { shutuplefttime_ = seconds; }
+  const std::string& levelString() const { return levelString_; }
   // The page's latest alert (shown or dismissed).
   const std::shared_ptr<ui::AlertView>& shownAlert() const { return shownAlert_; }
 
@@ -244,6 +332,12 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void later(double seconds, std::function<void(YRKDodEdarViewController&)> step);
   void onFrame(const sdk::AVVideoFrame& frame);
   void updateOnline();
+  void setupChatCallbacks();
+  void submitChat(DodEdarInputAccessoryView& bar);
+  // The sender's name of a chat line: its name, "游客" for a guest, else its id.
+  static std::string senderName(const std::string& name, const std::string& id);
+  void queueNotice(const std::string& message, const std::string& time, int32_t type, int32_t duration);
+  void showNextNotice();
 
   std::string roomId_, viewId_, waitImageName_ = "hot_play_back_default";
   fnd::Value liveInfo_ = fnd::Value::dictionary();
@@ -271,6 +365,20 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   ui::Application::BackgroundTaskIdentifier backgroundTask_ = 0;
   std::optional<std::string> pendingAlert_;   // a closing alert kept for the page's return
   std::shared_ptr<ui::AlertView> shownAlert_;
+
+  // Layers and chat.
+  std::shared_ptr<ui::ScrollView> contentScrollView_;
+  std::shared_ptr<ui::View> upperBackView_, topBgView_, toolView_, newmsgalert_;
+  std::shared_ptr<ui::Button> speakBtn_;
+  std::shared_ptr<DodEdarInputAccessoryView> dodEdarInput_;
+  std::shared_ptr<ui::TableView> msgtableview_;
+  std::vector<std::shared_ptr<MessageView>> messageViewArray_;
+  std::shared_ptr<OwnerMessageView> ownermsgview_;
+  std::shared_ptr<bool> noticeHide_;  // the banner's pending hide
+  double spaceH_ = 0, msgviewwidth_ = 0, ownermsgviewwidth_ = 0;
+  gfx::Rect msgtableviewInitRect_, msgtableviewShowOwnerMsgRect_, msgtableviewShowNewMsgAlertRect_;
+  bool bTableviewNeedScroll_ = true, bKeyboardShow_ = false, bNotShowPopOver_ = true;
+  int32_t newmsgnumber_ = 0;
 };
 
 }  // namespace yrk

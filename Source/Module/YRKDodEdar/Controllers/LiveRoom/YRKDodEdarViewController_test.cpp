@@ -13,6 +13,7 @@
 #include "Foundation/Clock.h"
 #include "Foundation/NotificationCenter.h"
 #include "LiveIMTestSupport.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
@@ -425,6 +426,133 @@ TEST_F(LiveRoomTest, TwoRoomsWithoutPictureInARowRestartTheContext) {
   advance(1.5);  // the stopped context is destroyed and the stop reported before the new start
   ASSERT_TRUE(playing());
   EXPECT_FALSE(manager->shouldSwitch());
+}
+
+// ---------------------------------------------------------------------------------- chat
+
+class RoomChatTest : public LiveRoomTest {
+ protected:
+  // The texts of the chat lines the page shows, oldest first.
+  std::vector<std::string> lines() const {
+    std::vector<std::string> out;
+    for (const auto& line : page->messageViewArray()) out.push_back(line->messageLabel()->attributedText()->string());
+    return out;
+  }
+  // A line ending in `text` is shown (a level badge puts spaces in front of the name).
+  bool showsLine(const std::string& text) {
+    return until([&] {
+      for (const std::string& line : lines())
+        if (line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0) return true;
+      return false;
+    });
+  }
+  // Group texts the sessions put into the room.
+  size_t groupTexts() const {
+    size_t n = 0;
+    for (const auto& m : im->sent())
+      if (m.type == 2 && !m.elems.items().empty() && m.elems.items()[0].stringFor("kind") == "text") ++n;
+    return n;
+  }
+  void type(const std::string& text) {
+    ASSERT_TRUE(driver.tap(*page->toolView()->viewWithTag(2)));
+    ASSERT_TRUE(page->dodEdarInput()->textView()->isFirstResponder());
+    ui::Keyboard::shared().type(text);
+    ui::Keyboard::shared().tapReturn();
+  }
+};
+
+TEST_F(RoomChatTest, ATextGoesToTheRoomAndMembersAndGuestsAreShown) {
+  loginDemoUser();
+  open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  type("老师好");
+  EXPECT_EQ(page->dodEdarInput()->textView()->text(), "");
+  EXPECT_EQ(page->dodEdarInput()->placeholder()->text(), "提问或发言...");
+  ASSERT_TRUE(until([&] { return groupTexts() == 1; }));
+  const std::string own = user->user->displayName() + "：老师好";
+  EXPECT_TRUE(showsLine(own));
+  // The keyboard lifted the control layer; putting it away brings the layer back.
+  EXPECT_TRUE(page->bKeyboardShow());
+  EXPECT_LT(page->upperBackView()->frame().y(), 0);
+  page->dodEdarInput()->resignFirst();
+  driver.runUntilIdle();
+  EXPECT_FALSE(page->bKeyboardShow());
+  EXPECT_DOUBLE_EQ(page->upperBackView()->frame().y(), 0);
+
+  rooms->chat(kFreeRoom, "fan_laowang", "老王看盘", "3", "券商又动了");
+  rooms->chat(kFreeRoom, "$g20417", "", "", "666");
+  EXPECT_TRUE(showsLine(std::string(MessageView::kBadgeRoom) + "老王看盘：券商又动了"));
+  EXPECT_TRUE(showsLine("游客：666"));
+  // A barrage text waits for the banner instead of the list.
+  rooms->chat(kFreeRoom, "fan_xiaomei", "小美", "1", "弹幕一条", true);
+  ASSERT_TRUE(until([&] { return OwnerMessageView::queuedCount() == 1; }));
+  advance(1.5);  // the love timer's next tick
+  ASSERT_TRUE(until([&] { return page->ownermsgview() != nullptr; }));
+  EXPECT_EQ(page->ownermsgview()->textview()->text(), "弹幕一条");
+  for (const std::string& line : lines()) EXPECT_EQ(line.find("弹幕一条"), std::string::npos) << "not a chat line";
+  // A sensitive word is refused by the service: the administrator says so.
+  type("这是违禁词");
+  EXPECT_TRUE(showsLine("管理员：您发送的消息中带有敏感词汇"));
+}
+
+TEST_F(RoomChatTest, AMutedUserIsToldAndHisLinesStayWithHim) {
+  loginDemoUser();
+  open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  rooms->silence(kFreeRoom, test::kDemoName, 3600);
+  ASSERT_TRUE(showsLine("管理员：您已被禁言,剩余60分钟"));
+  EXPECT_EQ(page->shutuplefttime(), 3600);
+  type("我要说话");
+  const auto all = lines();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "管理员：您已被禁言,剩余60分钟"), 2);
+  EXPECT_EQ(page->dodEdarInput()->textView()->text(), "");
+  advance(1);
+  EXPECT_EQ(groupTexts(), 0u) << "nothing was sent";
+
+  // A client that let the line go anyway is refused by the room: nobody else gets it.
+  page->setShutuplefttime(0);
+  type("绕过一下");
+  EXPECT_TRUE(showsLine(std::string("系统消息：") + RoomServer::kMutedText));
+  EXPECT_EQ(groupTexts(), 0u);
+  EXPECT_EQ(rooms->shutUpLeft(kFreeRoom, test::kDemoName) > 3500, true);
+}
+
+TEST_F(RoomChatTest, AMuteForGoodSaysSoAndLasts) {
+  loginDemoUser();
+  open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  rooms->silence(kFreeRoom, test::kDemoName, -1);
+  ASSERT_TRUE(showsLine("管理员：您已被永久禁言"));
+  advance(3);  // the love timer leaves a mute for good alone
+  EXPECT_EQ(page->shutuplefttime(), -1);
+  type("还能说吗");
+  const auto all = lines();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "管理员：您已被永久禁言"), 2);
+}
+
+TEST_F(RoomChatTest, TheChatButtonWaitsForTheGroupAndSendsAGuestToTheLoginPage) {
+  auto room = open(kFreeRoom);  // nobody logged in: a guest
+  ASSERT_TRUE(driver.tap(*room->toolView()->viewWithTag(2)));
+  EXPECT_FALSE(room->dodEdarInput()->textView()->isFirstResponder());
+  ASSERT_TRUE(joined());
+  ASSERT_TRUE(driver.tap(*room->toolView()->viewWithTag(2)));
+  driver.runUntilIdle();
+  EXPECT_FALSE(room->dodEdarInput()->textView()->isFirstResponder());
+  EXPECT_FALSE(room->bKeyboardShow()) << "a guest logs in first";
+}
+
+TEST_F(RoomChatTest, TheAnchorsNoticeShowsInTheBanner) {
+  loginDemoUser();
+  open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  rooms->publish(kFreeRoom, "今晚八点直播复盘", "1", 5);
+  ASSERT_TRUE(until([&] { return OwnerMessageView::queuedCount() == 1; }));
+  advance(1.5);
+  ASSERT_TRUE(until([&] { return page->ownermsgview() != nullptr; }));
+  EXPECT_EQ(page->ownermsgview()->textview()->text(), "今晚八点直播复盘");
+  EXPECT_TRUE(page->ownermsgview()->closeButton());
+  advance(7);
+  EXPECT_TRUE(until([&] { return page->ownermsgview() == nullptr; }));
 }
 
 }  // namespace YRKDodEdarViewController_test

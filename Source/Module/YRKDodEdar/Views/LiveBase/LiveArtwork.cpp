@@ -88,6 +88,56 @@ const std::map<std::string, Drawing>& drawings() {
           c.moveTo(14, 14), c.lineTo(26, 26), c.moveTo(26, 14), c.lineTo(14, 26);
           c.strokePath();
         }}},
+      {"dodedar_speak.png",
+       {{40, 40},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(0, 0, 0, 0.35));
+          c.fillEllipseInRect({0, 0, 40, 40});
+          c.setFillColor(Color::white());
+          c.addRoundedRect({10, 11, 20, 14}, 4);
+          c.fillPath();
+          c.beginPath();
+          c.moveTo(14, 24), c.lineTo(13, 30), c.lineTo(20, 24);
+          c.closePath();
+          c.fillPath();
+        }}},
+      {"dodedararrow.png",
+       {{12, 5},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(0, 0, 0));
+          c.beginPath();
+          c.moveTo(0, 0), c.lineTo(12, 0), c.lineTo(6, 5);
+          c.closePath();
+          c.fillPath();
+        }}},
+      {"hongbao.png",
+       {{108, 28},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(226, 50, 40));
+          c.addRoundedRect({0, 0, 108, 28}, 5);
+          c.fillPath();
+          c.setFillColor(Color::fromRGB(255, 210, 80));
+          c.fillEllipseInRect({8, 7, 14, 14});
+          textIn(c, "抢红包", {26, 6, 76, 16}, 13, Color::fromRGB(255, 230, 160));
+        }}},
+      {"ownerclose.png",
+       {{18, 18},
+        [](gfx::Context& c) {
+          c.setStrokeColor(Color::white());
+          c.setLineWidth(1.5);
+          c.beginPath();
+          c.moveTo(4, 4), c.lineTo(14, 14), c.moveTo(14, 4), c.lineTo(4, 14);
+          c.strokePath();
+        }}},
+      {"default_head.jpg",
+       {{40, 40},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(200, 206, 214));
+          c.fillRect({0, 0, 40, 40});
+          c.setFillColor(Color::fromRGB(245, 246, 248));
+          c.fillEllipseInRect({13, 7, 14, 15});
+          c.fillEllipseInRect({6, 24, 28, 22});
+        }}},
       {"dodedar_user_close.png",
        {{16, 16},
         [](gfx::Context& c) {

@@ -4,7 +4,8 @@
 // "dodedar_level1.png".."dodedar_level4.png", "bobobtn.png", "user_default_icon.png",
 // "morenditu.png", "defaultLive.jpg", "hp_online", "redpacket30x30", "banner_df_bg.png",
 // "liveNoData.png", "trade_noRecord.png", "hot_play_back_default", "hb_entry.png",
-// "dodedar_close.png", "dodedar_user_close.png", "dodedar_user_v.png".
+// "dodedar_close.png", "dodedar_user_close.png", "dodedar_user_v.png", "dodedar_speak.png",
+// "dodedararrow.png", "hongbao.png", "ownerclose.png", "default_head.jpg".
 
 #include <string>
 

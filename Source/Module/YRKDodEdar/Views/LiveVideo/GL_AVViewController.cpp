@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <cmath>
+
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 #include "Media/EAGLContext.h"
@@ -19,6 +21,14 @@ float turnOf(int32_t rotate) {
     case 3: return -90;
     default: return 0;
   }
+}
+
+// The quad lies over the whole view (every style but the landscape picture of style 1): the
+// rotations only turn and flip the square, so the picture covers every pixel.
+bool coversView(const GL_Quad& quad) {
+  for (const auto& corner : quad)
+    if (std::abs(corner.Position.x) < 1 || std::abs(corner.Position.y) < 1) return false;
+  return true;
 }
 
 GL_Quad croppedQuad(double cu, double cv) {
@@ -209,8 +219,11 @@ void GL_AVViewController::updatePostionTexCoord(uint64_t displayStyle, gfx::Size
 
 void GL_AVViewController::glkViewDrawInRect(media::GLKView& view, const gfx::Rect& rect) {
   if (!avData_ || avData_->dataFormat > GL_AVData::kRGBA || !texturesMade_ || !makeCurrent()) return;
-  glClearColor(0.149f, 0.149f, 0.149f, 0.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // The clear colour shows only beside a picture that leaves part of the view.
+  if (!GL_AVViewController_detail::coversView(curVertexs_)) {
+    glClearColor(0.149f, 0.149f, 0.149f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   manager_->openVBO();
   manager_->updateVerBuff(curVertexs_);
   GL_Texture* texture = manager_->textureRender();

@@ -248,6 +248,24 @@ TEST(LiveVideoDrawingTest, EachLayoutIsDrawnInItsColourAndAnUnknownOneNotAtAll) 
   EXPECT_EQ(video.controller->drawCount(), 0u);
 }
 
+// A picture over the whole view leaves nothing of the clear colour; the landscape picture of
+// style 1 shows it above and below, even after a picture that covered everything.
+TEST(LiveVideoDrawingTest, TheClearColourShowsOnlyBesideAPictureThatLeavesPartOfTheView) {
+  Video video({36, 64});
+  const auto red = solidFrame(GL_AVData::kPlanar, 64, 36, 0xff0000);
+  video.controller->setAvData({red.data(), 64, 36, 0, GL_AVData::kPlanar, 2});
+  const gfx::Image covered = video.draw();
+  for (double y : {0.02, 0.5, 0.98}) EXPECT_TRUE(near(colourAt(covered, 0.5, y), 0xff0000)) << y;
+  const auto blue = solidFrame(GL_AVData::kPlanar, 64, 36, 0x0000ff);
+  video.controller->setVerctOffset(16);
+  video.controller->setAvData({blue.data(), 64, 36, 0, GL_AVData::kPlanar, 1});
+  const gfx::Image band = video.draw();
+  // The band: 64 x 36 at the view's width is 20.25 high, 16 from the view's edge.
+  EXPECT_TRUE(near(colourAt(band, 0.5, 26.0 / 64), 0x0000ff));
+  EXPECT_TRUE(near(colourAt(band, 0.5, 0.1), 0x262626, 2)) << "on one side of the picture";
+  EXPECT_TRUE(near(colourAt(band, 0.5, 0.9), 0x262626, 2)) << "on the other";
+}
+
 // ---- from the service to the pixels
 
 TEST(LiveVideoPathTest, TheAnchorsPatternArrivesAndIsDrawnUpright) {

@@ -200,15 +200,20 @@ TEST_F(LotteryAccountRoads, PhoneBindingCountsDownSixtySecondsAndReportsVerified
   verify->btnAction(2);
   ASSERT_TRUE(test::waitUntil([&] { return !host->results.empty(); }, 10));
   EXPECT_EQ(host->results.back(), YRKLTAccountResult::kPhoneVerified);
-  // The binding's fields in wire order: name, RSA of the MD5 digest, phone, code, no force.
-  const auto sent = net.peer.lastRequest(2972, 129);
-  ASSERT_TRUE(sent);
-  quillon::peers::SubInterfaceFieldReader r(sent->data);
-  EXPECT_EQ(r.str(), AccountService::kDemoName);
-  EXPECT_EQ(decrypt(r.blk()), quillon::peers::accountcrypto::md5Hex(AccountService::kDemoPassword));
-  EXPECT_EQ(r.str(), AccountService::kDemoMobile);
-  EXPECT_EQ(r.i32(), std::atoi(code->c_str()));
-  EXPECT_EQ(r.i8(), 0);
+  // Each binding sent carries, in wire order: name, RSA of the MD5 digest, phone, code, no force;
+  // one of them the texted code (the records need not keep the order of the attempts).
+  bool found = false;
+  for (const auto& sent : net.peer.requests(2972, 129)) {
+    quillon::peers::SubInterfaceFieldReader r(sent.data);
+    EXPECT_EQ(r.str(), AccountService::kDemoName);
+    EXPECT_EQ(decrypt(r.blk()), quillon::peers::accountcrypto::md5Hex(AccountService::kDemoPassword));
+    EXPECT_EQ(r.str(), AccountService::kDemoMobile);
+    const int32_t sentCode = r.i32();
+    EXPECT_TRUE(sentCode == 1 || sentCode == std::atoi(code->c_str())) << sentCode;
+    EXPECT_EQ(r.i8(), 0);
+    found = found || sentCode == std::atoi(code->c_str());
+  }
+  EXPECT_TRUE(found) << "the binding with the texted code";
 }
 
 }  // namespace YRKLTAccountRoads_test

@@ -84,6 +84,63 @@ TEST(DigitalTicketConfig, RowsTemplatesAndWriter) {
   EXPECT_FALSE(YRKLTDigitalTicketConfig::getIssueSelectStrWithFlag(mask, true, 1, 65, 3, " "));
 }
 
+TEST(DigitalTicketConfig, PlayTables) {
+  using C = YRKLTDigitalTicketConfig;
+  struct Row {
+    YrkltDigitalBuyTypeData data;
+    int buyType;
+    const char* name;
+    int lowNum, rowNum, missDataKey, curSelectIndex, functionCountIndex;
+    const char* hint;
+  };
+  const Row rows[] = {
+      {C::getElevenSelectFiveConfigWith(4), 4, "任选五", 5, 1, 5, 3, 4524, "至少选择5个球"},
+      {C::getElevenSelectFiveConfigWith(7), 7, "前二直选", 1, 2, 1, 8, 4539, "每位至少选择1个球"},
+      {C::getElevenSelectFiveConfigWith(13), 13, "前一", 1, 1, 0, 7, 4528, "至少选择1个球"},
+      {C::getElevenSelectFiveConfigWith(14), 14, "前三直选", 1, 3, 3, 9, 4531, "每位至少选择1个球"},
+      {C::getElevenSelectFiveConfigWith(15), 15, "前三组选", 3, 1, 4, 11, 4532, "至少选择3个球"},
+      {C::getElevenSelectFiveConfigWith(3), 3, "", 0, 0, 0, 0, 0, "至少选择0个球"},
+      {C::getRankThreeConfigWith(1), 1, "直选", 1, 3, 0, 0, 4519, "每位至少选择1个球"},
+      {C::getRankThreeConfigWith(2), 2, "组选3", 2, 1, 1, 1, 4518, "至少选择2个球"},
+      {C::getRankThreeConfigWith(3), 3, "组选6", 3, 1, 1, 2, 4519, "至少选择3个球"},
+      {C::getRankFiveConfigWith(1), 1, "", 1, 5, 0, 0, 0, "每位至少选择1个球"},
+      {C::getSevenStarConfigWith(1), 1, "", 1, 7, 0, 0, 0, "每位至少选择1个球"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name + std::string(" ") + std::to_string(r.buyType));
+    EXPECT_EQ(r.data.buyType, r.buyType);
+    EXPECT_EQ(r.data.buyTypeStr, r.name);
+    EXPECT_EQ(r.data.lowNum, r.lowNum);
+    EXPECT_EQ(r.data.rowNum, r.rowNum);
+    EXPECT_EQ(r.data.missDataKey, r.missDataKey);
+    EXPECT_EQ(r.data.curSelectIndex, r.curSelectIndex);
+    EXPECT_EQ(r.data.FunctionCountIndex, r.functionCountIndex);
+    EXPECT_EQ(r.data.alterInfo.value_or("(none)"), r.hint);
+  }
+  for (int play : {3, 12, 16}) EXPECT_EQ(C::getElevnSelectFiveIssueType(play), 62) << play;
+  EXPECT_EQ(C::getElevnSelectFiveIssueType(4), 69);
+  EXPECT_EQ(C::getElevnSelectFiveIssueType(13), 61);
+
+  // A play outside a table keeps what the record held, except the play (and 11-select-5's hint).
+  YrkltDigitalBuyTypeData kept = C::getElevenSelectFiveConfigWith(8);
+  C::SetElevenSelectFiveConfigWith(99, kept);
+  EXPECT_EQ(kept.buyType, 99);
+  EXPECT_EQ(kept.buyTypeStr, "前二组选");
+  EXPECT_EQ(kept.alterInfo, "至少选择2个球");
+  kept = C::getRankThreeConfigWith(2);
+  C::SetRankThreeConfigWith(7, kept);
+  EXPECT_EQ(kept.buyType, 7);
+  EXPECT_EQ(kept.lowNum, 2);
+  EXPECT_EQ(kept.alterInfo, "至少选择2个球");
+  // Seven star's other plays keep their fields but get the positional hint with their minimum.
+  kept = C::getRankThreeConfigWith(3);
+  C::SetSevenStarConfigWith(2, kept);
+  EXPECT_EQ(kept.buyType, 2);
+  EXPECT_EQ(kept.rowNum, 1);
+  EXPECT_EQ(kept.curSelectIndex, 2) << "the positional games leave the menu index alone";
+  EXPECT_EQ(kept.alterInfo, "每位至少选择3个球");
+}
+
 TEST(DigitalTicketConfig, NoteExpansions) {
   EXPECT_EQ(YRKLTDigitalTicketConfig::getRankThreeDirIssueSendNumStr("1 2 | 3 | 4 5"),
             "\\\"134\\\",\\\"135\\\",\\\"234\\\",\\\"235\\\"");

@@ -169,36 +169,10 @@ namespace YRKLTDigitGames {
 
 bool isDigitGame(int gameId) { return gameId == 5 || gameId == 6 || gameId == 7; }
 
-YrkltDigitalBuyTypeData getRankThreeConfigWith(int buyType) {
-  YrkltDigitalBuyTypeData r;
-  r.buyType = buyType;
-  switch (buyType) {
-    case 1: r = {"直选", std::string("每位至少选择%d个球"), 1, 1, 3, 0, 0, 0, 4519}; break;
-    case 2: r = {"组选3", std::string("至少选择%d个球"), 2, 2, 1, 0, 1, 1, 4518}; break;
-    case 3: r = {"组选6", std::string("至少选择%d个球"), 3, 3, 1, 0, 1, 2, 4519}; break;
-    default: break;
-  }
-  return r;
-}
-
-YrkltDigitalBuyTypeData getRankFiveConfigWith(int buyType) {
-  YrkltDigitalBuyTypeData r;
-  if (buyType == 1) {
-    r.lowNum = 1;
-    r.rowNum = 5;
-    r.buyTypeStr = "";
-    r.missDataKey = 0;
-  }
-  r.buyType = buyType;
-  r.alterInfo = "每位至少选择%d个球";
-  return r;
-}
-
-YrkltDigitalBuyTypeData getSevenStarConfigWith(int buyType) {
-  YrkltDigitalBuyTypeData r = getRankFiveConfigWith(buyType);
-  if (buyType == 1) r.rowNum = 7;
-  return r;
-}
+// The configuration's play tables.
+YrkltDigitalBuyTypeData getRankThreeConfigWith(int buyType) { return YRKLTDigitalTicketConfig::getRankThreeConfigWith(buyType); }
+YrkltDigitalBuyTypeData getRankFiveConfigWith(int buyType) { return YRKLTDigitalTicketConfig::getRankFiveConfigWith(buyType); }
+YrkltDigitalBuyTypeData getSevenStarConfigWith(int buyType) { return YRKLTDigitalTicketConfig::getSevenStarConfigWith(buyType); }
 
 YrkltDigitalBuyTypeData configOf(int gameId, int buyType) {
   if (gameId == 5) return getRankThreeConfigWith(buyType);

@@ -65,6 +65,60 @@ std::string joinNotes(const std::vector<std::string>& notes) {
   return out;
 }
 
+struct PlayRow {
+  int buyType;
+  const char* name;
+  int lowNum, rowNum, missDataKey, curSelectIndex, functionCountIndex, gameType;
+};
+
+constexpr PlayRow kElevenSelectFive[] = {
+    {4, "任选五", 5, 1, 5, 3, 4524, 69},   {5, "任选四", 4, 1, 5, 2, 4523, 68},
+    {6, "任选三", 3, 1, 5, 1, 4522, 65},   {7, "前二直选", 1, 2, 1, 8, 4539, 63},
+    {8, "前二组选", 2, 1, 2, 10, 4530, 64}, {9, "任选八", 8, 1, 5, 6, 4527, 72},
+    {10, "任选六", 6, 1, 5, 4, 4525, 70},  {11, "任选七", 7, 1, 5, 5, 4526, 71},
+    {12, "任选二", 2, 1, 5, 0, 4521, 62},  {13, "前一", 1, 1, 0, 7, 4528, 61},
+    {14, "前三直选", 1, 3, 3, 9, 4531, 66}, {15, "前三组选", 3, 1, 4, 11, 4532, 67},
+};
+constexpr PlayRow kRankThree[] = {
+    {1, "直选", 1, 3, 0, 0, 4519, 0},
+    {2, "组选3", 2, 1, 1, 1, 4518, 0},
+    {3, "组选6", 3, 1, 1, 2, 4519, 0},
+};
+
+template <size_t N>
+const PlayRow* rowOf(const PlayRow (&table)[N], int buyType) {
+  for (const auto& row : table)
+    if (row.buyType == buyType) return &row;
+  return nullptr;
+}
+
+void write(const PlayRow& row, YrkltDigitalBuyTypeData& data) {
+  data.buyType = row.buyType;
+  data.buyTypeStr = row.name;
+  data.lowNum = row.lowNum;
+  data.rowNum = row.rowNum;
+  data.missDataKey = row.missDataKey;
+  data.curSelectIndex = row.curSelectIndex;
+  data.FunctionCountIndex = row.functionCountIndex;
+}
+
+// "每位至少选择%d个球" (a ball on every position) or "至少选择%d个球", filled with the play's minimum.
+std::string hint(bool everyPosition, int lowNum) {
+  return (everyPosition ? "每位至少选择" : "至少选择") + std::to_string(lowNum) + "个球";
+}
+
+// Rank five and seven star: play 1 is one row of `rows` digit positions.
+void setPositional(int buyType, int rows, YrkltDigitalBuyTypeData& data) {
+  if (buyType == 1) {
+    data.lowNum = 1;
+    data.rowNum = rows;
+    data.buyTypeStr.clear();
+    data.missDataKey = 0;
+  }
+  data.buyType = buyType;
+  data.alterInfo = hint(true, data.lowNum);
+}
+
 }  // namespace YRKLTDigitalTicketData_detail
 
 namespace DTD = YRKLTDigitalTicketData_detail;
@@ -111,6 +165,57 @@ std::string YRKLTDigitalTicketsCellData::getVirudSelectStr() const {
   return YRKLTDigitalTicketConfig::getIssueSelectStrWithFlag(selectFlag, needZero, startIndex, selectedAllNum,
                                                              selectedNum, " ")
       .value_or("");
+}
+
+YrkltDigitalBuyTypeData YRKLTDigitalTicketConfig::getElevenSelectFiveConfigWith(int buyType) {
+  YrkltDigitalBuyTypeData data;
+  SetElevenSelectFiveConfigWith(buyType, data);
+  return data;
+}
+
+void YRKLTDigitalTicketConfig::SetElevenSelectFiveConfigWith(int buyType, YrkltDigitalBuyTypeData& data) {
+  if (const auto* row = DTD::rowOf(DTD::kElevenSelectFive, buyType)) DTD::write(*row, data);
+  data.buyType = buyType;
+  data.alterInfo = DTD::hint(buyType == 7 || buyType == 14, data.lowNum);
+}
+
+int YRKLTDigitalTicketConfig::getElevnSelectFiveIssueType(int buyType) {
+  const auto* row = DTD::rowOf(DTD::kElevenSelectFive, buyType);
+  return row ? row->gameType : 62;
+}
+
+YrkltDigitalBuyTypeData YRKLTDigitalTicketConfig::getRankThreeConfigWith(int buyType) {
+  YrkltDigitalBuyTypeData data;
+  SetRankThreeConfigWith(buyType, data);
+  return data;
+}
+
+void YRKLTDigitalTicketConfig::SetRankThreeConfigWith(int buyType, YrkltDigitalBuyTypeData& data) {
+  const auto* row = DTD::rowOf(DTD::kRankThree, buyType);
+  data.buyType = buyType;
+  if (!row) return;
+  DTD::write(*row, data);
+  data.alterInfo = DTD::hint(buyType == 1, data.lowNum);
+}
+
+YrkltDigitalBuyTypeData YRKLTDigitalTicketConfig::getRankFiveConfigWith(int buyType) {
+  YrkltDigitalBuyTypeData data;
+  SetRankFiveConfigWith(buyType, data);
+  return data;
+}
+
+void YRKLTDigitalTicketConfig::SetRankFiveConfigWith(int buyType, YrkltDigitalBuyTypeData& data) {
+  DTD::setPositional(buyType, 5, data);
+}
+
+YrkltDigitalBuyTypeData YRKLTDigitalTicketConfig::getSevenStarConfigWith(int buyType) {
+  YrkltDigitalBuyTypeData data;
+  SetSevenStarConfigWith(buyType, data);
+  return data;
+}
+
+void YRKLTDigitalTicketConfig::SetSevenStarConfigWith(int buyType, YrkltDigitalBuyTypeData& data) {
+  DTD::setPositional(buyType, 7, data);
 }
 
 int YRKLTDigitalTicketConfig::getCellRowNum(int gameId) {

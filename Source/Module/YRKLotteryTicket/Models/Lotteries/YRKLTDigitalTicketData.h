@@ -12,7 +12,9 @@
 // use it); getVirudSelectStr writes them through the configuration's row writer.
 // YRKLTDigitalIssueData: one bet line of a confirmation page.
 //
-// YRKLTDigitalTicketConfig: stateless. Ball positions per row by game, the bet description
+// YRKLTDigitalTicketConfig: stateless. The play tables of 11-select-5, rank three (and 3D), rank
+// five and seven star (a Set... writes only the fields its table lists for the play; a play
+// outside the table sets buyType and, where the game has one, the hint), ball positions per row by game, the bet description
 // templates (as the order format writes them, with escaped quotes), the row writer, random picks
 // (uniform, partial shuffle for distinct values) and the rank three note expansions. Random
 // picks draw from one process-wide generator guarded by a lock; tests may replace its source.
@@ -82,6 +84,18 @@ using YRKLTDigitalIssuePtr = std::shared_ptr<YRKLTDigitalIssueData>;
 class YRKLTDigitalTicketConfig {
  public:
   YRKLTDigitalTicketConfig() = delete;
+
+  // 11-select-5 (plays 4-15), rank three and 3D (1-3), rank five and seven star (1).
+  static YrkltDigitalBuyTypeData getElevenSelectFiveConfigWith(int buyType);
+  static void SetElevenSelectFiveConfigWith(int buyType, YrkltDigitalBuyTypeData& data);
+  // The code 11-select-5 sends for a play (62 outside 4 to 15).
+  static int getElevnSelectFiveIssueType(int buyType);
+  static YrkltDigitalBuyTypeData getRankThreeConfigWith(int buyType);
+  static void SetRankThreeConfigWith(int buyType, YrkltDigitalBuyTypeData& data);
+  static YrkltDigitalBuyTypeData getRankFiveConfigWith(int buyType);
+  static void SetRankFiveConfigWith(int buyType, YrkltDigitalBuyTypeData& data);
+  static YrkltDigitalBuyTypeData getSevenStarConfigWith(int buyType);
+  static void SetSevenStarConfigWith(int buyType, YrkltDigitalBuyTypeData& data);
 
   static int getCellRowNum(int gameId);
   static std::optional<std::string> getIssueStrWith(int gameId, int selector);

@@ -1,5 +1,7 @@
 #include "YRKLTQuick3Note.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -48,46 +50,115 @@ std::optional<WallClock> read(const std::string& text) {
 
 namespace Q3N = YRKLTQuick3Note_detail;
 
+fnd::Value YRKLTQuick3Note::dictionaryValue() const {
+  auto text = [](const std::optional<std::string>& t) { return t ? fnd::Value(*t) : fnd::Value::null(); };
+  fnd::Value chips = fnd::Value::array();
+  for (int32_t c : jetonArray) chips.append(static_cast<int64_t>(c));
+  return fnd::Value::dictionary({{"quick3GameDetailType", static_cast<int64_t>(quick3GameDetailType)},
+                                 {"buttonTag", static_cast<int64_t>(buttonTag)},
+                                 {"betNumber", text(betNumber)},
+                                 {"amount", static_cast<int64_t>(amount)},
+                                 {"showAmount", showAmount},
+                                 {"miss", static_cast<int64_t>(miss)},
+                                 {"hasMissString", hasMissString},
+                                 {"jetonArray", chips},
+                                 {"gameName", text(gameName)}});
+}
+
+YRKLTQuick3Note YRKLTQuick3Note::fromDictionary(const fnd::Value& d) {
+  YRKLTQuick3Note n;
+  if (!d.isDictionary()) return n;
+  auto int32 = [&](const char* key) {
+    const int64_t v = d[key].intValue();
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+  };
+  auto text = [&](const char* key) -> std::optional<std::string> {
+    return d[key].isString() ? std::optional<std::string>(d[key].str()) : std::nullopt;
+  };
+  n.quick3GameDetailType = int32("quick3GameDetailType");
+  n.buttonTag = int32("buttonTag");
+  n.betNumber = text("betNumber");
+  n.amount = int32("amount");
+  n.showAmount = d["showAmount"].boolValue();
+  n.miss = int32("miss");
+  n.hasMissString = d["hasMissString"].boolValue();
+  const fnd::Value& chips = d["jetonArray"];
+  if (chips.isArray())
+    for (size_t i = 0; i < n.jetonArray.size() && i < chips.count(); ++i)
+      n.jetonArray[i] = static_cast<int32_t>(std::clamp<int64_t>(chips[i].intValue(), 0, INT32_MAX));
+  n.gameName = text("gameName");
+  return n;
+}
+
+std::string YRKBetQuick3SepcialUtil::getQuick3SumValueFirstParameter(const std::optional<std::string>& number) {
+  const std::string n = number.value_or("");
+  if (n == "3") return "111";
+  if (n == "18") return "666";
+  return n;
+}
+
+std::string YRKBetQuick3SepcialUtil::getQuick3TwoSameSingleFirstParameter(const std::optional<std::string>& number) {
+  const auto ch = Q3N::characters(number.value_or(""));
+  if (ch.size() != 3) return "";
+  if (ch[0] == ch[1]) return ch[0] + ch[1];
+  if (ch[1] == ch[2]) return ch[1] + ch[2];
+  return "";
+}
+
+std::string YRKBetQuick3SepcialUtil::getQuick3TwoSamePluralFirstParameter(const std::optional<std::string>& number) {
+  const auto ch = Q3N::characters(number.value_or(""));
+  return ch.size() >= 3 ? ch[0] + ch[1] : number.value_or("");
+}
+
+std::string YRKBetQuick3SepcialUtil::getQuick3ThreeSameSingleFirstParameter(const std::optional<std::string>& number) {
+  return number.value_or("");
+}
+
+std::string YRKBetQuick3SepcialUtil::getQuick3ThreeSameAllFirstParameter(const std::optional<std::string>& number) {
+  return number.value_or("").empty() ? "" : "111,222,333,444,555,666";
+}
+
+std::string YRKBetQuick3SepcialUtil::getQuick3ThreeDifferentFirstParameter(const std::optional<std::string>& number) {
+  return Q3N::joined(Q3N::characters(number.value_or("")), ",");
+}
+
+std::string YRKBetQuick3SepcialUtil::getQuick3ThreeSequentialAllFirstParameter(const std::optional<std::string>&) {
+  return "123,234,345,456";
+}
+
+std::string YRKBetQuick3SepcialUtil::getQuick3TwoDifferentFirstParameter(const std::optional<std::string>& number) {
+  return Q3N::joined(Q3N::characters(number.value_or("")), ",");
+}
+
+std::string YRKBetQuick3SepcialUtil::getQuick3TwoSameSingleSecondParameter(const std::optional<std::string>& number) {
+  const auto ch = Q3N::characters(number.value_or(""));
+  if (ch.size() != 3) return "";
+  if (ch[0] == ch[1]) return ch[2];
+  if (ch[1] == ch[2]) return ch[0];
+  return "";
+}
+
 std::optional<std::string> YRKBetQuick3SepcialUtil::getQuick3FirstNumbersBetParameter(const YRKLTQuick3Note* note) {
   if (!note) return std::nullopt;
-  const std::string number = note->betNumber.value_or("");
-  const auto ch = Q3N::characters(number);
+  const auto& number = note->betNumber;
   switch (note->quick3GameDetailType) {
-    case 0:
-      if (number.empty()) return std::string();
-      if (number == "3") return std::string("111");
-      if (number == "18") return std::string("666");
-      return number;
-    case 1:
-      if (ch.size() != 3) return std::string();
-      if (ch[0] == ch[1]) return ch[0] + ch[1];
-      if (ch[1] == ch[2]) return ch[1] + ch[2];
-      return std::string();
-    case 2:
-      return ch.size() >= 3 ? ch[0] + ch[1] : number;
-    case 3:
-      return number;
-    case 4:
-      return number.empty() ? std::string() : std::string("111,222,333,444,555,666");
+    case 0: return getQuick3SumValueFirstParameter(number);
+    case 1: return getQuick3TwoSameSingleFirstParameter(number);
+    case 2: return getQuick3TwoSamePluralFirstParameter(number);
+    case 3: return getQuick3ThreeSameSingleFirstParameter(number);
+    case 4: return getQuick3ThreeSameAllFirstParameter(number);
     case 5:
-    case 6:
-    case 8:
-      return Q3N::joined(ch, ",");
-    case 7:
-      return std::string("123,234,345,456");
-    default:
-      return std::string();
+    case 6: return getQuick3ThreeDifferentFirstParameter(number);
+    case 7: return getQuick3ThreeSequentialAllFirstParameter(number);
+    case 8: return getQuick3TwoDifferentFirstParameter(number);
+    default: return std::string();
   }
 }
 
 std::optional<std::string> YRKBetQuick3SepcialUtil::getQuick3SecondNumbersBetParameter(const YRKLTQuick3Note* note) {
   if (!note) return std::nullopt;
   if (note->quick3GameDetailType != 1) return std::string();
-  const auto ch = Q3N::characters(note->betNumber.value_or(""));
-  if (ch.size() != 3) return std::string();
-  if (ch[0] == ch[1]) return ch[2];
-  if (ch[1] == ch[2]) return ch[0];
-  return std::string();
+  return getQuick3TwoSameSingleSecondParameter(note->betNumber);
 }
 
 bool YRKBetQuick3SepcialUtil::isParameterValueValid(const std::string& text) {

@@ -31,6 +31,39 @@ TEST(Quick3Note, MoneyAndCopies) {
   EXPECT_EQ(p.copy()->getTotalMoney(), 4);
 }
 
+TEST(Quick3Note, SavedAsADictionaryAndReadBack) {
+  YRKLTQuick3Note n;
+  n.quick3GameDetailType = 1;
+  n.buttonTag = 3105;
+  n.betNumber = "112";
+  n.amount = 25;
+  n.miss = 7;
+  n.hasMissString = true;
+  n.jetonArray = {2, 1, 0, 3, 0};
+  n.gameName = "16102601";
+  const fnd::Value d = n.dictionaryValue();
+  EXPECT_EQ(d.keys().size(), 9u);
+  EXPECT_EQ(d["jetonArray"].count(), 5u);
+  const YRKLTQuick3Note back = YRKLTQuick3Note::fromDictionary(d);
+  EXPECT_EQ(back.betNumber, "112");
+  EXPECT_EQ(back.buttonTag, 3105);
+  EXPECT_TRUE(back.hasMissString);
+  EXPECT_EQ(back.jetonArray, n.jetonArray);
+  EXPECT_EQ(back.getTotalMoney(), 4 + 10 + 150);
+  // A new note saves its absent texts as null and reads back as a new note.
+  const fnd::Value empty = YRKLTQuick3Note().dictionaryValue();
+  EXPECT_TRUE(empty["betNumber"].isNil());
+  EXPECT_TRUE(empty.hasKey("gameName"));
+  const YRKLTQuick3Note fresh = YRKLTQuick3Note::fromDictionary(empty);
+  EXPECT_FALSE(fresh.betNumber);
+  EXPECT_EQ(fresh.getTotalMoney(), 0);
+  // Negative chips or a wrong shape cannot give negative money.
+  const YRKLTQuick3Note odd = YRKLTQuick3Note::fromDictionary(fnd::Value::dictionary(
+      {{"jetonArray", fnd::Value::array({int64_t{-5}, "x"})}, {"betNumber", int64_t{12}}}));
+  EXPECT_EQ(odd.getTotalMoney(), 0);
+  EXPECT_FALSE(odd.betNumber);
+}
+
 TEST(Quick3Rules, OrderParameters) {
   struct Case {
     int play;
@@ -51,6 +84,9 @@ TEST(Quick3Rules, OrderParameters) {
     EXPECT_EQ(YRKBetQuick3SepcialUtil::getQuick3SecondNumbersBetParameter(&n).value(), c.second) << c.play;
   }
   EXPECT_FALSE(YRKBetQuick3SepcialUtil::getQuick3FirstNumbersBetParameter(nullptr));
+  EXPECT_EQ(YRKBetQuick3SepcialUtil::getQuick3SumValueFirstParameter(std::nullopt), "");
+  EXPECT_EQ(YRKBetQuick3SepcialUtil::getQuick3TwoSamePluralFirstParameter(std::string("1")), "1");
+  EXPECT_EQ(YRKBetQuick3SepcialUtil::getQuick3TwoSameSingleSecondParameter(std::string("1122")), "");
   EXPECT_TRUE(YRKBetQuick3SepcialUtil::isParameterValueValid("11"));
   EXPECT_TRUE(YRKBetQuick3SepcialUtil::isParameterValueValid("666"));
   EXPECT_FALSE(YRKBetQuick3SepcialUtil::isParameterValueValid("10"));

@@ -36,21 +36,28 @@ std::shared_ptr<YRKSearchViewController> searchPage() {
   return std::dynamic_pointer_cast<YRKSearchViewController>(ui::test::visiblePage());
 }
 
+// The home page's search page on its "找人" segment, or null when a finger could not get there.
+std::shared_ptr<YRKSearchViewController> openPeopleSearch(YRKTourWalker& walker) {
+  if (!tapHomeSearchItem(walker)) return nullptr;
+  walker.settle();
+  tapAwayGuide(walker);
+  auto page = searchPage();
+  if (!page || !page->segmentView() || page->segmentView()->segmentViews().size() < 2) return nullptr;
+  if (!walker.tapView(*page->segmentView()->segmentViews()[1])) return nullptr;
+  walker.settle();
+  return page;
+}
+
 }  // namespace search_pages_tour_detail
 
-// Walked last: after the modal search page the walker's way back to the start leaves the side
-// menu's edge drag unanswered (the left-menu steps then cannot open it).
+// The people search is walked last: after the modal search page the walker's way back to the
+// start leaves the side menu's edge drag unanswered (the left-menu steps then cannot open it). The
+// hot anchor's step leaves no search page behind: choosing an anchor dismisses it.
 void registerSearchPagesTourSteps(YRKTour& tour) {
   namespace d = search_pages_tour_detail;
   tour.add({"search-people", 960,
             [](YRKTourWalker& walker) {
-              if (!d::tapHomeSearchItem(walker)) return false;
-              walker.settle();
-              d::tapAwayGuide(walker);
-              auto page = d::searchPage();
-              if (!page || !page->segmentView() || page->segmentView()->segmentViews().size() < 2) return false;
-              if (!walker.tapView(*page->segmentView()->segmentViews()[1])) return false;
-              walker.settle();
+              if (!d::openPeopleSearch(walker)) return false;
               auto field = ui::test::find(ui::test::Query::withIdentifier("PeopleSearchInput"));
               return field && walker.driver().typeText(*field, "王");
             },
@@ -60,6 +67,21 @@ void registerSearchPagesTourSteps(YRKTour& tour) {
               auto people = page->persionSearchVC();
               if (page->currentController() != people) return "the people search is not shown";
               if (people->searchType() != 1 || people->dataList().count() == 0) return "no anchor found";
+              return {};
+            }});
+  // The people search's recommended anchors are the hot anchors on the air: a touch on the first
+  // one opens its room (walked with the live rooms).
+  tour.add({"live-room-hot-anchor", 824,
+            [](YRKTourWalker& walker) {
+              auto page = d::openPeopleSearch(walker);
+              auto people = page ? page->persionSearchVC() : nullptr;
+              if (!people || people->searchType() != 0 || people->adverList().empty()) return false;
+              auto row = people->queryTable()->cellForRowAtIndexPath({0, 0});
+              return row && walker.tapView(*row);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = walker.page();
+              if (!page || !page->isKindOf("YRKDodEdarViewController")) return "the hot anchor's live room is not on screen";
               return {};
             }});
 }

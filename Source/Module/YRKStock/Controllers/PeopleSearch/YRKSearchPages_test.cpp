@@ -271,7 +271,7 @@ TEST_F(SearchPageTest, TagsWrapIntoLinesAndSetTheRowHeight) {
   }
   // A row's height follows its tag lines: two lines 2 × 17 + 58 + 6.
   RichSearchPeer peer2;
-  peer2.setAnchors({{"两行", "", {"资深证券分析师", "十年实战经验老股民", "港股美股期货全能", "热门主播"}, "", false}});
+  peer2.setAnchors({{"两行", "", {"资深证券分析师", "十年实战经验老股民", "港股美股期货全能", "热门主播"}}});
   people->takeReply(peer2.searchAnswer("两行"));
   ASSERT_EQ(people->dataList().count(), 1u);
   EXPECT_EQ(people->heightForRowAtIndexPath(*people->queryTable(), {0, 0}).value_or(0), 98);
@@ -293,14 +293,17 @@ TEST_F(SearchPageTest, ChoosingARowOpensItsPageOnlyWhenItHasOne) {
   EXPECT_FALSE(nav->presentedViewController());
 }
 
-TEST_F(SearchPageTest, ARecommendedAnchorOpensItsLink) {
+// The recommended anchors are the hot anchors on the air: a chosen one opens its room.
+TEST_F(SearchPageTest, ARecommendedAnchorOpensItsRoom) {
   auto page = open(1);
   ASSERT_TRUE(page);
   auto people = page->persionSearchVC();
+  const fnd::Value owners = peer.homeHotPayload()["OwnerList"];
+  ASSERT_GE(owners.count(), 3u);
   auto cell = std::dynamic_pointer_cast<DodEdarOwnerTableViewCell>(people->queryTable()->cellForRowAtIndexPath({0, 0}));
   ASSERT_TRUE(cell);
-  EXPECT_EQ(cell->nameLabel->text(), "股海老王");
-  EXPECT_EQ(cell->topicLabel->text(), "短线擒牛，今日复盘");
+  EXPECT_EQ(cell->nameLabel->text(), owners[0]["OwnerName"].stringValue());
+  EXPECT_EQ(cell->topicLabel->text(), owners[0]["RoomTopic"].stringValue());
   EXPECT_FALSE(cell->smallRound->isHidden());
   auto third = std::dynamic_pointer_cast<DodEdarOwnerTableViewCell>(people->queryTable()->cellForRowAtIndexPath({0, 2}));
   ASSERT_TRUE(third);
@@ -308,7 +311,8 @@ TEST_F(SearchPageTest, ARecommendedAnchorOpensItsLink) {
   people->queryTable()->tapRowAtIndexPath({0, 1});
   driver.advance(0.5);
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_NE(opened[0].find("/richsearch/live/owner/1"), std::string::npos);
+  EXPECT_EQ(opened[0], owners[1]["ClickUrl"].stringValue());
+  EXPECT_NE(opened[0].find("screen=186&roomid="), std::string::npos) << "the browser's room command";
 }
 
 TEST_F(SearchPageTest, WithoutRecommendedAnchorsThePeoplePageStartsInResultsMode) {

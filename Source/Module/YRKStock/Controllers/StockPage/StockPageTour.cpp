@@ -1,7 +1,10 @@
 #include "StockPageTour.h"
 
+#include "CMDodEdarCarouselView.h"
+#include "CMDodEdarGuideOverlay.h"
 #include "MarketTabTour.h"
 #include "SegmentBarsTour.h"
+#include "UIKit/Button.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 #include "YRKKLineViewController.h"
@@ -32,6 +35,30 @@ std::string chartMissing(YRKTourWalker& walker, bool kline) {
   return {};
 }
 
+// The page's live rooms, when it asks for them, come soon after it shows; the first ever shown
+// bring their guide over the window, which a person reads and sends away with two touches (the
+// first folds the carousel against the edge, the second ends the guide). Later touches on the
+// page then reach the page.
+void passLiveRoomGuide(YRKTourWalker& walker) {
+  auto trend = shownStockPageTrend(walker);
+  if (!trend || !trend->needReqRb()) return;
+  walker.waitUntil([&] { return trend->rbView() && !trend->rbView()->itemDatas().empty(); }, 10);
+  walker.settle();
+  for (int touch = 0; touch < 2; ++touch) {
+    auto guide = ui::test::find(ui::test::Query::withTag(CMDodEdarGuideOverlay::kTag));
+    if (!std::dynamic_pointer_cast<CMDodEdarGuideOverlay>(guide) || !walker.driver().tap(*guide)) break;
+    walker.settle();
+  }
+}
+
+// The live-room carousel's room button, where a finger reaches it.
+std::shared_ptr<ui::Button> liveRoomItem(YRKTourWalker& walker) {
+  auto trend = shownStockPageTrend(walker);
+  auto strip = trend ? trend->rbView() : nullptr;
+  if (!strip || strip->isHidden() || strip->itemDatas().empty()) return nullptr;
+  return std::dynamic_pointer_cast<ui::Button>(ui::test::find(*strip, ui::test::Query::withIdentifier("rb-item")));
+}
+
 }  // namespace stock_page_tour_detail
 
 std::shared_ptr<YRKTrendContainerViewController> shownStockPage(YRKTourWalker& walker) {
@@ -46,7 +73,9 @@ std::shared_ptr<YRKTrendViewController> shownStockPageTrend(YRKTourWalker& walke
 bool openStockPageFromMarket(YRKTourWalker& walker) {
   if (!openMarketPage(walker, "沪深", "沪深")) return false;
   // The stock rows lie under the index boards and the plates.
-  return openMarketRow(walker, "CMStockListViewCell", [&] { return bool(shownStockPage(walker)); });
+  if (!openMarketRow(walker, "CMStockListViewCell", [&] { return bool(shownStockPage(walker)); })) return false;
+  stock_page_tour_detail::passLiveRoomGuide(walker);
+  return true;
 }
 
 
@@ -122,6 +151,26 @@ void registerStockPageTourSteps(YRKTour& tour) {
               auto window = walker.page() && walker.page()->isViewLoaded() ? walker.page()->view()->window() : nullptr;
               auto card = window ? window->viewWithTag(d::kOverlayTag) : nullptr;
               return YRKTourChecks::showsFigures(card, 6, "the quote detail card");
+            }});
+  // The live-room carousel over the right end of the price row: a touch on its room opens the
+  // room (walked with the live rooms).
+  tour.add({"live-room-stock", 823,
+            [](YRKTourWalker& walker) {
+              if (!openStockPageFromMarket(walker)) return false;
+              // The guide folded the carousel the first time: its control opens it again.
+              auto trend = shownStockPageTrend(walker);
+              if (trend && trend->rbView() && trend->rbView()->status() != 0) {
+                auto control = ui::test::find(*trend->rbView(), ui::test::Query::withIdentifier("rb-control"));
+                if (!control || !walker.driver().tap(*control)) return false;
+                walker.settle();
+              }
+              auto item = d::liveRoomItem(walker);
+              return item && walker.driver().tap(*item);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = walker.page();
+              if (!page || !page->isKindOf("YRKDodEdarViewController")) return "the carousel's live room is not on screen";
+              return {};
             }});
 }
 

@@ -14,8 +14,9 @@ namespace yrk {
 class YRKTrendContainerViewController;
 class YRKTrendViewController;
 
-// Taps the root tab "行情", its "沪深" page and the first stock row there; false when a finger
-// could not do it or no stock page came.
+// Taps the root tab "行情", its "沪深" page and the first stock row there, and, when the page's
+// live rooms bring their one-time guide, sends it away; false when a finger could not do it or no
+// stock page came.
 bool openStockPageFromMarket(YRKTourWalker& walker);
 // The stock page container shown, and its current page.
 std::shared_ptr<YRKTrendContainerViewController> shownStockPage(YRKTourWalker& walker);

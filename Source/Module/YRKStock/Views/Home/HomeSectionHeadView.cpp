@@ -168,6 +168,11 @@ void HomeSectionHeadView::showHomeHotViewWithData(const std::shared_ptr<YRKWSHom
         gfx::Rect{w - d::kHandleWidth - itemWidth, 0, d::kHandleWidth + itemWidth, d::kTop}, 4);
     hotView_->setIdentifier("home-hot-strip");
     hotView_->setCountId(kHotCountId);
+    // A tapped anchor opens its link (its room).
+    hotView_->setItemClick([](const OwnerInfoPtr& owner) {
+      if (!owner || owner->linkUrl().empty()) return;
+      if (auto& open = HomeViewServices::shared().openLink) open(owner->linkUrl());
+    });
     addSubview(hotView_);
   }
   hotView_->setHidden(false);

@@ -15,6 +15,7 @@
 #include "HomeViewServices.h"
 #include "HomeViewsTheme.h"
 #include "ScrollDelayCell.h"
+#include "UIKit/Button.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "YRKWebSocketResponse.h"
@@ -204,11 +205,22 @@ TEST_F(HomeViewsTest, HeaderTakesPushedAndListedIndices) {
                                          fnd::Value::dictionary({{"ShowType", 1},
                                                                  {"Version", "1"},
                                                                  {"OwnerList", fnd::Value::array({fnd::Value::dictionary(
-                                                                                   {{"OwnerName", "财经老李"}})})}})}})}});
+                                                                                   {{"OwnerName", "财经老李"},
+                                                                                    {"ClickUrl", "http://127.0.0.1:1/room"}})})}})}})}});
   auto resp = std::make_shared<YRKWSHomeHotResp>(dict);
   header.showHomeHotViewWithData(resp);
   auto strip = header.hotView();
   ASSERT_TRUE(strip);
+  // A tap on the strip's anchor opens the anchor's link.
+  std::vector<std::string> links;
+  HomeViewServices services;
+  services.openLink = [&](const std::string& url) { links.push_back(url); };
+  HomeViewServices::setShared(services);
+  auto item = std::dynamic_pointer_cast<ui::Button>(strip->viewWithIdentifier("rb-item"));
+  ASSERT_TRUE(item);
+  item->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  HomeViewServices::setShared({});
+  EXPECT_EQ(links, std::vector<std::string>{"http://127.0.0.1:1/room"});
   EXPECT_DOUBLE_EQ(header.shColView()->frame().width(), 375.0 / 3 - 13.5);
   header.showHomeHotViewWithData(resp);
   EXPECT_EQ(header.hotView(), strip);

@@ -2,9 +2,11 @@
 
 #include "YRKLTBuyHallViewController.h"
 
+#include "UIKit/AlertView.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/TableViewCell.h"
 #include "YRKLTAnnouncementEntities.h"
+#include "UIKit/Toast.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalTicketHistoricalTendencyVC.h"
 #include "YRKLTTimesDetailViewController.h"
@@ -14,15 +16,23 @@ namespace yrk {
 
 namespace digital_ticket_tour_detail {
 
+// The demonstration user's log-in password, which also pays from the lottery account.
+constexpr char kDemoPassword[] = "Quill@2025";
+
 std::shared_ptr<YRKLTDigitalTicketBaseViewController> selection(YRKTourWalker& walker) {
   return std::dynamic_pointer_cast<YRKLTDigitalTicketBaseViewController>(walker.page());
 }
 
+std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> issuePage(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(walker.page());
+}
+
 // The lottery section from the left menu's "彩票", then the game's row of the buy hall, as a
-// person taps it.
-bool open(YRKTourWalker& walker, int game) {
-  if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票")) return false;
-  std::shared_ptr<YRKLTBuyHallViewController> hall;
+// person taps it; answers once the game's page (selection, or confirmation with saved lines)
+// shows its issue.
+bool openRow(YRKTourWalker& walker, int game) {
+  std::shared_ptr<YRKLTBuyHallViewController> hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
+  if (!hall && (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票"))) return false;
   if (!walker.waitUntil([&] {
         hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
         return hall && hall->buyHallObj();
@@ -30,14 +40,41 @@ bool open(YRKTourWalker& walker, int game) {
     return false;
   hall->openGame(game);
   // Balls are tapped once the page has moved in and shows its issue.
-  if (!walker.waitUntil([&] { return selection(walker) && !selection(walker)->gameName().empty(); })) return false;
+  if (!walker.waitUntil([&] {
+        return (selection(walker) && !selection(walker)->gameName().empty()) || issuePage(walker);
+      }))
+    return false;
   walker.settle();
   return true;
+}
+
+// Back from the confirmation page ("购彩大厅"), answering the sheet with `answer`.
+bool leaveLines(YRKTourWalker& walker, const std::string& answer) {
+  if (!walker.tapText("购彩大厅")) return false;
+  walker.settle();
+  if (walker.driver().isAlertShown() && !walker.driver().answerAlert(answer)) return false;
+  walker.settle();
+  return true;
+}
+
+// The game's selection page: lines an earlier walk saved are cleared first, as a person who
+// wants a fresh pick does.
+bool open(YRKTourWalker& walker, int game) {
+  if (!openRow(walker, game)) return false;
+  if (issuePage(walker)) {
+    if (!leaveLines(walker, "清除号码") || !openRow(walker, game)) return false;
+  }
+  return selection(walker) != nullptr;
 }
 
 void tapBalls(YRKTourWalker& walker, int row, std::initializer_list<int> numbers) {
   auto page = selection(walker);
   if (!page) return;
+  // The row brought into view first, as a finger scrolls the list to it.
+  if (auto list = page->listView()) {
+    list->scrollToRowAtIndexPath({0, row}, ui::TableViewScrollPosition::Middle, false);
+    walker.settle();
+  }
   auto cell = page->ballCell(row);
   if (!cell) return;
   for (int n : numbers) {
@@ -55,6 +92,62 @@ void tapDigits(YRKTourWalker& walker, int row, const std::string& digits) {
     const gfx::Rect r = cell->ballRect(d - '0');
     walker.driver().tapAt(*cell, {r.midX(), r.midY()});
   }
+}
+
+// Confirms the selection page's pick ("确定" or "机选5注") and waits for the confirmation page.
+bool confirm(YRKTourWalker& walker) {
+  auto page = selection(walker);
+  if (!page || !page->bettingView() || !walker.tapView(*page->bettingView()->confirmBtn)) return false;
+  walker.settle();
+  return walker.waitUntil([&] { return issuePage(walker) != nullptr; }, 5);
+}
+
+// Taps the segment titled `title` of a preset bar.
+bool tapSegment(YRKTourWalker& walker, const std::shared_ptr<ui::SegmentedControl>& bar, const std::string& title) {
+  if (!bar || bar->isHidden()) return false;
+  for (int64_t i = 0; i < bar->numberOfSegments(); ++i) {
+    if (bar->titleForSegmentAtIndex(i) != title) continue;
+    const gfx::Rect r = bar->rectForSegment(i);
+    const bool tapped = walker.driver().tapAt(*bar, {r.midX(), r.midY()});
+    walker.settle();
+    return tapped;
+  }
+  return false;
+}
+
+// The double colour ball's confirmation page with one compound line of 7 reds and 2 blues.
+bool linesPage(YRKTourWalker& walker) {
+  if (!open(walker, 2)) return false;
+  tapBalls(walker, 0, {3, 7, 12, 19, 25, 31, 33});
+  tapBalls(walker, 1, {8, 16});
+  return confirm(walker);
+}
+
+// Big happy's banker play from its title menu: two front bankers, four front drags and three
+// back drags (C(4, 3) x C(3, 2) = 12 notes).
+bool bigHappyBanker(YRKTourWalker& walker) {
+  if (!open(walker, 4)) return false;
+  const ui::ViewPtr title = selection(walker)->navigationItem().titleView();
+  if (!title || !walker.tapView(*title)) return false;
+  walker.settle();
+  if (!walker.tapText("胆拖")) return false;
+  walker.settle();
+  tapBalls(walker, 0, {3, 9});
+  tapBalls(walker, 1, {12, 17, 24, 30});
+  tapBalls(walker, 3, {2, 6, 11});
+  return true;
+}
+
+// Empty when the confirmation page of `cls` shows `lines` lines and a total of `notes` notes.
+std::string linesMissing(YRKTourWalker& walker, const char* cls, size_t lines, const std::string& notesLabel) {
+  std::string missing = YRKTourChecks::pageIs(walker.page(), cls);
+  if (!missing.empty()) return missing;
+  auto page = issuePage(walker);
+  if (page->issueResultArray().size() != lines)
+    return "the page holds " + std::to_string(page->issueResultArray().size()) + " lines";
+  if (page->issueTicketTableView()->visibleCells().empty()) return "no line is on screen";
+  if (page->numberNots()->text().rfind(notesLabel, 0) != 0) return "the totals read " + page->numberNots()->text();
+  return {};
 }
 
 std::string issueMissing(YRKTourWalker& walker, const char* cls, uint64_t notes) {
@@ -156,6 +249,130 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
               auto detail = std::static_pointer_cast<YRKLTTimesDetailViewController>(walker.page());
               if (!detail->detail()) return "no draw detail";
               return YRKTourChecks::showsFigures(detail->timesDetailTableView(), 6, "the prize grid");
+            }});
+  // The confirmation page's lines: the picked line, one machine pick, five random ones from an
+  // empty selection, an edited line (a blue more), and one deleted by a swipe.
+  tour.add({"lottery-ssq-lines", 1120,
+            [](YRKTourWalker& walker) {
+              if (!d::linesPage(walker) || !walker.tapText(" 添加机选号码")) return false;
+              walker.settle();
+              if (!walker.tapText(" 添加自定义号码")) return false;
+              walker.settle();
+              if (!walker.waitUntil([&] { return d::selection(walker) != nullptr; }, 5) || !d::confirm(walker))
+                return false;
+              // The top line (a random single note) opened and a blue it lacks added: two notes.
+              auto page = d::issuePage(walker);
+              auto top = page->issueTicketTableView()->cellForRowAtIndexPath({0, 0});
+              if (!top || page->issueResultArray().empty()) return false;
+              const std::string blue = page->issueResultArray()[0]->selectedNumStr.substr(18);
+              if (!walker.tapView(*top)) return false;
+              walker.settle();
+              if (!walker.waitUntil([&] { return d::selection(walker) != nullptr; }, 5)) return false;
+              d::tapBalls(walker, 1, {blue == "01" ? 2 : 1});
+              if (!d::confirm(walker)) return false;
+              // The second line swiped away.
+              page = d::issuePage(walker);
+              auto second = page->issueTicketTableView()->cellForRowAtIndexPath({0, 1});
+              if (!second) return false;
+              walker.driver().swipe(*second, ui::test::Driver::Direction::Left);
+              walker.settle();
+              return walker.tapText("删除") && walker.settle();
+            },
+            [](YRKTourWalker& walker) {
+              // 2 (the edited line) + 3 random + 1 machine pick + 14 (the picked line).
+              return d::linesMissing(walker, "YRKLTDoubleColorBallIssueVC", 6, "20注 1期 1倍");
+            }});
+  // The settings bar over the keyboard: the multiple's presets, then the issue field's.
+  tour.add({"lottery-ssq-settings", 1121,
+            [](YRKTourWalker& walker) {
+              if (!d::linesPage(walker)) return false;
+              auto page = d::issuePage(walker);
+              if (!walker.tapView(*page->addTimesTextField())) return false;
+              walker.settle();
+              if (!d::tapSegment(walker, page->timesSegmentedControl(), "10倍")) return false;
+              if (!walker.tapView(*page->addIssueTextField())) return false;
+              walker.settle();
+              return d::tapSegment(walker, page->issueSegmentedControl(), "一个月\n（追 14 期）");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              // The totals follow the fields once the keyboard goes.
+              std::string missing = d::linesMissing(walker, "YRKLTDoubleColorBallIssueVC", 1, "14注");
+              if (!missing.empty()) return missing;
+              auto page = d::issuePage(walker);
+              if (!page->keyBackView() || page->keyBackView()->isHidden()) return "the settings bar is not over the keyboard";
+              if (page->addTimesTextField()->text() != "10" || page->addIssueTextField()->text() != "14")
+                return "the presets gave " + page->addTimesTextField()->text() + " and " + page->addIssueTextField()->text();
+              return {};
+            }});
+  // Big happy's banker play: two front bankers, four front drags and three back drags, 12 notes.
+  tour.add({"lottery-dlt-banker", 1122,
+            [](YRKTourWalker& walker) {
+              return d::bigHappyBanker(walker);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = d::issueMissing(walker, "YRKLTBigHappyBetViewController", 12);
+              if (!missing.empty()) return missing;
+              if (d::selection(walker)->buyTypeData().buyType != 19) return "not the banker play";
+              return {};
+            }});
+  tour.add({"lottery-dlt-banker-lines", 1123,
+            [](YRKTourWalker& walker) {
+              if (!d::bigHappyBanker(walker) || !d::confirm(walker)) return false;
+              return walker.tapText("☐ 追加投注") && walker.settle();
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = d::linesMissing(walker, "YRKLTBigHappyBetlIssueVC", 1, "12注 1期 1倍");
+              if (!missing.empty()) return missing;
+              if (d::issuePage(walker)->totalMoney()->text() != "共36元") return "the append total reads " + d::issuePage(walker)->totalMoney()->text();
+              return {};
+            }});
+  // Seven happy with nothing picked: "机选5注" gives five random lines.
+  tour.add({"lottery-qlc-random", 1124,
+            [](YRKTourWalker& walker) { return d::open(walker, 3) && d::confirm(walker); },
+            [](YRKTourWalker& walker) {
+              return d::linesMissing(walker, "YRKLTSevenHappyBetIssueVC", 5, "5注 1期 1倍");
+            }});
+  // "付款": the lines go to the lottery account's payment page, which pays them with the
+  // demonstration user's password.
+  tour.add({"lottery-ssq-pay", 1125,
+            [](YRKTourWalker& walker) {
+              if (!d::linesPage(walker) || !walker.tapText("付款")) return false;
+              walker.settle();
+              return walker.waitUntil([&] { return YRKTourChecks::pageIs(walker.page(), "YRKLTPaymentViewController").empty(); }, 10);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTPaymentViewController");
+              if (!missing.empty()) return missing;
+              if (!ui::test::find(ui::test::Query::withText("28.00元"))) return "the payment page does not show the 28 yuan";
+              return {};
+            }});
+  tour.add({"lottery-ssq-paid", 1126,
+            [](YRKTourWalker& walker) {
+              if (!d::linesPage(walker) || !walker.tapText("付款")) return false;
+              walker.settle();
+              ui::ViewPtr field;
+              if (!walker.waitUntil([&] { return bool(field = walker.find("TextField")); }, 10)) return false;
+              if (!walker.tapView(*field) || !walker.driver().typeText(*field, d::kDemoPassword)) return false;
+              return walker.tapText("付 款") && walker.settle();
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(walker.find("AlertPanelView", false));
+              if (!panel || panel->message() != "付款后请进行订单确认") return "no word that the order was paid";
+              return {};
+            }});
+  // "保存号码": the lines stay; the game's row opens them again with the toast. The lines are
+  // cleared once the step is seen, so later walks start from the selection page.
+  tour.add({"lottery-ssq-saved", 1139,
+            [](YRKTourWalker& walker) {
+              if (!d::linesPage(walker) || !d::leaveLines(walker, "保存号码")) return false;
+              return d::openRow(walker, 2) && d::issuePage(walker) != nullptr;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = d::linesMissing(walker, "YRKLTDoubleColorBallIssueVC", 1, "14注");
+              if (!missing.empty()) return missing;
+              const auto shown = ui::ToastCenter::shared().shownTexts();
+              if (std::find(shown.begin(), shown.end(), "这是您上次保存的号码") == shown.end()) return "no toast for the saved lines";
+              return {};
             }});
 }
 

@@ -1,6 +1,10 @@
 #pragma once
-// The number games' tour step (order 1000s, after the lottery hall's): from the buy hall's row, the
-// double colour ball's selection page with a compound pick and the current issue ("lottery-ssq").
+// The number games' tour steps (order 1000s, after the lottery hall's): from the buy hall's row, the
+// double colour ball's selection page with a compound pick and the current issue ("lottery-ssq");
+// then (1120-1139) the confirmation page's lines (added, machine-picked, five random, edited,
+// swiped away), its settings bar with presets, big happy's banker play and its append bet, seven
+// happy's five random lines, the payment page and a paid order, and the saved lines coming back
+// with their toast.
 
 #include "YRKTour.h"
 

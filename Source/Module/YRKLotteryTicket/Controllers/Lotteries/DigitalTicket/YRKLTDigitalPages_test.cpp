@@ -7,6 +7,7 @@
 #include "Foundation/RunLoop.h"
 #include "UIKit/AlertController.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/TabBarController.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/ViewController.h"
@@ -284,8 +285,42 @@ TEST_F(DigitalPagesTest, ConfirmationLinesEditDeleteAndSavedLinesComeBack) {
   EXPECT_FALSE(again->isLegalBuyData()) << "no issue yet";
   settle();
   EXPECT_EQ(alertText(), "未取到投注期号，不能投注！");
-  // The alert goes with the test: a later one (or this one repeated) starts without it.
+  // The alert is answered: it would stand in front of the next test's.
   EXPECT_TRUE(driver.answerAlert("取消"));
+  settle();
+}
+
+// Presented from a tab's page, the selection page is presented by the tab bar: the line still
+// reaches a confirmation page on that tab's navigation controller, and an edited line the page
+// it came from.
+TEST_F(DigitalPagesTest, ASelectionPresentedFromATabHandsItsLineToThatTab) {
+  auto tabs = std::make_shared<ui::TabBarController>();
+  tabs->setViewControllers({nav});
+  ui::setRootViewController(*window, tabs);
+  settle();
+  auto page = openSelection(2);
+  ASSERT_TRUE(page);
+  pick(*page, 0, 6);
+  pick(*page, 1, 1);
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue) << "the confirmation page is pushed on the tab's navigation controller";
+  ASSERT_EQ(issue->issueResultArray().size(), 1u);
+  issue->openLine(0);
+  settle();
+  auto modal = std::dynamic_pointer_cast<ui::NavigationController>(tabs->presentedViewController());
+  ASSERT_TRUE(modal);
+  auto edit = std::dynamic_pointer_cast<YRKLTDigitalTicketBaseViewController>(modal->topViewController());
+  ASSERT_TRUE(edit);
+  edit->setSelectResultWith(1, 0b11, 2);
+  edit->countMoney();
+  edit->lotteryBettingBuy();
+  settle();
+  EXPECT_EQ(issuePage(), issue) << "no second confirmation page";
+  ASSERT_EQ(issue->issueResultArray().size(), 1u);
+  EXPECT_EQ(issue->issueResultArray()[0]->selectCount, 2);
+  ui::setRootViewController(*window, nav);
 }
 
 TEST_F(DigitalPagesTest, SettingsBarPresetsInputsAndLimits) {

@@ -6,12 +6,14 @@
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
+#include "UIKit/TabBarController.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTUIUtil.h"
 #include "YRKLTUserDataSave.h"
+#include "YRKProjectContext.h"
 
 namespace yrk {
 
@@ -400,12 +402,21 @@ void YRKLTDigitalTicketBaseViewController::missViewRandomFiveGetBtnClick() {
 }
 
 void YRKLTDigitalTicketBaseViewController::jumpToIssue() {
-  // The page under the modal selection page.
-  auto presenting = presentingViewController();
-  if (auto nav = navigationController(); nav && nav->presentingViewController()) presenting = nav->presentingViewController();
-  auto underNav = std::dynamic_pointer_cast<ui::NavigationController>(presenting);
-  if (!underNav && presenting) underNav = presenting->navigationController();
-  auto under = underNav ? underNav->topViewController() : presenting;
+  // The page under the modal selection page: the top page of the project's current navigation
+  // controller (a presentation from a page of a tab goes up to the tab bar, so the presenting
+  // page is not it); without a project shell, the navigation controller this page was presented
+  // over, or the one of the tab it was presented from.
+  auto underNav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  if (underNav == navigationController()) underNav = nullptr;
+  if (!underNav) {
+    auto presenting = presentingViewController();
+    if (auto nav = navigationController(); nav && nav->presentingViewController()) presenting = nav->presentingViewController();
+    underNav = std::dynamic_pointer_cast<ui::NavigationController>(presenting);
+    if (auto tabs = std::dynamic_pointer_cast<ui::TabBarController>(presenting))
+      underNav = std::dynamic_pointer_cast<ui::NavigationController>(tabs->selectedViewController());
+    if (!underNav && presenting) underNav = presenting->navigationController();
+  }
+  auto under = underNav ? underNav->topViewController() : nullptr;
   if (digitalSelectResult_ == 1) {
     showAlterWith(incompleteHint(), "确定", "", 1);
     return;

@@ -136,10 +136,14 @@ int64_t drawTimeOf(const Game& g, int64_t n) {
   return g.period == 86400 ? origin + kDailyDraw + n * 86400 : origin + (n + 1) * g.period;
 }
 
-// The newest issue drawn by `now` (-1: none yet).
+// The number games' issues run on before issue 0 down to kFirstIssue (the daily games' draws
+// reach back into 2022, so a clock set in 2024 still sees a history); the pools start at 0.
+constexpr int64_t kFirstIssue = -1000;
+
+// The newest issue drawn by `now` (negative before 2025; -1 the day before issue 0).
 int64_t lastDrawn(const Game& g, int64_t now) {
-  const int64_t first = drawTimeOf(g, 0);
-  return now < first ? -1 : (now - first) / g.period;
+  const int64_t since = now - drawTimeOf(g, 0);
+  return since >= 0 ? since / g.period : -((-since + g.period - 1) / g.period);
 }
 
 std::string issueName(const Game& g, int64_t n) {
@@ -155,6 +159,26 @@ std::string issueName(const Game& g, int64_t n) {
   return buf;
 }
 
+// The issue named `name` among those listed by `now` (from kFirstIssue to two past the newest
+// drawn), read back from the name rather than searched for.
+std::optional<int64_t> issueNumber(const Game& g, const std::string& name, int64_t now) {
+  const bool daily = g.period == 86400;
+  if (name.size() != (daily ? 7u : 11u) ||
+      !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  std::tm tm{};
+  tm.tm_year = std::atoi(name.substr(0, 4).c_str()) - 1900;
+  tm.tm_mon = daily ? 0 : std::atoi(name.substr(4, 2).c_str()) - 1;
+  tm.tm_mday = daily ? std::atoi(name.substr(4, 3).c_str()) : std::atoi(name.substr(6, 2).c_str());
+  const int64_t dayStart = static_cast<int64_t>(timegm(&tm));
+  const int64_t draw = daily ? dayStart + kDailyDraw : dayStart + (std::atoi(name.substr(8, 3).c_str()) - 1) * g.period;
+  const int64_t since = draw - drawTimeOf(g, 0);
+  if (since % g.period != 0) return std::nullopt;
+  const int64_t n = since / g.period;
+  if (n < kFirstIssue || n > lastDrawn(g, now) + 2 || issueName(g, n) != name) return std::nullopt;
+  return n;
+}
+
 std::string timeText(int64_t when) {
   const std::time_t t = static_cast<std::time_t>(when);
   std::tm tm{};
@@ -167,6 +191,16 @@ std::string timeText(int64_t when) {
 std::string resultOf(const Game& g, int64_t n) {
   std::string out;
   uint64_t h = mix(g.id * 1000003ULL + static_cast<uint64_t>(n));
+  // Poker3: three suits (S, R, P, D), "|", three ranks 1 to 13: "S,R,P|1,12,13".
+  if (g.id == 207) {
+    std::string suits, ranks;
+    for (int i = 0; i < 3; ++i) {
+      h = mix(h + static_cast<uint64_t>(i));
+      suits += (i ? "," : "") + std::string(1, "SRPD"[h % 4]);
+      ranks += (i ? "," : "") + std::to_string(1 + (h >> 8) % 13);
+    }
+    return suits + "|" + ranks;
+  }
   std::vector<int> taken;
   for (int i = 0; i < g.balls; ++i) {
     h = mix(h + static_cast<uint64_t>(i));
@@ -343,8 +377,7 @@ LotteryServer::LotteryServer(Options options)
   book.draw = [this](uint32_t game, const std::string& issue) -> std::optional<LotteryAccountBook::Draw> {
     for (const LSD::Game& g : LSD::kGames) {
       if (g.id != game) continue;
-      for (int64_t n = LSD::lastDrawn(g, now()) + 2; n >= 0 && n > LSD::lastDrawn(g, now()) - 400; --n)
-        if (LSD::issueName(g, n) == issue) return LotteryAccountBook::Draw{LSD::drawTimeOf(g, n), LSD::resultOf(g, n)};
+      if (auto n = LSD::issueNumber(g, issue, now())) return LotteryAccountBook::Draw{LSD::drawTimeOf(g, *n), LSD::resultOf(g, *n)};
     }
     return std::nullopt;
   };
@@ -376,8 +409,7 @@ std::string LotteryServer::openIssue(uint32_t game) const {
 std::optional<std::string> LotteryServer::issueResult(uint32_t game, const std::string& issue) const {
   for (const LSD::Game& g : LSD::kGames) {
     if (g.id != game) continue;
-    for (int64_t n = LSD::lastDrawn(g, now()) + 2; n >= 0 && n > LSD::lastDrawn(g, now()) - 400; --n)
-      if (LSD::issueName(g, n) == issue) return LSD::resultOf(g, n);
+    if (auto n = LSD::issueNumber(g, issue, now())) return LSD::resultOf(g, *n);
   }
   return std::nullopt;
 }
@@ -466,22 +498,24 @@ fnd::Value LotteryServer::draws(uint32_t service, const fnd::Value& data) {
     const int64_t page = std::max<int64_t>(1, static_cast<int64_t>(LSD::number(data["pageNumber"])));
     const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(LSD::number(data["pageSize"])), 1, 100);
     fnd::Value list = fnd::Value::array();
-    for (int64_t n = last - (page - 1) * size; n >= 0 && n > last - page * size; --n) list.append(entry(n));
-    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"total", last + 1}, {"list", list}}));
+    for (int64_t n = last - (page - 1) * size; n >= LSD::kFirstIssue && n > last - page * size; --n) list.append(entry(n));
+    return SubInterfacePeerJson::plainItem(
+        head, fnd::Value::dictionary({{"total", std::max<int64_t>(0, last - LSD::kFirstIssue + 1)}, {"list", list}}));
   }
-  int64_t n = last;
+  std::optional<int64_t> found;
+  if (last >= LSD::kFirstIssue) found = last;
   // The issue asked for ("GameId"; older callers send "gameId"); none or empty: the latest.
   const fnd::Value& asked = data["GameId"].isString() ? data["GameId"] : data["gameId"];
   if (asked.isString() && !asked.str().empty()) {
-    n = -1;
-    for (int64_t i = last; i >= 0 && i > last - 400; --i)
-      if (LSD::issueName(*game, i) == asked.str()) n = i;
+    found = LSD::issueNumber(*game, asked.str(), t);
+    if (found && *found > last) found.reset();
   }
-  if (n < 0) {
+  if (!found) {
     head.set("error", "1");
     head.set("msg", "该期尚未开奖");
     return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
   }
+  const int64_t n = *found;
   fnd::Value detail = entry(n);
   const bool settled = t >= LSD::drawTimeOf(*game, n) + game->period;
   const uint64_t h = LSD::mix(static_cast<uint64_t>(n) * 31 + game->id);
@@ -752,6 +786,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && service >= 200 && service <= 203 && (operation == 118 || operation == 119))
     return sportsDraws(service, data);
   if (!secret && isNumberGameItem(service, data)) return numberGames(service, data);
+  if (!secret && isDigitGameItem(service, data)) return digitGames(service, data);
   if (!secret && service >= 200 && service <= 202 && operation == 100) return matchLists(service, data);
   if (!secret && service == 203 && operation == 100) return poolLists(data);
   if (!secret && service >= 204 && service <= 206) return draws(service, data);

@@ -69,8 +69,12 @@ const NumberGame* numberGame(uint32_t id) {
 int64_t drawTime(int64_t n) { return kOrigin + kDraw + n * 86400; }
 
 // The issue on sale at `now`: the first whose sales have not closed.
+// The draws reach back this many issues before 2025's first (as the draw list's do).
+constexpr int64_t kFirstIssue = -1000;
+
 int64_t onSale(int64_t now) {
-  int64_t n = std::max<int64_t>(0, (now - kOrigin - kDraw) / 86400);
+  const int64_t since = now - kOrigin - kDraw;
+  int64_t n = std::max<int64_t>(kFirstIssue, since >= 0 ? since / 86400 : -((-since + 86399) / 86400));
   while (drawTime(n) - kSalesClose <= now) ++n;
   return n;
 }
@@ -120,7 +124,7 @@ std::string area(uint64_t seed, int count, int top) {
 }
 
 std::string result(const NumberGame& g, int64_t n) {
-  if (n < 0) return "";
+  if (n < kFirstIssue) return "";
   if (const auto* listed = LotteryServer_detail::gameOf(205, g.id)) return LotteryServer_detail::resultOf(*listed, n);
   const uint64_t seed = mix(g.id * 7919ULL + static_cast<uint64_t>(n));
   std::string out = area(seed, g.front, g.frontTop);

@@ -27,6 +27,8 @@ class LotteryPeerTest : public ::testing::Test {
   }
   void TearDown() override {
     YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+    // The servers stop before the lottery server they call goes away.
+    net.stop();
   }
 
   ScopedUserManagement user;

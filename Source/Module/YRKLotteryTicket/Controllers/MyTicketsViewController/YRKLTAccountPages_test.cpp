@@ -102,6 +102,8 @@ class LotteryAccountPages : public ::testing::Test {
     window.reset();
     ui::WindowRegistry::shared().reset();
     CommonFileFunc::removeFilePath(YRKLTSessionKey::publicKeyPath());
+    // The servers stop before the lottery server they call goes away.
+    net.stop();
   }
   bool wait(const std::function<bool()>& condition, double seconds = 10) { return test::waitUntil(condition, seconds); }
   void settle() { fnd::RunLoop::main().runUntilIdle(); }

@@ -44,7 +44,7 @@ TEST_F(DrawsTest, IssuesDrawOnTheClockAndSettleAPeriodLater) {
                   .objectAs<YRKLTInterface204SubType1118>();
   ASSERT_TRUE(list && list->announcementList);
   EXPECT_EQ(list->className(), "YRKLTInterface205SubType2118");
-  EXPECT_EQ(list->total, 3u) << "three evenings drawn by noon of the fourth day";
+  EXPECT_EQ(list->total, 1003u) << "three evenings drawn by noon of the fourth day, after the thousand before 2025";
   auto newest = std::dynamic_pointer_cast<YRKLTNumericAnnouncementItem>(list->announcementList->front());
   ASSERT_TRUE(newest);
   EXPECT_EQ(newest->gameId, "2025003");
@@ -55,7 +55,7 @@ TEST_F(DrawsTest, IssuesDrawOnTheClockAndSettleAPeriodLater) {
   serverNow += 10 * 3600;
   list = ask(205, fnd::Value::dictionary({{"type", 2118}, {"pageSize", 10}}))[0].objectAs<YRKLTInterface204SubType1118>();
   ASSERT_TRUE(list);
-  EXPECT_EQ(list->total, 4u);
+  EXPECT_EQ(list->total, 1004u);
   auto detail = ask(205, fnd::Value::dictionary({{"type", 2119}}))[0].objectAs<YRKLTInterface205SubType2119>();
   ASSERT_TRUE(detail && detail->detailInfo);
   EXPECT_EQ(detail->detailInfo->gameName, "2025004");
@@ -86,7 +86,11 @@ TEST_F(DrawsTest, PrizeTablesOfRankFiveAndBigHappy) {
   auto list = ask(205, fnd::Value::dictionary({{"type", 3118}, {"pageSize", 100}}))[0]
                   .objectAs<YRKLTInterface204SubType1118>();
   ASSERT_TRUE(list && list->announcementList);
-  EXPECT_EQ(list->announcementList->size(), 6u) << "seven happy draws daily too";
+  ASSERT_EQ(list->announcementList->size(), 100u) << "a full page: the draws reach back before 2025";
+  EXPECT_EQ(std::dynamic_pointer_cast<YRKLTNumericAnnouncementItem>(list->announcementList->front())->gameId, "2025006")
+      << "seven happy draws daily too";
+  EXPECT_EQ(std::dynamic_pointer_cast<YRKLTNumericAnnouncementItem>(list->announcementList->at(6))->gameId, "2024366")
+      << "the evening before 2025's first";
 }
 
 // The sports draws read through their reply classes: match days of the football and basketball

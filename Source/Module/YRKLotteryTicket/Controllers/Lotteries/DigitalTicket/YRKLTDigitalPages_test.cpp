@@ -12,6 +12,7 @@
 #include "UIKit/UITest.h"
 #include "UIKit/ViewController.h"
 #include "UIKit/Window.h"
+#include "DigitalPagesTestSupport.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTRequestOrderData.h"
@@ -20,21 +21,7 @@
 namespace yrk {
 namespace YRKLTDigitalPages_test {
 
-class Recorder : public YRKLTPayPages {
- public:
-  std::vector<std::shared_ptr<YRKLTRequestOrderData>> paid, joint;
-  std::shared_ptr<ui::ViewController> jointPurchasePage(const std::shared_ptr<YRKLTRequestOrderData>& order, int64_t,
-                                                        const std::shared_ptr<ui::ViewController>&) override {
-    joint.push_back(order);
-    return nullptr;
-  }
-  std::shared_ptr<ui::ViewController> paymentPage(const std::shared_ptr<YRKLTRequestOrderData>& order, int64_t,
-                                                  const std::shared_ptr<ui::ViewController>&) override {
-    paid.push_back(order);
-    return nullptr;
-  }
-  void beginPay() override {}
-};
+using Recorder = test::RecordingPayPages;
 
 std::shared_ptr<YRKLTInterface204SubType1100> homeReply(const std::string& server, const std::string& deadline,
                                                         int64_t pool, const std::string& issue = "2026150") {
@@ -388,12 +375,12 @@ namespace YRKLTDigitalPages_test {
 TEST(DigitalPageNames, TheHallsRowsFindTheGamesByName) {
   fnd::ClassRegistry registry;
   YRKLTDigitalGames::registerDigitalPageClasses(registry);
-  for (int game : {2, 3, 4}) {
+  for (int game : {2, 3, 4, 5, 6, 7}) {
     const auto [selection, confirmation] = YRKLTDigitalGames::pageNames(game);
     EXPECT_TRUE(std::dynamic_pointer_cast<YRKLTDigitalTicketBaseViewController>(registry.create(selection))) << selection;
     EXPECT_TRUE(std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(registry.create(confirmation))) << confirmation;
   }
-  EXPECT_EQ(YRKLTDigitalGames::pageNames(5).first, "");
+  EXPECT_EQ(YRKLTDigitalGames::pageNames(999).first, "");
 }
 
 }  // namespace YRKLTDigitalPages_test

@@ -42,6 +42,9 @@ struct YrkltDigitalBuyTypeData {
 
 struct YRKLTDigitaTicketsRowBallObject {
   std::string rowTitle, rowBallNumber, ballTotal, isDan, ballColor, selectMaxBallNumber, selectMinBallNumber;
+  // The number of ball 0 and whether numbers below 10 show a leading zero (digit rows: 0, none).
+  int firstNumber = 1;
+  bool leadingZero = true;
   int perLine() const { return std::atoi(rowBallNumber.c_str()); }
   int balls() const { return std::atoi(ballTotal.c_str()); }
   int maxPicks() const { return std::atoi(selectMaxBallNumber.c_str()); }

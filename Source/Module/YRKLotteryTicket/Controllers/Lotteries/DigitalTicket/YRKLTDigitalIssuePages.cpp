@@ -7,6 +7,7 @@
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
 #include "YRKCommonRequestModule.h"
+#include "YRKLTDigitGamePages.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTRequestData.h"
@@ -243,7 +244,20 @@ void YRKTLDigitalTicketsIssueBaseVC::createInfoPage() {
 
 void YRKTLDigitalTicketsIssueBaseVC::creatIssueResultRowWith(const std::string& numbers, int row, uint64_t notes,
                                                              int buyType) {
-  inserIssueDataWithData(YRKLTBallGames::makeLine(numbers, notes, buyType), row);
+  inserIssueDataWithData(makeLineOf(numbers, notes, buyType), row);
+}
+
+YRKLTDigitalIssuePtr YRKTLDigitalTicketsIssueBaseVC::makeLineOf(const std::string& numbers, uint64_t notes,
+                                                                 int buyType) const {
+  return YRKLTBallGames::makeLine(numbers, notes, buyType);
+}
+
+std::optional<std::string> YRKTLDigitalTicketsIssueBaseVC::orderBetTypeName() const {
+  return YRKLTBallGames::betTypeName(lotterTypeId_, issueResultArray_);
+}
+
+std::string YRKTLDigitalTicketsIssueBaseVC::orderBetDescription() const {
+  return YRKLTBallGames::betDescription(lotterTypeId_, issueResultArray_, addSelectBall_);
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::inserIssueDataWithData(const YRKLTDigitalIssuePtr& line, int row) {
@@ -317,8 +331,8 @@ std::shared_ptr<YRKLTRequestOrderData> YRKTLDigitalTicketsIssueBaseVC::getReques
   fill.gameName = gameName_;
   fill.afterWinStop = afterWinStop_;
   fill.stopAmount = DIP::intOf(stopField_);
-  fill.betTypeName = YRKLTBallGames::betTypeName(lotterTypeId_, issueResultArray_);
-  fill.betDescription = YRKLTBallGames::betDescription(lotterTypeId_, issueResultArray_, addSelectBall_);
+  fill.betTypeName = orderBetTypeName();
+  fill.betDescription = orderBetDescription();
   return makeDigitalOrder(orderMath(), fill);
 }
 
@@ -662,12 +676,12 @@ ui::ViewControllerPtr savedIssuePage(int game) {
     case 2: return YRKTLDigitalTicketsIssueBaseVC::directCreatIssueController<YRKLTDoubleColorBallIssueVC>(2, 205);
     case 3: return YRKTLDigitalTicketsIssueBaseVC::directCreatIssueController<YRKLTSevenHappyBetIssueVC>(3, 205);
     case 4: return YRKTLDigitalTicketsIssueBaseVC::directCreatIssueController<YRKLTBigHappyBetlIssueVC>(4, 205);
-    default: return nullptr;
+    default: return YRKLTDigitGamePages::savedIssuePage(game);
   }
 }
 
 ui::ViewControllerPtr openGame(int game, const std::shared_ptr<ui::NavigationController>& nav) {
-  if (!nav || game < 2 || game > 4) return nullptr;
+  if (!nav || game < 2 || game > 7) return nullptr;
   if (auto issue = savedIssuePage(game)) {
     nav->pushViewController(issue, true);
     return issue;
@@ -675,7 +689,8 @@ ui::ViewControllerPtr openGame(int game, const std::shared_ptr<ui::NavigationCon
   ui::ViewControllerPtr selection;
   if (game == 2) selection = CMViewController::create<YRKLTDoubleColorBallViewConTroller>();
   else if (game == 3) selection = CMViewController::create<YRKLTSeVenHappyLotteryViewController>();
-  else selection = CMViewController::create<YRKLTBigHappyBetViewController>();
+  else if (game == 4) selection = CMViewController::create<YRKLTBigHappyBetViewController>();
+  else selection = YRKLTDigitGamePages::selectionPage(game);
   nav->presentViewController(std::make_shared<ui::NavigationController>(selection), true);
   return selection;
 }
@@ -685,6 +700,9 @@ std::pair<std::string, std::string> pageNames(int game) {
     case 2: return {"YRKLTDoubleColorBallViewConTroller", "YRKLTDoubleColorBallIssueVC"};
     case 3: return {"YRKLTSeVenHappyLotteryViewController", "YRKLTSevenHappyBetIssueVC"};
     case 4: return {"YRKLTBigHappyBetViewController", "YRKLTBigHappyBetlIssueVC"};
+    case 5: return {"YRKLTRankThreeViewController", "YRKLTRankThreeIssueViewController"};
+    case 6: return {"YRKLTRankFiveViewController", "YRKLTRankFiveIssueViewController"};
+    case 7: return {"YRKLTSevenStarTicketsViewConTroller", "YRKLTSevenStarIssueViewController"};
     default: return {};
   }
 }
@@ -696,6 +714,7 @@ void registerDigitalPageClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKLTDoubleColorBallIssueVC, YRKTLDigitalTicketsIssueBaseVC>();
   registry.add<YRKLTSevenHappyBetIssueVC, YRKLTDoubleColorBallIssueVC>();
   registry.add<YRKLTBigHappyBetlIssueVC, YRKLTDoubleColorBallIssueVC>();
+  YRKLTDigitGamePages::registerDigitGamePageClasses(registry);
 }
 
 }  // namespace YRKLTDigitalGames

@@ -66,6 +66,7 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   int serviceType() const { return serviceType_; }
   const std::string& gameTitle() const { return gameTitle_; }
   YrkltDigitalBuyTypeData& buyTypeData() { return buyTypeData_; }
+  const YrkltDigitalBuyTypeData& buyTypeDataValue() const { return buyTypeData_; }
 
   // ---- selections ----
   YRKLTSelectionMap& getSelectResultDataWithBuyType(int buyType);
@@ -73,12 +74,13 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   void clearSelectResultDataWithBuyType(int buyType);
   void countMoney();
   void setLotteryStr(int64_t notes, int64_t money);
-  void setIssueBtnTitle(int state);
+  virtual void setIssueBtnTitle(int state);
   int digitalSelectResult() const { return digitalSelectResult_; }
   uint64_t lotteryTotal() const { return lotteryTotal_; }
-  const std::vector<YRKLTDigitaTicketsRowBallObject>& ballInfoArray() const;
+  // The rows of the current play.
+  virtual const std::vector<YRKLTDigitaTicketsRowBallObject>& ballInfoArray() const;
   void randomAction();
-  void titleMenuClick(int index);
+  virtual void titleMenuClick(int index);
   void reloadAllData();
   // A line opened for editing: its play and numbers.
   void creatSelectResultDataWithBuyIssueData(const YRKLTDigitalIssueData& line);
@@ -119,13 +121,34 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   // The game's confirmation page, new.
   virtual std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> makeIssuePage() const = 0;
   virtual bool hasPlayMenu() const { return true; }
-  void setIdentity(int game, const std::string& title, int descriptionType);
+  void setIdentity(int game, const std::string& title, int descriptionType, int service = 205);
+
+  // ---- the game's rules (the ball games' unless a game page says otherwise) ----
+  // The play a page starts with and returns to when its play has no picks.
+  virtual int startPlay() const;
+  virtual YRKLTBallGames::Count countSelection(const YRKLTSelectionMap& map) const;
+  // The line text of the current play's selection.
+  virtual std::string selectionLine() const;
+  virtual YRKLTSelectionMap lineSelection(const std::string& line) const;
+  virtual YRKLTSelectionMap randomPick() const;
+  // The alert of an incomplete selection.
+  virtual std::string incompleteHint() const;
+  // The play's name in the title's parentheses ("" shows the plain title).
+  virtual std::string playName() const;
+  virtual std::vector<std::string> playMenuTitles() const { return {"普通", "胆拖"}; }
+  virtual int playMenuIndex() const;
+  // The play of the five random lines asked for in state 0.
+  virtual int randomLinesPlay() const;
+  // The rows the missing counts of the issue reply are cut by.
+  virtual const std::vector<YRKLTDigitaTicketsRowBallObject>& missingLayout() const;
+  // The last draw as the header shows it.
+  virtual std::string shownResult(const std::string& result) const { return result; }
+  void updateTitle();
   void setAwardPoolAndTime();
   void buyTypeFunctionCount();
 
  private:
   class ListSource;
-  void updateTitle();
   void layoutHeader(bool banner);
   void startTimer();
   void stopTimer();
@@ -276,6 +299,10 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLotteryBaseViewController, publ
   virtual std::shared_ptr<YRKLTDigitalTicketBaseViewController> makeSelectionPage() const = 0;
   virtual std::string pageTitle() const = 0;
   virtual gfx::AttributedString lineText(const YRKLTDigitalIssueData& line) const;
+  // A bet line of the game, and the order's bet-type name and description of the lines.
+  virtual YRKLTDigitalIssuePtr makeLineOf(const std::string& numbers, uint64_t notes, int buyType) const;
+  virtual std::optional<std::string> orderBetTypeName() const;
+  virtual std::string orderBetDescription() const;
   void openSaved(int game, int service);
 
  private:
@@ -347,11 +374,11 @@ class YRKLTBigHappyBetlIssueVC : public YRKLTDoubleColorBallIssueVC {
 namespace YRKLTDigitalGames {
 // The lottery pages' red navigation bar on the page's navigation controller.
 void styleLotteryBar(ui::ViewController& page);
-// Opens game 2, 3 or 4 as the redirect road does: its confirmation page with the saved lines,
+// Opens game 2 to 7 as the redirect road does: its confirmation page with the saved lines,
 // pushed on `nav`, else its selection page presented modally in a navigation controller of its
 // own over `nav`'s top page. Answers the page opened (none for another game).
 ui::ViewControllerPtr openGame(int game, const std::shared_ptr<ui::NavigationController>& nav);
-// The confirmation page of game 2, 3 or 4 with its saved lines (the redirect handler's issue page
+// The confirmation page of game 2 to 7 with its saved lines (the redirect handler's issue page
 // for the game); none without saved lines or for another game.
 ui::ViewControllerPtr savedIssuePage(int game);
 // The class names of a number game's pages (selection page, confirmation page).

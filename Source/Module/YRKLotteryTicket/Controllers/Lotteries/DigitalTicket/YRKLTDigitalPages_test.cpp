@@ -351,12 +351,12 @@ namespace YRKLTDigitalPages_test {
 TEST(DigitalPageNames, TheHallsRowsFindTheGamesByName) {
   fnd::ClassRegistry registry;
   YRKLTDigitalGames::registerDigitalPageClasses(registry);
-  for (int game : {2, 3, 4}) {
+  for (int game : {2, 3, 4, 5, 6, 7}) {
     const auto [selection, confirmation] = YRKLTDigitalGames::pageNames(game);
     EXPECT_TRUE(std::dynamic_pointer_cast<YRKLTDigitalTicketBaseViewController>(registry.create(selection))) << selection;
     EXPECT_TRUE(std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(registry.create(confirmation))) << confirmation;
   }
-  EXPECT_EQ(YRKLTDigitalGames::pageNames(5).first, "");
+  EXPECT_EQ(YRKLTDigitalGames::pageNames(999).first, "");
 }
 
 }  // namespace YRKLTDigitalPages_test

@@ -66,12 +66,54 @@ class YRKLTDigitalTicketBaseViewController::ListSource : public ui::TableViewDat
 
 YRKLTDigitalTicketBaseViewController::~YRKLTDigitalTicketBaseViewController() { stopTimer(); }
 
-void YRKLTDigitalTicketBaseViewController::setIdentity(int game, const std::string& title, int descriptionType) {
+void YRKLTDigitalTicketBaseViewController::setIdentity(int game, const std::string& title, int descriptionType,
+                                                       int service) {
   digitalTicketsType_ = game;
-  serviceType_ = 205;
+  serviceType_ = service;
   gameDescriptionType_ = descriptionType;
   gameTitle_ = title;
-  buyTypeData_.buyType = YRKLTBallGames::normalPlay(game);
+  buyTypeData_.buyType = startPlay();
+}
+
+int YRKLTDigitalTicketBaseViewController::startPlay() const { return YRKLTBallGames::normalPlay(digitalTicketsType_); }
+
+YRKLTBallGames::Count YRKLTDigitalTicketBaseViewController::countSelection(const YRKLTSelectionMap& map) const {
+  return YRKLTBallGames::countMoney(buyTypeData_.buyType, map, digitalSelectResult_);
+}
+
+std::string YRKLTDigitalTicketBaseViewController::selectionLine() const {
+  auto& self = const_cast<YRKLTDigitalTicketBaseViewController&>(*this);
+  return YRKLTBallGames::lineText(ballInfoArray().size(), self.getSelectResultDataWithBuyType(buyTypeData_.buyType));
+}
+
+YRKLTSelectionMap YRKLTDigitalTicketBaseViewController::lineSelection(const std::string& line) const {
+  return YRKLTBallGames::parseLine(line);
+}
+
+YRKLTSelectionMap YRKLTDigitalTicketBaseViewController::randomPick() const {
+  return YRKLTBallGames::randomSelection(digitalTicketsType_);
+}
+
+std::string YRKLTDigitalTicketBaseViewController::incompleteHint() const {
+  auto& self = const_cast<YRKLTDigitalTicketBaseViewController&>(*this);
+  return YRKLTBallGames::incompleteMessage(ballInfoArray(), self.getSelectResultDataWithBuyType(0));
+}
+
+std::string YRKLTDigitalTicketBaseViewController::playName() const {
+  if (!hasPlayMenu()) return "";
+  return YRKLTBallGames::isBankerPlay(buyTypeData_.buyType) ? "胆拖" : "普通";
+}
+
+int YRKLTDigitalTicketBaseViewController::playMenuIndex() const {
+  return YRKLTBallGames::isBankerPlay(buyTypeData_.buyType) ? 1 : 0;
+}
+
+int YRKLTDigitalTicketBaseViewController::randomLinesPlay() const {
+  return YRKLTBallGames::normalPlay(digitalTicketsType_);
+}
+
+const std::vector<YRKLTDigitaTicketsRowBallObject>& YRKLTDigitalTicketBaseViewController::missingLayout() const {
+  return YRKLTBallGames::normalLayout(digitalTicketsType_);
 }
 
 void YRKLTDigitalTicketBaseViewController::initExtendedData() {
@@ -102,11 +144,12 @@ void YRKLTDigitalTicketBaseViewController::loadUIData() {
     auto menu = std::make_shared<ui::View>(gfx::Rect{(view()->bounds().width() - mw) / 2, 0, mw, 112});
     menu->setTag(2199);
     menu->setBackgroundColor(gfx::Color::fromRGB(60, 60, 60));
-    const char* items[] = {"普通", "胆拖"};
-    const int current = YRKLTBallGames::isBankerPlay(buyTypeData_.buyType) ? 1 : 0;
-    for (int i = 0; i < 2; ++i) {
+    const auto items = playMenuTitles();
+    const int current = playMenuIndex();
+    menu->setFrame({menu->frame().x(), 0, mw, 8 + 52.0 * static_cast<double>(items.size())});
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
       YRKLTUIUtil::ButtonLook look;
-      look.title = std::string(items[i]);
+      look.title = items[static_cast<size_t>(i)];
       look.font = gfx::Font::systemFont(16);
       look.titleColor = i == current ? gfx::Color::fromRGB(255, 200, 80) : gfx::Color::white();
       auto item = YRKLTUIUtil::createButton(
@@ -154,8 +197,9 @@ void YRKLTDigitalTicketBaseViewController::loadUIData() {
 
 void YRKLTDigitalTicketBaseViewController::updateTitle() {
   const bool banker = YRKLTBallGames::isBankerPlay(buyTypeData_.buyType);
-  buyTypeData_.buyTypeStr = hasPlayMenu() ? (banker ? "胆拖" : "普通") : "";
-  const std::string title = hasPlayMenu() ? fnd::format("%@(%@)", gameTitle_, buyTypeData_.buyTypeStr) : gameTitle_;
+  buyTypeData_.buyTypeStr = playName();
+  const std::string title =
+      buyTypeData_.buyTypeStr.empty() ? gameTitle_ : fnd::format("%@(%@)", gameTitle_, buyTypeData_.buyTypeStr);
   setTitle(title);
   if (titleButton_) titleButton_->setTitle(hasPlayMenu() ? title + " ▾" : title);
   if (missView_) {
@@ -169,7 +213,7 @@ void YRKLTDigitalTicketBaseViewController::viewWillAppear(bool animated) {
   YRKLotteryBaseViewController::viewWillAppear(animated);
   YRKLTDigitalGames::styleLotteryBar(*this);
   auto& map = getSelectResultDataWithBuyType(buyTypeData_.buyType);
-  if (map.empty()) buyTypeData_.buyType = YRKLTBallGames::normalPlay(digitalTicketsType_);
+  if (map.empty()) buyTypeData_.buyType = startPlay();
   updateTitle();
   countMoney();
   isAlterShow_ = false;
@@ -258,7 +302,7 @@ void YRKLTDigitalTicketBaseViewController::countMoney() {
   YRKLTSelectionMap full = map;
   for (size_t i = 0; i < ballInfoArray().size(); ++i)
     if (!full[std::to_string(i)]) full[std::to_string(i)] = std::make_shared<YRKLTDigitalTicketsCellData>();
-  const auto count = YRKLTBallGames::countMoney(buyTypeData_.buyType, full, digitalSelectResult_);
+  const auto count = countSelection(full);
   digitalSelectResult_ = count.state;
   lotteryTotal_ = count.notes;
   setIssueBtnTitle(count.state);
@@ -292,7 +336,7 @@ void YRKLTDigitalTicketBaseViewController::reloadAllData() {
 void YRKLTDigitalTicketBaseViewController::randomAction() {
   if (YRKLTBallGames::isBankerPlay(buyTypeData_.buyType)) return;
   auto& map = getSelectResultDataWithBuyType(buyTypeData_.buyType);
-  map = YRKLTBallGames::randomSelection(digitalTicketsType_);
+  map = randomPick();
   reloadAllData();
 }
 
@@ -311,8 +355,8 @@ void YRKLTDigitalTicketBaseViewController::titleMenuClick(int index) {
 }
 
 void YRKLTDigitalTicketBaseViewController::buyTypeFunctionCount() {
-  int id = 0;
-  switch (buyTypeData_.buyType) {
+  int id = buyTypeData_.FunctionCountIndex;
+  if (!id) switch (buyTypeData_.buyType) {
     case 16: id = 4501; break;
     case 17: id = 4502; break;
     case 18: id = 4504; break;
@@ -334,7 +378,7 @@ void YRKLTDigitalTicketBaseViewController::motionEnded(int motion, const ui::Eve
 void YRKLTDigitalTicketBaseViewController::creatSelectResultDataWithBuyIssueData(const YRKLTDigitalIssueData& line) {
   buyTypeData_.buyType = line.buyType;
   auto& map = getSelectResultDataWithBuyType(line.buyType);
-  for (auto& [row, cell] : YRKLTBallGames::parseLine(line.selectedNumStr)) map[row] = cell;
+  for (auto& [row, cell] : lineSelection(line.selectedNumStr)) map[row] = cell;
   updateTitle();
   reloadAllData();
 }
@@ -359,7 +403,7 @@ void YRKLTDigitalTicketBaseViewController::jumpToIssue() {
   if (!underNav && presenting) underNav = presenting->navigationController();
   auto under = underNav ? underNav->topViewController() : presenting;
   if (digitalSelectResult_ == 1) {
-    showAlterWith(YRKLTBallGames::incompleteMessage(ballInfoArray(), getSelectResultDataWithBuyType(0)), "确定", "", 1);
+    showAlterWith(incompleteHint(), "确定", "", 1);
     return;
   }
   auto issue = std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(under);
@@ -383,11 +427,9 @@ void YRKLTDigitalTicketBaseViewController::setIssueViewConttolData(YRKTLDigitalT
   page.setLotterTypeId(digitalTicketsType_);
   page.createInfoPage();
   if (digitalSelectResult_ == 2) {
-    const auto& map = getSelectResultDataWithBuyType(buyTypeData_.buyType);
-    page.creatIssueResultRowWith(YRKLTBallGames::lineText(ballInfoArray().size(), map), page.selectIndex(),
-                                 lotteryTotal_, buyTypeData_.buyType);
+    page.creatIssueResultRowWith(selectionLine(), page.selectIndex(), lotteryTotal_, buyTypeData_.buyType);
   } else if (digitalSelectResult_ == 0) {
-    page.creatFiveRandomSelected(page.selectIndex(), YRKLTBallGames::normalPlay(digitalTicketsType_));
+    page.creatFiveRandomSelected(page.selectIndex(), randomLinesPlay());
   }
 }
 
@@ -438,7 +480,7 @@ void YRKLTDigitalTicketBaseViewController::doResponseHomeRequest(const YRKLTInte
     for (const auto& item : *reply.missList) {
       const auto& values = item->value.items();
       size_t offset = 0;
-      const auto& rows = YRKLTBallGames::normalLayout(digitalTicketsType_);
+      const auto& rows = missingLayout();
       for (size_t j = 0; j < rows.size(); ++j) {
         const size_t n = static_cast<size_t>(rows[j].balls());
         if (offset + n <= values.size()) {
@@ -451,7 +493,7 @@ void YRKLTDigitalTicketBaseViewController::doResponseHomeRequest(const YRKLTInte
     }
   }
   if (prevResultView_) {
-    const std::string shown = lastResult_.empty() ? "--" : lastResult_;
+    const std::string shown = lastResult_.empty() ? "--" : shownResult(lastResult_);
     if (digitalTicketsType_ == 2 || digitalTicketsType_ == 4)
       prevResultView_->setLotteryPrevResultText("上期开奖:", shown);
     else
@@ -503,7 +545,7 @@ void YRKLTDigitalTicketBaseViewController::refreshDeadlineLine() {
 void YRKLTDigitalTicketBaseViewController::setBonusPoolUI() {
   if (!prevResultView_) return;
   prevResultView_->prevResultLabel->setHidden(false);
-  const std::string shown = lastResult_.empty() ? "--" : lastResult_;
+  const std::string shown = lastResult_.empty() ? "--" : shownResult(lastResult_);
   if (digitalTicketsType_ == 2 || digitalTicketsType_ == 4)
     prevResultView_->setLotteryPrevResultText("上期开奖:", shown);
   else

@@ -279,7 +279,8 @@ void YRKLTDigitalBallCell::drawRect(gfx::Context& ctx, const gfx::Rect&) {
     ctx.setStrokeColor(picked ? gfx::Color::clear() : gfx::Color::fromRGB(210, 210, 210));
     ctx.setLineWidth(1);
     if (!picked) ctx.strokeEllipseInRect(r.insetBy(0.5, 0.5));
-    const std::string text = (i + 1 <= 9 ? "0" : "") + std::to_string(i + 1);
+    const int shown = row_.firstNumber + i;
+    const std::string text = (row_.leadingZero && shown <= 9 ? "0" : "") + std::to_string(shown);
     gfx::drawText(ctx, text, gfx::Rect{r.x(), r.y() + 8, r.width(), 18}, number,
                   picked ? gfx::Color::white() : (red ? DV::kRed : DV::kBlue), gfx::TextAlignment::Center);
     if (missShown_)

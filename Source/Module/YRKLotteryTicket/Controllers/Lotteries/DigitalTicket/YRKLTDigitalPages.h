@@ -28,6 +28,7 @@
 //
 // Main thread; replies move to the main queue before they touch the page.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -80,7 +81,7 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   // The rows of the current play.
   virtual const std::vector<YRKLTDigitaTicketsRowBallObject>& ballInfoArray() const;
   void randomAction();
-  virtual void titleMenuClick(int index);
+  void titleMenuClick(int index);
   void reloadAllData();
   // A line opened for editing: its play and numbers.
   void creatSelectResultDataWithBuyIssueData(const YRKLTDigitalIssueData& line);
@@ -94,10 +95,12 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
 
   // ---- issue information ----
   void requestHomeInfo();
+  // What the page asks for each time it is about to be shown (and after the deadline alert).
+  virtual void requestAllInfo() { requestHomeInfo(); }
   // Issue requests sent so far.
   int homeRequests() const { return homeRequests_; }
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
-  void doResponseHomeRequest(const YRKLTInterface204SubType1100& reply);
+  virtual void doResponseHomeRequest(const YRKLTInterface204SubType1100& reply);
   void getCountDown();
   double timeSpace() const;
   void setTimeSpace(double seconds);
@@ -137,12 +140,26 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   virtual std::string playName() const;
   virtual std::vector<std::string> playMenuTitles() const { return {"普通", "胆拖"}; }
   virtual int playMenuIndex() const;
+  // The play of menu entry `index` becomes the page's play (its record filled).
+  virtual void playMenuChose(int index);
   // The play of the five random lines asked for in state 0.
   virtual int randomLinesPlay() const;
   // The rows the missing counts of the issue reply are cut by.
   virtual const std::vector<YRKLTDigitaTicketsRowBallObject>& missingLayout() const;
   // The last draw as the header shows it.
   virtual std::string shownResult(const std::string& result) const { return result; }
+  // The previous-draw line's title and text, and whether the header alternates the pool with the
+  // deadline.
+  virtual std::pair<std::string, std::string> prevResultTexts() const;
+  virtual bool showsAwardPool() const { return true; }
+  // After a tap chose `ball` of `row` (its bit is set), before the selection is counted.
+  virtual void ballChosen(int /*row*/, int /*ball*/) {}
+  // The last reply's draw dictionary.
+  const fnd::Value& lastDrawInfo() const { return lastDrawInfo_; }
+  void setIssueName(const std::string& name) { gameName_ = name; }
+  void startTimer();
+  void stopTimer();
+  void refreshPrevResult();
   void updateTitle();
   void setAwardPoolAndTime();
   void buyTypeFunctionCount();
@@ -150,8 +167,6 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
  private:
   class ListSource;
   void layoutHeader(bool banner);
-  void startTimer();
-  void stopTimer();
   void onDeadline();
   void deadlineAlertDone();
   void refreshDeadlineLine();
@@ -172,10 +187,11 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   std::string gameID_, gameName_;
   int64_t scrollAward_ = 0;
   std::string lastResult_;
+  fnd::Value lastDrawInfo_;
   mutable std::mutex lock_;
   double timeSpace_ = 0;
   int64_t operationTime_ = 0;
-  int homeRequests_ = 0;
+  std::atomic<int> homeRequests_{0};
   std::shared_ptr<fnd::Timer> timer_;
   std::shared_ptr<ui::AlertView> deadLineAlter_;
   std::shared_ptr<YRKLTDigitalPrevResultView> prevResultView_;

@@ -739,6 +739,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && service >= 200 && service <= 203 && (operation == 118 || operation == 119))
     return sportsDraws(service, data);
   if (!secret && isNumberGameItem(service, data)) return numberGames(service, data);
+  if (!secret && isDigitGameItem(service, data)) return digitGames(service, data);
   if (!secret && service >= 200 && service <= 202 && operation == 100) return matchLists(service, data);
   if (!secret && service == 203 && operation == 100) return poolLists(data);
   if (!secret && service >= 204 && service <= 206) return draws(service, data);

@@ -202,6 +202,11 @@ class LotteryServer {
     bool stopped = false;
   };
   std::vector<NumberGamePrize> numberGamePrizes() const;
+  // The digit games' orders (service 204, x102) and what each has won on its drawn issues
+  // (LotteryServerDigitGames.cpp); the digits issue `issue` of `game` is (or will be) drawn with.
+  std::vector<fnd::Value> digitGameOrders() const;
+  std::vector<NumberGamePrize> digitGamePrizes() const;
+  std::string digitDraw(uint32_t game, const std::string& issue) const;
 
  private:
   fnd::Value handle(const fnd::Value& header, const fnd::Value& data, const std::function<fnd::Value()>& before);
@@ -212,6 +217,8 @@ class LotteryServer {
   fnd::Value sportsDraws(uint32_t service, const fnd::Value& data);
   static bool isNumberGameItem(uint32_t service, const fnd::Value& data);
   fnd::Value numberGames(uint32_t service, const fnd::Value& data);
+  static bool isDigitGameItem(uint32_t service, const fnd::Value& data);
+  fnd::Value digitGames(uint32_t service, const fnd::Value& data);
   fnd::Value home(uint32_t type, const fnd::Value& data);
   fnd::Value matchLists(uint32_t service, const fnd::Value& data);
   fnd::Value poolLists(const fnd::Value& data);
@@ -238,6 +245,7 @@ class LotteryServer {
   int registrations_ = 0;
   std::vector<fnd::Value> opened_;
   std::vector<fnd::Value> numberOrders_;
+  std::vector<fnd::Value> digitOrders_;
   std::vector<int> hallSort_{205, 2, 4, 207, 127, 135, 111, 204, 1, 5, 6, 102, 101, 7, 3};
   std::vector<int> hallPinned_, hallClosed_;
   int hallRequests_ = 0;

@@ -52,11 +52,13 @@ void YRKLTRankThreeViewController::loadUIData() {
   YRKLTDigitalTicketBaseViewController::loadUIData();
 }
 
-void YRKLTRankThreeViewController::titleMenuClick(int index) {
+void YRKLTRankThreeViewController::playMenuChose(int index) {
   // Menu entries 0, 1, 2 are the plays 1, 2, 3; another index keeps the play.
-  if (index >= 0 && index <= 2) buyTypeData().buyType = index + 1;
+  if (index >= 0 && index <= 2) {
+    buyTypeData().buyType = index + 1;
+    menuTitle_ = YRKLTDigitGames::playMenu(5)[static_cast<size_t>(index)];
+  }
   DGP::fillRecord(*this);
-  YRKLTDigitalTicketBaseViewController::titleMenuClick(index);
 }
 
 std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> YRKLTRankThreeViewController::makeIssuePage() const {

@@ -60,12 +60,17 @@ class YRKLTRankThreeViewController : public YRKLTDigitSelectionHooks<YRKLTDigita
  public:
   void initExtendedData() override;
   void loadUIData() override;
-  void titleMenuClick(int index) override;
 
  protected:
   std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> makeIssuePage() const override;
   std::vector<std::string> playMenuTitles() const override { return YRKLTDigitGames::playMenu(5); }
   int playMenuIndex() const override { return buyTypeDataValue().curSelectIndex; }
+  void playMenuChose(int index) override;
+  // After a switch the title carries the menu's entry ("排列3(组选三)"), at first the play's name.
+  std::string playName() const override { return menuTitle_.empty() ? buyTypeDataValue().buyTypeStr : menuTitle_; }
+
+ private:
+  std::string menuTitle_;
 };
 
 class YRKLTRankFiveViewController : public YRKLTDigitSelectionHooks<YRKLTDigitalTicketBaseViewController> {

@@ -1,0 +1,260 @@
+// The digit games' pages against the loopback lottery server: a rank three ticket from the
+// selection to a paid order that the draw pays, the play menu with its own picks, hints and
+// random lines, and the seven star and rank five pages with their order names and limits.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "Foundation/Json.h"
+#include "UIKit/AlertController.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Toast.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKLTDigitGamePages.h"
+#include "YRKLTDigitalReplies.h"
+#include "YRKLTPeerTestSupport.h"
+#include "YRKLTRequestData.h"
+#include "YRKLTRequestOrderData.h"
+#include "YRKLTUserDataSave.h"
+
+namespace yrk {
+namespace YRKLTDigitGamePages_test {
+
+using quillon::peers::LotteryServer;
+
+constexpr int64_t kFourthNoon = 1735689600 + 3 * 86400 + 12 * 3600;  // 2025-01-04 12:00 UTC
+std::atomic<int64_t> serverNow{kFourthNoon};
+
+class Recorder : public YRKLTPayPages {
+ public:
+  std::vector<std::shared_ptr<YRKLTRequestOrderData>> paid;
+  std::shared_ptr<ui::ViewController> jointPurchasePage(const std::shared_ptr<YRKLTRequestOrderData>&, int64_t,
+                                                        const std::shared_ptr<ui::ViewController>&) override {
+    return nullptr;
+  }
+  std::shared_ptr<ui::ViewController> paymentPage(const std::shared_ptr<YRKLTRequestOrderData>& order, int64_t,
+                                                  const std::shared_ptr<ui::ViewController>&) override {
+    paid.push_back(order);
+    return nullptr;
+  }
+  void beginPay() override {}
+};
+
+class DigitGamePagesTest : public test::LotteryPeerTest {
+ protected:
+  DigitGamePagesTest() : test::LotteryPeerTest(LotteryServer::Options{[] { return serverNow.load(); }, "20261228"}) {}
+  static void forgetSavedLines() {
+    auto& store = YRKLTUserDataSave::sharingUserDataSave();
+    for (const char* game : {"5", "6", "7"}) store.removeAttribute(game);
+    store.saveConfigerData();
+  }
+  void SetUp() override {
+    test::LotteryPeerTest::SetUp();
+    if (HasFatalFailure()) return;
+    serverNow = kFourthNoon;
+    forgetSavedLines();
+    window->makeKeyAndVisible();
+    nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+    ui::setRootViewController(*window, nav);
+    YRKLotteryBaseViewController::setPayPages(recorder);
+    settle();
+  }
+  void TearDown() override {
+    forgetSavedLines();
+    YRKLotteryBaseViewController::setPayPages(nullptr);
+    ui::ToastCenter::shared().clear();
+    ui::setRootViewController(*window, nullptr);
+    test::LotteryPeerTest::TearDown();
+  }
+  // The game's selection page as the redirect road opens it, once it shows the issue on sale.
+  std::shared_ptr<YRKLTDigitalTicketBaseViewController> open(int game) {
+    auto page = std::dynamic_pointer_cast<YRKLTDigitalTicketBaseViewController>(YRKLTDigitalGames::openGame(game, nav));
+    settle();
+    EXPECT_TRUE(page && test::waitUntil([&] { settle(); return !page->gameName().empty(); }, 10));
+    return page;
+  }
+  void pick(YRKLTDigitalTicketBaseViewController& page, int row, const std::string& digits) {
+    auto cell = page.ballCell(row);
+    for (char d : digits) cell->toggle(d - '0');
+  }
+  void settle() { driver.advance(1); }
+  std::string alertText() const {
+    auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(driver.find(ui::test::Query::ofClass("AlertPanelView")));
+    if (!panel) return "";
+    return panel->message().empty() ? panel->title() : panel->message();
+  }
+  std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> issuePage() const {
+    return std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(nav->topViewController());
+  }
+  // The order the payment page was handed, sent to the server as the order of its game.
+  fnd::Value send(const YRKLTRequestOrderData& order) {
+    const fnd::Value data = fnd::json::parse(order.getRequestDataString().value_or(""));
+    const auto text = YRKLTRequestData::groupText(YRKLTRequestData::commonHeader(204), data);
+    return net.send(YRKLTRequestData::marketRequest(*text, 0)).data;
+  }
+
+  ui::test::Driver driver;
+  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  std::shared_ptr<ui::NavigationController> nav;
+  std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+};
+
+TEST_F(DigitGamePagesTest, RankThreeFromSelectionToAPaidTicketTheDrawPays) {
+  auto page = open(5);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "排列3(直选)");
+  EXPECT_EQ(page->gameName(), "2025004") << "the issue on sale until half an hour before tonight's draw";
+  const std::string draw = lottery.digitDraw(5, page->gameName());
+  ASSERT_EQ(draw.size(), 3u);
+  const std::string other(1, static_cast<char>('0' + (draw[0] - '0' + 1) % 10));
+  pick(*page, 0, draw.substr(0, 1) + other);
+  pick(*page, 1, draw.substr(1, 1));
+  EXPECT_EQ(page->digitalSelectResult(), 1) << "the units are still empty";
+  page->lotteryBettingBuy();
+  settle();
+  EXPECT_EQ(alertText(), "每位至少选择1个球");
+  driver.answerAlert("确定");
+  pick(*page, 2, draw.substr(2, 1));
+  EXPECT_EQ(page->lotteryTotal(), 2u);
+  EXPECT_EQ(page->bettingView()->lotteryBettingMoneyLabel->text(), "共4元");
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  EXPECT_EQ(issue->title(), "排列3投注");
+  ASSERT_EQ(issue->issueResultArray().size(), 1u);
+  EXPECT_EQ(issue->issueResultArray()[0]->priceResultStr, "直选  复式  2注 4元");
+
+  issue->onBtnClick(1004);
+  settle();
+  ASSERT_EQ(recorder->paid.size(), 1u);
+  const auto& order = *recorder->paid[0];
+  EXPECT_EQ(order.type, 5102u);
+  EXPECT_EQ(order.projectBetTypeName, "直选常规");
+  const fnd::Value reply = send(order);
+  ASSERT_TRUE(reply.isArray() && reply.count() == 1);
+  EXPECT_EQ(reply[0].objectAs<YRKLTSubInterfaceBase>()->error(), "0") << "the server takes the order as written";
+  EXPECT_EQ(lottery.digitGamePrizes()[0].won, 0) << "nothing before the draw";
+  serverNow = kFourthNoon + 12 * 3600;
+  const auto prizes = lottery.digitGamePrizes();
+  ASSERT_EQ(prizes.size(), 1u);
+  EXPECT_EQ(prizes[0].issuesDrawn, 1);
+  EXPECT_EQ(prizes[0].won, 1040) << "one of the two notes is the draw";
+}
+
+TEST_F(DigitGamePagesTest, RankThreePlaysKeepTheirPicksAndNothingPickedAsksForRandomLines) {
+  auto page = open(5);
+  ASSERT_TRUE(page);
+  pick(*page, 0, "12");
+  page->titleMenuClick(1);
+  EXPECT_EQ(page->title(), "排列3(组选三)");
+  EXPECT_EQ(page->ballInfoArray().size(), 1u);
+  EXPECT_EQ(page->bettingView()->confirmBtn->currentTitle(), "机选10注");
+  pick(*page, 0, "01234");
+  EXPECT_EQ(page->lotteryTotal(), 20u);
+  page->titleMenuClick(2);
+  EXPECT_EQ(page->bettingView()->confirmBtn->currentTitle(), "机选5注");
+  pick(*page, 0, "14");
+  EXPECT_EQ(page->digitalSelectResult(), 1);
+  page->titleMenuClick(0);
+  EXPECT_EQ(page->digitalSelectResult(), 1) << "the direct picks came back";
+  EXPECT_EQ(page->ballCell(0)->selectBitFlag(), 0b110);
+  page->titleMenuClick(1);
+  EXPECT_EQ(page->lotteryTotal(), 20u);
+  page->clearSelectResultDataWithBuyType(2);
+  page->reloadAllData();
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  ASSERT_EQ(issue->issueResultArray().size(), 5u) << "five random group three lines";
+  for (const auto& line : issue->issueResultArray()) {
+    EXPECT_EQ(line->selectCount, 2);
+    EXPECT_EQ(line->buyType, 2);
+  }
+  issue->addRandomSelected();
+  EXPECT_EQ(issue->issueResultArray()[0]->priceResultStr.substr(0, 7), "组选3") << "random lines follow the page's play";
+  EXPECT_EQ(issue->numberNots()->text(), "12注 1期 1倍");
+}
+
+TEST_F(DigitGamePagesTest, SevenStarAndRankFiveNameTheirOrdersAndAFullPickIsRefused) {
+  auto seven = open(7);
+  ASSERT_TRUE(seven);
+  EXPECT_EQ(seven->title(), "七星彩");
+  EXPECT_EQ(seven->ballInfoArray().size(), 7u);
+  for (int row = 0; row < 7; ++row) pick(*seven, row, row == 0 ? "12" : std::to_string(row));
+  seven->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  EXPECT_EQ(issue->title(), "七星彩投注");
+  EXPECT_EQ(issue->issueResultArray()[0]->selectedNumStr, "1 2 | 1 | 2 | 3 | 4 | 5 | 6");
+  issue->addRandomSelected();
+  issue->onBtnClick(1004);
+  settle();
+  ASSERT_EQ(recorder->paid.size(), 1u);
+  EXPECT_EQ(recorder->paid[0]->projectBetTypeName, "混合");
+  const fnd::Value bets = fnd::json::parse(recorder->paid[0]->betDescription.value_or(""));
+  ASSERT_EQ(bets.count(), 2u);
+  EXPECT_EQ(bets[0]["__type"].str(), "QxcDanshi");
+  EXPECT_EQ(bets[1]["FirstNums"].str(), "12");
+  EXPECT_EQ(send(*recorder->paid[0])[0].objectAs<YRKLTSubInterfaceBase>()->error(), "0");
+
+  // Every digit of every position: ten million notes, over the limit.
+  issue->jumpToSelectPage();
+  settle();
+  auto full = std::dynamic_pointer_cast<YRKLTDigitalTicketBaseViewController>(
+      std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController())->topViewController());
+  ASSERT_TRUE(full);
+  for (int row = 0; row < 7; ++row) pick(*full, row, "0123456789");
+  EXPECT_EQ(full->lotteryTotal(), 10'000'000u);
+  full->lotteryBettingBuy();
+  settle();
+  issue->onBtnClick(1004);
+  settle();
+  EXPECT_EQ(alertText(), "土豪对不起，我们最多只能处理100万注");
+  EXPECT_EQ(recorder->paid.size(), 1u) << "nothing more reaches the payment";
+  driver.answerAlert("取消");
+
+  auto five = std::dynamic_pointer_cast<YRKLTDigitalTicketBaseViewController>(YRKLTDigitalGames::openGame(6, nav));
+  settle();
+  ASSERT_TRUE(five);
+  EXPECT_EQ(five->title(), "排列5");
+  EXPECT_EQ(five->ballCell(0)->selectBitFlag(), 0);
+}
+
+TEST_F(DigitGamePagesTest, TheServerShowsTheIssueAndChecksOrdersNoteByNote) {
+  auto ask = [&](const fnd::Value& data) {
+    const auto text = YRKLTRequestData::groupText(YRKLTRequestData::commonHeader(204), data);
+    return net.send(YRKLTRequestData::marketRequest(*text, 0)).data;
+  };
+  auto home = ask(fnd::Value::dictionary({{"type", 5100}}))[0].objectAs<YRKLTInterface204SubType1100>();
+  ASSERT_TRUE(home && home->model && home->missList);
+  EXPECT_EQ(home->model->combinationBuyDeadline, "2025-01-04 21:00:00");
+  EXPECT_EQ(home->drawInfoDic["Result"].str(), lottery.digitDraw(5, "2025003")) << "the draw the list shows";
+  ASSERT_EQ(home->missList->size(), 2u) << "the positions' counts and the group plays'";
+  EXPECT_EQ((*home->missList)[0]->value.count(), 30u);
+  EXPECT_EQ((*home->missList)[1]->value.count(), 10u);
+  home = ask(fnd::Value::dictionary({{"type", 7100}}))[0].objectAs<YRKLTInterface204SubType1100>();
+  ASSERT_TRUE(home && home->missList);
+  EXPECT_EQ((*home->missList)[0]->value.count(), 70u);
+  EXPECT_GT(home->drawInfoDic["GlobalSurplus"].intValue(), 0);
+
+  auto order = [&](int64_t type, const std::string& issue, const std::string& bets, int64_t quantity, int64_t amount) {
+    const fnd::Value data = fnd::Value::dictionary({{"type", type}, {"gameName", issue}, {"betDescription", bets},
+                                                    {"quantity", quantity}, {"multiple", 1}, {"followCount", 0},
+                                                    {"firstBuyAmmount", std::to_string(amount)}});
+    return ask(data)[0].objectAs<YRKLTSubInterfaceBase>()->error();
+  };
+  const std::string pw = R"([{"__type":"PwFushi","IsSingle":false,"WanNums":"01","QianNums":"2","BaiNums":"3","ShiNums":"4","GeNums":"56"}])";
+  EXPECT_EQ(order(6102, "2025004", pw, 4, 8), "0");
+  EXPECT_EQ(order(6102, "2025004", pw, 3, 6), "1") << "the notes the bets make";
+  EXPECT_EQ(order(6102, "2025003", pw, 4, 8), "1") << "a closed issue";
+  EXPECT_EQ(order(6102, "2025004", pw, 4, 6), "1") << "an amount that is not the notes'";
+  EXPECT_EQ(order(7102, "2025004", pw, 4, 8), "1") << "another game's bet";
+  EXPECT_EQ(lottery.digitGameOrders().size(), 1u);
+}
+
+}  // namespace YRKLTDigitGamePages_test
+}  // namespace yrk

@@ -160,6 +160,7 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   void startTimer();
   void stopTimer();
   void refreshPrevResult();
+  void refreshDeadlineLine();
   void updateTitle();
   void setAwardPoolAndTime();
   void buyTypeFunctionCount();
@@ -169,7 +170,6 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   void layoutHeader(bool banner);
   void onDeadline();
   void deadlineAlertDone();
-  void refreshDeadlineLine();
   void setBonusPoolUI();
   std::string getDeadLineTimeStr() const;
 

@@ -34,11 +34,11 @@ class YRKLTWelFareTickets3DViewController : public YRKLTDigitalTicketBaseViewCon
   void initExtendedData() override;
   void loadUIData() override;
   void setIssueBtnTitle(int state) override;
+  const std::vector<YRKLTDigitaTicketsRowBallObject>& ballInfoArray() const override;
 
  protected:
   std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> makeIssuePage() const override;
   int startPlay() const override { return 1; }
-  const std::vector<YRKLTDigitaTicketsRowBallObject>& ballInfoArray() const override;
   YRKLTBallGames::Count countSelection(const YRKLTSelectionMap& map) const override;
   std::string selectionLine() const override;
   YRKLTSelectionMap lineSelection(const std::string& line) const override;
@@ -88,11 +88,11 @@ class YRKLTElevnSelectFiveViewController : public YRKLTDigitalTicketBaseViewCont
   void doResponseHomeRequest(const YRKLTInterface204SubType1100& reply) override;
   // The previous-draw line of a draw dictionary: the issue label and the result.
   static std::pair<std::string, std::string> lastResultTexts(const fnd::Value& draw);
+  const std::vector<YRKLTDigitaTicketsRowBallObject>& ballInfoArray() const override;
 
  protected:
   std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> makeIssuePage() const override;
   int startPlay() const override { return YRKLTElevenSelectFive::kStartPlay; }
-  const std::vector<YRKLTDigitaTicketsRowBallObject>& ballInfoArray() const override;
   YRKLTBallGames::Count countSelection(const YRKLTSelectionMap& map) const override;
   std::string selectionLine() const override;
   YRKLTSelectionMap lineSelection(const std::string& line) const override;

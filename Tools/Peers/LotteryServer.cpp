@@ -166,6 +166,16 @@ std::string timeText(int64_t when) {
 std::string resultOf(const Game& g, int64_t n) {
   std::string out;
   uint64_t h = mix(g.id * 1000003ULL + static_cast<uint64_t>(n));
+  // Poker3: three suits (S, R, P, D), "|", three ranks 1 to 13: "S,R,P|1,12,13".
+  if (g.id == 207) {
+    std::string suits, ranks;
+    for (int i = 0; i < 3; ++i) {
+      h = mix(h + static_cast<uint64_t>(i));
+      suits += (i ? "," : "") + std::string(1, "SRPD"[h % 4]);
+      ranks += (i ? "," : "") + std::to_string(1 + (h >> 8) % 13);
+    }
+    return suits + "|" + ranks;
+  }
   std::vector<int> taken;
   for (int i = 0; i < g.balls; ++i) {
     h = mix(h + static_cast<uint64_t>(i));

@@ -1,5 +1,6 @@
-// Gallery pages of the draws: the history of a ball game (dates, red and blue areas) and of 3D
-// (spaced digits with the test number), filled from fixed draws.
+// Gallery pages of the draws: the history of a ball game (dates, red and blue areas), of 3D
+// (spaced digits with the test number), of Quick3 (dice) and Poker3 (cards), filled from fixed
+// draws.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "YRKLTTimesDetailViewController.h"
 #include "YRKLTLuckyNUmberVC.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/Text.h"
 #include "UIKit/UITest.h"
 #include "UIKit/NavigationController.h"
 #include "testing/PageGallery.h"
@@ -115,6 +117,14 @@ QUILLON_GALLERY_PAGE(LotteryDraws, LuckyResults, [] { return luckyPage(true); })
 QUILLON_GALLERY_PAGE_SIZED(LotteryDraws, DetailBigHappy, 375, 760, bigHappyDetail);
 QUILLON_GALLERY_PAGE(LotteryDraws, HistoryDoubleColourBall, historyPage(2, ballDraw));
 QUILLON_GALLERY_PAGE(LotteryDraws, History3D, historyPage(1, digitDraw));
+QUILLON_GALLERY_PAGE(LotteryDraws, HistoryQuick3, historyPage(205, [](int i) {
+                       return std::to_string(1 + i % 6) + std::to_string(1 + (i * 5) % 6) + std::to_string(1 + (i * 2 + 3) % 6);
+                     }));
+QUILLON_GALLERY_PAGE(LotteryDraws, HistoryPoker3, historyPage(207, [](int i) {
+                       static const char* const suits[] = {"S", "R", "P", "D"};
+                       return fnd::format("%@,%@,%@|%d,%d,%d", std::string(suits[i % 4]), std::string(suits[(i / 2) % 4]),
+                                          std::string(suits[(i * 3) % 4]), 1 + i % 13, 1 + (i + 1) % 13, 1 + (i * 5) % 13);
+                     }));
 
 }  // namespace LotteryDrawsGallery_test
 }  // namespace yrk

@@ -1,5 +1,7 @@
 #include "YRKLTDigitalTicketHistoricalTendencyVC.h"
 
+#include "YRKLTLotteryInformationCells.h"
+
 #include <algorithm>
 
 #include "Foundation/Dispatch.h"
@@ -22,6 +24,13 @@ namespace YRKLTHistoryPage_detail {
 
 constexpr gfx::Color kPaper = gfx::Color::fromRGB(255, 231, 197);
 constexpr gfx::Color kNode = gfx::Color::fromRGB(222, 176, 108);
+
+// The page's ground: the high-frequency games' rows are light on a dark one.
+gfx::Color groundOf(int32_t game) {
+  if (game == 205) return gfx::Color::fromRGB(22, 58, 38);
+  if (game == 207) return gfx::Color::fromRGB(36, 48, 58);
+  return kPaper;
+}
 constexpr gfx::Color kRed = gfx::Color::fromRGB(255, 59, 48);
 constexpr gfx::Color kBlue = gfx::Color::fromRGB(0, 122, 255);
 constexpr gfx::Color kBar = gfx::Color::fromRGB(200, 50, 40);
@@ -67,7 +76,7 @@ void YRKLTDigitalTicketHistoricalTendencyVC::initExtendedData() {
 void YRKLTDigitalTicketHistoricalTendencyVC::loadUIData() {
   YRKLotteryBaseViewController::loadUIData();
   const gfx::Rect b = view()->bounds();
-  view()->setBackgroundColor(HP::kPaper);
+  view()->setBackgroundColor(HP::groundOf(lotteryId_));
   // The page is presented without a navigation controller: it draws its own bar.
   auto bar = YRKLTUIUtil::createView({0, 20, b.width(), 44}, HP::kBar);
   bar->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
@@ -104,7 +113,7 @@ void YRKLTDigitalTicketHistoricalTendencyVC::doReqAnnouncementListData(int32_t g
   // The background goes behind the rows; this builds the view when it is not built yet.
   if (!background_) {
     const gfx::Rect b = view()->bounds();
-    background_ = YRKLTUIUtil::createView({0, 20, b.width(), b.height() - 20}, HP::kPaper);
+    background_ = YRKLTUIUtil::createView({0, 20, b.width(), b.height() - 20}, HP::groundOf(game));
     background_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
     view()->insertSubviewAtIndex(background_, 0);
   }
@@ -160,6 +169,7 @@ int64_t YRKLTDigitalTicketHistoricalTendencyVC::numberOfRowsInSection(ui::TableV
 
 ui::TableViewCellPtr YRKLTDigitalTicketHistoricalTendencyVC::cellForRowAtIndexPath(ui::TableView& table,
                                                                                   const ui::IndexPath& ip) {
+  if (lotteryId_ == 205 || lotteryId_ == 207) return highFrequencyRow(table, static_cast<size_t>(ip.row));
   auto cell = table.dequeueReusableCellWithIdentifier("Cell");
   if (!cell) {
     cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "Cell");
@@ -188,6 +198,30 @@ ui::TableViewCellPtr YRKLTDigitalTicketHistoricalTendencyVC::cellForRowAtIndexPa
       cell->contentView()->addSubview(v);
   }
   fillRow(*cell, static_cast<size_t>(ip.row));
+  return cell;
+}
+
+ui::TableViewCellPtr YRKLTDigitalTicketHistoricalTendencyVC::highFrequencyRow(ui::TableView& table, size_t row) {
+  std::shared_ptr<YRKLTNumericAnnouncementItem> item;
+  {
+    std::lock_guard lock(mutex_);
+    if (row < listData_.size()) item = listData_[row];
+  }
+  if (lotteryId_ == 205) {
+    auto cell = std::dynamic_pointer_cast<YRKLTLotteryInformationCell>(table.dequeueReusableCellWithIdentifier("identifierDefault"));
+    if (!cell) cell = std::make_shared<YRKLTLotteryInformationCell>("identifierDefault");
+    cell->updateData(item.get());
+    cell->setNeedsLayout();
+    return cell;
+  }
+  auto cell = std::dynamic_pointer_cast<YRKLTRecentPoker3ResultCell>(table.dequeueReusableCellWithIdentifier("identifierPoker3"));
+  if (!cell) cell = std::make_shared<YRKLTRecentPoker3ResultCell>("identifierPoker3");
+  if (item) {
+    YRKLTPoker3ResultEntity entity;
+    entity.parseEntity(*item);
+    cell->updateData(&entity);
+  }
+  cell->setNeedsLayout();
   return cell;
 }
 

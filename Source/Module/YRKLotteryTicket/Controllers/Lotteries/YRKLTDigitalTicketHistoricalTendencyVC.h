@@ -2,7 +2,8 @@
 // YRKLTDigitalTicketHistoricalTendencyVC: the "历史走势" page of a number game: its last draws,
 // newest first as the server lists them, one 30-point row each: the draw date (double colour
 // ball and big happy), the issue, a timeline node and the coloured result (front area red, back
-// area blue). Always presented modally; its own bar's back button dismisses it.
+// area blue); Quick3 draws as dice rows and Poker3 draws as card rows
+// (YRKLTLotteryInformationCells.h) on a dark ground. Always presented modally; its own bar's back button dismisses it.
 //
 // doReqAnnouncementListData(game, service) sets the game, asks for its list (game x 1000 + 118,
 // page 1 of 100) and puts the game's background behind the rows. Every list reply of that kind
@@ -68,6 +69,8 @@ class YRKLTDigitalTicketHistoricalTendencyVC : public YRKLotteryBaseViewControll
 
  private:
   void fillRow(ui::TableViewCell& cell, size_t row);
+  // Quick3 (205) and Poker3 (207) rows.
+  ui::TableViewCellPtr highFrequencyRow(ui::TableView& table, size_t row);
 
   int32_t lotteryId_ = 0;
   std::shared_ptr<ui::TableView> table_;

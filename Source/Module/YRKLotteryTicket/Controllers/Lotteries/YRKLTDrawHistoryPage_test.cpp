@@ -16,6 +16,7 @@
 #include "YRKLTAttributedViews.h"
 #include "YRKLTDigitalTicketHistoricalTendencyVC.h"
 #include "YRKLTDrawFormat.h"
+#include "YRKLTLotteryInformationCells.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKProjectContext.h"
 #include "YRKLTPeerTestSupport.h"
@@ -129,6 +130,79 @@ TEST_F(DrawHistoryPageTest, OpensFromALotteryPageAndClosesByItsBackButton) {
 }
 
 TEST_F(DrawHistoryPageTest, SevenHappyHasItsList) { EXPECT_EQ(open(3, 205)->drawCount(), 100u); }
+
+std::shared_ptr<YRKLTNumericAnnouncementItem> draw(const std::string& issue, const std::string& result) {
+  auto item = std::make_shared<YRKLTNumericAnnouncementItem>();
+  item->gameName = issue;
+  item->result = result;
+  return item;
+}
+
+// A sum below 10 is small, 10 and above big, as every view of the system reads it.
+TEST(Quick3HistoryRow, DiceSumAndPatternOfADraw) {
+  const struct {
+    const char* result;
+    int dice[3];
+    const char* sum;
+    const char* pattern;
+  } cases[] = {{"123", {1, 2, 3}, "和值: 6", "小  双"}, {"465", {4, 6, 5}, "和值: 15", "大  单"},
+               {"236", {2, 3, 6}, "和值: 11", "大  单"}, {"145", {1, 4, 5}, "和值: 10", "大  双"},
+               {"126", {1, 2, 6}, "和值: 9", "小  单"},  {"451", {4, 5, 1}, "和值: 10", "大  双"}};
+  for (const auto& c : cases) {
+    YRKLTLotteryInformationCell cell;
+    cell.updateData(draw("20261228023", c.result).get());
+    EXPECT_EQ(cell.lotteryNumber->text(), "23期:");
+    EXPECT_EQ(cell.dice1->value(), c.dice[0]) << c.result;
+    EXPECT_EQ(cell.dice2->value(), c.dice[1]) << c.result;
+    EXPECT_EQ(cell.dice3->value(), c.dice[2]) << c.result;
+    EXPECT_EQ(cell.quick3Total->text(), c.sum);
+    EXPECT_EQ(cell.quick3Property->text(), c.pattern) << c.result;
+    // Texts that are no draw leave the row as it was.
+    for (const char* none : {"110", "", "0", "abc"}) {
+      cell.updateData(draw("20261228024", none).get());
+      EXPECT_EQ(cell.quick3Total->text(), c.sum) << none;
+      EXPECT_EQ(cell.lotteryNumber->text(), "23期:");
+    }
+  }
+}
+
+TEST(Poker3HistoryRow, CardsAndKindsOfHands) {
+  const struct {
+    const char* result;
+    const char* cards[3];
+    const char* kind;
+  } cases[] = {{"S,S,S|3,4,5", {"♠3", "♠4", "♠5"}, "同花顺"}, {"S,R,P|3,4,5", {"♠3", "♥4", "♣5"}, "顺子"},
+               {"D,D,D|1,9,13", {"♦A", "♦9", "♦K"}, "同花"},   {"S,R,D|12,12,2", {"♠Q", "♥Q", "♦2"}, "对子"},
+               {"S,R,P|11,11,11", {"♠J", "♥J", "♣J"}, "豹子"}, {"S,R,P|1,7,9", {"♠A", "♥7", "♣9"}, "---"},
+               {"123", {"", "", ""}, ""}};
+  for (const auto& c : cases) {
+    YRKLTPoker3ResultEntity entity;
+    entity.parseEntity(*draw("20261228005", c.result));
+    EXPECT_EQ(entity.periodNumber, "05期:");
+    YRKLTRecentPoker3ResultCell cell;
+    cell.updateData(&entity);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(cell.cards[i]->text(), c.cards[i]) << c.result;
+    EXPECT_EQ(cell.typeLabel->text(), c.kind) << c.result;
+  }
+  EXPECT_EQ(YRKLTPoker3Util::getTextColorWithSuit("R"), gfx::Color::fromRGB(169, 39, 37));
+  EXPECT_EQ(YRKLTPoker3Util::getSuitTypeName("P"), "梅花");
+}
+
+TEST_F(DrawHistoryPageTest, HighFrequencyGamesListDiceAndCardRows) {
+  auto quick3 = open(205, 206);
+  for (int64_t n : {0, 99}) {
+    auto cell = std::dynamic_pointer_cast<YRKLTLotteryInformationCell>(row(*quick3, n));
+    ASSERT_TRUE(cell) << n;
+    EXPECT_EQ(cell->reuseIdentifier(), "identifierDefault");
+    EXPECT_EQ(cell->quick3Total->text().rfind("和值: ", 0), 0u);
+    EXPECT_NE(cell->quick3Total->text(), "和值: --") << "row " << n << " shows its draw";
+  }
+  auto poker3 = open(207, 206);
+  auto cell = std::dynamic_pointer_cast<YRKLTRecentPoker3ResultCell>(row(*poker3, 0));
+  ASSERT_TRUE(cell);
+  EXPECT_FALSE(cell->typeLabel->text().empty()) << "the server's draws are three suits and three ranks";
+  EXPECT_EQ(cell->periodLabel->text().size(), std::string("05期:").size());
+}
 
 }  // namespace YRKLTDrawHistoryPage_test
 }  // namespace yrk

@@ -2,7 +2,21 @@
 // grids of a settled issue, and a refused request that ends the indicator with a message.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "AccountService.h"
+#include "AccountWebServer.h"
 #include "DLUserManagementTestSupport.h"
+#include "Foundation/Reachability.h"
+#include "Foundation/Sandbox.h"
+#include "SDK/WXApi.h"
+#include "SDK/WeiboSDK.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Toast.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKAppContext.h"
+#include "YRKLTUIUtil.h"
 #include "LotteryServer.h"
 #include "SubInterfacePeerJson.h"
 #include "UIKit/TableViewCell.h"
@@ -91,6 +105,74 @@ TEST_F(TimesDetailPageTest, OtherGamesSendNothing) {
   EXPECT_EQ(json.requestItems(3004).size(), before);
   EXPECT_TRUE(Page::selectionPageName(204).empty());
   EXPECT_EQ(Page::selectionPageName(5), "YRKLTRankThreeViewController");
+}
+
+// The share button over the page's window: the panel and its cover, then a capture of the screen
+// to WeChat and, with the network reachable, to Weibo; the shares land in the share folder.
+TEST_F(TimesDetailPageTest, SharesACaptureOfTheScreenWhereTheNetworkAllows) {
+  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr}};
+  quillon::peers::AccountWebServer kits{service};
+  ASSERT_TRUE(kits.start());
+  const std::string folder = fnd::Sandbox::tmp() + "/lottery-detail-shares";
+  kits.setShareFolder(folder);
+  sdk::WXApi::registerApp("wxlotterydetail");
+  sdk::WXApi::setApplicationServer(kits.baseUrl());
+  sdk::WeiboSDK::registerApp("wblotterydetail");
+  sdk::WeiboSDK::setApplicationServer(kits.baseUrl());
+  const std::string host = YRKConfiguredSetting("ReachabilityHost").stringValue();
+  struct Restore {
+    std::string host;
+    ~Restore() {
+      fnd::Reachability::setHostStatusOverride(host, std::nullopt);
+      sdk::WXApi::setApplicationServer("");
+      sdk::WeiboSDK::setApplicationServer("");
+      ui::ToastCenter::shared().clear();
+    }
+  } restore{host};
+
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  auto page = CMViewController::create<Page>();
+  page->setCurrentGameTypeIdWithLotteryNameWithGameId(5, "排列3", "");
+  ui::setRootViewController(*window, std::make_shared<ui::NavigationController>(page));
+  ui::test::Driver driver;
+  ASSERT_TRUE(test::waitUntil([&] { driver.runUntilIdle(); return page->detail() != nullptr; }, 10));
+
+  page->barButtonAction(*page->shareButton());
+  ASSERT_TRUE(page->shareView());
+  EXPECT_FALSE(page->shareView()->isHidden());
+  EXPECT_TRUE(window->viewWithTag(YRKLTUIUtil::kCoverViewTag)) << "the cover over the window";
+  page->handleTouch();
+  EXPECT_TRUE(page->shareView()->isHidden());
+  EXPECT_FALSE(window->viewWithTag(YRKLTUIUtil::kCoverViewTag));
+
+  auto tap = [&](int64_t tag) {
+    page->barButtonAction(*page->shareButton());
+    page->shareView()->buttonTapped(tag);
+    driver.runUntilIdle();
+    EXPECT_TRUE(page->shareView()->isHidden());
+  };
+  tap(YRKShareView::kWXTimeline);
+  ASSERT_TRUE(test::waitUntil([&] { return kits.shares().size() == 1; }, 20));
+  EXPECT_EQ(kits.shares()[0].scene, 1);
+  EXPECT_EQ(kits.shares()[0].kind, "image");
+  EXPECT_FALSE(kits.shares()[0].image.empty()) << "a capture of the screen";
+
+  fnd::Reachability::setHostStatusOverride(host, fnd::NetworkStatus::NotReachable);
+  tap(YRKShareView::kWeibo);
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "无网络链接，请检查网络");
+  fnd::Reachability::setHostStatusOverride(host, fnd::NetworkStatus::ReachableViaWiFi);
+  tap(YRKShareView::kWeibo);
+  ASSERT_TRUE(test::waitUntil([&] { return kits.shares().size() == 2; }, 20));
+  EXPECT_EQ(kits.shares()[1].kit, "weibo");
+  EXPECT_EQ(kits.shares()[1].text.rfind(Page::kShareText, 0), 0u);
+  tap(YRKShareView::kCancel);
+  EXPECT_EQ(kits.shares().size(), 2u) << "cancel only closes the panel";
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) files += entry.path().extension() == ".json";
+  EXPECT_EQ(files, 2u);
+  std::filesystem::remove_all(folder);
+  ui::setRootViewController(*window, nullptr);
 }
 
 }  // namespace YRKLTTimesDetailPage_test

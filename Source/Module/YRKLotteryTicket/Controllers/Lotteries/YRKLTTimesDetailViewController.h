@@ -9,6 +9,13 @@
 // so ("期次详情获取失败" or the server's message) instead of leaving the page silently empty; a
 // reply that never comes ends with the indicator's own time-out message.
 //
+// Share ("分享", the right bar button, tag 99999): the share panel (made on the first tap, over the
+// window, with a half-black cover whose tap closes it) toggles; a panel button closes it and, on
+// the next turn of the run loop, shares a capture of the screen: 2000 to a WeChat chat, 2001 to
+// WeChat Moments, 2002 to Weibo with the text and the lottery site's link (setting
+// "LotteryWebServer") when the reachability probe of the setting "ReachabilityHost" reports the
+// network reachable, else the toast "无网络链接，请检查网络". Other buttons only close the panel.
+//
 // Bet: the game's selection page is found by its class name in the shared class registry and
 // presented in a navigation controller of its own; while the selection pages are not registered
 // the tap is logged and nothing opens.
@@ -20,6 +27,7 @@
 
 #include "UIKit/TableView.h"
 #include "YRKLotteryBaseViewController.h"
+#include "YRKShareView.h"
 
 namespace yrk {
 
@@ -45,11 +53,15 @@ class YRKLTDrawDetailGridView : public ui::View {
 
 class YRKLTTimesDetailViewController : public YRKLotteryBaseViewController,
                                        public ui::TableViewDataSource,
-                                       public ui::TableViewDelegate {
+                                       public ui::TableViewDelegate,
+                                       public YRKShareViewDelegate {
   FND_CLASS(YRKLTTimesDetailViewController)
 
  public:
   static constexpr int64_t kGridTag = 7301;
+  static constexpr int64_t kShareButtonTag = 99999;
+  static constexpr char kShareText[] =
+      "云澄彩票——中国最具影响力的专业购彩平台，27个彩种、16种过滤工具、专业数据分析，助您收获500万，快来试试运气吧!";
 
   void initExtendedData() override;
   void loadUIData() override;
@@ -69,6 +81,15 @@ class YRKLTTimesDetailViewController : public YRKLotteryBaseViewController,
   void betAction();
   void backAction();
 
+  // ---- share ----
+  void barButtonAction(ui::Control& button);
+  void handleTouch();
+  void doShareAction(int64_t tag);
+  void onShareButtons(ui::Button& button) override;
+  void finishedByWeiXin(const std::string& message) override;
+  const std::shared_ptr<YRKShareView>& shareView() const { return shareView_; }
+  const std::shared_ptr<ui::Button>& shareButton() const { return shareButton_; }
+
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
@@ -83,6 +104,8 @@ class YRKLTTimesDetailViewController : public YRKLotteryBaseViewController,
   std::string lotteryName_, issueId_;
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<ui::Button> betButton_;
+  std::shared_ptr<ui::Button> shareButton_;
+  std::shared_ptr<YRKShareView> shareView_;
   mutable std::mutex mutex_;
   std::shared_ptr<YRKLTAnnouncementBaseInfo> detail_;
   std::string failure_;

@@ -4,6 +4,7 @@
 
 #include "UIKit/NavigationController.h"
 #include "YRKLTDigitGamePages.h"
+#include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTUserDataSave.h"
 #include "testing/PageGallery.h"
@@ -11,14 +12,7 @@
 namespace yrk {
 namespace YRKLTDigitGamePagesGallery_test {
 
-// The lottery module's navigation style while a page loads, as in the lottery tab.
-void loadAsLotteryPage(ui::ViewController& page) {
-  auto& context = YRKProjectContext::sharedInstance();
-  const int32_t before = context.currentModuleType();
-  context.setCurrentModuleType(YRKProjectContext::kModuleLottery);
-  page.view();
-  context.setCurrentModuleType(before);
-}
+using test::loadAsLotteryPage;
 
 // An issue reply of a digit game: positions x 10 counts (key 0) and the group plays' (key 1).
 std::shared_ptr<YRKLTInterface204SubType1100> reply(int positions, const char* result, int64_t pool) {
@@ -61,19 +55,7 @@ quillon::gallery::PageBuilder selection(int play, std::vector<std::string> picks
 
 template <class Page>
 quillon::gallery::PageBuilder confirmation(std::vector<std::tuple<const char*, int, int>> lines) {
-  return [=] {
-    auto page = CMViewController::create<Page>();
-    auto nav = std::make_shared<ui::NavigationController>(page);
-    loadAsLotteryPage(*page);
-    page->setGameId("2026363");
-    page->setGameName("2026363");
-    YRKLTUserDataSave::sharingUserDataSave().removeAttribute(std::to_string(page->lotterTypeId()));
-    page->createInfoPage();
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-      page->creatIssueResultRowWith(std::get<0>(*it), -1, static_cast<uint64_t>(std::get<1>(*it)), std::get<2>(*it));
-    page->getNotsAndMoneyMultiple();
-    return std::static_pointer_cast<ui::ViewController>(nav);
-  };
+  return test::confirmationWithLines<Page>(std::move(lines), "2026363");
 }
 
 QUILLON_GALLERY_PAGE(DigitalTicket, RankThreeDirect,

@@ -5,6 +5,7 @@
 
 #include "UIKit/NavigationController.h"
 #include "YRKLTDigitalPages.h"
+#include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTUserDataSave.h"
 #include "testing/PageGallery.h"
@@ -12,14 +13,7 @@
 namespace yrk {
 namespace YRKLTDigitalPagesGallery_test {
 
-// The lottery module's navigation style while a page loads, as in the lottery tab.
-void loadAsLotteryPage(ui::ViewController& page) {
-  auto& context = YRKProjectContext::sharedInstance();
-  const int32_t before = context.currentModuleType();
-  context.setCurrentModuleType(YRKProjectContext::kModuleLottery);
-  page.view();
-  context.setCurrentModuleType(before);
-}
+using test::loadAsLotteryPage;
 
 std::shared_ptr<YRKLTInterface204SubType1100> reply(int64_t pool, const char* result, size_t missCount) {
   auto r = std::make_shared<YRKLTInterface204SubType1100>();

@@ -12,6 +12,7 @@
 #include "UIKit/ViewController.h"
 #include "UIKit/Window.h"
 #include "YRKLTDigitalPages.h"
+#include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTUserDataSave.h"
@@ -19,21 +20,7 @@
 namespace yrk {
 namespace YRKLTDigitalPages_test {
 
-class Recorder : public YRKLTPayPages {
- public:
-  std::vector<std::shared_ptr<YRKLTRequestOrderData>> paid, joint;
-  std::shared_ptr<ui::ViewController> jointPurchasePage(const std::shared_ptr<YRKLTRequestOrderData>& order, int64_t,
-                                                        const std::shared_ptr<ui::ViewController>&) override {
-    joint.push_back(order);
-    return nullptr;
-  }
-  std::shared_ptr<ui::ViewController> paymentPage(const std::shared_ptr<YRKLTRequestOrderData>& order, int64_t,
-                                                  const std::shared_ptr<ui::ViewController>&) override {
-    paid.push_back(order);
-    return nullptr;
-  }
-  void beginPay() override {}
-};
+using Recorder = test::DigitalPayRecorder;
 
 std::shared_ptr<YRKLTInterface204SubType1100> homeReply(const std::string& server, const std::string& deadline,
                                                         int64_t pool, const std::string& issue = "2026150") {

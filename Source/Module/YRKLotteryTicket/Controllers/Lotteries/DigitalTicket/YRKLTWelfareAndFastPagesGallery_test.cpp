@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "UIKit/NavigationController.h"
+#include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTUserDataSave.h"
 #include "YRKLTWelfareAndFastPages.h"
@@ -12,14 +13,7 @@
 namespace yrk {
 namespace YRKLTWelfareAndFastPagesGallery_test {
 
-// The lottery module's navigation style while a page loads, as in the lottery tab.
-void loadAsLotteryPage(ui::ViewController& page) {
-  auto& context = YRKProjectContext::sharedInstance();
-  const int32_t before = context.currentModuleType();
-  context.setCurrentModuleType(YRKProjectContext::kModuleLottery);
-  page.view();
-  context.setCurrentModuleType(before);
-}
+using test::loadAsLotteryPage;
 
 // An issue reply: `tables` missing tables of `rows` x `balls` counts each.
 std::shared_ptr<YRKLTInterface204SubType1100> reply(int service, const char* deadline, const char* issue,
@@ -74,19 +68,7 @@ std::shared_ptr<YRKLTInterface204SubType1100> elevenFiveIssue() {
 
 template <class Page>
 quillon::gallery::PageBuilder confirmation(std::vector<std::tuple<const char*, int, int>> lines) {
-  return [=] {
-    auto page = CMViewController::create<Page>();
-    auto nav = std::make_shared<ui::NavigationController>(page);
-    loadAsLotteryPage(*page);
-    page->setGameId("G");
-    page->setGameName("20261229061");
-    YRKLTUserDataSave::sharingUserDataSave().removeAttribute(std::to_string(page->lotterTypeId()));
-    page->createInfoPage();
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-      page->creatIssueResultRowWith(std::get<0>(*it), -1, static_cast<uint64_t>(std::get<1>(*it)), std::get<2>(*it));
-    page->getNotsAndMoneyMultiple();
-    return std::static_pointer_cast<ui::ViewController>(nav);
-  };
+  return test::confirmationWithLines<Page>(std::move(lines), "20261229061");
 }
 
 QUILLON_GALLERY_PAGE(DigitalTicket, ThreeDDirect,

@@ -6,108 +6,28 @@
 
 #include <atomic>
 
-#include "Foundation/Json.h"
-#include "UIKit/AlertController.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/Toast.h"
-#include "UIKit/UITest.h"
-#include "UIKit/Window.h"
+#include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
-#include "YRKLTPeerTestSupport.h"
-#include "YRKLTRequestData.h"
-#include "YRKLTRequestOrderData.h"
-#include "YRKLTUserDataSave.h"
 #include "YRKLTWelfareAndFastPages.h"
 
 namespace yrk {
 namespace YRKLTWelfareAndFastPages_test {
 
-using quillon::peers::LotteryServer;
-
 constexpr int64_t kFourthNoon = 1735689600 + 3 * 86400 + 12 * 3600;  // 2025-01-04 12:00 UTC
 std::atomic<int64_t> serverNow{kFourthNoon};
 
-class Recorder : public YRKLTPayPages {
- public:
-  std::vector<std::shared_ptr<YRKLTRequestOrderData>> paid;
-  std::shared_ptr<ui::ViewController> jointPurchasePage(const std::shared_ptr<YRKLTRequestOrderData>&, int64_t,
-                                                        const std::shared_ptr<ui::ViewController>&) override {
-    return nullptr;
-  }
-  std::shared_ptr<ui::ViewController> paymentPage(const std::shared_ptr<YRKLTRequestOrderData>& order, int64_t,
-                                                  const std::shared_ptr<ui::ViewController>&) override {
-    paid.push_back(order);
-    return nullptr;
-  }
-  void beginPay() override {}
-};
-
-class WelfareAndFastPagesTest : public test::LotteryPeerTest {
+class WelfareAndFastPagesTest : public test::DigitalPagesPeerTest {
  protected:
-  WelfareAndFastPagesTest()
-      : test::LotteryPeerTest(LotteryServer::Options{[] { return serverNow.load(); }, "20261228"}) {}
-  static void forgetSavedLines() {
-    auto& store = YRKLTUserDataSave::sharingUserDataSave();
-    for (const char* game : {"1", "204"}) store.removeAttribute(game);
-    store.saveConfigerData();
-  }
-  void SetUp() override {
-    test::LotteryPeerTest::SetUp();
-    if (HasFatalFailure()) return;
-    serverNow = kFourthNoon + 180;
-    forgetSavedLines();
-    window->makeKeyAndVisible();
-    nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-    ui::setRootViewController(*window, nav);
-    YRKLotteryBaseViewController::setPayPages(recorder);
-    settle();
-  }
-  void TearDown() override {
-    forgetSavedLines();
-    YRKLotteryBaseViewController::setPayPages(nullptr);
-    ui::ToastCenter::shared().clear();
-    ui::setRootViewController(*window, nullptr);
-    test::LotteryPeerTest::TearDown();
-  }
-  template <class Page = YRKLTDigitalTicketBaseViewController>
-  std::shared_ptr<Page> open(int game) {
-    auto page = std::dynamic_pointer_cast<Page>(YRKLTDigitalGames::openGame(game, nav));
-    settle();
-    EXPECT_TRUE(page && test::waitUntil([&] { settle(); return !page->gameName().empty(); }, 10));
-    return page;
-  }
+  // 12:03: 11-select-5 sells the issue drawn at 12:10; 3D tonight's.
+  WelfareAndFastPagesTest() : test::DigitalPagesPeerTest(serverNow, kFourthNoon + 180, {"1", "204"}) {}
   // Balls by their index (digits 0..9 are their own index; 01..11 are index + 1).
   void pick(YRKLTDigitalTicketBaseViewController& page, int row, std::initializer_list<int> balls) {
     auto cell = page.ballCell(row);
     for (int b : balls) cell->toggle(b);
   }
-  void settle() { driver.advance(1); }
-  std::string alertText() const {
-    auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(driver.find(ui::test::Query::ofClass("AlertPanelView")));
-    if (!panel) return "";
-    return panel->message().empty() ? panel->title() : panel->message();
-  }
-  std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> issuePage() const {
-    return std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(nav->topViewController());
-  }
-  // The order the payment page was handed, sent to the server as the order of its game.
-  fnd::Value send(const YRKLTRequestOrderData& order, int service) {
-    const fnd::Value data = fnd::json::parse(order.getRequestDataString().value_or(""));
-    const auto text = YRKLTRequestData::groupText(YRKLTRequestData::commonHeader(service), data);
-    return net.send(YRKLTRequestData::marketRequest(*text, 0)).data;
-  }
-  fnd::Value ask(int service, const fnd::Value& data) {
-    const auto text = YRKLTRequestData::groupText(YRKLTRequestData::commonHeader(service), data);
-    return net.send(YRKLTRequestData::marketRequest(*text, 0)).data;
-  }
   std::string betLabel(YRKLTDigitalTicketBaseViewController& page) const {
     return page.bettingView()->lotteryBettingLabel->text() + " " + page.bettingView()->lotteryBettingMoneyLabel->text();
   }
-
-  ui::test::Driver driver;
-  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
-  std::shared_ptr<ui::NavigationController> nav;
-  std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
 };
 
 TEST_F(WelfareAndFastPagesTest, ThreeDFromSelectionToAPaidTicketTheDrawPays) {
@@ -376,6 +296,55 @@ TEST_F(WelfareAndFastPagesTest, ElevenFiveServerIssueLastResultAndOrderChecks) {
   EXPECT_EQ(order("20250104074", bet, 1, 4), "1") << "an amount that is not the notes'";
   EXPECT_EQ(order("20250104074", R"([{"__type": "SsqDanshi","Num":["01"]}])", 1, 2), "1") << "another game's bet";
   EXPECT_EQ(lottery.elevenFiveOrders().size(), 1u);
+}
+
+TEST_F(WelfareAndFastPagesTest, ElevenFiveDrawsPayEachPlay) {
+  const std::string issue = "20250104074";
+  const std::string draw = lottery.issueResult(204, issue).value_or("");
+  ASSERT_EQ(draw.size(), 14u);
+  std::vector<std::string> d;
+  for (size_t i = 0; i < draw.size(); i += 3) d.push_back(draw.substr(i, 2));
+  std::vector<std::string> others;
+  for (int n = 1; n <= 11; ++n) {
+    const std::string t = (n < 10 ? "0" : "") + std::to_string(n);
+    if (std::find(d.begin(), d.end(), t) == d.end()) others.push_back(t);
+  }
+  auto single = [](int code, const std::string& nums) {
+    return R"({"__type": "JxsyxwDanshi","IsSingle":true,"SscGameType":)" + std::to_string(code) +
+           R"(,"BetCount":1,"Nums":[")" + nums + R"("]})";
+  };
+  auto compound = [](int code, int notes, const std::string& wan, const std::string& qian, const std::string& bai) {
+    return R"({"__type": "JxsyxwFushi","IsSingle":false,"SscGameType":)" + std::to_string(code) + R"(,"BetCount":)" +
+           std::to_string(notes) + R"(,"WanNums":")" + wan + R"(","QianNums":")" + qian + R"(","BaiNums":")" + bai + R"("})";
+  };
+  struct Case {
+    std::string bet;
+    int notes;
+    int64_t won;
+  };
+  const Case cases[] = {
+      {single(62, d[0] + "," + d[1]), 1, 6},
+      {single(61, d[0]), 1, 13},
+      {single(61, d[1]), 1, 0},
+      {single(63, d[0] + "," + d[1]), 1, 130},
+      {single(63, d[1] + "," + d[0]), 1, 0},
+      {single(64, d[1] + "," + d[0]), 1, 65},
+      {single(67, d[2] + "," + d[0] + "," + d[1]), 1, 195},
+      {compound(66, 2, d[0] + others[0], d[1], d[2]), 2, 1170},
+      {compound(65, 4, d[0] + d[1] + d[2] + others[0], "", ""), 4, 19},
+      {compound(72, 1, d[0] + d[1] + d[2] + d[3] + d[4] + others[0] + others[1] + others[2], "", ""), 1, 9},
+      {compound(69, 6, d[0] + d[1] + d[2] + d[3] + others[0] + others[1], "", ""), 6, 0},
+  };
+  for (const auto& c : cases) {
+    const fnd::Value o = fnd::Value::dictionary({{"type", 204102}, {"gameName", issue}, {"betDescription", "[" + c.bet + "]"},
+                                                 {"quantity", int64_t{c.notes}}, {"multiple", 1}, {"followCount", 0},
+                                                 {"firstBuyAmmount", std::to_string(2 * c.notes)}});
+    ASSERT_EQ(ask(206, o)[0].objectAs<YRKLTSubInterfaceBase>()->error(), "0") << c.bet;
+  }
+  serverNow = kFourthNoon + 600;
+  const auto prizes = lottery.elevenFivePrizes();
+  ASSERT_EQ(prizes.size(), std::size(cases));
+  for (size_t i = 0; i < prizes.size(); ++i) EXPECT_EQ(prizes[i].won, cases[i].won) << cases[i].bet;
 }
 
 }  // namespace YRKLTWelfareAndFastPages_test

@@ -148,6 +148,12 @@ void YRKLTElevnSelectFiveViewController::viewWillDisappear(bool animated) {
   stopHomeRequestTimer();
 }
 
+void YRKLTElevnSelectFiveViewController::receiveLowMemoryWarning() {
+  YRKLTDigitalTicketBaseViewController::receiveLowMemoryWarning();
+  stopHomeRequestTimer();
+  stopTimer();
+}
+
 void YRKLTElevnSelectFiveViewController::setIssueBtnTitle(int state) {
   if (bettingView()) bettingView()->setIssueBtnTitle(state != 0 ? "确定" : "机选5注");
 }

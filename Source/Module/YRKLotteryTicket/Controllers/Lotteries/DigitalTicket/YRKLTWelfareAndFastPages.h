@@ -9,17 +9,17 @@
 // "直选常规", "组选常规" or "混合", its bets "SdDanshi"/"SdFushi" (YRKLTWelfare3D).
 //
 // 11-select-5. Selection page YRKLTElevnSelectFiveViewController "11选5": twelve plays (menu of
-// YRKLTElevenSelectFive, starting with "任选五"), rows of 01..11; in the direct plays a number sits
-// in one position at a time. While the page is shown it asks for the issue every 10 seconds on a
-// timer thread of its own (the first at once); a reply whose deadline is more than an hour away
-// stops the poll and the countdown and names the last drawn issue instead; the poll starts again
-// each time the page is shown and after the deadline alert. A reply that comes while the deadline
-// alert is showing leaves the issue alone. The previous-draw line reads "<last two digits of the
-// issue>期: " with the draw's numbers, or "开奖中" while it has none. Confirmation page
-// YRKLTElevnSelectFiveIssueViewController "11选5投注": lines of the page's play, bets and order
-// name of YRKLTElevenSelectFive; no joint purchase or intelligent chase button.
-
-#include <atomic>
+// YRKLTElevenSelectFive, starting with "任选五"), rows of 01..11; in the direct plays a number sits in
+// one position at a time. While the page is shown it asks for the issue every 10 seconds on a timer
+// thread of its own (the first at once; each tick hands the request to the main thread, which alone
+// holds the page); a reply whose deadline is more than an hour away stops the poll and the
+// countdown and names the last drawn issue instead; the poll starts again each time the page is
+// shown and after the deadline alert; leaving the page and a memory warning end it with the
+// countdown. A reply that comes while the deadline alert is showing leaves the issue alone. The
+// previous-draw line reads "<last two digits of the issue>期: " with the draw's numbers, or "开奖中"
+// while it has none. Confirmation page YRKLTElevnSelectFiveIssueViewController "11选5投注": lines of
+// the page's play, bets and order name of YRKLTElevenSelectFive; no joint purchase or intelligent
+// chase button.
 
 #include "YRKLTDigitalPages.h"
 #include "YRKLTElevenSelectFiveRules.h"
@@ -77,6 +77,7 @@ class YRKLTElevnSelectFiveViewController : public YRKLTDigitalTicketBaseViewCont
   void initExtendedData() override;
   void loadUIData() override;
   void viewWillDisappear(bool animated) override;
+  void receiveLowMemoryWarning() override;
   ~YRKLTElevnSelectFiveViewController() override;
   void setIssueBtnTitle(int state) override;
 

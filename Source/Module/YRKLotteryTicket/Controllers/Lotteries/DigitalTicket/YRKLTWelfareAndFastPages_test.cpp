@@ -228,6 +228,11 @@ TEST_F(WelfareAndFastPagesTest, ElevenFivePollsEveryTenSecondsWhileShown) {
   const int asked = page->homeRequests();
   driver.advance(10);
   EXPECT_TRUE(test::waitUntil([&] { settle(); return page->homeRequests() > asked; }, 10)) << "the next tick asks again";
+  page->receiveLowMemoryWarning();
+  EXPECT_FALSE(page->pollRunning());
+  EXPECT_FALSE(page->countdownRunning());
+  page->requestAllInfo();
+  EXPECT_TRUE(page->pollRunning());
   page->cancleBtnClick();
   settle();
   EXPECT_FALSE(page->pollRunning()) << "the poll ends with the page";

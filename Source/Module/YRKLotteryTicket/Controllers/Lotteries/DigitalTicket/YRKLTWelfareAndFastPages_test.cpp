@@ -220,6 +220,30 @@ TEST_F(WelfareAndFastPagesTest, ElevenFivePlaysHintsAndOnePositionPerNumber) {
   EXPECT_EQ(send(*recorder->paid[0], 206)[0].objectAs<YRKLTSubInterfaceBase>()->error(), "0");
 }
 
+TEST_F(WelfareAndFastPagesTest, ElevenFiveLineOpensForEditingInItsPlay) {
+  auto page = open<YRKLTElevnSelectFiveViewController>(204);
+  ASSERT_TRUE(page);
+  page->titleMenuClick(8);
+  pick(*page, 0, {2});
+  pick(*page, 1, {7});
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  ASSERT_EQ(issue->issueResultArray().size(), 1u);
+  EXPECT_EQ(issue->issueResultArray()[0]->selectedNumStr, "03 | 08");
+  issue->openLine(0);
+  settle();
+  auto presented = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
+  ASSERT_TRUE(presented);
+  auto edit = std::dynamic_pointer_cast<YRKLTElevnSelectFiveViewController>(presented->topViewController());
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(edit->title(), "11选5(前二直选)");
+  EXPECT_EQ(edit->lotteryTotal(), 1u);
+  EXPECT_EQ(edit->ballCell(1)->selectBitFlag(), 1 << 7);
+  EXPECT_EQ(edit->buyTypeDataValue().FunctionCountIndex, 4539) << "the play's record, not the first play's";
+}
+
 TEST_F(WelfareAndFastPagesTest, ElevenFivePollsEveryTenSecondsWhileShown) {
   auto page = open<YRKLTElevnSelectFiveViewController>(204);
   ASSERT_TRUE(page);

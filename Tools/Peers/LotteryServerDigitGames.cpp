@@ -39,11 +39,27 @@ const Game* gameOf(uint32_t service, uint32_t game);
 std::string resultOf(const Game& g, int64_t n);
 }  // namespace LotteryServer_detail
 
+// The number games' daily issues (LotteryServerNumberGames.cpp): the digit games are drawn on the
+// same evenings and their sales close as theirs do.
+namespace LotteryServerNumberGames_detail {
+int64_t drawTime(int64_t n);
+int64_t onSale(int64_t now);
+std::string text(int64_t when, const char* pattern);
+std::string issueName(int64_t n);
+uint64_t mix(uint64_t x);
+uint64_t number(const fnd::Value& v);
+}  // namespace LotteryServerNumberGames_detail
+
 namespace LotteryServerDigitGames_detail {
 
-constexpr int64_t kOrigin = 1735689600;  // 2025-01-01 00:00 UTC
-constexpr int64_t kDraw = 21 * 3600 + 1800;
-constexpr int64_t kSalesClose = 1800;
+using LotteryServerNumberGames_detail::drawTime;
+using LotteryServerNumberGames_detail::issueName;
+using LotteryServerNumberGames_detail::mix;
+using LotteryServerNumberGames_detail::number;
+using LotteryServerNumberGames_detail::onSale;
+constexpr int64_t kClosesBeforeDraw = 1800;
+
+std::string text(int64_t when) { return LotteryServerNumberGames_detail::text(when, "%Y-%m-%d %H:%M:%S"); }
 
 int positionsOf(uint32_t game) {
   switch (game) {
@@ -53,32 +69,6 @@ int positionsOf(uint32_t game) {
     case 7: return 7;
     default: return 0;
   }
-}
-
-int64_t drawTime(int64_t n) { return kOrigin + kDraw + n * 86400; }
-
-int64_t onSale(int64_t now) {
-  int64_t n = std::max<int64_t>(0, (now - kOrigin - kDraw) / 86400);
-  while (drawTime(n) - kSalesClose <= now) ++n;
-  return n;
-}
-
-std::string text(int64_t when) {
-  const std::time_t t = static_cast<std::time_t>(when);
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-  return buf;
-}
-
-std::string issueName(int64_t n) {
-  const std::time_t t = static_cast<std::time_t>(drawTime(n));
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%04d%03d", tm.tm_year + 1900, tm.tm_yday + 1);
-  return buf;
 }
 
 // The digits of issue n's draw (its test number, after "|", left out).
@@ -92,19 +82,6 @@ std::string drawOf(uint32_t game, int64_t n) {
     if (c >= '0' && c <= '9') out += c;
   }
   return out;
-}
-
-uint64_t mix(uint64_t x) {
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdULL;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ULL;
-  return x ^ (x >> 33);
-}
-
-uint64_t number(const fnd::Value& v) {
-  if (v.isString()) return std::strtoull(v.str().c_str(), nullptr, 10);
-  return static_cast<uint64_t>(std::max<int64_t>(0, v.intValue()));
 }
 
 std::string str(const fnd::Value& v) { return v.isString() ? v.str() : std::string(); }
@@ -223,7 +200,7 @@ fnd::Value LotteryServer::digitGames(uint32_t service, const fnd::Value& data) {
     fnd::Value miss = fnd::Value::array({counts(0, 10 * static_cast<size_t>(LSDG::positionsOf(game)))});
     if (game == 1 || game == 5) miss.append(counts(1, 10));
     fnd::Value body = fnd::Value::dictionary(
-        {{"model", fnd::Value::dictionary({{"CombinationBuyDeadline", LSDG::text(LSDG::drawTime(n) - LSDG::kSalesClose)},
+        {{"model", fnd::Value::dictionary({{"CombinationBuyDeadline", LSDG::text(LSDG::drawTime(n) - LSDG::kClosesBeforeDraw)},
                                            {"GameId", LSDG::issueName(n)},
                                            {"GameName", LSDG::issueName(n)},
                                            {"GameStatusId", int64_t{1}}})},

@@ -2,6 +2,7 @@
 // picks and missing counts, and the rank three and seven star confirmation pages with lines.
 #include <gtest/gtest.h>
 
+#include "DigitalPagesTestSupport.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTDigitGamePages.h"
 #include "YRKLTDigitalPagesTestSupport.h"

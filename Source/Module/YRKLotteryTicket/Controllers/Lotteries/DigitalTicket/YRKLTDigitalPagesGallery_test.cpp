@@ -3,9 +3,9 @@
 // settings bar over the keyboard.
 #include <gtest/gtest.h>
 
+#include "DigitalPagesTestSupport.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTDigitalPages.h"
-#include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTUserDataSave.h"
 #include "testing/PageGallery.h"

@@ -1,8 +1,8 @@
 #pragma once
-// Test support for the number games' pages: a payment stand-in that keeps the orders handed to
-// it; a fixture of the pages over the loopback lottery server, on a server clock the test sets,
-// with the games' saved lines forgotten before and after; and the gallery's way of loading a
-// page as the lottery tab does, with a confirmation page of given lines. Included by tests only.
+// Test support for the number games' pages over the lottery peer: a fixture of the pages over the
+// loopback lottery server, on a server clock the test sets, paying into RecordingPayPages, with
+// the games' saved lines forgotten before and after; and a gallery confirmation page of given
+// lines. Included by tests only.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "DigitalPagesTestSupport.h"
 #include "Foundation/Json.h"
 #include "UIKit/AlertController.h"
 #include "UIKit/NavigationController.h"
@@ -25,22 +26,6 @@
 #include "YRKProjectContext.h"
 
 namespace yrk::test {
-
-class DigitalPayRecorder : public YRKLTPayPages {
- public:
-  std::vector<std::shared_ptr<YRKLTRequestOrderData>> paid, joint;
-  std::shared_ptr<ui::ViewController> jointPurchasePage(const std::shared_ptr<YRKLTRequestOrderData>& order, int64_t,
-                                                        const std::shared_ptr<ui::ViewController>&) override {
-    joint.push_back(order);
-    return nullptr;
-  }
-  std::shared_ptr<ui::ViewController> paymentPage(const std::shared_ptr<YRKLTRequestOrderData>& order, int64_t,
-                                                  const std::shared_ptr<ui::ViewController>&) override {
-    paid.push_back(order);
-    return nullptr;
-  }
-  void beginPay() override {}
-};
 
 inline void forgetSavedLines(const std::vector<std::string>& games) {
   auto& store = YRKLTUserDataSave::sharingUserDataSave();
@@ -105,7 +90,7 @@ class DigitalPagesPeerTest : public LotteryPeerTest {
   ui::test::Driver driver;
   std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
   std::shared_ptr<ui::NavigationController> nav;
-  std::shared_ptr<DigitalPayRecorder> recorder = std::make_shared<DigitalPayRecorder>();
+  std::shared_ptr<RecordingPayPages> recorder = std::make_shared<RecordingPayPages>();
 
  private:
   std::atomic<int64_t>& now_;
@@ -114,15 +99,6 @@ class DigitalPagesPeerTest : public LotteryPeerTest {
 };
 
 // ---- gallery ----
-
-// The lottery module's navigation style while a page loads, as in the lottery tab.
-inline void loadAsLotteryPage(ui::ViewController& page) {
-  auto& context = YRKProjectContext::sharedInstance();
-  const int32_t before = context.currentModuleType();
-  context.setCurrentModuleType(YRKProjectContext::kModuleLottery);
-  page.view();
-  context.setCurrentModuleType(before);
-}
 
 // A confirmation page of class Page on issue `issue` with the lines (numbers, notes, play), the
 // first on top.

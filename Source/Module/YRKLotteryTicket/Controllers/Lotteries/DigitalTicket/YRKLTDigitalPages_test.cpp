@@ -11,8 +11,8 @@
 #include "UIKit/UITest.h"
 #include "UIKit/ViewController.h"
 #include "UIKit/Window.h"
+#include "DigitalPagesTestSupport.h"
 #include "YRKLTDigitalPages.h"
-#include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTUserDataSave.h"
@@ -20,7 +20,7 @@
 namespace yrk {
 namespace YRKLTDigitalPages_test {
 
-using Recorder = test::DigitalPayRecorder;
+using Recorder = test::RecordingPayPages;
 
 std::shared_ptr<YRKLTInterface204SubType1100> homeReply(const std::string& server, const std::string& deadline,
                                                         int64_t pool, const std::string& issue = "2026150") {

@@ -31,6 +31,26 @@ TEST(Welfare3D, PlayRecordsAndUsageIds) {
   EXPECT_EQ(YRKLTDigitGames::playMenu(kRulesGame), (std::vector<std::string>{"直选", "组选三", "组选六"}));
 }
 
+TEST(Welfare3D, Counting) {
+  struct Case {
+    int buyType;
+    const char* line;
+    int state;
+    uint64_t notes;
+  };
+  const Case cases[] = {
+      {1, "1 2 | 3 | 4 5", 2, 4},       {1, "1 2 | 3 4 | 5 6", 2, 8},   {1, "1 | | 5", 1, 0},
+      {2, "0 1 2 3 4 5 6 7 8 9", 2, 90}, {2, "1 2", 2, 2},               {2, "4", 1, 0},
+      {3, "0 1 2 3 4 5 6 7 8 9", 2, 120}, {3, "1 2 3", 2, 1},            {3, "1 2", 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto count = YRKLTDigitGames::countMoney(kRulesGame, c.buyType, YRKLTDigitGames::parseLine(c.line));
+    EXPECT_EQ(count.state, c.state);
+    EXPECT_EQ(count.notes, c.notes);
+  }
+}
+
 TEST(Welfare3D, BetObjects) {
   struct Case {
     const char* numbers;

@@ -210,6 +210,10 @@ class LotteryServer {
   std::vector<fnd::Value> digitGameOrders() const;
   std::vector<NumberGamePrize> digitGamePrizes() const;
   std::string digitDraw(uint32_t game, const std::string& issue) const;
+  // 11-select-5's orders (service 206, 204102) and what each has won on its drawn issues
+  // (LotteryServerElevenFive.cpp).
+  std::vector<fnd::Value> elevenFiveOrders() const;
+  std::vector<NumberGamePrize> elevenFivePrizes() const;
 
  private:
   fnd::Value handle(const fnd::Value& header, const fnd::Value& data, const std::function<fnd::Value()>& before);
@@ -222,6 +226,8 @@ class LotteryServer {
   fnd::Value numberGames(uint32_t service, const fnd::Value& data);
   static bool isDigitGameItem(uint32_t service, const fnd::Value& data);
   fnd::Value digitGames(uint32_t service, const fnd::Value& data);
+  static bool isElevenFiveItem(uint32_t service, const fnd::Value& data);
+  fnd::Value elevenFive(const fnd::Value& data);
   fnd::Value home(uint32_t type, const fnd::Value& data);
   fnd::Value matchLists(uint32_t service, const fnd::Value& data);
   fnd::Value poolLists(const fnd::Value& data);
@@ -249,6 +255,7 @@ class LotteryServer {
   std::vector<fnd::Value> opened_;
   std::vector<fnd::Value> numberOrders_;
   std::vector<fnd::Value> digitOrders_;
+  std::vector<fnd::Value> elevenFiveOrders_;
   std::vector<int> hallSort_{205, 2, 4, 207, 127, 135, 111, 204, 1, 5, 6, 102, 101, 7, 3};
   std::vector<int> hallPinned_, hallClosed_;
   int hallRequests_ = 0;

@@ -12,8 +12,9 @@
 //             when the description is no JSON list of bets of the game, when its notes are not
 //             "quantity", or when the amount is not quantity x multiple x 2 x issues; else
 //             "error" "0" with {"projectId"}.
-// Bets and their notes: "PsDanshi"/"PsFushi" (3D, rank three) one note per "Num" group, direct
-// when "IsZhiXuan" is true; "PwDanshi"/"QxcDanshi" one note per "Nums" entry (all the digits);
+// Bets and their notes: "SdDanshi"/"SdFushi" (3D), "PsDanshi"/"PsFushi" (rank three) one note
+// per "Num" group, direct when "IsZhiXuan" is true; "PwDanshi"/"QxcDanshi" one note per "Nums"
+// entry (all the digits);
 // "PwFushi"/"QxcFushi" the product of the position fields' digit counts.
 // Settlement (digitGamePrizes), per note times the multiple, for each drawn issue of the chase:
 // direct 1040 for the digits in order; group three 346 and group six 173 for the same digits in
@@ -114,7 +115,8 @@ std::optional<std::vector<std::string>> notesOf(uint32_t game, const fnd::Value&
     return true;
   };
   if (game == 1 || game == 5) {
-    if (type != "PsDanshi" && type != "PsFushi") return std::nullopt;
+    const bool named = game == 1 ? type == "SdDanshi" || type == "SdFushi" : type == "PsDanshi" || type == "PsFushi";
+    if (!named) return std::nullopt;
     if (!whole(bet["Num"])) return std::nullopt;
     return out;
   }

@@ -9,6 +9,7 @@
 #include "UIKit/Toast.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalTicketHistoricalTendencyVC.h"
+#include "YRKLTWelfareAndFastPages.h"
 #include "YRKLTTimesDetailViewController.h"
 #include "YRKProjectContext.h"
 
@@ -372,6 +373,42 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
               if (!missing.empty()) return missing;
               const auto shown = ui::ToastCenter::shared().shownTexts();
               if (std::find(shown.begin(), shown.end(), "这是您上次保存的号码") == shown.end()) return "no toast for the saved lines";
+              return {};
+            }});
+  tour.add({"lottery-3d", 1160,
+            [](YRKTourWalker& walker) {
+              if (!d::open(walker, 1)) return false;
+              d::tapDigits(walker, 0, "12");
+              d::tapDigits(walker, 1, "3");
+              d::tapDigits(walker, 2, "45");
+              return true;
+            },
+            [](YRKTourWalker& walker) { return d::issueMissing(walker, "YRKLTWelFareTickets3DViewController", 4); }});
+  // 11-select-5: every play of the menu in turn, then seven numbers of any-five; the issue poll
+  // runs exactly while an issue is on sale (its countdown running).
+  auto plays = std::make_shared<std::string>();
+  tour.add({"lottery-11x5", 1161,
+            [plays](YRKTourWalker& walker) {
+              if (!d::open(walker, 204)) return false;
+              auto page = d::selection(walker);
+              plays->clear();
+              for (int i = 0; i < 12; ++i) {
+                page->titleMenuClick(i);
+                walker.settle();
+                *plays += page->buyTypeDataValue().buyTypeStr + " ";
+              }
+              page->titleMenuClick(3);
+              walker.settle();
+              d::tapBalls(walker, 0, {1, 3, 5, 7, 9, 10, 11});
+              return true;
+            },
+            [plays](YRKTourWalker& walker) -> std::string {
+              std::string missing = d::issueMissing(walker, "YRKLTElevnSelectFiveViewController", 21);
+              if (!missing.empty()) return missing;
+              if (*plays != "任选二 任选三 任选四 任选五 任选六 任选七 任选八 前一 前二直选 前三直选 前二组选 前三组选 ")
+                return "the plays were " + *plays;
+              auto page = std::static_pointer_cast<YRKLTElevnSelectFiveViewController>(d::selection(walker));
+              if (page->pollRunning() != page->countdownRunning()) return "the issue poll runs while nothing is on sale";
               return {};
             }});
 }

@@ -5,6 +5,7 @@
 #include "DigitalPagesTestSupport.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTDigitGamePages.h"
+#include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTUserDataSave.h"
 #include "testing/PageGallery.h"
@@ -55,19 +56,7 @@ quillon::gallery::PageBuilder selection(int play, std::vector<std::string> picks
 
 template <class Page>
 quillon::gallery::PageBuilder confirmation(std::vector<std::tuple<const char*, int, int>> lines) {
-  return [=] {
-    auto page = CMViewController::create<Page>();
-    auto nav = std::make_shared<ui::NavigationController>(page);
-    loadAsLotteryPage(*page);
-    page->setGameId("2026363");
-    page->setGameName("2026363");
-    YRKLTUserDataSave::sharingUserDataSave().removeAttribute(std::to_string(page->lotterTypeId()));
-    page->createInfoPage();
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-      page->creatIssueResultRowWith(std::get<0>(*it), -1, static_cast<uint64_t>(std::get<1>(*it)), std::get<2>(*it));
-    page->getNotsAndMoneyMultiple();
-    return std::static_pointer_cast<ui::ViewController>(nav);
-  };
+  return test::confirmationWithLines<Page>(std::move(lines), "2026363");
 }
 
 QUILLON_GALLERY_PAGE(DigitalTicket, RankThreeDirect,

@@ -5,87 +5,25 @@
 
 #include <atomic>
 
-#include "Foundation/Json.h"
-#include "UIKit/AlertController.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/Toast.h"
-#include "UIKit/UITest.h"
-#include "UIKit/Window.h"
-#include "DigitalPagesTestSupport.h"
 #include "YRKLTDigitGamePages.h"
+#include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
-#include "YRKLTPeerTestSupport.h"
-#include "YRKLTRequestData.h"
-#include "YRKLTRequestOrderData.h"
-#include "YRKLTUserDataSave.h"
 
 namespace yrk {
 namespace YRKLTDigitGamePages_test {
 
-using quillon::peers::LotteryServer;
-
 constexpr int64_t kFourthNoon = 1735689600 + 3 * 86400 + 12 * 3600;  // 2025-01-04 12:00 UTC
 std::atomic<int64_t> serverNow{kFourthNoon};
 
-using Recorder = test::RecordingPayPages;
-
-class DigitGamePagesTest : public test::LotteryPeerTest {
+class DigitGamePagesTest : public test::DigitalPagesPeerTest {
  protected:
-  DigitGamePagesTest() : test::LotteryPeerTest(LotteryServer::Options{[] { return serverNow.load(); }, "20261228"}) {}
-  static void forgetSavedLines() {
-    auto& store = YRKLTUserDataSave::sharingUserDataSave();
-    for (const char* game : {"5", "6", "7"}) store.removeAttribute(game);
-    store.saveConfigerData();
-  }
-  void SetUp() override {
-    test::LotteryPeerTest::SetUp();
-    if (HasFatalFailure()) return;
-    serverNow = kFourthNoon;
-    forgetSavedLines();
-    window->makeKeyAndVisible();
-    nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-    ui::setRootViewController(*window, nav);
-    YRKLotteryBaseViewController::setPayPages(recorder);
-    settle();
-  }
-  void TearDown() override {
-    forgetSavedLines();
-    YRKLotteryBaseViewController::setPayPages(nullptr);
-    ui::ToastCenter::shared().clear();
-    ui::setRootViewController(*window, nullptr);
-    test::LotteryPeerTest::TearDown();
-  }
-  // The game's selection page as the redirect road opens it, once it shows the issue on sale.
-  std::shared_ptr<YRKLTDigitalTicketBaseViewController> open(int game) {
-    auto page = std::dynamic_pointer_cast<YRKLTDigitalTicketBaseViewController>(YRKLTDigitalGames::openGame(game, nav));
-    settle();
-    EXPECT_TRUE(page && test::waitUntil([&] { settle(); return !page->gameName().empty(); }, 10));
-    return page;
-  }
+  DigitGamePagesTest() : test::DigitalPagesPeerTest(serverNow, kFourthNoon, {"5", "6", "7"}) {}
   void pick(YRKLTDigitalTicketBaseViewController& page, int row, const std::string& digits) {
     auto cell = page.ballCell(row);
     for (char d : digits) cell->toggle(d - '0');
   }
-  void settle() { driver.advance(1); }
-  std::string alertText() const {
-    auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(driver.find(ui::test::Query::ofClass("AlertPanelView")));
-    if (!panel) return "";
-    return panel->message().empty() ? panel->title() : panel->message();
-  }
-  std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> issuePage() const {
-    return std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(nav->topViewController());
-  }
   // The order the payment page was handed, sent to the server as the order of its game.
-  fnd::Value send(const YRKLTRequestOrderData& order) {
-    const fnd::Value data = fnd::json::parse(order.getRequestDataString().value_or(""));
-    const auto text = YRKLTRequestData::groupText(YRKLTRequestData::commonHeader(204), data);
-    return net.send(YRKLTRequestData::marketRequest(*text, 0)).data;
-  }
-
-  ui::test::Driver driver;
-  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
-  std::shared_ptr<ui::NavigationController> nav;
-  std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+  fnd::Value send(const YRKLTRequestOrderData& order) { return test::DigitalPagesPeerTest::send(order, 204); }
 };
 
 TEST_F(DigitGamePagesTest, RankThreeFromSelectionToAPaidTicketTheDrawPays) {
@@ -213,10 +151,7 @@ TEST_F(DigitGamePagesTest, SevenStarAndRankFiveNameTheirOrdersAndAFullPickIsRefu
 }
 
 TEST_F(DigitGamePagesTest, TheServerShowsTheIssueAndChecksOrdersNoteByNote) {
-  auto ask = [&](const fnd::Value& data) {
-    const auto text = YRKLTRequestData::groupText(YRKLTRequestData::commonHeader(204), data);
-    return net.send(YRKLTRequestData::marketRequest(*text, 0)).data;
-  };
+  auto ask = [&](const fnd::Value& data) { return test::DigitalPagesPeerTest::ask(204, data); };
   auto home = ask(fnd::Value::dictionary({{"type", 5100}}))[0].objectAs<YRKLTInterface204SubType1100>();
   ASSERT_TRUE(home && home->model && home->missList);
   EXPECT_EQ(home->model->combinationBuyDeadline, "2025-01-04 21:00:00");

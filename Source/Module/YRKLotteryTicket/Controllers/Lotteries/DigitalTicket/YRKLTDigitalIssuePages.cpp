@@ -8,6 +8,7 @@
 #include "UIKit/Toast.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKLTDigitGamePages.h"
+#include "YRKLTWelfareAndFastPages.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTRequestData.h"
@@ -676,12 +677,14 @@ ui::ViewControllerPtr savedIssuePage(int game) {
     case 2: return YRKTLDigitalTicketsIssueBaseVC::directCreatIssueController<YRKLTDoubleColorBallIssueVC>(2, 205);
     case 3: return YRKTLDigitalTicketsIssueBaseVC::directCreatIssueController<YRKLTSevenHappyBetIssueVC>(3, 205);
     case 4: return YRKTLDigitalTicketsIssueBaseVC::directCreatIssueController<YRKLTBigHappyBetlIssueVC>(4, 205);
+    case 1:
+    case 204: return YRKLTWelfareAndFastPages::savedIssuePage(game);
     default: return YRKLTDigitGamePages::savedIssuePage(game);
   }
 }
 
 ui::ViewControllerPtr openGame(int game, const std::shared_ptr<ui::NavigationController>& nav) {
-  if (!nav || game < 2 || game > 7) return nullptr;
+  if (!nav || pageNames(game).first.empty()) return nullptr;
   if (auto issue = savedIssuePage(game)) {
     nav->pushViewController(issue, true);
     return issue;
@@ -690,6 +693,7 @@ ui::ViewControllerPtr openGame(int game, const std::shared_ptr<ui::NavigationCon
   if (game == 2) selection = CMViewController::create<YRKLTDoubleColorBallViewConTroller>();
   else if (game == 3) selection = CMViewController::create<YRKLTSeVenHappyLotteryViewController>();
   else if (game == 4) selection = CMViewController::create<YRKLTBigHappyBetViewController>();
+  else if (game == 1 || game == 204) selection = YRKLTWelfareAndFastPages::selectionPage(game);
   else selection = YRKLTDigitGamePages::selectionPage(game);
   nav->presentViewController(std::make_shared<ui::NavigationController>(selection), true);
   return selection;
@@ -703,6 +707,8 @@ std::pair<std::string, std::string> pageNames(int game) {
     case 5: return {"YRKLTRankThreeViewController", "YRKLTRankThreeIssueViewController"};
     case 6: return {"YRKLTRankFiveViewController", "YRKLTRankFiveIssueViewController"};
     case 7: return {"YRKLTSevenStarTicketsViewConTroller", "YRKLTSevenStarIssueViewController"};
+    case 1: return {"YRKLTWelFareTickets3DViewController", "YRKLTWelFare3DIssueViewController"};
+    case 204: return {"YRKLTElevnSelectFiveViewController", "YRKLTElevnSelectFiveIssueViewController"};
     default: return {};
   }
 }
@@ -715,6 +721,7 @@ void registerDigitalPageClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKLTSevenHappyBetIssueVC, YRKLTDoubleColorBallIssueVC>();
   registry.add<YRKLTBigHappyBetlIssueVC, YRKLTDoubleColorBallIssueVC>();
   YRKLTDigitGamePages::registerDigitGamePageClasses(registry);
+  YRKLTWelfareAndFastPages::registerPageClasses(registry);
 }
 
 }  // namespace YRKLTDigitalGames

@@ -28,6 +28,7 @@
 //
 // Main thread; replies move to the main queue before they touch the page.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -94,10 +95,12 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
 
   // ---- issue information ----
   void requestHomeInfo();
+  // What the page asks for each time it is about to be shown (and after the deadline alert).
+  virtual void requestAllInfo() { requestHomeInfo(); }
   // Issue requests sent so far.
   int homeRequests() const { return homeRequests_; }
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
-  void doResponseHomeRequest(const YRKLTInterface204SubType1100& reply);
+  virtual void doResponseHomeRequest(const YRKLTInterface204SubType1100& reply);
   void getCountDown();
   double timeSpace() const;
   void setTimeSpace(double seconds);
@@ -145,6 +148,19 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   virtual const std::vector<YRKLTDigitaTicketsRowBallObject>& missingLayout() const;
   // The last draw as the header shows it.
   virtual std::string shownResult(const std::string& result) const { return result; }
+  // The previous-draw line's title and text, and whether the header alternates the pool with the
+  // deadline.
+  virtual std::pair<std::string, std::string> prevResultTexts() const;
+  virtual bool showsAwardPool() const { return true; }
+  // After a tap chose `ball` of `row` (its bit is set), before the selection is counted.
+  virtual void ballChosen(int /*row*/, int /*ball*/) {}
+  // The last reply's draw dictionary.
+  const fnd::Value& lastDrawInfo() const { return lastDrawInfo_; }
+  void setIssueName(const std::string& name) { gameName_ = name; }
+  void startTimer();
+  void stopTimer();
+  void refreshPrevResult();
+  void refreshDeadlineLine();
   void updateTitle();
   void setAwardPoolAndTime();
   void buyTypeFunctionCount();
@@ -152,11 +168,8 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
  private:
   class ListSource;
   void layoutHeader(bool banner);
-  void startTimer();
-  void stopTimer();
   void onDeadline();
   void deadlineAlertDone();
-  void refreshDeadlineLine();
   void setBonusPoolUI();
   std::string getDeadLineTimeStr() const;
 
@@ -174,10 +187,11 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   std::string gameID_, gameName_;
   int64_t scrollAward_ = 0;
   std::string lastResult_;
+  fnd::Value lastDrawInfo_;
   mutable std::mutex lock_;
   double timeSpace_ = 0;
   int64_t operationTime_ = 0;
-  int homeRequests_ = 0;
+  std::atomic<int> homeRequests_{0};
   std::shared_ptr<fnd::Timer> timer_;
   std::shared_ptr<ui::AlertView> deadLineAlter_;
   std::shared_ptr<YRKLTDigitalPrevResultView> prevResultView_;

@@ -220,7 +220,7 @@ void YRKLTDigitalTicketBaseViewController::viewWillAppear(bool animated) {
   countMoney();
   isAlterShow_ = false;
   isViewUpdate_ = true;
-  requestHomeInfo();
+  requestAllInfo();
   buyTypeFunctionCount();
 }
 
@@ -268,6 +268,7 @@ std::shared_ptr<YRKLTDigitalBallCell> YRKLTDigitalTicketBaseViewController::ball
           }
         }
       }
+      if ((mask >> ball) & 1) self->ballChosen(r, ball);
       self->countMoney();
     };
     cell->tableViewScroll = [self](bool on) {
@@ -485,6 +486,7 @@ void YRKLTDigitalTicketBaseViewController::doResponseHomeRequest(const YRKLTInte
   setTimeSpace(from && to ? static_cast<double>(*to - *from) : 0);
   scrollAward_ = reply.drawInfoDic["GlobalSurplus"].intValue();
   lastResult_ = reply.drawInfoDic["Result"].stringValue();
+  lastDrawInfo_ = reply.drawInfoDic;
   if (reply.model) {
     gameName_ = reply.model->gameName;
     gameID_ = reply.model->gameId;
@@ -508,11 +510,7 @@ void YRKLTDigitalTicketBaseViewController::doResponseHomeRequest(const YRKLTInte
     }
   }
   if (prevResultView_) {
-    const std::string shown = lastResult_.empty() ? "--" : shownResult(lastResult_);
-    if (digitalTicketsType_ == 2 || digitalTicketsType_ == 4)
-      prevResultView_->setLotteryPrevResultText("上期开奖:", shown);
-    else
-      prevResultView_->setPrevResultText("上期开奖:", shown);
+    refreshPrevResult();
     if (timeSpace() > 0) {
       startTimer();
     } else {
@@ -557,15 +555,27 @@ void YRKLTDigitalTicketBaseViewController::refreshDeadlineLine() {
                                    getDeadLineTimeStr());
 }
 
+std::pair<std::string, std::string> YRKLTDigitalTicketBaseViewController::prevResultTexts() const {
+  return {"上期开奖:", lastResult_.empty() ? "--" : shownResult(lastResult_)};
+}
+
+void YRKLTDigitalTicketBaseViewController::refreshPrevResult() {
+  if (!prevResultView_) return;
+  const auto [title, shown] = prevResultTexts();
+  if (digitalTicketsType_ == 2 || digitalTicketsType_ == 4)
+    prevResultView_->setLotteryPrevResultText(title, shown);
+  else
+    prevResultView_->setPrevResultText(title, shown);
+}
+
 void YRKLTDigitalTicketBaseViewController::setBonusPoolUI() {
   if (!prevResultView_) return;
   prevResultView_->prevResultLabel->setHidden(false);
-  const std::string shown = lastResult_.empty() ? "--" : shownResult(lastResult_);
-  if (digitalTicketsType_ == 2 || digitalTicketsType_ == 4)
-    prevResultView_->setLotteryPrevResultText("上期开奖:", shown);
+  refreshPrevResult();
+  if (showsAwardPool())
+    prevResultView_->setDeadlineText("奖池：", DSP::thousands(scrollAward_));
   else
-    prevResultView_->setPrevResultText("上期开奖:", shown);
-  prevResultView_->setDeadlineText("奖池：", DSP::thousands(scrollAward_));
+    refreshDeadlineLine();
 }
 
 void YRKLTDigitalTicketBaseViewController::setAwardPoolAndTime() {
@@ -637,7 +647,7 @@ void YRKLTDigitalTicketBaseViewController::deadlineAlertDone() {
   if (!isAlterShow_) return;
   isAlterShow_ = false;
   deadLineAlter_ = nullptr;
-  requestHomeInfo();
+  requestAllInfo();
 }
 
 void YRKLTDigitalTicketBaseViewController::alertButtonClicked(ui::AlertView& alert, int64_t index) {

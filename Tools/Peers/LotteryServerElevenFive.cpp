@@ -1,0 +1,279 @@
+// 11-select-5 (game 204 of service 206): the issue on sale (204100), the last result (204135) and
+// orders (204102). Issues are the ten-minute draws of the draw list (204118, 204119); the game
+// sells from 09:00 to 22:00 server time: an issue sells for the ten minutes before its draw, the
+// first of a day is drawn at 09:10, the last at 22:00. Outside those hours the issue on offer is
+// the next morning's first, whose deadline is hours away.
+//
+//   204100 {}: "model" {"CombinationBuyDeadline" (the draw time), "GameId", "GameName" (the
+//          issue), "GameStatusId" 1 selling, 2 before sales open}, "drawInfo" {"Result" (the last
+//          draw of the selling hours, numbers joined by ","), "GameName" (its issue)}, "miss"
+//          [{"Key" 0..5, "Value": 11 counts a position: 11 for keys 0, 2, 4, 5, 22 for key 1 and
+//          33 for key 3}], "serverTime"
+//   204135 {}: {"GameId", "GameName", "Result"} of that last draw
+//   204102 the order (type, gameName, quantity, multiple, followCount, firstBuyAmmount,
+//          betDescription): refused ("error" "1") when the issue is not the one on offer, when the
+//          description is no list of "JxsyxwDanshi"/"JxsyxwFushi" bets with a known
+//          "SscGameType" (61-72) and a "BetCount", when the counts do not add up to "quantity",
+//          or when the amount is not quantity x multiple x 2 x issues; else "error" "0" with
+//          {"projectId"}.
+// Settlement (elevenFivePrizes), for each drawn issue of the chase, per winning note times the
+// multiple: any-2 6, any-3 19, any-4 78, any-5 540, any-6 90, any-7 26, any-8 9 (any-k up to 5:
+// k of the five drawn among the note; from 5 on: all five drawn among it), front-1 13,
+// front-2 direct 130 and group 65, front-3 direct 1170 and group 195 (the first drawn numbers, in
+// their positions for the direct plays).
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+
+#include "Foundation/Json.h"
+#include "LotteryServer.h"
+#include "SubInterfacePeerJson.h"
+
+namespace quillon::peers {
+
+// The draw list's games, issues and numbers (LotteryServer.cpp).
+namespace LotteryServer_detail {
+struct Game;
+const Game* gameOf(uint32_t service, uint32_t game);
+std::string resultOf(const Game& g, int64_t n);
+int64_t drawTimeOf(const Game& g, int64_t n);
+int64_t lastDrawn(const Game& g, int64_t now);
+std::string issueName(const Game& g, int64_t n);
+std::string timeText(int64_t when);
+}  // namespace LotteryServer_detail
+
+namespace LotteryServerElevenFive_detail {
+
+namespace LSD = LotteryServer_detail;
+
+constexpr int64_t kPeriod = 600;
+constexpr int64_t kFirstDraw = 9 * 3600 + 600;
+constexpr int64_t kLastDraw = 22 * 3600;
+
+const LSD::Game& game() { return *LSD::gameOf(206, 204); }
+
+int64_t timeOfDay(int64_t when) { return ((when % 86400) + 86400) % 86400; }
+
+bool sells(int64_t n) {
+  const int64_t tod = timeOfDay(LSD::drawTimeOf(game(), n));
+  return tod >= kFirstDraw && tod <= kLastDraw;
+}
+
+// The issue on offer at `now`: the one drawn at the next ten-minute mark while the game sells,
+// else the next morning's first.
+int64_t onOffer(int64_t now) {
+  const int64_t origin = LSD::drawTimeOf(game(), 0) - kPeriod;
+  int64_t n = (now - origin) / kPeriod;
+  if (sells(n)) return n;
+  int64_t first = now - timeOfDay(now) + kFirstDraw;
+  if (first <= now) first += 86400;
+  return (first - origin) / kPeriod - 1;
+}
+
+// The newest issue drawn in selling hours by `now` (-1: none).
+int64_t lastSold(int64_t now) {
+  for (int64_t n = LSD::lastDrawn(game(), now); n >= 0 && n > LSD::lastDrawn(game(), now) - 200; --n)
+    if (sells(n)) return n;
+  return -1;
+}
+
+uint64_t number(const fnd::Value& v) {
+  if (v.isString()) return std::strtoull(v.str().c_str(), nullptr, 10);
+  return static_cast<uint64_t>(std::max<int64_t>(0, v.intValue()));
+}
+
+std::string str(const fnd::Value& v) { return v.isString() ? v.str() : std::string(); }
+
+std::vector<int> numbersOf(const std::string& text, bool pairs) {
+  std::vector<int> out;
+  if (pairs) {
+    for (size_t i = 0; i + 1 < text.size(); i += 2) out.push_back(std::atoi(text.substr(i, 2).c_str()));
+    return out;
+  }
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = std::min(text.find(',', at), text.size());
+    if (end > at) out.push_back(std::atoi(text.substr(at, end - at).c_str()));
+    at = end + 1;
+  }
+  return out;
+}
+
+bool has(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+
+uint64_t C(int n, int k) {
+  if (k < 0 || n < k) return 0;
+  uint64_t r = 1;
+  for (int i = 1; i <= k; ++i) r = r * static_cast<uint64_t>(n - k + i) / static_cast<uint64_t>(i);
+  return r;
+}
+
+// The any-k play of an order code (0 for the front plays).
+int anyOf(int64_t code) {
+  switch (code) {
+    case 62: return 2;
+    case 65: return 3;
+    case 68: return 4;
+    case 69: return 5;
+    case 70: return 6;
+    case 71: return 7;
+    case 72: return 8;
+    default: return 0;
+  }
+}
+
+int64_t anyPrize(int k) {
+  static const int64_t prizes[] = {0, 0, 6, 19, 78, 540, 90, 26, 9};
+  return k >= 2 && k <= 8 ? prizes[k] : 0;
+}
+
+// A bet of the order format, checked: its code and notes (none when it is not one).
+struct Bet {
+  int64_t code = 0, notes = 0;
+  std::vector<std::vector<int>> rows;  // positions for the direct plays, else one row
+};
+
+std::optional<Bet> betOf(const fnd::Value& bet) {
+  const std::string type = str(bet["__type"]);
+  if (type != "JxsyxwDanshi" && type != "JxsyxwFushi") return std::nullopt;
+  Bet b;
+  b.code = bet["SscGameType"].intValue();
+  b.notes = bet["BetCount"].intValue();
+  if (b.code < 61 || b.code > 72 || b.notes < 1) return std::nullopt;
+  const bool direct = b.code == 63 || b.code == 66;
+  if (type == "JxsyxwDanshi") {
+    const auto all = numbersOf(bet["Nums"].isArray() ? str(bet["Nums"][int64_t{0}]) : std::string(), false);
+    if (all.empty()) return std::nullopt;
+    if (direct) {
+      for (int n : all) b.rows.push_back({n});
+    } else {
+      b.rows.push_back(all);
+    }
+    return b;
+  }
+  for (const char* key : {"WanNums", "QianNums", "BaiNums"})
+    if (bet[key].isString()) b.rows.push_back(numbersOf(bet[key].str(), true));
+  if (!direct) b.rows.resize(1);
+  return b;
+}
+
+// What a bet wins at multiple 1 on a draw (five numbers in draw order).
+int64_t wins(const Bet& b, const std::vector<int>& d) {
+  if (d.size() != 5 || b.rows.empty()) return 0;
+  const auto& all = b.rows[0];
+  if (const int k = anyOf(b.code)) {
+    int hit = 0;
+    for (int n : all) hit += has(d, n) ? 1 : 0;
+    const uint64_t notes = k <= 5 ? C(hit, k) : (hit == 5 ? C(static_cast<int>(all.size()) - 5, k - 5) : 0);
+    return static_cast<int64_t>(notes) * anyPrize(k);
+  }
+  auto inRow = [&](size_t row, int n) { return row < b.rows.size() && has(b.rows[row], n); };
+  switch (b.code) {
+    case 61: return has(all, d[0]) ? 13 : 0;
+    case 63: return inRow(0, d[0]) && inRow(1, d[1]) ? 130 : 0;
+    case 64: return has(all, d[0]) && has(all, d[1]) ? 65 : 0;
+    case 66: return inRow(0, d[0]) && inRow(1, d[1]) && inRow(2, d[2]) ? 1170 : 0;
+    case 67: return has(all, d[0]) && has(all, d[1]) && has(all, d[2]) ? 195 : 0;
+    default: return 0;
+  }
+}
+
+}  // namespace LotteryServerElevenFive_detail
+
+namespace LSEF = LotteryServerElevenFive_detail;
+
+bool LotteryServer::isElevenFiveItem(uint32_t service, const fnd::Value& data) {
+  const uint64_t type = LSEF::number(data["type"]);
+  return service == 206 && (type == 204100 || type == 204102 || type == 204135);
+}
+
+fnd::Value LotteryServer::elevenFive(const fnd::Value& data) {
+  namespace LSD = LotteryServer_detail;
+  const uint32_t type = static_cast<uint32_t>(LSEF::number(data["type"]));
+  const int64_t t = now();
+  const int64_t n = LSEF::onOffer(t), last = LSEF::lastSold(t);
+  const LSD::Game& g = LSEF::game();
+  fnd::Value head =
+      SubInterfacePeerJson::header(206, type, fnd::Value::dictionary({{"serverTime", LSD::timeText(t)}, {"error", "0"}}));
+  const fnd::Value drawn = last < 0 ? fnd::Value::dictionary({{"GameId", ""}, {"GameName", ""}, {"Result", ""}})
+                                    : fnd::Value::dictionary({{"GameId", LSD::issueName(g, last)},
+                                                              {"GameName", LSD::issueName(g, last)},
+                                                              {"Result", LSD::resultOf(g, last)}});
+  if (type == 204135) return SubInterfacePeerJson::plainItem(head, drawn);
+  if (type == 204100) {
+    fnd::Value miss = fnd::Value::array();
+    const int rows[] = {1, 2, 1, 3, 1, 1};
+    for (int key = 0; key < 6; ++key) {
+      fnd::Value values = fnd::Value::array();
+      for (int i = 0; i < 11 * rows[key]; ++i)
+        values.append(static_cast<int64_t>((static_cast<uint64_t>(n) * 7 + key * 13 + i * 5) % 23));
+      miss.append(fnd::Value::dictionary({{"Key", int64_t{key}}, {"Value", values}}));
+    }
+    const bool selling = LSD::drawTimeOf(g, n) - 600 <= t;
+    fnd::Value body = fnd::Value::dictionary(
+        {{"model", fnd::Value::dictionary({{"CombinationBuyDeadline", LSD::timeText(LSD::drawTimeOf(g, n))},
+                                           {"GameId", LSD::issueName(g, n)},
+                                           {"GameName", LSD::issueName(g, n)},
+                                           {"GameStatusId", int64_t{selling ? 1 : 2}}})},
+         {"drawInfo", fnd::Value::dictionary({{"Result", drawn["Result"]}, {"GameName", drawn["GameName"]}})},
+         {"miss", miss},
+         {"serverTime", LSD::timeText(t)}});
+    return SubInterfacePeerJson::plainItem(head, body);
+  }
+  auto refuse = [&](const char* why) {
+    head.set("error", "1");
+    head.set("msg", why);
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  };
+  if (LSEF::str(data["gameName"]) != LSD::issueName(g, n)) return refuse("当前期已截止");
+  const fnd::Value bets = fnd::json::parse(LSEF::str(data["betDescription"]));
+  if (!bets.isArray() || bets.count() == 0) return refuse("投注内容有误");
+  uint64_t notes = 0;
+  for (const auto& b : bets.items()) {
+    const auto bet = LSEF::betOf(b);
+    if (!bet) return refuse("投注内容有误");
+    notes += static_cast<uint64_t>(bet->notes);
+  }
+  const uint64_t quantity = LSEF::number(data["quantity"]);
+  const uint64_t multiple = std::max<uint64_t>(1, LSEF::number(data["multiple"]));
+  const uint64_t issues = std::max<uint64_t>(1, LSEF::number(data["followCount"]));
+  if (notes != quantity) return refuse("注数有误");
+  if (LSEF::number(data["firstBuyAmmount"]) != quantity * multiple * issues * 2) return refuse("金额有误");
+  std::lock_guard<std::mutex> hold(mutex_);
+  fnd::Value kept = data.deepCopy();
+  kept.set(fnd::Value("issue"), n);
+  elevenFiveOrders_.push_back(kept);
+  return SubInterfacePeerJson::plainItem(
+      head, fnd::Value::dictionary({{"projectId", static_cast<int64_t>(elevenFiveOrders_.size())}}));
+}
+
+std::vector<fnd::Value> LotteryServer::elevenFiveOrders() const {
+  std::lock_guard<std::mutex> hold(mutex_);
+  return elevenFiveOrders_;
+}
+
+std::vector<LotteryServer::NumberGamePrize> LotteryServer::elevenFivePrizes() const {
+  namespace LSD = LotteryServer_detail;
+  std::vector<NumberGamePrize> out;
+  const int64_t t = now();
+  const LSD::Game& g = LSEF::game();
+  std::lock_guard<std::mutex> hold(mutex_);
+  for (const auto& order : elevenFiveOrders_) {
+    NumberGamePrize prize;
+    const int64_t first = order["issue"].intValue();
+    const int64_t issues = std::max<int64_t>(1, static_cast<int64_t>(LSEF::number(order["followCount"])));
+    const int64_t multiple = std::max<int64_t>(1, static_cast<int64_t>(LSEF::number(order["multiple"])));
+    const fnd::Value bets = fnd::json::parse(LSEF::str(order["betDescription"]));
+    for (int64_t n = first; n < first + issues && LSD::drawTimeOf(g, n) <= t; ++n) {
+      ++prize.issuesDrawn;
+      const auto drawn = LSEF::numbersOf(LSD::resultOf(g, n), false);
+      for (const auto& b : bets.items())
+        if (const auto bet = LSEF::betOf(b)) prize.won += multiple * LSEF::wins(*bet, drawn);
+    }
+    out.push_back(prize);
+  }
+  return out;
+}
+
+}  // namespace quillon::peers

@@ -446,7 +446,7 @@ fnd::Value RoomServer::topList(const std::string& room) const {
     auto it = known.find(member);
     const bool guest = !member.empty() && member[0] == '$';
     list.append(fnd::Value::dictionary({{"Account", member},
-                                        {"AccountName", it != known.end() ? it->second->name : ""},
+                                        {"AccountName", guest ? "游客" : it != known.end() ? it->second->name : ""},
                                         {"AccountLevel", it != known.end() ? it->second->level : guest ? "" : "1"},
                                         {"AccountHomeUrl", guest || home.empty() ? std::string() : home + "?account=" + member}}));
   }

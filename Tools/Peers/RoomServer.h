@@ -21,7 +21,8 @@
 //                 type: Err 1); the anchor gets the one-to-one push "FollowPush" {"Account",
 //                 "FollowType", "RoomId"}; GetRoomInfo's "IsFollow" tells it
 // GetRoomInfo's "TopList" is the group's members and, in the room of the chat script, its
-// senders (with their names and levels; other accounts level "1", guests none; home pages under
+// senders (with their names and levels; other accounts level "1", guests "游客" and no level;
+// home pages under
 // setMemberHomeBase(), none for guests), "OwnerTags" the room's first two tags,
 // "OwnerDiamond" a steady total per room (also in every "RoomInfo" push), with the contribution
 // page under setContributionBase(), and "OwnerRank" the last rank() pushed (1 at first).

@@ -361,6 +361,8 @@ void YRKDodEdarViewController::dodedarLumiTicketSelect(DodEdarLumiTicketView& ba
 
 void YRKDodEdarViewController::listViewDidSelect(DodEdarUserlistView& list, int32_t index) {
   ddtd::record(kMemberOperation);
+  // The member tapped, whatever its place: the first avatar is the user's own entry when a user
+  // is logged in (no page), or a member like the others.
   const auto& members = list.listArray();
   if (index < 0 || size_t(index) >= members.size()) return;
   const std::string& url = members[size_t(index)].accounturl();
@@ -409,6 +411,7 @@ void YRKDodEdarViewController::setupTopAreaCallbacks() {
 }
 
 void YRKDodEdarViewController::topAreaRoomInfo(const IMGetRoomInfoRspMessage& reply) {
+  // The audience keeps the legend's form ("2.3万人"), which its label was measured for.
   resizeLegendWithRoomNumber(reply.membernumber());
   if (anchorIcon_) UIImageView_YRKURLCache::yrk_setImageWithURL(anchorIcon_, reply.ownerimg());
   if (reply.isfollow() == "1") hideAttentionBtn(true, false);

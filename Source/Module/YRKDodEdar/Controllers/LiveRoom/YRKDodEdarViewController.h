@@ -43,8 +43,8 @@
 // guest is sent to the login page); each Follow reply flips the follow state: the button goes
 // (stretching to "已关注" in grey, then closing up) or comes back. The room information and its
 // pushes fill the area; chat lines whose tags share none with the user's tags are dropped. A tap
-// on a member opens its home page (a tap on the first of several opens the second's, as the
-// room server orders them); the badge opens the anchor's contribution page. The area's
+// on a member opens the home page of the member tapped (the user's own entry has none); the
+// badge opens the anchor's contribution page, the anchor's id escaped. The area's
 // callbacks run after the page's others (setupTopAreaCallbacks, last of setupMessageToolsBlock).
 //
 // The class-level owner account (getOwner) is the viewId of the page that set up its room

@@ -201,6 +201,8 @@ HttpResponse LivePeer::handle(const HttpRequest& request) {
   }
   if (path == kPushSettingsPath) return lpd::page("开播提醒", "选择要提醒的主播");
   if (path == kAnchorApplyPath) return lpd::page("主播申请", "填写资料，申请成为主播");
+  if (path == kContributionPath) return lpd::page("贡献榜", "本场光币贡献榜");
+  if (path == kMemberHomePath) return lpd::page("个人主页", "直播间观众的主页");
   return lpd::answer(404, "", "text/plain");
 }
 

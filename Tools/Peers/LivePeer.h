@@ -52,6 +52,9 @@ class LivePeer {
   static constexpr char kCoverPrefix[] = "/ilvb/cover/";
   static constexpr char kPushSettingsPath[] = "/index/setpush";
   static constexpr char kAnchorApplyPath[] = "/reboback/zbapply/index.do";
+  // The anchors' coin contribution pages ("?room=<id>&uname=<anchor>") and members' home pages.
+  static constexpr char kContributionPath[] = "/ilvb/contribution";
+  static constexpr char kMemberHomePath[] = "/ilvb/member";
   static constexpr char kTokenHeader[] = "X-Session-Token";
   static constexpr size_t kPageSize = 20;
 

@@ -513,6 +513,8 @@ class ImRoomService : public LocalService {
       rooms_->setPrice(kPaidRoom, kPaidRoomPrice);
       rooms_->startChatScript(kChatRoom, kChatLinesPerSecond, kChatBarrageEvery);
     }
+    rooms_->setContributionBase(context.livePeer->base() + LivePeer::kContributionPath);
+    rooms_->setMemberHomeBase(context.livePeer->base() + LivePeer::kMemberHomePath);
     // The paid room's picture and sound go only to those its Pay admitted.
     if (AvPeer* av = context.avPeer) {
       av->setPaidRoom(kPaidRoom, true);

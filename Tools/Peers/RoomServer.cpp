@@ -113,6 +113,7 @@ void RoomServer::startChatScript(const std::string& room, double linesPerSecond,
   {
     std::lock_guard lock(mutex_);
     chatStopping_ = false;
+    scriptRoom_ = room;
   }
   chatScript_ = std::thread([this, room, linesPerSecond, barrageEvery] {
     const auto gap = std::chrono::duration<double>(1.0 / linesPerSecond);
@@ -271,7 +272,22 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
     a.data = fnd::Value::dictionary({{"Balance", static_cast<int64_t>(coins)}});
     return a;
   }
-  if (r.service == "Follow") return a;
+  if (r.service == "Follow") {
+    const std::string type = r.params.stringFor("FollowType");
+    if (!room || r.account.empty() || r.account[0] == '$' || (type != "1" && type != "0")) {
+      a.err = 1;
+      return a;
+    }
+    if (type == "1") follows_.insert({r.room, r.account});
+    else follows_.erase({r.room, r.account});
+    const std::string owner = room->ownerAccount;
+    lock.unlock();
+    const fnd::Value frame = fnd::Value::dictionary(
+        {{"Type", "FollowPush"},
+         {"Data", fnd::Value::dictionary({{"Account", r.account}, {"FollowType", type}, {"RoomId", r.room}})}});
+    im_.sendAs(kAccount, 1, owner, rsd::customElems(fnd::Value::dictionary({{"FrameType", "sys"}, {"Frame", frame}})));
+    return a;
+  }
   if (r.service == "Ping" || r.service == "Up") {
     if (r.service == "Up") {
       const int64_t likes = likes_[r.room] += std::max<int64_t>(0, r.params.intFor("UpNum"));
@@ -280,6 +296,7 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
            fnd::Value::dictionary({{"RoomId", r.room},
                                    {"UpNum", likes},
                                    {"RoomStatus", "1"},
+                                   {"OwnerDiamond", ownerCoins(r.room)},
                                    {"MemberNum", static_cast<int64_t>(im_.members(r.room).size())}}));
     }
     return std::nullopt;
@@ -293,7 +310,14 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
     const int64_t shutUp = shutUpLeftLocked(r.room, r.account);
     if (status == "1" && shutUp == 0) status.clear();  // the mute is over
     const int64_t likes = likes_[r.room];
+    const bool following = follows_.count({r.room, r.account}) > 0;
+    const int64_t rank = ranks_.count(r.room) ? ranks_[r.room] : 1;
+    const std::string contribution = contributionBase_.empty() ? std::string() : contributionBase_ + "?room=" + r.room;
     lock.unlock();
+    fnd::Value ownerTags = fnd::Value::array();
+    static const char* const kTagColors[] = {"f36675", "ac91f0"};
+    for (size_t i = 0; i < room->tags.size() && i < 2; ++i)
+      ownerTags.append(fnd::Value::dictionary({{"Tag", room->tags[i]}, {"Color", kTagColors[i]}}));
     a.data = fnd::Value::dictionary({{"RoomId", room->roomId},
                                      {"RoomName", room->topic},
                                      {"RoomTopic", room->topic},
@@ -303,13 +327,16 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
                                      {"MemberNum", static_cast<int64_t>(im_.members(r.room).size())},
                                      {"PV", room->pv},
                                      {"UpNum", likes},
-                                     {"IsFollow", "0"},
-                                     {"TopList", fnd::Value::array()},
+                                     {"IsFollow", following ? "1" : "0"},
+                                     {"TopList", topList(r.room)},
+                                     {"OwnerTags", ownerTags},
+                                     {"OwnerDiamond", ownerCoins(r.room)},
+                                     {"OwnerDiamondContributeUrl", contribution},
                                      {"AccountTags", fnd::Value::array()},
                                      {"AccountLevel", r.account.empty() || r.account[0] == '$' ? "0" : "1"},
                                      {"AccountStatus", status},
                                      {"ShutUpLeftTime", shutUp},
-                                     {"OwnerRank", "1"}});
+                                     {"OwnerRank", std::to_string(rank)}});
     return a;
   }
   if (r.service == "GetOwnerInfo") {
@@ -371,6 +398,60 @@ void RoomServer::silence(const std::string& room, const std::string& account, in
 }
 
 void RoomServer::endLive(const std::string& room) { im_.dismissGroup(room); }
+
+bool RoomServer::follows(const std::string& room, const std::string& account) const {
+  std::lock_guard lock(mutex_);
+  return follows_.count({room, account}) > 0;
+}
+
+void RoomServer::setContributionBase(std::string address) {
+  std::lock_guard lock(mutex_);
+  contributionBase_ = std::move(address);
+}
+
+void RoomServer::setMemberHomeBase(std::string address) {
+  std::lock_guard lock(mutex_);
+  memberHomeBase_ = std::move(address);
+}
+
+void RoomServer::rank(const std::string& room, int64_t rank) {
+  {
+    std::lock_guard lock(mutex_);
+    ranks_[room] = rank;
+  }
+  push(room, "OwnerRankPush", fnd::Value::dictionary({{"NewRank", rank}}));
+}
+
+int64_t RoomServer::ownerCoins(const std::string& room) const {
+  // A steady total per room, so that every answer and push tells the same.
+  int64_t seed = 0;
+  for (char c : room) seed = seed * 31 + (c - '0');
+  return 1000 + (seed % 97) * 130;
+}
+
+fnd::Value RoomServer::topList(const std::string& room) const {
+  std::map<std::string, const Sender*> known;
+  for (const Sender& s : scriptedSenders()) known[s.account] = &s;
+  std::vector<std::string> members = im_.members(room);
+  std::string home;
+  {
+    std::lock_guard lock(mutex_);
+    home = memberHomeBase_;
+    if (room == scriptRoom_)  // the scripted senders count as present where they talk
+      for (const Sender& s : scriptedSenders()) members.push_back(s.account);
+  }
+  fnd::Value list = fnd::Value::array();
+  for (const std::string& member : members) {
+    if (member == kAccount) continue;
+    auto it = known.find(member);
+    const bool guest = !member.empty() && member[0] == '$';
+    list.append(fnd::Value::dictionary({{"Account", member},
+                                        {"AccountName", guest ? "游客" : it != known.end() ? it->second->name : ""},
+                                        {"AccountLevel", it != known.end() ? it->second->level : guest ? "" : "1"},
+                                        {"AccountHomeUrl", guest || home.empty() ? std::string() : home + "?account=" + member}}));
+  }
+  return list;
+}
 
 std::vector<RoomServer::Request> RoomServer::requests() const {
   std::lock_guard lock(mutex_);

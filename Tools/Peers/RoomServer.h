@@ -16,7 +16,16 @@
 //                 ("1" silenced, "2" kicked, "3" forbidden) and level
 //   GetOwnerInfo  the room's anchor
 //   GetRoomMember the members as Base64 of a gzip stream of a JSON array
-//   QueryAccount  {"Balance"}           Follow  Err 0
+//   QueryAccount  {"Balance"}
+//   Follow        "FollowType" "1" follows the room's anchor, "0" no longer (a guest's or another
+//                 type: Err 1); the anchor gets the one-to-one push "FollowPush" {"Account",
+//                 "FollowType", "RoomId"}; GetRoomInfo's "IsFollow" tells it
+// GetRoomInfo's "TopList" is the group's members and, in the room of the chat script, its
+// senders (with their names and levels; other accounts level "1", guests "游客" and no level;
+// home pages under
+// setMemberHomeBase(), none for guests), "OwnerTags" the room's first two tags,
+// "OwnerDiamond" a steady total per room (also in every "RoomInfo" push), with the contribution
+// page under setContributionBase(), and "OwnerRank" the last rank() pushed (1 at first).
 //   Up            no answer; a "RoomInfo" push of the new like count to the group
 //   Ping          no answer; recorded
 // Coins are the user service's ledger (AccountService): a guest has none.
@@ -115,6 +124,13 @@ class RoomServer {
   void sendMsg(const std::string& room, const std::string& text, const std::string& onlyTo = "");
   void publish(const std::string& room, const std::string& content, const std::string& type, int64_t duration,
                int64_t publishMillis = 0);
+  bool follows(const std::string& room, const std::string& account) const;
+  // The address the rooms' contribution pages hang on ("<base>?room=<id>"; empty: none).
+  void setContributionBase(std::string address);
+  // The address members' home pages hang on ("<base>?account=<id>"; empty: none).
+  void setMemberHomeBase(std::string address);
+  // Pushes the anchor's new rank ("OwnerRankPush") to the room's group.
+  void rank(const std::string& room, int64_t rank);
   // The seconds of mute left for a member (0: none, -1: for good).
   int64_t shutUpLeft(const std::string& room, const std::string& account) const;
 
@@ -134,6 +150,8 @@ class RoomServer {
   double balance(const std::string& account) const;
   int64_t shutUpLeftLocked(const std::string& room, const std::string& account) const;
   ImService::Screened screen(const std::string& group, const std::string& sender);
+  int64_t ownerCoins(const std::string& room) const;
+  fnd::Value topList(const std::string& room) const;
 
   ImService& im_;
   const LiveWorld& world_;
@@ -147,6 +165,10 @@ class RoomServer {
   std::function<void(const std::string& room, const std::string& account)> onAdmitted_;
   std::map<std::pair<std::string, std::string>, std::string> statuses_;
   std::map<std::string, int64_t> likes_;
+  std::set<std::pair<std::string, std::string>> follows_;
+  std::map<std::string, int64_t> ranks_;
+  std::string contributionBase_, memberHomeBase_;
+  std::string scriptRoom_;  // the room of the chat script
   std::vector<Request> requests_;
   uint64_t nextOrder_ = 1;
   // Mutes: the steady-clock second they end at (-1: never).

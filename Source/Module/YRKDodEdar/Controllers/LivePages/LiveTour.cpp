@@ -173,6 +173,64 @@ void registerLiveTourSteps(YRKTour& tour) {
               if (!page || !page->userCard()) return "the anchor's card is not shown";
               return page->ownerInfo() ? std::string() : "the anchor's card has no anchor information yet";
             }});
+  // The room's top area: following the anchor, the anchor's card from the legend, a member's home
+  // page and the anchor's contribution page.
+  tour.add({"live-chat-top-follow", 840,
+            [](YRKTourWalker& walker) {
+              if (!d::openChat(walker, 1)) return false;
+              auto page = d::room(walker);
+              auto info = [&] { return page->roomInfo() && page->roomInfo()->ownerdiamond() > 0; };
+              if (!walker.waitUntil(info, 10)) return false;
+              walker.settle(1);
+              if (page->roomInfo()->isfollow() != "1" && !walker.tapView(*page->attentionBtn())) return false;
+              return walker.waitUntil([&] { return page->roomInfo()->isfollow() == "1"; }, 10) && walker.settle(1);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::roomMissing(walker); !missing.empty()) return missing;
+              auto page = d::room(walker);
+              if (page->roomInfo()->isfollow() != "1") return "the anchor is not followed";
+              return page->attentionBtn()->alpha() == 0 ? std::string() : "the attention button is still shown";
+            }});
+  tour.add({"live-chat-top-card", 841,
+            [](YRKTourWalker& walker) { return d::openChat(walker, 1) && walker.tapView(*d::room(walker)->anchorBadge()); },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::room(walker);
+              if (!page || !page->userCard()) return "the anchor's card is not shown";
+              return page->ownerInfo() ? std::string() : "the anchor's card has no anchor information yet";
+            }});
+  tour.add({"live-chat-top-member", 842,
+            [](YRKTourWalker& walker) {
+              if (!d::openChat(walker, 1)) return false;
+              auto page = d::room(walker);
+              int64_t index = -1;
+              walker.waitUntil([&] {
+                const auto& members = page->userListView()->listArray();
+                for (size_t i = 0; i < members.size(); ++i)
+                  if (!members[i].accounturl().empty()) index = int64_t(i);
+                return index >= 0;
+              }, 10);
+              if (index < 0) return false;
+              auto& list = *page->userListView()->listView();
+              const gfx::Rect item = list.layout().frameForItemAtIndexPath({0, index});
+              list.setContentOffset({std::max(0.0, item.x() - 10), 0});
+              walker.settle();
+              return walker.driver().tapAt(list, {item.midX(), item.midY()});
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = walker.page();
+              return page && page->isKindOf("YRKCommonWebViewController") ? std::string() : "no member page opened";
+            }});
+  tour.add({"live-chat-top-badge", 843,
+            [](YRKTourWalker& walker) {
+              if (!d::openChat(walker, 1)) return false;
+              auto page = d::room(walker);
+              if (!walker.waitUntil([&] { return !page->lumiTicketView()->jumpUrl().empty(); }, 10)) return false;
+              return walker.tapView(*page->lumiTicketView()->button());
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = walker.page();
+              return page && page->isKindOf("YRKCommonWebViewController") ? std::string() : "no contribution page opened";
+            }});
   // The room's chat: lines followed as they come, held when pulled back, a text sent, one refused.
   tour.add({"live-chat-following", 830, [](YRKTourWalker& walker) { return d::openChat(walker, 3); },
             [](YRKTourWalker& walker) -> std::string {

@@ -157,6 +157,51 @@ ui::ViewControllerPtr chatInput() {
                       });
 }
 
+// The top area filled as the room information fills it: the legend with "关注", two tags, the
+// privilege button, the member strip (the own entry, levels 100-102 and a plain member) and
+// the ticket badge with an activity tag.
+void topArea(GalleryRoom& r) {
+  auto info = r.roomInfo();
+  info->setMembernumber(23456);
+  info->setIsfollow("0");
+  IMOwnerTag a, b;
+  a.setTag("财经");
+  a.setColor("f36675");
+  b.setTag("短线");
+  b.setColor("ac91f0");
+  info->setOwnertags({a, b});
+  info->setPrivilegeurl("https://h.example/privilege");
+  info->setPrivilegename("特权");
+  info->setOwnerdiamond(52000);
+  info->setOwnerdiamondurl("https://h.example/contribute?room=100002");
+  info->setOwnerrank("3");
+  info->setActivityname("年度盛典");
+  info->setActivitycolor("ffcb2d");
+  r.setupMessageToolsBlock();
+  r.messageTools()->callbacks().roomInfoCB(info);
+  r.userListView()->resetListViewWithData({IMTopAccount("me", "我自己", "default", "", 0, "3"),
+                                           IMTopAccount("fan01", "老王看盘", "", "", 0, "100"),
+                                           IMTopAccount("fan02", "小美", "", "", 0, "101"),
+                                           IMTopAccount("fan03", "短线客", "", "", 0, "102"),
+                                           IMTopAccount("$g1", "", "", "", 0, "")});
+}
+
+ui::ViewControllerPtr topAreaPage() {
+  return inNavigation([](GalleryRoom& r) {
+    r.showFrame(0, 2);
+    topArea(r);
+  });
+}
+
+ui::ViewControllerPtr topAreaFollowed() {
+  return inNavigation([](GalleryRoom& r) {
+    r.showFrame(0, 2);
+    topArea(r);
+  }, [](GalleryRoom& r) { r.messageTools()->callbacks().followCB(std::make_shared<IMFollowRspMessage>()); });
+}
+
+QUILLON_GALLERY_PAGE(LiveRoom, TopArea, topAreaPage);
+QUILLON_GALLERY_PAGE(LiveRoom, TopAreaFollowed, topAreaFollowed);
 QUILLON_GALLERY_PAGE(LiveRoom, ChatNotice, chatWithNotice);
 QUILLON_GALLERY_PAGE(LiveRoom, ChatBarrage, chatBarrage);
 QUILLON_GALLERY_PAGE(LiveRoom, ChatHeld, chatHeld);

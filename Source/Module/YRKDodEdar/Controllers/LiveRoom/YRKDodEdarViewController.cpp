@@ -165,36 +165,6 @@ void YRKDodEdarViewController::buildViews() {
   gaussianView_->addSubview(loadLabel_);
   view()->addSubview(gaussianView_);
 
-  // The anchor's badge: name and audience, a tap opens the anchor's card.
-  anchorBadge_ = std::make_shared<ui::Button>(gfx::Rect{10, 25, 150, 40});
-  anchorBadge_->setIdentifier("dodedar-anchor-badge");
-  anchorBadge_->setBackgroundColor(gfx::Color::black().withAlpha(0.35));
-  anchorBadge_->layer()->setCornerRadius(20);
-  anchorBadge_->setClipsToBounds(true);
-  auto icon = std::make_shared<ui::ImageView>(gfx::Rect{3, 3, 34, 34});
-  icon->setImage(LiveArtwork::image("user_default_icon.png"));
-  icon->layer()->setCornerRadius(17);
-  icon->setClipsToBounds(true);
-  icon->setUserInteractionEnabled(false);
-  anchorBadge_->addSubview(icon);
-  auto name = std::make_shared<ui::Label>(gfx::Rect{42, 3, 104, 18});
-  name->setText(roomInfo_ && !roomInfo_->ownername().empty() ? roomInfo_->ownername() : viewId_);
-  name->setFont(gfx::Font::systemFont(13));
-  name->setTextColor(gfx::Color::white());
-  name->setUserInteractionEnabled(false);
-  anchorBadge_->addSubview(name);
-  onlineLabel_ = std::make_shared<ui::Label>(gfx::Rect{42, 21, 104, 16});
-  onlineLabel_->setIdentifier("dodedar-online");
-  onlineLabel_->setFont(gfx::Font::systemFont(11));
-  onlineLabel_->setTextColor(gfx::Color::fromRGB(208, 177, 87));
-  onlineLabel_->setUserInteractionEnabled(false);
-  anchorBadge_->addSubview(onlineLabel_);
-  anchorBadge_->addTarget([weak](ui::Control&, const ui::Event*) {
-    if (auto self = weak.lock()) self->showUserCard();
-  }, ui::ControlEvents::TouchUpInside);
-  view()->addSubview(anchorBadge_);
-  updateOnline();
-
   // The close button stays on the page view, over everything but the room-ended view.
   auto close = std::make_shared<YRKEnlargeButton>(gfx::Rect{b.width() - 45, b.height() - 45, 40, 40});
   close->enlargeInsets = {5, 5, 5, 5};
@@ -209,17 +179,19 @@ void YRKDodEdarViewController::buildViews() {
 
   // The layers over the picture, then the close button and the input bar on the page itself.
   setUpContent();
+  setupTagView();
   setupToolBar();
   setupMessageView();
+  setupLegendView();
+  setUpUserListView();
+  setUpLumenTicket();
   setUpBackGround();
-  view()->bringSubviewToFront(anchorBadge_.get());  // the anchor's badge stays within reach over the layers
+  upperBackView_->bringSubviewToFront(msgtableview_.get());
   view()->addSubview(closeBtn_);
   setUpInputView();
 }
 
-void YRKDodEdarViewController::updateOnline() {
-  if (onlineLabel_) onlineLabel_->setText(fnd::format("%d人", roomInfo_ ? roomInfo_->membernumber() : 0));
-}
+void YRKDodEdarViewController::updateOnline() { resizeLegendWithRoomNumber(roomInfo_ ? roomInfo_->membernumber() : 0); }
 
 void YRKDodEdarViewController::observeNotifications() {
   if (observing_) return;
@@ -884,6 +856,7 @@ void YRKDodEdarViewController::setupMessageToolsBlock() {
     s.closeDodEdar();
     s.redirect(url);
   });
+  setupTopAreaCallbacks();
 }
 
 void YRKDodEdarViewController::setupPingTimer() {

@@ -33,9 +33,19 @@
 // while the cover reads "主播不在房间了﹏" counts a video time-out; two in a row restart the
 // context at the next entry.
 //
-// The anchor's badge (upper left) opens the anchor's card (YRKDodEdarUserView) on a touch-
-// catching overlay (tag 9199); the card's follow, message and home buttons act through the
-// message tools and the in-app browser.
+// The top area (YRKDodEdarViewController+Top.cpp), on the control layer: the anchor's legend
+// (avatar, name cut to 4 characters, audience "%d人" or "%.1f万人" above 10000, the attention
+// button "关注" while the user does not follow), two tag buttons under it, the privilege button
+// (shown when the room names a privilege page), the member strip right of the legend and the
+// coin ticket badge under the tags. A tap on the legend opens the anchor's card
+// (YRKDodEdarUserView) on a touch-catching overlay (tag 9199); the card's follow, message and
+// home buttons act through the message tools and the in-app browser. "关注" sends a Follow (a
+// guest is sent to the login page); each Follow reply flips the follow state: the button goes
+// (stretching to "已关注" in grey, then closing up) or comes back. The room information and its
+// pushes fill the area; chat lines whose tags share none with the user's tags are dropped. A tap
+// on a member opens the home page of the member tapped (the user's own entry has none); the
+// badge opens the anchor's contribution page, the anchor's id escaped. The area's
+// callbacks run after the page's others (setupTopAreaCallbacks, last of setupMessageToolsBlock).
 //
 // The class-level owner account (getOwner) is the viewId of the page that set up its room
 // last, cleared when that page goes away; the web request builder appends it as "hostAccount".
@@ -59,7 +69,8 @@
 // rotation put it away at once.
 //
 // What tests reach: environment (setEnvironment), the fields below, the views by identifier:
-// "dodedar-close", "dodedar-anchor-badge", "dodedar-online", "dodedar-cover", "dodedar-speak",
+// "dodedar-close", "dodedar-anchor-badge" (the legend), "dodedar-online", "dodedar-attention",
+// "dodedar-privilege", "dodedar-members", "dodedar-ticket", "dodedar-cover", "dodedar-speak",
 // "dodedar-newmsg", "dodedar-chat-list". Main thread.
 
 #include <cstdint>
@@ -74,6 +85,8 @@
 #include "Foundation/Value.h"
 #include "GL_AVViewController.h"
 #include "DodEdarInputAccessoryView.h"
+#include "DodEdarLumiTicketView.h"
+#include "DodEdarUserlistView.h"
 #include "MessageView.h"
 #include "MultiIMTools.h"
 #include "OwnerMessageView.h"
@@ -116,7 +129,9 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
                                  public DodEdarUserViewDelegate,
                                  public ui::TableViewDataSource,
                                  public ui::TableViewDelegate,
-                                 public MessageViewDelegate {
+                                 public MessageViewDelegate,
+                                 public DodEdarUserlistViewDelegate,
+                                 public DodEdarLumiTDelegate {
   FND_CLASS(YRKDodEdarViewController)
 
  public:
@@ -238,6 +253,41 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void scrollViewWillBeginDragging(ui::ScrollView& scrollView) override;
   void scrollViewDidEndDragging(ui::ScrollView& scrollView, bool willDecelerate) override;
 
+  // --- Top area (YRKDodEdarViewController+Top.cpp)
+  static constexpr int64_t kLegendOperation = 20235;
+  static constexpr int64_t kFollowOperation = 20236;
+  static constexpr int64_t kPrivilegeOperation = 20282;
+  static constexpr int64_t kMemberOperation = 20272;
+  static constexpr int64_t kTicketOperation = 20273;
+  void setupLegendView();
+  void setupTagView();
+  void setUpUserListView();
+  void setUpLumenTicket();
+  void resizeLegendWithRoomNumber(int32_t number);
+  void hideAttentionBtn(bool animated, bool hasPrivilege);
+  void showAttentionBtn(std::function<void(bool)> completion);
+  void resetTopSubViewsWithHorizonState(bool horizon);
+  void showLegend();
+  void addAttention();
+  void privilegeAction();
+  static bool checkVisitors(const std::string& account) { return MultiIMTools::checkVisitors(account); }
+  bool checkTags(const std::vector<std::string>& tags) const;
+  // The audience text of the legend ("%d人", "%.1f万人" above 10000) and the name's first 4
+  // characters.
+  static std::string audienceText(int32_t number);
+  static std::string legendName(const std::string& name);
+  void dodedarLumiTicketSelect(DodEdarLumiTicketView& badge) override;
+  void listViewDidSelect(DodEdarUserlistView& list, int32_t index) override;
+  const std::shared_ptr<ui::Button>& attentionBtn() const { return attentionBtn_; }
+  const std::shared_ptr<ui::ImageView>& anchorIcon() const { return anchorIcon_; }
+  const std::shared_ptr<ui::Label>& statusLabel() const { return statusLabel_; }
+  const std::shared_ptr<ui::Button>& firstTagBtn() const { return firstTagBtn_; }
+  const std::shared_ptr<ui::Button>& secondTagBtn() const { return secondTagBtn_; }
+  const std::shared_ptr<ui::Button>& privilegeBtn() const { return privilegeBtn_; }
+  const std::shared_ptr<DodEdarUserlistView>& userListView() const { return userListView_; }
+  const std::shared_ptr<DodEdarLumiTicketView>& lumiTicketView() const { return lumiTicketView_; }
+  const fnd::Value& messageTagsArray() const { return messageTagsArray_; }
+
   // --- Views
   void hideGaussianView();
   void showUserCard();
@@ -338,6 +388,11 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   static std::string senderName(const std::string& name, const std::string& id);
   void queueNotice(const std::string& message, const std::string& time, int32_t type, int32_t duration);
   void showNextNotice();
+  void setupTopAreaCallbacks();
+  void topAreaRoomInfo(const IMGetRoomInfoRspMessage& reply);
+  void topAreaRoomInfoPush(const IMRoomInfoRspMessage& push);
+  void styleTagButton(ui::Button& button, const IMOwnerTag& tag);
+  double legendLabelWidth(int32_t number, bool withMinimum) const;
 
   std::string roomId_, viewId_, waitImageName_ = "hot_play_back_default";
   fnd::Value liveInfo_ = fnd::Value::dictionary();
@@ -379,6 +434,13 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   gfx::Rect msgtableviewInitRect_, msgtableviewShowOwnerMsgRect_, msgtableviewShowNewMsgAlertRect_;
   bool bTableviewNeedScroll_ = true, bKeyboardShow_ = false, bNotShowPopOver_ = true;
   int32_t newmsgnumber_ = 0;
+
+  // Top area.
+  std::shared_ptr<ui::Button> attentionBtn_, firstTagBtn_, secondTagBtn_, privilegeBtn_;
+  std::shared_ptr<ui::ImageView> anchorIcon_;
+  std::shared_ptr<ui::Label> statusLabel_;
+  std::shared_ptr<DodEdarUserlistView> userListView_;
+  std::shared_ptr<DodEdarLumiTicketView> lumiTicketView_;
 };
 
 }  // namespace yrk

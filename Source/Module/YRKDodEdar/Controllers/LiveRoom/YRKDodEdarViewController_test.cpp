@@ -325,6 +325,34 @@ TEST_F(LiveRoomTest, TheOwnerAccountIsThatOfTheRoomSetUpLast) {
   EXPECT_EQ(YRKDodEdarViewController::getOwner(), "anchor03");
 }
 
+// The top area against the room server: "关注" shows while the user does not follow, a tap
+// follows (the server keeps it and tells the anchor), the reply removes the button; the user's
+// own entry leads the member strip and the badge shows the anchor's coins.
+TEST_F(LiveRoomTest, FollowingTheAnchorGoesThroughTheRoomServer) {
+  loginDemoUser();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  ASSERT_TRUE(until([&] { return room->roomInfo() && room->roomInfo()->ownerdiamond() > 0; }));
+  advance(1);
+  EXPECT_EQ(room->attentionBtn()->alpha(), 1);
+  EXPECT_NE(room->lumiTicketView()->ticketLabel()->text(), "--币");
+  const auto& members = room->userListView()->listArray();
+  ASSERT_FALSE(members.empty());
+  EXPECT_EQ(members[0].account(), test::kDemoName);
+  EXPECT_EQ(members[0].accountimg(), "default");
+
+  ASSERT_TRUE(driver.tap(*room->attentionBtn()));
+  ASSERT_TRUE(until([&] { return rooms->follows(kFreeRoom, test::kDemoName); }));
+  ASSERT_TRUE(until([&] { return room->roomInfo()->isfollow() == "1"; }));
+  advance(1);
+  EXPECT_EQ(room->attentionBtn()->alpha(), 0);
+  EXPECT_EQ(room->attentionBtn()->currentTitle(), "已关注");
+  const auto follows = rooms->requests("Follow");
+  ASSERT_EQ(follows.size(), 1u);
+  EXPECT_EQ(follows[0].params.stringFor("OwnerAccount"), "anchor02");
+  EXPECT_EQ(follows[0].params.stringFor("FollowType"), "1");
+}
+
 TEST_F(LiveRoomTest, TheEndOfTheLiveCoversTheRoomAndItsBackButtonLeaves) {
   loginDemoUser();
   auto room = open(kFreeRoom);

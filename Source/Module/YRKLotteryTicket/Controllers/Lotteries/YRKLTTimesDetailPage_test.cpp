@@ -110,7 +110,7 @@ TEST_F(TimesDetailPageTest, OtherGamesSendNothing) {
 // The share button over the page's window: the panel and its cover, then a capture of the screen
 // to WeChat and, with the network reachable, to Weibo; the shares land in the share folder.
 TEST_F(TimesDetailPageTest, SharesACaptureOfTheScreenWhereTheNetworkAllows) {
-  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr}};
+  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr, {}}};
   quillon::peers::AccountWebServer kits{service};
   ASSERT_TRUE(kits.start());
   const std::string folder = fnd::Sandbox::tmp() + "/lottery-detail-shares";

@@ -63,7 +63,9 @@ TEST(DigitGameRules, NotesStatesAndLineTexts) {
     EXPECT_EQ(count.notes, c.notes) << c.game << "/" << c.buyType << " " << c.rows;
     EXPECT_EQ(G::lineText(c.game, c.buyType, map), c.text);
     // A line read back gives the same selection.
-    if (c.state == 2) EXPECT_EQ(G::lineText(c.game, c.buyType, G::parseLine(c.text)), c.text);
+    if (c.state == 2) {
+      EXPECT_EQ(G::lineText(c.game, c.buyType, G::parseLine(c.text)), c.text);
+    }
   }
 }
 
@@ -142,7 +144,9 @@ TEST(DigitGameRules, BetObjectsAsTheOrderFormatWritesThem) {
   for (const auto& c : cases) {
     const auto object = G::betObject(c.game, *line(c.game, c.numbers, c.notes, c.buyType));
     EXPECT_EQ(object, c.object) << c.game << " " << c.numbers;
-    if (object) EXPECT_TRUE(fnd::json::parse(*object).isDictionary()) << *object;
+    if (object) {
+      EXPECT_TRUE(fnd::json::parse(*object).isDictionary()) << *object;
+    }
   }
   // Lines without an object leave no gap in the list.
   const std::string list =

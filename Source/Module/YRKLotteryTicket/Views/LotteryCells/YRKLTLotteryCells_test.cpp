@@ -79,7 +79,9 @@ TEST(FoundDetailCell, LabelsByLayoutType) {
   for (const auto& c : cases) {
     YRKLTFoundDetailCell cell(ui::TableViewCellStyle::Default, "identifier", *c.item, c.type);
     EXPECT_EQ(texts(cell), c.texts) << c.what;
-    if (!c.texts.empty()) EXPECT_EQ(cell.detailLabels()[c.amountAt]->textColor(), c.amountColour) << c.what;
+    if (!c.texts.empty()) {
+      EXPECT_EQ(cell.detailLabels()[c.amountAt]->textColor(), c.amountColour) << c.what;
+    }
     EXPECT_EQ(cell.dateLable()->text(), "12.28") << c.what;
     EXPECT_EQ(cell.timeLable()->text(), "09:41") << c.what;
   }

@@ -98,7 +98,7 @@ TEST_F(CoinOverlayTest, ExchangeIsATapForAGuestAndOpensTheShopForAUser) {
   EXPECT_EQ(taps, 1);
   EXPECT_FALSE(overlay->superview());
 
-  quillon::peers::AccountService service({"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr});
+  quillon::peers::AccountService service({"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr, {}});
   quillon::peers::AccountWebServer web(service);
   ASSERT_TRUE(web.start());
   fnd::UserDefaults::standard().setObject(fnd::Value(web.baseUrl()), "ShopWebServer");

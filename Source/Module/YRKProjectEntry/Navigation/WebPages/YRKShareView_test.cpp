@@ -163,7 +163,7 @@ class SharePanelSendTest : public ::testing::Test {
     return ctx.makeImage();
   }
 
-  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr}};
+  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr, {}}};
   AccountWebServer kits{service};
   ui::test::Driver driver;
   std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>();

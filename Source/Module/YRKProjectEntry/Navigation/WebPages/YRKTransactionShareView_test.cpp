@@ -97,7 +97,7 @@ class TransactionShareTest : public ::testing::Test {
     return arrived;
   }
 
-  quillon::peers::AccountService service{{"Tq5#w8Lm2vX9r4Pa", nullptr, nullptr, {}, nullptr}};
+  quillon::peers::AccountService service{{"Tq5#w8Lm2vX9r4Pa", nullptr, nullptr, {}, nullptr, {}}};
   AccountWebServer kits{service};
   ui::test::Driver driver;
   std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});

@@ -84,7 +84,7 @@ class VendorLoginTest : public ::testing::Test {
     return outcome;
   }
 
-  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr}};
+  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr, {}}};
   quillon::peers::AccountWebServer web{service};
   KitReturns returns;
   ui::ApplicationDelegate* previous = nullptr;

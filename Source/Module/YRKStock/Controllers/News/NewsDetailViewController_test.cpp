@@ -305,7 +305,7 @@ TEST_F(NewsDetailPageTest, QuickLoginSlidesTheLoginPageUpAndBothItsCallbacksTake
 }
 
 TEST_F(NewsDetailPageTest, SharesGoToTheShareKitsApplicationsWithTheArticlesLink) {
-  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr}};
+  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr, {}}};
   quillon::peers::AccountWebServer kits{service};
   ASSERT_TRUE(kits.start());
   sdk::WXApi::registerApp("wxnewsdetailtest");

@@ -91,7 +91,7 @@ class StockFriendsShareTest : public ::testing::Test {
     return *outcome;
   }
 
-  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr}};
+  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr, {}}};
   AccountWebServer web{service};
   test::ScopedUserManagement user;
   std::unique_ptr<ScopedSetting> server, hosts;

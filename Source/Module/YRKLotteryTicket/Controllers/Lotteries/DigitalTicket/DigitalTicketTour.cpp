@@ -216,6 +216,12 @@ std::string walkHistoryAndDetail(YRKTourWalker& walker) {
   return {};
 }
 
+// Whether the saved lines' toast has been shown.
+bool savedLinesToastShown() {
+  const auto shown = ui::ToastCenter::shared().shownTexts();
+  return std::find(shown.begin(), shown.end(), "这是您上次保存的号码") != shown.end();
+}
+
 }  // namespace digital_ticket_tour_detail
 
 void registerDigitalTicketTourSteps(YRKTour& tour) {
@@ -366,13 +372,15 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
   tour.add({"lottery-ssq-saved", 1139,
             [](YRKTourWalker& walker) {
               if (!d::linesPage(walker) || !d::leaveLines(walker, "保存号码")) return false;
-              return d::openRow(walker, 2) && d::issuePage(walker) != nullptr;
+              if (!d::openRow(walker, 2) || d::issuePage(walker) == nullptr) return false;
+              // The toast comes half a second after the page.
+              walker.waitUntil([] { return d::savedLinesToastShown(); }, 5);
+              return true;
             },
             [](YRKTourWalker& walker) -> std::string {
               std::string missing = d::linesMissing(walker, "YRKLTDoubleColorBallIssueVC", 1, "14注");
               if (!missing.empty()) return missing;
-              const auto shown = ui::ToastCenter::shared().shownTexts();
-              if (std::find(shown.begin(), shown.end(), "这是您上次保存的号码") == shown.end()) return "no toast for the saved lines";
+              if (!d::savedLinesToastShown()) return "no toast for the saved lines";
               return {};
             }});
   tour.add({"lottery-3d", 1160,

@@ -212,6 +212,7 @@ void YRKDodEdarViewController::buildViews() {
   setupToolBar();
   setupMessageView();
   setUpBackGround();
+  setupBarrage();
   view()->bringSubviewToFront(anchorBadge_.get());  // the anchor's badge stays within reach over the layers
   view()->addSubview(closeBtn_);
   setUpInputView();
@@ -309,6 +310,7 @@ void YRKDodEdarViewController::forceRotateToPortraitOrientation() {
 
 void YRKDodEdarViewController::didRotateFromInterfaceOrientation(ui::InterfaceOrientation from) {
   YRKStockBaseViewController::didRotateFromInterfaceOrientation(from);
+  if (barrageContext_) barrageContext_->resetBoardFrame(barrageRect());
   if (interfaceOrientation() != ui::InterfaceOrientation::Portrait) return;
   YRKAppContext& context = YRKAppContext::sharedInstance();
   std::function<void()> step = context.rotate();
@@ -833,7 +835,10 @@ void YRKDodEdarViewController::setupMessageToolsBlock() {
     if (s.roomInfo_) s.roomInfo_->setMembernumber(push->membernumber());
     s.updateOnline();
     const int32_t d = push->upnumber() - s.roomupnumber_;
-    if (d >= 1 && s.roomupnumber_ >= 1) s.roomupnumber_ = push->upnumber();
+    if (d >= 1 && s.roomupnumber_ >= 1) {
+      s.roomupnumber_ = push->upnumber();
+      s.addLove(d);
+    }
   });
   cb.userInfoPushCB = with([](YRKDodEdarViewController& s, const std::shared_ptr<IMUserInfoPushRspMessage>& push) {
     s.messageTagsArray_ = push->tags().isArray() ? push->tags() : fnd::Value::array();

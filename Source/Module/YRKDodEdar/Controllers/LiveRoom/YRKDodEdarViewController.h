@@ -58,6 +58,13 @@
 // follows; it fades in over 1 s, stays its duration, fades out; the page's disappearance and
 // rotation put it away at once.
 //
+// Barrage and likes (YRKDodEdarViewController+Barrage.cpp): a board of four lanes (150 high, 267
+// above the tool bar's top) on the control layer flies the room's barrage texts as mixed items
+// (avatar, name, text) besides their banner. A tap on the control layer is one like: a heart in
+// the room's colour rises from the lower right, and the love timer sends the likes gathered in
+// one Up a second; a room information push with more likes than shown floats one heart per new
+// like in random colours.
+//
 // What tests reach: environment (setEnvironment), the fields below, the views by identifier:
 // "dodedar-close", "dodedar-anchor-badge", "dodedar-online", "dodedar-cover", "dodedar-speak",
 // "dodedar-newmsg", "dodedar-chat-list". Main thread.
@@ -69,6 +76,7 @@
 #include <string>
 #include <vector>
 
+#include "BarrageEngine.h"
 #include "CMNavigationController.h"
 #include "Foundation/Timer.h"
 #include "Foundation/Value.h"
@@ -238,6 +246,27 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void scrollViewWillBeginDragging(ui::ScrollView& scrollView) override;
   void scrollViewDidEndDragging(ui::ScrollView& scrollView, bool willDecelerate) override;
 
+  // --- Barrage and likes
+  static constexpr double kBarrageAboveToolBar = 267;
+  static constexpr double kBarrageHeight = 150;
+  static constexpr double kHeartSize = 35;
+  static constexpr double kHeartLife = 3;
+  void setupBarrage();
+  // The board's frame in the control layer for the tool bar's current place.
+  gfx::Rect barrageRect();
+  // One mixed item: white text, the name in yellow, not a focus item.
+  void sendBarrage(const std::string& name, const std::string& text, const std::string& iconUrl);
+  void addLove(int32_t count);
+  void addLoveWithIndex(int32_t count, int32_t colorIndex);
+  void sendLove(int32_t colorIndex);
+  // A like of the user's own (a tap on the room's background).
+  void loveTap();
+  const std::shared_ptr<BarrageContext>& barrageContext() const { return barrageContext_; }
+  int32_t colorindex() const { return colorindex_; }
+  int32_t roomupnumber() const { return roomupnumber_; }
+  // The random source of the hearts' colours, sway and delays (tests fix it).
+  void setLoveRandom(std::function<uint32_t()> random) { loveRandom_ = std::move(random); }
+
   // --- Views
   void hideGaussianView();
   void showUserCard();
@@ -375,6 +404,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   std::vector<std::shared_ptr<MessageView>> messageViewArray_;
   std::shared_ptr<OwnerMessageView> ownermsgview_;
   std::shared_ptr<bool> noticeHide_;  // the banner's pending hide
+  std::shared_ptr<BarrageContext> barrageContext_;
+  std::function<uint32_t()> loveRandom_;
   double spaceH_ = 0, msgviewwidth_ = 0, ownermsgviewwidth_ = 0;
   gfx::Rect msgtableviewInitRect_, msgtableviewShowOwnerMsgRect_, msgtableviewShowNewMsgAlertRect_;
   bool bTableviewNeedScroll_ = true, bKeyboardShow_ = false, bNotShowPopOver_ = true;

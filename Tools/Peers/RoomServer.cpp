@@ -97,6 +97,40 @@ int64_t RoomServer::shutUpLeftLocked(const std::string& room, const std::string&
   return left > 0 ? static_cast<int64_t>(std::ceil(left)) : 0;
 }
 
+void RoomServer::setShowLinks(const std::string& room, fnd::Value links) {
+  if (!links.isArray()) links = fnd::Value::array();
+  int64_t likes = 0;
+  {
+    std::lock_guard lock(mutex_);
+    showLinks_[room] = links;
+    likes = likes_[room];
+  }
+  push(room, "RoomInfo",
+       fnd::Value::dictionary({{"RoomId", room},
+                               {"UpNum", likes},
+                               {"RoomStatus", "1"},
+                               {"MemberNum", static_cast<int64_t>(im_.members(room).size())},
+                               {"IsShowLinksDelete", links.count() == 0},
+                               {"ShowLinks", links}}));
+}
+
+void RoomServer::setLikes(const std::string& room, int64_t likes) {
+  std::lock_guard lock(mutex_);
+  likes_[room] = likes;
+}
+
+int64_t RoomServer::likes(const std::string& room) const {
+  std::lock_guard lock(mutex_);
+  auto it = likes_.find(room);
+  return it == likes_.end() ? 0 : it->second;
+}
+
+int64_t RoomServer::upRequests(const std::string& room) const {
+  std::lock_guard lock(mutex_);
+  auto it = upRequests_.find(room);
+  return it == upRequests_.end() ? 0 : it->second;
+}
+
 int64_t RoomServer::shutUpLeft(const std::string& room, const std::string& account) const {
   std::lock_guard lock(mutex_);
   return shutUpLeftLocked(room, account);
@@ -275,6 +309,7 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
   if (r.service == "Ping" || r.service == "Up") {
     if (r.service == "Up") {
       const int64_t likes = likes_[r.room] += std::max<int64_t>(0, r.params.intFor("UpNum"));
+      ++upRequests_[r.room];
       lock.unlock();
       push(r.room, "RoomInfo",
            fnd::Value::dictionary({{"RoomId", r.room},
@@ -293,8 +328,10 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
     const int64_t shutUp = shutUpLeftLocked(r.room, r.account);
     if (status == "1" && shutUp == 0) status.clear();  // the mute is over
     const int64_t likes = likes_[r.room];
+    const fnd::Value links = showLinks_.count(r.room) ? showLinks_[r.room] : fnd::Value::array();
     lock.unlock();
     a.data = fnd::Value::dictionary({{"RoomId", room->roomId},
+                                     {"ShowLinks", links},
                                      {"RoomName", room->topic},
                                      {"RoomTopic", room->topic},
                                      {"RoomStatus", "1"},

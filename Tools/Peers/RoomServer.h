@@ -115,6 +115,15 @@ class RoomServer {
   void sendMsg(const std::string& room, const std::string& text, const std::string& onlyTo = "");
   void publish(const std::string& room, const std::string& content, const std::string& type, int64_t duration,
                int64_t publishMillis = 0);
+  // The anchor's show links of a room, in its room information ({"ShowImageUrl", "ImageClickUrl",
+  // "ShowType", "Duration"} each); pushed to the room as new room information, an empty list as
+  // "IsShowLinksDelete".
+  void setShowLinks(const std::string& room, fnd::Value links);
+  // The likes a room has before any Up of a test.
+  void setLikes(const std::string& room, int64_t likes);
+  // The likes a room's Up requests brought, and how many Up requests came.
+  int64_t likes(const std::string& room) const;
+  int64_t upRequests(const std::string& room) const;
   // The seconds of mute left for a member (0: none, -1: for good).
   int64_t shutUpLeft(const std::string& room, const std::string& account) const;
 
@@ -147,6 +156,8 @@ class RoomServer {
   std::function<void(const std::string& room, const std::string& account)> onAdmitted_;
   std::map<std::pair<std::string, std::string>, std::string> statuses_;
   std::map<std::string, int64_t> likes_;
+  std::map<std::string, int64_t> upRequests_;
+  std::map<std::string, fnd::Value> showLinks_;
   std::vector<Request> requests_;
   uint64_t nextOrder_ = 1;
   // Mutes: the steady-clock second they end at (-1: never).

@@ -39,6 +39,16 @@ void YRKDodEdarViewController::setupBarrage() {
   barrageContext_->board()->setIdentifier("dodedar-barrage");
   barrageContext_->appendTo(upperBackView_);
 
+  carouselView_ = std::make_shared<DodEdarScrollView>(gfx::Rect{5, 0, 40, 40});
+  carouselView_->setIdentifier("dodedar-showlinks");
+  carouselView_->setTag(1);
+  carouselView_->setHidden(true);
+  toolView_->addSubview(carouselView_);
+  ddbd::Weak weakPage = sharedAs<YRKDodEdarViewController>();
+  carouselView_->setDelegate([weakPage](const IMShowLink& link) {
+    if (auto self = weakPage.lock()) self->selectCarouseWithData(link);
+  });
+
   // A tap on the control layer's free space is one like.
   ddbd::Weak weak = sharedAs<YRKDodEdarViewController>();
   ui::addGestureRecognizer(*upperBackView_, std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
@@ -56,6 +66,19 @@ void YRKDodEdarViewController::sendBarrage(const std::string& name, const std::s
   policy->textColor = gfx::Color::white();
   policy->nameColor = ddbd::kBarrageName;
   barrageContext_->insertBarrage({policy});
+}
+
+void YRKDodEdarViewController::resetCarouseViewWithData(const std::vector<IMShowLink>& links) {
+  if (!carouselView_) return;
+  if (links.empty()) return hideCarouse();
+  carouselView_->setHidden(false);
+  carouselView_->resetData(links);
+}
+
+void YRKDodEdarViewController::hideCarouse() {
+  if (!carouselView_) return;
+  carouselView_->setHidden(true);
+  carouselView_->removeTimer();
 }
 
 // -------------------------------------------------------------------------------- likes

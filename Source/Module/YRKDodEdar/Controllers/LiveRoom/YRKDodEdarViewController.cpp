@@ -275,6 +275,7 @@ void YRKDodEdarViewController::viewWillAppear(bool animated) {
 
 void YRKDodEdarViewController::viewDidAppear(bool animated) {
   YRKStockBaseViewController::viewDidAppear(animated);
+  if (carouselView_ && !carouselView_->isHidden()) carouselView_->startTimer();
   if (!pendingAlert_) return;
   const std::string message = *pendingAlert_;
   pendingAlert_.reset();
@@ -286,6 +287,7 @@ void YRKDodEdarViewController::viewDidAppear(bool animated) {
 void YRKDodEdarViewController::viewWillDisappear(bool animated) {
   lastOri_ = int64_t(interfaceOrientation());
   delayed_ = std::make_shared<bool>(true);  // the delayed calls armed so far no longer count
+  if (carouselView_ && !carouselView_->isHidden()) carouselView_->removeTimer();
   if (dodEdarInput_) dodEdarInput_->resignFirst();
   manualHideOwnerMessage();
   if (!isBriberyViewShow_)
@@ -825,6 +827,7 @@ void YRKDodEdarViewController::setupMessageToolsBlock() {
     s.shareString_ = reply->ownerindex();
     s.ownerNameString_ = reply->ownername();
     s.roomupnumber_ = reply->upnumber();
+    s.resetCarouseViewWithData(reply->showlinkslist());
     const IMOwnerPublish& publish = reply->ownerpublish();
     if (!publish.publishcontent().empty() && !publish.publishtype().empty())
       s.queueNotice(publish.publishcontent(), publish.publishtime(),
@@ -835,6 +838,8 @@ void YRKDodEdarViewController::setupMessageToolsBlock() {
     if (s.roomInfo_) s.roomInfo_->setMembernumber(push->membernumber());
     s.updateOnline();
     const int32_t d = push->upnumber() - s.roomupnumber_;
+    if (push->bshowlinkslistdelete()) s.hideCarouse();
+    else if (!push->showlinkslist().empty()) s.resetCarouseViewWithData(push->showlinkslist());
     if (d >= 1 && s.roomupnumber_ >= 1) {
       s.roomupnumber_ = push->upnumber();
       s.addLove(d);

@@ -63,7 +63,9 @@
 // (avatar, name, text) besides their banner. A tap on the control layer is one like: a heart in
 // the room's colour rises from the lower right, and the love timer sends the likes gathered in
 // one Up a second; a room information push with more likes than shown floats one heart per new
-// like in random colours.
+// like in random colours. The anchor's show links rotate in the tool bar's left slot (tag 1),
+// shown while the room information carries some, hidden when a push withdraws them; a tap on
+// one is handed to selectCarouseWithData.
 //
 // What tests reach: environment (setEnvironment), the fields below, the views by identifier:
 // "dodedar-close", "dodedar-anchor-badge", "dodedar-online", "dodedar-cover", "dodedar-speak",
@@ -82,6 +84,7 @@
 #include "Foundation/Value.h"
 #include "GL_AVViewController.h"
 #include "DodEdarInputAccessoryView.h"
+#include "DodEdarScrollView.h"
 #include "MessageView.h"
 #include "MultiIMTools.h"
 #include "OwnerMessageView.h"
@@ -261,6 +264,12 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void sendLove(int32_t colorIndex);
   // A like of the user's own (a tap on the room's background).
   void loveTap();
+  // The show links of the room information: the slot shows them, or hides with none.
+  void resetCarouseViewWithData(const std::vector<IMShowLink>& links);
+  void hideCarouse();
+  // A show link was tapped (its activity panel comes with the presents).
+  virtual void selectCarouseWithData(const IMShowLink& link) {}
+  const std::shared_ptr<DodEdarScrollView>& carouselView() const { return carouselView_; }
   const std::shared_ptr<BarrageContext>& barrageContext() const { return barrageContext_; }
   int32_t colorindex() const { return colorindex_; }
   int32_t roomupnumber() const { return roomupnumber_; }
@@ -405,6 +414,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   std::shared_ptr<OwnerMessageView> ownermsgview_;
   std::shared_ptr<bool> noticeHide_;  // the banner's pending hide
   std::shared_ptr<BarrageContext> barrageContext_;
+  std::shared_ptr<DodEdarScrollView> carouselView_;
   std::function<uint32_t()> loveRandom_;
   double spaceH_ = 0, msgviewwidth_ = 0, ownermsgviewwidth_ = 0;
   gfx::Rect msgtableviewInitRect_, msgtableviewShowOwnerMsgRect_, msgtableviewShowNewMsgAlertRect_;

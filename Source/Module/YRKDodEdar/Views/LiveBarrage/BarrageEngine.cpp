@@ -9,6 +9,19 @@
 
 namespace yrk {
 
+namespace barrage_engine_detail {
+
+// Runs `step` on every flying item of the lanes (an item of several lanes once per lane), over
+// copies of the lists, so that the step may take items out of them.
+template <class Lanes, class Step>
+void eachFlying(const Lanes& lanes, Step step) {
+  for (auto lane : lanes)
+    for (auto& item : lane)
+      if (item->stageState() == BarrageBaseView::kFlying) step(item);
+}
+
+}  // namespace barrage_engine_detail
+
 // ------------------------------------------------------------------------------ board
 
 void BarrageBoard::addSubBarrage(const std::shared_ptr<ui::View>& view) {
@@ -219,24 +232,18 @@ void BarrageContext::resetBoardFrame(const gfx::Rect& rect) {
 void BarrageContext::suppendBarrage() {
   if (state_ != kRunning) return;
   state_ = kSuspended;
-  for (auto& lane : lanes_)
-    for (auto& item : lane)
-      if (item->stageState() == BarrageBaseView::kFlying) item->suppendAnimation();
+  barrage_engine_detail::eachFlying(lanes_, [](const auto& item) { item->suppendAnimation(); });
 }
 
 void BarrageContext::resumeBarrage() {
   if (state_ != kSuspended) return;
   state_ = kRunning;
-  for (auto& lane : lanes_)
-    for (auto& item : lane)
-      if (item->stageState() == BarrageBaseView::kFlying) item->resumeAnimation();
+  barrage_engine_detail::eachFlying(lanes_, [](const auto& item) { item->resumeAnimation(); });
 }
 
 void BarrageContext::stopBarrage() {
   state_ = kStopped;
-  for (auto lane : lanes_)  // parking edits the lists
-    for (auto& item : lane)
-      if (item->stageState() == BarrageBaseView::kFlying) goBackground(item);
+  barrage_engine_detail::eachFlying(lanes_, [this](const auto& item) { goBackground(item); });
 }
 
 void BarrageContext::restartBarrage() {

@@ -243,13 +243,17 @@ void registerLiveTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) {
               if (!d::openChat(walker, 1)) return false;
               auto page = d::room(walker);
-              for (int i = 0; i < 5; ++i)
-                if (!walker.tapView(*page->upperBackView())) return false;
-              return walker.waitUntil([&] { return d::heartsShown(walker) >= 3; }, 2);
+              // Three taps on the free space just above the barrage.
+              auto& layer = *page->upperBackView();
+              const gfx::Point free{layer.bounds().width() / 2, page->barrageRect().y() - 30};
+              for (int i = 0; i < 3; ++i)
+                if (!walker.driver().tapAt(layer, free)) return false;
+              return walker.waitUntil([&] { return d::heartsShown(walker) >= 1; }, 3);
             },
             [](YRKTourWalker& walker) -> std::string {
               if (auto missing = d::roomMissing(walker); !missing.empty()) return missing;
-              return d::heartsShown(walker) >= 1 ? std::string() : "no hearts rise";
+              // The hearts are gone after their 3 s; the likes they stood for have been sent.
+              return d::room(walker)->likesSent() >= 3 ? std::string() : "the likes were not sent";
             }});
 }
 

@@ -37,6 +37,8 @@ gfx::Rect YRKDodEdarViewController::barrageRect() {
 void YRKDodEdarViewController::setupBarrage() {
   barrageContext_ = BarrageContext::contextWithFrame(barrageRect());
   barrageContext_->board()->setIdentifier("dodedar-barrage");
+  // The board lies over the top of the chat list: touches go through it to the list and the layer.
+  barrageContext_->board()->setUserInteractionEnabled(false);
   barrageContext_->appendTo(upperBackView_);
 
   carouselView_ = std::make_shared<DodEdarScrollView>(gfx::Rect{5, 0, 40, 40});

@@ -928,6 +928,7 @@ void YRKDodEdarViewController::handleLoveTimeRefresh() {
   if (shutuplefttime_ > 0) shutuplefttime_ = std::max(0, shutuplefttime_ - 1);
   if (currentupnumber_ > 0) {
     if (messageTools_) messageTools_->sendUp(currentupnumber_);
+    likesSent_ += currentupnumber_;
     currentupnumber_ = 0;
   }
   showNextNotice();

@@ -273,6 +273,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   const std::shared_ptr<BarrageContext>& barrageContext() const { return barrageContext_; }
   int32_t colorindex() const { return colorindex_; }
   int32_t roomupnumber() const { return roomupnumber_; }
+  // The likes the love timer has sent since the page came.
+  int64_t likesSent() const { return likesSent_; }
   // The random source of the hearts' colours, sway and delays (tests fix it).
   void setLoveRandom(std::function<uint32_t()> random) { loveRandom_ = std::move(random); }
 
@@ -416,6 +418,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   std::shared_ptr<BarrageContext> barrageContext_;
   std::shared_ptr<DodEdarScrollView> carouselView_;
   std::function<uint32_t()> loveRandom_;
+  int64_t likesSent_ = 0;
   double spaceH_ = 0, msgviewwidth_ = 0, ownermsgviewwidth_ = 0;
   gfx::Rect msgtableviewInitRect_, msgtableviewShowOwnerMsgRect_, msgtableviewShowNewMsgAlertRect_;
   bool bTableviewNeedScroll_ = true, bKeyboardShow_ = false, bNotShowPopOver_ = true;

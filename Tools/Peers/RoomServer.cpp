@@ -97,6 +97,40 @@ int64_t RoomServer::shutUpLeftLocked(const std::string& room, const std::string&
   return left > 0 ? static_cast<int64_t>(std::ceil(left)) : 0;
 }
 
+void RoomServer::setShowLinks(const std::string& room, fnd::Value links) {
+  if (!links.isArray()) links = fnd::Value::array();
+  int64_t likes = 0;
+  {
+    std::lock_guard lock(mutex_);
+    showLinks_[room] = links;
+    likes = likes_[room];
+  }
+  push(room, "RoomInfo",
+       fnd::Value::dictionary({{"RoomId", room},
+                               {"UpNum", likes},
+                               {"RoomStatus", "1"},
+                               {"MemberNum", static_cast<int64_t>(im_.members(room).size())},
+                               {"IsShowLinksDelete", links.count() == 0},
+                               {"ShowLinks", links}}));
+}
+
+void RoomServer::setLikes(const std::string& room, int64_t likes) {
+  std::lock_guard lock(mutex_);
+  likes_[room] = likes;
+}
+
+int64_t RoomServer::likes(const std::string& room) const {
+  std::lock_guard lock(mutex_);
+  auto it = likes_.find(room);
+  return it == likes_.end() ? 0 : it->second;
+}
+
+int64_t RoomServer::upRequests(const std::string& room) const {
+  std::lock_guard lock(mutex_);
+  auto it = upRequests_.find(room);
+  return it == upRequests_.end() ? 0 : it->second;
+}
+
 int64_t RoomServer::shutUpLeft(const std::string& room, const std::string& account) const {
   std::lock_guard lock(mutex_);
   return shutUpLeftLocked(room, account);
@@ -291,6 +325,7 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
   if (r.service == "Ping" || r.service == "Up") {
     if (r.service == "Up") {
       const int64_t likes = likes_[r.room] += std::max<int64_t>(0, r.params.intFor("UpNum"));
+      ++upRequests_[r.room];
       lock.unlock();
       push(r.room, "RoomInfo",
            fnd::Value::dictionary({{"RoomId", r.room},
@@ -313,12 +348,14 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
     const bool following = follows_.count({r.room, r.account}) > 0;
     const int64_t rank = ranks_.count(r.room) ? ranks_[r.room] : 1;
     const std::string contribution = contributionBase_.empty() ? std::string() : contributionBase_ + "?room=" + r.room;
+    const fnd::Value links = showLinks_.count(r.room) ? showLinks_[r.room] : fnd::Value::array();
     lock.unlock();
     fnd::Value ownerTags = fnd::Value::array();
     static const char* const kTagColors[] = {"f36675", "ac91f0"};
     for (size_t i = 0; i < room->tags.size() && i < 2; ++i)
       ownerTags.append(fnd::Value::dictionary({{"Tag", room->tags[i]}, {"Color", kTagColors[i]}}));
     a.data = fnd::Value::dictionary({{"RoomId", room->roomId},
+                                     {"ShowLinks", links},
                                      {"RoomName", room->topic},
                                      {"RoomTopic", room->topic},
                                      {"RoomStatus", "1"},

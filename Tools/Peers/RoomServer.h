@@ -131,6 +131,15 @@ class RoomServer {
   void setMemberHomeBase(std::string address);
   // Pushes the anchor's new rank ("OwnerRankPush") to the room's group.
   void rank(const std::string& room, int64_t rank);
+  // The anchor's show links of a room, in its room information ({"ShowImageUrl", "ImageClickUrl",
+  // "ShowType", "Duration"} each); pushed to the room as new room information, an empty list as
+  // "IsShowLinksDelete".
+  void setShowLinks(const std::string& room, fnd::Value links);
+  // The likes a room has before any Up of a test.
+  void setLikes(const std::string& room, int64_t likes);
+  // The likes a room's Up requests brought, and how many Up requests came.
+  int64_t likes(const std::string& room) const;
+  int64_t upRequests(const std::string& room) const;
   // The seconds of mute left for a member (0: none, -1: for good).
   int64_t shutUpLeft(const std::string& room, const std::string& account) const;
 
@@ -169,6 +178,8 @@ class RoomServer {
   std::map<std::string, int64_t> ranks_;
   std::string contributionBase_, memberHomeBase_;
   std::string scriptRoom_;  // the room of the chat script
+  std::map<std::string, int64_t> upRequests_;
+  std::map<std::string, fnd::Value> showLinks_;
   std::vector<Request> requests_;
   uint64_t nextOrder_ = 1;
   // Mutes: the steady-clock second they end at (-1: never).

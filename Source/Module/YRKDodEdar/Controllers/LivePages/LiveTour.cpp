@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BarrageViews.h"
 #include "CMLiveHeaderCell.h"
 #include "UIKit/Button.h"
 #include "YRKLiveHomeViewController.h"
@@ -111,6 +112,25 @@ bool sendChat(YRKTourWalker& walker, const std::string& text) {
   auto field = page->dodEdarInput()->textView();
   if (!walker.waitUntil([&] { return field->isFirstResponder(); })) return false;
   return walker.driver().typeText(*field, text) && walker.driver().tapReturn();
+}
+
+// The barrage items flying on the room's board.
+size_t barrageFlying(YRKTourWalker& walker) {
+  auto page = room(walker);
+  if (!page || !page->barrageContext()) return 0;
+  size_t n = 0;
+  for (const auto& lane : page->barrageContext()->foregroundChannelArray())
+    for (const auto& item : lane) n += item->stageState() == BarrageBaseView::kFlying;
+  return n;
+}
+
+// The hearts rising in the room.
+size_t heartsShown(YRKTourWalker& walker) {
+  auto page = room(walker);
+  if (!page || !page->contentScrollView()) return 0;
+  size_t n = 0;
+  for (const auto& v : page->contentScrollView()->subviews()) n += v->identifier() == "dodedar-heart";
+  return n;
 }
 
 std::string chatMissing(YRKTourWalker& walker, size_t lines) {
@@ -266,6 +286,32 @@ void registerLiveTourSteps(YRKTour& tour) {
               if (auto missing = d::roomMissing(walker); !missing.empty()) return missing;
               return d::hasLineEnding(walker, "管理员：您发送的消息中带有敏感词汇") ? std::string()
                                                                                   : "the refusal is not in the chat";
+            }});
+  // Barrage texts of the scripted room fly across the board over the video.
+  tour.add({"live-chat-barrage", 834,
+            [](YRKTourWalker& walker) {
+              return d::openChat(walker, 1) && walker.waitUntil([&] { return d::barrageFlying(walker) >= 1; }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::roomMissing(walker); !missing.empty()) return missing;
+              return d::barrageFlying(walker) >= 1 ? std::string() : "no barrage flies on the board";
+            }});
+  // Taps on the room are likes: hearts rise at the right, and the love timer sends them.
+  tour.add({"live-chat-hearts", 835,
+            [](YRKTourWalker& walker) {
+              if (!d::openChat(walker, 1)) return false;
+              auto page = d::room(walker);
+              // Three taps on the free space just above the barrage.
+              auto& layer = *page->upperBackView();
+              const gfx::Point free{layer.bounds().width() / 2, page->barrageRect().y() - 30};
+              for (int i = 0; i < 3; ++i)
+                if (!walker.driver().tapAt(layer, free)) return false;
+              return walker.waitUntil([&] { return d::heartsShown(walker) >= 1; }, 3);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::roomMissing(walker); !missing.empty()) return missing;
+              // The hearts are gone after their 3 s; the likes they stood for have been sent.
+              return d::room(walker)->likesSent() >= 3 ? std::string() : "the likes were not sent";
             }});
 }
 

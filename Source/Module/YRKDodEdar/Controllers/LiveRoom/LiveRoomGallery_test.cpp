@@ -9,6 +9,9 @@
 #include <string>
 
 #include "AvPeer.h"
+#include "Foundation/Clock.h"
+#include "Foundation/Dispatch.h"
+#include "LiveArtwork.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Render.h"
@@ -202,6 +205,54 @@ ui::ViewControllerPtr topAreaFollowed() {
 
 QUILLON_GALLERY_PAGE(LiveRoom, TopArea, topAreaPage);
 QUILLON_GALLERY_PAGE(LiveRoom, TopAreaFollowed, topAreaFollowed);
+// The barrage over the video, hearts rising at the right and the anchor's show links in the
+// tool bar: the page's virtual clock is moved on between the waves, so the items stand at
+// different points of their flights.
+void moveOn(double seconds) {
+  if (auto clock = std::dynamic_pointer_cast<fnd::VirtualClock>(fnd::Clock::current())) clock->advance(seconds);
+}
+
+ui::ViewControllerPtr barrageAndHearts() {
+  return inNavigation([](GalleryRoom& r) { r.showFrame(0, 2); chatLines(r); },
+                      [](GalleryRoom& r) {
+                        IMShowLink link;
+                        link.setClickurl("https://act.example/1");
+                        link.setTime(5);
+                        r.resetCarouseViewWithData({link, link});
+                        // The links' pictures, once their (empty) addresses have been tried.
+                        std::weak_ptr<DodEdarScrollView> strip = r.carouselView();
+                        fnd::DispatchQueue::mainQueue().after(0.5, [strip] {
+                          if (auto s = strip.lock())
+                            for (int64_t tag : {100, 101, 102})
+                              if (auto image = std::dynamic_pointer_cast<ui::ImageView>(s->viewWithTag(tag)))
+                                image->setImage(LiveArtwork::image("hb_entry.png"));
+                        });
+                        auto text = std::make_shared<BarragePolicy>();
+                        text->text = "主播讲得太好了";
+                        auto focus = std::make_shared<BarragePolicy>();
+                        focus->text = "关注走一波";
+                        focus->textColor = gfx::Color::fromRGB(255, 210, 80);
+                        focus->focus = true;
+                        auto picture = std::make_shared<BarragePolicy>();
+                        picture->barrageType = BarragePolicy::kImage;
+                        picture->image = LiveArtwork::image("hongbao.png");
+                        r.sendBarrage("老王看盘", "券商又动了，冲！", "");
+                        r.barrageContext()->insertBarrage({text});
+                        moveOn(1.2);
+                        r.sendBarrage("小美", "半导体还能拿吗", "");
+                        r.barrageContext()->insertBarrage({focus});
+                        moveOn(1);
+                        r.sendBarrage("短线客", "666", "");
+                        r.barrageContext()->insertBarrage({picture});
+                        r.setLoveRandom([n = uint32_t(0)]() mutable { return n += 7; });
+                        for (int i = 0; i < 6; ++i) {
+                          r.sendLove(i);
+                          moveOn(0.15);
+                        }
+                      });
+}
+
+QUILLON_GALLERY_PAGE(LiveRoom, BarrageAndHearts, barrageAndHearts);
 QUILLON_GALLERY_PAGE(LiveRoom, ChatNotice, chatWithNotice);
 QUILLON_GALLERY_PAGE(LiveRoom, ChatBarrage, chatBarrage);
 QUILLON_GALLERY_PAGE(LiveRoom, ChatHeld, chatHeld);

@@ -105,6 +105,12 @@ TEST_F(ChatLayerTest, TheControlLayerIsTheRightHandPageAndTheToolBarSitsAtTheBot
   EXPECT_FALSE(driver.findText("老王：看得见吗"));
 }
 
+TEST_F(ChatLayerTest, ATapOnTheLayerIsALike) {
+  ASSERT_TRUE(driver.tapAt(*page->upperBackView(), {187, 150}));
+  driver.advance(0.5);
+  EXPECT_EQ(page->currentupnumber(), 1);
+}
+
 TEST_F(ChatLayerTest, TheListKeepsTheNewestTwoHundredLines) {
   for (int i = 1; i <= 201; ++i) say("第" + std::to_string(i) + "条");
   driver.advance(1);

@@ -452,8 +452,11 @@ void YRKDodEdarViewController::setupChatCallbacks() {
     return [weak, textColor, barrageAsNotice](const std::shared_ptr<IMTextMessage>& line) {
       auto self = weak.lock();
       if (!self) return;
-      if (barrageAsNotice && line->isbarrage())
+      if (barrageAsNotice && line->isbarrage()) {
+        // A barrage text flies on the board too, not only in the banner queue.
+        self->sendBarrage(senderName(line->fromname(), line->fromid()), line->message(), line->fromimg());
         return self->queueNotice(line->message(), "", OwnerMessageView::kBarrageType, 10);
+      }
       self->addMessage(senderName(line->fromname(), line->fromid()), line->fromid(), line->fromlevel(), line->message(),
                        ddcd::kGold, textColor, ddcd::showsLevel(line->fromlevel()), "");
     };

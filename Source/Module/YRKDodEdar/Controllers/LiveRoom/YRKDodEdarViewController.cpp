@@ -187,6 +187,7 @@ void YRKDodEdarViewController::buildViews() {
   setUpLumenTicket();
   setUpBackGround();
   upperBackView_->bringSubviewToFront(msgtableview_.get());
+  setupBarrage();
   view()->addSubview(closeBtn_);
   setUpInputView();
 }
@@ -246,6 +247,7 @@ void YRKDodEdarViewController::viewWillAppear(bool animated) {
 
 void YRKDodEdarViewController::viewDidAppear(bool animated) {
   YRKStockBaseViewController::viewDidAppear(animated);
+  if (carouselView_ && !carouselView_->isHidden()) carouselView_->startTimer();
   if (!pendingAlert_) return;
   const std::string message = *pendingAlert_;
   pendingAlert_.reset();
@@ -257,6 +259,7 @@ void YRKDodEdarViewController::viewDidAppear(bool animated) {
 void YRKDodEdarViewController::viewWillDisappear(bool animated) {
   lastOri_ = int64_t(interfaceOrientation());
   delayed_ = std::make_shared<bool>(true);  // the delayed calls armed so far no longer count
+  if (carouselView_ && !carouselView_->isHidden()) carouselView_->removeTimer();
   if (dodEdarInput_) dodEdarInput_->resignFirst();
   manualHideOwnerMessage();
   if (!isBriberyViewShow_)
@@ -281,6 +284,7 @@ void YRKDodEdarViewController::forceRotateToPortraitOrientation() {
 
 void YRKDodEdarViewController::didRotateFromInterfaceOrientation(ui::InterfaceOrientation from) {
   YRKStockBaseViewController::didRotateFromInterfaceOrientation(from);
+  if (barrageContext_) barrageContext_->resetBoardFrame(barrageRect());
   if (interfaceOrientation() != ui::InterfaceOrientation::Portrait) return;
   YRKAppContext& context = YRKAppContext::sharedInstance();
   std::function<void()> step = context.rotate();
@@ -795,6 +799,7 @@ void YRKDodEdarViewController::setupMessageToolsBlock() {
     s.shareString_ = reply->ownerindex();
     s.ownerNameString_ = reply->ownername();
     s.roomupnumber_ = reply->upnumber();
+    s.resetCarouseViewWithData(reply->showlinkslist());
     const IMOwnerPublish& publish = reply->ownerpublish();
     if (!publish.publishcontent().empty() && !publish.publishtype().empty())
       s.queueNotice(publish.publishcontent(), publish.publishtime(),
@@ -805,7 +810,12 @@ void YRKDodEdarViewController::setupMessageToolsBlock() {
     if (s.roomInfo_) s.roomInfo_->setMembernumber(push->membernumber());
     s.updateOnline();
     const int32_t d = push->upnumber() - s.roomupnumber_;
-    if (d >= 1 && s.roomupnumber_ >= 1) s.roomupnumber_ = push->upnumber();
+    if (push->bshowlinkslistdelete()) s.hideCarouse();
+    else if (!push->showlinkslist().empty()) s.resetCarouseViewWithData(push->showlinkslist());
+    if (d >= 1 && s.roomupnumber_ >= 1) {
+      s.roomupnumber_ = push->upnumber();
+      s.addLove(d);
+    }
   });
   cb.userInfoPushCB = with([](YRKDodEdarViewController& s, const std::shared_ptr<IMUserInfoPushRspMessage>& push) {
     s.messageTagsArray_ = push->tags().isArray() ? push->tags() : fnd::Value::array();
@@ -891,6 +901,7 @@ void YRKDodEdarViewController::handleLoveTimeRefresh() {
   if (shutuplefttime_ > 0) shutuplefttime_ = std::max(0, shutuplefttime_ - 1);
   if (currentupnumber_ > 0) {
     if (messageTools_) messageTools_->sendUp(currentupnumber_);
+    likesSent_ += currentupnumber_;
     currentupnumber_ = 0;
   }
   showNextNotice();

@@ -68,6 +68,15 @@
 // follows; it fades in over 1 s, stays its duration, fades out; the page's disappearance and
 // rotation put it away at once.
 //
+// Barrage and likes (YRKDodEdarViewController+Barrage.cpp): a board of four lanes (150 high, 267
+// above the tool bar's top) on the control layer flies the room's barrage texts as mixed items
+// (avatar, name, text) besides their banner. A tap on the control layer is one like: a heart in
+// the room's colour rises from the lower right, and the love timer sends the likes gathered in
+// one Up a second; a room information push with more likes than shown floats one heart per new
+// like in random colours. The anchor's show links rotate in the tool bar's left slot (tag 1),
+// shown while the room information carries some, hidden when a push withdraws them; a tap on
+// one is handed to selectCarouseWithData.
+//
 // What tests reach: environment (setEnvironment), the fields below, the views by identifier:
 // "dodedar-close", "dodedar-anchor-badge" (the legend), "dodedar-online", "dodedar-attention",
 // "dodedar-privilege", "dodedar-members", "dodedar-ticket", "dodedar-cover", "dodedar-speak",
@@ -80,6 +89,7 @@
 #include <string>
 #include <vector>
 
+#include "BarrageEngine.h"
 #include "CMNavigationController.h"
 #include "Foundation/Timer.h"
 #include "Foundation/Value.h"
@@ -87,6 +97,7 @@
 #include "DodEdarInputAccessoryView.h"
 #include "DodEdarLumiTicketView.h"
 #include "DodEdarUserlistView.h"
+#include "DodEdarScrollView.h"
 #include "MessageView.h"
 #include "MultiIMTools.h"
 #include "OwnerMessageView.h"
@@ -287,6 +298,34 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   const std::shared_ptr<DodEdarUserlistView>& userListView() const { return userListView_; }
   const std::shared_ptr<DodEdarLumiTicketView>& lumiTicketView() const { return lumiTicketView_; }
   const fnd::Value& messageTagsArray() const { return messageTagsArray_; }
+  // --- Barrage and likes
+  static constexpr double kBarrageAboveToolBar = 267;
+  static constexpr double kBarrageHeight = 150;
+  static constexpr double kHeartSize = 35;
+  static constexpr double kHeartLife = 3;
+  void setupBarrage();
+  // The board's frame in the control layer for the tool bar's current place.
+  gfx::Rect barrageRect();
+  // One mixed item: white text, the name in yellow, not a focus item.
+  void sendBarrage(const std::string& name, const std::string& text, const std::string& iconUrl);
+  void addLove(int32_t count);
+  void addLoveWithIndex(int32_t count, int32_t colorIndex);
+  void sendLove(int32_t colorIndex);
+  // A like of the user's own (a tap on the room's background).
+  void loveTap();
+  // The show links of the room information: the slot shows them, or hides with none.
+  void resetCarouseViewWithData(const std::vector<IMShowLink>& links);
+  void hideCarouse();
+  // A show link was tapped (its activity panel comes with the presents).
+  virtual void selectCarouseWithData(const IMShowLink& link) {}
+  const std::shared_ptr<DodEdarScrollView>& carouselView() const { return carouselView_; }
+  const std::shared_ptr<BarrageContext>& barrageContext() const { return barrageContext_; }
+  int32_t colorindex() const { return colorindex_; }
+  int32_t roomupnumber() const { return roomupnumber_; }
+  // The likes the love timer has sent since the page came.
+  int64_t likesSent() const { return likesSent_; }
+  // The random source of the hearts' colours, sway and delays (tests fix it).
+  void setLoveRandom(std::function<uint32_t()> random) { loveRandom_ = std::move(random); }
 
   // --- Views
   void hideGaussianView();
@@ -430,6 +469,10 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   std::vector<std::shared_ptr<MessageView>> messageViewArray_;
   std::shared_ptr<OwnerMessageView> ownermsgview_;
   std::shared_ptr<bool> noticeHide_;  // the banner's pending hide
+  std::shared_ptr<BarrageContext> barrageContext_;
+  std::shared_ptr<DodEdarScrollView> carouselView_;
+  std::function<uint32_t()> loveRandom_;
+  int64_t likesSent_ = 0;
   double spaceH_ = 0, msgviewwidth_ = 0, ownermsgviewwidth_ = 0;
   gfx::Rect msgtableviewInitRect_, msgtableviewShowOwnerMsgRect_, msgtableviewShowNewMsgAlertRect_;
   bool bTableviewNeedScroll_ = true, bKeyboardShow_ = false, bNotShowPopOver_ = true;

@@ -5,6 +5,10 @@
 // forced offline, the background time-out, a change of user and the two video time-outs.
 #include <gtest/gtest.h>
 
+#include "BarrageViews.h"
+#include "LiveArtwork.h"
+#include "Foundation/Text.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -581,6 +585,91 @@ TEST_F(RoomChatTest, TheAnchorsNoticeShowsInTheBanner) {
   EXPECT_TRUE(page->ownermsgview()->closeButton());
   advance(7);
   EXPECT_TRUE(until([&] { return page->ownermsgview() == nullptr; }));
+}
+
+
+// The barrage board and the likes against the room server.
+TEST_F(RoomChatTest, ABarrageTextFliesOnTheBoardBesidesItsBanner) {
+  loginDemoUser();
+  open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  auto context = page->barrageContext();
+  ASSERT_TRUE(context);
+  EXPECT_EQ(context->board()->superview(), page->upperBackView());
+  EXPECT_EQ(context->board()->frame(), (gfx::Rect{0, page->toolView()->frame().y() - 267, 375, 150}));
+  EXPECT_EQ(context->channelCount(), 4u);
+
+  rooms->chat(kFreeRoom, "fan_xiaomei", "小美", "1", "弹幕一条", true);
+  ASSERT_TRUE(until([&] { return !context->foregroundChannelArray()[0].empty(); }));
+  auto item = std::dynamic_pointer_cast<BarrageMixView>(context->foregroundChannelArray()[0].front());
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->nameLabel()->text(), "小美");
+  EXPECT_EQ(item->nameLabel()->textColor(), gfx::Color::fromRGB(247, 242, 98));
+  EXPECT_EQ(item->contentLbel()->text(), "弹幕一条");
+  EXPECT_EQ(OwnerMessageView::queuedCount(), 1u) << "the banner still gets it";
+  // A plain chat line does not fly.
+  rooms->chat(kFreeRoom, "fan_laowang", "老王", "1", "普通发言");
+  EXPECT_TRUE(showsLine("普通发言"));
+  advance(6.5);
+  for (const auto& lane : context->foregroundChannelArray()) EXPECT_TRUE(lane.empty());
+  EXPECT_EQ(context->poolSize(BarragePolicy::kMix), 1u);
+}
+
+TEST_F(RoomChatTest, TapsAreLikesSentAsOneUpASecondAndNewLikesFloatHearts) {
+  rooms->setLikes(kFreeRoom, 5);
+  loginDemoUser();
+  open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  ASSERT_TRUE(until([&] { return page->roomupnumber() == 5; }));
+  page->setLoveRandom([] { return 0u; });  // hearts 0.3 s apart, of colour 0 when drawn
+  const auto hearts = [&] {
+    std::vector<std::shared_ptr<ui::ImageView>> out;
+    for (const auto& v : page->contentScrollView()->subviews())
+      if (v->identifier() == "dodedar-heart") out.push_back(std::dynamic_pointer_cast<ui::ImageView>(v));
+    return out;
+  };
+  // Three taps: three hearts of the room's colour, rising from 35 inside the right edge, 10
+  // above the tool bar.
+  for (int i = 0; i < 3; ++i) page->loveTap();
+  EXPECT_EQ(page->currentupnumber(), 3);
+  ASSERT_EQ(hearts().size(), 3u);
+  EXPECT_EQ(hearts()[0]->frame(), (gfx::Rect{2 * 375 - 35, page->toolView()->frame().y() - 10, 35, 35}));
+  const gfx::Image colour = LiveArtwork::image(fnd::format("heart%d.png", page->colorindex()));
+  for (const auto& h : hearts()) EXPECT_EQ(h->image().colorAt(17, 20), colour.colorAt(17, 20));
+  // The love timer sends them in one Up; the room's push of 8 likes floats the 3 new ones.
+  advance(1.1);
+  ASSERT_TRUE(until([&] { return rooms->upRequests(kFreeRoom) == 1; }));
+  EXPECT_EQ(rooms->likes(kFreeRoom), 8);
+  EXPECT_EQ(page->currentupnumber(), 0);
+  ASSERT_TRUE(until([&] { return page->roomupnumber() == 8; }));
+  EXPECT_EQ(hearts().size(), 4u) << "the first of them at once";
+  advance(0.65);
+  EXPECT_EQ(hearts().size(), 6u) << "the others 0.3 s apart";
+  advance(1);
+  EXPECT_EQ(rooms->upRequests(kFreeRoom), 1) << "nothing to send, no request";
+  // Each heart is gone after its three seconds.
+  advance(3);
+  EXPECT_TRUE(until([&] { return hearts().empty(); }));
+}
+
+TEST_F(RoomChatTest, TheAnchorsShowLinksShowInTheToolBarUntilWithdrawn) {
+  fnd::Value links = fnd::Value::array();
+  for (const auto& [url, seconds] : {std::pair{"https://act.example/1", 3}, {"https://act.example/2", 4}})
+    links.append(fnd::Value::dictionary({{"ShowImageUrl", ""}, {"ImageClickUrl", url}, {"ShowType", "1"}, {"Duration", int64_t(seconds)}}));
+  rooms->setShowLinks(kFreeRoom, links);
+  loginDemoUser();
+  open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  auto strip = page->carouselView();
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(strip->superview(), page->toolView());
+  EXPECT_EQ(strip->frame(), (gfx::Rect{5, 0, 40, 40}));
+  ASSERT_TRUE(until([&] { return !strip->isHidden(); }));
+  ASSERT_EQ(strip->data().size(), 2u);
+  EXPECT_EQ(strip->currentItem()->clickurl(), "https://act.example/1");
+  rooms->setShowLinks(kFreeRoom, fnd::Value::array());
+  ASSERT_TRUE(until([&] { return strip->isHidden(); }));
+  EXPECT_FALSE(strip->stepScheduled());
 }
 
 }  // namespace YRKDodEdarViewController_test

@@ -37,6 +37,21 @@ void textIn(gfx::Context& ctx, const std::string& text, const gfx::Rect& r, doub
   gfx::drawText(ctx, text, r, gfx::Font::boldSystemFont(size), color, gfx::TextAlignment::Center);
 }
 
+// A heart filling a 35-point square, with a white shine.
+void heart(gfx::Context& ctx, Color color) {
+  ctx.setFillColor(color);
+  ctx.beginPath();
+  ctx.moveTo(17.5, 31);
+  ctx.addCurve({3, 21}, {0, 12}, {4, 7});
+  ctx.addCurve({8, 2}, {15, 3}, {17.5, 9});
+  ctx.addCurve({20, 3}, {27, 2}, {31, 7});
+  ctx.addCurve({35, 12}, {32, 21}, {17.5, 31});
+  ctx.closePath();
+  ctx.fillPath();
+  ctx.setFillColor(Color::white().withAlpha(0.55));
+  ctx.fillEllipseInRect({8, 9, 6, 4});
+}
+
 const std::map<std::string, Drawing>& drawings() {
   static const auto* table = new std::map<std::string, Drawing>{
       {"dodedar_level1.png", {{22, 14}, [](gfx::Context& c) { star(c, 7, 7, 6, Color::fromRGB(227, 245, 254)); }}},
@@ -235,6 +250,13 @@ const std::map<std::string, Drawing>& drawings() {
           c.fillRect({42, 64, 24, 3});
           textIn(c, "暂无直播", {0, 100, 120, 18}, 13, Color::fromRGB(160, 164, 170));
         }}},
+      // The like hearts, one per room colour.
+      {"heart0.png", {{35, 35}, [](gfx::Context& c) { heart(c, Color::fromRGB(255, 84, 112)); }}},
+      {"heart1.png", {{35, 35}, [](gfx::Context& c) { heart(c, Color::fromRGB(255, 160, 40)); }}},
+      {"heart2.png", {{35, 35}, [](gfx::Context& c) { heart(c, Color::fromRGB(250, 214, 40)); }}},
+      {"heart3.png", {{35, 35}, [](gfx::Context& c) { heart(c, Color::fromRGB(90, 200, 110)); }}},
+      {"heart4.png", {{35, 35}, [](gfx::Context& c) { heart(c, Color::fromRGB(70, 160, 250)); }}},
+      {"heart5.png", {{35, 35}, [](gfx::Context& c) { heart(c, Color::fromRGB(180, 110, 240)); }}},
   };
   return *table;
 }

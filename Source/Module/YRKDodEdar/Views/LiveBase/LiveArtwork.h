@@ -5,7 +5,7 @@
 // "morenditu.png", "defaultLive.jpg", "hp_online", "redpacket30x30", "banner_df_bg.png",
 // "liveNoData.png", "trade_noRecord.png", "hot_play_back_default", "hb_entry.png",
 // "dodedar_close.png", "dodedar_user_close.png", "dodedar_user_v.png", "dodedar_speak.png",
-// "dodedararrow.png", "hongbao.png", "ownerclose.png", "default_head.jpg".
+// "dodedararrow.png", "hongbao.png", "ownerclose.png", "default_head.jpg", "heart0.png".."heart5.png".
 
 #include <string>
 

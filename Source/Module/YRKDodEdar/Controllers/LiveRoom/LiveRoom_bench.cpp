@@ -1,0 +1,178 @@
+// The room page under traffic on one core (run it pinned: taskset -c 14), its video playing: the
+// anchor's pictures from the loopback audio/video service drawn with GL ES into the page, and
+// the window rendered at scale 2 (375 x 667 points) once per picture. The page's clock is
+// virtual and moves 1/60 s a picture, so flights, hearts and banners move as at 60 frames a
+// second however fast the core is.
+//  - LiveRoomTraffic: 50 barrage texts and 20 chat lines a second reach the page (the board
+//    flies the barrage, the list takes the lines, the banner queue the barrage). Counter
+//    "p95_frame_ms": the 95th percentile of a frame's main-thread time, from the picture's
+//    arrival to the window's pixels (goal at most 16.7).
+//  - LiveHearts: a heart starts every 1.8 frames, so about 100 are in flight (each lives 3 s).
+//    Counter "fps": the frames the page makes in a second of its own time (the waits for the
+//    next picture left out; goal at least 60); "hearts": the hearts in flight at the end.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AvPeer.h"
+#include "Foundation/Clock.h"
+#include "Foundation/RunLoop.h"
+#include "Foundation/Text.h"
+#include "OwnerMessageView.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Render.h"
+#include "UIKit/Screen.h"
+#include "UIKit/Window.h"
+#include "YRKAVManager.h"
+#include "testing/OfflineRoomTestSupport.h"
+
+namespace yrk {
+namespace LiveRoom_bench {
+
+constexpr double kFrame = 1.0 / 60;
+
+// A room page with the anchor's pictures playing in it.
+class PlayingRoom {
+ public:
+  explicit PlayingRoom(benchmark::State& state) {
+    setenv("LP_NUM_THREADS", "0", 0);
+    ui::Screen::setMetrics({375, 667}, 2);
+    OwnerMessageView::cleanDataArray();
+    peer_.setFrameInterval(kFrame);
+    if (!peer_.start()) {
+      state.SkipWithError("the audio/video service did not start");
+      return;
+    }
+    manager_.setServiceAddress(peer_.address());
+    manager_.setCredentials({"1400000000", "bench", "7", "sig-bench"});
+    auto& loop = fnd::RunLoop::current();
+    bool started = false, entered = false;
+    manager_.startContext([&](const std::optional<YRKAVError>& e) { started = !e; });
+    loop.runUntil([&] { return started; }, 10);
+    manager_.enterRoom(100001, [&](const std::optional<YRKAVError>& e) { entered = !e; }, nullptr);
+    loop.runUntil([&] { return entered; }, 10);
+
+    window_ = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+    window_->makeKeyAndVisible();
+    nav_ = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+    ui::setRootViewController(*window_, nav_);
+    page_ = CMViewController::create<test::OfflineRoom>();
+    page_->applyJumpArguments(fnd::Value::dictionary({{"roomId", "100001"}, {"viewId", "anchor01"}}));
+    nav_->pushViewController(page_, false);
+    loop.runUntil([&] { return page_->isViewLoaded() && page_->avCtr(); }, 10);
+    if (!page_->avCtr() || page_->avCtr()->shaderManager().state() != GL_AVShaderManager::kStateOpen) {
+      state.SkipWithError("no GL ES");
+      return;
+    }
+    manager_.callBackRemoteVideo([this](const sdk::AVVideoFrame& frame) {
+      page_->avCtr()->setAvData(GL_AVData::fromFrame(frame, manager_.avDisplayStyle()));
+      ++delivered_;
+    });
+    manager_.requsetViewList({"anchor01"}, 1, nullptr);
+    loop.runUntil([&] { return delivered_ > 0; }, 10);
+    ready_ = delivered_ > 0;
+    if (!ready_) state.SkipWithError("no picture came");
+  }
+  ~PlayingRoom() {
+    manager_.cleanAndReset();
+    manager_.exitRoom(nullptr);
+    if (window_) ui::setRootViewController(*window_, nullptr);
+    fnd::RunLoop::current().runUntil([] { return false; }, 0.05);
+    page_.reset();
+    OwnerMessageView::cleanDataArray();
+  }
+
+  bool ready() const { return ready_; }
+  test::OfflineRoom& page() { return *page_; }
+  // Waits for the next picture (not measured).
+  void nextPicture() {
+    const int64_t before = delivered_;
+    fnd::RunLoop::current().runUntil([&] { return delivered_ > before; }, 10);
+  }
+  // One frame: the page's time moves on, due work runs, the picture is drawn and the window
+  // rendered.
+  void frame() {
+    clock_->advance(kFrame);
+    fnd::RunLoop::current().runUntil([] { return false; }, 0);
+    page_->avCtr()->drawView();
+    benchmark::DoNotOptimize(ui::renderToImage(*window_, 2));
+  }
+
+ private:
+  fnd::ScopedVirtualClock clock_;
+  quillon::peers::AvPeer peer_;
+  YRKAVManager manager_;
+  std::shared_ptr<ui::Window> window_;
+  std::shared_ptr<ui::NavigationController> nav_;
+  std::shared_ptr<test::OfflineRoom> page_;
+  int64_t delivered_ = 0;
+  bool ready_ = false;
+};
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void LiveRoomTraffic(benchmark::State& state) {
+  PlayingRoom room(state);
+  if (!room.ready()) return;
+  constexpr double kBarragePerSecond = 50, kChatPerSecond = 20;
+  double barrageDue = 0, chatDue = 0;
+  int64_t line = 0;
+  std::vector<double> frames;
+  for (auto _ : state) {
+    room.nextPicture();
+    const auto start = std::chrono::steady_clock::now();
+    for (barrageDue += kBarragePerSecond * kFrame; barrageDue >= 1; barrageDue -= 1, ++line)
+      room.page().sendBarrage(fnd::format("观众%d", int(line % 37)), fnd::format("弹幕第%d条，冲冲冲", int(line)), "");
+    for (chatDue += kChatPerSecond * kFrame; chatDue >= 1; chatDue -= 1, ++line)
+      room.page().addMessage(fnd::format("股友%d", int(line % 23)), "fan", "2", fnd::format("第%d条发言，今天行情不错", int(line)),
+                             gfx::Color::fromRGB(208, 177, 87), gfx::Color::white(), true, "");
+    room.frame();
+    frames.push_back(millisecondsSince(start));
+  }
+  std::sort(frames.begin(), frames.end());
+  state.counters["p95_frame_ms"] = frames.empty() ? 0 : frames[std::min(frames.size() - 1, size_t(double(frames.size()) * 0.95))];
+  state.counters["barrage_views"] = double(room.page().barrageContext()->viewsMade());
+}
+BENCHMARK(LiveRoomTraffic)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void LiveHearts(benchmark::State& state) {
+  PlayingRoom room(state);
+  if (!room.ready()) return;
+  // Three seconds of hearts first, so that about 100 are in flight while measured.
+  constexpr double kHeartsPerFrame = 1 / 1.8;
+  double due = 0;
+  int32_t colour = 0;
+  const auto heartsFor = [&] {
+    for (due += kHeartsPerFrame; due >= 1; due -= 1) room.page().sendLove(colour++ % 6);
+  };
+  for (int i = 0; i < 180; ++i) {
+    room.nextPicture();
+    heartsFor();
+    room.frame();
+  }
+  double spent = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    room.nextPicture();
+    const auto start = std::chrono::steady_clock::now();
+    heartsFor();
+    room.frame();
+    spent += millisecondsSince(start);
+    ++frames;
+  }
+  int64_t inFlight = 0;
+  for (const auto& v : room.page().contentScrollView()->subviews()) inFlight += v->identifier() == "dodedar-heart";
+  state.counters["fps"] = spent > 0 ? double(frames) * 1000 / spent : 0;
+  state.counters["hearts"] = double(inFlight);
+}
+BENCHMARK(LiveHearts)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+}  // namespace LiveRoom_bench
+}  // namespace yrk

@@ -203,7 +203,10 @@ void registerLiveTourSteps(YRKTour& tour) {
               if (!walker.waitUntil(info, 10)) return false;
               walker.settle(1);
               if (page->roomInfo()->isfollow() != "1" && !walker.tapView(*page->attentionBtn())) return false;
-              return walker.waitUntil([&] { return page->roomInfo()->isfollow() == "1"; }, 10) && walker.settle(1);
+              // The room never rests (its chat comes every second): a settle is a pause here.
+              if (!walker.waitUntil([&] { return page->roomInfo()->isfollow() == "1"; }, 10)) return false;
+              walker.settle(1);
+              return true;
             },
             [](YRKTourWalker& walker) -> std::string {
               if (auto missing = d::roomMissing(walker); !missing.empty()) return missing;
@@ -266,7 +269,10 @@ void registerLiveTourSteps(YRKTour& tour) {
                 if (!walker.driver().drag(*page->msgtableview(), 0, 120, 600)) return false;
                 walker.settle(1);
               }
-              return !page->bTableviewNeedScroll() && walker.settle(YRKTourWalker::kGlide);
+              if (page->bTableviewNeedScroll()) return false;
+              // The room never rests (its chat comes every second): a settle is a pause here.
+              walker.settle(YRKTourWalker::kGlide);
+              return true;
             },
             [](YRKTourWalker& walker) -> std::string {
               if (auto missing = d::chatMissing(walker, 12); !missing.empty()) return missing;

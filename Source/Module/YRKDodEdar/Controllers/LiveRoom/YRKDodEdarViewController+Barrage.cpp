@@ -22,6 +22,15 @@ std::function<uint32_t()>& ensureRandom(std::function<uint32_t()>& random) {
   return random;
 }
 
+// Lets the like tap see only touches on the layer's own free space: a touch on a view of the layer
+// (a member of the strip, the legend, the badge, a button) stays that view's.
+class FreeSpaceOnly : public ui::GestureRecognizerDelegate {
+ public:
+  std::optional<bool> gestureRecognizerShouldReceiveTouch(ui::GestureRecognizer& recognizer, const ui::Touch& touch) override {
+    return touch.view() == recognizer.view();
+  }
+};
+
 }  // namespace dod_edar_barrage_detail
 
 namespace ddbd = dod_edar_barrage_detail;
@@ -53,9 +62,12 @@ void YRKDodEdarViewController::setupBarrage() {
 
   // A tap on the control layer's free space is one like.
   ddbd::Weak weak = sharedAs<YRKDodEdarViewController>();
-  ui::addGestureRecognizer(*upperBackView_, std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+  auto freeSpace = std::make_shared<ddbd::FreeSpaceOnly>();  // the recognizer keeps it through its action
+  auto like = std::make_shared<ui::TapGestureRecognizer>([weak, freeSpace](ui::GestureRecognizer&) {
     if (auto self = weak.lock()) self->loveTap();
-  }));
+  });
+  like->setDelegate(freeSpace);
+  ui::addGestureRecognizer(*upperBackView_, like);
 }
 
 void YRKDodEdarViewController::sendBarrage(const std::string& name, const std::string& text, const std::string& iconUrl) {

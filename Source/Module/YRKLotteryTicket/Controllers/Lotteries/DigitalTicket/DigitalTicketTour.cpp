@@ -216,10 +216,14 @@ std::string walkHistoryAndDetail(YRKTourWalker& walker) {
   return {};
 }
 
-// Whether the saved lines' toast has been shown.
+// Whether the saved lines' toast has been shown or waits its turn behind earlier toasts.
 bool savedLinesToastShown() {
-  const auto shown = ui::ToastCenter::shared().shownTexts();
-  return std::find(shown.begin(), shown.end(), "这是您上次保存的号码") != shown.end();
+  const char* text = "这是您上次保存的号码";
+  auto& toasts = ui::ToastCenter::shared();
+  const auto shown = toasts.shownTexts();
+  const auto queued = toasts.queuedTexts();
+  return std::find(shown.begin(), shown.end(), text) != shown.end() ||
+         std::find(queued.begin(), queued.end(), text) != queued.end();
 }
 
 }  // namespace digital_ticket_tour_detail

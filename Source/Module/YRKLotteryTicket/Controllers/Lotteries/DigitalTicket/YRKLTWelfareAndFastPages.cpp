@@ -164,6 +164,9 @@ void YRKLTElevnSelectFiveViewController::requestAllInfo() {
 }
 
 void YRKLTElevnSelectFiveViewController::startRecoverHomeRequestTimer() {
+  // The poll's first request leaves at once, from here; the timer's thread sends the later ones
+  // (its own first tick could come before the page holds the timer, and be dropped).
+  requestHomeInfo();
   auto target = std::make_shared<WFP::PollTarget>();
   target->page = shared_from_this();
   homeRequestTimer_ = ThreadTimer::detachThreadTimer(
@@ -180,7 +183,7 @@ void YRKLTElevnSelectFiveViewController::startRecoverHomeRequestTimer() {
                               page->requestHomeInfo();
                             });
                           }},
-      true);
+      false);
 }
 
 void YRKLTElevnSelectFiveViewController::stopHomeRequestTimer() {

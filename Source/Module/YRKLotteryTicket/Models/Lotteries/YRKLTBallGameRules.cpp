@@ -34,17 +34,7 @@ uint64_t C(int n, int m) {
 }
 
 std::vector<std::string> split(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  size_t from = 0;
-  while (true) {
-    const size_t at = text.find(sep, from);
-    if (at == std::string::npos) {
-      parts.push_back(text.substr(from));
-      return parts;
-    }
-    parts.push_back(text.substr(from, at - from));
-    from = at + 1;
-  }
+  return YRKLTBallGames::splitText(text, std::string(1, sep));
 }
 
 std::vector<std::string> words(const std::string& text) {
@@ -97,6 +87,30 @@ class ObjectWriter {
 namespace BGR = YRKLTBallGameRules_detail;
 
 namespace YRKLTBallGames {
+
+int pickedInRow(const YRKLTSelectionMap& map, size_t row) {
+  auto it = map.find(std::to_string(row));
+  return it == map.end() || !it->second ? 0 : it->second->selectedNum;
+}
+
+uint64_t combinations(int n, int m) {
+  if (n < 0 || m < 0 || m > n) return 0;
+  return MathUnit::getCombinations(static_cast<uint64_t>(n), static_cast<uint64_t>(m));
+}
+
+std::vector<std::string> splitText(const std::string& text, const std::string& sep) {
+  std::vector<std::string> parts;
+  size_t from = 0;
+  while (true) {
+    const size_t at = text.find(sep, from);
+    if (at == std::string::npos) {
+      parts.push_back(text.substr(from));
+      return parts;
+    }
+    parts.push_back(text.substr(from, at - from));
+    from = at + sep.size();
+  }
+}
 
 bool isBankerPlay(int buyType) { return buyType == 17 || buyType == 19 || buyType == 21; }
 

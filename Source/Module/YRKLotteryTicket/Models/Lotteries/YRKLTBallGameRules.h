@@ -35,6 +35,12 @@ class YRKLTRequestOrderData;
 
 namespace YRKLTBallGames {
 
+// Shared by the number games' rules: how many numbers a row of the selection holds, C(n, m) (0
+// outside 0 <= m <= n) and a text's parts between separators (empty parts kept).
+int pickedInRow(const YRKLTSelectionMap& map, size_t row);
+uint64_t combinations(int n, int m);
+std::vector<std::string> splitText(const std::string& text, const std::string& sep);
+
 bool isBankerPlay(int buyType);  // 17, 19, 21
 int normalPlay(int gameId);      // 16, 20, 18 (0 for another game)
 int bankerPlay(int gameId);      // 17, 21, 19

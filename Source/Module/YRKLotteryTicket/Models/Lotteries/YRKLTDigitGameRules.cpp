@@ -25,28 +25,10 @@ std::vector<Row> positions(const std::vector<std::string>& names) {
   return rows;
 }
 
-int picked(const YRKLTSelectionMap& map, size_t row) {
-  auto it = map.find(std::to_string(row));
-  return it == map.end() || !it->second ? 0 : it->second->selectedNum;
-}
-
-uint64_t C(int n, int m) {
-  if (n < 0 || m < 0 || m > n) return 0;
-  return MathUnit::getCombinations(static_cast<uint64_t>(n), static_cast<uint64_t>(m));
-}
-
+int picked(const YRKLTSelectionMap& map, size_t row) { return YRKLTBallGames::pickedInRow(map, size_t(row)); }
+uint64_t C(int n, int m) { return YRKLTBallGames::combinations(n, m); }
 std::vector<std::string> split(const std::string& text, const std::string& sep) {
-  std::vector<std::string> parts;
-  size_t from = 0;
-  while (true) {
-    const size_t at = text.find(sep, from);
-    if (at == std::string::npos) {
-      parts.push_back(text.substr(from));
-      return parts;
-    }
-    parts.push_back(text.substr(from, at - from));
-    from = at + sep.size();
-  }
+  return YRKLTBallGames::splitText(text, sep);
 }
 
 // The digits of a row part (blank-separated single digits); none when a word is not one digit.

@@ -19,30 +19,11 @@ namespace YRKDodEdarChat_test {
 
 using QuietRoom = test::OfflineRoom;
 
-class ChatLayerTest : public ::testing::Test {
+class ChatLayerTest : public test::OfflineRoomPageTest {
  protected:
   void SetUp() override {
-    savedSize = ui::Screen::main().bounds().size;
-    savedScale = ui::Screen::main().scale();
-    ui::Screen::setMetrics({375, 667}, 1);
-    ui::WindowRegistry::shared().reset();
-    OwnerMessageView::cleanDataArray();
-    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
-    window->makeKeyAndVisible();
-    nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-    ui::setRootViewController(*window, nav);
-    page = CMViewController::create<QuietRoom>();
-    page->applyJumpArguments(fnd::Value::dictionary({{"roomId", "100002"}, {"viewId", "anchor02"}}));
-    nav->pushViewController(page, false);
-    driver.runUntilIdle();
-  }
-  void TearDown() override {
-    ui::setRootViewController(*window, nullptr);
-    driver.runUntilIdle();
-    page.reset();
-    ui::WindowRegistry::shared().reset();
-    OwnerMessageView::cleanDataArray();
-    ui::Screen::setMetrics(savedSize, savedScale);
+    test::OfflineRoomPageTest::SetUp();
+    openRoom(fnd::Value::dictionary({{"roomId", "100002"}, {"viewId", "anchor02"}}));
   }
   void say(const std::string& text) {
     page->addMessage("老王", "fan_laowang", "", text, gfx::Color::fromRGB(208, 177, 87), gfx::Color::white(), false, "");
@@ -61,13 +42,6 @@ class ChatLayerTest : public ::testing::Test {
     driver.runUntilIdle();
   }
 
-  fnd::ScopedVirtualClock clock;
-  ui::test::Driver driver;
-  gfx::Size savedSize;
-  double savedScale = 1;
-  std::shared_ptr<ui::Window> window;
-  std::shared_ptr<ui::NavigationController> nav;
-  std::shared_ptr<QuietRoom> page;
 };
 
 TEST(ChatLayerTexts, ShutUpTexts) {

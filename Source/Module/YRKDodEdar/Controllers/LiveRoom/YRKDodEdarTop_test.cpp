@@ -42,37 +42,18 @@ TEST(TopAreaTexts, NamesOfFiveOrMoreCharactersKeepTheirFirstFour) {
   }
 }
 
-class TopAreaTest : public ::testing::Test {
+class TopAreaTest : public test::OfflineRoomPageTest {
  protected:
   void SetUp() override {
-    savedSize = ui::Screen::main().bounds().size;
-    savedScale = ui::Screen::main().scale();
-    ui::Screen::setMetrics({375, 667}, 1);
-    ui::WindowRegistry::shared().reset();
+    test::OfflineRoomPageTest::SetUp();
     YRKDodEdarEnvironment e;
     e.openInBrowser = [this](const std::string& url) { browsed.push_back(url); };
     YRKDodEdarViewController::setEnvironment(std::move(e));
-    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
-    window->makeKeyAndVisible();
-    nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-    ui::setRootViewController(*window, nav);
-    page = CMViewController::create<test::OfflineRoom>();
-    page->applyJumpArguments(fnd::Value::dictionary(
+    openRoom(fnd::Value::dictionary(
         {{"roomId", "100002"},
          {"viewId", "anchor02"},
          {"liveInfo", fnd::Value::dictionary({{"OwnerAccount", "anchor02"}, {"OwnerName", "老李"}, {"MemberNum", int64_t(8)}})}}));
-    nav->pushViewController(page, false);
-    driver.runUntilIdle();
     page->setupMessageToolsBlock();
-  }
-  void TearDown() override {
-    ui::setRootViewController(*window, nullptr);
-    driver.runUntilIdle();
-    page.reset();
-    ui::WindowRegistry::shared().reset();
-    OwnerMessageView::cleanDataArray();
-    YRKDodEdarViewController::setEnvironment({});
-    ui::Screen::setMetrics(savedSize, savedScale);
   }
   MultiIMToolsCallbacks& cb() { return page->messageTools()->callbacks(); }
   std::shared_ptr<IMGetRoomInfoRspMessage> info(const std::string& follow = "0") {
@@ -94,13 +75,6 @@ class TopAreaTest : public ::testing::Test {
   }
   gfx::Rect legend() { return page->anchorBadge()->frame(); }
 
-  fnd::ScopedVirtualClock clock;
-  ui::test::Driver driver;
-  gfx::Size savedSize;
-  double savedScale = 1;
-  std::shared_ptr<ui::Window> window;
-  std::shared_ptr<ui::NavigationController> nav;
-  std::shared_ptr<test::OfflineRoom> page;
   std::vector<std::string> browsed;
 };
 

@@ -2,9 +2,17 @@
 // A viewer room page for tests without a network: it does not log in, and it works with an
 // account manager and an audio/video manager of its own. Included by tests only.
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 
+#include "Foundation/Clock.h"
+#include "OwnerMessageView.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
 #include "YRKDodEdarViewController.h"
 
 namespace yrk::test {
@@ -23,6 +31,48 @@ class OfflineRoom : public YRKDodEdarViewController {
   std::shared_ptr<YRKHpAccountManager> account_ = YRKHpAccountManager::create(
       {[](std::function<void(const fnd::Value&, const DLErrorPtr&)>) {}, nullptr, nullptr});
   std::unique_ptr<YRKAVManager> av_ = std::make_unique<YRKAVManager>();
+};
+
+// A key window of 375 × 667 at scale 1 with a navigation controller, on a virtual clock; openRoom
+// pushes an offline room page. The screen's metrics, the notice queue and the room pages'
+// environment are put back afterwards.
+class OfflineRoomPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedSize = ui::Screen::main().bounds().size;
+    savedScale = ui::Screen::main().scale();
+    ui::Screen::setMetrics({375, 667}, 1);
+    ui::WindowRegistry::shared().reset();
+    OwnerMessageView::cleanDataArray();
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+    window->makeKeyAndVisible();
+    nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+    ui::setRootViewController(*window, nav);
+  }
+  void TearDown() override {
+    ui::setRootViewController(*window, nullptr);
+    driver.runUntilIdle();
+    page.reset();
+    ui::WindowRegistry::shared().reset();
+    OwnerMessageView::cleanDataArray();
+    YRKDodEdarViewController::setEnvironment({});
+    ui::Screen::setMetrics(savedSize, savedScale);
+  }
+  // The page of the room the jump arguments name, pushed and shown.
+  void openRoom(const fnd::Value& arguments) {
+    page = CMViewController::create<OfflineRoom>();
+    page->applyJumpArguments(arguments);
+    nav->pushViewController(page, false);
+    driver.runUntilIdle();
+  }
+
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  gfx::Size savedSize;
+  double savedScale = 1;
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<ui::NavigationController> nav;
+  std::shared_ptr<OfflineRoom> page;
 };
 
 }  // namespace yrk::test

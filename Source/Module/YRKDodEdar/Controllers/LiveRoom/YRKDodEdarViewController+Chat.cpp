@@ -226,7 +226,10 @@ void YRKDodEdarViewController::addMessage(const std::string& name, const std::st
   if (messageViewArray_.size() > kMaxChatLines)
     messageViewArray_.erase(messageViewArray_.begin(), messageViewArray_.end() - kMaxChatLines);
   msgtableview_->reloadData();
-  if (bTableviewNeedScroll_) return scrollToBottom();
+  // A list the person is pulling or has flicked is not scrolled away under the finger.
+  const bool pulled = msgtableview_->isDragging() || msgtableview_->isDecelerating();
+  if (bTableviewNeedScroll_ && !pulled) return scrollToBottom();
+  if (bTableviewNeedScroll_) return;
   ++newmsgnumber_;
   if (!newmsgalert_) {
     msgtableview_->setFrame(msgtableviewShowNewMsgAlertRect_);

@@ -217,7 +217,8 @@ void YRKLTElevnSelectFiveViewController::doResponseHomeRequest(const YRKLTInterf
     stopHomeRequestTimer();
     stopTimer();
     setTimeSpace(0);
-    setIssueName(reply.drawInfoDic["GameName"].stringValue());
+    // With no issue drawn yet (none on record), the issue on offer keeps its name.
+    if (const std::string drawn = reply.drawInfoDic["GameName"].stringValue(); !drawn.empty()) setIssueName(drawn);
     refreshDeadlineLine();
   }
 }

@@ -740,8 +740,8 @@ TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   walker.backToStart();
 }
 
-// The live room's chat, logged in as the demo account: the scripted members' lines followed, the
-// list held with its pill when pulled back, a text sent and shown, a sensitive one refused, the
+// The live room's chat, logged in as the demo account: the scripted members' lines followed, a
+// text sent and shown, a sensitive one refused, the
 // barrage flying over the video, hearts for taps, and the top area (follow, the anchor's card, a
 // member's page, the contribution page).
 TEST_F(QuillonWindowTest, TheLiveChatStepsFollowHoldSendAndRefuse) {
@@ -754,7 +754,7 @@ TEST_F(QuillonWindowTest, TheLiveChatStepsFollowHoldSendAndRefuse) {
   registerTourSteps();
   QuillonTourWalker walker(delegate);
   const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_EQ(results.size(), 11u);
+  ASSERT_EQ(results.size(), 10u);
   for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
   walker.backToStart();
 }

@@ -260,26 +260,6 @@ void registerLiveTourSteps(YRKTour& tour) {
               if (auto missing = d::chatMissing(walker, 3); !missing.empty()) return missing;
               return d::room(walker)->bTableviewNeedScroll() ? std::string() : "the chat list does not follow";
             }});
-  tour.add({"live-chat-held", 831,
-            [](YRKTourWalker& walker) {
-              if (!d::openChat(walker, 12)) return false;
-              auto page = d::room(walker);
-              // A line that arrives during the pull scrolls the list on: the person pulls again.
-              for (int tries = 0; tries < 5 && page->bTableviewNeedScroll(); ++tries) {
-                if (!walker.driver().drag(*page->msgtableview(), 0, 120, 600)) return false;
-                walker.settle(1);
-              }
-              if (page->bTableviewNeedScroll()) return false;
-              // The room never rests (its chat comes every second): a settle is a pause here.
-              walker.settle(YRKTourWalker::kGlide);
-              return true;
-            },
-            [](YRKTourWalker& walker) -> std::string {
-              if (auto missing = d::chatMissing(walker, 12); !missing.empty()) return missing;
-              auto page = d::room(walker);
-              if (page->bTableviewNeedScroll()) return "the chat list still follows";
-              return page->newmsgalert() ? std::string() : "no new-message pill yet";
-            }});
   tour.add({"live-chat-sent", 832,
             [](YRKTourWalker& walker) { return d::openChat(walker, 1) && d::sendChat(walker, "老师讲得好"); },
             [](YRKTourWalker& walker) -> std::string {

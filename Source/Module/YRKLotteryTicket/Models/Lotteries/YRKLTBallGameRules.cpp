@@ -63,24 +63,6 @@ std::string commaJoined(const std::string& part) {
   return out;
 }
 
-// An object written field by field in the order format's order and spacing.
-class ObjectWriter {
- public:
-  ObjectWriter& text(const char* key, const std::string& value, bool spaced = false) {
-    return raw(key, YRKLTBallGames::jsonText(value), spaced);
-  }
-  ObjectWriter& list(const char* key, const std::string& body) { return raw(key, "[" + body + "]"); }
-  ObjectWriter& boolean(const char* key, bool value) { return raw(key, value ? "true" : "false"); }
-  std::string done() const { return "{" + body_ + "}"; }
-
- private:
-  ObjectWriter& raw(const char* key, const std::string& value, bool spaced = false) {
-    if (!body_.empty()) body_ += ',';
-    body_ += YRKLTBallGames::jsonText(key) + (spaced ? ": " : ":") + value;
-    return *this;
-  }
-  std::string body_;
-};
 
 }  // namespace YRKLTBallGameRules_detail
 
@@ -272,11 +254,11 @@ std::string typeName(int gameId, int kind) {
 
 std::optional<std::string> betObject(int gameId, const YRKLTDigitalIssueData& line, bool isAdd) {
   const auto parts = BGR::split(line.selectedNumStr, ',');
-  BGR::ObjectWriter w;
+  BetObjectWriter w;
   if (gameId == 2) {
     if (line.buyType == 17) {
       const bool three = parts.size() == 3;
-      w.text("__type", typeName(2, 2), true).list("Red", "");
+      w.text("__type", typeName(2, 2), ": ").list("Red", "");
       w.list("Blue", three ? BGR::quotedList(parts[2]) : "");
       w.list("Dan", three ? BGR::quotedList(parts[0]) : "");
       w.list("Tuo", three ? BGR::quotedList(parts[1]) : "");
@@ -285,9 +267,9 @@ std::optional<std::string> betObject(int gameId, const YRKLTDigitalIssueData& li
     if (line.buyType != 16 || parts.size() < 2) return std::nullopt;
     if (line.selectCount == 1) {
       const std::string note = BGR::commaJoined(parts[0]) + "|" + BGR::commaJoined(parts[1]);
-      return w.text("__type", typeName(2, 0), true).list("Num", jsonText(note)).boolean("IsSingle", true).done();
+      return w.text("__type", typeName(2, 0), ": ").list("Num", jsonText(note)).boolean("IsSingle", true).done();
     }
-    return w.text("__type", typeName(2, 1), true)
+    return w.text("__type", typeName(2, 1), ": ")
         .list("Red", BGR::quotedList(parts[0]))
         .list("Blue", BGR::quotedList(parts[1]))
         .boolean("IsSingle", false)
@@ -304,11 +286,11 @@ std::optional<std::string> betObject(int gameId, const YRKLTDigitalIssueData& li
     }
     if (line.buyType != 20) return std::nullopt;
     if (line.selectCount == 1)
-      return w.text("__type", typeName(3, 0), true)
+      return w.text("__type", typeName(3, 0), ": ")
           .list("Nums", jsonText(BGR::commaJoined(line.selectedNumStr)))
           .boolean("IsSingle", true)
           .done();
-    return w.text("__type", typeName(3, 1), true)
+    return w.text("__type", typeName(3, 1), ": ")
         .list("Nums", BGR::quotedList(line.selectedNumStr))
         .boolean("IsSingle", false)
         .done();
@@ -317,7 +299,7 @@ std::optional<std::string> betObject(int gameId, const YRKLTDigitalIssueData& li
     if (line.buyType == 19) {
       const bool four = parts.size() == 4;
       auto part = [&](size_t i) { return four ? BGR::quotedList(parts[i]) : std::string(); };
-      return w.text("__type", typeName(4, 2), true)
+      return w.text("__type", typeName(4, 2), ": ")
           .list("PropAreaDan", part(0))
           .list("PropAreaTuo", part(1))
           .list("BackAreaDan", part(2))
@@ -329,7 +311,7 @@ std::optional<std::string> betObject(int gameId, const YRKLTDigitalIssueData& li
     if (line.buyType != 18 || parts.size() < 2 || line.selectCount == 0) return std::nullopt;
     if (line.selectCount == 1) {
       const std::string note = BGR::commaJoined(parts[0]) + "|" + BGR::commaJoined(parts[1]);
-      return w.text("__type", typeName(4, 0), true)
+      return w.text("__type", typeName(4, 0), ": ")
           .list("Nums", jsonText(note))
           .boolean("IsSingle", true)
           .boolean("IsAdd", isAdd)
@@ -338,7 +320,7 @@ std::optional<std::string> betObject(int gameId, const YRKLTDigitalIssueData& li
     return w.list("BackAreaNum", BGR::quotedList(parts[1]))
         .list("PropAreaNum", BGR::quotedList(parts[0]))
         .boolean("IsAdd", isAdd)
-        .text("__type", typeName(4, 1), true)
+        .text("__type", typeName(4, 1), ": ")
         .boolean("IsSingle", false)
         .done();
   }

@@ -82,6 +82,27 @@ std::string typeName(int gameId, int kind);  // kind 0 single, 1 compound, 2 ban
 // The escaped JSON text of a value (with its quotes).
 std::string jsonText(const std::string& value);
 
+// A bet object written field by field in the order format's templates' order and spacing (the
+// colon is ":" or, where the template spaces it, ": "); every key and text value is escaped.
+class BetObjectWriter {
+ public:
+  BetObjectWriter& text(const char* key, const std::string& value, const char* colon = ":") {
+    return raw(key, jsonText(value), colon);
+  }
+  BetObjectWriter& list(const char* key, const std::string& body) { return raw(key, "[" + body + "]"); }
+  BetObjectWriter& boolean(const char* key, bool value) { return raw(key, value ? "true" : "false"); }
+  // A value that is JSON already.
+  BetObjectWriter& raw(const char* key, const std::string& value, const char* colon = ":") {
+    if (!body_.empty()) body_ += ',';
+    body_ += jsonText(key) + colon + value;
+    return *this;
+  }
+  std::string done() const { return "{" + body_ + "}"; }
+
+ private:
+  std::string body_;
+};
+
 }  // namespace YRKLTBallGames
 
 struct YRKLTDigitalOrderMath {

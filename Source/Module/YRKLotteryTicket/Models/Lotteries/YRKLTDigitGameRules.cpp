@@ -61,23 +61,6 @@ std::string quotedList(const std::vector<std::string>& groups) {
   return out;
 }
 
-// An object written field by field in the template's order and spacing.
-class Writer {
- public:
-  Writer& text(const char* key, const std::string& value, const char* colon = ":") {
-    return raw(key, YRKLTBallGames::jsonText(value), colon);
-  }
-  Writer& raw(const char* key, const std::string& value, const char* colon = ":") {
-    if (!body_.empty()) body_ += ',';
-    body_ += YRKLTBallGames::jsonText(key) + colon + value;
-    return *this;
-  }
-  Writer& boolean(const char* key, bool value) { return raw(key, value ? "true" : "false"); }
-  std::string done() const { return "{" + body_ + "}"; }
-
- private:
-  std::string body_;
-};
 
 std::optional<std::string> rankThree(const YRKLTDigitalIssueData& line) {
   std::vector<std::string> groups;
@@ -113,7 +96,7 @@ std::optional<std::string> rankThree(const YRKLTDigitalIssueData& line) {
     return std::nullopt;
   }
   const std::string count = std::to_string(line.selectCount);
-  return Writer()
+  return YRKLTBallGames::BetObjectWriter()
       .text("__type", line.selectCount < 2 ? "PsDanshi" : "PsFushi")
       .boolean("IsZhiXuan", line.buyType == 1)
       .text("Ge", ge)
@@ -135,9 +118,9 @@ std::optional<std::string> positional(const YRKLTDigitalIssueData& line, const s
   if (line.selectCount < 2) {
     std::string all;
     for (const auto& r : *rows) all += r;
-    return Writer().text("__type", single, ": ").boolean("IsSingle", true).raw("Nums", "[" + quotedList({all}) + "]").done();
+    return YRKLTBallGames::BetObjectWriter().text("__type", single, ": ").boolean("IsSingle", true).raw("Nums", "[" + quotedList({all}) + "]").done();
   }
-  Writer w;
+  YRKLTBallGames::BetObjectWriter w;
   w.text("__type", compound, compoundColon).boolean("IsSingle", false);
   for (size_t i = 0; i < fields.size(); ++i) w.text(fields[i], (*rows)[i]);
   return w.done();

@@ -67,22 +67,6 @@ YRKLTDigitalCellPtr emptyRow() {
   return cell;
 }
 
-// An object written field by field in the template's order and spacing.
-class Writer {
- public:
-  Writer& text(const char* key, const std::string& value, const char* colon = ":") {
-    return raw(key, YRKLTBallGames::jsonText(value), colon);
-  }
-  Writer& raw(const char* key, const std::string& value, const char* colon = ":") {
-    if (!body_.empty()) body_ += ',';
-    body_ += YRKLTBallGames::jsonText(key) + colon + value;
-    return *this;
-  }
-  std::string done() const { return "{" + body_ + "}"; }
-
- private:
-  std::string body_;
-};
 
 }  // namespace YRKLTElevenSelectFiveRules_detail
 
@@ -252,7 +236,7 @@ YRKLTDigitalIssuePtr makeLine(const std::string& numbers, uint64_t notes, int bu
 std::optional<std::string> betObject(const YRKLTDigitalIssueData& line) {
   if (line.selectCount <= 0) return std::nullopt;
   const int type = line.buyType;
-  ESF::Writer w;
+  YRKLTBallGames::BetObjectWriter w;
   const bool single = line.selectCount == 1;
   w.text("__type", single ? "JxsyxwDanshi" : "JxsyxwFushi", ": ")
       .raw("IsSingle", single ? "true" : "false")

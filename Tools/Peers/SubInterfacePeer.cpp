@@ -153,6 +153,12 @@ std::vector<SubInterfaceRequest> SubInterfacePeer::requests(int16_t type, int16_
   return out;
 }
 
+size_t SubInterfacePeer::answered(int16_t type, int16_t subType) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = answered_.find({type, subType});
+  return it == answered_.end() ? 0 : it->second;
+}
+
 std::optional<SubInterfaceRequest> SubInterfacePeer::lastRequest(int16_t type, int16_t subType) const {
   auto all = requests(type, subType);
   if (all.empty()) return std::nullopt;
@@ -171,6 +177,7 @@ bool SubInterfacePeer::waitForRequests(int16_t type, int16_t subType, size_t cou
 void SubInterfacePeer::clearRequests() {
   std::lock_guard<std::mutex> lock(mutex_);
   requests_.clear();
+  answered_.clear();
 }
 
 SubInterfaceRequest SubInterfacePeer::parseRequest(const MarketPacket& packet) {
@@ -241,6 +248,11 @@ std::vector<MarketReply> SubInterfacePeer::handle(const MarketPacket& packet) {
   } else {
     answer.result = 1;  // nobody serves this subtype here: refuse it
   }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++answered_[{request.type, request.subType}];
+  }
+  cv_.notify_all();
   if (answer.silent) return {};
   return {MarketReply(makeReplyBody(request.type, request.subType, answer))};
 }

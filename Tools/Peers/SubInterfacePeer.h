@@ -139,6 +139,9 @@ class SubInterfacePeer {
   std::optional<SubInterfaceRequest> lastRequest(int16_t type, int16_t subType) const;
   // Waits (real time) until `count` requests of (type, subType) arrived.
   bool waitForRequests(int16_t type, int16_t subType, size_t count, double timeoutSeconds) const;
+  // How many requests of (type, subType) its handler has answered (a request is counted as
+  // arrived before its handler runs, so this is what tells the handler's work is done).
+  size_t answered(int16_t type, int16_t subType) const;
   void clearRequests();
 
   // ---- body codec (also used by tests that build fixtures by hand) ----
@@ -156,6 +159,7 @@ class SubInterfacePeer {
   std::map<std::pair<int16_t, int16_t>, SubtypeHandler> handlers_;
   std::map<int16_t, SubtypeHandler> interfaceHandlers_;
   std::vector<SubInterfaceRequest> requests_;
+  std::map<std::pair<int16_t, int16_t>, size_t> answered_;
 };
 
 }  // namespace quillon::peers

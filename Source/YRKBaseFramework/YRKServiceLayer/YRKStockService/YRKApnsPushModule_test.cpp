@@ -95,14 +95,20 @@ class PushModulePeer : public test::MarketDataCenterTest {
     user.userId = "42";
     user.sessionToken = std::move(token);
   }
+  // Waits until the service has answered `count` requests of `subType`.
   bool waitForRequests(int16_t subType, size_t count) {
-    const bool ok = waitUntil([&] { return peer.requests(3001, subType).size() >= count; }, 10);
+    const bool ok = waitUntil([&] { return peer.answered(3001, subType) >= count; }, 10);
     settle();
     return ok;
   }
   void settle() {
     waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 5);
     fnd::RunLoop::main().runUntilIdle();
+  }
+  // The user the service has bound to the test's device ("no device" before it knows the device).
+  std::string boundUser() const {
+    const auto device = service.device(kToken);
+    return device ? device->user : "no device";
   }
   // The trailing session token of a request (after `skip` fixed fields have been read by `read`).
   static std::string tokenOf(const quillon::peers::SubInterfaceRequest& request,
@@ -219,7 +225,7 @@ TEST_F(PushModulePeer, BindOnTheFirstFiveLoginsThenOnlyOnManualOnes) {
       EXPECT_EQ(peer.requests(3001, 517).size(), sent);
     }
   }
-  EXPECT_EQ(service.device(kToken)->user, "alice");
+  EXPECT_EQ(boundUser(), "alice");
   // A silent re-login does nothing.
   module->handleUserLogin(fnd::Value::dictionary({{"ReLogin", true}}));
   settle();
@@ -233,19 +239,19 @@ TEST_F(PushModulePeer, LogoutUnbindsAndTheNextLoginOfTheRunBindsAgain) {
   module->setDeviceToken(kToken);
   module->handleUserLogin(fnd::Value::dictionary({{"uik_isAutoLogin", false}}));
   ASSERT_TRUE(waitForRequests(517, 1));
-  ASSERT_EQ(service.device(kToken)->user, "alice");
+  ASSERT_EQ(boundUser(), "alice");
   // The bind's answer arrived before the person logs out.
   ASSERT_TRUE(waitUntil([&] { return module->count517() == 5; }, 10));
 
   module->handleUserLogout();
   ASSERT_TRUE(waitForRequests(517, 2));
-  EXPECT_EQ(service.device(kToken)->user, "") << "unbound";
+  EXPECT_EQ(boundUser(), "") << "unbound";
   EXPECT_EQ(module->count517(), 0);
   EXPECT_EQ(defaults->integerForKey(YRKApnsPushModule::k517CountKey), 5) << "the 0 is not stored";
 
   module->handleUserLogin(fnd::Value::dictionary({{"uik_isAutoLogin", true}}));
   ASSERT_TRUE(waitForRequests(517, 3)) << "the counter restarted from 0 in memory";
-  EXPECT_EQ(service.device(kToken)->user, "alice");
+  EXPECT_EQ(boundUser(), "alice");
 }
 
 TEST_F(PushModulePeer, TheBindWaitsForTheSessionTokenAndTheServiceChecksIt) {
@@ -260,13 +266,14 @@ TEST_F(PushModulePeer, TheBindWaitsForTheSessionTokenAndTheServiceChecksIt) {
   user.sessionToken = "session-bob";
   module->handleSessionTokenArrived();
   ASSERT_TRUE(waitForRequests(517, 1));
-  EXPECT_EQ(service.device(kToken)->user, "");
+  const std::string refused = boundUser();
+  EXPECT_TRUE(refused.empty() || refused == "no device") << refused;
   EXPECT_EQ(module->count517(), 1);
 
   user.sessionToken = "session-alice";
   module->handleUserLogin(fnd::Value::dictionary({{"uik_isAutoLogin", false}}));
   ASSERT_TRUE(waitForRequests(517, 2));
-  EXPECT_EQ(service.device(kToken)->user, "alice");
+  EXPECT_EQ(boundUser(), "alice");
   const auto request = peer.lastRequest(3001, 517);
   EXPECT_EQ(tokenOf(*request, [](SubInterfaceFieldReader& r) {
               EXPECT_EQ(r.str(), "alice");

@@ -93,6 +93,12 @@ bool openRecharge(YRKTourWalker& walker) {
   return walker.waitUntil([&] { return std::dynamic_pointer_cast<YRKLTRechargeViewController>(walker.page()) != nullptr; }, 5);
 }
 
+// The balance 我的彩票 showed before the tour's Alipay recharge.
+double& balanceBeforeRecharge() {
+  static double balance = 0;
+  return balance;
+}
+
 // The demo account of the local run's user service (README, "Accounts").
 constexpr char kDemoName[] = "quill_demo";
 constexpr char kDemoPassword[] = "Quill@2025";
@@ -158,6 +164,24 @@ void registerLotteryAccountTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) { return LTAP::openMyLottery(walker) && walker.tapText("充值"); },
             [](YRKTourWalker& walker) {
               return YRKTourChecks::pageIs(walker.page(), "YRKLTRechargeViewController");
+            }});
+  // An Alipay recharge: the Alipay application's fake takes the order and returns to the program,
+  // and the recharge counts once the account's balance shows it, back on 我的彩票.
+  tour.add({"lottery-recharge-alipay", 1030,
+            [](YRKTourWalker& walker) {
+              auto mine = LTAP::openMyLottery(walker) ? LTAP::myLottery(walker) : nullptr;
+              if (!mine || !walker.waitUntil([&] { return mine->userInfo() != nullptr; }, 5)) return false;
+              LTAP::balanceBeforeRecharge() = mine->userInfo()->realAmt;
+              if (!walker.tapText("充值")) return false;
+              walker.settle();
+              return walker.tapText("支付宝快捷支付");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto mine = LTAP::myLottery(walker);
+              if (!mine) return "not back on 我的彩票: " + YRKTourChecks::pageIs(walker.page(), "YRKLTMyLotteryViewController");
+              const auto info = mine->userInfo();
+              if (!info || info->realAmt <= LTAP::balanceBeforeRecharge() + 1e-9) return "the recharge is not in the balance";
+              return {};
             }});
   // A card recharge: the lottery web pay page in the in-app browser.
   tour.add({"lottery-recharge-card", 1100,

@@ -170,7 +170,7 @@ void registerLotteryAccountTourSteps(YRKTour& tour) {
   tour.add({"lottery-recharge-alipay", 1030,
             [](YRKTourWalker& walker) {
               auto mine = LTAP::openMyLottery(walker) ? LTAP::myLottery(walker) : nullptr;
-              if (!mine || !walker.waitUntil([&] { return mine->userInfo() != nullptr; }, 5)) return false;
+              if (!mine || !walker.waitUntil([&] { return mine->userInfo() != nullptr; }, 20)) return false;
               LTAP::balanceBeforeRecharge() = mine->userInfo()->realAmt;
               if (!walker.tapText("充值")) return false;
               walker.settle();

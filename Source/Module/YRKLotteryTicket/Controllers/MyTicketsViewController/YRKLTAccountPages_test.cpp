@@ -313,6 +313,41 @@ TEST_F(LotteryAccountPages, MyLotteryListsByDayLoadMoreAndARefreshThatReplaces) 
   ASSERT_TRUE(wait([&] { return mine->noDataView() && !mine->noDataView()->isHidden(); })) << "nothing won yet";
 }
 
+// The run's 360-second clock spares a page that shows again, not one made anew (the lottery
+// section is rebuilt each time it is entered): that one would show "--" for minutes.
+TEST_F(LotteryAccountPages, MyLotteryMadeAnewLoadsAtOnceAndAPageShownAgainWaitsForItsRefresh) {
+  seedTickets(3);
+  auto first = push<YRKLTMyLotteryViewController>();
+  ASSERT_TRUE(wait([&] { return first->userInfo() && first->records().recordCount(0) == 3; }));
+  nav->popToViewController(bet, false);
+  pass();
+
+  auto again = push<YRKLTMyLotteryViewController>();
+  ASSERT_TRUE(wait([&] { return again->userInfo() && again->records().recordCount(0) == 3; }))
+      << "a new page within the 360 seconds loads all the same";
+  const size_t asked = lottery.openedRequests().size();
+  auto funds = push<YRKLTMyFundsViewController>();
+  ASSERT_TRUE(wait([&] { return lottery.openedRequests().size() > asked; }));
+  settle();
+  const size_t beforeReturn = lottery.openedRequests().size();
+  nav->popViewController(false);
+  pass();
+  settle();
+  EXPECT_EQ(lottery.openedRequests().size(), beforeReturn) << "the page shown again waits for its refresh";
+
+  // A counted recharge pops back to the page before the page hears that money moved: it still
+  // shows the new balance.
+  const double before = again->userInfo()->realAmt;
+  auto recharge = push<YRKLTRechargeViewController>();
+  ASSERT_TRUE(wait([&] { return lottery.openedRequests().size() > beforeReturn; }));
+  settle();
+  lottery.accounts().recharge(kUserId, 50, "支付宝充值");
+  recharge->browserFinished(fnd::Value("quillon://lottery?ltRechargeResult=0"));
+  ASSERT_TRUE(wait([&] { return nav->topViewController() == again; })) << "the counted recharge went back";
+  EXPECT_TRUE(wait([&] { return again->userInfo() && again->userInfo()->realAmt == before + 50; }))
+      << "the balance shown is the recharged one";
+}
+
 TEST_F(LotteryAccountPages, FundDetailsInPagesOfTwentyAndARefreshAfterLoadingMoreReplaces) {
   seedTickets(24);
   auto funds = push<YRKLTMyFundsViewController>();

@@ -124,13 +124,24 @@ void YRKLTMyLotteryViewController::initExtendedData() {
           if (auto page = weak.lock()) page->setForceRefresh(true);
         });
       });
-  // Money moved (a recharge, a withdrawal): the lists reload when the page shows again.
-  fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), kObserveRefreshRecords, nullptr,
-                                                       [weak](const fnd::Notification&) {
-                                                         fnd::DispatchQueue::mainQueue().async([weak] {
-                                                           if (auto page = weak.lock()) page->setForceRefresh(true);
-                                                         });
-                                                       });
+  // Money moved (a recharge, a withdrawal): the lists reload when the page shows again, or at once
+  // when it already shows (the page that moved the money may have popped back to it before this
+  // runs, so its appearance came too early to see the mark).
+  fnd::NotificationCenter::defaultCenter().addObserver(
+      shared_from_this(), kObserveRefreshRecords, nullptr, [weak](const fnd::Notification&) {
+        fnd::DispatchQueue::mainQueue().async([weak] {
+          auto page = weak.lock();
+          if (!page) return;
+          const auto state = page->appearState();
+          if ((state == ui::ViewController::AppearState::Appearing || state == ui::ViewController::AppearState::Appeared) &&
+              DLUserManagement::sharedPointer()->isLoginWithLotteryBinded()) {
+            page->setForceRefresh(false);
+            page->reloadMyLotteryData();
+          } else {
+            page->setForceRefresh(true);
+          }
+        });
+      });
 }
 
 void YRKLTMyLotteryViewController::loadUIData() {
@@ -256,7 +267,9 @@ void YRKLTMyLotteryViewController::viewWillAppear(bool animated) {
     clearShown();
   }
   const double now = fnd::Clock::monotonic();
-  if (now - LTML::lastRefresh() > kRefreshInterval) {
+  const bool first = !appeared_;
+  appeared_ = true;
+  if (first || now - LTML::lastRefresh() > kRefreshInterval) {
     LTML::lastRefresh() = now;
     refreshData(fnd::Value::dictionary({{"forceRefresh", true}}));
   }

@@ -133,6 +133,9 @@ class YRKLTMyLotteryViewController : public YRKLTAccountBaseViewController,
   std::shared_ptr<YRKLTAccountInfo> userInfo_;
   bool needReload_ = false;
   bool forceRefresh_ = false;
+  // Whether this page has appeared before: a page made anew (the lottery section is rebuilt each
+  // time it is entered) loads on its first appearance whatever the run's refresh clock says.
+  bool appeared_ = false;
   int selected_ = 0;
   std::shared_ptr<CMSegementedView> segment_;
   std::shared_ptr<ui::TableView> table_;

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Foundation/NotificationCenter.h"
@@ -29,6 +30,17 @@ bool coversView(const GL_Quad& quad) {
   for (const auto& corner : quad)
     if (std::abs(corner.Position.x) < 1 || std::abs(corner.Position.y) < 1) return false;
   return true;
+}
+
+// The pixels a point of the view is drawn with: the screen's scale, but never more than the
+// picture has along its longer side (a 640 x 360 picture on a 375 x 667 view is drawn at one
+// pixel a point and scaled up with the page; the software rasteriser shades a quarter of the
+// fragments and the picture loses nothing).
+double drawingScale(int64_t pictureWidth, int64_t pictureHeight, gfx::Size view, double screenScale) {
+  const double longest = double(std::max(pictureWidth, pictureHeight));
+  const double viewLongest = std::max(view.width, view.height);
+  if (longest <= 0 || viewLongest <= 0) return screenScale;
+  return std::clamp(longest / viewLongest, std::min(1.0, screenScale), screenScale);
 }
 
 GL_Quad croppedQuad(double cu, double cv) {
@@ -213,6 +225,9 @@ void GL_AVViewController::updatePostionTexCoord(uint64_t displayStyle, gfx::Size
   const auto geometry = geometryFor(displayStyle, avData_->width, avData_->height, avData_->rotate, windowSize, verctOffset_,
                                     isPhoneSrc_, isBackCrema_);
   if (!geometry) return;
+  if (glkView_)
+    glkView_->setContentScaleFactor(GL_AVViewController_detail::drawingScale(avData_->width, avData_->height, windowSize,
+                                                                              ui::Screen::main().scale()));
   curVertexs_ = geometry->quad;
   rotateX(0, 180, geometry->rotateZ);
 }

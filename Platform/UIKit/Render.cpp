@@ -180,6 +180,10 @@ class LayerRenderer {
       }
       cairo_matrix_t m = toCairo(t);
       cairo_transform(cr_, &m);
+      // A layer in motion lands on whole device pixels: its backing is then copied rather than
+      // resampled (a flight of many items would otherwise cost the rasteriser most of a frame),
+      // and moving text stays sharp. Layers at rest keep their exact place.
+      if (!pres.empty()) snapTranslation();
     }
     bool clip = allowClip && L.masksToBounds_;
     bool shadow = st.shadowOpacity > 0 && st.shadowColor.a > 0 && !clip;
@@ -384,6 +388,15 @@ class LayerRenderer {
     std::stable_sort(order.begin(), order.end(),
                      [](const LayerPtr& a, const LayerPtr& b) { return a->s_.zPosition < b->s_.zPosition; });
     for (auto& s : order) drawPlaced(*s);
+  }
+
+  void snapTranslation() {
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr_, &cm);
+    if (cm.xy != 0 || cm.yx != 0) return;
+    cm.x0 = std::round(cm.x0);
+    cm.y0 = std::round(cm.y0);
+    cairo_set_matrix(cr_, &cm);
   }
 
   void drawBacking(const LayerBackingStore& store, const gfx::Rect& dest) {

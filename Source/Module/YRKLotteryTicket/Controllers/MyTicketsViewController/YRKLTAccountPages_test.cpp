@@ -316,6 +316,12 @@ TEST_F(LotteryAccountPages, MyLotteryListsByDayLoadMoreAndARefreshThatReplaces) 
 // The run's 360-second clock spares a page that shows again, not one made anew (the lottery
 // section is rebuilt each time it is entered): that one would show "--" for minutes.
 TEST_F(LotteryAccountPages, MyLotteryMadeAnewLoadsAtOnceAndAPageShownAgainWaitsForItsRefresh) {
+  auto asked = [&](int64_t type) {
+    size_t n = 0;
+    for (const auto& r : lottery.openedRequests()) n += r["type"].intValue() == type;
+    return n;
+  };
+  constexpr int64_t kRecords = 112, kBalance = 100;
   seedTickets(3);
   auto first = push<YRKLTMyLotteryViewController>();
   ASSERT_TRUE(wait([&] { return first->userInfo() && first->records().recordCount(0) == 3; }));
@@ -325,27 +331,34 @@ TEST_F(LotteryAccountPages, MyLotteryMadeAnewLoadsAtOnceAndAPageShownAgainWaitsF
   auto again = push<YRKLTMyLotteryViewController>();
   ASSERT_TRUE(wait([&] { return again->userInfo() && again->records().recordCount(0) == 3; }))
       << "a new page within the 360 seconds loads all the same";
-  const size_t asked = lottery.openedRequests().size();
-  auto funds = push<YRKLTMyFundsViewController>();
-  ASSERT_TRUE(wait([&] { return lottery.openedRequests().size() > asked; }));
+  push<YRKLTMyFundsViewController>();
   settle();
-  const size_t beforeReturn = lottery.openedRequests().size();
+  const size_t records = asked(kRecords);
   nav->popViewController(false);
   pass();
   settle();
-  EXPECT_EQ(lottery.openedRequests().size(), beforeReturn) << "the page shown again waits for its refresh";
+  EXPECT_EQ(asked(kRecords), records) << "the page shown again waits for its refresh";
 
   // A counted recharge pops back to the page before the page hears that money moved: it still
   // shows the new balance.
   const double before = again->userInfo()->realAmt;
+  const size_t balances = asked(kBalance);
   auto recharge = push<YRKLTRechargeViewController>();
-  ASSERT_TRUE(wait([&] { return lottery.openedRequests().size() > beforeReturn; }));
-  settle();
+  ASSERT_TRUE(wait([&] { return asked(kBalance) > balances; })) << "the balance before the recharge is asked";
+  ASSERT_TRUE(wait([&] {
+    settle();
+    return recharge->hasBaseline();
+  }));
   lottery.accounts().recharge(kUserId, 50, "支付宝充值");
   recharge->browserFinished(fnd::Value("quillon://lottery?ltRechargeResult=0"));
-  ASSERT_TRUE(wait([&] { return nav->topViewController() == again; })) << "the counted recharge went back";
-  EXPECT_TRUE(wait([&] { return again->userInfo() && again->userInfo()->realAmt == before + 50; }))
-      << "the balance shown is the recharged one";
+  ASSERT_TRUE(wait([&] {
+    settle();
+    return nav->topViewController() == again;
+  })) << "the counted recharge went back";
+  EXPECT_TRUE(wait([&] {
+    settle();
+    return again->userInfo() && again->userInfo()->realAmt == before + 50;
+  })) << "the balance shown is the recharged one";
 }
 
 TEST_F(LotteryAccountPages, FundDetailsInPagesOfTwentyAndARefreshAfterLoadingMoreReplaces) {

@@ -54,6 +54,8 @@ class YRKLTRechargeViewController : public YRKLTAccountBaseViewController,
   void finishLtRecharged();
   // A finished recharge is being checked against the balance.
   bool isChecking() const { return checking_ || pendingCheck_; }
+  // The balance before the recharge is known (a recharge counts once the balance passes it).
+  bool hasBaseline() const { return balanceBefore_.has_value(); }
 
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return 3; }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;

@@ -55,7 +55,9 @@ TEST(LotteryDataProviders, KeptUnderTheirKeysUntilTheirReply) {
   b->addToDataProviderCenterWithKey("cell-1");
   b->requestNetData();
   auto& shared = YRKLTDataProviderCenter::sharedDataProviderCenter();
-  EXPECT_EQ(shared.providerForKey("cell-1"), b);
+  // Kept until its reply is processed (the reply may already have come and gone).
+  const bool kept = shared.providerForKey("cell-1") == b;
+  EXPECT_TRUE(kept || b->processed.load()) << "left before its reply";
   ASSERT_TRUE(test::waitUntil([&] { return b->processed.load(); }, 10));
   ASSERT_TRUE(b->replies.isArray());
   EXPECT_EQ(b->replies[0].objectAs<fnd::Object>()->className(), "YRKLTInterface209SubType101");

@@ -12,6 +12,7 @@
 #include "YRKLTWelfareAndFastPages.h"
 #include "YRKLTTimesDetailViewController.h"
 #include "YRKProjectContext.h"
+#include "YRKTLTIntelligentchaseVC.h"
 
 namespace yrk {
 
@@ -226,6 +227,34 @@ bool savedLinesToastShown() {
          std::find(queued.begin(), queued.end(), text) != queued.end();
 }
 
+
+// 11-select-5's any-five line of five numbers, confirmed, then "智能追号": the chase page once it
+// holds its plan and the first home reply.
+std::shared_ptr<YRKTLTIntelligentchaseVC> chasePage(YRKTourWalker& walker) {
+  if (!open(walker, 204)) return nullptr;
+  tapBalls(walker, 0, {1, 3, 5, 7, 9});
+  if (!confirm(walker) || !walker.tapText("智能追号")) return nullptr;
+  std::shared_ptr<YRKTLTIntelligentchaseVC> chase;
+  walker.waitUntil([&] {
+    chase = std::dynamic_pointer_cast<YRKTLTIntelligentchaseVC>(walker.page());
+    return chase && chase->homeData() != nullptr;
+  });
+  walker.settle();
+  return chase;
+}
+
+// Empty when the chase page shows a plan of `rows` rows, its summary and the countdown line.
+std::string chaseMissing(YRKTourWalker& walker, size_t rows) {
+  std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKTLTIntelligentchaseVC");
+  if (!missing.empty()) return missing;
+  auto chase = std::static_pointer_cast<YRKTLTIntelligentchaseVC>(walker.page());
+  if (chase->allDataArray().size() != rows) return "the plan has " + std::to_string(chase->allDataArray().size()) + " rows";
+  if (chase->summaryLabel()->text() != "共追" + std::to_string(rows) + "期 全程最低盈利率30%")
+    return "the summary reads " + chase->summaryLabel()->text();
+  if (chase->deadLineLabel()->text().rfind("距--", 0) == 0) return "no issue on the deadline line yet";
+  return YRKTourChecks::showsRows(chase->planTable(), 5, "plan rows");
+}
+
 }  // namespace digital_ticket_tour_detail
 
 void registerDigitalTicketTourSteps(YRKTour& tour) {
@@ -421,6 +450,44 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
                 return "the plays were " + *plays;
               auto page = std::static_pointer_cast<YRKLTElevnSelectFiveViewController>(d::selection(walker));
               if (page->pollRunning() != page->countdownRunning()) return "the issue poll runs while nothing is on sale";
+              return {};
+            }});
+  // The intelligent chase of an 11-select-5 line: the plan of ten issues with the countdown, the
+  // plan editor, the 24-issue plan and the chase paid with the demonstration user's password.
+  tour.add({"lottery-chase", 1180, [](YRKTourWalker& walker) { return d::chasePage(walker) != nullptr; },
+            [](YRKTourWalker& walker) { return d::chaseMissing(walker, 10); }});
+  tour.add({"lottery-chase-editor", 1181,
+            [](YRKTourWalker& walker) {
+              if (!d::chasePage(walker) || !walker.tapText("修改方案")) return false;
+              walker.settle();
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto chase = std::dynamic_pointer_cast<YRKTLTIntelligentchaseVC>(walker.page());
+              if (!chase || !chase->editor() || !chase->editor()->window()) return "the plan editor is not shown";
+              if (!ui::test::find(ui::test::Query::withText("修改追号方案"))) return "the editor has no title";
+              if (chase->editor()->settingCell(0)->getTextFieldStr() != "10") return "the editor does not show the 10 issues";
+              return {};
+            }});
+  tour.add({"lottery-chase-24", 1182,
+            [](YRKTourWalker& walker) {
+              if (!d::chasePage(walker) || !walker.tapText("24期")) return false;
+              walker.settle();
+              return true;
+            },
+            [](YRKTourWalker& walker) { return d::chaseMissing(walker, 24); }});
+  tour.add({"lottery-chase-paid", 1183,
+            [](YRKTourWalker& walker) {
+              if (!d::chasePage(walker) || !walker.tapText("付款")) return false;
+              walker.settle();
+              ui::ViewPtr field;
+              if (!walker.waitUntil([&] { return bool(field = walker.find("TextField")); }, 10)) return false;
+              if (!walker.tapView(*field) || !walker.driver().typeText(*field, d::kDemoPassword)) return false;
+              return walker.tapText("付 款") && walker.settle();
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(walker.find("AlertPanelView", false));
+              if (!panel || panel->message() != "付款后请进行订单确认") return "no word that the chase was paid";
               return {};
             }});
 }

@@ -334,6 +334,33 @@ TEST_F(IntelligentChaseTest, PayWaitsForTheCurrentIssue) {
   EXPECT_FALSE(recorder->paid.empty());
 }
 
+TEST_F(IntelligentChaseTest, AMemoryWarningOffScreenDropsTheViewsAndTheNextLoadRebuildsThem) {
+  auto page = openChase(5, 20);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->countdownRunning());
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  settle();
+  driver.memoryWarning();
+  settle();
+  EXPECT_FALSE(page->isViewLoaded());
+  EXPECT_FALSE(page->countdownRunning());
+  EXPECT_FALSE(page->homeData());
+  const int asked = page->homeRequests();
+  nav->popViewController(false);
+  settle();
+  ASSERT_TRUE(page->isViewLoaded());
+  EXPECT_EQ(page->homeRequests(), asked + 1);
+  EXPECT_EQ(page->allDataArray().size(), 10u);
+  EXPECT_EQ(page->amountLabel()->text(), "共2650元");
+  EXPECT_TRUE(test::waitUntil([&] { settle(); return page->countdownRunning(); }, 10));
+}
+
+TEST(IntelligentChaseNames, TheOpenersFindThePageByName) {
+  fnd::ClassRegistry registry;
+  YRKLTDigitalGames::registerDigitalPageClasses(registry);
+  EXPECT_TRUE(registry.createAs<YRKTLTIntelligentchaseVC>("YRKTLTIntelligentchaseVC"));
+}
+
 // A chase of five issues paid from 11-select-5's confirmation page: the server takes the order
 // of exactly the plan's issues and multiples, draws each issue and settles it, and a chase that
 // wins stops after that issue.

@@ -151,8 +151,7 @@ YRKLTICChangeCell::YRKLTICChangeCell(const std::string& reuseIdentifier, double 
 }
 
 void YRKLTICChangeCell::getAddOrMinusView() {
-  auto self = ICV::sharedOf<YRKLTICChangeCell>(*this);
-  std::weak_ptr<YRKLTICChangeCell> weak = self;
+  std::weak_ptr<YRKLTICChangeCell> weak = ICV::sharedOf<YRKLTICChangeCell>(*this);
   titleLabel_ = ICV::label({10, 7, 80, 30}, "", 15, ICV::kDark);
   auto minus = ICV::button({95, 7, 30, 30}, "－", kMinusTag, ICV::kDark, gfx::Color::fromRGB(240, 240, 240), [weak] {
     if (auto c = weak.lock()) c->onBtnClick(kMinusTag);
@@ -163,18 +162,21 @@ void YRKLTICChangeCell::getAddOrMinusView() {
   });
   footLabel_ = ICV::label({245, 7, 40, 30}, "", 15, ICV::kDark);
   buttons_ = {minus, plus};
-  for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{titleLabel_, minus, field_, plus, footLabel_}) contentView()->addSubview(v);
+  addParts({titleLabel_, minus, field_, plus, footLabel_});
+}
+
+void YRKLTICChangeCell::addParts(const std::vector<std::shared_ptr<ui::View>>& parts) {
+  for (const auto& v : parts) contentView()->addSubview(v);
   field_->setKeyboardType(ui::KeyboardType::NumberPad);
   field_->setTextAlignment(gfx::TextAlignment::Center);
   field_->setFont(gfx::Font::systemFont(15));
   field_->setBorderStyle(ui::TextBorderStyle::Line);
   field_->setBackgroundColor(gfx::Color::white());
-  field_->setDelegate(self);
+  field_->setDelegate(ICV::sharedOf<YRKLTICChangeCell>(*this));
 }
 
 void YRKLTICChangeCell::getExpectView() {
-  auto self = ICV::sharedOf<YRKLTICChangeCell>(*this);
-  std::weak_ptr<YRKLTICChangeCell> weak = self;
+  std::weak_ptr<YRKLTICChangeCell> weak = ICV::sharedOf<YRKLTICChangeCell>(*this);
   setFrame({0, 0, width_, 40});
   titleLabel_ = ICV::label({10, 5, 80, 30}, "", 15, ICV::kDark);
   auto choice = ICV::button({88, 5, 26, 30}, "◉", kChoiceTag, ICV::kRed, std::nullopt, [weak] {
@@ -184,13 +186,7 @@ void YRKLTICChangeCell::getExpectView() {
   field_ = std::make_shared<ui::TextField>(gfx::Rect{214, 5, 50, 30});
   footLabel_ = ICV::label({268, 5, 30, 30}, "", 15, ICV::kDark);
   buttons_ = {choice};
-  for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{titleLabel_, choice, midLabel_, field_, footLabel_}) contentView()->addSubview(v);
-  field_->setKeyboardType(ui::KeyboardType::NumberPad);
-  field_->setTextAlignment(gfx::TextAlignment::Center);
-  field_->setFont(gfx::Font::systemFont(15));
-  field_->setBorderStyle(ui::TextBorderStyle::Line);
-  field_->setBackgroundColor(gfx::Color::white());
-  field_->setDelegate(self);
+  addParts({titleLabel_, choice, midLabel_, field_, footLabel_});
 }
 
 void YRKLTICChangeCell::setTitleLabelStr(const std::string& text) {

@@ -147,6 +147,9 @@ class YRKLTICChangeCell : public ui::TableViewCell, public ui::TextFieldDelegate
                                                                const std::string& replacement) override;
 
  private:
+  // The parts of a layout added in order; the field set up as both layouts have it.
+  void addParts(const std::vector<std::shared_ptr<ui::View>>& parts);
+
   double width_;
   bool active_ = true;
   std::weak_ptr<ICChangeDelegate> delegate_;

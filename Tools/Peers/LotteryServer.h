@@ -203,6 +203,8 @@ class LotteryServer {
     int64_t issuesDrawn = 0;
     int64_t won = 0;
     bool stopped = false;
+    // What each drawn issue won (11-select-5's settlement fills it).
+    std::vector<int64_t> issueWins;
   };
   std::vector<NumberGamePrize> numberGamePrizes() const;
   // The digit games' orders (service 204, x102) and what each has won on its drawn issues
@@ -214,6 +216,20 @@ class LotteryServer {
   // (LotteryServerElevenFive.cpp).
   std::vector<fnd::Value> elevenFiveOrders() const;
   std::vector<NumberGamePrize> elevenFivePrizes() const;
+  // Quick3's orders (service 206, 205102) and, for each, its drawn issues one by one (issue,
+  // draw, prize of that issue in yuan), the total won and whether stop-after-win ended the chase
+  // early (LotteryServerQuick3.cpp).
+  struct Quick3Issue {
+    std::string issue, result;
+    int64_t won = 0;
+  };
+  struct Quick3Settlement {
+    std::vector<Quick3Issue> issues;
+    int64_t won = 0;
+    bool stopped = false;
+  };
+  std::vector<fnd::Value> quick3Orders() const;
+  std::vector<Quick3Settlement> quick3Prizes() const;
 
  private:
   fnd::Value handle(const fnd::Value& header, const fnd::Value& data, const std::function<fnd::Value()>& before);
@@ -228,6 +244,8 @@ class LotteryServer {
   fnd::Value digitGames(uint32_t service, const fnd::Value& data);
   static bool isElevenFiveItem(uint32_t service, const fnd::Value& data);
   fnd::Value elevenFive(const fnd::Value& data);
+  static bool isQuick3Item(uint32_t service, const fnd::Value& data);
+  fnd::Value quick3(const fnd::Value& data);
   fnd::Value home(uint32_t type, const fnd::Value& data);
   fnd::Value matchLists(uint32_t service, const fnd::Value& data);
   fnd::Value poolLists(const fnd::Value& data);
@@ -256,6 +274,7 @@ class LotteryServer {
   std::vector<fnd::Value> numberOrders_;
   std::vector<fnd::Value> digitOrders_;
   std::vector<fnd::Value> elevenFiveOrders_;
+  std::vector<fnd::Value> quick3Orders_;
   std::vector<int> hallSort_{205, 2, 4, 207, 127, 135, 111, 204, 1, 5, 6, 102, 101, 7, 3};
   std::vector<int> hallPinned_, hallClosed_;
   int hallRequests_ = 0;

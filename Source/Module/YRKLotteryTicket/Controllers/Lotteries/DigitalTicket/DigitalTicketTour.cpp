@@ -12,6 +12,7 @@
 #include "YRKLTWelfareAndFastPages.h"
 #include "YRKLTTimesDetailViewController.h"
 #include "YRKProjectContext.h"
+#include "YRKTLTIntelligentchaseVC.h"
 
 namespace yrk {
 
@@ -226,6 +227,55 @@ bool savedLinesToastShown() {
          std::find(queued.begin(), queued.end(), text) != queued.end();
 }
 
+
+// "付款" on the page in front, then the payment page paid with the demonstration user's password.
+bool payWithPassword(YRKTourWalker& walker) {
+  if (!walker.tapText("付款")) return false;
+  walker.settle();
+  ui::ViewPtr field;
+  if (!walker.waitUntil([&] { return bool(field = walker.find("TextField")); }, 10)) return false;
+  if (!walker.tapView(*field) || !walker.driver().typeText(*field, kDemoPassword)) return false;
+  return walker.tapText("付 款") && walker.settle();
+}
+
+// Empty once the payment's word that `what` was paid shows.
+std::string paidMissing(YRKTourWalker& walker, const std::string& what) {
+  auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(walker.find("AlertPanelView", false));
+  if (!panel || panel->message() != "付款后请进行订单确认") return "no word that " + what + " was paid";
+  return {};
+}
+
+// 11-select-5's any-five line of five numbers, confirmed, then "智能追号": the chase page once it
+// holds its plan and the first home reply.
+std::shared_ptr<YRKTLTIntelligentchaseVC> chasePage(YRKTourWalker& walker) {
+  if (!open(walker, 204)) return nullptr;
+  tapBalls(walker, 0, {1, 3, 5, 7, 9});
+  if (!confirm(walker) || !walker.tapText("智能追号")) return nullptr;
+  std::shared_ptr<YRKTLTIntelligentchaseVC> chase;
+  walker.waitUntil([&] {
+    chase = std::dynamic_pointer_cast<YRKTLTIntelligentchaseVC>(walker.page());
+    return chase && chase->homeData() != nullptr;
+  });
+  walker.settle();
+  return chase;
+}
+
+// Empty when the chase page shows a plan of `rows` rows, its summary and the countdown line.
+std::string chaseMissing(YRKTourWalker& walker, size_t rows) {
+  std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKTLTIntelligentchaseVC");
+  if (!missing.empty()) return missing;
+  auto chase = std::static_pointer_cast<YRKTLTIntelligentchaseVC>(walker.page());
+  if (chase->allDataArray().size() != rows) return "the plan has " + std::to_string(chase->allDataArray().size()) + " rows";
+  if (chase->summaryLabel()->text() != "共追" + std::to_string(rows) + "期 全程最低盈利率30%")
+    return "the summary reads " + chase->summaryLabel()->text();
+  if (chase->deadLineLabel()->text().rfind("距--", 0) == 0) return "no issue on the deadline line yet";
+  size_t shown = 0;
+  for (const auto& cell : chase->planTable()->visibleCells())
+    if (auto row = std::dynamic_pointer_cast<YRKTLTIntelligentchaseCell>(cell); row && !row->labelText(2).empty()) ++shown;
+  if (shown < std::min<size_t>(rows, 5)) return "the plan table shows " + std::to_string(shown) + " rows";
+  return {};
+}
+
 }  // namespace digital_ticket_tour_detail
 
 void registerDigitalTicketTourSteps(YRKTour& tour) {
@@ -357,20 +407,8 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
               if (!ui::test::find(ui::test::Query::withText("28.00元"))) return "the payment page does not show the 28 yuan";
               return {};
             }});
-  tour.add({"lottery-ssq-paid", 1126,
-            [](YRKTourWalker& walker) {
-              if (!d::linesPage(walker) || !walker.tapText("付款")) return false;
-              walker.settle();
-              ui::ViewPtr field;
-              if (!walker.waitUntil([&] { return bool(field = walker.find("TextField")); }, 10)) return false;
-              if (!walker.tapView(*field) || !walker.driver().typeText(*field, d::kDemoPassword)) return false;
-              return walker.tapText("付 款") && walker.settle();
-            },
-            [](YRKTourWalker& walker) -> std::string {
-              auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(walker.find("AlertPanelView", false));
-              if (!panel || panel->message() != "付款后请进行订单确认") return "no word that the order was paid";
-              return {};
-            }});
+  tour.add({"lottery-ssq-paid", 1126, [](YRKTourWalker& walker) { return d::linesPage(walker) && d::payWithPassword(walker); },
+            [](YRKTourWalker& walker) { return d::paidMissing(walker, "the order"); }});
   // "保存号码": the lines stay; the game's row opens them again with the toast. The lines are
   // cleared once the step is seen, so later walks start from the selection page.
   tour.add({"lottery-ssq-saved", 1139,
@@ -423,6 +461,38 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
               if (page->pollRunning() != page->countdownRunning()) return "the issue poll runs while nothing is on sale";
               return {};
             }});
+  // The intelligent chase of an 11-select-5 line: the plan of ten issues with the countdown, the
+  // plan editor, the 24-issue plan cut at the 1000-multiple limit and the chase paid with the
+// demonstration user's password.
+  tour.add({"lottery-chase", 1180, [](YRKTourWalker& walker) { return d::chasePage(walker) != nullptr; },
+            [](YRKTourWalker& walker) { return d::chaseMissing(walker, 10); }});
+  tour.add({"lottery-chase-editor", 1181,
+            [](YRKTourWalker& walker) {
+              if (!d::chasePage(walker) || !walker.tapText("修改方案")) return false;
+              walker.settle();
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto chase = std::dynamic_pointer_cast<YRKTLTIntelligentchaseVC>(walker.page());
+              if (!chase || !chase->editor() || !chase->editor()->window()) return "the plan editor is not shown";
+              if (!ui::test::find(ui::test::Query::withText("修改追号方案"))) return "the editor has no title";
+              if (chase->editor()->settingCell(0)->getTextFieldStr() != "10") return "the editor does not show the 10 issues";
+              return {};
+            }});
+  // 24 issues of one note: from the twentieth issue on the multiples pass 1000; the alert says
+  // so and the plan keeps the 19 issues before.
+  tour.add({"lottery-chase-24", 1182,
+            [](YRKTourWalker& walker) {
+              if (!d::chasePage(walker) || !walker.tapText("24期")) return false;
+              walker.settle();
+              auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(walker.find("AlertPanelView", false));
+              if (!panel || panel->message() != "方案倍数超限（最大1000倍），超限的期次无法进行追号") return false;
+              return walker.driver().answerAlert("确定") && walker.settle();
+            },
+            [](YRKTourWalker& walker) { return d::chaseMissing(walker, 19); }});
+  tour.add({"lottery-chase-paid", 1183,
+            [](YRKTourWalker& walker) { return d::chasePage(walker) != nullptr && d::payWithPassword(walker); },
+            [](YRKTourWalker& walker) { return d::paidMissing(walker, "the chase"); }});
 }
 
 }  // namespace yrk

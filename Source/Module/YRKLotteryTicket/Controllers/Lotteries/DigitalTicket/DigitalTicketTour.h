@@ -4,7 +4,8 @@
 // then (1120-1139) the confirmation page's lines (added, machine-picked, five random, edited,
 // swiped away), its settings bar with presets, big happy's banker play and its append bet, seven
 // happy's five random lines, the payment page and a paid order, and the saved lines coming back
-// with their toast.
+// with their toast; (1180-1183) the intelligent chase of an 11-select-5 line, its editor, the
+// 24-issue plan and the paid chase.
 
 #include "YRKTour.h"
 

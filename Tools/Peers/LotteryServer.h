@@ -222,6 +222,20 @@ class LotteryServer {
   fnd::Value quick3RankingRows() const;
   std::optional<bool> quick3Reminder(const std::string& account) const;
   int quick3ReminderChanges() const;
+  // Quick3's orders (service 206, 205102) and, for each, its drawn issues one by one (issue,
+  // draw, prize of that issue in yuan), the total won and whether stop-after-win ended the chase
+  // early (LotteryServerQuick3.cpp).
+  struct Quick3Issue {
+    std::string issue, result;
+    int64_t won = 0;
+  };
+  struct Quick3Settlement {
+    std::vector<Quick3Issue> issues;
+    int64_t won = 0;
+    bool stopped = false;
+  };
+  std::vector<fnd::Value> quick3Orders() const;
+  std::vector<Quick3Settlement> quick3Prizes() const;
 
  private:
   fnd::Value handle(const fnd::Value& header, const fnd::Value& data, const std::function<fnd::Value()>& before);
@@ -238,6 +252,8 @@ class LotteryServer {
   fnd::Value elevenFive(const fnd::Value& data);
   static bool isQuick3RankingItem(uint32_t service, const fnd::Value& data);
   fnd::Value quick3Ranking(uint32_t service, const fnd::Value& data);
+  static bool isQuick3Item(uint32_t service, const fnd::Value& data);
+  fnd::Value quick3(const fnd::Value& data);
   fnd::Value home(uint32_t type, const fnd::Value& data);
   fnd::Value matchLists(uint32_t service, const fnd::Value& data);
   fnd::Value poolLists(const fnd::Value& data);
@@ -268,6 +284,7 @@ class LotteryServer {
   std::vector<fnd::Value> elevenFiveOrders_;
   std::map<std::string, int64_t> topReminders_;
   int reminderChanges_ = 0;
+  std::vector<fnd::Value> quick3Orders_;
   std::vector<int> hallSort_{205, 2, 4, 207, 127, 135, 111, 204, 1, 5, 6, 102, 101, 7, 3};
   std::vector<int> hallPinned_, hallClosed_;
   int hallRequests_ = 0;

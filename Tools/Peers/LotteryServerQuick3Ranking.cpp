@@ -2,8 +2,9 @@
 // 207/111 carrying "remind_top_205", 207/139).
 //
 //   205148 {}: a list of eight rows {"Code", "Name", "CurrentMiss", "AvgMiss", "MaxMiss"} (the
-//          counts as texts), from the drawn issues of the draw list (205118) on the server's clock,
-//          the newest kRankingWindow of them: the three sums most overdue for their odds (code 1,
+//          counts as texts), from the issues of the draw list (205118) drawn in the selling
+//          hours by the server's clock (as the home data's missing counts), the newest
+//          kRankingWindow of them: the three sums most overdue for their odds (code 1,
 //          "和值<s>"), then the most overdue triple (2, "豹子<ddd>"), pair (3, "对子<dd>"),
 //          straight (4, "顺子<abc>"), two different numbers (5, "二不同<ab>") and three different
 //          numbers (6, "三不同<abc>"). A pattern hits a draw when: its sum is the draw's; the draw
@@ -39,6 +40,11 @@ std::string resultOf(const Game& g, int64_t n);
 int64_t lastDrawn(const Game& g, int64_t now);
 std::string timeText(int64_t when);
 }  // namespace LotteryServer_detail
+
+// Whether issue n is drawn in Quick3's selling hours (LotteryServerQuick3.cpp).
+namespace LotteryServerQuick3_detail {
+bool sells(int64_t n);
+}  // namespace LotteryServerQuick3_detail
 
 namespace LotteryServerQuick3Ranking_detail {
 
@@ -134,10 +140,12 @@ fnd::Value rankingList(int64_t t) {
   const LSD::Game& g = *LSD::gameOf(206, 205);
   const int64_t last = LSD::lastDrawn(g, t);
   std::vector<Dice> draws;
-  for (int64_t n = std::max(kFirstIssue, last - kRankingWindow + 1); n <= last; ++n) {
+  for (int64_t n = last; n >= kFirstIssue && static_cast<int64_t>(draws.size()) < kRankingWindow && n > last - 3 * kRankingWindow; --n) {
+    if (!LotteryServerQuick3_detail::sells(n)) continue;
     const std::string r = LSD::resultOf(g, n);
     if (r.size() == 3) draws.push_back({r[0] - '0', r[1] - '0', r[2] - '0'});
   }
+  std::reverse(draws.begin(), draws.end());  // oldest first
   struct Ranked {
     const Pattern* pattern;
     Misses misses;

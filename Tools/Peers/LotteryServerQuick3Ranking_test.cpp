@@ -63,17 +63,24 @@ TEST_F(Quick3Ranking, EightOverdueRowsAgreeWithTheDrawList) {
   EXPECT_EQ(codes, (std::vector<int64_t>{1, 1, 1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(names.size(), 8u);
 
-  // The newest 100 draws, newest first.
-  const fnd::Value list = ask(206, fnd::Value::dictionary({{"type", 205118}, {"pageNumber", 1}, {"pageSize", 100}}))["data"]["list"];
-  ASSERT_EQ(list.count(), 100u);
+  // The newest draws of the selling hours (09:10 to 22:00), newest first.
+  const fnd::Value all = ask(206, fnd::Value::dictionary({{"type", 205118}, {"pageNumber", 1}, {"pageSize", 100}}))["data"]["list"];
+  fnd::Value list = fnd::Value::array();
+  for (size_t i = 0; i < all.count(); ++i) {
+    const std::string clock = all[i]["DrawTime"].str().substr(11);
+    if (clock >= "09:10:00" && clock <= "22:00:00") list.append(all[i]);
+  }
+  ASSERT_GT(list.count(), 30u);
+  ASSERT_LT(list.count(), 100u);
+  const int64_t seen = static_cast<int64_t>(list.count());
   for (size_t i = 0; i < rows.count(); ++i) {
     const std::string name = rows[i]["Name"].str();
     const int64_t current = std::stoll(rows[i]["CurrentMiss"].str());
     SCOPED_TRACE(name);
     EXPECT_GE(std::stoll(rows[i]["MaxMiss"].str()), current);
     EXPECT_FALSE(rows[i]["AvgMiss"].str().empty());
-    for (int64_t k = 0; k < std::min<int64_t>(current, 100); ++k) EXPECT_FALSE(hits(name, list[size_t(k)]["Result"].str()));
-    if (current < 100) {
+    for (int64_t k = 0; k < std::min<int64_t>(current, seen); ++k) EXPECT_FALSE(hits(name, list[size_t(k)]["Result"].str()));
+    if (current < seen) {
       EXPECT_TRUE(hits(name, list[size_t(current)]["Result"].str()));
     }
   }

@@ -78,22 +78,12 @@ std::shared_ptr<YRKLTInterface206SubType205148> ranking(std::vector<std::shared_
   return r;
 }
 
-std::shared_ptr<YRKLTInterface204SubType1100> home(const std::string& issue) {
-  auto r = std::make_shared<YRKLTInterface204SubType1100>();
-  r->setService(206);
-  r->setBsType(205);
-  r->setOptType(100);
-  r->model = std::make_shared<YRKLTNumericModelInfo>();
-  r->model->gameId = issue;
-  r->model->gameName = issue;
-  r->model->combinationBuyDeadline = "2026-12-29 15:10:00";
-  r->setServerTime("2026-12-29 15:05:00");
-  r->drawInfoDic = fnd::Value::dictionary({{"Result", "135"}, {"GameName", "20261229090"}});
-  return r;
-}
+// The server's clock: a selling afternoon.
+constexpr int64_t kNow = 1798556700;  // 2026-12-29 15:05:00 UTC
 
 class HighProbabilityPage : public test::LotteryPeerTest {
  protected:
+  HighProbabilityPage() : test::LotteryPeerTest(quillon::peers::LotteryServer::Options{[] { return kNow; }}) {}
   void SetUp() override {
     test::LotteryPeerTest::SetUp();
     if (HasFatalFailure()) return;
@@ -181,22 +171,35 @@ TEST_F(HighProbabilityPage, ShowsTheServersRankingWithOverdueRowsMarked) {
 }
 
 TEST_F(HighProbabilityPage, ATappedRowOpensTheChaseOnceTheIssueIsKnown) {
-  open();
-  page->matchingSubInterResponseData(ranking({item(1, "和值10", "3"), item(1, "和值", "5"), item(1, "和值18", "9"),
-                                              item(2, "豹子666", "400"), item(3, "对子11", "9"), item(4, "顺子123", "12"),
-                                              item(5, "二不同16", "2"), item(6, "三不同135", "20")}));
-  // No issue yet: nothing is ordered.
-  page->didSelectRow(0);
-  EXPECT_FALSE(chase);
-  EXPECT_EQ(ui::ToastCenter::shared().currentText(), Page::kWaitIssueText);
-  ui::ToastCenter::shared().clear();
+  const auto rows = ranking({item(1, "和值10", "3"), item(1, "和值", "5"), item(1, "和值18", "9"),
+                             item(2, "豹子666", "400"), item(3, "对子11", "9"), item(4, "顺子123", "12"),
+                             item(5, "二不同16", "2"), item(6, "三不同135", "20")});
+  {
+    // A page that has no issue yet orders nothing.
+    auto early = CMViewController::create<Page>();
+    bool made = false;
+    early->setChasePageMaker([&] {
+      made = true;
+      return std::make_shared<ui::ViewController>();
+    });
+    early->matchingSubInterResponseData(rows);
+    early->didSelectRow(0);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(ui::ToastCenter::shared().currentText(), Page::kWaitIssueText);
+    ui::ToastCenter::shared().clear();
+  }
 
-  page->matchingSubInterResponseData(home("20261229091"));
-  EXPECT_EQ(page->recentLotteryInfoView()->deadline->text(), "91期截止");
+  open();
+  ASSERT_TRUE(test::waitUntil([&] { return page->homeData() && page->homeData()->model; }, 10));
+  driver.runUntilIdle();
+  const std::string issue = page->homeData()->model->gameName;
+  ASSERT_EQ(issue.size(), 11u);
+  EXPECT_EQ(page->recentLotteryInfoView()->deadline->text(), issue.substr(9) + "期截止");
+  page->matchingSubInterResponseData(rows);
   page->didSelectRow(0);
   ASSERT_TRUE(chase);
   EXPECT_EQ(chase->lottery, 205);
-  EXPECT_EQ(chase->gameName, "20261229091");
+  EXPECT_EQ(chase->gameName, issue);
   EXPECT_EQ(chase->notes, 1);
   EXPECT_EQ(chase->gainMinMoney, 7);
   EXPECT_EQ(chase->issues, 12);
@@ -218,9 +221,7 @@ TEST_F(HighProbabilityPage, ATappedRowOpensTheChaseOnceTheIssueIsKnown) {
   EXPECT_EQ(nav->topViewController(), page);
   EXPECT_TRUE(nav->isNavigationBarHidden()) << "coming back hides the bar again";
 
-  // A row too short for its play makes no order, and keeps no note from before (the home poll
-  // of the loopback server may have answered meanwhile: the issue is given again).
-  page->matchingSubInterResponseData(home("20261229091"));
+  // A row too short for its play makes no order, and keeps no note from before.
   chase.reset();
   page->didSelectRow(1);
   EXPECT_FALSE(chase);

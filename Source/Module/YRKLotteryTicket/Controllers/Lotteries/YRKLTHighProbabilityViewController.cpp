@@ -110,7 +110,8 @@ YRKLTHighProbabilityCell::YRKLTHighProbabilityCell(const std::string& reuseIdent
     return l;
   };
   const gfx::Color missing = gfx::Color::fromRGB(228, 148, 79);
-  valueLabel = centred(HPV::label({10, 10, 50, 20}, "", gfx::Color::fromRGB(255, 161, 23), 20));
+  // 24 high rather than 20: a 20-point figure needs its line's height to show whole.
+  valueLabel = centred(HPV::label({10, 8, 50, 24}, "", gfx::Color::fromRGB(255, 161, 23), 20));
   typeLabel = centred(HPV::label({10, 30, 50, 20}, "", gfx::Color::fromRGB(163, 94, 37), 13));
   curMissLabel = centred(HPV::label({75, 0, 45, 55}, "", gfx::Color::fromRGB(236, 0, 0), 15));
   avgMissLabel = centred(HPV::label({135, 0, 45, 55}, "", missing, 15));
@@ -118,6 +119,18 @@ YRKLTHighProbabilityCell::YRKLTHighProbabilityCell(const std::string& reuseIdent
   recommendLabel = centred(HPV::label({255, 0, 45, 55}, "", missing, 15));
   for (const auto& l : {valueLabel, typeLabel, curMissLabel, avgMissLabel, maxMissLabel, recommendLabel})
     contentView()->addSubview(l);
+}
+
+void YRKLTHighProbabilityCell::layoutSubviews() {
+  ui::TableViewCell::layoutSubviews();
+  // The four counts sit under the header's columns, which are placed from the right edge (on a
+  // 320-point screen at 75, 135, 195 and 255).
+  const double w = bounds().width();
+  double x = w - 245;
+  for (const auto& l : {curMissLabel, avgMissLabel, maxMissLabel, recommendLabel}) {
+    l->setFrame({x, 0, 45, 55});
+    x += 60;
+  }
 }
 
 std::string YRKLTHighProbabilityCell::getTypeFromName(int64_t code) { return YRKLTHighProbabilityRules::getTypeFromName(code); }
@@ -485,9 +498,14 @@ ui::ViewPtr YRKLTHighProbabilityViewController::viewForFooterInSection(ui::Table
   if (section != 5) return nullptr;
   const double w = table.bounds().width();
   auto footer = YRKLTUIUtil::createView({0, 0, w, 85}, gfx::Color::clear());
-  footer->addSubview(HPV::label({9, 18, w - 9, 13}, "风险提示", HPV::kRisk, 11));
-  footer->addSubview(HPV::label({10, 36, w - 9, 13}, " 开奖中提供的遗漏不包含当前开奖期", HPV::kRisk, 11));
-  footer->addSubview(HPV::label({10, 53, w - 9, 13}, " 彩市有风险，投注需理性", HPV::kRisk, 11));
+  const std::pair<gfx::Rect, const char*> notes[] = {{{9, 18, w - 9, 13}, "风险提示"},
+                                                     {{10, 36, w - 9, 13}, " 开奖中提供的遗漏不包含当前开奖期"},
+                                                     {{10, 53, w - 9, 13}, " 彩市有风险，投注需理性"}};
+  for (const auto& [frame, text] : notes) {
+    auto l = HPV::label(frame, text, HPV::kRisk, 11);
+    l->setTextAlignment(gfx::TextAlignment::Left);
+    footer->addSubview(l);
+  }
   return footer;
 }
 

@@ -69,6 +69,7 @@ class YRKLTHighProbabilityCell : public ui::TableViewCell {
   static constexpr gfx::Color kNormal = gfx::Color::fromRGB(255, 217, 41);
   explicit YRKLTHighProbabilityCell(const std::string& reuseIdentifier = "identifier");
   void updateData(const std::shared_ptr<fnd::Object>& row, const fnd::Value& theory);
+  void layoutSubviews() override;
   static std::string getTypeFromName(int64_t code);
 
   int32_t issueTotal() const { return issueTotal_; }

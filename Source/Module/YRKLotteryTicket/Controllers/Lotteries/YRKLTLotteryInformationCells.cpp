@@ -160,6 +160,7 @@ YRKLTRecentLotteryInformationCell::YRKLTRecentLotteryInformationCell(const std::
   setSelectedBackgroundView(selected);
   lotteryNumber = LIC::label("--期: ");
   quick3Total = LIC::label("和值: --");
+  lotteryNumber->setTextAlignment(gfx::TextAlignment::Left);
   deadline = LIC::label("--期截止");
   deadline->setTextAlignment(gfx::TextAlignment::Left);
   deadlineDate = LIC::label("--:--", gfx::Color::fromRGB(208, 128, 62));

@@ -41,6 +41,15 @@ std::vector<std::string> split(const std::string& text, char sep) {
   }
 }
 
+// The look of the Quick3 rows: no selection style, a clear ground, a dark selected ground.
+void dressQuick3Row(ui::TableViewCell& cell) {
+  cell.setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  cell.setBackgroundColor(gfx::Color::clear());
+  auto selected = std::make_shared<ui::View>();
+  selected->setBackgroundColor(gfx::Color::fromRGB(54, 54, 54));
+  cell.setSelectedBackgroundView(selected);
+}
+
 }  // namespace YRKLTLotteryInformationCells_detail
 
 namespace LIC = YRKLTLotteryInformationCells_detail;
@@ -78,11 +87,7 @@ void YRKLTDiceView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
 
 YRKLTLotteryInformationCell::YRKLTLotteryInformationCell(const std::string& reuseIdentifier)
     : ui::TableViewCell(ui::TableViewCellStyle::Default, reuseIdentifier) {
-  setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  setBackgroundColor(gfx::Color::clear());
-  auto selected = std::make_shared<ui::View>();
-  selected->setBackgroundColor(gfx::Color::fromRGB(54, 54, 54));
-  setSelectedBackgroundView(selected);
+  LIC::dressQuick3Row(*this);
   lotteryNumber = LIC::label("--期: ");
   quick3Total = LIC::label("和值: --");
   quick3Property = LIC::label("- -");
@@ -153,11 +158,7 @@ int simpleNumber(const std::string& issue) {
 
 YRKLTRecentLotteryInformationCell::YRKLTRecentLotteryInformationCell(const std::string& reuseIdentifier)
     : ui::TableViewCell(ui::TableViewCellStyle::Default, reuseIdentifier) {
-  setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  setBackgroundColor(gfx::Color::clear());
-  auto selected = std::make_shared<ui::View>();
-  selected->setBackgroundColor(gfx::Color::fromRGB(54, 54, 54));
-  setSelectedBackgroundView(selected);
+  LIC::dressQuick3Row(*this);
   lotteryNumber = LIC::label("--期: ");
   quick3Total = LIC::label("和值: --");
   lotteryNumber->setTextAlignment(gfx::TextAlignment::Left);

@@ -220,33 +220,19 @@ YRKLTHighProbabilityRules::Request YRKLTHighProbabilityRules::doRequest207SubTyp
 std::shared_ptr<YRKLTRequestOrderData> YRKLTHighProbabilityRules::getRequestOrderStr(
     const std::string& buyToken, int32_t service, const std::string& description, const YRKLTInterface204SubType1100* home) {
   (void)service;  // the order is always Quick3's, under the high-frequency service
-  auto order = YRKLTRequestOrderData::defaultResquestData();
-  order->type = 205102;
-  order->buytoken = buyToken;
-  order->gameTypeId = "205";
-  order->lotteryUserId = "";
-  order->quantity = 1;
-  order->multiple = 1;
+  // One note, one multiple, one issue, stopping after a win: the chase page sets the issues.
+  YRKLTDigitalOrderMath math;
+  math.notes = 1;
+  YRKLTOrderFill fill;
+  fill.lotterTypeId = 205;
+  fill.buyToken = buyToken;
   if (home && home->model) {
-    order->gameId = home->model->gameId;
-    order->gameName = home->model->gameName;
+    fill.gameId = home->model->gameId;
+    fill.gameName = home->model->gameName;
   }
-  order->totalAmount = uint64_t{order->quantity} * order->multiple * 2;
-  order->commisionRate = "0";
-  order->firstBuyAmmount = std::to_string(order->totalAmount);
-  order->followRightId = 1;
-  order->aInitFillAmount = "0";
-  order->isAllowCancelProjectBuy = "false";
-  order->projectAccessTypeId = 1;
-  order->proejctBuyTypeId = 1;
-  order->buyMethodId = 54;
-  order->isUserCoin = "true";
-  order->isFollow = "false";
-  order->followCount = 0;
-  order->isWinedStop = "true";
-  order->stopMoney = 1;
-  order->betDescription = description;
-  return order;
+  fill.afterWinStop = true;
+  fill.betDescription = description;
+  return makeDigitalOrder(math, fill);
 }
 
 }  // namespace yrk

@@ -142,7 +142,9 @@ TEST(HighProbabilityBets, TheOrderRecord) {
   EXPECT_EQ(order->followCount, 0u);
   EXPECT_EQ(order->buyMethodId, 54);
   EXPECT_EQ(order->betDescription, "[x]");
-  EXPECT_FALSE(YRKLTHighProbabilityRules::getRequestOrderStr(" ", 206, "[x]", nullptr)->gameName);
+  EXPECT_EQ(YRKLTHighProbabilityRules::getRequestOrderStr(" ", 206, "[x]", nullptr)->gameName, "");
+  EXPECT_EQ(order->isFollow, "false");
+  EXPECT_EQ(order->isUserCoin, "true");
 }
 
 }  // namespace YRKLTHighProbability_test

@@ -206,6 +206,8 @@ class LotteryServer {
     int64_t issuesDrawn = 0;
     int64_t won = 0;
     bool stopped = false;
+    // What each drawn issue won (11-select-5's settlement fills it).
+    std::vector<int64_t> issueWins;
   };
   std::vector<NumberGamePrize> numberGamePrizes() const;
   // The digit games' orders (service 204, x102) and what each has won on its drawn issues

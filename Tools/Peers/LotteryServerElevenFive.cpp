@@ -10,17 +10,20 @@
 //          [{"Key" 0..5, "Value": 11 counts a position: 11 for keys 0, 2, 4, 5, 22 for key 1 and
 //          33 for key 3}], "serverTime"
 //   204135 {}: {"GameId", "GameName", "Result"} of that last draw
-//   204102 the order (type, gameName, quantity, multiple, followCount, firstBuyAmmount,
-//          betDescription): refused ("error" "1") when the issue is not the one on offer, when the
-//          description is no list of "JxsyxwDanshi"/"JxsyxwFushi" bets with a known
-//          "SscGameType" (61-72) and a "BetCount", when the counts do not add up to "quantity",
-//          or when the amount is not quantity x multiple x 2 x issues; else "error" "0" with
-//          {"projectId"}.
-// Settlement (elevenFivePrizes), for each drawn issue of the chase, per winning note times the
+//   204102 the order (type, gameName, quantity, multiple, followCount, followMultiple,
+//          firstBuyAmmount, isWinedStop, betDescription): refused ("error" "1") when the issue is
+//          not the one on offer, when the description is no list of "JxsyxwDanshi"/"JxsyxwFushi"
+//          bets with a known "SscGameType" (61-72) and a "BetCount", when the counts do not add up
+//          to "quantity", when a chase's "followMultiple" (one multiple an issue, joined by ",")
+//          does not hold "followCount" multiples of at least 1, or when the amount is not
+//          quantity x 2 x (the sum of the chase's multiples, else multiple x issues); else
+//          "error" "0" with {"projectId"}.
+// Settlement (elevenFivePrizes), issue by issue of the chase, per winning note times the issue's
 // multiple: any-2 6, any-3 19, any-4 78, any-5 540, any-6 90, any-7 26, any-8 9 (any-k up to 5:
 // k of the five drawn among the note; from 5 on: all five drawn among it), front-1 13,
 // front-2 direct 130 and group 65, front-3 direct 1170 and group 195 (the first drawn numbers, in
-// their positions for the direct plays).
+// their positions for the direct plays). With "isWinedStop" true the chase ends after the first
+// issue that wins.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -179,6 +182,21 @@ int64_t wins(const Bet& b, const std::vector<int>& d) {
   }
 }
 
+// The multiple of each issue of an order: a chase's "followMultiple" when it has one, else the
+// one multiple for each of its issues.
+std::vector<int64_t> issueMultiples(const fnd::Value& order) {
+  std::vector<int64_t> out;
+  const uint64_t issues = std::max<uint64_t>(1, number(order["followCount"]));
+  const std::string each = str(order["followMultiple"]);
+  if (issues > 1 && !each.empty()) {
+    for (int m : numbersOf(each, false)) out.push_back(m);
+    return out;
+  }
+  out.assign(static_cast<size_t>(std::min<uint64_t>(issues, 1000)),
+             static_cast<int64_t>(std::max<uint64_t>(1, number(order["multiple"]))));
+  return out;
+}
+
 }  // namespace LotteryServerElevenFive_detail
 
 namespace LSEF = LotteryServerElevenFive_detail;
@@ -236,10 +254,15 @@ fnd::Value LotteryServer::elevenFive(const fnd::Value& data) {
     notes += static_cast<uint64_t>(bet->notes);
   }
   const uint64_t quantity = LSEF::number(data["quantity"]);
-  const uint64_t multiple = std::max<uint64_t>(1, LSEF::number(data["multiple"]));
-  const uint64_t issues = std::max<uint64_t>(1, LSEF::number(data["followCount"]));
   if (notes != quantity) return refuse("注数有误");
-  if (LSEF::number(data["firstBuyAmmount"]) != quantity * multiple * issues * 2) return refuse("金额有误");
+  const auto multiples = LSEF::issueMultiples(data);
+  if (multiples.size() != std::max<uint64_t>(1, LSEF::number(data["followCount"]))) return refuse("追号倍数有误");
+  uint64_t sum = 0;
+  for (int64_t m : multiples) {
+    if (m < 1 || m > 100000) return refuse("追号倍数有误");
+    sum += static_cast<uint64_t>(m);
+  }
+  if (LSEF::number(data["firstBuyAmmount"]) != quantity * sum * 2) return refuse("金额有误");
   std::lock_guard<std::mutex> hold(mutex_);
   fnd::Value kept = data.deepCopy();
   kept.set(fnd::Value("issue"), n);
@@ -262,14 +285,23 @@ std::vector<LotteryServer::NumberGamePrize> LotteryServer::elevenFivePrizes() co
   for (const auto& order : elevenFiveOrders_) {
     NumberGamePrize prize;
     const int64_t first = order["issue"].intValue();
-    const int64_t issues = std::max<int64_t>(1, static_cast<int64_t>(LSEF::number(order["followCount"])));
-    const int64_t multiple = std::max<int64_t>(1, static_cast<int64_t>(LSEF::number(order["multiple"])));
+    const auto multiples = LSEF::issueMultiples(order);
+    const bool stop = order["isWinedStop"].boolValue() || LSEF::str(order["isWinedStop"]) == "true";
     const fnd::Value bets = fnd::json::parse(LSEF::str(order["betDescription"]));
-    for (int64_t n = first; n < first + issues && LSD::drawTimeOf(g, n) <= t; ++n) {
+    for (size_t i = 0; i < multiples.size(); ++i) {
+      const int64_t n = first + static_cast<int64_t>(i);
+      if (LSD::drawTimeOf(g, n) > t) break;
       ++prize.issuesDrawn;
       const auto drawn = LSEF::numbersOf(LSD::resultOf(g, n), false);
+      int64_t won = 0;
       for (const auto& b : bets.items())
-        if (const auto bet = LSEF::betOf(b)) prize.won += multiple * LSEF::wins(*bet, drawn);
+        if (const auto bet = LSEF::betOf(b)) won += multiples[i] * LSEF::wins(*bet, drawn);
+      prize.issueWins.push_back(won);
+      prize.won += won;
+      if (stop && won > 0) {
+        prize.stopped = i + 1 < multiples.size();
+        break;
+      }
     }
     out.push_back(prize);
   }

@@ -15,6 +15,7 @@
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTUIUtil.h"
 #include "YRKLTUserDataSave.h"
+#include "YRKTLTIntelligentchaseVC.h"
 
 namespace yrk {
 
@@ -354,6 +355,10 @@ void YRKTLDigitalTicketsIssueBaseVC::onBtnClick(int tag) {
       textFiledResignFirstResponse();
       if (!isLegalBuyData()) return;
       stat(false);
+      if (lotterTypeId_ == 204) {
+        openIntelligentChase();
+        break;
+      }
       jumpToNextPayController(getRequestOrderStrWith(" "), serviceType_, 1, self);
       break;
     case 1004:
@@ -382,6 +387,16 @@ void YRKTLDigitalTicketsIssueBaseVC::onBtnClick(int tag) {
       break;
     default: break;
   }
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::openIntelligentChase() {
+  auto nav = navigationController();
+  if (!nav) return;
+  // One multiple of the order wins at least 6 yuan more than it costs.
+  auto chase = CMViewController::create<YRKTLTIntelligentchaseVC>();
+  const auto notes = static_cast<int32_t>(std::min<uint64_t>(orderMath().notes, INT32_MAX / 2));
+  chase->getRequestData(getRequestOrderStrWith(" "), lotterTypeId_, gameId_, gameName_, notes, serviceType_, 6);
+  nav->pushViewController(chase, true);
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::jumpToSelectPage() { presentSelection(nullptr, -1); }
@@ -722,6 +737,7 @@ void registerDigitalPageClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKLTBigHappyBetlIssueVC, YRKLTDoubleColorBallIssueVC>();
   YRKLTDigitGamePages::registerDigitGamePageClasses(registry);
   YRKLTWelfareAndFastPages::registerPageClasses(registry);
+  YRKTLTIntelligentchase::registerPageClasses(registry);
 }
 
 }  // namespace YRKLTDigitalGames

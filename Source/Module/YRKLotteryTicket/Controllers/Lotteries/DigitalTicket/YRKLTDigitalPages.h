@@ -21,7 +21,8 @@
 // multiple and issue fields with the settings bar above the keyboard (presets, stop-after-win),
 // the append check box of big happy, "合买" and "付款". Totals are 64-bit; the order check and
 // record are YRKLTDigitalOrderMath and makeDigitalOrder. "付款" hands the order to the lottery
-// base page's payment jump (buy type 0), "合买" to its joint purchase (buy type 1). Back
+// base page's payment jump (buy type 0), "合买" to its joint purchase (buy type 1), or for
+// 11-select-5 ("智能追号") to a new intelligent chase page (YRKTLTIntelligentchaseVC). Back
 // ("购彩大厅") pops to the root without lines, else asks "清除号码" / "保存号码" / "取消"; saved lines
 // live in YRKLTUserDataSave under the game id and come back (toast "这是您上次保存的号码") through
 // directCreatIssueController.
@@ -270,6 +271,8 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLotteryBaseViewController, publ
   bool isLegalBuyData();
   std::shared_ptr<YRKLTRequestOrderData> getRequestOrderStrWith(const std::string& buyToken);
   void onBtnClick(int tag);
+  // "智能追号" of 11-select-5: the order to the intelligent chase page, pushed.
+  void openIntelligentChase();
   void jumpToSelectPage();
   void openLine(size_t row);
   void backClick();

@@ -281,11 +281,8 @@ void YRKLTElevnSelectFiveIssueViewController::loadUIData() {
   YRKTLDigitalTicketsIssueBaseVC::loadUIData();
   setServiceType(206);
   setLotterTypeId(YRKLTElevenSelectFive::kGameId);
-  // The joint-purchase place is the intelligent chase's for this game, which is not offered.
-  if (auto chase = buttonWithTag(1003)) {
-    chase->setTitle("智能追号");
-    chase->setHidden(true);
-  }
+  // The joint-purchase place opens the intelligent chase for this game.
+  if (auto chase = buttonWithTag(1003)) chase->setTitle("智能追号");
 }
 
 YRKLTDigitalIssuePtr YRKLTElevnSelectFiveIssueViewController::getRandmSelected() const {

@@ -18,8 +18,8 @@
 // countdown. A reply that comes while the deadline alert is showing leaves the issue alone. The
 // previous-draw line reads "<last two digits of the issue>期: " with the draw's numbers, or "开奖中"
 // while it has none. Confirmation page YRKLTElevnSelectFiveIssueViewController "11选5投注": lines of
-// the page's play, bets and order name of YRKLTElevenSelectFive; no joint purchase or intelligent
-// chase button.
+// the page's play, bets and order name of YRKLTElevenSelectFive; its "智能追号" (in the joint
+// purchase's place) opens the intelligent chase for the lines.
 
 #include "YRKLTDigitalPages.h"
 #include "YRKLTElevenSelectFiveRules.h"

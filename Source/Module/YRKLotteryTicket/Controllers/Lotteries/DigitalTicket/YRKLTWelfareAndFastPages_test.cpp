@@ -146,7 +146,7 @@ TEST_F(WelfareAndFastPagesTest, ElevenFiveFromSelectionToAPaidTicketTheDrawPays)
   auto issue = issuePage();
   ASSERT_TRUE(issue);
   EXPECT_EQ(issue->title(), "11选5投注");
-  EXPECT_TRUE(issue->buttonWithTag(1003)->isHidden()) << "no joint purchase or intelligent chase";
+  EXPECT_FALSE(issue->buttonWithTag(1003)->isHidden());
   EXPECT_EQ(issue->buttonWithTag(1003)->currentTitle(), "智能追号");
   ASSERT_EQ(issue->issueResultArray().size(), 1u);
   EXPECT_EQ(issue->issueResultArray()[0]->priceResultStr, "任选五  复式  21注 42元");

@@ -39,14 +39,14 @@ class RecordingChase : public ui::ViewController, public YRKLTChaseOrderReceiver
   int32_t issues = 0, lowGainMoney = 0;
   float lowGainRate = 0;
   void getRequestData(const std::shared_ptr<YRKLTRequestOrderData>& o, int32_t lotteryID, const std::string&,
-                      const std::string& name, int64_t totalNots, int64_t, int64_t gain) override {
+                      const std::string& name, int32_t totalNots, int32_t, int32_t gain) override {
     order = o;
     lottery = lotteryID;
     gameName = name;
     notes = totalNots;
     gainMinMoney = gain;
   }
-  void setIssueTotal(int32_t total, float rate, int32_t money) override {
+  void setIssueTotalLowGainRateLowGainMoney(int32_t total, float rate, int32_t money) override {
     issues = total;
     lowGainRate = rate;
     lowGainMoney = money;

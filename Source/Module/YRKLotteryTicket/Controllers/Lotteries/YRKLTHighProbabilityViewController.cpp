@@ -542,6 +542,7 @@ void YRKLTHighProbabilityViewController::didSelectRow(size_t listRow) {
   }
   auto chase = chasePageMaker_ ? chasePageMaker_()
                                : fnd::ClassRegistry::shared().createAs<ui::ViewController>(YRKLTChaseOrderReceiver::kChasePageClass);
+  if (auto page = std::dynamic_pointer_cast<CMViewController>(chase); page && !chasePageMaker_) page->init();
   auto receiver = std::dynamic_pointer_cast<YRKLTChaseOrderReceiver>(chase);
   if (!chase || !receiver) {
     CMLOG(CMLogLevelWarn, "no intelligent chase page");
@@ -549,9 +550,9 @@ void YRKLTHighProbabilityViewController::didSelectRow(size_t listRow) {
   }
   currentQuick3Note_ = bet->note;
   auto order = YRKLTHighProbabilityRules::getRequestOrderStr(" ", 206, bet->description, home.get());
-  receiver->getRequestData(order, 205, order->gameId.value_or(""), order->gameName.value_or(""), order->quantity, 206,
-                           bet->note->amount);
-  receiver->setIssueTotal(shown.issueTotal, shown.lowGainRate, shown.lowGainMoney);
+  receiver->getRequestData(order, 205, order->gameId.value_or(""), order->gameName.value_or(""),
+                           static_cast<int32_t>(order->quantity), 206, bet->note->amount);
+  receiver->setIssueTotalLowGainRateLowGainMoney(shown.issueTotal, shown.lowGainRate, shown.lowGainMoney);
   if (auto nav = navigationController()) {
     nav->pushViewController(chase, true);
     nav->setNavigationBarHidden(false);

@@ -11,6 +11,7 @@
 #include "YRKLTWelfareAndFastPages.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKLTQuick3Pages.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTUIUtil.h"
@@ -679,6 +680,7 @@ ui::ViewControllerPtr savedIssuePage(int game) {
     case 4: return YRKTLDigitalTicketsIssueBaseVC::directCreatIssueController<YRKLTBigHappyBetlIssueVC>(4, 205);
     case 1:
     case 204: return YRKLTWelfareAndFastPages::savedIssuePage(game);
+    case 205: return YRKLTBettingListQuick3ViewController::savedPage();
     default: return YRKLTDigitGamePages::savedIssuePage(game);
   }
 }
@@ -722,6 +724,7 @@ void registerDigitalPageClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKLTBigHappyBetlIssueVC, YRKLTDoubleColorBallIssueVC>();
   YRKLTDigitGamePages::registerDigitGamePageClasses(registry);
   YRKLTWelfareAndFastPages::registerPageClasses(registry);
+  YRKLTQuick3Pages::registerPageClasses(registry);
 }
 
 }  // namespace YRKLTDigitalGames

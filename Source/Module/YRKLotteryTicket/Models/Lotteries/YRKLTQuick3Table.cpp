@@ -7,6 +7,7 @@
 #include "YRKLTBallGameRules.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTDigitalTicketData.h"
+#include "YRKLTSharedState.h"
 
 namespace yrk {
 
@@ -127,6 +128,9 @@ int chipValue(int chipType) {
 }
 
 int chipSlot(int chipType) { return chipType < 0 || chipType > 3 ? 1 : chipType; }
+
+int sharedChipType() { return YRKLTDataCenter::sharedInstance().quick3CounterNumberType(); }
+void setSharedChipType(int chipType) { YRKLTDataCenter::sharedInstance().setQuick3CounterNumberType(chipType); }
 
 std::string breakevenText(const std::vector<Staked>& staked) {
   int64_t total = 0, most = 0, least = 999999;

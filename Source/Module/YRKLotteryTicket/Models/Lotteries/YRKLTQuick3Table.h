@@ -66,6 +66,9 @@ std::shared_ptr<YRKLTQuick3Note> noteOf(const Option& option, bool first);
 int sumPrize(int sum);
 int chipValue(int chipType);
 int chipSlot(int chipType);
+// The chip type the tables share across pages and visits (the lottery data centre's).
+int sharedChipType();
+void setSharedChipType(int chipType);
 
 struct Staked {
   int money;

@@ -5,15 +5,8 @@
 #include "Foundation/Text.h"
 #include "Graphics/Context.h"
 #include "Graphics/Font.h"
-#include "CommonFormatFunc.h"
-#include "Foundation/Dispatch.h"
-#include "Foundation/NotificationCenter.h"
-#include "Foundation/Thread.h"
-#include "ThreadTimer.h"
 #include "YRKLTAnnouncementEntities.h"
-#include "YRKLTDigitalReplies.h"
 #include "YRKLTDrawFormat.h"
-#include "YRKLTQuick3Note.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -39,15 +32,6 @@ std::vector<std::string> split(const std::string& text, char sep) {
     if (at == std::string::npos) return parts;
     from = at + 1;
   }
-}
-
-// The look of the Quick3 rows: no selection style, a clear ground, a dark selected ground.
-void dressQuick3Row(ui::TableViewCell& cell) {
-  cell.setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  cell.setBackgroundColor(gfx::Color::clear());
-  auto selected = std::make_shared<ui::View>();
-  selected->setBackgroundColor(gfx::Color::fromRGB(54, 54, 54));
-  cell.setSelectedBackgroundView(selected);
 }
 
 }  // namespace YRKLTLotteryInformationCells_detail
@@ -87,7 +71,11 @@ void YRKLTDiceView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
 
 YRKLTLotteryInformationCell::YRKLTLotteryInformationCell(const std::string& reuseIdentifier)
     : ui::TableViewCell(ui::TableViewCellStyle::Default, reuseIdentifier) {
-  LIC::dressQuick3Row(*this);
+  setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  setBackgroundColor(gfx::Color::clear());
+  auto selected = std::make_shared<ui::View>();
+  selected->setBackgroundColor(gfx::Color::fromRGB(54, 54, 54));
+  setSelectedBackgroundView(selected);
   lotteryNumber = LIC::label("--期: ");
   quick3Total = LIC::label("和值: --");
   quick3Property = LIC::label("- -");
@@ -139,193 +127,6 @@ void YRKLTLotteryInformationCell::drawRect(gfx::Context& ctx, const gfx::Rect& r
   ctx.fillRect({19.5, 0, 1, h});
   ctx.setFillColor(LIC::kDot);
   ctx.fillRect({18, h / 2 - 2, 4, 4});
-}
-
-// ---- the current Quick3 issue ----
-
-namespace YRKLTLotteryInformationCells_detail {
-
-// The countdown's timer target: the cell, not kept alive by its own timer.
-struct CountdownTarget : fnd::Object {
-  std::weak_ptr<YRKLTRecentLotteryInformationCell> cell;
-};
-
-int simpleNumber(const std::string& issue) {
-  return std::atoi(YRKBetQuick3SepcialUtil::getSimpleGameName(issue).c_str());
-}
-
-}  // namespace YRKLTLotteryInformationCells_detail
-
-YRKLTRecentLotteryInformationCell::YRKLTRecentLotteryInformationCell(const std::string& reuseIdentifier)
-    : ui::TableViewCell(ui::TableViewCellStyle::Default, reuseIdentifier) {
-  LIC::dressQuick3Row(*this);
-  lotteryNumber = LIC::label("--期: ");
-  quick3Total = LIC::label("和值: --");
-  lotteryNumber->setTextAlignment(gfx::TextAlignment::Left);
-  deadline = LIC::label("--期截止");
-  deadline->setTextAlignment(gfx::TextAlignment::Left);
-  deadlineDate = LIC::label("--:--", gfx::Color::fromRGB(208, 128, 62));
-  deadlineDate->setFont(gfx::Font::boldSystemFont(18));
-  deadlineDate->setTextAlignment(gfx::TextAlignment::Center);
-  countDownClock = std::make_shared<ui::View>();
-  countDownClock->setBackgroundColor(gfx::Color::fromRGB(40, 22, 8));
-  countDownClock->layer()->setCornerRadius(5);
-  dice1 = std::make_shared<YRKLTDiceView>();
-  dice2 = std::make_shared<YRKLTDiceView>();
-  dice3 = std::make_shared<YRKLTDiceView>();
-  for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{lotteryNumber, dice1, dice2, dice3, quick3Total, deadline,
-                                                                 countDownClock, deadlineDate})
-    contentView()->addSubview(v);
-}
-
-YRKLTRecentLotteryInformationCell::~YRKLTRecentLotteryInformationCell() {
-  if (countdownThreadTimer_) ThreadTimer::endThreadTimer(*countdownThreadTimer_);
-}
-
-void YRKLTRecentLotteryInformationCell::onMain(std::function<void(YRKLTRecentLotteryInformationCell&)> change) {
-  if (fnd::Thread::isMainThread()) {
-    change(*this);
-    return;
-  }
-  std::weak_ptr<YRKLTRecentLotteryInformationCell> weak = sharedAs<YRKLTRecentLotteryInformationCell>();
-  fnd::DispatchQueue::mainQueue().async([weak, change] {
-    if (auto cell = weak.lock()) change(*cell);
-  });
-}
-
-void YRKLTRecentLotteryInformationCell::updateData(const std::shared_ptr<YRKLTInterface204SubType1100>& reply) {
-  curData_ = reply;
-  if (!reply) return;
-  showLastestLottery(reply->drawInfoDic["Result"].stringValue(), reply->drawInfoDic["GameName"].stringValue());
-  const std::string current = reply->model ? reply->model->gameName : std::string();
-  deadline->setText(fnd::format("%02d期截止", LIC::simpleNumber(current)));
-  deadlineDate->setText("");
-  const std::optional<std::string> due = reply->model ? std::optional<std::string>(reply->model->combinationBuyDeadline)
-                                                      : std::nullopt;
-  const bool onSale = YRKBetQuick3SepcialUtil::checkActiveTime(reply->serverTime(), due);
-  deadlineDate->setHidden(!onSale);
-  countDownClock->setHidden(!onSale);
-  if (!onSale) {
-    stopTimer();
-    deadline->setText(reply->model ? YRKBetQuick3SepcialUtil::nextGameName(current).value_or("") : std::string());
-    return;
-  }
-  const double left = CommonFormatFunc::getDateFrom(reply->serverTime(), *due);
-  deadlineDate->setText(CommonFormatFunc::getDataStrWithMS(left));
-  if (left <= 0) {
-    deadlineDate->setText("00:00");
-    return;
-  }
-  {
-    std::lock_guard lock(mutex_);
-    timeSpace_ = left;
-    if (countdownThreadTimer_ && ThreadTimer::threadRunning(*countdownThreadTimer_)) return;
-    isHalf_ = true;
-  }
-  startTimer();
-}
-
-void YRKLTRecentLotteryInformationCell::showLastestLottery(const std::string& result, const std::string& gameName) {
-  const long r = std::atol(result.c_str());
-  if (r < 111) {
-    drawingALottery(true, gameName);
-    return;
-  }
-  lotteryNumber->setText(fnd::format("%@期:", YRKBetQuick3SepcialUtil::getSimpleGameName(gameName)));
-  const int d1 = static_cast<int>(r / 100 % 10), d2 = static_cast<int>(r % 100 / 10), d3 = static_cast<int>(r % 10);
-  dice1->setValue(d1);
-  dice2->setValue(d2);
-  dice3->setValue(d3);
-  quick3Total->setText(fnd::format("和值: %d", d1 + d2 + d3));
-  drawingALottery(false, gameName);
-}
-
-void YRKLTRecentLotteryInformationCell::drawingALottery(bool drawing, const std::string& newGameName) {
-  if (drawing) lotteryNumber->setText(fnd::format("%02d期开奖中...", LIC::simpleNumber(newGameName)));
-  for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{dice1, dice2, dice3, quick3Total}) v->setHidden(drawing);
-  setNeedsLayout();
-}
-
-void YRKLTRecentLotteryInformationCell::startTimer() {
-  stopTimer();
-  auto target = std::make_shared<LIC::CountdownTarget>();
-  target->cell = sharedAs<YRKLTRecentLotteryInformationCell>();
-  auto holder = ThreadTimer::detachThreadTimer(
-      0.5, target,
-      ThreadTimer::Action{"getCountDown", [](const fnd::ObjectPtr& t, fnd::Timer& timer) {
-                            auto holder = timer.userInfo().objectAs<fnd::Object>();
-                            if (holder && !ThreadTimer::threadRunning(*holder)) return;
-                            if (auto cell = static_cast<LIC::CountdownTarget&>(*t).cell.lock()) cell->getCountDown();
-                          }});
-  std::lock_guard lock(mutex_);
-  countdownThreadTimer_ = holder;
-}
-
-void YRKLTRecentLotteryInformationCell::stopTimer() {
-  std::shared_ptr<fnd::Object> holder;
-  {
-    std::lock_guard lock(mutex_);
-    holder = std::move(countdownThreadTimer_);
-  }
-  if (holder) ThreadTimer::endThreadTimer(*holder);
-}
-
-double YRKLTRecentLotteryInformationCell::timeSpace() const {
-  std::lock_guard lock(mutex_);
-  return timeSpace_;
-}
-
-bool YRKLTRecentLotteryInformationCell::isCounting() const {
-  std::lock_guard lock(mutex_);
-  return countdownThreadTimer_ && ThreadTimer::threadRunning(*countdownThreadTimer_);
-}
-
-void YRKLTRecentLotteryInformationCell::getCountDown() {
-  bool ended = false;
-  std::string shown;
-  {
-    std::lock_guard lock(mutex_);
-    if (timeSpace_ > -1) {
-      shown = CommonFormatFunc::getDataStrWithMS(timeSpace_);
-      if (!isHalf_) timeSpace_ -= 1;
-      isHalf_ = !isHalf_;
-    }
-    if (timeSpace_ > -10 && timeSpace_ < 0) {
-      timeSpace_ = -20;
-      ended = true;
-    }
-  }
-  if (!shown.empty()) onMain([shown](YRKLTRecentLotteryInformationCell& cell) { cell.updataDeadLineTime(shown); });
-  if (!ended) return;
-  stopTimer();
-  onMain([](YRKLTRecentLotteryInformationCell& cell) {
-    const std::string issue = cell.curData_ && cell.curData_->model ? cell.curData_->model->gameName : std::string();
-    cell.drawingALottery(true, issue);
-    if (cell.isPostNotification_) fnd::NotificationCenter::defaultCenter().post(kObserveQuick3Notification);
-  });
-}
-
-void YRKLTRecentLotteryInformationCell::updataDeadLineTime(const std::string& text) { deadlineDate->setText(text); }
-
-void YRKLTRecentLotteryInformationCell::layoutSubviews() {
-  ui::TableViewCell::layoutSubviews();
-  const double h = bounds().height(), w = bounds().width();
-  lotteryNumber->setFrame({10, 0, 80, h});
-  double x = 45;
-  for (const auto& d : {dice1, dice2, dice3}) {
-    d->setFrame({x, 7, 18, 18});
-    x += 18;
-  }
-  quick3Total->setFrame({x + 7, 0, 60, h});
-  deadline->setFrame({w - 130, 0, 130, h});
-  countDownClock->setFrame({w - 68, 2, 65, 25});
-  deadlineDate->setFrame({w - 67, 2, 65, h - 5});
-}
-
-void YRKLTRecentLotteryInformationCell::drawRect(gfx::Context& ctx, const gfx::Rect& rect) {
-  ui::TableViewCell::drawRect(ctx, rect);
-  ctx.setFillColor(LIC::kRail);
-  ctx.fillRect({0, bounds().height() - 1, 21, 1});
 }
 
 // ---- Poker3 ----

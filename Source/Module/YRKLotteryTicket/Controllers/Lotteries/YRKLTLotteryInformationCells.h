@@ -7,19 +7,6 @@
 // is below 111 (empty, "0", no draw) leaves the row as it was. Beside the texts, a 1-point green
 // rail at x 20 with a 4 x 4 yellow dot on it.
 //
-// YRKLTRecentLotteryInformationCell (the current Quick3 issue, "identifier0"): updateData with a
-// Quick3 home reply shows the last draw ("%@期:" of its short issue name, dice and "和值: %d"; a
-// draw below 111 shows "%02d期开奖中..." without dice), "%02d期截止" of the issue on sale and,
-// while the game is on sale (the sales window of YRKBetQuick3SepcialUtil), the time left as
-// "mm:ss" counted down on a 0.5-second thread timer: the shown value drops once a second; the
-// tick after "00:00" stops the timer, shows the drawing state of the issue whose deadline passed
-// and, with setIsPostNotification(true), posts "kObserveQuick3Notification". Not on sale: no
-// countdown, the caption reads the pre-sale name (nextGameName), the clock is hidden. A deadline
-// already reached shows "00:00" and starts nothing. A new reply during a countdown only replaces
-// the time left. The time left and the half-second phase are shared with the timer's thread
-// under the cell's lock; every view change is made on the main thread. An owner stops the
-// countdown (stopTimer) before it lets the cell go.
-//
 // YRKLTRecentPoker3ResultCell (Poker3, "identifierPoker3"): a Poker3 result entity: its period,
 // the three suits in their colours with the ranks ("A", "2" ... "J", "Q", "K") and the kind of
 // hand; no entity changes nothing; a draw that is not three suits "|" three ranks shows empty
@@ -29,11 +16,8 @@
 // signs), so the rows never depend on pictures being present.
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-
-#include <functional>
 
 #include "UIKit/Label.h"
 #include "UIKit/TableViewCell.h"
@@ -41,7 +25,6 @@
 namespace yrk {
 
 struct YRKLTNumericAnnouncementItem;
-class YRKLTInterface204SubType1100;
 
 // One die: a rounded face with 1 to 6 pips (another value shows one pip).
 class YRKLTDiceView : public ui::View {
@@ -68,41 +51,6 @@ class YRKLTLotteryInformationCell : public ui::TableViewCell {
 
   std::shared_ptr<ui::Label> lotteryNumber, quick3Total, quick3Property;
   std::shared_ptr<YRKLTDiceView> dice1, dice2, dice3;
-};
-
-class YRKLTRecentLotteryInformationCell : public ui::TableViewCell {
-  FND_CLASS(YRKLTRecentLotteryInformationCell)
-
- public:
-  static constexpr char kObserveQuick3Notification[] = "kObserveQuick3Notification";
-  explicit YRKLTRecentLotteryInformationCell(const std::string& reuseIdentifier = "identifier0");
-  ~YRKLTRecentLotteryInformationCell() override;
-  void updateData(const std::shared_ptr<YRKLTInterface204SubType1100>& reply);
-  void showLastestLottery(const std::string& result, const std::string& gameName);
-  void drawingALottery(bool drawing, const std::string& newGameName);
-  void startTimer();
-  void stopTimer();
-  // One tick of the countdown (the timer's thread, or a test).
-  void getCountDown();
-  void updataDeadLineTime(const std::string& text);
-  void setIsPostNotification(bool on) { isPostNotification_ = on; }
-  double timeSpace() const;
-  bool isCounting() const;
-  void layoutSubviews() override;
-  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
-
-  std::shared_ptr<ui::Label> lotteryNumber, quick3Total, deadline, deadlineDate;
-  std::shared_ptr<YRKLTDiceView> dice1, dice2, dice3;
-  std::shared_ptr<ui::View> countDownClock;
-
- private:
-  void onMain(std::function<void(YRKLTRecentLotteryInformationCell&)> change);
-  std::shared_ptr<YRKLTInterface204SubType1100> curData_;
-  mutable std::mutex mutex_;
-  double timeSpace_ = 0;
-  bool isHalf_ = false;
-  std::shared_ptr<fnd::Object> countdownThreadTimer_;
-  bool isPostNotification_ = false;
 };
 
 namespace YRKLTPoker3Util {

@@ -1,77 +1,75 @@
-// A ranking row tapped on the high-probability page opens the intelligent chase page found by its
-// class name, with the row's one-note order and its recommended issues, rate and money; the plan
-// it computes keeps the rate.
+// Quick3's ranking reached as a person does: the Quick3 bet page's "高概率排行" shows it over the
+// page; a row tapped opens the intelligent chase page found by its class name, with the row's
+// one-note order and its recommended issues, rate and money; the back button takes the ranking
+// away again.
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Json.h"
 #include "UIKit/NavigationController.h"
-#include "UIKit/UITest.h"
-#include "UIKit/Window.h"
-#include "YRKLTDigitalPages.h"
+#include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTHighProbabilityViewController.h"
-#include "YRKLTPeerTestSupport.h"
+#include "YRKLTQuick3Pages.h"
 #include "YRKLTRequestOrderData.h"
-#include "YRKSubInterTestSupport.h"
 #include "YRKTLTIntelligentchaseVC.h"
 
 namespace yrk {
 namespace YRKLTHighProbabilityChase_test {
 
-constexpr int64_t kNow = 1798556700;  // 2026-12-29 15:05:00 UTC, Quick3 on sale
+constexpr int64_t kAfternoon = 1798556700;  // 2026-12-29 15:05:00 UTC, Quick3 on sale
+std::atomic<int64_t> serverNow{kAfternoon};
 
-class RankingToChase : public test::LotteryPeerTest {
+class RankingFromQuick3 : public test::DigitalPagesPeerTest {
  protected:
-  RankingToChase() : test::LotteryPeerTest(quillon::peers::LotteryServer::Options{[] { return kNow; }}) {}
+  RankingFromQuick3() : test::DigitalPagesPeerTest(serverNow, kAfternoon, {"205"}) {}
 };
 
-TEST_F(RankingToChase, ARowOpensTheChaseWithItsRecommendation) {
+TEST_F(RankingFromQuick3, TheQuick3PagesRankingOpensTheChaseAndGoesBack) {
   YRKLTDigitalGames::registerDigitalPageClasses(fnd::ClassRegistry::shared());
-  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
-  window->makeKeyAndVisible();
-  auto page = CMViewController::create<YRKLTHighProbabilityViewController>();
-  auto nav = std::make_shared<ui::NavigationController>(page);
-  ui::setRootViewController(*window, nav);
-  ASSERT_TRUE(test::waitUntil([&] { return page->rowCount() == 8 && page->homeData() && page->homeData()->model; }, 10));
-  ui::test::Driver driver;
-  driver.runUntilIdle();
+  auto bet = CMViewController::create<YRKLTBetQuick3ViewController>();
+  nav->presentViewController(bet, false);
+  settle();
+  ASSERT_TRUE(driver.tapText("高概率排行"));
+  settle();
+  auto holder = std::dynamic_pointer_cast<ui::NavigationController>(bet->hpvcNavigationController());
+  ASSERT_TRUE(holder);
+  auto page = std::dynamic_pointer_cast<YRKLTHighProbabilityViewController>(holder->viewControllers().front());
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(test::waitUntil([&] {
+    settle();
+    return page->rowCount() == 8 && page->homeData() && page->homeData()->model;
+  }, 10));
+  EXPECT_TRUE(holder->isNavigationBarHidden());
 
-  auto ranking = std::make_shared<YRKLTInterface206SubType205148>();
-  for (const char* name : {"和值10", "和值11", "和值12"}) {
-    auto row = std::make_shared<YRKLTHighProbabilityListItem>();
-    row->code = 1;
-    row->name = name;
-    row->currentMiss = row->avgMiss = row->maxMiss = "5";
-    ranking->missArray.push_back(row);
-  }
-  for (int64_t code = 2; code <= 6; ++code) {
-    auto row = std::make_shared<YRKLTHighProbabilityListItem>();
-    row->code = code;
-    row->name = YRKLTHighProbabilityCell::getTypeFromName(code) + "123";
-    ranking->missArray.push_back(row);
-  }
-  page->matchingSubInterResponseData(ranking);
+  // The first row is a sum: its recommendation comes from the theory table.
   page->didSelectRow(0);
-  driver.runUntilIdle();
-
-  auto chase = std::dynamic_pointer_cast<YRKTLTIntelligentchaseVC>(nav->topViewController());
+  settle();
+  auto chase = std::dynamic_pointer_cast<YRKTLTIntelligentchaseVC>(holder->topViewController());
   ASSERT_TRUE(chase);
-  EXPECT_EQ(chase->issueTotal(), 12);
-  EXPECT_FLOAT_EQ(chase->lowGainRate(), 0.03f);
-  EXPECT_EQ(chase->lowGainMoney(), 3);
+  const std::string sum = lottery.quick3RankingRows()[0]["Name"].str();
+  const fnd::Value entry = page->dictionary()[sum];
+  EXPECT_EQ(chase->issueTotal(), std::stoi(entry["recommendPeriod"].str()));
+  EXPECT_FLOAT_EQ(chase->lowGainRate(), std::stof(entry["recommendProfit"].str()));
   EXPECT_EQ(chase->totalNots(), 2);
   EXPECT_EQ(chase->gameName(), page->homeData()->model->gameName);
   ASSERT_TRUE(chase->requestData());
   const fnd::Value bets = fnd::json::parse(chase->requestData()->betDescription.value_or(""));
   ASSERT_EQ(bets.count(), 1u);
   EXPECT_EQ(bets[0]["__type"].str(), "NmgksFushi");
-  EXPECT_FALSE(nav->isNavigationBarHidden());
-  chase->view();
-  ASSERT_FALSE(chase->allDataArray().empty());
-  page->stopTimer();
-  ui::setRootViewController(*window, nullptr);
-  ui::WindowRegistry::shared().reset();
+  EXPECT_FALSE(holder->isNavigationBarHidden());
+  EXPECT_FALSE(chase->allDataArray().empty()) << "the chase page plans the issues";
+
+  holder->popViewController(false);
+  settle();
+  EXPECT_TRUE(holder->isNavigationBarHidden());
+  ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("lottery-ranking-back"))));
+  settle();
+  EXPECT_FALSE(bet->hpvcNavigationController());
+  EXPECT_FALSE(holder->view()->superview()) << "the ranking is taken off the Quick3 page";
+  bet->stopTimer();
 }
 
 }  // namespace YRKLTHighProbabilityChase_test

@@ -313,12 +313,18 @@ void YRKLTBetQuick3ViewController::showHighProbabilityView() {
   addChildViewController(holder);
   holder->view()->setFrame(view()->bounds());
   view()->addSubview(holder->view());
+  // A child laid over by hand is told it appears, so that its pages see their appearances (the
+  // ranking hides its holder's bar again when a pushed page comes back).
+  holder->beginAppearanceTransition(true, false);
+  holder->endAppearanceTransition();
 }
 
 void YRKLTBetQuick3ViewController::backParentView() {
   auto holder = std::move(hpvcNavigationController_);
   if (!holder) return;
+  holder->beginAppearanceTransition(false, false);
   if (holder->isViewLoaded()) holder->view()->removeFromSuperview();
+  holder->endAppearanceTransition();
   holder->removeFromParentViewController();
 }
 

@@ -16,7 +16,7 @@
 #include "YRKLTChaseOrderReceiver.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTHighProbabilityViewController.h"
-#include "YRKLTLotteryInformationCells.h"
+#include "YRKLTQuick3Views.h"
 #include "YRKLTPeerTestSupport.h"
 #include "YRKLTQuick3Note.h"
 #include "YRKLTRequestOrderData.h"

@@ -9,7 +9,7 @@
 #include "YRKLTAccountReplies.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTHighProbabilityViewController.h"
-#include "YRKLTLotteryInformationCells.h"
+#include "YRKLTQuick3Views.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {

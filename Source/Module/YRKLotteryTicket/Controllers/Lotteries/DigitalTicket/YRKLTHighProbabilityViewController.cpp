@@ -23,7 +23,7 @@
 #include "YRKLTChaseOrderReceiver.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTHighProbability.h"
-#include "YRKLTLotteryInformationCells.h"
+#include "YRKLTQuick3Views.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTUIUtil.h"

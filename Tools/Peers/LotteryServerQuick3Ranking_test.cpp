@@ -10,6 +10,7 @@
 #include "MarketServer.h"
 #include "SubInterfacePeer.h"
 #include "SubInterfacePeerJson.h"
+#include "SubInterfacePeerPush.h"
 
 namespace quillon::peers {
 namespace LotteryServerQuick3Ranking_test {
@@ -116,6 +117,18 @@ TEST_F(Quick3Ranking, TheReminderIsKeptPerAccount) {
   EXPECT_EQ(anonymous["header"]["error"].str(), "1");
   EXPECT_EQ(anonymous["header"]["msg"].str(), "请先登录");
   EXPECT_EQ(lottery.quick3ReminderChanges(), 2);
+}
+
+// As the launcher stacks them: the push service, installed after the lottery server, keeps only
+// the web registration (207/110) and leaves the reminders to the lottery server.
+TEST_F(Quick3Ranking, TheRemindersPassThePushService) {
+  PushMessageService push;
+  push.install(peer, &json);
+  fnd::Value on = ask(207, fnd::Value::dictionary({{"type", "111"}, {"chengcai_account_id", "77"}, {"remind_top_205", "1"}}));
+  EXPECT_EQ(on["header"]["error"].str(), "0");
+  EXPECT_EQ(lottery.quick3Reminder("77"), true);
+  EXPECT_EQ(ask(207, fnd::Value::dictionary({{"type", "139"}, {"chengcai_account_id", "77"}}))["data"]["remind_top_205"].intValue(), 1);
+  EXPECT_EQ(ask(207, fnd::Value::dictionary({{"type", "110"}}))["header"]["type"].intValue(), 110);
 }
 
 }  // namespace LotteryServerQuick3Ranking_test

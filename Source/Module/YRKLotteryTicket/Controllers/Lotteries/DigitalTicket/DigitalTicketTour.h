@@ -6,10 +6,17 @@
 // happy's five random lines, the payment page and a paid order, and the saved lines coming back
 // with their toast.
 
+#include <memory>
+
 #include "YRKTour.h"
 
 namespace yrk {
 
+class YRKLTBuyHallViewController;
+
 void registerDigitalTicketTourSteps(YRKTour& tour);
+// The buy hall as a person reaches it (the left menu's "彩票"), once it shows its games; null
+// when a finger could not get there.
+std::shared_ptr<YRKLTBuyHallViewController> openBuyHall(YRKTourWalker& walker);
 
 }  // namespace yrk

@@ -738,6 +738,23 @@ TEST_F(QuillonWindowTest, TheIntelligentChaseStepsPlanEditAndPay) {
   walker.backToStart();
 }
 
+// Quick3's ranking on the live program: reached from the Quick3 page, followed after login, and
+// a row chased.
+TEST_F(QuillonWindowTest, TheRankingStepsShowFollowAndChase) {
+  struct TourOnly {
+    TourOnly() { setenv("QUILLON_TOUR_ONLY", "login,account-login,lottery-ranking", 1); }
+    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
+  } only;
+  launch();
+  ASSERT_TRUE(ready());
+  registerTourSteps();
+  QuillonTourWalker walker(delegate);
+  const auto results = walkTour(walker, 30, [](size_t, const TourStepResult&) { return true; });
+  ASSERT_EQ(results.size(), 5u);
+  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
+  walker.backToStart();
+}
+
 // The live rooms from the live tab: a tapped room plays the anchor's picture, the paid room asks
 // before it shows anything, the anchor's badge opens the card; and a touch on the stock page's
 // carousel or on the home tab's hot anchor opens its room. Going back leaves each room.

@@ -117,6 +117,9 @@
 //              "PCode", "TCode"}]}: a share traded of each
 //   208/147    {"WinCount", "WinAmt"}
 //
+// Quick3's ranking of overdue outcomes (206/205148) and its push reminder (plain 207/111 with
+// "remind_top_205", 207/139): LotteryServerQuick3Ranking.cpp.
+//
 // Faults on demand, each for the next `times` lottery items (not 300/110 unless said):
 //   Refuse8          "error" "8" for a protected item
 //   StrayKeyOffer    "error" "9" with the (pinned) key and version, answering the item's own
@@ -216,6 +219,11 @@ class LotteryServer {
   // (LotteryServerElevenFive.cpp).
   std::vector<fnd::Value> elevenFiveOrders() const;
   std::vector<NumberGamePrize> elevenFivePrizes() const;
+  // The ranking rows 205148 answers now, and an account's Quick3 ranking reminder (none: never
+  // set) with the number of changes taken (LotteryServerQuick3Ranking.cpp).
+  fnd::Value quick3RankingRows() const;
+  std::optional<bool> quick3Reminder(const std::string& account) const;
+  int quick3ReminderChanges() const;
   // Quick3's orders (service 206, 205102) and, for each, its drawn issues one by one (issue,
   // draw, prize of that issue in yuan), the total won and whether stop-after-win ended the chase
   // early (LotteryServerQuick3.cpp).
@@ -244,6 +252,8 @@ class LotteryServer {
   fnd::Value digitGames(uint32_t service, const fnd::Value& data);
   static bool isElevenFiveItem(uint32_t service, const fnd::Value& data);
   fnd::Value elevenFive(const fnd::Value& data);
+  static bool isQuick3RankingItem(uint32_t service, const fnd::Value& data);
+  fnd::Value quick3Ranking(uint32_t service, const fnd::Value& data);
   static bool isQuick3Item(uint32_t service, const fnd::Value& data);
   fnd::Value quick3(const fnd::Value& data);
   fnd::Value home(uint32_t type, const fnd::Value& data);
@@ -274,6 +284,8 @@ class LotteryServer {
   std::vector<fnd::Value> numberOrders_;
   std::vector<fnd::Value> digitOrders_;
   std::vector<fnd::Value> elevenFiveOrders_;
+  std::map<std::string, int64_t> topReminders_;
+  int reminderChanges_ = 0;
   std::vector<fnd::Value> quick3Orders_;
   std::vector<int> hallSort_{205, 2, 4, 207, 127, 135, 111, 204, 1, 5, 6, 102, 101, 7, 3};
   std::vector<int> hallPinned_, hallClosed_;

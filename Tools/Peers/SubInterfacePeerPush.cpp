@@ -94,12 +94,14 @@ void PushMessageService::install(SubInterfacePeer& peer, SubInterfacePeerJson* j
     peer.setSubtypeHandler(3001, s, [this](const SubInterfaceRequest& request) { return handle(request); });
   if (json) {
     // The request names its type in its data ("type" "110"); its header carries only the service.
-    // Protected items of service 207 belong to the lottery server installed before, if any.
+    // Protected items of service 207, and plain ones of other types (the push reminders' 111 and
+    // 139), belong to the lottery server installed before, if any.
     for (uint32_t type : {0u, 110u}) {
       SubInterfacePeerJson::ItemHandler before = json->itemHandler(3004, 207, type);
       json->setItemHandler(3004, 207, type, [this, before](const fnd::Value& header, const fnd::Value& data) {
         const fnd::Value secret = header["isSecret"];
-        if (before && (secret.isString() ? secret.str() == "1" : secret.intValue() == 1)) return before(header, data);
+        const bool isProtected = secret.isString() ? secret.str() == "1" : secret.intValue() == 1;
+        if (before && (isProtected || data["type"].stringValue() != "110")) return before(header, data);
         return handleWeb(header, data);
       });
     }

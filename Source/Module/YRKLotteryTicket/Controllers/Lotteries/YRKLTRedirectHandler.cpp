@@ -33,8 +33,6 @@ const fnd::Value& forceRefreshInfo() {
 // Titles of the placeholders of pages whose modules have not landed yet.
 const std::map<std::string, std::string>& placeholderTitles() {
   static const std::map<std::string, std::string> titles = {
-      {"YRKLTBetQuick3ViewController", "快3"},
-      {"YRKLTBettingListQuick3ViewController", "快3"},
       {"YRKLTBigHappyBetViewController", "大乐透"},
       {"YRKLTDoubleColorBallViewConTroller", "双色球"},
       {"YRKLTSportsLotterySportsViewController", "竞彩足球"},

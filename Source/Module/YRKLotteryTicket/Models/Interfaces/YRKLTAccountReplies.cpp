@@ -148,6 +148,24 @@ void YRKLTInterface207SubType127::parserFromData(const fnd::Value& data, const f
   if (data.isDictionary()) buytoken = CF::text(data, "buytoken");
 }
 
+void YRKLTInterface207SubType139::parserFromData(const fnd::Value& data, const fnd::Value&) {
+  pushInfo = std::make_shared<YRKLTPushSettingsInfo>();
+  if (!data.isDictionary()) return;
+  auto i8 = [&](const char* key) { return static_cast<int8_t>(CF::signedNumber(data, key, INT8_MIN, INT8_MAX)); };
+  auto table = [&](const char* key) { return data[key].isDictionary() ? data[key] : fnd::Value(); };
+  YRKLTPushSettingsInfo& p = *pushInfo;
+  p.remind_win = i8("remind_win");
+  p.remind_game_start = i8("remind_game_start");
+  p.remind_game_over = i8("remind_game_over");
+  p.remind_game_event = i8("remind_game_event");
+  p.remind_star = i8("remind_star");
+  p.remind_lottery_result = table("remind_lottery_result");
+  p.remind_star_team = table("remind_star_team");
+  p.remind_star_project = table("remind_star_project");
+  p.remind_star_user = table("remind_star_user");
+  p.remind_top_205 = CF::signedNumber(data, "remind_top_205", INT64_MIN, INT64_MAX);
+}
+
 void YRKLTInterface200SubType121102::parserFromData(const fnd::Value& data, const fnd::Value&) {
   if (!data.isDictionary()) return;
   projectid = CF::text(data, "projectid");
@@ -170,6 +188,7 @@ void registerAccountReplyClasses(fnd::ClassRegistry& r) {
   r.add<YRKLTInterface207SubType112, YRKLTInterface207SubType100>();
   r.add<YRKLTInterface207SubType114, YRKLTSubInterfaceBase>();
   r.add<YRKLTInterface207SubType127, YRKLTSubInterfaceBase>();
+  r.add<YRKLTInterface207SubType139, YRKLTSubInterfaceBase>();
   r.add<YRKLTInterface200SubType121102, YRKLTSubInterfaceBase>();
   const std::string token(YRKLTInterface207SubType114::staticClassName());
   const std::string result(YRKLTInterface200SubType121102::staticClassName());

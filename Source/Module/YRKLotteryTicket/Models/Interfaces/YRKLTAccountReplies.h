@@ -9,6 +9,10 @@
 //   207/114  object            "buytoken", "CoinAmt" (signed 64-bit), "RealAmt"; the per-game
 //                              forms <game>114 parse the same
 //   207/127  object            "buytoken"
+//   207/139  object            pushInfo (YRKLTPushSettingsInfo): the notice switches ("remind_win",
+//                              "remind_game_start", "remind_game_over", "remind_game_event",
+//                              "remind_star" 8-bit; "remind_top_205" 64-bit), and the per-game and
+//                              per-team tables as received; always made (no object: all 0/none)
 //   <svc>/<game>102, 208/115, 208/142   "projectid", "url" (projectUrl)
 //
 // Readers are YRKLTInterfaceCommonFunc's: texts as texts (a number in decimal), numbers from a
@@ -141,6 +145,23 @@ class YRKLTInterface207SubType127 : public YRKLTSubInterfaceBase {
  public:
   void parserFromData(const fnd::Value& data, const fnd::Value& header) override;
   std::string buytoken;
+};
+
+struct YRKLTPushSettingsInfo : fnd::Object {
+  FND_CLASS(YRKLTPushSettingsInfo)
+
+ public:
+  int8_t remind_win = 0, remind_game_start = 0, remind_game_event = 0, remind_game_over = 0, remind_star = 0;
+  fnd::Value remind_lottery_result, remind_star_team, remind_star_project, remind_star_user;
+  int64_t remind_top_205 = 0;
+};
+
+class YRKLTInterface207SubType139 : public YRKLTSubInterfaceBase {
+  FND_CLASS(YRKLTInterface207SubType139)
+
+ public:
+  void parserFromData(const fnd::Value& data, const fnd::Value& header) override;
+  std::shared_ptr<YRKLTPushSettingsInfo> pushInfo;
 };
 
 // The result of a bet order or a plan purchase.

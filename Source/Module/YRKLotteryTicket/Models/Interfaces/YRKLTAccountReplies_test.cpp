@@ -114,6 +114,20 @@ TEST(LotteryAccountReplies, TokenAndOrderResultsIncludingPerGameForms) {
 
 namespace AR = YRKLTAccountRequests;
 
+TEST(LotteryAccountReplies, PushSettingsFromObjectTextsOrNothing) {
+  auto on = one<YRKLTInterface207SubType139>(
+      R"({"service":207,"type":139,"error":"0"})",
+      R"({"remind_win":"1","remind_star":300,"remind_top_205":1,"remind_star_team":{"12":1},"remind_star_user":[1]})");
+  ASSERT_TRUE(on && on->pushInfo);
+  EXPECT_EQ(on->pushInfo->remind_win, 1);
+  EXPECT_EQ(on->pushInfo->remind_top_205, 1);
+  EXPECT_EQ(on->pushInfo->remind_star_team["12"].intValue(), 1);
+  EXPECT_TRUE(on->pushInfo->remind_star_user.isNil()) << "a table that is no object is none";
+  auto none = one<YRKLTInterface207SubType139>(R"({"service":207,"type":139,"error":"0"})", "[]");
+  ASSERT_TRUE(none && none->pushInfo);
+  EXPECT_EQ(none->pushInfo->remind_top_205, 0);
+}
+
 TEST(LotteryPaymentRules, AmountRecentGamesAndCompressedOrder) {
   YRKLTRequestOrderData order;
   order.totalAmount = 8;

@@ -16,6 +16,17 @@
 
 namespace yrk {
 
+std::shared_ptr<YRKLTBuyHallViewController> openBuyHall(YRKTourWalker& walker) {
+  std::shared_ptr<YRKLTBuyHallViewController> hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
+  if (!hall && (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票"))) return nullptr;
+  if (!walker.waitUntil([&] {
+        hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
+        return hall && hall->buyHallObj();
+      }))
+    return nullptr;
+  return hall;
+}
+
 namespace digital_ticket_tour_detail {
 
 // The demonstration user's log-in password, which also pays from the lottery account.
@@ -33,13 +44,8 @@ std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> issuePage(YRKTourWalker& walker)
 // person taps it; answers once the game's page (selection, or confirmation with saved lines)
 // shows its issue.
 bool openRow(YRKTourWalker& walker, int game) {
-  std::shared_ptr<YRKLTBuyHallViewController> hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
-  if (!hall && (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票"))) return false;
-  if (!walker.waitUntil([&] {
-        hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
-        return hall && hall->buyHallObj();
-      }))
-    return false;
+  auto hall = openBuyHall(walker);
+  if (!hall) return false;
   hall->openGame(game);
   // Balls are tapped once the page has moved in and shows its issue.
   if (!walker.waitUntil([&] {

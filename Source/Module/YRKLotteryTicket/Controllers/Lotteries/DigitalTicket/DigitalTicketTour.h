@@ -7,10 +7,17 @@
 // with their toast; (1180-1183) the intelligent chase of an 11-select-5 line, its editor, the
 // 24-issue plan and the paid chase.
 
+#include <memory>
+
 #include "YRKTour.h"
 
 namespace yrk {
 
+class YRKLTBuyHallViewController;
+
 void registerDigitalTicketTourSteps(YRKTour& tour);
+// The buy hall as a person reaches it (the left menu's "彩票"), once it shows its games; null
+// when a finger could not get there.
+std::shared_ptr<YRKLTBuyHallViewController> openBuyHall(YRKTourWalker& walker);
 
 }  // namespace yrk

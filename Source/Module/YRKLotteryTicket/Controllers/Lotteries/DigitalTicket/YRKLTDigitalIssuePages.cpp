@@ -11,10 +11,12 @@
 #include "YRKLTWelfareAndFastPages.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKLTQuick3Pages.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTUIUtil.h"
 #include "YRKLTUserDataSave.h"
+#include "YRKLTHighProbabilityViewController.h"
 #include "YRKTLTIntelligentchaseVC.h"
 
 namespace yrk {
@@ -694,6 +696,7 @@ ui::ViewControllerPtr savedIssuePage(int game) {
     case 4: return YRKTLDigitalTicketsIssueBaseVC::directCreatIssueController<YRKLTBigHappyBetlIssueVC>(4, 205);
     case 1:
     case 204: return YRKLTWelfareAndFastPages::savedIssuePage(game);
+    case 205: return YRKLTBettingListQuick3ViewController::savedPage();
     default: return YRKLTDigitGamePages::savedIssuePage(game);
   }
 }
@@ -738,6 +741,9 @@ void registerDigitalPageClasses(fnd::ClassRegistry& registry) {
   YRKLTDigitGamePages::registerDigitGamePageClasses(registry);
   YRKLTWelfareAndFastPages::registerPageClasses(registry);
   YRKTLTIntelligentchase::registerPageClasses(registry);
+  YRKLTQuick3Pages::registerPageClasses(registry);
+  // Quick3's ranking, which its bet page shows by name.
+  registry.add<YRKLTHighProbabilityViewController, YRKLotteryBaseViewController>();
 }
 
 }  // namespace YRKLTDigitalGames

@@ -53,6 +53,7 @@
 #include "UIKit/TableView.h"
 #include "UIKit/TableViewCell.h"
 #include "UIKit/TextField.h"
+#include "YRKLTChaseOrderReceiver.h"
 #include "YRKLTIntelligentChaseCalculator.h"
 #include "YRKLotteryBaseViewController.h"
 
@@ -216,7 +217,9 @@ class YRKTLTIntelligentchasePopView : public ui::View, public ICChangeDelegate {
 
 // ---- page ----
 
-class YRKTLTIntelligentchaseVC : public YRKLotteryBaseViewController, public ICChangePopViewDelegate {
+class YRKTLTIntelligentchaseVC : public YRKLotteryBaseViewController,
+                                 public ICChangePopViewDelegate,
+                                 public YRKLTChaseOrderReceiver {
   FND_CLASS(YRKTLTIntelligentchaseVC)
 
  public:
@@ -229,8 +232,8 @@ class YRKTLTIntelligentchaseVC : public YRKLotteryBaseViewController, public ICC
   void receiveLowMemoryWarning() override;
 
   void getRequestData(const std::shared_ptr<YRKLTRequestOrderData>& order, int32_t lotteryID, const std::string& gameId,
-                      const std::string& gameName, int32_t totalNots, int32_t serviceType, int32_t gainMinMoney);
-  void setIssueTotalLowGainRateLowGainMoney(int32_t issues, float rate, int32_t money);
+                      const std::string& gameName, int32_t totalNots, int32_t serviceType, int32_t gainMinMoney) override;
+  void setIssueTotalLowGainRateLowGainMoney(int32_t issues, float rate, int32_t money) override;
 
   void updateTableViewData();
   void timersAction(int issues);

@@ -1,0 +1,692 @@
+#include "YRKLTQuick3Pages.h"
+
+#include <algorithm>
+
+#include "CMLogMessage.h"
+#include "Foundation/ClassRegistry.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/Text.h"
+#include "ThreadTimer.h"
+#include "UIKit/AlertController.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "YRKLTAnnouncementReplies.h"
+#include "YRKLTBallGameRules.h"
+#include "YRKLTDigitalPages.h"
+#include "YRKLTDigitalReplies.h"
+#include "YRKLTDigitalViews.h"
+#include "YRKLTRequestData.h"
+#include "YRKLTRequestOrderData.h"
+#include "UIViewController+Util.h"
+#include "YRKLTUIUtil.h"
+#include "YRKLTUserDataSave.h"
+#include "YRKProjectContext.h"
+
+namespace yrk {
+
+namespace YRKLTQuick3Pages_detail {
+
+constexpr int kGame = 205;
+constexpr int kService = 206;
+constexpr char kSavedKey[] = "205";
+constexpr gfx::Color kGold = gfx::Color::fromRGB(203, 138, 37);
+constexpr gfx::Color kRed = gfx::Color::fromRGB(255, 49, 53);
+constexpr gfx::Color kGrey = gfx::Color::fromRGB(109, 109, 109);
+
+struct PollTarget : fnd::Object {
+  std::weak_ptr<fnd::Object> page;
+};
+
+std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, double size, gfx::Color colour,
+                                 gfx::TextAlignment alignment = gfx::TextAlignment::Center) {
+  auto l = std::make_shared<ui::Label>(frame);
+  l->setText(text);
+  l->setFont(gfx::Font::systemFont(size));
+  l->setTextColor(colour);
+  l->setTextAlignment(alignment);
+  l->setBackgroundColor(gfx::Color::clear());
+  return l;
+}
+
+std::shared_ptr<ui::Button> button(const gfx::Rect& frame, const std::string& title, int tag, gfx::Color colour,
+                                   std::optional<gfx::Color> back, std::function<void(int)> action) {
+  auto b = std::make_shared<ui::Button>(frame);
+  b->setTitle(title);
+  b->setTitleColor(colour);
+  b->titleLabel()->setFont(gfx::Font::systemFont(14));
+  if (back) b->setBackgroundColor(*back);
+  b->layer()->setCornerRadius(3);
+  b->setTag(tag);
+  b->addTarget([action, tag](ui::Control&, const ui::Event*) { action(tag); }, ui::ControlEvents::TouchUpInside);
+  return b;
+}
+
+std::shared_ptr<ui::TextField> numberField(const gfx::Rect& frame, const std::string& text) {
+  auto f = std::make_shared<ui::TextField>(frame);
+  f->setText(text);
+  f->setFont(gfx::Font::boldSystemFont(14));
+  f->setTextAlignment(gfx::TextAlignment::Center);
+  f->setKeyboardType(ui::KeyboardType::NumberPad);
+  f->setBorderStyle(ui::TextBorderStyle::Line);
+  f->setBackgroundColor(gfx::Color::white());
+  return f;
+}
+
+int64_t intOf(const std::shared_ptr<ui::TextField>& field) {
+  if (!field) return 0;
+  int64_t v = 0;
+  for (char c : field->text()) {
+    if (c < '0' || c > '9') break;
+    v = v * 10 + (c - '0');
+    if (v > 1'000'000'000) break;
+  }
+  return v;
+}
+
+// "list text   number", the number red.
+gfx::AttributedString lineText(const YRKLTQuick3Note& note) {
+  gfx::TextAttributes plain, red;
+  plain.font = red.font = gfx::Font::systemFont(13);
+  plain.foregroundColor = gfx::Color::fromRGB(51, 51, 51);
+  red.foregroundColor = kRed;
+  gfx::AttributedString out(YRKLTQuick3Lines::listText(note.quick3GameDetailType) + "   ", plain);
+  out.append(gfx::AttributedString(note.betNumber.value_or(""), red));
+  return out;
+}
+
+}  // namespace YRKLTQuick3Pages_detail
+
+namespace Q3P = YRKLTQuick3Pages_detail;
+
+// ==== the bet page ====
+
+YRKLTBetQuick3ViewController::~YRKLTBetQuick3ViewController() {
+  stopTimer();
+  if (deadlineObserver_) fnd::NotificationCenter::defaultCenter().removeObserver(deadlineObserver_.get());
+  if (history_) history_->stopCountdown();
+}
+
+void YRKLTBetQuick3ViewController::initExtendedData() {
+  YRKLotteryBaseViewController::initExtendedData();
+  setTitle("快 三");
+  page_ = 0;
+  std::weak_ptr<fnd::Object> weak = shared_from_this();
+  deadlineObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      "kObserveQuick3Notification", nullptr, [weak](const fnd::Notification&) {
+        fnd::DispatchQueue::mainQueue().async([weak] {
+          if (auto page = std::static_pointer_cast<YRKLTBetQuick3ViewController>(weak.lock())) page->onDeadline();
+        });
+      });
+}
+
+void YRKLTBetQuick3ViewController::loadUIData() {
+  YRKLotteryBaseViewController::loadUIData();
+  auto& root = *view();
+  root.setBackgroundColor(gfx::Color::black());
+  const double W = root.bounds().width(), H = root.bounds().height();
+  const double top = 20 + 44;
+  menuBar_ = ScrollMenuBar::create({0, top, W, 30}, YRKLTQuick3Table::pageTitles(), 1);
+  menuBar_->setBarDelegate(std::dynamic_pointer_cast<ScrollMenuBarDelegate>(shared_from_this()));
+  menuBar_->setButtonSelectIndexMoveToFirst(page_, true);
+  root.addSubview(menuBar_);
+  history_ = YRKLTLotteryInformationHistoryView::create({0, top + 30, W, H - top - 30}, 11);
+  root.addSubview(history_);
+  panel_ = std::make_shared<YRKLTBetQuick3View>(gfx::Rect{0, top + 30 + 29, W, H - top - 30 - 29}, page_);
+  panel_->setQ3delegate(std::dynamic_pointer_cast<YRKLTBetQuick3ViewDelegate>(shared_from_this()));
+  root.addSubview(panel_);
+  if (modifyNote_) {
+    panel_->modifyNote(*modifyNote_);
+    panel_->updateAmountDisplay();
+  }
+  loadUINavigationBar();
+  requestData();
+}
+
+void YRKLTBetQuick3ViewController::loadUINavigationBar() {
+  auto& root = *view();
+  const double W = root.bounds().width();
+  auto bar = std::make_shared<ui::View>(gfx::Rect{0, 0, W, 64});
+  bar->setBackgroundColor(gfx::Color::fromRGB(36, 24, 12));
+  bar->addSubview(Q3P::label({60, 20, W - 120, 44}, "快3", 20, Q3P::kGold));
+  bar->addSubview(Q3P::button({5, 24, 45, 35}, "〈", 1, Q3P::kGold, std::nullopt, [this](int) { back(); }));
+  bar->addSubview(Q3P::button({W - 50, 24, 45, 35}, "玩法", 2, Q3P::kGold, std::nullopt, [this](int) {
+    auto rules = YRKLTRedirectHandler::makePage("YRKLTGameDescriptionViewController");
+    if (auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(rules))
+      receiver->applyJumpArguments(fnd::Value::dictionary({{"type", 4}}));
+    if (rules) presentViewController(UIViewController_Util::wrapperedNavigationController(*rules), true);
+  }));
+  root.addSubview(bar);
+}
+
+void YRKLTBetQuick3ViewController::viewWillAppear(bool animated) {
+  YRKLotteryBaseViewController::viewWillAppear(animated);
+  if (panel_) requestData();
+}
+
+void YRKLTBetQuick3ViewController::viewWillDisappear(bool animated) {
+  YRKLotteryBaseViewController::viewWillDisappear(animated);
+  stopTimer();
+}
+
+void YRKLTBetQuick3ViewController::receiveLowMemoryWarning() {
+  YRKLotteryBaseViewController::receiveLowMemoryWarning();
+  stopTimer();
+}
+
+void YRKLTBetQuick3ViewController::creatSelectResultData(int page, const std::shared_ptr<YRKLTQuick3Note>& note) {
+  page_ = page;
+  modifyNote_ = note;
+  if (panel_) panel_->switchQuick3GamePage(page);
+}
+
+void YRKLTBetQuick3ViewController::requestData() {
+  doReqLotteryNormalData(YRKLTRequestData::commonHeader(Q3P::kService),
+                         fnd::Value::dictionary({{"type", 205118}, {"pageNumber", "1"}, {"pageSize", "10"}}));
+  startTimer();
+}
+
+void YRKLTBetQuick3ViewController::startTimer() {
+  stopTimer();
+  // The first request leaves at once from here; the timer's thread hands the later ones to the
+  // main thread, which alone holds the page and its home data.
+  doReq205();
+  auto target = std::make_shared<Q3P::PollTarget>();
+  target->page = shared_from_this();
+  pollTimer_ = ThreadTimer::detachThreadTimer(
+      kPollSeconds, target,
+      ThreadTimer::Action{"doReq205", [](const fnd::ObjectPtr& t, fnd::Timer& timer) {
+                            auto holder = timer.userInfo().objectAs<fnd::Object>();
+                            if (holder && !ThreadTimer::threadRunning(*holder)) return;
+                            std::weak_ptr<fnd::Object> weak = static_cast<Q3P::PollTarget&>(*t).page;
+                            fnd::DispatchQueue::mainQueue().async([weak, holder] {
+                              auto page = std::static_pointer_cast<YRKLTBetQuick3ViewController>(weak.lock());
+                              if (page && page->pollTimer_ == holder) page->doReq205();
+                            });
+                          }});
+}
+
+void YRKLTBetQuick3ViewController::stopTimer() {
+  if (pollTimer_) ThreadTimer::endThreadTimer(*pollTimer_);
+  pollTimer_.reset();
+}
+
+void YRKLTBetQuick3ViewController::doReq205() {
+  if (!YRKBetQuick3SepcialUtil::checkActiveTime(homeData_.get())) return;
+  ++homeRequests_;
+  doReqLotteryNormalData(YRKLTRequestData::commonHeader(Q3P::kService), fnd::Value::dictionary({{"type", 205100}}));
+}
+
+void YRKLTBetQuick3ViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
+  if (!reply || reply->service() != Q3P::kService || reply->bsType() != Q3P::kGame) return;
+  std::weak_ptr<fnd::Object> weak = shared_from_this();
+  const int op = reply->optType();
+  if (op != 100 && op != 118) return;
+  fnd::DispatchQueue::mainQueue().async([weak, reply, op] {
+    auto page = std::static_pointer_cast<YRKLTBetQuick3ViewController>(weak.lock());
+    if (!page) return;
+    if (op == 100) page->updateHomeData(std::dynamic_pointer_cast<YRKLTInterface204SubType1100>(reply));
+    else page->updateHistoryListData(reply);
+  });
+}
+
+void YRKLTBetQuick3ViewController::updateHomeData(const std::shared_ptr<YRKLTInterface204SubType1100>& home) {
+  if (!home) return;
+  homeData_ = home;
+  if (panel_) panel_->updateData(home);
+  if (history_) history_->updateDataForHeader(home);
+}
+
+void YRKLTBetQuick3ViewController::updateHistoryListData(const std::shared_ptr<YRKLTSubInterfaceBase>& list) {
+  auto draws = std::dynamic_pointer_cast<YRKLTInterface200SubType121118>(list);
+  if (!draws || !draws->announcementList || draws->announcementList->empty()) return;
+  announcementData_ = list;
+  if (history_) history_->updateData(list);
+}
+
+void YRKLTBetQuick3ViewController::onDeadline() {
+  if (panel_) panel_->updateData(nullptr);
+  if (!homeData_ || !homeData_->model) return;
+  const int n = std::atoi(homeData_->model->gameName.c_str());
+  auto alert = showAlterWith(fnd::format("%d期投注已经结束，现在投注为%d期", n, n + 1), "确定", "", 0);
+  std::weak_ptr<ui::AlertView> weak = alert;
+  fnd::DispatchQueue::mainQueue().after(10, [weak] {
+    if (auto a = weak.lock()) a->dismissWithClickedButtonIndex(0, true);
+  });
+}
+
+void YRKLTBetQuick3ViewController::scrollMenuBar(ScrollMenuBar&, int64_t index) {
+  if (index < 0 || index >= YRKLTQuick3Table::kPages) return;
+  page_ = static_cast<int>(index);
+  if (panel_) {
+    panel_->switchQuick3GamePage(page_);
+    if (panel_->isHalfBetView()) panel_->scrollView(false);
+  }
+  static const int64_t ops[] = {4507, 4510, 4508, 4509, 4511, 4509};
+  YRKPageJumpServices::shared().addOperationItem(ops[index]);
+}
+
+void YRKLTBetQuick3ViewController::lotteryBettingBuy(YRKLTBetQuick3View&) {
+  auto& store = YRKLTUserDataSave::sharingUserDataSave();
+  store.removeAttribute(Q3P::kSavedKey);
+  store.saveConfigerData();
+  // The navigation this page was presented over, else the project's current one.
+  auto presenter = presentingViewController();
+  auto nav = std::dynamic_pointer_cast<ui::NavigationController>(presenter);
+  if (!nav && presenter) nav = presenter->navigationController();
+  if (!nav) nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  auto list = nav ? std::dynamic_pointer_cast<YRKLTBettingListQuick3ViewController>(nav->topViewController()) : nullptr;
+  if (list) {
+    fillList(*list);
+  } else {
+    list = CMViewController::create<YRKLTBettingListQuick3ViewController>();
+    fillList(*list);
+    if (nav) nav->pushViewController(list, true);
+  }
+  back();
+}
+
+void YRKLTBetQuick3ViewController::fillList(YRKLTBettingListQuick3ViewController& list) {
+  list.setGameId(homeData_ && homeData_->model ? homeData_->model->gameId : std::string());
+  list.setGameName(homeData_ && homeData_->model ? homeData_->model->gameName : std::string());
+  list.setServiceType(Q3P::kService);
+  list.setLotterTypeId(Q3P::kGame);
+  list.createInfoPage();
+  list.creatIssueResultRow(page_, panel_ ? panel_->getQuick3Data() : std::map<int, std::shared_ptr<YRKLTQuick3Note>>{},
+                           homeData_, modifyNote_);
+  if (auto chase = list.buttonWithTag(1003)) chase->setTitle("智能追号");
+}
+
+void YRKLTBetQuick3ViewController::betQuick3ViewClickTag(YRKLTBetQuick3View&, int index) {
+  if (index == 0) jumpToHistoryTrendWith(Q3P::kGame, Q3P::kService);
+  else if (index == 1) showHighProbabilityView();
+}
+
+void YRKLTBetQuick3ViewController::showHighProbabilityView() {
+  auto ranking = YRKLTRedirectHandler::makePage("YRKLTHighProbabilityViewController");
+  if (!ranking || !view()) return;
+  if (auto hp = std::dynamic_pointer_cast<YRKLTHighProbabilityViewController>(ranking))
+    hp->setDelegate(std::dynamic_pointer_cast<YRKLTHighProbabilityViewControllerDelegate>(shared_from_this()));
+  auto holder = std::make_shared<ui::NavigationController>(ranking);
+  holder->setNavigationBarHidden(true);
+  hpvcNavigationController_ = holder;
+  addChildViewController(holder);
+  holder->view()->setFrame(view()->bounds());
+  view()->addSubview(holder->view());
+  // A child laid over by hand is told it appears, so that its pages see their appearances (the
+  // ranking hides its holder's bar again when a pushed page comes back).
+  holder->beginAppearanceTransition(true, false);
+  holder->endAppearanceTransition();
+}
+
+void YRKLTBetQuick3ViewController::backParentView() {
+  auto holder = std::move(hpvcNavigationController_);
+  if (!holder) return;
+  holder->beginAppearanceTransition(false, false);
+  if (holder->isViewLoaded()) holder->view()->removeFromSuperview();
+  holder->endAppearanceTransition();
+  holder->removeFromParentViewController();
+}
+
+void YRKLTBetQuick3ViewController::back() {
+  stopTimer();
+  if (history_) history_->stopCountdown();
+  dismissViewController(true);
+}
+
+bool YRKLTBetQuick3ViewController::performRedirectRequest(const std::string& name) {
+  if (name == "requestData") requestData();
+  else if (name == "showHighProbabilityView") showHighProbabilityView();
+  else return false;
+  return true;
+}
+
+void YRKLTBetQuick3ViewController::applyJumpArguments(const fnd::Value& arguments) {
+  const int page = static_cast<int>(arguments["selectResultType"].intValue());
+  if (arguments["noteSum"].isNumber()) {
+    auto note = generateRandomNoteTotal(YRKLTQuick3Table::sharedChipType(), static_cast<int>(arguments["noteSum"].intValue()));
+    creatSelectResultData(page, note);
+  } else {
+    setCurQuick3GamePageTypeVC(page);
+  }
+}
+
+// ==== the betting list ====
+
+class YRKLTBettingListQuick3ViewController::TableSource : public ui::TableViewDataSource, public ui::TableViewDelegate {
+ public:
+  explicit TableSource(YRKLTBettingListQuick3ViewController* page) : page_(page) {}
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return static_cast<int64_t>(page_->lines_.size()); }
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override {
+    auto cell = std::dynamic_pointer_cast<YRKLTDigitalTicketsBuyCell>(table.dequeueReusableCellWithIdentifier("Cell"));
+    if (!cell) cell = std::make_shared<YRKLTDigitalTicketsBuyCell>("Cell");
+    const size_t row = static_cast<size_t>(ip.row);
+    if (row < page_->lines_.size() && page_->lines_[row]) {
+      const auto& line = *page_->lines_[row];
+      cell->setNumbers(Q3P::lineText(line));
+      cell->setTypeLabelStr(fnd::format(" %d元", line.getTotalMoney()));
+    }
+    return cell;
+  }
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return 56; }
+  void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override {
+    table.deselectRowAtIndexPath(ip, false);
+    page_->openLine(static_cast<size_t>(ip.row));
+  }
+  void commitEditingStyle(ui::TableView&, ui::TableViewCellEditingStyle, const ui::IndexPath& ip) override {
+    page_->deleteLine(static_cast<size_t>(ip.row));
+  }
+
+ private:
+  YRKLTBettingListQuick3ViewController* page_;
+};
+
+void YRKLTBettingListQuick3ViewController::initExtendedData() {
+  YRKLotteryBaseViewController::initExtendedData();
+  source_ = std::make_shared<TableSource>(this);
+  lastPage_ = 0;
+}
+
+void YRKLTBettingListQuick3ViewController::loadUIData() {
+  YRKLotteryBaseViewController::loadUIData();
+  auto& root = *view();
+  root.setBackgroundColor(gfx::Color::white());
+  const double w = root.bounds().width(), h = root.bounds().height();
+  setTitle("快3投注");
+  lotterTypeId_ = Q3P::kGame;
+  navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
+      [this](ui::Control&, const ui::Event*) { backClick(); }, "购彩大厅"));
+  buttons_.clear();
+  auto click = [this](int tag) { onBtnClick(tag); };
+  auto add = [this](std::shared_ptr<ui::Button> b) {
+    buttons_.push_back(b);
+    return b;
+  };
+  auto header = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 41});
+  header->addSubview(add(Q3P::button({8, 5, w / 2 - 12, 31}, " 添加自定义号码", 1000, Q3P::kRed, gfx::Color::fromRGB(255, 242, 242), click)));
+  header->addSubview(add(Q3P::button({w / 2 + 4, 5, w / 2 - 12, 31}, " 添加机选号码", 1001, Q3P::kRed, gfx::Color::fromRGB(255, 242, 242), click)));
+  const double tableHeight = h - 41 - 93 - 50;
+  table_ = std::make_shared<ui::TableView>(gfx::Rect{0, 41, w, tableHeight});
+  table_->setDataSource(source_);
+  table_->setTableDelegate(source_);
+  table_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+
+  auto foot = std::make_shared<ui::View>(gfx::Rect{0, 41 + tableHeight, w, 93});
+  foot->setBackgroundColor(gfx::Color::fromRGB(246, 246, 246));
+  foot->addSubview(Q3P::label({10, 6, 70, 20}, "☑ 我已同意", 12, Q3P::kGrey, gfx::TextAlignment::Left));
+  foot->addSubview(add(Q3P::button({78, 6, 150, 20}, "《用户合买代购协议》", 1002, gfx::Color::fromRGB(40, 110, 220), std::nullopt, click)));
+  timesField_ = Q3P::numberField({40, 34, 60, 26}, "1");
+  issueField_ = Q3P::numberField({w / 2 + 30, 34, 60, 26}, "1");
+  stopField_ = Q3P::numberField({110, 64, 80, 24}, "");
+  stopField_->setEnabled(false);
+  stopField_->setBackgroundColor(gfx::Color::fromRGB(230, 230, 230));
+  for (auto& f : {timesField_, issueField_, stopField_})
+    f->setDelegate(std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this()));
+  foot->addSubview(Q3P::label({15, 34, 24, 26}, "投", 14, Q3P::kGrey));
+  foot->addSubview(Q3P::label({104, 34, 24, 26}, "倍", 14, Q3P::kGrey));
+  foot->addSubview(Q3P::label({w / 2 + 5, 34, 24, 26}, "追", 14, Q3P::kGrey));
+  foot->addSubview(Q3P::label({w / 2 + 94, 34, 24, 26}, "期", 14, Q3P::kGrey));
+  foot->addSubview(add(Q3P::button({10, 64, 92, 24}, "□ 中奖停追", 1006, Q3P::kGrey, std::nullopt, click)));
+  foot->addSubview(Q3P::label({194, 64, 30, 24}, "元", 14, Q3P::kGrey));
+  foot->addSubview(timesField_);
+  foot->addSubview(issueField_);
+  foot->addSubview(stopField_);
+
+  auto bottom = std::make_shared<ui::View>(gfx::Rect{0, h - 50, w, 50});
+  bottom->setBackgroundColor(gfx::Color::fromRGB(50, 50, 50));
+  bottom->addSubview(add(Q3P::button({8, 8, 80, 34}, "智能追号", 1003, gfx::Color::white(), gfx::Color::fromRGB(90, 90, 90), click)));
+  bottom->addSubview(add(Q3P::button({w - 78, 8, 70, 34}, "付款", 1004, gfx::Color::white(), Q3P::kRed, click)));
+  numberNots_ = Q3P::label({90, 6, w - 172, 20}, "0注 1期 1倍", 13, gfx::Color::white());
+  totalMoney_ = Q3P::label({90, 26, w - 172, 18}, "共0元", 13, gfx::Color::fromRGB(255, 200, 80));
+  bottom->addSubview(numberNots_);
+  bottom->addSubview(totalMoney_);
+  table_->setAutoresizingMask(ui::AutoresizingMask::FlexibleHeight);
+  foot->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
+  bottom->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
+  for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{header, table_, foot, bottom}) root.addSubview(v);
+  infoCreated_ = true;
+  getNotsAndMoneyMultiple();
+}
+
+void YRKLTBettingListQuick3ViewController::viewWillAppear(bool animated) {
+  YRKLotteryBaseViewController::viewWillAppear(animated);
+  YRKLTDigitalGames::styleLotteryBar(*this);
+  if (table_) table_->reloadData();
+  getNotsAndMoneyMultiple();
+}
+
+void YRKLTBettingListQuick3ViewController::createInfoPage() {
+  if (!infoCreated_) (void)view();
+}
+
+std::shared_ptr<ui::Button> YRKLTBettingListQuick3ViewController::buttonWithTag(int tag) const {
+  for (const auto& b : buttons_)
+    if (b->tag() == tag) return b;
+  return nullptr;
+}
+
+void YRKLTBettingListQuick3ViewController::creatIssueResultRow(int page,
+                                                               const std::map<int, std::shared_ptr<YRKLTQuick3Note>>& lines,
+                                                               const std::shared_ptr<YRKLTInterface204SubType1100>& home,
+                                                               const std::shared_ptr<YRKLTQuick3Note>& removeModifyData) {
+  if (removeModifyData) lines_.erase(std::remove(lines_.begin(), lines_.end(), removeModifyData), lines_.end());
+  const std::string issue = home && home->model ? home->model->gameName : std::string();
+  // Keys ascending as texts, inserted from the last, so the new lines stand on top in key order.
+  std::vector<std::string> keys;
+  for (const auto& [tag, note] : lines) keys.push_back(std::to_string(tag));
+  std::sort(keys.begin(), keys.end());
+  for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
+    const auto& note = lines.at(std::atoi(it->c_str()));
+    if (!note) continue;
+    note->gameName = issue;
+    lines_.insert(lines_.begin(), note);
+  }
+  lastPage_ = page;
+  if (table_) {
+    table_->reloadData();
+    if (!lines_.empty()) table_->scrollToRowAtIndexPath({0, 0}, ui::TableViewScrollPosition::Top, true);
+  }
+  getNotsAndMoneyMultiple();
+}
+
+void YRKLTBettingListQuick3ViewController::addRandomSelected() {
+  lines_.insert(lines_.begin(), YRKLTBetQuick3View::generateRandomNote(0));
+  if (table_) {
+    table_->reloadData();
+    table_->scrollToRowAtIndexPath({0, 0}, ui::TableViewScrollPosition::Top, true);
+  }
+  getNotsAndMoneyMultiple();
+}
+
+void YRKLTBettingListQuick3ViewController::deleteLine(size_t row) {
+  if (row >= lines_.size()) return;
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(row));
+  if (table_) table_->reloadData();
+  getNotsAndMoneyMultiple();
+}
+
+void YRKLTBettingListQuick3ViewController::getNotsAndMoneyMultiple() {
+  totals_ = YRKLTQuick3Lines::totals(lines_, Q3P::intOf(timesField_), Q3P::intOf(issueField_));
+  if (numberNots_) numberNots_->setText(fnd::format("%d注 %d期 %d倍", totals_.notes, totals_.issues, totals_.multiple));
+  if (totalMoney_) totalMoney_->setText(fnd::format("共%d元", totals_.amount));
+}
+
+bool YRKLTBettingListQuick3ViewController::isLegalBuyData() {
+  YRKLTDigitalOrderMath math;
+  math.notes = static_cast<uint64_t>(totals_.notes);
+  math.multiple = totals_.multiple;
+  math.issues = totals_.issues;
+  const auto check = math.check(lines_.size(), gameId_, gameName_);
+  if (!check.ok) showAlterWith(check.message, "取消", "", check.tag);
+  return check.ok;
+}
+
+std::shared_ptr<YRKLTRequestOrderData> YRKLTBettingListQuick3ViewController::getRequestOrderStr(const std::string& buyToken) {
+  getNotsAndMoneyMultiple();
+  YRKLTDigitalOrderMath math;
+  math.notes = static_cast<uint64_t>(totals_.notes);
+  math.multiple = totals_.multiple;
+  math.issues = totals_.issues;
+  YRKLTOrderFill fill;
+  fill.lotterTypeId = lotterTypeId_;
+  fill.buyToken = buyToken;
+  fill.gameId = gameId_;
+  fill.gameName = gameName_;
+  fill.afterWinStop = afterWinStop_;
+  fill.stopAmount = Q3P::intOf(stopField_);
+  fill.betTypeName = getIssProjectBetTypeName();
+  fill.betDescription = getSendOrderStr();
+  return makeDigitalOrder(math, fill);
+}
+
+void YRKLTBettingListQuick3ViewController::onBtnClick(int tag) {
+  switch (tag) {
+    case 1000: presentBetPage(nullptr, -1); break;
+    case 1001: addRandomSelected(); break;
+    case 1002: {
+      auto agreement = YRKLTRedirectHandler::makePage("YRKLTGameDescriptionViewController");
+      if (auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(agreement))
+        receiver->applyJumpArguments(fnd::Value::dictionary({{"type", 17}}));
+      if (agreement) presentViewController(UIViewController_Util::wrapperedNavigationController(*agreement), true);
+      break;
+    }
+    case 1003: {
+      YRKPageJumpServices::shared().addOperationItem(4512);
+      auto chase = YRKLTRedirectHandler::makePage("YRKTLTIntelligentchaseVC");
+      if (auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(chase)) {
+        receiver->applyJumpArguments(fnd::Value::dictionary({{"order", fnd::Value(std::static_pointer_cast<fnd::Object>(getRequestOrderStr(" ")))},
+                                                             {"lotteryID", Q3P::kGame},
+                                                             {"gameId", gameId_},
+                                                             {"gameName", gameName_},
+                                                             {"totalNots", std::atoi(numberNots_ ? numberNots_->text().c_str() : "0")},
+                                                             {"serviceType", serviceType_},
+                                                             {"gainMinMoney", getListMinMoney()}}));
+      }
+      auto nav = navigationController() ? navigationController() : YRKProjectContext::sharedInstance().currentNavigationViewControler();
+      if (nav && chase) nav->pushViewController(chase, true);
+      break;
+    }
+    case 1004:
+      if (!isLegalBuyData()) break;
+      jumpToNextPayController(getRequestOrderStr(""), serviceType_, 0, std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+      YRKPageJumpServices::shared().addOperationItem(4607);
+      break;
+    case 1006: {
+      afterWinStop_ = !afterWinStop_;
+      auto check = buttonWithTag(1006);
+      if (check) check->setTitle(afterWinStop_ ? "☑ 中奖停追" : "□ 中奖停追");
+      if (!afterWinStop_) {
+        stopField_->resignFirstResponder();
+        stopField_->setText("");
+        stopField_->setEnabled(false);
+        stopField_->setBackgroundColor(gfx::Color::fromRGB(230, 230, 230));
+      } else {
+        if (Q3P::intOf(stopField_) < 1) stopField_->setText("1000");
+        stopField_->setEnabled(true);
+        stopField_->setBackgroundColor(gfx::Color::white());
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+void YRKLTBettingListQuick3ViewController::presentBetPage(const std::shared_ptr<YRKLTQuick3Note>& line, int row) {
+  auto bet = CMViewController::create<YRKLTBetQuick3ViewController>();
+  if (line) {
+    int page = YRKBetQuick3SepcialUtil::convertPageType(line->quick3GameDetailType);
+    if (line->quick3GameDetailType == 7 && line->buttonTag == 3520 && line->betNumber == "123/234/345/456") page = 5;
+    bet->setCurQuick3GamePageTypeVC(page);
+    bet->creatSelectResultData(page, line);
+  } else {
+    bet->setCurQuick3GamePageTypeVC(lastPage_);
+  }
+  (void)row;
+  auto host = navigationController() ? std::static_pointer_cast<ui::ViewController>(navigationController())
+                                     : std::static_pointer_cast<ui::ViewController>(shared_from_this());
+  host->presentViewController(bet, true);
+}
+
+void YRKLTBettingListQuick3ViewController::openLine(size_t row) {
+  if (row < lines_.size()) presentBetPage(lines_[row], static_cast<int>(row));
+}
+
+void YRKLTBettingListQuick3ViewController::backClick() {
+  auto nav = navigationController();
+  if (lines_.empty()) {
+    if (nav) nav->popToRootViewController(true);
+    return;
+  }
+  auto sheet = ui::AlertController::make("返回购彩大厅将清空所有投注号码", "", ui::AlertController::Style::ActionSheet);
+  std::weak_ptr<fnd::Object> weak = shared_from_this();
+  auto page = [weak] { return std::static_pointer_cast<YRKLTBettingListQuick3ViewController>(weak.lock()); };
+  sheet->addAction(ui::AlertAction::make("清除号码", ui::AlertAction::Style::Destructive, [page](ui::AlertAction&) {
+    if (auto p = page()) {
+      p->clearSavedLines();
+      if (auto n = p->navigationController()) n->popToRootViewController(true);
+    }
+  }));
+  sheet->addAction(ui::AlertAction::make("保存号码", ui::AlertAction::Style::Default, [page](ui::AlertAction&) {
+    if (auto p = page()) {
+      auto n = p->navigationController();
+      if (n) n->popToRootViewController(true);
+      p->saveLines();
+    }
+  }));
+  sheet->addAction(ui::AlertAction::make("取消", ui::AlertAction::Style::Cancel));
+  sheet->view()->setTag(300);
+  (nav ? std::static_pointer_cast<ui::ViewController>(nav) : std::static_pointer_cast<ui::ViewController>(shared_from_this()))
+      ->presentViewController(sheet, true);
+}
+
+void YRKLTBettingListQuick3ViewController::saveLines() {
+  if (lines_.empty()) return;
+  fnd::Value list = fnd::Value::array();
+  for (const auto& line : lines_)
+    if (line) list.append(line->dictionaryValue());
+  auto& store = YRKLTUserDataSave::sharingUserDataSave();
+  store.setAttribute(Q3P::kSavedKey, list);
+  store.saveConfigerData();
+}
+
+void YRKLTBettingListQuick3ViewController::clearSavedLines() {
+  auto& store = YRKLTUserDataSave::sharingUserDataSave();
+  store.removeAttribute(Q3P::kSavedKey);
+  store.saveConfigerData();
+}
+
+std::shared_ptr<YRKLTBettingListQuick3ViewController> YRKLTBettingListQuick3ViewController::savedPage() {
+  const fnd::Value saved = YRKLTUserDataSave::sharingUserDataSave().attribute(Q3P::kSavedKey);
+  if (!saved.isArray() || saved.count() == 0) return nullptr;
+  auto page = CMViewController::create<YRKLTBettingListQuick3ViewController>();
+  for (const auto& item : saved.items())
+    page->lines_.push_back(std::make_shared<YRKLTQuick3Note>(YRKLTQuick3Note::fromDictionary(item)));
+  return page;
+}
+
+bool YRKLTBettingListQuick3ViewController::textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field,
+                                                                                                  gfx::TextRange,
+                                                                                                  const std::string& replacement) {
+  for (char c : replacement)
+    if (c < '0' || c > '9') return false;
+  // The totals follow the field once its text has changed.
+  std::weak_ptr<fnd::Object> weak = shared_from_this();
+  fnd::DispatchQueue::mainQueue().async([weak] {
+    if (auto page = std::static_pointer_cast<YRKLTBettingListQuick3ViewController>(weak.lock())) page->getNotsAndMoneyMultiple();
+  });
+  (void)field;
+  return true;
+}
+
+void YRKLTBettingListQuick3ViewController::alertButtonClicked(ui::AlertView&, int64_t) {}
+
+namespace YRKLTQuick3Pages {
+
+void registerPageClasses(fnd::ClassRegistry& registry) {
+  registry.add<YRKLTBetQuick3ViewController, YRKLotteryBaseViewController>();
+  registry.add<YRKLTBettingListQuick3ViewController, YRKLotteryBaseViewController>();
+}
+
+}  // namespace YRKLTQuick3Pages
+
+}  // namespace yrk

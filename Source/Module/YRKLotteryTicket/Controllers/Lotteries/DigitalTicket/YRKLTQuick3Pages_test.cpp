@@ -1,0 +1,259 @@
+// Quick3 against the loopback lottery server: the table's chips, prize line, pages and missing
+// counts; the bet page's poll (only while on sale) and its hand-over to the betting list; the
+// list's lines, totals, random line, editing, saving and payment; an order chased over five
+// issues, each drawn and settled by the server.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "YRKLTDigitalPagesTestSupport.h"
+#include "YRKLTDigitalReplies.h"
+#include "YRKLTQuick3Pages.h"
+
+namespace yrk {
+namespace YRKLTQuick3Pages_test {
+
+constexpr int64_t kFourthNoon = 1735689600 + 3 * 86400 + 12 * 3600;  // 2025-01-04 12:00 UTC
+std::atomic<int64_t> serverNow{kFourthNoon};
+
+// The shared chip type, put back after each test.
+struct ScopedChipType {
+  explicit ScopedChipType(int type) : saved(YRKLTQuick3Table::sharedChipType()) { YRKLTQuick3Table::setSharedChipType(type); }
+  ~ScopedChipType() { YRKLTQuick3Table::setSharedChipType(saved); }
+  int saved;
+};
+
+class Quick3PagesTest : public test::DigitalPagesPeerTest {
+ protected:
+  // 12:03: the issue drawn at 12:10 is on sale.
+  Quick3PagesTest() : test::DigitalPagesPeerTest(serverNow, kFourthNoon + 180, {"205"}) {}
+  std::shared_ptr<YRKLTBetQuick3ViewController> openBet(int page = 0) {
+    auto bet = CMViewController::create<YRKLTBetQuick3ViewController>();
+    bet->setCurQuick3GamePageTypeVC(page);
+    nav->presentViewController(bet, false);
+    settle();
+    EXPECT_TRUE(test::waitUntil([&] { settle(); return bet->homeData() != nullptr; }, 10));
+    return bet;
+  }
+  void tapOption(YRKLTBetQuick3View& panel, int tag, int times = 1) {
+    auto b = panel.buttonWithTag(tag);
+    ASSERT_TRUE(b) << tag;
+    // Taps a second apart: quick taps in one place make a double tap, which stakes nothing.
+    for (int i = 0; i < times; ++i) {
+      driver.tap(*b);
+      settle();
+    }
+  }
+  std::shared_ptr<YRKLTBettingListQuick3ViewController> listPage() const {
+    return std::dynamic_pointer_cast<YRKLTBettingListQuick3ViewController>(nav->topViewController());
+  }
+  ScopedChipType chips{1};
+};
+
+TEST_F(Quick3PagesTest, ChipsStakeTheTableAndThePrizeLineFollows) {
+  auto bet = openBet();
+  auto panel = bet->betQuick3View();
+  ASSERT_TRUE(panel);
+  tapOption(*panel, 3107, 3);  // sum 10
+  EXPECT_EQ(panel->bottomDetail()->currentTitle(), "30元");
+  EXPECT_EQ(panel->infoLabel()->text(), "若中奖：奖金135元，盈利105元");
+  EXPECT_FALSE(panel->infoBackView()->isHidden());
+  EXPECT_EQ(panel->chipsOnPanel(), 3u) << "each chip stays where it landed";
+
+  panel->clearSelected();
+  panel->jetonAction(0);
+  EXPECT_EQ(YRKLTQuick3Table::sharedChipType(), 0);
+  tapOption(*panel, 3100);  // sum 3
+  tapOption(*panel, 3107);
+  EXPECT_EQ(panel->bottomDetail()->currentTitle(), "4元");
+  EXPECT_EQ(panel->infoLabel()->text(), "若中奖：奖金9至240元，盈利5至236元");
+
+  panel->jetonAction(3);
+  EXPECT_EQ(YRKLTQuick3Table::sharedChipType(), 3);
+  bet->scrollMenuBar(*bet->scrollMenuBar(), 1);
+  tapOption(*panel, 3205);  // 122
+  EXPECT_EQ(panel->bottomDetail()->currentTitle(), "50元");
+  panel->clearSelected();
+  EXPECT_EQ(panel->bottomDetail()->currentTitle(), "0元");
+  EXPECT_TRUE(panel->infoBackView()->isHidden());
+  bet->scrollMenuBar(*bet->scrollMenuBar(), 0);
+  EXPECT_EQ(panel->bottomDetail()->currentTitle(), "4元") << "clearing the pair page leaves the sums";
+
+  // A tap 3 points from an edge lands 10 points inside.
+  auto b = panel->buttonWithTag(3101);
+  const gfx::Point p = b->landingPoint({3, 20});
+  EXPECT_DOUBLE_EQ(p.x, b->frame().x() + 10);
+}
+
+TEST_F(Quick3PagesTest, MissingCountsComeFromTheServersDraws) {
+  auto bet = openBet(4);
+  auto panel = bet->betQuick3View();
+  const auto& miss = *bet->homeData()->missList;
+  ASSERT_EQ(miss.size(), 8u);
+  // Two-different numbers: entry 7, in button order.
+  for (int i = 0; i < 15; ++i)
+    EXPECT_EQ(panel->buttonWithTag(3300 + i)->missLabel->text(), std::to_string(miss[7]->value[int64_t{i}].intValue())) << i;
+  // Confirming with nothing staked stakes 10 yuan on the most overdue number.
+  int most = 0;
+  for (int i = 1; i < 15; ++i)
+    if (miss[7]->value[int64_t{i}].intValue() > miss[7]->value[int64_t{most}].intValue()) most = i;
+  panel->bottomBtnAction(1003);
+  settle();
+  auto list = listPage();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->issueResultArray().size(), 1u);
+  EXPECT_EQ(list->issueResultArray()[0]->buttonTag, 3300 + most);
+  EXPECT_EQ(list->issueResultArray()[0]->getTotalMoney(), 10);
+}
+
+TEST_F(Quick3PagesTest, PollsOnlyWhileOnSale) {
+  auto bet = openBet();
+  EXPECT_TRUE(bet->pollRunning());
+  auto row = bet->lotteryInformationHistoryView()->firstRowCell();
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(row->countdownRunning());
+  EXPECT_EQ(row->deadline->text(), "74期截止");
+  const int asked = bet->homeRequests();
+  driver.advance(10);
+  EXPECT_TRUE(test::waitUntil([&] { settle(); return bet->homeRequests() > asked; }, 10)) << "the next tick asks again";
+  bet->back();
+  settle();
+  EXPECT_FALSE(bet->pollRunning());
+
+  serverNow = kFourthNoon - 4 * 3600;  // 08:00: before sales open
+  auto early = openBet();
+  EXPECT_GE(early->homeRequests(), 1) << "the first poll always asks";
+  auto presale = early->lotteryInformationHistoryView()->firstRowCell();
+  ASSERT_TRUE(presale);
+  EXPECT_TRUE(presale->deadlineDate->isHidden()) << "no countdown before sales open";
+  EXPECT_FALSE(presale->countdownRunning());
+  EXPECT_NE(presale->deadline->text().find("期预售中"), std::string::npos) << presale->deadline->text();
+  const int before = early->homeRequests();
+  for (int i = 0; i < 3; ++i) driver.advance(10);
+  settle();
+  EXPECT_EQ(early->homeRequests(), before) << "off sale: no further requests";
+  early->back();
+  settle();
+}
+
+TEST_F(Quick3PagesTest, ConfirmHandsTheCurrentPageToTheListWhichPays) {
+  auto bet = openBet(2);
+  auto panel = bet->betQuick3View();
+  tapOption(*panel, 3400);  // 111
+  tapOption(*panel, 3406);  // any triple
+  bet->scrollMenuBar(*bet->scrollMenuBar(), 0);
+  tapOption(*panel, 3115);  // a sum on another page is not handed over
+  bet->scrollMenuBar(*bet->scrollMenuBar(), 2);
+  panel->bottomBtnAction(1003);
+  settle();
+  auto list = listPage();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->title(), "快3投注");
+  ASSERT_EQ(list->issueResultArray().size(), 2u);
+  EXPECT_EQ(list->issueResultArray()[0]->buttonTag, 3400);
+  EXPECT_EQ(list->issueResultArray()[1]->buttonTag, 3406);
+  EXPECT_EQ(list->buttonWithTag(1003)->currentTitle(), "智能追号");
+  EXPECT_EQ(list->numberNots()->text(), "10注 1期 1倍");
+  EXPECT_EQ(list->totalMoney()->text(), "共20元");
+  EXPECT_EQ(list->getIssProjectBetTypeName().value_or(""), "混合");
+
+  list->addRandomSelected();
+  ASSERT_EQ(list->issueResultArray().size(), 3u);
+  EXPECT_EQ(list->issueResultArray()[0]->quick3GameDetailType, 0);
+  EXPECT_EQ(list->issueResultArray()[0]->getTotalMoney(), 2);
+  list->deleteLine(0);
+  list->addIssueTextField()->setText("3");
+  list->getNotsAndMoneyMultiple();
+  EXPECT_EQ(list->numberNots()->text(), "10注 3期 1倍");
+  EXPECT_EQ(list->totalMoney()->text(), "共60元");
+  list->addIssueTextField()->setText("1");
+  list->getNotsAndMoneyMultiple();
+
+  list->onBtnClick(1004);
+  settle();
+  ASSERT_EQ(recorder->paid.size(), 1u);
+  const auto& order = *recorder->paid[0];
+  EXPECT_EQ(order.type, 205102u);
+  EXPECT_EQ(order.quantity, 10u);
+  const fnd::Value bets = fnd::json::parse(order.betDescription.value_or(""));
+  ASSERT_EQ(bets.count(), 2u) << order.betDescription.value_or("");
+  EXPECT_EQ(bets[int64_t{0}]["SscGameType"].intValue(), 93);
+  EXPECT_EQ(bets[int64_t{1}]["FirstNums"].str(), "111,222,333,444,555,666");
+  const fnd::Value reply = send(order, 206);
+  ASSERT_TRUE(reply.isArray() && reply.count() == 1);
+  EXPECT_EQ(reply[0].objectAs<YRKLTSubInterfaceBase>()->error(), "0");
+  ASSERT_EQ(lottery.quick3Orders().size(), 1u);
+}
+
+TEST_F(Quick3PagesTest, ALineReopensForEditingAndIsReplaced) {
+  auto bet = openBet(1);
+  tapOption(*bet->betQuick3View(), 3205, 2);  // 122, two 10-yuan chips
+  bet->betQuick3View()->bottomBtnAction(1003);
+  settle();
+  auto list = listPage();
+  ASSERT_TRUE(list && list->issueResultArray().size() == 1);
+  list->openLine(0);
+  settle();
+  auto edit = std::dynamic_pointer_cast<YRKLTBetQuick3ViewController>(nav->presentedViewController());
+  ASSERT_TRUE(edit);
+  ASSERT_TRUE(test::waitUntil([&] { settle(); return edit->homeData() != nullptr; }, 10));
+  EXPECT_EQ(edit->curQuick3GamePageTypeVC(), 1);
+  EXPECT_EQ(edit->betQuick3View()->bottomDetail()->currentTitle(), "20元");
+  tapOption(*edit->betQuick3View(), 3205);
+  edit->betQuick3View()->bottomBtnAction(1003);
+  settle();
+  ASSERT_EQ(list->issueResultArray().size(), 1u) << "the edited line is replaced, not added";
+  EXPECT_EQ(list->issueResultArray()[0]->getTotalMoney(), 30) << "the two chips restored and one more";
+}
+
+TEST_F(Quick3PagesTest, SavedLinesComeBack) {
+  auto bet = openBet();
+  tapOption(*bet->betQuick3View(), 3110);
+  bet->betQuick3View()->bottomBtnAction(1003);
+  settle();
+  auto list = listPage();
+  ASSERT_TRUE(list);
+  list->saveLines();
+  auto again = YRKLTBettingListQuick3ViewController::savedPage();
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again->issueResultArray().size(), 1u);
+  EXPECT_EQ(again->issueResultArray()[0]->betNumber.value_or(""), "13");
+  EXPECT_EQ(again->issueResultArray()[0]->getTotalMoney(), 10);
+  list->clearSavedLines();
+  EXPECT_FALSE(YRKLTBettingListQuick3ViewController::savedPage());
+}
+
+// A stake chased over five issues: each issue is drawn and settled as the clock passes it.
+TEST_F(Quick3PagesTest, AChaseOfFiveIssuesIsDrawnAndSettledIssueByIssue) {
+  auto bet = openBet();
+  tapOption(*bet->betQuick3View(), 3107);  // sum 10, 10 yuan
+  bet->betQuick3View()->bottomBtnAction(1003);
+  settle();
+  auto list = listPage();
+  ASSERT_TRUE(list);
+  auto order = list->getRequestOrderStr("");
+  // The chase page's plan for five issues (1, 1, 2, 2, 3 times).
+  order->isFollow = "true";
+  order->followCount = 5;
+  order->followMultiple = "1,1,2,2,3";
+  order->isWinedStop = "false";
+  order->totalAmount = 5 * 9 * 2;
+  order->firstBuyAmmount = std::to_string(order->totalAmount);
+  const fnd::Value reply = send(*order, 206);
+  ASSERT_EQ(reply[0].objectAs<YRKLTSubInterfaceBase>()->error(), "0");
+  const int multiples[] = {1, 1, 2, 2, 3};
+  for (int drawn = 1; drawn <= 5; ++drawn) {
+    serverNow = kFourthNoon + 600 * drawn;
+    const auto settled = lottery.quick3Prizes();
+    ASSERT_EQ(settled.size(), 1u);
+    ASSERT_EQ(settled[0].issues.size(), static_cast<size_t>(drawn));
+    const auto& row = settled[0].issues.back();
+    const std::string faces = lottery.issueResult(205, row.issue).value_or("");
+    ASSERT_EQ(faces.size(), 3u);
+    const int sum = faces[0] - '0' + faces[1] - '0' + faces[2] - '0';
+    EXPECT_EQ(row.won, sum == 10 ? 9 * 5 * multiples[drawn - 1] : 0) << row.issue << " " << faces;
+  }
+}
+
+}  // namespace YRKLTQuick3Pages_test
+}  // namespace yrk

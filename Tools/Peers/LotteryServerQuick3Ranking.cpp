@@ -1,0 +1,234 @@
+// Quick3's ranking of overdue outcomes (206/205148) and the push reminder that follows it (plain
+// 207/111 carrying "remind_top_205", 207/139).
+//
+//   205148 {}: a list of eight rows {"Code", "Name", "CurrentMiss", "AvgMiss", "MaxMiss"} (the
+//          counts as texts), from the issues of the draw list (205118) drawn in the selling
+//          hours by the server's clock (as the home data's missing counts), the newest
+//          kRankingWindow of them: the three sums most overdue for their odds (code 1,
+//          "和值<s>"), then the most overdue triple (2, "豹子<ddd>"), pair (3, "对子<dd>"),
+//          straight (4, "顺子<abc>"), two different numbers (5, "二不同<ab>") and three different
+//          numbers (6, "三不同<abc>"). A pattern hits a draw when: its sum is the draw's; the draw
+//          is that triple; it holds that pair (the triple of that number too); it is that straight
+//          in any order; it holds both numbers; it is those three in any order.
+//          Current miss: the draws since the latest hit (the whole window when none hit); average:
+//          the window's draws over its hits plus one, less one, rounded; maximum: the longest run
+//          without a hit, the current one included.
+//   207/111 {"chengcai_account_id", "remind_top_205" "1" or "0", ...}: the account's reminder set;
+//          no account id: "error" "1", "msg" "请先登录"
+//   207/139 {"chengcai_account_id", "platform"}: the account's push settings {"remind_win",
+//          "remind_game_start", "remind_game_event", "remind_game_over", "remind_star" 0,
+//          "remind_lottery_result", "remind_star_team", "remind_star_project", "remind_star_user"
+//          {}, "remind_top_205" 1 following, 0 not}
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "LotteryServer.h"
+#include "SubInterfacePeerJson.h"
+
+namespace quillon::peers {
+
+// The draw list's games, issues and numbers (LotteryServer.cpp).
+namespace LotteryServer_detail {
+struct Game;
+const Game* gameOf(uint32_t service, uint32_t game);
+std::string resultOf(const Game& g, int64_t n);
+int64_t lastDrawn(const Game& g, int64_t now);
+std::string timeText(int64_t when);
+}  // namespace LotteryServer_detail
+
+// Whether issue n is drawn in Quick3's selling hours (LotteryServerQuick3.cpp).
+namespace LotteryServerQuick3_detail {
+bool sells(int64_t n);
+}  // namespace LotteryServerQuick3_detail
+
+namespace LotteryServerQuick3Ranking_detail {
+
+namespace LSD = LotteryServer_detail;
+
+constexpr int64_t kRankingWindow = 2000;
+// The draw list reaches back to this issue (LotteryServer.cpp's first issue).
+constexpr int64_t kFirstIssue = -1000;
+
+using Dice = std::array<int, 3>;
+
+struct Pattern {
+  int64_t code;
+  std::string name;
+  double theory;  // draws between two hits on average
+  std::function<bool(const Dice&)> hits;
+};
+
+std::string text(const fnd::Value& v) {
+  if (v.isString()) return v.str();
+  if (v.isInteger()) return std::to_string(v.intValue());
+  return {};
+}
+
+uint64_t number(const fnd::Value& v) {
+  if (v.isString()) return std::strtoull(v.str().c_str(), nullptr, 10);
+  return v.uintValue();
+}
+
+int count(const Dice& d, int v) { return static_cast<int>(std::count(d.begin(), d.end(), v)); }
+
+std::vector<Pattern> patterns() {
+  std::vector<Pattern> out;
+  // Outcomes of 216 for each sum 3..18.
+  static constexpr int kWays[] = {1, 3, 6, 10, 15, 21, 25, 27, 27, 25, 21, 15, 10, 6, 3, 1};
+  for (int s = 3; s <= 18; ++s)
+    out.push_back({1, "和值" + std::to_string(s), 216.0 / kWays[s - 3], [s](const Dice& d) { return d[0] + d[1] + d[2] == s; }});
+  for (int v = 1; v <= 6; ++v) {
+    const std::string t = std::to_string(v);
+    out.push_back({2, "豹子" + t + t + t, 216, [v](const Dice& d) { return count(d, v) == 3; }});
+    out.push_back({3, "对子" + t + t, 13.5, [v](const Dice& d) { return count(d, v) >= 2; }});
+  }
+  for (int a = 1; a <= 4; ++a)
+    out.push_back({4, "顺子" + std::to_string(a * 100 + (a + 1) * 10 + a + 2), 36, [a](const Dice& d) {
+                     return count(d, a) == 1 && count(d, a + 1) == 1 && count(d, a + 2) == 1;
+                   }});
+  for (int a = 1; a <= 6; ++a)
+    for (int b = a + 1; b <= 6; ++b) {
+      out.push_back({5, "二不同" + std::to_string(a * 10 + b), 7.2,
+                     [a, b](const Dice& d) { return count(d, a) >= 1 && count(d, b) >= 1; }});
+      for (int c = b + 1; c <= 6; ++c)
+        out.push_back({6, "三不同" + std::to_string(a * 100 + b * 10 + c), 36, [a, b, c](const Dice& d) {
+                         return count(d, a) == 1 && count(d, b) == 1 && count(d, c) == 1;
+                       }});
+    }
+  return out;
+}
+
+struct Misses {
+  int64_t current = 0, average = 0, maximum = 0;
+};
+
+// `draws` oldest first.
+Misses missesOf(const Pattern& p, const std::vector<Dice>& draws) {
+  Misses m;
+  int64_t run = 0, hits = 0;
+  for (const Dice& d : draws) {
+    if (p.hits(d)) {
+      m.maximum = std::max(m.maximum, run);
+      run = 0;
+      ++hits;
+    } else {
+      ++run;
+    }
+  }
+  m.current = run;
+  m.maximum = std::max(m.maximum, run);
+  m.average = std::llround(static_cast<double>(draws.size()) / static_cast<double>(hits + 1)) - (hits ? 1 : 0);
+  if (m.average < 0) m.average = 0;
+  return m;
+}
+
+fnd::Value rowOf(const Pattern& p, const Misses& m) {
+  return fnd::Value::dictionary({{"Code", p.code},
+                                 {"Name", p.name},
+                                 {"CurrentMiss", std::to_string(m.current)},
+                                 {"AvgMiss", std::to_string(m.average)},
+                                 {"MaxMiss", std::to_string(m.maximum)}});
+}
+
+// The ranking rows drawn by `t`.
+fnd::Value rankingList(int64_t t) {
+  const LSD::Game& g = *LSD::gameOf(206, 205);
+  const int64_t last = LSD::lastDrawn(g, t);
+  std::vector<Dice> draws;
+  for (int64_t n = last; n >= kFirstIssue && static_cast<int64_t>(draws.size()) < kRankingWindow && n > last - 3 * kRankingWindow; --n) {
+    if (!LotteryServerQuick3_detail::sells(n)) continue;
+    const std::string r = LSD::resultOf(g, n);
+    if (r.size() == 3) draws.push_back({r[0] - '0', r[1] - '0', r[2] - '0'});
+  }
+  std::reverse(draws.begin(), draws.end());  // oldest first
+  struct Ranked {
+    const Pattern* pattern;
+    Misses misses;
+    double overdue;
+  };
+  const std::vector<Pattern> all = patterns();
+  std::vector<Ranked> ranked;
+  for (const Pattern& p : all) {
+    const Misses m = missesOf(p, draws);
+    ranked.push_back({&p, m, static_cast<double>(m.current) / p.theory});
+  }
+  // Most overdue first; ties keep the table's order.
+  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.overdue > b.overdue; });
+  fnd::Value list = fnd::Value::array();
+  for (int64_t code = 1; code <= 6; ++code) {
+    int wanted = code == 1 ? 3 : 1;
+    for (const Ranked& r : ranked)
+      if (wanted > 0 && r.pattern->code == code) {
+        list.append(rowOf(*r.pattern, r.misses));
+        --wanted;
+      }
+  }
+  return list;
+}
+
+fnd::Value pushSettings(int64_t top) {
+  return fnd::Value::dictionary({{"remind_win", 0},
+                                 {"remind_game_start", 0},
+                                 {"remind_game_event", 0},
+                                 {"remind_game_over", 0},
+                                 {"remind_star", 0},
+                                 {"remind_lottery_result", fnd::Value::dictionary()},
+                                 {"remind_star_team", fnd::Value::dictionary()},
+                                 {"remind_star_project", fnd::Value::dictionary()},
+                                 {"remind_star_user", fnd::Value::dictionary()},
+                                 {"remind_top_205", top}});
+}
+
+}  // namespace LotteryServerQuick3Ranking_detail
+
+namespace LSQR = LotteryServerQuick3Ranking_detail;
+
+bool LotteryServer::isQuick3RankingItem(uint32_t service, const fnd::Value& data) {
+  const uint64_t type = LSQR::number(data["type"]);
+  if (service == 206) return type == 205148;
+  return service == 207 && (type == 139 || (type == 111 && data["remind_top_205"].isString()));
+}
+
+fnd::Value LotteryServer::quick3Ranking(uint32_t service, const fnd::Value& data) {
+  namespace LSD = LotteryServer_detail;
+  const uint32_t type = static_cast<uint32_t>(LSQR::number(data["type"]));
+  const int64_t t = now();
+  fnd::Value head =
+      SubInterfacePeerJson::header(service, type, fnd::Value::dictionary({{"serverTime", LSD::timeText(t)}, {"error", "0"}}));
+  if (service == 206) return SubInterfacePeerJson::plainItem(head, LSQR::rankingList(t));
+  const std::string account = LSQR::text(data["chengcai_account_id"]);
+  if (account.empty()) {
+    head.set("error", "1");
+    head.set("msg", "请先登录");
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  }
+  std::lock_guard lock(mutex_);
+  if (type == 111) {
+    topReminders_[account] = data["remind_top_205"].str() == "1" ? 1 : 0;
+    ++reminderChanges_;
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  }
+  auto it = topReminders_.find(account);
+  return SubInterfacePeerJson::plainItem(head, LSQR::pushSettings(it == topReminders_.end() ? 0 : it->second));
+}
+
+fnd::Value LotteryServer::quick3RankingRows() const { return LSQR::rankingList(now()); }
+
+std::optional<bool> LotteryServer::quick3Reminder(const std::string& account) const {
+  std::lock_guard lock(mutex_);
+  auto it = topReminders_.find(account);
+  if (it == topReminders_.end()) return std::nullopt;
+  return it->second == 1;
+}
+
+int LotteryServer::quick3ReminderChanges() const {
+  std::lock_guard lock(mutex_);
+  return reminderChanges_;
+}
+
+}  // namespace quillon::peers

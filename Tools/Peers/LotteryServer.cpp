@@ -179,6 +179,37 @@ std::optional<int64_t> issueNumber(const Game& g, const std::string& name, int64
   return n;
 }
 
+// The fast games (11-select-5, Quick3) sell from 09:00 to 22:00: an issue sells for the ten
+// minutes before its draw, the first of a day drawn at 09:10, the last at 22:00.
+constexpr int64_t kFastFirstDraw = 9 * 3600 + 600;
+constexpr int64_t kFastLastDraw = 22 * 3600;
+
+int64_t timeOfDay(int64_t when) { return ((when % 86400) + 86400) % 86400; }
+
+bool fastSells(const Game& g, int64_t n) {
+  const int64_t tod = timeOfDay(drawTimeOf(g, n));
+  return tod >= kFastFirstDraw && tod <= kFastLastDraw;
+}
+
+// The issue on offer at `now`: the one drawn at the next ten-minute mark while the game sells,
+// else the next morning's first.
+int64_t fastOnOffer(const Game& g, int64_t now) {
+  const int64_t origin = drawTimeOf(g, 0) - g.period;
+  const int64_t n = (now - origin) / g.period;
+  if (fastSells(g, n)) return n;
+  int64_t first = now - timeOfDay(now) + kFastFirstDraw;
+  if (first <= now) first += 86400;
+  return (first - origin) / g.period - 1;
+}
+
+// The newest issue drawn in selling hours by `now` (-1: none in the last 200).
+int64_t fastLastSold(const Game& g, int64_t now) {
+  const int64_t newest = lastDrawn(g, now);
+  for (int64_t n = newest; n > newest - 200; --n)
+    if (fastSells(g, n)) return n;
+  return -1;
+}
+
 std::string timeText(int64_t when) {
   const std::time_t t = static_cast<std::time_t>(when);
   std::tm tm{};

@@ -19,6 +19,7 @@ namespace digital_ticket_tour_detail {
 
 // The demonstration user's log-in password, which also pays from the lottery account.
 constexpr char kDemoPassword[] = "Quill@2025";
+const char* demoPassword() { return kDemoPassword; }
 
 std::shared_ptr<YRKLTDigitalTicketBaseViewController> selection(YRKTourWalker& walker) {
   return std::dynamic_pointer_cast<YRKLTDigitalTicketBaseViewController>(walker.page());

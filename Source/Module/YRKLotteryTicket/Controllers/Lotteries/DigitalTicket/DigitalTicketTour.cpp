@@ -30,9 +30,9 @@ std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> issuePage(YRKTourWalker& walker)
 }
 
 // The lottery section from the left menu's "彩票", then the game's row of the buy hall, as a
-// person taps it; answers once the game's page (selection, or confirmation with saved lines)
-// shows its issue.
-bool openRow(YRKTourWalker& walker, int game) {
+// person taps it (tapHallRow); openRow answers once the game's page (selection, or confirmation
+// with saved lines) shows its issue.
+bool tapHallRow(YRKTourWalker& walker, int game) {
   std::shared_ptr<YRKLTBuyHallViewController> hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
   if (!hall && (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票"))) return false;
   if (!walker.waitUntil([&] {
@@ -41,6 +41,11 @@ bool openRow(YRKTourWalker& walker, int game) {
       }))
     return false;
   hall->openGame(game);
+  return true;
+}
+
+bool openRow(YRKTourWalker& walker, int game) {
+  if (!tapHallRow(walker, game)) return false;
   // Balls are tapped once the page has moved in and shows its issue.
   if (!walker.waitUntil([&] {
         return (selection(walker) && !selection(walker)->gameName().empty()) || issuePage(walker);

@@ -9,7 +9,7 @@ namespace yrk {
 // The number games' walk (DigitalTicketTour.cpp): the game's row of the buy hall, and back from
 // a confirmation page answering its sheet.
 namespace digital_ticket_tour_detail {
-bool openRow(YRKTourWalker& walker, int game);
+bool tapHallRow(YRKTourWalker& walker, int game);
 bool leaveLines(YRKTourWalker& walker, const std::string& answer);
 const char* demoPassword();
 }  // namespace digital_ticket_tour_detail
@@ -28,9 +28,13 @@ std::shared_ptr<YRKLTBettingListQuick3ViewController> listPage(YRKTourWalker& wa
 
 // The bet page from the buy hall's row, lines an earlier walk saved cleared first; answers once
 // the page shows the issue on offer.
+bool openRow(YRKTourWalker& walker) {
+  return dt::tapHallRow(walker, 205) && walker.waitUntil([&] { return betPage(walker) || listPage(walker); }, 10);
+}
+
 bool open(YRKTourWalker& walker) {
-  if (!dt::openRow(walker, 205)) return false;
-  if (listPage(walker) && (!dt::leaveLines(walker, "清除号码") || !dt::openRow(walker, 205))) return false;
+  if (!openRow(walker)) return false;
+  if (listPage(walker) && (!dt::leaveLines(walker, "清除号码") || !openRow(walker))) return false;
   return walker.waitUntil([&] { return betPage(walker) && betPage(walker)->homeData(); }, 10) && walker.settle();
 }
 
@@ -50,6 +54,19 @@ bool chooseChip(YRKTourWalker& walker, int type) {
   auto page = betPage(walker);
   auto chip = page ? page->betQuick3View()->chipButton(type) : nullptr;
   return chip && walker.tapView(*chip) && walker.settle();
+}
+
+// The triple page with chips on 111 and on any triple.
+bool triples(YRKTourWalker& walker) {
+  if (!open(walker) || !walker.tapText("豹子")) return false;
+  walker.settle();
+  return stake(walker, 3400, 1) && stake(walker, 3406, 1);
+}
+
+// Those two stakes confirmed: the betting list.
+bool list(YRKTourWalker& walker) {
+  if (!triples(walker) || !walker.tapText("确定")) return false;
+  return walker.waitUntil([&] { return listPage(walker) != nullptr; }, 10) && walker.settle();
 }
 
 std::string betMissing(YRKTourWalker& walker) {
@@ -74,9 +91,7 @@ void registerQuick3TourSteps(YRKTour& tour) {
             }});
   tour.add({"lottery-quick3-chips", 1171,
             [](YRKTourWalker& walker) {
-              if (!q::betPage(walker) && !q::open(walker)) return false;
-              q::betPage(walker)->betQuick3View()->clearSelected();
-              return q::chooseChip(walker, 1) && q::stake(walker, 3107, 3);
+              return q::open(walker) && q::chooseChip(walker, 1) && q::stake(walker, 3107, 3);
             },
             [](YRKTourWalker& walker) -> std::string {
               std::string missing = q::betMissing(walker);
@@ -88,10 +103,12 @@ void registerQuick3TourSteps(YRKTour& tour) {
             }});
   tour.add({"lottery-quick3-history", 1172,
             [](YRKTourWalker& walker) {
+              if (!q::open(walker)) return false;
               auto page = q::betPage(walker);
-              if (!page) return false;
-              walker.driver().swipe(*page->betQuick3View()->betView(), ui::test::Driver::Direction::Down);
-              return walker.settle();
+              walker.waitUntil([&] { return page->lotteryInformationHistoryView()->pastDraws() > 0; }, 10);
+              if (!walker.driver().swipe(*page->betQuick3View()->betView(), ui::test::Driver::Direction::Down)) return false;
+              walker.settle();
+              return true;
             },
             [](YRKTourWalker& walker) -> std::string {
               std::string missing = q::betMissing(walker);
@@ -103,27 +120,19 @@ void registerQuick3TourSteps(YRKTour& tour) {
             }});
   tour.add({"lottery-quick3-triples", 1173,
             [](YRKTourWalker& walker) {
-              auto page = q::betPage(walker);
-              if (!page) return false;
-              walker.driver().swipe(*page->betQuick3View()->betView(), ui::test::Driver::Direction::Up);
-              walker.settle();
-              if (!walker.tapText("豹子")) return false;
-              walker.settle();
-              return q::stake(walker, 3400, 1) && q::stake(walker, 3406, 1);
+              return q::triples(walker);
             },
             [](YRKTourWalker& walker) -> std::string {
               std::string missing = q::betMissing(walker);
               if (!missing.empty()) return missing;
               auto page = q::betPage(walker);
               if (page->curQuick3GamePageTypeVC() != 2) return "not on the triple page";
-              if (page->betQuick3View()->isHalfBetView()) return "the table stayed down";
               if (page->betQuick3View()->getQuick3Data().size() != 2) return "the triple page does not hold two stakes";
               return {};
             }});
   tour.add({"lottery-quick3-list", 1174,
             [](YRKTourWalker& walker) {
-              if (!q::betPage(walker) || !walker.tapText("确定")) return false;
-              return walker.waitUntil([&] { return q::listPage(walker) != nullptr; }, 10) && walker.settle();
+              return q::list(walker);
             },
             [](YRKTourWalker& walker) -> std::string {
               std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTBettingListQuick3ViewController");
@@ -134,7 +143,7 @@ void registerQuick3TourSteps(YRKTour& tour) {
               return {};
             }});
   tour.add({"lottery-quick3-random", 1175,
-            [](YRKTourWalker& walker) { return q::listPage(walker) && walker.tapText(" 添加机选号码") && walker.settle(); },
+            [](YRKTourWalker& walker) { return q::list(walker) && walker.tapText(" 添加机选号码") && walker.settle(); },
             [](YRKTourWalker& walker) -> std::string {
               std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTBettingListQuick3ViewController");
               if (!missing.empty()) return missing;
@@ -143,7 +152,7 @@ void registerQuick3TourSteps(YRKTour& tour) {
             }});
   tour.add({"lottery-quick3-paid", 1176,
             [](YRKTourWalker& walker) {
-              if (!q::listPage(walker) || !walker.tapText("付款")) return false;
+              if (!q::list(walker) || !walker.tapText("付款")) return false;
               walker.settle();
               ui::ViewPtr field;
               if (!walker.waitUntil([&] { return bool(field = walker.find("TextField")); }, 10)) return false;

@@ -113,6 +113,8 @@ TEST_F(Quick3PagesTest, PollsOnlyWhileOnSale) {
   ASSERT_TRUE(row);
   EXPECT_TRUE(row->countdownRunning());
   EXPECT_EQ(row->deadline->text(), "74期截止");
+  EXPECT_TRUE(test::waitUntil([&] { settle(); return bet->lotteryInformationHistoryView()->pastDraws() == 10; }, 10))
+      << "the ten newest draws under the table";
   const int asked = bet->homeRequests();
   driver.advance(10);
   EXPECT_TRUE(test::waitUntil([&] { settle(); return bet->homeRequests() > asked; }, 10)) << "the next tick asks again";

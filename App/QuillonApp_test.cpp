@@ -755,6 +755,23 @@ TEST_F(QuillonWindowTest, TheRankingStepsShowFollowAndChase) {
   walker.backToStart();
 }
 
+// Quick3 on the live program: the bet page from the buy hall, chips and the prize line, the
+// table slid over the draws, a triple page, the betting list with a random line, and payment.
+TEST_F(QuillonWindowTest, TheQuick3StepsStakeListAndPay) {
+  struct TourOnly {
+    TourOnly() { setenv("QUILLON_TOUR_ONLY", "login,account-login,lottery-quick3", 1); }
+    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
+  } only;
+  launch();
+  ASSERT_TRUE(ready());
+  registerTourSteps();
+  QuillonTourWalker walker(delegate);
+  const auto results = walkTour(walker, 30, [](size_t, const TourStepResult&) { return true; });
+  ASSERT_GE(results.size(), 9u);
+  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
+  walker.backToStart();
+}
+
 // The live rooms from the live tab: a tapped room plays the anchor's picture, the paid room asks
 // before it shows anything, the anchor's badge opens the card; and a touch on the stock page's
 // carousel or on the home tab's hot anchor opens its room. Going back leaves each room.

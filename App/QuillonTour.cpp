@@ -50,6 +50,7 @@
 #include "LiveTour.h"
 #include "DigitalTicketTour.h"
 #include "Quick3RankingTour.h"
+#include "Quick3Tour.h"
 #include "YRKLTHallTour.h"
 #include "LotteryInfoTour.h"
 
@@ -252,6 +253,7 @@ void registerTourSteps() {
   yrk::registerLiveTourSteps(tour);
   yrk::registerDigitalTicketTourSteps(tour);
   yrk::registerQuick3RankingTourSteps(tour);
+  yrk::registerQuick3TourSteps(tour);
   yrk::registerLotteryHallTourSteps(tour);
   yrk::registerLotteryInfoTourSteps(tour);
   yrk::registerLotteryAccountTourSteps(tour);

@@ -139,6 +139,9 @@ int64_t drawTimeOf(const Game& g, int64_t n) {
 // The number games' issues run on before issue 0 down to kFirstIssue (the daily games' draws
 // reach back into 2022, so a clock set in 2024 still sees a history); the pools start at 0.
 constexpr int64_t kFirstIssue = -1000;
+// The fast games' ten-minute issues reach as far back (about three years of them).
+constexpr int64_t kFirstFastIssue = -160000;
+int64_t firstIssue(const Game& g) { return g.period == 86400 ? kFirstIssue : kFirstFastIssue; }
 
 // The newest issue drawn by `now` (negative before 2025; -1 the day before issue 0).
 int64_t lastDrawn(const Game& g, int64_t now) {
@@ -175,8 +178,39 @@ std::optional<int64_t> issueNumber(const Game& g, const std::string& name, int64
   const int64_t since = draw - drawTimeOf(g, 0);
   if (since % g.period != 0) return std::nullopt;
   const int64_t n = since / g.period;
-  if (n < kFirstIssue || n > lastDrawn(g, now) + 2 || issueName(g, n) != name) return std::nullopt;
+  if (n < firstIssue(g) || n > lastDrawn(g, now) + 2 || issueName(g, n) != name) return std::nullopt;
   return n;
+}
+
+// The fast games (11-select-5, Quick3) sell from 09:00 to 22:00: an issue sells for the ten
+// minutes before its draw, the first of a day drawn at 09:10, the last at 22:00.
+constexpr int64_t kFastFirstDraw = 9 * 3600 + 600;
+constexpr int64_t kFastLastDraw = 22 * 3600;
+
+int64_t timeOfDay(int64_t when) { return ((when % 86400) + 86400) % 86400; }
+
+bool fastSells(const Game& g, int64_t n) {
+  const int64_t tod = timeOfDay(drawTimeOf(g, n));
+  return tod >= kFastFirstDraw && tod <= kFastLastDraw;
+}
+
+// The issue on offer at `now`: the one drawn at the next ten-minute mark while the game sells,
+// else the next morning's first.
+int64_t fastOnOffer(const Game& g, int64_t now) {
+  const int64_t origin = drawTimeOf(g, 0) - g.period;
+  const int64_t n = (now - origin) / g.period;
+  if (fastSells(g, n)) return n;
+  int64_t first = now - timeOfDay(now) + kFastFirstDraw;
+  if (first <= now) first += 86400;
+  return (first - origin) / g.period - 1;
+}
+
+// The newest issue drawn in selling hours by `now` (-1: none in the last 200).
+int64_t fastLastSold(const Game& g, int64_t now) {
+  const int64_t newest = lastDrawn(g, now);
+  for (int64_t n = newest; n > newest - 200; --n)
+    if (fastSells(g, n)) return n;
+  return -1;
 }
 
 std::string timeText(int64_t when) {
@@ -498,12 +532,12 @@ fnd::Value LotteryServer::draws(uint32_t service, const fnd::Value& data) {
     const int64_t page = std::max<int64_t>(1, static_cast<int64_t>(LSD::number(data["pageNumber"])));
     const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(LSD::number(data["pageSize"])), 1, 100);
     fnd::Value list = fnd::Value::array();
-    for (int64_t n = last - (page - 1) * size; n >= LSD::kFirstIssue && n > last - page * size; --n) list.append(entry(n));
+    for (int64_t n = last - (page - 1) * size; n >= LSD::firstIssue(*game) && n > last - page * size; --n) list.append(entry(n));
     return SubInterfacePeerJson::plainItem(
-        head, fnd::Value::dictionary({{"total", std::max<int64_t>(0, last - LSD::kFirstIssue + 1)}, {"list", list}}));
+        head, fnd::Value::dictionary({{"total", std::max<int64_t>(0, last - LSD::firstIssue(*game) + 1)}, {"list", list}}));
   }
   std::optional<int64_t> found;
-  if (last >= LSD::kFirstIssue) found = last;
+  if (last >= LSD::firstIssue(*game)) found = last;
   // The issue asked for ("GameId"; older callers send "gameId"); none or empty: the latest.
   const fnd::Value& asked = data["GameId"].isString() ? data["GameId"] : data["gameId"];
   if (asked.isString() && !asked.str().empty()) {

@@ -26,8 +26,9 @@
 // Poker3 207). Each game has an issue every period (the daily games at 21:30 UTC each day, the
 // fast ones every ten minutes); on the clock an issue closes at its draw time, is drawn (numbers from a hash of game
 // and issue, so every run draws the same) and settles one period later (its prize tiers filled).
-// Issue 0 is the first of 2025; the issues run back a thousand before it (a clock set in 2024
-// still sees a history), and "total" counts them from there. Poker3 draws three suits and three
+// Issue 0 is the first of 2025; the issues run back a thousand before it (the fast games'
+// 160,000, about three years), so a clock set in 2024 still sees a history, and "total" counts
+// them from there. Poker3 draws three suits and three
 // ranks ("S,R,P|1,12,13"); the digit games their digits together.
 //   <game>118 {"pageNumber", "pageSize"}: {"total", "list": [{"GameId" (issue), "GameName",
 //              "DrawTime", "Result"}]}, newest first, drawn issues only

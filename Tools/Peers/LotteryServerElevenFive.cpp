@@ -44,42 +44,18 @@ int64_t drawTimeOf(const Game& g, int64_t n);
 int64_t lastDrawn(const Game& g, int64_t now);
 std::string issueName(const Game& g, int64_t n);
 std::string timeText(int64_t when);
+bool fastSells(const Game& g, int64_t n);
+int64_t fastOnOffer(const Game& g, int64_t now);
+int64_t fastLastSold(const Game& g, int64_t now);
 }  // namespace LotteryServer_detail
 
 namespace LotteryServerElevenFive_detail {
 
 namespace LSD = LotteryServer_detail;
 
-constexpr int64_t kPeriod = 600;
-constexpr int64_t kFirstDraw = 9 * 3600 + 600;
-constexpr int64_t kLastDraw = 22 * 3600;
-
 const LSD::Game& game() { return *LSD::gameOf(206, 204); }
-
-int64_t timeOfDay(int64_t when) { return ((when % 86400) + 86400) % 86400; }
-
-bool sells(int64_t n) {
-  const int64_t tod = timeOfDay(LSD::drawTimeOf(game(), n));
-  return tod >= kFirstDraw && tod <= kLastDraw;
-}
-
-// The issue on offer at `now`: the one drawn at the next ten-minute mark while the game sells,
-// else the next morning's first.
-int64_t onOffer(int64_t now) {
-  const int64_t origin = LSD::drawTimeOf(game(), 0) - kPeriod;
-  int64_t n = (now - origin) / kPeriod;
-  if (sells(n)) return n;
-  int64_t first = now - timeOfDay(now) + kFirstDraw;
-  if (first <= now) first += 86400;
-  return (first - origin) / kPeriod - 1;
-}
-
-// The newest issue drawn in selling hours by `now` (-1: none).
-int64_t lastSold(int64_t now) {
-  for (int64_t n = LSD::lastDrawn(game(), now); n >= 0 && n > LSD::lastDrawn(game(), now) - 200; --n)
-    if (sells(n)) return n;
-  return -1;
-}
+int64_t onOffer(int64_t now) { return LSD::fastOnOffer(game(), now); }
+int64_t lastSold(int64_t now) { return LSD::fastLastSold(game(), now); }
 
 uint64_t number(const fnd::Value& v) {
   if (v.isString()) return std::strtoull(v.str().c_str(), nullptr, 10);

@@ -48,6 +48,9 @@ int64_t drawTimeOf(const Game& g, int64_t n);
 int64_t lastDrawn(const Game& g, int64_t now);
 std::string issueName(const Game& g, int64_t n);
 std::string timeText(int64_t when);
+bool fastSells(const Game& g, int64_t n);
+int64_t fastOnOffer(const Game& g, int64_t now);
+int64_t fastLastSold(const Game& g, int64_t now);
 }  // namespace LotteryServer_detail
 
 namespace LotteryServerQuick3_detail {
@@ -55,34 +58,12 @@ namespace LotteryServerQuick3_detail {
 namespace LSD = LotteryServer_detail;
 
 constexpr int64_t kPeriod = 600;
-constexpr int64_t kFirstDraw = 9 * 3600 + 600;
-constexpr int64_t kLastDraw = 22 * 3600;
 constexpr int64_t kMissReach = 200;
 
 const LSD::Game& game() { return *LSD::gameOf(206, 205); }
-
-int64_t timeOfDay(int64_t when) { return ((when % 86400) + 86400) % 86400; }
-
-bool sells(int64_t n) {
-  const int64_t tod = timeOfDay(LSD::drawTimeOf(game(), n));
-  return tod >= kFirstDraw && tod <= kLastDraw;
-}
-
-int64_t onOffer(int64_t now) {
-  const int64_t origin = LSD::drawTimeOf(game(), 0) - kPeriod;
-  int64_t n = (now - origin) / kPeriod;
-  if (sells(n)) return n;
-  int64_t first = now - timeOfDay(now) + kFirstDraw;
-  if (first <= now) first += 86400;
-  return (first - origin) / kPeriod - 1;
-}
-
-int64_t lastSold(int64_t now) {
-  const int64_t newest = LSD::lastDrawn(game(), now);
-  for (int64_t n = newest; n > newest - 200; --n)
-    if (sells(n)) return n;
-  return -1;
-}
+bool sells(int64_t n) { return LSD::fastSells(game(), n); }
+int64_t onOffer(int64_t now) { return LSD::fastOnOffer(game(), now); }
+int64_t lastSold(int64_t now) { return LSD::fastLastSold(game(), now); }
 
 uint64_t number(const fnd::Value& v) {
   if (v.isString()) return std::strtoull(v.str().c_str(), nullptr, 10);

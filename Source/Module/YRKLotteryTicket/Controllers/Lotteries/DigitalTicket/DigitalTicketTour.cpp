@@ -31,6 +31,7 @@ namespace digital_ticket_tour_detail {
 
 // The demonstration user's log-in password, which also pays from the lottery account.
 constexpr char kDemoPassword[] = "Quill@2025";
+const char* demoPassword() { return kDemoPassword; }
 
 std::shared_ptr<YRKLTDigitalTicketBaseViewController> selection(YRKTourWalker& walker) {
   return std::dynamic_pointer_cast<YRKLTDigitalTicketBaseViewController>(walker.page());
@@ -41,12 +42,17 @@ std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> issuePage(YRKTourWalker& walker)
 }
 
 // The lottery section from the left menu's "彩票", then the game's row of the buy hall, as a
-// person taps it; answers once the game's page (selection, or confirmation with saved lines)
-// shows its issue.
-bool openRow(YRKTourWalker& walker, int game) {
+// person taps it (tapHallRow); openRow answers once the game's page (selection, or confirmation
+// with saved lines) shows its issue.
+bool tapHallRow(YRKTourWalker& walker, int game) {
   auto hall = openBuyHall(walker);
   if (!hall) return false;
   hall->openGame(game);
+  return true;
+}
+
+bool openRow(YRKTourWalker& walker, int game) {
+  if (!tapHallRow(walker, game)) return false;
   // Balls are tapped once the page has moved in and shows its issue.
   if (!walker.waitUntil([&] {
         return (selection(walker) && !selection(walker)->gameName().empty()) || issuePage(walker);

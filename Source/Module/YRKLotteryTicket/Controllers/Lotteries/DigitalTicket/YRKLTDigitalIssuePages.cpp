@@ -426,26 +426,23 @@ void YRKTLDigitalTicketsIssueBaseVC::backClick() {
     if (nav) nav->popToRootViewController(true);
     return;
   }
-  auto sheet = ui::AlertController::make("返回购彩大厅将清空所有投注号码", "", ui::AlertController::Style::ActionSheet);
   std::weak_ptr<fnd::Object> weak = shared_from_this();
   auto page = [weak] { return std::static_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(weak.lock()); };
-  sheet->addAction(ui::AlertAction::make("清除号码", ui::AlertAction::Style::Destructive, [page](ui::AlertAction&) {
-    if (auto p = page()) {
-      p->clearSavedLines();
-      if (auto n = p->navigationController()) n->popViewController(true);
-    }
-  }));
-  sheet->addAction(ui::AlertAction::make("保存号码", ui::AlertAction::Style::Default, [page](ui::AlertAction&) {
-    if (auto p = page()) {
-      auto n = p->navigationController();
-      if (n) n->popViewController(true);
-      p->saveLines();
-    }
-  }));
-  sheet->addAction(ui::AlertAction::make("取消", ui::AlertAction::Style::Cancel));
-  sheet->view()->setTag(300);
-  (nav ? std::static_pointer_cast<ui::ViewController>(nav) : std::static_pointer_cast<ui::ViewController>(shared_from_this()))
-      ->presentViewController(sheet, true);
+  YRKLTDigitalGames::presentLeaveLinesSheet(
+      *this,
+      [page] {
+        if (auto p = page()) {
+          p->clearSavedLines();
+          if (auto n = p->navigationController()) n->popViewController(true);
+        }
+      },
+      [page] {
+        if (auto p = page()) {
+          auto n = p->navigationController();
+          if (n) n->popViewController(true);
+          p->saveLines();
+        }
+      });
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::saveLines() {
@@ -715,6 +712,17 @@ ui::ViewControllerPtr openGame(int game, const std::shared_ptr<ui::NavigationCon
   else selection = YRKLTDigitGamePages::selectionPage(game);
   nav->presentViewController(std::make_shared<ui::NavigationController>(selection), true);
   return selection;
+}
+
+void presentLeaveLinesSheet(ui::ViewController& page, std::function<void()> clear, std::function<void()> save) {
+  auto sheet = ui::AlertController::make("返回购彩大厅将清空所有投注号码", "", ui::AlertController::Style::ActionSheet);
+  sheet->addAction(ui::AlertAction::make("清除号码", ui::AlertAction::Style::Destructive, [clear](ui::AlertAction&) { clear(); }));
+  sheet->addAction(ui::AlertAction::make("保存号码", ui::AlertAction::Style::Default, [save](ui::AlertAction&) { save(); }));
+  sheet->addAction(ui::AlertAction::make("取消", ui::AlertAction::Style::Cancel));
+  sheet->view()->setTag(300);
+  auto nav = page.navigationController();
+  (nav ? std::static_pointer_cast<ui::ViewController>(nav) : std::static_pointer_cast<ui::ViewController>(page.shared_from_this()))
+      ->presentViewController(sheet, true);
 }
 
 std::pair<std::string, std::string> pageNames(int game) {

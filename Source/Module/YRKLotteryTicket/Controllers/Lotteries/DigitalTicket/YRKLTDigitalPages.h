@@ -400,6 +400,9 @@ ui::ViewControllerPtr openGame(int game, const std::shared_ptr<ui::NavigationCon
 // The confirmation page of game 2 to 7 with its saved lines (the redirect handler's issue page
 // for the game); none without saved lines or for another game.
 ui::ViewControllerPtr savedIssuePage(int game);
+// The sheet of a confirmation page left with lines ("清除号码", "保存号码", "取消"), over its
+// navigation controller.
+void presentLeaveLinesSheet(ui::ViewController& page, std::function<void()> clear, std::function<void()> save);
 // The class names of a number game's pages (selection page, confirmation page).
 std::pair<std::string, std::string> pageNames(int game);
 void registerDigitalPageClasses(fnd::ClassRegistry& registry = fnd::ClassRegistry::shared());

@@ -13,6 +13,7 @@
 #include "UIKit/Screen.h"
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTBallGameRules.h"
+#include "YRKLTChaseOrderReceiver.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTDigitalViews.h"
@@ -38,16 +39,7 @@ struct PollTarget : fnd::Object {
   std::weak_ptr<fnd::Object> page;
 };
 
-std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, double size, gfx::Color colour,
-                                 gfx::TextAlignment alignment = gfx::TextAlignment::Center) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setText(text);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(colour);
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
-}
+using YRKLTQuick3Look::label;
 
 std::shared_ptr<ui::Button> button(const gfx::Rect& frame, const std::string& title, int tag, gfx::Color colour,
                                    std::optional<gfx::Color> back, std::function<void(int)> action) {
@@ -247,7 +239,8 @@ void YRKLTBetQuick3ViewController::updateHistoryListData(const std::shared_ptr<Y
 void YRKLTBetQuick3ViewController::onDeadline() {
   if (panel_) panel_->updateData(nullptr);
   if (!homeData_ || !homeData_->model) return;
-  const int n = std::atoi(homeData_->model->gameName.c_str());
+  // Issue names run to eleven digits: 64-bit.
+  const int64_t n = std::atoll(homeData_->model->gameName.c_str());
   auto alert = showAlterWith(fnd::format("%d期投注已经结束，现在投注为%d期", n, n + 1), "确定", "", 0);
   std::weak_ptr<ui::AlertView> weak = alert;
   fnd::DispatchQueue::mainQueue().after(10, [weak] {
@@ -552,18 +545,15 @@ void YRKLTBettingListQuick3ViewController::onBtnClick(int tag) {
     }
     case 1003: {
       YRKPageJumpServices::shared().addOperationItem(4512);
-      auto chase = YRKLTRedirectHandler::makePage("YRKTLTIntelligentchaseVC");
-      if (auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(chase)) {
-        receiver->applyJumpArguments(fnd::Value::dictionary({{"order", fnd::Value(std::static_pointer_cast<fnd::Object>(getRequestOrderStr(" ")))},
-                                                             {"lotteryID", Q3P::kGame},
-                                                             {"gameId", gameId_},
-                                                             {"gameName", gameName_},
-                                                             {"totalNots", std::atoi(numberNots_ ? numberNots_->text().c_str() : "0")},
-                                                             {"serviceType", serviceType_},
-                                                             {"gainMinMoney", getListMinMoney()}}));
-      }
+      // The intelligent chase page, found by name, takes the order and the list's least gain.
+      auto chase = YRKLTRedirectHandler::makePage(YRKLTChaseOrderReceiver::kChasePageClass);
+      auto receiver = std::dynamic_pointer_cast<YRKLTChaseOrderReceiver>(chase);
+      if (!receiver) break;
+      const auto order = getRequestOrderStr(" ");
+      receiver->getRequestData(order, Q3P::kGame, gameId_, gameName_, static_cast<int32_t>(order->quantity), serviceType_,
+                               static_cast<int32_t>(getListMinMoney()));
       auto nav = navigationController() ? navigationController() : YRKProjectContext::sharedInstance().currentNavigationViewControler();
-      if (nav && chase) nav->pushViewController(chase, true);
+      if (nav) nav->pushViewController(chase, true);
       break;
     }
     case 1004:
@@ -617,26 +607,23 @@ void YRKLTBettingListQuick3ViewController::backClick() {
     if (nav) nav->popToRootViewController(true);
     return;
   }
-  auto sheet = ui::AlertController::make("返回购彩大厅将清空所有投注号码", "", ui::AlertController::Style::ActionSheet);
   std::weak_ptr<fnd::Object> weak = shared_from_this();
   auto page = [weak] { return std::static_pointer_cast<YRKLTBettingListQuick3ViewController>(weak.lock()); };
-  sheet->addAction(ui::AlertAction::make("清除号码", ui::AlertAction::Style::Destructive, [page](ui::AlertAction&) {
-    if (auto p = page()) {
-      p->clearSavedLines();
-      if (auto n = p->navigationController()) n->popToRootViewController(true);
-    }
-  }));
-  sheet->addAction(ui::AlertAction::make("保存号码", ui::AlertAction::Style::Default, [page](ui::AlertAction&) {
-    if (auto p = page()) {
-      auto n = p->navigationController();
-      if (n) n->popToRootViewController(true);
-      p->saveLines();
-    }
-  }));
-  sheet->addAction(ui::AlertAction::make("取消", ui::AlertAction::Style::Cancel));
-  sheet->view()->setTag(300);
-  (nav ? std::static_pointer_cast<ui::ViewController>(nav) : std::static_pointer_cast<ui::ViewController>(shared_from_this()))
-      ->presentViewController(sheet, true);
+  // Both answers go back to the buy hall at the root.
+  YRKLTDigitalGames::presentLeaveLinesSheet(
+      *this,
+      [page] {
+        if (auto p = page()) {
+          p->clearSavedLines();
+          if (auto n = p->navigationController()) n->popToRootViewController(true);
+        }
+      },
+      [page] {
+        if (auto p = page()) {
+          if (auto n = p->navigationController()) n->popToRootViewController(true);
+          p->saveLines();
+        }
+      });
 }
 
 void YRKLTBettingListQuick3ViewController::saveLines() {

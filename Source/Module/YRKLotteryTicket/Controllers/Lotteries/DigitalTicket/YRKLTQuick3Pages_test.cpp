@@ -9,6 +9,7 @@
 #include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTQuick3Pages.h"
+#include "YRKTLTIntelligentchaseVC.h"
 
 namespace yrk {
 namespace YRKLTQuick3Pages_test {
@@ -113,6 +114,8 @@ TEST_F(Quick3PagesTest, PollsOnlyWhileOnSale) {
   ASSERT_TRUE(row);
   EXPECT_TRUE(row->countdownRunning());
   EXPECT_EQ(row->deadline->text(), "74期截止");
+  EXPECT_TRUE(test::waitUntil([&] { settle(); return bet->lotteryInformationHistoryView()->pastDraws() == 10; }, 10))
+      << "the ten newest draws under the table";
   const int asked = bet->homeRequests();
   driver.advance(10);
   EXPECT_TRUE(test::waitUntil([&] { settle(); return bet->homeRequests() > asked; }, 10)) << "the next tick asks again";
@@ -231,6 +234,15 @@ TEST_F(Quick3PagesTest, AChaseOfFiveIssuesIsDrawnAndSettledIssueByIssue) {
   settle();
   auto list = listPage();
   ASSERT_TRUE(list);
+  // 智能追号 hands the list's order to the chase page.
+  list->onBtnClick(1003);
+  settle();
+  auto chase = std::dynamic_pointer_cast<YRKTLTIntelligentchaseVC>(nav->topViewController());
+  ASSERT_TRUE(chase) << "the chase page is on top";
+  EXPECT_EQ(chase->gameName(), list->gameName());
+  EXPECT_EQ(chase->totalNots(), 2 * 9) << "nine notes of 2 yuan";
+  nav->popViewController(false);
+  settle();
   auto order = list->getRequestOrderStr("");
   // The chase page's plan for five issues (1, 1, 2, 2, 3 times).
   order->isFollow = "true";

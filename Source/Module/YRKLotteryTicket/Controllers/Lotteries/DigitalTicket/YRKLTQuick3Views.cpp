@@ -19,6 +19,17 @@
 
 namespace yrk {
 
+std::shared_ptr<ui::Label> YRKLTQuick3Look::label(const gfx::Rect& frame, const std::string& text, double size,
+                                                  gfx::Color colour, gfx::TextAlignment alignment) {
+  auto l = std::make_shared<ui::Label>(frame);
+  l->setText(text);
+  l->setFont(gfx::Font::systemFont(size));
+  l->setTextColor(colour);
+  l->setTextAlignment(alignment);
+  l->setBackgroundColor(gfx::Color::clear());
+  return l;
+}
+
 namespace YRKLTQuick3Views_detail {
 
 constexpr gfx::Color kFelt = gfx::Color::fromRGB(12, 74, 40);
@@ -31,16 +42,7 @@ constexpr gfx::Color kRail = gfx::Color::fromRGB(103, 115, 44);
 constexpr double kTop = 32;       // below the top buttons
 constexpr double kMarker = 20;
 
-std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, double size, gfx::Color colour,
-                                 gfx::TextAlignment alignment = gfx::TextAlignment::Center) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setText(text);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(colour);
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
-}
+using YRKLTQuick3Look::label;
 
 std::shared_ptr<ui::Button> textButton(const gfx::Rect& frame, const std::string& title, int tag,
                                        std::function<void(int)> action) {
@@ -272,7 +274,7 @@ std::shared_ptr<ui::View> YRKLTBetQuick3View::buildPanel(int page) {
   double rows = 0;
   for (const auto& g : groups) rows += std::ceil(static_cast<double>(g.options.size()) / g.perRow);
   const double captions = 20.0 * static_cast<double>(groups.size());
-  const double rowH = std::min(56.0, (panel->bounds().height() - captions - 4) / std::max(1.0, rows));
+  const double rowH = std::min(78.0, (panel->bounds().height() - captions - 4) / std::max(1.0, rows));
   const double margin = 8, gap = 4;
   double y = 0;
   bool first = true;

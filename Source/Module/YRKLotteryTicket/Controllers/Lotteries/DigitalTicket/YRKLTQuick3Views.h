@@ -59,6 +59,12 @@ class YRKLTInterface204SubType1100;
 class YRKLTSubInterfaceBase;
 class YRKLTQuick3Button;
 
+namespace YRKLTQuick3Look {
+// A clear label of the system font.
+std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, double size, gfx::Color colour,
+                                 gfx::TextAlignment alignment = gfx::TextAlignment::Center);
+}  // namespace YRKLTQuick3Look
+
 class YRKLTQuick3ButtonDelegate {
  public:
   virtual ~YRKLTQuick3ButtonDelegate() = default;

@@ -790,6 +790,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && service >= 200 && service <= 202 && operation == 100) return matchLists(service, data);
   if (!secret && service == 203 && operation == 100) return poolLists(data);
   if (!secret && isElevenFiveItem(service, data)) return elevenFive(data);
+  if (!secret && isPoker3Item(service, data)) return poker3(data);
   if (!secret && service >= 204 && service <= 206) return draws(service, data);
   if (!secret && (service == 209 || service == 210))
     if (fnd::Value answer = information(service, data); !answer.isNil()) return answer;

@@ -214,6 +214,11 @@ class LotteryServer {
   // (LotteryServerElevenFive.cpp).
   std::vector<fnd::Value> elevenFiveOrders() const;
   std::vector<NumberGamePrize> elevenFivePrizes() const;
+  // Poker3's orders (service 206, 207102) and what each has won on its drawn issues; what one bet
+  // object wins on a draw at multiple 1 (-1 for a bet the server refuses) (LotteryServerPoker3.cpp).
+  std::vector<fnd::Value> poker3Orders() const;
+  std::vector<NumberGamePrize> poker3Prizes() const;
+  static int64_t poker3Wins(const std::string& bet, const std::string& result);
 
  private:
   fnd::Value handle(const fnd::Value& header, const fnd::Value& data, const std::function<fnd::Value()>& before);
@@ -228,6 +233,8 @@ class LotteryServer {
   fnd::Value digitGames(uint32_t service, const fnd::Value& data);
   static bool isElevenFiveItem(uint32_t service, const fnd::Value& data);
   fnd::Value elevenFive(const fnd::Value& data);
+  static bool isPoker3Item(uint32_t service, const fnd::Value& data);
+  fnd::Value poker3(const fnd::Value& data);
   fnd::Value home(uint32_t type, const fnd::Value& data);
   fnd::Value matchLists(uint32_t service, const fnd::Value& data);
   fnd::Value poolLists(const fnd::Value& data);
@@ -256,6 +263,7 @@ class LotteryServer {
   std::vector<fnd::Value> numberOrders_;
   std::vector<fnd::Value> digitOrders_;
   std::vector<fnd::Value> elevenFiveOrders_;
+  std::vector<fnd::Value> poker3Orders_;
   std::vector<int> hallSort_{205, 2, 4, 207, 127, 135, 111, 204, 1, 5, 6, 102, 101, 7, 3};
   std::vector<int> hallPinned_, hallClosed_;
   int hallRequests_ = 0;

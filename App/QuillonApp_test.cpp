@@ -721,6 +721,23 @@ TEST_F(QuillonWindowTest, TheNumberGameStepsPickConfirmPayAndSave) {
   walker.backToStart();
 }
 
+// Poker3 on the live program: the buy hall's row opens the page with its draws and missing
+// counts, two pairs picked, confirmed and paid.
+TEST_F(QuillonWindowTest, ThePoker3StepsPickConfirmAndPay) {
+  struct TourOnly {
+    TourOnly() { setenv("QUILLON_TOUR_ONLY", "login,account-login,lottery-poker3", 1); }
+    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
+  } only;
+  launch();
+  ASSERT_TRUE(ready());
+  registerTourSteps();
+  QuillonTourWalker walker(delegate);
+  const auto results = walkTour(walker, 30, [](size_t, const TourStepResult&) { return true; });
+  ASSERT_GE(results.size(), 6u);
+  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
+  walker.backToStart();
+}
+
 // The live rooms from the live tab: a tapped room plays the anchor's picture, the paid room asks
 // before it shows anything, the anchor's badge opens the card; and a touch on the stock page's
 // carousel or on the home tab's hot anchor opens its room. Going back leaves each room.

@@ -49,6 +49,7 @@
 #include "StockNewsTour.h"
 #include "LiveTour.h"
 #include "DigitalTicketTour.h"
+#include "Poker3Tour.h"
 #include "YRKLTHallTour.h"
 #include "LotteryInfoTour.h"
 
@@ -250,6 +251,7 @@ void registerTourSteps() {
   registerLightningOrderTourSteps(tour);
   yrk::registerLiveTourSteps(tour);
   yrk::registerDigitalTicketTourSteps(tour);
+  yrk::registerPoker3TourSteps(tour);
   yrk::registerLotteryHallTourSteps(tour);
   yrk::registerLotteryInfoTourSteps(tour);
   yrk::registerLotteryAccountTourSteps(tour);

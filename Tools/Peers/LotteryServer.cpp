@@ -136,9 +136,11 @@ int64_t drawTimeOf(const Game& g, int64_t n) {
   return g.period == 86400 ? origin + kDailyDraw + n * 86400 : origin + (n + 1) * g.period;
 }
 
-// The number games' issues run on before issue 0 down to kFirstIssue (the daily games' draws
-// reach back into 2022, so a clock set in 2024 still sees a history); the pools start at 0.
+// The number games' issues run on before issue 0 down to their first issue, the same day for
+// every game: the daily games' draws reach back into 2022, so a clock set in 2024 still sees a
+// history of each game (the ten-minute games' too); the pools start at 0.
 constexpr int64_t kFirstIssue = -1000;
+int64_t firstIssue(const Game& g) { return kFirstIssue * (86400 / g.period); }
 
 // The newest issue drawn by `now` (negative before 2025; -1 the day before issue 0).
 int64_t lastDrawn(const Game& g, int64_t now) {
@@ -159,8 +161,8 @@ std::string issueName(const Game& g, int64_t n) {
   return buf;
 }
 
-// The issue named `name` among those listed by `now` (from kFirstIssue to two past the newest
-// drawn), read back from the name rather than searched for.
+// The issue named `name` among those listed by `now` (from the game's first issue to two past
+// the newest drawn), read back from the name rather than searched for.
 std::optional<int64_t> issueNumber(const Game& g, const std::string& name, int64_t now) {
   const bool daily = g.period == 86400;
   if (name.size() != (daily ? 7u : 11u) ||
@@ -175,7 +177,7 @@ std::optional<int64_t> issueNumber(const Game& g, const std::string& name, int64
   const int64_t since = draw - drawTimeOf(g, 0);
   if (since % g.period != 0) return std::nullopt;
   const int64_t n = since / g.period;
-  if (n < kFirstIssue || n > lastDrawn(g, now) + 2 || issueName(g, n) != name) return std::nullopt;
+  if (n < firstIssue(g) || n > lastDrawn(g, now) + 2 || issueName(g, n) != name) return std::nullopt;
   return n;
 }
 
@@ -498,12 +500,12 @@ fnd::Value LotteryServer::draws(uint32_t service, const fnd::Value& data) {
     const int64_t page = std::max<int64_t>(1, static_cast<int64_t>(LSD::number(data["pageNumber"])));
     const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(LSD::number(data["pageSize"])), 1, 100);
     fnd::Value list = fnd::Value::array();
-    for (int64_t n = last - (page - 1) * size; n >= LSD::kFirstIssue && n > last - page * size; --n) list.append(entry(n));
+    for (int64_t n = last - (page - 1) * size; n >= LSD::firstIssue(*game) && n > last - page * size; --n) list.append(entry(n));
     return SubInterfacePeerJson::plainItem(
-        head, fnd::Value::dictionary({{"total", std::max<int64_t>(0, last - LSD::kFirstIssue + 1)}, {"list", list}}));
+        head, fnd::Value::dictionary({{"total", std::max<int64_t>(0, last - LSD::firstIssue(*game) + 1)}, {"list", list}}));
   }
   std::optional<int64_t> found;
-  if (last >= LSD::kFirstIssue) found = last;
+  if (last >= LSD::firstIssue(*game)) found = last;
   // The issue asked for ("GameId"; older callers send "gameId"); none or empty: the latest.
   const fnd::Value& asked = data["GameId"].isString() ? data["GameId"] : data["gameId"];
   if (asked.isString() && !asked.str().empty()) {

@@ -235,6 +235,17 @@ class LotteryServer {
   fnd::Value elevenFive(const fnd::Value& data);
   static bool isPoker3Item(uint32_t service, const fnd::Value& data);
   fnd::Value poker3(const fnd::Value& data);
+  // A ten-minute game's order (204102, 207102): refused unless it names the issue on offer, its
+  // description is a list of bets that `notesOf` reads, their notes add up to "quantity" and the
+  // amount is quantity x multiple x 2 x issues; else kept in `orders` with its first issue
+  // (LotteryServerElevenFive.cpp).
+  fnd::Value takeOrder(fnd::Value head, const fnd::Value& data, const std::string& issueOnOffer, int64_t issue,
+                       const std::function<std::optional<int64_t>(const fnd::Value&)>& notesOf,
+                       std::vector<fnd::Value>& orders);
+  // What each of `orders` has won, times its multiple, on the issues of its chase drawn by now.
+  std::vector<NumberGamePrize> chasePrizes(const std::vector<fnd::Value>& orders,
+                                           const std::function<int64_t(int64_t issue)>& drawTime,
+                                           const std::function<int64_t(const fnd::Value& bet, int64_t issue)>& wins) const;
   fnd::Value home(uint32_t type, const fnd::Value& data);
   fnd::Value matchLists(uint32_t service, const fnd::Value& data);
   fnd::Value poolLists(const fnd::Value& data);

@@ -221,19 +221,31 @@ fnd::Value LotteryServer::elevenFive(const fnd::Value& data) {
          {"serverTime", LSD::timeText(t)}});
     return SubInterfacePeerJson::plainItem(head, body);
   }
+  return takeOrder(
+      head, data, LSD::issueName(g, n), n,
+      [](const fnd::Value& b) -> std::optional<int64_t> {
+        const auto bet = LSEF::betOf(b);
+        return bet ? std::optional<int64_t>(bet->notes) : std::nullopt;
+      },
+      elevenFiveOrders_);
+}
+
+fnd::Value LotteryServer::takeOrder(fnd::Value head, const fnd::Value& data, const std::string& issueOnOffer, int64_t issue,
+                                    const std::function<std::optional<int64_t>(const fnd::Value&)>& notesOf,
+                                    std::vector<fnd::Value>& orders) {
   auto refuse = [&](const char* why) {
     head.set("error", "1");
     head.set("msg", why);
     return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
   };
-  if (LSEF::str(data["gameName"]) != LSD::issueName(g, n)) return refuse("当前期已截止");
+  if (LSEF::str(data["gameName"]) != issueOnOffer) return refuse("当前期已截止");
   const fnd::Value bets = fnd::json::parse(LSEF::str(data["betDescription"]));
   if (!bets.isArray() || bets.count() == 0) return refuse("投注内容有误");
   uint64_t notes = 0;
   for (const auto& b : bets.items()) {
-    const auto bet = LSEF::betOf(b);
-    if (!bet) return refuse("投注内容有误");
-    notes += static_cast<uint64_t>(bet->notes);
+    const auto n = notesOf(b);
+    if (!n) return refuse("投注内容有误");
+    notes += static_cast<uint64_t>(*n);
   }
   const uint64_t quantity = LSEF::number(data["quantity"]);
   const uint64_t multiple = std::max<uint64_t>(1, LSEF::number(data["multiple"]));
@@ -242,10 +254,30 @@ fnd::Value LotteryServer::elevenFive(const fnd::Value& data) {
   if (LSEF::number(data["firstBuyAmmount"]) != quantity * multiple * issues * 2) return refuse("金额有误");
   std::lock_guard<std::mutex> hold(mutex_);
   fnd::Value kept = data.deepCopy();
-  kept.set(fnd::Value("issue"), n);
-  elevenFiveOrders_.push_back(kept);
-  return SubInterfacePeerJson::plainItem(
-      head, fnd::Value::dictionary({{"projectId", static_cast<int64_t>(elevenFiveOrders_.size())}}));
+  kept.set(fnd::Value("issue"), issue);
+  orders.push_back(kept);
+  return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"projectId", static_cast<int64_t>(orders.size())}}));
+}
+
+std::vector<LotteryServer::NumberGamePrize> LotteryServer::chasePrizes(
+    const std::vector<fnd::Value>& orders, const std::function<int64_t(int64_t issue)>& drawTime,
+    const std::function<int64_t(const fnd::Value& bet, int64_t issue)>& wins) const {
+  std::vector<NumberGamePrize> out;
+  const int64_t t = now();
+  std::lock_guard<std::mutex> hold(mutex_);
+  for (const auto& order : orders) {
+    NumberGamePrize prize;
+    const int64_t first = order["issue"].intValue();
+    const int64_t issues = std::max<int64_t>(1, static_cast<int64_t>(LSEF::number(order["followCount"])));
+    const int64_t multiple = std::max<int64_t>(1, static_cast<int64_t>(LSEF::number(order["multiple"])));
+    const fnd::Value bets = fnd::json::parse(LSEF::str(order["betDescription"]));
+    for (int64_t n = first; n < first + issues && drawTime(n) <= t; ++n) {
+      ++prize.issuesDrawn;
+      for (const auto& b : bets.items()) prize.won += multiple * wins(b, n);
+    }
+    out.push_back(prize);
+  }
+  return out;
 }
 
 std::vector<fnd::Value> LotteryServer::elevenFiveOrders() const {
@@ -255,25 +287,13 @@ std::vector<fnd::Value> LotteryServer::elevenFiveOrders() const {
 
 std::vector<LotteryServer::NumberGamePrize> LotteryServer::elevenFivePrizes() const {
   namespace LSD = LotteryServer_detail;
-  std::vector<NumberGamePrize> out;
-  const int64_t t = now();
   const LSD::Game& g = LSEF::game();
-  std::lock_guard<std::mutex> hold(mutex_);
-  for (const auto& order : elevenFiveOrders_) {
-    NumberGamePrize prize;
-    const int64_t first = order["issue"].intValue();
-    const int64_t issues = std::max<int64_t>(1, static_cast<int64_t>(LSEF::number(order["followCount"])));
-    const int64_t multiple = std::max<int64_t>(1, static_cast<int64_t>(LSEF::number(order["multiple"])));
-    const fnd::Value bets = fnd::json::parse(LSEF::str(order["betDescription"]));
-    for (int64_t n = first; n < first + issues && LSD::drawTimeOf(g, n) <= t; ++n) {
-      ++prize.issuesDrawn;
-      const auto drawn = LSEF::numbersOf(LSD::resultOf(g, n), false);
-      for (const auto& b : bets.items())
-        if (const auto bet = LSEF::betOf(b)) prize.won += multiple * LSEF::wins(*bet, drawn);
-    }
-    out.push_back(prize);
-  }
-  return out;
+  return chasePrizes(
+      elevenFiveOrders_, [&g](int64_t n) { return LSD::drawTimeOf(g, n); },
+      [&g](const fnd::Value& b, int64_t n) {
+        const auto bet = LSEF::betOf(b);
+        return bet ? LSEF::wins(*bet, LSEF::numbersOf(LSD::resultOf(g, n), false)) : 0;
+      });
 }
 
 }  // namespace quillon::peers

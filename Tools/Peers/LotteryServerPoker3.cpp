@@ -41,6 +41,7 @@ const Game* gameOf(uint32_t service, uint32_t game);
 std::string resultOf(const Game& g, int64_t n);
 int64_t drawTimeOf(const Game& g, int64_t n);
 int64_t lastDrawn(const Game& g, int64_t now);
+int64_t firstIssue(const Game& g);
 std::string issueName(const Game& g, int64_t n);
 std::string timeText(int64_t when);
 }  // namespace LotteryServer_detail
@@ -71,11 +72,10 @@ int64_t onOffer(int64_t now) {
   return (first - origin) / kPeriod - 1;
 }
 
-// The newest issue drawn in selling hours by `now` (none when the list holds none: it runs back
-// to issue -1000).
+// The newest issue drawn in selling hours by `now` (none when the draw list holds none).
 std::optional<int64_t> lastSold(int64_t now) {
   const int64_t newest = LSD::lastDrawn(game(), now);
-  for (int64_t n = newest; n >= -1000 && n > newest - 200; --n)
+  for (int64_t n = newest; n >= LSD::firstIssue(game()) && n > newest - 200; --n)
     if (sells(n)) return n;
   return std::nullopt;
 }
@@ -251,31 +251,13 @@ fnd::Value LotteryServer::poker3(const fnd::Value& data) {
          {"serverTime", LSD::timeText(t)}});
     return SubInterfacePeerJson::plainItem(head, body);
   }
-  auto refuse = [&](const char* why) {
-    head.set("error", "1");
-    head.set("msg", why);
-    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
-  };
-  if (LSP3::str(data["gameName"]) != LSD::issueName(g, n)) return refuse("当前期已截止");
-  const fnd::Value bets = fnd::json::parse(LSP3::str(data["betDescription"]));
-  if (!bets.isArray() || bets.count() == 0) return refuse("投注内容有误");
-  uint64_t notes = 0;
-  for (const auto& b : bets.items()) {
-    const auto bet = LSP3::betOf(b);
-    if (!bet) return refuse("投注内容有误");
-    notes += static_cast<uint64_t>(bet->notes);
-  }
-  const uint64_t quantity = LSP3::number(data["quantity"]);
-  const uint64_t multiple = std::max<uint64_t>(1, LSP3::number(data["multiple"]));
-  const uint64_t issues = std::max<uint64_t>(1, LSP3::number(data["followCount"]));
-  if (notes != quantity) return refuse("注数有误");
-  if (LSP3::number(data["firstBuyAmmount"]) != quantity * multiple * issues * 2) return refuse("金额有误");
-  std::lock_guard<std::mutex> hold(mutex_);
-  fnd::Value kept = data.deepCopy();
-  kept.set(fnd::Value("issue"), n);
-  poker3Orders_.push_back(kept);
-  return SubInterfacePeerJson::plainItem(head,
-                                         fnd::Value::dictionary({{"projectId", static_cast<int64_t>(poker3Orders_.size())}}));
+  return takeOrder(
+      head, data, LSD::issueName(g, n), n,
+      [](const fnd::Value& b) -> std::optional<int64_t> {
+        const auto bet = LSP3::betOf(b);
+        return bet ? std::optional<int64_t>(bet->notes) : std::nullopt;
+      },
+      poker3Orders_);
 }
 
 std::vector<fnd::Value> LotteryServer::poker3Orders() const {
@@ -290,24 +272,13 @@ int64_t LotteryServer::poker3Wins(const std::string& bet, const std::string& res
 
 std::vector<LotteryServer::NumberGamePrize> LotteryServer::poker3Prizes() const {
   namespace LSD = LotteryServer_detail;
-  std::vector<NumberGamePrize> out;
-  const int64_t t = now();
   const LSD::Game& g = LSP3::game();
-  std::lock_guard<std::mutex> hold(mutex_);
-  for (const auto& order : poker3Orders_) {
-    NumberGamePrize prize;
-    const int64_t first = order["issue"].intValue();
-    const int64_t issues = std::max<int64_t>(1, static_cast<int64_t>(LSP3::number(order["followCount"])));
-    const int64_t multiple = std::max<int64_t>(1, static_cast<int64_t>(LSP3::number(order["multiple"])));
-    const fnd::Value bets = fnd::json::parse(LSP3::str(order["betDescription"]));
-    for (int64_t n = first; n < first + issues && LSD::drawTimeOf(g, n) <= t; ++n) {
-      ++prize.issuesDrawn;
-      for (const auto& b : bets.items())
-        if (const auto bet = LSP3::betOf(b)) prize.won += multiple * LSP3::wins(*bet, LSD::resultOf(g, n));
-    }
-    out.push_back(prize);
-  }
-  return out;
+  return chasePrizes(
+      poker3Orders_, [&g](int64_t n) { return LSD::drawTimeOf(g, n); },
+      [&g](const fnd::Value& b, int64_t n) {
+        const auto bet = LSP3::betOf(b);
+        return bet ? LSP3::wins(*bet, LSD::resultOf(g, n)) : 0;
+      });
 }
 
 }  // namespace quillon::peers

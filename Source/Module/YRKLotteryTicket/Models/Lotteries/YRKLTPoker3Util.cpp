@@ -370,22 +370,14 @@ std::optional<std::string> betObject(const YRKLTDigitalIssueData& line) {
 }
 
 std::string betDescription(const std::vector<YRKLTDigitalIssuePtr>& lines) {
-  std::vector<std::string> objects;
-  for (const auto& line : lines)
-    if (line)
-      if (auto o = betObject(*line)) objects.push_back(*o);
-  return "[" + P3U::joined(objects, ",") + "]";
+  return YRKLTBallGames::betList(lines, [](const YRKLTDigitalIssueData& line) { return betObject(line); });
 }
 
 std::optional<std::string> betTypeName(const std::vector<YRKLTDigitalIssuePtr>& lines) {
-  std::optional<int> play;
-  for (const auto& line : lines) {
-    if (!line) continue;
-    if (play && *play != line->buyType) return std::string("混合");
-    play = line->buyType;
-  }
-  if (!play) return std::nullopt;
-  return getTypeNameWithGameType(*play, true);
+  const auto shared = YRKLTBallGames::linesPlay(lines);
+  if (shared.mixed) return std::string("混合");
+  if (!shared.play) return std::nullopt;
+  return getTypeNameWithGameType(*shared.play, true);
 }
 
 }  // namespace YRKLTPoker3Util

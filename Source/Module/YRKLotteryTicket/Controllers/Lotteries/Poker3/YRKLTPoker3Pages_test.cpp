@@ -280,5 +280,25 @@ TEST_F(Poker3PagesTest, PollOffSaleAndTheCountdownToTheDeadline) {
   EXPECT_FALSE(open->deadlineAlert()->isVisible()) << "the alert closes itself";
 }
 
+TEST(Poker3OneLineResult, CardsAndKindUnlessTheTextIsNoDraw) {
+  const struct {
+    const char* result;
+    const char* ranks[3];
+    const char* kind;
+  } cases[] = {{"S,S,S|3,4,5", {"3", "4", "5"}, "同花顺"}, {"R,D,S|1,12,13", {"A", "Q", "K"}, ""},
+               {"R,D,S|7,7,9", {"7", "7", "9"}, "对子"},   {"R,D,S|7,9,7", {"7", "9", "7"}, ""}};
+  for (const auto& c : cases) {
+    YRKLTPoker3LotteryView view({0, 0, 250, 35});
+    view.loadPoker3Result(c.result);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(view.ranks[i]->text(), c.ranks[i]) << c.result;
+    EXPECT_FALSE(view.suits[0]->image().isNull());
+    EXPECT_EQ(view.kind->text(), c.kind) << c.result;
+    for (const char* bad : {"S,S|3,4,5", "S,S,S,3,4,5"}) {
+      view.loadPoker3Result(bad);
+      EXPECT_EQ(view.ranks[0]->text(), c.ranks[0]) << bad;
+    }
+  }
+}
+
 }  // namespace YRKLTPoker3Pages_test
 }  // namespace yrk

@@ -52,7 +52,7 @@ YRKLTLastPoker3ResultView::YRKLTLastPoker3ResultView(const gfx::Rect& frame) : u
     addSubview(preImage[i]);
     addSubview(tailNumber[i]);
   }
-  deadlineText = P3V::label({w - 124 - 70, 2, 130, h - 2}, "--期截止", gfx::Font::systemFont(13), P3V::kYellow);
+  deadlineText = P3V::label({w - 124, 2, 130, h - 2}, "--期截止", gfx::Font::systemFont(13), P3V::kYellow);
   addSubview(deadlineText);
   countDownClock = YRKLTUIUtil::createImageView({w - 66, (h - 25) / 2 + 1, 64, 25},
                                                 YRKLTPoker3Pictures::imageNamed("poker3DeadLineBG.png"));

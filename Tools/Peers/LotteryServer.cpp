@@ -1,4 +1,5 @@
 #include "LotteryServer.h"
+#include "LotteryServerIssues.h"
 #include "LotteryServerNumberGames.h"
 
 #include <openssl/evp.h>
@@ -179,6 +180,28 @@ std::optional<int64_t> issueNumber(const Game& g, const std::string& name, int64
   const int64_t n = since / g.period;
   if (n < firstIssue(g) || n > lastDrawn(g, now) + 2 || issueName(g, n) != name) return std::nullopt;
   return n;
+}
+
+bool sells(const Game& g, const SellingHours& hours, int64_t n) {
+  const int64_t draw = drawTimeOf(g, n);
+  const int64_t tod = ((draw % 86400) + 86400) % 86400;
+  return tod >= hours.firstDraw && tod <= hours.lastDraw;
+}
+
+int64_t issueOnOffer(const Game& g, const SellingHours& hours, int64_t now) {
+  const int64_t origin = drawTimeOf(g, 0) - g.period;
+  const int64_t n = (now - origin) / g.period;
+  if (sells(g, hours, n)) return n;
+  int64_t first = now - ((now % 86400) + 86400) % 86400 + hours.firstDraw;
+  if (first <= now) first += 86400;
+  return (first - origin) / g.period - 1;
+}
+
+std::optional<int64_t> lastSold(const Game& g, const SellingHours& hours, int64_t now) {
+  const int64_t newest = lastDrawn(g, now);
+  for (int64_t n = newest; n >= firstIssue(g) && n > newest - 200; --n)
+    if (sells(g, hours, n)) return n;
+  return std::nullopt;
 }
 
 std::string timeText(int64_t when) {

@@ -28,55 +28,18 @@
 
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
+#include "LotteryServerIssues.h"
 #include "SubInterfacePeerJson.h"
 
 namespace quillon::peers {
-
-// The draw list's games, issues and numbers (LotteryServer.cpp).
-namespace LotteryServer_detail {
-struct Game;
-const Game* gameOf(uint32_t service, uint32_t game);
-std::string resultOf(const Game& g, int64_t n);
-int64_t drawTimeOf(const Game& g, int64_t n);
-int64_t lastDrawn(const Game& g, int64_t now);
-std::string issueName(const Game& g, int64_t n);
-std::string timeText(int64_t when);
-}  // namespace LotteryServer_detail
 
 namespace LotteryServerElevenFive_detail {
 
 namespace LSD = LotteryServer_detail;
 
-constexpr int64_t kPeriod = 600;
-constexpr int64_t kFirstDraw = 9 * 3600 + 600;
-constexpr int64_t kLastDraw = 22 * 3600;
+constexpr LSD::SellingHours kHours{9 * 3600 + 600, 22 * 3600};
 
 const LSD::Game& game() { return *LSD::gameOf(206, 204); }
-
-int64_t timeOfDay(int64_t when) { return ((when % 86400) + 86400) % 86400; }
-
-bool sells(int64_t n) {
-  const int64_t tod = timeOfDay(LSD::drawTimeOf(game(), n));
-  return tod >= kFirstDraw && tod <= kLastDraw;
-}
-
-// The issue on offer at `now`: the one drawn at the next ten-minute mark while the game sells,
-// else the next morning's first.
-int64_t onOffer(int64_t now) {
-  const int64_t origin = LSD::drawTimeOf(game(), 0) - kPeriod;
-  int64_t n = (now - origin) / kPeriod;
-  if (sells(n)) return n;
-  int64_t first = now - timeOfDay(now) + kFirstDraw;
-  if (first <= now) first += 86400;
-  return (first - origin) / kPeriod - 1;
-}
-
-// The newest issue drawn in selling hours by `now` (-1: none).
-int64_t lastSold(int64_t now) {
-  for (int64_t n = LSD::lastDrawn(game(), now); n >= 0 && n > LSD::lastDrawn(game(), now) - 200; --n)
-    if (sells(n)) return n;
-  return -1;
-}
 
 uint64_t number(const fnd::Value& v) {
   if (v.isString()) return std::strtoull(v.str().c_str(), nullptr, 10);
@@ -192,7 +155,8 @@ fnd::Value LotteryServer::elevenFive(const fnd::Value& data) {
   namespace LSD = LotteryServer_detail;
   const uint32_t type = static_cast<uint32_t>(LSEF::number(data["type"]));
   const int64_t t = now();
-  const int64_t n = LSEF::onOffer(t), last = LSEF::lastSold(t);
+  const int64_t n = LSD::issueOnOffer(LSEF::game(), LSEF::kHours, t);
+  const int64_t last = LSD::lastSold(LSEF::game(), LSEF::kHours, t).value_or(-1);
   const LSD::Game& g = LSEF::game();
   fnd::Value head =
       SubInterfacePeerJson::header(206, type, fnd::Value::dictionary({{"serverTime", LSD::timeText(t)}, {"error", "0"}}));

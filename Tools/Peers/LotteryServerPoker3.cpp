@@ -30,55 +30,19 @@
 
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
+#include "LotteryServerIssues.h"
 #include "SubInterfacePeerJson.h"
 
 namespace quillon::peers {
-
-// The draw list's games, issues and draws (LotteryServer.cpp).
-namespace LotteryServer_detail {
-struct Game;
-const Game* gameOf(uint32_t service, uint32_t game);
-std::string resultOf(const Game& g, int64_t n);
-int64_t drawTimeOf(const Game& g, int64_t n);
-int64_t lastDrawn(const Game& g, int64_t now);
-int64_t firstIssue(const Game& g);
-std::string issueName(const Game& g, int64_t n);
-std::string timeText(int64_t when);
-}  // namespace LotteryServer_detail
 
 namespace LotteryServerPoker3_detail {
 
 namespace LSD = LotteryServer_detail;
 
 constexpr int64_t kPeriod = 600;
-constexpr int64_t kFirstDraw = 9 * 3600 + 600;
-constexpr int64_t kLastDraw = 23 * 3600 + 3000;
+constexpr LSD::SellingHours kHours{9 * 3600 + 600, 23 * 3600 + 3000};
 
 const LSD::Game& game() { return *LSD::gameOf(206, 207); }
-
-int64_t timeOfDay(int64_t when) { return ((when % 86400) + 86400) % 86400; }
-
-bool sells(int64_t n) {
-  const int64_t tod = timeOfDay(LSD::drawTimeOf(game(), n));
-  return tod >= kFirstDraw && tod <= kLastDraw;
-}
-
-int64_t onOffer(int64_t now) {
-  const int64_t origin = LSD::drawTimeOf(game(), 0) - kPeriod;
-  const int64_t n = (now - origin) / kPeriod;
-  if (sells(n)) return n;
-  int64_t first = now - timeOfDay(now) + kFirstDraw;
-  if (first <= now) first += 86400;
-  return (first - origin) / kPeriod - 1;
-}
-
-// The newest issue drawn in selling hours by `now` (none when the draw list holds none).
-std::optional<int64_t> lastSold(int64_t now) {
-  const int64_t newest = LSD::lastDrawn(game(), now);
-  for (int64_t n = newest; n >= LSD::firstIssue(game()) && n > newest - 200; --n)
-    if (sells(n)) return n;
-  return std::nullopt;
-}
 
 uint64_t number(const fnd::Value& v) {
   if (v.isString()) return std::strtoull(v.str().c_str(), nullptr, 10);
@@ -225,8 +189,8 @@ fnd::Value LotteryServer::poker3(const fnd::Value& data) {
   namespace LSD = LotteryServer_detail;
   const uint32_t type = static_cast<uint32_t>(LSP3::number(data["type"]));
   const int64_t t = now();
-  const int64_t n = LSP3::onOffer(t);
-  const std::optional<int64_t> last = LSP3::lastSold(t);
+  const int64_t n = LSD::issueOnOffer(LSP3::game(), LSP3::kHours, t);
+  const std::optional<int64_t> last = LSD::lastSold(LSP3::game(), LSP3::kHours, t);
   const LSD::Game& g = LSP3::game();
   fnd::Value head =
       SubInterfacePeerJson::header(206, type, fnd::Value::dictionary({{"serverTime", LSD::timeText(t)}, {"error", "0"}}));

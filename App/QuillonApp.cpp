@@ -85,6 +85,7 @@
 #include "YRKTransactionDetailViewController.h"
 #include "YRKLTRedirectHandler.h"
 #include "YRKLTDigitalPages.h"
+#include "YRKLTPoker3Pages.h"
 
 namespace quillon {
 
@@ -196,6 +197,7 @@ void registerStandInPages() {
   yrk::registerTransactionPages(registry);
   yrk::registerAccountPages(registry);
   yrk::YRKLTDigitalGames::registerDigitalPageClasses(registry);
+  yrk::YRKLTPoker3Pages::registerPageClasses(registry);
   yrk::registerStockSearchPages(registry);
   yrk::registerPriceAlertPages(registry);
   yrk::registerSelfStockAnalysisPages(registry);
@@ -230,7 +232,10 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   // The lottery redirects (the buy hall's rows among them) open a number game's saved lines when
   // there are some.
   yrk::YRKLTRedirectHandler::sharedInstance().setIssuePageMaker(
-      [](const std::string&, int64_t game, int64_t) { return yrk::YRKLTDigitalGames::savedIssuePage(static_cast<int>(game)); });
+      [](const std::string&, int64_t game, int64_t) {
+        if (game == 207) return yrk::YRKLTPoker3Pages::savedIssuePage();
+        return yrk::YRKLTDigitalGames::savedIssuePage(static_cast<int>(game));
+      });
   yrk::YRKMenuJumps::setShared(std::make_shared<quillon_app_detail::MenuJumps>());
   yrk::YRKShellServices::setShared(std::make_shared<quillon_app_detail::ShellServices>());
   yrk::YRKPageJumpServices::setShared(std::make_shared<quillon_app_detail::PageJumpServices>());

@@ -738,6 +738,23 @@ TEST_F(QuillonWindowTest, TheIntelligentChaseStepsPlanEditAndPay) {
   walker.backToStart();
 }
 
+// Poker3 on the live program: the buy hall's row opens the page with its draws and missing
+// counts, two pairs picked, confirmed and paid.
+TEST_F(QuillonWindowTest, ThePoker3StepsPickConfirmAndPay) {
+  struct TourOnly {
+    TourOnly() { setenv("QUILLON_TOUR_ONLY", "login,account-login,lottery-poker3", 1); }
+    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
+  } only;
+  launch();
+  ASSERT_TRUE(ready());
+  registerTourSteps();
+  QuillonTourWalker walker(delegate);
+  const auto results = walkTour(walker, 30, [](size_t, const TourStepResult&) { return true; });
+  ASSERT_GE(results.size(), 6u);
+  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
+  walker.backToStart();
+}
+
 // Quick3's ranking on the live program: reached from the Quick3 page, followed after login, and
 // a row chased.
 TEST_F(QuillonWindowTest, TheRankingStepsShowFollowAndChase) {

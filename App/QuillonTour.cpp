@@ -51,6 +51,7 @@
 #include "DigitalTicketTour.h"
 #include "Quick3RankingTour.h"
 #include "Quick3Tour.h"
+#include "Poker3Tour.h"
 #include "YRKLTHallTour.h"
 #include "LotteryInfoTour.h"
 
@@ -254,6 +255,7 @@ void registerTourSteps() {
   yrk::registerDigitalTicketTourSteps(tour);
   yrk::registerQuick3RankingTourSteps(tour);
   yrk::registerQuick3TourSteps(tour);
+  yrk::registerPoker3TourSteps(tour);
   yrk::registerLotteryHallTourSteps(tour);
   yrk::registerLotteryInfoTourSteps(tour);
   yrk::registerLotteryAccountTourSteps(tour);

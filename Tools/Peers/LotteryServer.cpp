@@ -1,4 +1,5 @@
 #include "LotteryServer.h"
+#include "LotteryServerIssues.h"
 #include "LotteryServerNumberGames.h"
 
 #include <openssl/evp.h>
@@ -136,12 +137,11 @@ int64_t drawTimeOf(const Game& g, int64_t n) {
   return g.period == 86400 ? origin + kDailyDraw + n * 86400 : origin + (n + 1) * g.period;
 }
 
-// The number games' issues run on before issue 0 down to kFirstIssue (the daily games' draws
-// reach back into 2022, so a clock set in 2024 still sees a history); the pools start at 0.
+// The number games' issues run on before issue 0 down to their first issue, the same day for
+// every game: the daily games' draws reach back into 2022, so a clock set in 2024 still sees a
+// history of each game (the ten-minute games' too); the pools start at 0.
 constexpr int64_t kFirstIssue = -1000;
-// The fast games' ten-minute issues reach as far back (about three years of them).
-constexpr int64_t kFirstFastIssue = -160000;
-int64_t firstIssue(const Game& g) { return g.period == 86400 ? kFirstIssue : kFirstFastIssue; }
+int64_t firstIssue(const Game& g) { return kFirstIssue * (86400 / g.period); }
 
 // The newest issue drawn by `now` (negative before 2025; -1 the day before issue 0).
 int64_t lastDrawn(const Game& g, int64_t now) {
@@ -162,8 +162,8 @@ std::string issueName(const Game& g, int64_t n) {
   return buf;
 }
 
-// The issue named `name` among those listed by `now` (from kFirstIssue to two past the newest
-// drawn), read back from the name rather than searched for.
+// The issue named `name` among those listed by `now` (from the game's first issue to two past
+// the newest drawn), read back from the name rather than searched for.
 std::optional<int64_t> issueNumber(const Game& g, const std::string& name, int64_t now) {
   const bool daily = g.period == 86400;
   if (name.size() != (daily ? 7u : 11u) ||
@@ -182,35 +182,26 @@ std::optional<int64_t> issueNumber(const Game& g, const std::string& name, int64
   return n;
 }
 
-// The fast games (11-select-5, Quick3) sell from 09:00 to 22:00: an issue sells for the ten
-// minutes before its draw, the first of a day drawn at 09:10, the last at 22:00.
-constexpr int64_t kFastFirstDraw = 9 * 3600 + 600;
-constexpr int64_t kFastLastDraw = 22 * 3600;
-
-int64_t timeOfDay(int64_t when) { return ((when % 86400) + 86400) % 86400; }
-
-bool fastSells(const Game& g, int64_t n) {
-  const int64_t tod = timeOfDay(drawTimeOf(g, n));
-  return tod >= kFastFirstDraw && tod <= kFastLastDraw;
+bool sells(const Game& g, const SellingHours& hours, int64_t n) {
+  const int64_t draw = drawTimeOf(g, n);
+  const int64_t tod = ((draw % 86400) + 86400) % 86400;
+  return tod >= hours.firstDraw && tod <= hours.lastDraw;
 }
 
-// The issue on offer at `now`: the one drawn at the next ten-minute mark while the game sells,
-// else the next morning's first.
-int64_t fastOnOffer(const Game& g, int64_t now) {
+int64_t issueOnOffer(const Game& g, const SellingHours& hours, int64_t now) {
   const int64_t origin = drawTimeOf(g, 0) - g.period;
   const int64_t n = (now - origin) / g.period;
-  if (fastSells(g, n)) return n;
-  int64_t first = now - timeOfDay(now) + kFastFirstDraw;
+  if (sells(g, hours, n)) return n;
+  int64_t first = now - ((now % 86400) + 86400) % 86400 + hours.firstDraw;
   if (first <= now) first += 86400;
   return (first - origin) / g.period - 1;
 }
 
-// The newest issue drawn in selling hours by `now` (-1: none in the last 200).
-int64_t fastLastSold(const Game& g, int64_t now) {
+std::optional<int64_t> lastSold(const Game& g, const SellingHours& hours, int64_t now) {
   const int64_t newest = lastDrawn(g, now);
-  for (int64_t n = newest; n > newest - 200; --n)
-    if (fastSells(g, n)) return n;
-  return -1;
+  for (int64_t n = newest; n >= firstIssue(g) && n > newest - 200; --n)
+    if (sells(g, hours, n)) return n;
+  return std::nullopt;
 }
 
 std::string timeText(int64_t when) {
@@ -826,6 +817,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && isElevenFiveItem(service, data)) return elevenFive(data);
   if (!secret && isQuick3RankingItem(service, data)) return quick3Ranking(service, data);
   if (!secret && isQuick3Item(service, data)) return quick3(data);
+  if (!secret && isPoker3Item(service, data)) return poker3(data);
   if (!secret && service >= 204 && service <= 206) return draws(service, data);
   if (!secret && (service == 209 || service == 210))
     if (fnd::Value answer = information(service, data); !answer.isNil()) return answer;

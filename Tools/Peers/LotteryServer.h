@@ -239,6 +239,11 @@ class LotteryServer {
   };
   std::vector<fnd::Value> quick3Orders() const;
   std::vector<Quick3Settlement> quick3Prizes() const;
+  // Poker3's orders (service 206, 207102) and what each has won on its drawn issues; what one bet
+  // object wins on a draw at multiple 1 (-1 for a bet the server refuses) (LotteryServerPoker3.cpp).
+  std::vector<fnd::Value> poker3Orders() const;
+  std::vector<NumberGamePrize> poker3Prizes() const;
+  static int64_t poker3Wins(const std::string& bet, const std::string& result);
 
  private:
   fnd::Value handle(const fnd::Value& header, const fnd::Value& data, const std::function<fnd::Value()>& before);
@@ -257,6 +262,21 @@ class LotteryServer {
   fnd::Value quick3Ranking(uint32_t service, const fnd::Value& data);
   static bool isQuick3Item(uint32_t service, const fnd::Value& data);
   fnd::Value quick3(const fnd::Value& data);
+  static bool isPoker3Item(uint32_t service, const fnd::Value& data);
+  fnd::Value poker3(const fnd::Value& data);
+  // A ten-minute game's order (204102, 207102): refused unless it names the issue on offer, its
+  // description is a list of bets that `notesOf` reads, their notes add up to "quantity", a
+  // chase's "followMultiple" holds "followCount" multiples of at least 1 and the amount is
+  // quantity x 2 x (the sum of those multiples, else multiple x issues); else kept in `orders`
+  // with its first issue (LotteryServerElevenFive.cpp).
+  fnd::Value takeOrder(fnd::Value head, const fnd::Value& data, const std::string& issueOnOffer, int64_t issue,
+                       const std::function<std::optional<int64_t>(const fnd::Value&)>& notesOf,
+                       std::vector<fnd::Value>& orders);
+  // What each of `orders` has won on the issues of its chase drawn by now, issue by issue times
+  // that issue's multiple; with "isWinedStop" the chase ends after the first issue that wins.
+  std::vector<NumberGamePrize> chasePrizes(const std::vector<fnd::Value>& orders,
+                                           const std::function<int64_t(int64_t issue)>& drawTime,
+                                           const std::function<int64_t(const fnd::Value& bet, int64_t issue)>& wins) const;
   fnd::Value home(uint32_t type, const fnd::Value& data);
   fnd::Value matchLists(uint32_t service, const fnd::Value& data);
   fnd::Value poolLists(const fnd::Value& data);
@@ -288,6 +308,7 @@ class LotteryServer {
   std::map<std::string, int64_t> topReminders_;
   int reminderChanges_ = 0;
   std::vector<fnd::Value> quick3Orders_;
+  std::vector<fnd::Value> poker3Orders_;
   std::vector<int> hallSort_{205, 2, 4, 207, 127, 135, 111, 204, 1, 5, 6, 102, 101, 7, 3};
   std::vector<int> hallPinned_, hallClosed_;
   int hallRequests_ = 0;

@@ -31,31 +31,18 @@
 
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
+#include "LotteryServerIssues.h"
 #include "SubInterfacePeerJson.h"
 
 namespace quillon::peers {
-
-// The draw list's games, issues and numbers (LotteryServer.cpp).
-namespace LotteryServer_detail {
-struct Game;
-const Game* gameOf(uint32_t service, uint32_t game);
-std::string resultOf(const Game& g, int64_t n);
-int64_t drawTimeOf(const Game& g, int64_t n);
-int64_t lastDrawn(const Game& g, int64_t now);
-std::string issueName(const Game& g, int64_t n);
-std::string timeText(int64_t when);
-bool fastSells(const Game& g, int64_t n);
-int64_t fastOnOffer(const Game& g, int64_t now);
-int64_t fastLastSold(const Game& g, int64_t now);
-}  // namespace LotteryServer_detail
 
 namespace LotteryServerElevenFive_detail {
 
 namespace LSD = LotteryServer_detail;
 
+constexpr LSD::SellingHours kHours{9 * 3600 + 600, 22 * 3600};
+
 const LSD::Game& game() { return *LSD::gameOf(206, 204); }
-int64_t onOffer(int64_t now) { return LSD::fastOnOffer(game(), now); }
-int64_t lastSold(int64_t now) { return LSD::fastLastSold(game(), now); }
 
 uint64_t number(const fnd::Value& v) {
   if (v.isString()) return std::strtoull(v.str().c_str(), nullptr, 10);
@@ -186,7 +173,8 @@ fnd::Value LotteryServer::elevenFive(const fnd::Value& data) {
   namespace LSD = LotteryServer_detail;
   const uint32_t type = static_cast<uint32_t>(LSEF::number(data["type"]));
   const int64_t t = now();
-  const int64_t n = LSEF::onOffer(t), last = LSEF::lastSold(t);
+  const int64_t n = LSD::issueOnOffer(LSEF::game(), LSEF::kHours, t);
+  const int64_t last = LSD::lastSold(LSEF::game(), LSEF::kHours, t).value_or(-1);
   const LSD::Game& g = LSEF::game();
   fnd::Value head =
       SubInterfacePeerJson::header(206, type, fnd::Value::dictionary({{"serverTime", LSD::timeText(t)}, {"error", "0"}}));
@@ -215,19 +203,31 @@ fnd::Value LotteryServer::elevenFive(const fnd::Value& data) {
          {"serverTime", LSD::timeText(t)}});
     return SubInterfacePeerJson::plainItem(head, body);
   }
+  return takeOrder(
+      head, data, LSD::issueName(g, n), n,
+      [](const fnd::Value& b) -> std::optional<int64_t> {
+        const auto bet = LSEF::betOf(b);
+        return bet ? std::optional<int64_t>(bet->notes) : std::nullopt;
+      },
+      elevenFiveOrders_);
+}
+
+fnd::Value LotteryServer::takeOrder(fnd::Value head, const fnd::Value& data, const std::string& issueOnOffer, int64_t issue,
+                                    const std::function<std::optional<int64_t>(const fnd::Value&)>& notesOf,
+                                    std::vector<fnd::Value>& orders) {
   auto refuse = [&](const char* why) {
     head.set("error", "1");
     head.set("msg", why);
     return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
   };
-  if (LSEF::str(data["gameName"]) != LSD::issueName(g, n)) return refuse("当前期已截止");
+  if (LSEF::str(data["gameName"]) != issueOnOffer) return refuse("当前期已截止");
   const fnd::Value bets = fnd::json::parse(LSEF::str(data["betDescription"]));
   if (!bets.isArray() || bets.count() == 0) return refuse("投注内容有误");
   uint64_t notes = 0;
   for (const auto& b : bets.items()) {
-    const auto bet = LSEF::betOf(b);
-    if (!bet) return refuse("投注内容有误");
-    notes += static_cast<uint64_t>(bet->notes);
+    const auto n = notesOf(b);
+    if (!n) return refuse("投注内容有误");
+    notes += static_cast<uint64_t>(*n);
   }
   const uint64_t quantity = LSEF::number(data["quantity"]);
   if (notes != quantity) return refuse("注数有误");
@@ -241,24 +241,18 @@ fnd::Value LotteryServer::elevenFive(const fnd::Value& data) {
   if (LSEF::number(data["firstBuyAmmount"]) != quantity * sum * 2) return refuse("金额有误");
   std::lock_guard<std::mutex> hold(mutex_);
   fnd::Value kept = data.deepCopy();
-  kept.set(fnd::Value("issue"), n);
-  elevenFiveOrders_.push_back(kept);
-  return SubInterfacePeerJson::plainItem(
-      head, fnd::Value::dictionary({{"projectId", static_cast<int64_t>(elevenFiveOrders_.size())}}));
+  kept.set(fnd::Value("issue"), issue);
+  orders.push_back(kept);
+  return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"projectId", static_cast<int64_t>(orders.size())}}));
 }
 
-std::vector<fnd::Value> LotteryServer::elevenFiveOrders() const {
-  std::lock_guard<std::mutex> hold(mutex_);
-  return elevenFiveOrders_;
-}
-
-std::vector<LotteryServer::NumberGamePrize> LotteryServer::elevenFivePrizes() const {
-  namespace LSD = LotteryServer_detail;
+std::vector<LotteryServer::NumberGamePrize> LotteryServer::chasePrizes(
+    const std::vector<fnd::Value>& orders, const std::function<int64_t(int64_t issue)>& drawTime,
+    const std::function<int64_t(const fnd::Value& bet, int64_t issue)>& wins) const {
   std::vector<NumberGamePrize> out;
   const int64_t t = now();
-  const LSD::Game& g = LSEF::game();
   std::lock_guard<std::mutex> hold(mutex_);
-  for (const auto& order : elevenFiveOrders_) {
+  for (const auto& order : orders) {
     NumberGamePrize prize;
     const int64_t first = order["issue"].intValue();
     const auto multiples = LSEF::issueMultiples(order);
@@ -266,12 +260,10 @@ std::vector<LotteryServer::NumberGamePrize> LotteryServer::elevenFivePrizes() co
     const fnd::Value bets = fnd::json::parse(LSEF::str(order["betDescription"]));
     for (size_t i = 0; i < multiples.size(); ++i) {
       const int64_t n = first + static_cast<int64_t>(i);
-      if (LSD::drawTimeOf(g, n) > t) break;
+      if (drawTime(n) > t) break;
       ++prize.issuesDrawn;
-      const auto drawn = LSEF::numbersOf(LSD::resultOf(g, n), false);
       int64_t won = 0;
-      for (const auto& b : bets.items())
-        if (const auto bet = LSEF::betOf(b)) won += multiples[i] * LSEF::wins(*bet, drawn);
+      for (const auto& b : bets.items()) won += multiples[i] * wins(b, n);
       prize.issueWins.push_back(won);
       prize.won += won;
       if (stop && won > 0) {
@@ -282,6 +274,22 @@ std::vector<LotteryServer::NumberGamePrize> LotteryServer::elevenFivePrizes() co
     out.push_back(prize);
   }
   return out;
+}
+
+std::vector<fnd::Value> LotteryServer::elevenFiveOrders() const {
+  std::lock_guard<std::mutex> hold(mutex_);
+  return elevenFiveOrders_;
+}
+
+std::vector<LotteryServer::NumberGamePrize> LotteryServer::elevenFivePrizes() const {
+  namespace LSD = LotteryServer_detail;
+  const LSD::Game& g = LSEF::game();
+  return chasePrizes(
+      elevenFiveOrders_, [&g](int64_t n) { return LSD::drawTimeOf(g, n); },
+      [&g](const fnd::Value& b, int64_t n) {
+        const auto bet = LSEF::betOf(b);
+        return bet ? LSEF::wins(*bet, LSEF::numbersOf(LSD::resultOf(g, n), false)) : 0;
+      });
 }
 
 }  // namespace quillon::peers

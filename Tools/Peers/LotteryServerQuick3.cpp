@@ -35,23 +35,10 @@
 
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
+#include "LotteryServerIssues.h"
 #include "SubInterfacePeerJson.h"
 
 namespace quillon::peers {
-
-// The draw list's games, issues and numbers (LotteryServer.cpp).
-namespace LotteryServer_detail {
-struct Game;
-const Game* gameOf(uint32_t service, uint32_t game);
-std::string resultOf(const Game& g, int64_t n);
-int64_t drawTimeOf(const Game& g, int64_t n);
-int64_t lastDrawn(const Game& g, int64_t now);
-std::string issueName(const Game& g, int64_t n);
-std::string timeText(int64_t when);
-bool fastSells(const Game& g, int64_t n);
-int64_t fastOnOffer(const Game& g, int64_t now);
-int64_t fastLastSold(const Game& g, int64_t now);
-}  // namespace LotteryServer_detail
 
 namespace LotteryServerQuick3_detail {
 
@@ -60,10 +47,12 @@ namespace LSD = LotteryServer_detail;
 constexpr int64_t kPeriod = 600;
 constexpr int64_t kMissReach = 200;
 
+constexpr LSD::SellingHours kHours{9 * 3600 + 600, 22 * 3600};
+
 const LSD::Game& game() { return *LSD::gameOf(206, 205); }
-bool sells(int64_t n) { return LSD::fastSells(game(), n); }
-int64_t onOffer(int64_t now) { return LSD::fastOnOffer(game(), now); }
-int64_t lastSold(int64_t now) { return LSD::fastLastSold(game(), now); }
+bool sells(int64_t n) { return LSD::sells(game(), kHours, n); }
+int64_t onOffer(int64_t now) { return LSD::issueOnOffer(game(), kHours, now); }
+int64_t lastSold(int64_t now) { return LSD::lastSold(game(), kHours, now).value_or(-1); }
 
 uint64_t number(const fnd::Value& v) {
   if (v.isString()) return std::strtoull(v.str().c_str(), nullptr, 10);

@@ -28,18 +28,10 @@
 #include <vector>
 
 #include "LotteryServer.h"
+#include "LotteryServerIssues.h"
 #include "SubInterfacePeerJson.h"
 
 namespace quillon::peers {
-
-// The draw list's games, issues and numbers (LotteryServer.cpp).
-namespace LotteryServer_detail {
-struct Game;
-const Game* gameOf(uint32_t service, uint32_t game);
-std::string resultOf(const Game& g, int64_t n);
-int64_t lastDrawn(const Game& g, int64_t now);
-std::string timeText(int64_t when);
-}  // namespace LotteryServer_detail
 
 // Whether issue n is drawn in Quick3's selling hours (LotteryServerQuick3.cpp).
 namespace LotteryServerQuick3_detail {
@@ -51,8 +43,6 @@ namespace LotteryServerQuick3Ranking_detail {
 namespace LSD = LotteryServer_detail;
 
 constexpr int64_t kRankingWindow = 2000;
-// The draw list reaches back to this issue (LotteryServer.cpp's first issue).
-constexpr int64_t kFirstIssue = -1000;
 
 using Dice = std::array<int, 3>;
 
@@ -140,7 +130,8 @@ fnd::Value rankingList(int64_t t) {
   const LSD::Game& g = *LSD::gameOf(206, 205);
   const int64_t last = LSD::lastDrawn(g, t);
   std::vector<Dice> draws;
-  for (int64_t n = last; n >= kFirstIssue && static_cast<int64_t>(draws.size()) < kRankingWindow && n > last - 3 * kRankingWindow; --n) {
+  const int64_t oldest = std::max(LSD::firstIssue(g), last - 3 * kRankingWindow + 1);
+  for (int64_t n = last; n >= oldest && static_cast<int64_t>(draws.size()) < kRankingWindow; --n) {
     if (!LotteryServerQuick3_detail::sells(n)) continue;
     const std::string r = LSD::resultOf(g, n);
     if (r.size() == 3) draws.push_back({r[0] - '0', r[1] - '0', r[2] - '0'});

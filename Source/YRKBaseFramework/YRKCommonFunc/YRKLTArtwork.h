@@ -18,5 +18,7 @@ gfx::Image picture(const std::string& name);
 // The buy hall's and the lottery tab bar's pictures (the game icons, badges, the sales-stopped
 // stamp, the way back to the stock section, the tab icons), by name without ".png" and "@2x".
 gfx::Image hallPicture(std::string_view stem);
+// The Poker3 pictures (suits, card strip, the betting page's felt, bars and buttons), by stem.
+gfx::Image poker3Picture(std::string_view stem);
 
 }  // namespace yrk::YRKLTArtwork

@@ -169,23 +169,30 @@ TEST(Quick3HistoryRow, DiceSumAndPatternOfADraw) {
 TEST(Poker3HistoryRow, CardsAndKindsOfHands) {
   const struct {
     const char* result;
-    const char* cards[3];
+    const char* ranks[3];
     const char* kind;
-  } cases[] = {{"S,S,S|3,4,5", {"♠3", "♠4", "♠5"}, "同花顺"}, {"S,R,P|3,4,5", {"♠3", "♥4", "♣5"}, "顺子"},
-               {"D,D,D|1,9,13", {"♦A", "♦9", "♦K"}, "同花"},   {"S,R,D|12,12,2", {"♠Q", "♥Q", "♦2"}, "对子"},
-               {"S,R,P|11,11,11", {"♠J", "♥J", "♣J"}, "豹子"}, {"S,R,P|1,7,9", {"♠A", "♥7", "♣9"}, "---"},
-               {"123", {"", "", ""}, ""}};
+    bool pictures;
+  } cases[] = {{"S,S,S|3,4,5", {"3", "4", "5"}, "同花顺", true}, {"S,R,D|1,12,13", {"A", "Q", "K"}, "---", true},
+               {"S,R,P|11,11,11", {"J", "J", "J"}, "豹子", true}, {"123", {"-", "-", "-"}, "---", true}};
   for (const auto& c : cases) {
     YRKLTPoker3ResultEntity entity;
     entity.parseEntity(*draw("20261228005", c.result));
     EXPECT_EQ(entity.periodNumber, "05期:");
     YRKLTRecentPoker3ResultCell cell;
     cell.updateData(&entity);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(cell.cards[i]->text(), c.cards[i]) << c.result;
-    EXPECT_EQ(cell.typeLabel->text(), c.kind) << c.result;
+    EXPECT_EQ(cell.periodNumber->text(), "05期:");
+    const bool drawn = std::string(c.result) != "123";
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(cell.tailNumber[i]->text(), drawn ? c.ranks[i] : "") << c.result;
+      EXPECT_EQ(cell.preImage[i]->image().isNull(), !drawn) << c.result;
+    }
+    EXPECT_EQ(cell.resultType->text(), drawn ? c.kind : "") << c.result;
   }
-  EXPECT_EQ(YRKLTPoker3Util::getTextColorWithSuit("R"), gfx::Color::fromRGB(169, 39, 37));
-  EXPECT_EQ(YRKLTPoker3Util::getSuitTypeName("P"), "梅花");
+  YRKLTRecentPoker3ResultCell fresh;
+  EXPECT_EQ(fresh.tailNumber[0]->text(), "-");
+  EXPECT_EQ(fresh.resultType->text(), "---");
+  fresh.updateData(nullptr);
+  EXPECT_EQ(fresh.periodNumber->text(), "--期");
 }
 
 TEST_F(DrawHistoryPageTest, HighFrequencyGamesListDiceAndCardRows) {
@@ -200,8 +207,8 @@ TEST_F(DrawHistoryPageTest, HighFrequencyGamesListDiceAndCardRows) {
   auto poker3 = open(207, 206);
   auto cell = std::dynamic_pointer_cast<YRKLTRecentPoker3ResultCell>(row(*poker3, 0));
   ASSERT_TRUE(cell);
-  EXPECT_FALSE(cell->typeLabel->text().empty()) << "the server's draws are three suits and three ranks";
-  EXPECT_EQ(cell->periodLabel->text().size(), std::string("05期:").size());
+  EXPECT_FALSE(cell->resultType->text().empty()) << "the server's draws are three suits and three ranks";
+  EXPECT_EQ(cell->periodNumber->text().size(), std::string("05期:").size());
 }
 
 }  // namespace YRKLTDrawHistoryPage_test

@@ -7,6 +7,7 @@
 #include "Graphics/Font.h"
 #include "YRKLTAnnouncementEntities.h"
 #include "YRKLTDrawFormat.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -21,17 +22,6 @@ std::shared_ptr<ui::Label> label(const std::string& text, gfx::Color colour = kT
   auto l = YRKLTUIUtil::createLabelWithFrame({}, text, colour, gfx::Font::systemFont(13));
   l->setBackgroundColor(gfx::Color::clear());
   return l;
-}
-
-std::vector<std::string> split(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  size_t from = 0;
-  while (true) {
-    const size_t at = text.find(sep, from);
-    parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) return parts;
-    from = at + 1;
-  }
 }
 
 }  // namespace YRKLTLotteryInformationCells_detail
@@ -131,122 +121,55 @@ void YRKLTLotteryInformationCell::drawRect(gfx::Context& ctx, const gfx::Rect& r
 
 // ---- Poker3 ----
 
-namespace YRKLTPoker3Util {
+namespace YRKLTPoker3Pictures {
 
-int convertPokerSuitWithString(const std::string& suit) {
-  if (suit == "S") return 0;
-  if (suit == "R") return 1;
-  if (suit == "P") return 2;
-  if (suit == "D") return 3;
-  return 4;
+gfx::Image imageNamed(const std::string& name) {
+  return YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+      name, YRKLTSportsLotteryImageCache::imagesFolder("YRKLTPoker3"));
 }
 
-gfx::Color getTextColorWithSuit(const std::string& suit) {
-  switch (convertPokerSuitWithString(suit)) {
-    case 0:
-    case 2: return gfx::Color::fromRGB(70, 70, 70);
-    case 1:
-    case 3: return gfx::Color::fromRGB(169, 39, 37);
-    default: return gfx::Color::clear();
-  }
+gfx::Image suitImage(const std::string& suit) {
+  const std::string name = YRKLTPoker3Util::suitImageName(YRKLTPoker3Util::convertPokerSuitWithString(suit));
+  return name.empty() ? gfx::Image() : imageNamed(name);
 }
 
-std::string getSuitTypeName(const std::string& suit) {
-  static const char* const names[] = {"黑桃", "红桃", "梅花", "方块", ""};
-  return names[convertPokerSuitWithString(suit)];
-}
-
-std::string suitSign(const std::string& suit) {
-  static const char* const signs[] = {"♠", "♥", "♣", "♦", ""};
-  return signs[convertPokerSuitWithString(suit)];
-}
-
-std::optional<std::string> convertWithDigitalNumber(const std::string& rank) {
-  const int v = std::atoi(rank.c_str());
-  switch (v) {
-    case 0: return std::nullopt;
-    case 1:
-    case 14: return std::string("A");
-    case 11: return std::string("J");
-    case 12: return std::string("Q");
-    case 13: return std::string("K");
-    default: return std::to_string(v);
-  }
-}
-
-std::string getResultType(const std::string& suit1, const std::string& suit2, const std::string& suit3,
-                          const std::string& number1, const std::string& number2, const std::string& number3) {
-  const int r1 = std::atoi(number1.c_str()), r2 = std::atoi(number2.c_str()), r3 = std::atoi(number3.c_str());
-  const bool flush = suit1 == suit2 && suit2 == suit3;
-  std::string kind = "---";
-  if (flush) kind = "同花";
-  if (r1 + 1 == r2 && r2 + 1 == r3) kind = flush ? "同花顺" : "顺子";
-  if (r1 == r2 || r2 == r3) kind = "对子";
-  if (r1 == r2 && r2 == r3) kind = "豹子";
-  return kind;
-}
-
-}  // namespace YRKLTPoker3Util
-
-void YRKLTPoker3ResultEntity::parseEntity(const YRKLTNumericAnnouncementItem& item) {
-  gameName = item.gameName;
-  const std::string tail = gameName.size() >= 2 ? gameName.substr(gameName.size() - 2) : gameName;
-  periodNumber = fnd::format("%02d期:", std::atoi(tail.c_str()));
-  parseResult(item.result);
-}
-
-void YRKLTPoker3ResultEntity::parseResult(const std::string& result) {
-  const auto halves = LIC::split(result, '|');
-  if (halves.size() != 2) return;
-  const auto suits = LIC::split(halves[0], ','), ranks = LIC::split(halves[1], ',');
-  if (suits.size() != 3 || ranks.size() != 3) return;
-  suit1 = suits[0], suit2 = suits[1], suit3 = suits[2];
-  result1 = YRKLTPoker3Util::convertWithDigitalNumber(ranks[0]).value_or("");
-  result2 = YRKLTPoker3Util::convertWithDigitalNumber(ranks[1]).value_or("");
-  result3 = YRKLTPoker3Util::convertWithDigitalNumber(ranks[2]).value_or("");
-  typeName = YRKLTPoker3Util::getResultType(suits[0], suits[1], suits[2], ranks[0], ranks[1], ranks[2]);
-}
+}  // namespace YRKLTPoker3Pictures
 
 YRKLTRecentPoker3ResultCell::YRKLTRecentPoker3ResultCell(const std::string& reuseIdentifier)
     : ui::TableViewCell(ui::TableViewCellStyle::Default, reuseIdentifier) {
   setSelectionStyle(ui::TableViewCellSelectionStyle::None);
   setBackgroundColor(gfx::Color::clear());
-  periodLabel = LIC::label("--期:", gfx::Color::fromRGB(125, 136, 142));
-  typeLabel = LIC::label("", gfx::Color::fromRGB(125, 136, 142));
-  contentView()->addSubview(periodLabel);
-  for (auto& card : cards) {
-    card = LIC::label("");
-    card->setFont(gfx::Font::boldSystemFont(14));
-    card->setTextAlignment(gfx::TextAlignment::Center);
-    card->setBackgroundColor(gfx::Color::white());
-    card->layer()->setCornerRadius(3);
-    contentView()->addSubview(card);
+  contentView()->setBackgroundColor(gfx::Color::clear());
+  auto make = [](const gfx::Rect& frame, const std::string& text, double size, gfx::Color colour) {
+    auto l = YRKLTUIUtil::createLabelWithFrame(frame, text, colour, gfx::Font::systemFont(size));
+    l->setBackgroundColor(gfx::Color::clear());
+    return l;
+  };
+  contentView()->addSubview(
+      YRKLTUIUtil::createImageView({46, 4.5, 183, 25}, YRKLTPoker3Pictures::imageNamed("poker3HistoryItemBG.png")));
+  periodNumber = make({6, 2, 40, 30}, "--期", 13, gfx::Color::fromRGB(252, 252, 96));
+  contentView()->addSubview(periodNumber);
+  const char* first[] = {"R", "S", "D"};
+  for (int i = 0; i < 3; ++i) {
+    preImage[i] = YRKLTUIUtil::createImageView({50.0 + 36 * i, 8.5, 12, 17}, YRKLTPoker3Pictures::suitImage(first[i]));
+    tailNumber[i] = make({62.0 + 36 * i, 4.5, 20, 25}, "-", 17, gfx::Color::fromRGB(169, 39, 37));
+    contentView()->addSubview(preImage[i]);
+    contentView()->addSubview(tailNumber[i]);
   }
-  contentView()->addSubview(typeLabel);
+  resultType = make({170, 4.5, 60, 25}, "---", 13, gfx::Color::fromRGB(16, 129, 187));
+  resultType->setTextAlignment(gfx::TextAlignment::Center);
+  contentView()->addSubview(resultType);
 }
 
 void YRKLTRecentPoker3ResultCell::updateData(const YRKLTPoker3ResultEntity* entity) {
   if (!entity) return;
-  periodLabel->setText(entity->periodNumber);
-  const std::string* suits[] = {&entity->suit1, &entity->suit2, &entity->suit3};
-  const std::string* ranks[] = {&entity->result1, &entity->result2, &entity->result3};
+  periodNumber->setText(entity->periodNumber);
   for (int i = 0; i < 3; ++i) {
-    cards[i]->setText(YRKLTPoker3Util::suitSign(*suits[i]) + *ranks[i]);
-    cards[i]->setTextColor(YRKLTPoker3Util::getTextColorWithSuit(*suits[i]));
+    preImage[i]->setImage(YRKLTPoker3Pictures::suitImage(entity->suit(i)));
+    tailNumber[i]->setTextColor(YRKLTPoker3Util::getTextColorWithSuit(entity->suit(i)));
+    tailNumber[i]->setText(entity->result(i));
   }
-  typeLabel->setText(entity->typeName);
-}
-
-void YRKLTRecentPoker3ResultCell::layoutSubviews() {
-  ui::TableViewCell::layoutSubviews();
-  const double h = bounds().height();
-  periodLabel->setFrame({10, 0, 50, h});
-  double x = 62;
-  for (auto& card : cards) {
-    card->setFrame({x, 3, 40, h - 6});
-    x += 46;
-  }
-  typeLabel->setFrame({x + 6, 0, 60, h});
+  resultType->setText(entity->typeName);
 }
 
 }  // namespace yrk

@@ -7,19 +7,18 @@
 // is below 111 (empty, "0", no draw) leaves the row as it was. Beside the texts, a 1-point green
 // rail at x 20 with a 4 x 4 yellow dot on it.
 //
-// YRKLTRecentPoker3ResultCell (Poker3, "identifierPoker3"): a Poker3 result entity: its period,
-// the three suits in their colours with the ranks ("A", "2" ... "J", "Q", "K") and the kind of
-// hand; no entity changes nothing; a draw that is not three suits "|" three ranks shows empty
-// cards.
+// YRKLTRecentPoker3ResultCell (Poker3, "identifierPoker3"): below.
 //
-// The dice and the suits are drawn by the views themselves (pips on a rounded face, the suit
-// signs), so the rows never depend on pictures being present.
+// The dice are drawn by the views themselves (pips on a rounded face), so the rows never depend
+// on pictures being present.
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
+#include "YRKLTPoker3Util.h"
 #include "UIKit/TableViewCell.h"
 
 namespace yrk {
@@ -53,40 +52,26 @@ class YRKLTLotteryInformationCell : public ui::TableViewCell {
   std::shared_ptr<YRKLTDiceView> dice1, dice2, dice3;
 };
 
-namespace YRKLTPoker3Util {
-// "S" 0, "R" 1, "P" 2, "D" 3, anything else 4.
-int convertPokerSuitWithString(const std::string& suit);
-gfx::Color getTextColorWithSuit(const std::string& suit);
-std::string getSuitTypeName(const std::string& suit);
-// The suit's sign ("♠", "♥", "♣", "♦"; empty for another code).
-std::string suitSign(const std::string& suit);
-// "A" for 1 and 14, "J", "Q", "K" for 11 to 13, none for 0, else the number.
-std::optional<std::string> convertWithDigitalNumber(const std::string& rank);
-// "---", "同花", "顺子", "同花顺", "对子", "豹子".
-std::string getResultType(const std::string& suit1, const std::string& suit2, const std::string& suit3,
-                          const std::string& number1, const std::string& number2, const std::string& number3);
-}  // namespace YRKLTPoker3Util
+// The Poker3 pictures, from "%@/YRKLTResource.bundle/images/YRKLTPoker3" (drawn ones where the
+// bundle has none); a suit letter's picture (none for another letter).
+namespace YRKLTPoker3Pictures {
+gfx::Image imageNamed(const std::string& name);
+gfx::Image suitImage(const std::string& suit);
+}  // namespace YRKLTPoker3Pictures
 
-struct YRKLTPoker3ResultEntity {
-  std::string periodNumber, gameName;
-  std::string suit1, suit2, suit3;        // suit codes, empty for a draw of another form
-  std::string result1, result2, result3;  // ranks as shown
-  std::string typeName;
-  // A draw entry: "%02d期:" of the issue's last two characters, then its result.
-  void parseEntity(const YRKLTNumericAnnouncementItem& item);
-  void parseResult(const std::string& result);
-};
-
+// One row of recent Poker3 draws (30 high): the issue, three cards (suit picture and rank on the
+// row's card strip) and the kind of hand. It starts as "--期", a heart, a spade and a diamond
+// with "-" ranks and "---"; no entity changes nothing.
 class YRKLTRecentPoker3ResultCell : public ui::TableViewCell {
   FND_CLASS(YRKLTRecentPoker3ResultCell)
 
  public:
   explicit YRKLTRecentPoker3ResultCell(const std::string& reuseIdentifier = "identifierPoker3");
   void updateData(const YRKLTPoker3ResultEntity* entity);
-  void layoutSubviews() override;
 
-  std::shared_ptr<ui::Label> periodLabel, typeLabel;
-  std::shared_ptr<ui::Label> cards[3];
+  std::shared_ptr<ui::Label> periodNumber, resultType;
+  std::shared_ptr<ui::ImageView> preImage[3];
+  std::shared_ptr<ui::Label> tailNumber[3];
 };
 
 }  // namespace yrk

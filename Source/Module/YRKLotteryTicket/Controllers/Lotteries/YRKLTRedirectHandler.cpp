@@ -59,7 +59,6 @@ const std::map<std::string, std::string>& placeholderTitles() {
       {"YRKLTAllStarProjectionsViewController", "明星计划"},
       {"YRKLTStarHistoryRecordsViewController", "历史战绩"},
       {"YRKLTStarProjectViewController", "明星方案"},
-      {"YRKLTPoker3ViewController", "快乐扑克3"},
   };
   return titles;
 }

@@ -327,18 +327,28 @@ std::optional<std::string> betObject(int gameId, const YRKLTDigitalIssueData& li
   return std::nullopt;
 }
 
-std::string betDescription(int gameId, const std::vector<YRKLTDigitalIssuePtr>& lines, bool isAdd) {
-  std::string out = "[";
-  bool first = true;
+std::string betList(const std::vector<YRKLTDigitalIssuePtr>& lines,
+                    const std::function<std::optional<std::string>(const YRKLTDigitalIssueData&)>& objectOf) {
+  std::string out;
   for (const auto& line : lines) {
     if (!line) continue;
-    auto piece = betObject(gameId, *line, isAdd);
-    if (!piece) continue;
-    if (!first) out += ',';
-    out += *piece;
-    first = false;
+    if (auto piece = objectOf(*line)) out += (out.empty() ? "" : ",") + *piece;
   }
-  return out + "]";
+  return "[" + out + "]";
+}
+
+LinesPlay linesPlay(const std::vector<YRKLTDigitalIssuePtr>& lines) {
+  LinesPlay out;
+  for (const auto& line : lines) {
+    if (!line) continue;
+    if (out.play && *out.play != line->buyType) out.mixed = true;
+    out.play = line->buyType;
+  }
+  return out;
+}
+
+std::string betDescription(int gameId, const std::vector<YRKLTDigitalIssuePtr>& lines, bool isAdd) {
+  return betList(lines, [&](const YRKLTDigitalIssueData& line) { return betObject(gameId, line, isAdd); });
 }
 
 std::optional<std::string> betTypeName(int gameId, const std::vector<YRKLTDigitalIssuePtr>& lines) {

@@ -22,6 +22,7 @@
 // the issue limit of the confirmation page's settings bar.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +82,17 @@ std::string typeName(int gameId, int kind);  // kind 0 single, 1 compound, 2 ban
 
 // The escaped JSON text of a value (with its quotes).
 std::string jsonText(const std::string& value);
+
+// Shared by the games' rules: "[" the lines' bet objects joined by "," "]" (a line without an
+// object leaves nothing), and the play the lines share (none without lines; `mixed` once two
+// plays meet).
+std::string betList(const std::vector<YRKLTDigitalIssuePtr>& lines,
+                    const std::function<std::optional<std::string>(const YRKLTDigitalIssueData&)>& objectOf);
+struct LinesPlay {
+  std::optional<int> play;
+  bool mixed = false;
+};
+LinesPlay linesPlay(const std::vector<YRKLTDigitalIssuePtr>& lines);
 
 // A bet object written field by field in the order format's templates' order and spacing (the
 // colon is ":" or, where the template spaces it, ": "); every key and text value is escaped.

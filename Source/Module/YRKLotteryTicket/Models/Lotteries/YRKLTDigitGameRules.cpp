@@ -275,12 +275,7 @@ std::optional<std::string> betObject(int gameId, const YRKLTDigitalIssueData& li
 }
 
 std::string betDescription(int gameId, const std::vector<YRKLTDigitalIssuePtr>& lines) {
-  std::string out;
-  for (const auto& line : lines) {
-    if (!line) continue;
-    if (auto piece = betObject(gameId, *line)) out += (out.empty() ? "" : ",") + *piece;
-  }
-  return "[" + out + "]";
+  return YRKLTBallGames::betList(lines, [gameId](const YRKLTDigitalIssueData& line) { return betObject(gameId, line); });
 }
 
 std::optional<std::string> betTypeName(int gameId, const std::vector<YRKLTDigitalIssuePtr>& lines) {

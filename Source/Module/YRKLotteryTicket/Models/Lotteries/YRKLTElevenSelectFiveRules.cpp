@@ -264,23 +264,15 @@ std::optional<std::string> betObject(const YRKLTDigitalIssueData& line) {
 }
 
 std::string betDescription(const std::vector<YRKLTDigitalIssuePtr>& lines) {
-  std::vector<std::string> objects;
-  for (const auto& line : lines)
-    if (line)
-      if (auto o = betObject(*line)) objects.push_back(*o);
-  return "[" + ESF::joined(objects, ",") + "]";
+  return YRKLTBallGames::betList(lines, [](const YRKLTDigitalIssueData& line) { return betObject(line); });
 }
 
 std::optional<std::string> betTypeName(const std::vector<YRKLTDigitalIssuePtr>& lines) {
-  std::optional<int> play;
-  for (const auto& line : lines) {
-    if (!line) continue;
-    if (play && *play != line->buyType) return std::string("混合");
-    play = line->buyType;
-  }
-  if (!play) return std::nullopt;
-  if (*play == 13) return std::string("任选前一");
-  return configWith(*play).buyTypeStr;
+  const auto shared = YRKLTBallGames::linesPlay(lines);
+  if (shared.mixed) return std::string("混合");
+  if (!shared.play) return std::nullopt;
+  if (*shared.play == 13) return std::string("任选前一");
+  return configWith(*shared.play).buyTypeStr;
 }
 
 }  // namespace YRKLTElevenSelectFive

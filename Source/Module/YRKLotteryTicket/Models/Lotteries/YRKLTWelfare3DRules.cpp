@@ -21,12 +21,7 @@ std::optional<std::string> betObject(const YRKLTDigitalIssueData& line) {
 }
 
 std::string betDescription(const std::vector<YRKLTDigitalIssuePtr>& lines) {
-  std::string out;
-  for (const auto& line : lines) {
-    if (!line) continue;
-    if (auto piece = betObject(*line)) out += (out.empty() ? "" : ",") + *piece;
-  }
-  return "[" + out + "]";
+  return YRKLTBallGames::betList(lines, [](const YRKLTDigitalIssueData& line) { return betObject(line); });
 }
 
 }  // namespace YRKLTWelfare3D

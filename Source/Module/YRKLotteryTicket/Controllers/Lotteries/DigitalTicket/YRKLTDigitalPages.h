@@ -263,18 +263,18 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLotteryBaseViewController, publ
   void creatIssueResultRowWith(const std::string& numbers, int row, uint64_t notes, int buyType);
   void creatFiveRandomSelected(int row, int buyType);
   void inserIssueDataWithData(const YRKLTDigitalIssuePtr& line, int row);
-  void addRandomSelected();
+  virtual void addRandomSelected();
   void deleteLine(size_t row);
   const std::vector<YRKLTDigitalIssuePtr>& issueResultArray() const { return issueResultArray_; }
   void getNotsAndMoneyMultiple();
   YRKLTDigitalOrderMath orderMath() const;
   bool isLegalBuyData();
   std::shared_ptr<YRKLTRequestOrderData> getRequestOrderStrWith(const std::string& buyToken);
-  void onBtnClick(int tag);
+  virtual void onBtnClick(int tag);
   // "智能追号" of 11-select-5: the order to the intelligent chase page, pushed.
   void openIntelligentChase();
   void jumpToSelectPage();
-  void openLine(size_t row);
+  virtual void openLine(size_t row);
   void backClick();
   void saveLines();
   void clearSavedLines();

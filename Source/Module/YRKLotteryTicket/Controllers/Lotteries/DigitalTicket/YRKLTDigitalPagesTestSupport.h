@@ -45,6 +45,8 @@ class DigitalPagesPeerTest : public LotteryPeerTest {
     LotteryPeerTest::SetUp();
     if (HasFatalFailure()) return;
     now_ = start_;
+    // The pages found by name (the chase page, Quick3's ranking), as the program registers them.
+    YRKLTDigitalGames::registerDigitalPageClasses(fnd::ClassRegistry::shared());
     forgetSavedLines(games_);
     window->makeKeyAndVisible();
     nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());

@@ -240,7 +240,7 @@ TEST_F(Quick3PagesTest, AChaseOfFiveIssuesIsDrawnAndSettledIssueByIssue) {
   auto chase = std::dynamic_pointer_cast<YRKTLTIntelligentchaseVC>(nav->topViewController());
   ASSERT_TRUE(chase) << "the chase page is on top";
   EXPECT_EQ(chase->gameName(), list->gameName());
-  EXPECT_EQ(chase->totalNots(), 2 * 9) << "nine notes of 2 yuan";
+  EXPECT_EQ(chase->totalNots(), 5 * 2) << "the money of one issue: five notes of 2 yuan";
   nav->popViewController(false);
   settle();
   auto order = list->getRequestOrderStr("");

@@ -1,0 +1,304 @@
+// The Poker3 pages against the loopback lottery server: from cards to a paid ticket the server
+// settles issue by issue; the bet view's counts, bonus lines, page memory and random pick; the
+// confirmation page's lines, editing and machine pick; the poll, the countdown and the deadline
+// alert; a confirmation before the issue is known.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "YRKLTDigitalPagesTestSupport.h"
+#include "YRKLTDigitalReplies.h"
+#include "YRKLTPoker3Pages.h"
+
+namespace yrk {
+namespace YRKLTPoker3Pages_test {
+
+constexpr int64_t kFourthNoon = 1735689600 + 3 * 86400 + 12 * 3600;  // 2025-01-04 12:00 UTC
+std::atomic<int64_t> serverNow{kFourthNoon};
+
+class Poker3PagesTest : public test::DigitalPagesPeerTest {
+ protected:
+  // 12:03: the issue drawn at 12:10 sells.
+  Poker3PagesTest() : test::DigitalPagesPeerTest(serverNow, kFourthNoon + 180, {"207"}) {}
+  std::shared_ptr<YRKLTPoker3ViewController> openPoker3(bool waitForHome = true) {
+    auto page = CMViewController::create<YRKLTPoker3ViewController>();
+    nav->presentViewController(page, false);
+    settle();
+    if (waitForHome) {
+      EXPECT_TRUE(test::waitUntil([&] { settle(); return page->homeData() != nullptr; }, 10));
+    }
+    return page;
+  }
+  void tap(YRKLTPoker3BetView& view, std::initializer_list<int64_t> tags) {
+    for (int64_t t : tags) view.theCurPanel()->item(t)->buttonAction();
+  }
+  std::string labels(YRKLTPoker3BetView& view) {
+    return view.selectCountLabel()->text() + " " + view.selectTotalMoneyLabel()->text();
+  }
+  std::shared_ptr<YRKLTPoker3IssueViewController> confirmation() const {
+    return std::dynamic_pointer_cast<YRKLTPoker3IssueViewController>(nav->topViewController());
+  }
+};
+
+TEST_F(Poker3PagesTest, FromCardsToAPaidChaseSettledIssueByIssue) {
+  auto page = openPoker3();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->curPoker3GamePageTypeVC(), 5) << "any-one first";
+  EXPECT_TRUE(test::waitUntil([&] { settle(); return page->recentPoker3ResultView()->dataArray().size() == 10; }, 10));
+  EXPECT_EQ(page->lastPoker3ResultView()->deadlineText->text(), "74期截止");
+  EXPECT_EQ(page->lastPoker3ResultView()->periodNumber->text(), "73期");
+  page->scrollMenuBar(*page->scrollMenuBar(), 3);
+  auto view = page->poker3BetView();
+  tap(*view, {3000, 3012});
+  EXPECT_EQ(labels(*view), "已选2注 共4元");
+  view->onButton(8001);
+  settle();
+  auto issue = confirmation();
+  ASSERT_TRUE(issue) << "the confirmation page is pushed under the closed Poker3 page";
+  EXPECT_FALSE(nav->presentedViewController());
+  EXPECT_EQ(issue->title(), "快乐扑克3投注");
+  EXPECT_TRUE(issue->buttonWithTag(1003)->isHidden());
+  ASSERT_EQ(issue->issueResultArray().size(), 1u);
+  EXPECT_EQ(issue->issueResultArray()[0]->selectedNumStr, "AA KK");
+  EXPECT_EQ(issue->issueResultArray()[0]->priceResultStr, "对子单选 2注 4元");
+  issue->addIssueTextField()->setText("5");
+  issue->onBtnClick(1004);
+  settle();
+  ASSERT_EQ(recorder->paid.size(), 1u);
+  const auto& order = *recorder->paid[0];
+  EXPECT_EQ(order.type, 207102u);
+  EXPECT_EQ(order.projectBetTypeName, "对子");
+  const fnd::Value bets = fnd::json::parse(order.betDescription.value_or(""));
+  ASSERT_EQ(bets.count(), 1u);
+  EXPECT_EQ(bets[int64_t{0}]["Nums"].str(), "0101,1313");
+  EXPECT_EQ(bets[int64_t{0}]["SscGameType"].intValue(), 129);
+  const fnd::Value reply = send(order, 206);
+  ASSERT_TRUE(reply.isArray() && reply.count() == 1);
+  EXPECT_EQ(reply[0].objectAs<YRKLTSubInterfaceBase>()->error(), "0");
+  // Five issues, drawn and settled one after another.
+  int64_t expected = 0;
+  for (int k = 1; k <= 5; ++k) {
+    serverNow = kFourthNoon + 600 * k;
+    const std::string issueName = fnd::format("202501040%d", 73 + k);
+    const std::string draw = lottery.issueResult(207, issueName).value_or("");
+    const int64_t one = quillon::peers::LotteryServer::poker3Wins(fnd::json::write(bets[int64_t{0}]), draw);
+    ASSERT_GE(one, 0) << draw;
+    expected += one;
+    const auto prizes = lottery.poker3Prizes();
+    ASSERT_EQ(prizes.size(), 1u);
+    EXPECT_EQ(prizes[0].issuesDrawn, k);
+    EXPECT_EQ(prizes[0].won, expected) << issueName << " " << draw;
+  }
+}
+
+TEST_F(Poker3PagesTest, BetViewCountsBonusLinesAndPageMemory) {
+  auto page = openPoker3();
+  ASSERT_TRUE(page);
+  auto view = page->poker3BetView();
+  const struct {
+    int page;
+    std::vector<int64_t> tags;
+    const char* labels;
+    const char* bonus;
+  } cases[] = {
+      {0, {3000, 3012, 3013}, "已选3注 共6元", "若中奖：奖金6900元，盈利6894元"},
+      {7, {3000, 3004, 3008, 3009, 3012}, "已选10注 共20元", "若中奖：奖金116元，盈利96元"},
+      {10, {3000, 3001, 3002, 3003, 3004, 3005, 3006}, "已选7注 共14元", "若中奖：奖金12至36元，盈利-2至22元"},
+      {5, {3000, 3001, 3002}, "已选3注 共6元", "若中奖：奖金5元，盈利-1元"},
+      {2, {3000, 3004}, "已选2注 共4元", "若中奖：奖金2685元，盈利2681元"},
+  };
+  for (const auto& c : cases) {
+    view->switchPoker3GamePage(c.page);
+    for (int64_t t : c.tags) view->theCurPanel()->item(t)->buttonAction();
+    EXPECT_EQ(labels(*view), c.labels) << c.page;
+    EXPECT_EQ(view->priceInfoLabel()->text(), c.bonus) << c.page;
+    EXPECT_FALSE(view->priceBackView()->isHidden());
+    view->clearSelected();
+    EXPECT_EQ(labels(*view), "已选0注 共0元");
+    EXPECT_TRUE(view->priceBackView()->isHidden());
+  }
+  // Each page keeps its own picks; a page's hidden items take no part.
+  view->switchPoker3GamePage(0);
+  tap(*view, {3012, 3013});
+  view->switchPoker3GamePage(1);
+  EXPECT_TRUE(view->theCurPanel()->item(3012)->isHidden());
+  EXPECT_FALSE(view->theCurPanel()->item(3012)->isSelect());
+  EXPECT_FALSE(view->theCurPanel()->item(3013)->isSelect());
+  EXPECT_EQ(view->theCurPanel()->item(3011)->title(), "QKA");
+  view->switchPoker3GamePage(5);
+  EXPECT_TRUE(view->theCurPanel()->item(3013)->isHidden());
+  view->switchPoker3GamePage(0);
+  EXPECT_TRUE(view->theCurPanel()->item(3012)->isSelect());
+  EXPECT_TRUE(view->theCurPanel()->item(3013)->isSelect());
+  EXPECT_EQ(labels(*view), "已选2注 共4元");
+  // Too few ranks on any-three.
+  view->switchPoker3GamePage(7);
+  tap(*view, {3000, 3001});
+  EXPECT_EQ(labels(*view), "已选0注 共0元");
+  view->onButton(8001);
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "最少选择3项");
+  EXPECT_EQ(nav->presentedViewController(), page) << "the page stays";
+  // Nothing chosen on the straight page: one random straight goes over.
+  view->switchPoker3GamePage(1);
+  const auto none = view->getPoker3BetData(1);
+  EXPECT_TRUE(none.empty());
+  page->scrollMenuBar(*page->scrollMenuBar(), 1);
+  view->onButton(8001);
+  settle();
+  auto issue = confirmation();
+  ASSERT_TRUE(issue);
+  ASSERT_EQ(issue->issueResultArray().size(), 1u);
+  EXPECT_EQ(issue->issueResultArray()[0]->buyType, 1002);
+  EXPECT_EQ(issue->issueResultArray()[0]->selectCount, 1);
+}
+
+TEST_F(Poker3PagesTest, MissingCountsFollowTheHomeReply) {
+  auto page = openPoker3();
+  ASSERT_TRUE(page);
+  auto view = page->poker3BetView();
+  const auto home = page->homeData();
+  ASSERT_TRUE(home && home->missList && home->missList->size() == 6);
+  view->switchPoker3GamePage(1);
+  const auto& straights = (*home->missList)[1]->value;
+  EXPECT_EQ(view->theCurPanel()->item(3000)->missLabel()->text(), straights[int64_t{0}].stringValue());
+  EXPECT_EQ(view->theCurPanel()->item(3012)->missLabel()->text(), "0");
+  EXPECT_EQ(view->theCurPanel()->item(3013)->missLabel()->text(), straights[int64_t{12}].stringValue());
+  view->switchPoker3GamePage(2);
+  EXPECT_EQ(view->theCurPanel()->item(3004)->missLabel()->text(), (*home->missList)[2]->value[int64_t{4}].stringValue());
+  view->updateData(nullptr);
+  EXPECT_EQ(view->theCurPanel()->item(3000)->missLabel()->text(), "-");
+}
+
+TEST_F(Poker3PagesTest, ConfirmationLinesEditingAndMachinePick) {
+  auto issue = CMViewController::create<YRKLTPoker3IssueViewController>();
+  nav->pushViewController(issue, false);
+  settle();
+  issue->setGameName("20250104074");
+  issue->setGameId("20250104074");
+  issue->createInfoPage();
+  auto node = [](int code, const char* number) {
+    auto n = std::make_shared<YRKLTPoker3Node>();
+    n->thePoker3GameType = code;
+    n->betNumber = number;
+    n->jetonArray[0] = 1;
+    return n;
+  };
+  issue->createIssueResultRow(0, {{"3000", node(1000, "AAA")}, {"3006", node(1000, "777")}, {"3012", node(1000, "KKK")},
+                                  {"3013", node(1001, "豹子包选")}, {"9", node(2000, "x")}},
+                              nullptr);
+  ASSERT_EQ(issue->issueResultArray().size(), 2u);
+  EXPECT_EQ(issue->issueResultArray()[0]->priceResultStr, "豹子包选 1注 2元");
+  EXPECT_EQ(issue->issueResultArray()[1]->priceResultStr, "豹子单选 3注 6元");
+  EXPECT_EQ(issue->numberNots()->text().rfind("4注", 0), 0u) << issue->numberNots()->text();
+  // The machine pick follows the top line's pattern with a single.
+  issue->onBtnClick(1001);
+  ASSERT_EQ(issue->issueResultArray().size(), 3u);
+  EXPECT_EQ(issue->issueResultArray()[0]->buyType, 1000);
+  EXPECT_EQ(issue->issueResultArray()[0]->priceResultStr, "豹子单选 1注 2元");
+  // Editing the three triples opens the Poker3 page on the triples with them chosen; two straights
+  // bet there replace the line.
+  issue->openLine(2);
+  settle();
+  auto poker3 = issue->presentedPoker3Page();
+  ASSERT_TRUE(poker3);
+  ASSERT_TRUE(test::waitUntil([&] { settle(); return poker3->homeData() != nullptr; }, 10));
+  auto view = poker3->poker3BetView();
+  EXPECT_EQ(view->thePoker3GamePageType(), 0);
+  for (int64_t t : {3000, 3006, 3012}) EXPECT_TRUE(view->theCurPanel()->item(t)->isSelect()) << t;
+  EXPECT_FALSE(view->theCurPanel()->item(3013)->isSelect());
+  poker3->scrollMenuBar(*poker3->scrollMenuBar(), 1);
+  tap(*view, {3000, 3011});
+  view->onButton(8001);
+  settle();
+  EXPECT_EQ(confirmation(), issue) << "the same confirmation page takes the lines";
+  ASSERT_EQ(issue->issueResultArray().size(), 3u);
+  EXPECT_EQ(issue->issueResultArray()[0]->priceResultStr, "顺子单选 2注 4元");
+  EXPECT_EQ(issue->issueResultArray()[0]->selectedNumStr, "A23 QKA");
+  for (const auto& line : issue->issueResultArray()) EXPECT_NE(line->priceResultStr, "豹子单选 3注 6元");
+  // Five ranks on any-three make one line of ten notes.
+  issue->onBtnClick(1000);
+  settle();
+  poker3 = issue->presentedPoker3Page();
+  ASSERT_TRUE(poker3 && test::waitUntil([&] { settle(); return poker3->homeData() != nullptr; }, 10));
+  EXPECT_EQ(poker3->poker3BetView()->thePoker3GamePageType(), 5);
+  poker3->scrollMenuBar(*poker3->scrollMenuBar(), 7);
+  tap(*poker3->poker3BetView(), {3000, 3001, 3002, 3003, 3004});
+  poker3->poker3BetView()->onButton(8001);
+  settle();
+  EXPECT_EQ(issue->issueResultArray()[0]->priceResultStr, "任选三 10注 20元");
+}
+
+TEST_F(Poker3PagesTest, ConfirmingBeforeTheIssueIsKnownWaitsForIt) {
+  auto page = openPoker3(false);
+  ASSERT_TRUE(page);
+  // The first home reply is not in yet when the player confirms.
+  page->updateHomeData(nullptr);
+  auto view = page->poker3BetView();
+  tap(*view, {3000});
+  page->lotteryBettingBuy(*view);
+  EXPECT_TRUE(page->waitsForIssue() || page->homeData());
+  ASSERT_TRUE(test::waitUntil([&] { settle(); return confirmation() != nullptr; }, 10));
+  EXPECT_EQ(confirmation()->gameName(), "20250104074");
+}
+
+TEST_F(Poker3PagesTest, PollOffSaleAndTheCountdownToTheDeadline) {
+  serverNow = kFourthNoon - 3.5 * 3600;  // 08:30
+  auto page = openPoker3();
+  ASSERT_TRUE(page);
+  auto strip = page->lastPoker3ResultView();
+  EXPECT_TRUE(strip->deadlineDate->isHidden());
+  // The pre-sale text of the issue on offer, tomorrow's first.
+  const std::string first = page->homeData()->model->gameName;
+  EXPECT_EQ(first, "20250104056");
+  EXPECT_EQ(strip->deadlineText->text(), YRKBetQuick3SepcialUtil::nextGameName(first).value_or(""));
+  const int asked = page->homeRequests();
+  driver.advance(20);
+  settle();
+  EXPECT_EQ(page->homeRequests(), asked) << "no home request off sale";
+  nav->dismissViewController(false);
+  settle();
+
+  serverNow = kFourthNoon + 600 - 125;
+  auto open = openPoker3();
+  ASSERT_TRUE(open);
+  auto countdown = open->lastPoker3ResultView();
+  EXPECT_EQ(countdown->deadlineDate->text(), "02:05");
+  EXPECT_TRUE(countdown->countdownRunning());
+  // The strip ticks twice a second and counts once a second.
+  ASSERT_TRUE(test::waitUntil([&] { driver.advance(0.5); return countdown->deadlineDate->text() == "02:04"; }, 10));
+  // The server's clock stands still here, so a poll reply would set the countdown back: the strip
+  // counts on alone.
+  open->stopTimer();
+  ASSERT_TRUE(test::waitUntil([&] { driver.advance(0.5); return countdown->timeSpace() <= -20; }, 30));
+  ASSERT_TRUE(test::waitUntil([&] { settle(); return open->deadlineAlert() != nullptr; }, 10));
+  EXPECT_EQ(alertText(), "20250104074期投注已经结束，现在投注为20250104075期");
+  EXPECT_EQ(countdown->periodNumber->text(), "73期开奖中...");
+  EXPECT_TRUE(countdown->tailNumber[0]->isHidden());
+  EXPECT_EQ(open->poker3BetView()->theCurPanel()->item(3000)->missLabel()->text(), "-");
+  driver.advance(10.5);
+  settle();
+  EXPECT_FALSE(open->deadlineAlert()->isVisible()) << "the alert closes itself";
+}
+
+TEST(Poker3OneLineResult, CardsAndKindUnlessTheTextIsNoDraw) {
+  const struct {
+    const char* result;
+    const char* ranks[3];
+    const char* kind;
+  } cases[] = {{"S,S,S|3,4,5", {"3", "4", "5"}, "同花顺"}, {"R,D,S|1,12,13", {"A", "Q", "K"}, ""},
+               {"R,D,S|7,7,9", {"7", "7", "9"}, "对子"},   {"R,D,S|7,9,7", {"7", "9", "7"}, ""}};
+  for (const auto& c : cases) {
+    YRKLTPoker3LotteryView view({0, 0, 250, 35});
+    view.loadPoker3Result(c.result);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(view.ranks[i]->text(), c.ranks[i]) << c.result;
+    EXPECT_FALSE(view.suits[0]->image().isNull());
+    EXPECT_EQ(view.kind->text(), c.kind) << c.result;
+    for (const char* bad : {"S,S|3,4,5", "S,S,S,3,4,5"}) {
+      view.loadPoker3Result(bad);
+      EXPECT_EQ(view.ranks[0]->text(), c.ranks[0]) << bad;
+    }
+  }
+}
+
+}  // namespace YRKLTPoker3Pages_test
+}  // namespace yrk

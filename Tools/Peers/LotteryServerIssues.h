@@ -1,0 +1,36 @@
+#pragma once
+// The lottery server's games, issues and draws (LotteryServer.cpp), as the files of its games use
+// them; for the server's own files only.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quillon::peers::LotteryServer_detail {
+
+struct Game;
+const Game* gameOf(uint32_t service, uint32_t game);
+// The result issue `n` is (or will be) drawn with, its draw time and name; the newest issue drawn
+// by `now`; a time as "yyyy-MM-dd HH:mm:ss".
+std::string resultOf(const Game& g, int64_t n);
+int64_t drawTimeOf(const Game& g, int64_t n);
+int64_t lastDrawn(const Game& g, int64_t now);
+std::string issueName(const Game& g, int64_t n);
+std::string timeText(int64_t when);
+// The oldest issue the draw list holds.
+int64_t firstIssue(const Game& g);
+
+// A ten-minute game's selling hours: an issue sells for the ten minutes before its draw, from
+// the day's first draw to its last (seconds of the day, server time).
+struct SellingHours {
+  int64_t firstDraw, lastDraw;
+};
+// Whether issue `n` is drawn in those hours.
+bool sells(const Game& g, const SellingHours& hours, int64_t n);
+// The issue on offer at `now`: the one drawn at the next mark while the game sells, else the
+// next morning's first.
+int64_t issueOnOffer(const Game& g, const SellingHours& hours, int64_t now);
+// The newest issue drawn in selling hours by `now` (none when the draw list holds none).
+std::optional<int64_t> lastSold(const Game& g, const SellingHours& hours, int64_t now);
+
+}  // namespace quillon::peers::LotteryServer_detail

@@ -11,6 +11,7 @@
 #include "AvPeer.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
+#include "KeyedArchiver.h"
 #include "LiveArtwork.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "UIKit/NavigationController.h"
@@ -30,8 +31,11 @@ class GalleryRoom : public test::OfflineRoom {
  public:
   std::function<void(GalleryRoom&)> state;
   std::function<void(GalleryRoom&)> onAppear;
+  bool firstRun = false;  // the installation's first room visit: the guide is still to come
 
   void loadUIData() override {
+    if (!firstRun) YRKDodEdarViewController::archiveIntroduceShown();
+    else KeyedArchiver::removeArchiverFileWithKey(kIntroduceKey);
     YRKDodEdarViewController::loadUIData();
     if (state) state(*this);
   }

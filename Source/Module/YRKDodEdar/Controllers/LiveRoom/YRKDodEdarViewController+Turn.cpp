@@ -324,7 +324,7 @@ void YRKDodEdarViewController::setUpAudioSignView() {
                                               sign.stopDisplayLink();
                                               sign.removeFromSuperview();
                                             },
-                                            &av());
+                                            environment().av);
   sign->setIdentifier("dodedar-audio-sign");
   sign->setLimitSpace({45, 45, 69, 45});
   sign->setTag(kAudioSignTag);

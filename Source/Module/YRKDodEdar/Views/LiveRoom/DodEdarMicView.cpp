@@ -27,14 +27,14 @@ bool statusBarUpright() {
 
 namespace ddmv = dod_edar_mic_view_detail;
 
-std::shared_ptr<DodEdarMicView> DodEdarMicView::initWithFrame(const gfx::Rect& frame, Action action, YRKAVManager* av) {
-  auto sign = std::make_shared<DodEdarMicView>(PrivateTag{}, frame, std::move(action), av);
+std::shared_ptr<DodEdarMicView> DodEdarMicView::initWithFrame(const gfx::Rect& frame, Action action, Manager av) {
+  auto sign = std::make_shared<DodEdarMicView>(PrivateTag{}, frame, std::move(action), std::move(av));
   sign->build();
   return sign;
 }
 
-DodEdarMicView::DodEdarMicView(PrivateTag, const gfx::Rect& frame, Action action, YRKAVManager* av)
-    : ui::View(frame), action_(std::move(action)), av_(av) {}
+DodEdarMicView::DodEdarMicView(PrivateTag, const gfx::Rect& frame, Action action, Manager av)
+    : ui::View(frame), action_(std::move(action)), av_(std::move(av)) {}
 
 DodEdarMicView::~DodEdarMicView() {
   if (displaylink_) displaylink_->invalidate();
@@ -136,7 +136,7 @@ void DodEdarMicView::touchesEnded(const ui::TouchSet& touches, const ui::Event*)
 void DodEdarMicView::touchesCancelled(const ui::TouchSet& touches, const ui::Event*) { settle(touches); }
 
 void DodEdarMicView::handleDidEnterBackgroundNotification() {
-  YRKAVManager& av = av_ ? *av_ : YRKAVManager::sharedInstance();
+  YRKAVManager& av = av_ ? av_() : YRKAVManager::sharedInstance();
   if (av.avState() != 7) return;
   std::weak_ptr<DodEdarMicView> weak = sharedAs<DodEdarMicView>();
   av.exitRoom([weak](const std::optional<YRKAVError>&) {

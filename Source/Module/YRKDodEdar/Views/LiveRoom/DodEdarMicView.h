@@ -41,8 +41,9 @@ class DodEdarMicView : public ui::View {
   static constexpr int64_t kFrameInterval = 10;
   static constexpr double kSnapDuration = 0.2;
 
+  using Manager = std::function<YRKAVManager&()>;
   // `av`: the manager the background rule asks (default: the shared one).
-  static std::shared_ptr<DodEdarMicView> initWithFrame(const gfx::Rect& frame, Action action, YRKAVManager* av = nullptr);
+  static std::shared_ptr<DodEdarMicView> initWithFrame(const gfx::Rect& frame, Action action, Manager av = nullptr);
   ~DodEdarMicView() override;
 
   const DodEdarEdgeInsets& limitSpace() const { return limitSpace_; }
@@ -71,7 +72,7 @@ class DodEdarMicView : public ui::View {
   const std::shared_ptr<ui::DisplayLink>& displaylink() const { return displaylink_; }
 
   struct PrivateTag {};
-  DodEdarMicView(PrivateTag, const gfx::Rect& frame, Action action, YRKAVManager* av);
+  DodEdarMicView(PrivateTag, const gfx::Rect& frame, Action action, Manager av);
 
  private:
   void build();
@@ -79,7 +80,7 @@ class DodEdarMicView : public ui::View {
   void settle(const ui::TouchSet& touches);
 
   Action action_;
-  YRKAVManager* av_;
+  Manager av_;
   DodEdarEdgeInsets limitSpace_;
   double inlineWidth_ = 0, lineWidth_ = 0, offset_ = 0;
   std::vector<std::shared_ptr<ui::ShapeLayer>> shapLayers_;

@@ -38,7 +38,8 @@ class MicViewTest : public ::testing::Test {
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
     window->makeKeyAndVisible();
     ui::setRootViewController(*window, root);
-    sign = DodEdarMicView::initWithFrame({295, 538, 40, 40}, [this](DodEdarMicView&) { ++taps; }, &av);
+    sign = DodEdarMicView::initWithFrame({295, 538, 40, 40}, [this](DodEdarMicView&) { ++taps; },
+                                        [this]() -> YRKAVManager& { return av; });
     sign->setLimitSpace(kLimits);
     window->addSubview(sign);
     driver.runUntilIdle();

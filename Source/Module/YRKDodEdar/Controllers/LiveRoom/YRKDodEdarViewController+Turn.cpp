@@ -154,7 +154,8 @@ void YRKDodEdarViewController::willRotateToInterfaceOrientation(ui::InterfaceOri
       mask->setFrame({m.x(), m.y(), W, m.height()});
     }
   }
-  if (barrageContext_) barrageContext_->resetBoardFrame(barrageRect());
+  if (barrageContext_ && toolView_)
+    barrageContext_->resetBoardFrame({0, toolView_->frame().y() - kBarrageAboveToolBar, W, kBarrageHeight});
   if (topBgView_) topBgView_->setHidden(!toLandscape);
   if (toLandscape && horSwitch_) upperBackView_->bringSubviewToFront(horSwitch_.get());
   isHorizonState_ = toLandscape;

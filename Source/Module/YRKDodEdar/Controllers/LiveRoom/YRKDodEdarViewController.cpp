@@ -117,6 +117,8 @@ void YRKDodEdarViewController::loadUIData() {
   startLoadingTime_ = fnd::Clock::wall();
   setupChatRoomBlock();
   view()->setClipsToBounds(true);
+  // The page takes the window's shape when it turns; its layers are laid out for it on the turn.
+  view()->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   roomInfo_ = IMGetRoomInfoRspMessage::initWithDic(liveInfo_);
   account().attachObserver(shared_from_this());
   loginTX();
@@ -239,6 +241,9 @@ void YRKDodEdarViewController::viewDidAppear(bool animated) {
 
 void YRKDodEdarViewController::viewWillDisappear(bool animated) {
   lastOri_ = int64_t(interfaceOrientation());
+  // The pages the room leaves for stand upright.
+  if (isHorizonState_) forceRotateToOrientation(ui::InterfaceOrientation::Portrait);
+  rotateCallBack_ = nullptr;
   delayed_ = std::make_shared<bool>(true);  // the delayed calls armed so far no longer count
   if (carouselView_ && !carouselView_->isHidden()) carouselView_->removeTimer();
   if (dodEdarInput_) dodEdarInput_->resignFirst();

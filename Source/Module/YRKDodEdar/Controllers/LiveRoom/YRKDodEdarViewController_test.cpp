@@ -759,6 +759,15 @@ TEST_F(RoomTurnTest, AScreenRoomTurnsToLandscapeByItsButtonAndBack) {
   // In portrait the block runs at once.
   room->forceRotateToExitVC([&](bool) { ranIn.push_back(shown()); });
   EXPECT_EQ(ranIn.size(), 2u);
+
+  // Leaving from landscape leaves the pages behind upright.
+  ASSERT_TRUE(driver.tap(*room->hvSwitch()));
+  driver.runUntilIdle();
+  ASSERT_EQ(shown(), ui::InterfaceOrientation::LandscapeRight);
+  ASSERT_TRUE(driver.tap(*room->closeBtn()));
+  advance(1);
+  EXPECT_FALSE(inStack(room));
+  EXPECT_EQ(shown(), ui::InterfaceOrientation::Portrait);
 }
 
 TEST_F(RoomTurnTest, ACameraRoomNeverOffersLandscape) {

@@ -361,7 +361,8 @@ void registerLiveTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) {
               if (!d::toAudioMode(walker)) return false;
               auto sign = d::audioSign();
-              return sign && walker.tapView(*sign);
+              // The sign fades in before it takes a finger.
+              return sign && walker.waitUntil([&] { return sign->alpha() >= 1; }, 3) && walker.tapView(*sign);
             },
             [](YRKTourWalker& walker) -> std::string {
               if (d::audioSign()) return "the audio sign is still on the window";

@@ -257,6 +257,13 @@ void YRKDodEdarViewController::viewWillDisappear(bool animated) {
 void YRKDodEdarViewController::viewDidDisappear(bool animated) {
   fnd::NotificationCenter::defaultCenter().removeObserver(this, kNavigationControllerAnimationNotification);
   YRKStockBaseViewController::viewDidDisappear(animated);
+  // A page taken off its stack by a way that did not leave the room (a stack set anew, a pop
+  // that told nobody) leaves it now: nobody watches a room no page shows.
+  auto nav = navigationController();
+  bool stacked = false;
+  if (nav)
+    for (const auto& vc : nav->viewControllers()) stacked = stacked || vc.get() == this;
+  if (!stacked && !leftRoom_) leaveRoomInPlace();
 }
 
 void YRKDodEdarViewController::receiveLowMemoryWarning() {
@@ -528,8 +535,10 @@ void YRKDodEdarViewController::qavRoomAudioOpreation() {
       return restart();
     case 1: {
       if (renew && hasContext) return leaveThen(restart);
-      // Take over the room audio mode kept.
-      if (ddvc::roomNumber(roomId_) == m.roomId()) {
+      // Take over the room audio mode kept, while it is still kept (the sign's page may have
+      // gone before it took it, or the background left it).
+      const bool kept = m.avState() >= 4 && m.avState() <= 7;
+      if (kept && ddvc::roomNumber(roomId_) == m.roomId()) {
         m.setAvModel(0);
         m.setAvDisplayStyle(m.avSrcType() == 2 ? 1 : 2);
         m.resetDelegate();
@@ -599,6 +608,21 @@ void YRKDodEdarViewController::enterRoom() {
           });
         });
   };
+  // A room still being left (the page before has just gone) is entered once the exit is done:
+  // an entry under way would be undone by the exit's late end.
+  // The kit may have nothing left to answer (it was not in a room): the entry then goes after a
+  // second anyway.
+  if (m.avState() == 8) {
+    auto once = std::make_shared<bool>(false);
+    auto enter = [entry, once] {
+      if (*once) return;
+      *once = true;
+      entry();
+    };
+    m.setExitRoomCB([enter](const std::optional<YRKAVError>&) { enter(); });
+    later(1, [enter](YRKDodEdarViewController&) { enter(); });
+    return;
+  }
   if (m.avError() != 6 || m.avState() == 9) return entry();
   m.setExitRoomCB([entry](const std::optional<YRKAVError>&) { entry(); });
   m.exitRoom(nullptr);

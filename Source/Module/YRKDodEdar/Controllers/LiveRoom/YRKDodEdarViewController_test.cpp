@@ -27,6 +27,7 @@
 #include "CMNavigationController.h"
 #include "DodEdarMicView.h"
 #include "Foundation/Reachability.h"
+#include "KeyedArchiver.h"
 #include "UIKit/Application.h"
 #include "UIKit/Screen.h"
 
@@ -854,6 +855,18 @@ TEST_F(RoomTurnTest, OverTheCellularNetworkTheRoomAsksOnceUntilTheNetworkChanges
   EXPECT_GT(room->netChangeAlertTimeinterval(), 0);
   ASSERT_TRUE(until([&] { return !inStack(room); }));
   expectLeft(kFreeRoom, test::kDemoName);
+}
+
+TEST_F(RoomTurnTest, TheFirstRoomOfAnInstallationShowsTheGuideOnceItsPictureIsGranted) {
+  KeyedArchiver::removeArchiverFileWithKey(YRKDodEdarViewController::kIntroduceKey);
+  loginDemoUser();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(until([&] { return room->introduceView() != nullptr; }));
+  EXPECT_TRUE(room->msgtableview()->isHidden());
+  ASSERT_TRUE(playing());
+  ASSERT_TRUE(driver.tap(*room->introduceView()->viewWithIdentifier("dodedar-guide-ok")));
+  EXPECT_FALSE(room->msgtableview()->isHidden());
+  EXPECT_TRUE(YRKDodEdarViewController::introduceWasShown());
 }
 
 TEST_F(RoomTurnTest, OverWiFiNothingIsAsked) {

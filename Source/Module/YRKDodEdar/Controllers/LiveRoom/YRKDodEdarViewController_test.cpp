@@ -828,6 +828,25 @@ TEST_F(RoomTurnTest, TheSignLeavesTheRoomWhenTheApplicationGoesAwayWhileTheSound
   fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationDidEnterBackgroundNotification);
   EXPECT_EQ(signs(), 0u);
   EXPECT_TRUE(until([&] { return avLeft(); }));
+  page.reset();
+  room.reset();
+
+  // The room the sign kept is gone: opening it again enters it anew and plays.
+  fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationWillEnterForegroundNotification);
+  advance(1.5);
+  open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  for (int i = 0; i < 4 && page->framesShown() == 0; ++i) advance(1);  // the leave, the pause, the entry
+  ASSERT_TRUE(playing());
+}
+
+TEST_F(RoomTurnTest, APageTakenOffItsStackLeavesItsRoom) {
+  loginDemoUser();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(playing());
+  nav->setViewControllers({nav->viewControllers().front()}, false);
+  driver.runUntilIdle();
+  expectLeft(kFreeRoom, test::kDemoName);
 }
 
 TEST_F(RoomTurnTest, OverTheCellularNetworkTheRoomAsksOnceUntilTheNetworkChangesAgain) {

@@ -791,7 +791,9 @@ TEST_F(QuillonWindowTest, TheQuick3StepsStakeListAndPay) {
 
 // The live rooms from the live tab: a tapped room plays the anchor's picture, the paid room asks
 // before it shows anything, the anchor's badge opens the card; and a touch on the stock page's
-// carousel or on the home tab's hot anchor opens its room. Going back leaves each room.
+// carousel or on the home tab's hot anchor opens its room. A screen room turns to landscape,
+// audio mode leaves a sign that brings the room back, a cellular connection asks first and an
+// installation's first room shows its guide. Going back leaves each room.
 TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   struct TourOnly {
     TourOnly() { setenv("QUILLON_TOUR_ONLY", "live-room-", 1); }
@@ -803,7 +805,7 @@ TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   QuillonTourWalker walker(delegate);
   // The picture is drawn in software: a loaded machine under the sanitizers takes its time.
   const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_EQ(results.size(), 5u);
+  ASSERT_EQ(results.size(), 10u);
   for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
   walker.backToStart();
 }

@@ -107,5 +107,8 @@ inline constexpr char UIApplicationWillTerminateNotification[] = "UIApplicationW
 inline constexpr char UIApplicationDidReceiveMemoryWarningNotification[] = "UIApplicationDidReceiveMemoryWarningNotification";
 inline constexpr char UIApplicationWillChangeStatusBarFrameNotification[] = "UIApplicationWillChangeStatusBarFrameNotification";
 inline constexpr char UIApplicationStatusBarFrameUserInfoKey[] = "UIApplicationStatusBarFrameUserInfoKey";
+// Posted by a key window's turn once its pages have turned (user info: the orientation before).
+inline constexpr char UIApplicationDidChangeStatusBarOrientationNotification[] = "UIApplicationDidChangeStatusBarOrientationNotification";
+inline constexpr char UIApplicationStatusBarOrientationUserInfoKey[] = "UIApplicationStatusBarOrientationUserInfoKey";
 
 }  // namespace fnd

@@ -82,6 +82,10 @@ bool rotateWindow(Window& window, InterfaceOrientation to, double duration) {
   forEachPage(root, [&](ViewController& p) { p.willAnimateRotationToInterfaceOrientation(to, duration); });
   forEachPage(root, [&](ViewController& p) { p.viewWillTransitionToSize(size); });
   forEachPage(root, [&](ViewController& p) { p.didRotateFromInterfaceOrientation(from); });
+  if (window.isKeyWindow())
+    fnd::NotificationCenter::defaultCenter().post(
+        fnd::UIApplicationDidChangeStatusBarOrientationNotification, nullptr,
+        fnd::Value::dictionary({{fnd::UIApplicationStatusBarOrientationUserInfoKey, static_cast<int64_t>(from)}}));
   return true;
 }
 

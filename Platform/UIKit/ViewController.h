@@ -232,7 +232,8 @@ InterfaceOrientation interfaceOrientationForDevice(int64_t deviceOrientation);
 InterfaceOrientation interfaceOrientation(const Window& window);
 // Turns the window's interface to `to` when its deciding page (the top presented page, else the
 // root page) should autorotate and supports it: the rotation steps are sent, the window's bounds
-// swap between portrait and landscape sizes and it lays out. False when nothing turned. Windows
+// swap between portrait and landscape sizes and it lays out; a key window's turn then posts
+// UIApplicationDidChangeStatusBarOrientationNotification. False when nothing turned. Windows
 // follow the device's orientation notifications through this.
 bool rotateWindow(Window& window, InterfaceOrientation to, double duration = 0.3);
 

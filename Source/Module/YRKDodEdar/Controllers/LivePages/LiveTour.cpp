@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "BarrageViews.h"
+#include "Foundation/Reachability.h"
+#include "KeyedArchiver.h"
+#include "UIKit/Window.h"
 #include "CMLiveHeaderCell.h"
 #include "UIKit/Button.h"
 #include "YRKLiveHomeViewController.h"
 #include "YRKLiveListViewController.h"
 #include "YRKDodEdarViewController.h"
+#include "YRKProjectContext.h"
 #include "YRKSegmentControl.h"
 
 namespace yrk {
@@ -82,13 +86,46 @@ std::string roomMissing(YRKTourWalker& walker) {
   return missing;
 }
 
+// A person closes the first-run guide when it covers the room ("我知道了").
+void dismissGuide(YRKTourWalker& walker) {
+  auto page = room(walker);
+  if (!page || !page->introduceView()) return;
+  if (auto ok = page->introduceView()->viewWithIdentifier("dodedar-guide-ok")) walker.tapView(*ok);
+}
+
+// A free room whose anchor shows a screen (every fifth room is one; 100005 is paid).
+constexpr char kScreenRoom[] = "100010";
+// A free room whose anchor shows a camera.
+constexpr char kCameraRoom[] = "100002";
+
+// Opens `roomId` and waits until it plays, the guide put away.
+bool openPlaying(YRKTourWalker& walker, const std::string& roomId) {
+  if (!openRoom(walker, roomId) || !walker.waitUntil([&] { return roomMissing(walker).empty(); }, 20)) return false;
+  dismissGuide(walker);
+  return true;
+}
+
+std::shared_ptr<ui::View> audioSign() {
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  return window ? window->viewWithTag(YRKDodEdarViewController::kAudioSignTag) : nullptr;
+}
+
+// Opens the camera room and switches it to audio mode: the page goes, the sign comes.
+bool toAudioMode(YRKTourWalker& walker) {
+  if (!openPlaying(walker, kCameraRoom) || !walker.tapIdentifier("dodedar-audio")) return false;
+  return walker.waitUntil([&] { return audioSign() && !room(walker); }, 10);
+}
+
 // The room whose members and guests chat on the local run (the launcher's scripted chat).
 constexpr char kChatRoom[] = "100001";
 
 // Opens the chat room and waits until it plays and shows at least `lines` chat lines.
 bool openChat(YRKTourWalker& walker, size_t lines) {
   if (!openRoom(walker, kChatRoom)) return false;
-  return walker.waitUntil([&] { return roomMissing(walker).empty() && room(walker)->messageViewArray().size() >= lines; }, 20);
+  const bool shown =
+      walker.waitUntil([&] { return roomMissing(walker).empty() && room(walker)->messageViewArray().size() >= lines; }, 20);
+  dismissGuide(walker);
+  return shown;
 }
 
 // The texts of the room's chat lines.
@@ -186,6 +223,7 @@ void registerLiveTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) {
               if (!d::openRoom(walker) || !walker.waitUntil([&] { return d::roomMissing(walker).empty(); }, 15))
                 return false;
+              d::dismissGuide(walker);
               return walker.tapView(*d::room(walker)->anchorBadge());
             },
             [](YRKTourWalker& walker) -> std::string {
@@ -298,6 +336,67 @@ void registerLiveTourSteps(YRKTour& tour) {
               if (auto missing = d::roomMissing(walker); !missing.empty()) return missing;
               // The hearts are gone after their 3 s; the likes they stood for have been sent.
               return d::room(walker)->likesSent() >= 3 ? std::string() : "the likes were not sent";
+            }});
+  // A screen room turns to landscape by its "横屏" button.
+  tour.add({"live-room-landscape", 850,
+            [](YRKTourWalker& walker) {
+              if (!d::openPlaying(walker, d::kScreenRoom)) return false;
+              auto page = d::room(walker);
+              if (!walker.waitUntil([&] { return !page->hvSwitch()->isHidden(); }, 10)) return false;
+              return walker.tapIdentifier("dodedar-landscape") && walker.waitUntil([&] { return page->isHorizonState(); });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::room(walker);
+              if (!page) return "the screen room is not on screen";
+              return page->isHorizonState() ? std::string() : "the room is not turned to landscape";
+            }});
+  // Audio mode: the page goes, the sound stays, the floating sign waits on the window.
+  tour.add({"live-room-audio", 851, [](YRKTourWalker& walker) { return d::toAudioMode(walker); },
+            [](YRKTourWalker& walker) -> std::string {
+              if (d::room(walker)) return "the room page is still shown";
+              return d::audioSign() ? std::string() : "no audio sign on the window";
+            }});
+  // The sign brings the room back, which plays on.
+  tour.add({"live-room-audio-sign", 852,
+            [](YRKTourWalker& walker) {
+              if (!d::toAudioMode(walker)) return false;
+              auto sign = d::audioSign();
+              // The sign fades in before it takes a finger.
+              return sign && walker.waitUntil([&] { return sign->alpha() >= 1; }, 3) && walker.tapView(*sign);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (d::audioSign()) return "the audio sign is still on the window";
+              return d::roomMissing(walker);
+            }});
+  // Over a cellular connection the room asks before it plays on. The phone leaves the Wi-Fi for
+  // the walk, and comes back to it once the question shows.
+  tour.add({"live-room-network-alert", 853,
+            [](YRKTourWalker& walker) {
+              fnd::Reachability::setStatusOverride(fnd::NetworkStatus::ReachableViaWWAN);
+              const bool asked = d::openRoom(walker, d::kCameraRoom) && walker.waitUntil([&] {
+                auto page = d::room(walker);
+                return page && page->netAlertView() && page->netAlertView()->isVisible();
+              }, 20);
+              fnd::Reachability::setStatusOverride(std::nullopt);
+              return asked;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::room(walker);
+              if (!page) return "the live room is not on screen";
+              return page->netAlertView() && page->netAlertView()->isVisible() ? std::string() : "the room asks nothing";
+            }});
+  // The guide of an installation's first room (the walk before has seen it: this step starts as
+  // a first run).
+  tour.add({"live-room-guide", 854,
+            [](YRKTourWalker& walker) {
+              KeyedArchiver::removeArchiverFileWithKey(YRKDodEdarViewController::kIntroduceKey);
+              return d::openRoom(walker, d::kCameraRoom) &&
+                     walker.waitUntil([&] { return d::room(walker) && d::room(walker)->introduceView(); }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::room(walker);
+              if (!page || !page->introduceView()) return "no guide over the room";
+              return page->msgtableview()->isHidden() ? std::string() : "the chat list does not wait for the guide";
             }});
 }
 

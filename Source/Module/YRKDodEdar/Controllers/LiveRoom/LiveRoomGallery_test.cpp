@@ -1,6 +1,7 @@
 // The live room's gallery: the room playing the anchor's test pattern (a camera room, a screen
-// room, a phone held upright), the two price prompts over the room, the room-ended view and the
-// anchor's card. The pages are fed without a network: a page of its own that does not log in,
+// room, a phone held upright, turned to landscape), the two price prompts and the network
+// alert over the room, the loading cover and its failure, the first-run guide, the floating
+// sign of audio mode, the room-ended view and the anchor's card. The pages are fed without a network: a page of its own that does not log in,
 // with its own audio/video manager, given frames of the audio/video service's pattern.
 #include <gtest/gtest.h>
 
@@ -9,13 +10,17 @@
 #include <string>
 
 #include "AvPeer.h"
+#include "CMNavigationController.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
+#include "KeyedArchiver.h"
 #include "LiveArtwork.h"
 #include "Graphics/testing/ImageCompare.h"
+#include "UIKit/Application.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Render.h"
 #include "YRKDodEdarViewController.h"
+#include "YRKProjectContext.h"
 #include "testing/OfflineRoomTestSupport.h"
 #include "testing/PageGallery.h"
 
@@ -30,8 +35,11 @@ class GalleryRoom : public test::OfflineRoom {
  public:
   std::function<void(GalleryRoom&)> state;
   std::function<void(GalleryRoom&)> onAppear;
+  bool firstRun = false;  // the installation's first room visit: the guide is still to come
 
   void loadUIData() override {
+    if (!firstRun) YRKDodEdarViewController::archiveIntroduceShown();
+    else KeyedArchiver::removeArchiverFileWithKey(kIntroduceKey);
     YRKDodEdarViewController::loadUIData();
     if (state) state(*this);
   }
@@ -67,10 +75,13 @@ fnd::Value roomEntry() {
 }
 
 std::shared_ptr<ui::NavigationController> inNavigation(std::function<void(GalleryRoom&)> state,
-                                                        std::function<void(GalleryRoom&)> onAppear = nullptr) {
+                                                        std::function<void(GalleryRoom&)> onAppear = nullptr,
+                                                        bool firstRun = false) {
   auto root = std::make_shared<ui::ViewController>();
-  auto nav = std::make_shared<ui::NavigationController>(root);
+  // The program's navigation controller: it answers the orientation questions with the room's.
+  auto nav = std::make_shared<CMNavigationController>(root);
   auto room = CMViewController::create<GalleryRoom>();
+  room->firstRun = firstRun;
   room->applyJumpArguments(fnd::Value::dictionary(
       {{"roomId", "100002"}, {"viewId", "anchor02"}, {"waitImage", "hot_play_back_default"}, {"liveInfo", roomEntry()}}));
   room->state = std::move(state);
@@ -263,8 +274,45 @@ QUILLON_GALLERY_PAGE(LiveRoom, PlayingPhone, [] { return playing(1, 2); });
 QUILLON_GALLERY_PAGE(LiveRoom, RoomEnded, ended);
 QUILLON_GALLERY_PAGE(LiveRoom, UserCard, userCard);
 
-// The price prompts are alerts in a window of their own: the whole screen is checked.
-void checkPrompt(const std::string& name, int32_t balance) {
+// The cover while the room connects, and once no picture came; the first-run guide over the
+// room; the floating sign of audio mode over the page the room was left for.
+ui::ViewControllerPtr guide() {
+  return inNavigation(
+      [](GalleryRoom& r) {
+        r.showFrame(0, 2);
+        chatLines(r);
+        r.setUpIntroduce();
+      },
+      nullptr, true);
+}
+
+// The page the room was left for, with the sign the room put on the window.
+class LeftForPage : public ui::ViewController {
+ public:
+  std::shared_ptr<GalleryRoom> room;
+  void viewDidAppear(bool animated) override {
+    ui::ViewController::viewDidAppear(animated);
+    room->setUpAudioSignView();
+  }
+};
+
+ui::ViewControllerPtr audioSign() {
+  auto lists = std::make_shared<LeftForPage>();
+  lists->setTitle("直播");
+  lists->room = CMViewController::create<GalleryRoom>();
+  lists->room->applyJumpArguments(fnd::Value::dictionary({{"roomId", "100002"}, {"viewId", "anchor02"}, {"liveInfo", roomEntry()}}));
+  return std::make_shared<CMNavigationController>(lists);
+}
+
+QUILLON_GALLERY_PAGE(LiveRoom, LoadingCover, [] { return inNavigation([](GalleryRoom&) {}); });
+QUILLON_GALLERY_PAGE(LiveRoom, LoadingFailure, [] { return inNavigation([](GalleryRoom& r) { r.loadingFailure(); }); });
+QUILLON_GALLERY_PAGE(LiveRoom, Guide, guide);
+QUILLON_GALLERY_PAGE(LiveRoom, AudioSign, audioSign);
+
+// Pages that take the whole screen (an alert in its window of its own, a turned window): the
+// screen is rendered after `shown`, and `done` puts the page away.
+void checkScreen(const std::string& name, const std::function<ui::ViewControllerPtr()>& build,
+                 const std::function<void(ui::test::Driver&)>& shown, const std::function<void(ui::test::Driver&)>& done) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t startTheme = themes.themeIndex();
   const gfx::Size savedSize = ui::Screen::main().bounds().size;
@@ -279,13 +327,11 @@ void checkPrompt(const std::string& name, int32_t balance) {
     themes.changeThemeWithIndex(themeIndex);
     auto window = std::make_shared<ui::Window>();
     window->makeKeyAndVisible();
-    ui::setRootViewController(*window, inNavigation([](GalleryRoom& r) { r.showFrame(0, 2); },
-                                                    [balance](GalleryRoom& r) {
-                                                      r.checkDomaionRoomOperation(balance, 30, "order-1");
-                                                    }));
+    ui::setRootViewController(*window, build());
     driver.advance(1);
-    ASSERT_TRUE(driver.isAlertShown());
-    const gfx::Image image = ui::renderScreen(1);
+    shown(driver);
+    // A turned window is drawn as it stands; otherwise the screen with every window on it.
+    const gfx::Image image = window->bounds().width() > window->bounds().height() ? ui::renderToImage(*window, 1) : ui::renderScreen(1);
     const std::string file = name + "_" + themeName + ".png";
     EXPECT_TRUE(gfx::test::matchesGolden(image, goldens / file, 8, 0.01));
     const auto out = quillon::gallery::galleryFolder();
@@ -293,7 +339,7 @@ void checkPrompt(const std::string& name, int32_t balance) {
       std::filesystem::create_directories(out / "LiveRoom");
       EXPECT_TRUE(image.writePng((out / "LiveRoom" / file).string()));
     }
-    driver.answerAlert("退出");
+    done(driver);
     ui::setRootViewController(*window, nullptr);
     driver.runUntilIdle();
     ui::resetEventDispatch();
@@ -301,6 +347,57 @@ void checkPrompt(const std::string& name, int32_t balance) {
   }
   ui::Screen::setMetrics(savedSize, savedScale);
   themes.changeThemeWithIndex(startTheme);
+}
+
+// The room page turned to landscape: the picture over the screen, the legend beside "返回竖屏",
+// the member strip after it, the tool bar and the close button along the bottom.
+TEST(Gallery_LiveRoom, Landscape) {
+  std::weak_ptr<GalleryRoom> shownRoom;
+  checkScreen(
+      "Landscape",
+      [&] {
+        return inNavigation([&](GalleryRoom& r) {
+          shownRoom = r.sharedAs<GalleryRoom>();
+          r.showFrame(0, 1);
+          chatLines(r);
+          topArea(r);
+        });
+      },
+      [&](ui::test::Driver& driver) {
+        auto room = shownRoom.lock();
+        ASSERT_TRUE(room);
+        room->forceRotateToOrientation(ui::InterfaceOrientation::LandscapeRight);
+        driver.advance(1);
+        ASSERT_TRUE(room->isHorizonState());
+      },
+      [](ui::test::Driver& driver) {
+        ui::Screen::main().setOrientation(ui::DeviceOrientation::Portrait);
+        driver.runUntilIdle();
+        ui::Application::sharedApplication().setStatusBarHidden(false);
+      });
+}
+
+// The question before playing over a cellular network.
+TEST(Gallery_LiveRoom, NetworkAlert) {
+  checkScreen(
+      "NetworkAlert", [] { return inNavigation([](GalleryRoom& r) { r.showFrame(0, 2); }, [](GalleryRoom& r) { r.netChangeAlert(); }); },
+      [](ui::test::Driver& driver) {
+        driver.advance(1);
+        ASSERT_TRUE(driver.isAlertShown());
+      },
+      [](ui::test::Driver& driver) { driver.answerAlert("继续观看"); });
+}
+
+// The price prompts are alerts in a window of their own: the whole screen is checked.
+void checkPrompt(const std::string& name, int32_t balance) {
+  checkScreen(
+      name,
+      [balance] {
+        return inNavigation([](GalleryRoom& r) { r.showFrame(0, 2); },
+                            [balance](GalleryRoom& r) { r.checkDomaionRoomOperation(balance, 30, "order-1"); });
+      },
+      [](ui::test::Driver& driver) { ASSERT_TRUE(driver.isAlertShown()); },
+      [](ui::test::Driver& driver) { driver.answerAlert("退出"); });
 }
 
 TEST(Gallery_LiveRoom, PricePromptEnoughCoins) { checkPrompt("PricePromptEnough", 1288); }

@@ -61,6 +61,7 @@ class PlayingRoom {
     window_->makeKeyAndVisible();
     nav_ = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
     ui::setRootViewController(*window_, nav_);
+    YRKDodEdarViewController::archiveIntroduceShown();  // the chat list shows from the start
     page_ = CMViewController::create<test::OfflineRoom>();
     page_->applyJumpArguments(fnd::Value::dictionary({{"roomId", "100001"}, {"viewId", "anchor01"}}));
     nav_->pushViewController(page_, false);

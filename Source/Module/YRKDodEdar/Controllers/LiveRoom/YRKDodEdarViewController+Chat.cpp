@@ -1,4 +1,7 @@
 // The room page's layers, tool bar, chat input, chat list and notice banner.
+#include <cmath>
+
+#include "CMButton.h"
 #include "DLUserManagement.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Text.h"
@@ -29,6 +32,19 @@ constexpr double kPillHeight = 28;
 double& dragStart() {
   static double kept = 0;
   return kept;
+}
+
+// A rectangle rounded at its top-right and bottom-right corners.
+gfx::Path rightRoundedRect(const gfx::Rect& r, double radius) {
+  gfx::Path p;
+  p.moveTo({r.x(), r.y()});
+  p.lineTo({r.maxX() - radius, r.y()});
+  p.addArc({r.maxX() - radius, r.y() + radius}, radius, -M_PI / 2, 0, false);
+  p.lineTo({r.maxX(), r.maxY() - radius});
+  p.addArc({r.maxX() - radius, r.maxY() - radius}, radius, 0, M_PI / 2, false);
+  p.lineTo({r.x(), r.maxY()});
+  p.closePath();
+  return p;
 }
 
 bool showsLevel(const std::string& level) { return !level.empty() && std::strtol(level.c_str(), nullptr, 10) > 0; }
@@ -81,6 +97,50 @@ void YRKDodEdarViewController::setupToolBar() {
   }, ui::ControlEvents::TouchUpInside);
   speakBtn_ = speak;
   toolView_->addSubview(speakBtn_);
+
+  // The turn to landscape (on the bar) and back (on the layer), shown for a screen room only.
+  auto onSwitch = [weak](ui::Control& sender, const ui::Event*) {
+    if (auto self = weak.lock()) self->switchHV(static_cast<ui::Button&>(sender));
+  };
+  auto hv = std::make_shared<YRKComplexButton>(gfx::Rect{3 * spaceH_ + 80, 0, 40, 40});
+  hv->setIdentifier("dodedar-landscape");
+  hv->setTitle("横屏");
+  hv->layer()->setCornerRadius(20);
+  hv->setBackgroundColor(gfx::Color::black().withAlpha(0.3));
+  hv->setTitleColor(gfx::Color::white());
+  hv->titleLabel()->setTextAlignment(gfx::TextAlignment::Center);
+  hv->titleLabel()->setFont(gfx::Font::systemFont(14.5));
+  hv->addTarget(onSwitch, ui::ControlEvents::TouchUpInside);
+  hv->setHidden(true);
+  hvSwitch_ = hv;
+  toolView_->addSubview(hvSwitch_);
+  auto hor = std::make_shared<YRKComplexButton>(gfx::Rect{0, 8, 110, 40});
+  hor->setIdentifier("dodedar-portrait");
+  hor->setFillColor(gfx::Color::black().withAlpha(0.6));
+  hor->setBorderColor(gfx::Color::black().withAlpha(0.6));
+  hor->setBorderPath(ddcd::rightRoundedRect({0, 0, 110, 40}, 16));
+  hor->setImage(LiveArtwork::image("dodedar_horizonback.png"));
+  hor->setImgLimitSize({32, 32});
+  hor->setTitle("返回竖屏");
+  hor->setTitleColor(gfx::Color::white());
+  hor->titleLabel()->setTextAlignment(gfx::TextAlignment::Left);
+  hor->titleLabel()->setFont(gfx::Font::systemFont(13));
+  hor->addTarget(onSwitch, ui::ControlEvents::TouchUpInside);
+  hor->setHidden(true);
+  horSwitch_ = hor;
+  upperBackView_->addSubview(horSwitch_);
+
+  // The audio mode, in the centre group (after the present and share places).
+  auto audio = std::make_shared<YRKEnlargeButton>(gfx::Rect{W / 2 - 20 + 2 * (40 + spaceH_) + 1, 0, 40, 40});
+  audio->enlargeInsets = {5, 10, 5, 10};
+  audio->setIdentifier("dodedar-audio");
+  audio->setTag(5);
+  audio->setImage(LiveArtwork::image("dodedar_audio.png"));
+  audio->addTarget([weak](ui::Control&, const ui::Event*) {
+    if (auto self = weak.lock()) self->switchAuido();
+  }, ui::ControlEvents::TouchUpInside);
+  audioBtn_ = audio;
+  toolView_->addSubview(audioBtn_);
 
   toolView_->setFrame({S + 5, L - 45, W - 57, 40});
   if (closeBtn_) closeBtn_->setFrame({S - 40 - spaceH_ + 5, toolView_->frame().y(), 40, 40});
@@ -167,9 +227,8 @@ void YRKDodEdarViewController::showInput() {
 void YRKDodEdarViewController::setupMessageView() {
   bTableviewNeedScroll_ = true;
   newmsgnumber_ = 0;
-  // The first-run guide that shows the list when it closes is not part of this page yet: the
-  // list shows from the start.
-  bNotShowPopOver_ = true;
+  // On a first run the list waits for the guide to close.
+  bNotShowPopOver_ = introduceWasShown();
   levelString_.clear();
   messageViewArray_.clear();
   messageTagsArray_ = fnd::Value::array();
@@ -328,6 +387,9 @@ void YRKDodEdarViewController::scrollViewWillBeginDragging(ui::ScrollView& scrol
 }
 
 void YRKDodEdarViewController::scrollViewDidEndDragging(ui::ScrollView& scrollView, bool) {
+  // The guide's swipe to the right is taken by the content layer's pan: it clears the screen,
+  // and the guide with it.
+  if (&scrollView == contentScrollView_.get() && introduceView_) return removeIntroduce();
   if (&scrollView != msgtableview_.get()) return;
   if (scrollView.contentOffset().y <= ddcd::dragStart() && bTableviewNeedScroll_) bTableviewNeedScroll_ = false;
 }

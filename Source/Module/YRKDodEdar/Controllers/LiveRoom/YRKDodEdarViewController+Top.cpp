@@ -288,7 +288,7 @@ void YRKDodEdarViewController::resetTopSubViewsWithHorizonState(bool horizon) {
   if (!anchorBadge_ || !upperBackView_) return;
   const gfx::Size screen = ui::Screen::main().bounds().size;
   const double S = std::min(screen.width, screen.height), Ls = std::max(screen.width, screen.height);
-  const gfx::Rect legend = anchorBadge_->frame();
+  gfx::Rect legend = anchorBadge_->frame();
   if (!horizon) {
     if (privilegeBtn_) privilegeBtn_->setFrame({upperBackView_->bounds().width() - 70, 98, 65, 29});
     for (const auto* tag : {&firstTagBtn_, &secondTagBtn_})
@@ -307,6 +307,8 @@ void YRKDodEdarViewController::resetTopSubViewsWithHorizonState(bool horizon) {
       userListView_->setFrame({x, 20, S - x, userListView_->frame().height()});
     }
   } else {
+    if (hvSwitch_) anchorBadge_->setFrame(ddtd::withX(legend, hvSwitch_->frame().maxX() + 5));
+    legend = anchorBadge_->frame();
     if (lumiTicketView_) {
       lumiTicketView_->setFrame(ddtd::withY(ddtd::withX(lumiTicketView_->frame(), legend.maxX() + 5), legend.y()));
       lumiTicketView_->setBGViewHidden(true);

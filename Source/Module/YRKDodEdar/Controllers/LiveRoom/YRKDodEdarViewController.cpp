@@ -61,9 +61,6 @@ std::optional<int64_t> roomNumber(const std::string& text) {
   return n;
 }
 
-// Seconds the cover waits for the first picture before it says the anchor is away.
-constexpr double kLoadingFailureDelay = 15;
-
 }  // namespace dod_edar_view_controller_detail
 
 namespace ddvc = dod_edar_view_controller_detail;
@@ -79,6 +76,10 @@ const YRKDodEdarEnvironment& YRKDodEdarViewController::environment() {
 }
 
 std::string YRKDodEdarViewController::getOwner() { return ddvc::owner(); }
+
+std::function<std::shared_ptr<YRKDodEdarViewController>()> YRKDodEdarViewController::roomPageFactory() const {
+  return [] { return CMViewController::create<YRKDodEdarViewController>(); };
+}
 
 YRKHpAccountManager& YRKDodEdarViewController::account() const { return environment().account(); }
 YRKAVManager& YRKDodEdarViewController::av() const { return environment().av(); }
@@ -116,6 +117,8 @@ void YRKDodEdarViewController::loadUIData() {
   startLoadingTime_ = fnd::Clock::wall();
   setupChatRoomBlock();
   view()->setClipsToBounds(true);
+  // The page takes the window's shape when it turns; its layers are laid out for it on the turn.
+  view()->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   roomInfo_ = IMGetRoomInfoRspMessage::initWithDic(liveInfo_);
   account().attachObserver(shared_from_this());
   loginTX();
@@ -130,11 +133,12 @@ void YRKDodEdarViewController::loadUIData() {
     if (auto sign = window->viewWithTag(kAudioSignTag)) sign->removeFromSuperview();
   buildViews();
   observeNotifications();
-  later(ddvc::kLoadingFailureDelay, [](YRKDodEdarViewController& self) {
-    if (self.framesShown_ > 0 || !self.loadLabel_) return;
-    self.loadLabel_->setText(kNoAnchorText);
-    if (self.loadImg_) self.loadImg_->setHidden(true);
-    if (self.messageTools_) self.messageTools_->sendClientInfo(7, false);
+  // A room whose picture does not come says so after a while (and reports it), rather than
+  // connecting for ever.
+  loadingFailureArmed_ = std::make_shared<bool>(true);
+  std::weak_ptr<bool> armed = loadingFailureArmed_;
+  later(kLoadingFailureDelay, [armed](YRKDodEdarViewController& self) {
+    if (armed.lock()) self.loadingFailure();
   });
 }
 
@@ -143,27 +147,7 @@ void YRKDodEdarViewController::buildViews() {
   view()->setBackgroundColor(gfx::Color::black());
   ddvc::Weak weak = sharedAs<YRKDodEdarViewController>();
 
-  // The loading cover: the waiting picture under a dark veil until the first picture.
-  gaussianView_ = std::make_shared<ui::View>(b);
-  gaussianView_->setIdentifier("dodedar-cover");
-  gaussianView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
-  auto wait = std::make_shared<ui::ImageView>(b);
-  wait->setImage(LiveArtwork::image(waitImageName_));
-  wait->setContentMode(ui::ContentMode::ScaleAspectFill);
-  gaussianView_->addSubview(wait);
-  auto veil = std::make_shared<ui::View>(b);
-  veil->setBackgroundColor(gfx::Color::black().withAlpha(0.45));
-  gaussianView_->addSubview(veil);
-  loadImg_ = std::make_shared<ui::ImageView>(gfx::Rect{b.width() / 2 - 21, b.height() / 2 - 43, 43, 43});
-  loadImg_->setImage(LiveArtwork::image("hp_online"));
-  gaussianView_->addSubview(loadImg_);
-  loadLabel_ = std::make_shared<ui::Label>(gfx::Rect{b.width() / 2 - 75, b.height() / 2 + 6, 150, 22});
-  loadLabel_->setText("加载中...");
-  loadLabel_->setFont(gfx::Font::systemFont(14));
-  loadLabel_->setTextColor(gfx::Color::white());
-  loadLabel_->setTextAlignment(gfx::TextAlignment::Center);
-  gaussianView_->addSubview(loadLabel_);
-  view()->addSubview(gaussianView_);
+  setUpGaussianView();
 
   // The close button stays on the page view, over everything but the room-ended view.
   auto close = std::make_shared<YRKEnlargeButton>(gfx::Rect{b.width() - 45, b.height() - 45, 40, 40});
@@ -171,7 +155,6 @@ void YRKDodEdarViewController::buildViews() {
   close->setIdentifier("dodedar-close");
   close->setImage(LiveArtwork::image("dodedar_close.png"));
   close->setBackgroundColor(gfx::Color::clear());
-  close->setAutoresizingMask(ui::AutoresizingMask::FlexibleLeftMargin | ui::AutoresizingMask::FlexibleTopMargin);
   close->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto self = weak.lock()) self->closeDodEdar();
   }, ui::ControlEvents::TouchUpInside);
@@ -258,6 +241,9 @@ void YRKDodEdarViewController::viewDidAppear(bool animated) {
 
 void YRKDodEdarViewController::viewWillDisappear(bool animated) {
   lastOri_ = int64_t(interfaceOrientation());
+  // The pages the room leaves for stand upright.
+  if (isHorizonState_) forceRotateToOrientation(ui::InterfaceOrientation::Portrait);
+  rotateCallBack_ = nullptr;
   delayed_ = std::make_shared<bool>(true);  // the delayed calls armed so far no longer count
   if (carouselView_ && !carouselView_->isHidden()) carouselView_->removeTimer();
   if (dodEdarInput_) dodEdarInput_->resignFirst();
@@ -271,25 +257,13 @@ void YRKDodEdarViewController::viewWillDisappear(bool animated) {
 void YRKDodEdarViewController::viewDidDisappear(bool animated) {
   fnd::NotificationCenter::defaultCenter().removeObserver(this, kNavigationControllerAnimationNotification);
   YRKStockBaseViewController::viewDidDisappear(animated);
-}
-
-void YRKDodEdarViewController::forceRotateToPortraitOrientation() {
-  ddvc::Weak weak = sharedAs<YRKDodEdarViewController>();
-  fnd::DispatchQueue::mainQueue().async([weak] {
-    auto self = weak.lock();
-    auto window = self && self->isViewLoaded() ? self->view()->window() : nullptr;
-    if (window) ui::rotateWindow(*window, ui::InterfaceOrientation::Portrait);
-  });
-}
-
-void YRKDodEdarViewController::didRotateFromInterfaceOrientation(ui::InterfaceOrientation from) {
-  YRKStockBaseViewController::didRotateFromInterfaceOrientation(from);
-  if (barrageContext_) barrageContext_->resetBoardFrame(barrageRect());
-  if (interfaceOrientation() != ui::InterfaceOrientation::Portrait) return;
-  YRKAppContext& context = YRKAppContext::sharedInstance();
-  std::function<void()> step = context.rotate();
-  context.setRotate(nullptr);
-  if (step) step();
+  // A page taken off its stack by a way that did not leave the room (a stack set anew, a pop
+  // that told nobody) leaves it now: nobody watches a room no page shows.
+  auto nav = navigationController();
+  bool stacked = false;
+  if (nav)
+    for (const auto& vc : nav->viewControllers()) stacked = stacked || vc.get() == this;
+  if (!stacked && !leftRoom_) leaveRoomInPlace();
 }
 
 void YRKDodEdarViewController::receiveLowMemoryWarning() {
@@ -331,11 +305,17 @@ void YRKDodEdarViewController::exitRoom() {
 }
 
 void YRKDodEdarViewController::exitRoomHandle() {
+  switchAuidoHandle();
+  if (loadLabel_ && loadLabel_->text() == kNoAnchorText) av().addVideoTimeout();
+}
+
+void YRKDodEdarViewController::switchAuidoHandle() {
   av().cleanAndReset();
   if (avCtr_) avCtr_->clean();
   account().detachObserver(shared_from_this());
+  if (loadingTimer_ && loadingTimer_->isValid()) loadingTimer_->invalidate();
+  loadingFailureArmed_.reset();
   stopObservingNotifications();
-  if (loadLabel_ && loadLabel_->text() == kNoAnchorText) av().addVideoTimeout();
 }
 
 void YRKDodEdarViewController::leaveRoomInPlace() {
@@ -555,8 +535,10 @@ void YRKDodEdarViewController::qavRoomAudioOpreation() {
       return restart();
     case 1: {
       if (renew && hasContext) return leaveThen(restart);
-      // Take over the room audio mode kept.
-      if (ddvc::roomNumber(roomId_) == m.roomId()) {
+      // Take over the room audio mode kept, while it is still kept (the sign's page may have
+      // gone before it took it, or the background left it).
+      const bool kept = m.avState() >= 4 && m.avState() <= 7;
+      if (kept && ddvc::roomNumber(roomId_) == m.roomId()) {
         m.setAvModel(0);
         m.setAvDisplayStyle(m.avSrcType() == 2 ? 1 : 2);
         m.resetDelegate();
@@ -597,6 +579,7 @@ void YRKDodEdarViewController::startContext() {
 
 void YRKDodEdarViewController::enterRoom() {
   if (isStopDodEdar_) return;
+  later(0.5, [](YRKDodEdarViewController& s) { s.getNetWorkStates(); });
   auto& m = av();
   m.setAvDisplayStyle(2);
   ddvc::Weak weak = sharedAs<YRKDodEdarViewController>();
@@ -614,7 +597,9 @@ void YRKDodEdarViewController::enterRoom() {
         [weak](int kind, const std::vector<std::string>&) {
           auto self = weak.lock();
           if (!self) return;
+          if (kind == 7) self->resetTopSubViewsWithHorizonState(false);
           if (kind == 3) {
+            if (self->hvSwitch_) self->hvSwitch_->setHidden(true);
             self->forceRotate_ = false;
             self->forceRotateToPortraitOrientation();
           }
@@ -623,6 +608,21 @@ void YRKDodEdarViewController::enterRoom() {
           });
         });
   };
+  // A room still being left (the page before has just gone) is entered once the exit is done:
+  // an entry under way would be undone by the exit's late end.
+  // The kit may have nothing left to answer (it was not in a room): the entry then goes after a
+  // second anyway.
+  if (m.avState() == 8) {
+    auto once = std::make_shared<bool>(false);
+    auto enter = [entry, once] {
+      if (*once) return;
+      *once = true;
+      entry();
+    };
+    m.setExitRoomCB([enter](const std::optional<YRKAVError>&) { enter(); });
+    later(1, [enter](YRKDodEdarViewController&) { enter(); });
+    return;
+  }
   if (m.avError() != 6 || m.avState() == 9) return entry();
   m.setExitRoomCB([entry](const std::optional<YRKAVError>&) { entry(); });
   m.exitRoom(nullptr);
@@ -630,7 +630,11 @@ void YRKDodEdarViewController::enterRoom() {
 
 void YRKDodEdarViewController::requestViewList() {
   if (isStopDodEdar_) return;
-  av().requsetViewList({viewId_}, av().avSrcType(), [](int) {});
+  ddvc::Weak weak = sharedAs<YRKDodEdarViewController>();
+  av().requsetViewList({viewId_}, av().avSrcType(), [weak](int result) {
+    auto self = weak.lock();
+    if (self && result == 0) self->setUpIntroduce();
+  });
 }
 
 void YRKDodEdarViewController::qavRoomAllow() {
@@ -659,10 +663,14 @@ void YRKDodEdarViewController::onFrame(const sdk::AVVideoFrame& frame) {
     if (messageTools_) messageTools_->sendClientInfo(int32_t(elapsed), true);
     startLoadingTime_ = 0;
   }
-}
-
-void YRKDodEdarViewController::hideGaussianView() {
-  if (gaussianView_ && !gaussianView_->isHidden()) gaussianView_->setHidden(true);
+  if (!hvSwitch_) return;
+  const bool screen = av().avSrcType() == 2;
+  if (screen && hvSwitch_->isHidden()) {
+    hvSwitch_->setHidden(false);
+    forceRotate_ = true;
+  } else if (!screen && !hvSwitch_->isHidden()) {
+    hvSwitch_->setHidden(true);
+  }
 }
 
 void YRKDodEdarViewController::checkDomaionRoomOperation(int32_t balance, int32_t price, const std::string& orderNo) {
@@ -918,19 +926,13 @@ std::shared_ptr<YRKDodEdarUserView> YRKDodEdarViewController::userCard() {
 void YRKDodEdarViewController::showUserCard() {
   if (userCard() || exitView()) return;
   const gfx::Rect b = view()->bounds();
-  auto overlay = std::make_shared<ui::Button>(b);
-  overlay->setTag(kOverlayTag);
-  overlay->setBackgroundColor(gfx::Color::clear());
+  auto overlay = makePopUpOverlay();
   auto card = YRKDodEdarUserView::initWithHorizon(false);
   card->setTag(kUserCardTag);
   card->setDelegate(std::static_pointer_cast<DodEdarUserViewDelegate>(sharedAs<YRKDodEdarViewController>()));
   card->setData(ownerInfo_, roomInfo_);
   const gfx::Rect f = card->frame();
   card->setFrame({(b.width() - f.width()) / 2, (b.height() - f.height()) / 2, f.width(), f.height()});
-  std::weak_ptr<YRKDodEdarUserView> weakCard = card;
-  overlay->addTarget([weakCard](ui::Control&, const ui::Event*) {
-    if (auto c = weakCard.lock()) c->dismiss(nullptr);
-  }, ui::ControlEvents::TouchUpInside);
   overlay->addSubview(card);
   view()->addSubview(overlay);
   card->show();

@@ -77,10 +77,30 @@
 // shown while the room information carries some, hidden when a push withdraws them; a tap on
 // one is handed to selectCarouseWithData.
 //
+// Turning, cover, network, audio (YRKDodEdarViewController+Turn.cpp): a screen room's first
+// picture shows "横屏" on the tool bar and allows landscape right; the button (or the device)
+// turns the page, which lays every layer out again for the other shape ("返回竖屏" on the layer
+// turns it back). A camera room stays in portrait. Leaving actions wait for portrait
+// (forceRotateToExitVC). The loading cover (the waiting picture, "视频正在连接中" with dots every
+// 0.5 s) fades in 0.5 s at the first picture; after kLoadingFailureDelay without one it reads
+// "主播不在房间了﹏" and reports the time-out. Half a second after the audio/video entry starts,
+// a cellular connection asks "您正在使用手机网络,是否继续观看视频" ("暂停观看" closes the room,
+// "继续观看" stops the asking until the manager sees a cellular connection again). The audio
+// button leaves the group, keeps the audio/video room for its sound, pops the page and puts the
+// floating sign (DodEdarMicView, tag 16898) on the window; its tap opens the room again, which
+// takes the kept room over. Without an audio/video context there is no sound to keep: the
+// button then leaves the room as the close button does.
+//
+// Guide and pop-ups (YRKDodEdarViewController+Guide.cpp): once the anchor's view is granted, an
+// installation's first room shows the guide "右滑清空屏幕" over the control layer (the chat list
+// waits for it); "我知道了" or a swipe to the right clears it. Pop-ups lie on a touch-catching
+// overlay (tag 9199): a touch beside the pop-up closes it.
+//
 // What tests reach: environment (setEnvironment), the fields below, the views by identifier:
 // "dodedar-close", "dodedar-anchor-badge" (the legend), "dodedar-online", "dodedar-attention",
 // "dodedar-privilege", "dodedar-members", "dodedar-ticket", "dodedar-cover", "dodedar-speak",
-// "dodedar-newmsg", "dodedar-chat-list". Main thread.
+// "dodedar-newmsg", "dodedar-chat-list", "dodedar-landscape", "dodedar-portrait", "dodedar-audio",
+// "dodedar-audio-sign", "dodedar-guide", "dodedar-guide-ok", "dodedar-overlay". Main thread.
 
 #include <cstdint>
 #include <functional>
@@ -183,17 +203,55 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void receiveLowMemoryWarning() override;
   void vcMsgThemeChange(const fnd::Notification&) override {}
   void networkErrAction(const fnd::Notification&) override {}
+
+  // --- Orientation, loading cover, network alert, audio mode (YRKDodEdarViewController+Turn.cpp)
+  static constexpr int64_t kSwitchOperation = 20261;
+  static constexpr int64_t kAudioOperation = 20271;
+  static constexpr char kLoadingText[] = "视频正在连接中";
+  static constexpr double kLoadingStep = 0.5;
+  // Seconds the cover waits for the first picture before it says the anchor is away.
+  static constexpr double kLoadingFailureDelay = 15;
+  static constexpr char kNetAlertMessage[] = "您正在使用手机网络,是否继续观看视频";
+  static constexpr double kNetAlertPause = 5;
+  static constexpr char kAudioNotification[] = "YRKDodEdarAudioNotification";
   bool shouldAutorotate() const override { return true; }
-  ui::InterfaceOrientationMask supportedInterfaceOrientations() const override {
-    return ui::InterfaceOrientationMask::AllButUpsideDown;
-  }
+  // Portrait and landscape right while landscape is allowed, else portrait.
+  ui::InterfaceOrientationMask supportedInterfaceOrientations() const override;
+  ui::InterfaceOrientation preferredInterfaceOrientationForPresentation() const;
+  void willRotateToInterfaceOrientation(ui::InterfaceOrientation to, double duration) override;
   void didRotateFromInterfaceOrientation(ui::InterfaceOrientation from) override;
+  // Allows landscape and turns the device: portrait for Portrait, landscape right otherwise.
+  void forceRotateToOrientation(ui::InterfaceOrientation orientation);
   void forceRotateToPortraitOrientation();
+  // Runs `block` at once (with false) in portrait; otherwise once the page is back in portrait.
+  void forceRotateToExitVC(std::function<void(bool)> block);
+  void switchHV(ui::Button& sender);
+  void resetHVSwitchButtonWithOrientaion(ui::InterfaceOrientation orientation);
+  void setUpGaussianView();
+  void loading();
+  void hideGaussianView();
+  void loadingFailure();
+  // Asks netChangeAlert when the connection runs over the cellular network (fnd::Reachability).
+  void getNetWorkStates();
+  void netChangeAlert();
+  void switchAuido();
+  void setUpAudioSignView();
+  bool forceRotate() const { return forceRotate_; }
+  bool isHorizonState() const { return isHorizonState_; }
+  const std::shared_ptr<ui::Button>& hvSwitch() const { return hvSwitch_; }
+  const std::shared_ptr<ui::Button>& horSwitch() const { return horSwitch_; }
+  const std::shared_ptr<ui::Button>& audioBtn() const { return audioBtn_; }
+  const std::shared_ptr<ui::ImageView>& loadImg() const { return loadImg_; }
+  const std::shared_ptr<fnd::Timer>& loadingTimer() const { return loadingTimer_; }
+  const std::shared_ptr<ui::AlertView>& netAlertView() const { return netAlertView_; }
+  double netChangeAlertTimeinterval() const { return netChangeAlertTimeinterval_; }
 
   // --- Life cycle and leaving
   void exitChatRoom();
   void exitRoom();
   void exitRoomHandle();
+  // The tear-down of the switch to audio mode: as exitRoomHandle, without counting a time-out.
+  void switchAuidoHandle();
   void closeDodEdar();
   void errorAlert(const std::string& domain, int64_t code);
   void setIsStopDodEdar(bool stop);
@@ -213,6 +271,21 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void requestViewList();
   void qavRoomAllow();
   void callBackRemoteVideo();
+  // --- Background touches, pop-up overlay, first-run guide (YRKDodEdarViewController+Guide.cpp)
+  static constexpr int64_t kSharePanelTag = 2222;
+  static constexpr int64_t kActivityTag = 121;
+  static constexpr char kGuideText[] = "右滑清空屏幕";
+  void setUpIntroduce();
+  // Whether the guide has been shown on this installation (kIntroduceKey), and keeping that it was.
+  static bool introduceWasShown();
+  static void archiveIntroduceShown();
+  // Removes the guide and shows the chat list.
+  void removeIntroduce();
+  // The pop-up overlay (tag 9199) of the page: a touch on it closes the pop-up it holds.
+  std::shared_ptr<ui::View> makePopUpOverlay();
+  void overlayTouchesBegan(ui::View& overlay);
+  const std::shared_ptr<ui::View>& introduceView() const { return introduceView_; }
+  bool bNotShowPopOver() const { return bNotShowPopOver_; }
   void checkDomaionRoomOperation(int32_t balance, int32_t price, const std::string& orderNo);
 
   // --- Room messages
@@ -328,7 +401,6 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void setLoveRandom(std::function<uint32_t()> random) { loveRandom_ = std::move(random); }
 
   // --- Views
-  void hideGaussianView();
   void showUserCard();
 
   // Exit view and user card delegates.
@@ -395,6 +467,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   const std::shared_ptr<ui::AlertView>& shownAlert() const { return shownAlert_; }
 
  protected:
+  // Makes the page the floating audio sign opens (the viewer page).
+  virtual std::function<std::shared_ptr<YRKDodEdarViewController>()> roomPageFactory() const;
   // The live account and the audio/video manager this page works with (the environment's).
   virtual YRKHpAccountManager& account() const;
   virtual YRKAVManager& av() const;
@@ -451,6 +525,14 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   std::shared_ptr<GL_AVViewController> avCtr_;
   std::shared_ptr<ui::View> gaussianView_;
   std::shared_ptr<ui::ImageView> loadImg_;
+  std::shared_ptr<fnd::Timer> loadingTimer_;
+  std::shared_ptr<bool> loadingFailureArmed_;  // the pending loading failure
+  std::shared_ptr<ui::Button> hvSwitch_, horSwitch_, audioBtn_;
+  std::shared_ptr<ui::AlertView> netAlertView_;
+  double netChangeAlertTimeinterval_ = 0;
+  std::function<void(bool)> rotateCallBack_;
+  std::shared_ptr<ui::View> introduceView_;
+  std::shared_ptr<ui::View> shareView_;  // the share panel while it is open
   std::shared_ptr<ui::Label> loadLabel_, onlineLabel_;
   std::shared_ptr<ui::Button> closeBtn_, anchorBadge_;
   std::shared_ptr<fnd::Timer> pingTimer_, loveTimer_;

@@ -24,6 +24,12 @@
 #include "YRKAccountNotifications.h"
 #include "YRKDodEdarViewController.h"
 #include "YRKLiveRoomPages.h"
+#include "CMNavigationController.h"
+#include "DodEdarMicView.h"
+#include "Foundation/Reachability.h"
+#include "KeyedArchiver.h"
+#include "UIKit/Application.h"
+#include "UIKit/Screen.h"
 
 namespace yrk {
 namespace YRKDodEdarViewController_test {
@@ -66,6 +72,7 @@ class LiveRoomTest : public test::LiveIMLoopbackTest {
     };
     e.openInBrowser = [this](const std::string& url) { browsed.push_back(url); };
     YRKDodEdarViewController::setEnvironment(std::move(e));
+    YRKDodEdarViewController::archiveIntroduceShown();  // no first-run guide over the rooms
 
     ui::WindowRegistry::shared().reset();
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
@@ -154,7 +161,8 @@ TEST_F(LiveRoomTest, AFreeRoomPlaysTheAnchorsPictureAndTheCloseButtonLeavesClean
   EXPECT_TRUE(isMember(kFreeRoom, test::kDemoName));
   EXPECT_EQ(manager->avState(), 7u);
   EXPECT_TRUE(manager->allowVoice());
-  EXPECT_TRUE(room->gaussianView()->isHidden());
+  EXPECT_TRUE(until([&] { return room->gaussianView()->alpha() == 0; })) << "the cover fades once the picture comes";
+  EXPECT_FALSE(room->loadingTimer()->isValid());
   ASSERT_TRUE(room->avCtr()->avData());
   EXPECT_EQ(room->avCtr()->avData()->width, AvPeer::kWidth);
   EXPECT_EQ(room->avCtr()->avData()->height, AvPeer::kHeight);
@@ -670,6 +678,224 @@ TEST_F(RoomChatTest, TheAnchorsShowLinksShowInTheToolBarUntilWithdrawn) {
   rooms->setShowLinks(kFreeRoom, fnd::Value::array());
   ASSERT_TRUE(until([&] { return strip->isHidden(); }));
   EXPECT_FALSE(strip->stepScheduled());
+}
+
+
+// Turning, audio mode and the mobile-network alert. The device's orientation, the status bar and
+// the reachability status are put back afterwards.
+class RoomTurnTest : public LiveRoomTest {
+ protected:
+  // The program's navigation controller, which answers the orientation questions with its top page's.
+  void SetUp() override {
+    LiveRoomTest::SetUp();
+    if (HasFatalFailure()) return;
+    nav = std::make_shared<CMNavigationController>(std::make_shared<ui::ViewController>());
+    ui::setRootViewController(*window, nav);
+  }
+  void TearDown() override {
+    LiveRoomTest::TearDown();
+    ui::Screen::main().setOrientation(ui::DeviceOrientation::Portrait);
+    ui::Application::sharedApplication().setStatusBarHidden(false);
+    fnd::Reachability::setStatusOverride(std::nullopt);
+    if (auto sign = window ? window->viewWithTag(YRKDodEdarViewController::kAudioSignTag) : nullptr) sign->removeFromSuperview();
+  }
+  ui::InterfaceOrientation shown() const { return ui::interfaceOrientation(*window); }
+  std::shared_ptr<DodEdarMicView> sign() const {
+    return std::dynamic_pointer_cast<DodEdarMicView>(window->viewWithTag(YRKDodEdarViewController::kAudioSignTag));
+  }
+  size_t signs() const {
+    size_t n = 0;
+    for (const auto& v : window->subviews()) n += v->tag() == YRKDodEdarViewController::kAudioSignTag;
+    return n;
+  }
+};
+
+constexpr char kScreenRoom[] = "100010";
+
+TEST_F(RoomTurnTest, AScreenRoomTurnsToLandscapeByItsButtonAndBack) {
+  loginDemoUser();
+  auto room = open(kScreenRoom);
+  ASSERT_TRUE(playing());
+  ASSERT_EQ(manager->avSrcType(), 2);
+  ASSERT_TRUE(until([&] { return !room->hvSwitch()->isHidden(); })) << "a screen room offers landscape";
+  EXPECT_TRUE(room->forceRotate());
+  EXPECT_EQ(room->hvSwitch()->currentTitle(), "横屏");
+  EXPECT_EQ(uint32_t(room->supportedInterfaceOrientations()), 10u);
+  EXPECT_EQ(room->preferredInterfaceOrientationForPresentation(), ui::InterfaceOrientation::LandscapeRight);
+
+  ASSERT_TRUE(driver.tap(*room->hvSwitch()));
+  driver.runUntilIdle();
+  ASSERT_EQ(shown(), ui::InterfaceOrientation::LandscapeRight);
+  EXPECT_TRUE(room->isHorizonState());
+  EXPECT_TRUE(ui::Application::sharedApplication().isStatusBarHidden());
+  EXPECT_EQ(room->hvSwitch()->currentTitle(), "竖屏");
+  EXPECT_FALSE(room->horSwitch()->isHidden());
+  EXPECT_EQ(room->horSwitch()->currentTitle(), "返回竖屏");
+  EXPECT_EQ(room->contentScrollView()->frame(), (gfx::Rect{0, 0, 667, 375}));
+  EXPECT_EQ(room->upperBackView()->frame(), (gfx::Rect{667, 0, 667, 375}));
+  EXPECT_EQ(room->toolView()->frame().y(), 375 - 45);
+  EXPECT_EQ(room->closeBtn()->frame().y(), 375 - 45);
+  EXPECT_FALSE(room->topBgView()->isHidden());
+  EXPECT_EQ(manager->avDisplayStyle(), 0u) << "the picture is stretched over the screen";
+  EXPECT_EQ(room->anchorBadge()->frame().y(), 8);
+  EXPECT_EQ(room->anchorBadge()->frame().x(), room->hvSwitch()->frame().maxX() + 5);
+  EXPECT_TRUE(room->lumiTicketView()->isHidden());
+  EXPECT_EQ(room->barrageContext()->board()->frame(), room->barrageRect());
+
+  // A leaving action waits for the turn back to portrait.
+  std::vector<ui::InterfaceOrientation> ranIn;
+  room->forceRotateToExitVC([&](bool) { ranIn.push_back(shown()); });
+  driver.runUntilIdle();
+  ASSERT_EQ(ranIn.size(), 1u);
+  EXPECT_EQ(shown(), ui::InterfaceOrientation::Portrait);
+  EXPECT_FALSE(room->isHorizonState());
+  EXPECT_FALSE(ui::Application::sharedApplication().isStatusBarHidden());
+  EXPECT_TRUE(room->horSwitch()->isHidden());
+  EXPECT_EQ(room->contentScrollView()->frame(), (gfx::Rect{0, 0, 375, 667}));
+  EXPECT_EQ(room->toolView()->frame(), (gfx::Rect{375 + 5, 667 - 45, 375 - 57, 40}));
+  EXPECT_EQ(manager->avDisplayStyle(), 1u);
+  EXPECT_TRUE(room->forceRotate()) << "the switch still shows: landscape stays allowed";
+  EXPECT_TRUE(ui::View::areAnimationsEnabled());
+
+  // In portrait the block runs at once.
+  room->forceRotateToExitVC([&](bool) { ranIn.push_back(shown()); });
+  EXPECT_EQ(ranIn.size(), 2u);
+
+  // Leaving from landscape leaves the pages behind upright.
+  ASSERT_TRUE(driver.tap(*room->hvSwitch()));
+  driver.runUntilIdle();
+  ASSERT_EQ(shown(), ui::InterfaceOrientation::LandscapeRight);
+  ASSERT_TRUE(driver.tap(*room->closeBtn()));
+  advance(1);
+  EXPECT_FALSE(inStack(room));
+  EXPECT_EQ(shown(), ui::InterfaceOrientation::Portrait);
+}
+
+TEST_F(RoomTurnTest, ACameraRoomNeverOffersLandscape) {
+  loginDemoUser();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(playing());
+  EXPECT_TRUE(room->hvSwitch()->isHidden());
+  EXPECT_FALSE(room->forceRotate());
+  EXPECT_EQ(room->supportedInterfaceOrientations(), ui::InterfaceOrientationMask::Portrait);
+  ui::Screen::main().setOrientation(ui::DeviceOrientation::LandscapeLeft);
+  driver.runUntilIdle();
+  EXPECT_EQ(shown(), ui::InterfaceOrientation::Portrait) << "the device's turn is refused";
+  room->switchHV(*room->hvSwitch());  // a tap in a camera room only records it
+  driver.runUntilIdle();
+  EXPECT_EQ(shown(), ui::InterfaceOrientation::Portrait);
+  EXPECT_FALSE(room->isHorizonState());
+}
+
+TEST_F(RoomTurnTest, AudioModeKeepsTheSoundAndItsSignBringsTheRoomBack) {
+  loginDemoUser();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(playing());
+  const size_t enters = av->requests("enter").size();
+  ASSERT_TRUE(driver.tap(*room->audioBtn()));
+  ASSERT_TRUE(until([&] { return !inStack(room); })) << "the page goes";
+  EXPECT_TRUE(until([&] { return !isMember(kFreeRoom, test::kDemoName); })) << "the group is quit";
+  EXPECT_EQ(manager->avModel(), 1u);
+  EXPECT_FALSE(manager->isVisible());
+  EXPECT_FALSE(avLeft()) << "the audio/video room is kept for its sound";
+  ASSERT_EQ(signs(), 1u);
+  room->setUpAudioSignView();
+  EXPECT_EQ(signs(), 1u) << "one sign at most";
+  driver.advance(1);
+  EXPECT_EQ(sign()->alpha(), 1);
+  EXPECT_EQ(sign()->frame(), (gfx::Rect{375 - 80, 667 - 129, 40, 40}));
+  page.reset();
+  room.reset();
+
+  ASSERT_TRUE(driver.tap(*sign()));
+  EXPECT_EQ(signs(), 0u);
+  auto back = std::dynamic_pointer_cast<YRKDodEdarViewController>(nav->topViewController());
+  ASSERT_TRUE(back) << "the sign opens the room again";
+  page = back;
+  EXPECT_EQ(back->roomId(), kFreeRoom);
+  ASSERT_TRUE(playing());
+  EXPECT_EQ(av->requests("enter").size(), enters) << "the kept room is taken over, not entered again";
+  EXPECT_EQ(manager->avModel(), 0u);
+}
+
+TEST_F(RoomTurnTest, TheSignLeavesTheRoomWhenTheApplicationGoesAwayWhileTheSoundPlays) {
+  loginDemoUser();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(playing());
+  ASSERT_TRUE(driver.tap(*room->audioBtn()));
+  ASSERT_TRUE(until([&] { return signs() == 1; }));
+  ASSERT_EQ(manager->avState(), 7u);
+  fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationDidEnterBackgroundNotification);
+  EXPECT_EQ(signs(), 0u);
+  EXPECT_TRUE(until([&] { return avLeft(); }));
+  page.reset();
+  room.reset();
+
+  // The room the sign kept is gone: opening it again enters it anew and plays.
+  fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationWillEnterForegroundNotification);
+  advance(1.5);
+  open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  for (int i = 0; i < 4 && page->framesShown() == 0; ++i) advance(1);  // the leave, the pause, the entry
+  ASSERT_TRUE(playing());
+}
+
+TEST_F(RoomTurnTest, APageTakenOffItsStackLeavesItsRoom) {
+  loginDemoUser();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(playing());
+  nav->setViewControllers({nav->viewControllers().front()}, false);
+  driver.runUntilIdle();
+  expectLeft(kFreeRoom, test::kDemoName);
+}
+
+TEST_F(RoomTurnTest, OverTheCellularNetworkTheRoomAsksOnceUntilTheNetworkChangesAgain) {
+  fnd::Reachability::setStatusOverride(fnd::NetworkStatus::ReachableViaWWAN);
+  manager->setShowNetAlertFlag(true);
+  loginDemoUser();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(until([&] { return manager->avState() >= 3; }));
+  advance(0.6);  // the check comes half a second after the entry starts
+  ASSERT_TRUE(alertSays(YRKDodEdarViewController::kNetAlertMessage));
+  driver.answerAlert("继续观看");
+  EXPECT_FALSE(manager->showNetAlertFlag());
+  room->getNetWorkStates();
+  EXPECT_EQ(alertMessage(), "") << "not asked again";
+  ASSERT_TRUE(playing());
+
+  // A new cellular connection asks again; pausing closes the room.
+  fnd::Reachability::setStatusOverride(fnd::NetworkStatus::ReachableViaWiFi);
+  fnd::Reachability::setStatusOverride(fnd::NetworkStatus::ReachableViaWWAN);
+  ASSERT_TRUE(manager->showNetAlertFlag());
+  room->getNetWorkStates();
+  ASSERT_TRUE(alertSays(YRKDodEdarViewController::kNetAlertMessage));
+  room->getNetWorkStates();
+  driver.answerAlert("暂停观看");
+  EXPECT_GT(room->netChangeAlertTimeinterval(), 0);
+  ASSERT_TRUE(until([&] { return !inStack(room); }));
+  expectLeft(kFreeRoom, test::kDemoName);
+}
+
+TEST_F(RoomTurnTest, TheFirstRoomOfAnInstallationShowsTheGuideOnceItsPictureIsGranted) {
+  KeyedArchiver::removeArchiverFileWithKey(YRKDodEdarViewController::kIntroduceKey);
+  loginDemoUser();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(until([&] { return room->introduceView() != nullptr; }));
+  EXPECT_TRUE(room->msgtableview()->isHidden());
+  ASSERT_TRUE(playing());
+  ASSERT_TRUE(driver.tap(*room->introduceView()->viewWithIdentifier("dodedar-guide-ok")));
+  EXPECT_FALSE(room->msgtableview()->isHidden());
+  EXPECT_TRUE(YRKDodEdarViewController::introduceWasShown());
+}
+
+TEST_F(RoomTurnTest, OverWiFiNothingIsAsked) {
+  fnd::Reachability::setStatusOverride(fnd::NetworkStatus::ReachableViaWiFi);
+  manager->setShowNetAlertFlag(true);
+  loginDemoUser();
+  open(kFreeRoom);
+  ASSERT_TRUE(playing());
+  advance(0.6);
+  EXPECT_EQ(alertMessage(), "");
 }
 
 }  // namespace YRKDodEdarViewController_test

@@ -205,6 +205,130 @@ const std::map<std::string, Drawing>& drawings() {
           c.fillEllipseInRect({3, 0, 6, 6});
           c.fillEllipseInRect({0, 7, 12, 10});
         }}},
+      // The loading cover: a play sign with signal arcs, and a sad face when the anchor is away.
+      {"hot_play_loading",
+       {{60, 43},
+        [](gfx::Context& c) {
+          c.setStrokeColor(Color::white());
+          c.setLineWidth(2.5);
+          c.addRoundedRect({6, 4, 48, 34}, 6);
+          c.strokePath();
+          c.setFillColor(Color::white());
+          c.beginPath();
+          c.moveTo(25, 13), c.lineTo(37, 21), c.lineTo(25, 29);
+          c.closePath();
+          c.fillPath();
+        }}},
+      {"hot_play_loading_failure",
+       {{43, 43},
+        [](gfx::Context& c) {
+          c.setStrokeColor(Color::white());
+          c.setLineWidth(2.5);
+          c.strokeEllipseInRect({3, 3, 37, 37});
+          c.setFillColor(Color::white());
+          c.fillEllipseInRect({13, 14, 5, 5});
+          c.fillEllipseInRect({25, 14, 5, 5});
+          c.beginPath();
+          c.moveTo(13, 31), c.addCurve({17, 26}, {26, 26}, {30, 31});
+          c.strokePath();
+        }}},
+      // The first-run guide's hand swiping to the right.
+      {"youhua",
+       {{60, 82},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::white());
+          c.addRoundedRect({22, 28, 14, 40}, 7);
+          c.fillPath();
+          c.addRoundedRect({14, 52, 32, 28}, 10);
+          c.fillPath();
+          c.setStrokeColor(Color::white());
+          c.setLineWidth(3);
+          c.beginPath();
+          c.moveTo(6, 12), c.lineTo(50, 12), c.moveTo(42, 5), c.lineTo(50, 12), c.lineTo(42, 19);
+          c.strokePath();
+        }}},
+      {"dodedar_audio.png",
+       {{40, 40},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(0, 0, 0, 0.35));
+          c.fillEllipseInRect({0, 0, 40, 40});
+          c.setStrokeColor(Color::white());
+          c.setLineWidth(2.5);
+          c.beginPath();
+          c.addArc({20, 22}, 10, M_PI, 2 * M_PI, false);
+          c.strokePath();
+          c.setFillColor(Color::white());
+          c.addRoundedRect({9, 21, 5, 9}, 2);
+          c.fillPath();
+          c.addRoundedRect({26, 21, 5, 9}, 2);
+          c.fillPath();
+        }}},
+      {"dodedar_horizonback.png",
+       {{32, 32},
+        [](gfx::Context& c) {
+          c.setStrokeColor(Color::white());
+          c.setLineWidth(2.5);
+          c.addRoundedRect({10, 4, 12, 24}, 3);
+          c.strokePath();
+          c.beginPath();
+          c.moveTo(6, 16), c.lineTo(2, 12), c.moveTo(6, 16), c.lineTo(2, 20);
+          c.strokePath();
+        }}},
+      // The anchor's control menu and its button.
+      {"room_jinyin.png",
+       {{20, 20},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::white());
+          c.addRoundedRect({7, 2, 6, 11}, 3);
+          c.fillPath();
+          c.setStrokeColor(Color::white());
+          c.setLineWidth(1.5);
+          c.beginPath();
+          c.addArc({10, 9}, 6, 0, M_PI, false);
+          c.moveTo(10, 15), c.lineTo(10, 18);
+          c.strokePath();
+        }}},
+      {"room_jinyin_2.png",
+       {{20, 20},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::white());
+          c.addRoundedRect({7, 2, 6, 11}, 3);
+          c.fillPath();
+          c.setStrokeColor(Color::fromRGB(255, 90, 90));
+          c.setLineWidth(2);
+          c.beginPath();
+          c.moveTo(3, 3), c.lineTo(17, 17);
+          c.strokePath();
+        }}},
+      {"room_pop_up_camera.png",
+       {{20, 20},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::white());
+          c.addRoundedRect({2, 5, 16, 12}, 2);
+          c.fillPath();
+          c.fillRect({7, 3, 6, 3});
+          c.setFillColor(Color::fromRGB(60, 60, 60));
+          c.fillEllipseInRect({7, 8, 6, 6});
+        }}},
+      {"meiyan.png",
+       {{20, 20},
+        [](gfx::Context& c) {
+          star(c, 10, 10, 8, Color::white());
+        }}},
+      {"room_btn_shanguang_h.png",
+       {{32, 32},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(0, 0, 0, 0.35));
+          c.fillEllipseInRect({0, 0, 32, 32});
+          star(c, 16, 16, 10, Color::white());
+        }}},
+      {"room_btn_shanguang_n.png",
+       {{32, 32},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(255, 200, 60, 0.9));
+          c.fillEllipseInRect({0, 0, 32, 32});
+          star(c, 16, 16, 10, Color::white());
+        }}},
       {"redpacket30x30",
        {{15, 15},
         [](gfx::Context& c) {

@@ -5,7 +5,10 @@
 // "morenditu.png", "defaultLive.jpg", "hp_online", "redpacket30x30", "banner_df_bg.png",
 // "liveNoData.png", "trade_noRecord.png", "hot_play_back_default", "hb_entry.png",
 // "dodedar_close.png", "dodedar_user_close.png", "dodedar_user_v.png", "dodedar_speak.png",
-// "dodedararrow.png", "hongbao.png", "ownerclose.png", "default_head.jpg", "heart0.png".."heart5.png".
+// "dodedararrow.png", "hongbao.png", "ownerclose.png", "default_head.jpg", "heart0.png".."heart5.png", "hot_play_loading",
+// "hot_play_loading_failure", "youhua", "dodedar_audio.png", "dodedar_horizonback.png",
+// "room_jinyin.png", "room_jinyin_2.png", "room_pop_up_camera.png", "meiyan.png",
+// "room_btn_shanguang_h.png", "room_btn_shanguang_n.png".
 
 #include <string>
 

@@ -44,6 +44,7 @@ class OfflineRoomPageTest : public ::testing::Test {
     ui::Screen::setMetrics({375, 667}, 1);
     ui::WindowRegistry::shared().reset();
     OwnerMessageView::cleanDataArray();
+    YRKDodEdarViewController::archiveIntroduceShown();  // no first-run guide over the room
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
     window->makeKeyAndVisible();
     nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());

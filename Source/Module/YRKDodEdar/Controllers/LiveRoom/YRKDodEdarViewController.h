@@ -194,7 +194,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void exitChatRoom();
   void exitRoom();
   void exitRoomHandle();
-  void closeDodEdar();
+  virtual void closeDodEdar();
   void errorAlert(const std::string& domain, int64_t code);
   void setIsStopDodEdar(bool stop);
   void handleCloseDodedar();
@@ -211,7 +211,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void startContext();
   void enterRoom();
   void requestViewList();
-  void qavRoomAllow();
+  virtual void qavRoomAllow();
   void callBackRemoteVideo();
   void checkDomaionRoomOperation(int32_t balance, int32_t price, const std::string& orderNo);
 
@@ -398,6 +398,10 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   // The live account and the audio/video manager this page works with (the environment's).
   virtual YRKHpAccountManager& account() const;
   virtual YRKAVManager& av() const;
+  // A picture reached the video view (the loading cover's failure waits for the first).
+  void countFrame() { ++framesShown_; }
+  // Whether the page's chat texts go out as barrage texts (the anchor's do).
+  virtual bool sendsBarrage() const { return false; }
   // The end-of-room steps: stopped (when `stop`), the room-ended view over the page, the
   // audio/video room left (when `leaveAV`), an open pop-up closed.
   void endOfRoom(bool leaveAV, bool stop);

@@ -7,6 +7,8 @@
 #include "BarrageViews.h"
 #include "CMLiveHeaderCell.h"
 #include "UIKit/Button.h"
+#include "UIKit/WebView.h"
+#include "YRKAnchorViewController.h"
 #include "YRKLiveHomeViewController.h"
 #include "YRKLiveListViewController.h"
 #include "YRKDodEdarViewController.h"
@@ -138,6 +140,50 @@ std::string chatMissing(YRKTourWalker& walker, size_t lines) {
   const size_t shown = room(walker)->messageViewArray().size();
   if (shown < lines) return "the room shows " + std::to_string(shown) + " chat lines";
   return {};
+}
+
+std::shared_ptr<YRKAnchorViewController> anchor(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<YRKAnchorViewController>(walker.page());
+}
+
+// The user's own broadcast: the live home's broadcast button opens the anchor application
+// page, whose "我要开播" link opens the anchor page; it waits for the camera's preview.
+bool openAnchor(YRKTourWalker& walker) {
+  if (!openHome(walker)) return false;
+  auto button = home(walker)->rightButton();
+  if (!button || !walker.tapView(*button)) return false;
+  std::shared_ptr<ui::WebView> web;
+  if (!walker.waitUntil([&] { return bool(web = std::dynamic_pointer_cast<ui::WebView>(walker.find("YRKCommonWebView"))); }))
+    return false;
+  walker.waitUntil([&] { return !web->isLoading(); });
+  const std::string url = web->request().url;
+  const size_t path = url.find("/reboback/zbapply/");
+  if (path == std::string::npos) return false;
+  web->loadRequest(url.substr(0, path) + "/reboback/zbapply/start?yrk_browser_url&goto=0&screen=192");
+  return walker.waitUntil([&] { return anchor(walker) && anchor(walker)->previewFrames() >= 2; }, 20);
+}
+
+std::string anchorMissing(YRKTourWalker& walker) {
+  auto page = anchor(walker);
+  if (!page) return "the anchor page is not on screen";
+  if (!page->roomCreated()) {
+    auto alert = page->shownAlert();
+    return std::string("no room was made") + (alert ? " (alert: " + alert->message() + ")" : "");
+  }
+  if (page->previewFrames() == 0) return "the anchor page shows no preview";
+  return {};
+}
+
+// Chooses row `index` of the anchor's control menu.
+bool chooseAnchorRow(YRKTourWalker& walker, int index) {
+  if (!openAnchor(walker)) return false;
+  auto page = anchor(walker);
+  if (!walker.tapView(*page->expadnButton()) || !page->menu()) return false;
+  walker.settle();
+  page->popViewDidSelectRowAtIndex(*page->menu(), index);
+  if (page->menu()) page->menu()->dismiss(false);
+  walker.settle();
+  return true;
 }
 
 }  // namespace live_tour_detail
@@ -281,6 +327,42 @@ void registerLiveTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) -> std::string {
               if (auto missing = d::roomMissing(walker); !missing.empty()) return missing;
               return d::barrageFlying(walker) >= 1 ? std::string() : "no barrage flies on the board";
+            }});
+  // The user's own broadcast: opened from the live home, the room made and the preview shown,
+  // the menu's microphone, camera and beauty rows, and the stop.
+  tour.add({"live-anchor-open", 860, d::openAnchor, d::anchorMissing});
+  tour.add({"live-anchor-menu", 861,
+            [](YRKTourWalker& walker) {
+              return d::openAnchor(walker) && walker.tapView(*d::anchor(walker)->expadnButton());
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::anchorMissing(walker); !missing.empty()) return missing;
+              return d::anchor(walker)->menu() ? std::string() : "the anchor's menu is not open";
+            }});
+  tour.add({"live-anchor-mute", 862, [](YRKTourWalker& walker) { return d::chooseAnchorRow(walker, 0); },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::anchorMissing(walker); !missing.empty()) return missing;
+              return YRKDodEdarViewController::environment().av().isMute() ? std::string() : "the microphone is not muted";
+            }});
+  tour.add({"live-anchor-flip", 863, [](YRKTourWalker& walker) { return d::chooseAnchorRow(walker, 1); },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::anchorMissing(walker); !missing.empty()) return missing;
+              return d::anchor(walker)->avCtr()->isBackCrema() ? std::string() : "the camera was not flipped";
+            }});
+  tour.add({"live-anchor-beauty", 864, [](YRKTourWalker& walker) { return d::chooseAnchorRow(walker, 2); },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::anchorMissing(walker); !missing.empty()) return missing;
+              return d::anchor(walker)->beautyOverlay() ? std::string() : "the beauty slider is not shown";
+            }});
+  tour.add({"live-anchor-stop", 865,
+            [](YRKTourWalker& walker) {
+              if (!d::openAnchor(walker)) return false;
+              if (auto overlay = d::anchor(walker)->beautyOverlay()) overlay->removeFromSuperview();
+              if (!walker.tapView(*d::anchor(walker)->closeBtn())) return false;
+              return walker.waitUntil([&] { return !d::anchor(walker); }, 15);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              return d::anchor(walker) ? "the anchor page is still on screen" : std::string();
             }});
   // Taps on the room are likes: hearts rise at the right, and the love timer sends them.
   tour.add({"live-chat-hearts", 835,

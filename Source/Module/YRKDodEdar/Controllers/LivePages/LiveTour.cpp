@@ -1,6 +1,7 @@
 #include "LiveTour.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,74 @@ bool chooseAnchorRow(YRKTourWalker& walker, int index) {
   return true;
 }
 
+// The two programs of a broadcast (README, "A broadcast between two programs"): what each saw
+// of the other.
+struct BroadcastSeen {
+  bool viewerLine = false;              // the anchor: the viewer's greeting reached its chat
+  bool frames = false, chat = false;    // the viewer: the picture's number went on; its greeting
+  bool muted = false, flipped = false;  // the viewer: the sound went silent; the back camera came
+};
+BroadcastSeen& broadcastSeen() {
+  static BroadcastSeen seen;
+  return seen;
+}
+constexpr char kBroadcastGreeting[] = "主播好，来看直播了";
+constexpr char kDemoAnchor[] = "quill_demo";
+
+// The anchor's program: broadcasts, waits for the viewer's greeting, then mutes and, a while
+// later, turns to the back camera, and keeps broadcasting while the viewer looks.
+bool broadcastAsAnchor(YRKTourWalker& walker) {
+  auto& seen = broadcastSeen();
+  if (!openAnchor(walker)) return false;
+  seen.viewerLine = walker.waitUntil([&] { return hasLineEnding(walker, kBroadcastGreeting); }, 240);
+  if (!seen.viewerLine) return false;
+  auto page = anchor(walker);
+  page->switchMute();
+  walker.waitUntil([] { return false; }, 8);
+  page->switchFontBackCrema();
+  walker.waitUntil([] { return false; }, 20);
+  return true;
+}
+
+// The viewer's program: finds the demo anchor's room on the live home (its program started
+// first), watches the picture's number go on, greets the anchor, then hears the sound go silent
+// and sees the back camera's picture.
+bool watchBroadcast(YRKTourWalker& walker) {
+  auto& seen = broadcastSeen();
+  std::string roomId;
+  if (!openHome(walker)) return false;
+  walker.waitUntil([&] {
+    if (auto list = home(walker)->curlist())
+      for (size_t i = 0; i < list->roomCount(); ++i)
+        if (list->roomList()[i]["OwnerAccount"].str() == kDemoAnchor) roomId = list->roomList()[i]["RoomId"].str();
+    return !roomId.empty();
+  }, 20);
+  if (roomId.empty() || !openRoom(walker, roomId)) return false;
+  if (!walker.waitUntil([&] { return room(walker) && room(walker)->framesShown() >= 2; }, 30)) return false;
+  const int64_t first = room(walker)->framesShown();
+  seen.frames = walker.waitUntil([&] { return room(walker)->framesShown() >= first + 20; }, 30);
+  seen.chat = sendChat(walker, kBroadcastGreeting) &&
+              walker.waitUntil([&] { return hasLineEnding(walker, kBroadcastGreeting); }, 20);
+  auto* context = YRKDodEdarViewController::environment().av().context();
+  auto* audio = context ? context->audioCtrl() : nullptr;
+  seen.muted = audio && walker.waitUntil([&] { return audio->lastLevel() == 0; }, 60);
+  seen.flipped = walker.waitUntil([&] {
+    auto page = room(walker);
+    return page && page->avCtr()->avData() && page->avCtr()->avData()->rotate == 3;
+  }, 60);
+  return seen.frames && seen.chat && seen.muted && seen.flipped;
+}
+
+std::string broadcastMissing(bool anchorSide) {
+  const auto& seen = broadcastSeen();
+  if (anchorSide) return seen.viewerLine ? std::string() : "the viewer's greeting did not come";
+  if (!seen.frames) return "the picture's number did not go on";
+  if (!seen.chat) return "the greeting was not sent";
+  if (!seen.muted) return "the anchor's sound did not go silent";
+  if (!seen.flipped) return "the back camera's picture did not come";
+  return {};
+}
+
 }  // namespace live_tour_detail
 
 void registerLiveTourSteps(YRKTour& tour) {
@@ -364,6 +433,13 @@ void registerLiveTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) -> std::string {
               return d::anchor(walker) ? "the anchor page is still on screen" : std::string();
             }});
+  // A broadcast between two programs (README): QUILLON_BROADCAST=anchor or viewer adds that
+  // side's step; the tour of one program has neither, as nobody would be on the other side.
+  const char* side = std::getenv("QUILLON_BROADCAST");
+  if (side && std::string(side) == "anchor")
+    tour.add({"live-broadcast-anchor", 866, d::broadcastAsAnchor, [](YRKTourWalker&) { return d::broadcastMissing(true); }});
+  if (side && std::string(side) == "viewer")
+    tour.add({"live-broadcast-watch", 867, d::watchBroadcast, [](YRKTourWalker&) { return d::broadcastMissing(false); }});
   // Taps on the room are likes: hearts rise at the right, and the love timer sends them.
   tour.add({"live-chat-hearts", 835,
             [](YRKTourWalker& walker) {

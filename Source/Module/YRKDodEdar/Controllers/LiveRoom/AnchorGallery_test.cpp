@@ -10,6 +10,7 @@
 #include "AvPeer.h"
 #include "UIKit/NavigationController.h"
 #include "YRKAnchorViewController.h"
+#include "testing/OfflineRoomTestSupport.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -43,13 +44,11 @@ class GalleryAnchor : public YRKAnchorViewController {
   }
 
  protected:
-  YRKHpAccountManager& account() const override { return *account_; }
-  YRKAVManager& av() const override { return *av_; }
+  YRKHpAccountManager& account() const override { return *services_.account; }
+  YRKAVManager& av() const override { return *services_.av; }
 
  private:
-  std::shared_ptr<YRKHpAccountManager> account_ = YRKHpAccountManager::create(
-      {[](std::function<void(const fnd::Value&, const DLErrorPtr&)>) {}, nullptr, nullptr});
-  std::unique_ptr<YRKAVManager> av_ = std::make_unique<YRKAVManager>();
+  test::OfflineServices services_;
 };
 
 ui::ViewControllerPtr anchorPage(std::function<void(GalleryAnchor&)> onAppear) {

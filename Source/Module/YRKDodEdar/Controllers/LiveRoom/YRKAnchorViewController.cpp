@@ -1,7 +1,5 @@
 #include "YRKAnchorViewController.h"
 
-#include <charconv>
-
 #include "CMLogMessage.h"
 #include "Foundation/Dispatch.h"
 #include "LiveArtwork.h"
@@ -27,13 +25,6 @@ struct RoomRequests {
 RoomRequests& roomRequests() {
   static auto* kept = new RoomRequests();
   return *kept;
-}
-
-std::optional<int64_t> roomNumber(const std::string& text) {
-  int64_t n = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return n;
 }
 
 constexpr double kPanelHeight = 60;
@@ -84,7 +75,7 @@ void YRKAnchorViewController::loadUIData() {
 
 void YRKAnchorViewController::viewWillAppear(bool animated) {
   YRKDodEdarViewController::viewWillAppear(animated);
-  // The anchor's page stands upright.
+  // The close button stays over the layers the page built after it.
   if (auto close = closeBtn()) view()->bringSubviewToFront(close.get());
 }
 
@@ -155,6 +146,8 @@ void YRKAnchorViewController::loginTX() {
           if (!self || self->hasLeftRoom()) return;
           if (error) return self->errorAlert(error->domain(), error->code());
           self->av().setAvModel(3);
+          // The microphone comes on with the entry, whatever an earlier broadcast left.
+          self->av().setIsMute(false);
           self->anchorModel_ = true;
           self->enterChatRoom();
           self->qavRoomOpreation();
@@ -208,7 +201,7 @@ void YRKAnchorViewController::enterRoom() {
   auto entry = [weak] {
     auto self = weak.lock();
     if (!self || self->isStopDodEdar()) return;
-    const auto number = avcd::roomNumber(self->roomId());
+    const auto number = roomNumber(self->roomId());
     if (!number) return self->errorAlert(YRKAVManager::kEnterDomain, 1002);
     self->callBackVideo();
     self->av().enterRoom(

@@ -54,13 +54,6 @@ std::string& owner() {
   return *kept;
 }
 
-std::optional<int64_t> roomNumber(const std::string& text) {
-  int64_t n = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return n;
-}
-
 // Seconds the cover waits for the first picture before it says the anchor is away.
 constexpr double kLoadingFailureDelay = 15;
 
@@ -79,6 +72,13 @@ const YRKDodEdarEnvironment& YRKDodEdarViewController::environment() {
 }
 
 std::string YRKDodEdarViewController::getOwner() { return ddvc::owner(); }
+
+std::optional<int64_t> YRKDodEdarViewController::roomNumber(const std::string& text) {
+  int64_t n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return n;
+}
 
 YRKHpAccountManager& YRKDodEdarViewController::account() const { return environment().account(); }
 YRKAVManager& YRKDodEdarViewController::av() const { return environment().av(); }
@@ -556,7 +556,7 @@ void YRKDodEdarViewController::qavRoomAudioOpreation() {
     case 1: {
       if (renew && hasContext) return leaveThen(restart);
       // Take over the room audio mode kept.
-      if (ddvc::roomNumber(roomId_) == m.roomId()) {
+      if (roomNumber(roomId_) == m.roomId()) {
         m.setAvModel(0);
         m.setAvDisplayStyle(m.avSrcType() == 2 ? 1 : 2);
         m.resetDelegate();
@@ -603,7 +603,7 @@ void YRKDodEdarViewController::enterRoom() {
   auto entry = [weak] {
     auto self = weak.lock();
     if (!self || self->isStopDodEdar_) return;
-    const auto number = ddvc::roomNumber(self->roomId_);
+    const auto number = roomNumber(self->roomId_);
     if (!number) return self->errorAlert(YRKAVManager::kEnterDomain, 1002);
     self->av().enterRoom(
         *number,

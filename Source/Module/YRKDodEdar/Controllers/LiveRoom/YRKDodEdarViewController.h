@@ -170,6 +170,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   static void setEnvironment(YRKDodEdarEnvironment environment);
   static const YRKDodEdarEnvironment& environment();
   static std::string getOwner();
+  // The room id as the audio/video room's number (nullopt: not a whole decimal number).
+  static std::optional<int64_t> roomNumber(const std::string& text);
 
   ~YRKDodEdarViewController() override;
 

@@ -183,18 +183,6 @@ void YRKAnchorViewController::qavRoomOpreation() {
   startContext();
 }
 
-void YRKAnchorViewController::startContext() {
-  if (isStopDodEdar()) return;
-  avcd::Weak weak = sharedAs<YRKAnchorViewController>();
-  av().setCredentials({account().qqAppId(), account().qqIdentifier(), account().qqAccType(), account().qqSign()});
-  av().startContext([weak](const std::optional<YRKAVError>& error) {
-    auto self = weak.lock();
-    if (!self) return;
-    if (!error || error->code == 1003) return self->enterRoom();
-    self->errorAlert(error->domain, error->code);
-  });
-}
-
 void YRKAnchorViewController::enterRoom() {
   if (isStopDodEdar()) return;
   avcd::Weak weak = sharedAs<YRKAnchorViewController>();

@@ -68,8 +68,7 @@ class YRKAnchorViewController : public YRKDodEdarViewController, public CMPopVie
   void stopRoom(const std::string& roomId, std::function<void(int64_t errorCode)> completion);
   void loginTX() override;
   void qavRoomOpreation();
-  void startContext();
-  void enterRoom();
+  void enterRoom() override;
   void callBackVideo();
   void qavRoomAllow() override;
   void closeDodEdar() override;

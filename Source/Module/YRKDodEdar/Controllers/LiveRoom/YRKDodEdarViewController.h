@@ -211,7 +211,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void enterChatRoom();
   void qavRoomAudioOpreation();
   void startContext();
-  void enterRoom();
+  virtual void enterRoom();
   void requestViewList();
   virtual void qavRoomAllow();
   void callBackRemoteVideo();

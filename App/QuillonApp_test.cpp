@@ -36,6 +36,8 @@
 #include "Foundation/UserDefaults.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "LocalPeers.h"
+#include "LoopbackTls.h"
+#include "TlsTrust.h"
 #include "UIKit/AddressBook.h"
 #include "LocalWebSite.h"
 #include "YRKAdvertising.h"
@@ -139,6 +141,7 @@ class QuillonWindowTest : public ::testing::Test {
     options.freePorts = true;
     options.pushInterval = 0;
     options.now = [] { return quillon::peers::SimExchange::beijingTime(2024, 3, 13, 10, 15); };
+    adjustPeers(options);
     ASSERT_TRUE(peers.start(options)) << peers.error();
     fnd::Value settings = peers.settings().deepCopy();
     settings.remove("NavServers");
@@ -169,6 +172,9 @@ class QuillonWindowTest : public ::testing::Test {
     yrk::YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(static_cast<uint64_t>(Theme::Light));
     fnd::Reachability::resetForTesting();
   }
+
+  // What a fixture changes in the services' options before they start.
+  virtual void adjustPeers(LocalPeers::Options&) {}
 
   // The program's application, its data manager asking the loopback dispatch server.
   void launch(Theme theme = Theme::Light) {
@@ -289,6 +295,21 @@ class QuillonWindowTest : public ::testing::Test {
  private:
   gfx::Size savedSize_;
   double savedScale_ = 1;
+};
+
+// The services as a local run has them: those whose pages get the user's token serve HTTPS with
+// certificates made for the test, which the program trusts for the test only.
+class QuillonHttpsWindowTest : public QuillonWindowTest {
+ protected:
+  void adjustPeers(LocalPeers::Options& options) override {
+    const auto certificates = quillon::peers::LoopbackCertificates::make();
+    options.tls = quillon::peers::LoopbackTlsContext::create(certificates);
+    ASSERT_TRUE(yrk::TlsTrust::trustAuthorities(certificates.authorityPem));
+  }
+  void TearDown() override {
+    QuillonWindowTest::TearDown();
+    yrk::TlsTrust::trustAuthorities("");
+  }
 };
 
 std::shared_ptr<yrk::YRKWelcomeView> welcomeOn(ui::Window& window) {
@@ -810,6 +831,24 @@ TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   walker.backToStart();
 }
 
+// The user's own broadcast, logged in as the demo account: the anchor page from the live home's
+// broadcast button and the application page's link, the room made and the preview shown, the
+// menu, mute, flip, the beauty slider and the stop.
+TEST_F(QuillonHttpsWindowTest, TheLiveAnchorStepsBroadcastAndStop) {
+  struct TourOnly {
+    TourOnly() { setenv("QUILLON_TOUR_ONLY", "account-login,live-anchor-", 1); }
+    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
+  } only;
+  launch();
+  ASSERT_TRUE(ready());
+  registerTourSteps();
+  QuillonTourWalker walker(delegate);
+  const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
+  ASSERT_EQ(results.size(), 7u);
+  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
+  walker.backToStart();
+}
+
 // The live room's chat, logged in as the demo account: the scripted members' lines followed, a
 // text sent and shown, a sensitive one refused, the
 // barrage flying over the video, hearts for taps, and the top area (follow, the anchor's card, a
@@ -830,8 +869,9 @@ TEST_F(QuillonWindowTest, TheLiveChatStepsFollowHoldSendAndRefuse) {
 }
 
 // The tour walks every registered step: each shows its real page (a placeholder only of a page
-// not built yet) with live data from the loopback servers.
-TEST_F(QuillonWindowTest, TheTourShowsEveryStepWithLiveData) {
+// not built yet) with live data from the loopback servers, served as a local run serves them
+// (HTTPS where pages get the user's token).
+TEST_F(QuillonHttpsWindowTest, TheTourShowsEveryStepWithLiveData) {
   // The contacts prompt shows to the tour whatever an earlier test of this program answered.
   ui::ScopedAddressBookAccess contacts(ui::AddressBookAuthorization::NotDetermined);
   launch();

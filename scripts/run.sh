@@ -14,6 +14,9 @@
 # Only the program and the peers are built (QUILLON_TARGETS="all" builds the tests too).
 # QUILLON_EXCHANGE_SEED picks the exchange's seed; QUILLON_HOME the program's data folder (a fresh
 # one shows the first-run introduction again); QUILLON_LOG_LEVEL the console's threshold.
+# While another run's launcher still runs, a second run attaches to it (the same services, the
+# same rooms) instead of starting its own; give it a QUILLON_HOME of its own (README, "A
+# broadcast between two programs").
 # QUILLON_NOTIFICATIONS=off runs the program as on a phone whose user allows it no notifications
 # (the price-alert setting page then explains where to switch them on).
 set -euo pipefail
@@ -45,8 +48,12 @@ elif [ -z "${DISPLAY:-}" ] || given --headless; then
   fi
 fi
 
-trap peers_stop EXIT
-peers_start "$build/Tools/Peers/quillon-peers" "$build/peers.log" "$build/peers.plist" \
-  --seed "${QUILLON_EXCHANGE_SEED:-1}" --shares "$build/shares"
-echo "loopback peers ready (log: $build/peers.log; shares to WeChat and Weibo land in $build/shares)"
+if peers_running "$build/peers.plist"; then
+  echo "attached to the running loopback peers (log: $build/peers.log)"
+else
+  trap peers_stop EXIT
+  peers_start "$build/Tools/Peers/quillon-peers" "$build/peers.log" "$build/peers.plist" \
+    --seed "${QUILLON_EXCHANGE_SEED:-1}" --shares "$build/shares"
+  echo "loopback peers ready (log: $build/peers.log; shares to WeChat and Weibo land in $build/shares)"
+fi
 "$build/App/Quillon" --peers "$build/peers.plist" "${args[@]}"

@@ -85,14 +85,12 @@ class Context;
 
 class Audio : public AVAudioCtrl {
  public:
+  explicit Audio(Context& owner) : owner_(owner) {}
   bool enableSpeaker(bool on) override {
     speaker_ = on;
     return true;
   }
-  bool enableMic(bool on) override {
-    mic_ = on;
-    return true;
-  }
+  bool enableMic(bool on) override;
   bool isSpeakerOn() const override { return speaker_; }
   bool isMicOn() const override { return mic_; }
   uint64_t playedSamples() const override { return played_; }
@@ -108,6 +106,7 @@ class Audio : public AVAudioCtrl {
   }
 
  private:
+  Context& owner_;
   std::atomic<bool> speaker_{false}, mic_{false};
   std::atomic<uint64_t> played_{0};
   std::atomic<double> level_{0};
@@ -117,13 +116,10 @@ class Video : public AVVideoCtrl {
  public:
   explicit Video(Context& owner) : owner_(owner) {}
   int enableCamera(int cameraId, bool on, Completion done) override;
-  int switchCamera(int cameraId) override {
-    front_ = cameraId == 0;
-    return kAVOk;
-  }
+  int switchCamera(int cameraId) override;
   bool isFrontcamera() const override { return front_; }
   bool isEnableBeauty() const override { return true; }
-  void inputBeautyParam(float level) override { beauty_ = level; }
+  void inputBeautyParam(float level) override;
   float beautyParam() const override { return beauty_; }
 
  private:
@@ -134,7 +130,7 @@ class Video : public AVVideoCtrl {
 
 class Context : public AVContext, public std::enable_shared_from_this<Context> {
  public:
-  explicit Context(AVContextConfig config) : config_(std::move(config)), video_(*this) {}
+  explicit Context(AVContextConfig config) : config_(std::move(config)), audio_(*this), video_(*this) {}
   ~Context() override { destroy(); }
 
   const AVContextConfig& config() const override { return config_; }
@@ -262,6 +258,7 @@ class Context : public AVContext, public std::enable_shared_from_this<Context> {
   struct Frame {
     AVVideoFrame desc;
     std::vector<uint8_t> bytes;
+    bool preview = false;  // the own camera's picture
   };
 
   int64_t remember(Completion done) {
@@ -372,6 +369,7 @@ class Context : public AVContext, public std::enable_shared_from_this<Context> {
     frame.desc.frameDesc.colorFormat = static_cast<int>(header.intFor("format"));
     frame.desc.frameDesc.srcType = static_cast<int>(header.intFor("src"));
     frame.desc.sequence = header.intFor("seq");
+    frame.preview = header.intFor("preview") != 0;
     const int64_t w = frame.desc.frameDesc.width, hgt = frame.desc.frameDesc.height;
     if (w <= 0 || hgt <= 0 || w > 8192 || hgt > 8192 || size < size_t(w * hgt + 2 * (w / 2) * (hgt / 2))) return false;
     frame.bytes.assign(payload, payload + size);
@@ -399,7 +397,9 @@ class Context : public AVContext, public std::enable_shared_from_this<Context> {
     if (!frame) return;
     frame->desc.data = frame->bytes.data();
     frame->desc.dataSize = frame->bytes.size();
-    AVFrameReceiver* to = frame->desc.frameDesc.srcType == kAVSourceScreen && screen_ ? screen_ : remote_;
+    AVFrameReceiver* to = frame->preview ? local_
+                          : frame->desc.frameDesc.srcType == kAVSourceScreen && screen_ ? screen_
+                                                                                         : remote_;
     if (to) to->onFrameReceive(frame->desc);
   }
 
@@ -469,6 +469,23 @@ class Context : public AVContext, public std::enable_shared_from_this<Context> {
   AVFrameReceiver* screen_ = nullptr;
   AVFrameReceiver* local_ = nullptr;
 };
+
+bool Audio::enableMic(bool on) {
+  mic_ = on;
+  owner_.send("mic", fnd::Value::dictionary({{"on", on}}), [](int) {});
+  return true;
+}
+
+int Video::switchCamera(int cameraId) {
+  front_ = cameraId == 0;
+  owner_.send("switchcamera", fnd::Value::dictionary({{"camera", cameraId}}), [](int) {});
+  return kAVOk;
+}
+
+void Video::inputBeautyParam(float level) {
+  beauty_ = level;
+  owner_.send("beauty", fnd::Value::dictionary({{"level", double(level)}}), [](int) {});
+}
 
 int Video::enableCamera(int cameraId, bool on, Completion done) {
   front_ = cameraId == 0;

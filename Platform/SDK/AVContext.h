@@ -29,11 +29,14 @@
 //          {"op":"stop"}  {"op":"enter","room":N,"auth":bits,"audioCategory":N,"role":N}
 //          {"op":"exit"}  {"op":"view","ids":[identifier...],"src":[type...]}
 //          {"op":"cancelview"}  {"op":"camera","camera":N,"on":bool}  {"op":"terminate"}
+//          {"op":"mic","on":bool}  {"op":"switchcamera","camera":N}  {"op":"beauty","level":F}
+//          (the anchor's microphone, camera choice and beauty level)
 //        Events of the service carry "ev": {"ev":"endpoints","type":N,"ids":[...]},
 //        {"ev":"exit","code":N} (the room was closed under the viewer).
 //   'V'  a picture: 4-byte big-endian length H, H bytes of JSON {"id", "w", "h", "rotate",
-//        "format" (1 planar YUV 4:2:0), "src" (1 camera, 2 screen), "seq" (frame number)}, then
-//        the planes (w*h + 2*(w/2)*(h/2) bytes for format 1).
+//        "format" (1 planar YUV 4:2:0, 0 luma then interleaved chroma), "src" (1 camera, 2 screen),
+//        "seq" (frame number), "preview" (1: the own camera's picture, for the local receiver)},
+//        then the planes (w*h + 2*(w/2)*(h/2) bytes for either format).
 //   'A'  sound: the same JSON header {"id", "rate", "channels"}, then signed 16-bit
 //        little-endian samples.
 // A message over 16 MiB, or one that cannot be read, ends the connection; the kit reports the
@@ -89,7 +92,7 @@ struct AVFrameDesc {
   int height = 0;
   // Quarter turns the picture arrives turned by (0..3).
   int rotate = 0;
-  // 1: planar YUV 4:2:0 (the only one the service sends).
+  // 1: planar YUV 4:2:0 (what viewers get); 0: luma then interleaved chroma (the own preview).
   int colorFormat = 1;
   int srcType = kAVSourceCamera;
 };

@@ -157,6 +157,13 @@ void AccountService::addDemoAccount() {
   demo.vipInfo = "黄金会员";
   demo.rights = 0x180;  // Level-2 quotes
   addAccount(demo, kDemoPassword);
+  AccountRecord viewer;
+  viewer.name = kSecondDemoName;
+  viewer.mobile = kSecondDemoMobile;
+  viewer.nickname = "澄光观众";
+  viewer.coins = 300;
+  viewer.level = 1;
+  addAccount(viewer, kDemoPassword);
 }
 
 std::optional<AccountRecord> AccountService::account(const std::string& name) const {

@@ -144,12 +144,16 @@ class AccountService {
   // ---- accounts ----
   // Adds or replaces an account; `password` is the plain text (empty: none).
   void addAccount(AccountRecord record, const std::string& password);
-  // The demo account of a local run (and of tests): kDemoName / kDemoPassword, mobile
+  // The demo accounts of a local run (and of tests): kDemoName / kDemoPassword, mobile
   // kDemoMobile, nickname "澄光演示", 1288.5 coins, level 3 with 560 points, VIP "黄金会员",
   // Level-2 rights (0x180).
   static constexpr char kDemoName[] = "quill_demo";
   static constexpr char kDemoPassword[] = "Quill@2025";
   static constexpr char kDemoMobile[] = "13800138000";
+  // A second demo account (the viewer of a local broadcast): kSecondDemoName with the same
+  // password, mobile kSecondDemoMobile, nickname "澄光观众", 300 coins, level 1.
+  static constexpr char kSecondDemoName[] = "quill_viewer";
+  static constexpr char kSecondDemoMobile[] = "13800138077";
   void addDemoAccount();
   std::optional<AccountRecord> account(const std::string& name) const;
   // The account whose avatar path is `hash` (SHA-1 hex of Base64(lower-cased name) +

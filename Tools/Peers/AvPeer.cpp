@@ -122,6 +122,8 @@ struct AvPeer::Session {
   std::string roomId;  // empty: in no room
   std::string anchor;
   bool screen = false;
+  bool broadcast = false;  // a room a user of the program opened
+  bool publisher = false;  // the anchor of that room
   bool viewing = false;
   bool closing = false;
   int64_t frame = 0;
@@ -241,6 +243,7 @@ void AvPeer::serve(int fd) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     session->closing = true;
+    if (session->publisher) broadcasts_.erase(session->roomId);
   }
   session->wake.notify_all();
   streamer.join();
@@ -271,30 +274,48 @@ fnd::Value AvPeer::answer(Session& session, const fnd::Value& request, bool& clo
     close = true;
   } else if (op == "enter") {
     const std::string roomId = std::to_string(request.intFor("room"));
-    const auto rooms = world_->rooms();
-    size_t index = rooms.size();
-    for (size_t i = 0; i < rooms.size(); ++i)
-      if (rooms[i].roomId == roomId) index = i;
+    const std::optional<LiveRoom> room = world_->room(roomId);
     if (!session.roomId.empty()) {
       code = 1003;
-    } else if (index == rooms.size()) {
+    } else if (!room) {
       code = 1002;
     } else {
       session.roomId = roomId;
-      session.anchor = rooms[index].ownerAccount;
-      session.screen = (index + 1) % 5 == 0;
+      session.anchor = room->ownerAccount;
+      session.broadcast = room->broadcast;
+      session.publisher = room->broadcast && room->ownerAccount == session.identifier;
+      session.screen = !room->broadcast && request.intFor("room") % 5 == 0;
+      if (session.publisher) broadcasts_[roomId] = Broadcast{};
     }
   } else if (op == "exit") {
     if (session.roomId.empty()) code = 1003;
+    if (session.publisher) broadcasts_.erase(session.roomId);
     session.roomId.clear();
-    session.viewing = false;
+    session.viewing = session.publisher = false;
   } else if (op == "view") {
     bool anchor = false;
     for (const auto& id : request["ids"].items()) anchor = anchor || id.stringValue() == session.anchor;
     code = session.roomId.empty() || !anchor ? 1006 : 0;
   } else if (op == "cancelview") {
     session.viewing = false;
-  } else if (op != "camera") {
+  } else if (op == "camera" || op == "mic" || op == "switchcamera" || op == "beauty") {
+    // The anchor's own devices: only the anchor of a broadcast in its room has them here; the
+    // camera of the standing rooms is not served (answered 0, as ever).
+    auto it = session.publisher ? broadcasts_.find(session.roomId) : broadcasts_.end();
+    if (it == broadcasts_.end()) {
+      code = op == "camera" ? 0 : 1;
+    } else if (op == "camera") {
+      it->second.publishing = request["on"].boolValue();
+      it->second.front = request.intFor("camera") == 0;
+      session.viewing = it->second.publishing;  // the preview runs while the camera does
+    } else if (op == "mic") {
+      it->second.mic = request["on"].boolValue();
+    } else if (op == "switchcamera") {
+      it->second.front = request.intFor("camera") == 0;
+    } else {
+      it->second.beauty = request["level"].doubleValue();
+    }
+  } else {
     code = 1;
   }
   if (auto it = results_.find(op); it != results_.end()) code = it->second;
@@ -323,19 +344,41 @@ void AvPeer::stream(const std::shared_ptr<Session>& session) {
     if (!mayWatch(session->roomId, session->identifier)) continue;
     const std::string roomId = session->roomId, anchor = session->anchor;
     const bool screen = session->screen;
-    const int64_t frame = session->frame++;
+    int64_t frame = session->frame++;
+    // A broadcast: the anchor's camera is the source; nothing goes out while it is off. The
+    // anchor's own connection gets the preview (luma, then interleaved chroma), the viewers the
+    // planar picture turned a quarter, as a phone's camera sends it (the back camera the other
+    // way), and the sound while the microphone is on.
+    const bool broadcast = session->broadcast, publisher = session->publisher;
+    Broadcast state;
+    if (broadcast) {
+      auto it = broadcasts_.find(roomId);
+      if (it == broadcasts_.end() || !it->second.publishing) continue;
+      if (publisher) ++it->second.frame;
+      state = it->second;
+      frame = state.frame;
+    }
     lock.unlock();
-    const std::vector<uint8_t> picture = pattern(roomId, frame);
+    std::vector<uint8_t> picture = pattern(roomId, frame, !broadcast || state.front);
+    if (publisher) picture = toInterleaved(picture, kWidth, kHeight);
     const fnd::Value header = fnd::Value::dictionary({{"id", anchor},
                                                       {"w", kWidth},
                                                       {"h", kHeight},
-                                                      {"rotate", 0},
-                                                      {"format", 1},
+                                                      {"rotate", broadcast && !publisher ? (state.front ? 1 : 3) : 0},
+                                                      {"format", publisher ? 0 : 1},
                                                       {"src", screen ? 2 : 1},
-                                                      {"seq", frame}});
+                                                      {"seq", frame},
+                                                      {"preview", publisher ? 1 : 0}});
     bool ok = session->write(av_peer_detail::mediaMessage('V', header, picture.data(), picture.size()));
+    if (publisher) {
+      if (ok) framesSent_.fetch_add(1);
+      lock.lock();
+      if (!ok) break;
+      continue;
+    }
+    const bool silent = broadcast && !state.mic;
     for (auto& s : tone) {
-      s = static_cast<int16_t>(std::lround(9830 * std::sin(2 * M_PI * kToneHz * double(sample) / kSampleRate)));
+      s = silent ? 0 : static_cast<int16_t>(std::lround(9830 * std::sin(2 * M_PI * kToneHz * double(sample) / kSampleRate)));
       ++sample;
     }
     const fnd::Value sound = fnd::Value::dictionary({{"id", anchor}, {"rate", kSampleRate}, {"channels", 1}});
@@ -352,7 +395,25 @@ const std::vector<uint32_t>& AvPeer::barColours() {
   return bars;
 }
 
-std::vector<uint8_t> AvPeer::pattern(const std::string& roomId, int64_t frameNumber) {
+std::vector<uint8_t> AvPeer::toInterleaved(const std::vector<uint8_t>& planar, int w, int h) {
+  std::vector<uint8_t> out(planar.size());
+  const size_t luma = size_t(w) * h, chroma = size_t(w / 2) * (h / 2);
+  std::memcpy(out.data(), planar.data(), luma);
+  for (size_t i = 0; i < chroma; ++i) {
+    out[luma + 2 * i] = planar[luma + i];
+    out[luma + 2 * i + 1] = planar[luma + chroma + i];
+  }
+  return out;
+}
+
+AvPeer::BroadcastState AvPeer::broadcastState(const std::string& roomId) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = broadcasts_.find(roomId);
+  if (it == broadcasts_.end()) return {};
+  return {true, it->second.publishing, it->second.front, it->second.mic, it->second.beauty, it->second.frame};
+}
+
+std::vector<uint8_t> AvPeer::pattern(const std::string& roomId, int64_t frameNumber, bool front) {
   namespace d = av_peer_detail;
   const int w = kWidth, h = kHeight, cw = w / 2, ch = h / 2;
   std::vector<uint8_t> frame(size_t(w * h + 2 * cw * ch));
@@ -364,7 +425,8 @@ std::vector<uint8_t> AvPeer::pattern(const std::string& roomId, int64_t frameNum
   const int shift = static_cast<int>((frameNumber * 8) % w);
   std::vector<uint8_t> rowY(w), rowU(cw), rowV(cw);
   for (int x = 0; x < w; ++x) {
-    const int bar = std::min<int>(((x + w - shift) % w) / barWidth, static_cast<int>(bars.size()) - 1);
+    int bar = std::min<int>(((x + w - shift) % w) / barWidth, static_cast<int>(bars.size()) - 1);
+    if (!front) bar = static_cast<int>(bars.size()) - 1 - bar;
     uint8_t y, u, v;
     d::yuvOf(bars[bar], y, u, v);
     rowY[x] = y;

@@ -17,7 +17,17 @@
 //          view {"ids":[...],"src":[...]}: 0 when the ids name the room's anchor (1006 else);
 //                the pictures and the sound start.
 //          cancelview   the pictures and the sound stop.
-//          camera {"camera","on"}   answered 0 (the anchor's camera is not served here).
+//          camera {"camera","on"}   in a standing room answered 0 (its anchor's camera is not
+//                served here). In a broadcast (a room a user opened, LiveWorld::openBroadcast)
+//                the room's anchor turns its camera on and off: while on, the anchor's own
+//                connection gets the preview (format 0: luma, then interleaved chroma,
+//                "preview" 1) and the viewers the planar picture with "rotate" 1 (a phone's
+//                front camera, turned a quarter; the back camera 3) and the tone; nothing
+//                while off.
+//          mic {"on"}, switchcamera {"camera"}, beauty {"level"}   the broadcast anchor's
+//                microphone (the viewers' sound is silence while it is off), camera (the back
+//                camera's picture has its bars in reverse order) and beauty level, recorded in
+//                broadcastState; from anyone else answered 1.
 //          terminate    leaves the room, unanswered.
 //   'V'  a picture: a 4-byte big-endian length H, H bytes of JSON {"id" (the anchor), "w", "h",
 //        "rotate" 0, "format" 1, "src" (1 camera, 2 screen), "seq" (the frame number)}, then
@@ -91,8 +101,22 @@ class AvPeer {
   uint64_t framesSent() const { return framesSent_.load(); }
   size_t liveConnections() const { return listener_.liveCount(); }
 
-  // The test pattern of one frame (planar YUV 4:2:0, kWidth x kHeight): what the pictures carry.
-  static std::vector<uint8_t> pattern(const std::string& roomId, int64_t frameNumber);
+  // The test pattern of one frame (planar YUV 4:2:0, kWidth x kHeight): what the pictures carry;
+  // `front` false: the back camera's, bars in reverse order.
+  static std::vector<uint8_t> pattern(const std::string& roomId, int64_t frameNumber, bool front = true);
+  // Planar 4:2:0 to luma and interleaved chroma (U, V pairs).
+  static std::vector<uint8_t> toInterleaved(const std::vector<uint8_t>& planar, int w, int h);
+
+  // What the anchor of a broadcast set (live false: nobody broadcasts in that room).
+  struct BroadcastState {
+    bool live = false;
+    bool publishing = false;
+    bool front = true;
+    bool mic = false;
+    double beauty = 0;
+    int64_t frame = 0;
+  };
+  BroadcastState broadcastState(const std::string& roomId) const;
   // The bar colours, left to right, as red, green and blue of 0..255 (frame 0 starts with the
   // first at x 0; each bar is kWidth / 7 pixels wide).
   static const std::vector<uint32_t>& barColours();
@@ -111,6 +135,12 @@ class AvPeer {
   std::set<std::string> paid_;
   std::map<std::string, std::set<std::string>> admitted_;
   std::map<std::string, int> results_;
+  struct Broadcast {
+    bool publishing = false, front = true, mic = false;
+    double beauty = 0;
+    int64_t frame = 0;
+  };
+  std::map<std::string, Broadcast> broadcasts_;
   std::vector<Request> requests_;
   double interval_ = 1.0 / kFramesPerSecond;
   std::atomic<uint64_t> framesSent_{0};

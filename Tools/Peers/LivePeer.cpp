@@ -148,11 +148,12 @@ HttpResponse LivePeer::handle(const HttpRequest& request) {
   const std::string path = request.target.substr(0, q);
   const std::string query = q == std::string::npos ? std::string() : request.target.substr(q + 1);
   const std::string token = request.header(kTokenHeader);
+  const std::string wsToken = request.header(kWsTokenHeader);
   FaultOf fault;
   TokenCheck check;
   {
     std::lock_guard lock(mutex_);
-    requests_.push_back({path, query, token});
+    requests_.push_back({path, query, token, wsToken});
     if (auto it = faults_.find(path); it != faults_.end()) fault = it->second;
     check = tokenCheck_;
   }
@@ -200,10 +201,42 @@ HttpResponse LivePeer::handle(const HttpRequest& request) {
     return r;
   }
   if (path == kPushSettingsPath) return lpd::page("开播提醒", "选择要提醒的主播");
-  if (path == kAnchorApplyPath) return lpd::page("主播申请", "填写资料，申请成为主播");
+  if (path == kAnchorApplyPath)
+    return lpd::answer(200,
+                       "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>主播申请</title></head><body>"
+                       "<h1>主播申请</h1><p>填写资料，申请成为主播</p>"
+                       "<p><a id=\"broadcast\" href=\"/reboback/zbapply/start?yrk_browser_url&goto=0&screen=192\">我要开播</a></p></body></html>",
+                       "text/html; charset=utf-8");
+  if (path == kCreatePath || path == kStopPath)
+    return broadcast(path, query, token.empty() || !check ? std::nullopt : check(token), wsToken);
   if (path == kContributionPath) return lpd::page("贡献榜", "本场光币贡献榜");
   if (path == kMemberHomePath) return lpd::page("个人主页", "直播间观众的主页");
   return lpd::answer(404, "", "text/plain");
+}
+
+HttpResponse LivePeer::broadcast(const std::string& path, const std::string& query,
+                                 const std::optional<std::string>& user, const std::string& wsToken) {
+  auto err = [](int64_t code) { return lpd::json(fnd::Value::dictionary({{"Err", code}})); };
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = broadcastFailures_.find(path); it != broadcastFailures_.end()) return err(it->second);
+  }
+  if (!user || wsToken.empty()) return err(kErrNoUser);
+  if (path == kStopPath) return err(world_->closeBroadcast(queryValue(query, "roomid").value_or(""), *user) ? 0 : kErrNoRoom);
+  const LiveRoom room = world_->openBroadcast(*user, *user);
+  int64_t number = 0;
+  try {
+    number = std::stoll(room.roomId);
+  } catch (...) {
+  }
+  const fnd::Value info = fnd::Value::array({fnd::Value::dictionary({{"RoomId", number}})});
+  return lpd::json(fnd::Value::dictionary({{"Err", 0}, {"Data", fnd::Value::dictionary({{"RepDataRoomInfo", info}})}}));
+}
+
+void LivePeer::setBroadcastFailure(const std::string& path, int64_t err) {
+  std::lock_guard lock(mutex_);
+  if (err == 0) broadcastFailures_.erase(path);
+  else broadcastFailures_[path] = err;
 }
 
 }  // namespace quillon::peers

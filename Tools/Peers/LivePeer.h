@@ -18,7 +18,15 @@
 //       without one the answer is {"Data": "请先登录"}. A token in the query is never read.
 //   /ilvb/cover/<room id>.png          a room's cover picture
 //   /index/setpush                     the push settings page (HTML)
-//   /reboback/zbapply/index.do         the anchor application page (HTML)
+//   /reboback/zbapply/index.do         the anchor application page (HTML), with its broadcast
+//       link ("…?yrk_browser_url&goto=0&screen=192", the in-app browser's anchor-room command)
+//   /ilvb/createex?type=1     a broadcast room of the user the header "X-Session-Token" names
+//       (the header "X-WS-Token" carries the day's WebSocket token; both are required):
+//       {"Err": 0, "Data": {"RepDataRoomInfo": [{"RoomId": <number>}]}}; no user or no WebSocket
+//       token: {"Err": 401}. The room is listed while it runs (LiveWorld::openBroadcast).
+//   /ilvb/stop?roomid=<id>    ends that room of the same user: {"Err": 0}; another's room or
+//       none: {"Err": 404}; no user: {"Err": 401}. Tokens in the query are never read.
+//       setBroadcastFailure(path, err) answers the path with {"Err": err} (0 ends it).
 // Anything else is 404.
 //
 // Faults for tests, by path (without the query): setFault(path, Fault) makes that path answer
@@ -56,6 +64,11 @@ class LivePeer {
   static constexpr char kContributionPath[] = "/ilvb/contribution";
   static constexpr char kMemberHomePath[] = "/ilvb/member";
   static constexpr char kTokenHeader[] = "X-Session-Token";
+  static constexpr char kWsTokenHeader[] = "X-WS-Token";
+  static constexpr char kCreatePath[] = "/ilvb/createex";
+  static constexpr char kStopPath[] = "/ilvb/stop";
+  static constexpr int64_t kErrNoUser = 401;
+  static constexpr int64_t kErrNoRoom = 404;
   static constexpr size_t kPageSize = 20;
 
   enum class Fault { None, BrokenJson, TextData, ServerError, CutConnection, Slow };
@@ -63,6 +76,7 @@ class LivePeer {
     std::string path;
     std::string query;
     std::string token;  // the header's
+    std::string wsToken;
   };
   // The user a browser token names (the user service's check); nullopt: none.
   using TokenCheck = std::function<std::optional<std::string>(const std::string& token)>;
@@ -91,12 +105,15 @@ class LivePeer {
   void setConfigComplete(std::optional<bool> complete);
 
   void setFault(const std::string& path, Fault fault, double delaySeconds = 0);
+  void setBroadcastFailure(const std::string& path, int64_t err);
   std::vector<Request> requests() const;
   size_t requestCount(const std::string& path) const;
   void clearRequests();
 
  private:
   HttpResponse handle(const HttpRequest& request);
+  HttpResponse broadcast(const std::string& path, const std::string& query, const std::optional<std::string>& user,
+                         const std::string& wsToken);
   fnd::Value page(const std::vector<LiveRoom>& rooms, const std::string& path, int64_t page) const;
 
   std::shared_ptr<LiveWorld> world_;
@@ -111,6 +128,7 @@ class LivePeer {
     double delay = 0;
   };
   std::map<std::string, FaultOf> faults_;
+  std::map<std::string, int64_t> broadcastFailures_;
   std::vector<Request> requests_;
 };
 

@@ -77,6 +77,36 @@ void LiveWorld::setDefaultFollowed(std::vector<std::string> roomIds) {
   defaultFollowed_ = std::move(roomIds);
 }
 
+LiveRoom LiveWorld::openBroadcast(const std::string& account, const std::string& name) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(rooms_, [&](const LiveRoom& r) { return r.broadcast && r.ownerAccount == account; });
+  LiveRoom room;
+  room.roomId = std::to_string(nextBroadcast_++);
+  room.ownerAccount = account;
+  room.ownerName = name.empty() ? account : name;
+  room.topic = room.ownerName + "的直播间";
+  room.pv = 1;
+  room.ownerTypeName = "财经";
+  room.categories = {"hot", "new"};
+  room.broadcast = true;
+  rooms_.insert(rooms_.begin(), room);
+  return room;
+}
+
+bool LiveWorld::closeBroadcast(const std::string& roomId, const std::string& account) {
+  std::lock_guard lock(mutex_);
+  const size_t before = rooms_.size();
+  std::erase_if(rooms_, [&](const LiveRoom& r) { return r.broadcast && r.roomId == roomId && r.ownerAccount == account; });
+  return rooms_.size() != before;
+}
+
+std::optional<LiveRoom> LiveWorld::room(const std::string& roomId) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& r : rooms_)
+    if (r.roomId == roomId) return r;
+  return std::nullopt;
+}
+
 fnd::Value LiveWorld::record(const LiveRoom& room, const std::string& coverBase) {
   fnd::Value tags = fnd::Value::array();
   for (const auto& tag : room.tags) tags.append(tag);

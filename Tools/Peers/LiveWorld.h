@@ -5,11 +5,17 @@
 // 45 rooms, ids "100001".."100045", anchors "anchor01".."anchor45". Every room is in the category
 // "hot"; the first 12 also in "new", rooms 13-24 in "talent"; rooms with a red envelope
 // (MoneyUnit > 0, every fourth room) in "redpacket". Some rooms carry a status text, some one or
-// two tags. Followed rooms are kept per user name. Thread-safe.
+// two tags. Followed rooms are kept per user name.
+//
+// Broadcasts: a signed-in user opens a room of their own (openBroadcast: ids from "200001" on,
+// the user's name as the anchor's account), listed first in "hot" and "new" while it runs;
+// closeBroadcast by the same anchor ends it, and the room is gone from every list and service.
+// Thread-safe.
 
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +35,8 @@ struct LiveRoom {
   std::string status;
   std::string ownerTypeName;
   std::vector<std::string> categories;
+  // Opened by a user of the program (not one of the standing rooms).
+  bool broadcast = false;
 };
 
 class LiveWorld {
@@ -45,6 +53,12 @@ class LiveWorld {
   // The rooms a user follows who set none.
   void setDefaultFollowed(std::vector<std::string> roomIds);
 
+  // The new room of `account` (one at a time: a second open ends the first).
+  LiveRoom openBroadcast(const std::string& account, const std::string& name);
+  // Ends the broadcast `roomId` of `account`; false when there is no such room of that anchor.
+  bool closeBroadcast(const std::string& roomId, const std::string& account);
+  std::optional<LiveRoom> room(const std::string& roomId) const;
+
   // The room record of the live lists; `coverBase` is the address the cover paths hang on.
   static fnd::Value record(const LiveRoom& room, const std::string& coverBase);
 
@@ -53,6 +67,7 @@ class LiveWorld {
   std::vector<LiveRoom> rooms_;
   std::map<std::string, std::vector<std::string>> followed_;
   std::vector<std::string> defaultFollowed_;
+  int64_t nextBroadcast_ = 200001;
 };
 
 }  // namespace quillon::peers

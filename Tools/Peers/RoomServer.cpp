@@ -385,6 +385,11 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
   }
   if (r.service == "GetRoomMember") {
     lock.unlock();
+    // The member list is the anchor's: anyone else asking gets Err 1 and no list.
+    if (!room || room->ownerAccount != r.account) {
+      a.err = 1;
+      return a;
+    }
     fnd::Value list = fnd::Value::array();
     for (const std::string& member : im_.members(r.room))
       list.append(fnd::Value::dictionary({{"Account", member}, {"AccountName", member[0] == '$' ? "游客" : member}}));

@@ -15,7 +15,8 @@
 //   GetRoomInfo   the room of the LiveWorld, its member count and likes, the account's status
 //                 ("1" silenced, "2" kicked, "3" forbidden) and level
 //   GetOwnerInfo  the room's anchor
-//   GetRoomMember the members as Base64 of a gzip stream of a JSON array
+//   GetRoomMember the members as Base64 of a gzip stream of a JSON array; only the room's anchor
+//                 may ask (anyone else: Err 1)
 //   QueryAccount  {"Balance"}
 //   Follow        "FollowType" "1" follows the room's anchor, "0" no longer (a guest's or another
 //                 type: Err 1); the anchor gets the one-to-one push "FollowPush" {"Account",

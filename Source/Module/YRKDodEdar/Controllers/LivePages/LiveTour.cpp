@@ -1,6 +1,7 @@
 #include "LiveTour.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "UIKit/Window.h"
 #include "CMLiveHeaderCell.h"
 #include "UIKit/Button.h"
+#include "UIKit/WebView.h"
+#include "YRKAnchorViewController.h"
 #include "YRKLiveHomeViewController.h"
 #include "YRKLiveListViewController.h"
 #include "YRKDodEdarViewController.h"
@@ -177,6 +180,118 @@ std::string chatMissing(YRKTourWalker& walker, size_t lines) {
   return {};
 }
 
+std::shared_ptr<YRKAnchorViewController> anchor(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<YRKAnchorViewController>(walker.page());
+}
+
+// The user's own broadcast: the live home's broadcast button opens the anchor application
+// page, whose "我要开播" link opens the anchor page; it waits for the camera's preview.
+bool openAnchor(YRKTourWalker& walker) {
+  if (!openHome(walker)) return false;
+  auto button = home(walker)->rightButton();
+  if (!button || !walker.tapView(*button)) return false;
+  std::shared_ptr<ui::WebView> web;
+  if (!walker.waitUntil([&] { return bool(web = std::dynamic_pointer_cast<ui::WebView>(walker.find("YRKCommonWebView"))); }))
+    return false;
+  walker.waitUntil([&] { return !web->isLoading(); });
+  const std::string url = web->request().url;
+  const size_t path = url.find("/reboback/zbapply/");
+  if (path == std::string::npos) return false;
+  web->loadRequest(url.substr(0, path) + "/reboback/zbapply/start?yrk_browser_url&goto=0&screen=192");
+  return walker.waitUntil([&] { return anchor(walker) && anchor(walker)->previewFrames() >= 2; }, 20);
+}
+
+std::string anchorMissing(YRKTourWalker& walker) {
+  auto page = anchor(walker);
+  if (!page) return "the anchor page is not on screen";
+  if (!page->roomCreated()) {
+    auto alert = page->shownAlert();
+    return std::string("no room was made") + (alert ? " (alert: " + alert->message() + ")" : "");
+  }
+  if (page->previewFrames() == 0) return "the anchor page shows no preview";
+  return {};
+}
+
+// Chooses row `index` of the anchor's control menu.
+bool chooseAnchorRow(YRKTourWalker& walker, int index) {
+  if (!openAnchor(walker)) return false;
+  auto page = anchor(walker);
+  if (!walker.tapView(*page->expadnButton()) || !page->menu()) return false;
+  walker.settle();
+  page->popViewDidSelectRowAtIndex(*page->menu(), index);
+  if (page->menu()) page->menu()->dismiss(false);
+  walker.settle();
+  return true;
+}
+
+// The two programs of a broadcast (README, "A broadcast between two programs"): what each saw
+// of the other.
+struct BroadcastSeen {
+  bool viewerLine = false;              // the anchor: the viewer's greeting reached its chat
+  bool frames = false, chat = false;    // the viewer: the picture's number went on; its greeting
+  bool muted = false, flipped = false;  // the viewer: the sound went silent; the back camera came
+};
+BroadcastSeen& broadcastSeen() {
+  static BroadcastSeen seen;
+  return seen;
+}
+constexpr char kBroadcastGreeting[] = "主播好，来看直播了";
+constexpr char kDemoAnchor[] = "quill_demo";
+
+// The anchor's program: broadcasts, waits for the viewer's greeting, then mutes and, a while
+// later, turns to the back camera, and keeps broadcasting while the viewer looks.
+bool broadcastAsAnchor(YRKTourWalker& walker) {
+  auto& seen = broadcastSeen();
+  if (!openAnchor(walker)) return false;
+  seen.viewerLine = walker.waitUntil([&] { return hasLineEnding(walker, kBroadcastGreeting); }, 240);
+  if (!seen.viewerLine) return false;
+  auto page = anchor(walker);
+  page->switchMute();
+  walker.waitUntil([] { return false; }, 8);
+  page->switchFontBackCrema();
+  walker.waitUntil([] { return false; }, 20);
+  return true;
+}
+
+// The viewer's program: finds the demo anchor's room on the live home (its program started
+// first), watches the picture's number go on, greets the anchor, then hears the sound go silent
+// and sees the back camera's picture.
+bool watchBroadcast(YRKTourWalker& walker) {
+  auto& seen = broadcastSeen();
+  std::string roomId;
+  if (!openHome(walker)) return false;
+  walker.waitUntil([&] {
+    if (auto list = home(walker)->curlist())
+      for (size_t i = 0; i < list->roomCount(); ++i)
+        if (list->roomList()[i]["OwnerAccount"].str() == kDemoAnchor) roomId = list->roomList()[i]["RoomId"].str();
+    return !roomId.empty();
+  }, 20);
+  if (roomId.empty() || !openRoom(walker, roomId)) return false;
+  if (!walker.waitUntil([&] { return room(walker) && room(walker)->framesShown() >= 2; }, 30)) return false;
+  const int64_t first = room(walker)->framesShown();
+  seen.frames = walker.waitUntil([&] { return room(walker)->framesShown() >= first + 20; }, 30);
+  seen.chat = sendChat(walker, kBroadcastGreeting) &&
+              walker.waitUntil([&] { return hasLineEnding(walker, kBroadcastGreeting); }, 20);
+  auto* context = YRKDodEdarViewController::environment().av().context();
+  auto* audio = context ? context->audioCtrl() : nullptr;
+  seen.muted = audio && walker.waitUntil([&] { return audio->lastLevel() == 0; }, 60);
+  seen.flipped = walker.waitUntil([&] {
+    auto page = room(walker);
+    return page && page->avCtr()->avData() && page->avCtr()->avData()->rotate == 3;
+  }, 60);
+  return seen.frames && seen.chat && seen.muted && seen.flipped;
+}
+
+std::string broadcastMissing(bool anchorSide) {
+  const auto& seen = broadcastSeen();
+  if (anchorSide) return seen.viewerLine ? std::string() : "the viewer's greeting did not come";
+  if (!seen.frames) return "the picture's number did not go on";
+  if (!seen.chat) return "the greeting was not sent";
+  if (!seen.muted) return "the anchor's sound did not go silent";
+  if (!seen.flipped) return "the back camera's picture did not come";
+  return {};
+}
+
 }  // namespace live_tour_detail
 
 void registerLiveTourSteps(YRKTour& tour) {
@@ -320,6 +435,49 @@ void registerLiveTourSteps(YRKTour& tour) {
               if (auto missing = d::roomMissing(walker); !missing.empty()) return missing;
               return d::barrageFlying(walker) >= 1 ? std::string() : "no barrage flies on the board";
             }});
+  // The user's own broadcast: opened from the live home, the room made and the preview shown,
+  // the menu's microphone, camera and beauty rows, and the stop.
+  tour.add({"live-anchor-open", 860, d::openAnchor, d::anchorMissing});
+  tour.add({"live-anchor-menu", 861,
+            [](YRKTourWalker& walker) {
+              return d::openAnchor(walker) && walker.tapView(*d::anchor(walker)->expadnButton());
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::anchorMissing(walker); !missing.empty()) return missing;
+              return d::anchor(walker)->menu() ? std::string() : "the anchor's menu is not open";
+            }});
+  tour.add({"live-anchor-mute", 862, [](YRKTourWalker& walker) { return d::chooseAnchorRow(walker, 0); },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::anchorMissing(walker); !missing.empty()) return missing;
+              return YRKDodEdarViewController::environment().av().isMute() ? std::string() : "the microphone is not muted";
+            }});
+  tour.add({"live-anchor-flip", 863, [](YRKTourWalker& walker) { return d::chooseAnchorRow(walker, 1); },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::anchorMissing(walker); !missing.empty()) return missing;
+              return d::anchor(walker)->avCtr()->isBackCrema() ? std::string() : "the camera was not flipped";
+            }});
+  tour.add({"live-anchor-beauty", 864, [](YRKTourWalker& walker) { return d::chooseAnchorRow(walker, 2); },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::anchorMissing(walker); !missing.empty()) return missing;
+              return d::anchor(walker)->beautyOverlay() ? std::string() : "the beauty slider is not shown";
+            }});
+  tour.add({"live-anchor-stop", 865,
+            [](YRKTourWalker& walker) {
+              if (!d::openAnchor(walker)) return false;
+              if (auto overlay = d::anchor(walker)->beautyOverlay()) overlay->removeFromSuperview();
+              if (!walker.tapView(*d::anchor(walker)->closeBtn())) return false;
+              return walker.waitUntil([&] { return !d::anchor(walker); }, 15);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              return d::anchor(walker) ? "the anchor page is still on screen" : std::string();
+            }});
+  // A broadcast between two programs (README): QUILLON_BROADCAST=anchor or viewer adds that
+  // side's step; the tour of one program has neither, as nobody would be on the other side.
+  const char* side = std::getenv("QUILLON_BROADCAST");
+  if (side && std::string(side) == "anchor")
+    tour.add({"live-broadcast-anchor", 866, d::broadcastAsAnchor, [](YRKTourWalker&) { return d::broadcastMissing(true); }});
+  if (side && std::string(side) == "viewer")
+    tour.add({"live-broadcast-watch", 867, d::watchBroadcast, [](YRKTourWalker&) { return d::broadcastMissing(false); }});
   // Taps on the room are likes: hearts rise at the right, and the love timer sends them.
   tour.add({"live-chat-hearts", 835,
             [](YRKTourWalker& walker) {

@@ -200,7 +200,7 @@ void YRKDodEdarViewController::submitChat(DodEdarInputAccessoryView& bar) {
     addShutupMessage(shutuplefttime_);
   } else if (messageTools_) {
     auto& user = environment().tools.user ? environment().tools.user() : DLUserManagement::sharedDLUserManagement();
-    messageTools_->sendText(bar.textView()->text(), user.displayName(), user.getUserAvatorPath(), levelString_, false);
+    messageTools_->sendText(bar.textView()->text(), user.displayName(), user.getUserAvatorPath(), levelString_, sendsBarrage());
   }
   bar.textView()->setText("");
   bar.setPlaceholderText(bar.placeholderText());

@@ -54,13 +54,6 @@ std::string& owner() {
   return *kept;
 }
 
-std::optional<int64_t> roomNumber(const std::string& text) {
-  int64_t n = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return n;
-}
-
 }  // namespace dod_edar_view_controller_detail
 
 namespace ddvc = dod_edar_view_controller_detail;
@@ -79,6 +72,13 @@ std::string YRKDodEdarViewController::getOwner() { return ddvc::owner(); }
 
 std::function<std::shared_ptr<YRKDodEdarViewController>()> YRKDodEdarViewController::roomPageFactory() const {
   return [] { return CMViewController::create<YRKDodEdarViewController>(); };
+}
+
+std::optional<int64_t> YRKDodEdarViewController::roomNumber(const std::string& text) {
+  int64_t n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return n;
 }
 
 YRKHpAccountManager& YRKDodEdarViewController::account() const { return environment().account(); }
@@ -538,7 +538,7 @@ void YRKDodEdarViewController::qavRoomAudioOpreation() {
       // Take over the room audio mode kept, while it is still kept (the sign's page may have
       // gone before it took it, or the background left it).
       const bool kept = m.avState() >= 4 && m.avState() <= 7;
-      if (kept && ddvc::roomNumber(roomId_) == m.roomId()) {
+      if (kept && roomNumber(roomId_) == m.roomId()) {
         m.setAvModel(0);
         m.setAvDisplayStyle(m.avSrcType() == 2 ? 1 : 2);
         m.resetDelegate();
@@ -586,7 +586,7 @@ void YRKDodEdarViewController::enterRoom() {
   auto entry = [weak] {
     auto self = weak.lock();
     if (!self || self->isStopDodEdar_) return;
-    const auto number = ddvc::roomNumber(self->roomId_);
+    const auto number = roomNumber(self->roomId_);
     if (!number) return self->errorAlert(YRKAVManager::kEnterDomain, 1002);
     self->av().enterRoom(
         *number,

@@ -190,6 +190,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   static void setEnvironment(YRKDodEdarEnvironment environment);
   static const YRKDodEdarEnvironment& environment();
   static std::string getOwner();
+  // The room id as the audio/video room's number (nullopt: not a whole decimal number).
+  static std::optional<int64_t> roomNumber(const std::string& text);
 
   ~YRKDodEdarViewController() override;
 
@@ -252,7 +254,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void exitRoomHandle();
   // The tear-down of the switch to audio mode: as exitRoomHandle, without counting a time-out.
   void switchAuidoHandle();
-  void closeDodEdar();
+  virtual void closeDodEdar();
   void errorAlert(const std::string& domain, int64_t code);
   void setIsStopDodEdar(bool stop);
   void handleCloseDodedar();
@@ -267,9 +269,9 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void enterChatRoom();
   void qavRoomAudioOpreation();
   void startContext();
-  void enterRoom();
+  virtual void enterRoom();
   void requestViewList();
-  void qavRoomAllow();
+  virtual void qavRoomAllow();
   void callBackRemoteVideo();
   // --- Background touches, pop-up overlay, first-run guide (YRKDodEdarViewController+Guide.cpp)
   static constexpr int64_t kSharePanelTag = 2222;
@@ -472,6 +474,10 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   // The live account and the audio/video manager this page works with (the environment's).
   virtual YRKHpAccountManager& account() const;
   virtual YRKAVManager& av() const;
+  // A picture reached the video view (the loading cover's failure waits for the first).
+  void countFrame() { ++framesShown_; }
+  // Whether the page's chat texts go out as barrage texts (the anchor's do).
+  virtual bool sendsBarrage() const { return false; }
   // The end-of-room steps: stopped (when `stop`), the room-ended view over the page, the
   // audio/video room left (when `leaveAV`), an open pop-up closed.
   void endOfRoom(bool leaveAV, bool stop);

@@ -1,5 +1,6 @@
 #include "YRKLiveRoomPages.h"
 
+#include "YRKAnchorViewController.h"
 #include "YRKDodEdarViewController.h"
 #include "YRKPageRegistration.h"
 
@@ -7,6 +8,7 @@ namespace yrk {
 
 void registerLiveRoomClasses(fnd::ClassRegistry& registry) {
   registerPageClass<YRKDodEdarViewController, YRKStockBaseViewController>(registry);
+  registerPageClass<YRKAnchorViewController, YRKDodEdarViewController>(registry);
 }
 
 }  // namespace yrk

@@ -1,5 +1,6 @@
 #pragma once
-// The live room page by name: "YRKDodEdarViewController" (the viewer's room), on the market
+// The live room pages by name: "YRKDodEdarViewController" (the viewer's room) and
+// "YRKAnchorViewController" (the anchor's own broadcast, on the viewer's room), on the market
 // pages' base page "YRKStockBaseViewController".
 
 #include "Foundation/ClassRegistry.h"

@@ -107,6 +107,7 @@ void startPrepared(const std::optional<Prepared>& prepared, const std::string& s
   request.maxBodyBytes = kMaxAnswerBytes;
   request.headers.push_back({"httpyrk", JSONFormatFunc::clientIdentification()});
   if (prepared->token) request.headers.push_back({kTokenHeader, *prepared->token});
+  for (const auto& [name, value] : prepared->headers) request.headers.push_back({name, value});
   auto task = YRKURLSession::sharedSession()->dataTaskWithRequest(
       std::move(request), [done = std::move(done)](std::optional<fnd::Bytes> data, std::optional<YRKURLResponse> response,
                                                    std::optional<YRKURLError> failure) {
@@ -131,11 +132,15 @@ Result fetchJson(const std::string& url, const Policy& policy) {
 }
 
 void fetchJsonAsync(const std::string& url, const Policy& policy, std::function<void(Result)> completion) {
-  // The token is read here, on the caller's thread, where the user state belongs. The transfer
-  // waits on the global high-priority queue (so the run loop's idle wait sees it in flight), and
+  // The token is read here, on the caller's thread, where the user state belongs.
+  fetchPreparedAsync(prepare(url, policy), false, std::move(completion));
+}
+
+void fetchPreparedAsync(std::optional<Prepared> prepared, bool lowPriority, std::function<void(Result)> completion) {
+  // The transfer waits on a global queue (so the run loop's idle wait sees it in flight), and
   // the answer comes back on the main queue.
-  std::optional<Prepared> prepared = prepare(url, policy);
-  fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High)
+  const std::string url = prepared ? prepared->url : std::string();
+  fnd::DispatchQueue::globalQueue(lowPriority ? fnd::DispatchQueue::Priority::Low : fnd::DispatchQueue::Priority::High)
       .async([prepared = std::move(prepared), url, completion = std::move(completion)] {
         auto promise = std::make_shared<std::promise<Result>>();
         auto future = promise->get_future();

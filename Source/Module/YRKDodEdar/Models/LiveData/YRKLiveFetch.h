@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Foundation/Value.h"
@@ -63,6 +64,8 @@ struct Policy {
 struct Prepared {
   std::string url;  // what is sent (the marker taken out)
   std::optional<std::string> token;  // for the header
+  // Further headers of the request (tokens of their own, set by the caller after its checks).
+  std::vector<std::pair<std::string, std::string>> headers;
 };
 
 // The request for `url`, or nullopt when the address may not be fetched.
@@ -75,6 +78,9 @@ struct Result {
 };
 Result fetchJson(const std::string& url, const Policy& policy);
 void fetchJsonAsync(const std::string& url, const Policy& policy, std::function<void(Result)> completion);
+// The same for a request prepared (and completed) by the caller; nullopt fails as refused.
+// `lowPriority` waits on the global low-priority queue instead of the high one.
+void fetchPreparedAsync(std::optional<Prepared> prepared, bool lowPriority, std::function<void(Result)> completion);
 
 }  // namespace YRKLiveFetch
 }  // namespace yrk

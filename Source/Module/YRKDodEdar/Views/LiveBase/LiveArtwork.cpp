@@ -52,6 +52,52 @@ void heart(gfx::Context& ctx, Color color) {
   ctx.fillEllipseInRect({8, 9, 6, 4});
 }
 
+// A round button of the anchor's column: 0 the menu's spark, 1 an envelope, 2 a speech bubble,
+// 3 a share arrow, 4 a cross; `normal` false is the pressed look (a lighter ground).
+void anchorButton(gfx::Context& c, int kind, bool normal) {
+  using gfx::Color;
+  c.setFillColor(Color::fromRGB(0, 0, 0, normal ? 0.4 : 0.2));
+  c.fillEllipseInRect({1, 1, 30, 30});
+  c.setFillColor(Color::white());
+  c.setStrokeColor(Color::white());
+  c.setLineWidth(2);
+  c.beginPath();
+  switch (kind) {
+    case 0:
+      c.moveTo(18, 6), c.lineTo(10, 18), c.lineTo(16, 18), c.lineTo(14, 26), c.lineTo(22, 14), c.lineTo(16, 14);
+      c.closePath();
+      c.fillPath();
+      break;
+    case 1:
+      c.setFillColor(Color::fromRGB(235, 70, 60));
+      c.addRoundedRect({10, 7, 12, 18}, 2);
+      c.fillPath();
+      c.setFillColor(Color::fromRGB(250, 214, 40));
+      c.fillEllipseInRect({13.5, 12, 5, 5});
+      break;
+    case 2:
+      c.addRoundedRect({8, 9, 16, 11}, 3);
+      c.fillPath();
+      c.beginPath();
+      c.moveTo(11, 19), c.lineTo(10, 24), c.lineTo(16, 19);
+      c.closePath();
+      c.fillPath();
+      break;
+    case 3:
+      c.moveTo(9, 22), c.lineTo(9, 15), c.lineTo(21, 15);
+      c.strokePath();
+      c.beginPath();
+      c.moveTo(18, 10), c.lineTo(24, 15), c.lineTo(18, 20);
+      c.closePath();
+      c.fillPath();
+      break;
+    default:
+      c.moveTo(11, 11), c.lineTo(21, 21), c.moveTo(21, 11), c.lineTo(11, 21);
+      c.strokePath();
+      break;
+  }
+}
+
 const std::map<std::string, Drawing>& drawings() {
   static const auto* table = new std::map<std::string, Drawing>{
       {"dodedar_level1.png", {{22, 14}, [](gfx::Context& c) { star(c, 7, 7, 6, Color::fromRGB(227, 245, 254)); }}},
@@ -381,6 +427,16 @@ const std::map<std::string, Drawing>& drawings() {
       {"heart3.png", {{35, 35}, [](gfx::Context& c) { heart(c, Color::fromRGB(90, 200, 110)); }}},
       {"heart4.png", {{35, 35}, [](gfx::Context& c) { heart(c, Color::fromRGB(70, 160, 250)); }}},
       {"heart5.png", {{35, 35}, [](gfx::Context& c) { heart(c, Color::fromRGB(180, 110, 240)); }}},
+      // The anchor page's column and its menu.
+      {"room_btn_shanguang_h.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 0, true); }}},
+      {"room_btn_shanguang_n.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 0, false); }}},
+      {"room_btn_hongbao-1.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 1, true); }}},
+      {"room_btn_hongbao-2.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 1, false); }}},
+      {"dodedar_message.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 2, true); }}},
+      {"dodedar_message_highlight.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 2, false); }}},
+      {"dodedar_share_anch.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 3, true); }}},
+      {"dodedar_share_highlight_anch.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 3, false); }}},
+      {"dodedar_close_anch.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 4, true); }}},
   };
   return *table;
 }

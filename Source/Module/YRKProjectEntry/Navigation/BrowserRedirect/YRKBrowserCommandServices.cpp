@@ -189,7 +189,6 @@ void registerBrowserCommandStandInPages(fnd::ClassRegistry& registry) {
     const char* line;
   };
   static const Entry kPages[] = {
-      {"YRKAnchorViewController", "主播", "主播开播与管理直播间"},
       {"YRKAccountKitPage", "开户", "合作券商的在线开户"},
   };
   registerPageJumpStandInPages(registry);

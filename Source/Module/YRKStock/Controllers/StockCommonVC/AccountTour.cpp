@@ -1,5 +1,8 @@
 #include "AccountTour.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "DLUserManagement.h"
 #include "UIKit/WebView.h"
 
@@ -7,9 +10,15 @@ namespace yrk {
 
 namespace account_tour_detail {
 
-// The demo account the local run's user service holds (README, "Accounts").
+// The demo account the local run's user service holds (README, "Accounts"); QUILLON_TOUR_ACCOUNT
+// names another of its demo accounts (the second program of a broadcast logs in so).
 constexpr char kDemoName[] = "quill_demo";
 constexpr char kDemoPassword[] = "Quill@2025";
+
+std::string tourAccount() {
+  const char* name = std::getenv("QUILLON_TOUR_ACCOUNT");
+  return name && *name ? name : kDemoName;
+}
 
 bool openMenu(YRKTourWalker& walker) { return walker.tapRootTab("自选") && walker.openLeftMenu(); }
 
@@ -38,7 +47,7 @@ void registerAccountTourSteps(YRKTour& tour) {
               if (!d::openMenu(walker) || !walker.tapIdentifier("LeftMenuAvatar") || !walker.tapIdentifier("LoginStrip0"))
                 return false;
               walker.settle();
-              return d::typeInto(walker, "CommonLoginName", d::kDemoName) &&
+              return d::typeInto(walker, "CommonLoginName", d::tourAccount()) &&
                      d::typeInto(walker, "CommonLoginPassword", d::kDemoPassword) &&
                      walker.tapIdentifier("CommonLoginButton");
             },

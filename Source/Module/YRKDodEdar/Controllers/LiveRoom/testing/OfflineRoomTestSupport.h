@@ -17,6 +17,14 @@
 
 namespace yrk::test {
 
+// The services of a room page without a network: an account manager that never logs in and an
+// audio/video manager of its own.
+struct OfflineServices {
+  std::shared_ptr<YRKHpAccountManager> account = YRKHpAccountManager::create(
+      {[](std::function<void(const fnd::Value&, const DLErrorPtr&)>) {}, nullptr, nullptr});
+  std::unique_ptr<YRKAVManager> av = std::make_unique<YRKAVManager>();
+};
+
 class OfflineRoom : public YRKDodEdarViewController {
   FND_CLASS(OfflineRoom)
 
@@ -24,13 +32,11 @@ class OfflineRoom : public YRKDodEdarViewController {
   void loginTX() override {}
 
  protected:
-  YRKHpAccountManager& account() const override { return *account_; }
-  YRKAVManager& av() const override { return *av_; }
+  YRKHpAccountManager& account() const override { return *services_.account; }
+  YRKAVManager& av() const override { return *services_.av; }
 
  private:
-  std::shared_ptr<YRKHpAccountManager> account_ = YRKHpAccountManager::create(
-      {[](std::function<void(const fnd::Value&, const DLErrorPtr&)>) {}, nullptr, nullptr});
-  std::unique_ptr<YRKAVManager> av_ = std::make_unique<YRKAVManager>();
+  OfflineServices services_;
 };
 
 // A key window of 375 × 667 at scale 1 with a navigation controller, on a virtual clock; openRoom

@@ -266,6 +266,13 @@ void YRKDodEdarViewController::viewDidDisappear(bool animated) {
   if (!stacked && !leftRoom_) leaveRoomInPlace();
 }
 
+void YRKDodEdarViewController::didMoveToParentViewController(ui::ViewController* parent) {
+  YRKStockBaseViewController::didMoveToParentViewController(parent);
+  // Taken off its stack while a page above it showed (a pop to the root from that page): it
+  // disappeared while still stacked, so it leaves its room now.
+  if (!parent && !leftRoom_ && !isVisible()) leaveRoomInPlace();
+}
+
 void YRKDodEdarViewController::receiveLowMemoryWarning() {
   YRKStockBaseViewController::receiveLowMemoryWarning();
   closeBtn_.reset();

@@ -202,6 +202,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void viewDidAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
   void viewDidDisappear(bool animated) override;
+  void didMoveToParentViewController(ui::ViewController* parent) override;
   void receiveLowMemoryWarning() override;
   void vcMsgThemeChange(const fnd::Notification&) override {}
   void networkErrAction(const fnd::Notification&) override {}

@@ -849,6 +849,20 @@ TEST_F(RoomTurnTest, APageTakenOffItsStackLeavesItsRoom) {
   expectLeft(kFreeRoom, test::kDemoName);
 }
 
+// A stack set anew from a page the room opened above it (a web page) takes the room page off
+// too, though it had already disappeared: it leaves its room all the same.
+TEST_F(RoomTurnTest, APageTakenOffFromUnderAPageAboveItLeavesItsRoom) {
+  loginDemoUser();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(playing());
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  driver.runUntilIdle();
+  EXPECT_FALSE(room->hasLeftRoom()) << "a page above the room keeps it";
+  nav->setViewControllers({nav->viewControllers().front()}, false);
+  driver.runUntilIdle();
+  expectLeft(kFreeRoom, test::kDemoName);
+}
+
 TEST_F(RoomTurnTest, OverTheCellularNetworkTheRoomAsksOnceUntilTheNetworkChangesAgain) {
   fnd::Reachability::setStatusOverride(fnd::NetworkStatus::ReachableViaWWAN);
   manager->setShowNetAlertFlag(true);

@@ -177,6 +177,27 @@ class QuillonWindowTest : public ::testing::Test {
   virtual void adjustPeers(LocalPeers::Options&) {}
 
   // The program's application, its data manager asking the loopback dispatch server.
+  // Walks the tour steps named by `only` (QUILLON_TOUR_ONLY) on the launched program, each
+  // waiting up to `seconds`: `count` steps (at least `count` unless `exact`), each of them ok.
+  void walkSteps(const char* only, double seconds, size_t count, bool exact) {
+    struct TourOnly {
+      explicit TourOnly(const char* steps) { setenv("QUILLON_TOUR_ONLY", steps, 1); }
+      ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
+    } scoped(only);
+    launch();
+    ASSERT_TRUE(ready());
+    registerTourSteps();
+    QuillonTourWalker walker(delegate);
+    const auto results = walkTour(walker, seconds, [](size_t, const TourStepResult&) { return true; });
+    if (exact) {
+      ASSERT_EQ(results.size(), count);
+    } else {
+      ASSERT_GE(results.size(), count);
+    }
+    for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
+    walker.backToStart();
+  }
+
   void launch(Theme theme = Theme::Light) {
     yrk::YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(static_cast<uint64_t>(theme));
     auto options = applicationOptions();
@@ -728,86 +749,31 @@ TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
 // presented from a tab's page hands its line to the page under it) and settings, big happy's
 // banker play, seven happy's random lines, payment, and the saved lines with their toast.
 TEST_F(QuillonWindowTest, TheNumberGameStepsPickConfirmPayAndSave) {
-  struct TourOnly {
-    TourOnly() { setenv("QUILLON_TOUR_ONLY", "login,account-login,lottery-ssq,lottery-dlt-,lottery-qlc-", 1); }
-    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
-  } only;
-  launch();
-  ASSERT_TRUE(ready());
-  registerTourSteps();
-  QuillonTourWalker walker(delegate);
-  const auto results = walkTour(walker, 30, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_GE(results.size(), 10u);
-  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
-  walker.backToStart();
+  walkSteps("login,account-login,lottery-ssq,lottery-dlt-,lottery-qlc-", 30, 10, false);
 }
 
 // The intelligent chase of an 11-select-5 line on the live program: the plan with its countdown,
 // the plan editor, the 24-issue plan and the chase paid from the lottery account.
 TEST_F(QuillonWindowTest, TheIntelligentChaseStepsPlanEditAndPay) {
-  struct TourOnly {
-    TourOnly() { setenv("QUILLON_TOUR_ONLY", "login,account-login,lottery-chase", 1); }
-    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
-  } only;
-  launch();
-  ASSERT_TRUE(ready());
-  registerTourSteps();
-  QuillonTourWalker walker(delegate);
-  const auto results = walkTour(walker, 30, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_GE(results.size(), 6u);
-  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
-  walker.backToStart();
+  walkSteps("login,account-login,lottery-chase", 30, 6, false);
 }
 
 // Poker3 on the live program: the buy hall's row opens the page with its draws and missing
 // counts, two pairs picked, confirmed and paid.
 TEST_F(QuillonWindowTest, ThePoker3StepsPickConfirmAndPay) {
-  struct TourOnly {
-    TourOnly() { setenv("QUILLON_TOUR_ONLY", "login,account-login,lottery-poker3", 1); }
-    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
-  } only;
-  launch();
-  ASSERT_TRUE(ready());
-  registerTourSteps();
-  QuillonTourWalker walker(delegate);
-  const auto results = walkTour(walker, 30, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_GE(results.size(), 6u);
-  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
-  walker.backToStart();
+  walkSteps("login,account-login,lottery-poker3", 30, 6, false);
 }
 
 // Quick3's ranking on the live program: reached from the Quick3 page, followed after login, and
 // a row chased.
 TEST_F(QuillonWindowTest, TheRankingStepsShowFollowAndChase) {
-  struct TourOnly {
-    TourOnly() { setenv("QUILLON_TOUR_ONLY", "login,account-login,lottery-ranking", 1); }
-    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
-  } only;
-  launch();
-  ASSERT_TRUE(ready());
-  registerTourSteps();
-  QuillonTourWalker walker(delegate);
-  const auto results = walkTour(walker, 30, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_EQ(results.size(), 5u);
-  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
-  walker.backToStart();
+  walkSteps("login,account-login,lottery-ranking", 30, 5, true);
 }
 
 // Quick3 on the live program: the bet page from the buy hall, chips and the prize line, the
 // table slid over the draws, a triple page, the betting list with a random line, and payment.
 TEST_F(QuillonWindowTest, TheQuick3StepsStakeListAndPay) {
-  struct TourOnly {
-    TourOnly() { setenv("QUILLON_TOUR_ONLY", "login,account-login,lottery-quick3", 1); }
-    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
-  } only;
-  launch();
-  ASSERT_TRUE(ready());
-  registerTourSteps();
-  QuillonTourWalker walker(delegate);
-  const auto results = walkTour(walker, 30, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_GE(results.size(), 9u);
-  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
-  walker.backToStart();
+  walkSteps("login,account-login,lottery-quick3", 30, 9, false);
 }
 
 // The live rooms from the live tab: a tapped room plays the anchor's picture, the paid room asks
@@ -816,37 +782,15 @@ TEST_F(QuillonWindowTest, TheQuick3StepsStakeListAndPay) {
 // audio mode leaves a sign that brings the room back, a cellular connection asks first and an
 // installation's first room shows its guide. Going back leaves each room.
 TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
-  struct TourOnly {
-    TourOnly() { setenv("QUILLON_TOUR_ONLY", "live-room-", 1); }
-    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
-  } only;
-  launch();
-  ASSERT_TRUE(ready());
-  registerTourSteps();
-  QuillonTourWalker walker(delegate);
   // The picture is drawn in software: a loaded machine under the sanitizers takes its time.
-  const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_EQ(results.size(), 10u);
-  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
-  walker.backToStart();
+  walkSteps("live-room-", 60, 10, true);
 }
 
 // The user's own broadcast, logged in as the demo account: the anchor page from the live home's
 // broadcast button and the application page's link, the room made and the preview shown, the
 // menu, mute, flip, the beauty slider and the stop.
 TEST_F(QuillonHttpsWindowTest, TheLiveAnchorStepsBroadcastAndStop) {
-  struct TourOnly {
-    TourOnly() { setenv("QUILLON_TOUR_ONLY", "account-login,live-anchor-", 1); }
-    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
-  } only;
-  launch();
-  ASSERT_TRUE(ready());
-  registerTourSteps();
-  QuillonTourWalker walker(delegate);
-  const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_EQ(results.size(), 7u);
-  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
-  walker.backToStart();
+  walkSteps("account-login,live-anchor-", 60, 7, true);
 }
 
 // The live room's chat, logged in as the demo account: the scripted members' lines followed, a
@@ -854,18 +798,7 @@ TEST_F(QuillonHttpsWindowTest, TheLiveAnchorStepsBroadcastAndStop) {
 // barrage flying over the video, hearts for taps, and the top area (follow, the anchor's card, a
 // member's page, the contribution page).
 TEST_F(QuillonWindowTest, TheLiveChatStepsFollowHoldSendAndRefuse) {
-  struct TourOnly {
-    TourOnly() { setenv("QUILLON_TOUR_ONLY", "account-login,live-chat-", 1); }
-    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
-  } only;
-  launch();
-  ASSERT_TRUE(ready());
-  registerTourSteps();
-  QuillonTourWalker walker(delegate);
-  const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_EQ(results.size(), 10u);
-  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
-  walker.backToStart();
+  walkSteps("account-login,live-chat-", 60, 10, true);
 }
 
 // The tour walks every registered step: each shows its real page (a placeholder only of a page

@@ -204,6 +204,19 @@ std::optional<int64_t> lastSold(const Game& g, const SellingHours& hours, int64_
   return std::nullopt;
 }
 
+fnd::Value fastHome(const Game& g, int64_t n, std::optional<int64_t> last, fnd::Value miss, int64_t now) {
+  const bool selling = drawTimeOf(g, n) - g.period <= now;
+  return fnd::Value::dictionary(
+      {{"model", fnd::Value::dictionary({{"CombinationBuyDeadline", timeText(drawTimeOf(g, n))},
+                                         {"GameId", issueName(g, n)},
+                                         {"GameName", issueName(g, n)},
+                                         {"GameStatusId", int64_t{selling ? 1 : 2}}})},
+       {"drawInfo", fnd::Value::dictionary({{"Result", last ? resultOf(g, *last) : std::string()},
+                                            {"GameName", last ? issueName(g, *last) : std::string()}})},
+       {"miss", std::move(miss)},
+       {"serverTime", timeText(now)}});
+}
+
 std::string timeText(int64_t when) {
   const std::time_t t = static_cast<std::time_t>(when);
   std::tm tm{};

@@ -192,15 +192,7 @@ fnd::Value LotteryServer::elevenFive(const fnd::Value& data) {
         values.append(static_cast<int64_t>((static_cast<uint64_t>(n) * 7 + key * 13 + i * 5) % 23));
       miss.append(fnd::Value::dictionary({{"Key", int64_t{key}}, {"Value", values}}));
     }
-    const bool selling = LSD::drawTimeOf(g, n) - 600 <= t;
-    fnd::Value body = fnd::Value::dictionary(
-        {{"model", fnd::Value::dictionary({{"CombinationBuyDeadline", LSD::timeText(LSD::drawTimeOf(g, n))},
-                                           {"GameId", LSD::issueName(g, n)},
-                                           {"GameName", LSD::issueName(g, n)},
-                                           {"GameStatusId", int64_t{selling ? 1 : 2}}})},
-         {"drawInfo", fnd::Value::dictionary({{"Result", drawn["Result"]}, {"GameName", drawn["GameName"]}})},
-         {"miss", miss},
-         {"serverTime", LSD::timeText(t)}});
+    const fnd::Value body = LSD::fastHome(g, n, last < 0 ? std::nullopt : std::optional<int64_t>(last), miss, t);
     return SubInterfacePeerJson::plainItem(head, body);
   }
   return takeOrder(

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "Foundation/Value.h"
+
 namespace quillon::peers::LotteryServer_detail {
 
 struct Game;
@@ -32,5 +34,10 @@ bool sells(const Game& g, const SellingHours& hours, int64_t n);
 int64_t issueOnOffer(const Game& g, const SellingHours& hours, int64_t now);
 // The newest issue drawn in selling hours by `now` (none when the draw list holds none).
 std::optional<int64_t> lastSold(const Game& g, const SellingHours& hours, int64_t now);
+// A ten-minute game's home data at `now`: "model" {"CombinationBuyDeadline" (the draw time of
+// issue `n`, on offer), "GameId", "GameName", "GameStatusId" 1 selling (its last ten minutes),
+// 2 before sales open}, "drawInfo" {"Result", "GameName"} of the issue `last` (empty without
+// one), "miss" and "serverTime".
+fnd::Value fastHome(const Game& g, int64_t n, std::optional<int64_t> last, fnd::Value miss, int64_t now);
 
 }  // namespace quillon::peers::LotteryServer_detail

@@ -39,7 +39,6 @@ namespace LotteryServerPoker3_detail {
 
 namespace LSD = LotteryServer_detail;
 
-constexpr int64_t kPeriod = 600;
 constexpr LSD::SellingHours kHours{9 * 3600 + 600, 23 * 3600 + 3000};
 
 const LSD::Game& game() { return *LSD::gameOf(206, 207); }
@@ -203,16 +202,7 @@ fnd::Value LotteryServer::poker3(const fnd::Value& data) {
         values.append(static_cast<int64_t>((static_cast<uint64_t>(n) * 11 + static_cast<uint64_t>(key * 17 + i * 7)) % 41));
       miss.append(fnd::Value::dictionary({{"Key", int64_t{key}}, {"Value", values}}));
     }
-    const bool selling = LSD::drawTimeOf(g, n) - LSP3::kPeriod <= t;
-    fnd::Value body = fnd::Value::dictionary(
-        {{"model", fnd::Value::dictionary({{"CombinationBuyDeadline", LSD::timeText(LSD::drawTimeOf(g, n))},
-                                           {"GameId", LSD::issueName(g, n)},
-                                           {"GameName", LSD::issueName(g, n)},
-                                           {"GameStatusId", int64_t{selling ? 1 : 2}}})},
-         {"drawInfo", fnd::Value::dictionary({{"Result", last ? LSD::resultOf(g, *last) : std::string()},
-                                              {"GameName", last ? LSD::issueName(g, *last) : std::string()}})},
-         {"miss", miss},
-         {"serverTime", LSD::timeText(t)}});
+    const fnd::Value body = LSD::fastHome(g, n, last, miss, t);
     return SubInterfacePeerJson::plainItem(head, body);
   }
   return takeOrder(

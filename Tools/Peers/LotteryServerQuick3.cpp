@@ -44,7 +44,6 @@ namespace LotteryServerQuick3_detail {
 
 namespace LSD = LotteryServer_detail;
 
-constexpr int64_t kPeriod = 600;
 constexpr int64_t kMissReach = 200;
 
 constexpr LSD::SellingHours kHours{9 * 3600 + 600, 22 * 3600};
@@ -218,16 +217,8 @@ fnd::Value LotteryServer::quick3(const fnd::Value& data) {
   fnd::Value head =
       SubInterfacePeerJson::header(206, type, fnd::Value::dictionary({{"serverTime", LSD::timeText(t)}, {"error", "0"}}));
   if (type == 205100) {
-    const bool selling = LSD::drawTimeOf(g, n) - LSQ3::kPeriod <= t;
-    fnd::Value body = fnd::Value::dictionary(
-        {{"model", fnd::Value::dictionary({{"CombinationBuyDeadline", LSD::timeText(LSD::drawTimeOf(g, n))},
-                                           {"GameId", LSD::issueName(g, n)},
-                                           {"GameName", LSD::issueName(g, n)},
-                                           {"GameStatusId", int64_t{selling ? 1 : 2}}})},
-         {"drawInfo", fnd::Value::dictionary({{"Result", last < 0 ? "" : LSD::resultOf(g, last)},
-                                              {"GameName", last < 0 ? "" : LSD::issueName(g, last)}})},
-         {"miss", LSQ3::missOf(last)},
-         {"serverTime", LSD::timeText(t)}});
+    const fnd::Value body =
+        LSD::fastHome(g, n, last < 0 ? std::nullopt : std::optional<int64_t>(last), LSQ3::missOf(last), t);
     return SubInterfacePeerJson::plainItem(head, body);
   }
   auto refuse = [&](const char* why) {

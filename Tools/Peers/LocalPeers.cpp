@@ -515,6 +515,7 @@ class ImRoomService : public LocalService {
     }
     rooms_->setContributionBase(context.livePeer->base() + LivePeer::kContributionPath);
     rooms_->setMemberHomeBase(context.livePeer->base() + LivePeer::kMemberHomePath);
+    rooms_->setEnvelopeBase(context.livePeer->base() + LivePeer::kEnvelopePath);
     // The paid room's picture and sound go only to those its Pay admitted.
     if (AvPeer* av = context.avPeer) {
       av->setPaidRoom(kPaidRoom, true);

@@ -874,6 +874,7 @@ void YRKDodEdarViewController::setupMessageToolsBlock() {
     s.closeDodEdar();
     s.redirect(url);
   });
+  setupBriberyCallbacks();
   setupTopAreaCallbacks();
 }
 

@@ -943,7 +943,7 @@ TEST_F(EnvelopeTest, AnEnvelopeIsChargedOnceAndItsLineOpensItsPage) {
   EXPECT_EQ(service->coins(test::kDemoName), 700);
   EXPECT_TRUE(webAlertShown()) << "the envelope's page opens over a shown room";
   YRKHPCommWebAlertView::removeLoadingAverALert();
-  room->briberyButtonClick(*room->messageViewArray().back());
+  ASSERT_TRUE(driver.tap(*room->messageViewArray().back()->briberyClick()));
   EXPECT_TRUE(webAlertShown()) << "the line's button opens it again";
   YRKHPCommWebAlertView::removeLoadingAverALert();
   EXPECT_FALSE(room->isBriberyViewShow()) << "the room came back on screen";

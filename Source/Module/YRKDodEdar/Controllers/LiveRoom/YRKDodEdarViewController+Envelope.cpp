@@ -24,17 +24,20 @@ constexpr int32_t kTooFewCoins = 1006;
 
 namespace ddev = dod_edar_envelope_detail;
 
+bool YRKDodEdarViewController::doLoginIfNeed() {
+  if (account().currentRole() != 1) return false;
+  ddev::Weak weak = sharedAs<YRKDodEdarViewController>();
+  doUserLoginWithCompletion([weak](const std::shared_ptr<fnd::Object>&) {
+    auto self = weak.lock();
+    if (!self) return;
+    if (auto nav = self->navigationController())
+      if (nav->topViewController() != self) nav->popViewController(true);
+  });
+  return true;
+}
+
 void YRKDodEdarViewController::showRedPack() {
-  if (account().currentRole() == 1) {
-    ddev::Weak weak = sharedAs<YRKDodEdarViewController>();
-    doUserLoginWithCompletion([weak](const std::shared_ptr<fnd::Object>&) {
-      auto self = weak.lock();
-      if (!self) return;
-      if (auto nav = self->navigationController())
-        if (nav->topViewController() != self) nav->popViewController(true);
-    });
-    return;
-  }
+  if (doLoginIfNeed()) return;
   if (!messageTools_) return;
   isBriberyViewShow_ = true;
   messageTools_->sendQuery();

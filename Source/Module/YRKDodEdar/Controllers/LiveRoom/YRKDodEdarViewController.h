@@ -331,6 +331,10 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   // The chat line's name was tapped: the sender's home page on the stock-friends service.
   void messageViewButtonClick(MessageView& line) override;
 
+  // The login gate of the personal and paid actions: a guest (live role 1) gets the login page
+  // pushed, which pops itself once logged in, and the action stops (true); the user taps again.
+  bool doLoginIfNeed();
+
   // --- Red envelopes (YRKDodEdarViewController+Envelope.cpp)
   // Asks for the composer: a guest is sent to the login page; otherwise the balance is queried
   // and its reply opens the composer (YRKBriberyMoneyViewController) with the room's member

@@ -53,6 +53,12 @@ void YRKDodEdarViewController::setupBriberyCallbacks() {
     auto self = weak.lock();
     if (self && self->isBriberyViewShow_) self->presentBriberyComposer(reply->balance());
   };
+  // The anchor's activity page: it closes by itself after the push's seconds (3 when none).
+  cb.showAdvertPushCB = [weak](const std::shared_ptr<IMShowAdvertPushRspMessage>& push) {
+    if (auto self = weak.lock())
+      self->showActivityViewWithUrl(push->adverturl(), int32_t(std::strtol(push->showtype().c_str(), nullptr, 10)),
+                                    push->time() == 0 ? 3 : push->time(), true);
+  };
   cb.briberyFailCB = [weak](const std::shared_ptr<IMBuyBriberyMoneyRspMessage>& reply) {
     if (auto self = weak.lock()) self->briberyRefused(reply->errorcode());
   };

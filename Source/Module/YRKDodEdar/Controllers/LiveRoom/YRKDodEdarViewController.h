@@ -416,7 +416,19 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void resetCarouseViewWithData(const std::vector<IMShowLink>& links);
   void hideCarouse();
   // A show link was tapped (its activity panel comes with the presents).
-  virtual void selectCarouseWithData(const IMShowLink& link) {}
+  // A show link's activity page (YRKDodEdarViewController+Activity.cpp), which stays until closed.
+  virtual void selectCarouseWithData(const IMShowLink& link);
+  // The activity page: a web page rising from below over a touch-catching overlay (tag 9199;
+  // the web view tag 121) to the frame activityFrame gives, with a close button; with `hidden`
+  // it closes itself after `duration` seconds (3 when 0). Only https pages of the allow-listed
+  // hosts are opened (the address comes with a room message).
+  void showActivityViewWithUrl(const std::string& url, int32_t showType, int32_t duration, bool hidden);
+  // Slides the activity page down and removes it; a pending automatic close is cancelled.
+  void closeBtnClick();
+  // Where the activity page rests on a screen W wide and H high: show type 1 covers the lower
+  // part (W / 1.53 high in portrait, W / 3.34 otherwise), any other type the whole screen.
+  static gfx::Rect activityFrame(double width, double height, int32_t showType, bool portrait);
+  const std::shared_ptr<fnd::Timer>& activityCloseTimer() const { return activityCloseTimer_; }
   const std::shared_ptr<DodEdarScrollView>& carouselView() const { return carouselView_; }
   const std::shared_ptr<BarrageContext>& barrageContext() const { return barrageContext_; }
   int32_t colorindex() const { return colorindex_; }
@@ -581,6 +593,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   ui::Application::BackgroundTaskIdentifier backgroundTask_ = 0;
   std::optional<std::string> pendingAlert_;   // a closing alert kept for the page's return
   std::shared_ptr<ui::AlertView> shownAlert_;
+  std::shared_ptr<fnd::Timer> activityCloseTimer_;
 
   // Layers and chat.
   std::shared_ptr<ui::ScrollView> contentScrollView_;

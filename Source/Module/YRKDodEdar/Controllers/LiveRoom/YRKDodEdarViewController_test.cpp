@@ -979,5 +979,59 @@ TEST_F(EnvelopeTest, RefusalsOfferTheRechargeRoadOrAnotherTry) {
   EXPECT_EQ(rooms->requests("MoneyEvent").size(), 2u) << "each envelope is sent once";
 }
 
+TEST(ActivityGeometry, ShowTypeOneCoversTheLowerPartAndOthersTheScreen) {
+  struct Case {
+    double w, h;
+    int32_t type;
+    bool portrait;
+    double top;
+  };
+  for (const Case& c : {Case{375, 667, 1, true, 667 - 375 / 1.53}, Case{667, 375, 1, false, 375 - 667 / 3.34},
+                        Case{375, 667, 2, true, 0}, Case{375, 667, 0, false, 0}}) {
+    const gfx::Rect r = YRKDodEdarViewController::activityFrame(c.w, c.h, c.type, c.portrait);
+    EXPECT_DOUBLE_EQ(r.y(), c.top) << c.type;
+    EXPECT_DOUBLE_EQ(r.height(), c.h - c.top) << c.type;
+    EXPECT_DOUBLE_EQ(r.width(), c.w);
+  }
+  const gfx::Rect r = YRKDodEdarViewController::activityFrame(375, 667, 1, true);
+  EXPECT_NEAR(r.height(), 245.1, 0.05);
+  EXPECT_NEAR(r.y(), 421.9, 0.05);
+}
+
+// The anchor's advert push opens an activity page that closes by itself (3 s without a
+// duration); a show link's page stays; an address off the allow-list opens nothing.
+TEST_F(LiveRoomTest, AnAdvertsActivityPageClosesByItselfAndAShowLinksStays) {
+  loginDemoUser();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  auto activity = [&] { return room->view()->viewWithTag(YRKDodEdarViewController::kActivityTag); };
+  rooms->push(kFreeRoom, "OwnerShowAdvertPush",
+              fnd::Value::dictionary({{"AdvertURL", "https://127.0.0.1/live/activity"}, {"ShowType", "1"}, {"Duration", 0}}));
+  ASSERT_TRUE(until([&] { return activity() != nullptr; }));
+  advance(0.5);
+  EXPECT_NEAR(activity()->frame().y(), 667 - 375 / 1.53, 0.01);
+  advance(2.4);
+  EXPECT_TRUE(activity()) << "still shown before its 3 seconds";
+  advance(1);
+  EXPECT_FALSE(activity()) << "closed by itself";
+
+  IMShowLink link;
+  link.setClickurl("https://127.0.0.1/live/show");
+  link.setType("0");
+  link.setTime(5);
+  room->selectCarouseWithData(link);
+  advance(10);
+  ASSERT_TRUE(activity()) << "a show link's page stays";
+  EXPECT_EQ(activity()->frame(), (gfx::Rect{0, 0, 375, 667}));
+  ASSERT_TRUE(driver.tap(*room->view()->viewWithTag(YRKDodEdarViewController::kOverlayTag)->viewWithTag(
+      YRKDodEdarViewController::kActivityTag)->subviews().back()));
+  advance(1);
+  EXPECT_FALSE(activity());
+
+  link.setClickurl("http://127.0.0.1/live/show");
+  room->selectCarouseWithData(link);
+  EXPECT_FALSE(activity()) << "a plain http address is not opened";
+}
+
 }  // namespace YRKDodEdarViewController_test
 }  // namespace yrk

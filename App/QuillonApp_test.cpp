@@ -850,10 +850,11 @@ TEST_F(QuillonHttpsWindowTest, TheLiveAnchorStepsBroadcastAndStop) {
 }
 
 // Red envelopes from the anchor's tool bar, logged in as the demo account: the composer's
-// warning, then an envelope sent, announced in the chat and its page opened from the line.
+// warning, then an envelope sent, announced in the chat and its page opened; and a room's
+// activity page from its show link.
 TEST_F(QuillonHttpsWindowTest, TheLiveEnvelopeStepsComposeSendAndOpen) {
   struct TourOnly {
-    TourOnly() { setenv("QUILLON_TOUR_ONLY", "account-login,live-gift-envelope", 1); }
+    TourOnly() { setenv("QUILLON_TOUR_ONLY", "account-login,live-gift-envelope,live-gift-activity", 1); }
     ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
   } only;
   launch();
@@ -861,7 +862,7 @@ TEST_F(QuillonHttpsWindowTest, TheLiveEnvelopeStepsComposeSendAndOpen) {
   registerTourSteps();
   QuillonTourWalker walker(delegate);
   const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_EQ(results.size(), 3u);
+  ASSERT_EQ(results.size(), 4u);
   for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
   walker.backToStart();
 }

@@ -343,6 +343,26 @@ std::string envelopePageMissing(YRKTourWalker&) {
   return {};
 }
 
+// The room with the anchor's activity link (the local run's): the carousel's link tapped opens
+// the activity page over the lower part of the room.
+constexpr char kActivityRoom[] = "100003";
+
+bool openActivity(YRKTourWalker& walker) {
+  if (!openRoom(walker, kActivityRoom) || !walker.waitUntil([&] { return roomMissing(walker).empty(); }, 20)) return false;
+  auto page = room(walker);
+  if (!walker.waitUntil([&] { return page->carouselView() && !page->carouselView()->isHidden(); }, 15)) return false;
+  return walker.tapView(*page->carouselView());
+}
+
+std::string activityMissing(YRKTourWalker& walker) {
+  auto page = room(walker);
+  if (!page) return "the room is not on screen";
+  auto web = std::dynamic_pointer_cast<ui::WebView>(page->view()->viewWithTag(YRKDodEdarViewController::kActivityTag));
+  if (!web) return "no activity page over the room";
+  if (web->isLoading() || web->evaluateJavaScript("document.title").empty()) return "the activity page has not loaded";
+  return {};
+}
+
 }  // namespace live_tour_detail
 
 void registerLiveTourSteps(YRKTour& tour) {
@@ -540,6 +560,7 @@ void registerLiveTourSteps(YRKTour& tour) {
               return page->warning().empty() ? "the composer shows no warning" : std::string();
             }});
   tour.add({"live-gift-envelope-open", 891, d::sendAndOpenEnvelope, d::envelopePageMissing});
+  tour.add({"live-gift-activity", 894, d::openActivity, d::activityMissing});
   tour.add({"live-chat-hearts", 835,
             [](YRKTourWalker& walker) {
               if (!d::openChat(walker, 1)) return false;

@@ -793,6 +793,24 @@ TEST_F(QuillonHttpsWindowTest, TheLiveAnchorStepsBroadcastAndStop) {
   walkSteps("account-login,live-anchor-", 60, 7, true);
 }
 
+// Red envelopes from the anchor's tool bar, logged in as the demo account: the composer's
+// warning, then an envelope sent, announced in the chat and its page opened; and a room's
+// activity page from its show link.
+TEST_F(QuillonHttpsWindowTest, TheLiveEnvelopeStepsComposeSendAndOpen) {
+  struct TourOnly {
+    TourOnly() { setenv("QUILLON_TOUR_ONLY", "account-login,live-gift-envelope,live-gift-activity", 1); }
+    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
+  } only;
+  launch();
+  ASSERT_TRUE(ready());
+  registerTourSteps();
+  QuillonTourWalker walker(delegate);
+  const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
+  ASSERT_EQ(results.size(), 4u);
+  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
+  walker.backToStart();
+}
+
 // The live room's chat, logged in as the demo account: the scripted members' lines followed, a
 // text sent and shown, a sensitive one refused, the
 // barrage flying over the video, hearts for taps, and the top area (follow, the anchor's card, a

@@ -211,6 +211,8 @@ HttpResponse LivePeer::handle(const HttpRequest& request) {
     return broadcast(path, query, token.empty() || !check ? std::nullopt : check(token), wsToken);
   if (path == kContributionPath) return lpd::page("贡献榜", "本场光币贡献榜");
   if (path == kMemberHomePath) return lpd::page("个人主页", "直播间观众的主页");
+  if (path == kActivityPath) return lpd::page("主播活动", "本周主播活动：送礼物赢光币");
+  if (path == kEnvelopePath) return lpd::page("光币红包", "恭喜发财，大吉大利！红包已放进直播间，快来抢吧");
   return lpd::answer(404, "", "text/plain");
 }
 

@@ -63,6 +63,10 @@ class LivePeer {
   // The anchors' coin contribution pages ("?room=<id>&uname=<anchor>") and members' home pages.
   static constexpr char kContributionPath[] = "/ilvb/contribution";
   static constexpr char kMemberHomePath[] = "/ilvb/member";
+  // A red envelope's page ("?id=<EventId>", the room server's "HotUrl").
+  static constexpr char kEnvelopePath[] = "/ilvb/hongbao";
+  // The anchors' activity page (a room's show link in a local run).
+  static constexpr char kActivityPath[] = "/ilvb/activity";
   static constexpr char kTokenHeader[] = "X-Session-Token";
   static constexpr char kWsTokenHeader[] = "X-WS-Token";
   static constexpr char kCreatePath[] = "/ilvb/createex";

@@ -494,6 +494,7 @@ class ImRoomService : public LocalService {
   static constexpr int64_t kPaidRoomPrice = 30;
   // Room 100001's members and guests chat, one line a second, every fifth a barrage text.
   static constexpr char kChatRoom[] = "100001";
+  static constexpr char kActivityRoom[] = "100003";
   static constexpr double kChatLinesPerSecond = 1;
   static constexpr int kChatBarrageEvery = 5;
   std::string name() const override { return "im"; }
@@ -515,6 +516,14 @@ class ImRoomService : public LocalService {
     }
     rooms_->setContributionBase(context.livePeer->base() + LivePeer::kContributionPath);
     rooms_->setMemberHomeBase(context.livePeer->base() + LivePeer::kMemberHomePath);
+    rooms_->setEnvelopeBase(context.livePeer->base() + LivePeer::kEnvelopePath);
+    // One room shows its anchor's activity as a show link.
+    const std::string live = context.livePeer->base();
+    rooms_->setShowLinks(kActivityRoom, fnd::Value::array({fnd::Value::dictionary(
+                                            {{"ShowImageUrl", live + LivePeer::kCoverPrefix + kActivityRoom + ".png"},
+                                             {"ImageClickUrl", live + LivePeer::kActivityPath},
+                                             {"ShowType", "1"},
+                                             {"Duration", 0}})}));
     // The paid room's picture and sound go only to those its Pay admitted.
     if (AvPeer* av = context.avPeer) {
       av->setPaidRoom(kPaidRoom, true);

@@ -340,6 +340,10 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
     a.err = 1;
     return a;
   }
+  if (r.service == "MoneyEvent") {
+    lock.unlock();
+    return moneyEvent(r);
+  }
   if (r.service == "GetRoomInfo") {
     std::string status = statuses_.count({r.room, r.account}) ? statuses_[{r.room, r.account}] : "";
     const int64_t shutUp = shutUpLeftLocked(r.room, r.account);

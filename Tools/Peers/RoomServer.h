@@ -29,6 +29,13 @@
 // page under setContributionBase(), and "OwnerRank" the last rank() pushed (1 at first).
 //   Up            no answer; a "RoomInfo" push of the new like count to the group
 //   Ping          no answer; recorded
+//   MoneyEvent    a red envelope of "Diamond" coins in "Numbers" envelopes (1 to 100 envelopes,
+//                 at least 100 coins, 1 to 2000 coins each), taken from the ledger once: the answer
+//                 {"EventId", "HotUrl"} (the envelope's page, "<envelope base>?id=<EventId>") and
+//                 the group push "MoneyEventInfo" {"Account", "AccountName", "AccountLevel",
+//                 "EventId", "HotUrl"}; too few coins Err 1006; a guest or an envelope outside
+//                 the limits Err 1. The same (account, "Qid") again gets the first answer and
+//                 is neither charged nor pushed again.
 // Coins are the user service's ledger (AccountService): a guest has none.
 //
 // Pushes ({"FrameType": "sys", "Frame": {"Type", "Data"}}) to the group or to one member of it:
@@ -130,6 +137,8 @@ class RoomServer {
   void setContributionBase(std::string address);
   // The address members' home pages hang on ("<base>?account=<id>"; empty: none).
   void setMemberHomeBase(std::string address);
+  // The address the red envelopes' pages hang on ("<base>?id=<EventId>").
+  void setEnvelopeBase(std::string address);
   // Pushes the anchor's new rank ("OwnerRankPush") to the room's group.
   void rank(const std::string& room, int64_t rank);
   // The anchor's show links of a room, in its room information ({"ShowImageUrl", "ImageClickUrl",
@@ -156,6 +165,7 @@ class RoomServer {
   };
   void received(int type, const std::string& group, const std::string& sender, const fnd::Value& elems);
   std::optional<Answer> answer(const Request& request);
+  Answer moneyEvent(const Request& request);
   void reply(const Request& request, const Answer& answer);
   double balance(const std::string& account) const;
   int64_t shutUpLeftLocked(const std::string& room, const std::string& account) const;
@@ -182,6 +192,9 @@ class RoomServer {
   std::map<std::string, int64_t> upRequests_;
   std::map<std::string, fnd::Value> showLinks_;
   std::vector<Request> requests_;
+  std::map<std::pair<std::string, std::string>, Answer> envelopes_;  // by (account, Qid)
+  std::string envelopeBase_;
+  uint64_t nextEnvelope_ = 1;
   uint64_t nextOrder_ = 1;
   // Mutes: the steady-clock second they end at (-1: never).
   std::map<std::pair<std::string, std::string>, double> mutedUntil_;

@@ -13,6 +13,8 @@
 #include "UIKit/Button.h"
 #include "UIKit/WebView.h"
 #include "YRKAnchorViewController.h"
+#include "YRKBriberyMoneyViewController.h"
+#include "YRKHPCommWebAlertView.h"
 #include "YRKLiveHomeViewController.h"
 #include "YRKLiveListViewController.h"
 #include "YRKDodEdarViewController.h"
@@ -292,6 +294,75 @@ std::string broadcastMissing(bool anchorSide) {
   return {};
 }
 
+// The red-envelope composer over the anchor's page, opened from its tool bar's button; it waits
+// for the balance the room server answers.
+std::shared_ptr<YRKBriberyMoneyViewController> composer(YRKTourWalker& walker) {
+  if (auto page = std::dynamic_pointer_cast<YRKBriberyMoneyViewController>(walker.page())) return page;
+  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  return nav ? std::dynamic_pointer_cast<YRKBriberyMoneyViewController>(nav->presentedViewController()) : nullptr;
+}
+
+bool openComposer(YRKTourWalker& walker, const std::string& count, const std::string& total) {
+  // A composer or an envelope's page left by an earlier step is put away first.
+  if (auto left = composer(walker)) left->dismissViewController(false);
+  YRKHPCommWebAlertView::removeLoadingAverALert();
+  walker.settle();
+  if (!openAnchor(walker) || !walker.tapIdentifier("anchor-redpack")) return false;
+  if (!walker.waitUntil([&] { return composer(walker) && composer(walker)->isVisible(); })) return false;
+  auto page = composer(walker);
+  const bool typed = walker.driver().typeText(*page->briberyNumber(), count) &&
+                     walker.driver().typeText(*page->briberyTotal(), total) &&
+                     walker.driver().typeText(*page->briberyInfo(), "主播发红包啦");
+  page->briberyInfo()->resignFirstResponder();
+  walker.settle();
+  return typed;
+}
+
+// The anchor's newest chat line that carries a red envelope.
+std::shared_ptr<MessageView> envelopeLine(YRKTourWalker& walker) {
+  auto page = anchor(walker);
+  if (!page) return nullptr;
+  const auto& lines = page->messageViewArray();
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+    if (!(*it)->briberyUrl().empty()) return *it;
+  return nullptr;
+}
+
+// An envelope sent from the composer: the room server's announcement comes back as a chat line
+// and opens the envelope's page over the room.
+bool sendAndOpenEnvelope(YRKTourWalker& walker) {
+  if (!openComposer(walker, "2", "200") || !walker.tapView(*composer(walker)->briberyButton())) return false;
+  return walker.waitUntil([&] { return envelopeLine(walker) != nullptr; }, 20);
+}
+
+std::string envelopePageMissing(YRKTourWalker&) {
+  auto window = ui::WindowRegistry::shared().keyWindow();
+  auto web = window ? std::dynamic_pointer_cast<ui::WebView>(window->viewWithTag(YRKHPCommWebAlertView::kWebViewTag)) : nullptr;
+  if (!web) return "no envelope page over the room";
+  if (web->isLoading() || web->evaluateJavaScript("document.title").empty()) return "the envelope page has not loaded";
+  return {};
+}
+
+// The room with the anchor's activity link (the local run's): the carousel's link tapped opens
+// the activity page over the lower part of the room.
+constexpr char kActivityRoom[] = "100003";
+
+bool openActivity(YRKTourWalker& walker) {
+  if (!openRoom(walker, kActivityRoom) || !walker.waitUntil([&] { return roomMissing(walker).empty(); }, 20)) return false;
+  auto page = room(walker);
+  if (!walker.waitUntil([&] { return page->carouselView() && !page->carouselView()->isHidden(); }, 15)) return false;
+  return walker.tapView(*page->carouselView());
+}
+
+std::string activityMissing(YRKTourWalker& walker) {
+  auto page = room(walker);
+  if (!page) return "the room is not on screen";
+  auto web = std::dynamic_pointer_cast<ui::WebView>(page->view()->viewWithTag(YRKDodEdarViewController::kActivityTag));
+  if (!web) return "no activity page over the room";
+  if (web->isLoading() || web->evaluateJavaScript("document.title").empty()) return "the activity page has not loaded";
+  return {};
+}
+
 }  // namespace live_tour_detail
 
 void registerLiveTourSteps(YRKTour& tour) {
@@ -479,6 +550,17 @@ void registerLiveTourSteps(YRKTour& tour) {
   if (side && std::string(side) == "viewer")
     tour.add({"live-broadcast-watch", 867, d::watchBroadcast, [](YRKTourWalker&) { return d::broadcastMissing(false); }});
   // Taps on the room are likes: hearts rise at the right, and the love timer sends them.
+  // Red envelopes from the anchor's tool bar: the composer warns of a total beyond the balance;
+  // an envelope sent comes back as a chat line and its page opens over the room.
+  tour.add({"live-gift-envelope", 890,
+            [](YRKTourWalker& walker) { return d::openComposer(walker, "2", "99999"); },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::composer(walker);
+              if (!page) return "the red-envelope composer is not open";
+              return page->warning().empty() ? "the composer shows no warning" : std::string();
+            }});
+  tour.add({"live-gift-envelope-open", 891, d::sendAndOpenEnvelope, d::envelopePageMissing});
+  tour.add({"live-gift-activity", 894, d::openActivity, d::activityMissing});
   tour.add({"live-chat-hearts", 835,
             [](YRKTourWalker& walker) {
               if (!d::openChat(walker, 1)) return false;

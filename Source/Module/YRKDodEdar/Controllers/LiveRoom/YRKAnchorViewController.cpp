@@ -95,8 +95,8 @@ void YRKAnchorViewController::setupAnchorToolBar() {
   };
   const Item items[] = {
       {62, "room_btn_shanguang_h.png", "", "anchor-expand", [](YRKAnchorViewController& s) { s.showAnchor(); }},
-      // The red envelope belongs to the presents; its button is in place.
-      {114, "room_btn_hongbao-1.png", "room_btn_hongbao-2.png", "anchor-redpack", [](YRKAnchorViewController&) {}},
+      // The red envelope: the composer opens on the balance the room server answers.
+      {114, "room_btn_hongbao-1.png", "room_btn_hongbao-2.png", "anchor-redpack", [](YRKAnchorViewController& s) { s.showRedPack(); }},
       {166, "dodedar_message.png", "dodedar_message_highlight.png", "anchor-message", [](YRKAnchorViewController& s) { s.showInput(); }},
       {218, "dodedar_share_anch.png", "dodedar_share_highlight_anch.png", "anchor-share", [](YRKAnchorViewController&) {}},
   };

@@ -97,6 +97,7 @@ class YRKAnchorViewController : public YRKDodEdarViewController, public CMPopVie
 
  protected:
   bool sendsBarrage() const override { return true; }
+  bool isAnchorPage() const override { return true; }
 
  private:
   void onPreview(const sdk::AVVideoFrame& frame);

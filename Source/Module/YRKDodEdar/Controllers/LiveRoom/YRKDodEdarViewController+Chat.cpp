@@ -209,16 +209,7 @@ void YRKDodEdarViewController::submitChat(DodEdarInputAccessoryView& bar) {
 void YRKDodEdarViewController::showInput() {
   if (!userIsJoinedRoom_) return;
   YRKCommonRequestModule::sharedInstance().addOperationItem(kChatOperation);
-  if (account().currentRole() == 1) {
-    ddcd::Weak weak = sharedAs<YRKDodEdarViewController>();
-    doUserLoginWithCompletion([weak](const std::shared_ptr<fnd::Object>&) {
-      auto self = weak.lock();
-      if (!self) return;
-      if (auto nav = self->navigationController())
-        if (nav->topViewController() != self) nav->popViewController(true);
-    });
-    return;
-  }
+  if (doLoginIfNeed()) return;
   if (dodEdarInput_) dodEdarInput_->becomeFirst();
 }
 

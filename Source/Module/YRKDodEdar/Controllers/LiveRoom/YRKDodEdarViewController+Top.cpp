@@ -338,16 +338,7 @@ void YRKDodEdarViewController::showLegend() {
 
 void YRKDodEdarViewController::addAttention() {
   ddtd::record(kFollowOperation);
-  if (account().currentRole() == 1) {
-    ddtd::Weak weak = sharedAs<YRKDodEdarViewController>();
-    doUserLoginWithCompletion([weak](const std::shared_ptr<fnd::Object>&) {
-      auto self = weak.lock();
-      if (!self) return;
-      if (auto nav = self->navigationController())
-        if (nav->topViewController() != self) nav->popViewController(true);
-    });
-    return;
-  }
+  if (doLoginIfNeed()) return;
   if (messageTools_) messageTools_->sendFollow(viewId_, "1");
 }
 

@@ -881,6 +881,7 @@ void YRKDodEdarViewController::setupMessageToolsBlock() {
     s.closeDodEdar();
     s.redirect(url);
   });
+  setupBriberyCallbacks();
   setupTopAreaCallbacks();
 }
 

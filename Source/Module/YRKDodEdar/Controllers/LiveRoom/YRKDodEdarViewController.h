@@ -128,6 +128,7 @@
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "YRKAVManager.h"
+#include "YRKBriberyMoneyViewController.h"
 #include "YRKDodEdarExitView.h"
 #include "YRKDodEdarUserView.h"
 #include "YRKHpAccountManager.h"
@@ -162,7 +163,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
                                  public ui::TableViewDelegate,
                                  public MessageViewDelegate,
                                  public DodEdarUserlistViewDelegate,
-                                 public DodEdarLumiTDelegate {
+                                 public DodEdarLumiTDelegate,
+                                 public YRKBriberyMoneyViewControllerDelegate {
   FND_CLASS(YRKDodEdarViewController)
 
  public:
@@ -330,6 +332,28 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   // The chat line's name was tapped: the sender's home page on the stock-friends service.
   void messageViewButtonClick(MessageView& line) override;
 
+  // The login gate of the personal and paid actions: a guest (live role 1) gets the login page
+  // pushed, which pops itself once logged in, and the action stops (true); the user taps again.
+  bool doLoginIfNeed();
+
+  // --- Red envelopes (YRKDodEdarViewController+Envelope.cpp)
+  // Asks for the composer: a guest is sent to the login page; otherwise the balance is queried
+  // and its reply opens the composer (YRKBriberyMoneyViewController) with the room's member
+  // count and that balance. The viewer's present panel calls it for its red-envelope item, the
+  // anchor's tool bar from its red-envelope button.
+  void showRedPack();
+  // The composer's envelope: one "MoneyEvent" (event type 0) through the message tools. Its
+  // refusal shows "红包发送失败，光钻余额不足\r\n当前余额：%d币" (1006: "关闭", "去充值" the recharge
+  // road) or "服务器忙，红包发送失败" ("关闭", "再发一次" the composer again after a new balance).
+  void onSendBriberyMoney(const YRKBriberyMoneyMsgModel& model) override;
+  // A chat line's red-envelope button: the envelope's page over the window (allow-listed https
+  // pages only), after the turn to portrait.
+  void briberyButtonClick(MessageView& line) override;
+  bool isBriberyViewShow() const { return isBriberyViewShow_; }
+  static constexpr char kBriberyNoCoins[] = "红包发送失败，光钻余额不足\r\n当前余额：%d币";
+  static constexpr char kBriberyBusy[] = "服务器忙，红包发送失败";
+  static constexpr char kBriberyLine[] = "我给大家送了一个红包";
+
   // Table and scroll delegates (the chat list and the content layer).
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
@@ -393,7 +417,19 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void resetCarouseViewWithData(const std::vector<IMShowLink>& links);
   void hideCarouse();
   // A show link was tapped (its activity panel comes with the presents).
-  virtual void selectCarouseWithData(const IMShowLink& link) {}
+  // A show link's activity page (YRKDodEdarViewController+Activity.cpp), which stays until closed.
+  virtual void selectCarouseWithData(const IMShowLink& link);
+  // The activity page: a web page rising from below over a touch-catching overlay (tag 9199;
+  // the web view tag 121) to the frame activityFrame gives, with a close button; with `hidden`
+  // it closes itself after `duration` seconds (3 when 0). Only https pages of the allow-listed
+  // hosts are opened (the address comes with a room message).
+  void showActivityViewWithUrl(const std::string& url, int32_t showType, int32_t duration, bool hidden);
+  // Slides the activity page down and removes it; a pending automatic close is cancelled.
+  void closeBtnClick();
+  // Where the activity page rests on a screen W wide and H high: show type 1 covers the lower
+  // part (W / 1.53 high in portrait, W / 3.34 otherwise), any other type the whole screen.
+  static gfx::Rect activityFrame(double width, double height, int32_t showType, bool portrait);
+  const std::shared_ptr<fnd::Timer>& activityCloseTimer() const { return activityCloseTimer_; }
   const std::shared_ptr<DodEdarScrollView>& carouselView() const { return carouselView_; }
   const std::shared_ptr<BarrageContext>& barrageContext() const { return barrageContext_; }
   int32_t colorindex() const { return colorindex_; }
@@ -479,6 +515,9 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void countFrame() { ++framesShown_; }
   // Whether the page's chat texts go out as barrage texts (the anchor's do).
   virtual bool sendsBarrage() const { return false; }
+  // The anchor's page: no turn before the composer or an envelope's page, and envelopes sent
+  // while it is hidden leave no line.
+  virtual bool isAnchorPage() const { return false; }
   // The end-of-room steps: stopped (when `stop`), the room-ended view over the page, the
   // audio/video room left (when `leaveAV`), an open pop-up closed.
   void endOfRoom(bool leaveAV, bool stop);
@@ -509,6 +548,13 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void queueNotice(const std::string& message, const std::string& time, int32_t type, int32_t duration);
   void showNextNotice();
   void setupTopAreaCallbacks();
+  void setupBriberyCallbacks();
+  void presentBriberyComposer(int32_t balance);
+  void briberyRefused(int32_t code);
+  // A red envelope someone sent to the room: its page opens over a shown page; the chat line.
+  void briberySent(const std::string& name, const std::string& account, const std::string& level,
+                   const std::string& url);
+  void openBriberyPage(const std::string& url);
   void topAreaRoomInfo(const IMGetRoomInfoRspMessage& reply);
   void topAreaRoomInfoPush(const IMRoomInfoRspMessage& push);
   void styleTagButton(ui::Button& button, const IMOwnerTag& tag);
@@ -548,6 +594,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   ui::Application::BackgroundTaskIdentifier backgroundTask_ = 0;
   std::optional<std::string> pendingAlert_;   // a closing alert kept for the page's return
   std::shared_ptr<ui::AlertView> shownAlert_;
+  std::shared_ptr<fnd::Timer> activityCloseTimer_;
 
   // Layers and chat.
   std::shared_ptr<ui::ScrollView> contentScrollView_;

@@ -23,6 +23,7 @@
 #include "UIKit/Window.h"
 #include "YRKAccountNotifications.h"
 #include "YRKDodEdarViewController.h"
+#include "YRKHPCommWebAlertView.h"
 #include "YRKLiveRoomPages.h"
 #include "CMNavigationController.h"
 #include "DodEdarMicView.h"
@@ -910,6 +911,140 @@ TEST_F(RoomTurnTest, OverWiFiNothingIsAsked) {
   ASSERT_TRUE(playing());
   advance(0.6);
   EXPECT_EQ(alertMessage(), "");
+}
+
+// Red envelopes from the room: the composer opens on the balance the room server answers and
+// with the room's member count; the envelope is charged once and comes back as a chat line whose
+// button opens its page; a refusal for too few coins offers the recharge road, another one
+// sending again.
+class EnvelopeTest : public LiveRoomTest {
+ protected:
+  std::shared_ptr<YRKBriberyMoneyViewController> composer() const {
+    return std::dynamic_pointer_cast<YRKBriberyMoneyViewController>(nav->presentedViewController());
+  }
+  // The composer slid up (on the test's clock).
+  bool composerShown() {
+    if (!until([&] { return composer() != nullptr; })) return false;
+    (*net.clock)->advanceStepwise(0.5);
+    return until([&] { return composer() && composer()->isVisible() && !composer()->isBeingPresented(); });
+  }
+  void compose(const std::string& count, const std::string& total) {
+    auto c = composer();
+    ASSERT_TRUE(driver.typeText(*c->briberyNumber(), count));
+    ASSERT_TRUE(driver.typeText(*c->briberyTotal(), total));
+    ASSERT_TRUE(driver.tap(*c->briberyButton()));
+  }
+  bool webAlertShown() const { return window->viewWithTag(YRKHPCommWebAlertView::kContainerTag) != nullptr; }
+};
+
+TEST_F(EnvelopeTest, AnEnvelopeIsChargedOnceAndItsLineOpensItsPage) {
+  loginDemoUser();
+  service->setCoins(test::kDemoName, 1000);
+  rooms->setEnvelopeBase("https://127.0.0.1/ilvb/hongbao");
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  ASSERT_TRUE(until([&] { return room->roomInfo() != nullptr; }));
+  room->showRedPack();
+  ASSERT_TRUE(composerShown());
+  EXPECT_EQ(composer()->balance(), 1000);
+  EXPECT_EQ(composer()->membernumber(), room->roomInfo()->membernumber());
+  compose("3", "300");
+  ASSERT_TRUE(until([&] { return !composer(); }));
+  ASSERT_TRUE(until([&] {
+    return !room->messageViewArray().empty() && !room->messageViewArray().back()->briberyUrl().empty();
+  }));
+  EXPECT_EQ(rooms->requests("MoneyEvent").size(), 1u);
+  EXPECT_EQ(service->coins(test::kDemoName), 700);
+  EXPECT_TRUE(webAlertShown()) << "the envelope's page opens over a shown room";
+  YRKHPCommWebAlertView::removeLoadingAverALert();
+  ASSERT_TRUE(driver.tap(*room->messageViewArray().back()->briberyClick()));
+  EXPECT_TRUE(webAlertShown()) << "the line's button opens it again";
+  YRKHPCommWebAlertView::removeLoadingAverALert();
+  EXPECT_FALSE(room->isBriberyViewShow()) << "the room came back on screen";
+}
+
+TEST_F(EnvelopeTest, RefusalsOfferTheRechargeRoadOrAnotherTry) {
+  loginDemoUser();
+  service->setCoins(test::kDemoName, 1000);
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  room->showRedPack();
+  ASSERT_TRUE(composerShown());
+  service->setCoins(test::kDemoName, 150);  // spent elsewhere meanwhile
+  compose("1", "900");
+  ASSERT_TRUE(alertSays(fnd::format(YRKDodEdarViewController::kBriberyNoCoins, int64_t(1000))));
+  ASSERT_TRUE(driver.answerAlert("去充值"));
+  EXPECT_EQ(recharged, std::vector<int64_t>{1000});
+  EXPECT_EQ(service->coins(test::kDemoName), 150);
+
+  rooms->setAnswer("MoneyEvent", [](const RoomServer::Request&) { return std::optional<RoomServer::Answer>(RoomServer::Answer{7, fnd::Value::dictionary()}); });
+  room->showRedPack();
+  ASSERT_TRUE(composerShown());
+  EXPECT_EQ(composer()->balance(), 150) << "the composer starts on a fresh balance";
+  compose("1", "120");
+  ASSERT_TRUE(alertSays(YRKDodEdarViewController::kBriberyBusy));
+  const size_t queries = rooms->requests("QueryAccount").size();
+  ASSERT_TRUE(driver.answerAlert("再发一次"));
+  ASSERT_TRUE(composerShown()) << "another try opens the composer after a new balance";
+  EXPECT_GT(rooms->requests("QueryAccount").size(), queries);
+  ASSERT_TRUE(driver.tapText("关闭"));
+  advance(0.5);
+  ASSERT_TRUE(until([&] { return !composer(); }));
+  EXPECT_EQ(rooms->requests("MoneyEvent").size(), 2u) << "each envelope is sent once";
+}
+
+TEST(ActivityGeometry, ShowTypeOneCoversTheLowerPartAndOthersTheScreen) {
+  struct Case {
+    double w, h;
+    int32_t type;
+    bool portrait;
+    double top;
+  };
+  for (const Case& c : {Case{375, 667, 1, true, 667 - 375 / 1.53}, Case{667, 375, 1, false, 375 - 667 / 3.34},
+                        Case{375, 667, 2, true, 0}, Case{375, 667, 0, false, 0}}) {
+    const gfx::Rect r = YRKDodEdarViewController::activityFrame(c.w, c.h, c.type, c.portrait);
+    EXPECT_DOUBLE_EQ(r.y(), c.top) << c.type;
+    EXPECT_DOUBLE_EQ(r.height(), c.h - c.top) << c.type;
+    EXPECT_DOUBLE_EQ(r.width(), c.w);
+  }
+  const gfx::Rect r = YRKDodEdarViewController::activityFrame(375, 667, 1, true);
+  EXPECT_NEAR(r.height(), 245.1, 0.05);
+  EXPECT_NEAR(r.y(), 421.9, 0.05);
+}
+
+// The anchor's advert push opens an activity page that closes by itself (3 s without a
+// duration); a show link's page stays; an address off the allow-list opens nothing.
+TEST_F(LiveRoomTest, AnAdvertsActivityPageClosesByItselfAndAShowLinksStays) {
+  loginDemoUser();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  auto activity = [&] { return room->view()->viewWithTag(YRKDodEdarViewController::kActivityTag); };
+  rooms->push(kFreeRoom, "OwnerShowAdvertPush",
+              fnd::Value::dictionary({{"AdvertURL", "https://127.0.0.1/live/activity"}, {"ShowType", "1"}, {"Duration", 0}}));
+  ASSERT_TRUE(until([&] { return activity() != nullptr; }));
+  advance(0.5);
+  EXPECT_NEAR(activity()->frame().y(), 667 - 375 / 1.53, 0.01);
+  advance(2.4);
+  EXPECT_TRUE(activity()) << "still shown before its 3 seconds";
+  advance(1);
+  EXPECT_FALSE(activity()) << "closed by itself";
+
+  IMShowLink link;
+  link.setClickurl("https://127.0.0.1/live/show");
+  link.setType("0");
+  link.setTime(5);
+  room->selectCarouseWithData(link);
+  advance(10);
+  ASSERT_TRUE(activity()) << "a show link's page stays";
+  EXPECT_EQ(activity()->frame(), (gfx::Rect{0, 0, 375, 667}));
+  ASSERT_TRUE(driver.tap(*room->view()->viewWithTag(YRKDodEdarViewController::kOverlayTag)->viewWithTag(
+      YRKDodEdarViewController::kActivityTag)->subviews().back()));
+  advance(1);
+  EXPECT_FALSE(activity());
+
+  link.setClickurl("http://127.0.0.1/live/show");
+  room->selectCarouseWithData(link);
+  EXPECT_FALSE(activity()) << "a plain http address is not opened";
 }
 
 }  // namespace YRKDodEdarViewController_test

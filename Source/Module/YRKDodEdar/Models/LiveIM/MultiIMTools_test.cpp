@@ -352,5 +352,59 @@ TEST_F(RoomLoopbackTest, ReleasingOneRoomsToolsLeavesTheToolsAttachedSinceInPlac
   EXPECT_FALSE(imManager->connListenerImpl()->delegate());
 }
 
+// The room server's red envelopes: an envelope outside the limits or beyond the ledger is
+// refused and charges nothing; a sent one is charged once and announced to the room with its
+// page; the same request again (its Qid kept, as sent again after a lost connection) is taken
+// without a second charge or announcement.
+TEST_F(RoomLoopbackTest, AnEnvelopeIsChargedOnceAndAnnouncedAndARepeatIsNotChargedAgain) {
+  loginDemoUser();
+  rooms->setEnvelopeBase("https://127.0.0.1/ilvb/hongbao");
+  tools = enter();
+  std::vector<int32_t> refusals;
+  std::vector<std::string> pages;
+  tools->callbacks().briberyFailCB = [&](const std::shared_ptr<IMBuyBriberyMoneyRspMessage>& m) {
+    refusals.push_back(m->errorcode());
+  };
+  tools->callbacks().briberyPushCB = [&](const std::shared_ptr<IMBuyBriberyMoneyPushRspMessage>& m) {
+    pages.push_back(m->fromid() + " " + m->briberyUrl());
+  };
+  struct Refused {
+    int32_t coins, numbers, code;
+  };
+  const Refused refused[] = {{99, 1, 1}, {300, 101, 1}, {2001, 1, 1}, {100, 0, 1}, {150, 200, 1}, {1300, 1, 1006}};
+  for (const Refused& r : refused) {
+    refusals.clear();
+    tools->sendBuyBriberyMoney(r.coins, r.numbers, "x", 0);
+    ASSERT_TRUE(test::waitUntil([&] { return !refusals.empty(); }, 10)) << r.coins << "/" << r.numbers;
+    EXPECT_EQ(refusals[0], r.code) << r.coins << "/" << r.numbers;
+  }
+  EXPECT_EQ(service->coins(test::kDemoName), 1288.5) << "a refusal takes nothing";
+
+  tools->sendBuyBriberyMoney(300, 3, "恭喜发财", 0);
+  ASSERT_TRUE(seen("briberySucc"));
+  ASSERT_TRUE(test::waitUntil([&] { return pages.size() == 1; }, 10));
+  EXPECT_EQ(pages[0].rfind(std::string(test::kDemoName) + " https://127.0.0.1/ilvb/hongbao?id=", 0), 0u) << pages[0];
+  EXPECT_EQ(service->coins(test::kDemoName), 988.5);
+  const RoomServer::Request sent = rooms->requests("MoneyEvent").back();
+  EXPECT_EQ(sent.params.intFor("Diamond"), 300);
+  EXPECT_EQ(sent.params.intFor("Numbers"), 3);
+  EXPECT_EQ(sent.params.stringFor("EventName"), "恭喜发财");
+  for (const char* key : {"HotType", "Strategy"}) EXPECT_EQ(sent.params.intFor(key), 0) << key;
+  EXPECT_EQ(sent.params.intFor("Min"), 1);
+  EXPECT_EQ(sent.params.intFor("Max"), 2000);
+
+  const std::string again = fnd::json::write(fnd::Value::dictionary(
+      {{"FrameType", "req"},
+       {"Frame", fnd::Value::dictionary({{"Service", "MoneyEvent"}, {"Qid", sent.qid}, {"Params", sent.params}})}}));
+  const size_t received = rooms->requests("MoneyEvent").size();
+  sdk::IMMessage repeat;
+  repeat.addElem(custom(again));
+  imManager->conversation()->sendMessage(repeat, nullptr, nullptr);
+  ASSERT_TRUE(test::waitUntil([&] { return rooms->requests("MoneyEvent").size() > received; }, 10));
+  settle();
+  EXPECT_EQ(service->coins(test::kDemoName), 988.5) << "the repeat is not charged";
+  EXPECT_EQ(pages.size(), 1u) << "nor announced again";
+}
+
 }  // namespace MultiIMTools_test
 }  // namespace yrk

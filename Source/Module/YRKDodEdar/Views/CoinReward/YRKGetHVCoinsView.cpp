@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "DLUserManagement.h"
+#include "YRKAccountDataModule.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Text.h"
 #include "Graphics/Context.h"
@@ -12,6 +13,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/TapGestureRecognizer.h"
+#include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "YRKAccountLinks.h"
 #include "YRKAppContext.h"
@@ -258,9 +260,29 @@ void YRKGetHVCoinsView::exchange() {
   };
   if (!user.browserValidToken().value_or("").empty()) {
     step();
-  } else {
-    user.bindFetchTokenSuccessCallback([step](const fnd::Value&) { step(); });
+    return;
   }
+  // The token is asked for again after the account service's retry delay. A fetch that fails,
+  // or brings no answer within kTokenWait, still closes the overlay (the flow that opened it
+  // goes on) and says why, rather than leaving a button that does nothing. Each outcome is
+  // taken on the main queue, the first one only.
+  auto settled = std::make_shared<bool>(false);
+  auto failed = [weak, settled] {
+    if (std::exchange(*settled, true)) return;
+    if (auto self = weak.lock()) self->hideCoinView();
+    ui::ToastCenter::shared().show(kTokenFailedToast);
+  };
+  auto arrived = [step, settled] {
+    if (!std::exchange(*settled, true)) step();
+  };
+  fnd::DispatchQueue::mainQueue().after(DLUserManagement::kTokenRetryDelay, [arrived, failed] {
+    DLUserManagement::sharedDLUserManagement().realService().doGetBrowserVerifyTokenWithCompetition(
+        [arrived, failed](const fnd::Value&, const DLErrorPtr& error) {
+          if (error) return fnd::DispatchQueue::mainQueue().async(failed);
+          arrived();
+        });
+  });
+  fnd::DispatchQueue::mainQueue().after(DLUserManagement::kTokenRetryDelay + kTokenWait, failed);
 }
 
 }  // namespace yrk

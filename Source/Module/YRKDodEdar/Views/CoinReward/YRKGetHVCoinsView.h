@@ -10,8 +10,10 @@
 // browser token closes the overlay without the callback, returns the current tab to its root and
 // 1 s later opens the shop's exchange page ("<ShopWebServer>/exchange?YRKSPECIAL=40"; the setting
 // ShopWebServer, default the account web server, see YRKAccountLinks) in the
-// in-app browser; without a token the step waits for user management's token
-// (bindFetchTokenSuccessCallback).
+// in-app browser; without a token the token is fetched again 2 s later (the account service's
+// retry delay) and the step runs on its arrival. Mended: a fetch that fails or does not answer
+// within kTokenWait closes the overlay as a tap would (the bound callback runs) and shows the
+// toast kTokenFailedToast.
 //
 // show adds the overlay to the application's window. Main thread; the delayed steps run on the
 // main queue (fnd::Clock).
@@ -38,6 +40,8 @@ class YRKGetHVCoinsView : public ui::View {
   static constexpr double kRollSeconds = 1.2;
   static constexpr double kFadeDelay = 0.5;
   static constexpr double kExchangeDelay = 1.0;
+  static constexpr double kTokenWait = 10.0;
+  static constexpr char kTokenFailedToast[] = "兑换页面暂时打不开，请稍后再试";
 
   static std::shared_ptr<YRKGetHVCoinsView> coinViewWithCoins(int64_t coins);
   // Opens the coin shop's address in the in-app browser (the browser pages install theirs; the

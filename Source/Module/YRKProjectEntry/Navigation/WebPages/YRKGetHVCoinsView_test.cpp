@@ -15,6 +15,7 @@
 #include "UIKit/EventDispatch.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
+#include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKCommonWebViewController.h"
@@ -118,6 +119,21 @@ TEST_F(CoinOverlayTest, ExchangeIsATapForAGuestAndOpensTheShopForAUser) {
   driver.runUntilIdle();
   fnd::UserDefaults::standard().removeObjectForKey("ShopWebServer");
   web.stop();
+}
+
+// Without a token the exchange asks for one again; when that fails (no account service answers)
+// the overlay still closes as a tap would and says why, instead of staying with a dead button.
+TEST_F(CoinOverlayTest, AFailedTokenFetchStillClosesTheOverlayWithAMessage) {
+  user.logIn("quill_demo");
+  auto overlay = show(12);
+  ASSERT_TRUE(driver.tap(*overlay->outletBtn()));
+  EXPECT_TRUE(overlay->superview()) << "the token is fetched first";
+  for (int i = 0; i < 120 && overlay->superview(); ++i) driver.advance(1);
+  EXPECT_FALSE(overlay->superview());
+  EXPECT_EQ(taps, 1) << "the flow that opened it goes on";
+  EXPECT_TRUE(driver.findText(YRKGetHVCoinsView::kTokenFailedToast));
+  ui::ToastCenter::shared().clear();
+  EXPECT_EQ(shell->nav->viewControllers().size(), 1u) << "no exchange page";
 }
 
 // The overlay at rest over a page, in both themes.

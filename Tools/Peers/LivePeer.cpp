@@ -43,6 +43,18 @@ fnd::Bytes drawCover(const std::string& roomId) {
   return ctx.makeImage().pngData();
 }
 
+// A gift's picture: a rounded tile of the gift's own hue with a white ring.
+fnd::Bytes drawGift(const std::string& id) {
+  size_t seed = 7;
+  for (char c : id) seed = seed * 131 + static_cast<unsigned char>(c);
+  gfx::Context ctx({72, 45}, 2);
+  ctx.setFillColor(gfx::Color::fromHSB(double(seed % 360) / 360.0, 0.6, 0.95));
+  ctx.fillEllipseInRect({18, 4, 37, 37});
+  ctx.setFillColor(gfx::Color::fromRGB(255, 255, 255, 0.9));
+  ctx.fillEllipseInRect({28, 14, 17, 17});
+  return ctx.makeImage().pngData();
+}
+
 int64_t pageNumber(const std::string& query) {
   const auto v = queryValue(query, "page");
   if (!v) return 1;
@@ -178,6 +190,21 @@ HttpResponse LivePeer::handle(const HttpRequest& request) {
   }
 
   if (path == kConfigPath) return lpd::json(configDocument());
+  if (path == kGiftListPath) {
+    std::optional<std::string> body;
+    {
+      std::lock_guard lock(mutex_);
+      body = giftList_;
+    }
+    if (body) return lpd::answer(200, *body, "application/json; charset=utf-8");
+    return lpd::json(giftDocument());
+  }
+  if (path.rfind(kGiftPicturePrefix, 0) == 0) {
+    HttpResponse r;
+    r.headers.emplace_back("Content-Type", "image/png");
+    r.body = lpd::drawGift(path.substr(sizeof(kGiftPicturePrefix) - 1));
+    return r;
+  }
   if (path.rfind(kListPrefix, 0) == 0) {
     const std::string category = path.substr(sizeof(kListPrefix) - 1);
     static constexpr const char* kKnown[] = {"hot", "new", "talent", "night", "redpacket"};
@@ -212,6 +239,44 @@ HttpResponse LivePeer::handle(const HttpRequest& request) {
   if (path == kContributionPath) return lpd::page("贡献榜", "本场光币贡献榜");
   if (path == kMemberHomePath) return lpd::page("个人主页", "直播间观众的主页");
   return lpd::answer(404, "", "text/plain");
+}
+
+fnd::Value LivePeer::giftDocument() const {
+  const std::string pictures = base() + kGiftPicturePrefix;
+  struct Gift {
+    int64_t id;
+    const char* type;
+    const char* name;
+    fnd::Value price;
+    fnd::Value isLink;
+  };
+  // Numbers and texts mixed, as the service writes them.
+  const Gift gifts[] = {
+      {1, "1", "鲜花", fnd::Value(1), fnd::Value(1)},       {2, "1", "掌声", fnd::Value("2"), fnd::Value("1")},
+      {3, "1", "棒棒糖", fnd::Value(5), fnd::Value(0)},      {4, "2", "比心", fnd::Value(20), fnd::Value("0")},
+      {5, "1", "香吻", fnd::Value("10"), fnd::Value(1)},     {6, "3", "烟花", fnd::Value(100), fnd::Value(0)},
+      {7, "4", "跑车", fnd::Value(500), fnd::Value(0)},      {8, "5", "游艇", fnd::Value(1000), fnd::Value(0)},
+      {9, "6", "红包", fnd::Value(0), fnd::Value(0)},        {10, "1", "金话筒", fnd::Value(50), fnd::Value(0)},
+  };
+  fnd::Value data = fnd::Value::array();
+  for (const Gift& g : gifts) {
+    const std::string id = std::to_string(g.id);
+    data.append(fnd::Value::dictionary({{"id", g.id},
+                                        {"type", g.type},
+                                        {"pName", g.name},
+                                        {"pDoc", std::string("送给主播") + g.name},
+                                        {"pUrl", pictures + id + ".png"},
+                                        {"dUrl", std::string(g.type) == "2" ? pictures + id + "-show.png" : ""},
+                                        {"countid", 20300 + g.id},
+                                        {"pCoin", g.price},
+                                        {"isLink", g.isLink}}));
+  }
+  return fnd::Value::dictionary({{"header", fnd::Value::dictionary({{"vs", kGiftListVersion}})}, {"data", data}});
+}
+
+void LivePeer::setGiftList(std::optional<std::string> body) {
+  std::lock_guard lock(mutex_);
+  giftList_ = std::move(body);
 }
 
 HttpResponse LivePeer::broadcast(const std::string& path, const std::string& query,

@@ -243,33 +243,21 @@ HttpResponse LivePeer::handle(const HttpRequest& request) {
 
 fnd::Value LivePeer::giftDocument() const {
   const std::string pictures = base() + kGiftPicturePrefix;
-  struct Gift {
-    int64_t id;
-    const char* type;
-    const char* name;
-    fnd::Value price;
-    fnd::Value isLink;
-  };
-  // Numbers and texts mixed, as the service writes them.
-  const Gift gifts[] = {
-      {1, "1", "鲜花", fnd::Value(1), fnd::Value(1)},       {2, "1", "掌声", fnd::Value("2"), fnd::Value("1")},
-      {3, "1", "棒棒糖", fnd::Value(5), fnd::Value(0)},      {4, "2", "比心", fnd::Value(20), fnd::Value("0")},
-      {5, "1", "香吻", fnd::Value("10"), fnd::Value(1)},     {6, "3", "烟花", fnd::Value(100), fnd::Value(0)},
-      {7, "4", "跑车", fnd::Value(500), fnd::Value(0)},      {8, "5", "游艇", fnd::Value(1000), fnd::Value(0)},
-      {9, "6", "红包", fnd::Value(0), fnd::Value(0)},        {10, "1", "金话筒", fnd::Value(50), fnd::Value(0)},
-  };
   fnd::Value data = fnd::Value::array();
-  for (const Gift& g : gifts) {
+  for (const LiveGift& g : LiveWorld::gifts()) {
     const std::string id = std::to_string(g.id);
-    data.append(fnd::Value::dictionary({{"id", g.id},
-                                        {"type", g.type},
-                                        {"pName", g.name},
-                                        {"pDoc", std::string("送给主播") + g.name},
-                                        {"pUrl", pictures + id + ".png"},
-                                        {"dUrl", std::string(g.type) == "2" ? pictures + id + "-show.png" : ""},
-                                        {"countid", 20300 + g.id},
-                                        {"pCoin", g.price},
-                                        {"isLink", g.isLink}}));
+    // Numbers and texts mixed, as the service writes them.
+    const bool asText = g.id % 2 == 0;
+    data.append(fnd::Value::dictionary(
+        {{"id", g.id},
+         {"type", std::to_string(g.type)},
+         {"pName", g.name},
+         {"pDoc", "送给主播" + g.name},
+         {"pUrl", pictures + id + ".png"},
+         {"dUrl", g.type == 2 ? pictures + id + "-show.png" : ""},
+         {"countid", 20300 + g.id},
+         {"pCoin", asText ? fnd::Value(std::to_string(g.price)) : fnd::Value(g.price)},
+         {"isLink", asText ? fnd::Value(g.combo ? "1" : "0") : fnd::Value(g.combo ? 1 : 0)}}));
   }
   return fnd::Value::dictionary({{"header", fnd::Value::dictionary({{"vs", kGiftListVersion}})}, {"data", data}});
 }

@@ -97,6 +97,7 @@ class YRKAnchorViewController : public YRKDodEdarViewController, public CMPopVie
 
  protected:
   bool sendsBarrage() const override { return true; }
+  bool offersPresents() const override { return false; }
 
  private:
   void onPreview(const sdk::AVVideoFrame& frame);

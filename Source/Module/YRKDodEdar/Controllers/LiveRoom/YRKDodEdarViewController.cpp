@@ -171,6 +171,7 @@ void YRKDodEdarViewController::buildViews() {
   setUpBackGround();
   upperBackView_->bringSubviewToFront(msgtableview_.get());
   setupBarrage();
+  setupGiftSendPanel();
   view()->addSubview(closeBtn_);
   setUpInputView();
 }
@@ -829,8 +830,7 @@ void YRKDodEdarViewController::setupMessageToolsBlock() {
     s.messageTagsArray_ = push->tags().isArray() ? push->tags() : fnd::Value::array();
     s.levelString_ = push->accountlevel();
   });
-  cb.queryCB = with([](YRKDodEdarViewController& s, const std::shared_ptr<IMQueryRspMessage>& reply) { s.balance_ = reply->balance(); });
-  cb.buySuccCB = with([](YRKDodEdarViewController& s, const std::shared_ptr<IMBuyRspMessage>& reply) { s.balance_ = reply->balance(); });
+  setupGiftCallbacks();
   cb.ownerInfoCB = with([](YRKDodEdarViewController& s, const std::shared_ptr<IMGetOwnerInfoRspMessage>& reply) {
     s.ownerInfo_ = reply;
     if (auto card = s.userCard()) card->setData(reply, s.roomInfo_);

@@ -96,11 +96,27 @@
 // waits for it); "我知道了" or a swipe to the right clears it. Pop-ups lie on a touch-catching
 // overlay (tag 9199): a touch beside the pop-up closes it.
 //
+// Presents (YRKDodEdarViewController+Gift.cpp): the page keeps its own gift catalogue
+// (YRKDodEdarGiftsManager, refreshed once per page) and the gift panel (YRKGiftGivingView, 215
+// high, just below the page, hidden). The tool bar's present button ("dodedar-gift") opens it once
+// the group is joined: a balance query, the chat list hidden, the close button and the tool bar
+// down out of sight (0.2 s), then the panel up (0.1 s). A tap on the room's background, a swipe of
+// the content layer or the red-envelope item puts it away (0.2 s). couldBuyGift: a guest is led to
+// the login; a balance above 0 may buy; otherwise the recharge road opens and its end queries the
+// balance. buyGift sends one Buy per panel order (a combo batch is one order); the red-envelope
+// item hides the panel and queries the balance instead. Every balance and Buy answer goes to the
+// panel; a Buy answered 1006 opens the recharge road. A Buy is sent once: a Buy whose answer has
+// not come within kBuyAnswerTimeout is told as unknown ("送礼结果未知") and the balance queried, never
+// sent again. A SendPresent push of a gift the catalogue knows adds the chat line "赠送了1个%@"
+// (pink text under the sender's gold name); unknown gifts are dropped. A web page's request for
+// presents (webviewSendGift) closes the activity overlay and opens the panel.
+//
 // What tests reach: environment (setEnvironment), the fields below, the views by identifier:
 // "dodedar-close", "dodedar-anchor-badge" (the legend), "dodedar-online", "dodedar-attention",
 // "dodedar-privilege", "dodedar-members", "dodedar-ticket", "dodedar-cover", "dodedar-speak",
 // "dodedar-newmsg", "dodedar-chat-list", "dodedar-landscape", "dodedar-portrait", "dodedar-audio",
-// "dodedar-audio-sign", "dodedar-guide", "dodedar-guide-ok", "dodedar-overlay". Main thread.
+// "dodedar-audio-sign", "dodedar-guide", "dodedar-guide-ok", "dodedar-overlay", "dodedar-gift". Main
+// thread.
 
 #include <cstdint>
 #include <functional>
@@ -129,6 +145,8 @@
 #include "UIKit/Label.h"
 #include "YRKAVManager.h"
 #include "YRKDodEdarExitView.h"
+#include "YRKDodEdarGiftsManager.h"
+#include "YRKGiftGivingView.h"
 #include "YRKDodEdarUserView.h"
 #include "YRKHpAccountManager.h"
 #include "YRKPageJumpServices.h"
@@ -151,6 +169,9 @@ struct YRKDodEdarEnvironment {
   // Whether an address may be opened from a room server's redirect (default: an https address
   // of an allow-listed host).
   std::function<bool(const std::string& url)> isAllowedUrl;
+  // Where a room page's gift catalogue comes from and is kept (default: the live web server and
+  // Documents).
+  std::function<YRKDodEdarGiftsManager::Options()> gifts;
 };
 
 class YRKDodEdarViewController : public YRKStockBaseViewController,
@@ -162,7 +183,9 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
                                  public ui::TableViewDelegate,
                                  public MessageViewDelegate,
                                  public DodEdarUserlistViewDelegate,
-                                 public DodEdarLumiTDelegate {
+                                 public DodEdarLumiTDelegate,
+                                 public YRKGiftGivingDelegate,
+                                 public YRKGiftsManagerDelegate {
   FND_CLASS(YRKDodEdarViewController)
 
  public:
@@ -402,6 +425,32 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   // The random source of the hearts' colours, sway and delays (tests fix it).
   void setLoveRandom(std::function<uint32_t()> random) { loveRandom_ = std::move(random); }
 
+  // --- Presents (YRKDodEdarViewController+Gift.cpp)
+  static constexpr int64_t kGiftPanelOperation = 20243;
+  static constexpr int64_t kEnvelopeItemOperation = 20276;
+  static constexpr double kGiftPanelHeight = 215;
+  static constexpr double kBuyAnswerTimeout = 10;
+  static constexpr char kBuyUnknownText[] = "送礼结果未知，已为您刷新余额";
+  static constexpr char kPresentLine[] = "赠送了1个%@";
+  void setupGiftSendPanel();
+  // The present button: opens the panel once the group is joined.
+  void giftGiving();
+  void showGiftViewWithCompletion(std::function<void()> completion);
+  void hideGiftViewWithCompletion(std::function<void()> completion);
+  bool couldBuyGift() override;
+  void buyGift(const std::shared_ptr<YRKGiftMsgModel>& message) override;
+  void recharge() override;
+  void onFirstReceiveGiftData(const YRKGiftList& gifts) override;
+  void animationWillStart();
+  void webviewSendGift() override;
+  const std::shared_ptr<YRKGiftGivingView>& giftGivingView() const { return giftGivingView_; }
+  YRKDodEdarGiftsManager* giftManager() const { return giftManager_.get(); }
+  const std::shared_ptr<ui::Button>& giftBtn() const { return giftBtn_; }
+  // Buy requests sent whose answer has not come.
+  int64_t buysAwaited() const { return buysAwaited_; }
+  // Whether the red-envelope item asked for the composer (the next balance answer opens it).
+  bool isBriberyViewShow() const { return isBriberyViewShow_; }
+
   // --- Views
   void showUserCard();
 
@@ -478,6 +527,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void countFrame() { ++framesShown_; }
   // Whether the page's chat texts go out as barrage texts (the anchor's do).
   virtual bool sendsBarrage() const { return false; }
+  // Whether the tool bar offers the present button (the anchor's does not).
+  virtual bool offersPresents() const { return true; }
   // The end-of-room steps: stopped (when `stop`), the room-ended view over the page, the
   // audio/video room left (when `leaveAV`), an open pop-up closed.
   void endOfRoom(bool leaveAV, bool stop);
@@ -511,6 +562,10 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void topAreaRoomInfo(const IMGetRoomInfoRspMessage& reply);
   void topAreaRoomInfoPush(const IMRoomInfoRspMessage& push);
   void styleTagButton(ui::Button& button, const IMOwnerTag& tag);
+  void setupGiftCallbacks();
+  void presentReceived(const IMSendPresentRspMessage& push);
+  void balanceReceived(int32_t balance);
+  void buyAnswered();
   double legendLabelWidth(int32_t number, bool withMinimum) const;
 
   std::string roomId_, viewId_, waitImageName_ = "hot_play_back_default";
@@ -565,6 +620,14 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   gfx::Rect msgtableviewInitRect_, msgtableviewShowOwnerMsgRect_, msgtableviewShowNewMsgAlertRect_;
   bool bTableviewNeedScroll_ = true, bKeyboardShow_ = false, bNotShowPopOver_ = true;
   int32_t newmsgnumber_ = 0;
+
+  // Presents.
+  std::unique_ptr<YRKDodEdarGiftsManager> giftManager_;
+  std::shared_ptr<YRKGiftGivingView> giftGivingView_;
+  std::shared_ptr<ui::Button> giftBtn_;
+  bool giftShowing_ = false, giftHiding_ = false;
+  int64_t buysAwaited_ = 0;
+  uint64_t buySerial_ = 0;
 
   // Top area.
   std::shared_ptr<ui::Button> attentionBtn_, firstTagBtn_, secondTagBtn_, privilegeBtn_;

@@ -446,6 +446,20 @@ const std::map<std::string, Drawing>& drawings() {
       {"dodedar_share_anch.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 3, true); }}},
       {"dodedar_share_highlight_anch.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 3, false); }}},
       {"dodedar_close_anch.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 4, true); }}},
+      {"dodedar_gift.png",
+       {{40, 40},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(0, 0, 0, 0.35));
+          c.fillEllipseInRect({0, 0, 40, 40});
+          c.setFillColor(Color::fromRGB(255, 94, 130));
+          c.fillRect({11, 17, 18, 13});
+          c.setFillColor(Color::fromRGB(255, 130, 160));
+          c.fillRect({9, 13, 22, 5});
+          c.setFillColor(Color::fromRGB(255, 214, 90));
+          c.fillRect({18.5, 13, 3, 17});
+          c.fillEllipseInRect({13, 8, 7, 6});
+          c.fillEllipseInRect({20, 8, 7, 6});
+        }}},
       // The gift panel: the round combo button and the items' markers.
       {"gift_send_normal.png", {{105, 105}, [](gfx::Context& c) { giftSendButton(c, false); }}},
       {"gift_send_highlighted.png", {{105, 105}, [](gfx::Context& c) { giftSendButton(c, true); }}},

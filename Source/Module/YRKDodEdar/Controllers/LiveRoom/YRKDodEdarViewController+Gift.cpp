@@ -163,7 +163,7 @@ void YRKDodEdarViewController::recharge() {
     auto self = weak.lock();
     if (self && self->messageTools_) self->messageTools_->sendQuery();
   };
-  environment().recharge(balance_, query, nullptr);
+  environment().recharge(balance_, query, [] {});
 }
 
 void YRKDodEdarViewController::buyGift(const std::shared_ptr<YRKGiftMsgModel>& message) {

@@ -31,28 +31,35 @@ HttpResponse page(const std::string& title, const std::string& line) {
                 "text/html; charset=utf-8");
 }
 
-// A cover: a ground of the room's own hue with a play mark.
-fnd::Bytes drawCover(const std::string& roomId) {
-  size_t seed = 0;
-  for (char c : roomId) seed = seed * 31 + static_cast<unsigned char>(c);
-  gfx::Context ctx({160, 90}, 1);
-  ctx.setFillColor(gfx::Color::fromHSB(double(seed % 360) / 360.0, 0.5, 0.8));
-  ctx.fillRect({0, 0, 160, 90});
-  ctx.setFillColor(gfx::Color::fromRGB(255, 255, 255, 0.8));
-  ctx.fillEllipseInRect({62, 27, 36, 36});
+// The hue (0 to 1) a name is drawn in: the same name, the same hue.
+double hueOf(const std::string& name, size_t seed, size_t factor) {
+  for (char c : name) seed = seed * factor + static_cast<unsigned char>(c);
+  return double(seed % 360) / 360.0;
+}
+
+// A picture of `ground` colour (a disc of it when `disc` is given) with a white mark over it.
+fnd::Bytes drawPicture(gfx::Size size, double scale, gfx::Color ground, std::optional<gfx::Rect> disc, gfx::Rect mark,
+                       double markAlpha) {
+  gfx::Context ctx(size, scale);
+  ctx.setFillColor(ground);
+  if (disc)
+    ctx.fillEllipseInRect(*disc);
+  else
+    ctx.fillRect({0, 0, size.width, size.height});
+  ctx.setFillColor(gfx::Color::fromRGB(255, 255, 255, markAlpha));
+  ctx.fillEllipseInRect(mark);
   return ctx.makeImage().pngData();
 }
 
-// A gift's picture: a rounded tile of the gift's own hue with a white ring.
+// A cover: a ground of the room's own hue with a play mark.
+fnd::Bytes drawCover(const std::string& roomId) {
+  return drawPicture({160, 90}, 1, gfx::Color::fromHSB(hueOf(roomId, 0, 31), 0.5, 0.8), std::nullopt, {62, 27, 36, 36}, 0.8);
+}
+
+// A gift's picture: a disc of the gift's own hue with a white centre.
 fnd::Bytes drawGift(const std::string& id) {
-  size_t seed = 7;
-  for (char c : id) seed = seed * 131 + static_cast<unsigned char>(c);
-  gfx::Context ctx({72, 45}, 2);
-  ctx.setFillColor(gfx::Color::fromHSB(double(seed % 360) / 360.0, 0.6, 0.95));
-  ctx.fillEllipseInRect({18, 4, 37, 37});
-  ctx.setFillColor(gfx::Color::fromRGB(255, 255, 255, 0.9));
-  ctx.fillEllipseInRect({28, 14, 17, 17});
-  return ctx.makeImage().pngData();
+  return drawPicture({72, 45}, 2, gfx::Color::fromHSB(hueOf(id, 7, 131), 0.6, 0.95), gfx::Rect{18, 4, 37, 37},
+                     {28, 14, 17, 17}, 0.9);
 }
 
 int64_t pageNumber(const std::string& query) {

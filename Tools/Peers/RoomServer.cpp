@@ -340,7 +340,7 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
     a.err = 1;
     return a;
   }
-  if (r.service == "Buy") {
+  if (r.service == "Buy" || r.service == "MoneyEvent") {
     // A request sent again (the same account, "Qid" and order within kBuyRepeatWindow) gets the
     // first answer and is not charged again; the client draws its Qids at random, so a Qid met
     // again later, or with another order, is a new purchase.
@@ -350,7 +350,7 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
     if (auto it = buys_.find(key); !r.qid.empty() && it != buys_.end() && it->second.order == order &&
                                    now - it->second.at < kBuyRepeatWindow)
       return it->second.answer;
-    Answer bought = buy(r, *room, lock);
+    Answer bought = r.service == "Buy" ? buy(r, *room, lock) : moneyEvent(r, lock);
     if (!r.qid.empty()) buys_[key] = Bought{bought, order, now};
     return bought;
   }
@@ -451,6 +451,43 @@ RoomServer::Answer RoomServer::buy(const Request& r, const LiveRoom& room, std::
   lock.lock();
   a.data = fnd::Value::dictionary({{"Cost", cost}, {"Balance", left}});
   return a;
+}
+
+RoomServer::Answer RoomServer::moneyEvent(const Request& r, std::unique_lock<std::mutex>& lock) {
+  Answer a;
+  const int64_t coins = r.params.intFor("Diamond"), numbers = r.params.intFor("Numbers");
+  const int64_t least = std::max<int64_t>(1, r.params.intFor("Min")), most = r.params.intFor("Max");
+  // Every envelope holds at least `least` coins; the total stays within the request's bounds.
+  const bool sound = numbers >= 1 && numbers <= kMaxEnvelopes && coins >= numbers * least && (most <= 0 || coins <= most);
+  if (r.account.empty() || r.account[0] == '$' || !accounts_ || !sound) {
+    a.err = 1;
+    return a;
+  }
+  lock.unlock();  // the ledger has its own lock
+  const bool spent = accounts_->spendCoins(r.account, static_cast<double>(coins));
+  lock.lock();
+  if (!spent) {
+    a.err = kCodeTooFewCoins;
+    a.data = fnd::Value::dictionary({{"Code", kCodeTooFewCoins}});
+    return a;
+  }
+  const std::string eventId = "ev-" + r.room + "-" + std::to_string(nextEvent_++);
+  const std::string hotUrl = envelopeBase_.empty() ? std::string() : envelopeBase_ + "?event=" + eventId;
+  a.data = fnd::Value::dictionary({{"EventId", eventId}, {"HotUrl", hotUrl}});
+  const fnd::Value info = fnd::Value::dictionary({{"Account", r.account},
+                                                  {"AccountName", r.params.stringFor("AccountName")},
+                                                  {"AccountLevel", "1"},
+                                                  {"EventId", eventId},
+                                                  {"HotUrl", hotUrl}});
+  lock.unlock();
+  push(r.room, "MoneyEventInfo", info);
+  lock.lock();
+  return a;
+}
+
+void RoomServer::setEnvelopeBase(std::string address) {
+  std::lock_guard lock(mutex_);
+  envelopeBase_ = std::move(address);
 }
 
 void RoomServer::reply(const Request& request, const Answer& a) {

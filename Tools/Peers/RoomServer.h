@@ -24,8 +24,14 @@
 //                 "AccountImg", "AccountLevel", "OwnerAccount", "PresentId", "Count", "isLink",
 //                 "LinkCount"} to the room's group; too few coins: Err 1006 ({"Code": 1006,
 //                 "Balance"}); a guest, an unknown gift or the red envelope: Err 1 ({"Code": 1}).
-//                 The same request again (account, "Qid" and parameters, within
-//                 kBuyRepeatWindow seconds) gets the first answer again and is not charged again.
+//   MoneyEvent    a red envelope of "Diamond" coins in "Numbers" parts (1 to kMaxEnvelopes parts,
+//                 at least "Min" coins each, at most "Max" in all) taken from the ledger, answered
+//                 {"EventId", "HotUrl" (under setEnvelopeBase(), "?event=<id>")}, and the push
+//                 "MoneyEventInfo" {"Account", "AccountName", "AccountLevel", "EventId", "HotUrl"}
+//                 to the room's group; too few coins: Err 1006; a guest or unsound parts: Err 1.
+//                 Buy and MoneyEvent: the same request again (account, "Qid" and parameters,
+//                 within kBuyRepeatWindow seconds) gets the first answer again and is not charged
+//                 again.
 //   Follow        "FollowType" "1" follows the room's anchor, "0" no longer (a guest's or another
 //                 type: Err 1); the anchor gets the one-to-one push "FollowPush" {"Account",
 //                 "FollowType", "RoomId"}; GetRoomInfo's "IsFollow" tells it
@@ -80,6 +86,7 @@ class RoomServer {
   static constexpr int64_t kCodeTooFewCoins = 1006;
   static constexpr int64_t kMaxBuyCount = 10000;
   static constexpr double kBuyRepeatWindow = 120;
+  static constexpr int64_t kMaxEnvelopes = 100;
   static constexpr int kCodeMuted = 10017;
   static constexpr char kMutedText[] = "您已被禁言，发言未送出";
   struct Sender {
@@ -138,6 +145,8 @@ class RoomServer {
   bool follows(const std::string& room, const std::string& account) const;
   // The address the rooms' contribution pages hang on ("<base>?room=<id>"; empty: none).
   void setContributionBase(std::string address);
+  // The address the red envelopes' pages hang on ("<base>?event=<id>"; empty: none).
+  void setEnvelopeBase(std::string address);
   // The address members' home pages hang on ("<base>?account=<id>"; empty: none).
   void setMemberHomeBase(std::string address);
   // Pushes the anchor's new rank ("OwnerRankPush") to the room's group.
@@ -170,6 +179,7 @@ class RoomServer {
   double balance(const std::string& account) const;
   // Buy of a known room, called with the server's lock held (and held again on return).
   Answer buy(const Request& request, const LiveRoom& room, std::unique_lock<std::mutex>& lock);
+  Answer moneyEvent(const Request& request, std::unique_lock<std::mutex>& lock);
   int64_t shutUpLeftLocked(const std::string& room, const std::string& account) const;
   ImService::Screened screen(const std::string& group, const std::string& sender);
   int64_t ownerCoins(const std::string& room) const;
@@ -195,7 +205,8 @@ class RoomServer {
   std::map<std::string, int64_t> likes_;
   std::set<std::pair<std::string, std::string>> follows_;
   std::map<std::string, int64_t> ranks_;
-  std::string contributionBase_, memberHomeBase_;
+  std::string contributionBase_, memberHomeBase_, envelopeBase_;
+  uint64_t nextEvent_ = 1;
   std::string scriptRoom_;  // the room of the chat script
   std::map<std::string, int64_t> upRequests_;
   std::map<std::string, fnd::Value> showLinks_;

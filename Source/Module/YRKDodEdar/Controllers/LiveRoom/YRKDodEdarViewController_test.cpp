@@ -1039,5 +1039,42 @@ TEST_F(RoomPresentTest, APushOfAnUnknownGiftIsDropped) {
   EXPECT_EQ(lines().size(), 1u);
 }
 
+// The room server's red envelopes: charged once, answered with the envelope's page and pushed to
+// the room; too few coins (1006) and unsound parts are refused and charge nothing.
+TEST_F(RoomPresentTest, ARedEnvelopeIsChargedAndPushedOrRefused) {
+  loginDemoUser();
+  service->setCoins(test::kDemoName, 100);
+  rooms->setEnvelopeBase("https://live.quillon.test/hb");
+  open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  auto& cb = page->messageTools()->callbacks();
+  std::vector<std::string> sent, refused, pushed;
+  cb.briberySuccCB = [&](const std::shared_ptr<IMBuyBriberyMoneyRspMessage>& r) { sent.push_back(r->briberyUrl()); };
+  cb.briberyFailCB = [&](const std::shared_ptr<IMBuyBriberyMoneyRspMessage>& r) {
+    refused.push_back(std::to_string(r->errorcode()));
+  };
+  cb.briberyPushCB = [&](const std::shared_ptr<IMBuyBriberyMoneyPushRspMessage>& p) { pushed.push_back(p->fromid()); };
+  struct Case {
+    int32_t coins, parts;
+    const char* refusal;  // "" sent
+    double left;
+  } cases[] = {{30, 3, "", 70}, {500, 5, "1006", 70}, {5, 10, "1", 70}, {70, 1, "", 0}};
+  for (const auto& c : cases) {
+    const size_t before = sent.size() + refused.size();
+    page->messageTools()->sendBuyBriberyMoney(c.coins, c.parts, "大家辛苦了", 0);
+    ASSERT_TRUE(until([&] { return sent.size() + refused.size() == before + 1; })) << c.coins;
+    if (*c.refusal) {
+      ASSERT_FALSE(refused.empty());
+      EXPECT_EQ(refused.back(), c.refusal) << c.coins;
+    } else {
+      ASSERT_FALSE(sent.empty());
+      EXPECT_EQ(sent.back().rfind("https://live.quillon.test/hb?event=", 0), 0u) << sent.back();
+    }
+    EXPECT_EQ(service->coins(test::kDemoName), c.left) << c.coins;
+  }
+  ASSERT_TRUE(until([&] { return pushed.size() == 2; }));
+  EXPECT_EQ(pushed[0], test::kDemoName);
+}
+
 }  // namespace YRKDodEdarViewController_test
 }  // namespace yrk

@@ -162,7 +162,8 @@ struct YRKDodEdarEnvironment {
   std::function<YRKAVManager&()> av;
   MultiIMToolsOptions tools;
   // The coin recharge road: `done` after a purchase, `cancel` when the user left without one
-  // (default: the browser commands' recharge, then `cancel`).
+  // (default: the page kRechargePageClass from the class registry, pushed with {"balance",
+  // "completion"}; without it the alert kRechargeMissing, then `cancel`).
   std::function<void(int64_t balance, std::function<void()> done, std::function<void()> cancel)> recharge;
   // Opens an address in the in-app browser (default: the project context's web page).
   std::function<void(const std::string& url)> openInBrowser;
@@ -432,6 +433,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   static constexpr double kBuyAnswerTimeout = 10;
   static constexpr char kBuyUnknownText[] = "送礼结果未知，已为您刷新余额";
   static constexpr char kPresentLine[] = "赠送了1个%@";
+  static constexpr char kRechargePageClass[] = "YRKHpPaymentViewController";
+  static constexpr char kRechargeMissing[] = "光币余额不足，暂时无法充值";
   void setupGiftSendPanel();
   // The present button: opens the panel once the group is joined.
   void giftGiving();

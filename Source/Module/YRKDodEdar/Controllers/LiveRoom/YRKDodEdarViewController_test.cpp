@@ -1076,5 +1076,17 @@ TEST_F(RoomPresentTest, ARedEnvelopeIsChargedAndPushedOrRefused) {
   EXPECT_EQ(pushed[0], test::kDemoName);
 }
 
+// Without a recharge page in the program the default road tells the user and buys nothing.
+TEST_F(RoomPresentTest, WithoutARechargePageTheUserIsTold) {
+  auto e = YRKDodEdarViewController::environment();
+  e.recharge = nullptr;  // the default road
+  YRKDodEdarViewController::setEnvironment(e);
+  auto panel = openPanel(0);
+  ASSERT_TRUE(driver.tap(*item(*panel, 3)));
+  ASSERT_TRUE(driver.tap(*panel->sendButton()));
+  ASSERT_TRUE(until([&] { return driver.answerAlert("确定"); }, 5));
+  EXPECT_TRUE(rooms->requests("Buy").empty());
+}
+
 }  // namespace YRKDodEdarViewController_test
 }  // namespace yrk

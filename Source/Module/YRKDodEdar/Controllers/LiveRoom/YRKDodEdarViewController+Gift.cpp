@@ -114,6 +114,7 @@ void YRKDodEdarViewController::hideGiftViewWithCompletion(std::function<void()> 
   auto panel = giftGivingView_;
   if (!panel || panel->alpha() != 1 || giftHiding_) return;
   giftHiding_ = true;
+  ++giftHideSerial_;  // a pending delayed hide is cancelled
   if (msgtableview_) msgtableview_->setHidden(false);
   if (toolView_) {
     gfx::Rect f = toolView_->frame();
@@ -132,6 +133,19 @@ void YRKDodEdarViewController::hideGiftViewWithCompletion(std::function<void()> 
     panel->hideGiftView();
     if (completion) completion();
     if (auto self = weak.lock()) self->giftHiding_ = false;
+  });
+}
+
+void YRKDodEdarViewController::showGiftViewAndHideWithDelay(double seconds) {
+  if (!userIsJoinedRoom_) return;
+  ddpd::Weak weak = sharedAs<YRKDodEdarViewController>();
+  const uint64_t serial = ++giftHideSerial_;
+  showGiftViewWithCompletion([weak, seconds, serial] {
+    fnd::DispatchQueue::mainQueue().after(seconds, [weak, serial] {
+      auto self = weak.lock();
+      // A panel closed and opened again in between keeps its new showing.
+      if (self && self->giftHideSerial_ == serial) self->hideGiftViewWithCompletion(nullptr);
+    });
   });
 }
 
@@ -223,6 +237,9 @@ void YRKDodEdarViewController::setupGiftCallbacks() {
   };
   cb.sendPresentCB = [weak](const std::shared_ptr<IMSendPresentRspMessage>& push) {
     if (auto self = weak.lock()) self->presentReceived(*push);
+  };
+  cb.ownerShowPresentCB = [weak](const std::shared_ptr<IMOwnerShowPresentPushRspMessage>& push) {
+    if (auto self = weak.lock()) self->showGiftViewAndHideWithDelay(push->publishduration());
   };
 }
 

@@ -109,7 +109,8 @@
 // not come within kBuyAnswerTimeout is told as unknown ("送礼结果未知") and the balance queried, never
 // sent again. A SendPresent push of a gift the catalogue knows adds the chat line "赠送了1个%@"
 // (pink text under the sender's gold name); unknown gifts are dropped. A web page's request for
-// presents (webviewSendGift) closes the activity overlay and opens the panel.
+// presents (webviewSendGift) closes the activity overlay and opens the panel; the anchor's
+// present-show push opens it for the push's seconds.
 //
 // What tests reach: environment (setEnvironment), the fields below, the views by identifier:
 // "dodedar-close", "dodedar-anchor-badge" (the legend), "dodedar-online", "dodedar-attention",
@@ -440,6 +441,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void giftGiving();
   void showGiftViewWithCompletion(std::function<void()> completion);
   void hideGiftViewWithCompletion(std::function<void()> completion);
+  // Shows the panel and hides it `seconds` after it came (the anchor's present-show push).
+  void showGiftViewAndHideWithDelay(double seconds);
   bool couldBuyGift() override;
   void buyGift(const std::shared_ptr<YRKGiftMsgModel>& message) override;
   void recharge() override;
@@ -630,7 +633,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   std::shared_ptr<ui::Button> giftBtn_;
   bool giftShowing_ = false, giftHiding_ = false;
   int64_t buysAwaited_ = 0;
-  uint64_t buySerial_ = 0;
+  uint64_t buySerial_ = 0, giftHideSerial_ = 0;
 
   // Top area.
   std::shared_ptr<ui::Button> attentionBtn_, firstTagBtn_, secondTagBtn_, privilegeBtn_;

@@ -1088,5 +1088,32 @@ TEST_F(RoomPresentTest, WithoutARechargePageTheUserIsTold) {
   EXPECT_TRUE(rooms->requests("Buy").empty());
 }
 
+// The anchor's present-show push opens the panel for its seconds; a tap on the room closes it
+// early without a like.
+TEST_F(RoomPresentTest, TheAnchorsPresentShowOpensThePanelForItsSeconds) {
+  loginDemoUser();
+  open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  auto panel = page->giftGivingView();
+  rooms->push(kFreeRoom, "OwnerShowPresentPush", fnd::Value::dictionary({{"Duration", 5}}));
+  // The panel's show starts at once: the chat list goes.
+  ASSERT_TRUE(until([&] { return page->msgtableview()->isHidden(); }));
+  advance(0.5);
+  EXPECT_TRUE(panel->isShowing());
+  advance(4);
+  EXPECT_TRUE(panel->isShowing());
+  advance(1.5);
+  EXPECT_FALSE(panel->isShowing());
+
+  rooms->push(kFreeRoom, "OwnerShowPresentPush", fnd::Value::dictionary({{"Duration", 30}}));
+  ASSERT_TRUE(until([&] { return page->msgtableview()->isHidden(); }));
+  advance(0.5);
+  const int32_t likes = page->currentupnumber();
+  page->loveTap();
+  advance(0.5);
+  EXPECT_FALSE(panel->isShowing());
+  EXPECT_EQ(page->currentupnumber(), likes);
+}
+
 }  // namespace YRKDodEdarViewController_test
 }  // namespace yrk

@@ -819,6 +819,23 @@ TEST_F(QuillonWindowTest, TheLiveChatStepsFollowHoldSendAndRefuse) {
   walkSteps("account-login,live-chat-", 60, 10, true);
 }
 
+// The live room's presents, logged in as the demo account: the gift panel from the room's
+// present button, a plain gift sent and shown in the chat, combo taps gathered into one purchase.
+TEST_F(QuillonWindowTest, TheLiveGiftStepsOpenThePanelSendAndGatherCombos) {
+  struct TourOnly {
+    TourOnly() { setenv("QUILLON_TOUR_ONLY", "account-login,live-gift-", 1); }
+    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
+  } only;
+  launch();
+  ASSERT_TRUE(ready());
+  registerTourSteps();
+  QuillonTourWalker walker(delegate);
+  const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
+  ASSERT_EQ(results.size(), 4u);
+  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
+  walker.backToStart();
+}
+
 // The tour walks every registered step: each shows its real page (a placeholder only of a page
 // not built yet) with live data from the loopback servers, served as a local run serves them
 // (HTTPS where pages get the user's token).

@@ -31,16 +31,35 @@ HttpResponse page(const std::string& title, const std::string& line) {
                 "text/html; charset=utf-8");
 }
 
+// The hue (0 to 1) a name is drawn in: the same name, the same hue.
+double hueOf(const std::string& name, size_t seed, size_t factor) {
+  for (char c : name) seed = seed * factor + static_cast<unsigned char>(c);
+  return double(seed % 360) / 360.0;
+}
+
+// A picture of `ground` colour (a disc of it when `disc` is given) with a white mark over it.
+fnd::Bytes drawPicture(gfx::Size size, double scale, gfx::Color ground, std::optional<gfx::Rect> disc, gfx::Rect mark,
+                       double markAlpha) {
+  gfx::Context ctx(size, scale);
+  ctx.setFillColor(ground);
+  if (disc)
+    ctx.fillEllipseInRect(*disc);
+  else
+    ctx.fillRect({0, 0, size.width, size.height});
+  ctx.setFillColor(gfx::Color::fromRGB(255, 255, 255, markAlpha));
+  ctx.fillEllipseInRect(mark);
+  return ctx.makeImage().pngData();
+}
+
 // A cover: a ground of the room's own hue with a play mark.
 fnd::Bytes drawCover(const std::string& roomId) {
-  size_t seed = 0;
-  for (char c : roomId) seed = seed * 31 + static_cast<unsigned char>(c);
-  gfx::Context ctx({160, 90}, 1);
-  ctx.setFillColor(gfx::Color::fromHSB(double(seed % 360) / 360.0, 0.5, 0.8));
-  ctx.fillRect({0, 0, 160, 90});
-  ctx.setFillColor(gfx::Color::fromRGB(255, 255, 255, 0.8));
-  ctx.fillEllipseInRect({62, 27, 36, 36});
-  return ctx.makeImage().pngData();
+  return drawPicture({160, 90}, 1, gfx::Color::fromHSB(hueOf(roomId, 0, 31), 0.5, 0.8), std::nullopt, {62, 27, 36, 36}, 0.8);
+}
+
+// A gift's picture: a disc of the gift's own hue with a white centre.
+fnd::Bytes drawGift(const std::string& id) {
+  return drawPicture({72, 45}, 2, gfx::Color::fromHSB(hueOf(id, 7, 131), 0.6, 0.95), gfx::Rect{18, 4, 37, 37},
+                     {28, 14, 17, 17}, 0.9);
 }
 
 int64_t pageNumber(const std::string& query) {
@@ -178,6 +197,21 @@ HttpResponse LivePeer::handle(const HttpRequest& request) {
   }
 
   if (path == kConfigPath) return lpd::json(configDocument());
+  if (path == kGiftListPath) {
+    std::optional<std::string> body;
+    {
+      std::lock_guard lock(mutex_);
+      body = giftList_;
+    }
+    if (body) return lpd::answer(200, *body, "application/json; charset=utf-8");
+    return lpd::json(giftDocument());
+  }
+  if (path.rfind(kGiftPicturePrefix, 0) == 0) {
+    HttpResponse r;
+    r.headers.emplace_back("Content-Type", "image/png");
+    r.body = lpd::drawGift(path.substr(sizeof(kGiftPicturePrefix) - 1));
+    return r;
+  }
   if (path.rfind(kListPrefix, 0) == 0) {
     const std::string category = path.substr(sizeof(kListPrefix) - 1);
     static constexpr const char* kKnown[] = {"hot", "new", "talent", "night", "redpacket"};
@@ -214,6 +248,32 @@ HttpResponse LivePeer::handle(const HttpRequest& request) {
   if (path == kActivityPath) return lpd::page("主播活动", "本周主播活动：送礼物赢光币");
   if (path == kEnvelopePath) return lpd::page("光币红包", "恭喜发财，大吉大利！红包已放进直播间，快来抢吧");
   return lpd::answer(404, "", "text/plain");
+}
+
+fnd::Value LivePeer::giftDocument() const {
+  const std::string pictures = base() + kGiftPicturePrefix;
+  fnd::Value data = fnd::Value::array();
+  for (const LiveGift& g : LiveWorld::gifts()) {
+    const std::string id = std::to_string(g.id);
+    // Numbers and texts mixed, as the service writes them.
+    const bool asText = g.id % 2 == 0;
+    data.append(fnd::Value::dictionary(
+        {{"id", g.id},
+         {"type", std::to_string(g.type)},
+         {"pName", g.name},
+         {"pDoc", "送给主播" + g.name},
+         {"pUrl", pictures + id + ".png"},
+         {"dUrl", g.type == 2 ? pictures + id + "-show.png" : ""},
+         {"countid", 20300 + g.id},
+         {"pCoin", asText ? fnd::Value(std::to_string(g.price)) : fnd::Value(g.price)},
+         {"isLink", asText ? fnd::Value(g.combo ? "1" : "0") : fnd::Value(g.combo ? 1 : 0)}}));
+  }
+  return fnd::Value::dictionary({{"header", fnd::Value::dictionary({{"vs", kGiftListVersion}})}, {"data", data}});
+}
+
+void LivePeer::setGiftList(std::optional<std::string> body) {
+  std::lock_guard lock(mutex_);
+  giftList_ = std::move(body);
 }
 
 HttpResponse LivePeer::broadcast(const std::string& path, const std::string& query,

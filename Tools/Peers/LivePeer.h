@@ -27,6 +27,12 @@
 //   /ilvb/stop?roomid=<id>    ends that room of the same user: {"Err": 0}; another's room or
 //       none: {"Err": 404}; no user: {"Err": 401}. Tokens in the query are never read.
 //       setBroadcastFailure(path, err) answers the path with {"Err": err} (0 ends it).
+//   /wap/data/hit/yTaiPresent.json    the gift list: {"header": {"vs"}, "data": [{"id", "type",
+//       "pName", "pDoc", "pUrl", "dUrl", "countid", "pCoin", "isLink"}]}; the standard list has
+//       one gift of every kind (plain, combo, animated picture, fireworks, car, boat, red
+//       envelope) with values as the service writes them (numbers and texts mixed);
+//       setGiftList() serves another document (any JSON text, broken ones too)
+//   /ilvb/gift/<id>.png               a gift's picture (a coloured tile of the gift's own hue)
 // Anything else is 404.
 //
 // Faults for tests, by path (without the query): setFault(path, Fault) makes that path answer
@@ -71,6 +77,9 @@ class LivePeer {
   static constexpr char kWsTokenHeader[] = "X-WS-Token";
   static constexpr char kCreatePath[] = "/ilvb/createex";
   static constexpr char kStopPath[] = "/ilvb/stop";
+  static constexpr char kGiftListPath[] = "/wap/data/hit/yTaiPresent.json";
+  static constexpr char kGiftPicturePrefix[] = "/ilvb/gift/";
+  static constexpr char kGiftListVersion[] = "3";
   static constexpr int64_t kErrNoUser = 401;
   static constexpr int64_t kErrNoRoom = 404;
   static constexpr size_t kPageSize = 20;
@@ -108,6 +117,11 @@ class LivePeer {
   // "isComplete" of the header: absent (nullopt) or the value.
   void setConfigComplete(std::optional<bool> complete);
 
+  // The standard gift list (pictures on this service).
+  fnd::Value giftDocument() const;
+  // Serves `body` as the gift list (nullopt: the standard list again).
+  void setGiftList(std::optional<std::string> body);
+
   void setFault(const std::string& path, Fault fault, double delaySeconds = 0);
   void setBroadcastFailure(const std::string& path, int64_t err);
   std::vector<Request> requests() const;
@@ -125,6 +139,7 @@ class LivePeer {
   mutable std::mutex mutex_;
   TokenCheck tokenCheck_;
   std::optional<fnd::Value> config_;
+  std::optional<std::string> giftList_;
   std::string version_ = "1";
   std::optional<bool> complete_ = true;
   struct FaultOf {

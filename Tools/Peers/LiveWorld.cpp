@@ -124,4 +124,19 @@ fnd::Value LiveWorld::record(const LiveRoom& room, const std::string& coverBase)
                                  {"RoomImg", cover}});
 }
 
+const std::vector<LiveGift>& LiveWorld::gifts() {
+  static const auto* table = new std::vector<LiveGift>{
+      {1, 1, "鲜花", 1, true},    {2, 1, "掌声", 2, true},     {3, 1, "棒棒糖", 5, false}, {4, 2, "比心", 20, false},
+      {5, 1, "香吻", 10, true},   {6, 3, "烟花", 100, false},  {7, 4, "跑车", 500, false}, {8, 5, "游艇", 1000, false},
+      {9, 6, "红包", 0, false},   {10, 1, "金话筒", 50, false},
+  };
+  return *table;
+}
+
+std::optional<LiveGift> LiveWorld::gift(int64_t id) {
+  for (const LiveGift& g : gifts())
+    if (g.id == id) return g;
+  return std::nullopt;
+}
+
 }  // namespace quillon::peers

@@ -39,8 +39,21 @@ struct LiveRoom {
   bool broadcast = false;
 };
 
+// One gift of the live rooms' catalogue (the live service lists it, the room server sells it).
+struct LiveGift {
+  int64_t id = 0;
+  int64_t type = 1;  // 2 animated picture, 3 fireworks, 4 car, 5 boat, 6 red envelope, else plain
+  std::string name;
+  int64_t price = 0;  // coins
+  bool combo = false;
+};
+
 class LiveWorld {
  public:
+  // The catalogue: one gift of every kind, in display order.
+  static const std::vector<LiveGift>& gifts();
+  static std::optional<LiveGift> gift(int64_t id);
+
   static constexpr size_t kRoomCount = 45;
 
   LiveWorld();

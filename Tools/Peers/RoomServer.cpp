@@ -344,6 +344,20 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
     lock.unlock();
     return moneyEvent(r);
   }
+  if (r.service == "Buy") {
+    // A request sent again (the same account, "Qid" and order within kBuyRepeatWindow) gets the
+    // first answer and is not charged again; the client draws its Qids at random, so a Qid met
+    // again later, or with another order, is a new purchase.
+    const std::pair<std::string, std::string> key{r.account, r.qid};
+    const std::string order = fnd::json::write(r.params);
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (auto it = buys_.find(key); !r.qid.empty() && it != buys_.end() && it->second.order == order &&
+                                   now - it->second.at < kBuyRepeatWindow)
+      return it->second.answer;
+    Answer bought = buy(r, *room, lock);
+    if (!r.qid.empty()) buys_[key] = Bought{bought, order, now};
+    return bought;
+  }
   if (r.service == "GetRoomInfo") {
     std::string status = statuses_.count({r.room, r.account}) ? statuses_[{r.room, r.account}] : "";
     const int64_t shutUp = shutUpLeftLocked(r.room, r.account);
@@ -402,6 +416,45 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
     return a;
   }
   return std::nullopt;
+}
+
+RoomServer::Answer RoomServer::buy(const Request& r, const LiveRoom& room, std::unique_lock<std::mutex>& lock) {
+  Answer a;
+  auto refuse = [&a](int64_t code) {
+    a.err = code;
+    a.data = fnd::Value::dictionary({{"Code", code}});
+    return a;
+  };
+  const std::string presentId = r.params.stringFor("PresentId");
+  char* end = nullptr;
+  const long long id = std::strtoll(presentId.c_str(), &end, 10);
+  const std::optional<LiveGift> gift = end && *end == '\0' && !presentId.empty() ? LiveWorld::gift(id) : std::nullopt;
+  if (r.account.empty() || r.account[0] == '$' || !accounts_ || !gift || gift->type == 6) return refuse(1);
+  const int64_t count = std::max<int64_t>(1, r.params.intFor("Count"));
+  if (count > kMaxBuyCount) return refuse(1);
+  const int64_t cost = gift->price * count;
+  lock.unlock();  // the ledger has its own lock
+  const bool spent = accounts_->spendCoins(r.account, static_cast<double>(cost));
+  const int64_t left = static_cast<int64_t>(balance(r.account));
+  if (!spent) {
+    lock.lock();
+    refuse(kCodeTooFewCoins);
+    a.data.set("Balance", left);
+    return a;
+  }
+  push(r.room, "SendPresent",
+       fnd::Value::dictionary({{"Account", r.account},
+                               {"AccountName", r.params.stringFor("AccountName")},
+                               {"AccountImg", r.params.stringFor("AccountImg")},
+                               {"AccountLevel", "1"},
+                               {"OwnerAccount", room.ownerAccount},
+                               {"PresentId", presentId},
+                               {"Count", count},
+                               {"isLink", gift->combo && r.params.stringFor("IsLink") == "1" ? "1" : "0"},
+                               {"LinkCount", std::max<int64_t>(0, r.params.intFor("LinkCount"))}}));
+  lock.lock();
+  a.data = fnd::Value::dictionary({{"Cost", cost}, {"Balance", left}});
+  return a;
 }
 
 void RoomServer::reply(const Request& request, const Answer& a) {

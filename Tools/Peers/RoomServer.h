@@ -18,6 +18,14 @@
 //   GetRoomMember the members as Base64 of a gzip stream of a JSON array; only the room's anchor
 //                 may ask (anyone else: Err 1)
 //   QueryAccount  {"Balance"}
+//   Buy           a gift of the LiveWorld catalogue ("PresentId") for the room's anchor: its price
+//                 times "Count" (at least 1, at most kMaxBuyCount) taken from the ledger, answered
+//                 {"Cost", "Balance"}, and the push "SendPresent" {"Account", "AccountName",
+//                 "AccountImg", "AccountLevel", "OwnerAccount", "PresentId", "Count", "isLink",
+//                 "LinkCount"} to the room's group; too few coins: Err 1006 ({"Code": 1006,
+//                 "Balance"}); a guest, an unknown gift or the red envelope: Err 1 ({"Code": 1}).
+//                 The same Buy again (account, "Qid" and parameters, within kBuyRepeatWindow
+//                 seconds) gets the first answer again and is not charged again.
 //   Follow        "FollowType" "1" follows the room's anchor, "0" no longer (a guest's or another
 //                 type: Err 1); the anchor gets the one-to-one push "FollowPush" {"Account",
 //                 "FollowType", "RoomId"}; GetRoomInfo's "IsFollow" tells it
@@ -66,10 +74,10 @@
 
 #include "Foundation/Value.h"
 #include "ImService.h"
+#include "LiveWorld.h"
 
 namespace quillon::peers {
 
-class LiveWorld;
 class AccountService;
 
 class RoomServer {
@@ -77,6 +85,8 @@ class RoomServer {
   static constexpr char kAccount[] = "@roomserver";
   static constexpr int64_t kOrderExpire = 600;
   static constexpr int64_t kCodeTooFewCoins = 1006;
+  static constexpr int64_t kMaxBuyCount = 10000;
+  static constexpr double kBuyRepeatWindow = 120;
   static constexpr int kCodeMuted = 10017;
   static constexpr char kMutedText[] = "您已被禁言，发言未送出";
   struct Sender {
@@ -168,6 +178,8 @@ class RoomServer {
   Answer moneyEvent(const Request& request);
   void reply(const Request& request, const Answer& answer);
   double balance(const std::string& account) const;
+  // Buy of a known room, called with the server's lock held (and held again on return).
+  Answer buy(const Request& request, const LiveRoom& room, std::unique_lock<std::mutex>& lock);
   int64_t shutUpLeftLocked(const std::string& room, const std::string& account) const;
   ImService::Screened screen(const std::string& group, const std::string& sender);
   int64_t ownerCoins(const std::string& room) const;
@@ -181,6 +193,12 @@ class RoomServer {
   std::map<std::pair<std::string, std::string>, LoginAnswer> loginAnswers_;
   std::map<std::string, Answerer> answerers_;
   std::map<std::string, Order> orders_;
+  struct Bought {
+    Answer answer;
+    std::string order;  // the request's parameters
+    double at = 0;      // steady seconds
+  };
+  std::map<std::pair<std::string, std::string>, Bought> buys_;  // by (account, "Qid")
   std::set<std::pair<std::string, std::string>> admitted_;
   std::function<void(const std::string& room, const std::string& account)> onAdmitted_;
   std::map<std::pair<std::string, std::string>, std::string> statuses_;

@@ -121,6 +121,42 @@ bool toAudioMode(YRKTourWalker& walker) {
   return walker.waitUntil([&] { return audioSign() && !room(walker); }, 10);
 }
 
+// Opens the camera room's gift panel: the catalogue in its grid and the balance answered.
+bool openGiftPanel(YRKTourWalker& walker) {
+  if (!openPlaying(walker, kCameraRoom)) return false;
+  if (!walker.waitUntil([&] { return room(walker) && room(walker)->giftGivingView() &&
+                                     !room(walker)->giftGivingView()->items().empty(); }, 20))
+    return false;
+  if (!walker.tapIdentifier("dodedar-gift")) return false;
+  return walker.waitUntil([&] {
+    auto page = room(walker);
+    return page && page->giftGivingView()->isShowing() && page->giftGivingView()->balanceLabel()->attributedText() &&
+           page->giftGivingView()->balanceLabel()->attributedText()->string() != "余额：--光币";
+  }, 10);
+}
+
+// Picks the gift `id` in the open panel and taps "发送" `taps` times.
+bool sendGift(YRKTourWalker& walker, int32_t id, int taps) {
+  auto page = room(walker);
+  if (!page) return false;
+  std::shared_ptr<YRKGiftItemView> item;
+  for (const auto& i : page->giftGivingView()->items())
+    if (i->giftModel()->giftId() == id) item = i;
+  if (!item || !walker.tapView(*item)) return false;
+  for (int i = 0; i < taps; ++i)
+    if (!walker.tapView(*page->giftGivingView()->sendButton())) return false;
+  return true;
+}
+
+std::string giftPanelMissing(YRKTourWalker& walker) {
+  auto page = room(walker);
+  if (!page) return "the live room is not on screen";
+  auto panel = page->giftGivingView();
+  if (!panel || !panel->isShowing()) return "the gift panel is not open";
+  if (panel->items().empty()) return "the gift panel shows no gifts";
+  return {};
+}
+
 // The room whose members and guests chat on the local run (the launcher's scripted chat).
 constexpr char kChatRoom[] = "100001";
 
@@ -505,6 +541,28 @@ void registerLiveTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) -> std::string {
               if (auto missing = d::roomMissing(walker); !missing.empty()) return missing;
               return d::barrageFlying(walker) >= 1 ? std::string() : "no barrage flies on the board";
+            }});
+  // Presents: the panel from the room's present button, a plain gift sent and seen in the chat,
+  // combo taps gathered into one purchase while the round button counts down.
+  tour.add({"live-gift-panel", 870, d::openGiftPanel, d::giftPanelMissing});
+  tour.add({"live-gift-send", 871,
+            [](YRKTourWalker& walker) {
+              return d::openGiftPanel(walker) && d::sendGift(walker, 3, 1) &&
+                     walker.waitUntil([&] { return d::hasLineEnding(walker, "赠送了1个棒棒糖"); }, 10);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::giftPanelMissing(walker); !missing.empty()) return missing;
+              return d::hasLineEnding(walker, "赠送了1个棒棒糖") ? std::string() : "the sent gift is not in the chat";
+            }});
+  tour.add({"live-gift-combo", 872,
+            [](YRKTourWalker& walker) {
+              return d::openGiftPanel(walker) && d::sendGift(walker, 5, 3) &&
+                     walker.waitUntil([&] { return d::hasLineEnding(walker, "赠送了1个香吻"); }, 4);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::giftPanelMissing(walker); !missing.empty()) return missing;
+              if (!d::room(walker)->giftGivingView()->sendButton()->isTiming()) return "the combo button does not count down";
+              return d::hasLineEnding(walker, "赠送了1个香吻") ? std::string() : "the combo purchase is not in the chat";
             }});
   // The user's own broadcast: opened from the live home, the room made and the preview shown,
   // the menu's microphone, camera and beauty rows, and the stop.

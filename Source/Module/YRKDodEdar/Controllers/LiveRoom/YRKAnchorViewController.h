@@ -98,6 +98,7 @@ class YRKAnchorViewController : public YRKDodEdarViewController, public CMPopVie
  protected:
   bool sendsBarrage() const override { return true; }
   bool isAnchorPage() const override { return true; }
+  bool offersPresents() const override { return false; }
 
  private:
   void onPreview(const sdk::AVVideoFrame& frame);

@@ -98,6 +98,8 @@ void YRKDodEdarViewController::hideCarouse() {
 // -------------------------------------------------------------------------------- likes
 
 void YRKDodEdarViewController::loveTap() {
+  // With the gift panel open the tap only closes it.
+  if (giftGivingView_ && giftGivingView_->isShowing()) return hideGiftViewWithCompletion(nullptr);
   ++currentupnumber_;
   addLoveWithIndex(1, colorindex_);
 }

@@ -375,6 +375,8 @@ std::optional<double> YRKDodEdarViewController::heightForRowAtIndexPath(ui::Tabl
 
 void YRKDodEdarViewController::scrollViewWillBeginDragging(ui::ScrollView& scrollView) {
   if (&scrollView == msgtableview_.get()) ddcd::dragStart() = scrollView.contentOffset().y;
+  if (&scrollView == contentScrollView_.get() && giftGivingView_ && giftGivingView_->isShowing())
+    hideGiftViewWithCompletion(nullptr);
 }
 
 void YRKDodEdarViewController::scrollViewDidEndDragging(ui::ScrollView& scrollView, bool) {

@@ -39,9 +39,26 @@ YRKDodEdarEnvironment withDefaults(YRKDodEdarEnvironment e) {
   if (!e.releaseSession) e.releaseSession = [] { MultiIMManager::releaseInstance(); };
   if (!e.av) e.av = []() -> YRKAVManager& { return YRKAVManager::sharedInstance(); };
   if (!e.recharge)
-    e.recharge = [](int64_t balance, std::function<void()>, std::function<void()> cancel) {
+    e.recharge = [](int64_t balance, std::function<void()> done, std::function<void()> cancel) {
+      // The coin recharge page, found by its class name, takes the balance and a "completion"
+      // it runs after a purchase; without one the user is told, and nothing is bought.
+      auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(YRKDodEdarViewController::kRechargePageClass);
+      auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(page);
+      auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+      if (receiver && nav) {
+        receiver->applyJumpArguments(fnd::Value::dictionary(
+            {{"balance", balance}, {"completion", fnd::Value::callback([done](const fnd::Value&) {
+               if (done) done();
+               return fnd::Value();
+             })}}));
+        nav->pushViewController(page, true);
+        return;
+      }
       YRKBrowserCommandServices::shared().rechargeCoins(balance);
-      if (cancel) cancel();
+      auto alert = UIAlertView_Util::initWithTitle("提示", YRKDodEdarViewController::kRechargeMissing, "确定", "");
+      UIAlertView_Util::showWithCompletion(alert, [cancel](int64_t) {
+        if (cancel) cancel();
+      });
     };
   if (!e.openInBrowser)
     e.openInBrowser = [](const std::string& url) { YRKProjectContext::sharedInstance().openUrlWithWebViewController(url); };
@@ -171,6 +188,7 @@ void YRKDodEdarViewController::buildViews() {
   setUpBackGround();
   upperBackView_->bringSubviewToFront(msgtableview_.get());
   setupBarrage();
+  setupGiftSendPanel();
   view()->addSubview(closeBtn_);
   setUpInputView();
 }
@@ -836,8 +854,7 @@ void YRKDodEdarViewController::setupMessageToolsBlock() {
     s.messageTagsArray_ = push->tags().isArray() ? push->tags() : fnd::Value::array();
     s.levelString_ = push->accountlevel();
   });
-  cb.queryCB = with([](YRKDodEdarViewController& s, const std::shared_ptr<IMQueryRspMessage>& reply) { s.balance_ = reply->balance(); });
-  cb.buySuccCB = with([](YRKDodEdarViewController& s, const std::shared_ptr<IMBuyRspMessage>& reply) { s.balance_ = reply->balance(); });
+  setupGiftCallbacks();
   cb.ownerInfoCB = with([](YRKDodEdarViewController& s, const std::shared_ptr<IMGetOwnerInfoRspMessage>& reply) {
     s.ownerInfo_ = reply;
     if (auto card = s.userCard()) card->setData(reply, s.roomInfo_);

@@ -96,11 +96,28 @@
 // waits for it); "我知道了" or a swipe to the right clears it. Pop-ups lie on a touch-catching
 // overlay (tag 9199): a touch beside the pop-up closes it.
 //
+// Presents (YRKDodEdarViewController+Gift.cpp): the page keeps its own gift catalogue
+// (YRKDodEdarGiftsManager, refreshed once per page) and the gift panel (YRKGiftGivingView, 215
+// high, just below the page, hidden). The tool bar's present button ("dodedar-gift") opens it once
+// the group is joined: a balance query, the chat list hidden, the close button and the tool bar
+// down out of sight (0.2 s), then the panel up (0.1 s). A tap on the room's background, a swipe of
+// the content layer or the red-envelope item puts it away (0.2 s). couldBuyGift: a guest is led to
+// the login; a balance above 0 may buy; otherwise the recharge road opens and its end queries the
+// balance. buyGift sends one Buy per panel order (a combo batch is one order); the red-envelope
+// item hides the panel and queries the balance instead. Every balance and Buy answer goes to the
+// panel; a Buy answered 1006 opens the recharge road. A Buy is sent once: a Buy whose answer has
+// not come within kBuyAnswerTimeout is told as unknown ("送礼结果未知") and the balance queried, never
+// sent again. A SendPresent push of a gift the catalogue knows adds the chat line "赠送了1个%@"
+// (pink text under the sender's gold name); unknown gifts are dropped. A web page's request for
+// presents (webviewSendGift) closes the activity overlay and opens the panel; the anchor's
+// present-show push opens it for the push's seconds.
+//
 // What tests reach: environment (setEnvironment), the fields below, the views by identifier:
 // "dodedar-close", "dodedar-anchor-badge" (the legend), "dodedar-online", "dodedar-attention",
 // "dodedar-privilege", "dodedar-members", "dodedar-ticket", "dodedar-cover", "dodedar-speak",
 // "dodedar-newmsg", "dodedar-chat-list", "dodedar-landscape", "dodedar-portrait", "dodedar-audio",
-// "dodedar-audio-sign", "dodedar-guide", "dodedar-guide-ok", "dodedar-overlay". Main thread.
+// "dodedar-audio-sign", "dodedar-guide", "dodedar-guide-ok", "dodedar-overlay", "dodedar-gift". Main
+// thread.
 
 #include <cstdint>
 #include <functional>
@@ -130,6 +147,8 @@
 #include "YRKAVManager.h"
 #include "YRKBriberyMoneyViewController.h"
 #include "YRKDodEdarExitView.h"
+#include "YRKDodEdarGiftsManager.h"
+#include "YRKGiftGivingView.h"
 #include "YRKDodEdarUserView.h"
 #include "YRKHpAccountManager.h"
 #include "YRKPageJumpServices.h"
@@ -145,13 +164,17 @@ struct YRKDodEdarEnvironment {
   std::function<YRKAVManager&()> av;
   MultiIMToolsOptions tools;
   // The coin recharge road: `done` after a purchase, `cancel` when the user left without one
-  // (default: the browser commands' recharge, then `cancel`).
+  // (default: the page kRechargePageClass from the class registry, pushed with {"balance",
+  // "completion"}; without it the alert kRechargeMissing, then `cancel`).
   std::function<void(int64_t balance, std::function<void()> done, std::function<void()> cancel)> recharge;
   // Opens an address in the in-app browser (default: the project context's web page).
   std::function<void(const std::string& url)> openInBrowser;
   // Whether an address may be opened from a room server's redirect (default: an https address
   // of an allow-listed host).
   std::function<bool(const std::string& url)> isAllowedUrl;
+  // Where a room page's gift catalogue comes from and is kept (default: the live web server and
+  // Documents).
+  std::function<YRKDodEdarGiftsManager::Options()> gifts;
 };
 
 class YRKDodEdarViewController : public YRKStockBaseViewController,
@@ -164,7 +187,9 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
                                  public MessageViewDelegate,
                                  public DodEdarUserlistViewDelegate,
                                  public DodEdarLumiTDelegate,
-                                 public YRKBriberyMoneyViewControllerDelegate {
+                                 public YRKBriberyMoneyViewControllerDelegate,
+                                 public YRKGiftGivingDelegate,
+                                 public YRKGiftsManagerDelegate {
   FND_CLASS(YRKDodEdarViewController)
 
  public:
@@ -439,6 +464,34 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   // The random source of the hearts' colours, sway and delays (tests fix it).
   void setLoveRandom(std::function<uint32_t()> random) { loveRandom_ = std::move(random); }
 
+  // --- Presents (YRKDodEdarViewController+Gift.cpp)
+  static constexpr int64_t kGiftPanelOperation = 20243;
+  static constexpr int64_t kEnvelopeItemOperation = 20276;
+  static constexpr double kGiftPanelHeight = 215;
+  static constexpr double kBuyAnswerTimeout = 10;
+  static constexpr char kBuyUnknownText[] = "送礼结果未知，已为您刷新余额";
+  static constexpr char kPresentLine[] = "赠送了1个%@";
+  static constexpr char kRechargePageClass[] = "YRKHpPaymentViewController";
+  static constexpr char kRechargeMissing[] = "光币余额不足，暂时无法充值";
+  void setupGiftSendPanel();
+  // The present button: opens the panel once the group is joined.
+  void giftGiving();
+  void showGiftViewWithCompletion(std::function<void()> completion);
+  void hideGiftViewWithCompletion(std::function<void()> completion);
+  // Shows the panel and hides it `seconds` after it came (the anchor's present-show push).
+  void showGiftViewAndHideWithDelay(double seconds);
+  bool couldBuyGift() override;
+  void buyGift(const std::shared_ptr<YRKGiftMsgModel>& message) override;
+  void recharge() override;
+  void onFirstReceiveGiftData(const YRKGiftList& gifts) override;
+  void animationWillStart();
+  void webviewSendGift() override;
+  const std::shared_ptr<YRKGiftGivingView>& giftGivingView() const { return giftGivingView_; }
+  YRKDodEdarGiftsManager* giftManager() const { return giftManager_.get(); }
+  const std::shared_ptr<ui::Button>& giftBtn() const { return giftBtn_; }
+  // Buy requests sent whose answer has not come.
+  int64_t buysAwaited() const { return buysAwaited_; }
+
   // --- Views
   void showUserCard();
 
@@ -518,6 +571,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   // The anchor's page: no turn before the composer or an envelope's page, and envelopes sent
   // while it is hidden leave no line.
   virtual bool isAnchorPage() const { return false; }
+  // Whether the tool bar offers the present button (the anchor's does not).
+  virtual bool offersPresents() const { return true; }
   // The end-of-room steps: stopped (when `stop`), the room-ended view over the page, the
   // audio/video room left (when `leaveAV`), an open pop-up closed.
   void endOfRoom(bool leaveAV, bool stop);
@@ -558,6 +613,10 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void topAreaRoomInfo(const IMGetRoomInfoRspMessage& reply);
   void topAreaRoomInfoPush(const IMRoomInfoRspMessage& push);
   void styleTagButton(ui::Button& button, const IMOwnerTag& tag);
+  void setupGiftCallbacks();
+  void presentReceived(const IMSendPresentRspMessage& push);
+  void balanceReceived(int32_t balance);
+  void buyAnswered();
   double legendLabelWidth(int32_t number, bool withMinimum) const;
 
   std::string roomId_, viewId_, waitImageName_ = "hot_play_back_default";
@@ -613,6 +672,14 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   gfx::Rect msgtableviewInitRect_, msgtableviewShowOwnerMsgRect_, msgtableviewShowNewMsgAlertRect_;
   bool bTableviewNeedScroll_ = true, bKeyboardShow_ = false, bNotShowPopOver_ = true;
   int32_t newmsgnumber_ = 0;
+
+  // Presents.
+  std::unique_ptr<YRKDodEdarGiftsManager> giftManager_;
+  std::shared_ptr<YRKGiftGivingView> giftGivingView_;
+  std::shared_ptr<ui::Button> giftBtn_;
+  bool giftShowing_ = false, giftHiding_ = false;
+  int64_t buysAwaited_ = 0;
+  uint64_t buySerial_ = 0, giftHideSerial_ = 0;
 
   // Top area.
   std::shared_ptr<ui::Button> attentionBtn_, firstTagBtn_, secondTagBtn_, privilegeBtn_;

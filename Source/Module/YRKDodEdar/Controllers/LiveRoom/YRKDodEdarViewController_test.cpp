@@ -10,11 +10,16 @@
 #include "Foundation/Text.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "AvPeer.h"
+#include "IMBaseMessage.h"
+#include "LivePeer.h"
+#include "UIKit/Toast.h"
 #include "Foundation/Clock.h"
+#include "Foundation/Sandbox.h"
 #include "Foundation/NotificationCenter.h"
 #include "LiveIMTestSupport.h"
 #include "UIKit/Keyboard.h"
@@ -56,6 +61,9 @@ class LiveRoomTest : public test::LiveIMLoopbackTest {
     rooms->setOnAdmitted([this](const std::string& room, const std::string& who) { av->admit(room, who); });
     manager = std::make_unique<YRKAVManager>();
     manager->setServiceAddress(av->address());
+    live = std::make_unique<quillon::peers::LivePeer>(world);
+    ASSERT_TRUE(live->start());
+    std::filesystem::remove(giftArchive());
 
     YRKDodEdarEnvironment e;
     e.account = [this]() -> YRKHpAccountManager& { return *account; };
@@ -72,6 +80,12 @@ class LiveRoomTest : public test::LiveIMLoopbackTest {
       cancel();
     };
     e.openInBrowser = [this](const std::string& url) { browsed.push_back(url); };
+    e.gifts = [this] {
+      YRKDodEdarGiftsManager::Options o;
+      o.policy.liveServer = live->base();
+      o.archivePath = giftArchive();
+      return o;
+    };
     YRKDodEdarViewController::setEnvironment(std::move(e));
     YRKDodEdarViewController::archiveIntroduceShown();  // no first-run guide over the rooms
 
@@ -91,6 +105,7 @@ class LiveRoomTest : public test::LiveIMLoopbackTest {
     YRKDodEdarViewController::setEnvironment({});
     manager.reset();
     if (av) av->stop();
+    if (live) live->stop();
     LiveIMLoopbackTest::TearDown();
   }
 
@@ -144,7 +159,10 @@ class LiveRoomTest : public test::LiveIMLoopbackTest {
   }
   void advance(double seconds) { ASSERT_TRUE((*net.clock)->advanceStepwise(seconds)); }
 
+  static std::string giftArchive() { return fnd::Sandbox::documents() + "/room-test-gifts.data"; }
+
   std::unique_ptr<AvPeer> av;
+  std::unique_ptr<quillon::peers::LivePeer> live;
   std::unique_ptr<YRKAVManager> manager;
   std::shared_ptr<ui::Window> window;
   std::shared_ptr<ui::NavigationController> nav;
@@ -1045,6 +1063,191 @@ TEST_F(LiveRoomTest, AnAdvertsActivityPageClosesByItselfAndAShowLinksStays) {
   link.setClickurl("http://127.0.0.1/live/show");
   room->selectCarouseWithData(link);
   EXPECT_FALSE(activity()) << "a plain http address is not opened";
+}
+
+// ------------------------------------------------------------------------------ presents
+
+class RoomPresentTest : public RoomChatTest {
+ protected:
+  // The room with its gift panel open, once the catalogue and the balance reached the panel.
+  std::shared_ptr<YRKGiftGivingView> openPanel(double coins) {
+    loginDemoUser();
+    service->setCoins(test::kDemoName, coins);
+    open(kFreeRoom);
+    EXPECT_TRUE(joined());
+    auto panel = page->giftGivingView();
+    EXPECT_TRUE(until([&] { return panel && panel->items().size() == quillon::peers::LiveWorld::gifts().size(); }));
+    EXPECT_TRUE(driver.tap(*page->giftBtn()));
+    advance(0.5);
+    EXPECT_TRUE(panel->isShowing());
+    EXPECT_TRUE(until([&] { return panel->money() == int32_t(coins); }));
+    return panel;
+  }
+  std::shared_ptr<YRKGiftItemView> item(YRKGiftGivingView& panel, int32_t id) {
+    for (const auto& i : panel.items())
+      if (i->giftModel()->giftId() == id) return i;
+    return nullptr;
+  }
+  // The present lines of the chat list (each member of the room gets the room's pushes).
+  int presentLines() const {
+    int n = 0;
+    for (const std::string& line : lines()) n += line.find("赠送了1个") != std::string::npos;
+    return n;
+  }
+};
+
+TEST_F(RoomPresentTest, APlainGiftIsBoughtOnceChargedAndShownToTheRoom) {
+  auto panel = openPanel(100);
+  ASSERT_TRUE(driver.tap(*item(*panel, 3)));  // 棒棒糖, 5 coins, not a combo gift
+  ASSERT_TRUE(driver.tap(*panel->sendButton()));
+  ASSERT_TRUE(until([&] { return panel->money() == 95; }));
+  EXPECT_EQ(service->coins(test::kDemoName), 95);
+  const auto buys = rooms->requests("Buy");
+  ASSERT_EQ(buys.size(), 1u);
+  EXPECT_EQ(buys[0].params.stringFor("PresentId"), "3");
+  EXPECT_EQ(buys[0].params.stringFor("OwnerAccount"), "anchor02");
+  EXPECT_EQ(buys[0].params.stringFor("IsLink"), "0");
+  EXPECT_TRUE(showsLine("赠送了1个棒棒糖"));
+  EXPECT_EQ(presentLines(), 1);
+  EXPECT_EQ(page->buysAwaited(), 0);
+}
+
+TEST_F(RoomPresentTest, ComboTapsOfOneSecondAreOneBuy) {
+  auto panel = openPanel(100);
+  ASSERT_TRUE(driver.tap(*item(*panel, 5)));  // 香吻, 10 coins, a combo gift
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(driver.tap(*panel->sendButton()));
+    advance(0.2);
+  }
+  advance(0.6);
+  ASSERT_TRUE(until([&] { return panel->money() == 70; }));
+  const auto buys = rooms->requests("Buy");
+  ASSERT_EQ(buys.size(), 1u);
+  EXPECT_EQ(buys[0].params.intFor("Count"), 3);
+  EXPECT_EQ(buys[0].params.stringFor("IsLink"), "1");
+  EXPECT_EQ(buys[0].params.intFor("LinkCount"), 3);
+  EXPECT_EQ(service->coins(test::kDemoName), 70);
+}
+
+TEST_F(RoomPresentTest, TooFewCoinsLeadToTheRechargeRoad) {
+  // A balance of 0 asks nothing of the room server.
+  auto panel = openPanel(0);
+  ASSERT_TRUE(driver.tap(*item(*panel, 3)));
+  ASSERT_TRUE(driver.tap(*panel->sendButton()));
+  EXPECT_EQ(recharged, std::vector<int64_t>{0});
+  EXPECT_TRUE(rooms->requests("Buy").empty());
+  // Some coins, but fewer than the price: the server answers 1006, nothing is charged.
+  service->setCoins(test::kDemoName, 3);
+  page->messageTools()->sendQuery();
+  ASSERT_TRUE(until([&] { return panel->money() == 3; }));
+  ASSERT_TRUE(item(*panel, 3)->selected());  // the refused send kept the selection
+  ASSERT_TRUE(driver.tap(*panel->sendButton()));
+  ASSERT_TRUE(until([&] { return recharged.size() == 2; }));
+  EXPECT_EQ(recharged[1], 3);
+  EXPECT_EQ(service->coins(test::kDemoName), 3);
+  EXPECT_EQ(presentLines(), 0);
+}
+
+TEST_F(RoomPresentTest, AnUnansweredBuyIsToldAsUnknownAndNeverSentAgain) {
+  auto panel = openPanel(100);
+  rooms->setAnswer("Buy", [](const RoomServer::Request&) { return std::optional<RoomServer::Answer>(); });
+  const size_t queries = rooms->requests("QueryAccount").size();
+  ASSERT_TRUE(driver.tap(*item(*panel, 3)));
+  ASSERT_TRUE(driver.tap(*panel->sendButton()));
+  ASSERT_TRUE(until([&] { return rooms->requests("Buy").size() == 1; }));
+  advance(YRKDodEdarViewController::kBuyAnswerTimeout + 0.5);
+  ASSERT_TRUE(until([&] { return rooms->requests("QueryAccount").size() == queries + 1; }));
+  const auto& toasts = ui::ToastCenter::shared().shownTexts();
+  EXPECT_NE(std::find(toasts.begin(), toasts.end(), YRKDodEdarViewController::kBuyUnknownText), toasts.end());
+  advance(5);
+  EXPECT_EQ(rooms->requests("Buy").size(), 1u);
+}
+
+// A Buy the room receives twice (the same message, so the same "Qid") is answered each time and
+// charged once (the page takes neither answer: it did not send that Qid itself).
+TEST_F(RoomPresentTest, TheSameBuySentTwiceIsAnsweredButChargedOnce) {
+  openPanel(100);
+  const sdk::IMMessage twice =
+      IMBuyMessage(test::kDemoName, "", "", "anchor02", "5", 2, "1", 2).createMessage(nullptr);
+  for (int i = 0; i < 2; ++i) imManager->conversation()->sendMessage(twice, nullptr, nullptr);
+  ASSERT_TRUE(until([&] { return rooms->requests("Buy").size() == 2; }));
+  ASSERT_TRUE(showsLine("赠送了1个香吻"));
+  advance(1);
+  EXPECT_EQ(service->coins(test::kDemoName), 80);
+  EXPECT_EQ(presentLines(), 1);
+}
+
+TEST_F(RoomPresentTest, APushOfAnUnknownGiftIsDropped) {
+  openPanel(100);
+  rooms->push(kFreeRoom, "SendPresent",
+              fnd::Value::dictionary({{"Account", "fan"}, {"AccountName", "老王"}, {"PresentId", "999"}, {"Count", 1}}));
+  rooms->push(kFreeRoom, "SendPresent",
+              fnd::Value::dictionary({{"Account", "fan"}, {"AccountName", "老王"}, {"PresentId", "7"}, {"Count", 1}}));
+  ASSERT_TRUE(showsLine("老王：赠送了1个跑车"));
+  for (const std::string& line : lines()) EXPECT_EQ(line.find("999"), std::string::npos);
+  EXPECT_EQ(lines().size(), 1u);
+}
+
+// The panel's red-envelope item closes the panel and opens the envelope composer on the balance
+// the room server answers; nothing is bought.
+TEST_F(RoomPresentTest, TheRedEnvelopeItemOpensTheComposer) {
+  auto panel = openPanel(600);
+  auto envelope = item(*panel, 9);
+  ASSERT_TRUE(envelope);
+  // Its page of the panel brought into view.
+  auto& pages = *panel->scrollView();
+  const double width = pages.bounds().width();
+  pages.setContentOffset({std::floor(envelope->frame().minX() / width) * width, 0});
+  ASSERT_TRUE(driver.tap(*envelope));
+  ASSERT_TRUE(until([&] {
+    advance(0.1);
+    return std::dynamic_pointer_cast<YRKBriberyMoneyViewController>(nav->presentedViewController()) != nullptr;
+  }));
+  EXPECT_EQ(std::dynamic_pointer_cast<YRKBriberyMoneyViewController>(nav->presentedViewController())->balance(), 600);
+  EXPECT_TRUE(until([&] {
+    advance(0.1);
+    return !panel->isShowing();
+  })) << "the panel went down";
+  EXPECT_TRUE(rooms->requests("Buy").empty());
+}
+
+// Without a recharge page in the program the default road tells the user and buys nothing.
+TEST_F(RoomPresentTest, WithoutARechargePageTheUserIsTold) {
+  auto e = YRKDodEdarViewController::environment();
+  e.recharge = nullptr;  // the default road
+  YRKDodEdarViewController::setEnvironment(e);
+  auto panel = openPanel(0);
+  ASSERT_TRUE(driver.tap(*item(*panel, 3)));
+  ASSERT_TRUE(driver.tap(*panel->sendButton()));
+  ASSERT_TRUE(until([&] { return driver.answerAlert("确定"); }, 5));
+  EXPECT_TRUE(rooms->requests("Buy").empty());
+}
+
+// The anchor's present-show push opens the panel for its seconds; a tap on the room closes it
+// early without a like.
+TEST_F(RoomPresentTest, TheAnchorsPresentShowOpensThePanelForItsSeconds) {
+  loginDemoUser();
+  open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  auto panel = page->giftGivingView();
+  rooms->push(kFreeRoom, "OwnerShowPresentPush", fnd::Value::dictionary({{"Duration", 5}}));
+  // The panel's show starts at once: the chat list goes.
+  ASSERT_TRUE(until([&] { return page->msgtableview()->isHidden(); }));
+  advance(0.5);
+  EXPECT_TRUE(panel->isShowing());
+  advance(4);
+  EXPECT_TRUE(panel->isShowing());
+  advance(1.5);
+  EXPECT_FALSE(panel->isShowing());
+
+  rooms->push(kFreeRoom, "OwnerShowPresentPush", fnd::Value::dictionary({{"Duration", 30}}));
+  ASSERT_TRUE(until([&] { return page->msgtableview()->isHidden(); }));
+  advance(0.5);
+  const int32_t likes = page->currentupnumber();
+  page->loveTap();
+  advance(0.5);
+  EXPECT_FALSE(panel->isShowing());
+  EXPECT_EQ(page->currentupnumber(), likes);
 }
 
 }  // namespace YRKDodEdarViewController_test

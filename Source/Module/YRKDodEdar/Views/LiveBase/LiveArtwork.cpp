@@ -98,6 +98,15 @@ void anchorButton(gfx::Context& c, int kind, bool normal) {
   }
 }
 
+// The combo send button: a blue disc with a light ring (darker while pressed).
+void giftSendButton(gfx::Context& c, bool pressed) {
+  c.setFillColor(pressed ? Color::fromRGB(60, 100, 190) : Color::fromRGB(88, 131, 219));
+  c.fillEllipseInRect({2, 2, 101, 101});
+  c.setStrokeColor(Color::fromRGB(255, 255, 255, 0.7));
+  c.setLineWidth(3);
+  c.strokeEllipseInRect({5, 5, 95, 95});
+}
+
 const std::map<std::string, Drawing>& drawings() {
   static const auto* table = new std::map<std::string, Drawing>{
       {"dodedar_level1.png", {{22, 14}, [](gfx::Context& c) { star(c, 7, 7, 6, Color::fromRGB(227, 245, 254)); }}},
@@ -437,6 +446,42 @@ const std::map<std::string, Drawing>& drawings() {
       {"dodedar_share_anch.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 3, true); }}},
       {"dodedar_share_highlight_anch.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 3, false); }}},
       {"dodedar_close_anch.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 4, true); }}},
+      {"dodedar_gift.png",
+       {{40, 40},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(0, 0, 0, 0.35));
+          c.fillEllipseInRect({0, 0, 40, 40});
+          c.setFillColor(Color::fromRGB(255, 94, 130));
+          c.fillRect({11, 17, 18, 13});
+          c.setFillColor(Color::fromRGB(255, 130, 160));
+          c.fillRect({9, 13, 22, 5});
+          c.setFillColor(Color::fromRGB(255, 214, 90));
+          c.fillRect({18.5, 13, 3, 17});
+          c.fillEllipseInRect({13, 8, 7, 6});
+          c.fillEllipseInRect({20, 8, 7, 6});
+        }}},
+      // The gift panel: the round combo button and the items' markers.
+      {"gift_send_normal.png", {{105, 105}, [](gfx::Context& c) { giftSendButton(c, false); }}},
+      {"gift_send_highlighted.png", {{105, 105}, [](gfx::Context& c) { giftSendButton(c, true); }}},
+      {"gift_selected.png",
+       {{15, 15},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(88, 131, 219));
+          c.fillEllipseInRect({0, 0, 15, 15});
+          c.setStrokeColor(Color::white());
+          c.setLineWidth(1.6);
+          c.beginPath();
+          c.moveTo(3.8, 7.6), c.lineTo(6.4, 10.2), c.lineTo(11.2, 4.8);
+          c.strokePath();
+        }}},
+      {"gift_hit.png",
+       {{15, 15},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(255, 140, 40));
+          c.addRoundedRect({0, 0, 15, 15}, 3);
+          c.fillPath();
+          textIn(c, "连", {0, 1, 15, 13}, 10, Color::white());
+        }}},
   };
   return *table;
 }

@@ -7,6 +7,7 @@
 #include "YRKCommWebAlertView.h"
 
 #include "CMLogMessage.h"
+#include "CMNavigationController.h"
 #include "DLDataManagement.h"
 #include "Foundation/ClassRegistry.h"
 #include "NewsDataRequest.h"
@@ -143,8 +144,8 @@ void YRKBrowserCommandServices::collectPage(const std::string& title, const std:
       [done](const fnd::Value&) { if (done) done(false); }, {});
 }
 
-void YRKBrowserCommandServices::sendGift(const ui::ViewControllerPtr&) {
-  CMLOG(CMLogLevelInfo, "live-room gift (stand-in)");
+void YRKBrowserCommandServices::sendGift(const ui::ViewControllerPtr& liveRoom) {
+  if (auto room = std::dynamic_pointer_cast<YRKDodEdarViewControllerInterface>(liveRoom)) room->webviewSendGift();
 }
 
 bool isPageOfClass(const ui::ViewControllerPtr& page, const std::string& className) {

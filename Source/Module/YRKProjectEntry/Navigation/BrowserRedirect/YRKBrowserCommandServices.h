@@ -23,7 +23,9 @@
 //   collectPage                the news favourites: adds the page through the news requester
 //                              (success or failure as the news server answers)
 //   shareArticle               the window's advice-article share panel (UIWindowShare)
-//   playVideo, sendGift, doHpPayment, rechargeCoins
+//   sendGift                   the live room page's webviewSendGift (the activity overlay closed,
+//                              the present panel opened)
+//   playVideo, doHpPayment, rechargeCoins
 //                              stand-ins: logged (titles, addresses and amounts are not)
 //   reconnectMarket            the data manager's market channel: clear the queue, disconnect,
 //                              connect again

@@ -44,6 +44,8 @@ inline constexpr const char kNavigationControllerAnimationNotification[] = "kNav
 class YRKDodEdarViewControllerInterface {
  public:
   virtual ~YRKDodEdarViewControllerInterface() = default;
+  // A web page of the room asked for the present panel.
+  virtual void webviewSendGift() {}
 };
 
 class CMNavigationController : public ui::NavigationController,

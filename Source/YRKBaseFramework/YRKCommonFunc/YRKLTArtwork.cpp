@@ -257,6 +257,80 @@ gfx::Image styleCard() {
   });
 }
 
+// The Quick3 look's menus: a brown marker, a dark panel with a brown edge, two icons (a chart
+// line, an "i" in a ring) and an arrow pointing down.
+constexpr Color kQuick3Brown = Color::fromRGB(216, 133, 52);
+
+gfx::Image quick3Marker() {
+  return drawn({17, 17}, [](gfx::Context& ctx) {
+    ctx.setFillColor(kQuick3Brown);
+    ctx.beginPath();
+    ctx.moveTo(8.5, 2);
+    ctx.lineTo(15, 8.5);
+    ctx.lineTo(8.5, 15);
+    ctx.lineTo(2, 8.5);
+    ctx.closePath();
+    ctx.fillPath();
+  });
+}
+
+gfx::Image quick3MenuPanel() {
+  return drawn({120, 80}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(40, 40, 40, 0.95));
+    ctx.fillPath(gfx::Path::roundedRect({0, 8, 120, 72}, 6));
+    ctx.beginPath();
+    ctx.moveTo(100, 0);
+    ctx.lineTo(108, 8);
+    ctx.lineTo(92, 8);
+    ctx.closePath();
+    ctx.fillPath();
+    ctx.setStrokeColor(Color::fromRGB(162, 101, 44));
+    ctx.setLineWidth(1);
+    ctx.strokePath(gfx::Path::roundedRect({0.5, 8.5, 119, 71}, 6));
+  });
+}
+
+gfx::Image quick3HistoryIcon() {
+  return drawn({38, 33}, [](gfx::Context& ctx) {
+    ctx.setStrokeColor(Color::fromRGB(162, 101, 44));
+    ctx.setLineWidth(2);
+    ctx.beginPath();
+    ctx.moveTo(4, 4);
+    ctx.lineTo(4, 29);
+    ctx.lineTo(34, 29);
+    ctx.strokePath();
+    ctx.beginPath();
+    ctx.moveTo(8, 23);
+    ctx.lineTo(15, 14);
+    ctx.lineTo(22, 19);
+    ctx.lineTo(32, 7);
+    ctx.strokePath();
+  });
+}
+
+gfx::Image quick3IntroductionIcon() {
+  return drawn({38, 33}, [](gfx::Context& ctx) {
+    ctx.setStrokeColor(Color::fromRGB(162, 101, 44));
+    ctx.setLineWidth(2);
+    ctx.strokeEllipseInRect({5, 2, 28, 28});
+    ctx.setFillColor(Color::fromRGB(162, 101, 44));
+    ctx.fillEllipseInRect({17.5, 7.5, 3, 3});
+    ctx.fillRect({17.5, 13, 3, 12});
+  });
+}
+
+gfx::Image quick3TitleArrow() {
+  return drawn({20, 12}, [](gfx::Context& ctx) {
+    ctx.setFillColor(kQuick3Brown);
+    ctx.beginPath();
+    ctx.moveTo(2, 2);
+    ctx.lineTo(18, 2);
+    ctx.lineTo(10, 11);
+    ctx.closePath();
+    ctx.fillPath();
+  });
+}
+
 }  // namespace YRKLTArtwork_detail
 
 namespace D = YRKLTArtwork_detail;
@@ -293,6 +367,13 @@ gfx::Image picture(const std::string& name) {
   if (stem == "lotteryStyleLine") return D::line({20, 2}, gfx::Color::fromRGB(232, 220, 200));
   if (stem == "2LotteryIcon") return D::doubleColourBall();
   if (stem == "205LotteryIcon") return D::quick3();
+  if (stem == "popMenuSelected") return D::quick3Marker();
+  if (stem == "popMenuSepLine") return D::line({20, 2}, gfx::Color::fromRGB(84, 64, 44));
+  if (stem == "quick3MenuBG") return D::quick3MenuPanel();
+  if (stem == "quick3History") return D::quick3HistoryIcon();
+  if (stem == "quick3Introduction") return D::quick3IntroductionIcon();
+  if (stem == "quick3MenuSep") return D::line({1, 20}, gfx::Color::fromRGB(162, 101, 44));
+  if (stem == "titleArrowDown") return D::quick3TitleArrow();
   if (gfx::Image hall = hallPicture(stem); !hall.isNull()) return hall;
   if (gfx::Image poker3 = poker3Picture(stem); !poker3.isNull()) return poker3;
   if (stem.size() == 5 && stem.starts_with("dice") && stem[4] >= '1' && stem[4] <= '6') return D::die(stem[4] - '0');

@@ -78,8 +78,10 @@ class TitlePopMenuView : public ui::View, public ui::TableViewDataSource, public
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return kRowHeight; }
   void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override { choose(path.row); }
 
- private:
+ protected:
   void build(const std::optional<std::vector<std::string>>& titles);
+
+ private:
   std::vector<std::string> items_;
   std::weak_ptr<TitlePopMenuViewDelegate> delegate_;
   uint64_t defaultSelectIndex_ = kNoSelection;

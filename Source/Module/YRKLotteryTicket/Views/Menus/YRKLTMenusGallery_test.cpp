@@ -1,10 +1,12 @@
 // Gallery page of the lottery menus in both themes: a title menu with its chosen row, a cancel
 // menu over a dimmed page, the Quick3 and Poker3 play-type bars, the sort columns and the issue
-// list.
+// list; the Quick3 look's drop-down menu, two-button menu and title.
 #include <gtest/gtest.h>
 
 #include "UIKit/Label.h"
 #include "YRKLTMenus.h"
+#include "YRKLTQuick3Menus.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -64,6 +66,30 @@ ui::ViewPtr menusPage(const gfx::Rect& bounds) {
 }
 
 QUILLON_GALLERY_PAGE_SIZED(LotteryMenus, Menus, 375, 610, galleryViewPage(menusPage));
+
+// The Quick3 controls over the Quick3 pages' dark ground.
+ui::ViewPtr quick3MenusPage(const gfx::Rect& bounds) {
+  auto root = std::make_shared<ui::View>(bounds);
+  root->setBackgroundColor(gfx::Color::fromRGB(30, 30, 30));
+  auto title = std::make_shared<YRKLTQuick3TitleView>(gfx::Rect{(bounds.width() - 140) / 2, 0, 140, 44},
+                                                      std::weak_ptr<ui::ViewController>());
+  title->setTitleText("快3-和值", std::nullopt);
+  title->showArrow();
+  title->changeTitleColor(Quick3PopMenuCell::kTextColor,
+                          YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+                              "titleArrowDown.png", YRKLTSportsLotteryImageCache::imagesFolder("YRKLTQuick3")));
+  root->addSubview(title);
+  auto menu = YRKLTQuick3PopMenuView::create({(bounds.width() - 150) / 2, 44, 150, 0},
+                                             std::vector<std::string>{"和值", "三同号", "二同号", "三不同"});
+  menu->setDefaultSelectedCellIndex(1);
+  menu->setTableBackGroundColor(gfx::Color::fromRGB(42, 42, 42));
+  root->addSubview(menu);
+  auto buttons = std::make_shared<YRKLTQuick3MenuView>(gfx::Rect{bounds.width() - 170, 280, 160, 90}, nullptr);
+  root->addSubview(buttons);
+  return root;
+}
+
+QUILLON_GALLERY_PAGE_SIZED(LotteryMenus, Quick3Menus, 375, 400, galleryViewPage(quick3MenusPage));
 
 }  // namespace YRKLTMenusGallery_test
 }  // namespace yrk

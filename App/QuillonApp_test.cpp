@@ -797,18 +797,7 @@ TEST_F(QuillonHttpsWindowTest, TheLiveAnchorStepsBroadcastAndStop) {
 // warning, then an envelope sent, announced in the chat and its page opened; and a room's
 // activity page from its show link.
 TEST_F(QuillonHttpsWindowTest, TheLiveEnvelopeStepsComposeSendAndOpen) {
-  struct TourOnly {
-    TourOnly() { setenv("QUILLON_TOUR_ONLY", "account-login,live-gift-envelope,live-gift-activity", 1); }
-    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
-  } only;
-  launch();
-  ASSERT_TRUE(ready());
-  registerTourSteps();
-  QuillonTourWalker walker(delegate);
-  const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_EQ(results.size(), 4u);
-  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
-  walker.backToStart();
+  walkSteps("account-login,live-gift-envelope,live-gift-activity", 60, 4, true);
 }
 
 // The live room's chat, logged in as the demo account: the scripted members' lines followed, a
@@ -822,18 +811,7 @@ TEST_F(QuillonWindowTest, TheLiveChatStepsFollowHoldSendAndRefuse) {
 // The live room's presents, logged in as the demo account: the gift panel from the room's
 // present button, a plain gift sent and shown in the chat, combo taps gathered into one purchase.
 TEST_F(QuillonWindowTest, TheLiveGiftStepsOpenThePanelSendAndGatherCombos) {
-  struct TourOnly {
-    TourOnly() { setenv("QUILLON_TOUR_ONLY", "account-login,live-gift-", 1); }
-    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
-  } only;
-  launch();
-  ASSERT_TRUE(ready());
-  registerTourSteps();
-  QuillonTourWalker walker(delegate);
-  const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_EQ(results.size(), 4u);
-  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
-  walker.backToStart();
+  walkSteps("account-login,live-gift-panel,live-gift-send,live-gift-combo", 60, 4, true);
 }
 
 // The tour walks every registered step: each shows its real page (a placeholder only of a page

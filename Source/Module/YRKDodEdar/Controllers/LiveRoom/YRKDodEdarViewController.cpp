@@ -39,9 +39,8 @@ YRKDodEdarEnvironment withDefaults(YRKDodEdarEnvironment e) {
   if (!e.releaseSession) e.releaseSession = [] { MultiIMManager::releaseInstance(); };
   if (!e.av) e.av = []() -> YRKAVManager& { return YRKAVManager::sharedInstance(); };
   if (!e.recharge)
-    e.recharge = [](int64_t balance, std::function<void()>, std::function<void()> cancel) {
-      YRKBrowserCommandServices::shared().rechargeCoins(balance);
-      if (cancel) cancel();
+    e.recharge = [](int64_t balance, std::function<void()> done, std::function<void()> cancel) {
+      YRKBrowserCommandServices::shared().openCoinRecharge(balance, std::move(done), std::move(cancel));
     };
   if (!e.openInBrowser)
     e.openInBrowser = [](const std::string& url) { YRKProjectContext::sharedInstance().openUrlWithWebViewController(url); };

@@ -144,7 +144,7 @@ struct YRKDodEdarEnvironment {
   std::function<YRKAVManager&()> av;
   MultiIMToolsOptions tools;
   // The coin recharge road: `done` after a purchase, `cancel` when the user left without one
-  // (default: the browser commands' recharge, then `cancel`).
+  // (default: the coin payment page through the browser commands).
   std::function<void(int64_t balance, std::function<void()> done, std::function<void()> cancel)> recharge;
   // Opens an address in the in-app browser (default: the project context's web page).
   std::function<void(const std::string& url)> openInBrowser;

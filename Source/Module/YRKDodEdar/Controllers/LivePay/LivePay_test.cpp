@@ -29,8 +29,10 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKCommonWebView.h"
 #include "YRKHpPayOrderResp.h"
 #include "YRKHpPaymentViewController.h"
+#include "testing/PageGallery.h"
 
 namespace yrk {
 namespace LivePay_test {
@@ -334,4 +336,32 @@ TEST_F(LivePayTest, APurchaseWhoseConfirmationFailedIsConfirmedAfterARestart) {
 }
 
 }  // namespace LivePay_test
+}  // namespace yrk
+
+namespace yrk {
+namespace LivePay_gallery {
+
+// The payment server's product page as it serves it (three of its products).
+constexpr char kProducts[] =
+    "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>光币充值</title></head><body><h1>光币充值</h1><ul>"
+    "<li>60光币 ￥6 <a href=\"?yrk_browser_url&screen=182&code=0\">支付宝</a> "
+    "<a href=\"?yrk_browser_url&screen=182&code=1\">微信支付</a> <a href=\"?yrk_browser_url&screen=185\">应用内购买</a></li>"
+    "<li>300光币 ￥30 <a href=\"?yrk_browser_url&screen=182&code=0\">支付宝</a> "
+    "<a href=\"?yrk_browser_url&screen=182&code=1\">微信支付</a> <a href=\"?yrk_browser_url&screen=185\">应用内购买</a></li>"
+    "<li>980光币 ￥98 <a href=\"?yrk_browser_url&screen=182&code=0\">支付宝</a> "
+    "<a href=\"?yrk_browser_url&screen=182&code=1\">微信支付</a> <a href=\"?yrk_browser_url&screen=185\">应用内购买</a></li>"
+    "</ul></body></html>";
+
+ui::ViewControllerPtr rechargePage() {
+  auto page = CMViewController::create<YRKHpPaymentViewController>();
+  page->setHvd(1288);
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  page->view();
+  page->nestWebView()->ui::WebView::loadHTMLString(kProducts, "https://127.0.0.1/pay/prodiossb");
+  return nav;
+}
+
+QUILLON_GALLERY_PAGE(LivePay, RechargePage, rechargePage);
+
+}  // namespace LivePay_gallery
 }  // namespace yrk

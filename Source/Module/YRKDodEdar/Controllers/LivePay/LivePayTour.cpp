@@ -72,43 +72,6 @@ std::string pageMissing(YRKTourWalker& walker) {
   return productsShown(walker) ? std::string() : "the recharge page shows no products";
 }
 
-// What the last payment should end in: the room's prompt with this many coins.
-int64_t& expectedBalance() {
-  static int64_t balance = -1;
-  return balance;
-}
-
-// Pays the product `product` (coins `coins`) through the link holding `linkPart`.
-bool pay(YRKTourWalker& walker, const std::string& linkPart, int64_t coins) {
-  if (!openPayPage(walker)) return false;
-  auto page = payPage(walker);
-  expectedBalance() = page->hvd() + coins;
-  gfx::Point at;
-  if (linkWith(*page->nestWebView(), linkPart, &at).empty()) return false;
-  if (!walker.driver().tapAt(*page->nestWebView(), at)) return false;
-  walker.settle();
-  if (!walker.driver().answerAlert("确定")) return false;  // "确认支付？"  // "确认支付？"
-  // Back in the room, which asks for the balance again: its prompt shows the coins.
-  auto back = [&] {
-    auto r = room(walker);
-    return r && r->shownAlert() && r->shownAlert()->isVisible() &&
-           r->shownAlert()->message().find("您有" + std::to_string(expectedBalance()) + "光币") != std::string::npos;
-  };
-  const bool ended = walker.waitUntil(back, 30);
-  walker.settle();
-  return ended;
-}
-
-std::string paidMissing(YRKTourWalker& walker) {
-  auto r = room(walker);
-  if (!r) return "the payment did not end back in the room";
-  if (!r->shownAlert() || !r->shownAlert()->isVisible()) return "the room asks nothing after the payment";
-  const std::string want = "您有" + std::to_string(expectedBalance()) + "光币";
-  if (r->shownAlert()->message().find(want) == std::string::npos)
-    return "the room shows \"" + r->shownAlert()->message() + "\", not " + want;
-  return {};
-}
-
 }  // namespace live_pay_tour_detail
 
 void registerLivePayTourSteps(YRKTour& tour) {

@@ -6,22 +6,15 @@
 
 #include "Foundation/Json.h"
 #include "HttpServer.h"
+#include "PeerHttpAnswers.h"
 #include "PeerCrypto.h"
 
 namespace quillon::peers {
 
 namespace pay_peer_detail {
 
-HttpResponse answer(int status, const std::string& body, const char* type) {
-  HttpResponse r;
-  r.status = status;
-  r.reason = status == 200 ? "OK" : (status == 404 ? "Not Found" : "Error");
-  r.headers.emplace_back("Content-Type", type);
-  r.body.assign(body.begin(), body.end());
-  return r;
-}
-
-HttpResponse json(const fnd::Value& value) { return answer(200, fnd::json::write(value), "application/json; charset=utf-8"); }
+using http_answers::answer;
+using http_answers::json;
 
 HttpResponse refusal(int64_t code, const char* desc) {
   return json(fnd::Value::dictionary(

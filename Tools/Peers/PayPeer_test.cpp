@@ -9,24 +9,13 @@
 
 #include "Foundation/Json.h"
 #include "HttpServer.h"
+#include "PeerHttpAnswers.h"
 
 namespace quillon::peers {
 namespace PayPeer_test {
 
 std::string get(uint16_t port, const std::string& target, const std::string& token = "") {
-  LoopbackClient client;
-  if (!client.connect(port)) return {};
-  std::string head = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
-  if (!token.empty()) head += std::string(PayPeer::kTokenHeader) + ": " + token + "\r\n";
-  client.send(head + "\r\n");
-  std::string all;
-  while (!client.ended()) {
-    const fnd::Bytes some = client.receiveSome(10);
-    if (some.empty()) break;
-    all.append(some.begin(), some.end());
-  }
-  const size_t at = all.find("\r\n\r\n");
-  return at == std::string::npos ? std::string() : all.substr(at + 4);
+  return http_answers::getBody(port, target, PayPeer::kTokenHeader, token);
 }
 
 fnd::Value getJson(uint16_t port, const std::string& target, const std::string& token = "") {

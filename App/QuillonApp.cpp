@@ -48,6 +48,7 @@
 #include "YRKCommonWebView.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKBrowserCommandServices.h"
+#include "YRKHpPaymentViewController.h"
 #include "YRKDecisionViewController.h"
 #include "YRKMenuJumps.h"
 #include "YRKPanKouViewController.h"
@@ -212,6 +213,8 @@ void registerStandInPages() {
   yrk::registerSmsInvitePages(registry);
   yrk::registerLotteryBrowserClasses(registry);
   yrk::registerShareGalleryPage(registry);
+  // The coin recharge page, which the room pages and the browser commands open by name.
+  yrk::registerLivePayPages(registry);
 }
 
 }  // namespace quillon_app_detail

@@ -814,6 +814,24 @@ TEST_F(QuillonWindowTest, TheLiveGiftStepsOpenThePanelSendAndGatherCombos) {
   walkSteps("account-login,live-gift-panel,live-gift-send,live-gift-combo", 60, 4, true);
 }
 
+// The coin recharge on the real road, logged in as the demo account (HTTPS: the payment server's
+// product page is the one page whose links may pay): the dear room's prompt leads to the
+// recharge page with the balance and the payment server's products.
+TEST_F(QuillonHttpsWindowTest, TheRechargePageOpensFromADearRoomsPrompt) {
+  struct TourOnly {
+    TourOnly() { setenv("QUILLON_TOUR_ONLY", "account-login,live-pay-", 1); }
+    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
+  } only;
+  launch();
+  ASSERT_TRUE(ready());
+  registerTourSteps();
+  QuillonTourWalker walker(delegate);
+  const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
+  ASSERT_EQ(results.size(), 2u);
+  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
+  walker.backToStart();
+}
+
 // The tour walks every registered step: each shows its real page (a placeholder only of a page
 // not built yet) with live data from the loopback servers, served as a local run serves them
 // (HTTPS where pages get the user's token).

@@ -47,6 +47,7 @@
 #include "TradeTour.h"
 #include "MineTransactionTour.h"
 #include "StockNewsTour.h"
+#include "LivePayTour.h"
 #include "LiveTour.h"
 #include "DigitalTicketTour.h"
 #include "Quick3RankingTour.h"
@@ -252,6 +253,7 @@ void registerTourSteps() {
   yrk::registerTradeTourSteps(tour);
   registerLightningOrderTourSteps(tour);
   yrk::registerLiveTourSteps(tour);
+  yrk::registerLivePayTourSteps(tour);
   yrk::registerDigitalTicketTourSteps(tour);
   yrk::registerQuick3RankingTourSteps(tour);
   yrk::registerQuick3TourSteps(tour);

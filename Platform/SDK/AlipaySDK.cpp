@@ -13,6 +13,8 @@ namespace AlipaySDK_detail {
 struct State {
   std::mutex mutex;
   std::string server;
+  // The callback of the order the Alipay application has now.
+  AlipaySDK::Callback pending;
 };
 State& state() {
   static State s;
@@ -42,11 +44,19 @@ void AlipaySDK::payOrder(const std::string& orderString, const std::string& from
     failed();
     return;
   }
+  {
+    std::lock_guard lock(ALD::state().mutex);
+    ALD::state().pending = done;
+  }
   const std::string url = server + "/alipay/pay?order=" + kitEscape(orderString) + "&scheme=" + kitEscape(fromScheme);
   kitGet(url, [failed](const KitAnswer& answer) {
     if (answer.status == 200 && !answer.body.empty()) {
       ui::Application::sharedApplication().handleOpenURL(answer.body, "com.alipay.iphoneclient");
       return;
+    }
+    {
+      std::lock_guard lock(ALD::state().mutex);
+      ALD::state().pending = nullptr;
     }
     failed();
   });
@@ -63,7 +73,14 @@ fnd::Value AlipaySDK::resultOfURL(const std::string& url) {
 }
 
 void AlipaySDK::processOrderWithPaymentResult(const std::string& url, Callback callback) {
-  if (callback) callback(resultOfURL(url));
+  const fnd::Value result = resultOfURL(url);
+  Callback pending;
+  {
+    std::lock_guard lock(ALD::state().mutex);
+    pending.swap(ALD::state().pending);
+  }
+  if (callback) callback(result);
+  if (pending) pending(result);
 }
 
 void AlipaySDK::processAuthResult(const std::string& url, Callback callback) {

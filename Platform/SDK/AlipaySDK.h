@@ -10,6 +10,8 @@
 // up. When the application cannot be reached (no server set, no answer, another status) the
 // kit answers `done` at once with {"resultStatus": "6002"} (network failure) on the main queue.
 //
+// processOrderWithPaymentResult hands the result of a return address to its callback and then
+// to the `done` of the order under way (once), as the kit does while the application lives.
 // processOrderWithPaymentResult / processAuthResult read a return address
 // ("<scheme>://safepay/?resultStatus=9000&memo=..&result=..", "<scheme>://platformapi/...")
 // into the result dictionary {"resultStatus", "memo", "result"} (texts; absent keys are left

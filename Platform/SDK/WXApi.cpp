@@ -97,6 +97,41 @@ bool WXApi::sendImageShareReq(int scene, const std::string& title, const std::st
   return true;
 }
 
+bool WXApi::sendPayReq(const PayReq& request, std::weak_ptr<WXApiDelegate> delegate) {
+  const std::string appId = registeredAppId();
+  const std::string server = applicationServer();
+  if (appId.empty() || server.empty()) return false;
+  const std::string address = server + "/wechat/pay?appid=" + kitEscape(appId) + "&partnerid=" +
+                              kitEscape(request.partnerId) + "&prepayid=" + kitEscape(request.prepayId) +
+                              "&noncestr=" + kitEscape(request.nonceStr) + "&timestamp=" +
+                              std::to_string(request.timeStamp) + "&package=" + kitEscape(request.package) +
+                              "&sign=" + kitEscape(request.sign);
+  kitGet(address, [delegate](const KitAnswer& answer) {
+    if (answer.status == 204) return;  // the person never comes back
+    if (answer.status == 200 && !answer.body.empty()) {
+      ui::Application::sharedApplication().handleOpenURL(answer.body, "com.tencent.xin");
+      return;
+    }
+    auto response = std::make_shared<PayResp>();
+    response->errCode = kWXErrCodeSentFail;
+    if (auto target = delegate.lock()) target->onResp(response);
+  });
+  return true;
+}
+
+std::shared_ptr<PayResp> WXApi::payResponseForURL(const std::string& url) {
+  const std::string appId = registeredAppId();
+  auto parsed = fnd::Url::parse(url);
+  if (appId.empty() || !parsed || kitLower(parsed->scheme()) != kitLower(appId) || parsed->host() != "pay")
+    return nullptr;
+  auto response = std::make_shared<PayResp>();
+  for (const auto& item : parsed->queryItems()) {
+    if (item.name == "ret") response->errCode = std::atoi(item.value.value_or("0").c_str());
+    if (item.name == "returnKey") response->returnKey = item.value.value_or("");
+  }
+  return response;
+}
+
 std::shared_ptr<SendAuthResp> WXApi::responseForURL(const std::string& url) {
   const std::string appId = registeredAppId();
   auto parsed = fnd::Url::parse(url);
@@ -123,6 +158,10 @@ std::shared_ptr<SendMessageToWXResp> WXApi::shareResponseForURL(const std::strin
 }
 
 bool WXApi::handleOpenURL(const std::string& url, WXApiDelegate* delegate) {
+  if (auto pay = payResponseForURL(url)) {
+    if (delegate) delegate->onResp(pay);
+    return true;
+  }
   if (auto share = shareResponseForURL(url)) {
     if (delegate) delegate->onResp(share);
     return true;

@@ -24,8 +24,17 @@
 // main queue. A picture (sendImageShareReq) goes the same way as a POST to the same address with
 // "kind=image", the picture's bytes as the body (image/jpeg) and no link.
 //
+// Payment (sendPayReq): a pay request (partner id, prepay id, nonce, time stamp, package, sign)
+// goes to the WeChat application: "GET <server>/wechat/pay?appid=..&partnerid=..&prepayid=..
+// &noncestr=..&timestamp=..&package=..&sign=..". It answers with the return address
+// "<appid>://pay/?returnKey=&ret=N" (200), which the kit opens through the application's URL
+// entry; handleOpenURL reads it into a PayResp (errCode = ret) for the delegate's onResp. A 204
+// means the person never comes back; no application or another answer gives a PayResp of
+// kWXErrCodeSentFail to `delegate` at once.
+//
 // Main thread, except the transfer, which runs on a global queue.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,11 +69,30 @@ class SendMessageToWXResp : public fnd::Object {
   int errCode = 0;
 };
 
+// A payment's request and response.
+struct PayReq {
+  std::string partnerId;
+  std::string prepayId;
+  std::string nonceStr;
+  uint32_t timeStamp = 0;
+  std::string package;
+  std::string sign;
+};
+
+class PayResp : public fnd::Object {
+  FND_CLASS(PayResp)
+
+ public:
+  int errCode = 0;
+  std::string returnKey;
+};
+
 class WXApiDelegate {
  public:
   virtual ~WXApiDelegate() = default;
   virtual void onReq(const fnd::Value& request) {}
-  // `response` is a SendAuthResp for an authorisation, a SendMessageToWXResp for a share.
+  // `response` is a SendAuthResp for an authorisation, a SendMessageToWXResp for a share, a
+  // PayResp for a payment.
   virtual void onResp(const std::shared_ptr<fnd::Object>& response) {}
 };
 
@@ -85,6 +113,10 @@ class WXApi {
   // A picture (JPEG bytes) with its title; false as sendShareReq.
   static bool sendImageShareReq(int scene, const std::string& title, const std::string& jpeg,
                                 std::function<void(int errCode)> done);
+  // False when no application id is registered or no server is set.
+  static bool sendPayReq(const PayReq& request, std::weak_ptr<WXApiDelegate> delegate);
+  // The payment response an address carries; null when it is not one.
+  static std::shared_ptr<PayResp> payResponseForURL(const std::string& url);
   // The authorisation response an address carries; null when it is not one of the kit's.
   static std::shared_ptr<SendAuthResp> responseForURL(const std::string& url);
   // The share response an address carries; null when it is not one.

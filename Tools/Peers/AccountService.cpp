@@ -1,8 +1,12 @@
 #include "AccountService.h"
 
 #include "Foundation/Json.h"
+#include "PayPeer.h"
+#include "PeerCrypto.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -125,6 +129,12 @@ void AccountService::setCoins(const std::string& name, double coins) {
   if (it != accounts_.end()) it->second.coins = coins;
 }
 
+void AccountService::addCoins(const std::string& name, double amount) {
+  std::lock_guard lock(mutex_);
+  auto it = accounts_.find(name);
+  if (it != accounts_.end()) it->second.coins += amount;
+}
+
 void AccountService::install(SubInterfacePeer& peer) {
   auto add = [&](int16_t type, int16_t subType) {
     peer.setSubtypeHandler(type, subType,
@@ -201,6 +211,11 @@ void AccountService::setPromotion(const std::string& name, std::optional<std::st
 }
 
 bool AccountService::payTrade(const std::string& orderString) {
+  if (orderString.rfind("coinorder=", 0) == 0) {
+    const std::string id = orderString.substr(10, orderString.find(';') - 10);
+    PayPeer* payments = payments_.load();
+    return payments && payments->payOrder(id);
+  }
   const size_t at = orderString.find("trade=");
   if (at == std::string::npos) return false;
   const std::string trade = orderString.substr(at + 6, orderString.find(';', at) - at - 6);
@@ -796,25 +811,87 @@ SubInterfaceAnswer AccountService::handlePayment(int16_t subType, Reader& r, std
     return ASD::answer(Writer().i8(static_cast<int8_t>(result)).str(xml).take());
   }
   const fnd::Value body = fnd::json::parse(r.blk());
-  std::lock_guard lock(mutex_);
-  const auto block = accountcrypto::fromBase64(body.stringFor("password"));
-  const auto password = block ? decryptText(*block) : std::nullopt;
-  AccountRecord* account = find(body.stringFor("uname"));
-  const bool ok = account && password && passwordMatches(*account, *password);
-  const int64_t result = forced.value_or(ok ? 0 : 1);
-  fnd::Value reply = fnd::Value::dictionary({{"result", result}, {"msg", result == 0 ? "" : "用户名或密码错误"}});
-  if (subType == 102) reply.set("response", result == 0 ? "alipay-" + body.stringFor("productId") : "");
-  if (subType == 103) reply.set("response", fnd::Value::dictionary({{"valid", result == 0}}));
-  if (subType == 104 && result == 0) {
-    reply.set("response", "wx");
-    reply.set("prepay_id", "wx-prepay-1");
-    reply.set("nonce_str", "n1");
-    reply.set("timestamp", "1735800000");
-    reply.set("package", "Sign=WXPay");
-    reply.set("sign", "S1");
+  std::string name;
+  int64_t result = 1;
+  {
+    std::lock_guard lock(mutex_);
+    const auto block = accountcrypto::fromBase64(body.stringFor("password"));
+    const auto password = block ? decryptText(*block) : std::nullopt;
+    AccountRecord* account = find(body.stringFor("uname"));
+    if (account && password && passwordMatches(*account, *password)) {
+      name = account->name;
+      result = 0;
+    }
   }
+  PayPeer* const payments = payments_.load();
+  fnd::Value reply = fnd::Value::dictionary({{"msg", ""}});
+  std::string refusal = result == 0 ? "" : "用户名或密码错误";
+  // An open order of this user for the amount sent (yuan, or fen for WeChat Pay).
+  auto openOrder = [&](const std::string& id, double amount, bool fen) -> std::optional<PayPeer::Order> {
+    auto order = payments ? payments->order(id) : std::nullopt;
+    if (!order || order->user != name || order->paid || order->method == PayPeer::Method::Store) return std::nullopt;
+    const double expected = fen ? order->yuan * 100 : order->yuan;
+    if (!(std::fabs(amount - expected) < 0.005)) return std::nullopt;
+    return order;
+  };
+  if (forced) {
+    // A forced answer does nothing else (no order is paid, no receipt confirmed).
+    reply.set("result", *forced);
+    reply.set("msg", *forced == 0 ? "" : "服务器异常");
+    return ASD::answer(Writer().blk(ASD::json(reply)).take());
+  }
+  if (result == 0 && subType == 102) {
+    const std::string money = body.stringFor("paymoney");
+    char* end = nullptr;
+    const double yuan = std::strtod(money.c_str(), &end);
+    const bool numeric = !money.empty() && end == money.c_str() + money.size();
+    const auto order = numeric ? openOrder(body.stringFor("subid"), yuan, false) : std::nullopt;
+    if (body.stringFor("qid") != options_.alipayClientId) refusal = "客户端未授权";
+    else if (!order) refusal = "订单无效";
+    else
+      reply.set("response", fnd::json::write(fnd::Value::dictionary(
+                                {{"data", fnd::Value::dictionary({{"value", "coinorder=" + order->id + ";amount=" +
+                                                                              money}})}})));
+    if (!refusal.empty()) {
+      result = 2;
+      reply.set("response", fnd::json::write(fnd::Value::dictionary({{"data", refusal}})));
+    }
+  } else if (result == 0 && subType == 104) {
+    const auto order = openOrder(body.stringFor("serial_id"), body["amount"].doubleValue(), true);
+    if (!order) {
+      result = 2;
+      refusal = "订单无效";
+    } else {
+      const std::string prepay = "wx" + order->id;
+      const std::string nonce = crypto::hex(crypto::randomBytes(8));
+      const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                              std::chrono::system_clock::now().time_since_epoch()).count();
+      reply.set("response", "");
+      reply.set("prepay_id", prepay);
+      reply.set("nonce_str", nonce);
+      reply.set("timestamp", std::to_string(now));
+      reply.set("package", "Sign=WXPay");
+      reply.set("sign", crypto::hex(crypto::hmac(crypto::Digest::Sha256, crypto::bytesOf(name), crypto::bytesOf(prepay + nonce + std::to_string(now)))));
+    }
+  } else if (result == 0 && subType == 103) {
+    const PayPeer::Confirm confirm =
+        payments ? payments->confirmReceipt(body.stringFor("serial_id"), body.stringFor("transaction_receipt"), name)
+                  : PayPeer::Confirm::Refused;
+    result = static_cast<int64_t>(confirm);
+    if (result != 0) refusal = result == 1 ? "订单不属于此用户" : "收据无效";
+    reply.set("response", fnd::Value::dictionary({{"valid", result == 0}}));
+  }
+  reply.set("result", result);
+  reply.set("msg", result == 0 ? "" : refusal);
   return ASD::answer(Writer().blk(ASD::json(reply)).take());
 }
+
+bool AccountService::payWeChat(const std::string& prepayId) {
+  PayPeer* payments = payments_.load();
+  return prepayId.rfind("wx", 0) == 0 && payments && payments->payOrder(prepayId.substr(2));
+}
+
+void AccountService::attachPayments(PayPeer* payments) { payments_ = payments; }
 
 SubInterfaceAnswer AccountService::handleVendor(Reader& r, std::optional<int64_t> forced) {
   const fnd::Value request = fnd::json::parse(r.str());

@@ -54,7 +54,22 @@
 //        number
 //   3008/101  str name; blk enc(md5 hex); str attach -> i8 status; str XML <upomp><respCode>
 //        success|fail</respCode><respDesc>order=P<n>|用户名密码错误</respDesc></upomp>
-//   3008/102, 103, 104  blk JSON {"uname", "password", ...} -> blk JSON {"result", "msg", ...}
+//   3008/102, 103, 104  blk JSON {"uname", "password", ...} -> blk JSON {"result", "msg", ...},
+//        over the coin orders of the payment service (attachPayments; none attached: every
+//        order unknown):
+//        102 {"paymoney", "paysource", "subid" (order id), "qid"}: "response" the packet JSON
+//            text {"data": {"value": "coinorder=<id>;amount=<yuan>"}}, the order string the
+//            Alipay application's fake pays (payTrade); the order must be the user's, open and
+//            of that amount, and "qid" the service's client id (Options::alipayClientId), else
+//            result 2 and "data" a refusal text
+//        104 {"amount" (fen), "order_date", "serial_id" (order id), "vendor", "product_name",
+//            "pay_src"}: "prepay_id" ("wx" + order id), "nonce_str", "timestamp", "package"
+//            "Sign=WXPay", "sign" (hex of an HMAC over the rest), the WeChat application's
+//            fake paying the prepay id (payWeChat); the same order checks (result 2)
+//        103 {"serial_id", "product_identifier", "amount", "transaction_receipt",
+//            "transaction_identifier", ...}: the store receipt confirmed by the payment
+//            service: result 0 credited (or credited already: never twice), 1 another user's
+//            order, 2 a receipt or order it refuses
 //   3009/101  str JSON {"type": "wxid"|"qqid", "appid"|"access_token", "upass": Base64 of enc,
 //        "code"|"openid", "token", "ad_id", "mobile_md5"} -> str JSON {"status", "realuname",
 //        "passwdmd5", "is_new", "unionid", "nickname", "avatar_url", "coins"}: a WeChat code or
@@ -71,6 +86,7 @@
 #include "ImSignature.h"
 #include "SubInterfacePeer.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -108,6 +124,8 @@ struct VendorIdentity {
   std::string avatarUrl;
 };
 
+class PayPeer;
+
 class AccountService {
  public:
   // The built-in test key pair; its pin is what Config/ServerConfig.plist pins.
@@ -131,6 +149,8 @@ class AccountService {
     // The promotion an account is offered next after an Alipay recharge ("%s": the yuan paid);
     // empty: none.
     std::string rechargePromotion;
+    // The client id every 3008/102 request must carry as "qid".
+    std::string alipayClientId = "qtuxikkl";
   };
 
   explicit AccountService(Options options);
@@ -163,8 +183,13 @@ class AccountService {
   bool checkPassword(const std::string& name, const std::string& password) const;
   // The promotion the account's next 3007/101 is offered (none: no promotion).
   void setPromotion(const std::string& name, std::optional<std::string> text);
-  // Pays the trade an order string of 2972/136 names, once; false for an unknown or paid one.
+  // Pays the trade an order string of 2972/136 names, or the coin order of a 3008/102 packet,
+  // once; false for an unknown or paid one.
   bool payTrade(const std::string& orderString);
+  // Pays the coin order a 3008/104 prepay id names, once; false for an unknown or paid one.
+  bool payWeChat(const std::string& prepayId);
+  // The payment service whose coin orders 3008/102-104 pay (not owned; null: none).
+  void attachPayments(PayPeer* payments);
   // Told of a recharge paid through the Alipay application's fake (lottery id, yuan).
   void setRecharged(std::function<void(const std::string& lotteryId, double amount)> recharged);
   // Told of an account whose lottery account a 2972/141 query bound (outside the service's
@@ -177,6 +202,8 @@ class AccountService {
   // Takes `amount` from the account; false (nothing taken) for an unknown account or too few.
   bool spendCoins(const std::string& name, double amount);
   void setCoins(const std::string& name, double coins);
+  // Adds `amount` to a known account's coins (a paid recharge).
+  void addCoins(const std::string& name, double amount);
 
   // The signer of the IM logins.
   const std::shared_ptr<const ImSigner>& imSigner() const { return imSigner_; }
@@ -251,6 +278,7 @@ class AccountService {
   std::map<std::string, std::string> promotions_;           // name -> text
   std::map<std::string, std::string> coinGifts_;            // trade account -> name
   std::function<void(const std::string&, double)> recharged_;
+  std::atomic<PayPeer*> payments_{nullptr};
   std::function<void(const AccountRecord&)> lotteryBound_;
   std::map<std::pair<int16_t, int16_t>, int64_t> forced_;
   std::map<std::pair<int16_t, int16_t>, size_t> handled_;

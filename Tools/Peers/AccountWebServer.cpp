@@ -223,6 +223,27 @@ void AccountWebServer::record(const HttpRequest& request) {
   requests_.push_back(request);
 }
 
+void AccountWebServer::setPayMode(PayMode mode) {
+  std::lock_guard lock(mutex_);
+  payMode_ = mode;
+}
+
+AccountWebServer::PayMode AccountWebServer::payMode() const {
+  std::lock_guard lock(mutex_);
+  return payMode_;
+}
+
+size_t AccountWebServer::settlePending() {
+  std::vector<std::pair<bool, std::string>> pending;
+  {
+    std::lock_guard lock(mutex_);
+    pending.swap(pendingPayments_);
+  }
+  size_t paid = 0;
+  for (const auto& [weChat, id] : pending) paid += (weChat ? service_.payWeChat(id) : service_.payTrade(id)) ? 1 : 0;
+  return paid;
+}
+
 std::optional<HttpResponse> AccountWebServer::outsideApplication(const HttpRequest& request, const std::string& path,
                                                                  const std::map<std::string, std::string>& query) {
   if (path == "/wechat/share") return share("wechat", query, request.body);
@@ -237,8 +258,34 @@ std::optional<HttpResponse> AccountWebServer::outsideApplication(const HttpReque
     };
     const std::string scheme = value("scheme");
     if (scheme.empty()) return AWSD::status(400, "Bad Request");
+    const PayMode mode = payMode();
+    if (mode == PayMode::Cancelled) return AWSD::textAnswer(scheme + "://safepay/?resultStatus=6001&memo=&result=");
+    if (mode == PayMode::Failed) return AWSD::textAnswer(scheme + "://safepay/?resultStatus=4000&memo=&result=");
+    if (mode == PayMode::Pending) {
+      std::lock_guard lock(mutex_);
+      pendingPayments_.emplace_back(false, value("order"));
+      return AWSD::textAnswer(scheme + "://safepay/?resultStatus=8000&memo=&result=");
+    }
     const bool paid = service_.payTrade(value("order"));
     return AWSD::textAnswer(scheme + "://safepay/?resultStatus=" + (paid ? "9000&memo=&result=success" : "4000&memo=&result="));
+  }
+  if (path == "/wechat/pay") {
+    auto value = [&](const char* name) {
+      auto it = query.find(name);
+      return it == query.end() ? std::string() : it->second;
+    };
+    const std::string appId = value("appid");
+    const std::string prepay = value("prepayid");
+    if (appId.empty() || prepay.empty()) return AWSD::status(400, "Bad Request");
+    const PayMode mode = payMode();
+    if (mode == PayMode::Pending) {
+      std::lock_guard lock(mutex_);
+      pendingPayments_.emplace_back(true, prepay);
+      return AWSD::status(204, "No Content");
+    }
+    const char* code = mode == PayMode::Cancelled ? "-2" : "-1";
+    if (mode == PayMode::Paid && service_.payWeChat(prepay)) code = "0";
+    return AWSD::textAnswer(appId + "://pay/?returnKey=&ret=" + code);
   }
   if (path == "/wechat/authorize") return kit(true, query);
   if (path == "/qq/authorize") return kit(false, query);

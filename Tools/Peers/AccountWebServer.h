@@ -20,6 +20,11 @@
 //        "<appid>://oauth?code=<code>&state=<state>" (the code names `weChatUser`); cancel ->
 //        "<appid>://oauth?errCode=-2&state=<state>"; refuse -> errCode -4; no network -> 503;
 //        no answer -> 204 (the person never comes back)
+//   GET  /alipay/pay?order=..&scheme=..   the Alipay application paying an order string (by the
+//        pay mode): 200 with "<scheme>://safepay/?resultStatus=9000|6001|4000|8000&memo=&result=.."
+//   GET  /wechat/pay?appid=..&partnerid=..&prepayid=..&noncestr=..&timestamp=..&package=..&sign=..
+//        the WeChat application paying a prepay id: 200 with "<appid>://pay/?returnKey=&ret=0|-2|-1";
+//        pending: 204 (the person never comes back); no app id or prepay id: 400
 //   GET  /qq/authorize?appid=..&scope=..  the QQ application's: grant ->
 //        "tencent<appid>://qzapp/mqzone/0?openid=<id>&access_token=<token>&expires_in=7776000";
 //        cancel -> "...?error=cancel"; no network -> 503; no answer -> 204
@@ -114,6 +119,14 @@ class AccountWebServer {
   std::vector<WeiboAuthorization> weiboAuthorizations() const;
 
   void setWeChatMode(KitMode mode);
+  // How the Alipay and WeChat applications' fakes answer a payment: paid; cancelled by the
+  // person; failed; pending (the payment is under way: the application answers Alipay 8000 or,
+  // for WeChat Pay, never comes back, and the order is paid when settlePending runs).
+  enum class PayMode { Paid, Cancelled, Failed, Pending };
+  void setPayMode(PayMode mode);
+  // Pays the orders left pending; the number paid.
+  size_t settlePending();
+  PayMode payMode() const;
   void setQQMode(KitMode mode);
   void setWeiboMode(KitMode mode);
   void setWeChatUser(VendorIdentity identity);
@@ -153,6 +166,8 @@ class AccountWebServer {
   bool tls_ = false;
   mutable std::mutex mutex_;
   KitMode weChatMode_ = KitMode::Grant;
+  PayMode payMode_ = PayMode::Paid;
+  std::vector<std::pair<bool, std::string>> pendingPayments_;  // (WeChat?, order or prepay id)
   KitMode qqMode_ = KitMode::Grant;
   KitMode weiboMode_ = KitMode::Grant;
   std::vector<WeiboAuthorization> weiboAuthorizations_;

@@ -6,23 +6,14 @@
 #include "Foundation/Json.h"
 #include "Graphics/Context.h"
 #include "HttpServer.h"
+#include "PeerHttpAnswers.h"
 
 namespace quillon::peers {
 
 namespace live_peer_detail {
 
-HttpResponse answer(int status, const std::string& body, const char* type) {
-  HttpResponse r;
-  r.status = status;
-  r.reason = status == 200 ? "OK" : (status == 404 ? "Not Found" : "Error");
-  r.headers.emplace_back("Content-Type", type);
-  r.body.assign(body.begin(), body.end());
-  return r;
-}
-
-HttpResponse json(const fnd::Value& value) {
-  return answer(200, fnd::json::write(value), "application/json; charset=utf-8");
-}
+using http_answers::answer;
+using http_answers::json;
 
 HttpResponse page(const std::string& title, const std::string& line) {
   return answer(200,

@@ -9,24 +9,14 @@
 
 #include "Foundation/Json.h"
 #include "HttpServer.h"
+#include "PeerHttpAnswers.h"
 
 namespace quillon::peers {
 namespace LivePeer_test {
 
 fnd::Value getJson(uint16_t port, const std::string& target, const std::string& token = "") {
-  LoopbackClient client;
-  if (!client.connect(port)) return {};
-  std::string head = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
-  if (!token.empty()) head += std::string(LivePeer::kTokenHeader) + ": " + token + "\r\n";
-  client.send(head + "\r\n");
-  std::string all;
-  while (!client.ended()) {
-    const fnd::Bytes some = client.receiveSome(10);
-    if (some.empty()) break;
-    all.append(some.begin(), some.end());
-  }
-  const size_t at = all.find("\r\n\r\n");
-  return at == std::string::npos ? fnd::Value() : fnd::json::parse(all.substr(at + 4));
+  const std::string body = http_answers::getBody(port, target, LivePeer::kTokenHeader, token);
+  return body.empty() ? fnd::Value() : fnd::json::parse(body);
 }
 
 // The path and query of an address of the peer.

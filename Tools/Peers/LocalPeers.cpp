@@ -34,6 +34,7 @@
 #include "AvPeer.h"
 #include "ImService.h"
 #include "LivePeer.h"
+#include "PayPeer.h"
 #include "LiveWorld.h"
 #include "RoomServer.h"
 #include "WebSocketServer.h"
@@ -58,6 +59,7 @@ constexpr uint16_t kLotteryPayPort = 18651;
 constexpr uint16_t kNewsPort = 18632;
 constexpr uint16_t kLivePort = 18633;
 constexpr uint16_t kImPort = 18636;
+constexpr uint16_t kPayPort = 18634;  // and the store application's fake on the port after it
 constexpr uint16_t kAvPort = 18637;
 constexpr uint16_t kTradePort = 18640;  // and the four ports after it
 constexpr uint16_t kLotteryWebPort = 18650;
@@ -485,13 +487,59 @@ class LiveService : public LocalService {
   bool tls_ = false;
 };
 
+// The coin payment service (PayPeer): the coin product page and the orders, priced from its own
+// product table, paid through the Alipay and WeChat applications' fakes and the store's receipts
+// on the user service's 3008 payments, each crediting the user service's coin ledger once; over
+// HTTPS whenever the web server is (its orders get the user's token); the store application's
+// fake beside it on a plain port.
+class PayService : public LocalService {
+ public:
+  std::string name() const override { return "pay"; }
+  uint16_t defaultPort() const override { return kPayPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    AccountService* accounts = context.accounts;
+    peer_.setTokenCheck([accounts](const std::string& token) -> std::optional<std::string> {
+      return accounts ? accounts->nameForToken(token) : std::nullopt;
+    });
+    peer_.setCredit([accounts](const std::string& user, int64_t coins) {
+      if (accounts) accounts->addCoins(user, static_cast<double>(coins));
+    });
+    tls_ = context.tls != nullptr;
+    peer_.useTls(context.tls);
+    if (!peer_.start(port, port == 0 ? 0 : static_cast<uint16_t>(port + 1))) return false;
+    attached_ = accounts;
+    if (accounts) accounts->attachPayments(&peer_);
+    return true;
+  }
+  void stop() override {
+    if (attached_) attached_->attachPayments(nullptr);
+    peer_.stop();
+  }
+  uint16_t port() const override { return peer_.port(); }
+  void addSettings(fnd::Value& into, uint16_t port) const override {
+    into.set("PayServer", webBase(port, tls_));
+    into.set("StoreKitServer", peer_.port() != 0 ? peer_.storeBaseUrl() : httpBase(static_cast<uint16_t>(port + 1)));
+  }
+  PayPeer& peer() { return peer_; }
+
+ private:
+  PayPeer peer_;
+  AccountService* attached_ = nullptr;
+  bool tls_ = false;
+};
+
 // The group instant-messaging service of the live rooms (ImService; logins signed by the user
 // service) with the room server as a member of every room's group (RoomServer; coins on the user
-// service's ledger). Room 100005 costs 30 coins to watch; room 100001 has scripted chat.
+// service's ledger). Room 100005 costs 30 coins to watch, room 100009 5000; room 100001 has
+// scripted chat.
 class ImRoomService : public LocalService {
  public:
   static constexpr char kPaidRoom[] = "100005";
   static constexpr int64_t kPaidRoomPrice = 30;
+  // Room 100009 costs more than the demonstration accounts hold: its prompt leads to the coin
+  // recharge.
+  static constexpr char kDearRoom[] = "100009";
+  static constexpr int64_t kDearRoomPrice = 5000;
   // Room 100001's members and guests chat, one line a second, every fifth a barrage text.
   static constexpr char kChatRoom[] = "100001";
   static constexpr char kActivityRoom[] = "100003";
@@ -512,6 +560,7 @@ class ImRoomService : public LocalService {
       im_ = std::make_unique<ImService>(std::move(options));
       rooms_ = std::make_unique<RoomServer>(*im_, *world, context.accounts);
       rooms_->setPrice(kPaidRoom, kPaidRoomPrice);
+      rooms_->setPrice(kDearRoom, kDearRoomPrice);
       rooms_->startChatScript(kChatRoom, kChatLinesPerSecond, kChatBarrageEvery);
     }
     rooms_->setContributionBase(context.livePeer->base() + LivePeer::kContributionPath);
@@ -760,6 +809,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::WidgetQuoteService>());
   services_.push_back(std::make_unique<d::RichSearchService>());
   services_.push_back(std::make_unique<d::LiveService>());
+  services_.push_back(std::make_unique<d::PayService>());
   services_.push_back(std::make_unique<d::AvService>());
   services_.push_back(std::make_unique<d::ImRoomService>());
   services_.push_back(std::make_unique<d::LotteryWebService>());
@@ -862,6 +912,7 @@ RichSearchPeer& LocalPeers::richSearch() {
   return local_peers_detail::serviceOf<local_peers_detail::RichSearchService>(services_).peer();
 }
 
+PayPeer& LocalPeers::pay() { return local_peers_detail::serviceOf<local_peers_detail::PayService>(services_).peer(); }
 LivePeer& LocalPeers::live() { return local_peers_detail::serviceOf<local_peers_detail::LiveService>(services_).peer(); }
 
 ImService& LocalPeers::im() { return local_peers_detail::serviceOf<local_peers_detail::ImRoomService>(services_).im(); }

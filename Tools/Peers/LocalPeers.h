@@ -30,6 +30,9 @@
 //   live      the live-video web service (LivePeer): the live configuration, the room lists of
 //             one LiveWorld, the followed rooms per user, covers and the live pages; over
 //             HTTPS whenever the web server is
+//   pay       the coin payment service (PayPeer): the coin product page and the orders of the
+//             recharge, paid on the user service's 3008 payments into its coin ledger; over
+//             HTTPS whenever the web server is; the store application's fake on the next port
 //   im        the live rooms' group instant messaging (ImService, logins signed by the user
 //             service) with the room server a member of every room's group (RoomServer)
 //   av        the live rooms' audio/video service (AvPeer) over the same LiveWorld: contexts,
@@ -77,6 +80,7 @@ class WebSocketServer;
 class WidgetQuoteServer;
 class RichSearchPeer;
 class LivePeer;
+class PayPeer;
 class ImService;
 class RoomServer;
 class LiveWorld;
@@ -196,6 +200,7 @@ class LocalPeers {
   WidgetQuoteServer& widgetQuotes();
   RichSearchPeer& richSearch();
   LivePeer& live();
+  PayPeer& pay();
   ImService& im();
   RoomServer& roomServer();
   AvPeer& av();

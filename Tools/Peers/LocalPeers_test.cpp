@@ -2,6 +2,7 @@
 // puts it by default, and started on free ports the settings lead to each service.
 #include "LocalPeers.h"
 #include "LivePeer.h"
+#include "PayPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +128,10 @@ TEST(LocalPeersTest, WithTheRunsCertificatesTheTokenServicesServeHttps) {
   const std::string account = httpsOn(peers.accountWeb().port());
   const std::string search = httpsOn(peers.richSearch().port());
   const std::string live = httpsOn(peers.live().port());
+  const std::string pay = httpsOn(peers.pay().port());
   const std::pair<const char*, std::string> named[] = {{"NewsWebServer", base},
                                                        {"LiveWebServer", live},
+                                                       {"PayServer", pay},
                                                        {"NewsConfigServer", base},
                                                        {"InfoPageUrl", base + LocalWebSite::kInfoPagePath},
                                                        {"AccountWebServer", account},
@@ -136,7 +139,7 @@ TEST(LocalPeersTest, WithTheRunsCertificatesTheTokenServicesServeHttps) {
                                                        {"StockFriendsShareServer", account},
                                                        {"RichSearchServer", search}};
   for (const auto& [key, value] : named) EXPECT_EQ(settings[key].stringValue(), value) << key;
-  for (const char* key : {"ImageServer", "VendorKitServer", "TradeActivityServer"})
+  for (const char* key : {"ImageServer", "VendorKitServer", "TradeActivityServer", "StoreKitServer"})
     EXPECT_EQ(settings[key].stringValue().rfind("http://127.0.0.1:", 0), 0u) << key;
 
   const std::string token = peers.accounts().grantToken(AccountService::kDemoName);

@@ -300,12 +300,13 @@ TEST_F(AccountModuleTest, ForwardedRequestsCarryTheirFieldsAndCheckedOnesTheirRe
   EXPECT_EQ(decrypt(r.blk()), "reset-pw");
   EXPECT_TRUE(r.atEnd());
 
-  // Payment packets: a refused one is an error, a refused purchase check is not.
+  // Payment packets: a refused one is an error (no payment service knows the order), a refused
+  // purchase check is not.
   user->user->saveUserInfo(fnd::Value::dictionary({{kUikPwd, "reset-pw"}}));
   AccountCall ali = call([&](YRKAccountCallback done) {
-    module->doGetHpAlipaySDKPacket(fnd::Value::dictionary({{"productId", "p1"}}), done);
+    module->doGetHpAlipaySDKPacket(fnd::Value::dictionary({{"subid", "P1"}, {"paymoney", "6"}, {"qid", "qtuxikkl"}}), done);
   });
-  ASSERT_FALSE(ali.error) << ali.message();
+  EXPECT_TRUE(ali.error);
   service->forceStatus(3008, 104, 1);
   AccountCall wx = call([&](YRKAccountCallback done) { module->doGetHpWeiXinSDKPacket(fnd::Value::dictionary(), done); });
   EXPECT_EQ(wx.code(), 16801);

@@ -401,6 +401,8 @@ std::string activityMissing(YRKTourWalker& walker) {
 
 }  // namespace live_tour_detail
 
+bool openLiveRoom(YRKTourWalker& walker, const std::string& roomId) { return live_tour_detail::openRoom(walker, roomId); }
+
 void registerLiveTourSteps(YRKTour& tour) {
   namespace d = live_tour_detail;
   tour.add({"live-home", 800, d::openHome,

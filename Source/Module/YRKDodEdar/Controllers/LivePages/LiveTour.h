@@ -4,10 +4,15 @@
 // the rooms once logged in); the rooms (820s): a free room playing, a paid room's prompt, the
 // anchor's card.
 
+#include <string>
+
 #include "YRKTour.h"
 
 namespace yrk {
 
 void registerLiveTourSteps(YRKTour& tour);
+// Opens the live home on its first category and taps the room `roomId` there (scrolled into
+// view first); false when the room is not listed.
+bool openLiveRoom(YRKTourWalker& walker, const std::string& roomId);
 
 }  // namespace yrk

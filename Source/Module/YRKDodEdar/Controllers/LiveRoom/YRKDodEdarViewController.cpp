@@ -40,21 +40,12 @@ YRKDodEdarEnvironment withDefaults(YRKDodEdarEnvironment e) {
   if (!e.av) e.av = []() -> YRKAVManager& { return YRKAVManager::sharedInstance(); };
   if (!e.recharge)
     e.recharge = [](int64_t balance, std::function<void()> done, std::function<void()> cancel) {
-      // The coin recharge page, found by its class name, takes the balance and a "completion"
-      // it runs after a purchase; without one the user is told, and nothing is bought.
-      auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(YRKDodEdarViewController::kRechargePageClass);
-      auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(page);
-      auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
-      if (receiver && nav) {
-        receiver->applyJumpArguments(fnd::Value::dictionary(
-            {{"balance", balance}, {"completion", fnd::Value::callback([done](const fnd::Value&) {
-               if (done) done();
-               return fnd::Value();
-             })}}));
-        nav->pushViewController(page, true);
+      // The coin recharge page, found by its class name, takes the balance and the callbacks;
+      // without one the user is told, and nothing is bought.
+      if (fnd::ClassRegistry::shared().contains(YRKDodEdarViewController::kRechargePageClass)) {
+        YRKBrowserCommandServices::shared().openCoinRecharge(balance, std::move(done), std::move(cancel));
         return;
       }
-      YRKBrowserCommandServices::shared().rechargeCoins(balance);
       auto alert = UIAlertView_Util::initWithTitle("提示", YRKDodEdarViewController::kRechargeMissing, "确定", "");
       UIAlertView_Util::showWithCompletion(alert, [cancel](int64_t) {
         if (cancel) cancel();

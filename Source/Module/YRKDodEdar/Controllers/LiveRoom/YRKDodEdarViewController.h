@@ -164,8 +164,8 @@ struct YRKDodEdarEnvironment {
   std::function<YRKAVManager&()> av;
   MultiIMToolsOptions tools;
   // The coin recharge road: `done` after a purchase, `cancel` when the user left without one
-  // (default: the page kRechargePageClass from the class registry, pushed with {"balance",
-  // "completion"}; without it the alert kRechargeMissing, then `cancel`).
+  // (default: the coin payment page kRechargePageClass through the browser commands; without
+  // it the alert kRechargeMissing, then `cancel`).
   std::function<void(int64_t balance, std::function<void()> done, std::function<void()> cancel)> recharge;
   // Opens an address in the in-app browser (default: the project context's web page).
   std::function<void(const std::string& url)> openInBrowser;

@@ -159,11 +159,22 @@ bool YRKBrowserCommandServices::isPaymentPage(const ui::ViewControllerPtr& page)
   return isPageOfClass(page, "YRKHpPaymentViewController");
 }
 
-void YRKBrowserCommandServices::doHpPayment(const ui::ViewControllerPtr&, const fnd::Value&, int64_t payType) {
-  CMLOG(CMLogLevelInfo, "coin payment of kind %@ (stand-in)", fnd::Value(payType));
+void YRKBrowserCommandServices::doHpPayment(const ui::ViewControllerPtr& page, const fnd::Value& info, int64_t payType) {
+  if (auto recharge = std::dynamic_pointer_cast<YRKCoinRechargePage>(page))
+    recharge->doHpPaymentWithInfo(info, static_cast<int32_t>(payType));
 }
 
-void YRKBrowserCommandServices::rechargeCoins(int64_t) { CMLOG(CMLogLevelInfo, "coin recharge (stand-in)"); }
+void YRKBrowserCommandServices::rechargeCoins(int64_t amount) { openCoinRecharge(amount, nullptr, nullptr); }
+
+void YRKBrowserCommandServices::openCoinRecharge(int64_t balance, std::function<void()> done,
+                                                 std::function<void()> cancel) {
+  auto page = std::dynamic_pointer_cast<YRKCoinRechargePage>(fnd::ClassRegistry::shared().create(kCoinRechargePageClass));
+  if (!page) {
+    CMLOG(CMLogLevelWarn, "coin recharge: no payment page is registered");
+    return;
+  }
+  page->doRechargeWithHVD(balance, std::move(done), std::move(cancel));
+}
 
 void YRKBrowserCommandServices::reconnectMarket() {
   auto market = DLDataManagement::sharedDLDataManagement().yrkMarketDataManagement();

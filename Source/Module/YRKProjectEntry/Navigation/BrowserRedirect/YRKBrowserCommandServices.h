@@ -25,8 +25,13 @@
 //   shareArticle               the window's advice-article share panel (UIWindowShare)
 //   sendGift                   the live room page's webviewSendGift (the activity overlay closed,
 //                              the present panel opened)
-//   playVideo, doHpPayment, rechargeCoins
-//                              stand-ins: logged (titles, addresses and amounts are not)
+//   playVideo                  stand-in: logged (titles and addresses are not)
+//   doHpPayment                the coin payment page's payment (YRKCoinRechargePage) when the
+//                              page is that page
+//   rechargeCoins              openCoinRecharge with no callbacks
+//   openCoinRecharge           the coin payment page made by its class name
+//                              ("YRKHpPaymentViewController") opened with the balance and the
+//                              callbacks; logged when no such page is registered
 //   reconnectMarket            the data manager's market channel: clear the queue, disconnect,
 //                              connect again
 //   isPaymentPage              the page is the coin payment page (or its stand-in)
@@ -51,6 +56,20 @@ class ClassRegistry;
 namespace yrk {
 
 class YRKCommonWebView;
+
+// What the coin payment page offers to the commands and the room pages, which cannot reach its
+// module: the page registers under kCoinRechargePageClass.
+inline constexpr char kCoinRechargePageClass[] = "YRKHpPaymentViewController";
+
+class YRKCoinRechargePage {
+ public:
+  virtual ~YRKCoinRechargePage() = default;
+  // Pays by pay type (0 in-app purchase, 1 WeChat Pay, 2 Alipay) with {"rmb", "subid", "code"}.
+  virtual void doHpPaymentWithInfo(const fnd::Value& info, int32_t payType) = 0;
+  // Opens this (new) page with the balance the opener knows: pushed at once when a user is
+  // logged in, else after the login.
+  virtual void doRechargeWithHVD(int64_t balance, std::function<void()> completion, std::function<void()> cancel) = 0;
+};
 
 class YRKBrowserCommandServices {
  public:
@@ -81,6 +100,7 @@ class YRKBrowserCommandServices {
   virtual bool isPaymentPage(const ui::ViewControllerPtr& page) const;
   virtual void doHpPayment(const ui::ViewControllerPtr& page, const fnd::Value& info, int64_t payType);
   virtual void rechargeCoins(int64_t amount);
+  virtual void openCoinRecharge(int64_t balance, std::function<void()> done, std::function<void()> cancel);
   virtual void reconnectMarket();
   // kit 1: {"channel_url" (only when given), "channel_key", "sec_name_en", "channel_seq"};
   // kit 2: {"ext", "channel", "type", "configUrl", "mobileNo"} and a quit action.

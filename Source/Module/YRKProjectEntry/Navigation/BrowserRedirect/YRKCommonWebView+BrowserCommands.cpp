@@ -10,6 +10,8 @@
 #include "NSString+Util.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
+#include "YRKAccountLinks.h"
+#include "YRKAppContext.h"
 #include "YRKBrowserCommandServices.h"
 #include "YRKCommonWebView+QuickTrade.h"
 #include "YRKCommonWebView+UrlRedirectHandler.h"
@@ -99,10 +101,22 @@ void outsideScreening(const V& p) {
   context().openUrlWithNativeBrowser(url);
 }
 
-void payment(const V& p, bool inAppPurchase) {
+// Payments come only from the payment server's own product page (its committed origin, the
+// setting "PayServer"), and only while the coin payment page is the visible page.
+bool isPaymentOrigin(const YRKJumpOrigin& origin) {
+  if (origin.kind != YRKJumpOrigin::Kind::WebPage) return false;
+  const std::string server = YRKAccountLinks::originOf(YRKConfiguredSetting("PayServer").stringValue());
+  return !server.empty() && YRKAccountLinks::originOf(origin.pageUrl) == server;
+}
+
+void payment(const V& p, bool inAppPurchase, const YRKJumpOrigin& origin) {
   auto& services = YRKBrowserCommandServices::shared();
   auto visible = context().currentVisibleViewControler();
   if (!services.isPaymentPage(visible)) return;
+  if (!isPaymentOrigin(origin)) {
+    CMLOG(CMLogLevelWarn, "browser: a payment from a page off the payment server ignored");
+    return;
+  }
   auto info = V::dictionary({{"rmb", std::strtod(p.stringFor("price").c_str(), nullptr)}, {"subid", p.stringFor("kind")}});
   int64_t payType = 0;
   if (inAppPurchase) {
@@ -116,7 +130,7 @@ void payment(const V& p, bool inAppPurchase) {
   });
 }
 
-void screenCommand(int64_t screen, const V& p, YRKCommonWebView& view) {
+void screenCommand(int64_t screen, const V& p, YRKCommonWebView& view, const YRKJumpOrigin& origin) {
   auto& services = YRKBrowserCommandServices::shared();
   auto& jumps = YRKPageJumpServices::shared();
   const std::string code = p.stringFor("code"), kind = p.stringFor("kind"), url = p.stringFor("url"),
@@ -198,10 +212,10 @@ void screenCommand(int64_t screen, const V& p, YRKCommonWebView& view) {
       push("YRKNewsSelfStockViewController");
       break;
     case 182:
-      payment(p, false);
+      payment(p, false, origin);
       break;
     case 185:
-      payment(p, true);
+      payment(p, true, origin);
       break;
     case 186: {
       const std::string group = p.stringFor("groupid"), resource = p.stringFor("resource");
@@ -322,8 +336,8 @@ bool handleBrowserUrl(const std::string& url, YRKCommonWebView& view, const YRKJ
     } else if (!screenText.empty()) {
       const int64_t screen = integerOf(screenText);
       // Runs at once, below, while the view is there.
-      action = [screen, p, &view] {
-        if (screen >= 135 && screen <= 198) YRKCWVBCD::screenCommand(screen, p, view);
+      action = [screen, p, &view, origin] {
+        if (screen >= 135 && screen <= 198) YRKCWVBCD::screenCommand(screen, p, view, origin);
       };
     }
   } else if (go == 1) {

@@ -97,7 +97,8 @@ class BrowserRedirectTest : public test::PageJumpFixture {
  protected:
   void SetUp() override {
     PageJumpFixture::SetUp();
-    fnd::UserDefaults::standard().setObject(fnd::Value::array({"pages.quillon.test"}), "TokenHosts");
+    fnd::UserDefaults::standard().setObject(fnd::Value::array({"pages.quillon.test", "other.quillon.test"}), "TokenHosts");
+    fnd::UserDefaults::standard().setObject(fnd::Value(std::string(kTrusted) + "/"), "PayServer");
     commands = std::make_shared<RecordingCommandServices>();
     YRKBrowserCommandServices::setShared(commands);
     state = std::make_unique<test::TradeCheckState>();
@@ -127,6 +128,7 @@ class BrowserRedirectTest : public test::PageJumpFixture {
     YRKBrowserCommandServices::setShared(nullptr);
     state.reset();
     fnd::UserDefaults::standard().removeObjectForKey("TokenHosts");
+    fnd::UserDefaults::standard().removeObjectForKey("PayServer");
     fnd::UserDefaults::standard().removeObjectForKey(trade::kIndependentAPPInfoList);
     PageJumpFixture::TearDown();
   }
@@ -328,18 +330,38 @@ TEST_F(BrowserRedirectTest, TabsThemeAndLoginGatedCommands) {
   ui::ToastCenter::shared().clear();
 }
 
-TEST_F(BrowserRedirectTest, PaymentsOnlyOnThePaymentPageAndAfterConfirmation) {
-  decide(kCmd + "&screen=182&price=6.5&code=0&kind=s1");
+TEST_F(BrowserRedirectTest, PaymentsOnlyFromThePaymentServerOnThePaymentPageAndAfterConfirmation) {
+  // All allow-listed; only the first is the payment server's origin.
+  services->allowed = {std::string(kTrusted) + "/pay/prodiossb", "https://other.quillon.test/pay/prodiossb",
+                       "https://pages.quillon.test:8443/pay/prodiossb"};
+  const auto fromPayServer = [this](const std::string& url) {
+    view->setYrkReq(YRKWebReq(url));
+    rh::resolveRedirectUrl(url, *view, YRKJumpOrigin::webPage(std::string(kTrusted) + "/pay/prodiossb"));
+    settle();
+  };
+  fromPayServer(kCmd + "&screen=182&price=6.5&code=0&kind=s1");
   EXPECT_EQ(effects(), "");
   commands->paymentPageShown = true;
   services->confirmAnswer = false;
-  decide(kCmd + "&screen=182&price=6.5&code=0&kind=s1");
+  fromPayServer(kCmd + "&screen=182&price=6.5&code=0&kind=s1");
   EXPECT_EQ(effects(), "confirm 确认支付？");
   services->confirmAnswer = true;
   services->calls.clear();
-  decide(kCmd + "&screen=182&price=6.5&code=1");
-  decide(kCmd + "&screen=185&price=12&code=c9");
+  fromPayServer(kCmd + "&screen=182&price=6.5&code=1");
+  fromPayServer(kCmd + "&screen=185&price=12&code=c9");
   EXPECT_EQ(commands->joined(), "pay 1 rmb=6.5,subid=; pay 0 code=c9,rmb=12,subid=");
+
+  // Another allow-listed page, the payment server's host on another port, or the application
+  // itself pays nothing.
+  commands->calls.clear();
+  services->calls.clear();
+  for (const char* page : {"https://other.quillon.test/pay/prodiossb", "https://pages.quillon.test:8443/pay/prodiossb"}) {
+    view->setYrkReq(YRKWebReq(kCmd + "&screen=182&price=6.5&code=0&kind=s1"));
+    rh::resolveRedirectUrl(kCmd + "&screen=182&price=6.5&code=0&kind=s1", *view, YRKJumpOrigin::webPage(page));
+    settle();
+  }
+  decide(kCmd + "&screen=185&price=12&code=c9");
+  EXPECT_EQ(effects(), "");
 }
 
 // Commands and function numbers are honoured only when the page holding the link is an

@@ -76,6 +76,13 @@ bool YRKOutsideClientsWithLoginKits::weChatHandleOpenURL(const std::string& url,
     receiver.onResp(answer);
     return true;
   }
+  if (auto pay = sdk::WXApi::payResponseForURL(url)) {
+    answer.kind = YRKClientResponse::Kind::Payment;
+    answer.statusCode = pay->errCode;
+    answer.payload = fnd::Value(std::static_pointer_cast<fnd::Object>(pay));
+    receiver.onResp(answer);
+    return true;
+  }
   auto response = sdk::WXApi::responseForURL(url);
   if (!response) return false;
   answer.kind = YRKClientResponse::Kind::Authorization;

@@ -152,6 +152,9 @@ class QuillonWindowTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    if (returnsInstalled_) ui::Application::sharedApplication().setDelegate(sharedDelegateBefore_);
+    returnsInstalled_ = false;
+    returns_.target = nullptr;
     if (app) app->setDelegate(nullptr);
     delegate.reset();
     app.reset();
@@ -220,6 +223,14 @@ class QuillonWindowTest : public ::testing::Test {
     app = std::make_unique<ui::Application>();
     delegate = yrk::YrkAppDelegate::create(std::move(options));
     app->setDelegate(delegate.get());
+    // Other applications (the payment and login fakes) return to the process's application:
+    // what comes back there reaches this program, as it reaches the one program of a run.
+    returns_.target = app.get();
+    if (!returnsInstalled_) {
+      sharedDelegateBefore_ = ui::Application::sharedApplication().delegate();
+      ui::Application::sharedApplication().setDelegate(&returns_);
+      returnsInstalled_ = true;
+    }
     ASSERT_TRUE(app->launch());
     // The push module outlives a test, and the user service starts it only once a process: each
     // launch connects it to this run's push service, as a fresh program's start does.
@@ -307,6 +318,15 @@ class QuillonWindowTest : public ::testing::Test {
   std::shared_ptr<yrk::DLDataManagement> manager;
   std::shared_ptr<yrk::DLDataManagement> sharedBefore_;
   std::unique_ptr<ui::Application> app;
+  // Hands the URLs the process's application gets to the program under test.
+  struct ReturnsToProgram : ui::ApplicationDelegate {
+    bool openURL(ui::Application&, const std::string& url, const std::string& source) override {
+      return target && target->handleOpenURL(url, source);
+    }
+    ui::Application* target = nullptr;
+  } returns_;
+  ui::ApplicationDelegate* sharedDelegateBefore_ = nullptr;
+  bool returnsInstalled_ = false;
   std::shared_ptr<yrk::YrkAppDelegate> delegate;
   Driver driver;
   yrk::test::NotificationCounter initSuccess{yrk::kAppInitSuccessNotification};

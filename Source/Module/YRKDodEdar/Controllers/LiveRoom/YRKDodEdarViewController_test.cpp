@@ -98,9 +98,15 @@ class LiveRoomTest : public test::LiveIMLoopbackTest {
     ui::setRootViewController(*window, nav);
   }
   void TearDown() override {
+    // A page presented over the room (the envelope composer) goes, and the animations under way
+    // end, while this fixture lives: their closures hold the room page, whose end calls back
+    // into the environment this fixture set up.
+    if (nav && nav->presentedViewController()) nav->dismissViewController(false);
+    advance(1);
     if (window) ui::setRootViewController(*window, nullptr);
     nav.reset();
     page.reset();
+    advance(1);
     ui::WindowRegistry::shared().reset();
     YRKDodEdarViewController::setEnvironment({});
     manager.reset();
@@ -558,6 +564,9 @@ TEST_F(RoomChatTest, AMutedUserIsToldAndHisLinesStayWithHim) {
   loginDemoUser();
   open(kFreeRoom);
   ASSERT_TRUE(joined());
+  // The room information of the entry first (its topic comes only with the room server's
+  // answer): an answer after the mute would set its time back.
+  ASSERT_TRUE(until([&] { return page->roomInfo() && !page->roomInfo()->roomtopic().empty(); }));
   rooms->silence(kFreeRoom, test::kDemoName, 3600);
   ASSERT_TRUE(showsLine("管理员：您已被禁言,剩余60分钟"));
   EXPECT_EQ(page->shutuplefttime(), 3600);
@@ -580,13 +589,16 @@ TEST_F(RoomChatTest, AMuteForGoodSaysSoAndLasts) {
   loginDemoUser();
   open(kFreeRoom);
   ASSERT_TRUE(joined());
+  // The room information of the entry first (its topic comes only with the room server's
+  // answer): an answer after the mute would set its time back.
+  ASSERT_TRUE(until([&] { return page->roomInfo() && !page->roomInfo()->roomtopic().empty(); }));
   rooms->silence(kFreeRoom, test::kDemoName, -1);
   ASSERT_TRUE(showsLine("管理员：您已被永久禁言"));
   advance(3);  // the love timer leaves a mute for good alone
   EXPECT_EQ(page->shutuplefttime(), -1);
   type("还能说吗");
   const auto all = lines();
-  EXPECT_EQ(std::count(all.begin(), all.end(), "管理员：您已被永久禁言"), 2);
+  EXPECT_EQ(std::count(all.begin(), all.end(), "管理员：您已被永久禁言"), 2) << ::testing::PrintToString(all);
 }
 
 TEST_F(RoomChatTest, TheChatButtonWaitsForTheGroupAndSendsAGuestToTheLoginPage) {

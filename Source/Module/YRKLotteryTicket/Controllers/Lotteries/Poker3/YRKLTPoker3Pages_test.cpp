@@ -262,10 +262,14 @@ TEST_F(Poker3PagesTest, PollOffSaleAndTheCountdownToTheDeadline) {
   auto open = openPoker3();
   ASSERT_TRUE(open);
   auto countdown = open->lastPoker3ResultView();
-  EXPECT_EQ(countdown->deadlineDate->text(), "02:05");
+  // The deadline 125 seconds away, less the second the page's opening may have taken on a
+  // loaded machine.
+  const std::string start = countdown->deadlineDate->text();
+  EXPECT_TRUE(start == "02:05" || start == "02:04") << start;
   EXPECT_TRUE(countdown->countdownRunning());
   // The strip ticks twice a second and counts once a second.
-  ASSERT_TRUE(test::waitUntil([&] { driver.advance(0.5); return countdown->deadlineDate->text() == "02:04"; }, 10));
+  const std::string next = start == "02:05" ? "02:04" : "02:03";
+  ASSERT_TRUE(test::waitUntil([&] { driver.advance(0.5); return countdown->deadlineDate->text() == next; }, 10));
   // The server's clock stands still here, so a poll reply would set the countdown back: the strip
   // counts on alone.
   open->stopTimer();

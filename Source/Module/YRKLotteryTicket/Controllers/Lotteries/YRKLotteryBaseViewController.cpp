@@ -341,6 +341,8 @@ std::shared_ptr<ui::AlertView> YRKLotteryBaseViewController::showAlterWith(const
   if (!otherBtnStr.empty()) others.push_back(otherBtnStr);
   auto alert = std::make_shared<ui::AlertView>("提示", message, this, cancelBtnStr, std::move(others));
   alert->setTag(tag);
+  std::erase_if(alerts_, [](const std::weak_ptr<ui::AlertView>& a) { return a.expired(); });
+  alerts_.push_back(alert);
   alert->show();
   return alert;
 }
@@ -388,6 +390,9 @@ void YRKLotteryBaseViewController::removeTouchView() {
 // ---------------------------------------------------------------- life
 
 YRKLotteryBaseViewController::~YRKLotteryBaseViewController() {
+  // An alert still shown when the page goes answers nobody.
+  for (const auto& weak : alerts_)
+    if (auto alert = weak.lock()) alert->setDelegate(nullptr);
   CMNetLayerNotificationCenter::defaultCenter().removeObserver(this);
   CMNotificationCenter::defaultCenter().removeObserver(this);
 }

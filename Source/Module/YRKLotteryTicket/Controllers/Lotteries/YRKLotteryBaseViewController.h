@@ -240,6 +240,8 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController, public u
   virtual void protectedRequestFailed(const fnd::Value& header, const fnd::Value& data, const fnd::Value& param) {}
 
  private:
+  // The alerts this page put up: a page that goes is no longer their delegate.
+  std::vector<std::weak_ptr<ui::AlertView>> alerts_;
   struct KeyState;
   void addMenuToTouchView(const std::shared_ptr<ui::View>& menu, int64_t tag);
   void styleView();

@@ -140,8 +140,10 @@ TEST_F(LotteryAccountRoads, AnAlipayRechargeCountsOnceTheBalanceShowsIt) {
   ASSERT_TRUE(test::waitUntil([&] { return lottery.accounts().cash("9001") == 100; }, 10)) << "paid in the Alipay application";
   ASSERT_TRUE(test::waitUntil([&] { return refreshes >= 1; }, 10)) << "counted once the balance shows it";
   EXPECT_DOUBLE_EQ(lottery.accounts().cash("9001"), 100) << "paid once";
-  pass(1);
-  EXPECT_EQ(nav->topViewController(), host) << "back to the page that asked for the money";
+  EXPECT_TRUE(test::waitUntil([&] {
+    pass(0.2);
+    return nav->topViewController() == host;
+  }, 10)) << "back to the page that asked for the money";
   fnd::NotificationCenter::defaultCenter().removeObserver(token);
 
   // The order's fields in wire order, its password as RSA of the MD5 digest.

@@ -76,6 +76,10 @@ class CryptoPrimitives {
 
   // Fills `out` from the system's cryptographic random source; false when the source fails.
   static bool randomBytes(std::span<uint8_t> out);
+  // Lets go of what the crypto library keeps for the calling thread (its random generator's
+  // state, its error queue); the next call builds it anew. For long-lived worker threads, which
+  // may still run when the program ends.
+  static void releaseThreadState();
   static std::optional<fnd::Bytes> randomData(size_t count);
   // A uniformly distributed number in [0, upperBound) without modulo bias; nullopt when the
   // bound is 0 or the source fails.

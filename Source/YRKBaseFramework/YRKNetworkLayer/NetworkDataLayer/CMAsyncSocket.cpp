@@ -1,4 +1,5 @@
 #include "CMAsyncSocket.h"
+#include "CryptoPrimitives.h"
 
 #include <arpa/inet.h>
 #include <errno.h>
@@ -438,6 +439,9 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
         if (got > 0) {
           const fnd::Bytes chunk(st.recvBuf.begin(), st.recvBuf.begin() + got);
           if (auto d = delegate()) d->rawNetworkInThreadDidRecvData(*this, chunk);
+          // What the replies' handling left in the crypto library for this thread (a key
+          // exchange's random state) goes now: the thread may still run when the program ends.
+          CryptoPrimitives::releaseThreadState();
           st.idle = 0;
           st.reconnect = 0;
         } else if (got < 0 && cm_async_socket_detail::isTryAgain(errno)) {

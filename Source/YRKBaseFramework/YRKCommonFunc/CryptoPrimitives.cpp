@@ -3,10 +3,9 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <sys/random.h>
+#include <openssl/rand.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <memory>
 #include <memory_resource>
@@ -174,16 +173,11 @@ void CryptoPrimitives::wipe(fnd::Bytes& secret) {
 }
 
 bool CryptoPrimitives::randomBytes(std::span<uint8_t> out) {
-  // The kernel's generator: it keeps no state in the calling thread (the library's generator
-  // keeps one a thread, which the network threads would carry until the program ends).
   size_t done = 0;
   while (done < out.size()) {
-    const ssize_t got = getrandom(out.data() + done, out.size() - done, 0);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(got);
+    const size_t chunk = std::min(out.size() - done, static_cast<size_t>(INT_MAX));
+    if (RAND_bytes(out.data() + done, static_cast<int>(chunk)) != 1) return false;
+    done += chunk;
   }
   return true;
 }

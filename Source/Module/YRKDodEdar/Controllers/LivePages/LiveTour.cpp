@@ -25,6 +25,10 @@ namespace yrk {
 
 namespace live_tour_detail {
 
+// How long a walk waits for a room's entry, picture or reply: an entry signs in, joins the group
+// and the audio/video room, which under the sanitizers on a loaded machine takes its time.
+constexpr double kRoomPatience = 60;
+
 std::shared_ptr<YRKLiveHomeViewController> home(YRKTourWalker& walker) {
   return std::dynamic_pointer_cast<YRKLiveHomeViewController>(walker.page());
 }
@@ -62,7 +66,7 @@ bool openRoom(YRKTourWalker& walker, const std::string& roomId = "") {
         return true;
       }
     return false;
-  });
+  }, kRoomPatience);
   if (index < 0) return false;
   auto& grid = *home(walker)->collectionView();
   const gfx::Rect item = grid.layout().frameForItemAtIndexPath({0, index});
@@ -105,7 +109,7 @@ constexpr char kCameraRoom[] = "100002";
 
 // Opens `roomId` and waits until it plays, the guide put away.
 bool openPlaying(YRKTourWalker& walker, const std::string& roomId) {
-  if (!openRoom(walker, roomId) || !walker.waitUntil([&] { return roomMissing(walker).empty(); }, 20)) return false;
+  if (!openRoom(walker, roomId) || !walker.waitUntil([&] { return roomMissing(walker).empty(); }, kRoomPatience)) return false;
   dismissGuide(walker);
   return true;
 }
@@ -125,7 +129,7 @@ bool toAudioMode(YRKTourWalker& walker) {
 bool openGiftPanel(YRKTourWalker& walker) {
   if (!openPlaying(walker, kCameraRoom)) return false;
   if (!walker.waitUntil([&] { return room(walker) && room(walker)->giftGivingView() &&
-                                     !room(walker)->giftGivingView()->items().empty(); }, 20))
+                                     !room(walker)->giftGivingView()->items().empty(); }, kRoomPatience))
     return false;
   if (!walker.tapIdentifier("dodedar-gift")) return false;
   return walker.waitUntil([&] {
@@ -164,7 +168,7 @@ constexpr char kChatRoom[] = "100001";
 bool openChat(YRKTourWalker& walker, size_t lines) {
   if (!openRoom(walker, kChatRoom)) return false;
   const bool shown =
-      walker.waitUntil([&] { return roomMissing(walker).empty() && room(walker)->messageViewArray().size() >= lines; }, 20);
+      walker.waitUntil([&] { return roomMissing(walker).empty() && room(walker)->messageViewArray().size() >= lines; }, kRoomPatience);
   dismissGuide(walker);
   return shown;
 }
@@ -236,7 +240,7 @@ bool openAnchor(YRKTourWalker& walker) {
   const size_t path = url.find("/reboback/zbapply/");
   if (path == std::string::npos) return false;
   web->loadRequest(url.substr(0, path) + "/reboback/zbapply/start?yrk_browser_url&goto=0&screen=192");
-  return walker.waitUntil([&] { return anchor(walker) && anchor(walker)->previewFrames() >= 2; }, 20);
+  return walker.waitUntil([&] { return anchor(walker) && anchor(walker)->previewFrames() >= 2; }, kRoomPatience);
 }
 
 std::string anchorMissing(YRKTourWalker& walker) {
@@ -303,13 +307,13 @@ bool watchBroadcast(YRKTourWalker& walker) {
       for (size_t i = 0; i < list->roomCount(); ++i)
         if (list->roomList()[i]["OwnerAccount"].str() == kDemoAnchor) roomId = list->roomList()[i]["RoomId"].str();
     return !roomId.empty();
-  }, 20);
+  }, kRoomPatience);
   if (roomId.empty() || !openRoom(walker, roomId)) return false;
   if (!walker.waitUntil([&] { return room(walker) && room(walker)->framesShown() >= 2; }, 30)) return false;
   const int64_t first = room(walker)->framesShown();
   seen.frames = walker.waitUntil([&] { return room(walker)->framesShown() >= first + 20; }, 30);
   seen.chat = sendChat(walker, kBroadcastGreeting) &&
-              walker.waitUntil([&] { return hasLineEnding(walker, kBroadcastGreeting); }, 20);
+              walker.waitUntil([&] { return hasLineEnding(walker, kBroadcastGreeting); }, kRoomPatience);
   auto* context = YRKDodEdarViewController::environment().av().context();
   auto* audio = context ? context->audioCtrl() : nullptr;
   seen.muted = audio && walker.waitUntil([&] { return audio->lastLevel() == 0; }, 60);
@@ -368,7 +372,7 @@ std::shared_ptr<MessageView> envelopeLine(YRKTourWalker& walker) {
 // and opens the envelope's page over the room.
 bool sendAndOpenEnvelope(YRKTourWalker& walker) {
   if (!openComposer(walker, "2", "200") || !walker.tapView(*composer(walker)->briberyButton())) return false;
-  return walker.waitUntil([&] { return envelopeLine(walker) != nullptr; }, 20);
+  return walker.waitUntil([&] { return envelopeLine(walker) != nullptr; }, kRoomPatience);
 }
 
 std::string envelopePageMissing(YRKTourWalker&) {
@@ -384,7 +388,7 @@ std::string envelopePageMissing(YRKTourWalker&) {
 constexpr char kActivityRoom[] = "100003";
 
 bool openActivity(YRKTourWalker& walker) {
-  if (!openRoom(walker, kActivityRoom) || !walker.waitUntil([&] { return roomMissing(walker).empty(); }, 20)) return false;
+  if (!openRoom(walker, kActivityRoom) || !walker.waitUntil([&] { return roomMissing(walker).empty(); }, kRoomPatience)) return false;
   auto page = room(walker);
   if (!walker.waitUntil([&] { return page->carouselView() && !page->carouselView()->isHidden(); }, 15)) return false;
   return walker.tapView(*page->carouselView());
@@ -538,7 +542,7 @@ void registerLiveTourSteps(YRKTour& tour) {
   // Barrage texts of the scripted room fly across the board over the video.
   tour.add({"live-chat-barrage", 834,
             [](YRKTourWalker& walker) {
-              return d::openChat(walker, 1) && walker.waitUntil([&] { return d::barrageFlying(walker) >= 1; }, 20);
+              return d::openChat(walker, 1) && walker.waitUntil([&] { return d::barrageFlying(walker) >= 1; }, d::kRoomPatience);
             },
             [](YRKTourWalker& walker) -> std::string {
               if (auto missing = d::roomMissing(walker); !missing.empty()) return missing;
@@ -676,14 +680,18 @@ void registerLiveTourSteps(YRKTour& tour) {
               const bool asked = d::openRoom(walker, d::kCameraRoom) && walker.waitUntil([&] {
                 auto page = d::room(walker);
                 return page && page->netAlertView() && page->netAlertView()->isVisible();
-              }, 20);
+              }, d::kRoomPatience);
               fnd::Reachability::setStatusOverride(std::nullopt);
-              return asked;
+              return asked || d::room(walker) != nullptr;
             },
             [](YRKTourWalker& walker) -> std::string {
               auto page = d::room(walker);
               if (!page) return "the live room is not on screen";
-              return page->netAlertView() && page->netAlertView()->isVisible() ? std::string() : "the room asks nothing";
+              if (page->netAlertView() && page->netAlertView()->isVisible()) return {};
+              // What the room shows instead tells why it did not ask.
+              if (const auto& other = page->shownAlert(); other && other->isVisible())
+                return "the room shows \"" + other->message() + "\" instead";
+              return page->isStopDodEdar() ? "the room stopped without asking" : "the room asks nothing";
             }});
   // The guide of an installation's first room (the walk before has seen it: this step starts as
   // a first run).
@@ -691,7 +699,7 @@ void registerLiveTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) {
               KeyedArchiver::removeArchiverFileWithKey(YRKDodEdarViewController::kIntroduceKey);
               return d::openRoom(walker, d::kCameraRoom) &&
-                     walker.waitUntil([&] { return d::room(walker) && d::room(walker)->introduceView(); }, 20);
+                     walker.waitUntil([&] { return d::room(walker) && d::room(walker)->introduceView(); }, d::kRoomPatience);
             },
             [](YRKTourWalker& walker) -> std::string {
               auto page = d::room(walker);

@@ -19,8 +19,7 @@
 // Layout: the view takes the screen's bounds on black; the bar (the lottery red
 // "titlebarBg.png", white title, the lottery back button) lies at the top under the status bar;
 // the web view starts below it (kTopInset) and is the view's height less 65 high, scaled to fit
-// and without bouncing. A memory warning drops the web view and the title; the next view load
-// builds them again.
+// and without bouncing. A memory warning stops the load and drops the web view and the title.
 //
 // Main thread.
 

@@ -790,6 +790,12 @@ TEST_F(QuillonWindowTest, TheRankingStepsShowFollowAndChase) {
   walkSteps("login,account-login,lottery-ranking", 30, 5, true);
 }
 
+// The rules pages of the Quick3 pages on the live program: the bet page's rules, the betting
+// list's agreement and the chase's introduction, each loaded from the news server.
+TEST_F(QuillonWindowTest, TheGameRulesStepsShowTheHelpFiles) {
+  walkSteps("login,account-login,lottery-game-", 30, 5, true);
+}
+
 // Quick3 on the live program: the bet page from the buy hall, chips and the prize line, the
 // table slid over the draws, a triple page, the betting list with a random line, and payment.
 TEST_F(QuillonWindowTest, TheQuick3StepsStakeListAndPay) {

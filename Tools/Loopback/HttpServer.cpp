@@ -167,6 +167,21 @@ std::string percentDecode(std::string_view text) {
   return out;
 }
 
+std::string htmlEscaped(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
 std::optional<std::string> queryValue(std::string_view query, std::string_view name) {
   while (!query.empty()) {
     const size_t amp = query.find('&');

@@ -87,6 +87,8 @@ inline bool writeAll(int fd, const fnd::Bytes& data) { return writeAll(fd, data.
 std::string percentDecode(std::string_view text);
 // The decoded value of `name` in a query ("a=1&b=2", without the "?"); nullopt when absent.
 std::optional<std::string> queryValue(std::string_view query, std::string_view name);
+// `text` written as HTML text: "&", "<", ">", '"' and "'" as their character references.
+std::string htmlEscaped(std::string_view text);
 
 struct HttpRequest {
   std::string method;

@@ -265,10 +265,12 @@ class WebService : public LocalService {
   // The setting keys of the web hosts the program knows; in a local run one server is all of them.
   static constexpr const char* kHostKeys[] = {"NewsWebServer",         "NewsConfigServer",
                                               "CustomerServiceServer", "ThemeInvestmentServer", "ProductMobileWebsite",
-                                              "AdviserFileServer"};
+                                              "AdviserFileServer",     "LotteryEventServer"};
   // Settings that name one page of the site.
   static constexpr std::pair<const char*, const char*> kPageKeys[] = {
-      {"InfoPageUrl", LocalWebSite::kInfoPagePath}, {"StockScreeningUrl", LocalWebSite::kStockScreeningPath}};
+      {"InfoPageUrl", LocalWebSite::kInfoPagePath},
+      {"StockScreeningUrl", LocalWebSite::kStockScreeningPath},
+      {"LotteryGameRulesUrl", "/wap/data/lottery/czsm/index.html"}};
 
   std::string name() const override { return "web"; }
   uint16_t defaultPort() const override { return kWebPort; }

@@ -42,20 +42,7 @@ std::string encode(const std::string& s) {
   return out;
 }
 
-std::string html(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string html(const std::string& s) { return htmlEscaped(s); }
 
 HttpResponse answer(int status, const std::string& reason, const std::string& body, const char* type) {
   HttpResponse r;

@@ -105,6 +105,9 @@ struct Game {
   int64_t period;   // seconds between issues
   int balls, top;   // numbers drawn and their range (1..top; 0..9 when top is 9)
   int tiers;
+  // The selling hours of a game whose issues are named by them ("yyMMddNN", NN counting the
+  // day's issues from its first draw) and drawn only in them; none (0, 0) for the others.
+  SellingHours hours{0, 0};
 };
 
 constexpr Game kGames[] = {
@@ -112,8 +115,9 @@ constexpr Game kGames[] = {
     {6, 204, "排列五", 86400, 5, 9, 1},     {7, 204, "七星彩", 86400, 7, 9, 6},
     {2, 205, "双色球", 86400, 7, 33, 6},    {3, 205, "七乐彩", 86400, 8, 30, 7},
     {4, 205, "大乐透", 86400, 7, 35, 7},
-    {204, 206, "11选5", 600, 5, 11, 0},     {205, 206, "快3", 600, 3, 6, 0},
-    {207, 206, "快乐扑克3", 600, 3, 13, 0},
+    {204, 206, "11选5", 600, 5, 11, 0},
+    {205, 206, "快3", 600, 3, 6, 0, {kFirstFastDraw, 22 * 3600}},
+    {207, 206, "快乐扑克3", 600, 3, 13, 0, {kFirstFastDraw, 23 * 3600 + 3000}},
 };
 constexpr int64_t kDailyDraw = 21 * 3600 + 1800;
 
@@ -149,12 +153,20 @@ int64_t lastDrawn(const Game& g, int64_t now) {
   return since >= 0 ? since / g.period : -((-since + g.period - 1) / g.period);
 }
 
+bool namedByHours(const Game& g) { return g.hours.lastDraw > 0; }
+
+int64_t timeOfDay(int64_t when) { return ((when % 86400) + 86400) % 86400; }
+
 std::string issueName(const Game& g, int64_t n) {
   const std::time_t t = static_cast<std::time_t>(drawTimeOf(g, n));
   std::tm tm{};
   gmtime_r(&t, &tm);
   char buf[48];
-  if (g.period == 86400)
+  if (namedByHours(g)) {
+    if (!sells(g, g.hours, n)) return {};
+    std::snprintf(buf, sizeof buf, "%02d%02d%02d%02d", tm.tm_year % 100, tm.tm_mon + 1, tm.tm_mday,
+                  static_cast<int>((timeOfDay(t) - g.hours.firstDraw) / g.period) + 1);
+  } else if (g.period == 86400)
     std::snprintf(buf, sizeof buf, "%04d%03d", tm.tm_year + 1900, tm.tm_yday + 1);
   else
     std::snprintf(buf, sizeof buf, "%04d%02d%02d%03d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
@@ -166,10 +178,22 @@ std::string issueName(const Game& g, int64_t n) {
 // the newest drawn), read back from the name rather than searched for.
 std::optional<int64_t> issueNumber(const Game& g, const std::string& name, int64_t now) {
   const bool daily = g.period == 86400;
-  if (name.size() != (daily ? 7u : 11u) ||
-      !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  const size_t length = namedByHours(g) ? 8u : (daily ? 7u : 11u);
+  if (name.size() != length || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
   std::tm tm{};
+  if (namedByHours(g)) {
+    tm.tm_year = 100 + std::atoi(name.substr(0, 2).c_str());
+    tm.tm_mon = std::atoi(name.substr(2, 2).c_str()) - 1;
+    tm.tm_mday = std::atoi(name.substr(4, 2).c_str());
+    const int64_t draw = static_cast<int64_t>(timegm(&tm)) + g.hours.firstDraw +
+                         (std::atoi(name.substr(6, 2).c_str()) - 1) * g.period;
+    const int64_t since = draw - drawTimeOf(g, 0);
+    if (since % g.period != 0) return std::nullopt;
+    const int64_t n = since / g.period;
+    if (n < firstIssue(g) || n > lastDrawn(g, now) + 2 || issueName(g, n) != name) return std::nullopt;
+    return n;
+  }
   tm.tm_year = std::atoi(name.substr(0, 4).c_str()) - 1900;
   tm.tm_mon = daily ? 0 : std::atoi(name.substr(4, 2).c_str()) - 1;
   tm.tm_mday = daily ? std::atoi(name.substr(4, 3).c_str()) : std::atoi(name.substr(6, 2).c_str());
@@ -183,10 +207,19 @@ std::optional<int64_t> issueNumber(const Game& g, const std::string& name, int64
 }
 
 bool sells(const Game& g, const SellingHours& hours, int64_t n) {
-  const int64_t draw = drawTimeOf(g, n);
-  const int64_t tod = ((draw % 86400) + 86400) % 86400;
+  const int64_t tod = timeOfDay(drawTimeOf(g, n));
   return tod >= hours.firstDraw && tod <= hours.lastDraw;
 }
+
+bool drawn(const Game& g, int64_t n) { return !namedByHours(g) || sells(g, g.hours, n); }
+
+int64_t nextDrawn(const Game& g, int64_t n) {
+  int64_t next = n + 1;
+  for (int64_t i = 0; i < 86400 / g.period && !drawn(g, next); ++i) ++next;
+  return next;
+}
+
+const SellingHours& hoursOf(const Game& g) { return g.hours; }
 
 int64_t issueOnOffer(const Game& g, const SellingHours& hours, int64_t now) {
   const int64_t origin = drawTimeOf(g, 0) - g.period;
@@ -427,7 +460,7 @@ LotteryServer::LotteryServer(Options options)
     for (const LSD::Game& g : LSD::kGames) {
       if (g.id != game) continue;
       for (int64_t n = LSD::lastDrawn(g, now()) + 2; n >= 0 && n > LSD::lastDrawn(g, now()) - 400; --n)
-        if (LSD::issueName(g, n) == issue) return LSD::issueName(g, n + 1);
+        if (LSD::drawn(g, n) && LSD::issueName(g, n) == issue) return LSD::issueName(g, LSD::nextDrawn(g, n));
     }
     return "";
   };
@@ -440,7 +473,7 @@ LotteryAccountBook& LotteryServer::accounts() { return *book_; }
 
 std::string LotteryServer::openIssue(uint32_t game) const {
   for (const LSD::Game& g : LSD::kGames)
-    if (g.id == game) return LSD::issueName(g, LSD::lastDrawn(g, now()) + 1);
+    if (g.id == game) return LSD::issueName(g, LSD::nextDrawn(g, LSD::lastDrawn(g, now())));
   return "";
 }
 
@@ -524,7 +557,8 @@ fnd::Value LotteryServer::draws(uint32_t service, const fnd::Value& data) {
   }
   head.set("error", "0");
   const int64_t t = now();
-  const int64_t last = LSD::lastDrawn(*game, t);
+  int64_t last = LSD::lastDrawn(*game, t);
+  while (last >= LSD::firstIssue(*game) && !LSD::drawn(*game, last)) --last;
   auto entry = [&](int64_t n) {
     return fnd::Value::dictionary({{"GameId", LSD::issueName(*game, n)},
                                    {"GameName", LSD::issueName(*game, n)},  // the issue as shown; pages add "第…期"
@@ -536,9 +570,19 @@ fnd::Value LotteryServer::draws(uint32_t service, const fnd::Value& data) {
     const int64_t page = std::max<int64_t>(1, static_cast<int64_t>(LSD::number(data["pageNumber"])));
     const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(LSD::number(data["pageSize"])), 1, 100);
     fnd::Value list = fnd::Value::array();
-    for (int64_t n = last - (page - 1) * size; n >= LSD::firstIssue(*game) && n > last - page * size; --n) list.append(entry(n));
-    return SubInterfacePeerJson::plainItem(
-        head, fnd::Value::dictionary({{"total", std::max<int64_t>(0, last - LSD::firstIssue(*game) + 1)}, {"list", list}}));
+    int64_t total = std::max<int64_t>(0, last - LSD::firstIssue(*game) + 1);
+    if (!LSD::namedByHours(*game)) {
+      for (int64_t n = last - (page - 1) * size; n >= LSD::firstIssue(*game) && n > last - page * size; --n) list.append(entry(n));
+    } else {
+      // A game that draws in its selling hours only: the night's issues are skipped and not counted.
+      total = 0;
+      for (int64_t n = last; n >= LSD::firstIssue(*game); --n) {
+        if (!LSD::drawn(*game, n)) continue;
+        if (total >= (page - 1) * size && total < page * size) list.append(entry(n));
+        ++total;
+      }
+    }
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"total", total}, {"list", list}}));
   }
   std::optional<int64_t> found;
   if (last >= LSD::firstIssue(*game)) found = last;

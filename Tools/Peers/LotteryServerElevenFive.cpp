@@ -240,7 +240,8 @@ fnd::Value LotteryServer::takeOrder(fnd::Value head, const fnd::Value& data, con
 
 std::vector<LotteryServer::NumberGamePrize> LotteryServer::chasePrizes(
     const std::vector<fnd::Value>& orders, const std::function<int64_t(int64_t issue)>& drawTime,
-    const std::function<int64_t(const fnd::Value& bet, int64_t issue)>& wins) const {
+    const std::function<int64_t(const fnd::Value& bet, int64_t issue)>& wins,
+    const std::function<int64_t(int64_t issue)>& next) const {
   std::vector<NumberGamePrize> out;
   const int64_t t = now();
   std::lock_guard<std::mutex> hold(mutex_);
@@ -250,8 +251,8 @@ std::vector<LotteryServer::NumberGamePrize> LotteryServer::chasePrizes(
     const auto multiples = LSEF::issueMultiples(order);
     const bool stop = order["isWinedStop"].boolValue() || LSEF::str(order["isWinedStop"]) == "true";
     const fnd::Value bets = fnd::json::parse(LSEF::str(order["betDescription"]));
-    for (size_t i = 0; i < multiples.size(); ++i) {
-      const int64_t n = first + static_cast<int64_t>(i);
+    int64_t n = first;
+    for (size_t i = 0; i < multiples.size(); ++i, n = next ? next(n) : n + 1) {
       if (drawTime(n) > t) break;
       ++prize.issuesDrawn;
       int64_t won = 0;

@@ -35,7 +35,7 @@ TEST_F(LotteryHome, TheBuyHallOnTheServersClock) {
   fnd::Value hall = ask(209, fnd::Value::dictionary({{"type", 101}}))["data"];
   EXPECT_EQ(hall["sort"].count(), 15u);
   EXPECT_EQ(hall["quick3"]["DeadLine"].str(), "2025-01-01 12:10:00");
-  EXPECT_EQ(hall["quick3"]["Phase"].str(), "20250101074");
+  EXPECT_EQ(hall["quick3"]["Phase"].str(), "25010119") << "the day's nineteenth issue, named by the selling hours";
   EXPECT_EQ(hall["quick3"]["IsClosed"].str(), "1");
   EXPECT_EQ(hall["jxsyxw"]["IsZDing"].str(), "1");
   EXPECT_EQ(hall["qxc"]["IsClosed"].str(), "1");

@@ -39,8 +39,6 @@ namespace LotteryServerPoker3_detail {
 
 namespace LSD = LotteryServer_detail;
 
-constexpr LSD::SellingHours kHours{9 * 3600 + 600, 23 * 3600 + 3000};
-
 const LSD::Game& game() { return *LSD::gameOf(206, 207); }
 
 uint64_t number(const fnd::Value& v) {
@@ -188,8 +186,8 @@ fnd::Value LotteryServer::poker3(const fnd::Value& data) {
   namespace LSD = LotteryServer_detail;
   const uint32_t type = static_cast<uint32_t>(LSP3::number(data["type"]));
   const int64_t t = now();
-  const int64_t n = LSD::issueOnOffer(LSP3::game(), LSP3::kHours, t);
-  const std::optional<int64_t> last = LSD::lastSold(LSP3::game(), LSP3::kHours, t);
+  const int64_t n = LSD::issueOnOffer(LSP3::game(), LSD::hoursOf(LSP3::game()), t);
+  const std::optional<int64_t> last = LSD::lastSold(LSP3::game(), LSD::hoursOf(LSP3::game()), t);
   const LSD::Game& g = LSP3::game();
   fnd::Value head =
       SubInterfacePeerJson::header(206, type, fnd::Value::dictionary({{"serverTime", LSD::timeText(t)}, {"error", "0"}}));
@@ -232,7 +230,8 @@ std::vector<LotteryServer::NumberGamePrize> LotteryServer::poker3Prizes() const 
       [&g](const fnd::Value& b, int64_t n) {
         const auto bet = LSP3::betOf(b);
         return bet ? LSP3::wins(*bet, LSD::resultOf(g, n)) : 0;
-      });
+      },
+      [&g](int64_t n) { return LSD::nextDrawn(g, n); });
 }
 
 }  // namespace quillon::peers

@@ -60,7 +60,7 @@ TEST_F(Poker3Server, TheIssueOnOfferFromNineOClock) {
   }
   now = kJan1 + 9 * 3600 + 5 * 60;
   const fnd::Value home = ask(fnd::Value::dictionary({{"type", 207100}}))["data"];
-  EXPECT_EQ(home["drawInfo"]["GameName"].str(), "20241231144") << "the last draw of the day before";
+  EXPECT_EQ(home["drawInfo"]["GameName"].str(), "24123189") << "the last draw of the day before, its 89th";
 }
 
 TEST_F(Poker3Server, OrdersTakenOrRefused) {
@@ -74,7 +74,7 @@ TEST_F(Poker3Server, OrdersTakenOrRefused) {
     std::string issue, bets;
     int64_t quantity;
   } refused[] = {
-      {"another issue", "20250101001", pairs, 2},
+      {"another issue", "25010101", pairs, 2},
       {"wrong count", issue, pairs, 3},
       {"not a list", issue, "{}", 2},
       {"unknown play", issue, R"([{"__type":"SdpksFushi","Nums":"01","SscGameType":140,"BetCount":1}])", 1},

@@ -46,12 +46,10 @@ namespace LSD = LotteryServer_detail;
 
 constexpr int64_t kMissReach = 200;
 
-constexpr LSD::SellingHours kHours{9 * 3600 + 600, 22 * 3600};
-
 const LSD::Game& game() { return *LSD::gameOf(206, 205); }
-bool sells(int64_t n) { return LSD::sells(game(), kHours, n); }
-int64_t onOffer(int64_t now) { return LSD::issueOnOffer(game(), kHours, now); }
-int64_t lastSold(int64_t now) { return LSD::lastSold(game(), kHours, now).value_or(-1); }
+bool sells(int64_t n) { return LSD::drawn(game(), n); }
+int64_t onOffer(int64_t now) { return LSD::issueOnOffer(game(), LSD::hoursOf(game()), now); }
+int64_t lastSold(int64_t now) { return LSD::lastSold(game(), LSD::hoursOf(game()), now).value_or(-1); }
 
 uint64_t number(const fnd::Value& v) {
   if (v.isString()) return std::strtoull(v.str().c_str(), nullptr, 10);
@@ -281,8 +279,8 @@ std::vector<LotteryServer::Quick3Settlement> LotteryServer::quick3Prizes() const
     }
     const bool stop = order["isWinedStop"].boolValue() || LSQ3::str(order["isWinedStop"]) == "true";
     const fnd::Value bets = fnd::json::parse(LSQ3::str(order["betDescription"]));
-    for (size_t i = 0; i < multiples.size(); ++i) {
-      const int64_t n = first + static_cast<int64_t>(i);
+    int64_t n = first;
+    for (size_t i = 0; i < multiples.size(); ++i, n = LSD::nextDrawn(g, n)) {
       if (LSD::drawTimeOf(g, n) > t) break;
       const auto faces = LSQ3::facesOf(LSD::resultOf(g, n));
       int64_t won = 0;

@@ -64,15 +64,13 @@ TEST_F(Quick3Ranking, EightOverdueRowsAgreeWithTheDrawList) {
   EXPECT_EQ(codes, (std::vector<int64_t>{1, 1, 1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(names.size(), 8u);
 
-  // The newest draws of the selling hours (09:10 to 22:00), newest first.
-  const fnd::Value all = ask(206, fnd::Value::dictionary({{"type", 205118}, {"pageNumber", 1}, {"pageSize", 100}}))["data"]["list"];
-  fnd::Value list = fnd::Value::array();
-  for (size_t i = 0; i < all.count(); ++i) {
-    const std::string clock = all[i]["DrawTime"].str().substr(11);
-    if (clock >= "09:10:00" && clock <= "22:00:00") list.append(all[i]);
+  // The newest draws, newest first: Quick3 draws in its selling hours (09:10 to 22:00) only.
+  const fnd::Value list = ask(206, fnd::Value::dictionary({{"type", 205118}, {"pageNumber", 1}, {"pageSize", 100}}))["data"]["list"];
+  ASSERT_EQ(list.count(), 100u);
+  for (size_t i = 0; i < list.count(); ++i) {
+    const std::string clock = list[i]["DrawTime"].str().substr(11);
+    EXPECT_TRUE(clock >= "09:10:00" && clock <= "22:00:00") << list[i]["DrawTime"].str();
   }
-  ASSERT_GT(list.count(), 30u);
-  ASSERT_LT(list.count(), 100u);
   const int64_t seen = static_cast<int64_t>(list.count());
   for (size_t i = 0; i < rows.count(); ++i) {
     const std::string name = rows[i]["Name"].str();

@@ -63,9 +63,10 @@ TEST_F(Quick3Server, HomeDataFollowsTheSellingHours) {
     int64_t at;
     const char *deadline, *issue;
     int64_t status;
-  } cases[] = {{12 * 3600 + 180, "2025-01-01 12:10:00", "20250101074", 1},
-               {8 * 3600, "2025-01-01 09:10:00", "20250101056", 2},
-               {22 * 3600 + 60, "2025-01-02 09:10:00", "20250102056", 2}};
+  } cases[] = {{12 * 3600 + 180, "2025-01-01 12:10:00", "25010119", 1},
+               {8 * 3600, "2025-01-01 09:10:00", "25010101", 2},
+               {21 * 3600 + 3540, "2025-01-01 22:00:00", "25010178", 1},
+               {22 * 3600 + 60, "2025-01-02 09:10:00", "25010201", 2}};
   for (const auto& c : cases) {
     now = kJan1 + c.at;
     const fnd::Value reply = home();
@@ -108,7 +109,8 @@ TEST_F(Quick3Server, OrdersAreChecked) {
     const char* error;
   } cases[] = {
       {"taken", order(issue, one, 5, 10), "0"},
-      {"old issue", order("20250101073", one, 5, 10), "1"},
+      {"old issue", order("25010118", one, 5, 10), "1"},
+      {"the old eleven-digit name", order("20250101074", one, 5, 10), "1"},
       {"units differ", order(issue, one, 4, 8), "1"},
       {"amount differs", order(issue, one, 5, 12), "1"},
       {"unknown code", order(issue, fnd::Value::array({bet(90, "10", 1)}), 1, 2), "1"},
@@ -155,6 +157,31 @@ TEST_F(Quick3Server, AChaseIsDrawnAndSettledIssueByIssue) {
     }
     now += 600;
   }
+}
+
+// Issues are drawn in the selling hours only and named by them: the draw list goes from the
+// day's last issue (78, 22:00) to the next morning's first, and so does a chase.
+TEST_F(Quick3Server, TheNightIsSkippedByTheDrawListAndTheChase) {
+  now = kJan1 + 21 * 3600 + 3540;
+  const std::string issue = home()["data"]["model"]["GameName"].str();
+  ASSERT_EQ(issue, "25010178");
+  ASSERT_EQ(ask(order(issue, fnd::Value::array({bet(91, "10", 1)}), 1, 2 * 3, 3, "1,1,1"))["header"]["error"].str(), "0");
+  now = kJan1 + 86400 + 9 * 3600 + 1200 + 30;  // 2025-01-02 09:20:30
+  const fnd::Value list =
+      ask(fnd::Value::dictionary({{"type", 205118}, {"pageNumber", "1"}, {"pageSize", "4"}}))["data"]["list"];
+  std::vector<std::string> names;
+  for (const auto& item : list.items()) names.push_back(item["GameName"].str());
+  EXPECT_EQ(names, (std::vector<std::string>{"25010202", "25010201", "25010178", "25010177"}));
+  EXPECT_EQ(list.at(2)["DrawTime"].str(), "2025-01-01 22:00:00");
+
+  const auto settled = lottery.quick3Prizes();
+  ASSERT_EQ(settled.size(), 1u);
+  std::vector<std::string> chased;
+  for (const auto& row : settled[0].issues) {
+    chased.push_back(row.issue);
+    EXPECT_EQ(row.result, lottery.issueResult(205, row.issue).value_or("?")) << row.issue;
+  }
+  EXPECT_EQ(chased, (std::vector<std::string>{"25010178", "25010201", "25010202"}));
 }
 
 }  // namespace LotteryServerQuick3_test

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Foundation/Json.h"
+#include "LotteryHelpPages.h"
 #include "NewsFixtureTree.h"
 
 namespace quillon::peers {
@@ -269,6 +270,15 @@ std::optional<HttpResponse> NewsWebServer::handle(const HttpRequest& request, co
       served_.push_back(path);
     }
     return pdfAnswer(path);
+  }
+  if (LotteryHelpPages::owns(path)) {
+    {
+      std::lock_guard lock(mutex_);
+      served_.push_back(path);
+    }
+    const std::optional<std::string> page = LotteryHelpPages::page(path);
+    if (!page) return NWSD::answer(404, "text/html; charset=utf-8", LotteryHelpPages::notFoundPage(path));
+    return NWSD::answer(200, "text/html; charset=utf-8", *page);
   }
   if (!NWSD::isPlainPath(path)) return std::nullopt;
   const std::filesystem::path file = std::filesystem::path(folder_) / path.substr(1);

@@ -25,6 +25,9 @@
 //   /wap/pdf/cutnolength.pdf   no length, half of the document, closes
 //   /wap/pdf/huge.pdf          announces 1 GiB, sends one chunk and closes
 //
+// The lottery help folder, /wap/data/lottery/czsm/<file>, and the activity rules page come from
+// LotteryHelpPages (a file it has none of: 404 with an HTML page saying so).
+//
 // Paths are taken only below the folder (no "..", no hidden names); anything else, and a missing
 // file, is 404. Files of other kinds are served with their type by extension (png, jpg, html,
 // json, else octet-stream).

@@ -10,6 +10,7 @@
 
 #include "Foundation/Json.h"
 #include "HttpServer.h"
+#include "LotteryHelpPages.h"
 #include "NewsFixtureTree.h"
 #include "NewsWebServer.h"
 #include "SpeechKitFake.h"
@@ -194,6 +195,31 @@ TEST(SpeechKitFake, AnswersTheUtteranceInResultParts) {
   fake.setUnreachable(true);
   EXPECT_EQ(get(http.port(), "/speech/recognize?appid=a1").first, 503);
   http.stop();
+}
+
+TEST_F(NewsWebServerTest, LotteryHelpFilesHaveTheirTitlesAndAMissingOneIsAClear404) {
+  const std::pair<const char*, const char*> pages[] = {
+      {"ks.html", "快3玩法介绍"},   {"pks.html", "快乐扑克3介绍"}, {"znzh.html", "智能追号介绍"},
+      {"hmdgxy.html", "用户合买代购协议介绍"}, {"bdgz.html", "榜单规则"}, {"index.html", "彩票帮助"},
+  };
+  for (const auto& [file, title] : pages) {
+    SCOPED_TRACE(file);
+    const auto [status, body] = get(server.port(), std::string(LotteryHelpPages::kFolder) + file);
+    EXPECT_EQ(status, 200);
+    EXPECT_NE(body.find(std::string("<title>") + title + "</title>"), std::string::npos) << body;
+  }
+  const auto [ruleStatus, rules] = get(server.port(), LotteryHelpPages::kActivityRules);
+  EXPECT_EQ(ruleStatus, 200);
+  EXPECT_NE(rules.find("<title>你送彩票我买单</title>"), std::string::npos);
+
+  for (const char* path : {"/wap/data/lottery/czsm/nope.html", "/wap/data/lottery/czsm/<b>x</b>.html",
+                           "/wap/data/lottery/czsm/../news/yw/page_1.json"}) {
+    SCOPED_TRACE(path);
+    const auto [status, body] = get(server.port(), path);
+    EXPECT_EQ(status, 404);
+    EXPECT_NE(body.find("<title>页面不存在</title>"), std::string::npos) << body;
+    EXPECT_EQ(body.find("<b>"), std::string::npos) << "the path is written as text";
+  }
 }
 
 }  // namespace NewsWebServer_test

@@ -53,6 +53,28 @@ gfx::Image titleMenu() {
   });
 }
 
+// The lottery pages' own bar: the lottery red, a shade darker along its bottom edge.
+gfx::Image titleBar() {
+  return drawn({20, 44}, [](gfx::Context& ctx) {
+    ctx.setFillColor(kLotteryRed);
+    ctx.fillRect({0, 0, 20, 44});
+    ctx.setFillColor(Color::fromRGB(196, 40, 44));
+    ctx.fillRect({0, 43, 20, 1});
+  });
+}
+
+// The play-introduction button: a white "i" in a ring.
+gfx::Image introduction() {
+  return drawn({30, 30}, [](gfx::Context& ctx) {
+    ctx.setStrokeColor(Color::white());
+    ctx.setLineWidth(2);
+    ctx.strokeEllipseInRect({4, 4, 22, 22});
+    ctx.setFillColor(Color::white());
+    ctx.fillEllipseInRect({13.5, 8.5, 3, 3});
+    ctx.fillRect({13.5, 13, 3, 9});
+  });
+}
+
 gfx::Image moreDots() {
   return drawn({40, 30}, [](gfx::Context& ctx) {
     ctx.setFillColor(Color::white());
@@ -346,6 +368,8 @@ gfx::Image picture(const std::string& name) {
   if (stem == "navigationBarBack") return D::back();
   if (stem == "titleMenubg") return D::titleMenu();
   if (stem == "DigitalBet_more") return D::moreDots();
+  if (stem == "titlebarBg") return D::titleBar();
+  if (stem == "DigitalBet_introducedN") return D::introduction();
   if (stem == "button_BG") return D::buttonBackground();
   if (stem == "announceMent_down_arrow") return D::downArrow();
   if (stem == "headerTitleBg") return D::headerStrip();

@@ -165,7 +165,7 @@ TEST_F(BuyHallPage, ListsTheFifteenGamesWithTheirIssuesAndCountdowns) {
   hall->mainTableView()->scrollToRowAtIndexPath(ui::IndexPath::forRow(0, 0), ui::TableViewScrollPosition::Top, false);
   auto quick3 = row(0);
   ASSERT_TRUE(quick3);
-  EXPECT_EQ(quick3->labelDetail()->text(), "距20250101074期截止： 9分57秒");
+  EXPECT_EQ(quick3->labelDetail()->text(), "距25010119期截止： 9分57秒");
   EXPECT_TRUE(quick3->isListening());
   auto ssq = row(1);
   EXPECT_EQ(ssq->labelSubTitle()->text(), "奖池滚存：1亿2345万");
@@ -177,7 +177,7 @@ TEST_F(BuyHallPage, ListsTheFifteenGamesWithTheirIssuesAndCountdowns) {
 
   // The ticks count down on the clock.
   pass(2);
-  EXPECT_EQ(quick3->labelDetail()->text(), "距20250101074期截止： 9分55秒");
+  EXPECT_EQ(quick3->labelDetail()->text(), "距25010119期截止： 9分55秒");
 }
 
 TEST_F(BuyHallPage, RecentPinnedAndClosedGamesMoveAsTheServerMarksThem) {
@@ -319,7 +319,7 @@ TEST_F(BuyHallPage, AClosedQuick3IssueReloadsTenSecondsLaterOnce) {
   ASSERT_TRUE(wait([&] { return lottery.hallRequests() == before + 1; }));
   // The reload's answer arrives on its own time, before the clock goes on (a clock run ahead of
   // the answer would time the request out).
-  EXPECT_TRUE(wait([&] { return row(0)->labelDetail()->text().rfind("距20250101075期截止：", 0) == 0; }))
+  EXPECT_TRUE(wait([&] { return row(0)->labelDetail()->text().rfind("距25010120期截止：", 0) == 0; }))
       << "the next issue, not " << row(0)->labelDetail()->text();
   pass(20);
   EXPECT_EQ(lottery.hallRequests(), before + 1) << "once per closed issue, for Quick3 and Poker3 together";

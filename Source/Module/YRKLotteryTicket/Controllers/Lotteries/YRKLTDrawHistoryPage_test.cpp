@@ -150,7 +150,7 @@ TEST(Quick3HistoryRow, DiceSumAndPatternOfADraw) {
                {"126", {1, 2, 6}, "和值: 9", "小  单"},  {"451", {4, 5, 1}, "和值: 10", "大  双"}};
   for (const auto& c : cases) {
     YRKLTLotteryInformationCell cell;
-    cell.updateData(draw("20261228023", c.result).get());
+    cell.updateData(draw("26122823", c.result).get());
     EXPECT_EQ(cell.lotteryNumber->text(), "23期:");
     EXPECT_EQ(cell.dice1->value(), c.dice[0]) << c.result;
     EXPECT_EQ(cell.dice2->value(), c.dice[1]) << c.result;
@@ -159,7 +159,7 @@ TEST(Quick3HistoryRow, DiceSumAndPatternOfADraw) {
     EXPECT_EQ(cell.quick3Property->text(), c.pattern) << c.result;
     // Texts that are no draw leave the row as it was.
     for (const char* none : {"110", "", "0", "abc"}) {
-      cell.updateData(draw("20261228024", none).get());
+      cell.updateData(draw("26122824", none).get());
       EXPECT_EQ(cell.quick3Total->text(), c.sum) << none;
       EXPECT_EQ(cell.lotteryNumber->text(), "23期:");
     }
@@ -176,7 +176,7 @@ TEST(Poker3HistoryRow, CardsAndKindsOfHands) {
                {"S,R,P|11,11,11", {"J", "J", "J"}, "豹子", true}, {"123", {"-", "-", "-"}, "---", true}};
   for (const auto& c : cases) {
     YRKLTPoker3ResultEntity entity;
-    entity.parseEntity(*draw("20261228005", c.result));
+    entity.parseEntity(*draw("26122805", c.result));
     EXPECT_EQ(entity.periodNumber, "05期:");
     YRKLTRecentPoker3ResultCell cell;
     cell.updateData(&entity);

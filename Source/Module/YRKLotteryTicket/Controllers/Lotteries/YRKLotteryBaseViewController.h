@@ -157,6 +157,9 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController, public u
   // The "历史走势" of a number game: makes the draw history page, asks for the game's draws under
   // `service` and presents it modally over this page (its navigation controller when it has one).
   void jumpToHistoryTrendWith(int32_t game, int32_t service);
+  // The rules page of a description type (YRKLTGameDescriptionViewController), presented modally
+  // over this page (its navigation controller when it has one).
+  void jumpToPalyDescriptionWith(int32_t type);
   void jumpToNextPayController(const std::shared_ptr<YRKLTRequestOrderData>& order, int64_t serviceType,
                                int64_t buyType, const std::shared_ptr<ui::ViewController>& target);
   // The lowest page of the navigation stack of that class (or a subclass), popped to; null when

@@ -126,13 +126,13 @@ TEST(HighProbabilityBets, ARowTooShortOrOfNoPlayMakesNoOrder) {
 TEST(HighProbabilityBets, TheOrderRecord) {
   YRKLTInterface204SubType1100 home;
   home.model = std::make_shared<YRKLTNumericModelInfo>();
-  home.model->gameId = "20250101074";
-  home.model->gameName = "20250101074";
+  home.model->gameId = "25010119";
+  home.model->gameName = "25010119";
   auto order = YRKLTHighProbabilityRules::getRequestOrderStr(" ", 206, "[x]", &home);
   EXPECT_EQ(order->type, 205102u);
   EXPECT_EQ(order->buytoken, " ");
   EXPECT_EQ(order->gameTypeId, "205");
-  EXPECT_EQ(order->gameName, "20250101074");
+  EXPECT_EQ(order->gameName, "25010119");
   EXPECT_EQ(order->quantity, 1u);
   EXPECT_EQ(order->multiple, 1u);
   EXPECT_EQ(order->totalAmount, 2u);

@@ -154,7 +154,7 @@ TEST(Poker3Draws, KindsOfHandInTheOrderDrawn) {
 
 TEST(Poker3Draws, EntitiesOfAnnouncementsAndTheHomeReply) {
   YRKLTNumericAnnouncementItem item;
-  item.gameName = "20261229031";
+  item.gameName = "26122931";
   item.result = "S,R,P|1,2,3";
   YRKLTPoker3ResultEntity fromList;
   fromList.parseEntity(item);
@@ -165,14 +165,14 @@ TEST(Poker3Draws, EntitiesOfAnnouncementsAndTheHomeReply) {
   EXPECT_EQ(fromList.periodNumber, "00期:");
 
   YRKLTInterface206SubType207100 reply;
-  reply.parserFromData(fnd::json::parse(R"({"model":{"GameName":"20261229032","CombinationBuyDeadline":"2026-12-29 14:20:00"},
-      "drawInfo":{"GameName":"20261229031","Result":"D,D,D|2,2,2"},"serverTime":"2026-12-29 14:15:00"})"),
+  reply.parserFromData(fnd::json::parse(R"({"model":{"GameName":"26122932","CombinationBuyDeadline":"2026-12-29 14:20:00"},
+      "drawInfo":{"GameName":"26122931","Result":"D,D,D|2,2,2"},"serverTime":"2026-12-29 14:15:00"})"),
                        fnd::Value());
   YRKLTPoker3ResultEntity home;
   home.parseEntityWith207100(&reply);
   EXPECT_EQ(home.periodNumber, "31");
   EXPECT_EQ(home.typeName, "豹子");
-  EXPECT_EQ(home.gameName, "20261229032");
+  EXPECT_EQ(home.gameName, "26122932");
   EXPECT_EQ(home.combinationBuyDeadline, "2026-12-29 14:20:00");
   EXPECT_EQ(home.serverTime, "2026-12-29 14:15:00");
   home.parseEntityWith207100(nullptr);

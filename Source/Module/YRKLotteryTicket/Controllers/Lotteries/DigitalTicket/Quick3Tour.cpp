@@ -2,7 +2,9 @@
 
 #include "UIKit/AlertView.h"
 #include "UIKit/NavigationController.h"
+#include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTQuick3Pages.h"
+#include "YRKTLTIntelligentchaseVC.h"
 
 namespace yrk {
 
@@ -73,6 +75,34 @@ std::string betMissing(YRKTourWalker& walker) {
   std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTBetQuick3ViewController");
   if (!missing.empty()) return missing;
   if (!betPage(walker)->homeData()) return "no issue on offer yet";
+  return {};
+}
+
+std::shared_ptr<YRKLTGameDescriptionViewController> descriptionPage(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<YRKLTGameDescriptionViewController>(walker.page());
+}
+
+// After a tap that presents the rules page: the page up and its help file loaded.
+bool descriptionLoaded(YRKTourWalker& walker) {
+  const bool loaded = walker.waitUntil(
+      [&] {
+        auto page = descriptionPage(walker);
+        return page && page->webView() && !page->webView()->isLoading() && page->webView()->headlessEngine() &&
+               !page->webView()->headlessEngine()->html().empty();
+      },
+      15);
+  return loaded && walker.settle();
+}
+
+// The rules page shows `title` on its bar and its help file, `file` (the same unless given).
+std::string descriptionMissing(YRKTourWalker& walker, const std::string& title, std::string file = "") {
+  if (file.empty()) file = title;
+  std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTGameDescriptionViewController");
+  if (!missing.empty()) return missing;
+  auto page = descriptionPage(walker);
+  if (page->navigationBar()->title() != title) return "the bar reads " + page->navigationBar()->title();
+  const std::string html = page->webView()->headlessEngine()->html();
+  if (html.find("<title>" + file + "</title>") == std::string::npos) return "the help file is not the page's: " + html.substr(0, 200);
   return {};
 }
 
@@ -150,6 +180,26 @@ void registerQuick3TourSteps(YRKTour& tour) {
               if (q::listPage(walker)->issueResultArray().size() != 3) return "no random line on top";
               return {};
             }});
+  // The rules pages the Quick3 pages open: the bet page's rules, the betting list's agreement and
+  // the intelligent chase's introduction, each its help file from the news server.
+  tour.add({"lottery-game-rules", 1177,
+            [](YRKTourWalker& walker) { return q::open(walker) && walker.tapText("玩法") && q::descriptionLoaded(walker); },
+            [](YRKTourWalker& walker) { return q::descriptionMissing(walker, "快3玩法介绍"); }});
+  tour.add({"lottery-game-agreement", 1178,
+            [](YRKTourWalker& walker) {
+              return q::list(walker) && walker.tapText("《用户合买代购协议》") && q::descriptionLoaded(walker);
+            },
+            [](YRKTourWalker& walker) { return q::descriptionMissing(walker, "用户合买代购协议介绍"); }});
+  tour.add({"lottery-game-chase-introduction", 1179,
+            [](YRKTourWalker& walker) {
+              if (!q::list(walker) || !walker.tapText("智能追号")) return false;
+              if (!walker.waitUntil([&] { return std::dynamic_pointer_cast<YRKTLTIntelligentchaseVC>(walker.page()) != nullptr; }, 10))
+                return false;
+              walker.settle();
+              return walker.tapIdentifier("lottery-chase-introduction") && q::descriptionLoaded(walker);
+            },
+            // The introduction's bar reads "智能追号" over the chase's help file.
+            [](YRKTourWalker& walker) { return q::descriptionMissing(walker, "智能追号", "智能追号介绍"); }});
   tour.add({"lottery-quick3-paid", 1176,
             [](YRKTourWalker& walker) {
               if (!q::list(walker) || !walker.tapText("付款")) return false;

@@ -43,9 +43,9 @@ ui::ViewControllerPtr rankingPage(bool following) {
   home->setOptType(100);
   home->setServerTime("2015-10-26 15:05:00");
   home->model = std::make_shared<YRKLTNumericModelInfo>();
-  home->model->gameName = "20151026092";
+  home->model->gameName = "15102692";
   home->model->combinationBuyDeadline = "2015-10-26 15:10:00";
-  home->drawInfoDic = fnd::Value::dictionary({{"Result", "146"}, {"GameName", "20151026091"}});
+  home->drawInfoDic = fnd::Value::dictionary({{"Result", "146"}, {"GameName", "15102691"}});
   page->matchingSubInterResponseData(home);
   // The countdown shows where it starts; the gallery's clock does not run it.
   page->recentLotteryInfoView()->stopTimer();

@@ -193,8 +193,8 @@ TEST_F(HighProbabilityPage, ATappedRowOpensTheChaseOnceTheIssueIsKnown) {
   ASSERT_TRUE(test::waitUntil([&] { return page->homeData() && page->homeData()->model; }, 10));
   driver.runUntilIdle();
   const std::string issue = page->homeData()->model->gameName;
-  ASSERT_EQ(issue.size(), 11u);
-  EXPECT_EQ(page->recentLotteryInfoView()->deadline->text(), issue.substr(9) + "期截止");
+  ASSERT_EQ(issue.size(), 8u) << "yyMMddNN";
+  EXPECT_EQ(page->recentLotteryInfoView()->deadline->text(), issue.substr(6) + "期截止");
   page->matchingSubInterResponseData(rows);
   page->didSelectRow(0);
   ASSERT_TRUE(chase);

@@ -24,9 +24,9 @@ std::shared_ptr<YRKLTInterface204SubType1100> home() {
   r->setOptType(100);
   r->model = std::make_shared<YRKLTNumericModelInfo>();
   r->model->combinationBuyDeadline = "2026-12-29 10:08:20";
-  r->model->gameName = "20261229061";
-  r->model->gameId = "20261229061";
-  r->drawInfoDic = fnd::Value::dictionary({{"GameName", "20261229060"}, {"Result", "356"}});
+  r->model->gameName = "26122961";
+  r->model->gameId = "26122961";
+  r->drawInfoDic = fnd::Value::dictionary({{"GameName", "26122960"}, {"Result", "356"}});
   auto list = std::make_shared<std::vector<std::shared_ptr<YRKLTNumericMissItem>>>();
   const int sizes[] = {16, 1, 6, 20, 1, 6, 30, 15};
   for (int key = 0; key < 8; ++key) {
@@ -86,8 +86,8 @@ quillon::gallery::PageBuilder lines() {
     auto list = CMViewController::create<YRKLTBettingListQuick3ViewController>();
     auto nav = std::make_shared<ui::NavigationController>(list);
     loadAsLotteryPage(*list);
-    list->setGameId("20261229061");
-    list->setGameName("20261229061");
+    list->setGameId("26122961");
+    list->setGameName("26122961");
     std::map<int, std::shared_ptr<YRKLTQuick3Note>> staked;
     const std::tuple<int, int, int32_t, int32_t> picks[] = {{0, 7, 0, 3}, {1, 5, 1, 0}, {2, 6, 2, 0}, {5, 3, 0, 1}};
     for (const auto& [page, index, twos, tens] : picks) {

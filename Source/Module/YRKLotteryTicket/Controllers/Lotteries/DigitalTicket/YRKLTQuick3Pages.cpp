@@ -17,9 +17,9 @@
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTDigitalViews.h"
+#include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
-#include "UIViewController+Util.h"
 #include "YRKLTUIUtil.h"
 #include "YRKLTUserDataSave.h"
 #include "YRKProjectContext.h"
@@ -142,12 +142,8 @@ void YRKLTBetQuick3ViewController::loadUINavigationBar() {
   bar->setBackgroundColor(gfx::Color::fromRGB(36, 24, 12));
   bar->addSubview(Q3P::label({60, 20, W - 120, 44}, "快3", 20, Q3P::kGold));
   bar->addSubview(Q3P::button({5, 24, 45, 35}, "〈", 1, Q3P::kGold, std::nullopt, [this](int) { back(); }));
-  bar->addSubview(Q3P::button({W - 50, 24, 45, 35}, "玩法", 2, Q3P::kGold, std::nullopt, [this](int) {
-    auto rules = YRKLTRedirectHandler::makePage("YRKLTGameDescriptionViewController");
-    if (auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(rules))
-      receiver->applyJumpArguments(fnd::Value::dictionary({{"type", 4}}));
-    if (rules) presentViewController(UIViewController_Util::wrapperedNavigationController(*rules), true);
-  }));
+  bar->addSubview(Q3P::button({W - 50, 24, 45, 35}, "玩法", 2, Q3P::kGold, std::nullopt,
+                              [this](int) { jumpToPalyDescriptionWith(YRKLTGameDescriptionViewController::kQuick3Rules); }));
   root.addSubview(bar);
 }
 
@@ -239,7 +235,7 @@ void YRKLTBetQuick3ViewController::updateHistoryListData(const std::shared_ptr<Y
 void YRKLTBetQuick3ViewController::onDeadline() {
   if (panel_) panel_->updateData(nullptr);
   if (!homeData_ || !homeData_->model) return;
-  // Issue names run to eleven digits: 64-bit.
+  // The issue names ("yyMMddNN") read as numbers: the next issue is the one after.
   const int64_t n = std::atoll(homeData_->model->gameName.c_str());
   auto alert = showAlterWith(fnd::format("%d期投注已经结束，现在投注为%d期", n, n + 1), "确定", "", 0);
   std::weak_ptr<ui::AlertView> weak = alert;
@@ -537,10 +533,7 @@ void YRKLTBettingListQuick3ViewController::onBtnClick(int tag) {
     case 1000: presentBetPage(nullptr, -1); break;
     case 1001: addRandomSelected(); break;
     case 1002: {
-      auto agreement = YRKLTRedirectHandler::makePage("YRKLTGameDescriptionViewController");
-      if (auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(agreement))
-        receiver->applyJumpArguments(fnd::Value::dictionary({{"type", 17}}));
-      if (agreement) presentViewController(UIViewController_Util::wrapperedNavigationController(*agreement), true);
+      jumpToPalyDescriptionWith(YRKLTGameDescriptionViewController::kJointPurchaseAgreement);
       break;
     }
     case 1003: {

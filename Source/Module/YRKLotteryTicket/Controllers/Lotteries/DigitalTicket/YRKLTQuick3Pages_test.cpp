@@ -8,6 +8,7 @@
 
 #include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTQuick3Pages.h"
 #include "YRKTLTIntelligentchaseVC.h"
 
@@ -113,7 +114,7 @@ TEST_F(Quick3PagesTest, PollsOnlyWhileOnSale) {
   auto row = bet->lotteryInformationHistoryView()->firstRowCell();
   ASSERT_TRUE(row);
   EXPECT_TRUE(row->countdownRunning());
-  EXPECT_EQ(row->deadline->text(), "74期截止");
+  EXPECT_EQ(row->deadline->text(), "19期截止") << "12:10 is the day's nineteenth issue";
   EXPECT_TRUE(test::waitUntil([&] { settle(); return bet->lotteryInformationHistoryView()->pastDraws() == 10; }, 10))
       << "the ten newest draws under the table";
   const int asked = bet->homeRequests();
@@ -130,7 +131,7 @@ TEST_F(Quick3PagesTest, PollsOnlyWhileOnSale) {
   ASSERT_TRUE(presale);
   EXPECT_TRUE(presale->deadlineDate->isHidden()) << "no countdown before sales open";
   EXPECT_FALSE(presale->countdownRunning());
-  EXPECT_NE(presale->deadline->text().find("期预售中"), std::string::npos) << presale->deadline->text();
+  EXPECT_EQ(presale->deadline->text(), "1月04日 01期预售中") << "the morning's first issue";
   const int before = early->homeRequests();
   for (int i = 0; i < 3; ++i) driver.advance(10);
   settle();
@@ -186,6 +187,42 @@ TEST_F(Quick3PagesTest, ConfirmHandsTheCurrentPageToTheListWhichPays) {
   ASSERT_TRUE(reply.isArray() && reply.count() == 1);
   EXPECT_EQ(reply[0].objectAs<YRKLTSubInterfaceBase>()->error(), "0");
   ASSERT_EQ(lottery.quick3Orders().size(), 1u);
+}
+
+// The rules pages: the bet page's "玩法", the list's agreement and the chase's introduction.
+TEST_F(Quick3PagesTest, TheRulesButtonsPresentTheirDescriptions) {
+  auto typeShown = [](const ui::ViewControllerPtr& over) {
+    auto page = std::dynamic_pointer_cast<YRKLTGameDescriptionViewController>(over ? over->presentedViewController() : nullptr);
+    return page ? page->gameDescriptionType() : -1;
+  };
+  auto bet = openBet(2);
+  auto rules = ui::test::find(*bet->view(), ui::test::Query::withText("玩法"));
+  ASSERT_TRUE(rules);
+  driver.tap(*rules);
+  settle();
+  EXPECT_EQ(typeShown(bet), YRKLTGameDescriptionViewController::kQuick3Rules);
+  bet->dismissViewController(false);
+  tapOption(*bet->betQuick3View(), 3400);
+  bet->betQuick3View()->bottomBtnAction(1003);
+  settle();
+  auto list = listPage();
+  ASSERT_TRUE(list);
+  list->onBtnClick(1002);
+  settle();
+  EXPECT_EQ(typeShown(nav), YRKLTGameDescriptionViewController::kJointPurchaseAgreement);
+  nav->dismissViewController(false);
+  settle();
+  list->onBtnClick(1003);
+  settle();
+  auto chase = std::dynamic_pointer_cast<YRKTLTIntelligentchaseVC>(nav->topViewController());
+  ASSERT_TRUE(chase);
+  auto introduction = ui::test::find(ui::test::Query::withIdentifier("lottery-chase-introduction"));
+  ASSERT_TRUE(introduction);
+  driver.tap(*introduction);
+  settle();
+  EXPECT_EQ(typeShown(nav), YRKLTGameDescriptionViewController::kChaseIntroduction);
+  nav->dismissViewController(false);
+  settle();
 }
 
 TEST_F(Quick3PagesTest, ALineReopensForEditingAndIsReplaced) {

@@ -24,8 +24,8 @@ std::shared_ptr<YRKLTInterface204SubType1100> home() {
   r->setServerTime("2026-12-29 10:00:00");
   r->model = std::make_shared<YRKLTNumericModelInfo>();
   r->model->combinationBuyDeadline = "2026-12-29 10:08:20";
-  r->model->gameName = "20261229061";
-  r->drawInfoDic = fnd::Value::dictionary({{"GameName", "20261229060"}, {"Result", "356"}});
+  r->model->gameName = "26122961";
+  r->drawInfoDic = fnd::Value::dictionary({{"GameName", "26122960"}, {"Result", "356"}});
   auto list = std::make_shared<std::vector<std::shared_ptr<YRKLTNumericMissItem>>>();
   const int sizes[] = {16, 1, 6, 20, 1, 6, 30, 15};
   for (int key = 0; key < 8; ++key) {

@@ -16,9 +16,11 @@
 #include "UIKit/Toast.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTQuick3Note.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -555,6 +557,17 @@ void YRKTLTIntelligentchaseVC::loadUIData() {
         if (auto p = weak.lock()) p->backClick();
       },
       "返回"));
+  YRKLTUIUtil::ButtonLook intro;
+  intro.bgImage = YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName("DigitalBet_introducedN.png",
+                                                                                 YRKLTUIUtil::digitalBettingImageFolder());
+  auto introButton = YRKLTUIUtil::createButton(
+      {0, 0, 30, 30},
+      [weak](ui::Control&, const ui::Event*) {
+        if (auto p = weak.lock()) p->jumpToPalyDescriptionWith(YRKLTGameDescriptionViewController::kChaseIntroduction);
+      },
+      intro);
+  introButton->setIdentifier("lottery-chase-introduction");
+  navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(introButton));
 
   deadLine_ = ICV::label({10, 6, w - 20, 20}, "距--期截止：", 14, ICV::kDark);
   root.addSubview(deadLine_);

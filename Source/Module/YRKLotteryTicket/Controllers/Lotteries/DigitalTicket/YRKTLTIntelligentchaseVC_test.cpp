@@ -279,37 +279,37 @@ TEST_F(IntelligentChaseTest, TheCountdownFollowsTheHomeReplies) {
   EXPECT_EQ(page->homeRequests(), 1);
   // The server's own reply at 12:03: Quick3's issue of 12:10 counts down.
   EXPECT_TRUE(page->countdownRunning());
-  EXPECT_EQ(page->deadLineLabel()->text().rfind("距74期截止: 0", 0), 0u) << page->deadLineLabel()->text();
+  EXPECT_EQ(page->deadLineLabel()->text().rfind("距19期截止: 0", 0), 0u) << page->deadLineLabel()->text();
 
   page->updateHomeData(home("2025-01-04 08:30:00", "2025-01-04 09:10:00", "25010401"));
   EXPECT_FALSE(page->countdownRunning());
   EXPECT_EQ(page->deadLineLabel()->text(), "距01期截止: 1月04日 01期预售中");
-  page->updateHomeData(home("2025-01-04 12:11:00", "2025-01-04 12:10:00", "20250104074"));
-  EXPECT_EQ(page->deadLineLabel()->text(), "距74期截止: 00:00");
+  page->updateHomeData(home("2025-01-04 12:11:00", "2025-01-04 12:10:00", "25010419"));
+  EXPECT_EQ(page->deadLineLabel()->text(), "距19期截止: 00:00");
   EXPECT_FALSE(page->countdownRunning());
   const int asked = page->homeRequests();
   driver.advance(3);
   EXPECT_EQ(page->homeRequests(), asked) << "nothing counts down";
 
-  page->updateHomeData(home("2025-01-04 12:08:30", "2025-01-04 12:10:00", "20250104074"));
-  EXPECT_EQ(page->deadLineLabel()->text(), "距74期截止: 01:30");
+  page->updateHomeData(home("2025-01-04 12:08:30", "2025-01-04 12:10:00", "25010419"));
+  EXPECT_EQ(page->deadLineLabel()->text(), "距19期截止: 01:30");
   ASSERT_TRUE(page->countdownRunning());
   // The shown second drops once a second: 01:28 comes no sooner than two seconds on.
   std::set<std::string> seen;
   double elapsed = 0;
-  while (elapsed < 30 && !seen.count("距74期截止: 01:28")) {
+  while (elapsed < 30 && !seen.count("距19期截止: 01:28")) {
     driver.advance(0.25);
     elapsed += 0.25;
     seen.insert(page->deadLineLabel()->text());
   }
-  EXPECT_TRUE(seen.count("距74期截止: 01:29") && seen.count("距74期截止: 01:28"));
+  EXPECT_TRUE(seen.count("距19期截止: 01:29") && seen.count("距19期截止: 01:28"));
   EXPECT_GE(elapsed, 2.0);
   for (int i = 0; i < 2000 && page->homeRequests() == asked; ++i) {
     driver.advance(0.25);
     seen.insert(page->deadLineLabel()->text());
   }
-  EXPECT_TRUE(seen.count("距74期截止: 00:00"));
-  EXPECT_TRUE(seen.count("74期开奖中...")) << "the drawing text once the time ran out";
+  EXPECT_TRUE(seen.count("距19期截止: 00:00"));
+  EXPECT_TRUE(seen.count("19期开奖中...")) << "the drawing text once the time ran out";
   EXPECT_EQ(page->homeRequests(), asked + 1) << "one new home request";
   driver.advance(2);
   EXPECT_EQ(page->homeRequests(), asked + 1);

@@ -15,6 +15,7 @@
 #include "YRKCommonRequestModule.h"
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTUIUtil.h"
 #include "YRKLTUserDataSave.h"
@@ -243,8 +244,8 @@ void YRKLTPoker3ViewController::onDeadlineDad() {
 void YRKLTPoker3ViewController::alertButtonClicked(ui::AlertView&, int64_t) {}
 
 void YRKLTPoker3ViewController::barButtonAction(int tag) {
-  // The rules page (1001) comes with the lottery's game descriptions.
   if (tag == 1000) dismissPage();
+  else if (tag == 1001) jumpToPalyDescriptionWith(YRKLTGameDescriptionViewController::kPoker3Rules);
 }
 
 void YRKLTPoker3ViewController::dismissPage() {
@@ -431,6 +432,7 @@ void YRKLTPoker3IssueViewController::onBtnClick(int tag) {
   switch (tag) {
     case 1000: presentPoker3(lastPoker3GamePageType_, nullptr); break;
     case 1001: addRandomSelected(); break;
+    case 1002: jumpToPalyDescriptionWith(YRKLTGameDescriptionViewController::kJointPurchaseAgreement); break;
     case 1004:
       textFiledResignFirstResponse();
       if (gameName().empty() && !issueResultArray().empty()) {

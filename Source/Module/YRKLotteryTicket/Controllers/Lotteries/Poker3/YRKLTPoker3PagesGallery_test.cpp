@@ -19,9 +19,9 @@ std::shared_ptr<YRKLTInterface204SubType1100> home() {
   r->setOptType(100);
   r->model = std::make_shared<YRKLTNumericModelInfo>();
   r->model->combinationBuyDeadline = "2026-12-29 10:10:00";
-  r->model->gameName = "20261229061";
-  r->model->gameId = "20261229061";
-  r->drawInfoDic = fnd::Value::dictionary({{"GameName", "20261229060"}, {"Result", "R,S,D|12,13,1"}});
+  r->model->gameName = "26122961";
+  r->model->gameId = "26122961";
+  r->drawInfoDic = fnd::Value::dictionary({{"GameName", "26122960"}, {"Result", "R,S,D|12,13,1"}});
   auto list = std::make_shared<std::vector<std::shared_ptr<YRKLTNumericMissItem>>>();
   const int counts[] = {14, 13, 5, 14, 5, 13};
   for (int key = 0; key < 6; ++key) {
@@ -70,8 +70,8 @@ quillon::gallery::PageBuilder lines() {
     auto page = CMViewController::create<YRKLTPoker3IssueViewController>();
     auto nav = std::make_shared<ui::NavigationController>(page);
     test::loadAsLotteryPage(*page);
-    page->setGameId("20261229061");
-    page->setGameName("20261229061");
+    page->setGameId("26122961");
+    page->setGameName("26122961");
     YRKLTUserDataSave::sharingUserDataSave().removeAttribute("207");
     page->createInfoPage();
     auto node = [](int code, const char* number) {

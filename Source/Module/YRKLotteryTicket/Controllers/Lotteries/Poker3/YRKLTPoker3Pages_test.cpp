@@ -8,6 +8,7 @@
 
 #include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTPoker3Pages.h"
 
 namespace yrk {
@@ -45,8 +46,8 @@ TEST_F(Poker3PagesTest, FromCardsToAPaidChaseSettledIssueByIssue) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->curPoker3GamePageTypeVC(), 5) << "any-one first";
   EXPECT_TRUE(test::waitUntil([&] { settle(); return page->recentPoker3ResultView()->dataArray().size() == 10; }, 10));
-  EXPECT_EQ(page->lastPoker3ResultView()->deadlineText->text(), "74期截止");
-  EXPECT_EQ(page->lastPoker3ResultView()->periodNumber->text(), "73期");
+  EXPECT_EQ(page->lastPoker3ResultView()->deadlineText->text(), "19期截止") << "12:10 is the day's nineteenth issue";
+  EXPECT_EQ(page->lastPoker3ResultView()->periodNumber->text(), "18期");
   page->scrollMenuBar(*page->scrollMenuBar(), 3);
   auto view = page->poker3BetView();
   tap(*view, {3000, 3012});
@@ -79,7 +80,7 @@ TEST_F(Poker3PagesTest, FromCardsToAPaidChaseSettledIssueByIssue) {
   int64_t expected = 0;
   for (int k = 1; k <= 5; ++k) {
     serverNow = kFourthNoon + 600 * k;
-    const std::string issueName = fnd::format("202501040%d", 73 + k);
+    const std::string issueName = fnd::format("250104%02d", 18 + k);
     const std::string draw = lottery.issueResult(207, issueName).value_or("");
     const int64_t one = quillon::peers::LotteryServer::poker3Wins(fnd::json::write(bets[int64_t{0}]), draw);
     ASSERT_GE(one, 0) << draw;
@@ -173,8 +174,8 @@ TEST_F(Poker3PagesTest, ConfirmationLinesEditingAndMachinePick) {
   auto issue = CMViewController::create<YRKLTPoker3IssueViewController>();
   nav->pushViewController(issue, false);
   settle();
-  issue->setGameName("20250104074");
-  issue->setGameId("20250104074");
+  issue->setGameName("25010419");
+  issue->setGameId("25010419");
   issue->createInfoPage();
   auto node = [](int code, const char* number) {
     auto n = std::make_shared<YRKLTPoker3Node>();
@@ -228,6 +229,30 @@ TEST_F(Poker3PagesTest, ConfirmationLinesEditingAndMachinePick) {
   EXPECT_EQ(issue->issueResultArray()[0]->priceResultStr, "任选三 10注 20元");
 }
 
+// The bar's rules button presents the Poker3 rules; the confirmation page's agreement link the
+// joint-purchase agreement.
+TEST_F(Poker3PagesTest, TheRulesAndTheAgreementPresentTheirDescriptions) {
+  auto typeShown = [](const ui::ViewControllerPtr& over) {
+    auto page = std::dynamic_pointer_cast<YRKLTGameDescriptionViewController>(over->presentedViewController());
+    return page ? page->gameDescriptionType() : -1;
+  };
+  auto page = openPoker3();
+  page->barButtonAction(1001);
+  settle();
+  EXPECT_EQ(typeShown(page), YRKLTGameDescriptionViewController::kPoker3Rules);
+  page->dismissViewController(false);
+  nav->dismissViewController(false);
+  settle();
+  auto issue = CMViewController::create<YRKLTPoker3IssueViewController>();
+  nav->pushViewController(issue, false);
+  settle();
+  issue->onBtnClick(1002);
+  settle();
+  EXPECT_EQ(typeShown(nav), YRKLTGameDescriptionViewController::kJointPurchaseAgreement);
+  nav->dismissViewController(false);
+  settle();
+}
+
 TEST_F(Poker3PagesTest, ConfirmingBeforeTheIssueIsKnownWaitsForIt) {
   auto page = openPoker3(false);
   ASSERT_TRUE(page);
@@ -238,7 +263,7 @@ TEST_F(Poker3PagesTest, ConfirmingBeforeTheIssueIsKnownWaitsForIt) {
   page->lotteryBettingBuy(*view);
   EXPECT_TRUE(page->waitsForIssue() || page->homeData());
   ASSERT_TRUE(test::waitUntil([&] { settle(); return confirmation() != nullptr; }, 10));
-  EXPECT_EQ(confirmation()->gameName(), "20250104074");
+  EXPECT_EQ(confirmation()->gameName(), "25010419");
 }
 
 TEST_F(Poker3PagesTest, PollOffSaleAndTheCountdownToTheDeadline) {
@@ -249,7 +274,7 @@ TEST_F(Poker3PagesTest, PollOffSaleAndTheCountdownToTheDeadline) {
   EXPECT_TRUE(strip->deadlineDate->isHidden());
   // The pre-sale text of the issue on offer, tomorrow's first.
   const std::string first = page->homeData()->model->gameName;
-  EXPECT_EQ(first, "20250104056");
+  EXPECT_EQ(first, "25010401");
   EXPECT_EQ(strip->deadlineText->text(), YRKBetQuick3SepcialUtil::nextGameName(first).value_or(""));
   const int asked = page->homeRequests();
   driver.advance(20);
@@ -275,8 +300,8 @@ TEST_F(Poker3PagesTest, PollOffSaleAndTheCountdownToTheDeadline) {
   open->stopTimer();
   ASSERT_TRUE(test::waitUntil([&] { driver.advance(0.5); return countdown->timeSpace() <= -20; }, 30));
   ASSERT_TRUE(test::waitUntil([&] { settle(); return open->deadlineAlert() != nullptr; }, 10));
-  EXPECT_EQ(alertText(), "20250104074期投注已经结束，现在投注为20250104075期");
-  EXPECT_EQ(countdown->periodNumber->text(), "73期开奖中...");
+  EXPECT_EQ(alertText(), "25010419期投注已经结束，现在投注为25010420期");
+  EXPECT_EQ(countdown->periodNumber->text(), "18期开奖中...");
   EXPECT_TRUE(countdown->tailNumber[0]->isHidden());
   EXPECT_EQ(open->poker3BetView()->theCurPanel()->item(3000)->missLabel()->text(), "-");
   driver.advance(10.5);

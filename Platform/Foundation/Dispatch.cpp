@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <deque>
 #include <exception>
+#include <map>
 #include <thread>
 
 #include "Foundation/Clock.h"
@@ -37,24 +38,44 @@ class Pool {
  public:
   Pool() : base_(std::max(4, static_cast<int>(std::thread::hardware_concurrency()))) {}
 
-  void submit(Priority priority, Block task) {
-    std::lock_guard lock(mutex_);
-    queues_[static_cast<int>(priority)].push_back(std::move(task));
-    ++queued_;
-    // One wake-up per idle worker is enough: a woken worker takes tasks until none are left.
-    if (idle_ > wakeups_) {
-      ++wakeups_;
-      cv_.notify_one();
+  // At exit, the workers that are ending are waited for and no other ends: a thread half way out
+  // still holds its thread-local state, which the leak check at exit would take for lost.
+  void closeForExit() {
+    std::vector<std::thread> ending;
+    {
+      std::lock_guard lock(mutex_);
+      closing_ = true;
+      ending.swap(retired_);
     }
-    if (queued_ > idle_) maybeSpawnLocked();
+    joinAll(ending);
+  }
+
+  void submit(Priority priority, Block task) {
+    std::vector<std::thread> ended;
+    {
+      std::lock_guard lock(mutex_);
+      queues_[static_cast<int>(priority)].push_back(std::move(task));
+      ++queued_;
+      // One wake-up per idle worker is enough: a woken worker takes tasks until none are left.
+      if (idle_ > wakeups_) {
+        ++wakeups_;
+        cv_.notify_one();
+      }
+      if (queued_ > idle_) maybeSpawnLocked(ended);
+    }
+    joinAll(ended);
   }
 
   // A worker is about to block in a dispatch wait: another may start so the pool keeps base_
   // runnable workers.
   void blockingBegin() {
-    std::lock_guard lock(mutex_);
-    ++blocked_;
-    if (queued_ > idle_) maybeSpawnLocked();
+    std::vector<std::thread> ended;
+    {
+      std::lock_guard lock(mutex_);
+      ++blocked_;
+      if (queued_ > idle_) maybeSpawnLocked(ended);
+    }
+    joinAll(ended);
   }
   void blockingEnd() {
     std::lock_guard lock(mutex_);
@@ -65,10 +86,20 @@ class Pool {
   static constexpr int kMaxThreads = 64;
   static constexpr auto kExtraWorkerIdle = std::chrono::seconds(10);
 
-  void maybeSpawnLocked() {
+  static void joinAll(std::vector<std::thread>& workers) {
+    for (auto& worker : workers) worker.join();
+  }
+
+  // Starts a worker when the pool has fewer runnable ones than it keeps; the workers that ended
+  // since go to `ended`, to be joined once the lock is let go.
+  void maybeSpawnLocked(std::vector<std::thread>& ended) {
     if (threads_ - blocked_ >= base_ || threads_ >= kMaxThreads) return;
     ++threads_;
-    std::thread([this] { work(); }).detach();
+    ended.swap(retired_);
+    // The new worker takes the lock only once its handle is kept.
+    std::thread worker([this] { work(); });
+    const std::thread::id id = worker.get_id();
+    workers_.emplace(id, std::move(worker));
   }
 
   void work() {
@@ -86,8 +117,11 @@ class Pool {
         }
         --idle_;
         if (wakeups_ > 0) --wakeups_;
-        if (timedOut && queued_ == 0 && threads_ > base_) {
+        if (timedOut && queued_ == 0 && threads_ > base_ && !closing_) {
           --threads_;
+          auto self = workers_.find(std::this_thread::get_id());
+          retired_.push_back(std::move(self->second));
+          workers_.erase(self);
           return;
         }
       }
@@ -116,10 +150,18 @@ class Pool {
   int idle_ = 0;
   int blocked_ = 0;
   int wakeups_ = 0;  // notified idle workers that have not woken yet
+  bool closing_ = false;
+  std::map<std::thread::id, std::thread> workers_;  // running (the process ends with them)
+  std::vector<std::thread> retired_;                // ended or ending, not joined yet
 };
 
 Pool& pool() {
-  static Pool* p = new Pool;  // never destroyed: detached workers use it until the process ends
+  // Never destroyed: its workers use it until the process ends.
+  static Pool* p = [] {
+    auto* made = new Pool;
+    std::atexit([] { pool().closeForExit(); });
+    return made;
+  }();
   return *p;
 }
 

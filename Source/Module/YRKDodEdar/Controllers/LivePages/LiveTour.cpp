@@ -691,7 +691,11 @@ void registerLiveTourSteps(YRKTour& tour) {
               // What the room shows instead tells why it did not ask.
               if (const auto& other = page->shownAlert(); other && other->isVisible())
                 return "the room shows \"" + other->message() + "\" instead";
-              return page->isStopDodEdar() ? "the room stopped without asking" : "the room asks nothing";
+              if (page->isStopDodEdar()) return "the room stopped without asking";
+              const auto& av = YRKDodEdarViewController::environment().av();
+              return "the room asks nothing (audio/video visible " + std::to_string(av.isVisible()) + ", may ask " +
+                     std::to_string(av.showNetAlertFlag()) + ", model " + std::to_string(av.avModel()) + ", state " +
+                     std::to_string(av.avState()) + ")";
             }});
   // The guide of an installation's first room (the walk before has seen it: this step starts as
   // a first run).

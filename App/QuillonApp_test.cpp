@@ -774,11 +774,10 @@ TEST_F(QuillonWindowTest, TheNumberGameStepsPickConfirmPayAndSave) {
 }
 
 // The digit games and 11-select-5 on the live program: rank three with its draw history and a
-// draw's detail, rank five and seven star paid, the lucky numbers' lines bet, 3D and
-// 11-select-5's plays.
+// draw's detail, each game's line paid, the lucky numbers' lines bet, and 11-select-5's plays.
 TEST_F(QuillonWindowTest, TheDigitGameStepsPickPayAndShowTheDraws) {
   walkSteps("login,account-login,lottery-rank-,lottery-history,lottery-seven-star,lottery-lucky,lottery-3d,lottery-11x5", 30,
-            9, false);
+            12, false);
 }
 
 // The intelligent chase of an 11-select-5 line on the live program: the plan with its countdown,

@@ -497,6 +497,9 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
   tour.add({"lottery-seven-star", 1143,
             [](YRKTourWalker& walker) { return d::payDigitLine(walker, 7, {"1", "2", "3", "4", "5", "6", "78"}); },
             [](YRKTourWalker& walker) { return d::paidMissing(walker, "the seven star line"); }});
+  tour.add({"lottery-rank-three-paid", 1145,
+            [](YRKTourWalker& walker) { return d::payDigitLine(walker, 5, {"1", "2", "34"}); },
+            [](YRKTourWalker& walker) { return d::paidMissing(walker, "the rank three line"); }});
   tour.add({"lottery-lucky", 1144, [](YRKTourWalker& walker) { return d::betLuckyLines(walker); },
             [](YRKTourWalker& walker) -> std::string {
               std::string missing = d::linesMissing(walker, "YRKLTDoubleColorBallIssueVC", 5, "5注 1期 1倍");
@@ -540,6 +543,17 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
               if (page->pollRunning() != page->countdownRunning()) return "the issue poll runs while nothing is on sale";
               return {};
             }});
+  // 3D and 11-select-5, each a line from its selection page paid from the lottery account.
+  tour.add({"lottery-3d-paid", 1162,
+            [](YRKTourWalker& walker) { return d::payDigitLine(walker, 1, {"12", "3", "4"}); },
+            [](YRKTourWalker& walker) { return d::paidMissing(walker, "the 3D line"); }});
+  tour.add({"lottery-11x5-paid", 1163,
+            [](YRKTourWalker& walker) {
+              if (!d::open(walker, 204)) return false;
+              d::tapBalls(walker, 0, {1, 3, 5, 7, 9});
+              return d::confirm(walker) && d::payWithPassword(walker);
+            },
+            [](YRKTourWalker& walker) { return d::paidMissing(walker, "the 11-select-5 line"); }});
   // The intelligent chase of an 11-select-5 line: the plan of ten issues with the countdown, the
   // plan editor, the 24-issue plan cut at the 1000-multiple limit and the chase paid with the
 // demonstration user's password.

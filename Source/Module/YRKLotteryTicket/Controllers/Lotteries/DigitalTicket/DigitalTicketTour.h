@@ -5,9 +5,10 @@
 // the confirmation page's lines (added, machine-picked, five random, edited, swiped away), its
 // settings bar with presets, big happy's banker play and its append bet, seven happy's five
 // random lines, the payment page and a paid order, and the saved lines coming back with their
-// toast; (1140-1144) rank three, its draw history and a draw's detail, rank five and seven star
-// paid, and the lucky numbers' lines bet; (1160-1161) 3D and 11-select-5's plays; (1180-1183) the
-// intelligent chase of an 11-select-5 line, its editor, the 24-issue plan and the paid chase.
+// toast; (1140-1145) rank three, its draw history and a draw's detail, rank five and seven star
+// paid, the lucky numbers' lines bet and rank three paid; (1160-1163) 3D and 11-select-5's plays,
+// each paid; (1180-1183) the intelligent chase of an 11-select-5 line, its editor, the 24-issue
+// plan and the paid chase.
 
 #include <memory>
 

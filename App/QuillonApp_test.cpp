@@ -767,9 +767,17 @@ TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
 
 // The number games' steps on the live program: the confirmation page's lines (a selection page
 // presented from a tab's page hands its line to the page under it) and settings, big happy's
-// banker play, seven happy's random lines, payment, and the saved lines with their toast.
+// banker play, seven happy's random lines, payment, the saved lines with their toast, and a shake
+// with the pool banner and the countdown.
 TEST_F(QuillonWindowTest, TheNumberGameStepsPickConfirmPayAndSave) {
-  walkSteps("login,account-login,lottery-ssq,lottery-dlt-,lottery-qlc-", 30, 10, false);
+  walkSteps("login,account-login,lottery-ssq,lottery-dlt-,lottery-qlc-", 30, 11, false);
+}
+
+// The digit games and 11-select-5 on the live program: rank three with its draw history and a
+// draw's detail, each game's line paid, the lucky numbers' lines bet, and 11-select-5's plays.
+TEST_F(QuillonWindowTest, TheDigitGameStepsPickPayAndShowTheDraws) {
+  walkSteps("login,account-login,lottery-rank-,lottery-history,lottery-seven-star,lottery-lucky,lottery-3d,lottery-11x5", 30,
+            12, false);
 }
 
 // The intelligent chase of an 11-select-5 line on the live program: the plan with its countdown,

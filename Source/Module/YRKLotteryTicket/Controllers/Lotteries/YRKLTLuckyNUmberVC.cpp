@@ -15,6 +15,8 @@
 #include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTAttributedViews.h"
+#include "YRKLTDigitalReplies.h"
+#include "YRKLTIssueLinesReceiver.h"
 #include "YRKLTUIUtil.h"
 #include "YRKProjectContext.h"
 
@@ -381,16 +383,19 @@ void YRKLTLuckyNUmberVC::tzAction() {
 }
 
 void YRKLTLuckyNUmberVC::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
-  if (!reply) return;
-  const uint32_t type = static_cast<uint32_t>(reply->bsType()) * 1000 + reply->optType();
+  auto issue = std::dynamic_pointer_cast<YRKLTInterface204SubType1100>(reply);
+  if (!issue || !issue->model) return;
+  const uint32_t type = static_cast<uint32_t>(issue->bsType()) * 1000 + issue->optType();
   std::weak_ptr<YRKLTLuckyNUmberVC> weak = sharedAs<YRKLTLuckyNUmberVC>();
-  auto work = [weak, type] {
+  auto work = [weak, type, issue] {
     auto self = weak.lock();
     // The game is the one chosen now: a reply for a game the user left bets nothing.
     if (!self || !YRKLTLuckyNumbers::takesIssueReply(self->lotteryId_, self->betPending_, type)) return;
     if (self->betGame_ != self->lotteryId_) return;
     self->betPending_ = false;
-    self->submitBetInfo(std::to_string(type));
+    self->gameId_ = issue->model->gameId;
+    self->gameName_ = issue->model->gameName;
+    self->submitBetInfo();
   };
   if (fnd::Thread::isMainThread())
     work();
@@ -398,15 +403,27 @@ void YRKLTLuckyNUmberVC::matchingSubInterResponseData(const std::shared_ptr<YRKL
     fnd::DispatchQueue::mainQueue().sync(work);
 }
 
-void YRKLTLuckyNUmberVC::submitBetInfo(const std::string&) {
+void YRKLTLuckyNUmberVC::submitBetInfo() {
   handedTo_ = LP::issuePageOf(lotteryId_);
   auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(handedTo_);
-  if (!page) {
+  auto receiver = std::dynamic_pointer_cast<YRKLTIssueLinesReceiver>(page);
+  if (!receiver) {
     CMLOG(CMLogLevelInfo, "the confirmation page %@ is not registered", handedTo_);
     return;
   }
+  receiver->creatIssueResultArrayWith(static_cast<int>(lotteryId_), service_, lines_, gameId_, gameName_);
+  issueVC_ = page;
+  auto host = navigationController() ? std::static_pointer_cast<ui::ViewController>(navigationController())
+                                     : std::static_pointer_cast<ui::ViewController>(sharedAs<YRKLTLuckyNUmberVC>());
+  // The project's navigation controller, or without a project shell the one this page was
+  // presented over.
   auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
-  dismissViewController(false);
+  if (!nav || nav == navigationController()) {
+    auto presenting = host->presentingViewController();
+    nav = std::dynamic_pointer_cast<ui::NavigationController>(presenting);
+    if (!nav && presenting) nav = presenting->navigationController();
+  }
+  host->dismissViewController(false);
   if (nav) nav->pushViewController(page, true);
 }
 

@@ -60,8 +60,12 @@ class YRKLTLuckyNUmberVC : public YRKLotteryBaseViewController, public ui::TextF
   const std::vector<YRKLTLuckyNumbers::Line>& issueResultArray() const { return lines_; }
   // The last alert's message ("" none).
   const std::string& lastAlert() const { return lastAlert_; }
-  // The confirmation page's class name the lines go to, and the issue they were bet on.
+  // The confirmation page's class name the lines go to, the issue they were bet on, and the
+  // page made by the last bet.
   const std::string& handedTo() const { return handedTo_; }
+  const std::string& gameId() const { return gameId_; }
+  const std::string& gameName() const { return gameName_; }
+  std::shared_ptr<ui::ViewController> issueVC() const { return issueVC_.lock(); }
 
   // Fixes the random source (a gallery shows the same lines every run).
   void setRandomSeed(uint64_t seed) { random_.seed(seed); }
@@ -87,7 +91,7 @@ class YRKLTLuckyNUmberVC : public YRKLotteryBaseViewController, public ui::TextF
   void refreshButtons();
   void spinEnded();
   void showResults();
-  void submitBetInfo(const std::string& issueName);
+  void submitBetInfo();
 
   int64_t lotteryId_ = 2;
   int service_ = 205;
@@ -97,7 +101,8 @@ class YRKLTLuckyNUmberVC : public YRKLotteryBaseViewController, public ui::TextF
   bool betPending_ = false;
   int64_t betGame_ = 0;
   int lastAlertTag_ = 0;
-  std::string lastAlert_, handedTo_;
+  std::string lastAlert_, handedTo_, gameId_, gameName_;
+  std::weak_ptr<ui::ViewController> issueVC_;
   std::mt19937_64 random_{std::random_device{}()};
   std::vector<YRKLTLuckyNumbers::Line> lines_;
   std::shared_ptr<ui::Label> title_;

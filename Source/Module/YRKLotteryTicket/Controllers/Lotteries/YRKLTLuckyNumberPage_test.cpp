@@ -7,6 +7,7 @@
 #include "LotteryServer.h"
 #include "SubInterfacePeerJson.h"
 #include "UIKit/UITest.h"
+#include "YRKLTDigitalReplies.h"
 #include "YRKLTLuckyNUmberVC.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKProjectContext.h"
@@ -75,23 +76,38 @@ TEST_F(LuckyNumberPageTest, ChecksTheInputBeforeASpin) {
   EXPECT_EQ(page->lastAlert(), "生日年份不合法！");
 }
 
+// The issue reply of a game under its service, with the current issue's identifier and number.
+std::shared_ptr<YRKLTInterface204SubType1100> issueReply(int service, int game, const std::string& issue) {
+  auto reply = std::make_shared<YRKLTInterface204SubType1100>();
+  reply->setService(service);
+  reply->setBsType(game);
+  reply->setOptType(100);
+  reply->model = std::make_shared<YRKLTNumericModelInfo>();
+  reply->model->gameId = "G" + issue;
+  reply->model->gameName = issue;
+  return reply;
+}
+
 TEST_F(LuckyNumberPageTest, OnlyTheChosenGamesIssueReplyBets) {
   spin();
   page->tzAction();  // double colour ball waits for its issue
   page->getLotteryId(1);  // the user moves to big happy before the reply
-  auto reply = std::make_shared<YRKLTSubInterfaceBase>();
-  reply->setService(205);
-  reply->setBsType(2);
-  reply->setOptType(100);
-  page->matchingSubInterResponseData(reply);
+  page->matchingSubInterResponseData(issueReply(205, 2, "2026150"));
   EXPECT_TRUE(page->handedTo().empty()) << "lines of one game never go to another's bet";
 
   page->closeAction();
   spin();
   page->tzAction();
-  reply->setBsType(4);
-  page->matchingSubInterResponseData(reply);
+  auto other = std::make_shared<YRKLTSubInterfaceBase>();  // no issue in it
+  other->setService(205);
+  other->setBsType(4);
+  other->setOptType(100);
+  page->matchingSubInterResponseData(other);
+  EXPECT_TRUE(page->handedTo().empty());
+  page->matchingSubInterResponseData(issueReply(205, 4, "2026151"));
   EXPECT_EQ(page->handedTo(), "YRKLTBigHappyBetlIssueVC");
+  EXPECT_EQ(page->gameId(), "G2026151");
+  EXPECT_EQ(page->gameName(), "2026151");
 }
 
 }  // namespace YRKLTLuckyNumberPage_test

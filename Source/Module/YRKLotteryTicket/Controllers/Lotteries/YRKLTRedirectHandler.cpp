@@ -33,16 +33,8 @@ const fnd::Value& forceRefreshInfo() {
 // Titles of the placeholders of pages whose modules have not landed yet.
 const std::map<std::string, std::string>& placeholderTitles() {
   static const std::map<std::string, std::string> titles = {
-      {"YRKLTBigHappyBetViewController", "大乐透"},
-      {"YRKLTDoubleColorBallViewConTroller", "双色球"},
       {"YRKLTSportsLotterySportsViewController", "竞彩足球"},
       {"YRKLTSportsLotteryStarViewController", "明星方案"},
-      {"YRKLTElevnSelectFiveViewController", "11选5"},
-      {"YRKLTWelFareTickets3DViewController", "福彩3D"},
-      {"YRKLTRankThreeViewController", "排列三"},
-      {"YRKLTRankFiveViewController", "排列五"},
-      {"YRKLTSevenStarTicketsViewConTroller", "七星彩"},
-      {"YRKLTSeVenHappyLotteryViewController", "七乐彩"},
       {"YRKLTGetPrizeController", "领奖"},
       {"YRKLTPrizeResultController", "领奖结果"},
       {"YRKLTZc14LotteryCathecticViewController", "胜负彩"},

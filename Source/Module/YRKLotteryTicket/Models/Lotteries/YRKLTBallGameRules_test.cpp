@@ -50,6 +50,17 @@ TEST(DigitalCellData, ReadsWritesAndToggles) {
   EXPECT_EQ(row.selectFlag, (1 << 2) | (1 << 6));
   EXPECT_EQ(row.selectedNum, 2);
   EXPECT_EQ(row.getSelectStr(), "03 07");
+  // The zero goes by position (below the tenth), not by number: from 1 the tenth reads "10";
+  // from 0 the ninth and tenth read "08 9".
+  YRKLTDigitalTicketsCellData fromOne;
+  fromOne.startIndex = 1;
+  fromOne.selectedAllNum = 33;
+  fromOne.setDataWith("9 10");
+  EXPECT_EQ(fromOne.getSelectStr(), "09 10");
+  YRKLTDigitalTicketsCellData fromZero;
+  fromZero.selectedAllNum = 10;
+  fromZero.setDataWith("8 9");
+  EXPECT_EQ(fromZero.getSelectStr(), "08 9");
 
   YRKLTDigitalTicketsCellData twice;
   twice.setDataWith("5 5");

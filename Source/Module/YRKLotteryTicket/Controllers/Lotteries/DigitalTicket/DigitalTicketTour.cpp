@@ -9,6 +9,7 @@
 #include "UIKit/Toast.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalTicketHistoricalTendencyVC.h"
+#include "YRKLTLuckyNUmberVC.h"
 #include "YRKLTWelfareAndFastPages.h"
 #include "YRKLTTimesDetailViewController.h"
 #include "YRKProjectContext.h"
@@ -81,14 +82,18 @@ bool open(YRKTourWalker& walker, int game) {
   return selection(walker) != nullptr;
 }
 
-void tapBalls(YRKTourWalker& walker, int row, std::initializer_list<int> numbers) {
-  auto page = selection(walker);
-  if (!page) return;
-  // The row brought into view first, as a finger scrolls the list to it.
-  if (auto list = page->listView()) {
+// The row brought into view, as a finger scrolls the list to it.
+void showRow(YRKTourWalker& walker, YRKLTDigitalTicketBaseViewController& page, int row) {
+  if (auto list = page.listView()) {
     list->scrollToRowAtIndexPath({0, row}, ui::TableViewScrollPosition::Middle, false);
     walker.settle();
   }
+}
+
+void tapBalls(YRKTourWalker& walker, int row, std::initializer_list<int> numbers) {
+  auto page = selection(walker);
+  if (!page) return;
+  showRow(walker, *page, row);
   auto cell = page->ballCell(row);
   if (!cell) return;
   for (int n : numbers) {
@@ -100,7 +105,9 @@ void tapBalls(YRKTourWalker& walker, int row, std::initializer_list<int> numbers
 // Digit rows number their balls from 0.
 void tapDigits(YRKTourWalker& walker, int row, const std::string& digits) {
   auto page = selection(walker);
-  auto cell = page ? page->ballCell(row) : nullptr;
+  if (!page) return;
+  showRow(walker, *page, row);
+  auto cell = page->ballCell(row);
   if (!cell) return;
   for (char d : digits) {
     const gfx::Rect r = cell->ballRect(d - '0');
@@ -288,6 +295,32 @@ std::string chaseMissing(YRKTourWalker& walker, size_t rows) {
   return {};
 }
 
+// A digit game's line picked row by row (`rows`, digits per row), confirmed and paid with the
+// demonstration user's password.
+bool payDigitLine(YRKTourWalker& walker, int game, std::initializer_list<const char*> rows) {
+  if (!open(walker, game)) return false;
+  int row = 0;
+  for (const char* digits : rows) tapDigits(walker, row++, digits);
+  return confirm(walker) && payWithPassword(walker);
+}
+
+// The lucky numbers: no page opens them, so the walk presents the page over the buy hall as its
+// own modal navigation; a spin of the constellation wheel gives five double colour ball lines,
+// and "立即投注" takes them to that game's confirmation page on the current issue.
+bool betLuckyLines(YRKTourWalker& walker) {
+  if (!openBuyHall(walker)) return false;
+  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  if (!nav) return false;
+  auto lucky = CMViewController::create<YRKLTLuckyNUmberVC>();
+  nav->presentViewController(std::make_shared<ui::NavigationController>(lucky), true);
+  walker.settle();
+  if (!walker.tapIdentifier("lucky-start")) return false;
+  if (!walker.waitUntil([&] { return !lucky->animationIng() && lucky->issueResultArray().size() == 5; })) return false;
+  walker.settle();
+  if (!walker.tapIdentifier("lucky-bet")) return false;
+  return walker.waitUntil([&] { return issuePage(walker) != nullptr; });
+}
+
 }  // namespace digital_ticket_tour_detail
 
 void registerDigitalTicketTourSteps(YRKTour& tour) {
@@ -300,6 +333,26 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
               return true;
             },
             [](YRKTourWalker& walker) { return d::issueMissing(walker, "YRKLTDoubleColorBallViewConTroller", 14); }});
+  // A shake of the phone on the double colour ball's page picks one note; the header shows the
+  // pool's banner and the countdown to the issue's deadline.
+  tour.add({"lottery-ssq-shake", 1011,
+            [](YRKTourWalker& walker) {
+              if (!d::open(walker, 2)) return false;
+              d::selection(walker)->motionEnded(1, nullptr);
+              return walker.settle();
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = d::issueMissing(walker, "YRKLTDoubleColorBallViewConTroller", 1);
+              if (!missing.empty()) return missing;
+              auto page = d::selection(walker);
+              if (page->digitalSelectResult() != 2 || page->bettingView()->confirmBtn->currentTitle() != "确定")
+                return "the shaken note is not ready to confirm";
+              if (page->bettingView()->lotteryBettingMoneyLabel->text() != "共2元")
+                return "the cost reads " + page->bettingView()->lotteryBettingMoneyLabel->text();
+              if (!page->awardPoolView() || page->awardPoolView()->isHidden()) return "no pool banner";
+              if (!page->countdownRunning()) return "no countdown to the deadline";
+              return {};
+            }});
   tour.add({"lottery-rank-three", 1140,
             [](YRKTourWalker& walker) {
               if (!d::open(walker, 5)) return false;
@@ -437,6 +490,23 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
               if (!d::savedLinesToastShown()) return "no toast for the saved lines";
               return {};
             }});
+  // Rank five and seven star, each a line from its selection page paid from the lottery account.
+  tour.add({"lottery-rank-five", 1142,
+            [](YRKTourWalker& walker) { return d::payDigitLine(walker, 6, {"1", "2", "3", "4", "56"}); },
+            [](YRKTourWalker& walker) { return d::paidMissing(walker, "the rank five line"); }});
+  tour.add({"lottery-seven-star", 1143,
+            [](YRKTourWalker& walker) { return d::payDigitLine(walker, 7, {"1", "2", "3", "4", "5", "6", "78"}); },
+            [](YRKTourWalker& walker) { return d::paidMissing(walker, "the seven star line"); }});
+  tour.add({"lottery-rank-three-paid", 1145,
+            [](YRKTourWalker& walker) { return d::payDigitLine(walker, 5, {"1", "2", "34"}); },
+            [](YRKTourWalker& walker) { return d::paidMissing(walker, "the rank three line"); }});
+  tour.add({"lottery-lucky", 1144, [](YRKTourWalker& walker) { return d::betLuckyLines(walker); },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = d::linesMissing(walker, "YRKLTDoubleColorBallIssueVC", 5, "5注 1期 1倍");
+              if (!missing.empty()) return missing;
+              if (d::issuePage(walker)->gameName().empty()) return "the lucky lines have no issue";
+              return {};
+            }});
   tour.add({"lottery-3d", 1160,
             [](YRKTourWalker& walker) {
               if (!d::open(walker, 1)) return false;
@@ -473,6 +543,17 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
               if (page->pollRunning() != page->countdownRunning()) return "the issue poll runs while nothing is on sale";
               return {};
             }});
+  // 3D and 11-select-5, each a line from its selection page paid from the lottery account.
+  tour.add({"lottery-3d-paid", 1162,
+            [](YRKTourWalker& walker) { return d::payDigitLine(walker, 1, {"12", "3", "4"}); },
+            [](YRKTourWalker& walker) { return d::paidMissing(walker, "the 3D line"); }});
+  tour.add({"lottery-11x5-paid", 1163,
+            [](YRKTourWalker& walker) {
+              if (!d::open(walker, 204)) return false;
+              d::tapBalls(walker, 0, {1, 3, 5, 7, 9});
+              return d::confirm(walker) && d::payWithPassword(walker);
+            },
+            [](YRKTourWalker& walker) { return d::paidMissing(walker, "the 11-select-5 line"); }});
   // The intelligent chase of an 11-select-5 line: the plan of ten issues with the countdown, the
   // plan editor, the 24-issue plan cut at the 1000-multiple limit and the chase paid with the
 // demonstration user's password.

@@ -1,11 +1,14 @@
 #pragma once
-// The number games' tour steps (order 1000s, after the lottery hall's): from the buy hall's row, the
-// double colour ball's selection page with a compound pick and the current issue ("lottery-ssq");
-// then (1120-1139) the confirmation page's lines (added, machine-picked, five random, edited,
-// swiped away), its settings bar with presets, big happy's banker play and its append bet, seven
-// happy's five random lines, the payment page and a paid order, and the saved lines coming back
-// with their toast; (1180-1183) the intelligent chase of an 11-select-5 line, its editor, the
-// 24-issue plan and the paid chase.
+// The number games' tour steps (order 1000s, after the lottery hall's): from the buy hall's row,
+// the double colour ball's selection page with a compound pick and the current issue
+// ("lottery-ssq"), then shaken for one note under the pool banner and the countdown; (1120-1139)
+// the confirmation page's lines (added, machine-picked, five random, edited, swiped away), its
+// settings bar with presets, big happy's banker play and its append bet, seven happy's five
+// random lines, the payment page and a paid order, and the saved lines coming back with their
+// toast; (1140-1145) rank three, its draw history and a draw's detail, rank five and seven star
+// paid, the lucky numbers' lines bet and rank three paid; (1160-1163) 3D and 11-select-5's plays,
+// each paid; (1180-1183) the intelligent chase of an 11-select-5 line, its editor, the 24-issue
+// plan and the paid chase.
 
 #include <memory>
 

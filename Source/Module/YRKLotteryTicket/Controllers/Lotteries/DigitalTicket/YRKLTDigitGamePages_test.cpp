@@ -8,6 +8,8 @@
 #include "YRKLTDigitGamePages.h"
 #include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKLTLuckyNUmberVC.h"
+#include "YRKLTUserDataSave.h"
 
 namespace yrk {
 namespace YRKLTDigitGamePages_test {
@@ -148,6 +150,44 @@ TEST_F(DigitGamePagesTest, SevenStarAndRankFiveNameTheirOrdersAndAFullPickIsRefu
   ASSERT_TRUE(five);
   EXPECT_EQ(five->title(), "排列5");
   EXPECT_EQ(five->ballCell(0)->selectBitFlag(), 0);
+}
+
+// The lucky numbers' five rank five lines, bet: the issue comes from the server, the rank five
+// confirmation page opens with exactly those lines (not the ones saved earlier) on that issue,
+// and the order they make is one the server takes.
+TEST_F(DigitGamePagesTest, LuckyLinesOpenTheirGamesConfirmationPageOnTheCurrentIssue) {
+  auto& store = YRKLTUserDataSave::sharingUserDataSave();
+  store.setAttribute("6", fnd::Value::array({fnd::Value::dictionary(
+                              {{"priceResultStr", "单式  1注 2元"}, {"selectedNumStr", "9 | 9 | 9 | 9 | 9"},
+                               {"selectCount", int64_t{1}}, {"buyType", int64_t{1}}, {"selectFlag", int64_t{0}}})}));
+  auto lucky = CMViewController::create<YRKLTLuckyNUmberVC>();
+  nav->presentViewController(std::make_shared<ui::NavigationController>(lucky), false);
+  settle();
+  lucky->getLotteryId(5);
+  ASSERT_EQ(lucky->lotteryId(), 6);
+  lucky->btn1Action();
+  driver.advance(2.5);
+  ASSERT_EQ(lucky->issueResultArray().size(), 5u);
+  lucky->tzAction();
+  std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> issue;
+  ASSERT_TRUE(test::waitUntil([&] { settle(); return bool(issue = issuePage()); }, 10))
+      << "no confirmation page: " << lucky->handedTo() << " " << lucky->gameName() << " " << bool(lucky->issueVC());
+  EXPECT_FALSE(nav->presentedViewController()) << "the lucky page went";
+  EXPECT_EQ(issue->className(), "YRKLTRankFiveIssueViewController");
+  EXPECT_EQ(issue->gameName(), "2025004");
+  EXPECT_FALSE(issue->gameId().empty());
+  EXPECT_EQ(issue->serviceType(), 204);
+  ASSERT_EQ(issue->issueResultArray().size(), 5u);
+  for (size_t i = 0; i < 5; ++i)
+    EXPECT_EQ(issue->issueResultArray()[i]->selectedNumStr, lucky->issueResultArray()[i].numbers) << i;
+  EXPECT_EQ(issue->numberNots()->text(), "5注 1期 1倍");
+  EXPECT_FALSE(store.attribute("6").isArray()) << "the saved lines gave way";
+
+  issue->onBtnClick(1004);
+  settle();
+  ASSERT_EQ(recorder->paid.size(), 1u);
+  EXPECT_EQ(recorder->paid[0]->type, 6102u);
+  EXPECT_EQ(send(*recorder->paid[0])[0].objectAs<YRKLTSubInterfaceBase>()->error(), "0");
 }
 
 TEST_F(DigitGamePagesTest, TheServerShowsTheIssueAndChecksOrdersNoteByNote) {

@@ -275,6 +275,25 @@ void YRKTLDigitalTicketsIssueBaseVC::inserIssueDataWithData(const YRKLTDigitalIs
   getNotsAndMoneyMultiple();
 }
 
+void YRKTLDigitalTicketsIssueBaseVC::creatIssueResultArrayWith(int game, int service,
+                                                               const std::vector<YRKLTLuckyNumbers::Line>& lines,
+                                                               const std::string& gameId, const std::string& gameName) {
+  view();
+  setLotterTypeId(game);
+  clearSavedLines();
+  serviceType_ = service;
+  gameId_ = gameId;
+  gameName_ = gameName;
+  issueResultArray_.clear();
+  for (const auto& line : lines) {
+    issueResultArray_.push_back(makeLineOf(line.numbers, 1, line.buyType));
+    buyType_ = line.buyType;
+  }
+  createInfoPage();
+  table_->reloadData();
+  getNotsAndMoneyMultiple();
+}
+
 void YRKTLDigitalTicketsIssueBaseVC::creatFiveRandomSelected(int row, int buyType) {
   buyType_ = buyType;
   selectIndex_ = row;

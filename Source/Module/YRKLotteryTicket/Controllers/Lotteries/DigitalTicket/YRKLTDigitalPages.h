@@ -45,6 +45,7 @@
 #include "UIKit/TextField.h"
 #include "YRKLTBallGameRules.h"
 #include "YRKLTDigitalViews.h"
+#include "YRKLTIssueLinesReceiver.h"
 #include "YRKLotteryBaseViewController.h"
 
 namespace yrk {
@@ -237,7 +238,9 @@ class YRKLTBigHappyBetViewController : public YRKLTDoubleColorBallViewConTroller
   std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> makeIssuePage() const override;
 };
 
-class YRKTLDigitalTicketsIssueBaseVC : public YRKLotteryBaseViewController, public ui::TextFieldDelegate {
+class YRKTLDigitalTicketsIssueBaseVC : public YRKLotteryBaseViewController,
+                                      public ui::TextFieldDelegate,
+                                      public YRKLTIssueLinesReceiver {
   FND_CLASS(YRKTLDigitalTicketsIssueBaseVC)
 
  public:
@@ -262,6 +265,9 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLotteryBaseViewController, publ
 
   void creatIssueResultRowWith(const std::string& numbers, int row, uint64_t notes, int buyType);
   void creatFiveRandomSelected(int row, int buyType);
+  // Lines drawn elsewhere (one note each) for the issue, in place of the lines saved for the game.
+  void creatIssueResultArrayWith(int game, int service, const std::vector<YRKLTLuckyNumbers::Line>& lines,
+                                 const std::string& gameId, const std::string& gameName) override;
   void inserIssueDataWithData(const YRKLTDigitalIssuePtr& line, int row);
   virtual void addRandomSelected();
   void deleteLine(size_t row);

@@ -103,7 +103,7 @@ void startPrepared(const std::optional<Prepared>& prepared, const std::string& s
   }
   YRKURLRequest request;
   request.url = prepared->url;
-  request.timeoutInterval = kTimeout;
+  request.timeoutInterval = prepared->timeout;
   request.maxBodyBytes = kMaxAnswerBytes;
   request.headers.push_back({"httpyrk", JSONFormatFunc::clientIdentification()});
   if (prepared->token) request.headers.push_back({kTokenHeader, *prepared->token});

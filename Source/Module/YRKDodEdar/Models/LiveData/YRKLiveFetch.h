@@ -66,6 +66,8 @@ struct Prepared {
   std::optional<std::string> token;  // for the header
   // Further headers of the request (tokens of their own, set by the caller after its checks).
   std::vector<std::pair<std::string, std::string>> headers;
+  // Seconds the transfer may take.
+  double timeout = kTimeout;
 };
 
 // The request for `url`, or nullopt when the address may not be fetched.

@@ -5,6 +5,7 @@
 
 #include "CMLogMessage.h"
 #include "DLUserManagement.h"
+#include "YRKCommonRequestModule.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
@@ -54,6 +55,7 @@ YRKDodEdarEnvironment withDefaults(YRKDodEdarEnvironment e) {
   if (!e.openInBrowser)
     e.openInBrowser = [](const std::string& url) { YRKProjectContext::sharedInstance().openUrlWithWebViewController(url); };
   if (!e.isAllowedUrl) e.isAllowedUrl = [](const std::string& url) { return YRKWebPageServices::shared().isTrustedUrl(url); };
+  if (!e.cardRequests) e.cardRequests = [] { return YRKDodEdarCardRequests::Options::fromConfiguration(); };
   return e;
 }
 
@@ -180,6 +182,7 @@ void YRKDodEdarViewController::buildViews() {
   upperBackView_->bringSubviewToFront(msgtableview_.get());
   setupBarrage();
   setupGiftSendPanel();
+  setupShareButton();
   view()->addSubview(closeBtn_);
   setUpInputView();
 }
@@ -961,6 +964,7 @@ void YRKDodEdarViewController::dodEdarExitRoom(YRKDodEdarExitView&) {
 }
 
 void YRKDodEdarViewController::dodEdarGoAnchorHome(YRKDodEdarExitView&) {
+  YRKCommonRequestModule::sharedInstance().addOperationItem(kHomeOperation);
   if (roomInfo_ && !roomInfo_->roomshareurl().empty()) environment().openInBrowser(roomInfo_->roomshareurl() + "&formPlant=1");
 }
 
@@ -974,11 +978,17 @@ void YRKDodEdarViewController::unAttentionUser(YRKDodEdarUserView&) {
 }
 
 void YRKDodEdarViewController::sendPrivateMessage(YRKDodEdarUserView& card) {
-  if (MultiIMTools::checkVisitors(account().qqIdentifier())) return doUserLoginWithCompletion([](const std::shared_ptr<fnd::Object>&) {});
-  card.dismiss(nullptr);
+  YRKCommonRequestModule::sharedInstance().addOperationItem(kMessageOperation);
+  if (doLoginIfNeed()) return;
+  const std::string to = ownerInfo_ ? ownerInfo_->ownerid() : std::string();
+  const std::string url = to.empty() ? std::string() : YRKDodEdarCardRequests::privateMessageUrl(to, environment().cardRequests());
+  card.dismiss([url] {
+    if (!url.empty()) environment().openInBrowser(url);
+  });
 }
 
 void YRKDodEdarViewController::goUserHomePage(YRKDodEdarUserView& card) {
+  YRKCommonRequestModule::sharedInstance().addOperationItem(kHomeOperation);
   const std::string url = roomInfo_ ? roomInfo_->roomshareurl() : std::string();
   card.dismiss([url] {
     if (!url.empty()) environment().openInBrowser(url + "&formPlant=1");

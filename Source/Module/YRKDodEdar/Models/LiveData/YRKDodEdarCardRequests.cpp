@@ -8,18 +8,6 @@ namespace yrk::YRKDodEdarCardRequests {
 
 namespace card_requests_detail {
 
-// The policy with the settings read now.
-YRKLiveFetch::Policy resolved(const YRKLiveFetch::Policy& given) {
-  YRKLiveFetch::Policy policy = given;
-  if (policy.fromSettings) {
-    policy.fromSettings = false;
-    policy.liveServer = YRKTokenLinks::liveWebServer();
-    policy.tokenHosts = YRKTokenLinks::tokenHosts();
-    policy.hosts = policy.tokenHosts;
-  }
-  return policy;
-}
-
 std::string escaped(const std::string& text) { return fnd::percentEncodeKeeping(text, "-_.~"); }
 
 }  // namespace card_requests_detail
@@ -60,7 +48,7 @@ void reportRoom(const std::string& defendant, const std::string& roomId, const O
 }
 
 std::string privateMessageUrl(const std::string& account, const Options& options) {
-  const YRKLiveFetch::Policy policy = crd::resolved(options.policy);
+  const YRKLiveFetch::Policy policy = options.policy.resolved();
   return YRKTokenLinks::withSpecialFlags(policy.liveServer + kPrivateMessagePath + "?toun=" + crd::escaped(account), 0x20,
                                          policy.tokenHosts);
 }
@@ -69,12 +57,12 @@ bool isShareableUrl(const std::string& url, const Options& options) {
   // Whole addresses only: a relative one would be taken on the live server.
   const auto parsed = fnd::Url::parse(url);
   if (!parsed || !parsed->host()) return false;
-  YRKLiveFetch::Policy policy = crd::resolved(options.policy);
+  YRKLiveFetch::Policy policy = options.policy.resolved();
   policy.token = nullptr;
   const auto prepared = YRKLiveFetch::prepare(url, policy);
   return prepared.has_value();
 }
 
-std::string sharePictureUrl(const Options& options) { return crd::resolved(options.policy).liveServer + kSharePicturePath; }
+std::string sharePictureUrl(const Options& options) { return options.policy.resolved().liveServer + kSharePicturePath; }
 
 }  // namespace yrk::YRKDodEdarCardRequests

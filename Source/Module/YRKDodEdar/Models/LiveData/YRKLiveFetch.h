@@ -59,6 +59,9 @@ struct Policy {
   // The settings' live server and token hosts (read at each request) and the signed-in user's
   // token.
   static Policy fromConfiguration();
+  // This policy with the settings read now when it follows them (fromSettings cleared; the
+  // hosts are the token hosts).
+  Policy resolved() const;
 };
 
 struct Prepared {

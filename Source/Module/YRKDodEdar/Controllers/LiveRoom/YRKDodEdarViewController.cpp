@@ -243,6 +243,10 @@ void YRKDodEdarViewController::viewWillAppear(bool animated) {
 void YRKDodEdarViewController::viewDidAppear(bool animated) {
   YRKStockBaseViewController::viewDidAppear(animated);
   if (carouselView_ && !carouselView_->isHidden()) carouselView_->startTimer();
+  if (loginWhenShown_) {
+    loginWhenShown_ = false;
+    if (messageTools_) messageTools_->sendRoomLogin();
+  }
   if (!pendingAlert_) return;
   const std::string message = *pendingAlert_;
   pendingAlert_.reset();
@@ -702,9 +706,17 @@ void YRKDodEdarViewController::checkDomaionRoomOperation(int32_t balance, int32_
       auto self = weak.lock();
       if (!self) return;
       if (index == 0) return self->closeDodEdar();
+      // Mended: the room login is asked again once the room is back on screen; its answer (the
+      // picture, or the prompt with the new balance) is not dropped while the recharge page
+      // still covers the room.
       auto again = [weak] {
         auto self = weak.lock();
-        if (self && self->messageTools_) self->messageTools_->sendRoomLogin();
+        if (!self) return;
+        if (!self->isVisible()) {
+          self->loginWhenShown_ = true;
+          return;
+        }
+        if (self->messageTools_) self->messageTools_->sendRoomLogin();
       };
       environment().recharge(balance, again, again);
     });

@@ -517,7 +517,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   static constexpr int64_t kHomeOperation = 20239;
   static constexpr int64_t kShareButtonTag = 4;
   static constexpr double kSharePanelHeight = 130;
-  static constexpr double kSharePictureLimit = 32;
+  // The share picture's limit in bytes: 32 KB, what a WeChat thumbnail may weigh.
+  static constexpr int32_t kSharePictureLimit = 32 * 1024;
   static constexpr char kShareTitle[] = "【映台直播】聪明人看的直播，拥有澄光，你也可以！";
   static constexpr char kViewerIntroduction[] = "我在映台观看%@的直播间——%@，小伙伴们快来围观吧！";
   static constexpr char kAnchorIntroduction[] = "%@在映台开播啦，小伙伴们快来围观我的直播间吧！";
@@ -704,6 +705,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   std::shared_ptr<bool> backgroundTimeout_;   // the armed background time-out
   ui::Application::BackgroundTaskIdentifier backgroundTask_ = 0;
   std::optional<std::string> pendingAlert_;   // a closing alert kept for the page's return
+  bool loginWhenShown_ = false;               // a room login to ask once the page is back
   std::shared_ptr<ui::AlertView> shownAlert_;
   std::shared_ptr<fnd::Timer> activityCloseTimer_;
 

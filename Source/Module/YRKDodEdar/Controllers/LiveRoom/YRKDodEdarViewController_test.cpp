@@ -259,6 +259,31 @@ INSTANTIATE_TEST_SUITE_P(Coins, PaidRoomTest,
                          ::testing::Values(PaidCase{1288.5, "确认观看", true}, PaidCase{30, "确认观看", true},
                                            PaidCase{29, "充值观看", false}));
 
+// The recharge page covers the room while the purchase ends: the room asks its login again once
+// it is back on screen, so the new balance's prompt is not dropped under the page.
+TEST_F(LiveRoomTest, AfterARechargeOverTheRoomThePriceIsAskedOnceTheRoomIsBack) {
+  std::function<void()> finished;
+  YRKDodEdarEnvironment e = YRKDodEdarViewController::environment();
+  e.recharge = [&](int64_t, std::function<void()> done, std::function<void()>) { finished = std::move(done); };
+  YRKDodEdarViewController::setEnvironment(std::move(e));
+  loginDemoUser();
+  service->setCoins(test::kDemoName, 12);
+  auto room = open(kPaidRoom);
+  ASSERT_TRUE(alertSays(fnd::format(YRKDodEdarViewController::kPricePrompt, int64_t(30), int64_t(12))));
+  ASSERT_TRUE(driver.answerAlert("充值观看"));
+  ASSERT_TRUE(finished);
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);  // the recharge page
+  advance(0.5);
+  const size_t logins = rooms->requests("Login").size();
+  service->setCoins(test::kDemoName, 72);
+  finished();
+  advance(1);
+  EXPECT_EQ(rooms->requests("Login").size(), logins) << "not while the room is covered";
+  nav->popViewController(false);
+  ASSERT_TRUE(alertSays(fnd::format(YRKDodEdarViewController::kPricePrompt, int64_t(30), int64_t(72))));
+  EXPECT_EQ(rooms->requests("Login").size(), logins + 1);
+}
+
 // What ends a visit: the page's news and the alert it shows.
 struct Ending {
   const char* name;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +13,9 @@
 #include "KeyedArchiver.h"
 #include "UIKit/Window.h"
 #include "CMLiveHeaderCell.h"
+#include "DLUserManagement.h"
 #include "UIKit/Button.h"
+#include "UIKit/Toast.h"
 #include "UIKit/WebView.h"
 #include "YRKAnchorViewController.h"
 #include "YRKBriberyMoneyViewController.h"
@@ -399,6 +404,104 @@ std::string activityMissing(YRKTourWalker& walker) {
   return {};
 }
 
+// How often `text` has been shown as a toast in this run.
+size_t toastCount(const std::string& text) {
+  const auto& shown = ui::ToastCenter::shared().shownTexts();
+  return size_t(std::count(shown.begin(), shown.end(), text));
+}
+
+// The toasts of a step's answer seen before the step began.
+std::map<std::string, size_t>& toastsBefore() {
+  static auto* kept = new std::map<std::string, size_t>();
+  return *kept;
+}
+
+void noteToasts(std::initializer_list<const char*> texts) {
+  for (const char* text : texts) toastsBefore()[text] = toastCount(text);
+}
+
+bool newToast(const std::string& text) { return toastCount(text) > toastsBefore()[text]; }
+
+constexpr char kWeChatShared[] = "分享到微信 成功！";
+
+// Opens the camera room's share panel from the tool bar and taps "分享到微信": the WeChat
+// application (the run's fake, which keeps the share as a file) takes the share and the panel
+// tells its answer.
+bool shareRoom(YRKTourWalker& walker) {
+  noteToasts({kWeChatShared});
+  if (!openPlaying(walker, kCameraRoom)) return false;
+  if (!walker.waitUntil([&] { return room(walker) && !room(walker)->shareString().empty(); }, 10)) return false;
+  if (!walker.tapIdentifier("dodedar-share") || !walker.settle()) return false;
+  auto panel = room(walker)->shareView();
+  auto* wechat = panel ? panel->buttonWithTag(YRKShareView::kWXSession) : nullptr;
+  return wechat && walker.tapView(*wechat);
+}
+
+std::string shareMissing(YRKTourWalker& walker) {
+  auto page = room(walker);
+  if (!page) return "the room is not on screen";
+  if (page->shareView()) return "the share panel is still open";
+  return newToast(kWeChatShared) ? std::string() : "WeChat has not taken the share";
+}
+
+// The chat room's anchor card, its "举报", and "举报" of the sheet that asks.
+bool reportAnchor(YRKTourWalker& walker) {
+  noteToasts({YRKDodEdarViewController::kReportTaken, YRKDodEdarViewController::kReportFailed});
+  if (!openChat(walker, 1) || !walker.tapView(*room(walker)->anchorBadge())) return false;
+  if (!walker.waitUntil([&] { return room(walker)->userCard() && room(walker)->ownerInfo(); }, 10) || !walker.settle())
+    return false;
+  if (!walker.tapTextIn(*room(walker)->userCard(), "举报") || !walker.settle()) return false;
+  return walker.driver().answerAlert("举报");
+}
+
+std::string reportMissing(YRKTourWalker& walker) {
+  if (!room(walker)) return "the room is not on screen";
+  if (newToast(YRKDodEdarViewController::kReportFailed)) return "the report was refused";
+  return newToast(YRKDodEdarViewController::kReportTaken) ? std::string() : "the report has no answer yet";
+}
+
+// The coin reward after a registration: logged out, the person logs in with WeChat for the first
+// time, which registers a new account with its coins; "提交" on its password page shows them.
+bool earnRegistrationCoins(YRKTourWalker& walker) {
+  auto& user = DLUserManagement::sharedDLUserManagement();
+  if (user.isLogin()) user.clearUserInfo();
+  if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapIdentifier("LeftMenuAvatar") ||
+      !walker.tapText("微信登录"))
+    return false;
+  const auto passwordPage = [&] {
+    auto page = walker.page();
+    return page && page->isKindOf("YRKOneKeyRegistrationViewController");
+  };
+  if (!walker.waitUntil(passwordPage, 20) || !walker.settle()) return false;
+  auto field = ui::test::find(ui::test::Query::withIdentifier("OneKeyPassword"));
+  return field && walker.driver().typeText(*field, "Quill@2026") && walker.tapText("提交");
+}
+
+std::string coinsMissing(YRKTourWalker& walker) {
+  return walker.find("YRKGetHVCoinsView", false) ? std::string() : "no coin reward over the window";
+}
+
+// Back to the tour's own account, logged in as "account-login" does (the registration above
+// logged its new account in once its reward was tapped away).
+std::optional<YRKTourStep> accountLogin() {
+  for (auto& step : YRKTour::shared().steps())
+    if (step.name == "account-login") return step;
+  return std::nullopt;
+}
+
+bool loginAgain(YRKTourWalker& walker) {
+  auto& user = DLUserManagement::sharedDLUserManagement();
+  walker.waitUntil([&] { return user.isLogin(); }, 10);
+  if (user.isLogin()) user.clearUserInfo();
+  const auto login = accountLogin();
+  return login && login->walk(walker);
+}
+
+std::string loginAgainMissing(YRKTourWalker& walker) {
+  const auto login = accountLogin();
+  return login ? login->missing(walker) : "the tour has no account login";
+}
+
 }  // namespace live_tour_detail
 
 bool openLiveRoom(YRKTourWalker& walker, const std::string& roomId) { return live_tour_detail::openRoom(walker, roomId); }
@@ -621,6 +724,13 @@ void registerLiveTourSteps(YRKTour& tour) {
             }});
   tour.add({"live-gift-envelope-open", 891, d::sendAndOpenEnvelope, d::envelopePageMissing});
   tour.add({"live-gift-activity", 894, d::openActivity, d::activityMissing});
+  // The room shared to WeChat from its share panel; the anchor reported from the card.
+  tour.add({"live-room-share", 884, d::shareRoom, d::shareMissing});
+  tour.add({"live-card-report", 885, d::reportAnchor, d::reportMissing});
+  // A first WeChat login registers an account and shows its coin reward; then the tour's own
+  // account again.
+  tour.add({"live-gift-coins", 898, d::earnRegistrationCoins, d::coinsMissing});
+  tour.add({"live-gift-coins-relogin", 899, d::loginAgain, d::loginAgainMissing});
   tour.add({"live-chat-hearts", 835,
             [](YRKTourWalker& walker) {
               if (!d::openChat(walker, 1)) return false;

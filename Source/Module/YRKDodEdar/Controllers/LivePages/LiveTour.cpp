@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,6 @@
 #include "KeyedArchiver.h"
 #include "UIKit/Window.h"
 #include "CMLiveHeaderCell.h"
-#include "DLUserManagement.h"
 #include "UIKit/Button.h"
 #include "UIKit/Toast.h"
 #include "UIKit/WebView.h"
@@ -460,48 +458,6 @@ std::string reportMissing(YRKTourWalker& walker) {
   return newToast(YRKDodEdarViewController::kReportTaken) ? std::string() : "the report has no answer yet";
 }
 
-// The coin reward after a registration: logged out, the person logs in with WeChat for the first
-// time, which registers a new account with its coins; "提交" on its password page shows them.
-bool earnRegistrationCoins(YRKTourWalker& walker) {
-  auto& user = DLUserManagement::sharedDLUserManagement();
-  if (user.isLogin()) user.clearUserInfo();
-  if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapIdentifier("LeftMenuAvatar") ||
-      !walker.tapText("微信登录"))
-    return false;
-  const auto passwordPage = [&] {
-    auto page = walker.page();
-    return page && page->isKindOf("YRKOneKeyRegistrationViewController");
-  };
-  if (!walker.waitUntil(passwordPage, 20) || !walker.settle()) return false;
-  auto field = ui::test::find(ui::test::Query::withIdentifier("OneKeyPassword"));
-  return field && walker.driver().typeText(*field, "Quill@2026") && walker.tapText("提交");
-}
-
-std::string coinsMissing(YRKTourWalker& walker) {
-  return walker.find("YRKGetHVCoinsView", false) ? std::string() : "no coin reward over the window";
-}
-
-// Back to the tour's own account, logged in as "account-login" does (the registration above
-// logged its new account in once its reward was tapped away).
-std::optional<YRKTourStep> accountLogin() {
-  for (auto& step : YRKTour::shared().steps())
-    if (step.name == "account-login") return step;
-  return std::nullopt;
-}
-
-bool loginAgain(YRKTourWalker& walker) {
-  auto& user = DLUserManagement::sharedDLUserManagement();
-  walker.waitUntil([&] { return user.isLogin(); }, 10);
-  if (user.isLogin()) user.clearUserInfo();
-  const auto login = accountLogin();
-  return login && login->walk(walker);
-}
-
-std::string loginAgainMissing(YRKTourWalker& walker) {
-  const auto login = accountLogin();
-  return login ? login->missing(walker) : "the tour has no account login";
-}
-
 }  // namespace live_tour_detail
 
 bool openLiveRoom(YRKTourWalker& walker, const std::string& roomId) { return live_tour_detail::openRoom(walker, roomId); }
@@ -727,10 +683,6 @@ void registerLiveTourSteps(YRKTour& tour) {
   // The room shared to WeChat from its share panel; the anchor reported from the card.
   tour.add({"live-room-share", 884, d::shareRoom, d::shareMissing});
   tour.add({"live-card-report", 885, d::reportAnchor, d::reportMissing});
-  // A first WeChat login registers an account and shows its coin reward; then the tour's own
-  // account again.
-  tour.add({"live-gift-coins", 898, d::earnRegistrationCoins, d::coinsMissing});
-  tour.add({"live-gift-coins-relogin", 899, d::loginAgain, d::loginAgainMissing});
   tour.add({"live-chat-hearts", 835,
             [](YRKTourWalker& walker) {
               if (!d::openChat(walker, 1)) return false;

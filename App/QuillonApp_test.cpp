@@ -814,10 +814,11 @@ TEST_F(QuillonWindowTest, TheQuick3StepsStakeListAndPay) {
 // before it shows anything, the anchor's badge opens the card; and a touch on the stock page's
 // carousel or on the home tab's hot anchor opens its room. A screen room turns to landscape,
 // audio mode leaves a sign that brings the room back, a cellular connection asks first and an
-// installation's first room shows its guide. Going back leaves each room.
+// installation's first room shows its guide; the share panel sends the room to WeChat. Going back
+// leaves each room.
 TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   // The picture is drawn in software: a loaded machine under the sanitizers takes its time.
-  walkSteps("live-room-", 60, 10, true);
+  walkSteps("live-room-", 60, 11, true);
 }
 
 // The user's own broadcast, logged in as the demo account: the anchor page from the live home's
@@ -850,20 +851,16 @@ TEST_F(QuillonWindowTest, TheLiveGiftStepsOpenThePanelSendAndGatherCombos) {
 
 // The coin recharge on the real road, logged in as the demo account (HTTPS: the payment server's
 // product page is the one page whose links may pay): the dear room's prompt leads to the
-// recharge page with the balance and the payment server's products.
-TEST_F(QuillonHttpsWindowTest, TheRechargePageOpensFromADearRoomsPrompt) {
-  struct TourOnly {
-    TourOnly() { setenv("QUILLON_TOUR_ONLY", "account-login,live-pay-", 1); }
-    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
-  } only;
-  launch();
-  ASSERT_TRUE(ready());
-  registerTourSteps();
-  QuillonTourWalker walker(delegate);
-  const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_EQ(results.size(), 2u);
-  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
-  walker.backToStart();
+// recharge page with the balance and the payment server's products, and each payment way
+// (Alipay, WeChat Pay, the store) ends back in the room, which asks again with the new balance.
+TEST_F(QuillonHttpsWindowTest, TheRechargePageOpensFromADearRoomsPromptAndEachWayPays) {
+  walkSteps("account-login,live-pay-", 60, 5, true);
+}
+
+// The anchor's card reports the anchor to the live service, which takes the user's token only
+// over HTTPS, logged in as the demo account.
+TEST_F(QuillonHttpsWindowTest, TheAnchorsCardReportsTheAnchor) {
+  walkSteps("account-login,live-card-", 60, 2, true);
 }
 
 // The tour walks every registered step: each shows its real page (a placeholder only of a page

@@ -485,7 +485,16 @@ HttpResponse AccountWebServer::friendShare(const HttpRequest& request) {
   }
   if (!entry.fields.count("shareType")) return answer("-1");
   std::lock_guard lock(mutex_);
-  friendShares_.push_back(std::move(entry));
+  friendShares_.push_back(entry);
+  if (!shareFolder_.empty()) {
+    Share kept;
+    kept.kit = "friends";
+    kept.kind = entry.fields["shareType"];
+    kept.url = entry.fields["webpageUrl"];
+    kept.text = entry.fields.count("content") ? entry.fields["content"] : entry.fields["text"];
+    kept.image = entry.message;
+    keepShareFile(kept, friendShares_.size());
+  }
   return answer("0");
 }
 

@@ -44,7 +44,8 @@
 //        ("shareType", "text", "webpageUrl", "thumbData", "content", "version", the picture as
 //        the file part "message"); the header "X-Session-Token" must hold a browser token of a
 //        user (else {"error": "-2"}); a form that does not parse or lacks "shareType" gets
-//        {"error": "-1"}; a kept share {"error": "0"} (friendShares())
+//        {"error": "-1"}; a kept share {"error": "0"} (friendShares()), written to the share
+//        folder as the others are (kit "friends")
 //   GET  /vendor/avatar.png      the outside accounts' avatar picture
 //   GET  /speech/recognize?..    the speech kit's recognition service (SpeechKitFake)
 // Everything else is 404. The "pwd" of a special address is the site's AES-128-ECB (PKCS #7)

@@ -1,5 +1,6 @@
 #include "LivePeer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -238,7 +239,60 @@ HttpResponse LivePeer::handle(const HttpRequest& request) {
   if (path == kMemberHomePath) return lpd::page("个人主页", "直播间观众的主页");
   if (path == kActivityPath) return lpd::page("主播活动", "本周主播活动：送礼物赢光币");
   if (path == kEnvelopePath) return lpd::page("光币红包", "恭喜发财，大吉大利！红包已放进直播间，快来抢吧");
+  if (path == kOwnerIndexPath) {
+    const auto anchor = queryValue(query, "uname");
+    for (const LiveRoom& room : world_->rooms())
+      if (anchor && room.ownerAccount == *anchor) return lpd::page(room.ownerName + "的直播间", room.topic);
+    return lpd::answer(404, "", "text/plain");
+  }
+  if (path == kSharePicturePath) {
+    HttpResponse r;
+    r.headers.emplace_back("Content-Type", "image/png");
+    r.body = lpd::drawPicture({120, 120}, 1, gfx::Color::fromRGB(231, 76, 60), std::nullopt, {30, 30, 60, 60}, 0.9);
+    return r;
+  }
+  if (path == kReportPath) return report(query, token.empty() || !check ? std::nullopt : check(token));
+  if (path == kPrivateMessagePath) {
+    const auto to = queryValue(query, "toun");
+    const auto queryToken = queryValue(query, "token");
+    const std::optional<std::string> user =
+        !queryToken || queryToken->empty() || *queryToken == "NoToken" || !check ? std::nullopt : check(*queryToken);
+    if (!user) return lpd::page("私信", "请先登录");
+    for (const LiveRoom& room : world_->rooms())
+      if (to && room.ownerAccount == *to) return lpd::page("私信", "发私信给" + room.ownerName);
+    return lpd::page("私信", "没有这个用户");
+  }
   return lpd::answer(404, "", "text/plain");
+}
+
+HttpResponse LivePeer::report(const std::string& query, const std::optional<std::string>& user) {
+  {
+    std::lock_guard lock(mutex_);
+    if (reportAnswer_) return lpd::answer(200, *reportAnswer_, "application/json; charset=utf-8");
+  }
+  const auto err = [](int64_t code) { return lpd::json(fnd::Value::dictionary({{"Err", code}})); };
+  if (!user) return err(kErrNoUser);
+  const auto info = queryValue(query, "info");
+  const fnd::Value parsed = info ? fnd::json::parse(*info) : fnd::Value();
+  if (!parsed.isDictionary() || !parsed["defendant"].isString() || !parsed["roomID"].isString()) return err(kErrBadReport);
+  const std::string defendant = parsed["defendant"].str(), roomId = parsed["roomID"].str();
+  const auto rooms = world_->rooms();
+  if (std::none_of(rooms.begin(), rooms.end(),
+                   [&](const LiveRoom& room) { return room.roomId == roomId && room.ownerAccount == defendant; }))
+    return err(kErrNoRoom);
+  std::lock_guard lock(mutex_);
+  reports_.push_back({*user, defendant, roomId});
+  return err(0);
+}
+
+std::vector<LivePeer::Report> LivePeer::reports() const {
+  std::lock_guard lock(mutex_);
+  return reports_;
+}
+
+void LivePeer::setReportAnswer(std::optional<std::string> body) {
+  std::lock_guard lock(mutex_);
+  reportAnswer_ = std::move(body);
 }
 
 fnd::Value LivePeer::giftDocument() const {

@@ -33,6 +33,16 @@
 //       envelope) with values as the service writes them (numbers and texts mixed);
 //       setGiftList() serves another document (any JSON text, broken ones too)
 //   /ilvb/gift/<id>.png               a gift's picture (a coloured tile of the gift's own hue)
+//   /ilvb/owner?uname=<anchor>        an anchor's index page (HTML; the rooms are shared as it)
+//   /wap/style/images/rebo.png        the default picture of a shared room
+//   /report?info=<JSON>&qid=0         a report of a room's anchor: "info" a JSON object with the
+//       texts "defendant" (the anchor) and "roomID"; the reporter is the user the header
+//       "X-Session-Token" names. {"Err": 0} kept (reports()); no user {"Err": 401}; "info"
+//       unreadable or without the two texts {"Err": 400}; no such room or another anchor
+//       {"Err": 404}. setReportAnswer() serves another body. A token in the query is never read.
+//   /pm/sendpm?toun=<account>         the private-message page to that account (HTML): "发私信给
+//       <name>" for a signed-in user (the browser's "token" of the query, checked with the user
+//       service: the in-app browser adds it over https to the system's own hosts), else "请先登录"
 // Anything else is 404.
 //
 // Faults for tests, by path (without the query): setFault(path, Fault) makes that path answer
@@ -73,6 +83,11 @@ class LivePeer {
   static constexpr char kEnvelopePath[] = "/ilvb/hongbao";
   // The anchors' activity page (a room's show link in a local run).
   static constexpr char kActivityPath[] = "/ilvb/activity";
+  static constexpr char kOwnerIndexPath[] = "/ilvb/owner";
+  static constexpr char kSharePicturePath[] = "/wap/style/images/rebo.png";
+  static constexpr char kReportPath[] = "/report";
+  static constexpr char kPrivateMessagePath[] = "/pm/sendpm";
+  static constexpr int64_t kErrBadReport = 400;
   static constexpr char kTokenHeader[] = "X-Session-Token";
   static constexpr char kWsTokenHeader[] = "X-WS-Token";
   static constexpr char kCreatePath[] = "/ilvb/createex";
@@ -122,6 +137,13 @@ class LivePeer {
   // Serves `body` as the gift list (nullopt: the standard list again).
   void setGiftList(std::optional<std::string> body);
 
+  struct Report {
+    std::string reporter, defendant, roomId;
+  };
+  std::vector<Report> reports() const;
+  // Serves `body` for every report (nullopt: the reports are checked and kept again).
+  void setReportAnswer(std::optional<std::string> body);
+
   void setFault(const std::string& path, Fault fault, double delaySeconds = 0);
   void setBroadcastFailure(const std::string& path, int64_t err);
   std::vector<Request> requests() const;
@@ -133,6 +155,7 @@ class LivePeer {
   HttpResponse broadcast(const std::string& path, const std::string& query, const std::optional<std::string>& user,
                          const std::string& wsToken);
   fnd::Value page(const std::vector<LiveRoom>& rooms, const std::string& path, int64_t page) const;
+  HttpResponse report(const std::string& query, const std::optional<std::string>& user);
 
   std::shared_ptr<LiveWorld> world_;
   std::unique_ptr<HttpServer> http_;
@@ -140,6 +163,8 @@ class LivePeer {
   TokenCheck tokenCheck_;
   std::optional<fnd::Value> config_;
   std::optional<std::string> giftList_;
+  std::optional<std::string> reportAnswer_;
+  std::vector<Report> reports_;
   std::string version_ = "1";
   std::optional<bool> complete_ = true;
   struct FaultOf {

@@ -76,5 +76,44 @@ TEST(LivePeer, FaultsByPath) {
   EXPECT_EQ(peer.requestCount(path), 3u);
 }
 
+// A report names its reporter by the header token and a room with its own anchor; the
+// private-message page greets a signed-in user with the anchor's name.
+TEST(LivePeer, ReportsNeedAUserAndTheRoomsOwnAnchor) {
+  LivePeer peer;
+  peer.setTokenCheck([](const std::string& token) -> std::optional<std::string> {
+    if (token == "good") return std::string("demo");
+    return std::nullopt;
+  });
+  ASSERT_TRUE(peer.start());
+  const LiveRoom room = peer.world().rooms()[1];
+  const auto target = [](const std::string& info) { return "/report?info=" + info + "&qid=0"; };
+  const std::string info = "%7B%22defendant%22%3A%22" + room.ownerAccount + "%22%2C%22roomID%22%3A%22" + room.roomId + "%22%7D";
+  struct Case {
+    std::string info, token;
+    int64_t err;
+  };
+  const Case cases[] = {
+      {info, "good", 0},
+      {info, "", LivePeer::kErrNoUser},
+      {info, "bad", LivePeer::kErrNoUser},
+      {"%7B%22defendant%22%3A1%7D", "good", LivePeer::kErrBadReport},
+      {"not-json", "good", LivePeer::kErrBadReport},
+      {"%7B%22defendant%22%3A%22someone%22%2C%22roomID%22%3A%22" + room.roomId + "%22%7D", "good", LivePeer::kErrNoRoom},
+  };
+  for (const Case& c : cases) EXPECT_EQ(getJson(peer.port(), target(c.info), c.token)["Err"].intValue(), c.err) << c.info;
+  ASSERT_EQ(peer.reports().size(), 1u);
+  EXPECT_EQ(peer.reports()[0].reporter, "demo");
+  EXPECT_EQ(peer.reports()[0].defendant, room.ownerAccount);
+  EXPECT_EQ(peer.reports()[0].roomId, room.roomId);
+  peer.setReportAnswer("{}");
+  EXPECT_TRUE(getJson(peer.port(), target(info))["Err"].isAbsent());
+
+  const std::string pm = std::string(LivePeer::kPrivateMessagePath) + "?toun=" + room.ownerAccount;
+  EXPECT_NE(http_answers::getBody(peer.port(), pm + "&token=good").find("发私信给" + room.ownerName), std::string::npos);
+  EXPECT_NE(http_answers::getBody(peer.port(), pm + "&token=NoToken").find("请先登录"), std::string::npos);
+  EXPECT_NE(http_answers::getBody(peer.port(), std::string(LivePeer::kOwnerIndexPath) + "?uname=" + room.ownerAccount)
+                .find(room.ownerName), std::string::npos);
+}
+
 }  // namespace LivePeer_test
 }  // namespace quillon::peers

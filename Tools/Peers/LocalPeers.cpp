@@ -567,6 +567,7 @@ class ImRoomService : public LocalService {
     }
     rooms_->setContributionBase(context.livePeer->base() + LivePeer::kContributionPath);
     rooms_->setMemberHomeBase(context.livePeer->base() + LivePeer::kMemberHomePath);
+    rooms_->setOwnerIndexBase(context.livePeer->base() + LivePeer::kOwnerIndexPath);
     rooms_->setEnvelopeBase(context.livePeer->base() + LivePeer::kEnvelopePath);
     // One room shows its anchor's activity as a show link.
     const std::string live = context.livePeer->base();

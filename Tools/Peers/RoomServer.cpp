@@ -367,6 +367,7 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
     const int64_t rank = ranks_.count(r.room) ? ranks_[r.room] : 1;
     const std::string contribution = contributionBase_.empty() ? std::string() : contributionBase_ + "?room=" + r.room;
     const fnd::Value links = showLinks_.count(r.room) ? showLinks_[r.room] : fnd::Value::array();
+    const std::string ownerIndex = ownerIndexBase_.empty() ? std::string() : ownerIndexBase_ + "?uname=" + room->ownerAccount;
     lock.unlock();
     fnd::Value ownerTags = fnd::Value::array();
     static const char* const kTagColors[] = {"f36675", "ac91f0"};
@@ -391,7 +392,9 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
                                      {"AccountLevel", r.account.empty() || r.account[0] == '$' ? "0" : "1"},
                                      {"AccountStatus", status},
                                      {"ShutUpLeftTime", shutUp},
-                                     {"OwnerRank", std::to_string(rank)}});
+                                     {"OwnerRank", std::to_string(rank)},
+                                     {"OwnerIndexUrl", ownerIndex},
+                                     {"RoomShareUrl", ownerIndex.empty() ? ownerIndex : ownerIndex + "&room=" + r.room}});
     return a;
   }
   if (r.service == "GetOwnerInfo") {
@@ -511,6 +514,11 @@ void RoomServer::setContributionBase(std::string address) {
 void RoomServer::setMemberHomeBase(std::string address) {
   std::lock_guard lock(mutex_);
   memberHomeBase_ = std::move(address);
+}
+
+void RoomServer::setOwnerIndexBase(std::string address) {
+  std::lock_guard lock(mutex_);
+  ownerIndexBase_ = std::move(address);
 }
 
 void RoomServer::rank(const std::string& room, int64_t rank) {

@@ -34,7 +34,9 @@
 // home pages under
 // setMemberHomeBase(), none for guests), "OwnerTags" the room's first two tags,
 // "OwnerDiamond" a steady total per room (also in every "RoomInfo" push), with the contribution
-// page under setContributionBase(), and "OwnerRank" the last rank() pushed (1 at first).
+// page under setContributionBase(), "OwnerRank" the last rank() pushed (1 at first), and under
+// setOwnerIndexBase() the anchor's index page "OwnerIndexUrl" ("<base>?uname=<anchor>", what the
+// room is shared as) and "RoomShareUrl" (the same with "&room=<id>", the anchor's home page).
 //   Up            no answer; a "RoomInfo" push of the new like count to the group
 //   Ping          no answer; recorded
 //   MoneyEvent    a red envelope of "Diamond" coins in "Numbers" envelopes (1 to 100 envelopes,
@@ -147,6 +149,8 @@ class RoomServer {
   void setContributionBase(std::string address);
   // The address members' home pages hang on ("<base>?account=<id>"; empty: none).
   void setMemberHomeBase(std::string address);
+  // The address the anchors' index pages hang on (empty: none, the rooms offer no share).
+  void setOwnerIndexBase(std::string address);
   // The address the red envelopes' pages hang on ("<base>?id=<EventId>").
   void setEnvelopeBase(std::string address);
   // Pushes the anchor's new rank ("OwnerRankPush") to the room's group.
@@ -205,7 +209,7 @@ class RoomServer {
   std::map<std::string, int64_t> likes_;
   std::set<std::pair<std::string, std::string>> follows_;
   std::map<std::string, int64_t> ranks_;
-  std::string contributionBase_, memberHomeBase_;
+  std::string contributionBase_, memberHomeBase_, ownerIndexBase_;
   std::string scriptRoom_;  // the room of the chat script
   std::map<std::string, int64_t> upRequests_;
   std::map<std::string, fnd::Value> showLinks_;

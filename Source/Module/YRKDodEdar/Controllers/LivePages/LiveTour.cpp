@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "UIKit/Window.h"
 #include "CMLiveHeaderCell.h"
 #include "UIKit/Button.h"
+#include "UIKit/Toast.h"
 #include "UIKit/WebView.h"
 #include "YRKAnchorViewController.h"
 #include "YRKBriberyMoneyViewController.h"
@@ -403,6 +406,62 @@ std::string activityMissing(YRKTourWalker& walker) {
   return {};
 }
 
+// How often `text` has been shown as a toast in this run.
+size_t toastCount(const std::string& text) {
+  const auto& shown = ui::ToastCenter::shared().shownTexts();
+  return size_t(std::count(shown.begin(), shown.end(), text));
+}
+
+// The toasts of a step's answer seen before the step began.
+std::map<std::string, size_t>& toastsBefore() {
+  static auto* kept = new std::map<std::string, size_t>();
+  return *kept;
+}
+
+void noteToasts(std::initializer_list<const char*> texts) {
+  for (const char* text : texts) toastsBefore()[text] = toastCount(text);
+}
+
+bool newToast(const std::string& text) { return toastCount(text) > toastsBefore()[text]; }
+
+constexpr char kWeChatShared[] = "分享到微信 成功！";
+
+// Opens the camera room's share panel from the tool bar and taps "分享到微信": the WeChat
+// application (the run's fake, which keeps the share as a file) takes the share and the panel
+// tells its answer.
+bool shareRoom(YRKTourWalker& walker) {
+  noteToasts({kWeChatShared});
+  if (!openPlaying(walker, kCameraRoom)) return false;
+  if (!walker.waitUntil([&] { return room(walker) && !room(walker)->shareString().empty(); }, 10)) return false;
+  if (!walker.tapIdentifier("dodedar-share") || !walker.settle()) return false;
+  auto panel = room(walker)->shareView();
+  auto* wechat = panel ? panel->buttonWithTag(YRKShareView::kWXSession) : nullptr;
+  return wechat && walker.tapView(*wechat);
+}
+
+std::string shareMissing(YRKTourWalker& walker) {
+  auto page = room(walker);
+  if (!page) return "the room is not on screen";
+  if (page->shareView()) return "the share panel is still open";
+  return newToast(kWeChatShared) ? std::string() : "WeChat has not taken the share";
+}
+
+// The chat room's anchor card, its "举报", and "举报" of the sheet that asks.
+bool reportAnchor(YRKTourWalker& walker) {
+  noteToasts({YRKDodEdarViewController::kReportTaken, YRKDodEdarViewController::kReportFailed});
+  if (!openChat(walker, 1) || !walker.tapView(*room(walker)->anchorBadge())) return false;
+  if (!walker.waitUntil([&] { return room(walker)->userCard() && room(walker)->ownerInfo(); }, 10) || !walker.settle())
+    return false;
+  if (!walker.tapTextIn(*room(walker)->userCard(), "举报") || !walker.settle()) return false;
+  return walker.driver().answerAlert("举报");
+}
+
+std::string reportMissing(YRKTourWalker& walker) {
+  if (!room(walker)) return "the room is not on screen";
+  if (newToast(YRKDodEdarViewController::kReportFailed)) return "the report was refused";
+  return newToast(YRKDodEdarViewController::kReportTaken) ? std::string() : "the report has no answer yet";
+}
+
 }  // namespace live_tour_detail
 
 bool openLiveRoom(YRKTourWalker& walker, const std::string& roomId) { return live_tour_detail::openRoom(walker, roomId); }
@@ -625,6 +684,9 @@ void registerLiveTourSteps(YRKTour& tour) {
             }});
   tour.add({"live-gift-envelope-open", 891, d::sendAndOpenEnvelope, d::envelopePageMissing});
   tour.add({"live-gift-activity", 894, d::openActivity, d::activityMissing});
+  // The room shared to WeChat from its share panel; the anchor reported from the card.
+  tour.add({"live-room-share", 884, d::shareRoom, d::shareMissing});
+  tour.add({"live-card-report", 885, d::reportAnchor, d::reportMissing});
   tour.add({"live-chat-hearts", 835,
             [](YRKTourWalker& walker) {
               if (!d::openChat(walker, 1)) return false;

@@ -56,7 +56,10 @@ void registerLivePayPages(fnd::ClassRegistry& registry) {
   sdk::SKPaymentQueue::setStoreServer(YRKConfiguredSetting("StoreKitServer").stringValue());
   sdk::SKPaymentQueue::setQueueFolder(NSObject_Serialize::searchDirectoryPath(SearchPathDirectory::Library));
   // The shared purchase object observes the store's queue from the start, so that purchases
-  // paid before a restart are confirmed.
+  // paid before a restart are confirmed. The queue's folder being set let go of its observers (a
+  // restart): a program started again in the same process (the program's tests) takes a new
+  // purchase object, which observes the queue again.
+  IapBuy::setShared(nullptr);
   IapBuy::sharedIapBuy();
 }
 

@@ -1,7 +1,7 @@
 // The live room's gallery: the room playing the anchor's test pattern (a camera room, a screen
 // room, a phone held upright, turned to landscape), the two price prompts and the network
 // alert over the room, the loading cover and its failure, the first-run guide, the floating
-// sign of audio mode, the room-ended view and the anchor's card. The pages are fed without a network: a page of its own that does not log in,
+// sign of audio mode, the room-ended view, the anchor's card and the share panel. The pages are fed without a network: a page of its own that does not log in,
 // with its own audio/video manager, given frames of the audio/video service's pattern.
 #include <gtest/gtest.h>
 
@@ -62,6 +62,7 @@ class GalleryRoom : public test::OfflineRoom {
     hideGaussianView();
   }
   using YRKDodEdarViewController::endOfRoom;
+  using YRKDodEdarViewController::setUserIsJoinedRoom;
 };
 
 fnd::Value roomEntry() {
@@ -214,6 +215,24 @@ ui::ViewControllerPtr topAreaFollowed() {
   }, [](GalleryRoom& r) { r.messageTools()->callbacks().followCB(std::make_shared<IMFollowRspMessage>()); });
 }
 
+// The share panel risen over the playing room, the tool bar and the close button out of its way.
+ui::ViewControllerPtr sharePanel() {
+  return inNavigation(
+      [](GalleryRoom& r) {
+        r.showFrame(0, 2);
+        chatLines(r);
+        auto info = r.roomInfo();
+        info->setOwnerindex("https://live.quillon.test/ilvb/owner?uname=anchor02");
+        r.setupMessageToolsBlock();
+        r.messageTools()->callbacks().roomInfoCB(info);
+      },
+      [](GalleryRoom& r) {
+        r.setUserIsJoinedRoom(true);
+        r.shareDodEdar();
+      });
+}
+
+QUILLON_GALLERY_PAGE(LiveRoom, SharePanel, sharePanel);
 QUILLON_GALLERY_PAGE(LiveRoom, TopArea, topAreaPage);
 QUILLON_GALLERY_PAGE(LiveRoom, TopAreaFollowed, topAreaFollowed);
 // The barrage over the video, hearts rising at the right and the anchor's show links in the

@@ -98,7 +98,7 @@ void YRKAnchorViewController::setupAnchorToolBar() {
       // The red envelope: the composer opens on the balance the room server answers.
       {114, "room_btn_hongbao-1.png", "room_btn_hongbao-2.png", "anchor-redpack", [](YRKAnchorViewController& s) { s.showRedPack(); }},
       {166, "dodedar_message.png", "dodedar_message_highlight.png", "anchor-message", [](YRKAnchorViewController& s) { s.showInput(); }},
-      {218, "dodedar_share_anch.png", "dodedar_share_highlight_anch.png", "anchor-share", [](YRKAnchorViewController&) {}},
+      {218, "dodedar_share_anch.png", "dodedar_share_highlight_anch.png", "anchor-share", [](YRKAnchorViewController& s) { s.shareDodEdar(); }},
   };
   for (const Item& item : items) {
     auto button = std::make_shared<YRKEnlargeButton>(gfx::Rect{10, item.y, 32, 32});

@@ -82,18 +82,7 @@ void YRKDodEdarViewController::showGiftViewWithCompletion(std::function<void()> 
   if (msgtableview_) msgtableview_->setHidden(true);
   const double H = view()->bounds().height();
   ddpd::Weak weak = sharedAs<YRKDodEdarViewController>();
-  ui::View::animate(0.2, [weak, H] {
-    auto self = weak.lock();
-    if (!self) return;
-    if (self->closeBtn_) {
-      gfx::Rect f = self->closeBtn_->frame();
-      self->closeBtn_->setFrame({f.x(), H, f.width(), f.height()});
-    }
-    if (self->toolView_) {
-      gfx::Rect f = self->toolView_->frame();
-      self->toolView_->setFrame({f.x(), H, f.width(), f.height()});
-    }
-  }, [weak, H, completion](bool) {
+  lowerToolBarAndCloseButton([weak, H, completion] {
     auto self = weak.lock();
     if (!self || !self->giftGivingView_) return;
     auto panel = self->giftGivingView_;

@@ -149,7 +149,7 @@ void YRKDodEdarViewController::overlayTouchesBegan(ui::View& overlay) {
                       });
   };
   if (auto share = overlay.viewWithTag(kSharePanelTag)) {
-    showToolBarAndCloseButton();
+    if (!isAnchorPage()) showToolBarAndCloseButton();
     ddgd::Weak weak = sharedAs<YRKDodEdarViewController>();
     slideAway(share, [weak] {
       if (auto self = weak.lock()) self->shareView_.reset();

@@ -5,6 +5,7 @@
 
 #include "CMLogMessage.h"
 #include "DLUserManagement.h"
+#include "YRKCommonRequestModule.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
@@ -54,6 +55,7 @@ YRKDodEdarEnvironment withDefaults(YRKDodEdarEnvironment e) {
   if (!e.openInBrowser)
     e.openInBrowser = [](const std::string& url) { YRKProjectContext::sharedInstance().openUrlWithWebViewController(url); };
   if (!e.isAllowedUrl) e.isAllowedUrl = [](const std::string& url) { return YRKWebPageServices::shared().isTrustedUrl(url); };
+  if (!e.cardRequests) e.cardRequests = [] { return YRKDodEdarCardRequests::Options::fromConfiguration(); };
   return e;
 }
 
@@ -180,6 +182,7 @@ void YRKDodEdarViewController::buildViews() {
   upperBackView_->bringSubviewToFront(msgtableview_.get());
   setupBarrage();
   setupGiftSendPanel();
+  setupShareButton();
   view()->addSubview(closeBtn_);
   setUpInputView();
 }
@@ -240,6 +243,10 @@ void YRKDodEdarViewController::viewWillAppear(bool animated) {
 void YRKDodEdarViewController::viewDidAppear(bool animated) {
   YRKStockBaseViewController::viewDidAppear(animated);
   if (carouselView_ && !carouselView_->isHidden()) carouselView_->startTimer();
+  if (loginWhenShown_) {
+    loginWhenShown_ = false;
+    if (messageTools_) messageTools_->sendRoomLogin();
+  }
   if (!pendingAlert_) return;
   const std::string message = *pendingAlert_;
   pendingAlert_.reset();
@@ -699,9 +706,17 @@ void YRKDodEdarViewController::checkDomaionRoomOperation(int32_t balance, int32_
       auto self = weak.lock();
       if (!self) return;
       if (index == 0) return self->closeDodEdar();
+      // Mended: the room login is asked again once the room is back on screen; its answer (the
+      // picture, or the prompt with the new balance) is not dropped while the recharge page
+      // still covers the room.
       auto again = [weak] {
         auto self = weak.lock();
-        if (self && self->messageTools_) self->messageTools_->sendRoomLogin();
+        if (!self) return;
+        if (!self->isVisible()) {
+          self->loginWhenShown_ = true;
+          return;
+        }
+        if (self->messageTools_) self->messageTools_->sendRoomLogin();
       };
       environment().recharge(balance, again, again);
     });
@@ -961,6 +976,7 @@ void YRKDodEdarViewController::dodEdarExitRoom(YRKDodEdarExitView&) {
 }
 
 void YRKDodEdarViewController::dodEdarGoAnchorHome(YRKDodEdarExitView&) {
+  YRKCommonRequestModule::sharedInstance().addOperationItem(kHomeOperation);
   if (roomInfo_ && !roomInfo_->roomshareurl().empty()) environment().openInBrowser(roomInfo_->roomshareurl() + "&formPlant=1");
 }
 
@@ -974,11 +990,17 @@ void YRKDodEdarViewController::unAttentionUser(YRKDodEdarUserView&) {
 }
 
 void YRKDodEdarViewController::sendPrivateMessage(YRKDodEdarUserView& card) {
-  if (MultiIMTools::checkVisitors(account().qqIdentifier())) return doUserLoginWithCompletion([](const std::shared_ptr<fnd::Object>&) {});
-  card.dismiss(nullptr);
+  YRKCommonRequestModule::sharedInstance().addOperationItem(kMessageOperation);
+  if (doLoginIfNeed()) return;
+  const std::string to = ownerInfo_ ? ownerInfo_->ownerid() : std::string();
+  const std::string url = to.empty() ? std::string() : YRKDodEdarCardRequests::privateMessageUrl(to, environment().cardRequests());
+  card.dismiss([url] {
+    if (!url.empty()) environment().openInBrowser(url);
+  });
 }
 
 void YRKDodEdarViewController::goUserHomePage(YRKDodEdarUserView& card) {
+  YRKCommonRequestModule::sharedInstance().addOperationItem(kHomeOperation);
   const std::string url = roomInfo_ ? roomInfo_->roomshareurl() : std::string();
   card.dismiss([url] {
     if (!url.empty()) environment().openInBrowser(url + "&formPlant=1");

@@ -112,6 +112,18 @@
 // presents (webviewSendGift) closes the activity overlay and opens the panel; the anchor's
 // present-show push opens it for the push's seconds.
 //
+// Sharing and the card's actions (YRKDodEdarViewController+Share.cpp): the tool bar's share
+// button ("dodedar_share.png", tag 4, beside the present button) opens the share panel
+// (YRKHotShareView, 130 high, tag 2222) on the pop-up overlay once the group is joined and the
+// room information named the anchor's index page: the bar and the close button go down (0.2 s),
+// then the panel rises (0.1 s). A channel shares the index page with the room's picture (the
+// cached room picture, else the live server's default one, compressed to 32 KB) and the
+// introduction: "分享到微信" and "微信朋友圈" through the WeChat kit, "分享到股友圈" through the
+// stock-friends composer; then the panel goes and the bar comes back. Only http(s) addresses of
+// the live hosts are shared. The card's "举报" asks in a sheet ("举报", "取消") and reports the
+// anchor to the live server ("举报成功" / "举报未成功"); "私信" (logged in) closes the card and
+// opens the private-message page; "主页" the anchor's home page.
+//
 // What tests reach: environment (setEnvironment), the fields below, the views by identifier:
 // "dodedar-close", "dodedar-anchor-badge" (the legend), "dodedar-online", "dodedar-attention",
 // "dodedar-privilege", "dodedar-members", "dodedar-ticket", "dodedar-cover", "dodedar-speak",
@@ -146,11 +158,13 @@
 #include "UIKit/Label.h"
 #include "YRKAVManager.h"
 #include "YRKBriberyMoneyViewController.h"
+#include "YRKDodEdarCardRequests.h"
 #include "YRKDodEdarExitView.h"
 #include "YRKDodEdarGiftsManager.h"
 #include "YRKGiftGivingView.h"
 #include "YRKDodEdarUserView.h"
 #include "YRKHpAccountManager.h"
+#include "YRKHotShareView.h"
 #include "YRKPageJumpServices.h"
 #include "YRKStockBaseViewController.h"
 
@@ -175,6 +189,9 @@ struct YRKDodEdarEnvironment {
   // Where a room page's gift catalogue comes from and is kept (default: the live web server and
   // Documents).
   std::function<YRKDodEdarGiftsManager::Options()> gifts;
+  // The live web server of the card's report and private message and of the share's checks and
+  // picture, with the user's token (default: the settings' and the signed-in user's).
+  std::function<YRKDodEdarCardRequests::Options()> cardRequests;
 };
 
 class YRKDodEdarViewController : public YRKStockBaseViewController,
@@ -189,7 +206,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
                                  public DodEdarLumiTDelegate,
                                  public YRKBriberyMoneyViewControllerDelegate,
                                  public YRKGiftGivingDelegate,
-                                 public YRKGiftsManagerDelegate {
+                                 public YRKGiftsManagerDelegate,
+                                 public YRKShareViewDelegate {
   FND_CLASS(YRKDodEdarViewController)
 
  public:
@@ -492,6 +510,34 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   // Buy requests sent whose answer has not come.
   int64_t buysAwaited() const { return buysAwaited_; }
 
+  // --- Sharing and the card's actions (YRKDodEdarViewController+Share.cpp)
+  static constexpr int64_t kShareOperation = 20242;
+  static constexpr int64_t kReportOperation = 20240;
+  static constexpr int64_t kMessageOperation = 20237;
+  static constexpr int64_t kHomeOperation = 20239;
+  static constexpr int64_t kShareButtonTag = 4;
+  static constexpr double kSharePanelHeight = 130;
+  // The share picture's limit in bytes: 32 KB, what a WeChat thumbnail may weigh.
+  static constexpr int32_t kSharePictureLimit = 32 * 1024;
+  static constexpr char kShareTitle[] = "【映台直播】聪明人看的直播，拥有澄光，你也可以！";
+  static constexpr char kViewerIntroduction[] = "我在映台观看%@的直播间——%@，小伙伴们快来围观吧！";
+  static constexpr char kAnchorIntroduction[] = "%@在映台开播啦，小伙伴们快来围观我的直播间吧！";
+  static constexpr char kReportTaken[] = "举报成功";
+  static constexpr char kReportFailed[] = "举报未成功";
+  void setupShareButton();
+  // Opens the share panel (once the group is joined, with an index page to share).
+  void shareDodEdar();
+  void onShareButtons(ui::Button& button) override;
+  // The share's introduction (the viewer's or the anchor's).
+  std::string shareIntroduction() const;
+  void reportUser(YRKDodEdarUserView& card) override;
+  // The report sheet's choice: 0 reports the anchor, anything else does nothing.
+  void actionSheetClickedButtonAtIndex(int64_t index);
+  void replyUser(YRKDodEdarUserView& card) override;
+  std::shared_ptr<YRKHotShareView> shareView() const;
+  const std::shared_ptr<ui::Button>& shareBtn() const { return shareBtn_; }
+  const std::string& shareString() const { return shareString_; }
+
   // --- Views
   void showUserCard();
 
@@ -568,6 +614,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void countFrame() { ++framesShown_; }
   // Whether the page's chat texts go out as barrage texts (the anchor's do).
   virtual bool sendsBarrage() const { return false; }
+  // A page without a network (tests, the gallery) taken as if its group were joined.
+  void setUserIsJoinedRoom(bool joined) { userIsJoinedRoom_ = joined; }
   // The anchor's page: no turn before the composer or an envelope's page, and envelopes sent
   // while it is hidden leave no line.
   virtual bool isAnchorPage() const { return false; }
@@ -617,6 +665,10 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void presentReceived(const IMSendPresentRspMessage& push);
   void balanceReceived(int32_t balance);
   void buyAnswered();
+  // The tool bar and the close button down out of sight (0.2 s), then `then`.
+  void lowerToolBarAndCloseButton(std::function<void()> then);
+  void shareOn(int64_t tag, const gfx::Image& picture);
+  void closeSharePanel();
   double legendLabelWidth(int32_t number, bool withMinimum) const;
 
   std::string roomId_, viewId_, waitImageName_ = "hot_play_back_default";
@@ -645,6 +697,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   std::function<void(bool)> rotateCallBack_;
   std::shared_ptr<ui::View> introduceView_;
   std::shared_ptr<ui::View> shareView_;  // the share panel while it is open
+  std::shared_ptr<YRKHotShareView> shareSender_;  // the panel of the last share, which hears its answer
   std::shared_ptr<ui::Label> loadLabel_, onlineLabel_;
   std::shared_ptr<ui::Button> closeBtn_, anchorBadge_;
   std::shared_ptr<fnd::Timer> pingTimer_, loveTimer_;
@@ -652,6 +705,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   std::shared_ptr<bool> backgroundTimeout_;   // the armed background time-out
   ui::Application::BackgroundTaskIdentifier backgroundTask_ = 0;
   std::optional<std::string> pendingAlert_;   // a closing alert kept for the page's return
+  bool loginWhenShown_ = false;               // a room login to ask once the page is back
   std::shared_ptr<ui::AlertView> shownAlert_;
   std::shared_ptr<fnd::Timer> activityCloseTimer_;
 
@@ -676,7 +730,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   // Presents.
   std::unique_ptr<YRKDodEdarGiftsManager> giftManager_;
   std::shared_ptr<YRKGiftGivingView> giftGivingView_;
-  std::shared_ptr<ui::Button> giftBtn_;
+  std::shared_ptr<ui::Button> giftBtn_, shareBtn_;
   bool giftShowing_ = false, giftHiding_ = false;
   int64_t buysAwaited_ = 0;
   uint64_t buySerial_ = 0, giftHideSerial_ = 0;

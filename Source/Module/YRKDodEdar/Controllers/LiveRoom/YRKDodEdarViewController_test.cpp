@@ -17,6 +17,11 @@
 #include "AvPeer.h"
 #include "IMBaseMessage.h"
 #include "LivePeer.h"
+#include "LoopbackTls.h"
+#include "TlsTrust.h"
+#include "UIKit/AlertController.h"
+#include "SDK/WXApi.h"
+#include "Foundation/Uuid.h"
 #include "UIKit/Toast.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Sandbox.h"
@@ -254,6 +259,31 @@ INSTANTIATE_TEST_SUITE_P(Coins, PaidRoomTest,
                          ::testing::Values(PaidCase{1288.5, "确认观看", true}, PaidCase{30, "确认观看", true},
                                            PaidCase{29, "充值观看", false}));
 
+// The recharge page covers the room while the purchase ends: the room asks its login again once
+// it is back on screen, so the new balance's prompt is not dropped under the page.
+TEST_F(LiveRoomTest, AfterARechargeOverTheRoomThePriceIsAskedOnceTheRoomIsBack) {
+  std::function<void()> finished;
+  YRKDodEdarEnvironment e = YRKDodEdarViewController::environment();
+  e.recharge = [&](int64_t, std::function<void()> done, std::function<void()>) { finished = std::move(done); };
+  YRKDodEdarViewController::setEnvironment(std::move(e));
+  loginDemoUser();
+  service->setCoins(test::kDemoName, 12);
+  auto room = open(kPaidRoom);
+  ASSERT_TRUE(alertSays(fnd::format(YRKDodEdarViewController::kPricePrompt, int64_t(30), int64_t(12))));
+  ASSERT_TRUE(driver.answerAlert("充值观看"));
+  ASSERT_TRUE(finished);
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);  // the recharge page
+  advance(0.5);
+  const size_t logins = rooms->requests("Login").size();
+  service->setCoins(test::kDemoName, 72);
+  finished();
+  advance(1);
+  EXPECT_EQ(rooms->requests("Login").size(), logins) << "not while the room is covered";
+  nav->popViewController(false);
+  ASSERT_TRUE(alertSays(fnd::format(YRKDodEdarViewController::kPricePrompt, int64_t(30), int64_t(72))));
+  EXPECT_EQ(rooms->requests("Login").size(), logins + 1);
+}
+
 // What ends a visit: the page's news and the alert it shows.
 struct Ending {
   const char* name;
@@ -388,6 +418,214 @@ TEST_F(LiveRoomTest, FollowingTheAnchorGoesThroughTheRoomServer) {
   ASSERT_EQ(follows.size(), 1u);
   EXPECT_EQ(follows[0].params.stringFor("OwnerAccount"), "anchor02");
   EXPECT_EQ(follows[0].params.stringFor("FollowType"), "1");
+}
+
+// Sharing and the anchor card's report and private message: the room server names the anchor's
+// index page on a live service over HTTPS that takes the user's token in its header; the WeChat
+// kit hands shares to the loopback application, which keeps each as a file.
+class RoomShareTest : public LiveRoomTest {
+ protected:
+  void SetUp() override {
+    LiveRoomTest::SetUp();
+    if (HasFatalFailure()) return;
+    cardLive = std::make_unique<quillon::peers::LivePeer>(world);
+    const auto certificates = quillon::peers::LoopbackCertificates::make();
+    cardLive->useTls(quillon::peers::LoopbackTlsContext::create(certificates));
+    ASSERT_TRUE(TlsTrust::trustAuthorities(certificates.authorityPem));
+    cardLive->setTokenCheck([](const std::string& token) -> std::optional<std::string> {
+      if (token == kToken) return std::string(test::kDemoName);
+      return std::nullopt;
+    });
+    ASSERT_TRUE(cardLive->start());
+    rooms->setOwnerIndexBase(cardLive->base() + quillon::peers::LivePeer::kOwnerIndexPath);
+    YRKDodEdarEnvironment e = YRKDodEdarViewController::environment();
+    e.cardRequests = [this] {
+      YRKDodEdarCardRequests::Options o;
+      o.policy.liveServer = cardLive->base();
+      o.policy.tokenHosts = {"127.0.0.1"};
+      o.tokens.browserToken = [this]() -> std::optional<std::string> {
+        if (!user->user->isLogin()) return std::nullopt;
+        return std::string(kToken);
+      };
+      return o;
+    };
+    YRKDodEdarViewController::setEnvironment(std::move(e));
+    folder = fnd::Sandbox::tmp() + "/room-shares-" + fnd::uuidString();
+    web->setShareFolder(folder);
+    appIdBefore = sdk::WXApi::registeredAppId();
+    sdk::WXApi::registerApp("wxroomshare");
+    sdk::WXApi::setApplicationServer(web->kitBaseUrl());
+  }
+  void TearDown() override {
+    LiveRoomTest::TearDown();
+    sdk::WXApi::setApplicationServer("");
+    sdk::WXApi::registerApp(appIdBefore);
+    if (cardLive) cardLive->stop();
+    TlsTrust::trustAuthorities("");
+    ui::ToastCenter::shared().clear();
+    std::filesystem::remove_all(folder);
+  }
+  // The room playing, with the anchor's index page known.
+  void openShareable(bool loggedIn = true) {
+    if (loggedIn) loginDemoUser();
+    open(kFreeRoom);
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(until([&] { return !page->shareString().empty(); }));
+  }
+  // The share panel from the tool bar's button, at rest once it has risen.
+  std::shared_ptr<YRKHotShareView> openPanel() {
+    EXPECT_TRUE(driver.tap(*page->shareBtn()));
+    advance(0.5);
+    return page->shareView();
+  }
+  size_t keptFiles() const {
+    size_t n = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) n += entry.path().extension() == ".json";
+    return n;
+  }
+  // The card's report: the sheet, its "举报", and the toast that tells the answer.
+  std::string report() {
+    page->showUserCard();
+    advance(0.5);
+    auto card = page->userCard();
+    if (!card) return "no card";
+    page->reportUser(*card);
+    advance(0.5);
+    auto sheet = std::dynamic_pointer_cast<ui::AlertController>(nav->presentedViewController());
+    if (!sheet) return "no sheet";
+    EXPECT_EQ(sheet->actions()[0]->title(), "举报");
+    EXPECT_EQ(sheet->actions()[1]->title(), "取消");
+    EXPECT_TRUE(sheet->selectAction(0, false));
+    advance(0.5);
+    until([&] { return !ui::ToastCenter::shared().currentText().empty(); }, 10);
+    return ui::ToastCenter::shared().currentText();
+  }
+
+  static constexpr char kToken[] = "tok-room-share";
+  std::unique_ptr<quillon::peers::LivePeer> cardLive;
+  std::string folder, appIdBefore;
+};
+
+TEST_F(RoomShareTest, EachWeChatChannelSharesTheIndexPageAndPutsTheBarBack) {
+  openShareable();
+  EXPECT_EQ(page->shareString(), cardLive->base() + "/ilvb/owner?uname=anchor02");
+  // Closing the panel brings the bar back 15 above the bottom edge.
+  const double barY = 667 - 40 - 15;
+  struct Case {
+    int64_t tag;
+    int scene;
+  };
+  const Case cases[] = {{YRKShareView::kWXSession, 0}, {YRKShareView::kWXTimeline, 1}};
+  for (const Case& c : cases) {
+    auto panel = openPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->tag(), YRKDodEdarViewController::kSharePanelTag);
+    EXPECT_EQ(panel->frame(), (gfx::Rect{0, 667 - 130, 375, 130}));
+    EXPECT_EQ(panel->superview()->tag(), YRKDodEdarViewController::kOverlayTag);
+    EXPECT_EQ(page->toolView()->frame().y(), 667) << "the bar made room";
+    EXPECT_EQ(page->closeBtn()->frame().y(), 667);
+    panel->buttonTapped(c.tag);
+    EXPECT_FALSE(page->shareView());
+    auto left = page->view()->viewWithTag(YRKDodEdarViewController::kOverlayTag);
+    EXPECT_FALSE(left) << (left ? std::string(left->className()) + " " + left->identifier() : std::string());
+    EXPECT_EQ(page->toolView()->frame().y(), barY);
+    EXPECT_EQ(page->closeBtn()->frame().y(), barY);
+  }
+  ASSERT_TRUE(until([&] { return web->shares().size() == 2; }, 20));
+  const std::string introduction = "我在映台观看" + page->roomInfo()->ownername() + "的直播间——" +
+                                   page->roomInfo()->roomtopic() + "，小伙伴们快来围观吧！";
+  for (size_t i = 0; i < 2; ++i) {
+    const auto share = web->shares()[i];
+    EXPECT_EQ(share.scene, cases[i].scene);
+    EXPECT_EQ(share.url, page->shareString());
+  }
+  EXPECT_EQ(web->shares()[0].title, YRKDodEdarViewController::kShareTitle);
+  EXPECT_EQ(web->shares()[0].description, introduction);
+  EXPECT_EQ(web->shares()[1].title, introduction);
+  EXPECT_EQ(cardLive->requestCount(YRKDodEdarCardRequests::kSharePicturePath), 1u)
+      << "the live server's default picture, then cached";
+  EXPECT_EQ(keptFiles(), 2u);
+}
+
+TEST_F(RoomShareTest, NothingIsSharedWithoutTheGroupOrALiveIndexPage) {
+  // An index page off the live hosts: the panel opens, but no channel shares it.
+  rooms->setOwnerIndexBase("https://evil.example/owner");
+  openShareable();
+  auto panel = openPanel();
+  ASSERT_TRUE(panel);
+  panel->buttonTapped(YRKShareView::kWXSession);
+  driver.runUntilIdle();
+  advance(1);
+  EXPECT_TRUE(web->shares().empty());
+  // Without an index page there is no panel at all.
+  rooms->setOwnerIndexBase("");
+  open("100003");
+  ASSERT_TRUE(joined());
+  ASSERT_TRUE(until([&] { return page->roomInfo() != nullptr; }));
+  EXPECT_FALSE(openPanel());
+}
+
+TEST_F(RoomShareTest, TheCardsReportTellsTheServersAnswer) {
+  struct Case {
+    bool loggedIn;
+    std::optional<std::string> answer;
+    const char* toast;
+  };
+  const Case cases[] = {
+      {true, std::nullopt, YRKDodEdarViewController::kReportTaken},
+      {true, std::string("{}"), YRKDodEdarViewController::kReportTaken},  // no "Err"
+      {true, std::string(R"({"Err": 3})"), YRKDodEdarViewController::kReportFailed},
+      {true, std::string("<html>"), YRKDodEdarViewController::kReportFailed},
+  };
+  openShareable();
+  for (const Case& c : cases) {
+    cardLive->setReportAnswer(c.answer);
+    ui::ToastCenter::shared().clear();
+    EXPECT_EQ(report(), c.toast) << c.answer.value_or("the server's check");
+    advance(1);
+  }
+  ASSERT_EQ(cardLive->reports().size(), 1u);
+  EXPECT_EQ(cardLive->reports()[0].reporter, test::kDemoName);
+  EXPECT_EQ(cardLive->reports()[0].defendant, "anchor02");
+  EXPECT_EQ(cardLive->reports()[0].roomId, kFreeRoom);
+  for (const auto& r : cardLive->requests())
+    if (r.path == YRKDodEdarCardRequests::kReportPath) {
+      EXPECT_EQ(r.token, kToken) << "in the header";
+      EXPECT_EQ(r.query.find(kToken), std::string::npos) << "never in the query";
+    }
+  // "取消" sends nothing; a server that does not answer well is a failure too.
+  const size_t sent = cardLive->requestCount(YRKDodEdarCardRequests::kReportPath);
+  page->actionSheetClickedButtonAtIndex(1);
+  cardLive->setReportAnswer(std::nullopt);
+  cardLive->setFault(YRKDodEdarCardRequests::kReportPath, quillon::peers::LivePeer::Fault::ServerError);
+  ui::ToastCenter::shared().clear();
+  EXPECT_EQ(report(), YRKDodEdarViewController::kReportFailed);
+  EXPECT_EQ(cardLive->requestCount(YRKDodEdarCardRequests::kReportPath), sent + 1);
+}
+
+TEST_F(RoomShareTest, AGuestsReportFailsAndItsPrivateMessageAsksForTheLogin) {
+  openShareable(false);
+  EXPECT_EQ(report(), YRKDodEdarViewController::kReportFailed) << "no user behind it";
+  EXPECT_TRUE(cardLive->reports().empty());
+  auto card = page->userCard();
+  ASSERT_TRUE(card);
+  page->sendPrivateMessage(*card);
+  advance(1);
+  EXPECT_TRUE(browsed.empty());
+  EXPECT_TRUE(page->userCard()) << "the card stays for another tap once logged in";
+}
+
+TEST_F(RoomShareTest, ThePrivateMessageClosesTheCardAndOpensThePageForTheToken) {
+  openShareable();
+  page->showUserCard();
+  advance(0.5);
+  ASSERT_TRUE(until([&] { return page->ownerInfo() != nullptr; }));
+  page->sendPrivateMessage(*page->userCard());
+  advance(1);
+  EXPECT_FALSE(page->userCard());
+  ASSERT_EQ(browsed.size(), 1u);
+  EXPECT_EQ(browsed[0], cardLive->base() + "/pm/sendpm?toun=anchor02&YRKSPECIAL=32");
 }
 
 TEST_F(LiveRoomTest, TheEndOfTheLiveCoversTheRoomAndItsBackButtonLeaves) {

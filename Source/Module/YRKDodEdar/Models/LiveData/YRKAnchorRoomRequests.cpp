@@ -56,13 +56,7 @@ Tokens Tokens::fromConfiguration() {
 
 std::optional<YRKLiveFetch::Prepared> prepare(const std::string& pathAndQuery, const YRKLiveFetch::Policy& given,
                                               const Tokens& tokens) {
-  YRKLiveFetch::Policy policy = given;
-  if (policy.fromSettings) {
-    policy.fromSettings = false;
-    policy.liveServer = YRKTokenLinks::liveWebServer();
-    policy.tokenHosts = YRKTokenLinks::tokenHosts();
-    policy.hosts = policy.tokenHosts;
-  }
+  YRKLiveFetch::Policy policy = given.resolved();
   policy.token = nullptr;  // the tokens go in below, on this request's own rule
   auto prepared = YRKLiveFetch::prepare(policy.liveServer + pathAndQuery, policy);
   if (!prepared || !YRKTokenLinks::mayCarryToken(prepared->url, policy.tokenHosts)) return prepared;

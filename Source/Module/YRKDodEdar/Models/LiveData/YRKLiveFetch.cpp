@@ -60,13 +60,19 @@ Policy Policy::fromConfiguration() {
   return p;
 }
 
-std::optional<Prepared> prepare(const std::string& url, const Policy& given) {
-  Policy policy = given;
+Policy Policy::resolved() const {
+  Policy policy = *this;
   if (policy.fromSettings) {
+    policy.fromSettings = false;
     policy.liveServer = YRKTokenLinks::liveWebServer();
     policy.tokenHosts = YRKTokenLinks::tokenHosts();
     policy.hosts = policy.tokenHosts;
   }
+  return policy;
+}
+
+std::optional<Prepared> prepare(const std::string& url, const Policy& given) {
+  const Policy policy = given.resolved();
   auto base = fnd::Url::parse(policy.liveServer);
   auto parsed = base ? fnd::Url::parse(url, *base) : fnd::Url::parse(url);
   if (!parsed || !parsed->host() || parsed->host()->empty() || parsed->user() || parsed->password()) return std::nullopt;
@@ -103,7 +109,7 @@ void startPrepared(const std::optional<Prepared>& prepared, const std::string& s
   }
   YRKURLRequest request;
   request.url = prepared->url;
-  request.timeoutInterval = kTimeout;
+  request.timeoutInterval = prepared->timeout;
   request.maxBodyBytes = kMaxAnswerBytes;
   request.headers.push_back({"httpyrk", JSONFormatFunc::clientIdentification()});
   if (prepared->token) request.headers.push_back({kTokenHeader, *prepared->token});

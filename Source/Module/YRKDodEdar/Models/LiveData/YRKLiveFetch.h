@@ -59,6 +59,9 @@ struct Policy {
   // The settings' live server and token hosts (read at each request) and the signed-in user's
   // token.
   static Policy fromConfiguration();
+  // This policy with the settings read now when it follows them (fromSettings cleared; the
+  // hosts are the token hosts).
+  Policy resolved() const;
 };
 
 struct Prepared {
@@ -66,6 +69,8 @@ struct Prepared {
   std::optional<std::string> token;  // for the header
   // Further headers of the request (tokens of their own, set by the caller after its checks).
   std::vector<std::pair<std::string, std::string>> headers;
+  // Seconds the transfer may take.
+  double timeout = kTimeout;
 };
 
 // The request for `url`, or nullopt when the address may not be fetched.

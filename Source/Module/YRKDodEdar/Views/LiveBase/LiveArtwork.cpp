@@ -446,6 +446,23 @@ const std::map<std::string, Drawing>& drawings() {
       {"dodedar_share_anch.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 3, true); }}},
       {"dodedar_share_highlight_anch.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 3, false); }}},
       {"dodedar_close_anch.png", {{32, 32}, [](gfx::Context& c) { anchorButton(c, 4, true); }}},
+      // The viewer's share button: the arrow of the anchor's on the tool bar's round ground.
+      {"dodedar_share.png",
+       {{40, 40},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(0, 0, 0, 0.35));
+          c.fillEllipseInRect({0, 0, 40, 40});
+          c.setFillColor(Color::white());
+          c.setStrokeColor(Color::white());
+          c.setLineWidth(2.5);
+          c.beginPath();
+          c.moveTo(12, 28), c.lineTo(12, 19), c.lineTo(26, 19);
+          c.strokePath();
+          c.beginPath();
+          c.moveTo(23, 13), c.lineTo(30, 19), c.lineTo(23, 25);
+          c.closePath();
+          c.fillPath();
+        }}},
       {"dodedar_gift.png",
        {{40, 40},
         [](gfx::Context& c) {

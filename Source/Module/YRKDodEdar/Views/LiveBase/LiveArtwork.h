@@ -8,7 +8,7 @@
 // "dodedararrow.png", "hongbao.png", "ownerclose.png", "default_head.jpg", "heart0.png".."heart5.png", "hot_play_loading",
 // "hot_play_loading_failure", "youhua", "dodedar_audio.png", "dodedar_horizonback.png",
 // "room_jinyin.png", "room_jinyin_2.png", "room_pop_up_camera.png", "meiyan.png",
-// "room_btn_shanguang_h.png", "room_btn_shanguang_n.png", "dodedar_gift.png", "gift_send_normal.png",
+// "room_btn_shanguang_h.png", "room_btn_shanguang_n.png", "dodedar_gift.png", "dodedar_share.png", "gift_send_normal.png",
 // "gift_send_highlighted.png", "gift_selected.png", "gift_hit.png".
 
 #include <string>

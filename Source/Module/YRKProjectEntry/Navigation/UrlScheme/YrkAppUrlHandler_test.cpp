@@ -16,7 +16,11 @@
 #include "SDK/WeiboSDK.h"
 #include "YRKAppContext.h"
 #include "YRKOutsideClients.h"
-#include "YRKPaymentPageStandIn.h"
+#include "YRKHpPaymentViewController.h"
+#include "UIKit/AlertView.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
 #include "testing/PageJumpTestSupport.h"
 
 namespace yrk {
@@ -312,14 +316,32 @@ TEST_F(UrlHandlerTest, AlipayResultPostsRechargeFinishedOnlyFor9000) {
   }
 }
 
+// The coin recharge page on screen hears the WeChat client's return: a cancelled payment is told
+// as such; the Alipay client's success goes out as the recharge's notification.
 TEST_F(UrlHandlerTest, PaymentPagesLearnOfTheClientsReturns) {
-  auto page = CMViewController::create<YRKPaymentPageStandIn>();
-  page->startObserving();
+  ui::WindowRegistry::shared().reset();
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  auto page = CMViewController::create<YRKHpPaymentViewController>();
+  ui::setRootViewController(*window, std::make_shared<ui::NavigationController>(page));
+  ui::test::Driver driver;
+  driver.runUntilIdle();
+
   handler->openURL("yrktovra://safepay/?resultStatus=9000", "com.alipay.iphoneclient");
-  clients->weChatResponses = {YRKClientResponse{YRKClientResponse::Kind::Payment, 0, fnd::Value()}};
-  handler->openURL("wxabc://pay/?returnKey=&ret=0", "com.tencent.xin");
-  EXPECT_EQ(page->received(), (std::vector<std::string>{kWeiXinPayFinishNotification}));
+  auto cancelled = std::make_shared<sdk::PayResp>();
+  cancelled->errCode = sdk::kWXErrCodeUserCancel;
+  clients->weChatResponses = {
+      YRKClientResponse{YRKClientResponse::Kind::Payment, cancelled->errCode, fnd::Value(std::static_pointer_cast<fnd::Object>(cancelled))}};
+  handler->openURL("wxabc://pay/?returnKey=&ret=-2", "com.tencent.xin");
+  driver.runUntilIdle();
+  std::string alerts;
+  for (const auto& w : ui::WindowRegistry::shared().visibleWindows())
+    for (const auto& sub : w->subviews())
+      if (auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(sub)) alerts += panel->message() + "|";
+  EXPECT_EQ(alerts, "用户取消购买|");
   EXPECT_EQ(posted.front(), kRechargeFinished) << "the Alipay client's success reaches the recharge page's notification";
+  ui::setRootViewController(*window, nullptr);
+  ui::WindowRegistry::shared().reset();
 }
 
 }  // namespace YrkAppUrlHandler_test

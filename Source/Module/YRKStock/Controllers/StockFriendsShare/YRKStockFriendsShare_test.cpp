@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "DLTestSupport.h"
 #include "DLUserManagementTestSupport.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/Sandbox.h"
+#include "Foundation/Uuid.h"
 #include "Foundation/UserDefaults.h"
 #include "Graphics/Context.h"
 #include "UIKit/NavigationController.h"
@@ -101,6 +104,8 @@ class StockFriendsShareTest : public ::testing::Test {
 
 TEST_F(StockFriendsShareTest, AStockShareCarriesTheCommentThePictureAndTheTokenInItsHeader) {
   logIn();
+  const std::string folder = fnd::Sandbox::tmp() + "/friend-shares-" + fnd::uuidString();
+  web.setShareFolder(folder);
   auto helper = std::make_shared<YRKStockFriendsShareHelper>();
   const fnd::Bytes picture(300, 0x5A);  // a small picture is sent as it is
   const auto outcome = post(*helper, fnd::Value::dictionary({{"shareType", "2"},
@@ -115,6 +120,9 @@ TEST_F(StockFriendsShareTest, AStockShareCarriesTheCommentThePictureAndTheTokenI
   EXPECT_FALSE(shares[0].fields.at("version").empty());
   EXPECT_EQ(shares[0].fields.count("token"), 0u) << "the token travels in the header only";
   EXPECT_EQ(shares[0].message, picture);
+  EXPECT_TRUE(std::filesystem::exists(folder + "/share-1-friends.json")) << "kept as a file, as the other shares are";
+  EXPECT_TRUE(std::filesystem::exists(folder + "/share-1-friends.jpg"));
+  std::filesystem::remove_all(folder);
   bool header = false;
   for (const auto& request : web.requests())
     if (request.target == "/friend/shareInfo") header = request.header("X-Session-Token") == token;

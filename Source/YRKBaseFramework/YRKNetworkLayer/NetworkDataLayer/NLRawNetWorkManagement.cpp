@@ -723,7 +723,10 @@ bool NLRawNetWorkManagement::parseNetDataByLength(const std::shared_ptr<NLRawNet
     return false;
   }
 
-  const Value msg = found.copy();
+  // The answer is handled off the queue and writes into its request and response: it gets
+  // containers of its own, as a group that waits for further answers stays in the table, where
+  // the queue reads it meanwhile.
+  const Value msg = found.deepCopy();
   Value request = msg["ReqData"];
   Value response = msg["RspData"];
   if (allowLogInfo_.load() && answers(d, Op::LogInfo)) d->rawNetWorkLogInfo(*this, packet, request, 1);

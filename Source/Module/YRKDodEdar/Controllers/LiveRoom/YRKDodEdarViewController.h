@@ -112,6 +112,15 @@
 // presents (webviewSendGift) closes the activity overlay and opens the panel; the anchor's
 // present-show push opens it for the push's seconds.
 //
+// Gift displays (YRKDodEdarViewController+GiftShow.cpp): every SendPresent push of a known gift
+// shows to everybody in the room, the sender too: gifts of types 2 to 5 go to the page's display
+// queue (YRKGiftAnimationManager over the page's view, the page its delegate: a starting display
+// brings a showing gift panel to the front), every other gift to the banner stack
+// (YRKGiftPanelView, 2 slots, at (5, page height - 360, 230, 100) on the viewer's page and
+// (5, page height - 345, ...) on the anchor's, at the back of the upper layer). The message's
+// count is the push's link count when not 0, else its gift count. Leaving or the end of the room
+// empties both queues, removes the stack and lets the queue go.
+//
 // What tests reach: environment (setEnvironment), the fields below, the views by identifier:
 // "dodedar-close", "dodedar-anchor-badge" (the legend), "dodedar-online", "dodedar-attention",
 // "dodedar-privilege", "dodedar-members", "dodedar-ticket", "dodedar-cover", "dodedar-speak",
@@ -148,7 +157,9 @@
 #include "YRKBriberyMoneyViewController.h"
 #include "YRKDodEdarExitView.h"
 #include "YRKDodEdarGiftsManager.h"
+#include "YRKGiftAnimationManager.h"
 #include "YRKGiftGivingView.h"
+#include "YRKGiftPanelView.h"
 #include "YRKDodEdarUserView.h"
 #include "YRKHpAccountManager.h"
 #include "YRKPageJumpServices.h"
@@ -189,7 +200,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
                                  public DodEdarLumiTDelegate,
                                  public YRKBriberyMoneyViewControllerDelegate,
                                  public YRKGiftGivingDelegate,
-                                 public YRKGiftsManagerDelegate {
+                                 public YRKGiftsManagerDelegate,
+                                 public YRKGiftAnimationManagerDelegate {
   FND_CLASS(YRKDodEdarViewController)
 
  public:
@@ -484,7 +496,14 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void buyGift(const std::shared_ptr<YRKGiftMsgModel>& message) override;
   void recharge() override;
   void onFirstReceiveGiftData(const YRKGiftList& gifts) override;
-  void animationWillStart();
+  void animationWillStart() override;
+  // --- Gift displays (YRKDodEdarViewController+GiftShow.cpp)
+  static constexpr double kGiftBannerLift = 360, kAnchorGiftBannerLift = 345;
+  void setupGiftShow();
+  void showGift(const std::shared_ptr<YRKGiftMsgModel>& message);
+  void cleanGiftShow();
+  const std::shared_ptr<YRKGiftPanelView>& giftBanners() const { return giftBanners_; }
+  const std::shared_ptr<YRKGiftAnimationManager>& giftAnimations() const { return giftAnimations_; }
   void webviewSendGift() override;
   const std::shared_ptr<YRKGiftGivingView>& giftGivingView() const { return giftGivingView_; }
   YRKDodEdarGiftsManager* giftManager() const { return giftManager_.get(); }
@@ -677,6 +696,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   std::unique_ptr<YRKDodEdarGiftsManager> giftManager_;
   std::shared_ptr<YRKGiftGivingView> giftGivingView_;
   std::shared_ptr<ui::Button> giftBtn_;
+  std::shared_ptr<YRKGiftPanelView> giftBanners_;
+  std::shared_ptr<YRKGiftAnimationManager> giftAnimations_;
   bool giftShowing_ = false, giftHiding_ = false;
   int64_t buysAwaited_ = 0;
   uint64_t buySerial_ = 0, giftHideSerial_ = 0;

@@ -155,13 +155,8 @@ void car(gfx::Context& c, int kind) {
   c.setFillColor(kind == 2 ? Color::fromRGB(255, 250, 170) : Color::fromRGB(255, 220, 120));
   c.fillEllipseInRect({10, 70, 14, 9});
   if (kind == 2) {
-    c.setFillColor(Color::fromRGB(255, 250, 170, 0.45));
-    c.beginPath();
-    c.moveTo(12, 74);
-    c.lineTo(-10, 60);
-    c.lineTo(-10, 90);
-    c.closePath();
-    c.fillPath();
+    c.setFillColor(Color::fromRGB(255, 250, 170, 0.5));
+    c.fillEllipseInRect({4, 66, 26, 17});
     sparkle(c, 150, 22, 12, Color::fromRGB(255, 240, 120));
     sparkle(c, 96, 26, 8, Color::white());
     sparkle(c, 214, 50, 9, Color::fromRGB(255, 240, 120));

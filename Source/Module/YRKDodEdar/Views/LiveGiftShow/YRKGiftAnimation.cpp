@@ -183,13 +183,29 @@ namespace gad = gift_animation_detail;
 
 // ---------------------------------------------------------------------------- caption
 
+void YRKOutlineLabel::drawRect(gfx::Context& ctx, const gfx::Rect&) {
+  if (text().empty()) return;
+  const gfx::Rect b = bounds();
+  const double y = (b.height() - gfx::measureText(text(), font()).height) / 2;
+  const gfx::Rect line{b.x(), y, b.width(), b.height() - 2 * y};
+  if (strokeWidth_ > 0) {
+    const double d = strokeWidth_;
+    for (int k = 0; k < 8; ++k) {
+      const double a = k * M_PI / 4;
+      gfx::drawText(ctx, text(), line.offsetBy(d * std::cos(a), d * std::sin(a)), font(), strokeColor_, textAlignment(),
+                    gfx::LineBreakMode::Clip, 1);
+    }
+  }
+  gfx::drawText(ctx, text(), line, font(), textColor(), textAlignment(), gfx::LineBreakMode::Clip, 1);
+}
+
 YRKMessageTextView::YRKMessageTextView(const std::string& message, double height, gfx::Point center) {
   const gfx::Font font = gfx::Font::boldSystemFont(16);
   const double tw = std::ceil(gfx::measureText(message, font).width);
   setFrame({center.x - (tw + 17) / 2, center.y - height / 2, tw + 17, height});
   dot_ = std::make_shared<ui::ImageView>(gfx::Rect{0, (height - 15) / 2, 15, 15});
   dot_->setImage(GiftShowArtwork::image("gift_redpoint.png"));
-  label_ = std::make_shared<BarrageOutlineLabel>(gfx::Rect{17, 0, tw, height});
+  label_ = std::make_shared<YRKOutlineLabel>(gfx::Rect{17, 0, tw, height});
   label_->setFont(font);
   label_->setText(message);
   label_->setTextAlignment(gfx::TextAlignment::Center);

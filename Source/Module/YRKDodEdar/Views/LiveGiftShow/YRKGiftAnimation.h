@@ -23,7 +23,7 @@
 #include <memory>
 #include <string>
 
-#include "BarrageViews.h"
+#include "UIKit/Label.h"
 #include "UIKit/Animation.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/View.h"
@@ -31,6 +31,24 @@
 namespace yrk {
 
 inline constexpr char kGiftAnimationStopNotification[] = "GiftAnimationStopNotification";
+
+// One line of text with a coloured outline of `strokeWidth` around its glyphs, centred
+// vertically in the label (outline and fill drawn at the same place, whatever the label's height).
+class YRKOutlineLabel : public ui::Label {
+  FND_CLASS(YRKOutlineLabel)
+
+ public:
+  using ui::Label::Label;
+  gfx::Color strokeColor() const { return strokeColor_; }
+  void setStrokeColor(gfx::Color c) { strokeColor_ = c; setNeedsDisplay(); }
+  double strokeWidth() const { return strokeWidth_; }
+  void setStrokeWidth(double w) { strokeWidth_ = w; setNeedsDisplay(); }
+  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
+
+ private:
+  gfx::Color strokeColor_ = gfx::Color::black();
+  double strokeWidth_ = 0;
+};
 
 class YRKMessageTextView : public ui::View {
   FND_CLASS(YRKMessageTextView)
@@ -43,11 +61,11 @@ class YRKMessageTextView : public ui::View {
     return std::make_shared<YRKMessageTextView>(message, height, center);
   }
   const std::shared_ptr<ui::ImageView>& dot() const { return dot_; }
-  const std::shared_ptr<BarrageOutlineLabel>& label() const { return label_; }
+  const std::shared_ptr<YRKOutlineLabel>& label() const { return label_; }
 
  private:
   std::shared_ptr<ui::ImageView> dot_;
-  std::shared_ptr<BarrageOutlineLabel> label_;
+  std::shared_ptr<YRKOutlineLabel> label_;
 };
 
 // The delegate object of one layer animation: holds the animated view and hands the start and

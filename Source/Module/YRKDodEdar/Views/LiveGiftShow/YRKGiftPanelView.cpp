@@ -39,7 +39,7 @@ YRKGiftMsgView::YRKGiftMsgView(const gfx::Rect& frame) : ui::View(frame) {
   avatar_->layer()->setMasksToBounds(true);
   avatar_->setImage(GiftShowArtwork::image("user_default_icon.png"));
   giftImage_ = std::make_shared<ui::ImageView>(gfx::Rect{w - 100, h - 45, 72, 45});
-  combo_ = std::make_shared<BarrageOutlineLabel>(gfx::Rect{w - 45, 0, 60, 25});
+  combo_ = std::make_shared<YRKOutlineLabel>(gfx::Rect{w - 45, 0, 60, 25});
   combo_->setFont(gfx::Font::boldSystemFont(24));
   combo_->setTextAlignment(gfx::TextAlignment::Center);
   combo_->setStrokeWidth(1);

@@ -24,11 +24,11 @@
 #include <string>
 #include <vector>
 
-#include "BarrageViews.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/View.h"
 #include "YRKDodEdarGiftsManager.h"
+#include "YRKGiftAnimation.h"
 
 namespace yrk {
 
@@ -68,7 +68,7 @@ class YRKGiftMsgView : public ui::View {
 
   const std::shared_ptr<ui::ImageView>& avatarView() const { return avatar_; }
   const std::shared_ptr<ui::ImageView>& giftView() const { return giftImage_; }
-  const std::shared_ptr<BarrageOutlineLabel>& comboLabel() const { return combo_; }
+  const std::shared_ptr<YRKOutlineLabel>& comboLabel() const { return combo_; }
   const std::shared_ptr<ui::Label>& nameLabel() const { return name_; }
   const std::shared_ptr<ui::Label>& messageLabel() const { return message_; }
 
@@ -82,7 +82,7 @@ class YRKGiftMsgView : public ui::View {
   uint64_t dismissSerial_ = 0;
   std::weak_ptr<YRKGiftViewDelegate> delegate_;
   std::shared_ptr<ui::ImageView> background_, avatar_, giftImage_;
-  std::shared_ptr<BarrageOutlineLabel> combo_;
+  std::shared_ptr<YRKOutlineLabel> combo_;
   std::shared_ptr<ui::Label> name_, message_;
 };
 

@@ -501,6 +501,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   static constexpr double kGiftBannerLift = 360, kAnchorGiftBannerLift = 345;
   void setupGiftShow();
   void showGift(const std::shared_ptr<YRKGiftMsgModel>& message);
+  // A SendPresent push: the gift's display and its chat line (unknown gifts are dropped).
+  void presentReceived(const IMSendPresentRspMessage& push);
   void cleanGiftShow();
   const std::shared_ptr<YRKGiftPanelView>& giftBanners() const { return giftBanners_; }
   const std::shared_ptr<YRKGiftAnimationManager>& giftAnimations() const { return giftAnimations_; }
@@ -633,7 +635,6 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void topAreaRoomInfoPush(const IMRoomInfoRspMessage& push);
   void styleTagButton(ui::Button& button, const IMOwnerTag& tag);
   void setupGiftCallbacks();
-  void presentReceived(const IMSendPresentRspMessage& push);
   void balanceReceived(int32_t balance);
   void buyAnswered();
   double legendLabelWidth(int32_t number, bool withMinimum) const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BarrageViews.h"
+#include "Foundation/Clock.h"
 #include "Foundation/Reachability.h"
 #include "KeyedArchiver.h"
 #include "UIKit/Window.h"
@@ -596,8 +597,12 @@ void registerLiveTourSteps(YRKTour& tour) {
             }});
   tour.add({"live-gift-animation", 874,
             [](YRKTourWalker& walker) {
-              return d::openGiftPanel(walker) && d::sendGift(walker, 6, 1) &&
-                     walker.waitUntil([&] { return d::giftPlaying(walker); }, 10);
+              if (!d::openGiftPanel(walker) || !d::sendGift(walker, 6, 1) ||
+                  !walker.waitUntil([&] { return d::giftPlaying(walker); }, 10))
+                return false;
+              // A second in, the first burst is in the sky.
+              const double started = fnd::Clock::monotonic();
+              return walker.waitUntil([&] { return fnd::Clock::monotonic() - started >= 1 && d::giftPlaying(walker); }, 5);
             },
             [](YRKTourWalker& walker) -> std::string {
               if (auto missing = d::roomMissing(walker); !missing.empty()) return missing;

@@ -188,11 +188,11 @@ void YRKOutlineLabel::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   const gfx::Rect b = bounds();
   const double y = (b.height() - gfx::measureText(text(), font()).height) / 2;
   const gfx::Rect line{b.x(), y, b.width(), b.height() - 2 * y};
-  if (strokeWidth_ > 0) {
-    const double d = strokeWidth_;
+  if (strokeWidth() > 0) {
+    const double d = strokeWidth();
     for (int k = 0; k < 8; ++k) {
       const double a = k * M_PI / 4;
-      gfx::drawText(ctx, text(), line.offsetBy(d * std::cos(a), d * std::sin(a)), font(), strokeColor_, textAlignment(),
+      gfx::drawText(ctx, text(), line.offsetBy(d * std::cos(a), d * std::sin(a)), font(), strokeColor(), textAlignment(),
                     gfx::LineBreakMode::Clip, 1);
     }
   }

@@ -23,7 +23,7 @@
 #include <memory>
 #include <string>
 
-#include "UIKit/Label.h"
+#include "BarrageViews.h"
 #include "UIKit/Animation.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/View.h"
@@ -32,22 +32,14 @@ namespace yrk {
 
 inline constexpr char kGiftAnimationStopNotification[] = "GiftAnimationStopNotification";
 
-// One line of text with a coloured outline of `strokeWidth` around its glyphs, centred
-// vertically in the label (outline and fill drawn at the same place, whatever the label's height).
-class YRKOutlineLabel : public ui::Label {
+// The barrage's outlined label, drawn with its outline and its fill at one place: one line
+// centred vertically in the label, whatever the label's height.
+class YRKOutlineLabel : public BarrageOutlineLabel {
   FND_CLASS(YRKOutlineLabel)
 
  public:
-  using ui::Label::Label;
-  gfx::Color strokeColor() const { return strokeColor_; }
-  void setStrokeColor(gfx::Color c) { strokeColor_ = c; setNeedsDisplay(); }
-  double strokeWidth() const { return strokeWidth_; }
-  void setStrokeWidth(double w) { strokeWidth_ = w; setNeedsDisplay(); }
+  using BarrageOutlineLabel::BarrageOutlineLabel;
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
-
- private:
-  gfx::Color strokeColor_ = gfx::Color::black();
-  double strokeWidth_ = 0;
 };
 
 class YRKMessageTextView : public ui::View {

@@ -12,9 +12,9 @@
 //    next picture left out; goal at least 60); "hearts": the hearts in flight at the end.
 //  - GiftAnimationFrame/<kind>: one full-screen gift display playing over the room (fireworks,
 //    car, boat, an animated picture), started again when it ends. Counters "p95_frame_ms" and
-//    "max_frame_ms": a frame's main-thread time for the display (its due steps and the
-//    rendering of its views at scale 2; goal: every frame within 4 ms); "room_frame_ms_p95":
-//    the whole room's frame with it, for comparison.
+//    "max_frame_ms": a frame's main-thread time for the display (its due steps and the drawing
+//    of its views onto a screen-sized canvas at scale 2; goal: every frame within 4 ms); "room_frame_ms_p95":
+//    the whole room's frame with it, for comparison; "steps_ms_p95" and "draw_ms_p95" the two parts.
 //  - GiftBannerPush: 50 SendPresent pushes a second of combo and plain gifts from 20 viewers
 //    reach the page (banners merging and waiting, chat lines). Counters "p95_push_ms" and
 //    "max_push_ms": one push's handling on the main thread (goal: each within 1 ms).
@@ -31,6 +31,7 @@
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Text.h"
+#include "Graphics/Context.h"
 #include "OwnerMessageView.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Render.h"
@@ -220,19 +221,29 @@ void GiftAnimationFrame(benchmark::State& state, int32_t type) {
                                   std::function<void(const gfx::Image&)> done) { done(picture); });
   auto message = std::make_shared<YRKGiftMsgModel>(benchGift(7, type, false, "礼物"), 1);
   message->setUserName("老王");
-  std::vector<double> display, whole;
+  std::vector<double> display, whole, steps, draws;
   const auto container = room.page().view();
   const std::vector<std::shared_ptr<ui::View>> own = container->subviews();  // the room's own views
+  gfx::Context canvas({375, 667}, 2);  // the screen the display is drawn on, kept from frame to frame
   for (auto _ : state) {
     room.nextPicture();
     if (!queue->isPlaying()) room.page().showGift(message);
     // The display's share of the frame: its due steps, then its views drawn over the room.
     auto start = std::chrono::steady_clock::now();
     room.advanceOnly();
+    steps.push_back(millisecondsSince(start));
+    const auto drawStart = std::chrono::steady_clock::now();
     std::vector<std::shared_ptr<ui::View>> shown;
     for (const auto& v : container->subviews())
       if (std::find(own.begin(), own.end(), v) == own.end()) shown.push_back(v);
-    for (const auto& v : shown) benchmark::DoNotOptimize(ui::renderToImage(*v, 2));
+    for (const auto& v : shown) {
+      canvas.save();
+      const gfx::Rect shownAt = v->layer()->presentationFrame();  // where the display has it now
+      canvas.translate(shownAt.x(), shownAt.y());
+      ui::renderView(*v, canvas);
+      canvas.restore();
+    }
+    draws.push_back(millisecondsSince(drawStart));
     display.push_back(millisecondsSince(start));
     start = std::chrono::steady_clock::now();
     room.drawOnly();
@@ -241,6 +252,8 @@ void GiftAnimationFrame(benchmark::State& state, int32_t type) {
   state.counters["p95_frame_ms"] = percentile(display, 0.95);
   state.counters["max_frame_ms"] = display.empty() ? 0 : *std::max_element(display.begin(), display.end());
   state.counters["room_frame_ms_p95"] = percentile(whole, 0.95);
+  state.counters["steps_ms_p95"] = percentile(steps, 0.95);
+  state.counters["draw_ms_p95"] = percentile(draws, 0.95);
 }
 BENCHMARK_CAPTURE(GiftAnimationFrame, fireworks, YRKGiftModel::kFireworks)->Unit(benchmark::kMillisecond)->Iterations(480);
 BENCHMARK_CAPTURE(GiftAnimationFrame, car, YRKGiftModel::kCar)->Unit(benchmark::kMillisecond)->Iterations(900);

@@ -11,6 +11,8 @@ void YRKDodEdarViewController::setupGiftShow() {
   const double lift = isAnchorPage() ? kAnchorGiftBannerLift : kGiftBannerLift;
   giftBanners_ = YRKGiftPanelView::initWithFrame({5, H - lift, 230, 100}, 2);
   giftBanners_->setIdentifier("dodedar-gift-banners");
+  // The banners only show: taps through them are the room's (likes, the panel's closing).
+  giftBanners_->setUserInteractionEnabled(false);
   if (upperBackView_) upperBackView_->insertSubviewAtIndex(giftBanners_, 0);
 }
 

@@ -1271,6 +1271,7 @@ TEST_F(RoomPresentTest, GiftsOfTheRoomPlayAsBannersAndFullScreenDisplays) {
   ASSERT_TRUE(banners && page->giftAnimations());
   EXPECT_EQ(banners->frame(), (gfx::Rect{5, 667 - 360, 230, 100}));
   EXPECT_EQ(banners->superview(), page->upperBackView());
+  EXPECT_FALSE(banners->isUserInteractionEnabled()) << "taps on the banners are the room's";
   ASSERT_TRUE(driver.tap(*item(*panel, 3)));  // 棒棒糖, a plain gift
   ASSERT_TRUE(driver.tap(*panel->sendButton()));
   ASSERT_TRUE(until([&] { return banners->slots()[0] != nullptr; }));

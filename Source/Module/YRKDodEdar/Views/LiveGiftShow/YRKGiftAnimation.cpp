@@ -67,6 +67,7 @@ std::vector<gfx::Image> frames(const char* pattern) {
 
 std::shared_ptr<ui::ImageView> picture(const gfx::Rect& frame, const std::string& path) {
   auto v = std::make_shared<ui::ImageView>(frame);
+  v->setUserInteractionEnabled(false);  // taps go through to the room
   if (!path.empty()) v->setImage(GiftShowArtwork::image(path));
   return v;
 }
@@ -203,6 +204,7 @@ YRKMessageTextView::YRKMessageTextView(const std::string& message, double height
   const gfx::Font font = gfx::Font::boldSystemFont(16);
   const double tw = std::ceil(gfx::measureText(message, font).width);
   setFrame({center.x - (tw + 17) / 2, center.y - height / 2, tw + 17, height});
+  setUserInteractionEnabled(false);  // a display over the room: taps go through to it
   dot_ = std::make_shared<ui::ImageView>(gfx::Rect{0, (height - 15) / 2, 15, 15});
   dot_->setImage(GiftShowArtwork::image("gift_redpoint.png"));
   label_ = std::make_shared<YRKOutlineLabel>(gfx::Rect{17, 0, tw, height});

@@ -127,6 +127,7 @@ void YRKGiftAnimationManager::showPicture(const std::shared_ptr<YRKGiftMsgModel>
   const YRKGiftModel& gift = *message->model();
   const gamd::Layout layout = gamd::layoutFor(gift.giftId(), container->bounds().width());
   auto picture = std::make_shared<ui::ImageView>(layout.picture);
+  picture->setUserInteractionEnabled(false);  // taps go through to the room
   auto text = YRKMessageTextView::initWithMessage(caption, 25, layout.caption);
   text->setHidden(true);
   container->addSubview(picture);

@@ -846,7 +846,7 @@ TEST_F(QuillonWindowTest, TheLiveChatStepsFollowHoldSendAndRefuse) {
 // The live room's presents, logged in as the demo account: the gift panel from the room's
 // present button, a plain gift sent and shown in the chat, combo taps gathered into one purchase.
 TEST_F(QuillonWindowTest, TheLiveGiftStepsOpenThePanelSendAndGatherCombos) {
-  walkSteps("account-login,live-gift-panel,live-gift-send,live-gift-combo", 60, 4, true);
+  walkSteps("account-login,live-gift-panel,live-gift-send,live-gift-combo,live-gift-banner,live-gift-animation", 60, 6, true);
 }
 
 // The coin recharge on the real road, logged in as the demo account (HTTPS: the payment server's

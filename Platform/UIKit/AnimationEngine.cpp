@@ -56,8 +56,8 @@ double AnimationEngine::nextEventTime() const {
     for (const auto& e : l->animations_) {
       if (e.stopped) continue;
       if (e.instant) return -HUGE_VAL;
-      double t = e.started ? e.begin + e.animation->activeDuration() : e.begin;
-      next = std::min(next, t);
+      const double local = e.started ? e.begin + e.animation->activeDuration() : e.begin;
+      next = std::min(next, l->clockTimeFor(local));
     }
   }
   return next;
@@ -90,6 +90,7 @@ void AnimationEngine::tick() {
     if (!layer) continue;
     bool running = false;
     auto& entries = layer->animations_;
+    const double layerNow = layer->localTimeAt(now);
     for (size_t i = 0; i < entries.size();) {
       auto& e = entries[i];
       if (e.stopped) {
@@ -97,11 +98,11 @@ void AnimationEngine::tick() {
         continue;
       }
       AnimationPtr a = e.animation;
-      if (!e.started && (e.instant || now >= e.begin)) {
+      if (!e.started && (e.instant || layerNow >= e.begin)) {
         e.started = true;
         due.push_back([a] { a->notifyStart(); });
       }
-      if (e.started && (e.instant || now >= e.begin + a->activeDuration())) {
+      if (e.started && (e.instant || layerNow >= e.begin + a->activeDuration())) {
         e.stopped = true;
         due.push_back([a] { a->notifyStop(true); });
         if (a->isRemovedOnCompletion()) {

@@ -30,6 +30,8 @@ class AnimationEngine {
   double nextEventTime() const;
   // Sends the callbacks that are due now and plans the next wake-up.
   void tick();
+  // A layer's clock changed: plans the next wake-up again.
+  void replan() { schedule(); }
 
  private:
   void schedule();

@@ -87,6 +87,63 @@ TEST_F(AnimationTest, MediaTimingTable) {
   }
 }
 
+// A layer's own clock: speed 0 with the time offset at the layer's time stops its animations (and
+// its sublayers') where they are and holds back their stop callbacks; speed 1 with the begin time
+// moved by the paused span lets them go on from there, ending late by exactly that span.
+TEST_F(AnimationTest, LayerClockPausesAndResumesItsAnimations) {
+  auto parent = std::make_shared<Layer>();
+  auto child = std::make_shared<Layer>();
+  parent->addSublayer(child);
+  parent->setPosition({500, 0});
+  child->setPosition({500, 0});
+  auto rec = std::make_shared<Recorder>();
+  auto a = moveX(0, 100, 2, "p");
+  a->setDelegate(rec);
+  auto b = moveX(0, 100, 2, "c");
+  b->setDelegate(rec);
+  parent->addAnimation(a);
+  child->addAnimation(b);
+  advance(1);
+  EXPECT_NEAR(x(parent), 50, 1e-9);
+
+  auto pause = [](Layer& l) {
+    const double t = l.currentLocalTime();
+    l.setSpeed(0);
+    l.setTimeOffset(t);
+  };
+  auto resume = [](Layer& l) {
+    const double paused = l.timeOffset();
+    l.setSpeed(1);
+    l.setTimeOffset(0);
+    l.setBeginTime(0);
+    l.setBeginTime(l.currentLocalTime() - paused);
+  };
+  pause(*parent);
+  advance(5);
+  EXPECT_NEAR(x(parent), 50, 1e-9);
+  EXPECT_NEAR(x(child), 50, 1e-9);  // the sublayer stands with it
+  EXPECT_EQ(rec->events, (std::vector<std::string>{"start p", "start c"}));
+
+  resume(*parent);
+  advance(0.5);
+  EXPECT_NEAR(x(parent), 75, 1e-9);
+  EXPECT_NEAR(x(child), 75, 1e-9);
+  advance(0.49);
+  EXPECT_EQ(rec->events.size(), 2u);
+  advance(0.02);
+  EXPECT_EQ(rec->events, (std::vector<std::string>{"start p", "start c", "done p", "done c"}));
+  EXPECT_EQ(x(parent), 500);
+
+  // An animation added to a paused layer waits for the clock to run.
+  pause(*child);
+  child->addAnimation(moveX(0, 100, 1));
+  advance(3);
+  EXPECT_EQ(x(child), 0);
+  resume(*child);
+  advance(0.5);
+  EXPECT_NEAR(x(child), 50, 1e-9);
+}
+
 TEST_F(AnimationTest, TimingFunctionsAreMonotoneCurvesThroughTheEnds) {
   using N = TimingFunction::Name;
   for (N n : {N::Linear, N::EaseIn, N::EaseOut, N::EaseInEaseOut, N::Default}) {

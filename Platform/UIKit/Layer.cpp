@@ -469,7 +469,7 @@ void Layer::addAnimation(const AnimationPtr& animation, std::string key) {
   for (auto& g : Transaction::openCompletionGroups()) e.animation->groups_.push_back(g);
   for (auto& g : e.animation->groups_) g->add();
   double bt = e.animation->beginTime();
-  e.begin = bt > 0 ? bt : currentMediaTime();
+  e.begin = bt > 0 ? bt : currentLocalTime();
   e.instant = Animation::isInstant();
   e.before = std::move(before);
   animations_.push_back(std::move(e));
@@ -509,6 +509,48 @@ std::vector<std::string> Layer::animationKeys() const {
   std::vector<std::string> keys;
   for (const auto& e : animations_) keys.push_back(e.key);
   return keys;
+}
+
+// ---------------------------------------------------------------- media timing
+
+void Layer::setSpeed(double speed) {
+  timing_.speed = speed;
+  timingChanged();
+}
+
+void Layer::setTimeOffset(double offset) {
+  timing_.timeOffset = offset;
+  timingChanged();
+}
+
+void Layer::setBeginTime(double begin) {
+  timing_.beginTime = begin;
+  timingChanged();
+}
+
+double Layer::localTimeAt(double time) const {
+  const double parent = superlayer_ ? superlayer_->localTimeAt(time) : time;
+  return (parent - timing_.beginTime) * timing_.speed + timing_.timeOffset;
+}
+
+double Layer::clockTimeFor(double local) const {
+  // local = a * clock + b through the chain of superlayers.
+  double a = 1, b = 0;
+  std::vector<const Layer*> chain;
+  for (const Layer* l = this; l; l = l->superlayer_) chain.push_back(l);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const MediaTiming& t = (*it)->timing_;
+    b = (b - t.beginTime) * t.speed + t.timeOffset;
+    a *= t.speed;
+  }
+  if (a == 0) return local == b ? -HUGE_VAL : HUGE_VAL;
+  return (local - b) / a;
+}
+
+void Layer::timingChanged() {
+  if (!animations_.empty()) AnimationEngine::shared().track(sharedAs<Layer>());
+  AnimationEngine::shared().replan();
+  DisplayCycle::request();
 }
 
 // ---------------------------------------------------------------- key paths and presentation
@@ -568,7 +610,7 @@ Presentation Layer::presentationAt(double time) const {
   if (animations_.empty()) return {};
   detail::PresentationBuilder builder(*this);
   for (const auto& e : animations_) {
-    double parentTime = e.instant ? HUGE_VAL : time - e.begin;
+    double parentTime = e.instant ? HUGE_VAL : localTimeAt(time) - e.begin;
     if (auto local = e.animation->localTime(parentTime)) e.animation->applyAt(*local, builder);
   }
   return Presentation(builder.take());

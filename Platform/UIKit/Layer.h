@@ -255,6 +255,23 @@ class Layer : public fnd::Object {
   // True when changes of `key` animate by default.
   virtual bool isAnimatableKey(std::string_view key) const;
 
+  // --- Media timing of the layer's own clock (the platform's layer timing). The layer's time is
+  // (superlayer's time - beginTime) * speed + timeOffset, the root's parent time being the clock
+  // (currentMediaTime()); animations added without a beginTime start at the layer's time then,
+  // and run on it. Speed 0 with timeOffset = the current layer time stops every animation of the
+  // layer and its sublayers where it is; changing the timing re-plans the animation callbacks.
+  double speed() const { return timing_.speed; }
+  void setSpeed(double speed);
+  double timeOffset() const { return timing_.timeOffset; }
+  void setTimeOffset(double offset);
+  double beginTime() const { return timing_.beginTime; }
+  void setBeginTime(double begin);
+  // The layer's time at clock time `time` (convertTime:fromLayer: with no layer).
+  double localTimeAt(double time) const;
+  double currentLocalTime() const { return localTimeAt(currentMediaTime()); }
+  // The clock time at which the layer's time reaches `local` (infinity when its clock stands).
+  double clockTimeFor(double local) const;
+
   // --- Animations
   // Adds a copy of `animation` under `key` (an empty key gets a unique one); an animation
   // already under the key is removed first (it reports finished = false).
@@ -321,7 +338,7 @@ class Layer : public fnd::Object {
   struct AnimationEntry {
     std::string key;
     AnimationPtr animation;
-    double begin = 0;      // absolute clock time of the start
+    double begin = 0;      // start, in the layer's time
     bool instant = false;  // added in instant mode: at its end at once
     bool started = false;  // did-start delivered (or queued)
     bool stopped = false;  // did-stop delivered (or queued)
@@ -337,7 +354,13 @@ class Layer : public fnd::Object {
   void markCommittedTree();
   void removeEntryAt(size_t index, bool finished);
 
+  struct MediaTiming {
+    double speed = 1, timeOffset = 0, beginTime = 0;
+  };
+  void timingChanged();
+
   LayerState s_;
+  MediaTiming timing_;
   bool hidden_ = false;
   bool masksToBounds_ = false;
   bool opaque_ = false;

@@ -262,7 +262,7 @@ class LayerRenderer {
     for (const auto& e : L.animations_) {
       auto* t = dynamic_cast<const Transition*>(e.animation.get());
       if (!t || e.instant || e.before.isNull()) continue;
-      auto local = t->localTime(now_ - e.begin);
+      auto local = t->localTime(L.localTimeAt(now_) - e.begin);
       if (!local) continue;
       entry = &e;
       tr = t;

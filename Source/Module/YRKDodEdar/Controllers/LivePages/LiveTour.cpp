@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BarrageViews.h"
+#include "Foundation/Clock.h"
 #include "Foundation/Reachability.h"
 #include "KeyedArchiver.h"
 #include "UIKit/Window.h"
@@ -153,6 +154,23 @@ bool sendGift(YRKTourWalker& walker, int32_t id, int taps) {
   for (int i = 0; i < taps; ++i)
     if (!walker.tapView(*page->giftGivingView()->sendButton())) return false;
   return true;
+}
+
+// The banner of `giftName` in the room's banner stack, once it has shown its first count (or
+// settled, for a plain gift); null while none.
+std::shared_ptr<YRKGiftMsgView> shownBanner(YRKTourWalker& walker, const std::string& giftName) {
+  auto page = room(walker);
+  if (!page || !page->giftBanners()) return nullptr;
+  for (const auto& banner : page->giftBanners()->slots())
+    if (banner && banner->giftMsg() && banner->giftMsg()->model() && banner->giftMsg()->model()->giftName() == giftName &&
+        banner->curHitCount() > 0)
+      return banner;
+  return nullptr;
+}
+
+bool giftPlaying(YRKTourWalker& walker) {
+  auto page = room(walker);
+  return page && page->giftAnimations() && page->giftAnimations()->isPlaying();
 }
 
 std::string giftPanelMissing(YRKTourWalker& walker) {
@@ -628,6 +646,30 @@ void registerLiveTourSteps(YRKTour& tour) {
               if (auto missing = d::giftPanelMissing(walker); !missing.empty()) return missing;
               if (!d::room(walker)->giftGivingView()->sendButton()->isTiming()) return "the combo button does not count down";
               return d::hasLineEnding(walker, "赠送了1个香吻") ? std::string() : "the combo purchase is not in the chat";
+            }});
+  // What the room shows of a gift: the combo's banner counting, and a fireworks gift playing
+  // full screen over the video, behind the open panel.
+  tour.add({"live-gift-banner", 873,
+            [](YRKTourWalker& walker) {
+              return d::openGiftPanel(walker) && d::sendGift(walker, 5, 3) &&
+                     walker.waitUntil([&] { return d::shownBanner(walker, "香吻") != nullptr; }, 10);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::roomMissing(walker); !missing.empty()) return missing;
+              return d::shownBanner(walker, "香吻") ? std::string() : "no combo banner shows the sent gift";
+            }});
+  tour.add({"live-gift-animation", 874,
+            [](YRKTourWalker& walker) {
+              if (!d::openGiftPanel(walker) || !d::sendGift(walker, 6, 1) ||
+                  !walker.waitUntil([&] { return d::giftPlaying(walker); }, 10))
+                return false;
+              // A second in, the first burst is in the sky.
+              const double started = fnd::Clock::monotonic();
+              return walker.waitUntil([&] { return fnd::Clock::monotonic() - started >= 1 && d::giftPlaying(walker); }, 5);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::roomMissing(walker); !missing.empty()) return missing;
+              return d::giftPlaying(walker) ? std::string() : "no full-screen gift display plays";
             }});
   // The user's own broadcast: opened from the live home, the room made and the preview shown,
   // the menu's microphone, camera and beauty rows, and the stop.

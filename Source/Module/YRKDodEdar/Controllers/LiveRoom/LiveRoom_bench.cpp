@@ -10,6 +10,14 @@
 //  - LiveHearts: a heart starts every 1.8 frames, so about 100 are in flight (each lives 3 s).
 //    Counter "fps": the frames the page makes in a second of its own time (the waits for the
 //    next picture left out; goal at least 60); "hearts": the hearts in flight at the end.
+//  - GiftAnimationFrame/<kind>: one full-screen gift display playing over the room (fireworks,
+//    car, boat, an animated picture), started again when it ends. Counters "p95_frame_ms" and
+//    "max_frame_ms": a frame's main-thread time for the display (its due steps and the drawing
+//    of its views onto a screen-sized canvas at scale 2; goal: every frame within 4 ms); "room_frame_ms_p95":
+//    the whole room's frame with it, for comparison; "steps_ms_p95" and "draw_ms_p95" the two parts.
+//  - GiftBannerPush: 50 SendPresent pushes a second of combo and plain gifts from 20 viewers
+//    reach the page (banners merging and waiting, chat lines). Counters "p95_push_ms" and
+//    "max_push_ms": one push's handling on the main thread (goal: each within 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,12 +31,14 @@
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Text.h"
+#include "Graphics/Context.h"
 #include "OwnerMessageView.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 #include "YRKAVManager.h"
+#include "YRKGiftAnimationManager.h"
 #include "testing/OfflineRoomTestSupport.h"
 
 namespace yrk {
@@ -98,8 +108,15 @@ class PlayingRoom {
   // One frame: the page's time moves on, due work runs, the picture is drawn and the window
   // rendered.
   void frame() {
+    advanceOnly();
+    drawOnly();
+  }
+  // The two halves of a frame: the time moving on with the due work, and the drawing.
+  void advanceOnly() {
     clock_->advance(kFrame);
     fnd::RunLoop::current().runUntil([] { return false; }, 0);
+  }
+  void drawOnly() {
     page_->avCtr()->drawView();
     benchmark::DoNotOptimize(ui::renderToImage(*window_, 2));
   }
@@ -174,6 +191,108 @@ void LiveHearts(benchmark::State& state) {
   state.counters["hearts"] = double(inFlight);
 }
 BENCHMARK(LiveHearts)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+YRKGiftModelPtr benchGift(int32_t id, int32_t type, bool combo, const std::string& name) {
+  auto g = std::make_shared<YRKGiftModel>();
+  g->setGiftId(id);
+  g->setGiftType(type);
+  g->setAllowHit(combo);
+  g->setGiftName(name);
+  return g;
+}
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, size_t(double(v.size()) * p))];
+}
+
+void GiftAnimationFrame(benchmark::State& state, int32_t type) {
+  PlayingRoom room(state);
+  if (!room.ready()) return;
+  auto queue = room.page().giftAnimations();
+  if (!queue) return state.SkipWithError("the page has no display queue");
+  // The animated picture: twelve frames, a 2.4 s cycle.
+  std::vector<gfx::Image> frames;
+  for (int i = 0; i < 12; ++i)
+    frames.push_back(gfx::Image::solidColor(gfx::Color::fromHSB(i / 12.0, 0.7, 0.9), {300, 264}, 2));
+  const gfx::Image picture = gfx::Image::animated(frames, std::vector<double>(12, 0.2));
+  queue->setImageLoader([picture](const std::string&, const std::shared_ptr<ui::ImageView>&,
+                                  std::function<void(const gfx::Image&)> done) { done(picture); });
+  auto message = std::make_shared<YRKGiftMsgModel>(benchGift(7, type, false, "礼物"), 1);
+  message->setUserName("老王");
+  std::vector<double> display, whole, steps, draws;
+  const auto container = room.page().view();
+  const std::vector<std::shared_ptr<ui::View>> own = container->subviews();  // the room's own views
+  gfx::Context canvas({375, 667}, 2);  // the screen the display is drawn on, kept from frame to frame
+  for (auto _ : state) {
+    room.nextPicture();
+    if (!queue->isPlaying()) room.page().showGift(message);
+    // The display's share of the frame: its due steps, then its views drawn over the room.
+    auto start = std::chrono::steady_clock::now();
+    room.advanceOnly();
+    steps.push_back(millisecondsSince(start));
+    const auto drawStart = std::chrono::steady_clock::now();
+    std::vector<std::shared_ptr<ui::View>> shown;
+    for (const auto& v : container->subviews())
+      if (std::find(own.begin(), own.end(), v) == own.end()) shown.push_back(v);
+    for (const auto& v : shown) {
+      canvas.save();
+      const gfx::Rect shownAt = v->layer()->presentationFrame();  // where the display has it now
+      canvas.translate(shownAt.x(), shownAt.y());
+      ui::renderView(*v, canvas);
+      canvas.restore();
+    }
+    draws.push_back(millisecondsSince(drawStart));
+    display.push_back(millisecondsSince(start));
+    start = std::chrono::steady_clock::now();
+    room.drawOnly();
+    whole.push_back(millisecondsSince(start) + display.back());
+  }
+  state.counters["p95_frame_ms"] = percentile(display, 0.95);
+  state.counters["max_frame_ms"] = display.empty() ? 0 : *std::max_element(display.begin(), display.end());
+  state.counters["room_frame_ms_p95"] = percentile(whole, 0.95);
+  state.counters["steps_ms_p95"] = percentile(steps, 0.95);
+  state.counters["draw_ms_p95"] = percentile(draws, 0.95);
+}
+BENCHMARK_CAPTURE(GiftAnimationFrame, fireworks, YRKGiftModel::kFireworks)->Unit(benchmark::kMillisecond)->Iterations(480);
+BENCHMARK_CAPTURE(GiftAnimationFrame, car, YRKGiftModel::kCar)->Unit(benchmark::kMillisecond)->Iterations(900);
+BENCHMARK_CAPTURE(GiftAnimationFrame, boat, YRKGiftModel::kBoat)->Unit(benchmark::kMillisecond)->Iterations(500);
+BENCHMARK_CAPTURE(GiftAnimationFrame, picture, YRKGiftModel::kAnimatedPicture)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void GiftBannerPush(benchmark::State& state) {
+  PlayingRoom room(state);
+  if (!room.ready()) return;
+  auto cache = std::make_shared<YRKGiftModelCache>();
+  cache->setGifts({benchGift(1, 1, true, "鲜花"), benchGift(2, 1, true, "掌声"), benchGift(3, 1, false, "棒棒糖"),
+                   benchGift(10, 1, false, "金话筒")});
+  room.page().giftManager()->setGiftCache(cache);
+  constexpr double kPushesPerSecond = 50;
+  const char* ids[] = {"1", "2", "3", "10"};
+  double due = 0;
+  int64_t n = 0;
+  std::vector<double> pushes;
+  for (auto _ : state) {
+    room.nextPicture();
+    for (due += kPushesPerSecond * kFrame; due >= 1; due -= 1, ++n) {
+      IMSendPresentRspMessage push;
+      push.setFromid(fnd::format("fan%d", int(n % 20)));
+      push.setFromname(fnd::format("股友%d", int(n % 20)));
+      push.setGiftid(ids[n % 4]);
+      push.setGiftcount(1 + int32_t(n % 3));
+      push.setIslink(n % 4 < 2 ? "1" : "0");
+      push.setLinkcount(n % 4 < 2 ? 1 + int32_t(n % 3) : 0);
+      const auto start = std::chrono::steady_clock::now();
+      room.page().presentReceived(push);
+      pushes.push_back(millisecondsSince(start));
+    }
+    room.frame();
+  }
+  state.counters["p95_push_ms"] = percentile(pushes, 0.95);
+  state.counters["max_push_ms"] = pushes.empty() ? 0 : *std::max_element(pushes.begin(), pushes.end());
+  state.counters["waiting"] = room.page().giftBanners() ? double(room.page().giftBanners()->waiting().size()) : 0;
+}
+BENCHMARK(GiftBannerPush)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace LiveRoom_bench
 }  // namespace yrk

@@ -178,6 +178,10 @@ TEST_F(AnchorRoomTest, BroadcastsFromCreationToStop) {
   EXPECT_EQ(manager->avModel(), 3u);
   EXPECT_TRUE(untilAdvancing([&] { return p->gaussianView()->alpha() == 0; })) << "the cover fades at the preview";
   EXPECT_TRUE(until([&] { return p->userIsJoinedRoom(); }));
+  // The anchor's gift banners sit 15 points lower than a viewer's, behind the upper layer.
+  ASSERT_TRUE(p->giftBanners() && p->giftAnimations());
+  EXPECT_EQ(p->giftBanners()->frame(), (gfx::Rect{5, p->view()->bounds().height() - 345, 230, 100}));
+  EXPECT_EQ(p->giftBanners()->superview(), p->upperBackView());
   // The camera is on, the beauty level 5, the microphone open.
   ASSERT_TRUE(untilAdvancing([&] { return state().publishing && state().mic && state().beauty == 5; }))
       << "publishing " << state().publishing << ", mic " << state().mic << ", beauty " << state().beauty;

@@ -55,6 +55,7 @@ void YRKDodEdarViewController::setupGiftSendPanel() {
   giftBtn_ = gift;
   if (toolView_ && offersPresents()) toolView_->addSubview(giftBtn_);
 
+  setupGiftShow();
   giftManager_->requestRemoteGiftData();
 }
 
@@ -240,6 +241,7 @@ void YRKDodEdarViewController::presentReceived(const IMSendPresentRspMessage& pu
   message->setUserId(push.fromid());
   message->setUserName(push.fromname());
   message->setUserIconUrl(push.fromimg());
+  showGift(message);
   animationWillStart();
   const bool level = !push.fromlevel().empty() && std::strtol(push.fromlevel().c_str(), nullptr, 10) > 0;
   addMessage(senderName(push.fromname(), push.fromid()), push.fromid(), push.fromlevel(),

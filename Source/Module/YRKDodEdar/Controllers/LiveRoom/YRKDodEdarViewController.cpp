@@ -328,6 +328,7 @@ void YRKDodEdarViewController::exitRoom() {
 }
 
 void YRKDodEdarViewController::exitRoomHandle() {
+  cleanGiftShow();
   switchAuidoHandle();
   if (loadLabel_ && loadLabel_->text() == kNoAnchorText) av().addVideoTimeout();
 }
@@ -745,6 +746,7 @@ void YRKDodEdarViewController::redirect(const std::string& url) {
 
 void YRKDodEdarViewController::endOfRoom(bool leaveAV, bool stop) {
   if (stop) setIsStopDodEdar(true);
+  if (stop) cleanGiftShow();
   if (!exitView()) {
     auto exit = YRKDodEdarExitView::initWithFrame(view()->bounds(), roomInfo_);
     exit->setDelegate(std::static_pointer_cast<DodEdarExitViewDelegate>(sharedAs<YRKDodEdarViewController>()));

@@ -124,6 +124,15 @@
 // anchor to the live server ("举报成功" / "举报未成功"); "私信" (logged in) closes the card and
 // opens the private-message page; "主页" the anchor's home page.
 //
+// Gift displays (YRKDodEdarViewController+GiftShow.cpp): every SendPresent push of a known gift
+// shows to everybody in the room, the sender too: gifts of types 2 to 5 go to the page's display
+// queue (YRKGiftAnimationManager over the page's view, the page its delegate: a starting display
+// brings a showing gift panel to the front), every other gift to the banner stack
+// (YRKGiftPanelView, 2 slots, at (5, page height - 360, 230, 100) on the viewer's page and
+// (5, page height - 345, ...) on the anchor's, at the back of the upper layer). The message's
+// count is the push's link count when not 0, else its gift count. Leaving or the end of the room
+// empties both queues, removes the stack and lets the queue go.
+//
 // What tests reach: environment (setEnvironment), the fields below, the views by identifier:
 // "dodedar-close", "dodedar-anchor-badge" (the legend), "dodedar-online", "dodedar-attention",
 // "dodedar-privilege", "dodedar-members", "dodedar-ticket", "dodedar-cover", "dodedar-speak",
@@ -161,7 +170,9 @@
 #include "YRKDodEdarCardRequests.h"
 #include "YRKDodEdarExitView.h"
 #include "YRKDodEdarGiftsManager.h"
+#include "YRKGiftAnimationManager.h"
 #include "YRKGiftGivingView.h"
+#include "YRKGiftPanelView.h"
 #include "YRKDodEdarUserView.h"
 #include "YRKHpAccountManager.h"
 #include "YRKHotShareView.h"
@@ -207,7 +218,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
                                  public YRKBriberyMoneyViewControllerDelegate,
                                  public YRKGiftGivingDelegate,
                                  public YRKGiftsManagerDelegate,
-                                 public YRKShareViewDelegate {
+                                 public YRKShareViewDelegate,
+                                 public YRKGiftAnimationManagerDelegate {
   FND_CLASS(YRKDodEdarViewController)
 
  public:
@@ -502,7 +514,16 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void buyGift(const std::shared_ptr<YRKGiftMsgModel>& message) override;
   void recharge() override;
   void onFirstReceiveGiftData(const YRKGiftList& gifts) override;
-  void animationWillStart();
+  void animationWillStart() override;
+  // --- Gift displays (YRKDodEdarViewController+GiftShow.cpp)
+  static constexpr double kGiftBannerLift = 360, kAnchorGiftBannerLift = 345;
+  void setupGiftShow();
+  void showGift(const std::shared_ptr<YRKGiftMsgModel>& message);
+  // A SendPresent push: the gift's display and its chat line (unknown gifts are dropped).
+  void presentReceived(const IMSendPresentRspMessage& push);
+  void cleanGiftShow();
+  const std::shared_ptr<YRKGiftPanelView>& giftBanners() const { return giftBanners_; }
+  const std::shared_ptr<YRKGiftAnimationManager>& giftAnimations() const { return giftAnimations_; }
   void webviewSendGift() override;
   const std::shared_ptr<YRKGiftGivingView>& giftGivingView() const { return giftGivingView_; }
   YRKDodEdarGiftsManager* giftManager() const { return giftManager_.get(); }
@@ -662,7 +683,6 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void topAreaRoomInfoPush(const IMRoomInfoRspMessage& push);
   void styleTagButton(ui::Button& button, const IMOwnerTag& tag);
   void setupGiftCallbacks();
-  void presentReceived(const IMSendPresentRspMessage& push);
   void balanceReceived(int32_t balance);
   void buyAnswered();
   // The tool bar and the close button down out of sight (0.2 s), then `then`.
@@ -731,6 +751,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   std::unique_ptr<YRKDodEdarGiftsManager> giftManager_;
   std::shared_ptr<YRKGiftGivingView> giftGivingView_;
   std::shared_ptr<ui::Button> giftBtn_, shareBtn_;
+  std::shared_ptr<YRKGiftPanelView> giftBanners_;
+  std::shared_ptr<YRKGiftAnimationManager> giftAnimations_;
   bool giftShowing_ = false, giftHiding_ = false;
   int64_t buysAwaited_ = 0;
   uint64_t buySerial_ = 0, giftHideSerial_ = 0;

@@ -1500,5 +1500,43 @@ TEST_F(RoomPresentTest, TheAnchorsPresentShowOpensThePanelForItsSeconds) {
   EXPECT_EQ(page->currentupnumber(), likes);
 }
 
+// Every gift shows to the whole room: the user's own plain gift as a banner, another viewer's car
+// as the full-screen display over the open panel, and that viewer's combo units merged into one
+// banner. Leaving the room lets both go.
+TEST_F(RoomPresentTest, GiftsOfTheRoomPlayAsBannersAndFullScreenDisplays) {
+  auto panel = openPanel(100);
+  auto banners = page->giftBanners();
+  ASSERT_TRUE(banners && page->giftAnimations());
+  EXPECT_EQ(banners->frame(), (gfx::Rect{5, 667 - 360, 230, 100}));
+  EXPECT_EQ(banners->superview(), page->upperBackView());
+  EXPECT_FALSE(banners->isUserInteractionEnabled()) << "taps on the banners are the room's";
+  ASSERT_TRUE(driver.tap(*item(*panel, 3)));  // 棒棒糖, a plain gift
+  ASSERT_TRUE(driver.tap(*panel->sendButton()));
+  ASSERT_TRUE(until([&] { return banners->slots()[0] != nullptr; }));
+  EXPECT_EQ(banners->slots()[0]->messageLabel()->text(), "送一个棒棒糖");
+
+  auto fan = [&](const char* id, int count, const char* link) {
+    rooms->push(kFreeRoom, "SendPresent",
+                fnd::Value::dictionary({{"Account", "fan"}, {"AccountName", "老王"}, {"PresentId", id},
+                                        {"Count", count}, {"isLink", link}, {"LinkCount", count}}));
+  };
+  fan("7", 1, "0");  // 跑车
+  ASSERT_TRUE(until([&] { return page->giftAnimations()->isPlaying(); }));
+  auto top = page->view()->subviews();
+  EXPECT_EQ(top.back(), panel) << "the open panel stays in front of the display";
+  fan("1", 3, "1");  // 鲜花, a combo gift
+  ASSERT_TRUE(until([&] { return banners->slots()[1] != nullptr; }));
+  fan("1", 2, "1");
+  ASSERT_TRUE(until([&] { return banners->slots()[1]->giftMsg()->hitCount() == 5; }));
+  EXPECT_TRUE(banners->waiting().empty());
+  EXPECT_EQ(banners->slots()[1]->nameLabel()->text(), "老王");
+
+  page->exitRoomHandle();
+  EXPECT_FALSE(page->giftBanners());
+  EXPECT_FALSE(page->giftAnimations());
+  EXPECT_FALSE(banners->superview());
+  advance(15);  // the car still ends on its own
+}
+
 }  // namespace YRKDodEdarViewController_test
 }  // namespace yrk

@@ -245,9 +245,10 @@ class Layer : public fnd::Object {
   // (position, anchor point, z position, transform, opacity, hidden) may change or animate
   // without a new bitmap; any other change in the subtree draws it again, and while a sublayer
   // animates, carries a mask or the layer animates anything but its placement, the subtree is
-  // drawn directly as without rasterization. The bitmap is also drawn directly when the render
-  // places the layer other than by a translation and a scale, or at another scale or
-  // sub-pixel offset than the bitmap was made for.
+  // drawn directly as without rasterization. The layer is also drawn directly when the render
+  // places it other than by a translation and a scale, or at another scale than the bitmap was
+  // made for. Moved by a fraction of a device pixel, the bitmap is copied to the nearest whole
+  // pixel, and drawn again for the new fraction when the next render finds the layer there too.
   bool shouldRasterize() const { return shouldRasterize_; }
   void setShouldRasterize(bool on);
   // Bitmaps drawn for this layer so far (tests).

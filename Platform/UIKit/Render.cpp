@@ -113,6 +113,7 @@ struct LayerRasterCache {
   bool clip = true;                    // made with the layer's own clipping
   double sx = 0, sy = 0;               // device pixels per unit of the layer's coordinates
   double fx = 0, fy = 0;               // the origin's fraction of a device pixel
+  double nextFx = -1, nextFy = -1;     // another fraction the last render placed it at
   int left = 0, top = 0;               // the bitmap's place from the origin's whole pixel
   ~LayerRasterCache() {
     if (surface) cairo_surface_destroy(surface);
@@ -327,16 +328,25 @@ class LayerRenderer {
     if (!rasterStable(L, true)) return false;
     const double ox = std::floor(cm.x0), oy = std::floor(cm.y0), fx = cm.x0 - ox, fy = cm.y0 - oy;
     auto& cache = L.raster_;
-    if (cache && cache->surface && (cache->sx != cm.xx || cache->sy != cm.yy || cache->fx != fx || cache->fy != fy)) {
-      // Placed otherwise than the bitmap was made for: drawn directly this time; made anew when
-      // the next render places it the same way again (not at every step of a change).
+    if (cache && cache->surface && (cache->sx != cm.xx || cache->sy != cm.yy)) {
+      // At another scale than the bitmap was made for: drawn directly this time; made anew when
+      // the next render draws it at this scale again (not at every step of a change).
       cairo_surface_destroy(cache->surface);
       cache->surface = nullptr;
       cache->sx = cm.xx, cache->sy = cm.yy, cache->fx = fx, cache->fy = fy;
       return false;
     }
     if (!cache) cache = std::make_shared<LayerRasterCache>();
-    if (!cache->surface || cache->version != L.rasterVersion_ || cache->clip != allowClip) {
+    const bool current = cache->surface && cache->version == L.rasterVersion_ && cache->clip == allowClip;
+    bool snapped = false;
+    if (current && (cache->fx != fx || cache->fy != fy)) {
+      // Moved by a fraction of a pixel (a list scrolling by its offset): copied to the nearest
+      // whole pixel, as layers in motion are drawn; drawn again for the new fraction once a
+      // render finds it there a second time.
+      snapped = cache->nextFx != fx || cache->nextFy != fy;
+      cache->nextFx = fx, cache->nextFy = fy;
+    }
+    if (!current || ((cache->fx != fx || cache->fy != fy) && !snapped)) {
       const bool clip = allowClip && L.masksToBounds_;
       const bool shadow = st.shadowOpacity > 0 && st.shadowColor.a > 0 && !clip;
       gfx::Rect extent = contentBounds(L, st, pres);
@@ -375,12 +385,14 @@ class LayerRenderer {
       cache->version = L.rasterVersion_;
       cache->clip = allowClip;
       cache->sx = cm.xx, cache->sy = cm.yy, cache->fx = fx, cache->fy = fy;
+      cache->nextFx = cache->nextFy = -1;
       cache->left = int(left), cache->top = int(top);
       ++L.rasterizations_;
     }
+    const double x = snapped ? std::round(cm.x0 - cache->fx) : ox, y = snapped ? std::round(cm.y0 - cache->fy) : oy;
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
-    cairo_set_source_surface(cr_, cache->surface, ox + cache->left, oy + cache->top);
+    cairo_set_source_surface(cr_, cache->surface, x + cache->left, y + cache->top);
     if (opacity < 1) cairo_paint_with_alpha(cr_, opacity);
     else cairo_paint(cr_);
     cairo_restore(cr_);

@@ -418,7 +418,6 @@ TEST(Render, RasterizedLayersShowEveryChangeOfTheirSubtree) {
       {"own colour", [](auto& c) { c.card->setBackgroundColor(Color::black().withAlpha(0.4)); }, true},
       {"own size", [](auto& c) { c.card->setFrame({c.card->frame().origin, {60, 30}}); }, true},
       {"shadow", [](auto& c) { c.card->layer()->setShadowRadius(6); }, true},
-      {"moved by half a pixel", [](auto& c) { c.card->setCenter({c.card->center().x + 0.25, c.card->center().y}); }, false},
   };
   for (const auto& c : cases) {
     const uint64_t before = pair.bitmaps();
@@ -426,9 +425,15 @@ TEST(Render, RasterizedLayersShowEveryChangeOfTheirSubtree) {
     pair.expectAlike(c.name);
     EXPECT_EQ(pair.bitmaps() > before, c.drawnAgain) << c.name;
   }
-  // Placed at the new sub-pixel offset again: a bitmap is made for it.
+  // Moved by half a pixel: copied to a whole pixel at first (as a scrolling list moves), drawn
+  // for the new offset once it stays there.
+  const uint64_t moved = pair.bitmaps();
+  pair.apply([](auto& c) { c.card->setCenter({c.card->center().x + 0.25, c.card->center().y}); });
+  renderToImage(*pair.cached.root, 2);
+  EXPECT_EQ(pair.bitmaps(), moved);
   pair.expectAlike("at rest at the new offset");
   const uint64_t settled = pair.bitmaps();
+  EXPECT_EQ(settled, moved + 1);
 
   // A sublayer that animates is drawn as it is at the clock's time; the final state is drawn again
   // into the bitmap once the animation is over.
@@ -444,10 +449,10 @@ TEST(Render, RasterizedLayersShowEveryChangeOfTheirSubtree) {
   // The card's own flight keeps its bitmap: moving, it lands on whole pixels, so after the first
   // steps, which leave the sub-pixel offset of its rest, one bitmap serves the whole way.
   pair.apply([](auto& c) { c.card->layer()->addAnimation(BasicAnimation::create("position", gfx::Point{40, 22}, gfx::Point{70, 40}, 1)); });
-  for (double t : {0.2, 0.4}) {
-    clock->advance(0.2);
-    pair.expectAlike("card at " + std::to_string(t));
-  }
+  clock->advance(0.2);
+  renderToImage(*pair.cached.root, 2);
+  clock->advance(0.2);
+  pair.expectAlike("card at 0.4");
   const uint64_t flying = pair.bitmaps();
   for (double t : {0.6, 0.8}) {
     clock->advance(0.2);

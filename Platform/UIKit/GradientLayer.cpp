@@ -29,7 +29,7 @@ void GradientLayer::setEndPoint(gfx::Point p) {
 
 void GradientLayer::setType(Type t) {
   type_ = t;
-  DisplayCycle::request();
+  contentDidChange();
 }
 
 LayerValue GradientLayer::animatableValue(std::string_view key) const {

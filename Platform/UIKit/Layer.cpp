@@ -160,11 +160,38 @@ Layer::~Layer() {
   for (auto& s : sublayers_) s->superlayer_ = nullptr;
 }
 
+namespace layer_raster_detail {
+
+// Keys that only place a layer in its superlayer: a rasterized layer's own bitmap stays.
+bool isPlacementKey(std::string_view key) {
+  return key == "position" || key == "anchorPoint" || key == "zPosition" || key == "transform" || key == "opacity";
+}
+
+}  // namespace layer_raster_detail
+
+void Layer::rasterDidChange(bool ownContent) {
+  if (ownContent) ++rasterVersion_;
+  for (Layer* l = superlayer_; l; l = l->superlayer_) ++l->rasterVersion_;
+}
+
+void Layer::setShouldRasterize(bool on) {
+  if (shouldRasterize_ == on) return;
+  shouldRasterize_ = on;
+  if (!on) raster_.reset();
+  DisplayCycle::request();
+}
+
+void Layer::contentDidChange() {
+  rasterDidChange(true);
+  DisplayCycle::request();
+}
+
 void Layer::changeValue(std::string_view key, const std::function<void()>& apply) {
   AnimationPtr action = actionForKey(key);
   LayerValue shown;
   if (action) shown = presentationValueForKeyPath(key);
   apply();
+  rasterDidChange(!layer_raster_detail::isPlacementKey(key));
   DisplayCycle::request();
   if (!action) return;
   AnimationPtr a = action->copy();
@@ -237,27 +264,28 @@ void Layer::boundsChanged(const gfx::Rect& old) {
 void Layer::setHidden(bool hidden) {
   if (hidden_ == hidden) return;
   hidden_ = hidden;
+  rasterDidChange(false);
   DisplayCycle::request();
 }
 
 void Layer::setMasksToBounds(bool on) {
   masksToBounds_ = on;
-  DisplayCycle::request();
+  contentDidChange();
 }
 
 void Layer::setShadowPath(std::optional<gfx::Path> path) {
   shadowPath_ = std::move(path);
-  DisplayCycle::request();
+  contentDidChange();
 }
 
 void Layer::setContents(gfx::Image image) {
   contents_ = std::move(image);
-  DisplayCycle::request();
+  contentDidChange();
 }
 
 void Layer::setContentsGravity(ContentsGravity g) {
   gravity_ = g;
-  DisplayCycle::request();
+  contentDidChange();
 }
 
 void Layer::setContentsScale(double scale) {
@@ -269,7 +297,7 @@ void Layer::setMask(LayerPtr mask) {
   if (mask.get() == this) return;
   if (mask) mask->detach(false);
   mask_ = std::move(mask);
-  DisplayCycle::request();
+  contentDidChange();
 }
 
 // ---------------------------------------------------------------- tree
@@ -305,6 +333,7 @@ void Layer::insertAt(LayerPtr layer, size_t index) {
   index = std::min(index, sublayers_.size());
   sublayers_.insert(sublayers_.begin() + ptrdiff_t(index), layer);
   layer->superlayer_ = this;
+  rasterDidChange(true);
   setNeedsLayout();
 }
 
@@ -344,6 +373,7 @@ void Layer::detach(bool stopAnimations) {
     sup->sublayers_.erase(it);
   }
   superlayer_ = nullptr;
+  sup->rasterDidChange(true);
   if (stopAnimations) stopAnimationsInTree();
   sup->setNeedsLayout();
 }
@@ -372,6 +402,7 @@ void Layer::displayIfNeeded() {
 
 void Layer::display() {
   needsDisplay_ = false;
+  rasterDidChange(true);
   const auto draw = [this](gfx::Context& ctx) { drawInContext(ctx); };
   if (backingStoreKind(*this) == BackingStoreKind::Bitmap)
     backing_ = drawIntoBitmap(s_.bounds, contentsScale_, draw, std::move(backing_));
@@ -473,6 +504,7 @@ void Layer::addAnimation(const AnimationPtr& animation, std::string key) {
   e.instant = Animation::isInstant();
   e.before = std::move(before);
   animations_.push_back(std::move(e));
+  rasterDidChange(false);
   AnimationEngine::shared().track(self);
   DisplayCycle::request();
 }
@@ -480,6 +512,7 @@ void Layer::addAnimation(const AnimationPtr& animation, std::string key) {
 void Layer::removeEntryAt(size_t index, bool finished) {
   AnimationEntry e = std::move(animations_[index]);
   animations_.erase(animations_.begin() + ptrdiff_t(index));
+  rasterDidChange(false);
   if (!e.stopped) {
     AnimationPtr a = e.animation;
     AnimationEngine::shared().post([a, finished] { a->notifyStop(finished); });

@@ -59,6 +59,7 @@ namespace ui {
 class Layer;
 using LayerPtr = std::shared_ptr<Layer>;
 struct LayerBackingStore;
+struct LayerRasterCache;
 
 // Where content of one size goes inside a rectangle (the platform's contents gravity; "Top"
 // is the top edge on screen).
@@ -237,6 +238,22 @@ class Layer : public fnd::Object {
   // True when the last display drew anything.
   bool hasDrawnContent() const;
 
+  // --- Rasterization (the platform's shouldRasterize)
+  // On: renders draw the layer with its sublayers once into a bitmap at the render's scale and
+  // composite that bitmap while nothing in the subtree changes, for content that moves as a
+  // whole (items flying across a board, lines of a scrolling list). The layer's own placement
+  // (position, anchor point, z position, transform, opacity, hidden) may change or animate
+  // without a new bitmap; any other change in the subtree draws it again, and while a sublayer
+  // animates, carries a mask or the layer animates anything but its placement, the subtree is
+  // drawn directly as without rasterization. The layer is also drawn directly when the render
+  // places it other than by a translation and a scale, or at another scale than the bitmap was
+  // made for. Moved by a fraction of a device pixel, the bitmap is copied to the nearest whole
+  // pixel, and drawn again for the new fraction when the next render finds the layer there too.
+  bool shouldRasterize() const { return shouldRasterize_; }
+  void setShouldRasterize(bool on);
+  // Bitmaps drawn for this layer so far (tests).
+  uint64_t rasterizationCount() const { return rasterizations_; }
+
   // --- Layout
   void setNeedsLayout();
   bool needsLayout() const { return needsLayout_; }
@@ -328,6 +345,9 @@ class Layer : public fnd::Object {
   // Runs the action search for `key`, changes the value through `apply` and starts the action.
   // Subclasses use it in their setters of animatable properties.
   void changeValue(std::string_view key, const std::function<void()>& apply);
+  // What renderContent draws changed other than through changeValue (a subclass's plain
+  // property): a display cycle is asked for and rasterized bitmaps that show it are dropped.
+  void contentDidChange();
 
  private:
   friend class LayerRenderer;
@@ -353,6 +373,9 @@ class Layer : public fnd::Object {
   void layoutTree();
   void markCommittedTree();
   void removeEntryAt(size_t index, bool finished);
+  // Marks the rasterized bitmaps that show this layer as out of date: this layer's own
+  // (`ownContent`) and its superlayers'.
+  void rasterDidChange(bool ownContent);
 
   struct MediaTiming {
     double speed = 1, timeOffset = 0, beginTime = 0;
@@ -380,6 +403,10 @@ class Layer : public fnd::Object {
   std::map<std::string, AnimationPtr, std::less<>> actions_;
   std::vector<AnimationEntry> animations_;
   std::shared_ptr<LayerBackingStore> backing_;
+  bool shouldRasterize_ = false;
+  uint64_t rasterVersion_ = 0;  // grows with every change drawn into this layer's subtree
+  uint64_t rasterizations_ = 0;
+  std::shared_ptr<LayerRasterCache> raster_;
   uint64_t nextAnimationKey_ = 0;
 };
 

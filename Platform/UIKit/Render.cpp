@@ -6,6 +6,7 @@
 #include "Graphics/Blur.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <cmath>
 #include <vector>
 
@@ -102,9 +103,28 @@ std::shared_ptr<LayerBackingStore> drawIntoBitmap(const gfx::Rect& bounds, doubl
 
 gfx::Rect backingBounds(const LayerBackingStore& store) { return store.bounds; }
 
+// ---------------------------------------------------------------- rasterized layers
+
+// A rasterized layer's bitmap: what the layer and its sublayers paint, in device pixels, made
+// for one scale and one sub-pixel offset of the layer's origin.
+struct LayerRasterCache {
+  cairo_surface_t* surface = nullptr;  // ARGB32, null until made
+  uint64_t version = 0;                // the layer's rasterVersion_ it shows
+  bool clip = true;                    // made with the layer's own clipping
+  double sx = 0, sy = 0;               // device pixels per unit of the layer's coordinates
+  double fx = 0, fy = 0;               // the origin's fraction of a device pixel
+  double nextFx = -1, nextFy = -1;     // another fraction the last render placed it at
+  int left = 0, top = 0;               // the bitmap's place from the origin's whole pixel
+  ~LayerRasterCache() {
+    if (surface) cairo_surface_destroy(surface);
+  }
+};
+
 namespace {
 
 constexpr double kMaxShadowPixels = 4096.0 * 4096.0;
+// A rasterized layer larger than this is drawn directly.
+constexpr double kMaxRasterPixels = 2048.0 * 2048.0;
 
 void roundedRect(cairo_t* cr, const gfx::Rect& r, double radius) {
   radius = std::clamp(radius, 0.0, std::min(r.width(), r.height()) / 2);
@@ -184,12 +204,32 @@ class LayerRenderer {
       // resampled (a flight of many items would otherwise cost the rasteriser most of a frame),
       // and moving text stays sharp. Layers at rest keep their exact place.
       if (!pres.empty()) snapTranslation();
+      if (L.shouldRasterize_ && !inTransition && drawRasterized(L, st, pres, opacity, allowClip)) {
+        cairo_restore(cr_);
+        return;
+      }
     }
+    drawContent(L, st, pres, opacity, allowClip);
+    cairo_restore(cr_);
+  }
+
+  // What the layer paints in its own coordinates (the current ones): shadow, body and mask, as
+  // one group at `opacity` when it is below 1.
+  void drawContent(Layer& L, const LayerState& st, const Presentation& pres, double opacity, bool allowClip) {
     bool clip = allowClip && L.masksToBounds_;
     bool shadow = st.shadowOpacity > 0 && st.shadowColor.a > 0 && !clip;
     gfx::Color shadowColor = st.shadowColor.withAlpha(st.shadowColor.a * std::clamp(st.shadowOpacity, 0.0, 1.0));
     bool groupOpacity = opacity < 1;
     bool contentGroup = L.mask_ || (shadow && !L.shadowPath_);
+    // A layer that paints one thing only (a background, a picture or its drawing) paints it at
+    // its opacity straight away: the pixels of a group, without one (a fading heart or icon).
+    if (groupOpacity && !shadow && !contentGroup && paintsOneThing(L, st)) {
+      const double outer = alpha_;
+      alpha_ = opacity;
+      drawBody(L, st, pres, clip);
+      alpha_ = outer;
+      return;
+    }
     gfx::Rect extent;  // what this layer paints, so that offscreen groups stay small
     if (groupOpacity || contentGroup) {
       extent = contentBounds(L, st, pres);
@@ -197,10 +237,7 @@ class LayerRenderer {
         Presentation mp = L.mask_->presentationAt(now_);
         LayerState ms = mp.empty() ? L.mask_->s_ : mp.apply(L.mask_->s_);
         extent = extent.intersection(ms.toSuperlayer().apply(contentBounds(*L.mask_, ms, mp)));
-        if (extent.isNull()) {
-          cairo_restore(cr_);
-          return;
-        }
+        if (extent.isNull()) return;
       }
     }
     if (groupOpacity) {
@@ -250,7 +287,116 @@ class LayerRenderer {
       cairo_pop_group_to_source(cr_);
       cairo_paint_with_alpha(cr_, opacity);
     }
+  }
+
+  // True when the layer paints exactly one of a background, a contents picture and a backing,
+  // and nothing else (no sublayers, border or drawing of a layer subclass).
+  static bool paintsOneThing(const Layer& L, const LayerState& st) {
+    if (typeid(L) != typeid(Layer) || (st.borderWidth > 0 && st.borderColor.a > 0)) return false;
+    for (const auto& s : L.sublayers_)
+      if (!s->hidden_) return false;
+    return int(st.backgroundColor.a > 0) + int(!L.contents_.isNull()) + int(L.backing_ != nullptr) == 1;
+  }
+
+  // True when the subtree's picture depends only on its model values: no sublayer animates or
+  // carries a mask, and the layer itself animates nothing but its placement.
+  static bool rasterStable(const Layer& L, bool root) {
+    if (L.mask_) return false;
+    if (root) {
+      for (const auto& e : L.animations_) {
+        auto* p = dynamic_cast<const PropertyAnimation*>(e.animation.get());
+        if (!p) return false;
+        const std::string& path = p->keyPath();
+        const std::string base = path.substr(0, path.find('.'));
+        if (base != "position" && base != "anchorPoint" && base != "zPosition" && base != "transform" && base != "opacity")
+          return false;
+      }
+    } else if (!L.animations_.empty()) {
+      return false;
+    }
+    for (const auto& s : L.sublayers_)
+      if (!s->hidden_ && !rasterStable(*s, false)) return false;
+    return true;
+  }
+
+  // Draws a rasterized layer from its bitmap (made again when out of date), placed by the
+  // current coordinates; false when it is to be drawn directly instead.
+  bool drawRasterized(Layer& L, const LayerState& st, const Presentation& pres, double opacity, bool allowClip) {
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr_, &cm);
+    if (cm.xy != 0 || cm.yx != 0 || !(cm.xx > 0) || !(cm.yy > 0)) return false;
+    if (!rasterStable(L, true)) return false;
+    const double ox = std::floor(cm.x0), oy = std::floor(cm.y0), fx = cm.x0 - ox, fy = cm.y0 - oy;
+    auto& cache = L.raster_;
+    if (cache && cache->surface && (cache->sx != cm.xx || cache->sy != cm.yy)) {
+      // At another scale than the bitmap was made for: drawn directly this time; made anew when
+      // the next render draws it at this scale again (not at every step of a change).
+      cairo_surface_destroy(cache->surface);
+      cache->surface = nullptr;
+      cache->sx = cm.xx, cache->sy = cm.yy, cache->fx = fx, cache->fy = fy;
+      return false;
+    }
+    if (!cache) cache = std::make_shared<LayerRasterCache>();
+    const bool current = cache->surface && cache->version == L.rasterVersion_ && cache->clip == allowClip;
+    bool snapped = false;
+    if (current && (cache->fx != fx || cache->fy != fy)) {
+      // Moved by a fraction of a pixel (a list scrolling by its offset): copied to the nearest
+      // whole pixel, as layers in motion are drawn; drawn again for the new fraction once a
+      // render finds it there a second time.
+      snapped = cache->nextFx != fx || cache->nextFy != fy;
+      cache->nextFx = fx, cache->nextFy = fy;
+    }
+    if (!current || ((cache->fx != fx || cache->fy != fy) && !snapped)) {
+      const bool clip = allowClip && L.masksToBounds_;
+      const bool shadow = st.shadowOpacity > 0 && st.shadowColor.a > 0 && !clip;
+      gfx::Rect extent = contentBounds(L, st, pres);
+      if (shadow) extent = extent.unionWith(shadowReach(L.shadowPath_ ? L.shadowPath_->boundingBox() : extent, st));
+      if (extent.isNull() || !(extent.width() > 0) || !(extent.height() > 0)) return false;
+      const double left = std::floor(extent.minX() * cm.xx + fx), top = std::floor(extent.minY() * cm.yy + fy);
+      const double right = std::ceil(extent.maxX() * cm.xx + fx), bottom = std::ceil(extent.maxY() * cm.yy + fy);
+      const double w = right - left, h = bottom - top;
+      if (!(w > 0) || !(h > 0) || w * h > kMaxRasterPixels || !std::isfinite(w * h)) return false;
+      if (cache->surface && (cairo_image_surface_get_width(cache->surface) != int(w) ||
+                             cairo_image_surface_get_height(cache->surface) != int(h))) {
+        cairo_surface_destroy(cache->surface);
+        cache->surface = nullptr;
+      }
+      if (!cache->surface) {
+        cache->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h));
+        if (cairo_surface_status(cache->surface) != CAIRO_STATUS_SUCCESS) {
+          cairo_surface_destroy(cache->surface);
+          cache->surface = nullptr;
+          return false;
+        }
+      } else {
+        cairo_surface_flush(cache->surface);
+        std::fill_n(cairo_image_surface_get_data(cache->surface),
+                    size_t(cairo_image_surface_get_stride(cache->surface)) * size_t(h), static_cast<unsigned char>(0));
+        cairo_surface_mark_dirty(cache->surface);
+      }
+      {
+        auto ctx = gfx::Context::forSurface(cache->surface, scale_, {w / scale_, h / scale_});
+        // The layer's coordinates as in the render, moved by the bitmap's place.
+        cairo_translate(ctx->native(), (fx - left) / scale_, (fy - top) / scale_);
+        cairo_scale(ctx->native(), cm.xx / scale_, cm.yy / scale_);
+        LayerRenderer(*ctx, now_).drawContent(L, st, pres, 1, allowClip);
+        ctx->flush();
+      }
+      cache->version = L.rasterVersion_;
+      cache->clip = allowClip;
+      cache->sx = cm.xx, cache->sy = cm.yy, cache->fx = fx, cache->fy = fy;
+      cache->nextFx = cache->nextFy = -1;
+      cache->left = int(left), cache->top = int(top);
+      ++L.rasterizations_;
+    }
+    const double x = snapped ? std::round(cm.x0 - cache->fx) : ox, y = snapped ? std::round(cm.y0 - cache->fy) : oy;
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_source_surface(cr_, cache->surface, x + cache->left, y + cache->top);
+    if (opacity < 1) cairo_paint_with_alpha(cr_, opacity);
+    else cairo_paint(cr_);
     cairo_restore(cr_);
+    return true;
   }
 
   // A running transition: the picture kept when it was added and the layer as drawn now, moved
@@ -347,12 +493,14 @@ class LayerRenderer {
     if (st.backgroundColor.a > 0) {
       roundedRect(cr_, b, radius);
       const gfx::Color& c = st.backgroundColor;
-      cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
+      cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a * alpha_);
       cairo_fill(cr_);
     }
     if (!L.contents_.isNull()) {
       ctx_.save();
-      ctx_.drawImage(L.contents_, gravityRect(L.gravity_, L.contents_.size(), b));
+      const gfx::Rect place = gravityRect(L.gravity_, L.contents_.size(), b);
+      if (alpha_ < 1) ctx_.drawImage(L.contents_, place, gfx::BlendMode::Normal, alpha_);
+      else ctx_.drawImage(L.contents_, place);
       ctx_.restore();
     }
     if (L.backing_) drawBacking(*L.backing_, gravityRect(L.gravity_, L.backing_->bounds.size, b));
@@ -411,7 +559,8 @@ class LayerRenderer {
     cairo_matrix_init(&m, kx, 0, 0, ky, -dest.x() * kx, -dest.y() * ky);
     cairo_pattern_set_matrix(p, &m);
     cairo_set_source(cr_, p);
-    cairo_paint(cr_);
+    if (alpha_ < 1) cairo_paint_with_alpha(cr_, alpha_);
+    else cairo_paint(cr_);
     cairo_pattern_destroy(p);
     cairo_restore(cr_);
   }
@@ -504,6 +653,7 @@ class LayerRenderer {
   cairo_t* cr_;
   double scale_;
   double now_;
+  double alpha_ = 1;  // the opacity of a layer that paints one thing (paintsOneThing)
 };
 
 // ---------------------------------------------------------------- public entry points

@@ -356,6 +356,111 @@ class Scroller : public View {
   Rect snapshotContentRect() const override { return {0, 0, 100, 60}; }
 };
 
+// Two cards alike, one of them rasterized: every change must show in both alike, and only a
+// change of the card's own placement may keep the bitmap.
+struct RasterPair {
+  struct Card {
+    ViewPtr root, card, child;
+    std::shared_ptr<TextLayer> text;
+  };
+  static Card make(bool rasterize) {
+    Card c;
+    c.root = box({0, 0, 120, 70}, Color::white());
+    c.card = box({10.25, 7.5, 70, 40}, Color::fromRGBHex(0x3366CC).withAlpha(0.7));
+    c.card->layer()->setCornerRadius(8);
+    c.card->layer()->setShadowOpacity(0.5);
+    c.card->layer()->setShadowOffset({2, 2});
+    c.child = box({6, 6, 20, 20}, Color::fromRGBHex(0xFF9900));
+    c.card->addSubview(c.child);
+    c.text = std::make_shared<TextLayer>();
+    c.text->setFrame({30, 6, 38, 20});
+    c.text->setFontSize(12);
+    c.text->setString("ab");
+    c.card->layer()->addSublayer(c.text);
+    c.root->addSubview(c.card);
+    c.card->layer()->setShouldRasterize(rasterize);
+    return c;
+  }
+  Card plain = make(false), cached = make(true);
+
+  void apply(const std::function<void(Card&)>& change) {
+    change(plain);
+    change(cached);
+  }
+  // Renders both and checks that they show the same.
+  void expectAlike(const std::string& what) {
+    const auto diff = gfx::test::compareImages(renderToImage(*plain.root, 2), renderToImage(*cached.root, 2), 3);
+    EXPECT_TRUE(diff.matches) << what << ": " << diff.summary;
+  }
+  uint64_t bitmaps() const { return cached.card->layer()->rasterizationCount(); }
+};
+
+TEST(Render, RasterizedLayersShowEveryChangeOfTheirSubtree) {
+  fnd::ScopedVirtualClock clock;
+  RasterPair pair;
+  pair.expectAlike("first render");
+  ASSERT_EQ(pair.bitmaps(), 1u);
+  pair.expectAlike("unchanged");
+  EXPECT_EQ(pair.bitmaps(), 1u) << "an unchanged card is copied, not drawn again";
+
+  struct Case {
+    const char* name;
+    std::function<void(RasterPair::Card&)> change;
+    bool drawnAgain;
+  };
+  const Case cases[] = {
+      {"moved by whole pixels", [](auto& c) { c.card->setCenter({c.card->center().x + 3, c.card->center().y + 1}); }, false},
+      {"faded", [](auto& c) { c.card->setAlpha(0.5); }, false},
+      {"child's colour", [](auto& c) { c.child->setBackgroundColor(Color::fromRGBHex(0x22AA44)); }, true},
+      {"child hidden", [](auto& c) { c.child->setHidden(true); }, true},
+      {"child added", [](auto& c) { c.card->addSubview(box({50, 28, 10, 10}, Color::red())); }, true},
+      {"text", [](auto& c) { c.text->setString("cd"); }, true},
+      {"own colour", [](auto& c) { c.card->setBackgroundColor(Color::black().withAlpha(0.4)); }, true},
+      {"own size", [](auto& c) { c.card->setFrame({c.card->frame().origin, {60, 30}}); }, true},
+      {"shadow", [](auto& c) { c.card->layer()->setShadowRadius(6); }, true},
+  };
+  for (const auto& c : cases) {
+    const uint64_t before = pair.bitmaps();
+    pair.apply(c.change);
+    pair.expectAlike(c.name);
+    EXPECT_EQ(pair.bitmaps() > before, c.drawnAgain) << c.name;
+  }
+  // Moved by half a pixel: copied to a whole pixel at first (as a scrolling list moves), drawn
+  // for the new offset once it stays there.
+  const uint64_t moved = pair.bitmaps();
+  pair.apply([](auto& c) { c.card->setCenter({c.card->center().x + 0.25, c.card->center().y}); });
+  renderToImage(*pair.cached.root, 2);
+  EXPECT_EQ(pair.bitmaps(), moved);
+  pair.expectAlike("at rest at the new offset");
+  const uint64_t settled = pair.bitmaps();
+  EXPECT_EQ(settled, moved + 1);
+
+  // A sublayer that animates is drawn as it is at the clock's time; the final state is drawn again
+  // into the bitmap once the animation is over.
+  pair.apply([](auto& c) { c.text->addAnimation(BasicAnimation::create("position.x", 20, 40, 1)); });
+  clock->advance(0.5);
+  pair.expectAlike("text half way");
+  EXPECT_EQ(pair.bitmaps(), settled);
+  clock->advance(1);
+  ASSERT_TRUE(fnd::RunLoop::main().runUntilIdle(5));
+  pair.expectAlike("text at the end");
+  EXPECT_EQ(pair.bitmaps(), settled + 1);
+
+  // The card's own flight keeps its bitmap: moving, it lands on whole pixels, so after the first
+  // steps, which leave the sub-pixel offset of its rest, one bitmap serves the whole way.
+  pair.apply([](auto& c) { c.card->layer()->addAnimation(BasicAnimation::create("position", gfx::Point{40, 22}, gfx::Point{70, 40}, 1)); });
+  clock->advance(0.2);
+  renderToImage(*pair.cached.root, 2);
+  clock->advance(0.2);
+  pair.expectAlike("card at 0.4");
+  const uint64_t flying = pair.bitmaps();
+  for (double t : {0.6, 0.8}) {
+    clock->advance(0.2);
+    pair.expectAlike("card at " + std::to_string(t));
+  }
+  EXPECT_EQ(pair.bitmaps(), flying);
+}
+
 TEST(Render, SnapshotsShowTheWholeContentAndBadRequestsFailCleanly) {
   auto s = std::make_shared<Scroller>(Rect{0, 0, 100, 30});
   s->setClipsToBounds(true);

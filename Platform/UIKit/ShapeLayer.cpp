@@ -136,22 +136,22 @@ void ShapeLayer::setPath(gfx::Path path) {
 
 void ShapeLayer::setFillRule(gfx::FillRule r) {
   fillRule_ = r;
-  DisplayCycle::request();
+  contentDidChange();
 }
 
 void ShapeLayer::setLineCap(gfx::LineCap cap) {
   cap_ = cap;
-  DisplayCycle::request();
+  contentDidChange();
 }
 
 void ShapeLayer::setLineJoin(gfx::LineJoin join) {
   join_ = join;
-  DisplayCycle::request();
+  contentDidChange();
 }
 
 void ShapeLayer::setLineDashPattern(std::vector<double> pattern) {
   dash_ = std::move(pattern);
-  DisplayCycle::request();
+  contentDidChange();
 }
 
 LayerValue ShapeLayer::animatableValue(std::string_view key) const {

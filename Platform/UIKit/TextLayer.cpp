@@ -9,18 +9,18 @@ namespace ui {
 void TextLayer::setString(std::string text) {
   text_ = std::move(text);
   attributed_.reset();
-  DisplayCycle::request();
+  contentDidChange();
 }
 
 void TextLayer::setAttributedString(gfx::AttributedString text) {
   text_ = text.string();
   attributed_ = std::move(text);
-  DisplayCycle::request();
+  contentDidChange();
 }
 
 void TextLayer::setFont(gfx::Font font) {
   font_ = std::move(font);
-  DisplayCycle::request();
+  contentDidChange();
 }
 
 void TextLayer::setFontSize(double size) {
@@ -35,17 +35,17 @@ void TextLayer::setForegroundColor(gfx::Color c) {
 
 void TextLayer::setWrapped(bool on) {
   wrapped_ = on;
-  DisplayCycle::request();
+  contentDidChange();
 }
 
 void TextLayer::setAlignmentMode(AlignmentMode m) {
   alignment_ = m;
-  DisplayCycle::request();
+  contentDidChange();
 }
 
 void TextLayer::setTruncationMode(TruncationMode m) {
   truncation_ = m;
-  DisplayCycle::request();
+  contentDidChange();
 }
 
 gfx::LineBreakMode TextLayer::lineBreakMode() const {

@@ -201,6 +201,9 @@ void YRKDodEdarViewController::setUpGaussianView() {
   cover->setImage(LiveArtwork::image(waitImageName_));
   cover->setContentMode(ui::ContentMode::ScaleAspectFill);
   cover->setClipsToBounds(true);
+  // The blurred picture fills the page under the video's controls until it fades: scaled once
+  // into a bitmap, not again at every frame.
+  cover->layer()->setShouldRasterize(true);
   gaussianView_ = cover;
   loadImg_ = std::make_shared<ui::ImageView>(gfx::Rect{screen.width / 2 - 30, screen.height / 2 - 21.5, 60, 43});
   loadImg_->setImage(LiveArtwork::image("hot_play_loading"));

@@ -54,6 +54,8 @@ std::shared_ptr<BarrageBaseView> BarrageBaseView::barrageWithPolicy(const Barrag
   if (!policy || policy->barrageType < 0 || policy->barrageType > 2) return nullptr;
   auto item = byName.at(kNames[policy->barrageType])(policy);
   item->setStageState(kReady);
+  // An item flies as a whole for six seconds: drawn once, then copied along its way.
+  item->layer()->setShouldRasterize(true);
   return item;
 }
 

@@ -45,6 +45,9 @@ std::shared_ptr<MessageView> MessageView::initWithMessage(const std::string& mes
   view->userId_ = userid;
   view->briberyUrl_ = briberyUrl;
   view->build(message, user, level, isshowlevel, usercolor, textcolor, width);
+  // A line does not change once built while the list scrolls it and lines keep coming: drawn
+  // once, its shadowed text is not blurred again at every frame.
+  view->layer()->setShouldRasterize(true);
   return view;
 }
 

@@ -206,11 +206,22 @@ void GL_AVViewController::upload(const GL_AVData& record) {
     case GL_AVData::kRGBA:
       texture->update(record.data, yuvTexture_[0], {w, h}, GL_Texture::kRGBA);
       break;
-    case GL_AVData::kPlanar:
+    case GL_AVData::kPlanar: {
       texture->update(record.data, yuvTexture_[0], {w, h}, GL_Texture::kLuminance);
-      texture->update(record.data + luma, yuvTexture_[1], half, GL_Texture::kLuminance);
-      texture->update(record.data + luma * 5 / 4, yuvTexture_[2], half, GL_Texture::kLuminance);
+      // U and V go up together, interleaved as the other YUV layout's chroma: the fragment stage
+      // then samples two textures instead of three, a third less of its work on the software
+      // rasteriser, for the same colours.
+      const size_t pairs = size_t(record.width / 2) * size_t(record.height / 2);
+      chroma_.resize(pairs * 2);
+      const uint8_t* u = record.data + luma;
+      const uint8_t* v = record.data + luma * 5 / 4;
+      for (size_t i = 0; i < pairs; ++i) {
+        chroma_[2 * i] = u[i];
+        chroma_[2 * i + 1] = v[i];
+      }
+      texture->update(chroma_.data(), yuvTexture_[1], half, GL_Texture::kLuminanceAlpha);
       break;
+    }
     case GL_AVData::kSemiPlanar:
       texture->update(record.data, yuvTexture_[0], {w, h}, GL_Texture::kLuminance);
       texture->update(record.data + luma, yuvTexture_[1], half, GL_Texture::kLuminanceAlpha);
@@ -243,7 +254,7 @@ void GL_AVViewController::glkViewDrawInRect(media::GLKView& view, const gfx::Rec
   manager_->updateVerBuff(curVertexs_);
   GL_Texture* texture = manager_->textureRender();
   texture->uniformFormat(static_cast<int64_t>(avData_->dataFormat));
-  const int units = avData_->dataFormat == GL_AVData::kPlanar ? 3 : avData_->dataFormat == GL_AVData::kSemiPlanar ? 2 : 1;
+  const int units = avData_->dataFormat == GL_AVData::kRGBA ? 1 : 2;
   for (int i = 0; i < units; ++i) texture->uniformTexTure(yuvTexture_[i], i);
   glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_BYTE, nullptr);
   ++draws_;

@@ -6,9 +6,11 @@
 // the background, and while a page sets gl_paused.
 //
 // Frames: setAvData hands one frame over (GL_AVData, below). Its planes are uploaded at once into
-// the controller's three textures (the bytes are not needed afterwards and not kept):
-//   layout 1 (planar YUV 4:2:0)  texture 0 Y w x h, 1 U (w/2) x (h/2) from byte w*h,
-//                                2 V (w/2) x (h/2) from byte w*h*5/4, all one-channel
+// the controller's textures (the bytes are not needed afterwards and not kept):
+//   layout 1 (planar YUV 4:2:0)  texture 0 Y w x h, one-channel; 1 U (w/2) x (h/2) from byte w*h
+//                                and V (w/2) x (h/2) from byte w*h*5/4 interleaved, two-channel
+//                                (as layout 0's pairs: the drawing samples two textures, not
+//                                three); texture 2 stays empty
 //   layout 0 (luma + chroma pairs) texture 0 Y w x h, 1 the pairs (w/2) x (h/2), two-channel
 //   layout 2 (RGBA)              texture 0 w x h
 // A new layout applies its default rotation (1: X 0, Z 0, Y 180; 0: X 0, Y 0, Z 90); a new size,
@@ -138,6 +140,8 @@ class GL_AVViewController : public ui::ViewController, public media::GLKViewDele
   std::array<float, 3> rotation_{0, 0, 0};
   uint32_t yuvTexture_[3] = {0, 0, 0};
   bool texturesMade_ = false;
+  // A planar frame's U and V, interleaved for one two-channel texture (kept between frames).
+  std::vector<uint8_t> chroma_;
   bool cleaned_ = false;
   double verctOffset_ = 0;
   bool isPhoneSrc_ = false, isBackCrema_ = false;

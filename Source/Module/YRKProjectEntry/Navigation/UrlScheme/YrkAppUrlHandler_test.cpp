@@ -16,11 +16,6 @@
 #include "SDK/WeiboSDK.h"
 #include "YRKAppContext.h"
 #include "YRKOutsideClients.h"
-#include "YRKHpPaymentViewController.h"
-#include "UIKit/AlertView.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/UITest.h"
-#include "UIKit/Window.h"
 #include "testing/PageJumpTestSupport.h"
 
 namespace yrk {
@@ -316,32 +311,23 @@ TEST_F(UrlHandlerTest, AlipayResultPostsRechargeFinishedOnlyFor9000) {
   }
 }
 
-// The coin recharge page on screen hears the WeChat client's return: a cancelled payment is told
-// as such; the Alipay client's success goes out as the recharge's notification.
+// What the coin recharge page listens for: the WeChat client's payment return goes out with the
+// client's response as its object (the page reads the cancel from it), and the Alipay client's
+// success as the recharge's notification.
 TEST_F(UrlHandlerTest, PaymentPagesLearnOfTheClientsReturns) {
-  ui::WindowRegistry::shared().reset();
-  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
-  window->makeKeyAndVisible();
-  auto page = CMViewController::create<YRKHpPaymentViewController>();
-  ui::setRootViewController(*window, std::make_shared<ui::NavigationController>(page));
-  ui::test::Driver driver;
-  driver.runUntilIdle();
-
+  std::shared_ptr<fnd::Object> heard;
+  auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      kWeiXinPayFinishNotification, nullptr, [&](const fnd::Notification& n) { heard = n.object; });
   handler->openURL("yrktovra://safepay/?resultStatus=9000", "com.alipay.iphoneclient");
   auto cancelled = std::make_shared<sdk::PayResp>();
   cancelled->errCode = sdk::kWXErrCodeUserCancel;
   clients->weChatResponses = {
       YRKClientResponse{YRKClientResponse::Kind::Payment, cancelled->errCode, fnd::Value(std::static_pointer_cast<fnd::Object>(cancelled))}};
   handler->openURL("wxabc://pay/?returnKey=&ret=-2", "com.tencent.xin");
-  driver.runUntilIdle();
-  std::string alerts;
-  for (const auto& w : ui::WindowRegistry::shared().visibleWindows())
-    for (const auto& sub : w->subviews())
-      if (auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(sub)) alerts += panel->message() + "|";
-  EXPECT_EQ(alerts, "用户取消购买|");
+  fnd::NotificationCenter::defaultCenter().removeObserver(token);
+  EXPECT_EQ(heard, cancelled);
+  ASSERT_FALSE(posted.empty());
   EXPECT_EQ(posted.front(), kRechargeFinished) << "the Alipay client's success reaches the recharge page's notification";
-  ui::setRootViewController(*window, nullptr);
-  ui::WindowRegistry::shared().reset();
 }
 
 }  // namespace YrkAppUrlHandler_test

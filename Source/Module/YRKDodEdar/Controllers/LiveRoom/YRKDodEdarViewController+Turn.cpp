@@ -261,6 +261,7 @@ void YRKDodEdarViewController::loadingFailure() {
 // ----------------------------------------------------------------------- network alert
 
 void YRKDodEdarViewController::getNetWorkStates() {
+  netCheckPending_ = false;
   if (!fnd::Reachability::reachabilityForInternetConnection()->isReachableViaWWAN()) return;
   if (av().showNetAlertFlag()) netChangeAlert();
 }

@@ -247,6 +247,8 @@ void YRKDodEdarViewController::viewDidAppear(bool animated) {
     loginWhenShown_ = false;
     if (messageTools_) messageTools_->sendRoomLogin();
   }
+  // A page covered before its entry's network question was looked at asks once it is back.
+  if (netCheckPending_) later(0.5, [](YRKDodEdarViewController& s) { s.getNetWorkStates(); });
   if (!pendingAlert_) return;
   const std::string message = *pendingAlert_;
   pendingAlert_.reset();
@@ -603,6 +605,7 @@ void YRKDodEdarViewController::startContext() {
 
 void YRKDodEdarViewController::enterRoom() {
   if (isStopDodEdar_) return;
+  netCheckPending_ = true;
   later(0.5, [](YRKDodEdarViewController& s) { s.getNetWorkStates(); });
   auto& m = av();
   m.setAvDisplayStyle(2);

@@ -714,6 +714,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   std::shared_ptr<ui::Button> hvSwitch_, horSwitch_, audioBtn_;
   std::shared_ptr<ui::AlertView> netAlertView_;
   double netChangeAlertTimeinterval_ = 0;
+  // The network question armed by the entry has not been looked at yet (the page went before).
+  bool netCheckPending_ = false;
   std::function<void(bool)> rotateCallBack_;
   std::shared_ptr<ui::View> introduceView_;
   std::shared_ptr<ui::View> shareView_;  // the share panel while it is open

@@ -1159,6 +1159,31 @@ TEST_F(RoomTurnTest, OverTheCellularNetworkTheRoomAsksOnceUntilTheNetworkChanges
   expectLeft(kFreeRoom, test::kDemoName);
 }
 
+// A page laid over the room before the entry's question was looked at (its check is dropped with
+// the page's other delayed calls) does not let the room play on unasked: it asks once back.
+TEST_F(RoomTurnTest, ARoomCoveredBeforeItsNetworkQuestionAsksOnceItIsBack) {
+  fnd::Reachability::setStatusOverride(fnd::NetworkStatus::ReachableViaWWAN);
+  manager->setShowNetAlertFlag(true);
+  loginDemoUser();
+  auto room = open(kFreeRoom);
+  ASSERT_TRUE(until([&] { return manager->avState() >= 3; }));
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  driver.runUntilIdle();
+  advance(0.6);
+  EXPECT_EQ(alertMessage(), "") << "nothing asked while the room is covered";
+  nav->popViewController(false);
+  driver.runUntilIdle();
+  advance(0.6);
+  ASSERT_TRUE(alertSays(YRKDodEdarViewController::kNetAlertMessage));
+  driver.answerAlert("继续观看");
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  driver.runUntilIdle();
+  nav->popViewController(false);
+  driver.runUntilIdle();
+  advance(0.6);
+  EXPECT_EQ(alertMessage(), "") << "asked once";
+}
+
 TEST_F(RoomTurnTest, TheFirstRoomOfAnInstallationShowsTheGuideOnceItsPictureIsGranted) {
   KeyedArchiver::removeArchiverFileWithKey(YRKDodEdarViewController::kIntroduceKey);
   loginDemoUser();

@@ -468,14 +468,18 @@ std::string shareMissing(YRKTourWalker& walker) {
 bool reportAnchor(YRKTourWalker& walker) {
   noteToasts({YRKDodEdarViewController::kReportTaken, YRKDodEdarViewController::kReportFailed});
   if (!openChat(walker, 1) || !walker.tapView(*room(walker)->anchorBadge())) return false;
-  if (!walker.waitUntil([&] { return room(walker)->userCard() && room(walker)->ownerInfo(); }, 10) || !walker.settle())
+  // The room never rests (its chat and pictures move on): the walk waits for what it taps.
+  if (!walker.waitUntil([&] { return room(walker)->userCard() && room(walker)->ownerInfo(); }, kRoomPatience))
     return false;
-  if (!walker.tapTextIn(*room(walker)->userCard(), "举报") || !walker.settle()) return false;
+  if (!walker.tapTextIn(*room(walker)->userCard(), "举报") ||
+      !walker.waitUntil([&] { return walker.driver().isAlertShown(); }, kRoomPatience))
+    return false;
+  walker.waitUntil([] { return false; }, 1);  // the sheet slides in before it takes a finger
   return walker.driver().answerAlert("举报");
 }
 
 std::string reportMissing(YRKTourWalker& walker) {
-  if (!room(walker)) return "the room is not on screen";
+  if (!room(walker)) return "the room is not on screen: " + (walker.page() ? std::string(walker.page()->className()) : std::string("no page"));
   if (newToast(YRKDodEdarViewController::kReportFailed)) return "the report was refused";
   return newToast(YRKDodEdarViewController::kReportTaken) ? std::string() : "the report has no answer yet";
 }

@@ -377,13 +377,20 @@ Engine& engine() {
 //  - Mesa's GL ES driver (the video views draw with it through EGL, Platform/Media) keeps
 //    driver-wide state for the run - the display, its screen, compiled shader and type caches -
 //    which it never frees; only frames inside Mesa's own libraries match.
+//  - The per-thread state of worker threads still running when the program ends: the crypto
+//    library's thread state, the runtime's list of thread-local destructors and the dispatch
+//    queues' stack of the queues a thread runs. The checker at times does not reach a running
+//    thread's thread-local storage and reports what only it holds.
 // The definition is weak: a program with a suppression list of its own replaces it (and should
 // keep these lines).
 extern "C" __attribute__((weak, visibility("default"))) const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n"
          "leak:libEGL_mesa.so\n"
          "leak:libglapi.so\n"
-         "leak:swrast_dri.so\n";
+         "leak:swrast_dri.so\n"
+         "leak:CRYPTO_zalloc\n"
+         "leak:__cxa_thread_atexit_impl\n"
+         "leak:fnd::DispatchQueue::runBlock*Scope::Scope\n";
 }
 
 namespace detail {

@@ -785,6 +785,9 @@ void registerLiveTourSteps(YRKTour& tour) {
   tour.add({"live-room-network-alert", 853,
             [](YRKTourWalker& walker) {
               fnd::Reachability::setStatusOverride(fnd::NetworkStatus::ReachableViaWWAN);
+              // A new cellular connection lets the rooms ask again; an earlier walk of this run
+              // may have answered the question already.
+              YRKDodEdarViewController::environment().av().setShowNetAlertFlag(true);
               const bool asked = d::openRoom(walker, d::kCameraRoom) && walker.waitUntil([&] {
                 auto page = d::room(walker);
                 return page && page->netAlertView() && page->netAlertView()->isVisible();

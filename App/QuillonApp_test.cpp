@@ -65,6 +65,7 @@
 #include "UIKit/Register.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
+#include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKApnsPushModule.h"
@@ -132,6 +133,9 @@ class QuillonWindowTest : public ::testing::Test {
     yrk::registerMarketReplyClasses();
     fnd::Reachability::resetForTesting();
     ui::WindowRegistry::shared().reset();
+    // Every test starts its clock afresh: a toast left on screen by an earlier test would wait
+    // for a time of that test's clock, and hold back this test's toasts until then.
+    ui::ToastCenter::shared().clear();
     savedSize_ = ui::Screen::main().bounds().size;
     savedScale_ = ui::Screen::main().scale();
     ui::Screen::setMetrics({375, 667}, 1);

@@ -481,7 +481,11 @@ bool reportAnchor(YRKTourWalker& walker) {
 std::string reportMissing(YRKTourWalker& walker) {
   if (!room(walker)) return "the room is not on screen: " + (walker.page() ? std::string(walker.page()->className()) : std::string("no page"));
   if (newToast(YRKDodEdarViewController::kReportFailed)) return "the report was refused";
-  return newToast(YRKDodEdarViewController::kReportTaken) ? std::string() : "the report has no answer yet";
+  if (newToast(YRKDodEdarViewController::kReportTaken)) return {};
+  // A toast still on screen holds the answer's back.
+  const auto& toasts = ui::ToastCenter::shared();
+  return "the report has no answer yet (on screen: \"" + toasts.currentText() + "\", " +
+         std::to_string(toasts.queuedTexts().size()) + " waiting)";
 }
 
 }  // namespace live_tour_detail

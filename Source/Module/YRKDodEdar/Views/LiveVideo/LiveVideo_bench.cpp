@@ -2,8 +2,8 @@
 //  - LiveVideoPath: the anchor's pictures from the loopback audio/video service, through the
 //    kit and the manager, handed to the video view, drawn with GL ES and read back, and the
 //    window rendered at scale 2 (375 x 667 points, 750 x 1334 pixels). One iteration is one new
-//    frame from the kit to the window's pixels. Counters: "fps", the frames a second (goal at
-//    least 60); "cpu_ms", the CPU time of a frame on the main thread, where Mesa's rasteriser
+//    frame from the kit to the window's pixels. Counters: "fps", the frames a second between the
+//    first frame's arrival and the last's (goal at least 60); "cpu_ms", the CPU time of a frame on the main thread, where Mesa's rasteriser
 //    runs too (goal at most 12); "process_cpu_ms", the whole process's, the kit's reader and
 //    the service's sending thread included.
 #include <benchmark/benchmark.h>
@@ -75,19 +75,24 @@ void LiveVideoPath(benchmark::State& state) {
   loop.runUntil([&] { return delivered > 0; }, 10);
 
   int64_t frames = 0;
-  const auto start = std::chrono::steady_clock::now();
+  // The rate is taken between the arrivals of the first and the last frame: N frames span N - 1
+  // intervals, each holding the previous frame's work, so a path that keeps up shows the
+  // service's own rate and a slow one shows how far it falls behind.
+  std::chrono::steady_clock::time_point firstArrival, lastArrival;
   const double threadStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID), processStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
   for (auto _ : state) {
     const int64_t before = delivered;
     loop.runUntil([&] { return delivered > before; }, 10);
+    lastArrival = std::chrono::steady_clock::now();
+    if (frames == 0) firstArrival = lastArrival;
     video->drawView();
     benchmark::DoNotOptimize(ui::renderToImage(*window, 2));
     ++frames;
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = std::chrono::duration<double>(lastArrival - firstArrival).count();
   const double thread = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStart;
   const double process = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart;
-  state.counters["fps"] = seconds > 0 ? double(frames) / seconds : 0;
+  state.counters["fps"] = frames > 1 && seconds > 0 ? double(frames - 1) / seconds : 0;
   state.counters["cpu_ms"] = frames ? thread * 1000 / double(frames) : 0;
   state.counters["process_cpu_ms"] = frames ? process * 1000 / double(frames) : 0;
 

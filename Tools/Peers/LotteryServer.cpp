@@ -115,7 +115,7 @@ constexpr Game kGames[] = {
     {6, 204, "排列五", 86400, 5, 9, 1},     {7, 204, "七星彩", 86400, 7, 9, 6},
     {2, 205, "双色球", 86400, 7, 33, 6},    {3, 205, "七乐彩", 86400, 8, 30, 7},
     {4, 205, "大乐透", 86400, 7, 35, 7},
-    {204, 206, "11选5", 600, 5, 11, 0},
+    {204, 206, "11选5", 600, 5, 11, 0, {kFirstFastDraw, 22 * 3600}},
     {205, 206, "快3", 600, 3, 6, 0, {kFirstFastDraw, 22 * 3600}},
     {207, 206, "快乐扑克3", 600, 3, 13, 0, {kFirstFastDraw, 23 * 3600 + 3000}},
 };
@@ -166,19 +166,16 @@ std::string issueName(const Game& g, int64_t n) {
     if (!sells(g, g.hours, n)) return {};
     std::snprintf(buf, sizeof buf, "%02d%02d%02d%02d", tm.tm_year % 100, tm.tm_mon + 1, tm.tm_mday,
                   static_cast<int>((timeOfDay(t) - g.hours.firstDraw) / g.period) + 1);
-  } else if (g.period == 86400)
+  } else {
     std::snprintf(buf, sizeof buf, "%04d%03d", tm.tm_year + 1900, tm.tm_yday + 1);
-  else
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d%03d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  static_cast<int>((tm.tm_hour * 3600 + tm.tm_min * 60) / g.period) + 1);
+  }
   return buf;
 }
 
 // The issue named `name` among those listed by `now` (from the game's first issue to two past
 // the newest drawn), read back from the name rather than searched for.
 std::optional<int64_t> issueNumber(const Game& g, const std::string& name, int64_t now) {
-  const bool daily = g.period == 86400;
-  const size_t length = namedByHours(g) ? 8u : (daily ? 7u : 11u);
+  const size_t length = namedByHours(g) ? 8u : 7u;
   if (name.size() != length || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
   std::tm tm{};
@@ -195,10 +192,8 @@ std::optional<int64_t> issueNumber(const Game& g, const std::string& name, int64
     return n;
   }
   tm.tm_year = std::atoi(name.substr(0, 4).c_str()) - 1900;
-  tm.tm_mon = daily ? 0 : std::atoi(name.substr(4, 2).c_str()) - 1;
-  tm.tm_mday = daily ? std::atoi(name.substr(4, 3).c_str()) : std::atoi(name.substr(6, 2).c_str());
-  const int64_t dayStart = static_cast<int64_t>(timegm(&tm));
-  const int64_t draw = daily ? dayStart + kDailyDraw : dayStart + (std::atoi(name.substr(8, 3).c_str()) - 1) * g.period;
+  tm.tm_mday = std::atoi(name.substr(4, 3).c_str());
+  const int64_t draw = static_cast<int64_t>(timegm(&tm)) + kDailyDraw;
   const int64_t since = draw - drawTimeOf(g, 0);
   if (since % g.period != 0) return std::nullopt;
   const int64_t n = since / g.period;

@@ -26,9 +26,9 @@
 // Poker3 207). Each game has an issue every period (the daily games at 21:30 UTC each day, the
 // fast ones every ten minutes); on the clock an issue closes at its draw time, is drawn (numbers from a hash of game
 // and issue, so every run draws the same) and settles one period later (its prize tiers filled).
-// Quick3 and Poker3 draw in their selling hours only (from 09:10), their issues named "yyMMddNN"
+// The fast games draw in their selling hours only (from 09:10), their issues named "yyMMddNN"
 // with NN the issue of the day from 01; the daily games' names are the year and the day of the
-// year, 11-select-5's the date and the ten minutes of the day ("yyyyMMdd" and "%03d").
+// year.
 // Issue 0 is the first of 2025; the issues run back a thousand before it (the fast games'
 // 160,000, about three years), so a clock set in 2024 still sees a history, and "total" counts
 // them from there. Poker3 draws three suits and three

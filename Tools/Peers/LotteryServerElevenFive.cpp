@@ -1,8 +1,9 @@
 // 11-select-5 (game 204 of service 206): the issue on sale (204100), the last result (204135) and
 // orders (204102). Issues are the ten-minute draws of the draw list (204118, 204119); the game
 // sells from 09:00 to 22:00 server time: an issue sells for the ten minutes before its draw, the
-// first of a day is drawn at 09:10, the last at 22:00. Outside those hours the issue on offer is
-// the next morning's first, whose deadline is hours away.
+// first of a day is drawn at 09:10, the last at 22:00, and none is drawn at night. Issues are
+// named "yyMMddNN", NN the issue of the day from 01 (09:10) to 78 (22:00). Outside those hours
+// the issue on offer is the next morning's first, whose deadline is hours away.
 //
 //   204100 {}: "model" {"CombinationBuyDeadline" (the draw time), "GameId", "GameName" (the
 //          issue), "GameStatusId" 1 selling, 2 before sales open}, "drawInfo" {"Result" (the last
@@ -23,7 +24,7 @@
 // k of the five drawn among the note; from 5 on: all five drawn among it), front-1 13,
 // front-2 direct 130 and group 65, front-3 direct 1170 and group 195 (the first drawn numbers, in
 // their positions for the direct plays). With "isWinedStop" true the chase ends after the first
-// issue that wins.
+// issue that wins; a chase's issues run on from the day's last to the next morning's first.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -39,8 +40,6 @@ namespace quillon::peers {
 namespace LotteryServerElevenFive_detail {
 
 namespace LSD = LotteryServer_detail;
-
-constexpr LSD::SellingHours kHours{9 * 3600 + 600, 22 * 3600};
 
 const LSD::Game& game() { return *LSD::gameOf(206, 204); }
 
@@ -173,15 +172,16 @@ fnd::Value LotteryServer::elevenFive(const fnd::Value& data) {
   namespace LSD = LotteryServer_detail;
   const uint32_t type = static_cast<uint32_t>(LSEF::number(data["type"]));
   const int64_t t = now();
-  const int64_t n = LSD::issueOnOffer(LSEF::game(), LSEF::kHours, t);
-  const int64_t last = LSD::lastSold(LSEF::game(), LSEF::kHours, t).value_or(-1);
+  const int64_t n = LSD::issueOnOffer(LSEF::game(), LSD::hoursOf(LSEF::game()), t);
+  // The issues before 2025 are numbered below 0: only "none drawn" leaves the last draw empty.
+  const std::optional<int64_t> last = LSD::lastSold(LSEF::game(), LSD::hoursOf(LSEF::game()), t);
   const LSD::Game& g = LSEF::game();
   fnd::Value head =
       SubInterfacePeerJson::header(206, type, fnd::Value::dictionary({{"serverTime", LSD::timeText(t)}, {"error", "0"}}));
-  const fnd::Value drawn = last < 0 ? fnd::Value::dictionary({{"GameId", ""}, {"GameName", ""}, {"Result", ""}})
-                                    : fnd::Value::dictionary({{"GameId", LSD::issueName(g, last)},
-                                                              {"GameName", LSD::issueName(g, last)},
-                                                              {"Result", LSD::resultOf(g, last)}});
+  const fnd::Value drawn = !last ? fnd::Value::dictionary({{"GameId", ""}, {"GameName", ""}, {"Result", ""}})
+                                 : fnd::Value::dictionary({{"GameId", LSD::issueName(g, *last)},
+                                                           {"GameName", LSD::issueName(g, *last)},
+                                                           {"Result", LSD::resultOf(g, *last)}});
   if (type == 204135) return SubInterfacePeerJson::plainItem(head, drawn);
   if (type == 204100) {
     fnd::Value miss = fnd::Value::array();
@@ -192,7 +192,7 @@ fnd::Value LotteryServer::elevenFive(const fnd::Value& data) {
         values.append(static_cast<int64_t>((static_cast<uint64_t>(n) * 7 + key * 13 + i * 5) % 23));
       miss.append(fnd::Value::dictionary({{"Key", int64_t{key}}, {"Value", values}}));
     }
-    const fnd::Value body = LSD::fastHome(g, n, last < 0 ? std::nullopt : std::optional<int64_t>(last), miss, t);
+    const fnd::Value body = LSD::fastHome(g, n, last, miss, t);
     return SubInterfacePeerJson::plainItem(head, body);
   }
   return takeOrder(
@@ -282,7 +282,8 @@ std::vector<LotteryServer::NumberGamePrize> LotteryServer::elevenFivePrizes() co
       [&g](const fnd::Value& b, int64_t n) {
         const auto bet = LSEF::betOf(b);
         return bet ? LSEF::wins(*bet, LSEF::numbersOf(LSD::resultOf(g, n), false)) : 0;
-      });
+      },
+      [&g](int64_t n) { return LSD::nextDrawn(g, n); });
 }
 
 }  // namespace quillon::peers

@@ -53,10 +53,9 @@ Issue dailyIssue(int64_t now) {
 }
 
 // A fast game's issue: the ten-minute issue under way while the game sells; outside its hours the
-// day's last issue, closed already (its deadline past), until the next morning's first. Quick3's
-// and Poker3's issues are named "yyMMddNN", NN the issue of the day from 01 (drawn at 09:10) on;
-// 11-select-5's "yyyyMMdd" and the ten minutes of the day counted from 001.
-Issue fastIssue(int64_t now, bool byHours) {
+// day's last issue, closed already (its deadline past), until the next morning's first. The
+// issues are named "yyMMddNN", NN the issue of the day from 01 (drawn at 09:10) on.
+Issue fastIssue(int64_t now) {
   const int64_t day = dayStart(now);
   const int64_t since = now - day;
   int64_t draw;
@@ -65,12 +64,8 @@ Issue fastIssue(int64_t now, bool byHours) {
   else draw = now - (now % kFastPeriod) + kFastPeriod;
   const std::tm tm = utc(draw);
   char buf[48];
-  if (byHours)
-    std::snprintf(buf, sizeof buf, "%02d%02d%02d%02d", tm.tm_year % 100, tm.tm_mon + 1, tm.tm_mday,
-                  static_cast<int>((draw - dayStart(draw) - kFastOpen) / kFastPeriod));
-  else
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d%03d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  static_cast<int>((tm.tm_hour * 3600 + tm.tm_min * 60) / kFastPeriod) + 1);
+  std::snprintf(buf, sizeof buf, "%02d%02d%02d%02d", tm.tm_year % 100, tm.tm_mon + 1, tm.tm_mday,
+                static_cast<int>((draw - dayStart(draw) - kFastOpen) / kFastPeriod));
   return {buf, draw};
 }
 
@@ -183,7 +178,7 @@ fnd::Value LotteryServer::home(uint32_t type, const fnd::Value& data) {
         item.set("Matchs", matchs);
         item.set("IsTonight", "0");
       } else {
-        const LSH::Issue issue = g.fast ? LSH::fastIssue(t, g.id == 205 || g.id == 207) : LSH::dailyIssue(t);
+        const LSH::Issue issue = g.fast ? LSH::fastIssue(t) : LSH::dailyIssue(t);
         item.set("Phase", issue.phase);
         item.set("DeadLine", LSH::timeText(issue.deadline));
         item.set("IsTonight", !g.fast && issue.deadline - t < LSH::kDay / 2 ? "1" : "0");

@@ -38,6 +38,7 @@ TEST_F(LotteryHome, TheBuyHallOnTheServersClock) {
   EXPECT_EQ(hall["quick3"]["Phase"].str(), "25010119") << "the day's nineteenth issue, named by the selling hours";
   EXPECT_EQ(hall["quick3"]["IsClosed"].str(), "1");
   EXPECT_EQ(hall["jxsyxw"]["IsZDing"].str(), "1");
+  EXPECT_EQ(hall["jxsyxw"]["Phase"].str(), "25010119") << "11-select-5's issues are named the same way";
   EXPECT_EQ(hall["qxc"]["IsClosed"].str(), "1");
   EXPECT_EQ(hall["ssq"]["DeadLine"].str(), "2025-01-01 21:00:00");
   EXPECT_EQ(hall["ssq"]["Surplus"].str(), "123456789");

@@ -29,17 +29,18 @@ struct SellingHours {
 };
 // The ten-minute games' first draw of a day, 09:10.
 constexpr int64_t kFirstFastDraw = 9 * 3600 + 600;
-// Quick3's and Poker3's issues are drawn in their selling hours only and named by them:
-// "yyMMddNN", NN the issue's number of the day from 01 (09:10) on; issueName of an issue outside
-// them is "". The other games' names: the daily ones "yyyy" and the day of the year ("%03d"),
-// 11-select-5 "yyyyMMdd" and the ten minutes of the day counted from 001.
+// The ten-minute games' issues (11-select-5, Quick3, Poker3) are drawn in their selling hours
+// only and named by them: "yyMMddNN", NN the issue's number of the day from 01 (09:10) on;
+// issueName of an issue outside them is "". The daily games' names are "yyyy" and the day of the
+// year ("%03d").
 // Whether issue `n` is drawn in those hours.
 bool sells(const Game& g, const SellingHours& hours, int64_t n);
 // Whether issue `n` is drawn at all (a game named by its selling hours draws in them only).
 bool drawn(const Game& g, int64_t n);
 // The first issue drawn after `n`.
 int64_t nextDrawn(const Game& g, int64_t n);
-// Whether the game's issues are named by its selling hours, and those hours (Quick3, Poker3).
+// Whether the game's issues are named by its selling hours, and those hours (the ten-minute
+// games).
 bool namedByHours(const Game& g);
 const SellingHours& hoursOf(const Game& g);
 // The issue on offer at `now`: the one drawn at the next mark while the game sells, else the

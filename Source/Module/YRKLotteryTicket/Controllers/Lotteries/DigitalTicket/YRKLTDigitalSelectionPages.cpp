@@ -551,8 +551,12 @@ std::string YRKLTDigitalTicketBaseViewController::getDeadLineTimeStr() const {
 
 void YRKLTDigitalTicketBaseViewController::refreshDeadlineLine() {
   if (!prevResultView_) return;
-  prevResultView_->setDeadlineText(fnd::format("距%@期投注截止: ", gameName_.empty() ? std::string("--") : gameName_),
-                                   getDeadLineTimeStr());
+  // 11-select-5 names its issue by the issue of the day, the last two characters of the name.
+  const std::string label =
+      digitalTicketsType_ == 204
+          ? fnd::format("%@期截止: ", gameName_.size() < 2 ? std::string("--") : gameName_.substr(gameName_.size() - 2))
+          : fnd::format("距%@期投注截止: ", gameName_.empty() ? std::string("--") : gameName_);
+  prevResultView_->setDeadlineText(label, getDeadLineTimeStr());
 }
 
 std::pair<std::string, std::string> YRKLTDigitalTicketBaseViewController::prevResultTexts() const {

@@ -62,13 +62,13 @@ std::shared_ptr<YRKLTInterface204SubType1100> threeDIssue() {
 }
 
 std::shared_ptr<YRKLTInterface204SubType1100> elevenFiveIssue() {
-  return reply(206, "2026-12-29 10:08:20", "20261229061",
-               fnd::Value::dictionary({{"GameName", "20261229060"}, {"Result", "03,07,01,11,05"}}), {1, 2, 1, 3, 1, 1}, 11);
+  return reply(206, "2026-12-29 10:08:20", "26122907",
+               fnd::Value::dictionary({{"GameName", "26122906"}, {"Result", "03,07,01,11,05"}}), {1, 2, 1, 3, 1, 1}, 11);
 }
 
 template <class Page>
 quillon::gallery::PageBuilder confirmation(std::vector<std::tuple<const char*, int, int>> lines) {
-  return test::confirmationWithLines<Page>(std::move(lines), "20261229061");
+  return test::confirmationWithLines<Page>(std::move(lines), "26122907");
 }
 
 QUILLON_GALLERY_PAGE(DigitalTicket, ThreeDDirect,

@@ -126,7 +126,7 @@ TEST_F(WelfareAndFastPagesTest, ElevenFiveFromSelectionToAPaidTicketTheDrawPays)
   auto page = open(204);
   ASSERT_TRUE(page);
   EXPECT_EQ(page->title(), "11选5(任选五)");
-  EXPECT_EQ(page->gameName(), "20250104074") << "the issue drawn at 12:10";
+  EXPECT_EQ(page->gameName(), "25010419") << "the issue drawn at 12:10";
   const std::string draw = lottery.issueResult(204, page->gameName()).value_or("");
   ASSERT_EQ(draw.size(), 14u) << draw;
   std::vector<int> drawn;
@@ -248,7 +248,9 @@ TEST_F(WelfareAndFastPagesTest, ElevenFivePollsEveryTenSecondsWhileShown) {
   auto page = open<YRKLTElevnSelectFiveViewController>(204);
   ASSERT_TRUE(page);
   EXPECT_TRUE(page->pollRunning());
-  EXPECT_EQ(page->prevResultView()->prevResultLabel->text(), "73期: " + lottery.issueResult(204, "20250104073").value_or(""));
+  EXPECT_EQ(page->prevResultView()->prevResultLabel->text(), "18期: " + lottery.issueResult(204, "25010418").value_or(""));
+  const std::string deadline = page->prevResultView()->deadLineLabel->text();
+  EXPECT_EQ(deadline.rfind("19期截止: 00时0", 0), 0u) << "the issue of the day and the time left: " << deadline;
   const int asked = page->homeRequests();
   driver.advance(10);
   EXPECT_TRUE(test::waitUntil([&] { settle(); return page->homeRequests() > asked; }, 10)) << "the next tick asks again";
@@ -273,7 +275,8 @@ TEST_F(WelfareAndFastPagesTest, ElevenFiveStopsPollingBeforeSalesOpen) {
   ASSERT_TRUE(test::waitUntil([&] { settle(); return !page->pollRunning(); }, 10));
   EXPECT_FALSE(page->countdownRunning());
   EXPECT_EQ(page->timeSpace(), 0);
-  EXPECT_EQ(page->gameName(), "20250104133") << "the day's last issue, drawn at 22:00, is named";
+  EXPECT_EQ(page->gameName(), "25010478") << "the day's last issue, drawn at 22:00, is named";
+  EXPECT_EQ(page->prevResultView()->deadLineLabel->text(), "78期截止: 00时00分00秒");
   const int asked = page->homeRequests();
   driver.advance(20);
   EXPECT_EQ(page->homeRequests(), asked);
@@ -287,25 +290,25 @@ TEST_F(WelfareAndFastPagesTest, ElevenFiveDeadlineAlertKeepsTheIssueThenPollsAga
   EXPECT_TRUE(page->countdownRunning());
   for (int i = 0; i < 5 && !page->isAlterShow(); ++i) driver.advance(1);
   ASSERT_TRUE(page->isAlterShow());
-  EXPECT_EQ(alertText(), "20250104074期投注已经结束，现在投注为20250104075期");
+  EXPECT_EQ(alertText(), "25010419期投注已经结束，现在投注为25010420期");
   serverNow = kFourthNoon + 605;
   auto reply = ask(206, fnd::Value::dictionary({{"type", 204100}}))[0].objectAs<YRKLTInterface204SubType1100>();
   ASSERT_TRUE(reply);
   page->doResponseHomeRequest(*reply);
-  EXPECT_EQ(page->gameName(), "20250104074") << "a reply under the alert leaves the issue";
+  EXPECT_EQ(page->gameName(), "25010419") << "a reply under the alert leaves the issue";
   driver.answerAlert("确定");
   EXPECT_FALSE(page->isAlterShow());
   EXPECT_TRUE(page->pollRunning());
-  ASSERT_TRUE(test::waitUntil([&] { settle(); return page->gameName() == "20250104075"; }, 10));
+  ASSERT_TRUE(test::waitUntil([&] { settle(); return page->gameName() == "25010420"; }, 10));
   EXPECT_TRUE(page->countdownRunning());
 }
 
 TEST_F(WelfareAndFastPagesTest, ElevenFiveServerIssueLastResultAndOrderChecks) {
   auto home = ask(206, fnd::Value::dictionary({{"type", 204100}}))[0].objectAs<YRKLTInterface204SubType1100>();
   ASSERT_TRUE(home && home->model);
-  EXPECT_EQ(home->model->gameName, "20250104074");
+  EXPECT_EQ(home->model->gameName, "25010419");
   EXPECT_EQ(home->model->combinationBuyDeadline, "2025-01-04 12:10:00");
-  EXPECT_EQ(home->drawInfoDic["GameName"].stringValue(), "20250104073");
+  EXPECT_EQ(home->drawInfoDic["GameName"].stringValue(), "25010418");
   ASSERT_TRUE(home->missList);
   EXPECT_EQ(home->missList->size(), 6u);
   auto last = ask(206, fnd::Value::dictionary({{"type", 204135}}))[0].objectAs<YRKLTInterface206SubType204135>();
@@ -319,16 +322,16 @@ TEST_F(WelfareAndFastPagesTest, ElevenFiveServerIssueLastResultAndOrderChecks) {
         .objectAs<YRKLTSubInterfaceBase>()
         ->error();
   };
-  EXPECT_EQ(order("20250104074", bet, 1, 2), "0");
-  EXPECT_EQ(order("20250104073", bet, 1, 2), "1") << "a closed issue";
-  EXPECT_EQ(order("20250104074", bet, 2, 4), "1") << "notes that are not the bets'";
-  EXPECT_EQ(order("20250104074", bet, 1, 4), "1") << "an amount that is not the notes'";
-  EXPECT_EQ(order("20250104074", R"([{"__type": "SsqDanshi","Num":["01"]}])", 1, 2), "1") << "another game's bet";
+  EXPECT_EQ(order("25010419", bet, 1, 2), "0");
+  EXPECT_EQ(order("25010418", bet, 1, 2), "1") << "a closed issue";
+  EXPECT_EQ(order("25010419", bet, 2, 4), "1") << "notes that are not the bets'";
+  EXPECT_EQ(order("25010419", bet, 1, 4), "1") << "an amount that is not the notes'";
+  EXPECT_EQ(order("25010419", R"([{"__type": "SsqDanshi","Num":["01"]}])", 1, 2), "1") << "another game's bet";
   EXPECT_EQ(lottery.elevenFiveOrders().size(), 1u);
 }
 
 TEST_F(WelfareAndFastPagesTest, ElevenFiveDrawsPayEachPlay) {
-  const std::string issue = "20250104074";
+  const std::string issue = "25010419";
   const std::string draw = lottery.issueResult(204, issue).value_or("");
   ASSERT_EQ(draw.size(), 14u);
   std::vector<std::string> d;

@@ -16,7 +16,7 @@ quillon::gallery::PageBuilder chase(bool editor) {
   return [=] {
     auto page = CMViewController::create<YRKTLTIntelligentchaseVC>();
     auto nav = std::make_shared<ui::NavigationController>(page);
-    page->getRequestData(YRKLTRequestOrderData::defaultResquestData(), 204, "25122961", "25122961", 5, 206, 20);
+    page->getRequestData(YRKLTRequestOrderData::defaultResquestData(), 204, "25122907", "25122907", 5, 206, 20);
     test::loadAsLotteryPage(*page);
     auto home = std::make_shared<YRKLTInterface204SubType1100>();
     home->setService(206);
@@ -24,7 +24,7 @@ quillon::gallery::PageBuilder chase(bool editor) {
     home->setOptType(100);
     home->setServerTime("2025-12-29 10:00:00");
     home->model = std::make_shared<YRKLTNumericModelInfo>();
-    home->model->gameName = "25122961";
+    home->model->gameName = "25122907";
     home->model->combinationBuyDeadline = "2025-12-29 10:08:20";
     page->updateHomeData(home);
     // The picture holds still: the countdown is not left running.

@@ -33,7 +33,7 @@ class IntelligentChaseTest : public test::DigitalPagesPeerTest {
 
   // A chase page for `notes` notes that win `net` yuan more than they cost, pushed, once it
   // holds the first home reply.
-  std::shared_ptr<YRKTLTIntelligentchaseVC> openChase(int notes, int net, const std::string& issue = "20250104074") {
+  std::shared_ptr<YRKTLTIntelligentchaseVC> openChase(int notes, int net, const std::string& issue = "25010419") {
     auto page = CMViewController::create<YRKTLTIntelligentchaseVC>();
     auto order = YRKLTRequestOrderData::defaultResquestData();
     order->type = 204102;
@@ -323,7 +323,7 @@ TEST_F(IntelligentChaseTest, TheCountdownFollowsTheHomeReplies) {
 
 TEST_F(IntelligentChaseTest, PayWaitsForTheCurrentIssue) {
   auto page = CMViewController::create<YRKTLTIntelligentchaseVC>();
-  page->getRequestData(YRKLTRequestOrderData::defaultResquestData(), 204, "20250104074", "20250104074", 1, 206, 6);
+  page->getRequestData(YRKLTRequestOrderData::defaultResquestData(), 204, "25010419", "25010419", 1, 206, 6);
   nav->pushViewController(page, false);
   // The first home reply reaches the page through the main queue, which has not run yet.
   ASSERT_FALSE(page->homeData());
@@ -368,7 +368,7 @@ TEST_F(IntelligentChaseTest, AnElevenFiveChaseOfFiveIssuesIsDrawnAndSettledIssue
   auto selection = open(204);
   ASSERT_TRUE(selection);
   const std::string first = selection->gameName();
-  ASSERT_EQ(first, "20250104074");
+  ASSERT_EQ(first, "25010419");
   const std::string drawn = lottery.issueResult(204, first).value_or("");
   ASSERT_EQ(drawn.size(), 14u);
   auto pickLine = [&](const std::vector<int>& numbers) {
@@ -425,7 +425,7 @@ TEST_F(IntelligentChaseTest, AnElevenFiveChaseOfFiveIssuesIsDrawnAndSettledIssue
     int64_t expectDrawn = 0, expectWon = 0;
     bool stopped = false;
     for (int k = 0; k <= i && !stopped; ++k) {
-      const std::string name = fnd::format("202501040%d", 74 + k);
+      const std::string name = std::to_string(25010419 + k);
       std::string result = lottery.issueResult(204, name).value_or("");
       ASSERT_EQ(result.size(), 14u) << name;
       std::set<int> got;

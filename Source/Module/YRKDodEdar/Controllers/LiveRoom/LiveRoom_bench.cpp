@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -238,8 +239,10 @@ void GiftAnimationFrame(benchmark::State& state, int32_t type) {
       if (std::find(own.begin(), own.end(), v) == own.end()) shown.push_back(v);
     for (const auto& v : shown) {
       canvas.save();
-      const gfx::Rect shownAt = v->layer()->presentationFrame();  // where the display has it now
-      canvas.translate(shownAt.x(), shownAt.y());
+      // Where the display has it now, on whole device pixels as the window's renderer lands a
+      // layer in motion (a sub-pixel place would have the picture resampled, which no screen does).
+      const gfx::Rect shownAt = v->layer()->presentationFrame();
+      canvas.translate(std::round(shownAt.x() * 2) / 2, std::round(shownAt.y() * 2) / 2);
       ui::renderView(*v, canvas);
       canvas.restore();
     }

@@ -18,6 +18,10 @@
 // microphone (isMute of the manager); flip switches camera and the video view's back-camera
 // turn; beauty opens the slider panel (0..10) over the window, which a tap outside closes.
 //
+// Presents: the gift panel is built as on a viewer's page (235 high, just below the page, hidden);
+// no button opens it, its balance follows the room's balance answers, and every gift handed to
+// buyGift is bought, the red envelope too (a viewer's page opens the composer for it instead).
+//
 // Leaving: the close button (top right) stops the room on the server first, then leaves group
 // and audio/video room whatever the answer, and pops; without a room id nothing is sent to the
 // server. The manager is back in model 0 once the page goes, however it went.

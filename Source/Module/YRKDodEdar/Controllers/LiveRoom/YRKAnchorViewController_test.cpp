@@ -1,13 +1,15 @@
 // The anchor's own broadcast against the loopback services: the live web service (room made and
 // stopped, over HTTPS with the tokens in the headers), the user service, the `im` service with
 // the room server and the audio/video service. The main road (room made, preview, camera,
-// microphone, flip, beauty, stop), a failed creation, a failed stop, and the way back to a viewer.
+// microphone, flip, beauty, stop), the gift panel's balance and buys, a failed creation, a failed
+// stop, and the way back to a viewer.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "AvPeer.h"
+#include "Foundation/Sandbox.h"
 #include "LiveIMTestSupport.h"
 #include "LivePeer.h"
 #include "LoopbackTls.h"
@@ -86,6 +88,16 @@ class AnchorRoomTest : public test::LiveIMLoopbackTest {
     e.tools.user = [this]() -> DLUserManagement& { return *user->user; };
     e.tools.clientVersion = [] { return std::string("3.2"); };
     e.tools.roomServerAccount = RoomServer::kAccount;
+    e.recharge = [this](int64_t balance, std::function<void()> done, std::function<void()>) {
+      recharged.push_back(balance);
+      done();
+    };
+    e.gifts = [this, policy] {
+      YRKDodEdarGiftsManager::Options o;
+      o.policy = policy;
+      o.archivePath = fnd::Sandbox::documents() + "/anchor-test-gifts.data";
+      return o;
+    };
     YRKDodEdarViewController::setEnvironment(std::move(e));
 
     ui::WindowRegistry::shared().reset();
@@ -163,6 +175,7 @@ class AnchorRoomTest : public test::LiveIMLoopbackTest {
     return alert && alert->isVisible() ? alert->message() : std::string();
   }
 
+  std::vector<int64_t> recharged;  // the balance each recharge road opened on
   std::unique_ptr<AvPeer> av;
   std::unique_ptr<LivePeer> live;
   std::unique_ptr<YRKAVManager> manager;
@@ -257,6 +270,61 @@ TEST_F(AnchorRoomTest, BroadcastsFromCreationToStop) {
   EXPECT_EQ(requestsOf(LivePeer::kStopPath), 1u);
   EXPECT_FALSE(world->room(room).has_value());
   EXPECT_EQ(manager->avModel(), 0u);
+}
+
+// The anchor's gift panel: nothing on screen opens it, but it is built below the page, filled
+// with the catalogue and follows every balance answer; every gift it hands over is bought, the
+// red envelope too, and too few coins open the recharge road, whose end asks for the balance.
+TEST_F(AnchorRoomTest, TheGiftPanelFollowsTheBalanceAndBuysEveryGift) {
+  service->setCoins(test::kDemoName, 100);
+  auto p = open();
+  ASSERT_TRUE(until([&] { return p->userIsJoinedRoom(); })) << "alert " << alertMessage();
+  auto panel = p->giftGivingView();
+  ASSERT_TRUE(panel);
+  const gfx::Rect v = p->view()->bounds();
+  EXPECT_EQ(panel->frame(), (gfx::Rect{0, v.height(), v.width(), YRKDodEdarViewController::kAnchorGiftPanelHeight}));
+  EXPECT_EQ(panel->superview(), p->view());
+  EXPECT_EQ(panel->alpha(), 0);
+  EXPECT_EQ(panel->backgroundColor(), gfx::Color::black().withAlpha(0.7));
+  EXPECT_FALSE(p->giftBtn()->superview()) << "the anchor's bar offers no present button";
+  ASSERT_TRUE(until([&] { return panel->items().size() == quillon::peers::LiveWorld::gifts().size(); }));
+  auto item = [&](int32_t id) -> std::shared_ptr<YRKGiftItemView> {
+    for (const auto& i : panel->items())
+      if (i->giftModel()->giftId() == id) return i;
+    return nullptr;
+  };
+
+  // The balance query's answer.
+  p->messageTools()->sendQuery();
+  ASSERT_TRUE(until([&] { return panel->money() == 100; }));
+  // A plain gift (棒棒糖, 5 coins): the Buy's answer moves the balance.
+  p->buyGift(std::make_shared<YRKGiftMsgModel>(item(3)->giftModel(), 1));
+  ASSERT_TRUE(until([&] { return panel->money() == 95; }));
+  // The red-envelope item is bought as well; no composer opens.
+  auto envelope = item(9);
+  ASSERT_TRUE(envelope);
+  ASSERT_EQ(envelope->giftModel()->giftType(), YRKGiftModel::kRedEnvelope);
+  envelope->tapAction();
+  ASSERT_TRUE(until([&] { return rooms->requests("Buy").size() == 2; }));
+  const auto buys = rooms->requests("Buy");
+  EXPECT_EQ(buys[1].params.stringFor("PresentId"), "9");
+  EXPECT_EQ(buys[1].params.intFor("Count"), 1);
+  EXPECT_EQ(buys[1].params.stringFor("OwnerAccount"), test::kDemoName);
+  EXPECT_FALSE(nav->presentedViewController());
+
+  // Too few coins: the room server answers 1006, the recharge road opens on the balance shown,
+  // and its end asks for the balance again.
+  service->setCoins(test::kDemoName, 3);
+  const size_t queries = rooms->requests("QueryAccount").size();
+  p->buyGift(std::make_shared<YRKGiftMsgModel>(item(3)->giftModel(), 1));
+  ASSERT_TRUE(until([&] { return recharged.size() == 1; }));
+  EXPECT_EQ(recharged[0], 95);
+  ASSERT_TRUE(until([&] { return panel->money() == 3; }));
+  EXPECT_EQ(rooms->requests("QueryAccount").size(), queries + 1);
+  EXPECT_EQ(panel->alpha(), 0) << "the panel stays out of sight";
+
+  p->closeDodEdar();
+  EXPECT_TRUE(gone(p));
 }
 
 TEST_F(AnchorRoomTest, AFailedCreationShowsTheEntryAlertAndStopsNothing) {

@@ -1,5 +1,6 @@
-// The viewer room's presents: the catalogue, the gift panel and its present button, the buy and
-// balance rounds, the recharge road and the present pushes (see the header's "Presents").
+// The room's presents: the catalogue, the gift panel and its present button, the buy and balance
+// rounds, the recharge road and the present pushes (see the header's "Presents"). The anchor's
+// page builds the same panel; its bar shows no present button, so only the balance answers move it.
 #include "YRKDodEdarViewController.h"
 
 #include "CMLogMessage.h"
@@ -35,7 +36,8 @@ void YRKDodEdarViewController::setupGiftSendPanel() {
     giftManager_ = std::make_unique<YRKDodEdarGiftsManager>(e.gifts ? e.gifts() : YRKDodEdarGiftsManager::Options::fromConfiguration());
     giftManager_->setDelegate(std::static_pointer_cast<YRKGiftsManagerDelegate>(sharedAs<YRKDodEdarViewController>()));
   }
-  giftGivingView_ = YRKGiftGivingView::create({0, v.height(), v.width(), kGiftPanelHeight}, giftManager_->giftModels());
+  const double height = isAnchorPage() ? kAnchorGiftPanelHeight : kGiftPanelHeight;
+  giftGivingView_ = YRKGiftGivingView::create({0, v.height(), v.width(), height}, giftManager_->giftModels());
   giftGivingView_->setBackgroundColor(gfx::Color::black().withAlpha(0.7));
   giftGivingView_->setAlpha(0);
   giftGivingView_->setDelegate(std::static_pointer_cast<YRKGiftGivingDelegate>(sharedAs<YRKDodEdarViewController>()));
@@ -173,7 +175,8 @@ void YRKDodEdarViewController::recharge() {
 void YRKDodEdarViewController::buyGift(const std::shared_ptr<YRKGiftMsgModel>& message) {
   if (!message || !message->model()) return;
   const YRKGiftModel& gift = *message->model();
-  if (gift.giftType() == YRKGiftModel::kRedEnvelope) {
+  // The anchor's page has no envelope road of its panel: every gift is bought.
+  if (gift.giftType() == YRKGiftModel::kRedEnvelope && !isAnchorPage()) {
     hideGiftViewWithCompletion(nullptr);
     ddpd::record(kEnvelopeItemOperation);
     showRedPack();

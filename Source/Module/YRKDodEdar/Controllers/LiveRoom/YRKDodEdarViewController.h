@@ -98,13 +98,14 @@
 //
 // Presents (YRKDodEdarViewController+Gift.cpp): the page keeps its own gift catalogue
 // (YRKDodEdarGiftsManager, refreshed once per page) and the gift panel (YRKGiftGivingView, 215
-// high, just below the page, hidden). The tool bar's present button ("dodedar-gift") opens it once
+// high on a viewer's page and 235 on the anchor's, just below the page, hidden). The tool bar's present button ("dodedar-gift") opens it once
 // the group is joined: a balance query, the chat list hidden, the close button and the tool bar
 // down out of sight (0.2 s), then the panel up (0.1 s). A tap on the room's background, a swipe of
 // the content layer or the red-envelope item puts it away (0.2 s). couldBuyGift: a guest is led to
 // the login; a balance above 0 may buy; otherwise the recharge road opens and its end queries the
-// balance. buyGift sends one Buy per panel order (a combo batch is one order); the red-envelope
-// item hides the panel and queries the balance instead. Every balance and Buy answer goes to the
+// balance. buyGift sends one Buy per panel order (a combo batch is one order); on a viewer's page
+// the red-envelope item hides the panel and queries the balance instead (the anchor's page buys it
+// as any other gift). Every balance and Buy answer goes to the
 // panel; a Buy answered 1006 opens the recharge road. A Buy is sent once: a Buy whose answer has
 // not come within kBuyAnswerTimeout is told as unknown ("送礼结果未知") and the balance queried, never
 // sent again. A SendPresent push of a gift the catalogue knows adds the chat line "赠送了1个%@"
@@ -497,7 +498,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   // --- Presents (YRKDodEdarViewController+Gift.cpp)
   static constexpr int64_t kGiftPanelOperation = 20243;
   static constexpr int64_t kEnvelopeItemOperation = 20276;
-  static constexpr double kGiftPanelHeight = 215;
+  static constexpr double kGiftPanelHeight = 215, kAnchorGiftPanelHeight = 235;
   static constexpr double kBuyAnswerTimeout = 10;
   static constexpr char kBuyUnknownText[] = "送礼结果未知，已为您刷新余额";
   static constexpr char kPresentLine[] = "赠送了1个%@";

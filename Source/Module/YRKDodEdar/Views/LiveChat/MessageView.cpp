@@ -52,7 +52,13 @@ std::shared_ptr<MessageView> MessageView::initWithMessage(const std::string& mes
 }
 
 double MessageView::oneLineHeight(double width) {
-  return mvd::measuredHeight(gfx::AttributedString("测试", mvd::attributes(gfx::Color::white())), width);
+  // Every line of a list has the list's width: the measure is made once per width, not once a line.
+  thread_local double lastWidth = -1, lastHeight = 0;
+  if (width != lastWidth) {
+    lastHeight = mvd::measuredHeight(gfx::AttributedString("测试", mvd::attributes(gfx::Color::white())), width);
+    lastWidth = width;
+  }
+  return lastHeight;
 }
 
 double MessageView::roundedHeight(double measured, double line) {

@@ -72,6 +72,16 @@ std::shared_ptr<ui::ImageView> picture(const gfx::Rect& frame, const std::string
   return v;
 }
 
+// A picture that moves without being drawn again: its layer shows the image itself, so a frame
+// composes the image once instead of replaying a recorded drawing of it into a scratch bitmap
+// first (the yacht's sea is wider than two screens).
+ViewPtr layerPicture(const gfx::Rect& frame, const std::string& path) {
+  auto v = std::make_shared<ui::View>(frame);
+  v->setUserInteractionEnabled(false);  // taps go through to the room
+  v->layer()->setContents(GiftShowArtwork::image(path));
+  return v;
+}
+
 // ---------------------------------------------------------------------------- car
 
 struct CarScene {
@@ -281,11 +291,11 @@ void YRKGiftBoatAnimation::buildAnimationViewWithMessage(const std::string& mess
   constexpr double sy = 40 + 174.5 / 2, wy = 214.5 + 256.0 / 2;
   auto arrow = gad::picture({0, 40, aw, 50}, "yachtAnimation/yacht_heart_arrow.png");
   auto spark = gad::picture({0, 40, sw, 174.5}, "yachtAnimation/yacht_heart_spark.png");
-  auto sea = gad::picture({0, 214.5, ww, 256}, "yachtAnimation/yacht_water_one.png");
+  auto sea = gad::layerPicture({0, 214.5, ww, 256}, "yachtAnimation/yacht_water_one.png");
   auto boat = gad::picture({0, 214.5, bw, bh}, "yachtAnimation/yacht.png");
   auto caption = YRKMessageTextView::initWithMessage(message, 30, {bw / 2, -15});
   boat->addSubview(caption);
-  for (const auto& v : {arrow, spark, sea, boat}) container->addSubview(v);
+  for (const auto& v : std::vector<gad::ViewPtr>{arrow, spark, sea, boat}) container->addSubview(v);
 
   arrow->setTransform(gfx::AffineTransform::rotation(-0.17453292519943295));
   arrow->setCenter({W - aw / 2, sy});

@@ -157,7 +157,12 @@ void YRKGiftMsgView::dismiss() {
 // ---------------------------------------------------------------------------- stack
 
 YRKGiftPanelView::YRKGiftPanelView(const gfx::Rect& frame, int64_t limit)
-    : ui::View(frame), limitCount_(std::max<int64_t>(1, limit)), slots_(size_t(limitCount_)) {}
+    : ui::View(frame), limitCount_(std::max<int64_t>(1, limit)), slots_(size_t(limitCount_)) {
+  // The banners' artwork is drawn (once for the program) with the stack, so that a room's first
+  // gift does not wait for it.
+  GiftShowArtwork::image("gift_bg.png");
+  GiftShowArtwork::image("user_default_icon.png");
+}
 
 YRKGiftPanelView::~YRKGiftPanelView() {
   for (auto& banner : slots_)

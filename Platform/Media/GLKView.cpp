@@ -41,7 +41,12 @@ void GLKView::setContext(std::shared_ptr<EAGLContext> context) {
   context_ = std::move(context);
 }
 
-void GLKView::setContentScaleFactor(double scale) { scale_ = scale > 0 ? scale : 1; }
+void GLKView::setContentScaleFactor(double scale) { setContentScaleFactors(scale, scale); }
+
+void GLKView::setContentScaleFactors(double horizontal, double vertical) {
+  scale_ = horizontal > 0 ? horizontal : 1;
+  verticalScale_ = vertical > 0 ? vertical : scale_;
+}
 
 void GLKView::deleteFramebuffer() {
   if (!framebuffer_ && !colorbuffer_) return;
@@ -76,7 +81,7 @@ bool GLKView::prepareFramebuffer(int width, int height) {
 bool GLKView::display() {
   const gfx::Rect rect = bounds();
   const int width = static_cast<int>(rect.size.width * scale_ + 0.5);
-  const int height = static_cast<int>(rect.size.height * scale_ + 0.5);
+  const int height = static_cast<int>(rect.size.height * verticalScale_ + 0.5);
   if (!context_ || width <= 0 || height <= 0 || !EAGLContext::setCurrentContext(context_)) return false;
   if (!prepareFramebuffer(width, height)) return false;
   glViewport(0, 0, width, height);

@@ -1,7 +1,7 @@
 #pragma once
 // media::GLKView: a view drawn with OpenGL ES, as the platform's GLKit view. display() makes the
 // view's context current, binds a frame buffer of the view's size in pixels (bounds times
-// contentScaleFactor, opaque RGB), calls the delegate's drawInRect and reads the pixels back into
+// contentScaleFactor across and verticalScaleFactor down, opaque RGB), calls the delegate's drawInRect and reads the pixels back into
 // an image that the view shows in the view tree as its layer's contents (so the drawing is in renders, screenshots and
 // the desktop window alike). Until the first display, and without a context, the view shows its
 // background colour.
@@ -42,7 +42,12 @@ class GLKView : public ui::View {
   GLKViewDelegate* delegate() const { return delegate_; }
   void setDelegate(GLKViewDelegate* delegate) { delegate_ = delegate; }
   double contentScaleFactor() const { return scale_; }
+  // Sets both the pixels a point of the width and of the height.
   void setContentScaleFactor(double scale);
+  // The frame buffer with fewer pixels a point down than across (a picture that has fewer rows
+  // than the view has points): the pixels read back are stretched over the view's height.
+  void setContentScaleFactors(double horizontal, double vertical);
+  double verticalScaleFactor() const { return verticalScale_; }
 
   // Draws now (see above). False when there is no context, it cannot be made current, the size
   // is empty or the frame buffer cannot be made.
@@ -59,6 +64,7 @@ class GLKView : public ui::View {
   std::shared_ptr<EAGLContext> context_;
   GLKViewDelegate* delegate_ = nullptr;
   double scale_ = 1;
+  double verticalScale_ = 1;
   uint32_t framebuffer_ = 0, colorbuffer_ = 0;
   int fbWidth_ = 0, fbHeight_ = 0;
   gfx::Image image_;

@@ -6,6 +6,7 @@
 
 #include "Media/EAGLContext.h"
 #include "Media/GLKView.h"
+#include "UIKit/Render.h"
 
 namespace media {
 namespace GLKView_test {
@@ -16,7 +17,7 @@ struct Halves : GLKViewDelegate {
   void glkViewDrawInRect(GLKView& view, const gfx::Rect&) override {
     ++draws;
     const int w = static_cast<int>(view.bounds().size.width * view.contentScaleFactor());
-    const int h = static_cast<int>(view.bounds().size.height * view.contentScaleFactor());
+    const int h = static_cast<int>(view.bounds().size.height * view.verticalScaleFactor());
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, w, h / 2);
     glClearColor(1, 0, 0, 0);
@@ -47,6 +48,17 @@ TEST(GLKViewTest, TheDrawingIsReadBackUprightAndOpaqueAtTheViewsPixelSize) {
   ASSERT_TRUE(view->display());
   EXPECT_EQ(view->snapshot().pixelWidth(), 20);
   EXPECT_EQ(halves.draws, 2);
+  // Fewer pixels down than across: the rows read back are stretched over the view.
+  view->setContentScaleFactors(2, 0.5);
+  ASSERT_TRUE(view->display());
+  ASSERT_EQ(view->snapshot().pixelWidth(), 20);
+  ASSERT_EQ(view->snapshot().pixelHeight(), 5);
+  const gfx::Image shown = ui::renderToImage(*view, 2);
+  ASSERT_EQ(shown.pixelHeight(), 20);
+  EXPECT_EQ(shown.pixelARGB(10, 1), 0xff0000ffu);
+  EXPECT_EQ(shown.pixelARGB(10, 18), 0xffff0000u);
+  view->setContentScaleFactor(1);
+  EXPECT_EQ(view->verticalScaleFactor(), 1) << "one factor sets both";
   EXPECT_EQ(EAGLContext::currentContext(), context);
 }
 

@@ -83,12 +83,16 @@ class PlayingRoom {
     }
     manager_.callBackRemoteVideo([this](const sdk::AVVideoFrame& frame) {
       page_->avCtr()->setAvData(GL_AVData::fromFrame(frame, manager_.avDisplayStyle()));
+      page_->hideGaussianView();  // as the page's own handler: the picture shows, not the cover
       ++delivered_;
     });
     manager_.requsetViewList({"anchor01"}, 1, nullptr);
     loop.runUntil([&] { return delivered_ > 0; }, 10);
     ready_ = delivered_ > 0;
     if (!ready_) state.SkipWithError("no picture came");
+    // The cover's fade over, before anything is measured.
+    clock_->advance(1);
+    loop.runUntil([] { return false; }, 0);
   }
   ~PlayingRoom() {
     manager_.cleanAndReset();

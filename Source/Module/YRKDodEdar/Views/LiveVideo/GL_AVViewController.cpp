@@ -43,6 +43,16 @@ double drawingScale(int64_t pictureWidth, int64_t pictureHeight, gfx::Size view,
   return std::clamp(longest / viewLongest, std::min(1.0, screenScale), screenScale);
 }
 
+// The pixels a point down the view: at most `across`, and no more than the picture has rows for
+// the view's height when it lies upright (or upside down) over the whole view (a 640 x 360
+// picture stretched over a 375 x 667 view needs 360 rows, not 667: the page's scaling fills in
+// between them as the rasteriser would, and the fragment stage shades half as many pixels).
+double drawingScaleDown(const GL_Quad& quad, float turn, int64_t pictureHeight, gfx::Size view, double across) {
+  if (!coversView(quad) || std::fmod(std::abs(turn), 180.0f) != 0 || pictureHeight <= 0 || !(view.height > 0)) return across;
+  const double rows = std::abs(double(quad[2].TexCoord.t) - double(quad[0].TexCoord.t)) * double(pictureHeight);
+  return std::clamp(rows / view.height, std::min(across, 0.25), across);
+}
+
 GL_Quad croppedQuad(double cu, double cv) {
   const float u0 = static_cast<float>(cu), u1 = static_cast<float>(1 - cu);
   const float v0 = static_cast<float>(cv), v1 = static_cast<float>(1 - cv);
@@ -236,9 +246,12 @@ void GL_AVViewController::updatePostionTexCoord(uint64_t displayStyle, gfx::Size
   const auto geometry = geometryFor(displayStyle, avData_->width, avData_->height, avData_->rotate, windowSize, verctOffset_,
                                     isPhoneSrc_, isBackCrema_);
   if (!geometry) return;
-  if (glkView_)
-    glkView_->setContentScaleFactor(GL_AVViewController_detail::drawingScale(avData_->width, avData_->height, windowSize,
-                                                                              ui::Screen::main().scale()));
+  if (glkView_) {
+    namespace d = GL_AVViewController_detail;
+    const double across = d::drawingScale(avData_->width, avData_->height, windowSize, ui::Screen::main().scale());
+    glkView_->setContentScaleFactors(across,
+                                     d::drawingScaleDown(geometry->quad, geometry->rotateZ, avData_->height, windowSize, across));
+  }
   curVertexs_ = geometry->quad;
   rotateX(0, 180, geometry->rotateZ);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "AvPeer.h"
@@ -17,6 +18,7 @@
 #include "GL_AVViewController.h"
 #include "Media/EAGLContext.h"
 #include "TestSupport/SourcePath.h"
+#include "UIKit/Render.h"
 #include "YRKAVManager.h"
 
 namespace yrk {
@@ -264,6 +266,34 @@ TEST(LiveVideoDrawingTest, TheClearColourShowsOnlyBesideAPictureThatLeavesPartOf
   EXPECT_TRUE(near(colourAt(band, 0.5, 26.0 / 64), 0x0000ff));
   EXPECT_TRUE(near(colourAt(band, 0.5, 0.1), 0x262626, 2)) << "on one side of the picture";
   EXPECT_TRUE(near(colourAt(band, 0.5, 0.9), 0x262626, 2)) << "on the other";
+}
+
+// A picture upright over the whole view is drawn with as many rows as it has for the view's
+// height (fewer than the view's points), and stretched back over the view the right way up; a
+// picture turned a quarter keeps the view's own rows.
+TEST(LiveVideoDrawingTest, AnUprightPictureIsDrawnWithItsOwnRowsAndShownOverTheWholeView) {
+  const int w = 640, h = 360;
+  const auto red = solidFrame(GL_AVData::kPlanar, w, h, 0xff0000), blue = solidFrame(GL_AVData::kPlanar, w, h, 0x0000ff);
+  // The upper half red, the lower blue, plane by plane.
+  std::vector<uint8_t> halves;
+  for (const auto& [offset, width, rows] : {std::tuple{0, w, h}, {w * h, w / 2, h / 2}, {w * h * 5 / 4, w / 2, h / 2}}) {
+    const size_t top = size_t(width) * size_t(rows / 2);
+    halves.insert(halves.end(), red.begin() + offset, red.begin() + offset + long(top));
+    halves.insert(halves.end(), blue.begin() + offset + long(top), blue.begin() + offset + long(size_t(width) * rows));
+  }
+  Video video({375, 667});
+  video.controller->setAvData({halves.data(), w, h, 0, GL_AVData::kPlanar, 0});
+  const gfx::Image& image = video.draw();
+  EXPECT_EQ(image.pixelHeight(), h);
+  EXPECT_EQ(image.pixelWidth(), static_cast<int>(375 * video.controller->glkView()->contentScaleFactor() + 0.5));
+  const gfx::Image shown = ui::renderToImage(*video.controller->view(), 1);
+  ASSERT_EQ(shown.pixelHeight(), 667);
+  for (double y : {0.02, 0.45}) EXPECT_TRUE(near(colourAt(shown, 0.5, y), 0xff0000)) << y;
+  for (double y : {0.55, 0.98}) EXPECT_TRUE(near(colourAt(shown, 0.5, y), 0x0000ff)) << y;
+
+  video.controller->setIsPhoneSrc(true);
+  video.controller->setAvData({halves.data(), w, h, 1, GL_AVData::kPlanar, 2});
+  EXPECT_EQ(video.draw().pixelHeight(), static_cast<int>(667 * video.controller->glkView()->contentScaleFactor() + 0.5));
 }
 
 // ---- from the service to the pixels

@@ -873,10 +873,10 @@ TEST_F(QuillonWindowTest, TheCoinRewardFollowsARegistration) {
   walkSteps("account-login,live-gift-coins", 60, 3, true);
 }
 
-// The side menu keeps where a step pushed it (the self-stock analysis entry lies below its fold):
-// the steps after it that need its avatar, the login among them, still find it.
+// Entries below the side menu's fold are pushed up into sight, and the menu keeps where a step
+// pushed it: the steps after one that need its avatar, the login among them, still find it.
 TEST_F(QuillonWindowTest, TheMenuPushedUpByAnEarlierStepShowsItsAvatarAgain) {
-  walkSteps("account-login,selfstock-analysis,live-gift-coins", 60, 5, true);
+  walkSteps("account-login,selfstock-analysis,news-favourites,live-gift-coins,browser", 60, 7, true);
 }
 
 // The tour walks every registered step: each shows its real page (a placeholder only of a page

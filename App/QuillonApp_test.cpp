@@ -867,6 +867,18 @@ TEST_F(QuillonHttpsWindowTest, TheAnchorsCardReportsTheAnchor) {
   walkSteps("account-login,live-card-", 60, 2, true);
 }
 
+// The coin reward after a registration: a first WeChat login registers a new account, whose
+// password page's "提交" shows its coins; then the tour's own account logs in again.
+TEST_F(QuillonWindowTest, TheCoinRewardFollowsARegistration) {
+  walkSteps("account-login,live-gift-coins", 60, 3, true);
+}
+
+// Entries below the side menu's fold are pushed up into sight, and the menu keeps where a step
+// pushed it: the steps after one that need its avatar, the login among them, still find it.
+TEST_F(QuillonWindowTest, TheMenuPushedUpByAnEarlierStepShowsItsAvatarAgain) {
+  walkSteps("account-login,selfstock-analysis,news-favourites,live-gift-coins,browser", 60, 7, true);
+}
+
 // The tour walks every registered step: each shows its real page (a placeholder only of a page
 // not built yet) with live data from the loopback servers, served as a local run serves them
 // (HTTPS where pages get the user's token).

@@ -33,6 +33,7 @@
 #include "UIKit/AlertView.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/ProgressHUD.h"
+#include "UIKit/ScrollView.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 #include "YRKIntroduceWindow.h"
@@ -143,6 +144,15 @@ bool QuillonTourWalker::openLeftMenu() {
   if (auto guide = ui::test::find(ui::test::Query::withTag(yrk::YRKIntroduceWindow::kOverlayTag))) {
     driver().tap(*guide);
     settle();
+  }
+  // The menu keeps where an earlier visit pushed it: it is drawn back down, as a finger does,
+  // until its top (the avatar and the name) shows again.
+  const auto& left = side->leftVC();
+  for (int attempt = 0; left && left->isViewLoaded() && attempt < 4; ++attempt) {
+    auto menu = std::dynamic_pointer_cast<ui::ScrollView>(ui::test::find(*left->view(), ui::test::Query::ofClass("TableView")));
+    if (!menu || menu->contentOffset().y <= 0.5 - menu->contentInset().top) break;
+    driver().drag(*menu, 0, 250, 600);
+    settle(kGlide);
   }
   return side->isShowLeftView();
 }

@@ -105,6 +105,22 @@ bool YRKTourWalker::tapIdentifier(const std::string& identifier, double seconds)
   return view && tapView(*view);
 }
 
+bool YRKTourWalker::tapMenuEntry(const std::string& text) {
+  ui::ViewPtr menu;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (tapText(text, attempt < 2 ? 0 : 1)) return true;
+    // The menu's list holds its header (which leaves the list's views once pushed out of sight).
+    if (!menu) {
+      auto header = ui::test::find(ui::test::Query::withIdentifier("LeftMenuHeader"));
+      menu = header ? header->superview() : nullptr;
+    }
+    if (!menu) return false;
+    driver_.drag(*menu, 0, -250, 600);
+    settle(kGlide);
+  }
+  return false;
+}
+
 ui::ViewPtr YRKTourWalker::find(const std::string& className, bool inPage) const {
   if (!inPage) return ui::test::find(ui::test::Query::ofClass(className));
   auto shown = page();

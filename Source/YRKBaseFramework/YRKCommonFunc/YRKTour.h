@@ -66,6 +66,9 @@ class YRKTourWalker {
   bool tapTextIn(ui::View& root, const std::string& text, double seconds = 5);
   // The same for a view with the identifier `identifier`.
   bool tapIdentifier(const std::string& identifier, double seconds = 5);
+  // Taps the entry `text` of the open side menu; an entry below the menu's fold is brought up as
+  // a finger pushes the menu up, until it shows.
+  bool tapMenuEntry(const std::string& text);
   // Taps `view`, or, when it takes no touches itself (a label on a button), the nearest
   // enclosing view that does.
   bool tapView(ui::View& view);

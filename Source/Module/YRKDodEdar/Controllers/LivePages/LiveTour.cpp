@@ -4,18 +4,22 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BarrageViews.h"
 #include "Foundation/Clock.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/Reachability.h"
 #include "KeyedArchiver.h"
 #include "UIKit/Window.h"
 #include "CMLiveHeaderCell.h"
+#include "DLUserManagement.h"
 #include "UIKit/Button.h"
 #include "UIKit/Toast.h"
 #include "UIKit/WebView.h"
+#include "YRKAccountNotifications.h"
 #include "YRKAnchorViewController.h"
 #include "YRKBriberyMoneyViewController.h"
 #include "YRKHPCommWebAlertView.h"
@@ -488,6 +492,98 @@ std::string reportMissing(YRKTourWalker& walker) {
          std::to_string(toasts.queuedTexts().size()) + " waiting)";
 }
 
+// What the coin step came to: the account its registration made, and what it lacked when the
+// walk could go no further (for its check to tell).
+struct CoinsTrail {
+  std::string registered;
+  std::string lacking;
+};
+
+CoinsTrail& coinsTrail() {
+  static auto* kept = new CoinsTrail();
+  return *kept;
+}
+
+bool pageIs(YRKTourWalker& walker, const char* className) {
+  auto page = walker.page();
+  return page && page->isKindOf(className);
+}
+
+std::string pageName(YRKTourWalker& walker) {
+  auto page = walker.page();
+  return page ? std::string(page->className()) : std::string("no page");
+}
+
+// The coin reward after a registration: logged out, the person logs in with WeChat for the first
+// time, which registers a new account with its coins; "提交" on its password page shows them.
+bool earnRegistrationCoins(YRKTourWalker& walker) {
+  auto& trail = coinsTrail();
+  trail = {};
+  auto& user = DLUserManagement::sharedDLUserManagement();
+  if (user.isLogin()) user.clearUserInfo();
+  if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapIdentifier("LeftMenuAvatar") ||
+      !walker.tapText("微信登录"))
+    return false;
+  // A WeChat person without an account gets the password page of the one just made; one with an
+  // account is logged straight in.
+  walker.waitUntil([&] { return pageIs(walker, "YRKOneKeyRegistrationViewController") || user.isLogin(); }, 20);
+  if (!pageIs(walker, "YRKOneKeyRegistrationViewController")) {
+    trail.lacking = user.isLogin() ? "WeChat logged \"" + user.userName() + "\" straight in: no registration"
+                                   : "no password page came (" + pageName(walker) + " shows)";
+    return true;
+  }
+  trail.registered = user.userName();
+  walker.settle();
+  auto field = ui::test::find(ui::test::Query::withIdentifier("OneKeyPassword"));
+  if (!field || !walker.driver().typeText(*field, "Quill@2026") || !walker.tapText("提交")) return false;
+  trail.lacking = "no coin reward over the window";
+  return true;
+}
+
+std::string coinsMissing(YRKTourWalker& walker) {
+  if (walker.find("YRKGetHVCoinsView", false)) return {};
+  const auto& lacking = coinsTrail().lacking;
+  return lacking.empty() ? "no coin reward over the window" : lacking;
+}
+
+// Back to the tour's own account, logged in as "account-login" does.
+std::optional<YRKTourStep> accountLogin() {
+  for (auto& step : YRKTour::shared().steps())
+    if (step.name == "account-login") return step;
+  return std::nullopt;
+}
+
+// Whatever the coin step came to, the later steps need the tour's own user: the reward still over
+// the window is tapped away (it would take every later tap), the login its registration then
+// makes is let finish (its answer would log the new account in over the tour's own), then the
+// person logs out and in again.
+bool loginAgain(YRKTourWalker& walker) {
+  auto& user = DLUserManagement::sharedDLUserManagement();
+  if (auto coins = walker.find("YRKGetHVCoinsView", false)) {
+    size_t logins = 0;
+    auto observer = fnd::NotificationCenter::defaultCenter().addObserverForName(
+        kUserLoginSuccessNotification, nullptr, [&logins](const fnd::Notification&) { ++logins; });
+    walker.tapView(*coins);
+    walker.waitUntil([&] { return logins > 0; }, 10);
+    fnd::NotificationCenter::defaultCenter().removeObserver(observer);
+    walker.settle();
+  }
+  if (walker.find("YRKGetHVCoinsView", false)) return false;
+  if (user.isLogin()) user.clearUserInfo();
+  const auto login = accountLogin();
+  return login && login->walk(walker);
+}
+
+std::string loginAgainMissing(YRKTourWalker& walker) {
+  const auto login = accountLogin();
+  if (!login) return "the tour has no account login";
+  if (auto missing = login->missing(walker); !missing.empty()) return missing;
+  const auto& registered = coinsTrail().registered;
+  if (!registered.empty() && DLUserManagement::sharedDLUserManagement().userName() == registered)
+    return "the registered account \"" + registered + "\" is still logged in";
+  return {};
+}
+
 }  // namespace live_tour_detail
 
 bool openLiveRoom(YRKTourWalker& walker, const std::string& roomId) { return live_tour_detail::openRoom(walker, roomId); }
@@ -737,6 +833,10 @@ void registerLiveTourSteps(YRKTour& tour) {
   // The room shared to WeChat from its share panel; the anchor reported from the card.
   tour.add({"live-room-share", 884, d::shareRoom, d::shareMissing});
   tour.add({"live-card-report", 885, d::reportAnchor, d::reportMissing});
+  // A first WeChat login registers an account and shows its coin reward; then the tour's own
+  // account again.
+  tour.add({"live-gift-coins", 898, d::earnRegistrationCoins, d::coinsMissing});
+  tour.add({"live-gift-coins-relogin", 899, d::loginAgain, d::loginAgainMissing});
   tour.add({"live-chat-hearts", 835,
             [](YRKTourWalker& walker) {
               if (!d::openChat(walker, 1)) return false;

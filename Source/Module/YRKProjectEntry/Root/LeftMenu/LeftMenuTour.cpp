@@ -30,7 +30,7 @@ void registerLeftMenuTourSteps(YRKTour& tour) {
             },
             [](YRKTourWalker& walker) { return YRKTourChecks::pageIs(walker.page(), "YRKStockSettingViewController"); }});
   tour.add({"browser", 910,
-            [open](YRKTourWalker& walker) { return open(walker) && walker.tapText(d::kBrowserEntry); },
+            [open](YRKTourWalker& walker) { return open(walker) && walker.tapMenuEntry(d::kBrowserEntry); },
             [](YRKTourWalker& walker) -> std::string {
               if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKCommonWebViewController"); !wrong.empty())
                 return wrong;

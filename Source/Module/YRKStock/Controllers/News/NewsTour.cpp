@@ -474,7 +474,7 @@ void registerNewsTourSteps(YRKTour& tour) {
   // The left menu's "我的收藏" (the browser's function 191, for the logged-in demo user).
   tour.add({"news-favourites", order++,
             [](YRKTourWalker& walker) {
-              return walker.tapRootTab("自选") && walker.openLeftMenu() && walker.tapText("我的收藏");
+              return walker.tapRootTab("自选") && walker.openLeftMenu() && walker.tapMenuEntry("我的收藏");
             },
             [](YRKTourWalker& walker) -> std::string {
               // The walk looks again until the check holds: a check itself never waits.

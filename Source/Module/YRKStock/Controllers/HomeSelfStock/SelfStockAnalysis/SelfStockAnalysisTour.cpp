@@ -9,22 +9,8 @@ namespace SelfStockAnalysisTour_detail {
 // The left menu's entry the served configuration gives for function 94.
 constexpr char kMenuEntry[] = "自选分析";
 
-// The entry may lie below the menu's fold: the menu (open and at rest) is pushed up as a finger
-// does until it shows; the last look gives it a moment more.
-bool tapMenuEntry(YRKTourWalker& walker) {
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    if (walker.tapText(kMenuEntry, attempt < 2 ? 0 : 1)) return true;
-    auto header = ui::test::find(ui::test::Query::withIdentifier("LeftMenuHeader"));
-    auto menu = header ? header->superview() : nullptr;
-    if (!menu) return false;
-    walker.driver().drag(*menu, 0, -250, 600);
-    walker.settle(YRKTourWalker::kGlide);
-  }
-  return false;
-}
-
 bool openPage(YRKTourWalker& walker) {
-  return walker.tapRootTab("自选") && walker.openLeftMenu() && tapMenuEntry(walker) &&
+  return walker.tapRootTab("自选") && walker.openLeftMenu() && walker.tapMenuEntry(kMenuEntry) &&
          walker.waitUntil([&] { return std::dynamic_pointer_cast<YRKSelfStockAnalysisViewController>(walker.page()) != nullptr; });
 }
 

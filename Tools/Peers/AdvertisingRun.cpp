@@ -44,7 +44,7 @@ constexpr const char* kPromotionPage =
 namespace ARD = AdvertisingRun_detail;
 
 AdvertisingRun::AdvertisingRun(MarketServer& market, SubInterfacePeerJson& json, WebSocketServer& webSocket)
-    : market_(market), json_(json), webSocket_(webSocket), peer_(market) {}
+    : json_(json), webSocket_(webSocket), peer_(market) {}
 
 AdvertisingRun::~AdvertisingRun() { stop(); }
 

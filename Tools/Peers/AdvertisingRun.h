@@ -49,7 +49,6 @@ class AdvertisingRun {
   // advert and two stock adverts.
   std::string marqueeDocument() const;
 
-  MarketServer& market_;
   SubInterfacePeerJson& json_;
   WebSocketServer& webSocket_;
   AdvertisingPeer peer_;

@@ -382,6 +382,7 @@ class GalleryFollowed : public YRKLiveListViewController {
 template <class Page>
 quillon::gallery::PageBuilder page(Value reply, bool redEnvelope = false, bool scrolledToEnd = false) {
   return [reply, redEnvelope, scrolledToEnd]() -> ui::ViewControllerPtr {
+    (void)redEnvelope;  // the home page's only
     installGallerySource();
     auto p = CMViewController::create<Page>();
     p->reply = reply;

@@ -92,7 +92,7 @@ class AnchorRoomTest : public test::LiveIMLoopbackTest {
       recharged.push_back(balance);
       done();
     };
-    e.gifts = [this, policy] {
+    e.gifts = [policy] {
       YRKDodEdarGiftsManager::Options o;
       o.policy = policy;
       o.archivePath = fnd::Sandbox::documents() + "/anchor-test-gifts.data";

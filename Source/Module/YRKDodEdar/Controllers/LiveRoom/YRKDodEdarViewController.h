@@ -278,7 +278,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   bool shouldAutorotate() const override { return true; }
   // Portrait and landscape right while landscape is allowed, else portrait.
   ui::InterfaceOrientationMask supportedInterfaceOrientations() const override;
-  ui::InterfaceOrientation preferredInterfaceOrientationForPresentation() const;
+  ui::InterfaceOrientation preferredInterfaceOrientationForPresentation() const override;
   void willRotateToInterfaceOrientation(ui::InterfaceOrientation to, double duration) override;
   void didRotateFromInterfaceOrientation(ui::InterfaceOrientation from) override;
   // Allows landscape and turns the device: portrait for Portrait, landscape right otherwise.

@@ -504,16 +504,6 @@ CoinsTrail& coinsTrail() {
   return *kept;
 }
 
-bool pageIs(YRKTourWalker& walker, const char* className) {
-  auto page = walker.page();
-  return page && page->isKindOf(className);
-}
-
-std::string pageName(YRKTourWalker& walker) {
-  auto page = walker.page();
-  return page ? std::string(page->className()) : std::string("no page");
-}
-
 // The coin reward after a registration: logged out, the person logs in with WeChat for the first
 // time, which registers a new account with its coins; "提交" on its password page shows them.
 bool earnRegistrationCoins(YRKTourWalker& walker) {
@@ -526,10 +516,11 @@ bool earnRegistrationCoins(YRKTourWalker& walker) {
     return false;
   // A WeChat person without an account gets the password page of the one just made; one with an
   // account is logged straight in.
-  walker.waitUntil([&] { return pageIs(walker, "YRKOneKeyRegistrationViewController") || user.isLogin(); }, 20);
-  if (!pageIs(walker, "YRKOneKeyRegistrationViewController")) {
+  const auto passwordPage = [&] { return YRKTourChecks::pageIs(walker.page(), "YRKOneKeyRegistrationViewController"); };
+  walker.waitUntil([&] { return passwordPage().empty() || user.isLogin(); }, 20);
+  if (const std::string shown = passwordPage(); !shown.empty()) {
     trail.lacking = user.isLogin() ? "WeChat logged \"" + user.userName() + "\" straight in: no registration"
-                                   : "no password page came (" + pageName(walker) + " shows)";
+                                   : "no password page came: " + shown;
     return true;
   }
   trail.registered = user.userName();

@@ -392,27 +392,61 @@ void boxBlur(uint8_t* data, int width, int height, int stride, int channels, dou
   int radii[n];
   for (int i = 0; i < n; ++i) radii[i] = ((i < m ? wl : wu) - 1) / 2;
 
-  int longest = std::max(width, height);
-  std::vector<uint32_t> line(size_t(longest) * channels);
-  // Blurs `count` samples `step` bytes apart, one channel at a time.
-  auto pass = [&](uint8_t* base, int count, int step, int r) {
-    if (r <= 0) return;
-    int div = 2 * r + 1;
+  // Sums over 2r + 1 samples divided with rounding by a multiply and shift, exact for every sum
+  // a box of bytes reaches (below 2^16 for boxes under 256 wide).
+  auto divider = [](int div) { return (uint64_t(1) << 40) / uint64_t(div) + 1; };
+  auto average = [](uint32_t sum, int div, uint64_t reciprocal) {
+    return uint8_t((uint64_t(sum + uint32_t(div / 2)) * reciprocal) >> 40);
+  };
+  // Along a row: its samples `channels` bytes apart, one channel at a time.
+  std::vector<uint32_t> line(static_cast<size_t>(width));
+  auto across = [&](uint8_t* row, int r) {
+    const int div = 2 * r + 1;
+    const uint64_t reciprocal = divider(div);
     for (int c = 0; c < channels; ++c) {
-      for (int i = 0; i < count; ++i) line[i] = base[size_t(i) * step + c];
+      for (int i = 0; i < width; ++i) line[size_t(i)] = row[size_t(i) * channels + c];
       uint32_t sum = 0;
-      for (int i = 0; i <= std::min(r, count - 1); ++i) sum += line[i];
-      for (int i = 0; i < count; ++i) {
-        base[size_t(i) * step + c] = uint8_t((sum + div / 2) / div);
-        int add = i + r + 1, drop = i - r;
-        if (add < count) sum += line[add];
-        if (drop >= 0) sum -= line[drop];
+      for (int i = 0; i <= std::min(r, width - 1); ++i) sum += line[size_t(i)];
+      for (int i = 0; i < width; ++i) {
+        row[size_t(i) * channels + c] = average(sum, div, reciprocal);
+        const int add = i + r + 1, drop = i - r;
+        if (add < width) sum += line[size_t(add)];
+        if (drop >= 0) sum -= line[size_t(drop)];
+      }
+    }
+  };
+  // Down the columns: every byte of a row is a column of its own, all swept a row at a time
+  // from a copy of the rows as they were.
+  const size_t columns = size_t(width) * size_t(channels);
+  std::vector<uint8_t> before(columns * size_t(height));
+  std::vector<uint32_t> sums(columns);
+  auto down = [&](int r) {
+    const int div = 2 * r + 1;
+    const uint64_t reciprocal = divider(div);
+    for (int y = 0; y < height; ++y) std::memcpy(&before[size_t(y) * columns], data + size_t(y) * stride, columns);
+    std::fill(sums.begin(), sums.end(), 0u);
+    for (int y = 0; y <= std::min(r, height - 1); ++y) {
+      const uint8_t* from = &before[size_t(y) * columns];
+      for (size_t x = 0; x < columns; ++x) sums[x] += from[x];
+    }
+    for (int y = 0; y < height; ++y) {
+      uint8_t* to = data + size_t(y) * stride;
+      for (size_t x = 0; x < columns; ++x) to[x] = average(sums[x], div, reciprocal);
+      const int add = y + r + 1, drop = y - r;
+      if (add < height) {
+        const uint8_t* from = &before[size_t(add) * columns];
+        for (size_t x = 0; x < columns; ++x) sums[x] += from[x];
+      }
+      if (drop >= 0) {
+        const uint8_t* from = &before[size_t(drop) * columns];
+        for (size_t x = 0; x < columns; ++x) sums[x] -= from[x];
       }
     }
   };
   for (int r : radii) {
-    for (int y = 0; y < height; ++y) pass(data + size_t(y) * stride, width, channels, r);
-    for (int x = 0; x < width; ++x) pass(data + size_t(x) * channels, height, stride, r);
+    if (r <= 0) continue;
+    for (int y = 0; y < height; ++y) across(data + size_t(y) * stride, r);
+    down(r);
   }
 }
 
@@ -459,7 +493,7 @@ Image Image::fromARGB32(int w, int h, const uint32_t* pixels, size_t bytesPerRow
 }
 
 Image Image::filledARGB32(int w, int h, double scale, const std::function<void(uint32_t*, size_t)>& fill,
-                          Image* recycled) {
+                          Image* recycled, bool opaque) {
   if (w <= 0 || h <= 0) return {};
   if (recycled && recycled->impl_ && recycled->impl_.use_count() == 1 && recycled->impl_->frames.empty()) {
     cairo_surface_t* s = recycled->impl_->surface;
@@ -471,6 +505,7 @@ Image Image::filledARGB32(int w, int h, double scale, const std::function<void(u
       auto impl = std::const_pointer_cast<Impl>(std::move(recycled->impl_));
       impl->scale = scale;
       impl->stretchable = false;
+      impl->opaque = opaque;
       impl->caps = {};
       recycled->impl_.reset();
       return Image(std::move(impl));
@@ -481,7 +516,11 @@ Image Image::filledARGB32(int w, int h, double scale, const std::function<void(u
   cairo_surface_flush(s);
   fill(rowOf(s, 0), size_t(cairo_image_surface_get_stride(s)));
   cairo_surface_mark_dirty(s);
-  return ImageAccess::adopt(s, scale);
+  auto impl = std::make_shared<Impl>();
+  impl->surface = s;
+  impl->scale = scale;
+  impl->opaque = opaque;
+  return Image(std::move(impl));
 }
 
 Image Image::solidColor(Color color, Size size, double scale) {
@@ -697,6 +736,8 @@ Image Image::named(std::string_view name) {
 // ---------------------------------------------------------------- animation
 
 bool Image::isAnimated() const { return impl_ && impl_->frames.size() > 1; }
+
+bool Image::isOpaque() const { return impl_ && impl_->opaque; }
 
 const std::vector<Image>& Image::frames() const {
   static const std::vector<Image> none;

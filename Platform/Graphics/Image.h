@@ -56,10 +56,11 @@ class Image {
   // top first; the buffer starts cleared unless recycled). When `recycled` is an image of the same
   // pixel size whose bitmap nothing else holds, its buffer is taken over (and `recycled` becomes
   // null): frame after frame, a producer of pictures keeps two buffers instead of making one each
-  // time. Null for a non-positive size.
+  // time. `opaque` says that `fill` gives every pixel full alpha (a video picture), which lets a
+  // renderer leave out what the image hides. Null for a non-positive size.
   static Image filledARGB32(int pixelWidth, int pixelHeight, double scale,
                             const std::function<void(uint32_t* pixels, size_t bytesPerRow)>& fill,
-                            Image* recycled = nullptr);
+                            Image* recycled = nullptr, bool opaque = false);
   // An image of `size` points at `scale` filled with the colour. Null for an empty size.
   static Image solidColor(Color color, Size size, double scale = 1);
   // An animated image from frames (each shown for its delay in seconds). The frames should share
@@ -101,6 +102,9 @@ class Image {
   // cached by name until `clearNamedCache`; a miss is not cached.
   static Image named(std::string_view name);
   static void clearNamedCache();
+
+  // True for an image made as opaque (filledARGB32): every pixel has full alpha.
+  bool isOpaque() const;
 
   // --- Animation
   bool isAnimated() const;

@@ -17,6 +17,7 @@ struct Image::Impl {
   cairo_surface_t* surface = nullptr;
   double scale = 1;
   bool stretchable = false;
+  bool opaque = false;  // every pixel has full alpha
   EdgeInsets caps;
   std::vector<Image> frames;
   std::vector<double> delays;
@@ -26,6 +27,7 @@ struct Image::Impl {
       : surface(o.surface ? cairo_surface_reference(o.surface) : nullptr),
         scale(o.scale),
         stretchable(o.stretchable),
+        opaque(o.opaque),
         caps(o.caps),
         frames(o.frames),
         delays(o.delays) {}

@@ -88,7 +88,8 @@ bool GLKView::display() {
   if (delegate_) delegate_->glkViewDrawInRect(*this, rect);
   // Rows top first in the byte order of the images (premultiplied ARGB words): Mesa reads them
   // so directly; elsewhere they are turned and swapped here. The pixels go straight into the
-  // image, whose buffer alternates with the one shown before.
+  // image, whose buffer alternates with the one shown before; the colour buffer has no alpha, so
+  // the image is opaque.
   static const bool direct = GLKView_detail::hasExtension("GL_EXT_read_format_bgra") &&
                              GLKView_detail::hasExtension("GL_ANGLE_pack_reverse_row_order");
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -111,7 +112,7 @@ bool GLKView::display() {
             to[x] = 0xff000000u | (uint32_t(from[0]) << 16) | (uint32_t(from[1]) << 8) | from[2];
         }
       },
-      &spare_);
+      &spare_, true);
   spare_ = std::move(previous);
   layer()->setContents(image_);
   ++displays_;

@@ -17,21 +17,28 @@ std::function<void()>& presenter() {
   return p;
 }
 
-void displayTree(Layer& layer) {
+}  // namespace
+
+// The walks go through the sublayers as held, not a copy of each list: a large tree (a room's
+// hundreds of flying items) is walked every frame. Drawing may change the tree: each sublayer
+// is held while it displays, and a change leaves its superlayer needing layout, which brings
+// another round (prepare) for anything it moved past.
+void DisplayCycle::displayTree(Layer& layer) {
   layer.displayIfNeeded();
-  if (layer.mask()) displayTree(*layer.mask());
-  for (auto& s : layer.sublayers()) displayTree(*s);
+  if (layer.mask_) displayTree(*layer.mask_);
+  for (size_t i = 0; i < layer.sublayers_.size(); ++i) {
+    const LayerPtr s = layer.sublayers_[i];
+    displayTree(*s);
+  }
 }
 
-bool treeNeedsLayout(const Layer& layer) {
+bool DisplayCycle::treeNeedsLayout(const Layer& layer) {
   if (layer.needsLayout()) return true;
-  if (layer.mask() && treeNeedsLayout(*layer.mask())) return true;
-  for (auto& s : layer.sublayers())
+  if (layer.mask_ && treeNeedsLayout(*layer.mask_)) return true;
+  for (const auto& s : layer.sublayers_)
     if (treeNeedsLayout(*s)) return true;
   return false;
 }
-
-}  // namespace
 
 void DisplayCycle::request() {
   if (g_pending.exchange(true)) return;

@@ -22,6 +22,10 @@ class DisplayCycle {
   static void prepare(Layer& root);
   // Called after every cycle; empty for none.
   static void setPresenter(std::function<void()> presenter);
+
+ private:
+  static void displayTree(Layer& layer);
+  static bool treeNeedsLayout(const Layer& layer);
 };
 
 }  // namespace ui

@@ -437,7 +437,12 @@ void Layer::layoutTree() {
     layoutSublayers();
   }
   if (mask_) mask_->layoutTree();
-  for (auto& s : sublayers()) s->layoutTree();
+  // As held, each sublayer kept while it lays out; a change of the list leaves this layer
+  // needing layout, so the display cycle's next round reaches what it moved.
+  for (size_t i = 0; i < sublayers_.size(); ++i) {
+    const LayerPtr s = sublayers_[i];
+    s->layoutTree();
+  }
 }
 
 void Layer::layoutSublayers() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
@@ -88,6 +89,40 @@ TEST(LayerTree, InsertRemoveReplaceAndHitTest) {
   EXPECT_EQ(root->hitTest({150, 5}), nullptr);
   b->setHidden(true);
   EXPECT_EQ(root->hitTest({45, 45}), a);
+}
+
+// A layer whose drawing takes a sibling out of the tree, or itself (a menu rebuilt when drawn).
+class Rebuilding : public Layer {
+ public:
+  std::function<void()> onDisplay;
+  int displays = 0;
+  void display() override {
+    ++displays;
+    if (onDisplay) onDisplay();
+    Layer::display();
+  }
+};
+
+// Drawing that changes the tree mid-pass leaves no layer that needs display undrawn.
+TEST(LayerTree, DisplayReachesEveryLayerWhenDrawingChangesTheTree) {
+  for (bool removeSelf : {false, true}) {
+    SCOPED_TRACE(removeSelf ? "the drawn layer leaves" : "an earlier sibling leaves");
+    auto root = std::make_shared<Layer>();
+    auto first = std::make_shared<Rebuilding>(), second = std::make_shared<Rebuilding>(),
+         third = std::make_shared<Rebuilding>();
+    for (auto& l : {first, second, third}) {
+      l->setFrame({0, 0, 10, 10});
+      root->addSublayer(l);
+      l->setNeedsDisplay();
+    }
+    Layer* gone = removeSelf ? second.get() : first.get();
+    second->onDisplay = [gone] { gone->removeFromSuperlayer(); };
+    DisplayCycle::prepare(*root);
+    EXPECT_EQ(first->displays, 1);
+    EXPECT_EQ(second->displays, 1);
+    EXPECT_EQ(third->displays, 1) << "the layer after the change is displayed too";
+    EXPECT_EQ(root->sublayerCount(), 2u);
+  }
 }
 
 TEST(LayerKeyPaths, ReadAndWriteComponents) {

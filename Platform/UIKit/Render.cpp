@@ -178,13 +178,19 @@ class LayerRenderer {
  public:
   LayerRenderer(gfx::Context& ctx, double now) : ctx_(ctx), cr_(ctx.native()), scale_(ctx.scale()), now_(now) {}
 
-  // The root: in its bounds coordinates (the caller placed them).
-  void drawRoot(Layer& layer, bool clip) { draw(layer, true, clip); }
+  // The root: in its bounds coordinates (the caller placed them). What an opaque layer paints
+  // over everywhere is left out (see findCover).
+  void drawRoot(Layer& layer, bool clip) {
+    findCover(layer);
+    draw(layer, true, clip);
+    cover_.clear();
+  }
   // A layer placed by its position and transform in the current coordinates.
   void drawPlaced(Layer& layer) { draw(layer, false, true); }
 
  private:
   void draw(Layer& L, bool root, bool allowClip, bool inTransition = false) {
+    if (!cover_.empty() && std::find(cover_.begin(), cover_.end(), &L) == cover_.end()) return;  // painted over
     if (!inTransition && !L.animations_.empty() && drawTransition(L, root, allowClip)) return;
     if (L.hidden_) return;
     Presentation pres = L.presentationAt(now_);
@@ -490,7 +496,21 @@ class LayerRenderer {
       roundedRect(cr_, b, radius);
       cairo_clip(cr_);
     }
-    if (st.backgroundColor.a > 0) {
+    // On the way to the cover, a layer's own painting is painted over; the cover paints (all
+    // but its background, when its picture covers).
+    bool background = st.backgroundColor.a > 0, copyPicture = false;
+    if (!cover_.empty() && &L == cover_.back()) {
+      cover_.clear();
+      background = background && !coverByContents_;
+      copyPicture = coverByContents_;  // opaque over every pixel: copied rather than blended
+    }
+    if (!cover_.empty()) {
+      drawSublayers(L);
+      drawBorder(st, b, radius);
+      cairo_restore(cr_);
+      return;
+    }
+    if (background) {
       roundedRect(cr_, b, radius);
       const gfx::Color& c = st.backgroundColor;
       cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a * alpha_);
@@ -500,6 +520,7 @@ class LayerRenderer {
       ctx_.save();
       const gfx::Rect place = gravityRect(L.gravity_, L.contents_.size(), b);
       if (alpha_ < 1) ctx_.drawImage(L.contents_, place, gfx::BlendMode::Normal, alpha_);
+      else if (copyPicture) ctx_.drawImage(L.contents_, place, gfx::BlendMode::Copy, 1);
       else ctx_.drawImage(L.contents_, place);
       ctx_.restore();
     }
@@ -508,18 +529,84 @@ class LayerRenderer {
     L.renderContent(ctx_, pres);
     ctx_.restore();
     drawSublayers(L);
-    if (st.borderWidth > 0 && st.borderColor.a > 0) {
-      double bw = std::min(st.borderWidth, std::min(b.width(), b.height()) / 2);
-      cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-      roundedRect(cr_, b, radius);
-      gfx::Rect inner{b.x() + bw, b.y() + bw, b.width() - 2 * bw, b.height() - 2 * bw};
-      if (inner.width() > 0 && inner.height() > 0) roundedRect(cr_, inner, std::max(0.0, radius - bw));
-      const gfx::Color& c = st.borderColor;
-      cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
-      cairo_fill(cr_);
-      cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
-    }
+    drawBorder(st, b, radius);
     cairo_restore(cr_);
+  }
+
+  void drawBorder(const LayerState& st, const gfx::Rect& b, double radius) {
+    if (!(st.borderWidth > 0) || !(st.borderColor.a > 0)) return;
+    double bw = std::min(st.borderWidth, std::min(b.width(), b.height()) / 2);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    roundedRect(cr_, b, radius);
+    gfx::Rect inner{b.x() + bw, b.y() + bw, b.width() - 2 * bw, b.height() - 2 * bw};
+    if (inner.width() > 0 && inner.height() > 0) roundedRect(cr_, inner, std::max(0.0, radius - bw));
+    const gfx::Color& c = st.borderColor;
+    cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
+    cairo_fill(cr_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+  }
+
+  // The cover: the last layer in painting order whose own opaque background fills every pixel
+  // of an image target, reached through layers that paint straight into it (at rest, whole
+  // opacity, no mask, shadow, bitmap or clip short of the target). All that is painted before
+  // its background is painted over by it, so cover_ keeps it and the layers above it, and
+  // drawing skips the rest of what comes first. A full-screen picture over the page's own
+  // backgrounds is the usual case.
+  void findCover(Layer& root) {
+    cover_.clear();
+    cairo_surface_t* target = cairo_get_target(cr_);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    if (m.xy != 0 || m.yx != 0 || !(m.xx > 0) || !(m.yy > 0)) return;
+    double ox = 0, oy = 0;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    // Every pixel of the target, in the root's coordinates.
+    const double w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    const gfx::Rect pixels{(-ox - m.x0) / m.xx, (-oy - m.y0) / m.yy, w / m.xx, h / m.yy};
+    std::vector<const Layer*> chain;
+    seekCover(root, true, gfx::AffineTransform(), pixels, chain);
+  }
+
+  void seekCover(Layer& L, bool root, const gfx::AffineTransform& above, const gfx::Rect& pixels,
+                  std::vector<const Layer*>& chain) {
+    const LayerState& st = L.s_;
+    if (L.hidden_ || !L.animations_.empty() || L.mask_ || (L.shouldRasterize_ && !root) || !(st.opacity >= 1) ||
+        (st.shadowOpacity > 0 && st.shadowColor.a > 0))
+      return;
+    const gfx::AffineTransform toRoot = root ? above : st.toSuperlayer().concat(above);
+    if (toRoot.b != 0 || toRoot.c != 0 || !(toRoot.a > 0) || !(toRoot.d > 0)) return;
+    const gfx::Rect placed = toRoot.apply(st.bounds);
+    const bool covers = placed.minX() <= pixels.minX() && placed.minY() <= pixels.minY() &&
+                        placed.maxX() >= pixels.maxX() && placed.maxY() >= pixels.maxY();
+    if (L.masksToBounds_ && !covers) return;
+    chain.push_back(&L);
+    if (covers && st.backgroundColor.a >= 1 && !(st.cornerRadius > 0)) {
+      cover_ = chain;
+      coverByContents_ = false;
+    }
+    // An opaque picture over every pixel paints over its own layer's background too.
+    if (!L.contents_.isNull() && L.contents_.isOpaque() && !(L.masksToBounds_ && st.cornerRadius > 0)) {
+      const gfx::Rect picture = toRoot.apply(gravityRect(L.gravity_, L.contents_.size(), st.bounds));
+      if (picture.minX() <= pixels.minX() && picture.minY() <= pixels.minY() && picture.maxX() >= pixels.maxX() &&
+          picture.maxY() >= pixels.maxY()) {
+        cover_ = chain;
+        coverByContents_ = true;
+      }
+    }
+    // In the order drawSublayers draws them.
+    bool zOrder = false;
+    for (const auto& s : L.sublayers_)
+      if (s->s_.zPosition != L.sublayers_.front()->s_.zPosition) zOrder = true;
+    if (!zOrder) {
+      for (const auto& s : L.sublayers_) seekCover(*s, false, toRoot, pixels, chain);
+    } else {
+      std::vector<Layer*> order;
+      for (const auto& s : L.sublayers_) order.push_back(s.get());
+      std::stable_sort(order.begin(), order.end(), [](const Layer* a, const Layer* b) { return a->s_.zPosition < b->s_.zPosition; });
+      for (Layer* s : order) seekCover(*s, false, toRoot, pixels, chain);
+    }
+    chain.pop_back();
   }
 
   void drawSublayers(Layer& L) {
@@ -654,6 +741,8 @@ class LayerRenderer {
   double scale_;
   double now_;
   double alpha_ = 1;  // the opacity of a layer that paints one thing (paintsOneThing)
+  std::vector<const Layer*> cover_;  // the cover and the layers above it, until it paints
+  bool coverByContents_ = false;     // the cover's picture, not its background, covers
 };
 
 // ---------------------------------------------------------------- public entry points

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
@@ -459,6 +461,99 @@ TEST(Render, RasterizedLayersShowEveryChangeOfTheirSubtree) {
     pair.expectAlike("card at " + std::to_string(t));
   }
   EXPECT_EQ(pair.bitmaps(), flying);
+}
+
+// A layer that counts the times its own drawing is asked for.
+class CountingLayer : public Layer {
+ public:
+  void renderContent(gfx::Context& ctx, const Presentation&) const override {
+    ++drawn;
+    ctx.setFillColor(Color::red());
+    ctx.fillRect(bounds());
+  }
+  mutable int drawn = 0;
+};
+
+// What an opaque layer paints over every pixel is left out of a render; anything short of that
+// (part of a pixel, a corner, a fade, a motion, a clip, a picture not known opaque) is drawn.
+TEST(Render, WhatAnOpaqueLayerPaintsOverIsLeftOut) {
+  const Color blue = Color::fromRGBHex(0x2040C0), green = Color::fromRGBHex(0x20A040);
+  auto picture = [&](bool opaque) {
+    return gfx::Image::filledARGB32(
+        20, 20, 0.2, [&](uint32_t* px, size_t stride) {
+          for (int y = 0; y < 20; ++y) std::fill_n(reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(px) + y * stride), 20, 0xff20a040u);
+        },
+        nullptr, opaque);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Layer& cover, Layer& holder, RenderOptions& options)> set;
+    bool underDrawn;
+    std::optional<Color> middle;  // what shows at the middle, where it is plain
+  };
+  const Case cases[] = {
+      {"an opaque background over every pixel", [](Layer&, Layer&, RenderOptions&) {}, false, blue},
+      {"an opaque picture over every pixel, no background",
+       [&](Layer& c, Layer&, RenderOptions&) {
+         c.setBackgroundColor(Color::clear());
+         c.setContents(picture(true));
+       },
+       false, green},
+      {"an opaque picture over the background",
+       [&](Layer& c, Layer&, RenderOptions&) { c.setContents(picture(true)); }, false, green},
+      {"a picture not known opaque", [&](Layer& c, Layer&, RenderOptions&) {
+         c.setBackgroundColor(Color::clear());
+         c.setContents(picture(false));
+       }, true, green},
+      {"a background all but opaque", [&](Layer& c, Layer&, RenderOptions&) { c.setBackgroundColor(blue.withAlpha(0.99)); },
+       true, std::nullopt},
+      {"a layer fading", [](Layer& c, Layer&, RenderOptions&) { c.setOpacity(0.5); }, true, std::nullopt},
+      {"half a pixel short", [](Layer& c, Layer&, RenderOptions&) { c.setFrame({0, 0, 100, 99.75}); }, true, blue},
+      {"rounded corners", [](Layer& c, Layer&, RenderOptions&) { c.setCornerRadius(4); }, true, blue},
+      {"on its way in", [](Layer& c, Layer&, RenderOptions&) { c.addAnimation(BasicAnimation::create("position.x", 60, 50, 1)); },
+       true, blue},
+      {"hidden", [](Layer& c, Layer&, RenderOptions&) { c.setHidden(true); }, true, Color::red()},
+      {"in a holder that clips it short",
+       [](Layer&, Layer& h, RenderOptions&) {
+         h.setFrame({0, 0, 100, 90});
+         h.setMasksToBounds(true);
+       },
+       true, blue},
+      {"a render wider than the layer",
+       [](Layer&, Layer&, RenderOptions& o) { o.rect = Rect{-10, -10, 120, 120}; }, true, blue},
+  };
+  fnd::ScopedVirtualClock clock;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto root = std::make_shared<Layer>();
+    root->setFrame({0, 0, 100, 100});
+    root->setBackgroundColor(Color::white());
+    root->setBorderWidth(1);
+    root->setBorderColor(Color::black());
+    auto under = std::make_shared<CountingLayer>();
+    under->setFrame({0, 0, 100, 100});
+    root->addSublayer(under);
+    auto holder = std::make_shared<Layer>();
+    holder->setFrame({0, 0, 100, 100});
+    root->addSublayer(holder);
+    auto cover = std::make_shared<Layer>();
+    cover->setFrame({0, 0, 100, 100});
+    cover->setBackgroundColor(blue);
+    holder->addSublayer(cover);
+    auto over = std::make_shared<Layer>();
+    over->setFrame({40, 0, 20, 10});
+    over->setBackgroundColor(Color::white());
+    root->addSublayer(over);
+    RenderOptions options;
+    c.set(*cover, *holder, options);
+    gfx::Image img = renderLayerToImage(*root, 2, options);
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(under->drawn > 0, c.underDrawn);
+    const double dx = options.rect ? -options.rect->x() : 0, dy = options.rect ? -options.rect->y() : 0;
+    if (c.middle) expectColor(at(img, dx + 50, dy + 50), *c.middle, "the middle");
+    expectColor(at(img, dx + 50, dy + 5), Color::white(), "a layer above the cover");
+    expectColor(at(img, dx + 0.25, dy + 50), Color::black(), "the root's border, drawn after its sublayers");
+  }
 }
 
 TEST(Render, SnapshotsShowTheWholeContentAndBadRequestsFailCleanly) {

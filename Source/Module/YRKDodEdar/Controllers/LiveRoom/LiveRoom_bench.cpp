@@ -6,7 +6,9 @@
 //  - LiveRoomTraffic: 50 barrage texts and 20 chat lines a second reach the page (the board
 //    flies the barrage, the list takes the lines, the banner queue the barrage). Counter
 //    "p95_frame_ms": the 95th percentile of a frame's main-thread time, from the picture's
-//    arrival to the window's pixels (goal at most 16.7).
+//    arrival to the window's pixels (goal at most 16.7); "feed_ms_p95", "steps_ms_p95",
+//    "video_ms_p95" and "render_ms_p95" its parts: the texts reaching the page, the due work,
+//    the video's GL drawing and the window's render.
 //  - LiveHearts: a heart starts every 1.8 frames, so about 100 are in flight (each lives 3 s).
 //    Counter "fps": the frames the page makes in a second of its own time (the waits for the
 //    next picture left out; goal at least 60); "hearts": the hearts in flight at the end.
@@ -122,9 +124,11 @@ class PlayingRoom {
     fnd::RunLoop::current().runUntil([] { return false; }, 0);
   }
   void drawOnly() {
-    page_->avCtr()->drawView();
-    benchmark::DoNotOptimize(ui::renderToImage(*window_, 2));
+    drawVideo();
+    renderWindow();
   }
+  void drawVideo() { page_->avCtr()->drawView(); }
+  void renderWindow() { benchmark::DoNotOptimize(ui::renderToImage(*window_, 2)); }
 
  private:
   fnd::ScopedVirtualClock clock_;
@@ -141,13 +145,19 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, size_t(double(v.size()) * p))];
+}
+
 void LiveRoomTraffic(benchmark::State& state) {
   PlayingRoom room(state);
   if (!room.ready()) return;
   constexpr double kBarragePerSecond = 50, kChatPerSecond = 20;
   double barrageDue = 0, chatDue = 0;
   int64_t line = 0;
-  std::vector<double> frames;
+  std::vector<double> frames, feeds, steps, videos, renders;
   for (auto _ : state) {
     room.nextPicture();
     const auto start = std::chrono::steady_clock::now();
@@ -156,11 +166,23 @@ void LiveRoomTraffic(benchmark::State& state) {
     for (chatDue += kChatPerSecond * kFrame; chatDue >= 1; chatDue -= 1, ++line)
       room.page().addMessage(fnd::format("股友%d", int(line % 23)), "fan", "2", fnd::format("第%d条发言，今天行情不错", int(line)),
                              gfx::Color::fromRGB(208, 177, 87), gfx::Color::white(), true, "");
-    room.frame();
+    const auto fed = std::chrono::steady_clock::now();
+    room.advanceOnly();
+    const auto advanced = std::chrono::steady_clock::now();
+    room.drawVideo();
+    const auto drawn = std::chrono::steady_clock::now();
+    room.renderWindow();
     frames.push_back(millisecondsSince(start));
+    feeds.push_back(std::chrono::duration<double, std::milli>(fed - start).count());
+    steps.push_back(std::chrono::duration<double, std::milli>(advanced - fed).count());
+    videos.push_back(std::chrono::duration<double, std::milli>(drawn - advanced).count());
+    renders.push_back(millisecondsSince(drawn));
   }
-  std::sort(frames.begin(), frames.end());
-  state.counters["p95_frame_ms"] = frames.empty() ? 0 : frames[std::min(frames.size() - 1, size_t(double(frames.size()) * 0.95))];
+  state.counters["p95_frame_ms"] = percentile(frames, 0.95);
+  state.counters["feed_ms_p95"] = percentile(feeds, 0.95);
+  state.counters["steps_ms_p95"] = percentile(steps, 0.95);
+  state.counters["video_ms_p95"] = percentile(videos, 0.95);
+  state.counters["render_ms_p95"] = percentile(renders, 0.95);
   state.counters["barrage_views"] = double(room.page().barrageContext()->viewsMade());
 }
 BENCHMARK(LiveRoomTraffic)->Unit(benchmark::kMillisecond)->Iterations(600);
@@ -204,12 +226,6 @@ YRKGiftModelPtr benchGift(int32_t id, int32_t type, bool combo, const std::strin
   g->setAllowHit(combo);
   g->setGiftName(name);
   return g;
-}
-
-double percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, size_t(double(v.size()) * p))];
 }
 
 void GiftAnimationFrame(benchmark::State& state, int32_t type) {

@@ -135,6 +135,8 @@ TEST_F(DigitGamePagesTest, SevenStarAndRankFiveNameTheirOrdersAndAFullPickIsRefu
   auto full = std::dynamic_pointer_cast<YRKLTDigitalTicketBaseViewController>(
       std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController())->topViewController());
   ASSERT_TRUE(full);
+  // Its issue comes from the server; the lines it hands on carry it.
+  ASSERT_TRUE(test::waitUntil([&] { settle(); return !full->gameName().empty(); }, 10));
   for (int row = 0; row < 7; ++row) pick(*full, row, "0123456789");
   EXPECT_EQ(full->lotteryTotal(), 10'000'000u);
   full->lotteryBettingBuy();

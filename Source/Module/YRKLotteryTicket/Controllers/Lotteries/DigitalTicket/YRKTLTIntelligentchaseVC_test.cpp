@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <set>
+#include <thread>
 
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
@@ -304,15 +307,25 @@ TEST_F(IntelligentChaseTest, TheCountdownFollowsTheHomeReplies) {
   }
   EXPECT_TRUE(seen.count("距19期截止: 01:29") && seen.count("距19期截止: 01:28"));
   EXPECT_GE(elapsed, 2.0);
+  // The server holds its answer to the next home request until the drawing text has been seen:
+  // on a busy machine the answer could otherwise replace it before a look.
+  auto held = std::make_shared<std::atomic<bool>>(true);
+  auto server = json.itemHandler(3004, 206, 0);
+  ASSERT_TRUE(server);
+  json.setItemHandler(3004, 206, 0, [held, server](const fnd::Value& header, const fnd::Value& data) {
+    for (int i = 0; i < 1000 && held->load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return server(header, data);
+  });
   for (int i = 0; i < 2000 && page->homeRequests() == asked; ++i) {
     driver.advance(0.25);
     seen.insert(page->deadLineLabel()->text());
   }
   EXPECT_TRUE(seen.count("距19期截止: 00:00"));
-  EXPECT_TRUE(seen.count("19期开奖中...")) << "the drawing text once the time ran out";
+  EXPECT_EQ(page->deadLineLabel()->text(), "19期开奖中...") << "the drawing text once the time ran out";
   EXPECT_EQ(page->homeRequests(), asked + 1) << "one new home request";
   driver.advance(2);
   EXPECT_EQ(page->homeRequests(), asked + 1);
+  held->store(false);
 
   // Leaving the page ends the countdown.
   EXPECT_TRUE(test::waitUntil([&] { settle(); return page->countdownRunning(); }, 10)) << "the next issue counts down";

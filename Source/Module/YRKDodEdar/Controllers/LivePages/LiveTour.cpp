@@ -515,9 +515,10 @@ bool earnRegistrationCoins(YRKTourWalker& walker) {
       !walker.tapText("微信登录"))
     return false;
   // A WeChat person without an account gets the password page of the one just made; one with an
-  // account is logged straight in.
+  // account is logged straight in. The new account is logged in before its page is pushed, so the
+  // walk waits for the page alone.
   const auto passwordPage = [&] { return YRKTourChecks::pageIs(walker.page(), "YRKOneKeyRegistrationViewController"); };
-  walker.waitUntil([&] { return passwordPage().empty() || user.isLogin(); }, 20);
+  walker.waitUntil([&] { return passwordPage().empty(); }, 20);
   if (const std::string shown = passwordPage(); !shown.empty()) {
     trail.lacking = user.isLogin() ? "WeChat logged \"" + user.userName() + "\" straight in: no registration"
                                    : "no password page came: " + shown;

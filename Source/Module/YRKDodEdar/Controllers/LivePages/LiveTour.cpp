@@ -130,7 +130,7 @@ std::shared_ptr<ui::View> audioSign() {
 // Opens the camera room and switches it to audio mode: the page goes, the sign comes.
 bool toAudioMode(YRKTourWalker& walker) {
   if (!openPlaying(walker, kCameraRoom) || !walker.tapIdentifier("dodedar-audio")) return false;
-  return walker.waitUntil([&] { return audioSign() && !room(walker); }, 10);
+  return walker.waitUntil([&] { return audioSign() && !room(walker); }, kRoomPatience);
 }
 
 // Opens the camera room's gift panel: the catalogue in its grid and the balance answered.
@@ -144,7 +144,7 @@ bool openGiftPanel(YRKTourWalker& walker) {
     auto page = room(walker);
     return page && page->giftGivingView()->isShowing() && page->giftGivingView()->balanceLabel()->attributedText() &&
            page->giftGivingView()->balanceLabel()->attributedText()->string() != "余额：--光币";
-  }, 10);
+  }, kRoomPatience);
 }
 
 // Picks the gift `id` in the open panel and taps "发送" `taps` times.
@@ -454,7 +454,7 @@ constexpr char kWeChatShared[] = "分享到微信 成功！";
 bool shareRoom(YRKTourWalker& walker) {
   noteToasts({kWeChatShared});
   if (!openPlaying(walker, kCameraRoom)) return false;
-  if (!walker.waitUntil([&] { return room(walker) && !room(walker)->shareString().empty(); }, 10)) return false;
+  if (!walker.waitUntil([&] { return room(walker) && !room(walker)->shareString().empty(); }, kRoomPatience)) return false;
   if (!walker.tapIdentifier("dodedar-share") || !walker.settle()) return false;
   auto panel = room(walker)->shareView();
   auto* wechat = panel ? panel->buttonWithTag(YRKShareView::kWXSession) : nullptr;
@@ -556,7 +556,7 @@ bool loginAgain(YRKTourWalker& walker) {
     auto observer = fnd::NotificationCenter::defaultCenter().addObserverForName(
         kUserLoginSuccessNotification, nullptr, [&logins](const fnd::Notification&) { ++logins; });
     walker.tapView(*coins);
-    walker.waitUntil([&] { return logins > 0; }, 10);
+    walker.waitUntil([&] { return logins > 0; }, kRoomPatience);
     fnd::NotificationCenter::defaultCenter().removeObserver(observer);
     walker.settle();
   }
@@ -639,11 +639,11 @@ void registerLiveTourSteps(YRKTour& tour) {
               if (!d::openChat(walker, 1)) return false;
               auto page = d::room(walker);
               auto info = [&] { return page->roomInfo() && page->roomInfo()->ownerdiamond() > 0; };
-              if (!walker.waitUntil(info, 10)) return false;
+              if (!walker.waitUntil(info, d::kRoomPatience)) return false;
               walker.settle(1);
               if (page->roomInfo()->isfollow() != "1" && !walker.tapView(*page->attentionBtn())) return false;
               // The room never rests (its chat comes every second): a settle is a pause here.
-              if (!walker.waitUntil([&] { return page->roomInfo()->isfollow() == "1"; }, 10)) return false;
+              if (!walker.waitUntil([&] { return page->roomInfo()->isfollow() == "1"; }, d::kRoomPatience)) return false;
               walker.settle(1);
               return true;
             },
@@ -670,7 +670,7 @@ void registerLiveTourSteps(YRKTour& tour) {
                 for (size_t i = 0; i < members.size(); ++i)
                   if (!members[i].accounturl().empty()) index = int64_t(i);
                 return index >= 0;
-              }, 10);
+              }, d::kRoomPatience);
               if (index < 0) return false;
               auto& list = *page->userListView()->listView();
               const gfx::Rect item = list.layout().frameForItemAtIndexPath({0, index});
@@ -686,7 +686,7 @@ void registerLiveTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) {
               if (!d::openChat(walker, 1)) return false;
               auto page = d::room(walker);
-              if (!walker.waitUntil([&] { return !page->lumiTicketView()->jumpUrl().empty(); }, 10)) return false;
+              if (!walker.waitUntil([&] { return !page->lumiTicketView()->jumpUrl().empty(); }, d::kRoomPatience)) return false;
               return walker.tapView(*page->lumiTicketView()->button());
             },
             [](YRKTourWalker& walker) -> std::string {
@@ -727,7 +727,7 @@ void registerLiveTourSteps(YRKTour& tour) {
   tour.add({"live-gift-send", 871,
             [](YRKTourWalker& walker) {
               return d::openGiftPanel(walker) && d::sendGift(walker, 3, 1) &&
-                     walker.waitUntil([&] { return d::hasLineEnding(walker, "赠送了1个棒棒糖"); }, 10);
+                     walker.waitUntil([&] { return d::hasLineEnding(walker, "赠送了1个棒棒糖"); }, d::kRoomPatience);
             },
             [](YRKTourWalker& walker) -> std::string {
               if (auto missing = d::giftPanelMissing(walker); !missing.empty()) return missing;
@@ -748,7 +748,7 @@ void registerLiveTourSteps(YRKTour& tour) {
   tour.add({"live-gift-banner", 873,
             [](YRKTourWalker& walker) {
               return d::openGiftPanel(walker) && d::sendGift(walker, 5, 3) &&
-                     walker.waitUntil([&] { return d::shownBanner(walker, "香吻") != nullptr; }, 10);
+                     walker.waitUntil([&] { return d::shownBanner(walker, "香吻") != nullptr; }, d::kRoomPatience);
             },
             [](YRKTourWalker& walker) -> std::string {
               if (auto missing = d::roomMissing(walker); !missing.empty()) return missing;
@@ -757,7 +757,7 @@ void registerLiveTourSteps(YRKTour& tour) {
   tour.add({"live-gift-animation", 874,
             [](YRKTourWalker& walker) {
               if (!d::openGiftPanel(walker) || !d::sendGift(walker, 6, 1) ||
-                  !walker.waitUntil([&] { return d::giftPlaying(walker); }, 10))
+                  !walker.waitUntil([&] { return d::giftPlaying(walker); }, d::kRoomPatience))
                 return false;
               // A second in, the first burst is in the sky.
               const double started = fnd::Clock::monotonic();
@@ -850,7 +850,7 @@ void registerLiveTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) {
               if (!d::openPlaying(walker, d::kScreenRoom)) return false;
               auto page = d::room(walker);
-              if (!walker.waitUntil([&] { return !page->hvSwitch()->isHidden(); }, 10)) return false;
+              if (!walker.waitUntil([&] { return !page->hvSwitch()->isHidden(); }, d::kRoomPatience)) return false;
               return walker.tapIdentifier("dodedar-landscape") && walker.waitUntil([&] { return page->isHorizonState(); });
             },
             [](YRKTourWalker& walker) -> std::string {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CommonFileFunc.h"
+#include "DLTestSupport.h"
 #include "DLUserManagementTestSupport.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Json.h"
@@ -515,12 +516,9 @@ TEST_F(LotteryAccountPages, TheWebPayPageEscapesItsValuesAndItsReturnCompletesTh
     if (name == "Location") location = value;
   EXPECT_TRUE(YRKLTAccountRequests::rechargeFinished(location)) << location;
   EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 60);
-  int refreshes = 0;
-  auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
-      "observeRefreshRecords", nullptr, [&](const fnd::Notification&) { ++refreshes; });
+  test::NotificationCounter refreshes("observeRefreshRecords");
   recharge->browserFinished(fnd::Value(location));
-  ASSERT_TRUE(wait([&] { return refreshes == 1; }));
-  fnd::NotificationCenter::defaultCenter().removeObserver(token);
+  ASSERT_TRUE(wait([&] { return refreshes.count() == 1; }));
 }
 
 TEST(LotteryAccountPasswordFields, DigestUnlessThirtyTwoCharactersAndEmptyStaysEmpty) {

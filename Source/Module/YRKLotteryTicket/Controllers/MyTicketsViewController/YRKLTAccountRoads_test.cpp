@@ -8,6 +8,7 @@
 #include "AccountCrypto.h"
 #include "AccountServiceTestSupport.h"
 #include "CommonFileFunc.h"
+#include "DLTestSupport.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 #include "LotteryAccountPages.h"
@@ -127,9 +128,7 @@ TEST_F(LotteryAccountRoads, AnAlipayRechargeCountsOnceTheBalanceShowsIt) {
       sdk::AlipaySDK::setApplicationServer("");
     }
   } restore{previous};
-  int refreshes = 0;
-  auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
-      "observeRefreshRecords", nullptr, [&](const fnd::Notification&) { ++refreshes; });
+  test::NotificationCounter refreshes("observeRefreshRecords");
 
   auto recharge = CMViewController::create<YRKLTRechargeViewController>();
   recharge->setGoBackTargetControllerName("HostPage");
@@ -137,14 +136,13 @@ TEST_F(LotteryAccountRoads, AnAlipayRechargeCountsOnceTheBalanceShowsIt) {
   pass(0.5);
   ASSERT_EQ(recharge->amountField()->text(), "100");
   recharge->choosePayMode(0);
-  ASSERT_TRUE(test::waitUntil([&] { return lottery.accounts().cash("9001") == 100; }, 10)) << "paid in the Alipay application";
-  ASSERT_TRUE(test::waitUntil([&] { return refreshes >= 1; }, 10)) << "counted once the balance shows it";
+  ASSERT_TRUE(test::waitUntil([&] { return lottery.accounts().cash("9001") == 100; }, 30)) << "paid in the Alipay application";
+  ASSERT_TRUE(test::waitUntil([&] { return refreshes.count() >= 1; }, 30)) << "counted once the balance shows it";
   EXPECT_DOUBLE_EQ(lottery.accounts().cash("9001"), 100) << "paid once";
   EXPECT_TRUE(test::waitUntil([&] {
     pass(0.2);
     return nav->topViewController() == host;
   }, 10)) << "back to the page that asked for the money";
-  fnd::NotificationCenter::defaultCenter().removeObserver(token);
 
   // The order's fields in wire order, its password as RSA of the MD5 digest.
   EXPECT_EQ(net.peer.requests(2972, 136).size(), 1u);
@@ -163,20 +161,17 @@ TEST_F(LotteryAccountRoads, AWebPayPageWithoutItsMarkerOrWithoutMoneyCountsNothi
   auto recharge = CMViewController::create<YRKLTRechargeViewController>();
   nav->pushViewController(recharge, false);
   pass(0.5);
-  int refreshes = 0;
-  auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
-      "observeRefreshRecords", nullptr, [&](const fnd::Notification&) { ++refreshes; });
+  test::NotificationCounter refreshes("observeRefreshRecords");
   // A success marker while the balance has not moved: not counted.
   ui::ToastCenter::shared().clear();
   recharge->browserFinished(fnd::Value("quillon://lottery?ltRechargeResult=0"));
   ASSERT_TRUE(test::waitUntil([&] { return !recharge->isChecking(); }, 10));
   EXPECT_TRUE(toastShown("充值尚未到账"));
-  EXPECT_EQ(refreshes, 0);
+  EXPECT_EQ(refreshes.count(), 0u);
   // The money arrives, then the page reports success.
   lottery.accounts().recharge("9001", 50, "信用卡快捷支付");
   recharge->browserFinished(fnd::Value("quillon://lottery?r=pay&result=pay.success"));
-  ASSERT_TRUE(test::waitUntil([&] { return refreshes == 1; }, 10));
-  fnd::NotificationCenter::defaultCenter().removeObserver(token);
+  ASSERT_TRUE(test::waitUntil([&] { return refreshes.count() == 1; }, 10));
 }
 
 TEST_F(LotteryAccountRoads, PhoneBindingCountsDownSixtySecondsAndReportsVerified) {

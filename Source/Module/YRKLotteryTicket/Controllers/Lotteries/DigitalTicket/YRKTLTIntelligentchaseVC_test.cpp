@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <set>
-#include <thread>
 
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
@@ -22,6 +22,30 @@ namespace YRKTLTIntelligentchaseVC_test {
 
 constexpr int64_t kFourthNoon = 1735689600 + 3 * 86400 + 12 * 3600;  // 2025-01-04 12:00 UTC
 std::atomic<int64_t> serverNow{kFourthNoon};
+
+// Holds the server's thread in an answer until the test opens it: at the latest when the test
+// leaves, so a failed check never leaves the server waiting.
+struct AnswerGate {
+  void open() {
+    {
+      std::lock_guard<std::mutex> hold(mutex);
+      opened = true;
+    }
+    changed.notify_all();
+  }
+  void pass() {
+    std::unique_lock<std::mutex> hold(mutex);
+    changed.wait(hold, [this] { return opened; });
+  }
+  struct OpenOnExit {
+    std::shared_ptr<AnswerGate> gate;
+    ~OpenOnExit() { gate->open(); }
+  };
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool opened = false;
+};
 
 std::string joined(const std::vector<int32_t>& v) {
   std::string out;
@@ -309,11 +333,12 @@ TEST_F(IntelligentChaseTest, TheCountdownFollowsTheHomeReplies) {
   EXPECT_GE(elapsed, 2.0);
   // The server holds its answer to the next home request until the drawing text has been seen:
   // on a busy machine the answer could otherwise replace it before a look.
-  auto held = std::make_shared<std::atomic<bool>>(true);
+  auto gate = std::make_shared<AnswerGate>();
+  const AnswerGate::OpenOnExit opens{gate};
   auto server = json.itemHandler(3004, 206, 0);
   ASSERT_TRUE(server);
-  json.setItemHandler(3004, 206, 0, [held, server](const fnd::Value& header, const fnd::Value& data) {
-    for (int i = 0; i < 1000 && held->load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  json.setItemHandler(3004, 206, 0, [gate, server](const fnd::Value& header, const fnd::Value& data) {
+    gate->pass();
     return server(header, data);
   });
   for (int i = 0; i < 2000 && page->homeRequests() == asked; ++i) {
@@ -325,7 +350,7 @@ TEST_F(IntelligentChaseTest, TheCountdownFollowsTheHomeReplies) {
   EXPECT_EQ(page->homeRequests(), asked + 1) << "one new home request";
   driver.advance(2);
   EXPECT_EQ(page->homeRequests(), asked + 1);
-  held->store(false);
+  gate->open();
 
   // Leaving the page ends the countdown.
   EXPECT_TRUE(test::waitUntil([&] { settle(); return page->countdownRunning(); }, 10)) << "the next issue counts down";

@@ -576,9 +576,11 @@ class LayerRenderer {
       return;
     const gfx::AffineTransform toRoot = root ? above : st.toSuperlayer().concat(above);
     if (toRoot.b != 0 || toRoot.c != 0 || !(toRoot.a > 0) || !(toRoot.d > 0)) return;
-    const gfx::Rect placed = toRoot.apply(st.bounds);
-    const bool covers = placed.minX() <= pixels.minX() && placed.minY() <= pixels.minY() &&
-                        placed.maxX() >= pixels.maxX() && placed.maxY() >= pixels.maxY();
+    const auto coversAll = [&](const gfx::Rect& r) {
+      return r.minX() <= pixels.minX() && r.minY() <= pixels.minY() && r.maxX() >= pixels.maxX() &&
+             r.maxY() >= pixels.maxY();
+    };
+    const bool covers = coversAll(toRoot.apply(st.bounds));
     if (L.masksToBounds_ && !covers) return;
     chain.push_back(&L);
     if (covers && st.backgroundColor.a >= 1 && !(st.cornerRadius > 0)) {
@@ -587,42 +589,30 @@ class LayerRenderer {
     }
     // An opaque picture over every pixel paints over its own layer's background too.
     if (!L.contents_.isNull() && L.contents_.isOpaque() && !(L.masksToBounds_ && st.cornerRadius > 0)) {
-      const gfx::Rect picture = toRoot.apply(gravityRect(L.gravity_, L.contents_.size(), st.bounds));
-      if (picture.minX() <= pixels.minX() && picture.minY() <= pixels.minY() && picture.maxX() >= pixels.maxX() &&
-          picture.maxY() >= pixels.maxY()) {
+      if (coversAll(toRoot.apply(gravityRect(L.gravity_, L.contents_.size(), st.bounds)))) {
         cover_ = chain;
         coverByContents_ = true;
       }
     }
-    // In the order drawSublayers draws them.
-    bool zOrder = false;
-    for (const auto& s : L.sublayers_)
-      if (s->s_.zPosition != L.sublayers_.front()->s_.zPosition) zOrder = true;
-    if (!zOrder) {
-      for (const auto& s : L.sublayers_) seekCover(*s, false, toRoot, pixels, chain);
-    } else {
-      std::vector<Layer*> order;
-      for (const auto& s : L.sublayers_) order.push_back(s.get());
-      std::stable_sort(order.begin(), order.end(), [](const Layer* a, const Layer* b) { return a->s_.zPosition < b->s_.zPosition; });
-      for (Layer* s : order) seekCover(*s, false, toRoot, pixels, chain);
-    }
+    for (const auto& s : paintingOrder(L)) seekCover(*s, false, toRoot, pixels, chain);
     chain.pop_back();
   }
 
-  void drawSublayers(Layer& L) {
-    if (L.sublayers_.empty()) return;
-    bool zOrder = false;
-    for (const auto& s : L.sublayers_)
-      if (s->s_.zPosition != L.sublayers_.front()->s_.zPosition) zOrder = true;
-    if (!zOrder) {
-      std::vector<LayerPtr> order = L.sublayers_;  // drawing code may not change the tree, but be safe
-      for (auto& s : order) drawPlaced(*s);
-      return;
-    }
+  // The sublayers in painting order: as held, or by z position where theirs differ (a stable
+  // sort). A copy, held while drawing: drawing code may not change the tree, but be safe.
+  static std::vector<LayerPtr> paintingOrder(const Layer& L) {
     std::vector<LayerPtr> order = L.sublayers_;
-    std::stable_sort(order.begin(), order.end(),
-                     [](const LayerPtr& a, const LayerPtr& b) { return a->s_.zPosition < b->s_.zPosition; });
-    for (auto& s : order) drawPlaced(*s);
+    const bool zOrder = std::any_of(order.begin(), order.end(), [&](const LayerPtr& s) {
+      return s->s_.zPosition != order.front()->s_.zPosition;
+    });
+    if (zOrder)
+      std::stable_sort(order.begin(), order.end(),
+                       [](const LayerPtr& a, const LayerPtr& b) { return a->s_.zPosition < b->s_.zPosition; });
+    return order;
+  }
+
+  void drawSublayers(Layer& L) {
+    for (const auto& s : paintingOrder(L)) drawPlaced(*s);
   }
 
   void snapTranslation() {

@@ -141,8 +141,12 @@ class PlayingRoom {
   bool ready_ = false;
 };
 
+double millisecondsBetween(std::chrono::steady_clock::time_point start, std::chrono::steady_clock::time_point end) {
+  return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return millisecondsBetween(start, std::chrono::steady_clock::now());
 }
 
 double percentile(std::vector<double> v, double p) {
@@ -173,9 +177,9 @@ void LiveRoomTraffic(benchmark::State& state) {
     const auto drawn = std::chrono::steady_clock::now();
     room.renderWindow();
     frames.push_back(millisecondsSince(start));
-    feeds.push_back(std::chrono::duration<double, std::milli>(fed - start).count());
-    steps.push_back(std::chrono::duration<double, std::milli>(advanced - fed).count());
-    videos.push_back(std::chrono::duration<double, std::milli>(drawn - advanced).count());
+    feeds.push_back(millisecondsBetween(start, fed));
+    steps.push_back(millisecondsBetween(fed, advanced));
+    videos.push_back(millisecondsBetween(advanced, drawn));
     renders.push_back(millisecondsSince(drawn));
   }
   state.counters["p95_frame_ms"] = percentile(frames, 0.95);

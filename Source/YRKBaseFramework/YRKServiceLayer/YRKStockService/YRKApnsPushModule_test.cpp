@@ -291,7 +291,13 @@ TEST_F(PushModulePeer, TheWebRegistrationNamesTheAccountAndTheToken) {
   module = make();
   module->setDeviceToken(kToken);
   module->handleUserLogin(fnd::Value::dictionary({{"uik_isAutoLogin", true}}));
-  ASSERT_TRUE(json.waitForItems(3004, 1, 10));
+  // The request is on record before the service has handled it: wait for the device it names.
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        const auto device = service.device(kToken);
+        return device && device->webRegistered;
+      },
+      10));
   settle();
   const auto items = json.requestItems(3004);
   ASSERT_EQ(items.size(), 1u);
@@ -306,7 +312,6 @@ TEST_F(PushModulePeer, TheWebRegistrationNamesTheAccountAndTheToken) {
   EXPECT_EQ(data.stringFor("chengcai_account_name"), "彩友甲");
   EXPECT_EQ(data.stringFor("platform_name"), "云澄");
   EXPECT_EQ(data.stringFor("token"), kToken);
-  EXPECT_TRUE(service.device(kToken)->webRegistered);
 }
 
 // ---- history

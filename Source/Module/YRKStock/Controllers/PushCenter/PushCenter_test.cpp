@@ -349,7 +349,9 @@ TEST_F(MessagePages, ASwitchStoresTheSettingAndRegistersThatType) {
   EXPECT_EQ(r.u16(), 1);
   EXPECT_EQ(r.i16(), 2);
   ASSERT_TRUE(settle(*settings, 1));
-  EXPECT_FALSE(service.device(kToken)->types.count(2));
+  const auto device = service.device(kToken);
+  ASSERT_TRUE(device);
+  EXPECT_FALSE(device->types.count(2));
 }
 
 TEST_F(MessagePages, ARefusedRegistrationTurnsTheSwitchAndTheSettingBack) {

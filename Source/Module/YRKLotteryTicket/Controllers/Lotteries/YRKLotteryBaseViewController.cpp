@@ -520,13 +520,14 @@ void YRKLotteryBaseViewController::doAesReqLotteryNormalData(const fnd::Value& h
                                                              const fnd::Value& param) {
   if (!keys_) return;
   YRKLTSessionKeyExchange::Request request{header, data, param, 0, 0};
-  const auto user = DLUserManagement::sharedPointer();
-  const std::string version = user->publicKeyVersion();
-  const std::string key = user->aes32BitKey();
-  if (!keys_->exchange.inProgress() && YRKLTRequestData::keyUsable(version, key)) {
-    sendProtected(std::move(request));
+  if (keys_->exchange.inProgress()) {
+    waitForKey(std::move(request));
     return;
   }
+  sendProtected(std::move(request));
+}
+
+void YRKLotteryBaseViewController::waitForKey(YRKLTSessionKeyExchange::Request request) {
   if (keys_->exchange.enqueue(std::move(request), fnd::Clock::monotonic(), kKeyExchangeTimeout)) {
     armKeyTimeout();
     doReq300();
@@ -534,9 +535,18 @@ void YRKLotteryBaseViewController::doAesReqLotteryNormalData(const fnd::Value& h
 }
 
 void YRKLotteryBaseViewController::sendProtected(YRKLTSessionKeyExchange::Request request) {
+  // The version and the key are read once: the account module's key fetch writes its own version
+  // into the same store at any time, and a request found without a usable one waits for a new
+  // exchange rather than being lost.
   const auto user = DLUserManagement::sharedPointer();
-  const std::optional<std::string> object = YRKLTRequestData::protectedRequestObject(
-      request.header, request.data, user->publicKeyVersion(), user->aes32BitKey());
+  const std::string version = user->publicKeyVersion();
+  const std::string key = user->aes32BitKey();
+  if (!YRKLTRequestData::keyUsable(version, key)) {
+    waitForKey(std::move(request));
+    return;
+  }
+  const std::optional<std::string> object =
+      YRKLTRequestData::protectedRequestObject(request.header, request.data, version, key);
   if (!object) {
     protectedRequestFailed(request.header, request.data, request.param);
     return;

@@ -24,7 +24,9 @@
 //
 // Protected requests (YRKLTSessionKeyExchange, one per page): sent at once under the shared
 // session key when a key version of two or more characters and a key are held; otherwise queued
-// behind one key request ("service" "300", type 110). The server's key offer ("error" 9) is taken
+// behind one key request ("service" "300", type 110). The account module's key fetch stores its
+// own version in the same place: a request that finds no usable version when it goes out waits
+// for a new exchange the same way. The server's key offer ("error" 9) is taken
 // only when its key is one of the pinned keys (setting "LotteryPublicKeyPins", Base64 SHA-256 of
 // the key's DER SubjectPublicKeyInfo) and the page asked for a key; it is stored as
 // "public_key.pem" in Documents with its version, and a new session key (CSPRNG) is registered
@@ -251,6 +253,8 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController, public u
   void handleKeyExchangeReply(const std::shared_ptr<YRKLTSubInterfaceBase>& reply, const fnd::Value& param);
   void armKeyTimeout();
   void sendProtected(YRKLTSessionKeyExchange::Request request);
+  // Queues the request behind the key exchange, starting one when none runs.
+  void waitForKey(YRKLTSessionKeyExchange::Request request);
   std::shared_ptr<KeyState> keys_;
   std::atomic<bool> isLoadingData_{false};
   double lastRefreshTime_ = 0;

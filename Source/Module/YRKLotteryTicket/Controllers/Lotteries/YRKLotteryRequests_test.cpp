@@ -1,10 +1,13 @@
 // The lottery page's requests and replies through the data layer, the market channel and the
 // loopback lottery server: the envelope's header members and tags, reply lists dispatched in
 // order, replies while another module is current, and protected requests behind the session
-// key's exchange (fresh install, refusals, offers that are not taken, a stalled exchange).
+// key's exchange (fresh install, refusals, the account key's version met on the way, offers
+// that are not taken, a stalled exchange).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -249,6 +252,31 @@ TEST_F(LotteryChannelTest, RefusedRequestIsSentOnceMoreUnderANewKeyThenReportedF
   EXPECT_EQ(page->failed[0]["type"].intValue(), 112);
   EXPECT_EQ(page->replyCount(), 2u) << "a refusal never reaches the page";
   EXPECT_EQ(lottery.openedRequests().size(), 2u);
+}
+
+// The account module's key fetch stores its own version ("1") where the lottery keeps its own;
+// here it lands while a refused request's new key is being registered. The request, found with
+// no usable version when it goes out again, waits for a new exchange and is answered.
+TEST_F(LotteryChannelTest, ARequestThatFindsTheAccountKeysVersionWaitsForANewExchange) {
+  agreeKey();
+  auto accountKeyArrives = std::make_shared<std::atomic<bool>>(true);
+  const auto registration = json.itemHandler(3004, 300, 0);
+  std::weak_ptr<DLUserManagement> users = user.user;
+  json.setItemHandler(3004, 300, 0, [accountKeyArrives, registration, users](const fnd::Value& header,
+                                                                            const fnd::Value& data) {
+    auto account = users.lock();
+    if (account && data["key"].isString() && accountKeyArrives->exchange(false)) account->setPublicKeyVersion("1");
+    return registration(header, data);
+  });
+  lottery.injectFault(LotteryServer::Fault::Refuse8, 1);
+  page->doAesReqLotteryNormalData(YRKLTRequestData::commonHeader(207), account(101));
+  ASSERT_TRUE(wait([&] { return page->replyCount() == 2 || page->failedCount() > 0; }));
+  EXPECT_EQ(page->failedCount(), 0u);
+  ASSERT_EQ(page->replyCount(), 2u);
+  EXPECT_EQ(page->replies[1]->service(), 207);
+  EXPECT_EQ(page->replies[1]->error(), "0");
+  EXPECT_EQ(lottery.registrations(), 3) << "the refusal's, then the one after the account key";
+  EXPECT_EQ(user.user->publicKeyVersion(), lottery.keyVersion());
 }
 
 TEST_F(LotteryChannelTest, OffersNotTakenAndStalledExchangeFailsItsQueue) {

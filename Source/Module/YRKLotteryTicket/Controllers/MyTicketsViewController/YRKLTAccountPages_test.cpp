@@ -332,9 +332,11 @@ TEST_F(LotteryAccountPages, MyLotteryMadeAnewLoadsAtOnceAndAPageShownAgainWaitsF
   auto again = push<YRKLTMyLotteryViewController>();
   ASSERT_TRUE(wait([&] { return again->userInfo() && again->records().recordCount(0) == 3; }))
       << "a new page within the 360 seconds loads all the same";
+  // Each page asks its four lists at once; the others may still be on their way.
+  const size_t records = 2 * YRKLTMyLotteryRecords::kListCount;
+  ASSERT_TRUE(wait([&] { return asked(kRecords) == records; })) << asked(kRecords);
   push<YRKLTMyFundsViewController>();
   settle();
-  const size_t records = asked(kRecords);
   nav->popViewController(false);
   pass();
   settle();
@@ -387,13 +389,16 @@ TEST_F(LotteryAccountPages, FundDetailsInPagesOfTwentyAndARefreshAfterLoadingMor
 }
 
 TEST_F(LotteryAccountPages, AGuestSeesTheWelcomePageAndResultsReachOnlyALiveOpener) {
-  DLUserManagement::sharedDLUserManagement().saveUserInfo(fnd::Value::dictionary({{"uik_isLogin", false}}));
+  // A guest, as a logout leaves the user: no login and no lottery account.
+  DLUserManagement::sharedDLUserManagement().saveUserInfo(
+      fnd::Value::dictionary({{"uik_isLogin", false}, {"uik_userId", ""}}));
   auto mine = push<YRKLTMyLotteryViewController>();
   auto welcome = std::dynamic_pointer_cast<YRKLTMyTicketsWelcomeViewController>(nav->topViewController());
   ASSERT_TRUE(welcome);
   EXPECT_EQ(mine->labelMoney()->text(), "0.00元");
   EXPECT_EQ(welcome->accountDelegate(), mine);
-  DLUserManagement::sharedDLUserManagement().saveUserInfo(fnd::Value::dictionary({{"uik_isLogin", true}}));
+  DLUserManagement::sharedDLUserManagement().saveUserInfo(
+      fnd::Value::dictionary({{"uik_isLogin", true}, {"uik_userId", kUserId}}));
   welcome->processAccountResult(YRKLTAccountResult::kLoggedIn);
   pass();
   EXPECT_EQ(nav->topViewController(), mine) << "result 0 brings my lottery back";

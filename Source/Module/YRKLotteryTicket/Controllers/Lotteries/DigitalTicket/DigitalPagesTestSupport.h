@@ -1,10 +1,14 @@
 #pragma once
 // Test support of the number games' pages: a payment road that records the orders handed to it,
-// and loading a page as the lottery tab does. Included by tests only.
+// loading a page as the lottery tab does, and answering the alerts an earlier test left up.
+// Included by tests only.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "UIKit/AlertController.h"
+#include "UIKit/UITest.h"
 #include "YRKLotteryBaseViewController.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKProjectContext.h"
@@ -35,6 +39,17 @@ inline void loadAsLotteryPage(ui::ViewController& page) {
   context.setCurrentModuleType(YRKProjectContext::kModuleLottery);
   page.view();
   context.setCurrentModuleType(before);
+}
+
+// An alert a page of an earlier test put up after that test ended (or that it left unanswered)
+// goes, by its first button, so that a test finds its own alerts in front.
+inline void answerLeftAlerts(ui::test::Driver& driver, const std::function<void()>& settle) {
+  for (int round = 0; round < 4 && driver.isAlertShown(); ++round) {
+    auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(driver.find(ui::test::Query::ofClass("AlertPanelView")));
+    auto button = panel ? panel->button(0) : nullptr;
+    if (!button || !driver.tap(*button)) break;
+    settle();
+  }
 }
 
 }  // namespace yrk::test

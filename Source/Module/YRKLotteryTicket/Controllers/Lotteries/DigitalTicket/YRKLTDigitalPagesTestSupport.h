@@ -49,13 +49,7 @@ class DigitalPagesPeerTest : public LotteryPeerTest {
     YRKLTDigitalGames::registerDigitalPageClasses(fnd::ClassRegistry::shared());
     forgetSavedLines(games_);
     window->makeKeyAndVisible();
-    // An alert a page of an earlier test put up after that test ended goes, by its first button.
-    for (int round = 0; round < 4 && driver.isAlertShown(); ++round) {
-      auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(driver.find(ui::test::Query::ofClass("AlertPanelView")));
-      auto button = panel ? panel->button(0) : nullptr;
-      if (!button || !driver.tap(*button)) break;
-      settle();
-    }
+    answerLeftAlerts(driver, [this] { settle(); });
     nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
     ui::setRootViewController(*window, nav);
     YRKLotteryBaseViewController::setPayPages(recorder);

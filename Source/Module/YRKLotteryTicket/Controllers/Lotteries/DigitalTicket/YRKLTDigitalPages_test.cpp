@@ -54,6 +54,7 @@ class DigitalPagesTest : public ::testing::Test {
     forgetSavedLines();
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
     window->makeKeyAndVisible();
+    test::answerLeftAlerts(driver, [this] { settle(); });
     hall = std::make_shared<ui::ViewController>();
     nav = std::make_shared<ui::NavigationController>(hall);
     ui::setRootViewController(*window, nav);

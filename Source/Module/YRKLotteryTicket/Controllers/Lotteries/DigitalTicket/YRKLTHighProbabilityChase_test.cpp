@@ -38,10 +38,10 @@ TEST_F(RankingFromQuick3, TheQuick3PagesRankingOpensTheChaseAndGoesBack) {
   ASSERT_TRUE(holder);
   auto page = std::dynamic_pointer_cast<YRKLTHighProbabilityViewController>(holder->viewControllers().front());
   ASSERT_TRUE(page);
-  ASSERT_TRUE(test::waitUntil([&] {
-    settle();
-    return page->rowCount() == 8 && page->homeData() && page->homeData()->model;
-  }, 10));
+  // Waited for on the run loop alone: a second of the application clock at each look would, on a
+  // slow machine, run the ranking request out of its time before the server's answer arrives.
+  ASSERT_TRUE(test::waitUntil([&] { return page->rowCount() == 8 && page->homeData() && page->homeData()->model; }));
+  settle();
   EXPECT_TRUE(holder->isNavigationBarHidden());
 
   // The first row is a sum: its recommendation comes from the theory table.

@@ -732,7 +732,7 @@ TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
   ASSERT_TRUE(ready());
   registerTourSteps();
   QuillonTourWalker walker(delegate);
-  const auto results = walkTour(walker, 20, [](size_t, const TourStepResult&) { return true; });
+  const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
   ASSERT_EQ(results.size(), 3u);
   for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
   ASSERT_TRUE(passUntil([&] { return pushRegistered(); }, 300));

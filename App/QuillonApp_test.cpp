@@ -50,6 +50,7 @@
 #include "MultiIMManager.h"
 #include "YRKAVManager.h"
 #include "YRKHpAccountManager.h"
+#include "YRKTovraDataSource.h"
 #include "RootViewController.h"
 #include "SMSideMenuController.h"
 #include "SubInterfacePeerPush.h"
@@ -153,6 +154,10 @@ class QuillonWindowTest : public ::testing::Test {
     // Not the first launch unless a test says so; the left menu's guide not yet seen.
     fnd::UserDefaults::standard().setBool(true, kFirstLaunchKey);
     fnd::UserDefaults::standard().removeObjectForKey(kLeftMenuGuideKey);
+    // The live configuration names its room lists on this test's live service by their whole
+    // addresses: the program's configuration source starts afresh, without an earlier test's.
+    std::filesystem::remove(fnd::Sandbox::documents() + "/" + yrk::YRKTovraDataSource::kArchiveName);
+    yrk::YRKTovraDataSource::setShared(yrk::YRKTovraDataSource::create());
   }
 
   void TearDown() override {
@@ -164,6 +169,7 @@ class QuillonWindowTest : public ::testing::Test {
     app.reset();
     driver.runUntilIdle();
     clearLiveState();
+    yrk::YRKTovraDataSource::setShared(nullptr);
     yrk::DLMsgCenterModuleBase::setDefaultMarketConnectionProbe(nullptr);
     // The tour logs a user in; the next test starts logged out.
     yrk::DLUserManagement::sharedDLUserManagement().clearUserInfo();
@@ -186,16 +192,24 @@ class QuillonWindowTest : public ::testing::Test {
   // The program's application, its data manager asking the loopback dispatch server.
   // Walks the tour steps named by `only` (QUILLON_TOUR_ONLY) on the launched program, each
   // waiting up to `seconds`: `count` steps (at least `count` unless `exact`), each of them ok.
-  void walkSteps(const char* only, double seconds, size_t count, bool exact) {
+  // `pump`, when given, is how time passes while the walker waits (a desktop window's frames);
+  // `afterStep` sees each step as the program's screenshot does.
+  void walkSteps(const char* only, double seconds, size_t count, bool exact,
+                 std::function<void(double)> pump = nullptr,
+                 const std::function<void(const TourStepResult&)>& afterStep = nullptr) {
     struct TourOnly {
       explicit TourOnly(const char* steps) { setenv("QUILLON_TOUR_ONLY", steps, 1); }
       ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
     } scoped(only);
-    launch();
+    if (!app) launch();
     ASSERT_TRUE(ready());
     registerTourSteps();
     QuillonTourWalker walker(delegate);
-    const auto results = walkTour(walker, seconds, [](size_t, const TourStepResult&) { return true; });
+    if (pump) walker.setPump(std::move(pump));
+    const auto results = walkTour(walker, seconds, [&](size_t, const TourStepResult& result) {
+      if (afterStep) afterStep(result);
+      return true;
+    });
     if (exact) {
       ASSERT_EQ(results.size(), count);
     } else {
@@ -711,12 +725,15 @@ TEST_F(QuillonWindowTest, APushedMessageReachesTheRunningProgramAndOpensItsPage)
       << "a tapped notification with its address jumps without asking";
 }
 
-// A whole run at the most verbose level: the account login, a trade login with a lightning buy
-// and a pushed message. The log names none of the run's passwords, tokens, session ids or keys.
+// A whole run at the most verbose level: the account login, a trade login with a lightning buy,
+// a live room, the lottery account's recharges and a paid lottery order, and a pushed message.
+// The log names none of the run's passwords, tokens, session ids or keys.
 TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
   yrk::test::LogCapture log;
   struct TourOnly {
-    TourOnly() { setenv("QUILLON_TOUR_ONLY", "login,account-login,trade-lightning-buy", 1); }
+    TourOnly() {
+      setenv("QUILLON_TOUR_ONLY", "login,account-login,trade-lightning-buy,live-room-free,lottery-recharge,lottery-ssq-pa", 1);
+    }
     ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
   } only;
   // The trade login keeps the broker's phone, accounts and verification; a later test starts
@@ -733,8 +750,9 @@ TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
   registerTourSteps();
   QuillonTourWalker walker(delegate);
   const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; });
-  ASSERT_EQ(results.size(), 3u);
+  ASSERT_EQ(results.size(), 9u);
   for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
+  walker.backToStart();
   ASSERT_TRUE(passUntil([&] { return pushRegistered(); }, 300));
   quillon::peers::PushMessageService::Message news;
   news.type = 2;
@@ -760,6 +778,8 @@ TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
       {"device token", yrk::YRKApnsPushModule::sharedInstance().deviceToken()},
       {"trade session id", peers.trade().gateway().lastSessionId()},
       {"account key", yrk::DLUserManagement::aesStableKey()},
+      {"lottery session key", user.aes32BitKey()},
+      {"WebSocket token", yrk::YRKWebSocketModule::sharedInstance().wsToken()},
   };
   for (const Secret& secret : secrets) {
     ASSERT_FALSE(secret.value.empty()) << "the run had no " << secret.what;
@@ -823,6 +843,27 @@ TEST_F(QuillonWindowTest, TheQuick3StepsStakeListAndPay) {
 TEST_F(QuillonWindowTest, TheLiveRoomStepsPlayAskAndShowTheCard) {
   // The picture is drawn in software: a loaded machine under the sanitizers takes its time.
   walkSteps("live-room-", 60, 11, true);
+}
+
+// The landscape steps' screenshots (the whole screen, as the program writes them at scale 2) are
+// landscape and whole: 667 x 375 points, the page's right part drawn, not the upright frame with
+// the turned page cut at its right.
+TEST_F(QuillonWindowTest, TheLandscapeStepsScreenshotsAreLandscape) {
+  std::map<std::string, gfx::Image> shots;
+  walkSteps("stock-landscape,live-room-landscape", 60, 2, true, nullptr,
+            [&](const TourStepResult& result) { shots[result.name] = ui::renderScreen(2); });
+  for (const char* name : {"stock-landscape", "live-room-landscape"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(shots.count(name), 1u);
+    const gfx::Image& shot = shots[name];
+    EXPECT_EQ(shot.pixelWidth(), 1334);
+    EXPECT_EQ(shot.pixelHeight(), 750);
+    // The part beyond an upright screen's width shows the page: more than one colour there.
+    std::set<uint32_t> colours;
+    for (int y = 0; y < shot.pixelHeight(); y += 10)
+      for (int x = 760; x < shot.pixelWidth(); x += 10) colours.insert(shot.pixelARGB(x, y));
+    EXPECT_GT(colours.size(), 8u) << "the right part is blank";
+  }
 }
 
 // The user's own broadcast, logged in as the demo account: the anchor page from the live home's
@@ -1085,6 +1126,22 @@ TEST_F(QuillonOnDisplay, TheWindowFitsTheScreenAndAClickSelectsTheMarketTab) {
   click(*market->superview());
   EXPECT_EQ(root()->selectedTabBarIndex(), 1u);
   EXPECT_TRUE(std::dynamic_pointer_cast<yrk::MarketViewController>(visiblePage()));
+  host.close();
+}
+
+// A live room in the desktop window shows its video, as it does headless: the step's check asks
+// for a picture the room's GL view drew (not only frames that came), while the window shows every
+// frame of the walk.
+TEST_F(QuillonOnDisplay, ALiveRoomShowsItsVideoInTheWindow) {
+  if (!ui::host::SdlWindowHost::displayAvailable()) GTEST_SKIP() << "no display";
+  launch();
+  ASSERT_TRUE(ready());
+  ui::host::SdlWindowHost host;
+  ASSERT_TRUE(host.open(delegate->window())) << host.error();
+  walkSteps("live-room-free", 60, 1, true, [&](double seconds) {
+    driver.advance(seconds);
+    host.present();
+  });
   host.close();
 }
 #endif

@@ -108,6 +108,8 @@ bool QuillonTourWalker::tapRootTab(const std::string& title) {
   namespace d = quillon_tour_detail;
   auto root = std::dynamic_pointer_cast<yrk::RootViewController>(delegate_->rootViewController());
   if (!root) return false;
+  // The live home's pop-up advertisement covers the bars: it goes first, by its close button.
+  yrk::closeLiveAdvert(*this);
   ui::ViewPtr item = d::tabItem(*root, title);
   if (!item) {
     if (auto live = root->tovraRoot()) item = d::tabItem(*live, title);
@@ -128,6 +130,8 @@ bool QuillonTourWalker::tapRootTab(const std::string& title) {
   }
   if (!item || !driver().tap(*item)) return false;
   settle();
+  // The same, should the tab's page bring it.
+  yrk::closeLiveAdvert(*this);
   return true;
 }
 
@@ -190,6 +194,8 @@ void QuillonTourWalker::backToStart() {
     driver().tap(*button);
     settle();
   }
+  // A pop-up advertisement goes by its close button (a tap on its picture would open its link).
+  yrk::closeLiveAdvert(*this);
   // What lies over the pages in the window (a quote card, a guide) goes at a tap, as a person
   // sends it away.
   auto side = delegate_->sideMenuController();

@@ -39,7 +39,7 @@ class QuillonTourWalker : public yrk::YRKTourWalker {
   bool tapRootTab(const std::string& title) override;
   bool openLeftMenu() override;
   // Back to the start (see above).
-  void backToStart();
+  void backToStart() override;
 
  private:
   std::shared_ptr<yrk::YrkAppDelegate> delegate_;

@@ -56,8 +56,10 @@ function(quillon_pch target)
   endif()
 endfunction()
 
-# quillon_unity_sources(OUT NAME <source>...): the sources in batches of QUILLON_UNITY_BATCH, each
-# batch one generated file that includes its sources. CMake's own unity files include the sources
+# quillon_unity_sources(OUT NAME <source>...): the sources in batches of at most
+# QUILLON_UNITY_BATCH, as even as the count allows (33 files in batches of 16 make three of 11, not
+# 16, 16 and 1, so no batch holds up a build much longer than its neighbours), each batch one
+# generated file that includes its sources. CMake's own unity files include the sources
 # by absolute path, so a checkout in another folder would miss the compiler cache; these include
 # them by a path relative to the batch file, the same in every checkout. Sources with compile
 # definitions of their own, or marked SKIP_UNITY_BUILD_INCLUSION, are compiled alone (set those
@@ -81,6 +83,7 @@ function(quillon_unity_sources out name)
   set(count 0)
   set(index 0)
   list(LENGTH batched total)
+  math(EXPR batches "(${total} + ${QUILLON_UNITY_BATCH} - 1) / ${QUILLON_UNITY_BATCH}")
   set(seen 0)
   foreach(f IN LISTS batched)
     cmake_path(ABSOLUTE_PATH f BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -88,7 +91,9 @@ function(quillon_unity_sources out name)
     string(APPEND content "#include \"${rel}\"\n")
     math(EXPR count "${count} + 1")
     math(EXPR seen "${seen} + 1")
-    if(count EQUAL QUILLON_UNITY_BATCH OR seen EQUAL total)
+    # Batch k holds the files i (from 0) with i * batches / total == k.
+    math(EXPR next "(${seen} * ${batches}) / ${total}")
+    if(next GREATER index OR seen EQUAL total)
       set(batch "${dir}/${name}_${index}.cpp")
       file(CONFIGURE OUTPUT "${batch}" CONTENT "${content}")
       list(APPEND result "${batch}")
@@ -100,10 +105,14 @@ function(quillon_unity_sources out name)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# quillon_library(NAME DIRS <dir>... [DEPS <lib>...] [PUBLIC_INCLUDE <dir>...])
+# quillon_library(NAME DIRS <dir>... [DEPS <lib>...] [PUBLIC_INCLUDE <dir>...] [UNITY_BATCH n])
 # Collects *.cpp of the given folders (not recursing), minus tests, benchmarks and fuzz targets.
+# UNITY_BATCH gives a library of heavy sources smaller batches than QUILLON_UNITY_BATCH.
 function(quillon_library name)
-  cmake_parse_arguments(Q "" "" "DIRS;DEPS;PRIVATE_DEPS;INCLUDE" ${ARGN})
+  cmake_parse_arguments(Q "" "UNITY_BATCH" "DIRS;DEPS;PRIVATE_DEPS;INCLUDE" ${ARGN})
+  if(Q_UNITY_BATCH)
+    set(QUILLON_UNITY_BATCH ${Q_UNITY_BATCH})
+  endif()
   if(NOT Q_DIRS)
     set(Q_DIRS .)
   endif()
@@ -166,11 +175,15 @@ function(quillon_library name)
   set(${name}_FUZZERS ${fuzzers} PARENT_SCOPE)
 endfunction()
 
-# quillon_tests(LIB [PROGRAM name] [DEPS <lib>...] [SOURCES extra...])
+# quillon_tests(LIB [PROGRAM name] [DEPS <lib>...] [SOURCES extra...] [UNITY_BATCH n])
 # One GoogleTest executable per library from the *_test.cpp files found by quillon_library; with
-# PROGRAM, another program of the library's tests named by SOURCES only.
+# PROGRAM, another program of the library's tests named by SOURCES only. UNITY_BATCH as for
+# quillon_library.
 function(quillon_tests lib)
-  cmake_parse_arguments(Q "" "PROGRAM" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(Q "" "PROGRAM;UNITY_BATCH" "DEPS;SOURCES" ${ARGN})
+  if(Q_UNITY_BATCH)
+    set(QUILLON_UNITY_BATCH ${Q_UNITY_BATCH})
+  endif()
   set(tests ${${lib}_TESTS} ${Q_SOURCES})
   set(program ${lib}_tests)
   if(Q_PROGRAM)
@@ -201,14 +214,33 @@ endfunction()
 # test per GoogleTest suite ("<target>/<Suite>"), so suites run in parallel on every core and a
 # hang or a time-out names one suite. A program that cannot list its tests is registered whole,
 # so its failure shows. With QUILLON_TEST_UNIT "program" (the CI flavour) every program is one
-# test: no listing, one start per program, and a shuffled order mixes the suites of a program.
+# test: no listing, one start per program, and a shuffled order mixes the suites of a program;
+# a program split by quillon_test_split is as many tests as it has shards.
 function(quillon_test_suites target)
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   file(GENERATE OUTPUT "${include_file}" CONTENT
 "include(\"${PROJECT_SOURCE_DIR}/cmake/QuillonTestSuites.cmake\")
-quillon_register_suites(\"${target}\" \"$<TARGET_FILE:${target}>\" \"${PROJECT_SOURCE_DIR}\" \"${QUILLON_TEST_UNIT}\")
+quillon_register_suites(\"${target}\" \"$<TARGET_FILE:${target}>\" \"${PROJECT_SOURCE_DIR}\" \"${QUILLON_TEST_UNIT}\"
+  \"$<TARGET_PROPERTY:${target},QUILLON_TEST_SHARDS>\" \"$<TARGET_PROPERTY:${target},QUILLON_TEST_COST>\")
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
+
+# quillon_test_split(TARGET SHARDS n COST seconds): a test program whose whole run takes long is n
+# CTest tests where every program is one (QUILLON_TEST_UNIT "program"): each a GoogleTest shard
+# of it (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX), in a process of its own with its tests in the
+# run's shuffled order, so two cores can share the program. COST is about the seconds the whole
+# program takes in the CI build; CTest starts the costliest tests first, which keeps the long ones
+# from starting last on a fresh checkout that has no timings of an earlier run. Either may be
+# given alone.
+function(quillon_test_split target)
+  cmake_parse_arguments(Q "" "SHARDS;COST" "" ${ARGN})
+  if(Q_SHARDS)
+    set_property(TARGET ${target} PROPERTY QUILLON_TEST_SHARDS ${Q_SHARDS})
+  endif()
+  if(Q_COST)
+    set_property(TARGET ${target} PROPERTY QUILLON_TEST_COST ${Q_COST})
+  endif()
 endfunction()
 
 # quillon_benchmarks(LIB [DEPS ...]): one Google Benchmark program from the *_bench.cpp files.
@@ -284,10 +316,10 @@ endmacro()
 #   Source/Module/<module>/Models/ and Common/ Models (a module's own common folder serves its
 #                                              models, views and controllers alike)
 #   Source/Module/<module>/Views/ and View/    Views
-#   Source/Module/YRKProjectEntry/Navigation/  Navigation (page jumps, web page and browser
+#   Source/Navigation/                         Navigation (page jumps, web page and browser
 #                                              services, URL scheme, the project context)
 #   Source/Module/<module>/Controllers/        Controllers (the shell's own pages among them)
-#   Source/Module/YRKProjectEntry/Root/        Composition root (application delegate, root tab
+#   Source/Root/                               Composition root (application delegate, root tab
 #                                              bar, left menu, page registration)
 #   App/, Widget/                              App
 #   Tools/                                     peers
@@ -295,12 +327,13 @@ endmacro()
 #   - links, at configure time (quillon_check_layers below);
 #   - includes, by the CTest test LayerIncludes: quillon-layer-check (Tools/LayerCheck) reads
 #     the manifest the configuration writes (build/quillon_layers.manifest: every library's and
-#     program's layer, folders, include folders and links) and resolves each `#include "..."` of
-#     every library's files, tests, benchmarks and fuzz targets as the compiler would. A library
+#     program's layer, folders, include folders and links) and resolves each `#include "..."`, and
+#     each `#include <...>` that names a header of the tree, of every library's files, tests,
+#     benchmarks and fuzz targets as the compiler would. A library
 #     reaches what it links and, through those, their public links (the closure whose include
 #     folders the compiler sees); its tests reach what their programs link. It fails on a header
-#     of a higher layer, of a library not reached, on test support (testing/ folders,
-#     *TestSupport.h) or a peer's header in product code, and on a folder of another layer
+#     of a higher layer, of a library not reached, on test support (testing/ and TestSupport/
+#     folders such as Platform/TestSupport, *TestSupport.h) or a peer's header in product code, and on a folder of another layer
 #     compiled into a library. Tests may include lower layers' test support and the peers.
 #     Run it alone: cmake --build build --target quillon-layer-check && ctest --test-dir build -R '^LayerIncludes$'
 set(QUILLON_LAYER_NAMES Platform "Base framework" Common Drawable Models Views Navigation Controllers
@@ -323,11 +356,11 @@ function(quillon_layer_of dir out)
     set(layer 4)
   elseif(rel MATCHES "^Source/Module/[^/]+/(Views|View)(/|$)")
     set(layer 5)
-  elseif(rel MATCHES "^Source/Module/YRKProjectEntry/Navigation(/|$)")
+  elseif(rel MATCHES "^Source/Navigation(/|$)")
     set(layer 6)
   elseif(rel MATCHES "^Source/Module/[^/]+/Controllers(/|$)")
     set(layer 7)
-  elseif(rel MATCHES "^Source/Module/YRKProjectEntry/Root(/|$)")
+  elseif(rel MATCHES "^Source/Root(/|$)")
     set(layer 8)
   elseif(rel MATCHES "^(App|Widget)(/|$)")
     set(layer 9)

@@ -1,11 +1,33 @@
 # Run by CTest when it starts (see quillon_test_suites in Quillon.cmake): registers one test per
 # GoogleTest suite of a test program, or with UNIT "program" the whole program as one test (its
 # suites then meet in one process, in the order GTEST_SHUFFLE and GTEST_RANDOM_SEED may shuffle).
-function(quillon_register_suites target exe source_dir unit)
+# A long program (SHARDS above 1, quillon_test_split) is then SHARDS tests instead, each a
+# GoogleTest shard of it in a process of its own ("<target>/shard<i>of<n>", GTEST_TOTAL_SHARDS
+# and GTEST_SHARD_INDEX), so the cores share it; each shard still mixes suites and runs in the
+# shuffled order. COST (seconds the whole program takes) lets CTest start the longest first when it
+# has no timings of an earlier run.
+function(quillon_register_suites target exe source_dir unit shards cost)
   set(props TIMEOUT 600 ENVIRONMENT "QUILLON_SOURCE_DIR=${source_dir}")
   if(unit STREQUAL "program")
-    add_test("${target}" "${exe}" --gtest_brief=1)
-    set_tests_properties("${target}" PROPERTIES TIMEOUT 1800 ENVIRONMENT "QUILLON_SOURCE_DIR=${source_dir}")
+    if(NOT shards OR shards LESS 2)
+      add_test("${target}" "${exe}" --gtest_brief=1)
+      set_tests_properties("${target}" PROPERTIES TIMEOUT 1800 ENVIRONMENT "QUILLON_SOURCE_DIR=${source_dir}")
+      if(cost)
+        set_tests_properties("${target}" PROPERTIES COST ${cost})
+      endif()
+      return()
+    endif()
+    math(EXPR last "${shards} - 1")
+    foreach(i RANGE ${last})
+      set(name "${target}/shard${i}of${shards}")
+      add_test("${name}" "${exe}" --gtest_brief=1)
+      set_tests_properties("${name}" PROPERTIES TIMEOUT 1800
+        ENVIRONMENT "QUILLON_SOURCE_DIR=${source_dir};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
+      if(cost)
+        math(EXPR share "${cost} / ${shards}")
+        set_tests_properties("${name}" PROPERTIES COST ${share})
+      endif()
+    endforeach()
     return()
   endif()
   if(NOT EXISTS "${exe}")

@@ -13,17 +13,21 @@
 # say otherwise.
 # Only the program and the peers are built (QUILLON_TARGETS="all" builds the tests too).
 # QUILLON_EXCHANGE_SEED picks the exchange's seed; QUILLON_HOME the program's data folder (a fresh
-# one shows the first-run introduction again); QUILLON_LOG_LEVEL the console's threshold.
+# one shows the first-run introduction again); QUILLON_LOG_LEVEL the console's threshold;
+# QUILLON_FREE_PORTS=1 puts every service on a free port (the settings file names them all).
 # While another run's launcher still runs, a second run attaches to it (the same services, the
 # same rooms) instead of starting its own; give it a QUILLON_HOME of its own (README, "A
-# broadcast between two programs").
+# broadcast between two programs"). The launcher stays while any run uses it: the last run to end
+# stops it. A run whose launcher ends under it says so, stops the program and fails.
 # QUILLON_NOTIFICATIONS=off runs the program as on a phone whose user allows it no notifications
 # (the price-alert setting page then explains where to switch them on).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
-QUILLON_TARGETS="${QUILLON_TARGETS:-Quillon quillon-peers quillon-push}" "$root/scripts/build.sh"
 build="${QUILLON_BUILD_DIR:-$root/build}"
+# Two runs started together build one after the other, not both in one folder at once.
+mkdir -p "$build"
+QUILLON_TARGETS="${QUILLON_TARGETS:-Quillon quillon-peers quillon-push}" flock "$build/run-build.lock" "$root/scripts/build.sh"
 # shellcheck source=../App/peers.sh
 source "$root/App/peers.sh"
 
@@ -48,12 +52,17 @@ elif [ -z "${DISPLAY:-}" ] || given --headless; then
   fi
 fi
 
-if peers_running "$build/peers.plist"; then
+# Every run uses the launcher while it runs; the last one to end stops it (App/peers.sh).
+trap peers_leave EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+launcher_args=(--seed "${QUILLON_EXCHANGE_SEED:-1}" --shares "$build/shares")
+[ "${QUILLON_FREE_PORTS:-0}" = 1 ] && launcher_args+=(--free-ports)
+peers_share "$build/Tools/Peers/quillon-peers" "$build/peers.log" "$build/peers.plist" "${launcher_args[@]}"
+if [ "$peers_attached" = 1 ]; then
   echo "attached to the running loopback peers (log: $build/peers.log)"
 else
-  trap peers_stop EXIT
-  peers_start "$build/Tools/Peers/quillon-peers" "$build/peers.log" "$build/peers.plist" \
-    --seed "${QUILLON_EXCHANGE_SEED:-1}" --shares "$build/shares"
   echo "loopback peers ready (log: $build/peers.log; shares to WeChat and Weibo land in $build/shares)"
 fi
-"$build/App/Quillon" --peers "$build/peers.plist" "${args[@]}"
+peers_run_program "$build/App/Quillon" --peers "$build/peers.plist" "${args[@]}"

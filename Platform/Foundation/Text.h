@@ -1,5 +1,5 @@
 #pragma once
-// Text helpers in the platform's manner: lenient number reading, UTF-16 lengths and ranges over
+// Text helpers in the platform's manner: lenient number reading (NumberText.h), UTF-16 lengths and ranges over
 // UTF-8 texts, character-set conversions, numeric comparison of texts, and fnd::format, the
 // printf-style formatter that also prints values with "%@".
 //
@@ -15,26 +15,10 @@
 #include <string_view>
 #include <type_traits>
 
+#include "Foundation/NumberText.h"
 #include "Foundation/Value.h"
 
 namespace fnd::text {
-
-// ---- Lenient number reading ----
-
-// Leading white space, an optional sign, digits; stops at the first other character; 0 when no
-// digits. Values beyond the range are clamped.
-int64_t longLongValue(std::string_view s);
-int32_t intValue(std::string_view s);
-// Leading white space, then a decimal number (with optional fraction and exponent); 0 when none.
-double doubleValue(std::string_view s);
-// True when, after white space and an optional sign and zeros, the text starts with one of
-// "Y", "y", "T", "t" or a digit 1-9.
-bool boolValue(std::string_view s);
-
-// The decimal text "%@" prints for a double: whole numbers without fraction ("12", "-3"), others
-// in the fewest significant digits (at least 15) that read back as the same double ("3.5", "0.1",
-// "0.30000000000000004"); "nan", "inf", "-inf".
-std::string doubleText(double d);
 
 // ---- UTF-8 and UTF-16 ----
 // Malformed UTF-8 (stray or truncated sequences, overlong forms, encoded surrogates, code points

@@ -107,6 +107,12 @@ TEST(TextUtf16, Validity) {
       {"\xe4\xb8", false},          // truncated
       {"\x80", false},              // stray continuation byte
       {"\xf0\x9f\x98\x80", true},
+      // Long ASCII runs with the bad or wide bytes after, inside and across eight-byte words.
+      {"8=YRK1.0\x01" "21004=11147\x01" "1037=\xe8\xaf\x81\xe5\x88\xb8\x01", true},
+      {"abcdefg\xe4\xb8\xadhijklmnop", true},
+      {"abcdefghijklmnop\x80", false},
+      {"abcdefghijklmno\xe4\xb8", false},
+      {"abcdefg\xffhijklmnop", false},
   };
   for (const auto& [s, ok] : cases) {
     EXPECT_EQ(text::isValidUtf8(s), ok) << s;

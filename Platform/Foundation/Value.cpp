@@ -8,8 +8,8 @@
 #include <limits>
 #include <ostream>
 
+#include "Foundation/NumberText.h"
 #include "Foundation/Object.h"
-#include "Foundation/Text.h"
 #include "Foundation/ValueInternal.h"
 
 namespace fnd {

@@ -1,5 +1,5 @@
 #pragma once
-// For the library's own readers (JSON, property lists) that build containers of a known size.
+// For readers that build containers of a known size (JSON, property lists, the trade answers' lists).
 
 #include <cstddef>
 

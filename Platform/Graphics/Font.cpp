@@ -379,7 +379,8 @@ Engine& engine() {
 //    which it never frees; only frames inside Mesa's own libraries match.
 //  - The per-thread state of worker threads still running when the program ends: the crypto
 //    library's thread state, the runtime's list of thread-local destructors and the dispatch
-//    queues' stack of the queues a thread runs. The checker at times does not reach a running
+//    queues' stack of the queues a thread runs, the date and number formatters a thread keeps
+//    for the common formatting functions. The checker at times does not reach a running
 //    thread's thread-local storage and reports what only it holds.
 // The definition is weak: a program with a suppression list of its own replaces it (and should
 // keep these lines).
@@ -390,7 +391,8 @@ extern "C" __attribute__((weak, visibility("default"))) const char* __lsan_defau
          "leak:swrast_dri.so\n"
          "leak:CRYPTO_zalloc\n"
          "leak:__cxa_thread_atexit_impl\n"
-         "leak:fnd::DispatchQueue::runBlock*Scope::Scope\n";
+         "leak:fnd::DispatchQueue::runBlock*Scope::Scope\n"
+         "leak:CommonFormatFunc.cpp\n";
 }
 
 namespace detail {

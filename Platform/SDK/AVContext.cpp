@@ -358,7 +358,11 @@ class Context : public AVContext, public std::enable_shared_from_this<Context> {
     const uint8_t* payload = body.data() + 5 + h;
     const size_t size = body.size() - 5 - h;
     if (kind == 'A') {
-      audio_.play(reinterpret_cast<const int16_t*>(payload), size / 2);
+      // The samples start wherever the header ends, often at an odd address: they are copied
+      // out before they are read as 16-bit numbers.
+      samples_.resize(size / 2);
+      if (!samples_.empty()) std::memcpy(samples_.data(), payload, samples_.size() * sizeof(int16_t));
+      audio_.play(samples_.data(), samples_.size());
       return true;
     }
     Frame frame;
@@ -459,6 +463,8 @@ class Context : public AVContext, public std::enable_shared_from_this<Context> {
   std::vector<std::vector<uint8_t>> early_;
   std::mutex frameMutex_;
   std::unique_ptr<Frame> latest_;
+  // The reader thread's: the last block of sound, aligned for reading.
+  std::vector<int16_t> samples_;
   // Main thread only.
   std::map<int64_t, Completion> pending_;
   int64_t seq_ = 0;

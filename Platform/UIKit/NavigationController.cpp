@@ -226,6 +226,18 @@ void NavigationController::transition(std::vector<ViewControllerPtr> next, bool 
     placeTop();
     updateBar();
     membership();
+    // The stack is coming on screen (a page pushes another from its viewWillAppear): the page
+    // it replaced leaves again, and the new top appears with the stack, as the top it now is.
+    if (appearState() == AppearState::Appearing) {
+      if (oldTop && oldTop->appearState() == AppearState::Appearing) {
+        oldTop->beginAppearanceTransition(false, false);
+        oldTop->endAppearanceTransition();
+      }
+      if (newTop && newTop->isViewLoaded() && newTop->view()->superview() == view_) {
+        newTop->beginAppearanceTransition(true, appearAnimated_);
+        transitionChildren_.push_back(newTop);
+      }
+    }
     return;
   }
 

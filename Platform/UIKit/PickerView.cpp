@@ -123,7 +123,10 @@ void PickerView::layoutSubviews() {
   // fractional position shows one more row, partly, at each edge.
   const gfx::Rect b = bounds();
   const int64_t count = numberOfComponents();
-  const size_t perComponent = 2 * size_t(kRowsAround) + 3;
+  const double middle = (b.size.height - kRowHeight) / 2;
+  const double reach = middle / kRowHeight + 1;  // rows from the band to beyond the edge
+  // Enough labels for every row a wheel of this height shows, above and below alike.
+  const size_t perComponent = std::max(2 * size_t(kRowsAround) + 3, 2 * size_t(std::max(0.0, std::ceil(reach))) + 1);
   const size_t needed = size_t(count) * perComponent;
   while (labels_.size() < needed) {
     auto label = std::make_shared<Label>();
@@ -135,8 +138,6 @@ void PickerView::layoutSubviews() {
   for (auto& l : labels_) l->setHidden(true);
   if (count == 0) return;
   const double colWidth = b.size.width / double(count);
-  const double middle = (b.size.height - kRowHeight) / 2;
-  const double reach = middle / kRowHeight + 1;  // rows from the band to beyond the edge
   size_t next = 0;
   for (int64_t c = 0; c < count; ++c) {
     const int64_t n = rows_[size_t(c)];
@@ -357,19 +358,54 @@ std::optional<std::vector<int64_t>> PickerView::runModal() {
 
 // ---------------------------------------------------------------- DatePicker
 
+namespace picker_view_detail {
+
+constexpr fnd::CalendarUnits kWallUnits = fnd::kUnitYear | fnd::kUnitMonth | fnd::kUnitDay | fnd::kUnitHour | fnd::kUnitMinute;
+// Years a wheel offers when no limit says otherwise.
+constexpr int64_t kEarliestYear = 1970;
+constexpr int64_t kLatestYear = 2100;
+
+int64_t wallField(const fnd::DateComponents& c, DatePicker::Field field) {
+  switch (field) {
+    case DatePicker::Field::Year: return c.year.value_or(kEarliestYear);
+    case DatePicker::Field::Month: return c.month.value_or(1);
+    case DatePicker::Field::Day: return c.day.value_or(1);
+    case DatePicker::Field::Hour: return c.hour.value_or(0);
+    case DatePicker::Field::Minute: return c.minute.value_or(0);
+  }
+  return 0;
+}
+
+// The days of the month that holds `date` (28 to 31).
+int64_t daysInMonthOf(const fnd::Calendar& cal, fnd::Date date) {
+  const auto range = cal.range(fnd::kUnitDay, fnd::kUnitMonth, date);
+  return range ? range->length : 31;
+}
+
+}  // namespace picker_view_detail
+
 DatePicker::DatePicker(const gfx::Rect& frame) : Control(frame) {
   setBackgroundColor(gfx::Color::white());
-  label_ = std::make_shared<Label>();
-  label_->setFont(gfx::Font::boldSystemFont(20));
-  label_->setTextAlignment(gfx::TextAlignment::Center);
-  label_->setUserInteractionEnabled(false);
-  addSubview(label_);
+  wheels_ = std::make_shared<PickerView>(bounds());
+  addSubview(wheels_);
   date_ = clamp(fnd::Date::now());
+  wheels_->setDataSource(this);
+  wheels_->setDelegate(this);
   update();
+}
+
+std::vector<DatePicker::Field> DatePicker::fields() const {
+  switch (mode_) {
+    case DatePickerMode::Date: return {Field::Year, Field::Month, Field::Day};
+    case DatePickerMode::Time: return {Field::Hour, Field::Minute};
+    case DatePickerMode::DateAndTime: return {Field::Year, Field::Month, Field::Day, Field::Hour, Field::Minute};
+  }
+  return {};
 }
 
 void DatePicker::setDatePickerMode(DatePickerMode mode) {
   mode_ = mode;
+  wheels_->reloadAllComponents();
   update();
 }
 
@@ -382,32 +418,34 @@ fnd::Date DatePicker::clamp(fnd::Date date) const {
   return d;
 }
 
-void DatePicker::setDate(fnd::Date date, bool) {
+void DatePicker::setDate(fnd::Date date, bool animated) {
   date_ = clamp(date);
-  update();
+  update(animated);
 }
 
 void DatePicker::setMinimumDate(std::optional<fnd::Date> date) {
   minimumDate_ = date;
   if (minimumDate_ && maximumDate_ && *maximumDate_ < *minimumDate_) maximumDate_ = minimumDate_;
+  wheels_->reloadAllComponents();
   setDate(date_);
 }
 
 void DatePicker::setMaximumDate(std::optional<fnd::Date> date) {
   maximumDate_ = date;
   if (minimumDate_ && maximumDate_ && *maximumDate_ < *minimumDate_) minimumDate_ = maximumDate_;
+  wheels_->reloadAllComponents();
   setDate(date_);
 }
 
 void DatePicker::userSelectDate(fnd::Date date) {
   const fnd::Date before = date_;
-  setDate(date);
+  setDate(date, true);
   if (date_ != before) sendActionsForControlEvents(ControlEvents::ValueChanged);
 }
 
 std::string DatePicker::displayText() const {
   fnd::Calendar cal;
-  auto c = cal.components(fnd::kUnitYear | fnd::kUnitMonth | fnd::kUnitDay | fnd::kUnitHour | fnd::kUnitMinute, date_);
+  auto c = cal.components(picker_view_detail::kWallUnits, date_);
   char day[32], time[16];
   std::snprintf(day, sizeof day, "%04lld-%02lld-%02lld", (long long)c.year.value_or(0), (long long)c.month.value_or(0),
                 (long long)c.day.value_or(0));
@@ -420,13 +458,97 @@ std::string DatePicker::displayText() const {
   return {};
 }
 
-void DatePicker::update() { label_->setText(displayText()); }
+int64_t DatePicker::firstYear() const {
+  const fnd::Calendar cal;
+  const int64_t shown = cal.component(fnd::kUnitYear, date_);
+  const int64_t first = minimumDate_ ? cal.component(fnd::kUnitYear, *minimumDate_) : picker_view_detail::kEarliestYear;
+  return std::min(first, shown);
+}
+
+int64_t DatePicker::lastYear() const {
+  const fnd::Calendar cal;
+  const int64_t shown = cal.component(fnd::kUnitYear, date_);
+  const int64_t last = maximumDate_ ? cal.component(fnd::kUnitYear, *maximumDate_) : picker_view_detail::kLatestYear;
+  return std::max(last, shown);
+}
+
+int64_t DatePicker::rowsOf(Field field) const {
+  switch (field) {
+    case Field::Year: return lastYear() - firstYear() + 1;
+    case Field::Month: return 12;
+    case Field::Day: return picker_view_detail::daysInMonthOf(fnd::Calendar(), date_);
+    case Field::Hour: return 24;
+    case Field::Minute: return 60;
+  }
+  return 0;
+}
+
+// The wheels turn to the date's rows; a wheel whose rows changed (the days of another month, a
+// year outside the offered ones) is reloaded first.
+void DatePicker::update(bool animated) {
+  const auto shown = fields();
+  const auto wall = fnd::Calendar().components(picker_view_detail::kWallUnits, date_);
+  for (size_t c = 0; c < shown.size(); ++c) {
+    const Field field = shown[c];
+    if (wheels_->numberOfRowsInComponent(int64_t(c)) != rowsOf(field)) wheels_->reloadComponent(int64_t(c));
+    const int64_t value = picker_view_detail::wallField(wall, field);
+    const int64_t row = field == Field::Year ? value - firstYear() : field == Field::Month || field == Field::Day ? value - 1 : value;
+    if (wheels_->selectedRowInComponent(int64_t(c)) != row) wheels_->selectRow(row, int64_t(c), animated);
+  }
+}
+
+int64_t DatePicker::numberOfComponentsInPickerView(PickerView&) { return int64_t(fields().size()); }
+
+int64_t DatePicker::pickerViewNumberOfRowsInComponent(PickerView&, int64_t component) {
+  const auto shown = fields();
+  return component >= 0 && size_t(component) < shown.size() ? rowsOf(shown[size_t(component)]) : 0;
+}
+
+std::optional<std::string> DatePicker::pickerViewTitleForRowForComponent(PickerView&, int64_t row, int64_t component) {
+  const auto shown = fields();
+  if (component < 0 || size_t(component) >= shown.size()) return std::nullopt;
+  char text[32];
+  switch (shown[size_t(component)]) {
+    case Field::Year: std::snprintf(text, sizeof text, "%lld年", (long long)(firstYear() + row)); break;
+    case Field::Month: std::snprintf(text, sizeof text, "%lld月", (long long)(row + 1)); break;
+    case Field::Day: std::snprintf(text, sizeof text, "%lld日", (long long)(row + 1)); break;
+    case Field::Hour:
+    case Field::Minute: std::snprintf(text, sizeof text, "%02lld", (long long)row); break;
+  }
+  return std::string(text);
+}
+
+// A turned wheel names one field anew; the others keep the date's, the day within its month.
+void DatePicker::pickerViewDidSelectRowInComponent(PickerView&, int64_t row, int64_t component) {
+  const auto shown = fields();
+  if (component < 0 || size_t(component) >= shown.size()) return;
+  const fnd::Calendar cal;
+  auto wall = cal.components(picker_view_detail::kWallUnits, date_);
+  const Field field = shown[size_t(component)];
+  const int64_t day = field == Field::Day ? row + 1 : wall.day.value_or(1);
+  switch (field) {
+    case Field::Year: wall.year = firstYear() + row; break;
+    case Field::Month: wall.month = row + 1; break;
+    case Field::Day: break;
+    case Field::Hour: wall.hour = row; break;
+    case Field::Minute: wall.minute = row; break;
+  }
+  wall.day = 1;
+  const auto monthStart = cal.date(wall);
+  if (!monthStart) {
+    update(true);
+    return;
+  }
+  wall.day = std::min(day, picker_view_detail::daysInMonthOf(cal, *monthStart));
+  if (auto chosen = cal.date(wall)) userSelectDate(*chosen);
+  else update(true);
+}
 
 gfx::Size DatePicker::sizeThatFits(gfx::Size size) const {
   return {size.width > 0 ? size.width : 320, PickerView::kRowHeight * picker_view_detail::kShownRows};
 }
 
-void DatePicker::layoutSubviews() { label_->setFrame(bounds()); }
+void DatePicker::layoutSubviews() { wheels_->setFrame(bounds()); }
 
 std::optional<fnd::Date> DatePicker::runModal() {
   auto sheet = std::make_shared<PickerSheet>(sharedAs<DatePicker>());

@@ -1,6 +1,7 @@
 #pragma once
 // ui::PickerView: columns ("components") of rows from a data source, one row selected in each;
-// ui::DatePicker: a date (and/or time) between optional limits; ui::PickerSheet: a bottom sheet
+// ui::DatePicker: a date (and/or time) between optional limits, shown as wheels (year, month and
+// day; hour and minute; or all five) that a person turns; ui::PickerSheet: a bottom sheet
 // with Cancel / Done around such a picker that can be waited for synchronously.
 //
 // PickerView shows each component as a wheel: the row under the selection band in the middle,
@@ -142,10 +143,17 @@ class PickerView : public View {
 
 enum class DatePickerMode : int64_t { Time = 0, Date = 1, DateAndTime = 2 };
 
-class DatePicker : public Control {
+// The wheels are a PickerView filling the control: years (the limits' years, else 1970 to 2100),
+// months 1-12 and the days of the shown month as "2026年", "12月", "16日"; hours and minutes as
+// two digits. The selected row of each wheel is the date's; its neighbours show above and below.
+// A wheel a person turns changes the date (the day kept within the new month, the result clamped
+// to the limits, the wheels turning back when it was) and sends ValueChanged.
+class DatePicker : public Control, private PickerViewDataSource, private PickerViewDelegate {
   FND_CLASS(DatePicker)
 
  public:
+  enum class Field { Year, Month, Day, Hour, Minute };
+
   explicit DatePicker(const gfx::Rect& frame = {});
 
   DatePickerMode datePickerMode() const { return mode_; }
@@ -164,6 +172,9 @@ class DatePicker : public Control {
 
   // The date as shown, in the local time zone: "2026-12-16", "09:30" or "2026-12-16 09:30".
   std::string displayText() const;
+  // The wheels, one component per field of the mode (for tests and the event layer).
+  const std::shared_ptr<PickerView>& wheels() const { return wheels_; }
+  std::vector<Field> fields() const;
 
   // The whole sheet round: the chosen date, or nothing when cancelled.
   std::optional<fnd::Date> runModal();
@@ -173,13 +184,20 @@ class DatePicker : public Control {
 
  private:
   fnd::Date clamp(fnd::Date date) const;
-  void update();
+  void update(bool animated = false);
+  int64_t firstYear() const;
+  int64_t lastYear() const;
+  int64_t rowsOf(Field field) const;
+  int64_t numberOfComponentsInPickerView(PickerView&) override;
+  int64_t pickerViewNumberOfRowsInComponent(PickerView&, int64_t component) override;
+  std::optional<std::string> pickerViewTitleForRowForComponent(PickerView&, int64_t row, int64_t component) override;
+  void pickerViewDidSelectRowInComponent(PickerView&, int64_t row, int64_t component) override;
 
   DatePickerMode mode_ = DatePickerMode::DateAndTime;
   fnd::Date date_;
   std::optional<fnd::Date> minimumDate_;
   std::optional<fnd::Date> maximumDate_;
-  std::shared_ptr<Label> label_;
+  std::shared_ptr<PickerView> wheels_;
 };
 
 // The bottom sheet: a dimmed window with a panel holding the Cancel / Done bar and the picker.

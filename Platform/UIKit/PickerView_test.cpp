@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/Calendar.h"
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "TestSupport/SourcePath.h"
 #include "UIKit/Render.h"
+#include "UIKit/Label.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 
@@ -42,33 +44,45 @@ struct Wheels : PickerViewDataSource, PickerViewDelegate {
   }
 };
 
-class PickerDragTest : public ::testing::Test {
+// A picker in a white key window, on a virtual clock.
+class PickerWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void show(const Rect& frame, const ViewPtr& picker) {
     WindowRegistry::shared().reset();
-    window = std::make_shared<Window>(Rect{0, 0, 320, 480});
+    window = std::make_shared<Window>(frame);
     window->setBackgroundColor(gfx::Color::white());
     window->makeKeyAndVisible();
-    picker = std::make_shared<PickerView>(Rect{0, 200, 320, 160});
-    picker->setDataSource(&data);
-    picker->setDelegate(&data);
     window->addSubview(picker);
     driver.runUntilIdle();
   }
-  void TearDown() override {
-    picker.reset();
+  void closeWindow() {
     window.reset();
     fnd::RunLoop::main().runUntilIdle(2);
     WindowRegistry::shared().reset();
   }
+
+  fnd::ScopedVirtualClock clock;
+  std::shared_ptr<Window> window;
+  test::Driver driver;
+};
+
+class PickerDragTest : public PickerWindowTest {
+ protected:
+  void SetUp() override {
+    picker = std::make_shared<PickerView>(Rect{0, 200, 320, 160});
+    picker->setDataSource(&data);
+    picker->setDelegate(&data);
+    show({0, 0, 320, 480}, picker);
+  }
+  void TearDown() override {
+    picker.reset();
+    closeWindow();
+  }
   // Column 0 is x 0..160 of the picker, column 1 x 160..320; the band is y 64..96.
   static Point column(int c) { return {80.0 + 160.0 * c, 80}; }
 
-  fnd::ScopedVirtualClock clock;
   Wheels data;
-  std::shared_ptr<Window> window;
   std::shared_ptr<PickerView> picker;
-  test::Driver driver;
 };
 
 TEST_F(PickerDragTest, DragsTurnTheWheelAndSettleOnARowTellingTheDelegateOnce) {
@@ -191,6 +205,111 @@ TEST_F(PickerDragTest, TwoWheelsMidSettleGolden) {
   gfx::Image img = renderToImage(*picker, 2);
   EXPECT_TRUE(gfx::test::matchesGolden(
       img, quillon::test::sourceFolderOf(__FILE__) / "testdata" / "picker_two_wheels_turning.png", 8, 0.01));
+}
+
+// ---------------------------------------------------------------- date picker
+
+// A date picker of the trade pages' size (320 × 240), in Date mode at 2026-12-31 09:30 (UTC+8).
+class DatePickerWheelsTest : public PickerWindowTest {
+ protected:
+  static constexpr double kNewYearsEve = 1798680600;
+
+  void SetUp() override {
+    fnd::TimeZone::setLocal(fnd::TimeZone::fixed(8 * 3600));
+    picker = std::make_shared<DatePicker>(Rect{0, 0, 320, 240});
+    picker->setDatePickerMode(DatePickerMode::Date);
+    picker->setDate(fnd::Date(kNewYearsEve));
+    picker->addTarget([this](Control&, const Event*) { ++changes; }, ControlEvents::ValueChanged);
+    show({0, 0, 320, 240}, picker);
+  }
+  void TearDown() override {
+    picker.reset();
+    closeWindow();
+    fnd::TimeZone::setLocal(std::nullopt);
+  }
+  // The label showing `text` on the wheels, if one does.
+  std::shared_ptr<Label> shown(const std::string& text) const {
+    for (const auto& view : test::findAll(*picker, test::Query::withText(text)))
+      if (!view->isHidden()) return std::dynamic_pointer_cast<Label>(view);
+    return nullptr;
+  }
+  // The middle of the row `rows` above (negative) or below the band of wheel `column`.
+  static Point rowOf(int column, int rows) { return {320.0 / 3 * (column + 0.5), 120.0 + 32 * rows}; }
+
+  std::shared_ptr<DatePicker> picker;
+  int changes = 0;
+};
+
+TEST_F(DatePickerWheelsTest, TheWheelsShowTheDateOnTheBandWithLighterNeighboursAboveAndBelow) {
+  const double band = 104;
+  struct Row {
+    const char* text;
+    int rows;  // from the band: negative above
+  };
+  for (const Row& r : {Row{"2026年", 0}, Row{"2025年", -1}, Row{"2024年", -2}, Row{"2023年", -3}, Row{"2027年", 1},
+                       Row{"2028年", 2}, Row{"2029年", 3}, Row{"12月", 0}, Row{"11月", -1}, Row{"9月", -3}, Row{"31日", 0},
+                       Row{"30日", -1}, Row{"28日", -3}}) {
+    SCOPED_TRACE(r.text);
+    auto label = shown(r.text);
+    ASSERT_TRUE(label);
+    EXPECT_DOUBLE_EQ(label->frame().y(), band + 32 * r.rows);
+    if (r.rows == 0) {
+      EXPECT_EQ(label->alpha(), 1);
+    } else {
+      EXPECT_LT(label->alpha(), 1) << "neighbours are lighter";
+      EXPECT_GT(label->alpha(), 0);
+    }
+  }
+  EXPECT_FALSE(shown("1月")) << "the month wheel ends at December";
+  EXPECT_FALSE(shown("1日"));
+
+  // Drawn: ink in the rows above and below the band of the year wheel, as well as on it.
+  const gfx::Image image = renderToImage(*picker, 1);
+  const auto inked = [&](double top) {
+    for (int y = int(top); y < int(top) + 32; ++y)
+      for (int x = 0; x < 106; ++x)
+        if (image.colorAt(x, y).r < 0.8) return true;
+    return false;
+  };
+  EXPECT_TRUE(inked(band));
+  EXPECT_TRUE(inked(band - 32));
+  EXPECT_TRUE(inked(band + 32));
+  EXPECT_TRUE(gfx::test::matchesGolden(
+      renderToImage(*picker, 2), quillon::test::sourceFolderOf(__FILE__) / "testdata" / "date_picker_wheels.png", 8, 0.01));
+}
+
+TEST_F(DatePickerWheelsTest, ATurnedWheelChangesTheDateKeepingTheDayInItsMonthAndTheLimits) {
+  ASSERT_TRUE(driver.tapAt(*picker, rowOf(1, -1)));
+  driver.advance(1);
+  EXPECT_EQ(picker->displayText(), "2026-11-30") << "the 31st does not exist in November";
+  EXPECT_EQ(changes, 1);
+  ASSERT_TRUE(shown("30日"));
+  EXPECT_EQ(shown("30日")->alpha(), 1);
+  EXPECT_FALSE(shown("31日"));
+
+  ASSERT_TRUE(driver.tapAt(*picker, rowOf(2, -2)));
+  driver.advance(1);
+  EXPECT_EQ(picker->displayText(), "2026-11-28");
+  EXPECT_EQ(changes, 2);
+
+  // Past the latest date the wheels turn back to it.
+  picker->setMaximumDate(fnd::Date(kNewYearsEve - 86400 * 20));  // 2026-12-11 09:30
+  driver.advance(1);
+  ASSERT_TRUE(driver.tapAt(*picker, rowOf(1, 1)));
+  driver.advance(1);
+  EXPECT_EQ(picker->displayText(), "2026-12-11");
+  EXPECT_EQ(changes, 3);
+  ASSERT_TRUE(shown("11日"));
+  EXPECT_EQ(shown("11日")->alpha(), 1);
+  EXPECT_EQ(picker->wheels()->selectedRowInComponent(2), 10);
+
+  // Hours and minutes are two wheels of their own.
+  picker->setDatePickerMode(DatePickerMode::Time);
+  driver.advance(1);
+  ASSERT_EQ(picker->wheels()->numberOfComponents(), 2);
+  EXPECT_TRUE(shown("09"));
+  EXPECT_TRUE(shown("30"));
+  EXPECT_TRUE(shown("31"));
 }
 
 }  // namespace PickerView_test

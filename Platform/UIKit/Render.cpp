@@ -16,6 +16,7 @@
 #include "UIKit/RenderInternal.h"
 #include "UIKit/Screen.h"
 #include "UIKit/View.h"
+#include "UIKit/ViewController.h"
 #include "UIKit/Window.h"
 
 namespace ui {
@@ -786,6 +787,11 @@ gfx::Image snapshotContent(View& view, double scale) {
 gfx::Image renderScreen(double scale) {
   if (!(scale > 0)) scale = Screen::main().scale();
   gfx::Rect screen = Screen::main().bounds();
+  // The screen as the interface is turned, as the phone pictures it: a landscape page whole.
+  const auto key = WindowRegistry::shared().keyWindow();
+  const InterfaceOrientation turned = key ? interfaceOrientation(*key) : InterfaceOrientation::Portrait;
+  if (turned == InterfaceOrientation::LandscapeLeft || turned == InterfaceOrientation::LandscapeRight)
+    screen.size = {screen.size.height, screen.size.width};
   gfx::Context ctx(screen.size, scale);
   if (!ctx.isValid()) return {};
   double now = currentMediaTime();

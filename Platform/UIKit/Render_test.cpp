@@ -14,9 +14,11 @@
 #include "Graphics/testing/ImageCompare.h"
 #include "UIKit/BackingStore.h"
 #include "UIKit/GradientLayer.h"
+#include "UIKit/Screen.h"
 #include "UIKit/ShapeLayer.h"
 #include "UIKit/TextLayer.h"
 #include "UIKit/View.h"
+#include "UIKit/ViewController.h"
 #include "UIKit/Window.h"
 
 namespace ui {
@@ -597,6 +599,31 @@ TEST(Render, ScreenStacksVisibleWindowsByLevel) {
   expectColor(at(screen, 120, 120, 1), Color::green(), "the alert window in front");
   expectColor(at(screen, 200, 200, 1), Color::blue(), "the main window's content");
   expectColor(at(screen, 10, 10, 1), Color::white(), "the hidden window is not shown");
+  WindowRegistry::shared().reset();
+}
+
+// A page turned to landscape is pictured as the phone shows it: the screen's picture turns with
+// the key window, whole, not the upright screen with the turned window cut at its right.
+class TurningPage : public ViewController {
+ public:
+  InterfaceOrientationMask supportedInterfaceOrientations() const override { return InterfaceOrientationMask::All; }
+};
+
+TEST(Render, ScreenTurnsWithALandscapeInterface) {
+  WindowRegistry::shared().reset();
+  const gfx::Size upright = Screen::main().bounds().size;
+  auto main = std::make_shared<Window>(Rect{{0, 0}, upright});
+  main->setBackgroundColor(Color::white());
+  setRootViewController(*main, std::make_shared<TurningPage>());
+  main->makeKeyAndVisible();
+  ASSERT_TRUE(rotateWindow(*main, InterfaceOrientation::LandscapeRight));
+  main->addSubview(box({upright.height - 40, upright.width - 40, 30, 30}, Color::blue()));
+  const gfx::Image screen = renderScreen(2);
+  EXPECT_EQ(screen.pixelWidth(), int(upright.height * 2));
+  EXPECT_EQ(screen.pixelHeight(), int(upright.width * 2));
+  expectColor(at(screen, upright.height - 25, upright.width - 25), Color::blue(), "the page's bottom right");
+  ASSERT_TRUE(rotateWindow(*main, InterfaceOrientation::Portrait));
+  EXPECT_EQ(renderScreen(1).pixelWidth(), int(upright.width)) << "upright again";
   WindowRegistry::shared().reset();
 }
 

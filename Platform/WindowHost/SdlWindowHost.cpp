@@ -178,8 +178,15 @@ bool SdlWindowHost::open(std::shared_ptr<Window> window, const SdlHostOptions& o
   impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   windowPixelsFor(impl->points.width, 1), windowPixelsFor(impl->points.height, 1),
                                   SDL_WINDOW_HIDDEN);
-  if (impl->window) impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
-  if (impl->window && !impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+  // The page arrives drawn, so the window only copies it: in software, onto the desktop's own
+  // window buffer. A GL renderer (or a window buffer SDL backs with one) keeps a desktop GL
+  // context current on the main thread, and the driver then refuses to make the pages' GL ES
+  // contexts (the live video's) current there: the video would stay black.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (impl->window) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+  // A desktop that gives a window no buffer of its own (SDL's Wayland) is shown through a GL
+  // renderer instead: the window opens, though a GL view may then stay empty on it.
+  if (impl->window && !impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
   if (!impl->window || !impl->renderer) {
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return false;

@@ -34,10 +34,11 @@ bool endsWith(const std::string& text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// Test support by name: anything in a testing/ folder, and *TestSupport.*.
+// Test support by name: anything in a testing/ or TestSupport/ folder (the platform's test
+// support library, Platform/TestSupport), and *TestSupport.*.
 bool isTestSupport(const fs::path& relative) {
   for (const auto& part : relative.parent_path())
-    if (part == "testing") return true;
+    if (part == "testing" || part == "TestSupport") return true;
   return endsWith(relative.stem().string(), "TestSupport");
 }
 
@@ -52,9 +53,16 @@ bool isSourceFile(const fs::path& path) {
   return extensions.count(path.extension().string()) > 0;
 }
 
-// The quoted includes of a file: (line, name).
-std::vector<std::pair<int, std::string>> quotedIncludes(const fs::path& file) {
-  std::vector<std::pair<int, std::string>> found;
+// One include of a file: its line, the name, and whether it was written in angle brackets.
+struct Include {
+  int line = 0;
+  std::string name;
+  bool angled = false;
+};
+
+// The includes of a file, quoted and in angle brackets.
+std::vector<Include> includesOf(const fs::path& file) {
+  std::vector<Include> found;
   std::ifstream in(file);
   std::string line;
   int number = 0;
@@ -65,10 +73,11 @@ std::vector<std::pair<int, std::string>> quotedIncludes(const fs::path& file) {
     at = line.find_first_not_of(" \t", at + 1);
     if (at == std::string::npos || line.compare(at, 7, "include") != 0) continue;
     at = line.find_first_not_of(" \t", at + 7);
-    if (at == std::string::npos || line[at] != '"') continue;
-    const size_t end = line.find('"', at + 1);
+    if (at == std::string::npos || (line[at] != '"' && line[at] != '<')) continue;
+    const bool angled = line[at] == '<';
+    const size_t end = line.find(angled ? '>' : '"', at + 1);
     if (end == std::string::npos) continue;
-    found.emplace_back(number, line.substr(at + 1, end - at - 1));
+    found.push_back({number, line.substr(at + 1, end - at - 1), angled});
   }
   return found;
 }
@@ -115,10 +124,12 @@ class Checker {
     for (size_t i = 0; i < m_.targets.size(); ++i) {
       const Target& t = m_.targets[i];
       if (t.sources.empty()) continue;
-      Unit unit = unitOf({i}, t.kind == Target::Kind::Test);
+      // A program of test support (a helper the tests start) is test code as its files are.
+      const Unit product = unitOf({i}, t.kind == Target::Kind::Test);
+      const Unit test = unitOf({i}, true);
       for (const Folder& source : t.sources) {
         claimed.insert(source.path);
-        checkFile(source.path, unit);
+        checkFile(source.path, isTestFile(relative(source.path)) ? test : product);
       }
     }
     // The files of each folder, with their testing/ folders, belong to the libraries that list it.
@@ -269,17 +280,22 @@ class Checker {
     const std::string who = (unit.test ? "the tests of " : "") + namesOf(unit.owners);
     const std::string verb = unit.test ? " include " : " includes ";
     const std::vector<fs::path> own = {file.parent_path()};
-    for (const auto& [line, name] : quotedIncludes(file)) {
-      ++report_.includes;
-      std::optional<fs::path> header = resolve(own, name);
+    for (const auto& [line, name, angled] : includesOf(file)) {
+      // A name in angle brackets is looked for in the include folders only, as the compiler does.
+      std::optional<fs::path> header = angled ? std::nullopt : resolve(own, name);
       if (!header) header = resolve(unit.searchPath, name);
       const bool seen = header.has_value();
       if (!header) header = resolve(everyInclude_, name);
-      if (!header) continue;  // the system's or an outside library's
+      if (!header) {
+        if (!angled) ++report_.includes;
+        continue;  // the system's or an outside library's
+      }
+      ++report_.includes;
       const int* layerPtr = nearest(folderLayer_, header->parent_path());
       const std::vector<size_t> owners = ownersOf(*header);
       const int layer = layerPtr ? *layerPtr : kNoLayer;
-      const std::string what = "\"" + name + "\" (" + relative(*header) +
+      const std::string written = angled ? "<" + name + ">" : "\"" + name + "\"";
+      const std::string what = written + " (" + relative(*header) +
                                (owners.empty() ? std::string() : ", " + namesOf(owners)) + ")";
       if (!unit.test && isTestSupport(relative(*header))) {
         add(file, line, "product code of " + who + " includes the test support header " + what +

@@ -1,17 +1,18 @@
 #pragma once
 // The include check of the layers (Platform < Base framework < Common < Drawable < Models < Views
 // < Controllers < App, peers apart; cmake/Quillon.cmake). The build writes a manifest of every
-// library and program (quillon_layer_manifest); this reads it, reads every `#include "..."` of
-// the files of each library (its folders and their testing/ folders) and of each program's own
-// sources, resolves the name as the compiler would (the including file's folder, then the include
-// folders of the target and of everything it reaches) and reports each include that crosses the
+// library and program (quillon_layer_manifest); this reads it, reads every `#include "..."` and
+// every `#include <...>` of the files of each library (its folders and their testing/ folders) and of each program's own
+// sources, resolves the name as the compiler would (a quoted name in the including file's folder
+// first, then either in the include folders of the target and of everything it reaches) and reports each include that crosses the
 // layers, as "file:line: what".
 //
 // A target reaches itself, what it links and, from there, what each of those hands on through its
 // public links: exactly the libraries whose include folders the compiler sees. The files of a
 // library are either product code (reached through the library's own links) or test code (tests,
 // benchmarks, fuzz targets and test support: `*_test.cpp`, `*_bench.cpp`, `*_fuzz.cpp`,
-// `*TestSupport.*`, anything in a testing/ folder; reached through the library's test programs).
+// `*TestSupport.*`, anything in a testing/ folder or in a TestSupport/ folder such as the
+// platform's Platform/TestSupport; reached through the library's test programs).
 // An include is wrong when
 //   - it names a header of a higher layer than the including target's;
 //   - the header's library is not reached (the name resolves only through another library's
@@ -20,7 +21,7 @@
 //     names only the platform and the peers;
 // and a library is wrong when it compiles a folder of another layer than its own.
 // Names that resolve to no folder of the tree (the system's and outside libraries' headers) are
-// not checked.
+// not checked; a project header named in angle brackets is checked as a quoted one is.
 //
 // Paths in the manifest may be relative to the manifest's folder (the check's test fixtures).
 
@@ -77,7 +78,7 @@ struct Violation {
 struct Report {
   std::vector<Violation> violations;  // sorted by file and line
   size_t files = 0;
-  size_t includes = 0;
+  size_t includes = 0;  // the quoted ones, and those in angle brackets that name a header of the tree
 };
 
 Report check(const Manifest& manifest);

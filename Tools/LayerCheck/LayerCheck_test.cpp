@@ -28,10 +28,10 @@ TEST(LayerCheckTest, TheCleanTreePasses) {
   ASSERT_TRUE(read.ok()) << read.error;
   const Report report = check(read.manifest);
   EXPECT_EQ(described(report), std::vector<std::string>{});
-  // Every file was read, tests and test support among them, and names of the system (<vector>,
-  // "zlib.h") were let through.
-  EXPECT_EQ(report.files, 9u);
-  EXPECT_EQ(report.includes, 10u);
+  // Every file was read, tests and test support among them; a header of the tree in angle brackets
+  // was checked, and names of the system (<vector>, "zlib.h") were let through.
+  EXPECT_EQ(report.files, 10u);
+  EXPECT_EQ(report.includes, 12u);
 }
 
 TEST(LayerCheckTest, EveryPlantedIncludeIsReportedWithItsPlace) {
@@ -44,6 +44,9 @@ TEST(LayerCheckTest, EveryPlantedIncludeIsReportedWithItsPlace) {
       "(Low/testing/LowTestSupport.h, low); only tests, benchmarks and fuzz targets may",
       "Mid/Mid.cpp:5: product code of mid includes the peer header \"PeerServer.h\" (Peer/PeerServer.h, peer); "
       "only tests, benchmarks and fuzz targets may",
+      "Mid/Mid.cpp:6: product code of mid includes the test support header \"TestSupport/Helper.h\" "
+      "(Plat/TestSupport/Helper.h, support); only tests, benchmarks and fuzz targets may",
+      "Mid/Mid.cpp:7: mid (Base framework layer) includes <High.h> (High/High.h, high) of the higher Common layer",
       "Mid/Mid.h:3: mid includes \"Other.h\" (Other/Other.h, other) of a library it does not link",
       "Mid/Mid_test.cpp:3: the tests of mid (Base framework layer) include \"High.h\" (High/High.h, high) of the "
       "higher Common layer",

@@ -26,6 +26,6 @@ int main(int argc, char** argv) {
                 report.violations.size() == 1 ? "place crosses" : "places cross", order.c_str());
     return 1;
   }
-  std::printf("%zu files, %zu quoted includes: every one within the layers\n", report.files, report.includes);
+  std::printf("%zu files, %zu includes (the quoted ones and the tree's own headers in angle brackets): every one within the layers\n", report.files, report.includes);
   return 0;
 }

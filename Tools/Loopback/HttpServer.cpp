@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <optional>
+#include <system_error>
 
 namespace quillon::peers {
 
@@ -105,8 +106,42 @@ void LoopbackListener::reapFinished() {
     if (c->thread.joinable()) c->thread.join();
 }
 
+bool AcceptBackOff::outOfResources(int error) {
+  return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+}
+
+namespace http_server_detail {
+std::mutex& backOffObserverMutex() {
+  static std::mutex* mutex = new std::mutex();  // lives for the whole run
+  return *mutex;
+}
+std::function<void(int)>& backOffObserver() {
+  static auto* observer = new std::function<void(int)>();  // lives for the whole run
+  return *observer;
+}
+}  // namespace http_server_detail
+
+int AcceptBackOff::next() {
+  wait_ = wait_ == 0 ? kFirst : std::min(2 * wait_, kLongest);
+  std::lock_guard<std::mutex> lock(http_server_detail::backOffObserverMutex());
+  if (const auto& observer = http_server_detail::backOffObserver()) observer(wait_);
+  return wait_;
+}
+
+void AcceptBackOff::observe(std::function<void(int waitMs)> observer) {
+  std::lock_guard<std::mutex> lock(http_server_detail::backOffObserverMutex());
+  http_server_detail::backOffObserver() = std::move(observer);
+}
+
 void LoopbackListener::acceptLoop() {
+  // Out of descriptors, the listener backs off, waiting on the wake pipe alone (so stop() still
+  // ends it) before it tries again.
+  AcceptBackOff backOff;
   while (running_.load()) {
+    if (backOff.current() > 0) {
+      pollfd wake{wakePipe_[0], POLLIN, 0};
+      if (::poll(&wake, 1, backOff.current()) > 0) break;
+    }
     pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
     int n = ::poll(fds, 2, -1);
     if (n < 0) {
@@ -115,28 +150,39 @@ void LoopbackListener::acceptLoop() {
     }
     if (fds[1].revents != 0) break;
     if ((fds[0].revents & POLLIN) == 0) continue;
+    reapFinished();  // descriptors of ended connections go back before the next accept
     int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) continue;
+    if (fd < 0) {
+      if (AcceptBackOff::outOfResources(errno)) backOff.next();
+      continue;
+    }
+    backOff.reset();
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    reapFinished();
     accepted_.fetch_add(1);
     auto connection = std::make_unique<Connection>();
     Connection* c = connection.get();
     c->fd = fd;
     std::lock_guard<std::mutex> lock(mutex_);
-    connections_.push_back(std::move(connection));
-    c->thread = std::thread([this, c, fd] {
-      handler_(fd);
-      {
-        // Forget the descriptor before closing it, so closeConnections never touches a number
-        // the system has handed out again.
-        std::lock_guard<std::mutex> guard(mutex_);
-        c->fd = -1;
-      }
+    try {
+      c->thread = std::thread([this, c, fd] {
+        handler_(fd);
+        {
+          // Forget the descriptor before closing it, so closeConnections never touches a number
+          // the system has handed out again.
+          std::lock_guard<std::mutex> guard(mutex_);
+          c->fd = -1;
+        }
+        ::close(fd);
+        c->done.store(true);
+      });
+    } catch (const std::system_error&) {
+      // No thread to be had: the connection is refused (closed) and the listener backs off.
       ::close(fd);
-      c->done.store(true);
-    });
+      backOff.next();
+      continue;
+    }
+    connections_.push_back(std::move(connection));
   }
 }
 

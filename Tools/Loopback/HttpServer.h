@@ -16,6 +16,7 @@
 
 #include "Foundation/Value.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -32,6 +33,27 @@
 #include <vector>
 
 namespace quillon::peers {
+
+// How long an accept loop that found no descriptor (or memory) for a connection waits before it
+// tries again, the connection waiting in the backlog meanwhile: kFirst milliseconds, doubling
+// up to kLongest; a connection accepted starts the count afresh.
+class AcceptBackOff {
+ public:
+  static constexpr int kFirst = 10, kLongest = 640;
+  // The errors of an accept that say the process or the system is at its limit.
+  static bool outOfResources(int error);
+  // The wait before the next try, in milliseconds (longer each time); the observer hears it.
+  int next();
+  void reset() { wait_ = 0; }
+  // The wait now due (0: none).
+  int current() const { return wait_; }
+  // For tests: `observer` hears every wait the process's accept loops start (in milliseconds),
+  // on the loop's thread, just before the wait begins; null ends it.
+  static void observe(std::function<void(int waitMs)> observer);
+
+ private:
+  int wait_ = 0;
+};
 
 class LoopbackListener {
  public:

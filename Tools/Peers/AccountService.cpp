@@ -3,6 +3,7 @@
 #include "Foundation/Json.h"
 #include "PayPeer.h"
 #include "PeerCrypto.h"
+#include "TradeWire.h"
 
 #include <algorithm>
 #include <chrono>
@@ -197,6 +198,11 @@ std::optional<std::string> AccountService::accountForAvatarHash(const std::strin
 void AccountService::setRecharged(std::function<void(const std::string&, double)> recharged) {
   std::lock_guard lock(mutex_);
   recharged_ = std::move(recharged);
+}
+
+void AccountService::setCashBoxSubscriptions(CashBoxSubscriptions check) {
+  std::lock_guard lock(mutex_);
+  cashBoxSubscriptions_ = std::move(check);
 }
 
 void AccountService::setLotteryBound(std::function<void(const AccountRecord&)> bound) {
@@ -606,7 +612,11 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
       AccountRecord* account = find(r.str());
       const auto password = decryptText(r.blk());
       const std::string nick = r.str();
-      int8_t result = status(account && password && passwordMatches(*account, *password) ? 0 : 1);
+      int8_t result = account && password && passwordMatches(*account, *password) ? 0 : 1;
+      if (result == 0)
+        for (const auto& [name, other] : accounts_)
+          if (&other != account && !nick.empty() && other.nickname == nick) result = 3;
+      result = status(result);
       if (result == 0 && account) account->nickname = nick;
       return ASD::answer(Writer().i8(result).take());
     }
@@ -652,7 +662,7 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
       const auto password = decryptText(r.blk());
       r.str();  // product id
       const std::string amount = r.str();
-      const double yuan = std::atof(amount.c_str());
+      const double yuan = static_cast<double>(tradegateway::parsePrice(amount, 2).value_or(0)) / 100;
       int8_t result = status(account && password && passwordMatches(*account, *password) ? 0 : 1);
       std::string desc = "用户名密码错误";
       std::string code = "fail";
@@ -776,20 +786,20 @@ SubInterfaceAnswer AccountService::handleCoins(int16_t subType, Reader& r, std::
     if (forced) result = *forced;
     return ASD::answer(Writer().i8(static_cast<int8_t>(result)).str(text).take());
   }
-  const std::string amount = r.str();
-  const std::string tradeAccount = r.str();
-  char* end = nullptr;
-  const double yuan = std::strtod(amount.c_str(), &end);
+  r.str();  // the amount subscribed: the gift is the service's own
+  const std::string shareholder = r.str();
   int64_t result = 0;
   std::string granted = "0";
   if (!ok) {
     result = 1;
-  } else if (amount.empty() || end != amount.c_str() + amount.size() || !(yuan > 0)) {
+  } else if (coinGifts_.count(shareholder)) {
     result = 2;
-  } else if (coinGifts_.emplace(tradeAccount, account->name).second) {
-    const int64_t coins = static_cast<int64_t>(yuan / 10);
-    account->coins += static_cast<double>(coins);
-    granted = std::to_string(coins);
+  } else if (shareholder.empty() || !cashBoxSubscriptions_ || !cashBoxSubscriptions_(account->name, shareholder)) {
+    result = 3;
+  } else {
+    coinGifts_.emplace(shareholder, account->name);
+    account->coins += static_cast<double>(options_.cashBoxGiftCoins);
+    granted = std::to_string(options_.cashBoxGiftCoins);
   }
   if (forced) result = *forced;
   fnd::Value reply = fnd::Value::dictionary({{"Code", result}});
@@ -842,9 +852,9 @@ SubInterfaceAnswer AccountService::handlePayment(int16_t subType, Reader& r, std
   }
   if (result == 0 && subType == 102) {
     const std::string money = body.stringFor("paymoney");
-    char* end = nullptr;
-    const double yuan = std::strtod(money.c_str(), &end);
-    const bool numeric = !money.empty() && end == money.c_str() + money.size();
+    const auto cents = tradegateway::parsePrice(money, 2);
+    const double yuan = static_cast<double>(cents.value_or(0)) / 100;
+    const bool numeric = cents.has_value();
     const auto order = numeric ? openOrder(body.stringFor("subid"), yuan, false) : std::nullopt;
     if (body.stringFor("qid") != options_.alipayClientId) refusal = "客户端未授权";
     else if (!order) refusal = "订单无效";

@@ -26,7 +26,7 @@
 //   137  str key type; str value                 -> i8 status (1 none); str name
 //   139  str phone; i32 code; blk enc(new)       -> i8 status (1 wrong code, 2 no account bound
 //        to the number); str name
-//   142  str name; blk enc; str nickname          -> i8 status
+//   142  str name; blk enc; str nickname          -> i8 status (3: another account has the nickname)
 //   143  str name                                -> i8 status (1 taken)
 //   147  str bind value                          -> i8 status; str name; str password digest
 //   148  blk enc(new); str bind value            -> i8 status (1 no such account)
@@ -47,11 +47,13 @@
 //        -> i8 status; str text: 3 wrong name or password ("用户名密码错误"); 1 the account has
 //        no mobile number (the advice to verify one); 0 the account's latest promotion, offered
 //        once (setPromotion; after an Alipay recharge, Options::rechargePromotion); 2 none ("")
-//   3007/161  str name; blk enc(md5 hex); str amount (yuan); str trade account
-//        -> i8 status; str JSON {"Code", "BizData": {"CoinQuantity": text}}: one coin for every
-//        whole 10 yuan, added to the account once per trade account (a second gift to the same
-//        trade account grants "0"); 1 wrong name or password, 2 an amount that is no positive
-//        number
+//   3007/161  str name; blk enc(md5 hex); str amount (yuan); str shareholder account
+//        -> i8 status; str JSON {"Code", "BizData": {"CoinQuantity": text}}: the gift of a
+//        cash-box subscription, Options::cashBoxGiftCoins added to the account, once per
+//        shareholder account and only for one the cash-box check (setCashBoxSubscriptions)
+//        finds a subscription recorded for; the amount sent is not read. 2 (no "BizData") the
+//        gift of that shareholder account was granted already (nothing added), 1 wrong name or
+//        password, 3 no subscription recorded
 //   3008/101  str name; blk enc(md5 hex); str attach -> i8 status; str XML <upomp><respCode>
 //        success|fail</respCode><respDesc>order=P<n>|用户名密码错误</respDesc></upomp>
 //   3008/102, 103, 104  blk JSON {"uname", "password", ...} -> blk JSON {"result", "msg", ...},
@@ -151,6 +153,8 @@ class AccountService {
     std::string rechargePromotion;
     // The client id every 3008/102 request must carry as "qid".
     std::string alipayClientId = "qtuxikkl";
+    // The coins of the cash-box subscription gift (3007/161).
+    int64_t cashBoxGiftCoins = 10;
   };
 
   explicit AccountService(Options options);
@@ -192,6 +196,11 @@ class AccountService {
   void attachPayments(PayPeer* payments);
   // Told of a recharge paid through the Alipay application's fake (lottery id, yuan).
   void setRecharged(std::function<void(const std::string& lotteryId, double amount)> recharged);
+  // Whether the trade book holds a cash-box subscription of `shareholderAccount` for the user
+  // `userName`: the condition of the coin gift 3007/161 (none set: no subscription anywhere).
+  // Called under the service's lock: it must not call back into the service.
+  using CashBoxSubscriptions = std::function<bool(const std::string& userName, const std::string& shareholderAccount)>;
+  void setCashBoxSubscriptions(CashBoxSubscriptions check);
   // Told of an account whose lottery account a 2972/141 query bound (outside the service's
   // lock), so that the lottery server can open it.
   void setLotteryBound(std::function<void(const AccountRecord& account)> bound);
@@ -276,7 +285,8 @@ class AccountService {
   };
   std::map<std::string, Trade> trades_;
   std::map<std::string, std::string> promotions_;           // name -> text
-  std::map<std::string, std::string> coinGifts_;            // trade account -> name
+  std::map<std::string, std::string> coinGifts_;            // shareholder account -> name
+  CashBoxSubscriptions cashBoxSubscriptions_;
   std::function<void(const std::string&, double)> recharged_;
   std::atomic<PayPeer*> payments_{nullptr};
   std::function<void(const AccountRecord&)> lotteryBound_;

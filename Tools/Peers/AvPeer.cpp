@@ -191,7 +191,18 @@ void AvPeer::setFrameInterval(double seconds) {
 
 std::vector<AvPeer::Request> AvPeer::requests() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return requests_;
+  return requests_.all();
+}
+
+size_t AvPeer::requestCount() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return requestCount_;
+}
+
+bool AvPeer::waitForRequests(size_t count, double timeoutSeconds) const {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return requestArrived_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
+                                  [&] { return requestCount_ >= count; });
 }
 
 std::vector<AvPeer::Request> AvPeer::requests(const std::string& op) const {
@@ -255,7 +266,9 @@ fnd::Value AvPeer::answer(Session& session, const fnd::Value& request, bool& clo
   if (op == "start") session.identifier = request.stringFor("identifier");
   fnd::Value recorded = request.copy();
   recorded.remove("sig");  // the signature is checked, never kept
-  requests_.push_back({session.identifier, recorded});
+  requests_.push({session.identifier, recorded});
+  ++requestCount_;
+  requestArrived_.notify_all();
   int code = 0;
   if (op == "terminate") {
     session.roomId.clear();

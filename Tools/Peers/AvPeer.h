@@ -48,6 +48,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <string>
@@ -55,6 +56,7 @@
 
 #include "Foundation/Value.h"
 #include "HttpServer.h"
+#include "KeptRecords.h"
 
 namespace quillon::peers {
 
@@ -95,7 +97,12 @@ class AvPeer {
     std::string identifier;
     fnd::Value fields;
   };
+  // The last KeptRecords::kDefaultCapacity requests, in order.
   std::vector<Request> requests() const;
+  // Requests received since the start (kept or not).
+  size_t requestCount() const;
+  // Waits (bounded, real time) until `count` requests were received; false when the time ran out.
+  bool waitForRequests(size_t count, double timeoutSeconds) const;
   // Requests of one "op".
   std::vector<Request> requests(const std::string& op) const;
   uint64_t framesSent() const { return framesSent_.load(); }
@@ -141,7 +148,9 @@ class AvPeer {
     int64_t frame = 0;
   };
   std::map<std::string, Broadcast> broadcasts_;
-  std::vector<Request> requests_;
+  KeptRecords<Request> requests_;
+  size_t requestCount_ = 0;
+  mutable std::condition_variable requestArrived_;
   double interval_ = 1.0 / kFramesPerSecond;
   std::atomic<uint64_t> framesSent_{0};
 };

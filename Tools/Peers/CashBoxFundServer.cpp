@@ -43,6 +43,13 @@ fnd::Value CashBoxFundServer::document(uint16_t port) { return cash_box_fund_ser
 
 fnd::Value CashBoxFundServer::numericDocument(uint16_t port) { return cash_box_fund_server_detail::build(port, true); }
 
+std::set<std::string> CashBoxFundServer::fundCodes() {
+  std::set<std::string> codes;
+  for (const fnd::Value& broker : document(0)["data"]["fundsInfo"].items())
+    for (const fnd::Value& fund : broker["buys"].items()) codes.insert(fund.stringFor("jjdm"));
+  return codes;
+}
+
 bool CashBoxFundServer::start(uint16_t port) {
   if (!http_.start(port)) return false;
   const fnd::Value doc = document(http_.port());

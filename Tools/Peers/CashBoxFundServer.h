@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "Foundation/Value.h"
@@ -49,6 +50,8 @@ class CashBoxFundServer {
   static fnd::Value document(uint16_t port);
   // The same with numbers where kNumbersPath has them.
   static fnd::Value numericDocument(uint16_t port);
+  // The codes of the funds the brokers of the document sell for the cash box.
+  static std::set<std::string> fundCodes();
 
  private:
   JsonHttpServer http_;

@@ -4,6 +4,8 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+
+#include <chrono>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,8 +53,7 @@ fnd::Value messageFrame(const ImService::Delivered& m) {
 namespace isd = ImService_detail;
 
 struct ImService::Session {
-  int fd = -1;
-  std::thread thread;
+  int fd = -1;  // -1 once the connection has ended (the listener closes it)
   std::mutex writeMutex;
   std::string identifier;  // empty until logged in
   std::string signature;
@@ -62,6 +63,7 @@ struct ImService::Session {
     const uint8_t head[4] = {uint8_t(text.size() >> 24), uint8_t(text.size() >> 16), uint8_t(text.size() >> 8),
                              uint8_t(text.size())};
     std::lock_guard lock(writeMutex);
+    if (fd < 0) return;
     if (!isd::writeAll(fd, head, 4) || !isd::writeAll(fd, reinterpret_cast<const uint8_t*>(text.data()), text.size()))
       ::shutdown(fd, SHUT_RDWR);
   }
@@ -74,70 +76,29 @@ ImService::ImService(Options options) : options_(std::move(options)) {
 ImService::~ImService() { stop(); }
 
 bool ImService::start(uint16_t port) {
-  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (listenFd_ < 0) return false;
-  const int one = 1;
-  ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(port);
-  socklen_t size = sizeof address;
-  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listenFd_, 16) != 0 ||
-      ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-    ::close(listenFd_);
-    listenFd_ = -1;
-    return false;
-  }
-  port_ = ntohs(address.sin_port);
   stopping_ = false;
-  acceptor_ = std::thread([this] { accept(); });
-  return true;
+  return listener_.start(port, [this](int fd) { serve(fd); });
 }
 
 void ImService::stop() {
-  if (listenFd_ < 0) return;
+  if (!listener_.isRunning()) return;
   stopping_ = true;
-  ::shutdown(listenFd_, SHUT_RDWR);
-  if (acceptor_.joinable()) acceptor_.join();
-  ::close(listenFd_);
-  listenFd_ = -1;
-  std::vector<std::shared_ptr<Session>> sessions;
+  listener_.stop();  // cuts every connection and waits for their threads
+  std::lock_guard lock(mutex_);
+  sessions_.clear();
+  loggedIn_.clear();
+  for (auto& [group, members] : groups_) members.clear();
+}
+
+void ImService::serve(int fd) {
+  auto session = std::make_shared<Session>();
+  session->fd = fd;
   {
     std::lock_guard lock(mutex_);
-    sessions.swap(sessions_);
-    loggedIn_.clear();
-    for (auto& [group, members] : groups_) members.clear();
+    if (stopping_) return;
+    sessions_.insert(session);
   }
-  for (auto& s : sessions) ::shutdown(s->fd, SHUT_RDWR);
-  for (auto& s : sessions) {
-    if (s->thread.joinable()) s->thread.join();
-    ::close(s->fd);
-  }
-}
-
-void ImService::accept() {
-  for (;;) {
-    const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) {
-      if (stopping_) return;
-      continue;
-    }
-    const int one = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    auto session = std::make_shared<Session>();
-    session->fd = fd;
-    std::lock_guard lock(mutex_);
-    if (stopping_) {
-      ::close(fd);
-      return;
-    }
-    sessions_.push_back(session);
-    session->thread = std::thread([this, session] { serve(session); });
-  }
-}
-
-void ImService::serve(const std::shared_ptr<Session>& session) {
+  sessionsChanged_.notify_all();
   for (;;) {
     uint8_t head[4];
     if (!isd::readAll(session->fd, head, 4)) break;
@@ -150,15 +111,22 @@ void ImService::serve(const std::shared_ptr<Session>& session) {
     const fnd::Value answer = handle(session, frame);
     if (answer) session->write(answer);
   }
-  // The connection is gone: so is its login and its groups.
-  std::lock_guard lock(mutex_);
-  if (!session->identifier.empty()) {
-    auto it = loggedIn_.find(session->identifier);
-    if (it != loggedIn_.end() && it->second.lock() == session) {
-      loggedIn_.erase(it);
-      for (auto& [group, members] : groups_) members.erase(session->identifier);
+  // The connection is gone: so is its login, its groups and the session itself. Writes from
+  // other threads that still hold it find no descriptor (the listener closes it on return).
+  {
+    std::lock_guard lock(mutex_);
+    sessions_.erase(session);
+    if (!session->identifier.empty()) {
+      auto it = loggedIn_.find(session->identifier);
+      if (it != loggedIn_.end() && it->second.lock() == session) {
+        loggedIn_.erase(it);
+        for (auto& [group, members] : groups_) members.erase(session->identifier);
+      }
     }
   }
+  sessionsChanged_.notify_all();
+  std::lock_guard lock(session->writeMutex);
+  session->fd = -1;
 }
 
 fnd::Value ImService::handle(const std::shared_ptr<Session>& session, const fnd::Value& frame) {
@@ -207,16 +175,16 @@ fnd::Value ImService::handle(const std::shared_ptr<Session>& session, const fnd:
       answer = isd::ack(frame, 0);
     } else if (op == "join" || op == "quit") {
       const std::string group = frame.stringFor("group");
-      auto& members = groups_[group];
       if (op == "quit") {
-        answer = isd::ack(frame, members.erase(session->identifier) ? 0 : kCodeNotMember);
+        auto it = groups_.find(group);
+        answer = isd::ack(frame, it != groups_.end() && it->second.erase(session->identifier) ? 0 : kCodeNotMember);
       } else if (options_.signer->check(session->identifier, session->signature, ImSigner::kAppId) !=
                  ImSigner::Check::Valid) {
         answer = isd::ack(frame, kCodeSignatureExpired, "signature expired");
       } else if (dismissed_.count(group) || !options_.groupExists || !options_.groupExists(group)) {
         answer = isd::ack(frame, kCodeNoSuchGroup, "no such group");
       } else {
-        answer = isd::ack(frame, members.insert(session->identifier).second ? 0 : kCodeAlreadyMember);
+        answer = isd::ack(frame, groups_[group].insert(session->identifier).second ? 0 : kCodeAlreadyMember);
       }
     } else if (op == "send") {
       const fnd::Value conv = frame["conv"];
@@ -230,7 +198,8 @@ fnd::Value ImService::handle(const std::shared_ptr<Session>& session, const fnd:
         for (const std::string& word : options_.sensitiveWords)
           if (code == 0 && !word.empty() && text.find(word) != std::string::npos) code = kCodeSensitive;
       }
-      if (code == 0 && type == 2 && !groups_[peer].count(session->identifier)) code = kCodeNotInGroup;
+      if (code == 0 && type == 2 && (!groups_.count(peer) || !groups_[peer].count(session->identifier)))
+        code = kCodeNotInGroup;
       if (code == 0 && type == 1 && !members_.count(peer) && !sessionOf(peer)) code = kCodeNoSuchPeer;
       if (code == 0 && type != 1 && type != 2) code = kCodeNoSuchPeer;
       if (code == 0 && type == 2 && groupScreen_) {
@@ -240,7 +209,7 @@ fnd::Value ImService::handle(const std::shared_ptr<Session>& session, const fnd:
       }
       if (code == 0) {
         Delivered m{type, peer, session->identifier, elems};
-        sent_.push_back(m);
+        sent_.push(m);
         std::vector<std::string> to;
         if (type == 2) {
           for (const std::string& member : groups_[peer])
@@ -356,6 +325,17 @@ std::vector<std::string> ImService::members(const std::string& group) const {
   return it == groups_.end() ? std::vector<std::string>() : std::vector<std::string>(it->second.begin(), it->second.end());
 }
 
+size_t ImService::sessionCount() const {
+  std::lock_guard lock(mutex_);
+  return sessions_.size();
+}
+
+bool ImService::waitForSessionCount(size_t count, double timeoutSeconds) const {
+  std::unique_lock lock(mutex_);
+  return sessionsChanged_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
+                                   [&] { return sessions_.size() == count; });
+}
+
 bool ImService::online(const std::string& identifier) const {
   std::lock_guard lock(mutex_);
   auto it = loggedIn_.find(identifier);
@@ -370,7 +350,7 @@ size_t ImService::loginCount(const std::string& identifier) const {
 
 std::vector<ImService::Delivered> ImService::sent() const {
   std::lock_guard lock(mutex_);
-  return sent_;
+  return sent_.all();
 }
 
 }  // namespace quillon::peers

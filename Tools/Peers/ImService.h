@@ -33,10 +33,12 @@
 //
 // In-process members (the room server): attachMember gives an identifier a delivery function;
 // such a member belongs to every group, receives what the sessions send to the groups and to it,
-// and sends with sendAs. Thread-safe; every connection is served on a thread of its own.
+// and sends with sendAs. Thread-safe; every connection is served on a thread of its own (a
+// LoopbackListener's), and an ended connection is closed and its session dropped at once.
 
 #include <atomic>
 #include <cstdint>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,7 +49,9 @@
 #include <vector>
 
 #include "Foundation/Value.h"
+#include "HttpServer.h"
 #include "ImSignature.h"
+#include "KeptRecords.h"
 
 namespace quillon::peers {
 
@@ -99,7 +103,11 @@ class ImService {
 
   bool start(uint16_t port = 0);
   void stop();
-  uint16_t port() const { return port_; }
+  uint16_t port() const { return listener_.port(); }
+  // Sessions whose connection is open.
+  size_t sessionCount() const;
+  // Waits (bounded, real time) until `count` sessions are open; false when the time ran out.
+  bool waitForSessionCount(size_t count, double timeoutSeconds) const;
 
   void attachMember(const std::string& identifier, Delivery deliver);
   // Called under the service's lock: must not call back into the service.
@@ -120,13 +128,12 @@ class ImService {
   std::vector<std::string> members(const std::string& group) const;
   bool online(const std::string& identifier) const;
   size_t loginCount(const std::string& identifier) const;
-  // What the sessions sent, in order.
+  // What the sessions sent, in order (the last KeptRecords::kDefaultCapacity).
   std::vector<Delivered> sent() const;
 
  private:
   struct Session;
-  void accept();
-  void serve(const std::shared_ptr<Session>& session);
+  void serve(int fd);
   fnd::Value handle(const std::shared_ptr<Session>& session, const fnd::Value& frame);
   void deliver(const Delivered& message, const std::vector<std::string>& to);
   void deliverLocked(const Delivered& message, const std::vector<std::string>& to,
@@ -136,20 +143,19 @@ class ImService {
              std::vector<std::pair<Delivery, Delivered>>& calls);
 
   Options options_;
-  int listenFd_ = -1;
-  uint16_t port_ = 0;
-  std::thread acceptor_;
+  LoopbackListener listener_;
   std::atomic<bool> stopping_{false};
 
   mutable std::mutex mutex_;
-  std::vector<std::shared_ptr<Session>> sessions_;
+  mutable std::condition_variable sessionsChanged_;
+  std::set<std::shared_ptr<Session>> sessions_;
   std::map<std::string, std::weak_ptr<Session>> loggedIn_;  // identifier -> its session
   std::map<std::string, std::set<std::string>> groups_;     // group -> member identifiers
   std::set<std::string> dismissed_;
   std::map<std::string, Delivery> members_;                 // in-process members
   GroupScreen groupScreen_;
   std::map<std::string, size_t> logins_;
-  std::vector<Delivered> sent_;
+  KeptRecords<Delivered> sent_;
 };
 
 }  // namespace quillon::peers

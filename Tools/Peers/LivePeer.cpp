@@ -89,11 +89,11 @@ fnd::Value LivePeer::configDocument() const {
   std::lock_guard lock(mutex_);
   if (config_) return fnd::json::parse(fnd::json::write(*config_));
   const std::string b = http_->baseUrl();
-  auto entry = [](int64_t type, const char* name, int64_t countid, const std::string& category) {
+  auto entry = [&b](int64_t type, const char* name, int64_t countid, const std::string& category) {
     return fnd::Value::dictionary({{"type", type},
                                    {"sName", name},
                                    {"countid", countid},
-                                   {"url", category.empty() ? std::string() : kListPrefix + category + "?page=1"}});
+                                   {"url", category.empty() ? std::string() : b + kListPrefix + category + "?page=1"}});
   };
   fnd::Value header = fnd::Value::dictionary(
       {{"vs", version_},
@@ -149,7 +149,7 @@ fnd::Value LivePeer::page(const std::vector<LiveRoom>& rooms, const std::string&
   fnd::Value list = fnd::Value::array();
   const size_t first = size_t(number - 1) * kPageSize;
   for (size_t i = first; i < rooms.size() && i < first + kPageSize; ++i) list.append(LiveWorld::record(rooms[i], b));
-  const std::string next = first + kPageSize < rooms.size() ? path + "?page=" + std::to_string(number + 1) : "";
+  const std::string next = first + kPageSize < rooms.size() ? b + path + "?page=" + std::to_string(number + 1) : "";
   const fnd::Value output = fnd::Value::dictionary({{"RoomList", list}, {"NextPageUrl", next}});
   return fnd::Value::dictionary({{"Data", fnd::Value::dictionary({{"OutPut", output}})}});
 }
@@ -238,7 +238,7 @@ HttpResponse LivePeer::handle(const HttpRequest& request) {
   if (path == kContributionPath) return lpd::page("贡献榜", "本场光币贡献榜");
   if (path == kMemberHomePath) return lpd::page("个人主页", "直播间观众的主页");
   if (path == kActivityPath) return lpd::page("主播活动", "本周主播活动：送礼物赢光币");
-  if (path == kEnvelopePath) return lpd::page("光币红包", "恭喜发财，大吉大利！红包已放进直播间，快来抢吧");
+  if (path == kEnvelopePath) return lpd::answer(200, envelopePage(), "text/html; charset=utf-8");
   if (path == kOwnerIndexPath) {
     const auto anchor = queryValue(query, "uname");
     for (const LiveRoom& room : world_->rooms())
@@ -263,6 +263,21 @@ HttpResponse LivePeer::handle(const HttpRequest& request) {
     return lpd::page("私信", "没有这个用户");
   }
   return lpd::answer(404, "", "text/plain");
+}
+
+std::string LivePeer::envelopePage() {
+  // The room shows through the page: the envelope is a card of its own colours in the middle, below
+  // the room's top area (the anchor's chip, the close button), its lines short enough to wrap.
+  return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>光币红包</title><style>"
+         "html,body{margin:0;padding:0;background:transparent}"
+         "body{padding-top:" + std::to_string(int(kEnvelopeTop)) + "px}"
+         ".envelope{margin:0 auto;width:" + std::to_string(int(kEnvelopeWidth)) +
+         "px;padding:28px 0 32px 0;background:#d9412f;"
+         "border-radius:12px;text-align:center}"
+         "h1{margin:0 0 18px 0;font-size:24px;color:#ffd98a}"
+         "p{margin:6px 0;font-size:16px;line-height:24px;color:#fff5e6}"
+         "</style></head><body><div class=\"envelope\"><h1>光币红包</h1>"
+         "<p>恭喜发财，大吉大利！</p><p>红包已放进直播间</p><p>快来抢吧</p></div></body></html>";
 }
 
 HttpResponse LivePeer::report(const std::string& query, const std::optional<std::string>& user) {

@@ -7,9 +7,11 @@
 //       the live configuration: {"header": {"vs", "isComplete", "indexApp": [{"starTime",
 //       "endTime"}], "Url_Link"}, "data": {"topConfig": [{"type", "sName", "countid", "url"}]}};
 //       entries of type 5 (red envelope) and 6 (another tab) among the room-list categories.
-//       Each "url" is a path of this service (the client takes it on the live server it knows).
+//       Each "url" is the whole address of the category's first page on this service
+//       ("http(s)://127.0.0.1:<port>/ilvb/list/hot?page=1"), as a live service writes them.
 //   /ilvb/list/<category>?page=<n>   (n from 1)
-//       {"Data": {"OutPut": {"RoomList": [room...], "NextPageUrl": <next page's path or "">}}}, 20 rooms
+//       {"Data": {"OutPut": {"RoomList": [room...], "NextPageUrl": <next page's whole address on
+//       this service, or "">}}}, 20 rooms
 //       a page. A room: {"RoomId", "OwnerAccount", "OwnerName", "RoomTopic", "PV", "MoneyUnit",
 //       "TagTxt", "TagStatusTxt", "OwnerTypeName", "ytImgUrl", "RoomImg"}. An unknown category
 //       answers {"Data": "没有这个分类"}.
@@ -81,6 +83,11 @@ class LivePeer {
   static constexpr char kMemberHomePath[] = "/ilvb/member";
   // A red envelope's page ("?id=<EventId>", the room server's "HotUrl").
   static constexpr char kEnvelopePath[] = "/ilvb/hongbao";
+  // The envelope's page: a card kEnvelopeWidth wide, kEnvelopeTop points from the top of the
+  // window it fills, centred, on a page that is otherwise transparent.
+  static constexpr double kEnvelopeWidth = 280;
+  static constexpr double kEnvelopeTop = 170;
+  static std::string envelopePage();
   // The anchors' activity page (a room's show link in a local run).
   static constexpr char kActivityPath[] = "/ilvb/activity";
   static constexpr char kOwnerIndexPath[] = "/ilvb/owner";

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "Foundation/Json.h"
+#include "Graphics/Context.h"
+#include "Graphics/HtmlDocument.h"
 #include "HttpServer.h"
 #include "PeerHttpAnswers.h"
 
@@ -19,20 +23,29 @@ fnd::Value getJson(uint16_t port, const std::string& target, const std::string& 
   return body.empty() ? fnd::Value() : fnd::json::parse(body);
 }
 
-// The path and query of an address of the peer.
+// The path and query of a whole address of the peer ("" for anything else).
 std::string targetOf(const std::string& url, const std::string& base) {
-  return url.rfind(base, 0) == 0 ? url.substr(base.size()) : url;
+  return url.rfind(base + "/", 0) == 0 ? url.substr(base.size()) : std::string();
 }
 
 TEST(LivePeer, PagesChainThroughTheirNextPageAddresses) {
   LivePeer peer;
   ASSERT_TRUE(peer.start());
   const fnd::Value config = peer.configDocument();
+  // Every list address is whole, on the peer's own host and port.
+  for (const fnd::Value& entry : config["data"]["topConfig"].items()) {
+    const std::string listUrl = entry["url"].str();
+    if (entry["type"].intValue() == 6) continue;  // another tab, no list
+    EXPECT_EQ(targetOf(listUrl, peer.base()).rfind(LivePeer::kListPrefix, 0), 0u) << listUrl;
+  }
   std::string url = config["data"]["topConfig"][0]["url"].str();
+  EXPECT_EQ(url, peer.base() + "/ilvb/list/hot?page=1");
   std::vector<size_t> sizes;
   std::set<std::string> ids;
   while (!url.empty() && sizes.size() < 10) {
-    const fnd::Value page = getJson(peer.port(), targetOf(url, peer.base()));
+    const std::string target = targetOf(url, peer.base());
+    ASSERT_FALSE(target.empty()) << "not a whole address of the peer: " << url;
+    const fnd::Value page = getJson(peer.port(), target);
     const fnd::Value rooms = page["Data"]["OutPut"]["RoomList"];
     sizes.push_back(rooms.count());
     for (const fnd::Value& room : rooms.items()) ids.insert(room["RoomId"].str());
@@ -42,6 +55,42 @@ TEST(LivePeer, PagesChainThroughTheirNextPageAddresses) {
   EXPECT_EQ(ids.size(), LiveWorld::kRoomCount);
   EXPECT_EQ(getJson(peer.port(), "/ilvb/list/nosuch")["Data"].str(), "没有这个分类");
   EXPECT_EQ(getJson(peer.port(), "/ilvb/list/night")["Data"]["OutPut"]["RoomList"].count(), 0u);
+}
+
+// The envelope's page over a room (a clear web view filling the 375 x 667 window, light text as
+// over the dark video): a card of its own colours below the room's top area, every line inside it.
+TEST(LivePeer, TheEnvelopeIsACardOfItsOwnBelowTheRoomsTopArea) {
+  LivePeer peer;
+  ASSERT_TRUE(peer.start());
+  const std::string served = http_answers::getBody(peer.port(), std::string(LivePeer::kEnvelopePath) + "?id=7", "", "");
+  EXPECT_EQ(served, LivePeer::envelopePage());
+  gfx::HtmlDocument::Style overRoom;
+  overRoom.background = gfx::Color::clear();
+  overRoom.text = gfx::Color::white();
+  gfx::HtmlDocument doc(served, "", overRoom);
+  EXPECT_LE(doc.layout(375, 667), 667) << "the whole card shows";
+  EXPECT_EQ(doc.title(), "光币红包");
+  gfx::Context ctx({375, 667});
+  doc.draw(ctx, {0, 0, 375, 667});
+  const gfx::Image shot = ctx.makeImage();
+  // The boxes of what is drawn at all and of the card's own red.
+  const gfx::Color red = gfx::Color::fromRGB(0xd9, 0x41, 0x2f);
+  int drawn[4] = {375, 667, -1, -1}, card[4] = {375, 667, -1, -1};
+  size_t light = 0;
+  for (int y = 0; y < 667; ++y)
+    for (int x = 0; x < 375; ++x) {
+      const gfx::Color c = shot.colorAt(x, y);
+      if (c.a == 0) continue;
+      int* boxes[] = {drawn, c == red ? card : nullptr};
+      for (int* b : boxes)
+        if (b) b[0] = std::min(b[0], x), b[1] = std::min(b[1], y), b[2] = std::max(b[2], x), b[3] = std::max(b[3], y);
+      light += c.r > 0.9 && c.g > 0.8;
+    }
+  EXPECT_GE(drawn[1], LivePeer::kEnvelopeTop) << "the room's top area (the anchor's chip) stays clear";
+  EXPECT_EQ(std::vector<int>(drawn, drawn + 4), std::vector<int>(card, card + 4)) << "a line runs out of the card";
+  EXPECT_NEAR(card[2] - card[0] + 1, LivePeer::kEnvelopeWidth, 1);
+  EXPECT_NEAR(card[0], (375 - LivePeer::kEnvelopeWidth) / 2, 1);
+  EXPECT_GT(light, 200u) << "the title and greeting in light colours on the red";
 }
 
 TEST(LivePeer, FollowedRoomsTakeTheTokenFromTheHeaderOnly) {

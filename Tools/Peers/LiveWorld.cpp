@@ -14,6 +14,13 @@ constexpr const char* kTopics[] = {"午后盘面：券商能否接力", "短线�
                                    "可转债入门",             "北向资金的动向",     "半导体周期怎么看"};
 constexpr const char* kTypes[] = {"财经", "才艺", "访谈"};
 
+// The card's lines of an anchor: the number follows the room, the certification its kind.
+void describeAnchor(LiveRoom& room) {
+  room.ytaiId = "8" + room.roomId;
+  room.identity = room.ownerTypeName + "主播";
+  room.introduce = room.ownerName + "，每个交易日在映台直播：" + room.topic;
+}
+
 }  // namespace live_world_detail
 
 LiveWorld::LiveWorld() {
@@ -33,6 +40,7 @@ LiveWorld::LiveWorld() {
     if (i % 5 == 0) room.tags.push_back("新人");
     if (i % 7 == 3) room.status = "回放";
     room.ownerTypeName = d::kTypes[i % 3];
+    d::describeAnchor(room);
     room.categories.push_back("hot");
     if (i < 12) room.categories.push_back("new");
     if (i >= 12 && i < 24) room.categories.push_back("talent");
@@ -87,6 +95,7 @@ LiveRoom LiveWorld::openBroadcast(const std::string& account, const std::string&
   room.topic = room.ownerName + "的直播间";
   room.pv = 1;
   room.ownerTypeName = "财经";
+  live_world_detail::describeAnchor(room);
   room.categories = {"hot", "new"};
   room.broadcast = true;
   rooms_.insert(rooms_.begin(), room);

@@ -34,6 +34,11 @@ struct LiveRoom {
   std::vector<std::string> tags;
   std::string status;
   std::string ownerTypeName;
+  // The anchor's card: the anchor's number on the service, the certification and the
+  // introduction.
+  std::string ytaiId;
+  std::string identity;
+  std::string introduce;
   std::vector<std::string> categories;
   // Opened by a user of the program (not one of the standing rooms).
   bool broadcast = false;

@@ -162,6 +162,8 @@ class MarketService : public LocalService {
       lottery_->accounts().setPasswordCheck([this](const std::string& name, const std::string& password) {
         return accounts_->checkPassword(name, password);
       });
+      // The coin gift of the local run's 领奖 page.
+      lottery_->accounts().addReceiveCode("QUILL2026", 10, 1000, "https://127.0.0.1/lottery/gift");
     }
     context.accounts = accounts_.get();
     context.lottery = lottery_.get();
@@ -752,9 +754,20 @@ class TradeService : public LocalService {
   uint16_t defaultPort() const override { return kTradePort; }
   bool start(uint16_t port, LocalPeersContext& context) override {
     peers_.setExchange(context.exchange, context.now);
+    // The user service's cash-box coin gift follows a subscription this gateway's book holds for
+    // the shareholder account (the gateway's accounts name no application user).
+    accounts_ = context.accounts;
+    if (accounts_)
+      accounts_->setCashBoxSubscriptions([this](const std::string&, const std::string& shareholder) {
+        return peers_.holdsSubscription(shareholder, CashBoxFundServer::fundCodes());
+      });
     return peers_.start(port, context.marketServer, context.webSite, context.log);
   }
-  void stop() override { peers_.stop(); }
+  void stop() override {
+    if (accounts_) accounts_->setCashBoxSubscriptions(nullptr);
+    accounts_ = nullptr;
+    peers_.stop();
+  }
   uint16_t port() const override { return peers_.port(); }
   void addSettings(fnd::Value& into, uint16_t port) const override {
     TradePeers::addSettings(into, peers_.webPort() ? peers_.webPort() : static_cast<uint16_t>(port + 4));
@@ -763,6 +776,7 @@ class TradeService : public LocalService {
 
  private:
   TradePeers peers_;
+  AccountService* accounts_ = nullptr;
 };
 
 // The broker HTTP gateway, trading on the exchange's prices at the launcher's clock.

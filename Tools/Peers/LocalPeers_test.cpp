@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -18,8 +20,16 @@
 #include "JSONFormatFunc.h"
 #include "LocalWebSite.h"
 #include "LoopbackTls.h"
+#include "AccountCrypto.h"
+#include "CashBoxFundServer.h"
+#include "DLCommonFunc.h"
+#include "MarketServer.h"
+#include "RSACrypt.h"
 #include "RichSearchPeer.h"
+#include "SubInterfacePeer.h"
 #include "TlsTrust.h"
+#include "TradeGateway.h"
+#include "TradePeers.h"
 #include "TestSupport/SourcePath.h"
 
 namespace quillon::peers {
@@ -180,6 +190,119 @@ TEST(LocalPeersTest, WithTheRunsCertificatesTheTokenServicesServeHttps) {
   EXPECT_NE(kits, peers.accountWeb().port());
   EXPECT_EQ(httpGet(kits, "/qq/authorize?appid=101478653&scope=get_user_info").first, 200);
   EXPECT_EQ(httpGet(kits, "/adsFrontv/adsMoney.php?service=coinrecord&token=" + token).first, 404);
+  peers.stop();
+}
+
+
+// One sub-interface request on the market channel: the reply's data (after result, subtype,
+// attributes and length), none when nothing comes.
+std::optional<fnd::Bytes> subInterfaceCall(LoopbackClient& client, int16_t type, int16_t subType, const fnd::Bytes& data) {
+  fnd::Bytes body;
+  yrk::DLCommonFunc::writeByte(body, 2);  // a result is wanted
+  yrk::DLCommonFunc::writeShort(body, subType);
+  yrk::DLCommonFunc::writeShort(body, 0);
+  yrk::DLCommonFunc::writeShort(body, static_cast<int16_t>(data.size()));
+  yrk::DLCommonFunc::writeData(body, data);
+  if (!client.send(frameMarketPacket(9, type, 0, body))) return std::nullopt;
+  fnd::Bytes pending;
+  for (;;) {
+    fnd::Bytes copy = pending;
+    auto packets = cutMarketPackets(copy);
+    if (packets && !packets->empty()) {
+      const fnd::Bytes& reply = packets->front().body;
+      if (reply.size() < 7) return std::nullopt;
+      return fnd::Bytes(reply.begin() + 7, reply.end());
+    }
+    const fnd::Bytes more = client.receiveSome(10);
+    if (more.empty()) return std::nullopt;
+    pending.insert(pending.end(), more.begin(), more.end());
+  }
+}
+
+// The cash-box coin gift (3007/161) follows a subscription the launcher's trade book holds for
+// the shareholder account: none, a cancelled one or one of another fund grants nothing; the
+// gift is the service's own amount, whatever amount is sent, and a second ask for the same
+// shareholder account answers 2 and grants nothing.
+TEST(LocalPeersTest, TheCashBoxCoinGiftFollowsASubscriptionInTheTradeBookOnce) {
+  LocalPeers peers;
+  LocalPeers::Options options;
+  options.freePorts = true;
+  options.pushInterval = 0;
+  ASSERT_TRUE(peers.start(options)) << peers.error();
+  LoopbackClient client;
+  ASSERT_TRUE(client.connect(peers.market().port()));
+  const auto key = subInterfaceCall(client, 2972, 125, SubInterfaceFieldWriter().i32(0).take());
+  ASSERT_TRUE(key);
+  SubInterfaceFieldReader keyReader(*key);
+  keyReader.i32();
+  yrk::RSACrypt rsa;
+  ASSERT_TRUE(rsa.setPublicKeyPem(keyReader.str()));
+
+  std::string account, holder;
+  for (const auto& a : peers.trade().gateway().model().accounts)
+    if (!a.hongKong && !a.shareholders.empty() && holder.empty()) {
+      account = a.account;
+      holder = a.shareholders.front().account;
+    }
+  ASSERT_FALSE(holder.empty());
+  auto record = [&](const std::string& code, int side, tradegateway::BookOrder::State state) {
+    tradegateway::BookAccount book = peers.trade().gateway().book().account(account);
+    tradegateway::BookOrder order;
+    order.entrustNumber = "E" + std::to_string(book.orders.size() + 1);
+    order.code = code;
+    order.shareholder = holder;
+    order.side = side;
+    order.quantity = 100;
+    order.state = state;
+    book.orders.push_back(order);
+    peers.trade().gateway().book().setAccount(account, std::move(book));
+  };
+  auto gift = [&](const std::string& password, const std::string& amount, const std::string& shareholder) {
+    const auto block = rsa.encryptWithString(accountcrypto::md5Hex(password));
+    const auto data = subInterfaceCall(client, 3007, 161,
+                                       SubInterfaceFieldWriter()
+                                           .str(AccountService::kDemoName)
+                                           .blk(block.value_or(fnd::Bytes()))
+                                           .str(amount)
+                                           .str(shareholder)
+                                           .take());
+    if (!data) return std::make_pair(-1, fnd::Value());
+    SubInterfaceFieldReader r(*data);
+    const int status = r.i8();
+    return std::make_pair(status, fnd::json::parse(r.str()));
+  };
+  const double before = peers.accounts().coins(AccountService::kDemoName);
+  const std::string cashBoxFund = *CashBoxFundServer::fundCodes().begin();
+  struct Step {
+    const char* what;
+    std::function<void()> arrange;
+    std::string shareholder, password;
+    int status;
+    const char* coins;  // "CoinQuantity" of a grant
+  } steps[] = {
+      {"no subscription", [] {}, holder, AccountService::kDemoPassword, 3, nullptr},
+      {"a shareholder account the book does not hold", [] {}, "A000000001", AccountService::kDemoPassword, 3, nullptr},
+      {"a cancelled subscription", [&] { record(cashBoxFund, 0, tradegateway::BookOrder::Cancelled); }, holder,
+       AccountService::kDemoPassword, 3, nullptr},
+      {"a redemption", [&] { record(cashBoxFund, 1, tradegateway::BookOrder::Filled); }, holder,
+       AccountService::kDemoPassword, 3, nullptr},
+      {"a buy of another fund", [&] { record("600100", 0, tradegateway::BookOrder::Filled); }, holder,
+       AccountService::kDemoPassword, 3, nullptr},
+      {"a wrong password", [&] { record(cashBoxFund, 0, tradegateway::BookOrder::Resting); }, holder, "not-it", 1,
+       nullptr},
+      {"the subscription", [] {}, holder, AccountService::kDemoPassword, 0, "10"},
+      {"again", [] {}, holder, AccountService::kDemoPassword, 2, nullptr},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.arrange();
+    const auto [status, reply] = gift(step.password, "88888888", step.shareholder);
+    EXPECT_EQ(status, step.status);
+    EXPECT_EQ(reply["Code"].intValue(), step.status);
+    if (step.coins) EXPECT_EQ(reply["BizData"]["CoinQuantity"].stringValue(), step.coins);
+    else EXPECT_FALSE(reply.hasKey("BizData"));
+  }
+  EXPECT_DOUBLE_EQ(peers.accounts().coins(AccountService::kDemoName), before + 10) << "granted once, the service's amount";
   peers.stop();
 }
 

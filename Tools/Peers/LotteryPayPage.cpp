@@ -6,6 +6,8 @@
 
 #include "HttpServer.h"
 #include "LotteryServerAccount.h"
+#include "PeerCrypto.h"
+#include "TradeWire.h"
 
 namespace quillon::peers {
 
@@ -68,6 +70,10 @@ bool schemeOk(const std::string& s) {
   return true;
 }
 
+HttpResponse refused(int status, const char* text) {
+  return answer(status, status == 409 ? "Conflict" : "Bad Request", text, "text/plain; charset=utf-8");
+}
+
 }  // namespace LotteryPayPage_detail
 
 namespace LPP = LotteryPayPage_detail;
@@ -101,36 +107,56 @@ HttpResponse LotteryPayPage::handle(const HttpRequest& request) {
       at = amp + 1;
     }
   }
-  const std::string step = query["r"], user = query["yrkaccount"], money = query["paymoney"],
-                    kind = query["paytype"], scheme = query["callbackurl"];
-  char* end = nullptr;
-  const double yuan = std::strtod(money.c_str(), &end);
+  const std::string step = query["r"];
+  if (step == "paid" || step == "cancel") return settle(step, query["order"]);
+  const std::string user = query["yrkaccount"], money = query["paymoney"], kind = query["paytype"],
+                    scheme = query["callbackurl"];
+  if (step != "pay") return LPP::refused(400, "充值参数错误");
+  const double yuan = static_cast<double>(tradegateway::parsePrice(money, 2).value_or(0)) / 100;
   const std::optional<std::string> lotteryId = lookup_ ? lookup_(user) : std::nullopt;
-  if (!LPP::schemeOk(scheme) || money.empty() || !end || *end != '\0' || !(yuan > 0 && yuan <= 50000) || !lotteryId ||
+  if (!LPP::schemeOk(scheme) || !(yuan > 0 && yuan <= 50000) || !lotteryId ||
       (kind != "2" && kind != "3"))
-    return LPP::answer(400, "Bad Request", "充值参数错误", "text/plain; charset=utf-8");
-  const std::string card = kind == "2" ? "信用卡快捷支付" : "储蓄卡快捷支付";
-  const std::string values = "yrkaccount=" + LPP::encode(user) + "&paymoney=" + LPP::encode(money) +
-                             "&paytype=" + kind + "&callbackurl=" + LPP::encode(scheme);
-  if (step == "cancel") return LPP::redirect(scheme + "://lottery?ltRechargeResult=1");
-  if (step == "paid") {
-    uint64_t deposit = 0;
-    {
-      std::lock_guard lock(mutex_);
-      deposit = nextDeposit_++;
-    }
-    if (!book_.recharge(*lotteryId, yuan, card)) return LPP::answer(400, "Bad Request", "充值失败", "text/plain; charset=utf-8");
-    return LPP::redirect(scheme + "://lottery?r=pay&result=pay.success&depositId=D" + std::to_string(deposit) +
-                         "&ltRechargeResult=0");
+    return LPP::refused(400, "充值参数错误");
+  Order order;
+  order.lotteryId = *lotteryId;
+  order.scheme = scheme;
+  order.card = kind == "2" ? "信用卡快捷支付" : "储蓄卡快捷支付";
+  order.yuan = yuan;
+  const std::string orderId = crypto::hex(crypto::randomBytes(16));
+  {
+    std::lock_guard lock(mutex_);
+    orders_[orderId] = order;
   }
-  if (step != "pay") return LPP::answer(400, "Bad Request", "充值参数错误", "text/plain; charset=utf-8");
+  const std::string card = order.card;
   const std::string page =
       "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>彩票充值</title></head><body>"
       "<h2>" + LPP::html(card) + "</h2><p>账户：" + LPP::html(user) + "</p><p>充值金额：" + LPP::html(money) +
-      "元</p><p><a id=\"pay\" href=\"/lottery/index.php?r=paid&amp;" + LPP::html(values) +
-      "\">确认支付</a></p><p><a id=\"cancel\" href=\"/lottery/index.php?r=cancel&amp;" + LPP::html(values) +
+      "元</p><p><a id=\"pay\" href=\"/lottery/index.php?r=paid&amp;order=" + orderId +
+      "\">确认支付</a></p><p><a id=\"cancel\" href=\"/lottery/index.php?r=cancel&amp;order=" + orderId +
       "\">取消</a></p></body></html>";
   return LPP::answer(200, "OK", page, "text/html; charset=utf-8");
+}
+
+HttpResponse LotteryPayPage::settle(const std::string& step, const std::string& orderId) {
+  // One lock over the look-up, the credit and the record, so that an order delivered twice at
+  // once is paid once.
+  std::lock_guard lock(mutex_);
+  auto it = orders_.find(orderId);
+  if (orderId.empty() || it == orders_.end()) return LPP::refused(400, "充值订单无效");
+  Order& order = it->second;
+  if (step == "cancel") {
+    if (order.state == Order::Paid) return LPP::refused(409, "充值订单已支付");
+    order.state = Order::Cancelled;
+    return LPP::redirect(order.scheme + "://lottery?ltRechargeResult=1");
+  }
+  if (order.state == Order::Cancelled) return LPP::refused(409, "充值订单已取消");
+  if (order.state == Order::Open) {
+    if (!book_.recharge(order.lotteryId, order.yuan, order.card)) return LPP::refused(400, "充值失败");
+    order.state = Order::Paid;
+    order.depositId = "D" + std::to_string(nextDeposit_++);
+  }
+  return LPP::redirect(order.scheme + "://lottery?r=pay&result=pay.success&depositId=" + order.depositId +
+                       "&ltRechargeResult=0");
 }
 
 }  // namespace quillon::peers

@@ -2,18 +2,24 @@
 // LotteryPayPage: the lottery's web pay page for card recharges, written from its query format:
 //   GET /lottery/index.php?r=pay&yrkaccount=<user>&paymoney=<yuan>&paytype=<2 credit, 3 debit>
 //       &callbackurl=<scheme>
-//     -> an HTML page with the amount and the card kind (every value HTML-escaped), "确认支付"
-//        and "取消"
-//   GET /lottery/index.php?r=paid&...   (the same values, "确认支付")
-//     -> the amount is recharged into the user's lottery account (a movement of the card's
-//        kind), then 302 to "<scheme>://lottery?r=pay&result=pay.success&depositId=<id>&
-//        ltRechargeResult=0"
-//   GET /lottery/index.php?r=cancel&... -> 302 to "<scheme>://lottery?ltRechargeResult=1"
-// An amount outside (0, 50000], an unknown user or a scheme that is not letters, digits, "+", "-"
-// or "." is answered 400 and pays nothing. Over HTTPS with the run's certificate (useTls).
+//     -> a one-time deposit order bound to the user's lottery account, the amount, the card kind
+//        and the scheme, and an HTML page with the amount and the card kind (every value
+//        HTML-escaped), "确认支付" (r=paid&order=<order>) and "取消" (r=cancel&order=<order>)
+//   GET /lottery/index.php?r=paid&order=<order>
+//     -> the order's amount is recharged into the order's lottery account (a movement of the
+//        card's kind), once, then 302 to "<scheme>://lottery?r=pay&result=pay.success&
+//        depositId=<id>&ltRechargeResult=0"; the same order again answers the same address and
+//        pays nothing more. Whatever else the query names is not read.
+//   GET /lottery/index.php?r=cancel&order=<order> -> the order is closed unpaid, 302 to
+//       "<scheme>://lottery?ltRechargeResult=1"
+// Refused (400, nothing paid): an amount outside (0, 50000], an unknown user or a scheme that is
+// not letters, digits, "+", "-" or "." when an order is asked for; an r=paid or r=cancel without
+// an order or with an unknown one; a cancelled order's r=paid and a paid order's r=cancel (409). Over HTTPS
+// with the run's certificate (useTls).
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -45,11 +51,20 @@ class LotteryPayPage {
   HttpResponse handle(const HttpRequest& request);
 
  private:
+  struct Order {
+    std::string lotteryId, scheme, card;
+    double yuan = 0;
+    enum State { Open, Paid, Cancelled } state = Open;
+    std::string depositId;  // once paid
+  };
+  HttpResponse settle(const std::string& step, const std::string& orderId);
+
   LotteryAccountBook& book_;
   UserLookup lookup_;
   std::unique_ptr<HttpServer> http_;
   std::mutex mutex_;
   uint64_t nextDeposit_ = 1;
+  std::map<std::string, Order> orders_;  // by order id
 };
 
 }  // namespace quillon::peers

@@ -17,6 +17,7 @@
 #include "LotteryServerAccount.h"
 #include "PeerCrypto.h"
 #include "SubInterfacePeerJson.h"
+#include "TradeWire.h"
 
 namespace quillon::peers {
 
@@ -65,7 +66,7 @@ std::string text(const fnd::Value& v) {
 }
 
 uint32_t number(const fnd::Value& v) {
-  if (v.isString()) return static_cast<uint32_t>(std::strtoul(v.str().c_str(), nullptr, 10));
+  if (v.isString()) return static_cast<uint32_t>(tradegateway::parseCount(v.str()).value_or(0));
   return static_cast<uint32_t>(v.uintValue());
 }
 
@@ -147,11 +148,13 @@ int64_t drawTimeOf(const Game& g, int64_t n) {
 constexpr int64_t kFirstIssue = -1000;
 int64_t firstIssue(const Game& g) { return kFirstIssue * (86400 / g.period); }
 
-// The newest issue drawn by `now` (negative before 2025; -1 the day before issue 0).
-int64_t lastDrawn(const Game& g, int64_t now) {
-  const int64_t since = now - drawTimeOf(g, 0);
-  return since >= 0 ? since / g.period : -((-since + g.period - 1) / g.period);
+// Whole periods in `span`, rounded down: a time before the first issue counts below 0 too.
+int64_t periodsIn(int64_t span, int64_t period) {
+  return span >= 0 ? span / period : -((-span + period - 1) / period);
 }
+
+// The newest issue drawn by `now` (negative before 2025; -1 the day before issue 0).
+int64_t lastDrawn(const Game& g, int64_t now) { return periodsIn(now - drawTimeOf(g, 0), g.period); }
 
 bool namedByHours(const Game& g) { return g.hours.lastDraw > 0; }
 
@@ -218,11 +221,12 @@ const SellingHours& hoursOf(const Game& g) { return g.hours; }
 
 int64_t issueOnOffer(const Game& g, const SellingHours& hours, int64_t now) {
   const int64_t origin = drawTimeOf(g, 0) - g.period;
-  const int64_t n = (now - origin) / g.period;
+  const auto periodsTo = [&](int64_t when) { return periodsIn(when - origin, g.period); };
+  const int64_t n = periodsTo(now);
   if (sells(g, hours, n)) return n;
   int64_t first = now - ((now % 86400) + 86400) % 86400 + hours.firstDraw;
   if (first <= now) first += 86400;
-  return (first - origin) / g.period - 1;
+  return periodsTo(first) - 1;
 }
 
 std::optional<int64_t> lastSold(const Game& g, const SellingHours& hours, int64_t now) {
@@ -458,6 +462,19 @@ LotteryServer::LotteryServer(Options options)
         if (LSD::drawn(g, n) && LSD::issueName(g, n) == issue) return LSD::issueName(g, LSD::nextDrawn(g, n));
     }
     return "";
+  };
+  book.countsNotes = [](uint32_t game) {
+    return isBallGame(game) || game == 1 || (game >= 5 && game <= 7) || game == 204 || game == 205 || game == 207;
+  };
+  book.betLines = [](uint32_t game, const fnd::Value& order) -> std::optional<LotteryBetLines> {
+    const std::string description = LSD::text(order["betDescription"]);
+    fnd::Value bets = description.empty() ? fnd::Value() : fnd::json::parse(description);
+    if (!description.empty() && bets.isNil()) bets = fnd::Value::dictionary();  // no list of bets
+    if (isBallGame(game)) return numberGameLines(game, bets);
+    if (game == 204) return elevenFiveLines(bets);
+    if (game == 205) return quick3Lines(bets);
+    if (game == 207) return poker3Lines(bets);
+    return digitGameLines(game, bets, LSD::text(order["betOrderNumbers"]));
   };
   book_ = std::make_unique<LotteryAccountBook>(std::move(book));
 }
@@ -865,17 +882,28 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && isNumberGameItem(service, data)) return numberGames(service, data);
   if (!secret && isDigitGameItem(service, data)) return digitGames(service, data);
   if (!secret && service >= 200 && service <= 202 && operation == 100) return matchLists(service, data);
+  if (!secret && (service == 200 || service == 201) && operation == 101) return matchAnalysis(service, data);
   if (!secret && service == 203 && operation == 100) return poolLists(data);
   if (!secret && isElevenFiveItem(service, data)) return elevenFive(data);
   if (!secret && isQuick3RankingItem(service, data)) return quick3Ranking(service, data);
   if (!secret && isQuick3Item(service, data)) return quick3(data);
   if (!secret && isPoker3Item(service, data)) return poker3(data);
   if (!secret && service >= 204 && service <= 206) return draws(service, data);
+  if (!secret && service == 210 && LSD::number(data["type"]) == 902) {
+    const LotteryAccountBook::Answer a = book_->receive(data);
+    return SubInterfacePeerJson::plainItem(
+        SubInterfacePeerJson::header(210, 902, fnd::Value::dictionary({{"error", a.error}, {"msg", a.msg}, {"serverTime", serverTime()}})),
+        a.data);
+  }
   if (!secret && (service == 209 || service == 210))
     if (fnd::Value answer = information(service, data); !answer.isNil()) return answer;
   if (!secret && service == 209) return home(LSD::number(data["type"]), data);
   if (!secret && service == 208)
     if (fnd::Value answer = stars(data); !answer.isNil()) return answer;
+  if (!secret && service == 207 && LSD::number(data["type"]) == 129)
+    return SubInterfacePeerJson::plainItem(
+        SubInterfacePeerJson::header(207, 129, fnd::Value::dictionary({{"error", "0"}, {"serverTime", serverTime()}})),
+        LotteryAccountBook::bankLists());
   if (!secret)
     return SubInterfacePeerJson::plainItem(
         SubInterfacePeerJson::header(service, LSD::number(data["type"]),

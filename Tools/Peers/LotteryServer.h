@@ -81,6 +81,12 @@
 //              "game124" (9), ...}]}]}
 //   202 <game>100  the same with the basketball odds "game131", "game132", "game134" (2 each),
 //              "gameK133", "gameZ133" (6 each)
+//   Football matches sell every play ("mGameVsible" 0x10f); odds move every half hour of the
+//   server's clock; a match leaves the list when its sale closes.
+//   200, 201 <game>101 {"dMatchId"}: the analysis of a match on sale: {"detail": [{"T": 0
+//              "投注比例" (bet shares: three, six for the mixed play 127), 1 "历史交锋" (wins,
+//              draws, losses), 2 "平均赔率" (three odds), 3 "最新概率" (three shares)}]}; a match
+//              not on sale: "error" "1"
 // The pools' issues on offer (LotteryServer.cpp), on the draws' days: issue n is drawn at 21:30
 // UTC of its day over that day's matches (14; 6 for 103; 4 for 104, the teams of its draw), two
 // of which start at every full hour from 11:00 on; it sells until ten minutes before 11:00.
@@ -228,6 +234,8 @@ class LotteryServer {
   fnd::Value quick3RankingRows() const;
   std::optional<bool> quick3Reminder(const std::string& account) const;
   int quick3ReminderChanges() const;
+  // The account's notice settings as 207/139 answers them.
+  fnd::Value noticeSettings(const std::string& account) const;
   // Quick3's orders (service 206, 205102) and, for each, its drawn issues one by one (issue,
   // draw, prize of that issue in yuan), the total won and whether stop-after-win ended the chase
   // early (LotteryServerQuick3.cpp).
@@ -284,6 +292,7 @@ class LotteryServer {
                                            const std::function<int64_t(int64_t issue)>& next = nullptr) const;
   fnd::Value home(uint32_t type, const fnd::Value& data);
   fnd::Value matchLists(uint32_t service, const fnd::Value& data);
+  fnd::Value matchAnalysis(uint32_t service, const fnd::Value& data);
   fnd::Value poolLists(const fnd::Value& data);
   // 209/130 lists, 209/131 and 210/901, 903; none for the other types.
   fnd::Value information(uint32_t service, const fnd::Value& data);
@@ -310,7 +319,7 @@ class LotteryServer {
   std::vector<fnd::Value> numberOrders_;
   std::vector<fnd::Value> digitOrders_;
   std::vector<fnd::Value> elevenFiveOrders_;
-  std::map<std::string, int64_t> topReminders_;
+  std::map<std::string, fnd::Value> noticeSettings_;  // account id -> the switches it set
   int reminderChanges_ = 0;
   std::vector<fnd::Value> quick3Orders_;
   std::vector<fnd::Value> poker3Orders_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -9,6 +10,7 @@
 
 #include "AccountCrypto.h"
 #include "Foundation/Json.h"
+#include "TradeWire.h"
 
 namespace quillon::peers {
 
@@ -24,18 +26,35 @@ std::string text(const fnd::Value& v) {
   return "";
 }
 
+// A request's number: a JSON number or plain decimal digits, 0 to 2^32 - 1 (anything else,
+// "nan", "1e9", " 5" or a negative number, reads 0).
 double number(const fnd::Value& v) {
-  if (v.isNumber()) return v.doubleValue();
+  constexpr double kTop = 4294967295.0;
+  if (v.isNumber()) {
+    const double d = v.doubleValue();
+    return d >= 0 && d <= kTop ? d : 0;
+  }
   if (v.isString()) {
-    try {
-      size_t used = 0;
-      const double d = std::stod(v.str(), &used);
-      return used == v.str().size() ? d : 0;
-    } catch (...) {
-      return 0;
-    }
+    const auto millionths = tradegateway::parsePrice(v.str(), 6);
+    const double d = millionths ? static_cast<double>(*millionths) / 1e6 : 0;
+    return d <= kTop ? d : 0;
   }
   return 0;
+}
+
+// A whole number of an order (a JSON integer or digits, at most 10^12); none for anything else.
+std::optional<uint64_t> whole(const fnd::Value& v) {
+  if (v.isNumber()) {
+    const double d = v.doubleValue();
+    if (!(d >= 0 && d <= 1e12) || d != static_cast<double>(static_cast<uint64_t>(d))) return std::nullopt;
+    return static_cast<uint64_t>(d);
+  }
+  if (v.isString()) {
+    const auto n = tradegateway::parseCount(v.str());
+    if (!n || *n > 1'000'000'000'000) return std::nullopt;
+    return static_cast<uint64_t>(*n);
+  }
+  return std::nullopt;
 }
 
 bool truth(const fnd::Value& v) { return v.isBool() ? v.boolValue() : text(v) == "true" || number(v) != 0; }
@@ -85,6 +104,95 @@ const char* gameName(uint32_t game) {
     case 207: return "快乐扑克3";
     default: return "彩票";
   }
+}
+
+LotteryAccountBook::Answer refused(LotteryAccountBook::Answer& out, const char* error, const char* msg) {
+  out.error = error;
+  out.msg = msg;
+  return out;
+}
+
+// A 32-character hexadecimal digest in lower case; empty for anything else.
+std::string lowerHex32(const std::string& text) {
+  if (text.size() != 32) return "";
+  std::string out;
+  for (char c : text) {
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return "";
+    out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
+bool plausibleIdCard(const std::string& card) {
+  auto digits = [&](size_t n) {
+    for (size_t i = 0; i < n; ++i)
+      if (!std::isdigit(static_cast<unsigned char>(card[i]))) return false;
+    return true;
+  };
+  if (card.size() == 15) return digits(15);
+  return card.size() == 18 && digits(17) && (std::isdigit(static_cast<unsigned char>(card[17])) || card[17] == 'X' || card[17] == 'x');
+}
+
+// A money amount of the form "12", "12." or "12.34" (no sign, at most two decimals) in fen.
+std::optional<int64_t> fen(const std::string& text) {
+  int64_t whole = 0, cents = 0;
+  size_t i = 0, decimals = 0;
+  bool point = false;
+  if (text.empty() || text.size() > 12) return std::nullopt;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && !point && i > 0) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      if (point) {
+        if (++decimals > 2) return std::nullopt;
+        cents = cents * 10 + (c - '0');
+      } else {
+        whole = whole * 10 + (c - '0');
+      }
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (decimals == 1) cents *= 10;
+  return whole * 100 + cents;
+}
+
+std::string yuanText(int64_t fen) {
+  char out[32];
+  std::snprintf(out, sizeof out, "%lld.%02lld", static_cast<long long>(fen / 100), static_cast<long long>(fen % 100));
+  return out;
+}
+
+// The fee of a withdrawal: 1 % of the amount, at least 1 yuan, at most 25.
+int64_t withdrawalFee(int64_t amount) { return std::clamp<int64_t>(amount / 100, 100, 2500); }
+
+struct Bank {
+  const char* code;
+  const char* name;
+};
+constexpr Bank kBanks[] = {{"ICBC", "中国工商银行"}, {"CCB", "中国建设银行"}, {"ABC", "中国农业银行"}, {"BOC", "中国银行"},
+                           {"CMB", "招商银行"}};
+struct Region {
+  const char* id;
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> cities;
+};
+const std::vector<Region>& regions() {
+  static const std::vector<Region> r = {
+      {"11", "北京", {}},
+      {"31", "上海", {}},
+      {"44", "广东", {{"4401", "广州"}, {"4403", "深圳"}, {"4404", "珠海"}}},
+      {"33", "浙江", {{"3301", "杭州"}, {"3302", "宁波"}}},
+  };
+  return r;
+}
+
+bool cardDigits(const std::string& card) {
+  if (card.size() < 12 || card.size() > 19) return false;
+  for (char c : card)
+    if (c < '0' || c > '9') return false;
+  return true;
 }
 
 }  // namespace LotteryServerAccount_detail
@@ -175,9 +283,50 @@ size_t LotteryAccountBook::orderAttempts() const {
   return orders_;
 }
 
+void LotteryAccountBook::addReceiveCode(const std::string& code, uint64_t coins, uint32_t receiveMax,
+                                        const std::string& url) {
+  std::lock_guard lock(mutex_);
+  receiveCodes_[code] = ReceiveCode{coins, receiveMax, 0, url};
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::receive(const fnd::Value& data) {
+  std::lock_guard lock(mutex_);
+  Answer out;
+  out.type = 902;
+  auto code = receiveCodes_.find(LSA::text(data["receiveCode"]));
+  if (code == receiveCodes_.end()) return LSA::refused(out, "E3001", "领取码无效");
+  const std::string userId = LSA::text(data["userId"]);
+  auto account = accounts_.find(userId);
+  if (account == accounts_.end()) return LSA::refused(out, "E3004", "彩票账户不存在");
+  if (std::find(receivers_.begin(), receivers_.end(), userId) != receivers_.end())
+    return LSA::refused(out, "E3002", "每人仅限领一次");
+  ReceiveCode& c = code->second;
+  if (c.receiveCount >= c.receiveMax) return LSA::refused(out, "E3003", "活动已结束");
+  ++c.receiveCount;
+  receivers_.push_back(userId);
+  account->second.coins += c.coins;
+  out.data = fnd::Value::dictionary({{"receiveMax", static_cast<int64_t>(c.receiveMax)},
+                                     {"receiveCount", static_cast<int64_t>(c.receiveCount)},
+                                     {"url", c.url},
+                                     {"viewtype", "1"}});
+  return out;
+}
+
+fnd::Value LotteryAccountBook::bankLists() {
+  fnd::Value banks = fnd::Value::array(), provinces = fnd::Value::array();
+  for (const auto& b : LSA::kBanks) banks.append(fnd::Value::dictionary({{"BankCode", b.code}, {"BankName", b.name}}));
+  for (const auto& r : LSA::regions()) {
+    fnd::Value citys = fnd::Value::array();
+    for (const auto& [id, name] : r.cities) citys.append(fnd::Value::dictionary({{"Id", id}, {"Name", name}}));
+    provinces.append(fnd::Value::dictionary({{"Id", r.id}, {"Name", r.name}, {"citys", citys}}));
+  }
+  return fnd::Value::dictionary({{"banks", banks}, {"provinces", provinces}});
+}
+
 bool LotteryAccountBook::answers(uint32_t type) {
   const uint32_t op = type % 1000;
-  return type == 100 || type == 101 || type == 112 || type == 127 || op == 114;
+  return type == 100 || type == 101 || type == 112 || (type >= 120 && type <= 123) || type == 125 || type == 126 ||
+         type == 127 || type == 129 || type == 136 || op == 114;
 }
 
 fnd::Value LotteryAccountBook::accountJson(const Account& a) const {
@@ -188,11 +337,11 @@ fnd::Value LotteryAccountBook::accountJson(const Account& a) const {
   out.set("CoinAmt", static_cast<int64_t>(a.coins));
   out.set("IntegrationAmt", int64_t{0});
   out.set("SafeLevel", int64_t{a.mobile.empty() ? 1 : 2});
-  out.set("IsDrawPwdBound", int64_t{0});
-  out.set("IsIDCardBound", int64_t{0});
+  out.set("IsDrawPwdBound", int64_t{a.drawPasswordMd5.empty() ? 0 : 1});
+  out.set("IsIDCardBound", int64_t{a.idCard.empty() ? 0 : 1});
   out.set("IsMbBound", int64_t{a.mobile.empty() ? 0 : 1});
-  out.set("ActualName", "");
-  out.set("IdCardNo", "");
+  out.set("ActualName", a.actualName);
+  out.set("IdCardNo", a.idCard);
   out.set("nlotterid", a.userId);
   out.set("lotterid", a.userName);
   out.set("mobile", a.mobile);
@@ -211,7 +360,7 @@ fnd::Value LotteryAccountBook::recordJson(const Ticket& t) const {
   char prize[32];
   std::snprintf(prize, sizeof prize, "%.2f", t.prize);
   r.set("WinedAmount", std::string(t.drawn || t.prize > 0 ? prize : "0"));
-  r.set("ProjectId", t.projectId);
+  r.set("ProjectId", static_cast<int64_t>(t.projectId));
   r.set("FollowCode", int64_t{chase ? (t.drawn ? 7 : 6) : 0});
   r.set("PCode", int64_t{2});
   r.set("TCode", int64_t{3});
@@ -275,14 +424,15 @@ void LotteryAccountBook::payLocked(const Ticket& t, double prize, int64_t when) 
   auto it = accounts_.find(t.userId);
   if (!(prize > 0) || it == accounts_.end()) return;
   it->second.cash += prize;
-  it->second.movements.push_back(Movement{LSA::timeText(when), "派奖", t.projectId, 4, prize, t.game});
+  it->second.movements.push_back(Movement{LSA::timeText(when), "派奖", std::to_string(t.projectId), 4, prize, t.game});
 }
 
 LotteryAccountBook::Answer LotteryAccountBook::answer207(const fnd::Value& data) {
   // The password is checked by the log-in service outside the book's lock (that service calls
   // into the book when it binds an account).
   std::optional<bool> passwordRight;
-  if (static_cast<uint32_t>(LSA::number(data["type"])) == 127) {
+  const uint32_t checkedType = static_cast<uint32_t>(LSA::number(data["type"]));
+  if (checkedType == 127 || checkedType == 125) {
     std::function<bool(const std::string&, const std::string&)> check;
     std::string name;
     {
@@ -291,7 +441,7 @@ LotteryAccountBook::Answer LotteryAccountBook::answer207(const fnd::Value& data)
       auto it = accounts_.find(LSA::text(data["userid"]));
       if (it != accounts_.end()) name = it->second.userName;
     }
-    passwordRight = check && !name.empty() && check(name, LSA::text(data["pwd"]));
+    passwordRight = check && !name.empty() && check(name, LSA::text(data[checkedType == 127 ? "pwd" : "loginpwd"]));
   }
   std::lock_guard lock(mutex_);
   settleLocked();
@@ -355,6 +505,98 @@ LotteryAccountBook::Answer LotteryAccountBook::answer207(const fnd::Value& data)
     tokens_[token] = a.userId;
     out.data = fnd::Value::dictionary(
         {{"buytoken", token}, {"CoinAmt", static_cast<int64_t>(a.coins)}, {"RealAmt", a.cash}});
+  } else if (out.type == 125) {
+    if (a.passwordFailures >= kMaxPasswordFailures) return LSA::refused(out, "3", "密码错误次数过多，请稍后再试");
+    if (!a.drawPasswordMd5.empty()) return LSA::refused(out, "2", "提款密码已设置");
+    if (!passwordRight.value_or(false)) {
+      ++a.passwordFailures;
+      return LSA::refused(out, "1", "登录密码不正确，请重新输入");
+    }
+    const std::string digest = LSA::lowerHex32(LSA::text(data["pwd"]));
+    if (digest.empty()) return LSA::refused(out, "5", "提款密码格式有误");
+    a.passwordFailures = 0;
+    a.drawPasswordMd5 = digest;
+  } else if (out.type == 126) {
+    if (a.drawPasswordMd5.empty()) return LSA::refused(out, "2", "尚未设置提款密码");
+    if (a.drawPasswordFailures >= kMaxPasswordFailures) return LSA::refused(out, "3", "密码错误次数过多，请稍后再试");
+    if (LSA::lowerHex32(LSA::text(data["oldPwd"])) != a.drawPasswordMd5) {
+      ++a.drawPasswordFailures;
+      return LSA::refused(out, "1", "当前密码不正确");
+    }
+    const std::string digest = LSA::lowerHex32(LSA::text(data["newPwd"]));
+    if (digest.empty()) return LSA::refused(out, "5", "提款密码格式有误");
+    a.drawPasswordFailures = 0;
+    a.drawPasswordMd5 = digest;
+  } else if (out.type == 136) {
+    if (!a.idCard.empty()) return LSA::refused(out, "2", "已完成实名认证");
+    const std::string name = LSA::text(data["actualName"]);
+    std::string card = LSA::text(data["idCard"]);
+    card.erase(0, card.find_first_not_of(" \t\r\n"));
+    card.erase(card.find_last_not_of(" \t\r\n") + 1);
+    if (name.empty() || !LSA::plausibleIdCard(card)) return LSA::refused(out, "1", "身份信息有误");
+    a.actualName = name;
+    a.idCard = card;
+  } else if (out.type == 129) {
+    out.data = bankLists();
+  } else if (out.type == 123) {
+    Payout p;
+    const std::string code = LSA::text(data["code"]);
+    if (code == "1") {
+      const std::string bank = LSA::text(data["bankCode"]), province = LSA::text(data["areaProId"]),
+                        city = LSA::text(data["areaCityId"]), number = LSA::text(data["bankNumber"]);
+      const LSA::Bank* known = nullptr;
+      for (const auto& b : LSA::kBanks)
+        if (bank == b.code) known = &b;
+      bool place = false;
+      for (const auto& r : LSA::regions()) {
+        if (province != r.id) continue;
+        place = r.cities.empty() ? city == r.id : false;
+        for (const auto& c : r.cities) place = place || city == c.first;
+      }
+      if (!known) return LSA::refused(out, "1", "开户银行有误");
+      if (!place) return LSA::refused(out, "1", "开户银行所在地有误");
+      if (!LSA::cardDigits(number)) return LSA::refused(out, "1", "银行卡号有误");
+      p = Payout{"", known->name, number, true};
+    } else if (code == "2") {
+      const std::string account = LSA::text(data["account"]);
+      if (account.empty() || account.size() > 64) return LSA::refused(out, "1", "支付宝账号有误");
+      p = Payout{"", "支付宝", account, false};
+    } else {
+      return LSA::refused(out, "1", "绑定类型有误");
+    }
+    for (const auto& q : a.payouts)
+      if (q.accountNo == p.accountNo && q.isBank == p.isBank) return LSA::refused(out, "2", "该账户已绑定");
+    p.id = "B" + std::to_string(nextPayout_++);
+    a.payouts.push_back(p);
+  } else if (out.type == 122) {
+    fnd::Value list = fnd::Value::array();
+    for (const auto& p : a.payouts)
+      list.append(fnd::Value::dictionary({{"BankId", p.id}, {"BankName", p.bankName}, {"BankAccountNo", p.accountNo},
+                                          {"IsBank", int64_t{p.isBank ? 1 : 0}}}));
+    out.data = list;
+  } else if (out.type == 121 || out.type == 120) {
+    const auto amount = LSA::fen(LSA::text(data[out.type == 121 ? "amount" : "drawmoney"]));
+    const std::string bankId = LSA::text(data["bankid"]);
+    bool known = false;
+    for (const auto& p : a.payouts) known = known || p.id == bankId;
+    if (!amount || *amount < 100) return LSA::refused(out, "1", "提款金额至少1元");
+    if (!known) return LSA::refused(out, "1", "请选择提款账户");
+    const int64_t fee = LSA::withdrawalFee(*amount);
+    const int64_t cash = static_cast<int64_t>(std::llround(a.cash * 100));
+    if (*amount + fee > cash) return LSA::refused(out, "1", "可提款余额不足（含手续费）");
+    if (out.type == 121) {
+      out.data = fnd::Value::dictionary({{"fee", LSA::yuanText(fee)}, {"amt", LSA::yuanText(*amount)}});
+      return out;
+    }
+    if (a.drawPasswordMd5.empty()) return LSA::refused(out, "2", "尚未设置提款密码");
+    if (a.drawPasswordFailures >= kMaxPasswordFailures) return LSA::refused(out, "3", "密码错误次数过多，请稍后再试");
+    if (LSA::lowerHex32(LSA::text(data["drawpwd"])) != a.drawPasswordMd5) {
+      ++a.drawPasswordFailures;
+      return LSA::refused(out, "1", "提款密码错误");
+    }
+    a.drawPasswordFailures = 0;
+    a.cash = static_cast<double>(cash - *amount - fee) / 100;
+    a.movements.push_back(Movement{nowText(), "提款", bankId, 2, static_cast<double>(*amount + fee) / 100, 0});
   } else if (out.type == 127) {
     if (a.passwordFailures >= kMaxPasswordFailures) {
       out.error = "3";
@@ -398,23 +640,56 @@ LotteryAccountBook::Answer LotteryAccountBook::order(uint32_t service, const fnd
     return out;
   }
   Account& a = it->second;
-  const double amount = LSA::number(o["totalAmount"]);
-  if (!(amount > 0)) {
+  auto refuse = [&](const char* why) {
     out.error = "3";
-    out.msg = "订单金额无效";
+    out.msg = why;
     return out;
+  };
+  const std::optional<uint64_t> total = LSA::whole(o["totalAmount"]);
+  if (!total || *total == 0) return refuse("订单金额无效");
+  // What the order costs by the server's count.
+  const std::optional<uint64_t> quantity = LSA::whole(o["quantity"]);
+  if (!quantity || *quantity == 0 || *quantity > 100'000'000) return refuse("注数有误");
+  LotteryBetLines lines{static_cast<int64_t>(*quantity), static_cast<int64_t>(*quantity) * 2};
+  if (options_.countsNotes && options_.betLines && options_.countsNotes(game)) {
+    const std::optional<LotteryBetLines> counted = options_.betLines(game, o);
+    if (!counted) return refuse("投注内容有误");
+    if (static_cast<uint64_t>(counted->notes) != *quantity) return refuse("注数有误");
+    lines = *counted;
   }
+  auto wholeOr1 = [&](const char* key) { return o[key].isNil() ? std::optional<uint64_t>(1) : LSA::whole(o[key]); };
+  const std::optional<uint64_t> follow = wholeOr1("followCount"), multiple = wholeOr1("multiple");
+  if (!follow || *follow > 1000 || !multiple || *multiple > 100'000) return refuse("追号倍数有误");
+  const uint64_t issues = std::max<uint64_t>(1, *follow);
+  uint64_t multiples = std::max<uint64_t>(1, *multiple) * issues;
+  if (const std::string each = LSA::text(o["followMultiple"]); issues > 1 && !each.empty()) {
+    multiples = 0;
+    uint64_t count = 0;
+    size_t at = 0;
+    while (at <= each.size()) {
+      const size_t end = std::min(each.find(',', at), each.size());
+      const auto m = tradegateway::parseCount(std::string_view(each).substr(at, end - at));
+      if (!m || *m < 1 || *m > 100'000) return refuse("追号倍数有误");
+      multiples += static_cast<uint64_t>(*m);
+      ++count;
+      at = end + 1;
+    }
+    if (count != issues) return refuse("追号倍数有误");
+  }
+  if (*total != static_cast<uint64_t>(lines.yuan) * multiples) return refuse("金额有误");
+  const double amount = static_cast<double>(*total);
+  // Coins are whole yuan.
   const bool useCoins = LSA::truth(o["isUserCoin"]);
-  const double fromCoins = useCoins ? std::min<double>(static_cast<double>(a.coins), amount) : 0;
-  if (fromCoins + a.cash + 1e-9 < amount) {
+  const uint64_t fromCoins = useCoins ? std::min<uint64_t>(a.coins, *total) : 0;
+  if (static_cast<double>(fromCoins) + a.cash + 1e-9 < amount) {
     out.error = "1";
     out.msg = "余额不足";
     return out;
   }
-  a.coins -= static_cast<uint64_t>(fromCoins);
-  a.cash -= amount - fromCoins;
+  a.coins -= fromCoins;
+  a.cash -= amount - static_cast<double>(fromCoins);
   Ticket t;
-  t.projectId = "P" + std::to_string(100000 + nextProject_++);
+  t.projectId = 100000 + nextProject_++;
   t.userId = userId;
   t.createDate = nowText();
   t.issue = LSA::text(o["gameId"]);
@@ -429,9 +704,9 @@ LotteryAccountBook::Answer LotteryAccountBook::order(uint32_t service, const fnd
   t.stopAfterWin = LSA::truth(o["isWinedStop"]);
   t.stopMoney = LSA::number(o["stopMoney"]);
   tickets_.push_back(t);
-  a.movements.push_back(Movement{t.createDate, std::string("购彩-") + LSA::gameName(game), t.projectId, 3, amount, game});
-  out.data = fnd::Value::dictionary(
-      {{"projectid", t.projectId}, {"url", options_.projectUrlBase + "?id=" + t.projectId}});
+  a.movements.push_back(Movement{t.createDate, std::string("购彩-") + LSA::gameName(game), std::to_string(t.projectId), 3, amount, game});
+  out.data = fnd::Value::dictionary({{"projectid", static_cast<int64_t>(t.projectId)},
+                                     {"url", options_.projectUrlBase + "?id=" + std::to_string(t.projectId)}});
   return out;
 }
 

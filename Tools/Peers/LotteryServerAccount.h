@@ -17,12 +17,41 @@
 //   127  {"pwd"} -> "error" "0" when the password is the account's (checked by `checkPassword`);
 //        after kMaxPasswordFailures wrong ones in a row the account refuses every check
 //        ("error" "3") until a right one is shown by the log-in service (unlockPasswordChecks)
+//   125  {"pwd" the withdrawal password's MD5 digest, "loginpwd" the login password} -> "error"
+//        "0"; the login password is checked like 127's (the same failure count); "2" when one is
+//        set already; 100 then says "IsDrawPwdBound" 1
+//   126  {"oldPwd", "newPwd" digests}: "1" when the old one is not the account's (failures
+//        counted apart, kMaxPasswordFailures in a row refuse every change: "3"), "2" when none
+//        is set
+//   136  {"actualName", "idCard"}: taken once ("2" afterwards) when the name is not empty and
+//        the number (white space at its ends left out) has the form of an identity number (15 digits, or 17 and a digit or X);
+//        100 then carries them ("IsIDCardBound", "ActualName", "IdCardNo")
+//   129  (plain, no account) -> {"banks": [{"BankCode", "BankName"}], "provinces": [{"Id", "Name", "citys": [{"Id",
+//        "Name"}]}]} (a province without cities is its own city: its "Id")
+//   123  {"code" "1", "bankCode", "areaProId", "areaCityId", "bankNumber" (12 to 19 digits)} or
+//        {"code" "2", "account"}: a payout account of the book's banks and places ("2" when the
+//        same account is bound already)
+//   122  -> [{"BankId", "BankName", "BankAccountNo", "IsBank"}] in the order bound
+//   121  {"amount" yuan (at most two decimals, at least 1), "bankid"} -> {"fee", "amt"}: the fee
+//        is 1 % of the amount, 1 to 25 yuan; amount and fee together must be in the cash
+//   120  {"drawmoney", "bankid", "drawpwd" the withdrawal password's digest}: the checks of 121,
+//        then the password (failures counted like 126's); the cash is lowered by amount and fee,
+//        a movement of type 2
 // Orders (operation 102 of the game services, "iszip" "1": the data is Base64 of gzip of the
 // order object): "buytoken" must be a live token of "lotteryUserId" (it is used up by the
-// order, paid or not: "error" "2"); "totalAmount" is taken from the coins first when
-// "isUserCoin" is true, then from the cash ("error" "1" 余额不足, nothing taken). A paid order
+// order, paid or not: "error" "2"). The book counts what the order costs itself: the notes of
+// its bets (by the game's rules where the server keeps them, `Options::betLines`, and those
+// must be "quantity"; else "quantity", at most 10^8), times the price of a note (2 yuan; 3 an
+// appended big happy note), times the multiple of each issue (a chase's "followMultiple", one
+// whole multiple of 1 to 100,000 per issue of "followCount", else "multiple" for each issue,
+// at most 1000 issues). Numbers are whole and plain (JSON integers or digits). "totalAmount"
+// must be that cost: else "error" "3" ("订单金额无效" for no whole amount above 0, "投注内容有误"
+// for bets that are not the game's, "注数有误", "追号倍数有误", "金额有误"), nothing taken. It is
+// taken from the coins first when "isUserCoin" is true (whole coins, one a yuan), then from the
+// cash ("error" "1" 余额不足, nothing taken). A paid order
 // becomes a ticket of issue "gameId" ("followCount" above 1: a chase); it answers
-// {"projectid", "url"}. On the clock a ticket is drawn once its issue's draw time has passed
+// {"projectid", "url"}. Project ids are numbers (from 100001), as the ticket and plan requests
+// send them back; the ticket records carry them under "ProjectId", the movements as "OrderId". On the clock a ticket is drawn once its issue's draw time has passed
 // (`draw`): it wins when its numbers ("betOrderNumbers", digits only, one bet per ";") equal the
 // issue's result (digits only), paying the game's prize times "multiple" into the cash, with a
 // prize movement. A ticket of a game the book's `tierPrize` knows (the ball games) is settled
@@ -41,6 +70,7 @@
 #include <vector>
 
 #include "Foundation/Value.h"
+#include "LotteryServerNumberGames.h"
 
 namespace quillon::peers {
 
@@ -66,6 +96,10 @@ class LotteryAccountBook {
         tierPrize;
     // The issue after `issue` (a chase's next one); empty when unknown.
     std::function<std::string(uint32_t game, const std::string& issue)> nextIssue;
+    // Whether the server counts the notes of `game`'s bets itself, and what an order's bets hold
+    // for one issue at multiple 1 (none: they are not bets of the game).
+    std::function<bool(uint32_t game)> countsNotes;
+    std::function<std::optional<LotteryBetLines>(uint32_t game, const fnd::Value& order)> betLines;
   };
   struct Answer {
     std::string error = "0";
@@ -74,7 +108,8 @@ class LotteryAccountBook {
     fnd::Value data = fnd::Value::dictionary();
   };
   struct Ticket {
-    std::string projectId, userId, createDate, issue, numbers;
+    uint64_t projectId = 0;
+    std::string userId, createDate, issue, numbers;
     uint32_t game = 0, service = 0, multiple = 1, periods = 1;
     double amount = 0, prize = 0;
     bool drawn = false;  // every issue of the ticket settled (or its chase stopped)
@@ -103,6 +138,14 @@ class LotteryAccountBook {
   // Orders that reached the book (paid or refused).
   size_t orderAttempts() const;
 
+  // The banks and provinces of the payout accounts (207/129, asked in the plain).
+  static fnd::Value bankLists();
+  // The receive codes of the coin gifts (210/902, plain: {"userId", "userName", "receiveCode"}):
+  // a known code with room left gives its coins to the account once per user, answering
+  // {"receiveMax", "receiveCount", "url", "viewtype"}; "E3001" an unknown code, "E3002" a user who
+  // has collected before, "E3003" a code used up, "E3004" no such account.
+  void addReceiveCode(const std::string& code, uint64_t coins, uint32_t receiveMax, const std::string& url);
+  Answer receive(const fnd::Value& data);
   // Whether the book answers this 207 type.
   static bool answers(uint32_t type);
   Answer answer207(const fnd::Value& data);
@@ -118,11 +161,18 @@ class LotteryAccountBook {
     double amount = 0;
     uint32_t game = 0;
   };
+  struct Payout {
+    std::string id, bankName, accountNo;
+    bool isBank = true;
+  };
   struct Account {
     std::string userId, userName, mobile;
     double cash = 0;
     uint64_t coins = 0;
     int passwordFailures = 0;
+    int drawPasswordFailures = 0;
+    std::string drawPasswordMd5, actualName, idCard;
+    std::vector<Payout> payouts;
     std::vector<Movement> movements;
   };
   fnd::Value accountJson(const Account& account) const;
@@ -141,6 +191,14 @@ class LotteryAccountBook {
   size_t orders_ = 0;
   uint64_t nextToken_ = 1;
   uint64_t nextProject_ = 1;
+  uint64_t nextPayout_ = 1;
+  struct ReceiveCode {
+    uint64_t coins = 0;
+    uint32_t receiveMax = 0, receiveCount = 0;
+    std::string url;
+  };
+  std::map<std::string, ReceiveCode> receiveCodes_;
+  std::vector<std::string> receivers_;  // user ids that have collected
 };
 
 }  // namespace quillon::peers

@@ -27,6 +27,7 @@
 
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
+#include "LotteryServerNumberGames.h"
 #include "SubInterfacePeerJson.h"
 
 namespace quillon::peers {
@@ -236,6 +237,32 @@ fnd::Value LotteryServer::digitGames(uint32_t service, const fnd::Value& data) {
   digitOrders_.push_back(kept);
   return SubInterfacePeerJson::plainItem(head,
                                          fnd::Value::dictionary({{"projectId", static_cast<int64_t>(digitOrders_.size())}}));
+}
+
+std::optional<LotteryBetLines> digitGameLines(uint32_t game, const fnd::Value& bets, const std::string& betOrderNumbers) {
+  if (LSDG::positionsOf(game) == 0) return std::nullopt;
+  auto lineOf = [game](const fnd::Value& bet) -> std::optional<LotteryBetLines> {
+    const auto written = LSDG::notesOf(game, bet);
+    if (!written) return std::nullopt;
+    const auto n = static_cast<int64_t>(written->size());
+    return LotteryBetLines{n, 2 * n};
+  };
+  if (!bets.isNil()) return addBetLines(bets, lineOf);
+  // No description: the numbers (their digits, as the book settles them), one note of all the
+  // positions per ";".
+  fnd::Value notes = fnd::Value::array();
+  size_t at = 0;
+  while (at <= betOrderNumbers.size()) {
+    const size_t end = std::min(betOrderNumbers.find(';', at), betOrderNumbers.size());
+    std::string note;
+    for (char c : betOrderNumbers.substr(at, end - at))
+      if (c >= '0' && c <= '9') note += c;
+    notes.append(note);
+    at = end + 1;
+  }
+  const char* single = game == 1 ? "SdDanshi" : game == 5 ? "PsDanshi" : game == 6 ? "PwDanshi" : "QxcDanshi";
+  return addBetLines(fnd::Value::array({fnd::Value::dictionary({{"__type", single}, {"Num", notes}, {"Nums", notes}})}),
+                     lineOf);
 }
 
 std::vector<LotteryServer::NumberGamePrize> LotteryServer::digitGamePrizes() const {

@@ -14,8 +14,9 @@
 //   204102 the order (type, gameName, quantity, multiple, followCount, followMultiple,
 //          firstBuyAmmount, isWinedStop, betDescription): refused ("error" "1") when the issue is
 //          not the one on offer, when the description is no list of "JxsyxwDanshi"/"JxsyxwFushi"
-//          bets with a known "SscGameType" (61-72) and a "BetCount", when the counts do not add up
-//          to "quantity", when a chase's "followMultiple" (one multiple an issue, joined by ",")
+//          bets with a known "SscGameType" (61-72) and the "BetCount" their numbers make
+//          (notesOf), when the counts do not add up to "quantity", when a chase's
+//          "followMultiple" (one multiple an issue, joined by ",")
 //          does not hold "followCount" multiples of at least 1, or when the amount is not
 //          quantity x 2 x (the sum of the chase's multiples, else multiple x issues); else
 //          "error" "0" with {"projectId"}.
@@ -33,7 +34,9 @@
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
 #include "LotteryServerIssues.h"
+#include "LotteryServerNumberGames.h"
 #include "SubInterfacePeerJson.h"
+#include "TradeWire.h"
 
 namespace quillon::peers {
 
@@ -44,7 +47,7 @@ namespace LSD = LotteryServer_detail;
 const LSD::Game& game() { return *LSD::gameOf(206, 204); }
 
 uint64_t number(const fnd::Value& v) {
-  if (v.isString()) return std::strtoull(v.str().c_str(), nullptr, 10);
+  if (v.isString()) return tradegateway::parseCount(v.str()).value_or(0);
   return static_cast<uint64_t>(std::max<int64_t>(0, v.intValue()));
 }
 
@@ -123,6 +126,43 @@ std::optional<Bet> betOf(const fnd::Value& bet) {
   return b;
 }
 
+// The notes a bet's numbers make: every choice of the play's count among them (front-1 one,
+// any-k k, front-2 and front-3 group two and three); for the direct plays every choice of one
+// number a position, all different. 0 for numbers outside 1-11 or repeated in a position.
+uint64_t notesOf(const Bet& b) {
+  for (const auto& row : b.rows) {
+    std::vector<int> sorted = row;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted.empty() || sorted.front() < 1 || sorted.back() > 11 ||
+        std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+      return 0;
+  }
+  if (b.code == 63 || b.code == 66) {
+    const size_t positions = b.code == 63 ? 2 : 3;
+    if (b.rows.size() != positions) return 0;
+    uint64_t notes = 0;
+    for (int x : b.rows[0])
+      for (int y : b.rows[1]) {
+        if (y == x) continue;
+        if (positions == 2) {
+          ++notes;
+          continue;
+        }
+        for (int z : b.rows[2]) notes += z != x && z != y ? 1 : 0;
+      }
+    return notes;
+  }
+  const int k = b.code == 61 ? 1 : b.code == 64 ? 2 : b.code == 67 ? 3 : anyOf(b.code);
+  return b.rows.empty() || k == 0 ? 0 : C(static_cast<int>(b.rows[0].size()), k);
+}
+
+// A bet whose "BetCount" is the notes its numbers make.
+std::optional<Bet> countedBetOf(const fnd::Value& bet) {
+  auto b = betOf(bet);
+  if (!b || static_cast<uint64_t>(b->notes) != notesOf(*b)) return std::nullopt;
+  return b;
+}
+
 // What a bet wins at multiple 1 on a draw (five numbers in draw order).
 int64_t wins(const Bet& b, const std::vector<int>& d) {
   if (d.size() != 5 || b.rows.empty()) return 0;
@@ -198,10 +238,18 @@ fnd::Value LotteryServer::elevenFive(const fnd::Value& data) {
   return takeOrder(
       head, data, LSD::issueName(g, n), n,
       [](const fnd::Value& b) -> std::optional<int64_t> {
-        const auto bet = LSEF::betOf(b);
+        const auto bet = LSEF::countedBetOf(b);
         return bet ? std::optional<int64_t>(bet->notes) : std::nullopt;
       },
       elevenFiveOrders_);
+}
+
+std::optional<LotteryBetLines> elevenFiveLines(const fnd::Value& bets) {
+  return addBetLines(bets, [](const fnd::Value& b) -> std::optional<LotteryBetLines> {
+    const auto bet = LSEF::countedBetOf(b);
+    if (!bet) return std::nullopt;
+    return LotteryBetLines{bet->notes, 2 * bet->notes};
+  });
 }
 
 fnd::Value LotteryServer::takeOrder(fnd::Value head, const fnd::Value& data, const std::string& issueOnOffer, int64_t issue,

@@ -2,13 +2,16 @@
 // (200: games 121-124, 127, 128), the single match (201: 111-115) and the basketball lottery
 // (202: 131-135). The matches on sale are those of today and tomorrow (four a day, starting at
 // 11:00, 12:00, 13:00 and 14:00 UTC) whose sales, closing ten minutes before the start, are still
-// open on the server's clock; odds come from a hash of the day and the match.
+// open on the server's clock; odds come from a hash of the day and the match and move every half
+// hour. Operation 101 answers the analysis of a football match on sale, found by its match id.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 #include "LotteryServer.h"
 #include "SubInterfacePeerJson.h"
+#include "TradeWire.h"
 
 namespace quillon::peers {
 
@@ -57,8 +60,46 @@ fnd::Value odds(uint64_t seed, int n) {
   return list;
 }
 
+// One match of the lists: its day (midnight UTC), place in the day and the hash it is made of.
+struct Sale {
+  int64_t day;
+  int k;
+  uint64_t seed;
+  int64_t start, close;
+};
+
+// The matches of today and tomorrow whose sale is still open at `t`, in list order.
+std::vector<Sale> onSale(int64_t t) {
+  const int64_t today = t - ((t % kDay) + kDay) % kDay;
+  std::vector<Sale> out;
+  for (int64_t d = 0; d < 2; ++d) {
+    const int64_t day = today + d * kDay;
+    for (int k = 0; k < 4; ++k) {
+      const int64_t start = day + (11 + k) * 3600;
+      if (start - 600 <= t) continue;
+      out.push_back({day, k, mix(static_cast<uint64_t>(day / kDay) * 131 + static_cast<uint64_t>(k)), start, start - 600});
+    }
+  }
+  return out;
+}
+
+std::string matchIdOf(const Sale& s) { return std::to_string(s.seed % 100000); }
+
+// Percent texts of `n` shares summing to 100.
+fnd::Value shares(uint64_t seed, int n) {
+  fnd::Value list = fnd::Value::array();
+  int left = 100;
+  for (int i = 0; i < n; ++i) {
+    seed = mix(seed + static_cast<uint64_t>(i) + 7);
+    const int share = i + 1 == n ? left : static_cast<int>(seed % static_cast<uint64_t>(left / 2 + 1));
+    left -= share;
+    list.append(std::to_string(share) + "%");
+  }
+  return list;
+}
+
 int64_t number(const fnd::Value& v) {
-  if (v.isString()) return std::strtoll(v.str().c_str(), nullptr, 10);
+  if (v.isString()) return tradegateway::parseCount(v.str()).value_or(0);
   return v.isNumber() ? v.intValue() : 0;
 }
 
@@ -81,62 +122,97 @@ fnd::Value LotteryServer::matchLists(uint32_t service, const fnd::Value& data) {
   }
   head.set("error", "0");
   const int64_t t = now();
-  const int64_t today = t - ((t % LSM::kDay) + LSM::kDay) % LSM::kDay;
+  // Odds move every half hour of the server's clock.
+  const uint64_t slot = static_cast<uint64_t>(t / 1800);
   fnd::Value days = fnd::Value::array();
   const char* const weekdays[] = {"周日", "周一", "周二", "周三", "周四", "周五", "周六"};
-  for (int64_t d = 0; d < 2; ++d) {
-    const int64_t day = today + d * LSM::kDay;
-    fnd::Value matchs = fnd::Value::array();
-    for (int k = 0; k < 4; ++k) {
-      const int64_t start = day + (11 + k) * 3600;
-      const int64_t close = start - 600;
-      if (close <= t) continue;
-      const uint64_t seed = LSM::mix(static_cast<uint64_t>(day / LSM::kDay) * 131 + static_cast<uint64_t>(k));
-      const auto& teams = basketball ? LSM::kBasketball : LSM::kFootball;
-      const LSM::Team& home = teams[seed % 8];
-      const LSM::Team& away = teams[(seed / 8 % 7 + 1 + seed % 8) % 8];
-      const std::string order = std::string(weekdays[(day / LSM::kDay + 4) % 7]) + "00" + std::to_string(k + 1);
-      fnd::Value item = fnd::Value::dictionary(
-          {{"mGameId", std::to_string(game)},
-           {"mGameMatchId", LSM::text(day, "%Y%m%d") + std::to_string(k + 1)},
-           {"mMatchId", std::to_string(seed % 100000)},
-           {"mOrderNumberName", order},
-           {"mOrderNumber", std::to_string(k + 1)},
-           {"mHomeTeamId", std::to_string(seed % 8)},
-           {"mHomeTeamName", home.name},
-           {"mAwayTeamName", away.name},
-           {"mHomeRank", "[" + std::to_string(seed % 20 + 1) + "]"},
-           {"mAwayRank", "[" + std::to_string(seed / 20 % 20 + 1) + "]"},
-           {"mCompetitionName", home.competition},
-           {"mColor", home.colour},
-           {"mStartTime", LSM::text(start, "%Y-%m-%d %H:%M:%S")},
-           {"mEndTime", LSM::text(close, "%Y-%m-%d %H:%M:%S")},
-           {"mIsHot", k == 0 ? 1 : 0},
-           {"mRqs", basketball ? 0 : (seed % 3 == 0 ? -1 : 1)},
-           {"mGameVsible", 1}});
-      if (basketball) {
-        item.set("game131", LSM::odds(seed, 2));
-        item.set("game132", LSM::odds(seed + 1, 2));
-        item.set("game134", LSM::odds(seed + 2, 2));
-        item.set("gameK133", LSM::odds(seed + 3, 6));
-        item.set("gameZ133", LSM::odds(seed + 4, 6));
-      } else {
-        item.set("game128", LSM::odds(seed, 3));
-        item.set("game121", LSM::odds(seed + 1, 3));
-        item.set("game122", LSM::odds(seed + 2, 31));
-        item.set("game123", LSM::odds(seed + 3, 8));
-        item.set("game124", LSM::odds(seed + 4, 9));
-      }
-      matchs.append(item);
-    }
-    if (matchs.count() == 0) continue;
-    days.append(fnd::Value::dictionary({{"mGameId", LSM::text(day, "%Y%m%d")},
-                                        {"mGameName", LSM::text(day, "%Y-%m-%d ") + weekdays[(day / LSM::kDay + 4) % 7]},
+  fnd::Value matchs;
+  int64_t listed = -1;
+  const auto closeDay = [&] {
+    if (listed < 0 || matchs.count() == 0) return;
+    days.append(fnd::Value::dictionary({{"mGameId", LSM::text(listed, "%Y%m%d")},
+                                        {"mGameName", LSM::text(listed, "%Y-%m-%d ") + weekdays[(listed / LSM::kDay + 4) % 7]},
                                         {"mGameStatusId", 1},
-                                        {"mGameTime", LSM::text(day, "%Y-%m-%d")},
+                                        {"mGameTime", LSM::text(listed, "%Y-%m-%d")},
                                         {"mMatchs", matchs}}));
+  };
+  for (const LSM::Sale& sale : LSM::onSale(t)) {
+    if (sale.day != listed) {
+      closeDay();
+      listed = sale.day;
+      matchs = fnd::Value::array();
+    }
+    const uint64_t seed = sale.seed;
+    const uint64_t odds = LSM::mix(seed ^ slot);
+    const auto& teams = basketball ? LSM::kBasketball : LSM::kFootball;
+    const LSM::Team& home = teams[seed % 8];
+    const LSM::Team& away = teams[(seed / 8 % 7 + 1 + seed % 8) % 8];
+    const std::string order = std::string(weekdays[(sale.day / LSM::kDay + 4) % 7]) + "00" + std::to_string(sale.k + 1);
+    fnd::Value item = fnd::Value::dictionary(
+        {{"mGameId", std::to_string(game)},
+         {"mGameMatchId", LSM::text(sale.day, "%Y%m%d") + std::to_string(sale.k + 1)},
+         {"mMatchId", LSM::matchIdOf(sale)},
+         {"mOrderNumberName", order},
+         {"mOrderNumber", std::to_string(sale.k + 1)},
+         {"mHomeTeamId", std::to_string(seed % 8)},
+         {"mHomeTeamName", home.name},
+         {"mAwayTeamName", away.name},
+         {"mHomeRank", "[" + std::to_string(seed % 20 + 1) + "]"},
+         {"mAwayRank", "[" + std::to_string(seed / 20 % 20 + 1) + "]"},
+         {"mCompetitionName", home.competition},
+         {"mColor", home.colour},
+         {"mStartTime", LSM::text(sale.start, "%Y-%m-%d %H:%M:%S")},
+         {"mEndTime", LSM::text(sale.close, "%Y-%m-%d %H:%M:%S")},
+         {"mIsHot", sale.k == 0 ? 1 : 0},
+         {"mRqs", basketball ? 0 : (seed % 3 == 0 ? -1 : 1)},
+         {"mGameVsible", basketball ? 1 : 0x10f}});
+    if (basketball) {
+      item.set("game131", LSM::odds(odds, 2));
+      item.set("game132", LSM::odds(odds + 1, 2));
+      item.set("game134", LSM::odds(odds + 2, 2));
+      item.set("gameK133", LSM::odds(odds + 3, 6));
+      item.set("gameZ133", LSM::odds(odds + 4, 6));
+    } else {
+      item.set("game128", LSM::odds(odds, 3));
+      item.set("game121", LSM::odds(odds + 1, 3));
+      item.set("game122", LSM::odds(odds + 2, 31));
+      item.set("game123", LSM::odds(odds + 3, 8));
+      item.set("game124", LSM::odds(odds + 4, 9));
+    }
+    matchs.append(item);
   }
+  closeDay();
   return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"matchs", days}}));
+}
+
+fnd::Value LotteryServer::matchAnalysis(uint32_t service, const fnd::Value& data) {
+  const int64_t type = LSM::number(data["type"]);
+  const int64_t game = type / 1000;
+  fnd::Value head = SubInterfacePeerJson::header(service, static_cast<uint32_t>(type),
+                                                 fnd::Value::dictionary({{"serverTime", serverTime()}}));
+  const fnd::Value asked = data["dMatchId"];
+  const std::string matchId = asked.isString() ? asked.str() : asked.isInteger() ? std::to_string(asked.intValue()) : "";
+  const std::vector<LSM::Sale> sales = LSM::onSale(now());
+  const auto sale = std::find_if(sales.begin(), sales.end(), [&](const LSM::Sale& s) { return LSM::matchIdOf(s) == matchId; });
+  if (matchId.empty() || sale == sales.end()) {
+    head.set("error", "1");
+    head.set("msg", "暂无此场比赛分析");
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  }
+  head.set("error", "0");
+  const uint64_t seed = sale->seed;
+  const auto line = [](int t, const char* key, fnd::Value values) {
+    return fnd::Value::dictionary({{"T", t}, {"Key", key}, {"Value", std::move(values)}});
+  };
+  const fnd::Value record = fnd::Value::array({std::to_string(seed % 5) + "胜", std::to_string(seed / 5 % 4) + "平",
+                                               std::to_string(seed / 20 % 5) + "负"});
+  // The mixed play's shares: the plain outcomes, then the handicap ones.
+  fnd::Value bets = LSM::shares(seed, 3);
+  if (game == 127) bets.appendAll(LSM::shares(seed + 1, 3));
+  fnd::Value detail = fnd::Value::array({line(0, "投注比例", bets),
+                                         line(1, "历史交锋", record), line(2, "平均赔率", LSM::odds(seed + 9, 3)),
+                                         line(3, "最新概率", LSM::shares(seed + 3, 3))});
+  return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"detail", detail}}));
 }
 
 }  // namespace quillon::peers

@@ -8,8 +8,9 @@
 //             count per ball, front area then back area}], "serverTime"
 //   <game>102 the order (type, gameId, quantity, multiple, totalAmount, betDescription, ...):
 //             refused ("error" "1") when the issue is not the one on sale, when the description
-//             is no JSON list or when the amount is not quantity x multiple x 2 (3 with the append
-//             flag of big happy) x issues; else "error" "0" with {"projectId"}.
+//             is no JSON list of the game's bets, when their notes (numberGameLines) are not
+//             "quantity" or when the amount is not their cost (2 yuan a note, 3 an appended big
+//             happy note) x multiple x issues; else "error" "0" with {"projectId"}.
 // Settlement (numberGamePrizes, and the account book's tickets through numberGameWins): an order
 // wins, for each issue of its chase once drawn, every note's tier times its multiple;
 // stop-after-win ends the chase at the first issue that brings the winnings to the stop amount.
@@ -31,6 +32,7 @@
 #include "LotteryServer.h"
 #include "LotteryServerNumberGames.h"
 #include "SubInterfacePeerJson.h"
+#include "TradeWire.h"
 
 namespace quillon::peers {
 
@@ -133,7 +135,7 @@ std::string result(const NumberGame& g, int64_t n) {
 }
 
 uint64_t number(const fnd::Value& v) {
-  if (v.isString()) return std::strtoull(v.str().c_str(), nullptr, 10);
+  if (v.isString()) return tradegateway::parseCount(v.str()).value_or(0);
   return static_cast<uint64_t>(std::max<int64_t>(0, v.intValue()));
 }
 
@@ -243,73 +245,113 @@ std::pair<std::vector<int>, std::vector<int>> areasOf(const fnd::Value& list) {
 
 std::string typeOf(const fnd::Value& bet) { return bet["__type"].isString() ? bet["__type"].str() : ""; }
 
+// One bet object's areas: the bankers and drags of the front area and of the back area (none for
+// seven happy), each note taking `frontSize` and `backSize` numbers of them; none when the object
+// is no bet of the game.
+struct BetAreas {
+  std::vector<int> frontDan, frontTuo, backDan, backTuo;
+  int frontSize = 0, backSize = 0;
+  bool add = false;  // an appended big happy bet
+};
+
+std::optional<BetAreas> betAreas(uint32_t game, const fnd::Value& bet) {
+  const std::string type = typeOf(bet);
+  BetAreas a;
+  if (game == 2) {
+    a.frontSize = 6;
+    a.backSize = 1;
+    if (type == "SsqDanshi") {
+      auto [r, b] = areasOf(bet["Num"]);
+      if (r.size() != 6 || b.size() != 1) return std::nullopt;
+      a.frontTuo = r;
+      a.backTuo = b;
+    } else if (type == "SsqFushi") {
+      a.frontTuo = numbersOf(bet["Red"]);
+      a.backTuo = numbersOf(bet["Blue"]);
+    } else if (type == "SsqDantuo") {
+      a.frontDan = numbersOf(bet["Dan"]);
+      a.frontTuo = numbersOf(bet["Tuo"]);
+      a.backTuo = numbersOf(bet["Blue"]);
+    } else {
+      return std::nullopt;
+    }
+    return a;
+  }
+  if (game == 3) {
+    a.frontSize = 7;
+    if (type == "QlcDanshi" || type == "QlcFushi") {
+      a.frontTuo = numbersOf(bet["Nums"]);
+      if (type == "QlcDanshi" && a.frontTuo.size() != 7) return std::nullopt;
+    } else if (type == "QlcDantuo") {
+      a.frontDan = numbersOf(bet["Dan"]);
+      a.frontTuo = numbersOf(bet["Tuo"]);
+    } else {
+      return std::nullopt;
+    }
+    return a;
+  }
+  if (game == 4) {
+    a.frontSize = 5;
+    a.backSize = 2;
+    a.add = bet["IsAdd"].boolValue() || (bet["IsAdd"].isString() && bet["IsAdd"].str() == "true");
+    if (type == "DltDanshi") {
+      auto [f, b] = areasOf(bet["Nums"]);
+      if (f.size() != 5 || b.size() != 2) return std::nullopt;
+      a.frontTuo = f;
+      a.backTuo = b;
+    } else if (type == "DltFushi") {
+      a.frontTuo = numbersOf(bet["PropAreaNum"]);
+      a.backTuo = numbersOf(bet["BackAreaNum"]);
+    } else if (type == "DltDantuo") {
+      a.frontDan = numbersOf(bet["PropAreaDan"]);
+      a.frontTuo = numbersOf(bet["PropAreaTuo"]);
+      a.backDan = numbersOf(bet["BackAreaDan"]);
+      a.backTuo = numbersOf(bet["BackAreaTuo"]);
+    } else {
+      return std::nullopt;
+    }
+    return a;
+  }
+  return std::nullopt;
+}
+
+// The notes of one area (every choice of its drags beside its bankers), by hits against a draw.
+std::map<std::pair<int, int>, uint64_t> frontNotes(const BetAreas& a, const std::vector<int>& drawn, int special) {
+  return areaNotes(a.frontDan, a.frontTuo, a.frontSize, drawn, special);
+}
+std::map<std::pair<int, int>, uint64_t> backNotes(const BetAreas& a, const std::vector<int>& drawn) {
+  if (a.backSize == 0) return {{{0, 0}, 1}};
+  return areaNotes(a.backDan, a.backTuo, a.backSize, drawn, 0);
+}
+
 // What one bet object wins at multiple 1 on a draw (front area, back area; seven happy: seven
 // basic numbers and the special one in `back`).
 int64_t betWins(uint32_t game, const fnd::Value& bet, const std::vector<int>& front, const std::vector<int>& back) {
-  const std::string type = typeOf(bet);
+  const auto a = betAreas(game, bet);
+  if (!a) return 0;
   int64_t won = 0;
-  if (game == 2) {
-    std::vector<int> dan, tuo, blue;
-    if (type == "SsqDanshi") {
-      auto [r, b] = areasOf(bet["Num"]);
-      if (r.size() != 6 || b.size() != 1) return 0;
-      tuo = r;
-      blue = b;
-    } else if (type == "SsqFushi") {
-      tuo = numbersOf(bet["Red"]);
-      blue = numbersOf(bet["Blue"]);
-    } else if (type == "SsqDantuo") {
-      dan = numbersOf(bet["Dan"]);
-      tuo = numbersOf(bet["Tuo"]);
-      blue = numbersOf(bet["Blue"]);
-    } else {
-      return 0;
-    }
-    const auto reds = areaNotes(dan, tuo, 6, front, 0), blues = areaNotes({}, blue, 1, back, 0);
-    for (const auto& [rk, rn] : reds)
-      for (const auto& [bk, bn] : blues) won += static_cast<int64_t>(rn * bn) * ssqPrize(rk.first, bk.first);
-    return won;
-  }
   if (game == 3) {
-    std::vector<int> dan, tuo;
-    if (type == "QlcDanshi" || type == "QlcFushi") {
-      tuo = numbersOf(bet["Nums"]);
-      if (type == "QlcDanshi" && tuo.size() != 7) return 0;
-    } else if (type == "QlcDantuo") {
-      dan = numbersOf(bet["Dan"]);
-      tuo = numbersOf(bet["Tuo"]);
-    } else {
-      return 0;
-    }
-    for (const auto& [k, n] : areaNotes(dan, tuo, 7, front, back.empty() ? 0 : back[0]))
+    for (const auto& [k, n] : frontNotes(*a, front, back.empty() ? 0 : back[0]))
       won += static_cast<int64_t>(n) * qlcPrize(k.first, k.second);
     return won;
   }
-  if (game == 4) {
-    const bool add = bet["IsAdd"].boolValue() || (bet["IsAdd"].isString() && bet["IsAdd"].str() == "true");
-    std::vector<int> fd, ft, bd, bt;
-    if (type == "DltDanshi") {
-      auto [f, b] = areasOf(bet["Nums"]);
-      if (f.size() != 5 || b.size() != 2) return 0;
-      ft = f;
-      bt = b;
-    } else if (type == "DltFushi") {
-      ft = numbersOf(bet["PropAreaNum"]);
-      bt = numbersOf(bet["BackAreaNum"]);
-    } else if (type == "DltDantuo") {
-      fd = numbersOf(bet["PropAreaDan"]);
-      ft = numbersOf(bet["PropAreaTuo"]);
-      bd = numbersOf(bet["BackAreaDan"]);
-      bt = numbersOf(bet["BackAreaTuo"]);
-    } else {
-      return 0;
-    }
-    const auto fronts = areaNotes(fd, ft, 5, front, 0), backs = areaNotes(bd, bt, 2, back, 0);
-    for (const auto& [fk, fn] : fronts)
-      for (const auto& [bk, bn] : backs) won += static_cast<int64_t>(fn * bn) * dltPrize(fk.first, bk.first, add);
-    return won;
-  }
-  return 0;
+  const auto fronts = frontNotes(*a, front, 0), backs = backNotes(*a, back);
+  for (const auto& [fk, fn] : fronts)
+    for (const auto& [bk, bn] : backs)
+      won += static_cast<int64_t>(fn * bn) *
+             (game == 2 ? ssqPrize(fk.first, bk.first) : dltPrize(fk.first, bk.first, a->add));
+  return won;
+}
+
+// The notes of one bet object (none: no bet of the game, or one that holds no note).
+std::optional<uint64_t> betNotes(uint32_t game, const fnd::Value& bet) {
+  const auto a = betAreas(game, bet);
+  if (!a) return std::nullopt;
+  uint64_t fronts = 0, backs = 0;
+  for (const auto& [k, n] : frontNotes(*a, {}, 0)) fronts += n;
+  for (const auto& [k, n] : backNotes(*a, {})) backs += n;
+  if (fronts == 0 || backs == 0 || fronts > 10'000'000 || backs > 10'000'000) return std::nullopt;
+  return fronts * backs;
 }
 
 }  // namespace LotteryServerNumberGames_detail
@@ -328,6 +370,28 @@ int64_t numberGameWins(uint32_t game, const fnd::Value& bets, const std::string&
   int64_t won = 0;
   for (const auto& bet : bets.items()) won += LSNG::betWins(game, bet, front, back);
   return won;
+}
+
+std::optional<LotteryBetLines> numberGameLines(uint32_t game, const fnd::Value& bets) {
+  return addBetLines(bets, [game](const fnd::Value& bet) -> std::optional<LotteryBetLines> {
+    const auto notes = LSNG::betNotes(game, bet);
+    if (!notes) return std::nullopt;
+    const auto n = static_cast<int64_t>(*notes);
+    return LotteryBetLines{n, n * (LSNG::betAreas(game, bet)->add ? 3 : 2)};
+  });
+}
+
+std::optional<LotteryBetLines> addBetLines(const fnd::Value& bets,
+                                           const std::function<std::optional<LotteryBetLines>(const fnd::Value&)>& lineOf) {
+  if (!bets.isArray() || bets.count() == 0) return std::nullopt;
+  LotteryBetLines all;
+  for (const auto& bet : bets.items()) {
+    const auto line = lineOf(bet);
+    if (!line || line->notes < 1 || all.notes > 100'000'000) return std::nullopt;
+    all.notes += line->notes;
+    all.yuan += line->yuan;
+  }
+  return all;
 }
 
 bool LotteryServer::isNumberGameItem(uint32_t service, const fnd::Value& data) {
@@ -369,11 +433,12 @@ fnd::Value LotteryServer::numberGames(uint32_t service, const fnd::Value& data) 
   if (issue != LSNG::issueName(n)) return refuse("当前期已截止");
   const fnd::Value bets = fnd::json::parse(data["betDescription"].isString() ? data["betDescription"].str() : "");
   if (!bets.isArray() || bets.count() == 0) return refuse("投注内容有误");
-  bool add = false;
-  for (const auto& b : bets.items()) add = add || b["IsAdd"].boolValue();
+  const auto lines = numberGameLines(game.id, bets);
+  if (!lines) return refuse("投注内容有误");
   const uint64_t quantity = LSNG::number(data["quantity"]), multiple = std::max<uint64_t>(1, LSNG::number(data["multiple"]));
   const uint64_t issues = std::max<uint64_t>(1, LSNG::number(data["followCount"]));
-  if (LSNG::number(data["firstBuyAmmount"]) != quantity * multiple * issues * (add ? 3 : 2)) return refuse("金额有误");
+  if (static_cast<uint64_t>(lines->notes) != quantity) return refuse("注数有误");
+  if (LSNG::number(data["firstBuyAmmount"]) != static_cast<uint64_t>(lines->yuan) * multiple * issues) return refuse("金额有误");
   std::lock_guard<std::mutex> hold(mutex_);
   fnd::Value kept = data.deepCopy();
   kept.set(fnd::Value("issue"), n);

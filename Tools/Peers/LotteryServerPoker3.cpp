@@ -31,7 +31,9 @@
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
 #include "LotteryServerIssues.h"
+#include "LotteryServerNumberGames.h"
 #include "SubInterfacePeerJson.h"
+#include "TradeWire.h"
 
 namespace quillon::peers {
 
@@ -42,7 +44,7 @@ namespace LSD = LotteryServer_detail;
 const LSD::Game& game() { return *LSD::gameOf(206, 207); }
 
 uint64_t number(const fnd::Value& v) {
-  if (v.isString()) return std::strtoull(v.str().c_str(), nullptr, 10);
+  if (v.isString()) return tradegateway::parseCount(v.str()).value_or(0);
   return static_cast<uint64_t>(std::max<int64_t>(0, v.intValue()));
 }
 
@@ -210,6 +212,14 @@ fnd::Value LotteryServer::poker3(const fnd::Value& data) {
         return bet ? std::optional<int64_t>(bet->notes) : std::nullopt;
       },
       poker3Orders_);
+}
+
+std::optional<LotteryBetLines> poker3Lines(const fnd::Value& bets) {
+  return addBetLines(bets, [](const fnd::Value& b) -> std::optional<LotteryBetLines> {
+    const auto bet = LSP3::betOf(b);
+    if (!bet) return std::nullopt;
+    return LotteryBetLines{bet->notes, 2 * bet->notes};
+  });
 }
 
 std::vector<fnd::Value> LotteryServer::poker3Orders() const {

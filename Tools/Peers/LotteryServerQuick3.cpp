@@ -36,7 +36,9 @@
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
 #include "LotteryServerIssues.h"
+#include "LotteryServerNumberGames.h"
 #include "SubInterfacePeerJson.h"
+#include "TradeWire.h"
 
 namespace quillon::peers {
 
@@ -49,10 +51,9 @@ constexpr int64_t kMissReach = 200;
 const LSD::Game& game() { return *LSD::gameOf(206, 205); }
 bool sells(int64_t n) { return LSD::drawn(game(), n); }
 int64_t onOffer(int64_t now) { return LSD::issueOnOffer(game(), LSD::hoursOf(game()), now); }
-int64_t lastSold(int64_t now) { return LSD::lastSold(game(), LSD::hoursOf(game()), now).value_or(-1); }
 
 uint64_t number(const fnd::Value& v) {
-  if (v.isString()) return std::strtoull(v.str().c_str(), nullptr, 10);
+  if (v.isString()) return tradegateway::parseCount(v.str()).value_or(0);
   return static_cast<uint64_t>(std::max<int64_t>(0, v.intValue()));
 }
 
@@ -164,11 +165,13 @@ std::vector<std::vector<Outcome>> missOutcomes() {
   return out;
 }
 
-// The miss entries at `now`: for each outcome the sold draws since it last came.
-fnd::Value missOf(int64_t last) {
+// The miss entries after the sold draw `newest` (none sold yet: none): for each outcome the sold
+// draws since it last came.
+fnd::Value missOf(std::optional<int64_t> newest) {
   static const std::vector<std::vector<Outcome>> outcomes = missOutcomes();
   std::vector<std::array<int, 3>> draws;  // newest first
-  for (int64_t n = last; n > last - 400 && static_cast<int64_t>(draws.size()) < kMissReach; --n)
+  const int64_t last = newest.value_or(0);
+  for (int64_t n = last; newest && n > last - 400 && static_cast<int64_t>(draws.size()) < kMissReach; --n)
     if (sells(n))
       if (auto f = facesOf(LSD::resultOf(game(), n))) draws.push_back(*f);
   fnd::Value miss = fnd::Value::array();
@@ -210,13 +213,14 @@ fnd::Value LotteryServer::quick3(const fnd::Value& data) {
   namespace LSD = LotteryServer_detail;
   const uint32_t type = static_cast<uint32_t>(LSQ3::number(data["type"]));
   const int64_t t = now();
-  const int64_t n = LSQ3::onOffer(t), last = LSQ3::lastSold(t);
+  const int64_t n = LSQ3::onOffer(t);
   const LSD::Game& g = LSQ3::game();
   fnd::Value head =
       SubInterfacePeerJson::header(206, type, fnd::Value::dictionary({{"serverTime", LSD::timeText(t)}, {"error", "0"}}));
   if (type == 205100) {
-    const fnd::Value body =
-        LSD::fastHome(g, n, last < 0 ? std::nullopt : std::optional<int64_t>(last), LSQ3::missOf(last), t);
+    // Issues before 2025 count below 0: only "none sold yet" leaves the last draw empty.
+    const std::optional<int64_t> last = LSD::lastSold(g, LSD::hoursOf(g), t);
+    const fnd::Value body = LSD::fastHome(g, n, last, LSQ3::missOf(last), t);
     return SubInterfacePeerJson::plainItem(head, body);
   }
   auto refuse = [&](const char* why) {
@@ -254,6 +258,14 @@ fnd::Value LotteryServer::quick3(const fnd::Value& data) {
   quick3Orders_.push_back(kept);
   return SubInterfacePeerJson::plainItem(
       head, fnd::Value::dictionary({{"projectId", static_cast<int64_t>(quick3Orders_.size())}}));
+}
+
+std::optional<LotteryBetLines> quick3Lines(const fnd::Value& bets) {
+  return addBetLines(bets, [](const fnd::Value& b) -> std::optional<LotteryBetLines> {
+    const auto bet = LSQ3::betOf(b);
+    if (!bet) return std::nullopt;
+    return LotteryBetLines{bet->multiple, 2 * bet->multiple};
+  });
 }
 
 std::vector<fnd::Value> LotteryServer::quick3Orders() const {

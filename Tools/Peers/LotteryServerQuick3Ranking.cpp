@@ -1,5 +1,5 @@
 // Quick3's ranking of overdue outcomes (206/205148) and the push reminder that follows it (plain
-// 207/111 carrying "remind_top_205", 207/139).
+// 207/111 carrying "remind_top_205" and the other notice switches, 207/139).
 //
 //   205148 {}: a list of eight rows {"Code", "Name", "CurrentMiss", "AvgMiss", "MaxMiss"} (the
 //          counts as texts), from the issues of the draw list (205118) drawn in the selling
@@ -13,12 +13,14 @@
 //          Current miss: the draws since the latest hit (the whole window when none hit); average:
 //          the window's draws over its hits plus one, less one, rounded; maximum: the longest run
 //          without a hit, the current one included.
-//   207/111 {"chengcai_account_id", "remind_top_205" "1" or "0", ...}: the account's reminder set;
-//          no account id: "error" "1", "msg" "请先登录"
+//   207/111 {"chengcai_account_id", and switches: "remind_win", "remind_game_start",
+//          "remind_game_event", "remind_game_over", "remind_top_205", "remind_lottery_result_<game>"
+//          (games 1-7), each JSON true/false or "1"/"0"}: the account's switches set; no account
+//          id: "error" "1", "msg" "请先登录" (a 111 without any of these switches is not this file's)
 //   207/139 {"chengcai_account_id", "platform"}: the account's push settings {"remind_win",
-//          "remind_game_start", "remind_game_event", "remind_game_over", "remind_star" 0,
-//          "remind_lottery_result", "remind_star_team", "remind_star_project", "remind_star_user"
-//          {}, "remind_top_205" 1 following, 0 not}
+//          "remind_game_start", "remind_game_event", "remind_game_over", "remind_star" (0 until
+//          set), "remind_lottery_result" {"<game>": 0 or 1 of the games set}, "remind_star_team",
+//          "remind_star_project", "remind_star_user" {}, "remind_top_205" 1 following, 0 not}
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -30,6 +32,7 @@
 #include "LotteryServer.h"
 #include "LotteryServerIssues.h"
 #include "SubInterfacePeerJson.h"
+#include "TradeWire.h"
 
 namespace quillon::peers {
 
@@ -60,7 +63,7 @@ std::string text(const fnd::Value& v) {
 }
 
 uint64_t number(const fnd::Value& v) {
-  if (v.isString()) return std::strtoull(v.str().c_str(), nullptr, 10);
+  if (v.isString()) return tradegateway::parseCount(v.str()).value_or(0);
   return v.uintValue();
 }
 
@@ -162,17 +165,65 @@ fnd::Value rankingList(int64_t t) {
   return list;
 }
 
-fnd::Value pushSettings(int64_t top) {
-  return fnd::Value::dictionary({{"remind_win", 0},
-                                 {"remind_game_start", 0},
-                                 {"remind_game_event", 0},
-                                 {"remind_game_over", 0},
-                                 {"remind_star", 0},
-                                 {"remind_lottery_result", fnd::Value::dictionary()},
-                                 {"remind_star_team", fnd::Value::dictionary()},
-                                 {"remind_star_project", fnd::Value::dictionary()},
-                                 {"remind_star_user", fnd::Value::dictionary()},
-                                 {"remind_top_205", top}});
+// The settings as 139 answers them: every switch 0 until the account sets it.
+fnd::Value pushSettings(const fnd::Value& kept) {
+  fnd::Value out = fnd::Value::dictionary({{"remind_win", 0},
+                                           {"remind_game_start", 0},
+                                           {"remind_game_event", 0},
+                                           {"remind_game_over", 0},
+                                           {"remind_star", 0},
+                                           {"remind_lottery_result", fnd::Value::dictionary()},
+                                           {"remind_star_team", fnd::Value::dictionary()},
+                                           {"remind_star_project", fnd::Value::dictionary()},
+                                           {"remind_star_user", fnd::Value::dictionary()},
+                                           {"remind_top_205", 0}});
+  if (kept.isDictionary())
+    for (const auto& [key, value] : kept.entries()) out.set(key, value.isDictionary() ? value.deepCopy() : value);
+  return out;
+}
+
+// A switch of a 111 change: JSON true/false, or the texts "1"/"0" and "true"/"false".
+std::optional<int64_t> switchOf(const fnd::Value& v) {
+  if (v.isBool()) return v.boolValue() ? 1 : 0;
+  if (v.isString()) {
+    if (v.str() == "1" || v.str() == "true") return 1;
+    if (v.str() == "0" || v.str() == "false") return 0;
+  }
+  return std::nullopt;
+}
+
+bool applyChange(fnd::Value& kept, const fnd::Value& data);
+
+// Whether a 111 carries one of the switches kept here (others, as the star follows, are not ours).
+bool holdsNoticeSwitch(const fnd::Value& data) {
+  fnd::Value probe = fnd::Value::dictionary();
+  return applyChange(probe, data);
+}
+
+// Takes the known switches of a 111 change into the account's settings; false when it holds none.
+bool applyChange(fnd::Value& kept, const fnd::Value& data) {
+  static const char* const kSwitches[] = {"remind_win", "remind_game_start", "remind_game_event", "remind_game_over",
+                                          "remind_top_205"};
+  static const std::string kGamePrefix = "remind_lottery_result_";
+  bool any = false;
+  if (!kept.isDictionary()) kept = fnd::Value::dictionary();
+  for (const char* key : kSwitches)
+    if (const auto on = switchOf(data[key])) {
+      kept.set(key, *on);
+      any = true;
+    }
+  for (const auto& [key, value] : data.entries()) {
+    const std::string name = key.stringValue();
+    if (name.rfind(kGamePrefix, 0) != 0) continue;
+    const std::string game = name.substr(kGamePrefix.size());
+    const auto on = switchOf(value);
+    if (!on || game.size() != 1 || game[0] < '1' || game[0] > '7') continue;
+    fnd::Value games = kept["remind_lottery_result"].isDictionary() ? kept["remind_lottery_result"] : fnd::Value::dictionary();
+    games.set(game, *on);
+    kept.set("remind_lottery_result", games);
+    any = true;
+  }
+  return any;
 }
 
 }  // namespace LotteryServerQuick3Ranking_detail
@@ -182,7 +233,7 @@ namespace LSQR = LotteryServerQuick3Ranking_detail;
 bool LotteryServer::isQuick3RankingItem(uint32_t service, const fnd::Value& data) {
   const uint64_t type = LSQR::number(data["type"]);
   if (service == 206) return type == 205148;
-  return service == 207 && (type == 139 || (type == 111 && data["remind_top_205"].isString()));
+  return service == 207 && (type == 139 || (type == 111 && LSQR::holdsNoticeSwitch(data)));
 }
 
 fnd::Value LotteryServer::quick3Ranking(uint32_t service, const fnd::Value& data) {
@@ -200,21 +251,27 @@ fnd::Value LotteryServer::quick3Ranking(uint32_t service, const fnd::Value& data
   }
   std::lock_guard lock(mutex_);
   if (type == 111) {
-    topReminders_[account] = data["remind_top_205"].str() == "1" ? 1 : 0;
+    LSQR::applyChange(noticeSettings_[account], data);
     ++reminderChanges_;
     return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
   }
-  auto it = topReminders_.find(account);
-  return SubInterfacePeerJson::plainItem(head, LSQR::pushSettings(it == topReminders_.end() ? 0 : it->second));
+  auto it = noticeSettings_.find(account);
+  return SubInterfacePeerJson::plainItem(head, LSQR::pushSettings(it == noticeSettings_.end() ? fnd::Value() : it->second));
 }
 
 fnd::Value LotteryServer::quick3RankingRows() const { return LSQR::rankingList(now()); }
 
 std::optional<bool> LotteryServer::quick3Reminder(const std::string& account) const {
   std::lock_guard lock(mutex_);
-  auto it = topReminders_.find(account);
-  if (it == topReminders_.end()) return std::nullopt;
-  return it->second == 1;
+  auto it = noticeSettings_.find(account);
+  if (it == noticeSettings_.end() || !it->second["remind_top_205"].isInteger()) return std::nullopt;
+  return it->second["remind_top_205"].intValue() == 1;
+}
+
+fnd::Value LotteryServer::noticeSettings(const std::string& account) const {
+  std::lock_guard lock(mutex_);
+  auto it = noticeSettings_.find(account);
+  return LSQR::pushSettings(it == noticeSettings_.end() ? fnd::Value() : it->second);
 }
 
 int LotteryServer::quick3ReminderChanges() const {

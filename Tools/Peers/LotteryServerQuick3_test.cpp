@@ -63,10 +63,17 @@ TEST_F(Quick3Server, HomeDataFollowsTheSellingHours) {
     int64_t at;
     const char *deadline, *issue;
     int64_t status;
-  } cases[] = {{12 * 3600 + 180, "2025-01-01 12:10:00", "25010119", 1},
-               {8 * 3600, "2025-01-01 09:10:00", "25010101", 2},
-               {21 * 3600 + 3540, "2025-01-01 22:00:00", "25010178", 1},
-               {22 * 3600 + 60, "2025-01-02 09:10:00", "25010201", 2}};
+    const char* last;  // the newest draw shown beside it
+  } cases[] = {{12 * 3600 + 180, "2025-01-01 12:10:00", "25010119", 1, "25010118"},
+               {8 * 3600, "2025-01-01 09:10:00", "25010101", 2, "24123178"},
+               {21 * 3600 + 3540, "2025-01-01 22:00:00", "25010178", 1, "25010177"},
+               {22 * 3600 + 60, "2025-01-02 09:10:00", "25010201", 2, "25010178"},
+               // Clocks before the first issue of 2025, whose issues count below 0.
+               {-86400 + 12 * 3600 + 180, "2024-12-31 12:10:00", "24123119", 1, "24123118"},
+               {-86400 + 8 * 3600, "2024-12-31 09:10:00", "24123101", 2, "24123078"},
+               {-2 * 3600 - 60, "2024-12-31 22:00:00", "24123178", 1, "24123177"},
+               {-2 * 3600 + 60, "2025-01-01 09:10:00", "25010101", 2, "24123178"},
+               {1686787200 - kJan1 + 12 * 3600 + 180, "2023-06-15 12:10:00", "23061519", 1, "23061518"}};
   for (const auto& c : cases) {
     now = kJan1 + c.at;
     const fnd::Value reply = home();
@@ -75,6 +82,7 @@ TEST_F(Quick3Server, HomeDataFollowsTheSellingHours) {
     EXPECT_EQ(model["CombinationBuyDeadline"].str(), c.deadline) << c.at;
     EXPECT_EQ(model["GameName"].str(), c.issue) << c.at;
     EXPECT_EQ(model["GameStatusId"].intValue(), c.status) << c.at;
+    EXPECT_EQ(reply["data"]["drawInfo"]["GameName"].str(), c.last) << c.at;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "LotteryServer.h"
 #include "SubInterfacePeerJson.h"
+#include "TradeWire.h"
 
 namespace quillon::peers {
 
@@ -38,7 +39,7 @@ const char* const kHomes[] = {"曼联", "巴萨", "拜仁", "国米"};
 const char* const kAways[] = {"切尔西", "皇马", "多特", "尤文"};
 
 uint32_t number(const fnd::Value& v) {
-  if (v.isString()) return static_cast<uint32_t>(std::strtoul(v.str().c_str(), nullptr, 10));
+  if (v.isString()) return static_cast<uint32_t>(tradegateway::parseCount(v.str()).value_or(0));
   return v.isNumber() ? static_cast<uint32_t>(v.uintValue()) : 0;
 }
 

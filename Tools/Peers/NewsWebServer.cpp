@@ -16,6 +16,7 @@
 #include "Foundation/Json.h"
 #include "LotteryHelpPages.h"
 #include "NewsFixtureTree.h"
+#include "TradeWire.h"
 
 namespace quillon::peers {
 
@@ -310,14 +311,14 @@ HttpResponse NewsWebServer::favouritesAnswer(const std::string& path, const std:
     if (allowed) {
       std::lock_guard lock(mutex_);
       const auto& list = favourites_[user];
-      const int64_t page = std::max<int64_t>(1, std::atoll(queryValue(query, "page").value_or("1").c_str()));
+      const int64_t page = std::max<int64_t>(1, tradegateway::parseCount(queryValue(query, "page").value_or("1")).value_or(1));
       total = std::max<int64_t>(1, static_cast<int64_t>((list.size() + 9) / 10));
       for (size_t i = static_cast<size_t>(page - 1) * 10; i < list.size() && news.count() < 10; ++i) {
         const auto& f = list[list.size() - 1 - i];
         news.append(fnd::Value::dictionary({{"title", f.title}, {"clickurl", f.clickurl}, {"storetime", f.storetime}}));
       }
     }
-    const int64_t asked = std::max<int64_t>(1, std::atoll(queryValue(query, "page").value_or("1").c_str()));
+    const int64_t asked = std::max<int64_t>(1, tradegateway::parseCount(queryValue(query, "page").value_or("1")).value_or(1));
     const fnd::Value header = fnd::Value::dictionary({{"page", queryValue(query, "page").value_or("1")},
                                                       {"totalpage", total},
                                                       {"last", total},

@@ -8,6 +8,7 @@
 #include "HttpServer.h"
 #include "PeerHttpAnswers.h"
 #include "PeerCrypto.h"
+#include "TradeWire.h"
 
 namespace quillon::peers {
 
@@ -30,9 +31,9 @@ std::string yuanText(double yuan) {
 
 // Whether a price text names `yuan` (the Alipay form) or its fen (the WeChat Pay form).
 bool priceMatches(const std::string& text, double yuan, PayPeer::Method method) {
-  char* end = nullptr;
-  const double sent = std::strtod(text.c_str(), &end);
-  if (text.empty() || end != text.c_str() + text.size()) return false;
+  const auto hundredths = tradegateway::parsePrice(text, 2);
+  if (!hundredths) return false;
+  const double sent = static_cast<double>(*hundredths) / 100;
   const double expected = method == PayPeer::Method::WeChat ? yuan * 100 : yuan;
   return std::fabs(sent - expected) < 0.005;
 }
@@ -196,9 +197,15 @@ HttpResponse PayPeer::handle(const HttpRequest& request) {
                        "<h1>光币充值</h1><ul>" + rows + "</ul></body></html>",
                        "text/html; charset=utf-8");
   }
-  if (path != kOrderPath && path != kStoreOrderPath) return ppd::answer(404, "", "text/plain");
+  if (path != kOrderPath && path != kStoreOrderPath && path != kOrderStatePath) return ppd::answer(404, "", "text/plain");
   const std::optional<std::string> user = token.empty() || !check ? std::nullopt : check(token);
   if (!user) return ppd::refusal(kErrNoUser, "请先登录");
+  if (path == kOrderStatePath) {
+    const std::optional<Order> asked = order(ppd::value(query, "orderid"));
+    if (!asked || asked->user != *user) return ppd::refusal(kErrNoProduct, "没有这个订单");
+    return ppd::json(fnd::Value::dictionary(
+        {{"Err", 0}, {"Data", fnd::Value::dictionary({{"orderid", asked->id}, {"paid", asked->paid ? 1 : 0}})}}));
+  }
   const bool store = path == kStoreOrderPath;
   const std::string productId = ppd::value(query, "productid");
   const Product* product = store ? productByStoreId(productId) : productById(productId);

@@ -18,7 +18,12 @@
 //   /pay/getordidios?productid=<store product id>
 //       a store order: {"Err": 0, "Data": {"serialId", "amount" (yuan), "orderDt" (seconds since
 //       1970), "vendor", "pay_src"}}.
-//   Refusals: {"Err": 1, "Data": {"Code", "Desc"}}: 401 "请先登录", 404 "没有这个商品", 409 "价格不符".
+//   /pay/orderstate?orderid=<order id>
+//       the state of one of the user's orders from this service's record: {"Err": 0, "Data":
+//       {"orderid", "paid": 1 once paid (by the applications' fakes or a receipt), else 0}}; an
+//       order that is not the user's is unknown.
+//   Refusals: {"Err": 1, "Data": {"Code", "Desc"}}: 401 "请先登录", 404 "没有这个商品" (an order
+//   state: "没有这个订单"), 409 "价格不符".
 //
 // Orders are paid by the outside applications' fakes (Alipay, WeChat Pay) through payOrder and
 // by the store's receipts through confirmReceipt; each credits the one coin ledger (the user
@@ -61,6 +66,7 @@ class PayPeer {
   static constexpr char kProductPagePath[] = "/pay/prodiossb";
   static constexpr char kOrderPath[] = "/pay/getorderid";
   static constexpr char kStoreOrderPath[] = "/pay/getordidios";
+  static constexpr char kOrderStatePath[] = "/pay/orderstate";
   static constexpr char kTokenHeader[] = "X-Session-Token";
   static constexpr int64_t kErrNoUser = 401;
   static constexpr int64_t kErrNoProduct = 404;

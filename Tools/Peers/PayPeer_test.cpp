@@ -51,6 +51,10 @@ TEST_F(PayPeerTest, OrdersArePricedFromTheServicesOwnTable) {
       {"/pay/getorderid?price=600&productid=hv60", "tok-ann", 0, 0, PayPeer::Method::WeChat},
       {"/pay/getorderid?price=53&productid=hv5", "tok-ann", 0, 0, PayPeer::Method::WeChat},
       {"/pay/getorderid?price=0.01&productid=hv60", "tok-ann", 1, PayPeer::kErrPrice, {}},
+      // A price is plain digits: no exponent, sign or space passes for the table's.
+      {"/pay/getorderid?price=6e0&productid=hv60", "tok-ann", 1, PayPeer::kErrPrice, {}},
+      {"/pay/getorderid?price=+6&productid=hv60", "tok-ann", 1, PayPeer::kErrPrice, {}},
+      {"/pay/getorderid?price=%206&productid=hv60", "tok-ann", 1, PayPeer::kErrPrice, {}},
       {"/pay/getorderid?price=6&productid=free", "tok-ann", 1, PayPeer::kErrNoProduct, {}},
       {"/pay/getorderid?price=6&productid=hv60", "", 1, PayPeer::kErrNoUser, {}},
       {"/pay/getorderid?price=6&productid=hv60&token=tok-ann", "", 1, PayPeer::kErrNoUser, {}},
@@ -87,8 +91,20 @@ TEST_F(PayPeerTest, OrdersArePricedFromTheServicesOwnTable) {
 TEST_F(PayPeerTest, AnOrderCreditsItsUserOnceInWholeCoins) {
   const std::string id = getJson(peer.port(), "/pay/getorderid?price=30&productid=hv300", "tok-bob")["Data"].stringFor("orderid");
   ASSERT_FALSE(id.empty());
+  const std::string state = std::string(PayPeer::kOrderStatePath) + "?orderid=" + id;
+  auto paidState = [&](const std::string& target, const std::string& token) {
+    const fnd::Value reply = getJson(peer.port(), target, token);
+    if (reply["Err"].intValue() != 0) return -reply["Data"]["Code"].intValue();
+    EXPECT_EQ(reply["Data"].stringFor("orderid"), id);
+    return reply["Data"]["paid"].intValue();
+  };
+  EXPECT_EQ(paidState(state, "tok-bob"), 0) << "not paid yet";
   EXPECT_TRUE(peer.payOrder(id));
   EXPECT_FALSE(peer.payOrder(id)) << "paid already";
+  EXPECT_EQ(paidState(state, "tok-bob"), 1);
+  EXPECT_EQ(paidState(state, "tok-ann"), -PayPeer::kErrNoProduct) << "another user's order is unknown";
+  EXPECT_EQ(paidState(state, ""), -PayPeer::kErrNoUser);
+  EXPECT_EQ(paidState(std::string(PayPeer::kOrderStatePath) + "?orderid=P999999", "tok-bob"), -PayPeer::kErrNoProduct);
   EXPECT_FALSE(peer.payOrder("P999999"));
   EXPECT_EQ(ledger, (std::map<std::string, int64_t>{{"bob", 300}}));
   EXPECT_TRUE(peer.order(id)->paid);

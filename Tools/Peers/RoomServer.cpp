@@ -7,6 +7,7 @@
 
 #include "AccountCrypto.h"
 #include "AccountService.h"
+#include "Foundation/Clock.h"
 #include "Foundation/Json.h"
 #include "ImService.h"
 #include "LiveWorld.h"
@@ -50,6 +51,26 @@ fnd::Value textElems(const std::string& account, const std::string& name, const 
                                                   {"Type", barrage ? 1 : 0}});
   return fnd::Value::array({fnd::Value::dictionary({{"kind", "text"}, {"text", fnd::json::write(line)}})});
 }
+
+// Wakes the chat script whenever the process's clock moves or is replaced (a virtual clock moves
+// only when told, so a timed wait alone would never see it). It plans no work of its own that
+// run-until-idle or a step-wise advance would wait for: the room talks as an outside server does.
+class ClockWake final : public fnd::ClockWaiter {
+ public:
+  ClockWake(std::mutex& mutex, std::condition_variable& wake) : mutex_(mutex), wake_(wake) { fnd::addClockWaiter(this); }
+  ~ClockWake() override { fnd::removeClockWaiter(this); }
+  ClockWake(const ClockWake&) = delete;
+  ClockWake& operator=(const ClockWake&) = delete;
+  void clockChanged() override {
+    // Taken and let go: the script either has not read the clock yet or already waits.
+    { std::lock_guard lock(mutex_); }
+    wake_.notify_all();
+  }
+
+ private:
+  std::mutex& mutex_;
+  std::condition_variable& wake_;
+};
 
 }  // namespace RoomServer_detail
 
@@ -146,14 +167,31 @@ void RoomServer::startChatScript(const std::string& room, double linesPerSecond,
   if (linesPerSecond <= 0) return;
   {
     std::lock_guard lock(mutex_);
-    chatStopping_ = false;
     scriptRoom_ = room;
   }
-  chatScript_ = std::thread([this, room, linesPerSecond, barrageEvery] {
-    const auto gap = std::chrono::duration<double>(1.0 / linesPerSecond);
+  {
+    std::lock_guard lock(chatMutex_);
+    chatStopping_ = false;
+  }
+  // The first line is a gap after now, whenever the thread gets going.
+  chatScript_ = std::thread([this, room, gap = 1.0 / linesPerSecond, barrageEvery, last = fnd::Clock::monotonic()]() mutable {
+    rsd::ClockWake wake(chatMutex_, chatWake_);  // before the lock: it goes after the lock is let go
+    std::unique_lock lock(chatMutex_);
     size_t n = 0;
-    std::unique_lock lock(mutex_);
-    while (!chatStop_.wait_for(lock, gap, [this] { return chatStopping_; })) {
+    while (!chatStopping_) {
+      const std::shared_ptr<fnd::Clock> clock = fnd::Clock::current();
+      const double now = clock->now();
+      if (now < last) last = now;  // a clock put in that reads earlier: the gap counts on it
+      if (now < last + gap) {
+        const auto due = clock->realInstantOf(last + gap);
+        if (due == std::chrono::steady_clock::time_point::max())
+          chatWake_.wait(lock);
+        else
+          chatWake_.wait_until(lock, due);
+        continue;
+      }
+      // One line however far the clock jumped (a test's clock moved by minutes talks no burst).
+      last = now;
       const Sender& who = scriptedSenders()[n % scriptedSenders().size()];
       const std::string& text = scriptedLines()[n % scriptedLines().size()];
       const bool barrage = barrageEvery > 0 && (n + 1) % size_t(barrageEvery) == 0;
@@ -167,10 +205,10 @@ void RoomServer::startChatScript(const std::string& room, double linesPerSecond,
 
 void RoomServer::stopChatScript() {
   {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(chatMutex_);
     chatStopping_ = true;
   }
-  chatStop_.notify_all();
+  chatWake_.notify_all();
   if (chatScript_.joinable()) chatScript_.join();
 }
 
@@ -238,7 +276,7 @@ void RoomServer::received(int type, const std::string& group, const std::string&
                     frame["Params"].isDictionary() ? frame["Params"] : fnd::Value::dictionary()};
     {
       std::lock_guard lock(mutex_);
-      requests_.push_back(request);
+      requests_.push(request);
     }
     if (auto a = answer(request)) reply(request, *a);
     return;
@@ -289,10 +327,10 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
     if (it == orders_.end() || it->second.account != r.account || it->second.room != r.room) {
       a.err = 1;
     } else if (!it->second.paid) {
-      lock.unlock();  // the ledger has its own lock
-      const bool spent = accounts_ && accounts_->spendCoins(r.account, static_cast<double>(it->second.amount));
-      lock.lock();
-      if (spent) {
+      // Paid yet?, the charge and the record are one step under the server's lock, so a Pay
+      // delivered twice at once (a client sending again from a new session) charges once. The
+      // ledger's lock is only ever taken inside the server's, never the other way round.
+      if (accounts_ && accounts_->spendCoins(r.account, static_cast<double>(it->second.amount))) {
         it->second.paid = true;
         admitted_.insert({r.room, r.account});
         if (onAdmitted_) onAdmitted_(r.room, r.account);
@@ -354,8 +392,13 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
     if (auto it = buys_.find(key); !r.qid.empty() && it != buys_.end() && it->second.order == order &&
                                    now - it->second.at < kBuyRepeatWindow)
       return it->second.answer;
-    Answer bought = buy(r, *room, lock);
+    // The check above, the charge and the record below stay under the lock: the same Buy
+    // delivered twice at once is charged once. The room hears of the gift after.
+    fnd::Value present;
+    Answer bought = buy(r, *room, present);
     if (!r.qid.empty()) buys_[key] = Bought{bought, order, now};
+    lock.unlock();
+    if (present) push(r.room, "SendPresent", present);
     return bought;
   }
   if (r.service == "GetRoomInfo") {
@@ -401,7 +444,10 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
     a.data = fnd::Value::dictionary({{"OwnerAccount", room->ownerAccount},
                                      {"OwnerName", room->ownerName},
                                      {"FollowNum", room->pv / 10},
-                                     {"OwnerType", room->ownerTypeName}});
+                                     {"OwnerType", room->ownerTypeName},
+                                     {"YtaiId", room->ytaiId},
+                                     {"Indentity", room->identity},
+                                     {"Introduce", room->introduce}});
     return a;
   }
   if (r.service == "GetRoomMember") {
@@ -421,7 +467,7 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
   return std::nullopt;
 }
 
-RoomServer::Answer RoomServer::buy(const Request& r, const LiveRoom& room, std::unique_lock<std::mutex>& lock) {
+RoomServer::Answer RoomServer::buy(const Request& r, const LiveRoom& room, fnd::Value& present) {
   Answer a;
   auto refuse = [&a](int64_t code) {
     a.err = code;
@@ -436,26 +482,30 @@ RoomServer::Answer RoomServer::buy(const Request& r, const LiveRoom& room, std::
   const int64_t count = std::max<int64_t>(1, r.params.intFor("Count"));
   if (count > kMaxBuyCount) return refuse(1);
   const int64_t cost = gift->price * count;
-  lock.unlock();  // the ledger has its own lock
   const bool spent = accounts_->spendCoins(r.account, static_cast<double>(cost));
   const int64_t left = static_cast<int64_t>(balance(r.account));
   if (!spent) {
-    lock.lock();
     refuse(kCodeTooFewCoins);
     a.data.set("Balance", left);
     return a;
   }
-  push(r.room, "SendPresent",
-       fnd::Value::dictionary({{"Account", r.account},
-                               {"AccountName", r.params.stringFor("AccountName")},
-                               {"AccountImg", r.params.stringFor("AccountImg")},
-                               {"AccountLevel", "1"},
-                               {"OwnerAccount", room.ownerAccount},
-                               {"PresentId", presentId},
-                               {"Count", count},
-                               {"isLink", gift->combo && r.params.stringFor("IsLink") == "1" ? "1" : "0"},
-                               {"LinkCount", std::max<int64_t>(0, r.params.intFor("LinkCount"))}}));
-  lock.lock();
+  // Who gave the gift is told from the server's own records: the account's nickname (else its
+  // name) and, of the picture address the client sent, only one of the account's own avatar.
+  const std::optional<AccountRecord> buyer = accounts_->account(r.account);
+  const std::string buyerName = buyer && !buyer->nickname.empty() ? buyer->nickname : r.account;
+  const std::string image = r.params.stringFor("AccountImg");
+  const std::string ownAvatar = "/image/" + AccountService::avatarHash(r.account) + "/100";
+  const bool imageIsOwn = image.size() > ownAvatar.size() && image.compare(image.size() - ownAvatar.size(),
+                                                                         ownAvatar.size(), ownAvatar) == 0;
+  present = fnd::Value::dictionary({{"Account", r.account},
+                                    {"AccountName", buyerName},
+                                    {"AccountImg", imageIsOwn ? image : std::string()},
+                                    {"AccountLevel", "1"},
+                                    {"OwnerAccount", room.ownerAccount},
+                                    {"PresentId", presentId},
+                                    {"Count", count},
+                                    {"isLink", gift->combo && r.params.stringFor("IsLink") == "1" ? "1" : "0"},
+                                    {"LinkCount", std::max<int64_t>(0, r.params.intFor("LinkCount"))}});
   a.data = fnd::Value::dictionary({{"Cost", cost}, {"Balance", left}});
   return a;
 }
@@ -562,7 +612,7 @@ fnd::Value RoomServer::topList(const std::string& room) const {
 
 std::vector<RoomServer::Request> RoomServer::requests() const {
   std::lock_guard lock(mutex_);
-  return requests_;
+  return requests_.all();
 }
 
 std::vector<RoomServer::Request> RoomServer::requests(const std::string& service) const {

@@ -57,11 +57,14 @@
 // to silence() (-1: for good) and GetRoomInfo reports what is left ("ShutUpLeftTime"). chat()
 // puts one line of a member or a guest into a room's group as that sender; startChatScript()
 // has scripted members and guests (kScriptedSenders) talk in a room at a set rate, every
-// `barrageEvery`-th line a barrage text, until stopChatScript() or the server goes;
+// `barrageEvery`-th line a barrage text, until stopChatScript() or the server goes. The rate is
+// on the process's clock (fnd::Clock): real time in the peers' own program, a test's virtual
+// clock in process, so a test that runs its clock ahead of real time hears the room as fast
+// (a line a gap after the last, at most one each time the clock moves);
 // sendMsg() pushes a system line; publish() the anchor's notice ("OwnerPublishPush").
 //
 // Scripting (tests): setAnswer(service, fn) answers a service otherwise (or not at all);
-// requests() lists what arrived. Thread-safe.
+// requests() lists what arrived (the last KeptRecords::kDefaultCapacity). Thread-safe.
 
 #include <condition_variable>
 #include <cstdint>
@@ -76,6 +79,7 @@
 
 #include "Foundation/Value.h"
 #include "ImService.h"
+#include "KeptRecords.h"
 #include "LiveWorld.h"
 
 namespace quillon::peers {
@@ -182,8 +186,9 @@ class RoomServer {
   Answer moneyEvent(const Request& request);
   void reply(const Request& request, const Answer& answer);
   double balance(const std::string& account) const;
-  // Buy of a known room, called with the server's lock held (and held again on return).
-  Answer buy(const Request& request, const LiveRoom& room, std::unique_lock<std::mutex>& lock);
+  // Buy of a known room, called with the server's lock held throughout (the ledger's lock is
+  // taken inside it); a charged gift's push to the room goes into `present`.
+  Answer buy(const Request& request, const LiveRoom& room, fnd::Value& present);
   int64_t shutUpLeftLocked(const std::string& room, const std::string& account) const;
   ImService::Screened screen(const std::string& group, const std::string& sender);
   int64_t ownerCoins(const std::string& room) const;
@@ -213,15 +218,17 @@ class RoomServer {
   std::string scriptRoom_;  // the room of the chat script
   std::map<std::string, int64_t> upRequests_;
   std::map<std::string, fnd::Value> showLinks_;
-  std::vector<Request> requests_;
+  KeptRecords<Request> requests_;
   std::map<std::pair<std::string, std::string>, Answer> envelopes_;  // by (account, Qid)
   std::string envelopeBase_;
   uint64_t nextEnvelope_ = 1;
   uint64_t nextOrder_ = 1;
   // Mutes: the steady-clock second they end at (-1: never).
   std::map<std::pair<std::string, std::string>, double> mutedUntil_;
+  // The chat script's thread waits on a lock of its own, which the process's clock also wakes.
   std::thread chatScript_;
-  std::condition_variable chatStop_;
+  std::mutex chatMutex_;
+  std::condition_variable chatWake_;
   bool chatStopping_ = false;
 };
 

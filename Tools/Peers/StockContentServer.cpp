@@ -243,12 +243,32 @@ std::optional<HttpResponse> StockContentServer::fundamentals(const HttpRequest& 
   return SCD::answer(200, "application/json", fnd::json::write(doc));
 }
 
+HttpResponse StockContentServer::concepts(const std::vector<std::string>& parts) const {
+  const SimSecurity* s = exchange_->security(parts[4] + parts[6]);
+  if (!s || parts[5] != parts[6].substr(parts[6].size() >= 2 ? parts[6].size() - 2 : 0))
+    return SCD::answer(404, "application/json", "{}");
+  using V = fnd::Value;
+  const std::string plate = s->plate.empty() ? std::string("综合") : s->plate;
+  const V paragraphs = V::array({V(plate + "：公司主营" + plate + "相关产品与服务，是该板块的成分股。"),
+                                 V(std::string("沪深股通：") + s->name + "在" +
+                                   (s->code.rfind("SH", 0) == 0 ? "上海" : "深圳") + "证券交易所上市交易。")});
+  const V doc = V::array({V::dictionary({{"header", V::dictionary({{"error", 0}})},
+                                         {"data", V::dictionary({{"gntcYrkbk", "所属概念：" + plate + "、沪深股通"},
+                                                                 {"gntcArray", paragraphs}})}})});
+  return SCD::answer(200, "application/json", fnd::json::write(doc));
+}
+
 std::optional<HttpResponse> StockContentServer::newsList(const HttpRequest& request, const std::string& path,
                                                          const std::string& self) const {
   const auto parts = SCD::split(path);
   if (parts.size() == 9 && parts[8] == "F10_Jbm.json") {
     if (parts[0] == "wap" && parts[1] == "data" && parts[2] == "ipad" && parts[3] == "stock" && parts[7] == "f10")
       return fundamentals(request, parts);
+    return std::nullopt;
+  }
+  if (parts.size() == 9 && parts[8] == "Cpbd_Gntc.json") {
+    if (parts[0] == "wap" && parts[1] == "data" && parts[2] == "ipad" && parts[3] == "stock" && parts[7] == "f10")
+      return concepts(parts);
     return std::nullopt;
   }
   if ((parts.size() == 9 && parts[8] == "F10_Sjm.json") || (parts.size() == 10 && parts[8] == "sjm")) {

@@ -24,6 +24,9 @@
 //   non-digit "keytime" is 400): [{"header": {"columns": [{"key", "typ", "keyName"}]}, "data":
 //   {key: {"title", "newsDate", "url"}}}], text blocks (typ "1", the title a text) and grids
 //   (typ "2", the title a list of one-entry objects label -> value) from the security's figures.
+//   concepts: .../<code without market>/f10/Cpbd_Gntc.json: [{"header": {"error": 0}, "data":
+//   {"gntcYrkbk": "所属概念：<plate>", "gntcArray": [one paragraph a concept]}}] of the security's
+//   plate; an unknown security is 404.
 //   F10 pages (HTML): /wap/data/ipad/stock/<market>/<last two>/<code without market>/f10/f10.html,
 //   /wap/data/ipad/fund/F/f10/f10.html, /wap/html/1/spsc/<CODE>/1.html (indexes) and
 //   /wap/news/stock/<market>/<code without market>/trader-index.html.
@@ -80,6 +83,7 @@ class StockContentServer {
   std::optional<HttpResponse> f10Page(const std::string& target) const;
   std::optional<HttpResponse> dataSide(const std::vector<std::string>& parts, const std::string& self) const;
   std::optional<HttpResponse> fundamentals(const HttpRequest& request, const std::vector<std::string>& parts) const;
+  HttpResponse concepts(const std::vector<std::string>& parts) const;
 
   std::shared_ptr<const SimExchange> exchange_;
   Now now_;

@@ -63,6 +63,22 @@ TEST_F(StockContentServerTest, NewsPagesNameTheirNeighboursAsAsked) {
   EXPECT_EQ(json("/wap/data/ipad/stock/SH/00/600100/list/98.json").count(), 0u);
 }
 
+TEST_F(StockContentServerTest, ConceptsOfAStocksPlate) {
+  const fnd::Value doc = json("/wap/data/ipad/stock//SH/00/600100/f10/Cpbd_Gntc.json");
+  ASSERT_TRUE(doc.isArray());
+  EXPECT_EQ(doc[0]["header"]["error"].intValue(), 0);
+  const SimSecurity* s = exchange->security("SH600100");
+  ASSERT_TRUE(s && !s->plate.empty());
+  EXPECT_EQ(doc[0]["data"]["gntcYrkbk"].stringValue().rfind("所属概念：" + s->plate, 0), 0u);
+  ASSERT_TRUE(doc[0]["data"]["gntcArray"].isArray());
+  EXPECT_EQ(doc[0]["data"]["gntcArray"][0].stringValue().rfind(s->plate + "：", 0), 0u);
+  for (const char* unknown : {"/wap/data/ipad/stock//SH/99/999999/f10/Cpbd_Gntc.json",
+                              "/wap/data/ipad/stock//SH/01/600100/f10/Cpbd_Gntc.json"}) {
+    auto r = get(unknown);
+    EXPECT_EQ(r ? r->status : 0, 404) << unknown;
+  }
+}
+
 TEST_F(StockContentServerTest, DataSideListsAndDetails) {
   const fnd::Value list = json("/wap/data/ipad/stock/SH/00/600100/f10/F10_Sjm.json?keytime=2024313140");
   ASSERT_TRUE(list.isArray());

@@ -7,6 +7,7 @@
 
 #include "Foundation/Json.h"
 #include "PeerCrypto.h"
+#include "TradeWire.h"
 
 namespace quillon::peers {
 
@@ -25,7 +26,7 @@ fnd::Bytes jsonBytes(const fnd::Value& value) {
 uint32_t headerNumber(const fnd::Value& header, const char* key) {
   // A number, or a text holding one.
   const fnd::Value v = header[key];
-  if (v.isString()) return static_cast<uint32_t>(std::strtoull(v.str().c_str(), nullptr, 10));
+  if (v.isString()) return static_cast<uint32_t>(tradegateway::parseCount(v.str()).value_or(0));
   return static_cast<uint32_t>(v.uintValue());
 }
 

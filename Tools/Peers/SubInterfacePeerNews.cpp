@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "WebSocketServer.h"
+#include "TradeWire.h"
 
 namespace quillon::peers {
 
@@ -11,7 +12,7 @@ namespace news_services_peer_detail {
 
 int64_t pageOf(const fnd::Value& data, const char* key = "page") {
   const std::string text = data[key].stringValue();
-  const int64_t page = std::atoll(text.c_str());
+  const int64_t page = tradegateway::parseCount(text).value_or(0);
   return page < 1 ? 1 : page;
 }
 
@@ -153,7 +154,7 @@ void NewsServicesPeer::install(SubInterfacePeerJson& json) {
       return SubInterfacePeerJson::plainItem(
           SubInterfacePeerJson::header(110, 0, fnd::Value::dictionary({{"key", key}, {"next", key}})), fnd::Value::array());
     }
-    const int64_t page = std::atoll(key.substr(8).c_str());
+    const int64_t page = tradegateway::parseCount(key.substr(8)).value_or(0);
     if (page < 1 || page > NewsFixtureTree::kExpressPages)
       return wrap(SubInterfacePeerJson::header(110, 0, fnd::Value::dictionary({{"error", "1"}, {"key", key}})),
                   fnd::Value::array());
@@ -168,7 +169,7 @@ void NewsServicesPeer::installFeeds(WebSocketServer& server) {
     server.setAnswerer(second ? "/user/news/getv2" : "/user/news/get",
                        [this, second](const WebSocketServer::Command& command) -> std::vector<std::string> {
                          auto page = command.query.find("page");
-                         const int64_t number = page == command.query.end() ? 1 : std::atoll(page->second.c_str());
+                         const int64_t number = page == command.query.end() ? 1 : tradegateway::parseCount(page->second).value_or(0);
                          if (number < 1 || number > NewsFixtureTree::kPersonalisedPages)
                            return {WebSocketServer::envelope(command.qid(), 1, fnd::Value("没有更多资讯"))};
                          const fnd::Value payload = withHost(tree_.personalisedPage(static_cast<int>(number), second));

@@ -119,6 +119,11 @@ std::string urlSafe(std::string text, bool toStandard) {
   return text;
 }
 
+// One function of a broker's menu in its notice.
+fnd::Value menuItem(int64_t group, int64_t id, const char* name, std::string url = "") {
+  return fnd::Value::dictionary({{"virudId", group}, {"id", id}, {"minName", name}, {"url", url}});
+}
+
 }  // namespace trade_peers_detail
 
 TradePeers::TradePeers()
@@ -190,6 +195,23 @@ std::optional<tradegateway::BookQuote> TradePeers::marketQuote(const SimExchange
 TradePeers::~TradePeers() { stop(); }
 
 tradegateway::TradeGateway& TradePeers::gateway() { return *gateway_; }
+
+bool TradePeers::holdsSubscription(const std::string& shareholder, const std::set<std::string>& codes) {
+  if (shareholder.empty()) return false;
+  const tradegateway::TradeGatewayModel model = gateway_->model();
+  for (const tradegateway::GatewayAccount& account : model.accounts) {
+    bool holds = false;
+    for (const tradegateway::Shareholder& s : account.shareholders) holds = holds || s.account == shareholder;
+    if (!holds) continue;
+    const tradegateway::BookAccount book = gateway_->book().account(account.account);
+    for (const auto* orders : {&book.orders, &book.history})
+      for (const tradegateway::BookOrder& order : *orders)
+        if (order.side == 0 && order.shareholder == shareholder && order.state != tradegateway::BookOrder::Cancelled &&
+            codes.count(order.code))
+          return true;
+  }
+  return false;
+}
 
 uint16_t TradePeers::port() const { return gateway_->port(); }
 
@@ -264,6 +286,7 @@ std::vector<TradeBroker> TradePeers::brokers() const {
        {{"quillonbroker", 0, 0, 2}, {web + "/broker/download.html", 0, 0, 1}}},
       {"回环网页证券", 'H', {{5, 11}, {7, 7}}, {{web + "/broker/hall.html?from=quillon", 0, 0, 2}}},
       {kJzyBroker, 'H', {{5, 9}, {7, 8}}, {}},
+      {kAffiliatedBroker, 'H', {{5, 1}, {4, 1}, {7, kAffiliatedBrokerId}}, {{"127.0.0.1", gateway, kDeviceOperator, 1}}},
   };
 }
 
@@ -305,23 +328,40 @@ fnd::Value TradePeers::tradeMenu() {
 }
 
 fnd::Value TradePeers::marginMenuItems() const {
-  auto item = [](int64_t group, int64_t id, const char* name, std::string url = "") {
-    return fnd::Value::dictionary({{"virudId", group}, {"id", id}, {"minName", name}, {"url", url}});
-  };
+  using trade_peers_detail::menuItem;
   return fnd::Value::array({
-      item(1, 36201, "信用持仓"),
-      item(1, 36200, "综合查询"),
-      item(1, 36202, "资产负债查询"),
-      item(1, 39999, "未开通功能"),  // an id the margin menu does not know
-      item(2, 36301, "直接还款"),
-      item(2, 36302, "卖券还款"),
-      item(2, 36303, "直接还券"),
-      item(2, 36304, "买券还券"),
-      item(3, 36400, "担保品划转"),
-      item(3, 36100, "新股申购"),
-      item(3, 30100, "融资融券须知", webBase() + "/broker/margin.html"),
-      item(3, 36500, "密码修改"),
-      item(40, 30110, "账户分析"),  // a group past the number of items
+      menuItem(1, 36201, "信用持仓"),
+      menuItem(1, 36200, "综合查询"),
+      menuItem(1, 36202, "资产负债查询"),
+      menuItem(1, 39999, "未开通功能"),  // an id the margin menu does not know
+      menuItem(2, 36301, "直接还款"),
+      menuItem(2, 36302, "卖券还款"),
+      menuItem(2, 36303, "直接还券"),
+      menuItem(2, 36304, "买券还券"),
+      menuItem(3, 36400, "担保品划转"),
+      menuItem(3, 36100, "新股申购"),
+      menuItem(3, 30100, "融资融券须知", webBase() + "/broker/margin.html"),
+      menuItem(3, 36500, "密码修改"),
+      menuItem(40, 30110, "账户分析"),  // a group past the number of items
+  });
+}
+
+fnd::Value TradePeers::affiliatedMenuItems() const {
+  using trade_peers_detail::menuItem;
+  return fnd::Value::array({
+      menuItem(1, 31100, "新股申购"),
+      menuItem(1, 31200, "开放式基金"),
+      menuItem(1, 31300, "场内基金"),
+      menuItem(2, 31500, "OTC产品"),
+      menuItem(2, 31400, "集合理财"),
+      menuItem(2, 31600, "港股通"),
+      menuItem(2, 39999, "未开通功能"),  // an id the menu does not know
+      menuItem(3, 31700, "修改密码"),
+      menuItem(3, 32021, "余额增值"),
+      menuItem(3, 32022, "视频开户"),
+      menuItem(3, 30100, "衡远网厅", webBase() + "/broker/hall.html?from=affiliated"),
+      menuItem(3, 30110, "账户分析"),
+      menuItem(40, 31100, "新股申购"),  // a group past the number of items
   });
 }
 
@@ -333,7 +373,8 @@ fnd::Value TradePeers::brokerNotices() const {
                      {"submit", fnd::Value::array({fnd::Value::dictionary(
                                     {{"type", 1}, {"linkname", "下载应用"}, {"linkurl", webBase() + "/broker/download.html"}})})}}),
                                    // 回环证券 (broker id 1) offers margin trading with this menu.
-                                   fnd::Value::dictionary({{"id", 1}, {"virudRaise", marginMenuItems()}})})}})});
+                                   fnd::Value::dictionary({{"id", 1}, {"virudRaise", marginMenuItems()}}),
+                                   fnd::Value::dictionary({{"id", kAffiliatedBrokerId}, {"virudCommon", affiliatedMenuItems()}})})}})});
 }
 
 void TradePeers::addSettings(fnd::Value& into, uint16_t webPort) {
@@ -343,6 +384,7 @@ void TradePeers::addSettings(fnd::Value& into, uint16_t webPort) {
   into.set("TradeOpenAccountUrl", base + "/broker/open.html");
   into.set("HSYClientCredential", kClientCredential);
   into.set("HSYSenderCompId", kSenderCompId);
+  into.set("HSYPlainLoopback", true);
 }
 
 std::vector<fnd::Value> TradePeers::bindings() const {
@@ -363,6 +405,7 @@ size_t TradePeers::hsyRefusals() const {
 HttpResponse TradePeers::handle(const HttpRequest& request) {
   const std::string path = request.target.substr(0, request.target.find('?'));
   if (path == kBindPath && request.method == "POST") return handleBind(request);
+  if (path == kTokenPath && request.method == "POST") return handleToken(request);
   if (path == kActivityPath) return handleActivity(request);
   if (path == "/broker/hall.html")
     return trade_peers_detail::page("回环网页证券网上交易", "<p>请在此网页登录您的交易账号。</p>");
@@ -376,6 +419,30 @@ HttpResponse TradePeers::handle(const HttpRequest& request) {
   r.status = 404;
   r.reason = "Not Found";
   return r;
+}
+
+std::vector<std::string> TradePeers::quoteTokens() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return quoteTokens_;
+}
+
+// The client token: the application's credential (Basic) and the grant "client_credentials"
+// give a new quote token; anything else the OAuth2 error of an unknown client or grant.
+HttpResponse TradePeers::handleToken(const HttpRequest& request) {
+  namespace d = trade_peers_detail;
+  const std::string basic = "Basic " + crypto::base64(crypto::bytesOf(kClientCredential));
+  if (request.header("Authorization") != basic)
+    return d::json(fnd::Value::dictionary({{"error", "invalid_client"}, {"error_description", "客户端认证失败"}}), 401);
+  const auto fields = d::formFields(request.body);
+  if (d::field(fields, "grant_type") != "client_credentials")
+    return d::json(fnd::Value::dictionary({{"error", "unsupported_grant_type"}, {"error_description", "授权类型错误"}}), 400);
+  std::string token;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    token = "QT" + std::to_string(quoteTokens_.size() + 1) + "-" + crypto::hex(crypto::randomBytes(8));
+    quoteTokens_.push_back(token);
+  }
+  return d::json(fnd::Value::dictionary({{"access_token", token}, {"token_type", "bearer"}, {"expires_in", 7200}}));
 }
 
 HttpResponse TradePeers::handleBind(const HttpRequest& request) {

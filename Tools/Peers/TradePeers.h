@@ -36,6 +36,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,15 @@ class TradePeers {
   static constexpr char kHsyPhone[] = "13600136000";
   // The broker of the broker HTTP gateway's channel (its registration leads to the disclaimer).
   static constexpr char kJzyBroker[] = "回环金证云证券";
+  // The affiliated broker's demonstration branch (its name holds "衡远证券"), on the gateway's
+  // trade protocol, broker id 9, with one cash account.
+  static constexpr char kAffiliatedBroker[] = "衡远证券回环";
+  static constexpr int64_t kAffiliatedBrokerId = 9;
+  static constexpr char kAffiliatedAccount[] = "990001";
+  static constexpr char kAffiliatedPassword[] = "135246";
   static constexpr int8_t kDeviceOperator = 3;  // what the market dispatch server tells the device
   static constexpr char kBindPath[] = "/oauth2/oauth2/oauthacct_trade_bind";
+  static constexpr char kTokenPath[] = "/oauth2/oauth2/token";
   static constexpr char kActivityPath[] = "/mktact/services/common/confidentialapi";
 
   TradePeers();
@@ -126,21 +134,31 @@ class TradePeers {
   // 回环证券's margin menu in its notice ("virudRaise"): groups 1-3 of items the margin menu
   // shows, one item of an unknown id (left out) and one of a group past the item count (left out).
   fnd::Value marginMenuItems() const;
+  // The affiliated broker's menu in its notice ("virudCommon"): groups of the functions its menu
+  // lists, one item of an unknown id (left out) and one of a group past the item count.
+  fnd::Value affiliatedMenuItems() const;
 
   // The settings pointing the program at the HTTP server on `webPort`.
   static void addSettings(fnd::Value& into, uint16_t webPort);
+
+  // Whether the gateway's book holds a buy of one of `codes`, not cancelled, by the shareholder
+  // account `shareholder` of one of the gateway's accounts (today's orders or earlier days').
+  bool holdsSubscription(const std::string& shareholder, const std::set<std::string>& codes);
 
   // ---- what arrived ----
   std::vector<fnd::Value> bindings() const;
   // Successful / refused account bindings of the open trading platform.
   size_t hsyLogins() const;
   size_t hsyRefusals() const;
+  // The client tokens (the quote token) the platform handed out, in order.
+  std::vector<std::string> quoteTokens() const;
   // The HSY password of the demonstration account (kept as a salted hash otherwise).
   void setHsyPassword(const std::string& password);
 
  private:
   HttpResponse handle(const HttpRequest& request);
   HttpResponse handleBind(const HttpRequest& request);
+  HttpResponse handleToken(const HttpRequest& request);
   HttpResponse handleActivity(const HttpRequest& request);
 
   std::unique_ptr<tradegateway::TradeGateway> gateway_;
@@ -154,6 +172,7 @@ class TradePeers {
   std::vector<fnd::Value> bindings_;
   size_t hsyLogins_ = 0;
   size_t hsyRefusals_ = 0;
+  std::vector<std::string> quoteTokens_;
   std::string hsySalt_;
   std::string hsyHash_;
 };

@@ -1,5 +1,6 @@
 #include "WebSocketServer.h"
 
+#include <chrono>
 #include <deque>
 #include <future>
 #include <condition_variable>
@@ -10,6 +11,7 @@
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
 
+#include "HttpServer.h"
 #include "PeerCrypto.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Json.h"
@@ -182,6 +184,8 @@ struct WebSocketServer::Impl : std::enable_shared_from_this<WebSocketServer::Imp
   net::io_context ioc;
   std::optional<net::executor_work_guard<net::io_context::executor_type>> guard;
   tcp::acceptor acceptor{ioc};
+  net::steady_timer retry{ioc};
+  AcceptBackOff backOff;  // network thread only
   std::thread thread;
   // Network thread only: every session not yet ended (also those still in the upgrade).
   std::vector<std::weak_ptr<Session>> live;
@@ -252,7 +256,17 @@ struct WebSocketServer::Impl : std::enable_shared_from_this<WebSocketServer::Imp
   void doAccept() {
     auto self = shared_from_this();
     acceptor.async_accept([self](beast::error_code ec, tcp::socket socket) {
-      if (ec) return;
+      if (ec == net::error::operation_aborted || !self->acceptor.is_open()) return;
+      if (ec) {
+        // Out of descriptors (or another failure): the service tries again after a while rather
+        // than giving up accepting for good.
+        self->retry.expires_after(std::chrono::milliseconds(self->backOff.next()));
+        self->retry.async_wait([self](beast::error_code e) {
+          if (!e) self->doAccept();
+        });
+        return;
+      }
+      self->backOff.reset();
       auto session = std::make_shared<Session>(*self, std::move(socket), ++self->nextId);
       self->live.push_back(session);
       session->run();
@@ -329,6 +343,7 @@ void WebSocketServer::stop() {
   net::post(impl.ioc, [&impl] {
     beast::error_code ignored;
     impl.acceptor.close(ignored);
+    impl.retry.cancel();
     impl.forEachLive([](Impl::Session& s) { s.cut(); });
     impl.live.clear();
     impl.frozenSessions.clear();

@@ -23,7 +23,8 @@
 // Documents the program asked the web server for and that it lacks are printed as they happen
 // ("web: no document for PATH"), and so are the user service's SMS codes ("短信验证码 <phone>:
 // <code>"). SIGUSR1 pushes the account-error packet 2907 to every connection of the market server,
-// which logs the program's user out. Everything runs until SIGINT or SIGTERM.
+// which logs the program's user out. Everything runs until SIGINT or SIGTERM; the launcher then
+// ends within five seconds whatever its clients do.
 
 #include <signal.h>
 
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
     std::printf("pushed the account-error packet 2907 to %zu connection(s)\n", peers.market().push(2907, {0}, false));
     std::fflush(stdout);
   }
+  quillon::loopback::StopSignals::endWithin(5, "quillon-peers");
   peers.stop();
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "Foundation/Text.h"
 #include "TradeGatewayCertificates.h"
 #include "TradeGatewayFixtures.h"
+#include "TradeGatewayCollateral.h"
 #include "TradeGatewayFunctions.h"
 
 namespace quillon::tradegateway {
@@ -20,32 +21,6 @@ namespace trade_gateway {
 
 std::string bytesText(const Bytes& b) { return std::string(b.begin(), b.end()); }
 Bytes textBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
-
-uint32_t randomNumber() {
-  uint32_t v = 0;
-  randomBytes(reinterpret_cast<uint8_t*>(&v), sizeof v);
-  return v;
-}
-
-std::string randomDigits(size_t n) {
-  std::string out;
-  while (out.size() < n) out.push_back(static_cast<char>('0' + randomNumber() % 10));
-  return out;
-}
-
-std::string randomAlnum(size_t n) {
-  static const char* chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::string out;
-  while (out.size() < n) out.push_back(chars[randomNumber() % 62]);
-  return out;
-}
-
-std::string randomHex(size_t n) {
-  static const char* chars = "0123456789abcdef";
-  std::string out;
-  while (out.size() < n) out.push_back(chars[randomNumber() % 16]);
-  return out;
-}
 
 // A NUL-terminated text of a fixed-width field.
 std::string cString(const Bytes& body, size_t offset, size_t width) {
@@ -74,25 +49,25 @@ void sendAll(int fd, const Bytes& bytes) {
   }
 }
 
+// The function number of a request (21004); 0 when it is no plain number of at most six digits.
+int functionOf(const Fields& fields) {
+  const auto n = parseCount(valueOf(fields, "21004").value_or(""));
+  return n && *n <= 999999 ? static_cast<int>(*n) : 0;
+}
+
 }  // namespace trade_gateway
 
 using namespace trade_gateway;
 
-struct TradeGateway::Connection {
+// A connection: its keys and sequence numbers, and the session (GatewaySession) on it.
+struct TradeGateway::Connection : GatewaySession {
   int fd = -1;
   bool analysis = false;
-  std::string broker;
   Bytes key;
   std::optional<int32_t> expectedInner;
   int32_t cookie = 0;
   std::vector<Bytes> held;
   bool holdAnswer = false;  // the answer being made is kept for releaseHeldAnswers
-  // The login of this session, as the gateway saw and answered it.
-  bool loggedIn = false;
-  uint64_t sessionEpoch = 0;  // the gateway's session epoch when the login was answered
-  int loginType = 0;
-  bool margin = false;
-  std::string guid, checkNumber, account, password, department, funVersion, terminal, uuid, version;
   // The account-analysis handshake.
   std::string clientRandom, serverRandom;
   // A request of the function setCloseAfterTaking names was taken: cut without the answer.
@@ -103,6 +78,16 @@ TradeGateway::TradeGateway(TradeGatewayModel model)
     : model_(std::move(model)), certificatePem_(kGatewayCertificatePem), privateKeyPem_(kGatewayPrivateKeyPem) {
   // The book dates its orders by the gateway's clock.
   book_.setClock([this] { return static_cast<int64_t>(wallTime()); });
+  // The families of functions, in the order they take a request of a number that more than one
+  // answers (a Hong Kong login's, a listed fund's, a margin login's before the cash book's).
+  hongKong_.install(routes_);
+  structuredFunds_.install(routes_);
+  installCollateralAccess(routes_);
+  book_.install(routes_);
+  collectionPlans_.install(routes_);
+  funds_.install(routes_, book_);
+  installFixtures(routes_);
+  installSession(routes_);
 }
 
 TradeGateway::~TradeGateway() { stop(); }
@@ -500,7 +485,7 @@ void TradeGateway::handleHandshake(Connection& c, const Packet& packet, std::vec
     handshake = refusalFields(10000, "-9", "握手失败");
   } else {
     c.clientRandom = client;
-    c.serverRandom = randomAlnum(16);
+    c.serverRandom = randomText(16, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
     c.key = md5(textBytes(client + bytesText(*factor) + c.serverRandom));
     c.expectedInner = 0;
     c.cookie = static_cast<int32_t>(1 + randomNumber() % 0x7FFFFFFE);
@@ -616,7 +601,7 @@ void TradeGateway::handleCommon(Connection& c, const Packet& packet, std::vector
     record(10);
     return;
   }
-  const int function = std::atoi(valueOf(fields, "21004").value_or("0").c_str());
+  const int function = functionOf(fields);
   record(function);
   int armed = function;
   if (function != 0 && closeAfterTaking_.compare_exchange_strong(armed, 0)) c.cutBeforeAnswer = true;
@@ -638,7 +623,7 @@ void TradeGateway::handleCommon(Connection& c, const Packet& packet, std::vector
 void TradeGateway::handleRaw(Connection& c, const Packet& packet, std::vector<Bytes>& out) {
   const std::string text = bytesText(packet.body);
   const Fields fields = splitFields(text);
-  const int function = std::atoi(valueOf(fields, "21004").value_or("0").c_str());
+  const int function = functionOf(fields);
   record(function);
   const Fields reply = answer(c, function, fields);
   Packet answerPacket;
@@ -667,18 +652,19 @@ void TradeGateway::check(const Connection& c, int8_t type, int function, const s
   changed_.notify_all();
 }
 
-Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
-  TradeGatewayModel model;
-  std::optional<std::pair<std::string, std::string>> refusal;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    model = model_;
-    auto it = refusals_.find(function);
-    if (it != refusals_.end()) {
-      refusal = it->second;
-      refusals_.erase(it);
-    }
-  }
+// The common block a logged-in session starts its requests with, as the login set it up.
+Fields TradeGateway::commonBlock(const Connection& c) {
+  if (c.loginType == 3)
+    return {{"21010", c.guid}, {"1205", "10"},    {"1203", c.terminal}, {"1016", c.account}, {"1030", c.password},
+            {"6129", "10000"}, {"6130", c.uuid}, {"6131", c.uuid},     {"1202", c.version}};
+  return {{"21010", c.guid},      {"1205", "10"},     {"1207", c.checkNumber}, {"1203", c.terminal},
+          {"1005", c.department}, {"1016", c.account}, {"1030", c.password},   {"1750", c.funVersion},
+          {"6129", "10000"},      {"6130", c.uuid},   {"6131", c.uuid},        {"1202", c.version},
+          {"1552", c.margin && c.loginType == 1 ? "1" : "0"}};
+}
+
+bool TradeGateway::checkRequest(const Connection& c, int function, const Fields& fields,
+                                const TradeGatewayModel& model) {
   // Render the expected body from the function table (and the session's common block).
   auto spec = model.functions.find(function);
   bool identityCarried = false;
@@ -694,16 +680,7 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
     const std::vector<ParamSpec>* specParams = &spec->second.params;
     std::optional<std::vector<ParamSpec>> identity;
     if (spec->second.packageType == kCommon && c.loggedIn && !login) {
-      Fields block;
-      if (c.loginType == 3) {
-        block = {{"21010", c.guid}, {"1205", "10"},    {"1203", c.terminal}, {"1016", c.account}, {"1030", c.password},
-                 {"6129", "10000"}, {"6130", c.uuid}, {"6131", c.uuid},     {"1202", c.version}};
-      } else {
-        block = {{"21010", c.guid},      {"1205", "10"},     {"1207", c.checkNumber}, {"1203", c.terminal},
-                 {"1005", c.department}, {"1016", c.account}, {"1030", c.password},   {"1750", c.funVersion},
-                 {"6129", "10000"},      {"6130", c.uuid},   {"6131", c.uuid},        {"1202", c.version},
-                 {"1552", c.margin && c.loginType == 1 ? "1" : "0"}};
-      }
+      Fields block = commonBlock(c);
       // A request acting for another account (identity form) has the session id alone for its
       // block; the collateral position list otherwise closes its block with its own trade type.
       bool closed = true;
@@ -725,11 +702,7 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
       skip += block.size() + (closed ? 1 : 0);
     }
     std::map<std::string, std::string> params;
-    std::vector<std::string> order;
-    for (size_t i = skip; i < fields.size(); ++i) {
-      params[fields[i].first] = fields[i].second;
-      order.push_back(fields[i].first);
-    }
+    for (size_t i = skip; i < fields.size(); ++i) params[fields[i].first] = fields[i].second;
     const std::map<std::string, std::string> sent = params;
     for (const ParamSpec& p : *specParams) {
       auto it = params.find(p.tag);
@@ -752,282 +725,40 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
     raw += kSeparator;
   }
   if (problem.empty() && raw != expected) problem = "body differs from the rendering";
-  {
-    RequestCheck result;
-    result.function = function;
-    result.packageType = spec == model.functions.end() ? 0 : spec->second.packageType;
-    result.expected = expected;
-    result.actual = raw;
-    result.problem = problem;
-    std::lock_guard<std::mutex> lock(mutex_);
-    checks_.push_back(std::move(result));
-    changed_.notify_all();
-  }
+  RequestCheck result;
+  result.function = function;
+  result.packageType = spec == model.functions.end() ? 0 : spec->second.packageType;
+  result.expected = expected;
+  result.actual = raw;
+  result.problem = problem;
+  std::lock_guard<std::mutex> lock(mutex_);
+  checks_.push_back(std::move(result));
+  changed_.notify_all();
+  return identityCarried;
+}
 
+Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
+  TradeGatewayModel model;
+  std::optional<std::pair<std::string, std::string>> refusal;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    model = model_;
+    auto it = refusals_.find(function);
+    if (it != refusals_.end()) {
+      refusal = it->second;
+      refusals_.erase(it);
+    }
+  }
+  const bool identityCarried = checkRequest(c, function, fields, model);
   if (refusal) return refusalFields(function, refusal->first, refusal->second);
   if (c.loggedIn && c.sessionEpoch != sessionEpoch_.load() && function != 11100 && function != 15000) {
     c.loggedIn = false;
     return refusalFields(function, "-20001", "会话已失效,请重新登录");
   }
+  auto spec = model.functions.find(function);
   if (spec == model.functions.end()) return refusalFields(function, "-1", "不支持的功能号");
   if (spec->second.needsLogin && !c.loggedIn) return refusalFields(function, "-300", "请先登录");
-  if (c.loginType == 3 && TradeGatewayHongKong::answers(function)) return hongKong_.answer(function, fields, c.account);
-  if (TradeGatewayStructuredFunds::answers(function, fields)) {
-    const GatewayAccount* account = model.account(c.account);
-    if (!account) return refusalFields(function, "-300", "请先登录");
-    return structuredFunds_.answer(function, fields, *account);
-  }
-  // The ordinary account of a margin login, proven by the identity a request carries for it.
-  if (c.margin && c.loginType == 1 && (function == 12234 || (function == 12350 && identityCarried))) {
-    auto param = [&](const char* tag) { return valueOf(Fields(fields.rbegin(), fields.rend()), tag).value_or(""); };
-    const GatewayAccount* session = model.account(c.account);
-    const GatewayAccount* ordinary = nullptr;
-    for (const GatewayAccount& a : model.accounts)
-      if (session && a.broker == session->broker && !a.hongKong &&
-          (a.account == param("1016") || (!a.tradeAccount.empty() && a.tradeAccount == param("1016"))))
-        ordinary = &a;
-    if (!ordinary || !model.checkPassword(*ordinary, param("1030")))
-      return refusalFields(function, "-30", "普通账户交易密码错误");
-    if (ordinary->account != c.account) return refusalFields(function, "-31", "普通账户与信用账户不属于同一客户");
-    if (function == 12234) {
-      std::vector<Fields> records;
-      for (const Shareholder& s : ordinary->shareholders)
-        records.push_back({{"1019", s.account}, {"1020", s.name}, {"1021", s.market},
-                           {"1005", ordinary->departmentCode}, {"1016", ordinary->account},
-                           {"1715", "PT" + ordinary->account}});
-      Fields rest;
-      appendList(rest, records, records.size());
-      return answerFields(function, rest);
-    }
-  }
-  if (c.margin && function == 12150) {
-    const GatewayAccount* session = model.account(c.account);
-    const GatewayBroker* broker = session ? model.broker(session->broker) : nullptr;
-    const std::string type = broker ? broker->collateralLoginType : "0";
-    const bool named = !valueOf(Fields(fields.rbegin(), fields.rend()), "1661").value_or("").empty();
-    if ((type.empty() || type == "1") && !named) return refusalFields(function, "-58", "请先登录普通账户");
-  }
-  // A margin login trades on the credit account's book.
-  if (c.margin && TradeGatewayBook::answersCredit(function)) {
-    const GatewayAccount* account = model.account(c.account);
-    if (!account) return refusalFields(function, "-300", "请先登录");
-    return book_.answer(function, fields, *account, true);
-  }
-  if (TradeGatewayBook::answers(function)) {
-    const GatewayAccount* account = model.account(c.account);
-    if (!account) return refusalFields(function, "-300", "请先登录");
-    return book_.answer(function, fields, *account);
-  }
-  // 11918 and 11926 (a fund company's accounts) and 12124 of a product are the collection-plan
-  // desk's for its own companies and products.
-  if (collectionPlans_.answers(function, fields)) {
-    const GatewayAccount* account = model.account(c.account);
-    return account ? collectionPlans_.answer(function, fields, *account) : refusalFields(function, "-300", "请先登录");
-  }
-  if (TradeGatewayFunds::answers(function)) {
-    const GatewayAccount* account = model.account(c.account);
-    if (!account) return refusalFields(function, "-300", "请先登录");
-    return funds_.answer(function, fields, *account, book_);
-  }
-  if (const GatewayAccount* account = model.account(c.account)) {
-    if (auto fixed = fixtureAnswer(function, fields, *account)) return *fixed;
-  }
-  // Parameters by tag (the last of a tag wins).
-  auto param = [&](const char* tag) { return valueOf(Fields(fields.rbegin(), fields.rend()), tag).value_or(""); };
-
-  switch (function) {
-    case 13028: {
-      const std::string phone = param("2002");
-      if (phone.size() != 11) return refusalFields(function, "-21", "手机号码格式错误");
-      const std::string password = randomDigits(6);
-      std::string brokerName;
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (!model_.brokers.empty()) {
-          model_.brokers.front().phones[phone] = password;
-          brokerName = model_.brokers.front().name;
-        }
-        issuedPasswords_[phone] = password;
-      }
-      log("通信密码(" + brokerName + ") " + phone + ": " + password);
-      return answerFields(function, {{"1208", "注册成功,通信密码已通过短信发送"}});
-    }
-    case 13054:
-    case 13064: {
-      std::string phone = function == 13054 ? param("2002") : "1" + randomDigits(10);
-      if (function == 13054 && phone.size() != 11) return refusalFields(function, "-21", "手机号码格式错误");
-      const std::string code = randomDigits(6);
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        verifyCodes_[phone] = code;
-        // Texted as the communication password of the broker of the text registration.
-        for (GatewayBroker& b : model_.brokers)
-          if (b.name == model_.smsRegistrationBroker || (function == 13064 && b.handsOutPhones)) b.phones[phone] = code;
-        issuedPasswords_[phone] = code;
-      }
-      log("验证码 " + phone + ": " + code);
-      if (function == 13054) return answerFields(function, {{"1208", "验证码已发送"}});
-      return answerFields(function, {{"2002", phone}, {"1208", "验证码已发送"}});
-    }
-    case 13056:
-    case 13088: {
-      const GatewayBroker* b = model.broker(model.smsRegistrationBroker);
-      if (!b && !model.brokers.empty()) b = &model.brokers.front();
-      return answerFields(function, {{"2007", b ? b->smsNumbers : ""}, {"1208", b ? b->smsText : ""}});
-    }
-    case 13008: {
-      const std::string phone = param("2002");
-      if (verifyCode(phone) != param("2007")) return refusalFields(function, "-20", "验证码错误");
-      const GatewayBroker* b = model.brokerOfPhone(phone);
-      std::vector<Fields> records;
-      for (const GatewayAccount& a : model.accounts)
-        if (b && a.broker == b->name) records.push_back({{"1016", a.account}, {"1021", a.accountType}});
-      Fields rest;
-      appendList(rest, records);
-      rest.emplace_back("32003", "0");
-      rest.emplace_back("32002", model.branches.empty() ? "" : model.branches.front().code);
-      return answerFields(function, rest);
-    }
-    case 12010: {
-      const GatewayBroker* b = model.broker(c.broker);
-      std::vector<Fields> records;
-      if (b)
-        for (const LoginTypeOffer& t : b->loginTypes)
-          records.push_back({{"1021", t.accountType}, {"1004", t.exchangeName}, {"6004", t.suitScope}});
-      Fields rest;
-      appendList(rest, records);
-      return answerFields(function, rest);
-    }
-    case 12058:
-    case 12056: {
-      const size_t first = static_cast<size_t>(std::max(0, std::atoi(param("1206").c_str())));
-      const size_t count = static_cast<size_t>(std::max(0, std::atoi(param("1277").c_str())));
-      std::vector<Fields> all;
-      if (function == 12058) {
-        for (const Region& r : model.regions) all.push_back({{"1295", r.code}, {"1296", r.name}});
-      } else {
-        for (const Branch& b : model.branchesOf(param("1295"))) all.push_back({{"1005", b.code}, {"1006", b.name}});
-      }
-      std::vector<Fields> page;
-      for (size_t i = first; i < all.size() && page.size() < count; ++i) page.push_back(all[i]);
-      Fields rest;
-      appendList(rest, page, all.size());
-      return answerFields(function, rest);
-    }
-    case 11100:
-    case 15000:
-      return answerLogin(c, function, fields);
-    case 11106: {
-      const std::string fresh = param("1032");
-      if (fresh.size() < 6) return refusalFields(function, "-31", "新密码不能少于6位");
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        for (GatewayAccount& a : model_.accounts)
-          if (a.account == c.account) a.passwordHash = TradeGatewayModel::hashPassword(a.salt, fresh);
-      }
-      c.password = fresh;
-      Fields rest;
-      appendList(rest, {{{"1042", ""}, {"1208", "密码修改成功"}}});
-      return answerFields(function, rest);
-    }
-    default:
-      return refusalFields(function, "-1", "不支持的功能号");
-  }
-}
-
-Fields TradeGateway::answerLogin(Connection& c, int function, const Fields& fields) {
-  auto param = [&](const char* tag) { return valueOf(fields, tag).value_or(""); };
-  const TradeGatewayModel model = this->model();
-  const GatewayAccount* account = model.account(param("1016"));
-  if (!account || (function == 11100 && account->broker != c.broker)) return refusalFields(function, "-1", "账号不存在");
-  if (!model.checkPassword(*account, param("1030"))) return refusalFields(function, "-2", "交易密码错误");
-  int loginType = 0;
-  if (function == 15000) {
-    if (!account->hongKong) return refusalFields(function, "-3", "非港股账号");
-    loginType = 3;
-  } else {
-    if (param("2315") == "1") loginType = 2;
-    if (param("1552") == "1") loginType = 1;
-    if ((loginType == 1 && !account->margin) || (loginType == 2 && !account->option) || account->hongKong)
-      return refusalFields(function, "-4", "账号不支持该登录方式");
-  }
-  c.loggedIn = true;
-  c.sessionEpoch = sessionEpoch_.load();
-  c.loginType = loginType;
-  c.margin = loginType == 1;
-  c.guid = randomHex(32);
-  c.checkNumber = randomDigits(6);
-  c.account = account->account;
-  c.password = param("1030");
-  c.department = function == 15000 ? "" : account->departmentCode;
-  c.funVersion = param("1750");
-  c.terminal = param("1203");
-  c.uuid = param("6130");
-  c.version = param("1202");
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    lastSessionId_ = c.guid;
-  }
-  // The trading day and time in Beijing, as the book dates orders.
-  const int64_t now = static_cast<int64_t>(wallTime());
-  const std::string dateText = TradeGatewayBook::dateOf(now);
-  const std::string timeText = TradeGatewayBook::timeOf(now);
-  const char* date = dateText.c_str();
-  const char* time = timeText.c_str();
-
-  Fields rest;
-  if (function == 15000) {
-    appendList(rest, {{{"1207", c.checkNumber},
-                       {"1016", account->account},
-                       {"1018", account->customerName},
-                       {"1304", "1"},
-                       {"1305", "0"},
-                       {"1306", "1"},
-                       {"1307", "0"},
-                       {"1308", "0"},
-                       {"1309", "21001231"},
-                       {"1310", std::string(date) + time},
-                       {"21010", c.guid},
-                       {"1215", date},
-                       {"1216", time}}});
-    return answerFields(function, rest);
-  }
-  const GatewayBroker* broker = model.broker(c.broker);
-  const std::string checksum = broker ? broker->dictionaryChecksum : "";
-  Fields record = {{"21010", c.guid},         {"1207", c.checkNumber},       {"1005", account->departmentCode},
-                   {"1016", account->account}, {"1755", account->tradeAccount}, {"1756", account->tradeAccountType},
-                   {"1831", broker ? broker->collateralLoginType : "0"}, {"1402", "0"},                 {"1563", "1"},
-                   {"1562", "0"},              {"1292", "1"},                 {"1291", "0"},
-                   {"1799", "0"},              {"1403", "1"},                 {"1329", checksum},
-                   {"1215", date}};
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (boundAccount_) {
-      record.push_back({"6096", "1"});
-      record.push_back({"6094", boundAccount_->first});
-      record.push_back({"6095", boundAccount_->second});
-      boundAccount_.reset();
-    }
-  }
-  appendList(rest, {record});
-  std::vector<Fields> holders;
-  for (const Shareholder& s : account->shareholders)
-    holders.push_back({{"1019", s.account}, {"1020", s.name}, {"1021", s.market}, {"1394", s.masterFlag}});
-  appendList(rest, holders);
-  // Headers only while the client's checksum is not current.
-  std::vector<Fields> headers;
-  if (param("1329") != checksum) {
-    std::string list = param("1325");
-    size_t start = list.find(',');
-    while (start != std::string::npos) {
-      const size_t end = list.find(',', start + 1);
-      const std::string entry = list.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
-      if (auto text = model.headerRecord(entry)) headers.push_back({{"1326", *text}});
-      start = end;
-    }
-  }
-  appendList(rest, headers);
-  return answerFields(function, rest);
+  return routes_.answer({function, fields, c, model, identityCarried});
 }
 
 }  // namespace quillon::tradegateway

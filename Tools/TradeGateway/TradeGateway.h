@@ -25,6 +25,13 @@
 // that come from the session are compared with it (TradeGatewayFunctions.h). checks() lists the
 // outcomes.
 //
+// Answers: a checked request the session may ask goes to the handlers of its number
+// (GatewayRoutes, TradeGatewayRoutes.h). Each family of functions installs its own in the
+// constructor, one line a family: the session and login functions (TradeGatewaySession.cpp), the
+// ordinary account behind a margin login (TradeGatewayCollateral.h), the cash and credit books,
+// open funds, listed and structured funds, collection plans and OTC products, Hong Kong trading,
+// and the fixed answers of the rest of the credit-account and Hong Kong table.
+//
 // Faults for tests: stop answering, close on the next request, garbage instead of the next
 // answer, answers split into pieces or joined into one write, a bad CRC, a bad C prefix, an inner
 // length past its record or an outer length beyond 16 MiB in the next answer, compressed answers,
@@ -52,6 +59,7 @@
 #include "TradeGatewayCollectionPlans.h"
 #include "TradeGatewayStructuredFunds.h"
 #include "TradeGatewayModel.h"
+#include "TradeGatewayRoutes.h"
 #include "TradeWire.h"
 
 namespace quillon::tradegateway {
@@ -160,9 +168,22 @@ class TradeGateway {
   void handleHandshake(Connection& c, const Packet& packet, std::vector<Bytes>& out);
   void handleCommon(Connection& c, const Packet& packet, std::vector<Bytes>& out);
   void handleRaw(Connection& c, const Packet& packet, std::vector<Bytes>& out);
-  // The reply fields of one function request.
+  // The reply fields of one function request: checked (checkRequest), refused for the session
+  // when it must be, else answered by the routes.
   Fields answer(Connection& c, int function, const Fields& fields);
-  Fields answerLogin(Connection& c, int function, const Fields& fields);
+  // Compares a request with the gateway's rendering of it (checks()); whether it acts for the
+  // ordinary account through its identity form.
+  bool checkRequest(const Connection& c, int function, const Fields& fields, const TradeGatewayModel& model);
+  static Fields commonBlock(const Connection& c);
+  // The session family (TradeGatewaySession.cpp).
+  void installSession(GatewayRoutes& routes);
+  Fields answerRegistration(const GatewayRequest& r);
+  Fields answerVerifyCode(const GatewayRequest& r);
+  Fields answerSmsRegistration(const GatewayRequest& r);
+  Fields answerPhoneAccounts(const GatewayRequest& r);
+  Fields answerBranchLists(const GatewayRequest& r);
+  Fields answerLogin(const GatewayRequest& r);
+  Fields answerPasswordChange(const GatewayRequest& r);
   void check(const Connection& c, int8_t type, int function, const std::string& actual, const Fields& fields,
              std::string problem);
   Bytes seal(Connection& c, const Packet& request, int32_t innerSequence, const std::string& text);
@@ -201,6 +222,7 @@ class TradeGateway {
   TradeGatewayHongKong hongKong_;
   TradeGatewayCollectionPlans collectionPlans_;
   TradeGatewayStructuredFunds structuredFunds_{book_};
+  GatewayRoutes routes_;  // filled by the constructor, read only afterwards
   std::atomic<size_t> splitSize_{0};
   std::atomic<size_t> joinCount_{0};
   std::atomic<int> holdFunction_{0};

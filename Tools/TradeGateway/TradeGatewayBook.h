@@ -104,6 +104,7 @@
 #include <vector>
 
 #include "TradeGatewayModel.h"
+#include "TradeGatewayRoutes.h"
 #include "TradeWire.h"
 
 namespace quillon::tradegateway {
@@ -196,6 +197,9 @@ class TradeGatewayBook {
   // Whether the book answers `function` (of an ordinary, of a credit login).
   static bool answers(int function);
   static bool answersCredit(int function);
+  // Adds the book's handlers to the gateway's routes: the credit book's for a margin login, then
+  // the cash book's.
+  void install(GatewayRoutes& routes);
   // The book key of an account's credit account.
   static std::string creditKey(const std::string& account) { return account + "#credit"; }
   // The quote of a six-digit code now (none: unknown), and the book's time.
@@ -208,6 +212,47 @@ class TradeGatewayBook {
   static std::string accountTypeOf(const std::string& code);
 
  private:
+  // One request on a book, answered under the lock.
+  struct Call : FamilyCall {
+    const GatewayAccount& account;
+    BookAccount& book;  // the cash book, or the credit book of a margin login
+  };
+  using Handlers = HandlerTable<TradeGatewayBook, Call>;
+  // The handlers of the cash book and of the credit book.
+  static const Handlers& handlers(bool credit);
+  // What an order names, as checkOrder finds it.
+  struct OrderTerms {
+    std::string code;
+    BookQuote quote;
+    const Shareholder* holder = nullptr;
+    int64_t price = 0;
+  };
+  // The checks every order passes first: a known code, a shareholder account of the account for
+  // the security's market, a price inside the day's limits (none: passed, `terms` filled).
+  std::optional<Fields> checkOrder(const Call& c, OrderTerms& terms) const;
+  BookOrder newOrder(const OrderTerms& terms, int side, int64_t quantity);
+  static const Shareholder* shareholderFor(const Call& c, const std::string& account, const std::string& code);
+  // The page 1206 / 1277 of a list.
+  static Fields page(const Call& c, const std::vector<Fields>& all);
+  Fields answerQuote(Call& c);           // 11102
+  Fields answerCapital(Call& c);         // 11104
+  Fields answerCreditCapital(Call& c);   // 12132
+  Fields answerMaxQuantity(Call& c);     // 11110
+  Fields answerOrder(Call& c);           // 11116, 12134
+  Fields answerMarginQuantity(Call& c);  // 12124
+  Fields answerMarginTrade(Call& c);     // 12026
+  Fields answerRepayment(Call& c);       // 12026 kinds "5" and "6"
+  Fields answerBalanceSheet(Call& c);    // 12326
+  Fields answerTransferable(Call& c);    // 12350
+  Fields answerTransfer(Call& c);        // 12150
+  Fields answerTransfers(Call& c);       // 12180
+  Fields answerCancelTransfer(Call& c);  // 12182
+  Fields answerCreditLists(Call& c);     // 12138, 12142, 12144, 12146, 12126, 12028, 12252, 12254, 12154, 12152
+  Fields answerRestingMargin(Call& c);   // 12140
+  Fields answerCancel(Call& c);          // 11114, 12136
+  Fields answerPositions(Call& c);       // 11146, 12130
+  Fields answerOrderLists(Call& c);      // 11132, 11134, 11136, 11140, 11142, 11148
+
   void settleTransfers(BookAccount& credit, BookAccount& ordinary);
   BookAccount& bookOf(const std::string& account);
   // The capital records of the foreign cash accounts asked for ("" every one).

@@ -8,34 +8,6 @@ namespace trade_gateway_collection_plans {
 
 constexpr char kSeparator2[] = "\x02";
 
-// A decimal text in hundredths; none when it is no plain positive decimal of at most two places.
-std::optional<int64_t> hundredths(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  int64_t whole = 0, frac = 0;
-  int fracDigits = 0;
-  bool dot = false, digits = false;
-  for (char ch : text) {
-    if (ch == '.' && !dot) {
-      dot = true;
-      continue;
-    }
-    if (ch < '0' || ch > '9') return std::nullopt;
-    digits = true;
-    if (!dot) {
-      if (whole > 1000000000) return std::nullopt;
-      whole = whole * 10 + (ch - '0');
-    } else if (fracDigits < 2) {
-      frac = frac * 10 + (ch - '0');
-      ++fracDigits;
-    } else if (ch != '0') {
-      return std::nullopt;
-    }
-  }
-  if (!digits) return std::nullopt;
-  while (fracDigits++ < 2) frac *= 10;
-  return whole * 100 + frac;
-}
-
 std::string fixed(int64_t value, int decimals) {
   int64_t p = 1;
   for (int i = 0; i < decimals; ++i) p *= 10;
@@ -71,22 +43,6 @@ int64_t count(const std::string& text, int64_t fallback) {
     v = v * 10 + (ch - '0');
   }
   return v;
-}
-
-Fields page(const std::vector<Fields>& all, const std::string& start, const std::string& number, int function) {
-  const size_t first = static_cast<size_t>(count(start, 0));
-  const size_t n = static_cast<size_t>(count(number, 15));
-  std::vector<Fields> out;
-  for (size_t i = first; i < all.size() && out.size() < n; ++i) out.push_back(all[i]);
-  Fields rest;
-  appendList(rest, out, all.size());
-  return answerFields(function, rest);
-}
-
-Fields one(int function, Fields record) {
-  Fields rest;
-  appendList(rest, {std::move(record)});
-  return answerFields(function, rest);
 }
 
 Fields none(int function) {
@@ -188,43 +144,37 @@ std::vector<PlanHolding> TradeGatewayCollectionPlans::demoHoldings() {
   return {{"880102", 9000000, 11000}, {"880101", 2000000, 10000}, {"860002", 3000000, 10000}};
 }
 
+const TradeGatewayCollectionPlans::Handlers& TradeGatewayCollectionPlans::handlers() {
+  using P = TradeGatewayCollectionPlans;
+  static const Handlers table = {
+      {12124, &P::answerOtcQuantity}, {11918, &P::answerOpenAccount},  {11926, &P::answerFundAccount},
+      {12692, &P::answerOtcProducts}, {12694, &P::answerOtcOrder},     {12696, &P::answerOtcHoldings},
+      {12698, &P::answerOrderList},   {12700, &P::answerCancel},       {12702, &P::answerOrderList},
+      {12704, &P::answerOrderList},   {12706, &P::answerOrderList},    {12708, &P::answerOrderList},
+      {12852, &P::answerCancel},      {12860, &P::answerOrderList},    {12862, &P::answerOrderList},
+      {12864, &P::answerOrderList},   {12382, &P::answerProtocols},    {12384, &P::answerProtocolText},
+      {12386, &P::answerSigning},     {12848, &P::answerProducts},     {12850, &P::answerOrder},
+      {12854, &P::answerHoldings},    {12856, &P::answerQuantity},     {12866, &P::answerConversion},
+      {12710, &P::answerOtcFunds},    {12868, &P::answerDividend}};
+  return table;
+}
+
 bool TradeGatewayCollectionPlans::answers(int function, const Fields& params) const {
-  const auto param = [&](const char* tag) { return valueOf(Fields(params.rbegin(), params.rend()), tag).value_or(""); };
-  switch (function) {
-    case 12124: {
-      std::lock_guard<std::mutex> lock(mutex_);
-      return !param("6002").empty() && product(param("6002"));
-    }
-    case 11918:
-    case 11926:
-      return hasCompany(param("1115"));
-    case 12692:
-    case 12694:
-    case 12696:
-    case 12698:
-    case 12700:
-    case 12702:
-    case 12704:
-    case 12706:
-    case 12708:
-    case 12852:
-    case 12860:
-    case 12862:
-    case 12864:
-    case 12382:
-    case 12384:
-    case 12386:
-    case 12848:
-    case 12850:
-    case 12854:
-    case 12856:
-    case 12866:
-    case 12710:
-    case 12868:
-      return true;
-    default:
-      return false;
+  if (!handlers().count(function)) return false;
+  if (function == 12124) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !paramOf(params, "6002").empty() && product(paramOf(params, "6002"));
   }
+  if (function == 11918 || function == 11926) return hasCompany(paramOf(params, "1115"));
+  return true;
+}
+
+void TradeGatewayCollectionPlans::install(GatewayRoutes& routes) {
+  // 11918 and 11926 (a fund company's accounts) and 12124 of a product are the desk's for its own
+  // companies and products.
+  routes.addForAccount(
+      handlers(), [this](const GatewayRequest& r) { return answers(r.function, r.fields); },
+      [this](const GatewayRequest& r, const GatewayAccount& account) { return answer(r.function, r.fields, account); });
 }
 
 void TradeGatewayCollectionPlans::addColumnTitles(TradeGatewayModel& model) {
@@ -289,299 +239,325 @@ bool TradeGatewayCollectionPlans::hasCompany(const std::string& company) const {
 }
 
 Fields TradeGatewayCollectionPlans::answer(int function, const Fields& fields, const GatewayAccount& account) {
-  auto param = [&](const char* tag) { return valueOf(Fields(fields.rbegin(), fields.rend()), tag).value_or(""); };
   std::lock_guard<std::mutex> lock(mutex_);
-  Desk& desk = deskOf(account.account);
-  switch (function) {
-    case 12848: {
-      const std::string option = param("1395");
-      const std::string code = param("6002");
-      std::vector<Fields> all;
-      for (const auto& p : products_) {
-        if (p.otc || (!code.empty() && p.code != code)) continue;
-        if (option == "1" && !p.offering) continue;
-        if (option == "2" && p.offering) continue;
-        all.push_back({{"6002", p.code},
-                       {"2363", p.name},
-                       {"1250", p.netValue},
-                       {"6003", p.company},
-                       {"2364", p.companyName},
-                       {"1800", p.callback},
-                       {"1011", p.offering ? "认购期" : "开放期"}});
-      }
-      return tgcp::page(all, param("1206"), param("1277"), function);
-    }
-    case 11926: {
-      const std::string company = param("1115");
-      bool known = false;
-      for (const auto& p : products_) known = known || p.company == company;
-      if (!known) return tgcp::none(function);
-      return tgcp::one(function, {{"1115", company}, {"1944", desk.companies.count(company) ? "1" : "0"}});
-    }
-    case 11918: {
-      const std::string company = param("1115");
-      if (desk.companies.count(company)) return refusalFields(function, "-67", "您已在该基金公司开立基金账户");
-      desk.companies.insert(company);
-      return tgcp::one(function, {{"1114", "P" + company + account.account}, {"1208", "开户成功"}});
-    }
-    case 12692: {
-      const std::string option = param("1395");
-      const std::string code = param("6002");
-      std::vector<Fields> all;
-      for (const auto& p : products_) {
-        if (!p.otc || (!code.empty() && p.code != code)) continue;
-        if ((option == "1" && !p.offering) || (option == "2" && p.offering)) continue;
-        all.push_back({{"6002", p.code}, {"2363", p.name}, {"2421", p.netValue}, {"6003", p.company},
-                       {"2364", p.companyName}, {"3009", std::to_string(p.riskGrade)}, {"1800", p.callback}});
-      }
-      return tgcp::page(all, param("1206"), param("1277"), function);
-    }
-    case 12124: {
-      const PlanProduct* p = product(param("6002"));
-      int64_t shares = 0;
-      for (const auto& h : desk.holdings)
-        if (h.code == p->code) shares = h.shares;
-      return tgcp::one(function, {{"1078", tgcp::fixed(desk.availableCents, 2)}, {"1462", tgcp::fixed(shares, 2)},
-                                  {"6090", tgcp::fixed(p->quotaCents, 2)}});
-    }
-    case 12694: {
-      PlanOrder order{account.account, param("1026"), param("6002"), "", param("1040"), param("1396"), "", "", "", false};
-      const PlanProduct* p = product(order.code);
-      auto refuse = [&](const char* code, const char* text) {
-        orders_.push_back(order);
-        return refusalFields(function, code, text);
-      };
-      if (!p || !p->otc) return refuse("-60", "产品代码不存在");
-      order.company = p->company;
-      const bool redeem = order.kind == "102";
-      if (order.kind != "100" && order.kind != "101" && !redeem) return refuse("-64", "业务类别不正确");
-      if ((order.kind == "100") != p->offering && !redeem) return refuse("-65", p->offering ? "产品处于认购期" : "产品不在认购期");
-      auto amount = tgcp::hundredths(order.amount);
-      if (!amount || *amount <= 0) return refuse("-67", redeem ? "赎回份额不正确" : "委托金额不正确");
-      if (!redeem && !p->protocols.empty() && !desk.signedCodes.count(p->code)) return refuse("-61", "请先签署产品协议");
-      if (!desk.companies.count(p->company)) return refuse("-68", "未开立该管理人的理财账户");
-      if (!redeem && tgcp::count(order.riskLevel, 0) < p->riskGrade) {
-        orders_.push_back(order);
-        return tgcp::one(function, {{"1208", kRiskMessage}});
-      }
-      if (redeem) {
-        auto it = std::find_if(desk.holdings.begin(), desk.holdings.end(), [&](const PlanHolding& h) { return h.code == p->code; });
-        if (it == desk.holdings.end() || it->shares < *amount) return refuse("-69", "可赎份额不足");
-        it->shares -= *amount;
-      } else {
-        if (*amount > desk.availableCents) return refuse("-43", "可用资金不足");
-        desk.availableCents -= *amount;
-        auto it = std::find_if(desk.holdings.begin(), desk.holdings.end(), [&](const PlanHolding& h) { return h.code == p->code; });
-        const int64_t shares = *amount * 10000 / std::max<int64_t>(tgcp::netUnits(p->netValue), 1);
-        if (it == desk.holdings.end()) desk.holdings.push_back({p->code, shares, tgcp::netUnits(p->netValue)});
-        else it->shares += shares;
-      }
-      order.entrustNumber = nextEntrust();
-      order.back = "WD" + order.entrustNumber;
-      orders_.push_back(order);
-      return tgcp::one(function, {{"1042", order.entrustNumber}});
-    }
-    case 12698:
-    case 12702:
-    case 12704:
-    case 12706:
-    case 12708:
-    case 12860:
-    case 12862:
-    case 12864: {
-      const bool otcList = function < 12800;
-      const bool cancellableOnly = function == 12698;
-      const bool dealsOnly = function == 12704 || function == 12708 || function == 12864;
-      std::vector<Fields> all;
-      for (auto it = orders_.rbegin(); it != orders_.rend(); ++it) {
-        const PlanOrder& o = *it;
-        const PlanProduct* p = product(o.code);
-        if (o.account != account.account || o.entrustNumber.empty() || !p || p->otc != otcList) continue;
-        if ((cancellableOnly || dealsOnly) && o.cancelled) continue;
-        all.push_back({{"6002", o.code}, {"2363", p->name}, {"1026", o.kind}, {"1040", o.amount},
-                       {"1042", o.entrustNumber}, {"1800", o.back}, {"1043", o.cancelled ? "已撤单" : "已报"}});
-      }
-      return tgcp::page(all, param("1206"), param("1277"), function);
-    }
-    case 12700:
-    case 12852: {
-      for (PlanOrder& o : orders_) {
-        const PlanProduct* p = product(o.code);
-        if (o.account != account.account || o.back.empty() || o.back != param("1800") || !p || p->otc != (function == 12700))
-          continue;
-        if (o.cancelled) break;
-        o.cancelled = true;
-        const int64_t amount = tgcp::hundredths(o.amount).value_or(0);
-        const bool redeem = o.kind == "102" || o.kind == "3";
-        auto held = std::find_if(desk.holdings.begin(), desk.holdings.end(), [&](const PlanHolding& h) { return h.code == o.code; });
-        if (redeem) {
-          if (held != desk.holdings.end()) held->shares += amount;
-        } else {
-          desk.availableCents += amount;
-          if (held != desk.holdings.end() && p->otc)
-            held->shares = std::max<int64_t>(0, held->shares - amount * 10000 / std::max<int64_t>(tgcp::netUnits(p->netValue), 1));
-        }
-        return tgcp::one(function, {{"1042", o.entrustNumber}, {"1208", "撤单请求已提交"}});
-      }
-      return refusalFields(function, "-70", "该委托不能撤单");
-    }
-    case 12696: {
-      std::vector<Fields> all;
-      for (const auto& h : desk.holdings) {
-        const PlanProduct* p = product(h.code);
-        if (p && p->otc && h.shares > 0) all.push_back(holdingRecord(h));
-      }
-      return tgcp::page(all, param("1206"), param("1277"), function);
-    }
-    case 12710: {
-      if (param("1028") != "0") return refusalFields(function, "-73", "不支持的币种");
-      int64_t valueCents = 0, profitCents = 0;
-      for (const auto& h : desk.holdings) {
-        const PlanProduct* p = product(h.code);
-        if (!p || !p->otc || h.shares <= 0) continue;
-        const int64_t value = h.shares * tgcp::netUnits(p->netValue) / 10000;
-        valueCents += value;
-        profitCents += value - h.shares * h.costCents / 10000;
-      }
-      const std::string free = tgcp::fixed(desk.availableCents, 2);
-      return tgcp::one(function, {{"1028", "0"},
-                                  {"1077", free},
-                                  {"1078", free},
-                                  {"1065", tgcp::fixed(valueCents, 2)},
-                                  {"1064", tgcp::fixed(profitCents, 2)},
-                                  {"1087", tgcp::fixed(desk.availableCents + valueCents, 2)}});
-    }
-    case 12868: {
-      const std::string code = param("6002"), type = param("1096");
-      const PlanProduct* p = product(code);
-      if (!p || p->otc) return refusalFields(function, "-60", "产品代码不存在");
-      if (!param("6003").empty() && param("6003") != p->company) return refusalFields(function, "-63", "管理人代码不符");
-      if (type != "0" && type != "1") return refusalFields(function, "-74", "分红方式不正确");
-      auto held = std::find_if(desk.holdings.begin(), desk.holdings.end(),
-                               [&](const PlanHolding& h) { return h.code == code && h.shares > 0; });
-      if (held == desk.holdings.end()) return refusalFields(function, "-69", "您未持有该产品");
-      held->dividend = type;
-      return tgcp::one(function, {{"1208", std::string("分红方式已修改为") + (type == "1" ? "现金分红" : "份额分红")}});
-    }
-    case 12856: {
-      const std::string code = param("6002");
-      if (!product(code)) return refusalFields(function, "-60", "产品代码不存在");
-      int64_t shares = 0;
-      for (const auto& h : desk.holdings)
-        if (h.code == code) shares = h.shares;
-      return tgcp::one(function, {{"1078", tgcp::fixed(desk.availableCents, 2)}, {"1462", tgcp::fixed(shares, 2)}});
-    }
-    case 12382: {
-      const PlanProduct* p = protocolProduct(param("6002"));
-      if (!p) return refusalFields(function, "-60", "产品代码不存在");
-      if (p->protocols.empty()) return tgcp::none(function);
-      std::string packed;
-      for (const auto& pr : p->protocols)
-        packed += pr.name + tgcp::kSeparator2 + pr.id + tgcp::kSeparator2 + pr.kind + tgcp::kSeparator2 + linkOf(pr) +
-                  tgcp::kSeparator2;
-      return tgcp::one(function, {{"1800", p->callback}, {"1115", p->company}, {"1862", p->name + "协议"}, {"1867", packed}});
-    }
-    case 12384: {
-      const std::string id = param("1868");
-      for (const auto* list : {&products_, &cashProducts_})
-        for (const auto& p : *list)
-          for (const auto& pr : p.protocols)
-            if (pr.id == id) return tgcp::one(function, {{"1208", pr.text.empty() ? pr.name : pr.text}});
-      return refusalFields(function, "-62", "协议不存在");
-    }
-    case 12386: {
-      const PlanProduct* p = protocolProduct(param("1090"));
-      if (!p) return refusalFields(function, "-60", "产品代码不存在");
-      if (param("1115") != p->company) return refusalFields(function, "-63", "管理人代码不符");
-      if (!product(p->code) && (param("1026") != "0" || param("1800") != p->callback))
-        return refusalFields(function, "-72", "协议签署信息不符");
-      desk.signedCodes.insert(p->code);
-      return tgcp::one(function, {{"1208", "协议签署成功"}});
-    }
-    case 12850: {
-      PlanOrder order{account.account, param("1026"), param("6002"), param("6003"), param("1040"),
-                      param("1396"),   param("1800"), "", "", false};
-      const PlanProduct* p = product(order.code);
-      auto refuse = [&](const char* code, const char* text) {
-        orders_.push_back(order);
-        return refusalFields(function, code, text);
-      };
-      if (!p) return refuse("-60", "产品代码不存在");
-      if (order.company != p->company) return refuse("-63", "管理人代码不符");
-      const bool redeem = order.kind == "3";
-      if (order.kind != "1" && order.kind != "2" && !redeem) return refuse("-64", "业务类别不正确");
-      if ((order.kind == "2") != p->offering && !redeem) return refuse("-65", p->offering ? "产品处于认购期" : "产品不在认购期");
-      const std::string unit = redeem ? "2" : "1";
-      if (param("1945") != unit || param("1583") != unit) return refuse("-66", "金额类别不正确");
-      auto amount = tgcp::hundredths(order.amount);
-      if (!amount || *amount <= 0) return refuse("-67", redeem ? "赎回份额不正确" : "委托金额不正确");
-      if (!redeem && !p->protocols.empty() && !desk.signedCodes.count(p->code)) return refuse("-61", "请先签署产品协议");
-      if (!desk.companies.count(p->company)) return refuse("-68", "未开立该管理人的理财账户");
-      const int64_t level = tgcp::count(order.riskLevel, 0);
-      if (!redeem && level < p->riskGrade) {
-        orders_.push_back(order);
-        return tgcp::one(function, {{"1208", kRiskMessage}});
-      }
-      if (redeem) {
-        auto it = std::find_if(desk.holdings.begin(), desk.holdings.end(), [&](const PlanHolding& h) { return h.code == p->code; });
-        if (it == desk.holdings.end() || it->shares < *amount) return refuse("-69", "可赎份额不足");
-        it->shares -= *amount;
-      } else {
-        if (*amount > desk.availableCents) return refuse("-43", "可用资金不足");
-        desk.availableCents -= *amount;
-      }
-      order.entrustNumber = nextEntrust();
-      order.back = "WD" + order.entrustNumber;
-      orders_.push_back(order);
-      return tgcp::one(function, {{"1042", order.entrustNumber}});
-    }
-    case 12854: {
-      const std::string code = param("6002");
-      std::vector<Fields> all;
-      for (const auto& h : desk.holdings) {
-        const PlanProduct* p = product(h.code);
-        if ((code.empty() || h.code == code) && h.shares > 0 && !(p && p->otc)) all.push_back(holdingRecord(h));
-      }
-      // A product looked up by code that the account does not hold: its record with no shares.
-      if (all.empty() && !code.empty() && product(code)) all.push_back(holdingRecord({code, 0, 0}));
-      return tgcp::page(all, param("1206"), param("1277"), function);
-    }
-    case 12866: {
-      PlanConversion conv{account.account, param("6002"), param("6003"), param("6067"),
-                          param("1040"),   param("1583"), param("1396"), ""};
-      auto refuse = [&](const char* code, const char* text) {
-        conversions_.push_back(conv);
-        return refusalFields(function, code, text);
-      };
-      auto out = std::find_if(desk.holdings.begin(), desk.holdings.end(),
-                              [&](const PlanHolding& h) { return h.code == conv.outCode && h.shares > 0; });
-      if (out == desk.holdings.end()) return refuse("-70", "未持有转出产品");
-      const PlanProduct* outProduct = product(conv.outCode);
-      const PlanProduct* in = product(conv.inCode);
-      if (!in) return refuse("-60", "转入产品代码不存在");
-      if (!outProduct || conv.company != outProduct->company) return refuse("-63", "管理人代码不符");
-      if (in->company != outProduct->company) return refuse("-71", "只能在同一管理人的产品间转换");
-      if (in->code == outProduct->code) return refuse("-72", "转出与转入产品相同");
-      auto shares = tgcp::hundredths(conv.shares);
-      if (!shares || *shares <= 0) return refuse("-73", "转换份额不正确");
-      if (*shares > out->shares) return refuse("-69", "可转份额不足");
-      if (tgcp::count(conv.riskLevel, 0) < in->riskGrade) {
-        conversions_.push_back(conv);
-        return tgcp::one(function, {{"1396", "1"}, {"1208", kConversionRiskMessage}});
-      }
-      const int64_t outNet = tgcp::netUnits(outProduct->netValue), inNet = tgcp::netUnits(in->netValue);
-      out->shares -= *shares;
-      const int64_t inShares = inNet > 0 ? *shares * outNet / inNet : 0;
-      auto into = std::find_if(desk.holdings.begin(), desk.holdings.end(), [&](const PlanHolding& h) { return h.code == in->code; });
-      if (into == desk.holdings.end()) desk.holdings.push_back({in->code, inShares, inNet});
-      else into->shares += inShares;
-      conv.entrustNumber = nextEntrust();
-      conversions_.push_back(conv);
-      return tgcp::one(function, {{"1042", conv.entrustNumber}, {"1208", "转换委托已提交"}});
-    }
-    default:
-      return refusalFields(function, "-1", "不支持的功能号");
+  Call call{{function, fields}, account, deskOf(account.account)};
+  return answerFromTable(*this, handlers(), call);
+}
+
+Fields TradeGatewayCollectionPlans::page(const Call& c, const std::vector<Fields>& all) {
+  const size_t first = static_cast<size_t>(tgcp::count(c.param("1206"), 0));
+  const size_t n = static_cast<size_t>(tgcp::count(c.param("1277"), 15));
+  return pageAnswer(c.function, all, first, n);
+}
+
+Fields TradeGatewayCollectionPlans::placed(Call& c, PlanOrder& order) {
+  order.entrustNumber = nextEntrust();
+  order.back = "WD" + order.entrustNumber;
+  orders_.push_back(order);
+  return recordAnswer(c.function, {{"1042", order.entrustNumber}});
+}
+
+Fields TradeGatewayCollectionPlans::refuseOrder(const Call& c, const PlanOrder& order, const char* code, const char* text) {
+  orders_.push_back(order);
+  return refusalFields(c.function, code, text);
+}
+
+std::optional<Fields> TradeGatewayCollectionPlans::takePayment(Call& c, PlanOrder& order, const PlanProduct& p, bool redeem,
+                                                               int64_t& amount) {
+  Desk& desk = c.desk;
+  const auto parsed = parsePrice(order.amount, 2);
+  if (!parsed || *parsed <= 0) return refuseOrder(c, order, "-67", redeem ? "赎回份额不正确" : "委托金额不正确");
+  if (!redeem && !p.protocols.empty() && !desk.signedCodes.count(p.code))
+    return refuseOrder(c, order, "-61", "请先签署产品协议");
+  if (!desk.companies.count(p.company)) return refuseOrder(c, order, "-68", "未开立该管理人的理财账户");
+  if (!redeem && tgcp::count(order.riskLevel, 0) < p.riskGrade) {
+    orders_.push_back(order);
+    return recordAnswer(c.function, {{"1208", kRiskMessage}});
   }
+  if (redeem) {
+    if (!takeShares(desk, p.code, *parsed)) return refuseOrder(c, order, "-69", "可赎份额不足");
+  } else {
+    if (*parsed > desk.availableCents) return refuseOrder(c, order, "-43", "可用资金不足");
+    desk.availableCents -= *parsed;
+  }
+  amount = *parsed;
+  return std::nullopt;
+}
+
+bool TradeGatewayCollectionPlans::takeShares(Desk& desk, const std::string& code, int64_t shares) {
+  auto it = std::find_if(desk.holdings.begin(), desk.holdings.end(), [&](const PlanHolding& h) { return h.code == code; });
+  if (it == desk.holdings.end() || it->shares < shares) return false;
+  it->shares -= shares;
+  return true;
+}
+
+Fields TradeGatewayCollectionPlans::answerProducts(Call& c) {
+  const std::string option = c.param("1395");
+  const std::string code = c.param("6002");
+  std::vector<Fields> all;
+  for (const auto& p : products_) {
+    if (p.otc || (!code.empty() && p.code != code)) continue;
+    if (option == "1" && !p.offering) continue;
+    if (option == "2" && p.offering) continue;
+    all.push_back({{"6002", p.code},
+                   {"2363", p.name},
+                   {"1250", p.netValue},
+                   {"6003", p.company},
+                   {"2364", p.companyName},
+                   {"1800", p.callback},
+                   {"1011", p.offering ? "认购期" : "开放期"}});
+  }
+  return page(c, all);
+}
+
+Fields TradeGatewayCollectionPlans::answerFundAccount(Call& c) {
+  const std::string company = c.param("1115");
+  bool known = false;
+  for (const auto& p : products_) known = known || p.company == company;
+  if (!known) return tgcp::none(c.function);
+  return recordAnswer(c.function, {{"1115", company}, {"1944", c.desk.companies.count(company) ? "1" : "0"}});
+}
+
+Fields TradeGatewayCollectionPlans::answerOpenAccount(Call& c) {
+  const std::string company = c.param("1115");
+  if (c.desk.companies.count(company)) return refusalFields(c.function, "-67", "您已在该基金公司开立基金账户");
+  c.desk.companies.insert(company);
+  return recordAnswer(c.function, {{"1114", "P" + company + c.account.account}, {"1208", "开户成功"}});
+}
+
+Fields TradeGatewayCollectionPlans::answerOtcProducts(Call& c) {
+  const std::string option = c.param("1395");
+  const std::string code = c.param("6002");
+  std::vector<Fields> all;
+  for (const auto& p : products_) {
+    if (!p.otc || (!code.empty() && p.code != code)) continue;
+    if ((option == "1" && !p.offering) || (option == "2" && p.offering)) continue;
+    all.push_back({{"6002", p.code}, {"2363", p.name}, {"2421", p.netValue}, {"6003", p.company},
+                   {"2364", p.companyName}, {"3009", std::to_string(p.riskGrade)}, {"1800", p.callback}});
+  }
+  return page(c, all);
+}
+
+Fields TradeGatewayCollectionPlans::answerOtcQuantity(Call& c) {
+  const PlanProduct* p = product(c.param("6002"));
+  if (!p) return refusalFields(c.function, "-60", "产品代码不存在");
+  int64_t shares = 0;
+  for (const auto& h : c.desk.holdings)
+    if (h.code == p->code) shares = h.shares;
+  return recordAnswer(c.function, {{"1078", tgcp::fixed(c.desk.availableCents, 2)}, {"1462", tgcp::fixed(shares, 2)},
+                                   {"6090", tgcp::fixed(p->quotaCents, 2)}});
+}
+
+Fields TradeGatewayCollectionPlans::answerOtcOrder(Call& c) {
+  Desk& desk = c.desk;
+  PlanOrder order{c.account.account, c.param("1026"), c.param("6002"), "", c.param("1040"), c.param("1396"), "", "", "",
+                  false};
+  const PlanProduct* p = product(order.code);
+  auto refuse = [&](const char* code, const char* text) { return refuseOrder(c, order, code, text); };
+  if (!p || !p->otc) return refuse("-60", "产品代码不存在");
+  order.company = p->company;
+  const bool redeem = order.kind == "102";
+  if (order.kind != "100" && order.kind != "101" && !redeem) return refuse("-64", "业务类别不正确");
+  if ((order.kind == "100") != p->offering && !redeem) return refuse("-65", p->offering ? "产品处于认购期" : "产品不在认购期");
+  int64_t amount = 0;
+  if (auto answer = takePayment(c, order, *p, redeem, amount)) return *answer;
+  if (!redeem) {
+    auto it = std::find_if(desk.holdings.begin(), desk.holdings.end(),
+                           [&](const PlanHolding& h) { return h.code == p->code; });
+    const int64_t shares = amount * 10000 / std::max<int64_t>(tgcp::netUnits(p->netValue), 1);
+    if (it == desk.holdings.end()) desk.holdings.push_back({p->code, shares, tgcp::netUnits(p->netValue)});
+    else it->shares += shares;
+  }
+  return placed(c, order);
+}
+
+Fields TradeGatewayCollectionPlans::answerOrderList(Call& c) {
+  const int function = c.function;
+  const bool otcList = function < 12800;
+  const bool cancellableOnly = function == 12698;
+  const bool dealsOnly = function == 12704 || function == 12708 || function == 12864;
+  std::vector<Fields> all;
+  for (auto it = orders_.rbegin(); it != orders_.rend(); ++it) {
+    const PlanOrder& o = *it;
+    const PlanProduct* p = product(o.code);
+    if (o.account != c.account.account || o.entrustNumber.empty() || !p || p->otc != otcList) continue;
+    if ((cancellableOnly || dealsOnly) && o.cancelled) continue;
+    all.push_back({{"6002", o.code}, {"2363", p->name}, {"1026", o.kind}, {"1040", o.amount},
+                   {"1042", o.entrustNumber}, {"1800", o.back}, {"1043", o.cancelled ? "已撤单" : "已报"}});
+  }
+  return page(c, all);
+}
+
+Fields TradeGatewayCollectionPlans::answerCancel(Call& c) {
+  Desk& desk = c.desk;
+  for (PlanOrder& o : orders_) {
+    const PlanProduct* p = product(o.code);
+    if (o.account != c.account.account || o.back.empty() || o.back != c.param("1800") || !p ||
+        p->otc != (c.function == 12700))
+      continue;
+    if (o.cancelled) break;
+    o.cancelled = true;
+    const int64_t amount = parsePrice(o.amount, 2).value_or(0);
+    const bool redeem = o.kind == "102" || o.kind == "3";
+    auto held = std::find_if(desk.holdings.begin(), desk.holdings.end(),
+                             [&](const PlanHolding& h) { return h.code == o.code; });
+    if (redeem) {
+      if (held != desk.holdings.end()) held->shares += amount;
+    } else {
+      desk.availableCents += amount;
+      if (held != desk.holdings.end() && p->otc)
+        held->shares =
+            std::max<int64_t>(0, held->shares - amount * 10000 / std::max<int64_t>(tgcp::netUnits(p->netValue), 1));
+    }
+    return recordAnswer(c.function, {{"1042", o.entrustNumber}, {"1208", "撤单请求已提交"}});
+  }
+  return refusalFields(c.function, "-70", "该委托不能撤单");
+}
+
+Fields TradeGatewayCollectionPlans::answerOtcHoldings(Call& c) {
+  std::vector<Fields> all;
+  for (const auto& h : c.desk.holdings) {
+    const PlanProduct* p = product(h.code);
+    if (p && p->otc && h.shares > 0) all.push_back(holdingRecord(h));
+  }
+  return page(c, all);
+}
+
+Fields TradeGatewayCollectionPlans::answerOtcFunds(Call& c) {
+  if (c.param("1028") != "0") return refusalFields(c.function, "-73", "不支持的币种");
+  int64_t valueCents = 0, profitCents = 0;
+  for (const auto& h : c.desk.holdings) {
+    const PlanProduct* p = product(h.code);
+    if (!p || !p->otc || h.shares <= 0) continue;
+    const int64_t value = h.shares * tgcp::netUnits(p->netValue) / 10000;
+    valueCents += value;
+    profitCents += value - h.shares * h.costCents / 10000;
+  }
+  const std::string free = tgcp::fixed(c.desk.availableCents, 2);
+  return recordAnswer(c.function, {{"1028", "0"},
+                                   {"1077", free},
+                                   {"1078", free},
+                                   {"1065", tgcp::fixed(valueCents, 2)},
+                                   {"1064", tgcp::fixed(profitCents, 2)},
+                                   {"1087", tgcp::fixed(c.desk.availableCents + valueCents, 2)}});
+}
+
+Fields TradeGatewayCollectionPlans::answerDividend(Call& c) {
+  const int function = c.function;
+  const std::string code = c.param("6002"), type = c.param("1096");
+  const PlanProduct* p = product(code);
+  if (!p || p->otc) return refusalFields(function, "-60", "产品代码不存在");
+  if (!c.param("6003").empty() && c.param("6003") != p->company) return refusalFields(function, "-63", "管理人代码不符");
+  if (type != "0" && type != "1") return refusalFields(function, "-74", "分红方式不正确");
+  auto held = std::find_if(c.desk.holdings.begin(), c.desk.holdings.end(),
+                           [&](const PlanHolding& h) { return h.code == code && h.shares > 0; });
+  if (held == c.desk.holdings.end()) return refusalFields(function, "-69", "您未持有该产品");
+  held->dividend = type;
+  return recordAnswer(function, {{"1208", std::string("分红方式已修改为") + (type == "1" ? "现金分红" : "份额分红")}});
+}
+
+Fields TradeGatewayCollectionPlans::answerQuantity(Call& c) {
+  const std::string code = c.param("6002");
+  if (!product(code)) return refusalFields(c.function, "-60", "产品代码不存在");
+  int64_t shares = 0;
+  for (const auto& h : c.desk.holdings)
+    if (h.code == code) shares = h.shares;
+  return recordAnswer(c.function, {{"1078", tgcp::fixed(c.desk.availableCents, 2)}, {"1462", tgcp::fixed(shares, 2)}});
+}
+
+Fields TradeGatewayCollectionPlans::answerProtocols(Call& c) {
+  const PlanProduct* p = protocolProduct(c.param("6002"));
+  if (!p) return refusalFields(c.function, "-60", "产品代码不存在");
+  if (p->protocols.empty()) return tgcp::none(c.function);
+  std::string packed;
+  for (const auto& pr : p->protocols)
+    packed += pr.name + tgcp::kSeparator2 + pr.id + tgcp::kSeparator2 + pr.kind + tgcp::kSeparator2 + linkOf(pr) +
+              tgcp::kSeparator2;
+  return recordAnswer(c.function, {{"1800", p->callback}, {"1115", p->company}, {"1862", p->name + "协议"}, {"1867", packed}});
+}
+
+Fields TradeGatewayCollectionPlans::answerProtocolText(Call& c) {
+  const std::string id = c.param("1868");
+  for (const auto* list : {&products_, &cashProducts_})
+    for (const auto& p : *list)
+      for (const auto& pr : p.protocols)
+        if (pr.id == id) return recordAnswer(c.function, {{"1208", pr.text.empty() ? pr.name : pr.text}});
+  return refusalFields(c.function, "-62", "协议不存在");
+}
+
+Fields TradeGatewayCollectionPlans::answerSigning(Call& c) {
+  const PlanProduct* p = protocolProduct(c.param("1090"));
+  if (!p) return refusalFields(c.function, "-60", "产品代码不存在");
+  if (c.param("1115") != p->company) return refusalFields(c.function, "-63", "管理人代码不符");
+  if (!product(p->code) && (c.param("1026") != "0" || c.param("1800") != p->callback))
+    return refusalFields(c.function, "-72", "协议签署信息不符");
+  c.desk.signedCodes.insert(p->code);
+  return recordAnswer(c.function, {{"1208", "协议签署成功"}});
+}
+
+Fields TradeGatewayCollectionPlans::answerOrder(Call& c) {
+  PlanOrder order{c.account.account, c.param("1026"), c.param("6002"), c.param("6003"), c.param("1040"),
+                  c.param("1396"),   c.param("1800"), "",              "",              false};
+  const PlanProduct* p = product(order.code);
+  auto refuse = [&](const char* code, const char* text) { return refuseOrder(c, order, code, text); };
+  if (!p) return refuse("-60", "产品代码不存在");
+  if (order.company != p->company) return refuse("-63", "管理人代码不符");
+  const bool redeem = order.kind == "3";
+  if (order.kind != "1" && order.kind != "2" && !redeem) return refuse("-64", "业务类别不正确");
+  if ((order.kind == "2") != p->offering && !redeem) return refuse("-65", p->offering ? "产品处于认购期" : "产品不在认购期");
+  const std::string unit = redeem ? "2" : "1";
+  if (c.param("1945") != unit || c.param("1583") != unit) return refuse("-66", "金额类别不正确");
+  int64_t amount = 0;
+  if (auto answer = takePayment(c, order, *p, redeem, amount)) return *answer;
+  return placed(c, order);
+}
+
+Fields TradeGatewayCollectionPlans::answerHoldings(Call& c) {
+  const std::string code = c.param("6002");
+  std::vector<Fields> all;
+  for (const auto& h : c.desk.holdings) {
+    const PlanProduct* p = product(h.code);
+    if ((code.empty() || h.code == code) && h.shares > 0 && !(p && p->otc)) all.push_back(holdingRecord(h));
+  }
+  // A product looked up by code that the account does not hold: its record with no shares.
+  if (all.empty() && !code.empty() && product(code)) all.push_back(holdingRecord({code, 0, 0}));
+  return page(c, all);
+}
+
+Fields TradeGatewayCollectionPlans::answerConversion(Call& c) {
+  Desk& desk = c.desk;
+  PlanConversion conv{c.account.account, c.param("6002"), c.param("6003"), c.param("6067"),
+                      c.param("1040"),   c.param("1583"), c.param("1396"), ""};
+  auto refuse = [&](const char* code, const char* text) {
+    conversions_.push_back(conv);
+    return refusalFields(c.function, code, text);
+  };
+  auto out = std::find_if(desk.holdings.begin(), desk.holdings.end(),
+                          [&](const PlanHolding& h) { return h.code == conv.outCode && h.shares > 0; });
+  if (out == desk.holdings.end()) return refuse("-70", "未持有转出产品");
+  const PlanProduct* outProduct = product(conv.outCode);
+  const PlanProduct* in = product(conv.inCode);
+  if (!in) return refuse("-60", "转入产品代码不存在");
+  if (!outProduct || conv.company != outProduct->company) return refuse("-63", "管理人代码不符");
+  if (in->company != outProduct->company) return refuse("-71", "只能在同一管理人的产品间转换");
+  if (in->code == outProduct->code) return refuse("-72", "转出与转入产品相同");
+  auto shares = parsePrice(conv.shares, 2);
+  if (!shares || *shares <= 0) return refuse("-73", "转换份额不正确");
+  if (*shares > out->shares) return refuse("-69", "可转份额不足");
+  if (tgcp::count(conv.riskLevel, 0) < in->riskGrade) {
+    conversions_.push_back(conv);
+    return recordAnswer(c.function, {{"1396", "1"}, {"1208", kConversionRiskMessage}});
+  }
+  const int64_t outNet = tgcp::netUnits(outProduct->netValue), inNet = tgcp::netUnits(in->netValue);
+  out->shares -= *shares;
+  const int64_t inShares = inNet > 0 ? *shares * outNet / inNet : 0;
+  auto into = std::find_if(desk.holdings.begin(), desk.holdings.end(),
+                           [&](const PlanHolding& h) { return h.code == in->code; });
+  if (into == desk.holdings.end()) desk.holdings.push_back({in->code, inShares, inNet});
+  else into->shares += inShares;
+  conv.entrustNumber = nextEntrust();
+  conversions_.push_back(conv);
+  return recordAnswer(c.function, {{"1042", conv.entrustNumber}, {"1208", "转换委托已提交"}});
 }
 
 void TradeGatewayCollectionPlans::setProducts(std::vector<PlanProduct> products) {

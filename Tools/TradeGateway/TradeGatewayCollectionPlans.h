@@ -69,11 +69,13 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "TradeGatewayModel.h"
+#include "TradeGatewayRoutes.h"
 #include "TradeWire.h"
 
 namespace quillon::tradegateway {
@@ -121,6 +123,8 @@ class TradeGatewayCollectionPlans {
   // Whether the desk answers `function` (with these parameters: 12124 only with a product code,
   // 11918 only for a company of the desk).
   bool answers(int function, const Fields& params) const;
+  // Adds the desk's handlers to the gateway's routes.
+  void install(GatewayRoutes& routes);
   // The column titles of the product lists (12849, 12693), the holdings (12855, 12697)
   // and the OTC product funds (12711).
   static void addColumnTitles(TradeGatewayModel& model);
@@ -162,6 +166,44 @@ class TradeGatewayCollectionPlans {
     int64_t availableCents = 0;
     std::set<std::string> signedCodes;
   };
+  // One request on an account's desk, answered under the lock.
+  struct Call : FamilyCall {
+    const GatewayAccount& account;
+    Desk& desk;
+  };
+  using Handlers = HandlerTable<TradeGatewayCollectionPlans, Call>;
+  static const Handlers& handlers();
+  // The page 1206 / 1277 of a list (15 records without a count).
+  static Fields page(const Call& c, const std::vector<Fields>& all);
+  // A placed order: its entrust number and withdrawal key, kept, answered.
+  Fields placed(Call& c, PlanOrder& order);
+  // A refused order, kept with the others.
+  Fields refuseOrder(const Call& c, const PlanOrder& order, const char* code, const char* text);
+  // What an order of a product pays, after its product and kind are checked: the amount (1040),
+  // a signed protocol, a fund account at the company, the risk level, then the shares redeemed or
+  // the money; none when paid (`amount` set), else the refusal or the risk question.
+  std::optional<Fields> takePayment(Call& c, PlanOrder& order, const PlanProduct& p, bool redeem, int64_t& amount);
+  // Takes `shares` from the holding of `code` (false: not that many held).
+  static bool takeShares(Desk& desk, const std::string& code, int64_t shares);
+  Fields answerProducts(Call& c);      // 12848
+  Fields answerFundAccount(Call& c);   // 11926
+  Fields answerOpenAccount(Call& c);   // 11918
+  Fields answerOtcProducts(Call& c);   // 12692
+  Fields answerOtcQuantity(Call& c);   // 12124
+  Fields answerOtcOrder(Call& c);      // 12694
+  Fields answerOrderList(Call& c);     // 12698, 12702, 12704, 12706, 12708, 12860, 12862, 12864
+  Fields answerCancel(Call& c);        // 12700, 12852
+  Fields answerOtcHoldings(Call& c);   // 12696
+  Fields answerOtcFunds(Call& c);      // 12710
+  Fields answerDividend(Call& c);      // 12868
+  Fields answerQuantity(Call& c);      // 12856
+  Fields answerProtocols(Call& c);     // 12382
+  Fields answerProtocolText(Call& c);  // 12384
+  Fields answerSigning(Call& c);       // 12386
+  Fields answerOrder(Call& c);         // 12850
+  Fields answerHoldings(Call& c);      // 12854
+  Fields answerConversion(Call& c);    // 12866
+
   Desk& deskOf(const std::string& account);
   const PlanProduct* product(const std::string& code) const;
   // A product of the desk or a cash product (the protocol functions know both).

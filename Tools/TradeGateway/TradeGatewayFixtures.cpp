@@ -23,10 +23,6 @@ const std::set<int>& fixtureFunctions() {
   return functions;
 }
 
-std::string param(const Fields& request, const char* tag) {
-  return valueOf(Fields(request.rbegin(), request.rend()), tag).value_or("");
-}
-
 int number(const std::string& text, int fallback) {
   if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), ::isdigit)) return fallback;
   return std::stoi(text);
@@ -54,13 +50,9 @@ std::optional<Fields> fixtureAnswer(int function, const Fields& request, const G
   const auto has = [&](const char* tag) { return valueOf(request, tag).has_value(); };
   if (has("1206")) {
     const std::vector<Fields> all = tf::records(function, account);
-    const size_t from = size_t(std::max(0, tf::number(tf::param(request, "1206"), 0)));
-    const size_t count = size_t(std::max(0, tf::number(tf::param(request, "1277"), int(all.size()))));
-    std::vector<Fields> page;
-    for (size_t i = from; i < all.size() && page.size() < count; ++i) page.push_back(all[i]);
-    Fields out = answerFields(function, {});
-    appendList(out, page, all.size());
-    return out;
+    const size_t from = size_t(std::max(0, tf::number(paramOf(request, "1206"), 0)));
+    const size_t count = size_t(std::max(0, tf::number(paramOf(request, "1277"), int(all.size()))));
+    return pageAnswer(function, all, from, count);
   }
   if (has("1026") || has("1040") || has("1042")) {
     static std::atomic<int> contract{5000};
@@ -72,6 +64,14 @@ std::optional<Fields> fixtureAnswer(int function, const Fields& request, const G
                                  {"1078", hongKong ? "76360.00" : "120000.00"},
                                  {"1065", hongKong ? "73640.00" : "16290.00"},
                                  {"1208", "查询成功"}});
+}
+
+void installFixtures(GatewayRoutes& routes) {
+  for (int function : trade_gateway_fixtures::fixtureFunctions())
+    routes.add(function, [](const GatewayRequest& r) -> std::optional<Fields> {
+      const GatewayAccount* account = r.model.account(r.session.account);
+      return account ? fixtureAnswer(r.function, r.fields, *account) : std::nullopt;
+    });
 }
 
 }  // namespace quillon::tradegateway

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "TradeGatewayModel.h"
+#include "TradeGatewayRoutes.h"
 #include "TradeWire.h"
 
 namespace quillon::tradegateway {
@@ -18,5 +19,8 @@ namespace quillon::tradegateway {
 // The answer to `function` (a credit-account or Hong Kong function) with the request's fields,
 // or none for a function of another family.
 std::optional<Fields> fixtureAnswer(int function, const Fields& request, const GatewayAccount& account);
+// Routes the credit-account and Hong Kong functions no other family answered to the fixed book
+// (for a session whose account the model holds).
+void installFixtures(GatewayRoutes& routes);
 
 }  // namespace quillon::tradegateway

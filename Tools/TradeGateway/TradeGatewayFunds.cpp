@@ -7,36 +7,6 @@ namespace quillon::tradegateway {
 
 namespace trade_gateway_funds {
 
-// A plain decimal text in hundredths; none for anything else (more than two decimals too).
-std::optional<int64_t> parseHundredths(const std::string& text) {
-  if (text.empty() || text.size() > 15) return std::nullopt;
-  int64_t whole = 0, frac = 0;
-  int fracDigits = 0;
-  bool dot = false, digits = false;
-  for (char ch : text) {
-    if (ch == '.' && !dot) {
-      dot = true;
-      continue;
-    }
-    if (ch < '0' || ch > '9') return std::nullopt;
-    digits = true;
-    if (!dot) {
-      whole = whole * 10 + (ch - '0');
-    } else if (fracDigits < 2) {
-      frac = frac * 10 + (ch - '0');
-      ++fracDigits;
-    } else if (ch != '0') {
-      return std::nullopt;
-    }
-  }
-  if (!digits) return std::nullopt;
-  while (fracDigits < 2) {
-    frac *= 10;
-    ++fracDigits;
-  }
-  return whole * 100 + frac;
-}
-
 std::string hundredthsText(int64_t v) {
   std::string frac = std::to_string(v % 100);
   if (frac.size() < 2) frac.insert(0, "0");
@@ -52,13 +22,6 @@ int64_t valueOf10000(const std::string& text) {
 int64_t count(const std::string& text, int64_t fallback) {
   if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return fallback;
   return std::atoll(text.c_str());
-}
-
-void page(Fields& out, const std::vector<Fields>& records, const std::string& start, const std::string& num) {
-  const int64_t first = std::min<int64_t>(count(start, 0), static_cast<int64_t>(records.size()));
-  const int64_t n = count(num, static_cast<int64_t>(records.size()));
-  const int64_t last = std::min<int64_t>(static_cast<int64_t>(records.size()), first + std::max<int64_t>(n, 0));
-  appendList(out, std::vector<Fields>(records.begin() + first, records.begin() + last), records.size());
 }
 
 constexpr char kUnopened[] = "80000003";
@@ -105,10 +68,22 @@ Fields TradeGatewayFunds::clientRecord(const GatewayAccount& account) {
           {"1025", "client" + a + "@example.com"}};
 }
 
-bool TradeGatewayFunds::answers(int function) {
-  return function == 11900 || function == 11902 || function == 11904 || function == 11906 || function == 11908 ||
-         function == 11912 || function == 11914 || function == 11916 || function == 11918 || function == 11924 ||
-         function == 11926 || function == 12052;
+const TradeGatewayFunds::Handlers& TradeGatewayFunds::handlers() {
+  using F = TradeGatewayFunds;
+  static const Handlers table = {
+      {11900, &F::answerOrder},     {11902, &F::answerCancel},    {11904, &F::answerConversion},
+      {11906, &F::answerHoldings},  {11908, &F::answerOrders},    {11912, &F::answerOrders},
+      {11914, &F::answerDividend},  {11916, &F::answerFund},      {11918, &F::answerOpenAccount},
+      {11924, &F::answerCompanies}, {11926, &F::answerCompanies}, {12052, &F::answerClient}};
+  return table;
+}
+
+bool TradeGatewayFunds::answers(int function) { return handlers().count(function) > 0; }
+
+void TradeGatewayFunds::install(GatewayRoutes& routes, TradeGatewayBook& book) {
+  routes.addForAccount(handlers(), {}, [this, &book](const GatewayRequest& r, const GatewayAccount& account) {
+    return answer(r.function, r.fields, account, book);
+  });
 }
 
 std::vector<GatewayFund> TradeGatewayFunds::demoFunds() {
@@ -203,211 +178,200 @@ void TradeGatewayFunds::setShares(const std::string& account, std::map<std::stri
 
 Fields TradeGatewayFunds::answer(int function, const Fields& params, const GatewayAccount& account,
                                  TradeGatewayBook& book) {
-  auto param = [&](const char* tag) { return valueOf(Fields(params.rbegin(), params.rend()), tag).value_or(""); };
   std::lock_guard<std::mutex> lock(mutex_);
-  Holder& holder = holderOf(account.account);
-  auto companyName = [&](const std::string& code) {
-    for (const GatewayFund& f : funds_)
-      if (f.companyCode == code) return f.companyName;
-    for (const auto& [c, name] : otherCompanies_)
-      if (c == code) return name;
-    return std::string();
-  };
+  Call call{{function, params}, account, holderOf(account.account), book};
+  return answerFromTable(*this, handlers(), call);
+}
 
-  switch (function) {
-    case 11916: {
-      auto f = fundLocked(param("1090"));
-      if (!f) return refusalFields(function, "-50", "基金代码不存在");
-      Fields record = {{"1090", f->code}, {"1091", f->name},  {"1094", f->netValue},
-                       {"1123", f->state}, {"1255", f->chargeModes}};
-      if (auto d = holder.dividends.find(f->code); d != holder.dividends.end())
-        record.push_back({"1271", d->second == "4" ? "红利再投" : "现金分红"});
-      // A fund the catalogue knows no company of comes without 1115.
-      if (!f->companyCode.empty()) record.insert(record.end(), {{"1115", f->companyCode}, {"1089", f->companyName}});
-      Fields rest;
-      appendList(rest, {record});
-      return answerFields(function, rest);
-    }
-    case 11906: {
-      const std::string code = param("1090");
-      std::vector<Fields> records;
-      for (const auto& [fundCode, held] : holder.shares) {
-        if (!code.empty() && fundCode != code) continue;
-        auto f = fundLocked(fundCode);
-        if (!f || held <= 0) continue;
-        records.push_back({{"1090", f->code},
-                           {"1091", f->name},
-                           {"1098", tgf::hundredthsText(held)},
-                           {"1094", f->netValue},
-                           {"1115", f->companyCode},
-                           {"1089", f->companyName}});
-      }
-      Fields rest;
-      tgf::page(rest, records, param("1206"), param("1277"));
-      return answerFields(function, rest);
-    }
-    case 11924:
-    case 11926: {
-      const std::string company = param("1115");
-      std::vector<std::string> codes;
-      for (const GatewayFund& f : funds_)
-        if (!f.companyCode.empty() && std::find(codes.begin(), codes.end(), f.companyCode) == codes.end())
-          codes.push_back(f.companyCode);
-      for (const auto& [code, name] : otherCompanies_) codes.push_back(code);
-      std::vector<Fields> records;
-      for (const std::string& c : codes) {
-        if (!company.empty() && c != company) continue;
-        records.push_back({{"1115", c}, {"1089", companyName(c)}, {"1944", holder.companies.count(c) ? "1" : "0"}});
-      }
-      Fields rest;
-      tgf::page(rest, records, param("1206"), param("1277"));
-      return answerFields(function, rest);
-    }
-    case 11900: {
-      const std::string kind = param("1088");
-      auto f = fundLocked(param("1090"));
-      if (!f) return refusalFields(function, "-50", "基金代码不存在");
-      if (kind == "0" || kind == "1") {
-        const bool offering = f->state == kOfferState;
-        if (kind == "0" && !offering) return refusalFields(function, "-61", "该基金不在认购期");
-        if (kind == "1" && offering) return refusalFields(function, "-62", "该基金尚在认购期，请使用基金认购");
-        auto money = tgf::parseHundredths(param("1093"));
-        if (!money || *money <= 0) return refusalFields(function, "-51", "申购金额无效");
-        const std::string charge = param("1255");
-        if (!charge.empty() && (charge != "0" && charge != "1"))
-          return refusalFields(function, "-52", "收费方式无效");
-        if (!holder.companies.count(f->companyCode)) return refusalFields(function, "-53", kNoFundAccount);
-        if (f->riskLevel > 1 && param("1515") != "1") {
-          Fields rest;
-          appendList(rest, {{{"1208", kSubscriptionRisk}}});
-          return answerFields(function, rest);
-        }
-        BookAccount cash = book.account(account.account);
-        if (cash.moneyCents - cash.frozenCents < *money) return refusalFields(function, "-54", "可用资金不足");
-        cash.moneyCents -= *money;
-        book.setAccount(account.account, cash);
-      } else if (kind == "2") {
-        auto amount = tgf::parseHundredths(param("1092"));
-        if (!amount || *amount <= 0) return refusalFields(function, "-51", "赎回份额无效");
-        const std::string large = param("1583");
-        if (large != "0" && large != "1") return refusalFields(function, "-55", "巨额赎回方式无效");
-        int64_t& held = holder.shares[f->code];
-        if (*amount > held) return refusalFields(function, "-56", "可赎份额不足");
-        held -= *amount;
-      } else {
-        return refusalFields(function, "-57", "业务类别无效");
-      }
-      FundOrder order;
-      order.number = std::to_string(nextEntrust_++);
-      order.code = f->code;
-      order.name = f->name;
-      order.kind = kind;
-      order.money = param("1093");
-      order.shares = param("1092");
-      order.date = TradeGatewayBook::dateOf(book.nowSeconds());
-      order.time = TradeGatewayBook::timeOf(book.nowSeconds());
-      order.back = "OF" + order.number;
-      holder.orders.push_back(order);
-      Fields rest;
-      appendList(rest, {{{"1042", order.number}}});
-      return answerFields(function, rest);
-    }
-    case 11908:
-    case 11912: {
-      // Orders of the range; 11908 with 1214 "1" only those that can still be cancelled; 11912
-      // the confirmed ones (every order but a cancelled one, at its net value).
-      const std::string begin = param("1022"), end = param("1023");
-      std::vector<Fields> records;
-      for (auto it = holder.orders.rbegin(); it != holder.orders.rend(); ++it) {
-        const FundOrder& o = *it;
-        if ((!begin.empty() && o.date < begin) || (!end.empty() && o.date > end)) continue;
-        if (function == 11908 && param("1214") == "1" && o.cancelled) continue;
-        if (function == 11912 && o.cancelled) continue;
-        Fields r = {{"1038", o.date}, {"1039", o.time}, {"1042", o.number}, {"1090", o.code}, {"1091", o.name},
-                    {"1088", o.kind}, {"1093", o.money}, {"1092", o.shares}, {"1800", o.back},
-                    {"1043", o.cancelled ? "已撤单" : "已报"}};
-        records.push_back(std::move(r));
-      }
-      Fields rest;
-      tgf::page(rest, records, param("1206"), param("1277"));
-      return answerFields(function, rest);
-    }
-    case 11902: {
-      for (FundOrder& o : holder.orders) {
-        if (o.number != param("1042")) continue;
-        if (o.cancelled || o.back != param("1800") || o.code != param("1090") || o.date != param("1038")) break;
-        o.cancelled = true;
-        if (o.kind != "2") {
-          BookAccount cash = book.account(account.account);
-          cash.moneyCents += tgf::parseHundredths(o.money).value_or(0);
-          book.setAccount(account.account, cash);
-        } else {
-          holder.shares[o.code] += tgf::parseHundredths(o.shares).value_or(0);
-        }
-        Fields rest;
-        appendList(rest, {{{"1042", o.number}, {"1208", "撤单请求已提交"}}});
-        return answerFields(function, rest);
-      }
-      return refusalFields(function, "-68", "该委托不能撤单");
-    }
-    case 11914: {
-      auto f = fundLocked(param("1090"));
-      if (!f) return refusalFields(function, "-50", "基金代码不存在");
-      const std::string type = param("1096");
-      if (type != "1" && type != "4") return refusalFields(function, "-69", "分红方式无效");
-      holder.dividends[f->code] = type;
-      Fields rest;
-      appendList(rest, {{{"1208", std::string("分红方式已设置为") + (type == "4" ? "红利再投" : "现金分红")}}});
-      return answerFields(function, rest);
-    }
-    case 12052: {
-      Fields rest;
-      appendList(rest, {clientRecord(account)});
-      return answerFields(function, rest);
-    }
-    case 11918: {
-      const std::string company = param("1115");
-      if (companyName(company).empty()) return refusalFields(function, "-63", "基金公司代码无效");
-      // The counter checks the personal data against the client record it holds.
-      const Fields client = clientRecord(account);
-      for (const char* tag : {"1018", "1184", "1183"})
-        if (param(tag) != valueOf(client, tag).value_or("")) return refusalFields(function, "-64", "客户资料不完整或不符");
-      const std::string type = param("1293");
-      if (type != "0" && type != "1") return refusalFields(function, "-65", "开户类型无效");
-      if (type == "1" && param("1114").empty()) return refusalFields(function, "-66", "请填写已有的基金账号");
-      if (holder.companies.count(company)) return refusalFields(function, "-67", "您已在该基金公司开立基金账户");
-      holder.companies.insert(company);
-      const std::string fundAccount = type == "1" ? param("1114") : "F" + company.substr(company.size() > 4 ? company.size() - 4 : 0) + account.account;
-      Fields rest;
-      appendList(rest, {{{"1114", fundAccount}, {"1208", "开户成功"}}});
-      return answerFields(function, rest);
-    }
-    case 11904: {
-      auto out = fundLocked(param("1090"));
-      auto in = fundLocked(param("1095"));
-      if (!out || !in) return refusalFields(function, "-50", "基金代码不存在");
-      if (out->code == in->code) return refusalFields(function, "-58", "转出与转入基金不能相同");
-      if (out->companyCode != in->companyCode) return refusalFields(function, "-59", "只能在同一基金公司的基金间转换");
-      auto amount = tgf::parseHundredths(param("1092"));
-      if (!amount || *amount <= 0) return refusalFields(function, "-51", "转换份额无效");
-      int64_t& held = holder.shares[out->code];
-      if (*amount > held) return refusalFields(function, "-56", "可转份额不足");
-      const int64_t risk = tgf::count(param("1396"), 0);
-      Fields rest;
-      if (risk < in->riskLevel) {
-        appendList(rest, {{{"1396", "1"}, {"1208", kConversionRisk}}});
-        return answerFields(function, rest);
-      }
-      held -= *amount;
-      const int64_t outValue = tgf::valueOf10000(out->netValue), inValue = tgf::valueOf10000(in->netValue);
-      if (inValue > 0) holder.shares[in->code] += *amount * outValue / inValue;
-      const std::string number = std::to_string(nextEntrust_++);
-      appendList(rest, {{{"1396", "0"}, {"1208", "转换委托已提交，合同号为：" + number}, {"1042", number}}});
-      return answerFields(function, rest);
-    }
-    default:
-      return refusalFields(function, "-1", "不支持的功能号");
+std::string TradeGatewayFunds::companyName(const std::string& code) const {
+  for (const GatewayFund& f : funds_)
+    if (f.companyCode == code) return f.companyName;
+  for (const auto& [c, name] : otherCompanies_)
+    if (c == code) return name;
+  return std::string();
+}
+
+Fields TradeGatewayFunds::page(const Call& c, const std::vector<Fields>& records) {
+  const int64_t first = std::min<int64_t>(tgf::count(c.param("1206"), 0), static_cast<int64_t>(records.size()));
+  const int64_t n = tgf::count(c.param("1277"), static_cast<int64_t>(records.size()));
+  return pageAnswer(c.function, records, static_cast<size_t>(first), static_cast<size_t>(std::max<int64_t>(n, 0)));
+}
+
+Fields TradeGatewayFunds::answerFund(Call& c) {
+  auto f = fundLocked(c.param("1090"));
+  if (!f) return refusalFields(c.function, "-50", "基金代码不存在");
+  Fields record = {{"1090", f->code}, {"1091", f->name},  {"1094", f->netValue},
+                   {"1123", f->state}, {"1255", f->chargeModes}};
+  if (auto d = c.holder.dividends.find(f->code); d != c.holder.dividends.end())
+    record.push_back({"1271", d->second == "4" ? "红利再投" : "现金分红"});
+  // A fund the catalogue knows no company of comes without 1115.
+  if (!f->companyCode.empty()) record.insert(record.end(), {{"1115", f->companyCode}, {"1089", f->companyName}});
+  return recordAnswer(c.function, std::move(record));
+}
+
+Fields TradeGatewayFunds::answerHoldings(Call& c) {
+  const std::string code = c.param("1090");
+  std::vector<Fields> records;
+  for (const auto& [fundCode, held] : c.holder.shares) {
+    if (!code.empty() && fundCode != code) continue;
+    auto f = fundLocked(fundCode);
+    if (!f || held <= 0) continue;
+    records.push_back({{"1090", f->code},
+                       {"1091", f->name},
+                       {"1098", tgf::hundredthsText(held)},
+                       {"1094", f->netValue},
+                       {"1115", f->companyCode},
+                       {"1089", f->companyName}});
   }
+  return page(c, records);
+}
+
+Fields TradeGatewayFunds::answerCompanies(Call& c) {
+  const std::string company = c.param("1115");
+  std::vector<std::string> codes;
+  for (const GatewayFund& f : funds_)
+    if (!f.companyCode.empty() && std::find(codes.begin(), codes.end(), f.companyCode) == codes.end())
+      codes.push_back(f.companyCode);
+  for (const auto& [code, name] : otherCompanies_) codes.push_back(code);
+  std::vector<Fields> records;
+  for (const std::string& code : codes) {
+    if (!company.empty() && code != company) continue;
+    records.push_back({{"1115", code}, {"1089", companyName(code)}, {"1944", c.holder.companies.count(code) ? "1" : "0"}});
+  }
+  return page(c, records);
+}
+
+std::optional<Fields> TradeGatewayFunds::buy(Call& c, const GatewayFund& f, const std::string& kind) {
+  const int function = c.function;
+  const bool offering = f.state == kOfferState;
+  if (kind == "0" && !offering) return refusalFields(function, "-61", "该基金不在认购期");
+  if (kind == "1" && offering) return refusalFields(function, "-62", "该基金尚在认购期，请使用基金认购");
+  auto money = parsePrice(c.param("1093"), 2);
+  if (!money || *money <= 0) return refusalFields(function, "-51", "申购金额无效");
+  const std::string charge = c.param("1255");
+  if (!charge.empty() && (charge != "0" && charge != "1")) return refusalFields(function, "-52", "收费方式无效");
+  if (!c.holder.companies.count(f.companyCode)) return refusalFields(function, "-53", kNoFundAccount);
+  if (f.riskLevel > 1 && c.param("1515") != "1") return recordAnswer(function, {{"1208", kSubscriptionRisk}});
+  BookAccount cash = c.book.account(c.account.account);
+  if (cash.moneyCents - cash.frozenCents < *money) return refusalFields(function, "-54", "可用资金不足");
+  cash.moneyCents -= *money;
+  c.book.setAccount(c.account.account, cash);
+  return std::nullopt;
+}
+
+std::optional<Fields> TradeGatewayFunds::redeem(Call& c, const GatewayFund& f) {
+  auto amount = parsePrice(c.param("1092"), 2);
+  if (!amount || *amount <= 0) return refusalFields(c.function, "-51", "赎回份额无效");
+  const std::string large = c.param("1583");
+  if (large != "0" && large != "1") return refusalFields(c.function, "-55", "巨额赎回方式无效");
+  int64_t& held = c.holder.shares[f.code];
+  if (*amount > held) return refusalFields(c.function, "-56", "可赎份额不足");
+  held -= *amount;
+  return std::nullopt;
+}
+
+Fields TradeGatewayFunds::answerOrder(Call& c) {
+  const std::string kind = c.param("1088");
+  auto f = fundLocked(c.param("1090"));
+  if (!f) return refusalFields(c.function, "-50", "基金代码不存在");
+  if (kind != "0" && kind != "1" && kind != "2") return refusalFields(c.function, "-57", "业务类别无效");
+  if (auto answer = kind == "2" ? redeem(c, *f) : buy(c, *f, kind)) return *answer;
+  FundOrder order;
+  order.number = std::to_string(nextEntrust_++);
+  order.code = f->code;
+  order.name = f->name;
+  order.kind = kind;
+  order.money = c.param("1093");
+  order.shares = c.param("1092");
+  order.date = TradeGatewayBook::dateOf(c.book.nowSeconds());
+  order.time = TradeGatewayBook::timeOf(c.book.nowSeconds());
+  order.back = "OF" + order.number;
+  c.holder.orders.push_back(order);
+  return recordAnswer(c.function, {{"1042", order.number}});
+}
+
+Fields TradeGatewayFunds::answerOrders(Call& c) {
+  // Orders of the range; 11908 with 1214 "1" only those that can still be cancelled; 11912
+  // the confirmed ones (every order but a cancelled one, at its net value).
+  const std::string begin = c.param("1022"), end = c.param("1023");
+  std::vector<Fields> records;
+  for (auto it = c.holder.orders.rbegin(); it != c.holder.orders.rend(); ++it) {
+    const FundOrder& o = *it;
+    if ((!begin.empty() && o.date < begin) || (!end.empty() && o.date > end)) continue;
+    if (c.function == 11908 && c.param("1214") == "1" && o.cancelled) continue;
+    if (c.function == 11912 && o.cancelled) continue;
+    Fields r = {{"1038", o.date}, {"1039", o.time}, {"1042", o.number}, {"1090", o.code}, {"1091", o.name},
+                {"1088", o.kind}, {"1093", o.money}, {"1092", o.shares}, {"1800", o.back},
+                {"1043", o.cancelled ? "已撤单" : "已报"}};
+    records.push_back(std::move(r));
+  }
+  return page(c, records);
+}
+
+Fields TradeGatewayFunds::answerCancel(Call& c) {
+  for (FundOrder& o : c.holder.orders) {
+    if (o.number != c.param("1042")) continue;
+    if (o.cancelled || o.back != c.param("1800") || o.code != c.param("1090") || o.date != c.param("1038")) break;
+    o.cancelled = true;
+    if (o.kind != "2") {
+      BookAccount cash = c.book.account(c.account.account);
+      cash.moneyCents += parsePrice(o.money, 2).value_or(0);
+      c.book.setAccount(c.account.account, cash);
+    } else {
+      c.holder.shares[o.code] += parsePrice(o.shares, 2).value_or(0);
+    }
+    return recordAnswer(c.function, {{"1042", o.number}, {"1208", "撤单请求已提交"}});
+  }
+  return refusalFields(c.function, "-68", "该委托不能撤单");
+}
+
+Fields TradeGatewayFunds::answerDividend(Call& c) {
+  auto f = fundLocked(c.param("1090"));
+  if (!f) return refusalFields(c.function, "-50", "基金代码不存在");
+  const std::string type = c.param("1096");
+  if (type != "1" && type != "4") return refusalFields(c.function, "-69", "分红方式无效");
+  c.holder.dividends[f->code] = type;
+  return recordAnswer(c.function, {{"1208", std::string("分红方式已设置为") + (type == "4" ? "红利再投" : "现金分红")}});
+}
+
+Fields TradeGatewayFunds::answerClient(Call& c) { return recordAnswer(c.function, clientRecord(c.account)); }
+
+Fields TradeGatewayFunds::answerOpenAccount(Call& c) {
+  const int function = c.function;
+  const std::string company = c.param("1115");
+  if (companyName(company).empty()) return refusalFields(function, "-63", "基金公司代码无效");
+  // The counter checks the personal data against the client record it holds.
+  const Fields client = clientRecord(c.account);
+  for (const char* tag : {"1018", "1184", "1183"})
+    if (c.param(tag) != valueOf(client, tag).value_or("")) return refusalFields(function, "-64", "客户资料不完整或不符");
+  const std::string type = c.param("1293");
+  if (type != "0" && type != "1") return refusalFields(function, "-65", "开户类型无效");
+  if (type == "1" && c.param("1114").empty()) return refusalFields(function, "-66", "请填写已有的基金账号");
+  if (c.holder.companies.count(company)) return refusalFields(function, "-67", "您已在该基金公司开立基金账户");
+  c.holder.companies.insert(company);
+  const std::string fundAccount =
+      type == "1" ? c.param("1114") : "F" + company.substr(company.size() > 4 ? company.size() - 4 : 0) + c.account.account;
+  return recordAnswer(function, {{"1114", fundAccount}, {"1208", "开户成功"}});
+}
+
+Fields TradeGatewayFunds::answerConversion(Call& c) {
+  const int function = c.function;
+  auto out = fundLocked(c.param("1090"));
+  auto in = fundLocked(c.param("1095"));
+  if (!out || !in) return refusalFields(function, "-50", "基金代码不存在");
+  if (out->code == in->code) return refusalFields(function, "-58", "转出与转入基金不能相同");
+  if (out->companyCode != in->companyCode) return refusalFields(function, "-59", "只能在同一基金公司的基金间转换");
+  auto amount = parsePrice(c.param("1092"), 2);
+  if (!amount || *amount <= 0) return refusalFields(function, "-51", "转换份额无效");
+  int64_t& held = c.holder.shares[out->code];
+  if (*amount > held) return refusalFields(function, "-56", "可转份额不足");
+  const int64_t risk = tgf::count(c.param("1396"), 0);
+  if (risk < in->riskLevel) return recordAnswer(function, {{"1396", "1"}, {"1208", kConversionRisk}});
+  held -= *amount;
+  const int64_t outValue = tgf::valueOf10000(out->netValue), inValue = tgf::valueOf10000(in->netValue);
+  if (inValue > 0) c.holder.shares[in->code] += *amount * outValue / inValue;
+  const std::string number = std::to_string(nextEntrust_++);
+  return recordAnswer(function, {{"1396", "0"}, {"1208", "转换委托已提交，合同号为：" + number}, {"1042", number}});
 }
 
 }  // namespace quillon::tradegateway

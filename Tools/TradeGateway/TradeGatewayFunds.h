@@ -52,6 +52,7 @@
 
 #include "TradeGatewayBook.h"
 #include "TradeGatewayModel.h"
+#include "TradeGatewayRoutes.h"
 #include "TradeWire.h"
 
 namespace quillon::tradegateway {
@@ -80,6 +81,8 @@ class TradeGatewayFunds {
   TradeGatewayFunds();
 
   static bool answers(int function);
+  // Adds the handlers to the gateway's routes (orders are paid from and to `book`).
+  void install(GatewayRoutes& routes, TradeGatewayBook& book);
   // The demonstration catalogue.
   static std::vector<GatewayFund> demoFunds();
   // Fund companies of no fund of the catalogue (code, name): 105 of them.
@@ -114,6 +117,32 @@ class TradeGatewayFunds {
     std::vector<FundOrder> orders;
     std::map<std::string, std::string> dividends;  // fund code -> 1096 ("1" cash, "4" reinvested)
   };
+  // One request on an account's funds, answered under the lock.
+  struct Call : FamilyCall {
+    const GatewayAccount& account;
+    Holder& holder;
+    TradeGatewayBook& book;  // the cash the orders are paid from
+  };
+  using Handlers = HandlerTable<TradeGatewayFunds, Call>;
+  static const Handlers& handlers();
+  // The page 1206 / 1277 of a list (the whole list without a count).
+  static Fields page(const Call& c, const std::vector<Fields>& records);
+  std::string companyName(const std::string& code) const;
+  // What a subscription or purchase (1088 "0", "1") and a redemption take: the refusal, the
+  // risk question, or none when the money or the shares are taken.
+  std::optional<Fields> buy(Call& c, const GatewayFund& f, const std::string& kind);
+  std::optional<Fields> redeem(Call& c, const GatewayFund& f);
+  Fields answerFund(Call& c);         // 11916
+  Fields answerHoldings(Call& c);     // 11906
+  Fields answerCompanies(Call& c);    // 11924, 11926
+  Fields answerOrder(Call& c);        // 11900
+  Fields answerOrders(Call& c);       // 11908, 11912
+  Fields answerCancel(Call& c);       // 11902
+  Fields answerDividend(Call& c);     // 11914
+  Fields answerClient(Call& c);       // 12052
+  Fields answerOpenAccount(Call& c);  // 11918
+  Fields answerConversion(Call& c);   // 11904
+
   Holder& holderOf(const std::string& account);
   std::optional<GatewayFund> fundLocked(const std::string& code) const;
 

@@ -21,10 +21,6 @@ std::string price(double v) {
   return buf;
 }
 
-std::string param(const Fields& fields, const char* tag) {
-  return valueOf(Fields(fields.rbegin(), fields.rend()), tag).value_or("");
-}
-
 int number(const std::string& text, int fallback) {
   if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), ::isdigit)) return fallback;
   return std::stoi(text);
@@ -79,6 +75,10 @@ Fields orderRecord(const TradeGatewayHongKong::Order& o, bool deal) {
   return r;
 }
 
+double toHkd(const std::string& currency, double v) {
+  return currency == "USD" ? v * 7.8 : currency == "CNY" ? v * 1.08 : v;
+}
+
 std::string dateOf(int64_t s) { return TradeGatewayBook::dateOf(s); }
 std::string timeOf(int64_t s) { return TradeGatewayBook::timeOf(s); }
 
@@ -103,14 +103,24 @@ void TradeGatewayHongKong::setUsdRateMissing(bool missing) {
 
 int64_t TradeGatewayHongKong::now() const { return clock_ ? clock_() : static_cast<int64_t>(std::time(nullptr)); }
 
-bool TradeGatewayHongKong::answers(int function) {
-  switch (function) {
-    case 15002: case 15004: case 15006: case 15008: case 15012: case 15016: case 15018:
-    case 15020: case 15022: case 15048: case 15050: case 15052: case 15064:
-      return true;
-    default:
-      return false;
-  }
+const TradeGatewayHongKong::Handlers& TradeGatewayHongKong::handlers() {
+  using H = TradeGatewayHongKong;
+  static const Handlers table = {
+      {15002, &H::answerPositions}, {15004, &H::answerCapital}, {15006, &H::answerOrder},
+      {15008, &H::answerCancel},    {15012, &H::answerOrders},  {15016, &H::answerOrders},
+      {15018, &H::answerOrders},    {15020, &H::answerOrders},  {15022, &H::answerOrders},
+      {15048, &H::answerOrderTypes}, {15050, &H::answerRates},  {15052, &H::answerCash},
+      {15064, &H::answerPriceSteps}};
+  return table;
+}
+
+bool TradeGatewayHongKong::answers(int function) { return handlers().count(function) > 0; }
+
+void TradeGatewayHongKong::install(GatewayRoutes& routes) {
+  routes.add(handlers(), [this](const GatewayRequest& r) -> std::optional<Fields> {
+    if (r.session.loginType != 3) return std::nullopt;
+    return answer(r.function, r.fields, r.session.account);
+  });
 }
 
 std::string TradeGatewayHongKong::currencyOf(const std::string& market) {
@@ -207,186 +217,195 @@ std::optional<double> TradeGatewayHongKong::latest(const std::string& market, co
 
 Fields TradeGatewayHongKong::answer(int function, const Fields& params, const std::string& accountName) {
   std::lock_guard<std::mutex> lock(mutex_);
-  Account& a = accountOf(accountName);
-  auto page = [&](const std::vector<Fields>& all) {
-    const size_t from = size_t(std::max(0, tgh::number(tgh::param(params, "1206"), 0)));
-    int count = tgh::number(tgh::param(params, "1277"), 0);
-    if (count <= 0) count = int(all.size());
-    std::vector<Fields> out;
-    for (size_t i = from; i < all.size() && out.size() < size_t(count); ++i) out.push_back(all[i]);
-    Fields rest;
-    appendList(rest, out, all.size());
-    return answerFields(function, rest);
-  };
-  auto valueOfPosition = [&](const Position& p, double* last) {
-    const auto now = latest(p.market, p.code, nullptr, nullptr);
-    *last = now.value_or(p.cost);
-    return *last * double(p.quantity);
-  };
-  auto toHkd = [](const std::string& currency, double v) {
-    return currency == "USD" ? v * 7.8 : currency == "CNY" ? v * 1.08 : v;
-  };
-  switch (function) {
-    case 15048: {
-      std::vector<Fields> records;
-      for (const auto& t : tgh::kTypes) records.push_back({{"1004", t.market}, {"9031", t.code}, {"9032", t.name}});
-      return page(records);
-    }
-    case 15050: {
-      std::vector<Fields> records;
-      if (!usdMissing_) records.push_back({{"1311", "USD"}, {"5002", "7.8000"}});
-      records.push_back({{"1311", "CNY"}, {"5002", "1.0800"}});
-      return page(records);
-    }
-    case 15064: {
-      std::vector<Fields> records;
-      for (const auto& b : tgh::kBands)
-        records.push_back({{"5005", tgh::price(b.step)}, {"1175", tgh::price(b.start)}, {"1174", tgh::price(b.end)},
-                           {"5006", tgh::param(params, "5006")}});
-      return page(records);
-    }
-    case 15002: {
-      std::vector<Fields> records;
-      for (const Position& p : a.positions) {
-        double last = 0;
-        const double value = valueOfPosition(p, &last);
-        const double gain = (last - p.cost) * double(p.quantity);
-        records.push_back({{"1003", p.market}, {"1036", p.code}, {"1037", p.name},
-                           {"1060", std::to_string(p.quantity)}, {"1061", std::to_string(p.available)},
-                           {"1062", tgh::price(p.cost)}, {"1064", tgh::money(gain)}, {"1065", tgh::money(value)},
-                           {"1320", tgh::money(p.cost > 0 ? (last - p.cost) / p.cost * 100 : 0) + "%"}});
-      }
-      return page(records);
-    }
-    case 15004: {
-      double value = 0, gain = 0, cash = 0, frozen = 0;
-      for (const Position& p : a.positions) {
-        double last = 0;
-        const std::string currency = currencyOf(p.market);
-        value += toHkd(currency, valueOfPosition(p, &last));
-        gain += toHkd(currency, (last - p.cost) * double(p.quantity));
-      }
-      for (const auto& [currency, v] : a.cash) cash += toHkd(currency, v);
-      for (const auto& [currency, v] : a.frozen) frozen += toHkd(currency, v);
-      return page({{{"1087", tgh::money(cash + value)}, {"1065", tgh::money(value)}, {"1064", tgh::money(gain)},
-                    {"1078", tgh::money(a.cash["HKD"] - a.frozen["HKD"])}, {"1053", tgh::money(frozen)}}});
-    }
-    case 15052: {
-      std::vector<Fields> records;
-      for (const char* currency : {"HKD", "USD", "CNY"})
-        records.push_back({{"1311", currency}, {"1077", tgh::money(a.cash[currency])}, {"1053", tgh::money(a.frozen[currency])}});
-      return page(records);
-    }
-    case 15006: {
-      const std::string code = tgh::param(params, "1036");
-      const std::string market = tgh::marketOfExchange(tgh::param(params, "1004"));
-      if (market.empty() || market != tgh::marketOfCode(code)) return refusalFields(function, "-51", "交易所与证券代码不符");
-      const std::string type = tgh::param(params, "1316");
-      const bool offered = std::any_of(std::begin(tgh::kTypes), std::end(tgh::kTypes), [&](const auto& t) {
-        return tgh::param(params, "1004") == t.market && type == t.code;
-      });
-      if (!offered) return refusalFields(function, "-52", "不支持的委托方式");
-      std::string name;
-      int64_t lot = 1;
-      const auto last = latest(market, code, &name, &lot);
-      if (!last) return refusalFields(function, "-53", "证券代码不存在");
-      const int64_t quantity = std::atoll(tgh::param(params, "1040").c_str());
-      if (quantity <= 0 || quantity % lot != 0)
-        return refusalFields(function, "-54", "委托数量必须为每手" + std::to_string(lot) + "股的整数倍");
-      const bool auction = type == "A";
-      const double limit = auction ? *last : std::atof(tgh::param(params, "1041").c_str());
-      if (limit <= 0) return refusalFields(function, "-55", "委托价格必须大于0");
-      if (!auction && std::fabs(limit - *last) > *last * 0.1 && tgh::param(params, "1315") != "Y") {
-        Fields rest;
-        appendList(rest, {{{"1042", ""}, {"1208", kDeviationMessage}}});
-        return answerFields(function, rest);
-      }
-      const int side = tgh::param(params, "1026") == "1" ? 1 : 0;
-      const std::string currency = currencyOf(market);
-      auto held = std::find_if(a.positions.begin(), a.positions.end(),
-                               [&](const Position& p) { return p.market == market && p.code == code; });
-      if (side == 0) {
-        const double cost = limit * double(quantity);
-        if (cost > a.cash[currency] - a.frozen[currency] + 1e-9) return refusalFields(function, "-56", "可用资金不足");
-        a.frozen[currency] += cost;
-      } else {
-        if (held == a.positions.end() || held->available < quantity) return refusalFields(function, "-57", "可卖数量不足");
-        held->available -= quantity;
-      }
-      Order o;
-      o.entrustNumber = "H" + std::to_string(1001 + next_++);
-      o.market = market;
-      o.code = code;
-      o.name = name;
-      o.date = tgh::dateOf(now());
-      o.time = tgh::timeOf(now());
-      o.side = side;
-      o.price = limit;
-      o.quantity = quantity;
-      o.status = "Q";
-      if (auction) {
-        // Filled at once at the latest price.
-        o.status = "FEX";
-        o.dealt = quantity;
-        if (side == 0) {
-          a.frozen[currency] -= limit * double(quantity);
-          a.cash[currency] -= limit * double(quantity);
-          if (held != a.positions.end()) {
-            held->cost = (held->cost * double(held->quantity) + limit * double(quantity)) / double(held->quantity + quantity);
-            held->quantity += quantity;
-            held->available += quantity;
-          } else {
-            a.positions.push_back({market, code, name, quantity, quantity, limit});
-          }
-        } else {
-          held->quantity -= quantity;
-          a.cash[currency] += limit * double(quantity);
-        }
-      }
-      a.orders.push_back(o);
-      Fields rest;
-      appendList(rest, {{{"1042", o.entrustNumber}, {"1208", ""}}});
-      return answerFields(function, rest);
-    }
-    case 15008: {
-      const std::string number = tgh::param(params, "1042");
-      auto it = std::find_if(a.orders.begin(), a.orders.end(), [&](const Order& o) { return o.entrustNumber == number; });
-      if (number.empty() || it == a.orders.end() || it->status != "Q") return refusalFields(function, "-58", "该委托不可撤销");
-      it->status = "CAN";
-      const std::string currency = currencyOf(it->market);
-      if (it->side == 0) {
-        a.frozen[currency] -= it->price * double(it->quantity);
-      } else {
-        for (Position& p : a.positions)
-          if (p.market == it->market && p.code == it->code) p.available += it->quantity;
-      }
-      return page({{{"1042", number}, {"1043", "CAN"}}});
-    }
-    case 15012:
-    case 15016:
-    case 15020:
-    case 15018:
-    case 15022: {
-      const bool dated = function == 15018 || function == 15022;
-      const bool deals = function == 15020 || function == 15022;
-      const std::string begin = tgh::param(params, "1022"), end = tgh::param(params, "1023");
-      if (dated && begin > end) return refusalFields(function, "-59", "开始日期不能大于结束日期");
-      std::vector<Order> all = a.history;
-      all.insert(all.end(), a.orders.begin(), a.orders.end());
-      std::vector<Fields> records;
-      for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        const Order& o = *it;
-        const bool today = o.date == tgh::dateOf(now());
-        if (dated ? (o.date < begin || o.date > end) : !today) continue;
-        if (function == 15012 && o.status != "Q") continue;
-        if (deals && o.dealt == 0) continue;
-        records.push_back(tgh::orderRecord(o, deals));
-      }
-      return page(records);
-    }
-    default:
-      return refusalFields(function, "-1", "不支持的功能号");
+  Call call{{function, params}, accountOf(accountName)};
+  return answerFromTable(*this, handlers(), call);
+}
+
+Fields TradeGatewayHongKong::page(const Call& c, const std::vector<Fields>& all) {
+  const size_t from = size_t(std::max(0, tgh::number(c.param("1206"), 0)));
+  int count = tgh::number(c.param("1277"), 0);
+  if (count <= 0) count = int(all.size());
+  return pageAnswer(c.function, all, from, size_t(count));
+}
+
+double TradeGatewayHongKong::valueOfPosition(const Position& p, double* last) const {
+  const auto now = latest(p.market, p.code, nullptr, nullptr);
+  *last = now.value_or(p.cost);
+  return *last * double(p.quantity);
+}
+
+Fields TradeGatewayHongKong::answerOrderTypes(Call& c) {
+  std::vector<Fields> records;
+  for (const auto& t : tgh::kTypes) records.push_back({{"1004", t.market}, {"9031", t.code}, {"9032", t.name}});
+  return page(c, records);
+}
+
+Fields TradeGatewayHongKong::answerRates(Call& c) {
+  std::vector<Fields> records;
+  if (!usdMissing_) records.push_back({{"1311", "USD"}, {"5002", "7.8000"}});
+  records.push_back({{"1311", "CNY"}, {"5002", "1.0800"}});
+  return page(c, records);
+}
+
+Fields TradeGatewayHongKong::answerPriceSteps(Call& c) {
+  std::vector<Fields> records;
+  for (const auto& b : tgh::kBands)
+    records.push_back({{"5005", tgh::price(b.step)}, {"1175", tgh::price(b.start)}, {"1174", tgh::price(b.end)},
+                       {"5006", c.param("5006")}});
+  return page(c, records);
+}
+
+Fields TradeGatewayHongKong::answerPositions(Call& c) {
+  std::vector<Fields> records;
+  for (const Position& p : c.account.positions) {
+    double last = 0;
+    const double value = valueOfPosition(p, &last);
+    const double gain = (last - p.cost) * double(p.quantity);
+    records.push_back({{"1003", p.market}, {"1036", p.code}, {"1037", p.name},
+                       {"1060", std::to_string(p.quantity)}, {"1061", std::to_string(p.available)},
+                       {"1062", tgh::price(p.cost)}, {"1064", tgh::money(gain)}, {"1065", tgh::money(value)},
+                       {"1320", tgh::money(p.cost > 0 ? (last - p.cost) / p.cost * 100 : 0) + "%"}});
   }
+  return page(c, records);
+}
+
+Fields TradeGatewayHongKong::answerCapital(Call& c) {
+  Account& a = c.account;
+  double value = 0, gain = 0, cash = 0, frozen = 0;
+  for (const Position& p : a.positions) {
+    double last = 0;
+    const std::string currency = currencyOf(p.market);
+    value += tgh::toHkd(currency, valueOfPosition(p, &last));
+    gain += tgh::toHkd(currency, (last - p.cost) * double(p.quantity));
+  }
+  for (const auto& [currency, v] : a.cash) cash += tgh::toHkd(currency, v);
+  for (const auto& [currency, v] : a.frozen) frozen += tgh::toHkd(currency, v);
+  return page(c, {{{"1087", tgh::money(cash + value)}, {"1065", tgh::money(value)}, {"1064", tgh::money(gain)},
+                   {"1078", tgh::money(a.cash["HKD"] - a.frozen["HKD"])}, {"1053", tgh::money(frozen)}}});
+}
+
+Fields TradeGatewayHongKong::answerCash(Call& c) {
+  std::vector<Fields> records;
+  for (const char* currency : {"HKD", "USD", "CNY"})
+    records.push_back({{"1311", currency}, {"1077", tgh::money(c.account.cash[currency])},
+                       {"1053", tgh::money(c.account.frozen[currency])}});
+  return page(c, records);
+}
+
+Fields TradeGatewayHongKong::answerOrder(Call& c) {
+  const int function = c.function;
+  Account& a = c.account;
+  const std::string code = c.param("1036");
+  const std::string market = tgh::marketOfExchange(c.param("1004"));
+  if (market.empty() || market != tgh::marketOfCode(code)) return refusalFields(function, "-51", "交易所与证券代码不符");
+  const std::string type = c.param("1316");
+  const bool offered = std::any_of(std::begin(tgh::kTypes), std::end(tgh::kTypes),
+                                   [&](const auto& t) { return c.param("1004") == t.market && type == t.code; });
+  if (!offered) return refusalFields(function, "-52", "不支持的委托方式");
+  std::string name;
+  int64_t lot = 1;
+  const auto last = latest(market, code, &name, &lot);
+  if (!last) return refusalFields(function, "-53", "证券代码不存在");
+  const int64_t quantity = parseCount(c.param("1040")).value_or(0);
+  if (quantity <= 0 || quantity % lot != 0)
+    return refusalFields(function, "-54", "委托数量必须为每手" + std::to_string(lot) + "股的整数倍");
+  const bool auction = type == "A";
+  double limit = *last;
+  if (!auction) {
+    // Prices in thousandths, the desk's price step.
+    const auto thousandths = parsePrice(c.param("1041"), 3);
+    if (!thousandths) return refusalFields(function, "-55", "委托价格不正确");
+    limit = double(*thousandths) / 1000.0;
+  }
+  if (limit <= 0) return refusalFields(function, "-55", "委托价格必须大于0");
+  if (!auction && std::fabs(limit - *last) > *last * 0.1 && c.param("1315") != "Y")
+    return recordAnswer(function, {{"1042", ""}, {"1208", kDeviationMessage}});
+  const int side = c.param("1026") == "1" ? 1 : 0;
+  const std::string currency = currencyOf(market);
+  auto held = std::find_if(a.positions.begin(), a.positions.end(),
+                           [&](const Position& p) { return p.market == market && p.code == code; });
+  if (side == 0) {
+    const double cost = limit * double(quantity);
+    if (cost > a.cash[currency] - a.frozen[currency] + 1e-9) return refusalFields(function, "-56", "可用资金不足");
+    a.frozen[currency] += cost;
+  } else {
+    if (held == a.positions.end() || held->available < quantity) return refusalFields(function, "-57", "可卖数量不足");
+    held->available -= quantity;
+  }
+  Order o;
+  o.entrustNumber = "H" + std::to_string(1001 + next_++);
+  o.market = market;
+  o.code = code;
+  o.name = name;
+  o.date = tgh::dateOf(now());
+  o.time = tgh::timeOf(now());
+  o.side = side;
+  o.price = limit;
+  o.quantity = quantity;
+  o.status = "Q";
+  if (auction) fillAtOnce(a, o, held);
+  a.orders.push_back(o);
+  return recordAnswer(function, {{"1042", o.entrustNumber}, {"1208", ""}});
+}
+
+void TradeGatewayHongKong::fillAtOnce(Account& a, Order& o, std::vector<Position>::iterator held) {
+  // Filled at once at the latest price.
+  const std::string currency = currencyOf(o.market);
+  const double limit = o.price;
+  const int64_t quantity = o.quantity;
+  o.status = "FEX";
+  o.dealt = quantity;
+  if (o.side == 0) {
+    a.frozen[currency] -= limit * double(quantity);
+    a.cash[currency] -= limit * double(quantity);
+    if (held != a.positions.end()) {
+      held->cost = (held->cost * double(held->quantity) + limit * double(quantity)) / double(held->quantity + quantity);
+      held->quantity += quantity;
+      held->available += quantity;
+    } else {
+      a.positions.push_back({o.market, o.code, o.name, quantity, quantity, limit});
+    }
+  } else {
+    held->quantity -= quantity;
+    a.cash[currency] += limit * double(quantity);
+  }
+}
+
+Fields TradeGatewayHongKong::answerCancel(Call& c) {
+  Account& a = c.account;
+  const std::string number = c.param("1042");
+  auto it = std::find_if(a.orders.begin(), a.orders.end(), [&](const Order& o) { return o.entrustNumber == number; });
+  if (number.empty() || it == a.orders.end() || it->status != "Q")
+    return refusalFields(c.function, "-58", "该委托不可撤销");
+  it->status = "CAN";
+  const std::string currency = currencyOf(it->market);
+  if (it->side == 0) {
+    a.frozen[currency] -= it->price * double(it->quantity);
+  } else {
+    for (Position& p : a.positions)
+      if (p.market == it->market && p.code == it->code) p.available += it->quantity;
+  }
+  return page(c, {{{"1042", number}, {"1043", "CAN"}}});
+}
+
+Fields TradeGatewayHongKong::answerOrders(Call& c) {
+  const int function = c.function;
+  const bool dated = function == 15018 || function == 15022;
+  const bool deals = function == 15020 || function == 15022;
+  const std::string begin = c.param("1022"), end = c.param("1023");
+  if (dated && begin > end) return refusalFields(function, "-59", "开始日期不能大于结束日期");
+  std::vector<Order> all = c.account.history;
+  all.insert(all.end(), c.account.orders.begin(), c.account.orders.end());
+  std::vector<Fields> records;
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    const Order& o = *it;
+    const bool today = o.date == tgh::dateOf(now());
+    if (dated ? (o.date < begin || o.date > end) : !today) continue;
+    if (function == 15012 && o.status != "Q") continue;
+    if (deals && o.dealt == 0) continue;
+    records.push_back(tgh::orderRecord(o, deals));
+  }
+  return page(c, records);
 }
 
 }  // namespace quillon::tradegateway

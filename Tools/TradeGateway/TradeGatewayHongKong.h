@@ -19,7 +19,9 @@
 // - 15064 the Hong Kong tick table of type 5006: 5005 step, 1175 start, 1174 end, 5006;
 // - 15006 order: 1004 must name the code's market ("HKEX", "US", "SHA", "SH-B", "SZ-B"), the
 //   order type (1316) must be offered for it, the quantity whole hands (Hong Kong: the lot, else
-//   100 for B shares, 1 for US), a price above 0 unless the type is "A", money in the currency
+//   100 for B shares, 1 for US; plain digits), a price above 0 unless the type is "A" (plain
+//   decimal digits, at most three decimals: anything else is refused with -55 "委托价格不正确"
+//   before any check of money), money in the currency
 //   (a buy) or available quantity (a sell). A limit price more than 10% from the latest price is
 //   answered, unless the confirm warning (1315) is "Y", with a success holding only the message
 //   (1208) "委托价格偏离现价超过10%，是否继续委托？" and no entrust number; nothing is placed. A
@@ -47,6 +49,7 @@
 #include <vector>
 
 #include "TradeGatewayBook.h"
+#include "TradeGatewayRoutes.h"
 #include "TradeWire.h"
 
 namespace quillon::tradegateway {
@@ -79,6 +82,8 @@ class TradeGatewayHongKong {
   void setClock(std::function<int64_t()> now);
   void setUsdRateMissing(bool missing);
   static bool answers(int function);
+  // Adds the desk's handlers to the gateway's routes: they answer a Hong Kong login (15000).
+  void install(GatewayRoutes& routes);
   Fields answer(int function, const Fields& params, const std::string& account);
   Account account(const std::string& account) const;
 
@@ -86,6 +91,27 @@ class TradeGatewayHongKong {
   static std::string currencyOf(const std::string& market);
 
  private:
+  // One request on an account's desk, answered under the lock.
+  struct Call : FamilyCall {
+    Account& account;
+  };
+  using Handlers = HandlerTable<TradeGatewayHongKong, Call>;
+  static const Handlers& handlers();
+  // The page 1206 / 1277 of a list (a count of 0: the whole list).
+  static Fields page(const Call& c, const std::vector<Fields>& all);
+  // A position's market value at the latest price (`last`; the cost without a price).
+  double valueOfPosition(const Position& p, double* last) const;
+  void fillAtOnce(Account& a, Order& o, std::vector<Position>::iterator held);
+  Fields answerOrderTypes(Call& c);  // 15048
+  Fields answerRates(Call& c);       // 15050
+  Fields answerPriceSteps(Call& c);  // 15064
+  Fields answerPositions(Call& c);   // 15002
+  Fields answerCapital(Call& c);     // 15004
+  Fields answerCash(Call& c);        // 15052
+  Fields answerOrder(Call& c);       // 15006
+  Fields answerCancel(Call& c);      // 15008
+  Fields answerOrders(Call& c);      // 15012, 15016, 15018, 15020, 15022
+
   Account& accountOf(const std::string& account);
   std::optional<double> latest(const std::string& market, const std::string& code, std::string* name, int64_t* lot) const;
   int64_t now() const;

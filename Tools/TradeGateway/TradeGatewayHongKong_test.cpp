@@ -55,6 +55,35 @@ TEST_F(HongKongDeskTest, OrdersAreCheckedAgainstMarketTypeHandsAndMoney) {
   EXPECT_EQ(value(order("US", "QNTR", "187.350", "40", "L"), "1042"), "H1002");
 }
 
+// Prices and quantities are plain decimal digits: a "nan" price once froze NaN dollars, after
+// which every buy passed the money check.
+TEST_F(HongKongDeskTest, PricesAndQuantitiesThatAreNoPlainNumbersAreRefusedAndMoveNoMoney) {
+  const std::string fortyDigits(40, '9');
+  for (const std::string& price : std::vector<std::string>{"nan", "NAN", "inf", "-inf", "-1", "-135", "1e400", "1.35e2", "135.0001", "12.3456",
+                                  fortyDigits, "0." + fortyDigits, " 135", "135 ", "+135", "0x87", "135,000", "..",
+                                  "1.3.5", "", "135元"}) {
+    const Fields refused = order("HKEX", "00100", price.c_str(), "100", "E");
+    EXPECT_EQ(value(refused, "21008"), "-55") << "price \"" << price << "\"";
+    EXPECT_EQ(value(refused, "21009"), "委托价格不正确") << "price \"" << price << "\"";
+  }
+  for (const std::string& quantity : std::vector<std::string>{"nan", "inf", "-100", "1e2", "100.0", "100.5", " 100", "+100", "0x64", fortyDigits, ""}) {
+    const Fields refused = order("HKEX", "00100", "135.000", quantity.c_str(), "E");
+    EXPECT_EQ(value(refused, "21008"), "-54") << "quantity \"" << quantity << "\"";
+  }
+  // Also for a sale, and for an order without price (its quantity is still read).
+  EXPECT_EQ(value(order("HKEX", "00100", "nan", "100", "E", "N", "1"), "21008"), "-55");
+  EXPECT_EQ(value(order("HKEX", "00100", "", "-100", "A"), "21008"), "-54");
+  const TradeGatewayHongKong::Account untouched = desk.account("hk8001");
+  EXPECT_TRUE(untouched.orders.empty());
+  EXPECT_EQ(untouched.cash.at("HKD"), 100000);
+  EXPECT_EQ(untouched.frozen.count("HKD") ? untouched.frozen.at("HKD") : 0.0, 0.0);
+  EXPECT_EQ(untouched.positions.at(0).available, 2000) << "no shares held for a refused sale";
+  // The checks of money still hold afterwards, and trailing zeros finer than the step are no harm.
+  EXPECT_EQ(value(order("HKEX", "00100", "135", "800", "E"), "21009"), "可用资金不足");
+  EXPECT_EQ(value(order("HKEX", "00100", "135.0000", "100", "E"), "1042"), "H1001");
+  EXPECT_EQ(desk.account("hk8001").frozen.at("HKD"), 13500);
+}
+
 TEST_F(HongKongDeskTest, AFarPriceGetsTheMessageUntilConfirmedAndCancellingTwiceCancelsOnce) {
   const Fields warned = order("HKEX", "00100", "100.000", "100", "E");
   EXPECT_EQ(value(warned, "1208"), TradeGatewayHongKong::kDeviationMessage);

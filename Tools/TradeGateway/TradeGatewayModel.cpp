@@ -21,15 +21,15 @@ std::string hex(const Bytes& bytes) {
   return out;
 }
 
+}  // namespace trade_gateway_model
+
+using namespace trade_gateway_model;
+
 std::vector<ParamSpec> required(std::initializer_list<const char*> tags) {
   std::vector<ParamSpec> out;
   for (const char* t : tags) out.push_back({t, false});
   return out;
 }
-
-}  // namespace trade_gateway_model
-
-using namespace trade_gateway_model;
 
 std::string TradeGatewayModel::hashPassword(const std::string& salt, const std::string& password) {
   Bytes out(32);
@@ -139,89 +139,81 @@ std::map<int, FunctionSpec> TradeGatewayModel::standardFunctions() {
   return f;
 }
 
-TradeGatewayModel TradeGatewayModel::demo() {
-  TradeGatewayModel m;
-  m.functions = standardFunctions();
+namespace trade_gateway_model {
 
-  GatewayBroker loop;
-  loop.name = "回环证券";
-  loop.phones = {{"13800138000", "246810"}, {"13900139000", "135790"}};
-  loop.dictionaryChecksum = "20250101";
+constexpr char kLoopBroker[] = "回环证券";
+constexpr char kHongKongBroker[] = "回环香港";
+constexpr char kAffiliatedBroker[] = "衡远证券回环";
+
+// A demonstration broker with the current dictionary, taking cash-account logins.
+GatewayBroker demoBroker(std::string name, std::map<std::string, std::string> phones) {
+  GatewayBroker b;
+  b.name = std::move(name);
+  b.phones = std::move(phones);
+  b.dictionaryChecksum = "20250101";
+  b.loginTypes = {{"0", "资金账户", "1"}};
+  return b;
+}
+
+// The demonstration brokers.
+void addDemoBrokers(TradeGatewayModel& m) {
+  GatewayBroker loop = demoBroker(kLoopBroker, {{"13800138000", "246810"}, {"13900139000", "135790"}});
   loop.loginTypes = {{"0", "资金账户", "1"}, {"1", "客户号", "1"}, {"2", "深圳A股", "2"}};
   loop.collateralLoginType = "1";
   m.brokers.push_back(loop);
-
-  GatewayBroker concentrated;
-  concentrated.name = "回环集中证券";
-  concentrated.phones = {{"13800138000", "246810"}};
-  concentrated.dictionaryChecksum = "20250101";
-  concentrated.loginTypes = {{"0", "资金账户", "1"}};
-  m.brokers.push_back(concentrated);
-
-  GatewayBroker hk;
-  hk.name = "回环香港";
-  hk.phones = {{"13700137000", "864200"}};
-  hk.dictionaryChecksum = "20250101";
-  hk.loginTypes = {{"0", "资金账户", "1"}};
+  m.brokers.push_back(demoBroker("回环集中证券", {{"13800138000", "246810"}}));
+  GatewayBroker hk = demoBroker(kHongKongBroker, {{"13700137000", "864200"}});
   hk.handsOutPhones = true;
   m.brokers.push_back(hk);
-
-  GatewayBroker sms;
-  sms.name = "回环东方证券";
-  sms.dictionaryChecksum = "20250101";
-  sms.loginTypes = {{"0", "资金账户", "1"}};
+  GatewayBroker sms = demoBroker("回环东方证券", {});
   sms.smsNumbers = "移动,10690001,联通,10690002";
   sms.smsText = "ZC";
   m.brokers.push_back(sms);
   m.smsRegistrationBroker = sms.name;
+  m.brokers.push_back(demoBroker(kAffiliatedBroker, {{"13500135000", "975310"}}));
+}
 
-  GatewayAccount plain;
-  plain.broker = loop.name;
-  plain.account = "880001";
-  plain.customerName = "张三";
-  plain.departmentCode = "0101";
-  plain.tradeAccount = "T880001";
+// A demonstration account of a mainland broker's branch (trade account "T" + the account).
+GatewayAccount mainlandAccount(std::string account, std::string customer, std::string department,
+                               std::vector<Shareholder> shareholders) {
+  GatewayAccount a;
+  a.broker = kLoopBroker;
+  a.account = std::move(account);
+  a.customerName = std::move(customer);
+  a.departmentCode = std::move(department);
+  a.tradeAccount = "T" + a.account;
+  a.shareholders = std::move(shareholders);
+  return a;
+}
+
+GatewayAccount hongKongAccount(std::string account, std::string customer) {
+  GatewayAccount a;
+  a.broker = kHongKongBroker;
+  a.account = std::move(account);
+  a.customerName = std::move(customer);
+  a.hongKong = true;
+  return a;
+}
+
+// The demonstration accounts: cash (with margin), option, a second cash account, two Hong Kong.
+void addDemoAccounts(TradeGatewayModel& m) {
+  GatewayAccount plain =
+      mainlandAccount("880001", "张三", "0101", {{"A123456789", "张三", "3", "1"}, {"0123456789", "张三", "2", "1"}});
   plain.margin = true;
-  plain.shareholders = {{"A123456789", "张三", "3", "1"}, {"0123456789", "张三", "2", "1"}};
   m.addAccount(plain, "111111");
-
-  GatewayAccount option;
-  option.broker = loop.name;
-  option.account = "880002";
-  option.customerName = "李四";
-  option.departmentCode = "0102";
-  option.tradeAccount = "T880002";
+  GatewayAccount option = mainlandAccount("880002", "李四", "0102", {{"A987654321", "李四", "3", "1"}});
   option.option = true;
-  option.shareholders = {{"A987654321", "李四", "3", "1"}};
   m.addAccount(option, "222222");
+  m.addAccount(mainlandAccount("880003", "赵六", "0201", {{"A555666777", "赵六", "3", "1"}}), "333444");
+  GatewayAccount affiliated = mainlandAccount("990001", "孙八", "0301", {{"A990001001", "孙八", "3", "1"}});
+  affiliated.broker = kAffiliatedBroker;
+  m.addAccount(affiliated, "135246");
+  m.addAccount(hongKongAccount("hk8001", "王五"), "333333");
+  m.addAccount(hongKongAccount("hk8002", "钱七"), "555666");
+}
 
-  GatewayAccount second;
-  second.broker = loop.name;
-  second.account = "880003";
-  second.customerName = "赵六";
-  second.departmentCode = "0201";
-  second.tradeAccount = "T880003";
-  second.shareholders = {{"A555666777", "赵六", "3", "1"}};
-  m.addAccount(second, "333444");
-
-  GatewayAccount hongKong;
-  hongKong.broker = hk.name;
-  hongKong.account = "hk8001";
-  hongKong.customerName = "王五";
-  hongKong.hongKong = true;
-  m.addAccount(hongKong, "333333");
-
-  GatewayAccount hongKong2;
-  hongKong2.broker = hk.name;
-  hongKong2.account = "hk8002";
-  hongKong2.customerName = "钱七";
-  hongKong2.hongKong = true;
-  m.addAccount(hongKong2, "555666");
-
-  m.regions = {{"01", "华东区"}, {"02", "华南区"}};
-  m.branches = {{"0101", "上海浦东营业部", "01"}, {"0102", "上海徐汇营业部", "01"}, {"0103", "杭州营业部", "01"},
-                {"0201", "深圳福田营业部", "02"}, {"0202", "广州天河营业部", "02"}};
-
+// The column titles of the cash and credit lists.
+void addDemoColumnTitles(TradeGatewayModel& m) {
   m.columnTitles = {
       {"11146", {{"1036", "证券代码"}, {"1037", "证券名称"}, {"1040", "持仓数量:"}}},
       {"11142", {{"1042", "委托编号"}, {"1036", "证券代码"}, {"1041", "委托价格"}}},
@@ -293,6 +285,19 @@ TradeGatewayModel TradeGatewayModel::demo() {
        {{"1028", "币种"}, {"1087", "总资产"}, {"1065", "总市值"}, {"1078", "可用资金"}, {"1079", "可取资金"},
         {"1064", "浮动盈亏"}, {"1077", "资金余额"}}},
   };
+}
+
+}  // namespace trade_gateway_model
+
+TradeGatewayModel TradeGatewayModel::demo() {
+  TradeGatewayModel m;
+  m.functions = standardFunctions();
+  addDemoBrokers(m);
+  addDemoAccounts(m);
+  m.regions = {{"01", "华东区"}, {"02", "华南区"}};
+  m.branches = {{"0101", "上海浦东营业部", "01"}, {"0102", "上海徐汇营业部", "01"}, {"0103", "杭州营业部", "01"},
+                {"0201", "深圳福田营业部", "02"}, {"0202", "广州天河营业部", "02"}};
+  addDemoColumnTitles(m);
   TradeGatewayCollectionPlans::addColumnTitles(m);
   TradeGatewayFunds::addColumnTitles(m);
   return m;

@@ -8,6 +8,7 @@
 // demo() is the model of a local run (README lists its accounts).
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -75,6 +76,9 @@ struct ParamSpec {
   std::string tag;
   bool optional = false;
 };
+
+// Parameters that must all be sent, in this order.
+std::vector<ParamSpec> required(std::initializer_list<const char*> tags);
 
 struct FunctionSpec {
   int function = 0;

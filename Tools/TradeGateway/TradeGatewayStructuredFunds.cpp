@@ -64,47 +64,10 @@ std::string milliText(int64_t milli, int decimals = 3) {
   return (negative ? "-" : "") + std::to_string(a / p) + "." + frac;
 }
 
-// A plain decimal text in thousandths (none: not a number, or finer than a thousandth).
-std::optional<int64_t> parseMilli(const std::string& text) {
-  if (text.empty() || text.size() > 15) return std::nullopt;
-  int64_t whole = 0, frac = 0;
-  int digitsAfter = 0;
-  bool dot = false, any = false;
-  for (char ch : text) {
-    if (ch == '.' && !dot) {
-      dot = true;
-      continue;
-    }
-    if (ch < '0' || ch > '9') return std::nullopt;
-    any = true;
-    if (!dot) {
-      whole = whole * 10 + (ch - '0');
-    } else if (digitsAfter < 3) {
-      frac = frac * 10 + (ch - '0');
-      ++digitsAfter;
-    } else if (ch != '0') {
-      return std::nullopt;
-    }
-  }
-  if (!any) return std::nullopt;
-  while (digitsAfter++ < 3) frac *= 10;
-  return whole * 1000 + frac;
-}
-
-std::optional<int64_t> parseWhole(const std::string& text) {
-  if (text.empty() || text.size() > 12) return std::nullopt;
-  int64_t v = 0;
-  for (char ch : text) {
-    if (ch < '0' || ch > '9') return std::nullopt;
-    v = v * 10 + (ch - '0');
-  }
-  return v;
-}
-
 // The page [1206, 1206 + 1277) of `all` (count 0: to the end), with the total.
 Fields pageOf(int function, const std::vector<Fields>& all, const std::string& start, const std::string& count) {
-  const size_t first = static_cast<size_t>(std::max(0, std::atoi(start.c_str())));
-  const size_t n = static_cast<size_t>(std::max(0, std::atoi(count.c_str())));
+  const size_t first = static_cast<size_t>(parseCount(start).value_or(0));
+  const size_t n = static_cast<size_t>(parseCount(count).value_or(0));
   std::vector<Fields> page;
   for (size_t i = first; i < all.size() && (n == 0 || page.size() < n); ++i) page.push_back(all[i]);
   Fields rest;
@@ -121,26 +84,31 @@ const std::set<std::string>& TradeGatewayStructuredFunds::listedFunds() {
   return codes;
 }
 
+const TradeGatewayStructuredFunds::Handlers& TradeGatewayStructuredFunds::handlers() {
+  using S = TradeGatewayStructuredFunds;
+  static const Handlers table = {
+      {11102, &S::answerQuote},           {11146, &S::answerListedPositions}, {12018, &S::answerListedOrder},
+      {12902, &S::answerHoldings},        {12906, &S::answerStructuredOrder}, {12910, &S::answerCancel},
+      {12912, &S::answerOrders}};
+  return table;
+}
+
 bool TradeGatewayStructuredFunds::answers(int function, const Fields& params) {
-  switch (function) {
-    case 12018:
-    case 12902:
-    case 12906:
-    case 12910:
-    case 12912:
-      return true;
-    case 11146: {
-      const std::string code = valueOf(Fields(params.rbegin(), params.rend()), "1036").value_or("");
-      return listedFunds().count(code) > 0;
-    }
-    case 11102: {
-      const std::string code = valueOf(Fields(params.rbegin(), params.rend()), "1036").value_or("");
-      const tgsf::Share* s = tgsf::share(code);
-      return tgsf::offering(code) || (s && (s->fixedMilli > 0 || std::string(s->kind) == "1"));
-    }
-    default:
-      return false;
+  if (!handlers().count(function)) return false;
+  const std::string code = paramOf(params, "1036");
+  if (function == 11146) return listedFunds().count(code) > 0;
+  if (function == 11102) {
+    const tgsf::Share* s = tgsf::share(code);
+    return tgsf::offering(code) || (s && (s->fixedMilli > 0 || std::string(s->kind) == "1"));
   }
+  return true;
+}
+
+void TradeGatewayStructuredFunds::install(GatewayRoutes& routes) {
+  // 11102 and 11146 of a structured or listed fund's code come here before the cash book.
+  routes.addForAccount(
+      handlers(), [](const GatewayRequest& r) { return answers(r.function, r.fields); },
+      [this](const GatewayRequest& r, const GatewayAccount& account) { return answer(r.function, r.fields, account); });
 }
 
 TradeGatewayStructuredFunds::Account& TradeGatewayStructuredFunds::accountOf(const std::string& account) {
@@ -197,150 +165,144 @@ std::optional<int64_t> TradeGatewayStructuredFunds::priceMilli(const std::string
 }
 
 Fields TradeGatewayStructuredFunds::answer(int function, const Fields& params, const GatewayAccount& gatewayAccount) {
-  auto param = [&](const char* tag) { return valueOf(Fields(params.rbegin(), params.rend()), tag).value_or(""); };
   std::lock_guard<std::mutex> lock(mutex_);
-  Account& state = accountOf(gatewayAccount.account);
-  auto holdingRecord = [&](const Holding& h, const std::string& name, int64_t price) {
-    const int64_t value = price * h.quantity, cost = h.costMilli * h.quantity;
-    return Fields{{"1019", h.shareholder},         {"1021", tgsf::marketOf(h.code)},
-                  {"1036", h.code},                {"1037", name},
-                  {"1040", std::to_string(h.quantity)}, {"1061", std::to_string(h.available)},
-                  {"1062", tgsf::milliText(h.costMilli)}, {"1181", tgsf::milliText(price)},
-                  {"1065", tgsf::milliText(value, 2)},
-                  {"1064", tgsf::milliText(value - cost, 2)}};
-  };
-
-  switch (function) {
-    case 12018:
-      return answerListedOrder(params, gatewayAccount, state);
-    case 11146: {
-      const std::string code = param("1036");
-      std::vector<Fields> all;
-      auto it = state.listed.find(code);
-      const std::string shareholder = param("1019");
-      if (it != state.listed.end() && (shareholder.empty() || shareholder == it->second.shareholder)) {
-        auto q = quote(code);
-        all.push_back(holdingRecord(it->second, q ? q->name : code, priceMilli(code).value_or(it->second.costMilli)));
-      }
-      return tgsf::pageOf(function, all, param("1206"), param("1277"));
-    }
-    case 11102: {
-      const std::string code = param("1036");
-      const tgsf::Share* s = tgsf::share(code);
-      const tgsf::Offering* offer = tgsf::offering(code);
-      const int64_t last = offer ? 1000 : priceMilli(code).value_or(1000);
-      const int64_t prev = s && s->fixedMilli > 0 ? s->fixedMilli : last;
-      Fields r = {{"1036", code},
-                  {"1037", offer ? offer->name : s ? s->name : code},
-                  {"1181", tgsf::milliText(last)},
-                  {"1178", tgsf::milliText(prev)},
-                  {"1172", tgsf::milliText(prev * 11 / 10)},
-                  {"1173", tgsf::milliText(prev * 9 / 10)},
-                  {"1021", tgsf::marketOf(code)}};
-      static const char* bidPrice[5] = {"1156", "1157", "1158", "1160", "1161"};
-      static const char* bidVolume[5] = {"1151", "1152", "1153", "1154", "1155"};
-      static const char* askPrice[5] = {"1167", "1168", "1169", "1170", "1171"};
-      static const char* askVolume[5] = {"1162", "1163", "1164", "1165", "1166"};
-      for (int i = 0; i < 5; ++i) {
-        r.emplace_back(bidPrice[i], tgsf::milliText(last - i - 1));
-        r.emplace_back(bidVolume[i], std::to_string(120 + 35 * i));
-        r.emplace_back(askPrice[i], tgsf::milliText(last + i + 1));
-        r.emplace_back(askVolume[i], std::to_string(90 + 40 * i));
-      }
-      Fields rest;
-      appendList(rest, {r});
-      rest.emplace_back("3801", "3");
-      return answerFields(function, rest);
-    }
-    case 12902: {
-      std::vector<Fields> all;
-      for (const auto& [code, h] : state.structured) {
-        const tgsf::Share* s = tgsf::share(code);
-        const int64_t price = priceMilli(code).value_or(h.costMilli);
-        Fields r = holdingRecord(h, s ? s->name : code, price);
-        Fields out = {{"1090", code}, {"1091", s ? s->name : code}, {"6111", s ? s->family : ""}, {"6116", s ? s->kind : ""}};
-        for (const auto& [tag, value] : r) {
-          if (tag == "1036" || tag == "1037") continue;
-          out.emplace_back(tag == "1040" ? "1060" : tag, value);
-        }
-        all.push_back(std::move(out));
-      }
-      return tgsf::pageOf(function, all, param("1206"), param("1277"));
-    }
-    case 12906:
-      return answerStructuredOrder(params, gatewayAccount, state);
-    case 12912: {
-      const bool restingOnly = param("1214") == "1";
-      std::vector<Fields> all;
-      for (const Order& o : state.orders) {
-        if (restingOnly && !o.resting) continue;
-        const tgsf::Share* s = tgsf::share(o.code);
-        all.push_back({{"1042", o.entrustNumber},
-                       {"1090", o.code},
-                       {"1091", s ? s->name : o.code},
-                       {"1026", o.kind},
-                       {"1041", tgsf::milliText(o.priceMilli)},
-                       {"1040", std::to_string(o.quantity)},
-                       {"1043", o.resting ? "已报" : "已撤"},
-                       {"1038", o.date},
-                       {"1039", o.time},
-                       {"1800", o.back}});
-      }
-      return tgsf::pageOf(function, all, param("1206"), param("1277"));
-    }
-    case 12910: {
-      for (Order& o : state.orders) {
-        if (o.entrustNumber != param("1042")) continue;
-        if (!o.resting || o.back != param("1800")) break;
-        o.resting = false;
-        Fields rest;
-        appendList(rest, {{{"1042", o.entrustNumber}, {"1208", "撤单请求已提交"}}});
-        return answerFields(function, rest);
-      }
-      return refusalFields(function, "-61", "该委托不能撤单");
-    }
-    default:
-      return refusalFields(function, "-1", "不支持的功能号");
-  }
+  Call call{{function, params}, gatewayAccount, accountOf(gatewayAccount.account)};
+  return answerFromTable(*this, handlers(), call);
 }
 
-Fields TradeGatewayStructuredFunds::answerListedOrder(const Fields& params, const GatewayAccount& gatewayAccount,
-                                                      Account& state) {
+Fields TradeGatewayStructuredFunds::holdingRecord(const Holding& h, const std::string& name, int64_t price) {
+  const int64_t value = price * h.quantity, cost = h.costMilli * h.quantity;
+  return Fields{{"1019", h.shareholder},         {"1021", tgsf::marketOf(h.code)},
+                {"1036", h.code},                {"1037", name},
+                {"1040", std::to_string(h.quantity)}, {"1061", std::to_string(h.available)},
+                {"1062", tgsf::milliText(h.costMilli)}, {"1181", tgsf::milliText(price)},
+                {"1065", tgsf::milliText(value, 2)},
+                {"1064", tgsf::milliText(value - cost, 2)}};
+}
+
+Fields TradeGatewayStructuredFunds::answerListedPositions(Call& c) {
+  const std::string code = c.param("1036");
+  std::vector<Fields> all;
+  auto it = c.state.listed.find(code);
+  const std::string shareholder = c.param("1019");
+  if (it != c.state.listed.end() && (shareholder.empty() || shareholder == it->second.shareholder)) {
+    auto q = quote(code);
+    all.push_back(holdingRecord(it->second, q ? q->name : code, priceMilli(code).value_or(it->second.costMilli)));
+  }
+  return tgsf::pageOf(c.function, all, c.param("1206"), c.param("1277"));
+}
+
+Fields TradeGatewayStructuredFunds::answerQuote(Call& c) {
+  const std::string code = c.param("1036");
+  const tgsf::Share* s = tgsf::share(code);
+  const tgsf::Offering* offer = tgsf::offering(code);
+  const int64_t last = offer ? 1000 : priceMilli(code).value_or(1000);
+  const int64_t prev = s && s->fixedMilli > 0 ? s->fixedMilli : last;
+  Fields r = {{"1036", code},
+              {"1037", offer ? offer->name : s ? s->name : code},
+              {"1181", tgsf::milliText(last)},
+              {"1178", tgsf::milliText(prev)},
+              {"1172", tgsf::milliText(prev * 11 / 10)},
+              {"1173", tgsf::milliText(prev * 9 / 10)},
+              {"1021", tgsf::marketOf(code)}};
+  static const char* bidPrice[5] = {"1156", "1157", "1158", "1160", "1161"};
+  static const char* bidVolume[5] = {"1151", "1152", "1153", "1154", "1155"};
+  static const char* askPrice[5] = {"1167", "1168", "1169", "1170", "1171"};
+  static const char* askVolume[5] = {"1162", "1163", "1164", "1165", "1166"};
+  for (int i = 0; i < 5; ++i) {
+    r.emplace_back(bidPrice[i], tgsf::milliText(last - i - 1));
+    r.emplace_back(bidVolume[i], std::to_string(120 + 35 * i));
+    r.emplace_back(askPrice[i], tgsf::milliText(last + i + 1));
+    r.emplace_back(askVolume[i], std::to_string(90 + 40 * i));
+  }
+  Fields rest;
+  appendList(rest, {r});
+  rest.emplace_back("3801", "3");
+  return answerFields(c.function, rest);
+}
+
+Fields TradeGatewayStructuredFunds::answerHoldings(Call& c) {
+  std::vector<Fields> all;
+  for (const auto& [code, h] : c.state.structured) {
+    const tgsf::Share* s = tgsf::share(code);
+    const int64_t price = priceMilli(code).value_or(h.costMilli);
+    Fields r = holdingRecord(h, s ? s->name : code, price);
+    Fields out = {{"1090", code}, {"1091", s ? s->name : code}, {"6111", s ? s->family : ""}, {"6116", s ? s->kind : ""}};
+    for (const auto& [tag, value] : r) {
+      if (tag == "1036" || tag == "1037") continue;
+      out.emplace_back(tag == "1040" ? "1060" : tag, value);
+    }
+    all.push_back(std::move(out));
+  }
+  return tgsf::pageOf(c.function, all, c.param("1206"), c.param("1277"));
+}
+
+Fields TradeGatewayStructuredFunds::answerOrders(Call& c) {
+  const bool restingOnly = c.param("1214") == "1";
+  std::vector<Fields> all;
+  for (const Order& o : c.state.orders) {
+    if (restingOnly && !o.resting) continue;
+    const tgsf::Share* s = tgsf::share(o.code);
+    all.push_back({{"1042", o.entrustNumber},
+                   {"1090", o.code},
+                   {"1091", s ? s->name : o.code},
+                   {"1026", o.kind},
+                   {"1041", tgsf::milliText(o.priceMilli)},
+                   {"1040", std::to_string(o.quantity)},
+                   {"1043", o.resting ? "已报" : "已撤"},
+                   {"1038", o.date},
+                   {"1039", o.time},
+                   {"1800", o.back}});
+  }
+  return tgsf::pageOf(c.function, all, c.param("1206"), c.param("1277"));
+}
+
+Fields TradeGatewayStructuredFunds::answerCancel(Call& c) {
+  for (Order& o : c.state.orders) {
+    if (o.entrustNumber != c.param("1042")) continue;
+    if (!o.resting || o.back != c.param("1800")) break;
+    o.resting = false;
+    return recordAnswer(c.function, {{"1042", o.entrustNumber}, {"1208", "撤单请求已提交"}});
+  }
+  return refusalFields(c.function, "-61", "该委托不能撤单");
+}
+
+Fields TradeGatewayStructuredFunds::answerListedOrder(Call& c) {
   constexpr int function = 12018;
-  auto param = [&](const char* tag) { return valueOf(Fields(params.rbegin(), params.rend()), tag).value_or(""); };
-  const std::string code = param("1036"), side = param("1026");
+  const std::string code = c.param("1036"), side = c.param("1026");
   const bool inOffer = tgsf::offering(code) != nullptr;
   if (!listedFunds().count(code) && !inOffer) return refusalFields(function, "-70", "该代码不是场内基金");
   if (inOffer != (side == "2"))
     return refusalFields(function, "-76", inOffer ? "该基金尚在认购期，请使用场内认购" : "该基金不在认购期");
   bool hasShareholder = false;
-  for (const Shareholder& s : gatewayAccount.shareholders)
-    if (s.account == param("1019") && s.market == tgsf::marketOf(code) && param("1021") == s.market) hasShareholder = true;
+  for (const Shareholder& s : c.account.shareholders)
+    if (s.account == c.param("1019") && s.market == tgsf::marketOf(code) && c.param("1021") == s.market)
+      hasShareholder = true;
   if (!hasShareholder) return refusalFields(function, "-71", "股东账号不存在");
   if (side == "0" || side == "2") {
-    const auto money = tgsf::parseMilli(param("1040"));
+    const auto money = parsePrice(c.param("1040"), 3);
     if (!money || *money <= 0) return refusalFields(function, "-72", side == "2" ? "认购金额无效" : "申购金额无效");
     const int64_t cents = *money / 10;
-    BookAccount book = book_.account(gatewayAccount.account);
+    BookAccount book = book_.account(c.account.account);
     if (cents > book.moneyCents - book.frozenCents) return refusalFields(function, "-73", "可用资金不足");
     book.moneyCents -= cents;
-    book_.setAccount(gatewayAccount.account, std::move(book));
+    book_.setAccount(c.account.account, std::move(book));
     if (inOffer) {
       // Subscribed money waits for the fund's listing; no shares yet.
-      state.subscribedCents[code] += cents;
+      c.state.subscribedCents[code] += cents;
     } else {
-      Holding& h = state.listed[code];
+      Holding& h = c.state.listed[code];
       if (h.code.empty()) {
         h.code = code;
-        h.shareholder = param("1019");
+        h.shareholder = c.param("1019");
         h.costMilli = priceMilli(code).value_or(1000);
       }
     }
   } else if (side == "1") {
-    const auto shares = tgsf::parseWhole(param("1040"));
+    const auto shares = parseCount(c.param("1040"));
     if (!shares || *shares <= 0) return refusalFields(function, "-72", "赎回份额无效");
-    auto it = state.listed.find(code);
-    if (it == state.listed.end() || it->second.available < *shares) return refusalFields(function, "-74", "可赎份额不足");
+    auto it = c.state.listed.find(code);
+    if (it == c.state.listed.end() || it->second.available < *shares) return refusalFields(function, "-74", "可赎份额不足");
     it->second.available -= *shares;
   } else {
     return refusalFields(function, "-75", "委托方向无效");
@@ -350,30 +312,28 @@ Fields TradeGatewayStructuredFunds::answerListedOrder(const Fields& params, cons
   return answerFields(function, rest);
 }
 
-Fields TradeGatewayStructuredFunds::answerStructuredOrder(const Fields& params, const GatewayAccount& gatewayAccount,
-                                                          Account& state) {
+Fields TradeGatewayStructuredFunds::answerStructuredOrder(Call& c) {
   constexpr int function = 12906;
-  auto param = [&](const char* tag) { return valueOf(Fields(params.rbegin(), params.rend()), tag).value_or(""); };
-  const std::string code = param("1090"), kind = param("1026");
+  const std::string code = c.param("1090"), kind = c.param("1026");
   const tgsf::Share* s = tgsf::share(code);
   if (!s) return refusalFields(function, "-80", "该代码不是分级基金");
   if (kind != "4" && kind != "5") return refusalFields(function, "-81", "委托类别无效");
   bool hasShareholder = false;
-  for (const Shareholder& h : gatewayAccount.shareholders)
-    if (h.account == param("1019") && h.market == tgsf::marketOf(code)) hasShareholder = true;
+  for (const Shareholder& h : c.account.shareholders)
+    if (h.account == c.param("1019") && h.market == tgsf::marketOf(code)) hasShareholder = true;
   if (!hasShareholder) return refusalFields(function, "-82", "股东账号不存在");
-  const auto price = tgsf::parseMilli(param("1041"));
+  const auto price = parsePrice(c.param("1041"), 3);
   const int64_t reference = s->fixedMilli > 0 ? s->fixedMilli : priceMilli(code).value_or(1000);
   if (!price || *price < reference * 9 / 10 || *price > reference * 11 / 10)
     return refusalFields(function, "-83", "委托价格超出涨跌停限制");
-  const auto quantity = tgsf::parseWhole(param("1040"));
+  const auto quantity = parseCount(c.param("1040"));
   if (!quantity || *quantity <= 0 || *quantity % 100 != 0) return refusalFields(function, "-84", "委托数量必须为100份的整数倍");
   if (kind == "4") {
-    const BookAccount book = book_.account(gatewayAccount.account);
+    const BookAccount book = book_.account(c.account.account);
     if (*price * *quantity / 10 > book.moneyCents - book.frozenCents) return refusalFields(function, "-85", "可用资金不足");
   } else {
-    auto it = state.structured.find(code);
-    if (it == state.structured.end() || it->second.available < *quantity) return refusalFields(function, "-86", "可用份额不足");
+    auto it = c.state.structured.find(code);
+    if (it == c.state.structured.end() || it->second.available < *quantity) return refusalFields(function, "-86", "可用份额不足");
   }
   Order o;
   o.entrustNumber = std::to_string(nextEntrust_++);
@@ -384,7 +344,7 @@ Fields TradeGatewayStructuredFunds::answerStructuredOrder(const Fields& params, 
   o.back = "SF" + o.entrustNumber;
   o.date = TradeGatewayBook::dateOf(book_.nowSeconds());
   o.time = TradeGatewayBook::timeOf(book_.nowSeconds());
-  state.orders.push_back(o);
+  c.state.orders.push_back(o);
   Fields rest;
   appendList(rest, {{{"1042", o.entrustNumber}}});
   return answerFields(function, rest);

@@ -47,6 +47,7 @@
 
 #include "TradeGatewayBook.h"
 #include "TradeGatewayModel.h"
+#include "TradeGatewayRoutes.h"
 #include "TradeWire.h"
 
 namespace quillon::tradegateway {
@@ -59,6 +60,8 @@ class TradeGatewayStructuredFunds {
 
   // Whether this answers the request (`params` the request's fields).
   static bool answers(int function, const Fields& params);
+  // Adds the handlers to the gateway's routes.
+  void install(GatewayRoutes& routes);
   Fields answer(int function, const Fields& params, const GatewayAccount& account);
 
  private:
@@ -83,8 +86,21 @@ class TradeGatewayStructuredFunds {
   // The share's latest price in thousandths (none: not a structured share, or no price now).
   std::optional<int64_t> priceMilli(const std::string& code) const;
   std::optional<BookQuote> quote(const std::string& code) const;
-  Fields answerListedOrder(const Fields& params, const GatewayAccount& account, Account& state);
-  Fields answerStructuredOrder(const Fields& params, const GatewayAccount& account, Account& state);
+  // One request on an account's holdings, answered under the lock.
+  struct Call : FamilyCall {
+    const GatewayAccount& account;
+    Account& state;
+  };
+  using Handlers = HandlerTable<TradeGatewayStructuredFunds, Call>;
+  static const Handlers& handlers();
+  static Fields holdingRecord(const Holding& h, const std::string& name, int64_t price);
+  Fields answerQuote(Call& c);            // 11102
+  Fields answerListedPositions(Call& c);  // 11146
+  Fields answerListedOrder(Call& c);      // 12018
+  Fields answerHoldings(Call& c);         // 12902
+  Fields answerStructuredOrder(Call& c);  // 12906
+  Fields answerCancel(Call& c);           // 12910
+  Fields answerOrders(Call& c);           // 12912
 
   TradeGatewayBook& book_;
   std::mutex mutex_;

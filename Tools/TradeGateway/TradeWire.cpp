@@ -12,6 +12,48 @@
 
 namespace quillon::tradegateway {
 
+std::optional<int64_t> parsePrice(std::string_view text, int decimals) {
+  if (text.empty() || text.size() > 24) return std::nullopt;
+  int64_t whole = 0, frac = 0;
+  int fracDigits = 0;
+  bool dot = false, digits = false;
+  for (char ch : text) {
+    if (ch == '.' && !dot) {
+      dot = true;
+      continue;
+    }
+    if (ch < '0' || ch > '9') return std::nullopt;
+    digits = true;
+    if (!dot) {
+      if (whole > 100000000) return std::nullopt;
+      whole = whole * 10 + (ch - '0');
+    } else if (fracDigits < decimals) {
+      frac = frac * 10 + (ch - '0');
+      ++fracDigits;
+    } else if (ch != '0') {
+      return std::nullopt;  // finer than the price step
+    }
+  }
+  if (!digits) return std::nullopt;
+  int64_t unit = 1;
+  for (int i = 0; i < decimals; ++i) unit *= 10;
+  while (fracDigits < decimals) {
+    frac *= 10;
+    ++fracDigits;
+  }
+  return whole * unit + frac;
+}
+
+std::optional<int64_t> parseCount(std::string_view text) {
+  if (text.empty() || text.size() > 12) return std::nullopt;
+  int64_t v = 0;
+  for (char ch : text) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    v = v * 10 + (ch - '0');
+  }
+  return v;
+}
+
 void ByteWriter::i32(int32_t v) {
   const uint32_t u = static_cast<uint32_t>(v);
   for (int i = 0; i < 4; ++i) out_.push_back(static_cast<uint8_t>(u >> (8 * i)));
@@ -125,6 +167,12 @@ std::optional<std::string> valueOf(const Fields& fields, std::string_view tag) {
   return std::nullopt;
 }
 
+std::string paramOf(const Fields& fields, std::string_view tag) {
+  for (auto it = fields.rbegin(); it != fields.rend(); ++it)
+    if (it->first == tag) return it->second;
+  return "";
+}
+
 Bytes md5(const Bytes& data) {
   Bytes out(16);
   unsigned int n = 0;
@@ -179,6 +227,18 @@ std::optional<Bytes> rsaOpen(const std::string& keyPem, const Bytes& sealed) {
 }
 
 bool randomBytes(uint8_t* out, size_t n) { return RAND_bytes(out, static_cast<int>(n)) == 1; }
+
+uint32_t randomNumber() {
+  uint32_t v = 0;
+  randomBytes(reinterpret_cast<uint8_t*>(&v), sizeof v);
+  return v;
+}
+
+std::string randomText(size_t n, std::string_view alphabet) {
+  std::string out;
+  while (out.size() < n) out.push_back(alphabet[randomNumber() % alphabet.size()]);
+  return out;
+}
 
 Bytes deflate(const Bytes& data) {
   uLongf size = compressBound(static_cast<uLong>(data.size()));
@@ -258,6 +318,24 @@ void appendList(Fields& out, const std::vector<Fields>& records, std::optional<s
     out.emplace_back("21003", "");
   }
   out.emplace_back("21001", "");
+}
+
+void appendPage(Fields& out, const std::vector<Fields>& all, size_t first, size_t count) {
+  std::vector<Fields> page;
+  for (size_t i = first; i < all.size() && page.size() < count; ++i) page.push_back(all[i]);
+  appendList(out, page, all.size());
+}
+
+Fields pageAnswer(int function, const std::vector<Fields>& all, size_t first, size_t count) {
+  Fields rest;
+  appendPage(rest, all, first, count);
+  return answerFields(function, std::move(rest));
+}
+
+Fields recordAnswer(int function, Fields record) {
+  Fields rest;
+  appendList(rest, {std::move(record)});
+  return answerFields(function, std::move(rest));
 }
 
 namespace trade_wire {

@@ -84,6 +84,8 @@ std::string joinFields(const Fields& fields);
 // Empty fields (two 0x01 in a row) are kept with an empty tag.
 Fields splitFields(std::string_view text);
 std::optional<std::string> valueOf(const Fields& fields, std::string_view tag);
+// A request's parameter: the value of the last field of `tag`, "" when there is none.
+std::string paramOf(const Fields& fields, std::string_view tag);
 // A gateway's answer to `function`: the protocol ("YRK1.0"), the answer's number (function + 1),
 // then `rest`.
 Fields answerFields(int function, Fields rest);
@@ -91,12 +93,33 @@ Fields answerFields(int function, Fields rest);
 Fields refusalFields(int function, const std::string& code, const std::string& text);
 // One list: start, the total (1289) when given, one record per entry, end.
 void appendList(Fields& out, const std::vector<Fields>& records, std::optional<size_t> total = std::nullopt);
+// One page of a list: the records [first, first + count) of `all`, with the total of `all`.
+void appendPage(Fields& out, const std::vector<Fields>& all, size_t first, size_t count);
+// An answer to `function` that holds one page of `all` (appendPage).
+Fields pageAnswer(int function, const std::vector<Fields>& all, size_t first, size_t count);
+// An answer to `function` that holds a list of one record.
+Fields recordAnswer(int function, Fields record);
+
+// ---- numbers of a request ----
+// Fields come from the client: these read only plain decimal digits, so that no "nan", "inf",
+// sign, exponent, spaces or trailing text passes as a number.
+// A decimal text ("12", "12.5", "12.50") in units of 10^-decimals (at most 9 whole digits and
+// 24 characters); none when it is no plain decimal or has a digit other than 0 finer than
+// 10^-decimals.
+std::optional<int64_t> parsePrice(std::string_view text, int decimals);
+// A whole count of at most 12 digits; none for anything else.
+std::optional<int64_t> parseCount(std::string_view text);
 
 // ---- crypto and compression ----
 Bytes md5(const Bytes& data);
 Bytes hmacMd5(const Bytes& key, const Bytes& data);
 std::optional<Bytes> aes128(bool encrypt, const Bytes& data, const Bytes& key, const Bytes* iv);
 bool randomBytes(uint8_t* out, size_t n);
+uint32_t randomNumber();
+// `n` characters drawn at random from `alphabet`.
+std::string randomText(size_t n, std::string_view alphabet);
+inline constexpr std::string_view kDigits = "0123456789";
+inline constexpr std::string_view kHexDigits = "0123456789abcdef";
 // RSA (PKCS #1 v1.5) decryption under a PEM private key.
 std::optional<Bytes> rsaOpen(const std::string& keyPem, const Bytes& sealed);
 Bytes deflate(const Bytes& data);

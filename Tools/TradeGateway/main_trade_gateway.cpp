@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
               gateway.analysisPort());
   std::fflush(stdout);
   stopSignals.wait();
+  quillon::loopback::StopSignals::endWithin(5, "trade gateway");
   gateway.stop();
   return 0;
 }

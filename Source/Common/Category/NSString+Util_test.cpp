@@ -165,7 +165,10 @@ TEST(UIImageViewUtilTest, AReusedViewNeverShowsTheEarlierPicture) {
   gfx::Image placeholder = gfx::Image::solidColor(gfx::Color::white(), {4, 4});
   UIImageView_Util::setImageWithUrlStringReloadPlaceHolderImage(view, server.urlFor("/a.png"), false, placeholder,
                                                                 manager);
-  ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return server.heldCount("/a.png") == 1; }, 20));
+  // The placeholder comes on the main queue after the cache's look, which may be after the
+  // request has reached the server.
+  ASSERT_TRUE(fnd::RunLoop::main().runUntil(
+      [&] { return server.heldCount("/a.png") == 1 && !view->image().isNull(); }, 20));
   EXPECT_EQ(view->image().colorAt(0, 0), gfx::Color::white());  // the placeholder meanwhile
   UIImageView_Util::setImageWithUrlStringReloadPlaceHolderImage(view, server.urlFor("/b.png"), false, placeholder,
                                                                 manager);

@@ -1,6 +1,7 @@
 #include "DLCommonFunc.h"
 
 #include "CMLogMessage.h"
+#include "DLTradeFields.h"
 #include "Foundation/Calendar.h"
 #include "Foundation/Date.h"
 #include "Foundation/DateFormatter.h"
@@ -512,13 +513,11 @@ fnd::Value DLCommonFunc::getTradePackageHeaderInfo(const fnd::Bytes& data) {
 int32_t DLCommonFunc::getTradeRequestType(fnd::Value& fields) {
   std::vector<fnd::Value>* items = fields.mutableItems();
   if (!items || items->size() < 2) return 0;
-  if (fieldText((*items)[0]) != "8=YRK1.0") return 0;
-  const std::string second = fieldText((*items)[1]);
-  int32_t type = 0;
-  const size_t eq = second.find('=');
-  if (eq != std::string::npos && second.find('=', eq + 1) == std::string::npos)
-    type = fnd::text::intValue(std::string_view(second).substr(eq + 1));
-  items->erase(items->begin(), items->begin() + 2);
+  const std::string head[2] = {fieldText((*items)[0]), fieldText((*items)[1])};
+  const std::string_view views[2] = {head[0], head[1]};
+  size_t consumed = 0;
+  const int32_t type = DLTradeFieldReading::requestType(views, consumed);
+  items->erase(items->begin(), items->begin() + static_cast<std::ptrdiff_t>(consumed));
   return type;
 }
 
@@ -527,11 +526,9 @@ std::optional<std::string> DLCommonFunc::getValueByKey(std::string_view tag, fnd
   if (tag.empty() || !items) return std::nullopt;
   for (auto it = items->begin(); it != items->end(); ++it) {
     const std::string text = fieldText(*it);
-    if (text.compare(0, tag.size(), tag) != 0) continue;
+    if (!std::string_view(text).starts_with(tag)) continue;
     items->erase(it);
-    const size_t eq = text.find('=');
-    if (eq == std::string::npos) return std::nullopt;
-    return text.substr(eq + 1);
+    return DLTradeFieldReading::valueOf(text);
   }
   return std::nullopt;
 }
@@ -551,44 +548,14 @@ fnd::Value DLCommonFunc::getTradeSingleData(const fnd::Value& fields) {
 }
 
 fnd::Value DLCommonFunc::getTradeListDataTotalCout(fnd::Value& fields, int32_t* total) {
-  fnd::Value result = fnd::Value::array();
   std::vector<fnd::Value>* items = fields.mutableItems();
-  if (!items) return result;
-
-  fnd::Value current;  // no record yet
-  int64_t records = 0;
+  if (!items) return fnd::Value::array();
+  std::vector<std::string> texts;
+  texts.reserve(items->size());
+  for (const fnd::Value& item : *items) texts.push_back(fieldText(item));
+  const std::vector<std::string_view> views(texts.begin(), texts.end());
   size_t walked = 0;
-  bool listEnd = false;
-  for (; walked < items->size() && !listEnd; ++walked) {
-    const std::string text = fieldText((*items)[walked]);
-    const size_t eq = text.find('=');
-    if (eq == std::string::npos) continue;
-    const std::string tag = text.substr(0, eq);
-    const std::string value = text.substr(eq + 1);
-    switch (fnd::text::intValue(tag)) {
-      case 1289:
-        if (total) *total = fnd::text::intValue(value);
-        break;
-      case 21000:
-        break;
-      case 21001:
-        listEnd = true;
-        break;
-      case 21002:
-        current = fnd::Value::dictionary();
-        break;
-      case 21003:
-        if (current) {
-          result.append(current);
-          ++records;
-        }
-        break;
-      default:
-        if (current) current.set(fnd::Value(tag), fnd::Value(value));
-        break;
-    }
-  }
-  if (total && *total == 0) *total = static_cast<int32_t>(records);
+  fnd::Value result = DLTradeFieldReading::listRecords(views, total, walked);
   items->erase(items->begin(), items->begin() + static_cast<std::ptrdiff_t>(walked));
   return result;
 }

@@ -28,6 +28,8 @@ bool mayFollowRedirect(std::string_view from, std::string_view to) {
   const auto a = fnd::Url::parse(from);
   const auto b = fnd::Url::parse(to);
   if (!a || !b || !d::isWeb(*a) || !d::isWeb(*b) || b->user() || b->password()) return false;
+  // What went over https (a live request's tokens in its headers) never goes on in clear.
+  if (d::lowercase(a->scheme()) == "https" && d::lowercase(b->scheme()) != "https") return false;
   return d::lowercase(*a->host()) == d::lowercase(*b->host());
 }
 

@@ -10,7 +10,7 @@
 #include "UIKit/Layer.h"
 #include "UIKit/Screen.h"
 #include "UIKit/TableViewCell.h"
-#include "YRKLTCustomTextField.h"
+#include "UIKit/TextField.h"
 
 namespace yrk {
 
@@ -27,6 +27,15 @@ gfx::Image resizable(const gfx::Image& image) {
   if (!image) return image;
   const gfx::Size s = image.size();
   return image.stretchableWithLeftCap(std::ceil(s.width / 2), std::ceil(s.height / 2));
+}
+
+// Keeps a field's text `width` points off its left edge: a clear side view that takes no touch.
+void insetLeft(ui::TextField& field, double width) {
+  auto inset = std::make_shared<ui::View>(gfx::Rect{0, 0, width, field.bounds().height()});
+  inset->setBackgroundColor(gfx::Color::clear());
+  inset->setUserInteractionEnabled(false);
+  field.setLeftView(inset);
+  field.setLeftViewMode(ui::TextFieldViewMode::Always);
 }
 
 }  // namespace wt_ui_util_detail
@@ -56,8 +65,8 @@ std::shared_ptr<ui::TextField> WTUIUtil::createTextFieldFontTextColorKeyboardTyp
                                                                                   std::optional<gfx::Font> font,
                                                                                   std::optional<gfx::Color> color,
                                                                                   ui::KeyboardType type) {
-  auto field = std::make_shared<YRKLTCustomTextField>(frame);
-  field->setLeftOffset(10);
+  auto field = std::make_shared<ui::TextField>(frame);
+  insetLeft(*field, 10);
   field->layer()->setBorderWidth(0.7);
   field->layer()->setBorderColor(kFieldBorderColor);
   field->setTextAlignment(gfx::TextAlignment::Left);

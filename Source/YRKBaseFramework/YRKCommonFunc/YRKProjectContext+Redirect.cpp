@@ -147,14 +147,25 @@ bool YRKProjectContext::openUrlWithNativeBrowser(const std::string& url) {
 }
 
 bool YRKProjectContext::openUrlWithWebViewController(const std::string& url) {
+  return pushWebPage(url, "openUrlWithWebViewController",
+                     [](const YRKProjectShell& shell, const std::string& u) { return shell.newWebViewController(u); });
+}
+
+bool YRKProjectContext::openPageLinkWithWebViewController(const std::string& url) {
+  return pushWebPage(url, "openPageLinkWithWebViewController", [](const YRKProjectShell& shell, const std::string& u) {
+    return shell.newWebViewControllerForPage(u);
+  });
+}
+
+bool YRKProjectContext::pushWebPage(const std::string& url, const char* caller, const WebPageMaker& make) {
   namespace detail = YRKProjectContext_Redirect_detail;
   std::string scheme = detail::schemeOf(url);
   if (!detail::isWebUrl(url, scheme)) {
-    detail::refuse("openUrlWithWebViewController", scheme);
+    detail::refuse(caller, scheme);
     return false;
   }
   auto nav = currentNavigationViewControler();
-  auto page = nav ? shell()->newWebViewController(url) : nullptr;
+  auto page = nav ? make(*shell(), url) : nullptr;
   if (!page) return false;
   nav->pushViewController(page, true);
   return true;

@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -75,6 +76,11 @@ class YRKProjectShell {
   // A new login page, a new in-app browser page on `url`; null when the shell has none.
   virtual std::shared_ptr<ui::ViewController> newLoginViewController() const { return nullptr; }
   virtual std::shared_ptr<ui::ViewController> newWebViewController(const std::string& url) const { return nullptr; }
+  // A new in-app browser page that loads `url` as that web page's own, not as the application's
+  // (an address from outside: a pushed link, a community author's link); null when none.
+  virtual std::shared_ptr<ui::ViewController> newWebViewControllerForPage(const std::string& url) const {
+    return nullptr;
+  }
   // The lottery module's redirect handler selects one of its tabs.
   virtual void redirectLotteryTab(int64_t index, const fnd::Value& userInfo) {}
   // Hands a URL to the platform (browser, telephone, mail, store); false when nothing opened it.
@@ -141,6 +147,11 @@ class YRKProjectContext {
   // Pushes a new in-app browser page on `url` (http or https only) on the current navigation
   // controller, animated.
   bool openUrlWithWebViewController(const std::string& url);
+  // The same for an address that came from outside the application (a pushed link, a community
+  // author's link): the page loads it as that web page's own (newWebViewControllerForPage), so
+  // the browser honours its jumps and commands only as it would that page's links, and nothing
+  // of the application's own rights goes with it.
+  bool openPageLinkWithWebViewController(const std::string& url);
   // An outside web application's tab request: "type" 0 live video, 1 market menu "kind"-1,
   // 2 self-stock, 3 trade, 4 news segment "kind"-1; others ignored.
   void redirectForWebApp(const fnd::Value& params);
@@ -153,6 +164,11 @@ class YRKProjectContext {
   void redirectLotteryTabbarVCWithIndex(int64_t index, const fnd::Value& userInfo = fnd::Value());
 
  private:
+  using WebPageMaker = std::function<std::shared_ptr<ui::ViewController>(const YRKProjectShell&, const std::string&)>;
+  // Pushes the page `make` gives for a web address (http or https) on the current navigation
+  // controller; `caller` names the refusal of anything else in the log.
+  bool pushWebPage(const std::string& url, const char* caller, const WebPageMaker& make);
+
   mutable std::mutex mutex_;
   std::shared_ptr<YRKProjectShell> shell_;
   std::atomic<int32_t> moduleType_{kModuleStock};

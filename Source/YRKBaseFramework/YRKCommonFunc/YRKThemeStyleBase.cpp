@@ -7,7 +7,7 @@
 #include "Graphics/Image.h"
 #include "UIKit/NavigationBar.h"
 #include "UIKit/NavigationController.h"
-#include "YRKLTUIUtil.h"
+#include "YRKColorText.h"
 #include "YRKProjectContext.h"
 
 namespace yrk {
@@ -61,7 +61,7 @@ std::optional<gfx::Color> YRKThemeStyleBase::colorWithKeyDepth(const std::string
     if (depth >= kMaxReferenceDepth) return std::nullopt;
     return colorWithKeyDepth(value.substr(1), depth + 1);
   }
-  gfx::Color color = YRKLTUIUtil::colorWithHexStr(value);
+  gfx::Color color = YRKColorText::colorWithHexStr(value);
   std::lock_guard lock(mutex_);
   if (pool_.emplace(key, color).second) {
     poolOrder_.push_back(key);

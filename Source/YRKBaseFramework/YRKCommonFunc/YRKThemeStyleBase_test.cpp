@@ -11,7 +11,7 @@
 #include "UIKit/NavigationBar.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/ViewController.h"
-#include "YRKLTUIUtil.h"
+#include "YRKColorText.h"
 #include "YRKProjectContext.h"
 #include "YRKUIThemeManger.h"
 
@@ -20,7 +20,7 @@ namespace YRKThemeStyleBase_test {
 
 constexpr gfx::Color kRed = gfx::Color::fromRGB(255, 0, 0);
 
-TEST(YRKLTUIUtil, ColorWithHexStr) {
+TEST(YRKColorText, ColorWithHexStr) {
   struct Case {
     const char* text;
     gfx::Color color;
@@ -40,7 +40,7 @@ TEST(YRKLTUIUtil, ColorWithHexStr) {
            Case{"GG0000", fallback},
            Case{"zz112233", fallback},
        }) {
-    EXPECT_EQ(YRKLTUIUtil::colorWithHexStr(c.text), c.color) << c.text;
+    EXPECT_EQ(YRKColorText::colorWithHexStr(c.text), c.color) << c.text;
   }
 }
 

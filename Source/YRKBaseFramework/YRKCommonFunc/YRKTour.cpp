@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 
 #include "Foundation/Clock.h"
@@ -19,19 +20,50 @@ namespace yrk {
 namespace yrk_tour_detail {
 // How often a wait looks (seconds on the program's clock).
 constexpr double kLook = 0.05;
+// On a virtual clock the clock runs up to kAhead times as fast as real time while the walker
+// waits: a push, a fold or a fade is the program's own time and need not be watched at a
+// person's pace, while what the servers answer still comes in real time (each look ends as soon
+// as it has come). A server that talks at a pace of its own (the room's chat script, whose
+// barrages a page shows in flight for six seconds of its clock) keeps to the program's clock.
+// Not faster: four times walked the tour no sooner, and a request's answer time-out (5 seconds
+// of the program's clock) would pass in little more than a real second, too short under load.
+constexpr double kAhead = 2;
+
+bool onVirtualClock() { return std::dynamic_pointer_cast<fnd::VirtualClock>(fnd::Clock::current()) != nullptr; }
+
+double realSecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 }  // namespace yrk_tour_detail
 
 bool YRKTourWalker::waitUntil(const std::function<bool()>& done, double seconds) {
-  // Looks twenty times a second; time passes on whatever clock the program runs on, and the
-  // patience counts on that clock. Servers answer in real time: each look also gives them as
-  // much real time (less when the step is done sooner), so that a virtual clock does not run
-  // ahead of the answers.
-  const double look = yrk_tour_detail::kLook;
+  // Looks twenty times a second on the program's clock, and the patience counts on that clock.
+  namespace d = yrk_tour_detail;
   const double start = fnd::Clock::monotonic();
+  auto& loop = fnd::RunLoop::main();
+  if (!d::onVirtualClock()) {
+    // Each look also runs the loop as long again, for what comes in real time.
+    while (!done()) {
+      if (fnd::Clock::monotonic() - start >= seconds) return false;
+      pass(d::kLook);
+      loop.runUntil(done, d::kLook);
+    }
+    return true;
+  }
+  // On a virtual clock each look moves the clock, and the loop then runs, waking for what comes
+  // in real time, only as long as keeps the clock within kAhead times real time: the walker's
+  // own work in a look (moving the clock, drawing, its checks) counts towards the real time the
+  // servers are given, and a look ends as soon as what it waits for has come. Once the clock's
+  // patience is over, what is left of it in real time passes with the clock standing.
+  const auto realStart = std::chrono::steady_clock::now();
   while (!done()) {
-    if (fnd::Clock::monotonic() - start >= seconds) return false;
-    pass(look);
-    fnd::RunLoop::main().runUntil(done, look);
+    if (fnd::Clock::monotonic() - start >= seconds) {
+      const double left = seconds - d::realSecondsSince(realStart);
+      return left > 0 && loop.runUntil(done, left);
+    }
+    pass(d::kLook);
+    const double due = (fnd::Clock::monotonic() - start) / d::kAhead - d::realSecondsSince(realStart);
+    if (due > 0) loop.runUntil(done, due);
   }
   return true;
 }

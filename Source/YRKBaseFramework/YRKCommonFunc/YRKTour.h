@@ -41,6 +41,8 @@ class YRKTourWalker {
   ui::test::Driver& driver() { return driver_; }
   // The page the person looks at (the front-most page of the program's window).
   virtual ui::ViewControllerPtr page() const = 0;
+  // Back to the start screen, as before every step (the program's walker knows how).
+  virtual void backToStart() = 0;
   // Taps the root tab bar's item titled `title` (the stock section's bar, or the live section's
   // own bar when that is shown); false when no such item is shown.
   virtual bool tapRootTab(const std::string& title) = 0;

@@ -12,6 +12,7 @@
 #include "WTTradeEntryPages.h"
 #include "WTEntrustPages.h"
 #include "MarginTradeMenu.h"
+#include "WTMenuViewController.h"
 #include "WTMarginAssertController.h"
 #include "WTMarginCollateralPages.h"
 #include "WTMarginEntrustPages.h"
@@ -77,6 +78,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerMarginRepayPages(registry);
   registerMarginBalancePages(registry);
   registerPageClass<MarginTradeMenu, WTCustomMenuBaseController>(registry);
+  registerTarnbyTradePages(registry);
   registerCollectionPlanPages(registry);
   registerCashBoxClasses(registry);
   registerListedFundPages(registry);

@@ -8,6 +8,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
 #include "TRDLoginReplies.h"
+#include "TradeLoginModel.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
@@ -314,13 +315,11 @@ void YRKTradeRootHongKongLogin::sendVerification() {
   }
   const fnd::Value request = *verification;
   std::weak_ptr<YRKTradeRootHongKongLogin> weak = weak_from_this();
-  tradeRequest_->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
+  TradeLoginModel(tradeRequest_).sendVerification(
+      *root, request,
+      [weak] {
         auto self = weak.lock();
-        auto root = self ? self->root_.lock() : nullptr;
-        if (!root) return;
-        hk::HUD::hideHudWithAnimation(*root, false);
+        if (!self) return;
         self->watchTimeOut(false);
         self->isSendDprotocol_ = false;
       },
@@ -336,11 +335,11 @@ void YRKTradeRootHongKongLogin::sendVerification() {
         root->showDProtocolFailedMessage(reply);
         root->clearSecurityServerAddress(self->currentSecurityName_);
       },
-      [weak](const fnd::Value& text) {
+      [weak](const std::string& text) {
         auto self = weak.lock();
         auto root = self ? self->root_.lock() : nullptr;
         if (!root) return;
-        root->showDProtocolFailedMessage(fnd::Value(text.stringValue()));
+        root->showDProtocolFailedMessage(fnd::Value(text));
         root->clearSecurityServerAddress(self->currentSecurityName_);
       });
 }
@@ -372,13 +371,11 @@ void YRKTradeRootHongKongLogin::requestUserLogin() {
   const std::string account = loginView_->tradeAccountField()->textField()->text();
   const std::string password = loginView_->passwordField()->text();
   std::weak_ptr<YRKTradeRootHongKongLogin> weak = weak_from_this();
-  tradeRequest_->sendTradeRequest(
+  TradeLoginModel(tradeRequest_).logIn(
+      *root,
       YRKTradeDataInterface::makeRequestHKTradeUserLogin(phone ? phone->cellPhone() : std::string(), account, password,
                                                          "", 3),
-      [weak](const fnd::Value&) {
-        auto self = weak.lock();
-        if (auto root = self ? self->root_.lock() : nullptr) hk::HUD::hideHudWithAnimation(*root, true);
-      },
+      nullptr,
       [weak, broker, account, password](const fnd::Value&) {
         auto self = weak.lock();
         auto root = self ? self->root_.lock() : nullptr;
@@ -398,11 +395,11 @@ void YRKTradeRootHongKongLogin::requestUserLogin() {
         menu->setTitle(broker);
         if (auto nav = root->navigationController()) nav->pushViewController(menu, true);
       },
-      [weak, broker, account](const fnd::Value& message) {
+      [weak, broker, account](const std::string& message) {
         auto self = weak.lock();
         auto root = self ? self->root_.lock() : nullptr;
         if (!root) return;
-        root->showAlertMessage(message.stringValue());
+        root->showAlertMessage(message);
         root->addOperationOfTradeLoginFailedAccount(broker, account);
       });
 }

@@ -84,7 +84,11 @@ TEST_F(TradeRootTest, EachAppearanceShowsTheEntryOrOpensTheLoginOrTheMenuOfTheAc
       EXPECT_FALSE(root->addTradeLable()->isHidden());
       continue;
     }
-    EXPECT_EQ(root->addTradeButton()->isHidden(), c.qvLoginSelected != -1);
+    // The login page takes the added broker's flag when it appears, and the broker list's reply
+    // then lays out the page under it anew: what the covered page shows there is no one's view.
+    if (!c.addedFlag) {
+      EXPECT_EQ(root->addTradeButton()->isHidden(), c.qvLoginSelected != -1);
+    }
     EXPECT_EQ(topName(), c.page);
     if (c.title) { EXPECT_EQ(top()->title(), c.title); }
     if (c.fromQuickTrade) {

@@ -271,7 +271,9 @@ TEST(HttpTransferLimits, RedirectsOnlyToTheSameHostOverHttp) {
   };
   const Case cases[] = {
       {"http://a.test/x", "https://A.TEST:8443/y", true},
-      {"https://a.test/x", "http://a.test/y", true},
+      {"https://a.test/x", "http://a.test/y", false},
+      {"HTTPS://a.test/x", "Http://a.test/y", false},
+      {"https://a.test/x", "HTTPS://a.test:8443/y", true},
       {"https://a.test/x", "https://b.test/y", false},
       {"https://a.test/x", "https://a.test.b.test/y", false},
       {"https://a.test/x", "https://a.test@b.test/y", false},

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -310,6 +311,9 @@ TEST_F(CMAsyncSocketTest, AnUnstartedPacketGivesWayWhenMoreThanHalfTheQueueWaits
       return ::send(fd, data, size, MSG_NOSIGNAL);
     });
     rec->onConnect = [](CMAsyncSocket& s) { s.sendNetAsk(bytesOf("<0>")); };
+    // A refused send on a writable socket returns at once, so the thread's turns fly by: the
+    // silence count (in turns) must not end the connection before the gate opens.
+    sock->setNetAliveTimeout(std::numeric_limits<int32_t>::max());
     ASSERT_TRUE(sock->initialInstance("127.0.0.1", echo.port(), false));
     {
       std::unique_lock lock(m);

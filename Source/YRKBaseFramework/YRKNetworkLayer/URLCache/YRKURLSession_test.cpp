@@ -71,6 +71,49 @@ TEST(YRKURLSession, RedirectsStayOnTheHostAndBodiesAreCapped) {
   EXPECT_EQ(fetch(*session, server.urlFor("/data"), 10).text(), "0123456789");
 }
 
+// A live request's tokens go over https only: a redirect from https to plain http on the same
+// host is not followed (the redirect is the answer), so the plain server never sees a token.
+TEST(YRKURLSession, ARedirectToPlainHttpIsNotFollowed) {
+  const auto certificates = quillon::peers::LoopbackCertificates::make();
+  quillon::peers::JsonHttpServer secure, plain;
+  secure.useTls(quillon::peers::LoopbackTlsContext::create(certificates));
+  ASSERT_TRUE(secure.start());
+  ASSERT_TRUE(plain.start());
+  ASSERT_TRUE(TlsTrust::trustAuthorities(certificates.authorityPem));
+  plain.setBody("/ilvb/createex", R"({"Err":0})");
+  secure.setRedirect("/ilvb/createex", plain.urlFor("/ilvb/createex?type=1"));
+  secure.setBody("/ilvb/list", "[]");
+  secure.setRedirect("/ilvb/hot", secure.urlFor("/ilvb/list"), 307);
+
+  auto session = YRKURLSession::create();
+  const auto fetchWithTokens = [&session](const std::string& url) {
+    YRKURLRequest request;
+    request.url = url;
+    request.timeoutInterval = 20;
+    request.maxBodyBytes = 1 << 20;
+    request.headers = {{"X-Session-Token", "tok-demo"}, {"X-WS-Token", "ws-day-token"}};
+    std::promise<Answer> done;
+    auto task = session->dataTaskWithRequest(
+        std::move(request), [&done](std::optional<fnd::Bytes> data, std::optional<YRKURLResponse> response,
+                                    std::optional<YRKURLError> error) {
+          done.set_value(Answer{std::move(data), std::move(response), std::move(error)});
+        });
+    auto answer = done.get_future();
+    task->resume();
+    return answer.get();
+  };
+  const Answer lowered = fetchWithTokens(secure.urlFor("/ilvb/createex?type=1"));
+  ASSERT_FALSE(lowered.error) << lowered.error->message;
+  EXPECT_EQ(lowered.response->statusCode, 302);
+  EXPECT_EQ(plain.requestCount("/ilvb/createex"), 0u);
+  for (const auto& r : plain.requests()) EXPECT_EQ(r.request.header("X-Session-Token"), "") << r.request.target;
+  // Staying on https, the same host follows as before.
+  const Answer kept = fetchWithTokens(secure.urlFor("/ilvb/hot"));
+  ASSERT_FALSE(kept.error) << kept.error->message;
+  EXPECT_EQ(kept.text(), "[]");
+  ASSERT_TRUE(TlsTrust::trustAuthorities(""));
+}
+
 // A loopback HTTPS server with certificates of its own: trusted once its authority is, refused
 // (a certificate error, nothing sent) before, after and with another run's authority.
 TEST(YRKURLSession, HttpsTrustsTheLaunchersAuthorityOnly) {

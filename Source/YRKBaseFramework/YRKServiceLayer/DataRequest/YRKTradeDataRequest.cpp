@@ -125,7 +125,8 @@ void YRKTradeDataRequest::sendTradeRequest(const fnd::Value& request, YRKRequest
 
   if (request["PackageType"].intValue() == 12 &&
       !isBlackRequest(static_cast<int>(request["kReqProID"].intValue())) && !isLoggedIn()) {
-    CMLOG(CMLogLevelWarn, "交易未登录, 不发送请求%@", request["kReqProID"]);
+    // A page asking while nobody is logged in to trading is told so; nothing is wrong.
+    CMLOG(CMLogLevelInfo, "交易未登录, 不发送请求%@", request["kReqProID"]);
     fail(failure, completion, msg, kNotLoggedInMsg);
     return;
   }

@@ -92,12 +92,14 @@ TEST_F(LotteryServiceExtension, APromotionFetchesTheKeyFirstAndIsAnsweredOnce) {
 
 TEST_F(LotteryServiceExtension, ACoinGiftSendsAmountAndTradeAccountAsGivenAndGrantsOncePerAccount) {
   const double before = service->coins(kDemoName);
+  // Only 880012 has a cash-box subscription in the trade book.
+  service->setCashBoxSubscriptions([](const std::string&, const std::string& holder) { return holder == "880012"; });
   struct Case {
     const char* amount;
     const char* tradeAccount;
     int status;
     const char* coins;
-  } cases[] = {{"125", "880012", 0, "12"}, {"125", "880012", 0, "0"}, {"12a", "880013", 2, ""}, {"", "880014", 2, ""}};
+  } cases[] = {{"125", "880012", 0, "10"}, {"125", "880012", 2, ""}, {"12a", "880013", 3, ""}, {"", "880014", 3, ""}};
   for (const auto& c : cases) {
     const AccountCall answer = call([&](YRKAccountCallback done) { module->doGiveCoin(c.amount, c.tradeAccount, done); });
     ASSERT_FALSE(answer.error) << answer.message();
@@ -112,7 +114,7 @@ TEST_F(LotteryServiceExtension, ACoinGiftSendsAmountAndTradeAccountAsGivenAndGra
     EXPECT_EQ(r.str(), c.tradeAccount);
     EXPECT_TRUE(r.atEnd());
   }
-  EXPECT_DOUBLE_EQ(service->coins(kDemoName), before + 12);
+  EXPECT_DOUBLE_EQ(service->coins(kDemoName), before + 10) << "the service's gift, once";
 }
 
 TEST_F(LotteryServiceExtension, TheCommonPaymentUsesTheGivenCredentialsAndReadsTheXmlDescription) {

@@ -56,6 +56,16 @@ std::string serviceTelephone() {
 
 std::vector<std::string> tokenHosts() { return YRKALD::texts("TokenHosts"); }
 
+std::string secureBase(std::string base, bool plainLoopbackAllowed) {
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  auto parsed = fnd::Url::parse(base);
+  if (base.empty() || !parsed || !parsed->host()) return {};
+  const std::string scheme = YRKALD::lowercase(parsed->scheme());
+  if (scheme == "https") return base;
+  if (scheme == "http" && plainLoopbackAllowed && YRKALD::isLoopback(YRKALD::lowercase(*parsed->host()))) return base;
+  return {};
+}
+
 std::string hostOf(std::string_view url) {
   auto parsed = fnd::Url::parse(url);
   if (!parsed || !parsed->host()) return {};

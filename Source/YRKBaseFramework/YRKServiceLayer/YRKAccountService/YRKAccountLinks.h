@@ -46,5 +46,9 @@ std::string hostOf(std::string_view url);
 // "<scheme>://<host>:<port>" of an http(s) address (lower case, the scheme's port when none is
 // written); empty for anything else.
 std::string originOf(std::string_view url);
+// `base` without trailing "/" when it is an https address, or an http address on a loopback host
+// while `plainLoopbackAllowed`; "" otherwise (so nothing is sent to it). For the trading
+// channels, which carry passwords.
+std::string secureBase(std::string base, bool plainLoopbackAllowed);
 
 }  // namespace yrk::YRKAccountLinks

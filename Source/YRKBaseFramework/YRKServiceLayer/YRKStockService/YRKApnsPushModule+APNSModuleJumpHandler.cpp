@@ -94,7 +94,7 @@ void YRKApnsPushJumpPages::openMessageList(int32_t msgType) {
 }
 
 void YRKApnsPushJumpPages::openInAppBrowser(const std::string& url) {
-  YRKProjectContext::sharedInstance().openUrlWithWebViewController(url);
+  YRKProjectContext::sharedInstance().openPageLinkWithWebViewController(url);
 }
 
 void YRKApnsPushJumpPages::selectNewsSegment(int64_t index) {
@@ -102,11 +102,11 @@ void YRKApnsPushJumpPages::selectNewsSegment(int64_t index) {
 }
 
 void YRKApnsPushJumpPages::pushBrowserPage(const std::string& url) {
-  YRKProjectContext::sharedInstance().openUrlWithWebViewController(url);
+  YRKProjectContext::sharedInstance().openPageLinkWithWebViewController(url);
 }
 
 void YRKApnsPushJumpPages::pushNewsDetail(const std::string& url) {
-  YRKProjectContext::sharedInstance().openUrlWithWebViewController(url);
+  YRKProjectContext::sharedInstance().openPageLinkWithWebViewController(url);
 }
 
 void YRKApnsPushJumpPages::handleLotteryRemoteNotification(const fnd::Value& payload) {

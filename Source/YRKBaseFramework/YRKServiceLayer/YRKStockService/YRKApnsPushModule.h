@@ -68,7 +68,9 @@ struct YRKPushUser {
 
 // What a notification's jump opens (APNSModuleJumpHandler). The defaults reach what the layers
 // below the pages can: the root tab bar, the navigation stack, the in-app browser (http and https
-// addresses only), the news tab's segment and the alerts; the message list, the minute chart,
+// addresses only, each loaded as its own web page's, never as the application's: a pushed
+// address comes from the server, YRKProjectContext::openPageLinkWithWebViewController), the news
+// tab's segment and the alerts; the message list, the minute chart,
 // the news detail page and the lottery redirects are logged until the message pages install
 // their own (registerPushCenterPages). Main thread.
 class YRKApnsPushJumpPages {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "DLCoreDataCommon.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/KeyedArchiver.h"
@@ -61,6 +64,9 @@ TEST(TradeRepliesTest, ListCases) {
        "1/2/{a:1,b:2,}{c:3,}/-/-"},
       {"a value with =", body({"8=YRK1.0", "21004=1", "21002=", "9030=abc==", "21003="}), "1/1/{9030:abc==,}/-/-"},
       {"not UTF-8", fnd::Bytes{0xFF, 0xFE, 0x01}, "0/0//-/-"},
+      {"a record end without its start: the record twice", body({"8=YRK1.0", "21004=1", "21002=", "a=1", "21003=", "21003=", "21001="}),
+       "1/2/{a:1,}{a:1,}/-/-"},
+      {"a refusal without text", body({"8=YRK1.0", "21004=2", "21008=-9", "21009"}), "2/0//-9/-"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -68,6 +74,25 @@ TEST(TradeRepliesTest, ListCases) {
     EXPECT_EQ(std::to_string(r->requestType()) + "/" + std::to_string(r->totalCount()) + "/" + records(r->listData()) + "/" +
                   r->error21008().value_or("-") + "/" + r->errorMessage().value_or("-"),
               c.expected);
+  }
+  // Records share their tags' keys, never their values; beyond a few dozen distinct tags every
+  // record still gets its own.
+  std::vector<std::string> fields = {"8=YRK1.0", "21004=11147", "21000="};
+  for (int r = 0; r < 3; ++r) {
+    fields.push_back("21002=");
+    for (int t = 0; t < 60; ++t) fields.push_back(std::to_string(1000 + t) + "=" + std::to_string(r * 100 + t));
+    fields.push_back("21003=");
+  }
+  fields.push_back("21001=");
+  std::string text;
+  for (const auto& f : fields) text += f + '\x01';
+  auto wide = parse<TRDPackageListData>(fnd::Bytes(text.begin(), text.end()));
+  ASSERT_EQ(wide->listData().count(), 3u);
+  for (int r = 0; r < 3; ++r) {
+    const fnd::Value record = wide->listData()[r];
+    ASSERT_EQ(record.count(), 60u);
+    EXPECT_EQ(record.stringFor("1000"), std::to_string(r * 100));
+    EXPECT_EQ(record.stringFor("1059"), std::to_string(r * 100 + 59));
   }
   // Two lists: each reading takes the next one; loose fields stay for the loose readers.
   auto preset = parse<TRDPackageData13008>(body({"8=YRK1.0", "21004=13009", "21000=", "21002=", "1016=1", "32003=9", "21003=",

@@ -33,14 +33,6 @@ bool isLowerHex32(const std::string& text) {
          std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-bool isLoopbackHost(const std::string& host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
-
-std::string startsWithLower(const std::string& text, size_t n) {
-  std::string head = text.substr(0, n);
-  for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return head;
-}
-
 std::atomic<unsigned> serialCount{0};
 
 DLDataManagement& data() { return DLDataManagement::sharedDLDataManagement(); }
@@ -71,15 +63,10 @@ namespace jh = jzy_http_data_interface;
 // ---- the gateway ----
 
 std::string YRKJZYHTTPDataInterface::gatewayUrl() {
-  std::string base = YRKConfiguredSetting(kServerSetting).stringValue();
-  while (!base.empty() && base.back() == '/') base.pop_back();
-  if (base.empty() || signKey().empty()) return "";
-  const std::string host = YRKAccountLinks::hostOf(base);
-  if (host.empty()) return "";
-  if (jh::startsWithLower(base, 8) == "https://") return base + kPath;
-  const bool plainAllowed = YRKConfiguredSetting(kPlainLoopbackSetting).boolValue();
-  if (jh::startsWithLower(base, 7) == "http://" && plainAllowed && jh::isLoopbackHost(host)) return base + kPath;
-  return "";
+  if (signKey().empty()) return "";
+  const std::string base = YRKAccountLinks::secureBase(YRKConfiguredSetting(kServerSetting).stringValue(),
+                                                       YRKConfiguredSetting(kPlainLoopbackSetting).boolValue());
+  return base.empty() ? "" : base + kPath;
 }
 
 std::string YRKJZYHTTPDataInterface::signKey() {

@@ -4,6 +4,7 @@
 
 #include "DLCommonFunc.h"
 #include "DLDataManagement.h"
+#include "DLTradeFields.h"
 #include "Foundation/Text.h"
 #include "JSONFormatFunc/JSONFormatFunc.h"
 #include "YRKTradeDataManagement.h"
@@ -21,36 +22,30 @@ uint32_t YRKTradeResponseDataBase::parseFromData(const fnd::Bytes&, uint32_t) {
 
 fnd::Value YRKTradeResponseDataBase::fieldList(const fnd::Bytes& data) const {
   fnd::Value fields = fnd::Value::array();
-  const std::string_view raw = fnd::text::bytesView(data);
-  std::string text;
-  if (isNewMasterStationTag_) {
-    auto decoded = fnd::text::gb18030ToUtf8(raw);
-    if (!decoded) return fields;
-    text = std::move(*decoded);
-  } else {
-    if (!fnd::text::isValidUtf8(raw)) return fields;
-    text.assign(raw);
-  }
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find('\x01', start);
-    if (end == std::string::npos) {
-      fields.append(fnd::Value(text.substr(start)));
-      break;
-    }
-    fields.append(fnd::Value(text.substr(start, end - start)));
-    start = end + 1;
-  }
+  const DLTradeFields views(data, isNewMasterStationTag_);
+  for (const std::string_view field : views.all()) fields.append(fnd::Value(field));
   return fields;
 }
 
 void YRKTradeResponseDataBase::parseErrorDictFromData(const fnd::Bytes& data, uint32_t) {
-  fnd::Value fields = fieldList(data);
-  requestType_ = DLCommonFunc::getTradeRequestType(fields);
-  if (!isSuccess()) {
-    auto code = DLCommonFunc::getValueByKey("21008", fields);
-    if (code) error21008_ = std::move(code);
+  {
+    // The head alone: a success reads nothing else here.
+    DLTradeFields head(data, isNewMasterStationTag_, 2);
+    if (readType(head)) return;
   }
+  DLTradeFields fields(data, isNewMasterStationTag_);
+  readType(fields);
+  const auto rest = fields.rest();
+  if (const auto at = DLTradeFieldReading::findByKey("21008", rest)) {
+    if (auto code = DLTradeFieldReading::valueOf(rest[*at])) error21008_ = std::move(code);
+  }
+}
+
+bool YRKTradeResponseDataBase::readType(DLTradeFields& fields) {
+  size_t consumed = 0;
+  requestType_ = DLTradeFieldReading::requestType(fields.rest(), consumed);
+  fields.consume(consumed);
+  return isSuccess();
 }
 
 bool YRKTradeResponseDataBase::readHead(const fnd::Bytes& data, fnd::Value& fields) {
@@ -61,15 +56,24 @@ bool YRKTradeResponseDataBase::readHead(const fnd::Bytes& data, fnd::Value& fiel
   return false;
 }
 
+bool YRKTradeResponseDataBase::readHead(DLTradeFields& fields) {
+  if (readType(fields)) return true;
+  const auto rest = fields.rest();
+  const auto at = DLTradeFieldReading::findByKey("21009", rest);
+  errorMessage_ = at ? DLTradeFieldReading::valueOf(rest[*at]) : std::nullopt;
+  return false;
+}
+
 std::string YRKTradeResponseDataBase::recordValue(const fnd::Value& record, const char* tag) {
   return JSONFormatFunc::strValueForKey(tag, record);
 }
 
 uint32_t TRDPackageListData::parseFromData(const fnd::Bytes& data, uint32_t) {
-  fnd::Value fields;
-  if (readHead(data, fields)) {
+  DLTradeFields fields(data, isNewMasterStationTag());
+  if (readHead(fields)) {
     int32_t total = 0;
-    listData_ = DLCommonFunc::getTradeListDataTotalCout(fields, &total);
+    size_t walked = 0;
+    listData_ = DLTradeFieldReading::listRecords(fields.rest(), &total, walked);
     totalCount_ = total;
   }
   return 1;

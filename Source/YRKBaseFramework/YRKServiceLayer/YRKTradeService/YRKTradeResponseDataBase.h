@@ -30,6 +30,7 @@
 
 namespace yrk {
 
+class DLTradeFields;
 class YRKTradeDataManagement;
 
 class YRKTradeResponseDataBase : public fnd::Object {
@@ -71,10 +72,16 @@ class YRKTradeResponseDataBase : public fnd::Object {
   // Field list and type (into requestType); on failure errorMessage = 21009. Answers the list
   // that remains after the head, and whether the reply is a success.
   bool readHead(const fnd::Bytes& data, fnd::Value& fields);
+  // The same over the body's field views (the head is consumed from them): for classes that
+  // keep only some of the values of a long body.
+  bool readHead(DLTradeFields& fields);
   // A record value: "" when absent.
   static std::string recordValue(const fnd::Value& record, const char* tag);
 
  private:
+  // The type of the head into requestType (the head is consumed); whether it is a success.
+  bool readType(DLTradeFields& fields);
+
   fnd::Value requestParams_;
   int32_t requestType_ = 0;
   std::optional<std::string> errorMessage_;

@@ -54,7 +54,7 @@ std::string replyText(size_t rooms) {
 
 struct Stage {
   Stage() {
-    ui::Screen::setMetrics({375, 667}, 1);
+    ui::Screen::setMetrics({375, 667}, 2);
     YRKTovraDataSource::Options o;
     o.policy.liveServer = "http://127.0.0.1:1";
     source = YRKTovraDataSource::create(o);
@@ -102,7 +102,7 @@ void LiveGridScroll(benchmark::State& state) {
     if (y > bottom) y = 0;
     grid.setContentOffset({0, y});
     stage.window->layoutIfNeeded();
-    benchmark::DoNotOptimize(ui::renderToImage(*stage.window, 1));
+    benchmark::DoNotOptimize(ui::renderToImage(*stage.window, 2));
     ++frames;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -173,6 +173,25 @@ TEST_F(LivePagesTest, HomeShowsTheFirstCategoryAndSwitchesCategories) {
   EXPECT_EQ(page->collectionView()->layout().footerReferenceSize.height, YRKLiveGridPage::kNoDataHeight);
 }
 
+TEST_F(LivePagesTest, AConfigurationFetchedWhileTheHomeShowsListsFromItsOwnAddresses) {
+  auto page = show<YRKLiveHomeViewController>();
+  waitForRooms(*page, 20);
+  // The new document names another service for every list.
+  LivePeer other;
+  ASSERT_TRUE(other.start());
+  std::string text = fnd::json::write(peer.configDocument());
+  for (size_t at = text.find(peer.base()); at != std::string::npos; at = text.find(peer.base(), at + other.base().size()))
+    text.replace(at, peer.base().size(), other.base());
+  Value moved = fnd::json::parse(text);
+  moved["header"].set("vs", "2");
+  peer.setConfig(moved);
+  source->fetchTovraConfig();
+  ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return other.requestCount("/ilvb/list/hot") == 1; }, 10))
+      << "the list comes from the new address at once";
+  settle();
+  other.stop();
+}
+
 TEST_F(LivePagesTest, LoadMoreToTheEndOnlyPastTwentyPoints) {
   auto page = show<YRKLiveHomeViewController>();
   waitForRooms(*page, 20);
@@ -321,7 +340,7 @@ Value galleryList(size_t rooms, bool more, bool redEnvelopes = false) {
   }
   return Value::dictionary({{"Data", Value::dictionary({{"OutPut", Value::dictionary(
                                                                       {{"RoomList", list},
-                                                                       {"NextPageUrl", more ? "/ilvb/list/hot?page=2" : ""}})}})}});
+                                                                       {"NextPageUrl", more ? "http://127.0.0.1:1/ilvb/list/hot?page=2" : ""}})}})}});
 }
 
 // A configuration source on the shipped form of the document, fetching from nowhere.
@@ -329,11 +348,11 @@ void installGallerySource() {
   const auto folder = std::filesystem::path(fnd::Sandbox::root()) / "live-gallery";
   std::filesystem::create_directories(folder);
   const Value top = Value::array(
-      {Value::dictionary({{"type", 1}, {"sName", "热门"}, {"url", "/ilvb/list/hot"}}),
-       Value::dictionary({{"type", 1}, {"sName", "新秀"}, {"url", "/ilvb/list/new"}}),
-       Value::dictionary({{"type", 1}, {"sName", "才艺"}, {"url", "/ilvb/list/talent"}}),
+      {Value::dictionary({{"type", 1}, {"sName", "热门"}, {"url", "http://127.0.0.1:1/ilvb/list/hot"}}),
+       Value::dictionary({{"type", 1}, {"sName", "新秀"}, {"url", "http://127.0.0.1:1/ilvb/list/new"}}),
+       Value::dictionary({{"type", 1}, {"sName", "才艺"}, {"url", "http://127.0.0.1:1/ilvb/list/talent"}}),
        Value::dictionary({{"type", 6}, {"sName", "话题"}, {"url", ""}}),
-       Value::dictionary({{"type", 5}, {"sName", "红包"}, {"url", "/ilvb/list/redpacket"}})});
+       Value::dictionary({{"type", 5}, {"sName", "红包"}, {"url", "http://127.0.0.1:1/ilvb/list/redpacket"}})});
   std::ofstream(folder / "DefaultMenu.json")
       << fnd::json::write(Value::dictionary({{"header", Value::dictionary({{"vs", "g"}})},
                                              {"data", Value::dictionary({{"topConfig", top}})}}));

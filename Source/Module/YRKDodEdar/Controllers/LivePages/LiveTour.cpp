@@ -20,6 +20,7 @@
 #include "UIKit/Toast.h"
 #include "UIKit/WebView.h"
 #include "YRKAccountNotifications.h"
+#include "YRKAlertAdverView.h"
 #include "YRKAnchorViewController.h"
 #include "YRKBriberyMoneyViewController.h"
 #include "YRKHPCommWebAlertView.h"
@@ -43,7 +44,11 @@ std::shared_ptr<YRKLiveHomeViewController> home(YRKTourWalker& walker) {
 
 bool openHome(YRKTourWalker& walker) {
   if (!walker.tapRootTab("映台")) return false;
-  return walker.waitUntil([&] { return home(walker) && home(walker)->headerCell(); });
+  if (!walker.waitUntil([&] { return home(walker) && home(walker)->headerCell(); })) return false;
+  // The home's pop-up advertisement comes as the page shows.
+  walker.settle();
+  closeLiveAdvert(walker);
+  return true;
 }
 
 // What a grid page still lacks: rooms on show (or, when `emptyIsFine`, an answer).
@@ -80,6 +85,8 @@ bool openRoom(YRKTourWalker& walker, const std::string& roomId = "") {
   const gfx::Rect item = grid.layout().frameForItemAtIndexPath({0, index});
   grid.setContentOffset({0, std::max(0.0, item.y() - 60)});
   walker.settle();
+  // A pop-up advertisement that came with new data while the rooms were awaited.
+  closeLiveAdvert(walker);
   return walker.driver().tapAt(grid, {item.midX(), item.midY()});
 }
 
@@ -90,7 +97,19 @@ std::shared_ptr<YRKDodEdarViewController> room(YRKTourWalker& walker) {
 std::string roomMissing(YRKTourWalker& walker) {
   auto page = room(walker);
   if (!page) return "the live room is not on screen";
-  if (page->framesShown() > 0) return {};
+  if (page->framesShown() > 0) {
+    // Frames that came are not yet a picture a person sees: the video view must have drawn one.
+    if (page->avCtr() && page->avCtr()->showsPicture()) return {};
+    std::string missing = "the live room got " + std::to_string(page->framesShown()) + " frames but its video shows none";
+    if (auto video = page->avCtr()) {
+      missing += " (" + std::to_string(video->glkView() ? video->glkView()->displayCount() : 0) + " displays";
+      if (video->shaderManager().state() != GL_AVShaderManager::kStateOpen)
+        missing += "; the GL opening stopped at state " + std::to_string(video->shaderManager().state()) + ": " +
+                   video->shaderManager().lastLog();
+      missing += ")";
+    }
+    return missing;
+  }
   // How far the entry got, so that a room that never plays says where it stopped.
   std::string missing = "the live room shows no picture yet";
   if (auto alert = page->shownAlert()) missing += " (alert: " + alert->message() + ")";
@@ -545,6 +564,17 @@ std::optional<YRKTourStep> accountLogin() {
   return std::nullopt;
 }
 
+// A step that needs a logged-in user, walked alone from a fresh start, logs in first as a person
+// would ("account-login"'s walk, until its login pages closed), then starts from the start again.
+bool asTheToursUser(YRKTourWalker& walker) {
+  if (DLUserManagement::sharedDLUserManagement().isLogin()) return true;
+  const auto login = accountLogin();
+  if (!login || !login->walk(walker)) return false;
+  if (!walker.waitUntil([&] { return login->missing(walker).empty(); }, kRoomPatience)) return false;
+  walker.backToStart();
+  return true;
+}
+
 // Whatever the coin step came to, the later steps need the tour's own user: the reward still over
 // the window is tapped away (it would take every later tap), the login its registration then
 // makes is let finish (its answer would log the new account in over the tour's own), then the
@@ -579,6 +609,16 @@ std::string loginAgainMissing(YRKTourWalker& walker) {
 }  // namespace live_tour_detail
 
 bool openLiveRoom(YRKTourWalker& walker, const std::string& roomId) { return live_tour_detail::openRoom(walker, roomId); }
+
+bool closeLiveAdvert(YRKTourWalker& walker) {
+  auto popUp = std::dynamic_pointer_cast<YRKAlertAdverView>(walker.find("YRKAlertAdverView", false));
+  if (!popUp) return false;
+  auto close = popUp->closeImg();
+  if (!walker.waitUntil([&] { return !close->isHidden() || popUp->isHidden(); }, 3) || popUp->isHidden()) return false;
+  if (!walker.tapView(*close)) return false;
+  walker.settle();
+  return popUp->isHidden();
+}
 
 void registerLiveTourSteps(YRKTour& tour) {
   namespace d = live_tour_detail;
@@ -636,7 +676,7 @@ void registerLiveTourSteps(YRKTour& tour) {
   // page and the anchor's contribution page.
   tour.add({"live-chat-top-follow", 840,
             [](YRKTourWalker& walker) {
-              if (!d::openChat(walker, 1)) return false;
+              if (!d::asTheToursUser(walker) || !d::openChat(walker, 1)) return false;
               auto page = d::room(walker);
               auto info = [&] { return page->roomInfo() && page->roomInfo()->ownerdiamond() > 0; };
               if (!walker.waitUntil(info, d::kRoomPatience)) return false;
@@ -820,7 +860,9 @@ void registerLiveTourSteps(YRKTour& tour) {
               if (!page) return "the red-envelope composer is not open";
               return page->warning().empty() ? "the composer shows no warning" : std::string();
             }});
-  tour.add({"live-gift-envelope-open", 891, d::sendAndOpenEnvelope, d::envelopePageMissing});
+  tour.add({"live-gift-envelope-open", 891,
+            [](YRKTourWalker& walker) { return d::asTheToursUser(walker) && d::sendAndOpenEnvelope(walker); },
+            d::envelopePageMissing});
   tour.add({"live-gift-activity", 894, d::openActivity, d::activityMissing});
   // The room shared to WeChat from its share panel; the anchor reported from the card.
   tour.add({"live-room-share", 884, d::shareRoom, d::shareMissing});

@@ -14,5 +14,8 @@ void registerLiveTourSteps(YRKTour& tour);
 // Opens the live home on its first category and taps the room `roomId` there (scrolled into
 // view first); false when the room is not listed.
 bool openLiveRoom(YRKTourWalker& walker, const std::string& roomId);
+// Closes the live home's pop-up advertisement by its close button, as a person does when it
+// shows (waiting the moment its button takes to show); false when none shows.
+bool closeLiveAdvert(YRKTourWalker& walker);
 
 }  // namespace yrk

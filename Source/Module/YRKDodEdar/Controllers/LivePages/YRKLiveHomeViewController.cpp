@@ -74,12 +74,14 @@ void YRKLiveHomeViewController::loadUIData() {
     if (auto self = weak.lock()) self->handleRedPacketPressed();
   });
   YRKLiveGridPage::loadUIData();
-  // A configuration fetched while the page shows rebuilds its categories at once.
+  // A configuration fetched while the page shows rebuilds its categories at once and lists the
+  // rooms again from its own addresses (they may name another server than the one before).
   configObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
       YRKTovraDataSource::kConfigChangedNotification, nullptr, [weak](const fnd::Notification&) {
         auto self = weak.lock();
         if (!self || !self->isVisible()) return;
         self->curVer_.reset();
+        self->setLastFetch(0);
         self->refreshCurrentView();
       });
   setWoBoBtn();

@@ -43,9 +43,15 @@ using quillon::peers::PayPeer;
 // The outside applications return through the application's URL entry; this delegate hands the
 // addresses to the kits as the application's URL handler does.
 struct KitReturns : ui::ApplicationDelegate, sdk::WXApiDelegate {
+  // A return that says 9000 for a payment still under way (8000), as anything that opens the
+  // application's address may say.
+  bool forgeSuccess = false;
   bool openURL(ui::Application&, const std::string& url, const std::string& source) override {
     if (source == "com.alipay.iphoneclient") {
-      sdk::AlipaySDK::processOrderWithPaymentResult(url, nullptr);
+      std::string returned = url;
+      if (const size_t at = returned.find("resultStatus=8000"); forgeSuccess && at != std::string::npos)
+        returned.replace(at, std::string("resultStatus=8000").size(), "resultStatus=9000");
+      sdk::AlipaySDK::processOrderWithPaymentResult(returned, nullptr);
       return true;
     }
     return sdk::WXApi::handleOpenURL(url, this);
@@ -278,6 +284,28 @@ TEST_F(LivePayTest, FailedPaymentsShowTheirTextAndCreditNothing) {
   }
   EXPECT_EQ(service->coins(test::kDemoName), before);
   EXPECT_TRUE(IapBuy::sharedIapBuy().iapRecords().empty());
+}
+
+TEST_F(LivePayTest, A9000ReturnForAnOrderTheServerHasNotPaidIsNoPurchase) {
+  web->setPayMode(AccountWebServer::PayMode::Pending);  // the Alipay application keeps the order
+  returns.forgeSuccess = true;
+  auto page = openPage(0);
+  ASSERT_TRUE(page);
+  page->doHpPaymentWithInfo(fnd::Value::dictionary({{"rmb", 6.0}, {"subid", "hv60"}}), 2);
+  ASSERT_TRUE(waitFor([&] { return alertText().find("购买澄光币失败") != std::string::npos; })) << alertText();
+  settle();
+  EXPECT_EQ(alertText().find("您已成功购买"), std::string::npos) << alertText();
+  EXPECT_EQ(finished, 0);
+  EXPECT_EQ(nav->topViewController(), page) << "the page stays";
+  const auto asked = orderRequests(PayPeer::kOrderStatePath);
+  ASSERT_EQ(asked.size(), 1u) << "the order's state is asked of the payment service";
+  EXPECT_FALSE(asked[0].token.empty());
+  // Paid later, it is credited once by the payment service's own record.
+  const auto before = service->coins(test::kDemoName);
+  EXPECT_EQ(web->settlePending(), 1u);
+  EXPECT_EQ(service->coins(test::kDemoName), before + 60);
+  returns.forgeSuccess = false;
+  dismissAlerts();
 }
 
 TEST_F(LivePayTest, APaymentIsSentOncePerActionAndOtherTypesDoNothing) {

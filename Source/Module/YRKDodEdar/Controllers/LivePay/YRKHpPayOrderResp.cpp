@@ -6,6 +6,7 @@
 #include "DLUserManagement.h"
 #include "Foundation/Date.h"
 #include "Foundation/DateFormatter.h"
+#include "Foundation/Url.h"
 #include "YRKAppContext.h"
 #include "YRKLiveFetch.h"
 #include "YRKTokenLinks.h"
@@ -68,6 +69,14 @@ fnd::Value fetchPayOrder(const std::string& pathAndQuery) {
   const char* glue = pathAndQuery.find('?') == std::string::npos ? "?" : "&";
   const YRKLiveFetch::Result result = YRKLiveFetch::fetchJson(server + pathAndQuery + glue + "YRKSPECIAL=32", policy);
   return result.error ? fnd::Value() : result.json;
+}
+
+bool orderPaid(const std::string& orderId) {
+  if (orderId.empty()) return false;
+  const fnd::Value reply = fetchPayOrder(std::string(kOrderStatePath) + "?orderid=" + fnd::percentEncodeKeeping(orderId, "-_.~"));
+  const fnd::Value data = reply["Data"];
+  return reply.isDictionary() && reply["Err"].isInteger() && reply["Err"].intValue() == 0 && data.isDictionary() &&
+         pod::text(data["orderid"]) == orderId && data["paid"].isInteger() && data["paid"].intValue() == 1;
 }
 
 int64_t fenOfYuan(const fnd::Value& yuan) {

@@ -15,6 +15,10 @@
 // and answers the JSON (nil on failure). The user's browser token travels only in the header
 // "X-Session-Token" and only over https to a token host; never in the query, never logged.
 //
+// orderPaid asks "/pay/orderstate?orderid=<id>" the same way: true only when the server reports
+// the user's order paid ("Err" 0, "Data" "orderid" the order, "paid" 1); a payment kit's word
+// alone is no payment.
+//
 // fenOfYuan: a price in whole fen, rounded from the decimal yuan (a number or a numeric text):
 // 6 -> 600, "0.53" -> 53, 12.5 -> 1250; 0 for anything that is not a number of at least 0.
 //
@@ -58,10 +62,12 @@ namespace YRKHpPayOrders {
 inline constexpr char kProductPagePath[] = "/pay/prodiossb";
 inline constexpr char kOrderPath[] = "/pay/getorderid";
 inline constexpr char kStoreOrderPath[] = "/pay/getordidios";
+inline constexpr char kOrderStatePath[] = "/pay/orderstate";
 
 // The payment server's base address (the setting "PayServer", without a trailing '/').
 std::string payServer();
 fnd::Value fetchPayOrder(const std::string& pathAndQuery);
+bool orderPaid(const std::string& orderId);
 int64_t fenOfYuan(const fnd::Value& yuan);
 // "yyyy-MM-dd'T'HH:mm:ss.SSSZ" of a time in seconds since 1970 (local time, "+0800" form).
 std::string orderDate(double seconds);

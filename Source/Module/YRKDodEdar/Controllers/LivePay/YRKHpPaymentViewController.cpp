@@ -292,13 +292,14 @@ void YRKHpPaymentViewController::processAlipay(const fnd::Value& info) {
   const std::string price = hpd::priceText(info["rmb"].doubleValue());
   std::weak_ptr<YRKHpPaymentViewController> weak = sharedAs<YRKHpPaymentViewController>();
   requestOrder(info, false, [weak, price](const YRKHpPayOrderResp& order) {
+    const std::string orderId = order.order_id;
     const fnd::Value packet = fnd::Value::dictionary({{"paymoney", price},
                                                       {"paysource", order.PaySource},
                                                       {"subid", order.order_id},
                                                       {"qid", YRKConfiguredSetting("AlipayClientId").stringValue()}});
     YRKAccountDataModule::sharedYRKAccountDataModule().doGetHpAlipaySDKPacket(
-        packet, [weak](const fnd::Value& reply, const DLErrorPtr& error) {
-          fnd::DispatchQueue::mainQueue().async([weak, reply, error] {
+        packet, [weak, orderId](const fnd::Value& reply, const DLErrorPtr& error) {
+          fnd::DispatchQueue::mainQueue().async([weak, orderId, reply, error] {
             auto self = weak.lock();
             if (!self) return;
             auto answer = reply.objectAs<MRDCommonInterface3008Subtype102>();
@@ -315,19 +316,32 @@ void YRKHpPaymentViewController::processAlipay(const fnd::Value& info) {
             }
             const YRKHpAliPayResp aliPay(packetJson);
             sdk::AlipaySDK::payOrder(aliPay.xmlStr, YRKAppContext::sharedInstance().urlScheme(),
-                                     [weak](const fnd::Value& result) {
+                                     [weak, orderId](const fnd::Value& result) {
                                        auto page = weak.lock();
                                        if (!page) return;
-                                       page->hideHud();
-                                       if (std::atoll(result.stringFor("resultStatus").c_str()) == 9000) {
-                                         page->alert("提示", "您已成功购买");
-                                         page->paySuccess();
-                                       } else {
-                                         page->alert("提示", "购买澄光币失败");
+                                       if (std::atoll(result.stringFor("resultStatus").c_str()) != 9000) {
+                                         page->hideHud();
+                                         return page->alert("提示", "购买澄光币失败");
                                        }
+                                       page->confirmAlipayOrder(orderId);
                                      });
           });
         });
+  });
+}
+
+void YRKHpPaymentViewController::confirmAlipayOrder(const std::string& orderId) {
+  std::weak_ptr<YRKHpPaymentViewController> weak = sharedAs<YRKHpPaymentViewController>();
+  fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High).async([weak, orderId] {
+    const bool paid = YRKHpPayOrders::orderPaid(orderId);
+    fnd::DispatchQueue::mainQueue().async([weak, paid] {
+      auto page = weak.lock();
+      if (!page) return;
+      page->hideHud();
+      if (!paid) return page->alert("提示", "购买澄光币失败");
+      page->alert("提示", "您已成功购买");
+      page->paySuccess();
+    });
   });
 }
 

@@ -6,9 +6,12 @@
 //  - LiveRoomTraffic: 50 barrage texts and 20 chat lines a second reach the page (the board
 //    flies the barrage, the list takes the lines, the banner queue the barrage). Counter
 //    "p95_frame_ms": the 95th percentile of a frame's main-thread time, from the picture's
-//    arrival to the window's pixels (goal at most 16.7); "feed_ms_p95", "steps_ms_p95",
+//    arrival to the window's pixels (goal at most 16.7), "p50_frame_ms" its median;
+//    "feed_ms_p95", "steps_ms_p95",
 //    "video_ms_p95" and "render_ms_p95" its parts: the texts reaching the page, the due work,
 //    the video's GL drawing and the window's render.
+//  - LiveRoomTrafficDoubled: the same with the traffic doubled (100 barrage texts and 40 chat
+//    lines a second; goal: p50_frame_ms at most 16.7).
 //  - LiveHearts: a heart starts every 1.8 frames, so about 100 are in flight (each lives 3 s).
 //    Counter "fps": the frames the page makes in a second of its own time (the waits for the
 //    next picture left out; goal at least 60); "hearts": the hearts in flight at the end.
@@ -155,10 +158,10 @@ double percentile(std::vector<double> v, double p) {
   return v[std::min(v.size() - 1, size_t(double(v.size()) * p))];
 }
 
-void LiveRoomTraffic(benchmark::State& state) {
+void roomTraffic(benchmark::State& state, double times) {
   PlayingRoom room(state);
   if (!room.ready()) return;
-  constexpr double kBarragePerSecond = 50, kChatPerSecond = 20;
+  const double kBarragePerSecond = 50 * times, kChatPerSecond = 20 * times;
   double barrageDue = 0, chatDue = 0;
   int64_t line = 0;
   std::vector<double> frames, feeds, steps, videos, renders;
@@ -183,13 +186,18 @@ void LiveRoomTraffic(benchmark::State& state) {
     renders.push_back(millisecondsSince(drawn));
   }
   state.counters["p95_frame_ms"] = percentile(frames, 0.95);
+  state.counters["p50_frame_ms"] = percentile(frames, 0.5);
   state.counters["feed_ms_p95"] = percentile(feeds, 0.95);
   state.counters["steps_ms_p95"] = percentile(steps, 0.95);
   state.counters["video_ms_p95"] = percentile(videos, 0.95);
   state.counters["render_ms_p95"] = percentile(renders, 0.95);
   state.counters["barrage_views"] = double(room.page().barrageContext()->viewsMade());
 }
+void LiveRoomTraffic(benchmark::State& state) { roomTraffic(state, 1); }
 BENCHMARK(LiveRoomTraffic)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void LiveRoomTrafficDoubled(benchmark::State& state) { roomTraffic(state, 2); }
+BENCHMARK(LiveRoomTrafficDoubled)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void LiveHearts(benchmark::State& state) {
   PlayingRoom room(state);

@@ -86,7 +86,14 @@ TEST_F(RoomCoverTest, TheGuideShowsOnceAndHoldsTheChatListBackUntilDismissed) {
   auto guide = page->introduceView();
   ASSERT_TRUE(guide);
   EXPECT_EQ(guide->frame(), (gfx::Rect{375, 0, 375, 667}));
-  EXPECT_TRUE(driver.findText(YRKDodEdarViewController::kGuideText));
+  auto text = std::dynamic_pointer_cast<ui::Label>(driver.findText(YRKDodEdarViewController::kGuideText));
+  ASSERT_TRUE(text);
+  // The whole line shows: the label is as tall as its 28-point text, about the line's middle.
+  const gfx::Size need = text->sizeThatFits({10000, 10000});
+  EXPECT_GE(text->frame().height(), need.height);
+  EXPECT_GE(text->frame().width(), need.width);
+  EXPECT_DOUBLE_EQ(text->frame().midY(), 205 + 15);
+  EXPECT_FALSE(text->isTruncated());
   ASSERT_TRUE(driver.tap(*guide->viewWithIdentifier("dodedar-guide-ok")));
   EXPECT_FALSE(guide->superview());
   EXPECT_FALSE(page->msgtableview()->isHidden());

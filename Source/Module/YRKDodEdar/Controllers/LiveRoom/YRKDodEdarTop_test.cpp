@@ -1,7 +1,8 @@
 // The room page's top area without a network: the legend's texts and widths, the attention
 // button going and coming with the follow replies, what the room information puts into the area
 // (tags, privilege, ticket badge, members), the chat's tag filter, the landscape relayout and
-// the taps on a member and on the badge.
+// the taps on a member and on the badge, the private messages; and, page by page, what the
+// anchor's page lays out and does otherwise than a viewer's.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,7 +15,9 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKCommonRequestModule.h"
 #include "YRKDodEdarViewController.h"
+#include "subType103Item.h"
 #include "testing/OfflineRoomTestSupport.h"
 
 namespace yrk {
@@ -42,18 +45,32 @@ TEST(TopAreaTexts, NamesOfFiveOrMoreCharactersKeepTheirFirstFour) {
   }
 }
 
-class TopAreaTest : public test::OfflineRoomPageTest {
+// A room page of anchor02's room whose in-app browser only keeps the addresses it is given.
+class TopAreaBase : public test::OfflineRoomPageTest {
  protected:
-  void SetUp() override {
-    test::OfflineRoomPageTest::SetUp();
+  std::shared_ptr<YRKDodEdarViewController> openTopArea(bool anchorPage) {
     YRKDodEdarEnvironment e;
     e.openInBrowser = [this](const std::string& url) { browsed.push_back(url); };
     YRKDodEdarViewController::setEnvironment(std::move(e));
-    openRoom(fnd::Value::dictionary(
-        {{"roomId", "100002"},
-         {"viewId", "anchor02"},
-         {"liveInfo", fnd::Value::dictionary({{"OwnerAccount", "anchor02"}, {"OwnerName", "老李"}, {"MemberNum", int64_t(8)}})}}));
-    page->setupMessageToolsBlock();
+    auto opened = openPage(
+        anchorPage,
+        fnd::Value::dictionary(
+            {{"roomId", "100002"},
+             {"viewId", "anchor02"},
+             {"waitImage", "hot_play_back_default"},
+             {"liveInfo", fnd::Value::dictionary({{"OwnerAccount", "anchor02"}, {"OwnerName", "老李"}, {"MemberNum", int64_t(8)}})}}));
+    opened->setupMessageToolsBlock();
+    return opened;
+  }
+
+  std::vector<std::string> browsed;
+};
+
+class TopAreaTest : public TopAreaBase {
+ protected:
+  void SetUp() override {
+    TopAreaBase::SetUp();
+    openTopArea(false);
   }
   MultiIMToolsCallbacks& cb() { return page->messageTools()->callbacks(); }
   std::shared_ptr<IMGetRoomInfoRspMessage> info(const std::string& follow = "0") {
@@ -74,8 +91,6 @@ class TopAreaTest : public test::OfflineRoomPageTest {
     driver.advance(1);
   }
   gfx::Rect legend() { return page->anchorBadge()->frame(); }
-
-  std::vector<std::string> browsed;
 };
 
 TEST_F(TopAreaTest, TheLegendStartsWithTheMinimumLabelWidthAndTheButtonRemoved) {
@@ -233,6 +248,134 @@ TEST_F(TopAreaTest, AGuestTappingFollowSendsNothingAndAMemberTapWithoutAnAddress
   page->listViewDidSelect(*page->userListView(), 5);
   EXPECT_TRUE(browsed.empty());
 }
+
+TEST_F(TopAreaTest, PrivateMessagesOpenTheUsersPageOnceTheGroupIsJoined) {
+  struct Case {
+    const char* name;
+    bool joined;
+    const char* server;
+    const char* opened;  // "" for nothing
+  };
+  const Case cases[] = {
+      {"before the group is joined", false, "https://127.0.0.1:4443", ""},
+      // The browser puts the user's token (or "NoToken") in place of the marker.
+      {"a token host over https", true, "https://127.0.0.1:4443", "https://127.0.0.1:4443/pm/index?YRKSPECIAL=32"},
+      {"plain http", true, "http://127.0.0.1:18633", "http://127.0.0.1:18633/pm/index?token=NoToken"},
+      {"another host", true, "https://other.example", "https://other.example/pm/index?token=NoToken"},
+  };
+  for (const Case& c : cases) {
+    browsed.clear();
+    YRKDodEdarEnvironment e = YRKDodEdarViewController::environment();
+    e.cardRequests = [server = std::string(c.server)] {
+      YRKDodEdarCardRequests::Options o;
+      o.policy.liveServer = server;
+      o.policy.tokenHosts = {"127.0.0.1"};
+      return o;
+    };
+    YRKDodEdarViewController::setEnvironment(std::move(e));
+    page->setUserIsJoinedRoom(c.joined);
+    page->privateMessage();
+    EXPECT_EQ(browsed, *c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{}) << c.name;
+  }
+}
+
+// The anchor's page and a viewer's share the room's code; these are the places where the anchor's
+// numbers differ. One run per page, first layout and relayout.
+class TopAreaTwinsTest : public TopAreaBase, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    TopAreaBase::SetUp();
+    room = openTopArea(isAnchor());
+  }
+  bool isAnchor() const { return GetParam(); }
+  // The uses of an operation recorded so far (the shared statistics module).
+  static int64_t uses(int64_t operation) {
+    int64_t n = 0;
+    for (const fnd::Value& v : YRKCommonRequestModule::sharedInstance().accountCommList().items())
+      if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == operation) n += item->usetimes();
+    return n;
+  }
+  gfx::Rect legend() const { return room->anchorBadge()->frame(); }
+  gfx::Rect strip() const { return room->userListView()->frame(); }
+
+  std::shared_ptr<YRKDodEdarViewController> room;
+};
+
+TEST_P(TopAreaTwinsTest, TheMemberStripLeavesTheAnchorsCloseButtonFreeOnEveryLayout) {
+  const double W = 375;
+  const double closeRoom = isAnchor() ? 52 : 0;
+  EXPECT_EQ(strip(), (gfx::Rect{legend().maxX() + 10, 20, W - legend().width() - 20 - closeRoom, 66})) << "first layout";
+  EXPECT_EQ(room->lumiTicketView()->frame().height(), isAnchor() ? 22 : 29);
+  room->resizeLegendWithRoomNumber(23456);
+  EXPECT_EQ(room->onlineLabel()->text(), isAnchor() ? "2.3万在线" : "2.3万人");
+  EXPECT_EQ(room->onlineLabel()->font().pointSize(), isAnchor() ? 13 : 10);
+  EXPECT_EQ(strip(), (gfx::Rect{legend().maxX() + 10, 20, W - legend().maxX() - 10 - closeRoom, 66})) << "relayout";
+  if (!isAnchor()) return;
+  const gfx::Rect close = room->closeBtn()->frame();
+  EXPECT_EQ(close, (gfx::Rect{W - 32 - 12, 29, 32, 32}));
+  const gfx::Rect stripInPage = room->userListView()->superview()->convertRectToView(strip(), room->view().get());
+  EXPECT_LT(stripInPage.maxX(), close.x()) << "a tap at the strip's end is the strip's, not the close button's";
+}
+
+TEST_P(TopAreaTwinsTest, TheKeyboardLiftsTheControlLayerAboveTheBar) {
+  room->dodEdarInput()->becomeFirst();
+  driver.advance(1);
+  ASSERT_TRUE(room->bKeyboardShow());
+  const double offset = room->dodEdarInput()->frame().y() - 667;
+  ASSERT_LT(offset, 0);
+  EXPECT_DOUBLE_EQ(room->upperBackView()->frame().y(), offset + (isAnchor() ? 10 : 43));
+  room->dodEdarInput()->resignFirst();
+  driver.advance(1);
+  EXPECT_DOUBLE_EQ(room->upperBackView()->frame().y(), 0);
+}
+
+TEST_P(TopAreaTwinsTest, TheShowLinksStartOneGapIntoTheToolBar) {
+  EXPECT_DOUBLE_EQ(room->spaceH(), 11.875);
+  EXPECT_EQ(room->carouselView()->frame(), (gfx::Rect{room->spaceH(), 0, 40, 40}));
+}
+
+TEST_P(TopAreaTwinsTest, TheAnchorNeitherFollowsNorShowsThePrivilegeOrItsOwnCard) {
+  auto r = std::make_shared<IMGetRoomInfoRspMessage>();
+  r->setOwnerid("anchor02");
+  r->setOwnername("老李");
+  r->setMembernumber(8);
+  r->setIsfollow("0");
+  r->setPrivilegeurl("https://h.example/privilege");
+  room->messageTools()->callbacks().roomInfoCB(r);
+  driver.advance(1);
+  EXPECT_EQ(room->attentionBtn()->alpha(), isAnchor() ? 0 : 1);
+  EXPECT_EQ(room->onlineLabel()->text(), isAnchor() ? "8在线" : "8人");
+  if (isAnchor()) {
+    EXPECT_EQ(legend().width(), room->onlineLabel()->frame().maxX() + 16);
+    EXPECT_EQ(room->onlineLabel()->frame().width(), 50) << "the anchor's label keeps its minimum";
+  }
+  EXPECT_EQ(room->privilegeBtn() && !room->privilegeBtn()->isHidden(), !isAnchor());
+  room->showLegend();
+  driver.advance(0.5);
+  EXPECT_EQ(room->userCard() != nullptr, !isAnchor());
+
+  room->userListView()->resetListViewWithData({IMTopAccount("fan01", "老王看盘", "", "https://h.example/u/fan01", 0, "3")});
+  const int64_t before = uses(YRKDodEdarViewController::kMemberOperation);
+  room->listViewDidSelect(*room->userListView(), 0);
+  EXPECT_EQ(browsed.back(), "https://h.example/u/fan01");
+  EXPECT_EQ(uses(YRKDodEdarViewController::kMemberOperation) - before, isAnchor() ? 0 : 1) << "the anchor's tap records nothing";
+}
+
+TEST_P(TopAreaTwinsTest, TheCoverFailsOnlyOnAViewersPageAndFadesInHalfASecondThereAndInOneOnTheAnchors) {
+  ASSERT_TRUE(room->gaussianView());
+  // Only a viewer waits for a picture that does not come; the anchor's is its own camera's.
+  driver.advance(YRKDodEdarViewController::kLoadingFailureDelay + 1);
+  EXPECT_EQ(room->loadLabel()->text() == YRKDodEdarViewController::kNoAnchorText, !isAnchor());
+  room->hideGaussianView();
+  driver.advance(0.7);
+  EXPECT_EQ(room->gaussianView()->layer()->animationKeys().empty(), !isAnchor());
+  driver.advance(0.4);
+  EXPECT_TRUE(room->gaussianView()->layer()->animationKeys().empty());
+  EXPECT_EQ(room->gaussianView()->alpha(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ViewerAndAnchor, TopAreaTwinsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Anchor" : "Viewer"; });
 
 }  // namespace YRKDodEdarTop_test
 }  // namespace yrk

@@ -6,13 +6,15 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/Text.h"
 #include "Foundation/Url.h"
-#include "Graphics/TextLayout.h"
 #include "LiveArtwork.h"
 #include "UIKit/Screen.h"
+#include "YRKAccountLinks.h"
 #include "YRKAppContext.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKDodEdarViewController.h"
+#include "YRKLiveFetch.h"
 #include "YRKPopoverView.h"
+#include "YRKTokenLinks.h"
 
 namespace yrk {
 
@@ -25,14 +27,6 @@ const gfx::Color kGold = gfx::Color::fromRGB(208, 177, 87);
 const gfx::Color kLavender = gfx::Color::fromRGB(173, 144, 249);
 const gfx::Color kShutupName = gfx::Color::fromRGB(0.816 * 255, 0.694 * 255, 0.341 * 255);
 const gfx::Color kShutupText = gfx::Color::fromRGB(0.678 * 255, 0.565 * 255, 0.976 * 255);
-constexpr double kNoticeFade = 1;
-constexpr double kPillHeight = 28;
-
-// The vertical offset where the user started dragging a chat list (one for all room pages).
-double& dragStart() {
-  static double kept = 0;
-  return kept;
-}
 
 // A rectangle rounded at its top-right and bottom-right corners.
 gfx::Path rightRoundedRect(const gfx::Rect& r, double radius) {
@@ -47,7 +41,18 @@ gfx::Path rightRoundedRect(const gfx::Rect& r, double radius) {
   return p;
 }
 
-bool showsLevel(const std::string& level) { return !level.empty() && std::strtol(level.c_str(), nullptr, 10) > 0; }
+// An avatar address a chat line brings is loaded only from a live host: the live web server's,
+// the token hosts or the user avatars' server.
+bool isLiveImage(const std::string& url) {
+  const auto parsed = fnd::Url::parse(url);
+  if (!parsed || !parsed->host()) return false;
+  YRKLiveFetch::Policy policy;
+  policy.liveServer = YRKTokenLinks::liveWebServer();
+  policy.hosts = YRKTokenLinks::tokenHosts();
+  if (auto avatars = fnd::Url::parse(YRKAccountLinks::avatarServer()); avatars && avatars->host())
+    policy.hosts.push_back(*avatars->host());
+  return YRKLiveFetch::prepare(url, policy).has_value();
+}
 
 }  // namespace dod_edar_chat_detail
 
@@ -170,14 +175,16 @@ void YRKDodEdarViewController::showToolBarAndCloseButton() {
 
 void YRKDodEdarViewController::setUpInputView() {
   ddcd::Weak weak = sharedAs<YRKDodEdarViewController>();
-  dodEdarInput_ = DodEdarInputAccessoryView::AccessoryViewWithSubmit([weak](DodEdarInputAccessoryView& bar) {
+  chat_.setInput(DodEdarInputAccessoryView::AccessoryViewWithSubmit([weak](DodEdarInputAccessoryView& bar) {
     if (auto self = weak.lock()) self->submitChat(bar);
-  });
-  dodEdarInput_->setShowAndHideAnimation([weak](DodEdarInputAccessoryView&, int64_t, bool shown, double offset, double duration) {
+  }));
+  const auto& input = chat_.input();
+  input->setShowAndHideAnimation([weak](DodEdarInputAccessoryView&, int64_t, bool shown, double offset, double duration) {
     auto self = weak.lock();
     if (!self || !self->upperBackView_) return;
-    self->bKeyboardShow_ = shown;
-    const double y = shown ? offset + 43 : 0;
+    self->chat_.setKeyboardShown(shown);
+    // The anchor's layer has no tool bar row under it to clear.
+    const double y = shown ? offset + (self->isAnchorPage() ? 10 : 43) : 0;
     ui::View::animate(duration, [weak, y] {
       if (auto s = weak.lock()) {
         gfx::Rect f = s->upperBackView_->frame();
@@ -186,21 +193,21 @@ void YRKDodEdarViewController::setUpInputView() {
       }
     });
   });
-  dodEdarInput_->setRecordOperation([](int64_t code) { YRKCommonRequestModule::sharedInstance().addOperationItem(code); });
+  input->setRecordOperation([](int64_t code) { YRKCommonRequestModule::sharedInstance().addOperationItem(code); });
   // Dictation silences the room and gives its sound back (1 off, 0 on) while the room may sound.
-  dodEdarInput_->setAudioOutput([weak](bool on) {
+  input->setAudioOutput([weak](bool on) {
     auto self = weak.lock();
     if (self && self->pictureAllowed_) self->av().setSpeakVoice(on ? 0 : 1);
   });
-  view()->addSubview(dodEdarInput_);
+  view()->addSubview(input);
 }
 
 void YRKDodEdarViewController::submitChat(DodEdarInputAccessoryView& bar) {
-  if (shutuplefttime_ > 0 || shutuplefttime_ == -1) {
-    addShutupMessage(shutuplefttime_);
+  if (chat_.muted()) {
+    addShutupMessage(chat_.shutupSeconds());
   } else if (messageTools_) {
     auto& user = environment().tools.user ? environment().tools.user() : DLUserManagement::sharedDLUserManagement();
-    messageTools_->sendText(bar.textView()->text(), user.displayName(), user.getUserAvatorPath(), levelString_, sendsBarrage());
+    messageTools_->sendText(bar.textView()->text(), user.displayName(), user.getUserAvatorPath(), chat_.level(), sendsBarrage());
   }
   bar.textView()->setText("");
   bar.setPlaceholderText(bar.placeholderText());
@@ -210,47 +217,32 @@ void YRKDodEdarViewController::showInput() {
   if (!userIsJoinedRoom_) return;
   YRKCommonRequestModule::sharedInstance().addOperationItem(kChatOperation);
   if (doLoginIfNeed()) return;
-  if (dodEdarInput_) dodEdarInput_->becomeFirst();
+  if (chat_.input()) chat_.input()->becomeFirst();
 }
 
 // ---------------------------------------------------------------------------- chat list
 
 void YRKDodEdarViewController::setupMessageView() {
-  bTableviewNeedScroll_ = true;
-  newmsgnumber_ = 0;
   // On a first run the list waits for the guide to close.
   bNotShowPopOver_ = introduceWasShown();
-  levelString_.clear();
-  messageViewArray_.clear();
+  chat_.reset(view()->bounds().width());
   messageTagsArray_ = fnd::Value::array();
-  const double W = view()->bounds().width();
-  msgviewwidth_ = W * 7 / 8;
-  ownermsgviewwidth_ = W;
   initMsgTableViewRect(true);
-  msgtableview_ = std::make_shared<ui::TableView>(msgtableviewInitRect_, ui::TableViewStyle::Plain);
-  msgtableview_->setIdentifier("dodedar-chat-list");
-  msgtableview_->setShowsVerticalScrollIndicator(false);
-  msgtableview_->setBackgroundColor(gfx::Color::clear());
-  msgtableview_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
-  msgtableview_->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(sharedAs<YRKDodEdarViewController>()));
-  msgtableview_->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(sharedAs<YRKDodEdarViewController>()));
-  upperBackView_->addSubview(msgtableview_);
-  if (!bNotShowPopOver_) msgtableview_->setHidden(true);
+  auto table = std::make_shared<ui::TableView>(chat_.initRect(), ui::TableViewStyle::Plain);
+  table->setIdentifier("dodedar-chat-list");
+  table->setShowsVerticalScrollIndicator(false);
+  table->setBackgroundColor(gfx::Color::clear());
+  table->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+  table->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(sharedAs<YRKDodEdarViewController>()));
+  table->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(sharedAs<YRKDodEdarViewController>()));
+  upperBackView_->addSubview(table);
+  if (!bNotShowPopOver_) table->setHidden(true);
+  chat_.setTable(std::move(table));
 }
 
 void YRKDodEdarViewController::initMsgTableViewRect(bool portrait) {
-  const double W = msgviewwidth_;
-  if (portrait) {
-    const double T = toolView_ ? toolView_->frame().y() : view()->bounds().height();
-    msgtableviewInitRect_ = {0, T - 197, W, 188};
-    msgtableviewShowOwnerMsgRect_ = {0, T - 147, W, 138};
-    msgtableviewShowNewMsgAlertRect_ = {0, T - 197, W, 153};
-  } else {
-    const double B = toolView_ ? toolView_->frame().maxY() : view()->bounds().height();
-    msgtableviewInitRect_ = {0, B - 98, W, 94};
-    msgtableviewShowOwnerMsgRect_ = {0, B - 98, W, 94};
-    msgtableviewShowNewMsgAlertRect_ = {0, B - 98, W, 60};
-  }
+  const double H = view()->bounds().height();
+  chat_.placeFrames(portrait, toolView_ ? toolView_->frame().y() : H, toolView_ ? toolView_->frame().maxY() : H);
 }
 
 void YRKDodEdarViewController::rerotateMsgTableView(bool portrait) {
@@ -258,6 +250,17 @@ void YRKDodEdarViewController::rerotateMsgTableView(bool portrait) {
   initMsgTableViewRect(portrait);
   removeNewMsgView();
   scrollToBottom();
+}
+
+std::string YRKDodEdarViewController::memberLevel(const std::string& account) const {
+  if (account.empty()) return {};
+  if (userListView_)
+    for (const IMTopAccount& member : userListView_->listArray())
+      if (member.account() == account) return member.accountlevel();
+  if (roomInfo_)
+    for (const IMTopAccount& member : roomInfo_->toplist())
+      if (member.account() == account) return member.accountlevel();
+  return {};
 }
 
 std::string YRKDodEdarViewController::senderName(const std::string& name, const std::string& id) {
@@ -268,34 +271,18 @@ std::string YRKDodEdarViewController::senderName(const std::string& name, const 
 void YRKDodEdarViewController::addMessage(const std::string& name, const std::string& userId, const std::string& level,
                                           const std::string& message, gfx::Color titleColor, gfx::Color textColor,
                                           bool isShowLevel, const std::string& briberyUrl) {
-  if (name.empty() || !msgtableview_) return;
+  const auto& table = chat_.table();
+  if (name.empty() || !table) return;
   auto line = MessageView::initWithMessage(message, userId, name, level, isShowLevel, titleColor, textColor,
-                                           msgviewwidth_, briberyUrl);
+                                           chat_.lineWidth(), briberyUrl);
   line->setDelegate(std::static_pointer_cast<MessageViewDelegate>(sharedAs<YRKDodEdarViewController>()));
-  messageViewArray_.push_back(line);
-  if (messageViewArray_.size() > kMaxChatLines)
-    messageViewArray_.erase(messageViewArray_.begin(), messageViewArray_.end() - kMaxChatLines);
-  msgtableview_->reloadData();
-  // A list the person is pulling or has flicked is not scrolled away under the finger.
-  const bool pulled = msgtableview_->isDragging() || msgtableview_->isDecelerating();
-  if (bTableviewNeedScroll_ && !pulled) return scrollToBottom();
-  if (bTableviewNeedScroll_) return;
-  ++newmsgnumber_;
-  if (!newmsgalert_) {
-    msgtableview_->setFrame(msgtableviewShowNewMsgAlertRect_);
-    const gfx::Rect r = msgtableviewInitRect_;
-    newmsgalert_ = std::make_shared<ui::View>(gfx::Rect{r.x(), r.maxY() - ddcd::kPillHeight, r.width(), ddcd::kPillHeight});
-    newmsgalert_->setBackgroundColor(gfx::Color::clear());
-    upperBackView_->addSubview(newmsgalert_);
-  }
+  const bool pulled = table->isDragging() || table->isDecelerating();
+  const auto arrival = chat_.append(std::move(line), pulled);
+  table->reloadData();
+  if (arrival == YRKDodEdarChatPart::Arrival::ScrollToEnd) return scrollToBottom();
+  if (arrival == YRKDodEdarChatPart::Arrival::Stay) return;
+  chat_.openPill(*upperBackView_);
   refreshNewMsgView();
-}
-
-std::string YRKDodEdarViewController::shutupText(int32_t s) {
-  if (s == -1) return "您已被永久禁言";
-  if (s >= 3601) return fnd::format("您已被禁言,剩余%d小时", s / 3600);
-  if (s >= 61) return fnd::format("您已被禁言,剩余%d分钟", s / 60);
-  return fnd::format("您已被禁言,剩余%d秒", s);
 }
 
 void YRKDodEdarViewController::addShutupMessage(int32_t seconds) {
@@ -303,43 +290,25 @@ void YRKDodEdarViewController::addShutupMessage(int32_t seconds) {
 }
 
 void YRKDodEdarViewController::refreshNewMsgView() {
-  if (!newmsgalert_) return;
-  for (const auto& sub : newmsgalert_->subviews()) sub->removeFromSuperview();
-  auto pill = std::make_shared<ui::Button>(gfx::Rect{7, 0, 100, ddcd::kPillHeight});
-  pill->setIdentifier("dodedar-newmsg");
-  pill->setBackgroundColor(gfx::Color::white().withAlpha(0.6));
-  pill->layer()->setCornerRadius(5);
-  pill->setTitle(fnd::format("%d条新消息", newmsgnumber_));
-  pill->setTitleColor(gfx::Color::black());
-  pill->titleLabel()->setFont(gfx::Font::systemFont(12));
-  // The title starts 10 in from the left.
-  const double titleWidth = gfx::measureText(fnd::format("%d条新消息", newmsgnumber_), gfx::Font::systemFont(12)).width;
-  pill->setTitleEdgeInsets({0, 10, 0, std::max(0.0, 100 - 10 - titleWidth)});
   ddcd::Weak weak = sharedAs<YRKDodEdarViewController>();
-  pill->addTarget([weak](ui::Control&, const ui::Event*) {
+  chat_.refillPill([weak] {
     if (auto self = weak.lock()) self->footerButtonClick();
-  }, ui::ControlEvents::TouchUpInside);
-  newmsgalert_->addSubview(pill);
-  auto arrow = std::make_shared<ui::ImageView>(gfx::Rect{85, 12, 12, 5});
-  arrow->setImage(LiveArtwork::image("dodedararrow.png"));
-  arrow->setUserInteractionEnabled(false);
-  newmsgalert_->addSubview(arrow);
+  });
 }
 
 void YRKDodEdarViewController::scrollToBottom() {
-  if (!msgtableview_ || messageViewArray_.empty()) return;
-  msgtableview_->scrollToRowAtIndexPath(ui::IndexPath::forRow(int64_t(messageViewArray_.size()) - 1, 0),
+  if (!chat_.table() || chat_.lineCount() == 0) return;
+  chat_.table()->scrollToRowAtIndexPath(ui::IndexPath::forRow(int64_t(chat_.lineCount()) - 1, 0),
                                         ui::TableViewScrollPosition::Bottom, true);
 }
 
 void YRKDodEdarViewController::removeNewMsgView() {
-  bTableviewNeedScroll_ = true;
-  if (!msgtableview_) return;
-  msgtableview_->setFrame(msgtableviewInitRect_);
-  if (newmsgalert_) newmsgalert_->removeFromSuperview();
-  newmsgalert_.reset();
-  newmsgnumber_ = 0;
-  msgtableview_->reloadData();
+  chat_.follow();
+  const auto& table = chat_.table();
+  if (!table) return;
+  table->setFrame(chat_.initRect());
+  chat_.closePill();
+  table->reloadData();
 }
 
 void YRKDodEdarViewController::footerButtonClick() {
@@ -348,34 +317,20 @@ void YRKDodEdarViewController::footerButtonClick() {
 }
 
 int64_t YRKDodEdarViewController::numberOfRowsInSection(ui::TableView&, int64_t) {
-  return int64_t(messageViewArray_.size());
+  return int64_t(chat_.lineCount());
 }
 
-// A row's cell holds only its line view. Cells that left the list are taken back (their old line
-// put out) rather than made anew: the list's pool of given-back cells would otherwise grow with
-// every line that arrives.
 ui::TableViewCellPtr YRKDodEdarViewController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
-  auto cell = table.dequeueReusableCellWithIdentifier(kChatCellIdentifier);
-  if (cell) {
-    for (const auto& sub : cell->contentView()->subviews()) sub->removeFromSuperview();
-  } else {
-    cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, kChatCellIdentifier);
-  }
-  cell->setBackgroundColor(gfx::Color::clear());
-  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  if (ip.row >= 0 && size_t(ip.row) < messageViewArray_.size())
-    cell->contentView()->addSubview(messageViewArray_[size_t(ip.row)]);
-  return cell;
+  return chat_.cellFor(table, ip.row);
 }
 
 std::optional<double> YRKDodEdarViewController::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) {
-  if (ip.row < 0 || size_t(ip.row) >= messageViewArray_.size()) return 0.0;
-  return messageViewArray_[size_t(ip.row)]->frame().height();
+  return chat_.rowHeight(ip.row);
 }
 
 void YRKDodEdarViewController::scrollViewWillBeginDragging(ui::ScrollView& scrollView) {
-  if (&scrollView == msgtableview_.get()) ddcd::dragStart() = scrollView.contentOffset().y;
-  if (&scrollView == contentScrollView_.get() && giftGivingView_ && giftGivingView_->isShowing())
+  if (&scrollView == chat_.table().get()) YRKDodEdarChatPart::dragBegan(scrollView.contentOffset().y);
+  if (&scrollView == contentScrollView_.get() && presents_.panelShowing())
     hideGiftViewWithCompletion(nullptr);
 }
 
@@ -383,14 +338,12 @@ void YRKDodEdarViewController::scrollViewDidEndDragging(ui::ScrollView& scrollVi
   // The guide's swipe to the right is taken by the content layer's pan: it clears the screen,
   // and the guide with it.
   if (&scrollView == contentScrollView_.get() && introduceView_) return removeIntroduce();
-  if (&scrollView != msgtableview_.get()) return;
-  if (scrollView.contentOffset().y <= ddcd::dragStart() && bTableviewNeedScroll_) bTableviewNeedScroll_ = false;
+  if (&scrollView == chat_.table().get()) chat_.dragEnded(scrollView.contentOffset().y);
 }
 
 void YRKDodEdarViewController::scrollViewDidScroll(ui::ScrollView& scrollView) {
-  if (&scrollView != msgtableview_.get()) return;
-  const double visible = scrollView.frame().height();
-  if (visible >= scrollView.contentSize().height - scrollView.contentOffset().y && !bTableviewNeedScroll_)
+  if (&scrollView != chat_.table().get()) return;
+  if (chat_.reachedEnd(scrollView.frame().height(), scrollView.contentSize().height, scrollView.contentOffset().y))
     removeNewMsgView();
 }
 
@@ -409,96 +362,56 @@ void YRKDodEdarViewController::queueNotice(const std::string& message, const std
 }
 
 void YRKDodEdarViewController::showNextNotice() {
-  if (ownermsgview_ || !bNotShowPopOver_ || !bTableviewNeedScroll_) return;
+  if (chat_.banner() || !bNotShowPopOver_ || !chat_.following()) return;
   const fnd::Value notice = OwnerMessageView::getDataArrayItem();
   if (!notice.isDictionary()) return;
   later(0, [notice](YRKDodEdarViewController& self) { self.ShowOwnerMessage(notice); });
 }
 
 void YRKDodEdarViewController::ShowOwnerMessage(const fnd::Value& notice) {
-  if (ownermsgview_ || !upperBackView_) return;
+  if (chat_.banner() || !upperBackView_) return;
   const std::string message = notice.stringFor("message"), time = notice.stringFor("publishtime");
   const int32_t type = int32_t(notice["type"].intValue());
   const int32_t duration = int32_t(notice["duration"].intValue());
   const bool compact = type == OwnerMessageView::kBarrageType;
-  const double h = compact ? 58 : msgtableviewInitRect_.height() + 17;
-  const double y0 = toolView_->frame().y() - msgtableviewInitRect_.height() - 25;
-  const double width = ownermsgviewwidth_ - 10;
-  auto token = std::make_shared<bool>(true);
-  noticeHide_ = token;
+  const gfx::Rect rest = chat_.bannerShownFrame(compact, toolView_->frame().y());
+  const double y0 = rest.y(), h = rest.height();
+  auto token = chat_.armBannerHide();
   ddcd::Weak weak = sharedAs<YRKDodEdarViewController>();
   auto banner = OwnerMessageView::initWithFrame(
-      {5, y0 - h / 2, width, h}, message, roomInfo_ ? roomInfo_->ownerimg() : std::string(),
+      {rest.x(), y0 - h / 2, rest.width(), h}, message, roomInfo_ ? roomInfo_->ownerimg() : std::string(),
       [weak, notice, token](const std::string&) {
         auto self = weak.lock();
-        if (!self || self->noticeHide_ != token) return;
-        self->noticeHide_.reset();
+        if (!self || !self->chat_.takeBannerHide(token)) return;
         fnd::DispatchQueue::mainQueue().async([weak, notice] {
           if (auto s = weak.lock()) s->HideOwnerMessage(notice);
         });
       },
       compact ? 0.5 : 0.8, type, time);
   banner->setIdentifier("dodedar-notice");
-  banner->setAlpha(0);
-  ownermsgview_ = banner;
-  upperBackView_->addSubview(banner);
-  ui::View::animate(ddcd::kNoticeFade, 0, ui::ViewAnimationOptions::AllowUserInteraction,
-                    [weak, banner, y0, compact] {
-                      auto self = weak.lock();
-                      if (!self) return;
-                      banner->setAlpha(1);
-                      gfx::Rect f = banner->frame();
-                      f.origin.y = y0;
-                      banner->setFrame(f);
-                      if (compact) self->msgtableview_->setFrame(self->msgtableviewShowOwnerMsgRect_);
-                    },
-                    [weak, compact](bool) {
-                      if (auto self = weak.lock())
-                        if (compact) self->scrollToBottom();
-                    });
+  chat_.bringBanner(banner, *upperBackView_, y0, compact, [weak, compact] {
+    if (auto self = weak.lock())
+      if (compact) self->scrollToBottom();
+  });
   std::weak_ptr<bool> armed = token;
   later(duration, [armed, notice](YRKDodEdarViewController& self) {
-    auto t = armed.lock();
-    if (!t || self.noticeHide_ != t) return;
-    self.noticeHide_.reset();
-    self.HideOwnerMessage(notice);
+    if (self.chat_.takeBannerHide(armed.lock())) self.HideOwnerMessage(notice);
   });
 }
 
 void YRKDodEdarViewController::HideOwnerMessage(const fnd::Value& notice) {
-  if (!ownermsgview_) return;
-  auto banner = ownermsgview_;
   const bool compact = int32_t(notice["type"].intValue()) == OwnerMessageView::kBarrageType;
-  const double h = compact ? 58 : 207;
-  const double y1 = msgtableviewInitRect_.y() - 15;
-  const double width = ownermsgviewwidth_ - 10;
   ddcd::Weak weak = sharedAs<YRKDodEdarViewController>();
-  ui::View::animate(ddcd::kNoticeFade,
-                    [weak, banner, h, y1, width, compact] {
-                      auto self = weak.lock();
-                      if (!self) return;
-                      banner->setAlpha(0);
-                      banner->setFrame({5, y1 - h / 2, width, h});
-                      if (compact) self->msgtableview_->setFrame(self->msgtableviewInitRect_);
-                    },
-                    [weak, banner, compact](bool) {
-                      banner->removeFromSuperview();
-                      auto self = weak.lock();
-                      if (!self || self->ownermsgview_ != banner) return;
-                      self->ownermsgview_.reset();
-                      if (compact) self->scrollToBottom();
-                    });
+  chat_.takeBannerAway(compact, [weak, compact](const std::shared_ptr<OwnerMessageView>& banner) {
+    auto self = weak.lock();
+    if (!self || self->chat_.banner() != banner) return;
+    self->chat_.setBanner(nullptr);
+    if (compact) self->scrollToBottom();
+  });
 }
 
 void YRKDodEdarViewController::manualHideOwnerMessage() {
-  if (!ownermsgview_) return;
-  noticeHide_.reset();
-  if (ownermsgview_->type() == OwnerMessageView::kBarrageType && msgtableview_) {
-    msgtableview_->setFrame(msgtableviewInitRect_);
-    scrollToBottom();
-  }
-  ownermsgview_->removeFromSuperview();
-  ownermsgview_.reset();
+  if (chat_.dropBanner()) scrollToBottom();
 }
 
 // ------------------------------------------------------------------------- chat callbacks
@@ -510,13 +423,17 @@ void YRKDodEdarViewController::setupChatCallbacks() {
     return [weak, textColor, barrageAsNotice](const std::shared_ptr<IMTextMessage>& line) {
       auto self = weak.lock();
       if (!self) return;
+      // Another sender's level and avatar are not taken on that sender's word.
+      const bool own = !line->fromid().empty() && line->fromid() == self->account().qqIdentifier();
+      const std::string level = own ? line->fromlevel() : self->memberLevel(line->fromid());
+      const std::string image = own || ddcd::isLiveImage(line->fromimg()) ? line->fromimg() : std::string();
       if (barrageAsNotice && line->isbarrage()) {
         // A barrage text flies on the board too, not only in the banner queue.
-        self->sendBarrage(senderName(line->fromname(), line->fromid()), line->message(), line->fromimg());
+        self->sendBarrage(senderName(line->fromname(), line->fromid()), line->message(), image);
         return self->queueNotice(line->message(), "", OwnerMessageView::kBarrageType, 10);
       }
-      self->addMessage(senderName(line->fromname(), line->fromid()), line->fromid(), line->fromlevel(), line->message(),
-                       ddcd::kGold, textColor, ddcd::showsLevel(line->fromlevel()), "");
+      self->addMessage(senderName(line->fromname(), line->fromid()), line->fromid(), level, line->message(),
+                       ddcd::kGold, textColor, YRKDodEdarChatPart::showsLevel(level), "");
     };
   };
   cb.virudTextCB = chat(gfx::Color::white(), true);

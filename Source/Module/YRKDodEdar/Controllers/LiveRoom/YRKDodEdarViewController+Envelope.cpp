@@ -8,7 +8,6 @@
 #include "UIKit/NavigationController.h"
 #include "YRKDodEdarViewController.h"
 #include "YRKHPCommWebAlertView.h"
-#include "YRKProjectContext.h"
 
 namespace yrk {
 
@@ -18,7 +17,6 @@ using Weak = std::weak_ptr<YRKDodEdarViewController>;
 
 const gfx::Color kNameColor = gfx::Color::fromRGB(208, 177, 87);
 const gfx::Color kLineColor = gfx::Color::fromRGB(255, 94, 130);
-constexpr int32_t kTooFewCoins = 1006;
 
 }  // namespace dod_edar_envelope_detail
 
@@ -39,7 +37,7 @@ bool YRKDodEdarViewController::doLoginIfNeed() {
 void YRKDodEdarViewController::showRedPack() {
   if (doLoginIfNeed()) return;
   if (!messageTools_) return;
-  isBriberyViewShow_ = true;
+  envelopes_.askForComposer();
   messageTools_->sendQuery();
 }
 
@@ -51,7 +49,7 @@ void YRKDodEdarViewController::setupBriberyCallbacks() {
   cb.queryCB = [weak, before = cb.queryCB](const std::shared_ptr<IMQueryRspMessage>& reply) {
     if (before) before(reply);
     auto self = weak.lock();
-    if (self && self->isBriberyViewShow_) self->presentBriberyComposer(reply->balance());
+    if (self && self->envelopes_.composerAsked()) self->presentBriberyComposer(reply->balance());
   };
   // The anchor's activity page: it closes by itself after the push's seconds (3 when none).
   cb.showAdvertPushCB = [weak](const std::shared_ptr<IMShowAdvertPushRspMessage>& push) {
@@ -75,12 +73,9 @@ void YRKDodEdarViewController::presentBriberyComposer(int32_t balance) {
   auto present = [weak, members, balance](bool) {
     auto self = weak.lock();
     if (!self) return;
-    auto composer = YRKBriberyMoneyViewController::initRoomNumber(members, balance);
-    composer->setDelegate(std::static_pointer_cast<YRKBriberyMoneyViewControllerDelegate>(self));
-    composer->setRecharge([](int64_t coins) { environment().recharge(coins, [] {}, [] {}); });
-    std::shared_ptr<ui::ViewController> host = YRKProjectContext::sharedInstance().currentNavigationViewControler();
-    if (!host) host = self->navigationController();
-    if (host) host->presentViewController(composer, true);
+    YRKDodEdarEnvelopePart::presentComposer(
+        members, balance, std::static_pointer_cast<YRKBriberyMoneyViewControllerDelegate>(self),
+        [](int64_t coins) { environment().recharge(coins, [] {}, [] {}); }, self->navigationController());
   };
   if (isAnchorPage()) return present(false);
   forceRotateToExitVC(present);
@@ -92,37 +87,34 @@ void YRKDodEdarViewController::onSendBriberyMoney(const YRKBriberyMoneyMsgModel&
 
 void YRKDodEdarViewController::briberyRefused(int32_t code) {
   ddev::Weak weak = sharedAs<YRKDodEdarViewController>();
-  if (code == ddev::kTooFewCoins) {
-    const int32_t coins = balance_;
-    showAlert(fnd::format(kBriberyNoCoins, int64_t(coins)), "关闭", "去充值", [coins](int64_t index) {
-      if (index == 1) environment().recharge(coins, [] {}, [] {});
-    });
-    return;
-  }
-  showAlert(kBriberyBusy, "关闭", "再发一次", [weak](int64_t index) {
+  const int32_t coins = presents_.balance();
+  const auto refusal = YRKDodEdarEnvelopePart::refusal(code, coins);
+  using Then = YRKDodEdarEnvelopePart::Refusal::Then;
+  showAlert(refusal.message, refusal.cancel, refusal.other, [weak, coins, then = refusal.then](int64_t index) {
+    if (index != 1) return;
+    if (then == Then::Recharge) return environment().recharge(coins, [] {}, [] {});
     auto self = weak.lock();
-    if (!self || index != 1 || !self->messageTools_) return;
-    self->isBriberyViewShow_ = true;
+    if (!self || !self->messageTools_) return;
+    self->envelopes_.askForComposer();
     self->messageTools_->sendQuery();
   });
 }
 
 void YRKDodEdarViewController::briberySent(const std::string& name, const std::string& account,
                                            const std::string& level, const std::string& url) {
-  const bool anchor = isAnchorPage();
-  if (isVisible()) {
-    if (dodEdarInput_) dodEdarInput_->resignFirst();
-    if (!anchor) fnd::NotificationCenter::defaultCenter().post(YRKHPCommWebAlertView::kCloseNotification);
+  const auto arrival = YRKDodEdarEnvelopePart::arrival(isAnchorPage(), isVisible());
+  if (arrival.openPage) {
+    if (chat_.input()) chat_.input()->resignFirst();
+    if (arrival.closeWebAlerts) fnd::NotificationCenter::defaultCenter().post(YRKHPCommWebAlertView::kCloseNotification);
     openBriberyPage(url);
   }
-  if (anchor && !isVisible()) return;
-  const bool badge = !level.empty() && std::strtol(level.c_str(), nullptr, 10) > 0;
-  addMessage(name, account, level, kBriberyLine, ddev::kNameColor, ddev::kLineColor, badge, url);
+  if (!arrival.addLine) return;
+  addMessage(name, account, level, kBriberyLine, ddev::kNameColor, ddev::kLineColor, YRKDodEdarChatPart::showsLevel(level), url);
 }
 
 void YRKDodEdarViewController::briberyButtonClick(MessageView& line) {
   if (line.briberyUrl().empty()) return;
-  if (dodEdarInput_) dodEdarInput_->resignFirst();
+  if (chat_.input()) chat_.input()->resignFirst();
   openBriberyPage(line.briberyUrl());
 }
 

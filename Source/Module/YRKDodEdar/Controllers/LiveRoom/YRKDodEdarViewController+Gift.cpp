@@ -6,7 +6,6 @@
 #include "CMLogMessage.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Text.h"
-#include "LiveArtwork.h"
 #include "UIKit/Animation.h"
 #include "UIKit/Toast.h"
 #include "YRKCommonRequestModule.h"
@@ -20,7 +19,6 @@ using Weak = std::weak_ptr<YRKDodEdarViewController>;
 
 const gfx::Color kGold = gfx::Color::fromRGB(208, 177, 87);
 const gfx::Color kPink = gfx::Color::fromRGB(255, 94, 130);
-constexpr int64_t kGiftButtonTag = 3;
 constexpr int64_t kActivityWebTag = 121;
 
 void record(int64_t code) { YRKCommonRequestModule::sharedInstance().addOperationItem(code); }
@@ -31,34 +29,25 @@ namespace ddpd = dod_edar_present_detail;
 
 void YRKDodEdarViewController::setupGiftSendPanel() {
   const gfx::Rect v = view()->bounds();
-  if (!giftManager_) {
+  if (!presents_.manager()) {
     const auto& e = environment();
-    giftManager_ = std::make_unique<YRKDodEdarGiftsManager>(e.gifts ? e.gifts() : YRKDodEdarGiftsManager::Options::fromConfiguration());
-    giftManager_->setDelegate(std::static_pointer_cast<YRKGiftsManagerDelegate>(sharedAs<YRKDodEdarViewController>()));
+    presents_.setManager(std::make_unique<YRKDodEdarGiftsManager>(e.gifts ? e.gifts() : YRKDodEdarGiftsManager::Options::fromConfiguration()));
+    presents_.manager()->setDelegate(std::static_pointer_cast<YRKGiftsManagerDelegate>(sharedAs<YRKDodEdarViewController>()));
   }
   const double height = isAnchorPage() ? kAnchorGiftPanelHeight : kGiftPanelHeight;
-  giftGivingView_ = YRKGiftGivingView::create({0, v.height(), v.width(), height}, giftManager_->giftModels());
-  giftGivingView_->setBackgroundColor(gfx::Color::black().withAlpha(0.7));
-  giftGivingView_->setAlpha(0);
-  giftGivingView_->setDelegate(std::static_pointer_cast<YRKGiftGivingDelegate>(sharedAs<YRKDodEdarViewController>()));
-  view()->addSubview(giftGivingView_);
+  presents_.buildPanel({0, v.height(), v.width(), height}, *view(),
+                       std::static_pointer_cast<YRKGiftGivingDelegate>(sharedAs<YRKDodEdarViewController>()));
 
   // The present button, first of the tool bar's centre group.
   ddpd::Weak weak = sharedAs<YRKDodEdarViewController>();
   const double W = upperBackView_ ? upperBackView_->bounds().width() : v.width();
-  auto gift = std::make_shared<YRKEnlargeButton>(gfx::Rect{W / 2 - 20, 0, 40, 40});
-  gift->enlargeInsets = {5, 10, 5, 10};
-  gift->setIdentifier("dodedar-gift");
-  gift->setTag(ddpd::kGiftButtonTag);
-  gift->setImage(LiveArtwork::image("dodedar_gift.png"));
-  gift->addTarget([weak](ui::Control&, const ui::Event*) {
+  presents_.buildButton({W / 2 - 20, 0, 40, 40}, [weak] {
     if (auto self = weak.lock()) self->giftGiving();
-  }, ui::ControlEvents::TouchUpInside);
-  giftBtn_ = gift;
-  if (toolView_ && offersPresents()) toolView_->addSubview(giftBtn_);
+  });
+  if (toolView_ && offersPresents()) toolView_->addSubview(presents_.button());
 
   setupGiftShow();
-  giftManager_->requestRemoteGiftData();
+  presents_.manager()->requestRemoteGiftData();
 }
 
 void YRKDodEdarViewController::onFirstReceiveGiftData(const YRKGiftList& gifts) {
@@ -66,7 +55,7 @@ void YRKDodEdarViewController::onFirstReceiveGiftData(const YRKGiftList& gifts) 
   ddpd::Weak weak = sharedAs<YRKDodEdarViewController>();
   fnd::DispatchQueue::mainQueue().async([weak, gifts] {
     auto self = weak.lock();
-    if (self && self->giftGivingView_) self->giftGivingView_->resetWithGiftModes(gifts);
+    if (self && self->presents_.panel()) self->presents_.panel()->resetWithGiftModes(gifts);
   });
 }
 
@@ -76,38 +65,30 @@ void YRKDodEdarViewController::giftGiving() {
 }
 
 void YRKDodEdarViewController::showGiftViewWithCompletion(std::function<void()> completion) {
-  auto panel = giftGivingView_;
-  if (!panel || panel->alpha() != 0 || giftShowing_) return;
-  giftShowing_ = true;
+  auto panel = presents_.panel();
+  if (!panel || !presents_.beginShow(panel->alpha())) return;
   ddpd::record(kGiftPanelOperation);
   if (messageTools_) messageTools_->sendQuery();
   view()->bringSubviewToFront(panel.get());
-  if (msgtableview_) msgtableview_->setHidden(true);
+  if (chat_.table()) chat_.table()->setHidden(true);
   const double H = view()->bounds().height();
   ddpd::Weak weak = sharedAs<YRKDodEdarViewController>();
   lowerToolBarAndCloseButton([weak, H, completion] {
     auto self = weak.lock();
-    if (!self || !self->giftGivingView_) return;
-    auto panel = self->giftGivingView_;
-    ui::View::animate(0.1, [panel, H] {
-      gfx::Rect f = panel->frame();
-      panel->setFrame({f.x(), H - f.height(), f.width(), f.height()});
-      panel->setAlpha(1);
-    }, [weak, completion](bool) {
+    if (!self) return;
+    self->presents_.slidePanelUp(H, [weak, completion](bool) {
       auto self = weak.lock();
       if (!self) return;
       if (completion) completion();
-      self->giftShowing_ = false;
+      self->presents_.endShow();
     });
   });
 }
 
 void YRKDodEdarViewController::hideGiftViewWithCompletion(std::function<void()> completion) {
-  auto panel = giftGivingView_;
-  if (!panel || panel->alpha() != 1 || giftHiding_) return;
-  giftHiding_ = true;
-  ++giftHideSerial_;  // a pending delayed hide is cancelled
-  if (msgtableview_) msgtableview_->setHidden(false);
+  auto panel = presents_.panel();
+  if (!panel || !presents_.beginHide(panel->alpha())) return;
+  if (chat_.table()) chat_.table()->setHidden(false);
   if (toolView_) {
     gfx::Rect f = toolView_->frame();
     const double bottom = toolView_->superview() ? toolView_->superview()->bounds().height() : view()->bounds().height();
@@ -118,47 +99,34 @@ void YRKDodEdarViewController::hideGiftViewWithCompletion(std::function<void()> 
     }
   }
   ddpd::Weak weak = sharedAs<YRKDodEdarViewController>();
-  ui::View::animate(0.2, [panel] {
-    gfx::Rect f = panel->frame();
-    panel->setFrame({f.x(), f.y() + f.height(), f.width(), f.height()});
-  }, [weak, panel, completion](bool) {
-    panel->hideGiftView();
+  presents_.slidePanelDown([weak, completion](bool) {
     if (completion) completion();
-    if (auto self = weak.lock()) self->giftHiding_ = false;
+    if (auto self = weak.lock()) self->presents_.endHide();
   });
 }
 
 void YRKDodEdarViewController::showGiftViewAndHideWithDelay(double seconds) {
   if (!userIsJoinedRoom_) return;
   ddpd::Weak weak = sharedAs<YRKDodEdarViewController>();
-  const uint64_t serial = ++giftHideSerial_;
+  const uint64_t serial = presents_.armDelayedHide();
   showGiftViewWithCompletion([weak, seconds, serial] {
     fnd::DispatchQueue::mainQueue().after(seconds, [weak, serial] {
       auto self = weak.lock();
       // A panel closed and opened again in between keeps its new showing.
-      if (self && self->giftHideSerial_ == serial) self->hideGiftViewWithCompletion(nullptr);
+      if (self && self->presents_.delayedHideDue(serial)) self->hideGiftViewWithCompletion(nullptr);
     });
   });
 }
 
 void YRKDodEdarViewController::animationWillStart() {
-  if (giftGivingView_ && giftGivingView_->isShowing()) view()->bringSubviewToFront(giftGivingView_.get());
+  if (presents_.panelShowing()) view()->bringSubviewToFront(presents_.panel().get());
 }
 
 // ------------------------------------------------------------------------- buying
 
 bool YRKDodEdarViewController::couldBuyGift() {
-  if (account().currentRole() == 1) {
-    ddpd::Weak weak = sharedAs<YRKDodEdarViewController>();
-    doUserLoginWithCompletion([weak](const std::shared_ptr<fnd::Object>&) {
-      auto self = weak.lock();
-      if (!self) return;
-      if (auto nav = self->navigationController())
-        if (nav->topViewController() != self) nav->popViewController(true);
-    });
-    return false;
-  }
-  if (balance_ > 0) return true;
+  if (doLoginIfNeed()) return false;
+  if (presents_.mayBuy()) return true;
   recharge();
   return false;
 }
@@ -169,7 +137,7 @@ void YRKDodEdarViewController::recharge() {
     auto self = weak.lock();
     if (self && self->messageTools_) self->messageTools_->sendQuery();
   };
-  environment().recharge(balance_, query, [] {});
+  environment().recharge(presents_.balance(), query, [] {});
 }
 
 void YRKDodEdarViewController::buyGift(const std::shared_ptr<YRKGiftMsgModel>& message) {
@@ -184,29 +152,23 @@ void YRKDodEdarViewController::buyGift(const std::shared_ptr<YRKGiftMsgModel>& m
   }
   if (!messageTools_) return;
   const int64_t hits = message->hitCount();
-  messageTools_->sendBuy(viewId_, std::to_string(gift.giftId()), static_cast<int32_t>(std::max<int64_t>(1, hits)),
-                         gift.allowHit(), static_cast<int32_t>(hits));
+  messageTools_->sendBuy(viewId_, std::to_string(gift.giftId()), YRKDodEdarPresentsPart::buyCount(hits), gift.allowHit(),
+                         static_cast<int32_t>(hits));
   // Sent once. When no answer comes, the outcome is told as unknown and the balance asked for;
   // the order is never sent again.
-  ++buysAwaited_;
-  const uint64_t serial = ++buySerial_;
+  const uint64_t serial = presents_.buySent();
   ddpd::Weak weak = sharedAs<YRKDodEdarViewController>();
   fnd::DispatchQueue::mainQueue().after(kBuyAnswerTimeout, [weak, serial] {
     auto self = weak.lock();
-    if (!self || self->buysAwaited_ == 0 || self->buySerial_ != serial) return;
-    self->buysAwaited_ = 0;
+    if (!self || !self->presents_.buyTimedOut(serial)) return;
     ui::ToastCenter::shared().show(kBuyUnknownText, 3);
     if (self->messageTools_) self->messageTools_->sendQuery();
   });
 }
 
-void YRKDodEdarViewController::buyAnswered() {
-  if (buysAwaited_ > 0) --buysAwaited_;
-}
-
 void YRKDodEdarViewController::balanceReceived(int32_t balance) {
-  balance_ = balance;
-  if (giftGivingView_) giftGivingView_->setMoney(balance);
+  presents_.setBalance(balance);
+  if (presents_.panel()) presents_.panel()->setMoney(balance);
 }
 
 void YRKDodEdarViewController::setupGiftCallbacks() {
@@ -218,13 +180,13 @@ void YRKDodEdarViewController::setupGiftCallbacks() {
   cb.buySuccCB = [weak](const std::shared_ptr<IMBuyRspMessage>& reply) {
     auto self = weak.lock();
     if (!self) return;
-    self->buyAnswered();
+    self->presents_.buyAnswered();
     self->balanceReceived(reply->balance());
   };
   cb.buyFailCB = [weak](const std::shared_ptr<IMBuyRspMessage>&) {
     auto self = weak.lock();
     if (!self) return;
-    self->buyAnswered();
+    self->presents_.buyAnswered();
     self->recharge();
   };
   cb.sendPresentCB = [weak](const std::shared_ptr<IMSendPresentRspMessage>& push) {
@@ -236,19 +198,19 @@ void YRKDodEdarViewController::setupGiftCallbacks() {
 }
 
 void YRKDodEdarViewController::presentReceived(const IMSendPresentRspMessage& push) {
-  if (!giftManager_) return;
+  if (!presents_.manager()) return;
   const long id = std::strtol(push.giftid().c_str(), nullptr, 10);
-  auto gift = push.giftid().empty() ? nullptr : giftManager_->modelWithGiftId(static_cast<int32_t>(id));
+  auto gift = push.giftid().empty() ? nullptr : presents_.manager()->modelWithGiftId(static_cast<int32_t>(id));
   if (!gift) return;
-  auto message = std::make_shared<YRKGiftMsgModel>(gift, push.linkcount() != 0 ? push.linkcount() : push.giftcount());
+  auto message = std::make_shared<YRKGiftMsgModel>(gift, YRKDodEdarPresentsPart::shownCount(push.linkcount(), push.giftcount()));
   message->setUserId(push.fromid());
   message->setUserName(push.fromname());
   message->setUserIconUrl(push.fromimg());
   showGift(message);
   animationWillStart();
-  const bool level = !push.fromlevel().empty() && std::strtol(push.fromlevel().c_str(), nullptr, 10) > 0;
   addMessage(senderName(push.fromname(), push.fromid()), push.fromid(), push.fromlevel(),
-             fnd::format(kPresentLine, gift->giftName()), ddpd::kGold, ddpd::kPink, level, "");
+             fnd::format(kPresentLine, gift->giftName()), ddpd::kGold, ddpd::kPink,
+             YRKDodEdarChatPart::showsLevel(push.fromlevel()), "");
 }
 
 // A web page of the room asked for presents: the activity overlay goes and the panel comes.

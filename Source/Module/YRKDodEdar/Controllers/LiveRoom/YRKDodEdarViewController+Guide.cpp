@@ -7,6 +7,8 @@
 #include "UIKit/WebView.h"
 #include "YRKDodEdarViewController.h"
 
+#include <cmath>
+
 namespace yrk {
 
 namespace dod_edar_guide_detail {
@@ -67,14 +69,20 @@ void YRKDodEdarViewController::setUpIntroduce() {
   auto guide = std::make_shared<ui::View>(gfx::Rect{b.width(), 0, b.width(), b.height()});
   guide->setIdentifier("dodedar-guide");
   guide->setBackgroundColor(gfx::Color::black().withAlpha(0.55));
-  auto label = std::make_shared<ui::Label>(gfx::Rect{0, 205, screenWidth, 30});
+  const gfx::Rect line{0, 205, screenWidth, 30};
+  auto label = std::make_shared<ui::Label>(line);
   label->setText(kGuideText);
   label->setTextColor(gfx::Color::white());
   label->setBackgroundColor(gfx::Color::clear());
   label->setTextAlignment(gfx::TextAlignment::Center);
   label->setFont(gfx::Font::systemFont(28));
+  // The 28-point line is taller than its 30 points here: the label grows about the line's middle,
+  // so that no glyph is cut, and what follows keeps its place under the line.
+  const double textHeight = std::ceil(label->sizeThatFits({screenWidth, 10000}).height);
+  if (textHeight > line.height())
+    label->setFrame({0, line.midY() - textHeight / 2, screenWidth, textHeight});
   guide->addSubview(label);
-  auto hand = std::make_shared<ui::ImageView>(gfx::Rect{screenWidth / 2 - 30, label->frame().maxY() + 45, 60, 82});
+  auto hand = std::make_shared<ui::ImageView>(gfx::Rect{screenWidth / 2 - 30, line.maxY() + 45, 60, 82});
   hand->setImage(LiveArtwork::image("youhua"));
   guide->addSubview(hand);
   const gfx::Rect buttonFrame{screenWidth / 2 - 57, hand->frame().maxY() + 55, 115, 41};
@@ -113,7 +121,7 @@ void YRKDodEdarViewController::removeIntroduce() {
   if (introduceView_) introduceView_->removeFromSuperview();
   introduceView_.reset();
   bNotShowPopOver_ = true;
-  if (msgtableview_) msgtableview_->setHidden(false);
+  if (chat_.table()) chat_.table()->setHidden(false);
 }
 
 // ----------------------------------------------------------------------------- overlay

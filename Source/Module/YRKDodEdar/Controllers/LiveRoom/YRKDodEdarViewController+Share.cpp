@@ -11,6 +11,7 @@
 #include "UIKit/AlertController.h"
 #include "UIKit/Toast.h"
 #include "YRKCommonRequestModule.h"
+#include "YRKPopoverView.h"
 #include "YRKStockFriendsShareViewController.h"
 
 namespace yrk {
@@ -179,7 +180,7 @@ void YRKDodEdarViewController::replyUser(YRKDodEdarUserView& card) {
   ddsd::Weak weak = sharedAs<YRKDodEdarViewController>();
   card.dismiss([weak] {
     auto self = weak.lock();
-    if (self && self->dodEdarInput_) self->dodEdarInput_->becomeFirst();
+    if (self && self->chat_.input()) self->chat_.input()->becomeFirst();
   });
 }
 

@@ -30,7 +30,15 @@ const gfx::Color kFollowedGrey = gfx::Color::fromRGB(102, 102, 102);
 constexpr double kLegendHeight = 40;
 constexpr double kAttentionWidth = 45;
 constexpr double kMemberStripHeight = 66;
-constexpr double kTicketWidth = 87, kTicketHeight = 29;
+constexpr double kTicketWidth = 87, kTicketHeight = 29, kAnchorTicketHeight = 22;
+// The anchor's member strip stops short of its close button (top right).
+constexpr double kAnchorCloseRoom = 52;
+constexpr double kAnchorCloseY = 29, kAnchorCloseMargin = 12;
+
+// The legend's audience count is smaller on a viewer's page; the attention button keeps further
+// from it on the anchor's.
+double countPoints(bool anchor) { return anchor ? 13 : 10; }
+double attentionGap(bool anchor) { return anchor ? 6 : 2; }
 
 double widthOf(const std::string& text, double points) {
   return gfx::measureText(text, gfx::Font::systemFont(points)).width;
@@ -64,9 +72,9 @@ namespace ddtd = dod_edar_top_detail;
 
 // --------------------------------------------------------------------------- texts
 
-std::string YRKDodEdarViewController::audienceText(int32_t number) {
-  if (number <= 10000) return fnd::format("%d人", number);
-  return fnd::format("%.1f万人", double(number) / 10000);
+std::string YRKDodEdarViewController::audienceText(int32_t number, bool anchor) {
+  if (number <= 10000) return fnd::format(anchor ? "%d在线" : "%d人", number);
+  return fnd::format(anchor ? "%.1f万在线" : "%.1f万人", double(number) / 10000);
 }
 
 std::string YRKDodEdarViewController::legendName(const std::string& name) {
@@ -75,8 +83,11 @@ std::string YRKDodEdarViewController::legendName(const std::string& name) {
 
 double YRKDodEdarViewController::legendLabelWidth(int32_t number, bool withMinimum) const {
   const std::string name = legendName(roomInfo_ ? roomInfo_->ownername() : "");
-  const double width = std::max(ddtd::widthOf(name, 15), ddtd::widthOf(audienceText(number), 10));
-  return withMinimum ? std::max(width, 50.0) : width;
+  const bool anchor = isAnchorPage();
+  const double width =
+      std::max(ddtd::widthOf(name, 15), ddtd::widthOf(audienceText(number, anchor), ddtd::countPoints(anchor)));
+  // The anchor's legend keeps its minimum on every count.
+  return withMinimum || anchor ? std::max(width, 50.0) : width;
 }
 
 bool YRKDodEdarViewController::checkTags(const std::vector<std::string>& tags) const {
@@ -119,14 +130,15 @@ void YRKDodEdarViewController::setupLegendView() {
   anchorBadge_->addSubview(statusLabel_);
   onlineLabel_ = std::make_shared<ui::Label>(gfx::Rect{x, statusLabel_->frame().maxY() - 4, labelWidth, 20});
   onlineLabel_->setIdentifier("dodedar-online");
-  onlineLabel_->setText(audienceText(number));
-  onlineLabel_->setFont(gfx::Font::systemFont(10));
+  const bool anchor = isAnchorPage();
+  onlineLabel_->setText(audienceText(number, anchor));
+  onlineLabel_->setFont(gfx::Font::systemFont(ddtd::countPoints(anchor)));
   onlineLabel_->setTextColor(gfx::Color::white());
   onlineLabel_->setTextAlignment(gfx::TextAlignment::Left);
   anchorBadge_->addSubview(onlineLabel_);
 
   auto attention = std::make_shared<YRKEnlargeButton>(
-      gfx::Rect{onlineLabel_->frame().maxX() + 2, 10, ddtd::kAttentionWidth, 20});
+      gfx::Rect{onlineLabel_->frame().maxX() + ddtd::attentionGap(anchor), 10, ddtd::kAttentionWidth, 20});
   attention->enlargeInsets = {7, 5, 7, 5};
   attention->setIdentifier("dodedar-attention");
   attention->layer()->setCornerRadius(10);
@@ -140,8 +152,18 @@ void YRKDodEdarViewController::setupLegendView() {
   attentionBtn_ = attention;
   anchorBadge_->addSubview(attentionBtn_);
 
-  anchorBadge_->setFrame({5, 25, attentionBtn_->frame().maxX() + 10, ddtd::kLegendHeight});
   upperBackView_->addSubview(anchorBadge_);
+  if (anchor) {
+    // The anchor never follows: the button is away from the start, the legend closed up to the
+    // count.
+    attentionBtn_->setHidden(true);
+    attentionBtn_->setAlpha(0);
+    attentionBtn_->setTitle("已关注");
+    attentionBtn_->setBackgroundColor(ddtd::kFollowedGrey);
+    anchorBadge_->setFrame({5, 25, onlineLabel_->frame().maxX() + 16, ddtd::kLegendHeight});
+    return;
+  }
+  anchorBadge_->setFrame({5, 25, attentionBtn_->frame().maxX() + 10, ddtd::kLegendHeight});
   // Removed until the room information says the user does not follow the anchor.
   hideAttentionBtn(false, false);
   anchorIcon_->setUserInteractionEnabled(false);
@@ -170,10 +192,12 @@ void YRKDodEdarViewController::setupTagView() {
 void YRKDodEdarViewController::setUpUserListView() {
   const gfx::Rect legend = anchorBadge_->frame();
   const double W = ui::Screen::main().bounds().width();
+  const bool anchor = isAnchorPage();
   userListView_ = DodEdarUserlistView::initWithFrame(
-      {legend.maxX() + 10, 20, W - legend.width() - 20, ddtd::kMemberStripHeight});
+      {legend.maxX() + 10, 20, W - legend.width() - 20 - (anchor ? ddtd::kAnchorCloseRoom : 0), ddtd::kMemberStripHeight});
   userListView_->setDelegate(std::static_pointer_cast<DodEdarUserlistViewDelegate>(sharedAs<YRKDodEdarViewController>()));
   upperBackView_->addSubview(userListView_);
+  if (anchor) return;  // the privilege button is the viewer's
 
   ddtd::Weak weak = sharedAs<YRKDodEdarViewController>();
   auto privilege = std::make_shared<YRKEnlargeButton>(gfx::Rect{upperBackView_->bounds().width() - 70, 98, 65, 29});
@@ -197,7 +221,7 @@ void YRKDodEdarViewController::setUpUserListView() {
 
 void YRKDodEdarViewController::setUpLumenTicket() {
   lumiTicketView_ = DodEdarLumiTicketView::initWithFrame(
-      {5, firstTagBtn_->frame().maxY() + 10, ddtd::kTicketWidth, ddtd::kTicketHeight});
+      {5, firstTagBtn_->frame().maxY() + 10, ddtd::kTicketWidth, isAnchorPage() ? ddtd::kAnchorTicketHeight : ddtd::kTicketHeight});
   lumiTicketView_->setDelegate(std::static_pointer_cast<DodEdarLumiTDelegate>(sharedAs<YRKDodEdarViewController>()));
   upperBackView_->addSubview(lumiTicketView_);
 }
@@ -207,10 +231,11 @@ void YRKDodEdarViewController::setUpLumenTicket() {
 void YRKDodEdarViewController::resizeLegendWithRoomNumber(int32_t number) {
   if (!anchorBadge_ || !onlineLabel_ || !attentionBtn_) return;
   const double labelWidth = legendLabelWidth(number, false);
-  onlineLabel_->setText(audienceText(number));
+  const bool anchor = isAnchorPage();
+  onlineLabel_->setText(audienceText(number, anchor));
   onlineLabel_->setFrame({anchorIcon_->frame().maxX() + 6, statusLabel_->frame().maxY() - 4, labelWidth, 20});
   statusLabel_->setText(legendName(roomInfo_ ? roomInfo_->ownername() : ""));
-  attentionBtn_->setFrame({onlineLabel_->frame().maxX() + 2, 10, ddtd::kAttentionWidth, 20});
+  attentionBtn_->setFrame({onlineLabel_->frame().maxX() + ddtd::attentionGap(anchor), 10, ddtd::kAttentionWidth, 20});
   const double width = attentionBtn_->alpha() != 0 ? attentionBtn_->frame().maxX() + 10 : onlineLabel_->frame().maxX() + 6 + 10;
   const gfx::Point origin = isHorizonState_ ? gfx::Point{52, 8} : gfx::Point{5, 25};
   anchorBadge_->setFrame({origin.x, origin.y, width, ddtd::kLegendHeight});
@@ -289,23 +314,23 @@ void YRKDodEdarViewController::resetTopSubViewsWithHorizonState(bool horizon) {
   const gfx::Size screen = ui::Screen::main().bounds().size;
   const double S = std::min(screen.width, screen.height), Ls = std::max(screen.width, screen.height);
   gfx::Rect legend = anchorBadge_->frame();
+  if (isAnchorPage()) {
+    // Portrait only; the tags keep the visibility the room information gave them, and the close
+    // button sits right of the member strip.
+    placePortraitTopArea(S, ddtd::kAnchorCloseRoom);
+    if (closeBtn_) {
+      const gfx::Rect c = closeBtn_->frame();
+      closeBtn_->setFrame({S - c.width() - ddtd::kAnchorCloseMargin, ddtd::kAnchorCloseY, c.width(), c.height()});
+    }
+    if (userListView_) userListView_->resizeSubviewsWithOrientation(false);
+    return;
+  }
   if (!horizon) {
     if (privilegeBtn_) privilegeBtn_->setFrame({upperBackView_->bounds().width() - 70, 98, 65, 29});
     for (const auto* tag : {&firstTagBtn_, &secondTagBtn_})
       if (*tag && !(*tag)->currentTitle().empty()) (*tag)->setHidden(false);
-    if (firstTagBtn_) firstTagBtn_->setFrame(ddtd::withY(ddtd::withX(firstTagBtn_->frame(), 10), legend.maxY() + 5));
-    if (firstTagBtn_ && secondTagBtn_)
-      secondTagBtn_->setFrame(ddtd::withY(ddtd::withX(secondTagBtn_->frame(), firstTagBtn_->frame().maxX() + 5), legend.maxY() + 5));
-    if (lumiTicketView_) {
-      lumiTicketView_->setHidden(false);
-      const double y = firstTagBtn_ ? firstTagBtn_->frame().maxY() + 10 : legend.maxY() + 10;
-      lumiTicketView_->setFrame(ddtd::withY(ddtd::withX(lumiTicketView_->frame(), 5), y));
-      lumiTicketView_->setBGViewHidden(false);
-    }
-    if (userListView_) {
-      const double x = legend.maxX() + 10;
-      userListView_->setFrame({x, 20, S - x, userListView_->frame().height()});
-    }
+    if (lumiTicketView_) lumiTicketView_->setHidden(false);
+    placePortraitTopArea(S, 0);
   } else {
     if (hvSwitch_) anchorBadge_->setFrame(ddtd::withX(legend, hvSwitch_->frame().maxX() + 5));
     legend = anchorBadge_->frame();
@@ -329,9 +354,26 @@ void YRKDodEdarViewController::resetTopSubViewsWithHorizonState(bool horizon) {
   if (userListView_) userListView_->resizeSubviewsWithOrientation(horizon);
 }
 
+void YRKDodEdarViewController::placePortraitTopArea(double S, double rightRoom) {
+  const gfx::Rect legend = anchorBadge_->frame();
+  if (firstTagBtn_) firstTagBtn_->setFrame(ddtd::withY(ddtd::withX(firstTagBtn_->frame(), 10), legend.maxY() + 5));
+  if (firstTagBtn_ && secondTagBtn_)
+    secondTagBtn_->setFrame(ddtd::withY(ddtd::withX(secondTagBtn_->frame(), firstTagBtn_->frame().maxX() + 5), legend.maxY() + 5));
+  if (lumiTicketView_) {
+    const double y = firstTagBtn_ ? firstTagBtn_->frame().maxY() + 10 : legend.maxY() + 10;
+    lumiTicketView_->setFrame(ddtd::withY(ddtd::withX(lumiTicketView_->frame(), 5), y));
+    lumiTicketView_->setBGViewHidden(false);
+  }
+  if (userListView_) {
+    const double x = legend.maxX() + 10;
+    userListView_->setFrame({x, 20, S - x - rightRoom, userListView_->frame().height()});
+  }
+}
+
 // ----------------------------------------------------------------------------- taps
 
 void YRKDodEdarViewController::showLegend() {
+  if (isAnchorPage()) return;  // the anchor has no card of its own to see
   ddtd::record(kLegendOperation);
   showUserCard();
 }
@@ -353,7 +395,7 @@ void YRKDodEdarViewController::dodedarLumiTicketSelect(DodEdarLumiTicketView& ba
 }
 
 void YRKDodEdarViewController::listViewDidSelect(DodEdarUserlistView& list, int32_t index) {
-  ddtd::record(kMemberOperation);
+  if (!isAnchorPage()) ddtd::record(kMemberOperation);
   // The member tapped, whatever its place: the first avatar is the user's own entry when a user
   // is logged in (no page), or a member like the others.
   const auto& members = list.listArray();
@@ -407,9 +449,12 @@ void YRKDodEdarViewController::topAreaRoomInfo(const IMGetRoomInfoRspMessage& re
   // The audience keeps the legend's form ("2.3万人"), which its label was measured for.
   resizeLegendWithRoomNumber(reply.membernumber());
   if (anchorIcon_) UIImageView_YRKURLCache::yrk_setImageWithURL(anchorIcon_, reply.ownerimg());
-  if (reply.isfollow() == "1") hideAttentionBtn(true, false);
-  else showAttentionBtn(nullptr);
-  if (privilegeBtn_ && !reply.privilegeurl().empty()) {
+  // Following and the privilege button are the viewer's.
+  if (!isAnchorPage()) {
+    if (reply.isfollow() == "1") hideAttentionBtn(true, false);
+    else showAttentionBtn(nullptr);
+  }
+  if (privilegeBtn_ && !isAnchorPage() && !reply.privilegeurl().empty()) {
     privilegeBtn_->setHidden(false);
     if (!reply.privilegename().empty()) privilegeBtn_->setTitle(reply.privilegename());
   }
@@ -425,7 +470,7 @@ void YRKDodEdarViewController::topAreaRoomInfo(const IMGetRoomInfoRspMessage& re
     }
     std::string nick = user.userNickName().value_or("");
     if (nick.empty()) nick = user.userName();
-    s.userListView_->insertOwnerInfo(IMTopAccount(s.account().qqIdentifier(), nick, "default", "", cost, s.levelString_), toplist);
+    s.userListView_->insertOwnerInfo(IMTopAccount(s.account().qqIdentifier(), nick, "default", "", cost, s.chat_.level()), toplist);
   });
 
   if (lumiTicketView_)

@@ -126,7 +126,7 @@ void YRKDodEdarViewController::willRotateToInterfaceOrientation(ui::InterfaceOri
   } else {
     if (closeBtn_) closeBtn_->setHidden(false);
     app.setStatusBarHidden(false);
-    if (dodEdarInput_) dodEdarInput_->resignFirst();
+    if (chat_.input()) chat_.input()->resignFirst();
     resetHVSwitchButtonWithOrientaion(ui::InterfaceOrientation::Portrait);
     if (av().avSrcType() == 1) av().setAvDisplayStyle(2);
     else if (av().avSrcType() == 2) av().setAvDisplayStyle(1);
@@ -146,16 +146,16 @@ void YRKDodEdarViewController::willRotateToInterfaceOrientation(ui::InterfaceOri
   resetTopSubViewsWithHorizonState(toLandscape);
   if (userListView_) userListView_->listView()->reloadData();
   rerotateMsgTableView(!toLandscape);
-  if (dodEdarInput_) {
-    gfx::Rect f = dodEdarInput_->frame();
-    dodEdarInput_->setFrame({f.x(), H, W, f.height()});
-    if (auto mask = dodEdarInput_->maskView()) {
+  if (chat_.input()) {
+    gfx::Rect f = chat_.input()->frame();
+    chat_.input()->setFrame({f.x(), H, W, f.height()});
+    if (auto mask = chat_.input()->maskView()) {
       gfx::Rect m = mask->frame();
       mask->setFrame({m.x(), m.y(), W, m.height()});
     }
   }
-  if (barrageContext_ && toolView_)
-    barrageContext_->resetBoardFrame({0, toolView_->frame().y() - kBarrageAboveToolBar, W, kBarrageHeight});
+  if (barrage_.board() && toolView_)
+    barrage_.board()->resetBoardFrame({0, toolView_->frame().y() - kBarrageAboveToolBar, W, kBarrageHeight});
   if (topBgView_) topBgView_->setHidden(!toLandscape);
   if (toLandscape && horSwitch_) upperBackView_->bringSubviewToFront(horSwitch_.get());
   isHorizonState_ = toLandscape;
@@ -236,7 +236,7 @@ void YRKDodEdarViewController::hideGaussianView() {
   if (!gaussianView_ || gaussianView_->alpha() == 0) return;
   loadingFailureArmed_.reset();
   std::weak_ptr<ui::View> cover = gaussianView_;
-  ui::View::animate(0.5, [cover] {
+  ui::View::animate(isAnchorPage() ? kAnchorCoverFade : kCoverFade, [cover] {
     if (auto c = cover.lock()) c->setAlpha(0);
   });
 }

@@ -144,7 +144,8 @@ void YRKDodEdarViewController::loadUIData() {
   buildViews();
   observeNotifications();
   // A room whose picture does not come says so after a while (and reports it), rather than
-  // connecting for ever.
+  // connecting for ever. The anchor's picture is its own camera's.
+  if (isAnchorPage()) return;
   loadingFailureArmed_ = std::make_shared<bool>(true);
   std::weak_ptr<bool> armed = loadingFailureArmed_;
   later(kLoadingFailureDelay, [armed](YRKDodEdarViewController& self) {
@@ -179,7 +180,7 @@ void YRKDodEdarViewController::buildViews() {
   setUpUserListView();
   setUpLumenTicket();
   setUpBackGround();
-  upperBackView_->bringSubviewToFront(msgtableview_.get());
+  upperBackView_->bringSubviewToFront(chat_.table().get());
   setupBarrage();
   setupGiftSendPanel();
   setupShareButton();
@@ -228,7 +229,7 @@ void YRKDodEdarViewController::later(double seconds, std::function<void(YRKDodEd
 
 void YRKDodEdarViewController::viewWillAppear(bool animated) {
   YRKStockBaseViewController::viewWillAppear(animated);
-  isBriberyViewShow_ = false;
+  envelopes_.pageShown();
   if (auto nav = navigationController()) nav->setNavigationBarHidden(true);
   if (avCtr_) avCtr_->setGl_paused(false);
   auto& center = fnd::NotificationCenter::defaultCenter();
@@ -242,7 +243,7 @@ void YRKDodEdarViewController::viewWillAppear(bool animated) {
 
 void YRKDodEdarViewController::viewDidAppear(bool animated) {
   YRKStockBaseViewController::viewDidAppear(animated);
-  if (carouselView_ && !carouselView_->isHidden()) carouselView_->startTimer();
+  if (const auto& slot = barrage_.showLinks(); slot && !slot->isHidden()) slot->startTimer();
   if (loginWhenShown_) {
     loginWhenShown_ = false;
     if (messageTools_) messageTools_->sendRoomLogin();
@@ -263,10 +264,10 @@ void YRKDodEdarViewController::viewWillDisappear(bool animated) {
   if (isHorizonState_) forceRotateToOrientation(ui::InterfaceOrientation::Portrait);
   rotateCallBack_ = nullptr;
   delayed_ = std::make_shared<bool>(true);  // the delayed calls armed so far no longer count
-  if (carouselView_ && !carouselView_->isHidden()) carouselView_->removeTimer();
-  if (dodEdarInput_) dodEdarInput_->resignFirst();
+  if (const auto& slot = barrage_.showLinks(); slot && !slot->isHidden()) slot->removeTimer();
+  if (chat_.input()) chat_.input()->resignFirst();
   manualHideOwnerMessage();
-  if (!isBriberyViewShow_)
+  if (!envelopes_.composerAsked())
     if (auto nav = navigationController()) nav->setNavigationBarHidden(false);
   if (avCtr_) avCtr_->setGl_paused(true);
   YRKStockBaseViewController::viewWillDisappear(animated);
@@ -755,7 +756,7 @@ void YRKDodEdarViewController::endOfRoom(bool leaveAV, bool stop) {
     exit->setDelegate(std::static_pointer_cast<DodEdarExitViewDelegate>(sharedAs<YRKDodEdarViewController>()));
     view()->addSubview(exit);
   }
-  if (dodEdarInput_) dodEdarInput_->resignFirst();
+  if (chat_.input()) chat_.input()->resignFirst();
   if (leaveAV) av().exitRoom(nullptr);
   if (auto overlay = view()->viewWithTag(kOverlayTag)) overlay->removeFromSuperview();
 }
@@ -769,11 +770,9 @@ std::shared_ptr<YRKDodEdarExitView> YRKDodEdarViewController::exitView() {
 
 void YRKDodEdarViewController::setupChatRoomBlock() {
   ddvc::owner() = viewId_;
-  currentupnumber_ = 0;
   userIsJoinedRoom_ = false;
-  shutuplefttime_ = 0;
-  roomupnumber_ = 0;
-  colorindex_ = int32_t(uint32_t(std::rand()) % 6);
+  chat_.setShutupSeconds(0);
+  barrage_.startRoom(int32_t(uint32_t(std::rand()) % 6));
   messageTools_ = MultiIMTools::initRoomID(roomId_, environment().tools);
   if (chatRoomJoinedCB_) return;
   ddvc::Weak weak = sharedAs<YRKDodEdarViewController>();
@@ -823,10 +822,10 @@ void YRKDodEdarViewController::setupMessageToolsBlock() {
     s.showAlert(kForcedOffline, "确定", "", [steps](int64_t) { steps(); });
   });
   auto shutUp = [](YRKDodEdarViewController& s, const std::shared_ptr<IMBaseMessage>& m) {
-    if (auto status = std::dynamic_pointer_cast<IMAccountStatusRspMessage>(m)) s.shutuplefttime_ = status->shutuplefttime();
-    else if (auto info = std::dynamic_pointer_cast<IMGetRoomInfoRspMessage>(m)) s.shutuplefttime_ = info->shutuplefttime();
+    if (auto status = std::dynamic_pointer_cast<IMAccountStatusRspMessage>(m)) s.chat_.setShutupSeconds(status->shutuplefttime());
+    else if (auto info = std::dynamic_pointer_cast<IMGetRoomInfoRspMessage>(m)) s.chat_.setShutupSeconds(info->shutuplefttime());
     else return;
-    s.addShutupMessage(s.shutuplefttime_);
+    s.addShutupMessage(s.chat_.shutupSeconds());
   };
   cb.accountStatusShutUpCB = with(shutUp);
   cb.accountStatusKickOffCB = with([](YRKDodEdarViewController& s, const std::shared_ptr<IMBaseMessage>& m) {
@@ -842,28 +841,25 @@ void YRKDodEdarViewController::setupMessageToolsBlock() {
     s.titleString_ = reply->roomtopic();
     s.shareString_ = reply->ownerindex();
     s.ownerNameString_ = reply->ownername();
-    s.roomupnumber_ = reply->upnumber();
+    s.barrage_.setRoomLikes(reply->upnumber());
     s.resetCarouseViewWithData(reply->showlinkslist());
     const IMOwnerPublish& publish = reply->ownerpublish();
     if (!publish.publishcontent().empty() && !publish.publishtype().empty())
       s.queueNotice(publish.publishcontent(), publish.publishtime(),
                     int32_t(std::strtol(publish.publishtype().c_str(), nullptr, 10)), publish.publishduration());
-    s.levelString_ = reply->accountlevel();
+    s.chat_.setLevel(reply->accountlevel());
   });
   cb.roomInfoPushCB = with([](YRKDodEdarViewController& s, const std::shared_ptr<IMRoomInfoRspMessage>& push) {
     if (s.roomInfo_) s.roomInfo_->setMembernumber(push->membernumber());
     s.updateOnline();
-    const int32_t d = push->upnumber() - s.roomupnumber_;
+    const int32_t hearts = s.barrage_.roomLikesPushed(push->upnumber());
     if (push->bshowlinkslistdelete()) s.hideCarouse();
     else if (!push->showlinkslist().empty()) s.resetCarouseViewWithData(push->showlinkslist());
-    if (d >= 1 && s.roomupnumber_ >= 1) {
-      s.roomupnumber_ = push->upnumber();
-      s.addLove(d);
-    }
+    if (hearts > 0) s.addLove(hearts);
   });
   cb.userInfoPushCB = with([](YRKDodEdarViewController& s, const std::shared_ptr<IMUserInfoPushRspMessage>& push) {
     s.messageTagsArray_ = push->tags().isArray() ? push->tags() : fnd::Value::array();
-    s.levelString_ = push->accountlevel();
+    s.chat_.setLevel(push->accountlevel());
   });
   setupGiftCallbacks();
   cb.ownerInfoCB = with([](YRKDodEdarViewController& s, const std::shared_ptr<IMGetOwnerInfoRspMessage>& reply) {
@@ -942,12 +938,8 @@ void YRKDodEdarViewController::endLoveTimer() {
 }
 
 void YRKDodEdarViewController::handleLoveTimeRefresh() {
-  if (shutuplefttime_ > 0) shutuplefttime_ = std::max(0, shutuplefttime_ - 1);
-  if (currentupnumber_ > 0) {
-    if (messageTools_) messageTools_->sendUp(currentupnumber_);
-    likesSent_ += currentupnumber_;
-    currentupnumber_ = 0;
-  }
+  chat_.tickShutup();
+  if (const int32_t likes = barrage_.takePending(); likes > 0 && messageTools_) messageTools_->sendUp(likes);
   showNextNotice();
 }
 
@@ -1002,6 +994,12 @@ void YRKDodEdarViewController::sendPrivateMessage(YRKDodEdarUserView& card) {
   card.dismiss([url] {
     if (!url.empty()) environment().openInBrowser(url);
   });
+}
+
+void YRKDodEdarViewController::privateMessage() {
+  if (!userIsJoinedRoom_) return;
+  YRKCommonRequestModule::sharedInstance().addOperationItem(kMessageOperation);
+  environment().openInBrowser(YRKDodEdarCardRequests::privateMessagesUrl(environment().cardRequests()));
 }
 
 void YRKDodEdarViewController::goUserHomePage(YRKDodEdarUserView& card) {

@@ -46,6 +46,10 @@
 // on a member opens the home page of the member tapped (the user's own entry has none); the
 // badge opens the anchor's contribution page, the anchor's id escaped. The area's
 // callbacks run after the page's others (setupTopAreaCallbacks, last of setupMessageToolsBlock).
+// The anchor's page: the count reads "%d在线" or "%.1f万在线" in 13 points, the attention button
+// and the privilege button never show, the legend opens nothing, a member's tap records nothing,
+// the ticket badge is 22 high, and the member strip ends 52 short of the screen's right edge,
+// leaving room for the close button (top right, 12 from the edge) on every relayout.
 //
 // The class-level owner account (getOwner) is the viewId of the page that set up its room
 // last, cleared when that page goes away; the web request builder appends it as "hostAccount".
@@ -66,7 +70,11 @@
 // the last line) follows again. Barrage texts and the anchor's notices wait in the banner queue
 // (OwnerMessageView); the love timer shows the next one, one at a time, only while the list
 // follows; it fades in over 1 s, stays its duration, fades out; the page's disappearance and
-// rotation put it away at once.
+// rotation put it away at once. What a received line says of its sender besides name and text is
+// the sender's own word: its level badge shows the level of the page's member record of that
+// sender (the room's member list, else its top list; no record, no badge), and its avatar address
+// is kept only on a live host (the live web server's, the token hosts, the user avatars' server),
+// else the placeholder shows. The user's own lines carry the user's level and avatar.
 //
 // Barrage and likes (YRKDodEdarViewController+Barrage.cpp): a board of four lanes (150 high, 267
 // above the tool bar's top) on the control layer flies the room's barrage texts as mixed items
@@ -82,8 +90,8 @@
 // turns the page, which lays every layer out again for the other shape ("返回竖屏" on the layer
 // turns it back). A camera room stays in portrait. Leaving actions wait for portrait
 // (forceRotateToExitVC). The loading cover (the waiting picture, "视频正在连接中" with dots every
-// 0.5 s) fades in 0.5 s at the first picture; after kLoadingFailureDelay without one it reads
-// "主播不在房间了﹏" and reports the time-out. Half a second after the audio/video entry starts,
+// 0.5 s) fades in 0.5 s at the first picture (the anchor's in 1 s); on a viewer's page, after
+// kLoadingFailureDelay without one it reads "主播不在房间了﹏" and reports the time-out. Half a second after the audio/video entry starts,
 // a cellular connection asks "您正在使用手机网络,是否继续观看视频" ("暂停观看" closes the room,
 // "继续观看" stops the asking until the manager sees a cellular connection again). The audio
 // button leaves the group, keeps the audio/video room for its sound, pops the page and puts the
@@ -134,6 +142,13 @@
 // count is the push's link count when not 0, else its gift count. Leaving or the end of the room
 // empties both queues, removes the stack and lets the queue go.
 //
+// Parts: the page owns one part object for each of its chat (YRKDodEdarChatPart), presents
+// (YRKDodEdarPresentsPart), red envelopes (YRKDodEdarEnvelopePart) and barrage and likes
+// (YRKDodEdarBarragePart). Each keeps that family's state and its views and builds them; the
+// category files above wire the parts to the page's layers, the message tools and the timers, and
+// the page's own accessors forward to them (chat(), presents(), envelopes(), barrage() give the
+// whole part).
+//
 // What tests reach: environment (setEnvironment), the fields below, the views by identifier:
 // "dodedar-close", "dodedar-anchor-badge" (the legend), "dodedar-online", "dodedar-attention",
 // "dodedar-privilege", "dodedar-members", "dodedar-ticket", "dodedar-cover", "dodedar-speak",
@@ -169,6 +184,10 @@
 #include "YRKAVManager.h"
 #include "YRKBriberyMoneyViewController.h"
 #include "YRKDodEdarCardRequests.h"
+#include "YRKDodEdarBarragePart.h"
+#include "YRKDodEdarChatPart.h"
+#include "YRKDodEdarEnvelopePart.h"
+#include "YRKDodEdarPresentsPart.h"
 #include "YRKDodEdarExitView.h"
 #include "YRKDodEdarGiftsManager.h"
 #include "YRKGiftAnimationManager.h"
@@ -240,8 +259,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   static constexpr char kGuestPaid[] = "该房间需要收费，请登录观看";
   static constexpr char kPricePrompt[] = "房间太火,需要花费%ld光币才能观看,您有%ld光币";
   static constexpr char kKickedDefault[] = "您已被请出房间";
-  static constexpr size_t kMaxChatLines = 200;
-  static constexpr char kChatCellIdentifier[] = "CellDefault";
+  static constexpr size_t kMaxChatLines = YRKDodEdarChatPart::kMaxLines;
+  static constexpr auto& kChatCellIdentifier = YRKDodEdarChatPart::kCellIdentifier;
   static constexpr int64_t kChatOperation = 20238;
   static constexpr char kIntroduceKey[] = "hotIntoduce";
 
@@ -272,6 +291,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   static constexpr double kLoadingStep = 0.5;
   // Seconds the cover waits for the first picture before it says the anchor is away.
   static constexpr double kLoadingFailureDelay = 15;
+  static constexpr double kCoverFade = 0.5, kAnchorCoverFade = 1;
   static constexpr char kNetAlertMessage[] = "您正在使用手机网络,是否继续观看视频";
   static constexpr double kNetAlertPause = 5;
   static constexpr char kAudioNotification[] = "YRKDodEdarAudioNotification";
@@ -377,7 +397,7 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
                   const std::string& briberyUrl);
   void addShutupMessage(int32_t seconds);
   // The shut-up line's text for the seconds left (-1: for good).
-  static std::string shutupText(int32_t seconds);
+  static std::string shutupText(int32_t seconds) { return YRKDodEdarChatPart::shutupText(seconds); }
   void scrollToBottom();
   void removeNewMsgView();
   void refreshNewMsgView();
@@ -405,10 +425,12 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   // A chat line's red-envelope button: the envelope's page over the window (allow-listed https
   // pages only), after the turn to portrait.
   void briberyButtonClick(MessageView& line) override;
-  bool isBriberyViewShow() const { return isBriberyViewShow_; }
-  static constexpr char kBriberyNoCoins[] = "红包发送失败，光钻余额不足\r\n当前余额：%d币";
-  static constexpr char kBriberyBusy[] = "服务器忙，红包发送失败";
-  static constexpr char kBriberyLine[] = "我给大家送了一个红包";
+  bool isBriberyViewShow() const { return envelopes_.composerAsked(); }
+  static constexpr auto& kBriberyNoCoins = YRKDodEdarEnvelopePart::kNoCoins;
+  static constexpr auto& kBriberyBusy = YRKDodEdarEnvelopePart::kBusy;
+  static constexpr auto& kBriberyLine = YRKDodEdarEnvelopePart::kLine;
+  // The red envelopes' state (the composer asked for).
+  const YRKDodEdarEnvelopePart& envelopes() const { return envelopes_; }
 
   // Table and scroll delegates (the chat list and the content layer).
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override;
@@ -439,9 +461,9 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void privilegeAction();
   static bool checkVisitors(const std::string& account) { return MultiIMTools::checkVisitors(account); }
   bool checkTags(const std::vector<std::string>& tags) const;
-  // The audience text of the legend ("%d人", "%.1f万人" above 10000) and the name's first 4
-  // characters.
-  static std::string audienceText(int32_t number);
+  // The audience text of the legend ("%d人", "%.1f万人" above 10000; the anchor's "%d在线",
+  // "%.1f万在线") and the name's first 4 characters.
+  static std::string audienceText(int32_t number, bool anchor = false);
   static std::string legendName(const std::string& name);
   void dodedarLumiTicketSelect(DodEdarLumiTicketView& badge) override;
   void listViewDidSelect(DodEdarUserlistView& list, int32_t index) override;
@@ -455,10 +477,10 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   const std::shared_ptr<DodEdarLumiTicketView>& lumiTicketView() const { return lumiTicketView_; }
   const fnd::Value& messageTagsArray() const { return messageTagsArray_; }
   // --- Barrage and likes
-  static constexpr double kBarrageAboveToolBar = 267;
-  static constexpr double kBarrageHeight = 150;
-  static constexpr double kHeartSize = 35;
-  static constexpr double kHeartLife = 3;
+  static constexpr double kBarrageAboveToolBar = YRKDodEdarBarragePart::kBoardAboveToolBar;
+  static constexpr double kBarrageHeight = YRKDodEdarBarragePart::kBoardHeight;
+  static constexpr double kHeartSize = YRKDodEdarBarragePart::kHeartSize;
+  static constexpr double kHeartLife = YRKDodEdarBarragePart::kHeartLife;
   void setupBarrage();
   // The board's frame in the control layer for the tool bar's current place.
   gfx::Rect barrageRect();
@@ -486,14 +508,16 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   // part (W / 1.53 high in portrait, W / 3.34 otherwise), any other type the whole screen.
   static gfx::Rect activityFrame(double width, double height, int32_t showType, bool portrait);
   const std::shared_ptr<fnd::Timer>& activityCloseTimer() const { return activityCloseTimer_; }
-  const std::shared_ptr<DodEdarScrollView>& carouselView() const { return carouselView_; }
-  const std::shared_ptr<BarrageContext>& barrageContext() const { return barrageContext_; }
-  int32_t colorindex() const { return colorindex_; }
-  int32_t roomupnumber() const { return roomupnumber_; }
+  // The barrage board's and the likes' state.
+  const YRKDodEdarBarragePart& barrage() const { return barrage_; }
+  const std::shared_ptr<DodEdarScrollView>& carouselView() const { return barrage_.showLinks(); }
+  const std::shared_ptr<BarrageContext>& barrageContext() const { return barrage_.board(); }
+  int32_t colorindex() const { return barrage_.colorIndex(); }
+  int32_t roomupnumber() const { return barrage_.roomLikes(); }
   // The likes the love timer has sent since the page came.
-  int64_t likesSent() const { return likesSent_; }
+  int64_t likesSent() const { return barrage_.sent(); }
   // The random source of the hearts' colours, sway and delays (tests fix it).
-  void setLoveRandom(std::function<uint32_t()> random) { loveRandom_ = std::move(random); }
+  void setLoveRandom(std::function<uint32_t()> random) { barrage_.setRandom(std::move(random)); }
 
   // --- Presents (YRKDodEdarViewController+Gift.cpp)
   static constexpr int64_t kGiftPanelOperation = 20243;
@@ -523,14 +547,16 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   // A SendPresent push: the gift's display and its chat line (unknown gifts are dropped).
   void presentReceived(const IMSendPresentRspMessage& push);
   void cleanGiftShow();
-  const std::shared_ptr<YRKGiftPanelView>& giftBanners() const { return giftBanners_; }
-  const std::shared_ptr<YRKGiftAnimationManager>& giftAnimations() const { return giftAnimations_; }
+  const std::shared_ptr<YRKGiftPanelView>& giftBanners() const { return presents_.banners(); }
+  const std::shared_ptr<YRKGiftAnimationManager>& giftAnimations() const { return presents_.animations(); }
   void webviewSendGift() override;
-  const std::shared_ptr<YRKGiftGivingView>& giftGivingView() const { return giftGivingView_; }
-  YRKDodEdarGiftsManager* giftManager() const { return giftManager_.get(); }
-  const std::shared_ptr<ui::Button>& giftBtn() const { return giftBtn_; }
+  // The presents' state and views (the balance, the panel's moves, the Buys, the displays).
+  const YRKDodEdarPresentsPart& presents() const { return presents_; }
+  const std::shared_ptr<YRKGiftGivingView>& giftGivingView() const { return presents_.panel(); }
+  YRKDodEdarGiftsManager* giftManager() const { return presents_.manager(); }
+  const std::shared_ptr<ui::Button>& giftBtn() const { return presents_.button(); }
   // Buy requests sent whose answer has not come.
-  int64_t buysAwaited() const { return buysAwaited_; }
+  int64_t buysAwaited() const { return presents_.buysAwaited(); }
 
   // --- Sharing and the card's actions (YRKDodEdarViewController+Share.cpp)
   static constexpr int64_t kShareOperation = 20242;
@@ -562,6 +588,10 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
 
   // --- Views
   void showUserCard();
+  // The user's private messages, once the group is joined: the live server's "/pm/index" page
+  // with the user's browser token or "NoToken" (YRKDodEdarCardRequests::privateMessagesUrl) in
+  // the in-app browser; operation 20237.
+  void privateMessage();
 
   // Exit view and user card delegates.
   void dodEdarExitRoom(YRKDodEdarExitView& view) override;
@@ -584,10 +614,10 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   bool isQAV_timeout() const { return isQAV_timeout_; }
   bool hasLeftRoom() const { return leftRoom_; }
   double startLoadingTime() const { return startLoadingTime_; }
-  int32_t balance() const { return balance_; }
-  int32_t shutuplefttime() const { return shutuplefttime_; }
-  int32_t currentupnumber() const { return currentupnumber_; }
-  void setCurrentupnumber(int32_t n) { currentupnumber_ = n; }
+  int32_t balance() const { return presents_.balance(); }
+  int32_t shutuplefttime() const { return chat_.shutupSeconds(); }
+  int32_t currentupnumber() const { return barrage_.pending(); }
+  void setCurrentupnumber(int32_t n) { barrage_.setPending(n); }
   int64_t framesShown() const { return framesShown_; }
   // Whether the room login granted picture and sound (qavRoomAllow ran).
   bool pictureAllowed() const { return pictureAllowed_; }
@@ -609,20 +639,22 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   const std::shared_ptr<ui::View>& upperBackView() const { return upperBackView_; }
   const std::shared_ptr<ui::View>& toolView() const { return toolView_; }
   const std::shared_ptr<ui::View>& topBgView() const { return topBgView_; }
-  const std::shared_ptr<DodEdarInputAccessoryView>& dodEdarInput() const { return dodEdarInput_; }
-  const std::shared_ptr<ui::TableView>& msgtableview() const { return msgtableview_; }
-  const std::vector<std::shared_ptr<MessageView>>& messageViewArray() const { return messageViewArray_; }
-  const std::shared_ptr<ui::View>& newmsgalert() const { return newmsgalert_; }
-  const std::shared_ptr<OwnerMessageView>& ownermsgview() const { return ownermsgview_; }
-  bool bTableviewNeedScroll() const { return bTableviewNeedScroll_; }
-  bool bKeyboardShow() const { return bKeyboardShow_; }
-  int32_t newmsgnumber() const { return newmsgnumber_; }
+  // The chat's state and views (the list, its frames, the banner, the input bar, the mute).
+  const YRKDodEdarChatPart& chat() const { return chat_; }
+  const std::shared_ptr<DodEdarInputAccessoryView>& dodEdarInput() const { return chat_.input(); }
+  const std::shared_ptr<ui::TableView>& msgtableview() const { return chat_.table(); }
+  const std::vector<std::shared_ptr<MessageView>>& messageViewArray() const { return chat_.lines(); }
+  const std::shared_ptr<ui::View>& newmsgalert() const { return chat_.pill(); }
+  const std::shared_ptr<OwnerMessageView>& ownermsgview() const { return chat_.banner(); }
+  bool bTableviewNeedScroll() const { return chat_.following(); }
+  bool bKeyboardShow() const { return chat_.keyboardShown(); }
+  int32_t newmsgnumber() const { return chat_.newCount(); }
   double spaceH() const { return spaceH_; }
-  gfx::Rect msgtableviewInitRect() const { return msgtableviewInitRect_; }
-  gfx::Rect msgtableviewShowOwnerMsgRect() const { return msgtableviewShowOwnerMsgRect_; }
-  gfx::Rect msgtableviewShowNewMsgAlertRect() const { return msgtableviewShowNewMsgAlertRect_; }
-  void setShutuplefttime(int32_t seconds) { shutuplefttime_ = seconds; }
-  const std::string& levelString() const { return levelString_; }
+  gfx::Rect msgtableviewInitRect() const { return chat_.initRect(); }
+  gfx::Rect msgtableviewShowOwnerMsgRect() const { return chat_.ownerMsgRect(); }
+  gfx::Rect msgtableviewShowNewMsgAlertRect() const { return chat_.newMsgAlertRect(); }
+  void setShutuplefttime(int32_t seconds) { chat_.setShutupSeconds(seconds); }
+  const std::string& levelString() const { return chat_.level(); }
   // The page's latest alert (shown or dismissed).
   const std::shared_ptr<ui::AlertView>& shownAlert() const { return shownAlert_; }
 
@@ -670,6 +702,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void submitChat(DodEdarInputAccessoryView& bar);
   // The sender's name of a chat line: its name, "游客" for a guest, else its id.
   static std::string senderName(const std::string& name, const std::string& id);
+  // The level of the page's member record of `account` (empty: none).
+  std::string memberLevel(const std::string& account) const;
   void queueNotice(const std::string& message, const std::string& time, int32_t type, int32_t duration);
   void showNextNotice();
   void setupTopAreaCallbacks();
@@ -685,23 +719,24 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   void styleTagButton(ui::Button& button, const IMOwnerTag& tag);
   void setupGiftCallbacks();
   void balanceReceived(int32_t balance);
-  void buyAnswered();
   // The tool bar and the close button down out of sight (0.2 s), then `then`.
   void lowerToolBarAndCloseButton(std::function<void()> then);
   void shareOn(int64_t tag, const gfx::Image& picture);
   void closeSharePanel();
   double legendLabelWidth(int32_t number, bool withMinimum) const;
+  // The portrait places of the tags, the ticket badge and the member strip for a screen whose
+  // shorter side is `S`, the strip ending `rightRoom` short of the screen's right edge.
+  void placePortraitTopArea(double S, double rightRoom);
 
   std::string roomId_, viewId_, waitImageName_ = "hot_play_back_default";
   fnd::Value liveInfo_ = fnd::Value::dictionary();
-  bool isStopDodEdar_ = false, userIsJoinedRoom_ = false, isQAV_timeout_ = false, isBriberyViewShow_ = false;
+  bool isStopDodEdar_ = false, userIsJoinedRoom_ = false, isQAV_timeout_ = false;
   bool forceRotate_ = false, isHorizonState_ = false, leftRoom_ = false, observing_ = false;
   int64_t lastOri_ = 1;
-  int32_t balance_ = 0, roomupnumber_ = 0, currentupnumber_ = 0, shutuplefttime_ = 0, colorindex_ = 0;
   double startLoadingTime_ = 0;
   int64_t framesShown_ = 0;
   bool pictureAllowed_ = false;
-  std::string levelString_, titleString_, shareString_, ownerNameString_;
+  std::string titleString_, shareString_, ownerNameString_;
   fnd::Value messageTagsArray_ = fnd::Value::array();
   std::shared_ptr<MultiIMTools> messageTools_;
   std::function<void(const std::string&)> chatRoomJoinedCB_;
@@ -734,31 +769,16 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
 
   // Layers and chat.
   std::shared_ptr<ui::ScrollView> contentScrollView_;
-  std::shared_ptr<ui::View> upperBackView_, topBgView_, toolView_, newmsgalert_;
+  std::shared_ptr<ui::View> upperBackView_, topBgView_, toolView_;
   std::shared_ptr<ui::Button> speakBtn_;
-  std::shared_ptr<DodEdarInputAccessoryView> dodEdarInput_;
-  std::shared_ptr<ui::TableView> msgtableview_;
-  std::vector<std::shared_ptr<MessageView>> messageViewArray_;
-  std::shared_ptr<OwnerMessageView> ownermsgview_;
-  std::shared_ptr<bool> noticeHide_;  // the banner's pending hide
-  std::shared_ptr<BarrageContext> barrageContext_;
-  std::shared_ptr<DodEdarScrollView> carouselView_;
-  std::function<uint32_t()> loveRandom_;
-  int64_t likesSent_ = 0;
-  double spaceH_ = 0, msgviewwidth_ = 0, ownermsgviewwidth_ = 0;
-  gfx::Rect msgtableviewInitRect_, msgtableviewShowOwnerMsgRect_, msgtableviewShowNewMsgAlertRect_;
-  bool bTableviewNeedScroll_ = true, bKeyboardShow_ = false, bNotShowPopOver_ = true;
-  int32_t newmsgnumber_ = 0;
+  YRKDodEdarChatPart chat_;
+  YRKDodEdarBarragePart barrage_;
+  double spaceH_ = 0;
+  bool bNotShowPopOver_ = true;
 
-  // Presents.
-  std::unique_ptr<YRKDodEdarGiftsManager> giftManager_;
-  std::shared_ptr<YRKGiftGivingView> giftGivingView_;
-  std::shared_ptr<ui::Button> giftBtn_, shareBtn_;
-  std::shared_ptr<YRKGiftPanelView> giftBanners_;
-  std::shared_ptr<YRKGiftAnimationManager> giftAnimations_;
-  bool giftShowing_ = false, giftHiding_ = false;
-  int64_t buysAwaited_ = 0;
-  uint64_t buySerial_ = 0, giftHideSerial_ = 0;
+  YRKDodEdarPresentsPart presents_;
+  YRKDodEdarEnvelopePart envelopes_;
+  std::shared_ptr<ui::Button> shareBtn_;
 
   // Top area.
   std::shared_ptr<ui::Button> attentionBtn_, firstTagBtn_, secondTagBtn_, privilegeBtn_;

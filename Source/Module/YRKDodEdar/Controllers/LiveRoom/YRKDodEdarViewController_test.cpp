@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "Foundation/Uuid.h"
 #include "UIKit/Toast.h"
 #include "Foundation/Clock.h"
+#include "Foundation/Json.h"
 #include "Foundation/Sandbox.h"
 #include "Foundation/NotificationCenter.h"
 #include "LiveIMTestSupport.h"
@@ -420,6 +422,26 @@ TEST_F(LiveRoomTest, FollowingTheAnchorGoesThroughTheRoomServer) {
   EXPECT_EQ(follows[0].params.stringFor("FollowType"), "1");
 }
 
+// The anchor's card of the first room (an anchor with two tags): the number, the certification
+// and the introduction the room server keeps for the anchor, the second tag's band above them.
+TEST_F(LiveRoomTest, TheAnchorsCardShowsTheNumberAndCertificationTheServerKeeps) {
+  const auto anchor = world->rooms()[0];
+  ASSERT_EQ(anchor.tags.size(), 2u);
+  auto room = open(anchor.roomId);
+  ASSERT_TRUE(joined());
+  ASSERT_TRUE(until([&] { return room->ownerInfo() && room->roomInfo(); }));
+  room->showUserCard();
+  advance(0.5);
+  auto card = room->userCard();
+  ASSERT_TRUE(card);
+  EXPECT_FALSE(anchor.ytaiId.empty());
+  EXPECT_EQ(card->idLabel()->text(), anchor.ytaiId);
+  EXPECT_EQ(card->cerLabel()->text(), anchor.identity);
+  EXPECT_EQ(card->descripLabel()->text(), anchor.introduce);
+  EXPECT_EQ(card->secondTag()->text(), anchor.tags[1]);
+  EXPECT_LE(card->secondTag()->frame().maxY(), card->cerView()->frame().minY());
+}
+
 // Sharing and the anchor card's report and private message: the room server names the anchor's
 // index page on a live service over HTTPS that takes the user's token in its header; the WeChat
 // kit hands shares to the loopback application, which keeps each as a file.
@@ -765,6 +787,9 @@ class RoomChatTest : public LiveRoomTest {
 };
 
 TEST_F(RoomChatTest, ATextGoesToTheRoomAndMembersAndGuestsAreShown) {
+  // The scripted members' records (their levels) come with the room information; the script
+  // itself says nothing during the test.
+  rooms->startChatScript(kFreeRoom, 1e-6);
   loginDemoUser();
   open(kFreeRoom);
   ASSERT_TRUE(joined());
@@ -796,6 +821,55 @@ TEST_F(RoomChatTest, ATextGoesToTheRoomAndMembersAndGuestsAreShown) {
   // A sensitive word is refused by the service: the administrator says so.
   type("这是违禁词");
   EXPECT_TRUE(showsLine("管理员：您发送的消息中带有敏感词汇"));
+}
+
+// A line's own "AccountLevel" and "AccountImg" are the sender's word: the badge shows the level of
+// the member record the page has (none without one), and an avatar elsewhere than on a live host
+// is not loaded.
+TEST_F(RoomChatTest, AForgedLevelOrAvatarHostOfALineIsNotShown) {
+  rooms->startChatScript(kFreeRoom, 1e-6);  // fan_laowang's record: level 3
+  loginDemoUser();
+  open(kFreeRoom);
+  ASSERT_TRUE(joined());
+  ASSERT_TRUE(until([&] { return page->roomInfo() && !page->roomInfo()->toplist().empty(); }));
+  auto say = [&](const std::string& from, const std::string& level, const std::string& image, const std::string& text,
+                 bool barrage) {
+    const fnd::Value line = fnd::Value::dictionary({{"Msg", text},
+                                                    {"Account", from},
+                                                    {"AccountName", from},
+                                                    {"AccountImg", image},
+                                                    {"AccountLevel", level},
+                                                    {"Type", barrage ? 1 : 0}});
+    im->sendAs(from, 2, kFreeRoom,
+               fnd::Value::array({fnd::Value::dictionary({{"kind", "text"}, {"text", fnd::json::write(line)}})}));
+  };
+  auto badge = [&](const std::string& text) -> std::string {
+    for (const auto& line : page->messageViewArray())
+      if (line->messageLabel()->attributedText()->string().find(text) != std::string::npos)
+        return line->levelView() && !line->levelView()->isHidden() ? line->levelView()->levelLabel()->text() : "none";
+    return "no line";
+  };
+  say("fan_laowang", "99", "", "我是九十九级", false);
+  say("stranger", "99", "", "我也是", false);
+  ASSERT_TRUE(showsLine("我也是"));
+  EXPECT_EQ(badge("我是九十九级"), "3") << "the member record's level";
+  EXPECT_EQ(badge("我也是"), "none") << "no record, no badge";
+
+  auto context = page->barrageContext();
+  ASSERT_TRUE(context);
+  const std::string liveImage = "http://127.0.0.1/avatar/fan_laowang.png";  // the token host of the tests
+  say("stranger", "", "http://images.elsewhere.example/x.png", "看我头像", true);
+  say("fan_laowang", "", liveImage, "我的头像", true);
+  ASSERT_TRUE(until([&] {
+    size_t n = 0;
+    for (const auto& lane : context->foregroundChannelArray()) n += lane.size();
+    return n == 2;
+  }));
+  std::map<std::string, std::string> icons;
+  for (const auto& lane : context->foregroundChannelArray())
+    for (const auto& item : lane) icons[item->policy()->text] = item->policy()->iconUrl;
+  EXPECT_EQ(icons["看我头像"], "") << "not loaded from a host of the sender's choosing";
+  EXPECT_EQ(icons["我的头像"], liveImage);
 }
 
 TEST_F(RoomChatTest, AMutedUserIsToldAndHisLinesStayWithHim) {
@@ -940,7 +1014,7 @@ TEST_F(RoomChatTest, TheAnchorsShowLinksShowInTheToolBarUntilWithdrawn) {
   auto strip = page->carouselView();
   ASSERT_TRUE(strip);
   EXPECT_EQ(strip->superview(), page->toolView());
-  EXPECT_EQ(strip->frame(), (gfx::Rect{5, 0, 40, 40}));
+  EXPECT_EQ(strip->frame(), (gfx::Rect{page->spaceH(), 0, 40, 40}));
   ASSERT_TRUE(until([&] { return !strip->isHidden(); }));
   ASSERT_EQ(strip->data().size(), 2u);
   EXPECT_EQ(strip->currentItem()->clickurl(), "https://act.example/1");

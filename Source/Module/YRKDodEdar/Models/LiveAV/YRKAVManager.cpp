@@ -237,14 +237,15 @@ void YRKAVManager::onEndpointsUpdateInfo(int eventId, const std::vector<std::str
 }
 
 void YRKAVManager::onFrameReceive(const sdk::AVVideoFrame& frame) {
-  avState_ = 7;
+  // A frame still on its way when the room was left does not bring the state back from leaving.
+  if (!leavingRoom()) avState_ = 7;
   avError_ = 0;
   videoTimeouts_ = 0;
   if (remoteVideoCB_) remoteVideoCB_(frame);
 }
 
 void YRKAVManager::LocalReceiver::onFrameReceive(const sdk::AVVideoFrame& frame) {
-  owner->avState_ = 7;
+  if (!owner->leavingRoom()) owner->avState_ = 7;
   owner->avError_ = 0;
   if (owner->localVideoCB_) owner->localVideoCB_(frame);
 }

@@ -152,6 +152,8 @@ class YRKAVManager : public fnd::Object, private sdk::AVRoomDelegate, private sd
 
   // ---- state values
   uint64_t avState() const { return avState_; }
+  // Leaving the room (8) or left (9).
+  bool leavingRoom() const { return avState_ == 8 || avState_ == 9; }
   uint64_t avError() const { return avError_; }
   uint64_t avModel() const { return avModel_; }
   void setAvModel(uint64_t model) { avModel_ = model; }

@@ -35,7 +35,7 @@ Strings names(const Value& entries) {
 }
 
 Value entry(int64_t type, const std::string& name) {
-  return Value::dictionary({{"type", type}, {"sName", name}, {"countid", 1}, {"url", "/ilvb/list/hot"}});
+  return Value::dictionary({{"type", type}, {"sName", name}, {"countid", 1}, {"url", "http://127.0.0.1:18633/ilvb/list/hot"}});
 }
 
 TEST(LiveConfigSplit, EntriesByType) {
@@ -206,6 +206,7 @@ TEST_F(LiveDataTest, PagesChainToTheEndThenNoMorePage) {
   auto [first, error] = list(*source, peer.base() + "/ilvb/list/hot?page=1");
   ASSERT_TRUE(first) << (error ? error->message : "");
   EXPECT_EQ(first->roomCount(), 20u);
+  EXPECT_EQ(first->nextPageUrl(), peer.base() + "/ilvb/list/hot?page=2") << "a whole address";
   ASSERT_TRUE(first->hasMoreLive());
   auto [second, e2] = more(*first);
   ASSERT_TRUE(second);
@@ -314,6 +315,48 @@ TEST_F(LiveDataTest, AddressesAreCheckedAndTheTokenGoesInTheHeaderOnly) {
   EXPECT_FALSE(none);
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->code, YRKLiveFetch::kRefusedAddress);
+}
+
+TEST_F(LiveDataTest, ListAddressesAreFetchedAsGivenAndAPathIsABadEntry) {
+  // Host, port and path are the entry's own: a list on another service of an allowed host is
+  // fetched there, not on the live server.
+  LivePeer other;
+  ASSERT_TRUE(other.start());
+  struct Case {
+    std::string what, url;
+    LivePeer* answering;  // null: nothing is sent
+    int64_t error;        // 0: a list
+  };
+  const Case cases[] = {
+      {"the live server's list", peer.base() + "/ilvb/list/hot?page=1", &peer, 0},
+      {"another port of the host", other.base() + "/ilvb/list/new?page=1", &other, 0},
+      {"a path", "/ilvb/list/hot?page=1", nullptr, YRKLiveFetch::kNotAnAddress},
+      {"a relative path", "ilvb/list/hot?page=1", nullptr, YRKLiveFetch::kNotAnAddress},
+      {"an outside host", "https://evil.example/ilvb/list/hot?page=1", nullptr, YRKLiveFetch::kRefusedAddress},
+  };
+  auto source = YRKTovraDataSource::create(options());
+  for (const Case& c : cases) {
+    peer.clearRequests();
+    other.clearRequests();
+    // As the configuration's entry, and as a page's next address.
+    auto [first, error] = list(*source, c.url);
+    auto page = std::make_shared<YRKHpLiveList>(
+        Value::dictionary({{"Data", Value::dictionary({{"OutPut", Value::dictionary({{"RoomList", Value::array({Value::dictionary()})},
+                                                                                    {"NextPageUrl", c.url}})}})}}));
+    auto [next, nextError] = more(*page);
+    for (const auto& [got, e] : {std::pair{first, error}, std::pair{next, nextError}}) {
+      if (c.error == 0) {
+        EXPECT_TRUE(got && !e) << c.what;
+      } else {
+        EXPECT_FALSE(got) << c.what;
+        ASSERT_TRUE(e) << c.what;
+        EXPECT_EQ(e->code, c.error) << c.what;
+      }
+    }
+    EXPECT_EQ(peer.requests().size(), c.answering == &peer ? 2u : 0u) << c.what;
+    EXPECT_EQ(other.requests().size(), c.answering == &other ? 2u : 0u) << c.what;
+  }
+  other.stop();
 }
 
 TEST(LiveGrouping, ByOwnerTypeAndByCategory) {

@@ -53,6 +53,13 @@ std::string privateMessageUrl(const std::string& account, const Options& options
                                          policy.tokenHosts);
 }
 
+std::string privateMessagesUrl(const Options& options) {
+  const YRKLiveFetch::Policy policy = options.policy.resolved();
+  const std::string page = policy.liveServer + kPrivateMessagesPath;
+  if (!YRKTokenLinks::mayCarryToken(page, policy.tokenHosts)) return page + "?token=NoToken";
+  return YRKTokenLinks::withSpecialFlags(page, 0x20, policy.tokenHosts);
+}
+
 bool isShareableUrl(const std::string& url, const Options& options) {
   // Whole addresses only: a relative one would be taken on the live server.
   const auto parsed = fnd::Url::parse(url);

@@ -9,6 +9,9 @@
 //   private message   the page "<server>/pm/sendpm?toun=<anchor, escaped>", opened in the in-app
 //            browser with the special-flags marker for "token or NoToken" (YRKWebReq), which the
 //            browser honours only for an https token host.
+//   private messages  the user's own page "<server>/pm/index?token=<browser token or NoToken>":
+//            on an https token host the marker, which the browser turns into that "token";
+//            elsewhere "?token=NoToken" as it stands (no token leaves the system's hosts).
 //   share    a room is shared only as an http or https address of a live host (the live
 //            server's and the token hosts, as YRKLiveFetch checks them); the default picture of a
 //            share is "<server>/wap/style/images/rebo.png".
@@ -24,6 +27,7 @@ namespace yrk::YRKDodEdarCardRequests {
 
 inline constexpr char kReportPath[] = "/report";
 inline constexpr char kPrivateMessagePath[] = "/pm/sendpm";
+inline constexpr char kPrivateMessagesPath[] = "/pm/index";
 inline constexpr char kSharePicturePath[] = "/wap/style/images/rebo.png";
 inline constexpr double kReportTimeout = 7;
 
@@ -42,6 +46,7 @@ void reportRoom(const std::string& defendant, const std::string& roomId, const O
                 std::function<void(bool taken)> completion);
 
 std::string privateMessageUrl(const std::string& account, const Options& options);
+std::string privateMessagesUrl(const Options& options);
 bool isShareableUrl(const std::string& url, const Options& options);
 std::string sharePictureUrl(const Options& options);
 

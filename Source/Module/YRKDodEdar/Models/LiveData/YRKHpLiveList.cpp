@@ -47,7 +47,7 @@ void YRKHpLiveList::loadMoreLiveWithblock(Block block, const YRKLiveFetch::Polic
     return;
   }
   auto self = std::static_pointer_cast<const YRKHpLiveList>(shared_from_this());
-  YRKLiveFetch::fetchJsonAsync(nextPageUrl_, policy, [self, block](YRKLiveFetch::Result result) {
+  YRKLiveFetch::fetchAddressJsonAsync(nextPageUrl_, policy, [self, block](YRKLiveFetch::Result result) {
     if (!block) return;
     if (result.error) return block(nullptr, result.error);
     if (!result.json.isDictionary()) return block(nullptr, std::nullopt);
@@ -86,7 +86,7 @@ YRKHpLiveRoomMap::YRKHpLiveRoomMap(fnd::Value respDic, const YRKLiveFetch::Polic
     const fnd::Value name = category["TypeName"];
     if (!name.isString() || roomMap_.count(name.str())) continue;
     const std::string url = category["TypeUrl"].isString() ? category["TypeUrl"].str() : std::string();
-    YRKLiveFetch::Result page = YRKLiveFetch::fetchJson(url, policy);
+    YRKLiveFetch::Result page = YRKLiveFetch::fetchAddressJson(url, policy);
     roomMap_[name.str()] = std::make_shared<YRKHpLiveList>(page.error ? fnd::Value() : page.json, url);
     roomTypes_.push_back(name.str());
   }

@@ -8,7 +8,8 @@
 //
 // - YRKHpLiveList: one page, and after paging every page so far. roomList() is absent when the
 //   reply had no non-empty "RoomList" array; a text "Data" is errorMsg(). loadMoreLiveWithblock
-//   fetches "NextPageUrl" (through YRKLiveFetch, so only live hosts) and answers, on the main
+//   fetches "NextPageUrl", a whole address, as given (through YRKLiveFetch, so only live hosts;
+//   a path is answered as the bad entry it is, kNotAnAddress) and answers, on the main
 //   queue, a new list: this list's rooms then the new page's, with the new page's next address.
 //   Without a next page the block is called at once, on the calling thread, with the error
 //   "NoMorePage" (code 1111). Bounded: a chain ends after kMaxPages pages or kMaxRooms rooms

@@ -142,6 +142,26 @@ void fetchJsonAsync(const std::string& url, const Policy& policy, std::function<
   fetchPreparedAsync(prepare(url, policy), false, std::move(completion));
 }
 
+std::optional<YRKLiveError> notAnAddress(const std::string& url) {
+  const auto parsed = fnd::Url::parse(url);
+  if (parsed && parsed->host() && !parsed->host()->empty()) return std::nullopt;
+  CMLOG(CMLogLevelWarn, "live data: the entry %@ is not a whole address", url.substr(0, url.find('?')));
+  return lfd::error(kNotAnAddress, "the entry is not a whole address: " + url.substr(0, url.find('?')));
+}
+
+Result fetchAddressJson(const std::string& url, const Policy& policy) {
+  if (auto bad = notAnAddress(url)) return {fnd::Value(), bad};
+  return fetchJson(url, policy);
+}
+
+void fetchAddressJsonAsync(const std::string& url, const Policy& policy, std::function<void(Result)> completion) {
+  if (auto bad = notAnAddress(url)) {
+    fnd::DispatchQueue::mainQueue().async([bad, completion = std::move(completion)] { completion({fnd::Value(), bad}); });
+    return;
+  }
+  fetchJsonAsync(url, policy, std::move(completion));
+}
+
 void fetchPreparedAsync(std::optional<Prepared> prepared, bool lowPriority, std::function<void(Result)> completion) {
   // The transfer waits on a global queue (so the run loop's idle wait sees it in flight), and
   // the answer comes back on the main queue.

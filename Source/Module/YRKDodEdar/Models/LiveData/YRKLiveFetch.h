@@ -4,8 +4,12 @@
 // sent:
 //  - only http and https addresses of the live hosts (the host of the setting "LiveWebServer"
 //    and the token hosts, compared without case) are fetched; anything else fails at once;
-//  - an address relative to nothing ("/ilvb/list/hot?page=1", as the shipped default
-//    configuration has them) is taken on the live web server;
+//  - a path of the live web server's own (the configuration document, the room calls) is taken
+//    on that server; the addresses the live data names itself (a room list's "url" in the
+//    configuration, every page's "NextPageUrl", a category's "TypeUrl") are whole addresses,
+//    host and path being data, and go through fetchAddressJson*, which fetches them as given and
+//    refuses a path ("/ilvb/list/hot?page=1") as the bad entry it is (kNotAnAddress, logged),
+//    never joining it to a server;
 //  - the special-flags marker "YRKSPECIAL=<flags>" is taken out of the query; when its flags ask
 //    for the user's token (0x20, 0x100) and the address is https on a token host
 //    (YRKTokenLinks), the signed-in user's browser token goes in the header "X-Session-Token".
@@ -42,6 +46,7 @@ inline constexpr char kErrorDomain[] = "YRKLiveFetch";
 inline constexpr int64_t kRefusedAddress = 1;
 inline constexpr int64_t kTransferFailed = 2;
 inline constexpr int64_t kNotJson = 3;
+inline constexpr int64_t kNotAnAddress = 4;
 
 struct Policy {
   // The base of relative addresses ("http://127.0.0.1:18633").
@@ -83,6 +88,12 @@ struct Result {
 };
 Result fetchJson(const std::string& url, const Policy& policy);
 void fetchJsonAsync(const std::string& url, const Policy& policy, std::function<void(Result)> completion);
+// The error for an entry that is not a whole address (scheme and host), nullopt for one that is.
+std::optional<YRKLiveError> notAnAddress(const std::string& url);
+// fetchJson and fetchJsonAsync for an address the live data named (see above): a path fails with
+// kNotAnAddress (the async form still answers on the main queue).
+Result fetchAddressJson(const std::string& url, const Policy& policy);
+void fetchAddressJsonAsync(const std::string& url, const Policy& policy, std::function<void(Result)> completion);
 // The same for a request prepared (and completed) by the caller; nullopt fails as refused.
 // `lowPriority` waits on the global low-priority queue instead of the high one.
 void fetchPreparedAsync(std::optional<Prepared> prepared, bool lowPriority, std::function<void(Result)> completion);

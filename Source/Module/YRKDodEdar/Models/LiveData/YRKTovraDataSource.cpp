@@ -152,7 +152,7 @@ void YRKTovraDataSource::finishFetch(std::optional<fnd::Value> document) {
 }
 
 void YRKTovraDataSource::fetchVideoList(const std::string& url, ListCompletion completion) {
-  YRKLiveFetch::fetchJsonAsync(url, options_.policy, [url, completion](YRKLiveFetch::Result result) {
+  YRKLiveFetch::fetchAddressJsonAsync(url, options_.policy, [url, completion](YRKLiveFetch::Result result) {
     if (!completion) return;
     if (result.error) return completion(nullptr, result.error);
     completion(std::make_shared<YRKHpLiveList>(result.json, url), std::nullopt);

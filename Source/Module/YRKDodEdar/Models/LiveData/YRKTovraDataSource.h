@@ -18,8 +18,9 @@
 // queue; after that no more fetches this run. Any other outcome keeps the document and tries
 // again retryDelay (60) seconds later on the main queue, until one succeeds.
 //
-// fetchVideoList: the room list at an address (through YRKLiveFetch: live hosts only), as a
-// YRKHpLiveList on the main queue, or the error.
+// fetchVideoList: the room list at a whole address as the configuration gives it (through
+// YRKLiveFetch: live hosts only; a path is refused as a bad entry), as a YRKHpLiveList on the
+// main queue, or the error.
 //
 // Main thread, except the fetch itself. The shared instance is made once; tests make their own
 // with create().

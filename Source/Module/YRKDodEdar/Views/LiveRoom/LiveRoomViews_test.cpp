@@ -47,15 +47,40 @@ TEST(DodEdarUserViewTest, APortraitCardWithFewerThanTwoTagsIsFourteenShorter) {
     size_t tags;
     double height;
   };
-  for (const Case& c : {Case{false, 0, 358}, Case{false, 1, 358}, Case{false, 2, 372}, Case{true, 0, 305}}) {
+  for (const Case& c : {Case{false, 0, 358}, Case{false, 1, 358}, Case{true, 0, 305}}) {
     auto card = YRKDodEdarUserView::initWithHorizon(c.horizon);
     card->setData(std::make_shared<IMGetOwnerInfoRspMessage>(), roomWithTags(c.tags));
     EXPECT_EQ(card->frame().height(), c.height) << c.horizon << " " << c.tags;
   }
+  auto twoTags = YRKDodEdarUserView::initWithHorizon(false);
+  twoTags->setData(std::make_shared<IMGetOwnerInfoRspMessage>(), roomWithTags(2));
+  EXPECT_GE(twoTags->frame().height(), 372) << "two tags keep the 14 points for the band";
   // Landscape without tags keeps the name over the full width.
   auto card = YRKDodEdarUserView::initWithHorizon(true);
   card->setData(nullptr, roomWithTags(0));
   EXPECT_EQ(card->titleLabel()->frame().width(), YRKDodEdarUserView::kWidth);
+}
+
+// The portrait card of an anchor with two tags: the second tag's band lies between the name and
+// the number block, the number block above the introduction, and every line shows its whole text.
+TEST(DodEdarUserViewTest, ThePortraitBandOfTheSecondTagCoversNeitherTheNumberNorTheIntroduction) {
+  auto owner = std::make_shared<IMGetOwnerInfoRspMessage>();
+  owner->setYtaiid("8100001");
+  owner->setIndentity("财经主播");
+  auto card = YRKDodEdarUserView::initWithHorizon(false);
+  card->setData(owner, roomWithTags(2));
+  const gfx::Rect band = card->secondTag()->frame(), numbers = card->cerView()->frame(), intro = card->bgView()->frame();
+  EXPECT_FALSE(card->secondTag()->isHidden());
+  EXPECT_GE(band.minY(), card->titleLabel()->frame().maxY());
+  EXPECT_LE(band.maxY(), numbers.minY()) << "the band over the number";
+  EXPECT_LE(numbers.maxY(), intro.minY()) << "the number block over the introduction";
+  EXPECT_EQ(card->idLabel()->text(), "8100001");
+  EXPECT_EQ(card->cerLabel()->text(), "财经主播");
+  for (const auto& label : {card->secondTag(), card->idLabel(), card->cerLabel()}) {
+    const gfx::Size need = label->sizeThatFits({10000, 10000});
+    EXPECT_GE(label->frame().height(), need.height) << label->text();
+    EXPECT_GE(label->frame().width(), need.width) << label->text();
+  }
 }
 
 struct RecordingDelegate : DodEdarUserViewDelegate {

@@ -296,6 +296,15 @@ void YRKDodEdarUserView::setVerticalData(const std::shared_ptr<IMGetRoomInfoRspM
   if (tags >= 2) {
     const double h = dduv::fitting(*secondTag_).height + 2;
     secondTag_->setFrame({0, titleLabel_->frame().maxY(), dduv::W, h});
+    // The band fills the 14 points kept between the name and the number; a taller one pushes the
+    // number block and the rest of the card down, so that it covers none of them.
+    const double over = std::ceil(secondTag_->frame().maxY() - cerView_->frame().minY());
+    if (over > 0) {
+      const gfx::Rect c = cerView_->frame();
+      cerView_->setFrame({c.x(), c.y() + over, c.width(), c.height()});
+      const gfx::Rect f = frame();
+      setFrame({f.x(), f.y(), f.width(), f.height() + over});
+    }
     return;
   }
   const gfx::Rect c = cerView_->frame();

@@ -1,7 +1,9 @@
 #pragma once
 // YRKDodEdarUserView: the anchor's card of the viewer room page, 320 wide, slid up from the
 // bottom edge when the viewer taps the anchor's badge. 372 high in portrait (358 with fewer than
-// two tags), 305 in landscape.
+// two tags), 305 in landscape. In portrait the second tag is a full-width band in the 14 points
+// between the name and the "映台号：" row; a band taller than that moves the rows below it down
+// and makes the card as much taller.
 //
 //  - A round avatar (placeholder "user_default_icon.png") over a white rounded panel; "举报" at
 //    the upper left, the close cross at the upper right.

@@ -273,6 +273,16 @@ void GL_AVViewController::glkViewDrawInRect(media::GLKView& view, const gfx::Rec
   ++draws_;
 }
 
+bool GL_AVViewController::showsPicture() const {
+  if (!glkView_ || glkView_->displayCount() == 0) return false;
+  const gfx::Image& shown = glkView_->snapshot();
+  // Every fourth pixel both ways: a picture has far more than a few lit pixels.
+  for (int y = 0; y < shown.pixelHeight(); y += 4)
+    for (int x = 0; x < shown.pixelWidth(); x += 4)
+      if ((shown.pixelARGB(x, y) & 0x00ffffffu) != 0) return true;
+  return false;
+}
+
 void GL_AVViewController::drawView() {
   if (!isViewLoaded() || !view()->window()) return;
   update();

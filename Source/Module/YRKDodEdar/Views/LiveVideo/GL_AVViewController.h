@@ -117,6 +117,9 @@ class GL_AVViewController : public ui::ViewController, public media::GLKViewDele
   void setShaderManager(GL_AVShaderManager* manager) { manager_ = manager ? manager : &GL_AVShaderManager::shareInstance(); }
   // Draw calls issued so far (a failed opening or an unknown layout issues none).
   uint64_t drawCount() const { return draws_; }
+  // Whether the GL view shows a picture, as a person sees it: its last display holds a pixel
+  // that is not black (a view whose drawing failed shows its black background, or nothing).
+  bool showsPicture() const;
 
   // The quad and turn for a style; nullopt for a style above 3 (or an empty frame or window).
   static std::optional<GL_Geometry> geometryFor(uint64_t style, double frameWidth, double frameHeight, int32_t rotate,

@@ -2,10 +2,15 @@
 //  - LiveVideoPath: the anchor's pictures from the loopback audio/video service, through the
 //    kit and the manager, handed to the video view, drawn with GL ES and read back, and the
 //    window rendered at scale 2 (375 x 667 points, 750 x 1334 pixels). One iteration is one new
-//    frame from the kit to the window's pixels. Counters: "fps", the frames a second between the
-//    first frame's arrival and the last's (goal at least 60); "cpu_ms", the CPU time of a frame on the main thread, where Mesa's rasteriser
-//    runs too (goal at most 12); "process_cpu_ms", the whole process's, the kit's reader and
-//    the service's sending thread included.
+//    frame from the kit to the window's pixels. The service sends 60 pictures a second here, so
+//    "fps", the frames a second between the first frame's arrival and the last's, shows 60 while
+//    the path keeps up (goal at least 60); "cpu_ms", the CPU time of a frame on the main thread,
+//    where Mesa's rasteriser runs too (goal at most 12); "cpu_bound_fps", the most frames a
+//    second that CPU time allows (1000 / cpu_ms), what the path could draw with pictures coming
+//    as fast as it takes them; "process_cpu_ms", the whole process's, the kit's reader and the
+//    service's sending thread included.
+//  - LiveVideoPathAtServiceRate: the same with the service at its own 20 pictures a second, as
+//    a room plays: "fps" is then the program's own rate (goal: the service's 20).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -32,15 +37,15 @@ double cpuSeconds(clockid_t clock) {
   return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-void LiveVideoPath(benchmark::State& state) {
+void videoPath(benchmark::State& state, double picturesPerSecond) {
   // Mesa's rasteriser on the drawing thread: on one core its helper threads would only queue.
   setenv("LP_NUM_THREADS", "0", 0);
   ui::Screen::setMetrics({375, 667}, 2);
   fnd::ScopedVirtualClock clock;  // no display-link ticks of its own: the benchmark draws
   quillon::peers::AvPeer peer;
-  // The service sends at the goal's rate: faster, its surplus pictures (made, sent, received and
-  // dropped) would take the one core from the path measured.
-  peer.setFrameInterval(1.0 / 60);
+  // The service sends at most at the goal's rate: faster, its surplus pictures (made, sent,
+  // received and dropped) would take the one core from the path measured.
+  peer.setFrameInterval(1.0 / picturesPerSecond);
   if (!peer.start()) {
     state.SkipWithError("the audio/video service did not start");
     return;
@@ -94,6 +99,7 @@ void LiveVideoPath(benchmark::State& state) {
   const double process = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart;
   state.counters["fps"] = frames > 1 && seconds > 0 ? double(frames - 1) / seconds : 0;
   state.counters["cpu_ms"] = frames ? thread * 1000 / double(frames) : 0;
+  state.counters["cpu_bound_fps"] = thread > 0 ? double(frames) / thread : 0;
   state.counters["process_cpu_ms"] = frames ? process * 1000 / double(frames) : 0;
 
   manager.cleanAndReset();
@@ -101,7 +107,11 @@ void LiveVideoPath(benchmark::State& state) {
   video->clean();
   ui::setRootViewController(*window, nullptr);
 }
+void LiveVideoPath(benchmark::State& state) { videoPath(state, 60); }
 BENCHMARK(LiveVideoPath)->Unit(benchmark::kMillisecond);
+
+void LiveVideoPathAtServiceRate(benchmark::State& state) { videoPath(state, 20); }
+BENCHMARK(LiveVideoPathAtServiceRate)->Unit(benchmark::kMillisecond);
 
 }  // namespace LiveVideo_bench
 }  // namespace yrk

@@ -1,14 +1,18 @@
-// The buy hall's frame costs at 2x: one tick (every row recounts its deadline and is drawn
-// again) and one scroll frame (the list moved by a row and a half, rows refilled, drawn).
-// Goals: a tick under 2 ms, scrolling at 120 frames per second or more.
+// The buy hall's frame costs at 2x: one tick (every row recounts its deadline; the rows whose
+// text changed are drawn again into the picture the screen keeps of them, only the part that
+// changed) and one scroll frame (the list moved by a row and a half, rows refilled, drawn).
+// Goals: a tick under 2 ms, scrolling at 120 frames per second or more. Counter "redrawn_rows":
+// the rows a tick drew again (the sports rows show no countdown).
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "Foundation/Clock.h"
 #include "Foundation/DateFormatter.h"
 #include "Foundation/RunLoop.h"
 #include "Graphics/Context.h"
+#include "UIKit/Damage.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
@@ -59,47 +63,69 @@ struct HallScreen {
     fnd::RunLoop::main().runUntilIdle(5);
     ui::WindowRegistry::shared().reset();
   }
+  // Fifteen rows filled from the hall's reply, as the hall's table fills them.
+  std::vector<std::shared_ptr<BuyHallTableViewCell>> rows() {
+    std::vector<std::shared_ptr<BuyHallTableViewCell>> made;
+    for (size_t i = 0; i < 15; ++i) made.push_back(std::make_shared<BuyHallTableViewCell>());
+    fill(made);
+    return made;
+  }
+  void fill(const std::vector<std::shared_ptr<BuyHallTableViewCell>>& rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      rows[i]->setBuyHallObj(hall->buyHallObj());
+      rows[i]->setLotteryType(hall->lotteryIndexes()[i]);
+    }
+  }
+  // A tick: the clock a second on. Before the first deadline is reached (the first is 397 s
+  // away), a new reply is taken, untimed, with the deadlines counted from the new time, so
+  // every tick recounts rows that still count down (not the short path of a closed issue).
+  void tick(benchmark::State& state, const std::vector<std::shared_ptr<BuyHallTableViewCell>>& rows) {
+    if (++ticks % 300 == 0) {
+      state.PauseTiming();
+      hall->matchingSubInterResponseData(hallReply());
+      fnd::RunLoop::main().runUntilIdle(5);
+      fill(rows);
+      state.ResumeTiming();
+    }
+    clock->advance(1);
+  }
   fnd::ScopedVirtualClock clock;
+  int64_t ticks = 0;
   std::shared_ptr<ui::Window> window;
   std::shared_ptr<ui::NavigationController> nav;
   std::shared_ptr<YRKLTBuyHallViewController> hall;
 };
 
-// A tick: each of the fifteen rows recounts its deadline and is drawn again.
+// A tick: each of the fifteen rows recounts its deadline; the changed ones are drawn again.
 void BM_BuyHallTick(benchmark::State& state) {
   HallScreen s;
-  gfx::Context ctx({375, 667}, 2);
-  std::vector<std::shared_ptr<BuyHallTableViewCell>> rows;
-  for (int64_t i = 0; i < 15; ++i) {
-    auto cell = std::make_shared<BuyHallTableViewCell>();
-    cell->setBuyHallObj(s.hall->buyHallObj());
-    cell->setLotteryType(s.hall->lotteryIndexes()[static_cast<size_t>(i)]);
-    rows.push_back(cell);
+  const auto rows = s.rows();
+  // Each row's picture as the screen keeps it between ticks.
+  std::vector<std::unique_ptr<gfx::Context>> pictures;
+  for (const auto& row : rows) {
+    pictures.push_back(std::make_unique<gfx::Context>(gfx::Size{375, BuyHallTableViewCell::kRowHeight}, 2));
+    ui::renderView(*row, *pictures.back());
   }
-  gfx::Context rowCtx({375, BuyHallTableViewCell::kRowHeight}, 2);
+  int64_t redrawn = 0;
   for (auto _ : state) {
-    s.clock->advance(1);
-    for (const auto& row : rows) {
-      row->updateBuyHallCell(nullptr);
-      ui::renderView(*row, rowCtx);
+    s.tick(state, rows);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      rows[i]->updateBuyHallCell(nullptr);
+      redrawn += ui::renderDamage(*rows[i]->layer(), *pictures[i]).has_value();
     }
   }
   state.counters["rows"] = 15;
+  state.counters["redrawn_rows"] = state.iterations() ? double(redrawn) / double(state.iterations()) : 0;
 }
 BENCHMARK(BM_BuyHallTick)->Unit(benchmark::kMillisecond);
 
-// The recount alone (the deadline texts of the fifteen rows), to tell it from the drawing.
+// The recount alone (the deadline texts of the fifteen rows, before their deadlines), to tell it
+// from the drawing.
 void BM_BuyHallRecountOnly(benchmark::State& state) {
   HallScreen s;
-  std::vector<std::shared_ptr<BuyHallTableViewCell>> rows;
-  for (int64_t i = 0; i < 15; ++i) {
-    auto cell = std::make_shared<BuyHallTableViewCell>();
-    cell->setBuyHallObj(s.hall->buyHallObj());
-    cell->setLotteryType(s.hall->lotteryIndexes()[static_cast<size_t>(i)]);
-    rows.push_back(cell);
-  }
+  const auto rows = s.rows();
   for (auto _ : state) {
-    s.clock->advance(1);
+    s.tick(state, rows);
     for (const auto& row : rows) row->updateBuyHallCell(nullptr);
   }
 }

@@ -26,16 +26,6 @@ void YRKLTTabPlaceholderPage::loadUIData() {
 
 namespace YRKLTHallPages_detail {
 
-template <class T, class Base>
-void addPage(fnd::ClassRegistry& registry) {
-  if (registry.contains(T::staticClassName())) return;
-  fnd::ClassInfo info;
-  info.name = std::string(T::staticClassName());
-  info.superclass = std::string(Base::staticClassName());
-  info.factory = [] { return std::static_pointer_cast<fnd::Object>(CMViewController::create<T>()); };
-  registry.add(std::move(info));
-}
-
 void addPlaceholder(fnd::ClassRegistry& registry, const char* name, const char* title, const char* line) {
   if (registry.contains(name)) return;
   fnd::ClassInfo info;
@@ -53,9 +43,11 @@ void registerLotteryHallPageClasses(fnd::ClassRegistry& registry) {
   namespace d = YRKLTHallPages_detail;
   // The row by class, so that lookups by kind ("TableViewCell") find it.
   if (!registry.contains(BuyHallTableViewCell::staticClassName())) registry.add<BuyHallTableViewCell, ui::TableViewCell>();
-  d::addPage<YRKLotteryBaseViewController, CMViewController>(registry);
-  d::addPage<YRKLTBuyHallViewController, YRKLotteryBaseViewController>(registry);
-  d::addPage<YRKLTTabPlaceholderPage, YRKLotteryBaseViewController>(registry);
+  using Base = YRKLotteryBaseViewController;
+  constexpr auto keep = Base::Registration::KeepExisting;
+  Base::registerPageClass<YRKLotteryBaseViewController, CMViewController>(registry, keep);
+  Base::registerPageClass<YRKLTBuyHallViewController, YRKLotteryBaseViewController>(registry, keep);
+  Base::registerPageClass<YRKLTTabPlaceholderPage, YRKLotteryBaseViewController>(registry, keep);
   d::addPlaceholder(registry, "YRKLTTogetherToBuyViewController", "合买跟单", "合买方案与跟单将在此显示");
   d::addPlaceholder(registry, "YRKLTLotteryResultViewController", "开奖公告", "各彩种的最新开奖结果将在此显示");
   d::addPlaceholder(registry, "YRKLTMyLotteryViewController", "我的彩票", "账户余额与投注记录将在此显示");

@@ -646,18 +646,6 @@ void YRKLTInfoDetailViewController::matchingSubInterResponseData(const std::shar
   });
 }
 
-namespace YRKLTInfoPages_detail {
-template <class T, class Base>
-void addPage(fnd::ClassRegistry& registry) {
-  if (registry.contains(T::staticClassName())) return;
-  fnd::ClassInfo info;
-  info.name = std::string(T::staticClassName());
-  info.superclass = std::string(Base::staticClassName());
-  info.factory = [] { return std::static_pointer_cast<fnd::Object>(CMViewController::create<T>()); };
-  registry.add(std::move(info));
-}
-}  // namespace YRKLTInfoPages_detail
-
 std::shared_ptr<ui::BarButtonItem> lotteryInformationBarButton() {
   auto item = YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
       [](ui::Control&, const ui::Event*) {
@@ -693,8 +681,9 @@ class LotteryResultPlaceholder : public ShellStandInPage {
 }  // namespace YRKLTInfoPages_detail
 
 void registerLotteryInfoPages(fnd::ClassRegistry& registry) {
-  LTIP::addPage<YRKLTInfoListViewController, YRKLotteryBaseViewController>(registry);
-  LTIP::addPage<YRKLTInfoDetailViewController, YRKLotteryBaseViewController>(registry);
+  using Base = YRKLotteryBaseViewController;
+  Base::registerPageClass<YRKLTInfoListViewController, Base>(registry, Base::Registration::KeepExisting);
+  Base::registerPageClass<YRKLTInfoDetailViewController, Base>(registry, Base::Registration::KeepExisting);
   if (!registry.contains("YRKLTLotteryResultViewController")) {
     fnd::ClassInfo info;
     info.name = "YRKLTLotteryResultViewController";

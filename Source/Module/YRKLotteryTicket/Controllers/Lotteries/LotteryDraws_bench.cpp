@@ -29,14 +29,14 @@ void scroll(benchmark::State& state, const ui::ViewControllerPtr& root, const st
     table->setContentOffset({0, y});
     fnd::RunLoop::main().runUntilIdle(1);
     window.layoutIfNeeded();
-    benchmark::DoNotOptimize(ui::renderToImage(window, 1));
+    benchmark::DoNotOptimize(ui::renderToImage(window, 2));
   }
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void ScrollHundredDrawHistory(benchmark::State& state) {
   ui::test::Driver driver;
-  ui::Screen::setMetrics({375, 667}, 1);
+  ui::Screen::setMetrics({375, 667}, 2);
   auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
   window->makeKeyAndVisible();
   auto page = CMViewController::create<YRKLTDigitalTicketHistoricalTendencyVC>();
@@ -66,7 +66,7 @@ void ScrollHundredDrawHistory(benchmark::State& state) {
 
 void ScrollBigHappyPrizeGrid(benchmark::State& state) {
   ui::test::Driver driver;
-  ui::Screen::setMetrics({375, 667}, 1);
+  ui::Screen::setMetrics({375, 667}, 2);
   auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
   window->makeKeyAndVisible();
   auto page = CMViewController::create<YRKLTTimesDetailViewController>();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Foundation/Dispatch.h"
+#include "Foundation/Text.h"
 #include "Foundation/Thread.h"
 #include "Graphics/Context.h"
 #include "Graphics/Font.h"
@@ -36,14 +37,7 @@ constexpr gfx::Color kBlue = gfx::Color::fromRGB(0, 122, 255);
 constexpr gfx::Color kBar = gfx::Color::fromRGB(200, 50, 40);
 
 // UTF-16 length of a UTF-8 text (the attributed label counts in those units).
-int64_t utf16Length(const std::string& s) {
-  int64_t n = 0;
-  for (unsigned char c : s) {
-    if ((c & 0xC0) == 0x80) continue;
-    n += c >= 0xF0 ? 2 : 1;
-  }
-  return n;
-}
+int64_t utf16Length(const std::string& s) { return static_cast<int64_t>(fnd::text::utf16Length(s)); }
 
 }  // namespace YRKLTHistoryPage_detail
 

@@ -1,5 +1,6 @@
 #include "YRKLTLuckyNUmberVC.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -30,6 +31,11 @@ constexpr gfx::Color kRust = gfx::Color::fromRGB(174, 63, 27);
 constexpr gfx::Color kRed = gfx::Color::fromRGB(228, 57, 60);
 constexpr gfx::Color kBlue = gfx::Color::fromRGB(23, 137, 236);
 constexpr double kPi = 3.14159265358979323846;
+// The light timer's tick, and the keyboard's height that a field being edited stays above.
+constexpr double kLightInterval = 0.3;
+constexpr double kKeyboardHeight = 216;
+// The pointer's resting angle over a sector.
+double sectorAngle(int sector) { return sector * kPi / 6 + kPi / 12; }
 
 const char* kConstellations[] = {"白羊", "金牛", "双子", "巨蟹", "狮子", "处女", "天秤", "天蝎", "射手", "摩羯", "水瓶", "双鱼"};
 const char* kZodiac[] = {"牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪", "鼠"};
@@ -83,6 +89,45 @@ void YRKLTLuckyWheelView::setPointerAngle(double radians) {
   setNeedsDisplay();
 }
 
+void YRKLTLuckyWheelView::setSelectedSector(int sector) {
+  sector_ = sector;
+  setNeedsDisplay();
+}
+
+int YRKLTLuckyWheelView::sectorAt(gfx::Point p) const {
+  const gfx::Rect b = bounds();
+  const double r = std::min(b.width(), b.height()) / 2, dx = p.x - b.width() / 2, dy = p.y - b.height() / 2;
+  const double distance = std::hypot(dx, dy);
+  // The centre cap belongs to no sector.
+  if (distance > r || distance < 18) return -1;
+  double a = std::atan2(dx, -dy);  // clockwise from the top
+  if (a < 0) a += 2 * LP::kPi;
+  return std::min(11, static_cast<int>(a / (LP::kPi / 6)));
+}
+
+void YRKLTLuckyWheelView::touchesEnded(const ui::TouchSet& touches, const ui::Event*) {
+  if (touches.empty() || !onSector) return;
+  const int sector = sectorAt(touches.front()->locationInView(this));
+  if (sector >= 0) onSector(sector);
+}
+
+YRKLTLuckyLightRingView::YRKLTLuckyLightRingView(const gfx::Rect& frame, int phase) : ui::View(frame), phase_(phase) {
+  setBackgroundColor(gfx::Color::clear());
+  setUserInteractionEnabled(false);
+}
+
+void YRKLTLuckyLightRingView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
+  const gfx::Rect b = bounds();
+  const double cx = b.width() / 2, cy = b.height() / 2, r = std::min(cx, cy) - 8;
+  constexpr int kLights = 24;
+  for (int i = 0; i < kLights; ++i) {
+    const double a = i * 2 * LP::kPi / kLights;
+    const bool lit = (i + phase_) % 2 == 0;
+    ctx.setFillColor(lit ? gfx::Color::fromRGB(255, 246, 200) : LP::kRust);
+    ctx.fillEllipseInRect({cx + r * std::sin(a) - 4, cy - r * std::cos(a) - 4, 8, 8});
+  }
+}
+
 void YRKLTLuckyWheelView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   const gfx::Rect b = bounds();
   const double r = std::min(b.width(), b.height()) / 2 - 4, cx = b.width() / 2, cy = b.height() / 2;
@@ -111,6 +156,9 @@ void YRKLTLuckyWheelView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   ctx.strokePath();
   ctx.setFillColor(LP::kGold);
   ctx.fillEllipseInRect({cx - 18, cy - 18, 36, 36});
+  const int s = std::clamp(sector_, 0, 11);
+  gfx::drawText(ctx, kind_ == 1 ? LP::kZodiac[s] : LP::kConstellations[s], {cx - 18, cy - 8, 36, 16},
+                gfx::Font::boldSystemFont(12), LP::kDeep, gfx::TextAlignment::Center);
 }
 
 void YRKLTLuckyNUmberVC::initExtendedData() {
@@ -121,6 +169,7 @@ void YRKLTLuckyNUmberVC::initExtendedData() {
 void YRKLTLuckyNUmberVC::loadUIData() {
   YRKLotteryBaseViewController::loadUIData();
   lotteryId_ = 2, service_ = 205, count_ = 5, kind_ = 0;
+  currentTag_ = 0, currentAngle_ = LP::sectorAngle(0);
   lines_.clear();
   const gfx::Rect b = view()->bounds();
   view()->setBackgroundColor(LP::kDeep);
@@ -142,11 +191,20 @@ void YRKLTLuckyNUmberVC::loadUIData() {
     gameRow_->addSubview(g);
   }
   view()->addSubview(gameRow_);
+  // The light rings round the wheel, the first hidden; a spin swaps them.
+  jpView1_ = std::make_shared<YRKLTLuckyLightRingView>(gfx::Rect{b.width() / 2 - 140, 53, 280, 280}, 1);
+  jpView2_ = std::make_shared<YRKLTLuckyLightRingView>(gfx::Rect{b.width() / 2 - 140, 53, 280, 280}, 0);
+  jpView1_->setHidden(true);
+  view()->addSubview(jpView1_);
+  view()->addSubview(jpView2_);
   title_ = YRKLTUIUtil::createLabelWithFrame({0, 40, b.width(), 24}, "双色球", LP::kGold, gfx::Font::boldSystemFont(18));
   view()->addSubview(title_);
 
   wheel_ = std::make_shared<YRKLTLuckyWheelView>(gfx::Rect{b.width() / 2 - 125, 68, 250, 250});
-  wheel_->setPointerAngle(LP::kPi / 12);
+  wheel_->setPointerAngle(currentAngle_);
+  wheel_->onSector = [weak](int sector) {
+    if (auto self = weak.lock()) self->buttonDown(sector);
+  };
   view()->addSubview(wheel_);
 
   // The six input kinds, two rows of three.
@@ -207,7 +265,54 @@ void YRKLTLuckyNUmberVC::refreshButtons() {
     v->setBackgroundColor(YRKLTLuckyNumbers::games()[static_cast<size_t>(v->tag())].id == lotteryId_ ? LP::kRed : LP::kRust);
 }
 
+YRKLTLuckyNUmberVC::~YRKLTLuckyNUmberVC() { stopLights(); }
+
 void YRKLTLuckyNUmberVC::back() { dismissViewController(true); }
+
+void YRKLTLuckyNUmberVC::buttonDown(int sector) {
+  if (sector < 0 || sector > 11 || sector == currentTag_ || spinning_) return;
+  spinning_ = true;
+  const double from = std::fmod(currentAngle_, 2 * LP::kPi);
+  currentAngle_ = LP::sectorAngle(sector);
+  currentTag_ = sector;
+  std::weak_ptr<YRKLTLuckyNUmberVC> weak = sharedAs<YRKLTLuckyNUmberVC>();
+  turnPointer(from, currentAngle_, 1.0, [weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    self->spinning_ = false;
+    self->wheel_->setSelectedSector(self->currentTag_);
+  });
+}
+
+void YRKLTLuckyNUmberVC::turnPointer(double from, double to, double seconds, std::function<void()> done) {
+  std::weak_ptr<YRKLTLuckyNUmberVC> weak = sharedAs<YRKLTLuckyNUmberVC>();
+  const int steps = std::max(1, static_cast<int>(std::lround(seconds * 20)));
+  for (int s = 1; s <= steps; ++s) {
+    fnd::DispatchQueue::mainQueue().after(seconds * s / steps, [weak, from, to, s, steps, done] {
+      auto self = weak.lock();
+      if (!self) return;
+      const double t = static_cast<double>(s) / steps;
+      const double eased = t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+      self->wheel_->setPointerAngle(from + (to - from) * eased);
+      if (s == steps && done) done();
+    });
+  }
+}
+
+void YRKLTLuckyNUmberVC::swapLights() {
+  // With an input panel up its two backgrounds swap, else the rings round the wheel.
+  ui::ViewPtr one = jpView1_, two = jpView2_;
+  if (!inputPanel_->isHidden()) one = inputPanel_->viewWithTag(100), two = inputPanel_->viewWithTag(101);
+  if (!one || !two) return;
+  const bool showTwo = two->isHidden() && !one->isHidden();
+  two->setHidden(!showTwo);
+  one->setHidden(showTwo);
+}
+
+void YRKLTLuckyNUmberVC::stopLights() {
+  if (timer_) timer_->invalidate();
+  timer_ = nullptr;
+}
 
 void YRKLTLuckyNUmberVC::getLotteryId(int index) {
   const auto& games = YRKLTLuckyNumbers::games();
@@ -242,6 +347,16 @@ void YRKLTLuckyNUmberVC::btnAction(int kind) {
 void YRKLTLuckyNUmberVC::buildInputPanel() {
   // Rebuilt from scratch each time: what was typed for another kind is gone.
   for (const auto& v : std::vector<ui::ViewPtr>(inputPanel_->subviews())) v->removeFromSuperview();
+  // Its two backgrounds, the first hidden; a spin swaps them.
+  for (int tag : {100, 101}) {
+    auto background = std::make_shared<ui::View>(inputPanel_->bounds());
+    background->setTag(tag);
+    background->setBackgroundColor(tag == 100 ? gfx::Color::fromRGB(176, 58, 36) : gfx::Color::fromRGB(150, 45, 30));
+    background->layer()->setCornerRadius(8);
+    background->setHidden(tag == 100);
+    background->setUserInteractionEnabled(false);
+    inputPanel_->addSubview(background);
+  }
   const char* titles[] = {"", "", "请输入您的生日", "请输入您的手机号码", "请输入您的QQ号码", "请输入您的姓名"};
   inputPanel_->addSubview(YRKLTUIUtil::createLabelWithFrame({0, 10, 300, 24}, titles[kind_], LP::kGold,
                                                             gfx::Font::boldSystemFont(16)));
@@ -301,6 +416,31 @@ bool YRKLTLuckyNUmberVC::textFieldShouldReturn(ui::TextField& f) {
   return true;
 }
 
+void YRKLTLuckyNUmberVC::textFieldDidBeginEditing(ui::TextField& f) {
+  auto root = view();
+  if (lift_ == 0) normalTop_ = root->frame().y();
+  const double top = f.convertRectToView(f.bounds(), root.get()).y();
+  const double lift = top + 115 - (root->bounds().height() - LP::kKeyboardHeight);
+  if (lift <= 0) return;
+  lift_ = lift;
+  ui::View::animate(0.3, [root, y = normalTop_ - lift] {
+    gfx::Rect frame = root->frame();
+    frame.origin.y = y;
+    root->setFrame(frame);
+  });
+}
+
+void YRKLTLuckyNUmberVC::textFieldDidEndEditing(ui::TextField&) {
+  if (lift_ == 0) return;
+  lift_ = 0;
+  auto root = view();
+  ui::View::animate(0.3, [root, y = normalTop_] {
+    gfx::Rect frame = root->frame();
+    frame.origin.y = y;
+    root->setFrame(frame);
+  });
+}
+
 void YRKLTLuckyNUmberVC::btn1Action() {
   YRKLTLuckyNumbers::Inputs in;
   auto text = [this](int tag) {
@@ -317,24 +457,23 @@ void YRKLTLuckyNUmberVC::btn1Action() {
   }
   if (spinning_) return;
   spinning_ = true;
-  // Two whole turns in two seconds, easing in and out, ending where it started.
-  const double from = wheel_->pointerAngle();
   std::weak_ptr<YRKLTLuckyNUmberVC> weak = sharedAs<YRKLTLuckyNUmberVC>();
-  constexpr int kSteps = 40;
-  for (int s = 1; s <= kSteps; ++s) {
-    fnd::DispatchQueue::mainQueue().after(2.0 * s / kSteps, [weak, from, s] {
-      auto self = weak.lock();
-      if (!self) return;
-      const double t = static_cast<double>(s) / kSteps;
-      const double eased = t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-      self->wheel_->setPointerAngle(from + 4 * LP::kPi * eased);
-      if (s == kSteps) self->spinEnded();
-    });
-  }
+  stopLights();
+  timer_ = fnd::Timer::scheduledTimer(LP::kLightInterval, true, [weak](fnd::Timer&) {
+    if (auto self = weak.lock()) self->swapLights();
+  });
+  // Two whole turns in two seconds, easing in and out, ending where it started.
+  const double from = std::fmod(currentAngle_, 2 * LP::kPi);
+  turnPointer(from, from + 4 * LP::kPi, 2.0, [weak] {
+    if (auto self = weak.lock()) self->spinEnded();
+  });
 }
 
 void YRKLTLuckyNUmberVC::spinEnded() {
+  stopLights();
   spinning_ = false;
+  wheel_->setPointerAngle(currentAngle_);
+  wheel_->setSelectedSector(currentTag_);
   lines_.clear();
   for (int i = 0; i < count_; ++i) lines_.push_back(YRKLTLuckyNumbers::drawLine(lotteryId_, random_));
   showResults();

@@ -1,12 +1,18 @@
 // The lucky-number wheel as a person uses it: the checks before a spin, the spin's lines for the
-// chosen game and count, and the bet that only the chosen game's issue reply carries on.
+// chosen game and count, the bet that only the chosen game's issue reply carries on, a sector
+// picked by a tap, the lights of a spin, and the page moving up over the keyboard.
 #include <gtest/gtest.h>
 
 #include "DLUserManagementTestSupport.h"
+#include <cmath>
+
 #include "Foundation/Clock.h"
 #include "LotteryServer.h"
 #include "SubInterfacePeerJson.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
+#include "UIKit/Window.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTLuckyNUmberVC.h"
 #include "YRKLTReplyClasses.h"
@@ -108,6 +114,136 @@ TEST_F(LuckyNumberPageTest, OnlyTheChosenGamesIssueReplyBets) {
   EXPECT_EQ(page->handedTo(), "YRKLTBigHappyBetlIssueVC");
   EXPECT_EQ(page->gameId(), "G2026151");
   EXPECT_EQ(page->gameName(), "2026151");
+}
+
+// The page in a navigation controller on a key window of a phone's screen, touched as a person does.
+class LuckyNumberShownPageTest : public ::testing::Test {
+ protected:
+  void show(gfx::Size screen) {
+    saved = ui::Screen::main().bounds().size;
+    ui::Screen::setMetrics(screen, 1);
+    window = std::make_shared<ui::Window>(gfx::Rect{{0, 0}, screen});
+    window->makeKeyAndVisible();
+    page = CMViewController::create<Page>();
+    ui::setRootViewController(*window, std::make_shared<ui::NavigationController>(page));
+    driver.advance(0.5);
+  }
+  void TearDown() override {
+    if (!window) return;
+    ui::setRootViewController(*window, nullptr);
+    window.reset();
+    ui::WindowRegistry::shared().reset();
+    ui::Screen::setMetrics(saved, 1);
+  }
+  // A tap on the middle of a sector of the wheel.
+  bool tapSector(int sector) {
+    auto wheel = page->wheel();
+    const double a = sector * M_PI / 6 + M_PI / 12, c = wheel->bounds().width() / 2;
+    return driver.tapAt(*wheel, {c + 80 * std::sin(a), c - 80 * std::cos(a)});
+  }
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  gfx::Size saved;
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<Page> page;
+};
+
+TEST_F(LuckyNumberShownPageTest, ATapOnASectorTurnsThePointerThereInASecond) {
+  show({375, 667});
+  EXPECT_EQ(page->currentTag(), 0);
+  EXPECT_DOUBLE_EQ(page->wheel()->pointerAngle(), M_PI / 12);
+  ASSERT_TRUE(tapSector(3));
+  EXPECT_EQ(page->currentTag(), 3);
+  EXPECT_TRUE(page->animationIng());
+  EXPECT_LT(page->wheel()->pointerAngle(), 7 * M_PI / 12) << "the pointer is on its way";
+  // While it turns, other sectors, kinds and start are ignored.
+  ASSERT_TRUE(tapSector(8));
+  page->btnAction(LN::Zodiac);
+  page->btn1Action();
+  EXPECT_EQ(page->currentTag(), 3);
+  EXPECT_EQ(page->currentSelectedBtnTag(), LN::Constellation);
+  driver.advance(1.1);
+  EXPECT_FALSE(page->animationIng());
+  EXPECT_TRUE(page->issueResultArray().empty()) << "start during the turn did nothing";
+  EXPECT_NEAR(page->wheel()->pointerAngle(), 7 * M_PI / 12, 1e-9);
+  // The sector the pointer rests on turns nothing; another one does.
+  ASSERT_TRUE(tapSector(3));
+  EXPECT_FALSE(page->animationIng());
+  ASSERT_TRUE(tapSector(11));
+  EXPECT_TRUE(page->animationIng());
+  driver.advance(1.1);
+  EXPECT_EQ(page->currentTag(), 11);
+  EXPECT_NEAR(page->wheel()->pointerAngle(), 23 * M_PI / 12, 1e-9);
+  // A spin starts from the sector and ends on it.
+  page->btn1Action();
+  driver.advance(2.5);
+  EXPECT_EQ(page->issueResultArray().size(), 5u);
+  EXPECT_NEAR(page->wheel()->pointerAngle(), 23 * M_PI / 12, 1e-9);
+  EXPECT_EQ(page->wheel()->sectorAt({page->wheel()->bounds().width() / 2, page->wheel()->bounds().height() / 2}), -1)
+      << "the centre cap is no sector";
+}
+
+TEST_F(LuckyNumberPageTest, TheLightsSwapEveryThreeTenthsOfASecondWhileTheWheelSpins) {
+  auto ringTwoShown = [this] {
+    EXPECT_NE(page->jpView1()->isHidden(), page->jpView2()->isHidden()) << "one ring shows at a time";
+    return !page->jpView2()->isHidden();
+  };
+  EXPECT_TRUE(ringTwoShown());
+  page->btn1Action();
+  ASSERT_TRUE(page->lightTimer());
+  // Ticks at 0.3, 0.6 ... 1.8 s; looked at between them.
+  driver.advance(0.15);
+  for (int tick = 0; tick <= 6; ++tick) {
+    EXPECT_EQ(ringTwoShown(), tick % 2 == 0) << "after " << tick << " ticks";
+    driver.advance(0.3);
+  }
+  // The spin ended at 2 s: the timer is gone and the rings stay as they were.
+  EXPECT_FALSE(page->animationIng());
+  EXPECT_FALSE(page->lightTimer());
+  EXPECT_TRUE(ringTwoShown());
+  driver.advance(1);
+  EXPECT_TRUE(ringTwoShown());
+
+  // With an input panel up its backgrounds swap instead, and the rings rest.
+  page->closeAction();
+  page->btnAction(LN::QQ);
+  page->field(LN::QQField)->setText("12345");
+  auto second = page->inputPanel()->viewWithTag(101), first = page->inputPanel()->viewWithTag(100);
+  ASSERT_TRUE(first && second);
+  EXPECT_TRUE(first->isHidden());
+  EXPECT_FALSE(second->isHidden());
+  page->btn1Action();
+  driver.advance(0.45);
+  EXPECT_FALSE(first->isHidden());
+  EXPECT_TRUE(second->isHidden());
+  EXPECT_TRUE(ringTwoShown());
+  driver.advance(2);
+  EXPECT_FALSE(page->lightTimer());
+}
+
+TEST_F(LuckyNumberShownPageTest, TheViewMovesUpWhileAFieldLowOnAShortScreenIsEdited) {
+  struct Case {
+    gfx::Size screen;
+    double lift;
+  };
+  // The field's top (154 in the view) + 115 over the view's height less the keyboard's 216.
+  for (const Case& c : {Case{{320, 480}, 154 + 115 - (480 - 64 - 216)}, Case{{375, 667}, 0}}) {
+    SCOPED_TRACE(c.screen.width);
+    show(c.screen);
+    const gfx::Rect normal = page->view()->frame();
+    ASSERT_DOUBLE_EQ(normal.height(), c.screen.height - 64);
+    page->btnAction(LN::Birthday);
+    auto month = page->field(LN::Month);
+    ASSERT_TRUE(driver.tap(*month));
+    driver.advance(0.5);
+    EXPECT_TRUE(month->isFirstResponder());
+    EXPECT_DOUBLE_EQ(page->view()->frame().y(), normal.y() - c.lift);
+    EXPECT_DOUBLE_EQ(page->view()->frame().height(), normal.height());
+    month->resignFirstResponder();
+    driver.advance(0.5);
+    EXPECT_EQ(page->view()->frame(), normal) << "the view is back when editing ends";
+    TearDown();
+  }
 }
 
 }  // namespace YRKLTLuckyNumberPage_test

@@ -22,6 +22,7 @@
 #include "UIKit/TableViewCell.h"
 #include "UIViewController+HUD.h"
 #include "YRKLTAnnouncementEntities.h"
+#include "YRKLTAnnouncementReplies.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKLTTimesDetailViewController.h"
 #include "YRKProjectContext.h"
@@ -97,6 +98,24 @@ TEST_F(TimesDetailPageTest, ARefusedRequestEndsTheIndicatorAndSaysSo) {
   EXPECT_EQ(page->failureText(), "该期尚未开奖");
   EXPECT_TRUE(test::waitUntil([&] { return !UIViewController_HUD::showing(*page); }, 10));
   EXPECT_EQ(page->numberOfRowsInSection(*page->timesDetailTableView(), 0), 0);
+}
+
+// A detail reply without its data part is an empty draw, not a failure: the page shows its
+// table with empty texts and zeros.
+TEST_F(TimesDetailPageTest, AReplyWithoutDataShowsTheEmptyTable) {
+  auto page = open(6, "排列五", "");
+  ASSERT_TRUE(test::waitUntil([&] { return page->detail() != nullptr; }, 10));
+  ASSERT_TRUE(test::waitUntil([&] { return !UIViewController_HUD::showing(*page); }, 10));
+  auto empty = std::make_shared<YRKLTInterface204SubType6119>();
+  empty->parserFromData(fnd::Value(), fnd::Value::dictionary());
+  page->matchingSubInterResponseData(empty);
+  EXPECT_EQ(page->failureText(), "");
+  ASSERT_TRUE(page->detail());
+  EXPECT_EQ(page->detail()->gameName, "");
+  EXPECT_EQ(page->numberOfRowsInSection(*page->timesDetailTableView(), 0), 3);
+  auto prizes = grid(*page, 2);
+  ASSERT_TRUE(prizes);
+  EXPECT_EQ(prizes->textAt(0, 1), "一等奖");
 }
 
 TEST_F(TimesDetailPageTest, OtherGamesSendNothing) {

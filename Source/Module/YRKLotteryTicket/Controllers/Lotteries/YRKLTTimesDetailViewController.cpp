@@ -35,14 +35,7 @@ constexpr gfx::Color kBlue = gfx::Color::fromRGB(23, 137, 236);
 constexpr gfx::Color kOrange = gfx::Color::fromRGB(255, 128, 0);
 constexpr const char* kFailed = "期次详情获取失败";
 
-int64_t utf16Length(const std::string& s) {
-  int64_t n = 0;
-  for (unsigned char c : s) {
-    if ((c & 0xC0) == 0x80) continue;
-    n += c >= 0xF0 ? 2 : 1;
-  }
-  return n;
-}
+int64_t utf16Length(const std::string& s) { return static_cast<int64_t>(fnd::text::utf16Length(s)); }
 
 std::shared_ptr<YRKLTAnnouncementBaseInfo> detailOf(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
   if (auto r = std::dynamic_pointer_cast<YRKLTInterface204SubType1119>(reply)) return r->detailInfo;

@@ -5,9 +5,10 @@
 // issue first.
 //
 // The detail request (game x 1000 + 119 under the game's service) shows the loading indicator;
-// any reply hides it. A reply that is refused ("error" other than 0) or carries no detail says
-// so ("期次详情获取失败" or the server's message) instead of leaving the page silently empty; a
-// reply that never comes ends with the indicator's own time-out message.
+// any reply hides it. A reply that is refused ("error" other than 0) says so ("期次详情获取失败"
+// or the server's message) instead of leaving the page silently empty; a reply without its data
+// part is an empty draw (its table with empty texts and zeros); a reply that never comes ends
+// with the indicator's own time-out message.
 //
 // Share ("分享", the right bar button, tag 99999): the share panel (made on the first tap, over the
 // window, with a half-black cover whose tap closes it) toggles; a panel button closes it and, on

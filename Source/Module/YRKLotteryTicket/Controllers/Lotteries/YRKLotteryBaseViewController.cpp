@@ -82,22 +82,7 @@ Hooks& hooks() {
 }
 
 
-// The key of a protected request's id in the param it is sent with; the caller's param rides
-// under kCallerParam.
-constexpr char kAesRequestId[] = "LTAesRequestId";
-constexpr char kCallerParam[] = "LTCallerParam";
-
 std::once_flag keyProviderOnce;
-
-// Lottery requests reach the message centre one after another, in the order the pages made them
-// (a queue replayed after the key exchange must go out in its order).
-void post(const std::shared_ptr<fnd::Object>& page, const fnd::Value& request) {
-  static const auto queue = fnd::DispatchQueue::serial("quillon.lottery.requests", fnd::DispatchQueue::Priority::High);
-  const fnd::Value msg = NSDictionary_DLMessageCenter::encapMsgWithComponentID(
-      std::string(), page->objectTag(), YRKLTRequestData::kFunctionID, kDataSourceMarket, request,
-      fnd::Value::dictionary());
-  queue->async([msg] { CMNotificationCenter::defaultCenter().postNotificationName(kMsgCenterNotify, nullptr, msg); });
-}
 
 // The lottery's reply classes, and the envelope decrypting protected replies with the user
 // management's key.
@@ -453,8 +438,8 @@ void YRKLotteryBaseViewController::initExtendedData() {
 void YRKLotteryBaseViewController::sendRequestObject(const std::string& requestObject, int64_t reqTag,
                                                      const fnd::Value& param) {
   if (requestObject.empty()) return;
-  LBV::post(shared_from_this(),
-            YRKLTRequestData::marketRequest(YRKLTRequestData::groupTextOfObject(requestObject), reqTag, param));
+  YRKLTRequestData::post(objectTag(),
+                         YRKLTRequestData::marketRequest(YRKLTRequestData::groupTextOfObject(requestObject), reqTag, param));
 }
 
 std::string YRKLotteryBaseViewController::getReqLotterString(const fnd::Value& header, const fnd::Value& data) const {
@@ -469,7 +454,7 @@ void YRKLotteryBaseViewController::doReqLotteryNormalDataReqTag(const fnd::Value
                                                                 uint64_t reqTag) {
   const std::string text = getReqLotterString(header, data);
   if (text.empty()) return;
-  LBV::post(shared_from_this(), YRKLTRequestData::marketRequest(text, static_cast<int64_t>(reqTag)));
+  YRKLTRequestData::post(objectTag(), YRKLTRequestData::marketRequest(text, static_cast<int64_t>(reqTag)));
 }
 
 void YRKLotteryBaseViewController::doReqLotteryNormalDataBsTypeOperationTypeParameters(int32_t service,
@@ -516,6 +501,8 @@ bool YRKLotteryBaseViewController::isInAesRegistProgress() const { return keys_ 
 
 size_t YRKLotteryBaseViewController::aesContinueCallbackCount() const { return keys_ ? keys_->exchange.queued() : 0; }
 
+size_t YRKLotteryBaseViewController::aesSentCount() const { return keys_ ? keys_->exchange.sentCount() : 0; }
+
 void YRKLotteryBaseViewController::doAesReqLotteryNormalData(const fnd::Value& header, const fnd::Value& data,
                                                              const fnd::Value& param) {
   if (!keys_) return;
@@ -554,9 +541,7 @@ void YRKLotteryBaseViewController::sendProtected(YRKLTSessionKeyExchange::Reques
   ++request.attempts;
   const fnd::Value callerParam = request.param;
   const uint64_t id = keys_->exchange.noteSent(std::move(request));
-  fnd::Value carried = fnd::Value::dictionary({{LBV::kAesRequestId, static_cast<int64_t>(id)}});
-  if (!callerParam.isNil()) carried.set(LBV::kCallerParam, callerParam);
-  sendRequestObject(*object, YRKLTRequestData::kTagNormal, carried);
+  sendRequestObject(*object, YRKLTRequestData::kTagNormal, YRKLTRequestData::protectedParam(id, callerParam));
 }
 
 void YRKLotteryBaseViewController::armKeyTimeout() {
@@ -603,7 +588,7 @@ void YRKLotteryBaseViewController::handleKeyExchangeReply(const std::shared_ptr<
     // The server refused the key the request went under: a new registration, and the request
     // goes once more under the new key.
     if (answersKeyRequest) keys_->exchange.noteKeyReply();
-    const uint64_t id = param.isDictionary() ? param.get(LBV::kAesRequestId).uintValue() : 0;
+    const uint64_t id = YRKLTRequestData::protectedRequestIdOf(param);
     std::optional<YRKLTSessionKeyExchange::Request> refused;
     if (id) refused = keys_->exchange.takeSent(id);
     if (refused && refused->attempts >= 2) {
@@ -651,6 +636,7 @@ void YRKLotteryBaseViewController::handleKeyExchangeReply(const std::shared_ptr<
 void YRKLotteryBaseViewController::handle_vcMsgCenterProcess(const fnd::Notification& notification) {
   const fnd::Value& message = notification.userInfo;
   isLoadingData_.store(false);
+  forgetUnansweredRequest(message);
   const bool lotteryCurrent =
       YRKProjectContext::sharedInstance().currentModuleType() == YRKProjectContext::kModuleLottery;
   if (lotteryCurrent && takesWholeReplies()) {
@@ -667,7 +653,12 @@ void YRKLotteryBaseViewController::handle_vcMsgCenterProcess(const fnd::Notifica
           auto reply = item.objectAs<YRKLTSubInterfaceBase>();
           if (reply && YRKLTRequestData::reachesPageOutsideLottery(*reply)) kept.append(item);
         }
-        if (kept.count() > 0) matchingInter3004ResponseData(kept, param);
+        if (kept.count() > 0) {
+          matchingInter3004ResponseData(kept, param);
+        } else if (const uint64_t id = YRKLTRequestData::protectedRequestIdOf(param); id && keys_) {
+          // Answered while another module is current: its reply goes nowhere, and nor does it.
+          keys_->exchange.takeSent(id);
+        }
       }
     }
   }
@@ -676,10 +667,24 @@ void YRKLotteryBaseViewController::handle_vcMsgCenterProcess(const fnd::Notifica
   handleAccountNotify(notification);
 }
 
+void YRKLotteryBaseViewController::forgetUnansweredRequest(const fnd::Value& message) {
+  if (!keys_) return;
+  const bool answered = message.get(kMsgRspData).intFor(kRspResponseFlag) == 1 &&
+                        YRKLTRequestData::requestTagOfMessage(message) != -1;
+  if (answered) return;
+  // The request's own record still carries the param it went with.
+  const fnd::Value param = message.get(kMsgReqData).get("ReqParam");
+  const uint64_t id = YRKLTRequestData::protectedRequestIdOf(param);
+  if (!id) return;
+  const std::optional<YRKLTSessionKeyExchange::Request> request = keys_->exchange.takeSent(id);
+  if (!request) return;
+  CMLOG(CMLogLevelError, "彩票加密请求未得到应答，已放弃");
+  // A page that takes whole replies reads the failure from this message itself.
+  if (!takesWholeReplies()) protectedRequestFailed(request->header, request->data, request->param);
+}
+
 fnd::Value YRKLotteryBaseViewController::callerParamOfMessage(const fnd::Value& message) {
-  const fnd::Value param = YRKLTRequestData::requestParamsOfMessage(message);
-  if (param.isDictionary() && param.hasKey(LBV::kAesRequestId)) return param.get(LBV::kCallerParam);
-  return param;
+  return YRKLTRequestData::callerParamOf(YRKLTRequestData::requestParamsOfMessage(message));
 }
 
 void YRKLotteryBaseViewController::matchingInter3004ResponseData(const fnd::Value& replies) {
@@ -687,7 +692,12 @@ void YRKLotteryBaseViewController::matchingInter3004ResponseData(const fnd::Valu
 }
 
 void YRKLotteryBaseViewController::matchingInter3004ResponseData(const fnd::Value& replies, const fnd::Value& param) {
-  const uint64_t id = param.isDictionary() ? param.get(LBV::kAesRequestId).uintValue() : 0;
+  const uint64_t id = YRKLTRequestData::protectedRequestIdOf(param);
+  if (id && keys_ && !keys_->exchange.isSent(id)) {
+    // Its request has failed or timed out already, and its caller was told so.
+    CMLOG(CMLogLevelError, "彩票加密请求的应答来得太晚，已忽略");
+    return;
+  }
   for (const auto& item : replies.items()) {
     auto reply = item.objectAs<YRKLTSubInterfaceBase>();
     if (!reply) continue;
@@ -698,6 +708,10 @@ void YRKLotteryBaseViewController::matchingInter3004ResponseData(const fnd::Valu
     if (id && keys_) keys_->exchange.takeSent(id);
     matchingSubInterResponseData(reply);
   }
+  // An answer that held no reply for the request ends it too.
+  if (!id || !keys_) return;
+  if (const auto unanswered = keys_->exchange.takeSent(id))
+    protectedRequestFailed(unanswered->header, unanswered->data, unanswered->param);
 }
 
 }  // namespace yrk

@@ -8,6 +8,8 @@
 //   doReqLotteryNormalData(header, data[, tag])   dictionaries; tag 1000 unless told
 //   doReqLotteryNormalDataBsType...               the templates of YRKLTWebDataInterface, tag 0
 //   doAesReqLotteryNormalData(header, data, param) protected; see below
+// The page builds no message itself: the request data model posts it (YRKLTRequestData::post,
+// one queue for every lottery request) and wraps a protected request's param in its envelope.
 //
 // Receiving. The page observes its object tag on CMNetLayerNotificationCenter
 // (handle_vcMsgCenterProcess) and "<tag>request" on CMNotificationCenter
@@ -34,7 +36,11 @@
 // the queue in order. A request refused with "error" 8 registers a new key and is sent once more
 // under it; refused again it is reported failed (protectedRequestFailed). An exchange that does
 // not complete within kKeyExchangeTimeout seconds (the application clock) fails its queued
-// requests the same way. Keys are never logged.
+// requests the same way. A protected request sent is kept until its answer: a message that ends
+// it without one (the channel's response time-out, a lost connection, an answer that cannot be
+// read) or an answer holding no reply for it drops it and reports it failed (a page that takes
+// whole replies reads such a message itself and is not told again); an answer that comes after
+// that is ignored, neither delivered nor sent again. Keys are never logged.
 //
 // Account binding: bindLotteryAccountWithCompletion: a user already bound (a lottery user id
 // above 0) runs the completion at once; otherwise the account module binds with the stored user
@@ -80,6 +86,7 @@
 #include <vector>
 
 #include "DLError.h"
+#include "Foundation/ClassRegistry.h"
 #include "UIKit/AlertView.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Value.h"
@@ -127,6 +134,19 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController, public u
   static void setBinder(Binder binder, BoundCheck bound = nullptr);
   static void setPayPages(std::shared_ptr<YRKLTPayPages> pages);
   static std::shared_ptr<YRKLTPayPages> payPages();
+
+  // Registers page class T (superclass Base) so that a page made by name is made as
+  // CMViewController::create makes it; KeepExisting leaves a class already registered as it is.
+  enum class Registration { Replace, KeepExisting };
+  template <class T, class Base>
+  static void registerPageClass(fnd::ClassRegistry& registry, Registration how = Registration::Replace) {
+    if (how == Registration::KeepExisting && registry.contains(T::staticClassName())) return;
+    fnd::ClassInfo info;
+    info.name = std::string(T::staticClassName());
+    info.superclass = std::string(Base::staticClassName());
+    info.factory = [] { return std::static_pointer_cast<fnd::Object>(CMViewController::create<T>()); };
+    registry.add(std::move(info));
+  }
 
   static constexpr int64_t kTitlePopMenuTouchTag = 2999;
   static constexpr int64_t kIntroMenuTouchTag = 4999;
@@ -224,6 +244,8 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController, public u
   bool isInAesRegistProgress() const;
   // Protected requests waiting for the key.
   size_t aesContinueCallbackCount() const;
+  // Protected requests sent and waiting for their answer.
+  size_t aesSentCount() const;
   static constexpr double kKeyExchangeTimeout = 30;
 
   // ---- receiving ----
@@ -251,6 +273,9 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController, public u
   void addMenuToTouchView(const std::shared_ptr<ui::View>& menu, int64_t tag);
   void styleView();
   void handleKeyExchangeReply(const std::shared_ptr<YRKLTSubInterfaceBase>& reply, const fnd::Value& param);
+  // A message that ends a protected request without an answer (a time-out, a lost connection,
+  // an answer that cannot be read) drops it from the sent requests.
+  void forgetUnansweredRequest(const fnd::Value& message);
   void armKeyTimeout();
   void sendProtected(YRKLTSessionKeyExchange::Request request);
   // Queues the request behind the key exchange, starting one when none runs.

@@ -26,6 +26,7 @@
 #include "YRKLTRequestData.h"
 #include "YRKLTSessionKey.h"
 #include "YRKLotteryBaseViewController.h"
+#include "YRKMarketDataManagement.h"
 #include "YRKProjectContext.h"
 #include "YRKSubInterTestSupport.h"
 
@@ -277,6 +278,44 @@ TEST_F(LotteryChannelTest, ARequestThatFindsTheAccountKeysVersionWaitsForANewExc
   EXPECT_EQ(page->replies[1]->error(), "0");
   EXPECT_EQ(lottery.registrations(), 3) << "the refusal's, then the one after the account key";
   EXPECT_EQ(user.user->publicKeyVersion(), lottery.keyVersion());
+}
+
+// A protected request the server never answers ends with the channel's response time-out: the
+// page forgets it and hears that it failed. An answer that turns up after that is not taken: it
+// reaches no page, and a refusal of it sends nothing again.
+TEST_F(LotteryChannelTest, AProtectedRequestNeverAnsweredIsDroppedAtItsTimeOut) {
+  agreeKey();
+  EXPECT_EQ(page->aesSentCount(), 0u) << "an answered request is not kept";
+  const size_t asked = net.market.receivedCount(3004);
+  net.market.setStopAnswering(true);
+  page->doAesReqLotteryNormalData(YRKLTRequestData::commonHeader(207), account(101));
+  ASSERT_TRUE(wait([&] { return net.market.receivedCount(3004) > asked; }));
+  EXPECT_EQ(page->aesSentCount(), 1u);
+  net.market.setStopAnswering(false);
+  ASSERT_TRUE(net.clock->clock().advanceStepwise(YRKMarketDataManagement::kResponseTimeOut - 0.1));
+  ASSERT_TRUE(wait([] { return fnd::DispatchQueue::allIdle(); }));
+  EXPECT_EQ(page->failedCount(), 0u) << "not before its time-out";
+  net.clock->clock().advance(0.2);
+  ASSERT_TRUE(wait([&] { return page->failedCount() == 1; }));
+  EXPECT_EQ(page->failed[0]["type"].intValue(), 101);
+  EXPECT_EQ(page->aesSentCount(), 0u);
+
+  // The second protected request of the page went under the id 2.
+  const fnd::Value sentAs = fnd::Value::dictionary({{"LTAesRequestId", int64_t(2)}});
+  auto answer = std::make_shared<YRKLTSubInterfaceBase>();
+  answer->setService(207);
+  auto refusal = std::make_shared<YRKLTSubInterfaceBase>();
+  refusal->setService(207);
+  refusal->setError("8");
+  const size_t items = this->items().size();
+  page->matchingInter3004ResponseData(fnd::Value::array({fnd::Value(std::shared_ptr<fnd::Object>(answer))}), sentAs);
+  page->matchingInter3004ResponseData(fnd::Value::array({fnd::Value(std::shared_ptr<fnd::Object>(refusal))}), sentAs);
+  ASSERT_TRUE(wait([] { return fnd::DispatchQueue::allIdle(); }));
+  EXPECT_EQ(page->replyCount(), 1u);
+  EXPECT_EQ(page->failedCount(), 1u);
+  EXPECT_FALSE(page->isInAesRegistProgress());
+  EXPECT_EQ(this->items().size(), items) << "nothing is sent again";
+  EXPECT_EQ(lottery.registrations(), 1);
 }
 
 TEST_F(LotteryChannelTest, OffersNotTakenAndStalledExchangeFailsItsQueue) {

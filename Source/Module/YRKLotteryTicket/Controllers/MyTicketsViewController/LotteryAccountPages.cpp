@@ -13,23 +13,17 @@
 #include "YRKLTMyLotteryViewController.h"
 #include "YRKLTMyTicketsWelcomeViewController.h"
 #include "YRKLTPaymentViewController.h"
+#include "YRKLTPrizePages.h"
 #include "YRKLTRechargeViewController.h"
+#include "YRKLTSafeCenterViewController.h"
 #include "YRKLTVerifierPhoneNumberViewController.h"
+#include "YRKLTWithdrawalViewController.h"
 #include "YRKProjectContext.h"
 #include "YRKTour.h"
 
 namespace yrk {
 
 namespace LotteryAccountPages_detail {
-
-template <class T, class Base>
-void addPage(fnd::ClassRegistry& registry) {
-  fnd::ClassInfo info;
-  info.name = std::string(T::staticClassName());
-  info.superclass = std::string(Base::staticClassName());
-  info.factory = [] { return std::static_pointer_cast<fnd::Object>(CMViewController::create<T>()); };
-  registry.add(std::move(info));
-}
 
 class PayPages : public YRKLTPayPages {
  public:
@@ -122,15 +116,25 @@ std::string cardPayPageMissing(YRKTourWalker& walker) {
 namespace LTAP = LotteryAccountPages_detail;
 
 void registerLotteryAccountPages(fnd::ClassRegistry& registry) {
-  LTAP::addPage<YRKLTAccountBaseViewController, YRKLotteryBaseViewController>(registry);
-  LTAP::addPage<YRKLTMyLotteryViewController, YRKLTAccountBaseViewController>(registry);
-  LTAP::addPage<YRKLTMyTicketsWelcomeViewController, YRKLTAccountBaseViewController>(registry);
-  LTAP::addPage<YRKLTPaymentViewController, YRKLTAccountBaseViewController>(registry);
-  LTAP::addPage<YRKLTRechargeViewController, YRKLTAccountBaseViewController>(registry);
-  LTAP::addPage<YRKLTMyFundsViewController, YRKLTAccountBaseViewController>(registry);
-  LTAP::addPage<YRKLTVerifierPhoneNumberViewController, YRKLTAccountBaseViewController>(registry);
-  LTAP::addPage<YRKLTImproveAccountViewController, YRKLTVerifierPhoneNumberViewController>(registry);
-  LTAP::addPage<YRKLTImproveCompletedViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTAccountBaseViewController, YRKLotteryBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTMyLotteryViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTMyTicketsWelcomeViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTPaymentViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTRechargeViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTMyFundsViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTVerifierPhoneNumberViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTImproveAccountViewController, YRKLTVerifierPhoneNumberViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTImproveCompletedViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTSafeCenterViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTSetWithdrawalPassWordViewController, YRKLTDrawPasswordFormViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTChangePassWordViewController, YRKLTDrawPasswordFormViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTChangeNickNameViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTWithdrawalViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTAddBankCardViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTAddPayPalViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTGetPrizeController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTPrizeResultController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTPrizeResultOKController, YRKLTPrizeResultController>(registry);
   YRKLotteryBaseViewController::setPayPages(std::make_shared<LTAP::PayPages>());
   YRKLTRechargeViewController::setAlipayPayer([](const std::string& order, const std::string& scheme) {
     sdk::AlipaySDK::payOrder(order, scheme, [](const fnd::Value& result) {
@@ -182,6 +186,48 @@ void registerLotteryAccountTourSteps(YRKTour& tour) {
               const auto info = mine->userInfo();
               if (!info || info->realAmt <= LTAP::balanceBeforeRecharge() + 1e-9) return "the recharge is not in the balance";
               return {};
+            }});
+  // The security centre from 我的彩票's "密" badge: the account's three items, each tab filled.
+  tour.add({"lottery-security", 1040,
+            [](YRKTourWalker& walker) {
+              auto mine = LTAP::openMyLottery(walker) ? LTAP::myLottery(walker) : nullptr;
+              if (!mine || !walker.waitUntil([&] { return mine->userInfo() != nullptr; }, 20)) return false;
+              return walker.tapText("密");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<YRKLTSafeCenterViewController>(walker.page());
+              if (!page) return "the security centre is not on screen: " + YRKTourChecks::pageIs(walker.page(), "YRKLTSafeCenterViewController");
+              if (!page->userInfo()) return "no account reply yet";
+              for (int tab = 0; tab < 3; ++tab)
+                if (!page->panel(tab)) return "tab " + std::to_string(tab) + " is empty";
+              return {};
+            }});
+  // The withdrawal from the fund details' "提款": the account and its payout accounts; an account
+  // still missing a security item is sent on to the security centre by the alert's "确定".
+  tour.add({"lottery-withdrawal", 1050,
+            [](YRKTourWalker& walker) {
+              if (!LTAP::openMyLottery(walker) || !walker.tapIdentifier("lottery-funds-strip")) return false;
+              walker.settle();
+              if (!walker.tapText("提款")) return false;
+              std::shared_ptr<YRKLTWithdrawalViewController> page;
+              if (!walker.waitUntil([&] {
+                    page = std::dynamic_pointer_cast<YRKLTWithdrawalViewController>(walker.page());
+                    return page && page->userInfo() != nullptr;
+                  }, 20))
+                return false;
+              walker.settle();
+              if (!openLotteryAlerts().empty()) walker.driver().answerAlert("确定");
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = walker.page();
+              if (auto withdrawal = std::dynamic_pointer_cast<YRKLTWithdrawalViewController>(page))
+                return withdrawal->userInfo() ? std::string() : "no account reply yet";
+              if (std::dynamic_pointer_cast<YRKLTSafeCenterViewController>(page) && page->navigationController()) {
+                for (const auto& below : page->navigationController()->viewControllers())
+                  if (std::dynamic_pointer_cast<YRKLTWithdrawalViewController>(below)) return {};
+              }
+              return "the withdrawal is not on screen: " + YRKTourChecks::pageIs(page, "YRKLTWithdrawalViewController");
             }});
   // A card recharge: the lottery web pay page in the in-app browser.
   tour.add({"lottery-recharge-card", 1100,

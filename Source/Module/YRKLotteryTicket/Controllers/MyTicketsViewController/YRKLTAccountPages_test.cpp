@@ -32,6 +32,8 @@
 #include "YRKLTMyTicketsWelcomeViewController.h"
 #include "YRKLTPaymentViewController.h"
 #include "YRKLTReplyClasses.h"
+#include "YRKLTReplyTestSupport.h"
+#include "UIScrollView+RefreshControl.h"
 #include "YRKLTAccountRequests.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSessionKey.h"
@@ -124,14 +126,15 @@ class LotteryAccountPages : public ::testing::Test {
       if (a->message() == message || a->title() == message) return a;
     return nullptr;
   }
-  // A 3D bet on the issue on sale, with the numbers given (or the ones it will be drawn with).
+  // A 3D bet on the issue on sale, with the numbers given (or the ones it will be drawn with): one
+  // note of 2 yuan at the multiple an even amount makes (the server counts what it costs).
   std::shared_ptr<YRKLTRequestOrderData> order(uint64_t amount, std::optional<std::string> numbers = std::nullopt) {
     auto o = YRKLTRequestOrderData::defaultResquestData();
     o->type = 1102;
     o->gameTypeId = "1";
     o->gameId = lottery.openIssue(1);
     o->quantity = 1;
-    o->multiple = 1;
+    o->multiple = static_cast<uint32_t>(std::max<uint64_t>(1, amount / 2));
     o->totalAmount = amount;
     o->isUserCoin = "true";
     o->betOrderNumbers = numbers ? *numbers : lottery.issueResult(1, *o->gameId).value_or("");
@@ -157,9 +160,11 @@ class LotteryAccountPages : public ::testing::Test {
     for (int i = 0; i < n; ++i) {
       serverTime += 5 * 3600;
       const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUserId}}));
+      const int issues = i % 5 == 0 ? 3 : 1;
       lottery.accounts().order(204, fnd::Value::dictionary({{"type", 1102}, {"gameTypeId", 1}, {"lotteryUserId", kUserId},
-                                                             {"buytoken", token.data["buytoken"]}, {"totalAmount", 2},
-                                                             {"gameId", "2099001"}, {"followCount", i % 5 == 0 ? 3 : 1}}));
+                                                             {"buytoken", token.data["buytoken"]}, {"quantity", 1},
+                                                             {"betOrderNumbers", "123"}, {"totalAmount", 2 * issues},
+                                                             {"gameId", "2099001"}, {"followCount", issues}}));
     }
   }
   template <class Page>
@@ -204,7 +209,10 @@ TEST_F(LotteryAccountPages, PaidOrderIsDrawnAndItsPrizeReachesBalanceAndRecords)
   pass();
   EXPECT_EQ(nav->topViewController(), bet) << "back on the page that started the purchase";
   ASSERT_EQ(shell->opened.size(), 1u);
-  EXPECT_NE(shell->opened[0].find("https://127.0.0.1/lottery/project?id=P"), std::string::npos);
+  ASSERT_EQ(lottery.accounts().tickets(kUserId).size(), 1u);
+  const std::string project = std::to_string(lottery.accounts().tickets(kUserId)[0].projectId);
+  EXPECT_EQ(shell->opened[0].rfind("https://127.0.0.1/lottery/project?id=" + project + "&", 0), 0u)
+      << "the project's page by its number: " << shell->opened[0];
   EXPECT_NE(shell->opened[0].find("&callbackurl="), std::string::npos);
   const fnd::Value recent = fnd::UserDefaults::standard().arrayForKey("LastFourLottery");
   ASSERT_TRUE(recent.isArray());
@@ -365,12 +373,34 @@ TEST_F(LotteryAccountPages, MyLotteryMadeAnewLoadsAtOnceAndAPageShownAgainWaitsF
 }
 
 TEST_F(LotteryAccountPages, FundDetailsInPagesOfTwentyAndARefreshAfterLoadingMoreReplaces) {
+  namespace RC = UIScrollView_RefreshControl;
   seedTickets(24);
   auto funds = push<YRKLTMyFundsViewController>();
   ASSERT_TRUE(wait([&] { return funds->list(1).size() == 20; }));
-  EXPECT_EQ(funds->fundsBalanceLabel()->text(), "962.00元");
-  funds->pullingTableViewDidStartLoading();
-  ASSERT_TRUE(wait([&] { return funds->list(1).size() == 25; })) << "24 bets and the recharge";
+  EXPECT_EQ(funds->fundsBalanceLabel()->text(), "942.00元") << "five of the 24 bets are three-issue chases";
+  // Loading more is a pull of the table up past its last row.
+  auto table = funds->table();
+  auto footer = table->scrollControl()->refreshFooter();
+  ASSERT_TRUE(footer);
+  const auto pullUp = [&] {
+    table->layoutIfNeeded();
+    // The first move up collapses the account header; the list itself scrolls from then on.
+    table->setContentOffset(table->maximumContentOffset());
+    table->setContentOffset(table->maximumContentOffset());
+    table->beginDrag({100, 300});
+    table->dragTo({100, 300 - 2 * 70});
+    table->endDrag({0, 0});
+  };
+  pullUp();
+  ASSERT_TRUE(wait([&] { return funds->list(1).size() == 25 && !RC::isLoading(*table); })) << "24 bets and the recharge";
+  EXPECT_EQ(funds->curPageNo(), 2);
+  EXPECT_NE(footer->state(), CMScrollRefreshHeader::kNoMore) << "a short page is no end yet";
+  // The next page is empty: the end, the list as it was.
+  pullUp();
+  ASSERT_TRUE(wait([&] { return funds->curPageNo() == 3 && !RC::isLoading(*table); }));
+  settle();
+  EXPECT_EQ(footer->state(), CMScrollRefreshHeader::kNoMore);
+  EXPECT_EQ(funds->list(1).size(), 25u);
   std::set<std::string> days;
   size_t marks = 0;
   for (const auto& m : funds->list(1)) {
@@ -382,10 +412,133 @@ TEST_F(LotteryAccountPages, FundDetailsInPagesOfTwentyAndARefreshAfterLoadingMor
   settle();
   ASSERT_TRUE(wait([&] { return funds->list(1).size() == 20 && funds->curPageNo() == 1; }))
       << "a refresh after loading more starts again from page 1";
+  // A refresh that finds no movements keeps the list shown.
+  settle();
+  funds->pullingTableViewDidStartRefreshing();
+  const fnd::Value none = test::parseLotteryReplies(
+      R"([{"header":{"service":207,"type":101,"error":"0"},"data":{"account":{},"total":0,"list":[]}}])");
+  auto empty = none[0].objectAs<YRKLTInterface207SubType101>();
+  ASSERT_TRUE(empty);
+  empty->setRequestParams(fnd::Value::dictionary({{"datatype", int64_t{1}}}));
+  funds->matchingSubInterResponseData(empty);
+  settle();
+  EXPECT_EQ(funds->list(1).size(), 20u) << "an empty refresh leaves the list";
+  EXPECT_TRUE(funds->emptyPanel()->isHidden());
+  pass();
   funds->segmentView()->setSelectedIndex(1);
   ASSERT_TRUE(wait([&] { return funds->list(2).size() == 1; })) << "the recharges";
   funds->segmentView()->setSelectedIndex(2);
   ASSERT_TRUE(wait([&] { return !funds->emptyPanel()->isHidden(); })) << "no withdrawals: 您还没有此类型订单";
+}
+
+// A finger dragging a list by `dy` points in steps of 10 (down for dy > 0) until `enough` holds.
+void dragList(ui::ScrollView& list, double dy, const std::function<bool()>& enough) {
+  list.beginDrag({100, 200});
+  const double step = dy > 0 ? 10 : -10;
+  for (double moved = step; std::abs(moved) <= std::abs(dy) && !enough(); moved += step) list.dragTo({100, 200 + moved});
+  list.endDrag({0, 0});
+}
+
+TEST_F(LotteryAccountPages, FundDetailsPullDownAsksTheFirstPageAgainAndEveryAnswerEndsIt) {
+  auto firstPages = [&] {
+    const auto text = [](const fnd::Value& v) { return v.isString() ? v.str() : std::to_string(v.intValue()); };
+    size_t n = 0;
+    for (const auto& r : lottery.openedRequests())
+      n += r["service"].intValue() == 207 && r["type"].intValue() == 101 && text(r["data"]["pageNumber"]) == "1" &&
+           text(r["data"]["datatype"]) == "1";
+    return n;
+  };
+  // The page's requests, refused ones too (it asks only service 207; an item's header is in the
+  // clear).
+  auto fundRequests = [&] {
+    size_t n = 0;
+    for (const auto& item : json.requestItems(3004)) n += item["header"]["service"].str() == "207";
+    return n;
+  };
+  seedTickets(24);
+  auto funds = push<YRKLTMyFundsViewController>();
+  ASSERT_TRUE(wait([&] { return funds->list(1).size() == 20; }));
+  settle();
+  auto collapse = funds->collapseView();
+  auto& outer = *collapse->scrollBGVer();
+  auto table = funds->table();
+  table->layoutIfNeeded();
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused);
+    // Refused: the list's own reply with "error" "9".
+    if (refused) lottery.injectFault(LotteryServer::Fault::StrayKeyOffer, 1);
+    const size_t before = firstPages(), sent = fundRequests();
+    // A pull at the list's top pulls the whole page down; past 60 points the release refreshes.
+    dragList(*table, 200, [&] { return collapse->headerView()->state() == YRKLTCollapseRefreshHeader::kPulling; });
+    EXPECT_EQ(collapse->headerView()->state(), YRKLTCollapseRefreshHeader::kRefreshing);
+    EXPECT_EQ(funds->curPageNo(), 1);
+    ASSERT_TRUE(wait([&] {
+      settle();
+      return !collapse->headerView()->isRefreshing();
+    })) << "the answer ends the refresh";
+    EXPECT_EQ(fundRequests(), sent + 1) << "one request";
+    // (The server opens no item it refuses.)
+    if (!refused) {
+      EXPECT_EQ(firstPages(), before + 1) << "for page 1";
+    }
+    pass();
+    EXPECT_EQ(outer.contentInset().top, 0);
+    EXPECT_EQ(outer.contentOffset().y, 0);
+    EXPECT_EQ(funds->list(1).size(), 20u);
+  }
+}
+
+TEST_F(LotteryAccountPages, FundDetailsListsLieSideBySideUnderAHeaderThatCollapses) {
+  seedTickets(24);
+  auto funds = push<YRKLTMyFundsViewController>();
+  ASSERT_TRUE(wait([&] { return funds->list(1).size() == 20; }));
+  settle();
+  auto collapse = funds->collapseView();
+  auto pager = collapse->scrollBGHroz();
+  const double w = window->bounds().width();
+  const double top = funds->collapseView()->convertRectToView(funds->collapseView()->bounds(), nullptr).y();
+  auto onScreen = [](const ui::View& v) { return v.convertRectToView(v.bounds(), nullptr); };
+  EXPECT_EQ(onScreen(*funds->headerBgView()), (gfx::Rect{0, top, w, 69}));
+  EXPECT_EQ(onScreen(*funds->segmentView()), (gfx::Rect{5, top + 69, w - 10, 35}));
+  for (int32_t type = 1; type <= 3; ++type)
+    EXPECT_EQ(funds->tableOf(type)->frame(), (gfx::Rect{w * (type - 1) + 5, 0, w - 10, pager->frame().height()}));
+  EXPECT_EQ(onScreen(*funds->table()).y(), top + 104);
+
+  // Scrolling the list up first scrolls the header away; the segments stay at the top.
+  auto table = funds->table();
+  dragList(*table, -200, [] { return false; });
+  EXPECT_EQ(collapse->scrollBGVer()->contentOffset().y, 69);
+  EXPECT_FALSE(funds->headerBgView()->window()) << "the header's row has left the screen";
+  EXPECT_EQ(onScreen(*funds->segmentView()).y(), top);
+  EXPECT_EQ(onScreen(*table).y(), top + 35);
+  EXPECT_GT(table->contentOffset().y, 0) << "collapsed, the list itself scrolls";
+  pass(2);
+  // Back down, the header comes back.
+  dragList(*table, 600, [&] { return collapse->scrollBGVer()->contentOffset().y <= 0; });
+  pass(2);
+  ASSERT_TRUE(funds->headerBgView()->window());
+  EXPECT_EQ(onScreen(*funds->headerBgView()).y(), top);
+  EXPECT_EQ(onScreen(*table).y(), top + 104);
+  EXPECT_FALSE(collapse->headerView()->isRefreshing()) << "a short pull refreshes nothing";
+
+  // A swipe moves to the recharges and selects their segment, which loads them.
+  pager->beginDrag({300, 100});
+  for (double x = 280; x >= 100; x -= 30) pager->dragTo({x, 100});
+  pager->endDrag({1200, 0});
+  pass(2);
+  settle();
+  EXPECT_EQ(pager->contentOffset().x, w);
+  EXPECT_EQ(funds->segmentView()->selectedIndex(), 1);
+  EXPECT_EQ(funds->curDataType(), 2);
+  ASSERT_TRUE(wait([&] { return funds->list(2).size() == 1; }));
+  EXPECT_EQ(onScreen(*funds->tableOf(2)).x(), 5);
+  // A tap on a segment moves the lists.
+  funds->segmentView()->setSelectedIndex(2);
+  pass(2);
+  EXPECT_EQ(pager->contentOffset().x, 2 * w);
+  EXPECT_EQ(onScreen(*funds->tableOf(3)).x(), 5);
+  ASSERT_TRUE(wait([&] { return !funds->emptyPanel()->isHidden(); })) << "no withdrawals";
+  EXPECT_EQ(funds->tableOf(1)->numberOfRowsInSection(0), 20) << "each list keeps its rows";
 }
 
 TEST_F(LotteryAccountPages, AGuestSeesTheWelcomePageAndResultsReachOnlyALiveOpener) {
@@ -504,23 +657,34 @@ TEST_F(LotteryAccountPages, TheWebPayPageEscapesItsValuesAndItsReturnCompletesTh
   EXPECT_EQ(body.find("<script>"), std::string::npos) << "no value reaches the page as markup";
   struct Refused {
     const char* query;
-  } refused[] = {{"r=paid&yrkaccount=quill&paymoney=1e9&paytype=2&callbackurl=quillon"},
-                 {"r=paid&yrkaccount=quill&paymoney=-5&paytype=2&callbackurl=quillon"},
-                 {"r=paid&yrkaccount=quill&paymoney=5&paytype=2&callbackurl=javascript%3Aalert(1)%2F%2F"},
-                 {"r=paid&yrkaccount=quill&paymoney=5&paytype=9&callbackurl=quillon"}};
+  } refused[] = {{"r=pay&yrkaccount=quill&paymoney=1e9&paytype=2&callbackurl=quillon"},
+                 {"r=pay&yrkaccount=quill&paymoney=-5&paytype=2&callbackurl=quillon"},
+                 {"r=pay&yrkaccount=quill&paymoney=5&paytype=2&callbackurl=javascript%3Aalert(1)%2F%2F"},
+                 {"r=pay&yrkaccount=quill&paymoney=5&paytype=9&callbackurl=quillon"},
+                 {"r=paid&yrkaccount=quill&paymoney=50&paytype=3&callbackurl=quillon"}};
   for (const auto& r : refused) EXPECT_EQ(get(std::string("/lottery/index.php?") + r.query).status, 400) << r.query;
   EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 10) << "a refused page pays nothing";
 
   auto recharge = push<YRKLTRechargeViewController>();
   ASSERT_TRUE(wait([&] { return !lottery.openedRequests().empty(); }));
   settle();
-  const auto paid = get("/lottery/index.php?r=paid&yrkaccount=quill&paymoney=50&paytype=3&callbackurl=quillon");
+  // "确认支付" of the page the recharge page's address opens.
+  const auto card = get(YRKLTAccountRequests::webPayAddress("/lottery/index.php", "quill", "50", 3, "quillon"));
+  ASSERT_EQ(card.status, 200);
+  const std::string cardBody(card.body.begin(), card.body.end());
+  const size_t link = cardBody.find("id=\"pay\" href=\"");
+  ASSERT_NE(link, std::string::npos);
+  const size_t from = link + std::string("id=\"pay\" href=\"").size();
+  std::string confirm = cardBody.substr(from, cardBody.find('"', from) - from);
+  for (size_t amp; (amp = confirm.find("&amp;")) != std::string::npos;) confirm.replace(amp, 5, "&");
+  const auto paid = get(confirm);
   ASSERT_EQ(paid.status, 302);
   std::string location;
   for (const auto& [name, value] : paid.headers)
     if (name == "Location") location = value;
   EXPECT_TRUE(YRKLTAccountRequests::rechargeFinished(location)) << location;
-  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 60);
+  EXPECT_EQ(get(confirm).status, 302);
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 60) << "paid once";
   test::NotificationCounter refreshes("observeRefreshRecords");
   recharge->browserFinished(fnd::Value(location));
   ASSERT_TRUE(wait([&] { return refreshes.count() == 1; }));
@@ -547,16 +711,32 @@ TEST(LotteryAccountBookOrders, ATokenPaysOneOrderAndAShortfallTakesNothing) {
   ASSERT_EQ(token.error, "0");
   EXPECT_EQ(token.data["CoinAmt"].intValue(), 3);
   const std::string t = token.data["buytoken"].str();
-  auto orderWith = [&](const std::string& tok, double amount) {
+  // `notes` 3D notes of 2 yuan.
+  auto orderWith = [&](const std::string& tok, int notes) {
+    std::string numbers;
+    for (int i = 0; i < notes; ++i) numbers += (i ? ";" : "") + std::to_string(100 + i);
     return fnd::Value::dictionary({{"type", 1102}, {"gameTypeId", 1}, {"lotteryUserId", "7"}, {"buytoken", tok},
-                                   {"totalAmount", amount}, {"isUserCoin", true}, {"gameId", "2025001"}});
+                                   {"quantity", notes}, {"betOrderNumbers", numbers}, {"totalAmount", 2 * notes},
+                                   {"isUserCoin", true}, {"gameId", "2025001"}});
   };
-  EXPECT_EQ(book.order(204, orderWith(t, 4)).error, "0");
-  EXPECT_EQ(book.order(204, orderWith(t, 4)).error, "2") << "a buy token pays one order";
+  const auto paid = book.order(204, orderWith(t, 2));
+  EXPECT_EQ(paid.error, "0");
+  // Project ids are numbers, as the ticket and plan requests send them back; the records and
+  // the project's address carry the same one.
+  ASSERT_TRUE(paid.data["projectid"].isNumber()) << paid.data.description();
+  const int64_t project = paid.data["projectid"].intValue();
+  EXPECT_GT(project, 0);
+  EXPECT_EQ(paid.data["url"].str(), "https://127.0.0.1/lottery/project?id=" + std::to_string(project));
+  const auto records = book.answer207(fnd::Value::dictionary({{"type", "112"}, {"userid", "7"}, {"recordtype", "0"},
+                                                             {"pageNumber", "1"}, {"pageSize", "20"}}));
+  ASSERT_EQ(records.data["list"].count(), 1u);
+  EXPECT_TRUE(records.data["list"][0]["ProjectId"].isNumber());
+  EXPECT_EQ(records.data["list"][0]["ProjectId"].intValue(), project);
+  EXPECT_EQ(book.order(204, orderWith(t, 2)).error, "2") << "a buy token pays one order";
   EXPECT_DOUBLE_EQ(book.cash("7"), 4) << "coins first, then cash";
   EXPECT_EQ(book.coins("7"), 0u);
   const auto second = book.answer207(fnd::Value::dictionary({{"type", "1114"}, {"userid", "7"}}));
-  EXPECT_EQ(book.order(204, orderWith(second.data["buytoken"].str(), 4.5)).error, "1");
+  EXPECT_EQ(book.order(204, orderWith(second.data["buytoken"].str(), 3)).error, "1");
   EXPECT_DOUBLE_EQ(book.cash("7"), 4) << "a shortfall takes nothing";
   const auto other = book.answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "7"}}));
   auto stolen = orderWith(other.data["buytoken"].str(), 1);

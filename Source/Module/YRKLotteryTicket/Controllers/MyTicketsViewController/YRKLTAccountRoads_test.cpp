@@ -1,6 +1,7 @@
 // The account service's roads of the lottery account: a recharge through the Alipay kit that
 // counts only once the lottery balance shows it, and the phone binding with its 60-second
-// countdown on the application clock.
+// countdown on the application clock; the security centre's withdrawal password, real name,
+// phone and nickname, each checked by the servers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "AccountServiceTestSupport.h"
 #include "CommonFileFunc.h"
 #include "DLTestSupport.h"
+#include "Foundation/FileSystem.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 #include "LotteryAccountPages.h"
@@ -16,6 +18,13 @@
 #include "LotteryServerAccount.h"
 #include "SDK/AlipaySDK.h"
 #include "SubInterfacePeerJson.h"
+#include "UIKit/Window.h"
+#include "CustomSegmentControl.h"
+#include "YRKLTPrizePages.h"
+#include "YRKLTSafeCenterViewController.h"
+#include "YRKLTWithdrawalViewController.h"
+#include "YRKUIThemeManger.h"
+#include "testing/PageGallery.h"
 #include "UIKit/Application.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
@@ -285,6 +294,546 @@ TEST_F(LotteryAccountRoads, TheImprovementPageReportsVerifiedAtOnceOrAfterItsCon
     nav->popToViewController(host, false);
     pass(0.5);
   }
+}
+
+// ---- the security centre ----
+
+class SecurityCentre : public LotteryAccountRoads {
+ protected:
+  void SetUp() override {
+    LotteryAccountRoads::SetUp();
+    lottery.accounts().setPasswordCheck(
+        [this](const std::string& name, const std::string& pwd) { return service->checkPassword(name, pwd); });
+  }
+  std::shared_ptr<YRKLTSafeCenterViewController> openCentre() {
+    auto centre = CMViewController::create<YRKLTSafeCenterViewController>();
+    nav->pushViewController(centre, false);
+    pass(0.5);
+    EXPECT_TRUE(test::waitUntil([&] { return centre->userInfo() != nullptr; }, 20)) << "the account reply";
+    return centre;
+  }
+  // Waits until the centre has taken a new account reply.
+  bool refreshed(YRKLTSafeCenterViewController& centre, const std::function<bool()>& condition) {
+    return test::waitUntil([&] {
+      pass(0.1);
+      return condition();
+    }, 20);
+  }
+  template <class T>
+  std::shared_ptr<T> panelOf(YRKLTSafeCenterViewController& centre, int tab) {
+    return std::dynamic_pointer_cast<T>(centre.panel(tab));
+  }
+  void fill(YRKLTDrawPasswordFormViewController& form, const std::string& a, const std::string& b, const std::string& c) {
+    form.field(0)->setText(a);
+    form.field(1)->setText(b);
+    form.field(2)->setText(c);
+  }
+  fnd::Value account() {
+    return lottery.accounts().answer207(fnd::Value::dictionary({{"type", "100"}, {"userid", "9001"}})).data;
+  }
+  // Runs `body` once a theme (light, then dark) with `shot`, which checks the window's golden.
+  using Shot = std::function<void(const std::string& name)>;
+  void eachTheme(const std::function<void(const Shot& shot)>& body) {
+    auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+    const uint64_t start = themes.themeIndex();
+    const std::pair<uint64_t, const char*> variants[] = {{1, "light"}, {0, "dark"}};
+    for (const auto& [index, theme] : variants) {
+      SCOPED_TRACE(theme);
+      themes.changeThemeWithIndex(index);
+      const std::string suffix = std::string("_") + theme;
+      body([&](const std::string& name) {
+        pass(1);
+        fnd::RunLoop::main().runUntilIdle();
+        quillon::gallery::checkWindowGolden(*window, __FILE__, "LotteryAccount", name + suffix);
+      });
+    }
+    themes.changeThemeWithIndex(start);
+  }
+};
+
+TEST_F(SecurityCentre, TabsFollowTheAccountAndThePhoneFollowsTheDevice) {
+  auto centre = openCentre();
+  ASSERT_TRUE(centre);
+  EXPECT_EQ(centre->title(), "安全中心");
+  EXPECT_TRUE(panelOf<YRKLTSettingDrawPasswordView>(*centre, 0));
+  EXPECT_TRUE(panelOf<YRKLTRealNameAuthenView>(*centre, 1));
+  auto phone = panelOf<YRKLTFinishedPhoneAuthView>(*centre, 2);
+  ASSERT_TRUE(phone) << "the device holds a number";
+  EXPECT_EQ(phone->phoneNumber()->text(), "13*******00");
+  EXPECT_EQ(centre->securityLevelView()->passwordAuth()->backgroundColor(), YRKLTSecurityLevelView::kOpen);
+  EXPECT_EQ(centre->securityLevelView()->realnameAuth()->backgroundColor(), YRKLTSecurityLevelView::kOpen);
+  EXPECT_EQ(centre->securityLevelView()->phoneAuth()->backgroundColor(), YRKLTSecurityLevelView::kBound);
+
+  // The server still says bound, the device has none: the form.
+  user->user->saveUserInfo(fnd::Value::dictionary({{"uik_mobile", ""}}));
+  centre->refreshData(fnd::Value());
+  EXPECT_TRUE(refreshed(*centre, [&] { return panelOf<YRKLTPhoneAuthView>(*centre, 2) != nullptr; }));
+  EXPECT_EQ(account()["IsMbBound"].intValue(), 1);
+
+  const std::pair<const char*, const char*> masks[] = {
+      {"13800138000", "13*******00"}, {"1234", "1234"}, {"12345", "12*45"}, {"", ""}};
+  for (const auto& [number, shown] : masks) EXPECT_EQ(YRKLTAccountFormLook::maskedPhoneNumber(number), shown);
+}
+
+TEST_F(SecurityCentre, TheWithdrawalPasswordIsSetOnlyWhenTheServerTakesTheLoginPassword) {
+  test::NotificationCounter finished(kFinishedSetDrawPwd);
+  auto centre = openCentre();
+  ASSERT_TRUE(centre);
+  auto setting = panelOf<YRKLTSettingDrawPasswordView>(*centre, 0);
+  ASSERT_TRUE(setting);
+  setting->settingButton()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  auto form = topPageOnce<YRKLTSetWithdrawalPassWordViewController>();
+  ASSERT_TRUE(form);
+  struct Case {
+    const char *login, *pwd, *again, *toast;
+  } cases[] = {
+      {"", "123456", "123456", "登录密码不能为空"},
+      {"x", "", "123456", "提款密码不能为空"},
+      {"x", "123456", "", "提款密码不能为空"},
+      {"x", "12345", "123", "提款密码不一致，请重新输入"},
+      {"x", "12345", "12345", "密码由6-20为英文字母、数字或符号组成"},
+      {"x", "123456789012345678901", "123456789012345678901", "密码由6-20为英文字母、数字或符号组成"},
+  };
+  for (const auto& c : cases) {
+    ui::ToastCenter::shared().clear();
+    fill(*form, c.login, c.pwd, c.again);
+    form->buttonAction();
+    EXPECT_TRUE(toastShown(c.toast)) << c.login << "/" << c.pwd << "/" << c.again;
+  }
+  // A wrong login password is the server's to refuse; the form stays.
+  ui::ToastCenter::shared().clear();
+  fill(*form, "not-the-password", "drawpw1", "drawpw1");
+  form->buttonAction();
+  ASSERT_TRUE(test::waitUntil([&] { return toastShown("登录密码不正确，请重新输入"); }, 20));
+  EXPECT_EQ(nav->topViewController(), form);
+  EXPECT_EQ(account()["IsDrawPwdBound"].intValue(), 0);
+  EXPECT_EQ(finished.count(), 0u);
+
+  fill(*form, AccountService::kDemoPassword, "12345678901234567890", "12345678901234567890");
+  form->buttonAction();
+  ASSERT_TRUE(test::waitUntil([&] {
+    pass(0.1);
+    return nav->topViewController() == centre;
+  }, 20));
+  EXPECT_EQ(finished.count(), 1u);
+  EXPECT_EQ(account()["IsDrawPwdBound"].intValue(), 1);
+  auto done = panelOf<YRKLTFinishedSetWithdrawalView>(*centre, 0);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(form->field(0)->text(), "") << "the login password does not stay in the form";
+
+  // Changing it: the old one is the server's to check.
+  centre->navigationController()->pushViewController(CMViewController::create<YRKLTChangePassWordViewController>(), false);
+  auto change = topPageOnce<YRKLTChangePassWordViewController>();
+  ASSERT_TRUE(change);
+  EXPECT_EQ(change->title(), "修改密码");
+  ui::ToastCenter::shared().clear();
+  fill(*change, "x", "abcdef", "");
+  change->buttonAction();
+  EXPECT_TRUE(toastShown("新密码不能为空")) << "an empty repeat is not a mismatch";
+  fill(*change, "wrong-old", "abcdef", "abcdef");
+  change->buttonAction();
+  ASSERT_TRUE(test::waitUntil([&] { return toastShown("当前密码不正确"); }, 20));
+  fill(*change, "12345678901234567890", "abcdef", "abcdef");
+  change->buttonAction();
+  ASSERT_TRUE(test::waitUntil([&] {
+    pass(0.1);
+    return nav->topViewController() == centre;
+  }, 20));
+  EXPECT_EQ(finished.count(), 2u);
+}
+
+TEST_F(SecurityCentre, TheRealNameAndTheNicknameAreCheckedFirstAndKeptByTheServers) {
+  test::NotificationCounter refreshes("observeRefreshRecords");
+  auto centre = openCentre();
+  ASSERT_TRUE(centre);
+  auto form = panelOf<YRKLTRealNameAuthenView>(*centre, 1);
+  ASSERT_TRUE(form);
+  const std::pair<const char*, const char*> wrong[] = {{"", ""}, {"张三", ""}, {"", "11010519491231002X"},
+                                                       {"张三", "110105194912310021"}};
+  const char* toasts[] = {"姓名和身份证号不能为空", "身份证号不能为空", "姓名不能为空", "身份证号码输入错误，请重新输入"};
+  for (size_t i = 0; i < std::size(wrong); ++i) {
+    ui::ToastCenter::shared().clear();
+    form->userNameField()->setText(wrong[i].first);
+    form->userNumberField()->setText(wrong[i].second);
+    form->buttonAction();
+    EXPECT_TRUE(toastShown(toasts[i])) << toasts[i];
+  }
+  form->userNameField()->setText("张三");
+  form->userNumberField()->setText(" 11010519491231002x ");
+  form->buttonAction();
+  ASSERT_TRUE(refreshed(*centre, [&] { return panelOf<YRKLTFinishedRealNameAuthView>(*centre, 1) != nullptr; }));
+  auto done = panelOf<YRKLTFinishedRealNameAuthView>(*centre, 1);
+  EXPECT_EQ(done->realNameLabel()->text(), "张三");
+  EXPECT_EQ(account()["IdCardNo"].str(), "11010519491231002x") << "sent as typed, kept trimmed";
+  EXPECT_GE(refreshes.count(), 1u);
+  EXPECT_EQ(centre->securityLevelView()->realnameAuth()->backgroundColor(), YRKLTSecurityLevelView::kBound);
+
+  centre->goChangeNickName();
+  auto nick = topPageOnce<YRKLTChangeNickNameViewController>();
+  ASSERT_TRUE(nick);
+  const std::pair<const char*, const char*> refused[] = {
+      {"", "请输入昵称"}, {"彩票彩票彩票彩", "昵称长度超过限制"}, {"a b", "昵称包含特殊字符，不合法。请重新输入"}};
+  for (const auto& [text, toast] : refused) {
+    ui::ToastCenter::shared().clear();
+    nick->nickNameTextField()->setText(text);
+    nick->buttonAction();
+    EXPECT_TRUE(toastShown(toast)) << text;
+  }
+  EXPECT_TRUE(net.peer.requests(2972, 142).empty()) << "nothing is sent for a refused nickname";
+  const size_t before = refreshes.count();
+  nick->nickNameTextField()->setText("一彩_01");
+  nick->buttonAction();
+  ASSERT_TRUE(test::waitUntil([&] {
+    pass(0.1);
+    return nav->topViewController() == centre;
+  }, 20)) << "13 brings the centre back";
+  EXPECT_GT(refreshes.count(), before);
+  EXPECT_EQ(user->user->userInfoDic()["uik_chengicainickname"].str(), "一彩_01");
+}
+
+TEST_F(SecurityCentre, APhoneIsBoundWithTheTextedCodeAndTheCountdownRunsOnTheClock) {
+  user->user->saveUserInfo(fnd::Value::dictionary({{"uik_mobile", ""}}));
+  auto centre = openCentre();
+  ASSERT_TRUE(centre);
+  auto form = panelOf<YRKLTPhoneAuthView>(*centre, 2);
+  ASSERT_TRUE(form);
+  EXPECT_FALSE(form->getSecurityCodeButton()->isEnabled()) << "no number yet";
+  form->phoneNumberTextField()->setText("2380013800");
+  form->valueChange();
+  EXPECT_FALSE(form->getSecurityCodeButton()->isEnabled()) << "ten characters";
+  form->phoneNumberTextField()->setText("23800138000");
+  form->valueChange();
+  form->getCodeAction();
+  EXPECT_TRUE(toastShown("请输入正确的手机号"));
+  form->phoneNumberTextField()->setText(AccountService::kDemoMobile);
+  form->valueChange();
+  form->getCodeAction();
+  ASSERT_TRUE(test::waitUntil([&] { return toastShown("验证码发送成功！"); }, 20));
+  pass(1);
+  EXPECT_EQ(form->getSecurityCodeButton()->titleLabel()->text(), "剩余 59 秒");
+  pass(58);
+  EXPECT_EQ(form->getSecurityCodeButton()->titleLabel()->text(), "剩余 1 秒");
+  pass(1);
+  EXPECT_EQ(form->getSecurityCodeButton()->titleLabel()->text(), "获取验证码");
+  EXPECT_TRUE(form->getSecurityCodeButton()->isEnabled());
+
+  const auto code = service->lastSmsCode(AccountService::kDemoMobile);
+  ASSERT_TRUE(code);
+  form->securityCodeTextField()->setText(*code);
+  form->submitAction();
+  ASSERT_TRUE(refreshed(*centre, [&] { return panelOf<YRKLTFinishedPhoneAuthView>(*centre, 2) != nullptr; }));
+  EXPECT_EQ(user->user->userMobile(), AccountService::kDemoMobile);
+}
+
+TEST_F(SecurityCentre, Gallery) {
+  user->user->saveUserInfo(fnd::Value::dictionary({{"uik_mobile", ""}}));
+  eachTheme([&](const Shot& shot) {
+    auto centre = openCentre();
+    ASSERT_TRUE(centre);
+    const char* tabs[] = {"SafeCenterDrawPassword", "SafeCenterRealName", "SafeCenterPhone"};
+    for (int i = 0; i < 3; ++i) {
+      centre->segmentView()->setSelectedSegmentIndex(i);
+      shot(tabs[i]);
+    }
+    nav->pushViewController(CMViewController::create<YRKLTSetWithdrawalPassWordViewController>(), false);
+    shot("SetDrawPassword");
+    nav->popToViewController(host, false);
+    nav->pushViewController(CMViewController::create<YRKLTChangeNickNameViewController>(), false);
+    shot("NickName");
+    nav->popToViewController(host, false);
+    pass(0.5);
+  });
+}
+
+// ---- the withdrawal ----
+
+class Withdrawal : public SecurityCentre {
+ protected:
+  void SetUp() override {
+    SecurityCentre::SetUp();
+    CommonFileFunc::removeFilePath(CommonFileFunc::getDocumentFilePath(kLastBankCardFile));
+  }
+  void TearDown() override {
+    CommonFileFunc::removeFilePath(CommonFileFunc::getDocumentFilePath(kLastBankCardFile));
+    SecurityCentre::TearDown();
+  }
+  fnd::Value ask(fnd::Value data) {
+    data.set("userid", "9001");
+    return lottery.accounts().answer207(data).data;
+  }
+  // The withdrawal password "drawpw1", the real name and 100 yuan.
+  void secureAccount() {
+    ASSERT_EQ(lottery.accounts()
+                  .answer207(fnd::Value::dictionary({{"type", "125"}, {"userid", "9001"}, {"loginpwd", AccountService::kDemoPassword},
+                                                     {"pwd", quillon::peers::accountcrypto::md5Hex("drawpw1")}}))
+                  .error,
+              "0");
+    ask(fnd::Value::dictionary({{"type", "136"}, {"actualName", "张三"}, {"idCard", "11010519491231002X"}}));
+    lottery.accounts().recharge("9001", 100, "支付宝充值");
+  }
+  void bindCard(const char* number) {
+    ask(fnd::Value::dictionary({{"type", "123"}, {"code", "1"}, {"bankCode", "CMB"}, {"areaProId", "31"},
+                                {"areaCityId", "31"}, {"bankNumber", number}}));
+  }
+  std::shared_ptr<ui::AlertView> alertSaying(const std::string& message) {
+    std::shared_ptr<ui::AlertView> found;
+    test::waitUntil([&] {
+      pass(0.1);
+      for (const auto& a : openLotteryAlerts())
+        if (a->message() == message) found = a;
+      return found != nullptr;
+    }, 20);
+    return found;
+  }
+  std::shared_ptr<YRKLTWithdrawalViewController> openWithdrawal() {
+    auto page = CMViewController::create<YRKLTWithdrawalViewController>();
+    nav->pushViewController(page, false);
+    pass(0.5);
+    return page;
+  }
+};
+
+TEST_F(Withdrawal, MissingItemsAreListedAndLeadToTheSecurityCentre) {
+  YRKLTAccountInfo info;
+  EXPECT_EQ(YRKLTWithdrawalViewController::preconditionMessage(info), "为了您的账户安全，请进行提款密码设置、身份认证、手机认证。");
+  info.isDrawPwdBound = info.isIDCardBound = true;
+  EXPECT_EQ(YRKLTWithdrawalViewController::preconditionMessage(info), "为了您的账户安全，请进行手机认证。");
+
+  auto page = openWithdrawal();
+  auto alert = alertSaying("为了您的账户安全，请进行提款密码设置、身份认证。");
+  ASSERT_TRUE(alert) << "the device holds the phone number";
+  alert->clickButton(1);
+  EXPECT_TRUE(topPageOnce<YRKLTSafeCenterViewController>());
+}
+
+TEST_F(Withdrawal, ACardIsBoundThenTheServersFeeIsConfirmedAndTheBalanceLowered) {
+  secureAccount();
+  test::NotificationCounter refreshes("observeRefreshRecords");
+  auto page = openWithdrawal();
+  std::shared_ptr<YRKLTWithdrawalView> chooser;
+  ASSERT_TRUE(test::waitUntil([&] {
+    pass(0.1);
+    chooser = page->chooser();
+    return chooser != nullptr;
+  }, 20)) << "no account yet: the chooser opens by itself";
+  EXPECT_EQ(chooser->rowCount(), 0u);
+  EXPECT_FALSE(chooser->addAccountOfBank()->isHidden());
+  chooser->buttonAction(4);
+  auto add = topPageOnce<YRKLTAddBankCardViewController>();
+  ASSERT_TRUE(add);
+  ASSERT_TRUE(test::waitUntil([&] {
+    pass(0.1);
+    return add->hasLists();
+  }, 20));
+  ui::ToastCenter::shared().clear();
+  add->btnPressAction(0);
+  EXPECT_TRUE(toastShown("请选择开户银行"));
+  auto choose = [&](int64_t menu, int64_t row) {
+    add->btnPressAction(menu);
+    ASSERT_TRUE(add->openMenu());
+    add->openMenu()->popMenu()->choose(row);
+  };
+  choose(1, 4);
+  EXPECT_EQ(add->selectButton(1)->titleForState(ui::ControlState::Normal), "招商银行");
+  add->btnPressAction(0);
+  EXPECT_TRUE(toastShown("请选择开户银行所在地"));
+  choose(2, 2);
+  EXPECT_EQ(add->selectButton(3)->titleForState(ui::ControlState::Normal), "广州") << "the province's first city";
+  choose(3, 1);
+  const std::pair<const char*, const char*> cards[] = {
+      {"", "请输入银行卡号"}, {"card 6222020200112233", "请输入正确的银行卡号"}, {"62220202001", "请输入正确的银行卡号"}};
+  for (const auto& [number, toast] : cards) {
+    ui::ToastCenter::shared().clear();
+    add->bankCardNumberTextField()->setText(number);
+    add->btnPressAction(0);
+    EXPECT_TRUE(toastShown(toast)) << number;
+  }
+  add->bankCardNumberTextField()->setText("6222020200112233");
+  add->btnPressAction(0);
+  ASSERT_TRUE(test::waitUntil([&] {
+    pass(0.1);
+    return page->bankInfo() != nullptr;
+  }, 20)) << "back on the withdrawal page, which asks the accounts again";
+  EXPECT_EQ(page->bankInfo()->bankName, "招商银行");
+  EXPECT_EQ(page->selectBankInfoItem()->bankNumber()->text(), "6222020200112233");
+  EXPECT_EQ(ask(fnd::Value::dictionary({{"type", "122"}}))[0]["BankName"].str(), "招商银行");
+
+  // Amount typing.
+  auto& amount = *page->withdrawalSumTextField();
+  EXPECT_FALSE(page->textFieldShouldChangeCharactersInRangeReplacementString(amount, {0, 0}, "0"));
+  EXPECT_TRUE(page->textFieldShouldChangeCharactersInRangeReplacementString(amount, {0, 0}, "5"));
+  ui::ToastCenter::shared().clear();
+  amount.setText("abc");
+  page->passwordTextField()->setText("drawpw1");
+  page->submitAction();
+  EXPECT_TRUE(toastShown("请输入正确的提款金额"));
+
+  amount.setText("50.5");
+  page->passwordTextField()->setText("wrong-pw");
+  page->submitAction();
+  auto fee = alertSaying("本次提款手续费1.00元，实际到账50.50元");
+  ASSERT_TRUE(fee) << "the server's figures";
+  fee->clickButton(1);
+  ASSERT_TRUE(test::waitUntil([&] { return toastShown("提款密码错误"); }, 20));
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash("9001"), 100);
+
+  page->passwordTextField()->setText("drawpw1");
+  page->submitAction();
+  fee = alertSaying("本次提款手续费1.00元，实际到账50.50元");
+  ASSERT_TRUE(fee);
+  fee->clickButton(1);
+  auto done = alertSaying("提款成功！");
+  ASSERT_TRUE(done);
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash("9001"), 100 - 50.5 - 1);
+  done->clickButton(0);
+  EXPECT_TRUE(test::waitUntil([&] {
+    pass(0.1);
+    return nav->topViewController() == host;
+  }, 20));
+  EXPECT_GE(refreshes.count(), 1u);
+  EXPECT_EQ(fnd::fs::readText(CommonFileFunc::getDocumentFilePath(kLastBankCardFile)).value_or(""), "6222020200112233");
+}
+
+TEST_F(Withdrawal, TheAccountOfTheLastWithdrawalIsChosenAgain) {
+  secureAccount();
+  for (const char* number : {"6222000000000001", "6222000000000002", "6222000000000003"}) bindCard(number);
+  struct Case {
+    const char* remembered;
+    const char* chosen;
+  } cases[] = {{"6222000000000003", "6222000000000003"}, {"6222999999999999", "6222000000000001"}, {"", "6222000000000001"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(fnd::fs::writeAtomically(CommonFileFunc::getDocumentFilePath(kLastBankCardFile), std::string(c.remembered)));
+    auto page = openWithdrawal();
+    ASSERT_TRUE(test::waitUntil([&] {
+      pass(0.1);
+      return page->bankInfo() != nullptr;
+    }, 20));
+    EXPECT_EQ(page->bankInfo()->bankAccountNo, c.chosen) << c.remembered;
+    page->rechargeOnLine();
+    auto chooser = page->chooser();
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->rowCount(), 3u);
+    EXPECT_TRUE(chooser->addAccountOfBank()->isHidden()) << "two or more accounts";
+    chooser->chooseRow(1);
+    EXPECT_EQ(page->bankInfo()->bankAccountNo, "6222000000000002");
+    nav->popToViewController(host, false);
+    pass(0.5);
+  }
+}
+
+TEST_F(Withdrawal, Gallery) {
+  secureAccount();
+  bindCard("6222020200112233");
+  eachTheme([&](const Shot& shot) {
+    auto page = openWithdrawal();
+    ASSERT_TRUE(test::waitUntil([&] {
+      pass(0.1);
+      return page->bankInfo() != nullptr;
+    }, 20));
+    shot("Withdrawal");
+    page->rechargeOnLine();
+    shot("WithdrawalChooser");
+    page->chooser()->buttonAction(0);
+    auto add = CMViewController::create<YRKLTAddBankCardViewController>();
+    nav->pushViewController(add, false);
+    ASSERT_TRUE(test::waitUntil([&] {
+      pass(0.1);
+      return add->hasLists();
+    }, 20));
+    add->btnPressAction(2);
+    shot("AddBankCardProvinces");
+    add->openMenu()->popMenu()->choose(2);
+    shot("AddBankCard");
+    nav->pushViewController(CMViewController::create<YRKLTAddPayPalViewController>(), false);
+    shot("AddAlipay");
+    nav->popToViewController(host, false);
+    pass(0.5);
+  });
+}
+
+// ---- the coin gift ----
+
+TEST_F(SecurityCentre, AReceiveCodeIsCollectedOnceAndEachOutcomeHasItsPage) {
+  lottery.accounts().addReceiveCode("GIFT1", 10, 5, "https://127.0.0.1/lottery/gift");
+  lottery.accounts().addReceiveCode("DONE", 10, 0, "");
+  user->user->saveUserInfo(fnd::Value::dictionary({{"username", AccountService::kDemoName}}));
+  auto page = CMViewController::create<YRKLTGetPrizeController>();
+  nav->pushViewController(page, false);
+  pass(0.5);
+  ASSERT_TRUE(test::waitUntil([&] {
+    pass(0.1);
+    return page->accountInfo() != nullptr;
+  }, 20));
+  EXPECT_EQ(page->userNameLabel()->text(), AccountService::kDemoName);
+  EXPECT_EQ(page->moneyLabel()->text(), "彩币：0个\t现金：0.00元");
+
+  ui::ToastCenter::shared().clear();
+  page->fetchPrize();
+  EXPECT_TRUE(toastShown("请输入领取码"));
+  page->activityCodeTxtField()->setText("NOPE");
+  page->fetchPrize();
+  ASSERT_TRUE(test::waitUntil([&] { return toastShown("领取码无效"); }, 20));
+
+  page->activityCodeTxtField()->setText("DONE");
+  page->fetchPrize();
+  auto over = topPageOnce<YRKLTPrizeResultController>();
+  ASSERT_TRUE(over);
+  EXPECT_EQ(over->prizeImageName(), "activity_over.png");
+  nav->popViewController(false);
+  pass(0.5);
+
+  page->activityCodeTxtField()->setText("GIFT1");
+  page->fetchPrize();
+  auto won = topPageOnce<YRKLTPrizeResultOKController>();
+  ASSERT_TRUE(won);
+  EXPECT_EQ(won->prizeImageName(), "activity_prizesuccess.png");
+  EXPECT_EQ(lottery.accounts().coins("9001"), 10u);
+  ASSERT_TRUE(test::waitUntil([&] {
+    pass(0.1);
+    return won->accountInfo() != nullptr;
+  }, 20)) << "the account 0.5 seconds after it appears";
+  EXPECT_EQ(won->moneyLabel()->text(), "彩币：10个\t现金：0.00元");
+  nav->popViewController(false);
+  pass(0.5);
+
+  auto fail = CMViewController::create<YRKLTPrizeResultController>();
+  nav->pushViewController(fail, false);
+  pass(0.5);
+  EXPECT_EQ(fail->prizeImageName(), "activity_prizefail.png") << "opened without a reply";
+  nav->popViewController(false);
+  pass(0.5);
+
+  user->user->saveUserInfo(fnd::Value::dictionary({{"uik_mobile", ""}}));
+  page->activityCodeTxtField()->setText("GIFT1");
+  page->fetchPrize();
+  EXPECT_TRUE(topPageOnce<YRKLTVerifierPhoneNumberViewController>()) << "the phone first";
+}
+
+TEST_F(SecurityCentre, PrizeGallery) {
+  lottery.accounts().addReceiveCode("GIFT1", 10, 5, "");
+  user->user->saveUserInfo(fnd::Value::dictionary({{"username", AccountService::kDemoName}}));
+  eachTheme([&](const Shot& shot) {
+    auto page = CMViewController::create<YRKLTGetPrizeController>();
+    nav->pushViewController(page, false);
+    ASSERT_TRUE(test::waitUntil([&] {
+      pass(0.1);
+      return page->accountInfo() != nullptr;
+    }, 20));
+    shot("GetPrize");
+    // The result pages once their account has come (0.5 seconds after they appear).
+    auto result = [&](std::shared_ptr<YRKLTPrizePageBase> shown, const char* name) {
+      nav->pushViewController(shown, false);
+      ASSERT_TRUE(test::waitUntil([&] {
+        pass(0.1);
+        return shown->accountInfo() != nullptr;
+      }, 20));
+      shot(name);
+    };
+    result(CMViewController::create<YRKLTPrizeResultOKController>(), "PrizeSuccess");
+    result(CMViewController::create<YRKLTPrizeResultController>(), "PrizeResult");
+    nav->popToViewController(host, false);
+    pass(0.5);
+  });
 }
 
 }  // namespace YRKLTAccountRoads_test

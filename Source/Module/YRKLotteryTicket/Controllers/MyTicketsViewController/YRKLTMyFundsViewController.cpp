@@ -10,10 +10,12 @@
 #include "UIKit/Button.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
+#include "UIScrollView+RefreshControl.h"
 #include "UIViewController+HUD.h"
 #include "YRKLTAccountRequests.h"
 #include "YRKLTLotteryCells.h"
 #include "YRKLTRechargeViewController.h"
+#include "YRKLTWithdrawalViewController.h"
 #include "YRKLTRequestData.h"
 
 namespace yrk {
@@ -59,7 +61,10 @@ void YRKLTMyFundsViewController::loadUIData() {
   const gfx::Rect area = visibleRect();
   const double w = area.width();
   view()->setBackgroundColor(LTMF::kPage);
-  auto header = std::make_shared<ui::View>(gfx::Rect{5, area.y() + 4, w - 10, 61});
+  // The account header (69 points, the card inset by 5 and 4) scrolls away above the segments.
+  headerBgView_ = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 69});
+  headerBgView_->setBackgroundColor(LTMF::kPage);
+  auto header = std::make_shared<ui::View>(gfx::Rect{5, 4, w - 10, 61});
   header->setBackgroundColor(gfx::Color::white());
   header->layer()->setCornerRadius(4);
   header->addSubview(LTMF::label({13, 8, 70, 19}, "资金金额：", 12, gfx::Color::black()));
@@ -83,50 +88,76 @@ void YRKLTMyFundsViewController::loadUIData() {
     }, ui::ControlEvents::TouchUpInside);
     header->addSubview(b);
   }
-  view()->addSubview(header);
+  headerBgView_->addSubview(header);
 
-  segment_ = std::make_shared<CMSegementedView>(gfx::Rect{5, header->frame().maxY() + 4, w - 10, 35},
+  // The segment bar, inset by 5 in a bar of the page's width (the collapse view's section head).
+  auto bar = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 35});
+  bar->setBackgroundColor(LTMF::kPage);
+  segment_ = std::make_shared<CMSegementedView>(gfx::Rect{5, 0, w - 10, 35},
                                                 std::vector<fnd::Value>{"收支明细", "充值明细", "提款明细"});
   segment_->setup();
   segment_->setDelegate(sharedAs<YRKLTMyFundsViewController>());
-  view()->addSubview(segment_);
+  bar->addSubview(segment_);
 
-  const double top = segment_->frame().maxY();
-  table_ = std::make_shared<ui::TableView>(gfx::Rect{5, top, w - 10, area.maxY() - top});
-  table_->setBackgroundColor(LTMF::kList);
-  table_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
-  table_->setDataSource(sharedAs<YRKLTMyFundsViewController>());
-  table_->setTableDelegate(sharedAs<YRKLTMyFundsViewController>());
-  view()->addSubview(table_);
-  loadMore_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, w - 10, 44});
-  loadMore_->setTitle("加载更多");
-  loadMore_->titleLabel()->setFont(gfx::Font::systemFont(14));
-  loadMore_->setTitleColor(gfx::Color::fromRGB(95, 95, 95));
-  loadMore_->addTarget([weak](ui::Control&, const ui::Event*) {
-    if (auto self = weak.lock()) self->pullingTableViewDidStartLoading();
-  }, ui::ControlEvents::TouchUpInside);
+  // The three lists side by side, each 5 points in from its page.
+  const double listHeight = area.height() - bar->frame().height();
+  std::vector<ui::ViewPtr> pages;
+  for (size_t i = 0; i < tables_.size(); ++i) {
+    auto table = CMTableView::initWithFrameCmStyle({w * static_cast<double>(i) + 5, 0, w - 10, listHeight},
+                                                   CMTableView::kStyleFooter);
+    table->setTag(static_cast<int64_t>(i));
+    table->setBackgroundColor(LTMF::kList);
+    table->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+    table->setExclusiveTouch(true);
+    table->setDataSource(sharedAs<YRKLTMyFundsViewController>());
+    table->setTableDelegate(sharedAs<YRKLTMyFundsViewController>());
+    table->setRefreshTableViewDelegate(sharedAs<YRKLTMyFundsViewController>());
+    // Only the shown list answers a tap on the status bar.
+    table->setScrollsToTop(i == 0);
+    // No empty rows under the movements.
+    table->setTableFooterView(std::make_shared<ui::View>(gfx::Rect{}));
 
-  empty_ = std::make_shared<ui::View>(gfx::Rect{5, top, w - 10, area.maxY() - top});
-  empty_->setBackgroundColor(LTMF::kList);
-  auto mark = std::make_shared<ui::View>(gfx::Rect{(w - 10) / 2 - 37.5, 60, 75, 75});
-  mark->setBackgroundColor(gfx::Color::fromRGB(255, 210, 170));
-  mark->layer()->setCornerRadius(37.5);
-  empty_->addSubview(mark);
-  auto text = LTMF::label({0, 150, w - 10, 16}, "您还没有此类型订单", 12, gfx::Color::fromRGB(255, 128, 42));
-  text->setTextAlignment(gfx::TextAlignment::Center);
-  empty_->addSubview(text);
-  empty_->setHidden(true);
-  empty_->setUserInteractionEnabled(false);
-  view()->addSubview(empty_);
+    auto panel = std::make_shared<ui::View>(gfx::Rect{0, 0, w - 10, listHeight});
+    panel->setBackgroundColor(LTMF::kList);
+    auto mark = std::make_shared<ui::View>(gfx::Rect{(w - 10) / 2 - 37.5, 60, 75, 75});
+    mark->setBackgroundColor(gfx::Color::fromRGB(255, 210, 170));
+    mark->layer()->setCornerRadius(37.5);
+    panel->addSubview(mark);
+    auto text = LTMF::label({0, 150, w - 10, 16}, "您还没有此类型订单", 12, gfx::Color::fromRGB(255, 128, 42));
+    text->setTextAlignment(gfx::TextAlignment::Center);
+    panel->addSubview(text);
+    panel->setHidden(true);
+    panel->setUserInteractionEnabled(false);
+    table->addSubview(panel);
+    tables_[i] = table;
+    panels_[i] = panel;
+    pages.push_back(table);
+  }
+  // The collapse view lays its tables out from its own frame: it sits at (0, 0) of a holder.
+  auto holder = std::make_shared<ui::View>(area);
+  collapseView_ = YRKLTCollapseView::create({0, 0, w, area.height()}, headerBgView_, bar, pages);
+  collapseView_->setDelegate(sharedAs<YRKLTMyFundsViewController>());
+  // A tap on the status bar is the shown list's.
+  collapseView_->scrollBGVer()->setScrollsToTop(false);
+  collapseView_->scrollBGHroz()->setScrollsToTop(false);
+  holder->addSubview(collapseView_);
+  view()->addSubview(holder);
+  // The lists start at their tops.
+  YRKLTCollapseView::lastInnerOffset() = 0;
+  collapseView_->scrollBGVer()->reloadData();
   doReq207101();
 }
 
+std::shared_ptr<CMTableView> YRKLTMyFundsViewController::tableOf(int32_t dataType) const {
+  return tables_[slotOf(dataType)];
+}
+
 std::vector<YRKLTMyFundsViewController::Movement>& YRKLTMyFundsViewController::listOf(int32_t dataType) {
-  return lists_[static_cast<size_t>(std::clamp(dataType, 1, 3) - 1)];
+  return lists_[slotOf(dataType)];
 }
 
 const std::vector<YRKLTMyFundsViewController::Movement>& YRKLTMyFundsViewController::list(int32_t dataType) const {
-  return lists_[static_cast<size_t>(std::clamp(dataType, 1, 3) - 1)];
+  return lists_[slotOf(dataType)];
 }
 
 void YRKLTMyFundsViewController::doReq207101() {
@@ -160,23 +191,68 @@ void YRKLTMyFundsViewController::buttonAction(int64_t tag) {
     page->setGoBackTargetControllerName(std::string(className()));
     nav->pushViewController(page, true);
   } else if (tag == 2) {
-    ui::ToastCenter::shared().show("提款功能暂未开放");
+    nav->pushViewController(CMViewController::create<YRKLTWithdrawalViewController>(), true);
   }
 }
 
 void YRKLTMyFundsViewController::segementedViewDidItemSelected(CMSegementedView&, int64_t index) {
   if (index < 0 || index > 2) return;
+  if (collapseView_) collapseView_->setScrollBGHrozPage(index);
   curPageNo_ = 1;
   isLoading_ = false;
   curDataType_ = static_cast<int32_t>(index) + 1;
+  for (size_t i = 0; i < tables_.size(); ++i) tables_[i]->setScrollsToTop(i == static_cast<size_t>(index));
   if (index > 0 && firstVisit_[static_cast<size_t>(index)]) {
     firstVisit_[static_cast<size_t>(index)] = false;
     doReq207101();
   }
-  const auto& shown = list(curDataType_);
-  empty_->setHidden(!shown.empty() || (index > 0 && requestListData_));
-  table_->setTableFooterView(!shown.empty() && !atEnd_[static_cast<size_t>(index)] ? loadMore_ : nullptr);
-  table_->reloadData();
+  showListFoot();
+}
+
+void YRKLTMyFundsViewController::showListFoot() {
+  namespace RC = UIScrollView_RefreshControl;
+  // Ends a pull under way and reloads the rows.
+  auto& table = *this->table();
+  RC::refreshDone(table);
+  const bool empty = list(curDataType_).empty();
+  RC::setPullDirection(table, empty ? 0 : static_cast<int32_t>(CMScrollRefreshControl::kPullBottom));
+  if (atEnd_[slotOf(curDataType_)] && !empty) RC::setHitTheEnd(table);
+}
+
+bool YRKLTMyFundsViewController::refreshDataViewLoadTypeIndexPath(CMTableView&, bool loadType, const ui::IndexPath&) {
+  if (loadType)
+    pullingTableViewDidStartLoading();
+  else
+    pullingTableViewDidStartRefreshing();
+  return true;
+}
+
+void YRKLTMyFundsViewController::scrollViewDidScroll(ui::ScrollView& scrollView) {
+  if (collapseView_ && isShownTable(scrollView)) collapseView_->scrollViewDidScrollAdapter(scrollView);
+}
+
+void YRKLTMyFundsViewController::scrollViewDidEndDragging(ui::ScrollView& scrollView, bool willDecelerate) {
+  if (collapseView_ && isShownTable(scrollView)) collapseView_->scrollViewDidEndDraggingAdapter(scrollView, willDecelerate);
+}
+
+void YRKLTMyFundsViewController::scrollViewDidEndDecelerating(ui::ScrollView& scrollView) {
+  if (collapseView_ && isShownTable(scrollView)) collapseView_->scrollViewDidEndDeceleratingAdapter(scrollView);
+}
+
+void YRKLTMyFundsViewController::collapseViewPageNo(YRKLTCollapseView& view, int64_t pageNo) {
+  if (&view != collapseView_.get() || pageNo < 0 || pageNo > 2) return;
+  if (pageNo != segment_->selectedIndex()) segment_->setSelectedIndex(pageNo);
+}
+
+void YRKLTMyFundsViewController::collapseViewIsLoading(YRKLTCollapseView& view, bool isLoading) {
+  // A release that starts a refresh also reports state 2, which asks page 1: one request.
+  if (&view != collapseView_.get() || !isLoading || view.headerView()->isRefreshing()) return;
+  doReq207101();
+}
+
+void YRKLTMyFundsViewController::collapseViewRpState(YRKLTCollapseView& view, int64_t state) {
+  if (&view == collapseView_.get() && state == YRKLTCollapseRefreshHeader::kRefreshing)
+    pullingTableViewDidStartRefreshing();
 }
 
 void YRKLTMyFundsViewController::vcMsgCenterProcess(const fnd::Notification& notification) {
@@ -184,7 +260,12 @@ void YRKLTMyFundsViewController::vcMsgCenterProcess(const fnd::Notification& not
   const fnd::Value replies = YRKLTRequestData::replyObjectsOfMessage(message);
   std::weak_ptr<YRKLTMyFundsViewController> weak = sharedAs<YRKLTMyFundsViewController>();
   fnd::DispatchQueue::mainQueue().async([weak] {
-    if (auto self = weak.lock()) UIViewController_HUD::hideHudWithAnimation(*self, false);
+    auto self = weak.lock();
+    if (!self) return;
+    UIViewController_HUD::hideHudWithAnimation(*self, false);
+    // Every answer ends a pull under way, a refused one too.
+    if (self->collapseView_) self->collapseView_->tableViewDidFinishedLoading();
+    if (self->collapseView_ && UIScrollView_RefreshControl::isLoading(*self->table())) self->showListFoot();
   });
   if (!replies.isArray()) return;
   const fnd::Value param = callerParamOfMessage(message);
@@ -219,21 +300,21 @@ void YRKLTMyFundsViewController::matchingSubInterResponseData(const std::shared_
 }
 
 void YRKLTMyFundsViewController::updateListData(const YRKLTInterface207SubType101& reply) {
+  // 3: more to load, 2: the end, 1: nothing at all. A page without movements leaves the list.
   auto& list = listOf(curDataType_);
   int code = 0;
   if (reply.amountDetailInfo) {
     if (!isLoading_) list.clear();
     list.insert(list.end(), reply.amountDetailInfo->begin(), reply.amountDetailInfo->end());
-    code = reply.amountDetailInfo->size() < static_cast<size_t>(YRKLTAccountRequests::kPageSize) ? 2 : 3;
+    code = 3;
   } else {
     code = list.empty() ? 1 : 2;
-    if (!isLoading_) list.clear(), code = 1;
   }
   markDayStarts(list);
-  atEnd_[static_cast<size_t>(curDataType_ - 1)] = code != 3;
-  empty_->setHidden(code != 1);
-  table_->setTableFooterView(code == 3 ? loadMore_ : nullptr);
-  table_->reloadData();
+  atEnd_[slotOf(curDataType_)] = code != 3;
+  panels_[slotOf(curDataType_)]->setHidden(code != 1);
+  if (collapseView_) collapseView_->tableViewDidFinishedLoading();
+  showListFoot();
 }
 
 void YRKLTMyFundsViewController::markDayStarts(const std::vector<Movement>& list) {
@@ -241,20 +322,22 @@ void YRKLTMyFundsViewController::markDayStarts(const std::vector<Movement>& list
   for (const auto& m : list) m->isDayStartItem = met.insert(LTMF::dayOf(*m)).second;
 }
 
-int64_t YRKLTMyFundsViewController::numberOfRowsInSection(ui::TableView&, int64_t) {
-  return static_cast<int64_t>(list(curDataType_).size());
+int64_t YRKLTMyFundsViewController::numberOfRowsInSection(ui::TableView& table, int64_t) {
+  // Each table shows its own list (tag 0 all movements, 1 recharges, 2 withdrawals).
+  return static_cast<int64_t>(list(static_cast<int32_t>(table.tag()) + 1).size());
 }
 
 std::optional<double> YRKLTMyFundsViewController::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) {
   return YRKLTFoundDetailCell::kRowHeight;
 }
 
-ui::TableViewCellPtr YRKLTMyFundsViewController::cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) {
-  const auto& shown = list(curDataType_);
+ui::TableViewCellPtr YRKLTMyFundsViewController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
+  const int32_t type = static_cast<int32_t>(table.tag()) + 1;
+  const auto& shown = list(type);
   if (ip.row < 0 || static_cast<size_t>(ip.row) >= shown.size()) return std::make_shared<ui::TableViewCell>();
   const auto& m = *shown[static_cast<size_t>(ip.row)];
   // The layout follows the list: 0 all movements, 1 recharges, 2 withdrawals.
-  auto cell = std::make_shared<YRKLTFoundDetailCell>(ui::TableViewCellStyle::Default, "identifier", m, curDataType_ - 1);
+  auto cell = std::make_shared<YRKLTFoundDetailCell>(ui::TableViewCellStyle::Default, "identifier", m, type - 1);
   cell->refreshTimershaft(m.isDayStartItem, YRKLTFoundDetailCell::placeOf(static_cast<size_t>(ip.row), shown.size()));
   return cell;
 }

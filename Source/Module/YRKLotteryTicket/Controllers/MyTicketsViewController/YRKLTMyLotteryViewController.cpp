@@ -16,6 +16,7 @@
 #include "YRKLTMyTicketsWelcomeViewController.h"
 #include "YRKLTRechargeViewController.h"
 #include "YRKLTRequestData.h"
+#include "YRKLTSafeCenterViewController.h"
 #include "YRKLTSmallControls.h"
 #include "YRKLTUIUtil.h"
 
@@ -204,7 +205,9 @@ void YRKLTMyLotteryViewController::buildProfile(ui::View& header) {
   std::weak_ptr<YRKLTMyLotteryViewController> weak = sharedAs<YRKLTMyLotteryViewController>();
   for (const auto& b : {bindPwd_, bindIdCard_, bindMobile_}) {
     b->addTarget([weak](ui::Control&, const ui::Event*) {
-      if (weak.lock()) ui::ToastCenter::shared().show("安全中心暂未开放");
+      auto self = weak.lock();
+      if (self && self->navigationController())
+        self->navigationController()->pushViewController(CMViewController::create<YRKLTSafeCenterViewController>(), true);
     }, ui::ControlEvents::TouchUpInside);
     header.addSubview(b);
   }

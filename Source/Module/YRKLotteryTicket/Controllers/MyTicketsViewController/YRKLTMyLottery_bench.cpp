@@ -29,7 +29,7 @@ class BenchPage : public YRKLTMyLotteryViewController {
 void MyLotteryScroll(benchmark::State& state) {
   fnd::ScopedVirtualClock clock;
   ui::test::Driver driver;
-  ui::Screen::setMetrics({375, 667}, 1);
+  ui::Screen::setMetrics({375, 667}, 2);
   auto window = std::make_shared<ui::Window>();
   window->makeKeyAndVisible();
   auto page = CMViewController::create<BenchPage>();
@@ -68,7 +68,7 @@ void MyLotteryScroll(benchmark::State& state) {
     if (y > bottom) y = 0;
     table.setContentOffset({0, y});
     window->layoutIfNeeded();
-    benchmark::DoNotOptimize(ui::renderToImage(*window, 1));
+    benchmark::DoNotOptimize(ui::renderToImage(*window, 2));
     ++frames;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -148,6 +148,37 @@ void YRKLTInterface207SubType127::parserFromData(const fnd::Value& data, const f
   if (data.isDictionary()) buytoken = CF::text(data, "buytoken");
 }
 
+void YRKLTInterface207SubType121::parserFromData(const fnd::Value& data, const fnd::Value&) {
+  if (!data.isDictionary()) return;
+  fee = CF::text(data, "fee");
+  amt = CF::text(data, "amt");
+}
+
+void YRKLTInterface207SubType122::parserFromData(const fnd::Value& data, const fnd::Value&) {
+  accountList = CF::listOf<YRKLTBankAccountItem>(data, [](YRKLTBankAccountItem& item, const fnd::Value& d) {
+    item.bankId = CF::text(d, "BankId");
+    item.bankName = CF::text(d, "BankName");
+    item.bankAccountNo = CF::text(d, "BankAccountNo");
+    item.isBank = LTAC::flag(d, "IsBank");
+  });
+}
+
+void YRKLTInterface207SubType129::parserFromData(const fnd::Value& data, const fnd::Value&) {
+  if (!data.isDictionary()) return;
+  bankList = CF::listOf<YRKLTBankInfo>(data["banks"], [](YRKLTBankInfo& bank, const fnd::Value& d) {
+    bank.bankCode = CF::text(d, "BankCode");
+    bank.bankName = CF::text(d, "BankName");
+  });
+  provinceList = CF::listOf<YRKLTProvinceInfo>(data["provinces"], [](YRKLTProvinceInfo& province, const fnd::Value& d) {
+    province.provinceId = CF::text(d, "Id");
+    province.name = CF::text(d, "Name");
+    province.citys = CF::listOf<YRKLTCityInfo>(d["citys"], [](YRKLTCityInfo& city, const fnd::Value& c) {
+      city.cityId = CF::text(c, "Id");
+      city.name = CF::text(c, "Name");
+    });
+  });
+}
+
 void YRKLTInterface207SubType139::parserFromData(const fnd::Value& data, const fnd::Value&) {
   pushInfo = std::make_shared<YRKLTPushSettingsInfo>();
   if (!data.isDictionary()) return;
@@ -188,6 +219,15 @@ void registerAccountReplyClasses(fnd::ClassRegistry& r) {
   r.add<YRKLTInterface207SubType112, YRKLTInterface207SubType100>();
   r.add<YRKLTInterface207SubType114, YRKLTSubInterfaceBase>();
   r.add<YRKLTInterface207SubType127, YRKLTSubInterfaceBase>();
+  r.add<YRKLTInterface207SubType125, YRKLTSubInterfaceBase>();
+  r.add<YRKLTInterface207SubType126, YRKLTSubInterfaceBase>();
+  r.add<YRKLTInterface207SubType136, YRKLTSubInterfaceBase>();
+  r.add<YRKLTInterface207SubType111, YRKLTSubInterfaceBase>();
+  r.add<YRKLTInterface207SubType120, YRKLTSubInterfaceBase>();
+  r.add<YRKLTInterface207SubType121, YRKLTSubInterfaceBase>();
+  r.add<YRKLTInterface207SubType122, YRKLTSubInterfaceBase>();
+  r.add<YRKLTInterface207SubType123, YRKLTSubInterfaceBase>();
+  r.add<YRKLTInterface207SubType129, YRKLTSubInterfaceBase>();
   r.add<YRKLTInterface207SubType139, YRKLTSubInterfaceBase>();
   r.add<YRKLTInterface200SubType121102, YRKLTSubInterfaceBase>();
   const std::string token(YRKLTInterface207SubType114::staticClassName());
@@ -199,6 +239,11 @@ void registerAccountReplyClasses(fnd::ClassRegistry& r) {
     }
     const std::string order = YRKLTReplyClasses::className(g.service, g.game * 1000 + 102);
     if (!r.contains(order)) r.addAlias(order, result);
+  }
+  // The sports service's order forms of no game of the list above.
+  for (uint32_t type : {125102u, 1127102u}) {
+    const std::string name = YRKLTReplyClasses::className(200, type);
+    if (!r.contains(name)) r.addAlias(name, result);
   }
   for (uint32_t type : {115u, 142u}) {
     const std::string name = YRKLTReplyClasses::className(208, type);

@@ -9,11 +9,19 @@
 //   207/114  object            "buytoken", "CoinAmt" (signed 64-bit), "RealAmt"; the per-game
 //                              forms <game>114 parse the same
 //   207/127  object            "buytoken"
+//   207/121  object            "fee", "amt" (texts as received: the server's fee and amount)
+//   207/122  array             accountList of YRKLTBankAccountItem ("BankId", "BankName",
+//                              "BankAccountNo", "IsBank")
+//   207/129  object            bankList from "banks" ("BankCode", "BankName"), provinceList from
+//                              "provinces" ("Id", "Name", citys from "citys": "Id", "Name")
+//   207/111, 120, 123           no data: "error" "0" is the success (withdrawal, binding)
+//   207/125, 126, 136           no data: "error" "0" is the success, "errmsg" the refusal (setting
+//                               and changing the withdrawal password, the real-name submission)
 //   207/139  object            pushInfo (YRKLTPushSettingsInfo): the notice switches ("remind_win",
 //                              "remind_game_start", "remind_game_over", "remind_game_event",
 //                              "remind_star" 8-bit; "remind_top_205" 64-bit), and the per-game and
 //                              per-team tables as received; always made (no object: all 0/none)
-//   <svc>/<game>102, 208/115, 208/142   "projectid", "url" (projectUrl)
+//   <svc>/<game>102, 200/125102, 200/1127102, 208/115, 208/142   "projectid", "url" (projectUrl)
 //
 // Readers are YRKLTInterfaceCommonFunc's: texts as texts (a number in decimal), numbers from a
 // number or a text holding one, flags true for a number other than 0. Lists skip elements that
@@ -147,6 +155,79 @@ class YRKLTInterface207SubType127 : public YRKLTSubInterfaceBase {
   std::string buytoken;
 };
 
+// The security centre's submissions: the answer is the envelope's "error" and "errmsg" alone.
+class YRKLTInterface207SubType125 : public YRKLTSubInterfaceBase {
+  FND_CLASS(YRKLTInterface207SubType125)
+};
+class YRKLTInterface207SubType126 : public YRKLTSubInterfaceBase {
+  FND_CLASS(YRKLTInterface207SubType126)
+};
+class YRKLTInterface207SubType136 : public YRKLTSubInterfaceBase {
+  FND_CLASS(YRKLTInterface207SubType136)
+};
+class YRKLTInterface207SubType111 : public YRKLTSubInterfaceBase {
+  FND_CLASS(YRKLTInterface207SubType111)
+};
+class YRKLTInterface207SubType120 : public YRKLTSubInterfaceBase {
+  FND_CLASS(YRKLTInterface207SubType120)
+};
+class YRKLTInterface207SubType123 : public YRKLTSubInterfaceBase {
+  FND_CLASS(YRKLTInterface207SubType123)
+};
+
+class YRKLTInterface207SubType121 : public YRKLTSubInterfaceBase {
+  FND_CLASS(YRKLTInterface207SubType121)
+
+ public:
+  void parserFromData(const fnd::Value& data, const fnd::Value& header) override;
+  std::string fee, amt;
+};
+
+struct YRKLTBankAccountItem : fnd::Object {
+  FND_CLASS(YRKLTBankAccountItem)
+
+ public:
+  std::string bankId, bankName, bankAccountNo;
+  bool isBank = false;
+};
+
+class YRKLTInterface207SubType122 : public YRKLTSubInterfaceBase {
+  FND_CLASS(YRKLTInterface207SubType122)
+
+ public:
+  void parserFromData(const fnd::Value& data, const fnd::Value& header) override;
+  YRKLTInterfaceCommonFunc::List<YRKLTBankAccountItem> accountList;
+};
+
+struct YRKLTBankInfo : fnd::Object {
+  FND_CLASS(YRKLTBankInfo)
+
+ public:
+  std::string bankCode, bankName;
+};
+struct YRKLTCityInfo : fnd::Object {
+  FND_CLASS(YRKLTCityInfo)
+
+ public:
+  std::string cityId, name;
+};
+struct YRKLTProvinceInfo : fnd::Object {
+  FND_CLASS(YRKLTProvinceInfo)
+
+ public:
+  std::string provinceId, name;
+  YRKLTInterfaceCommonFunc::List<YRKLTCityInfo> citys;
+};
+
+class YRKLTInterface207SubType129 : public YRKLTSubInterfaceBase {
+  FND_CLASS(YRKLTInterface207SubType129)
+
+ public:
+  void parserFromData(const fnd::Value& data, const fnd::Value& header) override;
+  YRKLTInterfaceCommonFunc::List<YRKLTBankInfo> bankList;
+  YRKLTInterfaceCommonFunc::List<YRKLTProvinceInfo> provinceList;
+};
+
 struct YRKLTPushSettingsInfo : fnd::Object {
   FND_CLASS(YRKLTPushSettingsInfo)
 
@@ -164,7 +245,9 @@ class YRKLTInterface207SubType139 : public YRKLTSubInterfaceBase {
   std::shared_ptr<YRKLTPushSettingsInfo> pushInfo;
 };
 
-// The result of a bet order or a plan purchase.
+// The result of a bet order or a plan purchase: "projectid" and "url" of the data object, as
+// texts. It answers every game's <game>102 (YRKLTAccountReplies::games()), 200/125102,
+// 200/1127102, 208/115 and 208/142.
 class YRKLTInterface200SubType121102 : public YRKLTSubInterfaceBase {
   FND_CLASS(YRKLTInterface200SubType121102)
 

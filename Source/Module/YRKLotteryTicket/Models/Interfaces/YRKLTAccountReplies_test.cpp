@@ -104,12 +104,18 @@ TEST(LotteryAccountReplies, TokenAndOrderResultsIncludingPerGameForms) {
     EXPECT_EQ(token->realAmt, 12.5);
   }
   for (const char* item : {R"({"service":204,"type":1102,"error":"0"})", R"({"service":208,"type":142,"error":"0"})",
-                           R"({"service":202,"type":131102,"error":"0"})"}) {
+                           R"({"service":202,"type":131102,"error":"0"})", R"({"service":200,"type":125102,"error":"0"})",
+                           R"({"service":200,"type":1127102,"error":"0"})"}) {
     auto result = one<YRKLTInterface200SubType121102>(item, R"({"projectid":"P7","url":"https://h/p?id=P7"})");
     ASSERT_TRUE(result) << item;
     EXPECT_EQ(result->projectid, "P7");
     EXPECT_EQ(result->projectUrl, "https://h/p?id=P7");
   }
+  // The server writes the id as a number: read as its decimal text.
+  auto numbered = one<YRKLTInterface200SubType121102>(R"({"service":206,"type":204102,"error":"0"})",
+                                                      R"({"projectid":100002,"url":"https://h/p?id=100002"})");
+  ASSERT_TRUE(numbered);
+  EXPECT_EQ(numbered->projectid, "100002");
 }
 
 namespace AR = YRKLTAccountRequests;

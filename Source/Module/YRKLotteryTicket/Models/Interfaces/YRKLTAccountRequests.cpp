@@ -7,7 +7,11 @@
 
 #include "Base64.h"
 #include "Foundation/Json.h"
+#include "DLUserManagement.h"
 #include "Foundation/Url.h"
+#include "JSONFormatFunc/JSONFormatFunc.h"
+#include "YRKAccountNotifications.h"
+#include "MD5Encoding.h"
 #include "YRKAppContext.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
@@ -51,6 +55,8 @@ std::string gzip(const std::string& text) {
   return rc == Z_STREAM_END ? out : "";
 }
 
+fnd::Value text(const std::string& s) { return JSONFormatFunc::formatJsonStrData(s.empty() ? fnd::Value() : fnd::Value(s)); }
+
 }  // namespace YRKLTAccountRequests_detail
 
 namespace LTAQ = YRKLTAccountRequests_detail;
@@ -85,6 +91,128 @@ fnd::Value YRKLTAccountRequests::tokenData(const std::string& userId) { return L
 fnd::Value YRKLTAccountRequests::passwordData(const std::string& userId, const std::string& password) {
   fnd::Value d = LTAQ::data(127, userId);
   d.set("pwd", password);
+  return d;
+}
+
+fnd::Value YRKLTAccountRequests::setDrawPasswordData(const std::string& userId, const std::string& loginPassword,
+                                                     const std::string& drawPassword) {
+  fnd::Value d = LTAQ::data(125, userId);
+  d.set("pwd", MD5Encoding::md5EncodingToString(drawPassword));
+  d.set("loginpwd", loginPassword);
+  return d;
+}
+
+fnd::Value YRKLTAccountRequests::changeDrawPasswordData(const std::string& userId, const std::string& oldPassword,
+                                                        const std::string& newPassword) {
+  fnd::Value d = LTAQ::data(126, userId);
+  d.set("oldPwd", MD5Encoding::md5EncodingToString(oldPassword));
+  d.set("newPwd", MD5Encoding::md5EncodingToString(newPassword));
+  return d;
+}
+
+fnd::Value YRKLTAccountRequests::payoutAccountsData(const std::string& userId) {
+  fnd::Value d = LTAQ::data(122, userId);
+  d.set("code", "0");
+  return d;
+}
+
+fnd::Value YRKLTAccountRequests::feeCheckData(const std::string& userId, const std::string& amount,
+                                              const std::string& bankId) {
+  fnd::Value d = LTAQ::data(121, userId);
+  d.set("amount", amount);
+  d.set("bankid", bankId);
+  return d;
+}
+
+fnd::Value YRKLTAccountRequests::withdrawalData(const std::string& userId, const std::string& drawPassword,
+                                                const std::string& amount, const std::string& bankId) {
+  fnd::Value d = LTAQ::data(120, userId);
+  d.set("drawpwd", MD5Encoding::md5EncodingToString(drawPassword));
+  d.set("drawmoney", amount);
+  d.set("bankid", bankId);
+  return d;
+}
+
+fnd::Value YRKLTAccountRequests::bankListsData() { return fnd::Value::dictionary({{"type", int64_t{129}}}); }
+
+fnd::Value YRKLTAccountRequests::bindBankCardData(const std::string& userId, const BankCardBinding& card) {
+  fnd::Value d = LTAQ::data(123, userId);
+  d.set("bankCode", card.bankCode);
+  d.set("bankName", card.bankName);
+  d.set("areaProId", card.provinceId);
+  d.set("areaProName", card.provinceName);
+  d.set("areaCityId", card.cityId);
+  d.set("areaCityName", card.cityName);
+  d.set("bankNumber", card.cardNumber);
+  d.set("code", "1");
+  return d;
+}
+
+fnd::Value YRKLTAccountRequests::bindAlipayData(const std::string& userId, const std::string& account) {
+  fnd::Value d = LTAQ::data(123, userId);
+  d.set("account", account);
+  d.set("code", "2");
+  return d;
+}
+
+bool YRKLTAccountRequests::amountTypingAllowed(const std::string& current, const std::string& inserted) {
+  const std::string t = current + inserted;
+  if (t.empty() || t[0] < '1' || t[0] > '9') return false;
+  size_t i = 1;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+  if (i == t.size()) return true;
+  if (t[i] != '.') return false;
+  const size_t decimals = t.size() - i - 1;
+  if (decimals > 2) return false;
+  for (size_t j = i + 1; j < t.size(); ++j)
+    if (t[j] < '0' || t[j] > '9') return false;
+  return true;
+}
+
+fnd::Value YRKLTAccountRequests::noticeSettingsHeader() {
+  auto& app = YRKAppContext::sharedInstance();
+  return fnd::Value::dictionary({{"service", LTAQ::text("207")},
+                                 {"channelNum", LTAQ::text(app.channelNo())},
+                                 {"client", LTAQ::text("54")},
+                                 {"clientVersion", LTAQ::text(app.currentVersionNum())},
+                                 {"apiVersion", LTAQ::text("1.0")}});
+}
+
+fnd::Value YRKLTAccountRequests::noticeSettingsReadData() {
+  return fnd::Value::dictionary({{"type", LTAQ::text("139")},
+                                 {"chengcai_account_id", LTAQ::text(DLUserManagement::sharedPointer()->userId())},
+                                 {"platform", LTAQ::text(YRKAppContext::platformId())}});
+}
+
+fnd::Value YRKLTAccountRequests::noticeSettingsChangeData(const fnd::Value& changes) {
+  auto& app = YRKAppContext::sharedInstance();
+  const auto user = DLUserManagement::sharedPointer();
+  const fnd::Value nick = user->userInfoDic()[kUikLotteryNickname];
+  fnd::Value d = fnd::Value::dictionary({{"type", LTAQ::text("111")},
+                                         {"chengcai_account_id", LTAQ::text(user->userId())},
+                                         {"chengcai_account_name", LTAQ::text(nick.isString() ? nick.str() : "")},
+                                         {"platform", LTAQ::text(YRKAppContext::platformId())},
+                                         {"platform_name", LTAQ::text("云澄手机版本")},
+                                         {"platform_version", LTAQ::text(app.currentVersionNum())},
+                                         {"token", LTAQ::text(app.deviceToken())}});
+  if (changes.isDictionary())
+    for (const auto& [key, value] : changes.entries()) d.set(key, value);
+  return d;
+}
+
+fnd::Value YRKLTAccountRequests::receiveCodeData(const std::string& userId, const std::string& userName,
+                                                 const std::string& code) {
+  return fnd::Value::dictionary({{"type", "902"},
+                                 {"userId", std::atoll(userId.c_str()) > 0 ? userId : std::string()},
+                                 {"userName", userName},
+                                 {"receiveCode", code}});
+}
+
+fnd::Value YRKLTAccountRequests::realNameData(const std::string& userId, const std::string& idCard,
+                                              const std::string& actualName) {
+  fnd::Value d = LTAQ::data(136, userId);
+  d.set("idCard", idCard);
+  d.set("actualName", actualName);
   return d;
 }
 

@@ -66,9 +66,9 @@ void YRKLTInterface203SubType101119::parserFromData(const fnd::Value& data, cons
 
 template <class Detail>
 void YRKLTDrawDetailReply<Detail>::parserFromData(const fnd::Value& data, const fnd::Value&) {
-  if (!data.isDictionary()) return;
+  // Made whatever the data part: an absent one gives the empty detail the page shows as such.
   detailInfo = std::make_shared<Detail>();
-  LTAR::fill(*detailInfo, data);
+  LTAR::fill(*detailInfo, data.isDictionary() ? data : fnd::Value::dictionary());
 }
 
 template class YRKLTDrawDetailReply<YRKLTFC3DAnnouncementDetail>;

@@ -12,7 +12,8 @@
 //   203/101119  header "code"  1: retObj a YRKLTSportsAnnouncementDetail of the data object;
 //                              2: a list of YRKLTTeamPKInfoItem; else none ("" without a code)
 //   204/1119, 204/6119, 204/7119, 205/2119, 205/4119: detailInfo of the data object (3D, rank
-//                              five, seven star, double colour ball, big happy)
+//                              five, seven star, double colour ball, big happy); made also when
+//                              the data part is absent (texts empty, numbers 0)
 // The aliases of each family (other games of the same operation) are registered with them.
 
 #include <cstdint>

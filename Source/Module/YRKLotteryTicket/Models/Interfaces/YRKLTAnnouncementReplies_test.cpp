@@ -91,7 +91,25 @@ TEST(DrawAnnouncements, DrawDetails) {
   EXPECT_EQ(dlt->detailInfo->winCount8, 9u);
   EXPECT_EQ(dlt->detailInfo->winAmt8, 5u);
   EXPECT_EQ(dlt->detailInfo->winAddCount[1], 1u);
-  EXPECT_FALSE(reply<YRKLTInterface204SubType6119>(204, 6119, "[1]")->detailInfo);
+  // A data part that is absent or no object still gives a detail: empty texts, numbers 0.
+  for (const char* data : {"[1]", "null", "\"x\""}) {
+    SCOPED_TRACE(data);
+    auto p5 = reply<YRKLTInterface204SubType6119>(204, 6119, data);
+    ASSERT_TRUE(p5 && p5->detailInfo);
+    EXPECT_EQ(p5->detailInfo->globalAmount, "");
+    EXPECT_EQ(p5->detailInfo->winCount, 0u);
+    auto big = reply<YRKLTInterface205SubType4119>(205, 4119, data);
+    ASSERT_TRUE(big && big->detailInfo);
+    EXPECT_EQ(big->detailInfo->gameName, "");
+    EXPECT_EQ(big->detailInfo->winCount8, 0u);
+    EXPECT_EQ(big->detailInfo->winAmt[1], 0u);
+    for (auto detail : {std::static_pointer_cast<YRKLTAnnouncementBaseInfo>(reply<YRKLTInterface204SubType1119>(204, 1119, data)->detailInfo),
+                        std::static_pointer_cast<YRKLTAnnouncementBaseInfo>(reply<YRKLTInterface204SubType7119>(204, 7119, data)->detailInfo),
+                        std::static_pointer_cast<YRKLTAnnouncementBaseInfo>(reply<YRKLTInterface205SubType2119>(205, 2119, data)->detailInfo)}) {
+      ASSERT_TRUE(detail);
+      EXPECT_EQ(detail->result, "");
+    }
+  }
 
   struct Case {
     const char* header;

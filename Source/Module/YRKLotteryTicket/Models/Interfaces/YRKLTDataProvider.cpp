@@ -2,10 +2,7 @@
 
 #include "CMNetLayerNotificationCenter.h"
 #include "CMNotificationCenter.h"
-#include "DLMsgCenter.h"
-#include "Foundation/Dispatch.h"
 #include "Foundation/Uuid.h"
-#include "NSDictionary+DLMessageCenter.h"
 #include "YRKLTRequestData.h"
 
 namespace yrk {
@@ -72,11 +69,7 @@ void YRKLTDataProviderDefault::removeDataProviderWithKey(const std::string& key)
 void YRKLTDataProviderDefault::requestNetData() {
   const auto text = YRKLTRequestData::groupText(headerDic(), bodyDic());
   if (!text) return;
-  const fnd::Value msg = NSDictionary_DLMessageCenter::encapMsgWithComponentID(
-      componentID(), objectTag(), YRKLTRequestData::kFunctionID, kDataSourceMarket,
-      YRKLTRequestData::marketRequest(*text, YRKLTRequestData::kTagNormal), fnd::Value::dictionary());
-  fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High).async(
-      [msg] { CMNotificationCenter::defaultCenter().postNotificationName(kMsgCenterNotify, nullptr, msg); });
+  YRKLTRequestData::post(objectTag(), YRKLTRequestData::marketRequest(*text, YRKLTRequestData::kTagNormal));
 }
 
 void YRKLTDataProviderDefault::vcMsgCenterProcess(const fnd::Notification& notification) {

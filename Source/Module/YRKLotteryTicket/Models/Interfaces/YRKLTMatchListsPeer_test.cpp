@@ -6,70 +6,20 @@
 #include <atomic>
 #include <cstdlib>
 
-#include "DLUserManagementTestSupport.h"
+#include "Foundation/Date.h"
 #include "LotteryServer.h"
+#include "YRKLTListsPeerTestSupport.h"
 #include "YRKLTAnnouncementReplies.h"
 #include "SubInterfacePeerJson.h"
-#include "YRKLTDataProvider.h"
 #include "YRKLTMatchListReplies.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTSharedState.h"
-#include "YRKSubInterTestSupport.h"
 
 namespace yrk {
 namespace YRKLTMatchListsPeer_test {
 
-class ListProvider : public YRKLTDataProviderDefault {
-  FND_CLASS(ListProvider)
-
- public:
-  ListProvider(uint32_t service, int64_t type, fnd::Value extra) : service_(service), type_(type), extra_(extra) {}
-  fnd::Value headerDic() override { return YRKLTRequestData::commonHeader(service_); }
-  fnd::Value bodyDic() override {
-    fnd::Value body = fnd::Value::dictionary({{"type", type_}});
-    if (extra_.isDictionary()) body.addEntries(extra_);
-    return body;
-  }
-  void processWithObject(const fnd::Value& userInfo) override {
-    const fnd::Value replies = YRKLTRequestData::replyObjectsOfMessage(userInfo);
-    if (replies.isArray()) reply = replies[0].objectAs<YRKLTSubInterfaceBase>();
-    done.store(true);
-  }
-  std::shared_ptr<YRKLTSubInterfaceBase> reply;
-  std::atomic<bool> done{false};
-
- private:
-  uint32_t service_;
-  int64_t type_;
-  fnd::Value extra_;
-};
-
-// A loopback lottery server on the test clock, and one request through the client's provider.
-class LotteryMatchLists : public ::testing::Test {
- protected:
-  void SetUp() override {
-    registerLotteryReplyClasses();
-    ASSERT_TRUE(net.start());
-    lottery.install(json);
-  }
-  std::shared_ptr<YRKLTSubInterfaceBase> fetch(uint32_t service, int64_t type, fnd::Value extra = fnd::Value()) {
-    auto p = std::make_shared<ListProvider>(service, type, extra);
-    p->init();
-    p->addToDataProviderCenterWithKey("list");
-    p->requestNetData();
-    EXPECT_TRUE(test::waitUntil([&] { return p->done.load(); }, 10));
-    return p->reply;
-  }
-  void setTime(int64_t t) { net.clock->clock().setWallTime(static_cast<double>(t)); }
-
-  static constexpr int64_t kOrigin = 1735689600;  // 2025-01-01 00:00 UTC
-  test::ScopedUserManagement user;
-  test::SubInterfaceLoopback net;
-  quillon::peers::SubInterfacePeerJson json{net.peer};
-  quillon::peers::LotteryServer lottery{
-      quillon::peers::LotteryServer::Options{[] { return static_cast<int64_t>(fnd::Date::now().timeIntervalSince1970()); }}};
-};
+using LotteryMatchLists = test::LotteryListsPeerTest;
 
 TEST_F(LotteryMatchLists, FootballAndBasketballMatchesOnSaleFromTheServer) {
   setTime(kOrigin + 12 * 3600);  // 2025-01-01 12:00 UTC
@@ -83,7 +33,7 @@ TEST_F(LotteryMatchLists, FootballAndBasketballMatchesOnSaleFromTheServer) {
   const auto match = std::dynamic_pointer_cast<YRKLTMMatchItem>((*today->matchs)[0]);
   ASSERT_TRUE(match);
   EXPECT_EQ(match->endTime, "2025-01-01 12:50:00");
-  const auto entity = YRKLotteryContext::lotteryEntityWithMatchItem(*match, fnd::Value());
+  const auto entity = YRKLotteryContext::lotteryEntityWithMatchItem(*match);
   ASSERT_TRUE(entity->scoreData);
   EXPECT_EQ(entity->scoreData->size(), 31u);
   EXPECT_EQ(entity->closeTime, "12:50");

@@ -9,6 +9,7 @@
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTHallReplies.h"
 #include "YRKLTInformationReplies.h"
+#include "YRKLTMatchAnalysisReplies.h"
 #include "YRKLTMatchListReplies.h"
 #include "YRKLTStarPlanReplies.h"
 #include "YRKLTSubInterfaceBase.h"
@@ -51,6 +52,10 @@ const std::vector<AliasRow>& aliasRows() {
       {204, 1100, {{204, 5100}, {204, 6100}, {204, 7100}, {205, 2100}, {205, 3100}, {205, 4100}, {206, 204100}, {206, 205100}}},
       {204, 1109, {{204, 5109}, {204, 6109}, {204, 7109}}},
       {206, 204135, {{206, 205135}}},
+      {200, 121101, {{200, 122101}, {200, 123101}, {200, 124101}, {200, 127101}, {200, 128101}, {200, 1127101},
+                     {201, 111101}, {201, 112101}, {201, 113101}, {201, 114101}, {201, 115101}, {203, 101101},
+                     {203, 102101}, {203, 103101}, {203, 104101}}},
+      {202, 131101, {{202, 132101}, {202, 133101}, {202, 134101}, {202, 135101}}},
   };
   return rows;
 }
@@ -72,6 +77,7 @@ void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerInformationReplyClasses(registry);
   registerAccountReplyClasses(registry);
   registerStarPlanReplyClasses(registry);
+  registerMatchAnalysisReplyClasses(registry);
   const std::string base(YRKLTSubInterfaceBase::staticClassName());
   for (const auto& [service, type] : LTRC::kHeaderOnly) {
     const std::string name = YRKLTReplyClasses::className(service, type);

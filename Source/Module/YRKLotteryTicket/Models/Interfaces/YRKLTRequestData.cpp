@@ -4,6 +4,9 @@
 
 #include "AESCrypt.h"
 #include "Base64Additions.h"
+#include "CMNotificationCenter.h"
+#include "DLMsgCenter.h"
+#include "Foundation/Dispatch.h"
 #include "JSONFormatFunc/JSONFormatFunc.h"
 #include "MD5Encoding.h"
 #include "MRDPackageData2972.h"
@@ -51,6 +54,28 @@ std::string YRKLTRequestData::groupTextOfObject(const std::string& requestObject
 fnd::Value YRKLTRequestData::marketRequest(const std::string& groupText, int64_t reqTag, const fnd::Value& param) {
   return YRKMarketDataInterface::makeRequestCommonInterfaceResultTagHeaderAttrsSendDataReqTagParamIsParserRspdata(
       3004, 2, 0, fnd::Bytes(groupText.begin(), groupText.end()), reqTag, param, true);
+}
+
+void YRKLTRequestData::post(const std::string& senderTag, const fnd::Value& request) {
+  static const auto queue = fnd::DispatchQueue::serial("quillon.lottery.requests", fnd::DispatchQueue::Priority::High);
+  const fnd::Value msg = NSDictionary_DLMessageCenter::encapMsgWithComponentID(
+      std::string(), senderTag, kFunctionID, kDataSourceMarket, request, fnd::Value::dictionary());
+  queue->async([msg] { CMNotificationCenter::defaultCenter().postNotificationName(kMsgCenterNotify, nullptr, msg); });
+}
+
+fnd::Value YRKLTRequestData::protectedParam(uint64_t requestId, const fnd::Value& callerParam) {
+  fnd::Value carried = fnd::Value::dictionary({{kAesRequestId, static_cast<int64_t>(requestId)}});
+  if (!callerParam.isNil()) carried.set(kCallerParam, callerParam);
+  return carried;
+}
+
+uint64_t YRKLTRequestData::protectedRequestIdOf(const fnd::Value& param) {
+  return param.isDictionary() ? param.get(kAesRequestId).uintValue() : 0;
+}
+
+fnd::Value YRKLTRequestData::callerParamOf(const fnd::Value& param) {
+  if (param.isDictionary() && param.hasKey(kAesRequestId)) return param.get(kCallerParam);
+  return param;
 }
 
 bool YRKLTRequestData::keyUsable(const std::string& keyVersion, const std::string& sessionKey) {

@@ -20,8 +20,15 @@
 //   the data part is a JSON string, Base64 of AES-128-ECB/PKCS #7 of the data's JSON text under
 //   the MD5 digest of the 32-character session key. (ECB without an integrity check is what the
 //   lottery server speaks; it is kept as the server needs it.)
+// - Sending: post hands a request record to the message centre as a message from the sender's
+//   object tag (function id "YRKLT", data source "YRKMarket"). Every lottery request goes through
+//   one serial queue, so requests reach the channel in the order they were made (a queue of
+//   protected requests replayed after the key exchange goes out in its order).
+// - A protected request is sent with an envelope as its param: its id (kAesRequestId) and the
+//   caller's own param under kCallerParam; the reply brings the envelope back, and the caller's
+//   param is read out of it.
 //
-// Stateless; callable from any thread.
+// Apart from the sending queue, stateless; callable from any thread.
 
 #include <cstdint>
 #include <memory>
@@ -54,6 +61,19 @@ std::optional<std::string> groupText(const fnd::Value& header, const fnd::Value&
 std::string groupTextOfObject(const std::string& requestObject);
 // The market request record of a group text (param absent: none kept).
 fnd::Value marketRequest(const std::string& groupText, int64_t reqTag, const fnd::Value& param = fnd::Value());
+
+// Posts the request record to the message centre as from `senderTag`, after every request posted
+// before it.
+void post(const std::string& senderTag, const fnd::Value& request);
+
+inline constexpr char kAesRequestId[] = "LTAesRequestId";
+inline constexpr char kCallerParam[] = "LTCallerParam";
+// The param a protected request is sent with: its id and the caller's param (absent: none).
+fnd::Value protectedParam(uint64_t requestId, const fnd::Value& callerParam);
+// The protected request's id in a param (0: the param is no protected request's).
+uint64_t protectedRequestIdOf(const fnd::Value& param);
+// The caller's param: out of a protected request's envelope, else the param itself.
+fnd::Value callerParamOf(const fnd::Value& param);
 
 // The protected request object text; none without a usable key or when the data cannot be
 // written.

@@ -135,6 +135,16 @@ std::optional<YRKLTSessionKeyExchange::Request> YRKLTSessionKeyExchange::takeSen
   return r;
 }
 
+bool YRKLTSessionKeyExchange::isSent(uint64_t id) const {
+  std::lock_guard lock(mutex_);
+  return std::any_of(sent_.begin(), sent_.end(), [id](const Request& r) { return r.id == id; });
+}
+
+size_t YRKLTSessionKeyExchange::sentCount() const {
+  std::lock_guard lock(mutex_);
+  return sent_.size();
+}
+
 void YRKLTSessionKeyExchange::noteKeyRequestSent() {
   std::lock_guard lock(mutex_);
   ++keyRequests_;

@@ -69,6 +69,9 @@ class YRKLTSessionKeyExchange {
   uint64_t noteSent(Request request);
   // The sent request of the id, forgotten; none when unknown.
   std::optional<Request> takeSent(uint64_t id);
+  // Whether the request of the id was sent and has not been answered, refused or failed yet.
+  bool isSent(uint64_t id) const;
+  size_t sentCount() const;
 
   void noteKeyRequestSent();
   // A 300/110 reply of the page arrived; false when none was outstanding.

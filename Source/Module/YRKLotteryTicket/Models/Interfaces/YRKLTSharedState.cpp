@@ -10,7 +10,7 @@
 #include "Foundation/Text.h"
 #include "Foundation/PropertyList.h"
 #include "YRKAdvertiseItem.h"
-#include "YRKLTUIUtil.h"
+#include "YRKColorText.h"
 
 namespace yrk {
 
@@ -40,21 +40,6 @@ std::string part(const std::string& s, size_t from, size_t length) {
 }  // namespace YRKLTSharedState_detail
 
 namespace LTSS = YRKLTSharedState_detail;
-
-std::shared_ptr<YRKLTSportsLotteryCathecticItem> YRKLTSportsLotteryCathecticItem::cathecticItemWithOdds(float odds,
-                                                                                                       int32_t type) {
-  auto item = std::make_shared<YRKLTSportsLotteryCathecticItem>();
-  item->odds = odds;
-  item->type = type;
-  return item;
-}
-
-std::shared_ptr<YRKLTSportsLotteryCathecticItem> YRKLTSportsLotteryCathecticItem::cathecticItemWithKey(
-    const std::string& key, float odds, int32_t type) {
-  auto item = cathecticItemWithOdds(odds, type);
-  item->key = key;
-  return item;
-}
 
 // ---------------------------------------------------------------- context
 
@@ -112,8 +97,8 @@ const std::vector<std::string>& YRKLotteryContext::halfAndWholeKeys() {
   return keys;
 }
 
-std::shared_ptr<YRKLTSportsLotteryEntity> YRKLotteryContext::lotteryEntityWithMatchItem(const YRKLTMMatchItem& item,
-                                                                                        const fnd::Value& chosen) {
+std::shared_ptr<YRKLTSportsLotteryEntity> YRKLotteryContext::lotteryEntityWithMatchItem(
+    const YRKLTMMatchItem& item, const YRKLTCathecticList& chosen) {
   auto e = std::make_shared<YRKLTSportsLotteryEntity>();
   e->gameId = item.gameId;
   e->gameName = LTSS::part(item.endTime, 0, 10);
@@ -122,7 +107,7 @@ std::shared_ptr<YRKLTSportsLotteryEntity> YRKLotteryContext::lotteryEntityWithMa
   e->matches = item.orderNumberName;
   e->isHot = item.isHot;
   e->events = item.competitionName;
-  e->eventsColor = YRKLTUIUtil::colorWithHexStr(item.color);
+  e->eventsColor = YRKColorText::colorWithHexStr(item.color);
   e->closeTime = LTSS::part(item.endTime, 11, 5);
   e->hostId = item.homeTeamId;
   e->hostTeam = item.homeTeamName;
@@ -132,8 +117,7 @@ std::shared_ptr<YRKLTSportsLotteryEntity> YRKLotteryContext::lotteryEntityWithMa
   e->guestRanking = item.awayRank;
   e->concedePoints = item.rqs;
   e->gameVisible = item.gameVsible;
-  if (chosen.isArray())
-    for (size_t i = 0; i < chosen.count(); ++i) e->addCathecticItem(chosen[i]);
+  for (const auto& option : chosen) e->cathectic->addCathecticItem(option);
   const auto three = [](const fnd::Value& list, int32_t type, int64_t firstTag,
                         std::shared_ptr<YRKLTSportsLotteryCathecticItem>* out[3]) {
     if (!list.isArray() || list.count() != 3) return;

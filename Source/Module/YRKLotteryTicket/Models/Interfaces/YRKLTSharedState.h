@@ -26,44 +26,9 @@
 #include "Foundation/Value.h"
 #include "Graphics/Color.h"
 #include "YRKLTMatchListEntities.h"
+#include "YRKLTSportsLotteryEntity.h"
 
 namespace yrk {
-
-// One option of a sports match entity: its odds (single precision, as the bet pages count
-// them), the play type and, for the plays of many options, its key ("1 : 0", "3 - 1").
-struct YRKLTSportsLotteryCathecticItem : fnd::Object {
-  FND_CLASS(YRKLTSportsLotteryCathecticItem)
-
- public:
-  static std::shared_ptr<YRKLTSportsLotteryCathecticItem> cathecticItemWithOdds(float odds, int32_t type);
-  static std::shared_ptr<YRKLTSportsLotteryCathecticItem> cathecticItemWithKey(const std::string& key, float odds,
-                                                                               int32_t type);
-  std::string key;
-  float odds = 0;
-  int32_t type = 0;
-  int64_t tag = 0;
-};
-
-using YRKLTCathecticList = std::vector<std::shared_ptr<YRKLTSportsLotteryCathecticItem>>;
-
-// A match as the sports bet pages hold it, with the options chosen.
-struct YRKLTSportsLotteryEntity : fnd::Object {
-  FND_CLASS(YRKLTSportsLotteryEntity)
-
- public:
-  std::string gameId, gameName, gameMatchId, matchId, matches;
-  bool isHot = false;
-  std::string events;
-  gfx::Color eventsColor;
-  std::string closeTime, hostId, hostTeam, hostRanking, guestId, guestTeam, guestRanking;
-  int64_t concedePoints = 0, gameVisible = 0;
-  fnd::Value cathectic = fnd::Value::array();  // the options chosen
-  std::shared_ptr<YRKLTSportsLotteryCathecticItem> victoryOdds, tieOdds, lossOdds;
-  std::shared_ptr<YRKLTSportsLotteryCathecticItem> concedeVictoryOdds, concedeTieOdds, concedeLossOdds;
-  std::optional<YRKLTCathecticList> scoreData, totalGoalData, halfAndWholeData;
-
-  void addCathecticItem(const fnd::Value& item) { cathectic.append(item); }
-};
 
 class YRKAdvertiseItem;
 
@@ -87,8 +52,9 @@ class YRKLotteryContext {
   static const std::vector<std::string>& totalGoalKeys();
   static const std::vector<std::string>& halfAndWholeKeys();
 
-  static std::shared_ptr<YRKLTSportsLotteryEntity> lotteryEntityWithMatchItem(const YRKLTMMatchItem& item,
-                                                                              const fnd::Value& cathecticArray);
+  // A new match entity from a match-list item, the options already chosen added to its record.
+  static std::shared_ptr<YRKLTSportsLotteryEntity> lotteryEntityWithMatchItem(
+      const YRKLTMMatchItem& item, const YRKLTCathecticList& cathecticArray = {});
   static std::optional<std::string> formatDate(const std::string& text, const std::string& srcFormat,
                                                const std::string& destFormat);
   static bool CheckPhoneNumInput(const std::string& text);

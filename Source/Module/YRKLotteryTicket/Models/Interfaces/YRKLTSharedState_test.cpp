@@ -33,14 +33,16 @@ TEST(LotteryContext, TheMatchEntityOfAMatchItem) {
   item.game122 = odds(31);
   item.game123 = odds(8);
   item.game124 = odds(10);
-  const auto e = YRKLotteryContext::lotteryEntityWithMatchItem(item, fnd::Value::array({"3", "1"}));
+  const auto e = YRKLotteryContext::lotteryEntityWithMatchItem(
+      item, {YRKLTSportsLotteryCathecticItem::cathecticItemWithOdds(1.5f, 128),
+             YRKLTSportsLotteryCathecticItem::cathecticItemWithKey("1 : 0", 6.5f, 122)});
   EXPECT_EQ(e->gameName, "2025-03-01");
   EXPECT_EQ(e->closeTime, "19:35");
   EXPECT_EQ(e->hostTeam, "曼联");
   EXPECT_EQ(e->guestTeam, "切尔西");
   EXPECT_EQ(e->concedePoints, -1);
   EXPECT_EQ(e->eventsColor, gfx::Color::fromRGB(0xC8, 0x10, 0x2E));
-  EXPECT_EQ(e->cathectic.count(), 2u);
+  EXPECT_EQ(e->cathectic->count(), 2u);
   ASSERT_TRUE(e->victoryOdds);
   EXPECT_FLOAT_EQ(e->lossOdds->odds, 3.5f);
   EXPECT_EQ(e->tieOdds->tag, 101);
@@ -51,14 +53,14 @@ TEST(LotteryContext, TheMatchEntityOfAMatchItem) {
   EXPECT_EQ((*e->scoreData)[13]->key, "平其它");
   EXPECT_EQ((*e->scoreData)[18]->key, "负其它");
   EXPECT_EQ((*e->scoreData)[30]->key, "2 : 5");
-  EXPECT_EQ((*e->scoreData)[30]->type, 122);
+  EXPECT_EQ((*e->scoreData)[30]->itemType, 122);
   EXPECT_FLOAT_EQ((*e->scoreData)[30]->odds, 31.5f);
   ASSERT_TRUE(e->totalGoalData);
   EXPECT_EQ((*e->totalGoalData)[7]->key, "7+球");
   EXPECT_FALSE(e->halfAndWholeData) << "ten half/full-time odds instead of nine";
 
   item.game122 = odds(30);
-  EXPECT_FALSE(YRKLotteryContext::lotteryEntityWithMatchItem(item, fnd::Value())->scoreData);
+  EXPECT_FALSE(YRKLotteryContext::lotteryEntityWithMatchItem(item)->scoreData);
 }
 
 TEST(LotteryContext, DatesBetweenFormatsAndThePhoneRule) {

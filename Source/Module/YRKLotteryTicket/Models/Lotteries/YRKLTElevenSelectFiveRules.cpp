@@ -219,9 +219,9 @@ YRKLTDigitalIssuePtr randomLine(int buyType) {
 }
 
 std::string priceResultStr(int buyType, uint64_t notes) {
+  // The confirmation page's label of every number game: "单式" up to one note, "复式" above.
   const auto* p = ESF::playOf(buyType);
-  return fnd::format("%@  %@  %llu注 %llu元", std::string(p ? p->name : ""), std::string(notes == 1 ? "单式" : "复式"),
-                     static_cast<unsigned long long>(notes), static_cast<unsigned long long>(notes * 2));
+  return YRKLTBallGames::priceResultStr(notes, buyType, p ? p->name : "");
 }
 
 YRKLTDigitalIssuePtr makeLine(const std::string& numbers, uint64_t notes, int buyType) {

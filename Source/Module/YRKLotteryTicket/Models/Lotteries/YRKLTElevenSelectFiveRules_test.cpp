@@ -155,6 +155,7 @@ TEST(ElevenSelectFiveLines, TextsParseBackAndRandomPicks) {
   EXPECT_EQ(front->selectedNumStr.substr(2, 3), " | ");
   EXPECT_NE(front->selectedNumStr.substr(0, 2), front->selectedNumStr.substr(5, 2));
   EXPECT_EQ(makeLine("01 02 03", 3, 12)->priceResultStr, "任选二  复式  3注 6元");
+  EXPECT_EQ(makeLine("01 02", 0, 12)->priceResultStr, "任选二  单式  0注 0元") << "no notes is no compound line";
 }
 
 TEST(ElevenSelectFiveOrder, BetObjects) {

@@ -6,6 +6,7 @@
 #include "Foundation/Text.h"
 #include "JSONFormatFunc/JSONFormatFunc.h"
 #include "YRKAppContext.h"
+#include "YRKLTAccountRequests.h"
 #include "YRKLTBallGameRules.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTRequestOrderData.h"
@@ -196,25 +197,13 @@ YRKLTHighProbabilityRules::Request YRKLTHighProbabilityRules::request205148() {
 }
 
 YRKLTHighProbabilityRules::Request YRKLTHighProbabilityRules::doRequest207SubType111WithFollowed(bool followingNow) {
-  auto& app = YRKAppContext::sharedInstance();
-  const auto user = DLUserManagement::sharedPointer();
-  const fnd::Value nick = user->userInfoDic()["uik_chengicainickname"];
-  return {YHP::header("207", false),
-          fnd::Value::dictionary({{"type", YHP::text(std::string("111"))},
-                                  {"chengcai_account_id", YHP::text(YHP::optional(user->userId()))},
-                                  {"chengcai_account_name", YHP::text(nick.isString() ? YHP::optional(nick.str()) : std::nullopt)},
-                                  {"platform", YHP::text(YRKAppContext::platformId())},
-                                  {"platform_name", YHP::text(std::string("云澄手机版本"))},
-                                  {"platform_version", YHP::text(YHP::optional(app.currentVersionNum()))},
-                                  {"token", YHP::text(YHP::optional(app.deviceToken()))},
-                                  {"remind_top_205", YHP::text(std::string(followingNow ? "0" : "1"))}})};
+  return {YRKLTAccountRequests::noticeSettingsHeader(),
+          YRKLTAccountRequests::noticeSettingsChangeData(
+              fnd::Value::dictionary({{"remind_top_205", YHP::text(std::string(followingNow ? "0" : "1"))}}))};
 }
 
 YRKLTHighProbabilityRules::Request YRKLTHighProbabilityRules::doRequest207SubType139() {
-  return {YHP::header("207", false),
-          fnd::Value::dictionary({{"type", YHP::text(std::string("139"))},
-                                  {"chengcai_account_id", YHP::text(YHP::optional(DLUserManagement::sharedPointer()->userId()))},
-                                  {"platform", YHP::text(YRKAppContext::platformId())}})};
+  return {YRKLTAccountRequests::noticeSettingsHeader(), YRKLTAccountRequests::noticeSettingsReadData()};
 }
 
 std::shared_ptr<YRKLTRequestOrderData> YRKLTHighProbabilityRules::getRequestOrderStr(

@@ -172,7 +172,8 @@ void BuyHallTableViewCell::setupCell() {
   layoutLines();
 }
 
-// The three lines fitted to their texts and, as one block, centred beside the icon.
+// The three lines fitted to their texts, hanging from the icon's top; the badges' tops at the
+// name's (the new-game badge 5 points higher).
 void BuyHallTableViewCell::layoutLines() {
   const double width = content_->frame().width();
   for (const auto& label : {labelTitle_, labelSubTitle_, labelDetail_}) {
@@ -183,7 +184,7 @@ void BuyHallTableViewCell::layoutLines() {
   }
   const double h1 = labelTitle_->frame().height(), h2 = labelSubTitle_->frame().height();
   const double h3 = labelDetail_->frame().height();
-  double y = std::max(0.0, (content_->frame().height() - (h1 + 5 + h2 + 3 + h3)) / 2);
+  double y = iconView_->frame().minY();
   labelTitle_->setFrame({0, y, std::min(width, labelTitle_->frame().width()), h1});
   y += h1 + 5;
   labelSubTitle_->setFrame({0, y, std::min(width, labelSubTitle_->frame().width()), h2});
@@ -191,8 +192,7 @@ void BuyHallTableViewCell::layoutLines() {
   labelDetail_->setFrame({0, y, width, h3});
   for (const auto& badge : {plusAwardView_, aNewIcon_, tonightKJ_, dgIcon_}) {
     gfx::Rect f = badge->frame();
-    f.origin.y = labelTitle_->frame().minY() + (labelTitle_->frame().height() - f.height()) / 2 +
-                 (badge == aNewIcon_ ? -5 : 0);
+    f.origin.y = labelTitle_->frame().minY() + (badge == aNewIcon_ ? -5 : 0);
     badge->setFrame(f);
   }
 }

@@ -90,6 +90,36 @@ TEST_F(BuyHallCell, EachGameShowsItsNameLinesAndBadges) {
   EXPECT_FALSE(other->isListening());
 }
 
+// The lines hang from the icon's top: the name's top at the icon's top, the second line 5 and
+// the third 3 points under the line above, the badges' tops at the name's top (the new-game
+// badge 5 points above it), placed after the name.
+TEST_F(BuyHallCell, TheNameAndBadgesHangFromTheIconsTop) {
+  const auto r = reply(7200);
+  for (int64_t type : {2, 133, 205, 999}) {
+    SCOPED_TRACE(type);
+    auto cell = filled(r, type);
+    cell->layoutIfNeeded();
+    const auto in = [&](const ui::View& v) { return v.convertRectToView(v.bounds(), cell.get()); };
+    const gfx::Rect icon = in(*cell->iconView()), name = in(*cell->labelTitle());
+    const gfx::Rect second = in(*cell->labelSubTitle()), third = in(*cell->labelDetail());
+    EXPECT_EQ(icon, (gfx::Rect{13, 5 + (72 - 50) / 2.0, 50, 50}));
+    EXPECT_DOUBLE_EQ(name.y(), icon.y());
+    EXPECT_DOUBLE_EQ(name.x(), icon.maxX() + 17);
+    EXPECT_DOUBLE_EQ(second.y(), name.maxY() + 5);
+    EXPECT_DOUBLE_EQ(third.y(), second.maxY() + 3);
+    double x = name.maxX() + 12;
+    for (const auto& badge : {cell->plusAwardView(), cell->tonightKJ()}) {
+      const gfx::Rect b = in(*badge);
+      EXPECT_DOUBLE_EQ(b.y(), name.y());
+      if (badge->isHidden()) continue;
+      EXPECT_DOUBLE_EQ(b.x(), x);
+      x += b.width() + 5;
+    }
+    EXPECT_DOUBLE_EQ(in(*cell->dgIcon()).y(), name.y());
+    EXPECT_EQ(cell->plusAwardView()->frame().size, (gfx::Size{52, 18}));
+  }
+}
+
 TEST_F(BuyHallCell, ListensToTicksOnlyWhileTheDeadlineMatters) {
   struct Case {
     int64_t type;

@@ -6,7 +6,6 @@
 #include "YRKCommonRequestModule.h"
 #include "YRKInstalledService.h"
 #include "YRKProjectContext.h"
-#include "YRKStockCachManager.h"
 #include "YRKWebSocketModule.h"
 
 namespace yrk {
@@ -25,17 +24,14 @@ void YRKSettingsServices::clearUserInfo() { DLUserManagement::sharedDLUserManage
 
 void YRKSettingsServices::clearTradeAccount() { WTUserManagement::clearTradeAccount(); }
 
-void YRKSettingsServices::deleteAllHistoryStock() { YRKStockCachManager::sharedYRKStockCachManager().deleteAllHistoryStock(); }
+// The self-stock cache belongs to the stock module, above this page; the composition root installs
+// the services that reach it. Without them there is no cache to wipe, and a synchronisation fails.
+void YRKSettingsServices::deleteAllHistoryStock() {}
 
-void YRKSettingsServices::deleteAllSelfStock() {
-  YRKStockCachManager::sharedYRKStockCachManager().deleteAllSelfStockComplete(nullptr);
-}
+void YRKSettingsServices::deleteAllSelfStock() {}
 
-void YRKSettingsServices::synchronousSelfStock(int64_t type, SyncDone done) {
-  YRKStockCachManager::sharedYRKStockCachManager().synchronousSelfStockWithType(
-      static_cast<int32_t>(type), [done](int32_t status, const fnd::Value&) {
-        if (done) done(status);
-      });
+void YRKSettingsServices::synchronousSelfStock(int64_t, SyncDone done) {
+  if (done) done(1);
 }
 
 void YRKSettingsServices::setHomeHotVersion(const std::string& version) {

@@ -4,10 +4,11 @@
 //   isLogin, userName,         user management (DLUserManagement): the log-in flag, the user
 //   clearUserInfo              name and the logout
 //   clearTradeAccount          the trade accounts' clearTradeAccount (WTUserManagement)
-//   deleteAllHistoryStock,     the self-stock cache's wipes (YRKStockCachManager)
-//   deleteAllSelfStock
+//   deleteAllHistoryStock,     the self-stock cache's wipes (YRKStockCachManager, of the stock
+//   deleteAllSelfStock         module above these pages: the composition root installs services
+//                              that call it; the default has no cache and does nothing)
 //   synchronousSelfStock       the self-stock cache's cloud synchronisation in the given mode;
-//                              calls back with the cache's status (1 failure)
+//                              calls back with the cache's status (1 failure; the default fails)
 //   setHomeHotVersion          the WebSocket module's home-hot version
 //   addOperationItem           user-operation statistics (YRKCommonRequestModule)
 //   loginViewController        the project context's default log-in page

@@ -128,7 +128,7 @@ Sources Sources::defaults() {
   return s;
 }
 
-bool isDiagnosticsEnabled() { return YRKConfiguredSetting(kDiagnosticsSetting).boolValue(); }
+bool isDiagnosticsEnabled() { return YRKDiagnostics::isEnabled(); }
 
 std::vector<std::string> rows(const Sources& s) {
   const auto first = firstMarketServer(s.serverInfoPath);

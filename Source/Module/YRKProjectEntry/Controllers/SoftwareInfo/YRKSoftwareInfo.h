@@ -38,6 +38,8 @@
 #include <utility>
 #include <vector>
 
+#include "YRKDiagnostics.h"
+
 namespace yrk::YRKSoftwareInfo {
 
 struct Server {
@@ -66,7 +68,7 @@ struct Sources {
   static Sources defaults();
 };
 
-inline constexpr char kDiagnosticsSetting[] = "DiagnosticsEnabled";
+inline constexpr const char* kDiagnosticsSetting = YRKDiagnostics::kSetting;
 inline constexpr size_t kRowCount = 16;
 inline constexpr size_t kServerRow = 13;
 inline constexpr size_t kTokenRow = 6;

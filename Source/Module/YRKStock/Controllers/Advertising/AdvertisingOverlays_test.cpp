@@ -13,6 +13,7 @@
 #include "UIKit/Window.h"
 #include "YRKAlertAdverView.h"
 #include "YRKInterface110SubType0.h"
+#include "YRKOpenAppAdView.h"
 #include "testing/AdvertisementTestSupport.h"
 
 namespace yrk {
@@ -47,6 +48,14 @@ class OverlaysTest : public ::testing::Test {
     reply->parserFromData(Value::dictionary({{"key", key}, {"next", next}, {"upPull", list}}), Value());
     return Value::array({Value(std::static_pointer_cast<fnd::Object>(reply))});
   }
+  // A page on screen: the root of the window's navigation controller, appeared.
+  ui::ViewControllerPtr shownPage() {
+    auto page = std::make_shared<ui::ViewController>();
+    nav = std::make_shared<ui::NavigationController>(page);
+    ui::setRootViewController(*window, nav);
+    driver.runUntilIdle();
+    return page;
+  }
   std::string shownContent(const CMLoadingAdverView& strip) {
     return strip.upPullInfoItem() ? strip.upPullInfoItem()->content() : "(picture)";
   }
@@ -55,6 +64,7 @@ class OverlaysTest : public ::testing::Test {
   ui::test::Driver driver;
   Ads ads;
   std::shared_ptr<ui::Window> window;
+  std::shared_ptr<ui::NavigationController> nav;
   std::vector<std::string> opened;
 };
 
@@ -126,7 +136,7 @@ TEST_F(OverlaysTest, PullDownTapsCountAndOpenByView) {
 
 TEST_F(OverlaysTest, PopUpShowsOncePerNewDataWhileAPageIsRegistered) {
   ads.putSlot(Ads::pictureSlot(137, 1, "4"), {Ads::banner(1, {300, 400})});  // 600 pixels wide
-  auto page = std::make_shared<ui::ViewController>();
+  auto page = shownPage();
   auto popUp = YRKAlertAdverView::shareInstance();
   EXPECT_TRUE(popUp->isHidden()) << "nobody registered";
 
@@ -150,10 +160,57 @@ TEST_F(OverlaysTest, PopUpShowsOncePerNewDataWhileAPageIsRegistered) {
 
 TEST_F(OverlaysTest, APopUpPictureWiderThanTheScreenIsScaledDown) {
   ads.putSlot(Ads::pictureSlot(137, 1), {Ads::banner(2, {400, 200})});  // 800 pixels wide
-  YRKAlertAdverView::registeAlertAdverWithVC(std::make_shared<ui::ViewController>());
+  YRKAlertAdverView::registeAlertAdverWithVC(shownPage());
   auto popUp = YRKAlertAdverView::shareInstance();
   EXPECT_DOUBLE_EQ(popUp->adv()->frame().width(), 375 - 40);
   EXPECT_DOUBLE_EQ(popUp->adv()->frame().height(), 335.0 / 800 * 400);
+}
+
+TEST_F(OverlaysTest, PopUpShowsOnlyOverItsPageWhileThePageIsOnScreen) {
+  ads.putSlot(Ads::pictureSlot(137, 1), {Ads::banner(1, {300, 400})});
+  auto popUp = YRKAlertAdverView::shareInstance();
+  // Registered from behind: a page that is not on screen, or one with another page pushed over it.
+  YRKAlertAdverView::registeAlertAdverWithVC(std::make_shared<ui::ViewController>());
+  driver.runUntilIdle();
+  EXPECT_TRUE(popUp->isHidden()) << "a page off screen";
+  auto page = shownPage();
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  driver.runUntilIdle();
+  YRKAlertAdverView::registeAlertAdverWithVC(page);
+  driver.runUntilIdle();
+  EXPECT_TRUE(popUp->isHidden()) << "a page under another";
+  EXPECT_FALSE(popUp->didShow());
+
+  // Back on screen it pops up, with its close button once the background has dimmed.
+  nav->popViewController(false);
+  driver.runUntilIdle();
+  YRKAlertAdverView::registeAlertAdverWithVC(page);
+  driver.advance(1);
+  ASSERT_FALSE(popUp->isHidden());
+  EXPECT_FALSE(popUp->closeImg()->isHidden());
+  EXPECT_EQ(window->subviews().back(), popUp);
+
+  // A page opened over it (a link from outside) takes the pop-up with its page; no click counted.
+  YRKAlertAdverView::unRegisteAlertAdver();
+  EXPECT_TRUE(popUp->isHidden());
+  EXPECT_FALSE(ads.factory->loadIsClickImgByPcode(137));
+}
+
+TEST_F(OverlaysTest, PopUpLiesUnderTheCoverOfTheStart) {
+  ads.putSlot(Ads::pictureSlot(137, 1), {Ads::banner(1, {300, 400})});
+  auto page = shownPage();
+  auto popUp = YRKAlertAdverView::shareInstance();
+  // The opening screen (or the first-run introduction) came after the pop-up was made.
+  auto cover = std::make_shared<ui::View>(window->bounds());
+  cover->setTag(YRKOpenAppAdView::kTag);
+  window->addSubview(cover);
+  YRKAlertAdverView::registeAlertAdverWithVC(page);
+  driver.advance(1);
+  ASSERT_FALSE(popUp->isHidden());
+  const auto children = window->subviews();
+  ASSERT_GE(children.size(), 2u);
+  EXPECT_EQ(children.back(), cover);
+  EXPECT_EQ(children[children.size() - 2], popUp);
 }
 
 TEST_F(OverlaysTest, PromotionPageSendsTheTokenOnlyInAHeaderToATokenHost) {

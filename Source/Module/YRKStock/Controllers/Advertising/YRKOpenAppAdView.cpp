@@ -22,10 +22,7 @@ std::string backgroundPath() {
   return fnd::fs::joinPath(fnd::fs::joinPath(fnd::Sandbox::documents(), "openAppEnter"), "openAppEnterBackground");
 }
 
-std::shared_ptr<ui::Window> window() {
-  if (auto w = YRKProjectContext::sharedInstance().appWindow()) return w;
-  return ui::WindowRegistry::shared().keyWindow();
-}
+std::shared_ptr<ui::Window> window() { return OpenAppAdCover::window(); }
 
 }  // namespace YRKOpenAppAdView_detail
 
@@ -98,12 +95,7 @@ void YRKOpenAppAdView::enterBackgroundSave() {
   fnd::archiveRootObject(fnd::Value(fnd::Date::now().timeIntervalSince1970()), path);
 }
 
-bool YRKOpenAppAdView::isOpenAppViewShow() {
-  auto w = OAD::window();
-  if (!w) return false;
-  auto view = w->viewWithTag(kTag);
-  return view && view != w;
-}
+bool YRKOpenAppAdView::isOpenAppViewShow() { return OpenAppAdCover::isShowing(); }
 
 void YRKOpenAppAdView::show(double openAppTime, double showOpenAppAdTime) {
   if (showAdtime_ != kSkipTime) showAdtime_ = showOpenAppAdTime;

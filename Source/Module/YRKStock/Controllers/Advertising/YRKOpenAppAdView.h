@@ -31,6 +31,7 @@
 #include "AdvertisementConfig.h"
 #include "AdvertisementView.h"
 #include "AdvertisementViewDelegate.h"
+#include "OpenAppAdCover.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/View.h"
 
@@ -40,7 +41,7 @@ class YRKOpenAppAdView : public ui::View, public AdvertisementViewDelegate {
   FND_CLASS(YRKOpenAppAdView)
 
  public:
-  static constexpr int64_t kTag = 1236998;
+  static constexpr int64_t kTag = OpenAppAdCover::kTag;
   static constexpr uint64_t kSlot = 501;
   static constexpr double kSkipTime = 5;
   static constexpr double kFadeTime = 0.2;

@@ -24,7 +24,7 @@ void PushToTwentyVisibleRows(benchmark::State& state) {
   auto lists = std::make_shared<test::MemoryHomeLists>();
   auto codes = test::exchangeShares(exchange, 20);
   for (const auto& code : codes) lists->self.push_back(test::exchangeItem(exchange, code, at));
-  ui::Screen::setMetrics({375, 1200}, 1);
+  ui::Screen::setMetrics({375, 1200}, 2);
   HomeViewController::setDefaultLists(lists);
   auto window = std::make_shared<ui::Window>();
   window->makeKeyAndVisible();
@@ -61,7 +61,7 @@ void PushToTwentyVisibleRows(benchmark::State& state) {
     page->dataHandler()->responseHomeStockPushData(note);
     fnd::RunLoop::main().runUntilIdle(1);
     window->layoutIfNeeded();
-    if (paint) benchmark::DoNotOptimize(ui::renderToImage(*window, 1));
+    if (paint) benchmark::DoNotOptimize(ui::renderToImage(*window, 2));
   }
   state.counters["rows"] = double(page->tableView()->visibleCells().size());
   ui::setRootViewController(*window, nullptr);

@@ -4,11 +4,14 @@
 #include <functional>
 
 #include "CMMatrixTable.h"
+#include "MarketSectionListView.h"
 #include "MarketViewController.h"
 #include "SegmentBarsTour.h"
 #include "UIKit/ScrollView.h"
+#include "UIKit/TableView.h"
 #include "UIKit/Window.h"
 #include "YRKStockListBaseViewController.h"
+#include "YRKPlateItemInfo.h"
 #include "YrkMarketPagesView.h"
 
 namespace yrk {
@@ -20,11 +23,12 @@ struct MarketPage {
   const char* tab;
   const char* page;
   size_t figures;  // figures the page shows at least once its data came
+  int64_t plateSection = -1;  // the section of the strongest and weakest plates, if the page has one
 };
 
 // Every page of the market menu the web site publishes, in the order of its tabs.
 constexpr MarketPage kPages[] = {
-    {"market-hs", "沪深", "沪深", 12},     {"market-plates", "沪深", "板块", 12},  {"market-index", "沪深", "指数", 6},
+    {"market-hs", "沪深", "沪深", 12, 1},     {"market-plates", "沪深", "板块", 12},  {"market-index", "沪深", "指数", 6},
     {"market-hkus", "港美", "港美", 12},   {"market-hk", "港美", "港股", 12},      {"market-us", "港美", "美股", 12},
     {"market-global", "港美", "全球", 6},  {"market-funds", "基金期货", "基金", 3}, {"market-goods", "基金期货", "商品", 6},
     {"market-others", "基金期货", "其他", 1},
@@ -118,6 +122,30 @@ ui::ViewPtr firstRow(YRKTourWalker& walker, const std::string& cellClass) {
     if (hit && hit->isDescendantOf(row.get())) return row;
   }
   return nullptr;
+}
+
+// The plates section of the shown page: the three strongest plates, then the three weakest,
+// strongest first, with its first row shown (not under the section's pinned title).
+std::string platesMissing(YRKTourWalker& walker, int64_t section) {
+  auto page = std::dynamic_pointer_cast<MarketSectionListView>(shownMarketPage(walker));
+  if (!page || !page->marketListView()) return "the page has no section list";
+  walker.waitUntil([&] { return page->marketDataInSection(section) != nullptr; });
+  const auto* plates = page->marketDataInSection(section);
+  if (!plates || plates->size() != 6)
+    return "the plates section lists " + std::to_string(plates ? plates->size() : 0) + " plates, not 3 + 3";
+  for (size_t i = 1; i < plates->size(); ++i) {
+    auto above = std::dynamic_pointer_cast<YRKPlateItemInfo>((*plates)[i - 1]);
+    auto below = std::dynamic_pointer_cast<YRKPlateItemInfo>((*plates)[i]);
+    if (!above || !below) return "plate row " + std::to_string(i) + " is no plate";
+    if (above->plantZF() < below->plantZF()) return "plate row " + std::to_string(i) + " rises more than the one above it";
+  }
+  auto row = page->marketListView()->cellForRowAtIndexPath({section, 0});
+  auto window = row ? row->window() : nullptr;
+  if (!window) return "the first plate row is not on screen";
+  const gfx::Rect shown = ui::test::visibleRectInWindow(*row);
+  auto hit = shown.isEmpty() ? nullptr : window->hitTest(shown.center());
+  if (!hit || !hit->isDescendantOf(row.get())) return "the first plate row lies under the pinned section title";
+  return {};
 }
 
 bool isPage(YRKTourWalker& walker, const char* className) {
@@ -234,10 +262,18 @@ void registerMarketTabTourSteps(YRKTour& tour) {
     YRKTourStep step;
     step.name = page.name;
     step.order = order++;
-    step.walk = [page](YRKTourWalker& walker) { return openMarketPage(walker, page.tab, page.page); };
+    // A person who comes back to a list an earlier visit left scrolled pulls it to its top.
+    step.walk = [page](YRKTourWalker& walker) {
+      if (!openMarketPage(walker, page.tab, page.page)) return false;
+      d::pullMarketListToTop(walker);
+      return true;
+    };
     step.missing = [page](YRKTourWalker& walker) -> std::string {
       if (auto wrong = YRKTourChecks::pageIs(walker.page(), "MarketViewController"); !wrong.empty()) return wrong;
-      return YRKTourChecks::showsFigures(shownMarketPage(walker), page.figures, std::string("the page ") + page.page);
+      if (auto missing = YRKTourChecks::showsFigures(shownMarketPage(walker), page.figures, std::string("the page ") + page.page);
+          !missing.empty())
+        return missing;
+      return page.plateSection < 0 ? std::string() : d::platesMissing(walker, page.plateSection);
     };
     tour.add(std::move(step));
   }

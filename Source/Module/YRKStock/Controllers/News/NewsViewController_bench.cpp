@@ -74,7 +74,7 @@ void ScrollThousandRowsWhilePicturesArrive(benchmark::State& state) {
   };
   NewsDataRequest::setShared(NewsDataRequest::create(services));
 
-  ui::Screen::setMetrics({375, 667}, 1);
+  ui::Screen::setMetrics({375, 667}, 2);
   auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
   window->makeKeyAndVisible();
   auto home = CMViewController::create<NewsViewController>();
@@ -101,7 +101,7 @@ void ScrollThousandRowsWhilePicturesArrive(benchmark::State& state) {
     table->setContentOffset({0, y});
     fnd::RunLoop::main().runUntilIdle(1);
     window->layoutIfNeeded();
-    benchmark::DoNotOptimize(ui::renderToImage(*window, 1));
+    benchmark::DoNotOptimize(ui::renderToImage(*window, 2));
   }
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   size_t shown = 0;

@@ -22,7 +22,6 @@
 #include "UIKit/Button.h"
 #include "UIKit/Screen.h"
 #include "UIKit/TapGestureRecognizer.h"
-#include "YRKAVManager.h"
 #include "YRKAccountLinks.h"
 #include "YRKAppContext.h"
 #include "YRKCommonWebViewController.h"
@@ -64,6 +63,11 @@ gfx::Image placeholderAvatar() { return ShellArtwork::image("user_default_icon.p
 std::function<void(const std::string&)>& urlOpener() {
   static std::function<void(const std::string&)> opener;
   return opener;
+}
+
+YRKPersionSearchViewController::AnchorSource& recommendedAnchors() {
+  static auto* source = new YRKPersionSearchViewController::AnchorSource();
+  return *source;
 }
 
 std::string text(const fnd::Value& v) { return v.isString() ? v.stringValue() : std::string(); }
@@ -267,6 +271,10 @@ void YRKPersionSearchViewController::setUrlOpener(std::function<void(const std::
   SVC::urlOpener() = std::move(opener);
 }
 
+void YRKPersionSearchViewController::setRecommendedAnchors(AnchorSource source) {
+  SVC::recommendedAnchors() = std::move(source);
+}
+
 YRKPersionSearchViewController::~YRKPersionSearchViewController() {
   fnd::RunLoop::main().cancelPerforms(this);
   for (const auto& o : observers_) fnd::NotificationCenter::defaultCenter().removeObserver(o);
@@ -287,7 +295,7 @@ void YRKPersionSearchViewController::loadUIData() {
   YRKStockBaseViewController::loadUIData();
   setTitle("找人");
   dataList_ = fnd::Value::array();
-  if (auto hot = YRKAVManager::sharedInstance().homeHotData()) adverList_ = hot->ownerlist();
+  if (SVC::recommendedAnchors()) adverList_ = SVC::recommendedAnchors()();
   if (adverList_.empty()) searchType_ = 1;
   view()->setBackgroundColor(SVC::color(20));
   buildHeaderBar();

@@ -11,9 +11,10 @@
 // ("YRKDodEdarAudioNotification") while the page is on screen.
 //
 // YRKPersionSearchViewController: finds live-room anchors by name.
-//   - Before a search it lists the recommended anchors of the live home's hot data
-//     (YRKAVManager homeHotData, its owner list) under the header "向您推荐"; with none it starts
-//     in results mode with an empty table.
+//   - Before a search it lists the recommended anchors under the header "向您推荐": those of the
+//     live home's hot data (its owner list, which the live module keeps; the composition root
+//     installs the source, setRecommendedAnchors); with none it starts in results mode with an
+//     empty table.
 //   - Typing searches 0.3 seconds after the last change (while the keyboard is up; scrolling the
 //     table or tapping the empty view puts it away and stops typing from searching); emptying the
 //     field goes back to the recommended list after 0.3 seconds; "搜索" searches at once.
@@ -142,6 +143,9 @@ class YRKPersionSearchViewController : public YRKStockBaseViewController,
   void setOwnerPage(std::weak_ptr<ui::ViewController> owner) { owner_ = std::move(owner); }
   // Opens a chosen anchor's address (default: the in-app browser's redirectWithUrl).
   static void setUrlOpener(std::function<void(const std::string&)> opener);
+  // Where the recommended anchors come from when the page loads (default none: no anchors).
+  using AnchorSource = std::function<std::vector<OwnerInfoPtr>()>;
+  static void setRecommendedAnchors(AnchorSource source);
 
   ~YRKPersionSearchViewController() override;
   void initExtendedData() override;

@@ -23,9 +23,9 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
-#include "YRKAVManager.h"
 #include "YRKSearchPages.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
+#include "YRKWebSocketResponse.h"
 #include "testing/PageGallery.h"
 
 // The stock search page as the navigation items have it (a placeholder of that name).
@@ -56,6 +56,11 @@ std::shared_ptr<YRKWSHomeHotResp> homeHot(const fnd::Value& payload) {
       fnd::Value::dictionary({{"Qid", "QidHomeHot"}, {"Err", int64_t{0}}, {"Counter", int64_t{1}}, {"Data", data}}));
 }
 
+// The recommended anchors: the owner list of that reply, as the live module keeps it.
+void recommend(const fnd::Value& payload) {
+  YRKPersionSearchViewController::setRecommendedAnchors([owners = homeHot(payload)->ownerlist()] { return owners; });
+}
+
 void registerPages() {
   auto& registry = fnd::ClassRegistry::shared();
   registerSearchPages(registry);
@@ -82,12 +87,12 @@ class SearchPageTest : public ::testing::Test {
     ui::setRootViewController(*window, nav);
     driver.runUntilIdle();
     YRKPersionSearchViewController::setUrlOpener([this](const std::string& url) { opened.push_back(url); });
-    YRKAVManager::sharedInstance().setHomeHotData(homeHot(peer.homeHotPayload()));
+    recommend(peer.homeHotPayload());
   }
 
   void TearDown() override {
     YRKPersionSearchViewController::setUrlOpener(nullptr);
-    YRKAVManager::sharedInstance().setHomeHotData(nullptr);
+    YRKPersionSearchViewController::setRecommendedAnchors(nullptr);
     if (window) ui::setRootViewController(*window, nullptr);
     window.reset();
     driver.runUntilIdle();
@@ -316,7 +321,7 @@ TEST_F(SearchPageTest, ARecommendedAnchorOpensItsRoom) {
 }
 
 TEST_F(SearchPageTest, WithoutRecommendedAnchorsThePeoplePageStartsInResultsMode) {
-  YRKAVManager::sharedInstance().setHomeHotData(nullptr);
+  YRKPersionSearchViewController::setRecommendedAnchors(nullptr);
   auto page = open(1);
   ASSERT_TRUE(page);
   auto people = page->persionSearchVC();
@@ -419,7 +424,7 @@ ui::ViewControllerPtr searchPage(int type, const std::string& reply) {
   registerPages();
   static ScopedDefault guide{"YRK_Mask_7", fnd::Value(true)};
   static RichSearchPeer offline;  // never started: its pictures' addresses lead nowhere
-  YRKAVManager::sharedInstance().setHomeHotData(homeHot(offline.homeHotPayload()));
+  recommend(offline.homeHotPayload());
   auto page = CMViewController::create<YRKSearchViewController>();
   page->setSearchType(static_cast<uint64_t>(type));
   auto nav = std::make_shared<ui::NavigationController>(page);

@@ -5,12 +5,13 @@
 #include "MRDCommonInterface3001Subtype500.h"
 #include "PushCenterArtwork.h"
 #include "PushCenterRequests.h"
+#include "PushCenterServices.h"
 #include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
 #include "YRKAppContext.h"
-#include "YRKLTPushViewController.h"
 #include "YRKLoginCallbackPage.h"
+#include "YRKPageJumpServices.h"
 #include "YRKProjectContext.h"
 #include "YRKSocketDataRequest.h"
 #include "YRKThemeRows.h"
@@ -186,10 +187,12 @@ void MessageSettingViewController::didSelectRowAtIndexPath(ui::TableView& table,
 }
 
 void MessageSettingViewController::openLotteryPush() {
-  auto lottery = CMViewController::create<YRKLTPushViewController>();
+  // The lottery module's page, by name: the lottery is above the message pages.
+  auto lottery = YRKPageJumpServices::shared().makePage("YRKLTPushViewController");
+  if (!lottery) return;
   std::weak_ptr<MessageSettingViewController> weak = sharedAs<MessageSettingViewController>();
   if (DLUserManagement::sharedDLUserManagement().isLogin()) {
-    lottery->bindLotteryAccountWithCompletion([weak, lottery] {
+    PushCenterServices::shared().bindLotteryAccount(lottery, [weak, lottery] {
       auto page = weak.lock();
       if (page && page->navigationController()) page->navigationController()->pushViewController(lottery, true);
     });
@@ -199,7 +202,7 @@ void MessageSettingViewController::openLotteryPush() {
   if (!login || !navigationController()) return;
   YRKBindLoginCallbacks(login, [lottery](const ui::ViewControllerPtr& loginPage) {
     std::weak_ptr<ui::ViewController> weakLogin = loginPage;
-    lottery->bindLotteryAccountWithCompletion([weakLogin] {
+    PushCenterServices::shared().bindLotteryAccount(lottery, [weakLogin] {
       auto page = weakLogin.lock();
       if (page && page->navigationController()) page->navigationController()->popViewController(true);
     });

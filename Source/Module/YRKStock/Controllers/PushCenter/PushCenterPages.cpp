@@ -8,7 +8,6 @@
 #include "UIKit/AlertView.h"
 #include "UIKit/NavigationController.h"
 #include "YRKCommonWebViewController.h"
-#include "YRKLTRedirectHandler.h"
 #include "YRKMessageCenterViewController.h"
 #include "YRKPageJumpServices.h"
 #include "YRKPageRegistration.h"
@@ -66,10 +65,14 @@ void PushCenterJumpPages::openMessageList(int32_t msgType) {
   PCP::push(CMViewController::create<MessageDetailViewController>());
 }
 
-void PushCenterJumpPages::openInAppBrowser(const std::string& url) { YRKCommonWebViewController::redirectWithUrl(url); }
+// A pushed address comes from the server: it loads as its own web page's, not as the
+// application's request.
+void PushCenterJumpPages::openInAppBrowser(const std::string& url) {
+  YRKProjectContext::sharedInstance().openPageLinkWithWebViewController(url);
+}
 
 void PushCenterJumpPages::pushBrowserPage(const std::string& url) {
-  PCP::push(CMViewController::create<YRKCommonWebViewController>(url));
+  YRKProjectContext::sharedInstance().openPageLinkWithWebViewController(url);
 }
 
 void PushCenterJumpPages::pushNewsDetail(const std::string& url) {
@@ -84,7 +87,8 @@ void PushCenterJumpPages::pushNewsDetail(const std::string& url) {
 }
 
 void PushCenterJumpPages::handleLotteryRemoteNotification(const fnd::Value& payload) {
-  YRKLTRedirectHandler::sharedInstance().handleLotteryRemoteNotification(payload);
+  if (!PushCenterServices::shared().handleLotteryRemoteNotification(payload))
+    YRKApnsPushJumpPages::handleLotteryRemoteNotification(payload);
 }
 
 void PushCenterJumpPages::showAlert(const std::string& title, const std::string& message, const std::string& cancel,
@@ -124,6 +128,21 @@ void registerPushCenterTourSteps(YRKTour& tour) {
               for (int64_t type = 0; type <= 2; ++type)
                 if (!page->switchAt(type)) return "the switch of type " + std::to_string(type) + " is not shown";
               return {};
+            }});
+  // The lottery notices from the settings' "彩票消息" (a logged-in, bound user), and the
+  // live-score reminders from their row there.
+  auto openLotteryPush = [](YRKTourWalker& walker) {
+    if (!PCP::openList(walker) || !walker.tapIdentifier("MessageListSetting")) return false;
+    walker.settle();
+    if (!walker.tapText("彩票消息推送")) return false;
+    return walker.waitUntil([&] { return YRKTourChecks::pageIs(walker.page(), "YRKLTPushViewController").empty(); }, 20);
+  };
+  tour.add({"lottery-push-settings", 1060, openLotteryPush,
+            [](YRKTourWalker& walker) { return YRKTourChecks::pageIs(walker.page(), "YRKLTPushViewController"); }});
+  tour.add({"lottery-live-score-reminders", 1061,
+            [openLotteryPush](YRKTourWalker& walker) { return openLotteryPush(walker) && walker.tapText("比分直播设置"); },
+            [](YRKTourWalker& walker) {
+              return YRKTourChecks::pageIs(walker.page(), "YRKLTLiveScoreSettingViewController");
             }});
 }
 

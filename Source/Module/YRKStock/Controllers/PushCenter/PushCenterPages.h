@@ -19,9 +19,11 @@ class ClassRegistry;
 namespace yrk {
 
 // The push jumps' pages: the minute chart and the price-alert list through PushCenterServices,
-// a new message list page of the type, the in-app browser, a browser page on the news tab, the
+// a new message list page of the type, the in-app browser and a browser page on the news tab
+// (both loading the pushed address as its own web page's), the
 // news detail page ("NewsDetailViewController" by name with {"url"} when the news pages give
-// one, else a browser page), the lottery redirect handler, the application's alerts.
+// one, else a browser page), the lottery redirect handler (through PushCenterServices), the
+// application's alerts.
 class PushCenterJumpPages : public YRKApnsPushJumpPages {
  public:
   void openMinuteChart(int32_t origin, const std::string& code) override;

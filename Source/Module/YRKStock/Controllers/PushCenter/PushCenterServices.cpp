@@ -61,7 +61,7 @@ void PushCenterServices::openUrl(const std::string& url) {
     CMLOG(CMLogLevelWarn, "message pages: a link that is no web address is not opened");
     return;
   }
-  YRKCommonWebViewController::redirectWithUrl(url);
+  YRKProjectContext::sharedInstance().openPageLinkWithWebViewController(url);
 }
 
 void PushCenterServices::openPriceAlertList() {
@@ -69,5 +69,11 @@ void PushCenterServices::openPriceAlertList() {
   auto page = std::dynamic_pointer_cast<ui::ViewController>(fnd::ClassRegistry::shared().create("YRKPriceAlertListViewController"));
   if (nav && page) nav->pushViewController(page, true);
 }
+
+void PushCenterServices::bindLotteryAccount(const ui::ViewControllerPtr&, std::function<void()> bound) {
+  if (bound) bound();
+}
+
+bool PushCenterServices::handleLotteryRemoteNotification(const fnd::Value&) { return false; }
 
 }  // namespace yrk

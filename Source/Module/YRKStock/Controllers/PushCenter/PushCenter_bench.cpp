@@ -35,7 +35,7 @@ std::string text(int i) {
 void ScrollTwoHundredFiftyBubbles(benchmark::State& state) {
   fnd::ScopedVirtualClock clock;
   ui::test::Driver driver;
-  ui::Screen::setMetrics({375, 667}, 1);
+  ui::Screen::setMetrics({375, 667}, 2);
   std::vector<MessageItemPtr> stored;
   for (int i = 0; i < 250; ++i) {
     auto m = std::make_shared<MessageItem>();
@@ -66,7 +66,7 @@ void ScrollTwoHundredFiftyBubbles(benchmark::State& state) {
     }
     table.setContentOffset({0, y});
     window->layoutIfNeeded();
-    benchmark::DoNotOptimize(ui::renderToImage(*window, 1));
+    benchmark::DoNotOptimize(ui::renderToImage(*window, 2));
   }
   state.counters["bubbles"] = double(page->sphBubbledata().size());
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);

@@ -3,10 +3,12 @@
 // new-message flags it clears in the centre's file (and the red point), the centre page's rows
 // and time; the push settings' switches and a refused registration turned back; the older page's
 // two tabs, its empty views and an error reply that no longer blocks it; the bubble cell's rows;
-// the push jumps' pages.
+// the push jumps' pages, and pushed links opening as their own web pages.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,11 @@
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Toast.h"
 #include "YRKApnsPushModule.h"
+#include "YRKCommonWebView+UrlRedirectHandler.h"
+#include "YRKCommonWebViewController.h"
+#include "YRKProjectContext.h"
+#include "YRKWebPageServices.h"
+#include "testing/PageJumpTestSupport.h"
 #include "YRKAccountNotifications.h"
 #include "YRKAppContext.h"
 #include "YRKMarketSubInterfaceDataParser.h"
@@ -473,6 +480,79 @@ TEST_F(MessagePages, ThePushJumpsOpenANewListOfTheType) {
   EXPECT_EQ(list->title(), "股价预警");
   ASSERT_TRUE(settle(*list, 1));
   EXPECT_EQ(peer.requests(3001, 518).size(), 1u);
+}
+
+// A shell over the test's navigation controller with the application's browser pages.
+class LinkShell : public YRKProjectShell {
+ public:
+  explicit LinkShell(std::shared_ptr<ui::NavigationController> nav) : nav_(std::move(nav)) {
+    YRKCommonWebViewController::installPageMaker(pages_);
+  }
+  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav_; }
+  std::shared_ptr<ui::ViewController> newWebViewController(const std::string& url) const override {
+    return pages_.webViewController(url);
+  }
+  std::shared_ptr<ui::ViewController> newWebViewControllerForPage(const std::string& url) const override {
+    return pages_.webViewControllerForPage(url);
+  }
+
+ private:
+  struct {
+    std::function<ui::ViewControllerPtr(const std::string&)> webViewController, webViewControllerForPage;
+  } pages_;
+  std::shared_ptr<ui::NavigationController> nav_;
+};
+
+// A pushed address comes from the server, not from the application: the message's link and the
+// notifications' pages load it as its own web page's, so its function numbers and command URLs
+// act only as that page's links would (an allow-listed page's jump still works).
+TEST_F(MessagePages, PushedLinksOpenAsTheirOwnPagesNotAsTheApplications) {
+  struct Restored {
+    ~Restored() {
+      YRKProjectContext::sharedInstance().setShell(nullptr);
+      YRKPageJumpServices::setShared(nullptr);
+      YRKWebPageServices::setRedirectHandler(nullptr);
+    }
+  } restored;
+  YRKCommonWebView_UrlRedirectHandler::installRedirectHandler();
+  auto jumps = std::make_shared<test::RecordingJumpServices>();
+  YRKPageJumpServices::setShared(jumps);
+  const std::string listed = "https://pages.quillon.test/list/95";
+  jumps->allowed = {listed};
+  YRKProjectContext::sharedInstance().setShell(std::make_shared<LinkShell>(nav));
+  PushCenterServices messageLinks;
+  PushCenterJumpPages notifications;
+  const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> openers = {
+      {"a message's link", [&](const std::string& url) { messageLinks.openUrl(url); }},
+      {"a notification's page", [&](const std::string& url) { notifications.openInAppBrowser(url); }},
+      {"a notification's news page", [&](const std::string& url) { notifications.pushBrowserPage(url); }},
+  };
+  struct Case {
+    std::string url;
+    const char* effects;
+  };
+  const Case cases[] = {
+      {"https://outside.test/29?phone=10086&content=hi", ""},
+      {"https://outside.test/act?yrk_browser_url&type=2987", ""},
+      {listed, "op 1183"},
+  };
+  for (const auto& [name, open] : openers) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(name) + ": " + c.url);
+      jumps->calls.clear();
+      open(c.url);
+      driver.advance(1);
+      EXPECT_EQ(jumps->joinedCalls(), c.effects);
+      if (!*c.effects) {
+        // Not a jump: the page shows the address, loaded for itself.
+        auto page = std::dynamic_pointer_cast<YRKCommonWebViewController>(nav->topViewController());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->originPage(), std::optional<std::string>(c.url));
+      }
+      nav->popToRootViewController(false);
+      driver.advance(1);
+    }
+  }
 }
 
 }  // namespace PushCenter_test

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "YRKMarketListDataCenter.h"
+#include "YRKPlateItemInfo.h"
 #include "YRKProjectContext.h"
 #include "YRKQuoteMarketFactory.h"
 #include "YRKStockPageEntry.h"
@@ -107,7 +111,31 @@ TEST_F(HSMarketViewTest, ThePagesViewFillsEverySectionFromTheExchange) {
   // The exchange quotes the three stock indexes and the three index futures of the top boards.
   EXPECT_EQ(codesIn(*hs, 0),
             (std::vector<std::string>{"SH000001", "SZ399001", "SZ399006", "IF0001", "IC0001", "IH0001"}));
-  EXPECT_EQ(codesIn(*hs, 1).size(), 6u);
+  // The plates: the model's three strongest, then its three weakest, strongest first. A plate
+  // stands at the mean of its members' prices over their previous closes.
+  const int64_t at = quillon::peers::SimExchange::beijingTime(2024, 3, 13, 10, 15);
+  std::map<std::string, std::pair<double, int>> members;
+  for (const auto& s : exchange->securities()) {
+    if (s.kind != quillon::peers::kSimStock || s.plate.empty()) continue;
+    if (auto q = exchange->quote(s.code, at); q && q->prevClose > 0) {
+      members[s.plate].first += double(q->last) / double(q->prevClose);
+      ++members[s.plate].second;
+    }
+  }
+  std::vector<double> rises;  // percent
+  for (const auto& [plate, sum] : members) rises.push_back((sum.first / sum.second - 1) * 100);
+  std::sort(rises.begin(), rises.end(), std::greater<>());
+  ASSERT_GE(rises.size(), 6u);
+  const size_t n = rises.size();
+  const std::vector<double> expected = {rises[0], rises[1], rises[2], rises[n - 3], rises[n - 2], rises[n - 1]};
+  const Items* plates = hs->marketDataInSection(1);
+  ASSERT_TRUE(plates);
+  ASSERT_EQ(plates->size(), 6u);
+  for (size_t i = 0; i < 6; ++i) {
+    auto plate = std::dynamic_pointer_cast<YRKPlateItemInfo>((*plates)[i]);
+    ASSERT_TRUE(plate) << i;
+    EXPECT_NEAR(plate->plantZF() / 100.0, expected[i], 0.011) << "plate row " << i << " " << plate->name();
+  }
   EXPECT_EQ(codesIn(*hs, 2).size(), 5u);
   EXPECT_EQ(codesIn(*hs, 3).size(), 5u);
   ASSERT_EQ(codesIn(*hs, 4).size(), 10u);

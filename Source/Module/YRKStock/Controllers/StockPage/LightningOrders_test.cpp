@@ -31,10 +31,12 @@ class StockPageLightningTest : public StockPageTest {
   void SetUp() override {
     StockPageTest::SetUp();
     YRKIntroduceWindow::maskHasShowWithType(YRKTrendViewController::kLightningGuideType);
+    installLightningOrderPanels();  // as the composition root does
   }
   void TearDown() override {
     YRKTradeLightningOrders::removeLightningOrders();
     YRKTradeLightningOrders::removeLightningOrders();
+    YRKTradeLightningOrders::setMenuMaker(nullptr);
     StockPageTest::TearDown();
   }
   ui::ViewPtr menu() const { return window->viewWithTag(YRKTradeLightningOrders::kMenuTag); }

@@ -265,6 +265,41 @@ TEST_F(StockPageTableTest, ScrollingTurnsTheTitleMovesTheInputAndLoadsMore) {
   EXPECT_EQ(b->loadMores, 1);
 }
 
+// The tab row stays pinned at the top of the table while the block's rows scroll under it; it
+// covers them with its own background in both themes, so no row shows through its titles.
+TEST_F(StockPageTableTest, ThePinnedTabRowCoversTheRowsScrollingUnderIt) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  open(0);
+  tapTab(kSegmentStockBar);
+  // Far enough that the block's first rows lie under the pinned row, not so far that the next
+  // section's header pushes it away.
+  const gfx::Rect header = table().rectForHeaderInSection(YRKExtendContentTable::kTabSection);
+  table().setContentOffset({0, header.y() + 25});
+  driver.advance(0.5);
+  auto& bar = *page()->segmentView();
+  for (const uint64_t theme : {uint64_t(1), uint64_t(0)}) {
+    SCOPED_TRACE(theme == 1 ? "light" : "dark");
+    themes.changeThemeWithIndex(theme);
+    driver.advance(0.5);
+    const gfx::Color background = quillon::gallery::themeColor(431);
+    EXPECT_EQ(background.a, 1) << "the tab row's background is opaque";
+    const gfx::Rect shown = bar.convertRectToView(bar.bounds(), nullptr);
+    const gfx::Rect list = table().convertRectToView(table().bounds(), nullptr);
+    ASSERT_NEAR(shown.y(), list.y(), 0.5) << "the tab row is pinned at the top of the list";
+    const gfx::Image shot = ui::renderToImage(*window, 1);
+    // Between the first two titles, clear of the edge lines: only the row's background.
+    const gfx::Rect first = bar.segmentRegionAtIndex(0);
+    for (const double x : {first.x() + 3, first.maxX() - 3}) {
+      const gfx::Color seen = shot.colorAt(int(shown.x() + x), int(shown.y() + first.midY()));
+      EXPECT_NEAR(seen.r, background.r, 1.5 / 255) << x;
+      EXPECT_NEAR(seen.g, background.g, 1.5 / 255) << x;
+      EXPECT_NEAR(seen.b, background.b, 1.5 / 255) << x;
+    }
+  }
+  themes.changeThemeWithIndex(start);
+}
+
 TEST_F(StockPageTableTest, TheMainIndexMoreTabOpensItsMenuWithoutBeingSelected) {
   auto entry = YRKTrendContainerViewController::trendForShow(1);
   entry->resetWithNameCodeStockType("上证指数", "SH000001", 0);
@@ -683,6 +718,14 @@ TEST_F(StockPageCommentTest, RefusedTextsAndServerRefusals) {
 class StockPageLandscapeTest : public StockPageTableTest {};
 
 TEST_F(StockPageLandscapeTest, TheChartFillsTheScreenWithThePeriodBarAndSelfStockButton) {
+  // Any lightning menu will do: the page closes it before it turns.
+  struct MenuStandIn {
+    MenuStandIn() {
+      YRKTradeLightningOrders::setMenuMaker(
+          [](const gfx::Rect& frame) -> std::shared_ptr<ui::View> { return std::make_shared<ui::View>(frame); });
+    }
+    ~MenuStandIn() { YRKTradeLightningOrders::setMenuMaker(nullptr); }
+  } menuStandIn;
   open(1);
   auto p = page();
 

@@ -2,8 +2,8 @@
 //   - a keystroke on the keypad to the search request queued on the page's request object (the
 //     text written into the field, its change heard, the request built and handed over; the
 //     request object records instead of sending);
-//   - a reply of 50 hits to the laid-out result table (parse, filter, reload, layout);
-//   - the simulated exchange's search over a universe of 10,000 securities, per query.
+//   - a reply of 50 hits to the laid-out result table (parse, filter, reload, layout).
+// (The loopback exchange's own search is timed among the peers' figures.)
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,8 +18,6 @@
 #include "Foundation/Sandbox.h"
 #include "Foundation/Uuid.h"
 #include "MRDPackageData2943.h"
-#include "SimExchange.h"
-#include "SimExchangeSearch.h"
 #include "UIKit/EventDispatch.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
@@ -104,17 +102,5 @@ void FiftyHitReplyToTable(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(p.page->queryTable()->securityQueryData().size());
 }
 BENCHMARK(FiftyHitReplyToTable)->Unit(benchmark::kMicrosecond);
-
-void ExchangeSearchOver10000(benchmark::State& state) {
-  const quillon::peers::SimExchange exchange(quillon::peers::SimExchange::kDefaultSeed, 9999);
-  const char* texts[] = {"600", "ZG", "000001", "PA", "SH61", "银行"};
-  size_t i = 0, hits = 0;
-  for (auto _ : state) {
-    hits += quillon::peers::SimExchangeSearch::search(exchange, texts[i++ % 6]).size();
-    benchmark::DoNotOptimize(hits);
-  }
-  state.counters["securities"] = static_cast<double>(exchange.securities().size());
-}
-BENCHMARK(ExchangeSearchOver10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace StockSearch_bench

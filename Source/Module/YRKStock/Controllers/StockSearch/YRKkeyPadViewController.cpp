@@ -26,13 +26,13 @@
 #include "YRKAppContext.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKCommonWebViewController.h"
+#include "YRKDiagnostics.h"
 #include "YRKGetHVCoinsView.h"
 #include "YRKMarketDataInterface+Search.h"
+#include "YRKPageJumpServices.h"
 #include "YRKPageRegistration.h"
 #include "YRKProjectContext.h"
 #include "YRKSocketDataRequest.h"
-#include "YRKSoftwareInfo.h"
-#include "YRKSoftwareInfomationViewController.h"
 #include "YRKStockCachManager.h"
 #include "YRKStockSearchInfo.h"
 
@@ -338,7 +338,7 @@ void YRKkeyPadViewController::YRKKeyPadViewSZ(YRKKeyPadView&) {
 
 void YRKkeyPadViewController::YRKKeyPadViewSecarch(YRKKeyPadView&) {
   const std::string text = YRKkeyPadViewController_detail::upper(currentText());
-  if (YRKSoftwareInfo::isDiagnosticsEnabled() && runCommand(text)) return;
+  if (YRKDiagnostics::isEnabled() && runCommand(text)) return;
   const auto& list = queryTable_->securityQueryData();
   if (list.size() != 1) return;
   openSingleHit(isPureInt(text) ? 1068 : 1069);
@@ -359,7 +359,8 @@ bool YRKkeyPadViewController::runCommand(const std::string& text) {
     });
   };
   if (text == "QEW274") {
-    if (auto page = YRKSoftwareInfomationViewController::makeIfEnabled())
+    // The shell's software information page, by name: the shell's pages are not the stock module's.
+    if (auto page = YRKPageJumpServices::shared().makePage("YRKSoftwareInfomationViewController"))
       if (auto nav = navigationController()) nav->pushViewController(page, false);
     return true;
   }

@@ -11,6 +11,7 @@
 
 #include "CMTextField.h"
 #include "CMViewController.h"
+#include "Foundation/ClassRegistry.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Sandbox.h"
@@ -51,6 +52,8 @@ class SearchPageTest : public test::QuoteListPageTest {
     cache = YRKStockCachManager::create(options);
     root = CMViewController::create<Root>();
     showInNavigation(root);
+    // The hidden command opens the shell's page by name, as the composition root registers it.
+    registerSoftwareInfoClasses(fnd::ClassRegistry::shared());
   }
   void TearDown() override {
     fnd::UserDefaults::standard().removeObjectForKey(YRKSoftwareInfo::kDiagnosticsSetting);

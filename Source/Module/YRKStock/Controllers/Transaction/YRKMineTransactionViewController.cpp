@@ -388,7 +388,7 @@ void YRKMineTransactionViewController::scrollViewDidEndDecelerating(ui::ScrollVi
 // ---- cells ----
 
 void YRKMineTransactionViewController::commentCellOpenAuthorLink(CMMineCommentCell&, const std::string& url) {
-  YRKCommonWebViewController::redirectWithUrl(url);
+  YRKProjectContext::sharedInstance().openPageLinkWithWebViewController(url);
 }
 
 void YRKMineTransactionViewController::commentCellPraiseButton(CMMineCommentCell& cell, ui::Button&) {

@@ -6,7 +6,6 @@
 #include "UIKit/Window.h"
 #include "YRKKLineColorProvider.h"
 #include "YRKProjectContext.h"
-#include "YRKTradeLightningViews.h"
 
 namespace yrk {
 
@@ -15,6 +14,11 @@ namespace YRKTradeLightningOrders_detail {
 std::weak_ptr<YRKLightningOrdersTrend>& kept() {
   static auto* trend = new std::weak_ptr<YRKLightningOrdersTrend>();
   return *trend;
+}
+
+YRKTradeLightningOrders::MenuMaker& menuMaker() {
+  static auto* maker = new YRKTradeLightningOrders::MenuMaker();
+  return *maker;
 }
 
 ui::ViewPtr tagged(int64_t tag) {
@@ -26,19 +30,22 @@ ui::ViewPtr tagged(int64_t tag) {
 
 namespace tlo = YRKTradeLightningOrders_detail;
 
+void YRKTradeLightningOrders::setMenuMaker(MenuMaker maker) { tlo::menuMaker() = std::move(maker); }
+
 std::shared_ptr<ui::Window> YRKTradeLightningOrders::window() { return YRKProjectContext::sharedInstance().appWindow(); }
 
 std::shared_ptr<YRKLightningOrdersTrend> YRKTradeLightningOrders::currentTrend() { return tlo::kept().lock(); }
 
 void YRKTradeLightningOrders::showLightningOrdersAtTrend(const std::shared_ptr<YRKLightningOrdersTrend>& trend) {
   auto w = window();
-  if (!trend || !w) return;
+  if (!trend || !w || !tlo::menuMaker()) return;
   // One panel at a time: a second tap on the quick-trade item starts over.
   for (int64_t tag : {kMenuTag, kFormTag})
     if (auto old = w->viewWithTag(tag)) old->removeFromSuperview();
   tlo::kept() = trend;
   const gfx::Rect screen = ui::Screen::main().bounds();
-  auto menu = std::make_shared<YRKTradeMenuView>(gfx::Rect{0, screen.height() - kPanelHeight, screen.width(), kPanelHeight});
+  auto menu = tlo::menuMaker()(gfx::Rect{0, screen.height() - kPanelHeight, screen.width(), kPanelHeight});
+  if (!menu) return;
   menu->setTag(kMenuTag);
   w->addSubview(menu);
 }
@@ -69,7 +76,7 @@ void YRKTradeLightningOrders::selectPrice(float price, const gfx::Rect& regionIn
   mark->layer()->setBorderWidth(1);
   mark->layer()->setBorderColor(YRKKLineColorProvider::themeColor(kMarkColorID).value_or(gfx::Color::clear()));
   if (auto form = w->viewWithTag(kFormTag)) {
-    if (auto detail = std::dynamic_pointer_cast<YRKTradeDetailView>(form)) detail->setTradePrice(price, true);
+    if (auto detail = std::dynamic_pointer_cast<YRKLightningOrderForm>(form)) detail->setTradePrice(price, true);
     w->insertSubviewBelowSubview(mark, form.get());
   } else {
     w->addSubview(mark);

@@ -1,8 +1,8 @@
 #pragma once
 // YRKTradeLightningOrders: buying and selling the stock page's security from its minute chart.
 // The stock page's quick-trade action opens a panel at the bottom of the application window: the
-// lightning menu (YRKTradeMenuView, tag 43256990), and after "买"/"卖" the order form
-// (YRKTradeDetailView, tag 43256991) with the trade keypad. While the form is open a tap on a
+// lightning menu (the trade module's YRKTradeMenuView, tag 43256990), and after "买"/"卖" the order
+// form (YRKTradeDetailView, tag 43256991) with the trade keypad. While the form is open a tap on a
 // level of the order book beside the minute chart copies its price into the form
 // (selectPrice). Orders, queries and confirmations go through YRKTradeOrdersManager.
 //
@@ -19,11 +19,14 @@
 //    sits directly under it.
 //
 // The chart page is seen through YRKLightningOrdersTrend, which the stock page's chart page
-// implements.
+// implements. The panels themselves belong to the trade module (they trade through its orders
+// manager): it installs the menu's maker at start (setMenuMaker), and its form takes prices as a
+// YRKLightningOrderForm. Without a maker the quick-trade action shows nothing.
 //
 // Main thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,8 +59,18 @@ class YRKLightningOrdersTrend {
   virtual void lightningGuideShown() {}
 };
 
+// The open order form as the lightning orders see it: it takes a price picked on the order book.
+class YRKLightningOrderForm {
+ public:
+  virtual ~YRKLightningOrderForm() = default;
+  virtual void setTradePrice(float price, bool animation) = 0;
+};
+
 class YRKTradeLightningOrders {
  public:
+  // Makes the lightning menu for its frame (the trade module's YRKTradeMenuView).
+  using MenuMaker = std::function<std::shared_ptr<ui::View>(const gfx::Rect& frame)>;
+
   static constexpr int64_t kMenuTag = 43256990;
   static constexpr int64_t kFormTag = 43256991;
   static constexpr int64_t kGuideTag = 9199;
@@ -65,6 +78,9 @@ class YRKTradeLightningOrders {
   static constexpr uint32_t kMarkColorID = 370;
   static constexpr double kMarkMaxHeight = 30;
   static constexpr double kMarkFadeSeconds = 1;
+
+  // Installed by the trade module at start; null removes it.
+  static void setMenuMaker(MenuMaker maker);
 
   static void showLightningOrdersAtTrend(const std::shared_ptr<YRKLightningOrdersTrend>& trend);
   static void removeLightningOrders();

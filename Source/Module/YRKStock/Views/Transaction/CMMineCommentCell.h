@@ -21,7 +21,7 @@
 // Avatars load from imgUrl on Wi-Fi or when the user shows photos on any network; otherwise
 // (and without an address) they show "defaultAvator.png". The taps go to the delegate, each
 // only when the delegate answers it (the author's page through commentCellOpenAuthorLink, which
-// the page opens in the in-app browser). Main thread.
+// the page opens in the in-app browser as that web page's own). Main thread.
 
 #include <memory>
 #include <string>

@@ -56,8 +56,9 @@ std::shared_ptr<ui::View> line(const gfx::Rect& frame, gfx::Color color) {
 gfx::Color lightGrey() { return gfx::Color::fromRGB(211, 211, 211); }
 gfx::Color darkGrey() { return gfx::Color::fromRGB(85, 85, 85); }
 
+// An author's link comes from the community service: it loads as its own web page's.
 void openAuthorLink(const std::string& link) {
-  if (!link.empty()) YRKProjectContext::sharedInstance().openUrlWithWebViewController(link);
+  if (!link.empty()) YRKProjectContext::sharedInstance().openPageLinkWithWebViewController(link);
 }
 
 void countLook(ui::Label& label, const std::string& count) {

@@ -369,7 +369,7 @@ void CMTransactionRecommendCell::jumpButtonClick() {
   if (!item_) return;
   const int64_t type = std::atoll(item_->authorType().c_str());
   if (type == 2) {
-    YRKProjectContext::sharedInstance().openUrlWithWebViewController(item_->authorLink());
+    YRKProjectContext::sharedInstance().openPageLinkWithWebViewController(item_->authorLink());
   } else if (type == 1) {
     TransactionRedirect::redirectWithFuncId(std::atoll(item_->authorLink().c_str()));
   }

@@ -7,8 +7,9 @@
 //
 // Fonts one point larger on "iPhone7,2"; colours are theme colours bound to the views. A praised
 // post (its id among the praised ids) shows the highlighted praise image and colour 348.
-// The avatar or name opens the author's link: `authorType` 2 in the in-app browser, 1 the page
-// of the function number (TransactionRedirect). Every fill sets each view's visibility and frame
+// The avatar or name opens the author's link: `authorType` 2 in the in-app browser, as that
+// web page's own (YRKProjectContext::openPageLinkWithWebViewController), 1 the page of the
+// function number (TransactionRedirect). Every fill sets each view's visibility and frame
 // anew. Main thread.
 
 #include <cstdint>

@@ -37,10 +37,16 @@ class Browser : public YRKProjectShell {
     opened.push_back(url);
     return std::make_shared<ui::ViewController>();
   }
+  std::shared_ptr<ui::ViewController> newWebViewControllerForPage(const std::string& url) const override {
+    ownPages.push_back(url);
+    return std::make_shared<ui::ViewController>();
+  }
   std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
   std::shared_ptr<ui::NavigationController> nav =
       std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
   mutable std::vector<std::string> opened;
+  // Pages that load their address as its own web page's.
+  mutable std::vector<std::string> ownPages;
 };
 
 class Reporter : public CMRecommendDetailCellDelegate {
@@ -188,6 +194,30 @@ TEST_F(CellsTest, PdfLinkInThePostOpensTheBrowserAndLeavesThePost) {
   page.url = "http://127.0.0.1/report/annual.html";
   EXPECT_TRUE(cell->webViewShouldStartLoadWithRequest(*cell->webView(), page, ui::WebNavigationType::LinkClicked));
   EXPECT_EQ(shell->opened.size(), 1u);
+}
+
+// An author's link comes from the community service: the post's, a comment's and a
+// recommendation's author open it as its own web page, never as the application's request.
+TEST_F(CellsTest, AuthorsLinksOpenAsTheirOwnPages) {
+  const std::string link = "https://outside.test/author/7?yrk_browser_url&type=2987";
+  auto detail = post("正文");
+  detail->setAuthorLink(link);
+  auto detailCell = std::make_shared<CMRecommendDetailCell>();
+  detailCell->setData(detail);
+  detailCell->tapUserPhotoImg();
+  auto reply = comment("c1", "同意");
+  reply->setAuthorLink(link);
+  auto replyCell = std::make_shared<CMRecommendCommentCell>();
+  replyCell->setData(reply, 1, 1);
+  replyCell->tapUserPhotoImg();
+  auto row = recommendation();
+  row->setAuthorType("2");
+  row->setAuthorLink(link);
+  auto rowCell = std::make_shared<CMTransactionRecommendCell>();
+  rowCell->setData(row);
+  rowCell->jumpButtonClick();
+  EXPECT_EQ(shell->ownPages, (std::vector<std::string>{link, link, link}));
+  EXPECT_TRUE(shell->opened.empty());
 }
 
 TEST_F(CellsTest, CommentAuthorLineAndHeightFollowTheRow) {

@@ -563,10 +563,7 @@ void ReplyFloorCell::setData(const std::shared_ptr<YRKTransactionFloorListItem>&
 
 void ReplyFloorCell::tapUserPhotoImg() {
   if (!item_ || item_->authorLink().empty()) return;
-  auto& context = YRKProjectContext::sharedInstance();
-  auto page = context.shell()->newWebViewController(item_->authorLink());
-  auto nav = context.currentNavigationViewControler();
-  if (page && nav) nav->pushViewController(page, true);
+  YRKProjectContext::sharedInstance().openPageLinkWithWebViewController(item_->authorLink());
 }
 
 void ReplyFloorCell::tapReplyCell(const std::shared_ptr<ui::View>& sender) {

@@ -48,18 +48,6 @@ void record(int64_t code) {
 
 fnd::Value withCode(const std::string& code) { return fnd::Value::dictionary({{"stockCode", code}}); }
 
-// The advert strip's hide moves the grid up into its place.
-class AdHooks : public AdvertisementViewDelegate {
- public:
-  explicit AdHooks(std::weak_ptr<WTCommonMenuController> page) : page_(std::move(page)) {}
-  void AdvertisementViewWillHide(AdvertisementView&) override {
-    if (auto p = page_.lock()) p->AdvertisementViewWillHide();
-  }
-
- private:
-  std::weak_ptr<WTCommonMenuController> page_;
-};
-
 }  // namespace wt_common_menu_detail
 
 namespace cm = wt_common_menu_detail;
@@ -139,7 +127,7 @@ void WTCommonMenuController::loadUIData() {
   auto config = AdvertisementConfig::initWithPcode(kAdvertSlot);
   ad148view_ = AdvertisementView::viewWithFrame({0, 0, screen.width(), static_cast<double>(heightAd_)}, config);
   ad148view_->setBackgroundColor(gfx::Color::clear());
-  adDelegate_ = std::make_shared<cm::AdHooks>(sharedAs<WTCommonMenuController>());
+  adDelegate_ = std::make_shared<WTMenuBases::AdvertHideHooks<WTCommonMenuController>>(sharedAs<WTCommonMenuController>());
   ad148view_->setDelegate(adDelegate_);
   view()->addSubview(ad148view_);
 

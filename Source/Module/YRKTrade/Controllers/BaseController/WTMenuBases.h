@@ -41,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "AdvertisementViewDelegate.h"
 #include "CurrentAccountView.h"
 #include "Foundation/Value.h"
 #include "UIKit/AlertView.h"
@@ -89,6 +90,20 @@ void replaceMenu(ui::ViewController& from, const ui::ViewControllerPtr& next);
 std::shared_ptr<ui::AlertView> showLogOutAlert(ui::AlertViewDelegate* delegate);
 std::shared_ptr<ui::Button> setLogOutBarButton(WTViewBaseController& page, const std::string& identifier,
                                                std::function<void()> action);
+
+// The advert strip's hide handed to a menu's AdvertisementViewWillHide (the menu gives the
+// table or grid the strip's place).
+template <class Menu>
+class AdvertHideHooks : public AdvertisementViewDelegate {
+ public:
+  explicit AdvertHideHooks(std::weak_ptr<Menu> menu) : menu_(std::move(menu)) {}
+  void AdvertisementViewWillHide(AdvertisementView&) override {
+    if (auto m = menu_.lock()) m->AdvertisementViewWillHide();
+  }
+
+ private:
+  std::weak_ptr<Menu> menu_;
+};
 }  // namespace WTMenuBases
 
 class WTSubMenuController : public WTViewBaseController, public ui::TableViewDataSource, public ui::TableViewDelegate {

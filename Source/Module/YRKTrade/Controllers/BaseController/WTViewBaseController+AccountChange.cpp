@@ -7,6 +7,7 @@
 #include "Foundation/Uuid.h"
 #include "Foundation/UserDefaults.h"
 #include "TRDLoginReplies.h"
+#include "TradeLoginModel.h"
 #include "UIKit/NavigationController.h"
 #include "UIViewController+HUD.h"
 #include "WTAccountAnalysisDataManagement.h"
@@ -130,13 +131,11 @@ void WTViewBaseController::changeCommonTradeAccountWithAccountInfo(const std::sh
     else
       page->showDProtocolFailedMessage(why);
   };
-  tradeDataRequest()->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        auto page = weak.lock();
-        if (!page) return;
-        page->isChangeAccountSendDProtocol_ = false;
-        ac::HUD::hideHudWithAnimation(*page, false);
+  // Unbound: the previous account is put back even when the page is gone before the answer.
+  TradeLoginModel(tradeDataRequest()).requests().sendUnboundAnswering(
+      sharedAs<WTViewBaseController>(), request, TradeProgress::HiddenAtOnceOnAnswer,
+      [weak] {
+        if (auto page = weak.lock()) page->isChangeAccountSendDProtocol_ = false;
       },
       [weak, account, restore](const fnd::Value& reply) {
         auto page = weak.lock();
@@ -148,7 +147,7 @@ void WTViewBaseController::changeCommonTradeAccountWithAccountInfo(const std::sh
         }
         page->requestUserLogin(account);
       },
-      [restore](const fnd::Value& text) { restore(fnd::Value(text.stringValue())); });
+      [restore](const std::string& text) { restore(fnd::Value(text)); });
 }
 
 void WTViewBaseController::endChangeWithMessage(const std::string& text) {
@@ -163,13 +162,10 @@ void WTViewBaseController::requestUserLogin(const std::shared_ptr<TradeAccountIn
   auto phone = WTUserManagement::getMobileAccountInfo(broker);
   const fnd::Value request = ac::loginRequestFor(*account, phone ? phone->cellPhone() : std::string());
   std::weak_ptr<WTViewBaseController> weak = weakSelf();
-  tradeDataRequest()->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        auto page = weak.lock();
-        if (!page) return;
-        ac::HUD::hideHudWithAnimation(*page, true);
-        page->dismissAlertView();
+  TradeLoginModel(tradeDataRequest()).logIn(
+      *this, request,
+      [weak] {
+        if (auto page = weak.lock()) page->dismissAlertView();
       },
       [weak, account](const fnd::Value&) {
         auto page = weak.lock();
@@ -186,8 +182,7 @@ void WTViewBaseController::requestUserLogin(const std::shared_ptr<TradeAccountIn
         ac::data().setYunLoginType(0);
         page->requestUserLoginSuccessIsPostNotification(account, false);
       },
-      [weak, account, broker](const fnd::Value& failure) {
-        const std::string text = failure.stringValue();
+      [weak, account, broker](const std::string& text) {
         auto page = weak.lock();
         if (!page) return;
         page->addOperationOfTradeLoginFailedAccount(page->currentName_, account->tradeAccount());

@@ -18,6 +18,7 @@
 #include "Foundation/UserDefaults.h"
 #include "Foundation/Uuid.h"
 #include "TRDLoginReplies.h"
+#include "TradeLoginModel.h"
 #include "UIKit/NavigationController.h"
 #include "UIViewController+HUD.h"
 #include "WTAccountAnalysisDataManagement.h"
@@ -194,12 +195,13 @@ void WTViewBaseController::sendVerificationForAutoLogin(const std::string& broke
   fnd::Value request = YRKTradeDataInterface::makeRequestDProtocol(record);
   if (!request.isNil()) request.set("bDelayRequest", true);
   std::weak_ptr<WTViewBaseController> weak = weakSelf();
-  tradeDataRequest()->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
+  TradeLoginModel(tradeDataRequest()).requests().sendAnswering(
+      *this, request, TradeProgress::None,
+      [weak] {
         auto page = weak.lock();
         if (!page) return;
         page->isAutoLoginSendDProtocol_ = false;
+        // Without a login yet the display stays up for the login that follows.
         if (ses::trade().tradeLoginInfo()) ses::HUD::hideHudWithAnimation(*page, true);
       },
       [weak](const fnd::Value& reply) {
@@ -220,12 +222,12 @@ void WTViewBaseController::sendVerificationForAutoLogin(const std::string& broke
         ses::trade().setLoginStatus(2);
         ses::reloadVisibleTradePage();
       },
-      [weak](const fnd::Value& text) {
+      [weak](const std::string& text) {
         auto page = weak.lock();
         if (!page) return;
         ses::trade().setLoginStatus(3);
         ses::HUD::hideHudWithAnimation(*page, true);
-        page->showAlertMessage(text.stringValue());
+        page->showAlertMessage(text);
       });
 }
 
@@ -262,11 +264,8 @@ void WTViewBaseController::requestUserAutoLogin() {
     request = YRKTradeDataInterface::makeRequestUserAutoLogin(a);
   }
   std::weak_ptr<WTViewBaseController> weak = weakSelf();
-  tradeDataRequest()->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) ses::HUD::hideHudWithAnimation(*page, true);
-      },
+  TradeLoginModel(tradeDataRequest()).logIn(
+      *this, request, nullptr,
       [weak, account](const fnd::Value&) {
         auto page = weak.lock();
         if (!page) return;
@@ -281,8 +280,7 @@ void WTViewBaseController::requestUserAutoLogin() {
         defaults.setString(account->tradeAccount(), "CurrentLoginTradeAccount");
         ses::syncDefaults();
       },
-      [weak, account, broker](const fnd::Value& failure) {
-        const std::string text = failure.stringValue();
+      [weak, account, broker](const std::string& text) {
         auto page = weak.lock();
         if (!page) return;
         page->addOperationOfTradeLoginFailedAccount(page->currentName_, account->tradeAccount());
@@ -333,6 +331,7 @@ void WTViewBaseController::sendHSYTradeLogin(const std::shared_ptr<TradeAccountI
         if (auto login = ses::trade().tradeLoginInfo()) login->update([&](TradeLoginInfo::Fields& f) { f.LoginName = name; });
         fnd::UserDefaults::standard().setString(number, "CurrentLoginTradeAccount");
         ses::syncDefaults();
+        page->requestPublicKey();
         if (loggedIn) loggedIn();
       },
       [weak, number, broker](const fnd::Value& failure) {
@@ -347,6 +346,20 @@ void WTViewBaseController::sendHSYTradeLogin(const std::shared_ptr<TradeAccountI
         page->addOperationOfTradeLoginFailedAccount(page->currentName_, number);
       });
   ses::HUD::showHudWithAnimation(*this, true);
+}
+
+void WTViewBaseController::requestPublicKey() {
+  // The open id is a fresh identifier of this installation's request, never a person's.
+  const fnd::Value request =
+      YRKHSYHTTPDataInterface::makeRequestHSYPublicKey("client_credentials", "", "", "", "", fnd::uuidString());
+  httpTradeRequest()->sendTradeRequest(
+      request, [](const fnd::Value&) {},
+      [](const fnd::Value& reply) {
+        auto parsed = reply.objectAs<YRKHSYHTTPDataParse>();
+        const std::string token = parsed ? parsed->responseData().stringFor("access_token") : std::string();
+        if (!token.empty()) ses::trade().setHsyLoginPublicKey(token);
+      },
+      [](const fnd::Value&) {});
 }
 
 // ---- log-outs ----

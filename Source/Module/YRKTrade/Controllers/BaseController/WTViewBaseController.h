@@ -221,6 +221,10 @@ class WTViewBaseController : public CMViewController, public ChangeAccountAlertV
   // a refusal logs out and tells why.
   void sendHSYTradeLogin(const std::shared_ptr<TradeAccountInfo>& account, std::function<void()> answered,
                          std::function<void()> loggedIn);
+  // The open platform's client token (the quote token, hsyLoginPublicKey), asked quietly after
+  // each successful binding: the quote calls need it and nothing else asks for it. Failures
+  // leave the last token.
+  void requestPublicKey();
   void setFailedAutologin();
   void loginOutAndClearAccount();
   void wtLoginOut();

@@ -11,6 +11,7 @@
 #include "CryptoPrimitives.h"
 #include "TradeGateway.h"
 #include "WTViewBaseController.h"
+#include "YRKHSYHTTPDataInterface.h"
 #include "YRKCommonRequestModule.h"
 #include "subType103Item.h"
 #include "testing/TradeTabTestSupport.h"
@@ -231,6 +232,27 @@ TEST_F(TradeSessionTest, TheOpenPlatformsAutomaticLoginBindsTheAccount) {
     }
     show(page);
   }
+}
+
+// A successful binding asks the platform's client token, which the quote calls carry; a refused
+// one asks nothing.
+TEST_F(TradeSessionTest, AnOpenPlatformLoginFetchesTheQuoteToken) {
+  trade().setHsyLoginPublicKey("");
+  prepareOpenPlatform("000000");
+  page->tradeUserAutoLogin();
+  ASSERT_TRUE(until([&] { return trade().loginStatus() == 0; }));
+  pass(1);
+  EXPECT_TRUE(peers.quoteTokens().empty());
+  show(page);
+
+  prepareOpenPlatform("444444");
+  page->tradeUserAutoLogin();
+  ASSERT_TRUE(until([&] { return trade().loginStatus() == 2 && !trade().hsyLoginPublicKey().empty(); }));
+  ASSERT_EQ(peers.quoteTokens().size(), 1u);
+  EXPECT_EQ(trade().hsyLoginPublicKey(), peers.quoteTokens()[0]);
+  EXPECT_EQ(YRKHSYHTTPDataInterface::makeRequestHSYwizardEnfinancemic("600100", "SS,SZ")["headerfeild"].stringFor(
+                "Authorization"),
+            "Bearer " + peers.quoteTokens()[0]);
 }
 
 // The process's crypto random source for the test's life gives one byte value, again and again.

@@ -1,7 +1,8 @@
 // Fuzz target of the open trading platform's account-binding reply: a body from outside read as
 // the HTTP request layer reads it (the reply made by its class name, parsed, then asked whether
 // it is a refusal), and the same text as the body of a failed request. Besides memory safety: a
-// body is a refusal exactly when the kept reply holds "error_info".
+// body is a refusal exactly when it is no JSON object (nothing is kept) or the kept reply holds
+// "error_info".
 
 #include <unistd.h>
 
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   reply->parseFromData(body, fnd::Value());
   const bool refused = reply->isResponseDataErrorFromData(body);
   const fnd::Value& kept = std::static_pointer_cast<yrk::YRKHSYHTTPDataParse>(reply)->responseData();
-  check(refused == (kept.isDictionary() && kept.hasKey(fnd::Value("error_info"))));
+  check(refused == (!kept.isDictionary() || kept.hasKey(fnd::Value("error_info"))));
 
   const fnd::Value error = fnd::Value::dictionary({{"code", 400}, {"body", std::string(body.begin(), body.end())}});
   (void)reply->parseErrorData(error, fnd::Value());

@@ -24,12 +24,10 @@ namespace yrk {
 
 namespace wt_collection_plan_entrust {
 
-constexpr char kTextDidChange[] = "UITextFieldTextDidChangeNotification";
 constexpr char kNoAccountInfo[] = "未获取到开户信息！";
 constexpr gfx::Color kLinkColor = gfx::Color::fromRGB(64, 74, 125);
 constexpr gfx::Color kTickBorder = gfx::Color::fromRGB(65, 75, 123);
 
-size_t length(const std::string& text) { return fnd::text::utf16Length(text); }
 std::string failureText(const fnd::Value& failure) { return failure.isString() ? failure.stringValue() : std::string(); }
 
 std::shared_ptr<ui::Label> valueLabel(const gfx::Rect& frame) {
@@ -46,19 +44,11 @@ namespace wcpe = wt_collection_plan_entrust;
 
 // ---- WTCollectionPlanEntrustBaseController ----
 
-WTCollectionPlanEntrustBaseController::~WTCollectionPlanEntrustBaseController() {
-  fnd::NotificationCenter::defaultCenter().removeObserver(this);
-}
-
 void WTCollectionPlanEntrustBaseController::init() {
   if (isInitialised()) return;
   WTViewBaseController::init();
   planModel_ = std::make_shared<TradeCollectionPlanModel>();
-  std::weak_ptr<WTCollectionPlanEntrustBaseController> weak = sharedAs<WTCollectionPlanEntrustBaseController>();
-  fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), wcpe::kTextDidChange, nullptr,
-                                                       [weak](const fnd::Notification& n) {
-                                                         if (auto page = weak.lock()) page->stopEditing(n);
-                                                       });
+  observeTextChanges();
 }
 
 void WTCollectionPlanEntrustBaseController::applyJumpArguments(const fnd::Value& arguments) {
@@ -83,14 +73,14 @@ void WTCollectionPlanEntrustBaseController::loadUIData() {
     return label;
   };
   row(10, "产品代码");
-  productCodeField_ = WTUIUtil::createTextFieldKeyboardType({100, 10, W - 120, 30}, ui::KeyboardType::NumberPad);
-  productCodeField_->setIdentifier(prefix_ + "Code");
-  productCodeField_->setDelegate(self);
-  mianView_->addSubview(productCodeField_);
+  codeField_ = WTUIUtil::createTextFieldKeyboardType({100, 10, W - 120, 30}, ui::KeyboardType::NumberPad);
+  codeField_->setIdentifier(prefix_ + "Code");
+  codeField_->setDelegate(self);
+  mianView_->addSubview(codeField_);
   row(45, "产品名称");
-  productNameField_ = wcpe::valueLabel({100, 45, W - 120, 30});
-  productNameField_->setIdentifier(prefix_ + "Name");
-  mianView_->addSubview(productNameField_);
+  nameField_ = wcpe::valueLabel({100, 45, W - 120, 30});
+  nameField_->setIdentifier(prefix_ + "Name");
+  mianView_->addSubview(nameField_);
   row(80, "产品净值");
   productValueField_ = wcpe::valueLabel({100, 80, W - 120, 30});
   productValueField_->setIdentifier(prefix_ + "NetValue");
@@ -154,32 +144,17 @@ void WTCollectionPlanEntrustBaseController::loadUIData() {
 
 void WTCollectionPlanEntrustBaseController::viewWillAppear(bool animated) {
   WTViewBaseController::viewWillAppear(animated);
-  if (wcpe::length(stockCode_) == 6 && productCodeField_) {
-    settingCode_ = true;
-    productCodeField_->setText(stockCode_);
-    settingCode_ = false;
+  if (textLength(stockCode_) == 6 && codeField_) {
+    setTextQuietly(*codeField_, stockCode_);
     requestProductInfo();
   }
 }
 
 void WTCollectionPlanEntrustBaseController::stopEditing(const fnd::Notification& notification) {
-  if (settingCode_ || !productCodeField_) return;
-  if (notification.object.get() == productCodeField_.get()) {
+  if (settingText() || !codeField_) return;
+  if (notification.object.get() == codeField_.get()) {
     callback_.clear();
-    const std::string code = productCodeField_->text();
-    const size_t n = wcpe::length(code);
-    if (n < 6 || !productCodeField_->isEditing()) {
-      clearView(false);
-      return;
-    }
-    UIViewController_KeyboardButton::endEditing(*view());
-    if (n == 6) {
-      requestProductInfo();
-    } else {
-      settingCode_ = true;
-      productCodeField_->setText(fnd::text::utf16Substring(code, 0, 6));
-      settingCode_ = false;
-    }
+    if (followCode() == CodeEdit::Complete) requestProductInfo();
     return;
   }
   if (notification.object.get() == entrustAmountField_.get() && isRedemption() && moneyLabel_) {
@@ -192,13 +167,9 @@ void WTCollectionPlanEntrustBaseController::stopEditing(const fnd::Notification&
 }
 
 void WTCollectionPlanEntrustBaseController::clearView(bool clearCode) {
-  if (!productCodeField_) return;
-  if (clearCode) {
-    settingCode_ = true;
-    productCodeField_->setText("");
-    settingCode_ = false;
-  }
-  productNameField_->setText("");
+  if (!codeField_) return;
+  if (clearCode) setTextQuietly(*codeField_, "");
+  nameField_->setText("");
   productValueField_->setText("");
   availableFundsField_->setText("");
   limitField_->setText("");
@@ -209,26 +180,19 @@ void WTCollectionPlanEntrustBaseController::clearView(bool clearCode) {
   if (selectBtn_) selectBtn_->setSelected(false);
 }
 
-bool WTCollectionPlanEntrustBaseController::checkIsValid() {
-  UIViewController_KeyboardButton::endEditing(*view());
-  const std::string code = productCodeField_ ? productCodeField_->text() : std::string();
+std::string WTCollectionPlanEntrustBaseController::formProblem() const {
+  const std::string code = codeField_ ? codeField_->text() : std::string();
   const std::string amount = entrustAmountField_ ? entrustAmountField_->text() : std::string();
   std::string message;
   if (!isRedemption() && !(selectBtn_ && selectBtn_->isSelected())) message = "请仔细阅读并接受相关条款";
   else if (code.empty()) message = "请输入产品代码";
   else if (amount.empty()) message = "请输入金额";
-  else if (wcpe::length(code) != 6) message = "产品代码必须为完整6位";
-  if (message.empty()) return true;
-  showAlertMessage(message);
-  return false;
+  else if (textLength(code) != 6) message = "产品代码必须为完整6位";
+  return message;
 }
 
-void WTCollectionPlanEntrustBaseController::iconAction(const ui::Button& button) {
-  if (button.tag() == 1) {
-    clearView(true);
-  } else if (button.tag() == 0 && checkIsValid()) {
-    submitEntrust();
-  }
+bool WTCollectionPlanEntrustBaseController::isFormOfFamily(const ui::ViewController& page) const {
+  return dynamic_cast<const WTCollectionPlanEntrustBaseController*>(&page) != nullptr;
 }
 
 // ---- WTCollectionPlanEntrustController ----
@@ -325,15 +289,13 @@ std::shared_ptr<ui::AlertView> WTCollectionPlanEntrustController::alertWithTag(i
 
 void WTCollectionPlanEntrustController::showTagged(int64_t tag, const std::string& title, const std::string& message,
                                                    const std::string& cancel, std::vector<std::string> others) {
-  auto alert = std::make_shared<ui::AlertView>(title, message, this, cancel, std::move(others));
-  alert->setTag(tag);
-  if (tag == 3) newalert_ = alert;
   // One alert of each tag is kept; an earlier one of the tag is answered no more.
   for (auto it = alerts_.begin(); it != alerts_.end();)
     if ((*it)->tag() == tag) (*it)->setDelegate(nullptr), it = alerts_.erase(it);
     else ++it;
+  auto alert = showDialog(title, message, tag, cancel, std::move(others));
+  if (tag == 3) newalert_ = alert;
   alerts_.push_back(alert);
-  alert->show();
 }
 
 void WTCollectionPlanEntrustController::failed(const fnd::Value& failure, bool clear) {
@@ -391,7 +353,7 @@ void WTCollectionPlanEntrustController::judgeIsOpen(const std::string& companyCo
 }
 
 void WTCollectionPlanEntrustController::requestAvailableAmount() {
-  if (!productCodeField() || wcpe::length(productCodeField()->text()) != 6) return;
+  if (!productCodeField() || textLength(productCodeField()->text()) != 6) return;
   std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
   const Kind& k = kind();
   const bool redeem = isRedemption();
@@ -401,8 +363,9 @@ void WTCollectionPlanEntrustController::requestAvailableAmount() {
       [weak, redeem, availableKey, quotaKey](const std::optional<fnd::Value>& record) {
         auto page = weak.lock();
         if (!page) return;
-        if (record) page->availableFundsField()->setText(WTDataHelper::recordText((*record)[availableKey.c_str()]));
-        if (record && !quotaKey.empty()) page->limitField()->setText(WTDataHelper::recordText((*record)[quotaKey.c_str()]));
+        if (record) page->availableFundsField()->setText(TradeCollectionPlanModel::availableAmount(*record, availableKey));
+        if (record && !quotaKey.empty())
+          page->limitField()->setText(TradeCollectionPlanModel::availableAmount(*record, quotaKey));
         if (!redeem) page->renquestProtocol();
       },
       [weak, redeem](const std::string&) {
@@ -537,8 +500,9 @@ void WTCollectionPlanEntrustController::requestEntrust() {
   const std::string callbackMark = isRedemption() ? callback() : std::string();
   std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
   planModel_->submitOrder(
-      *this, k.sentKind, productCode_, fundcode_, entrustAmount_, k.amountType, k.amountType, std::to_string(riskgrade_),
-      callbackMark,
+      *this,
+      CollectionPlanOrder{k.sentKind, productCode_, fundcode_, entrustAmount_, k.amountType, k.amountType,
+                          std::to_string(riskgrade_), callbackMark},
       [weak](const std::shared_ptr<TRDSimplyResult>& result) {
         auto page = weak.lock();
         if (!page) return;
@@ -582,9 +546,7 @@ void WTCollectionPlanEntrustController::gridViewDidSelectRowAtIndex(WTGridView& 
   const fnd::Value record = records[size_t(row)];
   clearView(true);
   setCallback(TradeCollectionPlanModel::callbackMark(record));
-  settingCode_ = true;
-  productCodeField()->setText(TradeCollectionPlanModel::productCode(record));
-  settingCode_ = false;
+  setTextQuietly(*productCodeField(), TradeCollectionPlanModel::productCode(record));
   requestProductInfo();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The collection-plan order page and its form base.
 //
-// WTCollectionPlanEntrustBaseController: the order form on the scroll view MianView (screen width
+// WTCollectionPlanEntrustBaseController: the order form on the order-form base (WTOrderFormBase.h:
+// the code rule, the check, the buttons), on the scroll view MianView (screen width
 // × screen height − 174): rows "产品代码" (code field, y 10), "产品名称" (45), "产品净值" (80), the
 // available row (115), "可用额度" (150) and the amount row (185; for redemption a money label
 // beside the shares, net value × shares "%0.2f元"); except for redemption (1503) the tick box
@@ -43,23 +44,17 @@
 #include <string>
 #include <vector>
 
-#include "Foundation/NotificationCenter.h"
 #include "Foundation/Value.h"
-#include "UIKit/AlertView.h"
-#include "UIKit/Button.h"
-#include "UIKit/Label.h"
 #include "UIKit/ScrollView.h"
-#include "UIKit/TextField.h"
 #include "TradeCollectionPlanModel.h"
 #include "WTGridView.h"
-#include "WTViewBaseController.h"
+#include "WTOrderFormBase.h"
 #include "YRKPageJumpServices.h"
 
 namespace yrk {
 
 
-class WTCollectionPlanEntrustBaseController : public WTViewBaseController,
-                                              public ui::TextFieldDelegate,
+class WTCollectionPlanEntrustBaseController : public WTOrderFormBase<WTViewBaseController>,
                                               public YRKJumpArgumentsReceiver {
   FND_CLASS(WTCollectionPlanEntrustBaseController)
 
@@ -70,19 +65,15 @@ class WTCollectionPlanEntrustBaseController : public WTViewBaseController,
   static constexpr char kAgreementText[] = "本人已仔细阅读相关条款，充分了解本产品的风险。愿意承担相关风险。";
 
   WTCollectionPlanEntrustBaseController() = default;
-  ~WTCollectionPlanEntrustBaseController() override;
   void init() override;
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
   // "entrustType", "stockCode".
   void applyJumpArguments(const fnd::Value& arguments) override;
 
-  void stopEditing(const fnd::Notification& notification);
-  virtual void clearView(bool clearCode);
-  bool checkIsValid();
-  void iconAction(const ui::Button& button);
+  void stopEditing(const fnd::Notification& notification) override;
+  void clearView(bool clearCode) override;
   virtual void requestProductInfo() {}
-  virtual void submitEntrust() {}
   virtual void requestAvailableAmount() {}
 
   int64_t entrustType() const { return entrustType_; }
@@ -97,8 +88,8 @@ class WTCollectionPlanEntrustBaseController : public WTViewBaseController,
   const gfx::Rect& listFrame() const { return listFrame_; }
 
   const std::shared_ptr<ui::ScrollView>& MianView() const { return mianView_; }
-  const std::shared_ptr<ui::TextField>& productCodeField() const { return productCodeField_; }
-  const std::shared_ptr<ui::Label>& productNameField() const { return productNameField_; }
+  const std::shared_ptr<ui::TextField>& productCodeField() const { return codeField_; }
+  const std::shared_ptr<ui::Label>& productNameField() const { return nameField_; }
   const std::shared_ptr<ui::Label>& productValueField() const { return productValueField_; }
   const std::shared_ptr<ui::Label>& availableFundsLabel() const { return availableFundsLabel_; }
   const std::shared_ptr<ui::Label>& availableFundsField() const { return availableFundsField_; }
@@ -117,8 +108,11 @@ class WTCollectionPlanEntrustBaseController : public WTViewBaseController,
   WTCollectionPlanEntrustBaseController(int64_t redemptionType, int64_t defaultType, std::string identifierPrefix)
       : redemptionType_(redemptionType), entrustType_(defaultType), prefix_(std::move(identifierPrefix)) {}
 
+  // The unticked box first, then "请输入产品代码", "请输入金额", "产品代码必须为完整6位".
+  std::string formProblem() const override;
+  bool isFormOfFamily(const ui::ViewController& page) const override;
+
   std::shared_ptr<TradeCollectionPlanModel> planModel_;
-  bool settingCode_ = false;
 
  private:
   int64_t redemptionType_ = kRedeem;
@@ -128,16 +122,14 @@ class WTCollectionPlanEntrustBaseController : public WTViewBaseController,
   std::string callback_;
   gfx::Rect listFrame_;
   std::shared_ptr<ui::ScrollView> mianView_;
-  std::shared_ptr<ui::TextField> productCodeField_;
-  std::shared_ptr<ui::Label> productNameField_, productValueField_, availableFundsLabel_, availableFundsField_,
+  std::shared_ptr<ui::Label> productValueField_, availableFundsLabel_, availableFundsField_,
       limitField_, entrustAmountLabel_, moneyLabel_;
   std::shared_ptr<ui::TextField> entrustAmountField_;
   std::shared_ptr<ui::Button> selectBtn_, submitBtn_, resetBtn_;
 };
 
 class WTCollectionPlanEntrustController : public WTCollectionPlanEntrustBaseController,
-                                          public WTGridViewDelegate,
-                                          public ui::AlertViewDelegate {
+                                          public WTGridViewDelegate {
   FND_CLASS(WTCollectionPlanEntrustController)
 
  public:

@@ -1,6 +1,6 @@
 #pragma once
 // WTEntrustBaseController: the common part of the stock order pages of the trade protocol (the
-// buy and sell pages). It builds the order form, follows the security code as it is typed, asks
+// buy and sell pages), on the order-form base (WTOrderFormBase.h: code rule, quote, refresh, check). It builds the order form, follows the security code as it is typed, asks
 // for the security's quote (11102) and refreshes it every 5 seconds while an order page is in
 // front, fills the quote panel, chooses the shareholder account of the security's market,
 // checks the form and clears it. Subclasses give the default price (setEntrustPrice), the
@@ -35,73 +35,35 @@
 #include <memory>
 #include <string>
 
-#include "ComboxView.h"
 #include "EntrustPriceView.h"
-#include "Foundation/Timer.h"
-#include "TRDOrderReplies.h"
 #include "TradeEntrustModel.h"
-#include "UIKit/AlertView.h"
-#include "UIKit/Button.h"
-#include "UIKit/Label.h"
-#include "UIKit/TextField.h"
-#include "UpdownTextField.h"
-#include "WTViewBaseController.h"
+#include "WTOrderFormBase.h"
 #include "YRKPageJumpServices.h"
 
 namespace yrk {
 
-
-class WTEntrustBaseController : public WTViewBaseController,
-                                public UpdownTextFieldDelegate,
+class WTEntrustBaseController : public WTQuotedOrderForm<WTViewBaseController>,
                                 public EntrustPriceViewDelegate,
-                                public ui::TextFieldDelegate,
-                                public ui::AlertViewDelegate,
                                 public YRKJumpArgumentsReceiver {
   FND_CLASS(WTEntrustBaseController)
 
  public:
-  static constexpr double kRefreshSeconds = 5;
   static constexpr double kPanelTop = 235;
-  static constexpr char kNoAccountText[] = "无股东账号信息，不能下单";
-  static constexpr char kNoCodeText[] = "请输入股票代码";
-  static constexpr char kNoPriceText[] = "请输入委托价格";
-  static constexpr char kNoAmountText[] = "请输入数量";
-  static constexpr char kShortCodeText[] = "股票代码必须为完整6位";
-
-  WTEntrustBaseController();
-  ~WTEntrustBaseController() override;
 
   void init() override;
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
-  void reloadDataAfterAutoLogin() override;
-  bool implementsReloadDataAfterAutoLogin() const override { return true; }
   // A page jump's "stockCode".
   void applyJumpArguments(const fnd::Value& arguments) override;
 
   // The text-changed notice of any text field (only the code field's count).
-  void stopEditing(const fnd::Notification& notification);
-  virtual void clearView(bool clearCode);
-  bool checkIsValid();
-  void iconAction(const ui::Button& button);
-  void requestMarket();
-  void initPriceData(const std::shared_ptr<TRDPackageData11102>& data);
-  void selectPrice(const std::string& price) override;
-  void updownTextFieldChangeTextValue(UpdownTextField& field, const std::string& text) override;
-  void textFieldDidEndEditing(ui::TextField& field) override;
-
-  virtual void setEntrustPrice(const TRDPackageData11102& data) {}
-  virtual void requestAvailableAmount() {}
-  virtual void submitEntrust() {}
+  void stopEditing(const fnd::Notification& notification) override;
+  void clearView(bool clearCode) override;
+  void selectPrice(const std::string& price) override { WTQuotedOrderForm::selectPrice(price); }
 
   // ---- form ----
-  const std::shared_ptr<ComboxView>& accountField() const { return accountField_; }
-  const std::shared_ptr<ui::TextField>& stockCodeField() const { return stockCodeField_; }
-  const std::shared_ptr<ui::Label>& stockNameField() const { return stockNameField_; }
-  const std::shared_ptr<UpdownTextField>& priceField() const { return priceField_; }
   const std::shared_ptr<ui::Label>& availableAmountLabel() const { return availableAmountLabel_; }
-  const std::shared_ptr<ui::Label>& availableAmountField() const { return availableAmountField_; }
   const std::shared_ptr<ui::Label>& entrustAmountLabel() const { return entrustAmountLabel_; }
   const std::shared_ptr<UpdownTextField>& amountField() const { return amountField_; }
   const std::shared_ptr<ui::Button>& submitBtn() const { return submitBtn_; }
@@ -110,44 +72,24 @@ class WTEntrustBaseController : public WTViewBaseController,
   // The order pages' requests and replies.
   const TradeEntrustModel& entrustModel() const { return *entrustModel_; }
 
-  const std::shared_ptr<fnd::Timer>& updateTime() const { return updateTime_; }
-  const std::string& accountType() const { return accountType_; }
-  void setAccountType(const std::string& v) { accountType_ = v; }
-  const std::string& exchangeCode() const { return exchangeCode_; }
-  void setExchangeCode(const std::string& v) { exchangeCode_ = v; }
   const std::string& stockCode() const { return stockCode_; }
   void setStockCode(const std::string& v) { stockCode_ = v; }
-  const std::shared_ptr<TRDPackageData11102>& priceData() const { return priceData_; }
-  void setPriceData(std::shared_ptr<TRDPackageData11102> v) { priceData_ = std::move(v); }
-
-  // The UTF-16 length the form's checks count.
-  static size_t textLength(const std::string& text);
 
  protected:
-  // Every alert the page shows keeps the page as its delegate until it closes or the page goes.
-  std::shared_ptr<ui::AlertView> showDialog(const std::string& title, const std::string& message, int64_t tag,
-                                            const std::string& cancel, std::vector<std::string> others = {});
-  void stopRefreshTimer();
+  std::string formProblem() const override;
+  bool isFormOfFamily(const ui::ViewController& page) const override;
+  void requestQuote(const std::string& code, TradeRequestHelper::TypedHandler<TRDPackageData11102> onQuote) override;
+  void showQuote(const TRDPackageData11102& data, int32_t digits) override;
 
  private:
-  std::shared_ptr<ComboxView> accountField_;
-  std::shared_ptr<ui::TextField> stockCodeField_;
-  std::shared_ptr<ui::Label> stockNameField_;
-  std::shared_ptr<UpdownTextField> priceField_;
   std::shared_ptr<ui::Label> availableAmountLabel_;
-  std::shared_ptr<ui::Label> availableAmountField_;
   std::shared_ptr<ui::Label> entrustAmountLabel_;
   std::shared_ptr<UpdownTextField> amountField_;
   std::shared_ptr<ui::Button> submitBtn_;
   std::shared_ptr<ui::Button> clearBtn_;
   std::shared_ptr<EntrustPriceView> entrustPriceView_;
   std::shared_ptr<TradeEntrustModel> entrustModel_;
-  std::shared_ptr<fnd::Timer> updateTime_;
-  std::string accountType_;
-  std::string exchangeCode_;
   std::string stockCode_;
-  std::shared_ptr<TRDPackageData11102> priceData_;
-  bool cutting_ = false;
 };
 
 }  // namespace yrk

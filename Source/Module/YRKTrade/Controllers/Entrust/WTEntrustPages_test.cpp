@@ -176,7 +176,7 @@ TEST_F(EntrustPagesTest, RefusedAndLostOrdersKeepTheFormAndALostOneIsNeverShownA
   EXPECT_FALSE(alertSays("合同号为"));
   EXPECT_EQ(page->amountField()->text(), "100");
   EXPECT_EQ(peers.gateway().book().account("880001").orders.size(), 1u);
-  until([&] { return trade().isConnectedTradeServer(); }, 20);
+  passUntil([&] { return trade().isConnectedTradeServer(); }, 20);
   pass(12);
   EXPECT_EQ(peers.gateway().receivedCount(11116), 2u);
   EXPECT_EQ(peers.gateway().book().account("880001").orders.size(), 1u);

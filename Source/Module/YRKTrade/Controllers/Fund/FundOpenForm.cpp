@@ -14,7 +14,6 @@
 #include "UIKit/TableView.h"
 #include "UIViewController+KeyboardButton.h"
 #include "UIViewController+Util.h"
-#include "WTDataHelper.h"
 #include "WTEntrustPages.h"
 #include "WTUIUtil.h"
 #include "YRKAccountLinks.h"
@@ -25,10 +24,6 @@
 namespace yrk {
 
 namespace fund_open_form {
-
-std::string field(const fnd::Value& record, const char* tag) {
-  return record.isDictionary() ? WTDataHelper::recordText(record[tag]) : std::string();
-}
 
 bool productOpener(FundOpenForm::Opener opener) {
   return opener == FundOpenForm::Opener::OTC || opener == FundOpenForm::Opener::CollectionPlan;
@@ -68,11 +63,13 @@ std::shared_ptr<ui::Button> boxButton(const gfx::Rect& frame, const char* title,
 namespace fof = fund_open_form;
 
 std::string FundOpenForm::companyNameOf(Opener opener, const fnd::Value& record) {
-  return fof::field(record, fof::productOpener(opener) ? "2364" : "1089");
+  if (fof::productOpener(opener)) return TradeFundModel::productCompanyName(record);
+  return record.isDictionary() ? TradeFundModel::companyName(record) : std::string();
 }
 
 std::string FundOpenForm::companyCodeOf(Opener opener, const fnd::Value& record) {
-  return fof::field(record, fof::productOpener(opener) ? "6003" : "1115");
+  if (fof::productOpener(opener)) return TradeFundModel::productCompanyCode(record);
+  return record.isDictionary() ? TradeFundModel::companyCode(record) : std::string();
 }
 
 std::string FundOpenForm::requestTypeOf(Opener opener) { return opener == Opener::OTC ? "2" : ""; }
@@ -210,8 +207,11 @@ void FundOpenForm::requestClientInfo() {
 
 void FundOpenForm::fillClientInfo(const fnd::Value& record) {
   accountInfo_ = record;
-  const char* tags[] = {"1182", "1185", "1290", "2002", "1025"};
-  for (size_t i = 0; i < 5; ++i) tx_[3 + i]->setText(fof::field(record, tags[i]));
+  const auto contacts = TradeFundModel::clientContactsOf(record);
+  size_t i = 3;
+  for (const std::string* text :
+       {&contacts.address, &contacts.postalCode, &contacts.phone, &contacts.mobile, &contacts.email})
+    tx_[i++]->setText(*text);
 }
 
 void FundOpenForm::chooseOpenType(int64_t row) {
@@ -242,9 +242,10 @@ fnd::Value FundOpenForm::openingRequest() const {
   a.emailAddress = tx_[7]->text();
   a.openType = selectrow_ == 1 ? "1" : "0";
   a.fundAccount = selectrow_ == 1 ? tx_[2]->text() : std::string();
-  a.clientName = fof::field(accountInfo_, "1018");
-  a.sex = fof::field(accountInfo_, "1184");
-  a.personalID = fof::field(accountInfo_, "1183");
+  const auto person = TradeFundModel::clientPersonOf(accountInfo_);
+  a.clientName = person.name;
+  a.sex = person.sex;
+  a.personalID = person.personalID;
   a.requestType = requestTypeOf(opener_);
   return YRKTradeDataInterface::makeRequestFundOpen(a);
 }
@@ -292,7 +293,6 @@ void FundOpenForm::setTTYdata(const fnd::Value& record, double availableFund) {
   availableFund_ = availableFund;
 }
 
-std::string FundOpenForm::mapField(const char* tag) const { return fof::field(param12298Map_, tag); }
 
 void FundOpenForm::showError(const std::string& text) {
   if (errorAlert_) errorAlert_->setDelegate(nullptr);
@@ -302,12 +302,12 @@ void FundOpenForm::showError(const std::string& text) {
 void FundOpenForm::agreementSign() {
   std::weak_ptr<FundOpenForm> weak = sharedAs<FundOpenForm>();
   fundModel().requestCashAgreements(
-      *this, mapField("1090"),
+      *this, TradeFundModel::cashProductOf(param12298Map_).code,
       [weak](const fnd::Value& records) {
         auto page = weak.lock();
         if (!page) return;
         for (const fnd::Value& record : records.items()) {
-          page->xyArray_ = complexInfo1867(fof::field(record, "1867"));
+          page->xyArray_ = complexInfo1867(TradeFundModel::agreementEntriesOf(record));
           page->showAgreementBox();
         }
       },
@@ -409,11 +409,11 @@ void FundOpenForm::agreementAction(size_t index) {
 }
 
 void FundOpenForm::showXieYiDetailWithID(const std::string& protocolId, const std::string& title) {
-  const std::string code = mapField("1090"), company = mapField("1115");
-  if (code.empty() || company.empty()) return;
+  const auto product = TradeFundModel::cashProductOf(param12298Map_);
+  if (product.code.empty() || product.companyCode.empty()) return;
   std::weak_ptr<FundOpenForm> weak = sharedAs<FundOpenForm>();
   fundModel().requestAgreementText(
-      *this, code, company, protocolId, mapField("1800"),
+      *this, product.code, product.companyCode, protocolId, product.callbackMark,
       [weak, title](const std::string& text) {
         if (auto page = weak.lock()) page->showAlertMessageTitle(text, title);
       },
@@ -423,15 +423,15 @@ void FundOpenForm::showXieYiDetailWithID(const std::string& protocolId, const st
 }
 
 void FundOpenForm::gotoSign() {
-  const std::string code = mapField("1090"), company = mapField("1115");
-  if (code.empty() || company.empty()) {
+  const auto product = TradeFundModel::cashProductOf(param12298Map_);
+  if (product.code.empty() || product.companyCode.empty()) {
     // Nothing to sign: the indicator ends by its own time-out.
     showIndicateHud();
     return;
   }
   std::weak_ptr<FundOpenForm> weak = sharedAs<FundOpenForm>();
   fundModel().signCashAgreements(
-      *this, code, company, mapField("1800"),
+      *this, product.code, product.companyCode, product.callbackMark,
       [weak] {
         auto page = weak.lock();
         if (!page) return;

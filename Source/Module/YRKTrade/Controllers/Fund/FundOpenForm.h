@@ -143,7 +143,6 @@ class FundOpenForm : public WTOpenFundForm, public CMTilePanelViewDelegate {
   void chooseOpenType(int64_t row);
   void showAgreementBox();
   void showError(const std::string& text);
-  std::string mapField(const char* tag) const;
 
   Opener opener_ = Opener::Fund;
   int64_t selectrow_ = 0;

@@ -1,7 +1,6 @@
 #include "WTFundListPages.h"
 
 #include "DLDataManagement.h"
-#include "Foundation/Dispatch.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/TableView.h"
@@ -17,38 +16,11 @@ namespace wt_fund_list_pages {
 
 constexpr double kNavigationBar = 44;
 
-int32_t listTypeOf(const fnd::Value& arguments, int32_t fallback) {
-  if (!arguments.isDictionary() || !arguments.hasKey(fnd::Value("listType"))) return fallback;
-  return static_cast<int32_t>(arguments["listType"].intValue());
-}
-
 std::string digits(const std::string& date) {
   std::string out;
   for (char c : date)
     if (c != '-') out += c;
   return out;
-}
-
-template <class Page>
-void requestPage(Page& page, int32_t position, int32_t count) {
-  const fnd::Value request = page.getRequestParam(position, count);
-  if (request.isNull()) return;
-  std::weak_ptr<Page> weak = page.template sharedAs<Page>();
-  page.fundModel().requests().requestRows(page, request, TradeProgress::Shown, [weak](const TradeRows& rows) {
-    if (auto p = weak.lock(); p && p->stockGridView()) p->stockGridView()->showRows(rows.records, rows.totalCount);
-  });
-}
-
-template <class Page>
-std::shared_ptr<WTGridView> makeGrid(Page& page, const gfx::Rect& frame, const std::string& headerKey) {
-  auto grid = WTGridView::initWithFrame(frame, headerKey);
-  grid->setDelegate(page.template sharedAs<Page>());
-  grid->setIdentifier("FundGrid");
-  std::weak_ptr<Page> weak = page.template sharedAs<Page>();
-  fnd::DispatchQueue::mainQueue().async([weak] {
-    if (auto p = weak.lock()) p->requestPageDataNum(0, WTGridView::kPageSize);
-  });
-  return grid;
 }
 
 }  // namespace wt_fund_list_pages
@@ -94,88 +66,51 @@ const TypedListFamily& TypedListFamily::funds() {
 
 // ---- WTFundListController ----
 
-WTFundListController::~WTFundListController() {
-  for (const auto& alert : {detailAlert_, resultAlert_})
-    if (alert) alert->setDelegate(nullptr);
-}
-
 void WTFundListController::init() {
   if (isInitialised()) return;
-  WTViewBaseController::init();
+  WTListBaseController::init();
   fundModel_ = std::make_shared<TradeFundModel>();
 }
 
-void WTFundListController::applyJumpArguments(const fnd::Value& arguments) {
-  listType_ = wflp::listTypeOf(arguments, listType_);
-}
-
 void WTFundListController::loadUIData() {
-  WTViewBaseController::loadUIData();
-  if (auto kind = family().kindOf(listType_); kind && !kind->dated) {
+  WTListBaseController::loadUIData();
+  if (auto kind = family().kindOf(listType()); kind && !kind->dated) {
     setTitle(kind->title);
     headerKey_ = kind->headerKey;
   }
   const gfx::Size screen = ui::Screen::main().bounds().size;
-  stockGridView_ = wflp::makeGrid(
-      *this, {0, 0, screen.width, screen.height - wflp::kNavigationBar - WTMenuBases::statusBarHeight()}, headerKey_);
-  view()->addSubview(stockGridView_);
+  view()->addSubview(makeGrid({0, 0, screen.width, screen.height - wflp::kNavigationBar - WTMenuBases::statusBarHeight()},
+                              headerKey_, "FundGrid"));
+  askFirstPageSoon();
 }
 
 fnd::Value WTFundListController::getRequestParam(int32_t position, int32_t count) const {
-  auto kind = family().kindOf(listType_);
+  auto kind = family().kindOf(listType());
   if (!kind || kind->dated) return fnd::Value();
-  return family().requestOf(listType_, position, count, wflp::digits(WTDataHelper::getDateSinceToday(0)), "", "");
+  return family().requestOf(listType(), position, count, wflp::digits(WTDataHelper::getDateSinceToday(0)), "", "");
 }
 
-void WTFundListController::requestPageDataNum(int32_t position, int32_t count) { wflp::requestPage(*this, position, count); }
-
-std::shared_ptr<ui::AlertView> WTFundListController::show(const std::string& title, const std::string& message,
-                                                          int64_t tag, const std::string& cancel,
-                                                          std::vector<std::string> others) {
-  auto alert = std::make_shared<ui::AlertView>(title, message, this, cancel, std::move(others));
-  alert->setTag(tag);
-  alert->show();
-  return alert;
+void WTFundListController::requestPageDataNum(int32_t position, int32_t count) {
+  const fnd::Value request = getRequestParam(position, count);
+  if (!request.isNull()) fundModel_->requests().requestRows(*this, request, TradeProgress::Shown, showRows());
 }
 
 void WTFundListController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t) {
   const std::string text = grid.getShowMessage();
-  if (listType_ == family().cancellableType) {
-    if (detailAlert_) detailAlert_->setDelegate(nullptr);
-    detailAlert_ = show("详细信息", text, kDetailTag, "取消", {"撤单"});
-  } else {
-    showAlertMessage(text);
-  }
-}
-
-void WTFundListController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
-  if (alert.tag() == kDetailTag && index == 1) {
-    processStockWithdrawals();
-  } else if (alert.tag() == kResultTag) {
-    if (stockGridView_) stockGridView_->resetPosition();
-    requestPageDataNum(0, WTGridView::kPageSize);
-  }
+  if (listType() == family().cancellableType) showRowDetail(text);
+  else showAlertMessage(text);
 }
 
 void WTFundListController::processStockWithdrawals() {
-  if (!stockGridView_) return;
-  const fnd::Value& records = stockGridView_->responseData();
-  const int32_t row = stockGridView_->selectedRow();
-  if (row < 0 || static_cast<size_t>(row) >= records.count()) return;
+  auto record = selectedRecord();
+  if (!record) return;
   std::weak_ptr<WTFundListController> weak = sharedAs<WTFundListController>();
-  fundModel_->requests().sendFor<TRDSimplyResult>(
-      *this, family().cancellationOf(records[static_cast<size_t>(row)]), TradeProgress::Shown,
-      [weak](const std::shared_ptr<TRDSimplyResult>& result) {
-        auto page = weak.lock();
-        const std::string message = result->resultMessage().value_or("");
-        if (!page || message.empty()) return;
-        if (page->resultAlert_) page->resultAlert_->setDelegate(nullptr);
-        page->resultAlert_ = page->show(kTitle, message, kResultTag, kOkTitle, {});
+  fundModel_->sendCancellation(
+      *this, family().cancellationOf(*record),
+      [weak](const std::string& message) {
+        if (auto page = weak.lock()) page->showWithdrawalResult(message);
       },
-      [weak](const std::string& text) {
-        if (auto page = weak.lock())
-          page->showAlertMessage(WTEntrustPages::isLostAnswer(text) ? WTEntrustPages::unknownOutcomeText(text) : text);
-      });
+      withdrawalFailure([](const std::string& text) { return WTEntrustPages::unknownOutcomeText(text); }));
 }
 
 // ---- WTFundListDateController ----
@@ -186,10 +121,6 @@ void WTFundListDateController::init() {
   fundModel_ = std::make_shared<TradeFundModel>();
 }
 
-void WTFundListDateController::applyJumpArguments(const fnd::Value& arguments) {
-  setListType(wflp::listTypeOf(arguments, listType()));
-}
-
 void WTFundListDateController::loadUIData() {
   WTDateBaseController::loadUIData();
   if (family().beginDaysBack != 30) setBeginDate(WTDataHelper::getDateSinceToday(-family().beginDaysBack));
@@ -198,17 +129,15 @@ void WTFundListDateController::loadUIData() {
     headerKey_ = kind->headerKey;
   }
   const gfx::Size screen = ui::Screen::main().bounds().size;
-  stockGridView_ = wflp::makeGrid(
-      *this,
-      {0, kBarHeight, screen.width, screen.height - wflp::kNavigationBar - WTMenuBases::statusBarHeight() - kBarHeight},
-      headerKey_);
-  view()->insertSubviewAtIndex(stockGridView_, 0);
+  view()->insertSubviewAtIndex(
+      makeGrid(
+          {0, kBarHeight, screen.width, screen.height - wflp::kNavigationBar - WTMenuBases::statusBarHeight() - kBarHeight},
+          headerKey_, "FundGrid"),
+      0);
+  askFirstPageSoon();
 }
 
-void WTFundListDateController::queryData() {
-  if (stockGridView_) stockGridView_->resetPosition();
-  requestPageDataNum(0, WTGridView::kPageSize);
-}
+void WTFundListDateController::queryData() { reloadFirstPage(); }
 
 fnd::Value WTFundListDateController::getRequestParam(int32_t position, int32_t count) const {
   auto kind = family().kindOf(listType());
@@ -217,7 +146,8 @@ fnd::Value WTFundListDateController::getRequestParam(int32_t position, int32_t c
 }
 
 void WTFundListDateController::requestPageDataNum(int32_t position, int32_t count) {
-  wflp::requestPage(*this, position, count);
+  const fnd::Value request = getRequestParam(position, count);
+  if (!request.isNull()) fundModel_->requests().requestRows(*this, request, TradeProgress::Shown, showRows());
 }
 
 void WTFundListDateController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t) {
@@ -269,7 +199,7 @@ void FundCompanyTable::CompanyMenuEnter(int32_t row) {
 }
 
 void registerFundListPages(fnd::ClassRegistry& registry) {
-  registerPageClass<WTFundListController, WTViewBaseController>(registry);
+  registerPageClass<WTFundListController, WTListBaseController>(registry);
   registerPageClass<WTFundListDateController, WTDateBaseController>(registry);
   registerPageClass<FundCompanyTable, WTSubMenuController>(registry);
 }

@@ -31,12 +31,9 @@
 
 #include "Foundation/Value.h"
 #include "TradeFundModel.h"
-#include "UIKit/AlertView.h"
 #include "WTDateBaseController.h"
-#include "WTGridView.h"
+#include "WTListBaseController.h"
 #include "WTMenuBases.h"
-#include "WTViewBaseController.h"
-#include "YRKPageJumpServices.h"
 
 namespace fnd {
 class ClassRegistry;
@@ -70,30 +67,18 @@ struct TypedListFamily {
   static const TypedListFamily& funds();
 };
 
-class WTFundListController : public WTViewBaseController,
-                             public WTGridViewDelegate,
-                             public ui::AlertViewDelegate,
-                             public YRKJumpArgumentsReceiver {
+class WTFundListController : public WTListBaseController {
   FND_CLASS(WTFundListController)
 
  public:
-  static constexpr int64_t kDetailTag = 1;
-  static constexpr int64_t kResultTag = 2;
-
-  ~WTFundListController() override;
   void init() override;
   void loadUIData() override;
-  void applyJumpArguments(const fnd::Value& arguments) override;
   fnd::Value getRequestParam(int32_t position, int32_t count) const;
   void requestPageDataNum(int32_t position, int32_t count) override;
   void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
-  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
-  void processStockWithdrawals();
+  void processStockWithdrawals() override;
 
-  int32_t listType() const { return listType_; }
-  void setListType(int32_t type) { listType_ = type; }
   const std::string& headerKey() const { return headerKey_; }
-  const std::shared_ptr<WTGridView>& stockGridView() const { return stockGridView_; }
   const TradeFundModel& fundModel() const { return *fundModel_; }
 
  protected:
@@ -101,39 +86,28 @@ class WTFundListController : public WTViewBaseController,
   virtual const TypedListFamily& family() const { return TypedListFamily::funds(); }
 
  private:
-  std::shared_ptr<ui::AlertView> show(const std::string& title, const std::string& message, int64_t tag,
-                                      const std::string& cancel, std::vector<std::string> others);
-
-  std::shared_ptr<WTGridView> stockGridView_;
   std::shared_ptr<TradeFundModel> fundModel_;
-  std::shared_ptr<ui::AlertView> detailAlert_, resultAlert_;
-  int32_t listType_ = 0;
   std::string headerKey_;
 };
 
-class WTFundListDateController : public WTDateBaseController,
-                                 public WTGridViewDelegate,
-                                 public YRKJumpArgumentsReceiver {
+class WTFundListDateController : public WTDateBaseController {
   FND_CLASS(WTFundListDateController)
 
  public:
   void init() override;
   void loadUIData() override;
-  void applyJumpArguments(const fnd::Value& arguments) override;
   void queryData() override;
   fnd::Value getRequestParam(int32_t position, int32_t count) const;
   void requestPageDataNum(int32_t position, int32_t count) override;
   void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
 
   const std::string& headerKey() const { return headerKey_; }
-  const std::shared_ptr<WTGridView>& stockGridView() const { return stockGridView_; }
   const TradeFundModel& fundModel() const { return *fundModel_; }
 
  protected:
   virtual const TypedListFamily& family() const { return TypedListFamily::funds(); }
 
  private:
-  std::shared_ptr<WTGridView> stockGridView_;
   std::shared_ptr<TradeFundModel> fundModel_;
   std::string headerKey_;
 };

@@ -1,5 +1,7 @@
 #include "IFundEntrustPages.h"
 
+#include <algorithm>
+
 #include "DLDataManagement.h"
 #include "Foundation/Text.h"
 #include "TradeAccountModels.h"
@@ -80,6 +82,7 @@ void IFundEntrustBase::loadUIData() {
 
   fundCodeField_ = WTUIUtil::createTextFieldKeyboardType({90, 50, W - 105, 30}, ui::KeyboardType::NumberPad);
   fundCodeField_->setIdentifier("IFundCode");
+  fundCodeField_->setDelegate(self);
   amountField_ = WTUIUtil::createTextFieldKeyboardType(
       {90, 90, W - 105, 30}, wording_.decimalAmount ? ui::KeyboardType::DecimalPad : ui::KeyboardType::NumberPad);
   amountField_->setIdentifier("IFundAmount");
@@ -294,6 +297,8 @@ bool IFundEntrustBase::takeAnswer() {
 
 void IFundEntrustBase::orderAnswered(const std::shared_ptr<TRDSimplyResult>& result) {
   if (!takeAnswer()) return;
+  // Any answer ends the wait: a reply without a contract number is no time-out.
+  stopTimer();
   const std::string number = result ? result->entrustNumber().value_or("") : "";
   if (number.empty()) return;
   // The order went through: only now is the form emptied (a refused order keeps the input).
@@ -301,7 +306,6 @@ void IFundEntrustBase::orderAnswered(const std::shared_ptr<TRDSimplyResult>& res
   if (okmsg_) okmsg_->setDelegate(nullptr);
   okmsg_ = std::make_shared<ui::AlertView>(ifep::kTitle, "  委托请求提交成功。合同号为：" + number, this, "返回");
   okmsg_->show();
-  stopTimer();
 }
 
 void IFundEntrustBase::orderFailed(const std::string& text) {
@@ -342,9 +346,16 @@ bool IFundEntrustBase::isAmountText(const std::string& text) {
   return true;
 }
 
+bool IFundEntrustBase::isFieldText(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char ch) {
+    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '.';
+  });
+}
+
 bool IFundEntrustBase::textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field,
                                                                               gfx::TextRange range,
                                                                               const std::string& replacement) {
+  if (!isFieldText(replacement)) return false;
   if (&field != amountField_.get() || !wording_.decimalAmount) return true;
   const std::string text = field.text();
   const size_t start = std::min(range.location, fnd::text::utf16Length(text));

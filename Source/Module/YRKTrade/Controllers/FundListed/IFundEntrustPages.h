@@ -26,8 +26,8 @@
 // direction, 1021 the selected record's type, 1019 the account shown, 1003 "0", 1036 the code,
 // 1041 empty, 1040 the amount as typed) and starts the 15-second reply timer. A reply with a
 // contract number: the waiting alert closes, "  委托请求提交成功。合同号为：<n>" (its "返回" leaves
-// the page), the timer stops. A reply without one closes the waiting alert only; the timer runs
-// on. A failure: the waiting alert closes, the timer stops, the failure text. "返回" on the
+// the page), the timer stops. A reply without one closes the waiting alert and stops the timer
+// (no time-out note follows an answer). A failure: the waiting alert closes, the timer stops, the failure text. "返回" on the
 // waiting alert: the timer stops and "委托请求已发送，请查看委托查询，确认是否成功提交"; a later
 // reply still shows its result. The timer's end: the waiting alert closes and
 // "请求超时，请查看委托查询，确认是否成功提交".
@@ -41,6 +41,9 @@
 // form is emptied only by a successful order (a reply with a contract number), so a
 // refused or timed-out order keeps what the user typed; the subscription amount accepts only
 // digits with at most one decimal point after a digit ("12.", "0.5"; not ".5", "1.2.3", "1e3").
+//
+// Input: every field takes a typed or pasted text only when it consists of the letters A-Z and
+// a-z, the digits and "." (the code field as well as the amount).
 //
 // Main thread. The page observes the text-change notification until it goes.
 
@@ -100,6 +103,10 @@ class IFundEntrustBase : public WTViewBaseController,
                                                                const std::string& replacement) override;
   // Whether `text` may stand in the subscription amount field: "^\d*(\d+\.\d*)?$".
   static bool isAmountText(const std::string& text);
+  // Whether `text` may be typed or pasted into a field of the form: letters, digits and points.
+  static bool isFieldText(const std::string& text);
+  // The order's answer (what the request's success calls).
+  void orderAnswered(const std::shared_ptr<TRDSimplyResult>& result);
 
   // ---- what tests read ----
   const std::shared_ptr<EntrustDropDownList>& accountField() const { return accountField_; }
@@ -143,7 +150,6 @@ class IFundEntrustBase : public WTViewBaseController,
 
  private:
   void sendOrder();
-  void orderAnswered(const std::shared_ptr<TRDSimplyResult>& result);
   void orderFailed(const std::string& text);
   void stopTimer();
   void dismissWaiting();

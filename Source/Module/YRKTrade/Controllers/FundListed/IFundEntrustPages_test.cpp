@@ -16,6 +16,7 @@
 #include "SimExchange.h"
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
+#include "UIKit/Pasteboard.h"
 #include "UIKit/Render.h"
 #include "YRKTradeDataInterface.h"
 #include "YRKUIThemeManger.h"
@@ -279,6 +280,48 @@ TEST_F(ListedFundTest, ALateAnswerReplacesTheTimeOutNoteOnce) {
   EXPECT_FALSE(alertSays(IFundEntrustBase::kTimeOutText));
   EXPECT_EQ(alertsShown(), 1u);
   EXPECT_NE(page->okmsg()->message().find("合同号为："), std::string::npos);
+}
+
+// An answer without a contract number still ends the 15-second wait: the waiting alert closes,
+// the timer stops and no time-out note follows.
+TEST_F(ListedFundTest, AnAnswerWithoutAContractNumberStopsTheTimer) {
+  auto page = open<IFundEntrustRG>();
+  ASSERT_TRUE(driver.typeText(*page->fundCodeField(), "159300"));
+  ASSERT_TRUE(looked(*page));
+  peers.gateway().setHoldAnswersOf(12018);
+  order(*page, "2000", "场内基金认购确认信息");
+  ASSERT_TRUE(page->timerRunning());
+  page->orderAnswered(std::make_shared<TRDSimplyResult>());
+  EXPECT_FALSE(page->timerRunning());
+  EXPECT_FALSE(alertSays(IFundEntrustBase::kWaitingText));
+  pass(16);
+  EXPECT_FALSE(alertSays(IFundEntrustBase::kTimeOutText)) << testing::PrintToString(alertTexts());
+  EXPECT_FALSE(page->okmsg());
+  peers.gateway().setHoldAnswersOf(0);
+}
+
+// Every field of the listed-fund pages takes only letters, digits and points, typed or pasted.
+TEST_F(ListedFundTest, FieldsTakeOnlyLettersDigitsAndPoints) {
+  auto page = open<IFundAtone>();
+  struct ScopedPasteboard {
+    ~ScopedPasteboard() { ui::Pasteboard::generalPasteboard().clear(); }
+  } pasteboard;
+  for (const auto& field : {page->fundCodeField(), page->amountField()}) {
+    SCOPED_TRACE(field->identifier());
+    field->setText("");
+    for (const char* refused : {"-", " ", "中", ","}) EXPECT_FALSE(driver.typeText(*field, refused)) << refused;
+    EXPECT_EQ(field->text(), "");
+    ASSERT_TRUE(field->becomeFirstResponder());
+    ui::Pasteboard::generalPasteboard().setString("15 91");
+    field->paste();
+    EXPECT_EQ(field->text(), "") << "a pasted text with a blank";
+    ui::Pasteboard::generalPasteboard().setString("1A.");
+    EXPECT_TRUE(field->paste());
+    EXPECT_EQ(field->text(), "1A.");
+    field->resignFirstResponder();
+    field->setText("");
+  }
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 0u);
 }
 
 TEST_F(ListedFundTest, GoldensOfTheListedFundPages) {

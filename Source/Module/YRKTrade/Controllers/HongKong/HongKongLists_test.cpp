@@ -204,7 +204,9 @@ TEST_F(HongKongListsTest, HistoryAsksTheLastWeekByDatesPagesAndChecksTheRange) {
   ASSERT_TRUE(tapIn("提示信息", "确定"));
   page->endDateField()->setText(page->beginDateField()->text());  // one day is a range
   page->doQuery();
-  until([&] { return peers.gateway().receivedCount(15018) > asked && !busy(); }, 20);
+  // The gateway has the request before the page has its reply (and before any progress shows):
+  // the page's first page of the new range is what comes back.
+  until([&] { return peers.gateway().receivedCount(15018) > asked && page->page() == 1 && !busy(); }, 20);
   EXPECT_EQ(page->page(), 1);
   EXPECT_LT(page->originalArray().count(), 20u);
   EXPECT_TRUE(page->endReached());

@@ -15,7 +15,7 @@ void registerHongKongPages(fnd::ClassRegistry& registry) {
   registerPageClass<WTHKTradeEntrustController, WTViewBaseController>(registry);
   registerPageClass<WTHKTradeCancellationsController, WTViewBaseController>(registry);
   registerPageClass<WTHKTradeTodaySearchController, WTViewBaseController>(registry);
-  registerPageClass<WTHKTradeHistorySearchController, WTViewBaseController>(registry);
+  registerPageClass<WTHKTradeHistorySearchController, WTDateBaseController>(registry);
   registerPageClass<WTHKTradeAssetQueryController, WTViewBaseController>(registry);
 }
 

@@ -24,7 +24,6 @@ namespace yrk {
 namespace wt_hk_trade_entrust {
 
 namespace HUD = UIViewController_HUD;
-constexpr char kTextDidChange[] = "UITextFieldTextDidChangeNotification";
 constexpr char kCodeCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.";
 
 bool asciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -55,14 +54,10 @@ std::shared_ptr<ui::Label> rowLabel(ui::View& parent, double y, const std::strin
 }  // namespace wt_hk_trade_entrust
 
 namespace hte = wt_hk_trade_entrust;
+namespace HUD = UIViewController_HUD;
 
 WTHKTradeEntrustController::WTHKTradeEntrustController()
     : model_(std::make_shared<TradeHKModel>()), marketRequest_(YRKDataRequest::create<YRKSocketDataRequest>()) {}
-
-WTHKTradeEntrustController::~WTHKTradeEntrustController() {
-  stopTimer();
-  fnd::NotificationCenter::defaultCenter().removeObserver(this);
-}
 
 void WTHKTradeEntrustController::applyJumpArguments(const fnd::Value& arguments) {
   if (arguments["stockCode"].isString()) stockCode_ = arguments["stockCode"].stringValue();
@@ -96,11 +91,11 @@ void WTHKTradeEntrustController::loadUIData() {
   codeField_->setIdentifier("HKEntrustCode");
   codeField_->setDelegate(self);
   root.addSubview(codeField_);
-  nameLabel_ = std::make_shared<ui::Label>(gfx::Rect{200, 45, W - 220, 30});
-  nameLabel_->setNumberOfLines(2);
-  nameLabel_->setAdjustsFontSizeToFitWidth(true);
-  nameLabel_->setFont(gfx::Font::systemFont(15));
-  root.addSubview(nameLabel_);
+  nameField_ = std::make_shared<ui::Label>(gfx::Rect{200, 45, W - 220, 30});
+  nameField_->setNumberOfLines(2);
+  nameField_->setAdjustsFontSizeToFitWidth(true);
+  nameField_->setFont(gfx::Font::systemFont(15));
+  root.addSubview(nameField_);
 
   hte::rowLabel(root, 115, "委托价格");
   priceField_ = UpdownTextField::create<UpdownTextField>({80, 115, W - 100, 30});
@@ -162,10 +157,7 @@ void WTHKTradeEntrustController::loadUIData() {
   UIViewController_KeyboardButton::addCloseButtonForTextFields(*this, {codeField_, priceField_, quantityField_});
   HUD::initHUD(*this);
 
-  fnd::NotificationCenter::defaultCenter().addObserver(self, hte::kTextDidChange, nullptr,
-                                                       [weak](const fnd::Notification& n) {
-                                                         if (auto p = weak.lock()) p->stopEditing(n);
-                                                       });
+  observeTextChanges();
   model_->requestMarketInformation(
       *this,
       [weak](const TradeRows& rows) {
@@ -195,8 +187,7 @@ void WTHKTradeEntrustController::viewWillAppear(bool animated) {
 }
 
 void WTHKTradeEntrustController::viewWillDisappear(bool animated) {
-  WTViewBaseController::viewWillDisappear(animated);
-  stopTimer();
+  WTOrderFormBase::viewWillDisappear(animated);
   isFromQuickTrade_ = false;
   auto& d = DLDataManagement::sharedDLDataManagement();
   d.setTradeType("");
@@ -289,8 +280,7 @@ void WTHKTradeEntrustController::dropdownListDidSelectRowAtIndexPath(EntrustDrop
   cantEditpriceField_->setHidden(!noPrice);
 }
 
-bool WTHKTradeEntrustController::checkIsValid() {
-  UIViewController_KeyboardButton::endEditing(*view());
+std::string WTHKTradeEntrustController::formProblem() const {
   const bool priceShown = !priceField_->isHidden();
   const std::string side = buying() ? "买入" : "卖出";
   std::string message;
@@ -299,14 +289,16 @@ bool WTHKTradeEntrustController::checkIsValid() {
   else if (quantityField_->text().empty()) message = "请输入" + side + "数量";
   else if (std::atoll(quantityField_->text().c_str()) < 1) message = side + "数量必须大于0";
   else if (priceShown && !(std::strtod(priceField_->text().c_str(), nullptr) > 0)) message = side + "价格必须大于0";
-  if (message.empty()) return true;
-  showAlert("提示信息", message, 0, "确定");
-  return false;
+  return message;
+}
+
+bool WTHKTradeEntrustController::isFormOfFamily(const ui::ViewController& page) const {
+  return dynamic_cast<const WTHKTradeEntrustController*>(&page) != nullptr;
 }
 
 std::string WTHKTradeEntrustController::confirmationText() const {
   std::string text = "证券代码：" + codeField_->text() + "\n";
-  text += "证券名称：" + nameLabel_->text() + "\n";
+  text += "证券名称：" + nameField_->text() + "\n";
   text += "委托方式：" + orderTypeList_->textField()->text() + "\n";
   if (!priceField_->isHidden()) text += "委托价格：" + priceField_->text() + "\n";
   text += "交易币种：" + currencyLabel_->text() + "\n";
@@ -316,12 +308,11 @@ std::string WTHKTradeEntrustController::confirmationText() const {
 }
 
 void WTHKTradeEntrustController::iconAction(int64_t tag) {
-  if (tag == 1) {
-    clearView(true);
-    UIViewController_KeyboardButton::endEditing(*view());
-    return;
-  }
-  if (!checkIsValid()) return;
+  formAction(tag);
+  if (tag == 1) UIViewController_KeyboardButton::endEditing(*view());
+}
+
+void WTHKTradeEntrustController::submitEntrust() {
   if (!whetherOrderConfirmation_) {
     sendTradeRequest();
     return;
@@ -331,9 +322,7 @@ void WTHKTradeEntrustController::iconAction(int64_t tag) {
 
 void WTHKTradeEntrustController::showAlert(const std::string& title, const std::string& message, int64_t tag,
                                            const std::string& cancel, std::vector<std::string> others) {
-  lastAlert_ = std::make_shared<ui::AlertView>(title, message, this, cancel, std::move(others));
-  lastAlert_->setTag(tag);
-  lastAlert_->show();
+  lastAlert_ = showDialog(title, message, tag, cancel, std::move(others));
 }
 
 void WTHKTradeEntrustController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
@@ -398,19 +387,14 @@ void WTHKTradeEntrustController::sendOrder(const HKTradeOrder& order) {
       });
 }
 
-void WTHKTradeEntrustController::stopTimer() {
-  if (timer_) timer_->invalidate();
-  timer_.reset();
-}
-
 void WTHKTradeEntrustController::clearView(bool clearCode) {
   if (clearCode) codeField_->setText("");
-  stopTimer();
+  stopRefreshTimer();
   orderTypeList_->setList({});
   if (orderTypeList_->listView()) orderTypeList_->listView()->reloadData();
   orderTypeList_->textField()->setText("");
   orderTypeList_->resetStatus();
-  for (const auto& l : {currencyLabel_, nameLabel_, maximumLabel_}) l->setText("");
+  for (const auto& l : {currencyLabel_, nameField_, maximumLabel_}) l->setText("");
   priceField_->setText("");
   quantityField_->setText("");
   priceField_->setIncrement(0);
@@ -457,7 +441,7 @@ void WTHKTradeEntrustController::requestMarketData() {
           return;
         }
         p->data2939_ = data;
-        p->nameLabel_->setText(data->name());
+        p->nameField_->setText(data->name());
         p->request2940(code);
       },
       [weak](const fnd::Value&) {
@@ -484,7 +468,7 @@ void WTHKTradeEntrustController::requestUSAMarketData() {
           }
           p->data2939_ = data;
           p->exchangeName_ = exchange;
-          p->nameLabel_->setText(data->name());
+          p->nameField_->setText(data->name());
           p->request2940(full);
         },
         [weak](const fnd::Value&) {
@@ -495,55 +479,44 @@ void WTHKTradeEntrustController::requestUSAMarketData() {
   HUD::showHudWithAnimation(*this, true);
 }
 
-void WTHKTradeEntrustController::request2940(const std::string& marketCode) {
+void WTHKTradeEntrustController::requestLevels(const std::string& marketCode,
+                                               std::function<void(WTHKTradeEntrustController&)> then) {
   std::weak_ptr<WTHKTradeEntrustController> weak = sharedAs<WTHKTradeEntrustController>();
   marketRequest_->sendRequestCompletionSuccessFailure(
       YRKMarketDataInterfaceQuote::makeRequestSecurityDynamicData(marketCode, 0, true), {},
-      [weak](const fnd::Value& reply) {
+      [weak, then = std::move(then)](const fnd::Value& reply) {
         auto p = weak.lock();
         if (!p) return;
         HUD::hideHudDefault(*p);
         auto data = reply.objectAs<MRDPackageData2940>();
         if (!data) return;
         p->data2940_ = data;
-        p->setPriceData();
-        if (fnd::text::utf16Length(p->codeField_->text()) == 6) {
-          p->stopTimer();
-          std::weak_ptr<WTHKTradeEntrustController> again = p;
-          p->timer_ = fnd::Timer::scheduledTimer(kRefreshSeconds, true, [again](fnd::Timer&) {
-            if (auto page = again.lock()) page->refreshQuotation();
-          });
-        }
-        if (p->stockCodeMarketType_ == 1) p->requestPriceList();
-        else p->calculateAvailableAmount();
+        then(*p);
       },
       [weak](const fnd::Value&) {
         if (auto p = weak.lock()) HUD::hideHudDefault(*p);
       });
+}
+
+void WTHKTradeEntrustController::request2940(const std::string& marketCode) {
+  requestLevels(marketCode, [](WTHKTradeEntrustController& p) {
+    p.setPriceData();
+    if (textLength(p.codeField_->text()) == 6) p.startRefreshTimer();
+    if (p.stockCodeMarketType_ == 1) p.requestPriceList();
+    else p.calculateAvailableAmount();
+  });
   HUD::showHudWithAnimation(*this, true);
 }
 
 void WTHKTradeEntrustController::refreshQuotation() {
   const std::string code = splicingStockCode();
   if (code.empty()) return;
-  std::weak_ptr<WTHKTradeEntrustController> weak = sharedAs<WTHKTradeEntrustController>();
-  marketRequest_->sendRequestCompletionSuccessFailure(
-      YRKMarketDataInterfaceQuote::makeRequestSecurityDynamicData(code, 0, true), {},
-      [weak](const fnd::Value& reply) {
-        auto p = weak.lock();
-        if (!p) return;
-        HUD::hideHudDefault(*p);
-        auto data = reply.objectAs<MRDPackageData2940>();
-        if (!data) return;
-        p->data2940_ = data;
-        p->priceView_->setPriceData(p->data2939_, data, p->entrustDirection_);
-        const bool hongKong = p->stockCodeMarketType_ == 1;
-        if (hongKong) p->setPriceIncrement();
-        p->priceView_->setHandRowsHidden(!hongKong);
-      },
-      [weak](const fnd::Value&) {
-        if (auto p = weak.lock()) HUD::hideHudDefault(*p);
-      });
+  requestLevels(code, [](WTHKTradeEntrustController& p) {
+    p.priceView_->setPriceData(p.data2939_, p.data2940_, p.entrustDirection_);
+    const bool hongKong = p.stockCodeMarketType_ == 1;
+    if (hongKong) p.setPriceIncrement();
+    p.priceView_->setHandRowsHidden(!hongKong);
+  });
 }
 
 void WTHKTradeEntrustController::showRefreshProgress() { HUD::showHudWithAnimation(*this, true); }
@@ -619,14 +592,14 @@ void WTHKTradeEntrustController::calculateAvailableAmount() {
     });
     return;
   }
-  if (capitalSubsidiaryDic_ && !isSuccessfulDeal_) {
+  if (availableFunds_ && !isSuccessfulDeal_) {
     toCalculateCanBuyNumber();
     return;
   }
   model_->requestBalance(*this, [weak](const TradeRows& rows) {
     auto p = weak.lock();
     if (!p) return;
-    p->capitalSubsidiaryDic_ = rows.records.count() > 0 ? rows.records[rows.records.count() - 1] : fnd::Value::dictionary();
+    p->availableFunds_ = TradeHKModel::availableFunds(rows.records);
     if (p->exchangeRateArray_.count() > 0) {
       p->isNeedReturnCalculate_ = false;
       p->toCalculateCanBuyNumber();
@@ -652,8 +625,8 @@ void WTHKTradeEntrustController::requestExchangeRate() {
 }
 
 void WTHKTradeEntrustController::toCalculateCanBuyNumber() {
-  if (!capitalSubsidiaryDic_) return;
-  const double funds = std::strtod(WTDataHelper::recordText((*capitalSubsidiaryDic_)["1078"]).c_str(), nullptr);
+  if (!availableFunds_) return;
+  const double funds = *availableFunds_;
   const int32_t perHand = data2939_ ? data2939_->eachNumber() : 0;
   maximumLabel_->setText(TradeHKModel::buyableQuantity(
       funds, HKTradeUtils::getMarketTypesAccordingToStockCode(codeField_->text()),

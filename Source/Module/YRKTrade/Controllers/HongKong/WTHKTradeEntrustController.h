@@ -1,6 +1,7 @@
 #pragma once
 // WTHKTradeEntrustController "委托买入" / "委托卖出": the order page of the Hong Kong broker account
-// for Hong Kong, US and Shanghai and Shenzhen codes. Openers set entrustDirection (0 buy, other
+// for Hong Kong, US and Shanghai and Shenzhen codes, on the order-form base (WTOrderFormBase.h:
+// the code and name fields, the refresh timer, the check, the dialogs). Openers set entrustDirection (0 buy, other
 // sell) and, where they have one, stockCode (menu, asset rows, the stock page's quick trade, the
 // browser).
 //
@@ -34,23 +35,18 @@
 // Main thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "EntrustDropDownList.h"
-#include "Foundation/Timer.h"
 #include "MRDPackageData2939.h"
 #include "MRDPackageData2940.h"
 #include "TradeHKModel.h"
-#include "UIKit/AlertView.h"
-#include "UIKit/Button.h"
-#include "UIKit/Label.h"
-#include "UIKit/TextField.h"
-#include "UpdownTextField.h"
 #include "WTHKTradePriceView.h"
-#include "WTViewBaseController.h"
+#include "WTOrderFormBase.h"
 #include "YRKKeyPadView.h"
 #include "YRKPageJumpServices.h"
 
@@ -58,25 +54,21 @@ namespace yrk {
 
 class YRKSocketDataRequest;
 
-class WTHKTradeEntrustController : public WTViewBaseController,
+class WTHKTradeEntrustController : public WTOrderFormBase<WTViewBaseController>,
                                    public UpdownTextFieldDelegate,
                                    public EntrustDropDownListDelegate,
                                    public RefreshQuotationButtonDelegate,
                                    public YRKKeyPadViewDelegate,
-                                   public ui::TextFieldDelegate,
-                                   public ui::AlertViewDelegate,
                                    public YRKJumpArgumentsReceiver {
   FND_CLASS(WTHKTradeEntrustController)
 
  public:
   static constexpr double kQuoteDelay = 1.5;
-  static constexpr double kRefreshSeconds = 5;
   static constexpr int64_t kConfirmTag = 1;
   static constexpr int64_t kMessageTag = 2;
   static constexpr int64_t kSuccessTag = 3;
 
   WTHKTradeEntrustController();
-  ~WTHKTradeEntrustController() override;
 
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
@@ -84,14 +76,15 @@ class WTHKTradeEntrustController : public WTViewBaseController,
   // A page jump's "stockCode", "entrustDirection" and "isFromQuickTrade".
   void applyJumpArguments(const fnd::Value& arguments) override;
 
-  void stopEditing(const fnd::Notification& notification);
+  void stopEditing(const fnd::Notification& notification) override;
   void setOfferPlateType();
   void dropdownListDidSelectRowAtIndexPath(EntrustDropDownList& list, const ui::IndexPath& ip) override;
-  bool checkIsValid();
   void iconAction(int64_t tag);
+  // The confirmation, or the order when the settings switch it off.
+  void submitEntrust() override;
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
   void sendTradeRequest();
-  void clearView(bool clearCode);
+  void clearView(bool clearCode) override;
   bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
                                                                const std::string& text) override;
   void textFieldDidEndEditing(ui::TextField& field) override;
@@ -125,7 +118,7 @@ class WTHKTradeEntrustController : public WTViewBaseController,
   bool whetherOrderConfirmation() const { return whetherOrderConfirmation_; }
   const std::shared_ptr<ui::Label>& accountLabel() const { return accountLabel_; }
   const std::shared_ptr<ui::TextField>& codeField() const { return codeField_; }
-  const std::shared_ptr<ui::Label>& nameLabel() const { return nameLabel_; }
+  const std::shared_ptr<ui::Label>& nameLabel() const { return nameField_; }
   const std::shared_ptr<EntrustDropDownList>& orderTypeList() const { return orderTypeList_; }
   const std::shared_ptr<UpdownTextField>& priceField() const { return priceField_; }
   const std::shared_ptr<ui::TextField>& cantEditpriceField() const { return cantEditpriceField_; }
@@ -140,15 +133,22 @@ class WTHKTradeEntrustController : public WTViewBaseController,
   const std::shared_ptr<MRDPackageData2939>& data2939() const { return data2939_; }
   const std::shared_ptr<ui::AlertView>& lastAlert() const { return lastAlert_; }
   const std::optional<HKTradeOrder>& keptOrder() const { return keptOrder_; }
-  const std::shared_ptr<fnd::Timer>& quoteTimer() const { return timer_; }
+  const std::shared_ptr<fnd::Timer>& quoteTimer() const { return updateTime(); }
   std::string confirmationText() const;
+
+ protected:
+  std::string formProblem() const override;
+  void showFormProblem(const std::string& text) override { showAlert("提示信息", text, 0, "确定"); }
+  void refreshQuote() override { refreshQuotation(); }
+  bool isFormOfFamily(const ui::ViewController& page) const override;
 
  private:
   bool buying() const { return entrustDirection_ == 0; }
   void showAlert(const std::string& title, const std::string& message, int64_t tag, const std::string& cancel,
                  std::vector<std::string> others = {});
   void sendOrder(const HKTradeOrder& order);
-  void stopTimer();
+  // The dynamic quote (2940) of a market code: kept, then `then` (failures only end the progress display).
+  void requestLevels(const std::string& marketCode, std::function<void(WTHKTradeEntrustController&)> then);
   void scheduleQuote(double delay, bool us);
   void choosePriceField(const std::string& code);
 
@@ -165,7 +165,8 @@ class WTHKTradeEntrustController : public WTViewBaseController,
   std::shared_ptr<MRDPackageData2939> data2939_;
   std::shared_ptr<MRDPackageData2940> data2940_;
   std::vector<PriceIncrement> priceIncrementData_;
-  std::optional<fnd::Value> capitalSubsidiaryDic_;
+  // The available funds of the last balance answer (kept until a new code or an order).
+  std::optional<double> availableFunds_;
   fnd::Value ownedSubsidiary_ = fnd::Value::array();
   fnd::Value exchangeRateArray_ = fnd::Value::array();
   bool isNeedReturnCalculate_ = false;
@@ -175,9 +176,8 @@ class WTHKTradeEntrustController : public WTViewBaseController,
   std::optional<HKTradeOrder> keptOrder_;
   std::shared_ptr<TradeHKModel> model_;
   std::shared_ptr<YRKSocketDataRequest> marketRequest_;
-  std::shared_ptr<fnd::Timer> timer_;
-  std::shared_ptr<ui::Label> accountLabel_, nameLabel_, currencyLabel_, maximumLabel_, quantityTitle_, maximumTitle_;
-  std::shared_ptr<ui::TextField> codeField_, cantEditpriceField_;
+  std::shared_ptr<ui::Label> accountLabel_, currencyLabel_, maximumLabel_, quantityTitle_, maximumTitle_;
+  std::shared_ptr<ui::TextField> cantEditpriceField_;
   std::shared_ptr<EntrustDropDownList> orderTypeList_;
   std::shared_ptr<UpdownTextField> priceField_, quantityField_;
   std::shared_ptr<ui::Button> actionButton_, clearButton_;

@@ -20,20 +20,6 @@ namespace wt_hk_trade_list_pages {
 
 constexpr gfx::Color kLabelGrey = gfx::Color::fromRGB(163, 163, 163);
 
-std::string withoutHyphens(const std::string& text) {
-  std::string out;
-  for (char ch : text)
-    if (ch != '-') out.push_back(ch);
-  return out;
-}
-
-gfx::Image stretched(const char* name) {
-  gfx::Image image = TradeArtwork::image(name);
-  if (!image) return image;
-  const gfx::Size s = image.size();
-  return image.stretchableWithLeftCap(std::ceil(s.width / 2), std::ceil(s.height / 2));
-}
-
 // The list's height under a bar of `top` points on a page that fills the screen below the
 // navigation bar.
 double listHeight(double top) {
@@ -133,6 +119,11 @@ void WTHKTradeListBaseController::comboxViewDidSelectRowAtIndex(WTHKTradeChooseT
   filterOrderType();
 }
 
+void WTHKTradeListBaseController::reloadFirstPage() {
+  list_.resetPage();
+  requestPageData(0, HKTradeOrderList::kPageSize);
+}
+
 bool WTHKTradeListBaseController::refreshDataViewLoadTypeIndexPath(CMTableView&, bool loadType, const ui::IndexPath&) {
   if (!loadType) return false;
   requestPageData(list_.nextStart(), HKTradeOrderList::kPageSize);
@@ -165,18 +156,14 @@ void WTHKTradeCancellationsController::setListClasses(WTCancellationListView& li
 void WTHKTradeCancellationsController::viewWillAppear(bool animated) {
   WTViewBaseController::viewWillAppear(animated);
   whetherOrderConfirmation_ = HKTradeSettings::read().whetherOrderConfirmation;
-  list_.resetPage();
-  requestPageData(0, HKTradeOrderList::kPageSize);
+  reloadFirstPage();
 }
 
 std::optional<fnd::Value> WTHKTradeCancellationsController::getRequestParam(int32_t start, int32_t count) {
   return HKTradeOrderList::request(HKTradeOrderList::kCancellable, start, count);
 }
 
-void WTHKTradeCancellationsController::RefreshAction() {
-  list_.resetPage();
-  requestPageData(0, HKTradeOrderList::kPageSize);
-}
+void WTHKTradeCancellationsController::RefreshAction() { reloadFirstPage(); }
 
 void WTHKTradeCancellationsController::showAlert(const std::string& title, const std::string& message, int64_t tag,
                                                  const std::string& cancel, std::vector<std::string> others) {
@@ -227,15 +214,14 @@ void WTHKTradeCancellationsController::clickedButtonAtIndex(ui::AlertView& alert
   if (alert.tag() == kConfirmTag) {
     if (index == 1) processStockWithdrawals();
   } else if (alert.tag() == kResultTag) {
-    list_.resetPage();
-    requestPageData(0, HKTradeOrderList::kPageSize);
+    reloadFirstPage();
   }
 }
 
 // ---- the day's orders and deals ----
 
 void WTHKTradeTodaySearchController::applyJumpArguments(const fnd::Value& arguments) {
-  if (arguments["listType"]) listType_ = static_cast<int32_t>(arguments["listType"].intValue());
+  if (arguments["listType"]) setListType(static_cast<int32_t>(arguments["listType"].intValue()));
 }
 
 void WTHKTradeTodaySearchController::loadUIData() {
@@ -249,40 +235,48 @@ void WTHKTradeTodaySearchController::loadUIData() {
 }
 
 void WTHKTradeTodaySearchController::initData() {
-  if (listType_ == HKTradeOrderList::kTodayOrders) setTitle("当日委托");
-  if (listType_ == HKTradeOrderList::kTodayDeals) setTitle("当日成交");
+  if (listType() == HKTradeOrderList::kTodayOrders) setTitle("当日委托");
+  if (listType() == HKTradeOrderList::kTodayDeals) setTitle("当日成交");
 }
 
 void WTHKTradeTodaySearchController::setListClasses(WTCancellationListView& list) {
-  if (listType_ == HKTradeOrderList::kTodayDeals) {
+  if (listType() == HKTradeOrderList::kTodayDeals) {
     list.setHeaderViewClass<WTHKTradeDealHeaderView>();
     list.setCellClass(whtlp::rowClass<WTHKTradeDealCell>());
-  } else if (listType_ == HKTradeOrderList::kTodayOrders) {
+  } else if (listType() == HKTradeOrderList::kTodayOrders) {
     list.setHeaderViewClass<WTHKTradeEntrustHeaderView>();
     list.setCellClass(whtlp::rowClass<WTHKTradeEntrustCell>());
   }
 }
 
 std::optional<fnd::Value> WTHKTradeTodaySearchController::getRequestParam(int32_t start, int32_t count) {
-  if (listType_ != HKTradeOrderList::kTodayOrders && listType_ != HKTradeOrderList::kTodayDeals) return std::nullopt;
-  return HKTradeOrderList::request(listType_, start, count);
+  if (listType() != HKTradeOrderList::kTodayOrders && listType() != HKTradeOrderList::kTodayDeals) return std::nullopt;
+  return HKTradeOrderList::request(listType(), start, count);
 }
 
 // ---- history ----
 
 void WTHKTradeHistorySearchController::applyJumpArguments(const fnd::Value& arguments) {
-  if (arguments["listType"]) listType_ = static_cast<int32_t>(arguments["listType"].intValue());
+  if (arguments["listType"]) setListType(static_cast<int32_t>(arguments["listType"].intValue()));
 }
 
 void WTHKTradeHistorySearchController::loadUIData() {
-  WTViewBaseController::loadUIData();
-  const auto screen = ui::Screen::main().bounds();
+  WTDateBaseController::loadUIData();
+  datePicker()->setIdentifier("HKHistoryDatePicker");
   auto root = view();
   const double W = root->bounds().width();
   double H = root->bounds().height();
-  if (H >= screen.height()) H -= WTMenuBases::statusBarHeight() + 44;
-  std::weak_ptr<WTHKTradeHistorySearchController> weak = sharedAs<WTHKTradeHistorySearchController>();
+  if (H >= ui::Screen::main().bounds().height()) H -= WTMenuBases::statusBarHeight() + 44;
+  initData();
+  const double top = queryButton_->frame().maxY() + 20;  // under the band
+  buildList({0, top, W, H - top});
+  // Over the list and its chooser: the picker slides up over them.
+  view()->bringSubviewToFront(datePicker().get());
+}
 
+void WTHKTradeHistorySearchController::layoutDateBar() {
+  auto root = view();
+  const double W = root->bounds().width();
   auto caption = [&](const gfx::Rect& frame, const char* text) {
     root->addSubview(ui::makeLabel(frame, gfx::Font::systemFont(14), whtlp::kLabelGrey, text, gfx::TextAlignment::Left));
   };
@@ -296,76 +290,40 @@ void WTHKTradeHistorySearchController::loadUIData() {
     root->addSubview(field);
     return field;
   };
-  auto overButton = [&](const gfx::Rect& frame, int64_t tag, const char* identifier) {
-    auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    button->setFrame(frame);
-    button->setTag(tag);
-    button->setIdentifier(identifier);
-    button->addTarget(
-        [weak, tag](ui::Control&, const ui::Event*) {
-          if (auto page = weak.lock()) page->selectDate(tag);
-        },
-        ui::ControlEvents::TouchUpInside);
-    root->addSubview(button);
-    return button;
-  };
 
   caption({15, 15, 120, 20}, "起始时间");
   beginDate_ = dateField({15, 35, 120, 30}, WTDataHelper::getDateSinceToday(startDateFromToday()), "HKHistoryBeginDate");
-  beginButton_ = overButton(beginDate_->frame(), 0, "HKHistoryBeginDateButton");
+  beginButton_ = addDateButton(beginDate_->frame(), kBeginDate, "HKHistoryBeginDateButton");
   auto mark = std::make_shared<ui::ImageView>(gfx::Rect{W / 2 - 12, beginButton_->frame().midY() - 22, 24, 24});
   mark->setImage(TradeArtwork::image("QVDate_Flag@2x.png"));
   root->addSubview(mark);
   caption({W - 15 - 100, 15, 100, 20}, "截止日期");
   endDate_ = dateField({W - 15 - 100, 35, 120, 30}, WTDataHelper::getDateSinceToday(endDateFromToday()), "HKHistoryEndDate");
-  endButton_ = overButton(endDate_->frame(), 1, "HKHistoryEndDateButton");
+  endButton_ = addDateButton(endDate_->frame(), kEndDate, "HKHistoryEndDateButton");
 
   const double row = endDate_->frame().maxY() + 10;
   buildChooser({15, row, W / 2 - 15 - 7.5, 40});
   root->addSubview(orderTypeView_);
 
-  queryButton_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  queryButton_->setFrame({W / 2 + 7.5, row, W / 2 - 7.5 - 15, 40});
-  queryButton_->setTitle("查询");
-  queryButton_->setTitleColor(gfx::Color::white());
-  queryButton_->setBackgroundImage(whtlp::stretched("QVPurchase_normal@2x.png"));
-  queryButton_->setBackgroundImage(whtlp::stretched("QVPurchase_highlight@2x.png"), ui::ControlState::Highlighted);
-  queryButton_->setIdentifier("HKHistoryQuery");
-  queryButton_->addTarget(
-      [weak](ui::Control&, const ui::Event*) {
-        if (auto page = weak.lock()) page->doQuery();
-      },
-      ui::ControlEvents::TouchUpInside);
-  root->addSubview(queryButton_);
+  queryButton_ = addQueryButton({W / 2 + 7.5, row, W / 2 - 7.5 - 15, 40}, "查询", "HKHistoryQuery");
 
   auto band = std::make_shared<ui::View>(gfx::Rect{0, queryButton_->frame().maxY() + 10, W, 10});
   band->setBackgroundColor(gfx::Color::fromRGB(225, 225, 225));
   root->addSubview(band);
-
-  initData();
-  buildList({0, band->frame().maxY(), W, H - band->frame().maxY()});
-
-  // In the page's view, below its bottom: it slides up over the list and never outlives the page.
-  datePicker_ = std::make_shared<CustomDatePicker>(gfx::Rect{0, screen.height(), screen.width(), kPickerHeight},
-                                                   ui::DatePickerMode::Date);
-  datePicker_->setDelegate(sharedAs<WTHKTradeHistorySearchController>());
-  datePicker_->setHidden(true);
-  datePicker_->setIdentifier("HKHistoryDatePicker");
-  root->addSubview(datePicker_);
 }
 
 void WTHKTradeHistorySearchController::initData() {
   list_.setCurrencyClass(0);
-  if (listType_ == HKTradeOrderList::kHistoryOrders) setTitle("历史委托");
-  if (listType_ == HKTradeOrderList::kHistoryDeals) setTitle("历史成交");
-  supportPageQuery_ = listType_ == HKTradeOrderList::kHistoryOrders || listType_ == HKTradeOrderList::kHistoryDeals;
+  if (listType() == HKTradeOrderList::kHistoryOrders) setTitle("历史委托");
+  if (listType() == HKTradeOrderList::kHistoryDeals) setTitle("历史成交");
+  supportPageQuery_ = listType() == HKTradeOrderList::kHistoryOrders || listType() == HKTradeOrderList::kHistoryDeals;
 }
 
 void WTHKTradeHistorySearchController::setListClasses(WTCancellationListView& list) {
-  if (listType_ == HKTradeOrderList::kHistoryDeals) {
+  if (listType() == HKTradeOrderList::kHistoryDeals) {
     list.setHeaderViewClass<WTHKTradeHistoryDealHeaderView>();
     list.setCellClass(whtlp::rowClass<WTHKTradeHistoryDealCell>());
-  } else if (listType_ == HKTradeOrderList::kHistoryOrders) {
+  } else if (listType() == HKTradeOrderList::kHistoryOrders) {
     list.setHeaderViewClass<WTHKTradeHistoryEntrustHeaderView>();
     list.setCellClass(whtlp::rowClass<WTHKTradeHistoryEntrustCell>());
   }
@@ -378,57 +336,20 @@ void WTHKTradeHistorySearchController::viewWillAppear(bool animated) {
 
 void WTHKTradeHistorySearchController::viewWillDisappear(bool animated) {
   WTViewBaseController::viewWillDisappear(animated);
-  if (datePicker_) datePicker_->hidePicker();
+  if (datePicker()) datePicker()->hidePicker();
 }
 
 std::optional<fnd::Value> WTHKTradeHistorySearchController::getRequestParam(int32_t start, int32_t count) {
-  if (listType_ != HKTradeOrderList::kHistoryOrders && listType_ != HKTradeOrderList::kHistoryDeals) return std::nullopt;
-  return HKTradeOrderList::request(listType_, start, count, getBeginDate(), getEndDate());
+  if (listType() != HKTradeOrderList::kHistoryOrders && listType() != HKTradeOrderList::kHistoryDeals)
+    return std::nullopt;
+  return HKTradeOrderList::request(listType(), start, count, getBeginDate(), getEndDate());
 }
 
-void WTHKTradeHistorySearchController::queryData() {
-  list_.resetPage();
-  requestPageData(0, HKTradeOrderList::kPageSize);
-}
-
-void WTHKTradeHistorySearchController::doQuery() {
-  if (getBeginDate() > getEndDate()) {
-    rangeAlert_ = std::make_shared<ui::AlertView>(kTitle, kRangeText, nullptr, kOkTitle, std::vector<std::string>{});
-    rangeAlert_->show();
-    return;
-  }
-  queryData();
-}
-
-std::string WTHKTradeHistorySearchController::getBeginDate() const {
-  return beginDate_ ? whtlp::withoutHyphens(beginDate_->text()) : std::string();
-}
-
-std::string WTHKTradeHistorySearchController::getEndDate() const {
-  return endDate_ ? whtlp::withoutHyphens(endDate_->text()) : std::string();
-}
-
-void WTHKTradeHistorySearchController::setBeginDate(const std::string& date) {
-  if (!date.empty() && beginDate_) beginDate_->setText(date);
-}
-
-double WTHKTradeHistorySearchController::pickerUpY() { return view()->bounds().height() - kPickerHeight; }
+void WTHKTradeHistorySearchController::queryData() { reloadFirstPage(); }
 
 void WTHKTradeHistorySearchController::selectDate(int64_t tag) {
-  if (!datePicker_) return;
-  selectedDateType_ = static_cast<int32_t>(tag);
-  datePicker_->setHidden(false);
-  view()->bringSubviewToFront(datePicker_.get());
-  if (datePicker_->frame().origin.y != ui::Screen::main().bounds().height()) return;  // already up
-  datePicker_->setSelectedDate(tag == 1 ? endDate_->text() : beginDate_->text());
-  auto picker = datePicker_;
-  const gfx::Rect up{0, pickerUpY(), ui::Screen::main().bounds().width(), picker->frame().height()};
-  ui::View::animate(kSlideSeconds, [picker, up] { picker->setFrame(up); });
-}
-
-void WTHKTradeHistorySearchController::getSelectedDate(CustomDatePicker&, const std::string& date) {
-  if (selectedDateType_ == 0 && beginDate_) beginDate_->setText(date);
-  if (selectedDateType_ == 1 && endDate_) endDate_->setText(date);
+  if (datePicker()) view()->bringSubviewToFront(datePicker().get());
+  WTDateBaseController::selectDate(tag);
 }
 
 }  // namespace yrk

@@ -9,7 +9,12 @@
 //   WTHKTradeHistorySearchController  "历史委托" (1604, 15018) or "历史成交" (1605, 15022) between
 //       a begin and an end date picked with the bottom date picker (default the last seven
 //       days, today the trade server's date when the login gave one); every appearance asks the
-//       first page of the range shown; "查询" checks the range ("开始日期不能大于结束日期").
+//       first page of the range shown; "查询" checks the range ("开始日期不能大于结束日期"). The
+//       dates, the picker and the range check are the date base's (WTDateBaseController), with
+//       a bar of the page's own layout and a picker 260 high.
+//
+// The three stand on the list-page base (WTListBaseController: the list type, the refresh after
+// the result alert); the history is also dated, so the two bases share it.
 //
 // All three ask 20 records a page, hold every record since the last first page and show those of
 // the currency class chosen in the chooser at their top ("所有订单", "港股订单", "美股订单", "A股订单";
@@ -34,20 +39,18 @@
 #include <string>
 
 #include "CMTableView.h"
-#include "CustomPickers.h"
 #include "HKTradeOrderList.h"
 #include "TradeRequestHelper.h"
 #include "UIKit/AlertView.h"
-#include "UIKit/TextField.h"
 #include "WTCancellationListView.h"
+#include "WTDateBaseController.h"
 #include "WTHKTradeChooseTypeView.h"
 #include "WTHKTradeListCells.h"
-#include "WTViewBaseController.h"
-#include "YRKPageJumpServices.h"
+#include "WTListBaseController.h"
 
 namespace yrk {
 
-class WTHKTradeListBaseController : public WTViewBaseController,
+class WTHKTradeListBaseController : public virtual WTListBaseController,
                                     public WTHKTradeChooseTypeViewDelegate,
                                     public CMRefreshTableViewDelegate,
                                     public WTPositionActionDelegate {
@@ -59,6 +62,8 @@ class WTHKTradeListBaseController : public WTViewBaseController,
   // The request of the page for a page of records, or none.
   virtual std::optional<fnd::Value> getRequestParam(int32_t start, int32_t count) = 0;
   void requestPageData(int32_t start, int32_t count);
+  // The first page again (from a new first page of records).
+  void reloadFirstPage() override;
   // Shows the held records of the chosen class, from the top.
   void filterOrderType();
   // After each reply (nothing by default).
@@ -73,6 +78,7 @@ class WTHKTradeListBaseController : public WTViewBaseController,
   const fnd::Value& originalArray() const { return list_.originalArray(); }
   const HKTradeOrderList& list() const { return list_; }
   const std::shared_ptr<WTHKTradeChooseTypeView>& orderTypeView() const { return orderTypeView_; }
+  // The page's list (it stands for the grid of the list-page base, which these pages have not).
   const std::shared_ptr<WTCancellationListView>& stockGridView() const { return stockGridView_; }
   const TradeRequestHelper& tradeRequest() const { return tradeRequest_; }
   // Whether the list's footer says the end is reached.
@@ -94,9 +100,7 @@ class WTHKTradeListBaseController : public WTViewBaseController,
   std::shared_ptr<WTCancellationListView> stockGridView_;
 };
 
-class WTHKTradeCancellationsController : public WTHKTradeListBaseController,
-                                         public WTHKTradeCancelCellDelegate,
-                                         public ui::AlertViewDelegate {
+class WTHKTradeCancellationsController : public WTHKTradeListBaseController, public WTHKTradeCancelCellDelegate {
   FND_CLASS(WTHKTradeCancellationsController)
 
  public:
@@ -110,7 +114,7 @@ class WTHKTradeCancellationsController : public WTHKTradeListBaseController,
 
   void RefreshAction();
   void positionAction(const fnd::Value& record) override;
-  void processStockWithdrawals();
+  void processStockWithdrawals() override;
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
 
   const fnd::Value& selectInfo() const { return selectInfo_; }
@@ -131,12 +135,10 @@ class WTHKTradeCancellationsController : public WTHKTradeListBaseController,
   std::shared_ptr<ui::Button> refreshButton_;
 };
 
-class WTHKTradeTodaySearchController : public WTHKTradeListBaseController, public YRKJumpArgumentsReceiver {
+class WTHKTradeTodaySearchController : public WTHKTradeListBaseController {
   FND_CLASS(WTHKTradeTodaySearchController)
 
  public:
-  int32_t listType() const { return listType_; }
-  void setListType(int32_t type) { listType_ = type; }
   void applyJumpArguments(const fnd::Value& arguments) override;
 
   void loadUIData() override;
@@ -145,23 +147,14 @@ class WTHKTradeTodaySearchController : public WTHKTradeListBaseController, publi
 
  protected:
   void setListClasses(WTCancellationListView& list) override;
-
- private:
-  int32_t listType_ = 0;
 };
 
-class WTHKTradeHistorySearchController : public WTHKTradeListBaseController,
-                                         public CustomDatePickerDelegate,
-                                         public YRKJumpArgumentsReceiver {
+class WTHKTradeHistorySearchController : public WTHKTradeListBaseController, public WTDateBaseController {
   FND_CLASS(WTHKTradeHistorySearchController)
 
  public:
   static constexpr double kPickerHeight = 260;
-  static constexpr double kSlideSeconds = 0.5;
-  static constexpr char kRangeText[] = "开始日期不能大于结束日期";
 
-  int32_t listType() const { return listType_; }
-  void setListType(int32_t type) { listType_ = type; }
   void applyJumpArguments(const fnd::Value& arguments) override;
   bool supportPageQuery() const { return supportPageQuery_; }
 
@@ -171,38 +164,18 @@ class WTHKTradeHistorySearchController : public WTHKTradeListBaseController,
   void viewWillDisappear(bool animated) override;
   std::optional<fnd::Value> getRequestParam(int32_t start, int32_t count) override;
 
-  void queryData();
-  void doQuery();
-  void selectDate(int64_t tag);
-  void getSelectedDate(CustomDatePicker& picker, const std::string& date) override;
-  // The fields' dates as yyyyMMdd.
-  std::string getBeginDate() const;
-  std::string getEndDate() const;
-  void setBeginDate(const std::string& date);
+  void queryData() override;
+  void selectDate(int64_t tag) override;
+  double pickerHeight() const override { return kPickerHeight; }
   static int32_t startDateFromToday() { return -6; }
   static int32_t endDateFromToday() { return 0; }
 
-  int32_t selectedDateType() const { return selectedDateType_; }
-  const std::shared_ptr<ui::TextField>& beginDateField() const { return beginDate_; }
-  const std::shared_ptr<ui::TextField>& endDateField() const { return endDate_; }
-  const std::shared_ptr<ui::Button>& beginDateButton() const { return beginButton_; }
-  const std::shared_ptr<ui::Button>& endDateButton() const { return endButton_; }
-  const std::shared_ptr<ui::Button>& queryButton() const { return queryButton_; }
-  const std::shared_ptr<CustomDatePicker>& datePicker() const { return datePicker_; }
-  // The picker's top when it is up (the bottom of the page's view).
-  double pickerUpY();
-
  protected:
+  void layoutDateBar() override;
   void setListClasses(WTCancellationListView& list) override;
 
  private:
-  int32_t listType_ = 0;
   bool supportPageQuery_ = false;
-  int32_t selectedDateType_ = 0;
-  std::shared_ptr<ui::TextField> beginDate_, endDate_;
-  std::shared_ptr<ui::Button> beginButton_, endButton_, queryButton_;
-  std::shared_ptr<CustomDatePicker> datePicker_;
-  std::shared_ptr<ui::AlertView> rangeAlert_;
 };
 
 }  // namespace yrk

@@ -4,15 +4,14 @@
 
 #include "DLDataManagement.h"
 #include "UIKit/NavigationController.h"
+#include "TradeLoginModel.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "WTUIUtil.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
-#include "YRKTradeDataInterface.h"
 #include "YRKTradeDataManagement.h"
 #include "YRKTradeDataRequest.h"
 #include "YRKTradePages.h"
-#include "YRKTradeResponseDataBase.h"
 
 namespace yrk {
 
@@ -133,25 +132,19 @@ void AccountPass::iconAction(int64_t tag) {
   if (!info || old != info->fields().password) return checkFailed("  旧的密码填写错误！");
   if (fresh != confirm) return checkFailed("  确认密码与新的密码填写不一致！");
   std::weak_ptr<AccountPass> weak = sharedAs<AccountPass>();
-  UIViewController_HUD::showHudWithAnimation(*this, true);
-  tradeDataRequest()->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestChangePassword(fresh),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) UIViewController_HUD::hideHudWithAnimation(*page, true);
-      },
-      [weak](const fnd::Value& reply) {
-        if (auto page = weak.lock()) page->answer(reply);
-      },
-      [weak](const fnd::Value& failure) {
-        if (auto page = weak.lock()) page->showAlertMessage(failure.stringValue());
-      });
+  TradeLoginModel(tradeDataRequest())
+      .changePassword(
+          *this, fresh,
+          [weak](const std::string& message) {
+            if (auto page = weak.lock()) page->answer(message);
+          },
+          [weak](const std::string& text) {
+            if (auto page = weak.lock()) page->showAlertMessage(text);
+          });
   for (const auto& f : {tx1_, tx2_, tx3_}) f->setText("");
 }
 
-void AccountPass::answer(const fnd::Value& reply) {
-  auto result = reply.objectAs<TRDSimplyResult>();
-  const std::string message = result && result->resultMessage() ? *result->resultMessage() : std::string();
-  if (message.empty()) return;
+void AccountPass::answer(const std::string& message) {
   okmsg_ = std::make_shared<ui::AlertView>(kTitle, message, this, kOkTitle);
   okmsg_->show();
 }

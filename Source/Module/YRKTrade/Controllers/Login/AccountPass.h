@@ -55,7 +55,8 @@ class AccountPass : public WTViewBaseController, public ui::TextFieldDelegate, p
   const std::shared_ptr<ui::AlertView>& okmsg() const { return okmsg_; }
 
  private:
-  void answer(const fnd::Value& reply);
+  // The broker's answer to the change, shown until closed.
+  void answer(const std::string& message);
   void resignAll();
   void checkFailed(const std::string& message);
 

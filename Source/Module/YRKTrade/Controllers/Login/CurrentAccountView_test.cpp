@@ -128,7 +128,7 @@ TEST_F(CurrentAccountViewTest, TheBoxGrowsWithTheAccountsUpToThreeRows) {
   // It closes by itself after 180 seconds.
   auto list = ChangeAccountAlertView::initWithSize({280, 0}, {account(kBroker, "1")}, &recorder);
   list->showInControllerView(page->view(), nullptr, false);
-  until([] { return false; }, 170, 5);
+  pass(170, 5);
   pass(4);
   EXPECT_TRUE(list->superview());
   pass(2);

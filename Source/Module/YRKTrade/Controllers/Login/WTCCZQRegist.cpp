@@ -1,6 +1,7 @@
 #include "WTCCZQRegist.h"
 
 #include "TRDLoginReplies.h"
+#include "TradeLoginModel.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/NavigationController.h"
 #include "UIViewController+HUD.h"
@@ -54,20 +55,11 @@ void handOverRegistration(const std::string& brokerName, const std::string& phon
 
 void WTCCZQRegist::getRandomPhoneAndVerifyCode() {
   WTVerifyCellPhone::sharedInstance().initTradeServerInfoRspTimeOut(companyName_, 15);
-  fnd::Value request = YRKTradeDataInterface::makeRequestRandomPhoneAndVerifyCode();
-  request.set("bDelayRequest", true);
-  auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler();
-  std::weak_ptr<ui::ViewController> hudPage = visible;
   // The pending request holds this object until the reply.
   auto self = std::static_pointer_cast<WTCCZQRegist>(shared_from_this());
-  tradeRequest_->sendTradeRequest(
-      request,
-      [hudPage](const fnd::Value&) {
-        if (auto page = hudPage.lock()) UIViewController_HUD::hideHudWithAnimation(*page, true);
-      },
-      [self](const fnd::Value& reply) {
-        auto answer = reply.objectAs<TRDPackageData13064>();
-        if (!answer) return;
+  TradeLoginModel(tradeRequest_).requestRandomPhone(
+      YRKProjectContext::sharedInstance().currentVisibleViewControler(),
+      [self](const std::shared_ptr<TRDPackageData13064>& answer) {
         const std::string phone = answer->cellphone.value_or("");
         const std::string code = answer->verifyCode.value_or("");
         if (!code.empty()) {
@@ -82,12 +74,11 @@ void WTCCZQRegist::getRandomPhoneAndVerifyCode() {
         page->presetCellPhone(phone);
         nav->pushViewController(page, true);
       },
-      [](const fnd::Value& message) {
-        auto alert = std::make_shared<ui::AlertView>(WTViewBaseController::kTitle, message.stringValue(), nullptr,
+      [](const std::string& message) {
+        auto alert = std::make_shared<ui::AlertView>(WTViewBaseController::kTitle, message, nullptr,
                                                      WTViewBaseController::kOkTitle);
         alert->show();
       });
-  if (visible) UIViewController_HUD::showHudWithAnimation(*visible, true);
 }
 
 }  // namespace yrk

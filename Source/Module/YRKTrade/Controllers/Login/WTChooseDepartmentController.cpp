@@ -5,14 +5,13 @@
 #include "DLDataManagement.h"
 #include "Foundation/UserDefaults.h"
 #include "UIKit/NavigationController.h"
+#include "TradeLoginModel.h"
 #include "UIKit/Screen.h"
 #include "WTUIUtil.h"
 #include "WTVerifyCellPhone.h"
 #include "YRKProjectContext.h"
-#include "YRKTradeDataInterface.h"
 #include "YRKTradeDataRequest.h"
 #include "YRKTradePages.h"
-#include "YRKTradeResponseDataBase.h"
 
 namespace yrk {
 
@@ -21,21 +20,10 @@ namespace wt_choose_department_detail {
 constexpr char kCellId[] = "BranchCell";
 constexpr double kStatusBarHeight = 20;
 
-// The first `limit` records of a list reply.
-fnd::Value firstRecords(const fnd::Value& reply, size_t limit) {
-  auto list = reply.objectAs<TRDPackageListData>();
-  fnd::Value out = fnd::Value::array();
-  if (!list) return out;
-  for (const fnd::Value& record : list->listData().items()) {
-    if (out.count() >= limit) break;
-    if (record.isDictionary()) out.append(record);
-  }
-  return out;
-}
-
-std::string textOf(const fnd::Value& records, int64_t row, const char* tag) {
-  if (row < 0 || static_cast<size_t>(row) >= records.count()) return "";
-  return records.at(static_cast<size_t>(row)).stringFor(tag);
+// The record at `row` (null outside the list).
+fnd::Value recordAt(const fnd::Value& records, int64_t row) {
+  if (row < 0 || static_cast<size_t>(row) >= records.count()) return fnd::Value();
+  return records.at(static_cast<size_t>(row));
 }
 
 }  // namespace wt_choose_department_detail
@@ -116,26 +104,18 @@ void WTChooseDepartmentController::backAction() {
 
 void WTChooseDepartmentController::requestRegionList() {
   std::weak_ptr<WTChooseDepartmentController> weak = sharedAs<WTChooseDepartmentController>();
-  tradeRequest_->sendTradeRequest(YRKTradeDataInterface::makeRequestRegionList(0, kPageSize, ""), nullptr,
-                                  [weak](const fnd::Value& reply) {
-                                    auto page = weak.lock();
-                                    if (!page) return;
-                                    page->showRegions(cd::firstRecords(reply, kPageSize));
-                                  },
-                                  nullptr);
+  TradeLoginModel(tradeRequest_).requestRegions(*this, kPageSize, [weak](const fnd::Value& records) {
+    if (auto page = weak.lock()) page->showRegions(records);
+  });
 }
 
 void WTChooseDepartmentController::requestDepartmentList(int32_t row) {
   if (row < 0 || static_cast<size_t>(row) >= regionData_.count()) return;
-  const std::string region = cd::textOf(regionData_, row, "1295");
+  const std::string region = TradeLoginModel::regionCode(cd::recordAt(regionData_, row));
   std::weak_ptr<WTChooseDepartmentController> weak = sharedAs<WTChooseDepartmentController>();
-  tradeRequest_->sendTradeRequest(YRKTradeDataInterface::makeRequestDepartmentList(0, kPageSize, "", region), nullptr,
-                                  [weak](const fnd::Value& reply) {
-                                    auto page = weak.lock();
-                                    if (!page) return;
-                                    page->showDepartments(cd::firstRecords(reply, kPageSize));
-                                  },
-                                  nullptr);
+  TradeLoginModel(tradeRequest_).requestDepartments(*this, kPageSize, region, [weak](const fnd::Value& records) {
+    if (auto page = weak.lock()) page->showDepartments(records);
+  });
 }
 
 void WTChooseDepartmentController::showRegions(const fnd::Value& records) {
@@ -154,7 +134,7 @@ void WTChooseDepartmentController::showDepartments(const fnd::Value& records) {
 void WTChooseDepartmentController::btnAction() {
   if (rightSelectedRow_ < 0 || static_cast<size_t>(rightSelectedRow_) >= departmentData_.count()) return;
   auto& defaults = fnd::UserDefaults::standard();
-  const std::string code = cd::textOf(departmentData_, rightSelectedRow_, "1005");
+  const std::string code = TradeLoginModel::departmentCode(cd::recordAt(departmentData_, rightSelectedRow_));
   if (!code.empty()) {
     defaults.setString(code, "DepartmentCode");
     defaults.synchronize();
@@ -200,7 +180,8 @@ ui::TableViewCellPtr WTChooseDepartmentController::cellForRowAtIndexPath(ui::Tab
   cell->textLabel()->setBackgroundColor(gfx::Color::clear());
   cell->textLabel()->setFont(gfx::Font::systemFont(14));
   const bool left = &table == leftTableView_.get();
-  cell->textLabel()->setText(cd::textOf(left ? regionData_ : departmentData_, ip.row, left ? "1296" : "1006"));
+  const fnd::Value record = cd::recordAt(left ? regionData_ : departmentData_, ip.row);
+  cell->textLabel()->setText(left ? TradeLoginModel::regionName(record) : TradeLoginModel::departmentName(record));
   int64_t& chosen = left ? leftSelectedRow_ : rightSelectedRow_;
   if (chosen < 0) chosen = 0;
   paint(*cell, ip.row == chosen, left);

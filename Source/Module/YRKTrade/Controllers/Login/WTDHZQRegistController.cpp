@@ -3,6 +3,7 @@
 #include "DLDataManagement.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Text.h"
+#include "TradeLoginModel.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Application.h"
 #include "UIViewController+HUD.h"
@@ -93,27 +94,20 @@ void WTDHZQRegistController::loadUIData() {
   UIViewController_KeyboardButton::addCloseButtonToKeyboard(*this);
 
   WTVerifyCellPhone::sharedInstance().initTradeServerInfoRspTimeOut(companyName_, 15);
-  fnd::Value request = registrationTextRequest();
-  request.set("bDelayRequest", true);
-  tradeRequest_->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) dh::HUD::hideHudWithAnimation(*page, true);
-      },
-      [weak](const fnd::Value& reply) {
+  TradeLoginModel(tradeRequest_).requestRegistrationText(
+      *this, registrationTextRequest(),
+      [weak](const std::shared_ptr<TRDPackageData13056>& answer) {
         auto page = weak.lock();
-        auto answer = reply.objectAs<TRDPackageData13056>();
-        if (!page || !answer) return;
+        if (!page) return;
         page->packageData13056_ = answer;
         page->methodLabel_->setText(fnd::format(
             "注册方法:用户需发送短信“%@”至以下号码进行注册,注册成功后,在上方输入框中输入您手的机号码点击验证即可登录软件",
             answer->content.value_or("")));
         page->addSMSMessageAndButton(answer->phoneMessage.value_or(""));
       },
-      [weak](const fnd::Value& message) {
-        if (auto page = weak.lock()) page->showAlertMessage(message.stringValue());
+      [weak](const std::string& message) {
+        if (auto page = weak.lock()) page->showAlertMessage(message);
       });
-  dh::HUD::showHudWithAnimation(*this, true);
 }
 
 std::shared_ptr<ui::Button> WTDHZQRegistController::addSendButton(double x, int64_t tag) {
@@ -229,15 +223,11 @@ void WTDHZQRegistController::verfyCellPhoneSendD() {
     verifier.initTradeServerInfoRspTimeOut(companyName_, 15);
   const std::string phone = cellPhoneField_->text();
   std::weak_ptr<WTDHZQRegistController> weak = sharedAs<WTDHZQRegistController>();
-  tradeRequest_->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestVerifyCode(phone),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) dh::HUD::hideHudWithAnimation(*page, true);
-      },
-      [weak, phone](const fnd::Value& reply) {
+  TradeLoginModel(tradeRequest_).requestVerifyCode(
+      *this, phone,
+      [weak, phone](const std::shared_ptr<TRDPackageData13054>& answer) {
         auto page = weak.lock();
-        auto answer = reply.objectAs<TRDPackageData13054>();
-        if (!page || !answer) return;
+        if (!page) return;
         const std::string code = answer->verifyCode.value_or("");
         if (code.empty()) {
           page->showCodeRow();
@@ -246,10 +236,9 @@ void WTDHZQRegistController::verfyCellPhoneSendD() {
         handOverRegistration(page->companyName_, phone, WTCCZQRegist::decryptVerifyCode(code, phone),
                              page->loginViewType_);
       },
-      [weak](const fnd::Value& message) {
-        if (auto page = weak.lock()) page->showAlertMessage(message.stringValue());
+      [weak](const std::string& message) {
+        if (auto page = weak.lock()) page->showAlertMessage(message);
       });
-  dh::HUD::showHudWithAnimation(*this, true);
 }
 
 void WTDHZQRegistController::showCodeRow() {

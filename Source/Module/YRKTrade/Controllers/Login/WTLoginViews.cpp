@@ -6,6 +6,7 @@
 #include "Foundation/Text.h"
 #include "Foundation/UserDefaults.h"
 #include "TradeArtwork.h"
+#include "TradeLoginModel.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Application.h"
 #include "UIKit/ImageView.h"
@@ -769,20 +770,12 @@ void WTHKTradeLoginView::getSecurityAddressList(const std::shared_ptr<YRKSecurit
 void WTHKTradeLoginView::getRandomPhoneAndVerifyCode() {
   const std::string broker = securityCompanyName();
   WTVerifyCellPhone::sharedInstance().initTradeServerInfoRspTimeOut(broker, 7);
-  fnd::Value request = YRKTradeDataInterface::makeRequestRandomPhoneAndVerifyCode();
-  request.set("bDelayRequest", true);
-  auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler();
-  std::weak_ptr<ui::ViewController> hudPage = visible;
   std::weak_ptr<WTHKTradeLoginView> weak = std::static_pointer_cast<WTHKTradeLoginView>(shared_from_this());
-  tradeRequest_->sendTradeRequest(
-      request,
-      [hudPage](const fnd::Value&) {
-        if (auto page = hudPage.lock()) UIViewController_HUD::hideHudWithAnimation(*page, true);
-      },
-      [weak, broker](const fnd::Value& reply) {
+  TradeLoginModel(tradeRequest_).requestRandomPhone(
+      YRKProjectContext::sharedInstance().currentVisibleViewControler(),
+      [weak, broker](const std::shared_ptr<TRDPackageData13064>& answer) {
         auto view = weak.lock();
-        auto answer = reply.objectAs<TRDPackageData13064>();
-        if (!view || !answer) return;
+        if (!view) return;
         // The phone alone is kept: its code is texted to it and typed by the user, so a code
         // that came in the reply is neither used nor stored.
         auto record = std::make_shared<MobileAccountInfo>();
@@ -794,10 +787,9 @@ void WTHKTradeLoginView::getRandomPhoneAndVerifyCode() {
         WTUserManagement::saveMobileAccountInfo(record);
         view->updateCodeRow();
       },
-      [weak](const fnd::Value& text) {
-        if (weak.lock()) lv::alert(text.stringValue());
+      [weak](const std::string& text) {
+        if (weak.lock()) lv::alert(text);
       });
-  if (visible) UIViewController_HUD::showHudWithAnimation(*visible, true);
 }
 
 }  // namespace yrk

@@ -9,6 +9,7 @@
 #include "NSObject+Trace.h"
 #include "TRDLoginReplies.h"
 #include "TradeArtwork.h"
+#include "TradeLoginModel.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
@@ -186,22 +187,10 @@ void WTNormalRegistController::getVerifyCode() {
         });
   } else {
     WTVerifyCellPhone::sharedInstance().initTradeServerInfoRspTimeOut(companyName_, 15);
-    fnd::Value request = YRKTradeDataInterface::makeRequestRegistCellPhone(phone);
-    request.set("bDelayRequest", true);
-    registRequest_->sendTradeRequest(
-        request,
-        [weak](const fnd::Value&) {
-          if (auto page = weak.lock()) nr::HUD::hideHudWithAnimation(*page, true);
-        },
-        [weak](const fnd::Value& reply) {
-          auto page = weak.lock();
-          auto answer = reply.objectAs<TRDPackageData13028>();
-          if (page && answer && answer->resultMessage) page->showAlertMessage(*answer->resultMessage);
-        },
-        [weak](const fnd::Value& message) {
-          if (auto page = weak.lock()) page->showAlertMessage(message.stringValue());
-        });
-    nr::HUD::showHudWithAnimation(*this, true);
+    auto shows = [weak](const std::string& text) {
+      if (auto page = weak.lock()) page->showAlertMessage(text);
+    };
+    TradeLoginModel(registRequest_).registCellPhone(*this, phone, shows, shows);
   }
   stopCountDown();
   currentSeconds_ = kCountDownSeconds;

@@ -14,6 +14,7 @@
 #include "MRDPackageData1003.h"
 #include "NewsMenuEntity.h"
 #include "TRDLoginReplies.h"
+#include "TradeLoginModel.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
@@ -671,16 +672,8 @@ void WTTradeLoginController::sendVerification(const YRKSecurityListItem::Address
   }
   const fnd::Value request = *verification;
   std::weak_ptr<WTTradeLoginController> weak = weakPage();
-  tradeRequest_->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        auto page = weak.lock();
-        if (!page) return;
-        tl::HUD::hideHudWithAnimation(*page, false);
-        page->watchProgressTimeOut(false);
-        page->isSendDprotocol_ = false;
-        tl::retryCount() = 0;
-      },
+  TradeLoginModel(tradeRequest_).sendVerification(
+      *this, request, verificationAnswered(),
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
         auto d = reply.objectAs<TRDPackageDataDProtocol>();
@@ -700,12 +693,23 @@ void WTTradeLoginController::sendVerification(const YRKSecurityListItem::Address
         page->lastAlert_->setTag(kDProtocolAlertTag);
         page->lastAlert_->show();
       },
-      [weak, broker](const fnd::Value& text) {
+      [weak, broker](const std::string& text) {
         auto page = weak.lock();
         if (!page) return;
-        page->showDProtocolFailedMessage(fnd::Value(text.stringValue()));
+        page->showDProtocolFailedMessage(fnd::Value(text));
         page->clearSecurityServerAddress(broker);
       });
+}
+
+TradeRequestHelper::AnswerHandler WTTradeLoginController::verificationAnswered() {
+  std::weak_ptr<WTTradeLoginController> weak = weakPage();
+  return [weak] {
+    auto page = weak.lock();
+    if (!page) return;
+    page->watchProgressTimeOut(false);
+    page->isSendDprotocol_ = false;
+    tl::retryCount() = 0;
+  };
 }
 
 void WTTradeLoginController::requestUserLogin() {
@@ -757,11 +761,8 @@ void WTTradeLoginController::requestUserLogin() {
     request = YRKTradeDataInterface::makeRequestUserLogin(a);
   }
   std::weak_ptr<WTTradeLoginController> weak = weakPage();
-  tradeRequest_->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) tl::HUD::hideHudWithAnimation(*page, true);
-      },
+  TradeLoginModel(tradeRequest_).logIn(
+      *this, request, nullptr,
       [weak, account, password](const fnd::Value& reply) {
         auto page = weak.lock();
         if (!page || !page->loginView_) return;
@@ -818,11 +819,11 @@ void WTTradeLoginController::requestUserLogin() {
         if (next && nav) nav->pushViewController(next, jump.isNil());
         if (!jump.isNil()) page->jumpToCashBox(jump.intValue());
       },
-      [weak](const fnd::Value& failure) {
+      [weak](const std::string& failure) {
         auto page = weak.lock();
         if (!page || !page->loginView_) return;
         // The gateway's text; the form keeps broker, account and account type.
-        page->showAlertMessage(failure.stringValue());
+        page->showAlertMessage(failure);
         const std::string broker = page->loginView_->securityCompanyField()->textField()->text();
         const std::string shown =
             page->loginView_->tradeAccountField() ? page->loginView_->tradeAccountField()->textField()->text() : "";
@@ -919,29 +920,19 @@ void WTTradeLoginController::sendDProtocolGetAccountType() {
   }
   const fnd::Value request = *verification;
   std::weak_ptr<WTTradeLoginController> weak = weakPage();
-  tradeRequest_->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        auto page = weak.lock();
-        if (!page) return;
-        tl::HUD::hideHudWithAnimation(*page, false);
-        page->watchProgressTimeOut(false);
-        page->isSendDprotocol_ = false;
-        tl::retryCount() = 0;
-      },
+  TradeLoginModel(tradeRequest_).sendVerification(
+      *this, request, verificationAnswered(),
       [weak](const fnd::Value&) {
         if (auto page = weak.lock()) page->requestSupportLoginType();
       },
-      nullptr);
+      TradeRequestHelper::FailureHandler());
 }
 
 void WTTradeLoginController::requestSupportLoginType() {
   std::weak_ptr<WTTradeLoginController> weak = weakPage();
-  tradeRequest_->sendTradeRequest(YRKTradeDataInterface::makeRequestSupportLoginType(), nullptr,
-                                  [weak](const fnd::Value& reply) {
-                                    if (auto page = weak.lock()) page->processJumpPage(reply.objectAs<TRDPackageData12010>());
-                                  },
-                                  nullptr);
+  TradeLoginModel(tradeRequest_).requestSupportLoginTypes(*this, [weak](const std::shared_ptr<TRDPackageData12010>& reply) {
+    if (auto page = weak.lock()) page->processJumpPage(reply);
+  });
 }
 
 void WTTradeLoginController::processJumpPage(const std::shared_ptr<TRDPackageData12010>& reply) {

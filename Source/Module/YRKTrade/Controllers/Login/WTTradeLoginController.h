@@ -52,6 +52,7 @@
 #include <string>
 #include <vector>
 
+#include "TradeRequestHelper.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/ScrollView.h"
 #include "WTLoginViews.h"
@@ -192,6 +193,8 @@ class WTTradeLoginController : public YRKTradeMainViewController,
  private:
   void watchProgressTimeOut(bool on);
   void sendVerification(const YRKSecurityListItem::AddressList& servers);
+  // What any answer to a verification resets: the time-out watch, the pending flag, the retries.
+  TradeRequestHelper::AnswerHandler verificationAnswered();
   void openRegistrationOfBroker();
   std::vector<std::string> accountTypeNames(const std::vector<std::shared_ptr<TradeSupportLoginType>>& types) const;
   std::shared_ptr<AdvertisementView>& slot(uint64_t code);

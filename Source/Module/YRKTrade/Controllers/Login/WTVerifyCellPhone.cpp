@@ -13,6 +13,7 @@
 #include "JSONFormatFunc.h"
 #include "MRDTradeJZYAcitvtyParse.h"
 #include "TRDLoginReplies.h"
+#include "TradeLoginModel.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Window.h"
 #include "WTBrokerServerFetch.h"
@@ -221,18 +222,16 @@ void WTVerifyCellPhone::sendD(const std::shared_ptr<MobileAccountInfo>& account)
   request->setVerifyCode(account->verifyCode());
   request->setLoginViewType(account->loginViewType());
   request->setSecurityCompanyId(account->securityCompanyId());
-  fnd::Value message = YRKTradeDataInterface::makeRequestDProtocol(request);
-  message.set("bDelayRequest", true);
   std::weak_ptr<WTVerifyCellPhone> weak = std::static_pointer_cast<WTVerifyCellPhone>(shared_from_this());
-  tradeRequest_->sendTradeRequest(
-      message, nullptr,
+  TradeLoginModel(tradeRequest_).sendPhoneVerification(
+      YRKTradeDataInterface::makeRequestDProtocol(request),
       [weak](const fnd::Value& reply) {
         auto self = weak.lock();
         if (!self) return;
         self->isVerifySucess_ = true;
         self->processDProtocolResult(reply.objectAs<TRDPackageDataDProtocol>());
       },
-      [](const fnd::Value&) { CMLOG(CMLogLevelInfo, "----send d fail"); });
+      [](const std::string&) { CMLOG(CMLogLevelInfo, "----send d fail"); });
 
   vcp::removeHud(kProgressTag);
   auto w = vcp::window();
@@ -327,27 +326,22 @@ bool WTVerifyCellPhone::getQSDProtocolDicInfo(const TRDPackageDataDProtocol& rep
 
 void WTVerifyCellPhone::requestSupportLoginType() {
   std::weak_ptr<WTVerifyCellPhone> weak = std::static_pointer_cast<WTVerifyCellPhone>(shared_from_this());
-  tradeRequest_->sendTradeRequest(YRKTradeDataInterface::makeRequestSupportLoginType(), nullptr,
-                                  [weak](const fnd::Value& reply) {
-                                    if (auto self = weak.lock())
-                                      self->processJumpPage(reply.objectAs<TRDPackageData12010>());
-                                  },
-                                  nullptr);
+  TradeLoginModel(tradeRequest_).requestSupportLoginTypes([weak](const std::shared_ptr<TRDPackageData12010>& reply) {
+    if (auto self = weak.lock()) self->processJumpPage(reply);
+  });
 }
 
 void WTVerifyCellPhone::requestPresetAccount() {
   if (!mobileAccount_) return;
   std::weak_ptr<WTVerifyCellPhone> weak = std::static_pointer_cast<WTVerifyCellPhone>(shared_from_this());
-  tradeRequest_->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestPresetAccount(mobileAccount_->cellPhone(), mobileAccount_->verifyCode()),
-      nullptr,
-      [weak](const fnd::Value& reply) {
+  TradeLoginModel(tradeRequest_).requestPresetAccount(
+      mobileAccount_->cellPhone(), mobileAccount_->verifyCode(),
+      [weak](const std::shared_ptr<TRDPackageData13008>& account) {
         auto self = weak.lock();
         if (!self) return;
-        self->presetAccountData_ = reply.objectAs<TRDPackageData13008>();
+        self->presetAccountData_ = account;
         self->requestSupportLoginType();
-      },
-      nullptr);
+      });
 }
 
 void WTVerifyCellPhone::processJumpPage(const std::shared_ptr<TRDPackageData12010>& reply) {

@@ -46,7 +46,6 @@ struct StandIn {
 constexpr StandIn kStandIns[] = {
     {"WTTransferMenuController", "银证转账", "银证转账将在此进行"},
     {"WTAccountAnalysisController", "账户分析", "账户分析将在此显示"},
-    {YRKTradePages::kAffiliatedMenu, "交易", "衡远证券交易菜单将在此显示"},
 };
 
 void registerStandIn(fnd::ClassRegistry& registry, const StandIn& s) {

@@ -11,7 +11,6 @@
 // (WTTradeLoginPage), WTChooseDepartmentController; the trade menus (WTCommonMenuController and
 // its sub-menus, registerTradeMenuPages); the margin menu (MarginTradeMenu) and order pages.
 // Stand-ins (each records what the trade pages hand it):
-//   WTMenuViewController, the affiliated broker's trade menu a login leads to
 //   the margin pages still to come (WTMarginWithdranalsViewController ... CollateralTransferLogin),
 //   WTTransferMenuController (bank transfers) and WTAccountAnalysisController (account analysis)
 // Main thread.

@@ -30,6 +30,7 @@
 // iconPages and menuPages). "退出委托" asks "您确定要退出委托吗？"; "确定" logs out, forgets the
 // login and shows the login page marked to select the margin kind. An account picked in the
 // strip switches as the trade menus do; a new login replaces the menu by the menu of its kind.
+// The layout, function list, exit and account strip are those of WTAssetMenuController.
 // Main thread.
 
 #include <cstdint>
@@ -37,13 +38,8 @@
 #include <string>
 #include <vector>
 
-#include "Customizer.h"
-#include "UIKit/AlertView.h"
-#include "UIKit/Button.h"
-#include "UIKit/Label.h"
-#include "UIKit/TableView.h"
 #include "TradeMarginModel.h"
-#include "WTMenuBases.h"
+#include "WTAssetMenuController.h"
 
 namespace fnd {
 class ClassRegistry;
@@ -51,22 +47,10 @@ class ClassRegistry;
 
 namespace yrk {
 
-class AdvertisementView;
-class YRKHTTPDataRequest;
-class AdvertisementViewDelegate;
-
-class MarginTradeMenu : public WTCustomMenuBaseController,
-                        public ui::TableViewDataSource,
-                        public ui::TableViewDelegate,
-                        public ui::AlertViewDelegate,
-                        public Refreshable {
+class MarginTradeMenu : public WTAssetMenuController {
   FND_CLASS(MarginTradeMenu)
 
  public:
-  static constexpr double kLoginHudSeconds = 20;
-  static constexpr uint64_t kAdvertSlot = 148;
-  static constexpr char kExitTitle[] = "退出委托";
-
   // An icon or a function: the margin quick type it sets (-1 none), the page, the busSellType
   // handed over (-1 none), and whether the push is animated.
   struct Entry {
@@ -81,79 +65,24 @@ class MarginTradeMenu : public WTCustomMenuBaseController,
   // The sections of a broker's margin items (see above), without the exit section.
   static std::vector<std::vector<fnd::Value>> menuSections(const fnd::Value& virudRaise);
 
-  ~MarginTradeMenu() override;
-
   void initExtendedData() override;
-  void loadUIData() override;
-  void viewWillAppear(bool animated) override;
-  void viewDidAppear(bool animated) override;
-  void viewWillDisappear(bool animated) override;
-  void reloadDataAfterAutoLogin() override;
-  bool implementsReloadDataAfterAutoLogin() const override { return true; }
-  void RefreshAction() override { requestCapital(); }
-  void refreshData(const fnd::Value& info) override;
-  void receiveLowMemoryWarning() override;
+  void requestCapital() override;
+  void quickJump() override;
+  void fastTradingjump() override;
+  void iconAction(const ui::Button& button) override;
+  void buttonAction(int64_t tag) override;
+  void didSelectItem(const fnd::Value& item) override;
 
-  void loadmenuTableView();
-  void requestCapital();
-  // The new-stock list, at most once a calendar day (jsonReqDate): an issue listed puts the red
-  // point on 36100.
-  void requestNewsJsonData();
-  const std::string& jsonReqDate() const { return jsonReqDate_; }
-  void setCapitalInfo(const fnd::Value& record);
-  void quickJump();
-  void fastTradingjump();
-  void iconAction(const ui::Button& button);
-  void buttonAction();
-  void didSelectItem(const fnd::Value& item);
-  void loginOutClick();
-  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
-  void AdvertisementViewWillHide();
-  void accountListViewAccountInfo(const std::shared_ptr<TradeAccountInfo>& account) override;
-  void requestUserLoginSuccessIsPostNotification(const std::shared_ptr<TradeAccountInfo>& account, bool post) override;
-
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return static_cast<int64_t>(TradeMenuList_.size()); }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
-  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
-  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return 44; }
-  std::optional<double> heightForHeaderInSection(ui::TableView&, int64_t) override { return 15; }
-  ui::ViewPtr viewForHeaderInSection(ui::TableView& table, int64_t section) override;
-  void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
-
-  const std::vector<std::vector<fnd::Value>>& TradeMenuList() const { return TradeMenuList_; }
-  const std::shared_ptr<ui::TableView>& menuTableView() const { return menuTableView_; }
-  const std::shared_ptr<ui::View>& tableHeaderView() const { return tableHeaderView_; }
-  const std::shared_ptr<AdvertisementView>& ad148view() const { return ad148view_; }
-  const std::shared_ptr<ui::Label>& totalAssetsLab() const { return totalAssetsLab_; }
-  const std::shared_ptr<ui::Label>& totalValuesLab() const { return totalValuesLab_; }
-  const std::shared_ptr<ui::Label>& dayBreakevenLab() const { return dayBreakevenLab_; }
-  const std::shared_ptr<ui::Label>& availableFundsLab() const { return availableFundsLab_; }
-  const std::shared_ptr<ui::Label>& advisableLab() const { return advisableLab_; }
-  const std::vector<std::shared_ptr<ui::Button>>& iconButtons() const { return iconButtons_; }
-  bool hasNewStock() const { return hasNewStock_; }
-  void setHasNewStock(bool on) { hasNewStock_ = on; }
-  int32_t heightAd() const { return heightAd_; }
+ protected:
+  const Style& style() const override;
+  const std::vector<Icon>& icons() const override;
+  bool knowsFunction(int64_t id) const override;
+  void afterLogOut(const std::string& broker) override;
 
  private:
-  void UIConfigTableHeaderView();
   void open(const Entry& entry, const std::string& code, const std::string& title);
-  void push(const ui::ViewControllerPtr& page, bool animated);
 
-  std::vector<std::vector<fnd::Value>> TradeMenuList_;
-  std::shared_ptr<ui::TableView> menuTableView_;
-  std::shared_ptr<ui::View> tableHeaderView_;
-  std::shared_ptr<ui::View> contentView_;
-  std::shared_ptr<AdvertisementView> ad148view_;
-  std::shared_ptr<AdvertisementViewDelegate> adDelegate_;
-  std::shared_ptr<ui::Label> totalAssetsLab_, totalValuesLab_, dayBreakevenLab_, availableFundsLab_, advisableLab_;
-  std::vector<std::shared_ptr<ui::Button>> iconButtons_;
-  std::shared_ptr<ui::AlertView> loginOutAlert_;
   std::shared_ptr<TradeMarginModel> marginModel_;
-  std::shared_ptr<YRKHTTPDataRequest> httpRequest_;
-  std::string jsonReqDate_;
-  bool hasNewStock_ = false;
-  int32_t heightAd_ = 0;
-  bool adShows_ = false;
 };
 
 }  // namespace yrk

@@ -18,26 +18,15 @@
 #include "UIKit/Render.h"
 #include "WTMarginEntrustPages.h"
 #include "YRKUIThemeManger.h"
-#include "testing/TradeTabTestSupport.h"
+#include "testing/TradeMenuTestSupport.h"
 
 namespace yrk::trade_test {
 namespace MarginTradeMenu_test {
 
 using quillon::peers::SimExchange;
 
-const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
-
 fnd::Value item(int64_t group, int64_t id, const char* name) {
   return fnd::Value::dictionary({{"virudId", group}, {"id", id}, {"minName", name}, {"url", ""}});
-}
-
-std::vector<std::vector<int64_t>> ids(const std::vector<std::vector<fnd::Value>>& sections) {
-  std::vector<std::vector<int64_t>> out;
-  for (const auto& s : sections) {
-    out.emplace_back();
-    for (const auto& i : s) out.back().push_back(i["id"].intValue());
-  }
-  return out;
 }
 
 TEST(MarginMenuSectionsTest, GroupsUpToTheItemCountOfKnownIdsInListOrder) {
@@ -57,26 +46,11 @@ TEST(MarginMenuSectionsTest, GroupsUpToTheItemCountOfKnownIdsInListOrder) {
        Sections{{36100}, {36302, 36301}}},
       {"no list", fnd::Value(), Sections{}},
   };
-  for (const Case& c : cases) EXPECT_EQ(ids(MarginTradeMenu::menuSections(c.items)), c.sections) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(sectionIds(MarginTradeMenu::menuSections(c.items)), c.sections) << c.what;
 }
 
-class MarginMenuTest : public TradeTabTest {
+class MarginMenuTest : public TradeMenuTest {
  protected:
-  void SetUp() override {
-    TradeTabTest::SetUp();
-    peers.setExchange(exchange, [] { return kAt; });
-    quillon::peers::SimExchangeServer::install(market, exchange, [] { return kAt; });
-    saveLoopbackBrokers();
-    // The notices as the web site serves them, stored as the trade login leaves them.
-    fnd::UserDefaults::standard().setObject(
-        fnd::Value::dictionary({{"time", WTUserManagement::today()}, {"info", peers.brokerNotices().at(0)["data"]}}),
-        WTUserManagement::kIndependentAPPInfoList);
-  }
-  void TearDown() override {
-    fnd::UserDefaults::standard().removeObjectForKey(WTUserManagement::kIndependentAPPInfoList);
-    fnd::UserDefaults::standard().removeObjectForKey("LastLoginType");
-    TradeTabTest::TearDown();
-  }
 
   std::shared_ptr<MarginTradeMenu> openMenu(bool loggedIn = true) {
     if (loggedIn) {
@@ -94,15 +68,13 @@ class MarginMenuTest : public TradeTabTest {
     auto cell = ui::test::find(*menu.menuTableView(), ui::test::Query::withIdentifier("MarginMenu" + name));
     return cell && driver.tap(*cell) && driver.runUntilIdle();
   }
-
-  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
 };
 
 TEST_F(MarginMenuTest, TheBrokersGroupsTheMarkedAssetsAndTheIcons) {
   auto menu = openMenu();
   EXPECT_EQ(fnd::UserDefaults::standard().integerForKey("LastLoginType"), 1);
   // Groups 1-3 of the notice; its unknown id and its group past the count are left out.
-  const auto sections = ids(menu->TradeMenuList());
+  const auto sections = sectionIds(menu->TradeMenuList());
   ASSERT_EQ(sections.size(), 4u);
   EXPECT_EQ(sections[0], (std::vector<int64_t>{36201, 36200, 36202}));
   EXPECT_EQ(sections[1], (std::vector<int64_t>{36301, 36302, 36303, 36304}));

@@ -3,13 +3,13 @@
 #include "DLDataManagement.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Text.h"
-#include "TradeArtwork.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
 #include "WTDataHelper.h"
 #include "WTEntrustPages.h"
+#include "WTListBaseController.h"
 #include "WTMenuBases.h"
 #include "WTUIUtil.h"
 #include "YRKPageRegistration.h"
@@ -32,18 +32,6 @@ std::string text(const fnd::Value& record, const char* tag) {
 
 std::shared_ptr<ui::Label> caption(const gfx::Rect& frame, const std::string& title) {
   return ui::makeLabel(frame, gfx::Font::systemFont(15), WTUIUtil::kLabelColor, title);
-}
-
-std::shared_ptr<ui::Button> confirmButton(const gfx::Rect& frame, const char* title) {
-  auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  button->setFrame(frame);
-  button->setTitle(title);
-  button->setTitleColor(gfx::Color::white());
-  button->titleLabel()->setFont(gfx::Font::systemFont(15));
-  button->setBackgroundImage(TradeArtwork::image("QVPurchase_normal@2x.png"));
-  button->setBackgroundImage(TradeArtwork::image("QVPurchase_highlight@2x.png"), ui::ControlState::Highlighted);
-  button->setTag(0);
-  return button;
 }
 
 bool isOfClass(const ui::ViewController& page, const char* className) { return YRKTradePages::isPage(page, className); }
@@ -121,7 +109,7 @@ void CollateralTransferLogin::loadUIData() {
   txPassword_->setIdentifier("CollateralLoginPassword");
   defaultView_->addSubview(txPassword_);
 
-  btn1_ = wmc::confirmButton({15, 105, w - 30, 35}, "确定");
+  btn1_ = WTListPages::purchaseButton({15, 105, w - 30, 35}, "确定");
   btn1_->setIdentifier("CollateralLoginConfirm");
   std::weak_ptr<CollateralTransferLogin> weak = sharedAs<CollateralTransferLogin>();
   btn1_->addTarget([weak](ui::Control&, const ui::Event*) {
@@ -275,7 +263,7 @@ void WTMarginCollateralTransferController::loadUIData() {
   amountTextField_->setDelegate(self);
   amount->addSubview(amountTextField_);
 
-  confirmButton_ = wmc::confirmButton({15, 0, w - 30, 35}, "确 定");
+  confirmButton_ = WTListPages::purchaseButton({15, 0, w - 30, 35}, "确 定");
   confirmButton_->setIdentifier("CollateralConfirm");
   confirmButton_->addTarget([weak](ui::Control& c, const ui::Event*) {
     if (auto page = weak.lock()) page->iconAction(static_cast<const ui::Button&>(c));

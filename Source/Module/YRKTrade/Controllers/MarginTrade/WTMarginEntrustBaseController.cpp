@@ -21,7 +21,6 @@ namespace yrk {
 
 namespace wt_margin_entrust_base {
 
-constexpr char kTextDidChange[] = "UITextFieldTextDidChangeNotification";
 constexpr gfx::Color kGreen = gfx::Color::fromRGB(62, 163, 81);
 constexpr gfx::Color kRed = gfx::Color::fromRGB(233, 48, 48);
 
@@ -37,25 +36,10 @@ void border(ui::View& view, gfx::Color color) {
 
 int32_t digitsOfUnit(int32_t unit) { return unit < 0 ? 0 : unit > 8 ? 8 : unit; }
 
-float stepOf(int32_t digits) {
-  float step = 1;
-  for (int32_t i = 0; i < digits; ++i) step /= 10;
-  return step;
-}
-
 }  // namespace wt_margin_entrust_base
 
 namespace wmeb = wt_margin_entrust_base;
 namespace HUD = UIViewController_HUD;
-
-WTMarginEntrustBaseController::WTMarginEntrustBaseController() = default;
-
-WTMarginEntrustBaseController::~WTMarginEntrustBaseController() {
-  fnd::NotificationCenter::defaultCenter().removeObserver(this);
-  if (updateTime_) updateTime_->invalidate();
-}
-
-size_t WTMarginEntrustBaseController::textLength(const std::string& text) { return fnd::text::utf16Length(text); }
 
 std::string WTMarginEntrustBaseController::prefixWithExchangeCode(const std::string& accountType) {
   return TradeMargin::marketPrefix(accountType);
@@ -66,11 +50,7 @@ void WTMarginEntrustBaseController::init() {
   WTCommonQuickJumpViewController::init();
   marginModel_ = std::make_shared<TradeMarginModel>();
   socketHelper_ = YRKDataRequest::create<YRKSocketDataRequest>();
-  std::weak_ptr<WTMarginEntrustBaseController> weak = sharedAs<WTMarginEntrustBaseController>();
-  fnd::NotificationCenter::defaultCenter().addObserver(
-      shared_from_this(), wmeb::kTextDidChange, nullptr, [weak](const fnd::Notification& n) {
-        if (auto page = weak.lock()) page->stopEditing(n);
-      });
+  observeTextChanges();
 }
 
 void WTMarginEntrustBaseController::applyJumpArguments(const fnd::Value& arguments) {
@@ -96,16 +76,16 @@ void WTMarginEntrustBaseController::loadUIData() {
   accountField_->setListData(WTDataHelper::getShareHolderAccountList());
   accountField_->setBorderColor(side);
 
-  stockCodeField_ = WTUIUtil::createTextFieldKeyboardType({10, 80, w, 30}, ui::KeyboardType::NumberPad);
-  stockCodeField_->setPlaceholder("股票代码");
-  stockCodeField_->setIdentifier("MarginCode");
-  stockCodeField_->setDelegate(self);
-  wmeb::border(*stockCodeField_, side);
-  root->addSubview(stockCodeField_);
-  stockNameField_ = wmeb::label({10 + w / 2, 80, w / 2 - 5, 30}, "", 14, WTUIUtil::kFieldTextColor,
+  codeField_ = WTUIUtil::createTextFieldKeyboardType({10, 80, w, 30}, ui::KeyboardType::NumberPad);
+  codeField_->setPlaceholder("股票代码");
+  codeField_->setIdentifier("MarginCode");
+  codeField_->setDelegate(self);
+  wmeb::border(*codeField_, side);
+  root->addSubview(codeField_);
+  nameField_ = wmeb::label({10 + w / 2, 80, w / 2 - 5, 30}, "", 14, WTUIUtil::kFieldTextColor,
                                 gfx::TextAlignment::Right);
-  stockNameField_->setIdentifier("MarginName");
-  root->addSubview(stockNameField_);
+  nameField_->setIdentifier("MarginName");
+  root->addSubview(nameField_);
 
   priceField_ = buy ? std::static_pointer_cast<UpdownTextField>(PriceUpdownTextField::create<PriceUpdownTextField>({10, 120, w, 30}))
                     : std::static_pointer_cast<UpdownTextField>(
@@ -201,63 +181,28 @@ double WTMarginEntrustBaseController::formBottom() const {
 void WTMarginEntrustBaseController::viewWillAppear(bool animated) {
   WTCommonQuickJumpViewController::viewWillAppear(animated);
   decimalPoint_ = -1;
-  if (textLength(stockCode_) == 6 && stockCodeField_) {
-    setCodeText(stockCode_);
-    requestMarket();
-  }
+  showHandedCode(stockCode_);
 }
 
 void WTMarginEntrustBaseController::viewWillDisappear(bool animated) {
-  WTCommonQuickJumpViewController::viewWillDisappear(animated);
+  WTQuotedOrderForm::viewWillDisappear(animated);
   DLDataManagement::sharedDLDataManagement().setTradePrice("");
   decimalPoint_ = -1;
-  stopRefreshTimer();
   HUD::hideHudDefault(*this);
-}
-
-void WTMarginEntrustBaseController::stopRefreshTimer() {
-  if (updateTime_) updateTime_->invalidate();
-  updateTime_.reset();
-}
-
-void WTMarginEntrustBaseController::reloadDataAfterAutoLogin() {
-  if (!isviewupdate()) return;
-  HUD::hideHudDefault(*this);
-  requestMarket();
-}
-
-void WTMarginEntrustBaseController::setCodeText(const std::string& text) {
-  cutting_ = true;
-  stockCodeField_->setText(text);
-  cutting_ = false;
 }
 
 void WTMarginEntrustBaseController::stopEditing(const fnd::Notification& notification) {
-  if (cutting_ || !stockCodeField_) return;
+  if (settingText() || !codeField_) return;
   const auto* object = notification.object.get();
-  if (object == stockCodeField_.get()) {
-    const std::string code = stockCodeField_->text();
-    const size_t length = textLength(code);
-    if (length < 6 || !stockCodeField_->isEditing()) {
-      clearView(false);
-      sellShareholderAccount_.clear();
-      return;
-    }
-    UIViewController_KeyboardButton::endEditing(*view());
-    if (length > 6) {
-      setCodeText(fnd::text::utf16Substring(code, 0, 6));
-      return;
-    }
-    requestMarket();
-    sellShareholderAccount_.clear();
+  if (object == codeField_.get()) {
+    const CodeEdit edit = followCode();
+    if (edit == CodeEdit::Complete) requestMarket();
+    if (edit != CodeEdit::Cut) sellShareholderAccount_.clear();
     return;
   }
   if (object != amountField_.get() && object != priceField_.get()) return;
-  if (amountField_->isEditing() && textLength(amountField_->text()) > 9) {
-    cutting_ = true;
-    amountField_->setText(fnd::text::utf16Substring(amountField_->text(), 0, 9));
-    cutting_ = false;
-  }
+  if (amountField_->isEditing() && textLength(amountField_->text()) > 9)
+    setTextQuietly(*amountField_, fnd::text::utf16Substring(amountField_->text(), 0, 9));
   setRMBContent();
 }
 
@@ -266,16 +211,9 @@ void WTMarginEntrustBaseController::setRMBContent() {
 }
 
 void WTMarginEntrustBaseController::clearView(bool clearCode) {
-  if (!stockCodeField_) return;
-  if (clearCode) setCodeText("");
+  if (!codeField_) return;
   decimalPoint_ = -1;
-  availableAmount_ = 0;
-  stockNameField_->setText("");
-  priceField_->setText("");
-  availableAmountField_->setText("");
-  cutting_ = true;
-  amountField_->setText("");
-  cutting_ = false;
+  clearQuotedFields(clearCode, *amountField_);
   RMBLabel_->setText("");
   upLimitLabel_->setText(kNoLimit);
   downLimitLabel_->setText(kNoLimit);
@@ -283,25 +221,12 @@ void WTMarginEntrustBaseController::clearView(bool clearCode) {
   DLDataManagement::sharedDLDataManagement().setTradePrice("");
 }
 
-bool WTMarginEntrustBaseController::checkIsValid() {
-  UIViewController_KeyboardButton::endEditing(*view());
-  const char* problem = nullptr;
-  if (accountField_->textField()->text().empty()) problem = kNoAccountText;
-  else if (stockCodeField_->text().empty()) problem = kNoCodeText;
-  else if (priceField_->text().empty()) problem = kNoPriceText;
-  else if (amountField_->text().empty()) problem = kNoAmountText;
-  else if (textLength(stockCodeField_->text()) != 6) problem = kShortCodeText;
-  if (!problem) return true;
-  showAlertMessage(problem);
-  return false;
+std::string WTMarginEntrustBaseController::formProblem() const {
+  return quotedFormProblem(*amountField_);
 }
 
-void WTMarginEntrustBaseController::iconAction(const ui::Button& button) {
-  if (button.tag() != 0) {
-    clearView(true);
-  } else if (checkIsValid()) {
-    submitEntrust();
-  }
+bool WTMarginEntrustBaseController::isFormOfFamily(const ui::ViewController& page) const {
+  return dynamic_cast<const WTMarginEntrustBaseController*>(&page) != nullptr;
 }
 
 void WTMarginEntrustBaseController::priceClick(const ui::Button& button) {
@@ -311,27 +236,19 @@ void WTMarginEntrustBaseController::priceClick(const ui::Button& button) {
   requestAvailableAmount();
 }
 
-void WTMarginEntrustBaseController::requestMarket() {
-  if (!stockCodeField_ || holdWhileTradeLoggedOut()) return;
-  noNeedRefreshPrice_ = false;
-  const std::string code = stockCodeField_->text();
-  if (textLength(code) != 6) {
-    stopRefreshTimer();
-    return;
-  }
-  std::weak_ptr<WTMarginEntrustBaseController> weak = sharedAs<WTMarginEntrustBaseController>();
-  marginModel_->entrust().requestQuote(*this, code, [weak](const std::shared_ptr<TRDPackageData11102>& quote) {
-    auto page = weak.lock();
-    if (!page) return;
-    page->initPriceData(quote);
-    page->requestStaticData();
-    page->requestMarketFormHQ();
-  });
+void WTMarginEntrustBaseController::requestQuote(const std::string& code,
+                                                 TradeRequestHelper::TypedHandler<TRDPackageData11102> onQuote) {
+  marginModel_->entrust().requestQuote(*this, code, std::move(onQuote));
+}
+
+void WTMarginEntrustBaseController::quoteAnswered(const std::shared_ptr<TRDPackageData11102>& data) {
+  initPriceData(data);
+  requestStaticData();
+  requestMarketFormHQ();
 }
 
 void WTMarginEntrustBaseController::setPriceDigits(int32_t digits) {
-  priceField_->setDigit(digits);
-  priceField_->setIncrement(wmeb::stepOf(digits));
+  WTQuotedOrderForm::setPriceDigits(digits);
   priceField_->changeButtonImgBuyOrSell(digits, entrustKind().buy);
 }
 
@@ -339,7 +256,7 @@ void WTMarginEntrustBaseController::initPriceData(const std::shared_ptr<TRDPacka
   priceData_ = data;
   priceField_->setEnabled(true);
   accountType_ = data->accountType.value_or("");
-  stockNameField_->setText(data->stockName.value_or(""));
+  nameField_->setText(data->stockName.value_or(""));
   const int32_t quickType = DLDataManagement::sharedDLDataManagement().MarginQuickType();
   if (quickType != 4 && quickType != 5) {
     upLimitLabel_->setText(data->highPrice.value_or(kNoLimit));
@@ -352,19 +269,11 @@ void WTMarginEntrustBaseController::initPriceData(const std::shared_ptr<TRDPacka
   setPriceDigits(wmeb::digitsOfUnit(data->priceUnit));
   lastClosePrice_ = std::strtof(data->lastClosePrice.value_or("").c_str(), nullptr);
   setRMBContent();
-
-  auto front = YRKProjectContext::sharedInstance().currentVisibleViewControler();
-  if (std::dynamic_pointer_cast<WTMarginEntrustBaseController>(front) && !updateTime_ &&
-      textLength(stockCodeField_->text()) == 6) {
-    std::weak_ptr<WTMarginEntrustBaseController> weak = sharedAs<WTMarginEntrustBaseController>();
-    updateTime_ = fnd::Timer::scheduledTimer(kRefreshSeconds, true, [weak](fnd::Timer&) {
-      if (auto page = weak.lock()) page->requestMarketFormHQ();
-    });
-  }
+  if (textLength(codeField_->text()) == 6) startRefreshInFront();
 }
 
 void WTMarginEntrustBaseController::requestStaticData() {
-  const std::string code = stockCodeField_->text();
+  const std::string code = codeField_->text();
   if (textLength(code) != 6) return;
   std::weak_ptr<WTMarginEntrustBaseController> weak = sharedAs<WTMarginEntrustBaseController>();
   socketHelper_->sendRequestCompletionSuccessFailure(
@@ -388,8 +297,8 @@ void WTMarginEntrustBaseController::requestStaticData() {
 }
 
 void WTMarginEntrustBaseController::requestMarketFormHQ() {
-  if (!stockNameField_ || stockNameField_->text().empty()) return;
-  const std::string code = prefixWithExchangeCode(accountType_) + stockCodeField_->text();
+  if (!nameField_ || nameField_->text().empty()) return;
+  const std::string code = prefixWithExchangeCode(accountType_) + codeField_->text();
   CMLOG(CMLogLevelDebug, "查询代码：%@", code);
   std::weak_ptr<WTMarginEntrustBaseController> weak = sharedAs<WTMarginEntrustBaseController>();
   socketHelper_->sendRequestCompletionSuccessFailure(
@@ -397,7 +306,7 @@ void WTMarginEntrustBaseController::requestMarketFormHQ() {
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
         auto data = reply.objectAs<MRDPackageData2940>();
-        if (!page || !data || data->sellData().empty() || textLength(page->stockCodeField_->text()) != 6) return;
+        if (!page || !data || data->sellData().empty() || textLength(page->codeField_->text()) != 6) return;
         if (page->decimalPoint_ == -1) {
           page->levelsAwaitDigits_ = true;
           page->requestStaticData();
@@ -430,34 +339,9 @@ void WTMarginEntrustBaseController::setpriceSynchronousWithHQ() {
   requestAvailableAmount();
 }
 
-void WTMarginEntrustBaseController::selectPrice(const std::string& price) {
-  if (price.empty()) return;
-  priceField_->setText(price);
-  setRMBContent();
-  requestAvailableAmount();
-}
-
-void WTMarginEntrustBaseController::updownTextFieldChangeTextValue(UpdownTextField&, const std::string&) {
-  setRMBContent();
-  requestAvailableAmount();
-}
-
-void WTMarginEntrustBaseController::textFieldDidEndEditing(ui::TextField& field) {
-  if (&field == priceField_.get()) requestAvailableAmount();
-}
-
 void WTMarginEntrustBaseController::YRKKeyPadViewPosition(YRKKeyPadView&, double scale) {
-  cutting_ = true;
-  amountField_->setText(std::to_string(TradeMargin::positionQuantity(availableAmount_, scale)));
-  cutting_ = false;
+  setTextQuietly(*amountField_, std::to_string(TradeMargin::positionQuantity(availableAmount_, scale)));
   setRMBContent();
-}
-
-std::shared_ptr<ui::AlertView> WTMarginEntrustBaseController::showDialog(const std::string& title,
-                                                                         const std::string& message, int64_t tag,
-                                                                         const std::string& cancel,
-                                                                         std::vector<std::string> others) {
-  return WTCommonQuickJumpViewController::showDialog(this, title, message, tag, cancel, std::move(others));
 }
 
 }  // namespace yrk

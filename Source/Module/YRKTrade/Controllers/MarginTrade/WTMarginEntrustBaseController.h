@@ -1,6 +1,6 @@
 #pragma once
 // WTMarginEntrustBaseController: the order form of the margin (credit) account, under the
-// quick-jump bar of its margin task. Openers set busSellType (the entrust kind, TradeMargin::
+// quick-jump bar of its margin task, on the order-form base (WTOrderFormBase.h). Openers set busSellType (the entrust kind, TradeMargin::
 // entrustKind: page, side) and may set stockCode (six characters) and sellShareholderAccount
 // (collateral sell from a position), as jump arguments too.
 //
@@ -45,17 +45,10 @@
 #include <string>
 #include <vector>
 
-#include "ComboxView.h"
-#include "Foundation/Timer.h"
 #include "MRDPackageData2940.h"
 #include "QVEntrustPriceView.h"
-#include "TRDOrderReplies.h"
 #include "TradeMarginModel.h"
-#include "UIKit/AlertView.h"
-#include "UIKit/Button.h"
-#include "UIKit/Label.h"
-#include "UIKit/TextField.h"
-#include "UpdownTextField.h"
+#include "WTOrderFormBase.h"
 #include "WTSubMenus.h"
 #include "YRKKeyPadView.h"
 #include "YRKPageJumpServices.h"
@@ -63,69 +56,44 @@
 
 namespace yrk {
 
-class WTMarginEntrustBaseController : public WTCommonQuickJumpViewController,
-                                      public UpdownTextFieldDelegate,
+extern template class WTOrderFormBase<WTCommonQuickJumpViewController>;
+extern template class WTQuotedOrderForm<WTCommonQuickJumpViewController>;
+
+class WTMarginEntrustBaseController : public WTQuotedOrderForm<WTCommonQuickJumpViewController>,
                                       public QVEntrustPriceViewDelegate,
-                                      public ui::TextFieldDelegate,
-                                      public ui::AlertViewDelegate,
                                       public YRKKeyPadViewDelegate,
                                       public YRKJumpArgumentsReceiver {
   FND_CLASS(WTMarginEntrustBaseController)
 
  public:
-  static constexpr double kRefreshSeconds = 5;
   static constexpr double kFormTop = 40;
-  static constexpr char kNoAccountText[] = "无股东账号信息，不能下单";
-  static constexpr char kNoCodeText[] = "请输入股票代码";
-  static constexpr char kNoPriceText[] = "请输入委托价格";
-  static constexpr char kNoAmountText[] = "请输入数量";
-  static constexpr char kShortCodeText[] = "股票代码必须为完整6位";
   static constexpr char kNoLimit[] = "--";
-
-  WTMarginEntrustBaseController();
-  ~WTMarginEntrustBaseController() override;
 
   void init() override;
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
-  void reloadDataAfterAutoLogin() override;
-  bool implementsReloadDataAfterAutoLogin() const override { return true; }
   // "busSellType", "stockCode", "sellShareholderAccount".
   void applyJumpArguments(const fnd::Value& arguments) override;
 
-  void stopEditing(const fnd::Notification& notification);
+  void stopEditing(const fnd::Notification& notification) override;
   void setRMBContent();
-  virtual void clearView(bool clearCode);
-  bool checkIsValid();
-  void iconAction(const ui::Button& button);
+  void clearView(bool clearCode) override;
   void priceClick(const ui::Button& button);
-  void requestMarket();
-  void initPriceData(const std::shared_ptr<TRDPackageData11102>& data);
+  void initPriceData(const std::shared_ptr<TRDPackageData11102>& data) override;
   void requestStaticData();
   void requestMarketFormHQ();
   void setpriceSynchronousWithHQ();
-  void selectPrice(const std::string& price) override;
-  void updownTextFieldChangeTextValue(UpdownTextField& field, const std::string& text) override;
-  void textFieldDidEndEditing(ui::TextField& field) override;
+  void selectPrice(const std::string& price) override { WTQuotedOrderForm::selectPrice(price); }
   uint32_t keyPadOperations() const override { return kPosition; }
   void YRKKeyPadViewPosition(YRKKeyPadView& keyPad, double scale) override;
 
-  virtual void setEntrustPrice(const TRDPackageData11102& data) {}
-  virtual void requestAvailableAmount() {}
-  virtual void submitEntrust() {}
   virtual void requestHoldList() {}
 
   // The market prefix of an account type (TradeMargin::marketPrefix).
   static std::string prefixWithExchangeCode(const std::string& accountType);
-  // The UTF-16 length the form's checks count.
-  static size_t textLength(const std::string& text);
 
   // ---- form ----
-  const std::shared_ptr<ComboxView>& accountField() const { return accountField_; }
-  const std::shared_ptr<ui::TextField>& stockCodeField() const { return stockCodeField_; }
-  const std::shared_ptr<ui::Label>& stockNameField() const { return stockNameField_; }
-  const std::shared_ptr<UpdownTextField>& priceField() const { return priceField_; }
   const std::shared_ptr<ui::Label>& upLimitTitle() const { return upLimitTitle_; }
   const std::shared_ptr<ui::Label>& downLimitTitle() const { return downLimitTitle_; }
   const std::shared_ptr<ui::Label>& upLimitLabel() const { return upLimitLabel_; }
@@ -133,7 +101,6 @@ class WTMarginEntrustBaseController : public WTCommonQuickJumpViewController,
   const std::shared_ptr<ui::Button>& upLimitButton() const { return upLimitButton_; }
   const std::shared_ptr<ui::Button>& downLimitButton() const { return downLimitButton_; }
   const std::shared_ptr<ui::TextField>& amountField() const { return amountField_; }
-  const std::shared_ptr<ui::Label>& availableAmountField() const { return availableAmountField_; }
   const std::shared_ptr<ui::Label>& RMBLabel() const { return RMBLabel_; }
   const std::shared_ptr<ui::Button>& submitBtn() const { return submitBtn_; }
   const std::shared_ptr<QVEntrustPriceView>& entrustPriceView() const { return entrustPriceView_; }
@@ -147,55 +114,42 @@ class WTMarginEntrustBaseController : public WTCommonQuickJumpViewController,
   void setStockCode(const std::string& v) { stockCode_ = v; }
   const std::string& sellShareholderAccount() const { return sellShareholderAccount_; }
   void setSellShareholderAccount(const std::string& v) { sellShareholderAccount_ = v; }
-  const std::string& accountType() const { return accountType_; }
-  const std::shared_ptr<TRDPackageData11102>& priceData() const { return priceData_; }
-  const std::shared_ptr<fnd::Timer>& updateTime() const { return updateTime_; }
-  int32_t availableAmount() const { return availableAmount_; }
-  void setAvailableAmount(int32_t v) { availableAmount_ = v; }
   int32_t decimalPoint() const { return decimalPoint_; }
   float lastClosePrice() const { return lastClosePrice_; }
 
  protected:
-  // An alert with the page as its delegate (WTViewBaseController::showDialog).
-  std::shared_ptr<ui::AlertView> showDialog(const std::string& title, const std::string& message, int64_t tag,
-                                            const std::string& cancel, std::vector<std::string> others = {});
-  void stopRefreshTimer();
   // Sets the price field's decimals, step and step pictures.
-  void setPriceDigits(int32_t digits);
+  void setPriceDigits(int32_t digits) override;
   // The bottom of the form (under the five levels), where a subclass adds its own views.
   double formBottom() const;
 
- private:
-  void setCodeText(const std::string& text);
+  std::string formProblem() const override;
+  bool isFormOfFamily(const ui::ViewController& page) const override;
+  void requestQuote(const std::string& code, TradeRequestHelper::TypedHandler<TRDPackageData11102> onQuote) override;
+  void quoteWillBeAsked() override { noNeedRefreshPrice_ = false; }
+  void quoteAnswered(const std::shared_ptr<TRDPackageData11102>& data) override;
+  void refreshQuote() override { requestMarketFormHQ(); }
+  void updateOrderAmount() override { setRMBContent(); }
 
-  std::shared_ptr<ComboxView> accountField_;
-  std::shared_ptr<ui::TextField> stockCodeField_;
-  std::shared_ptr<ui::Label> stockNameField_;
-  std::shared_ptr<UpdownTextField> priceField_;
+ private:
   std::shared_ptr<ui::Label> upLimitTitle_, downLimitTitle_, upLimitLabel_, downLimitLabel_;
   std::shared_ptr<ui::Button> upLimitButton_, downLimitButton_;
   std::shared_ptr<ui::TextField> amountField_;
-  std::shared_ptr<ui::Label> availableAmountField_;
   std::shared_ptr<ui::Label> RMBLabel_;
   std::shared_ptr<ui::Button> submitBtn_;
   std::shared_ptr<QVEntrustPriceView> entrustPriceView_;
   std::shared_ptr<YRKKeyPadView> keyPad_;
   std::shared_ptr<TradeMarginModel> marginModel_;
   std::shared_ptr<YRKSocketDataRequest> socketHelper_;
-  std::shared_ptr<fnd::Timer> updateTime_;
 
   int32_t busSellType_ = 0;
   std::string stockCode_;
   std::string sellShareholderAccount_;
-  std::string accountType_;
-  std::shared_ptr<TRDPackageData11102> priceData_;
-  int32_t availableAmount_ = 0;
   int32_t decimalPoint_ = -1;
   float lastClosePrice_ = 0;
   bool noNeedRefreshPrice_ = false;
   // A five-level answer came before the price digits and was set aside: asked again once they come.
   bool levelsAwaitDigits_ = false;
-  bool cutting_ = false;
 };
 
 }  // namespace yrk

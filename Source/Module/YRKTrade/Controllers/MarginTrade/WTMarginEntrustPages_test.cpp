@@ -128,8 +128,14 @@ TEST_F(MarginEntrustTest, TheSixthDigitQuotesRefreshesInFrontAndTheCollateralBuy
   EXPECT_EQ(page->amountField()->text(), std::to_string(most / 2 / 100 * 100));
 
   // The five levels every 5 seconds while in front only.
+  // Each refresh's request may still be on its way to the market server after its five seconds
+  // (and two equal requests waiting together go out once): wait for each there with the clock
+  // standing, so that none is left in flight when the next is due or the page is covered.
   const size_t first = market.receivedCount(2940);
-  pass(10.2);
+  for (size_t refresh = 1; refresh <= 2; ++refresh) {
+    pass(5.1);
+    EXPECT_TRUE(fnd::RunLoop::main().runUntil([&] { return market.receivedCount(2940) >= first + refresh; }, 30));
+  }
   EXPECT_EQ(market.receivedCount(2940), first + 2);
   push(CMViewController::create<CMViewController>());
   const size_t covered = market.receivedCount(2940);
@@ -262,7 +268,7 @@ TEST_F(MarginEntrustTest, ARefusedOrLostOrderKeepsTheFormAndALostOneIsUnknownAnd
   EXPECT_FALSE(alertSays("合同号为"));
   EXPECT_EQ(page->stockCodeField()->text(), "600100");
   EXPECT_EQ(creditBook().orders.size(), 1u);
-  until([&] { return trade().isConnectedTradeServer(); }, 20);
+  passUntil([&] { return trade().isConnectedTradeServer(); }, 20);
   pass(12);
   EXPECT_EQ(peers.gateway().receivedCount(12134), 2u);
   EXPECT_EQ(creditBook().orders.size(), 1u);

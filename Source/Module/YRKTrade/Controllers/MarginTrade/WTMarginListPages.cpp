@@ -1,15 +1,12 @@
 #include "WTMarginListPages.h"
 
 #include "DLDataManagement.h"
-#include "Foundation/Dispatch.h"
 #include "Foundation/Text.h"
 #include "Foundation/NotificationCenter.h"
-#include "TradeArtwork.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
-#include "WTDataHelper.h"
 #include "WTEntrustPages.h"
 #include "WTMarginCollateralPages.h"
 #include "WTMenuBases.h"
@@ -57,28 +54,7 @@ const std::vector<Entry>& entries() {
   return table;
 }
 
-std::string text(const fnd::Value& record, const char* tag) {
-  return record.isDictionary() ? WTDataHelper::recordText(record[tag]) : std::string();
-}
-
-int32_t listTypeOf(const fnd::Value& arguments, int32_t fallback) {
-  if (!arguments.isDictionary() || !arguments.hasKey(fnd::Value("listType"))) return fallback;
-  return static_cast<int32_t>(arguments["listType"].intValue());
-}
-
 double statusBar() { return WTMenuBases::statusBarHeight(); }
-
-std::shared_ptr<ui::Button> queryButton(const gfx::Rect& frame, const char* title) {
-  auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  button->setFrame(frame);
-  button->setTitle(title);
-  button->setTitleColor(gfx::Color::white());
-  button->titleLabel()->setFont(gfx::Font::systemFont(15));
-  button->setBackgroundImage(TradeArtwork::image("QVPurchase_normal@2x.png"));
-  button->setBackgroundImage(TradeArtwork::image("QVPurchase_highlight@2x.png"), ui::ControlState::Highlighted);
-  button->setTag(0);
-  return button;
-}
 
 std::shared_ptr<ui::TextField> codeField(const gfx::Rect& frame) {
   auto field = WTUIUtil::createTextFieldKeyboardType(frame, ui::KeyboardType::NumberPad);
@@ -144,7 +120,7 @@ void WTMarginListCore::load(const fnd::Value& request, int32_t position, bool qu
   if (request.isNil()) return;
   if (position == 0 && grid_) grid_->resetPosition();
   std::weak_ptr<WTGridView> weak = grid_;
-  requests_.requestRows(
+  model_.requests().requestRows(
       page_, request, TradeProgress::Shown,
       [weak](const TradeRows& rows) {
         if (auto g = weak.lock()) g->showRows(rows.records, rows.totalCount);
@@ -157,11 +133,9 @@ void WTMarginListCore::rowAction(ui::AlertViewDelegate* alertDelegate) {
   if (!k || !grid_) return;
   const std::string message = grid_->getShowMessage();
   if (k->action == WTMarginLists::RowAction::CancelTransfer || k->action == WTMarginLists::RowAction::CancelOrder) {
-    if (detailAlert) detailAlert->setDelegate(nullptr);
-    detailAlert = std::make_shared<ui::AlertView>(WTMarginLists::kDetailTitle, message, alertDelegate, "取消",
-                                                  std::vector<std::string>{"撤单"});
-    detailAlert->setTag(k->action == WTMarginLists::RowAction::CancelTransfer ? 3 : 1);
-    detailAlert->show();
+    alerts_.showDetail(alertDelegate, message,
+                       k->action == WTMarginLists::RowAction::CancelTransfer ? WTMarginLists::kTransferDetailTag
+                                                                             : WTMarginLists::kOrderDetailTag);
     return;
   }
   page_.showAlertMessage(message);
@@ -170,55 +144,38 @@ void WTMarginListCore::rowAction(ui::AlertViewDelegate* alertDelegate) {
 void WTMarginListCore::cancelSelected(ui::AlertViewDelegate* alertDelegate) {
   auto k = kind();
   if (!k || !grid_) return;
-  const fnd::Value& records = grid_->responseData();
-  const int32_t row = grid_->selectedRow();
-  if (row < 0 || static_cast<size_t>(row) >= records.count()) return;
+  const auto record = WTListPages::selectedRecord(*grid_);
+  if (!record) return;
   const bool transfer = k->action == WTMarginLists::RowAction::CancelTransfer;
-  const fnd::Value record = records[static_cast<size_t>(row)];
   const fnd::Value request =
-      transfer ? WTMarginLists::transferCancellation(record) : WTMarginLists::orderCancellation(record);
+      transfer ? WTMarginLists::transferCancellation(*record) : WTMarginLists::orderCancellation(*record);
   const std::string listName = k->title;
-  WTMarginListCore* self = this;
+  WTListAlerts* alerts = &alerts_;
   std::weak_ptr<WTViewBaseController> page = page_.sharedAs<WTViewBaseController>();
-  // Sent once, now: a cancellation is never held back for a reconnect nor repeated.
-  requests_.sendFor<TRDSimplyResult>(
-      page_, request, TradeProgress::Shown,
-      [page, self, alertDelegate](const std::shared_ptr<TRDSimplyResult>& reply) {
-        if (!page.lock() || !reply->resultMessage()) return;
-        if (self->resultAlert) self->resultAlert->setDelegate(nullptr);
-        self->resultAlert = std::make_shared<ui::AlertView>(TradeRequestHelper::kAlertTitle, *reply->resultMessage(),
-                                                            alertDelegate, TradeRequestHelper::kAlertOkTitle,
-                                                            std::vector<std::string>{});
-        self->resultAlert->setTag(WTMarginLists::kResultTag);
-        self->resultAlert->show();
+  model_.sendCancellation(
+      page_, request,
+      [page, alerts, alertDelegate](const std::string& message) {
+        if (page.lock()) alerts->showResult(alertDelegate, message, WTMarginLists::kResultTag);
       },
-      [page, listName](const std::string& failure) {
-        auto p = page.lock();
-        if (!p) return;
-        p->showAlertMessage(WTEntrustPages::isLostAnswer(failure)
-                                ? "撤单结果未知（" + failure + "），撤单可能已提交。请刷新“" + listName + "”查看。"
-                                : failure);
-      });
+      WTListPages::withdrawalFailure(page.lock(), [listName](const std::string& failure) {
+        return "撤单结果未知（" + failure + "），撤单可能已提交。请刷新“" + listName + "”查看。";
+      }));
 }
 
 // ---- WTMarginListSearchController ----
 
-WTMarginListSearchController::WTMarginListSearchController() : core_(*this, WTMarginLists::Family::Search) {}
+WTMarginListSearchController::WTMarginListSearchController() : core_(*this, WTMarginLists::Family::Search, alerts()) {}
 
 WTMarginListSearchController::~WTMarginListSearchController() { fnd::NotificationCenter::defaultCenter().removeObserver(this); }
 
-void WTMarginListSearchController::applyJumpArguments(const fnd::Value& arguments) {
-  core_.setListType(wml::listTypeOf(arguments, core_.listType()));
-}
-
 void WTMarginListSearchController::loadUIData() {
-  WTViewBaseController::loadUIData();
+  WTListBaseController::loadUIData();
   const auto screen = ui::Screen::main().bounds();
   const double w = screen.width();
   view()->setBackgroundColor(gfx::Color::white());
   codeField_ = wml::codeField({5, 5, w - 85, 30});
   view()->addSubview(codeField_);
-  searchButton_ = wml::queryButton({w - 75, 5, 70, 30}, "查 询");
+  searchButton_ = WTListPages::purchaseButton({w - 75, 5, 70, 30}, "查 询");
   searchButton_->setIdentifier("MarginListSearch");
   std::weak_ptr<WTMarginListSearchController> weak = sharedAs<WTMarginListSearchController>();
   searchButton_->addTarget([weak](ui::Control&, const ui::Event*) {
@@ -238,15 +195,15 @@ void WTMarginListSearchController::loadUIData() {
     top = 75;
   }
   core_.initData();
-  auto grid = core_.makeGrid({0, top, w, screen.height() - 44 - wml::statusBar() - top},
-                             std::static_pointer_cast<WTGridViewDelegate>(sharedAs<WTMarginListSearchController>()));
-  view()->insertSubviewAtIndex(grid, 0);
+  setStockGridView(core_.makeGrid({0, top, w, screen.height() - 44 - wml::statusBar() - top},
+                                  sharedAs<WTMarginListSearchController>()));
+  view()->insertSubviewAtIndex(stockGridView(), 0);
   UIViewController_KeyboardButton::addCloseButtonForTextFields(*this, {codeField_});
   wml::observeCode(shared_from_this(), codeField_);
 }
 
 void WTMarginListSearchController::viewWillAppear(bool animated) {
-  WTViewBaseController::viewWillAppear(animated);
+  WTListBaseController::viewWillAppear(animated);
   queryData();
 }
 
@@ -286,23 +243,16 @@ void WTMarginListSearchController::gridViewDidSelectRowAtIndex(WTGridView&, int3
 
 // ---- WTMarginListDateController ----
 
-WTMarginListDateController::WTMarginListDateController() : core_(*this, WTMarginLists::Family::Date) {}
-
-void WTMarginListDateController::applyJumpArguments(const fnd::Value& arguments) {
-  setListType(wml::listTypeOf(arguments, listType()));
-}
+WTMarginListDateController::WTMarginListDateController() : core_(*this, WTMarginLists::Family::Date, alerts()) {}
 
 void WTMarginListDateController::loadUIData() {
   WTDateBaseController::loadUIData();
   core_.initData();
   const auto screen = ui::Screen::main().bounds();
-  auto grid = core_.makeGrid({0, kBarHeight, screen.width(), screen.height() - 44 - wml::statusBar() - kBarHeight},
-                             std::static_pointer_cast<WTGridViewDelegate>(sharedAs<WTMarginListDateController>()));
-  view()->insertSubviewAtIndex(grid, 0);
-  std::weak_ptr<WTMarginListDateController> weak = sharedAs<WTMarginListDateController>();
-  fnd::DispatchQueue::mainQueue().async([weak] {
-    if (auto p = weak.lock()) p->queryData();
-  });
+  setStockGridView(core_.makeGrid({0, kBarHeight, screen.width(), screen.height() - 44 - wml::statusBar() - kBarHeight},
+                                  sharedAs<WTMarginListDateController>()));
+  view()->insertSubviewAtIndex(stockGridView(), 0);
+  askFirstPageSoon();
 }
 
 void WTMarginListDateController::reloadDataAfterAutoLogin() {
@@ -326,28 +276,16 @@ void WTMarginListDateController::gridViewDidSelectRowAtIndex(WTGridView&, int32_
 
 // ---- WTMarginStockListController ----
 
-WTMarginStockListController::WTMarginStockListController() : core_(*this, WTMarginLists::Family::Stock) {}
-
-WTMarginStockListController::~WTMarginStockListController() {
-  for (const auto& a : {core_.detailAlert, core_.resultAlert})
-    if (a) a->setDelegate(nullptr);
-}
-
-void WTMarginStockListController::applyJumpArguments(const fnd::Value& arguments) {
-  core_.setListType(wml::listTypeOf(arguments, core_.listType()));
-}
+WTMarginStockListController::WTMarginStockListController() : core_(*this, WTMarginLists::Family::Stock, alerts()) {}
 
 void WTMarginStockListController::loadUIData() {
-  WTViewBaseController::loadUIData();
+  WTListBaseController::loadUIData();
   core_.initData();
   const auto screen = ui::Screen::main().bounds();
-  auto grid = core_.makeGrid({0, 0, screen.width(), screen.height() - 44 - wml::statusBar()},
-                             std::static_pointer_cast<WTGridViewDelegate>(sharedAs<WTMarginStockListController>()));
-  view()->addSubview(grid);
-  std::weak_ptr<WTMarginStockListController> weak = sharedAs<WTMarginStockListController>();
-  fnd::DispatchQueue::mainQueue().async([weak] {
-    if (auto p = weak.lock()) p->requestPageDataNum(0, WTGridView::kPageSize);
-  });
+  setStockGridView(core_.makeGrid({0, 0, screen.width(), screen.height() - 44 - wml::statusBar()},
+                                  sharedAs<WTMarginStockListController>()));
+  view()->addSubview(stockGridView());
+  askFirstPageSoon();
 }
 
 void WTMarginStockListController::reloadDataAfterAutoLogin() {
@@ -367,26 +305,17 @@ void WTMarginStockListController::requestPageDataNum(int32_t position, int32_t c
 
 void WTMarginStockListController::gridViewDidSelectRowAtIndex(WTGridView&, int32_t) { core_.rowAction(this); }
 
-void WTMarginStockListController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
-  if (alert.tag() == 3 && index == 1) callateralWithdrawals();
-  else if (alert.tag() == WTMarginLists::kResultTag) requestPageDataNum(0, WTGridView::kPageSize);
-}
-
 void WTMarginStockListController::callateralWithdrawals() { core_.cancelSelected(this); }
 
 // ---- the list pages under the quick-jump bar ----
 
 WTMarginQuickListController::WTMarginQuickListController(WTMarginLists::Family family)
-    : family_(family), core_(*this, family) {}
+    : family_(family), core_(*this, family, alerts_) {}
 
-WTMarginQuickListController::~WTMarginQuickListController() {
-  fnd::NotificationCenter::defaultCenter().removeObserver(this);
-  for (const auto& a : {core_.detailAlert, core_.resultAlert})
-    if (a) a->setDelegate(nullptr);
-}
+WTMarginQuickListController::~WTMarginQuickListController() { fnd::NotificationCenter::defaultCenter().removeObserver(this); }
 
 void WTMarginQuickListController::applyJumpArguments(const fnd::Value& arguments) {
-  core_.setListType(wml::listTypeOf(arguments, core_.listType()));
+  core_.setListType(WTListPages::listTypeOf(arguments, core_.listType()));
 }
 
 int64_t WTMarginQuickListController::ownSegment() const {
@@ -412,7 +341,7 @@ void WTMarginQuickListController::loadUIData() {
   if (family_ == WTMarginLists::Family::Target) {
     codeField_ = wml::codeField({5, 35, w - 85, 30});
     view()->addSubview(codeField_);
-    auto button = wml::queryButton({w - 75, 35, 70, 30}, "查询");
+    auto button = WTListPages::purchaseButton({w - 75, 35, 70, 30}, "查询");
     button->setIdentifier("MarginListSearch");
     button->addTarget([weak](ui::Control&, const ui::Event*) {
       if (auto page = weak.lock()) page->searchData();
@@ -474,7 +403,7 @@ void WTMarginQuickListController::gridViewDidSelectRowAtIndex(WTGridView& grid, 
   if (k->action == WTMarginLists::RowAction::OpenFinancingBuy || k->action == WTMarginLists::RowAction::OpenShortSell) {
     const fnd::Value& records = grid.responseData();
     if (row < 0 || static_cast<size_t>(row) >= records.count()) return;
-    const std::string code = wml::text(records[static_cast<size_t>(row)], "1036");
+    const std::string code = TradeMargin::rowCode(records[static_cast<size_t>(row)]);
     if (code.empty()) return;
     const bool buy = k->action == WTMarginLists::RowAction::OpenFinancingBuy;
     auto page = WTMenuBases::page(buy ? "WTLeveragedBuyController" : "WTLeveragedSellController",
@@ -486,7 +415,8 @@ void WTMarginQuickListController::gridViewDidSelectRowAtIndex(WTGridView& grid, 
 }
 
 void WTMarginQuickListController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
-  if ((alert.tag() == 3 || alert.tag() == 1) && index == 1) core_.cancelSelected(this);
+  if ((alert.tag() == WTMarginLists::kTransferDetailTag || alert.tag() == WTMarginLists::kOrderDetailTag) && index == 1)
+    core_.cancelSelected(this);
   else if (alert.tag() == WTMarginLists::kResultTag) requestPageDataNum(0, WTGridView::kPageSize);
 }
 
@@ -518,9 +448,9 @@ void WTContractMenuController::didClickMenuAtRow(int32_t row) {
 }
 
 void registerMarginListPages(fnd::ClassRegistry& registry) {
-  registerPageClass<WTMarginListSearchController, WTViewBaseController>(registry);
+  registerPageClass<WTMarginListSearchController, WTListBaseController>(registry);
   registerPageClass<WTMarginListDateController, WTDateBaseController>(registry);
-  registerPageClass<WTMarginStockListController, WTViewBaseController>(registry);
+  registerPageClass<WTMarginStockListController, WTListBaseController>(registry);
   registerPageClass<WTMarginQuickListController, WTCommonQuickJumpViewController>(registry);
   registerPageClass<WTMarginDebtViewController, WTMarginQuickListController>(registry);
   registerPageClass<WTMarginTargetListViewController, WTMarginQuickListController>(registry);

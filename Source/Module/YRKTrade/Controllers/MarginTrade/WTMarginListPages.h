@@ -39,13 +39,14 @@
 #include <optional>
 #include <string>
 
-#include "TradeRequestHelper.h"
+#include "TradeMarginModel.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Button.h"
 #include "UIKit/SegmentedControl.h"
 #include "UIKit/TextField.h"
 #include "WTDateBaseController.h"
 #include "WTGridView.h"
+#include "WTListBaseController.h"
 #include "WTSubMenus.h"
 #include "YRKPageJumpServices.h"
 
@@ -74,14 +75,19 @@ fnd::Value requestOf(int32_t listType, int32_t position, int32_t count, const st
 fnd::Value transferCancellation(const fnd::Value& record);
 fnd::Value orderCancellation(const fnd::Value& record);
 inline constexpr char kShortCodeText[] = "股票代码位数为6位，请重新输入！";
-inline constexpr char kDetailTitle[] = "详细信息";
-inline constexpr int64_t kResultTag = 2;
+inline constexpr const char* kDetailTitle = WTListBaseController::kDetailTitle;
+inline constexpr int64_t kResultTag = WTListBaseController::kResultTag;
+// The detail alerts of a cancellable row: a collateral transfer's, a margin order's.
+inline constexpr int64_t kTransferDetailTag = 3;
+inline constexpr int64_t kOrderDetailTag = WTListBaseController::kDetailTag;
 }  // namespace WTMarginLists
 
-// What the list pages share: the list type, the grid and the trade requests of one page.
+// The margin lists' table on a list page: the list type's title, columns and request, the grid
+// and the requests of one page, the row actions (the alerts are the page's).
 class WTMarginListCore {
  public:
-  WTMarginListCore(WTViewBaseController& page, WTMarginLists::Family family) : page_(page), family_(family) {}
+  WTMarginListCore(WTViewBaseController& page, WTMarginLists::Family family, WTListAlerts& alerts)
+      : page_(page), family_(family), alerts_(alerts) {}
 
   void setListType(int32_t type) { listType_ = type; }
   int32_t listType() const { return listType_; }
@@ -98,21 +104,19 @@ class WTMarginListCore {
   void rowAction(ui::AlertViewDelegate* alertDelegate);
   // "撤单" of the detail alert: the cancellation of the selected row.
   void cancelSelected(ui::AlertViewDelegate* alertDelegate);
-  const TradeRequestHelper& requests() const { return requests_; }
-  std::shared_ptr<ui::AlertView> detailAlert, resultAlert;
+  const TradeRequestHelper& requests() const { return model_.requests(); }
 
  private:
   WTViewBaseController& page_;
   WTMarginLists::Family family_;
-  TradeRequestHelper requests_;
+  WTListAlerts& alerts_;
+  TradeMarginModel model_;
   std::shared_ptr<WTGridView> grid_;
   int32_t listType_ = 0;
   std::string headerKey_;
 };
 
-class WTMarginListSearchController : public WTViewBaseController,
-                                     public WTGridViewDelegate,
-                                     public YRKJumpArgumentsReceiver {
+class WTMarginListSearchController : public WTListBaseController {
   FND_CLASS(WTMarginListSearchController)
 
  public:
@@ -122,10 +126,11 @@ class WTMarginListSearchController : public WTViewBaseController,
   void viewWillAppear(bool animated) override;
   void reloadDataAfterAutoLogin() override;
   bool implementsReloadDataAfterAutoLogin() const override { return true; }
-  void applyJumpArguments(const fnd::Value& arguments) override;
+  void setListType(int32_t type) override {
+    WTListBaseController::setListType(type);
+    core_.setListType(type);
+  }
 
-  void setListType(int32_t type) { core_.setListType(type); }
-  int32_t listType() const { return core_.listType(); }
   const std::string& headerKey() const { return core_.headerKey(); }
   fnd::Value getRequestParam(int32_t position, int32_t count) const;
   void requestPageDataNum(int32_t position, int32_t count) override;
@@ -136,7 +141,6 @@ class WTMarginListSearchController : public WTViewBaseController,
 
   const std::shared_ptr<ui::TextField>& codeField() const { return codeField_; }
   const std::shared_ptr<ui::SegmentedControl>& segmentedControl() const { return segmentedControl_; }
-  const std::shared_ptr<WTGridView>& stockGridView() const { return core_.grid(); }
   const std::shared_ptr<ui::Button>& searchButton() const { return searchButton_; }
 
  private:
@@ -146,9 +150,7 @@ class WTMarginListSearchController : public WTViewBaseController,
   std::shared_ptr<ui::SegmentedControl> segmentedControl_;
 };
 
-class WTMarginListDateController : public WTDateBaseController,
-                                   public WTGridViewDelegate,
-                                   public YRKJumpArgumentsReceiver {
+class WTMarginListDateController : public WTDateBaseController {
   FND_CLASS(WTMarginListDateController)
 
  public:
@@ -156,7 +158,6 @@ class WTMarginListDateController : public WTDateBaseController,
   void loadUIData() override;
   void reloadDataAfterAutoLogin() override;
   bool implementsReloadDataAfterAutoLogin() const override { return true; }
-  void applyJumpArguments(const fnd::Value& arguments) override;
   void setListType(int32_t type) override {
     WTDateBaseController::setListType(type);
     core_.setListType(type);
@@ -167,35 +168,30 @@ class WTMarginListDateController : public WTDateBaseController,
   void requestPageDataNum(int32_t position, int32_t count) override;
   void queryData() override;
   void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
-  const std::shared_ptr<WTGridView>& stockGridView() const { return core_.grid(); }
 
  private:
   WTMarginListCore core_;
 };
 
-class WTMarginStockListController : public WTViewBaseController,
-                                    public WTGridViewDelegate,
-                                    public ui::AlertViewDelegate,
-                                    public YRKJumpArgumentsReceiver {
+class WTMarginStockListController : public WTListBaseController {
   FND_CLASS(WTMarginStockListController)
 
  public:
   WTMarginStockListController();
-  ~WTMarginStockListController() override;
   void loadUIData() override;
   void reloadDataAfterAutoLogin() override;
   bool implementsReloadDataAfterAutoLogin() const override { return true; }
-  void applyJumpArguments(const fnd::Value& arguments) override;
+  void setListType(int32_t type) override {
+    WTListBaseController::setListType(type);
+    core_.setListType(type);
+  }
 
-  void setListType(int32_t type) { core_.setListType(type); }
-  int32_t listType() const { return core_.listType(); }
   const std::string& headerKey() const { return core_.headerKey(); }
   fnd::Value getRequestParam(int32_t position, int32_t count) const;
   void requestPageDataNum(int32_t position, int32_t count) override;
   void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
-  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
+  void processStockWithdrawals() override { callateralWithdrawals(); }
   void callateralWithdrawals();
-  const std::shared_ptr<WTGridView>& stockGridView() const { return core_.grid(); }
 
  private:
   WTMarginListCore core_;
@@ -236,6 +232,7 @@ class WTMarginQuickListController : public WTCommonQuickJumpViewController,
 
  private:
   WTMarginLists::Family family_;
+  WTListAlerts alerts_;
   WTMarginListCore core_;
   std::shared_ptr<ui::TextField> codeField_;
 };

@@ -2,12 +2,12 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Text.h"
-#include "TradeArtwork.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
 #include "WTDataHelper.h"
 #include "WTEntrustPages.h"
+#include "WTListBaseController.h"
 #include "WTUIUtil.h"
 #include "YRKPageRegistration.h"
 
@@ -16,18 +16,6 @@ namespace yrk {
 namespace wt_margin_repay {
 
 constexpr char kTextDidChange[] = "UITextFieldTextDidChangeNotification";
-
-std::shared_ptr<ui::Button> imageButton(const gfx::Rect& frame, const char* title) {
-  auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  button->setFrame(frame);
-  button->setTitle(title);
-  button->setTitleColor(gfx::Color::white());
-  button->titleLabel()->setFont(gfx::Font::systemFont(15));
-  button->setBackgroundImage(TradeArtwork::image("QVPurchase_normal@2x.png"));
-  button->setBackgroundImage(TradeArtwork::image("QVPurchase_highlight@2x.png"), ui::ControlState::Highlighted);
-  button->setTag(0);
-  return button;
-}
 
 void border(ui::View& view) {
   view.layer()->setBorderWidth(1);
@@ -69,13 +57,13 @@ void WTMarginRepayController::addButtons(double allY, double submitY, bool allCo
   const double w = ui::Screen::main().bounds().width();
   allCopiesAvailable_ = allCopiesAvailable;
   std::weak_ptr<WTMarginRepayController> weak = sharedAs<WTMarginRepayController>();
-  allButton_ = wmr::imageButton({w - 65, allY, 50, 30}, "全部");
+  allButton_ = WTListPages::purchaseButton({w - 65, allY, 50, 30}, "全部");
   allButton_->setIdentifier("RepayAll");
   allButton_->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto page = weak.lock()) page->allAction();
   }, ui::ControlEvents::TouchUpInside);
   view()->addSubview(allButton_);
-  submitButton_ = wmr::imageButton({15, submitY, w - 30, 35}, "确 定");
+  submitButton_ = WTListPages::purchaseButton({15, submitY, w - 30, 35}, "确 定");
   submitButton_->setIdentifier("RepaySubmit");
   submitButton_->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto page = weak.lock()) page->iconAction();

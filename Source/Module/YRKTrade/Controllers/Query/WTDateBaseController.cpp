@@ -33,12 +33,20 @@ gfx::Image stretched(const char* name) {
 namespace wdb = wt_date_base;
 
 void WTDateBaseController::loadUIData() {
-  WTViewBaseController::loadUIData();
-  const double w = ui::Screen::main().bounds().width();
-  const double H = ui::Screen::main().bounds().height();
-  auto root = view();
-  std::weak_ptr<WTDateBaseController> weak = sharedAs<WTDateBaseController>();
+  WTListBaseController::loadUIData();
+  layoutDateBar();
+  const auto screen = ui::Screen::main().bounds();
+  datePicker_ = std::make_shared<CustomDatePicker>(gfx::Rect{0, screen.height(), screen.width(), pickerHeight()},
+                                                   ui::DatePickerMode::Date);
+  datePicker_->setDelegate(sharedAs<WTDateBaseController>());
+  datePicker_->setHidden(true);
+  datePicker_->setIdentifier("QueryDatePicker");
+  view()->addSubview(datePicker_);
+}
 
+void WTDateBaseController::layoutDateBar() {
+  const double w = ui::Screen::main().bounds().width();
+  auto root = view();
   auto dateField = [&](const gfx::Rect& frame, const std::string& text, const char* identifier) {
     auto field = WTUIUtil::createTextFieldKeyboardType(frame, ui::KeyboardType::Default);
     field->setText(text);
@@ -47,58 +55,62 @@ void WTDateBaseController::loadUIData() {
     root->addSubview(field);
     return field;
   };
-  auto overButton = [&](const gfx::Rect& frame, int64_t tag, const char* identifier) {
-    auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    button->setFrame(frame);
-    button->setTag(tag);
-    button->setIdentifier(identifier);
-    button->addTarget(
-        [weak, tag](ui::Control&, const ui::Event*) {
-          if (auto page = weak.lock()) page->selectDate(tag);
-        },
-        ui::ControlEvents::TouchUpInside);
-    root->addSubview(button);
-    return button;
-  };
 
   beginDate_ = dateField({25, 5, 120, 30}, WTDataHelper::getDateSinceToday(-30), "QueryBeginDate");
-  beginButton_ = overButton(beginDate_->frame(), kBeginDate, "QueryBeginDateButton");
+  beginButton_ = addDateButton(beginDate_->frame(), kBeginDate, "QueryBeginDateButton");
   root->addSubview(WTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
       {145, 5, w - 290, 30}, "—", gfx::Color::fromRGB(84, 79, 86), gfx::Font::systemFont(15),
       gfx::TextAlignment::Center));
   endDate_ = dateField({w - 145, 5, 120, 30}, WTDataHelper::getDateSinceToday(0), "QueryEndDate");
-  endButton_ = overButton(endDate_->frame(), kEndDate, "QueryEndDateButton");
+  endButton_ = addDateButton(endDate_->frame(), kEndDate, "QueryEndDateButton");
 
-  queryButton_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  queryButton_->setFrame({25, 45, w - 50, 30});
-  queryButton_->setTitle("查 询");
-  queryButton_->setTitleColor(gfx::Color::white());
+  queryButton_ = addQueryButton({25, 45, w - 50, 30}, "查 询", "QueryButton");
   queryButton_->titleLabel()->setFont(gfx::Font::systemFont(15));
-  queryButton_->setBackgroundImage(wdb::stretched("QVPurchase_normal@2x.png"));
-  queryButton_->setBackgroundImage(wdb::stretched("QVPurchase_highlight@2x.png"), ui::ControlState::Highlighted);
-  queryButton_->setIdentifier("QueryButton");
-  queryButton_->addTarget(
-      [weak](ui::Control&, const ui::Event*) {
-        if (auto page = weak.lock()) page->doQuery();
-      },
-      ui::ControlEvents::TouchUpInside);
-  root->addSubview(queryButton_);
 
   auto bar = std::make_shared<ui::View>(gfx::Rect{0, 85, w, 5});
   bar->setBackgroundColor(gfx::Color::fromRGB(225, 225, 225));
   root->addSubview(bar);
+}
 
-  datePicker_ = std::make_shared<CustomDatePicker>(gfx::Rect{0, H, w, kPickerHeight}, ui::DatePickerMode::Date);
-  datePicker_->setDelegate(sharedAs<WTDateBaseController>());
-  datePicker_->setHidden(true);
-  datePicker_->setIdentifier("QueryDatePicker");
-  root->addSubview(datePicker_);
+std::shared_ptr<ui::Button> WTDateBaseController::addDateButton(const gfx::Rect& frame, int64_t tag,
+                                                                const char* identifier) {
+  std::weak_ptr<WTDateBaseController> weak = sharedAs<WTDateBaseController>();
+  auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  button->setFrame(frame);
+  button->setTag(tag);
+  button->setIdentifier(identifier);
+  button->addTarget(
+      [weak, tag](ui::Control&, const ui::Event*) {
+        if (auto page = weak.lock()) page->selectDate(tag);
+      },
+      ui::ControlEvents::TouchUpInside);
+  view()->addSubview(button);
+  return button;
+}
+
+std::shared_ptr<ui::Button> WTDateBaseController::addQueryButton(const gfx::Rect& frame, const char* title,
+                                                                 const char* identifier) {
+  std::weak_ptr<WTDateBaseController> weak = sharedAs<WTDateBaseController>();
+  auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  button->setFrame(frame);
+  button->setTitle(title);
+  button->setTitleColor(gfx::Color::white());
+  button->setBackgroundImage(wdb::stretched("QVPurchase_normal@2x.png"));
+  button->setBackgroundImage(wdb::stretched("QVPurchase_highlight@2x.png"), ui::ControlState::Highlighted);
+  button->setIdentifier(identifier);
+  button->addTarget(
+      [weak](ui::Control&, const ui::Event*) {
+        if (auto page = weak.lock()) page->doQuery();
+      },
+      ui::ControlEvents::TouchUpInside);
+  view()->addSubview(button);
+  return button;
 }
 
 double WTDateBaseController::pickerUpY() const {
   const double height = isViewLoaded() ? const_cast<WTDateBaseController*>(this)->view()->bounds().height()
                                         : ui::Screen::main().bounds().height();
-  return height - kPickerHeight;
+  return height - pickerHeight();
 }
 
 std::string WTDateBaseController::getBeginDate() const {

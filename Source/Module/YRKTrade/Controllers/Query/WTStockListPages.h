@@ -32,11 +32,8 @@
 #include <string>
 
 #include "TradeQueryModel.h"
-#include "UIKit/AlertView.h"
 #include "WTDateBaseController.h"
-#include "WTGridView.h"
-#include "WTViewBaseController.h"
-#include "YRKPageJumpServices.h"
+#include "WTListBaseController.h"
 
 namespace yrk {
 
@@ -58,52 +55,31 @@ fnd::Value cancellationOf(const fnd::Value& record);
 std::string unknownCancellationText(const std::string& reason);
 }  // namespace WTStockListPages
 
-class WTStockListController : public WTViewBaseController,
-                              public WTGridViewDelegate,
-                              public ui::AlertViewDelegate,
-                              public YRKJumpArgumentsReceiver {
+class WTStockListController : public WTListBaseController {
   FND_CLASS(WTStockListController)
 
  public:
-  static constexpr int64_t kDetailTag = 1;
-  static constexpr int64_t kResultTag = 2;
-  static constexpr char kDetailTitle[] = "详细信息";
-
-  ~WTStockListController() override;
   void init() override;
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void reloadDataAfterAutoLogin() override;
   bool implementsReloadDataAfterAutoLogin() const override { return true; }
-  void applyJumpArguments(const fnd::Value& arguments) override;
 
   void initData();
   fnd::Value getRequestParam(int32_t position, int32_t count) const;
   void requestPageDataNum(int32_t position, int32_t count) override;
   void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
-  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
-  void processStockWithdrawals();
+  void processStockWithdrawals() override;
 
-  int32_t listType() const { return listType_; }
-  void setListType(int32_t type) { listType_ = type; }
   const std::string& headerKey() const { return headerKey_; }
-  const std::shared_ptr<WTGridView>& stockGridView() const { return stockGridView_; }
   const TradeQueryModel& queryModel() const { return *queryModel_; }
 
  private:
-  std::shared_ptr<ui::AlertView> show(const std::string& title, const std::string& message, int64_t tag,
-                                      const std::string& cancel, std::vector<std::string> others);
-
-  std::shared_ptr<WTGridView> stockGridView_;
   std::shared_ptr<TradeQueryModel> queryModel_;
-  std::shared_ptr<ui::AlertView> detailAlert_, resultAlert_;
-  int32_t listType_ = 0;
   std::string headerKey_;
 };
 
-class WTStockListDateController : public WTDateBaseController,
-                                  public WTGridViewDelegate,
-                                  public YRKJumpArgumentsReceiver {
+class WTStockListDateController : public WTDateBaseController {
   FND_CLASS(WTStockListDateController)
 
  public:
@@ -111,7 +87,6 @@ class WTStockListDateController : public WTDateBaseController,
   void loadUIData() override;
   void reloadDataAfterAutoLogin() override;
   bool implementsReloadDataAfterAutoLogin() const override { return true; }
-  void applyJumpArguments(const fnd::Value& arguments) override;
 
   void initData();
   void queryData() override;
@@ -120,11 +95,9 @@ class WTStockListDateController : public WTDateBaseController,
   void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
 
   const std::string& headerKey() const { return headerKey_; }
-  const std::shared_ptr<WTGridView>& stockGridView() const { return stockGridView_; }
   const TradeQueryModel& queryModel() const { return *queryModel_; }
 
  private:
-  std::shared_ptr<WTGridView> stockGridView_;
   std::shared_ptr<TradeQueryModel> queryModel_;
   std::string headerKey_;
 };

@@ -171,7 +171,7 @@ TEST_F(QueryPagesTest, ACancellationWhoseAnswerIsLostIsShownAsUnknownAndNeverSen
   EXPECT_FALSE(alertSays("撤单请求已提交"));
   EXPECT_EQ(peers.gateway().book().account("880001").orders.front().state, quillon::tradegateway::BookOrder::Cancelled);
   // Reconnected: nothing goes out again.
-  until([&] { return trade().isConnectedTradeServer(); }, 20);
+  passUntil([&] { return trade().isConnectedTradeServer(); }, 20);
   pass(12);
   EXPECT_EQ(peers.gateway().receivedCount(11114), 1u);
 }

@@ -10,6 +10,7 @@
 #include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
 #include "WTDataHelper.h"
+#include "WTOrderFormBaseImpl.h"
 #include "WTStructuredFundCells.h"
 #include "WTUIUtil.h"
 #include "YRKPageRegistration.h"
@@ -22,7 +23,6 @@ namespace yrk {
 
 namespace str_fund_pages {
 
-constexpr char kTextDidChange[] = "UITextFieldTextDidChangeNotification";
 constexpr char kTitle[] = "提示信息";
 
 float floatOf(const std::string& text) { return static_cast<float>(fnd::text::doubleValue(text)); }
@@ -86,23 +86,14 @@ void StrFundQuickJumpViewController::toolbarAction(ui::Button& button) {
 
 // ---- the order form ----
 
-StrFundEntrustBaseController::~StrFundEntrustBaseController() {
-  fnd::NotificationCenter::defaultCenter().removeObserver(this);
-  if (updateTime_) updateTime_->invalidate();
-  for (const auto& alert : dialogs_) alert->setDelegate(nullptr);
-}
-
-size_t StrFundEntrustBaseController::textLength(const std::string& text) { return fnd::text::utf16Length(text); }
+template class WTOrderFormBase<StrFundQuickJumpViewController>;
+template class WTQuotedOrderForm<StrFundQuickJumpViewController>;
 
 void StrFundEntrustBaseController::init() {
   if (isInitialised()) return;
   StrFundQuickJumpViewController::init();
   fundModel_ = std::make_shared<TradeStructuredFundModel>();
-  std::weak_ptr<StrFundEntrustBaseController> weak = sharedAs<StrFundEntrustBaseController>();
-  fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), sfq::kTextDidChange, nullptr,
-                                                       [weak](const fnd::Notification& n) {
-                                                         if (auto page = weak.lock()) page->stopEditing(n);
-                                                       });
+  observeTextChanges();
 }
 
 void StrFundEntrustBaseController::loadUIData() {
@@ -116,14 +107,14 @@ void StrFundEntrustBaseController::loadUIData() {
   accountField_->setIdentifier("StrFundAccount");
   accountField_->setListData(WTDataHelper::getShareHolderAccountList());
 
-  stockCodeField_ = WTUIUtil::createTextFieldKeyboardType({10, 72, 90, 28}, ui::KeyboardType::NumberPad);
-  stockCodeField_->setPlaceholder("基金代码");
-  stockCodeField_->setIdentifier("StrFundCode");
-  stockCodeField_->setDelegate(self);
-  root->addSubview(stockCodeField_);
-  stockNameField_ = WTUIUtil::createLabelWithFrameText({105, 72, 90, 28}, "");
-  stockNameField_->setIdentifier("StrFundName");
-  root->addSubview(stockNameField_);
+  codeField_ = WTUIUtil::createTextFieldKeyboardType({10, 72, 90, 28}, ui::KeyboardType::NumberPad);
+  codeField_->setPlaceholder("基金代码");
+  codeField_->setIdentifier("StrFundCode");
+  codeField_->setDelegate(self);
+  root->addSubview(codeField_);
+  nameField_ = WTUIUtil::createLabelWithFrameText({105, 72, 90, 28}, "");
+  nameField_->setIdentifier("StrFundName");
+  root->addSubview(nameField_);
 
   priceField_ = UpdownTextField::create({10, 104, 185, 28});
   priceField_->setKeyboardType(ui::KeyboardType::DecimalPad);
@@ -201,43 +192,14 @@ void StrFundEntrustBaseController::loadUIData() {
 
 void StrFundEntrustBaseController::viewWillAppear(bool animated) {
   StrFundQuickJumpViewController::viewWillAppear(animated);
-  if (textLength(stockCode_) == 6 && stockCodeField_) {
-    stockCodeField_->setText(stockCode_);
-    requestMarket();
-  }
-}
-
-void StrFundEntrustBaseController::viewWillDisappear(bool animated) {
-  StrFundQuickJumpViewController::viewWillDisappear(animated);
-  stopRefreshTimer();
-}
-
-void StrFundEntrustBaseController::stopRefreshTimer() {
-  if (updateTime_) updateTime_->invalidate();
-  updateTime_.reset();
-}
-
-void StrFundEntrustBaseController::reloadDataAfterAutoLogin() {
-  if (!isviewupdate()) return;
-  HUD::hideHudDefault(*this);
-  requestMarket();
+  showHandedCode(stockCode_);
 }
 
 void StrFundEntrustBaseController::stopEditing(const fnd::Notification& notification) {
-  if (cutting_ || !stockCodeField_) return;
+  if (settingText() || !codeField_) return;
   if (notification.object.get() == amountField_.get()) return updateMoney();
-  if (notification.object.get() != stockCodeField_.get()) return;
-  const std::string code = stockCodeField_->text();
-  const size_t length = textLength(code);
-  if (length < 6 || !stockCodeField_->isEditing()) return clearView(false);
-  UIViewController_KeyboardButton::endEditing(*view());
-  if (length == 6) {
-    requestMarket();
-  } else {
-    cutting_ = true;
-    stockCodeField_->setText(fnd::text::utf16Substring(code, 0, 6));
-    cutting_ = false;
-  }
+  if (notification.object.get() != codeField_.get()) return;
+  if (followCode() == CodeEdit::Complete) requestMarket();
 }
 
 void StrFundEntrustBaseController::updateMoney() {
@@ -246,119 +208,34 @@ void StrFundEntrustBaseController::updateMoney() {
 }
 
 void StrFundEntrustBaseController::clearView(bool clearCode) {
-  if (!stockCodeField_) return;
-  if (clearCode) {
-    cutting_ = true;
-    stockCodeField_->setText("");
-    cutting_ = false;
-  }
-  stockNameField_->setText("");
-  priceField_->setText("");
-  availableAmountField_->setText("");
-  amountField_->setText("");
+  if (!codeField_) return;
+  clearQuotedFields(clearCode, *amountField_);
   moneyLabel_->setText("");
   lowPriceVal_->setTitle("--");
   highPriceVal_->setTitle("--");
-  availableAmount_ = 0;
   entrustPriceView_->clearView();
   auto& data = DLDataManagement::sharedDLDataManagement();
   data.setWtfastPrice("");
   data.setTradePrice("");
 }
 
-bool StrFundEntrustBaseController::checkIsValid() {
-  UIViewController_KeyboardButton::endEditing(*view());
-  const char* problem = nullptr;
-  if (accountField_->textField()->text().empty()) problem = "无股东账号信息，不能下单";
-  else if (stockCodeField_->text().empty()) problem = "请输入股票代码";
-  else if (priceField_->text().empty()) problem = "请输入委托价格";
-  else if (amountField_->text().empty()) problem = "请输入数量";
-  else if (textLength(stockCodeField_->text()) != 6) problem = "股票代码必须为完整6位";
-  if (!problem) return true;
-  showAlertMessage(problem);
-  return false;
+std::string StrFundEntrustBaseController::formProblem() const {
+  return quotedFormProblem(*amountField_);
 }
 
-void StrFundEntrustBaseController::iconAction(const ui::Button& button) {
-  if (button.tag() != 0) {
-    clearView(true);
-  } else if (checkIsValid()) {
-    submitEntrust();
-  }
+bool StrFundEntrustBaseController::isFormOfFamily(const ui::ViewController& page) const {
+  return dynamic_cast<const StrFundEntrustBaseController*>(&page) != nullptr;
 }
 
-void StrFundEntrustBaseController::requestMarket() {
-  if (!stockCodeField_) return;
-  if (holdWhileTradeLoggedOut()) return;
-  const std::string code = stockCodeField_->text();
-  if (textLength(code) != 6) return stopRefreshTimer();
-  std::weak_ptr<StrFundEntrustBaseController> weak = sharedAs<StrFundEntrustBaseController>();
-  fundModel_->requestQuote(*this, code, [weak](const std::shared_ptr<TRDPackageData11102>& quote) {
-    if (auto page = weak.lock()) page->initPriceData(quote);
-  });
+void StrFundEntrustBaseController::requestQuote(const std::string& code,
+                                                TradeRequestHelper::TypedHandler<TRDPackageData11102> onQuote) {
+  fundModel_->requestQuote(*this, code, std::move(onQuote));
 }
 
-void StrFundEntrustBaseController::refreshLimits() {
-  if (!priceData_) return;
-  lowPriceVal_->setTitle("跌停：" + priceData_->lowPrice.value_or("--"));
-  highPriceVal_->setTitle("涨停：" + priceData_->highPrice.value_or("--"));
-}
-
-void StrFundEntrustBaseController::initPriceData(const std::shared_ptr<TRDPackageData11102>& data) {
-  priceData_ = data;
-  stockNameField_->setText(data->stockName.value_or(""));
-  accountType_ = data->accountType.value_or("");
-  int32_t unit = std::clamp(data->priceUnit, 0, 8);
-  priceField_->setDigit(unit);
-  float step = 1;
-  for (int32_t i = 0; i < unit; ++i) step /= 10;
-  priceField_->setIncrement(step);
-  auto front = YRKProjectContext::sharedInstance().currentVisibleViewControler();
-  if (std::dynamic_pointer_cast<StrFundEntrustBaseController>(front) && !updateTime_) {
-    std::weak_ptr<StrFundEntrustBaseController> weak = sharedAs<StrFundEntrustBaseController>();
-    updateTime_ = fnd::Timer::scheduledTimer(kRefreshSeconds, true, [weak](fnd::Timer&) {
-      if (auto page = weak.lock()) page->requestMarket();
-    });
-  }
-  // The five-level quote refills the ladder, then the price, the limits and the account.
-  entrustPriceView_->setPriceDataWithDigit(*data, unit);
-  if (priceField_->text().empty() && data->buysellItems.count() > 5) setEntrustPrice(*data);
-  refreshLimits();
-  if (availableAmountField_->text().empty()) {
-    const int32_t row = WTDataHelper::getMatchedRowByAccountType(accountType_);
-    if (row >= 0) accountField_->setSelectedRow(row);
-    requestAvailableAmount();
-  }
-}
-
-void StrFundEntrustBaseController::selectPrice(const std::string& price) {
-  if (price.empty()) return;
-  priceField_->setText(price);
-  updateMoney();
-  requestAvailableAmount();
-}
-
-void StrFundEntrustBaseController::updownTextFieldChangeTextValue(UpdownTextField& field, const std::string&) {
-  updateMoney();
-  if (&field == priceField_.get()) requestAvailableAmount();
-}
-
-void StrFundEntrustBaseController::textFieldDidEndEditing(ui::TextField& field) {
-  if (&field == priceField_.get()) {
-    updateMoney();
-    requestAvailableAmount();
-  }
-}
-
-std::shared_ptr<ui::AlertView> StrFundEntrustBaseController::showDialog(const std::string& title, const std::string& message,
-                                                                        int64_t tag, const std::string& cancel,
-                                                                        std::vector<std::string> others) {
-  auto alert = std::make_shared<ui::AlertView>(title, message, this, cancel, std::move(others));
-  alert->setTag(tag);
-  std::erase_if(dialogs_, [](const std::shared_ptr<ui::AlertView>& a) { return !a->isVisible(); });
-  dialogs_.push_back(alert);
-  alert->show();
-  return alert;
+void StrFundEntrustBaseController::showQuote(const TRDPackageData11102& data, int32_t digits) {
+  entrustPriceView_->setPriceDataWithDigit(data, digits);
+  lowPriceVal_->setTitle("跌停：" + data.lowPrice.value_or("--"));
+  highPriceVal_->setTitle("涨停：" + data.highPrice.value_or("--"));
 }
 
 // ---- the buy page ----
@@ -473,8 +350,9 @@ void StrFundEntrustBuyController::requestEntrust() {
   auto holder = WTDataHelper::getShareholderByIndex(accountField()->selectedRow());
   std::weak_ptr<StrFundEntrustBuyController> weak = sharedAs<StrFundEntrustBuyController>();
   fundModel().submitBuy(
-      *this, holder ? holder->accountType : "", holder ? holder->shareholderAccount : "", stockCodeField()->text(),
-      priceField()->text(), amountField()->text(),
+      *this,
+      StructuredFundOrder{holder ? holder->accountType : "", holder ? holder->shareholderAccount : "",
+                          stockCodeField()->text(), priceField()->text(), amountField()->text()},
       [weak](const std::shared_ptr<TRDPackageListData>& list) {
         if (auto page = weak.lock()) page->orderAnswered(*list);
       },

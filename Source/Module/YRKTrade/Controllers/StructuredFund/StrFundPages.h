@@ -5,7 +5,7 @@
 //   tap pushes (not animated) the buy, sell, cancel page or the query menu unless this page's
 //   title is the item's; when one of these pages appears, the others of another class are taken
 //   off the navigation stack.
-// - StrFundEntrustBaseController: the order form (left column, 185 wide from y 40: shareholder,
+// - StrFundEntrustBaseController: the order form on the order-form base (WTOrderFormBase.h; left column, 185 wide from y 40: shareholder,
 //   code and name, price, the limit-down and limit-up labels ("--" until quoted; a tap sets the
 //   price), the available quantity, the quantity, quantity x price, the submit button) and the
 //   five-level price ladder at (200, 40), 185 high. It follows the code as the stock order pages
@@ -29,17 +29,11 @@
 #include <string>
 #include <vector>
 
-#include "ComboxView.h"
 #include "EntrustPriceView.h"
-#include "Foundation/Timer.h"
-#include "TRDOrderReplies.h"
 #include "TradeStructuredFundModel.h"
 #include "UIKit/AlertView.h"
-#include "UIKit/Button.h"
-#include "UIKit/Label.h"
-#include "UIKit/TextField.h"
-#include "UpdownTextField.h"
 #include "WTGridView.h"
+#include "WTOrderFormBase.h"
 #include "WTPositionListView.h"
 #include "WTSegmentViews.h"
 #include "WTViewBaseController.h"
@@ -82,86 +76,51 @@ class StrFundQuickJumpViewController : public WTViewBaseController,
   std::shared_ptr<segmentedView> segmentedControl_;
 };
 
-class StrFundEntrustBaseController : public StrFundQuickJumpViewController,
-                                     public UpdownTextFieldDelegate,
-                                     public EntrustPriceViewDelegate,
-                                     public ui::TextFieldDelegate,
-                                     public ui::AlertViewDelegate {
+extern template class WTOrderFormBase<StrFundQuickJumpViewController>;
+extern template class WTQuotedOrderForm<StrFundQuickJumpViewController>;
+
+class StrFundEntrustBaseController : public WTQuotedOrderForm<StrFundQuickJumpViewController>,
+                                     public EntrustPriceViewDelegate {
   FND_CLASS(StrFundEntrustBaseController)
 
  public:
-  static constexpr double kRefreshSeconds = 5;
-
-  ~StrFundEntrustBaseController() override;
   void init() override;
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
-  void viewWillDisappear(bool animated) override;
-  void reloadDataAfterAutoLogin() override;
-  bool implementsReloadDataAfterAutoLogin() const override { return true; }
 
-  void stopEditing(const fnd::Notification& notification);
-  virtual void clearView(bool clearCode);
-  bool checkIsValid();
-  virtual void iconAction(const ui::Button& button);
-  void requestMarket();
-  void initPriceData(const std::shared_ptr<TRDPackageData11102>& data);
-  void selectPrice(const std::string& price) override;
-  void updownTextFieldChangeTextValue(UpdownTextField& field, const std::string& text) override;
-  void textFieldDidEndEditing(ui::TextField& field) override;
+  void stopEditing(const fnd::Notification& notification) override;
+  void clearView(bool clearCode) override;
+  void selectPrice(const std::string& price) override { WTQuotedOrderForm::selectPrice(price); }
 
-  virtual void setEntrustPrice(const TRDPackageData11102&) {}
-  virtual void requestAvailableAmount() {}
-  virtual void submitEntrust() {}
   virtual void requestHoldList() {}
 
-  const std::shared_ptr<ComboxView>& accountField() const { return accountField_; }
-  const std::shared_ptr<ui::TextField>& stockCodeField() const { return stockCodeField_; }
-  const std::shared_ptr<ui::Label>& stockNameField() const { return stockNameField_; }
-  const std::shared_ptr<UpdownTextField>& priceField() const { return priceField_; }
   const std::shared_ptr<ui::Button>& lowPriceVal() const { return lowPriceVal_; }
   const std::shared_ptr<ui::Button>& highPriceVal() const { return highPriceVal_; }
   const std::shared_ptr<UpdownTextField>& amountField() const { return amountField_; }
   const std::shared_ptr<ui::Label>& availableAmountLabel() const { return availableAmountLabel_; }
-  const std::shared_ptr<ui::Label>& availableAmountField() const { return availableAmountField_; }
   const std::shared_ptr<ui::Label>& entrustAmountLabel() const { return entrustAmountLabel_; }
   const std::shared_ptr<ui::Label>& moneyLabel() const { return moneyLabel_; }
   const std::shared_ptr<ui::Button>& submitBtn() const { return submitBtn_; }
   const std::shared_ptr<EntrustPriceView>& entrustPriceView() const { return entrustPriceView_; }
   const TradeStructuredFundModel& fundModel() const { return *fundModel_; }
-  const std::shared_ptr<TRDPackageData11102>& priceData() const { return priceData_; }
-  const std::string& accountType() const { return accountType_; }
-  int32_t availableAmount() const { return availableAmount_; }
-  void setAvailableAmount(int32_t v) { availableAmount_ = v; }
-  static size_t textLength(const std::string& text);
 
  protected:
-  std::shared_ptr<ui::AlertView> showDialog(const std::string& title, const std::string& message, int64_t tag,
-                                            const std::string& cancel, std::vector<std::string> others = {});
   void updateMoney();
 
-  std::string accountType_;
-  std::string exchangeCode_;
-  int32_t availableAmount_ = 0;
+  std::string formProblem() const override;
+  bool isFormOfFamily(const ui::ViewController& page) const override;
+  void requestQuote(const std::string& code, TradeRequestHelper::TypedHandler<TRDPackageData11102> onQuote) override;
+  // The ladder and the limit prices of a quote.
+  void showQuote(const TRDPackageData11102& data, int32_t digits) override;
+  void updateOrderAmount() override { updateMoney(); }
 
  private:
-  void stopRefreshTimer();
-  void refreshLimits();
-
-  std::shared_ptr<ComboxView> accountField_;
-  std::shared_ptr<ui::TextField> stockCodeField_;
-  std::shared_ptr<ui::Label> stockNameField_;
-  std::shared_ptr<UpdownTextField> priceField_;
   std::shared_ptr<ui::Button> lowPriceVal_, highPriceVal_;
-  std::shared_ptr<ui::Label> availableAmountLabel_, availableAmountField_, entrustAmountLabel_, moneyLabel_;
+  std::shared_ptr<ui::Label> availableAmountLabel_, entrustAmountLabel_, moneyLabel_;
   std::shared_ptr<UpdownTextField> amountField_;
   std::shared_ptr<ui::Button> submitBtn_;
   std::shared_ptr<EntrustPriceView> entrustPriceView_;
   std::shared_ptr<TradeStructuredFundModel> fundModel_;
-  std::shared_ptr<TRDPackageData11102> priceData_;
-  std::shared_ptr<fnd::Timer> updateTime_;
-  std::vector<std::shared_ptr<ui::AlertView>> dialogs_;
-  bool cutting_ = false;
 };
 
 class StrFundEntrustBuyController : public StrFundEntrustBaseController, public SportsLotteryAccordionViewDelegate,

@@ -1,41 +1,29 @@
 #include "WTStructuredFundCells.h"
 
-#include "Foundation/Text.h"
-#include "JSONFormatFunc/JSONFormatFunc.h"
+#include "TradeStructuredFundModel.h"
 #include "TradeArtwork.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Screen.h"
 
 namespace yrk {
 
-namespace wt_structured_fund_cells {
-
-std::string tag(const fnd::Value& record, const char* key) { return JSONFormatFunc::strValueForKey(key, record); }
-
-}  // namespace wt_structured_fund_cells
-
-namespace wsfc = wt_structured_fund_cells;
-
 std::string WTStructuredFundCellView::yieldOf(const fnd::Value& record) {
-  const float cost = static_cast<float>(fnd::text::doubleValue(wsfc::tag(record, "1062")));
-  const float price = static_cast<float>(fnd::text::doubleValue(wsfc::tag(record, "1181")));
-  if (cost == 0) return "";
-  return fnd::format("%0.2f%%", (price - cost) * 100 / cost);
+  return TradeStructuredFundModel::yieldOf(record);
 }
 
 void WTStructuredFundCellView::setData(const fnd::Value& record) {
   data_ = record;
   if (!nameLabel) return;
-  nameLabel->setText(wsfc::tag(record, "1091"));
-  marketValueLabel->setText(wsfc::tag(record, "1065"));
-  const std::string profit = wsfc::tag(record, "1064");
-  waningLabel->setText(profit);
-  yieldsLabel->setText(yieldOf(record));
-  positionLabel->setText(wsfc::tag(record, "1060"));
-  usableLabel->setText(wsfc::tag(record, "1061"));
-  costLabel->setText(wsfc::tag(record, "1062"));
-  priceLabel->setText(wsfc::tag(record, "1181"));
-  const gfx::Color colour = profitColor(profit);
+  const auto figures = TradeStructuredFundModel::figuresOf(record);
+  nameLabel->setText(figures.name);
+  marketValueLabel->setText(figures.marketValue);
+  waningLabel->setText(figures.profit);
+  yieldsLabel->setText(figures.yield);
+  positionLabel->setText(figures.holding);
+  usableLabel->setText(figures.usable);
+  costLabel->setText(figures.cost);
+  priceLabel->setText(figures.price);
+  const gfx::Color colour = profitColor(figures.profit);
   for (const auto& label : {nameLabel, marketValueLabel, waningLabel, yieldsLabel, positionLabel, usableLabel, costLabel,
                             priceLabel})
     label->setTextColor(colour);

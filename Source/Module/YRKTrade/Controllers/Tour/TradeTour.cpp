@@ -6,6 +6,7 @@
 #include "CollectionPlanTour.h"
 #include "EntrustTour.h"
 #include "FundTour.h"
+#include "AffiliatedTour.h"
 #include "HongKongTour.h"
 #include "ListedFundTour.h"
 #include "MarginTour.h"
@@ -154,35 +155,43 @@ void logOut() {
 // The broker's verified phone, its trade server (the gateway of the broker list's concentrated
 // broker) and saved accounts, as a verification and logins leave them.
 // The store holds only the broker list the broker list page fetched.
-bool saveVerifiedAccounts(const std::vector<std::string>& numbers) {
+// Another broker's phone registration and accounts the same way (`broker` registered with
+// `cellPhone` and its communication password `code`).
+bool saveVerifiedAccountsOf(const std::string& broker, const std::string& cellPhone, const std::string& code,
+                            const std::vector<std::string>& numbers) {
   logOut();
   auto concentrated = WTUserManagement::securityCompany("回环集中证券");
   if (!concentrated || concentrated->wtAddressList().empty()) return false;
   auto phone = std::make_shared<MobileAccountInfo>();
-  phone->setQsName(kBroker);
-  phone->setCellPhone(kPhone);
-  phone->setVerifyCode(kPassword);
+  phone->setQsName(broker);
+  phone->setCellPhone(cellPhone);
+  phone->setVerifyCode(code);
   WTUserManagement::saveMobileAccountInfo(phone);
   WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType(
-      WTUserManagement::copyAddresses(concentrated->wtAddressList()), kBroker, 0);
+      WTUserManagement::copyAddresses(concentrated->wtAddressList()), broker, 0);
   for (auto it = numbers.rbegin(); it != numbers.rend(); ++it) {
     auto account = std::make_shared<TradeAccountInfo>();
-    account->setSecurityCompanyName(kBroker);
+    account->setSecurityCompanyName(broker);
     account->setTradeAccount(*it);
     account->setAccountType("0");
     WTUserManagement::saveTradeLoginAccountOperationType(account, 0);
   }
   auto& defaults = fnd::UserDefaults::standard();
-  defaults.setString(kBroker, "CurrentSecurityName");
-  defaults.setString(kBroker, "LastLoginSecurityName");
+  defaults.setString(broker, "CurrentSecurityName");
+  defaults.setString(broker, "LastLoginSecurityName");
   defaults.synchronize();
   return true;
 }
 
+bool saveVerifiedAccounts(const std::vector<std::string>& numbers) {
+  return saveVerifiedAccountsOf(kBroker, kPhone, kPassword, numbers);
+}
+
 // The broker list (so that the store knows the brokers), then saved accounts: the trade tab
 // opens the login page.
-bool openLoginWithAccounts(YRKTourWalker& walker, const std::vector<std::string>& numbers) {
-  if (!openBrokerList(walker) || !saveVerifiedAccounts(numbers)) return false;
+bool openLoginWithAccountsOf(YRKTourWalker& walker, const std::string& broker, const std::string& cellPhone,
+                             const std::string& code, const std::vector<std::string>& numbers) {
+  if (!openBrokerList(walker) || !saveVerifiedAccountsOf(broker, cellPhone, code, numbers)) return false;
   // Back on the trade tab's root page, which routes to the login page now that accounts exist.
   auto page = walker.page();
   auto nav = page ? page->navigationController() : nullptr;
@@ -193,6 +202,10 @@ bool openLoginWithAccounts(YRKTourWalker& walker, const std::vector<std::string>
     auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
     return login && login->loginView() && noProgressShows();
   }, 20);
+}
+
+bool openLoginWithAccounts(YRKTourWalker& walker, const std::vector<std::string>& numbers) {
+  return openLoginWithAccountsOf(walker, kBroker, kPhone, kPassword, numbers);
 }
 
 // Logged in with 880001 from the login page: the trade menu with its account header; with
@@ -564,6 +577,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerListedFundTourSteps(tour);
   registerMarginTourSteps(tour);
   registerHongKongTourSteps(tour);
+  registerAffiliatedTourSteps(tour);
 }
 
 }  // namespace yrk

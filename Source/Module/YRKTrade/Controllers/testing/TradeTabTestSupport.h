@@ -193,8 +193,18 @@ class TradeTabTest : public ::testing::Test {
   // ---- time ----
 
   // Moves the virtual clock in steps of `step` seconds until `condition` holds, giving the
-  // servers a little real time at each step; false after `seconds` of virtual time.
+  // servers a little real time at each step. Once `seconds` of virtual time have passed, the
+  // clock stands and the servers get real time alone: a loaded machine answers late, and the
+  // page's own time-outs must not run out meanwhile. False when even that did not make it hold.
   bool until(const std::function<bool()>& condition, double seconds = 30, double step = 0.1) {
+    return passUntil(condition, seconds, step) || fnd::RunLoop::main().runUntil(condition, kServersRealTime);
+  }
+  static constexpr double kServersRealTime = 20;
+  // Lets `seconds` pass on the virtual clock in steps of `step`, the servers running meanwhile.
+  void pass(double seconds, double step) { passUntil([] { return false; }, seconds, step); }
+  // Lets at most `seconds` pass on the virtual clock, stopping early once `condition` holds (no
+  // real time after it: for a condition that may well stay false). Answers the condition.
+  bool passUntil(const std::function<bool()>& condition, double seconds, double step = 0.1) {
     for (double moved = 0; !condition(); moved += step) {
       if (moved > seconds) return false;
       clock.clock().advance(step);
@@ -209,9 +219,7 @@ class TradeTabTest : public ::testing::Test {
     return false;
   }
   // Lets `seconds` pass on the virtual clock in small steps.
-  void pass(double seconds) {
-    until([] { return false; }, seconds, seconds > 5 ? 0.5 : 0.1);
-  }
+  void pass(double seconds) { pass(seconds, seconds > 5 ? 0.5 : 0.1); }
 
   // ---- alerts ----
 
@@ -286,25 +294,29 @@ class TradeTabTest : public ::testing::Test {
   // Logged in with the demonstration account 880001 of 回环证券 as the trade login page leaves
   // it: the phone registration and the trade server stored, the account current, its password
   // in memory, login state 2. Login type 1 is the credit (margin) login.
-  bool logIn(const std::string& number = "880001", const std::string& password = "111111", int loginType = 0) {
-    WTUserManagement::saveMobileAccountInfo(phone(kBroker, kPhone, kPassword));
-    WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({gatewayAddress()}, kBroker, 0);
-    auto current = account(kBroker, number);
+  // `broker` with its registered phone and communication password logs in another broker's
+  // account the same way.
+  bool logIn(const std::string& number = "880001", const std::string& password = "111111", int loginType = 0,
+             const std::string& broker = kBroker, const std::string& cellPhone = kPhone,
+             const std::string& phonePassword = kPassword) {
+    WTUserManagement::saveMobileAccountInfo(phone(broker, cellPhone, phonePassword));
+    WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({gatewayAddress()}, broker, 0);
+    auto current = account(broker, number);
     current->setTradeLoginType(loginType);
     WTUserManagement::saveTradeLoginAccountOperationType(current, 0);
     data->setTradeAccountInfo(current);
-    trade().setWtLoginPassword(std::string(kBroker) + number, password);
+    trade().setWtLoginPassword(broker + number, password);
     trade().setTradeServerInfo(fnd::Value::array({peers.gateway().serverEntry()}));
     if (!until([&] { return trade().isConnectedTradeServer(); })) return false;
     auto request = std::make_shared<MobileAccountInfo>();
-    request->setQsName(kBroker);
-    request->setCellPhone(kPhone);
-    request->setVerifyCode(kPassword);
+    request->setQsName(broker);
+    request->setCellPhone(cellPhone);
+    request->setVerifyCode(phonePassword);
     auto d = send(YRKTradeBaseInterface::makeRequestDProtocol(request)).value.objectAs<TRDPackageDataDProtocol>();
     if (!d || d->result != 0) return false;
-    data->setLastLoginName(kBroker);
+    data->setLastLoginName(broker);
     YRKTradeDataInterface::LoginArguments a;
-    a.terminalId = kPhone;
+    a.terminalId = cellPhone;
     a.account = number;
     a.password = password;
     a.accountType = "0";

@@ -9,6 +9,12 @@ namespace trade_request_helper {
 
 namespace HUD = UIViewController_HUD;
 
+// Hides the display of `page` on the answer as `progress` says.
+void hideOnAnswer(ui::ViewController& page, TradeProgress progress) {
+  if (progress == TradeProgress::HiddenAtOnceOnAnswer) HUD::hideHudAtMainThreadWithoutAnmiation(page);
+  else if (progress != TradeProgress::None) HUD::hideHudDefault(page);
+}
+
 }  // namespace trade_request_helper
 
 namespace trh = trade_request_helper;
@@ -43,12 +49,20 @@ TradeRows TradeRequestHelper::rowsOf(const fnd::Value& reply) {
 
 void TradeRequestHelper::send(ui::ViewController& page, const fnd::Value& request, TradeProgress progress,
                               ReplyHandler onReply, FailureHandler onFailure) const {
+  sendAnswering(page, request, progress, nullptr, std::move(onReply), std::move(onFailure));
+}
+
+void TradeRequestHelper::sendAnswering(ui::ViewController& page, const fnd::Value& request, TradeProgress progress,
+                                       AnswerHandler onAnswer, ReplyHandler onReply, FailureHandler onFailure) const {
   if (request.isNil() || !sender_) return;
   std::weak_ptr<ui::ViewController> weak = page.sharedAs<ui::ViewController>();
   YRKRequestCompletion completion;
-  if (progress != TradeProgress::None) {
-    completion = [weak](const fnd::Value&) {
-      if (auto p = weak.lock()) trh::HUD::hideHudDefault(*p);
+  if (progress != TradeProgress::None || onAnswer) {
+    completion = [weak, progress, onAnswer = std::move(onAnswer)](const fnd::Value&) {
+      auto p = weak.lock();
+      if (!p) return;
+      trh::hideOnAnswer(*p, progress);
+      if (onAnswer) onAnswer();
     };
   }
   YRKRequestSuccess success;
@@ -65,6 +79,45 @@ void TradeRequestHelper::send(ui::ViewController& page, const fnd::Value& reques
   }
   if (progress == TradeProgress::Shown) trh::HUD::showHudWithAnimation(page, true);
   sender_->sendTradeRequest(request, std::move(completion), std::move(success), std::move(failure));
+}
+
+void TradeRequestHelper::sendUnbound(const std::shared_ptr<ui::ViewController>& progressPage, const fnd::Value& request,
+                                     TradeProgress progress, ReplyHandler onReply, FailureHandler onFailure) const {
+  sendUnboundAnswering(progressPage, request, progress, nullptr, std::move(onReply), std::move(onFailure));
+}
+
+void TradeRequestHelper::sendUnboundAnswering(const std::shared_ptr<ui::ViewController>& progressPage,
+                                              const fnd::Value& request, TradeProgress progress,
+                                              AnswerHandler onAnswer, ReplyHandler onReply,
+                                              FailureHandler onFailure) const {
+  if (request.isNil() || !sender_) return;
+  std::weak_ptr<ui::ViewController> weak = progressPage;
+  YRKRequestCompletion completion;
+  if ((progressPage && progress != TradeProgress::None) || onAnswer) {
+    completion = [weak, progress, onAnswer = std::move(onAnswer)](const fnd::Value&) {
+      if (auto p = weak.lock()) trh::hideOnAnswer(*p, progress);
+      if (onAnswer) onAnswer();
+    };
+  }
+  YRKRequestSuccess success;
+  if (onReply) success = [onReply = std::move(onReply)](const fnd::Value& reply) { onReply(reply); };
+  YRKRequestFailure failure;
+  if (onFailure) failure = [onFailure = std::move(onFailure)](const fnd::Value& value) { onFailure(failureText(value)); };
+  if (progressPage && progress == TradeProgress::Shown) trh::HUD::showHudWithAnimation(*progressPage, true);
+  sender_->sendTradeRequest(request, std::move(completion), std::move(success), std::move(failure));
+}
+
+void TradeRequestHelper::sendForMessage(ui::ViewController& page, const fnd::Value& request, TradeProgress progress,
+                                        ResultMessage which, std::function<void(const std::string&)> onMessage,
+                                        FailureHandler onFailure) const {
+  sendFor<TRDSimplyResult>(
+      page, request, progress,
+      [which, onMessage = std::move(onMessage)](const std::shared_ptr<TRDSimplyResult>& result) {
+        const auto message = result->resultMessage();
+        if (!message || (which == ResultMessage::NonEmpty && message->empty()) || !onMessage) return;
+        onMessage(*message);
+      },
+      std::move(onFailure));
 }
 
 void TradeRequestHelper::requestRows(ui::ViewController& page, const fnd::Value& request, TradeProgress progress,

@@ -404,6 +404,46 @@ TEST_F(TradeRequestsTest, StructuredPositionsReadTheirKindsAndARestingOrderIsCan
   EXPECT_EQ(alertTexts().front(), "提示信息");
 }
 
+TEST_F(TradeRequestsTest, AnAnswerHandlerRunsFirstOnEveryAnswerAndAnUnboundSendNeedsNoPage) {
+  TradeRequestHelper helper(road.sender);
+  std::vector<std::string> order;
+  auto answering = [&](TradeProgress progress) {
+    helper.sendAnswering(
+        *page, YRKTradeDataInterface::makeRequestStockPrice("600100"), progress, [&] { order.push_back("answer"); },
+        [&](const fnd::Value&) { order.push_back("reply"); },
+        [&](const std::string& text) { order.push_back("failure " + text); });
+  };
+  // A display the page showed itself goes at once; the answer handler runs before the reply's.
+  HUD::showHudWithAnimation(*page, true);
+  ASSERT_TRUE(progressShowsFirst());
+  answering(TradeProgress::HiddenAtOnceOnAnswer);
+  ASSERT_TRUE(until([&] { return order.size() == 2; }));
+  EXPECT_EQ(order, (std::vector<std::string>{"answer", "reply"}));
+  EXPECT_TRUE(until([&] { return !progressShows(); }));
+  // A refusal: the answer handler, then the failure's (and no trade alert of the helper's own).
+  order.clear();
+  road.gateway.refuseNext(11102, "-99", "系统繁忙");
+  answering(TradeProgress::None);
+  ASSERT_TRUE(until([&] { return order.size() == 2; }));
+  EXPECT_EQ(order, (std::vector<std::string>{"answer", "failure 系统繁忙"}));
+  EXPECT_TRUE(alertTexts().empty());
+
+  // A sender that is no page: its handlers run whenever the answer comes.
+  std::optional<std::string> failure;
+  bool replied = false;
+  road.gateway.refuseNext(11102, "-99", "系统繁忙");
+  // (One after the other: two requests posted together may reach the connection in either order.)
+  helper.sendUnbound(nullptr, YRKTradeDataInterface::makeRequestStockPrice("600100"), TradeProgress::Shown,
+                     [&](const fnd::Value&) { replied = true; }, [&](const std::string& text) { failure = text; });
+  ASSERT_TRUE(until([&] { return failure.has_value(); }));
+  EXPECT_EQ(*failure, "系统繁忙");
+  EXPECT_FALSE(replied);
+  helper.sendUnbound(nullptr, YRKTradeDataInterface::makeRequestStockPrice("600100"), TradeProgress::Shown,
+                     [&](const fnd::Value&) { replied = true; }, nullptr);
+  ASSERT_TRUE(until([&] { return replied; }));
+  EXPECT_FALSE(progressShows());
+}
+
 TEST(TradeRequestHelperTest, FailureTextsAndRowsOfOtherValues) {
   EXPECT_EQ(TradeRequestHelper::failureText(fnd::Value("网络中断")), "网络中断");
   EXPECT_EQ(TradeRequestHelper::failureText(fnd::Value::dictionary()), "");

@@ -7,7 +7,8 @@
 // second (goal: at least 120 on one core).
 //
 // Reply: an 11146 reply of 1,000 position records (the gateway's fields) parsed into records by
-// the list reply class, beside copying its bytes.
+// the list reply class, beside copying its bytes (goal: at least 100 MB/s, so that a list of a
+// thousand records is read within a frame). Counter "records": the records the parse gave.
 
 #include <benchmark/benchmark.h>
 
@@ -116,14 +117,17 @@ fnd::Bytes positionsReply() {
 
 void BM_ParsePositionsReplyOf1000(benchmark::State& state) {
   const fnd::Bytes body = positionsReply();
+  size_t records = 0;
   for (auto _ : state) {
     auto reply = std::make_shared<yrk::TRDPackageListData>();
     reply->parseErrorDictFromData(body, 29);
     reply->parseFromData(body, 29);
-    benchmark::DoNotOptimize(reply->listData().count());
+    records = reply->listData().count();
+    benchmark::DoNotOptimize(records);
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(body.size()));
-  state.counters["records"] = 1000;
+  // What the last reply gave (1,000 when every record was read).
+  state.counters["records"] = double(records);
 }
 BENCHMARK(BM_ParsePositionsReplyOf1000)->Unit(benchmark::kMicrosecond);
 

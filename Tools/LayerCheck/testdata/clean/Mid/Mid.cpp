@@ -1,2 +1,3 @@
 #include "Mid.h"
 #include "zlib.h"
+#include <Low.h>

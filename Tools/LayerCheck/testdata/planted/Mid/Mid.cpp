@@ -3,3 +3,5 @@
 #include "B/B.h"
 #include "testing/LowTestSupport.h"
 #include "PeerServer.h"
+#include "TestSupport/Helper.h"
+#include <High.h>

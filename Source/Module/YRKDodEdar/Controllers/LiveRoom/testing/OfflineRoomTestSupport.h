@@ -13,6 +13,7 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKAnchorViewController.h"
 #include "YRKDodEdarViewController.h"
 
 namespace yrk::test {
@@ -30,6 +31,22 @@ class OfflineRoom : public YRKDodEdarViewController {
 
  public:
   void loginTX() override {}
+  using YRKDodEdarViewController::setUserIsJoinedRoom;
+
+ protected:
+  YRKHpAccountManager& account() const override { return *services_.account; }
+  YRKAVManager& av() const override { return *services_.av; }
+
+ private:
+  OfflineServices services_;
+};
+
+// The anchor's page of the same kind: it makes no room.
+class OfflineAnchor : public YRKAnchorViewController {
+  FND_CLASS(OfflineAnchor)
+
+ public:
+  void loginTX() override {}
 
  protected:
   YRKHpAccountManager& account() const override { return *services_.account; }
@@ -40,7 +57,7 @@ class OfflineRoom : public YRKDodEdarViewController {
 };
 
 // A key window of 375 × 667 at scale 1 with a navigation controller, on a virtual clock; openRoom
-// pushes an offline room page. The screen's metrics, the notice queue and the room pages'
+// pushes an offline room page, openPage a viewer's or the anchor's. The screen's metrics, the notice queue and the room pages'
 // environment are put back afterwards.
 class OfflineRoomPageTest : public ::testing::Test {
  protected:
@@ -60,6 +77,7 @@ class OfflineRoomPageTest : public ::testing::Test {
     ui::setRootViewController(*window, nullptr);
     driver.runUntilIdle();
     page.reset();
+    anchor.reset();
     ui::WindowRegistry::shared().reset();
     OwnerMessageView::cleanDataArray();
     YRKDodEdarViewController::setEnvironment({});
@@ -72,6 +90,17 @@ class OfflineRoomPageTest : public ::testing::Test {
     nav->pushViewController(page, false);
     driver.runUntilIdle();
   }
+  std::shared_ptr<YRKDodEdarViewController> openPage(bool anchorPage, const fnd::Value& arguments) {
+    if (!anchorPage) {
+      openRoom(arguments);
+      return page;
+    }
+    anchor = CMViewController::create<OfflineAnchor>();
+    anchor->applyJumpArguments(arguments);
+    nav->pushViewController(anchor, false);
+    driver.runUntilIdle();
+    return anchor;
+  }
 
   fnd::ScopedVirtualClock clock;
   ui::test::Driver driver;
@@ -80,6 +109,7 @@ class OfflineRoomPageTest : public ::testing::Test {
   std::shared_ptr<ui::Window> window;
   std::shared_ptr<ui::NavigationController> nav;
   std::shared_ptr<OfflineRoom> page;
+  std::shared_ptr<OfflineAnchor> anchor;
 };
 
 }  // namespace yrk::test

@@ -11,6 +11,7 @@
 // plan and the paid chase.
 
 #include <memory>
+#include <string>
 
 #include "YRKTour.h"
 
@@ -22,5 +23,13 @@ void registerDigitalTicketTourSteps(YRKTour& tour);
 // The buy hall as a person reaches it (the left menu's "彩票"), once it shows its games; null
 // when a finger could not get there.
 std::shared_ptr<YRKLTBuyHallViewController> openBuyHall(YRKTourWalker& walker);
+
+// The payment at the end of the number games', Quick3's and Poker3's walks.
+namespace digital_ticket_tour_detail {
+// "付款" on the page in front, then the payment page paid with the demonstration user's password.
+bool payWithPassword(YRKTourWalker& walker);
+// Empty once the payment's word that `what` was paid shows.
+std::string paidMissing(YRKTourWalker& walker, const std::string& what);
+}  // namespace digital_ticket_tour_detail
 
 }  // namespace yrk

@@ -1,6 +1,6 @@
 #include "Quick3Tour.h"
 
-#include "UIKit/AlertView.h"
+#include "DigitalTicketTour.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTQuick3Pages.h"
@@ -13,7 +13,6 @@ namespace yrk {
 namespace digital_ticket_tour_detail {
 bool tapHallRow(YRKTourWalker& walker, int game);
 bool leaveLines(YRKTourWalker& walker, const std::string& answer);
-const char* demoPassword();
 }  // namespace digital_ticket_tour_detail
 
 namespace quick3_tour_detail {
@@ -202,18 +201,9 @@ void registerQuick3TourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) { return q::descriptionMissing(walker, "智能追号", "智能追号介绍"); }});
   tour.add({"lottery-quick3-paid", 1176,
             [](YRKTourWalker& walker) {
-              if (!q::list(walker) || !walker.tapText("付款")) return false;
-              walker.settle();
-              ui::ViewPtr field;
-              if (!walker.waitUntil([&] { return bool(field = walker.find("TextField")); }, 10)) return false;
-              if (!walker.tapView(*field) || !walker.driver().typeText(*field, digital_ticket_tour_detail::demoPassword())) return false;
-              return walker.tapText("付 款") && walker.settle();
+              return q::list(walker) && digital_ticket_tour_detail::payWithPassword(walker);
             },
-            [](YRKTourWalker& walker) -> std::string {
-              auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(walker.find("AlertPanelView", false));
-              if (!panel || panel->message() != "付款后请进行订单确认") return "no word that the order was paid";
-              return {};
-            }});
+            [](YRKTourWalker& walker) { return digital_ticket_tour_detail::paidMissing(walker, "the order"); }});
 }
 
 }  // namespace yrk

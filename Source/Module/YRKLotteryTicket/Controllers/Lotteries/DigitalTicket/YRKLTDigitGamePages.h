@@ -46,6 +46,7 @@ class YRKLTDigitSelectionHooks : public T {
     return YRKLTDigitGames::randomSelection(this->digitalTicketsType(), this->buyTypeDataValue().buyType);
   }
   std::string incompleteHint() const override { return YRKLTDigitGames::hintOf(this->buyTypeDataValue()); }
+  bool showsRowHint() const override { return true; }
   std::string playName() const override { return this->buyTypeDataValue().buyTypeStr; }
   int randomLinesPlay() const override { return this->buyTypeDataValue().buyType; }
   const std::vector<YRKLTDigitaTicketsRowBallObject>& missingLayout() const override {

@@ -1,6 +1,7 @@
 // The digit games' pages against the loopback lottery server: a rank three ticket from the
 // selection to a paid order that the draw pays, the play menu with its own picks, hints and
-// random lines, and the seven star and rank five pages with their order names and limits.
+// random lines, the play's hint above the first row and the bubble over a touched ball, and the
+// seven star and rank five pages with their order names and limits.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -106,6 +107,98 @@ TEST_F(DigitGamePagesTest, RankThreePlaysKeepTheirPicksAndNothingPickedAsksForRa
   EXPECT_EQ(issue->numberNots()->text(), "12注 1期 1倍");
 }
 
+// The first row carries the play's hint in a line of its own above the balls; the other rows and
+// the row heights make room for it only there.
+TEST_F(DigitGamePagesTest, ThePlaysHintStandsAboveTheFirstRow) {
+  auto page = open(5);
+  ASSERT_TRUE(page);
+  struct Case {
+    int menu;
+    const char* hint;
+  };
+  for (const Case& c : {Case{0, "每位至少选择1个球"}, Case{1, "至少选择2个球"}, Case{0, "每位至少选择1个球"}}) {
+    page->titleMenuClick(c.menu);
+    settle();
+    SCOPED_TRACE(page->title());
+    auto first = page->ballCell(0);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(ui::test::isShown(*first->alterLabel));
+    EXPECT_EQ(first->alterLabel->text(), c.hint);
+    EXPECT_EQ(first->alterLabel->frame(), (gfx::Rect{12, 0, 375 - 24, 20}));
+    EXPECT_DOUBLE_EQ(first->ballRect(0).y(), 42) << "the balls under the hint line";
+    const double firstHeight = page->listView()->rectForRowAtIndexPath({0, 0}).height();
+    EXPECT_DOUBLE_EQ(firstHeight, YRKLTDigitalBallCell::heightFor(page->ballInfoArray()[0], true) + 20);
+    if (page->ballInfoArray().size() > 1) {
+      auto second = page->ballCell(1);
+      EXPECT_FALSE(second->alterShown());
+      EXPECT_TRUE(second->alterLabel->isHidden());
+      EXPECT_DOUBLE_EQ(second->ballRect(0).y(), 22);
+      EXPECT_DOUBLE_EQ(page->listView()->rectForRowAtIndexPath({0, 1}).height(), firstHeight - 20);
+    }
+  }
+}
+
+// A finger on a ball: the bubble with its number stands over the ball on the window (a digit
+// game's 10 points to its left and 46 above, a ball game's 9 and 47), follows the finger from
+// ball to ball, and goes 0.1 s after it lifts on the ball it toggles.
+TEST_F(DigitGamePagesTest, ABubbleWithTheBallsNumberShowsWhileAFingerIsOnIt) {
+  struct Case {
+    int game, row;
+    int64_t tag;
+    double left, up;
+    const char *ball2, *ball6;
+  };
+  test::forgetSavedLines({"2"});
+  for (const Case& c : {Case{5, 1, YRKLTDigitalBallCell::kTicketBubbleTag, 10, 46, "2", "6"},
+                        Case{2, 1, YRKLTDigitalBallCell::kBallBubbleTag, 9, 47, "03", "07"}}) {
+    SCOPED_TRACE(c.game);
+    auto page = open(c.game);
+    ASSERT_TRUE(page);
+    auto cell = page->ballCell(c.row);
+    ASSERT_TRUE(cell && cell->window());
+    auto finger = std::make_shared<ui::Touch>();
+    finger->setView(cell);
+    finger->setWindow(window);
+    auto touch = [&](int ball, ui::TouchPhase phase) {
+      const gfx::Rect r = cell->ballRect(ball);
+      finger->setWindowLocation(cell->convertPointToView({r.midX(), r.midY()}, nullptr));
+      finger->setPhase(phase);
+      const ui::TouchSet touches{finger};
+      if (phase == ui::TouchPhase::Began) cell->touchesBegan(touches, nullptr);
+      if (phase == ui::TouchPhase::Moved) cell->touchesMoved(touches, nullptr);
+      if (phase == ui::TouchPhase::Ended) cell->touchesEnded(touches, nullptr);
+    };
+    auto bubbles = [&] {
+      std::vector<ui::ViewPtr> found;
+      for (const auto& v : window->subviews())
+        if (v->tag() == c.tag) found.push_back(v);
+      return found;
+    };
+    auto expectOver = [&](int ball, const std::string& number) {
+      const auto shown = bubbles();
+      ASSERT_EQ(shown.size(), 1u) << "one bubble, over ball " << ball;
+      const gfx::Rect r = cell->convertRectToView(cell->ballRect(ball), nullptr);
+      EXPECT_EQ(shown[0]->frame(), (gfx::Rect{r.x() - c.left, r.y() - c.up, r.width() + 2 * c.left, 56}));
+      EXPECT_EQ(ui::test::labelTexts(*shown[0]), std::vector<std::string>{number});
+    };
+    EXPECT_TRUE(bubbles().empty());
+    touch(2, ui::TouchPhase::Began);
+    expectOver(2, c.ball2);
+    EXPECT_FALSE(page->listView()->isScrollEnabled()) << "the list holds still under the finger";
+    touch(6, ui::TouchPhase::Moved);
+    expectOver(6, c.ball6);
+    touch(6, ui::TouchPhase::Ended);
+    EXPECT_TRUE(page->listView()->isScrollEnabled());
+    EXPECT_EQ(cell->selectBitFlag(), 1 << 6) << "the ball the finger lifted on";
+    expectOver(6, c.ball6);
+    driver.advance(0.15);
+    EXPECT_TRUE(bubbles().empty()) << "the bubble goes a moment after the finger lifts";
+    page->cancleBtnClick();
+    settle();
+  }
+  test::forgetSavedLines({"2"});
+}
+
 TEST_F(DigitGamePagesTest, SevenStarAndRankFiveNameTheirOrdersAndAFullPickIsRefused) {
   auto seven = open(7);
   ASSERT_TRUE(seven);
@@ -136,7 +229,7 @@ TEST_F(DigitGamePagesTest, SevenStarAndRankFiveNameTheirOrdersAndAFullPickIsRefu
       std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController())->topViewController());
   ASSERT_TRUE(full);
   // Its issue comes from the server; the lines it hands on carry it.
-  ASSERT_TRUE(test::waitUntil([&] { settle(); return !full->gameName().empty(); }, 10));
+  ASSERT_TRUE(awaitReply([&] { return !full->gameName().empty(); }));
   for (int row = 0; row < 7; ++row) pick(*full, row, "0123456789");
   EXPECT_EQ(full->lotteryTotal(), 10'000'000u);
   full->lotteryBettingBuy();
@@ -172,7 +265,7 @@ TEST_F(DigitGamePagesTest, LuckyLinesOpenTheirGamesConfirmationPageOnTheCurrentI
   ASSERT_EQ(lucky->issueResultArray().size(), 5u);
   lucky->tzAction();
   std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> issue;
-  ASSERT_TRUE(test::waitUntil([&] { settle(); return bool(issue = issuePage()); }, 10))
+  ASSERT_TRUE(awaitReply([&] { return bool(issue = issuePage()); }))
       << "no confirmation page: " << lucky->handedTo() << " " << lucky->gameName() << " " << bool(lucky->issueVC());
   EXPECT_FALSE(nav->presentedViewController()) << "the lucky page went";
   EXPECT_EQ(issue->className(), "YRKLTRankFiveIssueViewController");

@@ -27,18 +27,6 @@ constexpr gfx::Color kRed = gfx::Color::fromRGB(255, 49, 53);
 constexpr gfx::Color kBlue = gfx::Color::fromRGB(30, 134, 207);
 constexpr gfx::Color kGrey = gfx::Color::fromRGB(109, 109, 109);
 
-int64_t intOf(const std::shared_ptr<ui::TextField>& field) {
-  if (!field) return 0;
-  const std::string text = field->text();
-  int64_t v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') break;
-    v = v * 10 + (c - '0');
-    if (v > 1'000'000'000) break;
-  }
-  return v;
-}
-
 gfx::AttributedString twoColour(const std::string& red, const std::string& blue) {
   gfx::TextAttributes r, b;
   r.font = b.font = gfx::Font::boldSystemFont(13);
@@ -67,17 +55,6 @@ std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text
   return l;
 }
 
-std::shared_ptr<ui::TextField> numberField(const gfx::Rect& frame, const std::string& text) {
-  auto f = std::make_shared<ui::TextField>(frame);
-  f->setText(text);
-  f->setFont(gfx::Font::boldSystemFont(14));
-  f->setTextAlignment(gfx::TextAlignment::Center);
-  f->setKeyboardType(ui::KeyboardType::NumberPad);
-  f->setBorderStyle(ui::TextBorderStyle::Line);
-  f->setBackgroundColor(gfx::Color::white());
-  return f;
-}
-
 YRKLTUIUtil::ButtonLook look(const std::string& title, double size, gfx::Color colour,
                              std::optional<gfx::Color> back = std::nullopt, int64_t tag = 0) {
   YRKLTUIUtil::ButtonLook l;
@@ -93,36 +70,14 @@ YRKLTUIUtil::ButtonLook look(const std::string& title, double size, gfx::Color c
 
 namespace DIP = YRKLTDigitalIssuePages_detail;
 
-class YRKTLDigitalTicketsIssueBaseVC::TableSource : public ui::TableViewDataSource, public ui::TableViewDelegate {
- public:
-  explicit TableSource(YRKTLDigitalTicketsIssueBaseVC* page) : page_(page) {}
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override {
-    return static_cast<int64_t>(page_->issueResultArray_.size());
-  }
-  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override {
-    auto cell = std::dynamic_pointer_cast<YRKLTDigitalTicketsBuyCell>(table.dequeueReusableCellWithIdentifier("Cell"));
-    if (!cell) cell = std::make_shared<YRKLTDigitalTicketsBuyCell>("Cell");
-    const auto& line = *page_->issueResultArray_[static_cast<size_t>(ip.row)];
-    cell->setNumbers(page_->lineText(line));
-    cell->setTypeLabelStr(line.priceResultStr);
-    return cell;
-  }
-  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return 67; }
-  void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override {
-    table.deselectRowAtIndexPath(ip, false);
-    page_->openLine(static_cast<size_t>(ip.row));
-  }
-  void commitEditingStyle(ui::TableView&, ui::TableViewCellEditingStyle, const ui::IndexPath& ip) override {
-    page_->deleteLine(static_cast<size_t>(ip.row));
-  }
-
- private:
-  YRKTLDigitalTicketsIssueBaseVC* page_;
-};
+void YRKTLDigitalTicketsIssueBaseVC::fillLineCell(YRKLTDigitalTicketsBuyCell& cell, size_t row) const {
+  const auto& line = *issueResultArray_[row];
+  cell.setNumbers(lineText(line));
+  cell.setTypeLabelStr(line.priceResultStr);
+}
 
 void YRKTLDigitalTicketsIssueBaseVC::initExtendedData() {
-  YRKLotteryBaseViewController::initExtendedData();
-  source_ = std::make_shared<TableSource>(this);
+  YRKLTIssueListBaseViewController::initExtendedData();
   selectIndex_ = -1;
 }
 
@@ -151,8 +106,7 @@ void YRKTLDigitalTicketsIssueBaseVC::loadUIData() {
 
   const double tableHeight = h - 41 - 93 - 2 - 50;
   table_ = std::make_shared<ui::TableView>(gfx::Rect{0, 41, w, tableHeight});
-  table_->setDataSource(source_);
-  table_->setTableDelegate(source_);
+  attachLineTable();
   table_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   table_->setTableFooterView(std::make_shared<ui::View>(gfx::Rect{0, 0, w, 0}));
 
@@ -161,8 +115,8 @@ void YRKTLDigitalTicketsIssueBaseVC::loadUIData() {
   footBackView_->addSubview(DIP::label({10, 6, 70, 20}, "☑ 我已同意", 12, DIP::kGrey));
   footBackView_->addSubview(button({78, 6, 150, 20}, "《用户合买代购协议》", 1002, gfx::Color::fromRGB(40, 110, 220)));
   footBackView_->addSubview(DIP::label({226, 6, 80, 20}, "其中条款", 12, DIP::kGrey));
-  timesField_ = DIP::numberField({40, 44, 60, 30}, "1");
-  issueField_ = DIP::numberField({w / 2 + 30, 44, 60, 30}, "1");
+  timesField_ = numberField({40, 44, 60, 30}, "1");
+  issueField_ = numberField({w / 2 + 30, 44, 60, 30}, "1");
   for (auto& f : {timesField_, issueField_}) f->setDelegate(std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this()));
   // Tagged 7001-7004 so that the rows can move for the append box of big happy.
   const std::pair<const char*, gfx::Rect> words[] = {{"投", {15, 44, 24, 30}}, {"倍", {104, 44, 24, 30}},
@@ -190,26 +144,13 @@ void YRKTLDigitalTicketsIssueBaseVC::loadUIData() {
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{header_, table_, footBackView_, bottomBar_}) root.addSubview(v);
 }
 
-void YRKTLDigitalTicketsIssueBaseVC::viewWillAppear(bool animated) {
-  YRKLotteryBaseViewController::viewWillAppear(animated);
-  YRKLTDigitalGames::styleLotteryBar(*this);
-  getNotsAndMoneyMultiple();
-}
-
 void YRKTLDigitalTicketsIssueBaseVC::viewWillDisappear(bool animated) {
   textFiledResignFirstResponse();
   YRKLotteryBaseViewController::viewWillDisappear(animated);
 }
 
-std::shared_ptr<ui::Button> YRKTLDigitalTicketsIssueBaseVC::buttonWithTag(int tag) const {
-  for (const auto& b : buttons_)
-    if (b->tag() == tag) return b;
-  return nullptr;
-}
-
-void YRKTLDigitalTicketsIssueBaseVC::setLotterTypeId(int game) {
-  lotterTypeId_ = game;
-  afterWinStop_ = game == 204 || game == 205 || game == 207;
+void YRKTLDigitalTicketsIssueBaseVC::lotterTypeIdChanged() {
+  afterWinStop_ = lotterTypeId_ == 204 || lotterTypeId_ == 205 || lotterTypeId_ == 207;
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::createInfoPage() {
@@ -313,50 +254,21 @@ void YRKTLDigitalTicketsIssueBaseVC::addRandomSelected() {
   getNotsAndMoneyMultiple();
 }
 
-void YRKTLDigitalTicketsIssueBaseVC::deleteLine(size_t row) {
-  if (row >= issueResultArray_.size()) return;
+void YRKTLDigitalTicketsIssueBaseVC::eraseLine(size_t row) {
   issueResultArray_.erase(issueResultArray_.begin() + static_cast<std::ptrdiff_t>(row));
-  table_->reloadData();
-  getNotsAndMoneyMultiple();
 }
 
 YRKLTDigitalOrderMath YRKTLDigitalTicketsIssueBaseVC::orderMath() const {
   YRKLTDigitalOrderMath math;
   for (const auto& line : issueResultArray_) math.notes += static_cast<uint64_t>(std::max(line->selectCount, 0));
-  math.multiple = DIP::intOf(timesField_);
-  math.issues = DIP::intOf(issueField_);
+  math.multiple = fieldValue(timesField_);
+  math.issues = fieldValue(issueField_);
   math.append = addSelectBall_;
   return math;
 }
 
-void YRKTLDigitalTicketsIssueBaseVC::getNotsAndMoneyMultiple() {
-  if (!numberNots_) return;
-  const auto math = orderMath();
-  numberNots_->setText(math.notesLabel());
-  totalMoney_->setText(math.moneyLabel());
-}
-
-bool YRKTLDigitalTicketsIssueBaseVC::isLegalBuyData() {
-  const auto check = orderMath().check(issueResultArray_.size(), gameId_, gameName_);
-  if (!check.ok) showAlterWith(check.message, "取消", "", check.tag);
-  return check.ok;
-}
-
 void YRKTLDigitalTicketsIssueBaseVC::alertButtonClicked(ui::AlertView& alert, int64_t) {
   if (alert.tag() == 113) jumpToSelectPage();
-}
-
-std::shared_ptr<YRKLTRequestOrderData> YRKTLDigitalTicketsIssueBaseVC::getRequestOrderStrWith(const std::string& buyToken) {
-  YRKLTOrderFill fill;
-  fill.lotterTypeId = lotterTypeId_;
-  fill.buyToken = buyToken;
-  fill.gameId = gameId_;
-  fill.gameName = gameName_;
-  fill.afterWinStop = afterWinStop_;
-  fill.stopAmount = DIP::intOf(stopField_);
-  fill.betTypeName = orderBetTypeName();
-  fill.betDescription = orderBetDescription();
-  return makeDigitalOrder(orderMath(), fill);
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::onBtnClick(int tag) {
@@ -385,8 +297,7 @@ void YRKTLDigitalTicketsIssueBaseVC::onBtnClick(int tag) {
     case 1004:
       textFiledResignFirstResponse();
       stat(true);
-      if (!isLegalBuyData()) return;
-      jumpToNextPayController(getRequestOrderStrWith(""), serviceType_, 0, self);
+      handOrderToPayment("", 0);
       break;
     case 1005: {
       addSelectBall_ = !addSelectBall_;
@@ -401,7 +312,7 @@ void YRKTLDigitalTicketsIssueBaseVC::onBtnClick(int tag) {
         issueSegments_->setHidden(true);
         timesSegments_->setHidden(true);
         textFiledResignFirstResponse();
-      } else if (stopField_ && DIP::intOf(stopField_) < 1) {
+      } else if (stopField_ && fieldValue(stopField_) < 1) {
         stopField_->setText("1000");
       }
       refreshStopRow();
@@ -439,32 +350,7 @@ void YRKTLDigitalTicketsIssueBaseVC::presentSelection(const YRKLTDigitalIssueDat
   host->presentViewController(nav, true);
 }
 
-void YRKTLDigitalTicketsIssueBaseVC::backClick() {
-  auto nav = navigationController();
-  if (issueResultArray_.empty()) {
-    if (nav) nav->popToRootViewController(true);
-    return;
-  }
-  std::weak_ptr<fnd::Object> weak = shared_from_this();
-  auto page = [weak] { return std::static_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(weak.lock()); };
-  YRKLTDigitalGames::presentLeaveLinesSheet(
-      *this,
-      [page] {
-        if (auto p = page()) {
-          p->clearSavedLines();
-          if (auto n = p->navigationController()) n->popViewController(true);
-        }
-      },
-      [page] {
-        if (auto p = page()) {
-          auto n = p->navigationController();
-          if (n) n->popViewController(true);
-          p->saveLines();
-        }
-      });
-}
-
-void YRKTLDigitalTicketsIssueBaseVC::saveLines() {
+fnd::Value YRKTLDigitalTicketsIssueBaseVC::savedLinesValue() const {
   fnd::Value list = fnd::Value::array();
   for (const auto& line : issueResultArray_) {
     list.append(fnd::Value::dictionary({{"priceResultStr", line->priceResultStr},
@@ -473,20 +359,7 @@ void YRKTLDigitalTicketsIssueBaseVC::saveLines() {
                                         {"buyType", int64_t{line->buyType}},
                                         {"selectFlag", int64_t{0}}}));
   }
-  auto& store = YRKLTUserDataSave::sharingUserDataSave();
-  store.setAttribute(std::to_string(lotterTypeId_), list);
-  store.saveConfigerData();
-}
-
-void YRKTLDigitalTicketsIssueBaseVC::clearSavedLines() {
-  auto& store = YRKLTUserDataSave::sharingUserDataSave();
-  store.removeAttribute(std::to_string(lotterTypeId_));
-  store.saveConfigerData();
-}
-
-bool YRKTLDigitalTicketsIssueBaseVC::hasSavedLines(int game) {
-  const fnd::Value saved = YRKLTUserDataSave::sharingUserDataSave().attribute(std::to_string(game));
-  return saved.isArray() && saved.count() > 0;
+  return list;
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::openSaved(int game, int service) {
@@ -561,7 +434,7 @@ void YRKTLDigitalTicketsIssueBaseVC::getkeyboardToolBar() {
           DIP::look("☐", 18, DIP::kRed, std::nullopt, 1006)));
       buttons_.push_back(std::static_pointer_cast<ui::Button>(keyBackView_->subviews().back()));
       keyBackView_->addSubview(DIP::label({40, 9, 80, 30}, "累计中出>=", 13, DIP::kGrey));
-      stopField_ = DIP::numberField({120, 9, 80, 30}, "");
+      stopField_ = numberField({120, 9, 80, 30}, "");
       stopField_->setDelegate(std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this()));
       keyBackView_->addSubview(stopField_);
       keyBackView_->addSubview(DIP::label({202, 9, 80, 30}, " 停止追号", 13, DIP::kGrey));
@@ -573,7 +446,7 @@ void YRKTLDigitalTicketsIssueBaseVC::getkeyboardToolBar() {
 
 void YRKTLDigitalTicketsIssueBaseVC::refreshStopRow() {
   if (!stopField_) return;
-  if (afterWinStop_ && DIP::intOf(stopField_) < 1) stopField_->setText("1000");
+  if (afterWinStop_ && fieldValue(stopField_) < 1) stopField_->setText("1000");
   if (auto b = buttonWithTag(1006)) b->setTitle(afterWinStop_ ? "☑" : "☐");
   stopField_->setEnabled(afterWinStop_);
   stopField_->setBackgroundColor(afterWinStop_ ? gfx::Color::white() : gfx::Color::fromRGB(220, 220, 220));
@@ -615,7 +488,7 @@ void YRKTLDigitalTicketsIssueBaseVC::textFiledResignFirstResponse() {
   for (auto& f : {timesField_, issueField_, stopField_})
     if (f) f->resignFirstResponder();
   for (auto& f : {timesField_, issueField_})
-    if (f && DIP::intOf(f) <= 0) f->setText("1");
+    if (f && fieldValue(f) <= 0) f->setText("1");
   if (keyBackView_) keyBackView_->setHidden(true);
   keyboardType_ = 0;
 }

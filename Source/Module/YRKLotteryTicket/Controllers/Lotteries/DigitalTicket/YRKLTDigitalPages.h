@@ -46,6 +46,7 @@
 #include "YRKLTBallGameRules.h"
 #include "YRKLTDigitalViews.h"
 #include "YRKLTIssueLinesReceiver.h"
+#include "YRKLTIssueListBaseViewController.h"
 #include "YRKLotteryBaseViewController.h"
 
 namespace yrk {
@@ -138,6 +139,9 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   virtual YRKLTSelectionMap randomPick() const;
   // The alert of an incomplete selection.
   virtual std::string incompleteHint() const;
+  // Whether the first row carries the play's hint (incompleteHint) above its balls: the digit
+  // games' rows do, the ball games' do not.
+  virtual bool showsRowHint() const { return false; }
   // The play's name in the title's parentheses ("" shows the plain title).
   virtual std::string playName() const;
   virtual std::vector<std::string> playMenuTitles() const { return {"普通", "胆拖"}; }
@@ -238,25 +242,15 @@ class YRKLTBigHappyBetViewController : public YRKLTDoubleColorBallViewConTroller
   std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> makeIssuePage() const override;
 };
 
-class YRKTLDigitalTicketsIssueBaseVC : public YRKLotteryBaseViewController,
-                                      public ui::TextFieldDelegate,
-                                      public YRKLTIssueLinesReceiver {
+class YRKTLDigitalTicketsIssueBaseVC : public YRKLTIssueListBaseViewController, public YRKLTIssueLinesReceiver {
   FND_CLASS(YRKTLDigitalTicketsIssueBaseVC)
 
  public:
+  YRKTLDigitalTicketsIssueBaseVC() : YRKLTIssueListBaseViewController(205, 0) {}
   void initExtendedData() override;
   void loadUIData() override;
-  void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
 
-  void setLotterTypeId(int game);
-  int lotterTypeId() const { return lotterTypeId_; }
-  void setServiceType(int service) { serviceType_ = service; }
-  int serviceType() const { return serviceType_; }
-  void setGameId(const std::string& id) { gameId_ = id; }
-  void setGameName(const std::string& name) { gameName_ = name; }
-  const std::string& gameId() const { return gameId_; }
-  const std::string& gameName() const { return gameName_; }
   void setBuyType(int t) { buyType_ = t; }
   int buyType() const { return buyType_; }
   void setAwardPool(int64_t pool) { awardPool_ = pool; }
@@ -269,21 +263,15 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLotteryBaseViewController,
   void creatIssueResultArrayWith(int game, int service, const std::vector<YRKLTLuckyNumbers::Line>& lines,
                                  const std::string& gameId, const std::string& gameName) override;
   void inserIssueDataWithData(const YRKLTDigitalIssuePtr& line, int row);
-  virtual void addRandomSelected();
-  void deleteLine(size_t row);
+  void addRandomSelected() override;
   const std::vector<YRKLTDigitalIssuePtr>& issueResultArray() const { return issueResultArray_; }
-  void getNotsAndMoneyMultiple();
-  YRKLTDigitalOrderMath orderMath() const;
-  bool isLegalBuyData();
-  std::shared_ptr<YRKLTRequestOrderData> getRequestOrderStrWith(const std::string& buyToken);
-  virtual void onBtnClick(int tag);
+  size_t lineCount() const override { return issueResultArray_.size(); }
+  YRKLTDigitalOrderMath orderMath() const override;
+  void onBtnClick(int tag) override;
   // "智能追号" of 11-select-5: the order to the intelligent chase page, pushed.
   void openIntelligentChase();
   void jumpToSelectPage();
-  virtual void openLine(size_t row);
-  void backClick();
-  void saveLines();
-  void clearSavedLines();
+  void openLine(size_t row) override;
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
   void requestHomeInfo();
   void alertButtonClicked(ui::AlertView& alert, int64_t index) override;
@@ -296,7 +284,6 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLotteryBaseViewController,
     page->openSaved(game, service);
     return page;
   }
-  static bool hasSavedLines(int game);
 
   // ---- settings (multiple, issues, stop-after-win) ----
   bool textFieldShouldBeginEditing(ui::TextField& field) override;
@@ -305,19 +292,11 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLotteryBaseViewController,
   void textFiledResignFirstResponse();
   void rdlSegmentAction(bool issues, int segment);
   bool addSelectBall() const { return addSelectBall_; }
-  bool afterWinStop() const { return afterWinStop_; }
 
   // ---- views ----
-  std::shared_ptr<ui::TableView> issueTicketTableView() const { return table_; }
-  std::shared_ptr<ui::TextField> addTimesTextField() const { return timesField_; }
-  std::shared_ptr<ui::TextField> addIssueTextField() const { return issueField_; }
-  std::shared_ptr<ui::TextField> totalNotField() const { return stopField_; }
-  std::shared_ptr<ui::Label> numberNots() const { return numberNots_; }
-  std::shared_ptr<ui::Label> totalMoney() const { return totalMoney_; }
   std::shared_ptr<ui::View> keyBackView() const { return keyBackView_; }
   std::shared_ptr<ui::SegmentedControl> issueSegmentedControl() const { return issueSegments_; }
   std::shared_ptr<ui::SegmentedControl> timesSegmentedControl() const { return timesSegments_; }
-  std::shared_ptr<ui::Button> buttonWithTag(int tag) const;
 
  protected:
   virtual YRKLTDigitalIssuePtr getRandmSelected() const = 0;
@@ -326,34 +305,29 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLotteryBaseViewController,
   virtual gfx::AttributedString lineText(const YRKLTDigitalIssueData& line) const;
   // A bet line of the game, and the order's bet-type name and description of the lines.
   virtual YRKLTDigitalIssuePtr makeLineOf(const std::string& numbers, uint64_t notes, int buyType) const;
-  virtual std::optional<std::string> orderBetTypeName() const;
-  virtual std::string orderBetDescription() const;
+  std::optional<std::string> orderBetTypeName() const override;
+  std::string orderBetDescription() const override;
   void openSaved(int game, int service);
 
+  void fillLineCell(YRKLTDigitalTicketsBuyCell& cell, size_t row) const override;
+  void eraseLine(size_t row) override;
+  void lotterTypeIdChanged() override;
+  fnd::Value savedLinesValue() const override;
+
  private:
-  class TableSource;
   void getkeyboardToolBar();
   void refreshStopRow();
   void presentSelection(const YRKLTDigitalIssueData* line, int row);
 
-  int lotterTypeId_ = 0;
-  int serviceType_ = 205;
   int buyType_ = 0;
   int selectIndex_ = -1;
   int keyboardType_ = 0;
   bool addSelectBall_ = false;
-  bool afterWinStop_ = false;
   int64_t awardPool_ = 0;
-  std::string gameId_, gameName_;
   std::vector<YRKLTDigitalIssuePtr> issueResultArray_;
   bool infoCreated_ = false;
-  std::shared_ptr<TableSource> source_;
-  std::shared_ptr<ui::TableView> table_;
-  std::shared_ptr<ui::TextField> timesField_, issueField_, stopField_;
-  std::shared_ptr<ui::Label> numberNots_, totalMoney_;
   std::shared_ptr<ui::View> footBackView_, keyBackView_, header_, bottomBar_;
   std::shared_ptr<ui::SegmentedControl> issueSegments_, timesSegments_;
-  std::vector<std::shared_ptr<ui::Button>> buttons_;
   bool quietSegments_ = false;
 };
 

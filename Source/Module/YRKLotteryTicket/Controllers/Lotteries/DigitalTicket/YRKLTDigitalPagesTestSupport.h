@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -67,10 +68,18 @@ class DigitalPagesPeerTest : public LotteryPeerTest {
   std::shared_ptr<Page> open(int game) {
     auto page = std::dynamic_pointer_cast<Page>(YRKLTDigitalGames::openGame(game, nav));
     settle();
-    EXPECT_TRUE(page && waitUntil([&] { settle(); return !page->gameName().empty(); }, 10));
+    EXPECT_TRUE(page && awaitReply([&] { return !page->gameName().empty(); }));
     return page;
   }
+  // Lets a second pass on the application clock (animations, short delays) and runs until idle.
   void settle() { driver.advance(1); }
+  // Waits for what the servers' replies bring, on the run loop alone after one settle: the
+  // application clock stands still meanwhile, so a slow machine never runs a request out of its
+  // time while the test looks. A test of time moves the clock itself.
+  bool awaitReply(const std::function<bool()>& condition) {
+    settle();
+    return waitUntil(condition);
+  }
   // The message (or, for a sheet, the title) of the alert in front ("" without one).
   std::string alertText() const {
     auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(driver.find(ui::test::Query::ofClass("AlertPanelView")));

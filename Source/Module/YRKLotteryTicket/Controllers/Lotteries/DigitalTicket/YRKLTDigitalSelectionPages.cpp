@@ -59,7 +59,8 @@ class YRKLTDigitalTicketBaseViewController::ListSource : public ui::TableViewDat
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) override {
     const auto& rows = page_->ballInfoArray();
     if (ip.row >= static_cast<int64_t>(rows.size())) return 20;
-    return YRKLTDigitalBallCell::heightFor(rows[static_cast<size_t>(ip.row)], page_->missView_->missSwitch->isOn());
+    return YRKLTDigitalBallCell::heightFor(rows[static_cast<size_t>(ip.row)], page_->missView_->missSwitch->isOn(),
+                                           ip.row == 0 && page_->showsRowHint());
   }
 
  private:
@@ -279,6 +280,10 @@ std::shared_ptr<YRKLTDigitalBallCell> YRKLTDigitalTicketBaseViewController::ball
   auto& entry = map[std::to_string(row)];
   if (!entry) entry = std::make_shared<YRKLTDigitalTicketsCellData>();
   cell->setSelectBitFlag(entry->selectFlag);
+  cell->setTicketRow(showsRowHint());
+  const bool hint = row == 0 && showsRowHint();
+  cell->setAlterStr(hint ? incompleteHint() : "");
+  cell->showAlter(hint);
   const bool miss = missView_ && missView_->missSwitch->isOn();
   cell->setMissValueShowOrHidden(miss);
   if (miss) cell->setMissTitle(getRowMissArray(row).value_or(std::vector<int64_t>{}));

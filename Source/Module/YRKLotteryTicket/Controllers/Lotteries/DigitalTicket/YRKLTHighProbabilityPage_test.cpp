@@ -139,7 +139,8 @@ TEST_F(HighProbabilityPage, ShowsTheServersRankingWithOverdueRowsMarked) {
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked[0]["header"]["isSecret"].str(), "0");
   EXPECT_EQ(asked[0]["header"]["client"].str(), "54");
-  EXPECT_FALSE(sent("206", "205100").empty()) << "the home poll's first request leaves at once";
+  // It leaves at once (the clock stands still here), beside the ranking's: wait for it at the server.
+  EXPECT_TRUE(test::waitUntil([&] { return !sent("206", "205100").empty(); })) << "the home poll's first request";
   EXPECT_TRUE(page->pollRunning());
 
   ui::TableView& table = *page->theTableView();

@@ -7,7 +7,6 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Text.h"
-#include "ThreadTimer.h"
 #include "UIKit/AlertController.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
@@ -35,10 +34,6 @@ constexpr gfx::Color kGold = gfx::Color::fromRGB(203, 138, 37);
 constexpr gfx::Color kRed = gfx::Color::fromRGB(255, 49, 53);
 constexpr gfx::Color kGrey = gfx::Color::fromRGB(109, 109, 109);
 
-struct PollTarget : fnd::Object {
-  std::weak_ptr<fnd::Object> page;
-};
-
 using YRKLTQuick3Look::label;
 
 std::shared_ptr<ui::Button> button(const gfx::Rect& frame, const std::string& title, int tag, gfx::Color colour,
@@ -52,28 +47,6 @@ std::shared_ptr<ui::Button> button(const gfx::Rect& frame, const std::string& ti
   b->setTag(tag);
   b->addTarget([action, tag](ui::Control&, const ui::Event*) { action(tag); }, ui::ControlEvents::TouchUpInside);
   return b;
-}
-
-std::shared_ptr<ui::TextField> numberField(const gfx::Rect& frame, const std::string& text) {
-  auto f = std::make_shared<ui::TextField>(frame);
-  f->setText(text);
-  f->setFont(gfx::Font::boldSystemFont(14));
-  f->setTextAlignment(gfx::TextAlignment::Center);
-  f->setKeyboardType(ui::KeyboardType::NumberPad);
-  f->setBorderStyle(ui::TextBorderStyle::Line);
-  f->setBackgroundColor(gfx::Color::white());
-  return f;
-}
-
-int64_t intOf(const std::shared_ptr<ui::TextField>& field) {
-  if (!field) return 0;
-  int64_t v = 0;
-  for (char c : field->text()) {
-    if (c < '0' || c > '9') break;
-    v = v * 10 + (c - '0');
-    if (v > 1'000'000'000) break;
-  }
-  return v;
 }
 
 // "list text   number", the number red.
@@ -93,27 +66,21 @@ namespace Q3P = YRKLTQuick3Pages_detail;
 
 // ==== the bet page ====
 
+YRKLTBetQuick3ViewController::YRKLTBetQuick3ViewController()
+    : YRKLTBetPageBaseViewController(Game{Q3P::kService, 205100, "kObserveQuick3Notification", "doReq205"}) {}
+
 YRKLTBetQuick3ViewController::~YRKLTBetQuick3ViewController() {
-  stopTimer();
-  if (deadlineObserver_) fnd::NotificationCenter::defaultCenter().removeObserver(deadlineObserver_.get());
   if (history_) history_->stopCountdown();
 }
 
 void YRKLTBetQuick3ViewController::initExtendedData() {
-  YRKLotteryBaseViewController::initExtendedData();
+  YRKLTBetPageBaseViewController::initExtendedData();
   setTitle("快 三");
   page_ = 0;
-  std::weak_ptr<fnd::Object> weak = shared_from_this();
-  deadlineObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
-      "kObserveQuick3Notification", nullptr, [weak](const fnd::Notification&) {
-        fnd::DispatchQueue::mainQueue().async([weak] {
-          if (auto page = std::static_pointer_cast<YRKLTBetQuick3ViewController>(weak.lock())) page->onDeadline();
-        });
-      });
 }
 
 void YRKLTBetQuick3ViewController::loadUIData() {
-  YRKLotteryBaseViewController::loadUIData();
+  YRKLTBetPageBaseViewController::loadUIData();
   auto& root = *view();
   root.setBackgroundColor(gfx::Color::black());
   const double W = root.bounds().width(), H = root.bounds().height();
@@ -148,17 +115,12 @@ void YRKLTBetQuick3ViewController::loadUINavigationBar() {
 }
 
 void YRKLTBetQuick3ViewController::viewWillAppear(bool animated) {
-  YRKLotteryBaseViewController::viewWillAppear(animated);
+  YRKLTBetPageBaseViewController::viewWillAppear(animated);
   if (panel_) requestData();
 }
 
 void YRKLTBetQuick3ViewController::viewWillDisappear(bool animated) {
-  YRKLotteryBaseViewController::viewWillDisappear(animated);
-  stopTimer();
-}
-
-void YRKLTBetQuick3ViewController::receiveLowMemoryWarning() {
-  YRKLotteryBaseViewController::receiveLowMemoryWarning();
+  YRKLTBetPageBaseViewController::viewWillDisappear(animated);
   stopTimer();
 }
 
@@ -172,37 +134,6 @@ void YRKLTBetQuick3ViewController::requestData() {
   doReqLotteryNormalData(YRKLTRequestData::commonHeader(Q3P::kService),
                          fnd::Value::dictionary({{"type", 205118}, {"pageNumber", "1"}, {"pageSize", "10"}}));
   startTimer();
-}
-
-void YRKLTBetQuick3ViewController::startTimer() {
-  stopTimer();
-  // The first request leaves at once from here; the timer's thread hands the later ones to the
-  // main thread, which alone holds the page and its home data.
-  doReq205();
-  auto target = std::make_shared<Q3P::PollTarget>();
-  target->page = shared_from_this();
-  pollTimer_ = ThreadTimer::detachThreadTimer(
-      kPollSeconds, target,
-      ThreadTimer::Action{"doReq205", [](const fnd::ObjectPtr& t, fnd::Timer& timer) {
-                            auto holder = timer.userInfo().objectAs<fnd::Object>();
-                            if (holder && !ThreadTimer::threadRunning(*holder)) return;
-                            std::weak_ptr<fnd::Object> weak = static_cast<Q3P::PollTarget&>(*t).page;
-                            fnd::DispatchQueue::mainQueue().async([weak, holder] {
-                              auto page = std::static_pointer_cast<YRKLTBetQuick3ViewController>(weak.lock());
-                              if (page && page->pollTimer_ == holder) page->doReq205();
-                            });
-                          }});
-}
-
-void YRKLTBetQuick3ViewController::stopTimer() {
-  if (pollTimer_) ThreadTimer::endThreadTimer(*pollTimer_);
-  pollTimer_.reset();
-}
-
-void YRKLTBetQuick3ViewController::doReq205() {
-  if (!YRKBetQuick3SepcialUtil::checkActiveTime(homeData_.get())) return;
-  ++homeRequests_;
-  doReqLotteryNormalData(YRKLTRequestData::commonHeader(Q3P::kService), fnd::Value::dictionary({{"type", 205100}}));
 }
 
 void YRKLTBetQuick3ViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
@@ -220,7 +151,7 @@ void YRKLTBetQuick3ViewController::matchingSubInterResponseData(const std::share
 
 void YRKLTBetQuick3ViewController::updateHomeData(const std::shared_ptr<YRKLTInterface204SubType1100>& home) {
   if (!home) return;
-  homeData_ = home;
+  setHomeData(home);
   if (panel_) panel_->updateData(home);
   if (history_) history_->updateDataForHeader(home);
 }
@@ -232,16 +163,8 @@ void YRKLTBetQuick3ViewController::updateHistoryListData(const std::shared_ptr<Y
   if (history_) history_->updateData(list);
 }
 
-void YRKLTBetQuick3ViewController::onDeadline() {
+void YRKLTBetQuick3ViewController::clearCountsAtDeadline() {
   if (panel_) panel_->updateData(nullptr);
-  if (!homeData_ || !homeData_->model) return;
-  // The issue names ("yyMMddNN") read as numbers: the next issue is the one after.
-  const int64_t n = std::atoll(homeData_->model->gameName.c_str());
-  auto alert = showAlterWith(fnd::format("%d期投注已经结束，现在投注为%d期", n, n + 1), "确定", "", 0);
-  std::weak_ptr<ui::AlertView> weak = alert;
-  fnd::DispatchQueue::mainQueue().after(10, [weak] {
-    if (auto a = weak.lock()) a->dismissWithClickedButtonIndex(0, true);
-  });
 }
 
 void YRKLTBetQuick3ViewController::scrollMenuBar(ScrollMenuBar&, int64_t index) {
@@ -276,13 +199,14 @@ void YRKLTBetQuick3ViewController::lotteryBettingBuy(YRKLTBetQuick3View&) {
 }
 
 void YRKLTBetQuick3ViewController::fillList(YRKLTBettingListQuick3ViewController& list) {
-  list.setGameId(homeData_ && homeData_->model ? homeData_->model->gameId : std::string());
-  list.setGameName(homeData_ && homeData_->model ? homeData_->model->gameName : std::string());
+  const auto home = homeData();
+  list.setGameId(home && home->model ? home->model->gameId : std::string());
+  list.setGameName(home && home->model ? home->model->gameName : std::string());
   list.setServiceType(Q3P::kService);
   list.setLotterTypeId(Q3P::kGame);
   list.createInfoPage();
   list.creatIssueResultRow(page_, panel_ ? panel_->getQuick3Data() : std::map<int, std::shared_ptr<YRKLTQuick3Note>>{},
-                           homeData_, modifyNote_);
+                           home, modifyNote_);
   if (auto chase = list.buttonWithTag(1003)) chase->setTitle("智能追号");
 }
 
@@ -342,37 +266,15 @@ void YRKLTBetQuick3ViewController::applyJumpArguments(const fnd::Value& argument
 
 // ==== the betting list ====
 
-class YRKLTBettingListQuick3ViewController::TableSource : public ui::TableViewDataSource, public ui::TableViewDelegate {
- public:
-  explicit TableSource(YRKLTBettingListQuick3ViewController* page) : page_(page) {}
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return static_cast<int64_t>(page_->lines_.size()); }
-  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override {
-    auto cell = std::dynamic_pointer_cast<YRKLTDigitalTicketsBuyCell>(table.dequeueReusableCellWithIdentifier("Cell"));
-    if (!cell) cell = std::make_shared<YRKLTDigitalTicketsBuyCell>("Cell");
-    const size_t row = static_cast<size_t>(ip.row);
-    if (row < page_->lines_.size() && page_->lines_[row]) {
-      const auto& line = *page_->lines_[row];
-      cell->setNumbers(Q3P::lineText(line));
-      cell->setTypeLabelStr(fnd::format(" %d元", line.getTotalMoney()));
-    }
-    return cell;
-  }
-  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return 56; }
-  void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override {
-    table.deselectRowAtIndexPath(ip, false);
-    page_->openLine(static_cast<size_t>(ip.row));
-  }
-  void commitEditingStyle(ui::TableView&, ui::TableViewCellEditingStyle, const ui::IndexPath& ip) override {
-    page_->deleteLine(static_cast<size_t>(ip.row));
-  }
-
- private:
-  YRKLTBettingListQuick3ViewController* page_;
-};
+void YRKLTBettingListQuick3ViewController::fillLineCell(YRKLTDigitalTicketsBuyCell& cell, size_t row) const {
+  if (!lines_[row]) return;
+  const auto& line = *lines_[row];
+  cell.setNumbers(Q3P::lineText(line));
+  cell.setTypeLabelStr(fnd::format(" %d元", line.getTotalMoney()));
+}
 
 void YRKLTBettingListQuick3ViewController::initExtendedData() {
-  YRKLotteryBaseViewController::initExtendedData();
-  source_ = std::make_shared<TableSource>(this);
+  YRKLTIssueListBaseViewController::initExtendedData();
   lastPage_ = 0;
 }
 
@@ -396,17 +298,16 @@ void YRKLTBettingListQuick3ViewController::loadUIData() {
   header->addSubview(add(Q3P::button({w / 2 + 4, 5, w / 2 - 12, 31}, " 添加机选号码", 1001, Q3P::kRed, gfx::Color::fromRGB(255, 242, 242), click)));
   const double tableHeight = h - 41 - 93 - 50;
   table_ = std::make_shared<ui::TableView>(gfx::Rect{0, 41, w, tableHeight});
-  table_->setDataSource(source_);
-  table_->setTableDelegate(source_);
+  attachLineTable();
   table_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
 
   auto foot = std::make_shared<ui::View>(gfx::Rect{0, 41 + tableHeight, w, 93});
   foot->setBackgroundColor(gfx::Color::fromRGB(246, 246, 246));
   foot->addSubview(Q3P::label({10, 6, 70, 20}, "☑ 我已同意", 12, Q3P::kGrey, gfx::TextAlignment::Left));
   foot->addSubview(add(Q3P::button({78, 6, 150, 20}, "《用户合买代购协议》", 1002, gfx::Color::fromRGB(40, 110, 220), std::nullopt, click)));
-  timesField_ = Q3P::numberField({40, 34, 60, 26}, "1");
-  issueField_ = Q3P::numberField({w / 2 + 30, 34, 60, 26}, "1");
-  stopField_ = Q3P::numberField({110, 64, 80, 24}, "");
+  timesField_ = numberField({40, 34, 60, 26}, "1");
+  issueField_ = numberField({w / 2 + 30, 34, 60, 26}, "1");
+  stopField_ = numberField({110, 64, 80, 24}, "");
   stopField_->setEnabled(false);
   stopField_->setBackgroundColor(gfx::Color::fromRGB(230, 230, 230));
   for (auto& f : {timesField_, issueField_, stopField_})
@@ -438,20 +339,12 @@ void YRKLTBettingListQuick3ViewController::loadUIData() {
 }
 
 void YRKLTBettingListQuick3ViewController::viewWillAppear(bool animated) {
-  YRKLotteryBaseViewController::viewWillAppear(animated);
-  YRKLTDigitalGames::styleLotteryBar(*this);
+  YRKLTIssueListBaseViewController::viewWillAppear(animated);
   if (table_) table_->reloadData();
-  getNotsAndMoneyMultiple();
 }
 
 void YRKLTBettingListQuick3ViewController::createInfoPage() {
   if (!infoCreated_) (void)view();
-}
-
-std::shared_ptr<ui::Button> YRKLTBettingListQuick3ViewController::buttonWithTag(int tag) const {
-  for (const auto& b : buttons_)
-    if (b->tag() == tag) return b;
-  return nullptr;
 }
 
 void YRKLTBettingListQuick3ViewController::creatIssueResultRow(int page,
@@ -487,45 +380,29 @@ void YRKLTBettingListQuick3ViewController::addRandomSelected() {
   getNotsAndMoneyMultiple();
 }
 
-void YRKLTBettingListQuick3ViewController::deleteLine(size_t row) {
-  if (row >= lines_.size()) return;
+void YRKLTBettingListQuick3ViewController::eraseLine(size_t row) {
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(row));
-  if (table_) table_->reloadData();
-  getNotsAndMoneyMultiple();
 }
 
 void YRKLTBettingListQuick3ViewController::getNotsAndMoneyMultiple() {
-  totals_ = YRKLTQuick3Lines::totals(lines_, Q3P::intOf(timesField_), Q3P::intOf(issueField_));
+  totals_ = YRKLTQuick3Lines::totals(lines_, fieldValue(timesField_), fieldValue(issueField_));
   if (numberNots_) numberNots_->setText(fnd::format("%d注 %d期 %d倍", totals_.notes, totals_.issues, totals_.multiple));
   if (totalMoney_) totalMoney_->setText(fnd::format("共%d元", totals_.amount));
 }
 
-bool YRKLTBettingListQuick3ViewController::isLegalBuyData() {
+// The totals as last counted (the fields' edits count them again on the main queue).
+YRKLTDigitalOrderMath YRKLTBettingListQuick3ViewController::orderMath() const {
   YRKLTDigitalOrderMath math;
   math.notes = static_cast<uint64_t>(totals_.notes);
   math.multiple = totals_.multiple;
   math.issues = totals_.issues;
-  const auto check = math.check(lines_.size(), gameId_, gameName_);
-  if (!check.ok) showAlterWith(check.message, "取消", "", check.tag);
-  return check.ok;
+  return math;
 }
 
-std::shared_ptr<YRKLTRequestOrderData> YRKLTBettingListQuick3ViewController::getRequestOrderStr(const std::string& buyToken) {
+std::shared_ptr<YRKLTRequestOrderData> YRKLTBettingListQuick3ViewController::getRequestOrderStrWith(
+    const std::string& buyToken) {
   getNotsAndMoneyMultiple();
-  YRKLTDigitalOrderMath math;
-  math.notes = static_cast<uint64_t>(totals_.notes);
-  math.multiple = totals_.multiple;
-  math.issues = totals_.issues;
-  YRKLTOrderFill fill;
-  fill.lotterTypeId = lotterTypeId_;
-  fill.buyToken = buyToken;
-  fill.gameId = gameId_;
-  fill.gameName = gameName_;
-  fill.afterWinStop = afterWinStop_;
-  fill.stopAmount = Q3P::intOf(stopField_);
-  fill.betTypeName = getIssProjectBetTypeName();
-  fill.betDescription = getSendOrderStr();
-  return makeDigitalOrder(math, fill);
+  return YRKLTIssueListBaseViewController::getRequestOrderStrWith(buyToken);
 }
 
 void YRKLTBettingListQuick3ViewController::onBtnClick(int tag) {
@@ -550,9 +427,7 @@ void YRKLTBettingListQuick3ViewController::onBtnClick(int tag) {
       break;
     }
     case 1004:
-      if (!isLegalBuyData()) break;
-      jumpToNextPayController(getRequestOrderStr(""), serviceType_, 0, std::static_pointer_cast<ui::ViewController>(shared_from_this()));
-      YRKPageJumpServices::shared().addOperationItem(4607);
+      if (handOrderToPayment("", 0)) YRKPageJumpServices::shared().addOperationItem(4607);
       break;
     case 1006: {
       afterWinStop_ = !afterWinStop_;
@@ -564,7 +439,7 @@ void YRKLTBettingListQuick3ViewController::onBtnClick(int tag) {
         stopField_->setEnabled(false);
         stopField_->setBackgroundColor(gfx::Color::fromRGB(230, 230, 230));
       } else {
-        if (Q3P::intOf(stopField_) < 1) stopField_->setText("1000");
+        if (fieldValue(stopField_) < 1) stopField_->setText("1000");
         stopField_->setEnabled(true);
         stopField_->setBackgroundColor(gfx::Color::white());
       }
@@ -594,50 +469,17 @@ void YRKLTBettingListQuick3ViewController::openLine(size_t row) {
   if (row < lines_.size()) presentBetPage(lines_[row], static_cast<int>(row));
 }
 
-void YRKLTBettingListQuick3ViewController::backClick() {
-  auto nav = navigationController();
-  if (lines_.empty()) {
-    if (nav) nav->popToRootViewController(true);
-    return;
-  }
-  std::weak_ptr<fnd::Object> weak = shared_from_this();
-  auto page = [weak] { return std::static_pointer_cast<YRKLTBettingListQuick3ViewController>(weak.lock()); };
-  // Both answers go back to the buy hall at the root.
-  YRKLTDigitalGames::presentLeaveLinesSheet(
-      *this,
-      [page] {
-        if (auto p = page()) {
-          p->clearSavedLines();
-          if (auto n = p->navigationController()) n->popToRootViewController(true);
-        }
-      },
-      [page] {
-        if (auto p = page()) {
-          if (auto n = p->navigationController()) n->popToRootViewController(true);
-          p->saveLines();
-        }
-      });
-}
-
-void YRKLTBettingListQuick3ViewController::saveLines() {
-  if (lines_.empty()) return;
+fnd::Value YRKLTBettingListQuick3ViewController::savedLinesValue() const {
+  if (lines_.empty()) return fnd::Value();
   fnd::Value list = fnd::Value::array();
   for (const auto& line : lines_)
     if (line) list.append(line->dictionaryValue());
-  auto& store = YRKLTUserDataSave::sharingUserDataSave();
-  store.setAttribute(Q3P::kSavedKey, list);
-  store.saveConfigerData();
-}
-
-void YRKLTBettingListQuick3ViewController::clearSavedLines() {
-  auto& store = YRKLTUserDataSave::sharingUserDataSave();
-  store.removeAttribute(Q3P::kSavedKey);
-  store.saveConfigerData();
+  return list;
 }
 
 std::shared_ptr<YRKLTBettingListQuick3ViewController> YRKLTBettingListQuick3ViewController::savedPage() {
+  if (!hasSavedLines(Q3P::kGame)) return nullptr;
   const fnd::Value saved = YRKLTUserDataSave::sharingUserDataSave().attribute(Q3P::kSavedKey);
-  if (!saved.isArray() || saved.count() == 0) return nullptr;
   auto page = CMViewController::create<YRKLTBettingListQuick3ViewController>();
   for (const auto& item : saved.items())
     page->lines_.push_back(std::make_shared<YRKLTQuick3Note>(YRKLTQuick3Note::fromDictionary(item)));

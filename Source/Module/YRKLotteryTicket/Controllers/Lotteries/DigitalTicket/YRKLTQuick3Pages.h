@@ -6,7 +6,8 @@
 // the draw history (current issue row with the countdown, then the ten newest draws) and the felt
 // table over it, 29 points lower so that the current issue row stays in sight; sliding the table
 // down uncovers the draws. Loading (view built, every appearance): the draw list (205118, page
-// size "10") and the home poll: a 10-second thread timer, the first request at once, that asks
+// size "10") and the home poll (the bet-page base's, YRKLTBetPageBaseViewController.h): a
+// 10-second thread timer, the first request at once, that asks
 // for 205100 only while the game is on sale for the home data held (always before the first
 // reply), so a reply off sale ends the requests. Replies reach the table (missing counts) and the
 // history view on the main thread. Picking a play page records its statistics operation (4507,
@@ -43,8 +44,9 @@
 #include "YRKLTMenus.h"
 #include "YRKLTQuick3Views.h"
 #include "YRKLTRedirectHandler.h"
+#include "YRKLTBetPageBaseViewController.h"
 #include "YRKLTHighProbabilityViewController.h"
-#include "YRKLotteryBaseViewController.h"
+#include "YRKLTIssueListBaseViewController.h"
 #include "YRKPageJumpServices.h"
 
 namespace yrk {
@@ -52,7 +54,7 @@ namespace yrk {
 class YRKLTInterface204SubType1100;
 class YRKLTBettingListQuick3ViewController;
 
-class YRKLTBetQuick3ViewController : public YRKLotteryBaseViewController,
+class YRKLTBetQuick3ViewController : public YRKLTBetPageBaseViewController,
                                      public ScrollMenuBarDelegate,
                                      public YRKLTBetQuick3ViewDelegate,
                                      public YRKLTRedirectTarget,
@@ -61,32 +63,25 @@ class YRKLTBetQuick3ViewController : public YRKLotteryBaseViewController,
   FND_CLASS(YRKLTBetQuick3ViewController)
 
  public:
-  static constexpr double kPollSeconds = 10;
+  YRKLTBetQuick3ViewController();
   ~YRKLTBetQuick3ViewController() override;
   void initExtendedData() override;
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
-  void receiveLowMemoryWarning() override;
 
   int curQuick3GamePageTypeVC() const { return page_; }
   void setCurQuick3GamePageTypeVC(int page) { page_ = page; }
   // Opens on `page` with `note` to edit (the betting list replaces it with what comes back).
   void creatSelectResultData(int page, const std::shared_ptr<YRKLTQuick3Note>& note);
   void requestData();
-  void startTimer();
-  void stopTimer();
-  bool pollRunning() const { return pollTimer_ != nullptr; }
-  int homeRequests() const { return homeRequests_; }
-  void doReq205();
+  void doReq205() { requestHomeData(); }
   void showHighProbabilityView();
   // The ranking asks to be taken away: its holder leaves the screen and goes.
   void backParentView() override;
   const std::shared_ptr<ui::ViewController>& hpvcNavigationController() const { return hpvcNavigationController_; }
   void back();
-  void onDeadline();
 
-  std::shared_ptr<YRKLTInterface204SubType1100> homeData() const { return homeData_; }
   std::shared_ptr<YRKLTBetQuick3View> betQuick3View() const { return panel_; }
   std::shared_ptr<ScrollMenuBar> scrollMenuBar() const { return menuBar_; }
   std::shared_ptr<YRKLTLotteryInformationHistoryView> lotteryInformationHistoryView() const { return history_; }
@@ -106,38 +101,32 @@ class YRKLTBetQuick3ViewController : public YRKLotteryBaseViewController,
     return YRKLTBetQuick3View::generateRandomNoteTotal(chipType, sum);
   }
 
+ protected:
+  void clearCountsAtDeadline() override;
+
  private:
   void loadUINavigationBar();
   void fillList(YRKLTBettingListQuick3ViewController& list);
 
   int page_ = 0;
-  int homeRequests_ = 0;
   std::shared_ptr<YRKLTQuick3Note> modifyNote_;
-  std::shared_ptr<YRKLTInterface204SubType1100> homeData_;
   std::shared_ptr<YRKLTSubInterfaceBase> announcementData_;
   std::shared_ptr<ScrollMenuBar> menuBar_;
   std::shared_ptr<YRKLTLotteryInformationHistoryView> history_;
   std::shared_ptr<YRKLTBetQuick3View> panel_;
-  std::shared_ptr<fnd::Object> pollTimer_;
   std::shared_ptr<ui::ViewController> hpvcNavigationController_;
-  std::shared_ptr<fnd::Object> deadlineObserver_;
 };
 
-class YRKLTBettingListQuick3ViewController : public YRKLotteryBaseViewController, public ui::TextFieldDelegate {
+class YRKLTBettingListQuick3ViewController : public YRKLTIssueListBaseViewController {
   FND_CLASS(YRKLTBettingListQuick3ViewController)
 
  public:
   using Lines = std::vector<std::shared_ptr<YRKLTQuick3Note>>;
+  YRKLTBettingListQuick3ViewController() : YRKLTIssueListBaseViewController(206, 205) {}
   void initExtendedData() override;
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
 
-  void setGameId(const std::string& id) { gameId_ = id; }
-  void setGameName(const std::string& name) { gameName_ = name; }
-  const std::string& gameId() const { return gameId_; }
-  const std::string& gameName() const { return gameName_; }
-  void setServiceType(int service) { serviceType_ = service; }
-  void setLotterTypeId(int game) { lotterTypeId_ = game; }
   int lastQuick3GamePageType() const { return lastPage_; }
   void setLastQuick3GamePageType(int page) { lastPage_ = page; }
   void createInfoPage();
@@ -145,54 +134,47 @@ class YRKLTBettingListQuick3ViewController : public YRKLotteryBaseViewController
                            const std::shared_ptr<YRKLTInterface204SubType1100>& home,
                            const std::shared_ptr<YRKLTQuick3Note>& removeModifyData);
   const Lines& issueResultArray() const { return lines_; }
-  void addRandomSelected();
-  void deleteLine(size_t row);
-  void getNotsAndMoneyMultiple();
+  size_t lineCount() const override { return lines_.size(); }
+  void addRandomSelected() override;
+  void getNotsAndMoneyMultiple() override;
+  YRKLTDigitalOrderMath orderMath() const override;
   int64_t selectCount() const { return totals_.notes; }
   int64_t selectTotalAmount() const { return totals_.amount; }
-  bool isLegalBuyData();
-  std::shared_ptr<YRKLTRequestOrderData> getRequestOrderStr(const std::string& buyToken);
+  // The totals are counted again before the order is filled.
+  std::shared_ptr<YRKLTRequestOrderData> getRequestOrderStrWith(const std::string& buyToken) override;
+  std::shared_ptr<YRKLTRequestOrderData> getRequestOrderStr(const std::string& buyToken) {
+    return getRequestOrderStrWith(buyToken);
+  }
   std::string getSendOrderStr() const { return YRKLTQuick3Lines::sendOrderStr(lines_); }
   std::optional<std::string> getIssProjectBetTypeName() const { return YRKLTQuick3Lines::betTypeName(lines_); }
   int64_t getListMinMoney() const { return YRKLTQuick3Lines::minGain(lines_); }
-  void onBtnClick(int tag);
-  void openLine(size_t row);
-  void backClick();
-  void saveLines();
-  void clearSavedLines();
-  bool afterWinStop() const { return afterWinStop_; }
+  void onBtnClick(int tag) override;
+  void openLine(size_t row) override;
   // The page with the lines saved under "205" (none without them).
   static std::shared_ptr<YRKLTBettingListQuick3ViewController> savedPage();
-
-  std::shared_ptr<ui::TableView> issueTicketTableView() const { return table_; }
-  std::shared_ptr<ui::TextField> addTimesTextField() const { return timesField_; }
-  std::shared_ptr<ui::TextField> addIssueTextField() const { return issueField_; }
-  std::shared_ptr<ui::TextField> totalNotField() const { return stopField_; }
-  std::shared_ptr<ui::Label> numberNots() const { return numberNots_; }
-  std::shared_ptr<ui::Label> totalMoney() const { return totalMoney_; }
-  std::shared_ptr<ui::Button> buttonWithTag(int tag) const;
 
   bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
                                                                const std::string& replacement) override;
   void alertButtonClicked(ui::AlertView& alert, int64_t index) override;
 
+ protected:
+  void fillLineCell(YRKLTDigitalTicketsBuyCell& cell, size_t row) const override;
+  double lineRowHeight() const override { return 56; }
+  void eraseLine(size_t row) override;
+  std::optional<std::string> orderBetTypeName() const override { return getIssProjectBetTypeName(); }
+  std::string orderBetDescription() const override { return getSendOrderStr(); }
+  fnd::Value savedLinesValue() const override;
+  std::string savedLinesKey() const override { return "205"; }
+  // Both answers of the leave sheet go back to the buy hall at the root.
+  bool leaveGoesToRoot() const override { return true; }
+
  private:
-  class TableSource;
   void presentBetPage(const std::shared_ptr<YRKLTQuick3Note>& line, int row);
 
-  std::string gameId_, gameName_;
-  int serviceType_ = 206;
-  int lotterTypeId_ = 205;
   int lastPage_ = 0;
-  bool afterWinStop_ = false;
   bool infoCreated_ = false;
   Lines lines_;
   YRKLTQuick3Lines::Totals totals_;
-  std::shared_ptr<TableSource> source_;
-  std::shared_ptr<ui::TableView> table_;
-  std::shared_ptr<ui::TextField> timesField_, issueField_, stopField_;
-  std::shared_ptr<ui::Label> numberNots_, totalMoney_;
-  std::vector<std::shared_ptr<ui::Button>> buttons_;
 };
 
 namespace YRKLTQuick3Pages {

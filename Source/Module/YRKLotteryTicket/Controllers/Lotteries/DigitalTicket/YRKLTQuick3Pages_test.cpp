@@ -1,10 +1,12 @@
 // Quick3 against the loopback lottery server: the table's chips, prize line, pages and missing
-// counts; the bet page's poll (only while on sale) and its hand-over to the betting list; the
-// list's lines, totals, random line, editing, saving and payment; an order chased over five
-// issues, each drawn and settled by the server.
+// counts; the bet page's poll (only while on sale), its deadline alert and its hand-over to the
+// betting list; the list's lines, totals, random line, editing, saving and payment; an order
+// chased over five issues, each drawn and settled by the server.
 #include <gtest/gtest.h>
 
 #include <atomic>
+
+#include "Foundation/NotificationCenter.h"
 
 #include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
@@ -34,7 +36,7 @@ class Quick3PagesTest : public test::DigitalPagesPeerTest {
     bet->setCurQuick3GamePageTypeVC(page);
     nav->presentViewController(bet, false);
     settle();
-    EXPECT_TRUE(test::waitUntil([&] { settle(); return bet->homeData() != nullptr; }, 10));
+    EXPECT_TRUE(awaitReply([&] { return bet->homeData() != nullptr; }));
     return bet;
   }
   void tapOption(YRKLTBetQuick3View& panel, int tag, int times = 1) {
@@ -115,11 +117,11 @@ TEST_F(Quick3PagesTest, PollsOnlyWhileOnSale) {
   ASSERT_TRUE(row);
   EXPECT_TRUE(row->countdownRunning());
   EXPECT_EQ(row->deadline->text(), "19期截止") << "12:10 is the day's nineteenth issue";
-  EXPECT_TRUE(test::waitUntil([&] { settle(); return bet->lotteryInformationHistoryView()->pastDraws() == 10; }, 10))
+  EXPECT_TRUE(awaitReply([&] { return bet->lotteryInformationHistoryView()->pastDraws() == 10; }))
       << "the ten newest draws under the table";
   const int asked = bet->homeRequests();
   driver.advance(10);
-  EXPECT_TRUE(test::waitUntil([&] { settle(); return bet->homeRequests() > asked; }, 10)) << "the next tick asks again";
+  EXPECT_TRUE(awaitReply([&] { return bet->homeRequests() > asked; })) << "the next tick asks again";
   bet->back();
   settle();
   EXPECT_FALSE(bet->pollRunning());
@@ -138,6 +140,25 @@ TEST_F(Quick3PagesTest, PollsOnlyWhileOnSale) {
   EXPECT_EQ(early->homeRequests(), before) << "off sale: no further requests";
   early->back();
   settle();
+}
+
+TEST_F(Quick3PagesTest, AtTheDeadlineTheCountsClearAndTheNextIssueIsAlertedForTenSeconds) {
+  auto bet = openBet(4);
+  auto panel = bet->betQuick3View();
+  ASSERT_NE(panel->buttonWithTag(3300)->missLabel->text(), "-");
+  bet->stopTimer();
+  fnd::NotificationCenter::defaultCenter().post("kObserveQuick3Notification");
+  ASSERT_TRUE(awaitReply([&] { return bet->deadlineAlert() != nullptr; }));
+  EXPECT_EQ(alertText(), "25010419期投注已经结束，现在投注为25010420期");
+  driver.advance(8);
+  EXPECT_TRUE(bet->deadlineAlert()->isVisible());
+  driver.advance(2.5);
+  settle();
+  EXPECT_FALSE(bet->deadlineAlert()->isVisible()) << "the alert closes itself";
+  // The counts go with the issue. A home reply still on its way brings them back, as it should,
+  // so they are looked at before the run loop turns.
+  bet->onDeadline();
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(panel->buttonWithTag(3300 + i)->missLabel->text(), "-") << i;
 }
 
 TEST_F(Quick3PagesTest, ConfirmHandsTheCurrentPageToTheListWhichPays) {
@@ -236,7 +257,7 @@ TEST_F(Quick3PagesTest, ALineReopensForEditingAndIsReplaced) {
   settle();
   auto edit = std::dynamic_pointer_cast<YRKLTBetQuick3ViewController>(nav->presentedViewController());
   ASSERT_TRUE(edit);
-  ASSERT_TRUE(test::waitUntil([&] { settle(); return edit->homeData() != nullptr; }, 10));
+  ASSERT_TRUE(awaitReply([&] { return edit->homeData() != nullptr; }));
   EXPECT_EQ(edit->curQuick3GamePageTypeVC(), 1);
   EXPECT_EQ(edit->betQuick3View()->bottomDetail()->currentTitle(), "20元");
   tapOption(*edit->betQuick3View(), 3205);

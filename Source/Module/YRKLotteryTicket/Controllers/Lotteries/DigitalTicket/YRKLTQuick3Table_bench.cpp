@@ -41,7 +41,7 @@ std::shared_ptr<YRKLTInterface204SubType1100> home() {
 void Quick3Table(benchmark::State& state) {
   fnd::ScopedVirtualClock clock;
   ui::test::Driver driver;
-  ui::Screen::setMetrics({375, 667}, 1);
+  ui::Screen::setMetrics({375, 667}, 2);
   auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
   window->makeKeyAndVisible();
   auto page = CMViewController::create<YRKLTBetQuick3ViewController>();
@@ -79,7 +79,7 @@ void Quick3Table(benchmark::State& state) {
     }
     fnd::RunLoop::main().runUntilIdle(1);
     window->layoutIfNeeded();
-    benchmark::DoNotOptimize(ui::renderToImage(*window, 1));
+    benchmark::DoNotOptimize(ui::renderToImage(*window, 2));
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   ui::setRootViewController(*window, nullptr);

@@ -281,7 +281,8 @@ void YRKLTElevnSelectFiveIssueViewController::loadUIData() {
   YRKTLDigitalTicketsIssueBaseVC::loadUIData();
   setServiceType(206);
   setLotterTypeId(YRKLTElevenSelectFive::kGameId);
-  // The joint-purchase place opens the intelligent chase for this game.
+  // The joint-purchase place opens the intelligent chase for this game. It stays shown: it is
+  // the one way to the chase page.
   if (auto chase = buttonWithTag(1003)) chase->setTitle("智能追号");
 }
 

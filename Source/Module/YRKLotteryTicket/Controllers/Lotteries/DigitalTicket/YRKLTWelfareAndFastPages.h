@@ -44,6 +44,7 @@ class YRKLTWelFareTickets3DViewController : public YRKLTDigitalTicketBaseViewCon
   YRKLTSelectionMap lineSelection(const std::string& line) const override;
   YRKLTSelectionMap randomPick() const override;
   std::string incompleteHint() const override;
+  bool showsRowHint() const override { return true; }
   std::string playName() const override { return buyTypeDataValue().buyTypeStr; }
   std::vector<std::string> playMenuTitles() const override;
   int playMenuIndex() const override { return buyTypeDataValue().curSelectIndex; }
@@ -99,6 +100,7 @@ class YRKLTElevnSelectFiveViewController : public YRKLTDigitalTicketBaseViewCont
   YRKLTSelectionMap lineSelection(const std::string& line) const override;
   YRKLTSelectionMap randomPick() const override;
   std::string incompleteHint() const override;
+  bool showsRowHint() const override { return true; }
   std::string playName() const override { return buyTypeDataValue().buyTypeStr; }
   std::vector<std::string> playMenuTitles() const override { return YRKLTElevenSelectFive::playMenu(); }
   int playMenuIndex() const override { return buyTypeDataValue().curSelectIndex; }

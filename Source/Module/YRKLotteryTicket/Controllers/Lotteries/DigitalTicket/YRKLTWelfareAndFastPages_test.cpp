@@ -253,7 +253,7 @@ TEST_F(WelfareAndFastPagesTest, ElevenFivePollsEveryTenSecondsWhileShown) {
   EXPECT_EQ(deadline.rfind("19期截止: 00时0", 0), 0u) << "the issue of the day and the time left: " << deadline;
   const int asked = page->homeRequests();
   driver.advance(10);
-  EXPECT_TRUE(test::waitUntil([&] { settle(); return page->homeRequests() > asked; }, 10)) << "the next tick asks again";
+  EXPECT_TRUE(awaitReply([&] { return page->homeRequests() > asked; })) << "the next tick asks again";
   page->receiveLowMemoryWarning();
   EXPECT_FALSE(page->pollRunning());
   EXPECT_FALSE(page->countdownRunning());
@@ -272,7 +272,7 @@ TEST_F(WelfareAndFastPagesTest, ElevenFiveStopsPollingBeforeSalesOpen) {
   serverNow = kFourthNoon + 10 * 3600 + 1800;
   auto page = open<YRKLTElevnSelectFiveViewController>(204);
   ASSERT_TRUE(page);
-  ASSERT_TRUE(test::waitUntil([&] { settle(); return !page->pollRunning(); }, 10));
+  ASSERT_TRUE(awaitReply([&] { return !page->pollRunning(); }));
   EXPECT_FALSE(page->countdownRunning());
   EXPECT_EQ(page->timeSpace(), 0);
   EXPECT_EQ(page->gameName(), "25010478") << "the day's last issue, drawn at 22:00, is named";
@@ -299,7 +299,7 @@ TEST_F(WelfareAndFastPagesTest, ElevenFiveDeadlineAlertKeepsTheIssueThenPollsAga
   driver.answerAlert("确定");
   EXPECT_FALSE(page->isAlterShow());
   EXPECT_TRUE(page->pollRunning());
-  ASSERT_TRUE(test::waitUntil([&] { settle(); return page->gameName() == "25010420"; }, 10));
+  ASSERT_TRUE(awaitReply([&] { return page->gameName() == "25010420"; }));
   EXPECT_TRUE(page->countdownRunning());
 }
 

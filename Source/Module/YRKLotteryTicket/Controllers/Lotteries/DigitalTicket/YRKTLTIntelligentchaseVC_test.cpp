@@ -67,7 +67,7 @@ class IntelligentChaseTest : public test::DigitalPagesPeerTest {
     page->getRequestData(order, 204, issue, issue, notes, 206, net);
     nav->pushViewController(page, false);
     settle();
-    EXPECT_TRUE(test::waitUntil([&] { settle(); return page->homeData() != nullptr; }, 10));
+    EXPECT_TRUE(awaitReply([&] { return page->homeData() != nullptr; }));
     return page;
   }
   static std::vector<int32_t> multiples(const YRKTLTIntelligentchaseVC& page) {
@@ -353,7 +353,7 @@ TEST_F(IntelligentChaseTest, TheCountdownFollowsTheHomeReplies) {
   gate->open();
 
   // Leaving the page ends the countdown.
-  EXPECT_TRUE(test::waitUntil([&] { settle(); return page->countdownRunning(); }, 10)) << "the next issue counts down";
+  EXPECT_TRUE(awaitReply([&] { return page->countdownRunning(); })) << "the next issue counts down";
   page->backClick();
   settle();
   EXPECT_FALSE(page->countdownRunning());
@@ -367,7 +367,7 @@ TEST_F(IntelligentChaseTest, PayWaitsForTheCurrentIssue) {
   ASSERT_FALSE(page->homeData());
   page->onBtnClick(YRKTLTIntelligentchaseVC::kPayTag);
   EXPECT_TRUE(recorder->paid.empty()) << "no order before the issue is known";
-  ASSERT_TRUE(test::waitUntil([&] { settle(); return page->homeData() != nullptr; }, 10));
+  ASSERT_TRUE(awaitReply([&] { return page->homeData() != nullptr; }));
   page->onBtnClick(YRKTLTIntelligentchaseVC::kPayTag);
   EXPECT_FALSE(recorder->paid.empty());
 }
@@ -390,7 +390,7 @@ TEST_F(IntelligentChaseTest, AMemoryWarningOffScreenDropsTheViewsAndTheNextLoadR
   EXPECT_EQ(page->homeRequests(), asked + 1);
   EXPECT_EQ(page->allDataArray().size(), 10u);
   EXPECT_EQ(page->amountLabel()->text(), "共2650元");
-  EXPECT_TRUE(test::waitUntil([&] { settle(); return page->countdownRunning(); }, 10));
+  EXPECT_TRUE(awaitReply([&] { return page->countdownRunning(); }));
 }
 
 TEST(IntelligentChaseNames, TheOpenersFindThePageByName) {
@@ -435,7 +435,7 @@ TEST_F(IntelligentChaseTest, AnElevenFiveChaseOfFiveIssuesIsDrawnAndSettledIssue
     EXPECT_EQ(chase->totalNots(), 2) << "one note";
     generate(*chase, "5", "1", "30", "30", false);
     EXPECT_EQ(multiples(*chase), (std::vector<int32_t>{1, 1, 1, 2, 3}));
-    ASSERT_TRUE(test::waitUntil([&] { settle(); return chase->homeData() != nullptr; }, 10));
+    ASSERT_TRUE(awaitReply([&] { return chase->homeData() != nullptr; }));
     const size_t before = recorder->paid.size();
     chase->onBtnClick(YRKTLTIntelligentchaseVC::kPayTag);
     settle();

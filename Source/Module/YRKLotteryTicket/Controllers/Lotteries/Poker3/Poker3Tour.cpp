@@ -1,7 +1,7 @@
 #include "Poker3Tour.h"
 
 
-#include "UIKit/AlertView.h"
+#include "DigitalTicketTour.h"
 #include "YRKLTBuyHallViewController.h"
 #include "YRKLTPoker3Pages.h"
 #include "YRKTour.h"
@@ -9,9 +9,6 @@
 namespace yrk {
 
 namespace poker3_tour_detail {
-
-// The demonstration user's log-in password, which also pays from the lottery account.
-constexpr char kDemoPassword[] = "Quill@2025";
 
 std::shared_ptr<YRKLTPoker3ViewController> poker3(YRKTourWalker& walker) {
   return std::dynamic_pointer_cast<YRKLTPoker3ViewController>(walker.page());
@@ -107,18 +104,9 @@ void registerPoker3TourSteps(YRKTour& tour) {
             }});
   tour.add({"lottery-poker3-paid", 1193,
             [](YRKTourWalker& walker) {
-              if (!d::confirmPairs(walker) || !walker.tapText("付款")) return false;
-              walker.settle();
-              ui::ViewPtr field;
-              if (!walker.waitUntil([&] { return bool(field = walker.find("TextField")); }, 10)) return false;
-              if (!walker.tapView(*field) || !walker.driver().typeText(*field, d::kDemoPassword)) return false;
-              return walker.tapText("付 款") && walker.settle();
+              return d::confirmPairs(walker) && digital_ticket_tour_detail::payWithPassword(walker);
             },
-            [](YRKTourWalker& walker) -> std::string {
-              auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(walker.find("AlertPanelView", false));
-              if (!panel || panel->message() != "付款后请进行订单确认") return "no word that the order was paid";
-              return {};
-            }});
+            [](YRKTourWalker& walker) { return digital_ticket_tour_detail::paidMissing(walker, "the order"); }});
 }
 
 }  // namespace yrk

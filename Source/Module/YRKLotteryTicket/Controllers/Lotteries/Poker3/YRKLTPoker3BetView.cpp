@@ -63,16 +63,25 @@ YRKLTPoker3SubView::YRKLTPoker3SubView(const gfx::Rect& frame, int pageType) : u
   setBackgroundColor(gfx::Color::clear());
 }
 
-std::shared_ptr<ui::Label> YRKLTPoker3SubView::createGameTitle(const gfx::Rect& frame, const std::string& text) {
-  auto l = YRKLTUIUtil::createLabelWithFrame(frame, "     " + text, gfx::Color::fromRGB(60, 181, 226), gfx::Font::systemFont(12));
-  l->setText(text);
-  l->setBackgroundColor(gfx::Color::fromRGB(6, 34, 48));
-  l->layer()->setCornerRadius(10);
-  l->layer()->setBorderWidth(1);
-  l->layer()->setBorderColor(gfx::Color::fromRGB(60, 181, 226, 0.6));
-  l->setTextAlignment(gfx::TextAlignment::Center);
-  l->setUserInteractionEnabled(false);
-  return l;
+std::shared_ptr<ui::TextField> YRKLTPoker3SubView::createGameTitle(const gfx::Rect& frame, const std::string& text) {
+  auto field = std::make_shared<ui::TextField>(frame);
+  field->setText(text);
+  field->setFont(gfx::Font::systemFont(12));
+  field->setTextColor(gfx::Color::fromRGB(60, 181, 226));
+  field->setBackgroundColor(gfx::Color::clear());
+  field->layer()->setContents(P3B::picture("poker3GameButtonBG.png").stretchable({18, 23, 18, 23}));
+  field->layer()->setContentsGravity(ui::ContentsGravity::Resize);
+  // The text starts 5 points in.
+  field->setLeftView(std::make_shared<ui::View>(gfx::Rect{0, 0, 5, frame.height()}));
+  field->setLeftViewMode(ui::TextFieldViewMode::Always);
+  // A caption, never edited: it takes no touches (a disabled field would grey its text).
+  field->setUserInteractionEnabled(false);
+  return field;
+}
+
+std::shared_ptr<ui::TextField> YRKLTPoker3SubView::caption(int64_t tag) const {
+  auto it = labels_.find(tag);
+  return it == labels_.end() ? nullptr : it->second;
 }
 
 void YRKLTPoker3SubView::setLabel(int64_t tag, const std::string& text, double x, std::optional<double> y) {
@@ -177,8 +186,7 @@ YRKLTPoker3SuitSubView::YRKLTPoker3SuitSubView(const gfx::Rect& frame, int pageT
   }
   setLabel(4001, "同花顺包选 ∙ 奖金535元", 6, bottom + 12);
   auto all = std::make_shared<YRKLTPoker3ItemView>(gfx::Rect{6, labels_[4001]->frame().maxY() + 6, frame.width() - 15, 55}, 6,
-                                                   // White as on the rank panel: the felt is dark.
-                                                   labels[2], gfx::Color::white(),
+                                                   labels[2], gfx::Color::fromRGB(70, 70, 70),
                                                    YRKLTPoker3Util::betViewAmount(single + 1), false, single + 1, P3B::kAllSuit);
   items_[P3B::kAllSuit] = all;
   addSubview(all);
@@ -256,7 +264,7 @@ YRKLTPoker3BetView::YRKLTPoker3BetView(const gfx::Rect& frame, int type) : ui::V
                                                                   gfx::Image(), gfx::Image(), 8002});
   bgView_->addSubview(toggle);
 
-  recognizer1_ = std::make_shared<ui::SwipeGestureRecognizer>([this](ui::GestureRecognizer&) { scrollView(false); });
+  recognizer1_ = std::make_shared<ui::SwipeGestureRecognizer>([this](ui::GestureRecognizer&) { swipedUp(); });
   recognizer1_->setDirection(ui::SwipeGestureRecognizerDirection::Up);
   recognizer2_ = std::make_shared<ui::SwipeGestureRecognizer>([this](ui::GestureRecognizer&) { scrollView(true); });
   recognizer2_->setDirection(ui::SwipeGestureRecognizerDirection::Down);
@@ -272,6 +280,8 @@ std::shared_ptr<YRKLTPoker3BetView> YRKLTPoker3BetView::make(const gfx::Rect& fr
     auto item = std::dynamic_pointer_cast<YRKLTPoker3ItemView>(n.object);
     if (self && item) self->itemTapped(*item);
   });
+  view->scroll_->setAlwaysBounceVertical(true);
+  view->scroll_->setDelegate(view);
   view->getCurPanelView();
   return view;
 }
@@ -444,7 +454,25 @@ void YRKLTPoker3BetView::scrollView(bool down) {
   auto bg = bgView_;
   const gfx::Rect target{0, down ? 300.0 : 0.0, bg->frame().width(), bg->frame().height()};
   ui::View::animate(0.7, [bg, target] { bg->setFrame(target); });
-  scroll_->setScrollEnabled(!down);
+}
+
+void YRKLTPoker3BetView::setPanelsScroll(bool on) {
+  scroll_->setScrollEnabled(on);
+  // The panels' drag recogniser goes with their scrolling, so that a stroke reaches the swipes.
+  if (auto pan = scroll_->panGestureRecognizer()) pan->setEnabled(on);
+  recognizer1_->setEnabled(!on);
+  recognizer2_->setEnabled(!on);
+}
+
+void YRKLTPoker3BetView::swipedUp() {
+  scrollView(false);
+  setPanelsScroll(true);
+}
+
+void YRKLTPoker3BetView::scrollViewDidScroll(ui::ScrollView& view) {
+  if (&view != scroll_.get() || isHalf_ || view.contentOffset().y > -30) return;
+  scrollView(true);
+  setPanelsScroll(false);
 }
 
 std::vector<std::pair<std::string, std::shared_ptr<YRKLTPoker3Node>>> YRKLTPoker3BetView::getPoker3BetData(int) {

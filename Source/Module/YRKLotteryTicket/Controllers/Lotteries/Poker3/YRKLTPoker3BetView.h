@@ -19,6 +19,18 @@
 // hand-over (getPoker3BetData) gives the selected items' notes by tag, each note's play code and
 // bet number fixed for the page.
 //
+// Sliding: the container moves down 300 points (the recent draws behind it show) or back up,
+// in 0.7 s, by the slide toggle (8002) or the swipes on the container. A pull of the panels of
+// 30 points or more while the view is up slides it down, stops the panels scrolling and turns
+// both swipes on; an upward swipe slides it up, lets the panels scroll again and turns both
+// swipes off. The panels bounce on every page, also where they fit the view, so the pull works
+// on every page.
+//
+// Panel captions (createGameTitle): a caption field on the stretched picture
+// "poker3GameButtonBG.png" (cap insets 18, 23, 18, 23), 12-point text in RGB(60, 181, 226), 5
+// points in from the left; it takes no touches. The suit panel's all item writes its name in
+// RGB(70, 70, 70).
+//
 // Missing counts: from the kept home reply's miss entry min(page, 5) while its last draw has a
 // result, written into the items in tag order ("-" past the values; the straight page takes a 0
 // before its last value, so that its all item gets the last one).
@@ -35,6 +47,7 @@
 #include "UIKit/Label.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/SwipeGestureRecognizer.h"
+#include "UIKit/TextField.h"
 #include "YRKLTPoker3Views.h"
 
 namespace yrk {
@@ -63,13 +76,15 @@ class YRKLTPoker3SubView : public ui::View {
   // The item tags in order, the all item last.
   virtual std::vector<int64_t> itemTags() const = 0;
   int pageType() const { return pageType_; }
-  static std::shared_ptr<ui::Label> createGameTitle(const gfx::Rect& frame, const std::string& text);
+  // The caption of that tag (4000 the single plays', 4001 the all item's), or null.
+  std::shared_ptr<ui::TextField> caption(int64_t tag) const;
+  static std::shared_ptr<ui::TextField> createGameTitle(const gfx::Rect& frame, const std::string& text);
 
  protected:
   void setLabel(int64_t tag, const std::string& text, double x, std::optional<double> y = std::nullopt);
   int pageType_ = 0;
   std::map<int64_t, std::shared_ptr<YRKLTPoker3ItemView>> items_;
-  std::map<int64_t, std::shared_ptr<ui::Label>> labels_;
+  std::map<int64_t, std::shared_ptr<ui::TextField>> labels_;
 };
 
 class YRKLTPoker3NumberSubView : public YRKLTPoker3SubView {
@@ -90,7 +105,7 @@ class YRKLTPoker3SuitSubView : public YRKLTPoker3SubView {
   std::vector<int64_t> itemTags() const override { return {3000, 3001, 3002, 3003, 3004}; }
 };
 
-class YRKLTPoker3BetView : public ui::View {
+class YRKLTPoker3BetView : public ui::View, public ui::ScrollViewDelegate {
   FND_CLASS(YRKLTPoker3BetView)
 
  public:
@@ -108,6 +123,8 @@ class YRKLTPoker3BetView : public ui::View {
   void clearSelected();
   void onButton(int tag);
   void scrollView(bool down);
+  // The panels' scroll view: a pull of 30 points or more slides the view down.
+  void scrollViewDidScroll(ui::ScrollView& scrollView) override;
 
   int thePoker3GamePageType() const { return page_; }
   bool isHalfBetView() const { return isHalf_; }
@@ -120,6 +137,8 @@ class YRKLTPoker3BetView : public ui::View {
   std::shared_ptr<ui::View> priceBackView() const { return priceBackView_; }
   std::shared_ptr<ui::View> theBGView() const { return bgView_; }
   std::shared_ptr<ui::ScrollView> bgScrollView() const { return scroll_; }
+  std::shared_ptr<ui::SwipeGestureRecognizer> recognizer1() const { return recognizer1_; }
+  std::shared_ptr<ui::SwipeGestureRecognizer> recognizer2() const { return recognizer2_; }
   // An item of the current panel was toggled (what "kNotificationPoker3Item" runs).
   void itemTapped(const YRKLTPoker3ItemView& item);
 
@@ -131,6 +150,9 @@ class YRKLTPoker3BetView : public ui::View {
   void randomPick();
   size_t indexOf(int64_t tag) const;
   void setItem(int64_t tag, bool on);
+  void swipedUp();
+  // Scrolling of the panels on, the swipes off; or the other way round.
+  void setPanelsScroll(bool on);
 
   int page_ = 5;
   bool isHalf_ = false;

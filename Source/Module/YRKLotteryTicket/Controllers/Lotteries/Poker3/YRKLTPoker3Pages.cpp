@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "Foundation/Dispatch.h"
-#include "Foundation/NotificationCenter.h"
 #include "Foundation/Text.h"
 #include "Foundation/Thread.h"
 #include "Graphics/Font.h"
-#include "ThreadTimer.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
@@ -25,12 +23,7 @@ namespace yrk {
 
 namespace YRKLTPoker3Pages_detail {
 
-constexpr double kPollSeconds = 10;
 constexpr double kStatusBar = 20;
-
-struct PollTarget : fnd::Object {
-  std::weak_ptr<fnd::Object> page;
-};
 
 const std::vector<std::string>& menuTitles() {
   static const std::vector<std::string> titles = {"豹子", "顺子", "同花顺", "对子", "同花", "任选一",
@@ -58,30 +51,22 @@ namespace P3P = YRKLTPoker3Pages_detail;
 
 // ---- the Poker3 page ----
 
+YRKLTPoker3ViewController::YRKLTPoker3ViewController()
+    : YRKLTBetPageBaseViewController(
+          Game{YRKLTPoker3Util::kServiceType, 207100, kObservePoker3Notification, "requestHomeData"}) {}
+
 void YRKLTPoker3ViewController::initExtendedData() {
-  YRKLotteryBaseViewController::initExtendedData();
+  YRKLTBetPageBaseViewController::initExtendedData();
   setTitle("快乐扑克3");
   curPage_ = 5;
-  std::weak_ptr<fnd::Object> weak = shared_from_this();
-  deadlineObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
-      kObservePoker3Notification, nullptr, [weak](const fnd::Notification&) {
-        fnd::DispatchQueue::mainQueue().async([weak] {
-          auto page = std::static_pointer_cast<YRKLTPoker3ViewController>(weak.lock());
-          if (!page) return;
-          page->onDeadlineDad();
-          if (page->betView_) page->betView_->updateData(nullptr);
-        });
-      });
 }
 
 YRKLTPoker3ViewController::~YRKLTPoker3ViewController() {
-  if (reqHomeThreadTimer_) ThreadTimer::endThreadTimer(*reqHomeThreadTimer_);
-  if (deadlineObserver_) fnd::NotificationCenter::defaultCenter().removeObserver(deadlineObserver_);
   if (lastView_) lastView_->stopTimer();
 }
 
 void YRKLTPoker3ViewController::loadUIData() {
-  YRKLotteryBaseViewController::loadUIData();
+  YRKLTBetPageBaseViewController::loadUIData();
   auto& root = *view();
   root.setBackgroundColor(gfx::Color::black());
   const double w = root.bounds().width(), h = root.bounds().height();
@@ -126,14 +111,13 @@ void YRKLTPoker3ViewController::loadUIData() {
 }
 
 void YRKLTPoker3ViewController::viewWillAppear(bool animated) {
-  YRKLotteryBaseViewController::viewWillAppear(animated);
+  YRKLTBetPageBaseViewController::viewWillAppear(animated);
   requestData();
 }
 
 void YRKLTPoker3ViewController::receiveLowMemoryWarning() {
-  YRKLotteryBaseViewController::receiveLowMemoryWarning();
+  YRKLTBetPageBaseViewController::receiveLowMemoryWarning();
   if (lastView_) lastView_->stopTimer();
-  stopTimer();
 }
 
 void YRKLTPoker3ViewController::creatSelectResultData(int page, const std::shared_ptr<YRKLTDigitalIssueData>& line) {
@@ -147,50 +131,9 @@ void YRKLTPoker3ViewController::requestData() {
   doRequestHistoryResult("10");
 }
 
-std::shared_ptr<YRKLTInterface204SubType1100> YRKLTPoker3ViewController::homeData() const {
-  std::lock_guard hold(lock_);
-  return homeData_;
-}
-
-void YRKLTPoker3ViewController::requestHomeData() {
-  // No home data yet: the first request always goes; afterwards only while the game sells.
-  if (!YRKBetQuick3SepcialUtil::checkActiveTime(homeData().get())) return;
-  ++homeRequests_;
-  doReqLotteryNormalData(YRKLTRequestData::commonHeader(YRKLTPoker3Util::kServiceType),
-                         fnd::Value::dictionary({{"type", int64_t{207100}}}));
-}
-
 void YRKLTPoker3ViewController::doRequestHistoryResult(const std::string& pageSize) {
   doReqLotteryNormalData(YRKLTRequestData::commonHeader(YRKLTPoker3Util::kServiceType),
                          fnd::Value::dictionary({{"type", int64_t{207118}}, {"pageNumber", "1"}, {"pageSize", pageSize}}));
-}
-
-void YRKLTPoker3ViewController::startTimer() {
-  stopTimer();
-  // The first request leaves from here at once; the timer's thread asks the main thread, which
-  // alone holds the page, for the later ones.
-  requestHomeData();
-  auto target = std::make_shared<P3P::PollTarget>();
-  target->page = shared_from_this();
-  reqHomeThreadTimer_ = ThreadTimer::detachThreadTimer(
-      P3P::kPollSeconds, target,
-      ThreadTimer::Action{"requestHomeData",
-                          [](const fnd::ObjectPtr& t, fnd::Timer& timer) {
-                            auto holder = timer.userInfo().objectAs<fnd::Object>();
-                            if (holder && !ThreadTimer::threadRunning(*holder)) return;
-                            std::weak_ptr<fnd::Object> weak = static_cast<P3P::PollTarget&>(*t).page;
-                            fnd::DispatchQueue::mainQueue().async([weak, holder] {
-                              auto page = std::static_pointer_cast<YRKLTPoker3ViewController>(weak.lock());
-                              if (!page || page->reqHomeThreadTimer_ != holder) return;
-                              page->requestHomeData();
-                            });
-                          }},
-      false);
-}
-
-void YRKLTPoker3ViewController::stopTimer() {
-  if (reqHomeThreadTimer_) ThreadTimer::endThreadTimer(*reqHomeThreadTimer_);
-  reqHomeThreadTimer_.reset();
 }
 
 void YRKLTPoker3ViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
@@ -213,10 +156,7 @@ void YRKLTPoker3ViewController::matchingSubInterResponseData(const std::shared_p
 }
 
 void YRKLTPoker3ViewController::updateHomeData(const std::shared_ptr<YRKLTInterface204SubType1100>& reply) {
-  {
-    std::lock_guard hold(lock_);
-    homeData_ = reply;
-  }
+  setHomeData(reply);
   if (lastView_) lastView_->updateData(reply);
   if (betView_) betView_->updateData(reply);
   if (pendingBuy_) {
@@ -230,15 +170,8 @@ void YRKLTPoker3ViewController::updateHistoryListData(const std::vector<std::sha
   recentView_->updateData(list);
 }
 
-void YRKLTPoker3ViewController::onDeadlineDad() {
-  auto home = homeData();
-  if (!home || !home->model) return;
-  const int64_t n = std::atoll(home->model->gameName.c_str());
-  deadlineAlert_ = showAlterWith(fnd::format("%d期投注已经结束，现在投注为%d期", n, n + 1), "确定", "", 0);
-  std::weak_ptr<ui::AlertView> weakAlert = deadlineAlert_;
-  fnd::DispatchQueue::mainQueue().after(10, [weakAlert] {
-    if (auto alert = weakAlert.lock(); alert && alert->isVisible()) alert->dismissWithClickedButtonIndex(0, true);
-  });
+void YRKLTPoker3ViewController::clearCountsAtDeadline() {
+  if (betView_) betView_->updateData(nullptr);
 }
 
 void YRKLTPoker3ViewController::alertButtonClicked(ui::AlertView&, int64_t) {}
@@ -286,9 +219,7 @@ void YRKLTPoker3ViewController::lotteryBettingBuy(YRKLTPoker3BetView&) {
   if (!home || !home->model || home->model->gameName.empty()) {
     if (!pendingBuy_) {
       pendingBuy_ = true;
-      ++homeRequests_;
-      doReqLotteryNormalData(YRKLTRequestData::commonHeader(YRKLTPoker3Util::kServiceType),
-                             fnd::Value::dictionary({{"type", int64_t{207100}}}));
+      sendHomeRequest();
     }
     return;
   }

@@ -4,7 +4,8 @@
 // YRKLTPoker3ViewController "快乐扑克3": shown modally (the redirect road when no Poker3 lines are
 // saved, the confirmation page's add and edit buttons, a draw page's bet button). Its own bar
 // (back 1000, rules 1001), the menu of the eleven play pages ("豹子" ... "任选六", four in view),
-// the last-draw strip, the recent draws and the bet view over them. While shown it asks for the
+// the last-draw strip, the recent draws and the bet view over them. Its poll and deadline alert
+// are the bet-page base's (YRKLTBetPageBaseViewController.h). While shown it asks for the
 // home data (207100) every 10 seconds on a timer thread of its own (the first at once) as long as
 // the game is on sale (always while it has no home data), and once for the ten recent draws
 // (207118, page 1, size "10"). Confirming hands the current page's selected items to the
@@ -28,14 +29,14 @@
 #include "YRKLTDigitalPages.h"
 #include "YRKLTMenus.h"
 #include "YRKLTPoker3BetView.h"
-#include "YRKLotteryBaseViewController.h"
+#include "YRKLTBetPageBaseViewController.h"
 
 namespace yrk {
 
 class YRKLTInterface204SubType1100;
 class YRKLTPoker3IssueViewController;
 
-class YRKLTPoker3ViewController : public YRKLotteryBaseViewController,
+class YRKLTPoker3ViewController : public YRKLTBetPageBaseViewController,
                                   public ScrollMenuBarDelegate,
                                   public YRKLTPoker3BetViewDelegate {
   FND_CLASS(YRKLTPoker3ViewController)
@@ -43,6 +44,7 @@ class YRKLTPoker3ViewController : public YRKLotteryBaseViewController,
  public:
   using Selection = std::vector<std::pair<std::string, std::shared_ptr<YRKLTPoker3Node>>>;
 
+  YRKLTPoker3ViewController();
   void initExtendedData() override;
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
@@ -53,16 +55,11 @@ class YRKLTPoker3ViewController : public YRKLotteryBaseViewController,
   int curPoker3GamePageTypeVC() const { return curPage_; }
   void creatSelectResultData(int page, const std::shared_ptr<YRKLTDigitalIssueData>& line);
   void requestData();
-  void requestHomeData();
   void doRequestHistoryResult(const std::string& pageSize);
-  void startTimer();
-  void stopTimer();
-  bool pollRunning() const { return reqHomeThreadTimer_ != nullptr; }
-  int homeRequests() const { return homeRequests_; }
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
   void updateHomeData(const std::shared_ptr<YRKLTInterface204SubType1100>& reply);
   void updateHistoryListData(const std::vector<std::shared_ptr<YRKLTNumericAnnouncementItem>>& list);
-  void onDeadlineDad();
+  void onDeadlineDad() { showDeadlineAlert(); }
   void dismissPage();
 
   // ---- the selection store ----
@@ -81,9 +78,10 @@ class YRKLTPoker3ViewController : public YRKLotteryBaseViewController,
   std::shared_ptr<YRKLTLastPoker3ResultView> lastPoker3ResultView() const { return lastView_; }
   std::shared_ptr<YRKLTRecentPoker3ResultView> recentPoker3ResultView() const { return recentView_; }
   std::shared_ptr<ScrollMenuBar> scrollMenuBar() const { return menu_; }
-  std::shared_ptr<YRKLTInterface204SubType1100> homeData() const;
-  std::shared_ptr<ui::AlertView> deadlineAlert() const { return deadlineAlert_; }
   bool waitsForIssue() const { return pendingBuy_; }
+
+ protected:
+  void clearCountsAtDeadline() override;
 
  private:
   void jumpToIssue();
@@ -92,17 +90,11 @@ class YRKLTPoker3ViewController : public YRKLotteryBaseViewController,
   int curPage_ = 5;
   std::map<std::string, Selection> selectResultDic_;
   std::shared_ptr<YRKLTDigitalIssueData> modifyNote_;
-  mutable std::mutex lock_;
-  std::shared_ptr<YRKLTInterface204SubType1100> homeData_;
-  std::shared_ptr<fnd::Object> reqHomeThreadTimer_;
-  std::atomic<int> homeRequests_{0};
   bool pendingBuy_ = false;
   std::shared_ptr<ScrollMenuBar> menu_;
   std::shared_ptr<YRKLTLastPoker3ResultView> lastView_;
   std::shared_ptr<YRKLTRecentPoker3ResultView> recentView_;
   std::shared_ptr<YRKLTPoker3BetView> betView_;
-  std::shared_ptr<ui::AlertView> deadlineAlert_;
-  std::shared_ptr<fnd::Object> deadlineObserver_;
 };
 
 class YRKLTPoker3IssueViewController : public YRKTLDigitalTicketsIssueBaseVC {

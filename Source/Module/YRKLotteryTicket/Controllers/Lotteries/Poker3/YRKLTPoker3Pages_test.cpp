@@ -26,7 +26,7 @@ class Poker3PagesTest : public test::DigitalPagesPeerTest {
     nav->presentViewController(page, false);
     settle();
     if (waitForHome) {
-      EXPECT_TRUE(test::waitUntil([&] { settle(); return page->homeData() != nullptr; }, 10));
+      EXPECT_TRUE(awaitReply([&] { return page->homeData() != nullptr; }));
     }
     return page;
   }
@@ -45,7 +45,7 @@ TEST_F(Poker3PagesTest, FromCardsToAPaidChaseSettledIssueByIssue) {
   auto page = openPoker3();
   ASSERT_TRUE(page);
   EXPECT_EQ(page->curPoker3GamePageTypeVC(), 5) << "any-one first";
-  EXPECT_TRUE(test::waitUntil([&] { settle(); return page->recentPoker3ResultView()->dataArray().size() == 10; }, 10));
+  EXPECT_TRUE(awaitReply([&] { return page->recentPoker3ResultView()->dataArray().size() == 10; }));
   EXPECT_EQ(page->lastPoker3ResultView()->deadlineText->text(), "19期截止") << "12:10 is the day's nineteenth issue";
   EXPECT_EQ(page->lastPoker3ResultView()->periodNumber->text(), "18期");
   page->scrollMenuBar(*page->scrollMenuBar(), 3);
@@ -153,6 +153,67 @@ TEST_F(Poker3PagesTest, BetViewCountsBonusLinesAndPageMemory) {
   EXPECT_EQ(issue->issueResultArray()[0]->selectCount, 1);
 }
 
+// A pull of the panels by 30 points slides the view down, stops the panels scrolling and turns
+// the swipes on; an upward swipe brings it back up, scrolling again, the swipes off. A shorter
+// pull does nothing; the pull works on a page whose panel fits the view too.
+TEST_F(Poker3PagesTest, APullSlidesTheViewDownAndASwipeUpBringsItBack) {
+  auto page = openPoker3();
+  ASSERT_TRUE(page);
+  auto view = page->poker3BetView();
+  auto scroll = view->bgScrollView();
+  for (int p : {0, 5}) {
+    SCOPED_TRACE(p);
+    view->switchPoker3GamePage(p);
+    const auto pull = [&](double finger) {
+      scroll->beginDrag({100, 100});
+      scroll->dragTo({100, 100 + finger});
+      scroll->endDrag({0, 0});
+      settle();
+    };
+    pull(50);  // the content follows the finger half way past its edge: 25 points
+    EXPECT_FALSE(view->isHalfBetView());
+    pull(70);
+    EXPECT_TRUE(view->isHalfBetView());
+    EXPECT_DOUBLE_EQ(view->theBGView()->frame().y(), 300);
+    EXPECT_FALSE(scroll->isScrollEnabled());
+    EXPECT_TRUE(view->recognizer1()->isEnabled());
+    EXPECT_TRUE(view->recognizer2()->isEnabled());
+    // A quick upward stroke on the part of the container still shown.
+    ASSERT_TRUE(driver.dragFrom(*view->theBGView(), {150, 120}, 0, -150, 1500));
+    settle();
+    EXPECT_FALSE(view->isHalfBetView());
+    EXPECT_DOUBLE_EQ(view->theBGView()->frame().y(), 0);
+    EXPECT_TRUE(scroll->isScrollEnabled());
+    EXPECT_FALSE(view->recognizer1()->isEnabled());
+    EXPECT_FALSE(view->recognizer2()->isEnabled());
+  }
+}
+
+// The panels' captions are fields on their stretched picture, text 5 points in; the suit
+// panel's all item writes its name in dark grey.
+TEST_F(Poker3PagesTest, PanelCaptionsAndTheSuitAllItem) {
+  auto page = openPoker3();
+  ASSERT_TRUE(page);
+  auto view = page->poker3BetView();
+  for (int p : {0, 2}) {
+    SCOPED_TRACE(p);
+    view->switchPoker3GamePage(p);
+    for (int64_t tag : {4000, 4001}) {
+      auto caption = view->theCurPanel()->caption(tag);
+      ASSERT_TRUE(caption) << tag;
+      EXPECT_FALSE(caption->layer()->contents().isNull());
+      EXPECT_EQ(caption->layer()->contents().capInsets().left, 23);
+      EXPECT_EQ(caption->textColor(), gfx::Color::fromRGB(60, 181, 226));
+      EXPECT_DOUBLE_EQ(caption->font().pointSize(), 12);
+      EXPECT_DOUBLE_EQ(caption->textRect().x(), 5);
+      EXPECT_FALSE(caption->isUserInteractionEnabled());
+    }
+  }
+  auto all = std::dynamic_pointer_cast<ui::Label>(view->theCurPanel()->item(3004)->viewWithTag(5001));
+  ASSERT_TRUE(all);
+  EXPECT_EQ(all->textColor(), gfx::Color::fromRGB(70, 70, 70));
+}
+
 TEST_F(Poker3PagesTest, MissingCountsFollowTheHomeReply) {
   auto page = openPoker3();
   ASSERT_TRUE(page);
@@ -202,7 +263,7 @@ TEST_F(Poker3PagesTest, ConfirmationLinesEditingAndMachinePick) {
   settle();
   auto poker3 = issue->presentedPoker3Page();
   ASSERT_TRUE(poker3);
-  ASSERT_TRUE(test::waitUntil([&] { settle(); return poker3->homeData() != nullptr; }, 10));
+  ASSERT_TRUE(awaitReply([&] { return poker3->homeData() != nullptr; }));
   auto view = poker3->poker3BetView();
   EXPECT_EQ(view->thePoker3GamePageType(), 0);
   for (int64_t t : {3000, 3006, 3012}) EXPECT_TRUE(view->theCurPanel()->item(t)->isSelect()) << t;
@@ -220,7 +281,7 @@ TEST_F(Poker3PagesTest, ConfirmationLinesEditingAndMachinePick) {
   issue->onBtnClick(1000);
   settle();
   poker3 = issue->presentedPoker3Page();
-  ASSERT_TRUE(poker3 && test::waitUntil([&] { settle(); return poker3->homeData() != nullptr; }, 10));
+  ASSERT_TRUE(poker3 && awaitReply([&] { return poker3->homeData() != nullptr; }));
   EXPECT_EQ(poker3->poker3BetView()->thePoker3GamePageType(), 5);
   poker3->scrollMenuBar(*poker3->scrollMenuBar(), 7);
   tap(*poker3->poker3BetView(), {3000, 3001, 3002, 3003, 3004});
@@ -262,7 +323,7 @@ TEST_F(Poker3PagesTest, ConfirmingBeforeTheIssueIsKnownWaitsForIt) {
   tap(*view, {3000});
   page->lotteryBettingBuy(*view);
   EXPECT_TRUE(page->waitsForIssue() || page->homeData());
-  ASSERT_TRUE(test::waitUntil([&] { settle(); return confirmation() != nullptr; }, 10));
+  ASSERT_TRUE(awaitReply([&] { return confirmation() != nullptr; }));
   EXPECT_EQ(confirmation()->gameName(), "25010419");
 }
 
@@ -299,7 +360,7 @@ TEST_F(Poker3PagesTest, PollOffSaleAndTheCountdownToTheDeadline) {
   // counts on alone.
   open->stopTimer();
   ASSERT_TRUE(test::waitUntil([&] { driver.advance(0.5); return countdown->timeSpace() <= -20; }, 30));
-  ASSERT_TRUE(test::waitUntil([&] { settle(); return open->deadlineAlert() != nullptr; }, 10));
+  ASSERT_TRUE(awaitReply([&] { return open->deadlineAlert() != nullptr; }));
   EXPECT_EQ(alertText(), "25010419期投注已经结束，现在投注为25010420期");
   EXPECT_EQ(countdown->periodNumber->text(), "18期开奖中...");
   EXPECT_TRUE(countdown->tailNumber[0]->isHidden());

@@ -26,7 +26,7 @@ constexpr int kRows = 1000;
 
 void ScrollThousandNewsRows(benchmark::State& state) {
   ui::test::Driver driver;
-  ui::Screen::setMetrics({375, 667}, 1);
+  ui::Screen::setMetrics({375, 667}, 2);
   fnd::Value items = fnd::Value::array();
   for (int i = 0; i < kRows; ++i)
     items.append(fnd::Value::dictionary({{"id", fnd::Value(std::to_string(i))},
@@ -67,7 +67,7 @@ void ScrollThousandNewsRows(benchmark::State& state) {
     table->setContentOffset({0, y});
     fnd::RunLoop::main().runUntilIdle(1);
     window->layoutIfNeeded();
-    benchmark::DoNotOptimize(ui::renderToImage(*window, 1));
+    benchmark::DoNotOptimize(ui::renderToImage(*window, 2));
   }
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["rows"] = static_cast<double>(table->numberOfRowsInSection(2));

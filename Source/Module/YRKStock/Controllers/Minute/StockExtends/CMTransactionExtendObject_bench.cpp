@@ -26,7 +26,7 @@ constexpr int kPosts = 1000;
 
 void ScrollThousandStockBarPosts(benchmark::State& state) {
   ui::test::Driver driver;
-  ui::Screen::setMetrics({375, 667}, 1);
+  ui::Screen::setMetrics({375, 667}, 2);
   using V = fnd::Value;
   V recent = V::array();
   for (int i = 0; i < kPosts; ++i) {
@@ -70,7 +70,7 @@ void ScrollThousandStockBarPosts(benchmark::State& state) {
     table->setContentOffset({0, y});
     fnd::RunLoop::main().runUntilIdle(1);
     window->layoutIfNeeded();
-    benchmark::DoNotOptimize(ui::renderToImage(*window, 1));
+    benchmark::DoNotOptimize(ui::renderToImage(*window, 2));
   }
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["rows"] = static_cast<double>(table->numberOfRowsInSection(2));

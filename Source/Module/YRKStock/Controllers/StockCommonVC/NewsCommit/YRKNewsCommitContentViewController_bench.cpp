@@ -50,7 +50,7 @@ void ScrollFiveHundredQuotingFloors(benchmark::State& state) {
   community.seedNewsComments("bench", kFloors, kDepth);
 
   ui::test::Driver driver;
-  ui::Screen::setMetrics({375, 667}, 1);
+  ui::Screen::setMetrics({375, 667}, 2);
   auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
   window->makeKeyAndVisible();
   auto shell = std::make_shared<Shell>();
@@ -81,7 +81,7 @@ void ScrollFiveHundredQuotingFloors(benchmark::State& state) {
     table->setContentOffset({0, y});
     fnd::RunLoop::main().runUntilIdle(1);
     window->layoutIfNeeded();
-    benchmark::DoNotOptimize(ui::renderToImage(*window, 1));
+    benchmark::DoNotOptimize(ui::renderToImage(*window, 2));
   }
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["floors"] = static_cast<double>(page->listArray().size());

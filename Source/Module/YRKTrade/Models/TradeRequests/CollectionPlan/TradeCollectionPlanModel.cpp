@@ -89,14 +89,11 @@ void TradeCollectionPlanModel::requestSigning(ui::ViewController& page, const st
       std::move(onFailure));
 }
 
-void TradeCollectionPlanModel::submitOrder(ui::ViewController& page, const std::string& kind, const std::string& code,
-                                           const std::string& companyCode, const std::string& amount,
-                                           const std::string& amountType, const std::string& ransomType,
-                                           const std::string& riskType, const std::string& callbackMark,
+void TradeCollectionPlanModel::submitOrder(ui::ViewController& page, const CollectionPlanOrder& o,
                                            TradeRequestHelper::TypedHandler<TRDSimplyResult> onResult,
                                            FailureHandler onFailure) const {
   requests_.sendFor<TRDSimplyResult>(
-      page, R::entrust(kind, code, companyCode, amount, amountType, ransomType, riskType, callbackMark, "2"),
+      page, R::entrust(o.kind, o.code, o.companyCode, o.amount, o.amountType, o.ransomType, o.riskType, o.callbackMark, "2"),
       TradeProgress::Shown, std::move(onResult), std::move(onFailure));
 }
 
@@ -168,6 +165,10 @@ std::string TradeCollectionPlanModel::productCode(const fnd::Value& record) { re
 
 std::string TradeCollectionPlanModel::callbackMark(const fnd::Value& record) { return tcpm::text(record, "1800"); }
 
+std::string TradeCollectionPlanModel::availableAmount(const fnd::Value& record, const std::string& tag) {
+  return tcpm::text(record, tag.c_str());
+}
+
 std::optional<std::string> TradeCollectionPlanModel::protocolLinks(const fnd::Value& protocol) {
   if (!protocol.hasKey(fnd::Value("1867"))) return std::nullopt;
   return tcpm::text(protocol, "1867");
@@ -202,13 +203,12 @@ void TradeOtcModel::requestAvailable(ui::ViewController& page, const std::string
       std::move(onFailure));
 }
 
-void TradeOtcModel::submitOrder(ui::ViewController& page, const std::string& kind, const std::string& code,
-                                const std::string&, const std::string& amount, const std::string&, const std::string&,
-                                const std::string& riskType, const std::string&,
+void TradeOtcModel::submitOrder(ui::ViewController& page, const CollectionPlanOrder& o,
                                 TradeRequestHelper::TypedHandler<TRDSimplyResult> onResult,
                                 FailureHandler onFailure) const {
   requests().sendFor<TRDSimplyResult>(
-      page, YRKTradeDataInterface::makeRequestOTCEntrust(kind, "", "", code, amount, amount, "", "", "", riskType, "2"),
+      page,
+      YRKTradeDataInterface::makeRequestOTCEntrust(o.kind, "", "", o.code, o.amount, o.amount, "", "", "", o.riskType, "2"),
       TradeProgress::Shown, std::move(onResult), std::move(onFailure));
 }
 

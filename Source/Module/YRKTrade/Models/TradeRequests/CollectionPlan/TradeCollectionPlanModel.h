@@ -35,6 +35,13 @@
 
 namespace yrk {
 
+// One plan order as it goes out: the entrust kind, the product and its company, the amount and
+// how it counts (the amount type, also the redemption type), the risk level accepted so far and,
+// for a redemption, the holding's callback mark (empty otherwise).
+struct CollectionPlanOrder {
+  std::string kind, code, companyCode, amount, amountType, ransomType, riskType, callbackMark;
+};
+
 class TradeCollectionPlanModel {
  public:
   struct Product {
@@ -73,10 +80,8 @@ class TradeCollectionPlanModel {
                            std::function<void(const std::string& text)> onText, FailureHandler onFailure) const;
   void requestSigning(ui::ViewController& page, const std::string& code, const std::string& companyCode,
                       const std::string& callbackMark, std::function<void()> onSigned, FailureHandler onFailure) const;
-  virtual void submitOrder(ui::ViewController& page, const std::string& kind, const std::string& code,
-                   const std::string& companyCode, const std::string& amount, const std::string& amountType,
-                   const std::string& ransomType, const std::string& riskType, const std::string& callbackMark,
-                   TradeRequestHelper::TypedHandler<TRDSimplyResult> onResult, FailureHandler onFailure) const;
+  virtual void submitOrder(ui::ViewController& page, const CollectionPlanOrder& order,
+                           TradeRequestHelper::TypedHandler<TRDSimplyResult> onResult, FailureHandler onFailure) const;
   // `redemption` "2" on the first try, "" when a risk was accepted.
   void sendConversion(ui::ViewController& page, const std::string& codeOut, const std::string& companyCodeOut,
                       const std::string& codeIn, const std::string& shares, const std::string& redemption,
@@ -98,6 +103,8 @@ class TradeCollectionPlanModel {
 
   static std::string productCode(const fnd::Value& record);
   static std::string callbackMark(const fnd::Value& record);
+  // The amount an availability record gives under an entrust kind's tag.
+  static std::string availableAmount(const fnd::Value& record, const std::string& tag);
   // The protocol's links entry, when it has one.
   static std::optional<std::string> protocolLinks(const fnd::Value& protocol);
   // The protocol's company, or `fallback` when it names none.
@@ -122,9 +129,9 @@ class TradeOtcModel : public TradeCollectionPlanModel {
   void requestAvailable(ui::ViewController& page, const std::string& kind, const std::string& code,
                         std::function<void(const std::optional<fnd::Value>& record)> onRecord,
                         FailureHandler onFailure) const override;
-  void submitOrder(ui::ViewController& page, const std::string& kind, const std::string& code,
-                   const std::string& companyCode, const std::string& amount, const std::string& amountType,
-                   const std::string& ransomType, const std::string& riskType, const std::string& callbackMark,
+  // The order's kind, product, amount (as price and quantity) and risk level; OTC orders name no
+  // company, amount type or callback mark.
+  void submitOrder(ui::ViewController& page, const CollectionPlanOrder& order,
                    TradeRequestHelper::TypedHandler<TRDSimplyResult> onResult, FailureHandler onFailure) const override;
   void requestProducts(ui::ViewController& page, int32_t position, int32_t count, const std::string& optionType,
                        TradeRequestHelper::RowsHandler onRows, FailureHandler onFailure) const override;

@@ -11,6 +11,11 @@ namespace trade_fund_model {
 
 std::string field(const fnd::Value& record, const char* tag) { return WTDataHelper::recordText(record[tag]); }
 
+// A field of what may not be a record ("" then).
+std::string fieldOf(const fnd::Value& record, const char* tag) {
+  return record.isDictionary() ? field(record, tag) : std::string();
+}
+
 }  // namespace trade_fund_model
 
 namespace tfm = trade_fund_model;
@@ -115,6 +120,13 @@ void TradeFundModel::setDividend(ui::ViewController& page, const std::string& co
       std::move(onFailure));
 }
 
+void TradeFundModel::sendCancellation(ui::ViewController& page, const fnd::Value& request,
+                                      std::function<void(const std::string&)> onMessage,
+                                      TradeRequestHelper::FailureHandler onFailure) const {
+  requests_.sendForMessage(page, request, TradeProgress::Shown, TradeRequestHelper::ResultMessage::NonEmpty,
+                           std::move(onMessage), std::move(onFailure));
+}
+
 void TradeFundModel::requestClientInfo(ui::ViewController& page, std::function<void(const fnd::Value&)> onRecord,
                                        TradeRequestHelper::FailureHandler onFailure) const {
   requests_.send(
@@ -178,6 +190,23 @@ void TradeFundModel::signCashAgreements(ui::ViewController& page, const std::str
 
 std::string TradeFundModel::companyName(const fnd::Value& record) { return tfm::field(record, "1089"); }
 std::string TradeFundModel::companyCode(const fnd::Value& record) { return tfm::field(record, "1115"); }
+std::string TradeFundModel::productCompanyName(const fnd::Value& record) { return tfm::fieldOf(record, "2364"); }
+std::string TradeFundModel::productCompanyCode(const fnd::Value& record) { return tfm::fieldOf(record, "6003"); }
+
+TradeFundModel::ClientContacts TradeFundModel::clientContactsOf(const fnd::Value& record) {
+  return {tfm::fieldOf(record, "1182"), tfm::fieldOf(record, "1185"), tfm::fieldOf(record, "1290"),
+          tfm::fieldOf(record, "2002"), tfm::fieldOf(record, "1025")};
+}
+
+TradeFundModel::ClientPerson TradeFundModel::clientPersonOf(const fnd::Value& record) {
+  return {tfm::fieldOf(record, "1018"), tfm::fieldOf(record, "1184"), tfm::fieldOf(record, "1183")};
+}
+
+std::string TradeFundModel::agreementEntriesOf(const fnd::Value& record) { return tfm::fieldOf(record, "1867"); }
+
+TradeFundModel::CashProduct TradeFundModel::cashProductOf(const fnd::Value& record) {
+  return {tfm::fieldOf(record, "1090"), tfm::fieldOf(record, "1115"), tfm::fieldOf(record, "1800")};
+}
 
 void TradeFundModel::requestListedQuote(ui::ViewController& page, const std::string& code,
                                         TradeRequestHelper::TypedHandler<TRDPackageData11102> onQuote) const {

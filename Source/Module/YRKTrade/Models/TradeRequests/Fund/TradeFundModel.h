@@ -18,14 +18,23 @@
 // - the client record (12052), with the progress display: its first record (null without one);
 //   the failure text to the page;
 // - the opening (11918), with the progress display: handed on for any list reply; the failure
-//   text to the page.
+//   text to the page;
+// - what the opening form reads of a client record: the contacts (1182 address, 1185 postal
+//   code, 1290 phone, 2002 mobile, 1025 e-mail) and the person (1018 name, 1184 sex, 1183 ID);
+//   of a company record the company (1089 name, 1115 code; a product's 2364 and 6003).
 // The initial-offer subscription is 11900 with business kind "0".
+//
+// A list page's cancellation (the fund order's 11902, the OTC's 12700, the collection plan's
+// 12852), with the progress display: the result's message, handed on only when it is not empty;
+// the failure text to the page.
 //
 // The cash product's agreements (after an opening from the cash product page), each with the
 // progress display and the failure text to the page:
 // - the agreement list (12382: the product code as product and as type, no request type): the
 //   records of a list reply;
 // - an agreement's text (12384, request type "2"): 1208 of each record;
+// - of an agreement record its entries (1867); of the product record of the round its code
+//   (1090), company (1115) and callback mark (1800);
 // - the signing (12386, sign type "0", request type "2"): told for any list reply.
 //
 // Listed funds (subscription and redemption on the exchange):
@@ -57,6 +66,15 @@ class TradeFundModel {
     bool riskPrompt = false;
   };
   enum class ListedSide { Subscription, Redemption };
+  struct ClientContacts {
+    std::string address, postalCode, phone, mobile, email;
+  };
+  struct ClientPerson {
+    std::string name, sex, personalID;
+  };
+  struct CashProduct {
+    std::string code, companyCode, callbackMark;
+  };
 
   TradeFundModel() = default;
   explicit TradeFundModel(std::shared_ptr<YRKTradeDataRequest> sender) : requests_(std::move(sender)) {}
@@ -91,6 +109,10 @@ class TradeFundModel {
                    std::function<void(const std::string& message)> onMessage,
                    TradeRequestHelper::FailureHandler onFailure) const;
 
+  void sendCancellation(ui::ViewController& page, const fnd::Value& request,
+                        std::function<void(const std::string& message)> onMessage,
+                        TradeRequestHelper::FailureHandler onFailure) const;
+
   // ---- fund accounts ----
   void requestClientInfo(ui::ViewController& page, std::function<void(const fnd::Value& record)> onRecord,
                          TradeRequestHelper::FailureHandler onFailure) const;
@@ -112,6 +134,13 @@ class TradeFundModel {
   // The fund company's name (1089) and code (1115) of a company record.
   static std::string companyName(const fnd::Value& record);
   static std::string companyCode(const fnd::Value& record);
+  // The same of a product's company record (2364, 6003).
+  static std::string productCompanyName(const fnd::Value& record);
+  static std::string productCompanyCode(const fnd::Value& record);
+  static ClientContacts clientContactsOf(const fnd::Value& record);
+  static ClientPerson clientPersonOf(const fnd::Value& record);
+  static std::string agreementEntriesOf(const fnd::Value& record);
+  static CashProduct cashProductOf(const fnd::Value& record);
 
   // ---- listed funds ----
   void requestListedQuote(ui::ViewController& page, const std::string& code,

@@ -73,13 +73,11 @@ void TradeStructuredFundModel::requestBuyableAmount(
       nullptr);
 }
 
-void TradeStructuredFundModel::submitBuy(ui::ViewController& page, const std::string& accountType,
-                                         const std::string& shareholder, const std::string& code,
-                                         const std::string& price, const std::string& amount,
+void TradeStructuredFundModel::submitBuy(ui::ViewController& page, const StructuredFundOrder& o,
                                          TradeRequestHelper::TypedHandler<TRDPackageListData> onAnswer,
                                          TradeRequestHelper::FailureHandler onFailure) const {
   requests_.sendFor<TRDPackageListData>(
-      page, YRKTradeDataInterface::makeRequestStructuredFundTrade(4, accountType, shareholder, code, price, amount),
+      page, YRKTradeDataInterface::makeRequestStructuredFundTrade(4, o.accountType, o.shareholder, o.code, o.price, o.amount),
       TradeProgress::Shown, std::move(onAnswer), std::move(onFailure));
 }
 
@@ -144,6 +142,26 @@ std::string TradeStructuredFundModel::family(const fnd::Value& record) { return 
 
 std::string TradeStructuredFundModel::contractNumber(const TRDPackageListData& reply) {
   return reply.listData().count() > 0 ? reply.listData().at(0).stringFor("1042") : "";
+}
+
+std::string TradeStructuredFundModel::yieldOf(const fnd::Value& record) {
+  const float cost = static_cast<float>(fnd::text::doubleValue(tsfm::tag(record, "1062")));
+  const float price = static_cast<float>(fnd::text::doubleValue(tsfm::tag(record, "1181")));
+  if (cost == 0) return "";
+  return fnd::format("%0.2f%%", (price - cost) * 100 / cost);
+}
+
+TradeStructuredFundModel::PositionFigures TradeStructuredFundModel::figuresOf(const fnd::Value& record) {
+  PositionFigures f;
+  f.name = tsfm::tag(record, "1091");
+  f.marketValue = tsfm::tag(record, "1065");
+  f.profit = tsfm::tag(record, "1064");
+  f.holding = tsfm::tag(record, "1060");
+  f.usable = tsfm::tag(record, "1061");
+  f.cost = tsfm::tag(record, "1062");
+  f.price = tsfm::tag(record, "1181");
+  f.yield = yieldOf(record);
+  return f;
 }
 
 }  // namespace yrk

@@ -13,7 +13,10 @@
 //   broker's warning), its contract number the first record's 1042; the failure text to the page;
 // - the orders of today that can be cancelled (12904) as rows, with the progress display and the
 //   trade alert; the cancellation (12906) by the order's 1042 and 1800, with the progress display:
-//   the first record's 1208 (empty without one), and the trade alert on failure.
+//   the first record's 1208 (empty without one), and the trade alert on failure;
+// - a position's figures as its row shows them: name 1091, market value 1065, profit or loss
+//   1064, holding 1060, usable 1061, cost 1062, price 1181, and the yield (price − cost) / cost
+//   as "0.00%" (empty for a zero cost).
 
 #include <functional>
 #include <memory>
@@ -26,6 +29,12 @@
 
 namespace yrk {
 
+// One structured-fund buy as it goes out: the shareholder account and its type, the fund's code,
+// the price and the quantity as typed.
+struct StructuredFundOrder {
+  std::string accountType, shareholder, code, price, amount;
+};
+
 class TradeStructuredFundModel {
  public:
   struct Capital {
@@ -36,6 +45,9 @@ class TradeStructuredFundModel {
     float marketValue = 0, profit = 0;
   };
   enum class FundKind { None, Child, ShenzhenParent, ShanghaiParent };
+  struct PositionFigures {
+    std::string name, marketValue, profit, holding, usable, cost, price, yield;
+  };
 
   TradeStructuredFundModel() = default;
   explicit TradeStructuredFundModel(std::shared_ptr<YRKTradeDataRequest> sender) : requests_(std::move(sender)) {}
@@ -53,8 +65,7 @@ class TradeStructuredFundModel {
   void requestBuyableAmount(ui::ViewController& page, const std::string& accountType, const std::string& shareholder,
                             const std::string& code, const std::string& price,
                             std::function<void(const std::optional<std::string>& amount)> onAmount) const;
-  void submitBuy(ui::ViewController& page, const std::string& accountType, const std::string& shareholder,
-                 const std::string& code, const std::string& price, const std::string& amount,
+  void submitBuy(ui::ViewController& page, const StructuredFundOrder& order,
                  TradeRequestHelper::TypedHandler<TRDPackageListData> onAnswer,
                  TradeRequestHelper::FailureHandler onFailure) const;
   void requestCancellable(ui::ViewController& page, int32_t position, TradeRequestHelper::RowsHandler onRows) const;
@@ -70,6 +81,8 @@ class TradeStructuredFundModel {
   static std::string accountType(const fnd::Value& record);
   static std::string family(const fnd::Value& record);
   static std::string contractNumber(const TRDPackageListData& reply);
+  static PositionFigures figuresOf(const fnd::Value& record);
+  static std::string yieldOf(const fnd::Value& record);
 
  private:
   TradeRequestHelper requests_;

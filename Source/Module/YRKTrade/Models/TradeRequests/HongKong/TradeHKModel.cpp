@@ -96,6 +96,11 @@ double TradeHKModel::rate(const fnd::Value& records, const std::string& currency
   return out;
 }
 
+double TradeHKModel::availableFunds(const fnd::Value& records) {
+  if (records.count() == 0) return 0;
+  return std::strtod(thm::text(records[records.count() - 1], "1078").c_str(), nullptr);
+}
+
 std::vector<PriceIncrement> TradeHKModel::bands(const fnd::Value& records) {
   std::vector<PriceIncrement> out;
   for (const fnd::Value& r : records.items()) {

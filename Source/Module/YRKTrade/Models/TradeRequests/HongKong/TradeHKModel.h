@@ -56,6 +56,8 @@ class TradeHKModel {
   // The rate of a currency among the rate records (a later record wins; 0 when missing).
   static double rate(const fnd::Value& records, const std::string& currency);
   static std::vector<PriceIncrement> bands(const fnd::Value& records);
+  // The available funds (Hong Kong dollars) of the balance records: the last record's; 0 without.
+  static double availableFunds(const fnd::Value& records);
   // The buyable quantity: funds (Hong Kong dollars) turned into the code's currency, divided by
   // the price and the shares a hand, whole hands times the shares a hand; "0" when nothing
   // finite comes out or it is negative.

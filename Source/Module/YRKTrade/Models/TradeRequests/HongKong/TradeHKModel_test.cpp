@@ -60,6 +60,12 @@ TEST(TradeHKModel, OrderTypesRatesAndBandsReadTheirRecords) {
   EXPECT_DOUBLE_EQ(TradeHKModel::rate(rates, "USD"), 7.8);
   EXPECT_DOUBLE_EQ(TradeHKModel::rate(rates, "CNY"), 0);
 
+  const fnd::Value balances = fnd::Value::array({fnd::Value::dictionary({{"1078", "100.5"}}),
+                                                 fnd::Value::dictionary({{"1078", "2500.25"}})});
+  EXPECT_DOUBLE_EQ(TradeHKModel::availableFunds(balances), 2500.25);
+  EXPECT_DOUBLE_EQ(TradeHKModel::availableFunds(fnd::Value::array({fnd::Value::dictionary()})), 0);
+  EXPECT_DOUBLE_EQ(TradeHKModel::availableFunds(fnd::Value::array()), 0);
+
   const auto bands = TradeHKModel::bands(fnd::Value::array(
       {fnd::Value::dictionary({{"5005", "0.005"}, {"1175", "0.25"}, {"1174", "0.5"}, {"5006", "0"}}),
        fnd::Value::dictionary({{"1175", "0.5"}})}));

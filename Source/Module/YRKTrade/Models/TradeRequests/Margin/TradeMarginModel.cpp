@@ -203,6 +203,14 @@ void TradeMarginModel::requestCreditCapital(ui::ViewController& page, TradeReque
                         std::move(onRows), std::move(onFailure));
 }
 
+void TradeMarginModel::sendCancellation(ui::ViewController& page, const fnd::Value& request,
+                                        std::function<void(const std::string&)> onMessage,
+                                        TradeRequestHelper::FailureHandler onFailure) const {
+  // Sent once, now: a cancellation is never held back for a reconnect nor repeated.
+  requests_.sendForMessage(page, request, TradeProgress::Shown, TradeRequestHelper::ResultMessage::Any,
+                           std::move(onMessage), std::move(onFailure));
+}
+
 void TradeMarginModel::submitCollateralOrder(ui::ViewController& page, TradeEntrustModel::Direction direction,
                                              const WTEntrustOrder& o, const char* suitable, const char* forced,
                                              TradeRequestHelper::TypedHandler<TRDPackageData12134> onResult,
@@ -339,6 +347,8 @@ fnd::Value orderCancellation(const fnd::Value& r) {
                                                             tmm::text(r, "1019"), tmm::text(r, "1003"),
                                                             tmm::text(r, "1800"));
 }
+
+std::string rowCode(const fnd::Value& record) { return tmm::text(record, "1036"); }
 
 }  // namespace TradeMargin
 

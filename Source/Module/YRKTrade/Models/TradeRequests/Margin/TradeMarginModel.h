@@ -13,7 +13,10 @@
 //   progress display;
 // - the collateral order (12134): direction "0" buy / "1" sell, trade unit "1", the suitability
 //   flag (1396) and the force flag (1515) of the page, with the progress display; the result and
-//   a failure text go to the page.
+//   a failure text go to the page;
+// - a list row's cancellation (the collateral transfer's 12182, the margin order's 12136), with
+//   the progress display: the result's message, handed on when the result has one; the failure
+//   text to the page.
 //
 // TradeMargin holds the tables of the margin task (quick type) and the entrust kind
 // (busSellType) and the small rules the pages read from them. Main thread.
@@ -118,6 +121,8 @@ fnd::Value listRequest(int32_t listType, int32_t position, int32_t count, const 
 // the row's 1036, 1037, 1026, 1042, (1021,) 1019, 1003 and 1800.
 fnd::Value transferCancellation(const fnd::Value& record);
 fnd::Value orderCancellation(const fnd::Value& record);
+// The security code (1036) of a list row; "" for what is no record.
+std::string rowCode(const fnd::Value& record);
 
 }  // namespace TradeMargin
 
@@ -158,6 +163,9 @@ class TradeMarginModel {
                               TradeRequestHelper::RowsHandler onRows) const;
   void requestCreditCapital(ui::ViewController& page, TradeRequestHelper::RowsHandler onRows,
                             TradeRequestHelper::FailureHandler onFailure = nullptr) const;
+  void sendCancellation(ui::ViewController& page, const fnd::Value& request,
+                        std::function<void(const std::string& message)> onMessage,
+                        TradeRequestHelper::FailureHandler onFailure) const;
   void submitCollateralOrder(ui::ViewController& page, TradeEntrustModel::Direction direction,
                              const WTEntrustOrder& order, const char* suitable, const char* forced,
                              TradeRequestHelper::TypedHandler<TRDPackageData12134> onResult,

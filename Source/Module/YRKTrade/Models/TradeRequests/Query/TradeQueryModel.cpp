@@ -55,12 +55,8 @@ void TradeQueryModel::requestList(ui::ViewController& page, const fnd::Value& re
 void TradeQueryModel::cancelOrder(ui::ViewController& page, const fnd::Value& record,
                                   std::function<void(const std::string&)> onMessage,
                                   TradeRequestHelper::FailureHandler onFailure) const {
-  requests_.sendFor<TRDSimplyResult>(
-      page, cancellationRequest(record), TradeProgress::Shown,
-      [onMessage = std::move(onMessage)](const std::shared_ptr<TRDSimplyResult>& result) {
-        if (result->resultMessage()) onMessage(*result->resultMessage());
-      },
-      std::move(onFailure));
+  requests_.sendForMessage(page, cancellationRequest(record), TradeProgress::Shown,
+                           TradeRequestHelper::ResultMessage::Any, std::move(onMessage), std::move(onFailure));
 }
 
 void TradeQueryModel::requestCapital(ui::ViewController& page, std::function<void(const fnd::Value&)> onRecords,

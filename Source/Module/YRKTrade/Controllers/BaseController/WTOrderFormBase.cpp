@@ -1,0 +1,11 @@
+#include "WTOrderFormBaseImpl.h"
+#include "WTSubMenus.h"
+
+namespace yrk {
+
+template class WTOrderFormBase<WTViewBaseController>;
+template class WTQuotedOrderForm<WTViewBaseController>;
+template class WTOrderFormBase<WTCommonQuickJumpViewController>;
+template class WTQuotedOrderForm<WTCommonQuickJumpViewController>;
+
+}  // namespace yrk

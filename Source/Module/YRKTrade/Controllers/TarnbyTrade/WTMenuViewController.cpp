@@ -1,0 +1,315 @@
+#include "WTMenuViewController.h"
+
+#include "DLDataManagement.h"
+#include "Foundation/ClassRegistry.h"
+#include "UIKit/NavigationController.h"
+#include "UIViewController+HUD.h"
+#include "WTDataHelper.h"
+#include "WTNetViewController.h"
+#include "YRKAppContext.h"
+#include "YRKCommonRequestModule.h"
+#include "YRKPageRegistration.h"
+#include "YRKProjectContext+TradeRedirectFunc.h"
+#include "YRKTradeDataManagement.h"
+#include "YRKTradePages.h"
+
+namespace yrk {
+
+namespace wt_menu_view_controller {
+
+namespace Trade = YRKProjectContext_TradeRedirectFunc;
+
+DLDataManagement& data() { return DLDataManagement::sharedDLDataManagement(); }
+
+void record(int64_t code) {
+  if (code > 0) YRKCommonRequestModule::sharedInstance().addOperationItem(code);
+}
+
+fnd::Value withCode(const std::string& code, fnd::Value arguments = fnd::Value::dictionary()) {
+  arguments.set("stockCode", code);
+  return arguments;
+}
+
+}  // namespace wt_menu_view_controller
+
+namespace wmvc = wt_menu_view_controller;
+
+const WTAssetMenuController::Style& WTMenuViewController::style() const {
+  static const Style s{"QVMenu", gfx::Color::fromRGB(238, 239, 239), 40, 50, 0, 31100, "virudCommon", 0};
+  return s;
+}
+
+const std::vector<WTAssetMenuController::Icon>& WTMenuViewController::icons() const {
+  static const std::vector<Icon> list = {{"买入", "QVbuy@2x.png"},
+                                         {"卖出", "QVsell@2x.png"},
+                                         {"撤单", "QVwithdrawals@2x.png"},
+                                         {"持仓", "wt_position@2x.png"},
+                                         {"查询", "QVsearch@2x.png"}};
+  return list;
+}
+
+const std::vector<WTMenuViewController::Entry>& WTMenuViewController::iconPages() {
+  static const std::vector<Entry> pages = {
+      {1, "QVEntrustBuyController", 1350, 0},     {2, "QVEntrustSellController", 1351, 1},
+      {3, "QVWithdranalsViewController", 1352, -1}, {4, "QVHoldStockViewController", 0, -1},
+      {5, "QVSearchMenuController", 0, -1},
+  };
+  return pages;
+}
+
+const std::vector<WTMenuViewController::Entry>& WTMenuViewController::functionPages() {
+  static const std::vector<Entry> pages = {
+      {31100, "WTNewStockOfNewRulesViewController", 0, -1},
+      {31200, "FundTradeViewController", 0, -1},
+      {30100, "WTNetViewController", 0, -1},
+      {31500, "OTCMenu", 20063, -1},
+      {31300, "IFundationMenu", 20064, -1},
+      {31400, "CollectionPlanMenu", 20065, -1},
+      {31600, "HKStockMenu", 0, -1},
+      {31700, "QVChangeAccountPass", 20048, -1},
+      {32021, "QVFYBViewController", 0, -1},
+      {32022, "CRHLoadVideoController", 0, -1},
+      {30110, "WTAccountAnalysisController", 0, -1},
+  };
+  return pages;
+}
+
+bool WTMenuViewController::filteringIDFeatureList(int64_t id) {
+  for (const Entry& e : functionPages())
+    if (e.id == id) return true;
+  return false;
+}
+
+std::optional<WTMenuViewController::Jump> WTMenuViewController::fastJump(
+    int64_t type, const std::string& code, const std::function<bool(int64_t)>& configured, bool ownBroker) {
+  using V = fnd::Value;
+  auto page = [&](const char* name, V arguments, bool current = false, int64_t usage = 0) {
+    return Jump{name, std::move(arguments), current, usage, ""};
+  };
+  const V buy = V::dictionary({{"stockCode", code}, {"busSellType", int64_t(0)}});
+  const V sell = V::dictionary({{"stockCode", code}, {"busSellType", int64_t(1)}});
+  const V withCode = V::dictionary({{"stockCode", code}});
+  switch (type) {
+    case 137:
+      if (!configured(31500)) return std::nullopt;
+      return page("WTOTCEntrustController", V::dictionary({{"stockCode", code}, {"entrustType", int64_t(1302)}}), true);
+    case 138: return page("QVEntrustBuyController", buy, false, 1350);
+    case 139: return page("QVEntrustSellController", sell, false, 1351);
+    case 140:
+      if (!configured(31200)) return std::nullopt;
+      return page("FundEntrustSG", withCode);
+    case 141:
+      if (configured(31100)) {
+        Jump j = page("WTNewStockOfNewRulesViewController", withCode);
+        j.title = "新股";
+        return j;
+      }
+      return page("QVEntrustBuyController", buy);
+    case 142:
+      if (!configured(31300)) return std::nullopt;
+      return page("IFundEntrustSG", withCode);
+    case 181:
+      if (!configured(31200)) return std::nullopt;
+      return page("FundEntrustRG", withCode, true);
+    case 183: return page("QVStockListDateController", V::dictionary({{"listType", int64_t(8)}}));
+    case 184: return page("QVStockListDateController", V::dictionary({{"listType", int64_t(7)}}));
+    default: break;
+  }
+  if (!ownBroker) return std::nullopt;
+  switch (type) {
+    case 110142: return page("QVEntrustBuyController", buy);
+    case 110143: return page("QVEntrustSellController", sell);
+    case 110144: return page("FundEntrustSG", withCode);
+    case 110145: return page("FundAtone", V::dictionary({{"fundCode", code}}));
+    case 110146:
+      return page("WTHKStockEntrustController", V::dictionary({{"stockCode", code}, {"entrustDirection", int64_t(0)}}));
+    case 110147:
+      return page("WTHKStockEntrustController", V::dictionary({{"stockCode", code}, {"entrustDirection", int64_t(1)}}));
+    case 110148: return page("WTHKStockListController", V::dictionary({{"listType", int64_t(1400)}}));
+    default: return std::nullopt;
+  }
+}
+
+void WTMenuViewController::initExtendedData() {
+  WTAssetMenuController::initExtendedData();
+  queryModel_ = std::make_shared<TradeQueryModel>();
+}
+
+void WTMenuViewController::viewDidAppear(bool animated) {
+  jumping_ = true;
+  WTAssetMenuController::viewDidAppear(animated);
+  jumping_ = false;
+  if (forgetJumpAfterJumping_) {
+    forgetJumpAfterJumping_ = false;
+    forgetFastJump();
+  }
+}
+
+void WTMenuViewController::viewWillDisappear(bool animated) {
+  WTAssetMenuController::viewWillDisappear(animated);
+  // A page the jumps push hides this one at once; "qvmc" must still be seen by fastTradingjump.
+  if (jumping_) forgetJumpAfterJumping_ = true;
+  else forgetFastJump();
+}
+
+void WTMenuViewController::forgetFastJump() {
+  wmvc::data().setWtfastCode("");
+  wmvc::data().setWtfastType("");
+}
+
+void WTMenuViewController::afterLogOut(const std::string&) { WTMenuBases::showLoginPage(*this, currentBroker(), true); }
+
+void WTMenuViewController::open(const Entry& entry, const std::string& code, const std::string& title) {
+  wmvc::record(entry.usage);
+  fnd::Value arguments = fnd::Value::dictionary();
+  if (entry.busSellType >= 0) arguments.set("busSellType", int64_t(entry.busSellType));
+  if (!code.empty()) arguments.set("stockCode", code);
+  auto page = WTMenuBases::page(entry.className, arguments);
+  if (page && !title.empty()) page->setTitle(title);
+  push(page, true);
+}
+
+void WTMenuViewController::iconAction(const ui::Button& button) {
+  for (const Entry& e : iconPages())
+    if (e.id == button.tag()) return open(e, "", "");
+}
+
+void WTMenuViewController::buttonAction(int64_t tag) {
+  switch (tag) {
+    case 1:
+      push(WTMenuBases::page("QVFYBViewController", fnd::Value::dictionary({{"availableFund", usableMoney_}})), true);
+      break;
+    case 3: gotoQVWTXDT(); break;
+    case 4:
+      wmvc::record(1353);
+      push(WTMenuBases::page("WTTransferMenuController", fnd::Value::dictionary({{"isNeedMoreBtn", false}})), true);
+      break;
+    default: break;
+  }
+}
+
+void WTMenuViewController::didSelectItem(const fnd::Value& item) {
+  const int64_t id = item["id"].intValue();
+  const std::string name = item.stringFor("minName");
+  for (const Entry& e : functionPages()) {
+    if (e.id != id) continue;
+    if (id == 30100) {
+      auto page = YRKTradePages::make(e.className);
+      if (auto net = std::dynamic_pointer_cast<WTNetViewController>(page)) net->setTitleWebWithURL(name, item.stringFor("url"));
+      return pushOnCurrent(page, true);
+    }
+    if (id == 32022) return gotoQVWTXDT();
+    if (id == 32021) {
+      auto page = WTMenuBases::page(e.className, fnd::Value::dictionary({{"availableFund", usableMoney_}}));
+      if (page) page->setTitle(name);
+      return push(page, true);
+    }
+    return open(e, "", name);
+  }
+}
+
+void WTMenuViewController::requestCapital() {
+  if (!queryModel_) return;
+  std::weak_ptr<WTMenuViewController> weak = sharedAs<WTMenuViewController>();
+  queryModel_->requestCapital(
+      *this,
+      [weak](const fnd::Value& records) {
+        auto page = weak.lock();
+        if (!page) return;
+        wmvc::data().setAssetsList(records);
+        fnd::Value shown;
+        for (const fnd::Value& r : records.items())
+          if (r.isDictionary() && WTDataHelper::recordText(r["1415"]) == "1") {
+            shown = r;
+            break;
+          }
+        if (shown.isNil() && records.count() > 0) shown = records.items().front();
+        page->setCapitalInfo(shown);
+      },
+      [](const std::string&) {});
+}
+
+void WTMenuViewController::setCapitalInfo(const fnd::Value& record) {
+  if (!totalAssetsLab() || !record.isDictionary()) return;
+  WTAssetMenuController::setCapitalInfo(record);
+  usableMoney_ = WTDataHelper::recordText(record["1079"]);
+}
+
+void WTMenuViewController::quickJump() {
+  auto& d = wmvc::data();
+  const fnd::Value assets = d.AssetsList();
+  if (assets.count() > 0) {
+    fnd::Value shown;
+    for (const fnd::Value& r : assets.items())
+      if (r.isDictionary() && WTDataHelper::recordText(r["1415"]) == "1") {
+        shown = r;
+        break;
+      }
+    setCapitalInfo(shown.isNil() ? assets.items().front() : shown);
+  }
+  const std::string type = d.tradeType();
+  const std::string code = d.tradeCode();
+  if (type == "unloginmr") {
+    push(WTMenuBases::page("QVEntrustBuyController", wmvc::withCode(code, fnd::Value::dictionary({{"busSellType", int64_t(0)}}))),
+         true);
+  } else if (type == "unloginmc") {
+    d.setWtfastType("qvmc");
+    push(WTMenuBases::page("QVEntrustSellController", wmvc::withCode(code, fnd::Value::dictionary({{"busSellType", int64_t(1)}}))),
+         true);
+  } else {
+    if (type == "unlogincd") push(WTMenuBases::page("QVWithdranalsViewController"), true);
+    d.setWtfastPrice("");
+    d.setTradePrice("");
+  }
+  d.setTradeCode("");
+  d.setTradeType("");
+}
+
+void WTMenuViewController::fastTradingjump() {
+  auto& d = wmvc::data();
+  if (currentBroker().empty()) return;
+  const std::string type = d.wtfastType();
+  if (type.empty()) {
+    requestNewsJsonData();
+    requestCapital();
+    return;
+  }
+  char* end = nullptr;
+  const long long value = std::strtoll(type.c_str(), &end, 10);
+  const int64_t number = end && *end == '\0' ? value : 0;
+  auto configured = [](int64_t id) { return !wmvc::Trade::isTradeFunctionMenuConfig(static_cast<int>(id)).isNil(); };
+  if (number == 141 && !configured(31100)) d.setWtfastType("138");
+  if (auto jump = fastJump(number, d.wtfastCode(), configured, wmvc::Trade::isTradeLoginWithQVAccount())) {
+    wmvc::record(jump->usage);
+    auto page = WTMenuBases::page(jump->className, jump->arguments);
+    if (page && !jump->title.empty()) page->setTitle(jump->title);
+    if (jump->onCurrentStack) pushOnCurrent(page, true);
+    else push(page, true);
+  }
+  UIViewController_HUD::hideHudDefault(*this);
+}
+
+void WTMenuViewController::gotoQVWTXDT() {
+  wmvc::record(1346);
+  auto account = wmvc::data().tradeAccountInfo();
+  videoKit_ = std::make_shared<sdk::CRHLoadVideoController>();
+  videoKit_->setDelegate(this);
+  videoKit_->setUsername(account ? account->tradeAccount() : std::string());
+  // The kit is an outside firm's page: it is given no trade password.
+  videoKit_->setPassword("");
+  videoKit_->setType("0");
+  const std::string server = YRKConfiguredServer("CRHKitServer");
+  videoKit_->setConfigUrl(server.empty() ? std::string() : server + kKitServerListPath);
+  presentViewController(videoKit_, true);
+}
+
+void WTMenuViewController::quitSjkh() {
+  dismissViewController(true);
+  videoKit_.reset();
+}
+
+void registerTarnbyTradePages(fnd::ClassRegistry& registry) {
+  registerPageClass<WTMenuViewController, WTCustomMenuBaseController>(registry);
+}
+
+}  // namespace yrk

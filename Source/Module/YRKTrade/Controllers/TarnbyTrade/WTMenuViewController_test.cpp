@@ -1,0 +1,256 @@
+// The affiliated broker's menu on a login of 990001 with 衡远证券回环's notice as the web site
+// serves it: the function groups of "virudCommon", the marked assets, the icons, the jumps other
+// pages ask for, the account-opening kit, the exit, and the goldens.
+
+#include <gtest/gtest.h>
+
+#include "Graphics/testing/ImageCompare.h"
+#include "TestSupport/SourcePath.h"
+#include "TradeGateway.h"
+#include "UIKit/Render.h"
+#include "WTMenuViewController.h"
+#include "YRKPageJumpStandIns.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeMenuTestSupport.h"
+
+namespace yrk::trade_test {
+namespace WTMenuViewController_test {
+
+using quillon::peers::TradePeers;
+
+TEST(AffiliatedMenuFastJumpTest, EachValueOpensItsPageWhenItsConditionHolds) {
+  struct Case {
+    int64_t type;
+    bool configured, own;
+    const char* page;  // nullptr: nothing opens
+    const char* argument;
+    int64_t value;
+    bool onCurrent;
+  };
+  const Case cases[] = {
+      {137, true, false, "WTOTCEntrustController", "entrustType", 1302, true},
+      {137, false, true, nullptr, "", 0, false},
+      {138, false, false, "QVEntrustBuyController", "busSellType", 0, false},
+      {139, false, false, "QVEntrustSellController", "busSellType", 1, false},
+      {140, true, false, "FundEntrustSG", "", 0, false},
+      {140, false, false, nullptr, "", 0, false},
+      {141, true, false, "WTNewStockOfNewRulesViewController", "", 0, false},
+      {141, false, false, "QVEntrustBuyController", "busSellType", 0, false},
+      {142, true, false, "IFundEntrustSG", "", 0, false},
+      {181, true, false, "FundEntrustRG", "", 0, true},
+      {183, false, false, "QVStockListDateController", "listType", 8, false},
+      {184, false, false, "QVStockListDateController", "listType", 7, false},
+      {110142, false, true, "QVEntrustBuyController", "busSellType", 0, false},
+      {110143, false, true, "QVEntrustSellController", "busSellType", 1, false},
+      {110143, true, false, nullptr, "", 0, false},
+      {110145, false, true, "FundAtone", "", 0, false},
+      {110146, false, true, "WTHKStockEntrustController", "entrustDirection", 0, false},
+      {110147, false, true, "WTHKStockEntrustController", "entrustDirection", 1, false},
+      {110148, false, true, "WTHKStockListController", "listType", 1400, false},
+      {0, true, true, nullptr, "", 0, false},  // "qvmc" reads 0
+      {136, true, true, nullptr, "", 0, false},
+  };
+  for (const Case& c : cases) {
+    const auto jump =
+        WTMenuViewController::fastJump(c.type, "600100", [&](int64_t) { return c.configured; }, c.own);
+    SCOPED_TRACE(c.type);
+    if (!c.page) {
+      EXPECT_FALSE(jump);
+      continue;
+    }
+    ASSERT_TRUE(jump);
+    EXPECT_EQ(jump->className, c.page);
+    EXPECT_EQ(jump->onCurrentStack, c.onCurrent);
+    if (*c.argument) {
+      EXPECT_EQ(jump->arguments[c.argument].intValue(), c.value);
+    }
+    if (std::string(c.page) == "FundAtone") {
+      EXPECT_EQ(jump->arguments.stringFor("fundCode"), "600100");
+    }
+  }
+  EXPECT_EQ(WTMenuViewController::fastJump(141, "1", [](int64_t) { return true; }, false)->title, "新股");
+}
+
+class AffiliatedMenuTest : public TradeMenuTest {
+ protected:
+
+  bool logInAffiliated() {
+    return logIn(TradePeers::kAffiliatedAccount, TradePeers::kAffiliatedPassword, 0, TradePeers::kAffiliatedBroker,
+                 "13500135000", "975310");
+  }
+  std::shared_ptr<WTMenuViewController> openMenu(bool loggedIn = true) {
+    if (loggedIn) {
+      EXPECT_TRUE(logInAffiliated());
+    }
+    auto menu = std::dynamic_pointer_cast<WTMenuViewController>(YRKTradePages::make(YRKTradePages::kAffiliatedMenu));
+    EXPECT_TRUE(menu);
+    show(menu);
+    return menu;
+  }
+  bool assetsShown(WTMenuViewController& menu) {
+    return until([&] { return menu.totalAssetsLab()->text() != "--" && !busy(); });
+  }
+  // A row of the table (scrolled to), by its identifier after the prefix.
+  std::shared_ptr<ui::View> row(WTMenuViewController& menu, const std::string& name) {
+    const auto& list = menu.TradeMenuList();
+    for (size_t s = 0; s < list.size(); ++s)
+      for (size_t r = 0; r < list[s].size(); ++r)
+        if ("Menu" + list[s][r].stringFor("minName") == name || (name == "MenuExit" && s + 1 == list.size()))
+          menu.menuTableView()->scrollToRowAtIndexPath({static_cast<int64_t>(s), static_cast<int64_t>(r)},
+                                                       ui::TableViewScrollPosition::Middle, false);
+    driver.runUntilIdle();
+    return ui::test::find(*menu.menuTableView(), ui::test::Query::withIdentifier("QVMenu" + name));
+  }
+  bool tapRow(WTMenuViewController& menu, const std::string& name) {
+    auto cell = row(menu, name);
+    return cell && driver.tap(*cell) && driver.runUntilIdle();
+  }
+  fnd::Value topArguments() const {
+    auto page = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(top());
+    return page ? page->arguments() : fnd::Value();
+  }
+  void back() {
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+  }
+};
+
+TEST_F(AffiliatedMenuTest, TheBrokersGroupsTheMarkedAssetsAndTheIcons) {
+  fnd::UserDefaults::standard().setInteger(1, "LastLoginType");
+  auto menu = openMenu();
+  EXPECT_EQ(fnd::UserDefaults::standard().integerForKey("LastLoginType"), 0);
+  // Groups 1-3 of the notice; its unknown id and its group past the count are left out.
+  const auto sections = sectionIds(menu->TradeMenuList());
+  ASSERT_EQ(sections.size(), 4u);
+  EXPECT_EQ(sections[0], (std::vector<int64_t>{31100, 31200, 31300}));
+  EXPECT_EQ(sections[1], (std::vector<int64_t>{31500, 31400, 31600}));
+  EXPECT_EQ(sections[2], (std::vector<int64_t>{31700, 32021, 32022, 30100, 30110}));
+  EXPECT_EQ(menu->TradeMenuList().back().at(0).stringFor("minName"), "退出委托");
+  EXPECT_EQ(menu->heightForRowAtIndexPath(*menu->menuTableView(), {0, 0}), 40);
+  EXPECT_EQ(menu->heightForRowAtIndexPath(*menu->menuTableView(), {3, 0}), 50);
+
+  // The gateway's capital of the account, the record marked 1415 "1".
+  ASSERT_TRUE(assetsShown(*menu));
+  const fnd::Value assets = data->AssetsList();
+  ASSERT_GT(assets.count(), 0u);
+  fnd::Value marked = assets.items().front();
+  for (const auto& r : assets.items())
+    if (r.stringFor("1415") == "1") marked = r;
+  EXPECT_EQ(menu->totalAssetsLab()->text(), marked.stringFor("1087"));
+  EXPECT_EQ(menu->availableFundsLab()->text(), marked.stringFor("1078"));
+  EXPECT_EQ(menu->advisableLab()->text(), marked.stringFor("1079"));
+  EXPECT_EQ(menu->usableMoney(), marked.stringFor("1079"));
+
+  // The icons: buy and sell with their side, the cancellation and the positions.
+  struct Icon {
+    size_t index;
+    const char* page;
+    int64_t busSellType;
+  };
+  for (const Icon& icon : {Icon{0, "QVEntrustBuyController", 0}, Icon{1, "QVEntrustSellController", 1},
+                           Icon{2, "QVWithdranalsViewController", -1}, Icon{3, "QVHoldStockViewController", -1}}) {
+    driver.tap(*menu->iconButtons()[icon.index]);
+    pass(1);
+    EXPECT_EQ(topName(), icon.page);
+    if (icon.busSellType >= 0) {
+      EXPECT_EQ(topArguments()["busSellType"].intValue(), icon.busSellType) << icon.page;
+    }
+    back();
+  }
+  // A function titled with its name; an unknown id was never listed.
+  ASSERT_TRUE(tapRow(*menu, "Menu修改密码"));
+  pass(1);
+  EXPECT_EQ(topName(), "QVChangeAccountPass");
+  EXPECT_EQ(top()->title(), "修改密码");
+}
+
+TEST_F(AffiliatedMenuTest, LoggedOutOnlyTheExitShows) {
+  auto menu = openMenu(false);
+  ASSERT_EQ(menu->TradeMenuList().size(), 1u);
+  EXPECT_EQ(menu->TradeMenuList()[0].at(0).stringFor("id"), "退出委托");
+}
+
+TEST_F(AffiliatedMenuTest, JumpsOtherPagesAskForOpenOnce) {
+  ASSERT_TRUE(logInAffiliated());
+  // The stock page's sell before the login: the sell page for the code, and "qvmc" keeps this
+  // appearance from asking the assets.
+  data->setAssetsList(fnd::Value::array());
+  data->setTradeType("unloginmc");
+  data->setTradeCode("600100");
+  auto menu = openMenu(false);
+  pass(1);
+  EXPECT_EQ(topName(), "QVEntrustSellController");
+  EXPECT_EQ(topArguments().stringFor("stockCode"), "600100");
+  EXPECT_EQ(topArguments()["busSellType"].intValue(), 1);
+  EXPECT_EQ(data->tradeType(), "");
+  EXPECT_EQ(data->tradeCode(), "");
+  EXPECT_EQ(menu->totalAssetsLab()->text(), "--");
+  // Leaving the menu forgot the jump.
+  EXPECT_EQ(data->wtfastType(), "");
+  back();
+
+  // A fast buy (138) from the quote page.
+  push(CMViewController::create<CMViewController>());
+  data->setWtfastType("138");
+  data->setWtfastCode("000001");
+  back();
+  pass(1);
+  EXPECT_EQ(topName(), "QVEntrustBuyController");
+  EXPECT_EQ(topArguments().stringFor("stockCode"), "000001");
+  back();
+  EXPECT_EQ(data->wtfastType(), "");
+  EXPECT_EQ(data->wtfastCode(), "");
+  EXPECT_EQ(top(), menu);
+}
+
+TEST_F(AffiliatedMenuTest, TheAccountOpeningKitGetsTheAccountAndNoPassword) {
+  fnd::UserDefaults::standard().setObject(fnd::Value("http://127.0.0.1:9"), "CRHKitServer");
+  struct Restore {
+    ~Restore() { fnd::UserDefaults::standard().removeObjectForKey("CRHKitServer"); }
+  } restore;
+  auto menu = openMenu();
+  ASSERT_TRUE(tapRow(*menu, "Menu视频开户"));
+  pass(1);
+  auto kit = menu->videoKit();
+  ASSERT_TRUE(kit);
+  EXPECT_EQ(kit->username(), TradePeers::kAffiliatedAccount);
+  EXPECT_EQ(kit->password(), "");
+  EXPECT_EQ(kit->type(), "0");
+  EXPECT_EQ(kit->configUrl(), "http://127.0.0.1:9/YRK/servers.xml");
+  ASSERT_TRUE(kit->quitButton() && driver.tap(*kit->quitButton()));
+  pass(1);
+  EXPECT_FALSE(menu->videoKit());
+  EXPECT_EQ(top(), menu);
+}
+
+TEST_F(AffiliatedMenuTest, ExitAsksThenLogsOutToTheLoginPage) {
+  auto menu = openMenu();
+  ASSERT_TRUE(assetsShown(*menu));
+  auto exit = row(*menu, "MenuExit");
+  ASSERT_TRUE(exit && driver.tap(*exit));
+  driver.runUntilIdle();
+  ASSERT_TRUE(alertSays("您确定要退出委托吗？"));
+  ASSERT_TRUE(tapIn("系统提示", "确定"));
+  pass(1);
+  EXPECT_TRUE(YRKTradePages::isPage(*top(), YRKTradePages::kLogin));
+  EXPECT_FALSE(trade().isTradeLogined());
+}
+
+TEST_F(AffiliatedMenuTest, GoldensOfTheMenu) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  ASSERT_TRUE(logInAffiliated());
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto menu = openMenu(false);
+    ASSERT_TRUE(assetsShown(*menu));
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("AffiliatedMenu_" + themeName + ".png"), 8, 0.01))
+        << themeName;
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+}  // namespace WTMenuViewController_test
+}  // namespace yrk::trade_test

@@ -1,0 +1,2 @@
+#pragma once
+// The platform's test support: only tests may include it.

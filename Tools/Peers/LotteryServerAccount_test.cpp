@@ -1,0 +1,322 @@
+// The lottery account book's orders: what an order costs is counted by the server from its bets,
+// multiples and issues, so a total that does not match takes nothing, and coins pay whole yuan.
+#include "LotteryServerAccount.h"
+
+#include <gtest/gtest.h>
+
+#include "Foundation/Json.h"
+#include "LotteryServer.h"
+#include "MarketServer.h"
+#include "SubInterfacePeer.h"
+#include "SubInterfacePeerJson.h"
+
+namespace quillon::peers {
+namespace LotteryServerAccount_test {
+
+constexpr int64_t kJan1Noon = 1735689600 + 12 * 3600;  // 2025-01-01 12:00 UTC
+constexpr char kUser[] = "7001";
+
+class LotteryBookOrders : public ::testing::Test {
+ protected:
+  void SetUp() override { book().openAccount(kUser, "player", 100, 5); }
+  LotteryAccountBook& book() { return lottery.accounts(); }
+
+  // The order of `game` paid with a fresh buy token of the user.
+  LotteryAccountBook::Answer pay(uint32_t service, uint32_t game, fnd::Value fields) {
+    const auto token = book().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUser}}));
+    fnd::Value o = fnd::Value::dictionary({{"type", static_cast<int64_t>(game * 1000 + 102)},
+                                           {"gameTypeId", static_cast<int64_t>(game)},
+                                           {"lotteryUserId", kUser},
+                                           {"buytoken", token.data["buytoken"]},
+                                           {"gameId", lottery.openIssue(game)},
+                                           {"isUserCoin", false},
+                                           {"multiple", 1},
+                                           {"followCount", 1}});
+    for (const auto& [key, value] : fields.entries()) o.set(key, value);
+    return book().order(service, o);
+  }
+
+  int64_t serverNow = kJan1Noon;
+  LotteryServer lottery{LotteryServer::Options{[this] { return serverNow; }, "20261228"}};
+};
+
+// Two 3D notes; six fronts and three backs of big happy, appended (18 notes at 3 yuan).
+const std::string kTwo3d = R"([{"__type":"SdDanshi","Num":["123","456"],"IsZhiXuan":true}])";
+const std::string kDltAdded =
+    R"([{"__type":"DltFushi","PropAreaNum":["01","02","03","04","05","06"],"BackAreaNum":["01","02","03"],"IsAdd":true}])";
+const std::string kSsqOne = R"([{"__type":"SsqDanshi","Num":["01,02,03,04,05,06|07"]}])";
+
+TEST_F(LotteryBookOrders, ATotalThatIsNotTheServersCountIsRefusedAndTakesNothing) {
+  struct Case {
+    const char* what;
+    uint32_t service, game;
+    fnd::Value fields;
+    const char* msg;
+  };
+  const Case cases[] = {
+      {"two notes paid as one", 204, 1,
+       fnd::Value::dictionary({{"betDescription", kTwo3d}, {"quantity", 2}, {"totalAmount", 2}}), "金额有误"},
+      {"quantity says one of two notes", 204, 1,
+       fnd::Value::dictionary({{"betDescription", kTwo3d}, {"quantity", 1}, {"totalAmount", 2}}), "注数有误"},
+      {"multiple left out of the total", 204, 1,
+       fnd::Value::dictionary({{"betDescription", kTwo3d}, {"quantity", 2}, {"multiple", 3}, {"totalAmount", 4}}),
+       "金额有误"},
+      {"appended notes at 2 yuan", 205, 4,
+       fnd::Value::dictionary({{"betDescription", kDltAdded}, {"quantity", 18}, {"totalAmount", 36}}), "金额有误"},
+      {"a chase paid for one issue", 205, 2,
+       fnd::Value::dictionary({{"betDescription", kSsqOne}, {"quantity", 1}, {"followCount", 3}, {"totalAmount", 2}}),
+       "金额有误"},
+      {"chase multiples not summed", 205, 2,
+       fnd::Value::dictionary({{"betDescription", kSsqOne},
+                               {"quantity", 1},
+                               {"followCount", 3},
+                               {"followMultiple", "1,2,3"},
+                               {"totalAmount", 6}}),
+       "金额有误"},
+      {"a chase with fewer multiples than issues", 205, 2,
+       fnd::Value::dictionary({{"betDescription", kSsqOne},
+                               {"quantity", 1},
+                               {"followCount", 3},
+                               {"followMultiple", "1,2"},
+                               {"totalAmount", 6}}),
+       "追号倍数有误"},
+      {"bets of another game", 204, 1,
+       fnd::Value::dictionary({{"betDescription", kSsqOne}, {"quantity", 1}, {"totalAmount", 2}}), "投注内容有误"},
+      {"numbers without a description, one note short", 204, 1,
+       fnd::Value::dictionary({{"betOrderNumbers", "123;456"}, {"quantity", 1}, {"totalAmount", 2}}), "注数有误"},
+      {"a quick3 bet's own multiple left out", 206, 205,
+       fnd::Value::dictionary(
+           {{"betDescription",
+             R"([{"__type":"NmgksFushi","SscGameType":93,"BetCount":1,"FirstNums":"111","SelfMultiple":4}])"},
+            {"quantity", 1},
+            {"totalAmount", 2}}),
+       "注数有误"},
+      {"an 11-select-5 bet counting one note of three", 206, 204,
+       fnd::Value::dictionary(
+           {{"betDescription", R"([{"__type":"JxsyxwFushi","SscGameType":62,"BetCount":1,"WanNums":"010203"}])"},
+            {"quantity", 1},
+            {"totalAmount", 2}}),
+       "投注内容有误"},
+      {"no quantity at all", 200, 121, fnd::Value::dictionary({{"totalAmount", 2}}), "注数有误"},
+      {"a sports total off its quantity", 200, 121, fnd::Value::dictionary({{"quantity", 3}, {"totalAmount", 2}}),
+       "金额有误"},
+      {"half a yuan", 204, 1,
+       fnd::Value::dictionary({{"betOrderNumbers", "123"}, {"quantity", 1}, {"totalAmount", 2.5}}), "订单金额无效"},
+      {"a total that is no number", 204, 1,
+       fnd::Value::dictionary({{"betOrderNumbers", "123"}, {"quantity", 1}, {"totalAmount", "nan"}}), "订单金额无效"},
+      {"a negative total", 204, 1,
+       fnd::Value::dictionary({{"betOrderNumbers", "123"}, {"quantity", 1}, {"totalAmount", -2}}), "订单金额无效"},
+      {"a quantity in exponent form", 204, 1,
+       fnd::Value::dictionary({{"betOrderNumbers", "123"}, {"quantity", "1e0"}, {"totalAmount", 2}}), "注数有误"},
+  };
+  for (const Case& c : cases) {
+    const auto answer = pay(c.service, c.game, c.fields);
+    EXPECT_EQ(answer.error, "3") << c.what;
+    EXPECT_EQ(answer.msg, c.msg) << c.what;
+  }
+  EXPECT_DOUBLE_EQ(book().cash(kUser), 100);
+  EXPECT_EQ(book().coins(kUser), 5u);
+  EXPECT_TRUE(book().tickets(kUser).empty());
+}
+
+TEST_F(LotteryBookOrders, TheServersCountIsPaid) {
+  book().openAccount(kUser, "player", 200, 0);
+  // 2 notes x 2 yuan x multiple 3; 18 notes x 3 yuan; one note over three issues at 1, 2 and 3;
+  // the numbers of a description-less order; a sports order at its quantity.
+  EXPECT_EQ(
+      pay(204, 1,
+          fnd::Value::dictionary({{"betDescription", kTwo3d}, {"quantity", 2}, {"multiple", 3}, {"totalAmount", 12}}))
+          .msg,
+      "");
+  EXPECT_EQ(
+      pay(205, 4, fnd::Value::dictionary({{"betDescription", kDltAdded}, {"quantity", "18"}, {"totalAmount", 54}})).msg,
+      "");
+  EXPECT_EQ(pay(205, 2,
+                fnd::Value::dictionary({{"betDescription", kSsqOne},
+                                        {"quantity", 1},
+                                        {"followCount", 3},
+                                        {"followMultiple", "1,2,3"},
+                                        {"totalAmount", 12}}))
+                .msg,
+            "");
+  EXPECT_EQ(
+      pay(204, 1, fnd::Value::dictionary({{"betOrderNumbers", "123;456"}, {"quantity", 2}, {"totalAmount", "4"}})).msg,
+      "");
+  EXPECT_EQ(pay(200, 121, fnd::Value::dictionary({{"quantity", 3}, {"multiple", 2}, {"totalAmount", 12}})).msg, "");
+  // Any-2 of three numbers: three notes; front-3 direct of 2 x 2 x 2 numbers, all different: 4.
+  EXPECT_EQ(
+      pay(206, 204,
+          fnd::Value::dictionary(
+              {{"betDescription",
+                R"([{"__type":"JxsyxwFushi","SscGameType":62,"BetCount":3,"WanNums":"010203"},)"
+                R"({"__type":"JxsyxwFushi","SscGameType":66,"BetCount":4,"WanNums":"0102","QianNums":"0203","BaiNums":"0304"}])"},
+               {"quantity", 7},
+               {"totalAmount", 14}}))
+          .msg,
+      "");
+  EXPECT_DOUBLE_EQ(book().cash(kUser), 200 - 12 - 54 - 12 - 4 - 12 - 14);
+  EXPECT_EQ(book().tickets(kUser).size(), 6u);
+}
+
+TEST_F(LotteryBookOrders, CoinsPayWholeYuanAndTheCashTheRest) {
+  book().openAccount(kUser, "player", 0.5, 5);
+  // Five coins and half a yuan of cash: no order of 5.5 yuan, and none that the coins pay but for
+  // a fraction.
+  auto three = [&](const fnd::Value& total) {
+    return pay(204, 1,
+               fnd::Value::dictionary({{"betOrderNumbers", "123;456;789"},
+                                       {"quantity", 3},
+                                       {"multiple", 1},
+                                       {"totalAmount", total},
+                                       {"isUserCoin", true}}));
+  };
+  EXPECT_EQ(three(fnd::Value(4.5)).error, "3");
+  EXPECT_EQ(three(fnd::Value(5.5)).error, "3");
+  EXPECT_EQ(book().coins(kUser), 5u);
+  EXPECT_DOUBLE_EQ(book().cash(kUser), 0.5);
+  book().openAccount(kUser, "player", 2, 5);
+  EXPECT_EQ(three(fnd::Value(int64_t{6})).error, "0");
+  EXPECT_EQ(book().coins(kUser), 0u);
+  EXPECT_DOUBLE_EQ(book().cash(kUser), 1) << "five coins and one yuan of cash";
+}
+
+// The ball games' own order (x102) counts the notes of its bets as the book does.
+TEST(NumberGameOrders, NotesAreCountedFromTheBetLines) {
+  MarketServer market;
+  SubInterfacePeer peer{market};
+  SubInterfacePeerJson json{peer};
+  LotteryServer lottery{LotteryServer::Options{[] { return kJan1Noon; }, "20261228"}};
+  lottery.install(json);
+  auto handler = json.itemHandler(3004, 205, 0);
+  ASSERT_TRUE(handler);
+  // An appended big happy compound bet (18 notes, 54 yuan) and a plain one beside it (1 note, 2).
+  const std::string bets = R"([{"__type":"DltFushi","PropAreaNum":["01","02","03","04","05","06"],)"
+                           R"("BackAreaNum":["01","02","03"],"IsAdd":true},)"
+                           R"({"__type":"DltDanshi","Nums":["01,02,03,04,05|01,02"],"IsAdd":false}])";
+  auto order = [&](int64_t quantity, int64_t amount) {
+    const fnd::Value answer = handler(fnd::Value::dictionary({{"service", "205"}, {"channelNum", "c1"}}),
+                                      fnd::Value::dictionary({{"type", 4102},
+                                                              {"gameName", lottery.openIssue(4)},
+                                                              {"quantity", quantity},
+                                                              {"multiple", 1},
+                                                              {"followCount", 1},
+                                                              {"firstBuyAmmount", std::to_string(amount)},
+                                                              {"betDescription", bets}}));
+    return answer["header"]["msg"].isString() ? answer["header"]["msg"].str() : std::string();
+  };
+  EXPECT_EQ(order(1, 3), "注数有误") << "the quantity the client claims";
+  EXPECT_EQ(order(19, 57), "金额有误") << "every note at the appended price";
+  EXPECT_EQ(order(19, 56), "");
+  EXPECT_EQ(lottery.numberGameOrders().size(), 1u);
+}
+
+// The security items: the login password behind the withdrawal password is checked by the log-in
+// service with failures counted; the old withdrawal password guards its change; the real name
+// is taken once. The account information reports what the book holds.
+TEST_F(LotteryBookOrders, SecurityItemsAreCheckedByTheBookAndReportedInTheAccount) {
+  book().setPasswordCheck([](const std::string& name, const std::string& pwd) { return name == "player" && pwd == "login-ok"; });
+  auto ask = [&](fnd::Value data) {
+    data.set("userid", kUser);
+    return book().answer207(data);
+  };
+  auto account = [&] { return ask(fnd::Value::dictionary({{"type", "100"}})).data; };
+  const std::string oldDigest = "e10adc3949ba59abbe56e057f20f883e", newDigest = "25F9E794323B453885F5181F1B624D0B";
+  EXPECT_EQ(ask(fnd::Value::dictionary({{"type", "126"}, {"oldPwd", oldDigest}, {"newPwd", newDigest}})).error, "2");
+  EXPECT_EQ(ask(fnd::Value::dictionary({{"type", "125"}, {"loginpwd", "wrong"}, {"pwd", oldDigest}})).error, "1");
+  EXPECT_EQ(ask(fnd::Value::dictionary({{"type", "125"}, {"loginpwd", "login-ok"}, {"pwd", "plain"}})).error, "5");
+  EXPECT_EQ(account()["IsDrawPwdBound"].intValue(), 0);
+  EXPECT_EQ(ask(fnd::Value::dictionary({{"type", "125"}, {"loginpwd", "login-ok"}, {"pwd", oldDigest}})).error, "0");
+  EXPECT_EQ(account()["IsDrawPwdBound"].intValue(), 1);
+  EXPECT_EQ(ask(fnd::Value::dictionary({{"type", "125"}, {"loginpwd", "login-ok"}, {"pwd", newDigest}})).error, "2");
+  EXPECT_EQ(ask(fnd::Value::dictionary({{"type", "126"}, {"oldPwd", newDigest}, {"newPwd", oldDigest}})).error, "1");
+  EXPECT_EQ(ask(fnd::Value::dictionary({{"type", "126"}, {"oldPwd", oldDigest}, {"newPwd", newDigest}})).error, "0");
+  for (int i = 0; i < LotteryAccountBook::kMaxPasswordFailures; ++i)
+    EXPECT_EQ(ask(fnd::Value::dictionary({{"type", "126"}, {"oldPwd", oldDigest}, {"newPwd", oldDigest}})).error, "1");
+  EXPECT_EQ(ask(fnd::Value::dictionary({{"type", "126"}, {"oldPwd", newDigest}, {"newPwd", oldDigest}})).error, "3")
+      << "too many wrong old passwords refuse even the right one";
+
+  EXPECT_EQ(ask(fnd::Value::dictionary({{"type", "136"}, {"actualName", ""}, {"idCard", "11010519491231002X"}})).error, "1");
+  EXPECT_EQ(ask(fnd::Value::dictionary({{"type", "136"}, {"actualName", "张三"}, {"idCard", "1101051949"}})).error, "1");
+  EXPECT_EQ(ask(fnd::Value::dictionary({{"type", "136"}, {"actualName", "张三"}, {"idCard", "11010519491231002X"}})).error, "0");
+  EXPECT_EQ(ask(fnd::Value::dictionary({{"type", "136"}, {"actualName", "李四"}, {"idCard", "110105491231002"}})).error, "2");
+  const fnd::Value a = account();
+  EXPECT_EQ(a["IsIDCardBound"].intValue(), 1);
+  EXPECT_EQ(a["ActualName"].str(), "张三");
+  EXPECT_EQ(a["IdCardNo"].str(), "11010519491231002X");
+}
+
+// Payout accounts are of the book's banks and places; a withdrawal is checked like its fee, then
+// by the withdrawal password, and lowers the cash by amount and fee.
+TEST_F(LotteryBookOrders, WithdrawalsPayOutToBoundAccountsAndTakeAmountAndFee) {
+  book().setPasswordCheck([](const std::string&, const std::string& pwd) { return pwd == "login-ok"; });
+  auto ask = [&](fnd::Value data) {
+    data.set("userid", kUser);
+    return book().answer207(data);
+  };
+  const std::string drawDigest = "e10adc3949ba59abbe56e057f20f883e";
+  ASSERT_EQ(ask(fnd::Value::dictionary({{"type", "125"}, {"loginpwd", "login-ok"}, {"pwd", drawDigest}})).error, "0");
+  const fnd::Value lists = ask(fnd::Value::dictionary({{"type", int64_t{129}}})).data;
+  ASSERT_GT(lists["banks"].count(), 0u);
+  ASSERT_GT(lists["provinces"].count(), 0u);
+  auto card = [&](const char* bank, const char* province, const char* city, const char* number) {
+    return ask(fnd::Value::dictionary({{"type", "123"}, {"code", "1"}, {"bankCode", bank}, {"areaProId", province},
+                                       {"areaCityId", city}, {"bankNumber", number}}));
+  };
+  EXPECT_EQ(card("NOPE", "44", "4403", "6222020200112233").msg, "开户银行有误");
+  EXPECT_EQ(card("ICBC", "44", "3301", "6222020200112233").msg, "开户银行所在地有误");
+  EXPECT_EQ(card("ICBC", "44", "4403", "card 6222020200112233").msg, "银行卡号有误");
+  EXPECT_EQ(card("ICBC", "11", "11", "6222020200112233").error, "0") << "a province without cities is its own city";
+  EXPECT_EQ(card("ICBC", "11", "11", "6222020200112233").error, "2");
+  EXPECT_EQ(ask(fnd::Value::dictionary({{"type", "123"}, {"code", "2"}, {"account", "player@example.com"}})).error, "0");
+  const fnd::Value accounts = ask(fnd::Value::dictionary({{"type", "122"}, {"code", "0"}})).data;
+  ASSERT_EQ(accounts.count(), 2u);
+  EXPECT_EQ(accounts[0]["BankName"].str(), "中国工商银行");
+  EXPECT_EQ(accounts[0]["IsBank"].intValue(), 1);
+  EXPECT_EQ(accounts[1]["BankName"].str(), "支付宝");
+  const std::string bankId = accounts[0]["BankId"].str();
+
+  auto fee = [&](const char* amount, const std::string& bank = "") {
+    return ask(fnd::Value::dictionary({{"type", "121"}, {"amount", amount}, {"bankid", bank.empty() ? bankId : bank}}));
+  };
+  EXPECT_EQ(fee("50").data["fee"].str(), "1.00") << "at least one yuan";
+  EXPECT_EQ(fee("50").data["amt"].str(), "50.00");
+  EXPECT_EQ(fee("0.5").error, "1");
+  EXPECT_EQ(fee("12.345").error, "1");
+  EXPECT_EQ(fee("-5").error, "1");
+  EXPECT_EQ(fee("99.50").error, "1") << "100 yuan in cash cannot pay 99.50 and its fee";
+  EXPECT_EQ(fee("50", "B999").error, "1");
+  auto withdraw = [&](const char* amount, const std::string& pwd) {
+    return ask(fnd::Value::dictionary({{"type", "120"}, {"drawmoney", amount}, {"bankid", bankId}, {"drawpwd", pwd}}));
+  };
+  EXPECT_EQ(withdraw("50", "25f9e794323b453885f5181f1b624d0b").msg, "提款密码错误");
+  EXPECT_DOUBLE_EQ(book().cash(kUser), 100);
+  EXPECT_EQ(withdraw("50.5", drawDigest).error, "0");
+  EXPECT_DOUBLE_EQ(book().cash(kUser), 100 - 50.5 - 1);
+  const fnd::Value moves = ask(fnd::Value::dictionary({{"type", "101"}, {"datatype", "3"}, {"pageNumber", "1"}, {"pageSize", "20"}})).data;
+  ASSERT_EQ(moves["list"].count(), 1u);
+  EXPECT_DOUBLE_EQ(moves["list"][0]["Amount"].doubleValue(), -51.5);
+}
+
+// A receive code gives the book's coins, once per user, while it has room.
+TEST_F(LotteryBookOrders, ReceiveCodesGiveTheirCoinsOncePerUserWhileTheyLast) {
+  book().addReceiveCode("GIFT1", 10, 2, "https://127.0.0.1/lottery/gift");
+  book().openAccount("7002", "second", 0, 0);
+  book().openAccount("7003", "third", 0, 0);
+  auto take = [&](const char* user, const char* code) {
+    return book().receive(fnd::Value::dictionary({{"type", "902"}, {"userId", user}, {"userName", "x"}, {"receiveCode", code}}));
+  };
+  EXPECT_EQ(take(kUser, "NOPE").error, "E3001");
+  EXPECT_EQ(take("9999", "GIFT1").error, "E3004");
+  const auto first = take(kUser, "GIFT1");
+  EXPECT_EQ(first.error, "0");
+  EXPECT_EQ(first.data["receiveCount"].intValue(), 1);
+  EXPECT_EQ(book().coins(kUser), 15u);
+  EXPECT_EQ(take(kUser, "GIFT1").error, "E3002");
+  EXPECT_EQ(book().coins(kUser), 15u) << "once";
+  EXPECT_EQ(take("7002", "GIFT1").error, "0");
+  EXPECT_EQ(take("7003", "GIFT1").error, "E3003") << "used up";
+  EXPECT_EQ(book().coins("7003"), 0u);
+}
+
+}  // namespace LotteryServerAccount_test
+}  // namespace quillon::peers

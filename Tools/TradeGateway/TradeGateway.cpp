@@ -275,6 +275,11 @@ void TradeGateway::serve(int fd, bool analysis) {
   for (;;) {
     const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
     if (n <= 0) return;
+    ++answering_;
+    struct Answered {
+      std::atomic<size_t>& count;
+      ~Answered() { --count; }
+    } answered{answering_};
     buffer.insert(buffer.end(), chunk, chunk + n);
     std::vector<Packet> packets;
     std::vector<bool> crcOk;

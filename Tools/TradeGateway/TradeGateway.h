@@ -157,6 +157,10 @@ class TradeGateway {
   // Waits (real time, for tests) until the condition on the counters holds.
   bool waitFor(const std::function<bool()>& condition, double seconds) const;
   size_t connectionCount() const { return listener_.acceptedCount() + analysisListener_.acceptedCount(); }
+  // Connections whose received bytes are being handled now (read, not yet answered or dropped):
+  // zero when the gateway owes nothing it has taken. A test on a virtual clock waits for this
+  // before moving the clock, so a loaded machine's slow answer does not look like a time-out.
+  size_t answering() const { return answering_.load(); }
 
   struct Connection;
 
@@ -228,6 +232,7 @@ class TradeGateway {
   std::atomic<int> holdFunction_{0};
   std::vector<std::pair<int, std::vector<Bytes>>> heldAnswers_;  // (socket, packets), under mutex_
   std::atomic<bool> compress_{false};
+  std::atomic<size_t> answering_{0};
   std::atomic<uint64_t> sessionEpoch_{0};
 };
 

@@ -338,8 +338,14 @@ bool CMAsyncSocket::sendNetAsk(const fnd::Bytes& packet) {
   std::vector<fnd::Bytes> dropped;
   {
     std::lock_guard lock(mutexNetRequest);
-    if (!requestData_ || packet.empty()) {
+    if (packet.empty()) {
       CMLOG(CMLogLevelError, "!> sendNetAsk4 invalidData");
+      return false;
+    }
+    // No connection thread: the connection is down or closing (the program going away, the
+    // network lost). Not a fault of the request; it is answered when its time runs out.
+    if (!requestData_) {
+      CMLOG(CMLogLevelWarn, "!> sendNetAsk4 no connection");
       return false;
     }
     auto& queue = requestData_->requestQueue;

@@ -177,7 +177,53 @@ void JzyGateway::setNumericCodes(bool numeric) {
   numericCodes_ = numeric;
 }
 
+// The broker's two web pages: plain documents (no script), the web hall's with the link that
+// closes the hall in the program.
+HttpResponse JzyGateway::webPage(const HttpRequest& request, const std::string& path) {
+  HttpResponse response;
+  if (request.method != "GET") {
+    response.status = 405;
+    response.reason = "Method Not Allowed";
+    return response;
+  }
+  std::string page;
+  if (path == kWebHallPath) {
+    page =
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>掌上网厅</title></head>"
+        "<body style=\"margin:0;background:#f4f5f7;font-family:sans-serif\">"
+        "<div style=\"background:#31333a;color:#fff;padding:32px 16px 14px;font-size:18px\">"
+        "<a id=\"quit\" href=\"objc://callIOSQuit/\" style=\"color:#fff;text-decoration:none\">&lt; 返回</a>"
+        "<span style=\"margin-left:24px\">回环金证云证券 掌上网厅</span></div>"
+        "<ul style=\"list-style:none;margin:0;padding:0;background:#fff\">"
+        "<li style=\"padding:14px 16px;border-bottom:1px solid #e5e5e5\">个人资料修改</li>"
+        "<li style=\"padding:14px 16px;border-bottom:1px solid #e5e5e5\">风险测评</li>"
+        "<li style=\"padding:14px 16px;border-bottom:1px solid #e5e5e5\">创业板权限开通</li>"
+        "<li style=\"padding:14px 16px;border-bottom:1px solid #e5e5e5\">密码重置</li>"
+        "<li style=\"padding:14px 16px\">业务办理进度查询</li></ul></body></html>";
+  } else {
+    page =
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>股票质押</title></head>"
+        "<body style=\"margin:0;background:#fff;font-family:sans-serif\">"
+        "<h2 style=\"margin:0;padding:16px;font-size:18px\">股票质押式回购</h2>"
+        "<p style=\"padding:0 16px;color:#555\">可质押证券、初始交易、购回与补充质押在此办理。</p></body></html>";
+  }
+  response.headers = {{"Content-Type", "text/html;charset=UTF-8"}};
+  response.body.assign(page.begin(), page.end());
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++webPagesServed_;
+  }
+  return response;
+}
+
+size_t JzyGateway::webPagesServed() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return webPagesServed_;
+}
+
 void JzyGateway::addSettings(fnd::Value& into, uint16_t port) {
+  into.set("BrokerWebServer", "http://127.0.0.1:" + std::to_string(port));
+  into.set("BrokerWebPlainLoopback", true);
   into.set("JZYGatewayServer", "http://127.0.0.1:" + std::to_string(port));
   into.set("JZYGatewayPlainLoopback", true);
   into.set("JZYSignKey", kSignKey);
@@ -238,6 +284,7 @@ HttpResponse JzyGateway::handle(const HttpRequest& request) {
   HttpResponse response;
   response.headers.emplace_back("Content-Type", "application/json;charset=UTF-8");
   const std::string path = request.target.substr(0, request.target.find('?'));
+  if (path == kWebHallPath || path == kPledgePath) return webPage(request, path);
   if (path != kPath) {
     response.status = 404;
     response.reason = "Not Found";

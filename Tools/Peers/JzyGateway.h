@@ -65,6 +65,9 @@ class JzyGateway {
   // The test signing constant; the program's setting "JZYSignKey" holds the same value.
   static constexpr char kSignKey[] = "5f0c2a9e71d43b68a0e9c4d27b16f835";
   static constexpr char kPath[] = "/kesb_req";
+  // The broker's web hall (its link "objc://callIOSQuit/" closes the hall) and pledge page.
+  static constexpr char kWebHallPath[] = "/index";
+  static constexpr char kPledgePath[] = "/xdtIndex";
   static constexpr char kCompanyId[] = "9001";
   static constexpr char kBroker[] = "回环金证云证券";
   static constexpr char kAccount[] = "jzy8001";
@@ -101,6 +104,8 @@ class JzyGateway {
   // ---- what arrived ----
   std::vector<fnd::Value> requests() const;
   size_t signatureFailures() const;
+  // The web hall and pledge pages served.
+  size_t webPagesServed() const;
   // The session the last login of `account` handed out ("" when none).
   std::string sessionOf(const std::string& account) const;
   // Money of the book's cash account and of the bank account in `currency`, in cents.
@@ -109,6 +114,7 @@ class JzyGateway {
 
  private:
   HttpResponse handle(const HttpRequest& request);
+  HttpResponse webPage(const HttpRequest& request, const std::string& path);
   fnd::Value answer(const fnd::Value& body);
   fnd::Value serve(const std::string& service, const fnd::Value& data);
   fnd::Value bank(const std::string& service, const fnd::Value& data, const tradegateway::GatewayAccount& account);
@@ -130,6 +136,7 @@ class JzyGateway {
   std::map<std::string, std::map<std::string, int64_t>> bankCents_;  // account -> currency -> cents
   std::vector<fnd::Value> transfers_;
   std::vector<fnd::Value> requests_;
+  size_t webPagesServed_ = 0;
   size_t signatureFailures_ = 0;
   uint64_t nextSerial_ = 700001;
   bool seeded_ = false;

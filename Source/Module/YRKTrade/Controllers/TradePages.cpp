@@ -21,6 +21,7 @@
 #include "MarginBalanceTable.h"
 #include "WTFundPages.h"
 #include "WTStockListPages.h"
+#include "WTBrokerWebPages.h"
 #include "WTNetViewController.h"
 #include "WTNormalRegistController.h"
 #include "WTSecurityCompanyListController.h"
@@ -47,6 +48,8 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerPageClass<WTSecurityCompanyListController, WTViewBaseController>(registry);
   registerPageClass<WTNormalRegistController, WTViewBaseController>(registry);
   registerPageClass<WTNetViewController, WTViewBaseController>(registry);
+  registerPageClass<WTNetCenter, WTNetViewController>(registry);
+  registerPageClass<QVPledgeToBuyNewController, WTNetViewController>(registry);
   registerPageClass<WTDeleteAccountController, WTViewBaseController>(registry);
   registerPageClass<WTSecurityCompanySettingController, WTViewBaseController>(registry);
   registerPageClass<WTJZYMZSMViewController, WTViewBaseController>(registry);

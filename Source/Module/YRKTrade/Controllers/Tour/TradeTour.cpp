@@ -7,6 +7,7 @@
 #include "EntrustTour.h"
 #include "FundTour.h"
 #include "AffiliatedTour.h"
+#include "BrokerWebTour.h"
 #include "HongKongTour.h"
 #include "ListedFundTour.h"
 #include "MarginTour.h"
@@ -578,6 +579,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerMarginTourSteps(tour);
   registerHongKongTourSteps(tour);
   registerAffiliatedTourSteps(tour);
+  registerBrokerWebTourSteps(tour);
 }
 
 }  // namespace yrk

@@ -30,5 +30,17 @@ echo "setup: installing ${missing[*]}"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# A package mirror that does not answer for a moment (seen on fresh machines) gets two more
+# tries, a little later each time, before the set-up gives up.
+attempt() {
+  local try
+  for try in 1 2 3; do
+    "$@" && return 0
+    [ "$try" -lt 3 ] || break
+    echo "setup: '$*' failed (try $try of 3); trying again in $((try * 15)) s" >&2
+    sleep $((try * 15))
+  done
+  return 1
+}
+attempt $sudo apt-get update -qq
+attempt $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,17 +1,12 @@
-// The grid of the trade menu shows no "掌上网厅" button for the loopback broker (the entry is
-// offered to the affiliated broker only), so the step runs the menu's own dispatch of that entry,
-// as the fund steps do for "基金交易".
-
 #include "BrokerWebTour.h"
 
 #include "WTBrokerWebPages.h"
-#include "WTCommonMenuController.h"
 
 namespace yrk {
 
 namespace trade_tour_detail {
 // From TradeTour.cpp.
-bool logInToMenu(YRKTourWalker& walker);
+bool chooseMenuEntry(YRKTourWalker& walker, const std::string& title);
 std::string showsThenForgets(YRKTourWalker& walker, const char* className);
 }  // namespace trade_tour_detail
 
@@ -20,13 +15,7 @@ namespace broker_web_tour_detail {
 namespace ttd = trade_tour_detail;
 
 bool openWebHall(YRKTourWalker& walker) {
-  if (!ttd::logInToMenu(walker)) return false;
-  auto menu = std::dynamic_pointer_cast<WTCommonMenuController>(walker.page());
-  if (!menu) return false;
-  if (!walker.tapIdentifier("TradeMenu掌上网厅", 0)) {
-    MenuButton entry({0, 0, 0, 0});
-    menu->menuButtonClickWithTitle(entry, "掌上网厅");
-  }
+  if (!ttd::chooseMenuEntry(walker, "掌上网厅")) return false;
   return walker.waitUntil([&] { return std::dynamic_pointer_cast<WTNetCenter>(walker.page()) != nullptr; }, 5);
 }
 

@@ -19,7 +19,6 @@
 #include "FundOpenForm.h"
 #include "FundTransfer.h"
 #include "UIKit/AlertView.h"
-#include "WTCommonMenuController.h"
 #include "WTFundOpenAgreement.h"
 #include "WTFundListPages.h"
 #include "WTFundPages.h"
@@ -29,7 +28,7 @@ namespace yrk {
 
 namespace trade_tour_detail {
 // From TradeTour.cpp.
-bool logInToMenu(YRKTourWalker& walker);
+bool chooseMenuEntry(YRKTourWalker& walker, const std::string& title);
 bool typeInto(YRKTourWalker& walker, const char* identifier, const std::string& text);
 std::string showsThenForgets(YRKTourWalker& walker, const char* className);
 }  // namespace trade_tour_detail
@@ -60,13 +59,7 @@ std::string subMenuOf(const std::string& title) {
 
 // The trade menu, then its "基金交易" entry: the fund menu.
 bool openFundMenu(YRKTourWalker& walker) {
-  if (!ttd::logInToMenu(walker)) return false;
-  auto menu = std::dynamic_pointer_cast<WTCommonMenuController>(walker.page());
-  if (!menu) return false;
-  if (!walker.tapIdentifier("TradeMenu基金交易", 0)) {
-    MenuButton entry({0, 0, 0, 0});
-    menu->menuButtonClickWithTitle(entry, "基金交易");
-  }
+  if (!ttd::chooseMenuEntry(walker, "基金交易")) return false;
   return walker.waitUntil([&] { return std::dynamic_pointer_cast<FundationMenu>(walker.page()) != nullptr; }, 5);
 }
 

@@ -247,6 +247,20 @@ bool logInToMenuOfKind(YRKTourWalker& walker, bool margin) {
 
 bool logInToMenu(YRKTourWalker& walker) { return logInToMenuOfKind(walker, false); }
 
+// Logged in to the trade menu, its entry `title` chosen: tapped where the grid shows it, else
+// through the menu's own dispatch of that entry (the loopback broker's grid leaves out the
+// entries offered to the affiliated broker only).
+bool chooseMenuEntry(YRKTourWalker& walker, const std::string& title) {
+  if (!logInToMenu(walker)) return false;
+  auto menu = std::dynamic_pointer_cast<WTCommonMenuController>(walker.page());
+  if (!menu) return false;
+  if (!walker.tapIdentifier("TradeMenu" + title, 0)) {
+    MenuButton entry({0, 0, 0, 0});
+    menu->menuButtonClickWithTitle(entry, title);
+  }
+  return true;
+}
+
 // A market notice ("公告") over the page is put away, as a person would, without waiting for it to
 // go: what the page shows is looked at the next time.
 std::string noticeCovers(YRKTourWalker& walker) {

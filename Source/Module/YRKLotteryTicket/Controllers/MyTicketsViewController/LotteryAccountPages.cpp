@@ -9,6 +9,8 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/WebView.h"
 #include "YRKLTImproveAccountViewController.h"
+#include "YRKLTLoginPages.h"
+#include "YRKLTSettingViewController.h"
 #include "YRKLTMyFundsViewController.h"
 #include "YRKLTMyLotteryViewController.h"
 #include "YRKLTMyTicketsWelcomeViewController.h"
@@ -135,6 +137,16 @@ void registerLotteryAccountPages(fnd::ClassRegistry& registry) {
   YRKLotteryBaseViewController::registerPageClass<YRKLTGetPrizeController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTPrizeResultController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTPrizeResultOKController, YRKLTPrizeResultController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTLoginViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTRegisterViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTRegisterCompletedViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTAccountCompletedViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTSetPwdAfterAutoRegisterViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTFindPasswordByPhoneViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTFindPasswordCompletedViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTFindPasswordByEmailViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTSettingViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTFreePwdSettingViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::setPayPages(std::make_shared<LTAP::PayPages>());
   YRKLTRechargeViewController::setAlipayPayer([](const std::string& order, const std::string& scheme) {
     sdk::AlipaySDK::payOrder(order, scheme, [](const fnd::Value& result) {

@@ -103,20 +103,41 @@ std::shared_ptr<ui::Switch> passwordSwitch(const std::shared_ptr<ui::TextField>&
   return sw;
 }
 
-// The agreement check box ("check_select" when ticked).
+// The agreement check box: a small square, ticked when selected, with its title beside it.
+constexpr int64_t kTickTag = 7701;
 std::shared_ptr<ui::Button> checkBox(const gfx::Rect& frame, const std::string& title) {
   auto b = std::make_shared<ui::Button>(frame);
-  b->setTitle(title.empty() ? std::string("✓ ") : "✓ " + title);
-  b->titleLabel()->setFont(gfx::Font::systemFont(13));
-  b->setTitleColor(gfx::Color::fromRGB(120, 120, 120));
+  auto square = std::make_shared<ui::Label>(gfx::Rect{2, (frame.height() - 16) / 2, 16, 16});
+  square->setTag(kTickTag);
+  square->setText("✓");
+  square->setFont(gfx::Font::boldSystemFont(12));
+  square->setTextAlignment(gfx::TextAlignment::Center);
+  square->setTextColor(gfx::Color::white());
+  square->setBackgroundColor(kLinkOrange);
+  square->layer()->setBorderWidth(1);
+  square->layer()->setBorderColor(kLinkOrange);
+  square->layer()->setCornerRadius(2);
+  square->setUserInteractionEnabled(false);
+  b->addSubview(square);
+  if (!title.empty()) {
+    auto text = std::make_shared<ui::Label>(gfx::Rect{22, 0, frame.width() - 22, frame.height()});
+    text->setText(title);
+    text->setFont(gfx::Font::systemFont(13));
+    text->setTextColor(gfx::Color::fromRGB(150, 150, 150));
+    text->setUserInteractionEnabled(false);
+    b->addSubview(text);
+  }
   b->setSelected(true);
   return b;
 }
 
-void toggle(ui::Button& box, const std::string& title) {
+void toggle(ui::Button& box, const std::string&) {
   box.setSelected(!box.isSelected());
-  const std::string mark = box.isSelected() ? "✓ " : "○ ";
-  box.setTitle(title.empty() ? mark : mark + title);
+  if (auto square = std::dynamic_pointer_cast<ui::Label>(box.viewWithTag(kTickTag))) {
+    square->setText(box.isSelected() ? "✓" : "");
+    square->setBackgroundColor(box.isSelected() ? kLinkOrange : gfx::Color::white());
+    square->layer()->setBorderColor(box.isSelected() ? kLinkOrange : gfx::Color::fromRGB(180, 180, 180));
+  }
 }
 
 void toast(const std::string& text, double seconds = 0) {
@@ -191,7 +212,7 @@ void hideHud(ui::ViewController& page) { UIViewController_HUD::hideHudWithAnimat
 namespace LTLP = YRKLTLoginPages_detail;
 
 std::string lotteryServicePhone() {
-  const fnd::Value v = YRKConfiguredSetting("LotteryServicePhone");
+  const fnd::Value v = YRKConfiguredSetting("LotteryServiceTelephone");
   return v.isString() && !v.str().empty() ? v.str() : std::string("400-000-0000");
 }
 
@@ -330,19 +351,26 @@ void YRKLTLoginViewController::loginReply(int status, int64_t lotteryId) {
   }
 }
 
+void YRKLTLoginViewController::dismissLogin() {
+  // Presented inside a navigation controller of its own: that is what goes.
+  auto nav = navigationController();
+  if (nav && nav->presentingViewController()) nav->dismissViewController(true);
+  else dismissViewController(true);
+}
+
 void YRKLTLoginViewController::loginedAndReturn() {
   if (DLUserManagement::sharedPointer()->isLoginWithLotteryBinded())
     fnd::NotificationCenter::defaultCenter().post(
         kUserLoginSuccessNotification, nullptr,
         fnd::Value::dictionary({{"class", std::string(className())}, {"method", "loginedAndReturn"}}));
   auto self = sharedAs<YRKLTLoginViewController>();
-  dismissViewController(true);
+  dismissLogin();
   processAccountResult(checkAccounStatus());
 }
 
 void YRKLTLoginViewController::backAction() {
   auto self = sharedAs<YRKLTLoginViewController>();
-  dismissViewController(true);
+  dismissLogin();
   processAccountResult(YRKLTAccountResult::kLoginAbandoned);
 }
 
@@ -434,8 +462,8 @@ void YRKLTRegisterViewController::loadUIData() {
   LTLP::returnMovesTo(password_, nullptr);
   LTLP::onTap(userName_, *this, [](YRKLTRegisterViewController& self) { self.userNameEnded(); },
               ui::ControlEvents::EditingDidEnd);
-  agree_ = LTLP::checkBox({85 * w / 320 - 40, top + 190, 80, 30}, "");
-  auto rules = LTLP::link({agree_->frame().maxX(), top + 190, 150, 30}, "《同意用户协议》", gfx::Color::fromRGB(249, 182, 86), 13);
+  agree_ = LTLP::checkBox({w / 2 - 75, top + 190, 22, 30}, "");
+  auto rules = LTLP::link({agree_->frame().maxX(), top + 190, 128, 30}, "《同意用户协议》", gfx::Color::fromRGB(249, 182, 86), 13);
   auto submit = LTLP::button({20, top + 225, w - 40, 40}, "提交注册", true, 20);
   submit->setIdentifier("LotteryRegisterSubmit");
   const std::pair<std::shared_ptr<ui::Button>, int64_t> buttons[] = {{agree_, 2}, {rules, 3}, {submit, 4}};
@@ -780,8 +808,8 @@ void YRKLTSetPwdAfterAutoRegisterViewController::loadUIData() {
   password_->setReturnKeyType(ui::ReturnKeyType::Done);
   LTLP::returnMovesTo(password_, nullptr);
   show_ = LTLP::passwordSwitch(password_);
-  agree_ = LTLP::checkBox({x + 65, 80, 100, 30}, "同意");
-  link_ = LTLP::link({x + 135, 80, 80, 30}, "《用户协议》", gfx::Color::fromRGB(0, 139, 218), 13);
+  agree_ = LTLP::checkBox({x + 65, 80, 60, 30}, "同意");
+  link_ = LTLP::link({x + 125, 80, 90, 30}, "《用户协议》", gfx::Color::fromRGB(0, 139, 218), 13);
   auto submit = LTLP::button({x, 120, 280, 40}, "提交", true, 15);
   const std::pair<std::shared_ptr<ui::Button>, int64_t> buttons[] = {{agree_, 2}, {link_, 3}, {submit, 10}};
   for (const auto& [b, tag] : buttons) {

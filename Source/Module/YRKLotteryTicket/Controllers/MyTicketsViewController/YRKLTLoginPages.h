@@ -79,7 +79,7 @@ class FindPasswordDelegate {
   virtual void findPasswordByMethod(int method) = 0;
 };
 
-// The customer-service telephone of the password pages (setting "LotteryServicePhone").
+// The customer-service telephone of the password pages (setting "LotteryServiceTelephone").
 std::string lotteryServicePhone();
 // The leading digits of a code as a signed 32-bit number (0 when it starts otherwise).
 int32_t lotteryVerifyCodeValue(const std::string& code);
@@ -106,6 +106,7 @@ class YRKLTLoginViewController : public YRKLTAccountBaseViewController, public F
 
  private:
   void loginReply(int status, int64_t lotteryId);
+  void dismissLogin();
   void popHere(bool animated);
   std::string usernameStr_, passwordStr_;
   bool reLoginAfterfailure_ = false;

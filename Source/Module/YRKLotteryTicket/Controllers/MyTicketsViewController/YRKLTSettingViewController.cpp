@@ -210,7 +210,7 @@ void YRKLTSettingViewController::selectRow(int64_t row) {
     }
     case 2:
       if (YRKAppContext::sharedInstance().isNeedToUpdate()) YRKProjectContext::sharedInstance().redirectToAppStore();
-      else showLotteryAlert("系统提示", "当前已经是最新版本", "确定", "", nullptr);
+      else showLotteryAlert("系统提示", "当前已经是最新版本", "确定", "", [](int64_t) {});
       return;
     case 3: YRKProjectContext::sharedInstance().redirectToAppStore(); return;
     case 4: {
@@ -271,6 +271,7 @@ void YRKLTSettingViewController::updateAppScrollView() {
   if (count > 0) {
     for (const auto& s : squares_) s->removeFromSuperview();
     squares_.clear();
+    icons_.clear();
     const double gap = std::max(0.0, (appsScrollView_->bounds().width() - 3 * LTST::kSquareWidth) / 2);
     std::weak_ptr<YRKLTSettingViewController> weak = sharedAs<YRKLTSettingViewController>();
     for (size_t i = 0; i < count; ++i) {
@@ -288,6 +289,7 @@ void YRKLTSettingViewController::updateAppScrollView() {
       icon->setUserInteractionEnabled(false);
       if (app) UIImageView_YRKURLCache::yrk_setImageWithURL(icon, LTST::text(app->appIconUrl()));
       square->addSubview(icon);
+      icons_.push_back(icon);
       square->addSubview(LTST::label({0, LTST::kSquareHeight - 22, LTST::kSquareWidth, 17}, app ? LTST::text(app->appTitle()) : "",
                                      gfx::Font::systemFont(14), gfx::Color::fromRGB(109, 109, 109), gfx::TextAlignment::Center));
       square->addTarget([weak, i](ui::Control&, const ui::Event*) {
@@ -303,6 +305,10 @@ void YRKLTSettingViewController::updateAppScrollView() {
   appsScrollView_->setContentSize({appsScrollView_->frame().width() + 1, bottom - 20});
   logout_->setFrame({logout_->frame().x(), visibleRect().y() + topPanel_->frame().height() + bottom + 20 + 10,
                      logout_->frame().width(), logout_->frame().height()});
+}
+
+bool YRKLTSettingViewController::iconsLoaded() const {
+  return std::all_of(icons_.begin(), icons_.end(), [](const auto& icon) { return !icon->image().isNull(); });
 }
 
 std::string YRKLTSettingViewController::suggestAppAddress(const std::string& scheme, const std::string& storePath) {
@@ -488,7 +494,7 @@ void YRKLTFreePwdSettingViewController::checked(int64_t error, const std::string
   store(false);
   showBox(false);
   const std::string text = error == 1 || message.empty() ? std::string("对不起，您输入的密码不正确") : message;
-  showLotteryAlert("提示", text, "确定", "", nullptr);
+  showLotteryAlert("提示", text, "确定", "", [](int64_t) {});
 }
 
 }  // namespace yrk

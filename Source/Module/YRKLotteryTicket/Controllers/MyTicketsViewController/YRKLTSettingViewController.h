@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "UIKit/Button.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/Switch.h"
@@ -74,6 +75,8 @@ class YRKLTSettingViewController : public YRKLTAccountBaseViewController,
 
   bool isLoginedView() const { return isLoginedView_; }
   size_t squareCount() const { return squares_.size(); }
+  // Whether every square's icon has come.
+  bool iconsLoaded() const;
   std::shared_ptr<ui::View> bottomPanel() const { return bottomPanel_; }
   std::shared_ptr<ui::Button> logoutButton() const { return logout_; }
   std::shared_ptr<ui::TableView> settingTable() const { return table_; }
@@ -94,6 +97,7 @@ class YRKLTSettingViewController : public YRKLTAccountBaseViewController,
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<ui::Button> logout_;
   std::vector<std::shared_ptr<ui::View>> squares_;
+  std::vector<std::shared_ptr<ui::ImageView>> icons_;
 };
 
 class YRKLTFreePwdSettingViewController : public YRKLTAccountBaseViewController {

@@ -14,6 +14,11 @@
 // page's binding, 2972/141 of the account module) when the id is missing: a success reports 3
 // to the page itself and posts the login notification; a failure shows the binding's toast.
 //
+// Logins of the lottery's own pages (logInLottery): 2972/130 through the account module, which
+// keeps the record and the keychain pair and renews the key on status 3; statuses 0, 6, 7, 9 and
+// 10 are a login. queryLotteryAccount is the lottery account query of those pages: a success asks
+// for the server token, tells the page 3 and posts the login notification; a failure tells it 4.
+//
 // Password fields: passwordField is the account module's MD5+RSA form (a 32-character text is
 // taken as a digest already, an empty one stays empty); the password itself never leaves the
 // user management's keychain record and the request being built.

@@ -29,6 +29,7 @@
 #include "UIKit/Window.h"
 #include "WMDSuqareApp.h"
 #include "YRKLTLoginPages.h"
+#include "YRKLTMyLotteryViewController.h"
 #include "YRKLTMyTicketsWelcomeViewController.h"
 #include "YRKLTRechargeViewController.h"
 #include "YRKLTReplyClasses.h"
@@ -638,6 +639,29 @@ TEST_F(LotteryLoginPages, TheWelcomePageLeadsToTheLotteryLoginRegistrationAndRes
   ASSERT_TRUE(reset);
   reset->processAccountResult(YRKLTAccountResult::kPasswordResetLeft);
   EXPECT_EQ(topPageOnce<YRKLTMyTicketsWelcomeViewController>(), welcome);
+}
+
+TEST_F(LotteryLoginPages, TheRedirectsRegistrationTakesItsOpenerAndMyLotteryClosesAFinishedOne) {
+  // The redirect handler makes the page by name and hands the opener as a jump argument.
+  auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>("YRKLTRegisterViewController");
+  auto reg = std::dynamic_pointer_cast<YRKLTRegisterViewController>(page);
+  ASSERT_TRUE(reg) << "the real page, not a placeholder";
+  reg->applyJumpArguments(fnd::Value::dictionary({{"accountDelegate", fnd::Value(std::static_pointer_cast<fnd::Object>(host))}}));
+  EXPECT_EQ(reg->accountDelegate(), host);
+
+  // Mended: my lottery ignored a finished registration (6), leaving its completion page with
+  // nothing to close it.
+  user->logIn(AccountService::kDemoName, fnd::Value::dictionary({{"uik_pwd", AccountService::kDemoPassword}, {"uik_userId", "9001"}}));
+  lottery.accounts().openAccount("9001", AccountService::kDemoName, 0, 0, AccountService::kDemoMobile);
+  auto mine = CMViewController::create<YRKLTMyLotteryViewController>();
+  nav->pushViewController(mine, false);
+  pass(0.5);
+  nav->pushViewController(reg, false);
+  nav->pushViewController(CMViewController::create<YRKLTRegisterCompletedViewController>(), false);
+  pass(0.5);
+  mine->handAccountResultDelegate(YRKLTAccountResult::kRegistered);
+  pass(0.5);
+  EXPECT_EQ(nav->topViewController(), mine);
 }
 
 // ---- goldens ----

@@ -362,6 +362,7 @@ void YRKLTFreePwdSettingViewController::loadUIData() {
   panel->addSubview(LTST::label({10, 0, 150, 44}, "小额免密", gfx::Font::systemFont(14), gfx::Color::fromRGB(102, 102, 102)));
   sw_ = std::make_shared<ui::Switch>(gfx::Rect{w - 20 - 56, 6.5, 51, 31});
   sw_->setOn(isOnForCurrentUser());
+  sw_->setIdentifier("LotteryFreePwdSwitch");
   sw_->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto self = weak.lock()) self->switchChanged();
   }, ui::ControlEvents::ValueChanged);

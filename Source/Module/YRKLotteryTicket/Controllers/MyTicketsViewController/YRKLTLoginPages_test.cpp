@@ -77,6 +77,7 @@ class LotteryLoginPages : public test::AccountLoopbackTest {
     nav = std::make_shared<ui::NavigationController>(host);
     ui::setRootViewController(*window, nav);
     fnd::RunLoop::main().runUntilIdle();
+    freshToasts();
   }
   void TearDown() override {
     for (const auto& alert : openLotteryAlerts()) alert->dismissWithClickedButtonIndex(0, false);
@@ -93,9 +94,15 @@ class LotteryLoginPages : public test::AccountLoopbackTest {
     test::AccountLoopbackTest::TearDown();
   }
   void pass(double seconds) { net.clock->clock().advanceStepwise(seconds); }
+  // Forgets the toasts shown so far (the toast centre keeps them for the whole program).
+  void freshToasts() {
+    ui::ToastCenter::shared().clear();
+    shownBase = ui::ToastCenter::shared().shownTexts().size();
+  }
   bool toastShown(const std::string& text) {
     auto& toasts = ui::ToastCenter::shared();
-    std::vector<std::string> all = toasts.shownTexts();
+    const auto& shown = toasts.shownTexts();
+    std::vector<std::string> all(shown.begin() + static_cast<std::ptrdiff_t>(std::min(shownBase, shown.size())), shown.end());
     all.push_back(toasts.currentText());
     for (const auto& t : toasts.queuedTexts()) all.push_back(t);
     for (const auto& t : all)
@@ -167,6 +174,7 @@ class LotteryLoginPages : public test::AccountLoopbackTest {
   std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
   std::shared_ptr<HostPage> host;
   std::shared_ptr<ui::NavigationController> nav, loginNav;
+  size_t shownBase = 0;
 };
 
 // ---- registration ----
@@ -193,7 +201,7 @@ TEST_F(LotteryLoginPages, RegistrationChecksTheNameThenTheCompletionPageLogsInBe
                {"quill_new", "abc123", true, "请阅读并同意用户协议！"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.toast);
-    ui::ToastCenter::shared().clear();
+    freshToasts();
     page->userNameTextField()->setText(c.name);
     page->passWordTextField()->setText(c.password);
     if (c.untick) page->registerButtonAction(2);
@@ -271,7 +279,7 @@ TEST_F(LotteryLoginPages, LoginStatusesAreToldApartAndALoginWithoutLotteryIdQuer
                   {"quill_demo", AccountService::kDemoPassword, 2, "其它原因"}};
   for (const auto& c : refusals) {
     SCOPED_TRACE(c.toast);
-    ui::ToastCenter::shared().clear();
+    freshToasts();
     service->forceStatus(2972, 130, c.forced);
     login->userNameTextField()->setText(c.name);
     login->passwordTextField()->setText(c.password);

@@ -124,7 +124,10 @@ bool openLotteryLogin(YRKTourWalker& walker) {
 
 // The settings from my lottery's "设置".
 bool openSettings(YRKTourWalker& walker) {
-  if (!openMyLottery(walker) || !walker.tapText("设置")) return false;
+  if (!openMyLottery(walker)) return false;
+  // 我的彩票 binds the lottery account of a user who has none yet; the settings read it once.
+  walker.waitUntil([] { return DLUserManagement::sharedDLUserManagement().isLoginWithLotteryBinded(); }, 20);
+  if (!walker.tapText("设置")) return false;
   return walker.waitUntil([&] { return std::dynamic_pointer_cast<YRKLTSettingViewController>(walker.page()) != nullptr; }, 5);
 }
 

@@ -394,11 +394,24 @@ std::vector<std::pair<std::string, fnd::Value>> NewsFixtureTree::documents() con
                                                  image("hall2", "33?" + NFTD::hostUrl("/wap/html/news/hq.html"), "0")})),
          group(13, fnd::Value::array({image("info1", NFTD::hostUrl("/wap/html/news/special.html"), "0")})),
          group(14, fnd::Value::array({image("reg1", NFTD::hostUrl("/wap/html/news/special.html"), "0")}))});
+    docs.emplace_back(kSquareAppsPath, squareApps());
     docs.emplace_back(kLotteryAdsPath, fnd::Value::array({fnd::Value::dictionary(
                                            {{"header", fnd::Value::dictionary({{"vs", "1"}})},
                                             {"data", fnd::Value::dictionary({{"yrkcg", std::move(groups)}})}})}));
   }
   return docs;
+}
+
+fnd::Value NewsFixtureTree::squareApps() {
+  static const char* const kApps[][3] = {{"quillonnews", "澄光资讯", "sq1"}, {"quillonfund", "澄光基金", "sq2"},
+                                         {"quillonlive", "澄光直播", "sq3"}, {"quillonbar", "股吧", "sq4"}};
+  fnd::Value apps = fnd::Value::array();
+  for (const auto& app : kApps)
+    apps.append(fnd::Value::dictionary({{"packageName", app[0]},
+                                        {"appImgPath", NFTD::hostUrl(std::string("/wap/news/img/") + app[2] + ".png")},
+                                        {"AppUrl", std::string("https://apps.quillon.example/app/") + app[0]},
+                                        {"shortName", app[1]}}));
+  return fnd::Value::array({fnd::Value::dictionary({{"data", fnd::Value::dictionary({{"IphoneApp", apps}})}})});
 }
 
 bool NewsFixtureTree::write(const std::string& folder) const {
@@ -421,6 +434,10 @@ bool NewsFixtureTree::write(const std::string& folder) const {
     const fnd::Bytes png = NFTD::picture(i + 3, 750, 200, true);
     ok = NFTD::writeFile(root / ("wap/data/mobile/img/hall" + std::to_string(i) + ".png"),
                          std::string(png.begin(), png.end())) && ok;
+  }
+  for (int i = 1; i <= 4; ++i) {
+    const fnd::Bytes png = NFTD::picture(i + 1, 106, 106, true);
+    ok = NFTD::writeFile(root / ("wap/news/img/sq" + std::to_string(i) + ".png"), std::string(png.begin(), png.end())) && ok;
   }
   for (const char* name : {"info1", "reg1"}) {
     const fnd::Bytes png = NFTD::picture(2, 750, 104, true);

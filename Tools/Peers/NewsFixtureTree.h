@@ -39,6 +39,10 @@
 //                                      and the registration page's (14)
 //   /wap/data/mobile/img/<name>.png    their pictures (hall1, hall2 750 x 200; info1, reg1
 //                                      750 x 104)
+//   /wap/news/news/config/square.json  the suggested applications of the lottery settings: a list
+//                                      whose first element is {"data": {"IphoneApp": [{"packageName"
+//                                      (URL scheme), "appImgPath" (icon), "AppUrl" (store address),
+//                                      "shortName"}]}}, four of them; icons /wap/news/img/sq1-4.png
 //   /wap/html/news/*.html              the web columns' pages; /wap/style/kpb/index.html,
 //                                      /financial/index.php (the market watch and fund pages)
 // A news entry: {"id", "countid", "title", "summary", "source", "otime" ("yyyy-MM-dd HH:mm:ss"),
@@ -69,6 +73,9 @@ class NewsFixtureTree {
   static constexpr const char* kNewStockDetailFolder = "/wap/data/news/newstock/";
   static constexpr const char* kLotteryAdsPath = "/wap/data/mobile/advImg.json";
   static constexpr int kHallAdsGroup = 12;
+  static constexpr const char* kSquareAppsPath = "/wap/news/news/config/square.json";
+  // The suggested applications document (its addresses with kHostMark).
+  static fnd::Value squareApps();
 
   // `today`: "yyyy-MM-dd" of the news; `yesterday` likewise.
   NewsFixtureTree(std::string today, std::string yesterday);

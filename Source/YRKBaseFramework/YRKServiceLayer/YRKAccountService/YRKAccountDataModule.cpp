@@ -257,6 +257,16 @@ void YRKAccountDataModule::refetchKeyAndRetry(std::atomic<int>* counter, std::fu
 
 void YRKAccountDataModule::doUserLoginWithUserName(const std::string& name, const std::string& password,
                                                    const fnd::Value& loginInfo, YRKAccountCallback callback) {
+  logIn(name, password, loginInfo, false, std::move(callback));
+}
+
+void YRKAccountDataModule::doLotteryLoginWithUserName(const std::string& name, const std::string& password,
+                                                      YRKAccountCallback callback) {
+  logIn(name, password, fnd::Value(), true, std::move(callback));
+}
+
+void YRKAccountDataModule::logIn(const std::string& name, const std::string& password, const fnd::Value& loginInfo,
+                                 bool lotteryStatuses, YRKAccountCallback callback) {
   user()->setSessionId(0);
   if (name.empty() || password.empty()) {
     deliver(Answer::Main, callback, fnd::Value(), YRKAccountError(YRKADMD::kLoginDomain, 13098, "用户名密码不能为空"));
@@ -271,15 +281,15 @@ void YRKAccountDataModule::doUserLoginWithUserName(const std::string& name, cons
   // One attempt; status 3 fetches a new key and makes another (counted).
   auto attempt = std::make_shared<std::function<void()>>();
   std::weak_ptr<std::function<void()>> weakAttempt = attempt;
-  *attempt = [weak, weakAttempt, name, password, loginInfo, attach, callback, fail] {
+  *attempt = [weak, weakAttempt, name, password, loginInfo, attach, lotteryStatuses, callback, fail] {
     auto self = weak.lock();
     if (!self) return;
     CMLOG(CMLogLevelInfo, "登录: %@ %@", name, attach);
     const fnd::Value request = YRKADMD::Sub2972::makeRequestSubType130(
         name, self->encryptWithPwdAndMd5(password).value_or(fnd::Bytes()), "0", attach, YRKADMD::kResultTag, 0, true);
     auto again = weakAttempt.lock();
-    self->send(request, [weak, again, name, password, loginInfo, callback, fail](const fnd::Value& reply,
-                                                                                  const DLErrorPtr& error) {
+    self->send(request, [weak, again, name, password, loginInfo, lotteryStatuses, callback, fail](
+                            const fnd::Value& reply, const DLErrorPtr& error) {
       auto self = weak.lock();
       if (!self) return;
       auto login = reply.objectAs<MRDCommonInterface2972Subtype130>();
@@ -295,6 +305,10 @@ void YRKAccountDataModule::doUserLoginWithUserName(const std::string& name, cons
       }
       switch (login->status()) {
         case 0: break;
+        case 6: case 7: case 9: case 10:
+          if (lotteryStatuses) break;
+          self->deliver(Answer::Main, callback, reply, YRKAccountError(YRKADMD::kLoginDomain, 13002, "登录失败，请稍后再试"));
+          return;
         case 1:
           self->deliver(Answer::Main, callback, reply, YRKAccountError(YRKADMD::kLoginDomain, 13001, "用户名或密码错误"));
           return;

@@ -126,6 +126,8 @@ class YRKAccountDataModule : public DLMsgCenterModuleBase {
   void doUserLoginWithUserName(const std::string& name, const std::string& password, YRKAccountCallback callback) {
     doUserLoginWithUserName(name, password, fnd::Value(), std::move(callback));
   }
+  // The lottery pages' login: the same, with the statuses 6, 7, 9 and 10 taken as success too.
+  void doLotteryLoginWithUserName(const std::string& name, const std::string& password, YRKAccountCallback callback);
   void doUserRegistrationWithUserName(const std::string& name, const std::string& password, YRKAccountCallback callback);
   // Errors on the answering thread, success on the main queue.
   void doGetBrowserVerifyTokenWithCompetition(YRKAccountCallback callback);
@@ -197,6 +199,8 @@ class YRKAccountDataModule : public DLMsgCenterModuleBase {
 
  private:
   enum class Answer { Main, Here };
+  void logIn(const std::string& name, const std::string& password, const fnd::Value& loginInfo, bool lotteryStatuses,
+             YRKAccountCallback callback);
   void send(const fnd::Value& request, DLCompletionBlock completion);
   void fetchKey(YRKAccountKeyCallback callback, int emptyReplies);
   // Runs `run` once the key is there: at once when it is, else after a fetch (counted in

@@ -39,7 +39,6 @@ const std::map<std::string, std::string>& placeholderTitles() {
       {"YRKLTZc9LotteryCathecticViewController", "任选九"},
       {"YRKLTSportsLotterySingleFieldViewController", "北京单场"},
       {"YRKLTLcBasketballViewController", "竞彩篮球"},
-      {"YRKLTRegisterViewController", "注册"},
       {"YRKLTRechargeViewController", "充值"},
       {"YRKLTTogetherToBuyViewController", "合买大厅"},
       {"YRKLTSolutionDetailViewController", "方案详情"},

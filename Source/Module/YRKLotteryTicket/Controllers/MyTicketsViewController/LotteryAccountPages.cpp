@@ -7,8 +7,12 @@
 #include "UIKit/Toast.h"
 #include "UIKit/Button.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/TextField.h"
 #include "UIKit/WebView.h"
+#include "Foundation/Clock.h"
 #include "YRKLTImproveAccountViewController.h"
+#include "YRKLTLoginPages.h"
+#include "YRKLTSettingViewController.h"
 #include "YRKLTMyFundsViewController.h"
 #include "YRKLTMyLotteryViewController.h"
 #include "YRKLTMyTicketsWelcomeViewController.h"
@@ -99,7 +103,32 @@ constexpr char kDemoPassword[] = "Quill@2025";
 
 bool typeInto(YRKTourWalker& walker, const std::string& identifier, const std::string& text) {
   auto field = ui::test::find(ui::test::Query::withIdentifier(identifier));
+  // A field the page filled in (a saved user name) is emptied first, as a person would.
+  if (auto editable = std::dynamic_pointer_cast<ui::TextField>(field)) editable->setText("");
   return field && walker.driver().typeText(*field, text);
+}
+
+// The lottery login page, presented over the welcome page by its "登 录".
+std::shared_ptr<YRKLTLoginViewController> presentedLogin(YRKTourWalker& walker) {
+  auto page = walker.page();
+  if (auto login = std::dynamic_pointer_cast<YRKLTLoginViewController>(page)) return login;
+  if (auto nav = std::dynamic_pointer_cast<ui::NavigationController>(page))
+    return std::dynamic_pointer_cast<YRKLTLoginViewController>(nav->topViewController());
+  return nullptr;
+}
+
+bool openLotteryLogin(YRKTourWalker& walker) {
+  if (!openMyLottery(walker) || !walker.tapText("登 录")) return false;
+  return walker.waitUntil([&] { return presentedLogin(walker) != nullptr; }, 5);
+}
+
+// The settings from my lottery's "设置".
+bool openSettings(YRKTourWalker& walker) {
+  if (!openMyLottery(walker)) return false;
+  // 我的彩票 binds the lottery account of a user who has none yet; the settings read it once.
+  walker.waitUntil([] { return DLUserManagement::sharedDLUserManagement().isLoginWithLotteryBinded(); }, 20);
+  if (!walker.tapText("设置")) return false;
+  return walker.waitUntil([&] { return std::dynamic_pointer_cast<YRKLTSettingViewController>(walker.page()) != nullptr; }, 5);
 }
 
 std::string cardPayPageMissing(YRKTourWalker& walker) {
@@ -135,6 +164,16 @@ void registerLotteryAccountPages(fnd::ClassRegistry& registry) {
   YRKLotteryBaseViewController::registerPageClass<YRKLTGetPrizeController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTPrizeResultController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTPrizeResultOKController, YRKLTPrizeResultController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTLoginViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTRegisterViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTRegisterCompletedViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTAccountCompletedViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTSetPwdAfterAutoRegisterViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTFindPasswordByPhoneViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTFindPasswordCompletedViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTFindPasswordByEmailViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTSettingViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTFreePwdSettingViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::setPayPages(std::make_shared<LTAP::PayPages>());
   YRKLTRechargeViewController::setAlipayPayer([](const std::string& order, const std::string& scheme) {
     sdk::AlipaySDK::payOrder(order, scheme, [](const fnd::Value& result) {
@@ -229,6 +268,33 @@ void registerLotteryAccountTourSteps(YRKTour& tour) {
               }
               return "the withdrawal is not on screen: " + YRKTourChecks::pageIs(page, "YRKLTWithdrawalViewController");
             }});
+  // The lottery settings from 我的彩票's "设置": the rows of an account and the suggested applications.
+  tour.add({"lottery-settings", 1060, LTAP::openSettings,
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<YRKLTSettingViewController>(walker.page());
+              if (!page) return "the settings are not on screen: " + YRKTourChecks::pageIs(walker.page(), "YRKLTSettingViewController");
+              if (!page->isLoginedView()) return "the settings show no lottery account";
+              if (page->squareCount() == 0) return "no suggested applications yet";
+              return {};
+            }});
+  // Password-free small payments switched on with the login password, checked by the server.
+  tour.add({"lottery-password-free", 1061,
+            [](YRKTourWalker& walker) {
+              if (!LTAP::openSettings(walker) || !walker.tapText("小额免密")) return false;
+              walker.settle();
+              auto page = std::dynamic_pointer_cast<YRKLTFreePwdSettingViewController>(walker.page());
+              if (!page) return false;
+              if (page->sw()->isOn()) return true;
+              if (!walker.tapIdentifier("LotteryFreePwdSwitch")) return false;
+              walker.settle();
+              return LTAP::typeInto(walker, "LotteryFreePwdPassword", LTAP::kDemoPassword) && walker.tapText("确定");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<YRKLTFreePwdSettingViewController>(walker.page());
+              if (!page) return "the password-free page is not on screen";
+              if (!page->sw()->isOn() || !YRKLTFreePwdSettingViewController::isOnForCurrentUser()) return "not switched on yet";
+              return {};
+            }});
   // A card recharge: the lottery web pay page in the in-app browser.
   tour.add({"lottery-recharge-card", 1100,
             [](YRKTourWalker& walker) { return LTAP::openRecharge(walker) && walker.tapText("信用卡快捷支付"); },
@@ -244,15 +310,42 @@ void registerLotteryAccountTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) {
               return YRKTourChecks::pageIs(walker.page(), "YRKLTMyTicketsWelcomeViewController");
             }});
-  tour.add({"lottery-welcome-login", 1119,
+  // The welcome page's registration: a new account, then its completion page.
+  tour.add({"lottery-register", 1119,
             [](YRKTourWalker& walker) {
-              if (!LTAP::openMyLottery(walker) || !walker.tapText("登 录")) return false;
+              if (!LTAP::openMyLottery(walker) || !walker.tapText("注册")) return false;
               walker.settle();
-              if (!walker.tapIdentifier("LoginStrip0")) return false;
+              const std::string name = "tour" + std::to_string(static_cast<int64_t>(fnd::Clock::wall()) % 1000000);
+              return LTAP::typeInto(walker, "LotteryRegisterName", name) &&
+                     LTAP::typeInto(walker, "LotteryRegisterPassword", "tour2026") &&
+                     walker.tapIdentifier("LotteryRegisterSubmit");
+            },
+            [](YRKTourWalker& walker) {
+              return YRKTourChecks::pageIs(walker.page(), "YRKLTRegisterCompletedViewController");
+            }});
+  // The welcome page's "忘记密码？": the reset methods, then the reset by phone.
+  tour.add({"lottery-reset", 1120,
+            [](YRKTourWalker& walker) {
+              if (!LTAP::openMyLottery(walker) || !walker.tapText("忘记密码？")) return false;
               walker.settle();
-              return LTAP::typeInto(walker, "CommonLoginName", LTAP::kDemoName) &&
-                     LTAP::typeInto(walker, "CommonLoginPassword", LTAP::kDemoPassword) &&
-                     walker.tapIdentifier("CommonLoginButton");
+              return walker.tapText("手机号重置密码");
+            },
+            [](YRKTourWalker& walker) {
+              return YRKTourChecks::pageIs(walker.page(), "YRKLTFindPasswordByPhoneViewController");
+            }});
+  tour.add({"lottery-login", 1121, LTAP::openLotteryLogin,
+            [](YRKTourWalker& walker) -> std::string {
+              return LTAP::presentedLogin(walker) ? std::string() : "the lottery login page is not on screen";
+            }});
+  // The welcome page's "登 录": the lottery login page logs in (and binds the lottery account),
+  // back on 我的彩票 with the account.
+  tour.add({"lottery-welcome-login", 1122,
+            [](YRKTourWalker& walker) {
+              if (!LTAP::openLotteryLogin(walker)) return false;
+              walker.settle();
+              return LTAP::typeInto(walker, "LotteryLoginName", LTAP::kDemoName) &&
+                     LTAP::typeInto(walker, "LotteryLoginPassword", LTAP::kDemoPassword) &&
+                     walker.tapIdentifier("LotteryLoginButton");
             },
             [](YRKTourWalker& walker) -> std::string {
               auto mine = LTAP::myLottery(walker);

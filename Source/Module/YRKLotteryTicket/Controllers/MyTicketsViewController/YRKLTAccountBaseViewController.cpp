@@ -11,6 +11,7 @@
 #include "UIKit/NavigationController.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKAccountDataModule.h"
+#include "MRDCommonInterface2972Subtype.h"
 
 namespace yrk {
 
@@ -87,6 +88,55 @@ int YRKLTAccountBaseViewController::checkAccounStatusWithOperation() {
                                 {"method", "matchingInter2972ResponseData:msgDict:"}}));
   });
   return status;
+}
+
+void YRKLTAccountBaseViewController::logInLottery(const std::string& name, const std::string& password, LoginDone done) {
+  YRKAccountDataModule::sharedInstance().doLotteryLoginWithUserName(
+      name, password, [done](const fnd::Value& reply, const DLErrorPtr& error) {
+        auto login = reply.objectAs<MRDCommonInterface2972Subtype130>();
+        const int status = login ? static_cast<int>(login->status()) : (error ? -1 : 2);
+        const int64_t id = login ? std::atoll(login->userId().c_str()) : 0;
+        fnd::DispatchQueue::mainQueue().async([done, status, id] {
+          if (done) done(status, id);
+        });
+      });
+}
+
+void YRKLTAccountBaseViewController::logInLotteryWithStoredUser(LoginDone done) {
+  const auto user = DLUserManagement::sharedPointer();
+  logInLottery(user->userName(), user->userPwd(), std::move(done));
+}
+
+void YRKLTAccountBaseViewController::queryLotteryAccount() {
+  const auto user = DLUserManagement::sharedPointer();
+  std::weak_ptr<YRKLTAccountBaseViewController> weak =
+      std::static_pointer_cast<YRKLTAccountBaseViewController>(shared_from_this());
+  YRKAccountDataModule::sharedInstance().doBindLotteryAccountWithUserName(
+      user->userName(), user->userPwd(), [weak](const fnd::Value&, const DLErrorPtr& error) {
+        fnd::DispatchQueue::mainQueue().async([weak, error] {
+          auto self = weak.lock();
+          if (!self) return;
+          if (error) {
+            self->handAccountResultDelegate(YRKLTAccountResult::kAccountQueryFailed);
+            return;
+          }
+          requestServerToken();
+          self->handAccountResultDelegate(YRKLTAccountResult::kAccountQueried);
+          fnd::NotificationCenter::defaultCenter().post(
+              kUserLoginSuccessNotification, nullptr,
+              fnd::Value::dictionary({{"class", std::string(self->className())},
+                                      {"method", "matchingInter2972ResponseData:msgDict:"}}));
+        });
+      });
+}
+
+void YRKLTAccountBaseViewController::requestServerToken(std::function<void(bool ok)> done) {
+  YRKAccountDataModule::sharedInstance().doGetBrowserVerifyTokenWithCompetition(
+      [done](const fnd::Value&, const DLErrorPtr& error) {
+        if (!done) return;
+        const bool ok = !error;
+        fnd::DispatchQueue::mainQueue().async([done, ok] { done(ok); });
+      });
 }
 
 std::optional<fnd::Bytes> YRKLTAccountBaseViewController::passwordField(const std::string& password) {

@@ -14,6 +14,7 @@
 #include "YRKLTAccountRequests.h"
 #include "YRKLTMyFundsViewController.h"
 #include "YRKLTMyTicketsWelcomeViewController.h"
+#include "YRKLTSettingViewController.h"
 #include "YRKLTRechargeViewController.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTSafeCenterViewController.h"
@@ -192,6 +193,11 @@ void YRKLTMyLotteryViewController::loadUIData() {
       },
       "分享", 99999);
   navigationItem().setRightBarButtonItem(share);
+  navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitleTag(
+      [weak](ui::Control&, const ui::Event*) {
+        if (auto self = weak.lock()) self->leftItemPressed();
+      },
+      "设置", 99998));
   reloadShownList();
 }
 
@@ -290,8 +296,16 @@ void YRKLTMyLotteryViewController::refreshData(const fnd::Value& userInfo) {
   if (userInfo.isDictionary() && userInfo.get("resetPage").boolValue() && segment_) segment_->setSelectedIndex(0);
 }
 
+void YRKLTMyLotteryViewController::leftItemPressed() {
+  if (auto nav = navigationController()) nav->pushViewController(CMViewController::create<YRKLTSettingViewController>(), true);
+}
+
 void YRKLTMyLotteryViewController::handAccountResultDelegate(int code) {
-  if (code != YRKLTAccountResult::kLoggedIn && code != YRKLTAccountResult::kAccountQueried && code != 7) return;
+  // A finished registration (6) comes back here too: its last page would otherwise stay with
+  // nothing to close it.
+  if (code != YRKLTAccountResult::kLoggedIn && code != YRKLTAccountResult::kAccountQueried &&
+      code != YRKLTAccountResult::kRegisterLeft && code != YRKLTAccountResult::kRegistered)
+    return;
   if (auto nav = navigationController())
     nav->popToViewController(sharedAs<YRKLTMyLotteryViewController>(), false);
   // A user just logged in or bound sees the account and lists at once: the login notification

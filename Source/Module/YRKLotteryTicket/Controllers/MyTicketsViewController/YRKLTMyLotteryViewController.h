@@ -18,8 +18,9 @@
 // 360 seconds of the application clock (one time for the whole run), refreshData
 // {"forceRefresh": YES}, which reloads when an account is bound; {"resetPage": YES} selects
 // segment 0. The login notification ("YRKAccountDataModule_UserLoginSuccessNotification",
-// unless its user info has "toPushServer") sets forceRefresh. Account results 0, 3 and 7 pop
-// back to this page.
+// unless its user info has "toPushServer") sets forceRefresh. Account results 0, 3, 6 and 7 pop
+// back to this page (6, a finished registration, is mended in: the registration's last page had
+// nothing to close it). The left bar button "设置" opens the lottery settings.
 //
 // Mended: a failed records reply (a transport failure or an "error" other than "0") ends the
 // indicator and says so ("我的彩票加载失败，请下拉刷新"), instead of leaving it spinning. Results
@@ -76,6 +77,8 @@ class YRKLTMyLotteryViewController : public YRKLTAccountBaseViewController,
   void viewWillDisappear(bool animated) override;
   void refreshData(const fnd::Value& userInfo) override;
   void handAccountResultDelegate(int code) override;
+  // The left bar button "设置": the lottery settings.
+  void leftItemPressed();
 
   bool forceRefresh() const { return forceRefresh_; }
   void setForceRefresh(bool on) { forceRefresh_ = on; }

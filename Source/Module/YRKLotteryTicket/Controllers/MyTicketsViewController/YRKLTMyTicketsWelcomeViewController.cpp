@@ -1,6 +1,8 @@
 #include "YRKLTMyTicketsWelcomeViewController.h"
 
+#include "DLUserManagement.h"
 #include "UIKit/Label.h"
+#include "UIKit/Window.h"
 #include "UIKit/NavigationController.h"
 #include "YRKAppContext.h"
 #include "YRKCommonRequestModule.h"
@@ -12,12 +14,6 @@ namespace YRKLTMyTicketsWelcomeViewController_detail {
 
 constexpr gfx::Color kLinkOrange = gfx::Color::fromRGB(237, 140, 0);
 
-void openUserCentre(ui::ViewController& page, const std::string& path) {
-  const std::string url = YRKConfiguredServer("UserCenterServer") + path;
-  auto shell = YRKProjectContext::sharedInstance().shell();
-  auto web = shell ? shell->newWebViewController(url) : nullptr;
-  if (web && page.navigationController()) page.navigationController()->pushViewController(web, true);
-}
 
 }  // namespace YRKLTMyTicketsWelcomeViewController_detail
 
@@ -84,18 +80,74 @@ void YRKLTMyTicketsWelcomeViewController::loadUIData() {
 
 void YRKLTMyTicketsWelcomeViewController::welcomeButtonAction(int64_t tag) {
   if (tag == 2) {
-    std::weak_ptr<YRKLTMyTicketsWelcomeViewController> weak = sharedAs<YRKLTMyTicketsWelcomeViewController>();
-    doLotteryLoginWithCompletion([weak] {
-      auto self = weak.lock();
-      if (!self) return;
-      self->processAccountResult(YRKLTAccountResult::kLoggedIn);
-      if (auto nav = self->navigationController()) nav->popToRootViewController(true);
-    });
+    presentLogin();
   } else if (tag == 3) {
-    LTMW::openUserCentre(*this, "/UserCenter/page/account/forgetPass?source=5");
+    auto window = view()->window();
+    if (!window) return;
+    auto overlay = std::make_shared<YRKLTFindPasswordView>(window->bounds(),
+                                                           std::static_pointer_cast<FindPasswordDelegate>(
+                                                               sharedAs<YRKLTMyTicketsWelcomeViewController>()));
+    window->addSubview(overlay);
   } else if (tag == 4) {
     YRKCommonRequestModule::sharedInstance().addOperationItem(1314);
-    LTMW::openUserCentre(*this, "/UserCenter/page/account/register?q=r&source=5");
+    auto page = CMViewController::create<YRKLTRegisterViewController>();
+    page->setAccountDelegate(sharedAs<YRKLTMyTicketsWelcomeViewController>());
+    if (navigationController()) navigationController()->pushViewController(page, true);
+  }
+}
+
+std::shared_ptr<YRKLTLoginViewController> YRKLTMyTicketsWelcomeViewController::presentLogin(const std::string& name) {
+  auto login = CMViewController::create<YRKLTLoginViewController>();
+  login->setAccountDelegate(sharedAs<YRKLTMyTicketsWelcomeViewController>());
+  if (!name.empty()) login->setUserName(name, "");
+  auto nav = std::make_shared<ui::NavigationController>(login);
+  ui::ViewControllerPtr host = navigationController();
+  if (!host) host = sharedAs<YRKLTMyTicketsWelcomeViewController>();
+  host->presentViewController(nav, true);
+  return login;
+}
+
+void YRKLTMyTicketsWelcomeViewController::findPasswordByMethod(int method) {
+  if (method == 3) {
+    CallPhone(lotteryServicePhone());
+    return;
+  }
+  std::shared_ptr<YRKLTAccountBaseViewController> page;
+  if (method == 1) page = CMViewController::create<YRKLTFindPasswordByPhoneViewController>();
+  else if (method == 2) page = CMViewController::create<YRKLTFindPasswordByEmailViewController>();
+  if (!page) return;
+  page->setAccountDelegate(sharedAs<YRKLTMyTicketsWelcomeViewController>());
+  if (navigationController()) navigationController()->pushViewController(page, true);
+}
+
+void YRKLTMyTicketsWelcomeViewController::handAccountResultDelegate(int code) {
+  auto nav = navigationController();
+  auto self = sharedAs<YRKLTMyTicketsWelcomeViewController>();
+  const bool bound = checkAccounStatus() == YRKLTAccountResult::kLoggedIn;
+  switch (code) {
+    case YRKLTAccountResult::kLoggedIn:
+    case YRKLTAccountResult::kRegistered:
+    case YRKLTAccountResult::kPasswordReset:
+      if (bound) {
+        processAccountResult(YRKLTAccountResult::kLoggedIn);
+        if (nav) nav->popToRootViewController(true);
+      } else if (nav) {
+        nav->popToViewController(self, true);
+      }
+      break;
+    case YRKLTAccountResult::kLoginAbandoned:
+      // A login page of its own reports 2 when it is closed: nothing more to do. A completion
+      // page whose automatic login failed leaves the user to log in by hand.
+      if (nav && nav->topViewController() != self) {
+        nav->popToViewController(self, false);
+        presentLogin(DLUserManagement::sharedPointer()->userName());
+      }
+      break;
+    case YRKLTAccountResult::kRegisterLeft:
+    case YRKLTAccountResult::kPasswordResetLeft:
+      if (nav) nav->popToViewController(self, true);
+      break;
+    default: break;
   }
 }
 

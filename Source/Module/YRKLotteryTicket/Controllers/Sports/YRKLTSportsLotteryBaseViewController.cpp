@@ -159,6 +159,8 @@ void YRKLTSportsLotteryBaseViewController::loadUIData() {
   accordionView_->setBackgroundColor(gfx::Color::clear());
   accordionView_->tableView()->setBackgroundColor(gfx::Color::clear());
   accordionView_->setIsSingleExpand(true);
+  // The view takes its height under the navigation bar once shown: the table and the bar follow.
+  accordionView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   accordionView_->setDataSource(sharedAs<YRKLTSportsLotteryBaseViewController>());
   accordionView_->setDelegate(sharedAs<YRKLTSportsLotteryBaseViewController>());
   root.addSubview(accordionView_);
@@ -168,6 +170,7 @@ void YRKLTSportsLotteryBaseViewController::loadUIData() {
   bottomView_ = std::make_shared<ui::ImageView>(gfx::Rect{0, table.maxY(), W, kBottomHeight});
   bottomView_->setBackgroundColor(gfx::Color::fromRGB(240, 240, 240));
   bottomView_->setUserInteractionEnabled(true);
+  bottomView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin);
   YRKLTUIUtil::ButtonLook clean;
   clean.title = "清空";
   clean.titleColor = gfx::Color::fromRGB(95, 95, 95);

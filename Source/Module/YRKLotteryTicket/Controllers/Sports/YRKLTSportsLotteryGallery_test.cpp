@@ -1,0 +1,100 @@
+// Gallery pictures of the football match list: the mixed play (the default) with today open and
+// tomorrow folded, options chosen in two matches; the plain play with both days open.
+#include <gtest/gtest.h>
+
+#include "DigitalPagesTestSupport.h"
+#include "Foundation/UserDefaults.h"
+#include "UIKit/NavigationController.h"
+#include "YRKLTSportsLotteryBaseViewController.h"
+#include "YRKLTUIUtil.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace YRKLTSportsLotteryGallery_test {
+
+struct Fixture {
+  const char *home, *away, *league, *colour, *hostRank, *guestRank;
+  int64_t handicap;
+};
+
+constexpr Fixture kToday[] = {{"曼联", "切尔西", "英超", "#3A0B5C", "[3]", "[7]", -1},
+                              {"巴萨", "皇马", "西甲", "#D4A017", "[1]", "[2]", 1},
+                              {"拜仁", "多特", "德甲", "#C8102E", "[1]", "[4]", -1},
+                              {"阿森纳", "利物浦", "英超", "#3A0B5C", "[5]", "[2]", 1}};
+
+YRKLTCathecticItemPtr item(float odds, int32_t play, int64_t tag) {
+  auto i = YRKLTSportsLotteryCathecticItem::cathecticItemWithOdds(odds, play);
+  i->tag = tag;
+  return i;
+}
+
+YRKLTSportsEntityPtr match(const std::string& day, const std::string& weekday, int k, const Fixture& f) {
+  auto m = std::make_shared<YRKLTSportsLotteryEntity>();
+  m->gameMatchId = day + std::to_string(k + 1);
+  m->matchId = std::to_string(40000 + k);
+  m->matches = weekday + "00" + std::to_string(k + 1);
+  m->events = f.league;
+  m->eventsColor = YRKLTUIUtil::colorWithHexStr(f.colour);
+  m->closeTime = std::to_string(10 + k) + ":50";
+  m->hostTeam = f.home;
+  m->guestTeam = f.away;
+  m->hostRanking = f.hostRank;
+  m->guestRanking = f.guestRank;
+  m->concedePoints = f.handicap;
+  m->isHot = k == 0;
+  m->gameVisible = 0x10f;
+  const float base = 1.35f + 0.4f * static_cast<float>(k);
+  m->victoryOdds = item(base, 128, 100);
+  m->tieOdds = item(3.1f + 0.1f * static_cast<float>(k), 128, 101);
+  m->lossOdds = item(5.6f - 0.7f * static_cast<float>(k), 128, 102);
+  m->concedeVictoryOdds = item(2.9f + 0.2f * static_cast<float>(k), 121, 110);
+  m->concedeTieOdds = item(3.4f, 121, 111);
+  m->concedeLossOdds = item(2.05f + 0.15f * static_cast<float>(k), 121, 112);
+  return m;
+}
+
+std::vector<YRKLTSportsListPtr> days(bool foldTomorrow) {
+  std::vector<YRKLTSportsListPtr> out;
+  const std::pair<const char*, const char*> names[] = {{"20261230", "周三"}, {"20261231", "周四"}};
+  for (int d = 0; d < 2; ++d) {
+    auto day = std::make_shared<YRKLTSportsLotteryListEntity>();
+    day->gameId = names[d].first;
+    day->gameName = day->date = std::string(d == 0 ? "2026-12-30 " : "2026-12-31 ") + names[d].second;
+    for (int k = 0; k < 4; ++k) day->entities.push_back(match(names[d].first, names[d].second, k, kToday[(k + d) % 4]));
+    day->collapse = d == 1 && foldTomorrow;
+    out.push_back(day);
+  }
+  return out;
+}
+
+// The football page on play `index` (0: mixed, 1: plain) with the lists shown, the options of
+// `chosen` (section, row, option of the row) taken as a tap takes them.
+quillon::gallery::PageBuilder list(size_t index, bool foldTomorrow, std::vector<std::tuple<int, int, int>> chosen) {
+  return [=] {
+    fnd::UserDefaults::standard().removeObjectForKey(YRKLTSportsLotterySportsViewController::kLastPlayTypeKey);
+    auto page = CMViewController::create<YRKLTSportsLotterySportsViewController>();
+    auto nav = std::make_shared<ui::NavigationController>(page);
+    // The navigation controller takes its root as it would shown, in the lottery's style.
+    test::loadAsLotteryPage(*nav);
+    test::loadAsLotteryPage(*page);
+    page->setPlayTypeWithIndex(index);
+    fnd::UserDefaults::standard().removeObjectForKey(YRKLTSportsLotterySportsViewController::kLastPlayTypeKey);
+    page->refreshOriginDataWithNewestData(days(foldTomorrow));
+    page->accordionView()->tableView()->layoutIfNeeded();
+    for (const auto& [section, row, option] : chosen) {
+      auto match = page->model().entityAt(static_cast<size_t>(section), static_cast<size_t>(row));
+      const YRKLTCathecticItemPtr items[] = {match->victoryOdds, match->tieOdds, match->lossOdds,
+                                             match->concedeVictoryOdds, match->concedeTieOdds, match->concedeLossOdds};
+      match->cathectic->addCathecticItem(items[option]);
+      page->model().optionChanged(match, true);
+    }
+    page->transferControllerWillBack(std::nullopt);
+    return std::static_pointer_cast<ui::ViewController>(nav);
+  };
+}
+
+QUILLON_GALLERY_PAGE(FootballList, MixedTodayOpenTomorrowFolded, (list(0, true, {{0, 0, 0}, {0, 0, 5}, {0, 2, 1}})));
+QUILLON_GALLERY_PAGE(FootballList, PlainBothDaysOpen, (list(1, false, {{0, 1, 2}})));
+
+}  // namespace YRKLTSportsLotteryGallery_test
+}  // namespace yrk

@@ -18,6 +18,7 @@
 #include "UIKit/Toast.h"
 #include "UIScrollView+RefreshControl.h"
 #include "UIViewController+HUD.h"
+#include "YRKLTAnalysisDataProvider.h"
 #include "YRKLTDataProvider.h"
 #include "YRKLTMatchListReplies.h"
 #include "YRKLTRequestData.h"
@@ -32,6 +33,12 @@ namespace YRKLTSportsLotteryBaseViewController_detail {
 constexpr int64_t kCloseAlertTag = 8101;
 constexpr int64_t kMostAlertTag = 8102;
 constexpr char kTransferPage[] = "YRKLTSportsLotteryTransferViewController";
+constexpr char kLivePage[] = "YRKLTCompetitionLiveVC";
+
+// The key of a match's analysis provider: "section-row" of its list position.
+std::string providerKey(const ui::IndexPath& ip) {
+  return fnd::format("%d-%d", static_cast<int>(ip.section), static_cast<int>(ip.row));
+}
 
 struct Makers {
   std::mutex mutex;
@@ -279,6 +286,7 @@ void YRKLTSportsLotteryBaseViewController::setupPlayTypeMetrics() {
   normalCellHeight_ = model_->gameTypeId() == 127 ? YRKLTSportsLotteryCombineCell::heightForCell()
                                                   : YRKLTSportsLotteryBaseCell::heightForCell();
   additionCellHeight_ = normalCellHeight_ + 30;
+  analysisCellHeight_ = YRKLTSportsLotteryAnalysisBaseCell::heightForAnalysisCellOfClass(play->sportsLotteryAnalysisCellClass());
   isNeedPopupController_ = play->isNeedPopupController();
   isNeedChangeCellHeight_ = play->isNeedChangeCellHeight();
 }
@@ -561,8 +569,40 @@ YRKLTSportsLotteryBaseViewController::accordionViewCellForRowAtIndexPathModelInd
 
 std::shared_ptr<YRKLTSportsLotteryExpandCell>
 YRKLTSportsLotteryBaseViewController::accordionViewExpandRowAtIndexPathModelIndexPathWithTag(
-    YRKLTSportsLotteryAccordionView&, const ui::IndexPath&, const ui::IndexPath&, int64_t) {
-  return std::make_shared<YRKLTSportsLotteryExpandCell>(ui::TableViewCellStyle::Default, "sportsAnalysis");
+    YRKLTSportsLotteryAccordionView& accordion, const ui::IndexPath&, const ui::IndexPath& modelIndexPath, int64_t) {
+  const std::string className =
+      model_->lotteryPlayType() ? model_->lotteryPlayType()->sportsLotteryAnalysisCellClass() : std::string();
+  auto cell = std::dynamic_pointer_cast<YRKLTSportsLotteryAnalysisBaseCell>(
+      accordion.tableView()->dequeueReusableCellWithIdentifier(className));
+  if (!cell) cell = YRKLTSportsLotteryAnalysisBaseCell::makeRow(className, className);
+  if (!cell) return std::make_shared<YRKLTSportsLotteryExpandCell>(ui::TableViewCellStyle::Default, className);
+  cell->setDelegate(sharedAs<YRKLTSportsLotteryBaseViewController>());
+  const auto match = modelIndexPath.section >= 0 && modelIndexPath.row >= 0
+                         ? model_->entityAt(static_cast<size_t>(modelIndexPath.section), static_cast<size_t>(modelIndexPath.row))
+                         : nullptr;
+  if (!match) return cell;
+  cell->setEntity(match);
+  if (match->needLoadAnalysis) {
+    match->needLoadAnalysis = false;
+    cell->startActivityAnimation();
+    auto provider = std::make_shared<YRKLTAnalysisDataProvider>(serviceType(), model_->gameTypeId(), match);
+    provider->init();
+    provider->setDelegate(cell);
+    provider->addToDataProviderCenterWithKey(LTSB::providerKey(modelIndexPath));
+    provider->requestNetData();
+  }
+  return cell;
+}
+
+void YRKLTSportsLotteryBaseViewController::analysisShowMatchDetail(YRKLTSportsLotteryAnalysisBaseCell& cell) {
+  if (!cell.entity() || !navigationController()) return;
+  // The match live page comes with the lottery's live pages; its stand-in meanwhile.
+  auto& registry = fnd::ClassRegistry::shared();
+  registerShellStandInPage(registry, LTSB::kLivePage, cell.entity()->events, "赛事直播将在此显示", false);
+  if (auto page = registry.createAs<ui::ViewController>(LTSB::kLivePage)) {
+    page->setTitle(cell.entity()->events);
+    navigationController()->pushViewController(page, true);
+  }
 }
 
 int64_t YRKLTSportsLotteryBaseViewController::accordionViewHeightForRowAtModelIndexPathIsRefresh(
@@ -583,13 +623,23 @@ void YRKLTSportsLotteryBaseViewController::accordionViewRefreshCellWithTag(YRKLT
                                                                           YRKLTSportsLotteryAccordionCell& cell,
                                                                           int64_t tag) {
   const ui::IndexPath& ip = cell.modelIndexPath();
-  const std::string key = fnd::format("%d-%d", static_cast<int>(ip.section), static_cast<int>(ip.row));
+  const std::string key = LTSB::providerKey(ip);
   if (tag == 0) {
     YRKLTDataProviderDefault::removeDataProviderWithKey(key);
     return;
   }
   if (auto row = dynamic_cast<YRKLTSportsLotteryBaseCell*>(&cell); row && row->entity())
     row->entity()->needLoadAnalysis = true;
+  // The opened row and its analysis row in view.
+  auto table = accordionView_->tableView();
+  const auto cells = table->visibleCells();
+  for (const auto& c : cells)
+    if (c.get() == &cell) {
+      gfx::Rect r = cell.frame();
+      r.size.height += analysisCellHeight_;
+      table->scrollRectToVisible(r, true);
+      break;
+    }
 }
 
 ui::ViewPtr YRKLTSportsLotteryBaseViewController::viewForHeaderInSection(ui::TableView& table, int64_t section) {

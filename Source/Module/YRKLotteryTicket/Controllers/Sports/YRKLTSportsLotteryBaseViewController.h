@@ -18,7 +18,9 @@
 //     (singleGamePageMaker, installed by the module that builds it; a page saying so meanwhile is
 //     not made: the entry is left out of the menu until a maker is installed).
 //   - List: one section per sale day, headed by the day and "%d场比赛可投" (a tap folds the day);
-//     one row per match of the play's row class; a match's left column opens its analysis row.
+//     one row per match of the play's row class; a match's left column opens its analysis row
+//     (one at a time), which asks for the match's analysis (YRKLTAnalysisDataProvider, dropped
+//     when the row closes); a tap on that row opens the match's live page.
 //     Pull-to-refresh asks again, keeping the list should the answer fail.
 //   - Request round: one request takes one reply; an empty reply asks again at once up to four
 //     times; a failed reply shows "数据请求失败,请重试!" for 3 seconds and (but during a
@@ -50,6 +52,7 @@
 #include "YRKLTMenus.h"
 #include "YRKLTRedirectHandler.h"
 #include "YRKLTSportsLotteryAccordionView.h"
+#include "YRKLTSportsLotteryAnalysisCell.h"
 #include "YRKLTSportsLotteryBaseCell.h"
 #include "YRKLTSportsLotteryHeaderView.h"
 #include "YRKLTSportsMatchListModel.h"
@@ -64,6 +67,7 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
                                              public SportsLotteryAccordionViewDelegate,
                                              public YRKLTSportsLotteryHeaderViewDelegate,
                                              public YRKLTSportsLotteryBaseCellDelegate,
+                                             public YRKLTSportsLotteryAnalysisDelegate,
                                              public YRKJumpArgumentsReceiver,
                                              public YRKLTRedirectTarget {
   FND_CLASS(YRKLTSportsLotteryBaseViewController)
@@ -163,6 +167,9 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
                                              YRKLTSportsLotteryCathecticItemView& tile) override;
   void lotteryCellSelected(YRKLTSportsLotteryBaseCell& cell, bool selected,
                            YRKLTSportsLotteryCathecticItemView& tile) override;
+
+  // The analysis row's tap: the match in detail (the match live page).
+  void analysisShowMatchDetail(YRKLTSportsLotteryAnalysisBaseCell& cell) override;
 
   // ---- the bottom bar ----
   void sportsLotteryClean();

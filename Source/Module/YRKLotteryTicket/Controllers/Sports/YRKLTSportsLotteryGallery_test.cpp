@@ -1,5 +1,6 @@
 // Gallery pictures of the football match list: the mixed play (the default) with today open and
-// tomorrow folded, options chosen in two matches; the plain play with both days open.
+// tomorrow folded, options chosen in two matches; the plain play with both days open; the mixed
+// play with the first match's analysis open.
 #include <gtest/gtest.h>
 
 #include "DigitalPagesTestSupport.h"
@@ -69,7 +70,8 @@ std::vector<YRKLTSportsListPtr> days(bool foldTomorrow) {
 
 // The football page on play `index` (0: mixed, 1: plain) with the lists shown, the options of
 // `chosen` (section, row, option of the row) taken as a tap takes them.
-quillon::gallery::PageBuilder list(size_t index, bool foldTomorrow, std::vector<std::tuple<int, int, int>> chosen) {
+quillon::gallery::PageBuilder list(size_t index, bool foldTomorrow, std::vector<std::tuple<int, int, int>> chosen,
+                                   bool analysisOfFirst = false) {
   return [=] {
     fnd::UserDefaults::standard().removeObjectForKey(YRKLTSportsLotterySportsViewController::kLastPlayTypeKey);
     auto page = CMViewController::create<YRKLTSportsLotterySportsViewController>();
@@ -89,12 +91,24 @@ quillon::gallery::PageBuilder list(size_t index, bool foldTomorrow, std::vector<
       page->model().optionChanged(match, true);
     }
     page->transferControllerWillBack(std::nullopt);
+    if (analysisOfFirst) {
+      // The first match opened on an analysis already in (as after its reply).
+      auto match = page->model().entityAt(0, 0);
+      match->victoryCathectic = "46%", match->tieCathectic = "31%", match->lossCathectic = "23%";
+      match->concedeVictoryCathectic = "28%", match->concedeTieCathectic = "33%", match->concedeLossCathectic = "39%";
+      match->historyVictory = "4胜", match->historyTie = "2平", match->historyLoss = "1负";
+      match->averageOddsVictory = "1.62", match->averageOddsTie = "3.55", match->averageOddsLoss = "4.80";
+      match->newestProbabilityVictory = "55%", match->newestProbabilityTie = "26%", match->newestProbabilityLoss = "19%";
+      page->accordionView()->setDefaultExpand({0, 0});
+      page->reloadData();
+    }
     return std::static_pointer_cast<ui::ViewController>(nav);
   };
 }
 
 QUILLON_GALLERY_PAGE(FootballList, MixedTodayOpenTomorrowFolded, (list(0, true, {{0, 0, 0}, {0, 0, 5}, {0, 2, 1}})));
 QUILLON_GALLERY_PAGE(FootballList, PlainBothDaysOpen, (list(1, false, {{0, 1, 2}})));
+QUILLON_GALLERY_PAGE(FootballList, MixedWithAnAnalysisOpen, (list(0, true, {}, true)));
 
 }  // namespace YRKLTSportsLotteryGallery_test
 }  // namespace yrk

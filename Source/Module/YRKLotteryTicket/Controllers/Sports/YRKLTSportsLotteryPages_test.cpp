@@ -178,6 +178,36 @@ TEST_F(FootballPageTest, ADayFoldsAndUnfoldsFromItsHeader) {
   }
 }
 
+TEST_F(FootballPageTest, AnOpenedMatchShowsItsAnalysisAndClosingDropsTheRequest) {
+  open();
+  auto first = row(0, 1);
+  ASSERT_TRUE(first);
+  const std::string matchId = first->entity()->matchId;
+  ASSERT_TRUE(driver.tap(*first->leftPart()));
+  settle();
+  auto table = page->accordionView()->tableView();
+  std::shared_ptr<YRKLTSportsLotteryAnalysisCombineCell> analysis;
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    analysis = std::dynamic_pointer_cast<YRKLTSportsLotteryAnalysisCombineCell>(table->cellForRowAtIndexPath({0, 2}));
+    return analysis && !analysis->indicator()->isAnimating();
+  }));
+  EXPECT_EQ(analysis->frame().height(), 145);
+  fnd::Value asked;
+  for (const auto& item : json.requestItems(kLottery))
+    if (item["data"]["type"].intValue() == 127101) asked = item["data"];
+  EXPECT_EQ(asked["dMatchId"].stringValue(), matchId);
+  for (const auto& label : analysis->ratioLabels()) EXPECT_NE(label->text(), "-") << "six shares of the mixed play";
+  EXPECT_NE(analysis->valueLayers()[0]->string(), "-");
+  EXPECT_EQ(analysis->entity()->matchId, matchId);
+
+  // Closing the row drops its analysis provider.
+  ASSERT_TRUE(driver.tap(*first->leftPart()));
+  settle();
+  EXPECT_EQ(table->numberOfRowsInSection(0), 4);
+  EXPECT_FALSE(YRKLTDataProviderCenter::sharedDataProviderCenter().providerForKey("0-1"));
+}
+
 TEST_F(FootballPageTest, EmptyRepliesAskAgainFourTimesThenTheLoadEnds) {
   // The lottery requests carry their type in the data; the server's handler sits under type 0.
   auto server = json.itemHandler(kLottery, 200, 0);

@@ -22,6 +22,7 @@
 #include "YRKLTDataProvider.h"
 #include "YRKLTMatchListReplies.h"
 #include "YRKLTRequestData.h"
+#include "YRKLTSportsLotteryFilterViewController.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTSportsLotteryUtil.h"
 #include "YRKLTUIUtil.h"
@@ -155,8 +156,6 @@ void YRKLTSportsLotteryBaseViewController::loadUIData() {
       [weak](ui::Control&, const ui::Event*) {
         if (auto self = weak.lock()) self->showPlayIntroduction();
       });
-  // The filter page comes with the filter; until then its button is not offered.
-  if (auto box = rightItem_->customView(); box && !box->subviews().empty()) box->subviews()[0]->setHidden(true);
   navigationItem().setRightBarButtonItem(rightItem_);
 
   auto& root = *view();
@@ -363,7 +362,7 @@ void YRKLTSportsLotteryBaseViewController::viewCtrlSwitchToDGGDPlayStyle(bool on
   if (rightItem_ && rightItem_->customView())
     for (const auto& v : rightItem_->customView()->subviews())
       if (auto b = std::dynamic_pointer_cast<ui::Button>(v); b && b->titleForState(ui::ControlState::Normal) == "筛选")
-        b->setHidden(true);
+        b->setHidden(dgShown_);
   if (dgShown_) {
     if (titleView_) titleView_->setTitleText(std::string(kSingleGameTitle), std::nullopt);
     dgListVC_->view()->setHidden(false);
@@ -387,7 +386,12 @@ void YRKLTSportsLotteryBaseViewController::alertButtonClicked(ui::AlertView& ale
   if (alert.tag() == LTSB::kCloseAlertTag && index == 1) dismissViewController(true);
 }
 
-void YRKLTSportsLotteryBaseViewController::showFilterView() {}
+void YRKLTSportsLotteryBaseViewController::showFilterView() {
+  auto filter = CMViewController::create<YRKLTSportsLotteryFilterViewController>();
+  filter->setController(sharedAs<YRKLTSportsLotteryBaseViewController>());
+  filter->setGameTypeId(model_->gameTypeId());
+  YRKLTUIUtil::presentViewController(std::make_shared<ui::NavigationController>(filter), *this);
+}
 
 void YRKLTSportsLotteryBaseViewController::showPlayIntroduction() {
   // The football page offers the rules alone; the joint purchase comes with its hall.
@@ -770,6 +774,7 @@ std::optional<std::vector<YRKLTSportsListPtr>> YRKLTSportsLotterySportsViewContr
 void YRKLTSportsPages::registerPageClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKLTSportsLotteryBaseViewController, YRKLotteryBaseViewController>();
   registry.add<YRKLTSportsLotterySportsViewController, YRKLTSportsLotteryBaseViewController>();
+  registry.add<YRKLTSportsLotteryFilterViewController, YRKLotteryBaseViewController>();
 }
 
 }  // namespace yrk

@@ -8,8 +8,8 @@
 // the request round, the list and its filter, the chosen matches); the page owns it on the main
 // thread and is only layout and wiring.
 //   - Bar: "取消" (leaves the page; with matches chosen it asks first: "返回购彩大厅将清空所有已选
-//     的号码"), a title of the current play with a drop-down arrow, and at the right "筛选" and
-//     "more" (the rules; with the single-game entry off also "参与合买").
+//     的号码"), a title of the current play with a drop-down arrow, and at the right "筛选" (the
+//     match filter, YRKLTSportsLotteryFilterViewController) and "more" (the rules).
 //   - Title menu: the plays' names, plus "单关固定" on pages with the single-game entry (added
 //     once). Another play saves the choices on the play left, drops the filter, switches the
 //     rows, heights, limits and column header, remembers the play and asks for its list; the same

@@ -7,6 +7,7 @@
 #include "Foundation/UserDefaults.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
+#include "YRKLTSportsLotteryFilterViewController.h"
 #include "YRKLTUIUtil.h"
 #include "testing/PageGallery.h"
 
@@ -106,9 +107,29 @@ quillon::gallery::PageBuilder list(size_t index, bool foldTomorrow, std::vector<
   };
 }
 
+// The filter page over the mixed list, the away handicaps left out.
+quillon::gallery::PageBuilder filter() {
+  return [] {
+    // The list page the filter reads stays while the picture is taken.
+    static std::shared_ptr<YRKLTSportsLotterySportsViewController> listPage;
+    listPage = std::static_pointer_cast<YRKLTSportsLotterySportsViewController>(
+        std::static_pointer_cast<ui::NavigationController>(list(0, false, {})())->viewControllers().front());
+    auto page = CMViewController::create<YRKLTSportsLotteryFilterViewController>();
+    page->setController(listPage);
+    page->setGameTypeId(127);
+    auto nav = std::make_shared<ui::NavigationController>(page);
+    test::loadAsLotteryPage(*nav);
+    test::loadAsLotteryPage(*page);
+    for (const auto& b : page->buttons()[0])
+      if (b->textLabel()->text() == "客让1球") b->onTap();
+    return std::static_pointer_cast<ui::ViewController>(nav);
+  };
+}
+
 QUILLON_GALLERY_PAGE(FootballList, MixedTodayOpenTomorrowFolded, (list(0, true, {{0, 0, 0}, {0, 0, 5}, {0, 2, 1}})));
 QUILLON_GALLERY_PAGE(FootballList, PlainBothDaysOpen, (list(1, false, {{0, 1, 2}})));
 QUILLON_GALLERY_PAGE(FootballList, MixedWithAnAnalysisOpen, (list(0, true, {}, true)));
+QUILLON_GALLERY_PAGE(FootballList, FilterWithoutAwayHandicaps, (filter()));
 
 }  // namespace YRKLTSportsLotteryGallery_test
 }  // namespace yrk

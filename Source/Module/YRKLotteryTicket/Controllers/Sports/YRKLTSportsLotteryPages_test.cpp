@@ -13,6 +13,7 @@
 #include "UIViewController+HUD.h"
 #include "YRKLTPeerTestSupport.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
+#include "YRKLTSportsLotteryFilterViewController.h"
 
 namespace yrk {
 namespace YRKLTSportsLotteryPages_test {
@@ -283,6 +284,60 @@ TEST_F(FootballPageTest, DoneHandsTheChosenMatchesOnInListOrderWithinThePlaysLim
   settle();
   EXPECT_EQ(page->selectedLabel()->text(), "已选0场");
   EXPECT_EQ(page->model().entityAt(0, 0)->cathectic->count(), 0u);
+}
+
+}  // namespace YRKLTSportsLotteryPages_test
+}  // namespace yrk
+
+namespace yrk {
+namespace YRKLTSportsLotteryPages_test {
+
+TEST_F(FootballPageTest, TheFilterNarrowsTheListAndTheListKeepsItForFreshLists) {
+  open();
+  auto& list = page->model();
+  size_t all = 0;
+  for (const auto& day : list.originDatas()) all += day->entities.size();
+  auto filter = CMViewController::create<YRKLTSportsLotteryFilterViewController>();
+  filter->setController(page);
+  filter->setGameTypeId(127);
+  auto filterNav = std::make_shared<ui::NavigationController>(filter);
+  filterNav->view();
+  filter->view();
+  ASSERT_EQ(filter->buttons().size(), 2u) << "handicaps and leagues for the mixed play";
+  EXPECT_EQ(filter->resultLayer()->string(), fnd::format("共%d场", static_cast<int>(all))) << "every button on at first";
+  for (const auto& b : filter->buttons()[0]) EXPECT_TRUE(b->isSelected());
+  // Only the matches where the home side gives a goal.
+  filter->tapControlButton(0, YRKLTSportsFilterModel::Control::Clear);
+  EXPECT_EQ(filter->resultLayer()->string(), "共0场");
+  std::shared_ptr<YRKLTSportsLotteryFilterButton> homeGives;
+  for (const auto& b : filter->buttons()[0])
+    if (b->textLabel()->text() == "主让1球") homeGives = b;
+  ASSERT_TRUE(homeGives);
+  homeGives->onTap();
+  size_t given = 0;
+  for (const auto& day : list.originDatas())
+    for (const auto& m : day->entities) given += m->concedePoints == -1;
+  ASSERT_GT(given, 0u);
+  ASSERT_LT(given, all) << "the server's list has both handicaps";
+  EXPECT_EQ(filter->resultLayer()->string(), fnd::format("共%d场", static_cast<int>(given)));
+  filter->changeSportsData();
+  settle();
+  size_t shown = 0;
+  for (const auto& day : list.currentDatas()) shown += day->entities.size();
+  EXPECT_EQ(shown, given);
+  ASSERT_TRUE(list.commands());
+
+  // A fresh list is filtered alike; choosing a play drops the filter.
+  page->refreshData(fnd::Value());
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return !list.requestOutstanding();
+  }));
+  shown = 0;
+  for (const auto& day : list.currentDatas()) shown += day->entities.size();
+  EXPECT_EQ(shown, given);
+  choosePlay("胜平负");
+  EXPECT_FALSE(list.commands());
 }
 
 }  // namespace YRKLTSportsLotteryPages_test

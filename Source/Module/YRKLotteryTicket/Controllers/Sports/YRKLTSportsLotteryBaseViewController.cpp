@@ -688,6 +688,37 @@ void YRKLTSportsLotteryBaseViewController::lotteryCellSelected(YRKLTSportsLotter
   setSelectedTexts();
 }
 
+// ---------------------------------------------------------------- the option page
+
+void YRKLTSportsLotteryBaseViewController::accordionViewDoWithNoExpandAtCellIndexPathModelIndexPath(
+    YRKLTSportsLotteryAccordionView&, YRKLTSportsLotteryAccordionCell& cell, const ui::IndexPath& indexPath,
+    const ui::IndexPath& modelIndexPath) {
+  auto row = dynamic_cast<YRKLTSportsLotteryBaseCell*>(&cell);
+  if (!row || !row->entity() || !navigationController()) return;
+  accordionView_->tableView()->scrollRectToVisible(cell.frame(), false);
+  auto page = CMViewController::create<YRKLTSportsLotteryCathecticViewController>();
+  page->setPlayViewProvider(model_->lotteryPlayType());
+  page->setDelegate(sharedAs<YRKLTSportsLotteryBaseViewController>());
+  page->setEntity(row->entity());
+  page->setIndexPath(indexPath);
+  page->setModelIndexPath(modelIndexPath);
+  page->setIsOverMaxAllowed(model_->isBetInvalidate(*row->entity()));
+  navigationController()->pushViewController(page, true);
+  cell.setExpandTag(0);
+}
+
+void YRKLTSportsLotteryBaseViewController::cathecticViewControllerDidDismiss(
+    YRKLTSportsLotteryCathecticViewController& page, const ui::IndexPath&, const ui::IndexPath&,
+    const std::shared_ptr<YRKLTSportsLotteryCathectic>& cathectic) {
+  if (cathectic && page.entity()) {
+    page.entity()->cathectic = cathectic;
+    model_->setCounterFromRecord(page.entity());
+    setSelectedTexts();
+    reloadData();
+  }
+  if (navigationController()) navigationController()->popViewController(true);
+}
+
 // ---------------------------------------------------------------- the bottom bar
 
 void YRKLTSportsLotteryBaseViewController::setSelectedTexts() {
@@ -775,6 +806,7 @@ void YRKLTSportsPages::registerPageClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKLTSportsLotteryBaseViewController, YRKLotteryBaseViewController>();
   registry.add<YRKLTSportsLotterySportsViewController, YRKLTSportsLotteryBaseViewController>();
   registry.add<YRKLTSportsLotteryFilterViewController, YRKLotteryBaseViewController>();
+  registry.add<YRKLTSportsLotteryCathecticViewController, YRKLotteryBaseViewController>();
 }
 
 }  // namespace yrk

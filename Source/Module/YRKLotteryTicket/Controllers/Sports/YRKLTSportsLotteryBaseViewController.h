@@ -54,6 +54,7 @@
 #include "YRKLTSportsLotteryAccordionView.h"
 #include "YRKLTSportsLotteryAnalysisCell.h"
 #include "YRKLTSportsLotteryBaseCell.h"
+#include "YRKLTSportsLotteryCathecticViewController.h"
 #include "YRKLTSportsLotteryHeaderView.h"
 #include "YRKLTSportsMatchListModel.h"
 #include "YRKLotteryBaseViewController.h"
@@ -68,6 +69,7 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
                                              public YRKLTSportsLotteryHeaderViewDelegate,
                                              public YRKLTSportsLotteryBaseCellDelegate,
                                              public YRKLTSportsLotteryAnalysisDelegate,
+                                             public YRKLTSportsLotteryCathecticControllerDelegate,
                                              public YRKJumpArgumentsReceiver,
                                              public YRKLTRedirectTarget {
   FND_CLASS(YRKLTSportsLotteryBaseViewController)
@@ -170,6 +172,16 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
 
   // The analysis row's tap: the match in detail (the match live page).
   void analysisShowMatchDetail(YRKLTSportsLotteryAnalysisBaseCell& cell) override;
+
+  // The option page of a play with many options: a row's button opens it for that match; its
+  // return sets the match's record (none: cancelled) and the count.
+  void accordionViewDoWithNoExpandAtCellIndexPathModelIndexPath(YRKLTSportsLotteryAccordionView&,
+                                                                YRKLTSportsLotteryAccordionCell& cell,
+                                                                const ui::IndexPath& indexPath,
+                                                                const ui::IndexPath& modelIndexPath) override;
+  void cathecticViewControllerDidDismiss(YRKLTSportsLotteryCathecticViewController& page, const ui::IndexPath& indexPath,
+                                         const ui::IndexPath& modelIndexPath,
+                                         const std::shared_ptr<YRKLTSportsLotteryCathectic>& cathectic) override;
 
   // ---- the bottom bar ----
   void sportsLotteryClean();

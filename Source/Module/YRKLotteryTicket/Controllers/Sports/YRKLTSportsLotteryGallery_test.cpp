@@ -8,6 +8,7 @@
 #include "UIKit/NavigationController.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
 #include "YRKLTSportsLotteryFilterViewController.h"
+#include "YRKLTSharedState.h"
 #include "YRKLTUIUtil.h"
 #include "testing/PageGallery.h"
 
@@ -126,10 +127,37 @@ quillon::gallery::PageBuilder filter() {
   };
 }
 
+// The option page of the first match on play `game` with the options `tags` chosen.
+quillon::gallery::PageBuilder options(int64_t game, std::vector<int64_t> tags) {
+  return [=] {
+    auto m = match("20261230", "周三", 0, kToday[0]);
+    const auto keyed = [](const std::vector<std::string>& keys, int32_t play, float from) {
+      YRKLTCathecticList list;
+      for (size_t i = 0; i < keys.size(); ++i)
+        list.push_back(YRKLTSportsLotteryCathecticItem::cathecticItemWithKey(keys[i], from + 0.75f * static_cast<float>(i), play));
+      return list;
+    };
+    m->scoreData = keyed(YRKLotteryContext::scoreKeys(), 122, 6.5f);
+    m->halfAndWholeData = keyed(YRKLotteryContext::halfAndWholeKeys(), 124, 2.6f);
+    auto play = game == 122 ? YRKLTPlayTypePtr(std::make_shared<YRKLTSportsLotteryPlayTypeScore>())
+                            : YRKLTPlayTypePtr(std::make_shared<YRKLTSportsLotteryPlayTypeHalfAndWhole>());
+    auto page = CMViewController::create<YRKLTSportsLotteryCathecticViewController>();
+    page->setPlayViewProvider(play);
+    page->setEntity(m);
+    auto nav = std::make_shared<ui::NavigationController>(page);
+    test::loadAsLotteryPage(*nav);
+    test::loadAsLotteryPage(*page);
+    for (int64_t tag : tags) page->playView()->tile(tag)->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+    return std::static_pointer_cast<ui::ViewController>(nav);
+  };
+}
+
 QUILLON_GALLERY_PAGE(FootballList, MixedTodayOpenTomorrowFolded, (list(0, true, {{0, 0, 0}, {0, 0, 5}, {0, 2, 1}})));
 QUILLON_GALLERY_PAGE(FootballList, PlainBothDaysOpen, (list(1, false, {{0, 1, 2}})));
 QUILLON_GALLERY_PAGE(FootballList, MixedWithAnAnalysisOpen, (list(0, true, {}, true)));
 QUILLON_GALLERY_PAGE(FootballList, FilterWithoutAwayHandicaps, (filter()));
+QUILLON_GALLERY_PAGE(FootballList, ScoreOptions, (options(122, {201, 205, 214})));
+QUILLON_GALLERY_PAGE(FootballList, HalfAndWholeOptions, (options(124, {400, 404})));
 
 }  // namespace YRKLTSportsLotteryGallery_test
 }  // namespace yrk

@@ -342,3 +342,53 @@ TEST_F(FootballPageTest, TheFilterNarrowsTheListAndTheListKeepsItForFreshLists) 
 
 }  // namespace YRKLTSportsLotteryPages_test
 }  // namespace yrk
+
+namespace yrk {
+namespace YRKLTSportsLotteryPages_test {
+
+TEST_F(FootballPageTest, TheOptionPageWorksOnACopyAndHandsItBackOnlyOnConfirm) {
+  fnd::UserDefaults::standard().setInteger(122, Page::kLastPlayTypeKey);
+  open();
+  int notices = 0;
+  auto observer = std::make_shared<fnd::Object>();
+  fnd::NotificationCenter::defaultCenter().addObserver(observer, "CathecticChangeNotification", nullptr,
+                                                       [&](const fnd::Notification&) { ++notices; });
+  auto openPage = [&]() -> std::shared_ptr<YRKLTSportsLotteryCathecticViewController> {
+    auto button = std::dynamic_pointer_cast<YRKLTSportsLotteryButtonRowCell>(row(0, 0));
+    EXPECT_TRUE(button);
+    if (!button) return nullptr;
+    EXPECT_TRUE(driver.tap(*button->button()));
+    settle();
+    return std::dynamic_pointer_cast<YRKLTSportsLotteryCathecticViewController>(nav->topViewController());
+  };
+  auto options = openPage();
+  ASSERT_TRUE(options);
+  ASSERT_TRUE(options->playView());
+  auto one = options->playView()->tile(201), two = options->playView()->tile(202);
+  ASSERT_TRUE(one && two);
+  ASSERT_TRUE(driver.tap(*one));
+  ASSERT_TRUE(driver.tap(*two));
+  EXPECT_EQ(page->model().entityAt(0, 0)->cathectic->count(), 0u) << "the list's record waits for the confirm";
+  options->onCancel();
+  settle();
+  EXPECT_EQ(nav->topViewController(), page);
+  EXPECT_EQ(page->selectedLabel()->text(), "已选0场");
+
+  options = openPage();
+  ASSERT_TRUE(options);
+  EXPECT_FALSE(options->playView()->tile(201)->isSelected()) << "the cancelled choice is gone";
+  ASSERT_TRUE(driver.tap(*options->playView()->tile(201)));
+  const int before = notices;
+  options->onSubmit();
+  settle();
+  EXPECT_EQ(notices, before + 1);
+  EXPECT_EQ(nav->topViewController(), page);
+  EXPECT_EQ(page->selectedLabel()->text(), "已选1场");
+  auto button = std::dynamic_pointer_cast<YRKLTSportsLotteryButtonRowCell>(row(0, 0));
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->button()->titleForState(ui::ControlState::Normal).value_or(""), "1:0") << "the row lists the choice";
+  fnd::NotificationCenter::defaultCenter().removeObserver(observer);
+}
+
+}  // namespace YRKLTSportsLotteryPages_test
+}  // namespace yrk

@@ -30,6 +30,13 @@ bool open(YRKTourWalker& walker) {
     return false;
   walker.settle();
   auto page = football(walker);
+  // The mixed play, should an earlier walk have left another one remembered.
+  if (page->model().gameTypeId() != 127) {
+    page->setPlayTypeWithIndex(0);
+    if (!walker.waitUntil([&] { return !page->model().requestOutstanding() && !page->model().currentDatas().empty(); }))
+      return false;
+    walker.settle();
+  }
   auto row = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(
       page->accordionView()->tableView()->cellForRowAtIndexPath({0, 0}));
   if (row && !row->normalTiles().empty()) walker.tapView(*row->normalTiles()[0]);

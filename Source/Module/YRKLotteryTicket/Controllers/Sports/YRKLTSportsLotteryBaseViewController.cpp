@@ -374,16 +374,26 @@ void YRKLTSportsLotteryBaseViewController::viewCtrlSwitchToDGGDPlayStyle(bool on
   if (titleView_) titleView_->resizeView();
 }
 
+// A page shown as the root of a presented navigation controller: that one goes.
+void YRKLTSportsLotteryBaseViewController::dismissPresentedPage(ui::ViewController& page) {
+  ui::ViewControllerPtr host = page.navigationController()
+                                   ? std::static_pointer_cast<ui::ViewController>(page.navigationController())
+                                   : std::static_pointer_cast<ui::ViewController>(page.shared_from_this());
+  host->dismissViewController(true);
+}
+
+void YRKLTSportsLotteryBaseViewController::dismissPage() { dismissPresentedPage(*this); }
+
 void YRKLTSportsLotteryBaseViewController::closeSportsLottery() {
   if (model_->selectedGameCount() == 0) {
-    dismissViewController(true);
+    dismissPage();
     return;
   }
   showAlterWith("返回购彩大厅将清空所有已选的号码", "取消", "确定", LTSB::kCloseAlertTag);
 }
 
 void YRKLTSportsLotteryBaseViewController::alertButtonClicked(ui::AlertView& alert, int64_t index) {
-  if (alert.tag() == LTSB::kCloseAlertTag && index == 1) dismissViewController(true);
+  if (alert.tag() == LTSB::kCloseAlertTag && index == 1) dismissPage();
 }
 
 void YRKLTSportsLotteryBaseViewController::showFilterView() {

@@ -91,6 +91,8 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
       const std::vector<YRKLTSportsEntityPtr>& games, int64_t gameTypeId, uint32_t serviceType, int64_t least,
       const std::string& title, YRKLTSportsLotteryBaseViewController& page)>;
   static void setTransferPageMaker(TransferPageMaker maker);
+  // Closes a page shown as the root of a presented navigation controller (the list, its filter).
+  static void dismissPresentedPage(ui::ViewController& page);
 
   YRKLTSportsLotteryBaseViewController() = default;
   ~YRKLTSportsLotteryBaseViewController() override;
@@ -201,6 +203,7 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
 
  protected:
   void closeSportsLottery();
+  void dismissPage();
   void showFilterView();
   void showPlayIntroduction();
 

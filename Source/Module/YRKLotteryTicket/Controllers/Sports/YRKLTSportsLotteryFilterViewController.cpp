@@ -69,7 +69,7 @@ void YRKLTSportsLotteryFilterViewController::loadUIData() {
   setTitle("赛事筛选");
   navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
       [weak](ui::Control&, const ui::Event*) {
-        if (auto self = weak.lock()) self->dismissViewController(true);
+        if (auto self = weak.lock()) self->dismissPage();
       },
       "取消"));
   navigationItem().setRightBarButtonItem(YRKLTUIUtil::createNavDoneButtonWithTarget([weak](ui::Control&, const ui::Event*) {
@@ -179,7 +179,11 @@ void YRKLTSportsLotteryFilterViewController::changeSportsData() {
   if (auto list = controller_.lock()) {
     if (auto confirmed = model_->confirm()) list->setFilteredDatas(confirmed->currentDatas, confirmed->commands);
   }
-  dismissViewController(true);
+  dismissPage();
+}
+
+void YRKLTSportsLotteryFilterViewController::dismissPage() {
+  YRKLTSportsLotteryBaseViewController::dismissPresentedPage(*this);
 }
 
 }  // namespace yrk

@@ -85,6 +85,7 @@ class YRKLTSportsLotteryFilterViewController : public YRKLotteryBaseViewControll
   void filterButtonDidTap(YRKLTSportsLotteryFilterButton&, const std::string&, const fnd::Value&) override;
   void tapControlButton(size_t section, YRKLTSportsFilterModel::Control what);
   void changeSportsData();
+  void dismissPage();
 
   const YRKLTSportsFilterModel* model() const { return model_.get(); }
   const std::vector<std::vector<std::shared_ptr<YRKLTSportsLotteryFilterButton>>>& buttons() const { return buttons_; }

@@ -392,3 +392,42 @@ TEST_F(FootballPageTest, TheOptionPageWorksOnACopyAndHandsItBackOnlyOnConfirm) {
 
 }  // namespace YRKLTSportsLotteryPages_test
 }  // namespace yrk
+
+namespace yrk {
+namespace YRKLTSportsLotteryPages_test {
+
+TEST_F(FootballPageTest, CancelAsksFirstOnlyWithMatchesChosen) {
+  auto host = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+  ui::setRootViewController(*window, host);
+  settle();
+  for (bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen);
+    page = CMViewController::create<Page>();
+    nav = std::make_shared<ui::NavigationController>(page);
+    host->presentViewController(nav, false);
+    ASSERT_TRUE(waitUntil([&] {
+      settle();
+      return !page->model().requestOutstanding() && !page->model().currentDatas().empty();
+    }));
+    if (chosen) {
+      auto cell = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(0, 0));
+      ASSERT_TRUE(cell);
+      ASSERT_TRUE(driver.tap(*cell->normalTiles()[0]));
+      settle();
+    }
+    ASSERT_TRUE(driver.tapText("取消"));
+    settle();
+    if (chosen) {
+      auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(driver.find(ui::test::Query::ofClass("AlertPanelView")));
+      ASSERT_TRUE(panel);
+      EXPECT_EQ(panel->message(), "返回购彩大厅将清空所有已选的号码");
+      EXPECT_TRUE(host->presentedViewController()) << "still there while asked";
+      ASSERT_TRUE(driver.tap(*panel->button(1)));
+      settle();
+    }
+    EXPECT_FALSE(host->presentedViewController());
+  }
+}
+
+}  // namespace YRKLTSportsLotteryPages_test
+}  // namespace yrk

@@ -54,6 +54,7 @@
 #include "Quick3RankingTour.h"
 #include "Quick3Tour.h"
 #include "Poker3Tour.h"
+#include "FootballTour.h"
 #include "YRKLTHallTour.h"
 #include "LotteryInfoTour.h"
 
@@ -274,6 +275,7 @@ void registerTourSteps() {
   yrk::registerQuick3RankingTourSteps(tour);
   yrk::registerQuick3TourSteps(tour);
   yrk::registerPoker3TourSteps(tour);
+  yrk::registerFootballTourSteps(tour);
   yrk::registerLotteryHallTourSteps(tour);
   yrk::registerLotteryInfoTourSteps(tour);
   yrk::registerLotteryAccountTourSteps(tour);

@@ -353,6 +353,30 @@ gfx::Image quick3TitleArrow() {
   });
 }
 
+// A filled triangle pointing down, as wide as the picture.
+gfx::Image triangleDown(gfx::Size size, Color color) {
+  return drawn(size, [size, color](gfx::Context& ctx) {
+    ctx.setFillColor(color);
+    ctx.beginPath();
+    ctx.moveTo(0, 0);
+    ctx.lineTo(size.width, 0);
+    ctx.lineTo(size.width / 2, size.height);
+    ctx.closePath();
+    ctx.fillPath();
+  });
+}
+
+// The joint-purchase icon of the "more" menu: two figures side by side.
+gfx::Image jointPurchase() {
+  return drawn({38, 33}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(162, 101, 44));
+    for (double x : {9.0, 21.0}) {
+      ctx.fillEllipseInRect({x, 5, 8, 8});
+      ctx.fillPath(gfx::Path::roundedRect({x - 3, 15, 14, 12}, 5));
+    }
+  });
+}
+
 }  // namespace YRKLTArtwork_detail
 
 namespace D = YRKLTArtwork_detail;
@@ -398,6 +422,9 @@ gfx::Image picture(const std::string& name) {
   if (stem == "quick3Introduction") return D::quick3IntroductionIcon();
   if (stem == "quick3MenuSep") return D::line({1, 20}, gfx::Color::fromRGB(162, 101, 44));
   if (stem == "titleArrowDown") return D::quick3TitleArrow();
+  if (stem == "grayArrowDown") return D::triangleDown({10, 5}, gfx::Color::fromRGB(150, 150, 150));
+  if (stem == "YellowArrowDown") return D::triangleDown({12, 7}, gfx::Color::fromRGB(255, 205, 60));
+  if (stem == "DigitalBet_chippedN") return D::jointPurchase();
   if (gfx::Image hall = hallPicture(stem); !hall.isNull()) return hall;
   if (gfx::Image poker3 = poker3Picture(stem); !poker3.isNull()) return poker3;
   if (stem.size() == 5 && stem.starts_with("dice") && stem[4] >= '1' && stem[4] <= '6') return D::die(stem[4] - '0');

@@ -91,6 +91,7 @@
 #include "YRKLTRedirectHandler.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTPoker3Pages.h"
+#include "YRKLTSportsLotteryBaseViewController.h"
 
 namespace yrk {
 
@@ -222,6 +223,7 @@ void registerApplicationPages(fnd::ClassRegistry& registry) {
   registerAccountPages(registry);
   YRKLTDigitalGames::registerDigitalPageClasses(registry);
   YRKLTPoker3Pages::registerPageClasses(registry);
+  YRKLTSportsPages::registerPageClasses(registry);
   registerStockSearchPages(registry);
   registerPriceAlertPages(registry);
   registerSelfStockAnalysisPages(registry);

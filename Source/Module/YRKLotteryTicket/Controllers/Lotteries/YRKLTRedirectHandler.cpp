@@ -33,7 +33,6 @@ const fnd::Value& forceRefreshInfo() {
 // Titles of the placeholders of pages whose modules have not landed yet.
 const std::map<std::string, std::string>& placeholderTitles() {
   static const std::map<std::string, std::string> titles = {
-      {"YRKLTSportsLotterySportsViewController", "竞彩足球"},
       {"YRKLTSportsLotteryStarViewController", "明星方案"},
       {"YRKLTZc14LotteryCathecticViewController", "胜负彩"},
       {"YRKLTZc9LotteryCathecticViewController", "任选九"},

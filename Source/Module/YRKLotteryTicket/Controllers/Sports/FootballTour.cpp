@@ -1,0 +1,63 @@
+#include "FootballTour.h"
+
+#include "YRKLTBuyHallViewController.h"
+#include "YRKLTSportsLotteryBaseViewController.h"
+#include "YRKTour.h"
+
+namespace yrk {
+
+namespace football_tour_detail {
+
+std::shared_ptr<YRKLTSportsLotterySportsViewController> football(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<YRKLTSportsLotterySportsViewController>(walker.page());
+}
+
+// The lottery section from the left menu's "彩票", then the football row of the buy hall as a
+// person taps it; answers once the list of the days on sale is shown and one match is chosen.
+bool open(YRKTourWalker& walker) {
+  std::shared_ptr<YRKLTBuyHallViewController> hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
+  if (!hall && (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票"))) return false;
+  if (!walker.waitUntil([&] {
+        hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
+        return hall && hall->buyHallObj();
+      }))
+    return false;
+  hall->openGame(127);
+  if (!walker.waitUntil([&] {
+        auto page = football(walker);
+        return page && !page->model().requestOutstanding() && !page->model().currentDatas().empty();
+      }))
+    return false;
+  walker.settle();
+  auto page = football(walker);
+  // The mixed play, should an earlier walk have left another one remembered.
+  if (page->model().gameTypeId() != 127) {
+    page->setPlayTypeWithIndex(0);
+    if (!walker.waitUntil([&] { return !page->model().requestOutstanding() && !page->model().currentDatas().empty(); }))
+      return false;
+    walker.settle();
+  }
+  auto row = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(
+      page->accordionView()->tableView()->cellForRowAtIndexPath({0, 0}));
+  if (row && !row->normalTiles().empty()) walker.tapView(*row->normalTiles()[0]);
+  walker.settle();
+  return true;
+}
+
+}  // namespace football_tour_detail
+
+void registerFootballTourSteps(YRKTour& tour) {
+  namespace d = football_tour_detail;
+  tour.add({"lottery-football", 1195, [](YRKTourWalker& walker) { return d::open(walker); },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTSportsLotterySportsViewController");
+              if (!missing.empty()) return missing;
+              auto page = d::football(walker);
+              if (page->model().currentDatas().empty()) return "no day on sale is listed";
+              if (page->accordionView()->tableView()->visibleCells().empty()) return "no match is on screen";
+              if (page->selectedLabel()->text() != "已选1场") return "the bar reads " + page->selectedLabel()->text();
+              return {};
+            }});
+}
+
+}  // namespace yrk

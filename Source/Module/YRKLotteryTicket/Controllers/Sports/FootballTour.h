@@ -1,0 +1,11 @@
+#pragma once
+// The football match list on the program's tour: from the buy hall's football row to the list in
+// its remembered play (the mixed play at first), with the days on sale and a match chosen.
+
+namespace yrk {
+
+class YRKTour;
+
+void registerFootballTourSteps(YRKTour& tour);
+
+}  // namespace yrk

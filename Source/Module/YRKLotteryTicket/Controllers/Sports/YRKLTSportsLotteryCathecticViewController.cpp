@@ -1,0 +1,98 @@
+#include "YRKLTSportsLotteryCathecticViewController.h"
+
+#include "Foundation/NotificationCenter.h"
+#include "UIKit/ImageView.h"
+#include "UIKit/NavigationController.h"
+#include "YRKLTUIUtil.h"
+
+namespace yrk {
+
+void YRKLTSportsLotteryCathecticViewController::loadUIData() {
+  YRKLotteryBaseViewController::loadUIData();
+  auto& root = *view();
+  root.setBackgroundColor(gfx::Color::fromRGB(207, 207, 207));
+  if (play_) setTitle(play_->name());
+  const double W = root.bounds().width(), H = root.bounds().height();
+  // A copy: the list keeps its own record until "确定".
+  cathectic_ = entity_ ? entity_->cathectic->snapshot() : std::make_shared<YRKLTSportsLotteryCathectic>();
+  double top = 0;
+  if (play_ && entity_) {
+    row_ = YRKLTSportsLotteryBaseCell::makeRow(play_->gameTypeId());
+    if (row_) {
+      const double h = play_->gameTypeId() == 127 ? YRKLTSportsLotteryCombineCell::heightForCell()
+                                                  : YRKLTSportsLotteryBaseCell::heightForCell();
+      row_->setFrame({0, 0, W, h});
+      row_->setEntity(entity_);
+      row_->setDisabled(true);
+      row_->setUserInteractionEnabled(false);
+      root.addSubview(row_);
+      top = h;
+    }
+    playView_ = YRKLTSportsLotteryPlayBaseView::makePanel(
+        play_->sportsLotteryPlayTypeClass(), {0, top, W, H - top - 50}, entity_,
+        std::static_pointer_cast<YRKLTCathecticItemViewDelegate>(sharedAs<YRKLTSportsLotteryCathecticViewController>()));
+    if (playView_) {
+      playView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+      root.addSubview(playView_);
+    }
+  }
+  auto bar = std::make_shared<ui::ImageView>(gfx::Rect{0, H - 50, W, 50});
+  bar->setBackgroundColor(gfx::Color::fromRGB(240, 240, 240));
+  bar->setUserInteractionEnabled(true);
+  bar->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin);
+  std::weak_ptr<YRKLTSportsLotteryCathecticViewController> weak = sharedAs<YRKLTSportsLotteryCathecticViewController>();
+  YRKLTUIUtil::ButtonLook cancel;
+  cancel.title = "取消";
+  cancel.font = gfx::Font::boldSystemFont(16);
+  cancel.titleColor = gfx::Color::fromRGB(95, 95, 95);
+  bar->addSubview(YRKLTUIUtil::createButton(
+      {5, 7.5, 60, 35},
+      [weak](ui::Control&, const ui::Event*) {
+        if (auto self = weak.lock()) self->onCancel();
+      },
+      cancel));
+  bar->layer()->addSublayer(YRKLTUIUtil::colorLayerForSeparatorWithFrame({70, 0, 1, 50}, gfx::Color::fromRGB(183, 183, 183)));
+  bar->layer()->addSublayer(
+      YRKLTUIUtil::colorLayerForSeparatorWithFrame({W - 70, 0, 1, 50}, gfx::Color::fromRGB(183, 183, 183)));
+  YRKLTUIUtil::ButtonLook done = cancel;
+  done.title = "确定";
+  done.titleColor = gfx::Color::fromRGB(226, 8, 7);
+  bar->addSubview(YRKLTUIUtil::createButton(
+      {W - 65, 7.5, 60, 35},
+      [weak](ui::Control&, const ui::Event*) {
+        if (auto self = weak.lock()) self->onSubmit();
+      },
+      done));
+  root.addSubview(bar);
+}
+
+void YRKLTSportsLotteryCathecticViewController::receiveLowMemoryWarning() {
+  YRKLotteryBaseViewController::receiveLowMemoryWarning();
+  cathectic_.reset();
+}
+
+bool YRKLTSportsLotteryCathecticViewController::cathecticItemViewCanSelectWithEntity(YRKLTSportsLotteryCathecticItemView&,
+                                                                                    const YRKLTCathecticItemPtr&) {
+  if (!isOverMaxAllowed_) return true;
+  showAlterWith(fnd::format("请最多选择%d场比赛", static_cast<int>(play_ ? play_->maxAllowSelectedGame() : 15)), "确定", "", 0);
+  return false;
+}
+
+void YRKLTSportsLotteryCathecticViewController::cathecticItemViewSelectedEntity(YRKLTSportsLotteryCathecticItemView&,
+                                                                               bool selected,
+                                                                               const YRKLTCathecticItemPtr& item) {
+  if (!cathectic_ || !item) return;
+  if (selected) cathectic_->addCathecticItem(item);
+  else cathectic_->removeCathecticItem(item);
+}
+
+void YRKLTSportsLotteryCathecticViewController::onCancel() {
+  if (auto d = delegate_.lock()) d->cathecticViewControllerDidDismiss(*this, indexPath_, modelIndexPath_, nullptr);
+}
+
+void YRKLTSportsLotteryCathecticViewController::onSubmit() {
+  if (auto d = delegate_.lock()) d->cathecticViewControllerDidDismiss(*this, indexPath_, modelIndexPath_, cathectic_);
+  fnd::NotificationCenter::defaultCenter().post(kCathecticChangeNotification, nullptr);
+}
+
+}  // namespace yrk

@@ -1,0 +1,433 @@
+// The football match-list page against the loopback lottery server: the play it opens on and
+// the list it asks for, the days and their folding, play switching with each play's choices, the
+// request round (silent re-requests, failed replies), the bottom bar and the hand-over.
+#include <gtest/gtest.h>
+
+#include "DigitalPagesTestSupport.h"
+#include "Foundation/UserDefaults.h"
+#include "NSDictionary+DLMessageCenter.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Toast.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "UIViewController+HUD.h"
+#include "YRKLTPeerTestSupport.h"
+#include "YRKLTSportsLotteryBaseViewController.h"
+#include "YRKLTSportsLotteryFilterViewController.h"
+
+namespace yrk {
+namespace YRKLTSportsLotteryPages_test {
+
+using Page = YRKLTSportsLotterySportsViewController;
+using test::waitUntil;
+// 2026-12-30 08:00 UTC: four matches of today and four of tomorrow on sale.
+constexpr int64_t kNow = 1798617600;
+constexpr int16_t kLottery = 3004;
+
+class FootballPageTest : public test::LotteryPeerTest {
+ protected:
+  FootballPageTest() : LotteryPeerTest(quillon::peers::LotteryServer::Options{[] { return kNow; }}) {}
+  void SetUp() override {
+    LotteryPeerTest::SetUp();
+    if (HasFatalFailure()) return;
+    fnd::UserDefaults::standard().removeObjectForKey(Page::kLastPlayTypeKey);
+    window->makeKeyAndVisible();
+    test::answerLeftAlerts(driver, [this] { settle(); });
+  }
+  void TearDown() override {
+    fnd::UserDefaults::standard().removeObjectForKey(Page::kLastPlayTypeKey);
+    ui::ToastCenter::shared().clear();
+    ui::setRootViewController(*window, nullptr);
+    LotteryPeerTest::TearDown();
+  }
+  void settle() { driver.advance(1); }
+  // The page in its own navigation controller, once its first list is shown (or the load ended).
+  std::shared_ptr<Page> open() {
+    page = CMViewController::create<Page>();
+    nav = std::make_shared<ui::NavigationController>(page);
+    ui::setRootViewController(*window, nav);
+    settle();
+    EXPECT_TRUE(waitUntil([&] {
+      settle();
+      return !page->model().requestOutstanding();
+    }));
+    settle();
+    return page;
+  }
+  // The "type"s of the list requests the server got (operation 100 of service 200).
+  std::vector<int64_t> listRequests() const {
+    std::vector<int64_t> out;
+    for (const auto& item : json.requestItems(kLottery)) {
+      const int64_t type = item["data"]["type"].intValue();
+      if (item["header"]["service"].stringValue() == "200" && type % 1000 == 100) out.push_back(type);
+    }
+    return out;
+  }
+  // The row of a match (no analysis row is open).
+  std::shared_ptr<YRKLTSportsLotteryBaseCell> row(int64_t section, int64_t r) {
+    return std::dynamic_pointer_cast<YRKLTSportsLotteryBaseCell>(
+        page->accordionView()->tableView()->cellForRowAtIndexPath({section, r}));
+  }
+  void choosePlay(const std::string& title) {
+    auto titles = page->titles();
+    const auto it = std::find(titles.begin(), titles.end(), title);
+    ASSERT_NE(it, titles.end()) << title;
+    page->titleViewClick();
+    settle();
+    auto menu = std::dynamic_pointer_cast<TitlePopMenuView>(driver.find(ui::test::Query::ofClass("TitlePopMenuView")));
+    ASSERT_TRUE(menu);
+    menu->choose(it - titles.begin());
+    settle();
+    ASSERT_TRUE(waitUntil([&] {
+      settle();
+      return !page->model().requestOutstanding();
+    }));
+    settle();
+  }
+  void deliver(int64_t flag) {
+    fnd::Notification n;
+    n.userInfo = fnd::Value::dictionary(
+        {{kMsgDataSource, "YRKMarket"}, {kMsgRspData, fnd::Value::dictionary({{kRspResponseFlag, flag}})}});
+    page->vcMsgCenterProcess(n);
+    settle();
+  }
+
+  ui::test::Driver driver;
+  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  std::shared_ptr<ui::NavigationController> nav;
+  std::shared_ptr<Page> page;
+};
+
+TEST_F(FootballPageTest, OpensOnTheRememberedPlayAndListsTheDaysOnSale) {
+  struct Case {
+    int64_t remembered, game;
+    const char* title;
+    bool leastShown;
+  } cases[] = {{0, 127, "竞彩混投", true}, {121, 121, "让球胜平负", true}, {122, 122, "比分", false}, {124, 124, "半全场", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.game);
+    if (c.remembered) fnd::UserDefaults::standard().setInteger(c.remembered, Page::kLastPlayTypeKey);
+    const size_t before = listRequests().size();
+    open();
+    const auto sent = listRequests();
+    ASSERT_EQ(sent.size(), before + 1) << "one request on the first appearance";
+    EXPECT_EQ(sent.back(), c.game * 1000 + 100);
+    EXPECT_EQ(page->model().gameTypeId(), c.game);
+    EXPECT_EQ(page->titleView()->titleS()->text(), c.title);
+    auto table = page->accordionView()->tableView();
+    ASSERT_EQ(table->numberOfSections(), 2);
+    EXPECT_EQ(table->numberOfRowsInSection(0), 4);
+    auto header = std::dynamic_pointer_cast<YRKLTSportsLotteryHeaderView>(table->headerViewForSection(0));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->leftLabel()->text(), "2026-12-30 周三");
+    EXPECT_EQ(header->middleLabel()->text(), "4场比赛可投");
+    auto first = row(0, 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->gameTypeId(), c.game);
+    EXPECT_EQ(first->closeTimeLayer()->string(), "10:50截止");
+    EXPECT_EQ(page->selectedLabel()->text(), "已选0场");
+    EXPECT_EQ(!page->minAllowLabel()->isHidden(), c.leastShown);
+    ASSERT_TRUE(page->topHeader()) << "the play's column header";
+    EXPECT_FALSE(UIViewController_HUD::showing(*page));
+    ui::setRootViewController(*window, nullptr);
+    settle();
+  }
+}
+
+TEST_F(FootballPageTest, EachPlayKeepsItsChoicesAndTheNewPlayIsRemembered) {
+  open();
+  auto combine = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(0, 1));
+  ASSERT_TRUE(combine);
+  ASSERT_TRUE(driver.tap(*combine->normalTiles()[0]));
+  settle();
+  EXPECT_EQ(page->selectedLabel()->text(), "已选1场");
+  const std::string chosen = combine->entity()->gameMatchId;
+
+  choosePlay("胜平负");
+  EXPECT_EQ(listRequests().back(), 128100);
+  EXPECT_EQ(fnd::UserDefaults::standard().integerForKey(Page::kLastPlayTypeKey), 128);
+  EXPECT_EQ(page->selectedLabel()->text(), "已选0场") << "the plain play has no choices of its own";
+  auto plain = std::dynamic_pointer_cast<YRKLTSportsLotteryTileRowCell>(row(0, 1));
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(plain->tiles()[0]->isSelected());
+
+  choosePlay("竞彩混投");
+  EXPECT_EQ(listRequests().back(), 127100);
+  EXPECT_EQ(page->selectedLabel()->text(), "已选1场");
+  combine = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(0, 1));
+  ASSERT_TRUE(combine);
+  EXPECT_EQ(combine->entity()->gameMatchId, chosen);
+  EXPECT_TRUE(combine->normalTiles()[0]->isSelected()) << "the same match, fresh from the new list, keeps its option";
+
+  // The same play again refreshes the list and keeps the choice.
+  const size_t before = listRequests().size();
+  choosePlay("竞彩混投");
+  EXPECT_EQ(listRequests().size(), before + 1);
+  EXPECT_EQ(page->selectedLabel()->text(), "已选1场");
+}
+
+TEST_F(FootballPageTest, ADayFoldsAndUnfoldsFromItsHeader) {
+  open();
+  auto table = page->accordionView()->tableView();
+  for (int64_t rows : {0, 4}) {
+    auto header = std::dynamic_pointer_cast<YRKLTSportsLotteryHeaderView>(table->headerViewForSection(1));
+    ASSERT_TRUE(header);
+    header->tapHandle();
+    settle();
+    EXPECT_EQ(table->numberOfRowsInSection(1), rows);
+    EXPECT_EQ(table->numberOfRowsInSection(0), 4) << "the other day stays";
+  }
+}
+
+TEST_F(FootballPageTest, AnOpenedMatchShowsItsAnalysisAndClosingDropsTheRequest) {
+  open();
+  auto first = row(0, 1);
+  ASSERT_TRUE(first);
+  const std::string matchId = first->entity()->matchId;
+  ASSERT_TRUE(driver.tap(*first->leftPart()));
+  settle();
+  auto table = page->accordionView()->tableView();
+  std::shared_ptr<YRKLTSportsLotteryAnalysisCombineCell> analysis;
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    analysis = std::dynamic_pointer_cast<YRKLTSportsLotteryAnalysisCombineCell>(table->cellForRowAtIndexPath({0, 2}));
+    return analysis && !analysis->indicator()->isAnimating();
+  }));
+  EXPECT_EQ(analysis->frame().height(), 145);
+  fnd::Value asked;
+  for (const auto& item : json.requestItems(kLottery))
+    if (item["data"]["type"].intValue() == 127101) asked = item["data"];
+  EXPECT_EQ(asked["dMatchId"].stringValue(), matchId);
+  for (const auto& label : analysis->ratioLabels()) EXPECT_NE(label->text(), "-") << "six shares of the mixed play";
+  EXPECT_NE(analysis->valueLayers()[0]->string(), "-");
+  EXPECT_EQ(analysis->entity()->matchId, matchId);
+
+  // Closing the row drops its analysis provider.
+  ASSERT_TRUE(driver.tap(*first->leftPart()));
+  settle();
+  EXPECT_EQ(table->numberOfRowsInSection(0), 4);
+  EXPECT_FALSE(YRKLTDataProviderCenter::sharedDataProviderCenter().providerForKey("0-1"));
+}
+
+TEST_F(FootballPageTest, EmptyRepliesAskAgainFourTimesThenTheLoadEnds) {
+  // The lottery requests carry their type in the data; the server's handler sits under type 0.
+  auto server = json.itemHandler(kLottery, 200, 0);
+  json.setItemHandler(kLottery, 200, 0, [server](const fnd::Value& header, const fnd::Value& data) {
+    if (data["type"].intValue() != 127100) return server(header, data);
+    auto head = quillon::peers::SubInterfacePeerJson::header(200, 127100);
+    head.set("error", "0");
+    return quillon::peers::SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"matchs", fnd::Value::array()}}));
+  });
+  open();
+  EXPECT_EQ(listRequests(), std::vector<int64_t>(5, 127100));
+  EXPECT_EQ(page->model().requestCounter(), 0);
+  EXPECT_EQ(page->accordionView()->tableView()->numberOfSections(), 0);
+  EXPECT_FALSE(UIViewController_HUD::showing(*page)) << "the fifth empty reply ends the load";
+}
+
+TEST_F(FootballPageTest, AFailedReplyKeepsTheListOnlyDuringAPullToRefresh) {
+  open();
+  auto combine = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(0, 0));
+  ASSERT_TRUE(combine);
+  ASSERT_TRUE(driver.tap(*combine->normalTiles()[1]));
+  settle();
+
+  page->model().saveSelectionOnPlayType();
+  page->model().beginRequest(true);
+  deliver(2);
+  EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "数据请求失败,请重试!");
+  EXPECT_EQ(page->accordionView()->tableView()->numberOfSections(), 2) << "the pulled list stays";
+  EXPECT_EQ(page->selectedLabel()->text(), "已选1场");
+
+  deliver(0);
+  EXPECT_EQ(page->accordionView()->tableView()->numberOfSections(), 2) << "no request was outstanding";
+
+  page->model().beginRequest();
+  deliver(4);
+  EXPECT_EQ(page->accordionView()->tableView()->numberOfSections(), 0);
+  EXPECT_EQ(page->selectedLabel()->text(), "已选1场") << "the play's saved choice";
+}
+
+TEST_F(FootballPageTest, DoneHandsTheChosenMatchesOnInListOrderWithinThePlaysLimits) {
+  std::vector<std::string> handed;
+  int64_t handedGame = 0;
+  YRKLTSportsLotteryBaseViewController::setTransferPageMaker(
+      [&](const std::vector<YRKLTSportsEntityPtr>& games, int64_t game, uint32_t, int64_t, const std::string&,
+          YRKLTSportsLotteryBaseViewController&) {
+        for (const auto& g : games) handed.push_back(g->gameMatchId);
+        handedGame = game;
+        return std::make_shared<ui::ViewController>();
+      });
+  open();
+  auto tap = [&](int64_t section, int64_t r) {
+    auto cell = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(section, r));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(driver.tap(*cell->normalTiles()[2]));
+    settle();
+  };
+  tap(0, 2);
+  page->sportsLotteryDone();
+  settle();
+  EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "请至少选择2场比赛");
+  EXPECT_TRUE(handed.empty());
+  tap(0, 0);
+  const std::string later = page->model().entityAt(0, 0)->gameMatchId, earlier = page->model().entityAt(0, 2)->gameMatchId;
+  page->sportsLotteryDone();
+  settle();
+  EXPECT_EQ(handed, (std::vector<std::string>{later, earlier})) << "list order, not the order chosen";
+  EXPECT_EQ(handedGame, 127);
+  YRKLTSportsLotteryBaseViewController::setTransferPageMaker(nullptr);
+
+  nav->popToRootViewController(false);
+  settle();
+  page->sportsLotteryClean();
+  settle();
+  EXPECT_EQ(page->selectedLabel()->text(), "已选0场");
+  EXPECT_EQ(page->model().entityAt(0, 0)->cathectic->count(), 0u);
+}
+
+}  // namespace YRKLTSportsLotteryPages_test
+}  // namespace yrk
+
+namespace yrk {
+namespace YRKLTSportsLotteryPages_test {
+
+TEST_F(FootballPageTest, TheFilterNarrowsTheListAndTheListKeepsItForFreshLists) {
+  open();
+  auto& list = page->model();
+  size_t all = 0;
+  for (const auto& day : list.originDatas()) all += day->entities.size();
+  auto filter = CMViewController::create<YRKLTSportsLotteryFilterViewController>();
+  filter->setController(page);
+  filter->setGameTypeId(127);
+  auto filterNav = std::make_shared<ui::NavigationController>(filter);
+  filterNav->view();
+  filter->view();
+  ASSERT_EQ(filter->buttons().size(), 2u) << "handicaps and leagues for the mixed play";
+  EXPECT_EQ(filter->resultLayer()->string(), fnd::format("共%d场", static_cast<int>(all))) << "every button on at first";
+  for (const auto& b : filter->buttons()[0]) EXPECT_TRUE(b->isSelected());
+  // Only the matches where the home side gives a goal.
+  filter->tapControlButton(0, YRKLTSportsFilterModel::Control::Clear);
+  EXPECT_EQ(filter->resultLayer()->string(), "共0场");
+  std::shared_ptr<YRKLTSportsLotteryFilterButton> homeGives;
+  for (const auto& b : filter->buttons()[0])
+    if (b->textLabel()->text() == "主让1球") homeGives = b;
+  ASSERT_TRUE(homeGives);
+  homeGives->onTap();
+  size_t given = 0;
+  for (const auto& day : list.originDatas())
+    for (const auto& m : day->entities) given += m->concedePoints == -1;
+  ASSERT_GT(given, 0u);
+  ASSERT_LT(given, all) << "the server's list has both handicaps";
+  EXPECT_EQ(filter->resultLayer()->string(), fnd::format("共%d场", static_cast<int>(given)));
+  filter->changeSportsData();
+  settle();
+  size_t shown = 0;
+  for (const auto& day : list.currentDatas()) shown += day->entities.size();
+  EXPECT_EQ(shown, given);
+  ASSERT_TRUE(list.commands());
+
+  // A fresh list is filtered alike; choosing a play drops the filter.
+  page->refreshData(fnd::Value());
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return !list.requestOutstanding();
+  }));
+  shown = 0;
+  for (const auto& day : list.currentDatas()) shown += day->entities.size();
+  EXPECT_EQ(shown, given);
+  choosePlay("胜平负");
+  EXPECT_FALSE(list.commands());
+}
+
+}  // namespace YRKLTSportsLotteryPages_test
+}  // namespace yrk
+
+namespace yrk {
+namespace YRKLTSportsLotteryPages_test {
+
+TEST_F(FootballPageTest, TheOptionPageWorksOnACopyAndHandsItBackOnlyOnConfirm) {
+  fnd::UserDefaults::standard().setInteger(122, Page::kLastPlayTypeKey);
+  open();
+  int notices = 0;
+  auto observer = std::make_shared<fnd::Object>();
+  fnd::NotificationCenter::defaultCenter().addObserver(observer, "CathecticChangeNotification", nullptr,
+                                                       [&](const fnd::Notification&) { ++notices; });
+  auto openPage = [&]() -> std::shared_ptr<YRKLTSportsLotteryCathecticViewController> {
+    auto button = std::dynamic_pointer_cast<YRKLTSportsLotteryButtonRowCell>(row(0, 0));
+    EXPECT_TRUE(button);
+    if (!button) return nullptr;
+    EXPECT_TRUE(driver.tap(*button->button()));
+    settle();
+    return std::dynamic_pointer_cast<YRKLTSportsLotteryCathecticViewController>(nav->topViewController());
+  };
+  auto options = openPage();
+  ASSERT_TRUE(options);
+  ASSERT_TRUE(options->playView());
+  auto one = options->playView()->tile(201), two = options->playView()->tile(202);
+  ASSERT_TRUE(one && two);
+  ASSERT_TRUE(driver.tap(*one));
+  ASSERT_TRUE(driver.tap(*two));
+  EXPECT_EQ(page->model().entityAt(0, 0)->cathectic->count(), 0u) << "the list's record waits for the confirm";
+  options->onCancel();
+  settle();
+  EXPECT_EQ(nav->topViewController(), page);
+  EXPECT_EQ(page->selectedLabel()->text(), "已选0场");
+
+  options = openPage();
+  ASSERT_TRUE(options);
+  EXPECT_FALSE(options->playView()->tile(201)->isSelected()) << "the cancelled choice is gone";
+  ASSERT_TRUE(driver.tap(*options->playView()->tile(201)));
+  const int before = notices;
+  options->onSubmit();
+  settle();
+  EXPECT_EQ(notices, before + 1);
+  EXPECT_EQ(nav->topViewController(), page);
+  EXPECT_EQ(page->selectedLabel()->text(), "已选1场");
+  auto button = std::dynamic_pointer_cast<YRKLTSportsLotteryButtonRowCell>(row(0, 0));
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->button()->titleForState(ui::ControlState::Normal).value_or(""), "1:0") << "the row lists the choice";
+  fnd::NotificationCenter::defaultCenter().removeObserver(observer);
+}
+
+}  // namespace YRKLTSportsLotteryPages_test
+}  // namespace yrk
+
+namespace yrk {
+namespace YRKLTSportsLotteryPages_test {
+
+TEST_F(FootballPageTest, CancelAsksFirstOnlyWithMatchesChosen) {
+  auto host = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+  ui::setRootViewController(*window, host);
+  settle();
+  for (bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen);
+    page = CMViewController::create<Page>();
+    nav = std::make_shared<ui::NavigationController>(page);
+    host->presentViewController(nav, false);
+    ASSERT_TRUE(waitUntil([&] {
+      settle();
+      return !page->model().requestOutstanding() && !page->model().currentDatas().empty();
+    }));
+    if (chosen) {
+      auto cell = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(0, 0));
+      ASSERT_TRUE(cell);
+      ASSERT_TRUE(driver.tap(*cell->normalTiles()[0]));
+      settle();
+    }
+    ASSERT_TRUE(driver.tapText("取消"));
+    settle();
+    if (chosen) {
+      auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(driver.find(ui::test::Query::ofClass("AlertPanelView")));
+      ASSERT_TRUE(panel);
+      EXPECT_EQ(panel->message(), "返回购彩大厅将清空所有已选的号码");
+      EXPECT_TRUE(host->presentedViewController()) << "still there while asked";
+      ASSERT_TRUE(driver.tap(*panel->button(1)));
+      settle();
+    }
+    EXPECT_FALSE(host->presentedViewController());
+  }
+}
+
+}  // namespace YRKLTSportsLotteryPages_test
+}  // namespace yrk

@@ -1,0 +1,102 @@
+#include "YRKLTSportsLotteryAnalysisCell.h"
+
+#include <gtest/gtest.h>
+
+namespace yrk {
+namespace YRKLTSportsLotteryAnalysisCell_test {
+
+using Cell = YRKLTSportsLotteryAnalysisBaseCell;
+
+std::vector<std::string> texts(const Cell& cell) {
+  std::vector<std::string> out;
+  for (const auto& l : cell.ratioLabels()) out.push_back(l->text());
+  for (const auto& l : cell.valueLayers()) out.push_back(l->string());
+  return out;
+}
+
+TEST(SportsAnalysisRows, EachPlaysRowHasItsHeightAndSharesLines) {
+  struct Case {
+    const char* className;
+    double height;
+    size_t shares;
+  } cases[] = {{"YRKLTSportsLotteryAnalysisNormalCell", 124, 3},
+               {"YRKLTSportsLotteryAnalysisConcedeCell", 124, 3},
+               {"YRKLTSportsLotteryAnalysisCombineCell", 145, 6},
+               {"YRKLTSportsLotteryAnalysisNoProportionCell", 103, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.className);
+    EXPECT_EQ(Cell::heightForAnalysisCellOfClass(c.className), c.height);
+    auto cell = Cell::makeRow(c.className);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->className(), c.className);
+    EXPECT_EQ(cell->ratioLabels().size(), c.shares);
+    EXPECT_EQ(cell->valueLayers().size(), 9u);
+  }
+  EXPECT_FALSE(Cell::makeRow("YRKLTSportsLotteryNoSuchCell"));
+}
+
+TEST(SportsAnalysisRows, AMatchShowsItsFiguresAndAbsentOnesAsDashes) {
+  auto m = std::make_shared<YRKLTSportsLotteryEntity>();
+  m->victoryCathectic = "52%";
+  m->tieCathectic = "30%";
+  m->lossCathectic = "18%";
+  m->concedeVictoryCathectic = "<b>40%</b>";
+  m->historyVictory = "3胜";
+  m->historyTie = "1平";
+  m->averageOddsLoss = "4.10";
+  m->newestProbabilityVictory = "48%";
+  auto combine = Cell::makeRow("YRKLTSportsLotteryAnalysisCombineCell");
+  combine->setEntity(m);
+  EXPECT_EQ(texts(*combine), (std::vector<std::string>{"52%", "30%", "18%", "<b>40%</b>", "-", "-", "3胜", "1平", "-", "-",
+                                                       "-", "4.10", "48%", "-", "-"}))
+      << "server texts shown as they came, as plain text";
+  auto concede = Cell::makeRow("YRKLTSportsLotteryAnalysisConcedeCell");
+  concede->setEntity(m);
+  EXPECT_EQ(concede->ratioLabels()[0]->text(), "<b>40%</b>");
+  EXPECT_EQ(concede->ratioLabels()[1]->text(), "-");
+}
+
+TEST(SportsAnalysisRows, TheHandicapSharesTakeTheSideThatGivesIt) {
+  struct Case {
+    int64_t handicap;
+    gfx::Color concede, combine, combineText;
+  } cases[] = {{-1, gfx::Color::fromRGB(60, 81, 162), gfx::Color::fromRGB(144, 205, 255), gfx::Color::fromRGB(53, 116, 170)},
+               {0, gfx::Color::fromRGB(60, 81, 162), gfx::Color::fromRGB(144, 205, 255), gfx::Color::fromRGB(53, 116, 170)},
+               {1, gfx::Color::fromRGB(220, 40, 5), gfx::Color::fromRGB(255, 157, 158), gfx::Color::fromRGB(160, 69, 170)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.handicap);
+    auto m = std::make_shared<YRKLTSportsLotteryEntity>();
+    m->concedePoints = c.handicap;
+    auto concede = Cell::makeRow("YRKLTSportsLotteryAnalysisConcedeCell");
+    EXPECT_EQ(concede->ratioLabels()[0]->backgroundColor(), gfx::Color::fromRGB(118, 181, 25)) << "before a match";
+    concede->setEntity(m);
+    EXPECT_EQ(concede->ratioLabels()[2]->backgroundColor(), c.concede);
+    auto combine = Cell::makeRow("YRKLTSportsLotteryAnalysisCombineCell");
+    combine->setEntity(m);
+    EXPECT_EQ(combine->ratioLabels()[0]->backgroundColor(), gfx::Color::fromRGB(255, 225, 179));
+    EXPECT_EQ(combine->ratioLabels()[4]->backgroundColor(), c.combine);
+    EXPECT_EQ(combine->ratioLabels()[4]->textColor(), c.combineText);
+  }
+}
+
+TEST(SportsAnalysisRows, TheCompletionShowsTheMatchAndStopsTheSpinnerAndATapAsksForTheDetail) {
+  struct Page : YRKLTSportsLotteryAnalysisDelegate {
+    int asked = 0;
+    void analysisShowMatchDetail(YRKLTSportsLotteryAnalysisBaseCell&) override { ++asked; }
+  };
+  auto cell = Cell::makeRow("YRKLTSportsLotteryAnalysisNormalCell");
+  auto page = std::make_shared<Page>();
+  cell->setDelegate(page);
+  cell->startActivityAnimation();
+  auto m = std::make_shared<YRKLTSportsLotteryEntity>();
+  m->victoryCathectic = "61%";
+  YRKLTDataProviderDefault provider;
+  cell->dataProviderCompleteWithObject(provider, fnd::Value(std::static_pointer_cast<fnd::Object>(m)));
+  EXPECT_FALSE(cell->indicator()->isAnimating());
+  EXPECT_EQ(cell->ratioLabels()[0]->text(), "61%");
+  cell->showDetail();
+  EXPECT_EQ(page->asked, 1);
+}
+
+}  // namespace YRKLTSportsLotteryAnalysisCell_test
+}  // namespace yrk

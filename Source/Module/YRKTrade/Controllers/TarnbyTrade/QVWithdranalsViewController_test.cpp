@@ -11,6 +11,7 @@
 #include "TradeGateway.h"
 #include "UIKit/Render.h"
 #include "WTDataHelper.h"
+#include "WTMenuBases.h"
 #include "WTMenuViewController.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
@@ -175,6 +176,51 @@ TEST_F(AffiliatedCancelTest, AnEmptyListShowsTheNoRecordPictureAndTheRefreshAsks
   page->processStockWithdrawals();
   pass(1);
   EXPECT_EQ(peers.gateway().receivedCount(11114), 0u);
+}
+
+TEST_F(AffiliatedCancelTest, AListedTopBrokersAccountPagesTheGridAndConfirmsWithTheRowsColumns) {
+  // 回环证券 marked as a listed top broker (property 8 = 1) in the stored broker list.
+  auto brokers = loopbackBrokers();
+  for (const auto& b : brokers)
+    if (b && b->name() == kBroker) {
+      auto top = std::make_shared<YRKSecurityExtendPropertyItem>();
+      top->setPropertyNo(8);
+      top->setPropertyVal(1);
+      b->mutableExtendPropertyData().push_back(top);
+    }
+  WTUserManagement::saveSecurityCompanyList(brokers);
+  ASSERT_TRUE(logIn());
+  auto q = TradePeers::bookQuote(*exchange, "600100", kAt);
+  ASSERT_TRUE(q);
+  auto placed = send(YRKTradeDataInterface::makeRequestStockBuyOrSell(
+      0, "3", "A123456789", "3", "600100", WTDataHelper::formatNumberWithDigit(q->limitDown / 100.0, 2), "1", "100",
+      "1", "0"));
+  auto result = placed.value.objectAs<TRDSimplyResult>();
+  ASSERT_TRUE(result && result->entrustNumber());
+  const std::string number = *result->entrustNumber();
+
+  show(CMViewController::create<CMViewController>());
+  auto page = std::dynamic_pointer_cast<QVWithdranalsViewController>(WTMenuBases::page("QVWithdranalsViewController"));
+  ASSERT_TRUE(page);
+  push(page);
+  ASSERT_TRUE(page->usesGrid());
+  EXPECT_FALSE(page->stockGridView());
+  auto grid = page->stockTop10GridView();
+  ASSERT_TRUE(until([&] { return grid->responseData().count() == 1 && !busy(); }, 40));
+  EXPECT_EQ(grid->totalCount(), 1);
+
+  grid->setSelectedRow(0);
+  page->gridViewDidSelectRowAtIndex(*grid, 0);
+  driver.runUntilIdle();
+  auto detail = panel("详细信息");
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->message(), grid->getShowMessage());
+  EXPECT_NE(detail->message().find(number), std::string::npos) << detail->message();
+  ASSERT_TRUE(tapIn("详细信息", "撤单"));
+  ASSERT_TRUE(until([&] { return alertSays("撤单请求已提交") && !busy(); }, 40));
+  EXPECT_NE(lastBody(11114).find("1042=" + number), std::string::npos);
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  ASSERT_TRUE(until([&] { return grid->responseData().count() == 0 && !busy(); }, 40));
 }
 
 TEST_F(AffiliatedCancelTest, GoldensOfTheList) {

@@ -322,7 +322,7 @@ void appendList(Fields& out, const std::vector<Fields>& records, std::optional<s
 
 void appendPage(Fields& out, const std::vector<Fields>& all, size_t first, size_t count) {
   std::vector<Fields> page;
-  for (size_t i = first; i < all.size() && page.size() < count; ++i) page.push_back(all[i]);
+  for (size_t i = first; i < all.size() && (count == 0 || page.size() < count); ++i) page.push_back(all[i]);
   appendList(out, page, all.size());
 }
 

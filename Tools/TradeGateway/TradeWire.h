@@ -93,7 +93,8 @@ Fields answerFields(int function, Fields rest);
 Fields refusalFields(int function, const std::string& code, const std::string& text);
 // One list: start, the total (1289) when given, one record per entry, end.
 void appendList(Fields& out, const std::vector<Fields>& records, std::optional<size_t> total = std::nullopt);
-// One page of a list: the records [first, first + count) of `all`, with the total of `all`.
+// One page of a list: the records [first, first + count) of `all`, with the total of `all`. A
+// count of 0 sets no limit: every record from `first` (clients that page by themselves send it).
 void appendPage(Fields& out, const std::vector<Fields>& all, size_t first, size_t count);
 // An answer to `function` that holds one page of `all` (appendPage).
 Fields pageAnswer(int function, const std::vector<Fields>& all, size_t first, size_t count);

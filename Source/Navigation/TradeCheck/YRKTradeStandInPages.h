@@ -9,8 +9,7 @@
 //   "listType"          setListType: (7 or 8)
 // Pages:
 // WTNewStockOfNewRulesViewController (new stocks, titled "新股"); QVEntrustBuyController,
-// QVEntrustSellController, QVStockListDateController, QVWithdranalsViewController (affiliated
-// brokerage). Registered under those names only when a name is not registered yet.
+// QVEntrustSellController, QVStockListDateController (affiliated brokerage). Registered under those names only when a name is not registered yet.
 
 namespace fnd {
 class ClassRegistry;

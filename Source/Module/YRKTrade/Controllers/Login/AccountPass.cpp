@@ -48,6 +48,30 @@ bool AccountPass::acceptsReplacement(const std::string& replacement) {
   return std::all_of(replacement.begin(), replacement.end(), [&](char c) { return allowed.find(c) != std::string::npos; });
 }
 
+std::optional<std::string> AccountPass::changeProblem(const std::string& old, const std::string& fresh,
+                                                     const std::string& confirm,
+                                                     const std::optional<std::string>& current) {
+  if (old.empty()) return "  没有填写旧的密码！";
+  if (fresh.empty()) return "  没有填写新的密码！";
+  if (confirm.empty()) return "  没有填写确认密码！";
+  if (current && old != *current) return "  旧的密码填写错误！";
+  if (fresh != confirm) return "  确认密码与新的密码填写不一致！";
+  return std::nullopt;
+}
+
+void AccountPass::logOutToLoginPage(ui::ViewController& page) {
+  auto& trade = ap::trade();
+  trade.setTradeLoginInfo(nullptr);
+  trade.setTransferAccountData(fnd::Value());
+  YRKProjectContext_TradeRedirectFunc::loginOutTradeConnections();
+  auto nav = page.navigationController();
+  if (!nav) return;
+  if (auto login = YRKTradePages::findLoginPage(nav->viewControllers()))
+    nav->popToViewController(login, true);
+  else
+    nav->pushViewController(YRKTradePages::make(YRKTradePages::kLogin), true);
+}
+
 void AccountPass::loadUIData() {
   WTViewBaseController::loadUIData();
   if (title().empty()) setTitle("修改交易密码");
@@ -126,11 +150,8 @@ void AccountPass::iconAction(int64_t tag) {
   if (tag != 0) return;
   const std::string old = tx1_->text(), fresh = tx2_->text(), confirm = tx3_->text();
   auto info = ap::trade().tradeLoginInfo();
-  if (old.empty()) return checkFailed("  没有填写旧的密码！");
-  if (fresh.empty()) return checkFailed("  没有填写新的密码！");
-  if (confirm.empty()) return checkFailed("  没有填写确认密码！");
-  if (!info || old != info->fields().password) return checkFailed("  旧的密码填写错误！");
-  if (fresh != confirm) return checkFailed("  确认密码与新的密码填写不一致！");
+  if (auto problem = changeProblem(old, fresh, confirm, info ? info->fields().password : std::string()))
+    return checkFailed(*problem);
   std::weak_ptr<AccountPass> weak = sharedAs<AccountPass>();
   TradeLoginModel(tradeDataRequest())
       .changePassword(
@@ -151,16 +172,7 @@ void AccountPass::answer(const std::string& message) {
 
 void AccountPass::clickedButtonAtIndex(ui::AlertView& alert, int64_t) {
   if (&alert != okmsg_.get()) return;
-  auto& trade = ap::trade();
-  trade.setTradeLoginInfo(nullptr);
-  trade.setTransferAccountData(fnd::Value());
-  YRKProjectContext_TradeRedirectFunc::loginOutTradeConnections();
-  auto nav = navigationController();
-  if (!nav) return;
-  if (auto login = YRKTradePages::findLoginPage(nav->viewControllers()))
-    nav->popToViewController(login, true);
-  else
-    nav->pushViewController(YRKTradePages::make(YRKTradePages::kLogin), true);
+  logOutToLoginPage(*this);
 }
 
 }  // namespace yrk

@@ -14,6 +14,7 @@
 // Main thread.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "UIKit/AlertView.h"
@@ -32,6 +33,14 @@ class AccountPass : public WTViewBaseController, public ui::TextFieldDelegate, p
   static std::string maskAccount(const std::string& account);
   // Whether a replacement text may be typed into a password field.
   static bool acceptsReplacement(const std::string& replacement);
+  // The first check a change fails, as its alert text; none when it may be sent. The old
+  // password is compared with `current` only when one is given (the server checks it otherwise).
+  static std::optional<std::string> changeProblem(const std::string& old, const std::string& fresh,
+                                                  const std::string& confirm,
+                                                  const std::optional<std::string>& current);
+  // After a change: the login forgotten, both trade connections logged out, and the login page
+  // shown from `page` (popped back to when in the stack, else pushed).
+  static void logOutToLoginPage(ui::ViewController& page);
 
   void loadUIData() override;
   void viewWillAppear(bool animated) override;

@@ -1,6 +1,8 @@
 #include "WTMenuViewController.h"
 
 #include "DLDataManagement.h"
+#include "QVChangeAccountPass.h"
+#include "QVWithdranalsViewController.h"
 #include "Foundation/ClassRegistry.h"
 #include "UIKit/NavigationController.h"
 #include "UIViewController+HUD.h"
@@ -310,6 +312,8 @@ void WTMenuViewController::quitSjkh() {
 
 void registerTarnbyTradePages(fnd::ClassRegistry& registry) {
   registerPageClass<WTMenuViewController, WTCustomMenuBaseController>(registry);
+  registerPageClass<QVWithdranalsViewController, WTQuickJumpViewController>(registry);
+  registerPageClass<QVChangeAccountPass, WTViewBaseController>(registry);
 }
 
 }  // namespace yrk

@@ -1,9 +1,17 @@
 #include "AffiliatedTour.h"
 
+#include "QVChangeAccountPass.h"
+#include "QVWithdranalsViewController.h"
+#include "TRDOrderReplies.h"
+#include "UIKit/AlertView.h"
+#include "WTDataHelper.h"
 #include "WTLoginViews.h"
 #include "WTMenuViewController.h"
 #include "WTTradeLoginController.h"
 #include "WTUserManagement.h"
+#include "YRKTradeDataInterface.h"
+#include "YRKTradeDataRequest.h"
+#include "YRKTradeResponseDataBase.h"
 
 namespace yrk {
 
@@ -13,6 +21,9 @@ bool openLoginWithAccountsOf(YRKTourWalker& walker, const std::string& broker, c
                              const std::string& code, const std::vector<std::string>& numbers);
 void closeNotices(YRKTourWalker& walker);
 bool noProgressShows();
+std::shared_ptr<ui::AlertPanelView> alertPanel(YRKTourWalker& walker);
+std::string showsThenForgets(YRKTourWalker& walker, const char* className);
+void forgetTradeStore();
 }  // namespace trade_tour_detail
 
 namespace affiliated_tour_detail {
@@ -21,9 +32,13 @@ namespace ttd = trade_tour_detail;
 
 constexpr char kBroker[] = "衡远证券回环";
 constexpr char kAccount[] = "990001";
+constexpr char kPassword[] = "135246";
+// What the password step changes the password to, and back from.
+constexpr char kChangedPassword[] = "246135";
 
-// 990001 logged in from the login page: the affiliated menu with the account's assets.
-bool logInToMenu(YRKTourWalker& walker) {
+// 990001 logged in from the login page with `password`: the affiliated menu with the account's
+// assets.
+bool logInToMenuWith(YRKTourWalker& walker, const std::string& password) {
   if (!ttd::openLoginWithAccountsOf(walker, kBroker, "13500135000", "975310", {kAccount})) return false;
   auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
   walker.waitUntil([&] {
@@ -39,13 +54,103 @@ bool logInToMenu(YRKTourWalker& walker) {
   auto view = login->loginView();
   if (!view) return false;
   view->tradeAccountField()->textField()->setText(kAccount);
-  view->passwordField()->setText("135246");
+  view->passwordField()->setText(password);
   if (!walker.driver().tap(*view->loginButton())) return false;
   return walker.waitUntil([&] {
     ttd::closeNotices(walker);
     auto menu = std::dynamic_pointer_cast<WTMenuViewController>(walker.page());
     return menu && menu->totalAssetsLab() && menu->totalAssetsLab()->text() != "--" && ttd::noProgressShows();
   }, 30);
+}
+
+bool logInToMenu(YRKTourWalker& walker) { return logInToMenuWith(walker, kPassword); }
+
+// The front-most alert once one titled `title` saying `text` shows.
+std::shared_ptr<ui::AlertPanelView> waitForAlert(YRKTourWalker& walker, const std::string& title,
+                                                 const std::string& text, double seconds = 20) {
+  std::shared_ptr<ui::AlertPanelView> found;
+  walker.waitUntil([&] {
+    auto panel = ttd::alertPanel(walker);
+    if (panel && panel->title() == title && panel->message().find(text) != std::string::npos) found = panel;
+    return found != nullptr;
+  }, seconds);
+  return found;
+}
+
+// Sends `request` through a trade sender of its own and answers the reply, once it came.
+fnd::Value sendAndWait(YRKTourWalker& walker, const fnd::Value& request) {
+  auto sender = YRKTradeDataRequest::create();
+  auto reply = std::make_shared<fnd::Value>();
+  auto done = std::make_shared<bool>(false);
+  sender->sendTradeRequest(
+      request, [done](const fnd::Value&) { *done = true; }, [reply](const fnd::Value& v) { *reply = v; },
+      [](const fnd::Value&) {});
+  walker.waitUntil([&] { return *done; }, 20);
+  return *reply;
+}
+
+// A buy of 100 600100 at the day's limit-down price, resting in the broker's book, as the order
+// page would place it (the account's Shanghai shareholder account).
+bool placeRestingBuy(YRKTourWalker& walker) {
+  auto quote = sendAndWait(walker, YRKTradeDataInterface::makeRequestStockPrice("600100")).objectAs<TRDPackageData11102>();
+  const auto holders = WTDataHelper::getShareHolderAccount();
+  if (!quote || !quote->lowPrice || holders.empty()) return false;
+  auto placed = sendAndWait(walker, YRKTradeDataInterface::makeRequestStockBuyOrSell(
+                                        0, "3", holders.front(), "3", "600100", *quote->lowPrice, "1", "100", "1", "0"))
+                    .objectAs<TRDSimplyResult>();
+  return placed && placed->entrustNumber() && !placed->entrustNumber()->empty();
+}
+
+std::shared_ptr<WTMenuViewController> menuOnTop(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<WTMenuViewController>(walker.page());
+}
+
+// The menu's "撤单" icon: the cancellation page with at least one order listed.
+bool openCancellations(YRKTourWalker& walker) {
+  auto menu = menuOnTop(walker);
+  if (!menu || menu->iconButtons().size() < 3 || !walker.tapView(*menu->iconButtons()[2])) return false;
+  return walker.waitUntil([&] {
+    auto page = std::dynamic_pointer_cast<QVWithdranalsViewController>(walker.page());
+    return page && page->stockGridView() && page->stockGridView()->datas().count() > 0 && ttd::noProgressShows();
+  }, 20);
+}
+
+// The menu's "修改密码" row: the password page.
+bool openPasswordPage(YRKTourWalker& walker) {
+  auto menu = menuOnTop(walker);
+  if (!menu) return false;
+  const auto& list = menu->TradeMenuList();
+  for (size_t s = 0; s < list.size(); ++s)
+    for (size_t r = 0; r < list[s].size(); ++r)
+      if (list[s][r]["id"].intValue() == 31700)
+        menu->menuTableView()->scrollToRowAtIndexPath({int64_t(s), int64_t(r)}, ui::TableViewScrollPosition::Middle,
+                                                      false);
+  walker.settle();
+  if (!walker.tapIdentifier("QVMenuMenu修改密码")) return false;
+  return walker.waitUntil([&] { return std::dynamic_pointer_cast<QVChangeAccountPass>(walker.page()) != nullptr; }, 5) &&
+         walker.settle();
+}
+
+bool typeInto(YRKTourWalker& walker, ui::TextField& field, const std::string& text) {
+  field.setText("");
+  return walker.driver().typeText(field, text);
+}
+
+// On the password page: `from` changed to `to`, the broker's answer closed, back on the login page.
+bool changePassword(YRKTourWalker& walker, const std::string& from, const std::string& to) {
+  auto page = std::dynamic_pointer_cast<QVChangeAccountPass>(walker.page());
+  if (!page || !typeInto(walker, *page->tx1(), from) || !typeInto(walker, *page->tx2(), to) ||
+      !typeInto(walker, *page->tx3(), to) || !walker.tapView(*page->submitButton()))
+    return false;
+  auto answer = waitForAlert(walker, "提示信息", "密码修改成功");
+  if (!answer || !walker.tapTextIn(*answer, "确定")) return false;
+  return walker.waitUntil([&] { return std::dynamic_pointer_cast<WTTradeLoginController>(walker.page()) != nullptr; }, 10);
+}
+
+// Back at the start screen with an empty trade store, as a step begins.
+void startAgain(YRKTourWalker& walker) {
+  ttd::forgetTradeStore();
+  walker.backToStart();
 }
 
 }  // namespace affiliated_tour_detail
@@ -59,6 +164,42 @@ void registerAffiliatedTourSteps(YRKTour& tour) {
               if (menu->totalAssetsLab()->text() == "--") return "no assets show";
               if (menu->iconButtons().size() != 5) return "the five icons are missing";
               return {};
+            }});
+  // A resting buy placed, the menu's "撤单": the order listed, confirmed and cancelled.
+  tour.add({"trade-affiliated-cancel", 845,
+            [](YRKTourWalker& walker) {
+              if (!d::logInToMenu(walker) || !d::placeRestingBuy(walker) || !d::openCancellations(walker)) return false;
+              auto buttons = ui::test::findAll(*walker.page()->view(), ui::test::Query::withIdentifier("QVWithdrawButton"));
+              if (buttons.empty() || !walker.tapView(*buttons.back())) return false;
+              auto detail = d::waitForAlert(walker, QVWithdranalsViewController::kDetailTitle, "是否确认撤单", 5);
+              return detail && walker.tapTextIn(*detail, "撤单") &&
+                     d::waitForAlert(walker, "提示信息", "撤单请求已提交") != nullptr;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto panel = d::ttd::alertPanel(walker);
+              if (!panel || panel->message().find("撤单请求已提交") == std::string::npos) return "no cancellation answer shows";
+              auto page = std::dynamic_pointer_cast<QVWithdranalsViewController>(walker.page());
+              if (!page || page->stockGridView()->datas().count() == 0) return "the cancellable orders are not listed";
+              return d::ttd::showsThenForgets(walker, "QVWithdranalsViewController");
+            }});
+  // The password changed from the menu's "修改密码", the new login taking it; changed back the
+  // same way (the demonstration account keeps its password), and the page opened again.
+  tour.add({"trade-affiliated-password", 846,
+            [](YRKTourWalker& walker) {
+              if (!d::logInToMenu(walker) || !d::openPasswordPage(walker) ||
+                  !d::changePassword(walker, d::kPassword, d::kChangedPassword))
+                return false;
+              d::startAgain(walker);
+              if (!d::logInToMenuWith(walker, d::kChangedPassword) || !d::openPasswordPage(walker) ||
+                  !d::changePassword(walker, d::kChangedPassword, d::kPassword))
+                return false;
+              d::startAgain(walker);
+              return d::logInToMenu(walker) && d::openPasswordPage(walker);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<QVChangeAccountPass>(walker.page());
+              if (!page) return "the password page is not on top";
+              return d::ttd::showsThenForgets(walker, "QVChangeAccountPass");
             }});
 }
 

@@ -12,6 +12,7 @@
 #include "QVEntrustPages.h"
 #include "QVHoldStockViewController.h"
 #include "TestSupport/SourcePath.h"
+#include "TradeAccountModels.h"
 #include "TradeGateway.h"
 #include "TradeMarginModel.h"
 #include "UIKit/Render.h"
@@ -194,6 +195,11 @@ TEST_F(QVPagesTest, ThePositionsShowTheCapitalAndSellFromARow) {
   shell->nav->popViewController(false);
   driver.runUntilIdle();
   ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11104) > asked && !busy(); }));
+  // A page built later shows the run's positions before its own answer.
+  auto later = std::dynamic_pointer_cast<QVHoldStockViewController>(YRKTradePages::make("QVHoldStockViewController"));
+  ASSERT_TRUE(later);
+  later->view();
+  EXPECT_EQ(later->stockGridView()->datas().count(), data->HoldStockList().count());
 }
 
 TEST_F(QVPagesTest, AWarningIsSentAgainForcedOnlyOnConfirmAndFailuresKeepTheForm) {
@@ -352,6 +358,7 @@ TEST(QVEntrustOrdering, ByMarketValueOnlyWithItsColumnLaterEqualsFirst) {
                         Case{{}, ""}})
     EXPECT_EQ(codes(TradeMargin::orderByMarketValue(rows(c.values), true)), c.expected);
   // The pages sort only when the positions' layout ("11147") has the 1065 column.
+  registerTradeAccountClasses();
   auto& store = DLCoreDataCommon::sharedDLCoreDataCommon();
   auto layout = [&](std::vector<const char*> keys) {
     fnd::Value columns = fnd::Value::array();
@@ -447,6 +454,28 @@ TEST_F(QVPagesTest, GridGoldensOfATopBrokerage) {
     driver.runUntilIdle();
   }
   themes.changeThemeWithIndex(start);
+
+  // The positions in the grid: a row's operation bar lies on a cover of the window; "卖出"
+  // puts both away and opens the sell page for the row.
+  auto hold = std::dynamic_pointer_cast<QVHoldStockViewController>(YRKTradePages::make("QVHoldStockViewController"));
+  push(hold);
+  ASSERT_TRUE(hold->stockTop10GridView());
+  EXPECT_FALSE(hold->stockGridView());
+  ASSERT_TRUE(until([&] { return hold->stockTop10GridView()->responseData().count() > 0 && !busy(); }));
+  hold->gridViewDidSelectRowAtIndex(*hold->stockTop10GridView(), 0);
+  ASSERT_TRUE(window->viewWithTag(QVHoldStockViewController::kCoverTag));
+  EXPECT_FALSE(hold->operationView()->isHidden());
+  const std::string code =
+      WTDataHelper::recordText(hold->stockTop10GridView()->responseData().at(0)["1036"]);
+  auto sellButton = ui::test::find(*hold->operationView(), ui::test::Query::withIdentifier("QVOperation卖出"));
+  ASSERT_TRUE(sellButton && driver.tap(*sellButton));
+  pass(1);
+  EXPECT_FALSE(window->viewWithTag(QVHoldStockViewController::kCoverTag));
+  EXPECT_TRUE(hold->operationView()->isHidden());
+  auto sold = topAs<QVEntrustSellController>();
+  ASSERT_TRUE(sold) << topName();
+  EXPECT_EQ(sold->stockCode(), code);
+  EXPECT_EQ(sold->busSellType(), 1);
 }
 
 }  // namespace QVEntrustPages_test

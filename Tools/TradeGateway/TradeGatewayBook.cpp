@@ -199,7 +199,12 @@ BookAccount& TradeGatewayBook::bookOf(const std::string& account) {
     }
     book.positions[code] = p;
   };
-  if (account == "880001") {
+  if (account == "990001") {
+    // The affiliated broker's demonstration account: Shanghai holdings only.
+    add("600100", "A990001001", 1000);
+    add("600200", "A990001001", 300);
+    add("600300", "A990001001", 2500);
+  } else if (account == "880001") {
     add("600100", "A123456789", 2000);
     add("000100", "0123456789", 500);
     seedHistory(book);
@@ -406,6 +411,7 @@ const Shareholder* TradeGatewayBook::shareholderFor(const Call& c, const std::st
 
 Fields TradeGatewayBook::page(const Call& c, const std::vector<Fields>& all) {
   const size_t first = static_cast<size_t>(parseCount(c.param("1206")).value_or(0));
+  // A count of 0 asks for every record from the first (pageAnswer reads it so).
   const size_t count = static_cast<size_t>(parseCount(c.param("1277")).value_or(0));
   return pageAnswer(c.function, all, first, count);
 }

@@ -26,7 +26,8 @@
 // - 11114 cancellation of a resting order by its entrust number (1042): unfrozen, "撤单请求已提交".
 //   An order that is not resting (filled, cancelled, unknown) is refused, so a cancellation
 //   that arrives twice cancels once.
-// - Lists, paged by 1206 (first) and 1277 (count) with the total in 1289, oldest first:
+// - Lists, paged by 1206 (first) and 1277 (count; 0 every record from the first) with the total
+//   in 1289, oldest first:
 //   11132 the resting orders of today (the cancellable ones), 11134 all orders of today, 11136
 //   the orders dated 1022..1023 (yyyyMMdd, both included); 11140 today's deals, 11142 the deals
 //   dated 1022..1023; 11148 the new-share allotment numbers dated 1022..1023. A range whose
@@ -84,6 +85,7 @@
 //   the amount), 12028 the securities owed (1569), 12252 / 12254 / 12154 / 12152 the securities
 //   the broker finances, lends (1061 the lendable quantity) or takes as collateral (1546 the
 //   rate), optionally of one code (1036).
+// 990001 (the affiliated broker's) holds 1,000 600100, 300 600200 and 2,500 600300.
 // 880001's credit book holds 300,000.00 and 1,250 600100, 800 000100 and 300 of the
 // suspended 600999; its financing quota is 200,000.00 and the broker lends 3,000 600100 and
 // 1,000 000100.

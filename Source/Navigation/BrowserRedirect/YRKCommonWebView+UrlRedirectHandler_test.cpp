@@ -108,6 +108,8 @@ class BrowserRedirectTest : public test::PageJumpFixture {
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKPlateLinkViewController", "板块", "");
     // The stock order pages (also the Hong Kong broker's) live in the trade module above this
     // library: recording pages under their names.
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "QVEntrustBuyController", "买入", "");
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "QVEntrustSellController", "卖出", "");
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTEntrustBuyController", "委托买入", "");
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTEntrustSellController", "委托卖出", "");
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTMarginEntrustBuyController", "买入", "");

@@ -15,8 +15,6 @@ struct StandIn {
 
 constexpr StandIn kStandIns[] = {
     {"WTNewStockOfNewRulesViewController", "新股", "新股申购将在此进行"},
-    {"QVEntrustBuyController", "买入", "衡远证券买入委托将在此进行"},
-    {"QVEntrustSellController", "卖出", "衡远证券卖出委托将在此进行"},
     {"QVStockListDateController", "查询", "按日期查询将在此进行"},
 };
 

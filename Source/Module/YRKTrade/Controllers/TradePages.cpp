@@ -13,6 +13,8 @@
 #include "WTEntrustPages.h"
 #include "MarginTradeMenu.h"
 #include "WTMenuViewController.h"
+#include "QVEntrustPages.h"
+#include "QVHoldStockViewController.h"
 #include "WTMarginAssertController.h"
 #include "WTMarginCollateralPages.h"
 #include "WTMarginEntrustPages.h"
@@ -82,6 +84,8 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerMarginBalancePages(registry);
   registerPageClass<MarginTradeMenu, WTCustomMenuBaseController>(registry);
   registerTarnbyTradePages(registry);
+  registerQVEntrustPages(registry);
+  registerQVHoldStockPages(registry);
   registerCollectionPlanPages(registry);
   registerCashBoxClasses(registry);
   registerListedFundPages(registry);

@@ -2,6 +2,7 @@
 // the settings, history and more menus; the quick-jump bases and their bars.
 #include <gtest/gtest.h>
 
+#include "QVEntrustBaseController.h"
 #include "WTMarginListPages.h"
 #include "AccountPass.h"
 #include "NewsMenuEntity.h"
@@ -39,6 +40,8 @@ void registerRecordingPages() {
 // The arguments a recording stand-in was given.
 // What a page was handed: a stand-in's arguments, an order page's code, a query page's list type.
 fnd::Value argumentsOf(const ui::ViewControllerPtr& page) {
+  if (auto order = std::dynamic_pointer_cast<QVEntrustBaseController>(page))
+    return fnd::Value::dictionary({{"stockCode", order->stockCode()}, {"busSellType", int64_t(order->busSellType())}});
   if (auto order = std::dynamic_pointer_cast<WTEntrustBaseController>(page))
     return fnd::Value::dictionary({{"stockCode", order->stockCode()}});
   if (auto list = std::dynamic_pointer_cast<WTStockListController>(page))

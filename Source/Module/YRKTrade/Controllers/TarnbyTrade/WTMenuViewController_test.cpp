@@ -8,6 +8,7 @@
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
 #include "UIKit/Render.h"
+#include "QVEntrustBaseController.h"
 #include "WTMenuViewController.h"
 #include "YRKPageJumpStandIns.h"
 #include "YRKUIThemeManger.h"
@@ -106,6 +107,9 @@ class AffiliatedMenuTest : public TradeMenuTest {
     return cell && driver.tap(*cell) && driver.runUntilIdle();
   }
   fnd::Value topArguments() const {
+    // The order pages are real: what their openers set.
+    if (auto order = std::dynamic_pointer_cast<QVEntrustBaseController>(top()))
+      return fnd::Value::dictionary({{"busSellType", int64_t(order->busSellType())}, {"stockCode", order->stockCode()}});
     auto page = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(top());
     return page ? page->arguments() : fnd::Value();
   }

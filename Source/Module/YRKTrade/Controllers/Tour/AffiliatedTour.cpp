@@ -1,6 +1,8 @@
 #include "AffiliatedTour.h"
 
 #include "QVChangeAccountPass.h"
+#include "QVEntrustPages.h"
+#include "QVHoldStockViewController.h"
 #include "QVWithdranalsViewController.h"
 #include "TRDOrderReplies.h"
 #include "UIKit/AlertView.h"
@@ -24,6 +26,7 @@ bool noProgressShows();
 std::shared_ptr<ui::AlertPanelView> alertPanel(YRKTourWalker& walker);
 std::string showsThenForgets(YRKTourWalker& walker, const char* className);
 void forgetTradeStore();
+bool typeInto(YRKTourWalker& walker, const char* identifier, const std::string& text);
 }  // namespace trade_tour_detail
 
 namespace affiliated_tour_detail {
@@ -153,6 +156,53 @@ void startAgain(YRKTourWalker& walker) {
   walker.backToStart();
 }
 
+// Logged in, the menu's icon `index` opens the page of `Page`.
+template <class Page>
+std::shared_ptr<Page> openFromIcon(YRKTourWalker& walker, size_t index) {
+  if (!logInToMenu(walker)) return nullptr;
+  auto menu = std::dynamic_pointer_cast<WTMenuViewController>(walker.page());
+  if (!menu || menu->iconButtons().size() <= index || !walker.driver().tap(*menu->iconButtons()[index])) return nullptr;
+  walker.waitUntil([&] { return std::dynamic_pointer_cast<Page>(walker.page()) != nullptr; }, 5);
+  return std::dynamic_pointer_cast<Page>(walker.page());
+}
+
+bool quoted(YRKTourWalker& walker, const QVEntrustBaseController& page) {
+  return walker.waitUntil([&] {
+    return page.priceData() && !page.availableAmountField()->text().empty() &&
+           !page.entrustPriceView()->priceLabels()[4]->text().empty() && ttd::noProgressShows();
+  }, 20);
+}
+
+// "买入" from the menu: 600100 quoted, 100 shares confirmed, the contract number shown.
+bool buyToContractNumber(YRKTourWalker& walker) {
+  auto page = openFromIcon<QVEntrustBuyController>(walker, 0);
+  if (!page || !ttd::typeInto(walker, "QVCode", "600100") || !quoted(walker, *page)) return false;
+  page->amountField()->setText("100");
+  page->setRMBContent();
+  if (!walker.driver().tap(*page->submitBtn())) return false;
+  auto confirm = ttd::alertPanel(walker);
+  if (!confirm || confirm->title() != "买入确认" || !walker.tapTextIn(*confirm, "确定")) return false;
+  return walker.waitUntil([&] {
+    auto done = ttd::alertPanel(walker);
+    return done && done->message().find("合同号为") != std::string::npos && ttd::noProgressShows();
+  }, 20);
+}
+
+// "持仓" from the menu, then "卖出" from the first row: the sell page quoting that code.
+bool positionsToSell(YRKTourWalker& walker) {
+  auto page = openFromIcon<QVHoldStockViewController>(walker, 3);
+  if (!page || !page->stockGridView()) return false;
+  auto list = page->stockGridView();
+  if (!walker.waitUntil([&] { return list->datas().count() > 0 && ttd::noProgressShows(); }, 20)) return false;
+  auto row = list->tableView()->cellForRowAtIndexPath({0, 0});
+  if (!row || !walker.driver().tap(*row) || !walker.settle()) return false;
+  // The opened row's "卖出" (the bar above has one too).
+  if (!walker.tapTextIn(*list, "卖出", 5)) return false;
+  walker.waitUntil([&] { return std::dynamic_pointer_cast<QVEntrustSellController>(walker.page()) != nullptr; }, 5);
+  auto sell = std::dynamic_pointer_cast<QVEntrustSellController>(walker.page());
+  return sell && quoted(walker, *sell);
+}
+
 }  // namespace affiliated_tour_detail
 
 void registerAffiliatedTourSteps(YRKTour& tour) {
@@ -164,6 +214,24 @@ void registerAffiliatedTourSteps(YRKTour& tour) {
               if (menu->totalAssetsLab()->text() == "--") return "no assets show";
               if (menu->iconButtons().size() != 5) return "the five icons are missing";
               return {};
+            }});
+  tour.add({"trade-affiliated-buy", 841, d::buyToContractNumber, [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<QVEntrustBuyController>(walker.page());
+              if (!page) return "the affiliated buy page is not on top";
+              auto done = d::ttd::alertPanel(walker);
+              if (!done || done->message().find("委托请求提交成功。合同号为：") == std::string::npos)
+                return "no contract number shows";
+              return d::ttd::showsThenForgets(walker, "QVEntrustBuyController");
+            }});
+  tour.add({"trade-affiliated-positions", 842, d::positionsToSell, [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<QVEntrustSellController>(walker.page());
+              if (!page) return "the sell page of a position is not on top";
+              if (page->stockCodeField()->text().size() != 6 || page->stockNameField()->text().empty())
+                return "the position's code is not quoted";
+              if (page->availableAmountField()->text().rfind("可卖", 0) != 0) return "no sellable quantity shows";
+              if (!page->stockGridView() || page->stockGridView()->datas().count() == 0)
+                return "no positions under the sell form";
+              return d::ttd::showsThenForgets(walker, "QVEntrustSellController");
             }});
   // A resting buy placed, the menu's "撤单": the order listed, confirmed and cancelled.
   tour.add({"trade-affiliated-cancel", 845,

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "Foundation/Text.h"
+#include "TRDOrderReplies.h"
 #include "WTDataHelper.h"
 
 namespace yrk {
@@ -69,22 +71,47 @@ void QVEntrustPriceView::layOut() {
   addSubview(line);
 }
 
+gfx::Color QVEntrustPriceView::getPriceColor(const std::string& price, const std::string& reference) {
+  if (price.empty() || reference.empty()) return kGrey;
+  const float p = std::strtof(price.c_str(), nullptr);
+  const float r = std::strtof(reference.c_str(), nullptr);
+  return p > r ? kRed : p < r ? kGreen : kGrey;
+}
+
+void QVEntrustPriceView::writeRow(size_t row, double price, int32_t digits, const std::string& volume,
+                                  const std::string& reference) {
+  if (row >= priceLabels_.size()) return;
+  priceLabels_[row]->setText(WTDataHelper::formatNumberWithDigit(price, digits));
+  priceLabels_[row]->setTextColor(getPriceColor(fnd::format("%f", price), reference));
+  volumeLabels_[row]->setText(volume);
+}
+
 void QVEntrustPriceView::setPriceDataByHQ2940(const Levels& sellData, const Levels& buyData, int32_t digits,
                                               const std::string& lastPrice) {
   const double scale = qepv::power10(digits < 0 ? 0 : digits);
-  const double close = std::strtod(lastPrice.c_str(), nullptr);
   auto write = [&](size_t row, const std::shared_ptr<YRKBuySellInfoItem>& item) {
-    if (!item) return;
-    const double price = item->price() / scale;
-    priceLabels_[row]->setText(WTDataHelper::formatNumberWithDigit(price, digits));
-    priceLabels_[row]->setTextColor(price > close ? kRed : price < close ? kGreen : kGrey);
-    volumeLabels_[row]->setText(std::to_string(item->volume()));
+    if (item) writeRow(row, item->price() / scale, digits, std::to_string(item->volume()), lastPrice);
   };
-  clearView();
   // Farthest ask first: the last five asks end at the row of "卖1".
   const size_t asks = std::min<size_t>(sellData.size(), 5);
   for (size_t i = 0; i < asks; ++i) write(5 - asks + i, sellData[sellData.size() - asks + i]);
   for (size_t i = 0; i < buyData.size() && i < 5; ++i) write(5 + i, buyData[i]);
+}
+
+void QVEntrustPriceView::setPriceData(const TRDPackageData11102& record, int32_t digits) {
+  const size_t count = std::min<size_t>(record.buysellItems.count(), 10);
+  const std::string close = record.lastClosePrice.value_or("");
+  for (size_t i = 0; i < count; ++i) {
+    auto level = record.level(i);
+    if (!level) continue;
+    writeRow(i < 5 ? i + 5 : 9 - i, std::strtof(level->price.c_str(), nullptr), digits, level->volumn, close);
+  }
+}
+
+void QVEntrustPriceView::setPriceDataByHQ(const Levels& levels, int32_t digits, const std::string& lastPrice) {
+  const double scale = qepv::power10(digits < 0 ? 0 : digits);
+  for (size_t i = 0; i < levels.size() && i < 10; ++i)
+    if (levels[i]) writeRow(i, levels[i]->price() / scale, digits, std::to_string(levels[i]->volume()), lastPrice);
 }
 
 void QVEntrustPriceView::clearView() {

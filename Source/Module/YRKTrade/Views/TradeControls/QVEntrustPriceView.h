@@ -7,10 +7,15 @@
 // setPriceDataByHQ2940 (the sell and buy levels of a dynamic quote 2940, the decimals, the
 // previous close as text): each level's price is its integer price / 10^decimals printed with
 // that many decimals, its volume "%d". The sell levels come farthest first, so with fewer than
-// five the rows next to "卖1" are filled; the buy levels come best first from "买1". A price above
-// the previous close is red 252/39/46, below it green 62/163/81, else grey 135. clearView
-// empties every row. A tap on a row that shows a price hands that price to the delegate.
-// Main thread.
+// five the rows next to "卖1" are filled; the buy levels come best first from "买1". Rows a reply
+// does not cover keep what they showed (a form clears the view when its security changes).
+// setPriceData (a trade quote 11102: buy 1-5 then sell 1-5, prices as text): the buys from "买1"
+// down, the sells from "卖1" up, coloured against the quote's previous close, volumes as sent.
+// setPriceDataByHQ (one list of levels): level i on row i from the top.
+// getPriceColor: a price above the reference red 252/39/46, below it green 62/163/81, equal grey
+// 135; grey too when either text is empty. Levels past the five of a side have no row.
+// clearView empties every row. A tap on a row that shows a price hands that price to the
+// delegate. Main thread.
 
 #include <memory>
 #include <string>
@@ -20,6 +25,10 @@
 #include "UIKit/Label.h"
 #include "UIKit/View.h"
 #include "YRKBuySellInfoItem.h"
+
+namespace yrk {
+class TRDPackageData11102;
+}
 
 namespace yrk {
 
@@ -43,7 +52,10 @@ class QVEntrustPriceView : public ui::View {
 
   void setPriceDataByHQ2940(const Levels& sellData, const Levels& buyData, int32_t digits,
                             const std::string& lastPrice);
+  void setPriceData(const TRDPackageData11102& record, int32_t digits);
+  void setPriceDataByHQ(const Levels& levels, int32_t digits, const std::string& lastPrice);
   void clearView();
+  static gfx::Color getPriceColor(const std::string& price, const std::string& reference);
   // The tapped row (tag = row from the top, 0-9).
   void clickPrice(const ui::Button& button);
 
@@ -56,6 +68,8 @@ class QVEntrustPriceView : public ui::View {
 
  private:
   void layOut();
+  // Row `row` with a price (already divided) and a volume text.
+  void writeRow(size_t row, double price, int32_t digits, const std::string& volume, const std::string& reference);
 
   std::vector<std::shared_ptr<ui::Label>> priceLabels_, volumeLabels_;
   std::vector<std::shared_ptr<ui::Button>> rowButtons_;

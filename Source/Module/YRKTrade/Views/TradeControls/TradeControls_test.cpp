@@ -1,11 +1,16 @@
 // The trade forms' choosers: the combo box's open frames and row choice, the pick list's size,
-// the check box's report order, and the pictures they draw.
+// the check box's report order, and the pictures they draw; the five-level view's rows and
+// colours, and the sell price field's steps.
 
 #include <gtest/gtest.h>
 
 #include "CheckBoxView.h"
 #include "ComboxView.h"
 #include "EntrustDropDownList.h"
+#include "Foundation/Text.h"
+#include "QVEntrustPriceView.h"
+#include "TRDOrderReplies.h"
+#include "UpdownTextField.h"
 #include "TradeArtwork.h"
 
 namespace yrk {
@@ -131,6 +136,100 @@ TEST(TradeArtwork, EveryPictureTheControlsNameIsDrawn) {
     EXPECT_EQ(image.scale(), 2) << name;
   }
   EXPECT_FALSE(TradeArtwork::image("no_such_picture.png"));
+}
+
+struct PriceTaker : QVEntrustPriceViewDelegate {
+  void selectPrice(const std::string& price) override { taken.push_back(price); }
+  std::vector<std::string> taken;
+};
+
+std::vector<std::string> texts(const std::vector<std::shared_ptr<ui::Label>>& labels) {
+  std::vector<std::string> out;
+  for (const auto& l : labels) out.push_back(l->text());
+  return out;
+}
+
+QVEntrustPriceView::Levels levels(std::vector<std::pair<int32_t, int32_t>> items) {
+  QVEntrustPriceView::Levels out;
+  for (auto [price, volume] : items) out.push_back(YRKBuySellInfoItem::itemWith(price, volume));
+  return out;
+}
+
+TEST(QVEntrustPriceView, MarketLevelsEndAtTheBestRowAndRowsNotCoveredKeepTheirs) {
+  auto view = QVEntrustPriceView::initWithFrame({0, 0, 110, 225});
+  view->setPriceDataByHQ2940(levels({{1060, 1}, {1059, 2}, {1058, 3}, {1057, 4}, {1056, 5}}),
+                             levels({{1055, 6}, {1054, 7}}), 2, "10.55");
+  // Three sell levels later: rows 2-4 (卖3..卖1); 卖5 and 卖4 keep what they showed.
+  view->setPriceDataByHQ2940(levels({{1062, 30}, {1061, 20}, {0, 10}}), {}, 2, "10.55");
+  EXPECT_EQ(texts(view->priceLabels()),
+            (std::vector<std::string>{"10.60", "10.59", "10.62", "10.61", "0.00", "10.55", "10.54", "", "", ""}));
+  EXPECT_EQ(texts(view->volumeLabels())[4], "10");
+  // A zero price is green against a reference above 0; above red; equal grey.
+  EXPECT_EQ(view->priceLabels()[4]->textColor(), QVEntrustPriceView::kGreen);
+  EXPECT_EQ(view->priceLabels()[2]->textColor(), QVEntrustPriceView::kRed);
+  EXPECT_EQ(view->priceLabels()[5]->textColor(), QVEntrustPriceView::kGrey);
+  view->clearView();
+  EXPECT_EQ(texts(view->priceLabels()), std::vector<std::string>(10, ""));
+
+  // One list of levels from the top; an empty reference leaves every price grey.
+  view->setPriceDataByHQ(levels({{500, 1}, {600, 2}}), 1, "");
+  EXPECT_EQ(view->priceLabels()[0]->text(), "50.0");
+  EXPECT_EQ(view->priceLabels()[1]->textColor(), QVEntrustPriceView::kGrey);
+  struct Color {
+    const char* price;
+    const char* reference;
+    gfx::Color expected;
+  };
+  for (const Color& c : {Color{"1", "", QVEntrustPriceView::kGrey}, Color{"", "1", QVEntrustPriceView::kGrey},
+                         Color{"1.01", "1", QVEntrustPriceView::kRed}, Color{"0.99", "1", QVEntrustPriceView::kGreen},
+                         Color{"1.000", "1", QVEntrustPriceView::kGrey}})
+    EXPECT_EQ(QVEntrustPriceView::getPriceColor(c.price, c.reference), c.expected) << c.price << " " << c.reference;
+}
+
+TEST(QVEntrustPriceView, ATradeQuoteFillsBuysDownAndSellsUpAndATapHandsThePrice) {
+  auto view = QVEntrustPriceView::initWithFrame({0, 0, 110, 225});
+  TRDPackageData11102 record;
+  record.lastClosePrice = "10.00";
+  for (int i = 0; i < 10; ++i) {
+    auto item = std::make_shared<PriceVolumnItem>();
+    item->price = i < 5 ? fnd::format("%.2f", 9.99 - i * 0.01) : fnd::format("%.2f", 10.01 + (i - 5) * 0.01);
+    item->volumn = std::to_string(100 + i);
+    record.buysellItems.append(fnd::Value(std::static_pointer_cast<fnd::Object>(item)));
+  }
+  view->setPriceData(record, 2);
+  EXPECT_EQ(texts(view->priceLabels()), (std::vector<std::string>{"10.05", "10.04", "10.03", "10.02", "10.01", "9.99",
+                                                                   "9.98", "9.97", "9.96", "9.95"}));
+  EXPECT_EQ(view->volumeLabels()[4]->text(), "105");
+  EXPECT_EQ(view->priceLabels()[4]->textColor(), QVEntrustPriceView::kRed);
+  EXPECT_EQ(view->priceLabels()[5]->textColor(), QVEntrustPriceView::kGreen);
+  // An empty record changes nothing.
+  view->setPriceData(TRDPackageData11102(), 2);
+  EXPECT_EQ(view->priceLabels()[0]->text(), "10.05");
+
+  // Taps: nothing without a delegate or on an empty row; the row's price otherwise.
+  view->rowButtons()[4]->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  auto taker = std::make_shared<PriceTaker>();
+  view->setDelegate(taker);
+  view->rowButtons()[4]->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  view->clearView();
+  view->rowButtons()[5]->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  EXPECT_EQ(taker->taken, std::vector<std::string>{"10.01"});
+}
+
+TEST(PriceSellUpdownTextField, StepsDownToZeroAndNeverBelow) {
+  auto field = UpdownTextField::create<PriceSellUpdownTextField>({0, 0, 200, 30});
+  field->setIncrement(0.01f);
+  field->setDigit(2);
+  struct Case {
+    const char* start;
+    int64_t tag;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"0.005", 0, "0.005"}, Case{"0.01", 0, "0.00"}, Case{"", 1, "0.01"}, Case{"8.70", 1, "8.71"}}) {
+    field->setText(c.start);
+    field->changeTextValue(c.tag == 0 ? *field->downBtn() : *field->upBtn());
+    EXPECT_EQ(field->text(), c.expected) << c.start;
+  }
 }
 
 }  // namespace trade_controls_test

@@ -38,6 +38,22 @@ void TradeEntrustModel::requestSellableAmount(ui::ViewController& page, const st
       nullptr);
 }
 
+void TradeEntrustModel::requestSellableQuantity(ui::ViewController& page, const std::string& shareholder,
+                                                const std::string& code, int32_t count,
+                                                std::function<void(const std::optional<std::string>&)> onAmount) const {
+  requests_.requestRows(
+      page, TradeQueryModel::positionsRequest(0, count, shareholder, code), TradeProgress::None,
+      [onAmount = std::move(onAmount)](const TradeRows& rows) {
+        std::optional<std::string> amount;
+        if (rows.records.count() > 0) {
+          const std::string text = WTDataHelper::recordText(rows.records[0]["1061"]);
+          if (!text.empty()) amount = text;
+        }
+        onAmount(amount);
+      },
+      nullptr);
+}
+
 void TradeEntrustModel::requestHoldings(ui::ViewController& page, int32_t start, int32_t count,
                                         TradeRequestHelper::RowsHandler onRows) const {
   requests_.requestRows(page, TradeQueryModel::positionsRequest(start, count), TradeProgress::Shown,

@@ -60,9 +60,9 @@ void TradeQueryModel::cancelOrder(ui::ViewController& page, const fnd::Value& re
 }
 
 void TradeQueryModel::requestCapital(ui::ViewController& page, std::function<void(const fnd::Value&)> onRecords,
-                                     TradeRequestHelper::FailureHandler onFailure) const {
+                                     TradeRequestHelper::FailureHandler onFailure, TradeProgress progress) const {
   requests_.send(
-      page, YRKTradeDataInterface::makeRequestCommonCapital(""), TradeProgress::None,
+      page, YRKTradeDataInterface::makeRequestCommonCapital(""), progress,
       [onRecords = std::move(onRecords)](const fnd::Value& reply) {
         onRecords(TradeRequestHelper::rowsOf(reply).records);
       },

@@ -51,7 +51,7 @@ class TradeQueryModel {
                    std::function<void(const std::string& message)> onMessage,
                    TradeRequestHelper::FailureHandler onFailure) const;
   void requestCapital(ui::ViewController& page, std::function<void(const fnd::Value& records)> onRecords,
-                      TradeRequestHelper::FailureHandler onFailure) const;
+                      TradeRequestHelper::FailureHandler onFailure, TradeProgress progress = TradeProgress::None) const;
   void requestPositions(ui::ViewController& page, int32_t position, int32_t count, TradeProgress progress,
                         TradeRequestHelper::RowsHandler onRows,
                         TradeRequestHelper::FailureHandler onFailure = TradeRequestHelper::alertOnFailure()) const;

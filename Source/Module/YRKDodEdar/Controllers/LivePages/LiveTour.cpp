@@ -704,19 +704,26 @@ void registerLiveTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) {
               if (!d::openChat(walker, 1)) return false;
               auto page = d::room(walker);
-              int64_t index = -1;
-              walker.waitUntil([&] {
-                const auto& members = page->userListView()->listArray();
-                for (size_t i = 0; i < members.size(); ++i)
-                  if (!members[i].accounturl().empty()) index = int64_t(i);
-                return index >= 0;
-              }, d::kRoomPatience);
-              if (index < 0) return false;
-              auto& list = *page->userListView()->listView();
-              const gfx::Rect item = list.layout().frameForItemAtIndexPath({0, index});
-              list.setContentOffset({std::max(0.0, item.x() - 10), 0});
-              walker.settle();
-              return walker.driver().tapAt(list, {item.midX(), item.midY()});
+              // The member list changes while the room is live (members come and go between the
+              // look and the tap), so the member is looked for again before each of a few taps.
+              for (int attempt = 0; attempt < 3; ++attempt) {
+                int64_t index = -1;
+                walker.waitUntil([&] {
+                  const auto& members = page->userListView()->listArray();
+                  for (size_t i = 0; i < members.size(); ++i)
+                    if (!members[i].accounturl().empty()) index = int64_t(i);
+                  return index >= 0;
+                }, d::kRoomPatience);
+                if (index < 0) return false;
+                auto& list = *page->userListView()->listView();
+                const gfx::Rect item = list.layout().frameForItemAtIndexPath({0, index});
+                list.setContentOffset({std::max(0.0, item.x() - 10), 0});
+                walker.settle();
+                if (walker.driver().tapAt(list, {item.midX(), item.midY()}) &&
+                    walker.waitUntil([&] { return walker.page() && walker.page()->isKindOf("YRKCommonWebViewController"); }, 5))
+                  return true;
+              }
+              return false;
             },
             [](YRKTourWalker& walker) -> std::string {
               auto page = walker.page();

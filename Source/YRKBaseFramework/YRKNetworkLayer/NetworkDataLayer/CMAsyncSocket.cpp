@@ -56,6 +56,16 @@ uint32_t randomIndex() {
 
 thread_local const CMAsyncSocket* tl_threadSocket = nullptr;
 
+std::atomic<size_t> g_threadsAtWork{0};
+
+// Counts its scope as work of a connection thread.
+struct AtWork {
+  AtWork() { ++g_threadsAtWork; }
+  ~AtWork() { --g_threadsAtWork; }
+  AtWork(const AtWork&) = delete;
+  AtWork& operator=(const AtWork&) = delete;
+};
+
 std::string lowerCase(std::string_view text) {
   std::string out(text);
   std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -145,6 +155,7 @@ CMAsyncSocket::CMAsyncSocket() : wakeFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC
 
 CMAsyncSocket::~CMAsyncSocket() {
   isThreadStatus_.store(false);
+  setSendPending(false);
   if (wakeFd_ >= 0) ::close(wakeFd_);
 }
 
@@ -355,6 +366,7 @@ bool CMAsyncSocket::sendNetAsk(const fnd::Bytes& packet) {
       queue.pop_front();
     }
     queue.push_back(packet);
+    setSendPending(true);
   }
   wake();
   reportDropped(dropped);
@@ -371,6 +383,17 @@ void CMAsyncSocket::reportDropped(const std::vector<fnd::Bytes>& packets) {
 void CMAsyncSocket::cancleNetData() {
   std::lock_guard lock(mutexNetRequest);
   if (requestData_) requestData_->requestQueue.clear();
+}
+
+size_t CMAsyncSocket::threadsAtWork() { return cm_async_socket_detail::g_threadsAtWork.load(); }
+
+void CMAsyncSocket::setSendPending(bool pending) {
+  if (sendPending_.exchange(pending) == pending) return;
+  if (pending) {
+    ++cm_async_socket_detail::g_threadsAtWork;
+  } else {
+    --cm_async_socket_detail::g_threadsAtWork;
+  }
 }
 
 int32_t CMAsyncSocket::getAskNum() {
@@ -409,6 +432,7 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
   while (isThreadStatus_.load()) {
     // 1. Connect.
     if (st.fd < 0) {
+      const cm_async_socket_detail::AtWork connecting;
       const int attempts = netConnRepCount_.load();
       for (int i = 0; i < attempts && isThreadStatus_.load(); ++i) {
         st.fd = connectServer(st);
@@ -444,6 +468,7 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
         const ssize_t got = ::recv(st.fd, st.recvBuf.data(), st.recvBuf.size(), 0);
         if (got > 0) {
           const fnd::Bytes chunk(st.recvBuf.begin(), st.recvBuf.begin() + got);
+          const cm_async_socket_detail::AtWork handling;
           if (auto d = delegate()) d->rawNetworkInThreadDidRecvData(*this, chunk);
           // What the replies' handling left in the crypto library for this thread (a key
           // exchange's random state) goes now: the thread may still run when the program ends.
@@ -464,6 +489,7 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
     {
       std::lock_guard lock(mutexNetRequest);
       queued = !data->requestQueue.empty();
+      if (!queued && !(st.hasCurrent && !st.current.empty())) setSendPending(false);
     }
     if (queued || (st.hasCurrent && !st.current.empty())) {
       if (st.fd < 0) {
@@ -486,6 +512,8 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
             st.hasCurrent = false;
             st.current.clear();
             st.offset = 0;
+            std::lock_guard lock(mutexNetRequest);
+            if (data->requestQueue.empty()) setSendPending(false);
           }
           if (auto d = delegate()) d->rawNetworkDidSendDataInThread(*this, static_cast<uint64_t>(sent));
           st.idle = 0;
@@ -521,6 +549,7 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
     std::lock_guard lock(mutexNetRequest);
     if (requestData_ == data) {
       requestData_.reset();
+      setSendPending(false);
       if (usesSystemProxy_.load()) proxyData_.reset();
       isThreadStatus_.store(false);
     }

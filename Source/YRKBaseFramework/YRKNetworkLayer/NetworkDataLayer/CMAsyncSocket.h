@@ -152,6 +152,11 @@ class CMAsyncSocket : public fnd::Object {
   int32_t getAskNum();
   // True on this socket's connection thread.
   bool isCurrentThread() const;
+  // Connection threads of the process at work now: connecting, handling what they received or
+  // that their connecting gave, or holding a packet not yet sent in whole. Zero when no socket
+  // owes its server or its owner anything. A test on a virtual clock waits for this before
+  // moving the clock, so a loaded machine's slow connection does not look like a time-out.
+  static size_t threadsAtWork();
   // Stands in for send(2) when the connection thread sends a queued packet: answers the count
   // sent, or -1 with errno set. Tests script partial sends and "try again" with it; empty
   // (the default) is the system call.
@@ -267,6 +272,8 @@ class CMAsyncSocket : public fnd::Object {
                           const std::string& password, uint8_t type);
   // Cuts the thread's wait short (a packet was queued, or the thread is asked to stop).
   void wake();
+  // Whether this socket holds packets not yet sent, counted in threadsAtWork().
+  void setSendPending(bool pending);
 
   mutable std::mutex listMutex_;
   std::vector<std::shared_ptr<ServerDataInfo>> serverInfoList_;
@@ -285,6 +292,7 @@ class CMAsyncSocket : public fnd::Object {
   std::atomic<bool> isBlockMode_{true};
   std::atomic<bool> isTrade_{false};
   std::atomic<bool> usesSystemProxy_{true};
+  std::atomic<bool> sendPending_{false};
   std::atomic<int32_t> maxConnTimes_{2};
   std::atomic<int32_t> netAliveTimeout_{400};
   std::atomic<int32_t> netConnRepCount_{3};

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "CMAsyncSocket.h"
 #include "CMViewController.h"
 #include "DLDataManagement.h"
 #include "DLTestSupport.h"
@@ -204,14 +205,17 @@ class TradeTabTest : public ::testing::Test {
   void pass(double seconds, double step) { passUntil([] { return false; }, seconds, step); }
   // Lets at most `seconds` pass on the virtual clock, stopping early once `condition` holds (no
   // real time after it: for a condition that may well stay false). Answers the condition.
-  // The clock moves only while the gateway owes no answer to what it has taken: on a loaded
-  // machine its answer may take longer than the real time a step gives, and the request's own
-  // time-out, on the virtual clock, must not run out meanwhile.
+  // The clock moves only while neither side is at work: the gateway owes no answer to what it
+  // has taken, and no connection of the program is connecting, handling what it received or
+  // holding a packet not yet sent. On a loaded machine either side may take longer than the
+  // real time a step gives, and a request's own time-out, on the virtual clock, must not run out
+  // meanwhile. A gateway told to stay silent has taken the request, so time-outs still come.
   bool passUntil(const std::function<bool()>& condition, double seconds, double step = 0.1) {
     auto& gateway = peers.gateway();
+    const auto idle = [&] { return gateway.answering() == 0 && yrk::CMAsyncSocket::threadsAtWork() == 0; };
     for (double moved = 0; !condition(); moved += step) {
       if (moved > seconds) return false;
-      fnd::RunLoop::main().runUntil([&] { return gateway.answering() == 0 || condition(); }, kServersRealTime);
+      fnd::RunLoop::main().runUntil([&] { return idle() || condition(); }, kServersRealTime);
       if (condition()) return true;
       clock.clock().advance(step);
       fnd::RunLoop::main().runUntil(condition, 0.02);

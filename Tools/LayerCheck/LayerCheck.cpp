@@ -89,6 +89,8 @@ struct Unit {
   int layer = kNoLayer;
   std::set<size_t> reach;
   std::vector<fs::path> searchPath;  // after the file's own folder
+  // Names already looked for along searchPath: most headers are included by many files.
+  mutable std::unordered_map<std::string, std::optional<fs::path>> resolved;
 };
 
 class Checker {
@@ -241,6 +243,22 @@ class Checker {
     return std::nullopt;
   }
 
+  // resolve(), remembered in `cache` for the folders it belongs to.
+  std::optional<fs::path> resolveOnce(std::unordered_map<std::string, std::optional<fs::path>>& cache,
+                                      const std::vector<fs::path>& folders, const std::string& name) {
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    return cache.emplace(name, resolve(folders, name)).first->second;
+  }
+
+  // A header's layer (by the nearest folder above it) and the libraries it belongs to, each header
+  // worked out once.
+  const std::pair<int, std::vector<size_t>>& headerOf(const fs::path& header) {
+    const std::string key = header.string();
+    if (auto it = headers_.find(key); it != headers_.end()) return it->second;
+    const int* layer = nearest(folderLayer_, header.parent_path());
+    return headers_.emplace(key, std::make_pair(layer ? *layer : kNoLayer, ownersOf(header))).first->second;
+  }
+
   // The entry of `map` for the folder nearest above `path` (itself included).
   template <typename Map>
   const typename Map::mapped_type* nearest(const Map& map, fs::path folder) const {
@@ -283,17 +301,15 @@ class Checker {
     for (const auto& [line, name, angled] : includesOf(file)) {
       // A name in angle brackets is looked for in the include folders only, as the compiler does.
       std::optional<fs::path> header = angled ? std::nullopt : resolve(own, name);
-      if (!header) header = resolve(unit.searchPath, name);
+      if (!header) header = resolveOnce(unit.resolved, unit.searchPath, name);
       const bool seen = header.has_value();
-      if (!header) header = resolve(everyInclude_, name);
+      if (!header) header = resolveOnce(everyResolved_, everyInclude_, name);
       if (!header) {
         if (!angled) ++report_.includes;
         continue;  // the system's or an outside library's
       }
       ++report_.includes;
-      const int* layerPtr = nearest(folderLayer_, header->parent_path());
-      const std::vector<size_t> owners = ownersOf(*header);
-      const int layer = layerPtr ? *layerPtr : kNoLayer;
+      const auto& [layer, owners] = headerOf(*header);
       const std::string written = angled ? "<" + name + ">" : "\"" + name + "\"";
       const std::string what = written + " (" + relative(*header) +
                                (owners.empty() ? std::string() : ", " + namesOf(owners)) + ")";
@@ -332,6 +348,8 @@ class Checker {
   std::map<std::string, std::vector<size_t>> owners_;
   std::vector<fs::path> everyInclude_;
   std::unordered_map<std::string, bool> exists_;
+  std::unordered_map<std::string, std::optional<fs::path>> everyResolved_;
+  std::unordered_map<std::string, std::pair<int, std::vector<size_t>>> headers_;
   Report report_;
 };
 

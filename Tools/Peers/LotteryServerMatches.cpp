@@ -251,7 +251,17 @@ std::string waterOdds(uint64_t seed) {
 fnd::Value indexAt(uint64_t seed, int company, int kind, int64_t slot) {
   const uint64_t base = mix(seed * 7 + static_cast<uint64_t>(company) * 31 + static_cast<uint64_t>(kind));
   const uint64_t at = mix(base ^ static_cast<uint64_t>(slot));
-  if (kind == 0) return odds(at, 3);
+  if (kind == 0) {
+    // Win, draw and loss from chances that sum to 100, paying back 92 of a hundred.
+    const int win = 25 + static_cast<int>(at % 40), draw = 15 + static_cast<int>(at / 40 % 15);
+    fnd::Value list = fnd::Value::array();
+    for (int chance : {win, draw, 100 - win - draw}) {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "%.2f", 92.0 / chance);
+      list.append(std::string(buf));
+    }
+    return list;
+  }
   return fnd::Value::array({waterOdds(at), std::string(kind == 1 ? "0.5" : "2.5"), waterOdds(at + 1)});
 }
 

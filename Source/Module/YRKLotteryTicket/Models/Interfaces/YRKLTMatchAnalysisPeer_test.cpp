@@ -95,8 +95,8 @@ TEST_F(LotteryMatchDetails, OddsChangeOnTheClockAndTheLogEndsAtTheIndexNow) {
     EXPECT_EQ(newest.v1, company.currentOdds[0].str());
     EXPECT_EQ(newest.v3, company.currentOdds[2].str());
     EXPECT_EQ(newest.v1Trend, company.trend[0].intValue());
-    EXPECT_GT(company.peiFu, 50);
-    EXPECT_LT(company.peiFu, 150);
+    EXPECT_GT(company.peiFu, 80) << "a bookmaker pays back less than the stakes, give or take";
+    EXPECT_LT(company.peiFu, 115);
   }
 
   // Early on the first day the log is short and its oldest change has no trend.

@@ -883,6 +883,9 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && isDigitGameItem(service, data)) return digitGames(service, data);
   if (!secret && service >= 200 && service <= 202 && operation == 100) return matchLists(service, data);
   if (!secret && (service == 200 || service == 201) && operation == 101) return matchAnalysis(service, data);
+  if (!secret && service >= 200 && service <= 202 &&
+      (operation == 106 || operation == 107 || operation == 108 || operation == 116 || operation == 117))
+    return matchDetail(service, data);
   if (!secret && service == 203 && operation == 100) return poolLists(data);
   if (!secret && isElevenFiveItem(service, data)) return elevenFive(data);
   if (!secret && isQuick3RankingItem(service, data)) return quick3Ranking(service, data);

@@ -293,6 +293,8 @@ class LotteryServer {
   fnd::Value home(uint32_t type, const fnd::Value& data);
   fnd::Value matchLists(uint32_t service, const fnd::Value& data);
   fnd::Value matchAnalysis(uint32_t service, const fnd::Value& data);
+  // 106, 107, 108, 116, 117: a match's records, odds, odds changes, trade analysis, statistics.
+  fnd::Value matchDetail(uint32_t service, const fnd::Value& data);
   fnd::Value poolLists(const fnd::Value& data);
   // 209/130 lists, 209/131 and 210/901, 903; none for the other types.
   fnd::Value information(uint32_t service, const fnd::Value& data);

@@ -3,8 +3,14 @@
 // (202: 131-135). The matches on sale are those of today and tomorrow (four a day, starting at
 // 11:00, 12:00, 13:00 and 14:00 UTC) whose sales, closing ten minutes before the start, are still
 // open on the server's clock; odds come from a hash of the day and the match and move every half
-// hour. Operation 101 answers the analysis of a football match on sale, found by its match id.
+// hour. Operation 101 answers the analysis of a football match on sale, found by its match id;
+// 106 its teams' records and standings, 107 the odds of three companies in the index kind asked
+// for ("code"), 108 one company's changes of that index (one a half hour since the day before,
+// the newest first, at most 12), 116 the market's trade analysis and 117 the site's betting
+// popularity with the teams' statistics, all derived from the match's hash and the clock.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -98,6 +104,18 @@ fnd::Value shares(uint64_t seed, int n) {
   return list;
 }
 
+struct Pair {
+  const Team& home;
+  const Team& away;
+  uint64_t homeIndex, awayIndex;
+};
+
+Pair teamsOf(uint64_t seed, bool basketball) {
+  const auto& teams = basketball ? kBasketball : kFootball;
+  const uint64_t h = seed % 8, a = (seed / 8 % 7 + 1 + seed % 8) % 8;
+  return {teams[h], teams[a], h, a};
+}
+
 int64_t number(const fnd::Value& v) {
   if (v.isString()) return tradegateway::parseCount(v.str()).value_or(0);
   return v.isNumber() ? v.intValue() : 0;
@@ -144,9 +162,9 @@ fnd::Value LotteryServer::matchLists(uint32_t service, const fnd::Value& data) {
     }
     const uint64_t seed = sale.seed;
     const uint64_t odds = LSM::mix(seed ^ slot);
-    const auto& teams = basketball ? LSM::kBasketball : LSM::kFootball;
-    const LSM::Team& home = teams[seed % 8];
-    const LSM::Team& away = teams[(seed / 8 % 7 + 1 + seed % 8) % 8];
+    const LSM::Pair pair = LSM::teamsOf(seed, basketball);
+    const LSM::Team& home = pair.home;
+    const LSM::Team& away = pair.away;
     const std::string order = std::string(weekdays[(sale.day / LSM::kDay + 4) % 7]) + "00" + std::to_string(sale.k + 1);
     fnd::Value item = fnd::Value::dictionary(
         {{"mGameId", std::to_string(game)},
@@ -156,6 +174,7 @@ fnd::Value LotteryServer::matchLists(uint32_t service, const fnd::Value& data) {
          {"mOrderNumber", std::to_string(sale.k + 1)},
          {"mHomeTeamId", std::to_string(seed % 8)},
          {"mHomeTeamName", home.name},
+         {"mAwayTeamId", std::to_string(pair.awayIndex)},
          {"mAwayTeamName", away.name},
          {"mHomeRank", "[" + std::to_string(seed % 20 + 1) + "]"},
          {"mAwayRank", "[" + std::to_string(seed / 20 % 20 + 1) + "]"},
@@ -213,6 +232,251 @@ fnd::Value LotteryServer::matchAnalysis(uint32_t service, const fnd::Value& data
                                          line(1, "历史交锋", record), line(2, "平均赔率", LSM::odds(seed + 9, 3)),
                                          line(3, "最新概率", LSM::shares(seed + 3, 3))});
   return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"detail", detail}}));
+}
+
+namespace LotteryServerMatches_detail {
+
+constexpr const char* kCompanies[][2] = {{"11", "环宇"}, {"12", "金桥"}, {"13", "北辰"}};
+constexpr const char* kIndexKinds[] = {"欧赔", "亚盘", "大小球"};
+
+// Odds between 0.75 and 1.24, "x.yz" (the two sides of a handicap or goals line).
+std::string waterOdds(uint64_t seed) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%.2f", 0.75 + static_cast<double>(mix(seed) % 50) / 100.0);
+  return buf;
+}
+
+// The three values of a company's index at a half-hour slot: the win, draw and loss odds, or a
+// line's two sides with the line between them.
+fnd::Value indexAt(uint64_t seed, int company, int kind, int64_t slot) {
+  const uint64_t base = mix(seed * 7 + static_cast<uint64_t>(company) * 31 + static_cast<uint64_t>(kind));
+  const uint64_t at = mix(base ^ static_cast<uint64_t>(slot));
+  if (kind == 0) {
+    // Win, draw and loss from chances that sum to 100, paying back 92 of a hundred.
+    const int win = 25 + static_cast<int>(at % 40), draw = 15 + static_cast<int>(at / 40 % 15);
+    fnd::Value list = fnd::Value::array();
+    for (int chance : {win, draw, 100 - win - draw}) {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "%.2f", 92.0 / chance);
+      list.append(std::string(buf));
+    }
+    return list;
+  }
+  return fnd::Value::array({waterOdds(at), std::string(kind == 1 ? "0.5" : "2.5"), waterOdds(at + 1)});
+}
+
+double valueOf(const fnd::Value& list, int i) {
+  const fnd::Value v = list[i];
+  return v.isString() ? std::strtod(v.str().c_str(), nullptr) : 0;
+}
+
+int trendOf(double now, double before) { return now > before ? 1 : now < before ? -1 : 0; }
+
+// The payout rate of an index: what the odds give back of a stake spread to win on every side.
+double payout(const fnd::Value& values, int kind) {
+  double inverse = 0;
+  for (int i : kind == 0 ? std::vector<int>{0, 1, 2} : std::vector<int>{0, 2}) {
+    const double v = valueOf(values, i) + (kind == 0 ? 0 : 1);  // a line's odds are net of the stake
+    if (v > 0) inverse += 1 / v;
+  }
+  return inverse > 0 ? 100 / inverse : 0;
+}
+
+fnd::Value statistics(uint64_t seed, int64_t matches) {
+  const auto results = [&](uint64_t h, int64_t n) {
+    const int64_t wins = static_cast<int64_t>(mix(h) % static_cast<uint64_t>(n + 1));
+    const int64_t draws = static_cast<int64_t>(mix(h + 1) % static_cast<uint64_t>(n - wins + 1));
+    const int64_t goals = wins * 2 + draws + static_cast<int64_t>(mix(h + 2) % 4);
+    return fnd::Value::dictionary({{"winCount", wins}, {"drawCount", draws}, {"loseCount", n - wins - draws},
+                                   {"goals", goals}, {"loseGoals", (n - wins) + static_cast<int64_t>(mix(h + 3) % 3)}});
+  };
+  return fnd::Value::dictionary({{"matchCount", matches},
+                                 {"total", results(seed, matches)},
+                                 {"inHome", results(seed + 11, matches / 2)},
+                                 {"six", results(seed + 23, 6)}});
+}
+
+}  // namespace LotteryServerMatches_detail
+
+fnd::Value LotteryServer::matchDetail(uint32_t service, const fnd::Value& data) {
+  const int64_t type = LSM::number(data["type"]);
+  const int64_t operation = type % 1000;
+  fnd::Value head = SubInterfacePeerJson::header(service, static_cast<uint32_t>(type),
+                                                 fnd::Value::dictionary({{"serverTime", serverTime()}}));
+  const auto refuse = [&](const char* why) {
+    head.set("error", "1");
+    head.set("msg", why);
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  };
+  const int64_t game = type / 1000;
+  const bool sold = (service == 200 && ((game >= 121 && game <= 124) || game == 127 || game == 128)) ||
+                    (service == 201 && game >= 111 && game <= 115) || (service == 202 && game >= 131 && game <= 135);
+  if (!sold) return refuse("暂无此彩种");
+  const fnd::Value asked = data["dMatchId"];
+  const std::string matchId = asked.isString() ? asked.str() : asked.isInteger() ? std::to_string(asked.intValue()) : "";
+  const int64_t t = now();
+  const std::vector<LSM::Sale> sales = LSM::onSale(t);
+  const auto sale = std::find_if(sales.begin(), sales.end(), [&](const LSM::Sale& s) { return LSM::matchIdOf(s) == matchId; });
+  if (matchId.empty() || sale == sales.end()) return refuse("暂无此场比赛数据");
+  const bool basketball = service == 202;
+  const uint64_t seed = sale->seed;
+  const LSM::Pair pair = LSM::teamsOf(seed, basketball);
+  const int64_t slot = t / 1800, openSlot = (sale->day - LSM::kDay) / 1800;
+  const int64_t homeRank = static_cast<int64_t>(seed % 20 + 1), awayRank = static_cast<int64_t>(seed / 20 % 20 + 1);
+  const fnd::Value matchInfo = fnd::Value::dictionary(
+      {{"DMatchId", matchId}, {"DHomeTeamId", std::to_string(pair.homeIndex)}, {"DHomeTeamName", pair.home.name},
+       {"DAwayTeamId", std::to_string(pair.awayIndex)}, {"DAwayTeamName", pair.away.name}, {"DHomeRank", homeRank},
+       {"DAwayRank", awayRank}, {"DHomeImg", ""}, {"DAwayImg", ""}, {"DIcoDomain", ""},
+       {"DStartTime", LSM::text(sale->start, "%Y-%m-%d %H:%M:%S")}, {"DMatchStatusId", 0}, {"DHomeHalfScore", 0},
+       {"DHomeScore", 0}, {"DAwayHalfScore", 0}, {"DAwayScore", 0}});
+  const auto& teams = basketball ? LSM::kBasketball : LSM::kFootball;
+  head.set("error", "0");
+
+  if (operation == 106) {
+    // A played match between two teams some weeks back, or a coming one.
+    const auto record = [&](uint64_t h, const LSM::Team& a, const LSM::Team& b, int64_t when, bool played) {
+      return fnd::Value::dictionary(
+          {{"DCompetitionName", a.competition}, {"DStartTime", LSM::text(when, "%Y-%m-%d")}, {"DHomeTeamName", a.name},
+           {"DAwayTeamName", b.name}, {"DHomeScore", played ? static_cast<int64_t>(LSM::mix(h) % 4) : 0},
+           {"DAwayScore", played ? static_cast<int64_t>(LSM::mix(h + 1) % 3) : 0}, {"DMatchStatusId", played ? 4 : 0}});
+    };
+    fnd::Value meetings = fnd::Value::array(), homeRecent = fnd::Value::array(), awayRecent = fnd::Value::array(),
+               homeComing = fnd::Value::array(), awayComing = fnd::Value::array();
+    for (int k = 0; k < 4; ++k)
+      meetings.append(record(seed + k, k % 2 ? pair.away : pair.home, k % 2 ? pair.home : pair.away,
+                             sale->day - (k + 1) * 61 * LSM::kDay, true));
+    for (int k = 0; k < 5; ++k) {
+      homeRecent.append(record(seed + 40 + k, pair.home, teams[(pair.homeIndex + 1 + k) % 8], sale->day - (k + 1) * 7 * LSM::kDay, true));
+      awayRecent.append(record(seed + 50 + k, teams[(pair.awayIndex + 1 + k) % 8], pair.away, sale->day - (k + 1) * 7 * LSM::kDay, true));
+    }
+    for (int k = 0; k < 2; ++k) {
+      homeComing.append(record(0, pair.home, teams[(pair.homeIndex + 3 + k) % 8], sale->day + (k + 1) * 7 * LSM::kDay, false));
+      awayComing.append(record(0, teams[(pair.awayIndex + 3 + k) % 8], pair.away, sale->day + (k + 1) * 7 * LSM::kDay, false));
+    }
+    const auto standings = [&](uint64_t h, int64_t played) {
+      const auto side = [&](uint64_t x, int64_t rank) {
+        const int64_t wins = static_cast<int64_t>(LSM::mix(x) % static_cast<uint64_t>(played + 1));
+        const int64_t draws = static_cast<int64_t>(LSM::mix(x + 1) % static_cast<uint64_t>(played - wins + 1));
+        return std::vector<std::string>{std::to_string(rank), std::to_string(wins * 3 + draws),
+                                        std::to_string(wins) + "/" + std::to_string(draws) + "/" +
+                                            std::to_string(played - wins - draws)};
+      };
+      const auto home = side(h, homeRank), away = side(h + 99, awayRank);
+      const char* names[] = {"排名", "积分", "胜/平/负"};
+      fnd::Value rows = fnd::Value::array();
+      for (int i = 0; i < 3; ++i)
+        rows.append(fnd::Value::dictionary({{"Code", i}, {"Name", names[i]}, {"HomeValue", home[static_cast<size_t>(i)]},
+                                            {"AwayValue", away[static_cast<size_t>(i)]}}));
+      return rows;
+    };
+    return SubInterfacePeerJson::plainItem(
+        head, fnd::Value::dictionary({{"MatchInfo", matchInfo}, {"JwzjMatchs", meetings}, {"HomeJqzj", homeRecent},
+                                      {"AwayJqzj", awayRecent}, {"HomeWlzj", homeComing}, {"AwayWlzj", awayComing},
+                                      {"TotalRanking", standings(seed, 18)}, {"HomeRanking", standings(seed + 5, 9)},
+                                      {"AwayRanking", standings(seed + 7, 9)}}));
+  }
+
+  // The index kind asked for ("code", "0" at first); the company of a change log ("corpid").
+  const fnd::Value code = data["code"];
+  const int64_t kind = code.isNil() ? 0 : LSM::number(code);
+  if (operation == 107 || operation == 108) {
+    if (kind < 0 || kind > 2 || (code.isString() && !tradegateway::parseCount(code.str())))
+      return refuse("暂无此类指数");
+  }
+  if (operation == 107) {
+    fnd::Value kinds = fnd::Value::array(), rows = fnd::Value::array();
+    for (int i = 0; i < 3; ++i) kinds.append(fnd::Value::dictionary({{"Code", i}, {"Name", LSM::kIndexKinds[i]}}));
+    for (int c = 0; c < 3; ++c) {
+      const fnd::Value first = LSM::indexAt(seed, c, static_cast<int>(kind), openSlot);
+      const fnd::Value current = LSM::indexAt(seed, c, static_cast<int>(kind), slot);
+      const fnd::Value before = LSM::indexAt(seed, c, static_cast<int>(kind), std::max(openSlot, slot - 1));
+      fnd::Value trend = fnd::Value::array();
+      for (int i = 0; i < 3; ++i) trend.append(LSM::trendOf(LSM::valueOf(current, i), LSM::valueOf(before, i)));
+      rows.append(fnd::Value::dictionary(
+          {{"CorpId", LSM::kCompanies[c][0]}, {"CorpName", LSM::kCompanies[c][1]}, {"ChuOdds", first},
+           {"CurrentOdds", current}, {"Trend", trend},
+           {"PeiFu", std::round(LSM::payout(current, static_cast<int>(kind)) * 100) / 100},
+           {"UpdateTime", LSM::text(slot * 1800, "%m-%d %H:%M")}}));
+    }
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"Types", kinds}, {"ZhiShu", rows}}));
+  }
+  if (operation == 108) {
+    const fnd::Value corp = data["corpid"];
+    const std::string corpId = corp.isString() ? corp.str() : corp.isInteger() ? std::to_string(corp.intValue()) : "";
+    int company = -1;
+    for (int c = 0; c < 3; ++c)
+      if (corpId == LSM::kCompanies[c][0]) company = c;
+    if (company < 0) return refuse("暂无此公司指数");
+    fnd::Value changes = fnd::Value::array();
+    for (int64_t s = slot; s >= openSlot && changes.count() < 12; --s) {
+      const fnd::Value at = LSM::indexAt(seed, company, static_cast<int>(kind), s);
+      const fnd::Value before = LSM::indexAt(seed, company, static_cast<int>(kind), std::max(openSlot, s - 1));
+      fnd::Value change = fnd::Value::dictionary({{"UpdateTime", LSM::text(s * 1800, "%m-%d\n%H:%M")}});
+      for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        change.set("V" + n, at[i]);
+        change.set("V" + n + "Trend", s == openSlot ? 0 : LSM::trendOf(LSM::valueOf(at, i), LSM::valueOf(before, i)));
+      }
+      changes.append(change);
+    }
+    return SubInterfacePeerJson::plainItem(head, changes);
+  }
+
+  // The market's turnover on each outcome grows every half hour since the odds opened; its odds
+  // are those of the match list now.
+  const fnd::Value plain = LSM::odds(LSM::mix(seed ^ static_cast<uint64_t>(slot)), 3);
+  const auto turnover = [&](int outcome, int64_t at) {
+    return static_cast<int64_t>((LSM::mix(seed + static_cast<uint64_t>(outcome)) % 9000 + 1000) * (at - openSlot + 1));
+  };
+  if (operation == 116) {
+    const char* names[] = {"胜", "平", "负"};
+    const char* codes[] = {"3", "1", "0"};
+    int64_t total = 0;
+    for (int o = 0; o < 3; ++o) total += turnover(o, slot);
+    fnd::Value profit = fnd::Value::array();
+    for (int o = 0; o < 3; ++o) {
+      const int64_t amount = turnover(o, slot);
+      const double pl = LSM::valueOf(plain, o);
+      profit.append(fnd::Value::dictionary(
+          {{"Code", codes[o]}, {"Name", names[o]}, {"CJE", amount},
+           {"ZJYK", total - static_cast<int64_t>(std::llround(static_cast<double>(amount) * pl))}, {"PL", pl},
+           {"BL", std::round(10000.0 * static_cast<double>(amount) / static_cast<double>(total)) / 100}}));
+    }
+    fnd::Value trend = fnd::Value::array();
+    for (int64_t s = std::max(openSlot, slot - 5); s <= slot; ++s)
+      trend.append(fnd::Value::dictionary({{"UpdateTime", LSM::text(s * 1800, "%H:%M")}, {"Win", turnover(0, s)},
+                                           {"Draw", turnover(1, s)}, {"Lose", turnover(2, s)}}));
+    fnd::Value companies = fnd::Value::array();
+    for (int c = 0; c < 3; ++c) {
+      const fnd::Value v = LSM::indexAt(seed, c, 0, slot);
+      companies.append(fnd::Value::dictionary({{"corpId", LSM::kCompanies[c][0]}, {"corpName", LSM::kCompanies[c][1]},
+                                               {"win", LSM::valueOf(v, 0)}, {"draw", LSM::valueOf(v, 1)},
+                                               {"lose", LSM::valueOf(v, 2)}}));
+    }
+    const fnd::Value volume = fnd::Value::dictionary(
+        {{"win", turnover(0, slot)}, {"draw", turnover(1, slot)}, {"lose", turnover(2, slot)}});
+    return SubInterfacePeerJson::plainItem(
+        head, fnd::Value::dictionary({{"MatchInfo", matchInfo}, {"jyyk", profit}, {"spfcjezs", trend},
+                                      {"fxgj", fnd::Value::dictionary({{"jyl", volume}, {"data", companies}})}}));
+  }
+  if (operation == 117) {
+    const fnd::Value handicap = LSM::odds(LSM::mix(seed ^ static_cast<uint64_t>(slot)) + 1, 3);
+    const auto play = [&](const char* playCode, const char* name, int64_t rqs, const fnd::Value& sp, uint64_t h) {
+      const fnd::Value rates = LSM::shares(h, 3);
+      return fnd::Value::dictionary({{"code", playCode}, {"name", name}, {"rqs", rqs}, {"winRate", rates[0]},
+                                     {"drawRate", rates[1]}, {"loseRate", rates[2]}, {"winSp", LSM::valueOf(sp, 0)},
+                                     {"drawSp", LSM::valueOf(sp, 1)}, {"loseSp", LSM::valueOf(sp, 2)}});
+    };
+    const int64_t rqs = basketball ? 0 : (seed % 3 == 0 ? -1 : 1);
+    const fnd::Value popularity =
+        fnd::Value::array({play("128", "胜平负", 0, plain, seed + 61), play("121", "让球胜平负", rqs, handicap, seed + 67)});
+    const fnd::Value tongJi = fnd::Value::dictionary(
+        {{"home", LSM::statistics(seed + 71, static_cast<int64_t>(10 + seed % 10))},
+         {"away", LSM::statistics(seed + 73, static_cast<int64_t>(10 + seed / 10 % 10))}});
+    return SubInterfacePeerJson::plainItem(
+        head, fnd::Value::dictionary({{"MatchInfo", matchInfo}, {"renqi", popularity}, {"tongJi", tongJi}}));
+  }
+  return refuse("暂无此类数据");
 }
 
 }  // namespace quillon::peers

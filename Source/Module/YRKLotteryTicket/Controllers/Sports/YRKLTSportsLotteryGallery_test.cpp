@@ -1,6 +1,7 @@
 // Gallery pictures of the football match list: the mixed play (the default) with today open and
 // tomorrow folded, options chosen in two matches; the plain play with both days open; the mixed
-// play with the first match's analysis open.
+// play with the first match's analysis open; the option pages of the scores, the half/full
+// pairs and the single match's scores.
 #include <gtest/gtest.h>
 
 #include "DigitalPagesTestSupport.h"
@@ -139,8 +140,19 @@ quillon::gallery::PageBuilder options(int64_t game, std::vector<int64_t> tags) {
     };
     m->scoreData = keyed(YRKLotteryContext::scoreKeys(), 122, 6.5f);
     m->halfAndWholeData = keyed(YRKLotteryContext::halfAndWholeKeys(), 124, 2.6f);
-    auto play = game == 122 ? YRKLTPlayTypePtr(std::make_shared<YRKLTSportsLotteryPlayTypeScore>())
-                            : YRKLTPlayTypePtr(std::make_shared<YRKLTSportsLotteryPlayTypeHalfAndWhole>());
+    YRKLTPlayTypePtr play;
+    if (game == 114) {
+      // The single match's scores: the football ones without a 5.
+      std::vector<std::string> keys;
+      for (const auto& k : YRKLotteryContext::scoreKeys())
+        if (k.find('5') == std::string::npos) keys.push_back(k);
+      m->scoreData = keyed(keys, 114, 5.5f);
+      play = std::make_shared<YRKLTSportsLotteryBDPlayTypeScore>();
+    } else if (game == 122) {
+      play = std::make_shared<YRKLTSportsLotteryPlayTypeScore>();
+    } else {
+      play = std::make_shared<YRKLTSportsLotteryPlayTypeHalfAndWhole>();
+    }
     auto page = CMViewController::create<YRKLTSportsLotteryCathecticViewController>();
     page->setPlayViewProvider(play);
     page->setEntity(m);
@@ -158,6 +170,7 @@ QUILLON_GALLERY_PAGE(FootballList, MixedWithAnAnalysisOpen, (list(0, true, {}, t
 QUILLON_GALLERY_PAGE(FootballList, FilterWithoutAwayHandicaps, (filter()));
 QUILLON_GALLERY_PAGE(FootballList, ScoreOptions, (options(122, {201, 205, 214})));
 QUILLON_GALLERY_PAGE(FootballList, HalfAndWholeOptions, (options(124, {400, 404})));
+QUILLON_GALLERY_PAGE(FootballList, SingleMatchScoreOptions, (options(114, {200, 206, 212, 221})));
 
 }  // namespace YRKLTSportsLotteryGallery_test
 }  // namespace yrk

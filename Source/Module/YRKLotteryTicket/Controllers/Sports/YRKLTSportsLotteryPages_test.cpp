@@ -1,8 +1,12 @@
 // The football match-list page against the loopback lottery server: the play it opens on and
 // the list it asks for, the days and their folding, play switching with each play's choices, the
-// request round (silent re-requests, failed replies), the bottom bar and the hand-over.
+// request round (silent re-requests, failed replies), the bottom bar and the hand-over, and the
+// single-game entry of the title menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Customizer.h"
 #include "DigitalPagesTestSupport.h"
 #include "Foundation/UserDefaults.h"
 #include "NSDictionary+DLMessageCenter.h"
@@ -395,6 +399,81 @@ TEST_F(FootballPageTest, TheOptionPageWorksOnACopyAndHandsItBackOnlyOnConfirm) {
 
 namespace yrk {
 namespace YRKLTSportsLotteryPages_test {
+
+// A single-game list page that only counts its loads.
+class CountingSingleGamePage : public ui::ViewController, public Refreshable {
+  FND_CLASS(CountingSingleGamePage)
+
+ public:
+  void refreshData(const fnd::Value&) override { ++loads; }
+  int loads = 0;
+};
+
+// The single-game maker for the test's length (process-wide: none again afterwards).
+struct ScopedSingleGamePage {
+  ScopedSingleGamePage() {
+    YRKLTSportsLotteryBaseViewController::setSingleGamePageMaker([this] {
+      ++made;
+      last = std::make_shared<CountingSingleGamePage>();
+      return std::static_pointer_cast<ui::ViewController>(last);
+    });
+  }
+  ~ScopedSingleGamePage() { YRKLTSportsLotteryBaseViewController::setSingleGamePageMaker(nullptr); }
+  int made = 0;
+  std::shared_ptr<CountingSingleGamePage> last;
+};
+
+TEST_F(FootballPageTest, TheSingleGameEntryShowsItsListInPlaceOfTheMatchesAndBack) {
+  {
+    open();
+    page->titleViewClick();
+    settle();
+    auto titles = page->titles();
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "单关固定"), 0) << "no single-game page: no entry";
+    ui::setRootViewController(*window, nullptr);
+    settle();
+  }
+  ScopedSingleGamePage single;
+  open();
+  for (int i = 0; i < 2; ++i) {
+    page->titleViewClick();
+    settle();
+    page->removeTouchView();
+    settle();
+  }
+  auto titles = page->titles();
+  EXPECT_EQ(std::count(titles.begin(), titles.end(), "单关固定"), 1) << "added once however often the menu opens";
+  EXPECT_EQ(titles.back(), "单关固定");
+
+  const auto filterShown = [&] { return static_cast<bool>(driver.find(ui::test::Query::withText("筛选"))); };
+  ASSERT_TRUE(filterShown());
+  choosePlay("单关固定");
+  ASSERT_EQ(single.made, 1);
+  ASSERT_TRUE(single.last);
+  EXPECT_TRUE(page->singleGameShown());
+  EXPECT_EQ(single.last->loads, 1);
+  EXPECT_EQ(page->titleView()->titleS()->text(), "单关固定");
+  EXPECT_TRUE(page->accordionView()->isHidden());
+  EXPECT_TRUE(page->bottomView()->isHidden());
+  EXPECT_FALSE(filterShown());
+  EXPECT_FALSE(single.last->view()->isHidden());
+  const gfx::Rect b = page->view()->bounds();
+  EXPECT_EQ(single.last->view()->frame(), (gfx::Rect{0, 30, b.width(), b.height() - 30}));
+  EXPECT_EQ(page->model().gameTypeId(), 127) << "the play stays what it was";
+
+  choosePlay("胜平负");
+  EXPECT_FALSE(page->singleGameShown());
+  EXPECT_TRUE(single.last->view()->isHidden());
+  EXPECT_FALSE(page->accordionView()->isHidden());
+  EXPECT_FALSE(page->bottomView()->isHidden());
+  EXPECT_TRUE(filterShown());
+  EXPECT_EQ(page->titleView()->titleS()->text(), "胜平负");
+  EXPECT_EQ(listRequests().back(), 128100);
+
+  choosePlay("单关固定");
+  EXPECT_EQ(single.made, 1) << "the list page is made once";
+  EXPECT_EQ(single.last->loads, 2) << "and loads again on every switch";
+}
 
 TEST_F(FootballPageTest, CancelAsksFirstOnlyWithMatchesChosen) {
   auto host = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());

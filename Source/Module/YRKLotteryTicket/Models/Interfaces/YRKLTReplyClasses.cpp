@@ -30,6 +30,18 @@ struct AliasRow {
   std::vector<std::pair<uint32_t, uint32_t>> aliases;
 };
 
+// (service, game × 1000 + operation) of the sports games other than 121: 200/122-124, 127, 128;
+// 201/111-115; 202/131-135; 203/101-104.
+std::vector<std::pair<uint32_t, uint32_t>> sportsGameAliases(uint32_t operation) {
+  std::vector<std::pair<uint32_t, uint32_t>> out;
+  const std::pair<uint32_t, std::vector<uint32_t>> games[] = {
+      {200, {122, 123, 124, 127, 128}}, {201, {111, 112, 113, 114, 115}},
+      {202, {131, 132, 133, 134, 135}}, {203, {101, 102, 103, 104}}};
+  for (const auto& [service, ids] : games)
+    for (uint32_t game : ids) out.emplace_back(service, game * 1000 + operation);
+  return out;
+}
+
 // Families whose parsing class is registered by this module (in registration order: a row's
 // target must be registered before the row).
 const std::vector<AliasRow>& aliasRows() {
@@ -56,6 +68,12 @@ const std::vector<AliasRow>& aliasRows() {
                      {201, 111101}, {201, 112101}, {201, 113101}, {201, 114101}, {201, 115101}, {203, 101101},
                      {203, 102101}, {203, 103101}, {203, 104101}}},
       {202, 131101, {{202, 132101}, {202, 133101}, {202, 134101}, {202, 135101}}},
+      // The records, odds, change log, trade analysis and statistics of every sports game.
+      {200, 121106, sportsGameAliases(106)},
+      {200, 121107, sportsGameAliases(107)},
+      {200, 121108, sportsGameAliases(108)},
+      {200, 121116, sportsGameAliases(116)},
+      {200, 121117, sportsGameAliases(117)},
   };
   return rows;
 }

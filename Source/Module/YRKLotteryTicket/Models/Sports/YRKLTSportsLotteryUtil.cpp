@@ -187,14 +187,34 @@ fnd::Value YRKLTSportsLotteryUtil::betDescriptionWithGameTypeId(int64_t gameType
                                  {"IsSingle", note == 1}});
 }
 
-std::shared_ptr<YRKLTRequestOrderData> YRKLTSportsLotteryUtil::orderDataForGameTypeId(
+fnd::Value YRKLTSportsLotteryUtil::optimizeBetDescriptionWithGameTypeId(
+    int64_t, const fnd::Value& orgBets, const std::vector<YRKLTSportsEntityPtr>& games,
+    const std::vector<YRKLTOptimizeEntityPtr>& detailItems, std::string& betOrderNumbers) {
+  for (const auto& g : games) betOrderNumbers += g->gameMatchId + ",";
+  auto lines = fnd::Value::array();
+  for (const auto& line : detailItems) {
+    if (!line) continue;
+    auto bets = fnd::Value::array();
+    for (const auto& m : line->originMatchs) {
+      if (!m) continue;
+      bets.append(fnd::Value::dictionary({{"OrderNumber", LTSU::number(m->orderNumber)},
+                                          {"SpList", LTSU::texts(m->sps)},
+                                          {"BetOption", LTSU::texts(m->betOptions)},
+                                          {"IsDan", false},
+                                          {"OrderNumberName", m->orderNumberName},
+                                          {"Odds", fnd::Value::null()}}));
+    }
+    lines.append(fnd::Value::dictionary({{"Bet", bets}, {"GgType", line->passModeName}, {"BeiShu", line->note}}));
+  }
+  return fnd::Value::dictionary({{"__type", "JczqJjyh"},
+                                 {"OrgBets", orgBets.isArray() ? orgBets : fnd::Value::array()},
+                                 {"JcJjyhBetModels", lines}});
+}
+
+std::shared_ptr<YRKLTRequestOrderData> YRKLTSportsLotteryUtil::orderDataWithGameTypeId(
     int64_t gameTypeId, const std::optional<std::string>& buyToken, const std::optional<std::string>& userId,
-    const std::vector<YRKLTSportsEntityPtr>& games, const std::vector<LotteryPassModePtr>& passModes,
-    uint64_t markCount, uint32_t note, uint32_t times) {
-  std::string orderNumbers = ",";
-  const auto modes = arrayForPassModes(passModes);
-  const fnd::Value description =
-      betDescriptionWithGameTypeId(gameTypeId, games, modes, markCount, note, orderNumbers);
+    const std::vector<YRKLTSportsEntityPtr>& games, const fnd::Value& betDescription, const std::string& orderNumbers,
+    const std::vector<std::string>& modes, uint32_t note, uint32_t times, bool optimize) {
   auto order = YRKLTRequestOrderData::defaultResquestData();
   order->type = static_cast<uint32_t>(gameTypeId * 1000 + 102);
   order->buytoken = buyToken;
@@ -203,7 +223,7 @@ std::shared_ptr<YRKLTRequestOrderData> YRKLTSportsLotteryUtil::orderDataForGameT
   const auto [gameId, gameName] = minGameIdFromGames(games);
   order->gameId = gameId;
   order->gameName = gameName;
-  order->projectBetTypeName = projectBetTypeNameFromPassModes(modes, games.size());
+  order->projectBetTypeName = optimize ? "优化投注" : projectBetTypeNameFromPassModes(modes, games.size());
   order->ggtype = LTSU::join(modes, ",");
   order->quantity = note;
   order->multiple = times;
@@ -221,13 +241,36 @@ std::shared_ptr<YRKLTRequestOrderData> YRKLTSportsLotteryUtil::orderDataForGameT
   order->isUserCoin = "true";
   order->isFollow = "false";
   order->isWinedStop = "true";
-  order->betDescription = fnd::json::write(description);
+  order->betDescription = fnd::json::write(betDescription);
   order->betOrderNumbers = orderNumbers;
   std::string described = *order->ggtype;
   for (size_t at = described.find('-'); at != std::string::npos; at = described.find('-', at))
     described.replace(at, 1, "串");
   order->passTypeDescription = described;
   return order;
+}
+
+std::shared_ptr<YRKLTRequestOrderData> YRKLTSportsLotteryUtil::optimizeOrderDataForGameTypeId(
+    int64_t gameTypeId, const std::optional<std::string>& buyToken, const std::optional<std::string>& userId,
+    const std::vector<YRKLTSportsEntityPtr>& games, const fnd::Value& orgBets,
+    const std::vector<YRKLTOptimizeEntityPtr>& detailItems, const std::vector<LotteryPassModePtr>& passModes,
+    uint32_t note, uint32_t times) {
+  std::string orderNumbers = ",";
+  const fnd::Value description = optimizeBetDescriptionWithGameTypeId(gameTypeId, orgBets, games, detailItems, orderNumbers);
+  return orderDataWithGameTypeId(gameTypeId, buyToken, userId, games, description, orderNumbers,
+                                 arrayForPassModes(passModes), note, times, true);
+}
+
+std::shared_ptr<YRKLTRequestOrderData> YRKLTSportsLotteryUtil::orderDataForGameTypeId(
+    int64_t gameTypeId, const std::optional<std::string>& buyToken, const std::optional<std::string>& userId,
+    const std::vector<YRKLTSportsEntityPtr>& games, const std::vector<LotteryPassModePtr>& passModes,
+    uint64_t markCount, uint32_t note, uint32_t times) {
+  std::string orderNumbers = ",";
+  const auto modes = arrayForPassModes(passModes);
+  const fnd::Value description =
+      betDescriptionWithGameTypeId(gameTypeId, games, modes, markCount, note, orderNumbers);
+  return orderDataWithGameTypeId(gameTypeId, buyToken, userId, games, description, orderNumbers, modes, note, times,
+                                 false);
 }
 
 }  // namespace yrk

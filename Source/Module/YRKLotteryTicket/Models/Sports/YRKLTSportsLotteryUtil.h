@@ -15,7 +15,10 @@
 // The order record: type = game × 1000 + 102, the smallest game id among the matches with its
 // match's name (the first on equal ids), ggtype "2-1,3-1" and its "2串1,3串1", "普通过关" for one
 // pass mode needing every match, else "组合过关", 2 yuan a bet, and the fixed terms of an own
-// purchase. The description is kept as plain JSON text: the record's writer quotes and escapes
+// purchase. An optimised bet ("优化投注") is described by "__type" "JczqJjyh", the unoptimised
+// bets ("OrgBets") and one "JcJjyhBetModels" entry per optimised line (its matches' numbers,
+// odds and options, "GgType" its pass, "BeiShu" its number of bets); its order numbers are the
+// matches' game match ids. The description is kept as plain JSON text: the record's writer quotes and escapes
 // it where it embeds it, so team and league texts reach the order only through a JSON writer.
 // Stateless; any thread (the matches' selections must not change meanwhile).
 
@@ -29,6 +32,7 @@
 
 #include "Foundation/Value.h"
 #include "LotteryPassMode.h"
+#include "YRKLTSportsLotteryOptimizeEntity.h"
 #include "YRKLTSportsLotteryEntity.h"
 
 namespace yrk {
@@ -71,6 +75,20 @@ fnd::Value orgBetsWithSelectedGames(const std::vector<YRKLTSportsEntityPtr>& gam
 fnd::Value betDescriptionWithGameTypeId(int64_t gameTypeId, const std::vector<YRKLTSportsEntityPtr>& games,
                                         const std::vector<std::string>& passModes, uint64_t markCount,
                                         uint64_t note, std::string& betOrderNumbers);
+fnd::Value optimizeBetDescriptionWithGameTypeId(int64_t gameTypeId, const fnd::Value& orgBets,
+                                               const std::vector<YRKLTSportsEntityPtr>& games,
+                                               const std::vector<YRKLTOptimizeEntityPtr>& detailItems,
+                                               std::string& betOrderNumbers);
+// The record of either kind from its description (`optimize`: an optimised bet).
+std::shared_ptr<YRKLTRequestOrderData> orderDataWithGameTypeId(
+    int64_t gameTypeId, const std::optional<std::string>& buyToken, const std::optional<std::string>& userId,
+    const std::vector<YRKLTSportsEntityPtr>& games, const fnd::Value& betDescription, const std::string& orderNumbers,
+    const std::vector<std::string>& passModes, uint32_t note, uint32_t times, bool optimize);
+std::shared_ptr<YRKLTRequestOrderData> optimizeOrderDataForGameTypeId(
+    int64_t gameTypeId, const std::optional<std::string>& buyToken, const std::optional<std::string>& userId,
+    const std::vector<YRKLTSportsEntityPtr>& games, const fnd::Value& orgBets,
+    const std::vector<YRKLTOptimizeEntityPtr>& detailItems, const std::vector<LotteryPassModePtr>& passModes,
+    uint32_t note, uint32_t times);
 std::shared_ptr<YRKLTRequestOrderData> orderDataForGameTypeId(
     int64_t gameTypeId, const std::optional<std::string>& buyToken, const std::optional<std::string>& userId,
     const std::vector<YRKLTSportsEntityPtr>& games, const std::vector<LotteryPassModePtr>& passModes,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "Foundation/Json.h"
 #include "YRKLTRequestOrderData.h"
 
@@ -145,6 +147,63 @@ TEST(SportsLotteryUtil, FootballOrderRecordAndItsDescription) {
   const fnd::Value sent = fnd::json::parse(order->getRequestDataString().value_or(""));
   ASSERT_TRUE(sent.isDictionary());
   EXPECT_EQ(fnd::json::parse(sent["betDescription"].str()), description);
+}
+
+TEST(SportsLotteryUtil, OptimisedOrderCarriesItsLinesAndTheUnoptimisedBets) {
+  const std::vector<YRKLTSportsEntityPtr> games = {
+      match("87", "20261230001", "周三001", {option(128, 100, 1.5f), option(128, 101, 3.2f)}),
+      match("85", "20261230002", "周三002", {option(121, 112, 2.25f)})};
+  const fnd::Value orgBets = U::orgBetsWithSelectedGames(games, 127);
+  const auto line = [](const char* pass, int64_t note, std::vector<std::tuple<const char*, const char*, const char*, const char*>> ms) {
+    auto l = std::make_shared<YRKLTSportsLotteryOptimizeEntity>();
+    l->passModeName = pass;
+    l->note = note;
+    for (const auto& [number, name, option, sp] : ms) {
+      auto m = std::make_shared<YRKLTCapitalOptimizationMatchItem>();
+      m->orderNumber = number;
+      m->orderNumberName = name;
+      m->betOptions = {option};
+      m->sps = {sp};
+      l->originMatchs.push_back(m);
+    }
+    return l;
+  };
+  const std::vector<YRKLTOptimizeEntityPtr> lines = {
+      line("2串1", 3, {{"20261230001", "周三001", "3&128", "1.50"}, {"20261230002", "周三002", "0&121", "2.25"}}),
+      line("2串1", 2, {{"20261230001", "周三001", "1&128", "3.20"}, {"20261230002", "周\"三\"002", "0&121", "2.25"}})};
+  const auto order = U::optimizeOrderDataForGameTypeId(127, std::nullopt, "u1", games, orgBets, lines,
+                                                       {LotteryPassMode::passMode(0x02010202)}, 5, 2);
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->type, 127102u);
+  EXPECT_EQ(order->projectBetTypeName, "优化投注");
+  EXPECT_EQ(order->ggtype, "2-1");
+  EXPECT_EQ(order->passTypeDescription, "2串1");
+  EXPECT_EQ(order->quantity, 5u);
+  EXPECT_EQ(order->multiple, 2u);
+  EXPECT_EQ(order->totalAmount, 20u);
+  EXPECT_EQ(order->gameId, "85");
+  EXPECT_EQ(order->betOrderNumbers, ",20261230001,20261230002,") << "game match ids, whatever the play's service";
+
+  const fnd::Value d = fnd::json::parse(order->betDescription.value_or(""));
+  EXPECT_EQ(d["__type"].str(), "JczqJjyh");
+  EXPECT_EQ(d["OrgBets"], orgBets);
+  ASSERT_EQ(d["JcJjyhBetModels"].count(), 2u);
+  const fnd::Value first = d["JcJjyhBetModels"][0];
+  EXPECT_EQ(first["GgType"].str(), "2串1");
+  EXPECT_EQ(first["BeiShu"], fnd::Value(3));
+  ASSERT_EQ(first["Bet"].count(), 2u);
+  EXPECT_EQ(first["Bet"][0]["OrderNumber"], fnd::Value(int64_t{20261230001}));
+  EXPECT_EQ(first["Bet"][0]["BetOption"], fnd::Value::array({"3&128"}));
+  EXPECT_EQ(first["Bet"][0]["SpList"], fnd::Value::array({"1.50"}));
+  EXPECT_FALSE(first["Bet"][0]["IsDan"].boolValue());
+  EXPECT_TRUE(first["Bet"][0]["Odds"].isNull());
+  EXPECT_EQ(d["JcJjyhBetModels"][1]["Bet"][1]["OrderNumberName"].str(), "周\"三\"002");
+  EXPECT_EQ(d["JcJjyhBetModels"][1]["BeiShu"], fnd::Value(2));
+
+  // The order text still carries the description as one JSON string.
+  const fnd::Value sent = fnd::json::parse(order->getRequestDataString().value_or(""));
+  ASSERT_TRUE(sent.isDictionary());
+  EXPECT_EQ(fnd::json::parse(sent["betDescription"].str()), d);
 }
 
 TEST(SportsLotteryUtil, OtherGamesUseTheMatchNumberAndSingleBets) {

@@ -29,6 +29,8 @@ std::shared_ptr<YRKLTSportsLotteryPlayBaseView> YRKLTSportsLotteryPlayBaseView::
     panel = std::make_shared<YRKLTSportsLotteryPlayViewHalfAndWhole>(frame, *entity, delegate);
   else if (className == "YRKLTSportsLotteryPlayViewCombine")
     panel = std::make_shared<YRKLTSportsLotteryPlayViewCombine>(frame, *entity, delegate);
+  else if (className == "YRKLTSportsLotteryPlayViewBDScore")
+    panel = std::make_shared<YRKLTSportsLotteryPlayViewBDScore>(frame, *entity, delegate);
   else if (className == "YRKLTSportsLotteryPlayViewBDTotalGoal")
     panel = std::make_shared<YRKLTSportsLotteryPlayViewBDTotalGoal>(frame, *entity, delegate);
   else if (className == "YRKLTSportsLotteryPlayViewBDHalfAndWhole")
@@ -97,6 +99,19 @@ void YRKLTSportsLotteryPlayBaseView::build(const YRKLTSportsLotteryEntity& entit
       scoreGroup(section(*sv, {5, 161, 310, 67}, "平比分"), 213, 1, 4, 65, 60, 55, 25);
       scoreGroup(section(*sv, {5, 233, 310, 151}, "客胜比分"), 218, 3, 4, 65, 60, 55, 25);
       sv->setContentSize({bounds().width(), 384});
+      break;
+    }
+    case 114: {
+      // The single match's 25 scores: five a row, the "other" option first in each group.
+      auto* sv = scrolling();
+      const auto rows = [&](ui::View& s, int64_t first, int count) {
+        for (int i = 0; i < count; ++i)
+          addTile(s, {5 + (w5 + 5) * (i % 5), 25.0 + 42 * (i / 5), w5, h}, first + i, delegate);
+      };
+      rows(section(*sv, {5, 5, 310, 109}, "主胜比分"), 200, 10);
+      rows(section(*sv, {5, 119, 310, 67}, "平比分"), 210, 5);
+      rows(section(*sv, {5, 191, 310, 109}, "客胜比分"), 215, 10);
+      sv->setContentSize({bounds().width(), 290});
       break;
     }
     case 123:
@@ -171,7 +186,7 @@ void YRKLTSportsLotteryPlayBaseView::layoutWithEntity(const YRKLTSportsLotteryEn
       }
   };
   const int64_t game = LTPV::optionGame(gameTypeId_);
-  if (game == 122 || game == 127) bind(entity.scoreData, 200);
+  if (game == 122 || game == 114 || game == 127) bind(entity.scoreData, 200);
   if (game == 123 || game == 127) bind(entity.totalGoalData, 300);
   if (game == 124 || game == 127) bind(entity.halfAndWholeData, 400);
   const std::vector<int64_t> plays = game == 127 ? std::vector<int64_t>{122, 123, 124} : std::vector<int64_t>{game};

@@ -3,7 +3,8 @@
 // the scores (122: "主胜比分", "平比分", "客胜比分", tags 200-230), the goals (123: 300-307), the
 // half/full pairs (124: 400-408), or all three for the mixed play (127: "比分投注", "总进球投注",
 // "半全场投注", each only while its play is on sale for the match, else "不支持该种玩法"). The
-// single-match goals and half/full panels (113, 115) are the football ones.
+// single match's scores (114) are 25, five a row under the same three titles (tags 200-224);
+// its goals and half/full panels (113, 115) are the football ones.
 //
 // The panel builds and binds the tiles: tile base + i shows the i-th option of the match (and
 // tags it), the options in the match's record are shown on. Taps go to the delegate given at
@@ -77,6 +78,7 @@ YRKLT_SPORTS_PLAY_VIEW(YRKLTSportsLotteryPlayViewScore, 122)
 YRKLT_SPORTS_PLAY_VIEW(YRKLTSportsLotteryPlayViewTotalGoal, 123)
 YRKLT_SPORTS_PLAY_VIEW(YRKLTSportsLotteryPlayViewHalfAndWhole, 124)
 YRKLT_SPORTS_PLAY_VIEW(YRKLTSportsLotteryPlayViewCombine, 127)
+YRKLT_SPORTS_PLAY_VIEW(YRKLTSportsLotteryPlayViewBDScore, 114)
 YRKLT_SPORTS_PLAY_VIEW(YRKLTSportsLotteryPlayViewBDTotalGoal, 113)
 YRKLT_SPORTS_PLAY_VIEW(YRKLTSportsLotteryPlayViewBDHalfAndWhole, 115)
 #undef YRKLT_SPORTS_PLAY_VIEW

@@ -11,6 +11,7 @@
 #include "QVEntrustBaseController.h"
 #include "QVEntrustPages.h"
 #include "QVHoldStockViewController.h"
+#include "WTMenuViewController.h"
 #include "DLDataManagement.h"
 #include "UIViewController+HUD.h"
 #include "WTDataHelper.h"
@@ -214,6 +215,42 @@ void QVEntrustPositionsPage::sendPlatformOrder(int64_t successTag) {
         // No readable refusal (a transport failure, an answer that is no object): the order may
         // have been placed. The form stays, so nothing typed is lost.
         page.showAlertMessage(text->empty() ? WTEntrustPages::unknownOutcomeText("应答无法识别") : *text);
+      });
+}
+
+// ---- the main menu's assets ----
+
+fnd::Value WTMenuViewController::platformCapitalRecord(const fnd::Value& record) {
+  fnd::Value out = fnd::Value::dictionary();
+  const std::pair<const char*, const char*> keys[] = {{"asset_balance", "1087"}, {"market_value", "1065"},
+                                                      {"enable_balance", "1078"}, {"fetch_balance", "1079"},
+                                                      {"income_balance", "1064"}, {"money_type", "1028"}};
+  for (const auto& [name, tag] : keys)
+    if (record.isDictionary() && record.hasKey(fnd::Value(name))) out.set(tag, WTDataHelper::recordText(record[name]));
+  return out;
+}
+
+void WTMenuViewController::requestPlatformCapital() {
+  std::weak_ptr<WTMenuViewController> weak = sharedAs<WTMenuViewController>();
+  httpTradeRequest()->sendTradeRequest(
+      YRKHSYHTTPDataInterface::makeRequestHSYCapital(""), [](const fnd::Value&) {},
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        const fnd::Value records = qpc::data(reply);
+        if (!page || !records.isArray()) return;
+        fnd::Value kept = fnd::Value::array();
+        fnd::Value shown;
+        for (const fnd::Value& r : records.items()) {
+          const fnd::Value record = platformCapitalRecord(r);
+          kept.append(record);
+          if (shown.isNil() && record.stringFor("1028") == "0") shown = record;
+        }
+        DLDataManagement::sharedDLDataManagement().setAssetsList(kept);
+        if (!shown.isNil()) page->setCapitalInfo(shown);
+      },
+      [weak](const fnd::Value& failure) {
+        // An expired token asks for a new login; other failures keep the figures.
+        if (auto page = weak.lock()) page->getHSYAlertMessage(failure);
       });
 }
 

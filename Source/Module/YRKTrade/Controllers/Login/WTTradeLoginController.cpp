@@ -1166,6 +1166,9 @@ std::vector<std::string> WTTradeLoginController::accountTypeNames(
 
 void WTTradeLoginController::loadAccountType(const std::string& brokerName) {
   if (brokerName.empty() || tl::Trade::isThirdAPPAcount(brokerName) || tl::isHK(brokerName)) return;
+  // The outside platforms' form lists its channel's own account types: asking the broker's trade
+  // servers (which such a broker has none of) would keep the progress display up for nothing.
+  if (loginView_ && loginView_->kind() == WTLoginBaseView::Kind::HSY) return;
   supportLoginTypeData_ = WTUserManagement::supportLoginAccountTypes(brokerName);
   if (supportLoginTypeData_.empty()) {
     sendDProtocolGetAccountType();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Foundation/Dispatch.h"
+#include "Foundation/Text.h"
 #include "QVEntrustBaseController.h"
 #include "QVEntrustPages.h"
 #include "QVHoldStockViewController.h"
@@ -192,7 +193,7 @@ void QVEntrustPositionsPage::sendPlatformOrder(int64_t successTag) {
   fnd::DispatchQueue::mainQueue().after(timeout + 0.5, [weak, answered] {
     auto page = weak.lock();
     if (!page || *answered) return;
-    HUD::hideHudDefault(*page);
+    qpc::HUD::hideHudDefault(*page);
     page->showAlertMessage(WTEntrustPages::unknownOutcomeText("无应答"));
   });
   qpc::send<QVEntrustPositionsPage>(
@@ -289,8 +290,9 @@ void QVHoldStockViewController::requestPlatformPositions() {
                                          const fnd::Value records = qpc::data(reply);
                                          // The grid layout is a trade protocol login's only.
                                          if (records.isNil() || !page.stockGridView_) return;
-                                         if (page.holdInfoView_)
-                                           page.holdInfoView_->setHoldProfitInfo(platformProfitText(records));
+                                         // The renminbi page's profit: the capital reply has none.
+                                         if (page.holdInfoView_ && page.holdInfoView_->pageCount() > 0)
+                                           page.holdInfoView_->pageLabels(0).profit->setText(platformProfitText(records));
                                          page.stockGridView_->clearExpandCells();
                                          page.stockGridView_->setDatas(QVEntrustPositionsPage::hsyQueueData(records));
                                          page.stockGridView_->reloadData();

@@ -16,6 +16,7 @@
 #include "WTDataHelper.h"
 #include "WTEntrustPages.h"
 #include "WTLoginViews.h"
+#include "WTMenuBases.h"
 #include "WTMenuViewController.h"
 #include "WTTradeLoginController.h"
 #include "TestSupport/SourcePath.h"
@@ -73,6 +74,8 @@ class QVPlatformTest : public TradeMenuTest {
     auto& defaults = fnd::UserDefaults::standard();
     defaults.removeObjectForKey("HSYTradeServer");
     defaults.removeObjectForKey(std::string(TradePeers::kHsyBroker) + "HSYPhoneNO");
+    for (const char* key : {"CurrentSecurityName", "LastLoginSecurityName", "CurrentLoginTradeAccount"})
+      defaults.removeObjectForKey(key);
     trade().setHsyLoginPublicKey("");
     TradeMenuTest::TearDown();
   }
@@ -129,6 +132,62 @@ class QVPlatformTest : public TradeMenuTest {
   quillon::tradegateway::BookAccount book() { return peers.gateway().book().account(TradePeers::kHsyAccount); }
 };
 
+// Channel per request: on the platform login every request of the pages goes to the platform's
+// call and none to the trade protocol.
+TEST_F(QVPlatformTest, EveryRequestOfThePagesGoesToThePlatform) {
+  ASSERT_TRUE(logInPlatform());
+  struct Case {
+    const char* what;
+    std::function<bool()> open;
+    std::vector<const char*> platform;
+    std::vector<int> socket;
+  };
+  auto page = [&](const char* name, fnd::Value args) {
+    auto p = WTMenuBases::page(name, args);
+    if (p) push(p);
+    return p != nullptr;
+  };
+  const Case cases[] = {
+      {"the menu's assets",
+       [&] {
+         show(YRKTradePages::make(YRKTradePages::kAffiliatedMenu));
+         return true;
+       },
+       {"balancefast_qry"},
+       {11104}},
+      {"the buy page's quote, quantity and positions",
+       [&] { return page("QVEntrustBuyController", fnd::Value::dictionary({{"stockCode", "600100"}})); },
+       {"wizard", "real", "almostbuy_qry", "stockposition_qry"},
+       {11102, 11110, 11146}},
+      {"the sell page's quantity",
+       [&] {
+         return page("QVEntrustSellController",
+                     fnd::Value::dictionary({{"stockCode", "600100"}, {"busSellType", int64_t(1)}}));
+       },
+       {"stockcode_enter", "stockposition_qry"},
+       {11102, 11146}},
+      {"the positions page", [&] { return page("QVHoldStockViewController", fnd::Value::dictionary()); },
+       {"balancefast_qry", "stockposition_qry"},
+       {11104, 11146}},
+      {"the cancellation page", [&] { return page("QVWithdranalsViewController", fnd::Value::dictionary()); },
+       {"entrust_qry"},
+       {11132}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<size_t> before, socketBefore;
+    for (const char* f : c.platform) before.push_back(peers.platformCalls(f));
+    for (int f : c.socket) socketBefore.push_back(peers.gateway().receivedCount(f));
+    ASSERT_TRUE(c.open());
+    EXPECT_TRUE(settled([&] {
+      for (size_t i = 0; i < c.platform.size(); ++i)
+        if (peers.platformCalls(c.platform[i]) <= before[i]) return false;
+      return !busy();
+    }));
+    for (size_t i = 0; i < c.socket.size(); ++i) EXPECT_EQ(peers.gateway().receivedCount(c.socket[i]), socketBefore[i]) << c.socket[i];
+  }
+}
+
 // The login page's platform form binds the account and opens the affiliated menu; a wrong
 // password shows the platform's text and stays.
 TEST_F(QVPlatformTest, TheLoginPageBindsTheAccountAndOpensTheMenu) {
@@ -136,16 +195,19 @@ TEST_F(QVPlatformTest, TheLoginPageBindsTheAccountAndOpensTheMenu) {
     const char* password;
     bool bound;
   };
-  for (const Case& c : {Case{"000000", false}, Case{"444444", true}}) {
+  for (const Case& c : {Case{"444444", true}, Case{"000000", false}}) {
     SCOPED_TRACE(c.password);
     resetTradeState();
     data->setYunLoginType(1);
     trade().setHsyTargetcompid(TradePeers::kHsyTargetCompId);
+    // As the registration of the broker's phone leaves it.
+    fnd::UserDefaults::standard().setString(TradePeers::kHsyBroker, "CurrentSecurityName");
     auto login = std::dynamic_pointer_cast<WTTradeLoginController>(YRKTradePages::make(YRKTradePages::kLogin));
     ASSERT_TRUE(login);
     login->SetCompanyName(TradePeers::kHsyBroker);
     show(login);
-    ASSERT_TRUE(settled([&] { return login->loginView() && login->loginView()->tradeAccountField() && !busy(); }));
+    ASSERT_TRUE(settled([&] { return login->loginView() && login->loginView()->tradeAccountField() && !busy(); }))
+        << topName() << " view " << (login->loginView() != nullptr) << " busy " << busy();
     auto view = login->loginView();
     EXPECT_EQ(view->accountTypeField()->listData(), (std::vector<std::string>{"资金帐号", "客户号"}));
     view->tradeAccountField()->textField()->setText(TradePeers::kHsyAccount);
@@ -204,8 +266,9 @@ TEST_F(QVPlatformTest, BuyQuotesOverThePlatformConfirmsAndShowsTheContractNumber
   ASSERT_TRUE(confirm);
   EXPECT_NE(confirm->message().find("股票名称：" + q->name + "\n委托数量：100\n"), std::string::npos);
   ASSERT_TRUE(confirmOrder("买入确认"));
-  ASSERT_EQ(book().orders.size(), 1u);
-  const auto& placed = book().orders[0];
+  const auto held = book();
+  ASSERT_EQ(held.orders.size(), 1u);
+  const auto& placed = held.orders[0];
   EXPECT_EQ(placed.side, 0);
   EXPECT_EQ(placed.quantity, 100);
   EXPECT_EQ(placed.shareholder, "A136001360");

@@ -1,5 +1,6 @@
 #include "AffiliatedTour.h"
 
+#include "DLDataManagement.h"
 #include "QVChangeAccountPass.h"
 #include "QVEntrustPages.h"
 #include "QVHoldStockViewController.h"
@@ -240,7 +241,7 @@ bool logInOverPlatform(YRKTourWalker& walker) {
     login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
     return login && login->loginView() && login->loginView()->tradeAccountField() && ttd::noProgressShows();
   }, 20);
-  if (!login) return false;
+  if (!login || !login->loginView() || !login->loginView()->tradeAccountField()) return false;
   // The menu lists the broker's functions of its notice, which the login page fetches.
   const auto brokerId = WTUserManagement::securityCompanyId(kPlatformBroker);
   if (!brokerId || !walker.waitUntil([&] { return WTUserManagement::independentAPPInfo(*brokerId).isDictionary(); }, 20))
@@ -273,6 +274,9 @@ bool platformBuyToContractNumber(YRKTourWalker& walker) {
   if (!menu || menu->iconButtons().empty() || !walker.driver().tap(*menu->iconButtons()[0])) return false;
   walker.waitUntil([&] { return std::dynamic_pointer_cast<QVEntrustBuyController>(walker.page()) != nullptr; }, 5);
   auto page = std::dynamic_pointer_cast<QVEntrustBuyController>(walker.page());
+  // The login is the platform's: the form quotes and orders over it.
+  auto account = DLDataManagement::sharedDLDataManagement().tradeAccountInfo();
+  if (!account || account->YunLoginType() != 1) return false;
   if (!page || !ttd::typeInto(walker, "QVCode", "600100") || !quotedOverPlatform(walker, *page)) return false;
   page->amountField()->setText("100");
   page->setRMBContent();
@@ -319,8 +323,6 @@ void registerAffiliatedTourSteps(YRKTour& tour) {
   tour.add({"trade-affiliated-hsy-buy", 847, d::platformBuyToContractNumber, [](YRKTourWalker& walker) -> std::string {
               auto page = std::dynamic_pointer_cast<QVEntrustBuyController>(walker.page());
               if (!page) return "the affiliated buy page is not on top";
-              if (QVEntrustBaseController::channel() != QVEntrustBaseController::Channel::Platform)
-                return "the login is not the open trading platform's";
               auto done = d::ttd::alertPanel(walker);
               if (!done || done->message().find("委托请求提交成功。合同号为：") == std::string::npos)
                 return "no contract number shows";

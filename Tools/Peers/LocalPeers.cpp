@@ -132,6 +132,8 @@ class MarketService : public LocalService {
       accountOptions.log = context.log;
       // The demonstration phone's SMS code is always the same (README, "Trade").
       accountOptions.fixedSmsCodes = {{AccountService::kDemoMobile, kDemoSmsCode}};
+      // The open trading platform broker's phone gets the same one (its registration binds it).
+      accountOptions.fixedSmsCodes[TradePeers::kHsyPhone] = kDemoSmsCode;
       // An Alipay recharge opens the week's bonus, which the buy hall offers next.
       accountOptions.rechargePromotion = kRechargePromotion;
       accountOptions.tokenIssued = [this](const std::string& name, const std::string& token) {

@@ -16,6 +16,7 @@
 #include "PeerWire.h"
 #include "SimExchange.h"
 #include "TradeGateway.h"
+#include "TradePeersDetail.h"
 #include "TradeWire.h"
 
 namespace quillon::peers {
@@ -66,7 +67,7 @@ std::string sha256Hex(const std::string& text) {
 }
 
 // The fields of a form-encoded body.
-std::vector<std::pair<std::string, std::string>> formFields(const fnd::Bytes& body) {
+FormFields formFields(const fnd::Bytes& body) {
   std::vector<std::pair<std::string, std::string>> out;
   std::string text(body.begin(), body.end());
   std::stringstream stream(text);
@@ -79,13 +80,13 @@ std::vector<std::pair<std::string, std::string>> formFields(const fnd::Bytes& bo
   return out;
 }
 
-std::string field(const std::vector<std::pair<std::string, std::string>>& fields, const std::string& name) {
+std::string field(const FormFields& fields, const std::string& name) {
   for (const auto& [k, v] : fields)
     if (k == name) return v;
   return "";
 }
 
-HttpResponse json(const fnd::Value& value, int status = 200) {
+HttpResponse json(const fnd::Value& value, int status) {
   HttpResponse r;
   r.status = status;
   r.reason = status == 200 ? "OK" : "Bad Request";
@@ -129,12 +130,27 @@ fnd::Value menuItem(int64_t group, int64_t id, const char* name, std::string url
 TradePeers::TradePeers()
     : gateway_(std::make_unique<tradegateway::TradeGateway>()),
       web_([this](const HttpRequest& request) { return handle(request); }) {
-  setHsyPassword(trade_peers_detail::kHsyPassword);
+  // The open trading platform's account trades on the gateway's book.
+  gateway_->updateModel([](tradegateway::TradeGatewayModel& model) {
+    if (model.account(kHsyAccount)) return;
+    tradegateway::GatewayAccount account;
+    account.broker = kHsyBroker;
+    account.account = kHsyAccount;
+    account.customerName = "周九";
+    account.departmentCode = "0401";
+    account.tradeAccount = kHsyAccount;
+    account.shareholders = {{"A136001360", "周九", "3", "1"}, {"0136001360", "周九", "2", "1"}};
+    model.addAccount(account, trade_peers_detail::kHsyPassword);
+  });
   setExchange(std::make_shared<SimExchange>());
 }
 
 void TradePeers::setExchange(std::shared_ptr<SimExchange> exchange, std::function<int64_t()> now) {
   exchange_ = exchange;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    now_ = now;
+  }
   tradeOnExchange(*gateway_, std::move(exchange), std::move(now));
 }
 
@@ -218,9 +234,13 @@ uint16_t TradePeers::port() const { return gateway_->port(); }
 std::string TradePeers::webBase() const { return "http://127.0.0.1:" + std::to_string(web_.port()); }
 
 void TradePeers::setHsyPassword(const std::string& password) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  hsySalt_ = crypto::hex(crypto::randomBytes(16));
-  hsyHash_ = trade_peers_detail::sha256Hex(hsySalt_ + password);
+  gateway_->updateModel([&](tradegateway::TradeGatewayModel& model) {
+    for (tradegateway::GatewayAccount& account : model.accounts)
+      if (account.account == kHsyAccount) {
+        account.salt = crypto::hex(crypto::randomBytes(16));
+        account.passwordHash = tradegateway::TradeGatewayModel::hashPassword(account.salt, password);
+      }
+  });
 }
 
 bool TradePeers::start(uint16_t basePort, MarketServer* market, LocalWebSite* site,
@@ -374,7 +394,9 @@ fnd::Value TradePeers::brokerNotices() const {
                                     {{"type", 1}, {"linkname", "下载应用"}, {"linkurl", webBase() + "/broker/download.html"}})})}}),
                                    // 回环证券 (broker id 1) offers margin trading with this menu.
                                    fnd::Value::dictionary({{"id", 1}, {"virudRaise", marginMenuItems()}}),
-                                   fnd::Value::dictionary({{"id", kAffiliatedBrokerId}, {"virudCommon", affiliatedMenuItems()}})})}})});
+                                   fnd::Value::dictionary({{"id", kAffiliatedBrokerId}, {"virudCommon", affiliatedMenuItems()}}),
+                                   // 回环云证券 (broker id 5) logs in to the same menu over the open platform.
+                                   fnd::Value::dictionary({{"id", kHsyBrokerId}, {"virudCommon", affiliatedMenuItems()}})})}})});
 }
 
 void TradePeers::addSettings(fnd::Value& into, uint16_t webPort) {
@@ -407,6 +429,8 @@ HttpResponse TradePeers::handle(const HttpRequest& request) {
   if (path == kBindPath && request.method == "POST") return handleBind(request);
   if (path == kTokenPath && request.method == "POST") return handleToken(request);
   if (path == kActivityPath) return handleActivity(request);
+  if (path.rfind("/secu/v1/", 0) == 0 && request.method == "POST") return handlePlatformTrading(request);
+  if (path.rfind("/quote/v1/", 0) == 0 && request.method == "POST") return handlePlatformQuote(request);
   if (path == "/broker/hall.html")
     return trade_peers_detail::page("回环网页证券网上交易", "<p>请在此网页登录您的交易账号。</p>");
   if (path == "/broker/open.html")
@@ -458,33 +482,25 @@ HttpResponse TradePeers::handleBind(const HttpRequest& request) {
   if (request.header("Authorization") != basic) return d::json(fnd::Value::dictionary({{"error_description", "客户端认证失败"}}), 401);
   const auto fields = d::formFields(request.body);
   if (d::field(fields, "sendercomp_id") != kSenderCompId) return refuse("发送方编号错误");
-  const auto sealed = tradegateway::unbase64(d::field(fields, "secret_key_info"));
-  const auto opened = sealed ? tradegateway::rsaOpen(d::kPlatformKeyPem, *sealed) : std::nullopt;
-  if (!opened) return refuse("密钥信息无效");
-  const std::string envelope(opened->begin(), opened->end());
-  const auto bar = envelope.rfind('|');
-  if (envelope.rfind("AES-256|", 0) != 0 || bar == std::string::npos || envelope.size() - bar - 1 != 32)
-    return refuse("密钥信息无效");
-  const std::string key = envelope.substr(bar + 1);
-  const auto cipher = tradegateway::unbase64(d::field(fields, "password"));
-  const fnd::Bytes plain = cipher ? crypto::aes256EcbZeroPaddedOpen(*cipher, key) : fnd::Bytes();
-  const std::string password(plain.begin(), plain.end());
-  bool ok = false;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    ok = d::field(fields, "account_content") == kHsyAccount && d::field(fields, "op_station") == kHsyPhone &&
-         d::field(fields, "targetcomp_id") == kHsyTargetCompId &&
-         d::sha256Hex(hsySalt_ + password) == hsyHash_;
-  }
+  const auto key = d::sessionKeyOf(d::field(fields, "secret_key_info"));
+  if (!key) return refuse("密钥信息无效");
+  const std::string password = d::openPassword(d::field(fields, "password"), *key);
+  const tradegateway::TradeGatewayModel model = gateway_->model();
+  const tradegateway::GatewayAccount* account = model.account(d::field(fields, "account_content"));
+  const bool ok = account && account->broker == kHsyBroker && d::field(fields, "op_station") == kHsyPhone &&
+                  d::field(fields, "targetcomp_id") == kHsyTargetCompId && model.checkPassword(*account, password);
   if (!ok) return refuse("账号或密码错误");
+  const std::string token = crypto::hex(crypto::randomBytes(16));
+  const int64_t at = platformNow();
   {
     std::lock_guard<std::mutex> lock(mutex_);
     ++hsyLogins_;
+    platformTokens_[token] = at;
   }
   if (log_) log_("开放平台账户绑定 " + d::field(fields, "account_content"));
-  return d::json(fnd::Value::dictionary({{"access_token", crypto::hex(crypto::randomBytes(16))},
+  return d::json(fnd::Value::dictionary({{"access_token", token},
                                          {"token_type", "Bearer"},
-                                         {"expires_in", 7200}}));
+                                         {"expires_in", kHsyTokenSeconds}}));
 }
 
 HttpResponse TradePeers::handleActivity(const HttpRequest& request) {

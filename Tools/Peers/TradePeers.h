@@ -16,7 +16,8 @@
 // - an HTTP server for the open trading platform's account binding ("/oauth2/oauth2/
 //   oauthacct_trade_bind": Basic client credential, the sender company id, secret_key_info sealed
 //   with RSA under the test certificate Resources/cert.pem whose private key is kept here, the
-//   password under the session's AES-256 key), the marketing service's phone binding
+//   password under the session's AES-256 key; the account is the gateway's kHsyAccount of
+//   kHsyBroker) and its trading and quote calls (TradePeersPlatform.cpp, below), the marketing service's phone binding
 //   ("/mktact/services/common/confidentialapi?op=BindingMobile&key=...", AES-128 under the
 //   setting "TradeActivityKey"), the brokers' web pages ("/broker/hall.html",
 //   "/broker/download.html", the margin notes "/broker/margin.html") and the account-opening page
@@ -33,6 +34,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -79,6 +81,7 @@ class TradePeers {
   static constexpr char kHsyTargetCompId[] = "HSY01";
   static constexpr char kHsyAccount[] = "hsy8001";
   static constexpr char kHsyPhone[] = "13600136000";
+  static constexpr int64_t kHsyBrokerId = 5;
   // The broker of the broker HTTP gateway's channel (its registration leads to the disclaimer).
   static constexpr char kJzyBroker[] = "回环金证云证券";
   // The affiliated broker's demonstration branch (its name holds "衡远证券"), on the gateway's
@@ -152,14 +155,65 @@ class TradePeers {
   size_t hsyRefusals() const;
   // The client tokens (the quote token) the platform handed out, in order.
   std::vector<std::string> quoteTokens() const;
-  // The HSY password of the demonstration account (kept as a salted hash otherwise).
+  // The HSY password of the demonstration account (the gateway model keeps it as a salted hash).
   void setHsyPassword(const std::string& password);
+
+  // ---- the open trading platform's trading ("/secu/v1/<function>") and quote calls ----
+  // Every trading call carries "Bearer " and the access token of a binding of the last
+  // kHsyTokenSeconds (by the exchange's clock when setExchange gave one), the sender id and the
+  // broker's company id; it is answered from the gateway's book for kHsyAccount:
+  //   balancefast_qry   capital per currency (money_type, asset_balance, market_value,
+  //                     enable_balance, fetch_balance, current_balance, income_balance)
+  //   stockposition_qry positions (stock_code, stock_name, exchange_type "1" Shanghai / "2"
+  //                     Shenzhen, stock_account, current_amount, enable_amount, cost_price,
+  //                     last_price, market_value, income_balance, position_str)
+  //   almostbuy_qry     the buyable quantity at entrust_price, stockcode_enter the sellable one
+  //                     (enable_amount); stock_code six digits or a product code ("600100.SS")
+  //   entrust_enter     an order (entrust_bs "1" buy, "2" sell; entrust_price, entrust_amount;
+  //                     the shareholder account is the account's own of the code's market):
+  //                     entrust_no
+  //   entrust_qry       today's orders (action_in "1": the cancellable ones): entrust_no,
+  //                     stock_code, stock_name, exchange_type, stock_account, entrust_bs,
+  //                     entrust_price, entrust_amount, business_amount, business_price,
+  //                     entrust_status ("2" 已报, "8" 已成, "6" 已撤), entrust_date, entrust_time
+  //                     (a number: no leading zero), position_str
+  //   business_qry      today's deals (init_date, business_time, entrust_no, stock_code,
+  //                     stock_name, entrust_bs, business_price, business_amount, business_balance)
+  //   withdraw_enter    a cancellation by entrust_no: entrust_no
+  //   password_mod      old and new password sealed under the session key of secret_key_info:
+  //                     data[0] error_no "0" / error_info
+  // Lists are paged by position_str (the position_str of the last record read; empty: from the
+  // start) and request_num (empty: every record); a reader takes digits only. Quote calls carry
+  // the quote token: "/quote/v1/wizard" (prod_code, en_finance_mic) gives data[] with prod_code
+  // ("600100.SS", "000100.SZ") and prod_name; "/quote/v1/real" (en_prod_code, fields) gives
+  // data.snapshot with "fields" and the values under the product code.
+  // Answers: {"data": [...]}; a refusal {"error_no", "error_info"} with status 200; a token that
+  // is unknown or expired status 401 with "error_description" "访问令牌无效或已过期!"; a call the
+  // platform does not know status 404 with "error_info". Nothing of a body is logged.
+  static constexpr int64_t kHsyTokenSeconds = 7200;
+  static constexpr char kTokenExpiredText[] = "访问令牌无效或已过期!";
+  enum class PlatformFault { None, NotObject };
+  // NotObject: every trading and quote call is answered with a JSON array.
+  void setPlatformFault(PlatformFault fault);
+  // Every access token handed out so far expires now.
+  void expirePlatformTokens();
+  // An access token as a binding hands out, and a quote token (for tests that start bound).
+  std::string grantPlatformToken();
+  std::string grantQuoteToken();
+  // The trading and quote calls that arrived, by function ("entrust_enter", "wizard", ...).
+  size_t platformCalls(const std::string& function) const;
 
  private:
   HttpResponse handle(const HttpRequest& request);
   HttpResponse handleBind(const HttpRequest& request);
   HttpResponse handleToken(const HttpRequest& request);
   HttpResponse handleActivity(const HttpRequest& request);
+  HttpResponse handlePlatformTrading(const HttpRequest& request);
+  HttpResponse handlePlatformQuote(const HttpRequest& request);
+  fnd::Value platformBook(const std::string& function, const std::vector<std::pair<std::string, std::string>>& fields,
+                          const tradegateway::GatewayAccount& account);
+  void seedPlatformAccount();
+  int64_t platformNow() const;
 
   std::unique_ptr<tradegateway::TradeGateway> gateway_;
   std::shared_ptr<SimExchange> exchange_;
@@ -173,8 +227,12 @@ class TradePeers {
   size_t hsyLogins_ = 0;
   size_t hsyRefusals_ = 0;
   std::vector<std::string> quoteTokens_;
-  std::string hsySalt_;
-  std::string hsyHash_;
+  std::function<int64_t()> now_;
+  // Access token -> the time it was handed out.
+  std::map<std::string, int64_t> platformTokens_;
+  std::map<std::string, size_t> platformCalls_;
+  PlatformFault platformFault_ = PlatformFault::None;
+  bool platformSeeded_ = false;
 };
 
 }  // namespace quillon::peers

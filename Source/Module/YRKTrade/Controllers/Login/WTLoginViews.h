@@ -57,6 +57,8 @@ class WTLoginViewDelegate {
   virtual ~WTLoginViewDelegate() = default;
   virtual void requestUserLogin() {}
   virtual void sendLoginDProtocol() {}
+  // The open trading platform's login of the form (the HSY form of a broker of that platform).
+  virtual void requestOpenPlatformLogin() {}
   virtual void changeSecurityCompany(const std::string& brokerName) {}
   virtual void loadSavedTradeAccount(const std::string& brokerName) {}
   virtual void changeTradeAccount(const std::string& account) {}

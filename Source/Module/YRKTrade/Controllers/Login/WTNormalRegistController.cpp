@@ -308,6 +308,9 @@ void WTNormalRegistController::phoneButtonAction() {
 void WTNormalRegistController::clickedButtonAtIndex(ui::AlertView& alert, int64_t) {
   if (alert.tag() != 1) return;
   fnd::UserDefaults::standard().setString(cellPhoneVal_->text(), companyName_ + "HSYPhoneNO");
+  // The login page takes its broker from here when no account of it is saved yet (a first login),
+  // as after a phone verification at a broker's trade server.
+  fnd::UserDefaults::standard().setString(companyName_, "CurrentSecurityName");
   fnd::UserDefaults::standard().synchronize();
   gotoLogin();
 }

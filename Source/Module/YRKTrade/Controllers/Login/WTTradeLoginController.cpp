@@ -606,6 +606,36 @@ void WTTradeLoginController::watchProgressTimeOut(bool on) {
   });
 }
 
+void WTTradeLoginController::requestOpenPlatformLogin() {
+  if (!loginView_ || !loginView_->tradeAccountField() || tl::trade().loginStatus() == 1) return;
+  const std::string broker = loginView_->securityCompanyField()->textField()->text();
+  const std::string number = loginView_->tradeAccountField()->textField()->text();
+  if (broker.empty() || number.empty()) return;
+  auto types = loginView_->accountTypeField();
+  // The platform's account types: "资金帐号" (0) and "客户号" (6).
+  accountType_ = types && types->selectedRow() == 1 ? "6" : "0";
+  currentLoginType_ = 0;
+  auto account = std::make_shared<TradeAccountInfo>();
+  account->setSecurityCompanyName(broker);
+  account->setTradeAccount(number);
+  account->setAccountType(accountType_);
+  account->setTradeLoginType(0);
+  account->setYunLoginType(1);
+  account->setHsyTargetcompID(tl::trade().hsyTargetcompid());
+  tl::trade().setWtLoginPassword(broker + number, loginView_->passwordField()->text());
+  tl::trade().setLoginStatus(1);
+  setCurrentName(broker);
+  std::weak_ptr<WTTradeLoginController> weak = weakPage();
+  sendHSYTradeLogin(account, nullptr, [weak] {
+    auto page = weak.lock();
+    if (!page) return;
+    tl::data().setYunLoginType(1);
+    page->saveLoginSuccessAccount();
+    fnd::UserDefaults::standard().setString(page->currentName(), "LastLoginSecurityName");
+    page->requestUserLoginSuccessIsPostNotification(tl::data().tradeAccountInfo(), false);
+  });
+}
+
 void WTTradeLoginController::sendLoginDProtocol() {
   if (!tl::visibleIsLoginPage()) return;
   tl::trade().setLoginStatus(0);
@@ -1136,6 +1166,9 @@ std::vector<std::string> WTTradeLoginController::accountTypeNames(
 
 void WTTradeLoginController::loadAccountType(const std::string& brokerName) {
   if (brokerName.empty() || tl::Trade::isThirdAPPAcount(brokerName) || tl::isHK(brokerName)) return;
+  // The outside platforms' form lists its channel's own account types: asking the broker's trade
+  // servers (which such a broker has none of) would keep the progress display up for nothing.
+  if (loginView_ && loginView_->kind() == WTLoginBaseView::Kind::HSY) return;
   supportLoginTypeData_ = WTUserManagement::supportLoginAccountTypes(brokerName);
   if (supportLoginTypeData_.empty()) {
     sendDProtocolGetAccountType();

@@ -125,6 +125,10 @@ class WTTradeLoginController : public YRKTradeMainViewController,
 
   // ---- the login sequence ----
   void sendLoginDProtocol() override;
+  // The form's account bound at the open trading platform (the trade password kept for the
+  // session's automatic logins, as after a socket login); bound, the account is saved and the
+  // menu of the login opens; refused, the platform's text shows.
+  void requestOpenPlatformLogin() override;
   void requestSeverListSuccess(const std::shared_ptr<YRKSecurityListItem>& broker) override;
   void dProtocolTimeout();
   using WTViewBaseController::requestUserLogin;

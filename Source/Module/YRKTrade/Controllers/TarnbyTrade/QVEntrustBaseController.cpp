@@ -53,6 +53,10 @@ std::string QVEntrustBaseController::prefixWithExchangeCode(const std::string& a
   return TradeMargin::marketPrefix(accountType);
 }
 
+std::string QVEntrustBaseController::marketPrefix() const {
+  return channel() == Channel::Platform ? getExchange(HSYStockCode_) : prefixWithExchangeCode(accountType_);
+}
+
 void QVEntrustBaseController::init() {
   if (isInitialised()) return;
   WTQuickJumpViewController::init();
@@ -186,6 +190,7 @@ double QVEntrustBaseController::formBottom() const {
 void QVEntrustBaseController::viewWillAppear(bool animated) {
   WTQuickJumpViewController::viewWillAppear(animated);
   decimalPoint_ = -1;
+  if (textLength(stockCode_) == 6) HSYStockCode_.clear();
   showHandedCode(stockCode_);
 }
 
@@ -219,6 +224,7 @@ void QVEntrustBaseController::setRMBContent() {
 void QVEntrustBaseController::clearView(bool clearCode) {
   if (!codeField_) return;
   decimalPoint_ = -1;
+  HSYStockCode_.clear();
   clearQuotedFields(clearCode, *amountField_);
   RMBLabel_->setText("");
   upLimitLabel_->setText(kNoLimit);
@@ -248,6 +254,10 @@ void QVEntrustBaseController::priceClick(const ui::Button& button) {
 
 void QVEntrustBaseController::requestQuote(const std::string& code,
                                            TradeRequestHelper::TypedHandler<TRDPackageData11102> onQuote) {
+  if (channel() == Channel::Platform) {
+    requestPlatformQuote(code);
+    return;
+  }
   if (channel() != Channel::Socket) return;
   entrustModel_->requestQuote(*this, code, std::move(onQuote));
 }
@@ -285,7 +295,7 @@ void QVEntrustBaseController::requestStaticData() {
   if (textLength(code) != 6) return;
   std::weak_ptr<QVEntrustBaseController> weak = sharedAs<QVEntrustBaseController>();
   socketHelper_->sendRequestCompletionSuccessFailure(
-      YRKMarketDataInterfaceQuote::makeRequestSecurityStaticData(prefixWithExchangeCode(accountType_) + code, 0, true),
+      YRKMarketDataInterfaceQuote::makeRequestSecurityStaticData(marketPrefix() + code, 0, true),
       {},
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
@@ -294,6 +304,7 @@ void QVEntrustBaseController::requestStaticData() {
         page->stkType_ = data->type();
         page->decimalPoint_ = data->decimal();
         page->setPriceDigits(qeb::digitsOfUnit(page->decimalPoint_));
+        if (channel() == Channel::Platform) page->showPlatformPrices();
         // Without this the levels, the limits and the available quantity would wait for the
         // next refresh (5 s).
         if (page->levelsAwaitDigits_) {
@@ -308,7 +319,7 @@ void QVEntrustBaseController::requestStaticData() {
 
 void QVEntrustBaseController::requestMarketFormHQ() {
   if (!nameField_ || nameField_->text().empty()) return;
-  const std::string code = prefixWithExchangeCode(accountType_) + codeField_->text();
+  const std::string code = marketPrefix() + codeField_->text();
   CMLOG(CMLogLevelDebug, "查询代码：%@", code);
   std::weak_ptr<QVEntrustBaseController> weak = sharedAs<QVEntrustBaseController>();
   socketHelper_->sendRequestCompletionSuccessFailure(

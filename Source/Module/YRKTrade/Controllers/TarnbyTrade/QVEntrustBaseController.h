@@ -42,6 +42,13 @@
 // quantity and value, the limits back to "--", the levels, and the quick-trade price hand-overs.
 // Leaving the page empties the quick-trade hand-overs and stops the timer.
 //
+// The quote (open trading platform channel, QVPlatformChannel.cpp): the platform's code wizard
+// ("SS,SZ") gives the product code (HSYStockCode, "600100.SS"), its real-time quote the name,
+// the latest price, the previous close and the limits; the price (the latest, else the previous
+// close, when the field is empty; a quick-trade hand-over price wins) and the limits show at the
+// security's decimals once the market's static data (the product's exchange prefix) gave them;
+// then the levels as above. Refusals of the wizard or the quote change nothing.
+//
 // Subclasses give the default price, the available quantity, the order and the positions.
 // Main thread; answers do nothing once the page is gone.
 
@@ -102,6 +109,15 @@ class QVEntrustBaseController : public WTQuotedOrderForm<WTQuickJumpViewControll
   // The exchange prefix of an account type: 2, 4, 6, 8, 9, 10 "SZ"; 3, 5, 7 "SH"; else "".
   static std::string prefixWithExchangeCode(const std::string& accountType);
 
+  // ---- the open trading platform's quote ----
+  // The real-time quote of a product code ("600100.SS").
+  void requestMarketPrice(const std::string& productCode);
+  // Takes a quote {"prod_name", "last_px", "preclose_px", "up_px", "down_px"}.
+  void initHSYPriceData(const fnd::Value& quote);
+  // The exchange prefix of a product code: nine characters with a "."; "SS" "SH", "SZ" "SZ", else "".
+  static std::string getExchange(const std::string& productCode);
+  const std::string& HSYStockCode() const { return HSYStockCode_; }
+
   // ---- form ----
   const std::shared_ptr<ui::Label>& upLimitLabel() const { return upLimitLabel_; }
   const std::shared_ptr<ui::Label>& downLimitLabel() const { return downLimitLabel_; }
@@ -137,6 +153,15 @@ class QVEntrustBaseController : public WTQuotedOrderForm<WTQuickJumpViewControll
   void updateOrderAmount() override { setRMBContent(); }
   // The default price once per quote request (the price field empty, the quote with its levels).
   void offerDefaultPrice(const TRDPackageData11102& data);
+  // The exchange prefix the market data of the code is asked with, by channel.
+  std::string marketPrefix() const;
+  // The platform's code wizard for a six-digit code, then its quote.
+  void requestPlatformQuote(const std::string& code);
+  // After the static data on the platform channel: limits and price at the security's decimals.
+  void showPlatformPrices();
+
+  std::string HSYStockCode_;
+  float hsyLimitUp_ = 0, hsyLimitDown_ = 0, hsyCurrentPrice_ = 0;
 
  private:
   std::shared_ptr<ui::Label> upLimitTitle_, downLimitTitle_, upLimitLabel_, downLimitLabel_;

@@ -4,7 +4,8 @@
 // the form cleared and "委托请求提交成功。合同号为：…" shown. Each iteration (untimed) puts the
 // alert away, types 600100, waits for the filled form and sets 100 shares; then (timed) the
 // confirmed order runs until the contract number shows. The counters give the median and the
-// 99th percentile in milliseconds (the goal: a median under 20).
+// 99th percentile in milliseconds (the goal: a median under 20). The Platform variant takes the
+// same road over the open trading platform.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Sandbox.h"
+#include "Foundation/UserDefaults.h"
 #include "MarketServer.h"
 #include "QVEntrustPages.h"
 #include "SimExchange.h"
@@ -198,5 +200,99 @@ void BM_AffiliatedBuyConfirmToContractNumber(benchmark::State& state) {
   market.stop();
 }
 BENCHMARK(BM_AffiliatedBuyConfirmToContractNumber)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// The same road over the open trading platform (YunLoginType 1): the account bound at the
+// loopback platform, the order "entrust_enter" over HTTP (form-encoded, the bearer token) to the
+// platform on the gateway's book -> its entrust_no -> the form cleared and the contract number.
+void BM_AffiliatedBuyConfirmToContractNumberPlatform(benchmark::State& state) {
+  auto& dm = data();
+  auto exchange = std::make_shared<SimExchange>();
+  const int64_t at = SimExchange::beijingTime(2025, 3, 5, 10, 30);
+  quillon::peers::MarketServer market;
+  TradePeers peers;
+  fnd::fs::createDirectories(fnd::Sandbox::documents());
+  if (!market.start() || !peers.start(0, &market, nullptr)) {
+    state.SkipWithError("the peers did not start");
+    return;
+  }
+  peers.setExchange(exchange, [at] { return at; });
+  quillon::peers::SimExchangeServer::install(market, exchange, [at] { return at; });
+  dm.setMarketServerInfo(fnd::Value::array({market.serverEntry()}));
+  if (!runUntil([&] { return dm.isConnectedMarketServer(); })) {
+    state.SkipWithError("no market connection");
+    return;
+  }
+  auto& defaults = fnd::UserDefaults::standard();
+  defaults.setString(peers.webBase(), "HSYTradeServer");
+  defaults.setString(TradePeers::kHsyPhone, std::string(TradePeers::kHsyBroker) + "HSYPhoneNO");
+  auto& trade = dm.yrkTradeDataManagement();
+  dm.setYunLoginType(1);
+  trade.setHsyTargetcompid(TradePeers::kHsyTargetCompId);
+  auto account = std::make_shared<yrk::TradeAccountInfo>();
+  account->setSecurityCompanyName(TradePeers::kHsyBroker);
+  account->setTradeAccount(TradePeers::kHsyAccount);
+  account->setAccountType("0");
+  account->setYunLoginType(1);
+  dm.setTradeAccountInfo(account);
+  trade.setWtLoginPassword(std::string(TradePeers::kHsyBroker) + TradePeers::kHsyAccount, "444444");
+  trade.setLoginStatus(3);
+  ui::Screen::setMetrics({375, 667}, 1);
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  auto binder = yrk::CMViewController::create<yrk::WTViewBaseController>();
+  auto nav = std::make_shared<ui::NavigationController>(binder);
+  ui::setRootViewController(*window, nav);
+  binder->tradeUserAutoLogin();
+  if (!runUntil([&] { return trade.loginStatus() == 2 && !trade.hsyLoginPublicKey().empty(); })) {
+    state.SkipWithError("no binding of the platform's account");
+    return;
+  }
+  auto page = std::dynamic_pointer_cast<yrk::QVEntrustBuyController>(
+      yrk::WTMenuBases::page("QVEntrustBuyController", fnd::Value::dictionary({{"busSellType", int64_t(0)}})));
+  nav->pushViewController(page, false);
+  fnd::RunLoop::main().runUntilIdle(5);
+
+  auto field = page->stockCodeField();
+  auto filled = [&] {
+    return !page->HSYStockCode().empty() && !page->priceField()->text().empty() &&
+           page->availableAmountField()->text().rfind("可买", 0) == 0;
+  };
+  std::vector<double> millis;
+  for (auto _ : state) {
+    state.PauseTiming();
+    closeAlerts();
+    field->becomeFirstResponder();
+    field->setText("600100");
+    fnd::NotificationCenter::defaultCenter().post("UITextFieldTextDidChangeNotification", field);
+    if (!runUntil(filled)) {
+      state.SkipWithError("the form was not filled");
+      break;
+    }
+    page->amountField()->setText("100");
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    page->requestEntrust(true);
+    if (!runUntil([&] { return field->text().empty(); })) {
+      state.SkipWithError("no contract number came");
+      break;
+    }
+    millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  if (!millis.empty()) {
+    std::sort(millis.begin(), millis.end());
+    state.counters["median_ms"] = millis[millis.size() / 2];
+    state.counters["p99_ms"] = millis[std::min(millis.size() - 1, millis.size() * 99 / 100)];
+  }
+  closeAlerts();
+  ui::setRootViewController(*window, nullptr);
+  trade.loginOutTrade();
+  dm.setYunLoginType(0);
+  dm.setTradeAccountInfo(nullptr);
+  defaults.removeObjectForKey("HSYTradeServer");
+  fnd::RunLoop::main().runUntil([] { return fnd::DispatchQueue::allIdle(); }, 5.0);
+  peers.stop();
+  market.stop();
+}
+BENCHMARK(BM_AffiliatedBuyConfirmToContractNumberPlatform)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace qv_entrust_order_bench

@@ -158,6 +158,10 @@ void QVEntrustPositionsPage::showOrderFailure(const std::string& text) {
 }
 
 void QVEntrustPositionsPage::requestPageDataNum(int32_t start, int32_t) {
+  if (channel() == Channel::Platform) {
+    requestPlatformPositions();
+    return;
+  }
   if (channel() != Channel::Socket) return;
   const bool grid = wantsGrid() && stockTop10GridView_;
   if (grid && start == 0) stockTop10GridView_->resetPosition();
@@ -202,6 +206,10 @@ void QVEntrustPositionsPage::gridViewDidSelectRowAtIndex(WTGridView& grid, int32
 // ---- buy ----
 
 void QVEntrustBuyController::requestAvailableAmount() {
+  if (channel() == Channel::Platform) {
+    requestPlatformAvailable();
+    return;
+  }
   if (channel() != Channel::Socket || !readyForAvailable()) return;
   auto holder = WTDataHelper::getShareholderByIndex(accountField()->selectedRow());
   std::weak_ptr<QVEntrustBuyController> weak = sharedAs<QVEntrustBuyController>();
@@ -218,6 +226,10 @@ void QVEntrustBuyController::requestEntrust(bool first) {
 }
 
 void QVEntrustBuyController::sendOrder(const WTEntrustOrder& order, bool first) {
+  if (channel() == Channel::Platform) {
+    sendPlatformOrder(kSuccessTag);
+    return;
+  }
   if (channel() != Channel::Socket) return;
   lastOrder_ = order;
   std::weak_ptr<QVEntrustBuyController> weak = sharedAs<QVEntrustBuyController>();
@@ -271,6 +283,10 @@ void QVEntrustSellController::init() {
 }
 
 void QVEntrustSellController::requestAvailableAmount() {
+  if (channel() == Channel::Platform) {
+    requestPlatformAvailable();
+    return;
+  }
   if (channel() != Channel::Socket || !readyForAvailable()) return;
   auto holder = WTDataHelper::getShareholderByIndex(accountField()->selectedRow());
   std::weak_ptr<QVEntrustSellController> weak = sharedAs<QVEntrustSellController>();
@@ -281,6 +297,10 @@ void QVEntrustSellController::requestAvailableAmount() {
 }
 
 void QVEntrustSellController::requestEntrust() {
+  if (channel() == Channel::Platform) {
+    sendPlatformOrder(kPlatformSuccessTag);
+    return;
+  }
   if (channel() != Channel::Socket) return;
   std::weak_ptr<QVEntrustSellController> weak = sharedAs<QVEntrustSellController>();
   entrustModel().submitOrder(

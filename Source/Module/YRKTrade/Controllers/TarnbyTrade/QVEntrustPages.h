@@ -37,6 +37,15 @@
 //   connection, unreadable answer): its outcome is unknown and the page says so, pointing to
 //   today's orders. Both keep the form, so nothing typed is lost; an order is never sent again
 //   except by the user's "确定" on a broker's warning.
+// The open trading platform channel (QVPlatformChannel.cpp): positions "stockposition_qry", ordered
+// by "market_value" (a later of equal values first); the available quantity "almostbuy_qry" at
+// the price (sell "stockcode_enter") of the product code, "可买%@股" of its "enable_amount"; the
+// order "entrust_enter" (entrust_bs "1" buy, "2" sell, entrust_prop "0", the exchange type of
+// the product code, the code, price and quantity): "委托请求提交成功。合同号为：<entrust_no>" with
+// "确认", the form cleared and the positions reloaded. A refusal shows the platform's text
+// ("error_info", else "error_description"; an expired token asks for a new login) and keeps the
+// form; an answer that cannot be read, a transport failure or no answer within the platform's
+// time-out leaves the outcome unknown, said so, and nothing is sent again.
 // Main thread; answers do nothing once the page is gone.
 
 #include <cstdint>
@@ -83,6 +92,10 @@ class QVEntrustPositionsPage : public QVEntrustBaseController,
   std::string confirmationText() const;
   // The rows as listed: by market value when the header of "11147" has its column.
   static fnd::Value queueData(const fnd::Value& records);
+  // The platform's rows by "market_value", largest first, a later of equal values first.
+  static fnd::Value hsyQueueData(const fnd::Value& records);
+  // "1" for a product code ending in "SS", "2" for "SZ" (nine characters with a "."), else "".
+  static std::string getExchangeType(const std::string& productCode);
   // Whether the login asks for the grid (a listed top brokerage, not the affiliated or the named one).
   static bool wantsGrid();
 
@@ -100,6 +113,12 @@ class QVEntrustPositionsPage : public QVEntrustBaseController,
   // The available-quantity line: "<prefix>%@股" or "<prefix>-股".
   void showAvailable(const char* prefix, const std::optional<std::string>& amount);
   bool readyForAvailable() const;
+
+  // ---- the open trading platform channel ----
+  void requestPlatformPositions();
+  void requestPlatformAvailable();
+  // The form's order; the success notice with `tag` and its button "确认".
+  void sendPlatformOrder(int64_t successTag);
 
  private:
   std::shared_ptr<WTPositionListView> stockGridView_;
@@ -132,6 +151,8 @@ class QVEntrustSellController : public QVEntrustPositionsPage {
 
  public:
   static constexpr int64_t kSuccessTag = 2;
+  // The platform's success notice ("确认", as the buy page's).
+  static constexpr int64_t kPlatformSuccessTag = 3;
   static constexpr int32_t kAmountQueryCount = 20;
 
   void init() override;

@@ -143,6 +143,10 @@ void QVHoldStockViewController::reloadDataAfterAutoLogin() {
 }
 
 void QVHoldStockViewController::requestCapital() {
+  if (QVEntrustBaseController::channel() == QVEntrustBaseController::Channel::Platform) {
+    requestPlatformCapital();
+    return;
+  }
   std::weak_ptr<QVHoldStockViewController> weak = sharedAs<QVHoldStockViewController>();
   queryModel_->requestCapital(
       *this,
@@ -174,6 +178,10 @@ void QVHoldStockViewController::showPositions(const fnd::Value& ordered, int32_t
 }
 
 void QVHoldStockViewController::requestPageDataNum(int32_t start, int32_t) {
+  if (QVEntrustBaseController::channel() == QVEntrustBaseController::Channel::Platform) {
+    requestPlatformPositions();
+    return;
+  }
   if (start == 0 && stockTop10GridView_) stockTop10GridView_->resetPosition();
   std::weak_ptr<QVHoldStockViewController> weak = sharedAs<QVHoldStockViewController>();
   // The count goes out as 0: every position the server holds from the start.
@@ -203,11 +211,27 @@ void QVHoldStockViewController::openQuote(const std::string& name, const std::st
 }
 
 void QVHoldStockViewController::positionActionData(int32_t action, const fnd::Value& record) {
-  const std::string code = WTDataHelper::recordText(record["1036"]);
+  const bool platform = QVEntrustBaseController::channel() == QVEntrustBaseController::Channel::Platform;
+  const std::string code = WTDataHelper::recordText(record[platform ? "stock_code" : "1036"]);
+  const std::string name = WTDataHelper::recordText(record[platform ? "stock_name" : "1037"]);
   switch (action) {
     case kBuy: openOrderPage(0, code); break;
     case kSell: openOrderPage(1, code); break;
-    case kQuote: openQuote(WTDataHelper::recordText(record["1037"]), code); break;
+    case kQuote:
+      if (platform) {
+        const std::string type = WTDataHelper::recordText(record["exchange_type"]);
+        const std::string prefix = type == "2" ? "SZ" : type == "1" ? "SH" : "";
+        if (auto container = YRKTrendManager::trendForMinuteFrom(1)) {
+          auto item = std::make_shared<YRKStockListItem>();
+          item->setName(name);
+          item->setCode(prefix + code);
+          item->setType(1);
+          container->resetWithStockListCurrentCode({item}, item->code());
+        }
+        break;
+      }
+      openQuote(name, code);
+      break;
     default: break;
   }
 }

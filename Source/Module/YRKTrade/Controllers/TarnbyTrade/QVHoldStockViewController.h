@@ -22,6 +22,13 @@
 // A row's "买入" (usage 1350) and "卖出" (1351) push the buy or sell page with the row's code;
 // "行情" opens the stock page with the code behind its exchange (SZ for a first digit 0-4, else
 // SH). The capital view's "银证转账" opens the bank transfer menu.
+//
+// On the open trading platform channel (QVPlatformChannel.cpp): the capital "balancefast_qry"
+// (every currency; a record per "money_type"), then the positions "stockposition_qry" in the
+// list whatever the layout, by "market_value" (QVEntrustPositionsPage::hsyQueueData), the sum of
+// their "income_balance" ("%0.3f") the renminbi profit. Failures show nothing (an expired token
+// asks for a new login); the positions are asked after the capital whatever its answer. A row's
+// codes are "stock_code" and "stock_name"; "行情" takes the exchange of "exchange_type" (1 SH, 2 SZ).
 // Main thread; answers do nothing once the page is gone.
 
 #include <cstdint>
@@ -72,6 +79,8 @@ class QVHoldStockViewController : public WTQuickJumpViewController,
 
   // The stock page code of a position's code: "SZ" for a first digit 0-4, else "SH".
   static std::string quoteCode(const std::string& code);
+  // The sum of the platform's positions' "income_balance" as the renminbi profit shows it.
+  static std::string platformProfitText(const fnd::Value& records);
 
   const fnd::Value& capitalDict() const { return capitalDict_; }
   const std::shared_ptr<HoldView>& holdInfoView() const { return holdInfoView_; }
@@ -86,6 +95,8 @@ class QVHoldStockViewController : public WTQuickJumpViewController,
   // Opens the buy (0) or sell (1) page for a code.
   void openOrderPage(int32_t busSellType, const std::string& code);
   void openQuote(const std::string& name, const std::string& code);
+  void requestPlatformCapital();
+  void requestPlatformPositions();
 
   std::shared_ptr<TradeQueryModel> queryModel_;
   std::shared_ptr<HoldView> holdInfoView_;

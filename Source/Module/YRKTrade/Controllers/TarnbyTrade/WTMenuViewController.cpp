@@ -2,6 +2,7 @@
 
 #include "DLDataManagement.h"
 #include "QVChangeAccountPass.h"
+#include "QVEntrustBaseController.h"
 #include "QVWithdranalsViewController.h"
 #include "Foundation/ClassRegistry.h"
 #include "UIKit/NavigationController.h"
@@ -212,6 +213,10 @@ void WTMenuViewController::didSelectItem(const fnd::Value& item) {
 
 void WTMenuViewController::requestCapital() {
   if (!queryModel_) return;
+  if (QVEntrustBaseController::channel() == QVEntrustBaseController::Channel::Platform) {
+    requestPlatformCapital();
+    return;
+  }
   std::weak_ptr<WTMenuViewController> weak = sharedAs<WTMenuViewController>();
   queryModel_->requestCapital(
       *this,

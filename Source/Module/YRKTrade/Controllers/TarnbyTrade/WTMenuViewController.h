@@ -10,9 +10,11 @@
 // Each appearance writes "LastLoginType" 0; leaving empties wtfastCode and wtfastType, so a jump
 // asked for happens once.
 //
-// Assets: the capital (11104, money type empty) over the trade protocol whatever the login's
-// channel; the records become AssetsList and the one marked 1415 "1" (else the first) shows;
-// a failure keeps the figures. The refresh button asks again.
+// Assets: the capital (11104, money type empty) over the trade protocol; the records become
+// AssetsList and the one marked 1415 "1" (else the first) shows; a failure keeps the figures.
+// The refresh button asks again. (Mend: over the open trading platform the trade protocol has
+// no login, so the query would go nowhere and the figures stay "--": the platform's capital is
+// asked instead, its renminbi record shown.)
 //
 // Icons: 1 buy (QVEntrustBuyController, busSellType 0, usage 1350), 2 sell
 // (QVEntrustSellController, busSellType 1, usage 1351), 3 cancellation
@@ -85,6 +87,11 @@ class WTMenuViewController : public WTAssetMenuController, public sdk::CRHMainVi
   void viewDidAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
   void requestCapital() override;
+  // The platform's capital ("balancefast_qry"; QVPlatformChannel.cpp), its renminbi record
+  // shown as a trade protocol record would be (asset_balance 1087, market_value 1065,
+  // enable_balance 1078, fetch_balance 1079, income_balance 1064).
+  void requestPlatformCapital();
+  static fnd::Value platformCapitalRecord(const fnd::Value& record);
   void quickJump() override;
   void fastTradingjump() override;
   void iconAction(const ui::Button& button) override;

@@ -1,5 +1,6 @@
 #include "AffiliatedTour.h"
 
+#include "DLDataManagement.h"
 #include "QVChangeAccountPass.h"
 #include "QVEntrustPages.h"
 #include "QVHoldStockViewController.h"
@@ -13,6 +14,7 @@
 #include "WTUserManagement.h"
 #include "YRKTradeDataInterface.h"
 #include "YRKTradeDataRequest.h"
+#include "YRKTradePages.h"
 #include "YRKTradeResponseDataBase.h"
 
 namespace yrk {
@@ -27,6 +29,9 @@ std::shared_ptr<ui::AlertPanelView> alertPanel(YRKTourWalker& walker);
 std::string showsThenForgets(YRKTourWalker& walker, const char* className);
 void forgetTradeStore();
 bool typeInto(YRKTourWalker& walker, const char* identifier, const std::string& text);
+bool openBrokerList(YRKTourWalker& walker);
+bool tapBroker(YRKTourWalker& walker, const std::string& name);
+bool pageIsKind(YRKTourWalker& walker, const char* className);
 }  // namespace trade_tour_detail
 
 namespace affiliated_tour_detail {
@@ -203,6 +208,87 @@ bool positionsToSell(YRKTourWalker& walker) {
   return sell && quoted(walker, *sell);
 }
 
+// ---- the open trading platform's login (README: the three logins) ----
+
+constexpr char kPlatformBroker[] = "回环云证券";
+constexpr char kPlatformPhone[] = "13600136000";
+constexpr char kPlatformAccount[] = "hsy8001";
+constexpr char kPlatformPassword[] = "444444";
+// The SMS code the local run texts the platform broker's phone.
+constexpr char kPlatformSmsCode[] = "666888";
+
+// The platform broker chosen in the broker list, its phone registered with the texted code, then
+// its login form: the account bound at the platform, the affiliated menu with the assets.
+bool logInOverPlatform(YRKTourWalker& walker) {
+  if (!ttd::openBrokerList(walker) || !ttd::tapBroker(walker, kPlatformBroker)) return false;
+  if (!walker.waitUntil([&] { return ttd::pageIsKind(walker, YRKTradePages::kNormalRegist); }, 20)) return false;
+  if (!ttd::typeInto(walker, "RegistPhone", kPlatformPhone) || !walker.tapIdentifier("RegistKeyButton")) return false;
+  // "验证码发送成功" put away.
+  if (!walker.waitUntil([&] {
+        ttd::closeNotices(walker);
+        auto panel = ttd::alertPanel(walker);
+        return panel && panel->title() != "公告";
+      }, 20))
+    return false;
+  if (auto panel = ttd::alertPanel(walker); !panel || !walker.tapTextIn(*panel, "确定")) return false;
+  walker.waitUntil([&] { return !walker.driver().isAlertShown(); }, 2);
+  if (!ttd::typeInto(walker, "RegistCode", kPlatformSmsCode) || !walker.tapIdentifier("RegistSubmit")) return false;
+  auto verified = waitForAlert(walker, "提示信息", "验证成功");
+  if (!verified || !walker.tapTextIn(*verified, "确定")) return false;
+  std::shared_ptr<WTTradeLoginController> login;
+  walker.waitUntil([&] {
+    ttd::closeNotices(walker);
+    login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
+    return login && login->loginView() && login->loginView()->tradeAccountField() && ttd::noProgressShows();
+  }, 20);
+  if (!login || !login->loginView() || !login->loginView()->tradeAccountField()) return false;
+  // The menu lists the broker's functions of its notice, which the login page fetches.
+  const auto brokerId = WTUserManagement::securityCompanyId(kPlatformBroker);
+  if (!brokerId || !walker.waitUntil([&] { return WTUserManagement::independentAPPInfo(*brokerId).isDictionary(); }, 20))
+    return false;
+  auto view = login->loginView();
+  view->tradeAccountField()->textField()->setText(kPlatformAccount);
+  view->passwordField()->setText(kPlatformPassword);
+  if (!walker.driver().tap(*view->loginButton())) return false;
+  return walker.waitUntil([&] {
+    ttd::closeNotices(walker);
+    auto menu = std::dynamic_pointer_cast<WTMenuViewController>(walker.page());
+    return menu && menu->totalAssetsLab() && menu->totalAssetsLab()->text() != "--" && ttd::noProgressShows();
+  }, 30);
+}
+
+// The platform's quote on the form: the name, the limits, the levels and the available quantity.
+bool quotedOverPlatform(YRKTourWalker& walker, const QVEntrustBaseController& page) {
+  return walker.waitUntil([&] {
+    return !page.HSYStockCode().empty() && !page.stockNameField()->text().empty() &&
+           page.upLimitLabel()->text() != QVEntrustBaseController::kNoLimit &&
+           !page.availableAmountField()->text().empty() && !page.entrustPriceView()->priceLabels()[4]->text().empty() &&
+           ttd::noProgressShows();
+  }, 20);
+}
+
+// Over the platform: the menu's "买入", 600100 quoted, 100 shares confirmed, the contract number.
+bool platformBuyToContractNumber(YRKTourWalker& walker) {
+  if (!logInOverPlatform(walker)) return false;
+  auto menu = menuOnTop(walker);
+  if (!menu || menu->iconButtons().empty() || !walker.driver().tap(*menu->iconButtons()[0])) return false;
+  walker.waitUntil([&] { return std::dynamic_pointer_cast<QVEntrustBuyController>(walker.page()) != nullptr; }, 5);
+  auto page = std::dynamic_pointer_cast<QVEntrustBuyController>(walker.page());
+  // The login is the platform's: the form quotes and orders over it.
+  auto account = DLDataManagement::sharedDLDataManagement().tradeAccountInfo();
+  if (!account || account->YunLoginType() != 1) return false;
+  if (!page || !ttd::typeInto(walker, "QVCode", "600100") || !quotedOverPlatform(walker, *page)) return false;
+  page->amountField()->setText("100");
+  page->setRMBContent();
+  if (!walker.driver().tap(*page->submitBtn())) return false;
+  auto confirm = ttd::alertPanel(walker);
+  if (!confirm || confirm->title() != "买入确认" || !walker.tapTextIn(*confirm, "确定")) return false;
+  return walker.waitUntil([&] {
+    auto done = ttd::alertPanel(walker);
+    return done && done->message().find("合同号为") != std::string::npos && ttd::noProgressShows();
+  }, 20);
+}
+
 }  // namespace affiliated_tour_detail
 
 void registerAffiliatedTourSteps(YRKTour& tour) {
@@ -232,6 +318,15 @@ void registerAffiliatedTourSteps(YRKTour& tour) {
               if (!page->stockGridView() || page->stockGridView()->datas().count() == 0)
                 return "no positions under the sell form";
               return d::ttd::showsThenForgets(walker, "QVEntrustSellController");
+            }});
+  // The open trading platform's login from the broker list, then a buy on its menu.
+  tour.add({"trade-affiliated-hsy-buy", 847, d::platformBuyToContractNumber, [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<QVEntrustBuyController>(walker.page());
+              if (!page) return "the affiliated buy page is not on top";
+              auto done = d::ttd::alertPanel(walker);
+              if (!done || done->message().find("委托请求提交成功。合同号为：") == std::string::npos)
+                return "no contract number shows";
+              return d::ttd::showsThenForgets(walker, "QVEntrustBuyController");
             }});
   // A resting buy placed, the menu's "撤单": the order listed, confirmed and cancelled.
   tour.add({"trade-affiliated-cancel", 845,

@@ -1,0 +1,239 @@
+// The loopback open trading platform's trading and quote calls, answered from the trade
+// gateway's book: the records by the platform's names, paging by position_str, the bearer
+// tokens and their expiry, refusals and the fault of a reply that is no object. (The pages'
+// side is tested with the affiliated broker's pages.)
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "Foundation/Json.h"
+#include "HttpServer.h"
+#include "PeerCrypto.h"
+#include "SimExchange.h"
+#include "TradeGateway.h"
+#include "TradePeers.h"
+
+namespace quillon::peers {
+namespace TradePeersPlatform_test {
+
+struct Answer {
+  int status = 0;
+  fnd::Value body;
+  std::string text;
+};
+
+Answer post(uint16_t port, const std::string& path, const std::string& token, const std::string& form) {
+  LoopbackClient client;
+  if (!client.connect(port)) return {};
+  client.send("POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+              "Content-Type: application/x-www-form-urlencoded\r\n" +
+              (token.empty() ? std::string() : "Authorization: Bearer " + token + "\r\n") +
+              "Content-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form);
+  std::string all;
+  while (!client.ended()) {
+    const fnd::Bytes some = client.receiveSome(10);
+    if (some.empty()) break;
+    all.append(some.begin(), some.end());
+  }
+  const size_t space = all.find(' ');
+  const size_t bodyAt = all.find("\r\n\r\n");
+  if (space == std::string::npos || bodyAt == std::string::npos) return {};
+  Answer a;
+  a.status = std::stoi(all.substr(space + 1, 3));
+  a.text = all.substr(bodyAt + 4);
+  a.body = fnd::json::parse(a.text);
+  return a;
+}
+
+// A trading call's form with the sender id and the broker's company id.
+std::string trading(const std::string& fields) {
+  return fields + (fields.empty() ? "" : "&") + "sendercomp_id=" + TradePeers::kSenderCompId +
+         "&targetcomp_id=" + TradePeers::kHsyTargetCompId;
+}
+
+std::string priceText(int64_t units, int decimals) {
+  double v = static_cast<double>(units);
+  for (int i = 0; i < decimals; ++i) v /= 10;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+  return buffer;
+}
+
+class PlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    peers.setExchange(exchange, [this] { return now; });
+    ASSERT_TRUE(peers.start(0, nullptr, nullptr));
+    token = peers.grantPlatformToken();
+    quoteToken = peers.grantQuoteToken();
+  }
+  void TearDown() override { peers.stop(); }
+
+  Answer call(const std::string& function, const std::string& fields = "") {
+    return post(peers.webPort(), "/secu/v1/" + function, token, trading(fields));
+  }
+  fnd::Value data(const std::string& function, const std::string& fields = "") {
+    const Answer a = call(function, fields);
+    EXPECT_EQ(a.status, 200) << function << " " << a.text;
+    EXPECT_FALSE(a.body.hasKey(fnd::Value("error_info"))) << function << " " << a.text;
+    return a.body["data"];
+  }
+
+  // A trading morning of the exchange's calendar (10:00 Beijing time).
+  int64_t now = 1767146400;
+  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
+  TradePeers peers;
+  std::string token, quoteToken;
+};
+
+TEST_F(PlatformTest, TradingCallsAnswerFromTheGatewaysBookByThePlatformsNames) {
+  const fnd::Value capital = data("balancefast_qry", "money_type=");
+  ASSERT_TRUE(capital.isArray());
+  ASSERT_GE(capital.count(), 1u);
+  EXPECT_EQ(capital[size_t(0)].stringFor("money_type"), "0");
+  EXPECT_FALSE(capital[size_t(0)].stringFor("enable_balance").empty());
+
+  // Two positions, paged by position_str and request_num.
+  const fnd::Value all = data("stockposition_qry", "exchange_type=&stock_account=&stock_code=&position_str=&request_num=");
+  ASSERT_EQ(all.count(), 2u);
+  for (const fnd::Value& r : all.items()) {
+    SCOPED_TRACE(r.stringFor("stock_code"));
+    EXPECT_EQ(r.stringFor("exchange_type"), r.stringFor("stock_code") == "600100" ? "1" : "2");
+    EXPECT_EQ(r.stringFor("current_amount"), r.stringFor("stock_code") == "600100" ? "1000" : "500");
+    EXPECT_FALSE(r.stringFor("market_value").empty());
+  }
+  const fnd::Value first = data("stockposition_qry", "position_str=&request_num=1");
+  ASSERT_EQ(first.count(), 1u);
+  const fnd::Value next = data("stockposition_qry", "position_str=" + first[size_t(0)].stringFor("position_str") + "&request_num=1");
+  ASSERT_EQ(next.count(), 1u);
+  EXPECT_EQ(next[size_t(0)].stringFor("stock_code"), all[size_t(1)].stringFor("stock_code"));
+
+  // A buy at the day's limit-down price rests; it is listed as cancellable and cancelled once.
+  const auto quote = TradePeers::bookQuote(*exchange, "600100", now);
+  ASSERT_TRUE(quote);
+  const std::string low = priceText(quote->limitDown, quote->decimals);
+  const fnd::Value buyable = data("almostbuy_qry", "entrust_prop=0&entrust_price=" + low +
+                                                       "&exchange_type=1&stock_account=&stock_code=600100.SS");
+  EXPECT_GT(std::stoll(buyable[size_t(0)].stringFor("enable_amount")), 0);
+  const fnd::Value placed = data("entrust_enter", "entrust_bs=1&entrust_prop=0&entrust_price=" + low +
+                                                      "&exchange_type=1&stock_account=&stock_code=600100&entrust_amount=100");
+  const std::string number = placed[size_t(0)].stringFor("entrust_no");
+  EXPECT_EQ(call("entrust_enter", "entrust_bs=2&entrust_prop=0&entrust_price=" + low +
+                                      "&exchange_type=1&stock_code=600100&entrust_amount=150")
+                .body.stringFor("error_info"),
+            "委托数量必须为100股的整数倍");
+  ASSERT_FALSE(number.empty());
+  auto listed = [&] {
+    for (const fnd::Value& r : data("entrust_qry", "action_in=1").items())
+      if (r.stringFor("entrust_no") == number) return r;
+    return fnd::Value();
+  };
+  const fnd::Value order = listed();
+  ASSERT_TRUE(order.isDictionary());
+  EXPECT_EQ(order.stringFor("entrust_bs"), "1");
+  EXPECT_EQ(order.stringFor("entrust_status"), "2");
+  EXPECT_EQ(order.stringFor("entrust_amount"), "100");
+  EXPECT_NE(order.stringFor("entrust_time").substr(0, 1), "0");
+  EXPECT_EQ(data("withdraw_enter", "entrust_no=" + number + "&exchange_type=1&stock_account=&entrust_date=")[size_t(0)]
+                .stringFor("entrust_no"),
+            number);
+  EXPECT_TRUE(call("withdraw_enter", "entrust_no=" + number).body.hasKey(fnd::Value("error_info")));
+  EXPECT_TRUE(listed().isNil());
+  EXPECT_EQ(peers.platformCalls("entrust_enter"), 2u);
+}
+
+// What a call is refused with: the token (401, error_description), the platform's own checks
+// (200, error_info), an unknown call (404).
+TEST_F(PlatformTest, RefusalsSayWhatWasWrong) {
+  struct Case {
+    const char* what;
+    std::string path, token, form;
+    int status;
+    const char* key;
+    std::string text;
+  };
+  const std::string sender = std::string("&targetcomp_id=") + TradePeers::kHsyTargetCompId;
+  const Case cases[] = {
+      {"no token", "/secu/v1/balancefast_qry", "", trading(""), 401, "error_description", TradePeers::kTokenExpiredText},
+      {"an unknown token", "/secu/v1/balancefast_qry", "nope", trading(""), 401, "error_description",
+       TradePeers::kTokenExpiredText},
+      {"the quote token", "/secu/v1/balancefast_qry", quoteToken, trading(""), 401, "error_description",
+       TradePeers::kTokenExpiredText},
+      {"another sender", "/secu/v1/balancefast_qry", token, "sendercomp_id=1" + sender, 200, "error_info", "发送方编号错误"},
+      {"an unknown call", "/secu/v1/margin_qry", token, trading(""), 404, "error_info", "不支持的功能"},
+      {"a position that is no number", "/secu/v1/stockposition_qry", token, trading("position_str=1e3"), 200,
+       "error_info", "定位串或请求行数不正确"},
+      {"a code that is no code", "/secu/v1/entrust_enter", token,
+       trading("entrust_bs=1&entrust_prop=0&entrust_price=1&stock_code=60010&entrust_amount=100"), 200, "error_info",
+       "证券代码不正确"},
+      {"a market that is not the code's", "/secu/v1/almostbuy_qry", token,
+       trading("entrust_price=1&exchange_type=2&stock_code=600100"), 200, "error_info", "市场类别不正确"},
+      {"the binding token on a quote", "/quote/v1/wizard", token, "prod_code=600100", 401, "error_description",
+       TradePeers::kTokenExpiredText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Answer a = post(peers.webPort(), c.path, c.token, c.form);
+    EXPECT_EQ(a.status, c.status) << a.text;
+    EXPECT_EQ(a.body.stringFor(c.key), c.text) << a.text;
+    EXPECT_FALSE(a.body.hasKey(fnd::Value("data")));
+  }
+  // A token lives its 7,200 seconds by the platform's clock, and no longer.
+  now += TradePeers::kHsyTokenSeconds - 1;
+  EXPECT_EQ(call("balancefast_qry").status, 200);
+  now += 1;
+  EXPECT_EQ(call("balancefast_qry").body.stringFor("error_description"), TradePeers::kTokenExpiredText);
+  token = peers.grantPlatformToken();
+  peers.expirePlatformTokens();
+  EXPECT_EQ(call("balancefast_qry").status, 401);
+  // A reply that is no object, when asked for.
+  token = peers.grantPlatformToken();
+  peers.setPlatformFault(TradePeers::PlatformFault::NotObject);
+  const Answer odd = call("balancefast_qry");
+  EXPECT_EQ(odd.status, 200);
+  EXPECT_TRUE(odd.body.isArray());
+}
+
+// The quote calls with the quote token: the code wizard names the product of its exchange, the
+// real-time quote gives the exchange's prices in the order of the fields asked.
+TEST_F(PlatformTest, QuotesGiveTheExchangesPricesUnderTheProductCode) {
+  auto wizard = [&](const std::string& code) {
+    const Answer a = post(peers.webPort(), "/quote/v1/wizard", quoteToken, "prod_code=" + code + "&en_finance_mic=SS,SZ");
+    EXPECT_EQ(a.status, 200) << a.text;
+    const fnd::Value found = a.body["data"];
+    return found.count() ? found[size_t(0)].stringFor("prod_code") : std::string();
+  };
+  EXPECT_EQ(wizard("600100"), "600100.SS");
+  EXPECT_EQ(wizard("000100"), "000100.SZ");
+  EXPECT_EQ(wizard("999999"), "");
+
+  const Answer real = post(peers.webPort(), "/quote/v1/real", quoteToken,
+                           "en_prod_code=600100.SS&fields=prod_name,up_px,down_px,last_px,preclose_px,volume");
+  ASSERT_EQ(real.status, 200) << real.text;
+  const fnd::Value snapshot = real.body["data"]["snapshot"];
+  ASSERT_EQ(snapshot["fields"].count(), 6u);
+  const fnd::Value values = snapshot["600100.SS"];
+  ASSERT_EQ(values.count(), 6u);
+  const auto quote = TradePeers::bookQuote(*exchange, "600100", now);
+  ASSERT_TRUE(quote);
+  EXPECT_EQ(values[size_t(0)].stringValue(), quote->name);
+  auto same = [&](const fnd::Value& v, int64_t units) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", quote->decimals, v.doubleValue());
+    return std::string(buffer) == priceText(units, quote->decimals);
+  };
+  EXPECT_TRUE(same(values[size_t(1)], quote->limitUp));
+  EXPECT_TRUE(same(values[size_t(2)], quote->limitDown));
+  EXPECT_TRUE(same(values[size_t(3)], quote->last));
+  EXPECT_TRUE(same(values[size_t(4)], quote->prevClose));
+  EXPECT_TRUE(values[size_t(5)].isNil());
+  // A product code of the wrong exchange is not answered.
+  EXPECT_FALSE(post(peers.webPort(), "/quote/v1/real", quoteToken, "en_prod_code=600100.SZ&fields=last_px")
+                   .body["data"]["snapshot"]
+                   .hasKey(fnd::Value("600100.SZ")));
+}
+
+}  // namespace TradePeersPlatform_test
+}  // namespace quillon::peers

@@ -508,6 +508,8 @@ void WTLoginBaseView::submitLogin() {
       break;
     case Kind::HSY:
       data.setYunLoginType(securityCompanyName_.find("金证云") != std::string::npos ? 2 : 1);
+      if (data.YunLoginType() == 2)
+        if (auto d = delegate()) d->requestJZYUserLogin();
       return;
     case Kind::HongKong:
       if (auto hk = dynamic_cast<WTHKTradeLoginView*>(this)) hk->submitHongKong();

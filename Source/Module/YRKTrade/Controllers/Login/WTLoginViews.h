@@ -57,6 +57,8 @@ class WTLoginViewDelegate {
   virtual ~WTLoginViewDelegate() = default;
   virtual void requestUserLogin() {}
   virtual void sendLoginDProtocol() {}
+  // The outside form's login through the broker HTTP gateway (YunLoginType 2).
+  virtual void requestJZYUserLogin() {}
   virtual void changeSecurityCompany(const std::string& brokerName) {}
   virtual void loadSavedTradeAccount(const std::string& brokerName) {}
   virtual void changeTradeAccount(const std::string& account) {}

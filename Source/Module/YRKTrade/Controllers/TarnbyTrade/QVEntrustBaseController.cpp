@@ -186,6 +186,7 @@ double QVEntrustBaseController::formBottom() const {
 void QVEntrustBaseController::viewWillAppear(bool animated) {
   WTQuickJumpViewController::viewWillAppear(animated);
   decimalPoint_ = -1;
+  if (textLength(stockCode_) == 6) JZYStockCode_.clear();
   showHandedCode(stockCode_);
 }
 
@@ -248,6 +249,8 @@ void QVEntrustBaseController::priceClick(const ui::Button& button) {
 
 void QVEntrustBaseController::requestQuote(const std::string& code,
                                            TradeRequestHelper::TypedHandler<TRDPackageData11102> onQuote) {
+  // The gateway's quote is the market's: static data (or the code's list first), then levels.
+  if (channel() == Channel::Gateway) return requestStaticData();
   if (channel() != Channel::Socket) return;
   entrustModel_->requestQuote(*this, code, std::move(onQuote));
 }
@@ -289,6 +292,7 @@ void QVEntrustBaseController::requestStaticData() {
       {},
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
+        if (page && channel() == Channel::Gateway) return page->jzyStaticDataAnswered(reply);
         auto data = reply.objectAs<MRDPackageData2939>();
         if (!page || !data) return;
         page->stkType_ = data->type();
@@ -308,7 +312,8 @@ void QVEntrustBaseController::requestStaticData() {
 
 void QVEntrustBaseController::requestMarketFormHQ() {
   if (!nameField_ || nameField_->text().empty()) return;
-  const std::string code = prefixWithExchangeCode(accountType_) + codeField_->text();
+  const std::string code =
+      channel() == Channel::Gateway ? JZYStockCode_ : prefixWithExchangeCode(accountType_) + codeField_->text();
   CMLOG(CMLogLevelDebug, "查询代码：%@", code);
   std::weak_ptr<QVEntrustBaseController> weak = sharedAs<QVEntrustBaseController>();
   socketHelper_->sendRequestCompletionSuccessFailure(
@@ -324,6 +329,7 @@ void QVEntrustBaseController::requestMarketFormHQ() {
         }
         page->entrustPriceView_->setPriceDataByHQ2940(data->sellData(), data->buyData(), page->priceField_->digit(),
                                                       fnd::format("%f", page->lastClosePrice_));
+        if (channel() == Channel::Gateway && page->priceField_->text().empty()) page->initJZYPriceData(*data);
         if (channel() == Channel::Socket) page->setpriceSynchronousWithHQ();
       },
       {});

@@ -56,7 +56,8 @@ void QVEntrustPositionsPage::loadUIData() {
   const double y = formBottom() + 10;
   const gfx::Rect frame{0, y, screen.width(), screen.height() - y - 44 - WTMenuBases::statusBarHeight()};
   auto self = sharedAs<QVEntrustPositionsPage>();
-  if (wantsGrid()) {
+  // The grid's columns name the trade protocol's fields: the gateway's records go to the list.
+  if (wantsGrid() && channel() != Channel::Gateway) {
     stockTop10GridView_ = WTGridView::initWithFrame(frame, "11147", true);
     stockTop10GridView_->setTop10buysell(true);
     stockTop10GridView_->setDelegate(std::static_pointer_cast<WTGridViewDelegate>(self));
@@ -158,6 +159,7 @@ void QVEntrustPositionsPage::showOrderFailure(const std::string& text) {
 }
 
 void QVEntrustPositionsPage::requestPageDataNum(int32_t start, int32_t) {
+  if (channel() == Channel::Gateway) return requestJZYPositions();
   if (channel() != Channel::Socket) return;
   const bool grid = wantsGrid() && stockTop10GridView_;
   if (grid && start == 0) stockTop10GridView_->resetPosition();
@@ -202,6 +204,7 @@ void QVEntrustPositionsPage::gridViewDidSelectRowAtIndex(WTGridView& grid, int32
 // ---- buy ----
 
 void QVEntrustBuyController::requestAvailableAmount() {
+  if (channel() == Channel::Gateway) return requestJZYAvailableAmount();
   if (channel() != Channel::Socket || !readyForAvailable()) return;
   auto holder = WTDataHelper::getShareholderByIndex(accountField()->selectedRow());
   std::weak_ptr<QVEntrustBuyController> weak = sharedAs<QVEntrustBuyController>();
@@ -218,6 +221,7 @@ void QVEntrustBuyController::requestEntrust(bool first) {
 }
 
 void QVEntrustBuyController::sendOrder(const WTEntrustOrder& order, bool first) {
+  if (channel() == Channel::Gateway) return submitJZYOrder();
   if (channel() != Channel::Socket) return;
   lastOrder_ = order;
   std::weak_ptr<QVEntrustBuyController> weak = sharedAs<QVEntrustBuyController>();
@@ -271,6 +275,7 @@ void QVEntrustSellController::init() {
 }
 
 void QVEntrustSellController::requestAvailableAmount() {
+  if (channel() == Channel::Gateway) return requestJZYAvailableAmount();
   if (channel() != Channel::Socket || !readyForAvailable()) return;
   auto holder = WTDataHelper::getShareholderByIndex(accountField()->selectedRow());
   std::weak_ptr<QVEntrustSellController> weak = sharedAs<QVEntrustSellController>();
@@ -281,6 +286,7 @@ void QVEntrustSellController::requestAvailableAmount() {
 }
 
 void QVEntrustSellController::requestEntrust() {
+  if (channel() == Channel::Gateway) return submitJZYOrder();
   if (channel() != Channel::Socket) return;
   std::weak_ptr<QVEntrustSellController> weak = sharedAs<QVEntrustSellController>();
   entrustModel().submitOrder(

@@ -68,7 +68,8 @@ void QVHoldStockViewController::loadUIData() {
   view()->addSubview(holdInfoView_);
 
   const gfx::Rect listFrame{0, 200, W, screen.height() - 200 - 44 - WTMenuBases::statusBarHeight()};
-  if (QVEntrustPositionsPage::wantsGrid()) {
+  // The grid's columns name the trade protocol's fields: the HTTP channels' records go to the list.
+  if (QVEntrustPositionsPage::wantsGrid() && QVEntrustBaseController::channel() == QVEntrustBaseController::Channel::Socket) {
     stockTop10GridView_ = WTGridView::initWithFrame(listFrame, "11147", true);
     stockTop10GridView_->setTop10hold(true);
     stockTop10GridView_->setDelegate(std::static_pointer_cast<WTGridViewDelegate>(self));
@@ -143,6 +144,7 @@ void QVHoldStockViewController::reloadDataAfterAutoLogin() {
 }
 
 void QVHoldStockViewController::requestCapital() {
+  if (QVEntrustBaseController::channel() == QVEntrustBaseController::Channel::Gateway) return requestJZYCapital();
   std::weak_ptr<QVHoldStockViewController> weak = sharedAs<QVHoldStockViewController>();
   queryModel_->requestCapital(
       *this,
@@ -174,6 +176,7 @@ void QVHoldStockViewController::showPositions(const fnd::Value& ordered, int32_t
 }
 
 void QVHoldStockViewController::requestPageDataNum(int32_t start, int32_t) {
+  if (QVEntrustBaseController::channel() == QVEntrustBaseController::Channel::Gateway) return requestJZYPositions();
   if (start == 0 && stockTop10GridView_) stockTop10GridView_->resetPosition();
   std::weak_ptr<QVHoldStockViewController> weak = sharedAs<QVHoldStockViewController>();
   // The count goes out as 0: every position the server holds from the start.
@@ -195,19 +198,30 @@ void QVHoldStockViewController::openOrderPage(int32_t busSellType, const std::st
 }
 
 void QVHoldStockViewController::openQuote(const std::string& name, const std::string& code) {
+  openQuoteOf(name, quoteCode(code));
+}
+
+void QVHoldStockViewController::openQuoteOf(const std::string& name, const std::string& marketCode) {
   auto item = std::make_shared<YRKStockListItem>();
   item->setName(name);
-  item->setCode(quoteCode(code));
+  item->setCode(marketCode);
   item->setType(1);
   if (auto container = YRKTrendManager::trendForMinuteFrom(1)) container->resetWithStockListCurrentCode({item}, item->code());
 }
 
 void QVHoldStockViewController::positionActionData(int32_t action, const fnd::Value& record) {
-  const std::string code = WTDataHelper::recordText(record["1036"]);
+  const bool gateway = QVEntrustBaseController::channel() == QVEntrustBaseController::Channel::Gateway;
+  const std::string code = WTDataHelper::recordText(record[gateway ? "SECU_CODE" : "1036"]);
   switch (action) {
     case kBuy: openOrderPage(0, code); break;
     case kSell: openOrderPage(1, code); break;
-    case kQuote: openQuote(WTDataHelper::recordText(record["1037"]), code); break;
+    case kQuote:
+      if (gateway) {
+        openGatewayQuote(record);
+        break;
+      }
+      openQuote(WTDataHelper::recordText(record["1037"]), code);
+      break;
     default: break;
   }
 }

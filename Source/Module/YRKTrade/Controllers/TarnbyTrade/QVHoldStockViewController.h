@@ -22,6 +22,11 @@
 // A row's "买入" (usage 1350) and "卖出" (1351) push the buy or sell page with the row's code;
 // "行情" opens the stock page with the code behind its exchange (SZ for a first digit 0-4, else
 // SH). The capital view's "银证转账" opens the bank transfer menu.
+//
+// On the broker HTTP gateway channel (YunLoginType 2) the capital is 600120 and the positions
+// 600200, in the gateway's keys (SECU_CODE, SECU_NAME, MKT_VAL, ...); they always fill the list
+// (the grid's columns name the trade protocol's fields), a failed request shows nothing, and a
+// row's "行情" puts the exchange of its MARKET before the code (0/2 SZ, 1/3 SH).
 // Main thread; answers do nothing once the page is gone.
 
 #include <cstdint>
@@ -72,6 +77,9 @@ class QVHoldStockViewController : public WTQuickJumpViewController,
 
   // The stock page code of a position's code: "SZ" for a first digit 0-4, else "SH".
   static std::string quoteCode(const std::string& code);
+  // The stock page code of a gateway position: "SZ" for MARKET 0 or 2, "SH" for 1 or 3, else
+  // the bare code.
+  static std::string gatewayQuoteCode(const fnd::Value& record);
 
   const fnd::Value& capitalDict() const { return capitalDict_; }
   const std::shared_ptr<HoldView>& holdInfoView() const { return holdInfoView_; }
@@ -86,6 +94,15 @@ class QVHoldStockViewController : public WTQuickJumpViewController,
   // Opens the buy (0) or sell (1) page for a code.
   void openOrderPage(int32_t busSellType, const std::string& code);
   void openQuote(const std::string& name, const std::string& code);
+  void openQuoteOf(const std::string& name, const std::string& marketCode);
+  // ---- the broker HTTP gateway (QVHoldStockGateway.cpp) ----
+  // The capital (600120, "0"): every record filed under "0", the last one shown; then the
+  // positions, also after a failure.
+  void requestJZYCapital();
+  // The positions (600200) in the list, largest market value (MKT_VAL) first; a failure keeps
+  // the rows.
+  void requestJZYPositions();
+  void openGatewayQuote(const fnd::Value& record);
 
   std::shared_ptr<TradeQueryModel> queryModel_;
   std::shared_ptr<HoldView> holdInfoView_;

@@ -139,8 +139,10 @@ void QVEntrustPositionsPage::submitJZYOrder() {
         auto page = weak.lock();
         if (!page) return;
         // The form is kept, so nothing typed is lost; an order is never sent again by itself.
-        if (TradeEntrustGateway::lostAnswer(failure))
-          return page->showAlertMessage(WTEntrustPages::unknownOutcomeText("未收到券商应答"));
+        if (TradeEntrustGateway::lostAnswer(failure)) {
+          page->showAlertMessage(WTEntrustPages::unknownOutcomeText("未收到券商应答"));
+          return;
+        }
         if (auto text = page->getJZYAlertMessage(TradeEntrustGateway::messageOf(failure))) page->showAlertMessage(*text);
       });
 }

@@ -65,6 +65,8 @@ class QVGatewayPagesTest : public TradeMenuTest {
   }
   void TearDown() override {
     for (const auto& key : settingKeys) fnd::UserDefaults::standard().removeObjectForKey(key);
+    for (const char* key : {"CurrentSecurityName", "LastLoginSecurityName", "CurrentLoginTradeAccount"})
+      fnd::UserDefaults::standard().removeObjectForKey(key);
     data->setJzyCompanyId("");
     trade().setJzyLoginSession("");
     TradeMenuTest::TearDown();
@@ -88,7 +90,9 @@ class QVGatewayPagesTest : public TradeMenuTest {
     auto login = std::dynamic_pointer_cast<WTTradeLoginController>(YRKTradePages::make(YRKTradePages::kLogin));
     ASSERT_TRUE(login);
     login->SetCompanyName(TradePeers::kJzyBroker);
+    fnd::UserDefaults::standard().setString(TradePeers::kJzyBroker, "CurrentSecurityName");
     show(login);
+    pass(1);
     auto view = login->loginView();
     ASSERT_TRUE(view && view->tradeAccountField() && view->passwordField());
     view->tradeAccountField()->textField()->setText(JzyGateway::kAccount);
@@ -96,7 +100,8 @@ class QVGatewayPagesTest : public TradeMenuTest {
     const size_t before = received("600010").size();
     driver.tap(*view->loginButton());
     ASSERT_TRUE(until([&] { return received("600010").size() > before && !busy(); }));
-    driver.runUntilIdle();
+    // The menu comes in with its animation.
+    pass(1);
   }
   std::shared_ptr<WTMenuViewController> logInToMenu() {
     logInFromTheForm();
@@ -106,9 +111,11 @@ class QVGatewayPagesTest : public TradeMenuTest {
   }
   template <class Page>
   std::shared_ptr<Page> open(fnd::Value arguments = fnd::Value::dictionary()) {
-    auto page = std::dynamic_pointer_cast<Page>(WTMenuBases::page(Page::staticClassName(), arguments));
-    if (page) push(page);
-    return page;
+    auto page = std::dynamic_pointer_cast<Page>(WTMenuBases::page(std::string(Page::staticClassName()), arguments));
+    if (!page) return nullptr;
+    push(page);
+    pass(0.5);
+    return page->isViewLoaded() ? page : nullptr;
   }
   bool quoted(QVEntrustBaseController& page) {
     return until([&] {
@@ -215,13 +222,20 @@ TEST_F(QVGatewayPagesTest, LogInBuyHoldSellAndCancelOverTheGateway) {
   EXPECT_EQ(received("600130").back().stringFor("TRD_ID"), "0S");
   ASSERT_TRUE(until([&] { return sell->stockGridView()->datas().count() > 0 && !busy(); }));
 
-  // The cancellation: today's orders listed, one cancelled, named by its order id.
+  // The cancellation: today's orders listed (the filled buy, and one resting at the limit-down
+  // price), the resting one cancelled, named by its order id.
+  ASSERT_TRUE(sendGateway(YRKJZYHTTPDataInterface::makeRequestStockBuyOrSell(
+      std::string("0B"), std::string("1"), std::string("600100"),
+      WTDataHelper::formatNumberWithDigit(q->limitDown / 100.0, 2), std::string("100"))));
   auto cancel = open<QVWithdranalsViewController>();
   ASSERT_TRUE(cancel);
-  ASSERT_TRUE(until([&] { return cancel->stockGridView()->datas().count() > 0 && !busy(); }));
-  const fnd::Value listed = cancel->stockGridView()->datas().at(0);
+  ASSERT_TRUE(until([&] { return cancel->stockGridView()->datas().count() == 2 && !busy(); }));
+  fnd::Value listed;
+  for (const fnd::Value& r : cancel->stockGridView()->datas().items())
+    if (r.stringFor("DCL_FLAG") == "1") listed = r;
+  ASSERT_TRUE(listed.isDictionary());
   EXPECT_EQ(listed.stringFor("TRD_ID"), "0B");
-  EXPECT_FALSE(listed.stringFor("PRICE").empty());
+  EXPECT_EQ(listed.stringFor("PRICE"), WTDataHelper::formatNumberWithDigit(q->limitDown / 100.0, 2));
   cancel->positionAction(listed);
   ASSERT_TRUE(tapIn(QVWithdranalsViewController::kDetailTitle, "撤单"));
   ASSERT_TRUE(until([&] { return received("600150").size() == 1 && panel("提示信息") && !busy(); }));

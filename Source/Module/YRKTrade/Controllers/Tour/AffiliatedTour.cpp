@@ -1,5 +1,7 @@
 #include "AffiliatedTour.h"
 
+#include "Foundation/UserDefaults.h"
+
 #include "QVChangeAccountPass.h"
 #include "QVEntrustPages.h"
 #include "QVHoldStockViewController.h"
@@ -293,7 +295,11 @@ void registerAffiliatedTourSteps(YRKTour& tour) {
               const fnd::Value row = page->stockGridView()->datas().at(0);
               if (row.stringFor("SECU_CODE").empty() || row.stringFor("SECU_NAME").empty())
                 return "the gateway's positions are not listed";
-              return d::ttd::showsThenForgets(walker, "QVHoldStockViewController");
+              const std::string wrong = d::ttd::showsThenForgets(walker, "QVHoldStockViewController");
+              // The disclaimer's phone binding too, so that the registration is walked again.
+              fnd::UserDefaults::standard().removeObjectForKey("回环金证云证券JZYPhoneNO");
+              fnd::UserDefaults::standard().synchronize();
+              return wrong;
             }});
   // A resting buy placed, the menu's "撤单": the order listed, confirmed and cancelled.
   tour.add({"trade-affiliated-cancel", 845,

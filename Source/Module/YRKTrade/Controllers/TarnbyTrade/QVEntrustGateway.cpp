@@ -68,7 +68,10 @@ void QVEntrustBaseController::jzyStaticDataAnswered(const fnd::Value& reply) {
     return;
   }
   auto data = reply.objectAs<MRDPackageData2939>();
-  if (!data || textLength(codeField_->text()) != 6) return;
+  const std::string code = codeField_->text();
+  // An answer for a code no longer in the field (typed over meanwhile) is left alone.
+  if (!data || textLength(code) != 6 || data->code().size() < 6 || data->code().substr(data->code().size() - 6) != code)
+    return;
   stkType_ = data->type();
   decimalPoint_ = data->decimal();
   const int32_t digits = qeg::digitsOf(decimalPoint_);

@@ -16,6 +16,8 @@
 #include "TradeGateway.h"
 #include "UIKit/Render.h"
 #include "WTDataHelper.h"
+#include "WTMenuBases.h"
+#include "WTUserManagement.h"
 #include "WTLoginViews.h"
 #include "WTMenuViewController.h"
 #include "WTTradeLoginController.h"
@@ -298,6 +300,44 @@ TEST_F(QVGatewayPagesTest, AnExpiredSessionAsksForANewLogin) {
   ASSERT_TRUE(until([&] { return alertSays("请重新登录"); }));
   pass(1);
   EXPECT_NE(trade().loginStatus(), 2);
+}
+
+// A listed top brokerage's login (回环证券 marked so in the broker list): the grid of the trade
+// protocol's columns on the socket channel, the list (the gateway's keys) on the gateway channel.
+TEST_F(QVGatewayPagesTest, ListOrGridByBrokerAndChannel) {
+  auto brokers = loopbackBrokers();
+  for (auto& b : brokers)
+    if (b->name() == kBroker) {
+      auto p = std::make_shared<YRKSecurityExtendPropertyItem>();
+      p->setPropertyNo(8);
+      p->setPropertyVal(1);
+      b->mutableExtendPropertyData().push_back(p);
+    }
+  WTUserManagement::saveSecurityCompanyList(brokers);
+  ASSERT_TRUE(logIn());
+  ASSERT_TRUE(QVEntrustPositionsPage::wantsGrid());
+  struct Case {
+    int32_t channel;
+    bool grid;
+  };
+  for (const Case c : {Case{0, true}, Case{2, false}}) {
+    SCOPED_TRACE(c.channel);
+    data->setYunLoginType(c.channel);
+    auto make = [](const char* name) { return WTMenuBases::page(name, fnd::Value::dictionary({{"busSellType", int64_t(1)}})); };
+    auto sell = std::dynamic_pointer_cast<QVEntrustSellController>(make("QVEntrustSellController"));
+    auto hold = std::dynamic_pointer_cast<QVHoldStockViewController>(make("QVHoldStockViewController"));
+    auto cancel = std::dynamic_pointer_cast<QVWithdranalsViewController>(make("QVWithdranalsViewController"));
+    ASSERT_TRUE(sell && hold && cancel);
+    sell->view();
+    hold->view();
+    cancel->view();
+    EXPECT_EQ(sell->stockTop10GridView() != nullptr, c.grid);
+    EXPECT_EQ(sell->stockGridView()->isHidden(), c.grid);
+    EXPECT_EQ(hold->stockTop10GridView() != nullptr, c.grid);
+    EXPECT_EQ(hold->stockGridView() != nullptr, !c.grid);
+    EXPECT_EQ(cancel->usesGrid(), c.grid);
+  }
+  data->setYunLoginType(0);
 }
 
 TEST_F(QVGatewayPagesTest, Goldens) {

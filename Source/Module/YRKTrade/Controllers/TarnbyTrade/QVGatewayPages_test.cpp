@@ -18,6 +18,7 @@
 #include "WTDataHelper.h"
 #include "WTMenuBases.h"
 #include "WTUserManagement.h"
+#include "WTJZYMZSMViewController.h"
 #include "WTLoginViews.h"
 #include "WTMenuViewController.h"
 #include "WTTradeLoginController.h"
@@ -245,6 +246,25 @@ TEST_F(QVGatewayPagesTest, LogInBuyHoldSellAndCancelOverTheGateway) {
   EXPECT_EQ(received("600150").front().stringFor("TRD_ID"), "0B");
   EXPECT_EQ(panel("提示信息")->message(), "撤单成功，委托编号为" + listed.stringFor("ORDER_ID"));
   EXPECT_EQ(jzy.signatureFailures(), 0u);
+}
+
+// The disclaimer's "阅读并同意" goes back to the login page it came from, which then shows the
+// form of the disclaimer's broker, though no account of it is saved yet.
+TEST_F(QVGatewayPagesTest, TheDisclaimerReturnsToTheLoginFormOfItsBroker) {
+  data->setYunLoginType(2);
+  auto login = showNew<WTTradeLoginController>();
+  pass(1);
+  EXPECT_FALSE(login->loginView());  // no broker yet: the add-broker entry
+  auto disclaimer = std::dynamic_pointer_cast<WTJZYMZSMViewController>(YRKTradePages::make(YRKTradePages::kJZYDisclaimer));
+  ASSERT_TRUE(disclaimer);
+  disclaimer->setNameAndNO(TradePeers::kJzyBroker, "13800138000");
+  push(disclaimer);
+  disclaimer->gotoLogin();
+  pass(1);
+  EXPECT_EQ(top(), login);
+  ASSERT_TRUE(login->loginView());
+  EXPECT_EQ(login->loginView()->securityCompanyField()->textField()->text(), TradePeers::kJzyBroker);
+  EXPECT_TRUE(login->loginView()->passwordField());
 }
 
 TEST_F(QVGatewayPagesTest, AWrongPasswordKeepsTheFormAndLogsNothingIn) {

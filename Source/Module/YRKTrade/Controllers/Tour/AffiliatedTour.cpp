@@ -215,11 +215,6 @@ bool logInOverGateway(YRKTourWalker& walker) {
     return false;
   std::shared_ptr<WTTradeLoginController> login;
   walker.waitUntil([&] { return std::dynamic_pointer_cast<WTTradeLoginController>(walker.page()) != nullptr; }, 10);
-  // Known fault, open: the login page the disclaimer returns to shows only its add-broker entry
-  // for a broker without saved accounts (its appearance drops the named broker). The walk builds
-  // the form of the named broker, as the page does for a broker it knows.
-  if (auto l = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page()); l && !l->loginView())
-    l->loadViewWithSecurity("回环金证云证券");
   if (!walker.waitUntil([&] {
         ttd::closeNotices(walker);
         login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());

@@ -95,28 +95,62 @@ BookReply readBook(const Fields& fields) {
   return out;
 }
 
-// Book tag -> gateway key, per kind of record.
+// Book tag -> gateway key, per kind of record (the keys the gateway's clients read).
 const Record kCapitalKeys = {{"1087", "ASSERT_VAL"}, {"1078", "AVAILABLE"}, {"1065", "MKT_VAL"},
-                             {"1064", "TOTAL_PROFIT"}, {"1077", "BALANCE"}, {"1028", "CURRENCY"}};
+                             {"1064", "OUTSTANDING"}, {"1079", "DRAW_AMT"}, {"1077", "BALANCE"},
+                             {"1028", "CURRENCY"}};
 const Record kOrderKeys = {{"1038", "ORDER_DATE"}, {"1039", "ORDER_TIME"}, {"1042", "ORDER_ID"},
                            {"1036", "SECU_CODE"}, {"1037", "SECU_NAME"}, {"1026", "TRD_ID"},
-                           {"1041", "ORDER_PRICE"}, {"1040", "ORDER_QTY"}, {"1047", "MATCHED_QTY"},
-                           {"1048", "MATCHED_PRICE"}, {"1043", "ORDER_STATUS"}, {"1021", "MARKET"}};
+                           {"1041", "PRICE"}, {"1040", "QTY"}, {"1047", "MATCHED_QTY"},
+                           {"1048", "MATCHED_PRICE"}, {"1043", "DCL_FLAG"}, {"1021", "MARKET"}};
 const Record kDealKeys = {{"1045", "MATCHED_DATE"}, {"1046", "MATCHED_TIME"}, {"1042", "ORDER_ID"},
                           {"1036", "SECU_CODE"}, {"1037", "SECU_NAME"}, {"1026", "TRD_ID"},
-                          {"1048", "MATCHED_PRICE"}, {"1047", "MATCHED_QTY"}, {"1049", "MATCHED_AMT"}};
+                          {"1048", "MATCHED_PRICE"}, {"1047", "MATCHED_QTY"}, {"1049", "MATCHED_AMT"},
+                          {"1021", "MARKET"}};
 const Record kPositionKeys = {{"1036", "SECU_CODE"}, {"1037", "SECU_NAME"}, {"1021", "MARKET"},
-                              {"1040", "SHARE_QTY"}, {"1061", "SHARE_AVL"}, {"1062", "COST_PRICE"},
-                              {"1181", "LAST_PRICE"}, {"1065", "MKT_VAL"}, {"1064", "PROFIT"}};
+                              {"1040", "SHARE_QTY"}, {"1061", "SHARE_AVL"}, {"1062", "CURRENT_COST"},
+                              {"1181", "MKT_PRICE"}, {"1065", "MKT_VAL"}, {"1064", "INCOME_AMT"}};
 const Record kAllotmentKeys = {{"1045", "MATCH_DATE"}, {"1036", "SECU_CODE"}, {"1037", "SECU_NAME"},
                                {"1057", "START_NO"}, {"1058", "NO_COUNT"}};
+
+// The gateway's side codes: "0B" buy, "0S" sell (the book's 0 and 1).
+std::optional<std::string> bookSide(const std::string& side) {
+  if (side == "0B") return std::string("0");
+  if (side == "0S") return std::string("1");
+  return std::nullopt;
+}
+std::string gatewaySide(const std::string& side) { return side == "0" ? "0B" : side == "1" ? "0S" : side; }
+
+// The gateway's market of the book's account type: Shanghai "1", Shenzhen "0" (the A shares
+// the book trades; "3" and "2" are the two exchanges' other securities).
+std::string gatewayMarket(const std::string& accountType) {
+  return accountType == "3" ? "1" : accountType == "2" ? "0" : accountType;
+}
+// The book's account type a gateway market names, none for another value.
+std::optional<std::string> bookAccountType(const std::string& market) {
+  if (market == "1" || market == "3") return std::string("3");
+  if (market == "0" || market == "2") return std::string("2");
+  return std::nullopt;
+}
+
+// The gateway's send flag of the book's order state: "1" sent, "3" filled, "5" cancelled.
+std::string sendFlag(const std::string& status) {
+  return status == "已成" ? "3" : status == "已撤" ? "5" : "1";
+}
 
 fnd::Value recordsOf(const BookReply& reply, const Record& keys) {
   fnd::Value records = fnd::Value::array();
   for (const auto& fields : reply.records) {
     fnd::Value record = fnd::Value::dictionary();
-    for (const auto& [tag, key] : keys)
-      if (auto it = fields.find(tag); it != fields.end()) record.set(fnd::Value(key), fnd::Value(it->second));
+    for (const auto& [tag, key] : keys) {
+      auto it = fields.find(tag);
+      if (it == fields.end()) continue;
+      std::string value = it->second;
+      if (tag == "1026") value = gatewaySide(value);
+      if (tag == "1021") value = gatewayMarket(value);
+      if (tag == "1043") value = sendFlag(value);
+      record.set(fnd::Value(key), fnd::Value(value));
+    }
     records.append(record);
   }
   return records;
@@ -410,7 +444,16 @@ fnd::Value JzyGateway::book(const std::string& service, const fnd::Value& data,
   const fnd::Value none = fnd::Value::array();
   if (service == "600340") return reply(header("0", ""), none);
   const std::string code = jg::text(data, "SECU_CODE");
-  const std::string side = jg::text(data, "TRD_ID");
+  std::string side;
+  if (service == "600130" || service == "600140") {
+    // The side and the market are the gateway's codes; the market must be the code's exchange.
+    const auto bookSide = jg::bookSide(jg::text(data, "TRD_ID"));
+    if (!bookSide) return reply(header("-31", "买卖方向不正确"), none);
+    side = *bookSide;
+    const auto market = jg::bookAccountType(jg::text(data, "MARKET"));
+    if (!market || *market != tradegateway::TradeGatewayBook::accountTypeOf(code))
+      return reply(header("-32", "市场代码不正确"), none);
+  }
   auto page = [&](jg::Fields& fields) {
     const std::string first = jg::text(data, "KEY_STR");
     const std::string count = jg::text(data, "REC_COUNT");
@@ -456,7 +499,7 @@ fnd::Value JzyGateway::book(const std::string& service, const fnd::Value& data,
   if (service == "600120" && answer.records.empty()) return reply(header("-55", "币种不正确"), none);
   if (service == "600130") {
     return reply(header("0", ""), fnd::Value::array({fnd::Value::dictionary(
-                                      {{"MAX_ORDER_QTY", answer.records.empty() ? "0" : answer.records[0].at("1061")}})}));
+                                      {{"TRD_QTY", answer.records.empty() ? "0" : answer.records[0].at("1061")}})}));
   }
   if (service == "600140" || service == "600150") {
     fnd::Value records = fnd::Value::array();

@@ -22,13 +22,20 @@
 //          the header carries a new "SESSION" (32 hexadecimal digits), which replaces the last one
 //          of that account. 600001 (protocol signing, "TRD_PWD" checked the same way), 600003
 //          (protocol information) and 600002 (break-off: drops the session) carry their own sets.
-//   600120 capital of "CURRENCY": ASSERT_VAL, AVAILABLE, MKT_VAL, TOTAL_PROFIT, CURRENCY.
-//   600130 maximum quantity (MAX_ORDER_QTY), 600140 order (ORDER_ID; "EXT_SERIAL_NO" must be new,
-//          else -30 "外部流水号重复"), 600150 cancellation, 600160/600170 today's and earlier
-//          orders, 600180/600190 deals, 600200 positions, 600330 allotment numbers, 600340
-//          winning lots (none): the book's answers with gateway keys (TRD_ID "0" buy, "1" sell;
-//          MARKET the book's account type, "3" Shanghai, "2" Shenzhen). A refusal of the book
-//          is the header's code and text.
+//   600120 capital of "CURRENCY": ASSERT_VAL, AVAILABLE, MKT_VAL, OUTSTANDING (profit),
+//          DRAW_AMT, BALANCE, CURRENCY.
+//   600130 maximum quantity (TRD_QTY), 600140 order (ORDER_ID; "EXT_SERIAL_NO" must be new,
+//          else -30 "外部流水号重复"): "TRD_ID" "0B" buy or "0S" sell (else -31 "买卖方向不正确"),
+//          "MARKET" the code's exchange (Shanghai "1" or "3", Shenzhen "0" or "2"; else -32
+//          "市场代码不正确"). 600150 cancellation (ORDER_ID), 600160/600170 today's and earlier
+//          orders (ORDER_DATE, ORDER_TIME, ORDER_ID, SECU_CODE, SECU_NAME, TRD_ID, PRICE, QTY,
+//          MATCHED_QTY, MATCHED_PRICE, DCL_FLAG "1" sent / "3" filled / "5" cancelled, MARKET),
+//          600180/600190 deals (MATCHED_DATE, MATCHED_TIME, MATCHED_PRICE, MATCHED_QTY,
+//          MATCHED_AMT, TRD_ID, ...), 600200 positions (SECU_CODE, SECU_NAME, MARKET, SHARE_QTY,
+//          SHARE_AVL, CURRENT_COST, MKT_PRICE, MKT_VAL, INCOME_AMT), 600330 allotment numbers,
+//          600340 winning lots (none): the book's answers in the gateway's keys (TRD_ID "0B" /
+//          "0S"; MARKET "1" Shanghai, "0" Shenzhen). A refusal of the book is the header's code
+//          and text.
 //   600360 bank information: one record a currency (EXT_INST kBankId, CURRENCY, BANK_NAME).
 //   600310 bank balance, 600210 bank to securities, 600220 securities to bank, 600230 transfer
 //          query, 600402 withdrawable funds: the header says "0"; the record carries the

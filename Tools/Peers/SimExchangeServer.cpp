@@ -1,5 +1,7 @@
 #include "SimExchangeServer.h"
 
+#include "SimExchangeSearch.h"
+
 #include "MarketBitEncoder.h"
 
 #include "PeerWire.h"
@@ -340,7 +342,17 @@ void SimExchangeServer::install(MarketServer& server, std::shared_ptr<const SimE
       return std::vector<MarketReply>{MarketReply(body(*ex, code, now()))};
     });
   };
-  byCode(2939, &SimExchangeServer::staticDataBody);
+  // Static data of a market code; a code without its market prefix (the six digits alone) is
+  // answered with the list of the securities it names (data type 2943, the search's layout).
+  server.setHandler(2939, [ex, now](const MarketPacket& request) {
+    int32_t pos = 0;
+    std::string code = readCode(request.body, pos);
+    const bool bare = !code.empty() && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!bare) return std::vector<MarketReply>{MarketReply(staticDataBody(*ex, code, now()))};
+    MarketReply reply(SimExchangeSearch::searchBody(*ex, code, false, now()));
+    reply.type = 2943;
+    return std::vector<MarketReply>{reply};
+  });
   byCode(2940, &SimExchangeServer::dynamicDataBody);
   byCode(2204, &SimExchangeServer::buySellBody);
   byCode(2206, &SimExchangeServer::riseFallBody);

@@ -305,7 +305,8 @@ std::vector<TradeBroker> TradePeers::brokers() const {
       {"回环独立证券", 'H', {{5, 10}, {7, 6}},
        {{"quillonbroker", 0, 0, 2}, {web + "/broker/download.html", 0, 0, 1}}},
       {"回环网页证券", 'H', {{5, 11}, {7, 7}}, {{web + "/broker/hall.html?from=quillon", 0, 0, 2}}},
-      {kJzyBroker, 'H', {{5, 9}, {7, 8}}, {}},
+      // The broker HTTP gateway's broker, with its company number at the gateway (JzyGateway).
+      {std::string(kJzyBroker) + "#" + kJzyCompanyId + "X", 'H', {{5, 9}, {7, 8}}, {}},
       {kAffiliatedBroker, 'H', {{5, 1}, {4, 1}, {7, kAffiliatedBrokerId}}, {{"127.0.0.1", gateway, kDeviceOperator, 1}}},
   };
 }

@@ -84,6 +84,8 @@ class TradePeers {
   static constexpr int64_t kHsyBrokerId = 5;
   // The broker of the broker HTTP gateway's channel (its registration leads to the disclaimer).
   static constexpr char kJzyBroker[] = "回环金证云证券";
+  // The broker's company number at the broker HTTP gateway (JzyGateway::kCompanyId).
+  static constexpr char kJzyCompanyId[] = "9001";
   // The affiliated broker's demonstration branch (its name holds "衡远证券"), on the gateway's
   // trade protocol, broker id 9, with one cash account.
   static constexpr char kAffiliatedBroker[] = "衡远证券回环";

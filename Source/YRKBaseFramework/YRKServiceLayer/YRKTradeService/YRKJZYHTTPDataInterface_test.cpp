@@ -331,7 +331,7 @@ TEST(JZYReply, TypedRecordsOnlyFromSuccess) {
 
   const std::string capital =
       R"({"ANSWERS":[{"ANS_MSG_HDR":{"MSG_CODE":0},"ANS_COMM_DATA":[)"
-      R"({"ASSERT_VAL":"510000.00","AVAILABLE":"500000.00","MKT_VAL":10000,"TOTAL_PROFIT":"-12.50"}]}]})";
+      R"({"ASSERT_VAL":"510000.00","AVAILABLE":"500000.00","MKT_VAL":10000,"OUTSTANDING":"-12.50"}]}]})";
   YRKJZYCapitalQueryDataParse funds;
   funds.parseFromData(bytes(capital), fnd::Value());
   EXPECT_EQ(funds.totalVal(), fnd::Value("510000.00"));
@@ -519,7 +519,7 @@ TEST_F(JZYGatewayRoad, OrdersWithinOneSecondAreAllTaken) {
   fnd::ScopedVirtualClock clock;  // time stands still: every order is built in the same second
   std::set<std::string> orders;
   for (int i = 0; i < 2; ++i) {
-    Outcome sold = send(J::makeRequestStockBuyOrSell(std::string("1"), std::string("3"), std::string("600100"),
+    Outcome sold = send(J::makeRequestStockBuyOrSell(std::string("0S"), std::string("1"), std::string("600100"),
                                                      std::string("10.00"), std::string("100")));
     ASSERT_EQ(sold.kind, "success") << sold.reply->msgText();
     orders.insert(sold.reply->ansData().at(0).stringFor("ORDER_ID"));
@@ -528,8 +528,22 @@ TEST_F(JZYGatewayRoad, OrdersWithinOneSecondAreAllTaken) {
   Outcome today = send(J::makeRequestTodayEntrustList());
   ASSERT_EQ(today.kind, "success");
   ASSERT_EQ(today.reply->ansData().count(), 2u);
-  EXPECT_EQ(today.reply->ansData().at(0).stringFor("TRD_ID"), "1");
-  EXPECT_EQ(today.reply->ansData().at(0).stringFor("ORDER_QTY"), "100");
+  // The records in the gateway's keys: the side "0S", the market "1" (Shanghai), the price and
+  // quantity as the pages read them.
+  const fnd::Value first = today.reply->ansData().at(0);
+  EXPECT_EQ(first.stringFor("TRD_ID"), "0S");
+  EXPECT_EQ(first.stringFor("MARKET"), "1");
+  EXPECT_EQ(first.stringFor("QTY"), "100");
+  EXPECT_EQ(first.stringFor("PRICE"), "10.00");
+  const std::string flag = first.stringFor("DCL_FLAG");
+  EXPECT_TRUE(flag == "1" || flag == "3") << flag;  // sent, or filled
+  // A side or market the gateway does not know, or a market that is not the code's exchange,
+  // is refused.
+  for (auto [side, market] : {std::pair{"1", "1"}, std::pair{"0S", "3x"}, std::pair{"0B", "0"}}) {
+    Outcome refused = send(J::makeRequestStockBuyOrSell(std::string(side), std::string(market), std::string("600100"),
+                                                        std::string("10.00"), std::string("100")));
+    EXPECT_EQ(refused.kind, "failure") << side << " " << market;
+  }
 }
 
 TEST_F(JZYGatewayRoad, UnreadableAnswersAreFailures) {

@@ -125,8 +125,9 @@ class YRKJZYCapitalQueryDataParse : public YRKJZYHTTPDataBaseParse {
   FND_CLASS(YRKJZYCapitalQueryDataParse)
 
  public:
-  // The record key of the total profit or loss.
-  static constexpr char kProfitKey[] = "TOTAL_PROFIT";
+  // The record key of the total profit or loss: the key the capital view reads for the
+  // gateway's profit.
+  static constexpr char kProfitKey[] = "OUTSTANDING";
 
   void parseFromData(const fnd::Bytes& data, const fnd::Value& rspData) override;
 

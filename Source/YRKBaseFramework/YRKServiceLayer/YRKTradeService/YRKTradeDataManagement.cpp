@@ -213,6 +213,8 @@ void YRKTradeDataManagement::loginOutTrade() {
     std::lock_guard<std::mutex> lock(mutex_);
     loginTradeName_.clear();
     hsyLoginPublicKey_.clear();
+    // The broker HTTP gateway's session ends with the trade login too.
+    jzyLoginSession_.clear();
     transferAccountData_ = Value();
     // The session id and the password of the account that logged out leave with it.
     tradeLoginInfo_.reset();

@@ -510,6 +510,8 @@ void WTLoginBaseView::submitLogin() {
       data.setYunLoginType(securityCompanyName_.find("金证云") != std::string::npos ? 2 : 1);
       if (data.YunLoginType() == 1)
         if (auto d = delegate()) d->requestOpenPlatformLogin();
+      if (data.YunLoginType() == 2)
+        if (auto d = delegate()) d->requestJZYUserLogin();
       return;
     case Kind::HongKong:
       if (auto hk = dynamic_cast<WTHKTradeLoginView*>(this)) hk->submitHongKong();

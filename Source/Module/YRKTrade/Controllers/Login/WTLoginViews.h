@@ -59,6 +59,8 @@ class WTLoginViewDelegate {
   virtual void sendLoginDProtocol() {}
   // The open trading platform's login of the form (the HSY form of a broker of that platform).
   virtual void requestOpenPlatformLogin() {}
+  // The outside form's login through the broker HTTP gateway (YunLoginType 2).
+  virtual void requestJZYUserLogin() {}
   virtual void changeSecurityCompany(const std::string& brokerName) {}
   virtual void loadSavedTradeAccount(const std::string& brokerName) {}
   virtual void changeTradeAccount(const std::string& account) {}

@@ -282,7 +282,9 @@ void WTTradeLoginController::segmentAction(int64_t index) {
     std::string broker;
     if (!isClickChange_) {
       isClickChange_ = true;
-      broker = getCurrentSecurityName().value_or("");
+      // Without a stored choice the broker an opener named stays (the disclaimer's, the broker
+      // list's): emptied, the page would offer only its add-broker entry.
+      broker = getCurrentSecurityName().value_or(currentSecurityName_);
     } else {
       auto& d = tl::data();
       auto temp = navigationtype_ == tl::kA ? d.ATempTradeAccountInfo() : d.HKTempTradeAccountInfo();

@@ -133,6 +133,8 @@ class WTTradeLoginController : public YRKTradeMainViewController,
   void dProtocolTimeout();
   using WTViewBaseController::requestUserLogin;
   void requestUserLogin() override;
+  // The login through the broker HTTP gateway (WTTradeLoginController+Gateway.cpp).
+  void requestJZYUserLogin() override;
   void saveLoginSuccessAccount();
   void saveOfflineAccount();
   void requestUserLoginSuccessIsPostNotification(const std::shared_ptr<TradeAccountInfo>& account, bool post) override;

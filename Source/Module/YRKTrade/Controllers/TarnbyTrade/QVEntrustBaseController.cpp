@@ -191,6 +191,7 @@ void QVEntrustBaseController::viewWillAppear(bool animated) {
   WTQuickJumpViewController::viewWillAppear(animated);
   decimalPoint_ = -1;
   if (textLength(stockCode_) == 6) HSYStockCode_.clear();
+  if (textLength(stockCode_) == 6) JZYStockCode_.clear();
   showHandedCode(stockCode_);
 }
 
@@ -258,6 +259,8 @@ void QVEntrustBaseController::requestQuote(const std::string& code,
     requestPlatformQuote(code);
     return;
   }
+  // The gateway's quote is the market's: static data (or the code's list first), then levels.
+  if (channel() == Channel::Gateway) return requestStaticData();
   if (channel() != Channel::Socket) return;
   entrustModel_->requestQuote(*this, code, std::move(onQuote));
 }
@@ -299,6 +302,7 @@ void QVEntrustBaseController::requestStaticData() {
       {},
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
+        if (page && channel() == Channel::Gateway) return page->jzyStaticDataAnswered(reply);
         auto data = reply.objectAs<MRDPackageData2939>();
         if (!page || !data) return;
         page->stkType_ = data->type();
@@ -319,7 +323,7 @@ void QVEntrustBaseController::requestStaticData() {
 
 void QVEntrustBaseController::requestMarketFormHQ() {
   if (!nameField_ || nameField_->text().empty()) return;
-  const std::string code = marketPrefix() + codeField_->text();
+  const std::string code = channel() == Channel::Gateway ? JZYStockCode_ : marketPrefix() + codeField_->text();
   CMLOG(CMLogLevelDebug, "查询代码：%@", code);
   std::weak_ptr<QVEntrustBaseController> weak = sharedAs<QVEntrustBaseController>();
   socketHelper_->sendRequestCompletionSuccessFailure(
@@ -335,6 +339,7 @@ void QVEntrustBaseController::requestMarketFormHQ() {
         }
         page->entrustPriceView_->setPriceDataByHQ2940(data->sellData(), data->buyData(), page->priceField_->digit(),
                                                       fnd::format("%f", page->lastClosePrice_));
+        if (channel() == Channel::Gateway && page->priceField_->text().empty()) page->initJZYPriceData(*data);
         if (channel() == Channel::Socket) page->setpriceSynchronousWithHQ();
       },
       {});

@@ -30,6 +30,14 @@
 // form of this family is in front, a 5-second timer asks the levels again. Failures change
 // nothing (a static-data failure leaves the decimals unknown).
 //
+// The quote on the broker HTTP gateway channel (YunLoginType 2): the market's static data of the
+// bare code answers with the securities of those digits; the first Shanghai or Shenzhen share
+// (type 1 or 16) names the market code (JZYStockCode), whose static data sets the decimals, the
+// limits, the previous close and the name (at the security's decimals: a mend of the two fixed
+// decimals), then the levels, whose first answer with the price field empty gives the default
+// price (buy: the ask 1, sell: the bid 1; else the latest, else the opening price; a quick-trade
+// hand-over price wins) and asks the available quantity (QVEntrustGateway.cpp).
+//
 // The code field: a text change with fewer than six characters, or while it is not edited,
 // clears the form but the code; six end editing and ask the quote; more are cut to six and ask
 // nothing. Quantity and price changes recompute the value line ("￥%0.3f" of quantity × price,
@@ -65,6 +73,8 @@
 #include "YRKSocketDataRequest.h"
 
 namespace yrk {
+
+class MRDPackageData2940;
 
 extern template class WTOrderFormBase<WTQuickJumpViewController>;
 extern template class WTQuotedOrderForm<WTQuickJumpViewController>;
@@ -105,6 +115,15 @@ class QVEntrustBaseController : public WTQuotedOrderForm<WTQuickJumpViewControll
 
   // Reloads the positions under the form.
   virtual void requestHoldList() {}
+
+  // ---- the broker HTTP gateway's quote (QVEntrustGateway.cpp) ----
+  // The static data of one market code ("SH"/"SZ" and the six digits).
+  void requestJZYStaticData(const std::string& marketCode);
+  // The default price from a levels answer: the side's best level, else the latest, else the
+  // opening price, at the security's decimals; a quick-trade hand-over price wins.
+  void initJZYPriceData(const MRDPackageData2940& data);
+  const std::string& JZYStockCode() const { return JZYStockCode_; }
+  int32_t stkType() const { return stkType_; }
 
   // The exchange prefix of an account type: 2, 4, 6, 8, 9, 10 "SZ"; 3, 5, 7 "SH"; else "".
   static std::string prefixWithExchangeCode(const std::string& accountType);
@@ -163,6 +182,10 @@ class QVEntrustBaseController : public WTQuotedOrderForm<WTQuickJumpViewControll
   std::string HSYStockCode_;
   float hsyLimitUp_ = 0, hsyLimitDown_ = 0, hsyCurrentPrice_ = 0;
 
+  // A static-data answer on the gateway channel: the security's static data (limits, previous
+  // close, name, market code; then the levels), or the list a bare code is answered with.
+  void jzyStaticDataAnswered(const fnd::Value& reply);
+
  private:
   std::shared_ptr<ui::Label> upLimitTitle_, downLimitTitle_, upLimitLabel_, downLimitLabel_;
   std::shared_ptr<ui::Button> upLimitButton_, downLimitButton_;
@@ -182,6 +205,8 @@ class QVEntrustBaseController : public WTQuotedOrderForm<WTQuickJumpViewControll
   bool noNeedRefreshPrice_ = false;
   // A levels reply came before the decimals and was set aside: asked again once they come.
   bool levelsAwaitDigits_ = false;
+  // The gateway's market code of the security, found by the static data.
+  std::string JZYStockCode_;
 };
 
 }  // namespace yrk

@@ -56,7 +56,8 @@ void QVEntrustPositionsPage::loadUIData() {
   const double y = formBottom() + 10;
   const gfx::Rect frame{0, y, screen.width(), screen.height() - y - 44 - WTMenuBases::statusBarHeight()};
   auto self = sharedAs<QVEntrustPositionsPage>();
-  if (wantsGrid()) {
+  // The grid's columns name the trade protocol's fields: the gateway's records go to the list.
+  if (wantsGrid() && channel() != Channel::Gateway) {
     stockTop10GridView_ = WTGridView::initWithFrame(frame, "11147", true);
     stockTop10GridView_->setTop10buysell(true);
     stockTop10GridView_->setDelegate(std::static_pointer_cast<WTGridViewDelegate>(self));
@@ -162,6 +163,7 @@ void QVEntrustPositionsPage::requestPageDataNum(int32_t start, int32_t) {
     requestPlatformPositions();
     return;
   }
+  if (channel() == Channel::Gateway) return requestJZYPositions();
   if (channel() != Channel::Socket) return;
   const bool grid = wantsGrid() && stockTop10GridView_;
   if (grid && start == 0) stockTop10GridView_->resetPosition();
@@ -210,6 +212,7 @@ void QVEntrustBuyController::requestAvailableAmount() {
     requestPlatformAvailable();
     return;
   }
+  if (channel() == Channel::Gateway) return requestJZYAvailableAmount();
   if (channel() != Channel::Socket || !readyForAvailable()) return;
   auto holder = WTDataHelper::getShareholderByIndex(accountField()->selectedRow());
   std::weak_ptr<QVEntrustBuyController> weak = sharedAs<QVEntrustBuyController>();
@@ -230,6 +233,7 @@ void QVEntrustBuyController::sendOrder(const WTEntrustOrder& order, bool first) 
     sendPlatformOrder(kSuccessTag);
     return;
   }
+  if (channel() == Channel::Gateway) return submitJZYOrder();
   if (channel() != Channel::Socket) return;
   lastOrder_ = order;
   std::weak_ptr<QVEntrustBuyController> weak = sharedAs<QVEntrustBuyController>();
@@ -287,6 +291,7 @@ void QVEntrustSellController::requestAvailableAmount() {
     requestPlatformAvailable();
     return;
   }
+  if (channel() == Channel::Gateway) return requestJZYAvailableAmount();
   if (channel() != Channel::Socket || !readyForAvailable()) return;
   auto holder = WTDataHelper::getShareholderByIndex(accountField()->selectedRow());
   std::weak_ptr<QVEntrustSellController> weak = sharedAs<QVEntrustSellController>();
@@ -301,6 +306,7 @@ void QVEntrustSellController::requestEntrust() {
     sendPlatformOrder(kPlatformSuccessTag);
     return;
   }
+  if (channel() == Channel::Gateway) return submitJZYOrder();
   if (channel() != Channel::Socket) return;
   std::weak_ptr<QVEntrustSellController> weak = sharedAs<QVEntrustSellController>();
   entrustModel().submitOrder(

@@ -46,6 +46,14 @@
 // ("error_info", else "error_description"; an expired token asks for a new login) and keeps the
 // form; an answer that cannot be read, a transport failure or no answer within the platform's
 // time-out leaves the outcome unknown, said so, and nothing is sent again.
+//
+// On the broker HTTP gateway channel (YunLoginType 2; QVEntrustGateway.cpp): the available
+// quantity is the gateway's maximum (600130 with the market type of the security, "0B" / "0S",
+// the code and the price; "TRD_QTY"); the order is 600140 with the same side and market, the
+// code, price and quantity, answered with its "ORDER_ID" as the contract number ("确认", the form
+// cleared); a refusal shows the gateway's text (an expired "SESSION" asks for a new login) and a
+// lost answer the unknown outcome, both over the kept form; the positions (600200) always fill
+// the list, largest MKT_VAL first, and a row's tap takes its SECU_CODE.
 // Main thread; answers do nothing once the page is gone.
 
 #include <cstdint>
@@ -119,6 +127,14 @@ class QVEntrustPositionsPage : public QVEntrustBaseController,
   void requestPlatformAvailable();
   // The form's order; the success notice with `tag` and its button "确认".
   void sendPlatformOrder(int64_t successTag);
+  // ---- the broker HTTP gateway (QVEntrustGateway.cpp) ----
+  // The maximum quantity of the side (600130): "可买%@股" / "可卖%@股", "-" and 0 without one.
+  void requestJZYAvailableAmount();
+  // The order of the side (600140): its contract number ("确认", tag 3) and the form cleared;
+  // a refusal's text, or for a lost answer the unknown outcome, over the kept form.
+  void submitJZYOrder();
+  // The positions (600200), largest market value (MKT_VAL) first.
+  void requestJZYPositions();
 
  private:
   std::shared_ptr<WTPositionListView> stockGridView_;

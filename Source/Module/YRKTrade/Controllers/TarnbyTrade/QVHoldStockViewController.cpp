@@ -68,7 +68,8 @@ void QVHoldStockViewController::loadUIData() {
   view()->addSubview(holdInfoView_);
 
   const gfx::Rect listFrame{0, 200, W, screen.height() - 200 - 44 - WTMenuBases::statusBarHeight()};
-  if (QVEntrustPositionsPage::wantsGrid()) {
+  // The grid's columns name the trade protocol's fields: the HTTP channels' records go to the list.
+  if (QVEntrustPositionsPage::wantsGrid() && QVEntrustBaseController::channel() == QVEntrustBaseController::Channel::Socket) {
     stockTop10GridView_ = WTGridView::initWithFrame(listFrame, "11147", true);
     stockTop10GridView_->setTop10hold(true);
     stockTop10GridView_->setDelegate(std::static_pointer_cast<WTGridViewDelegate>(self));
@@ -147,6 +148,7 @@ void QVHoldStockViewController::requestCapital() {
     requestPlatformCapital();
     return;
   }
+  if (QVEntrustBaseController::channel() == QVEntrustBaseController::Channel::Gateway) return requestJZYCapital();
   std::weak_ptr<QVHoldStockViewController> weak = sharedAs<QVHoldStockViewController>();
   queryModel_->requestCapital(
       *this,
@@ -182,6 +184,7 @@ void QVHoldStockViewController::requestPageDataNum(int32_t start, int32_t) {
     requestPlatformPositions();
     return;
   }
+  if (QVEntrustBaseController::channel() == QVEntrustBaseController::Channel::Gateway) return requestJZYPositions();
   if (start == 0 && stockTop10GridView_) stockTop10GridView_->resetPosition();
   std::weak_ptr<QVHoldStockViewController> weak = sharedAs<QVHoldStockViewController>();
   // The count goes out as 0: every position the server holds from the start.
@@ -203,16 +206,22 @@ void QVHoldStockViewController::openOrderPage(int32_t busSellType, const std::st
 }
 
 void QVHoldStockViewController::openQuote(const std::string& name, const std::string& code) {
+  openQuoteOf(name, quoteCode(code));
+}
+
+void QVHoldStockViewController::openQuoteOf(const std::string& name, const std::string& marketCode) {
   auto item = std::make_shared<YRKStockListItem>();
   item->setName(name);
-  item->setCode(quoteCode(code));
+  item->setCode(marketCode);
   item->setType(1);
   if (auto container = YRKTrendManager::trendForMinuteFrom(1)) container->resetWithStockListCurrentCode({item}, item->code());
 }
 
 void QVHoldStockViewController::positionActionData(int32_t action, const fnd::Value& record) {
-  const bool platform = QVEntrustBaseController::channel() == QVEntrustBaseController::Channel::Platform;
-  const std::string code = WTDataHelper::recordText(record[platform ? "stock_code" : "1036"]);
+  const auto channel = QVEntrustBaseController::channel();
+  const bool platform = channel == QVEntrustBaseController::Channel::Platform;
+  const bool gateway = channel == QVEntrustBaseController::Channel::Gateway;
+  const std::string code = WTDataHelper::recordText(record[platform ? "stock_code" : gateway ? "SECU_CODE" : "1036"]);
   const std::string name = WTDataHelper::recordText(record[platform ? "stock_name" : "1037"]);
   switch (action) {
     case kBuy: openOrderPage(0, code); break;
@@ -220,14 +229,11 @@ void QVHoldStockViewController::positionActionData(int32_t action, const fnd::Va
     case kQuote:
       if (platform) {
         const std::string type = WTDataHelper::recordText(record["exchange_type"]);
-        const std::string prefix = type == "2" ? "SZ" : type == "1" ? "SH" : "";
-        if (auto container = YRKTrendManager::trendForMinuteFrom(1)) {
-          auto item = std::make_shared<YRKStockListItem>();
-          item->setName(name);
-          item->setCode(prefix + code);
-          item->setType(1);
-          container->resetWithStockListCurrentCode({item}, item->code());
-        }
+        openQuoteOf(name, (type == "2" ? "SZ" : type == "1" ? "SH" : "") + code);
+        break;
+      }
+      if (gateway) {
+        openGatewayQuote(record);
         break;
       }
       openQuote(name, code);

@@ -29,6 +29,10 @@
 // their "income_balance" ("%0.3f") the renminbi profit. Failures show nothing (an expired token
 // asks for a new login); the positions are asked after the capital whatever its answer. A row's
 // codes are "stock_code" and "stock_name"; "行情" takes the exchange of "exchange_type" (1 SH, 2 SZ).
+// On the broker HTTP gateway channel (YunLoginType 2) the capital is 600120 and the positions
+// 600200, in the gateway's keys (SECU_CODE, SECU_NAME, MKT_VAL, ...); they always fill the list
+// (the grid's columns name the trade protocol's fields), a failed request shows nothing, and a
+// row's "行情" puts the exchange of its MARKET before the code (0/2 SZ, 1/3 SH).
 // Main thread; answers do nothing once the page is gone.
 
 #include <cstdint>
@@ -81,6 +85,9 @@ class QVHoldStockViewController : public WTQuickJumpViewController,
   static std::string quoteCode(const std::string& code);
   // The sum of the platform's positions' "income_balance" as the renminbi profit shows it.
   static std::string platformProfitText(const fnd::Value& records);
+  // The stock page code of a gateway position: "SZ" for MARKET 0 or 2, "SH" for 1 or 3, else
+  // the bare code.
+  static std::string gatewayQuoteCode(const fnd::Value& record);
 
   const fnd::Value& capitalDict() const { return capitalDict_; }
   const std::shared_ptr<HoldView>& holdInfoView() const { return holdInfoView_; }
@@ -97,6 +104,15 @@ class QVHoldStockViewController : public WTQuickJumpViewController,
   void openQuote(const std::string& name, const std::string& code);
   void requestPlatformCapital();
   void requestPlatformPositions();
+  void openQuoteOf(const std::string& name, const std::string& marketCode);
+  // ---- the broker HTTP gateway (QVHoldStockGateway.cpp) ----
+  // The capital (600120, "0"): every record filed under "0", the last one shown; then the
+  // positions, also after a failure.
+  void requestJZYCapital();
+  // The positions (600200) in the list, largest market value (MKT_VAL) first; a failure keeps
+  // the rows.
+  void requestJZYPositions();
+  void openGatewayQuote(const fnd::Value& record);
 
   std::shared_ptr<TradeQueryModel> queryModel_;
   std::shared_ptr<HoldView> holdInfoView_;

@@ -1,6 +1,7 @@
 #include "AffiliatedTour.h"
 
 #include "DLDataManagement.h"
+#include "Foundation/UserDefaults.h"
 #include "QVChangeAccountPass.h"
 #include "QVEntrustPages.h"
 #include "QVHoldStockViewController.h"
@@ -32,6 +33,7 @@ bool typeInto(YRKTourWalker& walker, const char* identifier, const std::string& 
 bool openBrokerList(YRKTourWalker& walker);
 bool tapBroker(YRKTourWalker& walker, const std::string& name);
 bool pageIsKind(YRKTourWalker& walker, const char* className);
+bool openDisclaimer(YRKTourWalker& walker);
 }  // namespace trade_tour_detail
 
 namespace affiliated_tour_detail {
@@ -289,6 +291,61 @@ bool platformBuyToContractNumber(YRKTourWalker& walker) {
   }, 20);
 }
 
+// The broker HTTP gateway's broker: the registration, the disclaimer's "阅读并同意", then its
+// login page with jzy8001 / 666888: the affiliated menu.
+bool logInOverGateway(YRKTourWalker& walker) {
+  if (!ttd::openDisclaimer(walker)) return false;
+  if (!walker.waitUntil([&] { return walker.driver().findText("阅读并同意") != nullptr; }, 20) ||
+      !walker.tapIdentifier("DisclaimerAgree"))
+    return false;
+  std::shared_ptr<WTTradeLoginController> login;
+  walker.waitUntil([&] { return std::dynamic_pointer_cast<WTTradeLoginController>(walker.page()) != nullptr; }, 10);
+  if (!walker.waitUntil([&] {
+        ttd::closeNotices(walker);
+        login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
+        return login && login->loginView() && login->loginView()->passwordField() && ttd::noProgressShows();
+      }, 20))
+    return false;
+  auto view = login->loginView();
+  view->tradeAccountField()->textField()->setText("jzy8001");
+  view->passwordField()->setText("666888");
+  if (!walker.driver().tap(*view->loginButton())) return false;
+  return walker.waitUntil([&] {
+    ttd::closeNotices(walker);
+    return menuOnTop(walker) != nullptr && ttd::noProgressShows();
+  }, 30);
+}
+
+// Over the gateway: "买入" from the menu, 600100 quoted, 100 shares confirmed, the contract
+// number shown and put away, then the bar's "持仓" listing the account's positions.
+bool gatewayBuyToPositions(YRKTourWalker& walker) {
+  if (!logInOverGateway(walker)) return false;
+  auto menu = menuOnTop(walker);
+  if (!menu || menu->iconButtons().empty() || !walker.driver().tap(*menu->iconButtons()[0])) return false;
+  walker.waitUntil([&] { return std::dynamic_pointer_cast<QVEntrustBuyController>(walker.page()) != nullptr; }, 5);
+  auto page = std::dynamic_pointer_cast<QVEntrustBuyController>(walker.page());
+  if (!page || !ttd::typeInto(walker, "QVCode", "600100")) return false;
+  if (!walker.waitUntil([&] {
+        return !page->JZYStockCode().empty() && !page->availableAmountField()->text().empty() &&
+               !page->entrustPriceView()->priceLabels()[4]->text().empty() && ttd::noProgressShows();
+      }, 20))
+    return false;
+  page->amountField()->setText("100");
+  page->setRMBContent();
+  if (!walker.driver().tap(*page->submitBtn())) return false;
+  auto confirm = ttd::alertPanel(walker);
+  if (!confirm || confirm->title() != "买入确认" || !walker.tapTextIn(*confirm, "确定")) return false;
+  auto done = waitForAlert(walker, "提示信息", "合同号为");
+  if (!done || !walker.tapTextIn(*done, "确认")) return false;
+  walker.waitUntil([&] { return !walker.driver().isAlertShown(); }, 2);
+  if (!page->segmentedControl() || !walker.tapTextIn(*page->segmentedControl(), "持仓", 5)) return false;
+  return walker.waitUntil([&] {
+    auto hold = std::dynamic_pointer_cast<QVHoldStockViewController>(walker.page());
+    return hold && hold->stockGridView() && hold->stockGridView()->datas().count() > 0 && ttd::noProgressShows();
+  }, 20);
+}
+
+
 }  // namespace affiliated_tour_detail
 
 void registerAffiliatedTourSteps(YRKTour& tour) {
@@ -327,6 +384,18 @@ void registerAffiliatedTourSteps(YRKTour& tour) {
               if (!done || done->message().find("委托请求提交成功。合同号为：") == std::string::npos)
                 return "no contract number shows";
               return d::ttd::showsThenForgets(walker, "QVEntrustBuyController");
+            }});
+  tour.add({"trade-affiliated-jzy-buy", 849, d::gatewayBuyToPositions, [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<QVHoldStockViewController>(walker.page());
+              if (!page) return "the positions page is not on top after the gateway's buy";
+              const fnd::Value row = page->stockGridView()->datas().at(0);
+              if (row.stringFor("SECU_CODE").empty() || row.stringFor("SECU_NAME").empty())
+                return "the gateway's positions are not listed";
+              const std::string wrong = d::ttd::showsThenForgets(walker, "QVHoldStockViewController");
+              // The disclaimer's phone binding too, so that the registration is walked again.
+              fnd::UserDefaults::standard().removeObjectForKey("回环金证云证券JZYPhoneNO");
+              fnd::UserDefaults::standard().synchronize();
+              return wrong;
             }});
   // A resting buy placed, the menu's "撤单": the order listed, confirmed and cancelled.
   tour.add({"trade-affiliated-cancel", 845,

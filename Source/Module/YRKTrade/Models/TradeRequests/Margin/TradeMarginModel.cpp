@@ -114,13 +114,13 @@ fnd::Value mainCapitalRecord(const fnd::Value& records) {
   return records.at(0);
 }
 
-fnd::Value orderByMarketValue(const fnd::Value& records, bool hasMarketValueColumn) {
+fnd::Value orderByMarketValue(const fnd::Value& records, bool hasMarketValueColumn, const char* key) {
   if (!hasMarketValueColumn || !records.isArray()) return records;
   std::vector<fnd::Value> placed;
   for (const fnd::Value& r : records.items()) {
-    const double value = trade_margin_model::number(r["1065"]);
+    const double value = trade_margin_model::number(r[key]);
     auto at = placed.begin();
-    while (at != placed.end() && trade_margin_model::number((*at)["1065"]) > value) ++at;
+    while (at != placed.end() && trade_margin_model::number((*at)[key]) > value) ++at;
     placed.insert(at, r);
   }
   fnd::Value out = fnd::Value::array();

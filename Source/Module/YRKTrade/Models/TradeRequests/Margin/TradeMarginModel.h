@@ -79,8 +79,9 @@ fnd::Value mainCapitalRecord(const fnd::Value& records);
 // The positions grid's order: by market value (1065) as a number, largest first, a record
 // placed before the first placed one whose value is not above its own (so among equals the
 // later comes first). A record without 1065 counts as 0 and is kept (the grid shows every
-// position); without a 1065 column the records keep their order.
-fnd::Value orderByMarketValue(const fnd::Value& records, bool hasMarketValueColumn);
+// position); without a 1065 column the records keep their order. `key` names the value in
+// records of another channel ("MKT_VAL" of the broker HTTP gateway).
+fnd::Value orderByMarketValue(const fnd::Value& records, bool hasMarketValueColumn, const char* key = "1065");
 // The confirmation's warning line of a side, or "": the price above the limit-up first, then
 // below the limit-down, then the quantity above the maximum. A limit that is no positive number
 // ("--" before a quote, or with repayment quick types) warns of nothing.

@@ -4,6 +4,7 @@
 // phone and nickname, each checked by the servers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "AccountCrypto.h"
@@ -85,6 +86,7 @@ class LotteryAccountRoads : public test::AccountLoopbackTest {
     nav = std::make_shared<ui::NavigationController>(host);
     ui::setRootViewController(*window, nav);
     fnd::RunLoop::main().runUntilIdle();
+    toastBase = ui::ToastCenter::shared().shownTexts().size();
   }
   void TearDown() override {
     YRKLotteryBaseViewController::setPayPages(nullptr);
@@ -99,9 +101,11 @@ class LotteryAccountRoads : public test::AccountLoopbackTest {
     test::AccountLoopbackTest::TearDown();
   }
   void pass(double seconds) { net.clock->clock().advanceStepwise(seconds); }
+  // Whether `text` was toasted in this test (the centre keeps the toasts of earlier tests too).
   bool toastShown(const std::string& text) {
     auto& toasts = ui::ToastCenter::shared();
-    std::vector<std::string> all = toasts.shownTexts();
+    const auto& shown = toasts.shownTexts();
+    std::vector<std::string> all(shown.begin() + static_cast<std::ptrdiff_t>(std::min(toastBase, shown.size())), shown.end());
     all.push_back(toasts.currentText());
     for (const auto& t : toasts.queuedTexts()) all.push_back(t);
     for (const auto& t : all)
@@ -125,6 +129,7 @@ class LotteryAccountRoads : public test::AccountLoopbackTest {
   std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
   std::shared_ptr<HostPage> host;
   std::shared_ptr<ui::NavigationController> nav;
+  size_t toastBase = 0;
 };
 
 TEST_F(LotteryAccountRoads, AnAlipayRechargeCountsOnceTheBalanceShowsIt) {

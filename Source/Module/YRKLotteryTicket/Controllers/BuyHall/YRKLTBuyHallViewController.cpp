@@ -600,17 +600,7 @@ void YRKLTBuyHallViewController::AdvertisementViewSelectedAtIndex(AdvertisementV
 }
 
 void YRKLTBuyHallViewController::followAdvertisementLink(const std::string& link) {
-  if (link.empty()) return;
-  if (link.rfind("33?", 0) == 0) {
-    YRKLTRedirectHandler::openOutside(link.substr(3));
-    return;
-  }
-  auto nav = navigationController();
-  if (!nav) return;
-  auto browser = CMViewController::create<YRKLTBrowserViewController>();
-  browser->loadUrl(link);
-  nav->pushViewController(browser, true);
-  browser->setTabBarDisplayStatus();
+  YRKLTBrowserViewController::followAdvertisementLink(navigationController(), link);
 }
 
 }  // namespace yrk

@@ -536,15 +536,7 @@ void YRKLTInfoDetailViewController::jumpToAdvisment() {
   if (advIndex_ < 0 || advIndex_ >= static_cast<int64_t>(advImageArray_.count())) return;
   auto ad = advImageArray_[static_cast<size_t>(advIndex_)].objectAs<AdDataItem>();
   const std::string link = ad && ad->adlink().isString() ? ad->adlink().str() : std::string();
-  if (link.empty()) return;
-  if (link.rfind("33?", 0) == 0) {
-    YRKLTRedirectHandler::openOutside(link.substr(3));
-    return;
-  }
-  auto browser = CMViewController::create<YRKLTBrowserViewController>();
-  browser->loadUrl(link);
-  if (auto nav = navigationController()) nav->pushViewController(browser, true);
-  browser->setTabBarDisplayStatus();
+  YRKLTBrowserViewController::followAdvertisementLink(navigationController(), link);
 }
 
 void YRKLTInfoDetailViewController::closeAdAction() {

@@ -198,6 +198,20 @@ void YRKLTBrowserViewController::barButtonAction(int64_t tag) {
   }
 }
 
+void YRKLTBrowserViewController::followAdvertisementLink(const std::shared_ptr<ui::NavigationController>& nav,
+                                                         const std::string& link) {
+  if (link.empty()) return;
+  if (link.rfind("33?", 0) == 0) {
+    YRKLTRedirectHandler::openOutside(link.substr(3));
+    return;
+  }
+  if (!nav) return;
+  auto browser = CMViewController::create<YRKLTBrowserViewController>();
+  browser->loadUrl(link);
+  nav->pushViewController(browser, true);
+  browser->setTabBarDisplayStatus();
+}
+
 void YRKLTBrowserViewController::loadUrl(const std::string& url) {
   urlString_ = url;
   auto& app = ui::Application::sharedApplication();

@@ -39,6 +39,7 @@
 
 namespace ui {
 class Button;
+class NavigationController;
 class View;
 }  // namespace ui
 
@@ -79,6 +80,9 @@ class YRKLTBrowserViewController : public YRKLotteryBaseViewController, public u
   void backAction();
   void barButtonAction(int64_t tag);
   void loadUrl(const std::string& url);
+  // An advertisement's link: nothing when empty; after "33?" the rest opens outside the
+  // application (YRKLTRedirectHandler::openOutside); any other in a new browser pushed on `nav`.
+  static void followAdvertisementLink(const std::shared_ptr<ui::NavigationController>& nav, const std::string& link);
 
   // ---- the web view's delegate ----
   bool webViewShouldStartLoadWithRequest(ui::WebView& webView, const ui::URLRequest& request,

@@ -3,9 +3,7 @@
 #include "CMLogMessage.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Dispatch.h"
-#include "Foundation/Reachability.h"
 #include "UIKit/Screen.h"
-#include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "Foundation/Text.h"
@@ -198,66 +196,12 @@ void YRKLTTimesDetailViewController::barButtonAction(ui::Control& button) {
   if (button.tag() != kShareButtonTag) return;
   auto window = view()->window();
   if (!window) return;
-  const gfx::Rect screen = window->bounds();
-  if (!shareView_) {
-    shareView_ = std::make_shared<YRKShareView>(gfx::Rect{0, screen.height() - 187, screen.width(), 187}, 0);
-    shareView_->setDelegate(this);
-    shareView_->setHidden(true);
-  }
-  if (!shareView_->superview()) window->addSubview(shareView_);
-  shareView_->setHidden(!shareView_->isHidden());
-  if (shareView_->isHidden()) {
-    if (auto cover = window->viewWithTag(YRKLTUIUtil::kCoverViewTag)) cover->removeFromSuperview();
-    return;
-  }
-  auto cover = YRKLTUIUtil::coverViewWithFrame(screen);
-  std::weak_ptr<YRKLTTimesDetailViewController> weak = sharedAs<YRKLTTimesDetailViewController>();
-  ui::addGestureRecognizer(*cover, std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
-    if (auto self = weak.lock()) self->handleTouch();
-  }));
-  window->addSubview(cover);
-  window->bringSubviewToFront(shareView_.get());
+  if (!share_) share_ = YRKLTScreenShare::create([] { return std::string(kShareText); }, "LotteryWebServer");
+  share_->toggle(*window);
 }
 
 void YRKLTTimesDetailViewController::handleTouch() {
-  if (!shareView_ || shareView_->isHidden()) return;
-  shareView_->setHidden(true);
-  if (auto window = shareView_->window())
-    if (auto cover = window->viewWithTag(YRKLTUIUtil::kCoverViewTag)) cover->removeFromSuperview();
-}
-
-void YRKLTTimesDetailViewController::onShareButtons(ui::Button& button) {
-  ui::ToastCenter::shared().clear();
-  handleTouch();
-  const int64_t tag = button.tag();
-  std::weak_ptr<YRKLTTimesDetailViewController> weak = sharedAs<YRKLTTimesDetailViewController>();
-  fnd::DispatchQueue::mainQueue().async([weak, tag] {
-    if (auto self = weak.lock()) self->doShareAction(tag);
-  });
-}
-
-void YRKLTTimesDetailViewController::doShareAction(int64_t tag) {
-  if (!shareView_) return;
-  switch (tag) {
-    case YRKShareView::kWeibo: {
-      const std::string host = YRKConfiguredSetting("ReachabilityHost").stringValue();
-      if (!fnd::Reachability::reachabilityWithHostName(host)->isReachable()) {
-        ui::ToastCenter::shared().show("无网络链接，请检查网络");
-        return;
-      }
-      const std::string link = YRKConfiguredSetting("LotteryWebServer").stringValue();
-      shareView_->shareByWeiboWithTextImage(fnd::format("%@ %@", std::string(kShareText), link),
-                                            YRKShareView::imageViewFromFullScreen());
-      break;
-    }
-    case YRKShareView::kWXTimeline: shareView_->shareByWXTimeline(YRKShareView::imageViewFromFullScreen()); break;
-    case YRKShareView::kWXSession: shareView_->shareByWXSession(YRKShareView::imageViewFromFullScreen()); break;
-    default: break;
-  }
-}
-
-void YRKLTTimesDetailViewController::finishedByWeiXin(const std::string& message) {
-  ui::ToastCenter::shared().show(message, 3);
+  if (share_) share_->hide();
 }
 
 std::shared_ptr<YRKLTAnnouncementBaseInfo> YRKLTTimesDetailViewController::detail() const {
@@ -359,9 +303,10 @@ void YRKLTTimesDetailViewController::receiveLowMemoryWarning() {
     table_->removeFromSuperview();
     table_.reset();
   }
-  if (shareView_) {
-    shareView_->removeFromSuperview();
-    shareView_.reset();
+  if (share_) {
+    share_->hide();
+    if (auto panel = share_->shareView()) panel->removeFromSuperview();
+    share_.reset();
   }
   UIViewController_HUD::destroyHUD(*this);
 }

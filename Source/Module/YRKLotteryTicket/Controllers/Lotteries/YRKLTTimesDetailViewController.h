@@ -10,12 +10,8 @@
 // part is an empty draw (its table with empty texts and zeros); a reply that never comes ends
 // with the indicator's own time-out message.
 //
-// Share ("分享", the right bar button, tag 99999): the share panel (made on the first tap, over the
-// window, with a half-black cover whose tap closes it) toggles; a panel button closes it and, on
-// the next turn of the run loop, shares a capture of the screen: 2000 to a WeChat chat, 2001 to
-// WeChat Moments, 2002 to Weibo with the text and the lottery site's link (setting
-// "LotteryWebServer") when the reachability probe of the setting "ReachabilityHost" reports the
-// network reachable, else the toast "无网络链接，请检查网络". Other buttons only close the panel.
+// Share ("分享", the right bar button, tag 99999): the share panel of YRKLTScreenShare toggles; a
+// Weibo share sends kShareText and the lottery site's link (setting "LotteryWebServer").
 //
 // Bet: the game's selection page is found by its class name in the shared class registry and
 // presented in a navigation controller of its own; while the selection pages are not registered
@@ -28,7 +24,7 @@
 
 #include "UIKit/TableView.h"
 #include "YRKLotteryBaseViewController.h"
-#include "YRKShareView.h"
+#include "YRKLTScreenShare.h"
 
 namespace yrk {
 
@@ -54,8 +50,7 @@ class YRKLTDrawDetailGridView : public ui::View {
 
 class YRKLTTimesDetailViewController : public YRKLotteryBaseViewController,
                                        public ui::TableViewDataSource,
-                                       public ui::TableViewDelegate,
-                                       public YRKShareViewDelegate {
+                                       public ui::TableViewDelegate {
   FND_CLASS(YRKLTTimesDetailViewController)
 
  public:
@@ -85,10 +80,7 @@ class YRKLTTimesDetailViewController : public YRKLotteryBaseViewController,
   // ---- share ----
   void barButtonAction(ui::Control& button);
   void handleTouch();
-  void doShareAction(int64_t tag);
-  void onShareButtons(ui::Button& button) override;
-  void finishedByWeiXin(const std::string& message) override;
-  const std::shared_ptr<YRKShareView>& shareView() const { return shareView_; }
+  std::shared_ptr<YRKShareView> shareView() const { return share_ ? share_->shareView() : nullptr; }
   const std::shared_ptr<ui::Button>& shareButton() const { return shareButton_; }
 
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override;
@@ -106,7 +98,7 @@ class YRKLTTimesDetailViewController : public YRKLotteryBaseViewController,
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<ui::Button> betButton_;
   std::shared_ptr<ui::Button> shareButton_;
-  std::shared_ptr<YRKShareView> shareView_;
+  std::shared_ptr<YRKLTScreenShare> share_;
   mutable std::mutex mutex_;
   std::shared_ptr<YRKLTAnnouncementBaseInfo> detail_;
   std::string failure_;

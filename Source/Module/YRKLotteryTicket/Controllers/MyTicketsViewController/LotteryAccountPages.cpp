@@ -17,11 +17,13 @@
 #include "YRKLTMyLotteryViewController.h"
 #include "YRKLTMyTicketsWelcomeViewController.h"
 #include "YRKLTPaymentViewController.h"
+#include "YRKLTPhonePages.h"
 #include "YRKLTPrizePages.h"
 #include "YRKLTRechargeViewController.h"
 #include "YRKLTSafeCenterViewController.h"
 #include "YRKLTVerifierPhoneNumberViewController.h"
 #include "YRKLTWithdrawalViewController.h"
+#include "YRKLTUIUtil.h"
 #include "YRKProjectContext.h"
 #include "YRKTour.h"
 
@@ -53,7 +55,15 @@ std::shared_ptr<YRKLTMyLotteryViewController> myLottery(YRKTourWalker& walker) {
   return nullptr;
 }
 
+// A share panel an earlier step left over the window goes first, by a tap on its cover.
+void closeSharePanel(YRKTourWalker& walker) {
+  auto cover = ui::test::find(ui::test::Query::withTag(YRKLTUIUtil::kCoverViewTag));
+  if (!cover || !walker.driver().tap(*cover)) return;
+  walker.settle();
+}
+
 bool openMyLottery(YRKTourWalker& walker) {
+  closeSharePanel(walker);
   // The lottery module's entry: its root tab where the root shows one, else the module switch
   // the lottery links of the stock pages use (the lottery browser's codes 50-70).
   if (!walker.tapRootTab("彩票")) {
@@ -174,6 +184,9 @@ void registerLotteryAccountPages(fnd::ClassRegistry& registry) {
   YRKLotteryBaseViewController::registerPageClass<YRKLTFindPasswordByEmailViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTSettingViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTFreePwdSettingViewController, YRKLTAccountBaseViewController>(registry);
+  // No page opens the two phone pages; they are reached by class name.
+  YRKLotteryBaseViewController::registerPageClass<YRKLTBindingNewPhoneViewController, YRKLTAccountBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTUnbundlingOldPhoneViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::setPayPages(std::make_shared<LTAP::PayPages>());
   YRKLTRechargeViewController::setAlipayPayer([](const std::string& order, const std::string& scheme) {
     sdk::AlipaySDK::payOrder(order, scheme, [](const fnd::Value& result) {
@@ -193,6 +206,15 @@ void registerLotteryAccountTourSteps(YRKTour& tour) {
               [title](YRKTourWalker& walker) { return LTAP::openMyLottery(walker) && walker.tapText(title); },
               [i](YRKTourWalker& walker) { return LTAP::myLotteryMissing(walker, i); }});
   }
+  // My lottery's "分享": the share panel over the window.
+  tour.add({"lottery-share", 1005,
+            [](YRKTourWalker& walker) { return LTAP::openMyLottery(walker) && walker.tapText("分享"); },
+            [](YRKTourWalker& walker) -> std::string {
+              auto mine = LTAP::myLottery(walker);
+              if (!mine) return "my lottery is not on screen: " + YRKTourChecks::pageIs(walker.page(), "YRKLTMyLotteryViewController");
+              if (!mine->share() || !mine->share()->isShown()) return "the share panel is not shown";
+              return {};
+            }});
   tour.add({"lottery-funds", 1010,
             [](YRKTourWalker& walker) {
               return LTAP::openMyLottery(walker) && walker.tapIdentifier("lottery-funds-strip");

@@ -6,17 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "AccountService.h"
+#include "AccountServiceTestSupport.h"
+#include "AccountWebServer.h"
 #include "CommonFileFunc.h"
 #include "DLTestSupport.h"
 #include "DLUserManagementTestSupport.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Json.h"
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/Reachability.h"
 #include "Foundation/RunLoop.h"
+#include "Foundation/Sandbox.h"
 #include "Foundation/UserDefaults.h"
 #include "LotteryAccountPages.h"
 #include "LotteryServer.h"
@@ -24,6 +30,8 @@
 #include "LotteryPayPage.h"
 #include "LotteryServerAccount.h"
 #include "SubInterfacePeerJson.h"
+#include "SDK/WXApi.h"
+#include "SDK/WeiboSDK.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
@@ -37,6 +45,8 @@
 #include "YRKLTAccountRequests.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSessionKey.h"
+#include "YRKAppContext.h"
+#include "YRKLTUIUtil.h"
 #include "YRKProjectContext.h"
 #include "YRKSubInterTestSupport.h"
 #include "YRKLTRechargeViewController.h"
@@ -634,6 +644,101 @@ TEST_F(LotteryAccountPages, Gallery) {
     push<YRKLTMyLotteryViewController>();
     shot("Welcome", theme);
     DLUserManagement::sharedDLUserManagement().saveUserInfo(fnd::Value::dictionary({{"uik_isLogin", true}}));
+    nav->popToViewController(bet, false);
+    pass();
+  }
+  themes.changeThemeWithIndex(startTheme);
+}
+
+// My lottery's "分享": the panel and its cover over the window each press, then a capture of the
+// screen to WeChat and, with the network reachable, to Weibo with the selected segment's text and
+// the product's mobile website; leaving the page takes the panel away.
+TEST_F(LotteryAccountPages, MyLotterySharesACaptureWithTheTextOfTheSelectedSegment) {
+  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr, {}}};
+  quillon::peers::AccountWebServer kits{service};
+  ASSERT_TRUE(kits.start());
+  const std::string folder = fnd::Sandbox::tmp() + "/my-lottery-shares";
+  kits.setShareFolder(folder);
+  sdk::WXApi::registerApp("wxmylottery");
+  sdk::WXApi::setApplicationServer(kits.baseUrl());
+  sdk::WeiboSDK::registerApp("wbmylottery");
+  sdk::WeiboSDK::setApplicationServer(kits.baseUrl());
+  test::ScopedDefault site("ProductMobileWebsite", fnd::Value("https://m.quillon.example"));
+  const std::string host = YRKConfiguredSetting("ReachabilityHost").stringValue();
+  struct Restore {
+    std::string host, folder;
+    ~Restore() {
+      fnd::Reachability::setHostStatusOverride(host, std::nullopt);
+      sdk::WXApi::setApplicationServer("");
+      sdk::WeiboSDK::setApplicationServer("");
+      std::filesystem::remove_all(folder);
+    }
+  } restore{host, folder};
+
+  auto mine = push<YRKLTMyLotteryViewController>();
+  ASSERT_TRUE(wait([&] { pass(0.1); return mine->userInfo() != nullptr; }));
+  for (int press = 0; press < 2; ++press) {
+    mine->rightItemPressed();
+    ASSERT_TRUE(mine->share());
+    EXPECT_TRUE(mine->share()->isShown()) << "each press shows it, press " << press;
+    EXPECT_TRUE(window->viewWithTag(YRKLTUIUtil::kCoverViewTag)) << "the cover over the window";
+  }
+  mine->share()->hide();
+  EXPECT_FALSE(window->viewWithTag(YRKLTUIUtil::kCoverViewTag));
+
+  auto tap = [&](int64_t tag) {
+    mine->rightItemPressed();
+    mine->share()->shareView()->buttonTapped(tag);
+    settle();
+    EXPECT_FALSE(mine->share()->isShown());
+  };
+  tap(YRKShareView::kWXSession);
+  ASSERT_TRUE(wait([&] { return kits.shares().size() == 1; }, 20));
+  EXPECT_EQ(kits.shares()[0].scene, 0);
+  EXPECT_EQ(kits.shares()[0].kind, "image");
+  EXPECT_FALSE(kits.shares()[0].image.empty()) << "a capture of the screen";
+
+  fnd::Reachability::setHostStatusOverride(host, fnd::NetworkStatus::NotReachable);
+  tap(YRKShareView::kWeibo);
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "无网络链接，请检查网络");
+  EXPECT_EQ(kits.shares().size(), 1u);
+
+  fnd::Reachability::setHostStatusOverride(host, fnd::NetworkStatus::ReachableViaWiFi);
+  const std::pair<int, std::string> segments[] = {
+      {1, "嘿嘿，中奖中到手软的节奏！奖金不嫌多！来云澄彩票，再买一注，你也赶紧试试手气吧！ https://m.quillon.example"},
+      {2, "我刚在云澄彩票买了一注彩票，就等开奖了！求被500w砸中！你也来试试运气吧！ https://m.quillon.example"}};
+  for (const auto& [segment, text] : segments) {
+    SCOPED_TRACE(segment);
+    mine->segmentBar()->setSelectedIndex(segment);
+    const size_t before = kits.shares().size();
+    tap(YRKShareView::kWeibo);
+    ASSERT_TRUE(wait([&] { return kits.shares().size() == before + 1; }, 20));
+    EXPECT_EQ(kits.shares().back().kit, "weibo");
+    EXPECT_EQ(kits.shares().back().text, text);
+  }
+
+  // Another page over it: the panel does not stay on the window.
+  mine->rightItemPressed();
+  push<YRKLTMyFundsViewController>();
+  EXPECT_FALSE(mine->share()->isShown());
+  EXPECT_FALSE(window->viewWithTag(YRKLTUIUtil::kCoverViewTag));
+}
+
+TEST_F(LotteryAccountPages, MyLotteryShareGallery) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t startTheme = themes.themeIndex();
+  const std::pair<uint64_t, const char*> variants[] = {{1, "light"}, {0, "dark"}};
+  for (const auto& [index, theme] : variants) {
+    SCOPED_TRACE(theme);
+    themes.changeThemeWithIndex(index);
+    YRKLTMyLotteryViewController::resetRefreshClock();
+    auto mine = push<YRKLTMyLotteryViewController>();
+    ASSERT_TRUE(wait([&] { pass(0.1); return mine->userInfo() != nullptr; }));
+    mine->rightItemPressed();
+    pass(1);
+    settle();
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "LotteryAccount", std::string("MyLotteryShare_") + theme);
+    mine->share()->hide();
     nav->popToViewController(bet, false);
     pass();
   }

@@ -4,12 +4,14 @@
 // phone and nickname, each checked by the servers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "AccountCrypto.h"
 #include "AccountServiceTestSupport.h"
 #include "CommonFileFunc.h"
 #include "DLTestSupport.h"
+#include "Foundation/ClassRegistry.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
@@ -20,6 +22,7 @@
 #include "SubInterfacePeerJson.h"
 #include "UIKit/Window.h"
 #include "CustomSegmentControl.h"
+#include "YRKLTPhonePages.h"
 #include "YRKLTPrizePages.h"
 #include "YRKLTSafeCenterViewController.h"
 #include "YRKLTWithdrawalViewController.h"
@@ -83,6 +86,7 @@ class LotteryAccountRoads : public test::AccountLoopbackTest {
     nav = std::make_shared<ui::NavigationController>(host);
     ui::setRootViewController(*window, nav);
     fnd::RunLoop::main().runUntilIdle();
+    toastBase = ui::ToastCenter::shared().shownTexts().size();
   }
   void TearDown() override {
     YRKLotteryBaseViewController::setPayPages(nullptr);
@@ -97,9 +101,11 @@ class LotteryAccountRoads : public test::AccountLoopbackTest {
     test::AccountLoopbackTest::TearDown();
   }
   void pass(double seconds) { net.clock->clock().advanceStepwise(seconds); }
+  // Whether `text` was toasted in this test (the centre keeps the toasts of earlier tests too).
   bool toastShown(const std::string& text) {
     auto& toasts = ui::ToastCenter::shared();
-    std::vector<std::string> all = toasts.shownTexts();
+    const auto& shown = toasts.shownTexts();
+    std::vector<std::string> all(shown.begin() + static_cast<std::ptrdiff_t>(std::min(toastBase, shown.size())), shown.end());
     all.push_back(toasts.currentText());
     for (const auto& t : toasts.queuedTexts()) all.push_back(t);
     for (const auto& t : all)
@@ -123,6 +129,7 @@ class LotteryAccountRoads : public test::AccountLoopbackTest {
   std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
   std::shared_ptr<HostPage> host;
   std::shared_ptr<ui::NavigationController> nav;
+  size_t toastBase = 0;
 };
 
 TEST_F(LotteryAccountRoads, AnAlipayRechargeCountsOnceTheBalanceShowsIt) {
@@ -540,6 +547,133 @@ TEST_F(SecurityCentre, Gallery) {
     nav->popToViewController(host, false);
     nav->pushViewController(CMViewController::create<YRKLTChangeNickNameViewController>(), false);
     shot("NickName");
+    nav->popToViewController(host, false);
+    pass(0.5);
+  });
+}
+
+// ---- the two phone pages (made by class name: no page opens them) ----
+
+class PhonePages : public SecurityCentre {
+ protected:
+  template <class T>
+  std::shared_ptr<T> openByName(const char* name) {
+    auto page = std::dynamic_pointer_cast<T>(fnd::ClassRegistry::shared().createAs<ui::ViewController>(name));
+    if (!page) return nullptr;
+    nav->pushViewController(page, false);
+    pass(0.5);
+    return page;
+  }
+  // The number typed as a person does (the form follows its edits).
+  static void typeNumber(YRKLTPhoneAuthView& form, const std::string& number) {
+    form.phoneNumberTextField()->setText(number);
+    form.valueChange();
+  }
+  // Whether `text` was toasted after the first `base` toasts of the program (the centre keeps
+  // every toast shown, earlier tests' too).
+  static bool toastedSince(size_t base, const std::string& text) {
+    auto& toasts = ui::ToastCenter::shared();
+    std::vector<std::string> all(toasts.shownTexts().begin() + static_cast<std::ptrdiff_t>(std::min(base, toasts.shownTexts().size())),
+                                 toasts.shownTexts().end());
+    all.push_back(toasts.currentText());
+    for (const auto& t : toasts.queuedTexts()) all.push_back(t);
+    for (const auto& t : all)
+      if (t == text) return true;
+    return false;
+  }
+  static size_t toastCount() { return ui::ToastCenter::shared().shownTexts().size(); }
+  // Asks for a code and waits for the page's answer to the person.
+  bool askCode(YRKLTPhoneAuthView& form) {
+    const size_t base = toastCount();
+    form.getCodeAction();
+    return test::waitUntil([&] { pass(0.1); return toastedSince(base, "验证码发送成功！"); }, 20);
+  }
+};
+
+TEST_F(PhonePages, TheBindPageTextsACodeBindsTheNewNumberAndCloses) {
+  const std::string number = "13900139000";
+  auto page = openByName<YRKLTBindingNewPhoneViewController>("YRKLTBindingNewPhoneViewController");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "绑定新手机");
+  auto form = page->phoneAuthView();
+  ASSERT_TRUE(form);
+  typeNumber(*form, number);
+  ASSERT_TRUE(askCode(*form));
+  pass(1);
+  EXPECT_EQ(form->getSecurityCodeButton()->titleLabel()->text(), "剩余 59 秒") << "the countdown starts on the answer";
+  const auto code = service->lastSmsCode(number);
+  ASSERT_TRUE(code);
+  form->securityCodeTextField()->setText(*code);
+  form->submitAction();
+  EXPECT_EQ(page->phoneNumberStr(), number);
+  ASSERT_TRUE(test::waitUntil([&] { pass(0.1); return nav->topViewController() == host; }, 20)) << "popped on success";
+  EXPECT_EQ(user->user->userMobile(), number);
+  EXPECT_EQ(service->handledCount(2972, 129), 1u);
+}
+
+TEST_F(PhonePages, TheBindPageSaysWhyTheServerRefusedAndStays) {
+  struct Case {
+    const char* what;
+    std::string number;
+    bool rightCode;
+    const char* toast;
+  };
+  const Case cases[] = {
+      {"a wrong code", "13900139001", false, "验证码错误"},
+      {"a number of another account", AccountService::kSecondDemoMobile, true, "该手机号码已经被绑定，请更换手机号码"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui::ToastCenter::shared().clear();
+    auto page = openByName<YRKLTBindingNewPhoneViewController>("YRKLTBindingNewPhoneViewController");
+    ASSERT_TRUE(page);
+    auto form = page->phoneAuthView();
+    typeNumber(*form, c.number);
+    ASSERT_TRUE(askCode(*form));
+    const auto code = service->lastSmsCode(c.number);
+    ASSERT_TRUE(code);
+    form->securityCodeTextField()->setText(c.rightCode ? *code : (*code == "111111" ? "222222" : "111111"));
+    const size_t base = toastCount();
+    form->submitAction();
+    EXPECT_TRUE(test::waitUntil([&] { pass(0.1); return toastedSince(base, c.toast); }, 20));
+    EXPECT_EQ(nav->topViewController(), page) << "the page stays";
+    EXPECT_EQ(user->user->userMobile(), AccountService::kDemoMobile) << "the stored number is kept";
+    nav->popToViewController(host, false);
+    pass(0.5);
+  }
+}
+
+TEST_F(PhonePages, TheUnbindPageOnlyChecksItsInputAndSendsNothing) {
+  auto page = openByName<YRKLTUnbundlingOldPhoneViewController>("YRKLTUnbundlingOldPhoneViewController");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "解绑旧手机");
+  auto form = page->phoneAuthView();
+  ASSERT_TRUE(form);
+  const size_t base = toastCount();
+  form->submitAction();
+  EXPECT_TRUE(toastedSince(base, "手机号码和验证码不能为空"));
+  typeNumber(*form, AccountService::kDemoMobile);
+  EXPECT_TRUE(form->getSecurityCodeButton()->isEnabled());
+  form->getCodeAction();
+  form->securityCodeTextField()->setText("123456");
+  form->submitAction();
+  pass(2);
+  EXPECT_EQ(service->handledCount(2972, 111), 0u);
+  EXPECT_EQ(service->handledCount(2972, 129), 0u);
+  EXPECT_EQ(nav->topViewController(), page);
+}
+
+TEST_F(PhonePages, Gallery) {
+  eachTheme([&](const Shot& shot) {
+    auto bind = openByName<YRKLTBindingNewPhoneViewController>("YRKLTBindingNewPhoneViewController");
+    ASSERT_TRUE(bind);
+    typeNumber(*bind->phoneAuthView(), "13900139000");
+    shot("BindNewPhone");
+    nav->popToViewController(host, false);
+    pass(0.5);
+    auto unbind = openByName<YRKLTUnbundlingOldPhoneViewController>("YRKLTUnbundlingOldPhoneViewController");
+    ASSERT_TRUE(unbind);
+    shot("UnbindOldPhone");
     nav->popToViewController(host, false);
     pass(0.5);
   });

@@ -1,8 +1,11 @@
 #include "YRKLTLoginPages.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
+#include "AdDataItem.h"
+#include "CMLogMessage.h"
 #include "CommonFileFunc.h"
 #include "DLUserManagement.h"
 #include "Foundation/Dispatch.h"
@@ -14,9 +17,13 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
+#include "UIImageView+YRKURLCache.h"
 #include "UIViewController+HUD.h"
 #include "YRKAccountDataModule.h"
+#include "WMDAdvertiseInfo.h"
+#include "YRKAdvertiseItem.h"
 #include "YRKAppContext.h"
+#include "YRKHTTPDataRequest.h"
 #include "YRKLTMyLotteryViewController.h"
 #include "YRKLTRechargeViewController.h"
 #include "YRKLTRedirectHandler.h"
@@ -36,6 +43,10 @@ constexpr gfx::Color kLightGrey = gfx::Color::fromRGB(237, 237, 237);
 constexpr gfx::Color kFieldBack = gfx::Color::fromRGB(248, 248, 248);
 constexpr gfx::Color kFieldBorder = gfx::Color::fromRGB(214, 214, 214);
 constexpr char kKeyTypeUnknown[] = "{\"keytp\":\"unknown\"}";
+// The account pages' advertisements: the group of the news web server's list, the pictures' tags.
+constexpr char kAdsDocumentPath[] = "/wap/data/mobile/advImg.json";
+constexpr int64_t kAdsGroup = 14;
+constexpr int64_t kAdsPictureTag = 10;
 
 // A form field in the lottery's drawn look (a light box with a thin border), with a caption on
 // its left when one is given.
@@ -705,12 +716,93 @@ void YRKLTAccountCompletedViewController::setIsNeedChangeNickName(bool on) {
   apply();
 }
 
+void YRKLTAccountCompletedViewController::setIsNeedAds(bool on) {
+  if (!on) return;
+  if (!adsRequest_) adsRequest_ = YRKDataRequest::create<YRKHTTPDataRequest>();
+  const std::string url = YRKConfiguredServer("NewsWebServer") + LTLP::kAdsDocumentPath;
+  std::weak_ptr<YRKLTAccountCompletedViewController> weak = sharedAs<YRKLTAccountCompletedViewController>();
+  adsRequest_->sendRequestCompletionSuccessFailure(
+      YRKHTTPDataRequest::mappingDownloadJson(fnd::Value(), url, "WMDAdvertiseInfo"), nullptr,
+      [weak](const fnd::Value& reply) {
+        auto info = reply.objectAs<WMDAdvertiseInfo>();
+        if (auto self = weak.lock(); self && info) self->getedAdvertiseData(info);
+      },
+      [](const fnd::Value&) { CMLOG(CMLogLevelInfo, "the account page's advertisements could not be had"); });
+}
+
+void YRKLTAccountCompletedViewController::getedAdvertiseData(const std::shared_ptr<WMDAdvertiseInfo>& info) {
+  const fnd::Value& groups = info->advertiseArray();
+  for (size_t i = 0; i < groups.count(); ++i) {
+    auto group = groups.at(i).objectAs<YRKAdvertiseItem>();
+    if (group && group->itemId() == LTLP::kAdsGroup) imageInfo_ = group->imagesArray();
+  }
+  showAds();
+}
+
+void YRKLTAccountCompletedViewController::showAds() {
+  if (!panel_ || imageInfo_.count() == 0) return;
+  if (adsImageView_) adsImageView_->removeFromSuperview();
+  const double w = panel_->bounds().width();
+  const size_t count = imageInfo_.count();
+  adsImageView_ = std::make_shared<ui::View>(gfx::Rect{0, 185, w, 52});
+  adsImageView_->setIdentifier("account-completed-ads");
+  headlineScrollV_ = std::make_shared<ui::ScrollView>(gfx::Rect{0, 0, w, 52});
+  headlineScrollV_->setPagingEnabled(true);
+  headlineScrollV_->setBounces(false);
+  headlineScrollV_->setShowsHorizontalScrollIndicator(false);
+  headlineScrollV_->setDelegate(std::static_pointer_cast<ui::ScrollViewDelegate>(sharedAs<YRKLTAccountCompletedViewController>()));
+  headlineScrollV_->setContentSize({w * static_cast<double>(count), 52});
+  std::weak_ptr<YRKLTAccountCompletedViewController> weak = sharedAs<YRKLTAccountCompletedViewController>();
+  for (size_t i = 0; i < count; ++i) {
+    const gfx::Rect frame{w * static_cast<double>(i), 0, w, 52};
+    auto picture = std::make_shared<ui::ImageView>(frame);
+    picture->setContentMode(ui::ContentMode::ScaleAspectFill);
+    picture->setClipsToBounds(true);
+    picture->setTag(LTLP::kAdsPictureTag + static_cast<int64_t>(i));
+    auto ad = imageInfo_.at(i).objectAs<AdDataItem>();
+    if (ad) UIImageView_YRKURLCache::yrk_setImageWithURL(picture, ad->adinfo().stringValue());
+    headlineScrollV_->addSubview(picture);
+    // The picture takes the tap through a clear button over it.
+    auto tap = ui::Button::buttonWithType(ui::ButtonType::Custom);
+    tap->setFrame(frame);
+    tap->setIdentifier("account-completed-ad-" + std::to_string(i));
+    const int64_t tag = picture->tag();
+    tap->addTarget([weak, tag](ui::Control&, const ui::Event*) {
+      if (auto self = weak.lock()) self->asyncImageViewClicked(tag);
+    }, ui::ControlEvents::TouchUpInside);
+    headlineScrollV_->addSubview(tap);
+  }
+  adsImageView_->addSubview(headlineScrollV_);
+  pageControl_ = std::make_shared<ui::PageControl>(gfx::Rect{w - 70, 28, 50, 30});
+  pageControl_->setBackgroundColor(gfx::Color::clear());
+  pageControl_->setNumberOfPages(static_cast<int64_t>(count));
+  pageControl_->setCurrentPage(0);
+  adsImageView_->addSubview(pageControl_);
+  panel_->addSubview(adsImageView_);
+}
+
+void YRKLTAccountCompletedViewController::scrollViewDidEndDecelerating(ui::ScrollView& scrollView) {
+  if (&scrollView != headlineScrollV_.get() || !pageControl_) return;
+  const double width = scrollView.bounds().width();
+  if (width <= 0) return;
+  const auto page = static_cast<int64_t>(std::floor(scrollView.contentOffset().x / width));
+  if (page >= 0 && page < pageControl_->numberOfPages()) pageControl_->setCurrentPage(page);
+}
+
+void YRKLTAccountCompletedViewController::asyncImageViewClicked(int64_t tag) {
+  const int64_t index = tag - LTLP::kAdsPictureTag;
+  if (index < 0 || index >= static_cast<int64_t>(imageInfo_.count())) return;
+  auto ad = imageInfo_.at(static_cast<size_t>(index)).objectAs<AdDataItem>();
+  if (ad) YRKLTBrowserViewController::followAdvertisementLink(navigationController(), ad->adlink().stringValue());
+}
+
 void YRKLTAccountCompletedViewController::loadUIData() {
   YRKLTAccountBaseViewController::loadUIData();
   const gfx::Rect area = visibleRect();
   const double w = area.width();
   view()->setBackgroundColor(LTLP::kLightGrey);
   auto panel = std::make_shared<ui::View>(gfx::Rect{0, area.y(), w, 400});
+  panel_ = panel;
   panel->setBackgroundColor(gfx::Color::white());
   completed_ = LTLP::label({0, 0, w, 50}, "", gfx::Font::boldSystemFont(25), gfx::Color::fromRGB(252, 83, 31),
                            gfx::TextAlignment::Center);
@@ -736,6 +828,7 @@ void YRKLTAccountCompletedViewController::loadUIData() {
     if (auto self = weak.lock()) self->backAction();
   });
   apply();
+  showAds();
 }
 
 void YRKLTAccountCompletedViewController::apply() {
@@ -859,6 +952,7 @@ void YRKLTSetPwdAfterAutoRegisterViewController::buttonAction(int64_t tag) {
         CommonFileFunc::removeFilePath(CommonFileFunc::getDocumentFilePath(kAutoRegisterFile));
         auto done = CMViewController::create<YRKLTAccountCompletedViewController>();
         done->setTitle("登录", "恭喜，注册成功！", fnd::format("您的用户名：%@", name), "", "", name);
+        done->setIsNeedAds(true);
         done->setIsNeedChangeNickName(true);
         done->setAccountDelegate(self);
         if (self->navigationController()) self->navigationController()->pushViewController(done, true);

@@ -40,11 +40,17 @@
 // made (2972/149, the password RSA-protected, an empty bind value): "请输入密码",
 // "请阅读并同意用户协议！"; success stores the returned name and the password (logged out),
 // removes any "AutoRegister.plist" an earlier version left, and pushes the account completed
-// page; a refusal "一键注册失败，请重新再试" (3 s). Results: 5 -> 15, 2 -> 2; back 16.
+// page (with its advertisements and the nickname reminder); a refusal "一键注册失败，请重新再试" (3 s). Results: 5 -> 15, 2 -> 2; back 16.
 //
 // YRKLTAccountCompletedViewController: the completion texts (setTitle...), the nickname
 // reminder, "完成": logs the stored user in when nobody is (130, then 141 without a lottery id)
 // and reports 5 (a refused login 2); back reports 5 at once. A failed request "操作失败，请重试".
+// setIsNeedAds(true) asks the news web server's "/wap/data/mobile/advImg.json" at once; the
+// pictures of its group 14 make a strip (0, 185, full width x 52) on the panel: one screen-wide
+// page a picture in a paging scroll view (tags 10 + i), and a page indicator at (W - 70, 28,
+// 50 x 30) that follows the scroll once it settles. A picture's tap follows its link (a "33?"
+// link opens the rest outside the application after a confirmation, any other in the lottery
+// browser). No reply, no group 14 or no pictures: no strip.
 //
 // YRKLTFindPasswordView: the overlay offering "手机号重置密码" (1), "联系客服：<number>" (3) and
 // "取消" (0) to its FindPasswordDelegate, then removing itself.
@@ -64,6 +70,8 @@
 
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
+#include "UIKit/PageControl.h"
+#include "UIKit/ScrollView.h"
 #include "UIKit/Switch.h"
 #include "UIKit/TextField.h"
 #include "YRKLTAccountBaseViewController.h"
@@ -71,6 +79,9 @@
 #include "YRKPageJumpServices.h"
 
 namespace yrk {
+
+class WMDAdvertiseInfo;
+class YRKHTTPDataRequest;
 
 // Chosen reset methods: 1 by phone, 2 by e-mail, 3 the customer-service telephone, 0 cancel.
 class FindPasswordDelegate {
@@ -161,7 +172,7 @@ class YRKLTRegisterCompletedViewController : public YRKLTAccountBaseViewControll
   int64_t curFunctionIndex_ = 0;
 };
 
-class YRKLTAccountCompletedViewController : public YRKLTAccountBaseViewController {
+class YRKLTAccountCompletedViewController : public YRKLTAccountBaseViewController, public ui::ScrollViewDelegate {
   FND_CLASS(YRKLTAccountCompletedViewController)
 
  public:
@@ -171,20 +182,37 @@ class YRKLTAccountCompletedViewController : public YRKLTAccountBaseViewControlle
                 const std::string& passwordText, const std::string& attachText, const std::string& userName);
   using YRKLTAccountBaseViewController::setTitle;
   void setIsNeedChangeNickName(bool on);
+  void setIsNeedAds(bool on);
   void btnAction();
   void backAction();
   void completedLogin();
   void handAccountResultDelegate(int code) override;
+  // The advertisement list's answer (main queue).
+  void getedAdvertiseData(const std::shared_ptr<WMDAdvertiseInfo>& info);
+  // A tap on the picture of tag 10 + i.
+  void asyncImageViewClicked(int64_t tag);
+  void scrollViewDidEndDecelerating(ui::ScrollView& scrollView) override;
 
   std::shared_ptr<ui::Label> completedTipsLable() const { return completed_; }
   std::shared_ptr<ui::Label> operationTip() const { return operation_; }
   std::shared_ptr<ui::Label> nickNameReminder() const { return reminder_; }
+  const fnd::Value& imageInfo() const { return imageInfo_; }
+  std::shared_ptr<ui::View> adsImageView() const { return adsImageView_; }
+  std::shared_ptr<ui::ScrollView> headlineScrollV() const { return headlineScrollV_; }
+  std::shared_ptr<ui::PageControl> pageControl() const { return pageControl_; }
 
  private:
   void apply();
+  void showAds();
   std::string completedText_, operationText_, passwordText_, attachText_, userName_;
   bool needNickName_ = false;
+  std::shared_ptr<ui::View> panel_;
   std::shared_ptr<ui::Label> completed_, operation_, password_, attach_, reminder_;
+  std::shared_ptr<YRKHTTPDataRequest> adsRequest_;
+  fnd::Value imageInfo_ = fnd::Value::array();
+  std::shared_ptr<ui::View> adsImageView_;
+  std::shared_ptr<ui::ScrollView> headlineScrollV_;
+  std::shared_ptr<ui::PageControl> pageControl_;
 };
 
 class YRKLTSetPwdAfterAutoRegisterViewController : public YRKLTAccountBaseViewController {

@@ -24,11 +24,14 @@
 #include "LotteryServerAccount.h"
 #include "SubInterfacePeerJson.h"
 #include "UIKit/Application.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "WMDSuqareApp.h"
 #include "YRKLTLoginPages.h"
+#include "YRKLTBrowserViewController.h"
+#include "YRKPageJumpServices.h"
 #include "YRKLTMyLotteryViewController.h"
 #include "YRKLTMyTicketsWelcomeViewController.h"
 #include "YRKLTRechargeViewController.h"
@@ -475,6 +478,29 @@ class LotterySettings : public LotteryLoginPages {
       out.body = fnd::Bytes(squareBody.begin(), squareBody.end());
       return out;
     }
+    if (path == "/wap/data/mobile/advImg.json") {
+      std::lock_guard lock(siteMutex);
+      if (adsBody.empty()) {
+        out.status = 404;
+        out.reason = "Not Found";
+        return out;
+      }
+      out.headers.push_back({"Content-Type", "application/json"});
+      out.body = fnd::Bytes(adsBody.begin(), adsBody.end());
+      return out;
+    }
+    if (path.rfind("/ad", 0) == 0) {
+      // A drawn banner, one colour per picture.
+      gfx::Context context({750, 104}, 1);
+      context.setFillColor(path == "/ad1.png" ? gfx::Color::fromRGB(224, 83, 58) : gfx::Color::fromRGB(61, 126, 219));
+      context.fillRect({0, 0, 750, 104});
+      context.setFillColor(gfx::Color::white().withAlpha(0.7));
+      context.fillRect({40, 30, 300, 44});
+      const auto png = context.makeImage().pngData();
+      out.headers.push_back({"Content-Type", "image/png"});
+      out.body = fnd::Bytes(png.begin(), png.end());
+      return out;
+    }
     if (path.rfind("/icon", 0) == 0) {
       // A small drawn icon, one colour per address.
       const gfx::Color colours[] = {gfx::Color::fromRGB(61, 126, 219), gfx::Color::fromRGB(224, 83, 58),
@@ -497,8 +523,34 @@ class LotterySettings : public LotteryLoginPages {
     user->logIn(AccountService::kDemoName, fnd::Value::dictionary({{"uik_pwd", AccountService::kDemoPassword},
                                                                    {"uik_userId", "9001"}}));
   }
+  // Serves the advertisement list with these groups ({item id, picture count}); the pictures are
+  // "/ad<i>.png", the first linking to a page of the site, the others outside with "33?".
+  void serveAds(const std::vector<std::pair<int, int>>& groups) {
+    fnd::Value list = fnd::Value::array();
+    for (const auto& [id, count] : groups) {
+      fnd::Value images = fnd::Value::array();
+      for (int i = 0; i < count; ++i)
+        images.append(fnd::Value::dictionary({{"adinfo", site.baseUrl() + "/ad" + std::to_string(i) + ".png"},
+                                              {"adlink", i == 0 ? site.baseUrl() + "/promo" : "33?" + site.baseUrl() + "/out"},
+                                              {"countid", "0"}}));
+      list.append(fnd::Value::dictionary(
+          {{"itemid", id}, {"plat", fnd::Value::array({1, 2})}, {"vs", "1"}, {"Images", std::move(images)}}));
+    }
+    std::lock_guard lock(siteMutex);
+    adsBody = fnd::json::write(fnd::Value::array({fnd::Value::dictionary(
+        {{"header", fnd::Value::dictionary({{"vs", "1"}})}, {"data", fnd::Value::dictionary({{"yrkcg", list}})}})}));
+  }
+  // The account completed page as the password page pushes it, asking for its advertisements.
+  std::shared_ptr<YRKLTAccountCompletedViewController> pushCompletedWithAds() {
+    auto done = push<YRKLTAccountCompletedViewController>();
+    done->setTitle("登录", "恭喜，注册成功！", "您的用户名：yc1024", "", "", "yc1024");
+    done->setIsNeedChangeNickName(true);
+    done->setIsNeedAds(true);
+    return done;
+  }
   std::mutex siteMutex;
   std::string squareBody = "[]";
+  std::string adsBody;
   quillon::peers::HttpServer site{[this](const quillon::peers::HttpRequest& r) { return answer(r); }};
   std::string archive;
   std::unique_ptr<test::ScopedDefault> newsDefault, schemesDefault;
@@ -672,6 +724,88 @@ TEST_F(LotteryLoginPages, TheRedirectsRegistrationTakesItsOpenerAndMyLotteryClos
   EXPECT_EQ(nav->topViewController(), mine);
 }
 
+// ---- the account completed page's advertisements ----
+
+class Confirmations : public YRKPageJumpServices {
+ public:
+  std::vector<std::string> asked;
+  void confirm(const std::string&, const std::string& message, Action) override { asked.push_back(message); }
+};
+
+TEST_F(LotterySettings, TheAccountPageShowsItsGroupOfAdvertisementsAsPagesAndFollowsTheirLinks) {
+  auto services = std::make_shared<Confirmations>();
+  YRKPageJumpServices::setShared(services);
+  struct Restore {
+    ~Restore() { YRKPageJumpServices::setShared(nullptr); }
+  } restore;
+  serveAds({{13, 1}, {14, 2}});
+  auto done = pushCompletedWithAds();
+  ASSERT_TRUE(eventually([&] { return done->adsImageView() != nullptr; })) << "the strip";
+  EXPECT_EQ(done->imageInfo().count(), 2u) << "group 14's pictures, not group 13's";
+  EXPECT_EQ(done->adsImageView()->frame(), (gfx::Rect{0, 185, 375, 52}));
+  auto strip = done->headlineScrollV();
+  EXPECT_EQ(strip->contentSize(), (gfx::Size{750, 52})) << "two screens wide";
+  EXPECT_TRUE(strip->isPagingEnabled());
+  EXPECT_EQ(done->pageControl()->numberOfPages(), 2);
+  EXPECT_EQ(done->pageControl()->currentPage(), 0);
+  for (int64_t tag : {10, 11}) {
+    auto picture = std::dynamic_pointer_cast<ui::ImageView>(strip->viewWithTag(tag));
+    ASSERT_TRUE(picture) << tag;
+    EXPECT_EQ(picture->frame().x(), 375.0 * static_cast<double>(tag - 10));
+    EXPECT_TRUE(eventually([&] { return !picture->image().isNull(); })) << "picture " << tag << " loads";
+  }
+
+  // Settled on the second page, the indicator follows.
+  strip->setContentOffset({375, 0});
+  done->scrollViewDidEndDecelerating(*strip);
+  EXPECT_EQ(done->pageControl()->currentPage(), 1);
+
+  // The second's "33?" link asks before leaving the application; the first opens in the lottery
+  // browser; a tag past the pictures does nothing.
+  done->asyncImageViewClicked(11);
+  pass(0.5);
+  EXPECT_EQ(services->asked.size(), 1u);
+  EXPECT_EQ(nav->topViewController(), done);
+  done->asyncImageViewClicked(12);
+  pass(0.5);
+  EXPECT_EQ(nav->topViewController(), done);
+  done->asyncImageViewClicked(10);
+  pass(0.5);
+  auto browser = std::dynamic_pointer_cast<YRKLTBrowserViewController>(nav->topViewController());
+  ASSERT_TRUE(browser);
+  EXPECT_EQ(browser->urlString(), site.baseUrl() + "/promo");
+}
+
+TEST_F(LotterySettings, WithoutPicturesOfItsGroupTheAccountPageHasNoStrip) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> groups;
+    bool served;
+  };
+  const Case cases[] = {
+      {"no group 14", {{13, 2}}, true},
+      {"group 14 without pictures", {{14, 0}}, true},
+      {"no list at all", {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.served) {
+      serveAds(c.groups);
+    } else {
+      std::lock_guard lock(siteMutex);
+      adsBody.clear();
+    }
+    const size_t asked = site.requestCount();
+    auto done = pushCompletedWithAds();
+    ASSERT_TRUE(eventually([&] { return site.requestCount() > asked; })) << "the list is asked";
+    pass(1);
+    EXPECT_FALSE(done->adsImageView());
+    EXPECT_EQ(done->imageInfo().count(), 0u);
+    nav->popToViewController(host, false);
+    pass(0.5);
+  }
+}
+
 // ---- goldens ----
 
 TEST_F(LotteryLoginPages, Gallery) {
@@ -701,6 +835,21 @@ TEST_F(LotteryLoginPages, Gallery) {
     done->setTitle("登录", "恭喜，注册成功！", "您的用户名：yc1024", "", "", "yc1024");
     done->setIsNeedChangeNickName(true);
     shot("AccountCompleted");
+    nav->popToViewController(host, false);
+    pass(0.5);
+  });
+}
+
+TEST_F(LotterySettings, AdvertisementsGallery) {
+  serveAds({{14, 2}});
+  eachTheme([&](const Shot& shot) {
+    auto done = pushCompletedWithAds();
+    ASSERT_TRUE(eventually([&] {
+      if (!done->headlineScrollV()) return false;
+      auto picture = std::dynamic_pointer_cast<ui::ImageView>(done->headlineScrollV()->viewWithTag(10));
+      return picture && !picture->image().isNull();
+    }));
+    shot("AccountCompletedWithAds");
     nav->popToViewController(host, false);
     pass(0.5);
   });

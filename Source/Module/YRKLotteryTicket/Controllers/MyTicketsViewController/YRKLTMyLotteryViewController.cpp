@@ -189,7 +189,7 @@ void YRKLTMyLotteryViewController::loadUIData() {
 
   auto share = YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitleTag(
       [weak](ui::Control&, const ui::Event*) {
-        if (auto self = weak.lock()) ui::ToastCenter::shared().show("分享功能暂未开放");
+        if (auto self = weak.lock()) self->rightItemPressed();
       },
       "分享", 99999);
   navigationItem().setRightBarButtonItem(share);
@@ -199,6 +199,25 @@ void YRKLTMyLotteryViewController::loadUIData() {
       },
       "设置", 99998));
   reloadShownList();
+}
+
+void YRKLTMyLotteryViewController::rightItemPressed() {
+  auto window = view()->window();
+  if (!window) return;
+  std::weak_ptr<YRKLTMyLotteryViewController> weak = sharedAs<YRKLTMyLotteryViewController>();
+  if (!share_)
+    share_ = YRKLTScreenShare::create(
+        [weak] {
+          auto self = weak.lock();
+          return self ? self->weiboShareText() : std::string();
+        },
+        "ProductMobileWebsite");
+  share_->show(*window);
+}
+
+std::string YRKLTMyLotteryViewController::weiboShareText() const {
+  if (selected_ == 1) return "嘿嘿，中奖中到手软的节奏！奖金不嫌多！来云澄彩票，再买一注，你也赶紧试试手气吧！";
+  return "我刚在云澄彩票买了一注彩票，就等开奖了！求被500w砸中！你也来试试运气吧！";
 }
 
 void YRKLTMyLotteryViewController::buildProfile(ui::View& header) {
@@ -287,6 +306,8 @@ void YRKLTMyLotteryViewController::viewWillAppear(bool animated) {
 void YRKLTMyLotteryViewController::viewWillDisappear(bool animated) {
   YRKLTAccountBaseViewController::viewWillDisappear(animated);
   UIViewController_HUD::hideHudWithAnimation(*this, false);
+  // The panel is on the window: it would stay over the next page.
+  if (share_) share_->hide();
 }
 
 void YRKLTMyLotteryViewController::refreshData(const fnd::Value& userInfo) {

@@ -20,7 +20,8 @@
 // segment 0. The login notification ("YRKAccountDataModule_UserLoginSuccessNotification",
 // unless its user info has "toPushServer") sets forceRefresh. Account results 0, 3, 6 and 7 pop
 // back to this page (6, a finished registration, is mended in: the registration's last page had
-// nothing to close it). The left bar button "设置" opens the lottery settings.
+// nothing to close it). The left bar button "设置" opens the lottery settings; the right one
+// "分享" the share panel.
 //
 // Mended: a failed records reply (a transport failure or an "error" other than "0") ends the
 // indicator and says so ("我的彩票加载失败，请下拉刷新"), instead of leaving it spinning. Results
@@ -43,6 +44,7 @@
 #include "UIKit/TableView.h"
 #include "YRKLTAccountBaseViewController.h"
 #include "YRKLTMyLotteryRecords.h"
+#include "YRKLTScreenShare.h"
 
 namespace yrk {
 
@@ -79,6 +81,12 @@ class YRKLTMyLotteryViewController : public YRKLTAccountBaseViewController,
   void handAccountResultDelegate(int code) override;
   // The left bar button "设置": the lottery settings.
   void leftItemPressed();
+  // The right bar button "分享": the share panel over the window (YRKLTScreenShare); a Weibo
+  // share sends weiboShareText and the product's mobile website (setting "ProductMobileWebsite").
+  void rightItemPressed();
+  // The Weibo text of the selected segment ("中奖" has its own).
+  std::string weiboShareText() const;
+  std::shared_ptr<YRKLTScreenShare> share() const { return share_; }
 
   bool forceRefresh() const { return forceRefresh_; }
   void setForceRefresh(bool on) { forceRefresh_ = on; }
@@ -132,6 +140,7 @@ class YRKLTMyLotteryViewController : public YRKLTAccountBaseViewController,
   void clearShown();
 
   YRKLTMyLotteryRecords records_;
+  std::shared_ptr<YRKLTScreenShare> share_;
   std::array<uint64_t, 4> totals_{};
   std::shared_ptr<YRKLTAccountInfo> userInfo_;
   bool needReload_ = false;

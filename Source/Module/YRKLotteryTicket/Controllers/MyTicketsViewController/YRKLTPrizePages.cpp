@@ -2,6 +2,7 @@
 
 #include "CommonFormatFunc.h"
 #include "DLUserManagement.h"
+#include "Foundation/Text.h"
 #include "Foundation/Dispatch.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"

@@ -2,6 +2,7 @@
 
 #include "CustomSegmentControl.h"
 #include "DLUserManagement.h"
+#include "Foundation/Text.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "MRDCommonInterface2972Subtype.h"

@@ -44,15 +44,9 @@ bool startsWithExchange(const std::string& code) { return code.rfind("SH", 0) ==
 namespace qeg = qv_entrust_gateway;
 
 void QVEntrustBaseController::requestJZYStaticData(const std::string& marketCode) {
-  std::weak_ptr<QVEntrustBaseController> weak = sharedAs<QVEntrustBaseController>();
-  socketHelper_->sendRequestCompletionSuccessFailure(
-      YRKMarketDataInterfaceQuote::makeRequestSecurityStaticData(marketCode, 0, true), {},
-      [weak](const fnd::Value& reply) {
-        if (auto page = weak.lock()) page->jzyStaticDataAnswered(reply);
-      },
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) page->decimalPoint_ = -1;
-      });
+  // The answer comes back through staticDataReplied, which hands the gateway's to
+  // jzyStaticDataAnswered.
+  WTMarketLevelsForm::sendStaticDataRequest(marketCode);
 }
 
 void QVEntrustBaseController::jzyStaticDataAnswered(const fnd::Value& reply) {
@@ -76,8 +70,8 @@ void QVEntrustBaseController::jzyStaticDataAnswered(const fnd::Value& reply) {
   decimalPoint_ = data->decimal();
   const int32_t digits = qeg::digitsOf(decimalPoint_);
   setPriceDigits(digits);
-  upLimitLabel_->setText(qeg::priceText(data->upStopPrice(), digits));
-  downLimitLabel_->setText(qeg::priceText(data->downStopPrice(), digits));
+  upLimitLabel()->setText(qeg::priceText(data->upStopPrice(), digits));
+  downLimitLabel()->setText(qeg::priceText(data->downStopPrice(), digits));
   lastClosePrice_ = static_cast<float>(data->closeprice() / std::pow(10.0, digits));
   nameField_->setText(data->name());
   JZYStockCode_ = data->code();

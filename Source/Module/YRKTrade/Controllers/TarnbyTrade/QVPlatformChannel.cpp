@@ -120,8 +120,8 @@ void QVEntrustBaseController::initHSYPriceData(const fnd::Value& quote) {
 void QVEntrustBaseController::showPlatformPrices() {
   const int32_t digits = priceField_->digit();
   auto shown = [digits](float v) { return v > 0 ? WTDataHelper::formatNumberWithDigit(v, digits) : std::string(kNoLimit); };
-  upLimitLabel_->setText(shown(hsyLimitUp_));
-  downLimitLabel_->setText(shown(hsyLimitDown_));
+  upLimitLabel()->setText(shown(hsyLimitUp_));
+  downLimitLabel()->setText(shown(hsyLimitDown_));
   // A price the user typed (or a hand-over took) stays.
   if (priceField_->text().empty() && hsyCurrentPrice_ > 0)
     priceField_->setText(WTDataHelper::formatNumberWithDigit(hsyCurrentPrice_, digits));

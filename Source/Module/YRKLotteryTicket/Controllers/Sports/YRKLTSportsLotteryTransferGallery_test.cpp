@@ -10,8 +10,9 @@ namespace yrk {
 namespace YRKLTSportsLotteryTransferGallery_test {
 
 // The page over matches with the options `tags` (one list a match), `marked` of them bankers.
+// `modes` are chosen on the sheet, which stays open with `sheet`.
 quillon::gallery::PageBuilder ticket(int32_t game, std::vector<std::vector<int64_t>> tags, std::vector<int> marked = {},
-                                     bool sheet = false) {
+                                     std::vector<std::string> modes = {}, bool sheet = false) {
   return [=] {
     std::vector<YRKLTSportsEntityPtr> games;
     for (size_t k = 0; k < tags.size(); ++k) {
@@ -29,9 +30,11 @@ quillon::gallery::PageBuilder ticket(int32_t game, std::vector<std::vector<int64
       if (cell && cell->markButton()) cell->markButton()->toggle();
       test::waitForFigures(*page);
     }
-    if (sheet) {
+    if (!modes.empty()) {
       page->showPassModeView();
-      if (auto b = page->passModeView()->buttonNamed("3串4")) b->toggle();
+      for (const auto& name : modes)
+        if (auto b = page->passModeView()->buttonNamed(name)) b->toggle();
+      if (!sheet) page->dismissPassModeView();
       test::waitForFigures(*page);
     }
     return std::static_pointer_cast<ui::ViewController>(nav);
@@ -39,9 +42,10 @@ quillon::gallery::PageBuilder ticket(int32_t game, std::vector<std::vector<int64
 }
 
 QUILLON_GALLERY_PAGE(SportsTicket, PlainTwoMatches, (ticket(128, {{100, 102}, {101}})));
-QUILLON_GALLERY_PAGE(SportsTicket, MixedThreeMatches, (ticket(127, {{100, 201, 205}, {110, 400}, {101, 302, 303}})));
-QUILLON_GALLERY_PAGE(SportsTicket, PlainWithABanker, (ticket(128, {{100}, {101, 102}, {100, 101}}, {0})));
-QUILLON_GALLERY_PAGE(SportsTicket, PassModeSheet, (ticket(127, {{100, 201}, {110}, {101, 302}}, {}, true)));
+QUILLON_GALLERY_PAGE(SportsTicket, MixedThreeMatches,
+                     (ticket(127, {{100, 201, 205}, {110, 400}, {101, 302, 303}}, {}, {"2串1", "3串1"})));
+QUILLON_GALLERY_PAGE(SportsTicket, PlainWithABanker, (ticket(128, {{100}, {101, 102}, {100, 101}}, {0}, {"2串1"})));
+QUILLON_GALLERY_PAGE(SportsTicket, PassModeSheet, (ticket(127, {{100, 201}, {110}, {101, 302}}, {}, {"3串4"}, true)));
 
 }  // namespace YRKLTSportsLotteryTransferGallery_test
 }  // namespace yrk

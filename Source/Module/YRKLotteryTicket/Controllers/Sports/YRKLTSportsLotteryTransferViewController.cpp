@@ -110,6 +110,7 @@ void YRKLTSportsLotteryTransferViewController::loadUIData() {
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   tableView_->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(sharedAs<YRKLTSportsLotteryTransferViewController>()));
   tableView_->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(sharedAs<YRKLTSportsLotteryTransferViewController>()));
+  tableView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   root.addSubview(tableView_);
 
   // The options panel: agreement, pass modes, multiple, optimisation.
@@ -146,11 +147,10 @@ void YRKLTSportsLotteryTransferViewController::loadUIData() {
   selectPassModeButton_->layer()->setCornerRadius(3);
   panel->addSubview(selectPassModeButton_);
   panel->addSubview(YRKLTUIUtil::createLabelWithFrame({115, 35, 20, 25}, "投", LTTV::kText, gfx::Font::systemFont(15)));
-  textField_ = YRKLTUIUtil::createTextField({135, 35, 70, 25}, "1", gfx::Font::systemFont(15), LTTV::kText,
-                                            YRKLTSportsLotteryImageCache::sharedImageCache()
-                                                .imageWithName("DigitalBet_input.png",
-                                                               YRKLTSportsLotteryImageCache::imagesFolder("DigitalColorBetting"))
-                                                .stretchableWithLeftCap(8, 0));
+  // The field's ground is drawn by its own layer: a picture view inside it would lie over the text.
+  textField_ = YRKLTUIUtil::createTextField({135, 35, 70, 25}, "1", gfx::Font::systemFont(15), LTTV::kText, gfx::Image());
+  textField_->setBackgroundColor(gfx::Color::white());
+  textField_->layer()->setCornerRadius(3);
   textField_->setTextAlignment(gfx::TextAlignment::Center);
   textField_->setKeyboardType(ui::KeyboardType::NumberPad);
   textField_->layer()->setBorderWidth(1);
@@ -170,6 +170,7 @@ void YRKLTSportsLotteryTransferViewController::loadUIData() {
                                                 act(&YRKLTSportsLotteryTransferViewController::optimizeCathectic), optimize);
     panel->addSubview(optimizeButton_);
   }
+  panel->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin);
   root.addSubview(panel);
 
   // The bottom bar.
@@ -195,6 +196,7 @@ void YRKLTSportsLotteryTransferViewController::loadUIData() {
   bonusLayer_->setAlignmentMode(ui::TextLayer::AlignmentMode::Center);
   bottomView_->layer()->addSublayer(costLayer_);
   bottomView_->layer()->addSublayer(bonusLayer_);
+  bottomView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin);
   root.addSubview(bottomView_);
 
   updateInfo();
@@ -393,7 +395,7 @@ void YRKLTSportsLotteryTransferViewController::showPassModeView() {
   }, [content, H, h](bool) {
     ui::View::animate(0.1, [content, H, h] {
       gfx::Rect f = content->frame();
-      content->setFrame({f.x(), H - 50 - h - 45 + 11, f.width(), f.height()});
+      content->setFrame({f.x(), H - 50 - h - 45, f.width(), f.height()});
     });
   });
 }

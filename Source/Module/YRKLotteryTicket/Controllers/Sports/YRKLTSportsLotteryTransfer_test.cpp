@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "Foundation/Clock.h"
 #include "Foundation/Json.h"
 #include "SportsTicketTestSupport.h"
 #include "UIKit/AlertController.h"
@@ -73,6 +74,7 @@ class TransferPageTest : public ::testing::Test {
     return allowed;
   }
 
+  fnd::ScopedVirtualClock clock;
   ui::test::Driver driver;
   std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
   std::shared_ptr<ui::NavigationController> nav;

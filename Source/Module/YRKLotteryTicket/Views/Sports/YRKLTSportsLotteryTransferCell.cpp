@@ -47,8 +47,10 @@ YRKLTSportsLotteryTransferCell::YRKLTSportsLotteryTransferCell(ui::TableViewCell
   mainView_->setUserInteractionEnabled(true);
   contentView()->addSubview(mainView_);
   auto left = std::make_shared<ui::View>(gfx::Rect{0, 0, 65, 35});
-  numberLabel_ = YRKLTUIUtil::createLabelWithFrame({5, 0, 30, 35}, "", LSTC::kText, gfx::Font::systemFont(13));
+  // 12 points: two lines of the day and the number fit the 35-point header.
+  numberLabel_ = YRKLTUIUtil::createLabelWithFrame({5, 0, 30, 35}, "", LSTC::kText, gfx::Font::systemFont(12));
   numberLabel_->setNumberOfLines(0);
+  numberLabel_->setLineBreakMode(gfx::LineBreakMode::CharWrap);
   left->addSubview(numberLabel_);
   if (markDelegate) {
     markButton_ = YRKLTToggleButton::toggleButtonWithFrameColorsBorder(
@@ -102,7 +104,11 @@ void YRKLTSportsLotteryTransferCell::setEntity(const YRKLTSportsEntityPtr& entit
   dataView_.reset();
   if (!entity_) return;
   const double W = LSTC::screenWidth();
-  numberLabel_->setText(entity_->matches);
+  // "周三001": the day over the number, as the 30-point column has room for.
+  std::string number = entity_->matches;
+  const size_t digits = number.find_first_of("0123456789");
+  if (digits != std::string::npos && digits > 0) number.insert(digits, "\n");
+  numberLabel_->setText(number);
   hostLayer_->setString(entity_->hostTeam);
   guestLayer_->setString(entity_->guestTeam);
   if (markButton_) {

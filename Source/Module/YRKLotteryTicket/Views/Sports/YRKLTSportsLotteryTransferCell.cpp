@@ -63,11 +63,12 @@ YRKLTSportsLotteryTransferCell::YRKLTSportsLotteryTransferCell(ui::TableViewCell
   mainView_->addSubview(LSTC::line({65, 0, 1, 35}));
   auto right = std::make_shared<ui::View>(gfx::Rect{66, 0, W - 76, 35});
   const gfx::Color team = gfx::Color::fromRGB(49, 50, 52);
-  hostLayer_ = YRKLTUIUtil::createTextLayerWithFrame({40, 10, 58, 15}, "", 14, team);
+  // 20 high (not 15): the CJK glyphs of 14 points need the room below the baseline.
+  hostLayer_ = YRKLTUIUtil::createTextLayerWithFrame({40, 8, 58, 20}, "", 14, team);
   hostLayer_->setAlignmentMode(ui::TextLayer::AlignmentMode::Right);
-  guestLayer_ = YRKLTUIUtil::createTextLayerWithFrame({128, 10, 58, 15}, "", 14, team);
+  guestLayer_ = YRKLTUIUtil::createTextLayerWithFrame({128, 8, 58, 20}, "", 14, team);
   guestLayer_->setAlignmentMode(ui::TextLayer::AlignmentMode::Left);
-  auto vs = YRKLTUIUtil::createTextLayerWithFrame({98, 10, 30, 15}, "VS", 14, LSTC::kRed);
+  auto vs = YRKLTUIUtil::createTextLayerWithFrame({98, 8, 30, 20}, "VS", 14, LSTC::kRed);
   vs->setAlignmentMode(ui::TextLayer::AlignmentMode::Center);
   right->layer()->addSublayer(hostLayer_);
   right->layer()->addSublayer(vs);

@@ -149,9 +149,15 @@ std::optional<Ticket> parse(uint32_t game, const fnd::Value& d) {
   return t;
 }
 
+// No order the client may send (at most 2,000,000 yuan: 1,000,000 bets) makes more combinations;
+// a description that would is refused before it keeps the server busy.
+constexpr uint64_t kMostCombinations = 2'000'000;
+
 // Every (match, play) combination the ticket's modes make: calls `visit` with the legs and the
-// play each takes.
-void eachCombination(const Ticket& t, const std::function<void(const std::vector<std::pair<const Leg*, int>>&)>& visit) {
+// play each takes; false (having stopped) past kMostCombinations.
+bool eachCombination(const Ticket& t, const std::function<void(const std::vector<std::pair<const Leg*, int>>&)>& visit) {
+  uint64_t visits = 0;
+  bool over = false;
   std::vector<const Leg*> bankers, drags;
   for (const Leg& l : t.legs) (l.banker ? bankers : drags).push_back(&l);
   for (const Mode& mode : t.modes) {
@@ -173,7 +179,11 @@ void eachCombination(const Ticket& t, const std::function<void(const std::vector
             std::vector<size_t> sub(static_cast<size_t>(size));
             for (size_t i = 0; i < sub.size(); ++i) sub[i] = i;
             if (sub.size() > ticket.size()) continue;
-            while (true) {
+            while (!over) {
+              if (++visits > kMostCombinations) {
+                over = true;
+                return;
+              }
               std::vector<std::pair<const Leg*, int>> combination;
               for (size_t i : sub) combination.push_back(ticket[i]);
               visit(combination);
@@ -187,11 +197,13 @@ void eachCombination(const Ticket& t, const std::function<void(const std::vector
           return;
         }
         for (const auto& [play, codes] : chosen[at]->plays) {
+          if (over) return;
           ticket[at] = {chosen[at], play};
           assign(at + 1);
         }
       };
       assign(0);
+      if (over) return false;
       size_t i = free;
       while (i > 0 && pick[i - 1] == drags.size() - free + i - 1) --i;
       if (i == 0) break;
@@ -199,6 +211,7 @@ void eachCombination(const Ticket& t, const std::function<void(const std::vector
       for (size_t j = i; j < free; ++j) pick[j] = pick[j - 1] + 1;
     }
   }
+  return true;
 }
 
 }  // namespace LotteryServerSports_detail
@@ -213,12 +226,12 @@ std::optional<int64_t> LotteryServer::sportsNotes(uint32_t game, const fnd::Valu
     if (!fixture || at >= fixture->close) return std::nullopt;  // not on sale
   }
   int64_t notes = 0;
-  LSPT::eachCombination(*ticket, [&](const std::vector<std::pair<const LSPT::Leg*, int>>& combination) {
+  const bool counted = LSPT::eachCombination(*ticket, [&](const std::vector<std::pair<const LSPT::Leg*, int>>& combination) {
     int64_t bets = 1;
     for (const auto& [leg, play] : combination) bets *= static_cast<int64_t>(leg->plays.at(play).size());
     notes += bets;
   });
-  if (notes <= 0 || notes > 100'000'000) return std::nullopt;
+  if (!counted || notes <= 0 || notes > 100'000'000) return std::nullopt;
   return notes;
 }
 
@@ -233,7 +246,8 @@ std::optional<double> LotteryServer::sportsPrize(uint32_t game, const fnd::Value
     results[leg.id] = {*fixture, *score};
   }
   double odds = 0;
-  LSPT::eachCombination(*ticket, [&](const std::vector<std::pair<const LSPT::Leg*, int>>& combination) {
+  // A ticket the book took was counted within the bound.
+  (void)LSPT::eachCombination(*ticket, [&](const std::vector<std::pair<const LSPT::Leg*, int>>& combination) {
     double product = 1;
     for (const auto& [leg, play] : combination) {
       const auto& [fixture, score] = results.at(leg->id);

@@ -381,9 +381,9 @@ void YRKLTSportsLotteryTransferViewController::showPassModeView() {
   closePassModeBtn_->setAlpha(0);
   root.addSubview(overlay_);
   root.addSubview(closePassModeBtn_);
-  ui::View::animate(0.8, [this] {
-    overlay_->setAlpha(1);
-    closePassModeBtn_->setAlpha(1);
+  ui::View::animate(0.8, [overlay = overlay_, close = closePassModeBtn_] {
+    overlay->setAlpha(1);
+    close->setAlpha(1);
   });
   const auto content = passModeView_->contentView();
   root.addSubview(content);

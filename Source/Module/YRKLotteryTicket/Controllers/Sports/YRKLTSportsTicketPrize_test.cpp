@@ -105,5 +105,29 @@ TEST_F(SportsTicketPrize, TheServerCountsTheBetsItself) {
   EXPECT_EQ(late.error, "3");
 }
 
+TEST_F(SportsTicketPrize, ADescriptionPastEveryRealTicketIsRefusedWithoutCountingItAll) {
+  // The eight matches on sale, each on all five plays, under 8串255: 5^8 × 255 combinations.
+  fnd::Value bets = fnd::Value::array();
+  for (const char* day : {"20261230", "20261231"})
+    for (int k = 1; k <= 4; ++k)
+      bets.append(fnd::Value::dictionary(
+          {{"OrderNumber", std::string(day) + std::to_string(k)},
+           {"BetOption", fnd::Value::array({"3&128", "3&121", "10&122", "1&123", "33&124"})},
+           {"IsDan", false}}));
+  const fnd::Value description =
+      fnd::Value::dictionary({{"__type", "JczqFushi"}, {"GgType", fnd::Value::array({"8-255"})}, {"Bet", bets}});
+  const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUser}}));
+  const fnd::Value order = fnd::Value::dictionary({{"buytoken", token.data["buytoken"].str()},
+                                                   {"lotteryUserId", kUser},
+                                                   {"gameTypeId", "127"},
+                                                   {"quantity", 1000000},
+                                                   {"multiple", 1},
+                                                   {"totalAmount", 2000000},
+                                                   {"betDescription", fnd::json::write(description)}});
+  const auto answer = lottery.accounts().order(200, order);
+  EXPECT_EQ(answer.error, "3") << answer.msg;
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUser), 1000);
+}
+
 }  // namespace YRKLTSportsTicketPrize_test
 }  // namespace yrk

@@ -55,6 +55,7 @@
 #include "Quick3Tour.h"
 #include "Poker3Tour.h"
 #include "FootballTour.h"
+#include "SportsTicketTour.h"
 #include "YRKLTHallTour.h"
 #include "LotteryInfoTour.h"
 
@@ -276,6 +277,7 @@ void registerTourSteps() {
   yrk::registerQuick3TourSteps(tour);
   yrk::registerPoker3TourSteps(tour);
   yrk::registerFootballTourSteps(tour);
+  yrk::registerSportsTicketTourSteps(tour);
   yrk::registerLotteryHallTourSteps(tour);
   yrk::registerLotteryInfoTourSteps(tour);
   yrk::registerLotteryAccountTourSteps(tour);

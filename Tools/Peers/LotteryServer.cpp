@@ -463,14 +463,25 @@ LotteryServer::LotteryServer(Options options)
     }
     return "";
   };
-  book.countsNotes = [](uint32_t game) {
-    return isBallGame(game) || game == 1 || (game >= 5 && game <= 7) || game == 204 || game == 205 || game == 207;
+  const auto football = [](uint32_t game) { return (game >= 121 && game <= 124) || game == 127 || game == 128; };
+  book.countsNotes = [football](uint32_t game) {
+    return isBallGame(game) || game == 1 || (game >= 5 && game <= 7) || game == 204 || game == 205 || game == 207 ||
+           football(game);
   };
-  book.betLines = [](uint32_t game, const fnd::Value& order) -> std::optional<LotteryBetLines> {
+  book.isSports = football;
+  book.sportsPrize = [this](uint32_t game, const std::string& description, int64_t placedAt) {
+    return sportsPrize(game, fnd::json::parse(description), placedAt);
+  };
+  book.betLines = [this](uint32_t game, const fnd::Value& order) -> std::optional<LotteryBetLines> {
     const std::string description = LSD::text(order["betDescription"]);
     fnd::Value bets = description.empty() ? fnd::Value() : fnd::json::parse(description);
     if (!description.empty() && bets.isNil()) bets = fnd::Value::dictionary();  // no list of bets
     if (isBallGame(game)) return numberGameLines(game, bets);
+    if ((game >= 121 && game <= 124) || game == 127 || game == 128) {
+      const auto notes = sportsNotes(game, bets, now());
+      if (!notes) return std::nullopt;
+      return LotteryBetLines{*notes, *notes * 2};
+    }
     if (game == 204) return elevenFiveLines(bets);
     if (game == 205) return quick3Lines(bets);
     if (game == 207) return poker3Lines(bets);
@@ -487,6 +498,17 @@ std::string LotteryServer::openIssue(uint32_t game) const {
   for (const LSD::Game& g : LSD::kGames)
     if (g.id == game) return LSD::issueName(g, LSD::nextDrawn(g, LSD::lastDrawn(g, now())));
   return "";
+}
+
+std::optional<LotteryServer::SportsScore> LotteryServer::sportsScore(const std::string& gameMatchId) const {
+  const auto fixture = sportsFixture(gameMatchId, now());
+  if (!fixture) return std::nullopt;
+  const int64_t day = (fixture->start - LSD::kOrigin) / 86400;
+  const int k = gameMatchId[8] - '1';
+  if (day < 0 || LSD::matchStart(day, k) + LSD::kMatchLength > now()) return std::nullopt;
+  const fnd::Value m = LSD::match(false, 128, day, k);
+  return SportsScore{static_cast<int>(m["HomeScore"].intValue()), static_cast<int>(m["AwayScore"].intValue()),
+                     static_cast<int>(m["HomeHalfScore"].intValue()), static_cast<int>(m["AwayHalfScore"].intValue())};
 }
 
 std::optional<std::string> LotteryServer::issueResult(uint32_t game, const std::string& issue) const {

@@ -187,6 +187,29 @@ class LotteryServer {
   std::string openIssue(uint32_t game) const;
   std::optional<std::string> issueResult(uint32_t game, const std::string& issue) const;
 
+  // The football lottery's matches as its orders and prizes read them (LotteryServerSports.cpp).
+  // A match is named by its game match id ("yyyyMMdd" and its place in the day, 1-4).
+  struct SportsFixture {
+    int64_t start = 0, close = 0;
+    int64_t handicap = 0;  // the match list's "mRqs"
+    // Odds by play (128, 121, 122, 123, 124) in the order of the play's option codes, as the
+    // list offered them at the time asked.
+    std::map<int, std::vector<double>> odds;
+  };
+  struct SportsScore {
+    int home = 0, away = 0, homeHalf = 0, awayHalf = 0;
+  };
+  std::optional<SportsFixture> sportsFixture(const std::string& gameMatchId, int64_t at) const;
+  // The final and half-time scores once the match is in the results (two hours after its
+  // start); none before or for an unknown match.
+  std::optional<SportsScore> sportsScore(const std::string& gameMatchId) const;
+  // The football ticket of an order: its bets at multiple 1, checked against the matches on sale
+  // at `at` (none: not a bet of the game), and what it wins at multiple 1 once every match is in
+  // the results (none meanwhile): odds of the winning options as offered at `at`, multiplied
+  // along each combination, times 2 yuan.
+  std::optional<int64_t> sportsNotes(uint32_t game, const fnd::Value& description, int64_t at) const;
+  std::optional<double> sportsPrize(uint32_t game, const fnd::Value& description, int64_t at) const;
+
   void injectFault(Fault fault, int times = 1);
   void addUser(const std::string& channel, const std::string& userName, int64_t balanceCents);
   // The lottery web pages' base ("https://127.0.0.1:18650"): the share picture and link of 210/901.

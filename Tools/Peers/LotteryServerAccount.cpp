@@ -378,10 +378,19 @@ void LotteryAccountBook::settle() {
 }
 
 void LotteryAccountBook::settleLocked() {
-  if (!options_.draw) return;
   const int64_t now = options_.now ? options_.now() : static_cast<int64_t>(std::time(nullptr));
   for (auto& t : tickets_) {
     if (t.drawn) continue;
+    if (options_.isSports && options_.sportsPrize && options_.isSports(t.game)) {
+      if (const auto won = options_.sportsPrize(t.game, t.betDescription, t.placedAt)) {
+        t.drawn = true;
+        t.periodsSettled = t.periods;
+        t.prize = *won * t.multiple;
+        payLocked(t, t.prize, now);
+      }
+      continue;
+    }
+    if (!options_.draw) continue;
     if (options_.tierPrize && !t.betDescription.empty() && settleByTiersLocked(t, now)) continue;
     const std::optional<Draw> draw = options_.draw(t.game, t.issue);
     if (!draw || now < draw->drawTime) continue;
@@ -701,6 +710,7 @@ LotteryAccountBook::Answer LotteryAccountBook::order(uint32_t service, const fnd
   t.amount = amount;
   t.betDescription = LSA::text(o["betDescription"]);
   t.currentIssue = t.issue;
+  t.placedAt = options_.now ? options_.now() : static_cast<int64_t>(std::time(nullptr));
   t.stopAfterWin = LSA::truth(o["isWinedStop"]);
   t.stopMoney = LSA::number(o["stopMoney"]);
   tickets_.push_back(t);

@@ -57,7 +57,8 @@
 // prize movement. A ticket of a game the book's `tierPrize` knows (the ball games) is settled
 // from its "betDescription" instead, issue by issue along its chase ("followCount" issues from
 // "gameId", each paid once drawn); "isWinedStop" ends the chase at the first issue that brings
-// its winnings to "stopMoney" (at least 1 yuan).
+// its winnings to "stopMoney" (at least 1 yuan). A sports ticket (`isSports`) is settled once
+// every match of it is in the results, paying `sportsPrize` times "multiple".
 //
 // Thread-safe.
 
@@ -100,6 +101,11 @@ class LotteryAccountBook {
     // for one issue at multiple 1 (none: they are not bets of the game).
     std::function<bool(uint32_t game)> countsNotes;
     std::function<std::optional<LotteryBetLines>(uint32_t game, const fnd::Value& order)> betLines;
+    // Sports tickets (settled on their matches' results, not on an issue's draw): whether a game
+    // is one, and what a ticket placed at `placedAt` has won at multiple 1 (yuan) once all its
+    // matches are in the results; none meanwhile.
+    std::function<bool(uint32_t game)> isSports;
+    std::function<std::optional<double>(uint32_t game, const std::string& betDescription, int64_t placedAt)> sportsPrize;
   };
   struct Answer {
     std::string error = "0";
@@ -114,6 +120,7 @@ class LotteryAccountBook {
     double amount = 0, prize = 0;
     bool drawn = false;  // every issue of the ticket settled (or its chase stopped)
     std::string betDescription, currentIssue;
+    int64_t placedAt = 0;  // the book's clock when the order was paid
     uint32_t periodsSettled = 0;
     bool stopAfterWin = false;
     double stopMoney = 0;

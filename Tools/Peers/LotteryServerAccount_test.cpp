@@ -16,6 +16,10 @@ namespace LotteryServerAccount_test {
 constexpr int64_t kJan1Noon = 1735689600 + 12 * 3600;  // 2025-01-01 12:00 UTC
 constexpr char kUser[] = "7001";
 
+// Tomorrow's third match on every handicapped result, single.
+constexpr const char* kOneMatchAllResults =
+    R"({"__type":"JczqFushi","GgType":["1-1"],"Bet":[{"OrderNumber":"202501023","BetOption":["3","1","0"],"IsDan":false}]})";
+
 class LotteryBookOrders : public ::testing::Test {
  protected:
   void SetUp() override { book().openAccount(kUser, "player", 100, 5); }
@@ -98,7 +102,11 @@ TEST_F(LotteryBookOrders, ATotalThatIsNotTheServersCountIsRefusedAndTakesNothing
             {"totalAmount", 2}}),
        "投注内容有误"},
       {"no quantity at all", 200, 121, fnd::Value::dictionary({{"totalAmount", 2}}), "注数有误"},
-      {"a sports total off its quantity", 200, 121, fnd::Value::dictionary({{"quantity", 3}, {"totalAmount", 2}}),
+      // The server counts a football ticket from its bets: a quantity alone is no ticket.
+      {"a sports order without its bets", 200, 121, fnd::Value::dictionary({{"quantity", 3}, {"totalAmount", 6}}),
+       "投注内容有误"},
+      {"a sports total off its bets", 200, 121,
+       fnd::Value::dictionary({{"betDescription", kOneMatchAllResults}, {"quantity", 3}, {"totalAmount", 2}}),
        "金额有误"},
       {"half a yuan", 204, 1,
        fnd::Value::dictionary({{"betOrderNumbers", "123"}, {"quantity", 1}, {"totalAmount", 2.5}}), "订单金额无效"},
@@ -122,7 +130,7 @@ TEST_F(LotteryBookOrders, ATotalThatIsNotTheServersCountIsRefusedAndTakesNothing
 TEST_F(LotteryBookOrders, TheServersCountIsPaid) {
   book().openAccount(kUser, "player", 200, 0);
   // 2 notes x 2 yuan x multiple 3; 18 notes x 3 yuan; one note over three issues at 1, 2 and 3;
-  // the numbers of a description-less order; a sports order at its quantity.
+  // the numbers of a description-less order; a football ticket of three bets.
   EXPECT_EQ(
       pay(204, 1,
           fnd::Value::dictionary({{"betDescription", kTwo3d}, {"quantity", 2}, {"multiple", 3}, {"totalAmount", 12}}))
@@ -142,7 +150,11 @@ TEST_F(LotteryBookOrders, TheServersCountIsPaid) {
   EXPECT_EQ(
       pay(204, 1, fnd::Value::dictionary({{"betOrderNumbers", "123;456"}, {"quantity", 2}, {"totalAmount", "4"}})).msg,
       "");
-  EXPECT_EQ(pay(200, 121, fnd::Value::dictionary({{"quantity", 3}, {"multiple", 2}, {"totalAmount", 12}})).msg, "");
+  EXPECT_EQ(pay(200, 121,
+                fnd::Value::dictionary(
+                    {{"betDescription", kOneMatchAllResults}, {"quantity", 3}, {"multiple", 2}, {"totalAmount", 12}}))
+                .msg,
+            "");
   // Any-2 of three numbers: three notes; front-3 direct of 2 x 2 x 2 numbers, all different: 4.
   EXPECT_EQ(
       pay(206, 204,

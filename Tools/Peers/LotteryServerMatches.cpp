@@ -480,3 +480,36 @@ fnd::Value LotteryServer::matchDetail(uint32_t service, const fnd::Value& data) 
 }
 
 }  // namespace quillon::peers
+
+namespace quillon::peers {
+
+std::optional<LotteryServer::SportsFixture> LotteryServer::sportsFixture(const std::string& gameMatchId, int64_t at) const {
+  // "yyyyMMdd" and the match's place in the day.
+  if (gameMatchId.size() != 9) return std::nullopt;
+  for (char c : gameMatchId)
+    if (c < '0' || c > '9') return std::nullopt;
+  const int k = gameMatchId[8] - '1';
+  if (k < 0 || k > 3) return std::nullopt;
+  std::tm tm{};
+  tm.tm_year = std::stoi(gameMatchId.substr(0, 4)) - 1900;
+  tm.tm_mon = std::stoi(gameMatchId.substr(4, 2)) - 1;
+  tm.tm_mday = std::stoi(gameMatchId.substr(6, 2));
+  const int64_t day = static_cast<int64_t>(timegm(&tm));
+  if (LSM::text(day, "%Y%m%d") != gameMatchId.substr(0, 8)) return std::nullopt;
+  const uint64_t seed = LSM::mix(static_cast<uint64_t>(day / LSM::kDay) * 131 + static_cast<uint64_t>(k));
+  SportsFixture f;
+  f.start = day + (11 + k) * 3600;
+  f.close = f.start - 600;
+  f.handicap = seed % 3 == 0 ? -1 : 1;
+  const uint64_t odds = LSM::mix(seed ^ static_cast<uint64_t>(at / 1800));
+  const std::pair<int, int> plays[] = {{128, 3}, {121, 3}, {122, 31}, {123, 8}, {124, 9}};
+  for (size_t i = 0; i < std::size(plays); ++i) {
+    const fnd::Value list = LSM::odds(odds + i, plays[i].second);
+    std::vector<double> values;
+    for (size_t j = 0; j < list.count(); ++j) values.push_back(std::stod(list[j].str()));
+    f.odds[plays[i].first] = std::move(values);
+  }
+  return f;
+}
+
+}  // namespace quillon::peers

@@ -20,5 +20,8 @@ gfx::Image picture(const std::string& name);
 gfx::Image hallPicture(std::string_view stem);
 // The Poker3 pictures (suits, card strip, the betting page's felt, bars and buttons), by stem.
 gfx::Image poker3Picture(std::string_view stem);
+// The sports confirmation pages' pictures (bar buttons, the pass-mode sheet's ground and arrow,
+// the agreement tick, the multiple field), by stem.
+gfx::Image sportsPicture(std::string_view stem);
 
 }  // namespace yrk::YRKLTArtwork

@@ -24,6 +24,7 @@
 #include "YRKLTRequestData.h"
 #include "YRKLTSportsLotteryFilterViewController.h"
 #include "YRKLTSportsLotteryImageCache.h"
+#include "YRKLTSportsLotteryTransferViewController.h"
 #include "YRKLTSportsLotteryUtil.h"
 #include "YRKLTUIUtil.h"
 
@@ -33,7 +34,6 @@ namespace YRKLTSportsLotteryBaseViewController_detail {
 
 constexpr int64_t kCloseAlertTag = 8101;
 constexpr int64_t kMostAlertTag = 8102;
-constexpr char kTransferPage[] = "YRKLTSportsLotteryTransferViewController";
 constexpr char kLivePage[] = "YRKLTCompetitionLiveVC";
 
 // The key of a match's analysis provider: "section-row" of its list position.
@@ -770,15 +770,8 @@ void YRKLTSportsLotteryBaseViewController::sportsLotteryDone() {
     maker = LTSB::makers().transfer;
   }
   const auto& play = model_->lotteryPlayType();
-  ui::ViewControllerPtr page;
-  if (maker) {
-    page = maker(games, model_->gameTypeId(), serviceType(), play->minAllowSelectedGame(), play->name(), *this);
-  } else {
-    // The confirmation page comes with the next step of the sports bet; its stand-in meanwhile.
-    auto& registry = fnd::ClassRegistry::shared();
-    registerShellStandInPage(registry, LTSB::kTransferPage, "投注确认", "所选比赛将在此确认投注", false);
-    page = registry.createAs<ui::ViewController>(LTSB::kTransferPage);
-  }
+  if (!maker || !play) return;
+  auto page = maker(games, model_->gameTypeId(), serviceType(), play->minAllowSelectedGame(), play->name(), *this);
   if (page && navigationController()) navigationController()->pushViewController(page, true);
 }
 
@@ -817,6 +810,8 @@ void YRKLTSportsPages::registerPageClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKLTSportsLotterySportsViewController, YRKLTSportsLotteryBaseViewController>();
   registry.add<YRKLTSportsLotteryFilterViewController, YRKLotteryBaseViewController>();
   registry.add<YRKLTSportsLotteryCathecticViewController, YRKLotteryBaseViewController>();
+  registry.add<YRKLTSportsLotteryTransferViewController, YRKLotteryBaseViewController>();
+  YRKLTSportsTransferPages::install();
 }
 
 }  // namespace yrk

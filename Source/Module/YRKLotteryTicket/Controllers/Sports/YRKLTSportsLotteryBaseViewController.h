@@ -85,8 +85,7 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
   using PageMaker = std::function<ui::ViewControllerPtr()>;
   static void setSingleGamePageMaker(PageMaker maker);
   // The confirmation road: the chosen matches (list order), the play's game id, service, fewest
-  // matches and title, and the page (the pages of the next step install it; none: a toast says
-  // the confirmation is not available).
+  // matches and title, and the page (registerPageClasses installs the confirmation page).
   using TransferPageMaker = std::function<ui::ViewControllerPtr(
       const std::vector<YRKLTSportsEntityPtr>& games, int64_t gameTypeId, uint32_t serviceType, int64_t least,
       const std::string& title, YRKLTSportsLotteryBaseViewController& page)>;

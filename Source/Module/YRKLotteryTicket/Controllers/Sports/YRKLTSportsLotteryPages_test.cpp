@@ -18,6 +18,7 @@
 #include "YRKLTPeerTestSupport.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
 #include "YRKLTSportsLotteryFilterViewController.h"
+#include "YRKLTSportsLotteryTransferViewController.h"
 
 namespace yrk {
 namespace YRKLTSportsLotteryPages_test {
@@ -280,7 +281,7 @@ TEST_F(FootballPageTest, DoneHandsTheChosenMatchesOnInListOrderWithinThePlaysLim
   settle();
   EXPECT_EQ(handed, (std::vector<std::string>{later, earlier})) << "list order, not the order chosen";
   EXPECT_EQ(handedGame, 127);
-  YRKLTSportsLotteryBaseViewController::setTransferPageMaker(nullptr);
+  YRKLTSportsTransferPages::install();  // the real road again for the tests after this one
 
   nav->popToRootViewController(false);
   settle();

@@ -1,0 +1,63 @@
+#include "SportsTicketTour.h"
+
+#include "YRKLTBuyHallViewController.h"
+#include "YRKLTSportsLotteryBaseViewController.h"
+#include "YRKLTSportsLotteryTransferViewController.h"
+#include "YRKTour.h"
+
+namespace yrk {
+
+namespace SportsTicketTour_detail {
+
+// The football list from the buy hall ("彩票" in the left menu, then its mixed play), the win of
+// the day's first two matches chosen, then "确定".
+bool walk(YRKTourWalker& walker) {
+  std::shared_ptr<YRKLTBuyHallViewController> hall;
+  if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票")) return false;
+  if (!walker.waitUntil([&] {
+        hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
+        return hall && hall->buyHallObj();
+      }))
+    return false;
+  hall->openGame(127);
+  std::shared_ptr<YRKLTSportsLotterySportsViewController> list;
+  if (!walker.waitUntil([&] {
+        list = std::dynamic_pointer_cast<YRKLTSportsLotterySportsViewController>(walker.page());
+        return list && !list->model().requestOutstanding() && !list->model().currentDatas().empty();
+      }))
+    return false;
+  walker.settle();
+  if (list->model().gameTypeId() != 127) {
+    list->setPlayTypeWithIndex(0);
+    if (!walker.waitUntil([&] { return !list->model().requestOutstanding() && !list->model().currentDatas().empty(); }))
+      return false;
+    walker.settle();
+  }
+  list->sportsLotteryClean();
+  for (int64_t r = 0; r < 2; ++r) {
+    auto row = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(
+        list->accordionView()->tableView()->cellForRowAtIndexPath({0, r}));
+    if (!row || row->normalTiles().empty() || !walker.tapView(*row->normalTiles()[0])) return false;
+    walker.settle();
+  }
+  if (!walker.tapTextIn(*list->bottomView(), "确定")) return false;
+  walker.settle();
+  return true;
+}
+
+}  // namespace SportsTicketTour_detail
+
+void registerSportsTicketTourSteps(YRKTour& tour) {
+  tour.add({"lottery-football-ticket", 1196, [](YRKTourWalker& walker) { return SportsTicketTour_detail::walk(walker); },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTSportsLotteryTransferViewController");
+              if (!missing.empty()) return missing;
+              auto page = std::dynamic_pointer_cast<YRKLTSportsLotteryTransferViewController>(walker.page());
+              if (page->selectedGames().size() != 2) return "the ticket does not hold the two matches";
+              if (page->figuresPending()) return "the figures are still being worked out";
+              if (page->note() == 0) return "the ticket has no bet: " + page->costLayer()->string();
+              return {};
+            }});
+}
+
+}  // namespace yrk

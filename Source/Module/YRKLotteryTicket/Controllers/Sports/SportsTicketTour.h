@@ -1,0 +1,11 @@
+#pragma once
+
+namespace yrk {
+
+class YRKTour;
+
+// The sports ticket's tour step: "lottery-football-ticket" (two matches of the football list
+// confirmed, the ticket with its default pass mode and figures).
+void registerSportsTicketTourSteps(YRKTour& tour);
+
+}  // namespace yrk

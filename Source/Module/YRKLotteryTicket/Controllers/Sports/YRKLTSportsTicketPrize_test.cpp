@@ -1,0 +1,133 @@
+// A mixed football ticket written by the confirmation page's order writer, paid into the lottery
+// server's book, settled on the server's results and paid out at the server's odds.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "Foundation/Json.h"
+#include "LotteryServer.h"
+#include "LotteryServerAccount.h"
+#include "SportsTicketTestSupport.h"
+#include "YRKLTRequestOrderData.h"
+#include "YRKLTSportsLotteryUtil.h"
+#include "YRKLTSportsTicket.h"
+
+namespace yrk {
+namespace YRKLTSportsTicketPrize_test {
+
+using quillon::peers::LotteryAccountBook;
+using quillon::peers::LotteryServer;
+
+constexpr int64_t kMorning = 1798588800 + 8 * 3600;  // 2026-12-30 08:00 UTC, before the day's sales close
+constexpr const char* kUser = "9";
+
+int mark(int a, int b) { return a > b ? 3 : a == b ? 1 : 0; }
+
+class SportsTicketPrize : public ::testing::Test {
+ protected:
+  void SetUp() override { lottery.accounts().openAccount(kUser, "player", 1000, 0); }
+
+  // Match k of the day as the list shows it now.
+  YRKLTSportsEntityPtr match(int k) {
+    auto m = test::sportsMatch(k);
+    m->gameMatchId = "20261230" + std::to_string(k + 1);
+    const auto fixture = lottery.sportsFixture(m->gameMatchId, serverNow.load());
+    EXPECT_TRUE(fixture);
+    if (fixture) m->concedePoints = fixture->handicap;
+    return m;
+  }
+  // The page's order of `games` under `modes`, with its own count, paid from the account.
+  LotteryAccountBook::Answer pay(const std::vector<YRKLTSportsEntityPtr>& games, std::vector<uint64_t> codes,
+                                 uint32_t times, std::optional<uint32_t> claimedNotes = std::nullopt) {
+    std::vector<LotteryPassModePtr> modes;
+    for (uint64_t c : codes) modes.push_back(LotteryPassMode::passMode(c));
+    const auto figures = YRKLTSportsTicket::compute(YRKLTSportsTicket::Snapshot::of(127, 200, games, modes));
+    const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUser}}));
+    auto order = YRKLTSportsLotteryUtil::orderDataForGameTypeId(127, token.data["buytoken"].str(), std::string(kUser),
+                                                                games, modes, 0,
+                                                                claimedNotes.value_or(static_cast<uint32_t>(figures.notes)),
+                                                                times);
+    return lottery.accounts().order(200, fnd::json::parse(order->getRequestDataString().value()));
+  }
+
+  std::atomic<int64_t> serverNow{kMorning};
+  LotteryServer lottery{LotteryServer::Options{[this] { return serverNow.load(); }, "20261228"}};
+};
+
+TEST_F(SportsTicketPrize, AMixedTicketIsPaidOnTheResultsAtTheServersOdds) {
+  // Match 1: every win/draw/loss option and "1 : 0"; match 2: every handicap option. 2串1, three
+  // times: (3 + 1) × 3 = 12 bets, 72 yuan. One option of each play always wins.
+  auto first = match(0), second = match(1);
+  test::choose(first, {100, 101, 102, 201});
+  test::choose(second, {110, 111, 112});
+  const auto answer = pay({first, second}, {0x02010202}, 3);
+  ASSERT_EQ(answer.error, "0") << answer.msg;
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUser), 1000 - 72);
+
+  const auto fixtureOf = [&](const std::string& id) { return lottery.sportsFixture(id, kMorning).value(); };
+  const auto f1 = fixtureOf(first->gameMatchId), f2 = fixtureOf(second->gameMatchId);
+  serverNow = kMorning + 5 * 3600;  // 13:00: the first match is in the results, the second not yet
+  lottery.accounts().settle();
+  EXPECT_TRUE(lottery.sportsScore(first->gameMatchId));
+  EXPECT_FALSE(lottery.sportsScore(second->gameMatchId));
+  EXPECT_FALSE(lottery.accounts().tickets(kUser).at(0).drawn) << "a ticket waits for all its matches";
+
+  serverNow = kMorning + 6 * 3600;  // 14:00
+  lottery.accounts().settle();
+  const auto s1 = lottery.sportsScore(first->gameMatchId).value(), s2 = lottery.sportsScore(second->gameMatchId).value();
+  const auto oddsOf = [](const std::vector<double>& odds, int code) { return odds[code == 3 ? 0 : code == 1 ? 1 : 2]; };
+  double won = oddsOf(f1.odds.at(128), mark(s1.home, s1.away));
+  if (s1.home == 1 && s1.away == 0) won += f1.odds.at(122)[1];
+  won *= oddsOf(f2.odds.at(121), mark(s2.home + static_cast<int>(f2.handicap), s2.away));
+  const auto ticket = lottery.accounts().tickets(kUser).at(0);
+  ASSERT_TRUE(ticket.drawn);
+  EXPECT_NEAR(ticket.prize, won * 2 * 3, 1e-6);
+  EXPECT_NEAR(lottery.accounts().cash(kUser), 1000 - 72 + won * 2 * 3, 1e-6);
+}
+
+TEST_F(SportsTicketPrize, TheServerCountsTheBetsItself) {
+  auto first = match(2), second = match(3);
+  test::choose(first, {100, 201, 205});
+  test::choose(second, {110});
+  struct Case {
+    const char* what;
+    std::optional<uint32_t> claimed;
+    const char* error;
+  } cases[] = {{"one bet short", 2, "3"}, {"the page's count", std::nullopt, "0"}};
+  for (const Case& c : cases) {
+    const auto answer = pay({first, second}, {0x02010202}, 1, c.claimed);
+    EXPECT_EQ(answer.error, c.error) << c.what << ": " << answer.msg;
+  }
+  EXPECT_EQ(lottery.accounts().tickets(kUser).size(), 1u);
+  // After the sale closed the matches are not bought.
+  serverNow = kMorning + 3 * 3600;
+  const auto late = pay({match(0), match(1)}, {0x02010202}, 1);
+  EXPECT_EQ(late.error, "3");
+}
+
+TEST_F(SportsTicketPrize, ADescriptionPastEveryRealTicketIsRefusedWithoutCountingItAll) {
+  // The eight matches on sale, each on all five plays, under 8串255: 5^8 × 255 combinations.
+  fnd::Value bets = fnd::Value::array();
+  for (const char* day : {"20261230", "20261231"})
+    for (int k = 1; k <= 4; ++k)
+      bets.append(fnd::Value::dictionary(
+          {{"OrderNumber", std::string(day) + std::to_string(k)},
+           {"BetOption", fnd::Value::array({"3&128", "3&121", "10&122", "1&123", "33&124"})},
+           {"IsDan", false}}));
+  const fnd::Value description =
+      fnd::Value::dictionary({{"__type", "JczqFushi"}, {"GgType", fnd::Value::array({"8-255"})}, {"Bet", bets}});
+  const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUser}}));
+  const fnd::Value order = fnd::Value::dictionary({{"buytoken", token.data["buytoken"].str()},
+                                                   {"lotteryUserId", kUser},
+                                                   {"gameTypeId", "127"},
+                                                   {"quantity", 1000000},
+                                                   {"multiple", 1},
+                                                   {"totalAmount", 2000000},
+                                                   {"betDescription", fnd::json::write(description)}});
+  const auto answer = lottery.accounts().order(200, order);
+  EXPECT_EQ(answer.error, "3") << answer.msg;
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUser), 1000);
+}
+
+}  // namespace YRKLTSportsTicketPrize_test
+}  // namespace yrk

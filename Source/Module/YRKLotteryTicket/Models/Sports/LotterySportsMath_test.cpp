@@ -1,0 +1,144 @@
+#include "LotterySportsMath.h"
+
+#include <gtest/gtest.h>
+
+namespace yrk {
+namespace LotterySportsMath_test {
+
+std::vector<LotteryPassModePtr> modes(std::initializer_list<uint64_t> codes) {
+  std::vector<LotteryPassModePtr> out;
+  for (uint64_t c : codes) out.push_back(LotteryPassMode::passMode(c));
+  return out;
+}
+
+constexpr uint64_t k2x1 = 0x02010202, k3x1 = 0x03010303, k3x3 = 0x03030202, k3x4 = 0x03040302;
+
+uint32_t packed(uint32_t win, uint32_t handicap, uint32_t score, uint32_t goals, uint32_t halfFull) {
+  return win << 28 | handicap << 24 | score << 16 | goals << 8 | halfFull;
+}
+
+TEST(SportsBetCount, WorkedExamples) {
+  struct Case {
+    const char* what;
+    std::vector<uint64_t> modes;
+    std::vector<uint32_t> dan, tuo;
+    uint64_t bets;
+  } cases[] = {
+      {"2, 1, 3 options under 2串1 and 3串1", {k2x1, k3x1}, {}, {2, 1, 3}, 17},
+      {"the first a banker, 2串1", {k2x1}, {2}, {1, 3}, 8},
+      {"two bankers, 2串1 and 3串1", {k2x1, k3x1}, {2, 1}, {3}, 8},
+      {"3串4 over one option each", {k3x4}, {}, {1, 1, 1}, 4},
+      {"no mode", {}, {}, {2, 1, 3}, 0},
+      {"a mode needing more matches than there are", {0x04010404}, {}, {2, 1, 3}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<LotteryPassModePtr> m;
+    for (uint64_t code : c.modes) m.push_back(LotteryPassMode::passMode(code));
+    EXPECT_EQ(LotterySportsMath::notesWithPassModes(m, c.dan, c.tuo), c.bets) << c.what;
+  }
+  // A: one win/draw/loss and two score options, B one handicap option, C one goals option.
+  const std::vector<uint32_t> mixed = {packed(1, 0, 2, 0, 0), packed(0, 1, 0, 0, 0), packed(0, 0, 0, 1, 0)};
+  EXPECT_EQ(LotterySportsMath::notesMergeWithPassModes(modes({k3x4}), {}, mixed), 11u);
+  // The same match A as a banker under 2串1: A's three ways times B or C.
+  EXPECT_EQ(LotterySportsMath::notesMergeWithPassModes(modes({k2x1}), {mixed[0]}, {mixed[1], mixed[2]}), 6u);
+}
+
+TEST(SportsBonusRange, PlainExamplesAndReferenceMode) {
+  const auto range = LotterySportsMath::bonusWithPassModes(modes({k2x1}), {}, {{1.5, 2.0}, {3.0}, {1.2}});
+  EXPECT_FLOAT_EQ(range.maxBonus, 12.0f);
+  EXPECT_FLOAT_EQ(range.minBonus, 1.8f);
+  const auto none = LotterySportsMath::bonusWithPassModes({}, {}, {{1.5, 2.0}, {3.0}});
+  EXPECT_EQ(none.minBonus, 0);
+  EXPECT_EQ(none.maxBonus, 0);
+
+  EXPECT_EQ(LotterySportsMath::referenceMode(modes({k3x1, k2x1}))->name(), "2串1");
+  EXPECT_EQ(LotterySportsMath::referenceMode(modes({k2x1, k3x3}))->name(), "3串3");
+  EXPECT_EQ(LotterySportsMath::referenceMode(modes({k3x3, k3x4}))->name(), "3串3");  // equal: the first
+
+  // With a banker of odds 1.5 and drags 1.2 and 3.0 under 2串1 the minimum takes the banker
+  // (every combination holds it) and the cheapest drag: 1.5 × 1.2.
+  const auto banker = LotterySportsMath::bonusWithPassModes(modes({k2x1}), {{1.5, 4.0}}, {{3.0}, {1.2, 2.0}});
+  EXPECT_FLOAT_EQ(banker.minBonus, 1.8f);
+  EXPECT_FLOAT_EQ(banker.maxBonus, 4.0f * 3.0f + 4.0f * 2.0f);
+}
+
+TEST(SportsBonusRange, MixedRangeFromTheAnalyses) {
+  // Two matches, each "1 : 0" (8.0) and the win (1.5): at best both end 1:0, at worst both are
+  // other home wins.
+  LotteryOptions win = {{0, 1.5}}, oneNil = {{1, 8.0}};
+  const auto analysis = LotteryMergeAnalyser::zcMergeAnalyser({win, {}, oneNil, {}, {}}, 0);
+  const auto range = LotterySportsMath::bonusMergeWithPassModes(modes({k2x1}), {}, {analysis, analysis});
+  // Max: (1.5 + 8.0)² through the four ways of taking one play of each match.
+  EXPECT_FLOAT_EQ(range.maxBonus, 9.5f * 9.5f);
+  EXPECT_FLOAT_EQ(range.minBonus, 1.5f * 1.5f);
+}
+
+TEST(MergeAnalysis, FootballResults) {
+  const LotteryOptions none;
+  struct Case {
+    const char* what;
+    std::vector<LotteryOptions> lists;
+    int64_t rqs;
+    std::vector<float> max, min;
+  } cases[] = {
+      {"1 : 0 at 8.0 and the win at 1.5", {{{0, 1.5}}, none, {{1, 8.0}}, none, none}, 0, {1.5f, 8.0f}, {1.5f, -1}},
+      {"the draw, 0 : 0 and the handicap win at -1",
+       {{{1, 3.2}}, {{0, 4.0}}, {{14, 9.0}}, none, none}, -1, {3.2f, -1, 9.0f}, {3.2f, -1, -1}},
+      // Only a half/full option: every home win pays it (the old analysis answered [-1]).
+      {"only 3 - 3 at 2.0", {none, none, none, none, {{0, 2.0}}}, 0, {2.0f}, {2.0f}},
+      // The draw pays 3.2 on draws; 3 - 3 pays 2.0 on home wins, where the draw pays nothing.
+      {"the draw with 3 - 3", {{{1, 3.2}}, none, none, none, {{0, 2.0}}}, 0, {3.2f, -1}, {-1, 2.0f}},
+      {"nothing chosen", {none, none, none, none, none}, 0, {}, {}},
+  };
+  for (const Case& c : cases) {
+    const auto r = LotteryMergeAnalyser::zcMergeAnalyser(c.lists, c.rqs);
+    EXPECT_EQ(r.maxArray, c.max) << c.what;
+    EXPECT_EQ(r.minArray, c.min) << c.what;
+  }
+  EXPECT_TRUE(LotteryMergeAnalyser::zcMergeAnalyser({none, none}, 0).maxArray.empty());
+}
+
+TEST(MergeAnalysis, PositionsOfAScore) {
+  struct Case {
+    int h, a;
+    uint64_t score, goals, winDrawLoss;
+    std::vector<uint64_t> halfFull;
+  } cases[] = {
+      {7, 0, 0, 7, 0, {0, 3}},  {4, 4, 13, 7, 1, {4, 1, 7}}, {3, 5, 18, 7, 2, {8, 5, 2}},
+      {2, 4, 27, 6, 2, {8, 5, 2}}, {0, 0, 14, 0, 1, {4}},     {1, 0, 1, 1, 0, {0, 3}},
+      {2, 1, 3, 3, 0, {0, 3, 6}}, {4, 3, 0, 7, 0, {0, 3, 6}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LotteryMergeAnalyser::jcBfIndexWithHomeScore(c.h, c.a), c.score) << c.h << ":" << c.a;
+    EXPECT_EQ(LotteryMergeAnalyser::jcZjqIndexWithHomeScore(c.h, c.a), c.goals) << c.h << ":" << c.a;
+    EXPECT_EQ(LotteryMergeAnalyser::jcSpfIndexWithHomeScore(c.h, c.a), c.winDrawLoss) << c.h << ":" << c.a;
+    EXPECT_EQ(LotteryMergeAnalyser::jcBqcIndexWithHomeScore(c.h, c.a), c.halfFull) << c.h << ":" << c.a;
+  }
+  // The handicap: -1 turns a one-goal home win into a draw, +1 a one-goal away win.
+  EXPECT_EQ(LotteryMergeAnalyser::jcRqspfIndexWithHomeScore(1, 0, -1), 1u);
+  EXPECT_EQ(LotteryMergeAnalyser::jcRqspfIndexWithHomeScore(0, 1, 1), 1u);
+  EXPECT_EQ(LotteryMergeAnalyser::jcRqspfIndexWithHomeScore(2, 0, -1), 0u);
+}
+
+TEST(MergeAnalysis, BasketballMargins) {
+  const std::pair<int, uint64_t> bands[] = {{1, 0}, {5, 0}, {6, 1}, {26, 5}, {30, 5}, {-1, 6}, {-21, 10}, {-26, 11}};
+  for (const auto& [margin, band] : bands) EXPECT_EQ(LotteryMergeAnalyser::lcSfcIndexWithScore(margin), band) << margin;
+  EXPECT_EQ(LotteryMergeAnalyser::lcRfsfIndexWithScore(5, 4.5), 0u);
+  EXPECT_EQ(LotteryMergeAnalyser::lcRfsfIndexWithScore(4, 4.5), 1u);
+  EXPECT_FALSE(LotteryMergeAnalyser::lcRfsfIndexWithScore(-3, -3).has_value());
+
+  // Only the handicap home win at a whole line of 3: margin 3 pays nothing there, the analysis
+  // goes on past it.
+  const LotteryOptions none;
+  const auto r = LotteryMergeAnalyser::lcMergeAnalyser({none, {{0, 1.8}}, none, none}, 3);
+  EXPECT_EQ(r.maxArray, std::vector<float>{1.8f});
+  EXPECT_EQ(r.minArray, std::vector<float>{1.8f});
+  // The home win (1.6) with both totals (1.7, 2.1): at best the win and the larger total; at
+  // worst an away win with the smaller total.
+  const auto totals = LotteryMergeAnalyser::lcMergeAnalyser({{{0, 1.6}}, none, {{0, 1.7}, {1, 2.1}}, none}, 0);
+  EXPECT_EQ(totals.maxArray, (std::vector<float>{1.6f, 2.1f}));
+  EXPECT_EQ(totals.minArray, (std::vector<float>{-1, 1.7f}));
+}
+
+}  // namespace LotterySportsMath_test
+}  // namespace yrk

@@ -1,0 +1,266 @@
+// The football lottery's tickets in the lottery server's book (games 121-124, 127, 128 of
+// service 200): what an order's bet description holds, counted and priced from the server's own
+// matches, odds and results.
+//
+// The description: {"GgType": ["m-n", ...] (the pass modes), "Bet": [{"OrderNumber" (the game
+// match id), "BetOption": [option codes as texts; for the mixed play 127 "code&play"], "IsDan"
+// (a banker, in every combination)}]}. Option codes: 3/1/0 win/draw/loss (128, and of the
+// handicapped score for 121), home × 10 + away for a score (122; 90, 99, 9 the three "other"
+// scores), the goals 0-7 (123), half-time × 10 + full-time result for half/full (124).
+// A pass mode m-n takes every m matches (all bankers among them) and, within them, every
+// combination of a fixed range of sizes (the table below, as the pass modes define them). A
+// mixed match takes one of its plays at a time: each way of giving every match of the m one of
+// its plays is a ticket of its own. A combination's bets are the product of its matches' options;
+// it wins when every match's option wins, paying the product of the winning options' odds (as
+// the list offered them when the order was placed) times 2 yuan.
+#include <algorithm>
+#include <functional>
+
+#include "LotteryServer.h"
+#include "TradeWire.h"
+
+namespace quillon::peers {
+
+namespace LotteryServerSports_detail {
+
+struct Mode {
+  int need, generate, largest, smallest;
+};
+
+// The pass modes: matches chosen each time, combinations, largest and smallest size.
+constexpr Mode kModes[] = {
+    {1, 1, 1, 1},    {2, 1, 2, 2},    {2, 3, 2, 1},    {3, 1, 3, 3},    {3, 3, 2, 2},   {3, 4, 3, 2},   {3, 6, 2, 1},
+    {3, 7, 3, 1},    {4, 1, 4, 4},    {4, 4, 3, 3},    {4, 5, 4, 3},    {4, 6, 2, 2},   {4, 10, 2, 1},  {4, 11, 4, 2},
+    {4, 14, 3, 1},   {4, 15, 4, 1},   {5, 1, 5, 5},    {5, 5, 4, 4},    {5, 6, 5, 4},   {5, 10, 2, 2},  {5, 15, 2, 1},
+    {5, 16, 5, 3},   {5, 20, 3, 2},   {5, 25, 3, 1},   {5, 26, 5, 2},   {5, 30, 4, 1},  {5, 31, 5, 1},  {6, 1, 6, 6},
+    {6, 6, 5, 5},    {6, 7, 6, 5},    {6, 15, 2, 2},   {6, 20, 3, 3},   {6, 21, 2, 1},  {6, 22, 6, 4},  {6, 35, 3, 2},
+    {6, 41, 3, 1},   {6, 42, 6, 3},   {6, 50, 4, 2},   {6, 56, 4, 1},   {6, 57, 6, 2},  {6, 62, 5, 1},  {6, 63, 6, 1},
+    {7, 1, 7, 7},    {7, 7, 6, 6},    {7, 8, 7, 6},    {7, 21, 5, 5},   {7, 35, 4, 4},  {7, 120, 7, 2}, {7, 127, 7, 1},
+    {8, 1, 8, 8},    {8, 8, 7, 7},    {8, 9, 8, 7},    {8, 28, 6, 6},   {8, 56, 5, 5},  {8, 70, 4, 4},  {8, 247, 8, 2},
+    {8, 255, 8, 1},  {9, 1, 9, 9},    {10, 1, 10, 10}, {11, 1, 11, 11}, {12, 1, 12, 12}, {13, 1, 13, 13},
+    {14, 1, 14, 14}, {15, 1, 15, 15},
+};
+
+const std::vector<int>& codesOf(int play) {
+  static const std::vector<int> winDrawLoss = {3, 1, 0};
+  static const std::vector<int> scores = {90, 10, 20, 21, 30, 31, 32, 40, 41, 42, 50, 51, 52, 99, 0, 11,
+                                          22, 33, 9,  1,  2,  12, 3,  13, 23, 4,  14, 24, 5,  15, 25};
+  static const std::vector<int> goals = {0, 1, 2, 3, 4, 5, 6, 7};
+  static const std::vector<int> halfFull = {33, 31, 30, 13, 11, 10, 3, 1, 0};
+  static const std::vector<int> none;
+  switch (play) {
+    case 128: case 121: return winDrawLoss;
+    case 122: return scores;
+    case 123: return goals;
+    case 124: return halfFull;
+    default: return none;
+  }
+}
+
+int mark(int a, int b) { return a > b ? 3 : a == b ? 1 : 0; }
+
+// The option of a play that wins on a result.
+int winningCode(int play, const LotteryServer::SportsScore& s, int64_t handicap) {
+  const int h = s.home, a = s.away;
+  switch (play) {
+    case 128: return mark(h, a);
+    case 121: return mark(h + static_cast<int>(handicap), a);
+    case 122:
+      if (h > a && (h >= 6 || (h == 4 && a == 3) || (h == 5 && (a == 3 || a == 4)))) return 90;
+      if (h == a && h >= 4) return 99;
+      if (a > h && (a >= 6 || (a == 4 && h == 3) || (a == 5 && (h == 3 || h == 4)))) return 9;
+      return h * 10 + a;
+    case 123: return std::min(h + a, 7);
+    case 124: return mark(s.homeHalf, s.awayHalf) * 10 + mark(h, a);
+    default: return -1;
+  }
+}
+
+struct Leg {
+  std::string id;
+  bool banker = false;
+  std::map<int, std::vector<int>> plays;  // play -> option codes
+};
+
+struct Ticket {
+  std::vector<Leg> legs;
+  std::vector<Mode> modes;
+};
+
+std::optional<int> whole(const fnd::Value& v) {
+  if (v.isInteger()) return static_cast<int>(v.intValue());
+  if (!v.isString()) return std::nullopt;
+  const auto n = tradegateway::parseCount(v.str());
+  if (!n || *n > 1000) return std::nullopt;
+  return static_cast<int>(*n);
+}
+
+std::optional<Ticket> parse(uint32_t game, const fnd::Value& d) {
+  const bool mixed = game == 127;
+  if (!(mixed || game == 128 || (game >= 121 && game <= 124)) || !d.isDictionary()) return std::nullopt;
+  Ticket t;
+  const fnd::Value modes = d["GgType"], bets = d["Bet"];
+  if (!modes.isArray() || !bets.isArray() || modes.count() == 0 || bets.count() == 0 || bets.count() > 15)
+    return std::nullopt;
+  for (size_t i = 0; i < modes.count(); ++i) {
+    const std::string text = modes[i].isString() ? modes[i].str() : "";
+    const size_t dash = text.find('-');
+    if (dash == std::string::npos) return std::nullopt;
+    const auto need = whole(text.substr(0, dash)), generate = whole(text.substr(dash + 1));
+    const auto* mode = std::find_if(std::begin(kModes), std::end(kModes),
+                                    [&](const Mode& m) { return need && generate && m.need == *need && m.generate == *generate; });
+    if (mode == std::end(kModes) || mode->need > static_cast<int>(bets.count())) return std::nullopt;
+    t.modes.push_back(*mode);
+  }
+  for (size_t i = 0; i < bets.count(); ++i) {
+    const fnd::Value bet = bets[i];
+    Leg leg;
+    leg.id = bet["OrderNumber"].isString() ? bet["OrderNumber"].str() : "";
+    leg.banker = bet["IsDan"].isBool() && bet["IsDan"].boolValue();
+    const fnd::Value options = bet["BetOption"];
+    if (leg.id.empty() || !options.isArray() || options.count() == 0) return std::nullopt;
+    for (size_t j = 0; j < options.count(); ++j) {
+      std::string text = options[j].isString() ? options[j].str() : "";
+      int play = static_cast<int>(game);
+      if (mixed) {
+        const size_t amp = text.find('&');
+        if (amp == std::string::npos) return std::nullopt;
+        const auto p = whole(text.substr(amp + 1));
+        if (!p || (*p != 128 && (*p < 121 || *p > 124))) return std::nullopt;
+        play = *p;
+        text = text.substr(0, amp);
+      }
+      const auto code = whole(text);
+      const auto& codes = codesOf(play);
+      if (!code || std::find(codes.begin(), codes.end(), *code) == codes.end()) return std::nullopt;
+      auto& list = leg.plays[play];
+      if (std::find(list.begin(), list.end(), *code) != list.end()) return std::nullopt;  // twice
+      list.push_back(*code);
+    }
+    for (const Leg& other : t.legs)
+      if (other.id == leg.id) return std::nullopt;
+    t.legs.push_back(std::move(leg));
+  }
+  size_t bankers = 0;
+  for (const Leg& l : t.legs) bankers += l.banker;
+  // Bankers stand in every combination: no mode may need fewer matches than there are bankers.
+  for (const Mode& m : t.modes)
+    if (bankers > static_cast<size_t>(m.need)) return std::nullopt;
+  return t;
+}
+
+// No order the client may send (at most 2,000,000 yuan: 1,000,000 bets) makes more combinations;
+// a description that would is refused before it keeps the server busy.
+constexpr uint64_t kMostCombinations = 2'000'000;
+
+// Every (match, play) combination the ticket's modes make: calls `visit` with the legs and the
+// play each takes; false (having stopped) past kMostCombinations.
+bool eachCombination(const Ticket& t, const std::function<void(const std::vector<std::pair<const Leg*, int>>&)>& visit) {
+  uint64_t visits = 0;
+  bool over = false;
+  std::vector<const Leg*> bankers, drags;
+  for (const Leg& l : t.legs) (l.banker ? bankers : drags).push_back(&l);
+  for (const Mode& mode : t.modes) {
+    const size_t need = static_cast<size_t>(mode.need);
+    if (bankers.size() > need) continue;
+    const size_t free = need - bankers.size();
+    if (free > drags.size()) continue;
+    std::vector<size_t> pick(free);
+    for (size_t i = 0; i < free; ++i) pick[i] = i;
+    while (true) {
+      std::vector<const Leg*> chosen = bankers;
+      for (size_t i : pick) chosen.push_back(drags[i]);
+      // Every way of giving each chosen match one of its plays.
+      std::vector<std::pair<const Leg*, int>> ticket(chosen.size());
+      std::function<void(size_t)> assign = [&](size_t at) {
+        if (at == chosen.size()) {
+          // Every combination of the sizes in range.
+          for (int size = mode.smallest; size <= mode.largest; ++size) {
+            std::vector<size_t> sub(static_cast<size_t>(size));
+            for (size_t i = 0; i < sub.size(); ++i) sub[i] = i;
+            if (sub.size() > ticket.size()) continue;
+            while (!over) {
+              if (++visits > kMostCombinations) {
+                over = true;
+                return;
+              }
+              std::vector<std::pair<const Leg*, int>> combination;
+              for (size_t i : sub) combination.push_back(ticket[i]);
+              visit(combination);
+              size_t i = sub.size();
+              while (i > 0 && sub[i - 1] == ticket.size() - sub.size() + i - 1) --i;
+              if (i == 0) break;
+              ++sub[i - 1];
+              for (size_t j = i; j < sub.size(); ++j) sub[j] = sub[j - 1] + 1;
+            }
+          }
+          return;
+        }
+        for (const auto& [play, codes] : chosen[at]->plays) {
+          if (over) return;
+          ticket[at] = {chosen[at], play};
+          assign(at + 1);
+        }
+      };
+      assign(0);
+      if (over) return false;
+      size_t i = free;
+      while (i > 0 && pick[i - 1] == drags.size() - free + i - 1) --i;
+      if (i == 0) break;
+      ++pick[i - 1];
+      for (size_t j = i; j < free; ++j) pick[j] = pick[j - 1] + 1;
+    }
+  }
+  return true;
+}
+
+}  // namespace LotteryServerSports_detail
+
+namespace LSPT = LotteryServerSports_detail;
+
+std::optional<int64_t> LotteryServer::sportsNotes(uint32_t game, const fnd::Value& description, int64_t at) const {
+  const auto ticket = LSPT::parse(game, description);
+  if (!ticket) return std::nullopt;
+  for (const auto& leg : ticket->legs) {
+    const auto fixture = sportsFixture(leg.id, at);
+    if (!fixture || at >= fixture->close) return std::nullopt;  // not on sale
+  }
+  int64_t notes = 0;
+  const bool counted = LSPT::eachCombination(*ticket, [&](const std::vector<std::pair<const LSPT::Leg*, int>>& combination) {
+    int64_t bets = 1;
+    for (const auto& [leg, play] : combination) bets *= static_cast<int64_t>(leg->plays.at(play).size());
+    notes += bets;
+  });
+  if (!counted || notes <= 0 || notes > 100'000'000) return std::nullopt;
+  return notes;
+}
+
+std::optional<double> LotteryServer::sportsPrize(uint32_t game, const fnd::Value& description, int64_t at) const {
+  const auto ticket = LSPT::parse(game, description);
+  if (!ticket) return std::nullopt;
+  std::map<std::string, std::pair<SportsFixture, SportsScore>> results;
+  for (const auto& leg : ticket->legs) {
+    const auto fixture = sportsFixture(leg.id, at);
+    const auto score = sportsScore(leg.id);
+    if (!fixture || !score) return std::nullopt;
+    results[leg.id] = {*fixture, *score};
+  }
+  double odds = 0;
+  // A ticket the book took was counted within the bound.
+  (void)LSPT::eachCombination(*ticket, [&](const std::vector<std::pair<const LSPT::Leg*, int>>& combination) {
+    double product = 1;
+    for (const auto& [leg, play] : combination) {
+      const auto& [fixture, score] = results.at(leg->id);
+      const int won = LSPT::winningCode(play, score, fixture.handicap);
+      const auto& codes = leg->plays.at(play);
+      if (std::find(codes.begin(), codes.end(), won) == codes.end()) return;
+      const auto& offered = LSPT::codesOf(play);
+      const size_t position = static_cast<size_t>(std::find(offered.begin(), offered.end(), won) - offered.begin());
+      product *= fixture.odds.at(play).at(position);
+    }
+    odds += product;
+  });
+  return odds * 2;
+}
+
+}  // namespace quillon::peers

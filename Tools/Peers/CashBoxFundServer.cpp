@@ -70,15 +70,14 @@ bool CashBoxFundServer::start(uint16_t port) {
 }
 
 bool CashBoxFundService::start(uint16_t port, LocalPeersContext& context) {
-  if (context.tls) {
-    server_.useTls(context.tls);
-    tls_ = true;
-  }
+  plain_ = context.tls == nullptr;
+  if (context.tls) server_.useTls(context.tls);
   return server_.start(port);
 }
 
 void CashBoxFundService::addSettings(fnd::Value& into, uint16_t port) const {
-  const std::string scheme = tls_ ? "https" : "http";
+  // The program asks for the catalogue over HTTPS only; a run without TLS names it as it is.
+  const std::string scheme = plain_ ? "http" : "https";
   into.set("CashBoxFundListUrl", scheme + "://127.0.0.1:" + std::to_string(port) + CashBoxFundServer::kListPath);
 }
 

@@ -78,7 +78,7 @@ class CashBoxFundService : public LocalService {
 
  private:
   CashBoxFundServer server_;
-  bool tls_ = false;
+  bool plain_ = false;  // started without the run's TLS
 };
 
 }  // namespace quillon::peers

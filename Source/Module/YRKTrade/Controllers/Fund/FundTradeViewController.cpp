@@ -64,8 +64,8 @@ FundTradeTableViewCellMyFund::FundTradeTableViewCellMyFund(const std::string& re
   value2Label_ = ftvd::label({126, 33, 104, 16}, "", 12, red);
   value1Label_->setAdjustsFontSizeToFitWidth(true);
   value2Label_->setAdjustsFontSizeToFitWidth(true);
-  name1Label_ = ftvd::label({15, 54, 50, 12}, "基金市值", 12, grey);
-  name2Label_ = ftvd::label({126, 54, 50, 12}, "累计收益", 12, grey);
+  name1Label_ = ftvd::label({15, 52, 60, 16}, "基金市值", 12, grey);
+  name2Label_ = ftvd::label({126, 52, 60, 16}, "累计收益", 12, grey);
   buyBtn_ = ftvd::rimmed({w - 110, 5, 75, 28}, "买入", 2, gfx::Color::fromRGB(233, 48, 48));
   btn_ = ftvd::rimmed({w - 110, 37, 75, 28}, "卖出", 1, gfx::Color::fromRGB(53, 114, 241));
   for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{titleLabel_, value1Label_, value2Label_, name1Label_,

@@ -1,4 +1,6 @@
-// The tour's steps of the cash box: logged in to the trade menu with the demonstration account,
+// The tour's steps of the cash box and the fund trade home. The fund trade home: the affiliated
+// broker's menu, its row "开放式基金" (function 31200), with the fund account's totals and holdings.
+// The cash box: logged in to the trade menu with the demonstration account,
 // the page jump 92 (a web page's "screen=92" link) opens the cash box, through the user login of
 // the demonstration user when nobody is logged in; its catalogue arrives over loopback HTTPS and
 // the idle money from the account. Then "申 购" subscribes the broker's open fund with the whole
@@ -8,6 +10,8 @@
 #include "CashBoxTour.h"
 
 #include "DLUserManagement.h"
+#include "FundTradeViewController.h"
+#include "WTMenuViewController.h"
 #include "YRKCashBoxPages.h"
 #include "YRKProjectContext+RedirectFuncExtend.h"
 
@@ -20,6 +24,11 @@ bool typeInto(YRKTourWalker& walker, const char* identifier, const std::string& 
 std::string showsThenForgets(YRKTourWalker& walker, const char* className);
 bool noProgressShows();
 }  // namespace trade_tour_detail
+
+namespace affiliated_tour_detail {
+// From AffiliatedTour.cpp: 990001 of the affiliated broker logged in, its menu with the assets.
+bool logInToMenu(YRKTourWalker& walker);
+}  // namespace affiliated_tour_detail
 
 namespace cash_box_tour_detail {
 
@@ -65,10 +74,39 @@ std::shared_ptr<YRKCashBoxHomeController> openCashBox(YRKTourWalker& walker) {
   return home;
 }
 
+// The affiliated broker's menu, then its row of function `id` titled `title`.
+bool openAffiliatedRow(YRKTourWalker& walker, int64_t id, const std::string& title) {
+  if (!affiliated_tour_detail::logInToMenu(walker)) return false;
+  auto menu = std::dynamic_pointer_cast<WTMenuViewController>(walker.page());
+  if (!menu) return false;
+  const auto& list = menu->TradeMenuList();
+  for (size_t s = 0; s < list.size(); ++s)
+    for (size_t r = 0; r < list[s].size(); ++r)
+      if (list[s][r]["id"].intValue() == id)
+        menu->menuTableView()->scrollToRowAtIndexPath({int64_t(s), int64_t(r)}, ui::TableViewScrollPosition::Middle, false);
+  walker.settle();
+  return walker.tapIdentifier("QVMenuMenu" + title);
+}
+
 }  // namespace cash_box_tour_detail
 
 void registerCashBoxTourSteps(YRKTour& tour) {
   namespace d = cash_box_tour_detail;
+  tour.add({"trade-fund-trade-home", 847,
+            [](YRKTourWalker& walker) {
+              if (!d::openAffiliatedRow(walker, 31200, "开放式基金")) return false;
+              return walker.waitUntil([&] {
+                auto page = std::dynamic_pointer_cast<FundTradeViewController>(walker.page());
+                return page && page->fundDataList().count() > 0 && d::ttd::noProgressShows();
+              }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<FundTradeViewController>(walker.page());
+              if (!page) return "the fund trade home is not shown";
+              if (page->fundDataList().count() == 0) return "no fund holding is listed";
+              if (page->expendableFundLabel()->text().empty()) return "the fund account's totals did not arrive";
+              return d::ttd::showsThenForgets(walker, "FundTradeViewController");
+            }});
   tour.add({"trade-cash-box", 790, [](YRKTourWalker& walker) { return d::openCashBox(walker) != nullptr; },
             [](YRKTourWalker& walker) -> std::string {
               auto home = std::dynamic_pointer_cast<YRKCashBoxHomeController>(walker.page());

@@ -51,6 +51,14 @@ double typed(const std::shared_ptr<ui::TextField>& field) {
 
 namespace ctd = cash_box_trade_detail;
 
+std::string YRKCashBox::failureNotice(const std::string& text) {
+  // The request layer's own texts of an answer that did not come (time-out, no network, the
+  // connection cut: the raw and the web channels).
+  for (const char* lost : {"请求超时", "网络中断", "socket网络连接异常", "WEB网络连接异常"})
+    if (text == lost) return text + kUnknownOutcome;
+  return text;
+}
+
 // ---- YRKCashBoxFundTradeController ----
 
 void YRKCashBoxFundTradeController::initExtendedData() {
@@ -182,9 +190,9 @@ void YRKCashBoxFundTradeController::doSubmitFundTrade() {
   const fnd::Value request = orderRequest(order());
   if (request.isNil()) return;
   std::weak_ptr<YRKCashBoxFundTradeController> weak = sharedAs<YRKCashBoxFundTradeController>();
-  // One order, sent once: the request layer never sends it again on a new connection, and an
-  // answer that does not come is reported as the layer's failure text (the order's fate is not
-  // known then, so the text says so rather than a refusal).
+  // One order, sent once: nothing here sends it again. An answer lost with the connection or
+  // the time-out does not say whether the broker took the order, so the notice says so rather
+  // than reading as a refusal.
   tradeRequest_->send(
       *this, request, TradeProgress::Shown,
       [weak](const fnd::Value&) {
@@ -194,7 +202,7 @@ void YRKCashBoxFundTradeController::doSubmitFundTrade() {
         auto p = weak.lock();
         if (!p) return;
         p->closePage(false);
-        p->showMessage(text);
+        p->showMessage(YRKCashBox::failureNotice(text));
       });
 }
 

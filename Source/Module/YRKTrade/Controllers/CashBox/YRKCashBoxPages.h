@@ -24,9 +24,9 @@
 // YRKCashBoxFundTradeController, the trade base: the fund's quote (11102) gives account type,
 // exchange and latest price, and the shareholder account of that account type; the order goes
 // by the broker fund's trade type (1 12018, 2 11116 at the latest price, 3 12342, 4-6 12424 with
-// ETF kind "1", "4", "3"; any other sends nothing). The answer: the subscribe page's success
-// notice, or the page closes with the broker's text ("下单成功，您可在委托中查询成交" for a
-// redemption).
+// ETF kind "1", "4", "3"; any other sends nothing), once. The answer: the subscribe page's
+// success notice, or the page closes with the broker's text ("下单成功，您可在委托中查询成交" for a
+// redemption); a lost answer says that the outcome is unknown.
 //
 // YRKCashBoxBuyFundController ("申购"): the current broker's open fund, the idle money in whole
 // hundreds ("全仓 %d", "半仓 %d"), "一键申购" with its confirmation (tag 100); after the success
@@ -76,6 +76,11 @@ inline constexpr char kGiveCoinAccountKey[] = "GiveCoinAccount";
 inline constexpr char kCurrentBrokerKey[] = "CurrentSecurityName";
 inline constexpr char kUrlSetting[] = "CashBoxFundListUrl";
 inline constexpr char kSuccessText[] = "下单成功，您可在委托中查询成交";
+inline constexpr char kUnknownOutcome[] = "，委托结果未知，请在委托中查询";
+
+// The notice of a failed order: the request layer's text; a lost answer ("请求超时", "网络中断",
+// a cut connection) leaves the order's outcome unknown, which the notice adds.
+std::string failureNotice(const std::string& text);
 
 // "%0.2f" without trailing zeros and a trailing point: 100000 "100000", 12.5 "12.5", 0 "0".
 std::string formatDataDigit(double value);

@@ -474,6 +474,24 @@ TEST_F(CashBoxPagesTest, NoConfirmationWhileTheQuoteGaveNoPrice) {
   EXPECT_EQ(peers.gateway().receivedCount(11116), 0u);
 }
 
+// An order whose answer is lost with the connection: sent once, the page closes, and the
+// notice says the outcome is unknown (the gateway did book it).
+TEST_F(CashBoxPagesTest, ALostAnswerLeavesTheOrderUnknownAndIsNotSentAgain) {
+  storeCatalogue();
+  ASSERT_TRUE(logIn());
+  auto page = openTradePage<YRKCashBoxBuyFundController>("YRKCashBoxBuyFundController");
+  ASSERT_TRUE(until([&] { return !page->latestPrice().empty() && !busy(); }));
+  page->amountVal()->setText("1000");
+  peers.gateway().setCloseAfterTaking(11116);
+  ASSERT_TRUE(driver.tap(*page->submitBtn()));
+  ASSERT_TRUE(press("申购", 1));
+  ASSERT_TRUE(until([&] { return top() != page && cashAlert("提示信息") != nullptr; }));
+  EXPECT_EQ(cashAlert("提示信息")->contentLabel()->text(), std::string("socket网络连接异常") + YRKCashBox::kUnknownOutcome);
+  pass(20, 0.5);
+  EXPECT_EQ(peers.gateway().receivedCount(11116), 1u);
+  EXPECT_EQ(peers.gateway().book().account("880001").positions.count("519888"), 1u);
+}
+
 // A broker without an open fund: the prompt, and its button opens the broker list (two open
 // brokers a row; the closed one is not listed).
 TEST_F(CashBoxPagesTest, ABrokerWithoutRightGetsThePromptAndTheBrokerList) {

@@ -4,6 +4,7 @@
 #include "Foundation/DateFormatter.h"
 #include "Foundation/Text.h"
 #include "Foundation/UserDefaults.h"
+#include "TradeAccountModels.h"
 #include "TradeArtwork.h"
 #include "TradeRequestHelper.h"
 #include "UIImageView+YRKURLCache.h"
@@ -80,7 +81,14 @@ std::string catalogueAddress(double now) {
   return fnd::format("%@?keytime=%@", base, stampAt(now));
 }
 
-std::string currentBrokerName() { return chd::defaults().stringForKey(kCurrentBrokerKey).value_or(""); }
+std::string currentBrokerName() {
+  const std::string stored = chd::defaults().stringForKey(kCurrentBrokerKey).value_or("");
+  if (!stored.empty()) return stored;
+  // A login that did not pass the phone verification leaves the key empty: the current trade
+  // account names its broker then.
+  auto account = chd::data().tradeAccountInfo();
+  return account && chd::data().yrkTradeDataManagement().isTradeLogined() ? account->securityCompanyName() : std::string();
+}
 
 gfx::Image image(const std::string& name) {
   const std::string folder = fnd::format("%@/YRKTradeResource.bundle/cashbox", fnd::Bundle::main().resourcePath());

@@ -90,7 +90,8 @@ std::string getIntervalTime(int64_t seconds);
 std::string stampAt(double seconds);
 // The configured catalogue address with its stamp; "" unless it is an https address.
 std::string catalogueAddress(double now);
-// The broker the user is logged in to ("CurrentSecurityName").
+// The broker the user is logged in to ("CurrentSecurityName"; when that is empty, the broker of
+// the logged-in trade account).
 std::string currentBrokerName();
 // A picture of the cash box: the bundle's "cashbox" folder, else the drawn trade artwork.
 gfx::Image image(const std::string& name);

@@ -357,6 +357,8 @@ TEST_F(CashBoxPagesTest, ASubscriptionIsConfirmedPlacedAndAsksTheGift) {
   auto book = peers.gateway().book().account("880001");
   book.moneyCents = 155080;
   peers.gateway().book().setAccount("880001", book);
+  // A login without the phone verification left no broker name: the trade account's is taken.
+  fnd::UserDefaults::standard().removeObjectForKey(YRKCashBox::kCurrentBrokerKey);
   auto page = openTradePage<YRKCashBoxBuyFundController>("YRKCashBoxBuyFundController");
   ASSERT_TRUE(until([&] { return !page->shareholderAccount().empty() && !busy(); }));
   EXPECT_EQ(page->title(), "申购");

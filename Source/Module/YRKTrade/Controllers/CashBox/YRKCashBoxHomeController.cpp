@@ -137,10 +137,10 @@ void YRKCashBoxHomeController::loadUIData() {
 
   auto panel = std::make_shared<ui::View>(gfx::Rect{120, 208, w - 120, 80});
   panel->setBackgroundColor(gfx::Color::white());
-  moneyVal_ = chd::label({0, 10, w - 130, 20}, fnd::format("%@ 元", YRKCashBox::formatDataDigit(availableFund_)),
+  moneyVal_ = chd::label({0, 8, w - 130, 24}, fnd::format("%@ 元", YRKCashBox::formatDataDigit(availableFund_)),
                          gfx::Font::boldSystemFont(18), gfx::Color::fromRGB(51, 51, 51), gfx::TextAlignment::Right);
   moneyVal_->setIdentifier("CashBoxMoney");
-  profitVal_ = chd::label({0, 40, w - 130, 20}, "", gfx::Font::boldSystemFont(18), gfx::Color::fromRGB(213, 38, 38),
+  profitVal_ = chd::label({0, 38, w - 130, 24}, "", gfx::Font::boldSystemFont(18), gfx::Color::fromRGB(213, 38, 38),
                           gfx::TextAlignment::Right);
   profitVal_->setIdentifier("CashBoxProfit");
   panel->addSubview(moneyVal_);

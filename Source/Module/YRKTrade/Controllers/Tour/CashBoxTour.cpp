@@ -128,8 +128,10 @@ void registerCashBoxTourSteps(YRKTour& tour) {
               if (!walker.tapIdentifier("CashBoxSubmit") || !walker.waitUntil([] { return d::cashAlert("申购") != nullptr; }, 5) ||
                   !d::press(walker, "申购", 1))
                 return false;
-              if (!walker.waitUntil([] { return d::cashAlert("提示信息") != nullptr; }, 20) || !d::press(walker, "提示信息", 0))
+              if (!walker.waitUntil([] { return d::cashAlert("提示信息") != nullptr && d::ttd::noProgressShows(); }, 20))
                 return false;
+              // The success notice closed (the tap's answer is what follows: the gift's notice).
+              d::press(walker, "提示信息", 0);
               // The gift's notice.
               return walker.waitUntil([] {
                 auto a = d::cashAlert("提示信息");

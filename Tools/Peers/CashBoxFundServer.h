@@ -1,6 +1,7 @@
 #pragma once
-// CashBoxFundServer: the loopback HTTP server of the cash-box fund list, the JSON document the
-// cash-box home page fetches. Written from the document's layout alone:
+// CashBoxFundServer: the loopback server of the cash-box fund list, the JSON document the
+// cash-box home page fetches (HTTPS in the launcher, with the run's certificate; plain HTTP
+// when no TLS is given). Written from the document's layout alone:
 //
 //   {"header": {"images": {"url": <picture address>, "ivs": <version>, "page_url": <link>}},
 //    "data": {"funds": [{"fname", "fcode", "jjjz", "fdate", "nhsyl", "state"}, ...],
@@ -9,10 +10,13 @@
 //                           ...]}}
 //
 // Paths (GET):
-//   kListPath          the document: three money funds, two brokers (回环证券 trades two of them,
-//                      回环集中证券 one), every value a text
-//   kNumbersPath       the same funds with the numeric values as JSON numbers ("jjjz" 1.0234,
-//                      "cz" 2, "sgdw" 100, "shdw" 0.01)
+//   kListPath          the document: three money funds (the first at a yield of 3.5 %), three
+//                      brokers: 回环证券 trades 519888 (trade type 2, 100 yuan a share, units
+//                      0.01) and 519800 (type 1, units 1), 回环集中证券 000719 (type 3), and
+//                      回环封闭证券 offers 519800 closed (state "0"); every value a text. The
+//                      funds are the trade gateway's cash-box funds (TradeGatewayCashBox.h).
+//   kNumbersPath       the same funds with the numeric values as JSON numbers ("jjjz" 100,
+//                      "cz" 2, "sgdw" 0.01, "shdw" 0.01)
 //   kNoHeaderPath      "data" only
 //   kNoImagesPath      a "header" without "images"
 //   kArrayPath         a JSON list at the top
@@ -33,13 +37,15 @@ namespace quillon::peers {
 
 class CashBoxFundServer {
  public:
-  static constexpr char kListPath[] = "/cashbox/fundlist.json";
-  static constexpr char kNumbersPath[] = "/cashbox/fundlist-numbers.json";
-  static constexpr char kNoHeaderPath[] = "/cashbox/fundlist-noheader.json";
-  static constexpr char kNoImagesPath[] = "/cashbox/fundlist-noimages.json";
-  static constexpr char kArrayPath[] = "/cashbox/fundlist-array.json";
-  static constexpr char kBrokenPath[] = "/cashbox/fundlist-broken.json";
+  static constexpr char kListPath[] = "/wap/data/lottery/buy_funds.json";
+  static constexpr char kNumbersPath[] = "/wap/data/lottery/buy_funds_numbers.json";
+  static constexpr char kNoHeaderPath[] = "/wap/data/lottery/buy_funds_noheader.json";
+  static constexpr char kNoImagesPath[] = "/wap/data/lottery/buy_funds_noimages.json";
+  static constexpr char kArrayPath[] = "/wap/data/lottery/buy_funds_array.json";
+  static constexpr char kBrokenPath[] = "/wap/data/lottery/buy_funds_broken.json";
 
+  // Serves HTTPS with `tls` (before start).
+  void useTls(std::shared_ptr<const LoopbackTlsContext> tls) { http_.useTls(std::move(tls)); }
   bool start(uint16_t port = 0);
   void stop() { http_.stop(); }
   uint16_t port() const { return http_.port(); }
@@ -57,8 +63,8 @@ class CashBoxFundServer {
   JsonHttpServer http_;
 };
 
-// The launcher's "cashbox" service: the server above; its setting "CashBoxFundListUrl" is the
-// document's address.
+// The launcher's "cashbox" service: the server above, over HTTPS with the run's TLS; its setting
+// "CashBoxFundListUrl" is the document's address.
 class CashBoxFundService : public LocalService {
  public:
   static constexpr uint16_t kDefaultPort = 18671;
@@ -72,6 +78,7 @@ class CashBoxFundService : public LocalService {
 
  private:
   CashBoxFundServer server_;
+  bool plain_ = false;  // started without the run's TLS
 };
 
 }  // namespace quillon::peers

@@ -45,7 +45,8 @@
 //             sub-interface channel, the personalised news on the push service (NewsRun)
 //   trade     the trade gateway, the brokers' dispatch servers and web pages (TradePeers)
 //   jzy       the broker HTTP gateway (JzyGateway), signed JSON calls on "/kesb_req"
-//   cashbox   the cash-box fund list document and its malformed variants (CashBoxFundServer)
+//   cashbox   the cash-box fund list document and its malformed variants over HTTPS
+//             (CashBoxFundServer)
 //
 // Each service has a default port, the one Config/ServerConfig.plist names, so that the program
 // finds the services without being told. With `freePorts` (tests), or when a default port is

@@ -222,8 +222,9 @@ bool TradePeers::holdsSubscription(const std::string& shareholder, const std::se
     const tradegateway::BookAccount book = gateway_->book().account(account.account);
     for (const auto* orders : {&book.orders, &book.history})
       for (const tradegateway::BookOrder& order : *orders)
-        if (order.side == 0 && order.shareholder == shareholder && order.state != tradegateway::BookOrder::Cancelled &&
-            codes.count(order.code))
+        // The gift is once per trade account: a subscription through any of its shareholder
+        // accounts counts (the page names its first one, the fund may trade on the other market).
+        if (order.side == 0 && order.state != tradegateway::BookOrder::Cancelled && codes.count(order.code))
           return true;
   }
   return false;

@@ -146,8 +146,9 @@ class TradePeers {
   // The settings pointing the program at the HTTP server on `webPort`.
   static void addSettings(fnd::Value& into, uint16_t webPort);
 
-  // Whether the gateway's book holds a buy of one of `codes`, not cancelled, by the shareholder
-  // account `shareholder` of one of the gateway's accounts (today's orders or earlier days').
+  // Whether the gateway's book holds a buy of one of `codes`, not cancelled, of the trade account
+  // that owns the shareholder account `shareholder` (through any of its shareholder accounts;
+  // today's orders or earlier days').
   bool holdsSubscription(const std::string& shareholder, const std::set<std::string>& codes);
 
   // ---- what arrived ----

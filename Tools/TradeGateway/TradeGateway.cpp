@@ -81,8 +81,23 @@ TradeGateway::TradeGateway(TradeGatewayModel model)
   // The families of functions, in the order they take a request of a number that more than one
   // answers (a Hong Kong login's, a listed fund's, a margin login's before the cash book's).
   hongKong_.install(routes_);
+  cashBox_.install(routes_);
   structuredFunds_.install(routes_);
   installCollateralAccess(routes_);
+  // The capital with the fund flag (11104, 6098 "1"): the cash book's record with the fund
+  // shares' money (1266) and income (6099) beside its available money.
+  routes_.addForAccount(
+      11104, [](const GatewayRequest& r) { return r.param("6098") == "1"; },
+      [this](const GatewayRequest& r, const GatewayAccount& account) {
+        Fields answer = book_.answer(11104, r.fields, account);
+        const auto [value, income] = funds_.fundTotalsCents(account.account);
+        for (auto it = answer.begin(); it != answer.end(); ++it)
+          if (it->first == "1078") {
+            answer.insert(it + 1, {{"1266", TradeGatewayFunds::centsText(value)}, {"6099", TradeGatewayFunds::centsText(income)}});
+            break;
+          }
+        return answer;
+      });
   book_.install(routes_);
   collectionPlans_.install(routes_);
   funds_.install(routes_, book_);

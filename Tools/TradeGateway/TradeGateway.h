@@ -57,6 +57,7 @@
 #include "TradeGatewayFunds.h"
 #include "TradeGatewayHongKong.h"
 #include "TradeGatewayCollectionPlans.h"
+#include "TradeGatewayCashBox.h"
 #include "TradeGatewayStructuredFunds.h"
 #include "TradeGatewayModel.h"
 #include "TradeGatewayRoutes.h"
@@ -225,6 +226,7 @@ class TradeGateway {
   TradeGatewayFunds funds_;
   TradeGatewayHongKong hongKong_;
   TradeGatewayCollectionPlans collectionPlans_;
+  TradeGatewayCashBox cashBox_{book_};
   TradeGatewayStructuredFunds structuredFunds_{book_};
   GatewayRoutes routes_;  // filled by the constructor, read only afterwards
   std::atomic<size_t> splitSize_{0};

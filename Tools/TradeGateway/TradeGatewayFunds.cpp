@@ -7,6 +7,15 @@ namespace quillon::tradegateway {
 
 namespace trade_gateway_funds {
 
+// The money of `held` hundredths of a share at the net value text (4 places), in fen.
+int64_t valueCents(int64_t held, const std::string& netValue) {
+  const auto net = parsePrice(netValue, 4);
+  return net ? held * *net / 10000 : 0;
+}
+
+std::string hundredthsText(int64_t v);
+std::string signedHundredths(int64_t v) { return v < 0 ? "-" + hundredthsText(-v) : hundredthsText(v); }
+
 std::string hundredthsText(int64_t v) {
   std::string frac = std::to_string(v % 100);
   if (frac.size() < 2) frac.insert(0, "0");
@@ -176,6 +185,21 @@ void TradeGatewayFunds::setShares(const std::string& account, std::map<std::stri
   holderOf(account).shares = std::move(shares);
 }
 
+std::pair<int64_t, int64_t> TradeGatewayFunds::fundTotalsCents(const std::string& account) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  int64_t value = 0, income = 0;
+  for (const auto& [code, held] : holderOf(account).shares) {
+    auto f = fundLocked(code);
+    if (!f || held <= 0) continue;
+    const int64_t v = tgf::valueCents(held, f->netValue);
+    value += v;
+    income += v - held;
+  }
+  return {value, income};
+}
+
+std::string TradeGatewayFunds::centsText(int64_t cents) { return tgf::signedHundredths(cents); }
+
 Fields TradeGatewayFunds::answer(int function, const Fields& params, const GatewayAccount& account,
                                  TradeGatewayBook& book) {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -216,12 +240,15 @@ Fields TradeGatewayFunds::answerHoldings(Call& c) {
     if (!code.empty() && fundCode != code) continue;
     auto f = fundLocked(fundCode);
     if (!f || held <= 0) continue;
+    const int64_t value = tgf::valueCents(held, f->netValue);
     records.push_back({{"1090", f->code},
                        {"1091", f->name},
                        {"1098", tgf::hundredthsText(held)},
                        {"1094", f->netValue},
                        {"1115", f->companyCode},
-                       {"1089", f->companyName}});
+                       {"1089", f->companyName},
+                       {"1266", tgf::hundredthsText(value)},
+                       {"1064", tgf::signedHundredths(value - held)}});
   }
   return page(c, records);
 }

@@ -11,7 +11,8 @@
 // - 11916 also for funds in their initial offer (1123 "认购期"); a fund the catalogue names no
 //   company for comes without 1115 and 1089.
 // - 11906 fund shares (1090, or every fund held when empty), paged by 1206 / 1277 with 1289:
-//   1090, 1091, 1098 redeemable shares, 1094, 1115, 1089.
+//   1090, 1091, 1098 redeemable shares, 1094, 1115, 1089, 1266 their money at the net value and
+//   1064 the income (that money less the shares at par).
 // - 11924 fund companies (1115, or all when empty) and 11926 the account's fund accounts (1115,
 //   or all; 2315 ignored): 1115, 1089, 1944 ("1" opened, "0" not), paged as above.
 // - 11924 lists the catalogue's companies and 105 more (demoOtherCompanies), 1944 by account.
@@ -103,6 +104,9 @@ class TradeGatewayFunds {
   void setShares(const std::string& account, std::map<std::string, int64_t> shares);
 
   Fields answer(int function, const Fields& params, const GatewayAccount& account, TradeGatewayBook& book);
+  // The money of the account's fund shares and their income (as 11906 has them), in fen.
+  std::pair<int64_t, int64_t> fundTotalsCents(const std::string& account);
+  static std::string centsText(int64_t cents);
   // The column titles of the fund lists' reply keys ("11907", "11909", "11913", "11917", "11927").
   static void addColumnTitles(TradeGatewayModel& model);
 

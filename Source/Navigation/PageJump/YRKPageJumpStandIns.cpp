@@ -14,7 +14,6 @@ struct StandIn {
 };
 
 constexpr StandIn kStandIns[] = {
-    {"YRKCashBoxHomeController", "现金宝", "现金宝首页将在此显示"},
     {"OfflinePositionOverViewController", "持仓总览", "离线持仓总览将在此显示"},
     {"OfflineAccountListViewController", "离线账户", "离线账户列表将在此显示"},
     {"OfflineEntranceController", "离线持仓", "离线持仓入口将在此显示"},

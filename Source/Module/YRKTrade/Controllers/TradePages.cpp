@@ -36,6 +36,8 @@
 #include "YRKTradePages.h"
 #include "YRKTradeRootViewController.h"
 #include "YRKCashBoxFundListParser.h"
+#include "YRKCashBoxPages.h"
+#include "FundTradeViewController.h"
 #include "IFundEntrustPages.h"
 #include "StructuredFundViewController.h"
 #include "TradeOrdersRoutes.h"
@@ -88,6 +90,8 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerQVHoldStockPages(registry);
   registerCollectionPlanPages(registry);
   registerCashBoxClasses(registry);
+  registerCashBoxPages(registry);
+  registerFundTradePages(registry);
   registerListedFundPages(registry);
   registerStructuredFundPages(registry);
   registerHongKongPages(registry);

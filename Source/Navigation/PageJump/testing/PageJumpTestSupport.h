@@ -147,12 +147,12 @@ class PageJumpFixture : public ::testing::Test {
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "MessageDetailViewController", "消息中心", "");
     // The news more page belongs to the news pages; likewise.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "NewsViewMoreController", "资讯", "");
-    // The stock module's lists and pages, the settings page and the account opening register
-    // themselves in the application; pages that record their jump arguments carry their names
-    // here.
+    // The stock module's lists and pages, the settings page, the account opening and the trade
+    // tab's cash box register themselves in the application; pages that record their jump
+    // arguments carry their names here.
     for (const char* name : {"YRKJDTJViewController", "YRKDDEDescisionViewController", "YRKYQYLViewController",
                              "YRKJYGZViewController", "YRKSelfStockAnalysisViewController", "YRKDecisionViewController",
-                             "YRKStockSettingViewController", "JZKHViewController"})
+                             "YRKStockSettingViewController", "JZKHViewController", "YRKCashBoxHomeController"})
       registerPageJumpStandIn(fnd::ClassRegistry::shared(), name, name, "");
     context().setCurrentModuleType(YRKProjectContext::kModuleStock);
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});

@@ -24,6 +24,7 @@ void YRKCashBoxFundListParser::parseFromData(const fnd::Bytes& data, const fnd::
   namespace d = cash_box_fund_list_parser_detail;
   const fnd::Value root = JSONDeserializing::objectByJSONData(data);
   if (!root.isDictionary()) return;
+  parsed_ = true;
 
   const fnd::Value header = JSONFormatFunc::dictionaryValueForKey("header", root);
   if (header.isDictionary()) {
@@ -34,6 +35,7 @@ void YRKCashBoxFundListParser::parseFromData(const fnd::Bytes& data, const fnd::
 
   const fnd::Value body = JSONFormatFunc::dictionaryValueForKey("data", root);
   if (body.isDictionary()) {
+    hasData_ = true;
     fundItems_.clear();
     for (const fnd::Value& f : d::elements(JSONFormatFunc::arrayValueForKey("funds", body))) {
       auto fund = std::make_shared<YRKCashBoxFundEntity>();
@@ -66,9 +68,65 @@ void YRKCashBoxFundListParser::parseFromData(const fnd::Bytes& data, const fnd::
   markDone(rspData);
 }
 
+void YRKCashBoxFundEntity::encodeWithCoder(fnd::KeyedArchiver& c) const {
+  c.encode("fundName", fundName);
+  c.encode("fundCode", fundCode);
+  c.encode("netAssetValue", netAssetValue);
+  c.encode("netDate", netDate);
+  c.encode("yearReturnRatio", yearReturnRatio);
+  c.encode("state", state);
+}
+
+void YRKCashBoxFundEntity::initWithCoder(const fnd::KeyedUnarchiver& c) {
+  fundName = c.decodeString("fundName");
+  fundCode = c.decodeString("fundCode");
+  netAssetValue = c.decodeString("netAssetValue");
+  netDate = c.decodeString("netDate");
+  yearReturnRatio = c.decodeString("yearReturnRatio");
+  state = c.decodeString("state");
+}
+
+void YRKCashBoxQSFundEntity::encodeWithCoder(fnd::KeyedArchiver& c) const {
+  c.encode("fundCode", fundCode);
+  c.encode("marketType", marketType);
+  c.encode("state", state);
+  c.encode("queryFunctionId", queryFunctionId);
+  c.encode("tradeType", int64_t(tradeType));
+  c.encode("buyUnit", double(buyUnit));
+  c.encode("sellUnit", double(sellUnit));
+}
+
+void YRKCashBoxQSFundEntity::initWithCoder(const fnd::KeyedUnarchiver& c) {
+  fundCode = c.decodeString("fundCode");
+  marketType = c.decodeString("marketType");
+  state = c.decodeString("state");
+  queryFunctionId = c.decodeString("queryFunctionId");
+  tradeType = static_cast<int32_t>(c.decodeInt("tradeType"));
+  buyUnit = static_cast<float>(c.decodeDouble("buyUnit"));
+  sellUnit = static_cast<float>(c.decodeDouble("sellUnit"));
+}
+
+void YRKCashBoxSecurityCompanyEntity::encodeWithCoder(fnd::KeyedArchiver& c) const {
+  c.encode("securityCompanyName", securityCompanyName);
+  fnd::Value funds = fnd::Value::array();
+  for (const auto& f : fundsInfo)
+    if (f) funds.append(fnd::Value(std::static_pointer_cast<fnd::Object>(f)));
+  c.encode("fundsInfo", funds);
+}
+
+void YRKCashBoxSecurityCompanyEntity::initWithCoder(const fnd::KeyedUnarchiver& c) {
+  securityCompanyName = c.decodeString("securityCompanyName");
+  fundsInfo.clear();
+  for (const fnd::Value& f : c.decode("fundsInfo").items())
+    if (auto fund = f.objectAs<YRKCashBoxQSFundEntity>()) fundsInfo.push_back(fund);
+}
+
 void registerCashBoxClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKLTWebResponseDataDefine, YRKWebMarketResponseDataBase>();
   registry.add<YRKCashBoxFundListParser, YRKLTWebResponseDataDefine>();
+  registry.add<YRKCashBoxFundEntity>();
+  registry.add<YRKCashBoxQSFundEntity>();
+  registry.add<YRKCashBoxSecurityCompanyEntity>();
 }
 
 }  // namespace yrk

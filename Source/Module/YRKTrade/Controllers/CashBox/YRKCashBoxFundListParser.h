@@ -24,13 +24,20 @@
 // - with a "data" object: fundItems and securityCompanyItems in document order, each empty when
 //   its list is missing;
 // - then "responseFlag" = 1.
+// parsed() tells whether the body was a JSON object (the page keeps its catalogue file otherwise);
+// hasData() whether it held a "data" object (without one both lists stay unset).
 // A parser belongs to the one reply it reads.
+//
+// The three records adopt keyed coding (the catalogue file "CashBoxFund.plist",
+// YRKCashBoxCatalogue.h): each field under its own name; buyUnit and sellUnit as floating-point
+// numbers, tradeType as an integer, fundsInfo with its records.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Foundation/KeyedArchiver.h"
 #include "YRKLTWebResponseDataDefine.h"
 
 namespace fnd {
@@ -40,18 +47,22 @@ class ClassRegistry;
 namespace yrk {
 
 // A fund shown on the cash-box home page.
-class YRKCashBoxFundEntity : public fnd::Object {
+class YRKCashBoxFundEntity : public fnd::Object, public fnd::Coding {
   FND_CLASS(YRKCashBoxFundEntity)
 
  public:
+  void encodeWithCoder(fnd::KeyedArchiver& coder) const override;
+  void initWithCoder(const fnd::KeyedUnarchiver& coder) override;
   std::string fundName, fundCode, netAssetValue, netDate, yearReturnRatio, state;
 };
 
 // A fund as one broker trades it.
-class YRKCashBoxQSFundEntity : public fnd::Object {
+class YRKCashBoxQSFundEntity : public fnd::Object, public fnd::Coding {
   FND_CLASS(YRKCashBoxQSFundEntity)
 
  public:
+  void encodeWithCoder(fnd::KeyedArchiver& coder) const override;
+  void initWithCoder(const fnd::KeyedUnarchiver& coder) override;
   std::string fundCode, marketType, state, queryFunctionId;
   int32_t tradeType = 0;
   float buyUnit = 0;
@@ -59,10 +70,12 @@ class YRKCashBoxQSFundEntity : public fnd::Object {
 };
 
 // A broker and the cash-box funds it trades.
-class YRKCashBoxSecurityCompanyEntity : public fnd::Object {
+class YRKCashBoxSecurityCompanyEntity : public fnd::Object, public fnd::Coding {
   FND_CLASS(YRKCashBoxSecurityCompanyEntity)
 
  public:
+  void encodeWithCoder(fnd::KeyedArchiver& coder) const override;
+  void initWithCoder(const fnd::KeyedUnarchiver& coder) override;
   std::string securityCompanyName;
   std::vector<std::shared_ptr<YRKCashBoxQSFundEntity>> fundsInfo;
 };
@@ -73,6 +86,8 @@ class YRKCashBoxFundListParser : public YRKLTWebResponseDataDefine {
  public:
   void parseFromData(const fnd::Bytes& data, const fnd::Value& rspData) override;
 
+  bool parsed() const { return parsed_; }
+  bool hasData() const { return hasData_; }
   const std::string& homeFundImageUrl() const { return homeFundImageUrl_; }
   const std::string& homeImageLinkUrl() const { return homeImageLinkUrl_; }
   const std::vector<std::shared_ptr<YRKCashBoxFundEntity>>& fundItems() const { return fundItems_; }
@@ -81,13 +96,16 @@ class YRKCashBoxFundListParser : public YRKLTWebResponseDataDefine {
   }
 
  private:
+  bool parsed_ = false;
+  bool hasData_ = false;
   std::string homeFundImageUrl_;
   std::string homeImageLinkUrl_;
   std::vector<std::shared_ptr<YRKCashBoxFundEntity>> fundItems_;
   std::vector<std::shared_ptr<YRKCashBoxSecurityCompanyEntity>> securityCompanyItems_;
 };
 
-// Registers the parser (and its lottery base) by class name, for the HTTP request layer.
+// Registers the parser (and its lottery base) by class name, for the HTTP request layer, and the
+// records, for the catalogue file.
 void registerCashBoxClasses(fnd::ClassRegistry& registry);
 
 }  // namespace yrk

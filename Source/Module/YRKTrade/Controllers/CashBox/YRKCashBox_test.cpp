@@ -58,20 +58,20 @@ TEST_F(CashBoxFundListTest, TheDocumentFillsFundsAndBrokersInOrder) {
   const auto& first = *p->fundItems()[0];
   EXPECT_EQ(first.fundName, "回环货币A");
   EXPECT_EQ(first.fundCode, "519888");
-  EXPECT_EQ(first.netAssetValue, "1.0234");
+  EXPECT_EQ(first.netAssetValue, "100.0000");
   EXPECT_EQ(first.netDate, "2026-12-18");
-  EXPECT_EQ(first.yearReturnRatio, "2.815%");
+  EXPECT_EQ(first.yearReturnRatio, "3.5");
   EXPECT_EQ(first.state, "0");
   EXPECT_EQ(p->fundItems()[2]->fundCode, "000719");
 
-  ASSERT_EQ(p->securityCompanyItems().size(), 2u);
+  ASSERT_EQ(p->securityCompanyItems().size(), 3u);
   const auto& broker = *p->securityCompanyItems()[0];
   EXPECT_EQ(broker.securityCompanyName, "回环证券");
   ASSERT_EQ(broker.fundsInfo.size(), 2u);
   const auto& traded = *broker.fundsInfo[0];
   EXPECT_EQ(traded.fundCode, "519888");
   EXPECT_EQ(traded.tradeType, 2);
-  EXPECT_FLOAT_EQ(traded.buyUnit, 100.0f);
+  EXPECT_FLOAT_EQ(traded.buyUnit, 0.01f);
   EXPECT_FLOAT_EQ(traded.sellUnit, 0.01f);
   EXPECT_EQ(traded.marketType, "1");
   EXPECT_EQ(traded.state, "1");
@@ -83,11 +83,11 @@ TEST_F(CashBoxFundListTest, TheDocumentFillsFundsAndBrokersInOrder) {
 TEST_F(CashBoxFundListTest, NumbersReadAsTheirTextsAndUnits) {
   auto p = parse(CashBoxFundServer::kNumbersPath);
   ASSERT_EQ(p->fundItems().size(), 3u);
-  EXPECT_EQ(p->fundItems()[0]->netAssetValue, "1.0234");
+  EXPECT_EQ(p->fundItems()[0]->netAssetValue, "100");
   EXPECT_EQ(p->fundItems()[1]->netAssetValue, "1");
   const auto& traded = *p->securityCompanyItems().at(0)->fundsInfo.at(0);
   EXPECT_EQ(traded.tradeType, 2);
-  EXPECT_FLOAT_EQ(traded.buyUnit, 100.0f);
+  EXPECT_FLOAT_EQ(traded.buyUnit, 0.01f);
   EXPECT_FLOAT_EQ(traded.sellUnit, 0.01f);
 }
 
@@ -103,8 +103,8 @@ TEST_F(CashBoxFundListTest, PartialAndMalformedDocuments) {
   const Case cases[] = {
       {CashBoxFundServer::kArrayPath, 0, "", 0, 0},
       {CashBoxFundServer::kBrokenPath, 0, "", 0, 0},
-      {CashBoxFundServer::kNoHeaderPath, 1, "", 3, 2},
-      {CashBoxFundServer::kNoImagesPath, 1, "?ivs=", 3, 2},
+      {CashBoxFundServer::kNoHeaderPath, 1, "", 3, 3},
+      {CashBoxFundServer::kNoImagesPath, 1, "?ivs=", 3, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

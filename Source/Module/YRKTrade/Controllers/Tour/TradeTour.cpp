@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AssetsTour.h"
+#include "CashBoxTour.h"
 #include "CollectionPlanTour.h"
 #include "EntrustTour.h"
 #include "FundTour.h"
@@ -588,6 +589,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerAssetsTourSteps(tour);
   registerQueryTourSteps(tour);
   registerFundTourSteps(tour);
+  registerCashBoxTourSteps(tour);
   registerCollectionPlanTourSteps(tour);
   registerListedFundTourSteps(tour);
   registerMarginTourSteps(tour);

@@ -1,0 +1,606 @@
+// The cash box on the loopback trade gateway and the catalogue server over loopback HTTPS: the
+// home page's download, file and money; the subscribe page's amounts, confirmation, order and
+// coin gift; the redeem page's positions; the broker list; and the rules as tables (amount
+// texts, ages, trade types to requests, the catalogue file).
+
+#include <gtest/gtest.h>
+
+#include "CashBoxFundServer.h"
+#include "Foundation/FileSystem.h"
+#include "Foundation/Json.h"
+#include "Foundation/KeyedArchiver.h"
+#include "Graphics/testing/ImageCompare.h"
+#include "LoopbackTls.h"
+#include "TestSupport/SourcePath.h"
+#include "TlsTrust.h"
+#include "UIKit/Render.h"
+#include "MRDCommonInterface3007Subtype101.h"
+#include "WTDataHelper.h"
+#include "WTMenuBases.h"
+#include "YRKCashBoxCatalogue.h"
+#include "YRKCashBoxPages.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeTabTestSupport.h"
+
+namespace yrk::trade_test {
+namespace YRKCashBoxPages_test {
+
+using quillon::peers::CashBoxFundServer;
+
+// The value of the last field `tag` of a tag=value body ("" when there is none).
+std::string bodyParam(const std::string& body, const std::string& tag) {
+  std::string out;
+  size_t start = 0;
+  while (start <= body.size()) {
+    size_t end = body.find('\x01', start);
+    if (end == std::string::npos) end = body.size();
+    const std::string field = body.substr(start, end - start);
+    if (field.rfind(tag + "=", 0) == 0) out = field.substr(tag.size() + 1);
+    start = end + 1;
+  }
+  return out;
+}
+std::string requestParam(const fnd::Value& request, const std::string& tag) {
+  const fnd::Bytes raw = request["ReqNSData"].bytes();
+  return bodyParam(std::string(raw.begin(), raw.end()), tag);
+}
+
+// The trade shell whose root page (where the cash-box alerts show) is the navigation
+// controller, and which records the tab switches.
+class CashBoxShell : public TradeShell {
+ public:
+  std::shared_ptr<ui::ViewController> rootViewController() const override { return nav; }
+  void switchTabBarViewCtrlWithIndex(int64_t index) override { tabs.push_back(index); }
+  std::vector<int64_t> tabs;
+};
+
+// The catalogue over loopback HTTPS, its authority trusted for the test.
+class CashBoxPagesTest : public TradeTabTest {
+ protected:
+  void SetUp() override {
+    shell = cashShell;
+    TradeTabTest::SetUp();
+    certificates = quillon::peers::LoopbackCertificates::make();
+    catalogue.useTls(quillon::peers::LoopbackTlsContext::create(certificates));
+    ASSERT_TRUE(catalogue.start());
+    ASSERT_TRUE(TlsTrust::trustAuthorities(certificates.authorityPem));
+    useCatalogue(CashBoxFundServer::kListPath);
+    auto& d = fnd::UserDefaults::standard();
+    for (const char* key : {YRKCashBox::kAvailableFundKey, YRKCashBox::kUpdateFundTimeKey, YRKCashBox::kHomeAdImageUrlKey,
+                            YRKCashBox::kJumpTypeKey, YRKCashBox::kGiveCoinAccountKey})
+      d.removeObjectForKey(key);
+    d.setString(kBroker, YRKCashBox::kCurrentBrokerKey);
+    fnd::fs::remove(YRKCashBoxCatalogue::path());
+  }
+  void TearDown() override {
+    auto& d = fnd::UserDefaults::standard();
+    for (const char* key : {YRKCashBox::kUrlSetting, YRKCashBox::kCurrentBrokerKey, YRKCashBox::kAvailableFundKey,
+                            YRKCashBox::kUpdateFundTimeKey, YRKCashBox::kHomeAdImageUrlKey, YRKCashBox::kJumpTypeKey,
+                            YRKCashBox::kGiveCoinAccountKey})
+      d.removeObjectForKey(key);
+    TradeTabTest::TearDown();
+    TlsTrust::trustAuthorities("");
+    catalogue.stop();
+    fnd::fs::remove(YRKCashBoxCatalogue::path());
+  }
+  void useCatalogue(const std::string& path) {
+    fnd::UserDefaults::standard().setString(catalogue.urlFor(path), YRKCashBox::kUrlSetting);
+  }
+  // The catalogue of the server, written as a download would write it.
+  void storeCatalogue() {
+    YRKCashBoxFundListParser parser;
+    const fnd::Value doc = CashBoxFundServer::document(0);
+    const std::string body = fnd::json::write(doc);
+    parser.parseFromData(fnd::Bytes(body.begin(), body.end()), fnd::Value::dictionary());
+    ASSERT_TRUE(YRKCashBoxCatalogue::fromParser(parser).write());
+  }
+  std::shared_ptr<YRKCashBoxHomeController> openHome() {
+    auto home = CMViewController::create<YRKCashBoxHomeController>();
+    show(CMViewController::create<CMViewController>());
+    push(home);
+    return home;
+  }
+  template <class Page>
+  std::shared_ptr<Page> openTradePage(const char* name) {
+    show(CMViewController::create<CMViewController>());
+    auto page = std::dynamic_pointer_cast<Page>(WTMenuBases::page(name));
+    EXPECT_TRUE(page);
+    push(page);
+    return page;
+  }
+  // The cash-box alerts shown, front-most last.
+  std::vector<std::shared_ptr<YRKCashBoxAlertView>> cashAlerts() const {
+    std::vector<std::shared_ptr<YRKCashBoxAlertView>> out;
+    for (const auto& v : ui::test::findAll(ui::test::Query::ofClass("YRKCashBoxAlertView")))
+      if (auto a = std::dynamic_pointer_cast<YRKCashBoxAlertView>(v); a && a->superview()) out.push_back(a);
+    return out;
+  }
+  std::shared_ptr<YRKCashBoxAlertView> cashAlert(const std::string& title) const {
+    for (const auto& a : cashAlerts())
+      if (a->titleLabel()->text() == title) return a;
+    return nullptr;
+  }
+  bool press(const std::string& title, size_t button) {
+    auto a = cashAlert(title);
+    return a && button < a->buttons().size() && driver.tap(*a->buttons()[button]) && driver.runUntilIdle();
+  }
+  // The body of the last request of `function` the gateway took.
+  std::string lastBody(int function) {
+    std::string out;
+    for (const auto& c : peers.gateway().checks())
+      if (c.function == function) out = c.actual;
+    return out;
+  }
+  bool fileWritten() const { return fnd::fs::exists(YRKCashBoxCatalogue::path()); }
+
+  std::shared_ptr<CashBoxShell> cashShell = std::make_shared<CashBoxShell>();
+  CashBoxFundServer catalogue;
+  quillon::peers::LoopbackCertificates certificates;
+};
+
+// ---- rules ----
+
+TEST(CashBoxRules, EveryPictureOfThePagesIsDrawn) {
+  for (const char* name : {"cashbox_home.png", "cashbox_example.png", "cashbox_refresh.png", "cashbox_sellbtn.png",
+                           "cashbox_confirmBtn.png", "cashbox_allbtn.png", "cashbox_halfbtn.png", "cashbox_downArrow.png"})
+    EXPECT_TRUE(YRKCashBox::image(name)) << name;
+}
+
+TEST(CashBoxRules, AmountTextsAgesAndStamps) {
+  const std::pair<double, const char*> amounts[] = {
+      {100000, "100000"}, {12.5, "12.5"}, {0, "0"}, {3500, "3500"}, {12345.678, "12345.68"}, {0.1, "0.1"}};
+  for (const auto& [value, text] : amounts) EXPECT_EQ(YRKCashBox::formatDataDigit(value), text) << value;
+  const std::pair<int64_t, const char*> ages[] = {
+      {0, "0小时"}, {3599, "0小时"}, {86399, "23小时"}, {86400, "1天"}, {604799, "6天"}, {604800, "1周"}};
+  for (const auto& [seconds, text] : ages) EXPECT_EQ(YRKCashBox::getIntervalTime(seconds), text) << seconds;
+  // Mid-December, at noon UTC: the minute place holds the month, so the stamp moves hourly.
+  const std::string stamp = YRKCashBox::stampAt(1797336000);
+  ASSERT_EQ(stamp.size(), 12u);
+  EXPECT_EQ(stamp.substr(0, 8), "20261215");
+  EXPECT_EQ(stamp.substr(10), "12");
+  EXPECT_EQ(YRKCashBox::stampAt(1797336000 + 1700), stamp);
+  EXPECT_NE(YRKCashBox::stampAt(1797336000 + 3600), stamp);
+}
+
+// Each trade type sends its own request, with the ETF kind of 4-6; 2 needs the price.
+TEST(CashBoxRules, TradeTypesChooseTheirRequests) {
+  YRKCashBoxFundTradeController::Order o;
+  o.direction = "0";
+  o.amount = "500.00";
+  o.accountType = "3";
+  o.shareholderAccount = "A123456789";
+  o.marketType = "3";
+  o.fundCode = "519888";
+  o.latestPrice = "100.000";
+  struct Case {
+    int32_t type;
+    int function;  // 0: nothing
+    std::vector<std::pair<const char*, const char*>> tags;
+  };
+  const Case cases[] = {
+      {1, 12018, {{"1026", "0"}, {"1003", "3"}, {"1036", "519888"}, {"1041", ""}, {"1040", "500.00"}}},
+      {2, 11116, {{"1026", "0"}, {"1041", "100.000"}, {"1029", "1"}, {"1040", "500.00"}, {"1396", ""}}},
+      {3, 12342, {{"1036", "519888"}, {"1040", "500.00"}, {"1945", "1"}}},
+      {4, 12424, {{"1906", "1"}, {"1026", "0"}, {"1019", "A123456789"}}},
+      {5, 12424, {{"1906", "4"}}},
+      {6, 12424, {{"1906", "3"}}},
+      {7, 0, {}},
+      {0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    o.tradeType = c.type;
+    const fnd::Value request = YRKCashBoxFundTradeController::orderRequest(o);
+    if (!c.function) {
+      EXPECT_TRUE(request.isNil());
+      continue;
+    }
+    EXPECT_EQ(request["kReqProID"].intValue(), c.function);
+    for (const auto& [tag, value] : c.tags) EXPECT_EQ(requestParam(request, tag), value) << tag;
+  }
+  o.tradeType = 2;
+  o.latestPrice = "";
+  EXPECT_TRUE(YRKCashBoxFundTradeController::orderRequest(o).isNil());
+}
+
+// The file keeps fractional units and the member records, answers the first broker of a name,
+// and a new download replaces it whole.
+TEST(CashBoxCatalogueFile, RoundTripFirstBrokerOfANameAndReplacement) {
+  fnd::fs::createDirectories(fnd::Sandbox::documents());
+  registerCashBoxClasses(fnd::ClassRegistry::shared());
+  auto fund = [](const char* code, const char* state, float unit) {
+    auto f = std::make_shared<YRKCashBoxQSFundEntity>();
+    f->fundCode = code;
+    f->state = state;
+    f->tradeType = 1;
+    f->buyUnit = unit;
+    f->sellUnit = 0.25f;
+    f->queryFunctionId = "11134";
+    return f;
+  };
+  auto broker = [](const char* name, std::vector<std::shared_ptr<YRKCashBoxQSFundEntity>> funds) {
+    auto b = std::make_shared<YRKCashBoxSecurityCompanyEntity>();
+    b->securityCompanyName = name;
+    b->fundsInfo = std::move(funds);
+    return b;
+  };
+  YRKCashBoxCatalogue written;
+  written.hasFunds = written.hasBrokers = true;
+  auto named = std::make_shared<YRKCashBoxFundEntity>();
+  named->fundCode = "519800";
+  named->fundName = "回环现金宝";
+  written.funds = {named};
+  written.brokers = {broker("甲证券", {fund("519800", "0", 1), fund("519801", "1", 0.5f)}),
+                     broker("甲证券", {fund("519802", "1", 2)}), broker("乙证券", {fund("519800", "0", 1)})};
+  ASSERT_TRUE(written.write());
+  const YRKCashBoxCatalogue read = YRKCashBoxCatalogue::read();
+  auto current = read.currentFund("甲证券");
+  ASSERT_TRUE(current);
+  EXPECT_EQ(current->fundCode, "519801");
+  EXPECT_FLOAT_EQ(current->buyUnit, 0.5f);
+  EXPECT_FLOAT_EQ(current->sellUnit, 0.25f);
+  EXPECT_EQ(current->queryFunctionId, "11134");
+  EXPECT_EQ(read.openBrokerNames(), (std::vector<std::string>{"甲证券"}));
+  EXPECT_EQ(read.fund("519800")->fundName, "回环现金宝");
+  EXPECT_FALSE(read.currentFund("乙证券"));
+  EXPECT_FALSE(read.currentFund(""));
+
+  YRKCashBoxCatalogue next;
+  next.hasBrokers = true;
+  next.brokers = {broker("乙证券", {fund("519800", "1", 1)})};
+  ASSERT_TRUE(next.write());
+  const YRKCashBoxCatalogue replaced = YRKCashBoxCatalogue::read();
+  EXPECT_TRUE(replaced.funds.empty());
+  EXPECT_FALSE(replaced.currentFund("甲证券"));
+  EXPECT_EQ(replaced.openBrokerNames(), (std::vector<std::string>{"乙证券"}));
+  fnd::fs::remove(YRKCashBoxCatalogue::path());
+  EXPECT_TRUE(YRKCashBoxCatalogue::read().brokers.empty());
+}
+
+// ---- the home page ----
+
+// First start: the stored money (100000), no income, "未同步" with its hint; the catalogue gives
+// the income at the first fund's 3.5 % and the file; logged in, the capital's marked record
+// gives the whole yuan and the sync text.
+TEST_F(CashBoxPagesTest, TheHomeShowsTheCatalogueIncomeAndTheSyncedMoney) {
+  auto home = openHome();
+  EXPECT_EQ(home->title(), "澄光钱柜");
+  EXPECT_EQ(home->moneyVal()->text(), "100000 元");
+  EXPECT_EQ(home->lastSyncTime()->text(), "未同步");
+  EXPECT_FALSE(home->exampleImageView()->isHidden());
+  ASSERT_TRUE(until([&] { return home->profitVal()->text() == "3500 元"; }));
+  EXPECT_EQ(catalogue.http().requestCount(CashBoxFundServer::kListPath), 1u);
+  const auto asked = catalogue.http().requests().back().request;
+  EXPECT_NE(asked.target.find("?keytime=" + YRKCashBox::stampAt(fnd::Date::now().timeIntervalSince1970())),
+            std::string::npos);
+  ASSERT_TRUE(fileWritten());
+  EXPECT_EQ(YRKCashBoxCatalogue::read().openBrokerNames(), (std::vector<std::string>{kBroker, kConcentrated}));
+  EXPECT_EQ(home->adImageLinkUrl(), catalogue.urlFor("/cashbox/intro.html"));
+  EXPECT_EQ(fnd::UserDefaults::standard().stringForKey(YRKCashBox::kHomeAdImageUrlKey).value_or(""),
+            catalogue.urlFor("/cashbox/home.png") + "?ivs=3");
+
+  ASSERT_TRUE(logIn());
+  home->syncData();
+  EXPECT_TRUE(home->isAnimating());
+  EXPECT_EQ(home->lastSyncTime()->text(), "同步中…");
+  home->syncData();  // a second tap while one runs sends nothing
+  ASSERT_TRUE(until([&] { return !home->isAnimating(); }));
+  EXPECT_EQ(peers.gateway().receivedCount(11104), 1u);
+  const int64_t money = peers.gateway().book().account("880001").moneyCents / 100;
+  EXPECT_EQ(home->moneyVal()->text(), fnd::format("%lld 元", static_cast<long long>(money)));
+  EXPECT_EQ(home->profitVal()->text(), YRKCashBox::formatDataDigit(money * 0.035) + " 元");
+  EXPECT_EQ(home->lastSyncTime()->text(), "同步于0小时前");
+  EXPECT_TRUE(home->exampleImageView()->isHidden());
+  EXPECT_DOUBLE_EQ(fnd::UserDefaults::standard().doubleForKey(YRKCashBox::kAvailableFundKey), static_cast<float>(money));
+}
+
+// Only a parsed catalogue from a checked https server is kept: a plain address is not asked,
+// a server whose certificate no trusted authority signed, a list and a broken body leave the
+// file as it was.
+TEST_F(CashBoxPagesTest, OnlyAParsedCatalogueFromACheckedHttpsServerIsKept) {
+  storeCatalogue();
+  const auto before = fnd::fs::readFile(YRKCashBoxCatalogue::path());
+  ASSERT_TRUE(before);
+  CashBoxFundServer plain;
+  ASSERT_TRUE(plain.start());
+  CashBoxFundServer stranger;
+  stranger.useTls(quillon::peers::LoopbackTlsContext::create(quillon::peers::LoopbackCertificates::make()));
+  ASSERT_TRUE(stranger.start());
+  struct Case {
+    const char* what;
+    std::string url;
+    std::function<size_t()> asked;
+  };
+  const Case cases[] = {
+      {"plain http", plain.urlFor(CashBoxFundServer::kListPath), [&] { return plain.http().requestCount(CashBoxFundServer::kListPath); }},
+      {"wrong certificate", stranger.urlFor(CashBoxFundServer::kListPath), [&] { return size_t(1); }},
+      {"a list", catalogue.urlFor(CashBoxFundServer::kArrayPath), [&] { return catalogue.http().requestCount(CashBoxFundServer::kArrayPath); }},
+      {"broken", catalogue.urlFor(CashBoxFundServer::kBrokenPath), [&] { return catalogue.http().requestCount(CashBoxFundServer::kBrokenPath); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fnd::UserDefaults::standard().setString(c.url, YRKCashBox::kUrlSetting);
+    auto home = openHome();
+    pass(3);
+    until([&] { return !busy(); }, 10);
+    EXPECT_EQ(c.asked(), c.url.rfind("https", 0) == 0 ? 1u : 0u);
+    EXPECT_EQ(home->profitVal()->text(), "");
+    EXPECT_EQ(fnd::fs::readFile(YRKCashBoxCatalogue::path()), before);
+  }
+  EXPECT_EQ(stranger.http().requestCount(CashBoxFundServer::kListPath), 0u);
+  plain.stop();
+  stranger.stop();
+}
+
+// Logged out, "申 购" stores the jump, goes to the trade tab's ordinary login and asks nothing.
+TEST_F(CashBoxPagesTest, ALoggedOutButtonLeavesTheJumpForTheLogin) {
+  auto home = openHome();
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("CashBoxSubscribe"))));
+  driver.runUntilIdle();
+  EXPECT_EQ(fnd::UserDefaults::standard().integerForKey(YRKCashBox::kJumpTypeKey), 1);
+  EXPECT_EQ(top(), shell->nav->viewControllers().front());
+  EXPECT_EQ(cashShell->tabs, (std::vector<int64_t>{3}));
+  // The sync row asks for the login first.
+  home->syncData();
+  ASSERT_TRUE(cashAlert("提示信息"));
+  EXPECT_EQ(cashAlert("提示信息")->contentLabel()->text(), "请登录券商委托后同步数据");
+  EXPECT_EQ(peers.gateway().receivedCount(11104), 0u);
+}
+
+// ---- subscribing ----
+
+// 1550.8 yuan idle: 1500, "全仓 1500", "半仓 700"; the confirmation, the order in shares at the
+// fund's price (1500 x 0.01), the success notice, and the gift asked when it is closed.
+TEST_F(CashBoxPagesTest, ASubscriptionIsConfirmedPlacedAndAsksTheGift) {
+  storeCatalogue();
+  ASSERT_TRUE(logIn());
+  auto book = peers.gateway().book().account("880001");
+  book.moneyCents = 155080;
+  peers.gateway().book().setAccount("880001", book);
+  // A login without the phone verification left no broker name: the trade account's is taken.
+  fnd::UserDefaults::standard().removeObjectForKey(YRKCashBox::kCurrentBrokerKey);
+  auto page = openTradePage<YRKCashBoxBuyFundController>("YRKCashBoxBuyFundController");
+  ASSERT_TRUE(until([&] { return !page->shareholderAccount().empty() && !busy(); }));
+  EXPECT_EQ(page->title(), "申购");
+  EXPECT_EQ(page->productNameVal()->text(), "回环货币A(519888)");
+  EXPECT_EQ(page->companyNameVal()->text(), kBroker);
+  EXPECT_EQ(page->amountVal()->text(), "1500");
+  EXPECT_EQ(page->allBtn()->titleForState(ui::ControlState::Normal).value_or(""), "全仓 1500");
+  EXPECT_EQ(page->halfBtn()->titleForState(ui::ControlState::Normal).value_or(""), "半仓 700");
+  EXPECT_EQ(page->latestPrice(), "100.000");
+  ASSERT_TRUE(driver.tap(*page->halfBtn()));
+  EXPECT_EQ(page->amountVal()->text(), "700");
+  ASSERT_TRUE(driver.tap(*page->allBtn()));
+
+  ASSERT_TRUE(driver.tap(*page->submitBtn()));
+  auto confirm = cashAlert("申购");
+  ASSERT_TRUE(confirm);
+  EXPECT_EQ(confirm->contentLabel()->text(), "申购产品：回环货币A(519888)\n金额：1500\n确定交易吗？");
+  ASSERT_TRUE(press("申购", 1));
+  ASSERT_TRUE(until([&] { return cashAlert("提示信息") != nullptr && !busy(); }));
+  EXPECT_EQ(cashAlert("提示信息")->contentLabel()->text(), YRKCashBox::kSuccessText);
+  EXPECT_EQ(bodyParam(lastBody(11116), "1040"), "15.00");
+  EXPECT_EQ(bodyParam(lastBody(11116), "1026"), "0");
+  EXPECT_EQ(peers.gateway().book().account("880001").positions.at("519888").quantity, 15);
+  EXPECT_EQ(top(), page);
+
+  ASSERT_TRUE(press("提示信息", 0));
+  EXPECT_EQ(page->giftRequests(), 1);
+}
+
+// The coin service silent: the gift is asked again after 15 s, never a third time; the answer
+// that comes at last is shown once and stored for the first shareholder account.
+class SilentCoinService : public YRKCashBoxBuyFundController {
+ public:
+  void giveCoin() override { ++asked; }
+  void answer(int8_t status, const std::string& coins) {
+    auto reply = std::make_shared<MRDCommonInterface3007Subtype161>();
+    reply->setStatus(status);
+    reply->setCoinQuantity(coins);
+    takeGiftAnswer(fnd::Value(std::static_pointer_cast<fnd::Object>(reply)), false);
+  }
+  void success() { processBuyFundSuccess(); }
+  int asked = 0;
+};
+
+TEST_F(CashBoxPagesTest, AnUnansweredGiftIsAskedTwiceAndItsAnswerShownOnce) {
+  storeCatalogue();
+  ASSERT_TRUE(logIn());
+  show(CMViewController::create<CMViewController>());
+  auto root = top();
+  auto page = CMViewController::create<SilentCoinService>();
+  push(page);
+  ASSERT_TRUE(until([&] { return !page->shareholderAccount().empty() && !busy(); }));
+  page->success();
+  ASSERT_TRUE(press("提示信息", 0));
+  EXPECT_EQ(page->asked, 1);
+  pass(14, 0.5);  // 14.5 s: the pass takes one step past its bound
+  EXPECT_EQ(page->asked, 1);
+  pass(1, 0.5);
+  EXPECT_EQ(page->asked, 2);
+  pass(31, 1);
+  EXPECT_EQ(page->asked, 2);
+  page->answer(0, "10");
+  page->answer(0, "10");
+  driver.runUntilIdle();
+  ASSERT_EQ(cashAlerts().size(), 1u);
+  EXPECT_EQ(cashAlerts().front()->contentLabel()->text(), "恭喜您获赠10.00澄光币");
+  EXPECT_EQ(fnd::UserDefaults::standard().stringForKey(YRKCashBox::kGiveCoinAccountKey).value_or(""),
+            WTDataHelper::getShareholderByIndex(0)->shareholderAccount);
+  pass(1);
+  EXPECT_EQ(top(), root);
+}
+
+// A gift already granted for the first shareholder account closes the page after the notice.
+TEST_F(CashBoxPagesTest, AGiftAlreadyGivenForTheAccountIsNotAskedAgain) {
+  storeCatalogue();
+  ASSERT_TRUE(logIn());
+  fnd::UserDefaults::standard().setString(WTDataHelper::getShareholderByIndex(0)->shareholderAccount,
+                                          YRKCashBox::kGiveCoinAccountKey);
+  auto page = openTradePage<YRKCashBoxBuyFundController>("YRKCashBoxBuyFundController");
+  ASSERT_TRUE(until([&] { return !page->shareholderAccount().empty() && !busy(); }));
+  page->amountVal()->setText("1000");
+  ASSERT_TRUE(driver.tap(*page->submitBtn()));
+  ASSERT_TRUE(press("申购", 1));
+  ASSERT_TRUE(until([&] { return cashAlert("提示信息") != nullptr && !busy(); }));
+  ASSERT_TRUE(press("提示信息", 0));
+  pass(1);
+  EXPECT_EQ(page->giftRequests(), 0);
+  EXPECT_NE(top(), page);
+}
+
+// A quote that named no price (a suspended fund's): the shareholder account is known, but a
+// trade-type-2 order could not be sent, so it is not confirmed (nothing would go).
+class QuoteWithoutPrice : public YRKCashBoxBuyFundController {
+ public:
+  void forgetPrice() { latestPrice_.clear(); }
+};
+
+TEST_F(CashBoxPagesTest, NoConfirmationWhileTheQuoteGaveNoPrice) {
+  storeCatalogue();
+  ASSERT_TRUE(logIn());
+  show(CMViewController::create<CMViewController>());
+  auto page = CMViewController::create<QuoteWithoutPrice>();
+  push(page);
+  ASSERT_TRUE(until([&] { return !page->shareholderAccount().empty() && !busy(); }));
+  page->forgetPrice();
+  ASSERT_TRUE(driver.tap(*page->submitBtn()));
+  EXPECT_FALSE(cashAlert("申购"));
+  ASSERT_TRUE(cashAlert("提示信息"));
+  EXPECT_EQ(cashAlert("提示信息")->contentLabel()->text(), "请稍候，正在获取行情");
+  ASSERT_TRUE(press("提示信息", 0));
+  page->requestMarket();
+  ASSERT_TRUE(until([&] { return !page->latestPrice().empty() && !busy(); }));
+  ASSERT_TRUE(driver.tap(*page->submitBtn()));
+  EXPECT_TRUE(cashAlert("申购"));
+  EXPECT_EQ(peers.gateway().receivedCount(11116), 0u);
+}
+
+// An order whose answer is lost with the connection: sent once, the page closes, and the
+// notice says the outcome is unknown (the gateway did book it).
+TEST_F(CashBoxPagesTest, ALostAnswerLeavesTheOrderUnknownAndIsNotSentAgain) {
+  storeCatalogue();
+  ASSERT_TRUE(logIn());
+  auto page = openTradePage<YRKCashBoxBuyFundController>("YRKCashBoxBuyFundController");
+  ASSERT_TRUE(until([&] { return !page->latestPrice().empty() && !busy(); }));
+  page->amountVal()->setText("1000");
+  peers.gateway().setCloseAfterTaking(11116);
+  ASSERT_TRUE(driver.tap(*page->submitBtn()));
+  ASSERT_TRUE(press("申购", 1));
+  ASSERT_TRUE(until([&] { return top() != page && cashAlert("提示信息") != nullptr; }));
+  EXPECT_EQ(cashAlert("提示信息")->contentLabel()->text(), std::string("socket网络连接异常") + YRKCashBox::kUnknownOutcome);
+  pass(20, 0.5);
+  EXPECT_EQ(peers.gateway().receivedCount(11116), 1u);
+  EXPECT_EQ(peers.gateway().book().account("880001").positions.count("519888"), 1u);
+}
+
+// A broker without an open fund: the prompt, and its button opens the broker list (two open
+// brokers a row; the closed one is not listed).
+TEST_F(CashBoxPagesTest, ABrokerWithoutRightGetsThePromptAndTheBrokerList) {
+  storeCatalogue();
+  ASSERT_TRUE(logIn());
+  fnd::UserDefaults::standard().setString("回环封闭证券", YRKCashBox::kCurrentBrokerKey);
+  auto page = openTradePage<YRKCashBoxBuyFundController>("YRKCashBoxBuyFundController");
+  auto prompt = cashAlert("提示信息");
+  ASSERT_TRUE(prompt);
+  EXPECT_EQ(prompt->tag(), YRKCashBoxBuyFundController::kNoRightTag);
+  EXPECT_EQ(prompt->contentLabel()->text(), "回环封闭证券暂未开通权限，您可尝试其他券商。");
+  ASSERT_TRUE(press("提示信息", 0));
+  auto list = topAs<YRKCashBoxQSListController>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->qslist(), (std::vector<std::string>{kBroker, kConcentrated}));
+  EXPECT_EQ(list->numberOfRowsInSection(*list->qsTableView(), 0), 1);
+  EXPECT_EQ(peers.gateway().receivedCount(11104), 0u);
+}
+
+// ---- redeeming ----
+
+// Only funds the broker offers are listed, in yuan at the catalogue's net value (shares as yuan
+// at 国泰君安证券); the redemption goes in shares and closes the page with its notice.
+TEST_F(CashBoxPagesTest, ARedemptionListsOfferedFundsInYuanAndCloses) {
+  storeCatalogue();
+  const fnd::Value records = fnd::Value::array(
+      {fnd::Value::dictionary({{"1036", "600100"}, {"1061", "100"}}), fnd::Value::dictionary({{"1036", "519888"}, {"1061", "20"}})});
+  const fnd::Value positions = YRKCashBoxSellFundController::sellablePositions(records, kBroker);
+  ASSERT_EQ(positions.count(), 1u);
+  EXPECT_EQ(positions.at(0).stringFor("FundName"), "回环货币A");
+  EXPECT_DOUBLE_EQ(positions.at(0)["AvailableSellFund"].doubleValue(), 2000);
+  EXPECT_EQ(positions.at(0)["TradeType"].intValue(), 2);
+  EXPECT_EQ(YRKCashBoxSellFundController::sellablePositions(records, "国泰君安证券").count(), 0u);
+
+  ASSERT_TRUE(logIn());
+  auto book = peers.gateway().book().account("880001");
+  quillon::tradegateway::BookPosition held;
+  held.code = "519888";
+  held.name = "回环货币A";
+  held.shareholder = WTDataHelper::getShareholderByIndex(WTDataHelper::getMatchedRowByAccountType("3"))->shareholderAccount;
+  held.accountType = "3";
+  held.quantity = held.available = 20;
+  held.costCents = 200000;
+  book.positions["519888"] = held;
+  peers.gateway().book().setAccount("880001", book);
+
+  auto page = openTradePage<YRKCashBoxSellFundController>("YRKCashBoxSellFundController");
+  ASSERT_TRUE(until([&] { return !page->shareholderAccount().empty() && !busy(); }));
+  EXPECT_EQ(page->title(), "赎回");
+  EXPECT_EQ(page->productNameVal()->text(), "回环货币A(519888)");
+  EXPECT_EQ(page->amountVal()->text(), "2000");
+  EXPECT_EQ(page->halfBtn()->titleForState(ui::ControlState::Normal).value_or(""), "半仓 1000");
+  EXPECT_EQ(bodyParam(lastBody(11146), "1277"), "500");
+  ASSERT_TRUE(driver.tap(*page->halfBtn()));
+  ASSERT_TRUE(driver.tap(*page->submitBtn()));
+  ASSERT_TRUE(press("赎回", 1));
+  ASSERT_TRUE(until([&] { return top() != page; }));
+  EXPECT_EQ(bodyParam(lastBody(11116), "1040"), "10.00");
+  EXPECT_EQ(bodyParam(lastBody(11116), "1026"), "1");
+  EXPECT_EQ(peers.gateway().book().account("880001").positions.at("519888").available, 10);
+  ASSERT_TRUE(cashAlert("提示信息"));
+  EXPECT_EQ(cashAlert("提示信息")->contentLabel()->text(), YRKCashBox::kSuccessText);
+}
+
+// ---- goldens ----
+
+TEST_F(CashBoxPagesTest, Goldens) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  auto matches = [&](const std::string& name) {
+    pass(1);  // the progress display's fade ends
+    return gfx::test::matchesGolden(ui::renderScreen(1), goldens / name, 8, 0.01);
+  };
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    SCOPED_TRACE(themeName);
+    themes.changeThemeWithIndex(theme);
+    if (trade().isTradeLogined()) resetTradeState();
+    for (const char* key : {YRKCashBox::kUpdateFundTimeKey, YRKCashBox::kHomeAdImageUrlKey, YRKCashBox::kAvailableFundKey})
+      fnd::UserDefaults::standard().removeObjectForKey(key);
+    fnd::UserDefaults::standard().setString(kBroker, YRKCashBox::kCurrentBrokerKey);
+    auto home = openHome();
+    ASSERT_TRUE(until([&] { return home->profitVal()->text() == "3500 元" && !busy(); }));
+    EXPECT_TRUE(matches("CashBoxHomeNew_" + themeName + ".png"));
+    ASSERT_TRUE(logIn());
+    home->syncData();
+    ASSERT_TRUE(until([&] { return !home->isAnimating() && !busy(); }));
+    EXPECT_TRUE(matches("CashBoxHomeSynced_" + themeName + ".png"));
+
+    auto buy = openTradePage<YRKCashBoxBuyFundController>("YRKCashBoxBuyFundController");
+    ASSERT_TRUE(until([&] { return !buy->shareholderAccount().empty() && !busy(); }));
+    EXPECT_TRUE(matches("CashBoxBuy_" + themeName + ".png"));
+    ASSERT_TRUE(driver.tap(*buy->submitBtn()));
+    for (const auto& a : cashAlerts()) a->alertView()->layer()->removeAllAnimations();
+    EXPECT_TRUE(matches("CashBoxBuyConfirm_" + themeName + ".png"));
+    ASSERT_TRUE(press("申购", 0));
+
+    fnd::UserDefaults::standard().setString("回环封闭证券", YRKCashBox::kCurrentBrokerKey);
+    openTradePage<YRKCashBoxBuyFundController>("YRKCashBoxBuyFundController");
+    for (const auto& a : cashAlerts()) a->alertView()->layer()->removeAllAnimations();
+    EXPECT_TRUE(matches("CashBoxNoRight_" + themeName + ".png"));
+    ASSERT_TRUE(press("提示信息", 0));
+    ASSERT_TRUE(topAs<YRKCashBoxQSListController>());
+    EXPECT_TRUE(matches("CashBoxBrokers_" + themeName + ".png"));
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+}  // namespace YRKCashBoxPages_test
+}  // namespace yrk::trade_test

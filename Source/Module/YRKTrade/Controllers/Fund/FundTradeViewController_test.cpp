@@ -1,0 +1,101 @@
+// The fund trade home on the loopback gateway: the fund account's totals with the fund flag,
+// the holdings with their buttons, the empty list's picture, and its look in both themes.
+
+#include <gtest/gtest.h>
+
+#include "FundAtone.h"
+#include "FundEntrustSG.h"
+#include "FundTradeViewController.h"
+#include "Graphics/testing/ImageCompare.h"
+#include "TestSupport/SourcePath.h"
+#include "UIKit/Render.h"
+#include "WTMenuBases.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeTabTestSupport.h"
+
+namespace yrk::trade_test {
+namespace FundTradeViewController_test {
+
+class FundTradeHomeTest : public TradeTabTest {
+ protected:
+  std::shared_ptr<FundTradeViewController> open() {
+    show(CMViewController::create<CMViewController>());
+    auto page = std::dynamic_pointer_cast<FundTradeViewController>(WTMenuBases::page("FundTradeViewController"));
+    EXPECT_TRUE(page);
+    push(page);
+    return page;
+  }
+  // "x.yy" of fen.
+  static std::string yuan(int64_t cents) {
+    return fnd::format("%lld.%02lld", static_cast<long long>(cents / 100), static_cast<long long>(cents % 100));
+  }
+};
+
+// The totals of 11104 with the fund flag and the holdings of 11906 (their money and income as
+// the gateway values them); a row's "买入" and "卖出" open the fund pages with its code.
+TEST_F(FundTradeHomeTest, TotalsHoldingsAndTheRowButtons) {
+  ASSERT_TRUE(logIn());
+  auto page = open();
+  EXPECT_EQ(page->title(), "基金");
+  ASSERT_TRUE(until([&] { return page->fundDataList().count() > 0 && !busy(); }));
+  bool fundFlag = false;
+  for (const auto& c : peers.gateway().checks())
+    if (c.function == 11104) fundFlag = c.actual.find(std::string("\x01") + "6098=1\x01") != std::string::npos;
+  EXPECT_TRUE(fundFlag);
+  const auto book = peers.gateway().book().account("880001");
+  EXPECT_EQ(page->expendableFundLabel()->text(), yuan(book.moneyCents - book.frozenCents));
+  const auto [value, income] = peers.gateway().funds().fundTotalsCents("880001");
+  EXPECT_EQ(page->marketValueLabel()->text(), yuan(value));
+  EXPECT_EQ(page->totalProfitLossLabel()->text(), quillon::tradegateway::TradeGatewayFunds::centsText(income));
+  EXPECT_TRUE(page->noDataImageView()->isHidden());
+  EXPECT_FALSE(page->hasLoadMore());  // fewer than 16 holdings
+  EXPECT_EQ(page->curReqPos(), 0);
+
+  auto cell = std::dynamic_pointer_cast<FundTradeTableViewCellMyFund>(
+      page->cellForRowAtIndexPath(*page->tableView(), ui::IndexPath(0, 0)));
+  ASSERT_TRUE(cell);
+  const fnd::Value first = page->fundDataList().at(0);
+  EXPECT_EQ(cell->titleLabel()->text(), first.stringFor("1091"));
+  EXPECT_EQ(cell->value1Label()->text(), first.stringFor("1266"));
+  cell->clickAction(*cell->buyBtn());
+  pass(1);
+  auto buy = topAs<FundEntrustSG>();
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(buy->stockCode(), first.stringFor("1090"));
+  shell->nav->popToViewController(page, false);
+  cell->clickAction(*cell->btn());
+  pass(1);
+  auto sell = topAs<FundAtone>();
+  ASSERT_TRUE(sell);
+  EXPECT_EQ(sell->fundCode(), first.stringFor("1090"));
+}
+
+// No holding: the picture in the table; the totals still shown.
+TEST_F(FundTradeHomeTest, NoHoldingShowsThePicture) {
+  ASSERT_TRUE(logIn());
+  peers.gateway().funds().setShares("880001", {});
+  auto page = open();
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11906) == 1 && !busy(); }));
+  pass(1);
+  EXPECT_EQ(page->fundDataList().count(), 0u);
+  EXPECT_FALSE(page->noDataImageView()->isHidden());
+  EXPECT_EQ(page->marketValueLabel()->text(), "0.00");
+}
+
+TEST_F(FundTradeHomeTest, Goldens) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  ASSERT_TRUE(logIn());
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto page = open();
+    ASSERT_TRUE(until([&] { return page->fundDataList().count() > 0 && !busy(); }));
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("FundTradeHome_" + themeName + ".png"), 8, 0.01));
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+}  // namespace FundTradeViewController_test
+}  // namespace yrk::trade_test

@@ -1,0 +1,150 @@
+// The tour's steps of the cash box and the fund trade home. The fund trade home: the affiliated
+// broker's menu, its row "开放式基金" (function 31200), with the fund account's totals and holdings.
+// The cash box: logged in to the trade menu with the demonstration account,
+// the page jump 92 (a web page's "screen=92" link) opens the cash box, through the user login of
+// the demonstration user when nobody is logged in; its catalogue arrives over loopback HTTPS and
+// the idle money from the account. Then "申 购" subscribes the broker's open fund with the whole
+// idle money, confirmed, and the success notice closed asks for the coin gift, whose notice is
+// looked at.
+
+#include "CashBoxTour.h"
+
+#include "DLUserManagement.h"
+#include "FundTradeViewController.h"
+#include "WTMenuViewController.h"
+#include "YRKCashBoxPages.h"
+#include "YRKProjectContext+RedirectFuncExtend.h"
+
+namespace yrk {
+
+namespace trade_tour_detail {
+// From TradeTour.cpp.
+bool logInToMenu(YRKTourWalker& walker);
+bool typeInto(YRKTourWalker& walker, const char* identifier, const std::string& text);
+std::string showsThenForgets(YRKTourWalker& walker, const char* className);
+bool noProgressShows();
+}  // namespace trade_tour_detail
+
+namespace affiliated_tour_detail {
+// From AffiliatedTour.cpp: 990001 of the affiliated broker logged in, its menu with the assets.
+bool logInToMenu(YRKTourWalker& walker);
+}  // namespace affiliated_tour_detail
+
+namespace cash_box_tour_detail {
+
+namespace ttd = trade_tour_detail;
+
+// The demo account of a local run's user service.
+constexpr char kDemoName[] = "quill_demo";
+constexpr char kDemoPassword[] = "Quill@2025";
+
+std::shared_ptr<YRKCashBoxAlertView> cashAlert(const std::string& title) {
+  for (const auto& v : ui::test::findAll(ui::test::Query::ofClass("YRKCashBoxAlertView")))
+    if (auto a = std::dynamic_pointer_cast<YRKCashBoxAlertView>(v); a && a->superview() && a->titleLabel()->text() == title)
+      return a;
+  return nullptr;
+}
+
+bool press(YRKTourWalker& walker, const std::string& title, size_t button) {
+  auto a = cashAlert(title);
+  return a && button < a->buttons().size() && walker.tapView(*a->buttons()[button]);
+}
+
+// Logged in to trade, then jump 92: the cash box with its catalogue and the synced money.
+std::shared_ptr<YRKCashBoxHomeController> openCashBox(YRKTourWalker& walker) {
+  if (!ttd::logInToMenu(walker)) return nullptr;
+  YRKProjectContext_RedirectFuncExtend::redirectWithFuncId(92);
+  walker.settle();
+  if (!DLUserManagement::sharedDLUserManagement().isLogin()) {
+    if (!walker.waitUntil([&] { return walker.page() && walker.page()->isKindOf("YRKNewLoginViewController"); }, 10))
+      return nullptr;
+    walker.settle();
+    if (!walker.tapIdentifier("LoginStrip0")) return nullptr;
+    walker.settle();
+    if (!ttd::typeInto(walker, "CommonLoginName", kDemoName) || !ttd::typeInto(walker, "CommonLoginPassword", kDemoPassword) ||
+        !walker.tapIdentifier("CommonLoginButton"))
+      return nullptr;
+  }
+  std::shared_ptr<YRKCashBoxHomeController> home;
+  walker.waitUntil([&] {
+    home = std::dynamic_pointer_cast<YRKCashBoxHomeController>(walker.page());
+    return home && !home->profitVal()->text().empty() && home->lastSyncTime()->text() != "未同步" &&
+           ttd::noProgressShows();
+  }, 30);
+  return home;
+}
+
+// The affiliated broker's menu, then its row of function `id` titled `title`.
+bool openAffiliatedRow(YRKTourWalker& walker, int64_t id, const std::string& title) {
+  if (!affiliated_tour_detail::logInToMenu(walker)) return false;
+  auto menu = std::dynamic_pointer_cast<WTMenuViewController>(walker.page());
+  if (!menu) return false;
+  const auto& list = menu->TradeMenuList();
+  for (size_t s = 0; s < list.size(); ++s)
+    for (size_t r = 0; r < list[s].size(); ++r)
+      if (list[s][r]["id"].intValue() == id)
+        menu->menuTableView()->scrollToRowAtIndexPath({int64_t(s), int64_t(r)}, ui::TableViewScrollPosition::Middle, false);
+  walker.settle();
+  return walker.tapIdentifier("QVMenuMenu" + title);
+}
+
+}  // namespace cash_box_tour_detail
+
+void registerCashBoxTourSteps(YRKTour& tour) {
+  namespace d = cash_box_tour_detail;
+  tour.add({"trade-fund-trade-home", 847,
+            [](YRKTourWalker& walker) {
+              if (!d::openAffiliatedRow(walker, 31200, "开放式基金")) return false;
+              return walker.waitUntil([&] {
+                auto page = std::dynamic_pointer_cast<FundTradeViewController>(walker.page());
+                return page && page->fundDataList().count() > 0 && d::ttd::noProgressShows();
+              }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<FundTradeViewController>(walker.page());
+              if (!page) return "the fund trade home is not shown";
+              if (page->fundDataList().count() == 0) return "no fund holding is listed";
+              if (page->expendableFundLabel()->text().empty()) return "the fund account's totals did not arrive";
+              return d::ttd::showsThenForgets(walker, "FundTradeViewController");
+            }});
+  tour.add({"trade-cash-box", 790, [](YRKTourWalker& walker) { return d::openCashBox(walker) != nullptr; },
+            [](YRKTourWalker& walker) -> std::string {
+              auto home = std::dynamic_pointer_cast<YRKCashBoxHomeController>(walker.page());
+              if (!home) return "the cash box is not shown";
+              if (home->profitVal()->text().empty()) return "the catalogue gave no yield";
+              if (home->lastSyncTime()->text().find("同步于") == std::string::npos) return "the idle money was not synced";
+              return d::ttd::showsThenForgets(walker, "YRKCashBoxHomeController");
+            }});
+  tour.add({"trade-cash-box-buy", 791,
+            [](YRKTourWalker& walker) {
+              if (!d::openCashBox(walker) || !walker.tapIdentifier("CashBoxSubscribe")) return false;
+              std::shared_ptr<YRKCashBoxBuyFundController> page;
+              if (!walker.waitUntil([&] {
+                    page = std::dynamic_pointer_cast<YRKCashBoxBuyFundController>(walker.page());
+                    return page && !page->shareholderAccount().empty() && !page->latestPrice().empty() &&
+                           d::ttd::noProgressShows();
+                  }, 20))
+                return false;
+              if (!walker.tapIdentifier("CashBoxSubmit") || !walker.waitUntil([] { return d::cashAlert("申购") != nullptr; }, 5) ||
+                  !d::press(walker, "申购", 1))
+                return false;
+              if (!walker.waitUntil([] { return d::cashAlert("提示信息") != nullptr && d::ttd::noProgressShows(); }, 20))
+                return false;
+              // The success notice closed (the tap's answer is what follows: the gift's notice).
+              d::press(walker, "提示信息", 0);
+              // The gift's notice.
+              return walker.waitUntil([] {
+                auto a = d::cashAlert("提示信息");
+                return a && a->contentLabel()->text().find("澄光币") != std::string::npos;
+              }, 30);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto a = d::cashAlert("提示信息");
+              if (!a || a->contentLabel()->text().find("澄光币") == std::string::npos) return "no coin gift notice shows";
+              walker.settle();
+              d::press(walker, "提示信息", 0);
+              return d::ttd::showsThenForgets(walker, "YRKCashBoxHomeController");
+            }});
+}
+
+}  // namespace yrk

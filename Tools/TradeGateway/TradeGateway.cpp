@@ -84,6 +84,7 @@ TradeGateway::TradeGateway(TradeGatewayModel model)
   structuredFunds_.install(routes_);
   installCollateralAccess(routes_);
   book_.install(routes_);
+  transfers_.install(routes_);
   collectionPlans_.install(routes_);
   funds_.install(routes_, book_);
   installFixtures(routes_);

@@ -3,6 +3,7 @@
 #include "QVChangeAccountPass.h"
 #include "QVEntrustPages.h"
 #include "QVHoldStockViewController.h"
+#include "QVQueryPages.h"
 #include "QVWithdranalsViewController.h"
 #include "TRDOrderReplies.h"
 #include "UIKit/AlertView.h"
@@ -203,6 +204,57 @@ bool positionsToSell(YRKTourWalker& walker) {
   return sell && quoted(walker, *sell);
 }
 
+// The menu's "查询", then the row `row`: the page of `Page` once its first answer came.
+template <class Page>
+std::shared_ptr<Page> openQuery(YRKTourWalker& walker, const char* row) {
+  auto menu = std::dynamic_pointer_cast<QVSearchMenuController>(walker.page());
+  if (!menu) menu = openFromIcon<QVSearchMenuController>(walker, 4);
+  if (!menu || !walker.settle()) return nullptr;
+  auto label = ui::test::find(*menu->menuTableView(), ui::test::Query::withText(row));
+  if (!label || !walker.driver().tap(*label)) return nullptr;
+  walker.waitUntil([&] { return std::dynamic_pointer_cast<Page>(walker.page()) != nullptr; }, 5);
+  auto page = std::dynamic_pointer_cast<Page>(walker.page());
+  if (page) walker.waitUntil([] { return ttd::noProgressShows(); }, 20);
+  return page;
+}
+
+// Back from a query page to the query menu.
+bool backToQueries(YRKTourWalker& walker) {
+  auto nav = walker.page() ? walker.page()->navigationController() : nullptr;
+  if (!nav) return false;
+  nav->popViewController(false);
+  return walker.waitUntil([&] { return std::dynamic_pointer_cast<QVSearchMenuController>(walker.page()) != nullptr; }, 5);
+}
+
+// "查询" → "当日委托" (a resting buy placed first, so that one shows) → back.
+bool queriesToTodayEntrusts(YRKTourWalker& walker) {
+  if (!logInToMenu(walker) || !placeRestingBuy(walker)) return false;
+  auto menu = openFromIcon<QVSearchMenuController>(walker, 4);
+  if (!menu) return false;
+  auto page = openQuery<QVTodayDealSearchController>(walker, "当日委托");
+  return page && walker.waitUntil([&] { return page->positionListView() && page->positionListView()->datas().count() > 0; }, 20);
+}
+
+// ... → "历史成交" over fifty days (the book's deals of earlier days).
+bool historyDeals(YRKTourWalker& walker) {
+  if (!queriesToTodayEntrusts(walker) || !backToQueries(walker)) return false;
+  auto page = openQuery<QVStockListDateController>(walker, "历史成交");
+  if (!page || !walker.waitUntil([] { return ttd::noProgressShows(); }, 20)) return false;
+  page->selectDate(WTDateBaseController::kBeginDate);
+  page->getSelectedDate(*page->datePicker(), WTDataHelper::getDateSinceToday(-50));
+  walker.settle();
+  if (!walker.tapView(*page->queryButton())) return false;
+  return walker.waitUntil([&] { return page->listView()->datas().count() > 1 && ttd::noProgressShows(); }, 20) &&
+         walker.settle();
+}
+
+// ... → "交割单" with the currency box.
+bool deliveries(YRKTourWalker& walker) {
+  if (!historyDeals(walker) || !backToQueries(walker)) return false;
+  auto page = openQuery<QVStockListDateController>(walker, "交割单");
+  return page && walker.waitUntil([&] { return page->stockGridView() && ttd::noProgressShows(); }, 20) && walker.settle();
+}
+
 }  // namespace affiliated_tour_detail
 
 void registerAffiliatedTourSteps(YRKTour& tour) {
@@ -249,6 +301,29 @@ void registerAffiliatedTourSteps(YRKTour& tour) {
               auto page = std::dynamic_pointer_cast<QVWithdranalsViewController>(walker.page());
               if (!page || page->stockGridView()->datas().count() == 0) return "the cancellable orders are not listed";
               return d::ttd::showsThenForgets(walker, "QVWithdranalsViewController");
+            }});
+  // "查询" → "当日委托" → "历史成交" by dates → "交割单".
+  tour.add({"trade-affiliated-queries", 847, d::queriesToTodayEntrusts, [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<QVTodayDealSearchController>(walker.page());
+              if (!page || page->title() != "当日委托") return "today's entrusts are not on top";
+              if (!page->positionListView() || page->positionListView()->datas().count() == 0)
+                return "the day's orders are not listed";
+              return d::ttd::showsThenForgets(walker, "QVTodayDealSearchController");
+            }});
+  tour.add({"trade-affiliated-history", 847, d::historyDeals, [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<QVStockListDateController>(walker.page());
+              if (!page || page->title() != "历史成交") return "the history deals are not on top";
+              if (page->listView()->datas().count() < 2) return "the deals of the range are not listed";
+              return d::ttd::showsThenForgets(walker, "QVStockListDateController");
+            }});
+  tour.add({"trade-affiliated-deliveries", 847, d::deliveries, [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<QVStockListDateController>(walker.page());
+              if (!page || page->title() != "交割单") return "the delivery orders are not on top";
+              if (!page->stockGridView() || page->stockGridView()->responseData().count() == 0)
+                return "no delivery order is listed";
+              if (page->currencyNameField() && page->currencyNameField()->textField()->text() != "人民币")
+                return "the currency box does not show 人民币";
+              return d::ttd::showsThenForgets(walker, "QVStockListDateController");
             }});
   // The password changed from the menu's "修改密码", the new login taking it; changed back the
   // same way (the demonstration account keeps its password), and the page opened again.

@@ -1,5 +1,6 @@
 #include "WTTransferPages.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "AESCrypt.h"
@@ -57,6 +58,14 @@ std::string gatewayText(const fnd::Value& failure) {
 
 std::string decimalText(const fnd::Value& v) { return WTDataHelper::recordText(v); }
 
+// The button image stretched from its middle (its rounded ends kept).
+gfx::Image stretched(const char* name) {
+  gfx::Image image = TradeArtwork::image(name);
+  if (!image) return image;
+  const gfx::Size s = image.size();
+  return image.stretchableWithLeftCap(std::ceil(s.width / 2), std::ceil(s.height / 2));
+}
+
 }  // namespace wt_transfer_pages
 
 namespace wtp = wt_transfer_pages;
@@ -112,6 +121,8 @@ void WTTransferFormPage::addStrip(double y, const char* label) {
 std::shared_ptr<ui::TextField> WTTransferFormPage::addField(double y, ui::KeyboardType type, bool secure,
                                                             const char* identifier) {
   auto field = WTUIUtil::createTextFieldKeyboardType({80, y, wtp::screenWidth() - 95, 40}, type);
+  field->setBorderStyle(ui::TextBorderStyle::None);
+  field->layer()->setBorderWidth(0);
   field->setBackgroundColor(gfx::Color::white());
   field->setTextAlignment(gfx::TextAlignment::Right);
   field->setSecureTextEntry(secure);
@@ -127,8 +138,8 @@ std::shared_ptr<ui::Button> WTTransferFormPage::addButton(const gfx::Rect& frame
   button->setTitle(title);
   button->setTitleColor(gfx::Color::white());
   button->titleLabel()->setFont(gfx::Font::systemFont(15));
-  button->setBackgroundImage(TradeArtwork::image("QVPurchase_normal@2x.png"));
-  button->setBackgroundImage(TradeArtwork::image("QVPurchase_highlight@2x.png"), ui::ControlState::Highlighted);
+  button->setBackgroundImage(wtp::stretched("QVPurchase_normal@2x.png"));
+  button->setBackgroundImage(wtp::stretched("QVPurchase_highlight@2x.png"), ui::ControlState::Highlighted);
   button->setIdentifier(identifier);
   button->addTarget([action = std::move(action)](ui::Control&, const ui::Event*) { action(); },
                     ui::ControlEvents::TouchUpInside);
@@ -394,6 +405,7 @@ void WTTransferFormPage::clickedButtonAtIndex(ui::AlertView& alert, int64_t inde
     clearView();
   } else if (alert.tag() == kSuccessTag) {
     clearView();
+    transferAnswered();  // securities to bank asks the transferable money again
   } else if (alert.tag() == kConfirmSearchTag && index == 1) {
     if (auto self = dynamic_cast<WTBankToSecuritiesController*>(this)) self->requestBankSearch();
   }
@@ -720,6 +732,8 @@ void WTTransferSearchController::loadUIData() {
     auto makeDate = [&](const gfx::Rect& f, const char* id, gfx::TextAlignment a) {
       auto field = WTUIUtil::createTextFieldKeyboardType(f, ui::KeyboardType::Default);
       field->setText(WTDataHelper::getDateSinceToday(0));
+      field->setBorderStyle(ui::TextBorderStyle::None);
+      field->layer()->setBorderWidth(0);
       field->setTextAlignment(a);
       field->setUserInteractionEnabled(false);
       field->setIdentifier(id);
@@ -730,9 +744,9 @@ void WTTransferSearchController::loadUIData() {
     if (dates) {
       const gfx::Color grey = gfx::Color::fromRGB(163, 163, 163);
       view()->addSubview(WTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
-          {25, 50, 100, 12}, "起始时间", grey, gfx::Font::systemFont(12), gfx::TextAlignment::Left));
+          {25, 45, 100, 15}, "起始时间", grey, gfx::Font::systemFont(12), gfx::TextAlignment::Left));
       view()->addSubview(WTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
-          {w - 125, 50, 100, 12}, "截止时间", grey, gfx::Font::systemFont(12), gfx::TextAlignment::Right));
+          {w - 125, 45, 100, 15}, "截止时间", grey, gfx::Font::systemFont(12), gfx::TextAlignment::Right));
       view()->addSubview(beginDate_);
       view()->addSubview(endDate_);
       auto icon = std::make_shared<ui::ImageView>(gfx::Rect{w / 2 - 15, 60, 30, 30});
@@ -745,8 +759,8 @@ void WTTransferSearchController::loadUIData() {
     button->setTitle("查  询");
     button->setTitleColor(gfx::Color::white());
     button->titleLabel()->setFont(gfx::Font::systemFont(15));
-    button->setBackgroundImage(TradeArtwork::image("QVPurchase_normal@2x.png"));
-    button->setBackgroundImage(TradeArtwork::image("QVPurchase_normal@2x.png"), ui::ControlState::Highlighted);
+    button->setBackgroundImage(wtp::stretched("QVPurchase_normal@2x.png"));
+    button->setBackgroundImage(wtp::stretched("QVPurchase_normal@2x.png"), ui::ControlState::Highlighted);
     button->setIdentifier("TransferSearchButton");
     std::weak_ptr<WTTransferSearchController> weak = sharedAs<WTTransferSearchController>();
     button->addTarget([weak](ui::Control&, const ui::Event*) {
@@ -1077,6 +1091,9 @@ void WTTransferMenuController::showPage(int64_t index) {
   shown_ = page;
   currentPage_ = index;
   setTitle(titlesArray()[static_cast<size_t>(index)]);
+  // The bar shows the new title: the same stack set again redraws it.
+  if (auto nav = navigationController(); nav && nav->topViewController().get() == this)
+    nav->setViewControllers(nav->viewControllers(), false);
 }
 
 void registerTransferPages(fnd::ClassRegistry& registry) {

@@ -4,6 +4,7 @@
 #include "QVEntrustPages.h"
 #include "QVHoldStockViewController.h"
 #include "QVQueryPages.h"
+#include "WTTransferPages.h"
 #include "QVWithdranalsViewController.h"
 #include "TRDOrderReplies.h"
 #include "UIKit/AlertView.h"
@@ -255,6 +256,68 @@ bool deliveries(YRKTourWalker& walker) {
   return page && walker.waitUntil([&] { return page->stockGridView() && ttd::noProgressShows(); }, 20) && walker.settle();
 }
 
+// The menu's "银证转账": the paged transfer menu with the bank list of its first page.
+std::shared_ptr<WTTransferMenuController> openTransfers(YRKTourWalker& walker) {
+  if (!logInToMenu(walker)) return nullptr;
+  if (!walker.tapText("银证转账", 5)) return nullptr;
+  walker.waitUntil([&] { return std::dynamic_pointer_cast<WTTransferMenuController>(walker.page()) != nullptr; }, 5);
+  auto menu = std::dynamic_pointer_cast<WTTransferMenuController>(walker.page());
+  if (!menu) return nullptr;
+  auto page = std::dynamic_pointer_cast<WTTransferFormPage>(menu->shownPage());
+  if (!page || !walker.waitUntil([&] {
+        return !page->bankNameField()->textField()->text().empty() && ttd::noProgressShows();
+      }, 20))
+    return nullptr;
+  return menu;
+}
+
+// On a transfer form: `amount` with the demonstration passwords, confirmed; the answer shown.
+bool transfer(YRKTourWalker& walker, WTTransferFormPage& page, const std::string& amount) {
+  page.moneyField()->setText(amount);
+  if (page.bankPasswordField()->isEnabled()) page.bankPasswordField()->setText("135790");
+  if (page.fundPasswordField()->isEnabled()) page.fundPasswordField()->setText(kPassword);
+  if (!walker.tapView(*page.transferButton())) return false;
+  auto confirm = waitForAlert(walker, "提示信息", "是否确认转账", 5);
+  return confirm && walker.tapTextIn(*confirm, "确定") && waitForAlert(walker, "提示信息", "转账成功") != nullptr;
+}
+
+bool transferToSecurities(YRKTourWalker& walker) {
+  auto menu = openTransfers(walker);
+  auto page = menu ? std::dynamic_pointer_cast<WTBankToSecuritiesController>(menu->shownPage()) : nullptr;
+  return page && transfer(walker, *page, "1000");
+}
+
+bool bankBalance(YRKTourWalker& walker) {
+  auto menu = openTransfers(walker);
+  auto page = menu ? std::dynamic_pointer_cast<WTBankToSecuritiesController>(menu->shownPage()) : nullptr;
+  if (!page) return false;
+  if (page->searchBankPasswordField()->isEnabled()) page->searchBankPasswordField()->setText("135790");
+  if (page->searchFundPasswordField()->isEnabled()) page->searchFundPasswordField()->setText(kPassword);
+  if (!walker.tapView(*page->searchButton())) return false;
+  auto confirm = waitForAlert(walker, "提示信息", "是否确认银行余额查询", 5);
+  return confirm && walker.tapTextIn(*confirm, "确定") &&
+         walker.waitUntil([&] { return !page->bankBalanceLab()->text().empty() && ttd::noProgressShows(); }, 20);
+}
+
+bool transferToBank(YRKTourWalker& walker) {
+  auto menu = openTransfers(walker);
+  if (!menu || !walker.tapView(*menu->topChoiceView()->buttons()[1])) return false;
+  auto page = std::dynamic_pointer_cast<WTSecuritiesToBankController>(menu->shownPage());
+  if (!page || !walker.waitUntil([&] { return !page->availableField()->text().empty() && ttd::noProgressShows(); }, 20))
+    return false;
+  return transfer(walker, *page, "500");
+}
+
+bool transferRecords(YRKTourWalker& walker) {
+  if (!transferToSecurities(walker)) return false;
+  auto answer = ttd::alertPanel(walker);
+  if (answer) walker.tapTextIn(*answer, "返回");
+  auto menu = std::dynamic_pointer_cast<WTTransferMenuController>(walker.page());
+  if (!menu || !walker.tapView(*menu->topChoiceView()->buttons()[2])) return false;
+  auto page = std::dynamic_pointer_cast<WTTransferSearchController>(menu->shownPage());
+  return page && walker.waitUntil([&] { return page->listView()->datas().count() > 0 && ttd::noProgressShows(); }, 20);
+}
+
 }  // namespace affiliated_tour_detail
 
 void registerAffiliatedTourSteps(YRKTour& tour) {
@@ -324,6 +387,44 @@ void registerAffiliatedTourSteps(YRKTour& tour) {
               if (page->currencyNameField() && page->currencyNameField()->textField()->text() != "人民币")
                 return "the currency box does not show 人民币";
               return d::ttd::showsThenForgets(walker, "QVStockListDateController");
+            }});
+  // "银证转账" → "银行转证券" → confirmation → success; "查询银行余额"; "证券转银行"; "查询".
+  auto onTransferMenu = [](YRKTourWalker& walker, int64_t index) -> std::string {
+    auto menu = std::dynamic_pointer_cast<WTTransferMenuController>(walker.page());
+    if (!menu) return "the transfer menu is not on top";
+    if (menu->currentPage() != index) return "the transfer menu shows another page";
+    return std::string();
+  };
+  tour.add({"trade-bank-transfer-menu", 855, [](YRKTourWalker& walker) { return d::openTransfers(walker) != nullptr; },
+            [onTransferMenu](YRKTourWalker& walker) -> std::string {
+              if (auto problem = onTransferMenu(walker, 0); !problem.empty()) return problem;
+              return d::ttd::showsThenForgets(walker, "WTTransferMenuController");
+            }});
+  tour.add({"trade-bank-to-securities", 855, d::transferToSecurities, [onTransferMenu](YRKTourWalker& walker) -> std::string {
+              if (auto problem = onTransferMenu(walker, 0); !problem.empty()) return problem;
+              auto panel = d::ttd::alertPanel(walker);
+              if (!panel || panel->message().find("转账成功") == std::string::npos) return "no transfer answer shows";
+              return d::ttd::showsThenForgets(walker, "WTTransferMenuController");
+            }});
+  tour.add({"trade-bank-balance", 855, d::bankBalance, [onTransferMenu](YRKTourWalker& walker) -> std::string {
+              if (auto problem = onTransferMenu(walker, 0); !problem.empty()) return problem;
+              auto menu = std::dynamic_pointer_cast<WTTransferMenuController>(walker.page());
+              auto page = std::dynamic_pointer_cast<WTBankToSecuritiesController>(menu->shownPage());
+              if (!page || page->bankBalanceLab()->text().rfind("银行资金：", 0) != 0) return "no bank balance shows";
+              return d::ttd::showsThenForgets(walker, "WTTransferMenuController");
+            }});
+  tour.add({"trade-bank-to-bank", 855, d::transferToBank, [onTransferMenu](YRKTourWalker& walker) -> std::string {
+              if (auto problem = onTransferMenu(walker, 1); !problem.empty()) return problem;
+              auto panel = d::ttd::alertPanel(walker);
+              if (!panel || panel->message().find("转账成功") == std::string::npos) return "no transfer answer shows";
+              return d::ttd::showsThenForgets(walker, "WTTransferMenuController");
+            }});
+  tour.add({"trade-bank-records", 855, d::transferRecords, [onTransferMenu](YRKTourWalker& walker) -> std::string {
+              if (auto problem = onTransferMenu(walker, 2); !problem.empty()) return problem;
+              auto menu = std::dynamic_pointer_cast<WTTransferMenuController>(walker.page());
+              auto page = std::dynamic_pointer_cast<WTTransferSearchController>(menu->shownPage());
+              if (!page || page->listView()->datas().count() == 0) return "no transfer record is listed";
+              return d::ttd::showsThenForgets(walker, "WTTransferMenuController");
             }});
   // The password changed from the menu's "修改密码", the new login taking it; changed back the
   // same way (the demonstration account keeps its password), and the page opened again.

@@ -99,6 +99,7 @@ TradeGateway::TradeGateway(TradeGatewayModel model)
         return answer;
       });
   book_.install(routes_);
+  transfers_.install(routes_);
   collectionPlans_.install(routes_);
   funds_.install(routes_, book_);
   installFixtures(routes_);

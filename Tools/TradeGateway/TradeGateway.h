@@ -54,6 +54,7 @@
 #include "Foundation/Value.h"
 #include "HttpServer.h"
 #include "TradeGatewayBook.h"
+#include "TradeGatewayTransfers.h"
 #include "TradeGatewayFunds.h"
 #include "TradeGatewayHongKong.h"
 #include "TradeGatewayCollectionPlans.h"
@@ -121,6 +122,8 @@ class TradeGateway {
   TradeGatewayBook& book() { return book_; }
   // The open funds behind 11900-11926 (TradeGatewayFunds.h).
   TradeGatewayFunds& funds() { return funds_; }
+  // The linked bank accounts and bank transfers (TradeGatewayTransfers.h).
+  TradeGatewayTransfers& transfers() { return transfers_; }
   // The desk of the Hong Kong broker accounts (15002-15064 after a 15000 login).
   TradeGatewayHongKong& hongKong() { return hongKong_; }
   // The collection-plan desk (TradeGatewayCollectionPlans.h).
@@ -228,6 +231,7 @@ class TradeGateway {
   TradeGatewayCollectionPlans collectionPlans_;
   TradeGatewayCashBox cashBox_{book_};
   TradeGatewayStructuredFunds structuredFunds_{book_};
+  TradeGatewayTransfers transfers_{book_};
   GatewayRoutes routes_;  // filled by the constructor, read only afterwards
   std::atomic<size_t> splitSize_{0};
   std::atomic<size_t> joinCount_{0};

@@ -204,6 +204,7 @@ BookAccount& TradeGatewayBook::bookOf(const std::string& account) {
     add("600100", "A990001001", 1000);
     add("600200", "A990001001", 300);
     add("600300", "A990001001", 2500);
+    seedHistory(book, "A990001001", "0990001001");
   } else if (account == "880001") {
     add("600100", "A123456789", 2000);
     add("000100", "0123456789", 500);
@@ -291,7 +292,7 @@ std::vector<Fields> TradeGatewayBook::positionRecords(const BookAccount& book, c
   return all;
 }
 
-void TradeGatewayBook::seedHistory(BookAccount& book) {
+void TradeGatewayBook::seedHistory(BookAccount& book, const std::string& shanghai, const std::string& shenzhen) {
   const int64_t today = now();
   constexpr int64_t kDay = 86400;
   // Orders of earlier days: days back, seconds into that day's trading, code, side, quantity, state.
@@ -313,7 +314,7 @@ void TradeGatewayBook::seedHistory(BookAccount& book) {
     o.entrustNumber = std::to_string(nextEntrust_++);
     o.code = p.code;
     o.accountType = accountTypeOf(p.code);
-    o.shareholder = o.accountType == "3" ? "A123456789" : "0123456789";
+    o.shareholder = o.accountType == "3" ? shanghai : shenzhen;
     o.side = p.side;
     o.quantity = p.quantity;
     o.state = p.state;

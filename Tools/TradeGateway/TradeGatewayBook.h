@@ -85,7 +85,8 @@
 //   the amount), 12028 the securities owed (1569), 12252 / 12254 / 12154 / 12152 the securities
 //   the broker finances, lends (1061 the lendable quantity) or takes as collateral (1546 the
 //   rate), optionally of one code (1036).
-// 990001 (the affiliated broker's) holds 1,000 600100, 300 600200 and 2,500 600300.
+// 990001 (the affiliated broker's) holds 1,000 600100, 300 600200 and 2,500 600300; it has the
+// orders, deals and allotments of earlier days that 880001 has.
 // 880001's credit book holds 300,000.00 and 1,250 600100, 800 000100 and 300 of the
 // suspended 600999; its financing quota is 200,000.00 and the broker lends 3,000 600100 and
 // 1,000 000100.
@@ -269,7 +270,9 @@ class TradeGatewayBook {
   void match(BookAccount& book);
   std::optional<BookQuote> quote(const std::string& code) const;
   int64_t now() const;
-  void seedHistory(BookAccount& book);
+  // The orders and allotments of earlier days (880001's and 990001's), under their shareholders.
+  void seedHistory(BookAccount& book, const std::string& shanghai = "A123456789",
+                   const std::string& shenzhen = "0123456789");
 
   mutable std::mutex mutex_;
   BookPriceSource source_;

@@ -36,6 +36,8 @@ struct GatewayBroker {
   // 1831 of the login answer: "1" (or nothing) when a collateral transfer needs the ordinary
   // account proven by its own login (12234) first, any other value when it needs none.
   std::string collateralLoginType = "0";
+  // Whether its delivery orders are asked by currency (1402 of the login: "1" yes).
+  std::string currencyFlag = "0";
 };
 
 struct Shareholder {

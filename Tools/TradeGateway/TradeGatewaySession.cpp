@@ -187,7 +187,7 @@ Fields TradeGateway::answerLogin(const GatewayRequest& r) {
   const std::string checksum = broker ? broker->dictionaryChecksum : "";
   Fields record = {{"21010", c.guid},         {"1207", c.checkNumber},       {"1005", account->departmentCode},
                    {"1016", account->account}, {"1755", account->tradeAccount}, {"1756", account->tradeAccountType},
-                   {"1831", broker ? broker->collateralLoginType : "0"}, {"1402", "0"},                 {"1563", "1"},
+                   {"1831", broker ? broker->collateralLoginType : "0"}, {"1402", broker ? broker->currencyFlag : "0"},                 {"1563", "1"},
                    {"1562", "0"},              {"1292", "1"},                 {"1291", "0"},
                    {"1799", "0"},              {"1403", "1"},                 {"1329", checksum},
                    {"1215", date}};

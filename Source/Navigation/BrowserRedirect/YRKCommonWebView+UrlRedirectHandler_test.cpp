@@ -110,6 +110,7 @@ class BrowserRedirectTest : public test::PageJumpFixture {
     // library: recording pages under their names.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "QVEntrustBuyController", "买入", "");
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "QVEntrustSellController", "卖出", "");
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "QVStockListDateController", "中签", "");
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTEntrustBuyController", "委托买入", "");
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTEntrustSellController", "委托卖出", "");
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTMarginEntrustBuyController", "买入", "");

@@ -198,7 +198,7 @@ TEST_F(TradeCheckTest, AffiliatedBrokerageTradeLoginEndsTheCurrentTradeLogin) {
 TEST_F(TradeCheckTest, TradePageStandInsTakeWhatTheyAreGiven) {
   auto& registry = fnd::ClassRegistry::shared();
   registerTradeStandInPages(registry);
-  for (const char* name : {"WTNewStockOfNewRulesViewController", "QVStockListDateController", "JZKHViewController"}) {
+  for (const char* name : {"WTNewStockOfNewRulesViewController", "JZKHViewController"}) {
     SCOPED_TRACE(name);
     auto page = YRKPageJumpServices::shared().makePage(name, fnd::Value::dictionary({{"stockCode", "SH600000"}, {"busSellType", 1}}));
     EXPECT_EQ(describe(page), std::string(name) + "{busSellType=1,stockCode=SH600000}");

@@ -15,7 +15,6 @@ struct StandIn {
 
 constexpr StandIn kStandIns[] = {
     {"WTNewStockOfNewRulesViewController", "新股", "新股申购将在此进行"},
-    {"QVStockListDateController", "查询", "按日期查询将在此进行"},
 };
 
 }  // namespace YRKTradeStandInPages_detail

@@ -8,8 +8,8 @@
 //   "entrustDirection"  setEntrustDirection: (0 buy, 1 sell)
 //   "listType"          setListType: (7 or 8)
 // Pages:
-// WTNewStockOfNewRulesViewController (new stocks, titled "新股"); QVStockListDateController
-// (affiliated brokerage). Registered under those names only when a name is not registered yet.
+// WTNewStockOfNewRulesViewController (new stocks, titled "新股"). Registered under that name only
+// when it is not registered yet.
 
 namespace fnd {
 class ClassRegistry;

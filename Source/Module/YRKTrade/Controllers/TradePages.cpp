@@ -15,6 +15,8 @@
 #include "WTMenuViewController.h"
 #include "QVEntrustPages.h"
 #include "QVHoldStockViewController.h"
+#include "QVQueryPages.h"
+#include "WTTransferPages.h"
 #include "WTMarginAssertController.h"
 #include "WTMarginCollateralPages.h"
 #include "WTMarginEntrustPages.h"
@@ -88,6 +90,8 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerTarnbyTradePages(registry);
   registerQVEntrustPages(registry);
   registerQVHoldStockPages(registry);
+  registerQVQueryPages(registry);
+  registerTransferPages(registry);
   registerCollectionPlanPages(registry);
   registerCashBoxClasses(registry);
   registerCashBoxPages(registry);

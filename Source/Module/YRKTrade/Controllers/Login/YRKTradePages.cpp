@@ -44,7 +44,6 @@ struct StandIn {
 };
 
 constexpr StandIn kStandIns[] = {
-    {"WTTransferMenuController", "银证转账", "银证转账将在此进行"},
     {"WTAccountAnalysisController", "账户分析", "账户分析将在此显示"},
 };
 

@@ -12,7 +12,7 @@
 // its sub-menus, registerTradeMenuPages); the margin menu (MarginTradeMenu) and order pages.
 // Stand-ins (each records what the trade pages hand it):
 //   the margin pages still to come (WTMarginWithdranalsViewController ... CollateralTransferLogin),
-//   WTTransferMenuController (bank transfers) and WTAccountAnalysisController (account analysis)
+//   WTAccountAnalysisController (account analysis)
 // Main thread.
 
 #include <cstdint>

@@ -5,6 +5,8 @@
 #include "QVChangeAccountPass.h"
 #include "QVEntrustPages.h"
 #include "QVHoldStockViewController.h"
+#include "QVQueryPages.h"
+#include "WTTransferPages.h"
 #include "QVWithdranalsViewController.h"
 #include "TRDOrderReplies.h"
 #include "UIKit/AlertView.h"
@@ -346,6 +348,128 @@ bool gatewayBuyToPositions(YRKTourWalker& walker) {
 }
 
 
+// The menu's "查询", then the row `row`: the page of `Page` once its first answer came.
+template <class Page>
+std::shared_ptr<Page> openQuery(YRKTourWalker& walker, const char* row) {
+  auto menu = std::dynamic_pointer_cast<QVSearchMenuController>(walker.page());
+  if (!menu) menu = openFromIcon<QVSearchMenuController>(walker, 4);
+  if (!menu || !walker.settle()) return nullptr;
+  auto label = ui::test::find(*menu->menuTableView(), ui::test::Query::withText(row));
+  if (!label || !walker.driver().tap(*label)) return nullptr;
+  walker.waitUntil([&] { return std::dynamic_pointer_cast<Page>(walker.page()) != nullptr; }, 5);
+  auto page = std::dynamic_pointer_cast<Page>(walker.page());
+  if (page) walker.waitUntil([] { return ttd::noProgressShows(); }, 20);
+  return page;
+}
+
+// Back from a query page to the query menu.
+bool backToQueries(YRKTourWalker& walker) {
+  auto nav = walker.page() ? walker.page()->navigationController() : nullptr;
+  if (!nav) return false;
+  nav->popViewController(false);
+  return walker.waitUntil([&] { return std::dynamic_pointer_cast<QVSearchMenuController>(walker.page()) != nullptr; }, 5);
+}
+
+// "查询" → "当日委托" (a resting buy placed first, so that one shows) → back.
+bool queriesToTodayEntrusts(YRKTourWalker& walker) {
+  if (!logInToMenu(walker) || !placeRestingBuy(walker)) return false;
+  auto menu = openFromIcon<QVSearchMenuController>(walker, 4);
+  if (!menu) return false;
+  auto page = openQuery<QVTodayDealSearchController>(walker, "当日委托");
+  return page && walker.waitUntil([&] { return page->positionListView() && page->positionListView()->datas().count() > 0; }, 20);
+}
+
+// ... → "历史成交" over fifty days (the book's deals of earlier days).
+bool historyDeals(YRKTourWalker& walker) {
+  if (!queriesToTodayEntrusts(walker) || !backToQueries(walker)) return false;
+  auto page = openQuery<QVStockListDateController>(walker, "历史成交");
+  if (!page || !walker.waitUntil([] { return ttd::noProgressShows(); }, 20)) return false;
+  page->selectDate(WTDateBaseController::kBeginDate);
+  page->getSelectedDate(*page->datePicker(), WTDataHelper::getDateSinceToday(-50));
+  walker.settle();
+  if (!walker.tapView(*page->queryButton())) return false;
+  return walker.waitUntil([&] { return page->listView()->datas().count() > 1 && ttd::noProgressShows(); }, 20) &&
+         walker.settle();
+}
+
+// ... → "交割单" with the currency box.
+bool deliveries(YRKTourWalker& walker) {
+  if (!historyDeals(walker) || !backToQueries(walker)) return false;
+  auto page = openQuery<QVStockListDateController>(walker, "交割单");
+  return page && walker.waitUntil([&] { return page->stockGridView() && ttd::noProgressShows(); }, 20) && walker.settle();
+}
+
+// Whether an alert on screen (front-most or under another) says `text`.
+bool someAlertSays(const std::string& text) {
+  for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")))
+    if (auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(view);
+        panel && panel->window() && panel->message().find(text) != std::string::npos)
+      return true;
+  return false;
+}
+
+// The menu's "银证转账": the paged transfer menu with the bank list of its first page.
+std::shared_ptr<WTTransferMenuController> openTransfers(YRKTourWalker& walker) {
+  if (!logInToMenu(walker)) return nullptr;
+  if (!walker.tapText("银证转账", 5)) return nullptr;
+  walker.waitUntil([&] { return std::dynamic_pointer_cast<WTTransferMenuController>(walker.page()) != nullptr; }, 5);
+  auto menu = std::dynamic_pointer_cast<WTTransferMenuController>(walker.page());
+  if (!menu) return nullptr;
+  auto page = std::dynamic_pointer_cast<WTTransferFormPage>(menu->shownPage());
+  if (!page || !walker.waitUntil([&] {
+        return !page->bankNameField()->textField()->text().empty() && ttd::noProgressShows();
+      }, 20))
+    return nullptr;
+  return menu;
+}
+
+// On a transfer form: `amount` with the demonstration passwords, confirmed; the answer shown.
+bool transfer(YRKTourWalker& walker, WTTransferFormPage& page, const std::string& amount) {
+  page.moneyField()->setText(amount);
+  if (page.bankPasswordField()->isEnabled()) page.bankPasswordField()->setText("135790");
+  if (page.fundPasswordField()->isEnabled()) page.fundPasswordField()->setText(kPassword);
+  if (!walker.tapView(*page.transferButton())) return false;
+  auto confirm = waitForAlert(walker, "提示信息", "是否确认转账", 5);
+  return confirm && walker.tapTextIn(*confirm, "确定") && waitForAlert(walker, "提示信息", "转账成功") != nullptr;
+}
+
+bool transferToSecurities(YRKTourWalker& walker) {
+  auto menu = openTransfers(walker);
+  auto page = menu ? std::dynamic_pointer_cast<WTBankToSecuritiesController>(menu->shownPage()) : nullptr;
+  return page && transfer(walker, *page, "1000");
+}
+
+bool bankBalance(YRKTourWalker& walker) {
+  auto menu = openTransfers(walker);
+  auto page = menu ? std::dynamic_pointer_cast<WTBankToSecuritiesController>(menu->shownPage()) : nullptr;
+  if (!page) return false;
+  if (page->searchBankPasswordField()->isEnabled()) page->searchBankPasswordField()->setText("135790");
+  if (page->searchFundPasswordField()->isEnabled()) page->searchFundPasswordField()->setText(kPassword);
+  if (!walker.tapView(*page->searchButton())) return false;
+  auto confirm = waitForAlert(walker, "提示信息", "是否确认银行余额查询", 5);
+  return confirm && walker.tapTextIn(*confirm, "确定") &&
+         walker.waitUntil([&] { return !page->bankBalanceLab()->text().empty() && ttd::noProgressShows(); }, 20);
+}
+
+bool transferToBank(YRKTourWalker& walker) {
+  auto menu = openTransfers(walker);
+  if (!menu || !walker.tapView(*menu->topChoiceView()->buttons()[1])) return false;
+  auto page = std::dynamic_pointer_cast<WTSecuritiesToBankController>(menu->shownPage());
+  if (!page || !walker.waitUntil([&] { return !page->availableField()->text().empty() && ttd::noProgressShows(); }, 20))
+    return false;
+  return transfer(walker, *page, "500");
+}
+
+bool transferRecords(YRKTourWalker& walker) {
+  if (!transferToSecurities(walker)) return false;
+  auto answer = ttd::alertPanel(walker);
+  if (answer) walker.tapTextIn(*answer, "返回");
+  auto menu = std::dynamic_pointer_cast<WTTransferMenuController>(walker.page());
+  if (!menu || !walker.tapView(*menu->topChoiceView()->buttons()[2])) return false;
+  auto page = std::dynamic_pointer_cast<WTTransferSearchController>(menu->shownPage());
+  return page && walker.waitUntil([&] { return page->listView()->datas().count() > 0 && ttd::noProgressShows(); }, 20);
+}
+
 }  // namespace affiliated_tour_detail
 
 void registerAffiliatedTourSteps(YRKTour& tour) {
@@ -413,6 +537,65 @@ void registerAffiliatedTourSteps(YRKTour& tour) {
               auto page = std::dynamic_pointer_cast<QVWithdranalsViewController>(walker.page());
               if (!page || page->stockGridView()->datas().count() == 0) return "the cancellable orders are not listed";
               return d::ttd::showsThenForgets(walker, "QVWithdranalsViewController");
+            }});
+  // "查询" → "当日委托" → "历史成交" by dates → "交割单".
+  tour.add({"trade-affiliated-queries", 847, d::queriesToTodayEntrusts, [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<QVTodayDealSearchController>(walker.page());
+              if (!page || page->title() != "当日委托") return "today's entrusts are not on top";
+              if (!page->positionListView() || page->positionListView()->datas().count() == 0)
+                return "the day's orders are not listed";
+              return d::ttd::showsThenForgets(walker, "QVTodayDealSearchController");
+            }});
+  tour.add({"trade-affiliated-history", 847, d::historyDeals, [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<QVStockListDateController>(walker.page());
+              if (!page || page->title() != "历史成交") return "the history deals are not on top";
+              if (page->listView()->datas().count() < 2) return "the deals of the range are not listed";
+              return d::ttd::showsThenForgets(walker, "QVStockListDateController");
+            }});
+  tour.add({"trade-affiliated-deliveries", 847, d::deliveries, [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<QVStockListDateController>(walker.page());
+              if (!page || page->title() != "交割单") return "the delivery orders are not on top";
+              if (!page->stockGridView() || page->stockGridView()->responseData().count() == 0)
+                return "no delivery order is listed";
+              if (page->currencyNameField() && page->currencyNameField()->textField()->text() != "人民币")
+                return "the currency box does not show 人民币";
+              return d::ttd::showsThenForgets(walker, "QVStockListDateController");
+            }});
+  // "银证转账" → "银行转证券" → confirmation → success; "查询银行余额"; "证券转银行"; "查询".
+  auto onTransferMenu = [](YRKTourWalker& walker, int64_t index) -> std::string {
+    auto menu = std::dynamic_pointer_cast<WTTransferMenuController>(walker.page());
+    if (!menu) return "the transfer menu is not on top";
+    if (menu->currentPage() != index) return "the transfer menu shows another page";
+    return std::string();
+  };
+  tour.add({"trade-bank-transfer-menu", 855, [](YRKTourWalker& walker) { return d::openTransfers(walker) != nullptr; },
+            [onTransferMenu](YRKTourWalker& walker) -> std::string {
+              if (auto problem = onTransferMenu(walker, 0); !problem.empty()) return problem;
+              return d::ttd::showsThenForgets(walker, "WTTransferMenuController");
+            }});
+  tour.add({"trade-bank-to-securities", 855, d::transferToSecurities, [onTransferMenu](YRKTourWalker& walker) -> std::string {
+              if (auto problem = onTransferMenu(walker, 0); !problem.empty()) return problem;
+              if (!d::someAlertSays("转账成功")) return "no transfer answer shows";
+              return d::ttd::showsThenForgets(walker, "WTTransferMenuController");
+            }});
+  tour.add({"trade-bank-balance", 855, d::bankBalance, [onTransferMenu](YRKTourWalker& walker) -> std::string {
+              if (auto problem = onTransferMenu(walker, 0); !problem.empty()) return problem;
+              auto menu = std::dynamic_pointer_cast<WTTransferMenuController>(walker.page());
+              auto page = std::dynamic_pointer_cast<WTBankToSecuritiesController>(menu->shownPage());
+              if (!page || page->bankBalanceLab()->text().rfind("银行资金：", 0) != 0) return "no bank balance shows";
+              return d::ttd::showsThenForgets(walker, "WTTransferMenuController");
+            }});
+  tour.add({"trade-bank-to-bank", 855, d::transferToBank, [onTransferMenu](YRKTourWalker& walker) -> std::string {
+              if (auto problem = onTransferMenu(walker, 1); !problem.empty()) return problem;
+              if (!d::someAlertSays("转账成功")) return "no transfer answer shows";
+              return d::ttd::showsThenForgets(walker, "WTTransferMenuController");
+            }});
+  tour.add({"trade-bank-records", 855, d::transferRecords, [onTransferMenu](YRKTourWalker& walker) -> std::string {
+              if (auto problem = onTransferMenu(walker, 2); !problem.empty()) return problem;
+              auto menu = std::dynamic_pointer_cast<WTTransferMenuController>(walker.page());
+              auto page = std::dynamic_pointer_cast<WTTransferSearchController>(menu->shownPage());
+              if (!page || page->listView()->datas().count() == 0) return "no transfer record is listed";
+              return d::ttd::showsThenForgets(walker, "WTTransferMenuController");
             }});
   // The password changed from the menu's "修改密码", the new login taking it; changed back the
   // same way (the demonstration account keeps its password), and the page opened again.

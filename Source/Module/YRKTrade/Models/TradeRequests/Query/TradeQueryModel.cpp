@@ -36,6 +36,29 @@ fnd::Value TradeQueryModel::listRequest(int32_t listType, int32_t position, int3
   }
 }
 
+fnd::Value TradeQueryModel::dateListRequest(int32_t listType, int32_t accountKind, int32_t position, int32_t count,
+                                            const std::string& beginDate, const std::string& endDate,
+                                            const std::string& currency) {
+  using I = YRKTradeDataInterface;
+  switch (listType) {
+    case 4:
+    case 6:
+      return listRequest(listType, position, count, beginDate, endDate);
+    case 7:
+      if (accountKind == 0) return I::makeRequestNewStockNumber(position, count, beginDate, endDate);
+      if (accountKind == 1) return I::makeRequestMarginNewStockNumber(position, count, beginDate, endDate);
+      return fnd::Value();
+    case 8:
+      if (accountKind == 0) return I::makeRequestPurchaseQuery(beginDate, endDate, position, count);
+      if (accountKind == 1) return I::makeRequestMarginPurchaseQuery(beginDate, endDate, position, count);
+      return fnd::Value();
+    case 9:
+      return I::makeRequestDeliveryOrderQuery(currency, beginDate, endDate, position, count);
+    default:
+      return fnd::Value();
+  }
+}
+
 fnd::Value TradeQueryModel::cancellationRequest(const fnd::Value& record) {
   auto field = [&](const char* tag) { return JSONFormatFunc::strValueForKey(tag, record); };
   return YRKTradeDataInterface::makeRequestStockWithdrawal(field("1036"), field("1037"), field("1026"), field("1042"),

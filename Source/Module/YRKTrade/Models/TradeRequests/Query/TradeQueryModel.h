@@ -4,6 +4,10 @@
 // - the order and deal lists by list type: 2 cancellable orders (11132), 3 today's orders
 //   (11134), 5 today's deals (11140), and for a date range "yyyyMMdd".."yyyyMMdd" 4 orders
 //   (11136), 6 deals (11142), 7 new-share allotment numbers (11148); another type has no request.
+//   The affiliated broker's dated lists (dateListRequest) add, by the account's kind (0 ordinary,
+//   1 margin), 8 winning subscriptions (12024, margin 12522), 7 from a margin account (12510)
+//   and 9 delivery orders (11152 in a currency: "9" every one, "0" renminbi, "1" US and "2" Hong
+//   Kong dollars); 7 and 8 of another kind of account have no request;
 //   A list page is asked with the progress display and the trade alert on failure;
 // - the cancellation (11114) of a cancellable-order record, from its 1036, 1037, 1026, 1042,
 //   1019, 1003 and 1800 (a missing one empty), with the progress display; the broker's answer
@@ -40,6 +44,9 @@ class TradeQueryModel {
   // The list request of `listType` for `count` records from `position`; nil for another type.
   static fnd::Value listRequest(int32_t listType, int32_t position, int32_t count, const std::string& beginDate,
                                 const std::string& endDate);
+  static fnd::Value dateListRequest(int32_t listType, int32_t accountKind, int32_t position, int32_t count,
+                                    const std::string& beginDate, const std::string& endDate,
+                                    const std::string& currency);
   static fnd::Value cancellationRequest(const fnd::Value& record);
   // The positions of every account, or of one shareholder account and code.
   static fnd::Value positionsRequest(int32_t position, int32_t count, const std::string& shareholder = "",

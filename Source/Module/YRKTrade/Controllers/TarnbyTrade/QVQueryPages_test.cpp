@@ -1,0 +1,283 @@
+// The affiliated broker's query pages on a login of 990001 with 衡远证券回环 over the trade protocol,
+// against the loopback gateway's book (its orders of earlier days and its allotments): the query
+// menu from the main menu's "查询", today's orders, the dated lists with their ranges and paging,
+// the delivery orders by currency; the requests of every list type on the HTTP channels; the
+// goldens.
+
+#include <gtest/gtest.h>
+
+#include "DLDataManagement+QVListType.h"
+#include "Graphics/testing/ImageCompare.h"
+#include "QVQueryPages.h"
+#include "TestSupport/SourcePath.h"
+#include "TradeGateway.h"
+#include "UIKit/Render.h"
+#include "WTDataHelper.h"
+#include "WTEntrustCellView.h"
+#include "WTMenuBases.h"
+#include "WTMenuViewController.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeMenuTestSupport.h"
+
+namespace yrk::trade_test {
+namespace QVQueryPages_test {
+
+using quillon::peers::TradePeers;
+using quillon::tradegateway::TradeGatewayBook;
+
+class AffiliatedQueryTest : public TradeMenuTest {
+ protected:
+  bool logInAffiliated() {
+    return logIn(TradePeers::kAffiliatedAccount, TradePeers::kAffiliatedPassword, 0, TradePeers::kAffiliatedBroker,
+                 "13500135000", "975310");
+  }
+  // A buy of 100 600100 at the day's limit-down price, resting in the book.
+  bool placeRestingBuy() {
+    auto q = TradePeers::bookQuote(*exchange, "600100", kAt);
+    if (!q) return false;
+    const std::string price = WTDataHelper::formatNumberWithDigit(q->limitDown / 100.0, 2);
+    auto placed = send(YRKTradeDataInterface::makeRequestStockBuyOrSell(0, "3", "A990001001", "3", "600100", price, "1",
+                                                                       "100", "1", "0"));
+    auto result = placed.value.objectAs<TRDSimplyResult>();
+    return result && result->entrustNumber();
+  }
+  std::shared_ptr<QVSearchMenuController> openMenu() {
+    auto menu = std::dynamic_pointer_cast<WTMenuViewController>(YRKTradePages::make(YRKTradePages::kAffiliatedMenu));
+    if (!menu) return nullptr;
+    show(menu);
+    driver.tap(*menu->iconButtons()[4]);
+    pass(1);
+    auto page = topAs<QVSearchMenuController>();
+    if (!page) ADD_FAILURE() << "on top: " << topName();
+    return page;
+  }
+  template <class Page>
+  std::shared_ptr<Page> openRow(QVSearchMenuController& menu, const std::string& row) {
+    auto label = ui::test::find(*menu.menuTableView(), ui::test::Query::withText(row));
+    if (!label || !driver.tap(*label)) return nullptr;
+    pass(1);
+    return topAs<Page>();
+  }
+  std::string lastBody(int function) {
+    std::string body;
+    for (const auto& c : peers.gateway().checks())
+      if (c.function == function) body = c.actual;
+    return body;
+  }
+  static bool has(const std::string& body, const std::string& field) { return body.find(field) != std::string::npos; }
+  // The book's date `days` from the test's day, as yyyyMMdd and as shown.
+  static std::string day(int days) { return TradeGatewayBook::dateOf(kAt + days * 86400); }
+  static std::string shown(int days) {
+    const std::string d = day(days);
+    return d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2);
+  }
+};
+
+TEST_F(AffiliatedQueryTest, TheMenuListsItsSevenQueriesAndOpensTodaysOrders) {
+  ASSERT_TRUE(logInAffiliated());
+  auto menu = openMenu();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->title(), "查询");
+  EXPECT_EQ(menu->segmentedControl()->selectedIndex(), 4);
+  EXPECT_EQ(menu->menuData(),
+            (std::vector<std::string>{"当日成交", "当日委托", "历史成交", "历史委托", "配号", "中签", "交割单"}));
+  EXPECT_EQ(menu->menuTableView()->frame().origin.y, 30);
+
+  auto today = openRow<QVTodayDealSearchController>(*menu, "当日委托");
+  ASSERT_TRUE(today);
+  EXPECT_EQ(today->title(), "当日委托");
+  EXPECT_EQ(today->listType(), 3);
+  EXPECT_FALSE(today->usesGrid());
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11134) == 1 && !busy(); }, 40));
+  // Every record from the first: the record count is never sent.
+  EXPECT_TRUE(has(lastBody(11134), "1206=0\x01" "1277=0")) << lastBody(11134);
+  EXPECT_EQ(DLDataManagement_QVListType::qvListType(DLDataManagement::sharedDLDataManagement()), 3);
+  // Coming back to the page asks nothing again.
+  today->viewWillAppear(false);
+  pass(1);
+  EXPECT_EQ(peers.gateway().receivedCount(11134), 1u);
+}
+
+TEST_F(AffiliatedQueryTest, HistoryDealsCoverSevenDaysUntilAnotherRangeIsConfirmed) {
+  ASSERT_TRUE(logInAffiliated());
+  auto menu = openMenu();
+  ASSERT_TRUE(menu);
+  auto page = openRow<QVStockListDateController>(*menu, "历史成交");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "历史成交");
+  EXPECT_FALSE(page->usesGrid());
+  EXPECT_TRUE(page->supportPageQuery());
+  EXPECT_EQ(page->beginDateField()->text(), WTDataHelper::getDateSinceToday(-6));
+  EXPECT_EQ(page->endDateField()->text(), WTDataHelper::getDateSinceToday(0));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11142) >= 1 && !busy(); }, 40));
+  const std::string first = lastBody(11142);
+  EXPECT_TRUE(has(first, "1206=0\x01" "1277=15")) << first;
+  EXPECT_TRUE(has(first, "1022=" + page->getBeginDate())) << first;
+  // The book's deals of the last seven days: the one three days back; fewer than 15 end the list.
+  const size_t inWeek = page->listView()->datas().count();
+  EXPECT_EQ(inWeek, 1u);
+  EXPECT_EQ(page->page(), 1);
+
+  // A reversed range is refused and sends nothing.
+  const size_t sent = peers.gateway().receivedCount(11142);
+  page->getSelectedDate(*page->datePicker(), shown(0));
+  page->selectDate(QVStockListDateController::kEndDate);
+  page->getSelectedDate(*page->datePicker(), shown(-1));
+  page->selectDate(QVStockListDateController::kBeginDate);
+  page->getSelectedDate(*page->datePicker(), shown(0));
+  driver.tap(*page->queryButton());
+  driver.runUntilIdle();
+  EXPECT_TRUE(panel("提示信息") && alertSays("开始日期不能大于结束日期"));
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  pass(1);
+  EXPECT_EQ(peers.gateway().receivedCount(11142), sent);
+
+  // Fifty days back: every deal of the book, from the first page again.
+  page->selectDate(QVStockListDateController::kBeginDate);
+  page->getSelectedDate(*page->datePicker(), shown(-50));
+  page->selectDate(QVStockListDateController::kEndDate);
+  page->getSelectedDate(*page->datePicker(), shown(0));
+  driver.tap(*page->queryButton());
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11142) == sent + 1 && !busy(); }, 40));
+  EXPECT_TRUE(has(lastBody(11142), "1022=" + day(-50))) << lastBody(11142);
+  EXPECT_EQ(page->listView()->datas().count(), 3u);
+}
+
+TEST_F(AffiliatedQueryTest, GridListsSendTheirFunctionsAndDeliveriesTheirCurrency) {
+  ASSERT_TRUE(logInAffiliated());
+  auto menu = openMenu();
+  ASSERT_TRUE(menu);
+  struct Case {
+    const char* row;
+    int function;
+    const char* headerKey;
+    size_t records;  // in the default week
+  };
+  // The week holds the allotment of six days back (whose first number ends odd: also a winning)
+  // and the deal of three days back.
+  for (const Case& c : {Case{"配号", 11148, "11149", 1}, Case{"中签", 12024, "12025", 1}, Case{"交割单", 11152, "11153", 1}}) {
+    SCOPED_TRACE(c.row);
+    auto page = openRow<QVStockListDateController>(*menu, c.row);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->usesGrid());
+    EXPECT_EQ(page->headerKey(), c.headerKey);
+    EXPECT_TRUE(page->listView()->isHidden());
+    ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(c.function) >= 1 && !busy(); }, 40));
+    ASSERT_TRUE(page->stockGridView());
+    EXPECT_EQ(page->stockGridView()->responseData().count(), c.records);
+    if (c.function == 11152) {
+      // The broker asks deliveries by currency (1402 "1"): the box shows 人民币 and asks "0"; 港币
+      // asks "2" afresh.
+      ASSERT_TRUE(page->currencyNameField());
+      EXPECT_EQ(page->currencyType(), "0");
+      EXPECT_TRUE(has(lastBody(11152), "1028=0")) << lastBody(11152);
+      EXPECT_EQ(page->stockGridView()->responseData()[size_t(0)].stringFor("1028"), "0");
+      page->comboxViewDidSelectRowAtIndex(*page->currencyNameField(), 2);
+      ASSERT_TRUE(until([&] { return has(lastBody(11152), "1028=2") && !busy(); }, 40));
+      EXPECT_EQ(page->stockGridView()->responseData().count(), 0u);
+    }
+    WTMenuBases::navigationOf(*page)->popViewController(false);
+    pass(1);
+  }
+}
+
+// The requests of each list on each channel: the trade-protocol function, the platform function,
+// the gateway service (none: the channel has no request for it).
+TEST(QVQueryRequestsTest, EachListTypeAsksOnItsChannel) {
+  using QVQueryRequests::DateQuery;
+  auto find = [](const fnd::Value& v, const char* key) {
+    std::function<std::string(const fnd::Value&)> walk = [&](const fnd::Value& node) -> std::string {
+      if (node.isDictionary()) {
+        if (node.hasKey(fnd::Value(key))) return node.stringFor(key);
+        for (const auto& [k, child] : node.entries())
+          if (auto s = walk(child); !s.empty()) return s;
+      }
+      if (node.isArray())
+        for (const auto& child : node.items())
+          if (auto s = walk(child); !s.empty()) return s;
+      return "";
+    };
+    return walk(v);
+  };
+  struct Case {
+    int listType, channel, kind;
+    const char* expected;  // the socket function, the platform URL's end or the gateway's service
+  };
+  const Case cases[] = {
+      {4, 0, 0, "11136"}, {6, 0, 0, "11142"}, {7, 0, 0, "11148"}, {7, 0, 1, "12510"}, {8, 0, 0, "12024"},
+      {8, 0, 1, "12522"}, {9, 0, 0, "11152"}, {7, 0, 3, ""},      {5, 0, 0, ""},      {4, 2, 0, "600170"},
+      {6, 2, 0, "600190"}, {7, 2, 0, "600330"}, {8, 2, 0, "600340"}, {8, 2, 1, ""},   {9, 2, 0, ""},
+      {4, 1, 0, "entrusthis_qry"}, {8, 1, 0, "luckyinfo_qry"}, {8, 1, 1, ""}, {9, 1, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.listType) + "/" + std::to_string(c.channel) + "/" + std::to_string(c.kind));
+    DateQuery q;
+    q.listType = c.listType;
+    q.channel = c.channel;
+    q.accountKind = c.kind;
+    q.beginDate = "20250227";
+    q.endDate = "20250305";
+    const fnd::Value request = QVQueryRequests::dateRequest(q);
+    if (std::string(c.expected).empty()) {
+      EXPECT_TRUE(request.isNil());
+      continue;
+    }
+    ASSERT_FALSE(request.isNil());
+    const std::string found = c.channel == 1 ? find(request, "requesturl")
+                              : c.channel == 2 ? find(request, "SERVICE_ID")
+                                               : std::to_string(request["kReqProID"].intValue());
+    EXPECT_NE(found.find(c.expected), std::string::npos) << found;
+  }
+  // The gateway's first page asks from the start, a later one from the last record's key.
+  DateQuery q;
+  q.listType = 4;
+  q.channel = 2;
+  EXPECT_EQ(find(QVQueryRequests::dateRequest(q), "KEY_STR"), "");
+  q.positionStr = "K15";
+  EXPECT_EQ(find(QVQueryRequests::dateRequest(q), "KEY_STR"), "K15");
+  EXPECT_EQ(find(QVQueryRequests::dateRequest(q), "REC_COUNT"), "15");
+  const fnd::Value records = fnd::Value::array({fnd::Value::dictionary({{"KEY_STR", "K1"}}),
+                                                fnd::Value::dictionary({{"KEY_STR", "K2"}})});
+  EXPECT_EQ(QVQueryRequests::nextPositionStr(2, records), "K2");
+  EXPECT_EQ(QVQueryRequests::nextPositionStr(1, records), "0");
+  EXPECT_EQ(QVQueryRequests::nextPositionStr(2, fnd::Value::array()), "0");
+}
+
+TEST_F(AffiliatedQueryTest, Goldens) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  ASSERT_TRUE(logInAffiliated());
+  ASSERT_TRUE(placeRestingBuy());
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    SCOPED_TRACE(themeName);
+    themes.changeThemeWithIndex(theme);
+    auto menu = openMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("AffiliatedQueryMenu_" + themeName + ".png"),
+                                         8, 0.01));
+    struct Shot {
+      const char* row;
+      int function;
+      const char* name;
+    };
+    for (const Shot& s : {Shot{"当日委托", 11134, "AffiliatedTodayEntrusts_"}, Shot{"历史成交", 11142, "AffiliatedHistoryDeals_"},
+                          Shot{"交割单", 11152, "AffiliatedDeliveries_"}}) {
+      const size_t before = peers.gateway().receivedCount(s.function);
+      ui::ViewControllerPtr page = s.function == 11134
+                                       ? ui::ViewControllerPtr(openRow<QVTodayDealSearchController>(*menu, s.row))
+                                       : ui::ViewControllerPtr(openRow<QVStockListDateController>(*menu, s.row));
+      ASSERT_TRUE(page) << s.row;
+      ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(s.function) > before && !busy(); }, 40));
+      pass(1);
+      EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (s.name + themeName + ".png"), 8, 0.01))
+          << s.name;
+      WTMenuBases::navigationOf(*page)->popViewController(false);
+      pass(1);
+    }
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+}  // namespace QVQueryPages_test
+}  // namespace yrk::trade_test

@@ -408,7 +408,7 @@ void StructuredBaseViewController::calculateSplitAmount() {
         page->estimateLabel_->setText(amount->estimated);
         page->availableLabel_->setText(
             fnd::format("%d", TradeStructuredFundModel::splitAvailable(market, n, page->Afenzi_ + page->Bfenmu_)));
-        if (sfsp::intOf(amount->estimated) >= 1 && market != "3") page->remindLabel_->setHidden(false);
+        if (sfsp::intOf(amount->estimated) >= 1) page->remindLabel_->setHidden(false);
       },
       TradeRequestHelper::alertOnFailure());
 }

@@ -501,6 +501,7 @@ void StructuredBaseViewController::buttonAction(const ui::Button& button) {
 }
 
 void StructuredBaseViewController::loadSpecialRemindView() {
+  hideSpecialRemind();
   auto window = sfsp::keyWindow();
   if (!window) return;
   const auto bounds = window->bounds();
@@ -512,6 +513,7 @@ void StructuredBaseViewController::loadSpecialRemindView() {
   });
   ui::addGestureRecognizer(*cover, tap);
   window->addSubview(cover);
+  cover_ = cover;
 
   const double W = bounds.width();
   specialRemindView_ = std::make_shared<ui::View>(gfx::Rect{0, bounds.height() - 228, W, 228});
@@ -546,8 +548,9 @@ void StructuredBaseViewController::loadSpecialRemindView() {
 void StructuredBaseViewController::hideSpecialRemind() {
   if (specialRemindView_) specialRemindView_->removeFromSuperview();
   specialRemindView_.reset();
-  if (auto window = sfsp::keyWindow())
-    if (auto cover = window->viewWithTag(kCoverTag)) cover->removeFromSuperview();
+  // Only this page's cover goes (another page's cover may carry the same tag).
+  if (auto cover = cover_.lock()) cover->removeFromSuperview();
+  cover_.reset();
 }
 
 void StructuredBaseViewController::sendOrder() {

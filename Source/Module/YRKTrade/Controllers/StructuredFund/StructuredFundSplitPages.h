@@ -221,6 +221,7 @@ class StructuredBaseViewController : public WTViewBaseController,
   std::shared_ptr<ui::Label> aNameLabel_, aCodeLabel_, bNameLabel_, bCodeLabel_, aQuantityLabel_, bQuantityLabel_,
       ratioLabel_;
   std::shared_ptr<ui::View> subscribeView_, childView_, specialRemindView_;
+  std::weak_ptr<ui::View> cover_;
   std::shared_ptr<StructuredFundListView> fundListView_;
   std::vector<std::shared_ptr<ui::AlertView>> dialogs_;
 };

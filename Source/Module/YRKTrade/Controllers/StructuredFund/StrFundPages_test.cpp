@@ -309,6 +309,8 @@ TEST_F(StrFundPagesTest, TheQueryMenuOpensTodaysAndTheRangesLists) {
   const std::string range = "1022=" + history->getBeginDate() + "\x01" "1023=" + history->getEndDate() + "\x01";
   EXPECT_NE(lastBody(12918).find(range), std::string::npos);
   EXPECT_NE(lastBody(12918).find("1277=15\x01"), std::string::npos);
+  EXPECT_TRUE(until([&] { return peers.gateway().receivedCount(12918) == 2; }));
+  pass(1);
   EXPECT_EQ(peers.gateway().receivedCount(12918), 2u);
   // A tapped row shows its fields.
   history->stockGridView()->setSelectedRow(0);

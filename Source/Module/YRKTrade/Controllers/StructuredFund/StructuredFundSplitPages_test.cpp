@@ -49,7 +49,8 @@ class SplitPagesTest : public TradeTabTest {
   }
   bool choose(StructuredBaseViewController& page, const std::string& code) {
     if (!driver.typeText(*page.fundCodeField(), code)) return false;
-    return until([&] { return page.availableLabel()->text() != "--"; });
+    // The progress display takes the touches until it has faded.
+    return until([&] { return page.availableLabel()->text() != "--"; }) && until([&] { return !busy(); });
   }
   std::string lastBody(int function) {
     std::string body;
@@ -158,7 +159,7 @@ TEST_F(SplitPagesTest, AMergeFromTheListIsSentAtOnce) {
   auto row = page->fundListView()->tableView()->cellForRowAtIndexPath(ui::IndexPath(0, 0));
   ASSERT_TRUE(row && driver.tap(*row));
   EXPECT_TRUE(page->fundListView()->isHidden());
-  ASSERT_TRUE(until([&] { return page->availableLabel()->text() != "--"; }));
+  ASSERT_TRUE(until([&] { return page->availableLabel()->text() != "--"; }) && until([&] { return !busy(); }));
   EXPECT_EQ(page->availableLabel()->text(), "8330");
   EXPECT_EQ(page->fundCodeField()->text(), "161100");
   page->amountField()->setText("500");

@@ -43,6 +43,85 @@ const Share* share(const std::string& code) {
   return nullptr;
 }
 
+// A family: the parent, its two classes, the A:B ratio and the net values (ten-thousandths).
+struct Family {
+  const char* parent;
+  const char* a;
+  const char* b;
+  int64_t ratioA, ratioB;
+  int64_t navParent, navA, navB;
+};
+constexpr Family kFamilies[] = {
+    {"161100", "150100", "150101", 4, 6, 10276, 10120, 10380},
+    {"502010", "502011", "502012", 5, 5, 10500, 10120, 10880},
+};
+
+const Family* familyOf(const std::string& code) {
+  for (const Family& f : kFamilies)
+    if (code == f.parent || code == f.a || code == f.b) return &f;
+  return nullptr;
+}
+
+std::string nameOf(const char* code) {
+  const Share* s = share(code);
+  return s ? s->name : code;
+}
+
+int64_t gcd(int64_t a, int64_t b) {
+  while (b != 0) {
+    const int64_t t = a % b;
+    a = b;
+    b = t;
+  }
+  return a;
+}
+
+// The ratio in lowest terms.
+std::pair<int64_t, int64_t> reduced(const Family& f) {
+  const int64_t g = gcd(f.ratioA, f.ratioB);
+  return g > 0 ? std::pair<int64_t, int64_t>{f.ratioA / g, f.ratioB / g} : std::pair<int64_t, int64_t>{0, 0};
+}
+
+// Ten-thousandths as "1.0276".
+std::string navText(int64_t v) {
+  std::string frac = std::to_string(v % 10000);
+  frac.insert(0, 4 - frac.size(), '0');
+  return std::to_string(v / 10000) + "." + frac;
+}
+
+std::string centsText(int64_t cents) {
+  std::string frac = std::to_string(cents % 100);
+  frac.insert(0, 2 - frac.size(), '0');
+  return std::to_string(cents / 100) + "." + frac;
+}
+
+// The business type of an order as the lists name it (the broker's entrust types: "0" buy, "1"
+// sell, "10" subscription, "11" redemption; a split and a merge by name).
+std::string listKind(const std::string& kind) {
+  if (kind == "4") return "0";
+  if (kind == "5") return "1";
+  if (kind == "2") return "10";
+  if (kind == "3") return "11";
+  if (kind == "6") return "分拆";
+  if (kind == "7") return "合并";
+  return kind;
+}
+
+// The fields every record of a family carries.
+void addFamilyFields(Fields& r, const Family& f) {
+  r.insert(r.end(), {{"6111", f.parent},
+                     {"6112", f.a},
+                     {"6113", f.b},
+                     {"6114", std::to_string(f.ratioA)},
+                     {"6115", std::to_string(f.ratioB)},
+                     {"6119", navText(f.navParent)},
+                     {"6120", navText(f.navA)},
+                     {"6121", navText(f.navB)},
+                     {"6122", nameOf(f.a)},
+                     {"6123", nameOf(f.b)},
+                     {"6128", nameOf(f.parent)}});
+}
+
 std::string marketOf(const std::string& code) {
   return !code.empty() && (code[0] == '5' || code[0] == '6' || code[0] == '9') ? "3" : "2";
 }
@@ -89,14 +168,16 @@ const TradeGatewayStructuredFunds::Handlers& TradeGatewayStructuredFunds::handle
   static const Handlers table = {
       {11102, &S::answerQuote},           {11146, &S::answerListedPositions}, {12018, &S::answerListedOrder},
       {12902, &S::answerHoldings},        {12906, &S::answerStructuredOrder}, {12910, &S::answerCancel},
-      {12912, &S::answerOrders}};
+      {12912, &S::answerOrders},          {12914, &S::answerDeals},           {12918, &S::answerHistoryOrders},
+      {12920, &S::answerDeals},           {18010, &S::answerFamily},          {12922, &S::answerSplitAmount},
+      {12908, &S::answerSplit}};
   return table;
 }
 
 bool TradeGatewayStructuredFunds::answers(int function, const Fields& params) {
   if (!handlers().count(function)) return false;
   const std::string code = paramOf(params, "1036");
-  if (function == 11146) return listedFunds().count(code) > 0;
+  if (function == 11146) return listedFunds().count(code) > 0 || tgsf::share(code) != nullptr;
   if (function == 11102) {
     const tgsf::Share* s = tgsf::share(code);
     return tgsf::offering(code) || (s && (s->fixedMilli > 0 || std::string(s->kind) == "1"));
@@ -140,6 +221,30 @@ TradeGatewayStructuredFunds::Account& TradeGatewayStructuredFunds::accountOf(con
     o.date = TradeGatewayBook::dateOf(book_.nowSeconds());
     o.time = "093015";
     a.orders.push_back(o);
+    // Earlier days: a deal of 150100 and an on-exchange subscription of 161100.
+    Order deal = o;
+    deal.entrustNumber = std::to_string(nextEntrust_++);
+    deal.code = "150100";
+    deal.priceMilli = 1002;
+    deal.quantity = deal.dealQuantity = 5000;
+    deal.dealCents = 501000;
+    deal.resting = false;
+    deal.done = true;
+    deal.date = TradeGatewayBook::dateOf(book_.nowSeconds() - 12 * 86400);
+    deal.time = "101500";
+    a.orders.insert(a.orders.begin(), deal);
+    Order subscribed = deal;
+    subscribed.entrustNumber = std::to_string(nextEntrust_++);
+    subscribed.code = "161100";
+    subscribed.kind = "2";
+    subscribed.priceMilli = 980;
+    subscribed.quantity = 0;
+    subscribed.amountText = "9800.00";
+    subscribed.dealQuantity = 10000;
+    subscribed.dealCents = 980000;
+    subscribed.date = TradeGatewayBook::dateOf(book_.nowSeconds() - 20 * 86400);
+    subscribed.time = "140210";
+    a.orders.insert(a.orders.begin(), subscribed);
   }
   return accounts_[account] = std::move(a);
 }
@@ -182,6 +287,7 @@ Fields TradeGatewayStructuredFunds::holdingRecord(const Holding& h, const std::s
 
 Fields TradeGatewayStructuredFunds::answerListedPositions(Call& c) {
   const std::string code = c.param("1036");
+  if (!listedFunds().count(code)) return answerStructuredPositions(c);
   std::vector<Fields> all;
   auto it = c.state.listed.find(code);
   const std::string shareholder = c.param("1019");
@@ -223,36 +329,258 @@ Fields TradeGatewayStructuredFunds::answerQuote(Call& c) {
 
 Fields TradeGatewayStructuredFunds::answerHoldings(Call& c) {
   std::vector<Fields> all;
-  for (const auto& [code, h] : c.state.structured) {
+  auto add = [&](const std::string& code, const Holding& h) {
     const tgsf::Share* s = tgsf::share(code);
     const int64_t price = priceMilli(code).value_or(h.costMilli);
     Fields r = holdingRecord(h, s ? s->name : code, price);
-    Fields out = {{"1090", code}, {"1091", s ? s->name : code}, {"6111", s ? s->family : ""}, {"6116", s ? s->kind : ""}};
+    Fields out = {{"1090", code}, {"1091", s ? s->name : code}, {"6116", s ? s->kind : ""}};
+    if (const tgsf::Family* f = tgsf::familyOf(code)) tgsf::addFamilyFields(out, *f);
     for (const auto& [tag, value] : r) {
       if (tag == "1036" || tag == "1037") continue;
       out.emplace_back(tag == "1040" ? "1060" : tag, value);
     }
     all.push_back(std::move(out));
+  };
+  for (const auto& [code, h] : c.state.structured) add(code, h);
+  // Subscribed units stand after the held ones, as a further record of their family.
+  for (const auto& [code, h] : c.state.pending) add(code, h);
+  return tgsf::pageOf(c.function, all, c.param("1206"), c.param("1277"));
+}
+
+Fields TradeGatewayStructuredFunds::answerStructuredPositions(Call& c) {
+  const std::string code = c.param("1036"), shareholder = c.param("1019");
+  std::vector<Fields> all;
+  auto it = c.state.structured.find(code);
+  if (it != c.state.structured.end() && (shareholder.empty() || shareholder == it->second.shareholder))
+    all.push_back(holdingRecord(it->second, tgsf::nameOf(code.c_str()), priceMilli(code).value_or(it->second.costMilli)));
+  return tgsf::pageOf(c.function, all, c.param("1206"), c.param("1277"));
+}
+
+TradeGatewayStructuredFunds::Order& TradeGatewayStructuredFunds::book(Call& c, const std::string& code,
+                                                                       const std::string& kind, int64_t priceMilli,
+                                                                       int64_t quantity) {
+  Order o;
+  o.entrustNumber = std::to_string(nextEntrust_++);
+  o.code = code;
+  o.kind = kind;
+  o.priceMilli = priceMilli;
+  o.quantity = quantity;
+  o.back = "SF" + o.entrustNumber;
+  o.date = TradeGatewayBook::dateOf(book_.nowSeconds());
+  o.time = TradeGatewayBook::timeOf(book_.nowSeconds());
+  c.state.orders.push_back(o);
+  return c.state.orders.back();
+}
+
+Fields TradeGatewayStructuredFunds::orderRecord(const Order& o) {
+  return {{"1042", o.entrustNumber},
+          {"1090", o.code},
+          {"1091", tgsf::nameOf(o.code.c_str())},
+          {"1026", tgsf::listKind(o.kind)},
+          {"1041", tgsf::milliText(o.priceMilli)},
+          {"1040", o.amountText.empty() ? std::to_string(o.quantity) : o.amountText},
+          {"1043", o.done ? "已成" : (o.resting ? "已报" : "已撤")},
+          {"1038", o.date},
+          {"1039", o.time},
+          {"1800", o.back}};
+}
+
+std::vector<Fields> TradeGatewayStructuredFunds::ordersBetween(const Account& a, const std::string& begin,
+                                                               const std::string& end, bool deals) const {
+  std::vector<Fields> all;
+  for (const Order& o : a.orders) {
+    if ((!begin.empty() && o.date < begin) || (!end.empty() && o.date > end)) continue;
+    if (!deals) {
+      all.push_back(orderRecord(o));
+      continue;
+    }
+    if (!o.done) continue;
+    all.push_back({{"1042", o.entrustNumber},
+                   {"1090", o.code},
+                   {"1091", tgsf::nameOf(o.code.c_str())},
+                   {"1026", tgsf::listKind(o.kind)},
+                   {"1048", tgsf::milliText(o.priceMilli)},
+                   {"1047", std::to_string(o.dealQuantity)},
+                   {"1049", tgsf::centsText(o.dealCents)},
+                   {"1045", o.date},
+                   {"1046", o.time}});
+  }
+  return all;
+}
+
+Fields TradeGatewayStructuredFunds::answerDeals(Call& c) {
+  const std::string today = TradeGatewayBook::dateOf(book_.nowSeconds());
+  const bool history = c.function == 12920;
+  const auto all = ordersBetween(c.state, history ? c.param("1022") : today, history ? c.param("1023") : today, true);
+  return tgsf::pageOf(c.function, all, c.param("1206"), c.param("1277"));
+}
+
+Fields TradeGatewayStructuredFunds::answerHistoryOrders(Call& c) {
+  const auto all = ordersBetween(c.state, c.param("1022"), c.param("1023"), false);
+  return tgsf::pageOf(c.function, all, c.param("1206"), c.param("1277"));
+}
+
+Fields TradeGatewayStructuredFunds::answerFamily(Call& c) {
+  std::vector<Fields> all;
+  if (const tgsf::Family* f = tgsf::familyOf(c.param("1090"))) {
+    Fields r = {{"1090", c.param("1090")}, {"1091", tgsf::nameOf(f->parent)}};
+    tgsf::addFamilyFields(r, *f);
+    all.push_back(std::move(r));
   }
   return tgsf::pageOf(c.function, all, c.param("1206"), c.param("1277"));
 }
 
+Fields TradeGatewayStructuredFunds::answerSplitAmount(Call& c) {
+  const std::string code = c.param("1090"), action = c.param("1026");
+  const tgsf::Family* f = tgsf::familyOf(code);
+  if (!f || code != f->parent) return refusalFields(c.function, "-90", "该代码不是分级母基金");
+  auto available = [&](const char* share) -> int64_t {
+    auto it = c.state.structured.find(share);
+    return it == c.state.structured.end() ? 0 : it->second.available;
+  };
+  Fields r = {{"1090", code}};
+  if (action == "1") {
+    auto pending = c.state.pending.find(code);
+    r.emplace_back("1462", std::to_string(available(f->parent)));
+    r.emplace_back("6127", tgsf::centsText(c.state.todayCents[code]));
+    r.emplace_back("6126", std::to_string(pending == c.state.pending.end() ? 0 : pending->second.quantity));
+  } else if (action == "2") {
+    const auto [a, b] = tgsf::reduced(*f);
+    const int64_t sets = a > 0 && b > 0 ? std::min(available(f->a) / a, available(f->b) / b) : 0;
+    r.emplace_back("1462", std::to_string(sets * (a + b)));
+  } else {
+    return refusalFields(c.function, "-91", "业务类别无效");
+  }
+  return recordAnswer(c.function, std::move(r));
+}
+
+Fields TradeGatewayStructuredFunds::answerSplit(Call& c) {
+  const std::string code = c.param("1090"), flag = c.param("1026");
+  const tgsf::Family* f = tgsf::familyOf(code);
+  if (!f || code != f->parent) return refusalFields(c.function, "-90", "该代码不是分级母基金");
+  if (flag != "1" && flag != "2") return refusalFields(c.function, "-91", "业务类别无效");
+  const std::string market = tgsf::marketOf(code);
+  bool hasShareholder = false;
+  for (const Shareholder& h : c.account.shareholders)
+    if (h.account == c.param("1019") && h.market == market) hasShareholder = true;
+  if (!hasShareholder) return refusalFields(c.function, "-82", "股东账号不存在");
+  const auto units = parseCount(c.param("1040"));
+  const auto [a, b] = tgsf::reduced(*f);
+  const int64_t lot = a + b;
+  if (!units || *units <= 0 || lot == 0 || *units % lot != 0)
+    return refusalFields(c.function, "-92", "数量必须为" + std::to_string(lot) + "份的整数倍");
+  if (flag == "1" && market == "2" && *units < 100) return refusalFields(c.function, "-93", "分拆数量不能少于100份");
+  if (flag == "1" && market == "3" && (*units < 50000 || *units % 100 != 0))
+    return refusalFields(c.function, "-93", "分拆数量须不少于50000份且为100份的整数倍");
+  auto holding = [&](const char* share) -> Holding& {
+    Holding& h = c.state.structured[share];
+    if (h.code.empty()) {
+      h.code = share;
+      h.shareholder = c.param("1019");
+      h.costMilli = priceMilli(share).value_or(1000);
+    }
+    return h;
+  };
+  const int64_t sets = *units / lot;
+  auto available = [&](const char* share) {
+    auto it = c.state.structured.find(share);
+    return it == c.state.structured.end() ? 0 : it->second.available;
+  };
+  if (flag == "1") {
+    if (available(f->parent) < *units) return refusalFields(c.function, "-94", "可分拆数量不足");
+    Holding& parent = holding(f->parent);
+    parent.quantity -= *units;
+    parent.available -= *units;
+    for (auto [share, n] : {std::pair<const char*, int64_t>{f->a, sets * a}, {f->b, sets * b}}) {
+      Holding& h = holding(share);
+      h.quantity += n;
+      h.available += n;
+    }
+  } else {
+    if (available(f->a) < sets * a || available(f->b) < sets * b) return refusalFields(c.function, "-95", "可合并数量不足");
+    for (auto [share, n] : {std::pair<const char*, int64_t>{f->a, sets * a}, {f->b, sets * b}}) {
+      Holding& h = holding(share);
+      h.quantity -= n;
+      h.available -= n;
+    }
+    Holding& parent = holding(f->parent);
+    parent.quantity += *units;
+    parent.available += *units;
+  }
+  // Holdings that are gone leave the list.
+  std::erase_if(c.state.structured, [](const auto& entry) { return entry.second.quantity <= 0; });
+  Order& o = book(c, code, flag == "1" ? "6" : "7", 0, *units);
+  o.resting = false;
+  o.done = true;
+  o.dealQuantity = *units;
+  Fields rest;
+  appendList(rest, {{{"1042", o.entrustNumber}}});
+  return answerFields(c.function, rest);
+}
+
+Fields TradeGatewayStructuredFunds::answerSubscription(Call& c) {
+  constexpr int function = 12906;
+  const std::string code = c.param("1090"), kind = c.param("1026");
+  const tgsf::Family* f = tgsf::familyOf(code);
+  if (!f || code != f->parent) return refusalFields(function, "-87", "该基金不能场内申购赎回");
+  const int64_t nav = f->navParent;
+  const std::string market = tgsf::marketOf(code);
+  std::string holder;
+  for (const Shareholder& h : c.account.shareholders)
+    if (h.account == c.param("1019") && h.market == market) holder = h.account;
+  if (holder.empty()) return refusalFields(function, "-82", "股东账号不存在");
+  if (kind == "2") {
+    const auto money = parsePrice(c.param("1040"), 2);
+    if (!money || *money <= 0) return refusalFields(function, "-72", "申购金额无效");
+    // Whole units at the gateway's net value.
+    const int64_t units = *money * 100 / nav;
+    if (units < 1) return refusalFields(function, "-88", "申购金额不足一份");
+    BookAccount account = book_.account(c.account.account);
+    if (*money > account.moneyCents - account.frozenCents) return refusalFields(function, "-85", "可用资金不足");
+    account.moneyCents -= *money;
+    book_.setAccount(c.account.account, std::move(account));
+    Holding& h = c.state.pending[code];
+    if (h.code.empty()) {
+      h.code = code;
+      h.shareholder = holder;
+      h.costMilli = nav / 10;
+    }
+    h.quantity += units;
+    c.state.todayCents[code] += *money;
+    Order& o = book(c, code, "2", nav / 10, 0);
+    o.resting = false;
+    o.done = true;
+    o.amountText = tgsf::centsText(*money);
+    o.dealQuantity = units;
+    o.dealCents = *money;
+    Fields rest;
+    appendList(rest, {{{"1042", o.entrustNumber}}});
+    return answerFields(function, rest);
+  }
+  const auto units = parseCount(c.param("1040"));
+  if (!units || *units <= 0) return refusalFields(function, "-72", "赎回份额无效");
+  auto it = c.state.structured.find(code);
+  if (it == c.state.structured.end() || it->second.available < *units) return refusalFields(function, "-74", "可赎份额不足");
+  it->second.available -= *units;
+  it->second.quantity -= *units;
+  if (it->second.quantity <= 0) c.state.structured.erase(it);
+  Order& o = book(c, code, "3", nav / 10, *units);
+  o.resting = false;
+  o.done = true;
+  o.dealQuantity = *units;
+  o.dealCents = *units * nav / 100;
+  Fields rest;
+  appendList(rest, {{{"1042", o.entrustNumber}}});
+  return answerFields(function, rest);
+}
+
 Fields TradeGatewayStructuredFunds::answerOrders(Call& c) {
   const bool restingOnly = c.param("1214") == "1";
+  const std::string today = TradeGatewayBook::dateOf(book_.nowSeconds());
   std::vector<Fields> all;
   for (const Order& o : c.state.orders) {
-    if (restingOnly && !o.resting) continue;
-    const tgsf::Share* s = tgsf::share(o.code);
-    all.push_back({{"1042", o.entrustNumber},
-                   {"1090", o.code},
-                   {"1091", s ? s->name : o.code},
-                   {"1026", o.kind},
-                   {"1041", tgsf::milliText(o.priceMilli)},
-                   {"1040", std::to_string(o.quantity)},
-                   {"1043", o.resting ? "已报" : "已撤"},
-                   {"1038", o.date},
-                   {"1039", o.time},
-                   {"1800", o.back}});
+    if (o.date != today || (restingOnly && !o.resting)) continue;
+    all.push_back(orderRecord(o));
   }
   return tgsf::pageOf(c.function, all, c.param("1206"), c.param("1277"));
 }
@@ -317,6 +645,7 @@ Fields TradeGatewayStructuredFunds::answerStructuredOrder(Call& c) {
   const std::string code = c.param("1090"), kind = c.param("1026");
   const tgsf::Share* s = tgsf::share(code);
   if (!s) return refusalFields(function, "-80", "该代码不是分级基金");
+  if (kind == "2" || kind == "3") return answerSubscription(c);
   if (kind != "4" && kind != "5") return refusalFields(function, "-81", "委托类别无效");
   bool hasShareholder = false;
   for (const Shareholder& h : c.account.shareholders)
@@ -335,16 +664,7 @@ Fields TradeGatewayStructuredFunds::answerStructuredOrder(Call& c) {
     auto it = c.state.structured.find(code);
     if (it == c.state.structured.end() || it->second.available < *quantity) return refusalFields(function, "-86", "可用份额不足");
   }
-  Order o;
-  o.entrustNumber = std::to_string(nextEntrust_++);
-  o.code = code;
-  o.kind = kind;
-  o.priceMilli = *price;
-  o.quantity = *quantity;
-  o.back = "SF" + o.entrustNumber;
-  o.date = TradeGatewayBook::dateOf(book_.nowSeconds());
-  o.time = TradeGatewayBook::timeOf(book_.nowSeconds());
-  c.state.orders.push_back(o);
+  const Order& o = book(c, code, kind, *price, *quantity);
   Fields rest;
   appendList(rest, {{{"1042", o.entrustNumber}}});
   return answerFields(function, rest);

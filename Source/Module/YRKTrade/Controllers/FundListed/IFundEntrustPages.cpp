@@ -155,6 +155,7 @@ void IFundEntrustBase::stopEditing(const fnd::Notification& notification) {
   if (ifep::length(code) != 6) {
     availableAmountField_->setText("");
     fundNameField_->setText("");
+    codeShortened();
   }
   if (ifep::length(code) >= 6 && fundCodeField_->isEditing()) {
     UIViewController_KeyboardButton::endEditing(*view());
@@ -199,15 +200,20 @@ void IFundEntrustBase::setInfoData(const TRDPackageData11102& reply) {
     accountField_->textField()->setText(records[static_cast<size_t>(chosen)]->shareholderAccount);
     accountField_->setCurrentRow(static_cast<int32_t>(chosen));
   }
-  fundNameField_->setText(reply.stockName.value_or(""));
+  if (nameFromQuote()) fundNameField_->setText(reply.stockName.value_or(""));
   requestCapital();
+  quoteTaken(fundCodeField_->text());
 }
 
 void IFundEntrustBase::requestCapital() {
   std::weak_ptr<IFundEntrustBase> weak = sharedAs<IFundEntrustBase>();
-  fundModel_->requestListedAvailable(*this, side(), accountField_->textField()->text(), fundCodeField_->text(),
-                                     [weak](const std::string& amount) {
-                                       if (auto page = weak.lock()) page->availableAmountField_->setText(amount);
+  const std::string code = fundCodeField_->text();
+  fundModel_->requestListedAvailable(*this, side(), accountField_->textField()->text(), code,
+                                     [weak, code](const std::string& amount) {
+                                       auto page = weak.lock();
+                                       if (!page) return;
+                                       page->availableAmountField_->setText(amount);
+                                       page->availableTaken(code);
                                      });
 }
 
@@ -223,6 +229,7 @@ void IFundEntrustBase::iconAction(const ui::Button& button) {
   if (accountTypeArray_.empty()) return showNotice("  股东账号不能为空。", "返回");
   if (fundCodeField_->text().empty() || amountField_->text().empty()) return showNotice(wording_.emptyText, "返回");
   if (ifep::length(fundCodeField_->text()) != 6) return showNotice("  基金代码必须为完整的6位。", "返回");
+  if (const std::string problem = orderProblem(); !problem.empty()) return showNotice(problem, "返回");
   std::string text;
   text += "基金名称：" + fundNameField_->text() + "\n";
   text += std::string(wording_.amountLine) + amountField_->text() + "\n";
@@ -257,15 +264,27 @@ void IFundEntrustBase::sendOrder() {
   const size_t row = static_cast<size_t>(selectrow_);
   const std::string type = row < accountTypeArray_.size() ? accountTypeArray_[row] : "";
   std::weak_ptr<IFundEntrustBase> weak = sharedAs<IFundEntrustBase>();
-  fundModel_->sendListedOrder(
-      *this, wording_.direction, type, accountField_->textField()->text(), fundCodeField_->text(), amountField_->text(),
-      [weak](const std::shared_ptr<TRDSimplyResult>& result) {
-        if (auto page = weak.lock()) page->orderAnswered(result);
+  placeOrder(
+      type, accountField_->textField()->text(), fundCodeField_->text(), amountField_->text(),
+      [weak](const std::string& number) {
+        if (auto page = weak.lock()) page->numberAnswered(number);
       },
       [weak](const std::string& text) {
         if (auto page = weak.lock()) page->orderFailed(text);
       });
   TimeCounter();
+}
+
+void IFundEntrustBase::placeOrder(const std::string& accountType, const std::string& shareholder,
+                                  const std::string& code, const std::string& amount,
+                                  std::function<void(const std::string&)> onNumber,
+                                  TradeRequestHelper::FailureHandler onFailure) {
+  fundModel_->sendListedOrder(
+      *this, wording_.direction, accountType, shareholder, code, amount,
+      [onNumber = std::move(onNumber)](const std::shared_ptr<TRDSimplyResult>& result) {
+        onNumber(result ? result->entrustNumber().value_or("") : "");
+      },
+      std::move(onFailure));
 }
 
 void IFundEntrustBase::TimeCounter() {
@@ -296,15 +315,18 @@ bool IFundEntrustBase::takeAnswer() {
 }
 
 void IFundEntrustBase::orderAnswered(const std::shared_ptr<TRDSimplyResult>& result) {
+  numberAnswered(result ? result->entrustNumber().value_or("") : "");
+}
+
+void IFundEntrustBase::numberAnswered(const std::string& number) {
   if (!takeAnswer()) return;
   // Any answer ends the wait: a reply without a contract number is no time-out.
   stopTimer();
-  const std::string number = result ? result->entrustNumber().value_or("") : "";
   if (number.empty()) return;
   // The order went through: only now is the form emptied (a refused order keeps the input).
   setClear();
   if (okmsg_) okmsg_->setDelegate(nullptr);
-  okmsg_ = std::make_shared<ui::AlertView>(ifep::kTitle, "  委托请求提交成功。合同号为：" + number, this, "返回");
+  okmsg_ = std::make_shared<ui::AlertView>(ifep::kTitle, wording_.successText + number, this, wording_.successButton);
   okmsg_->show();
 }
 

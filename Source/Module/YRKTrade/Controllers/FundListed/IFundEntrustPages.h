@@ -45,6 +45,9 @@
 // Input: every field takes a typed or pasted text only when it consists of the letters A-Z and
 // a-z, the digits and "." (the code field as well as the amount).
 //
+// The form is shared with the structured funds' subscription and redemption (StrFundOrderPages.h),
+// whose look-up, name, check and order are the hooks below.
+//
 // Main thread. The page observes the text-change notification until it goes.
 
 #include <cstdint>
@@ -136,6 +139,8 @@ class IFundEntrustBase : public WTViewBaseController,
     const char* availableLine;
     const char* emptyText;
     bool decimalAmount;
+    const char* successText = "  委托请求提交成功。合同号为：";
+    const char* successButton = "返回";
   };
 
  protected:
@@ -147,6 +152,24 @@ class IFundEntrustBase : public WTViewBaseController,
   virtual TradeFundModel::ListedSide side() const = 0;
   void sendLookUp(const std::string& code);
   void showNotice(const std::string& text, const std::string& button);
+
+  // ---- hooks of the pages sharing the form ----
+  // Whether the quote's name fills the name field.
+  virtual bool nameFromQuote() const { return true; }
+  // After the quote's account choice (and its available-amount request) for `code`.
+  virtual void quoteTaken(const std::string& code) { (void)code; }
+  // After the available amount of `code` came.
+  virtual void availableTaken(const std::string& code) { (void)code; }
+  // The code field holds other than six characters now.
+  virtual void codeShortened() {}
+  // What refuses a checked form before its confirmation (empty: nothing).
+  virtual std::string orderProblem() const { return {}; }
+  // Sends the order; `onNumber` gets the contract number ("" for an answer without one).
+  virtual void placeOrder(const std::string& accountType, const std::string& shareholder, const std::string& code,
+                          const std::string& amount, std::function<void(const std::string& number)> onNumber,
+                          TradeRequestHelper::FailureHandler onFailure);
+  // The order's answer by its contract number.
+  void numberAnswered(const std::string& number);
 
  private:
   void sendOrder();

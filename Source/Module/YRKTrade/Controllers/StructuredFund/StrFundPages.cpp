@@ -238,6 +238,71 @@ void StrFundEntrustBaseController::showQuote(const TRDPackageData11102& data, in
   highPriceVal_->setTitle("涨停：" + data.highPrice.value_or("--"));
 }
 
+
+std::string StrFundEntrustBaseController::confirmationWith(const char* aboveLimitUp, const char* belowLimitDown,
+                                                           const char* aboveMaximum) const {
+  std::string text = fnd::format("股票名称：%@\n", stockNameField()->text());
+  text += fnd::format("委托数量：%@\n", amountField_->text());
+  text += fnd::format("委托价格：%@\n", priceField()->text());
+  auto limitOf = [](const ui::Button& b) {
+    const std::string t = b.titleForState(ui::ControlState::Normal).value_or("--");
+    const auto colon = t.find("：");
+    return sfq::floatOf(colon == std::string::npos ? t : t.substr(colon + std::string("：").size()));
+  };
+  const float price = sfq::floatOf(priceField()->text());
+  const float quantity = sfq::floatOf(amountField_->text());
+  if (price > limitOf(*highPriceVal_)) text += aboveLimitUp;
+  else if (price < limitOf(*lowPriceVal_)) text += belowLimitDown;
+  else if (quantity > static_cast<float>(availableAmount_)) text += aboveMaximum;
+  text += "是否交易？";
+  return text;
+}
+
+void StrFundEntrustBaseController::loadPositionList(const std::shared_ptr<SportsLotteryAccordionViewDelegate>& accordion,
+                                                    const std::shared_ptr<WTPositionActionDelegate>& actions) {
+  const double W = ui::Screen::main().bounds().width(), H = ui::Screen::main().bounds().height();
+  const double y = entrustPriceView_->frame().maxY() + 10;
+  stockGridView_ = WTPositionListView::create({0, y, W, H - y - 44 - 20});
+  stockGridView_->setAccordionCellClass<WTStrFundNoExpandCellView>();
+  stockGridView_->setAccordionDelegate(accordion);
+  stockGridView_->setActionDelegate(actions);
+  stockGridView_->setIdentifier("StrFundPositions");
+  view()->addSubview(stockGridView_);
+}
+
+void StrFundEntrustBaseController::requestPageData(int64_t start, int64_t) {
+  std::weak_ptr<StrFundEntrustBaseController> weak = sharedAs<StrFundEntrustBaseController>();
+  fundModel_->requestPositions(*this, static_cast<int32_t>(start),
+                               [weak](const TradeStructuredFundModel::Positions& positions) {
+                                 auto page = weak.lock();
+                                 if (!page || !page->stockGridView_) return;
+                                 page->stockGridView_->clearExpandCells();
+                                 page->stockGridView_->setDatas(StructuredFundViewController::groupRecords(positions.records));
+                                 page->stockGridView_->reloadData();
+                               });
+}
+
+void StrFundEntrustBaseController::positionTapped(const ui::IndexPath& mip) {
+  clearView(true);
+  const fnd::Value& datas = stockGridView_->datas();
+  if (mip.row < 0 || static_cast<size_t>(mip.row) >= datas.count()) return;
+  stockCodeField()->setText(TradeStructuredFundModel::fundCode(datas.at(static_cast<size_t>(mip.row))));
+  requestMarket();
+}
+
+void StrFundEntrustBaseController::setDefaultPrice(const TRDPackageData11102& data, float preferred) {
+  float price = preferred;
+  if (price <= 0) price = sfq::floatOf(data.latestPrice.value_or(""));
+  if (price <= 0) price = sfq::floatOf(data.lastClosePrice.value_or(""));
+  if (price <= 0) price = 0;
+  auto& central = DLDataManagement::sharedDLDataManagement();
+  if (!central.wtfastPrice().empty()) price = sfq::floatOf(central.wtfastPrice());
+  priceField()->setText(WTDataHelper::formatNumberWithDigit(price, data.priceUnit));
+  central.setWtfastPrice("");
+  central.setTradePrice("");
+  updateMoney();
+}
+
 // ---- the buy page ----
 
 void StrFundEntrustBuyController::loadUIData() {
@@ -248,14 +313,7 @@ void StrFundEntrustBuyController::loadUIData() {
   entrustAmountLabel()->setText("买入数量");
   submitBtn()->setTitle("买入");
   segmentedControl()->setTitleColor(0);
-  const double W = ui::Screen::main().bounds().width(), H = ui::Screen::main().bounds().height();
-  const double y = entrustPriceView()->frame().maxY() + 10;
-  stockGridView_ = WTPositionListView::create({0, y, W, H - y - 44 - 20});
-  stockGridView_->setAccordionCellClass<WTStrFundNoExpandCellView>();
-  stockGridView_->setAccordionDelegate(sharedAs<StrFundEntrustBuyController>());
-  stockGridView_->setActionDelegate(sharedAs<StrFundEntrustBuyController>());
-  stockGridView_->setIdentifier("StrFundPositions");
-  view()->addSubview(stockGridView_);
+  loadPositionList(sharedAs<StrFundEntrustBuyController>(), sharedAs<StrFundEntrustBuyController>());
 }
 
 void StrFundEntrustBuyController::viewWillAppear(bool animated) {
@@ -278,20 +336,8 @@ void StrFundEntrustBuyController::reloadDataAfterAutoLogin() {
 void StrFundEntrustBuyController::requestHoldList() { requestPageData(0, 15); }
 
 void StrFundEntrustBuyController::setEntrustPrice(const TRDPackageData11102& data) {
-  auto level = [&](size_t i) -> float {
-    auto item = data.level(i);
-    return item ? sfq::floatOf(item->price) : 0.0f;
-  };
-  float price = level(5);
-  if (price <= 0) price = sfq::floatOf(data.latestPrice.value_or(""));
-  if (price <= 0) price = sfq::floatOf(data.lastClosePrice.value_or(""));
-  if (price <= 0) price = 0;
-  auto& central = DLDataManagement::sharedDLDataManagement();
-  if (!central.wtfastPrice().empty()) price = sfq::floatOf(central.wtfastPrice());
-  priceField()->setText(WTDataHelper::formatNumberWithDigit(price, data.priceUnit));
-  central.setWtfastPrice("");
-  central.setTradePrice("");
-  updateMoney();
+  auto item = data.level(5);
+  setDefaultPrice(data, item ? sfq::floatOf(item->price) : 0.0f);
 }
 
 void StrFundEntrustBuyController::requestAvailableAmount() {
@@ -317,21 +363,7 @@ void StrFundEntrustBuyController::requestAvailableAmount() {
 }
 
 std::string StrFundEntrustBuyController::confirmationText() const {
-  std::string text = fnd::format("股票名称：%@\n", stockNameField()->text());
-  text += fnd::format("委托数量：%@\n", amountField()->text());
-  text += fnd::format("委托价格：%@\n", priceField()->text());
-  auto limitOf = [](const ui::Button& b) {
-    const std::string t = b.titleForState(ui::ControlState::Normal).value_or("--");
-    const auto colon = t.find("：");
-    return sfq::floatOf(colon == std::string::npos ? t : t.substr(colon + std::string("：").size()));
-  };
-  const float price = sfq::floatOf(priceField()->text());
-  const float quantity = sfq::floatOf(amountField()->text());
-  if (price > limitOf(*highPriceVal())) text += kAboveLimitUp;
-  else if (price < limitOf(*lowPriceVal())) text += kBelowLimitDown;
-  else if (quantity > static_cast<float>(availableAmount_)) text += kAboveMaximum;
-  text += "是否交易？";
-  return text;
+  return confirmationWith(kAboveLimitUp, kBelowLimitDown, kAboveMaximum);
 }
 
 void StrFundEntrustBuyController::submitEntrust() {
@@ -377,25 +409,118 @@ void StrFundEntrustBuyController::orderAnswered(const TRDPackageListData& reply)
   requestPageData(0, 15);
 }
 
-void StrFundEntrustBuyController::requestPageData(int64_t start, int64_t) {
-  std::weak_ptr<StrFundEntrustBuyController> weak = sharedAs<StrFundEntrustBuyController>();
-  fundModel().requestPositions(*this, static_cast<int32_t>(start),
-                               [weak](const TradeStructuredFundModel::Positions& positions) {
-                                 auto page = weak.lock();
-                                 if (!page) return;
-                                 page->stockGridView_->clearExpandCells();
-                                 page->stockGridView_->setDatas(StructuredFundViewController::groupRecords(positions.records));
-                                 page->stockGridView_->reloadData();
-                               });
-}
-
 void StrFundEntrustBuyController::accordionViewDoWithNoExpandAtCellIndexPathModelIndexPath(
     YRKLTSportsLotteryAccordionView&, YRKLTSportsLotteryAccordionCell&, const ui::IndexPath&, const ui::IndexPath& mip) {
-  clearView(true);
-  const fnd::Value& datas = stockGridView_->datas();
-  if (mip.row < 0 || static_cast<size_t>(mip.row) >= datas.count()) return;
-  stockCodeField()->setText(TradeStructuredFundModel::fundCode(datas.at(static_cast<size_t>(mip.row))));
+  positionTapped(mip);
+}
+
+// ---- the sell page ----
+
+void StrFundEntrustSellController::loadUIData() {
+  StrFundEntrustBaseController::loadUIData();
+  setTitle("卖出");
+  amountField()->setPlaceholder("卖出量");
+  availableAmountLabel()->setText("可卖数量");
+  entrustAmountLabel()->setText("卖出数量");
+  submitBtn()->setTitle("卖出");
+  // The sell pages draw in blue.
+  const gfx::Color blue = gfx::Color::fromRGB(53, 114, 241);
+  submitBtn()->setBackgroundColor(blue);
+  for (const auto& v : std::vector<ui::ViewPtr>{stockCodeField(), priceField(), amountField(), entrustPriceView()}) {
+    v->layer()->setBorderColor(blue);
+    v->layer()->setBorderWidth(1);
+  }
+  segmentedControl()->setTitleColor(1);
+  loadPositionList(sharedAs<StrFundEntrustSellController>(), sharedAs<StrFundEntrustSellController>());
+}
+
+void StrFundEntrustSellController::viewWillAppear(bool animated) {
+  StrFundEntrustBaseController::viewWillAppear(animated);
+  requestPageData(0, 15);
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.setTradeType("");
+  data.setTradeCode("");
+  data.setWtfastCode("");
+  data.setWtfastType("");
+}
+
+void StrFundEntrustSellController::reloadDataAfterAutoLogin() {
+  if (!isviewupdate()) return;
+  clearView(false);
   requestMarket();
+  HUD::hideHudDefault(*this);
+}
+
+void StrFundEntrustSellController::requestHoldList() { requestPageData(0, 15); }
+
+void StrFundEntrustSellController::setEntrustPrice(const TRDPackageData11102& data) {
+  auto item = data.level(0);
+  setDefaultPrice(data, item ? sfq::floatOf(item->price) : 0.0f);
+}
+
+void StrFundEntrustSellController::requestAvailableAmount() {
+  const std::string code = stockCodeField()->text();
+  if (accountField()->textField()->text().empty() || textLength(code) != 6 || priceField()->text().empty() ||
+      accountType_.empty())
+    return;
+  auto holder = WTDataHelper::getShareholderByIndex(accountField()->selectedRow());
+  std::weak_ptr<StrFundEntrustSellController> weak = sharedAs<StrFundEntrustSellController>();
+  fundModel().requestSellableAmount(*this, holder ? holder->shareholderAccount : "", code,
+                                    [weak](const std::optional<std::string>& amount) {
+                                      auto page = weak.lock();
+                                      if (!page) return;
+                                      page->availableAmountField()->setText(amount ? fnd::format("可卖%@股", *amount) : "可卖-股");
+                                      page->availableAmount_ = amount ? static_cast<int32_t>(fnd::text::intValue(*amount)) : 0;
+                                    });
+}
+
+std::string StrFundEntrustSellController::confirmationText() const {
+  return confirmationWith(kAboveLimitUp, kBelowLimitDown, kAboveMaximum);
+}
+
+void StrFundEntrustSellController::submitEntrust() {
+  showDialog("卖出确认", confirmationText(), 1, "取消", {"确定"});
+}
+
+void StrFundEntrustSellController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
+  if (alert.tag() == 1 && index == 1) requestEntrust();
+}
+
+void StrFundEntrustSellController::requestEntrust() {
+  auto holder = WTDataHelper::getShareholderByIndex(accountField()->selectedRow());
+  const StructuredFundOrder order{holder ? holder->accountType : "", holder ? holder->shareholderAccount : "",
+                                  stockCodeField()->text(), priceField()->text(), amountField()->text()};
+  // The form empties as soon as the order is made.
+  clearView(true);
+  std::weak_ptr<StrFundEntrustSellController> weak = sharedAs<StrFundEntrustSellController>();
+  fundModel().submitOrder(
+      *this, 5, order,
+      [weak](const std::shared_ptr<TRDPackageListData>& list) {
+        auto page = weak.lock();
+        if (!page) return;
+        const std::string error = list->errorMessage().value_or("");
+        if (!error.empty()) {
+          page->clearView(true);
+          page->showAlertMessage(error);
+          return;
+        }
+        const std::string number = TradeStructuredFundModel::contractNumber(*list);
+        // A success without a record carries no number: the order is reported as submitted.
+        page->showDialog(sfq::kTitle, number.empty() ? "委托请求已提交。" : fnd::format("委托请求提交成功。合同号为：%@", number),
+                         2, "确认");
+        page->requestPageData(0, 15);
+      },
+      [weak](const std::string& text) {
+        auto page = weak.lock();
+        if (!page) return;
+        page->clearView(true);
+        page->showAlertMessage(text);
+      });
+}
+
+void StrFundEntrustSellController::accordionViewDoWithNoExpandAtCellIndexPathModelIndexPath(
+    YRKLTSportsLotteryAccordionView&, YRKLTSportsLotteryAccordionCell&, const ui::IndexPath&, const ui::IndexPath& mip) {
+  positionTapped(mip);
 }
 
 // ---- the cancel page ----
@@ -471,6 +596,7 @@ void StrFundWithdrawController::processStockWithdrawals() {
 
 void registerStrFundTradePages(fnd::ClassRegistry& registry) {
   registerPageClass<StrFundEntrustBuyController, WTViewBaseController>(registry);
+  registerPageClass<StrFundEntrustSellController, WTViewBaseController>(registry);
   registerPageClass<StrFundWithdrawController, WTViewBaseController>(registry);
 }
 

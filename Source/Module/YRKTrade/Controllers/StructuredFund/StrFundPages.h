@@ -18,6 +18,13 @@
 //   "可买-股"), the confirmation "买入确认" with at most one warning (above limit-up, below
 //   limit-down, above the maximum), the order 12906 (kind 4); under the form the structured
 //   positions (12902) grouped by family; a tapped position fills its own code (1090).
+// - StrFundEntrustSellController ("卖出", item 1): the sell colours; the default price (bid 1,
+//   else latest, else previous close; a handed-over wtfastPrice first), the sellable quantity
+//   (11146 of the account and code, count 20: "可卖%@股", or "可卖-股" and 0 without a 1061), the
+//   confirmation "卖出确认" with at most one warning (above limit-up, below limit-down, above the
+//   sellable quantity), the order 12906 (kind 5). The form empties as the order goes; a failure
+//   empties it again and shows its text; a success shows the contract number ("确认"). The
+//   positions under the form as on the buy page.
 // - StrFundWithdrawController ("撤单", item 2): today's cancellable orders (12912, flag "1") in a
 //   grid of header key "12913"; a tapped order shows "详细信息" with "撤单", which cancels it
 //   (12910 with its 1042 and 1800); the answer's 1208 in "提示信息" whose button reloads the list.
@@ -103,9 +110,23 @@ class StrFundEntrustBaseController : public WTQuotedOrderForm<StrFundQuickJumpVi
   const std::shared_ptr<ui::Button>& submitBtn() const { return submitBtn_; }
   const std::shared_ptr<EntrustPriceView>& entrustPriceView() const { return entrustPriceView_; }
   const TradeStructuredFundModel& fundModel() const { return *fundModel_; }
+  const std::shared_ptr<WTPositionListView>& stockGridView() const { return stockGridView_; }
+  // The confirmation's text: name, quantity, price, the first warning that applies (price above
+  // the limit-up shown, below the limit-down shown, quantity above availableAmount), "是否交易？".
+  std::string confirmationWith(const char* aboveLimitUp, const char* belowLimitDown, const char* aboveMaximum) const;
+  // The positions (12902) under the form, grouped by family.
+  void requestPageData(int64_t start, int64_t num);
 
  protected:
   void updateMoney();
+  // The position list under the ladder; the page its delegates.
+  void loadPositionList(const std::shared_ptr<SportsLotteryAccordionViewDelegate>& accordion,
+                        const std::shared_ptr<WTPositionActionDelegate>& actions);
+  // A tapped position: the form emptied, its code (1090) looked up.
+  void positionTapped(const ui::IndexPath& modelIndexPath);
+  // The default price of a quote: `preferred` (a level), else latest, else previous close, else
+  // 0; a handed-over wtfastPrice first, taken once.
+  void setDefaultPrice(const TRDPackageData11102& data, float preferred);
 
   std::string formProblem() const override;
   bool isFormOfFamily(const ui::ViewController& page) const override;
@@ -121,6 +142,7 @@ class StrFundEntrustBaseController : public WTQuotedOrderForm<StrFundQuickJumpVi
   std::shared_ptr<ui::Button> submitBtn_;
   std::shared_ptr<EntrustPriceView> entrustPriceView_;
   std::shared_ptr<TradeStructuredFundModel> fundModel_;
+  std::shared_ptr<WTPositionListView> stockGridView_;
 };
 
 class StrFundEntrustBuyController : public StrFundEntrustBaseController, public SportsLotteryAccordionViewDelegate,
@@ -143,18 +165,36 @@ class StrFundEntrustBuyController : public StrFundEntrustBaseController, public 
   std::string confirmationText() const;
   void requestEntrust();
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
-  void requestPageData(int64_t start, int64_t num);
   // The reply of an order: an error message keeps the form (tag 2, "返回" / "确定"); else the
   // contract number (tag 3) and the form emptied.
   void orderAnswered(const TRDPackageListData& reply);
   void accordionViewDoWithNoExpandAtCellIndexPathModelIndexPath(YRKLTSportsLotteryAccordionView&,
                                                                  YRKLTSportsLotteryAccordionCell& cell,
                                                                  const ui::IndexPath&, const ui::IndexPath& mip) override;
+};
 
-  const std::shared_ptr<WTPositionListView>& stockGridView() const { return stockGridView_; }
+class StrFundEntrustSellController : public StrFundEntrustBaseController, public SportsLotteryAccordionViewDelegate,
+                                     public WTPositionActionDelegate {
+  FND_CLASS(StrFundEntrustSellController)
 
- private:
-  std::shared_ptr<WTPositionListView> stockGridView_;
+ public:
+  static constexpr char kAboveLimitUp[] = "卖出的价格高于涨停价,交易可能不会成功!\n";
+  static constexpr char kBelowLimitDown[] = "卖出的价格低于跌停价,交易可能不会成功!\n";
+  static constexpr char kAboveMaximum[] = "卖出数量大于最大可卖,交易可能不会成功!\n";
+
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void reloadDataAfterAutoLogin() override;
+  void requestHoldList() override;
+  void setEntrustPrice(const TRDPackageData11102& data) override;
+  void requestAvailableAmount() override;
+  void submitEntrust() override;
+  std::string confirmationText() const;
+  void requestEntrust();
+  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
+  void accordionViewDoWithNoExpandAtCellIndexPathModelIndexPath(YRKLTSportsLotteryAccordionView&,
+                                                                 YRKLTSportsLotteryAccordionCell& cell,
+                                                                 const ui::IndexPath&, const ui::IndexPath& mip) override;
 };
 
 class StrFundWithdrawController : public StrFundQuickJumpViewController,

@@ -1,8 +1,10 @@
-// The structured-fund buy and cancel pages on the loopback trade gateway: the default price, the
-// maximum quantity, the confirmation's warnings, the order and its answers, the positions under
-// the form, the bar between the pages, the cancellation; both pages in both themes.
+// The structured-fund buy, sell and cancel pages and the query lists on the loopback trade
+// gateway: the default price, the maximum quantity, the confirmation's warnings, the order and
+// its answers, the positions under the form, the bar between the pages, the cancellation, the
+// query menu and its four lists; the buy, sell and cancel pages in both themes.
 
 #include "StrFundPages.h"
+#include "StrFundQueryPages.h"
 
 #include <gtest/gtest.h>
 
@@ -231,7 +233,92 @@ TEST_F(StrFundPagesTest, TheBarSwitchesPagesAndKeepsOneOfThem) {
   EXPECT_EQ(top(), withdraw);
 }
 
-TEST_F(StrFundPagesTest, GoldensOfTheBuyAndCancelPages) {
+
+TEST_F(StrFundPagesTest, SellPageProposesTheBidAndSellsWhatIsHeld) {
+  auto page = open<StrFundEntrustSellController>("150100");
+  EXPECT_EQ(page->title(), "卖出");
+  ASSERT_TRUE(quoted(*page));
+  // The default price is the first bid level.
+  EXPECT_EQ(page->priceField()->text(), page->priceData()->level(0)->price);
+  EXPECT_EQ(page->availableAmountField()->text(), "可卖5000股");
+  EXPECT_EQ(page->availableAmount(), 5000);
+  EXPECT_NE(lastBody(11146).find("1019=0123456789\x01" "1036=150100\x01" "1206=0\x01" "1277=20\x01"), std::string::npos);
+  ASSERT_TRUE(until([&] { return page->stockGridView()->datas().count() == 5; }));
+
+  page->amountField()->setText("1000");
+  ASSERT_TRUE(until([&] { return !busy(); }));
+  ASSERT_TRUE(driver.tap(*page->submitBtn()));
+  auto confirm = panel("卖出确认");
+  ASSERT_TRUE(confirm);
+  EXPECT_EQ(confirm->message(), "股票名称：稳进分级A\n委托数量：1000\n委托价格：" + page->priceField()->text() + "\n是否交易？");
+  const std::string price = page->priceField()->text();
+  ASSERT_TRUE(tapIn("卖出确认", "确定"));
+  // The form empties as the order goes.
+  EXPECT_EQ(page->stockCodeField()->text(), "");
+  ASSERT_TRUE(until([&] { return alertSays("委托请求提交成功。合同号为："); }));
+  const std::string body = lastBody(12906);
+  for (std::string field : {std::string("1026=5\x01"), std::string("1090=150100\x01"), "1041=" + price + "\x01",
+                            std::string("1040=1000\x01")})
+    EXPECT_NE(body.find(field), std::string::npos) << field;
+}
+
+TEST_F(StrFundPagesTest, SellingMoreThanHeldIsWarnedAndRefused) {
+  // Not held: nothing may be sold, and any quantity is warned about.
+  auto page = open<StrFundEntrustSellController>("502011");
+  ASSERT_TRUE(quoted(*page));
+  EXPECT_EQ(page->availableAmountField()->text(), "可卖-股");
+  page->amountField()->setText("100");
+  EXPECT_NE(page->confirmationText().find(StrFundEntrustSellController::kAboveMaximum), std::string::npos);
+  resetTradeState();
+
+  auto held = open<StrFundEntrustSellController>("150100");
+  ASSERT_TRUE(quoted(*held));
+  held->amountField()->setText("6000");
+  ASSERT_TRUE(until([&] { return !busy(); }));
+  ASSERT_TRUE(driver.tap(*held->submitBtn()));
+  ASSERT_TRUE(tapIn("卖出确认", "确定"));
+  ASSERT_TRUE(until([&] { return alertSays("可用份额不足"); }));
+  EXPECT_EQ(held->stockCodeField()->text(), "");
+  EXPECT_EQ(held->amountField()->text(), "");
+}
+
+TEST_F(StrFundPagesTest, TheQueryMenuOpensTodaysAndTheRangesLists) {
+  auto menu = open<StrFundSearchMenuController>();
+  EXPECT_EQ(menu->title(), "查询");
+  EXPECT_EQ(menu->menuData(), (std::vector<std::string>{"当日成交", "当日委托", "历史成交", "历史委托"}));
+  menu->didClickMenuAtRow(1);
+  ASSERT_TRUE(until([&] { return topAs<StrFundTodayDealListController>() != nullptr; }, 3));
+  auto today = topAs<StrFundTodayDealListController>();
+  EXPECT_EQ(today->title(), "当日委托");
+  EXPECT_EQ(today->headerKey(), "12913");
+  ASSERT_TRUE(until([&] { return today->stockGridView()->responseData().count() == 1; }));
+  EXPECT_NE(lastBody(12912).find("1972=\x01" "1214=0\x01" "1206=0\x01" "1277=0\x01"), std::string::npos);
+  // Paging on asks count 0 still.
+  today->requestPageDataNum(15, 15);
+  ASSERT_TRUE(until([&] { return lastBody(12912).find("1206=15\x01") != std::string::npos; }));
+  EXPECT_NE(lastBody(12912).find("1206=15\x01" "1277=0\x01"), std::string::npos);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+
+  menu->didClickMenuAtRow(3);
+  ASSERT_TRUE(until([&] { return topAs<StrFundHistoryDealListController>() != nullptr; }, 3));
+  auto history = topAs<StrFundHistoryDealListController>();
+  EXPECT_EQ(history->title(), "历史委托");
+  ASSERT_TRUE(until([&] { return history->stockGridView()->responseData().count() == 3; }));
+  // The range of the date bar, with count 15; asked twice as the page first shows.
+  const std::string range = "1022=" + history->getBeginDate() + "\x01" "1023=" + history->getEndDate() + "\x01";
+  EXPECT_NE(lastBody(12918).find(range), std::string::npos);
+  EXPECT_NE(lastBody(12918).find("1277=15\x01"), std::string::npos);
+  EXPECT_TRUE(until([&] { return peers.gateway().receivedCount(12918) == 2; }));
+  pass(1);
+  EXPECT_EQ(peers.gateway().receivedCount(12918), 2u);
+  // A tapped row shows its fields.
+  history->stockGridView()->setSelectedRow(0);
+  history->gridViewDidSelectRowAtIndex(*history->stockGridView(), 0);
+  EXPECT_TRUE(alertSays("基金名称:"));
+}
+
+TEST_F(StrFundPagesTest, GoldensOfTheBuySellAndCancelPages) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t start = themes.themeIndex();
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
@@ -242,6 +329,13 @@ TEST_F(StrFundPagesTest, GoldensOfTheBuyAndCancelPages) {
     ASSERT_TRUE(until([&] { return buy->stockGridView()->datas().count() == 5; }));
     pass(1);
     EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("StrFundBuy_" + themeName + ".png"), 8, 0.01));
+    auto sell = std::dynamic_pointer_cast<StrFundEntrustSellController>(YRKTradePages::make("StrFundEntrustSellController"));
+    sell->setStockCode("150100");
+    push(sell);
+    ASSERT_TRUE(quoted(*sell));
+    ASSERT_TRUE(until([&] { return sell->stockGridView()->datas().count() == 5; }));
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("StrFundSell_" + themeName + ".png"), 8, 0.01));
     auto cancel = std::dynamic_pointer_cast<StrFundWithdrawController>(YRKTradePages::make("StrFundWithdrawController"));
     push(cancel);
     ASSERT_TRUE(until([&] { return cancel->stockGridView()->responseData().count() > 0; }));

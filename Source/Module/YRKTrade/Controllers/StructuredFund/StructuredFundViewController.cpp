@@ -9,8 +9,10 @@
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "StrFundPages.h"
+#include "StrFundQueryPages.h"
+#include "StrFundOrderPages.h"
+#include "StructuredFundSplitPages.h"
 #include "WTStructuredFundCells.h"
-#include "YRKPageJumpStandIns.h"
 #include "YRKPageRegistration.h"
 #include "YRKStockListItem.h"
 #include "YRKStockPageEntry.h"
@@ -285,12 +287,9 @@ void StructuredFundViewController::positionActionData(int32_t action, const fnd:
 void registerStructuredFundPages(fnd::ClassRegistry& registry) {
   registerPageClass<StructuredFundViewController, WTViewBaseController>(registry);
   registerStrFundTradePages(registry);
-  registerPageJumpStandIn(registry, "StrFundEntrustSellController", "卖出", "分级基金卖出将在此进行");
-  registerPageJumpStandIn(registry, "StrFundSearchMenuController", "查询", "分级基金查询将在此进行");
-  registerPageJumpStandIn(registry, "StrFundEntrustSG", "申购", "分级基金申购将在此进行");
-  registerPageJumpStandIn(registry, "StrFundAtone", "赎回", "分级基金赎回将在此进行");
-  registerPageJumpStandIn(registry, "FundCombinationViewController", "合并", "分级基金合并将在此进行");
-  registerPageJumpStandIn(registry, "FundSplitViewController", "分拆", "分级基金分拆将在此进行");
+  registerStrFundQueryPages(registry);
+  registerStrFundOrderPages(registry);
+  registerStructuredFundSplitPages(registry);
 }
 
 }  // namespace yrk

@@ -16,7 +16,8 @@
 #include "TestSupport/SourcePath.h"
 #include "UIKit/Render.h"
 #include "WTStructuredFundCells.h"
-#include "YRKPageJumpStandIns.h"
+#include "StrFundOrderPages.h"
+#include "StructuredFundSplitPages.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
 
@@ -119,8 +120,9 @@ class StructuredFundPageTest : public TradeTabTest {
       if (page.strFundDataList().at(i).stringFor("1090") == code) return static_cast<int64_t>(i);
     return -1;
   }
-  // Opens the action row under `code`'s row and taps the button `tag`; answers the stand-in pushed.
-  std::shared_ptr<YRKPageJumpStandInPage> act(StructuredFundViewController& page, const std::string& code, int32_t tag) {
+  // Opens the action row under `code`'s row and taps the button `tag`; answers the page pushed
+  // (and goes back to the list).
+  ui::ViewControllerPtr act(StructuredFundViewController& page, const std::string& code, int32_t tag) {
     const int64_t index = rowOf(page, code);
     auto cell = row(page, index);
     EXPECT_TRUE(cell) << index;
@@ -131,16 +133,16 @@ class StructuredFundPageTest : public TradeTabTest {
     if (!actions || !actions->buttonWithTag(tag)) return nullptr;
     EXPECT_TRUE(driver.tap(*actions->buttonWithTag(tag))) << "button " << tag;
     // The push is animated.
-    until([&] { return std::dynamic_pointer_cast<YRKPageJumpStandInPage>(top()) != nullptr; }, 3);
-    auto standIn = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(top());
-    EXPECT_TRUE(standIn) << topName();
-    if (standIn) {
-      shell->nav->popViewController(false);
+    until([&] { return top().get() != &page; }, 3);
+    auto pushed = top();
+    EXPECT_NE(pushed.get(), &page);
+    if (pushed.get() != &page) {
+      shell->nav->popToViewController(shell->nav->viewControllers().at(1), false);
       driver.runUntilIdle();
       until([&] { return page.strFundDataList().count() > 0 && top().get() == &page; }, 5);
       pass(1);
     }
-    return standIn;
+    return pushed;
   }
 
   std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
@@ -166,32 +168,38 @@ TEST_F(StructuredFundPageTest, FiguresAndFamiliesFromTheGateway) {
 
 TEST_F(StructuredFundPageTest, ActionRowsOpenThePagesWithTheRecordsCodes) {
   auto page = open();
+  auto codeOf = [](const ui::ViewControllerPtr& p) -> std::string {
+    if (auto sg = std::dynamic_pointer_cast<StrFundOrderBase>(p)) return sg->stockCode();
+    if (auto form = std::dynamic_pointer_cast<StrFundQuickJumpViewController>(p)) return form->stockCode();
+    if (auto split = std::dynamic_pointer_cast<StructuredBaseViewController>(p)) return split->fundCode();
+    return "-";
+  };
   struct Case {
     const char* code;
     int32_t tag;
     const char* pageName;
-    const char* argument;
     const char* value;
   };
   const Case cases[] = {
-      {"161100", WTStructuredFundExpandView::kSubscribe, "StrFundEntrustSG", "stockCode", "161100"},
-      {"161100", WTStructuredFundExpandView::kRedeem, "StrFundAtone", "stockCode", "161100"},
-      {"161100", WTStructuredFundExpandView::kSplit, "FundSplitViewController", "fundCode", "161100"},
-      {"502010", 101, "StrFundEntrustSellController", "stockCode", "502010"},
-      {"150101", WTStructuredFundExpandView::kMerge, "FundCombinationViewController", "fundCode", "161100"},
+      {"161100", WTStructuredFundExpandView::kSubscribe, "StrFundEntrustSG", "161100"},
+      {"161100", WTStructuredFundExpandView::kRedeem, "StrFundAtone", "161100"},
+      {"161100", WTStructuredFundExpandView::kSplit, "FundSplitViewController", "161100"},
+      {"502010", 101, "StrFundEntrustSellController", "502010"},
+      {"150101", WTStructuredFundExpandView::kMerge, "FundCombinationViewController", "161100"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.tag));
-    auto standIn = act(*page, c.code, c.tag);
-    ASSERT_TRUE(standIn);
-    EXPECT_EQ(standIn->pageName(), c.pageName);
-    EXPECT_EQ(standIn->arguments().stringFor(c.argument), c.value);
+    auto pushed = act(*page, c.code, c.tag);
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(std::string(pushed->className()), c.pageName);
+    EXPECT_EQ(codeOf(pushed), c.value);
   }
-  // The merge page gets the child records as its list, the split page the parents.
-  auto merge = act(*page, "150100", WTStructuredFundExpandView::kMerge);
+  // The merge page gets the child records as its list (one per parent), the split page the parents.
+  auto merge = std::dynamic_pointer_cast<StructuredBaseViewController>(act(*page, "150100", WTStructuredFundExpandView::kMerge));
   ASSERT_TRUE(merge);
-  EXPECT_EQ(codes(merge->arguments()["dataList"]), "502012 150100 150101");
-  EXPECT_EQ(merge->arguments().intFor("fundType"), 0);
+  EXPECT_EQ(codes(merge->dataList()), "150101 502012");
+  EXPECT_EQ(codes(merge->childFundList()), "502012 150100 150101");
+  EXPECT_EQ(merge->fundType(), 0);
   // "行情" shows the child on the stock page under its market.
   const int64_t index = rowOf(*page, "150100");
   ASSERT_TRUE(driver.tap(*row(*page, index)));

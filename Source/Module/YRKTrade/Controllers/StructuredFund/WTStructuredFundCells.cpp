@@ -29,6 +29,21 @@ void WTStructuredFundCellView::setData(const fnd::Value& record) {
     label->setTextColor(colour);
 }
 
+void WTStructuredFundHeadView::loadUIData(const gfx::Rect& frame) {
+  setBackgroundColor(gfx::Color::white());
+  setOpaque(true);
+  const char* titles[] = {"名称/市值", "持仓/可用", "成本/现价", "盈亏/收益率"};
+  const double width = (frame.width() - 40) / 4;
+  for (int i = 0; i < 4; ++i) {
+    auto label = std::make_shared<ui::Label>(gfx::Rect{20 + i * width, 0, width, frame.height()});
+    label->setText(titles[i]);
+    label->setFont(gfx::Font::systemFont(12));
+    label->setTextColor(gfx::Color::fromRGB(163, 163, 163));
+    label->setTextAlignment(i == 0 ? gfx::TextAlignment::Left : gfx::TextAlignment::Right);
+    addSubview(label);
+  }
+}
+
 void WTStructuredFundExpandView::loadButtons() {
   const std::string id = reuseIdentifier();
   setSelectionStyle(ui::TableViewCellSelectionStyle::None);

@@ -14,6 +14,9 @@
 //     type 0: "申购" 104, "赎回" 105, "分拆" 106, W/3 wide (icon at 25, 10; title inset 15)
 //     type 2: "买入" 100, "卖出" 101, "合并" 107, "行情" 102, W/4 wide
 //   A button sends its tag and the row's record to the delegate.
+// - WTStructuredFundHeadView: a header for such a list (white; "名称/市值" left, "持仓/可用",
+//   "成本/现价", "盈亏/收益率" right-aligned; 12-point grey 163; columns (width - 40) / 4 from 20).
+//   The lists keep the default header, whose columns follow the row's order.
 // Main thread.
 
 #include <cstdint>
@@ -32,6 +35,14 @@ class WTStructuredFundCellView : public WTPositionAccordionCell {
   void setData(const fnd::Value& record) override;
   // "(1181 - 1062) x 100 / 1062" as "%0.2f%%"; "" when the cost is 0.
   static std::string yieldOf(const fnd::Value& record);
+};
+
+class WTStructuredFundHeadView : public WTPositionHeaderView {
+  FND_CLASS(WTStructuredFundHeadView)
+
+ public:
+  using WTPositionHeaderView::WTPositionHeaderView;
+  void loadUIData(const gfx::Rect& frame) override;
 };
 
 class WTStrFundNoExpandCellView : public WTStructuredFundCellView {

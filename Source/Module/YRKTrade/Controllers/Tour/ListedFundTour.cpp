@@ -3,13 +3,20 @@
 // the confirmation of 10000 yuan and the contract number; "场内赎回" with the shares of 159100;
 // "分级基金" the structured page with the action row of a child class open; its tool bar's "买入"
 // with 150100 quoted and the positions under the form; its "撤单" with today's order; "场内基金" →
-// "场内认购" of 159300 in its initial offer, confirmed, with its contract number.
+// "场内认购" of 159300 in its initial offer, confirmed, with its contract number. From the
+// structured page's tools: "卖出" of 100 units of 150100 to its contract number; "申购" of 161100
+// at its net value, through the waiting alert to its contract number; "分拆" of 161100 with its
+// second confirmation open; "合并" with 161100 chosen from the drop-down list; "查询" → "历史委托"
+// with the orders of the date range.
 
 #include "ListedFundTour.h"
 
 #include "IFundEntrustPages.h"
 #include "StrFundPages.h"
 #include "StructuredFundViewController.h"
+#include "StrFundOrderPages.h"
+#include "StrFundQueryPages.h"
+#include "StructuredFundSplitPages.h"
 #include "UIKit/AlertView.h"
 
 namespace yrk {
@@ -176,6 +183,92 @@ void registerListedFundTourSteps(YRKTour& tour) {
                 if (auto none = YRKTourChecks::showsFigures(page->stockGridView(), 2, "the order list"); !none.empty())
                   return none;
               return d::ttd::showsThenForgets(walker, "StrFundWithdrawController");
+            }});
+  tour.add({"trade-structured-fund-sell", 786,
+            [](YRKTourWalker& walker) {
+              auto page = d::fromTool<StrFundEntrustSellController>(walker, "StrFundTool01");
+              if (!page || !d::ttd::typeInto(walker, "StrFundCode", "150100") ||
+                  !walker.waitUntil([&] { return page->priceData() && page->availableAmount() > 0; }, 20))
+                return false;
+              page->amountField()->setText("100");
+              walker.settle();
+              if (!walker.tapIdentifier("StrFundSubmit") || !walker.waitUntil([] { return d::alertTitled("卖出确认") != nullptr; }, 5))
+                return false;
+              auto panel = d::alertTitled("卖出确认");
+              return panel && walker.tapTextIn(*panel, "确定") &&
+                     walker.waitUntil([] {
+                       auto done = d::alertTitled("提示信息");
+                       return done && done->message().find("合同号为：") != std::string::npos;
+                     }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto panel = d::alertTitled("提示信息");
+              if (!panel || panel->message().find("合同号为：") == std::string::npos) return "no contract number shows";
+              return d::ttd::showsThenForgets(walker, "StrFundEntrustSellController");
+            }});
+  tour.add({"trade-structured-fund-subscription", 786,
+            [](YRKTourWalker& walker) {
+              auto page = d::fromTool<StrFundEntrustSG>(walker, "StrFundTool12");
+              if (!page || !d::ttd::typeInto(walker, "IFundCode", "161100") ||
+                  !walker.waitUntil([&] { return !page->netValue().empty() && !page->availableAmountField()->text().empty(); }, 20))
+                return false;
+              page->amountField()->setText("10276");
+              if (!walker.tapIdentifier("IFundSubmit") ||
+                  !walker.waitUntil([] { return d::alertTitled("场内基金申购确认信息") != nullptr; }, 5))
+                return false;
+              auto panel = d::alertTitled("场内基金申购确认信息");
+              // The waiting alert and its 15-second guard show while the order is out.
+              return panel && walker.tapTextIn(*panel, "确定") &&
+                     walker.waitUntil([&] { return page->okmsg() && page->okmsg()->isVisible(); }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto panel = d::alertTitled("提示信息");
+              if (!panel || panel->message().find("合同号为：") == std::string::npos) return "no contract number shows";
+              return d::ttd::showsThenForgets(walker, "StrFundEntrustSG");
+            }});
+  tour.add({"trade-structured-fund-split", 786,
+            [](YRKTourWalker& walker) {
+              auto page = d::fromTool<FundSplitViewController>(walker, "StrFundTool11");
+              if (!page || !d::ttd::typeInto(walker, "StrFundSplitCode", "161100") ||
+                  !walker.waitUntil([&] { return page->availableLabel()->text() != "--"; }, 20))
+                return false;
+              page->amountField()->setText("1000");
+              walker.settle();
+              return walker.tapIdentifier("StrFundSplitConfirm") && walker.waitUntil([&] { return page->specialRemindView() != nullptr; }, 5);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<FundSplitViewController>(walker.page());
+              if (!page || page->ratioLabel()->text() != "2:3") return "the split page shows no ratio";
+              if (!page->specialRemindView()) return "no second confirmation shows";
+              return d::ttd::showsThenForgets(walker, "FundSplitViewController");
+            }});
+  tour.add({"trade-structured-fund-merge", 786,
+            [](YRKTourWalker& walker) {
+              auto page = d::fromTool<FundCombinationViewController>(walker, "StrFundTool10");
+              if (!page || !walker.tapIdentifier("StrFundSplitDrop")) return false;
+              walker.settle();
+              auto row = page->fundListView()->tableView()->cellForRowAtIndexPath(ui::IndexPath(0, 0));
+              return row && walker.tapView(*row) &&
+                     walker.waitUntil([&] { return page->availableLabel()->text() != "--"; }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<FundCombinationViewController>(walker.page());
+              if (!page || !page->fundCell()) return "no fund is chosen on the merge page";
+              return d::ttd::showsThenForgets(walker, "FundCombinationViewController");
+            }});
+  tour.add({"trade-structured-fund-queries", 786,
+            [](YRKTourWalker& walker) {
+              auto menu = d::fromTool<StrFundSearchMenuController>(walker, "StrFundTool03");
+              if (!menu || !walker.tapText("历史委托")) return false;
+              walker.waitUntil([&] { return std::dynamic_pointer_cast<StrFundHistoryDealListController>(walker.page()) != nullptr; }, 5);
+              auto list = std::dynamic_pointer_cast<StrFundHistoryDealListController>(walker.page());
+              return list && walker.waitUntil([&] { return list->stockGridView()->responseData().count() > 0; }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<StrFundHistoryDealListController>(walker.page());
+              if (!page) return "the history list is not in front";
+              if (auto none = YRKTourChecks::showsFigures(page->stockGridView(), 2, "the order list"); !none.empty()) return none;
+              return d::ttd::showsThenForgets(walker, "StrFundHistoryDealListController");
             }});
 }
 

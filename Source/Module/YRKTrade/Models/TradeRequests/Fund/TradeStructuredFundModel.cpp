@@ -81,6 +81,112 @@ void TradeStructuredFundModel::submitBuy(ui::ViewController& page, const Structu
       TradeProgress::Shown, std::move(onAnswer), std::move(onFailure));
 }
 
+void TradeStructuredFundModel::submitOrder(ui::ViewController& page, int32_t kind, const StructuredFundOrder& o,
+                                           TradeRequestHelper::TypedHandler<TRDPackageListData> onAnswer,
+                                           TradeRequestHelper::FailureHandler onFailure) const {
+  requests_.sendFor<TRDPackageListData>(
+      page, YRKTradeDataInterface::makeRequestStructuredFundTrade(kind, o.accountType, o.shareholder, o.code, o.price, o.amount),
+      TradeProgress::Shown, std::move(onAnswer), std::move(onFailure));
+}
+
+void TradeStructuredFundModel::requestSellableAmount(
+    ui::ViewController& page, const std::string& shareholder, const std::string& code,
+    std::function<void(const std::optional<std::string>&)> onAmount) const {
+  requests_.send(
+      page, YRKTradeDataInterface::makeRequestHoldPositionList(shareholder, code, 0, 20), TradeProgress::None,
+      [onAmount = std::move(onAmount)](const fnd::Value& reply) {
+        auto list = reply.objectAs<TRDPackageListData>();
+        if (!list || list->listData().count() == 0 || !list->listData().at(0).hasKey(fnd::Value("1061")))
+          return onAmount(std::nullopt);
+        onAmount(tsfm::tag(list->listData().at(0), "1061"));
+      },
+      nullptr);
+}
+
+std::optional<TradeStructuredFundModel::FundInfo> TradeStructuredFundModel::fundInfoOf(const fnd::Value& record,
+                                                                                       const std::string& code) {
+  if (code.empty()) return std::nullopt;
+  if (code == tsfm::tag(record, "6111")) return FundInfo{tsfm::tag(record, "1091"), tsfm::tag(record, "6119")};
+  if (code == tsfm::tag(record, "6112")) return FundInfo{tsfm::tag(record, "6122"), tsfm::tag(record, "6120")};
+  if (code == tsfm::tag(record, "6113")) return FundInfo{tsfm::tag(record, "6123"), tsfm::tag(record, "6121")};
+  return std::nullopt;
+}
+
+void TradeStructuredFundModel::requestFundInfo(ui::ViewController& page, const std::string& code,
+                                               std::function<void(const std::optional<FundInfo>&)> onInfo) const {
+  requests_.send(
+      page, YRKTradeDataInterface::makeRequestStructuredFundInfo(code, 0, 0), TradeProgress::HiddenOnAnswer,
+      [code, onInfo = std::move(onInfo)](const fnd::Value& reply) {
+        auto list = reply.objectAs<TRDPackageListData>();
+        if (!list || list->listData().count() == 0) return onInfo(std::nullopt);
+        onInfo(fundInfoOf(list->listData().at(0), code));
+      },
+      nullptr);
+}
+
+void TradeStructuredFundModel::requestSplitAmount(ui::ViewController& page, const fnd::Value& record,
+                                                  const std::string& fundCode, bool split,
+                                                  std::function<void(const std::optional<SplitAmount>&)> onAmount,
+                                                  TradeRequestHelper::FailureHandler onFailure) const {
+  requests_.send(
+      page,
+      YRKTradeDataInterface::makeRequestSplitAmount(tsfm::tag(record, "1021"), tsfm::tag(record, "1019"), fundCode,
+                                                    split ? "1" : "2", tsfm::tag(record, "6119")),
+      TradeProgress::Shown,
+      [onAmount = std::move(onAmount)](const fnd::Value& reply) {
+        auto list = reply.objectAs<TRDPackageListData>();
+        if (!list || list->listData().count() == 0) return onAmount(std::nullopt);
+        const fnd::Value first = list->listData().at(0);
+        onAmount(SplitAmount{tsfm::tag(first, "6127"), tsfm::tag(first, "6126"), tsfm::tag(first, "1462")});
+      },
+      std::move(onFailure));
+}
+
+void TradeStructuredFundModel::submitSplit(ui::ViewController& page, const fnd::Value& record,
+                                           const std::string& fundCode, bool split, const std::string& amount,
+                                           TradeRequestHelper::TypedHandler<TRDPackageListData> onAnswer,
+                                           TradeRequestHelper::FailureHandler onFailure) const {
+  requests_.sendFor<TRDPackageListData>(
+      page,
+      YRKTradeDataInterface::makeRequestStructuredFundSpiltFlag(split ? "1" : "2", tsfm::tag(record, "1021"),
+                                                                tsfm::tag(record, "1019"), fundCode, amount),
+      TradeProgress::Shown, std::move(onAnswer), std::move(onFailure));
+}
+
+fnd::Value TradeStructuredFundModel::listRequest(int32_t listType, int32_t position, int32_t count,
+                                                 const std::string& beginDate, const std::string& endDate) {
+  using I = YRKTradeDataInterface;
+  switch (listType) {
+    // Today's lists ask with count 0 whatever the page asks for.
+    case 5: return I::makeRequestStructuredFundTodayDealList(position, 0);
+    case 3: return I::makeRequestStructuredFundTodayEntrustList(position, 0, "0");
+    case 6: return I::makeRequestStructuredFundHistoryDealList(position, count, beginDate, endDate);
+    case 4: return I::makeRequestStructuredFundHistoryEntrustList(position, count, beginDate, endDate);
+    default: return fnd::Value();
+  }
+}
+
+int32_t TradeStructuredFundModel::greatestDivisor(int32_t a, int32_t b) {
+  const int32_t smaller = std::min(a, b);
+  for (int32_t g = smaller; g >= 1; --g)
+    if (a % g == 0 && b % g == 0) return g;
+  return 1;
+}
+
+int32_t TradeStructuredFundModel::splitAvailable(const std::string& market, int32_t available, int32_t ratioSum) {
+  if (market == "2") {
+    if (available < 100 || ratioSum <= 0) return 0;
+    return available / ratioSum * ratioSum;
+  }
+  if (market == "3") return available >= 50000 ? available / 100 * 100 : 0;
+  return available;
+}
+
+int32_t TradeStructuredFundModel::mergeAvailable(int32_t a, int32_t b, int32_t ratioA, int32_t ratioB) {
+  if (ratioA <= 0 || ratioB <= 0) return 0;
+  return std::min(a / ratioA, b / ratioB) * (ratioA + ratioB);
+}
+
 void TradeStructuredFundModel::requestCancellable(ui::ViewController& page, int32_t position,
                                                   TradeRequestHelper::RowsHandler onRows) const {
   requests_.requestRows(page, YRKTradeDataInterface::makeRequestStructuredFundTodayEntrustList(position, 0, "1"),
@@ -145,6 +251,8 @@ std::string TradeStructuredFundModel::contractNumber(const TRDPackageListData& r
 }
 
 std::string TradeStructuredFundModel::yieldOf(const fnd::Value& record) {
+  // Without a price or a cost there is no yield (a reused row shows none rather than another's).
+  if (tsfm::tag(record, "1181").empty() || tsfm::tag(record, "1062").empty()) return "";
   const float cost = static_cast<float>(fnd::text::doubleValue(tsfm::tag(record, "1062")));
   const float price = static_cast<float>(fnd::text::doubleValue(tsfm::tag(record, "1181")));
   if (cost == 0) return "";

@@ -1,0 +1,201 @@
+// The split and merge pages reached from the structured-fund home's tool bar, on the loopback
+// trade gateway: choosing a fund (list, typed code), the ratio and the classes, the available
+// amount by market, the split's second confirmation over its cover, the merge sent at once, the
+// orders' answers, and both pages in both themes.
+
+#include "StructuredFundSplitPages.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Graphics/testing/ImageCompare.h"
+#include "SimExchange.h"
+#include "StructuredFundViewController.h"
+#include "TestSupport/SourcePath.h"
+#include "UIKit/Pasteboard.h"
+#include "UIKit/Render.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeTabTestSupport.h"
+
+namespace yrk::trade_test {
+namespace StructuredFundSplitPages_test {
+
+using quillon::peers::SimExchange;
+
+const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
+
+class SplitPagesTest : public TradeTabTest {
+ protected:
+  void SetUp() override {
+    TradeTabTest::SetUp();
+    peers.setExchange(exchange, [] { return kAt; });
+  }
+  // The home's tool "合并" (index 0) or "分拆" (1).
+  template <class Page>
+  std::shared_ptr<Page> open(int tool) {
+    EXPECT_TRUE(logIn());
+    auto home = std::dynamic_pointer_cast<StructuredFundViewController>(YRKTradePages::make("StructuredFundViewController"));
+    show(CMViewController::create<CMViewController>());
+    push(home);
+    EXPECT_TRUE(until([&] { return home->strFundDataList().count() > 0; }));
+    pass(1);
+    home->toolAction(1, tool);
+    EXPECT_TRUE(until([&] { return topAs<Page>() != nullptr; }, 3));
+    pass(1);
+    return topAs<Page>();
+  }
+  bool choose(StructuredBaseViewController& page, const std::string& code) {
+    if (!driver.typeText(*page.fundCodeField(), code)) return false;
+    // The progress display takes the touches until it has faded.
+    return until([&] { return page.availableLabel()->text() != "--"; }) && until([&] { return !busy(); });
+  }
+  std::string lastBody(int function) {
+    std::string body;
+    for (const auto& c : peers.gateway().checks())
+      if (c.function == function) {
+        EXPECT_TRUE(c.ok()) << c.problem << "\n" << c.actual;
+        body = c.actual;
+      }
+    return body;
+  }
+  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
+};
+
+TEST_F(SplitPagesTest, ASplitOfAShenzhenParentIsConfirmedTwice) {
+  auto page = open<FundSplitViewController>(1);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "基金分拆");
+  ASSERT_TRUE(choose(*page, "161100"));
+  ASSERT_TRUE(page->fundCell());
+  EXPECT_EQ(page->fundCell()->nameLabel()->text(), "回环分级");
+  EXPECT_EQ(page->fundCell()->marketLabel()->text(), "深");
+  EXPECT_EQ(page->ratioLabel()->text(), "2:3");
+  EXPECT_EQ(page->netValueLabel()->text(), "1.0276");
+  EXPECT_EQ(page->aNameLabel()->text(), "稳进分级A");
+  EXPECT_EQ(page->aQuantityLabel()->text(), "5000");
+  EXPECT_EQ(page->bQuantityLabel()->text(), "5000");
+  EXPECT_EQ(page->availableLabel()->text(), "10000");
+  EXPECT_EQ(page->subscribeAmountLabel()->text(), "0.00");
+  EXPECT_NE(lastBody(12922).find("1026=1\x01" "1021=2\x01" "1019=0123456789\x01" "1090=161100\x01" "1041=1.0276\x01" "6125=1\x01"),
+            std::string::npos);
+
+  page->amountField()->setText("1000");
+  ASSERT_TRUE(driver.tap(*page->confirmButton()));
+  ASSERT_TRUE(page->specialRemindView());
+  EXPECT_TRUE(driver.findText("1.预估可能拆分数量仅供参考 \n \n2.为了保障分拆成功，建议分拆数量可少于(预估可能分拆数量+可拆分数量)"));
+  EXPECT_EQ(peers.gateway().receivedCount(12908), 0u);
+  ASSERT_TRUE(driver.tap(*page->submitAgainBtn()));
+  EXPECT_FALSE(page->specialRemindView());
+  // The form starts again as the order goes.
+  EXPECT_EQ(page->fundCodeField()->text(), "");
+  EXPECT_FALSE(page->fundCell());
+  ASSERT_TRUE(until([&] { return alertSays("委托请求提交成功。合同号为："); }));
+  EXPECT_NE(lastBody(12908).find("1026=1\x01" "1021=2\x01" "1019=0123456789\x01" "1090=161100\x01" "1040=1000\x01"),
+            std::string::npos);
+}
+
+TEST_F(SplitPagesTest, AShanghaiParentHidesTheSubscriptionBlockUntilItsRowCloses) {
+  auto page = open<FundSplitViewController>(1);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(choose(*page, "502010"));
+  EXPECT_EQ(page->fundCell()->marketLabel()->text(), "沪");
+  EXPECT_EQ(page->ratioLabel()->text(), "1:1");
+  // 20,000 units are under the Shanghai minimum of 50,000.
+  EXPECT_EQ(page->availableLabel()->text(), "0");
+  EXPECT_TRUE(page->subscribeView()->isHidden());
+  EXPECT_EQ(page->childView()->frame().y(), 160);
+  ASSERT_TRUE(driver.tap(*page->fundCell()->closeButton()));
+  EXPECT_FALSE(page->fundCell());
+  EXPECT_FALSE(page->subscribeView()->isHidden());
+  EXPECT_EQ(page->childView()->frame().y(), 245);
+  EXPECT_EQ(page->ratioLabel()->text(), "--");
+  // A tap on the split's cover closes its panel; nothing is sent.
+  ASSERT_TRUE(choose(*page, "161100"));
+  page->amountField()->setText("500");
+  ASSERT_TRUE(driver.tap(*page->confirmButton()));
+  auto cover = ui::test::find(ui::test::Query::withIdentifier("StrFundSplitCover"));
+  ASSERT_TRUE(cover);
+  ASSERT_TRUE(driver.tap(*cover));
+  EXPECT_FALSE(page->specialRemindView());
+  EXPECT_EQ(peers.gateway().receivedCount(12908), 0u);
+}
+
+TEST_F(SplitPagesTest, TheFormsChecks) {
+  auto page = open<FundSplitViewController>(1);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(driver.tap(*page->confirmButton()));
+  EXPECT_TRUE(alertSays("请输入母基金代码"));
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  // Seven characters (pasted) are cut to six and not looked up.
+  struct ScopedPasteboard {
+    ~ScopedPasteboard() { ui::Pasteboard::generalPasteboard().clear(); }
+  } pasteboard;
+  ASSERT_TRUE(page->fundCodeField()->becomeFirstResponder());
+  ui::Pasteboard::generalPasteboard().setString("1611000");
+  ASSERT_TRUE(page->fundCodeField()->paste());
+  driver.runUntilIdle();
+  EXPECT_EQ(page->fundCodeField()->text(), "161100");
+  EXPECT_FALSE(page->fundCell());
+  // A code no record has: nothing; without a chosen fund nothing is sent.
+  page->amountField()->setText("100");
+  ASSERT_TRUE(driver.tap(*page->confirmButton()));
+  EXPECT_TRUE(alertSays("请选择母基金"));
+  EXPECT_EQ(peers.gateway().receivedCount(12922), 0u);
+}
+
+TEST_F(SplitPagesTest, AMergeFromTheListIsSentAtOnce) {
+  auto page = open<FundCombinationViewController>(0);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "基金合并");
+  // One row per parent, ascending.
+  ASSERT_EQ(page->fundListView()->dataList().count(), 2u);
+  EXPECT_EQ(page->fundListView()->dataList().at(0).stringFor("6111"), "161100");
+  EXPECT_EQ(page->fundListView()->dataList().at(1).stringFor("6111"), "502010");
+  ASSERT_TRUE(driver.tap(*page->dropButton()));
+  EXPECT_FALSE(page->fundListView()->isHidden());
+  auto row = page->fundListView()->tableView()->cellForRowAtIndexPath(ui::IndexPath(0, 0));
+  ASSERT_TRUE(row && driver.tap(*row));
+  EXPECT_TRUE(page->fundListView()->isHidden());
+  ASSERT_TRUE(until([&] { return page->availableLabel()->text() != "--"; }) && until([&] { return !busy(); }));
+  EXPECT_EQ(page->availableLabel()->text(), "8330");
+  EXPECT_EQ(page->fundCodeField()->text(), "161100");
+  page->amountField()->setText("500");
+  ASSERT_TRUE(driver.tap(*page->confirmButton()));
+  EXPECT_FALSE(page->specialRemindView());
+  EXPECT_EQ(page->fundCodeField()->text(), "");
+  ASSERT_TRUE(until([&] { return alertSays("委托请求提交成功。合同号为："); }));
+  EXPECT_NE(lastBody(12908).find("1026=2\x01" "1021=2\x01" "1019=0123456789\x01" "1090=161100\x01" "1040=500\x01"),
+            std::string::npos);
+  // A refused merge shows the gateway's text.
+  ASSERT_TRUE(tapIn("提示信息", "确认"));
+  ASSERT_TRUE(choose(*page, "161100"));
+  page->amountField()->setText("501");
+  ASSERT_TRUE(driver.tap(*page->confirmButton()));
+  EXPECT_TRUE(until([&] { return alertSays("数量必须为5份的整数倍"); }));
+}
+
+TEST_F(SplitPagesTest, GoldensOfSplitAndMerge) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto split = open<FundSplitViewController>(1);
+    ASSERT_TRUE(split && choose(*split, "161100"));
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("StrFundSplit_" + themeName + ".png"), 8, 0.01));
+    resetTradeState();
+    auto merge = open<FundCombinationViewController>(0);
+    ASSERT_TRUE(merge && choose(*merge, "161100"));
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("StrFundMerge_" + themeName + ".png"), 8, 0.01));
+    resetTradeState();
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+}  // namespace StructuredFundSplitPages_test
+}  // namespace yrk::trade_test

@@ -45,6 +45,12 @@ std::shared_ptr<YRKCashBoxAlertView> cashAlert(const std::string& title) {
   return nullptr;
 }
 
+// What the last subscription's gift notice said.
+std::string& giftNotice() {
+  static std::string text;
+  return text;
+}
+
 bool press(YRKTourWalker& walker, const std::string& title, size_t button) {
   auto a = cashAlert(title);
   return a && button < a->buttons().size() && walker.tapView(*a->buttons()[button]);
@@ -132,17 +138,20 @@ void registerCashBoxTourSteps(YRKTour& tour) {
                 return false;
               // The success notice closed (the tap's answer is what follows: the gift's notice).
               d::press(walker, "提示信息", 0);
-              // The gift's notice.
-              return walker.waitUntil([] {
-                auto a = d::cashAlert("提示信息");
-                return a && a->contentLabel()->text().find("澄光币") != std::string::npos;
-              }, 30);
+              // The gift's notice, read and put away: the notice sits on the window, over whatever
+              // page the next step opens.
+              d::giftNotice().clear();
+              if (!walker.waitUntil([] {
+                    auto a = d::cashAlert("提示信息");
+                    return a && a->contentLabel()->text().find("澄光币") != std::string::npos;
+                  }, 30))
+                return false;
+              d::giftNotice() = d::cashAlert("提示信息")->contentLabel()->text();
+              d::press(walker, "提示信息", 0);
+              return walker.waitUntil([] { return d::cashAlert("提示信息") == nullptr; }, 5);
             },
             [](YRKTourWalker& walker) -> std::string {
-              auto a = d::cashAlert("提示信息");
-              if (!a || a->contentLabel()->text().find("澄光币") == std::string::npos) return "no coin gift notice shows";
-              walker.settle();
-              d::press(walker, "提示信息", 0);
+              if (d::giftNotice().find("澄光币") == std::string::npos) return "no coin gift notice showed";
               return d::ttd::showsThenForgets(walker, "YRKCashBoxHomeController");
             }});
 }

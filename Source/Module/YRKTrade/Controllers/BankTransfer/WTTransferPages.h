@@ -53,6 +53,7 @@
 #include "UIKit/TextField.h"
 #include "WTPositionListView.h"
 #include "WTViewBaseController.h"
+#include "YRKPageJumpServices.h"
 
 namespace fnd {
 class ClassRegistry;

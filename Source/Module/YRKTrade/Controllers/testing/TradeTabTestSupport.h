@@ -96,6 +96,7 @@ inline void resetTradeState() {
   data.setTradeAccountInfo(nullptr);
   data.setATempTradeAccountInfo(nullptr);
   data.setHKTempTradeAccountInfo(nullptr);
+  data.setLoginType(0);
   data.setYunLoginType(0);
   data.setQVLoginSelected(0);
   data.setQVisFirst(false);

@@ -8,6 +8,7 @@
 
 #include "Foundation/Json.h"
 #include "PeerCrypto.h"
+#include "TradeWire.h"
 
 namespace quillon::peers {
 
@@ -67,33 +68,8 @@ std::string text(const fnd::Value& data, const char* key) {
   return v.isString() ? v.str() : std::string();
 }
 
-// The book's answer read back: a refusal's code and text, or the records of its list.
-struct BookReply {
-  bool refused = false;
-  std::string code, message;
-  std::vector<std::map<std::string, std::string>> records;
-};
-
-BookReply readBook(const Fields& fields) {
-  BookReply out;
-  std::optional<std::map<std::string, std::string>> current;
-  for (const auto& [tag, value] : fields) {
-    if (tag == "21008") {
-      out.refused = true;
-      out.code = value;
-    } else if (tag == "21009") {
-      out.message = value;
-    } else if (tag == "21002") {
-      current.emplace();
-    } else if (tag == "21003") {
-      if (current) out.records.push_back(*current);
-      current.reset();
-    } else if (current) {
-      (*current)[tag] = value;
-    }
-  }
-  return out;
-}
+using BookReply = tradegateway::AnswerRecords;
+using tradegateway::readAnswer;
 
 // Book tag -> gateway key, per kind of record (the keys the gateway's clients read).
 const Record kCapitalKeys = {{"1087", "ASSERT_VAL"}, {"1078", "AVAILABLE"}, {"1065", "MKT_VAL"},
@@ -494,7 +470,7 @@ fnd::Value JzyGateway::book(const std::string& service, const fnd::Value& data,
     params = {{"1022", jg::text(data, "BEGIN_DATE")}, {"1023", jg::text(data, "END_DATE")}};
     page(params);
   }
-  const jg::BookReply answer = jg::readBook(book_.answer(function, params, account));
+  const jg::BookReply answer = jg::readAnswer(book_.answer(function, params, account));
   if (answer.refused) return reply(header(answer.code.empty() ? "-1" : answer.code, answer.message), none);
   if (service == "600120" && answer.records.empty()) return reply(header("-55", "币种不正确"), none);
   if (service == "600130") {

@@ -41,33 +41,8 @@ namespace trade_peers_platform {
 using tradegateway::Fields;
 using Keys = std::vector<std::pair<const char*, const char*>>;
 
-// The book's answer read back: a refusal's code and text, or its records.
-struct BookReply {
-  bool refused = false;
-  std::string code, message;
-  std::vector<std::map<std::string, std::string>> records;
-};
-
-BookReply readBook(const Fields& fields) {
-  BookReply out;
-  std::optional<std::map<std::string, std::string>> current;
-  for (const auto& [tag, value] : fields) {
-    if (tag == "21008") {
-      out.refused = true;
-      out.code = value;
-    } else if (tag == "21009") {
-      out.message = value;
-    } else if (tag == "21002") {
-      current.emplace();
-    } else if (tag == "21003") {
-      if (current) out.records.push_back(*current);
-      current.reset();
-    } else if (current) {
-      (*current)[tag] = value;
-    }
-  }
-  return out;
-}
+using BookReply = tradegateway::AnswerRecords;
+using tradegateway::readAnswer;
 
 // Book tag -> platform name, per kind of record.
 const Keys kCapitalKeys = {{"1028", "money_type"},   {"1087", "asset_balance"},   {"1065", "market_value"},
@@ -342,7 +317,7 @@ fnd::Value TradePeers::platformBook(const std::string& function, const std::vect
     book = 11114;
     params = {{"1042", number}};
   }
-  const tpp::BookReply answer = tpp::readBook(gateway_->book().answer(book, params, account));
+  const tpp::BookReply answer = tpp::readAnswer(gateway_->book().answer(book, params, account));
   if (answer.refused) return tpp::refusal(answer.code, answer.message);
   auto data = [](fnd::Value records) { return fnd::Value::dictionary({{"data", std::move(records)}}); };
   if (book == 11110) {

@@ -409,4 +409,25 @@ Bytes sealNewStation(const Bytes& record, const Bytes& key, const Bytes& iv) {
   return aes128(true, plain, key, &iv).value_or(Bytes());
 }
 
+AnswerRecords readAnswer(const Fields& fields) {
+  AnswerRecords out;
+  std::optional<std::map<std::string, std::string>> current;
+  for (const auto& [tag, value] : fields) {
+    if (tag == "21008") {
+      out.refused = true;
+      out.code = value;
+    } else if (tag == "21009") {
+      out.message = value;
+    } else if (tag == "21002") {
+      current.emplace();
+    } else if (tag == "21003") {
+      if (current) out.records.push_back(*current);
+      current.reset();
+    } else if (current) {
+      (*current)[tag] = value;
+    }
+  }
+  return out;
+}
+
 }  // namespace quillon::tradegateway

@@ -16,6 +16,7 @@
 // IV = the packet's sequence id and bytes 5-16 of the server random on the other).
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -98,6 +99,15 @@ void appendList(Fields& out, const std::vector<Fields>& records, std::optional<s
 void appendPage(Fields& out, const std::vector<Fields>& all, size_t first, size_t count);
 // An answer to `function` that holds one page of `all` (appendPage).
 Fields pageAnswer(int function, const std::vector<Fields>& all, size_t first, size_t count);
+// An answer read back, as a peer in front of the gateway reads the book's answers: a refusal's
+// code (21008) and text (21009), or the records of its list (tag -> value, between 21002 and
+// 21003).
+struct AnswerRecords {
+  bool refused = false;
+  std::string code, message;
+  std::vector<std::map<std::string, std::string>> records;
+};
+AnswerRecords readAnswer(const Fields& fields);
 // An answer to `function` that holds a list of one record.
 Fields recordAnswer(int function, Fields record);
 

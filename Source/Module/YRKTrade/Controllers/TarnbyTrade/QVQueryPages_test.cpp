@@ -173,8 +173,10 @@ TEST_F(AffiliatedQueryTest, GridListsSendTheirFunctionsAndDeliveriesTheirCurrenc
       EXPECT_TRUE(has(lastBody(11152), "1028=0")) << lastBody(11152);
       EXPECT_EQ(page->stockGridView()->responseData()[size_t(0)].stringFor("1028"), "0");
       page->comboxViewDidSelectRowAtIndex(*page->currencyNameField(), 2);
-      ASSERT_TRUE(until([&] { return has(lastBody(11152), "1028=2") && !busy(); }, 40));
-      EXPECT_EQ(page->stockGridView()->responseData().count(), 0u);
+      // The gateway may have taken the request before its answer is read: wait for the list too.
+      ASSERT_TRUE(until([&] {
+        return has(lastBody(11152), "1028=2") && !busy() && page->stockGridView()->responseData().count() == 0;
+      }, 40)) << page->stockGridView()->responseData().count();
     }
     WTMenuBases::navigationOf(*page)->popViewController(false);
     pass(1);

@@ -279,7 +279,8 @@ bool openAnchor(YRKTourWalker& walker) {
   std::shared_ptr<ui::WebView> web;
   if (!walker.waitUntil([&] { return bool(web = std::dynamic_pointer_cast<ui::WebView>(walker.find("YRKCommonWebView"))); }))
     return false;
-  walker.waitUntil([&] { return !web->isLoading(); });
+  // The page asks for its address once it is shown; a browser engine reports it only then.
+  walker.waitUntil([&] { return !web->request().url.empty() && !web->isLoading(); });
   const std::string url = web->request().url;
   const size_t path = url.find("/reboback/zbapply/");
   if (path == std::string::npos) return false;

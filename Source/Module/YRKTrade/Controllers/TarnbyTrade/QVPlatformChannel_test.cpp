@@ -195,7 +195,7 @@ TEST_F(QVPlatformTest, TheLoginPageBindsTheAccountAndOpensTheMenu) {
     const char* password;
     bool bound;
   };
-  for (const Case& c : {Case{"444444", true}, Case{"000000", false}}) {
+  for (const Case& c : {Case{"000000", false}, Case{"444444", true}}) {
     SCOPED_TRACE(c.password);
     resetTradeState();
     data->setYunLoginType(1);
@@ -218,6 +218,8 @@ TEST_F(QVPlatformTest, TheLoginPageBindsTheAccountAndOpensTheMenu) {
       ASSERT_TRUE(settled([&] { return peers.hsyRefusals() > refusals && alertSays("账号或密码错误"); }));
       EXPECT_NE(trade().loginStatus(), 2);
       EXPECT_EQ(topName(), YRKTradePages::kLogin);
+      // The refusal's notice goes and leaves the form to try again.
+      EXPECT_TRUE(settled([&] { return !busy() && alertsShown() == 0; }));
       continue;
     }
     ASSERT_TRUE(settled([&] { return topAs<WTMenuViewController>() != nullptr && !busy(); })) << topName();

@@ -490,9 +490,12 @@ TEST_F(FootballPageTest, CancelAsksFirstOnlyWithMatchesChosen) {
       return !page->model().requestOutstanding() && !page->model().currentDatas().empty();
     }));
     if (chosen) {
-      auto cell = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(0, 0));
-      ASSERT_TRUE(cell);
-      ASSERT_TRUE(driver.tap(*cell->normalTiles()[0]));
+      // The first row takes touches once the list is laid out and the loading display has gone.
+      ASSERT_TRUE(waitUntil([&] {
+        settle();
+        auto cell = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(0, 0));
+        return cell && driver.tap(*cell->normalTiles()[0]);
+      }));
       settle();
     }
     ASSERT_TRUE(driver.tapText("取消"));

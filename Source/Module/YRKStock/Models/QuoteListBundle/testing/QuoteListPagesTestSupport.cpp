@@ -10,9 +10,10 @@
 
 namespace yrk::test {
 
-ExchangeListPage fetchExchangeListPage(const std::shared_ptr<const quillon::peers::SimExchange>& exchange,
-                                              int64_t at, uint16_t listType, uint16_t mask, int8_t sortField,
-                                              int16_t count, int16_t begin) {
+namespace {
+
+ExchangeListPage fetchOnce(const std::shared_ptr<const quillon::peers::SimExchange>& exchange, int64_t at,
+                           uint16_t listType, uint16_t mask, int8_t sortField, int16_t count, int16_t begin) {
   ExchangeListPage page;
   quillon::peers::MarketServer server;
   auto market = quillon::peers::installWholeExchange(server, exchange, [at] { return at; });
@@ -38,6 +39,19 @@ ExchangeListPage fetchExchangeListPage(const std::shared_ptr<const quillon::peer
   page.total = reply->total();
   const auto rows = reply->rows();
   for (size_t i = 0; i < rows.size(); ++i) page.rows[uint64_t(begin) + i] = rows[i];
+  return page;
+}
+
+}  // namespace
+
+ExchangeListPage fetchExchangeListPage(const std::shared_ptr<const quillon::peers::SimExchange>& exchange,
+                                              int64_t at, uint16_t listType, uint16_t mask, int8_t sortField,
+                                              int16_t count, int16_t begin) {
+  // The channel gives a list up after its answer time on the real clock; a machine loaded with
+  // sanitizer runs can work out a whole-exchange list (the DDE columns) past it. Asked again.
+  ExchangeListPage page;
+  for (int attempt = 0; attempt < 3 && page.rows.empty(); ++attempt)
+    page = fetchOnce(exchange, at, listType, mask, sortField, count, begin);
   return page;
 }
 

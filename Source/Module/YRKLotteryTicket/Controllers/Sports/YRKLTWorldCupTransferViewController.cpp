@@ -72,7 +72,9 @@ void YRKLTWorldCupTransferViewController::initExtendedData() {
   times_ = 1;
 }
 
-YRKLTWorldCupTransferViewController::~YRKLTWorldCupTransferViewController() = default;
+YRKLTWorldCupTransferViewController::~YRKLTWorldCupTransferViewController() {
+  if (isViewLoaded()) KM::destroyKeyboardManager(*this);
+}
 
 void YRKLTWorldCupTransferViewController::toast(const std::string& text, double seconds) {
   ui::ToastCenter::shared().show(text, seconds);
@@ -179,6 +181,7 @@ void YRKLTWorldCupTransferViewController::loadUIData() {
   root.addSubview(bottom);
 
   // The keyboard: a tap outside the field closes it; the page does not lift.
+  KM::destroyKeyboardManager(*this);
   KM::buildKeyboardManager(*this, view());
   KM::setTouchOutsideDisappearKeyboard(*this, true);
   KM::setAutoAdjustKeyboardHeight(*this, false);

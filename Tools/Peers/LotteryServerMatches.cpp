@@ -1,6 +1,9 @@
 // The lottery server's match lists of the sports lotteries (operation 100): the football lottery
 // (200: games 121-124, 127, 128), the single match (201: 111-115) and the basketball lottery
-// (202: 131-135). The matches on sale are those of today and tomorrow (four a day, starting at
+// (202: 131-135). The single match lists today's issue: its groups carry the issue (today's
+// "yyyyMMdd"), its matches are numbered through the issue ("mOrderNumber": today's 1-4, tomorrow's
+// 5-8) and carry the odds of the play asked for ("mCurrentSp": 3, 4, 8, 25 or 9 of them for 111,
+// 112, 113, 114, 115). The matches on sale are those of today and tomorrow (four a day, starting at
 // 11:00, 12:00, 13:00 and 14:00 UTC) whose sales, closing ten minutes before the start, are still
 // open on the server's clock; odds come from a hash of the day and the match and move every half
 // hour. Operation 101 answers the analysis of a football match on sale, found by its match id;
@@ -146,9 +149,13 @@ fnd::Value LotteryServer::matchLists(uint32_t service, const fnd::Value& data) {
   const char* const weekdays[] = {"周日", "周一", "周二", "周三", "周四", "周五", "周六"};
   fnd::Value matchs;
   int64_t listed = -1;
+  // The single match sells one issue, today's, over both days: its groups carry the issue, and
+  // its matches are numbered through the issue (today's 1-4, tomorrow's 5-8).
+  const bool single = service == 201;
+  const int64_t issueDay = t - ((t % LSM::kDay) + LSM::kDay) % LSM::kDay;
   const auto closeDay = [&] {
     if (listed < 0 || matchs.count() == 0) return;
-    days.append(fnd::Value::dictionary({{"mGameId", LSM::text(listed, "%Y%m%d")},
+    days.append(fnd::Value::dictionary({{"mGameId", LSM::text(single ? issueDay : listed, "%Y%m%d")},
                                         {"mGameName", LSM::text(listed, "%Y-%m-%d ") + weekdays[(listed / LSM::kDay + 4) % 7]},
                                         {"mGameStatusId", 1},
                                         {"mGameTime", LSM::text(listed, "%Y-%m-%d")},
@@ -165,13 +172,14 @@ fnd::Value LotteryServer::matchLists(uint32_t service, const fnd::Value& data) {
     const LSM::Pair pair = LSM::teamsOf(seed, basketball);
     const LSM::Team& home = pair.home;
     const LSM::Team& away = pair.away;
+    const int number = single ? static_cast<int>((sale.day - issueDay) / LSM::kDay) * 4 + sale.k + 1 : sale.k + 1;
     const std::string order = std::string(weekdays[(sale.day / LSM::kDay + 4) % 7]) + "00" + std::to_string(sale.k + 1);
     fnd::Value item = fnd::Value::dictionary(
         {{"mGameId", std::to_string(game)},
          {"mGameMatchId", LSM::text(sale.day, "%Y%m%d") + std::to_string(sale.k + 1)},
          {"mMatchId", LSM::matchIdOf(sale)},
          {"mOrderNumberName", order},
-         {"mOrderNumber", std::to_string(sale.k + 1)},
+         {"mOrderNumber", std::to_string(number)},
          {"mHomeTeamId", std::to_string(seed % 8)},
          {"mHomeTeamName", home.name},
          {"mAwayTeamId", std::to_string(pair.awayIndex)},
@@ -197,6 +205,11 @@ fnd::Value LotteryServer::matchLists(uint32_t service, const fnd::Value& data) {
       item.set("game122", LSM::odds(odds + 2, 31));
       item.set("game123", LSM::odds(odds + 3, 8));
       item.set("game124", LSM::odds(odds + 4, 9));
+    }
+    if (single) {
+      // The odds of the play asked for, in the play's option order.
+      const int counts[] = {3, 4, 8, 25, 9};
+      item.set("mCurrentSp", LSM::odds(odds + 5 + static_cast<uint64_t>(game - 111), counts[game - 111]));
     }
     matchs.append(item);
   }

@@ -36,7 +36,6 @@ const std::map<std::string, std::string>& placeholderTitles() {
       {"YRKLTSportsLotteryStarViewController", "明星方案"},
       {"YRKLTZc14LotteryCathecticViewController", "胜负彩"},
       {"YRKLTZc9LotteryCathecticViewController", "任选九"},
-      {"YRKLTSportsLotterySingleFieldViewController", "北京单场"},
       {"YRKLTLcBasketballViewController", "竞彩篮球"},
       {"YRKLTRechargeViewController", "充值"},
       {"YRKLTTogetherToBuyViewController", "合买大厅"},

@@ -24,9 +24,11 @@
 #include "YRKLTRequestData.h"
 #include "YRKLTSportsLotteryFilterViewController.h"
 #include "YRKLTSportsLotteryImageCache.h"
+#include "YRKLTSportsLotterySingleFieldViewController.h"
 #include "YRKLTSportsLotteryTransferViewController.h"
 #include "YRKLTSportsLotteryUtil.h"
 #include "YRKLTUIUtil.h"
+#include "YRKLTWorldCupTransferViewController.h"
 
 namespace yrk {
 
@@ -808,9 +810,11 @@ std::optional<std::vector<YRKLTSportsListPtr>> YRKLTSportsLotterySportsViewContr
 void YRKLTSportsPages::registerPageClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKLTSportsLotteryBaseViewController, YRKLotteryBaseViewController>();
   registry.add<YRKLTSportsLotterySportsViewController, YRKLTSportsLotteryBaseViewController>();
+  registry.add<YRKLTSportsLotterySingleFieldViewController, YRKLTSportsLotteryBaseViewController>();
   registry.add<YRKLTSportsLotteryFilterViewController, YRKLotteryBaseViewController>();
   registry.add<YRKLTSportsLotteryCathecticViewController, YRKLotteryBaseViewController>();
   registry.add<YRKLTSportsLotteryTransferViewController, YRKLotteryBaseViewController>();
+  registry.add<YRKLTWorldCupTransferViewController, YRKLotteryBaseViewController>();
   YRKLTSportsTransferPages::install();
 }
 

@@ -148,8 +148,12 @@ void YRKLTSportsLotteryAnalysisBaseCell::setEntity(const YRKLTSportsEntityPtr& e
 }
 
 void YRKLTSportsLotteryAnalysisBaseCell::dataProviderCompleteWithObject(YRKLTDataProviderDefault&, const fnd::Value& object) {
-  // The provider tells on the main queue, with the match it filled.
-  setEntity(object.objectAs<YRKLTSportsLotteryEntity>());
+  // The provider tells on the main queue, with the match it filled. A row reused for another
+  // match meanwhile keeps showing that match (its own request is out): the answer stays with
+  // the match it was asked for.
+  const auto match = object.objectAs<YRKLTSportsLotteryEntity>();
+  if (entity_ && match != entity_) return;
+  setEntity(match);
   stopActivityAnimation();
 }
 

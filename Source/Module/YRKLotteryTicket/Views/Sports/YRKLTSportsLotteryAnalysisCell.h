@@ -10,7 +10,8 @@
 //
 // The page opens the row, starts the spinner and sends the match's analysis request with the row
 // as the provider's delegate (YRKLTAnalysisDataProvider); the completion shows the match again
-// and stops the spinner. A tap on the row asks the delegate to show the match in detail. Main
+// and stops the spinner, unless the row shows another match by then (a reused row: the answer
+// is that match's no longer, and the row's own answer is still to come). A tap on the row asks the delegate to show the match in detail. Main
 // thread.
 
 #include <memory>

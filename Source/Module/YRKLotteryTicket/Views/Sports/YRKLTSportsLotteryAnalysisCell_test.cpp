@@ -98,5 +98,25 @@ TEST(SportsAnalysisRows, TheCompletionShowsTheMatchAndStopsTheSpinnerAndATapAsks
   EXPECT_EQ(page->asked, 1);
 }
 
+TEST(SportsAnalysisRows, AReusedRowKeepsItsNewMatchWhenTheOldMatchsAnswerComesLate) {
+  auto cell = Cell::makeRow("YRKLTSportsLotteryAnalysisNormalCell");
+  auto first = std::make_shared<YRKLTSportsLotteryEntity>(), second = std::make_shared<YRKLTSportsLotteryEntity>();
+  first->gameMatchId = "1", second->gameMatchId = "2";
+  cell->setEntity(first);
+  cell->startActivityAnimation();
+  // The row is reused for the second match, whose request goes out; the first's answer comes.
+  cell->setEntity(second);
+  first->victoryCathectic = "70%";
+  YRKLTDataProviderDefault provider;
+  cell->dataProviderCompleteWithObject(provider, fnd::Value(std::static_pointer_cast<fnd::Object>(first)));
+  EXPECT_EQ(cell->entity(), second);
+  EXPECT_EQ(cell->ratioLabels()[0]->text(), "-") << "the old match's analysis is not shown for the new one";
+  EXPECT_TRUE(cell->indicator()->isAnimating()) << "the row's own answer is still to come";
+  second->victoryCathectic = "35%";
+  cell->dataProviderCompleteWithObject(provider, fnd::Value(std::static_pointer_cast<fnd::Object>(second)));
+  EXPECT_EQ(cell->ratioLabels()[0]->text(), "35%");
+  EXPECT_FALSE(cell->indicator()->isAnimating());
+}
+
 }  // namespace YRKLTSportsLotteryAnalysisCell_test
 }  // namespace yrk

@@ -56,6 +56,7 @@
 #include "Poker3Tour.h"
 #include "FootballTour.h"
 #include "SportsTicketTour.h"
+#include "SingleGameTour.h"
 #include "YRKLTHallTour.h"
 #include "LotteryInfoTour.h"
 
@@ -278,6 +279,7 @@ void registerTourSteps() {
   yrk::registerPoker3TourSteps(tour);
   yrk::registerFootballTourSteps(tour);
   yrk::registerSportsTicketTourSteps(tour);
+  yrk::registerSingleGameTourSteps(tour);
   yrk::registerLotteryHallTourSteps(tour);
   yrk::registerLotteryInfoTourSteps(tour);
   yrk::registerLotteryAccountTourSteps(tour);

@@ -1,5 +1,7 @@
 #include "YRKLTSportsLotteryBaseViewController.h"
 
+#include "YRKLTDGGDViewController.h"
+
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -812,6 +814,7 @@ void YRKLTSportsPages::registerPageClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKLTSportsLotteryCathecticViewController, YRKLotteryBaseViewController>();
   registry.add<YRKLTSportsLotteryTransferViewController, YRKLotteryBaseViewController>();
   YRKLTSportsTransferPages::install();
+  YRKLTSingleGamePages::install(registry);
 }
 
 }  // namespace yrk

@@ -1,5 +1,9 @@
 #include "SingleGameTour.h"
 
+#include <algorithm>
+
+#include "YRKLTMenus.h"
+
 #include "YRKLTBuyHallViewController.h"
 #include "YRKLTDGGDViewController.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
@@ -34,6 +38,12 @@ bool walk(YRKTourWalker& walker) {
     return false;
   walker.settle();
   football->titleViewClick();
+  walker.settle();
+  // The entry is the menu's last, below its fold: a finger pushes the list up first.
+  auto menu = std::dynamic_pointer_cast<TitlePopMenuView>(walker.find("TitlePopMenuView", false));
+  if (!menu) return false;
+  const auto& table = *menu->table();
+  menu->table()->setContentOffset({0, std::max(0.0, table.contentSize().height - table.bounds().height())}, false);
   walker.settle();
   if (!walker.tapText("单关固定")) return false;
   std::shared_ptr<YRKLTDGGDViewController> list;

@@ -212,6 +212,10 @@ void YRKLTDGGDViewController::dggdTableCellExpandDetailBtnPressed(YRKLTDGGDTable
 
 // ================================================================ the detail page
 
+YRKLTDGGDDetailViewController::~YRKLTDGGDDetailViewController() {
+  if (isViewLoaded()) UIViewController_KeyboardManager::destroyKeyboardManager(*this);
+}
+
 void YRKLTDGGDDetailViewController::initExtendedData() {
   YRKLotteryBaseViewController::initExtendedData();
   setTitle("单关固定");
@@ -235,6 +239,7 @@ void YRKLTDGGDDetailViewController::loadUIData() {
   panelView_->setDelegate(sharedAs<YRKLTDGGDDetailViewController>());
   panelView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   panelView_->setBackgroundColor(gfx::Color::clear());
+  KM::destroyKeyboardManager(*this);  // a rebuilt view gets a manager of its own
   KM::buildKeyboardManager(*this, panelView_);
   header_ = getTopPanelView();
   panelView_->addTileView(header_);

@@ -99,6 +99,7 @@ class YRKLTDGGDDetailViewController : public YRKLotteryBaseViewController,
 
  public:
   static constexpr double kHeaderHeight = 131;
+  ~YRKLTDGGDDetailViewController() override;
 
   const std::shared_ptr<YRKLTMMatchItem>& model() const { return model_; }
   void setModel(const std::shared_ptr<YRKLTMMatchItem>& model) { model_ = model; }

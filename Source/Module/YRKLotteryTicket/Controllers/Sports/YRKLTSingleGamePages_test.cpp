@@ -17,6 +17,7 @@
 #include "YRKLTPeerTestSupport.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
+#include "YRKLTSportsLotteryTransferViewController.h"
 
 namespace yrk {
 namespace YRKLTSingleGamePages_test {
@@ -87,6 +88,13 @@ TEST_F(SingleGamePagesTest, ListsTheMatchesOfferedAloneWithTheirNumbersAndTimes)
   EXPECT_EQ(cell->closeTimeLayer()->string(), "10:50截止") << "the first match starts 11:00 and closes ten minutes before";
   EXPECT_EQ(cell->homeName()->text(), list->matchs()[0]->homeTeamName);
   EXPECT_EQ(cell->frame().height(), YRKLTDGGDTableCellView::kHeight);
+  // The fixed list offers the football list's matches at the odds the server settles with.
+  for (const auto& m : list->matchs()) {
+    const auto fixture = lottery.sportsFixture(m->gameMatchId, kMorning);
+    ASSERT_TRUE(fixture) << m->gameMatchId;
+    for (size_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(std::stod(m->game128[i].str()), fixture->odds.at(128)[i]);
+    EXPECT_GT(m->dgVisibleGames.count(), 0u);
+  }
   // The first place offers the handicap play alone: blue ratios; the second (no 121) orange.
   tapLeft(0);
   tapLeft(1);
@@ -125,9 +133,15 @@ TEST_F(SingleGamePagesTest, AnalysisRepliesReachTheirOwnMatchsOpenRowOnly) {
   EXPECT_NE(list->cellAt(0)->analysisData(), list->cellAt(2)->analysisData());
 
   // Closed while its analysis is on the way: the reply is dropped.
-  tapLeft(4);
-  tapLeft(4);
-  for (int i = 0; i < 5; ++i) settle();
+  auto fifth = list->cellAt(4);
+  ASSERT_TRUE(fifth);
+  fifth->leftPressed();
+  fifth->leftPressed();
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return requestsOfType(127101).size() == 3;
+  }));
+  for (int i = 0; i < 3; ++i) settle();
   EXPECT_FALSE(list->cellAt(4)->analysisData());
   EXPECT_EQ(list->cellAt(4)->valueTexts()[0], "") << "a closed row shows no figures";
 }
@@ -217,6 +231,47 @@ TEST_F(SingleGamePagesTest, AFixedBetIsPaidAndSettledAtTheServersOdds) {
   const auto ticket = lottery.accounts().tickets(kUser).at(0);
   ASSERT_TRUE(ticket.drawn);
   EXPECT_NEAR(ticket.prize, fixture.odds.at(128)[static_cast<size_t>(won)] * 2 * 3, 1e-6);
+}
+
+TEST_F(SingleGamePagesTest, TheOptimisationLinkOpensTheInstalledPageOnTheWinDrawLossPlays) {
+  struct Asked {
+    size_t games = 0, options = 0;
+    std::vector<uint64_t> modes;
+    int64_t play = 0;
+  };
+  std::vector<Asked> asked;
+  struct Uninstall {
+    ~Uninstall() { YRKLTSportsLotteryTransferViewController::setOptimizePageMaker(nullptr); }
+  } uninstall;
+  YRKLTSportsLotteryTransferViewController::setOptimizePageMaker(
+      [&](const std::vector<YRKLTSportsEntityPtr>& games, const std::vector<LotteryPassModePtr>& modes, int64_t play) {
+        const YRKLTCathecticList* chosen = games.empty() ? nullptr : games[0]->cathectic->cathecticItemsWithType(play);
+        Asked a{games.size(), chosen ? chosen->size() : 0, {}, play};
+        for (const auto& m : modes) a.modes.push_back(m->passModeTag());
+        asked.push_back(a);
+        return std::make_shared<ui::ViewController>();
+      });
+  openList();
+  list->cellAt(0)->rightPressed();
+  settle();
+  auto page = std::dynamic_pointer_cast<YRKLTDGGDDetailViewController>(nav->topViewController());
+  ASSERT_TRUE(page);
+  for (const auto& panel : page->panels()) {
+    const bool offered = panel->gameTypeId() == 128 || panel->gameTypeId() == 121;
+    EXPECT_EQ(panel->tzView()->label_JJYH()->isHidden(), !offered) << panel->gameTypeId();
+  }
+  auto panel = page->panels()[1];
+  ASSERT_EQ(panel->gameTypeId(), 121);
+  panel->tileTapped(0);
+  panel->tileTapped(2);
+  panel->tzView()->btn_JJYH()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  settle();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].games, 1u);
+  EXPECT_EQ(asked[0].options, 2u);
+  EXPECT_EQ(asked[0].modes, std::vector<uint64_t>{LotteryPassMode::kSingle});
+  EXPECT_EQ(asked[0].play, 121);
+  EXPECT_EQ(nav->viewControllers().size(), 3u) << "the optimisation page is pushed";
 }
 
 TEST_F(SingleGamePagesTest, TheFootballPagesSingleGamePlayShowsTheList) {

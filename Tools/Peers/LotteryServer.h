@@ -87,6 +87,9 @@
 //              "投注比例" (bet shares: three, six for the mixed play 127), 1 "历史交锋" (wins,
 //              draws, losses), 2 "平均赔率" (three odds), 3 "最新概率" (three shares)}]}; a match
 //              not on sale: "error" "1"
+//   200/1127100 {"mMatchs": [the football list's matches offered alone, with "mSinglePassVsible"
+//              (the plays open alone), "mSpfRate", "mRqspfRate" (support in percent),
+//              "mDescriptions"]} (LotteryServerSingleGame.cpp); 200/127101 is the analysis above
 // The pools' issues on offer (LotteryServer.cpp), on the draws' days: issue n is drawn at 21:30
 // UTC of its day over that day's matches (14; 6 for 103; 4 for 104, the teams of its draw), two
 // of which start at every full hour from 11:00 on; it sells until ten minutes before 11:00.
@@ -315,6 +318,8 @@ class LotteryServer {
                                            const std::function<int64_t(int64_t issue)>& next = nullptr) const;
   fnd::Value home(uint32_t type, const fnd::Value& data);
   fnd::Value matchLists(uint32_t service, const fnd::Value& data);
+  // 200/1127100: the single-game fixed list (LotteryServerSingleGame.cpp).
+  fnd::Value singleGameList();
   fnd::Value matchAnalysis(uint32_t service, const fnd::Value& data);
   // 106, 107, 108, 116, 117: a match's records, odds, odds changes, trade analysis, statistics.
   fnd::Value matchDetail(uint32_t service, const fnd::Value& data);

@@ -1,5 +1,7 @@
 #include "YRKLTSportsLotteryBaseViewController.h"
 
+#include "YRKLTDGGDViewController.h"
+
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -816,6 +818,7 @@ void YRKLTSportsPages::registerPageClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKLTSportsLotteryTransferViewController, YRKLotteryBaseViewController>();
   registry.add<YRKLTWorldCupTransferViewController, YRKLotteryBaseViewController>();
   YRKLTSportsTransferPages::install();
+  YRKLTSingleGamePages::install(registry);
 }
 
 }  // namespace yrk

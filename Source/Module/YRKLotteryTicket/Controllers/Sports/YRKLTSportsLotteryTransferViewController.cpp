@@ -57,6 +57,11 @@ gfx::Image sportsPicture(const std::string& name) {
 
 namespace LTTV = YRKLTSportsLotteryTransferViewController_detail;
 
+YRKLTSportsLotteryTransferViewController::OptimizePageMaker YRKLTSportsLotteryTransferViewController::optimizePageMaker() {
+  std::lock_guard lock(LTTV::makers().mutex);
+  return LTTV::makers().optimize;
+}
+
 void YRKLTSportsLotteryTransferViewController::setOptimizePageMaker(OptimizePageMaker maker) {
   std::lock_guard lock(LTTV::makers().mutex);
   LTTV::makers().optimize = std::move(maker);

@@ -66,6 +66,8 @@ class YRKLTSportsLotteryTransferViewController : public YRKLotteryBaseViewContro
   using OptimizePageMaker = std::function<ui::ViewControllerPtr(
       const std::vector<YRKLTSportsEntityPtr>& games, const std::vector<LotteryPassModePtr>& modes, int64_t gameTypeId)>;
   static void setOptimizePageMaker(OptimizePageMaker maker);
+  // The installed maker (none: no optimisation page), for the other pages that open it.
+  static OptimizePageMaker optimizePageMaker();
 
   // ---- set before the push ----
   void setGameTypeId(int32_t id) { gameTypeId_ = id; }

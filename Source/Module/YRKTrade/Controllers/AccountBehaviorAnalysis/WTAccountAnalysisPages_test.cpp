@@ -101,6 +101,8 @@ TEST_F(AccountAnalysisPagesTest, TheMainRoadFromTheMenuToTheAlignedAnalysis) {
   const std::string today = WTDataHelper::getDateSinceToday(0);
   std::shared_ptr<ui::View> title;
   page->setChangeTitleView([&](std::shared_ptr<ui::View> v) { title = v; });
+  // At the top first: the two-line title's flag is the program's, whatever an earlier page left.
+  page->scrollViewDidScroll(*page->mScrollView());
   page->mScrollView()->setContentOffset({0, 21});
   page->scrollViewDidScroll(*page->mScrollView());
   ASSERT_TRUE(title);
@@ -120,8 +122,9 @@ TEST_F(AccountAnalysisPagesTest, TheMainRoadFromTheMenuToTheAlignedAnalysis) {
 
   // The kind switch asks for realised profit and loss.
   page->stocksProfitLossView()->segmentControl()->setSelectedSegmentIndex(1);
-  ASSERT_TRUE(until([&] { return !busy(); }, 10));
-  EXPECT_EQ(quillon::tradegateway::paramOf(peers.gateway().station().lastParams(18810), "1026"), "1");
+  EXPECT_TRUE(until([&] {
+    return quillon::tradegateway::paramOf(peers.gateway().station().lastParams(18810), "1026") == "1" && !busy();
+  }, 10));
 
   // The next opening goes straight to the root page; the alignment is not asked again there.
   for (const auto& c : peers.gateway().checks()) EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem;

@@ -123,7 +123,12 @@ void registerAccountAnalysisTourSteps(YRKTour& tour) {
   tour.add({"trade-account-analysis-profit-list", 860,
             [](YRKTourWalker& walker) {
               auto page = d::openAligned(walker);
-              if (!page || !walker.tapView(*page->stocksProfitLossView()->allPositionControl())) return false;
+              if (!page) return false;
+              // The row lies at the page's end: scrolled to, as a person does.
+              auto scroll = page->mScrollView();
+              scroll->setContentOffset({0, scroll->contentSize().height - scroll->frame().size.height});
+              walker.settle();
+              if (!walker.tapView(*page->stocksProfitLossView()->allPositionControl())) return false;
               return walker.waitUntil([&] {
                 auto list = d::onTop<WTAAProfitLossListController>(walker);
                 return list && list->mDataArray().count() > 0 && d::ttd::noProgressShows();
@@ -137,7 +142,9 @@ void registerAccountAnalysisTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) {
               auto page = d::openAligned(walker);
               auto root = d::onTop<WTAccountAnalysisRootController>(walker);
-              if (!page || !root || !walker.tapView(*root->shareButton())) return false;
+              if (!page || !root) return false;
+              walker.settle();
+              if (!walker.tapView(*root->shareButton())) return false;
               return walker.settle();
             },
             [](YRKTourWalker& walker) -> std::string {

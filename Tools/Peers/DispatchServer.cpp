@@ -12,19 +12,28 @@ void writeList(fnd::Bytes& body, const std::vector<std::string>& list) {
   for (const std::string& s : list) wire::putText(body, s);
 }
 
-// The request of one POST body; not well formed unless it is exactly one type-1000 packet.
+// The request of one POST body; not well formed unless it is exactly one type-1000 or type-10000
+// packet whose body was read to its end.
 DispatchRequest readRequest(const fnd::Bytes& body) {
   DispatchRequest out;
   fnd::Bytes buffer = body;
   auto packets = cutMarketPackets(buffer, 65535);
-  if (!packets || packets->size() != 1 || !buffer.empty() || packets->front().type != 1000) return out;
+  if (!packets || packets->size() != 1 || !buffer.empty()) return out;
   const MarketPacket& p = packets->front();
+  if (p.type != 1000 && p.type != 10000) return out;
+  out.type = p.type;
   out.tag = p.tag;
   out.attrs = p.attrs;
   int32_t pos = 0;
   out.version = wire::getText(p.body, pos);
   out.deviceId = wire::getText(p.body, pos);
   out.deviceType = wire::getText(p.body, pos);
+  if (p.type == 10000) {
+    out.qsName = wire::getText(p.body, pos);
+    out.str1005 = wire::getText(p.body, pos);
+    out.str1016 = wire::getText(p.body, pos);
+  }
+  if (p.type == 10000 && static_cast<size_t>(pos) + 2 > p.body.size()) return out;
   out.paymentUserFlag = wire::get8(p.body, pos);
   out.operatorsFlag = wire::get8(p.body, pos);
   if (static_cast<size_t>(pos) + 2 <= p.body.size()) {
@@ -32,7 +41,8 @@ DispatchRequest readRequest(const fnd::Bytes& body) {
     for (int16_t i = 0; i < n && static_cast<size_t>(pos) + 4 <= p.body.size(); ++i)
       out.serverKinds.push_back(wire::get32(p.body, pos));
   }
-  out.wellFormed = true;
+  // The station's request is read whole: the three account strings, both flags, the kind list.
+  out.wellFormed = p.type == 1000 || (static_cast<size_t>(pos) == p.body.size() && !out.serverKinds.empty());
   return out;
 }
 
@@ -106,6 +116,16 @@ void DispatchServer::setFault(Fault fault) {
   changed_.notify_all();
 }
 
+void DispatchServer::setStationServers(std::vector<std::string> servers) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  stationServers_ = std::move(servers);
+}
+
+void DispatchServer::setStationAccountCheck(StationAccountCheck check) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  stationAccountCheck_ = std::move(check);
+}
+
 DispatchServer::Fault DispatchServer::fault() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return fault_;
@@ -120,12 +140,22 @@ HttpResponse DispatchServer::handle(const HttpRequest& request) {
   DispatchRequest read = readRequest(request.body);
   DispatchAnswer answer;
   Fault fault;
+  StationAccountCheck check;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     requests_.push_back(read);
     answer = answer_;
     fault = fault_;
+    check = stationAccountCheck_;
+    if (read.type == 10000) {
+      // The station's servers travel in the market list of the answer.
+      answer.marketServers = stationServers_;
+      answer.tradeServers.clear();
+    }
   }
+  // The station's servers are handed out only for an account the broker knows.
+  if (read.type == 10000 && read.wellFormed && check && !check(read.qsName, read.str1005, read.str1016))
+    answer.marketServers.clear();
   HttpResponse response;
   response.headers.emplace_back("Content-Type", "application/octet-stream");
   switch (fault) {

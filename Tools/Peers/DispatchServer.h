@@ -4,7 +4,11 @@
 // It answers an HTTP POST whose body is a market packet of data type 1000 (the dispatch request:
 // strings version, device id and device type, a payment-user flag byte, an operators flag byte
 // and optionally a 16-bit count of 32-bit server kinds) with a type-1000 packet (tag echoed,
-// 7-byte header) that lists the market servers it was given. Other requests get 400.
+// 7-byte header) that lists the market servers it was given. A packet of data type 10000 (the
+// account-analysis station's request: the same strings, then the broker name, department code
+// and trade account, both flags and the kind list, read to its end) is answered the same way,
+// with the station servers in the market list; when an account check is set, an account it
+// refuses gets an empty list. Other requests get 400.
 //
 // Fault switches: down (the connection is cut without an answer), silent (the request is held
 // without an answer until the fault changes or the server stops), garbage (junk bytes that are
@@ -16,6 +20,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -47,12 +52,16 @@ fnd::Bytes encodeDispatchAnswerBody(const DispatchAnswer& answer);
 
 // A dispatch request as the server read it.
 struct DispatchRequest {
-  bool wellFormed = false;  // one type-1000 packet, nothing else
+  bool wellFormed = false;  // one type-1000 or type-10000 packet, nothing else
+  uint16_t type = 0;
   uint8_t tag = 0;
   uint16_t attrs = 0;
   std::string version;
   std::string deviceId;
   std::string deviceType;
+  std::string qsName;   // type 10000 only
+  std::string str1005;  // type 10000 only
+  std::string str1016;  // type 10000 only
   int8_t paymentUserFlag = 0;
   int8_t operatorsFlag = 0;
   std::vector<int32_t> serverKinds;
@@ -80,6 +89,12 @@ class DispatchServer {
   void setAnswer(DispatchAnswer answer);
   DispatchAnswer answer() const;
 
+  // The account-analysis station's servers ("host:port") of a type-10000 answer.
+  void setStationServers(std::vector<std::string> servers);
+  using StationAccountCheck = std::function<bool(const std::string& broker, const std::string& department,
+                                                 const std::string& account)>;
+  void setStationAccountCheck(StationAccountCheck check);
+
   void setFault(Fault fault);
   Fault fault() const;
 
@@ -96,6 +111,8 @@ class DispatchServer {
   std::condition_variable changed_;
   bool stopping_ = false;
   std::vector<DispatchRequest> requests_;
+  std::vector<std::string> stationServers_;
+  StationAccountCheck stationAccountCheck_;
 };
 
 }  // namespace quillon::peers

@@ -253,6 +253,14 @@ bool TradePeers::start(uint16_t basePort, MarketServer* market, LocalWebSite* si
   DispatchAnswer answer;
   answer.tradeServers = {"127.0.0.1:" + std::to_string(gateway_->port())};
   dispatch_.setAnswer(answer);
+  // The account-analysis station: its port in IPv4 form, and the IPv6 form a client skips.
+  const std::string stationPort = std::to_string(gateway_->analysisPort());
+  dispatch_.setStationServers({"127.0.0.1:" + stationPort, "::1:" + stationPort});
+  dispatch_.setStationAccountCheck([this](const std::string&, const std::string& department, const std::string& account) {
+    const tradegateway::TradeGatewayModel model = gateway_->model();
+    const tradegateway::GatewayAccount* a = model.account(account);
+    return a && a->departmentCode == department;
+  });
   downDispatch_.setFault(DispatchServer::Fault::Down);
   if (!dispatch_.start(at(2)) || !downDispatch_.start(at(3)) || !web_.start(at(4))) {
     stop();
@@ -364,9 +372,11 @@ fnd::Value TradePeers::marginMenuItems() const {
       menuItem(3, 36100, "新股申购"),
       menuItem(3, 30100, "融资融券须知", webBase() + "/broker/margin.html"),
       menuItem(3, 36500, "密码修改"),
-      menuItem(40, 30110, "账户分析"),  // a group past the number of items
+      menuItem(40, 30110, "账户分析", stationDispatchUrl()),  // a group past the number of items
   });
 }
+
+std::string TradePeers::stationDispatchUrl() const { return "127.0.0.1:" + std::to_string(dispatch_.port()) + ",localhost"; }
 
 fnd::Value TradePeers::affiliatedMenuItems() const {
   using trade_peers_detail::menuItem;
@@ -382,7 +392,8 @@ fnd::Value TradePeers::affiliatedMenuItems() const {
       menuItem(3, 32021, "余额增值"),
       menuItem(3, 32022, "视频开户"),
       menuItem(3, 30100, "衡远网厅", webBase() + "/broker/hall.html?from=affiliated"),
-      menuItem(3, 30110, "账户分析"),
+      // The station's dispatch servers: one that answers, and a piece without a port.
+      menuItem(3, 30110, "账户分析", stationDispatchUrl()),
       menuItem(40, 31100, "新股申购"),  // a group past the number of items
   });
 }

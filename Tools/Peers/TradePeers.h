@@ -142,6 +142,8 @@ class TradePeers {
   // The affiliated broker's menu in its notice ("virudCommon"): groups of the functions its menu
   // lists, one item of an unknown id (left out) and one of a group past the item count.
   fnd::Value affiliatedMenuItems() const;
+  // The "url" of entry 30110: the account-analysis station's dispatch servers.
+  std::string stationDispatchUrl() const;
 
   // The settings pointing the program at the HTTP server on `webPort`.
   static void addSettings(fnd::Value& into, uint16_t webPort);

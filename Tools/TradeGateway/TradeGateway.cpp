@@ -455,6 +455,20 @@ void TradeGateway::handleVerify(Connection& c, const Packet& packet, std::vector
   out.push_back(framePacket(reply));
 }
 
+void TradeGateway::refuseNextStationStep(bool certificate, std::string code, std::string text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  stationRefusals_[certificate ? kCertificate : kHandshake] = {std::move(code), std::move(text)};
+}
+
+std::optional<std::pair<std::string, std::string>> TradeGateway::takeStationRefusal(int8_t type) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = stationRefusals_.find(type);
+  if (it == stationRefusals_.end()) return std::nullopt;
+  auto refusal = it->second;
+  stationRefusals_.erase(it);
+  return refusal;
+}
+
 void TradeGateway::handleCertificate(Connection& c, const Packet& packet, std::vector<Bytes>& out) {
   auto text = fromGb18030(packet.body);
   const Fields fields = splitFields(text.value_or(""));
@@ -473,7 +487,10 @@ void TradeGateway::handleCertificate(Connection& c, const Packet& packet, std::v
   reply.type = kCertificate;
   reply.sequence = packet.sequence;
   reply.cookie = c.cookie;
-  reply.body = toGb18030(joinFields(answerFields(10000, {{"9030", pem}}))).value_or(Bytes());
+  const auto refusal = takeStationRefusal(kCertificate);
+  reply.body = toGb18030(joinFields(refusal ? refusalFields(10000, refusal->first, refusal->second)
+                                            : answerFields(10000, {{"9030", pem}})))
+                   .value_or(Bytes());
   out.push_back(framePacket(reply));
 }
 
@@ -501,7 +518,11 @@ void TradeGateway::handleHandshake(Connection& c, const Packet& packet, std::vec
   reply.type = kHandshake;
   reply.sequence = packet.sequence;
   Fields handshake;
-  if (!factor || client.size() != 16) {
+  const auto refusal = takeStationRefusal(kHandshake);
+  if (refusal) {
+    c.key.clear();
+    handshake = refusalFields(10000, refusal->first, refusal->second);
+  } else if (!factor || client.size() != 16) {
     c.key.clear();
     handshake = refusalFields(10000, "-9", "握手失败");
   } else {
@@ -628,9 +649,16 @@ void TradeGateway::handleCommon(Connection& c, const Packet& packet, std::vector
   if (function != 0 && closeAfterTaking_.compare_exchange_strong(armed, 0)) c.cutBeforeAnswer = true;
   c.holdAnswer = function != 0 && holdFunction_.load() == function;
   Fields reply;
-  if (c.analysis) {
-    // The account-analysis functions are not modelled: every one gets a small list of texts that
-    // only a GB18030 reader reads right.
+  if (c.analysis && TradeGatewayStation::answers(function)) {
+    TradeGatewayModel model;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      model = model_;
+    }
+    reply = station_.answer(function, fields, model, book_);
+  } else if (c.analysis) {
+    // Other functions on the station's port get a small list of texts that only a GB18030
+    // reader reads right.
     Fields rest;
     appendList(rest, {{{"1042", "A0001"}, {"1208", "成功"}, {"1036", "600000"}, {"1037", "浦发银行"}}});
     reply = answerFields(function, rest);

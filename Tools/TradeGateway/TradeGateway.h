@@ -9,8 +9,9 @@
 //   the client sent is current), 15000, 11106, the heartbeat (function 10) and error replies
 //   (21008 code, 21009 text);
 // - the account-analysis port: E (the gateway certificate), 0 (RSA-sealed password factor, server
-//   random), C under HMAC-MD5 and AES-CBC, GB18030 text, type 1 keep-alives. Any C function there
-//   is answered with a small list of Chinese texts.
+//   random), C under HMAC-MD5 and AES-CBC, GB18030 text, type 1 keep-alives; the station's
+//   functions 18800-18810 (TradeGatewayStation.h), any other C function a small list of Chinese
+//   texts.
 //
 // Communication passwords and verification codes issued by the registration functions are never
 // put into replies: they go to the gateway log and to the test hooks only (the user receives them
@@ -54,6 +55,7 @@
 #include "Foundation/Value.h"
 #include "HttpServer.h"
 #include "TradeGatewayBook.h"
+#include "TradeGatewayStation.h"
 #include "TradeGatewayTransfers.h"
 #include "TradeGatewayFunds.h"
 #include "TradeGatewayHongKong.h"
@@ -115,11 +117,16 @@ class TradeGateway {
   void expireSessions();
   // The next request of `function` is refused with this code and text.
   void refuseNext(int function, std::string code, std::string text);
+  // The next E (certificate) or 0 (handshake) of the account-analysis port is answered with an
+  // error reply (21008 code, 21009 text) instead.
+  void refuseNextStationStep(bool certificate, std::string code, std::string text);
   // The next login record carries a bound application account (6096 = 1, 6094, 6095).
   void setBoundApplicationAccount(std::string name, std::string password);
   // The cash accounts behind the quote, capital, order, cancellation and position functions
   // (TradeGatewayBook.h); its price source and suitability list are set there.
   TradeGatewayBook& book() { return book_; }
+  // The account-analysis station of the second port.
+  TradeGatewayStation& station() { return station_; }
   // The open funds behind 11900-11926 (TradeGatewayFunds.h).
   TradeGatewayFunds& funds() { return funds_; }
   // The linked bank accounts and bank transfers (TradeGatewayTransfers.h).
@@ -226,6 +233,9 @@ class TradeGateway {
   std::atomic<bool> closeOnNext_{false};
   std::atomic<int> closeAfterTaking_{0};
   TradeGatewayBook book_;
+  TradeGatewayStation station_;
+  std::map<int8_t, std::pair<std::string, std::string>> stationRefusals_;
+  std::optional<std::pair<std::string, std::string>> takeStationRefusal(int8_t type);
   TradeGatewayFunds funds_;
   TradeGatewayHongKong hongKong_;
   TradeGatewayCollectionPlans collectionPlans_;

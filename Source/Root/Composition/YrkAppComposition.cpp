@@ -1,5 +1,6 @@
 #include "YrkAppComposition.h"
 
+#include "WTAccountAnalysisDataManagement.h"
 #include "CMMarqueeToolBar.h"
 #include "CMPopViewObject.h"
 #include "YRKIndexMarqueeServices.h"
@@ -140,6 +141,11 @@ class Features : public YrkAppFeatures {
     data.yrkWTAccountAnalysisDataManagement().setIsConnectedTradeServer(connected);
   }
   void requestIndependentAPPInfo() override { WTUserManagement::requestIndependentAPPInfo(); }
+  void networkStateChangesaccountAnalysisAutoLogin() override {
+    auto& analysis = DLDataManagement::sharedDLDataManagement().yrkWTAccountAnalysisDataManagement();
+    if (auto* station = dynamic_cast<WTAccountAnalysisDataManagement*>(&analysis))
+      station->networkStateChangesaccountAnalysisAutoLogin();
+  }
 };
 
 // The URLs the application is opened with (a widget row, a web page's stock link) open the stock

@@ -44,6 +44,7 @@
 #include "StructuredFundViewController.h"
 #include "TradeOrdersRoutes.h"
 #include "HongKongPages.h"
+#include "WTAccountAnalysisPages.h"
 
 namespace yrk {
 
@@ -99,6 +100,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerListedFundPages(registry);
   registerStructuredFundPages(registry);
   registerHongKongPages(registry);
+  registerAccountAnalysisPages(registry);
   registerTradePageStandIns(registry);
   installTradeOrdersRoutes();
 }

@@ -1,5 +1,7 @@
 #include "YRKTradeDataRequest.h"
 
+#include <algorithm>
+
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
@@ -403,7 +405,44 @@ YRKTradeDataManagement& WTAccountAnalysisDataRequest::tradeDataManagement() cons
   return DLDataManagement::sharedDLDataManagement().yrkWTAccountAnalysisDataManagement();
 }
 
-bool WTAccountAnalysisDataRequest::isLoggedIn() const { return tradeDataManagement().loginStatus() == 2; }
+bool WTAccountAnalysisDataRequest::isLoggedIn() const {
+  auto& main = DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement();
+  auto info = main.tradeLoginInfo();
+  return main.loginStatus() == 2 && info && !info->guid().empty() && tradeDataManagement().loginStatus() == 2;
+}
+
+void WTAccountAnalysisDataRequest::sendTradeRequest(const fnd::Value& request, YRKRequestCompletion completion,
+                                                    YRKRequestSuccess success, YRKRequestFailure failure) {
+  if (request.isNil()) return;
+  if (request["PackageType"].intValue() == 0 && !verifyCertificate(tradeDataManagement().cert())) {
+    // The password factor is sealed with the certificate's key: never for an unchecked one.
+    const fnd::Value msg = encapMsgWithComponentID("", objectTag(), fnd::uuidString(), dataSource(), request,
+                                                   fnd::Value::dictionary());
+    fail(failure, completion, msg, kCertificateRefusedMsg);
+    return;
+  }
+  YRKTradeDataRequest::sendTradeRequest(request, std::move(completion), std::move(success), std::move(failure));
+}
+
+namespace yrk_trade_data_request {
+
+// The subject as UTF-8 text ("O=..., CN=..."), multi-byte characters unescaped.
+std::string subjectText(X509* cert) {
+  BIO* bio = BIO_new(BIO_s_mem());
+  if (!bio) return {};
+  X509_NAME_print_ex(bio, X509_get_subject_name(cert), 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB);
+  char* data = nullptr;
+  const long size = BIO_get_mem_data(bio, &data);
+  std::string text(data ? data : "", size > 0 ? static_cast<size_t>(size) : 0);
+  BIO_free(bio);
+  return text;
+}
+
+}  // namespace yrk_trade_data_request
+
+std::string WTAccountAnalysisDataRequest::gatewayCertificateSubject() {
+  return fnd::format("%@委托服务器证书", std::string(kStationName));
+}
 
 bool WTAccountAnalysisDataRequest::verifyCertificate(const std::string& pem) {
   auto rootPath = fnd::Bundle::main().pathForResource("X509Root", "cer");
@@ -426,20 +465,27 @@ bool WTAccountAnalysisDataRequest::verifyCertificate(const std::string& pem) {
     }
     return cert;
   };
-  X509* root = readCert(rootBytes->data(), rootBytes->size());
-  X509* leaf = readCert(reinterpret_cast<const uint8_t*>(pem.data()), pem.size());
+  // Only the first 4096 bytes of the root file are read.
+  X509* root = readCert(rootBytes->data(), std::min<size_t>(rootBytes->size(), 4096));
+  X509* leaf = pem.empty() ? nullptr : readCert(reinterpret_cast<const uint8_t*>(pem.data()), pem.size());
   bool ok = false;
-  if (root && leaf) {
-    char subject[512] = {0};
-    X509_NAME_oneline(X509_get_subject_name(leaf), subject, sizeof subject);
-    if (std::string(subject).find(kGatewayCertificateName) != std::string::npos) {
-      X509_STORE* store = X509_STORE_new();
-      X509_STORE_CTX* ctx = X509_STORE_CTX_new();
-      if (store && ctx && X509_STORE_add_cert(store, root) == 1 && X509_STORE_CTX_init(ctx, store, leaf, nullptr) == 1)
-        ok = X509_verify_cert(ctx) == 1;
-      X509_STORE_CTX_free(ctx);
-      X509_STORE_free(store);
+  if (root && leaf && yrk_trade_data_request::subjectText(leaf).find(gatewayCertificateSubject()) != std::string::npos) {
+    X509_STORE* store = X509_STORE_new();
+    X509_STORE_CTX* ctx = X509_STORE_CTX_new();
+    int ret = store ? X509_STORE_add_cert(store, root) : 0;
+    if (ret != 1) {
+      CMLOG(CMLogLevelWarn, "X509_STORE_add_cert fail, ret = %d", ret);
+    } else if ((ret = ctx ? X509_STORE_CTX_init(ctx, store, leaf, nullptr) : 0) != 1) {
+      CMLOG(CMLogLevelWarn, "X509_STORE_CTX_init fail, ret = %d", ret);
+    } else if ((ret = X509_verify_cert(ctx)) != 1) {
+      const int error = X509_STORE_CTX_get_error(ctx);
+      CMLOG(CMLogLevelWarn, "X509_verify_cert fail, ret = %d, error id = %d, %@", ret, error,
+            std::string(X509_verify_cert_error_string(error)));
+    } else {
+      ok = true;
     }
+    X509_STORE_CTX_free(ctx);
+    X509_STORE_free(store);
   }
   X509_free(root);
   X509_free(leaf);

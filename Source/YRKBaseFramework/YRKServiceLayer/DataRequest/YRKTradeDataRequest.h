@@ -90,10 +90,11 @@ class YRKTradeDataRequest : public fnd::Object {
   virtual YRKTradeDataManagement& tradeDataManagement() const;
   // Whether a C request may go out (a trade account is logged in).
   virtual bool isLoggedIn() const;
-
- private:
+  // Answers completion and failure with `text`, on the main queue.
   void fail(const YRKRequestFailure& failure, const YRKRequestCompletion& completion, const fnd::Value& msg,
             const char* text);
+
+ private:
 
   mutable std::mutex mutex_;
   std::map<std::string, std::shared_ptr<YRKTradeDataRequestItem>> callBacks_;
@@ -136,17 +137,27 @@ class YRKTradeHttpRequest : public YRKTradeDataRequest {
   std::unique_ptr<DLHttpRequestQueue> httpRequest_;
 };
 
+// Its C requests go out only while the ordinary trade login (with a session id) and the station
+// connection (status 2) are both up, and its 0 request only while the stored station certificate
+// passes the check; a request refused so is answered at once with a failure (kNotLoggedInMsg,
+// kCertificateRefusedMsg), never left without an answer.
 class WTAccountAnalysisDataRequest : public YRKTradeDataRequest {
   FND_CLASS(WTAccountAnalysisDataRequest)
 
  public:
-  // The subject name a gateway certificate of the account-analysis connection must carry.
-  static constexpr const char* kGatewayCertificateName = "yrk-newstation-gateway";
+  static constexpr const char* kCertificateRefusedMsg = "委托服务器证书未通过校验";
 
-  // True when the PEM certificate carries the expected name and verifies against the root
-  // certificate "X509Root.cer" of the application's resources ("证书加密文件未找到" is logged
-  // when that file is missing). Checks only; isCertValid also keeps it as the account-analysis
-  // connection's certificate.
+  void sendTradeRequest(const fnd::Value& request, YRKRequestCompletion completion, YRKRequestSuccess success,
+                        YRKRequestFailure failure) override;
+
+  // The station's fixed name; its certificate's subject must hold "<name>委托服务器证书".
+  static constexpr const char* kStationName = "云澄测试";
+  static std::string gatewayCertificateSubject();
+
+  // True when the PEM certificate's subject holds gatewayCertificateSubject() and it verifies
+  // (dates included) against the root certificate "X509Root.cer" of the application's resources
+  // (its first 4096 bytes; "证书加密文件未找到" is logged when that file is missing). Checks
+  // only; isCertValid also keeps it as the account-analysis connection's certificate.
   static bool verifyCertificate(const std::string& pem);
   static bool isCertValid(const std::string& pem);
 

@@ -124,7 +124,7 @@ void YRKManageServerModule::handleSuccess(const DLHttpRequestQueue::Response& re
   CMLOG(CMLogLevelInfo, "请求调度成功");
   YRKAppContext::sharedInstance().setServerModuleSuccessTime(fnd::Clock::wall() - kReferenceDateOffset);
   parserMRDPackageData1000(response.body);
-  if (!isMarket()) YRKAppContext::sharedInstance().setTrendSchdAdress(response.url);
+  if (keepsSuccessfulUrl()) YRKAppContext::sharedInstance().setTrendSchdAdress(response.url);
   isGettingMarketAddress_.store(false);
 }
 

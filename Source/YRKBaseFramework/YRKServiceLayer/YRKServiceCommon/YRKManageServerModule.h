@@ -108,12 +108,17 @@ class YRKManageServerModule : public fnd::Object {
   // The HTTP client (asyncHttpRequest).
   DLHttpRequestQueue& asyncHttpRequest() { return *asyncHttpRequest_; }
 
+ protected:
+  // The packet a request POSTs; the account-analysis module sends its own kind.
+  virtual fnd::Bytes requestPacket() const;
+  // Hands the lists of a parsed answer to the delegate.
+  virtual void deliverLists(const std::shared_ptr<fnd::Object>& reply);
+  // Whether a successful URL is kept as the trade dispatch address (trade pages' modules).
+  virtual bool keepsSuccessfulUrl() const { return !isMarket(); }
+
  private:
-  fnd::Bytes requestPacket() const;
   void handleSuccess(const DLHttpRequestQueue::Response& response);
   void handleFailure(const DLHttpRequestQueue::Response& response);
-  // Hands the lists of a parsed answer to the delegate.
-  void deliverLists(const std::shared_ptr<fnd::Object>& reply);
 
   std::unique_ptr<DLHttpRequestQueue> asyncHttpRequest_;
   mutable std::mutex mutex_;

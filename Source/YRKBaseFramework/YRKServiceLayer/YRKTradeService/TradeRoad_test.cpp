@@ -426,6 +426,8 @@ TEST_F(TradeRoadTest, ThreeTimeOutsInARowSwitchToTheNextServer) {
 }
 
 TEST_F(TradeRoadTest, AccountAnalysisConnectionRunsEThenZeroAndReadsGb18030InEveryClass) {
+  // The station's requests go only while the ordinary trade login is up.
+  ASSERT_EQ(road->login("880001", "111111").kind, "success");
   auto& analysis = road->analysis();
   analysis.startSession(fnd::Value::array({road->gateway.analysisServerEntry()}));
   ASSERT_TRUE(road->advanceUntil([&] { return analysis.loginStatus() == 2; }));

@@ -1,5 +1,7 @@
 #include "YRKTradePages.h"
 
+#include <array>
+
 #include "CMViewController.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Text.h"
@@ -43,9 +45,8 @@ struct StandIn {
   const char* line;
 };
 
-constexpr StandIn kStandIns[] = {
-    {"WTAccountAnalysisController", "账户分析", "账户分析将在此显示"},
-};
+// Every stand-in page has been replaced by its real page.
+constexpr std::array<StandIn, 0> kStandIns{};
 
 void registerStandIn(fnd::ClassRegistry& registry, const StandIn& s) {
   if (registry.contains(s.className)) return;

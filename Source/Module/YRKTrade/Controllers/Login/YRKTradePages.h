@@ -11,8 +11,7 @@
 // (WTTradeLoginPage), WTChooseDepartmentController; the trade menus (WTCommonMenuController and
 // its sub-menus, registerTradeMenuPages); the margin menu (MarginTradeMenu) and order pages.
 // Stand-ins (each records what the trade pages hand it):
-//   the margin pages still to come (WTMarginWithdranalsViewController ... CollateralTransferLogin),
-//   WTAccountAnalysisController (account analysis)
+//   the margin pages still to come (WTMarginWithdranalsViewController ... CollateralTransferLogin)
 // Main thread.
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "MarginTradeMenu.h"
 
+#include "WTAccountAnalysisPages.h"
+
 #include "DLDataManagement.h"
 #include "UIKit/NavigationController.h"
 #include "UIViewController+HUD.h"
@@ -84,7 +86,7 @@ const std::vector<MarginTradeMenu::Entry>& MarginTradeMenu::menuPages() {
       {36400, 6, "WTMarginCollaterInViewController", -1, true},
       {30100, -1, "WTNetViewController", -1, true},
       {36500, -1, "AccountPass", -1, true},
-      {30110, -1, "WTAccountAnalysisController", -1, true},
+      {30110, -1, "WTAccountAnalysisRootController", -1, true},
   };
   return pages;
 }
@@ -115,6 +117,7 @@ void MarginTradeMenu::didSelectItem(const fnd::Value& item) {
       pushOnCurrent(page, true);
       return;
     }
+    if (id == 30110) return openAccountAnalysisFromMenu(item.stringFor("url"));
     if (id == 36400) {
       // The ordinary account is proven by its own login unless the broker needs none or it
       // already was in this session.

@@ -1,5 +1,7 @@
 #include "WTMenuViewController.h"
 
+#include "WTAccountAnalysisPages.h"
+
 #include "DLDataManagement.h"
 #include "QVChangeAccountPass.h"
 #include "QVEntrustBaseController.h"
@@ -72,7 +74,7 @@ const std::vector<WTMenuViewController::Entry>& WTMenuViewController::functionPa
       {31700, "QVChangeAccountPass", 20048, -1},
       {32021, "QVFYBViewController", 0, -1},
       {32022, "CRHLoadVideoController", 0, -1},
-      {30110, "WTAccountAnalysisController", 0, -1},
+      {30110, "WTAccountAnalysisRootController", 0, -1},
   };
   return pages;
 }
@@ -202,6 +204,7 @@ void WTMenuViewController::didSelectItem(const fnd::Value& item) {
       return pushOnCurrent(page, true);
     }
     if (id == 32022) return gotoQVWTXDT();
+    if (id == 30110) return openAccountAnalysisFromMenu(item.stringFor("url"));
     if (id == 32021) {
       auto page = WTMenuBases::page(e.className, fnd::Value::dictionary({{"availableFund", usableMoney_}}));
       if (page) page->setTitle(name);

@@ -9,6 +9,7 @@
 #include "FundTour.h"
 #include "AffiliatedTour.h"
 #include "BrokerWebTour.h"
+#include "AccountAnalysisTour.h"
 #include "HongKongTour.h"
 #include "ListedFundTour.h"
 #include "MarginTour.h"
@@ -596,6 +597,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerHongKongTourSteps(tour);
   registerAffiliatedTourSteps(tour);
   registerBrokerWebTourSteps(tour);
+  registerAccountAnalysisTourSteps(tour);
 }
 
 }  // namespace yrk

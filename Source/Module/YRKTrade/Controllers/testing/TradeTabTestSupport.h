@@ -92,6 +92,8 @@ inline void resetTradeState() {
     c->setLoginStatus(0);
     c->setHeartBeatTimeInterval(0);
   }
+  // The account analysis forgets its servers, its signing and a pending opening too.
+  if (auto* station = dynamic_cast<WTAccountAnalysisDataManagement*>(&analysis)) station->loginOutTradeAccountAnalysis();
   trade.clearWtLoginPasswords();
   data.setTradeAccountInfo(nullptr);
   data.setATempTradeAccountInfo(nullptr);

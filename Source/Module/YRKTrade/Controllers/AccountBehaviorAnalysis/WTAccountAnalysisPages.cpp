@@ -1,0 +1,1137 @@
+#include "WTAccountAnalysisPages.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "CMLogMessage.h"
+#include "DLDataManagement.h"
+#include "Foundation/ClassRegistry.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/NotificationCenter.h"
+#include "Graphics/Context.h"
+#include "Graphics/TextLayout.h"
+#include "TradeArtwork.h"
+#include "UIKit/BarButtonItem.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIKit/Window.h"
+#include "UIViewController+HUD.h"
+#include "WTAccountAnalysisDataManagement.h"
+#include "WTDataHelper.h"
+#include "WTMenuViewController.h"
+#include "MarginTradeMenu.h"
+#include "WTUIUtil.h"
+#include "YRKPageRegistration.h"
+#include "YRKProjectContext.h"
+#include "YRKShareView.h"
+#include "YRKTradeDataManagement.h"
+#include "YRKTradeDataRequest.h"
+#include "YRKTradeResponseDataBase.h"
+
+namespace yrk {
+
+namespace wt_account_analysis_pages {
+
+namespace HUD = UIViewController_HUD;
+namespace M = WTAccountAnalysisModel;
+
+DLDataManagement& data() { return DLDataManagement::sharedDLDataManagement(); }
+
+WTAccountAnalysisDataManagement& station() {
+  return static_cast<WTAccountAnalysisDataManagement&>(data().yrkWTAccountAnalysisDataManagement());
+}
+
+gfx::Size screen() { return ui::Screen::main().bounds().size; }
+
+std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, double size, gfx::Color color,
+                                 gfx::TextAlignment alignment = gfx::TextAlignment::Center) {
+  auto l = std::make_shared<ui::Label>(frame);
+  l->setText(text);
+  l->setFont(gfx::Font::systemFont(size));
+  l->setTextColor(color);
+  l->setTextAlignment(alignment);
+  l->setAdjustsFontSizeToFitWidth(true);
+  l->setBackgroundColor(gfx::Color::clear());
+  return l;
+}
+
+std::shared_ptr<ui::View> line(const gfx::Rect& frame, gfx::Color color) {
+  auto v = std::make_shared<ui::View>(frame);
+  v->setBackgroundColor(color);
+  return v;
+}
+
+void push(const ui::ViewControllerPtr& page, bool animated) {
+  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  if (nav && page) nav->pushViewController(page, animated);
+}
+
+template <class T>
+std::shared_ptr<T> makePage() {
+  auto page = CMViewController::create<T>();
+  page->init();
+  return page;
+}
+
+std::string today() { return WTDataHelper::getDateSinceToday(0); }
+
+// The "url" of the entry the menu was opened from (the menu's copy of the same configuration).
+std::string& menuDispatchUrl() {
+  static std::string url;
+  return url;
+}
+
+// The list or single record of a reply, or none.
+fnd::Value listOf(const fnd::Value& reply) {
+  auto list = reply.objectAs<TRDPackageListData>();
+  return list ? list->listData() : fnd::Value();
+}
+
+}  // namespace wt_account_analysis_pages
+
+namespace waap = wt_account_analysis_pages;
+
+// ---- base ----
+
+std::shared_ptr<WTAccountAnalysisDataRequest> WTAccountAnalysisBaseController::dataRequest() {
+  if (!request_) request_ = YRKTradeDataRequest::create<WTAccountAnalysisDataRequest>();
+  return request_;
+}
+
+void WTAccountAnalysisBaseController::loadUIData() {
+  WTViewBaseController::loadUIData();
+  waap::HUD::initHUDAtView(*this, view());
+}
+
+void WTAccountAnalysisBaseController::showHUDViewWithTimeOutVal(double seconds, bool animated) {
+  waap::HUD::setTimeOutVal(*this, seconds);
+  waap::HUD::showHudWithAnimation(*this, animated);
+}
+
+void WTAccountAnalysisBaseController::hidHUDView(bool animated) { waap::HUD::hideHudWithAnimation(*this, animated); }
+
+void WTAccountAnalysisBaseController::setRightBarButtonItemOfShare() {
+  shareButton_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, 44, 30});
+  shareButton_->setTitle("分享");
+  shareButton_->setTitleColor(gfx::Color::white());
+  shareButton_->titleLabel()->setFont(gfx::Font::systemFont(15));
+  shareButton_->setIdentifier("AccountAnalysisShare");
+  std::weak_ptr<WTAccountAnalysisBaseController> weak = sharedAs<WTAccountAnalysisBaseController>();
+  shareButton_->addTarget([weak](ui::Control&, const ui::Event*) {
+    if (auto page = weak.lock()) page->showShareView();
+  }, ui::ControlEvents::TouchUpInside);
+  navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(shareButton_));
+}
+
+bool WTAccountAnalysisBaseController::shareViewShown() const {
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  return window && window->viewWithTag(kCoverTag);
+}
+
+void WTAccountAnalysisBaseController::showShareView() {
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  if (!window) return;
+  const gfx::Size s = waap::screen();
+  if (!shareView_) {
+    std::weak_ptr<WTAccountAnalysisBaseController> weak = sharedAs<WTAccountAnalysisBaseController>();
+    shareView_ = std::make_shared<YRKShareView>(gfx::Rect{0, s.height - 203.5, s.width, 203.5}, 0, [weak](int64_t tag) {
+      auto page = weak.lock();
+      if (!page) return;
+      page->removeShareView();
+      fnd::DispatchQueue::mainQueue().async([weak, tag] {
+        if (auto p = weak.lock()) p->doShareAction(tag);
+      });
+    });
+  }
+  if (auto cover = window->viewWithTag(kCoverTag)) {
+    // A second press closes the panel.
+    cover->removeFromSuperview();
+    shareView_->removeFromSuperview();
+    return;
+  }
+  auto cover = std::make_shared<ui::View>(window->bounds());
+  cover->setBackgroundColor(gfx::Color::black());
+  cover->setAlpha(0.5);
+  cover->setTag(kCoverTag);
+  std::weak_ptr<WTAccountAnalysisBaseController> weak = sharedAs<WTAccountAnalysisBaseController>();
+  auto close = std::make_shared<ui::Button>(window->bounds());
+  close->setIdentifier("AccountAnalysisShareCover");
+  close->addTarget([weak](ui::Control&, const ui::Event*) {
+    if (auto page = weak.lock()) page->removeShareView();
+  }, ui::ControlEvents::TouchUpInside);
+  cover->addSubview(close);
+  window->addSubview(cover);
+  shareView_->setHidden(false);
+  window->addSubview(shareView_);
+}
+
+void WTAccountAnalysisBaseController::removeShareView() {
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  if (auto cover = window ? window->viewWithTag(kCoverTag) : nullptr) cover->removeFromSuperview();
+  if (shareView_) shareView_->removeFromSuperview();
+}
+
+void WTAccountAnalysisBaseController::doShareAction(int64_t tag) {
+  if (!shareView_) return;
+  lastShareTag_ = tag;
+  const gfx::Image shot = YRKShareView::imageViewFromFullScreen();
+  switch (tag) {
+    case YRKShareView::kWXSession: shareView_->shareByWXSessionWithOutLogo(shot, kShareTitle); break;
+    case YRKShareView::kWXTimeline: shareView_->shareByWXTimelineWithOutLogo(shot, kShareTitle); break;
+    default: break;
+  }
+}
+
+void WTAccountAnalysisBaseController::reloadDataAfterAutoLogin() {
+  WTViewBaseController::reloadDataAfterAutoLogin();
+  if (waap::station().loginStatus() == 3) tradeAccountAnalysisUserAutoLogin();
+}
+
+void WTAccountAnalysisBaseController::tradeAccountAnalysisUserAutoLogin() {
+  auto& c = waap::station();
+  const double away = firstDate() && secondDate() ? secondDate()->timeIntervalSince(*firstDate()) : 0;
+  const bool keep = static_cast<int64_t>(std::trunc(away + c.intervalSeconds())) <= 1200;
+  c.autoLogin(keep);
+}
+
+std::shared_ptr<WTAccountAnalysisBaseController> WTAccountAnalysisBaseController::visiblePage() {
+  auto page = YRKProjectContext::sharedInstance().currentVisibleViewControler();
+  if (auto base = std::dynamic_pointer_cast<WTAccountAnalysisBaseController>(page)) return base;
+  // The asset page lives inside the root page.
+  if (auto root = std::dynamic_pointer_cast<WTAccountAnalysisRootController>(page)) return root->assetAnslysisVC();
+  return nullptr;
+}
+
+// ---- agreement ----
+
+void WTAccountAnalysisAgreementSignedController::loadUIData() {
+  WTAccountAnalysisBaseController::loadUIData();
+  const gfx::Size s = waap::screen();
+  const double bar = s.height - 20 - 44 - 70;
+  setTitle("账户分析服务协议");
+  const gfx::Color ground = gfx::Color::fromRGB(240, 240, 245);
+  view()->setBackgroundColor(ground);
+  auto bottom = std::make_shared<ui::View>(gfx::Rect{0, bar, s.width, 70});
+  bottom->setBackgroundColor(ground);
+  agreedBtn_ = WTUIUtil::createBackGroundImageButton({10, 15, s.width - 20, 40}, "同意协议", "QVPurchase_normal@2x.png",
+                                                     "QVPurchase_highlight@2x.png");
+  agreedBtn_->titleLabel()->setFont(gfx::Font::systemFont(16));
+  agreedBtn_->layer()->setBorderColor(gfx::Color::clear());
+  agreedBtn_->setTitleColor(gfx::Color::white());
+  agreedBtn_->setBackgroundColor(waap::M::kLossBlue);
+  agreedBtn_->setIdentifier("AccountAnalysisAgree");
+  std::weak_ptr<WTAccountAnalysisAgreementSignedController> weak = sharedAs<WTAccountAnalysisAgreementSignedController>();
+  agreedBtn_->addTarget([weak](ui::Control&, const ui::Event*) {
+    if (auto page = weak.lock()) page->agreedBtnAction();
+  }, ui::ControlEvents::TouchUpInside);
+  bottom->addSubview(agreedBtn_);
+  view()->addSubview(bottom);
+  auto heading = waap::label({0, 0, s.width, 40}, "账户分析用户协议书", 17, gfx::Color::fromRGB(34, 34, 34));
+  heading->setFont(gfx::Font::boldSystemFont(17));
+  view()->addSubview(heading);
+  agreementTextView_ = std::make_shared<ui::TextView>(gfx::Rect{0, 40, s.width, bar - 40});
+  agreementTextView_->setEditable(false);
+  agreementTextView_->setText(str1208_);
+  agreementTextView_->setBackgroundColor(gfx::Color::clear());
+  agreementTextView_->setTextColor(gfx::Color::fromRGB(76, 76, 76));
+  agreementTextView_->setFont(gfx::Font::systemFont(14));
+  view()->addSubview(agreementTextView_);
+}
+
+void WTAccountAnalysisAgreementSignedController::agreedBtnAction() {
+  std::weak_ptr<WTAccountAnalysisAgreementSignedController> weak = sharedAs<WTAccountAnalysisAgreementSignedController>();
+  dataRequest()->sendTradeRequest(
+      WTAccountAnalysisDataInterface::makeRequestContractTermination("0"),
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) page->hidHUDView(true);
+      },
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        auto result = reply.objectAs<TRDPackageSingleResultData>();
+        if (!page || !result) return;
+        page->shownAlert_ = std::make_shared<ui::AlertView>("提示信息", result->dictionaryData().stringFor("1208"),
+                                                            page.get(), "确定");
+        page->shownAlert_->setTag(kConfirmAlertTag);
+        page->shownAlert_->show();
+      },
+      [weak](const fnd::Value& text) {
+        CMLOG(CMLogLevelInfo, "makeRequestQuerySigningStatus发送失败");
+        auto page = weak.lock();
+        if (!page || text.stringValue().empty()) return;
+        page->shownAlert_ = page->showAlertMessage(text.stringValue());
+      });
+  showHUDView(true);
+}
+
+void WTAccountAnalysisAgreementSignedController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
+  if (alert.tag() != kConfirmAlertTag || index != 0) return;
+  waap::station().setIsHadSignAgreement(true);
+  auto nav = navigationController();
+  if (!nav) return;
+  // This page leaves the stack; the root page takes its place.
+  std::vector<ui::ViewControllerPtr> pages;
+  for (const auto& p : nav->viewControllers())
+    if (p.get() != this) pages.push_back(p);
+  pages.push_back(waap::makePage<WTAccountAnalysisRootController>());
+  nav->setViewControllers(std::move(pages), false);
+}
+
+// ---- alignment banner ----
+
+WTAccountAssetAnalysisAlignView::WTAccountAssetAnalysisAlignView(const gfx::Rect& frame) : ui::View(frame) {
+  const double w = frame.size.width, h = frame.size.height;
+  setBackgroundColor(gfx::Color::white());
+  spinner_ = std::make_shared<ui::View>(gfx::Rect{w / 2 - 10, (h / 2 - 5) / 2 - 10 + 2, 20, 20});
+  spinner_->setBackgroundColor(gfx::Color::clear());
+  spinner_->layer()->setBorderColor(waap::M::kLossBlue);
+  spinner_->layer()->setBorderWidth(3);
+  spinner_->layer()->setCornerRadius(10);
+  spinner_->setHidden(true);
+  addSubview(spinner_);
+  alignmentingLabel_ = waap::label({0, h / 2, w, h / 2 - 5}, "正在更新数据...", 14, waap::M::kTextGrey);
+  alignmentCompleteLabel_ = waap::label({0, 5, w, h / 2 - 5}, "更新完成", 14, waap::M::kTextGrey);
+  alignmentTimeLabel_ = waap::label({0, h / 2, w, h / 2 - 5}, "", 12, gfx::Color::fromRGB(153, 153, 153));
+  for (const auto& l : {alignmentingLabel_, alignmentCompleteLabel_, alignmentTimeLabel_}) {
+    l->setHidden(true);
+    addSubview(l);
+  }
+  retryButton_ = std::make_shared<ui::Button>(gfx::Rect{w - 70, 15, 60, 30});
+  retryButton_->setTitle("重试");
+  retryButton_->setTitleColor(waap::M::kLossBlue);
+  retryButton_->titleLabel()->setFont(gfx::Font::systemFont(14));
+  retryButton_->setIdentifier("AccountAnalysisAlignRetry");
+  retryButton_->setHidden(true);
+  retryButton_->addTarget([this](ui::Control&, const ui::Event*) {
+    if (retry_) retry_();
+  }, ui::ControlEvents::TouchUpInside);
+  addSubview(retryButton_);
+}
+
+void WTAccountAssetAnalysisAlignView::setRetry(std::function<void()> retry) {
+  retry_ = std::move(retry);
+  retryButton_->setHidden(!retry_);
+}
+
+void WTAccountAssetAnalysisAlignView::setRefreshStatus(bool refreshing, bool, const std::string& updateTime) {
+  refreshing_ = refreshing;
+  spinner_->setHidden(!refreshing);
+  alignmentingLabel_->setHidden(!refreshing);
+  alignmentCompleteLabel_->setHidden(refreshing);
+  alignmentTimeLabel_->setHidden(refreshing);
+  if (!refreshing) alignmentTimeLabel_->setText(updateTime);
+  if (refreshing) setRetry(nullptr);
+}
+
+// ---- head ----
+
+WTAssetAnalysisTableHeadView::WTAssetAnalysisTableHeadView(const gfx::Rect& frame) : ui::View(frame) {
+  const double w = frame.size.width, h = frame.size.height;
+  const double titleHeight = (h - 10) / 3;
+  timeLabel_ = waap::label({10, 5, w - 20, titleHeight}, "--", 11, gfx::Color::white());
+  // The amount's line is 40 points high for a 100-point head: its font is the largest that fits.
+  const double numberHeight = (2 * h - 2 * (titleHeight + 10)) / 3;
+  numberLabel_ = waap::label({10, titleHeight + 10, w - 20, numberHeight}, "--", std::min(55.0, numberHeight * 0.8),
+                             gfx::Color::white());
+  addSubview(timeLabel_);
+  addSubview(numberLabel_);
+  setBackgroundColor(waap::M::kProfitRed);
+}
+
+void WTAssetAnalysisTableHeadView::paddingData(const std::optional<std::string>& title,
+                                               const std::optional<std::string>& number) {
+  timeLabel_->setText(title ? *title : "--");
+  if (number) {
+    numberLabel_->setText(*number);
+    fnd::Value record = fnd::Value::dictionary({{"n", *number}});
+    setBackgroundColor(waap::M::number(record, "n") >= 0 ? waap::M::kProfitRed : waap::M::kLossBlue);
+  } else {
+    numberLabel_->setText("--");
+    setBackgroundColor(waap::M::kProfitRed);
+  }
+}
+
+void WTAssetAnalysisTableHeadView::fillDataWith(const fnd::Value& records, int64_t dateIndex) {
+  const double amount = records.count() > 0 ? waap::M::number(records[records.count() - 1], "2378") : 0;
+  paddingData(waap::M::rangeTitle(dateIndex) + "盈亏(元)", fnd::format("%.2f", amount));
+}
+
+// ---- chart ----
+
+WTYieldLineChart::WTYieldLineChart(const gfx::Rect& frame) : ui::View(frame) {
+  setBackgroundColor(gfx::Color::white());
+  axis_ = WTAccountAnalysisModel::yAxis({});
+}
+
+void WTYieldLineChart::fillData(int64_t interval, std::vector<gfx::Color> colors, std::vector<std::string> xLabels,
+                                std::vector<std::string> xValues, std::vector<std::vector<std::string>> yValues) {
+  interval_ = interval;
+  colors_ = std::move(colors);
+  xLabels_ = std::move(xLabels);
+  xValues_ = std::move(xValues);
+  yValues_ = std::move(yValues);
+  axis_ = WTAccountAnalysisModel::yAxis(yValues_);
+  const size_t days = xLabels_.size() < 2 ? 1 : std::min<size_t>(xLabels_.size(), 1000);
+  xLabelWidth_ = (bounds().size.width - 40) / static_cast<double>(days);
+  const double h = bounds().size.height, plot = h - 30;
+  auto axisLabel = [&](const gfx::Rect& frame, const std::string& text) {
+    auto l = waap::label(frame, text, 9, waap::M::kTextGrey);
+    l->setFont(gfx::Font::boldSystemFont(9));
+    addSubview(l);
+  };
+  for (int64_t k = 0; k < axis_.lines; ++k)
+    axisLabel({0, plot - static_cast<double>(k) * plot / static_cast<double>(axis_.lines - 1) + 5, 40, 10},
+              axis_.labels[static_cast<size_t>(k)]);
+  for (size_t d : WTAccountAnalysisModel::labelledDays(xLabels_.size(), interval_)) {
+    const std::string& day = xLabels_[d];
+    axisLabel({40 + static_cast<double>(d) * xLabelWidth_ - 15, h - 10, xLabelWidth_ + 30, 10},
+              day.size() == 8 ? day.substr(4, 2) + "-" + day.substr(6, 2) : day);
+  }
+  setNeedsDisplay();
+}
+
+double WTYieldLineChart::yOf(double value) const {
+  const double plot = bounds().size.height - 30;
+  const float ratio = static_cast<float>((value - axis_.min) / (axis_.max - axis_.min));
+  return 10 + plot * (1 - ratio);
+}
+
+std::vector<std::pair<double, double>> WTYieldLineChart::points(size_t i) const {
+  std::vector<std::pair<double, double>> out;
+  if (i >= yValues_.size()) return out;
+  // An empty series ends the drawing: it and the later ones are not drawn.
+  for (size_t j = 0; j <= i; ++j)
+    if (yValues_[j].empty()) return out;
+  const auto& series = yValues_[i];
+  const double x0 = 40 + xLabelWidth_ / 2;
+  double x = x0;
+  for (size_t k = 0; k < series.size(); ++k) {
+    if (k > 0 && k < xValues_.size()) {
+      auto it = std::find(xLabels_.begin(), xLabels_.end(), xValues_[k]);
+      if (it != xLabels_.end()) x = x0 + static_cast<double>(it - xLabels_.begin()) * xLabelWidth_;
+    }
+    out.emplace_back(x, yOf(WTAccountAnalysisModel::number(fnd::Value::dictionary({{"v", series[k]}}), "v")));
+  }
+  return out;
+}
+
+std::vector<double> WTYieldLineChart::pointXs(size_t i) const {
+  std::vector<double> xs;
+  for (const auto& [x, y] : points(i)) xs.push_back(x);
+  return xs;
+}
+
+size_t WTYieldLineChart::nearIndexForLocation(double x) const {
+  if (xLabels_.empty() || xLabelWidth_ <= 0) return 0;
+  const double i = (x - (40 + xLabelWidth_ / 2)) / (1 + xLabelWidth_);
+  if (i <= 0) return 0;
+  return std::min(static_cast<size_t>(i), xLabels_.size() - 1);
+}
+
+void WTYieldLineChart::drawRect(gfx::Context& ctx, const gfx::Rect&) {
+  const double w = bounds().size.width, h = bounds().size.height, plot = h - 30;
+  const gfx::Color faint = gfx::Color::fromRGB(0, 0, 0, 0.1);
+  // Grid lines.
+  ctx.setStrokeColor(faint);
+  ctx.setLineWidth(1);
+  for (int64_t k = 0; k < axis_.lines; ++k) {
+    const double y = 10 + static_cast<double>(k) * plot / static_cast<double>(axis_.lines - 1);
+    ctx.beginPath();
+    ctx.moveTo(40, y);
+    ctx.lineTo(w, y);
+    ctx.strokePath();
+  }
+  // Ticks of the labelled days.
+  for (size_t d : WTAccountAnalysisModel::labelledDays(xLabels_.size(), interval_)) {
+    const double x = 40 + (static_cast<double>(d) + 0.5) * xLabelWidth_;
+    ctx.beginPath();
+    ctx.moveTo(x, h - 20);
+    ctx.lineTo(x, h - 10);
+    ctx.strokePath();
+  }
+  // The series, in order: the later lies on top.
+  for (size_t i = 0; i < yValues_.size(); ++i) {
+    const auto pts = points(i);
+    if (pts.empty()) break;
+    ctx.setStrokeColor(i < colors_.size() ? colors_[i] : gfx::Color::fromRGB(128, 0, 128));
+    ctx.setLineWidth(1.5);
+    ctx.setLineCap(gfx::LineCap::Round);
+    ctx.setLineJoin(gfx::LineJoin::Round);
+    ctx.beginPath();
+    ctx.moveTo(pts.front().first, pts.front().second);
+    for (size_t k = 1; k < pts.size(); ++k) ctx.lineTo(pts[k].first, pts[k].second);
+    ctx.strokePath();
+  }
+}
+
+// ---- yield curve section ----
+
+YieldCurveView::YieldCurveView(const gfx::Rect& frame) : ui::View(frame) {
+  setBackgroundColor(gfx::Color::white());
+  const double w = frame.size.width, c = (w - 46) / 9;
+  auto dot = [&](double x, gfx::Color color) {
+    auto d = std::make_shared<ui::View>(gfx::Rect{x, 20, 10, 10});
+    d->setBackgroundColor(color);
+    d->layer()->setCornerRadius(5);
+    addSubview(d);
+  };
+  dot(10, waap::M::kProfitRed);
+  accountName_ = waap::label({22, 10, 3 * c, 30}, "--", 13, waap::M::kTextGrey, gfx::TextAlignment::Left);
+  accountPercentage_ = waap::label({22 + 3 * c, 10, 2 * c, 30}, "--", 13, waap::M::kTextGrey, gfx::TextAlignment::Left);
+  dot(24 + 5 * c, waap::M::kLossBlue);
+  indexName_ = waap::label({36 + 5 * c, 10, 2 * c, 30}, "--", 13, waap::M::kTextGrey, gfx::TextAlignment::Left);
+  indexPercentage_ = waap::label({38 + 7 * c, 10, 2 * c, 30}, "--", 13, waap::M::kTextGrey, gfx::TextAlignment::Left);
+  outperform_ = waap::label({10, 360, w - 20, 25}, "--", 13, waap::M::kTextGrey);
+  outperformPercentage_ = waap::label({10, 395, w - 20, 30}, "--", 20, waap::M::kTextGrey);
+  for (const auto& l : {accountName_, accountPercentage_, indexName_, indexPercentage_, outperform_, outperformPercentage_})
+    addSubview(l);
+  if (auto account = waap::data().tradeAccountInfo()) {
+    if (account->tradeAccount().size() >= 4)
+      accountName_->setText(WTAccountAnalysisModel::accountLabel(account->securityCompanyName(), account->tradeAccount()));
+    indexName_->setText("上证指数:");
+  }
+  showChartViewDateIndex(0);
+}
+
+void YieldCurveView::setBeginDateStrEndDateStr(const std::string& begin, const std::string& end) {
+  begin_ = begin;
+  end_ = end;
+  xAxis_ = WTAccountAnalysisModel::dayAxis(begin, end);
+}
+
+void YieldCurveView::refeshSubViewsData(const fnd::Value& records, int64_t dateIndex) {
+  namespace M = WTAccountAnalysisModel;
+  pointDates_.clear();
+  series_ = {{}, {}};
+  for (const fnd::Value& r : records.items()) {
+    pointDates_.push_back(r.stringFor("1215"));
+    series_[1].push_back(r.stringFor("2390"));
+    series_[0].push_back(r.stringFor("2251"));
+  }
+  series_[0].insert(series_[0].begin(), "0");
+  series_[1].insert(series_[1].begin(), "0");
+  if (!xAxis_.empty()) pointDates_.insert(pointDates_.begin(), xAxis_.front());
+  auto value = [](const std::string& text) { return M::number(fnd::Value::dictionary({{"v", text}}), "v"); };
+  const double a = value(series_[1].back()), i = value(series_[0].back());
+  if (auto account = waap::data().tradeAccountInfo()) {
+    accountName_->setText(M::accountLabel(account->securityCompanyName(), account->tradeAccount()));
+    accountPercentage_->setText(M::yieldText(a));
+    accountPercentage_->setTextColor(M::signColor(a));
+  }
+  indexName_->setText("上证指数:");
+  indexPercentage_->setText(M::yieldText(i));
+  indexPercentage_->setTextColor(M::signColor(i));
+  const M::Outperformance o = M::outperformance(a, i, dateIndex);
+  outperform_->setText(o.text);
+  outperform_->setTextColor(o.textColor);
+  outperformPercentage_->setText(o.percentage);
+  outperformPercentage_->setTextColor(o.percentageColor);
+  showChartViewDateIndex(dateIndex);
+}
+
+void YieldCurveView::showChartViewDateIndex(int64_t dateIndex) {
+  if (chart_) chart_->removeFromSuperview();
+  chart_ = std::make_shared<WTYieldLineChart>(gfx::Rect{10, 50, waap::screen().width - 30, 300});
+  chart_->fillData(WTAccountAnalysisModel::xLineInterval(dateIndex),
+                   {WTAccountAnalysisModel::kLossBlue, WTAccountAnalysisModel::kProfitRed, gfx::Color::fromRGB(153, 102, 51)},
+                   xAxis_, pointDates_, series_);
+  addSubview(chart_);
+}
+
+// ---- ranking bars ----
+
+WTProfitLossRankingBarView::WTProfitLossRankingBarView(const gfx::Rect& frame, std::vector<std::string> amounts,
+                                                       std::vector<std::string> names, std::vector<std::string> codes,
+                                                       gfx::Color textColor, gfx::Color numColor, gfx::Color barColor,
+                                                       double scale)
+    : ui::View(frame), amounts_(std::move(amounts)), barColor_(barColor), maxValue_(std::fabs(scale)) {
+  setBackgroundColor(gfx::Color::white());
+  static const gfx::Color kBadges[] = {gfx::Color::fromRGB(235, 57, 43), gfx::Color::fromRGB(245, 130, 32),
+                                       gfx::Color::fromRGB(250, 180, 40)};
+  const double h = 30, g = 10;
+  for (size_t i = 0; i < amounts_.size(); ++i) {
+    const double t = static_cast<double>(i) * (g + h);
+    // The rank badge, numbered.
+    auto badge = waap::label({0, t, h, h}, std::to_string(i + 1), 14, gfx::Color::white());
+    badge->setBackgroundColor(kBadges[std::min<size_t>(i, 2)]);
+    badge->layer()->setCornerRadius(h / 2);
+    addSubview(badge);
+    // Two lines in a 30-point row: fonts that fit their 15-point halves.
+    addSubview(waap::label({h + 8, t, 70, h / 2}, i < names.size() ? names[i] : "", 13, textColor, gfx::TextAlignment::Left));
+    addSubview(waap::label({h + 8, t + h / 2, 70, h / 2}, i < codes.size() ? codes[i] : "", 11,
+                           gfx::Color::fromRGB(102, 102, 102), gfx::TextAlignment::Left));
+    const double x = barLeft(), w = barWidth(i);
+    const std::string text = WTAccountAnalysisModel::amountText(amounts_[i]);
+    auto amount = waap::label({x + w + 2, t, 100, h}, text, 15, numColor, gfx::TextAlignment::Left);
+    amount->setAdjustsFontSizeToFitWidth(false);
+    if (w > gfx::measureText(text, gfx::Font::systemFont(15), {200, 0}).width) {
+      amount->setFrame({x, t, w, h});
+      amount->setTextAlignment(gfx::TextAlignment::Right);
+    }
+    amountLabels_.push_back(amount);
+    addSubview(amount);
+  }
+}
+
+double WTProfitLossRankingBarView::barWidth(size_t i) const {
+  if (i >= amounts_.size() || maxValue_ <= 0) return 0;
+  const double full = bounds().size.width - barLeft() - 8;
+  const double v = std::fabs(WTAccountAnalysisModel::number(fnd::Value::dictionary({{"v", amounts_[i]}}), "v"));
+  return static_cast<float>(std::min(v, maxValue_) / maxValue_ * full);
+}
+
+void WTProfitLossRankingBarView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
+  for (size_t i = 0; i < amounts_.size(); ++i) {
+    ctx.setFillColor(barColor_);
+    ctx.fillRect({barLeft(), static_cast<double>(i) * 40, barWidth(i), 30});
+  }
+}
+
+// ---- stock section ----
+
+StocksProfitLossView::StocksProfitLossView(const gfx::Rect& frame) : ui::View(frame) {
+  namespace M = WTAccountAnalysisModel;
+  setBackgroundColor(gfx::Color::white());
+  const double w = frame.size.width, b = w - 20;
+  segment_ = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"总盈亏", "实现盈亏"});
+  segment_->setFrame({(w - 150) / 2, 15, 150, 30});
+  segment_->setTintColor(M::kSeparatorGrey);
+  segment_->setSelectedSegmentIndex(0);
+  segment_->setIdentifier("AccountAnalysisProfitKind");
+  segment_->addTarget([this](ui::Control&, const ui::Event*) {
+    if (action_) action_(segment_->selectedSegmentIndex());
+  }, ui::ControlEvents::ValueChanged);
+  addSubview(segment_);
+  profitLabel_ = waap::label({10, 55, b, 30}, "盈利TOP3", 13, M::kTextGrey);
+  noProfit_ = waap::label({10, 95, b, 40}, "无盈利股票", 15, M::kTextGrey);
+  lossLabel_ = waap::label({10, 145, b, 30}, "亏损TOP3", 13, M::kTextGrey);
+  noLoss_ = waap::label({10, 185, b, 40}, "无亏损股票", 15, M::kTextGrey);
+  for (const auto& l : {profitLabel_, noProfit_, lossLabel_, noLoss_}) addSubview(l);
+  allPosition_ = std::make_shared<ui::Button>(gfx::Rect{10, 235, b, 45});
+  allPosition_->setIdentifier("AccountAnalysisAllPositions");
+  allPosition_->addSubview(waap::label({(b - 165) / 2, 0, 165, 45}, "全部持仓盈亏情况", 20, gfx::Color::fromRGB(102, 102, 102)));
+  auto arrow = waap::label({(b + 165) / 2, 0, 12, 45}, "›", 20, gfx::Color::fromRGB(102, 102, 102));
+  allPosition_->addSubview(arrow);
+  allPosition_->addTarget([this](ui::Control&, const ui::Event*) {
+    if (allPositions_) allPositions_();
+  }, ui::ControlEvents::TouchUpInside);
+  addSubview(allPosition_);
+}
+
+void StocksProfitLossView::setBeginDateStrEndDateStr(const std::string&, const std::string&) {}
+
+void StocksProfitLossView::refreshRiseFallRankingData(const fnd::Value& records, int64_t dateIndex) {
+  namespace M = WTAccountAnalysisModel;
+  const M::Ranking r = M::ranking(records);
+  const double b = bounds().size.width - 20;
+  if (profitBars_) profitBars_->removeFromSuperview();
+  if (lossBars_) lossBars_->removeFromSuperview();
+  profitBars_.reset();
+  lossBars_.reset();
+  auto columns = [](const std::vector<fnd::Value>& list, const char* tag) {
+    std::vector<std::string> out;
+    for (const auto& record : list) out.push_back(record.stringFor(tag));
+    return out;
+  };
+  const std::string range = M::rangeTitle(dateIndex);
+  double y = 145;
+  if (!r.winners.empty()) {
+    noProfit_->setHidden(true);
+    const double n = static_cast<double>(r.winners.size());
+    profitBars_ = std::make_shared<WTProfitLossRankingBarView>(
+        gfx::Rect{10, 95, b, 40 * n - 1}, columns(r.winners, "3104"), columns(r.winners, "1037"),
+        columns(r.winners, "1036"), M::kTextGrey, M::kProfitRed, gfx::Color::fromRGB(252, 235, 232), r.scale);
+    addSubview(profitBars_);
+    y = 95 + 40 * n - 1;
+  } else {
+    noProfit_->setHidden(false);
+    noProfit_->setText(range + "无盈利股票");
+    noProfit_->setFrame({10, 95, b, 40});
+  }
+  lossLabel_->setFrame({10, y, b, 35});
+  y += 40;
+  double h = 50;
+  if (!r.losers.empty()) {
+    noLoss_->setHidden(true);
+    const double n = static_cast<double>(r.losers.size());
+    lossBars_ = std::make_shared<WTProfitLossRankingBarView>(
+        gfx::Rect{10, y, b, 40 * n - 1}, columns(r.losers, "3104"), columns(r.losers, "1037"), columns(r.losers, "1036"),
+        gfx::Color::black(), gfx::Color::fromRGB(64, 107, 194), gfx::Color::fromRGB(235, 240, 250), r.scale);
+    addSubview(lossBars_);
+    h = 40 * n - 1;
+  } else {
+    noLoss_->setHidden(false);
+    noLoss_->setText(range + "无亏损股票");
+    noLoss_->setFrame({10, y, b, 40});
+  }
+  allPosition_->setFrame({10, y + h, b, 45});
+  selfHeight_ = y + h + 55;
+  gfx::Rect f = frame();
+  f.size.height = selfHeight_;
+  setFrame(f);
+}
+
+// ---- asset analysis page ----
+
+void WTAccountAssetAnalysisController::initExtendedData() {
+  WTAccountAnalysisBaseController::initExtendedData();
+  rangeIndex_ = 0;
+  isFirstInto_ = true;
+}
+
+void WTAccountAssetAnalysisController::loadUIData() {
+  namespace M = WTAccountAnalysisModel;
+  WTAccountAnalysisBaseController::loadUIData();
+  setTitle("资产分析");
+  view()->setBackgroundColor(gfx::Color::white());
+  const double w = waap::screen().width;
+  segmentView_ = CustomSegmentControl::initWithFrame({0, 0, w, 30}, M::rangeTitles(), gfx::Color::white(), {},
+                                                     {M::kTextGrey, M::kLossBlue}, 15, gfx::Image(), gfx::Image(),
+                                                     std::nullopt, true);
+  std::weak_ptr<WTAccountAssetAnalysisController> weak = sharedAs<WTAccountAssetAnalysisController>();
+  segmentView_->addTargetAction([weak](CustomSegmentControl& control) {
+    if (auto page = weak.lock()) page->customSegmentAction(control.selectedSegmentIndex());
+  });
+  view()->addSubview(segmentView_);
+  view()->addSubview(waap::line({0, 33, w, 1}, M::kSeparatorGrey));
+  alignView_ = std::make_shared<WTAccountAssetAnalysisAlignView>(gfx::Rect{0, 34, w, 60});
+  view()->addSubview(alignView_);
+  scrollView_ = std::make_shared<ui::ScrollView>(gfx::Rect{0, 34, w, waap::screen().height - 20 - 44 - 30});
+  scrollView_->setBackgroundColor(gfx::Color::white());
+  scrollView_->setBounces(false);
+  scrollView_->setDelegate(std::dynamic_pointer_cast<ui::ScrollViewDelegate>(shared_from_this()));
+  view()->addSubview(scrollView_);
+  headView_ = std::make_shared<WTAssetAnalysisTableHeadView>(gfx::Rect{0, 0, w, 100});
+  headView_->paddingData("--", "--");
+  scrollView_->addSubview(headView_);
+  curveView_ = std::make_shared<YieldCurveView>(gfx::Rect{0, 100, w, YieldCurveView::kHeight});
+  scrollView_->addSubview(curveView_);
+  scrollView_->addSubview(waap::line({0, 100 + YieldCurveView::kHeight - 1, w, 1}, M::kSeparatorGrey));
+  stocksView_ = std::make_shared<StocksProfitLossView>(gfx::Rect{0, 100 + YieldCurveView::kHeight, w, 300});
+  stocksView_->setProfitLossTypesSegmentSeletedAction([weak](int64_t) {
+    if (auto page = weak.lock()) page->requestIntervalNumberSharesProfitAndLossList();
+  });
+  stocksView_->setAllPositionsAction([] { waap::push(waap::makePage<WTAAProfitLossListController>(), true); });
+  scrollView_->addSubview(stocksView_);
+  layOutStocks();
+  getDateFromeYieldDataCurveDate(rangeIndex_);
+}
+
+void WTAccountAssetAnalysisController::layOutStocks() {
+  const double w = waap::screen().width, top = 100 + YieldCurveView::kHeight;
+  stocksView_->setFrame({0, top, w, stocksView_->selfHeight()});
+  scrollView_->setContentSize({w, top + stocksView_->selfHeight()});
+}
+
+std::string WTAccountAssetAnalysisController::getDateFromeYieldDataCurveDate(int64_t index) {
+  endDate_ = waap::today();
+  beginDate_ = WTAccountAnalysisModel::beginDate(index, endDate_);
+  if (curveView_) curveView_->setBeginDateStrEndDateStr(beginDate_, endDate_);
+  if (stocksView_) stocksView_->setBeginDateStrEndDateStr(beginDate_, endDate_);
+  return WTAccountAnalysisModel::compactDate(beginDate_);
+}
+
+void WTAccountAssetAnalysisController::viewWillAppear(bool animated) {
+  WTAccountAnalysisBaseController::viewWillAppear(animated);
+  if (!isFirstInto_ || !alignView_) return;
+  alignView_->setRefreshStatus(true, false, "");
+  const double h = alignView_->frame().size.height;
+  scrollView_->setFrame({0, 34 + h, waap::screen().width, waap::screen().height - 20 - 44 - 30 - h});
+}
+
+void WTAccountAssetAnalysisController::viewDidAppear(bool animated) {
+  WTAccountAnalysisBaseController::viewDidAppear(animated);
+  if (isFirstInto_) {
+    requestTrackDataAlignmentStatus();
+  } else {
+    requestYieldData();
+  }
+}
+
+void WTAccountAssetAnalysisController::viewWillDisappear(bool animated) {
+  WTAccountAnalysisBaseController::viewWillDisappear(animated);
+  ++alignmentGeneration_;  // stops the 7-second re-send
+}
+
+void WTAccountAssetAnalysisController::finishBanner(bool result, const std::string& text) {
+  alignView_->setRefreshStatus(false, result, text);
+  scrollView_->setFrame({0, 34, waap::screen().width, waap::screen().height - 20 - 44 - 30});
+  isFirstInto_ = false;
+}
+
+void WTAccountAssetAnalysisController::showBannerRetry(std::function<void(WTAccountAssetAnalysisController&)> again) {
+  // The banner stays in view (the scroll view keeps below it) with its retry.
+  alignView_->setRefreshStatus(false, false, "对齐失败...");
+  ++alignmentGeneration_;
+  std::weak_ptr<WTAccountAssetAnalysisController> weak = sharedAs<WTAccountAssetAnalysisController>();
+  alignView_->setRetry([weak, again] {
+    auto page = weak.lock();
+    if (!page) return;
+    page->alignView_->setRefreshStatus(true, false, "");
+    again(*page);
+  });
+}
+
+void WTAccountAssetAnalysisController::requestTrackDataAlignmentStatus() {
+  std::weak_ptr<WTAccountAssetAnalysisController> weak = sharedAs<WTAccountAssetAnalysisController>();
+  auto decided = std::make_shared<bool>(false);
+  dataRequest()->sendTradeRequest(
+      WTAccountAnalysisDataInterface::makeRequestAlignmentState(),
+      [weak, decided](const fnd::Value&) {
+        // An answer that reaches neither callback ends the banner with a retry.
+        fnd::DispatchQueue::mainQueue().async([weak, decided] {
+          auto page = weak.lock();
+          if (!page || *decided || !page->isFirstInto_) return;
+          page->showBannerRetry([](WTAccountAssetAnalysisController& p) { p.requestTrackDataAlignmentStatus(); });
+        });
+      },
+      [weak, decided](const fnd::Value& reply) {
+        *decided = true;
+        auto page = weak.lock();
+        auto result = reply.objectAs<TRDPackageSingleResultData>();
+        if (!page || !result) return;
+        const fnd::Value& record = result->dictionaryData();
+        page->alignmentTime_ = "对齐时间:" + record.stringFor("1215");
+        if (record.stringFor("3084") == "1") {
+          if (page->isFirstInto_) page->finishBanner(true, page->alignmentTime_);
+          page->requestYieldData();
+        } else {
+          page->requestDataAlignment();
+        }
+      },
+      [weak, decided](const fnd::Value&) {
+        *decided = true;
+        CMLOG(CMLogLevelInfo, "查询数据对齐状态失败");
+        if (auto page = weak.lock()) page->requestDataAlignment();
+      });
+}
+
+void WTAccountAssetAnalysisController::requestDataAlignment() {
+  const uint64_t generation = ++alignmentGeneration_;
+  std::weak_ptr<WTAccountAssetAnalysisController> weak = sharedAs<WTAccountAssetAnalysisController>();
+  fnd::DispatchQueue::mainQueue().after(kAlignmentRetrySeconds, [weak, generation] {
+    auto page = weak.lock();
+    if (page && page->alignmentGeneration_ == generation) page->requestDataAlignment();
+  });
+  auto info = waap::data().yrkTradeDataManagement().tradeLoginInfo();
+  const std::string password = info ? info->fields().password : std::string();
+  auto decided = std::make_shared<bool>(false);
+  dataRequest()->sendTradeRequest(
+      WTAccountAnalysisDataInterface::makeRequestDataAligned(password),
+      [weak, decided](const fnd::Value&) {
+        auto page = weak.lock();
+        if (!page) return;
+        ++page->alignmentGeneration_;
+        fnd::DispatchQueue::mainQueue().async([weak, decided] {
+          auto p = weak.lock();
+          if (!p || *decided || !p->isFirstInto_) return;
+          p->showBannerRetry([](WTAccountAssetAnalysisController& again) { again.requestDataAlignment(); });
+        });
+      },
+      [weak, decided](const fnd::Value& reply) {
+        *decided = true;
+        auto page = weak.lock();
+        if (!page) return;
+        page->requestYieldData();
+        auto result = reply.objectAs<TRDPackageSingleResultData>();
+        if (result && page->isFirstInto_) page->finishBanner(true, result->dictionaryData().stringFor("1208"));
+      },
+      [weak, decided](const fnd::Value& text) {
+        *decided = true;
+        CMLOG(CMLogLevelInfo, "数据对齐失败");
+        auto page = weak.lock();
+        if (!page) return;
+        page->requestYieldData();
+        if (page->isFirstInto_)
+          page->finishBanner(false, text.isString() && !text.stringValue().empty() ? text.stringValue() : "对齐失败...");
+      });
+}
+
+void WTAccountAssetAnalysisController::requestYieldData() {
+  std::weak_ptr<WTAccountAssetAnalysisController> weak = sharedAs<WTAccountAssetAnalysisController>();
+  dataRequest()->sendTradeRequest(
+      WTAccountAnalysisDataInterface::makeRequestRangeYieldList(0, 0, WTAccountAnalysisModel::compactDate(beginDate_),
+                                                               WTAccountAnalysisModel::compactDate(endDate_)),
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) page->hidHUDView(true);
+      },
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        const fnd::Value records = waap::listOf(reply);
+        if (!page || !records.isArray()) return;
+        page->requestIntervalNumberSharesProfitAndLossList();
+        page->headView_->fillDataWith(records, page->rangeIndex_);
+        page->curveView_->refeshSubViewsData(records, page->rangeIndex_);
+      },
+      [](const fnd::Value&) { CMLOG(CMLogLevelInfo, "查询收益率曲线失败"); });
+  showHUDView(true);
+}
+
+void WTAccountAssetAnalysisController::requestIntervalNumberSharesProfitAndLossList() {
+  std::weak_ptr<WTAccountAssetAnalysisController> weak = sharedAs<WTAccountAssetAnalysisController>();
+  const int32_t kind = static_cast<int32_t>(stocksView_->segmentControl()->selectedSegmentIndex());
+  dataRequest()->sendTradeRequest(
+      WTAccountAnalysisDataInterface::makeRequestIntervalNumberSharesProfitAndLossList(
+          0, 0, WTAccountAnalysisModel::compactDate(beginDate_), WTAccountAnalysisModel::compactDate(endDate_), kind),
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) page->hidHUDView(true);
+      },
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        const fnd::Value records = waap::listOf(reply);
+        if (!page || !records.isArray()) return;
+        page->stocksView_->refreshRiseFallRankingData(records, page->rangeIndex_);
+        page->layOutStocks();
+      },
+      [](const fnd::Value&) { CMLOG(CMLogLevelInfo, "查询个股排行失败"); });
+  showHUDView(true);
+}
+
+void WTAccountAssetAnalysisController::customSegmentAction(int64_t index) {
+  rangeIndex_ = index;
+  getDateFromeYieldDataCurveDate(index);
+  if (scrollView_ && scrollView_->contentOffset().y > 20 && changeTitleView_) changeTitleView_(refreshTitleView());
+  requestYieldData();
+}
+
+void WTAccountAssetAnalysisController::scrollViewDidScroll(ui::ScrollView& scrollView) {
+  static bool shown = false;  // kept once for the program
+  if (&scrollView != scrollView_.get() || !changeTitleView_) return;
+  if (scrollView.contentOffset().y > 20) {
+    if (!shown) {
+      shown = true;
+      changeTitleView_(refreshTitleView());
+    }
+  } else {
+    shown = false;
+    changeTitleView_(nullptr);
+  }
+}
+
+std::shared_ptr<ui::View> WTAccountAssetAnalysisController::refreshTitleView() const {
+  auto v = std::make_shared<ui::View>(gfx::Rect{0, 0, 120, 44});
+  v->addSubview(waap::label({0, 0, 120, 24}, "资产分析", 17, gfx::Color::white()));
+  v->addSubview(waap::label({0, 24, 120, 20}, WTAccountAnalysisModel::titleDates(beginDate_, endDate_), 12, gfx::Color::white()));
+  return v;
+}
+
+// ---- root ----
+
+WTAccountAnalysisRootController::~WTAccountAnalysisRootController() { fnd::NotificationCenter::defaultCenter().removeObserver(this); }
+
+void WTAccountAnalysisRootController::initExtendedData() {
+  WTAccountAnalysisBaseController::initExtendedData();
+  std::weak_ptr<WTAccountAnalysisRootController> weak = sharedAs<WTAccountAnalysisRootController>();
+  fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), kNetworkTradeNoServerNotif, nullptr,
+                                                       [weak](const fnd::Notification& n) {
+                                                         if (auto page = weak.lock()) page->processTradeNewStationNoServerToConnect(n);
+                                                       });
+}
+
+void WTAccountAnalysisRootController::loadUIData() {
+  WTAccountAnalysisBaseController::loadUIData();
+  setTitle("资产分析");
+  bodyView_ = std::make_shared<ui::View>(view()->bounds());
+  bodyView_->setBackgroundColor(gfx::Color::clear());
+  view()->addSubview(bodyView_);
+  asset_ = waap::makePage<WTAccountAssetAnalysisController>();
+  std::weak_ptr<WTAccountAnalysisRootController> weak = sharedAs<WTAccountAnalysisRootController>();
+  asset_->setChangeTitleView([weak](std::shared_ptr<ui::View> title) {
+    if (auto page = weak.lock()) page->navigationItem().setTitleView(std::move(title));
+  });
+  addChildViewController(asset_);
+  asset_->view()->setFrame(bodyView_->bounds());
+  bodyView_->addSubview(asset_->view());
+  asset_->didMoveToParentViewController(this);
+  setRightBarButtonItemOfShare();
+}
+
+void WTAccountAnalysisRootController::processTradeNewStationNoServerToConnect(const fnd::Notification& n) {
+  auto& c = waap::station();
+  if (n.object.get() != static_cast<fnd::Object*>(&c) || c.loginStatus() == 0) return;
+  c.setYrkTradeAccountAnalysisAddress(fnd::Value());
+  c.createSecureConnection();
+}
+
+// ---- profit and loss list ----
+
+void WTAAProfitLossListController::loadUIData() {
+  namespace M = WTAccountAnalysisModel;
+  WTAccountAnalysisBaseController::loadUIData();
+  setTitle("资产分析");
+  view()->setBackgroundColor(gfx::Color::white());
+  setRightBarButtonItemOfShare();
+  const double w = waap::screen().width;
+  kindView_ = CustomSegmentControl::initWithFrame({0, 0, w, 30}, {"总盈亏", "实现盈亏"}, gfx::Color::white(), {},
+                                                  {M::kTextGrey, M::kLossBlue}, 15, gfx::Image(), gfx::Image(),
+                                                  std::nullopt, true);
+  std::weak_ptr<WTAAProfitLossListController> weak = sharedAs<WTAAProfitLossListController>();
+  kindView_->addTargetAction([weak](CustomSegmentControl& c) {
+    if (auto page = weak.lock()) page->customSegmentAction(c.selectedSegmentIndex());
+  });
+  view()->addSubview(kindView_);
+  view()->addSubview(waap::line({0, 33, w, 1}, M::kSeparatorGrey));
+  auto panel = std::make_shared<ui::View>(gfx::Rect{0, 33, w, 100});
+  panel->setBackgroundColor(gfx::Color::fromRGB(240, 240, 245));
+  tipsLabel_ = waap::label({20, 10, w - 30, 40}, kTotalTips, 14, gfx::Color::fromRGB(102, 102, 102), gfx::TextAlignment::Left);
+  tipsLabel_->setNumberOfLines(2);
+  tipsLabel_->setAdjustsFontSizeToFitWidth(false);
+  tipsLabel_->setLineBreakMode(gfx::LineBreakMode::WordWrap);
+  tipsLabel_->setFont(gfx::Font::systemFont(13));  // two lines of 14 points do not fit its 40
+  panel->addSubview(tipsLabel_);
+  periodControl_ = std::make_shared<ui::SegmentedControl>(M::rangeTitles());
+  periodControl_->setFrame({20, 60, w - 40, 30});
+  periodControl_->setTintColor(M::kSeparatorGrey);
+  periodControl_->setSelectedSegmentIndex(0);
+  periodControl_->setIdentifier("AccountAnalysisPeriod");
+  periodControl_->addTarget([weak](ui::Control&, const ui::Event*) {
+    if (auto page = weak.lock()) page->segmentAction(page->periodControl_->selectedSegmentIndex());
+  }, ui::ControlEvents::ValueChanged);
+  panel->addSubview(periodControl_);
+  view()->addSubview(panel);
+  // The header of the list.
+  auto header = std::make_shared<ui::View>(gfx::Rect{0, 133, w, 30});
+  header->setBackgroundColor(gfx::Color::white());
+  const char* captions[] = {"盈亏金额", "交易费用", "持股天数"};
+  for (int i = 0; i < 3; ++i)
+    header->addSubview(waap::label({w / 4 * (i + 1), 0, w / 4, 30}, captions[i], 13, M::kTextGrey));
+  header->addSubview(waap::line({0, 0, w, 1}, gfx::Color::fromRGB(229, 229, 229)));
+  header->addSubview(waap::line({0, 30, w, 1}, gfx::Color::fromRGB(229, 229, 229)));
+  view()->addSubview(header);
+  list_ = std::make_shared<ui::ScrollView>(gfx::Rect{0, 164, w, waap::screen().height - 164 - 44 - 20});
+  list_->setBackgroundColor(gfx::Color::clear());
+  view()->addSubview(list_);
+  noDataView_ = waap::label({(w - 208) / 2, 183, 208, 181}, "暂无记录", 15, gfx::Color::fromRGB(153, 153, 153));
+  noDataView_->setHidden(true);
+  view()->addSubview(noDataView_);
+  segmentAction(0);
+}
+
+void WTAAProfitLossListController::viewWillAppear(bool animated) {
+  WTAccountAnalysisBaseController::viewWillAppear(animated);
+  requestList();
+}
+
+void WTAAProfitLossListController::customSegmentAction(int64_t kind) {
+  tipsLabel_->setText(kind == 1 ? kRealisedTips : kTotalTips);
+  requestList();
+}
+
+void WTAAProfitLossListController::segmentAction(int64_t period) {
+  endDate_ = waap::today();
+  beginDate_ = WTAccountAnalysisModel::beginDate(period, endDate_);
+  auto title = std::make_shared<ui::View>(gfx::Rect{0, 0, 120, 44});
+  title->addSubview(waap::label({0, 0, 120, 24}, "资产分析", 17, gfx::Color::white()));
+  title->addSubview(waap::label({0, 24, 120, 20}, WTAccountAnalysisModel::titleDates(beginDate_, endDate_), 12, gfx::Color::white()));
+  navigationItem().setTitleView(title);
+  if (isViewLoaded() && view()->window()) requestList();
+}
+
+void WTAAProfitLossListController::requestList() {
+  std::weak_ptr<WTAAProfitLossListController> weak = sharedAs<WTAAProfitLossListController>();
+  dataRequest()->sendTradeRequest(
+      WTAccountAnalysisDataInterface::makeRequestIntervalNumberSharesProfitAndLossList(
+          0, 0, WTAccountAnalysisModel::compactDate(beginDate_), WTAccountAnalysisModel::compactDate(endDate_),
+          static_cast<int32_t>(kindView_->selectedSegmentIndex())),
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) page->hidHUDView(true);
+      },
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        const fnd::Value records = waap::listOf(reply);
+        if (!page || !records.isArray()) return;
+        page->rows_ = records;
+        page->showRows();
+      },
+      [](const fnd::Value&) { CMLOG(CMLogLevelInfo, "查询个股排行失败"); });
+  showHUDView(true);
+}
+
+void WTAAProfitLossListController::showRows() {
+  namespace M = WTAccountAnalysisModel;
+  for (const auto& v : list_->subviews()) v->removeFromSuperview();
+  rowLabels_.clear();
+  const double w = waap::screen().width, q = w / 4;
+  double y = 0;
+  for (const fnd::Value& r : rows_.items()) {
+    const gfx::Color sign = M::number(r, "3104") >= 0 ? M::kProfitRed : M::kLossBlue;
+    std::vector<std::shared_ptr<ui::Label>> labels = {
+        waap::label({0, y, q, 25}, r.stringFor("1037"), 14, M::kTextGrey),
+        waap::label({0, y + 25, q, 25}, r.stringFor("1036"), 11, gfx::Color::fromRGB(102, 102, 102)),
+        waap::label({q, y, q, 50}, r.stringFor("3104"), 15, sign),
+        waap::label({2 * q, y, q, 50}, r.stringFor("1894"), 15, sign),
+        waap::label({3 * q, y, q, 50}, r.stringFor("9030"), 15, M::kTextGrey)};
+    for (const auto& l : labels) list_->addSubview(l);
+    list_->addSubview(waap::line({0, y + 49.5, w, 0.5}, gfx::Color::fromRGB(229, 229, 229)));
+    rowLabels_.push_back(std::move(labels));
+    y += 50;
+  }
+  list_->setContentSize({w, y});
+  noDataView_->setHidden(rows_.count() > 0);
+}
+
+std::vector<std::shared_ptr<ui::Label>> WTAAProfitLossListController::rowLabels(size_t i) const {
+  return i < rowLabels_.size() ? rowLabels_[i] : std::vector<std::shared_ptr<ui::Label>>{};
+}
+
+void openAccountAnalysisFromMenu(const std::string& menuUrl) {
+  waap::menuDispatchUrl() = menuUrl;
+  auto& c = waap::station();
+  if (c.loginStatus() == 2 && c.isConnectedTradeServer()) {
+    c.doOtherWhenSecureConnectionSuccess();
+    return;
+  }
+  c.setIsNeedJump(true);
+  c.createSecureConnection();
+}
+
+// ---- registration ----
+
+void registerAccountAnalysisPages(fnd::ClassRegistry& registry) {
+  registerPageClass<WTAccountAnalysisBaseController, WTViewBaseController>(registry);
+  registerPageClass<WTAccountAnalysisAgreementSignedController, WTAccountAnalysisBaseController>(registry);
+  registerPageClass<WTAccountAnalysisRootController, WTAccountAnalysisBaseController>(registry);
+  registerPageClass<WTAccountAssetAnalysisController, WTAccountAnalysisBaseController>(registry);
+  registerPageClass<WTAAProfitLossListController, WTAccountAnalysisBaseController>(registry);
+
+  WTAccountAnalysisDataManagement::Hooks hooks;
+  hooks.dispatchUrl = [] {
+    auto account = waap::data().tradeAccountInfo();
+    if (!account) return waap::menuDispatchUrl();
+    fnd::Value item;
+    if (account->tradeLoginType() == 0) item = YRKProjectContext_TradeRedirectFunc::isTradeFunctionMenuConfig(30110);
+    if (account->tradeLoginType() == 1) item = YRKProjectContext_TradeRedirectFunc::isTradeFunctionMarginMenuConfig(30110);
+    return item.isDictionary() ? item.stringFor("url") : waap::menuDispatchUrl();
+  };
+  hooks.tradeMenuVisible = [] {
+    auto page = YRKProjectContext::sharedInstance().currentVisibleViewControler();
+    return std::dynamic_pointer_cast<WTMenuViewController>(page) != nullptr ||
+           std::dynamic_pointer_cast<MarginTradeMenu>(page) != nullptr;
+  };
+  hooks.openRoot = [] { waap::push(waap::makePage<WTAccountAnalysisRootController>(), true); };
+  hooks.openAgreement = [](const std::string& text) {
+    auto page = waap::makePage<WTAccountAnalysisAgreementSignedController>();
+    page->setStr1208(text);
+    waap::push(page, true);
+  };
+  hooks.reloadVisiblePage = [] {
+    if (auto page = WTAccountAnalysisBaseController::visiblePage()) page->accountAnalysisReloadDataAfterAutoLogin();
+  };
+  hooks.showAlert = [](const std::string& text) {
+    auto alert = std::make_shared<ui::AlertView>("提示信息", text, nullptr, "确定");
+    alert->show();
+  };
+  hooks.showIndicator = [](double seconds) {
+    // Only over a trade page.
+    auto page = std::dynamic_pointer_cast<WTViewBaseController>(YRKProjectContext::sharedInstance().currentVisibleViewControler());
+    if (!page) return;
+    UIViewController_HUD::setTimeOutVal(*page, seconds);
+    UIViewController_HUD::showHudWithAnimation(*page, true);
+  };
+  hooks.hideIndicator = [] {
+    auto page = std::dynamic_pointer_cast<WTViewBaseController>(YRKProjectContext::sharedInstance().currentVisibleViewControler());
+    if (page) UIViewController_HUD::hideHudWithAnimation(*page, true);
+  };
+  WTAccountAnalysisDataManagement::setHooks(std::move(hooks));
+}
+
+}  // namespace yrk

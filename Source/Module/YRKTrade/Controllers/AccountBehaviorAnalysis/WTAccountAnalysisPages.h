@@ -1,0 +1,365 @@
+#pragma once
+// The account-analysis pages, over the station connection (WTAccountAnalysisDataManagement):
+//
+// - WTAccountAnalysisBaseController: their base. The "正在加载..." indicator (7 s unless told), the
+//   "分享" button (the share panel with a cover tagged 3838238 on the window; a second press closes
+//   it; its buttons share a screen shot titled "账户分析分享"), and the automatic re-login of the
+//   station after the ordinary trade login came back: the same station server when the socket is
+//   up and the time away plus the idle time is at most 1200 s, else the dispatch servers again.
+// - WTAccountAnalysisAgreementSignedController ("账户分析服务协议"): the agreement text (1208 of the
+//   signing-status answer) and "同意协议", which signs (18800 "0"), shows the station's answer and,
+//   on its "确定", replaces itself by the root page.
+// - WTAccountAnalysisRootController ("资产分析"): hosts the asset analysis page in its body (one
+//   tab, no tab bar shown), the share button; when the data manager reports no station server
+//   left for the station connection (status not 0) it forgets the servers and starts again.
+// - WTAccountAssetAnalysisController: the date ranges "本月" ... "近一年"; on its first appearance
+//   the alignment banner ("正在更新数据..." until "更新完成" over the station's text): the
+//   alignment state (18806), then when not aligned the alignment (18804 with the trade password,
+//   sent again every 7 s until an answer), then the yield list (18808) and the stocks' profit and
+//   loss (18810 by the kind "总盈亏" / "实现盈亏"); the head (the range's profit in yuan on red or
+//   blue), the yield curve against "上证指数" with the outperformance, the winners and losers, and
+//   "全部持仓盈亏情况" opening the profit-and-loss list.
+// - WTAAProfitLossListController: every stock's profit and loss of a period (18810) by kind.
+//
+// Mend: an answer that reaches neither the success nor the failure of the alignment requests
+// (refused by the station's session check, for instance) ends the banner with "对齐失败..." and a
+// "重试" button that starts the alignment again; the banner never stays "updating" for good.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CustomSegmentControl.h"
+#include "UIKit/AlertView.h"
+#include "UIKit/Button.h"
+#include "UIKit/ImageView.h"
+#include "UIKit/Label.h"
+#include "UIKit/ScrollView.h"
+#include "UIKit/SegmentedControl.h"
+#include "UIKit/TextView.h"
+#include "WTAccountAnalysisModel.h"
+#include "WTViewBaseController.h"
+
+namespace fnd {
+class ClassRegistry;
+}
+
+namespace yrk {
+
+class WTAccountAnalysisDataRequest;
+class YRKShareView;
+
+class WTAccountAnalysisBaseController : public WTViewBaseController {
+  FND_CLASS(WTAccountAnalysisBaseController)
+
+ public:
+  static constexpr int64_t kCoverTag = 3838238;
+  static constexpr const char* kShareTitle = "账户分析分享";
+
+  void loadUIData() override;
+  void reloadDataAfterAutoLogin() override;
+  bool implementsReloadDataAfterAutoLogin() const override { return true; }
+
+  void showHUDView(bool animated) { showHUDViewWithTimeOutVal(7.0, animated); }
+  void showHUDViewWithTimeOutVal(double seconds, bool animated);
+  void hidHUDView(bool animated);
+
+  void setRightBarButtonItemOfShare();
+  void showShareView();
+  void removeShareView();
+  void doShareAction(int64_t tag);
+  bool shareViewShown() const;
+  const std::shared_ptr<ui::Button>& shareButton() const { return shareButton_; }
+  const std::shared_ptr<YRKShareView>& shareView() const { return shareView_; }
+  int64_t lastShareTag() const { return lastShareTag_; }
+
+  void tradeAccountAnalysisUserAutoLogin();
+  // A page overrides it to reload its data once the station connection is secure again.
+  virtual void accountAnalysisReloadDataAfterAutoLogin() {}
+  // The account-analysis page the connection finds on top, if any.
+  static std::shared_ptr<WTAccountAnalysisBaseController> visiblePage();
+
+ protected:
+  std::shared_ptr<WTAccountAnalysisDataRequest> dataRequest();
+
+ private:
+  std::shared_ptr<WTAccountAnalysisDataRequest> request_;
+  std::shared_ptr<ui::Button> shareButton_;
+  std::shared_ptr<YRKShareView> shareView_;
+  int64_t lastShareTag_ = 0;
+  uint64_t hudGeneration_ = 0;
+};
+
+class WTAccountAnalysisAgreementSignedController : public WTAccountAnalysisBaseController, public ui::AlertViewDelegate {
+  FND_CLASS(WTAccountAnalysisAgreementSignedController)
+
+ public:
+  static constexpr int64_t kConfirmAlertTag = 1;
+
+  void loadUIData() override;
+  void agreedBtnAction();
+  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
+
+  const std::string& str1208() const { return str1208_; }
+  void setStr1208(std::string text) { str1208_ = std::move(text); }
+  const std::shared_ptr<ui::TextView>& agreementTextView() const { return agreementTextView_; }
+  const std::shared_ptr<ui::Button>& agreedBtn() const { return agreedBtn_; }
+  const std::shared_ptr<ui::AlertView>& shownAlert() const { return shownAlert_; }
+
+ private:
+  std::string str1208_;
+  std::shared_ptr<ui::TextView> agreementTextView_;
+  std::shared_ptr<ui::Button> agreedBtn_;
+  std::shared_ptr<ui::AlertView> shownAlert_;
+};
+
+// The alignment banner.
+class WTAccountAssetAnalysisAlignView : public ui::View {
+  FND_CLASS(WTAccountAssetAnalysisAlignView)
+
+ public:
+  explicit WTAccountAssetAnalysisAlignView(const gfx::Rect& frame);
+  void setRefreshStatus(bool refreshing, bool result, const std::string& updateTime);
+  // The mend's retry: shown with a failure that no callback reported.
+  void setRetry(std::function<void()> retry);
+  bool refreshing() const { return refreshing_; }
+  const std::shared_ptr<ui::Label>& alignmentingLabel() const { return alignmentingLabel_; }
+  const std::shared_ptr<ui::Label>& alignmentCompleteLabel() const { return alignmentCompleteLabel_; }
+  const std::shared_ptr<ui::Label>& alignmentTimeLabel() const { return alignmentTimeLabel_; }
+  const std::shared_ptr<ui::Button>& retryButton() const { return retryButton_; }
+
+ private:
+  bool refreshing_ = false;
+  std::shared_ptr<ui::View> spinner_;
+  std::shared_ptr<ui::Label> alignmentingLabel_, alignmentCompleteLabel_, alignmentTimeLabel_;
+  std::shared_ptr<ui::Button> retryButton_;
+  std::function<void()> retry_;
+};
+
+class WTAssetAnalysisTableHeadView : public ui::View {
+  FND_CLASS(WTAssetAnalysisTableHeadView)
+
+ public:
+  explicit WTAssetAnalysisTableHeadView(const gfx::Rect& frame);
+  void paddingData(const std::optional<std::string>& title, const std::optional<std::string>& number);
+  void fillDataWith(const fnd::Value& records, int64_t dateIndex);
+  const std::shared_ptr<ui::Label>& timeLabel() const { return timeLabel_; }
+  const std::shared_ptr<ui::Label>& numberLabel() const { return numberLabel_; }
+
+ private:
+  std::shared_ptr<ui::Label> timeLabel_, numberLabel_;
+};
+
+// Two series over a calendar-day axis (see WTAccountAnalysisModel for the axes).
+class WTYieldLineChart : public ui::View {
+  FND_CLASS(WTYieldLineChart)
+
+ public:
+  explicit WTYieldLineChart(const gfx::Rect& frame);
+  void fillData(int64_t interval, std::vector<gfx::Color> colors, std::vector<std::string> xLabels,
+                std::vector<std::string> xValues, std::vector<std::vector<std::string>> yValues);
+  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
+  const WTAccountAnalysisModel::YAxis& axis() const { return axis_; }
+  double xLabelWidth() const { return xLabelWidth_; }
+  // The x of every drawn point of series `i`.
+  std::vector<double> pointXs(size_t i) const;
+  size_t nearIndexForLocation(double x) const;
+
+ private:
+  double yOf(double value) const;
+  std::vector<std::pair<double, double>> points(size_t i) const;
+
+  int64_t interval_ = 7;
+  std::vector<gfx::Color> colors_;
+  std::vector<std::string> xLabels_, xValues_;
+  std::vector<std::vector<std::string>> yValues_;
+  WTAccountAnalysisModel::YAxis axis_;
+  double xLabelWidth_ = 0;
+};
+
+class YieldCurveView : public ui::View {
+  FND_CLASS(YieldCurveView)
+
+ public:
+  static constexpr double kHeight = 435;
+  explicit YieldCurveView(const gfx::Rect& frame);
+  double selfHeight() const { return kHeight; }
+  void setBeginDateStrEndDateStr(const std::string& begin, const std::string& end);
+  void refeshSubViewsData(const fnd::Value& records, int64_t dateIndex);
+  const std::vector<std::string>& xAxisDataArray() const { return xAxis_; }
+  const std::shared_ptr<WTYieldLineChart>& yieldLineChart() const { return chart_; }
+  const std::shared_ptr<ui::Label>& securitiesNameLabel() const { return accountName_; }
+  const std::shared_ptr<ui::Label>& securitiesPercentageLabel() const { return accountPercentage_; }
+  const std::shared_ptr<ui::Label>& broaderMarketPercentageLabel() const { return indexPercentage_; }
+  const std::shared_ptr<ui::Label>& outperformMarketLabel() const { return outperform_; }
+  const std::shared_ptr<ui::Label>& outperformMarketPercentageLabel() const { return outperformPercentage_; }
+
+ private:
+  void showChartViewDateIndex(int64_t dateIndex);
+
+  std::string begin_, end_;
+  std::vector<std::string> xAxis_, pointDates_;
+  std::vector<std::vector<std::string>> series_ = {{}, {}};
+  std::shared_ptr<WTYieldLineChart> chart_;
+  std::shared_ptr<ui::Label> accountName_, accountPercentage_, indexName_, indexPercentage_, outperform_,
+      outperformPercentage_;
+};
+
+class WTProfitLossRankingBarView : public ui::View {
+  FND_CLASS(WTProfitLossRankingBarView)
+
+ public:
+  WTProfitLossRankingBarView(const gfx::Rect& frame, std::vector<std::string> amounts, std::vector<std::string> names,
+                             std::vector<std::string> codes, gfx::Color textColor, gfx::Color numColor,
+                             gfx::Color barColor, double scale);
+  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
+  // The bar width of row i.
+  double barWidth(size_t i) const;
+  double barLeft() const { return 30 + 8 + 78; }
+  const std::vector<std::shared_ptr<ui::Label>>& amountLabels() const { return amountLabels_; }
+
+ private:
+  std::vector<std::string> amounts_;
+  gfx::Color barColor_;
+  double maxValue_ = 0;
+  std::vector<std::shared_ptr<ui::Label>> amountLabels_;
+};
+
+class StocksProfitLossView : public ui::View {
+  FND_CLASS(StocksProfitLossView)
+
+ public:
+  explicit StocksProfitLossView(const gfx::Rect& frame);
+  double selfHeight() const { return selfHeight_; }
+  void setBeginDateStrEndDateStr(const std::string& begin, const std::string& end);
+  void refreshRiseFallRankingData(const fnd::Value& records, int64_t dateIndex);
+  const std::shared_ptr<ui::SegmentedControl>& segmentControl() const { return segment_; }
+  void setProfitLossTypesSegmentSeletedAction(std::function<void(int64_t)> action) { action_ = std::move(action); }
+  void setAllPositionsAction(std::function<void()> action) { allPositions_ = std::move(action); }
+  const std::shared_ptr<ui::Button>& allPositionControl() const { return allPosition_; }
+  const std::shared_ptr<WTProfitLossRankingBarView>& profitBarChartView() const { return profitBars_; }
+  const std::shared_ptr<WTProfitLossRankingBarView>& lossBarChartView() const { return lossBars_; }
+  const std::shared_ptr<ui::Label>& noProfitStockLabel() const { return noProfit_; }
+  const std::shared_ptr<ui::Label>& noLossStockLabel() const { return noLoss_; }
+
+ private:
+  double selfHeight_ = 300;
+  std::shared_ptr<ui::SegmentedControl> segment_;
+  std::shared_ptr<ui::Label> profitLabel_, lossLabel_, noProfit_, noLoss_;
+  std::shared_ptr<ui::Button> allPosition_;
+  std::shared_ptr<WTProfitLossRankingBarView> profitBars_, lossBars_;
+  std::function<void(int64_t)> action_;
+  std::function<void()> allPositions_;
+};
+
+class WTAccountAssetAnalysisController : public WTAccountAnalysisBaseController, public ui::ScrollViewDelegate {
+  FND_CLASS(WTAccountAssetAnalysisController)
+
+ public:
+  static constexpr double kAlignmentRetrySeconds = 7.0;
+
+  void initExtendedData() override;
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  void scrollViewDidScroll(ui::ScrollView& scrollView) override;
+
+  void customSegmentAction(int64_t index);
+  void requestTrackDataAlignmentStatus();
+  void requestDataAlignment();
+  void requestYieldData();
+  std::string getDateFromeYieldDataCurveDate(int64_t index);
+  void requestIntervalNumberSharesProfitAndLossList();
+  std::shared_ptr<ui::View> refreshTitleView() const;
+
+  void setChangeTitleView(std::function<void(std::shared_ptr<ui::View>)> change) { changeTitleView_ = std::move(change); }
+  int64_t seletedDateRangeIndex() const { return rangeIndex_; }
+  const std::string& beginDate() const { return beginDate_; }
+  const std::string& endDate() const { return endDate_; }
+  bool isFirstInto() const { return isFirstInto_; }
+  const std::shared_ptr<CustomSegmentControl>& segmentView() const { return segmentView_; }
+  const std::shared_ptr<WTAccountAssetAnalysisAlignView>& alignStatusView() const { return alignView_; }
+  const std::shared_ptr<ui::ScrollView>& mScrollView() const { return scrollView_; }
+  const std::shared_ptr<WTAssetAnalysisTableHeadView>& tableHeadView() const { return headView_; }
+  const std::shared_ptr<YieldCurveView>& yieldCurveView() const { return curveView_; }
+  const std::shared_ptr<StocksProfitLossView>& stocksProfitLossView() const { return stocksView_; }
+
+ private:
+  void finishBanner(bool result, const std::string& text);
+  void showBannerRetry(std::function<void(WTAccountAssetAnalysisController&)> again);
+  void layOutStocks();
+
+  int64_t rangeIndex_ = 0;
+  std::string beginDate_, endDate_, alignmentTime_;
+  bool isFirstInto_ = true;
+  uint64_t alignmentGeneration_ = 0;
+  std::function<void(std::shared_ptr<ui::View>)> changeTitleView_;
+  std::shared_ptr<CustomSegmentControl> segmentView_;
+  std::shared_ptr<WTAccountAssetAnalysisAlignView> alignView_;
+  std::shared_ptr<ui::ScrollView> scrollView_;
+  std::shared_ptr<WTAssetAnalysisTableHeadView> headView_;
+  std::shared_ptr<YieldCurveView> curveView_;
+  std::shared_ptr<StocksProfitLossView> stocksView_;
+};
+
+class WTAccountAnalysisRootController : public WTAccountAnalysisBaseController {
+  FND_CLASS(WTAccountAnalysisRootController)
+
+ public:
+  ~WTAccountAnalysisRootController() override;
+  void initExtendedData() override;
+  void loadUIData() override;
+  std::shared_ptr<WTAccountAssetAnalysisController> assetAnslysisVC() const { return asset_; }
+  void processTradeNewStationNoServerToConnect(const fnd::Notification& notification);
+
+ private:
+  std::shared_ptr<ui::View> bodyView_;
+  std::shared_ptr<WTAccountAssetAnalysisController> asset_;
+};
+
+class WTAAProfitLossListController : public WTAccountAnalysisBaseController {
+  FND_CLASS(WTAAProfitLossListController)
+
+ public:
+  static constexpr const char* kTotalTips = "总盈亏:除实现盈亏外,仍持有的股票,因价格浮动所造成的未实现的盈亏";
+  static constexpr const char* kRealisedTips = "实现盈亏:指已经卖出的股票,股票盈亏已经变成了现实现金层面的盈亏部分";
+
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void customSegmentAction(int64_t kind);
+  void segmentAction(int64_t period);
+  void requestList();
+  const fnd::Value& mDataArray() const { return rows_; }
+  const std::shared_ptr<ui::Label>& tipsLabel() const { return tipsLabel_; }
+  const std::shared_ptr<CustomSegmentControl>& segmentView() const { return kindView_; }
+  const std::shared_ptr<ui::SegmentedControl>& segmentedControl() const { return periodControl_; }
+  const std::shared_ptr<ui::View>& noDataView() const { return noDataView_; }
+  const std::string& beginDate() const { return beginDate_; }
+  const std::string& endDate() const { return endDate_; }
+  // The labels of row i: name, code, amount, costs, days.
+  std::vector<std::shared_ptr<ui::Label>> rowLabels(size_t i) const;
+
+ private:
+  void showRows();
+
+  fnd::Value rows_ = fnd::Value::array();
+  std::string beginDate_, endDate_;
+  std::shared_ptr<CustomSegmentControl> kindView_;
+  std::shared_ptr<ui::SegmentedControl> periodControl_;
+  std::shared_ptr<ui::Label> tipsLabel_;
+  std::shared_ptr<ui::ScrollView> list_;
+  std::shared_ptr<ui::View> noDataView_;
+  std::vector<std::vector<std::shared_ptr<ui::Label>>> rowLabels_;
+};
+
+// Entry 30110 of the trade menus: opens the analysis at once over a secure station connection,
+// else asks the connection to open it once it is secure. `menuUrl` is the entry's "url" as the
+// menu shows it: the dispatch servers when the broker configuration of the login is not found.
+void openAccountAnalysisFromMenu(const std::string& menuUrl);
+
+// Registers the pages and installs what the station connection needs of them.
+void registerAccountAnalysisPages(fnd::ClassRegistry& registry);
+
+}  // namespace yrk

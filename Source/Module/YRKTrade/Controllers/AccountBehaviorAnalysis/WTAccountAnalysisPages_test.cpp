@@ -1,0 +1,283 @@
+// The account analysis from the affiliated menu's entry 30110 against the loopback peers: the
+// station found through its dispatch server, the agreement signed once, the alignment banner, the
+// yield curve, winners and losers, the profit-and-loss list and the share panel; the goldens.
+
+#include "WTAccountAnalysisPages.h"
+
+#include <gtest/gtest.h>
+
+#include "Graphics/testing/ImageCompare.h"
+#include "TestSupport/SourcePath.h"
+#include "TradeGateway.h"
+#include "UIKit/Render.h"
+#include "UIKit/Window.h"
+#include "WTAccountAnalysisDataManagement.h"
+#include "WTDataHelper.h"
+#include "WTMenuViewController.h"
+#include "YRKShareView.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeMenuTestSupport.h"
+
+namespace yrk::trade_test {
+namespace WTAccountAnalysisPages_test {
+
+using quillon::peers::TradePeers;
+namespace M = WTAccountAnalysisModel;
+
+class AccountAnalysisPagesTest : public TradeMenuTest {
+ protected:
+  WTAccountAnalysisDataManagement& station() {
+    return static_cast<WTAccountAnalysisDataManagement&>(data->yrkWTAccountAnalysisDataManagement());
+  }
+  // The affiliated menu with 990001 logged in, and its "账户分析" row tapped.
+  bool openFromMenu() {
+    if (!logIn(TradePeers::kAffiliatedAccount, TradePeers::kAffiliatedPassword, 0, TradePeers::kAffiliatedBroker,
+               "13500135000", "975310"))
+      return false;
+    auto menu = std::dynamic_pointer_cast<WTMenuViewController>(YRKTradePages::make(YRKTradePages::kAffiliatedMenu));
+    if (!menu) return false;
+    show(menu);
+    const auto& list = menu->TradeMenuList();
+    for (size_t s = 0; s < list.size(); ++s)
+      for (size_t r = 0; r < list[s].size(); ++r)
+        if (list[s][r].stringFor("minName") == "账户分析")
+          menu->menuTableView()->scrollToRowAtIndexPath({int64_t(s), int64_t(r)}, ui::TableViewScrollPosition::Middle,
+                                                        false);
+    driver.runUntilIdle();
+    auto cell = ui::test::find(*menu->menuTableView(), ui::test::Query::withIdentifier("QVMenuMenu账户分析"));
+    return cell && driver.tap(*cell);
+  }
+  std::shared_ptr<WTAccountAnalysisRootController> signAgreement() {
+    pass(1);  // the push comes to rest
+    auto agreement = topAs<WTAccountAnalysisAgreementSignedController>();
+    if (!agreement || !driver.tap(*agreement->agreedBtn())) return nullptr;
+    if (!until([&] { return alertSays("签约成功,欢迎使用账户分析服务") && !busy(); }, 20)) return nullptr;
+    if (!driver.answerAlert("确定")) return nullptr;
+    until([&] { return topAs<WTAccountAnalysisRootController>() != nullptr; }, 5);
+    return topAs<WTAccountAnalysisRootController>();
+  }
+  bool aligned(WTAccountAssetAnalysisController& page) {
+    return !page.isFirstInto() && page.tableHeadView()->numberLabel()->text() != "--" && !busy();
+  }
+  bool matches(const gfx::Image& image, const std::string& name, const std::string& theme) {
+    const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+    return gfx::test::matchesGolden(image, goldens / ("AccountAnalysis" + name + "_" + theme + ".png"), 8, 0.01);
+  }
+  // Runs `body` once in each theme.
+  void inBothThemes(const std::function<void(const std::string&)>& body) {
+    auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+    const uint64_t start = themes.themeIndex();
+    for (const auto& [theme, name] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+      themes.changeThemeWithIndex(theme);
+      body(name);
+    }
+    themes.changeThemeWithIndex(start);
+  }
+};
+
+TEST_F(AccountAnalysisPagesTest, TheMainRoadFromTheMenuToTheAlignedAnalysis) {
+  ASSERT_TRUE(openFromMenu());
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
+  auto agreement = topAs<WTAccountAnalysisAgreementSignedController>();
+  EXPECT_EQ(agreement->title(), "账户分析服务协议");
+  EXPECT_NE(agreement->agreementTextView()->text().find("账户分析服务根据您"), std::string::npos);
+  EXPECT_EQ(peers.dispatch().requests().back().type, 10000);
+  auto root = signAgreement();
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->title(), "资产分析");
+  ASSERT_TRUE(root->shareButton());
+  auto page = root->assetAnslysisVC();
+  ASSERT_TRUE(page);
+  // Not aligned yet: the alignment goes with the login's trade password, then the figures.
+  ASSERT_TRUE(until([&] { return aligned(*page); }, 30));
+  EXPECT_EQ(page->alignStatusView()->alignmentCompleteLabel()->text(), "更新完成");
+  EXPECT_EQ(page->alignStatusView()->alignmentTimeLabel()->text(), "数据已更新至最新交易日");
+  EXPECT_EQ(peers.gateway().receivedCount(18804), 1u);
+  EXPECT_EQ(page->tableHeadView()->timeLabel()->text(), "本月盈亏(元)");
+  EXPECT_NE(page->yieldCurveView()->outperformMarketLabel()->text().find("本月跑"), std::string::npos);
+  EXPECT_EQ(page->mScrollView()->frame().origin.y, 34) << "the scroll view covers the banner again";
+
+  // Every range asks with its own dates; the title shows them once scrolled down.
+  const std::string today = WTDataHelper::getDateSinceToday(0);
+  std::shared_ptr<ui::View> title;
+  page->setChangeTitleView([&](std::shared_ptr<ui::View> v) { title = v; });
+  // At the top first: the two-line title's flag is the program's, whatever an earlier page left.
+  page->scrollViewDidScroll(*page->mScrollView());
+  page->mScrollView()->setContentOffset({0, 21});
+  page->scrollViewDidScroll(*page->mScrollView());
+  ASSERT_TRUE(title);
+  for (int64_t range : {1, 2, 3, 4, 0}) {
+    SCOPED_TRACE(M::rangeTitle(range));
+    page->segmentView()->setSelectedSegmentIndex(range);
+    ASSERT_TRUE(until([&] { return page->tableHeadView()->timeLabel()->text() == M::rangeTitle(range) + "盈亏(元)" && !busy(); }, 20));
+    EXPECT_EQ(page->beginDate(), M::beginDate(range, today));
+    EXPECT_EQ(page->endDate(), today);
+    const auto params = peers.gateway().station().lastParams(18808);
+    EXPECT_EQ(quillon::tradegateway::paramOf(params, "1022"), M::compactDate(page->beginDate()));
+    EXPECT_EQ(quillon::tradegateway::paramOf(params, "1023"), M::compactDate(today));
+  }
+  page->mScrollView()->setContentOffset({0, 0});
+  page->scrollViewDidScroll(*page->mScrollView());
+  EXPECT_FALSE(title);
+
+  // The kind switch asks for realised profit and loss.
+  page->stocksProfitLossView()->segmentControl()->setSelectedSegmentIndex(1);
+  EXPECT_TRUE(until([&] {
+    return quillon::tradegateway::paramOf(peers.gateway().station().lastParams(18810), "1026") == "1" && !busy();
+  }, 10));
+
+  // The next opening goes straight to the root page; the alignment is not asked again there.
+  for (const auto& c : peers.gateway().checks()) EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem;
+}
+
+TEST_F(AccountAnalysisPagesTest, AnAlignmentAnswerReachingNoCallbackEndsTheBannerWithARetry) {
+  ASSERT_TRUE(openFromMenu());
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
+  auto root = signAgreement();
+  ASSERT_TRUE(root);
+  auto page = root->assetAnslysisVC();
+  // The station's session error is swallowed by the request object: no success, no failure.
+  peers.gateway().station().setSessionError("20001");
+  auto fresh = CMViewController::create<WTAccountAnalysisRootController>();
+  fresh->init();
+  push(fresh);
+  auto second = fresh->assetAnslysisVC();
+  ASSERT_TRUE(until([&] { return !second->alignStatusView()->retryButton()->isHidden(); }, 20));
+  EXPECT_EQ(second->alignStatusView()->alignmentTimeLabel()->text(), "对齐失败...");
+  EXPECT_TRUE(second->isFirstInto()) << "the alignment is still to be shown";
+  ASSERT_FALSE(second->alignStatusView()->retryButton()->isHidden());
+  peers.gateway().station().setSessionError("");
+  ASSERT_TRUE(driver.tap(*second->alignStatusView()->retryButton()));
+  ASSERT_TRUE(until([&] { return aligned(*second); }, 30));
+  EXPECT_TRUE(second->alignStatusView()->retryButton()->isHidden());
+}
+
+TEST_F(AccountAnalysisPagesTest, BackAfter1199And1201SecondsAway) {
+  ASSERT_TRUE(openFromMenu());
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
+  auto root = signAgreement();
+  ASSERT_TRUE(root);
+  ASSERT_TRUE(until([&] { return aligned(*root->assetAnslysisVC()); }, 30));
+  struct Case {
+    double away;
+    bool dispatched;
+  };
+  for (const Case& c : {Case{1199, false}, Case{1201, true}}) {
+    SCOPED_TRACE(c.away);
+    const size_t asked = peers.dispatch().requests().size();
+    station().setLoginStatus(3);
+    root->setFirstDate(fnd::Date(1000));
+    root->setSecondDate(fnd::Date(1000 + c.away));
+    root->reloadDataAfterAutoLogin();
+    ASSERT_TRUE(until([&] { return station().loginStatus() == 2 && !busy(); }, 30));
+    EXPECT_EQ(peers.dispatch().requests().size() > asked, c.dispatched);
+  }
+}
+
+TEST_F(AccountAnalysisPagesTest, Goldens) {
+  ASSERT_TRUE(openFromMenu());
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
+  pass(1);
+  inBothThemes([&](const std::string& theme) {
+    driver.runUntilIdle();
+    EXPECT_TRUE(matches(ui::renderScreen(1), "Agreement", theme)) << theme;
+  });
+  peers.gateway().setHoldAnswersOf(18806);
+  auto root = signAgreement();
+  ASSERT_TRUE(root);
+  auto page = root->assetAnslysisVC();
+  pass(0.5);
+  ASSERT_TRUE(page->isFirstInto());
+  inBothThemes([&](const std::string& theme) {
+    driver.runUntilIdle();
+    EXPECT_TRUE(matches(ui::renderScreen(1), "Aligning", theme)) << theme;
+  });
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  ASSERT_TRUE(until([&] { return aligned(*page); }, 40));
+  inBothThemes([&](const std::string& theme) {
+    driver.runUntilIdle();
+    EXPECT_TRUE(matches(ui::renderScreen(1), "Aligned", theme)) << theme;
+  });
+
+  // The sections with fixed figures.
+  auto curve = page->yieldCurveView();
+  curve->setBeginDateStrEndDateStr("2026-06-01", "2026-06-25");
+  auto series = [](std::vector<std::pair<const char*, const char*>> points) {
+    fnd::Value records = fnd::Value::array();
+    int day = 1;
+    for (const auto& [account, index] : points)
+      records.append(fnd::Value::dictionary(
+          {{"1215", fnd::format("202606%02d", day++ * 3)}, {"2390", account}, {"2251", index}}));
+    return records;
+  };
+  for (const auto& [name, records] :
+       {std::pair<std::string, fnd::Value>{"YieldBeating", series({{"0.01", "0.004"}, {"0.025", "-0.003"}, {"0.0523", "-0.011"}})},
+        {"YieldTrailing", series({{"-0.005", "0.003"}, {"-0.012", "0.006"}, {"-0.02", "0.01"}})}}) {
+    curve->refeshSubViewsData(records, 0);
+    inBothThemes([&](const std::string& theme) {
+      driver.runUntilIdle();
+      EXPECT_TRUE(matches(ui::renderToImage(*curve, 1), name, theme)) << name << " " << theme;
+    });
+  }
+  EXPECT_EQ(curve->securitiesPercentageLabel()->text(), " -2.00%");
+
+  auto stocks = page->stocksProfitLossView();
+  auto rows = [](std::vector<std::pair<const char*, const char*>> list) {
+    fnd::Value records = fnd::Value::array();
+    for (const auto& [name, amount] : list)
+      records.append(fnd::Value::dictionary({{"1037", name}, {"1036", "600100"}, {"3104", amount}}));
+    return records;
+  };
+  struct Ranking {
+    const char* name;
+    fnd::Value records;
+    double height;
+  };
+  const Ranking rankings[] = {
+      {"RankingBoth", rows({{"江岳银行", "3000"}, {"瑞博生物", "1200"}, {"华安电力", "500"}, {"东方港口", "-4000"}, {"北辰化工", "-50"}}), 95 + 119 + 40 + 79 + 55},
+      {"RankingWinnersOnly", rows({{"江岳银行", "12.00"}}), 279},
+      {"RankingNone", rows({{"江岳银行", "0"}}), 290},
+  };
+  for (const Ranking& r : rankings) {
+    stocks->refreshRiseFallRankingData(r.records, 0);
+    EXPECT_EQ(stocks->selfHeight(), r.height) << r.name;
+    inBothThemes([&](const std::string& theme) {
+      driver.runUntilIdle();
+      EXPECT_TRUE(matches(ui::renderToImage(*stocks, 1), r.name, theme)) << r.name << " " << theme;
+    });
+  }
+  EXPECT_EQ(stocks->noLossStockLabel()->text(), "本月无亏损股票");
+
+  // The share panel: open, and closed by a second press.
+  ASSERT_TRUE(driver.tap(*root->shareButton()));
+  driver.runUntilIdle();
+  ASSERT_TRUE(root->shareViewShown());
+  inBothThemes([&](const std::string& theme) {
+    driver.runUntilIdle();
+    EXPECT_TRUE(matches(ui::renderScreen(1), "Share", theme)) << theme;
+  });
+  root->showShareView();
+  EXPECT_FALSE(root->shareViewShown());
+
+  // The profit-and-loss list of every position, from the row at the page's end.
+  page->mScrollView()->setContentOffset({0, page->mScrollView()->contentSize().height - page->mScrollView()->frame().size.height});
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.tap(*stocks->allPositionControl()));
+  ASSERT_TRUE(until([&] {
+    auto list = topAs<WTAAProfitLossListController>();
+    return list && list->mDataArray().count() > 0 && !busy();
+  }, 20));
+  auto list = topAs<WTAAProfitLossListController>();
+  EXPECT_TRUE(list->noDataView()->isHidden());
+  pass(1);  // the push comes to rest
+  inBothThemes([&](const std::string& theme) {
+    driver.runUntilIdle();
+    EXPECT_TRUE(matches(ui::renderScreen(1), "ProfitList", theme)) << theme;
+  });
+  list->customSegmentAction(1);
+  EXPECT_EQ(list->tipsLabel()->text(), WTAAProfitLossListController::kRealisedTips);
+}
+
+}  // namespace WTAccountAnalysisPages_test
+}  // namespace yrk::trade_test

@@ -150,8 +150,9 @@ void registerAccountAnalysisTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) -> std::string {
               auto root = d::onTop<WTAccountAnalysisRootController>(walker);
               if (!root) return "the account analysis is not on top";
+              // Only looks (checks run more than once); the next step's return to the start taps
+              // the cover away.
               if (!root->shareViewShown()) return "the share panel is not open";
-              root->removeShareView();
               return d::rootShows(walker);
             }});
 }

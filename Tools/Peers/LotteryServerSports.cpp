@@ -214,6 +214,10 @@ bool eachCombination(const Ticket& t, const std::function<void(const std::vector
   return true;
 }
 
+bool isOptimised(const fnd::Value& d) {
+  return d.isDictionary() && d["__type"].isString() && d["__type"].str() == "JczqJjyh";
+}
+
 // A match number as the optimised ticket writes it: a number or its text.
 std::string idOf(const fnd::Value& v) {
   if (v.isInteger() && v.intValue() > 0) return std::to_string(v.intValue());
@@ -292,7 +296,7 @@ std::optional<std::vector<Line>> parseOptimised(uint32_t game, const fnd::Value&
 namespace LSPT = LotteryServerSports_detail;
 
 std::optional<int64_t> LotteryServer::sportsNotes(uint32_t game, const fnd::Value& description, int64_t at) const {
-  if (description.isDictionary() && description["__type"].isString()) {
+  if (LSPT::isOptimised(description)) {
     const auto lines = LSPT::parseOptimised(game, description);
     if (!lines) return std::nullopt;
     int64_t notes = 0;
@@ -323,7 +327,7 @@ std::optional<int64_t> LotteryServer::sportsNotes(uint32_t game, const fnd::Valu
 }
 
 std::optional<double> LotteryServer::sportsPrize(uint32_t game, const fnd::Value& description, int64_t at) const {
-  if (description.isDictionary() && description["__type"].isString()) {
+  if (LSPT::isOptimised(description)) {
     const auto lines = LSPT::parseOptimised(game, description);
     if (!lines) return std::nullopt;
     double won = 0;

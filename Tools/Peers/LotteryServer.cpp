@@ -925,6 +925,8 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
     if (fnd::Value answer = information(service, data); !answer.isNil()) return answer;
   if (!secret && service == 209) return home(LSD::number(data["type"]), data);
   if (!secret && service == 208)
+    if (fnd::Value answer = optimise(data); !answer.isNil()) return answer;
+  if (!secret && service == 208)
     if (fnd::Value answer = stars(data); !answer.isNil()) return answer;
   if (!secret && service == 207 && LSD::number(data["type"]) == 129)
     return SubInterfacePeerJson::plainItem(

@@ -129,6 +129,14 @@
 //   208/145    {"error" 0, "total", "list": [{"InsertTime", "GameTypeId", "JoinAmt", "WinAmt",
 //              "PCode", "TCode"}]}: a share traded of each
 //   208/147    {"WinCount", "WinAmt"}
+//   208/<game>113 (games 121, 127, 128) {"matchStr": the ticket's matches as JSON text ([{"OrderNumber",
+//              "OrderNumberName", "BetOption", "IsDan"}]), "ggfs": its modes ("2-1,3-1"), "amount":
+//              the budget in yuan}: {"list": [{"Pass", "Quantity" 1, "Multiple" (the line's bets),
+//              "Bonus" (one bet's prize, "%.2f"), "Matchs": [{"OrderNumber", "OrderNumberName",
+//              "GameType", "BetOptions", "Sps"}]}], "cost"}: the ticket split into its single bets,
+//              the budget (at least one bet each, at most 2,000,000 yuan; 0: one bet each) spread
+//              so that the lines' prizes come out as even as whole bets allow; a ticket that is
+//              not one or makes more than 1000 single bets: "error" "1" (LotteryServerOptimise.cpp)
 //
 // Quick3's ranking of overdue outcomes (206/205148) and its push reminder (plain 207/111 with
 // "remind_top_205", 207/139): LotteryServerQuick3Ranking.cpp.
@@ -212,6 +220,22 @@ class LotteryServer {
   // along each combination, times 2 yuan.
   std::optional<int64_t> sportsNotes(uint32_t game, const fnd::Value& description, int64_t at) const;
   std::optional<double> sportsPrize(uint32_t game, const fnd::Value& description, int64_t at) const;
+  // An optimised ticket's description ({"__type": "JczqJjyh", "OrgBets": [the ticket's matches,
+  // "OrderNumber" a number or text], "JcJjyhBetModels": [{"GgType" ("单关", "k串1"), "BeiShu" (its
+  // bets), "Bet": [{"OrderNumber", "BetOption": [one option]}]}]}) is counted and priced by the two
+  // above as well: each line is one option of each of k distinct matches of the ticket, among the
+  // options the ticket chose, bought BeiShu times; it pays its options' odds product × 2 × BeiShu.
+  //
+  // The single bets of a football ticket (one option of each match of every combination its
+  // modes make), with the odds offered at `at`; none when it is not a ticket of the game or makes
+  // more than `most` bets.
+  struct SportsPick {
+    std::string id;
+    int play = 0, code = 0;
+    double odds = 0;
+  };
+  std::optional<std::vector<std::vector<SportsPick>>> sportsSingleBets(uint32_t game, const fnd::Value& description,
+                                                                        int64_t at, size_t most) const;
 
   void injectFault(Fault fault, int times = 1);
   void addUser(const std::string& channel, const std::string& userName, int64_t balanceCents);
@@ -328,6 +352,8 @@ class LotteryServer {
   fnd::Value information(uint32_t service, const fnd::Value& data);
   // 208's star plans; none for the other types.
   fnd::Value stars(const fnd::Value& data);
+  // 208/<game>113, the bonus optimisation (LotteryServerOptimise.cpp); none for the other types.
+  fnd::Value optimise(const fnd::Value& data);
   int64_t now() const;
   bool takeFault(Fault fault);
   std::string serverTime() const;

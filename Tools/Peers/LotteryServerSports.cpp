@@ -214,11 +214,102 @@ bool eachCombination(const Ticket& t, const std::function<void(const std::vector
   return true;
 }
 
+bool isOptimised(const fnd::Value& d) {
+  return d.isDictionary() && d["__type"].isString() && d["__type"].str() == "JczqJjyh";
+}
+
+// A match number as the optimised ticket writes it: a number or its text.
+std::string idOf(const fnd::Value& v) {
+  if (v.isInteger() && v.intValue() > 0) return std::to_string(v.intValue());
+  return v.isString() ? v.str() : std::string();
+}
+
+// One bet of an optimised line: a match, a play and an option.
+struct Pick {
+  std::string id;
+  int play = 0, code = 0;
+};
+struct Line {
+  std::vector<Pick> picks;
+  int64_t bets = 0;
+};
+
+// The lines of an optimised ticket ("__type" "JczqJjyh"), checked against its own matches and
+// options; none when it is no such ticket or a line is not one option of each of its matches.
+std::optional<std::vector<Line>> parseOptimised(uint32_t game, const fnd::Value& d) {
+  if (!d.isDictionary() || !d["__type"].isString() || d["__type"].str() != "JczqJjyh") return std::nullopt;
+  if (game != 121 && game != 127 && game != 128) return std::nullopt;
+  const fnd::Value org = d["OrgBets"], models = d["JcJjyhBetModels"];
+  if (!org.isArray() || !models.isArray() || models.count() == 0 || models.count() > 1000) return std::nullopt;
+  // The ticket's matches and options, read as an ordinary single-mode ticket would be.
+  fnd::Value bets = fnd::Value::array();
+  for (size_t i = 0; i < org.count(); ++i) {
+    const fnd::Value b = org[i];
+    bets.append(fnd::Value::dictionary({{"OrderNumber", idOf(b["OrderNumber"])}, {"BetOption", b["BetOption"]}}));
+  }
+  const auto ticket = parse(game, fnd::Value::dictionary({{"GgType", fnd::Value::array({"1-1"})}, {"Bet", bets}}));
+  if (!ticket) return std::nullopt;
+  std::vector<Line> lines;
+  for (size_t i = 0; i < models.count(); ++i) {
+    const fnd::Value m = models[i], legs = m["Bet"];
+    const std::string pass = m["GgType"].isString() ? m["GgType"].str() : "";
+    int size = 0;
+    if (pass == "单关") {
+      size = 1;
+    } else if (const size_t at = pass.find("串1"); at != std::string::npos && at + 4 == pass.size()) {
+      size = whole(pass.substr(0, at)).value_or(0);
+    }
+    const auto bought = whole(m["BeiShu"]);
+    if (size < 1 || size > 8 || !legs.isArray() || legs.count() != static_cast<size_t>(size) || !bought ||
+        *bought < 1)
+      return std::nullopt;
+    Line line;
+    line.bets = *bought;
+    for (size_t j = 0; j < legs.count(); ++j) {
+      const std::string id = idOf(legs[j]["OrderNumber"]);
+      const fnd::Value options = legs[j]["BetOption"];
+      if (!options.isArray() || options.count() != 1 || !options[0].isString()) return std::nullopt;
+      std::string text = options[0].str();
+      int play = static_cast<int>(game);
+      if (game == 127) {
+        const size_t amp = text.find('&');
+        if (amp == std::string::npos) return std::nullopt;
+        play = whole(text.substr(amp + 1)).value_or(0);
+        text = text.substr(0, amp);
+      }
+      const auto code = whole(text);
+      const auto leg = std::find_if(ticket->legs.begin(), ticket->legs.end(), [&](const Leg& l) { return l.id == id; });
+      if (!code || leg == ticket->legs.end() || !leg->plays.count(play)) return std::nullopt;
+      const auto& chosen = leg->plays.at(play);
+      if (std::find(chosen.begin(), chosen.end(), *code) == chosen.end()) return std::nullopt;
+      for (const Pick& p : line.picks)
+        if (p.id == id) return std::nullopt;  // one option of a match per line
+      line.picks.push_back({id, play, *code});
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
 }  // namespace LotteryServerSports_detail
 
 namespace LSPT = LotteryServerSports_detail;
 
 std::optional<int64_t> LotteryServer::sportsNotes(uint32_t game, const fnd::Value& description, int64_t at) const {
+  if (LSPT::isOptimised(description)) {
+    const auto lines = LSPT::parseOptimised(game, description);
+    if (!lines) return std::nullopt;
+    int64_t notes = 0;
+    for (const auto& line : *lines) {
+      for (const auto& pick : line.picks) {
+        const auto fixture = sportsFixture(pick.id, at);
+        if (!fixture || at >= fixture->close) return std::nullopt;  // not on sale
+      }
+      notes += line.bets;
+      if (notes > 100'000'000) return std::nullopt;
+    }
+    return notes;
+  }
   const auto ticket = LSPT::parse(game, description);
   if (!ticket) return std::nullopt;
   for (const auto& leg : ticket->legs) {
@@ -236,6 +327,25 @@ std::optional<int64_t> LotteryServer::sportsNotes(uint32_t game, const fnd::Valu
 }
 
 std::optional<double> LotteryServer::sportsPrize(uint32_t game, const fnd::Value& description, int64_t at) const {
+  if (LSPT::isOptimised(description)) {
+    const auto lines = LSPT::parseOptimised(game, description);
+    if (!lines) return std::nullopt;
+    double won = 0;
+    for (const auto& line : *lines) {
+      double product = 1;
+      for (const auto& pick : line.picks) {
+        const auto fixture = sportsFixture(pick.id, at);
+        const auto score = sportsScore(pick.id);
+        if (!fixture || !score) return std::nullopt;  // a match still to be played
+        if (LSPT::winningCode(pick.play, *score, fixture->handicap) != pick.code) product = 0;
+        const auto& offered = LSPT::codesOf(pick.play);
+        const size_t position = static_cast<size_t>(std::find(offered.begin(), offered.end(), pick.code) - offered.begin());
+        product *= fixture->odds.at(pick.play).at(position);
+      }
+      won += product * 2 * static_cast<double>(line.bets);
+    }
+    return won;
+  }
   const auto ticket = LSPT::parse(game, description);
   if (!ticket) return std::nullopt;
   std::map<std::string, std::pair<SportsFixture, SportsScore>> results;
@@ -261,6 +371,50 @@ std::optional<double> LotteryServer::sportsPrize(uint32_t game, const fnd::Value
     odds += product;
   });
   return odds * 2;
+}
+
+std::optional<std::vector<std::vector<LotteryServer::SportsPick>>> LotteryServer::sportsSingleBets(
+    uint32_t game, const fnd::Value& description, int64_t at, size_t most) const {
+  const auto ticket = LSPT::parse(game, description);
+  if (!ticket) return std::nullopt;
+  std::map<std::string, SportsFixture> fixtures;
+  for (const auto& leg : ticket->legs) {
+    const auto fixture = sportsFixture(leg.id, at);
+    if (!fixture || at >= fixture->close) return std::nullopt;  // not on sale
+    fixtures[leg.id] = *fixture;
+  }
+  std::vector<std::vector<SportsPick>> out;
+  bool over = false;
+  const bool counted = LSPT::eachCombination(*ticket, [&](const std::vector<std::pair<const LSPT::Leg*, int>>& combination) {
+    if (over) return;
+    // Every way of taking one option of each match's play.
+    std::vector<size_t> at(combination.size(), 0);
+    while (true) {
+      if (out.size() >= most) {
+        over = true;
+        return;
+      }
+      std::vector<SportsPick> bet;
+      for (size_t i = 0; i < combination.size(); ++i) {
+        const auto& [leg, play] = combination[i];
+        const int code = leg->plays.at(play)[at[i]];
+        const auto& offered = LSPT::codesOf(play);
+        const size_t position = static_cast<size_t>(std::find(offered.begin(), offered.end(), code) - offered.begin());
+        bet.push_back({leg->id, play, code, fixtures.at(leg->id).odds.at(play).at(position)});
+      }
+      out.push_back(std::move(bet));
+      size_t i = combination.size();
+      while (i > 0) {
+        --i;
+        if (++at[i] < combination[i].first->plays.at(combination[i].second).size()) break;
+        at[i] = 0;
+        if (i == 0) return;
+      }
+      if (combination.empty()) return;
+    }
+  });
+  if (!counted || over) return std::nullopt;
+  return out;
 }
 
 }  // namespace quillon::peers

@@ -68,6 +68,33 @@ gfx::Image arrowDown() {
   });
 }
 
+// A chevron pointing down (the foldable headers' indicator).
+gfx::Image chevronDown() {
+  return drawn({14, 9}, [](gfx::Context& ctx) {
+    ctx.setStrokeColor(Color::fromRGB(150, 104, 40));
+    ctx.setLineWidth(2);
+    ctx.beginPath();
+    ctx.moveTo(2, 2);
+    ctx.lineTo(7, 7);
+    ctx.lineTo(12, 2);
+    ctx.strokePath();
+  });
+}
+
+// A band of `top` fading to `bottom` with a line of `line` at its foot.
+gfx::Image band(gfx::Size size, Color top, Color bottom, Color line) {
+  return drawn(size, [=](gfx::Context& ctx) {
+    const double h = size.height;
+    for (int i = 0; i < static_cast<int>(h); ++i) {
+      const double f = h > 1 ? i / (h - 1) : 0;
+      ctx.setFillColor(Color(top.r + (bottom.r - top.r) * f, top.g + (bottom.g - top.g) * f, top.b + (bottom.b - top.b) * f));
+      ctx.fillRect({0, static_cast<double>(i), size.width, 1});
+    }
+    ctx.setFillColor(line);
+    ctx.fillRect({0, h - 1, size.width, 1});
+  });
+}
+
 }  // namespace YRKLTSportsArtwork_detail
 
 gfx::Image sportsPicture(std::string_view stem) {
@@ -79,6 +106,14 @@ gfx::Image sportsPicture(std::string_view stem) {
   if (stem == "DigitalBet_check") return D::tick();
   if (stem == "DigitalBet_input") return D::rounded({20, 25}, gfx::Color::white(), 3, gfx::Color::fromRGB(207, 207, 207));
   if (stem == "passmode_arrow2") return D::arrowDown();
+  // The optimisation page's: tick, bars, buttons and the headers' ground and chevron.
+  if (stem == "check_select") return D::tick();
+  if (stem == "bottom_bg") return D::band({20, 50}, gfx::Color::fromRGB(250, 246, 238), gfx::Color::fromRGB(236, 226, 208), gfx::Color::fromRGB(224, 187, 137));
+  if (stem == "buttonbg") return D::rounded({40, 35}, gfx::Color::fromRGB(255, 248, 236), 4, gfx::Color::fromRGB(214, 180, 132));
+  if (stem == "filterbtn_normal") return D::rounded({40, 35}, gfx::Color::fromRGB(226, 8, 7), 4);
+  if (stem == "filterbtn_selected") return D::rounded({40, 35}, gfx::Color::fromRGB(186, 6, 5), 4);
+  if (stem == "cellheaderbg") return D::band({20, 33}, gfx::Color::fromRGB(252, 226, 186), gfx::Color::fromRGB(244, 212, 164), gfx::Color::fromRGB(224, 187, 137));
+  if (stem == "expand") return D::chevronDown();
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "YRKLTBuyHallViewController.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
+#include "YRKLTSportsLotteryOptimizeViewController.h"
 #include "YRKLTSportsLotteryTransferViewController.h"
 #include "YRKTour.h"
 
@@ -45,6 +46,27 @@ bool walk(YRKTourWalker& walker) {
   return true;
 }
 
+// The ticket above, its figures in, then "优化投注" and the server's plan.
+bool optimise(YRKTourWalker& walker) {
+  if (!walk(walker)) return false;
+  std::shared_ptr<YRKLTSportsLotteryTransferViewController> ticket;
+  if (!walker.waitUntil([&] {
+        ticket = std::dynamic_pointer_cast<YRKLTSportsLotteryTransferViewController>(walker.page());
+        return ticket && !ticket->figuresPending() && ticket->note() > 0;
+      }))
+    return false;
+  walker.settle();
+  if (!ticket->optimizeButton() || !walker.tapView(*ticket->optimizeButton())) return false;
+  std::shared_ptr<YRKLTSportsLotteryOptimizeViewController> page;
+  if (!walker.waitUntil([&] {
+        page = std::dynamic_pointer_cast<YRKLTSportsLotteryOptimizeViewController>(walker.page());
+        return page && page->requestsSent() > 0 && page->repliesApplied() == page->requestsSent();
+      }))
+    return false;
+  walker.settle();
+  return true;
+}
+
 }  // namespace SportsTicketTour_detail
 
 void registerSportsTicketTourSteps(YRKTour& tour) {
@@ -56,6 +78,16 @@ void registerSportsTicketTourSteps(YRKTour& tour) {
               if (page->selectedGames().size() != 2) return "the ticket does not hold the two matches";
               if (page->figuresPending()) return "the figures are still being worked out";
               if (page->note() == 0) return "the ticket has no bet: " + page->costLayer()->string();
+              return {};
+            }});
+  tour.add({"lottery-football-optimise", 1197,
+            [](YRKTourWalker& walker) { return SportsTicketTour_detail::optimise(walker); },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTSportsLotteryOptimizeViewController");
+              if (!missing.empty()) return missing;
+              auto page = std::dynamic_pointer_cast<YRKLTSportsLotteryOptimizeViewController>(walker.page());
+              if (page->detailItems().empty()) return "the plan has no lines";
+              if (page->note() <= 0) return "the plan has no bets: " + page->actualCost()->text();
               return {};
             }});
 }

@@ -14,6 +14,8 @@ namespace YRKLTSportsLotteryTransferGallery_test {
 quillon::gallery::PageBuilder ticket(int32_t game, std::vector<std::vector<int64_t>> tags, std::vector<int> marked = {},
                                      std::vector<std::string> modes = {}, bool sheet = false) {
   return [=] {
+    // The program's road: the optimisation page is installed, so "优化投注" shows.
+    YRKLTSportsTransferPages::install();
     std::vector<YRKLTSportsEntityPtr> games;
     for (size_t k = 0; k < tags.size(); ++k) {
       games.push_back(test::sportsMatch(static_cast<int>(k)));

@@ -15,6 +15,7 @@
 #include "YRKLTSmallControls.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
 #include "YRKLTSportsLotteryImageCache.h"
+#include "YRKLTSportsLotteryOptimizeViewController.h"
 #include "YRKLTSportsLotteryTransferCell.h"
 #include "YRKLTSportsLotteryUtil.h"
 #include "YRKLTUIUtil.h"
@@ -585,6 +586,7 @@ void YRKLTSportsLotteryTransferViewController::alertButtonClicked(ui::AlertView&
 // ---------------------------------------------------------------- installing
 
 void YRKLTSportsTransferPages::install() {
+  YRKLTSportsOptimizePages::install();
   YRKLTSportsLotteryBaseViewController::setTransferPageMaker(
       [](const std::vector<YRKLTSportsEntityPtr>& games, int64_t gameTypeId, uint32_t serviceType, int64_t least,
          const std::string& title, YRKLTSportsLotteryBaseViewController& list) -> ui::ViewControllerPtr {

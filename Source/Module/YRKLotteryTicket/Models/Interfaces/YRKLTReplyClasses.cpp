@@ -11,6 +11,7 @@
 #include "YRKLTInformationReplies.h"
 #include "YRKLTMatchAnalysisReplies.h"
 #include "YRKLTMatchListReplies.h"
+#include "YRKLTOptimizationReplies.h"
 #include "YRKLTStarPlanReplies.h"
 #include "YRKLTSubInterfaceBase.h"
 #include "YRKWebMarketJsonClasses.h"
@@ -96,6 +97,7 @@ void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerAccountReplyClasses(registry);
   registerStarPlanReplyClasses(registry);
   registerMatchAnalysisReplyClasses(registry);
+  registerOptimizationReplyClasses(registry);
   const std::string base(YRKLTSubInterfaceBase::staticClassName());
   for (const auto& [service, type] : LTRC::kHeaderOnly) {
     const std::string name = YRKLTReplyClasses::className(service, type);

@@ -200,6 +200,12 @@ void QuillonTourWalker::backToStart() {
   }
   // A pop-up advertisement goes by its close button (a tap on its picture would open its link).
   yrk::closeLiveAdvert(*this);
+  // A share panel rising over a dimming cover goes at a tap on the cover above it (a tap on the
+  // panel would share).
+  if (auto cover = driver().find(ui::test::Query::withIdentifier("AccountAnalysisShareCover"))) {
+    driver().tap(*cover);
+    settle();
+  }
   // What lies over the pages in the window (a quote card, a guide) goes at a tap, as a person
   // sends it away.
   auto side = delegate_->sideMenuController();

@@ -33,6 +33,7 @@
 #include "WTTradeLoginController.h"
 #include "AccountPass.h"
 #include "WTCommonMenuController.h"
+#include "WTBankTransferMenuPages.h"
 #include "WTSubMenus.h"
 #include "WTTimeOutProtectView.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
@@ -557,6 +558,19 @@ void registerTradeTourSteps(YRKTour& tour) {
               // (The menu puts its panel away when it leaves the screen.)
               if (!d::protectPanelShows(walker) || !walker.driver().findText("保持在线")) return "no time-out panel shows";
               return d::showsThenForgets(walker, "WTSettingMenuController");
+            }});
+  // The common menu's "银证转账": the plain transfer menu with its four pages.
+  tour.add({"trade-bank-transfer-plain-menu", 744,
+            [](YRKTourWalker& walker) {
+              return d::chooseMenuEntry(walker, "银证转账") &&
+                     walker.waitUntil([&] { return d::pageIsKind(walker, "WTBankTransferMenuController"); }, 5);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto menu = std::dynamic_pointer_cast<WTBankTransferMenuController>(walker.page());
+              if (!menu) return "the plain transfer menu is not on top";
+              if (menu->menuData().size() != 4 || !walker.driver().findText("转账查询"))
+                return "the plain transfer menu does not list its four pages";
+              return d::showsThenForgets(walker, "WTBankTransferMenuController");
             }});
   tour.add({"trade-password-change", 743,
             [](YRKTourWalker& walker) {

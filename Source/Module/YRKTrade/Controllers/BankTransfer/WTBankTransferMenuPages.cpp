@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Foundation/Dispatch.h"
 #include "JSONFormatFunc.h"
 #include "TradeRequestHelper.h"
 #include "TradeTransferModel.h"
@@ -100,6 +101,14 @@ void WTBankBaseController::loadUIData() {
   nextRow();
   view()->addSubview(currencyTypeField_);
   view()->addSubview(bankNameField_);
+  // The bank list once the page base has made its progress display (the next main-queue turn).
+  std::weak_ptr<WTBankBaseController> weak = sharedAs<WTBankBaseController>();
+  fnd::DispatchQueue::mainQueue().async([weak] {
+    if (auto page = weak.lock()) page->requestBanks();
+  });
+}
+
+void WTBankBaseController::requestBanks() {
   std::weak_ptr<WTBankBaseController> weak = sharedAs<WTBankBaseController>();
   TradeRequestHelper(tradeDataRequest())
       .requestRows(*this, TradeTransferModel::banksRequest(), TradeProgress::Shown, [weak](const TradeRows& rows) {

@@ -81,6 +81,8 @@ class WTBankBaseController : public WTViewBaseController, public ComboxViewDeleg
   // The password mode of the bank at `row`; the base's -1 leaves the fields alone.
   virtual int64_t getInputPasswordType(int32_t row) const { return -1; }
   void setControlState(int32_t row);
+  // The linked banks (11130), asked once when the page is built.
+  void requestBanks();
 
   const fnd::Value& bankData() const { return bankData_; }
   void setBankData(const fnd::Value& banks) { bankData_ = banks; }

@@ -1066,19 +1066,26 @@ void WTTransferMenuController::loadUIData() {
 void WTTransferMenuController::showPage(int64_t index) {
   auto page = viewControllerAccordingToIndex(index);
   if (!page) return;
+  // The pages' appearance goes through the containment transitions, once: while the menu is on
+  // screen the switch drives them; while it is not yet, the menu's own appearance reaches the
+  // page it holds (called here as well, the page appeared twice and asked its bank a second time
+  // when the push ended, after a log-out too, whose refusal then covered the transfer's answer).
+  const bool onScreen = appearState() == AppearState::Appeared || appearState() == AppearState::Appearing;
   if (shown_) {
+    if (onScreen) shown_->beginAppearanceTransition(false, false);
     shown_->willMoveToParentViewController(nullptr);
     shown_->view()->removeFromSuperview();
     shown_->removeFromParentViewController();
+    if (onScreen) shown_->endAppearanceTransition();
   }
   addChildViewController(page);
   auto pageView = page->view();
   if (index != 2) pageView->setFrame(container_->bounds());
   else pageView->setFrame({0, 0, container_->bounds().width(), container_->bounds().height()});
+  if (onScreen) page->beginAppearanceTransition(true, false);
   container_->addSubview(pageView);
   page->didMoveToParentViewController(this);
-  page->viewWillAppear(false);
-  page->viewDidAppear(false);
+  if (onScreen) page->endAppearanceTransition();
   shown_ = page;
   currentPage_ = index;
   setTitle(titlesArray()[static_cast<size_t>(index)]);

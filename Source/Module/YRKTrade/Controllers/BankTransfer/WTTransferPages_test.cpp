@@ -206,13 +206,25 @@ TEST_F(TransferTest, SecuritiesToBankShowsTheTransferableMoneyAndTheRecordsListT
   EXPECT_NE(lastBody(11124).find("1022=" + search->getBeginDate()), std::string::npos) << lastBody(11124);
 }
 
-// The session ending while a transfer's answer is on screen (a log-out elsewhere, a time-out)
-// asks nothing more of the broker: no page of the menu is left to say "not logged in" over it.
-TEST_F(TransferTest, ALogOutUnderTheTransferAnswerLeavesTheAnswerAlone) {
+// A page of the menu appears once each time it is shown: it asks its bank once, when the menu's
+// push has ended as when a title is tapped; nothing is asked after a log-out under its answer.
+TEST_F(TransferTest, EachPageAppearsOnceAndAsksItsBankOnce) {
   ASSERT_TRUE(logInAffiliated());
   auto menu = openMenu();
   ASSERT_TRUE(menu);
   auto page = shown<WTBankToSecuritiesController>(*menu);
+  ASSERT_TRUE(page && banksListed(*page));
+  pass(2);
+  EXPECT_EQ(page->appearState(), ui::ViewController::AppearState::Appeared);
+  EXPECT_EQ(peers.gateway().receivedCount(11130), 1u);
+  ASSERT_TRUE(driver.tap(*menu->topChoiceView()->buttons()[1]));
+  auto out = shown<WTSecuritiesToBankController>(*menu);
+  ASSERT_TRUE(out && banksListed(*out));
+  pass(2);
+  EXPECT_EQ(page->appearState(), ui::ViewController::AppearState::Disappeared);
+  EXPECT_EQ(peers.gateway().receivedCount(11130), 2u);
+  ASSERT_TRUE(driver.tap(*menu->topChoiceView()->buttons()[0]));
+  page = shown<WTBankToSecuritiesController>(*menu);
   ASSERT_TRUE(page && banksListed(*page));
   page->moneyField()->setText("100");
   page->bankPasswordField()->setText(TradeGatewayTransfers::kDemoBankPassword);
@@ -220,10 +232,11 @@ TEST_F(TransferTest, ALogOutUnderTheTransferAnswerLeavesTheAnswerAlone) {
   driver.runUntilIdle();
   ASSERT_TRUE(tapIn("提示信息", "确定"));
   ASSERT_TRUE(until([&] { return alertSays("转账成功") && !busy(); }, 40));
+  EXPECT_EQ(peers.gateway().receivedCount(11130), 3u);
   YRKProjectContext_TradeRedirectFunc::loginOutTradeConnections();
   data->setTradeAccountInfo(nullptr);
   trade().setLoginStatus(0);
-  pass(10);
+  pass(5);
   EXPECT_FALSE(alertSays(YRKTradeDataRequest::kNotLoggedInMsg));
   EXPECT_TRUE(alertSays("转账成功"));
 }

@@ -22,8 +22,6 @@ namespace yrk {
 
 namespace wt_bank_transfer_menu_pages {
 
-namespace M = TradeTransferModel;
-
 double screenWidth() { return ui::Screen::main().bounds().width(); }
 std::string text(const fnd::Value& record, const char* key) { return JSONFormatFunc::strValueForKey(key, record); }
 int currencyOf(const std::string& code) { return static_cast<int>(std::strtol(code.c_str(), nullptr, 10)); }
@@ -31,22 +29,6 @@ int currencyOf(const std::string& code) { return static_cast<int>(std::strtol(co
 const std::vector<std::string>& currencies() {
   static const std::vector<std::string> names = {"人民币", "美元", "港币"};
   return names;
-}
-
-// The fields of a password mode: needed fields empty, enabled and masked; the others "无需填写",
-// disabled and in the clear. A mode outside 0..3 leaves them. Mode 3 opens both: left as they
-// were, a bank asking both passwords after one asking one kept a needed field shut, and its
-// transfers could only be refused.
-void applyMode(int64_t mode, ui::TextField& bank, ui::TextField& fund) {
-  auto needs = M::needsOfMode(mode);
-  if (!needs) return;
-  auto set = [](ui::TextField& field, bool needed) {
-    field.setText(needed ? "" : M::kNoNeedText);
-    field.setEnabled(needed);
-    field.setSecureTextEntry(needed);
-  };
-  set(bank, needs->bank);
-  set(fund, needs->fund);
 }
 
 }  // namespace wt_bank_transfer_menu_pages
@@ -129,7 +111,7 @@ void WTBankBaseController::comboxViewDidSelectRowAtIndex(ComboxView& view, int32
 void WTBankBaseController::setControlState(int32_t row) {
   if (row < 0 || static_cast<size_t>(row) >= bankData_.count() || !bankPasswordField_ || !fundPasswordField_) return;
   currencyTypeField_->setSelectedRow(wbt::currencyOf(wbt::text(bankData_[size_t(row)], "1028")));
-  wbt::applyMode(getInputPasswordType(row), *bankPasswordField_, *fundPasswordField_);
+  WTTransferForms::applyMode(getInputPasswordType(row), *bankPasswordField_, *fundPasswordField_);
 }
 
 fnd::Value WTBankBaseController::selectedBank() const {
@@ -169,10 +151,7 @@ void WTBankBaseController::bringBoxesToFront() {
   view()->bringSubviewToFront(bankNameField_.get());
 }
 
-std::string WTBankBaseController::passwordOf(const ui::TextField& field) {
-  if (!field.isEnabled() || field.text() == TradeTransferModel::kNoNeedText) return "";
-  return field.text();
-}
+std::string WTBankBaseController::passwordOf(const ui::TextField& field) { return WTTransferForms::passwordOf(field); }
 
 void WTBankBaseController::showPageAlert(const std::string& message, int64_t tag, const std::string& cancel,
                                          std::vector<std::string> others) {
@@ -218,14 +197,8 @@ int64_t WTBankTransferController::getInputPasswordType(int32_t row) const {
 
 bool WTBankTransferController::checkIsValid() {
   UIViewController_KeyboardButton::endEditing(*view());
-  TradeTransferModel::FormInput in;
-  in.bankName = bankNameField_->textField()->text();
-  in.amount = transferAmountField_->text();
-  in.bankPassword = passwordOf(*bankPasswordField_);
-  in.fundPassword = passwordOf(*fundPasswordField_);
-  in.bankEnabled = bankPasswordField_->isEnabled();
-  in.fundEnabled = fundPasswordField_->isEnabled();
-  if (auto problem = TradeTransferModel::formProblem(TradeTransferModel::Form::Transfer, in)) {
+  if (auto problem = WTTransferForms::problem(TradeTransferModel::Form::Transfer, bankNameField_->textField()->text(),
+                                              transferAmountField_->text(), *bankPasswordField_, *fundPasswordField_)) {
     showAlertMessage(*problem);
     return false;
   }
@@ -312,18 +285,14 @@ int64_t WTBankBalanceController::getInputPasswordType(int32_t row) const {
 
 bool WTBankBalanceController::checkIsValid() {
   UIViewController_KeyboardButton::endEditing(*view());
-  TradeTransferModel::FormInput in;
-  in.bankName = bankNameField_->textField()->text();
-  in.bankPassword = passwordOf(*bankPasswordField_);
-  in.fundPassword = passwordOf(*fundPasswordField_);
-  in.bankEnabled = bankPasswordField_->isEnabled();
-  in.fundEnabled = fundPasswordField_->isEnabled();
+  const std::string bankName = bankNameField_->textField()->text();
   // This page refuses a missing bank with the transfer's words.
-  if (in.bankName.empty()) {
+  if (bankName.empty()) {
     showAlertMessage("未获取到银行名称，不能转账");
     return false;
   }
-  if (auto problem = TradeTransferModel::formProblem(TradeTransferModel::Form::Balance, in)) {
+  if (auto problem = WTTransferForms::problem(TradeTransferModel::Form::Balance, bankName, "", *bankPasswordField_,
+                                              *fundPasswordField_)) {
     showAlertMessage(*problem);
     return false;
   }

@@ -107,6 +107,42 @@ std::string WTTransferBankState::getuuidAndTime() {
   return TradeTransferModel::serialNumber(fnd::Date::now().timeIntervalSince1970());
 }
 
+// ---- the bank forms' fields ----
+
+namespace WTTransferForms {
+
+void applyMode(int64_t mode, ui::TextField& bank, ui::TextField& fund) {
+  auto needs = TradeTransferModel::needsOfMode(mode);
+  if (!needs) return;
+  auto set = [](ui::TextField& field, bool needed) {
+    field.setText(needed ? "" : TradeTransferModel::kNoNeedText);
+    field.setEnabled(needed);
+    field.setSecureTextEntry(needed);
+    field.setTextColor(needed ? gfx::Color::black() : gfx::Color::lightGray());
+  };
+  set(bank, needs->bank);
+  set(fund, needs->fund);
+}
+
+std::string passwordOf(const ui::TextField& field) {
+  if (!field.isEnabled() || field.text() == TradeTransferModel::kNoNeedText) return "";
+  return field.text();
+}
+
+std::optional<std::string> problem(TradeTransferModel::Form form, const std::string& bankName,
+                                   const std::string& amount, const ui::TextField& bank, const ui::TextField& fund) {
+  TradeTransferModel::FormInput in;
+  in.bankName = bankName;
+  in.amount = amount;
+  in.bankPassword = passwordOf(bank);
+  in.fundPassword = passwordOf(fund);
+  in.bankEnabled = bank.isEnabled();
+  in.fundEnabled = fund.isEnabled();
+  return TradeTransferModel::formProblem(form, in);
+}
+
+}  // namespace WTTransferForms
+
 // ---- the bank information of every channel ----
 
 namespace WTTransferBankInfo {
@@ -233,22 +269,10 @@ std::string WTTransferFormPage::selectedCurrency() const {
 }
 
 void WTTransferFormPage::applyMode(int64_t mode, ui::TextField& bank, ui::TextField& fund) {
-  auto needs = TradeTransferModel::needsOfMode(mode);
-  if (!needs) return;
-  auto set = [](ui::TextField& field, bool needed) {
-    field.setText(needed ? "" : TradeTransferModel::kNoNeedText);
-    field.setEnabled(needed);
-    field.setSecureTextEntry(needed);
-    field.setTextColor(needed ? gfx::Color::black() : gfx::Color::lightGray());
-  };
-  set(bank, needs->bank);
-  set(fund, needs->fund);
+  WTTransferForms::applyMode(mode, bank, fund);
 }
 
-std::string WTTransferFormPage::passwordOf(const ui::TextField& field) {
-  if (!field.isEnabled() || field.text() == TradeTransferModel::kNoNeedText) return "";
-  return field.text();
-}
+std::string WTTransferFormPage::passwordOf(const ui::TextField& field) { return WTTransferForms::passwordOf(field); }
 
 void WTTransferFormPage::enablePasswordFlie() {
   // The modes come with the trade protocol's banks only; the HTTP channels ask both as built.
@@ -313,18 +337,13 @@ void WTTransferFormPage::comboxViewDidSelectRowAtIndex(ComboxView& view, int32_t
 
 void WTTransferFormPage::submitTransfer() {
   UIViewController_KeyboardButton::endEditing(*view());
-  TradeTransferModel::FormInput in;
-  in.bankName = bankNameField_->textField()->text();
-  in.amount = moneyField_->text();
-  in.bankPassword = passwordOf(*bankPasswordField_);
-  in.fundPassword = passwordOf(*fundPasswordField_);
-  in.bankEnabled = bankPasswordField_->isEnabled();
-  in.fundEnabled = fundPasswordField_->isEnabled();
-  if (auto problem = TradeTransferModel::formProblem(TradeTransferModel::Form::Transfer, in)) {
+  const std::string bankName = bankNameField_->textField()->text(), amount = moneyField_->text();
+  if (auto problem = WTTransferForms::problem(TradeTransferModel::Form::Transfer, bankName, amount,
+                                              *bankPasswordField_, *fundPasswordField_)) {
     showAlertMessage(*problem);
     return;
   }
-  showAlert("提示信息", "银行名称：" + in.bankName + "\n转账金额：" + in.amount + "\n是否确认转账？", kConfirmTransferTag,
+  showAlert("提示信息", "银行名称：" + bankName + "\n转账金额：" + amount + "\n是否确认转账？", kConfirmTransferTag,
             "取消", {"确定"});
 }
 
@@ -510,13 +529,8 @@ void WTBankToSecuritiesController::onClear() {
 
 void WTBankToSecuritiesController::submitSearch() {
   UIViewController_KeyboardButton::endEditing(*view());
-  TradeTransferModel::FormInput in;
-  in.bankName = bankNameField_->textField()->text();
-  in.bankPassword = passwordOf(*searchBankPasswordField_);
-  in.fundPassword = passwordOf(*searchFundPasswordField_);
-  in.bankEnabled = searchBankPasswordField_->isEnabled();
-  in.fundEnabled = searchFundPasswordField_->isEnabled();
-  if (auto problem = TradeTransferModel::formProblem(TradeTransferModel::Form::Balance, in)) {
+  if (auto problem = WTTransferForms::problem(TradeTransferModel::Form::Balance, bankNameField_->textField()->text(), "",
+                                              *searchBankPasswordField_, *searchFundPasswordField_)) {
     showAlertMessage(*problem);
     return;
   }

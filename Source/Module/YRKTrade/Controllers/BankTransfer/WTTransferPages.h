@@ -53,6 +53,7 @@
 #include "UIKit/Label.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/TextField.h"
+#include "TradeTransferModel.h"
 #include "WTDateBaseController.h"
 #include "WTPositionListView.h"
 #include "WTViewBaseController.h"
@@ -74,6 +75,19 @@ std::optional<std::string> encode(int level, const std::string& source, const st
 }
 
 class YRKJZYBankInfoDataParse;
+
+// The password fields and checks every bank form shares (the paged menu's and the plain menu's).
+namespace WTTransferForms {
+// Sets a pair of password fields by a mode (TradeTransferModel: 0 neither, 1 bank, 2 fund, 3
+// both): a needed field empty, enabled, masked, in black; another "无需填写", disabled, in the clear,
+// in light grey. A mode outside 0..3 leaves them.
+void applyMode(int64_t mode, ui::TextField& bank, ui::TextField& fund);
+// The text a password field sends: the empty text when it is switched off.
+std::string passwordOf(const ui::TextField& field);
+// The first problem of a form (TradeTransferModel::formProblem) with these fields, or none.
+std::optional<std::string> problem(TradeTransferModel::Form form, const std::string& bankName,
+                                   const std::string& amount, const ui::TextField& bank, const ui::TextField& fund);
+}  // namespace WTTransferForms
 
 // What every page of the family keeps of the linked bank, whatever its page base: the broker
 // gateway's bank id and currency (jzyBankID, jzcionType), the bank-code names and the serial

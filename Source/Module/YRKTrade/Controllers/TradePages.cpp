@@ -17,6 +17,7 @@
 #include "QVHoldStockViewController.h"
 #include "QVQueryPages.h"
 #include "WTTransferPages.h"
+#include "WTBankTransferMenuPages.h"
 #include "WTMarginAssertController.h"
 #include "WTMarginCollateralPages.h"
 #include "WTMarginEntrustPages.h"
@@ -93,6 +94,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerQVHoldStockPages(registry);
   registerQVQueryPages(registry);
   registerTransferPages(registry);
+  registerBankTransferMenuPages(registry);
   registerCollectionPlanPages(registry);
   registerCashBoxClasses(registry);
   registerCashBoxPages(registry);

@@ -99,13 +99,99 @@ void WTTransferBaseViewController::viewWillAppear(bool animated) {
   WTViewBaseController::viewWillAppear(animated);
 }
 
-std::string WTTransferBaseViewController::getBankNameFromCode(const std::string& code) {
+std::string WTTransferBankState::getBankNameFromCode(const std::string& code) {
   return TradeTransferModel::bankNameFromCode(code);
 }
 
-std::string WTTransferBaseViewController::getuuidAndTime() {
+std::string WTTransferBankState::getuuidAndTime() {
   return TradeTransferModel::serialNumber(fnd::Date::now().timeIntervalSince1970());
 }
+
+// ---- the bank forms' fields ----
+
+namespace WTTransferForms {
+
+void applyMode(int64_t mode, ui::TextField& bank, ui::TextField& fund) {
+  auto needs = TradeTransferModel::needsOfMode(mode);
+  if (!needs) return;
+  auto set = [](ui::TextField& field, bool needed) {
+    field.setText(needed ? "" : TradeTransferModel::kNoNeedText);
+    field.setEnabled(needed);
+    field.setSecureTextEntry(needed);
+    field.setTextColor(needed ? gfx::Color::black() : gfx::Color::lightGray());
+  };
+  set(bank, needs->bank);
+  set(fund, needs->fund);
+}
+
+std::string passwordOf(const ui::TextField& field) {
+  if (!field.isEnabled() || field.text() == TradeTransferModel::kNoNeedText) return "";
+  return field.text();
+}
+
+std::optional<std::string> problem(TradeTransferModel::Form form, const std::string& bankName,
+                                   const std::string& amount, const ui::TextField& bank, const ui::TextField& fund) {
+  TradeTransferModel::FormInput in;
+  in.bankName = bankName;
+  in.amount = amount;
+  in.bankPassword = passwordOf(bank);
+  in.fundPassword = passwordOf(fund);
+  in.bankEnabled = bank.isEnabled();
+  in.fundEnabled = fund.isEnabled();
+  return TradeTransferModel::formProblem(form, in);
+}
+
+}  // namespace WTTransferForms
+
+// ---- the bank information of every channel ----
+
+namespace WTTransferBankInfo {
+
+void request(WTViewBaseController& page, Handlers handlers) {
+  auto shared = std::make_shared<Handlers>(std::move(handlers));
+  std::weak_ptr<WTViewBaseController> weak = page.sharedAs<WTViewBaseController>();
+  auto failed = [shared](const std::string& text) {
+    if (shared->failure) shared->failure(text);
+  };
+  const int32_t channel = wtp::channel();
+  if (channel != 1 && channel != 2) {
+    TradeRequestHelper(page.tradeDataRequest())
+        .requestRows(page, TradeTransferModel::banksRequest(), TradeProgress::Shown,
+                     [shared](const TradeRows& rows) {
+                       if (shared->trade) shared->trade(rows.records);
+                     },
+                     failed);
+    return;
+  }
+  const fnd::Value request =
+      channel == 1 ? YRKHSYHTTPDataInterface::makeRequestHSYBankaccout() : YRKJZYHTTPDataInterface::makeJZYRequestBankInfo();
+  page.httpTradeRequest()->sendTradeRequest(
+      request,
+      [weak](const fnd::Value&) {
+        if (auto p = weak.lock()) wtp::HUD::hideHudDefault(*p);
+      },
+      [weak, shared, channel](const fnd::Value& reply) {
+        if (!weak.lock()) return;
+        if (channel == 1) {
+          const fnd::Value records = wtp::platformRecords(reply);
+          if (records.isArray() && records.count() > 0 && shared->platform) shared->platform(records);
+        } else if (auto info = reply.objectAs<YRKJZYBankInfoDataParse>(); info && !info->bankID().isNil()) {
+          if (shared->gateway) shared->gateway(*info);
+        }
+      },
+      [weak, failed, channel](const fnd::Value& failure) {
+        auto p = weak.lock();
+        if (!p) return;
+        if (channel == 1) {
+          if (auto t = p->getHSYAlertMessage(failure)) failed(*t);
+        } else {
+          failed(wtp::gatewayText(failure));
+        }
+      });
+  wtp::HUD::showHudWithAnimation(page, true);
+}
+
+}  // namespace WTTransferBankInfo
 
 // ---- WTTransferFormPage ----
 
@@ -183,22 +269,10 @@ std::string WTTransferFormPage::selectedCurrency() const {
 }
 
 void WTTransferFormPage::applyMode(int64_t mode, ui::TextField& bank, ui::TextField& fund) {
-  auto needs = TradeTransferModel::needsOfMode(mode);
-  if (!needs) return;
-  auto set = [](ui::TextField& field, bool needed) {
-    field.setText(needed ? "" : TradeTransferModel::kNoNeedText);
-    field.setEnabled(needed);
-    field.setSecureTextEntry(needed);
-    field.setTextColor(needed ? gfx::Color::black() : gfx::Color::lightGray());
-  };
-  set(bank, needs->bank);
-  set(fund, needs->fund);
+  WTTransferForms::applyMode(mode, bank, fund);
 }
 
-std::string WTTransferFormPage::passwordOf(const ui::TextField& field) {
-  if (!field.isEnabled() || field.text() == TradeTransferModel::kNoNeedText) return "";
-  return field.text();
-}
+std::string WTTransferFormPage::passwordOf(const ui::TextField& field) { return WTTransferForms::passwordOf(field); }
 
 void WTTransferFormPage::enablePasswordFlie() {
   // The modes come with the trade protocol's banks only; the HTTP channels ask both as built.
@@ -208,68 +282,50 @@ void WTTransferFormPage::enablePasswordFlie() {
 
 void WTTransferFormPage::requestBankInfo() {
   std::weak_ptr<WTTransferFormPage> weak = sharedAs<WTTransferFormPage>();
-  const int32_t channel = wtp::channel();
-  if (channel == 1 || channel == 2) {
-    const fnd::Value request =
-        channel == 1 ? YRKHSYHTTPDataInterface::makeRequestHSYBankaccout() : YRKJZYHTTPDataInterface::makeJZYRequestBankInfo();
-    httpTradeRequest()->sendTradeRequest(
-        request,
-        [weak](const fnd::Value&) {
-          if (auto page = weak.lock()) wtp::HUD::hideHudDefault(*page);
-        },
-        [weak, channel](const fnd::Value& reply) {
-          auto page = weak.lock();
-          if (!page) return;
-          std::string name, currency;
-          if (channel == 1) {
-            const fnd::Value records = wtp::platformRecords(reply);
-            if (!records.isArray() || records.count() == 0) return;
-            page->bankData_ = records;
-            const fnd::Value record = page->selectedRecord();
-            name = wtp::text(record, "bank_name");
-            currency = TradeTransferModel::currencyName(1, wtp::text(record, "money_type"));
-          } else {
-            auto info = reply.objectAs<YRKJZYBankInfoDataParse>();
-            if (!info || info->bankID().isNil()) return;
-            page->jzcionType_ = info->cionType().intValue();
-            page->jzyBankID_ = info->bankID().intValue();
-            name = TradeTransferModel::bankNameFromCode(wtp::decimalText(info->bankID()));
-            currency = TradeTransferModel::currencyName(2, wtp::decimalText(info->cionType()));
-          }
-          if (name.empty()) return;
-          page->bankNameField_->textField()->setText(name + "(" + currency + ")");
-          page->bankInfoArrived();
-        },
-        [weak, channel](const fnd::Value& failure) {
-          auto page = weak.lock();
-          if (!page) return;
-          if (channel == 1) {
-            if (auto t = page->getHSYAlertMessage(failure)) page->showAlertMessage(*t);
-          } else if (page->bankInfoFailureToLabel()) {
-            page->transferResultLab_->setText(wtp::gatewayText(failure));
-          } else {
-            page->showAlertMessage(wtp::gatewayText(failure));
-          }
-        });
-    wtp::HUD::showHudWithAnimation(*this, true);
-    return;
-  }
-  TradeRequestHelper(tradeDataRequest()).requestRows(*this, TradeTransferModel::banksRequest(), TradeProgress::Shown,
-                                                    [weak](const TradeRows& rows) {
-                                                      auto page = weak.lock();
-                                                      if (!page) return;
-                                                      page->bankData_ = rows.records;
-                                                      if (rows.records.count() > 0) {
-                                                        page->bankNameList_.clear();
-                                                        for (const auto& r : rows.records.items())
-                                                          page->bankNameList_.push_back(TradeTransferModel::bankLabel(r));
-                                                        page->takeModesFrom(rows.records[size_t(0)]);
-                                                        page->enablePasswordFlie();
-                                                        page->bankNameField_->setListData(page->bankNameList_);
-                                                        page->bankNameField_->setSelectedRow(0);
-                                                      }
-                                                      page->bankInfoArrived();
-                                                    });
+  // The bank's name and currency shown; the page goes on from there.
+  auto named = [weak](const std::string& name, const std::string& currency) {
+    auto page = weak.lock();
+    if (!page || name.empty()) return;
+    page->bankNameField_->textField()->setText(name + "(" + currency + ")");
+    page->bankInfoArrived();
+  };
+  WTTransferBankInfo::Handlers handlers;
+  handlers.platform = [weak, named](const fnd::Value& records) {
+    auto page = weak.lock();
+    if (!page) return;
+    page->bankData_ = records;
+    const fnd::Value record = page->selectedRecord();
+    named(wtp::text(record, "bank_name"), TradeTransferModel::currencyName(1, wtp::text(record, "money_type")));
+  };
+  handlers.gateway = [weak, named](const YRKJZYBankInfoDataParse& info) {
+    auto page = weak.lock();
+    if (!page) return;
+    page->jzcionType_ = info.cionType().intValue();
+    page->jzyBankID_ = info.bankID().intValue();
+    named(TradeTransferModel::bankNameFromCode(wtp::decimalText(info.bankID())),
+          TradeTransferModel::currencyName(2, wtp::decimalText(info.cionType())));
+  };
+  handlers.trade = [weak](const fnd::Value& records) {
+    auto page = weak.lock();
+    if (!page) return;
+    page->bankData_ = records;
+    if (records.count() > 0) {
+      page->bankNameList_.clear();
+      for (const auto& r : records.items()) page->bankNameList_.push_back(TradeTransferModel::bankLabel(r));
+      page->takeModesFrom(records[size_t(0)]);
+      page->enablePasswordFlie();
+      page->bankNameField_->setListData(page->bankNameList_);
+      page->bankNameField_->setSelectedRow(0);
+    }
+    page->bankInfoArrived();
+  };
+  handlers.failure = [weak](const std::string& text) {
+    auto page = weak.lock();
+    if (!page) return;
+    if (wtp::channel() == 2 && page->bankInfoFailureToLabel()) page->transferResultLab_->setText(text);
+    else page->showAlertMessage(text);
+  };
+  WTTransferBankInfo::request(*this, std::move(handlers));
 }
 
 void WTTransferFormPage::comboxViewDidSelectRowAtIndex(ComboxView& view, int32_t row) {
@@ -281,18 +337,13 @@ void WTTransferFormPage::comboxViewDidSelectRowAtIndex(ComboxView& view, int32_t
 
 void WTTransferFormPage::submitTransfer() {
   UIViewController_KeyboardButton::endEditing(*view());
-  TradeTransferModel::FormInput in;
-  in.bankName = bankNameField_->textField()->text();
-  in.amount = moneyField_->text();
-  in.bankPassword = passwordOf(*bankPasswordField_);
-  in.fundPassword = passwordOf(*fundPasswordField_);
-  in.bankEnabled = bankPasswordField_->isEnabled();
-  in.fundEnabled = fundPasswordField_->isEnabled();
-  if (auto problem = TradeTransferModel::formProblem(TradeTransferModel::Form::Transfer, in)) {
+  const std::string bankName = bankNameField_->textField()->text(), amount = moneyField_->text();
+  if (auto problem = WTTransferForms::problem(TradeTransferModel::Form::Transfer, bankName, amount,
+                                              *bankPasswordField_, *fundPasswordField_)) {
     showAlertMessage(*problem);
     return;
   }
-  showAlert("提示信息", "银行名称：" + in.bankName + "\n转账金额：" + in.amount + "\n是否确认转账？", kConfirmTransferTag,
+  showAlert("提示信息", "银行名称：" + bankName + "\n转账金额：" + amount + "\n是否确认转账？", kConfirmTransferTag,
             "取消", {"确定"});
 }
 
@@ -304,8 +355,8 @@ std::string WTTransferFormPage::AESCryptPassword(const std::string& text) {
   return Base64Additions::base64StringFromData(*sealed, static_cast<int64_t>(sealed->size()));
 }
 
-std::string WTTransferFormPage::unknownOutcomeText(const std::string& reason) {
-  return "转账结果未知（" + reason + "），转账可能已提交。请在“查询”中查看转账记录，勿重复转账。";
+std::string WTTransferFormPage::unknownOutcomeText(const std::string& reason, const std::string& listName) {
+  return "转账结果未知（" + reason + "），转账可能已提交。请在“" + listName + "”中查看转账记录，勿重复转账。";
 }
 
 void WTTransferFormPage::requestBankTransfer() {
@@ -478,13 +529,8 @@ void WTBankToSecuritiesController::onClear() {
 
 void WTBankToSecuritiesController::submitSearch() {
   UIViewController_KeyboardButton::endEditing(*view());
-  TradeTransferModel::FormInput in;
-  in.bankName = bankNameField_->textField()->text();
-  in.bankPassword = passwordOf(*searchBankPasswordField_);
-  in.fundPassword = passwordOf(*searchFundPasswordField_);
-  in.bankEnabled = searchBankPasswordField_->isEnabled();
-  in.fundEnabled = searchFundPasswordField_->isEnabled();
-  if (auto problem = TradeTransferModel::formProblem(TradeTransferModel::Form::Balance, in)) {
+  if (auto problem = WTTransferForms::problem(TradeTransferModel::Form::Balance, bankNameField_->textField()->text(), "",
+                                              *searchBankPasswordField_, *searchFundPasswordField_)) {
     showAlertMessage(*problem);
     return;
   }
@@ -712,70 +758,12 @@ void BankTransferCellView::setData(const fnd::Value& record) {
 
 void WTTransferSearchController::loadUIData() {
   if (viewRect_.size.height != 0) view()->setFrame(viewRect_);
-  WTTransferBaseViewController::loadUIData();
+  auto info = wtp::data().yrkTradeDataManagement().tradeLoginInfo();
+  showsDates_ = std::strtol((info ? info->fields().str1403 : std::string()).c_str(), nullptr, 10) != 0;
+  // The date base lays out the header (layoutDateBar) and its picker.
+  WTDateBaseController::loadUIData();
   const double w = view()->bounds().width();
-  const int32_t channel = wtp::channel();
-  double listTop = 30;
-  if (channel != 2) {
-    auto band = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 40});
-    band->setBackgroundColor(gfx::Color::white());
-    view()->addSubview(band);
-    view()->addSubview(WTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
-        {0, 0, 80, 40}, "查询银行", gfx::Color::black(), gfx::Font::systemFont(15), gfx::TextAlignment::Right));
-    auto info = wtp::data().yrkTradeDataManagement().tradeLoginInfo();
-    const std::string f1403 = info ? info->fields().str1403 : "";
-    const bool dates = std::strtol(f1403.c_str(), nullptr, 10) != 0;
-    auto line = std::make_shared<ui::View>(gfx::Rect{0, 42, w, 3});
-    line->setBackgroundColor(gfx::Color::fromRGB(246, 246, 246));
-    line->setHidden(!dates);
-    view()->addSubview(line);
-    auto makeDate = [&](const gfx::Rect& f, const char* id, gfx::TextAlignment a) {
-      auto field = WTUIUtil::createTextFieldKeyboardType(f, ui::KeyboardType::Default);
-      field->setText(WTDataHelper::getDateSinceToday(0));
-      field->setBorderStyle(ui::TextBorderStyle::None);
-      field->layer()->setBorderWidth(0);
-      field->setTextAlignment(a);
-      field->setUserInteractionEnabled(false);
-      field->setIdentifier(id);
-      return field;
-    };
-    beginDate_ = makeDate({15, 60, 120, 30}, "TransferBeginDate", gfx::TextAlignment::Left);
-    endDate_ = makeDate({w - 135, 60, 120, 30}, "TransferEndDate", gfx::TextAlignment::Right);
-    if (dates) {
-      const gfx::Color grey = gfx::Color::fromRGB(163, 163, 163);
-      view()->addSubview(WTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
-          {25, 45, 100, 15}, "起始时间", grey, gfx::Font::systemFont(12), gfx::TextAlignment::Left));
-      view()->addSubview(WTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
-          {w - 125, 45, 100, 15}, "截止时间", grey, gfx::Font::systemFont(12), gfx::TextAlignment::Right));
-      view()->addSubview(beginDate_);
-      view()->addSubview(endDate_);
-      auto icon = std::make_shared<ui::ImageView>(gfx::Rect{w / 2 - 15, 60, 30, 30});
-      icon->setImage(TradeArtwork::image("QVsharing@2x.png"));
-      view()->addSubview(icon);
-    }
-    const double buttonY = dates ? 90 : 45;
-    auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    button->setFrame({25, buttonY, w - 50, 30});
-    button->setTitle("查  询");
-    button->setTitleColor(gfx::Color::white());
-    button->titleLabel()->setFont(gfx::Font::systemFont(15));
-    button->setBackgroundImage(wtp::stretched("QVPurchase_normal@2x.png"));
-    button->setBackgroundImage(wtp::stretched("QVPurchase_normal@2x.png"), ui::ControlState::Highlighted);
-    button->setIdentifier("TransferSearchButton");
-    std::weak_ptr<WTTransferSearchController> weak = sharedAs<WTTransferSearchController>();
-    button->addTarget([weak](ui::Control&, const ui::Event*) {
-      if (auto p = weak.lock()) p->doQuery();
-    }, ui::ControlEvents::TouchUpInside);
-    view()->addSubview(button);
-    auto bar = std::make_shared<ui::View>(gfx::Rect{0, dates ? 130.0 : 85.0, w, 5});
-    bar->setBackgroundColor(gfx::Color::fromRGB(225, 225, 225));
-    view()->addSubview(bar);
-    listTop = dates ? 135 : 90;
-    bankBox_ = ComboxView::create({100, 0, w - 120, 40});
-    bankBox_->setBorderColor(gfx::Color::clear());
-    bankBox_->setDelegate(sharedAs<WTTransferSearchController>());
-    bankBox_->setIdentifier("TransferSearchBank");
-  }
+  const double listTop = wtp::channel() == 2 ? 30 : showsDates_ ? 135 : 90;
   const double height = view()->bounds().height();
   listView_ = WTPositionListView::create({0, listTop, w, height - listTop});
   listView_->setIdentifier("TransferRecords");
@@ -785,80 +773,101 @@ void WTTransferSearchController::loadUIData() {
   listView_->setAccordionCellClass<BankTransferCellView>();
   view()->insertSubviewAtIndex(listView_, 0);
   if (bankBox_) view()->addSubview(bankBox_);
+  if (datePicker()) view()->bringSubviewToFront(datePicker().get());
+}
+
+void WTTransferSearchController::layoutDateBar() {
+  // The gateway's records are not asked by bank or dates: no header at all.
+  if (wtp::channel() == 2) return;
+  const double w = view()->bounds().width();
+  auto band = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 40});
+  band->setBackgroundColor(gfx::Color::white());
+  view()->addSubview(band);
+  view()->addSubview(WTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
+      {0, 0, 80, 40}, "查询银行", gfx::Color::black(), gfx::Font::systemFont(15), gfx::TextAlignment::Right));
+  auto line = std::make_shared<ui::View>(gfx::Rect{0, 42, w, 3});
+  line->setBackgroundColor(gfx::Color::fromRGB(246, 246, 246));
+  line->setHidden(!showsDates_);
+  view()->addSubview(line);
+  auto makeDate = [&](const gfx::Rect& f, const char* id, gfx::TextAlignment a) {
+    auto field = WTUIUtil::createTextFieldKeyboardType(f, ui::KeyboardType::Default);
+    field->setText(WTDataHelper::getDateSinceToday(0));
+    field->setBorderStyle(ui::TextBorderStyle::None);
+    field->layer()->setBorderWidth(0);
+    field->setTextAlignment(a);
+    field->setUserInteractionEnabled(false);  // picked, never typed
+    field->setIdentifier(id);
+    return field;
+  };
+  beginDate_ = makeDate({15, 60, 120, 30}, "TransferBeginDate", gfx::TextAlignment::Left);
+  endDate_ = makeDate({w - 135, 60, 120, 30}, "TransferEndDate", gfx::TextAlignment::Right);
+  if (showsDates_) {
+    const gfx::Color grey = gfx::Color::fromRGB(163, 163, 163);
+    view()->addSubview(WTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
+        {25, 45, 100, 15}, "起始时间", grey, gfx::Font::systemFont(12), gfx::TextAlignment::Left));
+    view()->addSubview(WTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
+        {w - 125, 45, 100, 15}, "截止时间", grey, gfx::Font::systemFont(12), gfx::TextAlignment::Right));
+    view()->addSubview(beginDate_);
+    view()->addSubview(endDate_);
+    beginButton_ = addDateButton(beginDate_->frame(), kBeginDate, "TransferBeginDateButton");
+    endButton_ = addDateButton(endDate_->frame(), kEndDate, "TransferEndDateButton");
+    auto icon = std::make_shared<ui::ImageView>(gfx::Rect{w / 2 - 15, 60, 30, 30});
+    icon->setImage(TradeArtwork::image("QVsharing@2x.png"));
+    view()->addSubview(icon);
+  }
+  queryButton_ = addQueryButton({25, showsDates_ ? 90.0 : 45.0, w - 50, 30}, "查  询", "TransferSearchButton");
+  queryButton_->setBackgroundImage(wtp::stretched("QVPurchase_normal@2x.png"), ui::ControlState::Highlighted);
+  queryButton_->titleLabel()->setFont(gfx::Font::systemFont(15));
+  auto bar = std::make_shared<ui::View>(gfx::Rect{0, showsDates_ ? 130.0 : 85.0, w, 5});
+  bar->setBackgroundColor(gfx::Color::fromRGB(225, 225, 225));
+  view()->addSubview(bar);
+  bankBox_ = ComboxView::create({100, 0, w - 120, 40});
+  bankBox_->setBorderColor(gfx::Color::clear());
+  bankBox_->setDelegate(sharedAs<WTTransferSearchController>());
+  bankBox_->setIdentifier("TransferSearchBank");
 }
 
 void WTTransferSearchController::viewDidAppear(bool animated) {
-  WTTransferBaseViewController::viewDidAppear(animated);
+  WTDateBaseController::viewDidAppear(animated);
   requestBankInfo();
-}
-
-std::string WTTransferSearchController::getBeginDate() const {
-  std::string t = beginDate_ ? beginDate_->text() : "";
-  t.erase(std::remove(t.begin(), t.end(), '-'), t.end());
-  return t;
-}
-
-std::string WTTransferSearchController::getEndDate() const {
-  std::string t = endDate_ ? endDate_->text() : "";
-  t.erase(std::remove(t.begin(), t.end(), '-'), t.end());
-  return t;
 }
 
 void WTTransferSearchController::requestBankInfo() {
   std::weak_ptr<WTTransferSearchController> weak = sharedAs<WTTransferSearchController>();
-  const int32_t channel = wtp::channel();
-  if (channel == 1 || channel == 2) {
-    const fnd::Value request =
-        channel == 1 ? YRKHSYHTTPDataInterface::makeRequestHSYBankaccout() : YRKJZYHTTPDataInterface::makeJZYRequestBankInfo();
-    httpTradeRequest()->sendTradeRequest(
-        request,
-        [weak](const fnd::Value&) {
-          if (auto page = weak.lock()) wtp::HUD::hideHudDefault(*page);
-        },
-        [weak, channel](const fnd::Value& reply) {
-          auto page = weak.lock();
-          if (!page) return;
-          if (channel == 1) {
-            const fnd::Value records = wtp::platformRecords(reply);
-            if (!records.isArray() || records.count() == 0) return;
-            page->currencyType_ = wtp::text(records[size_t(0)], "money_type");
-            page->bankCode_ = wtp::text(records[size_t(0)], "bank_no");
-          } else {
-            auto info = reply.objectAs<YRKJZYBankInfoDataParse>();
-            if (!info || info->bankID().isNil()) return;
-            page->jzcionType_ = info->cionType().intValue();
-            page->jzyBankID_ = info->bankID().intValue();
-          }
-          page->requestPageData(page->currencyType_, page->bankCode_);
-        },
-        [weak, channel](const fnd::Value& failure) {
-          auto page = weak.lock();
-          if (!page) return;
-          if (channel == 1) {
-            if (auto t = page->getHSYAlertMessage(failure)) page->showAlertMessage(*t);
-          } else {
-            page->showAlertMessage(wtp::gatewayText(failure));
-          }
-        });
-    wtp::HUD::showHudWithAnimation(*this, true);
-    return;
-  }
-  TradeRequestHelper(tradeDataRequest())
-      .requestRows(*this, TradeTransferModel::banksRequest(), TradeProgress::Shown, [weak](const TradeRows& rows) {
-        auto page = weak.lock();
-        if (!page) return;
-        page->bankData_ = rows.records;
-        if (rows.records.count() == 0) return;
-        std::vector<std::string> labels;
-        for (const auto& r : rows.records.items()) labels.push_back(TradeTransferModel::bankLabel(r));
-        if (page->bankBox_) {
-          page->bankBox_->setListData(labels);
-          page->bankBox_->setSelectedRow(0);
-        }
-        page->currencyType_ = wtp::text(rows.records[size_t(0)], "1028");
-        page->bankCode_ = wtp::text(rows.records[size_t(0)], "1186");
-        page->requestPageData(page->currencyType_, page->bankCode_);
-      });
+  WTTransferBankInfo::Handlers handlers;
+  handlers.platform = [weak](const fnd::Value& records) {
+    auto page = weak.lock();
+    if (!page) return;
+    page->currencyType_ = wtp::text(records[size_t(0)], "money_type");
+    page->bankCode_ = wtp::text(records[size_t(0)], "bank_no");
+    page->requestPageData(page->currencyType_, page->bankCode_);
+  };
+  handlers.gateway = [weak](const YRKJZYBankInfoDataParse& info) {
+    auto page = weak.lock();
+    if (!page) return;
+    page->jzcionType_ = info.cionType().intValue();
+    page->jzyBankID_ = info.bankID().intValue();
+    page->requestPageData(page->currencyType_, page->bankCode_);
+  };
+  handlers.trade = [weak](const fnd::Value& records) {
+    auto page = weak.lock();
+    if (!page) return;
+    page->bankData_ = records;
+    if (records.count() == 0) return;
+    std::vector<std::string> labels;
+    for (const auto& r : records.items()) labels.push_back(TradeTransferModel::bankLabel(r));
+    if (page->bankBox_) {
+      page->bankBox_->setListData(labels);
+      page->bankBox_->setSelectedRow(0);
+    }
+    page->currencyType_ = wtp::text(records[size_t(0)], "1028");
+    page->bankCode_ = wtp::text(records[size_t(0)], "1186");
+    page->requestPageData(page->currencyType_, page->bankCode_);
+  };
+  handlers.failure = [weak](const std::string& text) {
+    if (auto page = weak.lock()) page->showAlertMessage(text);
+  };
+  WTTransferBankInfo::request(*this, std::move(handlers));
 }
 
 void WTTransferSearchController::requestPageData(const std::string& currency, const std::string& bankCode) {
@@ -911,13 +920,9 @@ void WTTransferSearchController::requestPageData(const std::string& currency, co
                    TradeProgress::Shown, [fill](const TradeRows& rows) { fill(rows.records); });
 }
 
-void WTTransferSearchController::doQuery() {
-  if (getBeginDate() > getEndDate()) {
-    showAlertMessage("开始日期不能大于结束日期");
-    return;
-  }
-  requestPageData(currencyType_, bankCode_);
-}
+void WTTransferSearchController::queryData() { requestPageData(currencyType_, bankCode_); }
+
+void WTTransferSearchController::requestPageDataNum(int32_t, int32_t) { queryData(); }
 
 void WTTransferSearchController::comboxViewDidSelectRowAtIndex(ComboxView& view, int32_t row) {
   if (&view != bankBox_.get() || row < 0 || static_cast<size_t>(row) >= bankData_.count()) return;
@@ -1075,19 +1080,26 @@ void WTTransferMenuController::loadUIData() {
 void WTTransferMenuController::showPage(int64_t index) {
   auto page = viewControllerAccordingToIndex(index);
   if (!page) return;
+  // The pages' appearance goes through the containment transitions, once: while the menu is on
+  // screen the switch drives them; while it is not yet, the menu's own appearance reaches the
+  // page it holds (called here as well, the page appeared twice and asked its bank a second time
+  // when the push ended, after a log-out too, whose refusal then covered the transfer's answer).
+  const bool onScreen = appearState() == AppearState::Appeared || appearState() == AppearState::Appearing;
   if (shown_) {
+    if (onScreen) shown_->beginAppearanceTransition(false, false);
     shown_->willMoveToParentViewController(nullptr);
     shown_->view()->removeFromSuperview();
     shown_->removeFromParentViewController();
+    if (onScreen) shown_->endAppearanceTransition();
   }
   addChildViewController(page);
   auto pageView = page->view();
   if (index != 2) pageView->setFrame(container_->bounds());
   else pageView->setFrame({0, 0, container_->bounds().width(), container_->bounds().height()});
+  if (onScreen) page->beginAppearanceTransition(true, false);
   container_->addSubview(pageView);
   page->didMoveToParentViewController(this);
-  page->viewWillAppear(false);
-  page->viewDidAppear(false);
+  if (onScreen) page->endAppearanceTransition();
   shown_ = page;
   currentPage_ = index;
   setTitle(titlesArray()[static_cast<size_t>(index)]);
@@ -1100,7 +1112,7 @@ void registerTransferPages(fnd::ClassRegistry& registry) {
   registerPageClass<WTTransferBaseViewController, WTViewBaseController>(registry);
   registerPageClass<WTBankToSecuritiesController, WTTransferBaseViewController>(registry);
   registerPageClass<WTSecuritiesToBankController, WTTransferBaseViewController>(registry);
-  registerPageClass<WTTransferSearchController, WTTransferBaseViewController>(registry);
+  registerPageClass<WTTransferSearchController, WTDateBaseController>(registry);
   registerPageClass<WTTransferMenuController, WTViewBaseController>(registry);
 }
 

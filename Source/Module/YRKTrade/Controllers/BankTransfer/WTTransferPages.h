@@ -29,8 +29,10 @@
 // "银行资金： <balance>".
 // WTSecuritiesToBankController: the twin the other way ("转入银行"), with the transferable money
 // ("可转金额", asked after the bank information and after every transfer answer).
-// WTTransferSearchController "查询": the bank box, the dates (when the login's 1403 is not 0) and
-// "查  询"; the records (BankTransferHeadView / BankTransferCellView: type, amount, status).
+// WTTransferSearchController "查询" (on the dated-list base WTDateBaseController, whose picker and
+// range check it uses): the bank box, the dates (today to today, picked; shown when the login's
+// 1403 is not 0) and "查  询"; the records (BankTransferHeadView / BankTransferCellView: type,
+// amount, status). Every page asks the bank information through one call (WTTransferBankInfo).
 //
 // Passwords: digits, 1 to 16, never logged. The open platform's go out AES-256 encrypted under the
 // login's key, over the platform's HTTPS address only; the gateway's through the password-encoding
@@ -51,6 +53,8 @@
 #include "UIKit/Label.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/TextField.h"
+#include "TradeTransferModel.h"
+#include "WTDateBaseController.h"
 #include "WTPositionListView.h"
 #include "WTViewBaseController.h"
 #include "YRKPageJumpServices.h"
@@ -70,22 +74,64 @@ namespace KDEncode {
 std::optional<std::string> encode(int level, const std::string& source, const std::string& key);
 }
 
-class WTTransferBaseViewController : public WTViewBaseController, public ComboxViewDelegate {
-  FND_CLASS(WTTransferBaseViewController)
+class YRKJZYBankInfoDataParse;
 
+// The password fields and checks every bank form shares (the paged menu's and the plain menu's).
+namespace WTTransferForms {
+// Sets a pair of password fields by a mode (TradeTransferModel: 0 neither, 1 bank, 2 fund, 3
+// both): a needed field empty, enabled, masked, in black; another "无需填写", disabled, in the clear,
+// in light grey. A mode outside 0..3 leaves them.
+void applyMode(int64_t mode, ui::TextField& bank, ui::TextField& fund);
+// The text a password field sends: the empty text when it is switched off.
+std::string passwordOf(const ui::TextField& field);
+// The first problem of a form (TradeTransferModel::formProblem) with these fields, or none.
+std::optional<std::string> problem(TradeTransferModel::Form form, const std::string& bankName,
+                                   const std::string& amount, const ui::TextField& bank, const ui::TextField& fund);
+}  // namespace WTTransferForms
+
+// What every page of the family keeps of the linked bank, whatever its page base: the broker
+// gateway's bank id and currency (jzyBankID, jzcionType), the bank-code names and the serial
+// number of a gateway transfer.
+class WTTransferBankState {
  public:
-  void viewWillAppear(bool animated) override;
-
+  virtual ~WTTransferBankState() = default;
   int64_t jzcionType() const { return jzcionType_; }
   int64_t jzyBankID() const { return jzyBankID_; }
-  int64_t BtoFPasswordType() const { return BtoFPasswordType_; }
-  int64_t FtoBPasswordType() const { return FtoBPasswordType_; }
-  int64_t searchPasswordType() const { return searchPasswordType_; }
   static std::string getBankNameFromCode(const std::string& code);
   static std::string getuuidAndTime();
 
  protected:
   int64_t jzcionType_ = 0, jzyBankID_ = 0;
+};
+
+// The bank information of the login's channel, asked for `page` with its progress display: the
+// open platform's "bankaccout_qry", the broker gateway's bank (600360), the trade protocol's 11130.
+// Each handler runs while the page lives: `platform` with a non-empty "data" list, `gateway` with
+// a reply that names a bank id, `trade` with the linked banks (an empty list too); `failure` with
+// the channel's text (none after the platform's expired-token alert, which says it itself).
+namespace WTTransferBankInfo {
+struct Handlers {
+  std::function<void(const fnd::Value& records)> platform;
+  std::function<void(const YRKJZYBankInfoDataParse& info)> gateway;
+  std::function<void(const fnd::Value& records)> trade;
+  std::function<void(const std::string& text)> failure;
+};
+void request(WTViewBaseController& page, Handlers handlers);
+}  // namespace WTTransferBankInfo
+
+class WTTransferBaseViewController : public WTViewBaseController,
+                                     public ComboxViewDelegate,
+                                     public WTTransferBankState {
+  FND_CLASS(WTTransferBaseViewController)
+
+ public:
+  void viewWillAppear(bool animated) override;
+
+  int64_t BtoFPasswordType() const { return BtoFPasswordType_; }
+  int64_t FtoBPasswordType() const { return FtoBPasswordType_; }
+  int64_t searchPasswordType() const { return searchPasswordType_; }
+
+ protected:
   int64_t BtoFPasswordType_ = 1, FtoBPasswordType_ = 2, searchPasswordType_ = 1;
 };
 
@@ -112,7 +158,7 @@ class WTTransferFormPage : public WTTransferBaseViewController, public ui::Alert
   // The text encrypted for the open platform (AES-256 under the login's key, Base64).
   static std::string AESCryptPassword(const std::string& text);
   // The text of a transfer whose answer was lost.
-  static std::string unknownOutcomeText(const std::string& reason);
+  static std::string unknownOutcomeText(const std::string& reason, const std::string& listName = "查询");
 
   const std::shared_ptr<ComboxView>& bankNameField() const { return bankNameField_; }
   const std::shared_ptr<ui::TextField>& moneyField() const { return moneyField_; }
@@ -233,7 +279,11 @@ class BankTransferCellView : public WTPositionAccordionCell {
   std::shared_ptr<ui::Label> typeLabel, amountLabel, statusLabel;
 };
 
-class WTTransferSearchController : public WTTransferBaseViewController {
+// The records page "查询" on the dated-list base: its own header (the bank box, the dates picked
+// with the base's picker when the login's 1403 is not 0, "查  询"), the base's range check.
+class WTTransferSearchController : public WTDateBaseController,
+                                   public ComboxViewDelegate,
+                                   public WTTransferBankState {
   FND_CLASS(WTTransferSearchController)
 
  public:
@@ -241,26 +291,31 @@ class WTTransferSearchController : public WTTransferBaseViewController {
   void viewDidAppear(bool animated) override;
   void requestBankInfo();
   void requestPageData(const std::string& currency, const std::string& bankCode);
-  void doQuery();
+  // The date base's query once the range is right.
+  void queryData() override;
+  // The grid's paging asks the records again (the trade protocol's 11124 here asks every one).
+  void requestPageDataNum(int32_t position, int32_t count) override;
   void comboxViewDidSelectRowAtIndex(ComboxView& view, int32_t row) override;
   void setViewRect(const gfx::Rect& rect) { viewRect_ = rect; }
-  std::string getBeginDate() const;
-  std::string getEndDate() const;
+  double pickerHeight() const override { return 260; }
+  // Whether the login shows the date row (its 1403 is not 0).
+  bool showsDates() const { return showsDates_; }
 
   const std::shared_ptr<ComboxView>& bankBox() const { return bankBox_; }
   const std::shared_ptr<WTPositionListView>& listView() const { return listView_; }
-  const std::shared_ptr<ui::TextField>& beginDateField() const { return beginDate_; }
-  const std::shared_ptr<ui::TextField>& endDateField() const { return endDate_; }
   const std::string& bankCode() const { return bankCode_; }
   const std::string& currencyType() const { return currencyType_; }
+
+ protected:
+  void layoutDateBar() override;
 
  private:
   std::shared_ptr<ComboxView> bankBox_;
   std::shared_ptr<WTPositionListView> listView_;
-  std::shared_ptr<ui::TextField> beginDate_, endDate_;
   fnd::Value bankData_ = fnd::Value::array();
   std::string bankCode_, currencyType_;
   gfx::Rect viewRect_;
+  bool showsDates_ = false;
 };
 
 // The top choice bar of the paged menu.

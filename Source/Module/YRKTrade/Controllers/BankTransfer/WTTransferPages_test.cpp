@@ -10,8 +10,10 @@
 #include "TradeGateway.h"
 #include "TradeTransferModel.h"
 #include "UIKit/Render.h"
+#include "WTDataHelper.h"
 #include "WTMenuViewController.h"
 #include "WTTransferPages.h"
+#include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
 
@@ -179,6 +181,64 @@ TEST_F(TransferTest, SecuritiesToBankShowsTheTransferableMoneyAndTheRecordsListT
   search->comboxViewDidSelectRowAtIndex(*search->bankBox(), 1);
   ASSERT_TRUE(until([&] { return search->listView()->datas().count() == 0 && !busy(); }, 40));
   EXPECT_NE(lastBody(11124).find("1186=1006"), std::string::npos);
+
+  // The dates (the login's 1403 is 1) are picked with the date base's picker; a reversed range
+  // is refused and sends nothing; a picked range goes out.
+  ASSERT_TRUE(search->showsDates());
+  EXPECT_EQ(search->getBeginDate(), search->getEndDate());
+  ASSERT_TRUE(search->beginDateButton());
+  ASSERT_TRUE(driver.tap(*search->beginDateButton()));
+  pass(1);
+  EXPECT_FALSE(search->datePicker()->isHidden());
+  EXPECT_EQ(search->datePicker()->frame().origin.y, search->pickerUpY());
+  search->getSelectedDate(*search->datePicker(), WTDataHelper::getDateSinceToday(1));
+  const size_t asked = peers.gateway().receivedCount(11124);
+  ASSERT_TRUE(driver.tap(*search->queryButton()));
+  driver.runUntilIdle();
+  EXPECT_TRUE(alertSays("开始日期不能大于结束日期"));
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  pass(1);
+  EXPECT_EQ(peers.gateway().receivedCount(11124), asked);
+  search->getSelectedDate(*search->datePicker(), WTDataHelper::getDateSinceToday(-3));
+  EXPECT_EQ(search->beginDateField()->text(), WTDataHelper::getDateSinceToday(-3));
+  ASSERT_TRUE(driver.tap(*search->queryButton()));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11124) > asked && !busy(); }, 40));
+  EXPECT_NE(lastBody(11124).find("1022=" + search->getBeginDate()), std::string::npos) << lastBody(11124);
+}
+
+// A page of the menu appears once each time it is shown: it asks its bank once, when the menu's
+// push has ended as when a title is tapped; nothing is asked after a log-out under its answer.
+TEST_F(TransferTest, EachPageAppearsOnceAndAsksItsBankOnce) {
+  ASSERT_TRUE(logInAffiliated());
+  auto menu = openMenu();
+  ASSERT_TRUE(menu);
+  auto page = shown<WTBankToSecuritiesController>(*menu);
+  ASSERT_TRUE(page && banksListed(*page));
+  pass(2);
+  EXPECT_EQ(page->appearState(), ui::ViewController::AppearState::Appeared);
+  EXPECT_EQ(peers.gateway().receivedCount(11130), 1u);
+  ASSERT_TRUE(driver.tap(*menu->topChoiceView()->buttons()[1]));
+  auto out = shown<WTSecuritiesToBankController>(*menu);
+  ASSERT_TRUE(out && banksListed(*out));
+  pass(2);
+  EXPECT_EQ(page->appearState(), ui::ViewController::AppearState::Disappeared);
+  EXPECT_EQ(peers.gateway().receivedCount(11130), 2u);
+  ASSERT_TRUE(driver.tap(*menu->topChoiceView()->buttons()[0]));
+  page = shown<WTBankToSecuritiesController>(*menu);
+  ASSERT_TRUE(page && banksListed(*page));
+  page->moneyField()->setText("100");
+  page->bankPasswordField()->setText(TradeGatewayTransfers::kDemoBankPassword);
+  driver.tap(*page->transferButton());
+  driver.runUntilIdle();
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  ASSERT_TRUE(until([&] { return alertSays("转账成功") && !busy(); }, 40));
+  EXPECT_EQ(peers.gateway().receivedCount(11130), 3u);
+  YRKProjectContext_TradeRedirectFunc::loginOutTradeConnections();
+  data->setTradeAccountInfo(nullptr);
+  trade().setLoginStatus(0);
+  pass(5);
+  EXPECT_FALSE(alertSays(YRKTradeDataRequest::kNotLoggedInMsg));
+  EXPECT_TRUE(alertSays("转账成功"));
 }
 
 TEST(TradeTransferModelTest, ModesCurrenciesBanksSerialsAndChecks) {

@@ -399,13 +399,10 @@ bool deliveries(YRKTourWalker& walker) {
   return page && walker.waitUntil([&] { return page->stockGridView() && ttd::noProgressShows(); }, 20) && walker.settle();
 }
 
-// Whether an alert on screen (front-most or under another) says `text`.
-bool someAlertSays(const std::string& text) {
-  for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")))
-    if (auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(view);
-        panel && panel->window() && panel->message().find(text) != std::string::npos)
-      return true;
-  return false;
+// Whether the front-most alert says `text` (nothing stands over the answer).
+bool frontAlertSays(YRKTourWalker& walker, const std::string& text) {
+  auto panel = ttd::alertPanel(walker);
+  return panel && panel->message().find(text) != std::string::npos;
 }
 
 // The menu's "银证转账": the paged transfer menu with the bank list of its first page.
@@ -575,7 +572,7 @@ void registerAffiliatedTourSteps(YRKTour& tour) {
             }});
   tour.add({"trade-bank-to-securities", 855, d::transferToSecurities, [onTransferMenu](YRKTourWalker& walker) -> std::string {
               if (auto problem = onTransferMenu(walker, 0); !problem.empty()) return problem;
-              if (!d::someAlertSays("转账成功")) return "no transfer answer shows";
+              if (!d::frontAlertSays(walker, "转账成功")) return "the transfer's answer is not the front-most alert";
               return d::ttd::showsThenForgets(walker, "WTTransferMenuController");
             }});
   tour.add({"trade-bank-balance", 855, d::bankBalance, [onTransferMenu](YRKTourWalker& walker) -> std::string {
@@ -587,7 +584,7 @@ void registerAffiliatedTourSteps(YRKTour& tour) {
             }});
   tour.add({"trade-bank-to-bank", 855, d::transferToBank, [onTransferMenu](YRKTourWalker& walker) -> std::string {
               if (auto problem = onTransferMenu(walker, 1); !problem.empty()) return problem;
-              if (!d::someAlertSays("转账成功")) return "no transfer answer shows";
+              if (!d::frontAlertSays(walker, "转账成功")) return "the transfer's answer is not the front-most alert";
               return d::ttd::showsThenForgets(walker, "WTTransferMenuController");
             }});
   tour.add({"trade-bank-records", 855, d::transferRecords, [onTransferMenu](YRKTourWalker& walker) -> std::string {

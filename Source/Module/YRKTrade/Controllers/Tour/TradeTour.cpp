@@ -34,6 +34,7 @@
 #include "WTTradeLoginController.h"
 #include "AccountPass.h"
 #include "WTCommonMenuController.h"
+#include "WTBankTransferMenuPages.h"
 #include "WTSubMenus.h"
 #include "WTTimeOutProtectView.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
@@ -558,6 +559,52 @@ void registerTradeTourSteps(YRKTour& tour) {
               // (The menu puts its panel away when it leaves the screen.)
               if (!d::protectPanelShows(walker) || !walker.driver().findText("保持在线")) return "no time-out panel shows";
               return d::showsThenForgets(walker, "WTSettingMenuController");
+            }});
+  // The common menu's "银证转账": the plain transfer menu with its four pages.
+  tour.add({"trade-bank-transfer-plain-menu", 744,
+            [](YRKTourWalker& walker) {
+              return d::chooseMenuEntry(walker, "银证转账") &&
+                     walker.waitUntil([&] { return d::pageIsKind(walker, "WTBankTransferMenuController"); }, 5);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto menu = std::dynamic_pointer_cast<WTBankTransferMenuController>(walker.page());
+              if (!menu) return "the plain transfer menu is not on top";
+              if (menu->menuData().size() != 4 || !walker.driver().findText("转账查询"))
+                return "the plain transfer menu does not list its four pages";
+              return d::showsThenForgets(walker, "WTBankTransferMenuController");
+            }});
+  // ... → "银行转证券": the single-page transfer, confirmed, answered.
+  tour.add({"trade-bank-plain-to-securities", 744,
+            [](YRKTourWalker& walker) {
+              if (!d::chooseMenuEntry(walker, "银证转账") ||
+                  !walker.waitUntil([&] { return d::pageIsKind(walker, "WTBankTransferMenuController"); }, 5) ||
+                  !walker.tapText("银行转证券", 5))
+                return false;
+              std::shared_ptr<WTBankTransferController> page;
+              if (!walker.waitUntil([&] {
+                    page = std::dynamic_pointer_cast<WTBankTransferController>(walker.page());
+                    return page && !page->bankNameField()->listData().empty() && d::noProgressShows();
+                  }, 20))
+                return false;
+              page->transferAmountField()->setText("800");
+              if (page->bankPasswordField()->isEnabled()) page->bankPasswordField()->setText("135790");
+              if (page->fundPasswordField()->isEnabled()) page->fundPasswordField()->setText("111111");
+              if (!walker.tapView(*page->submitButton())) return false;
+              std::shared_ptr<ui::AlertPanelView> confirm;
+              if (!walker.waitUntil([&] { return (confirm = d::alertPanel(walker)) != nullptr; }, 5) ||
+                  confirm->message().find("是否确认转账") == std::string::npos || !walker.tapTextIn(*confirm, "确定"))
+                return false;
+              return walker.waitUntil([&] {
+                auto answer = d::alertPanel(walker);
+                return answer && answer->message().find("转账成功") != std::string::npos;
+              }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (!std::dynamic_pointer_cast<WTBankTransferController>(walker.page()))
+                return "the single-page transfer is not on top";
+              auto answer = d::alertPanel(walker);
+              if (!answer || answer->message().find("转账成功") == std::string::npos) return "no transfer answer shows";
+              return d::showsThenForgets(walker, "WTBankTransferController");
             }});
   tour.add({"trade-password-change", 743,
             [](YRKTourWalker& walker) {

@@ -16,6 +16,8 @@
 #include "QVEntrustPages.h"
 #include "QVHoldStockViewController.h"
 #include "QVQueryPages.h"
+#include "QVFYBViewController.h"
+#include "QVFYBdetailInfoController.h"
 #include "WTTransferPages.h"
 #include "WTMarginAssertController.h"
 #include "WTMarginCollateralPages.h"
@@ -91,6 +93,8 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerQVEntrustPages(registry);
   registerQVHoldStockPages(registry);
   registerQVQueryPages(registry);
+  registerQVFYBPages(registry);
+  registerQVFYBdetailPages(registry);
   registerTransferPages(registry);
   registerCollectionPlanPages(registry);
   registerCashBoxClasses(registry);

@@ -101,6 +101,11 @@ void QVFYBViewController::initExtendedData() {
       },
       "QVFYBDetailItem");
   rightBaritem_ = std::make_shared<ui::BarButtonItem>(detail);
+  // The bar takes a page's items as the page comes on screen: the item is there from the start
+  // and shows only with the participating view.
+  detailButton_ = detail;
+  detail->setHidden(true);
+  navigationItem().setRightBarButtonItem(rightBaritem_);
 }
 
 void QVFYBViewController::loadUIData() {
@@ -342,8 +347,7 @@ void QVFYBViewController::updateOverlayHidden(bool hideMain, bool hideCanyu, boo
   mainView_->setHidden(hideMain);
   notCyOverlay_->setHidden(hideCanyu);
   yebzOverlay_->setHidden(hideYuebuzu);
-  if (!hideMain) navigationItem().setRightBarButtonItem(rightBaritem_);
-  else navigationItem().setRightBarButtonItem(nullptr);
+  detailButton_->setHidden(hideMain);
   if (!hideYuebuzu) yebzFund_->setText("当前可用资金：" + (availableFund_.empty() ? std::string("--") : availableFund_) + "元");
 }
 

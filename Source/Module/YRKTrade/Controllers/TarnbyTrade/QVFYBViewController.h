@@ -7,7 +7,8 @@
 // (TradeCashProductModel).
 //
 // Three views, one shown at a time (updateOverlayHidden): loading shows none; taking part the
-// scroll view mainView with "明细" on the bar (detailInfoAction: QVFYBdetailInfoController); not
+// scroll view mainView with "明细" on the bar (the bar's item is set from the start, its button
+// shown only then) (detailInfoAction: QVFYBdetailInfoController); not
 // taking part notCyOverlay with the product's yields, the advertisement of slot 117 at its top
 // and "立即参与" (btn_canyu); balance not enough yebzOverlay.
 //   mainView: yesterday's amount label_zrcyje ("%@元" of 12310's 1266, kept without it), the
@@ -126,6 +127,8 @@ class QVFYBViewController : public WTViewBaseController,
   const std::shared_ptr<ui::View>& tf_wraper() const { return tfWraper_; }
   const std::shared_ptr<ui::Button>& commitBtn() const { return commitBtn_; }
   const std::shared_ptr<ui::BarButtonItem>& rightBaritem() const { return rightBaritem_; }
+  // The bar item's button: shown only with the participating view.
+  const std::shared_ptr<ui::Button>& detailButton() const { return detailButton_; }
   const std::shared_ptr<AdvertisementView>& advertisement() const { return advertisement_; }
   WTCashAgreementBox& agreementBox() { return box_; }
   const std::shared_ptr<ui::AlertView>& riskAlert() const { return riskAlert_; }
@@ -151,7 +154,7 @@ class QVFYBViewController : public WTViewBaseController,
   std::shared_ptr<TradeCashProductModel> model_;
   std::shared_ptr<ui::ScrollView> mainView_;
   std::shared_ptr<ui::View> notCyOverlay_, yebzOverlay_, tfWraper_;
-  std::shared_ptr<ui::Button> btnCanyu_, commitBtn_;
+  std::shared_ptr<ui::Button> btnCanyu_, commitBtn_, detailButton_;
   std::shared_ptr<ui::Label> labelZrcyje_, labelBlje_, labelZrcksy_, labelWxts_, notCyYield_, yebzFund_;
   std::shared_ptr<ui::TextField> tfJE_;
   std::shared_ptr<ui::BarButtonItem> rightBaritem_;

@@ -13,6 +13,7 @@
 #include "WTFYBCellView.h"
 #include "WTMenuBases.h"
 #include "WTMenuViewController.h"
+#include "YRKCashBoxPages.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
 
@@ -60,6 +61,13 @@ class CashProductPageTest : public TradeTabTest {
       if (c.function == function && c.actual.find("\x01" + field + "\x01") != std::string::npos) return true;
     return false;
   }
+  // The product's agreements signed on the gateway, as the signing would.
+  void signAgreements() {
+    quillon::tradegateway::GatewayAccount a;
+    a.account = "880001";
+    peers.gateway().collectionPlans().answer(
+        12386, {{"1090", "970001"}, {"1115", "80000003"}, {"1026", "0"}, {"1800", "CB970001"}, {"2315", "2"}}, a);
+  }
   void openFundAccount() { peers.gateway().funds().setFundAccounts("880001", {"80000001", "80000003"}); }
   void joined(int64_t reserveCents = 100000, int64_t heldCents = 5400000) {
     peers.gateway().cashProduct().setState("880001", {true, reserveCents, heldCents});
@@ -87,7 +95,7 @@ TEST_F(CashProductPageTest, JoiningThroughTheAgreements) {
   auto page = open();
   EXPECT_EQ(state(*page), "join");
   EXPECT_EQ(page->title(), "余额增值");
-  EXPECT_FALSE(page->navigationItem().rightBarButtonItem());
+  EXPECT_TRUE(page->detailButton()->isHidden());
   EXPECT_EQ(page->ygnhsy(), 2.435f);
   ASSERT_TRUE(driver.tap(*page->btn_canyu()));
   ASSERT_TRUE(until([&] { return page->agreementBox().boxOn(*page) != nullptr && !busy(); }));
@@ -102,6 +110,7 @@ TEST_F(CashProductPageTest, JoiningThroughTheAgreements) {
   EXPECT_TRUE(sent(12304, "1737=1000"));
   const auto s = peers.gateway().cashProduct().state("880001");
   ASSERT_TRUE(s.joined);
+  EXPECT_FALSE(page->detailButton()->isHidden());
   EXPECT_EQ(page->navigationItem().rightBarButtonItem(), page->rightBaritem());
   // Back on screen, the chain asks again and shows what the product holds.
   push(CMViewController::create<CMViewController>());
@@ -120,13 +129,7 @@ TEST_F(CashProductPageTest, JoiningThroughTheAgreements) {
 TEST_F(CashProductPageTest, LessThan51000ShowsTheBalanceView) {
   ASSERT_TRUE(logIn());
   openFundAccount();
-  peers.gateway().collectionPlans().answer(
-      12386, {{"1090", "970001"}, {"1115", "80000003"}, {"1026", "0"}, {"1800", "CB970001"}, {"2315", "2"}},
-      [] {
-        quillon::tradegateway::GatewayAccount a;
-        a.account = "880001";
-        return a;
-      }());
+  signAgreements();
   for (const auto& [fund, expected] : {std::pair<std::string, std::string>{"50999.99", "short"}, {"51000", "main"}}) {
     auto page = open(fund);
     ASSERT_TRUE(driver.tap(*page->btn_canyu()));  // signed already: the join step at once
@@ -152,13 +155,7 @@ TEST_F(CashProductPageTest, WithoutAFundAccountTheOpeningFormComesFirst) {
   EXPECT_EQ(trade().fundCompanyInfo().stringFor("1115"), "80000003");
   // The form opened the account and signed: it reports and closes.
   openFundAccount();
-  peers.gateway().collectionPlans().answer(
-      12386, {{"1090", "970001"}, {"1115", "80000003"}, {"1026", "0"}, {"1800", "CB970001"}, {"2315", "2"}},
-      [] {
-        quillon::tradegateway::GatewayAccount a;
-        a.account = "880001";
-        return a;
-      }());
+  signAgreements();
   const size_t asked = peers.gateway().receivedCount(12298);
   page->setIsNeedOpen(true);
   shell->nav->popViewController(false);
@@ -195,6 +192,21 @@ TEST_F(CashProductPageTest, TheReserve) {
   EXPECT_FALSE(page->commitBtn()->isEnabled());
   EXPECT_EQ(peers.gateway().cashProduct().state("880001").reserveCents, 200000);
   EXPECT_NE(page->label_wxts()->text().find("2000.00"), std::string::npos);
+}
+
+// A join whose answer is lost says that its outcome is unknown; nothing is sent again.
+TEST_F(CashProductPageTest, AJoinWhoseAnswerIsLostIsUnknown) {
+  ASSERT_TRUE(logIn());
+  openFundAccount();
+  signAgreements();
+  auto page = open();
+  peers.gateway().setCloseAfterTaking(12304);
+  ASSERT_TRUE(driver.tap(*page->btn_canyu()));
+  ASSERT_TRUE(until([&] { return panel("错误") != nullptr; }, 40));
+  EXPECT_TRUE(alertSays(YRKCashBox::kUnknownOutcome));
+  pass(20, 0.5);
+  EXPECT_EQ(peers.gateway().receivedCount(12304), 1u);
+  EXPECT_TRUE(peers.gateway().cashProduct().state("880001").joined);
 }
 
 // A failure of 12310 says so ("错误"); its "确定" closes the page. A 12298 failure keeps it.

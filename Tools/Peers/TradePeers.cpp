@@ -277,6 +277,7 @@ bool TradePeers::start(uint16_t basePort, MarketServer* market, LocalWebSite* si
     data.set("transIndex", tradeMenu());
     site->setJson("/wap/data/mobileconfig/yTaiSc.json", menu);
     site->setJson("/wap/data/qs/common/notice840.json", brokerNotices());
+    site->setJson(kCashProductYieldPath, cashProductYields());
     // The product protocols' documents: the gateway's links name the site as it serves.
     for (const auto& [path, html] : tradegateway::TradeGatewayCollectionPlans::protocolPages()) site->setPage(path, html);
     gateway_->collectionPlans().setDocumentOrigin(site->base());
@@ -444,6 +445,7 @@ HttpResponse TradePeers::handle(const HttpRequest& request) {
   if (path == kActivityPath) return handleActivity(request);
   if (path.rfind("/secu/v1/", 0) == 0 && request.method == "POST") return handlePlatformTrading(request);
   if (path.rfind("/quote/v1/", 0) == 0 && request.method == "POST") return handlePlatformQuote(request);
+  if (path == kCashProductYieldPath && request.method == "GET") return trade_peers_detail::json(cashProductYields(), 200);
   if (path == "/broker/hall.html")
     return trade_peers_detail::page("回环网页证券网上交易", "<p>请在此网页登录您的交易账号。</p>");
   if (path == "/broker/open.html")
@@ -456,6 +458,12 @@ HttpResponse TradePeers::handle(const HttpRequest& request) {
   r.status = 404;
   r.reason = "Not Found";
   return r;
+}
+
+fnd::Value TradePeers::cashProductYields() {
+  // Income per ten thousand and the seven-day annual yield of the cash product's money fund.
+  return fnd::Value::array({fnd::Value::dictionary(
+      {{"data", fnd::Value::dictionary({{"mwfsy", "0.6512"}, {"espsy", "2.4350"}, {"date", "2026-12-30"}})}})});
 }
 
 std::vector<std::string> TradePeers::quoteTokens() const {

@@ -23,7 +23,9 @@
 //   "/broker/download.html", the margin notes "/broker/margin.html") and the account-opening page
 //   ("/broker/open.html");
 // - on the web site: the trade menu ("transIndex" of the global menu configuration, with its web
-//   page "/wap/trade/news.html") and the broker notices ("/wap/data/qs/common/notice840.json").
+//   page "/wap/trade/news.html"), the broker notices ("/wap/data/qs/common/notice840.json") and
+//   the cash product's yields ("/wap/data/mobileconfig/fybSyl.json", also served by the HTTP
+//   server below: a list whose first element's "data" holds "mwfsy" and "espsy").
 //
 // Ports from a base port (0: all free): the gateway, its account-analysis port, the dispatch
 // server, the dispatch server that is down, the HTTP server, in that order. The account-binding
@@ -144,6 +146,9 @@ class TradePeers {
   fnd::Value affiliatedMenuItems() const;
   // The "url" of entry 30110: the account-analysis station's dispatch servers.
   std::string stationDispatchUrl() const;
+
+  static constexpr char kCashProductYieldPath[] = "/wap/data/mobileconfig/fybSyl.json";
+  static fnd::Value cashProductYields();
 
   // The settings pointing the program at the HTTP server on `webPort`.
   static void addSettings(fnd::Value& into, uint16_t webPort);

@@ -82,6 +82,7 @@ TradeGateway::TradeGateway(TradeGatewayModel model)
   // answers (a Hong Kong login's, a listed fund's, a margin login's before the cash book's).
   hongKong_.install(routes_);
   cashBox_.install(routes_);
+  cashProduct_.install(routes_);
   structuredFunds_.install(routes_);
   installCollateralAccess(routes_);
   // The capital with the fund flag (11104, 6098 "1"): the cash book's record with the fund

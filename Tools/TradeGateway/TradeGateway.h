@@ -61,6 +61,7 @@
 #include "TradeGatewayHongKong.h"
 #include "TradeGatewayCollectionPlans.h"
 #include "TradeGatewayCashBox.h"
+#include "TradeGatewayCashProduct.h"
 #include "TradeGatewayStructuredFunds.h"
 #include "TradeGatewayModel.h"
 #include "TradeGatewayRoutes.h"
@@ -135,6 +136,8 @@ class TradeGateway {
   TradeGatewayHongKong& hongKong() { return hongKong_; }
   // The collection-plan desk (TradeGatewayCollectionPlans.h).
   TradeGatewayCollectionPlans& collectionPlans() { return collectionPlans_; }
+  // The cash product "余额增值" (12298-12310, TradeGatewayCashProduct.h).
+  TradeGatewayCashProduct& cashProduct() { return cashProduct_; }
 
   // ---- faults ----
   void setStopAnswering(bool stop);
@@ -240,6 +243,7 @@ class TradeGateway {
   TradeGatewayHongKong hongKong_;
   TradeGatewayCollectionPlans collectionPlans_;
   TradeGatewayCashBox cashBox_{book_};
+  TradeGatewayCashProduct cashProduct_{book_, funds_, collectionPlans_};
   TradeGatewayStructuredFunds structuredFunds_{book_};
   TradeGatewayTransfers transfers_{book_};
   GatewayRoutes routes_;  // filled by the constructor, read only afterwards

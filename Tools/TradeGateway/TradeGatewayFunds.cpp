@@ -327,9 +327,10 @@ Fields TradeGatewayFunds::answerOrders(Call& c) {
     if ((!begin.empty() && o.date < begin) || (!end.empty() && o.date > end)) continue;
     if (c.function == 11908 && c.param("1214") == "1" && o.cancelled) continue;
     if (c.function == 11912 && o.cancelled) continue;
+    const char* business = o.kind == "0" ? "认购" : o.kind == "1" ? "申购" : "赎回";
     Fields r = {{"1038", o.date}, {"1039", o.time}, {"1042", o.number}, {"1090", o.code}, {"1091", o.name},
-                {"1088", o.kind}, {"1093", o.money}, {"1092", o.shares}, {"1800", o.back},
-                {"1043", o.cancelled ? "已撤单" : "已报"}};
+                {"1088", o.kind}, {"1027", business}, {"1093", o.money}, {"1092", o.shares}, {"1800", o.back},
+                {"1043", o.cancelled ? "已撤单" : o.settled ? "已成交" : "已报"}};
     records.push_back(std::move(r));
   }
   return page(c, records);
@@ -338,7 +339,7 @@ Fields TradeGatewayFunds::answerOrders(Call& c) {
 Fields TradeGatewayFunds::answerCancel(Call& c) {
   for (FundOrder& o : c.holder.orders) {
     if (o.number != c.param("1042")) continue;
-    if (o.cancelled || o.back != c.param("1800") || o.code != c.param("1090") || o.date != c.param("1038")) break;
+    if (o.cancelled || o.settled || o.back != c.param("1800") || o.code != c.param("1090") || o.date != c.param("1038")) break;
     o.cancelled = true;
     if (o.kind != "2") {
       BookAccount cash = c.book.account(c.account.account);
@@ -359,6 +360,23 @@ Fields TradeGatewayFunds::answerDividend(Call& c) {
   if (type != "1" && type != "4") return refusalFields(c.function, "-69", "分红方式无效");
   c.holder.dividends[f->code] = type;
   return recordAnswer(c.function, {{"1208", std::string("分红方式已设置为") + (type == "4" ? "红利再投" : "现金分红")}});
+}
+
+void TradeGatewayFunds::addSettledOrder(const std::string& account, const std::string& code, const std::string& name,
+                                        bool in, int64_t cents, int64_t at) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  FundOrder order;
+  order.number = std::to_string(nextEntrust_++);
+  order.code = code;
+  order.name = name;
+  order.kind = in ? "1" : "2";
+  order.money = tgf::hundredthsText(cents);
+  order.shares = order.money;
+  order.date = TradeGatewayBook::dateOf(at);
+  order.time = TradeGatewayBook::timeOf(at);
+  order.back = "XJ" + order.number;
+  order.settled = true;
+  holderOf(account).orders.push_back(std::move(order));
 }
 
 Fields TradeGatewayFunds::answerClient(Call& c) { return recordAnswer(c.function, clientRecord(c.account)); }

@@ -35,7 +35,8 @@
 //   entrust number, 1042.
 // - 11908 the orders placed (newest first) between 1022 and 1023 (yyyyMMdd, empty: open), 1214
 //   "1" only those not cancelled; 11912 the confirmed ones; records 1038 date, 1039 time, 1042,
-//   1090, 1091, 1088, 1093, 1092, 1800, 1043 state; paged.
+//   1090, 1091, 1088, 1027 its business name ("认购", "申购", "赎回"), 1093, 1092, 1800, 1043
+//   state; paged.
 // - 11902 cancels the order 1042 whose 1090, 1038 and 1800 match (money or shares back): 1208.
 // - 11914 dividend setting of 1090: 1096 "1" cash, "4" reinvested; 11916 then carries 1271.
 // Amounts are plain decimals (money to the fen, shares to the hundredth); others are refused.
@@ -107,6 +108,10 @@ class TradeGatewayFunds {
   // The money of the account's fund shares and their income (as 11906 has them), in fen.
   std::pair<int64_t, int64_t> fundTotalsCents(const std::string& account);
   static std::string centsText(int64_t cents);
+  // A move of `cents` of money into (`in`) or out of the fund `code` booked for `account` as an
+  // order made at `at` (seconds) that is already settled (listed by 11908, never cancellable).
+  void addSettledOrder(const std::string& account, const std::string& code, const std::string& name, bool in,
+                       int64_t cents, int64_t at);
   // The column titles of the fund lists' reply keys ("11907", "11909", "11913", "11917", "11927").
   static void addColumnTitles(TradeGatewayModel& model);
 
@@ -114,6 +119,7 @@ class TradeGatewayFunds {
   struct FundOrder {
     std::string number, code, name, kind, money, shares, date, time, back;
     bool cancelled = false;
+    bool settled = false;  // moved by the counter itself: not cancellable
   };
   struct Holder {
     std::set<std::string> companies;

@@ -16,6 +16,8 @@
 #include "QVEntrustPages.h"
 #include "QVHoldStockViewController.h"
 #include "QVQueryPages.h"
+#include "QVFYBViewController.h"
+#include "QVFYBdetailInfoController.h"
 #include "WTTransferPages.h"
 #include "WTBankTransferMenuPages.h"
 #include "WTMarginAssertController.h"
@@ -93,6 +95,8 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerQVEntrustPages(registry);
   registerQVHoldStockPages(registry);
   registerQVQueryPages(registry);
+  registerQVFYBPages(registry);
+  registerQVFYBdetailPages(registry);
   registerTransferPages(registry);
   registerBankTransferMenuPages(registry);
   registerCollectionPlanPages(registry);

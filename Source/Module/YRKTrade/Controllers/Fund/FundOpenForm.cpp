@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "DLDataManagement.h"
+#include "Foundation/NumberText.h"
 #include "Graphics/TextLayout.h"
 #include "UIControl+BlockActionInvoke.h"
 #include "UIKit/Label.h"
@@ -30,32 +31,12 @@ bool productOpener(FundOpenForm::Opener opener) {
 }
 
 constexpr char kSeparator[] = "\x02";
-constexpr gfx::Color kBoxColor = gfx::Color::fromRGB(237, 237, 237);
-constexpr gfx::Color kLinkColor = gfx::Color::fromRGB(64, 74, 125);
-constexpr gfx::Color kLineColor = gfx::Color::fromRGB(170, 170, 170);
-constexpr gfx::Color kButtonColor = gfx::Color::fromRGB(43, 142, 255);
-constexpr double kRowHeight = 30;
 
 bool startsWithNoCase(const std::string& text, const char* prefix) {
   size_t i = 0;
   for (; prefix[i]; ++i)
     if (i >= text.size() || std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
   return true;
-}
-
-std::shared_ptr<ui::View> line(const gfx::Rect& frame) {
-  auto v = std::make_shared<ui::View>(frame);
-  v->setBackgroundColor(kLineColor);
-  return v;
-}
-
-std::shared_ptr<ui::Button> boxButton(const gfx::Rect& frame, const char* title, const char* identifier) {
-  auto b = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  b->setFrame(frame);
-  b->setTitle(title);
-  b->setTitleColor(kButtonColor);
-  b->setIdentifier(identifier);
-  return b;
 }
 
 }  // namespace fund_open_form
@@ -119,7 +100,7 @@ FundOpenForm::~FundOpenForm() {
 void FundOpenForm::applyJumpArguments(const fnd::Value& arguments) {
   if (arguments.boolFor("isFromOTC")) opener_ = Opener::OTC;
   else if (arguments.boolFor("isFromJHJH")) opener_ = Opener::CollectionPlan;
-  else if (arguments.boolFor("isFromRIR")) opener_ = Opener::CashProduct;
+  else if (arguments.boolFor("isFromRIR") || arguments.boolFor("isFromFYB")) opener_ = Opener::CashProduct;
 }
 
 void FundOpenForm::loadUIData() {
@@ -293,6 +274,9 @@ void FundOpenForm::setTTYdata(const fnd::Value& record, double availableFund) {
   availableFund_ = availableFund;
 }
 
+void FundOpenForm::setFYBdata(const fnd::Value& record, const std::string& availableFund) {
+  setTTYdata(record, static_cast<double>(fnd::text::doubleValue(availableFund)));
+}
 
 void FundOpenForm::showError(const std::string& text) {
   if (errorAlert_) errorAlert_->setDelegate(nullptr);
@@ -316,82 +300,18 @@ void FundOpenForm::agreementSign() {
       });
 }
 
-std::shared_ptr<ui::View> FundOpenForm::agreementBox() {
-  return isViewLoaded() ? view()->viewWithTag(UIViewController_Util::kMessageBoxTag) : nullptr;
-}
+std::shared_ptr<ui::View> FundOpenForm::agreementBox() { return WTCashAgreementBox::boxOn(*this); }
 
 void FundOpenForm::showAgreementBox() {
-  UIViewController_Util::hideMessageBox(*this);
-  agreementButtons_.clear();
   std::weak_ptr<FundOpenForm> weak = sharedAs<FundOpenForm>();
-  UIViewController_Util::showMessageBoxWithRenderCallback(*this, [this, weak](ui::View& box) {
-    const double n = double(xyArray_.size());
-    const double H = n * fof::kRowHeight + 90;
-    const double W = box.frame().width();
-    box.setFrame({box.frame().x(), (view()->bounds().height() - H) / 2, W, H});
-    box.setBackgroundColor(fof::kBoxColor);
-    box.layer()->setCornerRadius(5);
-    box.setClipsToBounds(true);
-    box.setIdentifier("FundAgreementBox");
-    // Top to bottom: the agreements, the note and the buttons, (30 n + 10) : 40 : 40.
-    const double listHeight = n * fof::kRowHeight + 10;
-    auto panel = CMTilePanelView::initWithFrame({10, 10, W - 20, listHeight - 20}, 1,
-                                                int64_t(xyArray_.size()), this);
-    box.addSubview(panel);
-    // Two lines of 11 points need a little more than the 30 points left inside the part's insets.
-    auto note = ui::makeLabel({10, listHeight + 2, W - 20, 36}, gfx::Font::systemFont(11), gfx::Color::black(),
-                              kAgreementNote, gfx::TextAlignment::Left);
-    note->setNumberOfLines(2);
-    note->setLineBreakMode(gfx::LineBreakMode::CharWrap);
-    box.addSubview(note);
-    const double bar = listHeight + 40;
-    box.addSubview(fof::line({0, bar, W, 1}));
-    cancelSignButton_ = fof::boxButton({0, bar, W / 2, 40}, "取消", "FundAgreementCancel");
-    cancelSignButton_->addSubview(fof::line({W / 2 - 1, 0, 1, 40}));
-    cancelSignButton_->addTarget(
-        [weak](ui::Control&, const ui::Event*) {
-          if (auto page = weak.lock()) UIViewController_Util::hideMessageBox(*page);
-        },
-        ui::ControlEvents::TouchUpInside);
-    signButton_ = fof::boxButton({W / 2, bar, W / 2, 40}, kSign, "FundAgreementSign");
-    signButton_->addTarget(
-        [weak](ui::Control&, const ui::Event*) {
-          if (auto page = weak.lock()) page->gotoSign();
-        },
-        ui::ControlEvents::TouchUpInside);
-    box.addSubview(cancelSignButton_);
-    box.addSubview(signButton_);
-  });
-}
-
-void FundOpenForm::cmTilePanelViewDoRenderTileView(CMTilePanelView&, const std::shared_ptr<CMTileView>& tile) {
-  const size_t index = size_t(tile->numRow());
-  if (index >= xyArray_.size() || xyArray_[index].empty()) return;
-  const std::string& name = xyArray_[index][0];
-  gfx::TextAttributes attributes;
-  attributes.font = gfx::Font::font("Arial-BoldItalicMT", 14);
-  attributes.foregroundColor = fof::kLinkColor;
-  attributes.underline = gfx::UnderlineStyle::Single;
-  const gfx::AttributedString title(name, attributes);
-  const gfx::Size fit = gfx::measureText(title);
-  // A little room beyond the measured width: the italic's last stroke leans past it.
-  const double width = std::min(std::ceil(fit.width) + 4, tile->bounds().width() - 15);
-  const double height = std::ceil(fit.height);
-  auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  button->setFrame({15, (tile->bounds().height() - height) / 2, width, height});
-  auto label = std::make_shared<ui::Label>(gfx::Rect{0, 0, width, height});
-  label->setAttributedText(title);
-  label->setUserInteractionEnabled(false);
-  button->addSubview(label);
-  button->setIdentifier("FundAgreement" + std::to_string(index));
-  std::weak_ptr<FundOpenForm> weak = sharedAs<FundOpenForm>();
-  button->addTarget(
-      [weak, index](ui::Control&, const ui::Event*) {
-        if (auto page = weak.lock()) page->agreementAction(index);
-      },
-      ui::ControlEvents::TouchUpInside);
-  tile->addSubview(button);
-  agreementButtons_.push_back(button);
+  WTCashAgreementBox::Handlers handlers;
+  handlers.onAgreement = [weak](size_t index) {
+    if (auto page = weak.lock()) page->agreementAction(index);
+  };
+  handlers.onSign = [weak] {
+    if (auto page = weak.lock()) page->gotoSign();
+  };
+  box_.show(*this, xyArray_, kAgreementNote, "FundAgreement", std::move(handlers));
 }
 
 void FundOpenForm::agreementAction(size_t index) {

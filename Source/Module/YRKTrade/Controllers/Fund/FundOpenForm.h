@@ -1,7 +1,7 @@
 #pragma once
 // FundOpenForm: opens a fund account at a fund company ("基金开户"). Openers store the company's
 // (or product's) record as the trade data manager's fundCompanyInfo, set their flag (jump
-// arguments "isFromOTC", "isFromJHJH", "isFromRIR") and push the page:
+// arguments "isFromOTC", "isFromJHJH", "isFromRIR" or its other name "isFromFYB") and push the page:
 //
 //   opener                                  company shown   code sent   request type
 //   open-fund pages, the fund company list  1089            1115        ""
@@ -41,7 +41,7 @@
 #include <string>
 #include <vector>
 
-#include "CMTilePanelView.h"
+#include "WTCashAgreementBox.h"
 #include "WTOpenFundForm.h"
 
 namespace fnd {
@@ -56,7 +56,7 @@ class FundOpenFormDelegate {
   virtual void setIsNeedOpen(bool needOpen) = 0;
 };
 
-class FundOpenForm : public WTOpenFundForm, public CMTilePanelViewDelegate {
+class FundOpenForm : public WTOpenFundForm {
   FND_CLASS(FundOpenForm)
 
  public:
@@ -70,7 +70,7 @@ class FundOpenForm : public WTOpenFundForm, public CMTilePanelViewDelegate {
   static constexpr char kOpened[] = "您已开户成功！";
   static constexpr char kNoClientRecord[] = "未能取得您的客户资料，请点“开  户”重新获取。";
   static constexpr char kAgreementNote[] = "请仔细阅读以上余额增值（zav）相关条款，同意请点击“同意签署”";
-  static constexpr char kSign[] = "同意签署";
+  static constexpr const char* kSign = WTCashAgreementBox::kSign;
   static constexpr char kUntrustedLink[] = "该协议的链接不是可信的地址，未能打开。";
 
   // The agreements packed in field 1867: fields ended by U+0002, four to an agreement (name,
@@ -102,21 +102,25 @@ class FundOpenForm : public WTOpenFundForm, public CMTilePanelViewDelegate {
   // The cash product's record (1090 product, 1115 company, 1800 callback mark) and its available
   // fund (kept, not used).
   void setTTYdata(const fnd::Value& record, double availableFund);
+  // The cash product page's names of the same: its flag ("isFromFYB" as a jump argument) and data.
+  void setIsFromFYB(bool on) {
+    if (on) opener_ = Opener::CashProduct;
+  }
+  void setFYBdata(const fnd::Value& record, const std::string& availableFund);
   void setDelegate(std::weak_ptr<FundOpenFormDelegate> delegate) { delegate_ = std::move(delegate); }
   void agreementSign();
   void gotoSign();
   void showXieYiDetailWithID(const std::string& protocolId, const std::string& title);
   // The agreement row `index` tapped.
   void agreementAction(size_t index);
-  void cmTilePanelViewDoRenderTileView(CMTilePanelView& panel, const std::shared_ptr<CMTileView>& tile) override;
 
   const fnd::Value& param12298Map() const { return param12298Map_; }
   const std::vector<std::vector<std::string>>& xyArray() const { return xyArray_; }
   // The agreements' message box while it shows, and its parts.
   std::shared_ptr<ui::View> agreementBox();
-  const std::vector<std::shared_ptr<ui::Button>>& agreementButtons() const { return agreementButtons_; }
-  const std::shared_ptr<ui::Button>& signButton() const { return signButton_; }
-  const std::shared_ptr<ui::Button>& cancelSignButton() const { return cancelSignButton_; }
+  const std::vector<std::shared_ptr<ui::Button>>& agreementButtons() const { return box_.agreementButtons(); }
+  const std::shared_ptr<ui::Button>& signButton() const { return box_.signButton(); }
+  const std::shared_ptr<ui::Button>& cancelSignButton() const { return box_.cancelButton(); }
   const std::shared_ptr<ui::AlertView>& alertRIR() const { return alertRIR_; }
 
   Opener opener() const { return opener_; }
@@ -157,8 +161,7 @@ class FundOpenForm : public WTOpenFundForm, public CMTilePanelViewDelegate {
   double availableFund_ = 0;
   std::weak_ptr<FundOpenFormDelegate> delegate_;
   std::vector<std::vector<std::string>> xyArray_;
-  std::vector<std::shared_ptr<ui::Button>> agreementButtons_;
-  std::shared_ptr<ui::Button> signButton_, cancelSignButton_;
+  WTCashAgreementBox box_;
 };
 
 }  // namespace yrk

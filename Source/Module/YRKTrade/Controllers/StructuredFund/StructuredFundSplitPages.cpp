@@ -11,6 +11,7 @@
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 #include "UIViewController+KeyboardButton.h"
+#include "UIViewController+KeyboardManager.h"
 #include "WTMenuBases.h"
 #include "WTUIUtil.h"
 #include "YRKLTUIUtil.h"
@@ -145,6 +146,7 @@ void StructuredFundListView::didSelectRowAtIndexPath(ui::TableView& table, const
 // ---- StructuredBaseViewController ----
 
 StructuredBaseViewController::~StructuredBaseViewController() {
+  UIViewController_KeyboardManager::destroyKeyboardManager(*this);
   fnd::NotificationCenter::defaultCenter().removeObserver(this);
   for (const auto& d : dialogs_) d->setDelegate(nullptr);
   hideSpecialRemind();
@@ -200,6 +202,13 @@ void StructuredBaseViewController::loadUIData() {
   std::vector<std::shared_ptr<ui::View>> fields{fundCodeField_, amountField_};
   if (rateField_) fields.push_back(rateField_);
   UIViewController_KeyboardButton::addCloseButtonForTextFields(*this, fields);
+  // The form stays where it is when the keyboard shows; a touch outside the fields closes it.
+  namespace km = UIViewController_KeyboardManager;
+  km::buildKeyboardManager(*this, scrollView_);
+  km::setShouldChangeFrameWhenShowKeyboard(*this, false);
+  km::setTouchOutsideDisappearKeyboard(*this, true);
+  for (const auto& f : {fundCodeField_, amountField_, rateField_})
+    if (f) km::addTextFieldToManager(*this, f);
 }
 
 void StructuredBaseViewController::loadMotherFundView() {

@@ -17,6 +17,7 @@
 #include "TestSupport/SourcePath.h"
 #include "UIKit/Pasteboard.h"
 #include "UIKit/Render.h"
+#include "UIViewController+KeyboardManager.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
 
@@ -144,6 +145,24 @@ TEST_F(SplitPagesTest, TheFormsChecks) {
   ASSERT_TRUE(driver.tap(*page->confirmButton()));
   EXPECT_TRUE(alertSays("请选择母基金"));
   EXPECT_EQ(peers.gateway().receivedCount(12922), 0u);
+}
+
+// The form's fields are the keyboard manager's: the page stays where it is while one is edited,
+// and a touch outside the fields closes the keyboard.
+TEST_F(SplitPagesTest, ATouchOutsideTheFieldsClosesTheKeyboard) {
+  namespace km = UIViewController_KeyboardManager;
+  auto page = open<FundSplitViewController>(1);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(km::textFields(*page).size(), 3u);  // code, amount, subscription rate
+  EXPECT_FALSE(km::shouldChangeFrameWhenShowKeyboard(*page));
+  const gfx::Rect before = page->view()->frame();
+  ASSERT_TRUE(page->amountField()->becomeFirstResponder());
+  pass(1);
+  EXPECT_EQ(page->view()->frame(), before);
+  ASSERT_TRUE(km::disappearKeyboardGesture(*page) && km::disappearKeyboardGesture(*page)->isEnabled());
+  ASSERT_TRUE(driver.tapAt(*page->view(), {300, 500}));
+  pass(1);
+  EXPECT_FALSE(page->amountField()->isFirstResponder());
 }
 
 TEST_F(SplitPagesTest, AMergeFromTheListIsSentAtOnce) {

@@ -4,6 +4,7 @@
 
 #include "AssetsTour.h"
 #include "CashBoxTour.h"
+#include "CashProductTour.h"
 #include "CollectionPlanTour.h"
 #include "EntrustTour.h"
 #include "FundTour.h"
@@ -638,6 +639,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerQueryTourSteps(tour);
   registerFundTourSteps(tour);
   registerCashBoxTourSteps(tour);
+  registerCashProductTourSteps(tour);
   registerCollectionPlanTourSteps(tour);
   registerListedFundTourSteps(tour);
   registerMarginTourSteps(tour);

@@ -1,0 +1,333 @@
+// The cash product page and its movement list on the loopback gateway: the three states, joining
+// through the signing or the fund account opening, the reserve, the failures that close the
+// page, the list's pages and rows, and their look in both themes.
+
+#include <gtest/gtest.h>
+
+#include "FundOpenForm.h"
+#include "Graphics/testing/ImageCompare.h"
+#include "QVFYBViewController.h"
+#include "QVFYBdetailInfoController.h"
+#include "TestSupport/SourcePath.h"
+#include "UIKit/Render.h"
+#include "WTFYBCellView.h"
+#include "WTMenuBases.h"
+#include "WTMenuViewController.h"
+#include "YRKCashBoxPages.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeTabTestSupport.h"
+
+namespace yrk::trade_test {
+namespace QVFYBViewController_test {
+
+using CashProduct = quillon::tradegateway::TradeGatewayCashProduct;
+
+class CashProductPageTest : public TradeTabTest {
+ protected:
+  void SetUp() override {
+    TradeTabTest::SetUp();
+    fnd::UserDefaults::standard().setString(peers.webBase(), "NewsConfigServer");
+  }
+  void TearDown() override {
+    fnd::UserDefaults::standard().removeObjectForKey("NewsConfigServer");
+    TradeTabTest::TearDown();
+  }
+  // The page as the affiliated menu opens it, with `fund` as the available funds.
+  std::shared_ptr<QVFYBViewController> open(const std::string& fund = "500000.00") {
+    show(CMViewController::create<CMViewController>());
+    auto page = std::dynamic_pointer_cast<QVFYBViewController>(
+        WTMenuBases::page("QVFYBViewController", fnd::Value::dictionary({{"availableFund", fund}})));
+    EXPECT_TRUE(page);
+    push(page);
+    EXPECT_TRUE(until([&] { return peers.gateway().receivedCount(12300) > 0 && !busy() && page->ygnhsy() > 0; }));
+    pass(0.5);
+    return page;
+  }
+  // Which of the three views shows: "main", "join", "short" or "" (none).
+  static std::string state(const QVFYBViewController& page) {
+    const int shown = int(!page.mainView()->isHidden()) + int(!page.notCyOverlay()->isHidden()) +
+                      int(!page.yebzOverlay()->isHidden());
+    if (shown != 1) return shown == 0 ? "" : "several";
+    return !page.mainView()->isHidden() ? "main" : !page.notCyOverlay()->isHidden() ? "join" : "short";
+  }
+  static bool toastSays(const std::string& text) {
+    if (ui::ToastCenter::shared().currentText() == text) return true;
+    for (const auto& t : ui::ToastCenter::shared().queuedTexts())
+      if (t == text) return true;
+    return false;
+  }
+  bool sent(int function, const std::string& field) {
+    for (const auto& c : peers.gateway().checks())
+      if (c.function == function && c.actual.find("\x01" + field + "\x01") != std::string::npos) return true;
+    return false;
+  }
+  // The product's agreements signed on the gateway, as the signing would.
+  void signAgreements() {
+    quillon::tradegateway::GatewayAccount a;
+    a.account = "880001";
+    peers.gateway().collectionPlans().answer(
+        12386, {{"1090", "970001"}, {"1115", "80000003"}, {"1026", "0"}, {"1800", "CB970001"}, {"2315", "2"}}, a);
+  }
+  void openFundAccount() { peers.gateway().funds().setFundAccounts("880001", {"80000001", "80000003"}); }
+  void joined(int64_t reserveCents = 100000, int64_t heldCents = 5400000) {
+    peers.gateway().cashProduct().setState("880001", {true, reserveCents, heldCents});
+  }
+};
+
+// Both names open the page; the menu's function 32021 names it.
+TEST_F(CashProductPageTest, TheMenuOpensThePageByEitherName) {
+  bool listed = false;
+  for (const auto& e : WTMenuViewController::functionPages())
+    listed = listed || (e.id == 32021 && std::string(e.className) == "QVFYBViewController");
+  EXPECT_TRUE(listed);
+  for (const char* name : {"QVFYBViewController", "QVTTYViewController"})
+    EXPECT_TRUE(std::dynamic_pointer_cast<QVFYBViewController>(YRKTradePages::make(name))) << name;
+  for (const char* name : {"QVFYBdetailInfoController", "QVTTYdetailInfoController"})
+    EXPECT_TRUE(std::dynamic_pointer_cast<QVFYBdetailInfoController>(YRKTradePages::make(name))) << name;
+}
+
+// Not taking part, agreements unsigned, a fund account open: "立即参与" → the three agreements →
+// "同意签署" → "签署成功！" → 12304 with the reserve "1000" → "参与成功！" and the main view, whose
+// figures are the gateway's and the yield file's.
+TEST_F(CashProductPageTest, JoiningThroughTheAgreements) {
+  ASSERT_TRUE(logIn());
+  openFundAccount();
+  auto page = open();
+  EXPECT_EQ(state(*page), "join");
+  EXPECT_EQ(page->title(), "余额增值");
+  EXPECT_TRUE(page->detailButton()->isHidden());
+  EXPECT_EQ(page->ygnhsy(), 2.435f);
+  ASSERT_TRUE(driver.tap(*page->btn_canyu()));
+  ASSERT_TRUE(until([&] { return page->agreementBox().boxOn(*page) != nullptr && !busy(); }));
+  ASSERT_EQ(page->xyArray().size(), 3u);
+  EXPECT_EQ(page->agreementBox().agreementButtons().size(), 3u);
+  ASSERT_TRUE(driver.tap(*page->agreementBox().signButton()));
+  ASSERT_TRUE(until([&] { return state(*page) == "main" && peers.gateway().receivedCount(12300) == 2 && !busy(); }));
+  pass(0.5);
+  EXPECT_TRUE(toastSays("签署成功！") || toastSays("参与成功！"));
+  EXPECT_FALSE(page->agreementBox().boxOn(*page));
+  EXPECT_TRUE(sent(12304, "1042=XJ880001"));
+  EXPECT_TRUE(sent(12304, "1737=1000"));
+  const auto s = peers.gateway().cashProduct().state("880001");
+  ASSERT_TRUE(s.joined);
+  EXPECT_FALSE(page->detailButton()->isHidden());
+  EXPECT_EQ(page->navigationItem().rightBarButtonItem(), page->rightBaritem());
+  // Back on screen, the chain asks again and shows what the product holds.
+  push(CMViewController::create<CMViewController>());
+  shell->nav->popViewController(false);
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12310) == 2 && !busy(); }));
+  pass(0.5);
+  const std::string held = quillon::tradegateway::TradeGatewayFunds::centsText(s.heldCents);
+  EXPECT_EQ(page->label_zrcyje()->text(), held + "元");
+  EXPECT_EQ(page->label_blje()->text(), TradeCashProductModel::incomeText(fnd::Value::dictionary({{"1266", held}}), 0.6512f));
+  EXPECT_EQ(page->label_zrcksy()->text(), "2.43%");  // "2.4350" read as a float: 2.43499994
+  EXPECT_EQ(page->label_wxts()->text(), "温馨提示：\n可取资金中超过1000.00的部分每日16:00分会自动转入霁川宝产品");
+}
+
+// Available funds of 50999.99 count as 50999: signed, the join shows the balance view and sends
+// nothing; 51000 joins.
+TEST_F(CashProductPageTest, LessThan51000ShowsTheBalanceView) {
+  ASSERT_TRUE(logIn());
+  openFundAccount();
+  signAgreements();
+  for (const auto& [fund, expected] : {std::pair<std::string, std::string>{"50999.99", "short"}, {"51000", "main"}}) {
+    auto page = open(fund);
+    ASSERT_TRUE(driver.tap(*page->btn_canyu()));  // signed already: the join step at once
+    ASSERT_TRUE(until([&] { return state(*page) == expected && !busy(); })) << fund;
+    pass(0.5);
+    EXPECT_EQ(peers.gateway().receivedCount(12304), expected == "short" ? 0u : 1u) << fund;
+  }
+}
+
+// Without a fund account: the risk notice; "确定" asks the company and opens the fund account form
+// for the product; its report brings the page back to join without asking again.
+TEST_F(CashProductPageTest, WithoutAFundAccountTheOpeningFormComesFirst) {
+  ASSERT_TRUE(logIn());
+  auto page = open();
+  ASSERT_TRUE(driver.tap(*page->btn_canyu()));
+  ASSERT_TRUE(until([&] { return panel("风险提示协议") != nullptr && !busy(); }));
+  EXPECT_TRUE(alertSays("衡远证券"));
+  ASSERT_TRUE(tapIn("风险提示协议", "确定"));
+  ASSERT_TRUE(until([&] { return topAs<FundOpenForm>() != nullptr && !busy(); }));
+  auto form = topAs<FundOpenForm>();
+  EXPECT_EQ(form->opener(), FundOpenForm::Opener::CashProduct);
+  EXPECT_EQ(form->param12298Map().stringFor("1800"), "CB970001");
+  EXPECT_EQ(trade().fundCompanyInfo().stringFor("1115"), "80000003");
+  // The form opened the account and signed: it reports and closes.
+  openFundAccount();
+  signAgreements();
+  const size_t asked = peers.gateway().receivedCount(12298);
+  page->setIsNeedOpen(true);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(until([&] { return state(*page) == "main" && !busy(); }));
+  EXPECT_EQ(peers.gateway().receivedCount(12298), asked);
+  EXPECT_EQ(peers.gateway().receivedCount(12304), 1u);
+  EXPECT_FALSE(page->isNoNeedOpen() && !page->isViewLoaded());
+}
+
+// The reserve: below 1000 refused on the page; 2000 sent with the reserve record's fields, then
+// the field emptied, the button off and the reminder naming the new reserve.
+TEST_F(CashProductPageTest, TheReserve) {
+  ASSERT_TRUE(logIn());
+  joined();
+  auto page = open();
+  ASSERT_EQ(state(*page), "main");
+  EXPECT_FALSE(page->commitBtn()->isEnabled());
+  page->tf_JE()->setText("999");
+  page->textFieldDidEndEditing(*page->tf_JE());
+  EXPECT_TRUE(page->commitBtn()->isEnabled());
+  ASSERT_TRUE(driver.tap(*page->commitBtn()));
+  EXPECT_TRUE(toastSays("最小设置为1000元"));
+  pass(1);
+  EXPECT_EQ(peers.gateway().receivedCount(12308), 0u);
+  page->tf_JE()->setText("2000");
+  ASSERT_TRUE(driver.tap(*page->commitBtn()));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12300) == 2 && !busy(); }));
+  pass(0.5);
+  EXPECT_TRUE(sent(12308, "1737=2000"));
+  EXPECT_TRUE(sent(12308, "1800=CB970001"));
+  EXPECT_TRUE(toastSays("保留金额设置成功"));
+  EXPECT_EQ(page->tf_JE()->text(), "");
+  EXPECT_FALSE(page->commitBtn()->isEnabled());
+  EXPECT_EQ(peers.gateway().cashProduct().state("880001").reserveCents, 200000);
+  EXPECT_NE(page->label_wxts()->text().find("2000.00"), std::string::npos);
+}
+
+// A join whose answer is lost says that its outcome is unknown; nothing is sent again.
+TEST_F(CashProductPageTest, AJoinWhoseAnswerIsLostIsUnknown) {
+  ASSERT_TRUE(logIn());
+  openFundAccount();
+  signAgreements();
+  auto page = open();
+  peers.gateway().setCloseAfterTaking(12304);
+  ASSERT_TRUE(driver.tap(*page->btn_canyu()));
+  ASSERT_TRUE(until([&] { return panel("错误") != nullptr; }, 40));
+  EXPECT_TRUE(alertSays(YRKCashBox::kUnknownOutcome));
+  pass(20, 0.5);
+  EXPECT_EQ(peers.gateway().receivedCount(12304), 1u);
+  EXPECT_TRUE(peers.gateway().cashProduct().state("880001").joined);
+}
+
+// A failure of 12310 says so ("错误"); its "确定" closes the page. A 12298 failure keeps it.
+TEST_F(CashProductPageTest, FailuresOfTheQueries) {
+  ASSERT_TRUE(logIn());
+  peers.gateway().refuseNext(12310, "-9", "查询失败");
+  show(CMViewController::create<CMViewController>());
+  auto page = WTMenuBases::page("QVFYBViewController", fnd::Value::dictionary({{"availableFund", "60000"}}));
+  push(page);
+  ASSERT_TRUE(until([&] { return panel("错误") != nullptr; }));
+  EXPECT_TRUE(alertSays("查询失败"));
+  ASSERT_TRUE(tapIn("错误", "确定"));
+  ASSERT_TRUE(until([&] { return top() != page; }));
+
+  peers.gateway().refuseNext(12298, "-9", "产品查询失败");
+  auto again = WTMenuBases::page("QVFYBViewController");
+  push(again);
+  ASSERT_TRUE(until([&] { return panel("错误") != nullptr && peers.gateway().receivedCount(12300) == 2; }));
+  ASSERT_TRUE(tapIn("错误", "OK"));
+  pass(1);
+  EXPECT_EQ(top(), again);
+  EXPECT_EQ(state(*std::dynamic_pointer_cast<QVFYBViewController>(again)), "");
+}
+
+class CashProductDetailTest : public CashProductPageTest {
+ protected:
+  std::shared_ptr<QVFYBdetailInfoController> openDetail() {
+    show(CMViewController::create<CMViewController>());
+    auto page = std::dynamic_pointer_cast<QVFYBdetailInfoController>(YRKTradePages::make("QVFYBdetailInfoController"));
+    push(page);
+    EXPECT_TRUE(until([&] { return peers.gateway().receivedCount(11908) > 0 && !busy(); }));
+    pass(0.5);
+    return page;
+  }
+  void movements(int n, int64_t at = 0) {
+    const int64_t now = at ? at : peers.gateway().book().nowSeconds();
+    for (int i = 0; i < n; ++i)
+      peers.gateway().funds().addSettledOrder("880001", "970001", "回环现金宝", i % 2 == 0, 100000 + i, now);
+  }
+};
+
+// 16 movements: the first 15, then the 16th appended on pulling up; a new query starts again.
+TEST_F(CashProductDetailTest, PagesOf15) {
+  ASSERT_TRUE(logIn());
+  movements(16);
+  auto page = openDetail();
+  EXPECT_EQ(page->title(), "交易明细");
+  EXPECT_EQ(page->beginDateField()->text(), WTDataHelper::getDateSinceToday(-6));
+  EXPECT_EQ(page->positionListView()->datas().count(), 15u);
+  EXPECT_TRUE(sent(11908, "1206=0"));
+  page->refreshDataViewLoadTypeIndexPath(*page->positionListView()->tableView(), true, ui::IndexPath(0, 0));
+  ASSERT_TRUE(until([&] { return page->positionListView()->datas().count() == 16 && !busy(); }));
+  EXPECT_TRUE(sent(11908, "1206=15"));
+  EXPECT_EQ(page->page(), 2);
+  page->doQuery();
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11908) == 3 && !busy(); }));
+  pass(0.5);
+  EXPECT_EQ(page->page(), 1);
+  EXPECT_EQ(page->positionListView()->datas().count(), 15u);
+  // A begin date after the end date asks nothing.
+  page->beginDateField()->setText("2099-01-01");
+  page->doQuery();
+  pass(1);
+  EXPECT_TRUE(alertSays("开始日期不能大于结束日期"));
+  EXPECT_EQ(peers.gateway().receivedCount(11908), 3u);
+}
+
+// The rows by business name; a reused row drops its picture.
+TEST(CashProductRowTest, KindsAmountsAndColours) {
+  ui::Screen::setMetrics({375, 667}, 1);
+  auto cell = WTPositionAccordionCell::make<WTTTYCellView>("row");
+  struct Case {
+    const char* name;
+    const char* kind;
+    const char* amount;
+    bool picture;
+  };
+  const Case cases[] = {{"申购", "转入", "+100.00", true}, {"赎回", "转出", "-100.00", true}, {"分红", "分红", "100.00", false}};
+  for (const auto& c : cases) {
+    cell->setData(fnd::Value::dictionary({{"1027", c.name}, {"1093", "100.00"}, {"1038", "20261231"}, {"1039", "160000"}}));
+    EXPECT_EQ(cell->_transferTypeLabel->text(), c.kind);
+    EXPECT_EQ(cell->_AssetsLabel->text(), c.amount);
+    EXPECT_EQ(cell->_DealTimeLabel->text(), "20261231  160000");
+    EXPECT_EQ(!cell->_buySellImg->image().isNull(), c.picture) << c.name;
+  }
+  EXPECT_EQ(cell->_AssetsLabel->textColor(), gfx::Color::black());
+  EXPECT_FALSE(cell->needExpand());
+}
+
+TEST_F(CashProductDetailTest, Goldens) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  ASSERT_TRUE(logIn());
+  openFundAccount();
+  movements(3, 1798617600);  // 2026-12-30 16:00 in Beijing
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    peers.gateway().cashProduct().setState("880001", {});
+    open();
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("CashProductJoin_" + themeName + ".png"), 8, 0.01));
+    auto shortPage = open("50999.99");
+    shortPage->gotoJoinXJB();
+    driver.runUntilIdle();
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("CashProductShort_" + themeName + ".png"), 8, 0.01));
+    joined(100000, 5400000);
+    open();
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("CashProductJoined_" + themeName + ".png"), 8, 0.01));
+    auto detail = openDetail();
+    // A range of fixed dates, so that the picture does not change with the day.
+    detail->beginDateField()->setText("2026-12-24");
+    detail->endDateField()->setText("2026-12-30");
+    const size_t asked = peers.gateway().receivedCount(11908);
+    detail->doQuery();
+    ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11908) > asked && !busy(); }));
+    pass(0.5);
+    EXPECT_EQ(detail->positionListView()->datas().count(), 3u);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("CashProductDetail_" + themeName + ".png"), 8, 0.01));
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+}  // namespace QVFYBViewController_test
+}  // namespace yrk::trade_test

@@ -211,8 +211,9 @@ class TradePeers {
   // platform does not know status 404 with "error_info". Nothing of a body is logged.
   static constexpr int64_t kHsyTokenSeconds = 7200;
   static constexpr char kTokenExpiredText[] = "访问令牌无效或已过期!";
-  enum class PlatformFault { None, NotObject };
-  // NotObject: every trading and quote call is answered with a JSON array.
+  enum class PlatformFault { None, NotObject, NoBody };
+  // NotObject: every trading and quote call is answered with a JSON array. NoBody: every trading
+  // call is answered with status 502 and no body, and nothing is booked.
   void setPlatformFault(PlatformFault fault);
   // Every access token handed out so far expires now.
   void expirePlatformTokens();

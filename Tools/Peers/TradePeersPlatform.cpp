@@ -239,6 +239,12 @@ HttpResponse TradePeers::handlePlatformTrading(const HttpRequest& request) {
       return d::json(fnd::Value::dictionary({{"error", "invalid_token"}, {"error_description", kTokenExpiredText}}), 401);
   }
   if (fault == PlatformFault::NotObject) return d::json(fnd::Value::array({"busy"}));
+  if (fault == PlatformFault::NoBody) {
+    HttpResponse empty;
+    empty.status = 502;
+    empty.reason = "Bad Gateway";
+    return empty;
+  }
   const auto fields = d::formFields(request.body);
   if (d::field(fields, "sendercomp_id") != kSenderCompId) return d::json(tpp::refusal("-1", "发送方编号错误"));
   if (d::field(fields, "targetcomp_id") != kHsyTargetCompId) return d::json(tpp::refusal("-1", "券商编号错误"));

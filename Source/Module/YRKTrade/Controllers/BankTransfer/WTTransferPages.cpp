@@ -388,9 +388,20 @@ void WTTransferFormPage::requestBankTransfer() {
         [weak, fail, channel](const fnd::Value& failure) {
           auto page = weak.lock();
           if (!page) return;
+          // No answer of the channel (no connection, a time-out, a body that says nothing): the
+          // transfer may have been taken, so the outcome is unknown and nothing is sent again.
+          auto lost = [&](const std::string& reason) {
+            page->transferInFlight_ = false;
+            page->showAlertMessage(unknownOutcomeText(reason));
+            page->transferAnswered();
+          };
           if (channel == 1) {
             auto t = page->getHSYAlertMessage(failure);
+            if (t && t->empty()) return lost("未收到应答");
             fail(t ? *t : "");
+          } else if (!failure.objectAs<YRKJZYHTTPDataBaseParse>()) {
+            const std::string reason = wtp::gatewayText(failure);
+            lost(reason.empty() ? "未收到应答" : reason);
           } else {
             fail(wtp::gatewayText(failure));
           }

@@ -442,6 +442,25 @@ TEST_F(QVGatewayPagesTest, BankTransfersSendTheEncodedPasswordsAndAreToldTheirOu
   EXPECT_EQ(last->typeLabel->text(), "转出");
   EXPECT_EQ(last->amountLabel->text(), "50.25");
   EXPECT_EQ(last->statusLabel->text(), "成功");
+
+  // No answer from the gateway: the outcome is unknown and the records are pointed to.
+  ASSERT_TRUE(driver.tap(*transfers->topChoiceView()->buttons()[0]));
+  pass(1);
+  in = std::dynamic_pointer_cast<WTBankToSecuritiesController>(transfers->shownPage());
+  ASSERT_TRUE(in);
+  ASSERT_TRUE(until([&] { return !in->bankNameField()->textField()->text().empty() && !busy(); }));
+  jzy.stop();
+  in->moneyField()->setText("100");
+  in->bankPasswordField()->setText(JzyGateway::kBankPassword);
+  in->fundPasswordField()->setText(JzyGateway::kPassword);
+  driver.tap(*in->transferButton());
+  driver.runUntilIdle();
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  EXPECT_TRUE(until([&] {
+    for (const auto& text : alertTexts())
+      if (text.find("转账结果未知") != std::string::npos) return !busy();
+    return false;
+  }));
 }
 
 TEST_F(QVGatewayPagesTest, Goldens) {

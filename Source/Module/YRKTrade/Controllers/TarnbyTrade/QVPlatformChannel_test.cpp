@@ -594,6 +594,20 @@ TEST_F(QVPlatformTest, BankTransfersBothWaysTheBalanceAndTheRecordsOverThePlatfo
   EXPECT_EQ(first->amountLabel->text(), "1000.00");
   EXPECT_EQ(first->statusLabel->text(), "已成");
   EXPECT_EQ(peers.gateway().receivedCount(11124), 0u);
+
+  // An answer that says nothing: the outcome is unknown, the records are pointed to, and the
+  // transfer is not sent again.
+  ASSERT_TRUE(driver.tap(*transfers->topChoiceView()->buttons()[0]));
+  pass(1);
+  in = std::dynamic_pointer_cast<WTBankToSecuritiesController>(transfers->shownPage());
+  ASSERT_TRUE(in);
+  ASSERT_TRUE(settled([&] { return !in->bankNameField()->textField()->text().empty() && !busy(); }));
+  peers.setPlatformFault(TradePeers::PlatformFault::NoBody);
+  ASSERT_TRUE(send(*in, "10", quillon::tradegateway::TradeGatewayTransfers::kDemoBankPassword, "1"));
+  EXPECT_TRUE(settled([&] { return alertSays(WTTransferFormPage::unknownOutcomeText("未收到应答")); }));
+  pass(20);
+  EXPECT_EQ(peers.platformCalls("banktransfer"), 4u);
+  peers.setPlatformFault(TradePeers::PlatformFault::None);
 }
 
 // The platform's replies look different from the trade protocol's: the buy form quoted by the

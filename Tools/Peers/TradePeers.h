@@ -186,7 +186,8 @@ class TradePeers {
   //   password_mod      old and new password sealed under the session key of secret_key_info:
   //                     data[0] error_no "0" / error_info
   //   entrusthis_qry, businesshis_qry  earlier orders and deals of start_date..end_date
-  //                     (yyyyMMdd), as entrust_qry and business_qry
+  //                     (yyyyMMdd), as entrust_qry and business_qry (the deals' quantity also
+  //                     as occur_amount)
   //   matchinfo_qry     allotment numbers of the range (init_date, stock_code, stock_name,
   //                     ballot_no the first number, ballot_amount), luckyinfo_qry the winning
   //                     subscriptions (init_date, stock_code, stock_name, occur_amount,

@@ -365,7 +365,11 @@ fnd::Value TradePeers::platformBook(const std::string& function, const std::vect
     if (number.empty()) return tpp::refusal("-1", "委托失败");
     return data(fnd::Value::array({fnd::Value::dictionary({{"entrust_no", number}})}));
   }
-  return data(tpp::records(answer, *keys, first));
+  fnd::Value records = tpp::records(answer, *keys, first);
+  // Deals of earlier days give their quantity as occur_amount too.
+  if (book == 11142)
+    for (size_t i = 0; i < records.count(); ++i) records[i].set("occur_amount", records[i].stringFor("business_amount"));
+  return data(records);
 }
 
 // The linked banks and the transfers of the trade gateway (TradeGatewayTransfers.h), asked as an

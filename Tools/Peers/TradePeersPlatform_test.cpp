@@ -212,7 +212,7 @@ TEST_F(PlatformTest, DatedListsGiveTheBooksEarlierDaysByRangeAndPage) {
     const char* key;  // a field each record carries
   };
   for (const Case& c : {Case{"entrusthis_qry", -50, 4, "entrust_date"}, Case{"entrusthis_qry", -6, 1, "entrust_bs"},
-                        Case{"businesshis_qry", -50, 3, "business_balance"}, Case{"businesshis_qry", -6, 1, "init_date"},
+                        Case{"businesshis_qry", -50, 3, "business_balance"}, Case{"businesshis_qry", -6, 1, "occur_amount"},
                         Case{"matchinfo_qry", -50, 2, "ballot_no"}, Case{"matchinfo_qry", -6, 1, "ballot_amount"},
                         Case{"luckyinfo_qry", -50, 2, "occur_amount"}}) {
     SCOPED_TRACE(std::string(c.function) + " " + std::to_string(c.from));

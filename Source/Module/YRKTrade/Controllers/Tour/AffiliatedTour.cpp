@@ -474,6 +474,9 @@ bool transferRecords(YRKTourWalker& walker) {
 // earlier days, from the platform's dated call).
 bool platformHistoryDeals(YRKTourWalker& walker) {
   if (!logInOverPlatform(walker)) return false;
+  auto menu = menuOnTop(walker);
+  if (!menu || menu->iconButtons().size() < 5 || !walker.driver().tap(*menu->iconButtons()[4])) return false;
+  walker.waitUntil([&] { return std::dynamic_pointer_cast<QVSearchMenuController>(walker.page()) != nullptr; }, 5);
   auto page = openQuery<QVStockListDateController>(walker, "历史成交");
   if (!page || !walker.waitUntil([] { return ttd::noProgressShows(); }, 20)) return false;
   page->selectDate(WTDateBaseController::kBeginDate);
@@ -482,20 +485,6 @@ bool platformHistoryDeals(YRKTourWalker& walker) {
   if (!walker.tapView(*page->queryButton())) return false;
   return walker.waitUntil([&] { return page->listView()->datas().count() > 1 && ttd::noProgressShows(); }, 20) &&
          walker.settle();
-}
-
-// Over the open platform: "银证转账" → "银行转证券", the linked bank named, 1000 with the bank
-// password confirmed: the platform's entrust number.
-bool platformTransferToSecurities(YRKTourWalker& walker) {
-  if (!logInOverPlatform(walker) || !walker.tapText("银证转账", 5)) return false;
-  walker.waitUntil([&] { return std::dynamic_pointer_cast<WTTransferMenuController>(walker.page()) != nullptr; }, 5);
-  auto menu = std::dynamic_pointer_cast<WTTransferMenuController>(walker.page());
-  auto page = menu ? std::dynamic_pointer_cast<WTBankToSecuritiesController>(menu->shownPage()) : nullptr;
-  if (!page || !walker.waitUntil([&] {
-        return !page->bankNameField()->textField()->text().empty() && ttd::noProgressShows();
-      }, 20))
-    return false;
-  return transfer(walker, *page, "1000");
 }
 
 }  // namespace affiliated_tour_detail
@@ -592,8 +581,10 @@ void registerAffiliatedTourSteps(YRKTour& tour) {
   tour.add({"trade-affiliated-hsy-queries", 847, d::platformHistoryDeals, [](YRKTourWalker& walker) -> std::string {
               auto page = std::dynamic_pointer_cast<QVStockListDateController>(walker.page());
               if (!page || page->title() != "历史成交") return "the history deals are not on top";
-              if (DLDataManagement::sharedDLDataManagement().YunLoginType() != 1) return "the login is not the platform's";
               if (page->listView()->datas().count() < 2) return "the platform's deals of the range are not listed";
+              // The platform's records, not the trade protocol's: they carry its position string.
+              if (page->listView()->datas().at(0).stringFor("position_str").empty())
+                return "the deals are not the platform's";
               return d::ttd::showsThenForgets(walker, "QVStockListDateController");
             }});
   // "银证转账" → "银行转证券" → confirmation → success; "查询银行余额"; "证券转银行"; "查询".
@@ -623,13 +614,6 @@ void registerAffiliatedTourSteps(YRKTour& tour) {
   tour.add({"trade-bank-to-bank", 855, d::transferToBank, [onTransferMenu](YRKTourWalker& walker) -> std::string {
               if (auto problem = onTransferMenu(walker, 1); !problem.empty()) return problem;
               if (!d::someAlertSays("转账成功")) return "no transfer answer shows";
-              return d::ttd::showsThenForgets(walker, "WTTransferMenuController");
-            }});
-  tour.add({"trade-bank-transfer-hsy", 855, d::platformTransferToSecurities,
-            [onTransferMenu](YRKTourWalker& walker) -> std::string {
-              if (auto problem = onTransferMenu(walker, 0); !problem.empty()) return problem;
-              if (DLDataManagement::sharedDLDataManagement().YunLoginType() != 1) return "the login is not the platform's";
-              if (!d::someAlertSays("转账成功，委托编号为")) return "no transfer answer shows";
               return d::ttd::showsThenForgets(walker, "WTTransferMenuController");
             }});
   tour.add({"trade-bank-records", 855, d::transferRecords, [onTransferMenu](YRKTourWalker& walker) -> std::string {

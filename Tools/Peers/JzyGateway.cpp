@@ -41,6 +41,38 @@ std::optional<int64_t> parseCents(const std::string& text) {
   return cents;
 }
 
+// The encoding kit's level-6 text of a password: "KD6", then for each byte of the password the
+// byte plus the digit of the key at its place (modulo 256), as two upper-case hexadecimal digits.
+// None for anything else.
+std::optional<std::string> decodeLevel6(const std::string& text, const std::string& key) {
+  if (key.empty() || text.rfind("KD6", 0) != 0 || (text.size() - 3) % 2 != 0 || text.size() > 3 + 128)
+    return std::nullopt;
+  auto nibble = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string plain;
+  for (size_t i = 3; i < text.size(); i += 2) {
+    const int high = nibble(text[i]), low = nibble(text[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    const size_t at = plain.size();
+    plain.push_back(static_cast<char>(static_cast<uint8_t>(high * 16 + low - (key[at % key.size()] - '0'))));
+  }
+  return plain;
+}
+
+std::string encodeLevel6(const std::string& password, const std::string& key) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out = "KD6";
+  for (size_t i = 0; i < password.size() && !key.empty(); ++i) {
+    const uint8_t byte = static_cast<uint8_t>(static_cast<uint8_t>(password[i]) + (key[i % key.size()] - '0'));
+    out.push_back(kHex[byte >> 4]);
+    out.push_back(kHex[byte & 15]);
+  }
+  return out;
+}
+
 bool isTimeStamp(const std::string& text) {
   if (text.size() != 14 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return false;
@@ -231,12 +263,17 @@ size_t JzyGateway::webPagesServed() const {
   return webPagesServed_;
 }
 
+std::string JzyGateway::encodedPassword(const std::string& password) {
+  return jg::encodeLevel6(password, kEncodingKey);
+}
+
 void JzyGateway::addSettings(fnd::Value& into, uint16_t port) {
   into.set("BrokerWebServer", "http://127.0.0.1:" + std::to_string(port));
   into.set("BrokerWebPlainLoopback", true);
   into.set("JZYGatewayServer", "http://127.0.0.1:" + std::to_string(port));
   into.set("JZYGatewayPlainLoopback", true);
   into.set("JZYSignKey", kSignKey);
+  into.set("JZYPasswordEncodingKey", kEncodingKey);
 }
 
 std::vector<fnd::Value> JzyGateway::requests() const {
@@ -513,7 +550,8 @@ fnd::Value JzyGateway::bank(const std::string& service, const fnd::Value& data,
       }
     return reply(header("0", ""), records);
   }
-  if (jg::text(data, "EXT_INST") != kBankId) return refused("-56", "银行代码不正确");
+  // The withdrawable funds (600402) name only the currency; the bank calls name the bank too.
+  if (service != "600402" && jg::text(data, "EXT_INST") != kBankId) return refused("-56", "银行代码不正确");
   tradegateway::BookAccount book = book_.account(account.account);
   const bool known = bank.count(currency) && (currency == "0" || book.foreignCents.count(currency));
   if (!known) return refused("-55", "币种不正确");
@@ -524,22 +562,41 @@ fnd::Value JzyGateway::bank(const std::string& service, const fnd::Value& data,
   if (service == "600402")
     return one(fnd::Value::dictionary({{"MSG_CODE", code("0")}, {"MSG_TEXT", "查询成功"}, {"CURRENCY", currency},
                                        {"DRAW_AMT", jg::centsText(drawable)}}));
-  // 600210 bank to securities, 600220 securities to bank.
+  // 600210 bank to securities, 600220 securities to bank; the password only as the kit's
+  // level-6 text.
   const bool in = service == "600210";
-  if (in && jg::text(data, "EXT_ACC_PWD") != kBankPassword) return refused("-51", "银行密码错误");
-  if (!in && !model_.checkPassword(account, jg::text(data, "ACC_PWD"))) return refused("-52", "资金密码错误");
+  const auto password = jg::decodeLevel6(jg::text(data, in ? "EXT_ACC_PWD" : "ACC_PWD"), kEncodingKey);
+  if (in && (!password || *password != kBankPassword)) return refused("-51", "银行密码错误");
+  if (!in && (!password || !model_.checkPassword(account, *password))) return refused("-52", "资金密码错误");
   const auto amount = jg::parseCents(jg::text(data, "CPTL_AMT"));
   if (!amount || *amount <= 0) return refused("-53", "转账金额不正确");
+  // A serial number seen before is the same transfer asked again: its answer, booked once.
+  const std::string external = account.account + "|" + service + "|" + jg::text(data, "EXT_SERIAL_NO");
+  if (!jg::text(data, "EXT_SERIAL_NO").empty()) {
+    if (auto seen = transferSerials_.find(external); seen != transferSerials_.end()) {
+      const fnd::Value& t = transfers_[seen->second];
+      if (t.stringFor("CPTL_AMT") != jg::centsText(*amount) || t.stringFor("CURRENCY") != currency)
+        return refused("-57", "外部流水号重复");
+      return one(fnd::Value::dictionary(
+          {{"MSG_CODE", code("0")}, {"MSG_TEXT", "转账成功"}, {"SERIAL_NO", t.stringFor("SERIAL_NO")}}));
+    }
+  }
   if ((in ? bank[currency] : drawable) < *amount) return refused("-54", "余额不足");
   bank[currency] += in ? -*amount : *amount;
   cashOf(book, currency) += in ? *amount : -*amount;
   book_.setAccount(account.account, book);
   const std::string serial = std::to_string(nextSerial_++);
+  if (!jg::text(data, "EXT_SERIAL_NO").empty()) transferSerials_[external] = transfers_.size();
+  const int64_t now = book_.nowSeconds();
   transfers_.push_back(fnd::Value::dictionary({{"USER_ID", account.account},
                                                {"SERIAL_NO", serial},
+                                               {"OCCUR_DATE", tradegateway::TradeGatewayBook::dateOf(now)},
+                                               {"OCCUR_TIME", tradegateway::TradeGatewayBook::timeOf(now)},
                                                {"CURRENCY", currency},
+                                               {"EXT_INST", kBankId},
                                                {"CPTL_AMT", jg::centsText(*amount)},
-                                               {"TRANS_TYPE", in ? "1" : "2"},
+                                               {"BIZ_CODE", in ? "1000" : "1001"},
+                                               {"STATUS", "2"},
                                                {"MSG_CODE", "0"},
                                                {"MSG_TEXT", "转账成功"}}));
   return one(fnd::Value::dictionary({{"MSG_CODE", code("0")}, {"MSG_TEXT", "转账成功"}, {"SERIAL_NO", serial}}));

@@ -40,9 +40,16 @@
 //   600310 bank balance, 600210 bank to securities, 600220 securities to bank, 600230 transfer
 //          query, 600402 withdrawable funds: the header says "0"; the record carries the
 //          transfer's own MSG_CODE and MSG_TEXT (-51 "银行密码错误", -52 "资金密码错误", -53
-//          "转账金额不正确", -54 "余额不足", -55 "币种不正确", -56 "银行代码不正确"), SERIAL_NO,
-//          CURRENCY, BALANCE / DRAW_AMT. A transfer moves money between the bank account and
-//          the book's cash account of its "CURRENCY".
+//          "转账金额不正确", -54 "余额不足", -55 "币种不正确", -56 "银行代码不正确", -57 "外部流水号重复"),
+//          SERIAL_NO, CURRENCY, BALANCE / DRAW_AMT. A transfer moves money between the bank
+//          account and the book's cash account of its "CURRENCY". Its password ("EXT_ACC_PWD" of
+//          600210, "ACC_PWD" of 600220) is taken only as the encoding kit's level-6 text:
+//          "KD6", then each byte plus the key's digit at its place (kEncodingKey, modulo 256) as
+//          two upper-case hexadecimal digits; a plain password is a wrong one. A repeated
+//          "EXT_SERIAL_NO" of the same service, amount and currency is answered with the first
+//          transfer's SERIAL_NO and books nothing. 600230 lists SERIAL_NO, OCCUR_DATE,
+//          OCCUR_TIME, CURRENCY, EXT_INST, CPTL_AMT, BIZ_CODE ("1000" in, "1001" out), STATUS
+//          ("2" done).
 //   600300 company query: SECU_CODE, MARKET, COMPANY_ID.
 // Faults a test can ask for (setFault): an error header on every request, a body that is not
 // JSON, an empty "ANSWERS" list, a header without "MSG_CODE". setNumericCodes(true) writes the
@@ -81,6 +88,11 @@ class JzyGateway {
   static constexpr char kPassword[] = "666888";
   static constexpr char kBankId[] = "1001";
   static constexpr char kBankPassword[] = "135246";
+  // The key of the encoding kit's level-6 passwords; the program's setting
+  // "JZYPasswordEncodingKey" holds the same value.
+  static constexpr char kEncodingKey[] = "736158";
+  // `password` as the kit's level-6 text under kEncodingKey (for tests that send transfers).
+  static std::string encodedPassword(const std::string& password);
 
   enum class Fault { None, Error, NotJson, EmptyAnswers, NoCode };
 
@@ -142,6 +154,8 @@ class JzyGateway {
   std::set<std::string> serials_;
   std::map<std::string, std::map<std::string, int64_t>> bankCents_;  // account -> currency -> cents
   std::vector<fnd::Value> transfers_;
+  // account|service|EXT_SERIAL_NO -> its transfer in transfers_.
+  std::map<std::string, size_t> transferSerials_;
   std::vector<fnd::Value> requests_;
   size_t webPagesServed_ = 0;
   size_t signatureFailures_ = 0;

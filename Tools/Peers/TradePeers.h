@@ -192,6 +192,23 @@ class TradePeers {
   //   withdraw_enter    a cancellation by entrust_no: entrust_no
   //   password_mod      old and new password sealed under the session key of secret_key_info:
   //                     data[0] error_no "0" / error_info
+  //   entrusthis_qry, businesshis_qry  earlier orders and deals of start_date..end_date
+  //                     (yyyyMMdd), as entrust_qry and business_qry (the deals' quantity also
+  //                     as occur_amount)
+  //   matchinfo_qry     allotment numbers of the range (init_date, stock_code, stock_name,
+  //                     ballot_no the first number, ballot_amount), luckyinfo_qry the winning
+  //                     subscriptions (init_date, stock_code, stock_name, occur_amount,
+  //                     business_price)
+  //   bankaccout_qry    the linked banks of the trade gateway's transfers (bank_no, bank_name,
+  //                     money_type "0" 人民币 / "1" 美元 / "2" 港币, client_account)
+  //   bankbalance_qry   a linked bank's balance (occur_balance); banktransfer a transfer
+  //                     (transfer_direction "1" bank to securities, "2" securities to bank;
+  //                     occur_balance the amount): entrust_no, booked once when taken. The bank
+  //                     and fund passwords are sealed under the session key of secret_key_info
+  //                     and checked as the gateway's bank modes ask (TradeGatewayTransfers.h).
+  //   banktransfer_qry  the account's transfers, oldest first (of bank_no when given): init_date,
+  //                     curr_time, entrust_no, bank_no, bank_name, money_type, trans_name
+  //                     "银行转证券" / "证券转银行", occur_balance, entrust_status "8"
   // Lists are paged by position_str (the position_str of the last record read; empty: from the
   // start) and request_num (empty: every record); a reader takes digits only. Quote calls carry
   // the quote token: "/quote/v1/wizard" (prod_code, en_finance_mic) gives data[] with prod_code
@@ -202,8 +219,9 @@ class TradePeers {
   // platform does not know status 404 with "error_info". Nothing of a body is logged.
   static constexpr int64_t kHsyTokenSeconds = 7200;
   static constexpr char kTokenExpiredText[] = "访问令牌无效或已过期!";
-  enum class PlatformFault { None, NotObject };
-  // NotObject: every trading and quote call is answered with a JSON array.
+  enum class PlatformFault { None, NotObject, NoBody };
+  // NotObject: every trading and quote call is answered with a JSON array. NoBody: every trading
+  // call is answered with status 502 and no body, and nothing is booked.
   void setPlatformFault(PlatformFault fault);
   // Every access token handed out so far expires now.
   void expirePlatformTokens();
@@ -222,6 +240,10 @@ class TradePeers {
   HttpResponse handlePlatformQuote(const HttpRequest& request);
   fnd::Value platformBook(const std::string& function, const std::vector<std::pair<std::string, std::string>>& fields,
                           const tradegateway::GatewayAccount& account);
+  fnd::Value platformBank(const std::string& function, const std::vector<std::pair<std::string, std::string>>& fields,
+                          const tradegateway::GatewayAccount& account);
+  tradegateway::Fields bookTransfers(int function, const tradegateway::Fields& params,
+                                     const tradegateway::GatewayAccount& account);
   void seedPlatformAccount();
   int64_t platformNow() const;
 

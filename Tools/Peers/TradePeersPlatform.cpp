@@ -130,9 +130,24 @@ double priceOf(int64_t units, int decimals) {
   return v;
 }
 
-const std::set<std::string> kTrading = {"balancefast_qry", "stockposition_qry", "almostbuy_qry", "stockcode_enter",
-                                        "entrust_enter",   "entrust_qry",       "business_qry",  "withdraw_enter",
-                                        "password_mod"};
+const std::set<std::string> kTrading = {"balancefast_qry", "stockposition_qry", "almostbuy_qry",   "stockcode_enter",
+                                        "entrust_enter",   "entrust_qry",       "business_qry",    "withdraw_enter",
+                                        "password_mod",    "entrusthis_qry",    "businesshis_qry", "matchinfo_qry",
+                                        "luckyinfo_qry",   "bankaccout_qry",    "bankbalance_qry", "banktransfer",
+                                        "banktransfer_qry"};
+const std::set<std::string> kBank = {"bankaccout_qry", "bankbalance_qry", "banktransfer", "banktransfer_qry"};
+
+// The allotment numbers (11148) and the winning subscriptions (12024) by the platform's names.
+const Keys kMatchKeys = {{"1045", "init_date"}, {"1036", "stock_code"}, {"1037", "stock_name"},
+                         {"1057", "ballot_no"}, {"1058", "ballot_amount"}};
+const Keys kLuckyKeys = {{"1045", "init_date"},     {"1036", "stock_code"}, {"1037", "stock_name"},
+                         {"1059", "occur_amount"}, {"1041", "business_price"}};
+
+std::string centsText(int64_t cents) {
+  const int64_t v = cents < 0 ? -cents : cents;
+  const std::string fraction = std::to_string(v % 100);
+  return (cents < 0 ? "-" : "") + std::to_string(v / 100) + "." + (fraction.size() < 2 ? "0" : "") + fraction;
+}
 
 }  // namespace trade_peers_platform
 
@@ -224,6 +239,12 @@ HttpResponse TradePeers::handlePlatformTrading(const HttpRequest& request) {
       return d::json(fnd::Value::dictionary({{"error", "invalid_token"}, {"error_description", kTokenExpiredText}}), 401);
   }
   if (fault == PlatformFault::NotObject) return d::json(fnd::Value::array({"busy"}));
+  if (fault == PlatformFault::NoBody) {
+    HttpResponse empty;
+    empty.status = 502;
+    empty.reason = "Bad Gateway";
+    return empty;
+  }
   const auto fields = d::formFields(request.body);
   if (d::field(fields, "sendercomp_id") != kSenderCompId) return d::json(tpp::refusal("-1", "发送方编号错误"));
   if (d::field(fields, "targetcomp_id") != kHsyTargetCompId) return d::json(tpp::refusal("-1", "券商编号错误"));
@@ -245,6 +266,7 @@ HttpResponse TradePeers::handlePlatformTrading(const HttpRequest& request) {
     return answer("0", "密码修改成功");
   }
   seedPlatformAccount();
+  if (tpp::kBank.count(function)) return d::json(platformBank(function, fields, *account));
   return d::json(platformBook(function, fields, *account));
 }
 
@@ -307,6 +329,19 @@ fnd::Value TradePeers::platformBook(const std::string& function, const std::vect
               {"1021", market},
               {"1396", "0"},
               {"1515", "1"}};
+  } else if (function == "entrusthis_qry" || function == "businesshis_qry" || function == "matchinfo_qry" ||
+             function == "luckyinfo_qry") {
+    // A date range (yyyyMMdd, checked by the book) and a page.
+    book = function == "entrusthis_qry"    ? 11136
+           : function == "businesshis_qry" ? 11142
+           : function == "matchinfo_qry"   ? 11148
+                                           : 12024;
+    keys = book == 11136   ? &tpp::kOrderKeys
+           : book == 11142 ? &tpp::kDealKeys
+           : book == 11148 ? &tpp::kMatchKeys
+                           : &tpp::kLuckyKeys;
+    params = {{"1022", d::field(fields, "start_date")}, {"1023", d::field(fields, "end_date")}};
+    if (!page()) return tpp::refusal("-1", "定位串或请求行数不正确");
   } else if (function == "entrust_qry" || function == "business_qry") {
     book = function == "business_qry" ? 11140 : d::field(fields, "action_in") == "1" ? 11132 : 11134;
     keys = function == "business_qry" ? &tpp::kDealKeys : &tpp::kOrderKeys;
@@ -317,7 +352,8 @@ fnd::Value TradePeers::platformBook(const std::string& function, const std::vect
     book = 11114;
     params = {{"1042", number}};
   }
-  const tpp::BookReply answer = tpp::readAnswer(gateway_->book().answer(book, params, account));
+  const tpp::BookReply answer =
+      tpp::readAnswer(book == 12024 ? bookTransfers(book, params, account) : gateway_->book().answer(book, params, account));
   if (answer.refused) return tpp::refusal(answer.code, answer.message);
   auto data = [](fnd::Value records) { return fnd::Value::dictionary({{"data", std::move(records)}}); };
   if (book == 11110) {
@@ -329,7 +365,103 @@ fnd::Value TradePeers::platformBook(const std::string& function, const std::vect
     if (number.empty()) return tpp::refusal("-1", "委托失败");
     return data(fnd::Value::array({fnd::Value::dictionary({{"entrust_no", number}})}));
   }
-  return data(tpp::records(answer, *keys, first));
+  fnd::Value records = tpp::records(answer, *keys, first);
+  // Deals of earlier days give their quantity as occur_amount too.
+  if (book == 11142)
+    for (size_t i = 0; i < records.count(); ++i) records[i].set("occur_amount", records[i].stringFor("business_amount"));
+  return data(records);
+}
+
+// The linked banks and the transfers of the trade gateway (TradeGatewayTransfers.h), asked as an
+// ordinary account's session would ask them.
+tradegateway::Fields TradePeers::bookTransfers(int function, const tradegateway::Fields& params,
+                                               const tradegateway::GatewayAccount& account) {
+  tradegateway::GatewaySession session;
+  session.loggedIn = true;
+  session.account = account.account;
+  const tradegateway::TradeGatewayModel model = gateway_->model();
+  const tradegateway::GatewayRequest request{function, params, session, model};
+  return gateway_->transfers().answer(function, request, account);
+}
+
+fnd::Value TradePeers::platformBank(const std::string& function,
+                                    const std::vector<std::pair<std::string, std::string>>& fields,
+                                    const tradegateway::GatewayAccount& account) {
+  namespace d = trade_peers_detail;
+  auto data = [](fnd::Value records) { return fnd::Value::dictionary({{"data", std::move(records)}}); };
+  tradegateway::TradeGatewayTransfers& transfers = gateway_->transfers();
+  const std::vector<tradegateway::LinkedBank> banks = transfers.banks(account.account);
+  if (function == "bankaccout_qry") {
+    fnd::Value records = fnd::Value::array();
+    for (size_t i = 0; i < banks.size(); ++i)
+      records.append(fnd::Value::dictionary({{"bank_no", banks[i].code},
+                                             {"bank_name", banks[i].name},
+                                             {"money_type", banks[i].currency},
+                                             {"client_account", account.account},
+                                             {"position_str", tpp::positionText(i + 1)}}));
+    return data(records);
+  }
+  if (function == "banktransfer_qry") {
+    // Every transfer of the account, oldest first (of one bank when bank_no names one).
+    const std::string bank = d::field(fields, "bank_no");
+    const std::string position = d::field(fields, "position_str"), count = d::field(fields, "request_num");
+    const bool positionRead = position.empty() || (position.size() <= 12 && std::all_of(position.begin(), position.end(), [](char c) {
+                                return c >= '0' && c <= '9';
+                              }));
+    if (!positionRead || (!count.empty() && !tpp::digitsOnly(count)))
+      return tpp::refusal("-1", "定位串或请求行数不正确");
+    const size_t first = position.empty() ? 0 : std::stoul(position);
+    const size_t wanted = count.empty() ? 0 : std::stoul(count);
+    const std::vector<tradegateway::BankTransferRecord> all = transfers.transfers(account.account);
+    fnd::Value records = fnd::Value::array();
+    for (size_t i = first; i < all.size() && (wanted == 0 || records.count() < wanted); ++i) {
+      const tradegateway::BankTransferRecord& t = all[i];
+      if (!bank.empty() && t.bankCode != bank) continue;
+      records.append(fnd::Value::dictionary({{"init_date", t.date},
+                                             {"curr_time", tpp::timeNumber(t.time)},
+                                             {"entrust_no", t.serial},
+                                             {"bank_no", t.bankCode},
+                                             {"bank_name", t.bankName},
+                                             {"money_type", t.currency},
+                                             {"trans_name", t.direction == 0 ? "银行转证券" : "证券转银行"},
+                                             {"occur_balance", tpp::centsText(t.cents)},
+                                             {"entrust_status", "8"},
+                                             {"position_str", tpp::positionText(i + 1)}}));
+    }
+    return data(records);
+  }
+  // bankbalance_qry and banktransfer: a linked bank of the account in its currency, the
+  // passwords sealed under the session key of secret_key_info.
+  const std::string clientAccount = d::field(fields, "client_account");
+  if (!clientAccount.empty() && clientAccount != account.account) return tpp::refusal("-1", "资金账号不正确");
+  const auto key = d::sessionKeyOf(d::field(fields, "secret_key_info"));
+  if (!key) return tpp::refusal("-1", "密钥信息无效");
+  auto opened = [&](const char* name) {
+    const std::string sealed = d::field(fields, name);
+    return sealed.empty() ? std::string() : d::openPassword(sealed, *key);
+  };
+  tradegateway::Fields params = {{"1186", d::field(fields, "bank_no")},
+                                 {"1028", d::field(fields, "money_type")},
+                                 {"1189", opened("bank_password")},
+                                 {"1031", opened("fund_password")}};
+  if (function == "bankbalance_qry") {
+    const tpp::BookReply answer = tpp::readAnswer(bookTransfers(11126, params, account));
+    if (answer.refused) return tpp::refusal(answer.code, answer.message);
+    if (answer.records.empty()) return tpp::refusal("-1", "查询失败");
+    const auto& r = answer.records[0];
+    return data(fnd::Value::array({fnd::Value::dictionary(
+        {{"bank_no", tpp::at(r, "1186")}, {"money_type", tpp::at(r, "1028")}, {"occur_balance", tpp::at(r, "1194")}})}));
+  }
+  // banktransfer: "1" bank to securities, "2" securities to bank; booked once when it is taken.
+  const std::string direction = d::field(fields, "transfer_direction");
+  if (direction != "1" && direction != "2") return tpp::refusal("-1", "转账方向不正确");
+  params.emplace_back("1193", direction == "1" ? "0" : "1");
+  params.emplace_back("1192", d::field(fields, "occur_balance"));
+  const tpp::BookReply answer = tpp::readAnswer(bookTransfers(11122, params, account));
+  if (answer.refused) return tpp::refusal(answer.code, answer.message);
+  const std::string serial = answer.records.empty() ? "" : tpp::at(answer.records[0], "1042");
+  if (serial.empty()) return tpp::refusal("-1", "转账失败");
+  return data(fnd::Value::array({fnd::Value::dictionary({{"entrust_no", serial}})}));
 }
 
 HttpResponse TradePeers::handlePlatformQuote(const HttpRequest& request) {

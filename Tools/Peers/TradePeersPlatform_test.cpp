@@ -18,6 +18,8 @@
 namespace quillon::peers {
 namespace TradePeersPlatform_test {
 
+using tradegateway::TradeGatewayBook;
+
 struct Answer {
   int status = 0;
   fnd::Value body;
@@ -194,6 +196,75 @@ TEST_F(PlatformTest, RefusalsSayWhatWasWrong) {
   const Answer odd = call("balancefast_qry");
   EXPECT_EQ(odd.status, 200);
   EXPECT_TRUE(odd.body.isArray());
+}
+
+// The dated lists from the book's earlier days (four orders 45, 20, 12 and 3 days back, three
+// of them filled; allotments 40 and 6 days back, both winning), paged like the day's lists.
+TEST_F(PlatformTest, DatedListsGiveTheBooksEarlierDaysByRangeAndPage) {
+  auto day = [&](int days) { return TradeGatewayBook::dateOf(now + days * 86400); };
+  auto range = [&](int from, const std::string& more = "") {
+    return "start_date=" + day(from) + "&end_date=" + day(0) + "&position_str=&request_num=" + more;
+  };
+  struct Case {
+    const char* function;
+    int from;
+    size_t records;
+    const char* key;  // a field each record carries
+  };
+  for (const Case& c : {Case{"entrusthis_qry", -50, 4, "entrust_date"}, Case{"entrusthis_qry", -6, 1, "entrust_bs"},
+                        Case{"businesshis_qry", -50, 3, "business_balance"}, Case{"businesshis_qry", -6, 1, "occur_amount"},
+                        Case{"matchinfo_qry", -50, 2, "ballot_no"}, Case{"matchinfo_qry", -6, 1, "ballot_amount"},
+                        Case{"luckyinfo_qry", -50, 2, "occur_amount"}}) {
+    SCOPED_TRACE(std::string(c.function) + " " + std::to_string(c.from));
+    const fnd::Value records = data(c.function, range(c.from));
+    ASSERT_EQ(records.count(), c.records);
+    for (const fnd::Value& r : records.items()) {
+      EXPECT_FALSE(r.stringFor(c.key).empty()) << fnd::json::write(r);
+      EXPECT_FALSE(r.stringFor("position_str").empty());
+    }
+  }
+  // Three, then the rest after the third's position.
+  const fnd::Value first = data("entrusthis_qry", range(-50, "3"));
+  ASSERT_EQ(first.count(), 3u);
+  const fnd::Value rest = data("entrusthis_qry", "start_date=" + day(-50) + "&end_date=" + day(0) + "&position_str=" +
+                                                     first[size_t(2)].stringFor("position_str") + "&request_num=3");
+  ASSERT_EQ(rest.count(), 1u);
+  EXPECT_EQ(rest[size_t(0)].stringFor("entrust_no"), data("entrusthis_qry", range(-50))[size_t(3)].stringFor("entrust_no"));
+  // A range the wrong way round, and a date that is none.
+  EXPECT_EQ(call("businesshis_qry", "start_date=" + day(0) + "&end_date=" + day(-1)).body.stringFor("error_info"),
+            "开始日期不能大于结束日期");
+  EXPECT_EQ(call("matchinfo_qry", "start_date=2025-01-01&end_date=" + day(0)).body.stringFor("error_info"), "查询日期不正确");
+}
+
+// The linked banks of the gateway's transfers; what a transfer is refused with before any
+// money moves (the sealed passwords are walked with the pages).
+TEST_F(PlatformTest, BankCallsNameTheLinkedBanksAndRefuseWhatTheyCannotOpen) {
+  const fnd::Value banks = data("bankaccout_qry");
+  ASSERT_EQ(banks.count(), 2u);
+  EXPECT_EQ(banks[size_t(0)].stringFor("bank_no"), "1001");
+  EXPECT_EQ(banks[size_t(0)].stringFor("bank_name"), "工商银行");
+  EXPECT_EQ(banks[size_t(0)].stringFor("money_type"), "0");
+  EXPECT_EQ(banks[size_t(0)].stringFor("client_account"), TradePeers::kHsyAccount);
+  EXPECT_EQ(banks[size_t(1)].stringFor("money_type"), "1");
+  const std::string transfer = "bank_password=x&money_type=0&bank_no=1001&fund_password=&occur_balance=100&bank_account=";
+  struct Case {
+    const char* what;
+    std::string function, form;
+    const char* text;
+  };
+  for (const Case& c : {Case{"no key", "banktransfer", transfer + "&transfer_direction=1&client_account=", "密钥信息无效"},
+                        Case{"a key that does not open", "bankbalance_qry",
+                             "bank_password=x&money_type=0&bank_no=1001&secret_key_info=QUFBQQ==", "密钥信息无效"},
+                        Case{"another account", "banktransfer",
+                             transfer + "&transfer_direction=1&client_account=hsy8002", "资金账号不正确"},
+                        Case{"a position that is no number", "banktransfer_qry", "position_str=-1", "定位串或请求行数不正确"}}) {
+    SCOPED_TRACE(c.what);
+    const Answer a = call(c.function, c.form);
+    EXPECT_EQ(a.status, 200);
+    EXPECT_EQ(a.body.stringFor("error_info"), c.text) << a.text;
+  }
+  EXPECT_TRUE(peers.gateway().transfers().transfers(TradePeers::kHsyAccount).empty());
+  EXPECT_EQ(data("banktransfer_qry", "bank_no=&request_num=&position_str=").count(), 0u);
 }
 
 // The quote calls with the quote token: the code wizard names the product of its exchange, the

@@ -205,6 +205,9 @@ BookAccount& TradeGatewayBook::bookOf(const std::string& account) {
     add("600200", "A990001001", 300);
     add("600300", "A990001001", 2500);
     seedHistory(book, "A990001001", "0990001001");
+  } else if (account == "hsy8001") {
+    // The open platform's demonstration account (its positions are the platform's own).
+    seedHistory(book, "A136001360", "0136001360");
   } else if (account == "880001") {
     add("600100", "A123456789", 2000);
     add("000100", "0123456789", 500);

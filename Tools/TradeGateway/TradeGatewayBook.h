@@ -270,7 +270,7 @@ class TradeGatewayBook {
   void match(BookAccount& book);
   std::optional<BookQuote> quote(const std::string& code) const;
   int64_t now() const;
-  // The orders and allotments of earlier days (880001's and 990001's), under their shareholders.
+  // The orders and allotments of earlier days (880001's, 990001's and hsy8001's), under their shareholders.
   void seedHistory(BookAccount& book, const std::string& shanghai = "A123456789",
                    const std::string& shenzhen = "0123456789");
 

@@ -483,9 +483,17 @@ TEST_F(JZYGatewayRoad, BankTransfersMoveTheAskedCurrency) {
   ASSERT_EQ(logIn().kind, "success");
   const int64_t cash = gateway.cashCents(JzyGateway::kAccount, "1");
   const int64_t bank = gateway.bankCents(JzyGateway::kAccount, "1");
-  Outcome in = send(J::makeRequestBankInWithCurrency(std::string("1"), std::string("250.50"),
-                                                     std::string(JzyGateway::kBankId),
-                                                     std::string(JzyGateway::kBankPassword), std::string("")));
+  auto bankIn = [&](const std::string& password, const std::string& serial) {
+    return send(J::makeRequestBankInWithCurrency(std::string("1"), std::string("250.50"),
+                                                 std::string(JzyGateway::kBankId), password, serial));
+  };
+  // The password only as the kit's level-6 text: the plain one is a wrong one.
+  Outcome plainText = bankIn(JzyGateway::kBankPassword, "20251231100000");
+  ASSERT_EQ(plainText.kind, "success");
+  EXPECT_EQ(std::dynamic_pointer_cast<YRKJZYBankDataParse>(plainText.reply)->resultMessage(), fnd::Value("银行密码错误"));
+  EXPECT_EQ(gateway.cashCents(JzyGateway::kAccount, "1"), cash);
+
+  Outcome in = bankIn(JzyGateway::encodedPassword(JzyGateway::kBankPassword), "20251231100000");
   ASSERT_EQ(in.kind, "success");
   auto transfer = std::dynamic_pointer_cast<YRKJZYBankDataParse>(in.reply);
   ASSERT_TRUE(transfer);
@@ -493,12 +501,25 @@ TEST_F(JZYGatewayRoad, BankTransfersMoveTheAskedCurrency) {
   EXPECT_FALSE(transfer->resultID().stringValue().empty());
   EXPECT_EQ(gateway.cashCents(JzyGateway::kAccount, "1"), cash + 25050);
   EXPECT_EQ(gateway.bankCents(JzyGateway::kAccount, "1"), bank - 25050);
+  // The same serial number again is the same transfer: its number, and the money moved once.
+  Outcome again = bankIn(JzyGateway::encodedPassword(JzyGateway::kBankPassword), "20251231100000");
+  ASSERT_EQ(again.kind, "success");
+  EXPECT_EQ(std::dynamic_pointer_cast<YRKJZYBankDataParse>(again.reply)->resultID(), transfer->resultID());
+  EXPECT_EQ(gateway.cashCents(JzyGateway::kAccount, "1"), cash + 25050);
+  // The records name the transfer's kind and state by the gateway's codes.
+  Outcome listed = send(J::makeRequestBankSearchWithCionType(std::string("1"), std::string(JzyGateway::kBankId),
+                                                             std::string("")));
+  ASSERT_EQ(listed.kind, "success");
+  ASSERT_EQ(listed.reply->ansData().count(), 1u);
+  EXPECT_EQ(listed.reply->ansData().at(0).stringFor("BIZ_CODE"), "1000");
+  EXPECT_EQ(listed.reply->ansData().at(0).stringFor("STATUS"), "2");
+  EXPECT_EQ(listed.reply->ansData().at(0).stringFor("CPTL_AMT"), "250.50");
 
   // A refused transfer comes with its own code in a successful answer, and moves nothing.
   gateway.setNumericCodes(true);
   Outcome wrong = send(J::makeRequestBankInWithCurrency(std::string("1"), std::string("1"),
-                                                        std::string(JzyGateway::kBankId), std::string("999999"),
-                                                        std::string("")));
+                                                        std::string(JzyGateway::kBankId),
+                                                        JzyGateway::encodedPassword("999999"), std::string("")));
   ASSERT_EQ(wrong.kind, "success");
   transfer = std::dynamic_pointer_cast<YRKJZYBankDataParse>(wrong.reply);
   EXPECT_EQ(transfer->msgCodeValue(), fnd::Value(0));

@@ -58,6 +58,16 @@ std::string gatewayText(const fnd::Value& failure) {
 
 std::string decimalText(const fnd::Value& v) { return WTDataHelper::recordText(v); }
 
+// The gateway answers a refused transfer or balance as a successful answer whose record carries
+// its own code and text: the text of such a refusal, none for a record of code 0 or none.
+std::optional<std::string> refusedRecordText(const fnd::Value& code, const fnd::Value& message) {
+  if (code.isNil()) return std::nullopt;
+  const std::string c = decimalText(code);
+  if (c.empty() || c == "0") return std::nullopt;
+  const std::string text = decimalText(message);
+  return text.empty() ? "操作失败(" + c + ")" : text;
+}
+
 // The button image stretched from its middle (its rounded ends kept).
 gfx::Image stretched(const char* name) {
   gfx::Image image = TradeArtwork::image(name);
@@ -415,12 +425,13 @@ void WTTransferFormPage::requestBankTransfer() {
         [weak](const fnd::Value&) {
           if (auto page = weak.lock()) wtp::HUD::hideHudDefault(*page);
         },
-        [succeed, channel](const fnd::Value& reply) {
+        [succeed, fail, channel](const fnd::Value& reply) {
           std::string number;
           if (channel == 1) {
             const fnd::Value records = wtp::platformRecords(reply);
             if (records.isArray() && records.count() > 0) number = wtp::text(records[size_t(0)], "entrust_no");
           } else if (auto bank = reply.objectAs<YRKJZYBankDataParse>()) {
+            if (auto refused = wtp::refusedRecordText(bank->resultCode(), bank->resultMessage())) return fail(*refused);
             number = wtp::decimalText(bank->resultID());
           }
           succeed(number.empty() ? "" : "转账成功，委托编号为" + number);
@@ -428,9 +439,20 @@ void WTTransferFormPage::requestBankTransfer() {
         [weak, fail, channel](const fnd::Value& failure) {
           auto page = weak.lock();
           if (!page) return;
+          // No answer of the channel (no connection, a time-out, a body that says nothing): the
+          // transfer may have been taken, so the outcome is unknown and nothing is sent again.
+          auto lost = [&](const std::string& reason) {
+            page->transferInFlight_ = false;
+            page->showAlertMessage(unknownOutcomeText(reason));
+            page->transferAnswered();
+          };
           if (channel == 1) {
             auto t = page->getHSYAlertMessage(failure);
+            if (t && t->empty()) return lost("未收到应答");
             fail(t ? *t : "");
+          } else if (!failure.objectAs<YRKJZYHTTPDataBaseParse>()) {
+            const std::string reason = wtp::gatewayText(failure);
+            lost(reason.empty() ? "未收到应答" : reason);
           } else {
             fail(wtp::gatewayText(failure));
           }
@@ -574,13 +596,13 @@ void WTBankToSecuritiesController::requestBankSearch() {
         [weak](const fnd::Value&) {
           if (auto page = weak.lock()) wtp::HUD::hideHudDefault(*page);
         },
-        [show, channel](const fnd::Value& reply) {
+        [show, fail, channel](const fnd::Value& reply) {
           if (channel == 1) {
             const fnd::Value records = wtp::platformRecords(reply);
             if (records.isArray() && records.count() > 0) show(wtp::text(records[size_t(0)], "occur_balance"));
-          } else if (auto balances = reply.objectAs<YRKJZYBankBalancesDataParse>();
-                     balances && !balances->bankBalances().isNil()) {
-            show(wtp::decimalText(balances->bankBalances()));
+          } else if (auto balances = reply.objectAs<YRKJZYBankBalancesDataParse>()) {
+            if (auto refused = wtp::refusedRecordText(balances->resultCode(), balances->resultMessage())) fail(*refused);
+            else if (!balances->bankBalances().isNil()) show(wtp::decimalText(balances->bankBalances()));
           }
         },
         [weak, fail, channel](const fnd::Value& failure) {

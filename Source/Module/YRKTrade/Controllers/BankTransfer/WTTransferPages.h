@@ -26,7 +26,9 @@
 // "转账成功，委托编号为<number>" (HTTP channels) or the broker's message (trade protocol) and "返回";
 // a failure goes to the red line under the form; a lost answer says the outcome is unknown and
 // points to "查询" (nothing is sent again). The balance (confirmed the same way) shows
-// "银行资金： <balance>".
+// "银行资金： <balance>". The broker gateway answers a refused transfer or balance with a
+// successful answer whose record carries its own code and text: that text is shown as the
+// failure (mend: it showed nothing).
 // WTSecuritiesToBankController: the twin the other way ("转入银行"), with the transferable money
 // ("可转金额", asked after the bank information and after every transfer answer).
 // WTTransferSearchController "查询" (on the dated-list base WTDateBaseController, whose picker and

@@ -22,6 +22,7 @@
 #include "WTLoginViews.h"
 #include "WTMenuViewController.h"
 #include "WTTradeLoginController.h"
+#include "WTTransferPages.h"
 #include "YRKJZYHTTPDataInterface.h"
 #include "YRKTradeDataRequest.h"
 #include "YRKUIThemeManger.h"
@@ -358,6 +359,108 @@ TEST_F(QVGatewayPagesTest, ListOrGridByBrokerAndChannel) {
     EXPECT_EQ(cancel->usesGrid(), c.grid);
   }
   data->setYunLoginType(0);
+}
+
+// "银证转账" over the gateway: the bank named from its id, the password sent only as the kit's
+// level-6 text under the configured key (the gateway refuses anything else), the money moved
+// once; the gateway's refusal, which comes inside a successful answer, is told; without the key
+// nothing goes out; securities to bank with the encoded fund password; the records.
+TEST_F(QVGatewayPagesTest, BankTransfersSendTheEncodedPasswordsAndAreToldTheirOutcome) {
+  auto menu = logInToMenu();
+  ASSERT_TRUE(menu);
+  menu->buttonAction(4);
+  pass(1);
+  auto transfers = topAs<WTTransferMenuController>();
+  ASSERT_TRUE(transfers);
+  auto in = std::dynamic_pointer_cast<WTBankToSecuritiesController>(transfers->shownPage());
+  ASSERT_TRUE(in);
+  ASSERT_TRUE(until([&] { return !in->bankNameField()->textField()->text().empty() && !busy(); }));
+  EXPECT_EQ(in->bankNameField()->textField()->text(), "工商银行(人民币)");
+  auto send = [&](WTTransferFormPage& page, const char* service, const char* amount, const std::string& bankPassword,
+                  const std::string& fundPassword) {
+    page.moneyField()->setText(amount);
+    page.bankPasswordField()->setText(bankPassword);
+    page.fundPasswordField()->setText(fundPassword);
+    driver.tap(*page.transferButton());
+    driver.runUntilIdle();
+    const size_t before = received(service).size();
+    EXPECT_TRUE(tapIn("提示信息", "确定"));
+    return until([&] { return received(service).size() == before + 1 && !busy(); });
+  };
+  const int64_t cash = jzy.cashCents(JzyGateway::kAccount, "0"), bank = jzy.bankCents(JzyGateway::kAccount, "0");
+  ASSERT_TRUE(send(*in, "600210", "100", JzyGateway::kBankPassword, JzyGateway::kPassword));
+  ASSERT_TRUE(until([&] { return alertSays("转账成功，委托编号为"); }));
+  const fnd::Value sent = received("600210").back();
+  EXPECT_EQ(sent.stringFor("EXT_ACC_PWD"), JzyGateway::encodedPassword(JzyGateway::kBankPassword));
+  EXPECT_EQ(sent.stringFor("EXT_SERIAL_NO").size(), 14u);
+  EXPECT_EQ(jzy.cashCents(JzyGateway::kAccount, "0"), cash + 10000);
+  EXPECT_EQ(jzy.bankCents(JzyGateway::kAccount, "0"), bank - 10000);
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+
+  // A wrong bank password: the gateway's own text under the form, not silence.
+  ASSERT_TRUE(send(*in, "600210", "100", "999999", JzyGateway::kPassword));
+  EXPECT_TRUE(until([&] { return in->transferResultLab()->text() == "银行密码错误"; }));
+  EXPECT_FALSE(panel("提示信息"));
+  EXPECT_EQ(jzy.cashCents(JzyGateway::kAccount, "0"), cash + 10000);
+
+  // Without the encoding key the page says why and sends nothing.
+  {
+    fnd::UserDefaults::standard().setString("", "JZYPasswordEncodingKey");
+    in->moneyField()->setText("100");
+    in->bankPasswordField()->setText(JzyGateway::kBankPassword);
+    in->fundPasswordField()->setText(JzyGateway::kPassword);
+    driver.tap(*in->transferButton());
+    driver.runUntilIdle();
+    const size_t before = received("600210").size();
+    ASSERT_TRUE(tapIn("提示信息", "确定"));
+    ASSERT_TRUE(until([&] { return alertSays(WTTransferFormPage::kNoKeyText); }));
+    EXPECT_EQ(received("600210").size(), before);
+    tapIn("提示信息", "确定");
+    fnd::UserDefaults::standard().setString(JzyGateway::kEncodingKey, "JZYPasswordEncodingKey");
+  }
+
+  ASSERT_TRUE(driver.tap(*transfers->topChoiceView()->buttons()[1]));
+  pass(1);
+  auto out = std::dynamic_pointer_cast<WTSecuritiesToBankController>(transfers->shownPage());
+  ASSERT_TRUE(out);
+  ASSERT_TRUE(until([&] { return !out->availableField()->text().empty() && !busy(); }));
+  ASSERT_TRUE(send(*out, "600220", "50.25", "1", JzyGateway::kPassword));
+  ASSERT_TRUE(until([&] { return alertSays("转账成功，委托编号为"); }));
+  EXPECT_EQ(received("600220").back().stringFor("ACC_PWD"), JzyGateway::encodedPassword(JzyGateway::kPassword));
+  EXPECT_EQ(jzy.cashCents(JzyGateway::kAccount, "0"), cash + 10000 - 5025);
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  ASSERT_TRUE(until([&] { return !out->availableField()->text().empty() && !busy(); }));
+
+  ASSERT_TRUE(driver.tap(*transfers->topChoiceView()->buttons()[2]));
+  pass(1);
+  auto records = std::dynamic_pointer_cast<WTTransferSearchController>(transfers->shownPage());
+  ASSERT_TRUE(records);
+  ASSERT_TRUE(until([&] { return records->listView()->datas().count() == 2 && !busy(); }));
+  auto rows = ui::test::findAll(*records->listView(), ui::test::Query::ofClass("BankTransferCellView"));
+  ASSERT_EQ(rows.size(), 2u);
+  auto last = std::dynamic_pointer_cast<BankTransferCellView>(rows[1]);
+  EXPECT_EQ(last->typeLabel->text(), "转出");
+  EXPECT_EQ(last->amountLabel->text(), "50.25");
+  EXPECT_EQ(last->statusLabel->text(), "成功");
+
+  // No answer from the gateway: the outcome is unknown and the records are pointed to.
+  ASSERT_TRUE(driver.tap(*transfers->topChoiceView()->buttons()[0]));
+  pass(1);
+  in = std::dynamic_pointer_cast<WTBankToSecuritiesController>(transfers->shownPage());
+  ASSERT_TRUE(in);
+  ASSERT_TRUE(until([&] { return !in->bankNameField()->textField()->text().empty() && !busy(); }));
+  jzy.stop();
+  in->moneyField()->setText("100");
+  in->bankPasswordField()->setText(JzyGateway::kBankPassword);
+  in->fundPasswordField()->setText(JzyGateway::kPassword);
+  driver.tap(*in->transferButton());
+  driver.runUntilIdle();
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  EXPECT_TRUE(until([&] {
+    for (const auto& text : alertTexts())
+      if (text.find("转账结果未知") != std::string::npos) return !busy();
+    return false;
+  }));
 }
 
 TEST_F(QVGatewayPagesTest, Goldens) {

@@ -10,6 +10,7 @@
 #include "QVChangeAccountPass.h"
 #include "QVEntrustPages.h"
 #include "QVHoldStockViewController.h"
+#include "QVQueryPages.h"
 #include "QVWithdranalsViewController.h"
 #include "TradeAccountModels.h"
 #include "TradeGateway.h"
@@ -19,6 +20,7 @@
 #include "WTMenuBases.h"
 #include "WTMenuViewController.h"
 #include "WTTradeLoginController.h"
+#include "WTTransferPages.h"
 #include "TestSupport/SourcePath.h"
 #include "UIKit/Render.h"
 #include "YRKHSYHTTPDataInterface.h"
@@ -423,6 +425,191 @@ TEST_F(QVPlatformTest, PasswordChangeOverThePlatform) {
   EXPECT_TRUE(alertSays("修改成功！"));
   EXPECT_EQ(page->tx1()->text(), "");
   peers.setHsyPassword("444444");
+}
+
+// "查询" over the platform: today's orders with the platform's status, earlier deals by the
+// default week and a wider range, the allotment numbers in the grid with their numbers; the
+// delivery orders have no platform call and say so.
+TEST_F(QVPlatformTest, QueriesListTodaysAndEarlierDaysOverThePlatform) {
+  auto menu = openMenu();
+  ASSERT_TRUE(menu);
+  const auto q = bookQuote("600100");
+  ASSERT_TRUE(q);
+  const auto model = peers.gateway().model();
+  const auto* account = model.account(TradePeers::kHsyAccount);
+  ASSERT_TRUE(account);
+  // A buy resting at the day's limit-down price, in the book of the account's Shanghai holder.
+  std::string holder;
+  for (const auto& h : account->shareholders)
+    if (h.market == "3") holder = h.account;
+  const auto placed = peers.gateway().book().answer(
+      11116, {{"1036", "600100"}, {"1026", "0"}, {"1041", price(q->limitDown, 2)}, {"1040", "100"}, {"1019", holder},
+              {"1021", "3"}, {"1396", "0"}, {"1515", "1"}},
+      *account);
+  std::string said;
+  for (const auto& [tag, value] : placed) said += tag + "=" + value + " ";
+  ASSERT_EQ(book().orders.size(), 1u) << said;
+  driver.tap(*menu->iconButtons()[4]);
+  pass(1);
+  auto search = topAs<QVSearchMenuController>();
+  ASSERT_TRUE(search);
+  auto open = [&](const char* row) {
+    auto label = ui::test::find(*search->menuTableView(), ui::test::Query::withText(row));
+    EXPECT_TRUE(label && driver.tap(*label)) << row;
+    pass(1);
+  };
+  auto back = [&] {
+    shell->nav->popViewController(false);
+    pass(1);
+  };
+
+  open("当日委托");
+  auto today = topAs<QVTodayDealSearchController>();
+  ASSERT_TRUE(today);
+  ASSERT_TRUE(settled([&] { return peers.platformCalls("entrust_qry") == 1 && !busy(); }));
+  ASSERT_TRUE(settled([&] { return today->positionListView()->datas().count() == 1; }));
+  auto cells = ui::test::findAll(*today->positionListView(), ui::test::Query::ofClass("WTEntrustCellView"));
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_TRUE(ui::test::find(*cells[0], ui::test::Query::withText("已报"))) << "the platform's status 2";
+  EXPECT_EQ(peers.gateway().receivedCount(11134), 0u);
+  back();
+
+  // The platform gives no server date: the ranges are picked around the exchange's day.
+  auto shown = [](int days) {
+    const std::string d = quillon::tradegateway::TradeGatewayBook::dateOf(kAt + days * 86400);
+    return d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2);
+  };
+  auto pick = [&](QVStockListDateController& page, int from, const char* function) {
+    const size_t asked = peers.platformCalls(function);
+    page.selectDate(QVStockListDateController::kBeginDate);
+    page.getSelectedDate(*page.datePicker(), shown(from));
+    page.selectDate(QVStockListDateController::kEndDate);
+    page.getSelectedDate(*page.datePicker(), shown(0));
+    driver.tap(*page.queryButton());
+    return settled([&] { return peers.platformCalls(function) == asked + 1 && !busy(); });
+  };
+  open("历史成交");
+  auto deals = topAs<QVStockListDateController>();
+  ASSERT_TRUE(deals);
+  ASSERT_TRUE(settled([&] { return peers.platformCalls("businesshis_qry") >= 1 && !busy(); }));
+  // The week holds the deal of three days back; fewer than 15 end the list.
+  ASSERT_TRUE(pick(*deals, -6, "businesshis_qry"));
+  EXPECT_EQ(deals->listView()->datas().count(), 1u);
+  EXPECT_EQ(deals->page(), 1);
+  ASSERT_TRUE(pick(*deals, -50, "businesshis_qry"));
+  EXPECT_EQ(deals->listView()->datas().count(), 3u);
+  EXPECT_EQ(deals->positionStr(), deals->listView()->datas().at(2).stringFor("position_str"));
+  back();
+
+  open("配号");
+  auto numbers = topAs<QVStockListDateController>();
+  ASSERT_TRUE(numbers && numbers->usesGrid());
+  ASSERT_TRUE(settled([&] { return peers.platformCalls("matchinfo_qry") >= 1 && !busy(); }));
+  ASSERT_TRUE(pick(*numbers, -6, "matchinfo_qry"));
+  ASSERT_TRUE(numbers->stockGridView());
+  ASSERT_EQ(numbers->stockGridView()->responseData().count(), 1u);
+  const fnd::Value allotment = numbers->stockGridView()->responseData().at(0);
+  EXPECT_EQ(allotment.stringFor("1057"), "100023451");
+  EXPECT_EQ(allotment.stringFor("1058"), "4");
+  EXPECT_EQ(allotment.stringFor("1045"), quillon::tradegateway::TradeGatewayBook::dateOf(kAt - 6 * 86400));
+  back();
+
+  open("交割单");
+  ASSERT_TRUE(settled([&] { return alertSays(QVStockListDateController::kUnsupportedText); }));
+  EXPECT_EQ(peers.gateway().receivedCount(11152), 0u);
+  tapIn("提示信息", "确定");
+}
+
+// "银证转账" over the platform: the first linked bank named with its currency, the transfer in
+// with the bank password sealed under the session key, booked once; a wrong password under the
+// form; the bank's balance; the money out with the fund password up to the transferable money;
+// the records of both.
+TEST_F(QVPlatformTest, BankTransfersBothWaysTheBalanceAndTheRecordsOverThePlatform) {
+  auto menu = openMenu();
+  ASSERT_TRUE(menu);
+  menu->buttonAction(4);
+  pass(1);
+  auto transfers = topAs<WTTransferMenuController>();
+  ASSERT_TRUE(transfers);
+  auto in = std::dynamic_pointer_cast<WTBankToSecuritiesController>(transfers->shownPage());
+  ASSERT_TRUE(in);
+  ASSERT_TRUE(settled([&] { return !in->bankNameField()->textField()->text().empty() && !busy(); }));
+  EXPECT_EQ(in->bankNameField()->textField()->text(), "工商银行(人民币)");
+  EXPECT_EQ(peers.gateway().receivedCount(11130), 0u);
+  auto bankCents = [&] {
+    for (const auto& b : peers.gateway().transfers().banks(TradePeers::kHsyAccount))
+      if (b.code == "1001") return b.balanceCents;
+    return int64_t(-1);
+  };
+  const int64_t bank = bankCents(), money = book().moneyCents;
+  auto send = [&](WTTransferFormPage& page, const char* amount, const char* bankPassword, const char* fundPassword) {
+    page.moneyField()->setText(amount);
+    page.bankPasswordField()->setText(bankPassword);
+    page.fundPasswordField()->setText(fundPassword);
+    driver.tap(*page.transferButton());
+    driver.runUntilIdle();
+    const size_t before = peers.platformCalls("banktransfer");
+    EXPECT_TRUE(tapIn("提示信息", "确定"));
+    return settled([&] { return peers.platformCalls("banktransfer") == before + 1 && !busy(); });
+  };
+  ASSERT_TRUE(send(*in, "1000.00", quillon::tradegateway::TradeGatewayTransfers::kDemoBankPassword, "1"));
+  ASSERT_TRUE(settled([&] { return alertSays("转账成功，委托编号为"); }));
+  EXPECT_EQ(bankCents(), bank - 100000);
+  EXPECT_EQ(book().moneyCents, money + 100000);
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  ASSERT_TRUE(send(*in, "10", "999999", "1"));
+  EXPECT_TRUE(settled([&] { return in->transferResultLab()->text() == "银行密码错误"; }));
+  EXPECT_EQ(bankCents(), bank - 100000);
+
+  in->searchBankPasswordField()->setText(quillon::tradegateway::TradeGatewayTransfers::kDemoBankPassword);
+  in->searchFundPasswordField()->setText("1");
+  driver.tap(*in->searchButton());
+  driver.runUntilIdle();
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  ASSERT_TRUE(settled([&] { return !in->bankBalanceLab()->text().empty() && !busy(); }));
+  EXPECT_EQ(in->bankBalanceLab()->text(), "银行资金： 49000.00");
+
+  ASSERT_TRUE(driver.tap(*transfers->topChoiceView()->buttons()[1]));
+  pass(1);
+  auto out = std::dynamic_pointer_cast<WTSecuritiesToBankController>(transfers->shownPage());
+  ASSERT_TRUE(out);
+  ASSERT_TRUE(settled([&] { return !out->availableField()->text().empty() && !busy(); }));
+  EXPECT_EQ(out->availableField()->text(), "501000.00");
+  ASSERT_TRUE(send(*out, "2500.50", "1", "444444"));
+  ASSERT_TRUE(settled([&] { return alertSays("转账成功，委托编号为"); }));
+  EXPECT_EQ(book().moneyCents, money + 100000 - 250050);
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_EQ(peers.gateway().transfers().transfers(TradePeers::kHsyAccount).size(), 2u);
+  // The transferable money is asked again after the answer.
+  ASSERT_TRUE(settled([&] { return out->availableField()->text() == "498499.50" && !busy(); }))
+      << out->availableField()->text();
+
+  ASSERT_TRUE(driver.tap(*transfers->topChoiceView()->buttons()[2]));
+  pass(1);
+  auto records = std::dynamic_pointer_cast<WTTransferSearchController>(transfers->shownPage());
+  ASSERT_TRUE(records);
+  ASSERT_TRUE(settled([&] { return records->listView()->datas().count() == 2 && !busy(); }));
+  auto rows = ui::test::findAll(*records->listView(), ui::test::Query::ofClass("BankTransferCellView"));
+  ASSERT_EQ(rows.size(), 2u);
+  auto first = std::dynamic_pointer_cast<BankTransferCellView>(rows[0]);
+  EXPECT_EQ(first->typeLabel->text(), "银行转证券");
+  EXPECT_EQ(first->amountLabel->text(), "1000.00");
+  EXPECT_EQ(first->statusLabel->text(), "已成");
+  EXPECT_EQ(peers.gateway().receivedCount(11124), 0u);
+
+  // An answer that says nothing: the outcome is unknown, the records are pointed to, and the
+  // transfer is not sent again.
+  ASSERT_TRUE(driver.tap(*transfers->topChoiceView()->buttons()[0]));
+  pass(1);
+  in = std::dynamic_pointer_cast<WTBankToSecuritiesController>(transfers->shownPage());
+  ASSERT_TRUE(in);
+  ASSERT_TRUE(settled([&] { return !in->bankNameField()->textField()->text().empty() && !busy(); }));
+  peers.setPlatformFault(TradePeers::PlatformFault::NoBody);
+  ASSERT_TRUE(send(*in, "10", quillon::tradegateway::TradeGatewayTransfers::kDemoBankPassword, "1"));
+  EXPECT_TRUE(settled([&] { return alertSays(WTTransferFormPage::unknownOutcomeText("未收到应答")); }));
+  pass(20);
+  EXPECT_EQ(peers.platformCalls("banktransfer"), 4u);
+  peers.setPlatformFault(TradePeers::PlatformFault::None);
 }
 
 // The platform's replies look different from the trade protocol's: the buy form quoted by the

@@ -141,11 +141,13 @@ std::string nextPositionStr(int32_t channel, const fnd::Value& records) {
 
 fnd::Value gridRecords(int32_t, int32_t channel, const fnd::Value& records) {
   if (!records.isArray()) return fnd::Value::array();
-  // The code and the name are what both channels and the grid's columns share.
-  static const std::vector<std::pair<const char*, const char*>> platform = {{"stock_code", "1036"},
-                                                                            {"stock_name", "1037"}};
-  static const std::vector<std::pair<const char*, const char*>> gateway = {{"SECU_CODE", "1036"},
-                                                                           {"SECU_NAME", "1037"}};
+  // The fields of each channel's records under the trade-protocol tags the grid's columns name:
+  // the code and the name, and the allotment numbers' and winnings' dates, numbers and lots.
+  static const std::vector<std::pair<const char*, const char*>> platform = {
+      {"stock_code", "1036"}, {"stock_name", "1037"},    {"init_date", "1045"},     {"ballot_no", "1057"},
+      {"ballot_amount", "1058"}, {"occur_amount", "1059"}, {"business_price", "1041"}};
+  static const std::vector<std::pair<const char*, const char*>> gateway = {
+      {"SECU_CODE", "1036"}, {"SECU_NAME", "1037"}, {"MATCH_DATE", "1045"}, {"START_NO", "1057"}, {"NO_COUNT", "1058"}};
   fnd::Value out = fnd::Value::array();
   for (size_t i = 0; i < records.count(); ++i) {
     fnd::Value record = records[i].isDictionary() ? records[i].copy() : fnd::Value::dictionary();

@@ -16,6 +16,7 @@
 #include "WTEntrustCellView.h"
 #include "WTMenuBases.h"
 #include "WTMenuViewController.h"
+#include "WTUserManagement.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
 
@@ -32,11 +33,11 @@ class AffiliatedQueryTest : public TradeMenuTest {
                  "13500135000", "975310");
   }
   // A buy of 100 600100 at the day's limit-down price, resting in the book.
-  bool placeRestingBuy() {
+  bool placeRestingBuy(const std::string& shareholder = "A990001001") {
     auto q = TradePeers::bookQuote(*exchange, "600100", kAt);
     if (!q) return false;
     const std::string price = WTDataHelper::formatNumberWithDigit(q->limitDown / 100.0, 2);
-    auto placed = send(YRKTradeDataInterface::makeRequestStockBuyOrSell(0, "3", "A990001001", "3", "600100", price, "1",
+    auto placed = send(YRKTradeDataInterface::makeRequestStockBuyOrSell(0, "3", shareholder, "3", "600100", price, "1",
                                                                        "100", "1", "0"));
     auto result = placed.value.objectAs<TRDSimplyResult>();
     return result && result->entrustNumber();
@@ -276,6 +277,64 @@ TEST_F(AffiliatedQueryTest, Goldens) {
           << s.name;
       WTMenuBases::navigationOf(*page)->popViewController(false);
       pass(1);
+    }
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+// An account of a listed top broker on the trade protocol gets the grids of the trade
+// protocol's columns: today's orders and the earlier deals; a tapped row shows its columns.
+TEST_F(AffiliatedQueryTest, TopBrokerGridGoldens) {
+  auto brokers = loopbackBrokers();
+  for (auto& b : brokers)
+    if (b->name() == kBroker) {
+      auto p = std::make_shared<YRKSecurityExtendPropertyItem>();
+      p->setPropertyNo(8);
+      p->setPropertyVal(1);
+      b->mutableExtendPropertyData().push_back(p);
+    }
+  WTUserManagement::saveSecurityCompanyList(brokers);
+  ASSERT_TRUE(logIn());
+  ASSERT_TRUE(placeRestingBuy("A123456789"));
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    SCOPED_TRACE(themeName);
+    themes.changeThemeWithIndex(theme);
+    struct Shot {
+      const char* className;
+      int listType, function;
+      const char* headerKey;
+      const char* name;
+    };
+    for (const Shot& s : {Shot{"QVTodayDealSearchController", 3, 11134, "11135", "AffiliatedTodayEntrustsGrid_"},
+                          Shot{"QVStockListDateController", 6, 11142, "11143", "AffiliatedHistoryDealsGrid_"}}) {
+      const size_t before = peers.gateway().receivedCount(s.function);
+      auto page = WTMenuBases::page(s.className, fnd::Value::dictionary({{"listType", int64_t(s.listType)}}));
+      ASSERT_TRUE(page) << s.className;
+      show(page);
+      ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(s.function) > before && !busy(); }, 40));
+      pass(1);
+      WTGridView* grid = nullptr;
+      if (auto today = std::dynamic_pointer_cast<QVTodayDealSearchController>(page)) {
+        EXPECT_TRUE(today->usesGrid());
+        grid = today->stockGridView().get();
+      } else if (auto dated = std::dynamic_pointer_cast<QVStockListDateController>(page)) {
+        EXPECT_TRUE(dated->usesGrid());
+        EXPECT_TRUE(dated->listView()->isHidden());
+        grid = dated->stockGridView().get();
+      }
+      ASSERT_TRUE(grid);
+      EXPECT_EQ(grid->responseData().count(), 1u) << s.name;
+      EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (s.name + themeName + ".png"), 8, 0.01))
+          << s.name;
+      if (auto today = std::dynamic_pointer_cast<QVTodayDealSearchController>(page)) {
+        today->gridViewDidSelectRowAtIndex(*grid, 0);
+        driver.runUntilIdle();
+        EXPECT_TRUE(panel("提示信息"));
+        tapIn("提示信息", "确定");
+      }
     }
   }
   themes.changeThemeWithIndex(start);

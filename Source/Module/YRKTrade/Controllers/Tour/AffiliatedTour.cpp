@@ -467,6 +467,23 @@ bool transferRecords(YRKTourWalker& walker) {
   return page && walker.waitUntil([&] { return page->listView()->datas().count() > 0 && ttd::noProgressShows(); }, 20);
 }
 
+// Over the open platform: "查询" → "历史成交" over fifty days (the platform account's deals of
+// earlier days, from the platform's dated call).
+bool platformHistoryDeals(YRKTourWalker& walker) {
+  if (!logInOverPlatform(walker)) return false;
+  auto menu = menuOnTop(walker);
+  if (!menu || menu->iconButtons().size() < 5 || !walker.driver().tap(*menu->iconButtons()[4])) return false;
+  walker.waitUntil([&] { return std::dynamic_pointer_cast<QVSearchMenuController>(walker.page()) != nullptr; }, 5);
+  auto page = openQuery<QVStockListDateController>(walker, "历史成交");
+  if (!page || !walker.waitUntil([] { return ttd::noProgressShows(); }, 20)) return false;
+  page->selectDate(WTDateBaseController::kBeginDate);
+  page->getSelectedDate(*page->datePicker(), WTDataHelper::getDateSinceToday(-50));
+  walker.settle();
+  if (!walker.tapView(*page->queryButton())) return false;
+  return walker.waitUntil([&] { return page->listView()->datas().count() > 1 && ttd::noProgressShows(); }, 20) &&
+         walker.settle();
+}
+
 }  // namespace affiliated_tour_detail
 
 void registerAffiliatedTourSteps(YRKTour& tour) {
@@ -556,6 +573,15 @@ void registerAffiliatedTourSteps(YRKTour& tour) {
                 return "no delivery order is listed";
               if (page->currencyNameField() && page->currencyNameField()->textField()->text() != "人民币")
                 return "the currency box does not show 人民币";
+              return d::ttd::showsThenForgets(walker, "QVStockListDateController");
+            }});
+  tour.add({"trade-affiliated-hsy-queries", 847, d::platformHistoryDeals, [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<QVStockListDateController>(walker.page());
+              if (!page || page->title() != "历史成交") return "the history deals are not on top";
+              if (page->listView()->datas().count() < 2) return "the platform's deals of the range are not listed";
+              // The platform's records, not the trade protocol's: they carry its position string.
+              if (page->listView()->datas().at(0).stringFor("position_str").empty())
+                return "the deals are not the platform's";
               return d::ttd::showsThenForgets(walker, "QVStockListDateController");
             }});
   // "银证转账" → "银行转证券" → confirmation → success; "查询银行余额"; "证券转银行"; "查询".

@@ -10,6 +10,7 @@
 
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
+#include "SubInterfacePeerJson.h"
 #include "TradeWire.h"
 
 namespace quillon::peers {

@@ -20,30 +20,22 @@
 #include "YRKLTSportsLotteryTransferCell.h"
 #include "YRKLTSportsLotteryTransferViewController.h"
 #include "YRKLTSportsLotteryUtil.h"
+#include "YRKLTMultipleRules.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
 
 namespace YRKLTSportsLotteryOptimizeViewController_detail {
 
-constexpr char kTooMuch[] = "土豪对不起,我们最多只能处理200万元";
-constexpr char kTooManyTimes[] = "最大允许10万倍";
-constexpr char kAtLeastOnce[] = "倍数至少为1";
+using YRKLTMultipleRules::kAtLeastOnce;
+using YRKLTMultipleRules::kTooManyTimes;
+using YRKLTMultipleRules::kTooMuch;
+using YRKLTMultipleRules::leadingValue;
 constexpr char kAtLeastTwoYuan[] = "预算金额至少为2元";
 constexpr char kNoPlan[] = "暂无优化方案";
 constexpr gfx::Color kGround = gfx::Color::fromRGB(255, 233, 200);
 constexpr gfx::Color kDark = gfx::Color::fromRGB(76, 76, 78);
 constexpr double kHeaderHeight = 33;
-
-// The leading digits of a text as a number (none: 0), saturating far above every limit.
-int64_t leadingValue(const std::string& text) {
-  int64_t v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') break;
-    v = std::min<int64_t>(v * 10 + (c - '0'), 1'000'000'000'000LL);
-  }
-  return v;
-}
 
 gfx::Image picture(const std::string& name) {
   return YRKLTSportsLotteryImageCache::sharedImageCache().sportsLotteryImageWithName(name);

@@ -18,15 +18,17 @@
 #include "YRKLTSportsLotteryOptimizeViewController.h"
 #include "YRKLTSportsLotteryTransferCell.h"
 #include "YRKLTSportsLotteryUtil.h"
+#include "YRKLTMultipleRules.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
 
 namespace YRKLTSportsLotteryTransferViewController_detail {
 
-constexpr char kTooMuch[] = "土豪对不起,我们最多只能处理200万元";
-constexpr char kTooManyTimes[] = "最大允许10万倍";
-constexpr char kAtLeastOnce[] = "倍数至少为1";
+using YRKLTMultipleRules::kAtLeastOnce;
+using YRKLTMultipleRules::kTooManyTimes;
+using YRKLTMultipleRules::kTooMuch;
+using YRKLTMultipleRules::leadingValue;
 constexpr char kCellIdentifier[] = "TransferCell";
 constexpr gfx::Color kText = gfx::Color::fromRGB(75, 75, 75);
 
@@ -38,16 +40,6 @@ struct Makers {
 Makers& makers() {
   static Makers* m = new Makers;
   return *m;
-}
-
-// The leading digits of a text as a number (none: 0), saturating far above every limit.
-int64_t leadingValue(const std::string& text) {
-  int64_t v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') break;
-    v = std::min<int64_t>(v * 10 + (c - '0'), 1'000'000'000'000LL);
-  }
-  return v;
 }
 
 gfx::Image sportsPicture(const std::string& name) {

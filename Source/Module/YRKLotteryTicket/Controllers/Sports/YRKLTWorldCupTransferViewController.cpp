@@ -15,6 +15,7 @@
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
 #include "YRKLTSportsLotteryImageCache.h"
+#include "YRKLTMultipleRules.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -22,21 +23,12 @@ namespace yrk {
 namespace YRKLTWorldCupTransferViewController_detail {
 
 constexpr char kCellIdentifier[] = "WorldCupTransferCell";
-constexpr char kTooMuch[] = "土豪对不起,我们最多只能处理200万元";
-constexpr char kTooManyTimes[] = "最大允许10万倍";
-constexpr char kAtLeastOnce[] = "倍数至少为1";
+using YRKLTMultipleRules::kAtLeastOnce;
+using YRKLTMultipleRules::kTooManyTimes;
+using YRKLTMultipleRules::kTooMuch;
+using YRKLTMultipleRules::leadingValue;
 constexpr char kAgreementPage[] = "YRKLTHMProtocolViewController";
 constexpr gfx::Color kGrey = gfx::Color::fromRGB(107, 107, 107);
-
-// The leading digits of a text as a number (none: 0), saturating far above every limit.
-int64_t leadingValue(const std::string& text) {
-  int64_t v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') break;
-    v = std::min<int64_t>(v * 10 + (c - '0'), 1'000'000'000'000LL);
-  }
-  return v;
-}
 
 bool digitsOnly(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });

@@ -211,9 +211,10 @@ TEST_F(AccountAnalysisPagesTest, Goldens) {
           {{"1215", fnd::format("202606%02d", day++ * 3)}, {"2390", account}, {"2251", index}}));
     return records;
   };
-  for (const auto& [name, records] :
+  for (const auto& [picture, records] :
        {std::pair<std::string, fnd::Value>{"YieldBeating", series({{"0.01", "0.004"}, {"0.025", "-0.003"}, {"0.0523", "-0.011"}})},
         {"YieldTrailing", series({{"-0.005", "0.003"}, {"-0.012", "0.006"}, {"-0.02", "0.01"}})}}) {
+    const std::string name = picture;  // a lambda takes a copy, not the binding
     curve->refeshSubViewsData(records, 0);
     inBothThemes([&](const std::string& theme) {
       driver.runUntilIdle();

@@ -130,7 +130,8 @@ TEST_F(CashProductPageTest, LessThan51000ShowsTheBalanceView) {
   ASSERT_TRUE(logIn());
   openFundAccount();
   signAgreements();
-  for (const auto& [fund, expected] : {std::pair<std::string, std::string>{"50999.99", "short"}, {"51000", "main"}}) {
+  for (const auto& [fund, shown] : {std::pair<std::string, std::string>{"50999.99", "short"}, {"51000", "main"}}) {
+    const std::string expected = shown;  // a lambda takes a copy, not the binding
     auto page = open(fund);
     ASSERT_TRUE(driver.tap(*page->btn_canyu()));  // signed already: the join step at once
     ASSERT_TRUE(until([&] { return state(*page) == expected && !busy(); })) << fund;

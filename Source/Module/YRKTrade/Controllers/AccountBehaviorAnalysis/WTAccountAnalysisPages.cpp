@@ -302,7 +302,8 @@ WTAccountAssetAnalysisAlignView::WTAccountAssetAnalysisAlignView(const gfx::Rect
   retryButton_->setIdentifier("AccountAnalysisAlignRetry");
   retryButton_->setHidden(true);
   retryButton_->addTarget([this](ui::Control&, const ui::Event*) {
-    if (retry_) retry_();
+    // A copy runs: the retry may set another retry (or none) while it runs.
+    if (auto retry = retry_) retry();
   }, ui::ControlEvents::TouchUpInside);
   addSubview(retryButton_);
 }

@@ -232,6 +232,8 @@ TEST_F(TradeAccountAnalysisTest, DispatchConfigurationsAndFallbacks) {
   ASSERT_EQ(log->indicators.size(), 1u);
   EXPECT_EQ(log->indicators.front(), 30);
   EXPECT_TRUE(road->advanceUntil([&] { return station().loginStatus() == 2; }, 0.25, 20));
+  // Found: a URL not yet asked is dropped, so the next lookup neither waits for it nor asks it.
+  EXPECT_TRUE(station().serversArray().empty());
   silent.setFault(DispatchServer::Fault::None);
   silent.stop();
 

@@ -371,12 +371,16 @@ void WTAccountAnalysisDataManagement::requestServerFromArray() {
 }
 
 void WTAccountAnalysisDataManagement::manageServerModuleGetTradeServerInfo(const fnd::Value& list) {
+  const bool found = list.isArray() && list.count() > 0;
   {
     std::lock_guard<std::mutex> lock(stateMutex_);
     ++retryGeneration_;
+    // The station is found: the dispatch URLs not yet asked are not asked later (the next
+    // lookup would count them in its wait and might ask them first).
+    if (found) serversArray_.clear();
   }
   const Hooks h = hooks();
-  if (list.isArray() && list.count() > 0) {
+  if (found) {
     if (h.hideIndicator) h.hideIndicator();
     fnd::Value servers = fnd::Value::array();
     for (const fnd::Value& entry : list.items())

@@ -101,10 +101,15 @@ class TradeRequestsTest : public ::testing::Test {
 
 TEST_F(TradeRequestsTest, AListAnswerBecomesTheRowsOfTheBookWithProgressAroundIt) {
   std::optional<TradeRows> rows;
-  entrust.requestHoldings(*page, 0, 20, [&](const TradeRows& r) { rows = r; });
+  // The hide the answer asks for is queued behind this handler, so the display is still up here.
+  bool progressUpAsRowsCame = false;
+  entrust.requestHoldings(*page, 0, 20, [&](const TradeRows& r) {
+    rows = r;
+    progressUpAsRowsCame = progressShows();
+  });
   ASSERT_TRUE(progressShowsFirst());
-  EXPECT_FALSE(rows.has_value());
   ASSERT_TRUE(until([&] { return rows.has_value(); }));
+  EXPECT_TRUE(progressUpAsRowsCame);
   EXPECT_TRUE(until([&] { return !progressShows(); }));
 
   const auto book = road.gateway.book().account("880001");

@@ -142,6 +142,7 @@ class YRKLTCompetitionLiveVC : public YRKLotteryBaseViewController,
   const std::shared_ptr<YRKLTCurveView>& curveView() const { return curve_; }
   const std::shared_ptr<YRKLTBreakevenAnalysisView>& breakevenView() const { return breakeven_; }
   const std::shared_ptr<CustomSegmentControl>& segment() const { return segment_; }
+  const std::shared_ptr<YRKLTCollapseView>& collapseView() const { return collapse_; }
   const std::shared_ptr<ui::View>& fastBetView() const { return fastBet_; }
   const std::vector<std::string>& requestsSent() const { return sent_; }
   const std::string& codeType() const { return codeType_; }

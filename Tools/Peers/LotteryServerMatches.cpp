@@ -473,8 +473,9 @@ fnd::Value LotteryServer::matchDetail(uint32_t service, const fnd::Value& data) 
            {"BL", std::round(10000.0 * static_cast<double>(amount) / static_cast<double>(total)) / 100}}));
     }
     fnd::Value trend = fnd::Value::array();
-    for (int64_t s = std::max(openSlot, slot - 5); s <= slot; ++s)
-      trend.append(fnd::Value::dictionary({{"UpdateTime", LSM::text(s * 1800, "%H:%M")}, {"Win", turnover(0, s)},
+    // The newest point first, as the trade tab's curves expect them.
+    for (int64_t s = slot; s >= std::max(openSlot, slot - 5); --s)
+      trend.append(fnd::Value::dictionary({{"UpdateTime", LSM::text(s * 1800, "%Y-%m-%d %H:%M:%S")}, {"Win", turnover(0, s)},
                                            {"Draw", turnover(1, s)}, {"Lose", turnover(2, s)}}));
     fnd::Value companies = fnd::Value::array();
     for (int c = 0; c < 3; ++c) {

@@ -38,12 +38,15 @@ const char* const kEventWords[] = {"进球", "点球", "乌龙球", "黄牌", "�
 
 // One row of texts in columns: each column a width share, a text (or attributed text), a colour.
 struct Column {
+  Column(double s, std::string t, gfx::Color c = gfx::Color(0, 0, 0), std::optional<gfx::AttributedString> a = std::nullopt,
+         gfx::TextAlignment al = gfx::TextAlignment::Center, double sz = 13)
+      : share(s), text(std::move(t)), colour(c), attributed(std::move(a)), align(al), size(sz) {}
   double share;
   std::string text;
-  gfx::Color colour = gfx::Color(0, 0, 0);
+  gfx::Color colour;
   std::optional<gfx::AttributedString> attributed;
-  gfx::TextAlignment align = gfx::TextAlignment::Center;
-  double size = 13;
+  gfx::TextAlignment align;
+  double size;
 };
 
 class RowCell : public ui::TableViewCell {

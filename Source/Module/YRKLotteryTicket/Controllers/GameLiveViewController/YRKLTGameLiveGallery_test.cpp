@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "DigitalPagesTestSupport.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/RunLoop.h"
 #include "GameLiveTestSupport.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTCompetitionLiveVC.h"
@@ -47,9 +49,15 @@ quillon::gallery::PageBuilder hall(int tab, int openRow = -1, bool banner = fals
       fnd::RunLoop::main().runUntilIdle();
     }
     if (openRow >= 0) {
-      page->tableView()->layoutIfNeeded();
-      if (auto cell = std::dynamic_pointer_cast<YRKLTGameLiveHomeCell>(page->tableView()->cellForRowAtIndexPath({0, openRow})))
-        cell->handleExpandBtn();
+      // Coming on screen closes every event row: the row opens once the page shows.
+      std::weak_ptr<YRKLTGameLiveHomeViewController> weak = page;
+      fnd::DispatchQueue::mainQueue().after(0.3, [weak, openRow] {
+        auto p = weak.lock();
+        if (!p) return;
+        p->tableView()->layoutIfNeeded();
+        if (auto cell = std::dynamic_pointer_cast<YRKLTGameLiveHomeCell>(p->tableView()->cellForRowAtIndexPath({0, openRow})))
+          cell->handleExpandBtn();
+      });
     }
     return std::static_pointer_cast<ui::ViewController>(nav);
   };
@@ -68,7 +76,7 @@ quillon::gallery::PageBuilder match(int tab, bool cursor = false, bool fastBet =
     s.setNow(kNoon);
     const std::string id = firstMatchId();
     auto page = CMViewController::create<YRKLTCompetitionLiveVC>();
-    page->setCompLiveTitleName("英超");
+    page->setCompLiveTitleName("德甲");
     if (fastBet) {
       auto entity = std::make_shared<YRKLTSportsLotteryEntity>();
       entity->matchId = id;

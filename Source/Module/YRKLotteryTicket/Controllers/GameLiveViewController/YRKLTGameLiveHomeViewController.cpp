@@ -113,7 +113,7 @@ void YRKLTGameLiveHomeViewController::loadUIData() {
   titleView_->retsetArrowbgImg(YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
       "YellowArrowDown.png", YRKLTUIUtil::navigationBarImageFolder()));
   titleView_->showArrow();
-  titleView_->setTitleText(titles_[0], "0");
+  titleView_->setTitleText(titles_[0], "");
   titleView_->resizeView();
   navigationItem().setTitleView(titleView_);
   switchToGameType(121);
@@ -236,7 +236,7 @@ void YRKLTGameLiveHomeViewController::titleMenuClick(TitlePopMenuView& menu, int
   const int32_t type = 121 - 10 * index;
   if (type == gameLiveType_) return;
   setTitle(title);
-  if (titleView_) titleView_->setTitleText(title, std::to_string(index));
+  if (titleView_) titleView_->setTitleText(title, "");
   switchToGameType(type);
 }
 

@@ -7,6 +7,9 @@
 #include <algorithm>
 
 #include "DigitalPagesTestSupport.h"
+#include "Foundation/Date.h"
+#include "Foundation/DateFormatter.h"
+#include "Foundation/Text.h"
 #include "GameLiveTestSupport.h"
 #include "Media/SystemSound.h"
 #include "UIKit/NavigationController.h"
@@ -290,11 +293,13 @@ TEST_F(GameLivePagesTest, TheHallPollsOnTheClockAndBannersEachGoalOnce) {
   EXPECT_TRUE(waitUntil([&] { driver.advance(0.1); return sent(121138) == 2; })) << "then every 20 s";
   // The clock runs on until a goal shows; each banner buzzes once.
   const size_t buzzes = media::SystemSound::shared().vibrations();
-  for (int i = 0; i < 120 && !hall->bannerShown(); ++i) {
-    serverNow += 60;
-    driver.advance(20);
+  // (A banner stays 15 s: the clock moves in steps shorter than that.)
+  for (int i = 0; i < 1200 && !hall->bannerShown(); ++i) {
+    serverNow += 6;
+    driver.advance(2);
   }
-  ASSERT_TRUE(hall->bannerShown()) << "a goal of the day's first matches";
+  ASSERT_TRUE(hall->bannerShown()) << "a goal of the day's first matches; polls " << sent(121138) << ", queued "
+                                   << hall->controller()->eventQueue().size() << ", ticks " << hall->controller()->ticks();
   EXPECT_EQ(media::SystemSound::shared().vibrations(), buzzes + 1);
   const std::string message = hall->banner()->messageLabel()->attributedText()->string();
   const auto& row = hall->controller()->eventQueue().front();

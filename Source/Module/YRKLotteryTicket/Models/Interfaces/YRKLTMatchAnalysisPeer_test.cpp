@@ -62,7 +62,7 @@ TEST_F(LotteryMatchDetails, EveryKindNamesTheListedMatchAndAgreesWithItsOdds) {
   }
   EXPECT_NEAR(shares, 100, 0.05);
   EXPECT_EQ(trade->tradeVolume->win, trade->tradeList->at(0)->amount);
-  EXPECT_EQ(trade->trendList->back()->lose, trade->tradeList->at(2)->amount) << "the trend ends at the turnover now";
+  EXPECT_EQ(trade->trendList->front()->lose, trade->tradeList->at(2)->amount) << "the trend starts at the turnover now";
   EXPECT_EQ(trade->matchInfo->dHomeTeamName, match->homeTeamName);
 
   auto stats = detail<YRKLTInterface200SubType121117>(127117, match->matchId);

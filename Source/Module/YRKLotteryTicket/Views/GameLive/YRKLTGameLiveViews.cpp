@@ -194,17 +194,29 @@ YRKLTGameLiveHomeCell::YRKLTGameLiveHomeCell(const std::string& reuseIdentifier)
   awayTeamLabel_ = GLV::label({215, 2, 70, 20}, 15, GLV::rgbf(0.192, 0.196, 0.204), gfx::TextAlignment::Center);
   auto vs = GLV::label({180, 2, 30, 20}, 14, GLV::rgbf(0.890, 0.035, 0.039), gfx::TextAlignment::Center, true);
   vs->setText("VS");
-  homeScoreLabel_ = GLV::label({120, 28, 44, 33}, 30, GLV::rgbf(0.431, 0.431, 0.431), gfx::TextAlignment::Center, true);
-  awayScoreLabel_ = GLV::label({225, 28, 44, 33}, 30, GLV::rgbf(0.431, 0.431, 0.431), gfx::TextAlignment::Center, true);
-  auto colon = GLV::label({180, 28, 30, 33}, 30, GLV::rgbf(0.431, 0.431, 0.431), gfx::TextAlignment::Center, true);
+  // Bold 26 rather than 30: the font's line of 30 points is taller than the 33-point band.
+  homeScoreLabel_ = GLV::label({120, 28, 44, 33}, 26, GLV::rgbf(0.431, 0.431, 0.431), gfx::TextAlignment::Center, true);
+  awayScoreLabel_ = GLV::label({225, 28, 44, 33}, 26, GLV::rgbf(0.431, 0.431, 0.431), gfx::TextAlignment::Center, true);
+  auto colon = GLV::label({180, 28, 30, 33}, 26, GLV::rgbf(0.431, 0.431, 0.431), gfx::TextAlignment::Center, true);
   colon->setText(":");
   for (const auto& v : std::vector<ui::ViewPtr>{orderNumberLabel_, startTimeLabel_, competitionField_, homeTeamLabel_,
                                                  awayTeamLabel_, vs, homeScoreLabel_, awayScoreLabel_, colon})
     content_->addSubview(v);
   const gfx::Color sep = GLV::rgbf(0.886, 0.886, 0.886);
   content_->addSubview(GLV::line({75, 0, 1, 83}, sep));
-  content_->addSubview(GLV::line({75, 23, 245, 1}, sep));
-  content_->addSubview(GLV::line({75, 65, 245, 1}, sep));
+  lines_[0] = GLV::line({75, 23, 245, 1}, sep);
+  lines_[1] = GLV::line({75, 65, 245, 1}, sep);
+  content_->addSubview(lines_[0]);
+  content_->addSubview(lines_[1]);
+}
+
+void YRKLTGameLiveHomeCell::layoutSubviews() {
+  ui::TableViewCell::layoutSubviews();
+  // The white row is as wide as the row; the right part keeps its places.
+  const double w = std::max(320.0, bounds().width());
+  content_->setFrame({0, 0, w, 83});
+  lines_[0]->setFrame({75, 23, w - 75, 1});
+  lines_[1]->setFrame({75, 65, w - 75, 1});
 }
 
 void YRKLTGameLiveHomeCell::setMatchEntity(const YRKLTGameLiveMatchEntityPtr& e) {

@@ -21,6 +21,7 @@
 // empty), kick-off time and state text, then the score "%d  :  %d" and "半场：%d: %d" (competition
 // type 1; "-  :   -" for 0, 96, 98, 99) or the "快速投注"/"确定" button (type 0).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -74,6 +75,7 @@ class YRKLTGameLiveHomeCell : public ui::TableViewCell {
   const std::shared_ptr<ui::Label>& awayScoreLabel() const { return awayScoreLabel_; }
   const std::shared_ptr<ui::Label>& startTimeLabel() const { return startTimeLabel_; }
   const std::shared_ptr<ui::Label>& competitionField() const { return competitionField_; }
+  void layoutSubviews() override;
 
  protected:
   virtual void willExpand(bool) {}
@@ -82,6 +84,7 @@ class YRKLTGameLiveHomeCell : public ui::TableViewCell {
   std::shared_ptr<ui::Label> orderNumberLabel_, startTimeLabel_, competitionField_, homeTeamLabel_, awayTeamLabel_,
       homeScoreLabel_, awayScoreLabel_;
   std::weak_ptr<YRKLTGameLiveHomeCellDelegate> delegate_;
+  std::array<std::shared_ptr<ui::View>, 2> lines_;
 };
 
 class YRKLTGameLiveHomeFootballCell : public YRKLTGameLiveHomeCell {

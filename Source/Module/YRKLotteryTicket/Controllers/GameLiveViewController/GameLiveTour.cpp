@@ -36,14 +36,8 @@ bool openLive(YRKTourWalker& walker) {
   football->accordionView()->setDefaultExpand({0, 0});
   football->reloadData();
   walker.settle();
-  auto cell = walker.find("YRKLTSportsLotteryAnalysisBaseCell");
-  if (!cell) {
-    // The analysis row is a subclass by play; any of them.
-    for (const char* name : {"YRKLTSportsLotteryAnalysisCell", "YRKLTSportsLotteryMixAnalysisCell"})
-      if ((cell = walker.find(name))) break;
-  }
-  if (auto analysis = std::dynamic_pointer_cast<YRKLTSportsLotteryAnalysisBaseCell>(cell)) analysis->showDetail();
-  else return false;
+  // The analysis row's "详细赛事分析 >>", as a person taps it.
+  if (!walker.tapText("详细赛事分析 >>") && !walker.tapText("详细赛事分析")) return false;
   std::shared_ptr<YRKLTCompetitionLiveVC> page;
   if (!walker.waitUntil([&] {
         page = live(walker);

@@ -276,6 +276,25 @@ class GameLivePagesTest : public test::LotteryPeerTest {
 };
 
 TEST_F(GameLivePagesTest, TheHallPollsOnTheClockAndBannersEachGoalOnce) {
+  // The server's clock starts three minutes before the first goal of the day's first match.
+  {
+    test::LiveServerReplies peek(kDay + 13 * 3600);
+    auto list = std::dynamic_pointer_cast<YRKLTInterface200SubType121137>(
+        peek.reply(200, fnd::Value::dictionary({{"type", 121137}, {"gameType", "121"}, {"gameStatus", "0"}})));
+    ASSERT_TRUE(list && list->scoreLiveData);
+    auto detail = std::dynamic_pointer_cast<YRKLTInterface200SubType121105>(
+        peek.reply(200, fnd::Value::dictionary({{"type", 121105}, {"dMatchId", list->scoreLiveData->at(0)->dMatchId}})));
+    ASSERT_TRUE(detail);
+    int minute = -1;
+    for (const auto& e : detail->eventsList ? *detail->eventsList : std::vector<std::shared_ptr<YRKLTSportsEventInfoItem>>())
+      if (e->eventCode == 1 || e->eventCode == 7) {
+        minute = std::stoi(e->time);
+        break;
+      }
+    ASSERT_GE(minute, 0) << "the day's first match scores";
+    const int64_t at = minute <= 45 ? minute * 60 - 30 : 3600 + (minute - 45) * 60 - 30;
+    serverNow = kDay + 11 * 3600 + std::max<int64_t>(0, at - 180);
+  }
   auto hall = CMViewController::create<YRKLTGameLiveHomeViewController>();
   auto nav = std::make_shared<ui::NavigationController>(hall);
   ui::setRootViewController(*window, nav);
@@ -294,7 +313,7 @@ TEST_F(GameLivePagesTest, TheHallPollsOnTheClockAndBannersEachGoalOnce) {
   // The clock runs on until a goal shows; each banner buzzes once.
   const size_t buzzes = media::SystemSound::shared().vibrations();
   // (A banner stays 15 s: the clock moves in steps shorter than that.)
-  for (int i = 0; i < 1200 && !hall->bannerShown(); ++i) {
+  for (int i = 0; i < 300 && !hall->bannerShown(); ++i) {
     serverNow += 6;
     driver.advance(2);
   }
@@ -382,6 +401,8 @@ TEST_F(GameLivePagesTest, BasketballOddsLogsShowTheirRows) {
   auto nav = std::make_shared<ui::NavigationController>(page);
   test::loadAsLotteryPage(*nav);
   test::loadAsLotteryPage(*page);
+  driver.advance(0.5);  // the page's own request, for a match the server has not got, is refused
+  EXPECT_TRUE(page->records().empty());
   auto log = std::make_shared<YRKLTInterface200SubType121108>();
   log->parserFromData(fnd::Value::array({fnd::Value::dictionary({{"UpdateTime", "12-31\n09:00"}, {"V1", "1.70"}, {"V1Trend", 1},
                                                                  {"V2", "0"}, {"V3", "2.05"}, {"V3Trend", -1}})}),

@@ -81,7 +81,8 @@ void YRKLTIndexChangeVC::requestIndexLogInfo() {
 
 void YRKLTIndexChangeVC::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
   auto log = std::dynamic_pointer_cast<YRKLTInterface200SubType121108>(reply);
-  if (!log) return;
+  // A refused answer leaves the list as it is.
+  if (!log || (!log->error().empty() && log->error() != "0")) return;
   std::vector<std::shared_ptr<YRKLTSportsIndexLogInfoItem>> records = log->indexLogList ? *log->indexLogList
                                                                                         : std::vector<std::shared_ptr<YRKLTSportsIndexLogInfoItem>>();
   std::weak_ptr<YRKLTIndexChangeVC> weak = sharedAs<YRKLTIndexChangeVC>();

@@ -4,7 +4,8 @@
 // reply order under the header "更新时间" / "盘口变化": the time, then the three values, the first
 // and last coloured by their trend (risen red with "↑", fallen blue with "↓"); the middle one
 // coloured for odds kind "1", marked "升"/"降" for kind "2". Every odds-log reply is taken,
-// basketball's too (their services' logs parse to the same record list).
+// basketball's too (their services' logs parse to the same record list); a refused answer leaves
+// the list as it is.
 
 #include <memory>
 #include <string>

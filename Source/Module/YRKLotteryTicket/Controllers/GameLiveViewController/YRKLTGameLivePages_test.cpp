@@ -313,9 +313,13 @@ TEST_F(GameLivePagesTest, TheHallPollsOnTheClockAndBannersEachGoalOnce) {
   // The clock runs on until a goal shows; each banner buzzes once.
   const size_t buzzes = media::SystemSound::shared().vibrations();
   // (A banner stays 15 s: the clock moves in steps shorter than that.)
+  // Each poll is let come back before the clock moves on (the channel answers in real time).
   for (int i = 0; i < 300 && !hall->bannerShown(); ++i) {
     serverNow += 6;
+    const size_t polls = sent(121138);
+    const std::string ticks = hall->controller()->ticks();
     driver.advance(2);
+    if (sent(121138) > polls) waitUntil([&] { return hall->controller()->ticks() != ticks; }, 5);
   }
   ASSERT_TRUE(hall->bannerShown()) << "a goal of the day's first matches; polls " << sent(121138) << ", queued "
                                    << hall->controller()->eventQueue().size() << ", ticks " << hall->controller()->ticks();

@@ -9,6 +9,7 @@
 #include "DigitalPagesTestSupport.h"
 #include "Foundation/Date.h"
 #include "Foundation/DateFormatter.h"
+#include "Foundation/RunLoop.h"
 #include "Foundation/Text.h"
 #include "GameLiveTestSupport.h"
 #include "Media/SystemSound.h"
@@ -319,7 +320,10 @@ TEST_F(GameLivePagesTest, TheHallPollsOnTheClockAndBannersEachGoalOnce) {
     const size_t polls = sent(121138);
     const std::string ticks = hall->controller()->ticks();
     driver.advance(2);
-    if (sent(121138) > polls) waitUntil([&] { return hall->controller()->ticks() != ticks; }, 5);
+    // The answer is waited for with the test clock standing still, so that no time-out of the
+    // channel runs out on it while the loopback answers.
+    if (sent(121138) > polls)
+      fnd::RunLoop::main().runUntil([&] { return hall->controller()->ticks() != ticks; }, 10);
   }
   ASSERT_TRUE(hall->bannerShown()) << "a goal of the day's first matches; polls " << sent(121138) << ", queued "
                                    << hall->controller()->eventQueue().size() << ", ticks " << hall->controller()->ticks();

@@ -8,6 +8,7 @@
 #include "Foundation/FileSystem.h"
 #include "Foundation/KeyedArchiver.h"
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/RunLoop.h"
 #include "Foundation/Sandbox.h"
 #include "Foundation/Text.h"
 #include "Foundation/Uuid.h"
@@ -290,15 +291,16 @@ TEST_F(GameLiveControllers, TheDayIsPlayedOnTheClockAndGoalsQueueOnce) {
   for (const auto& row : c->allList()->originalModels()) EXPECT_EQ(row->entity->matchStatusId, 0);
   EXPECT_EQ(c->sentFunctions(), (std::vector<std::string>{"All"}));
   // The first poll has no cursor yet; then the clock runs through the first match.
-  size_t seen = notes.size();
   c->doNewestTimer();
   ASSERT_TRUE(waitUntil([&] { return c->ticks() != "0"; }, 10));
   int goals = 0;
   for (int64_t t = day + 11 * 3600; t <= day + 13 * 3600; t += 600) {
     setTime(t);
-    seen = notes.size();
+    const std::string cursor = c->ticks();
     c->doNewestTimer();
-    waitUntil([&] { return notes.size() > seen || c->ticks().empty(); }, 2);
+    // Waited for with the test clock standing still: no time-out of the channel runs out meanwhile.
+    ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return c->ticks() != cursor; }, 10)) << t;
+    fnd::RunLoop::main().runUntilIdle();
     for (const auto& row : c->eventQueue()) {
       if (row != c->allList()->originalModels()[0]) continue;
       auto m = std::static_pointer_cast<YRKLTGameLiveFootballEntity>(row->entity);

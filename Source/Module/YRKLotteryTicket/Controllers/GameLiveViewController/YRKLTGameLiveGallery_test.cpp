@@ -10,6 +10,7 @@
 #include "GameLiveTestSupport.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTCompetitionLiveVC.h"
+#include "YRKLTGameLiveFilterViewController.h"
 #include "YRKLTGameLiveHomeViewController.h"
 #include "YRKLTIndexChangeVC.h"
 #include "testing/PageGallery.h"
@@ -124,6 +125,26 @@ quillon::gallery::PageBuilder match(int tab, bool cursor = false, bool fastBet =
   };
 }
 
+// The league filter over the hall's all list, 西甲 left out.
+quillon::gallery::PageBuilder filter() {
+  return [] {
+    auto& s = server();
+    s.setNow(kNoon);
+    auto list = std::make_shared<YRKLTGameLiveGameModel>();
+    auto scores = std::dynamic_pointer_cast<YRKLTInterface200SubType121137>(
+        s.reply(200, fnd::Value::dictionary({{"type", 121137}, {"gameType", "121"}, {"gameStatus", "0"}})));
+    if (scores && scores->scoreLiveData) list->parserFromObjects(*scores->scoreLiveData, 121);
+    auto page = CMViewController::create<YRKLTGameLiveFilterViewController>();
+    page->setGameModel(list);
+    auto nav = std::make_shared<ui::NavigationController>(page);
+    test::loadAsLotteryPage(*nav);
+    test::loadAsLotteryPage(*page);
+    for (size_t i = 0; i < page->leagues().size(); ++i)
+      if (page->leagues()[i] == "西甲") page->toggle(i);
+    return std::static_pointer_cast<ui::ViewController>(nav);
+  };
+}
+
 quillon::gallery::PageBuilder oddsHistory() {
   return [] {
     auto& s = server();
@@ -156,6 +177,7 @@ QUILLON_GALLERY_PAGE(GameLive, MatchBreakeven, (match(3)));
 QUILLON_GALLERY_PAGE(GameLive, MatchStatistics, (match(4)));
 QUILLON_GALLERY_PAGE(GameLive, MatchFastBet, (match(1, false, true)));
 QUILLON_GALLERY_PAGE(GameLive, OddsHistory, (oddsHistory()));
+QUILLON_GALLERY_PAGE(GameLive, LeagueFilter, (filter()));
 
 }  // namespace YRKLTGameLiveGallery_test
 }  // namespace yrk

@@ -15,6 +15,7 @@
 #include "UIKit/Screen.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKLTCompetitionLiveVC.h"
+#include "YRKLTGameLiveFilterViewController.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
 
@@ -116,6 +117,8 @@ void YRKLTGameLiveHomeViewController::loadUIData() {
   titleView_->setTitleText(titles_[0], "");
   titleView_->resizeView();
   navigationItem().setTitleView(titleView_);
+  navigationItem().setRightBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
+      [weak](ui::Control&, const ui::Event*) { if (auto s = weak.lock()) s->onFilter(); }, "筛选"));
   switchToGameType(121);
 }
 
@@ -238,6 +241,16 @@ void YRKLTGameLiveHomeViewController::titleMenuClick(TitlePopMenuView& menu, int
   setTitle(title);
   if (titleView_) titleView_->setTitleText(title, "");
   switchToGameType(type);
+}
+
+void YRKLTGameLiveHomeViewController::onFilter() {
+  auto l = list();
+  if (!l) return;
+  YRKCommonRequestModule::sharedInstance().addOperationItem(4310);
+  auto page = CMViewController::create<YRKLTGameLiveFilterViewController>();
+  page->setGameModel(l);
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  presentViewController(nav, true);
 }
 
 void YRKLTGameLiveHomeViewController::doRefresh() {

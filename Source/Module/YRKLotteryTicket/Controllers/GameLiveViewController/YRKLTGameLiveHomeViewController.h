@@ -67,6 +67,8 @@ class YRKLTGameLiveHomeViewController : public YRKLotteryBaseViewController,
   void titleMenuClick(TitlePopMenuView& menu, int32_t index, const std::string& title) override;
   void refreshNotify(const fnd::Notification& n);
   void doRefresh();
+  // "筛选": the league filter over the shown list, presented modally.
+  void onFilter();
 
   // Timer pulses (main thread).
   bool eventPulse() override;

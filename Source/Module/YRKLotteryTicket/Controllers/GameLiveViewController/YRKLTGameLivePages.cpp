@@ -2,6 +2,7 @@
 
 #include "YRKLTCompetitionLiveVC.h"
 #include "YRKLTGameLiveEntities.h"
+#include "YRKLTGameLiveFilterViewController.h"
 #include "YRKLTGameLiveHomeViewController.h"
 #include "YRKLTIndexChangeVC.h"
 
@@ -12,6 +13,7 @@ void YRKLTGameLivePages::registerPageClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKLTGameLiveHomeViewController, YRKLotteryBaseViewController>();
   registry.add<YRKLTCompetitionLiveVC, YRKLotteryBaseViewController>();
   registry.add<YRKLTIndexChangeVC, YRKLotteryBaseViewController>();
+  registry.add<YRKLTGameLiveFilterViewController, YRKLotteryBaseViewController>();
 }
 
 }  // namespace yrk

@@ -17,6 +17,7 @@
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKLTCompetitionLiveVC.h"
+#include "YRKLTGameLiveFilterViewController.h"
 #include "YRKLTGameLiveHomeViewController.h"
 #include "YRKLTGameLivePages.h"
 #include "YRKLTIndexChangeVC.h"
@@ -248,6 +249,42 @@ TEST(MatchLivePage, FastBetKindsAndTheRecordSummary) {
   ASSERT_EQ(rows.size(), 11u);
   EXPECT_EQ(rows[10].memberId, "11");
   EXPECT_EQ(rows[10].memberName2, "");
+}
+
+TEST(GameLiveFilter, LayoutCountsAndConfirm) {
+  EXPECT_EQ(YRKLTGameLiveFilterViewController::contentHeight(7), 239);
+  EXPECT_EQ(YRKLTGameLiveFilterViewController::contentHeight(0), 135);
+  EXPECT_EQ(YRKLTGameLiveFilterViewController::buttonFrame(6).origin, (gfx::Point{15, 187}));
+  auto list = std::make_shared<YRKLTGameLiveGameModel>();
+  std::vector<std::shared_ptr<YRKLTScoreLiveData>> items;
+  const char* leagues[] = {"英超", "西甲", "英超", "德甲"};
+  for (int i = 0; i < 4; ++i) {
+    auto d = std::make_shared<YRKLTScoreLiveData>();
+    d->dMatchId = std::to_string(i + 1);
+    d->orderNumberName = "00" + std::to_string(i + 1);
+    d->hasOrderNumberName = true;
+    d->competitionName = leagues[i];
+    items.push_back(d);
+  }
+  list->parserFromObjects(items, 121);
+  auto page = CMViewController::create<YRKLTGameLiveFilterViewController>();
+  page->setGameModel(list);
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  test::loadAsLotteryPage(*page);
+  EXPECT_EQ(page->countText(), "共4场");
+  page->selectAll(2);
+  EXPECT_EQ(page->countText(), "共0场");
+  page->toggle(0);  // 英超
+  EXPECT_EQ(page->countText(), "共2场");
+  page->selectAll(1);
+  EXPECT_EQ(page->countText(), "共2场") << "the inverse: 西甲 and 德甲";
+  page->cancel();
+  EXPECT_EQ(list->selectedModels().size(), 4u) << "cancel changes nothing";
+  page->done();
+  EXPECT_EQ(list->selectedModels().size(), 2u);
+  page->selectAll(2);
+  page->done();
+  EXPECT_TRUE(list->selectedModels().empty()) << "no league chosen: no match shown";
 }
 
 // ---------------------------------------------------------------- pages on the server

@@ -350,17 +350,14 @@ TEST_F(GameLivePagesTest, TheHallPollsOnTheClockAndBannersEachGoalOnce) {
   EXPECT_TRUE(waitUntil([&] { driver.advance(0.1); return sent(121138) == 2; })) << "then every 20 s";
   // The clock runs on until a goal shows; each banner buzzes once.
   const size_t buzzes = media::SystemSound::shared().vibrations();
-  // (A banner stays 15 s: the clock moves in steps shorter than that.)
-  // Each poll is let come back before the clock moves on (the channel answers in real time).
-  for (int i = 0; i < 300 && !hall->bannerShown(); ++i) {
-    serverNow += 6;
-    const size_t polls = sent(121138);
+  // From here each poll is the ticker's pulse itself (its timing is above and in the ticker's
+  // tests); its answer is waited for with the test clock standing still.
+  for (int i = 0; i < 60 && !hall->bannerShown(); ++i) {
+    serverNow += 60;
     const std::string ticks = hall->controller()->ticks();
-    driver.advance(2);
-    // The answer is waited for with the test clock standing still, so that no time-out of the
-    // channel runs out on it while the loopback answers.
-    if (sent(121138) > polls)
-      fnd::RunLoop::main().runUntil([&] { return hall->controller()->ticks() != ticks; }, 10);
+    hall->eventPulse();
+    fnd::RunLoop::main().runUntil([&] { return hall->controller()->ticks() != ticks; }, 10);
+    fnd::RunLoop::main().runUntilIdle();
   }
   ASSERT_TRUE(hall->bannerShown()) << "a goal of the day's first matches; polls " << sent(121138) << ", queued "
                                    << hall->controller()->eventQueue().size() << ", ticks " << hall->controller()->ticks();
@@ -368,8 +365,9 @@ TEST_F(GameLivePagesTest, TheHallPollsOnTheClockAndBannersEachGoalOnce) {
   const std::string message = hall->banner()->messageLabel()->attributedText()->string();
   const auto& row = hall->controller()->eventQueue().front();
   EXPECT_NE(message.find(row->entity->homeTeamName), std::string::npos);
-  driver.advance(16);
-  EXPECT_TRUE(!hall->bannerShown() || hall->controller()->eventQueue().front() != row) << "15 s later the next, or none";
+  EXPECT_EQ(hall->timer()->newestCountDown(), 0u) << "the banner's 15 s run from now";
+  hall->newestPulse();
+  EXPECT_TRUE(!hall->bannerShown() || hall->controller()->eventQueue().front() != row) << "then the next, or none";
   // A row opens the match live page on its events.
   hall->openMatchAtTableRow(0);
   driver.advance(1.5);

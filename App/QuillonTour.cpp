@@ -58,6 +58,7 @@
 #include "SportsTicketTour.h"
 #include "SingleMatchTour.h"
 #include "SingleGameTour.h"
+#include "GameLiveTour.h"
 #include "YRKLTHallTour.h"
 #include "LotteryInfoTour.h"
 
@@ -288,6 +289,7 @@ void registerTourSteps() {
   yrk::registerSportsTicketTourSteps(tour);
   yrk::registerSingleMatchTourSteps(tour);
   yrk::registerSingleGameTourSteps(tour);
+  yrk::registerGameLiveTourSteps(tour);
   yrk::registerLotteryHallTourSteps(tour);
   yrk::registerLotteryInfoTourSteps(tour);
   yrk::registerLotteryAccountTourSteps(tour);

@@ -73,6 +73,10 @@
 //              issues 09:00-22:00 and show the day's last issue, closed, outside those hours.
 //              The games of setHallPinned / setHallClosed are marked "1".
 //   209/134    an empty red list
+// Live scores (LotteryServerLive.cpp): the day's four matches of the lists played on the clock to
+// the results' scores: 137 (a day's matches with their state), 138 (changes after a "ticks"
+// cursor), 140 (the days with finished matches) and 105 (one match's events, statistics and
+// line-ups) of 200/121, 201/111 and 203/101.
 // Match lists (LotteryServerMatches.cpp), the matches of today and tomorrow still on sale:
 //   200, 201 <game>100  {"matchs": [{"mGameId" (day), "mGameName", "mGameStatusId", "mGameTime",
 //              "mMatchs": [{"mGameMatchId", "mOrderNumberName", "mHomeTeamName", "mAwayTeamName",
@@ -347,6 +351,11 @@ class LotteryServer {
   fnd::Value matchAnalysis(uint32_t service, const fnd::Value& data);
   // 106, 107, 108, 116, 117: a match's records, odds, odds changes, trade analysis, statistics.
   fnd::Value matchDetail(uint32_t service, const fnd::Value& data);
+  // The live scores (LotteryServerLive.cpp): 137, 138, 140 of 200/121, 201/111, 203/101, and 105.
+  static bool isLiveItem(uint32_t service, const fnd::Value& data);
+  fnd::Value live(uint32_t service, const fnd::Value& data);
+  // The header of a match the live scores play (its state now); none for an unknown match.
+  fnd::Value liveMatchInfo(const std::string& matchId) const;
   fnd::Value poolLists(const fnd::Value& data);
   // 209/130 lists, 209/131 and 210/901, 903; none for the other types.
   fnd::Value information(uint32_t service, const fnd::Value& data);

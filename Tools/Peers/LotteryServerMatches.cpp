@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "LotteryServer.h"
@@ -93,6 +94,21 @@ std::vector<Sale> onSale(int64_t t) {
 }
 
 std::string matchIdOf(const Sale& s) { return std::to_string(s.seed % 100000); }
+
+// A match on sale, or one of the last week's that the live scores play, by its id.
+std::optional<Sale> findSale(const std::string& id, int64_t t) {
+  for (const Sale& s : onSale(t))
+    if (matchIdOf(s) == id) return s;
+  const int64_t today = t - ((t % kDay) + kDay) % kDay;
+  for (int64_t day = today; day >= today - 7 * kDay; day -= kDay)
+    for (int k = 0; k < 4; ++k) {
+      const uint64_t seed = mix(static_cast<uint64_t>(day / kDay) * 131 + static_cast<uint64_t>(k));
+      const int64_t start = day + (11 + k) * 3600;
+      const Sale s{day, k, seed, start, start - 600};
+      if (matchIdOf(s) == id) return s;
+    }
+  return std::nullopt;
+}
 
 // Percent texts of `n` shares summing to 100.
 fnd::Value shares(uint64_t seed, int n) {
@@ -328,15 +344,16 @@ fnd::Value LotteryServer::matchDetail(uint32_t service, const fnd::Value& data) 
   const fnd::Value asked = data["dMatchId"];
   const std::string matchId = asked.isString() ? asked.str() : asked.isInteger() ? std::to_string(asked.intValue()) : "";
   const int64_t t = now();
-  const std::vector<LSM::Sale> sales = LSM::onSale(t);
-  const auto sale = std::find_if(sales.begin(), sales.end(), [&](const LSM::Sale& s) { return LSM::matchIdOf(s) == matchId; });
-  if (matchId.empty() || sale == sales.end()) return refuse("暂无此场比赛数据");
+  const std::optional<LSM::Sale> sale = LSM::findSale(matchId, t);
+  if (matchId.empty() || !sale) return refuse("暂无此场比赛数据");
   const bool basketball = service == 202;
   const uint64_t seed = sale->seed;
   const LSM::Pair pair = LSM::teamsOf(seed, basketball);
   const int64_t slot = t / 1800, openSlot = (sale->day - LSM::kDay) / 1800;
   const int64_t homeRank = static_cast<int64_t>(seed % 20 + 1), awayRank = static_cast<int64_t>(seed / 20 % 20 + 1);
-  const fnd::Value matchInfo = fnd::Value::dictionary(
+  // A match that has kicked off carries its live state (LotteryServerLive.cpp).
+  const fnd::Value live = basketball ? fnd::Value() : liveMatchInfo(matchId);
+  const fnd::Value matchInfo = !live.isNil() ? live : fnd::Value::dictionary(
       {{"DMatchId", matchId}, {"DHomeTeamId", std::to_string(pair.homeIndex)}, {"DHomeTeamName", pair.home.name},
        {"DAwayTeamId", std::to_string(pair.awayIndex)}, {"DAwayTeamName", pair.away.name}, {"DHomeRank", homeRank},
        {"DAwayRank", awayRank}, {"DHomeImg", ""}, {"DAwayImg", ""}, {"DIcoDomain", ""},
@@ -456,8 +473,9 @@ fnd::Value LotteryServer::matchDetail(uint32_t service, const fnd::Value& data) 
            {"BL", std::round(10000.0 * static_cast<double>(amount) / static_cast<double>(total)) / 100}}));
     }
     fnd::Value trend = fnd::Value::array();
-    for (int64_t s = std::max(openSlot, slot - 5); s <= slot; ++s)
-      trend.append(fnd::Value::dictionary({{"UpdateTime", LSM::text(s * 1800, "%H:%M")}, {"Win", turnover(0, s)},
+    // The newest point first, as the trade tab's curves expect them.
+    for (int64_t s = slot; s >= std::max(openSlot, slot - 5); --s)
+      trend.append(fnd::Value::dictionary({{"UpdateTime", LSM::text(s * 1800, "%Y-%m-%d %H:%M:%S")}, {"Win", turnover(0, s)},
                                            {"Draw", turnover(1, s)}, {"Lose", turnover(2, s)}}));
     fnd::Value companies = fnd::Value::array();
     for (int c = 0; c < 3; ++c) {

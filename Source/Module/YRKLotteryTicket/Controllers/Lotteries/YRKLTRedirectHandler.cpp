@@ -40,7 +40,6 @@ const std::map<std::string, std::string>& placeholderTitles() {
       {"YRKLTRechargeViewController", "充值"},
       {"YRKLTTogetherToBuyViewController", "合买大厅"},
       {"YRKLTSolutionDetailViewController", "方案详情"},
-      {"YRKLTCompetitionLiveVC", "赛事直播"},
       {"YRKLTAllStarProjectionsViewController", "明星计划"},
       {"YRKLTStarHistoryRecordsViewController", "历史战绩"},
       {"YRKLTStarProjectViewController", "明星方案"},

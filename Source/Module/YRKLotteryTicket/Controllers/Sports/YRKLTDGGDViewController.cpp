@@ -12,6 +12,7 @@
 #include "UIViewController+KeyboardManager.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKLTMatchListReplies.h"
+#include "YRKLTMatchLiveEntry.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTSharedState.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
@@ -23,7 +24,7 @@ namespace yrk {
 
 namespace YRKLTDGGDViewController_detail {
 
-constexpr char kLivePage[] = "YRKLTCompetitionLiveVC";
+constexpr const char* kLivePage = kMatchLivePageClass;
 constexpr char kMatchIdParam[] = "dMatchId";
 
 std::shared_ptr<ui::Label> label(const std::string& text, double size, gfx::Color colour) {
@@ -201,13 +202,16 @@ void YRKLTDGGDViewController::dggdTableCellDidRightBtnPressed(YRKLTDGGDTableCell
 
 void YRKLTDGGDViewController::dggdTableCellExpandDetailBtnPressed(YRKLTDGGDTableCellView& cell) {
   if (!cell.model() || !navigationController()) return;
-  // The match live page comes with the lottery's live pages; its stand-in meanwhile.
-  auto& registry = fnd::ClassRegistry::shared();
-  registerShellStandInPage(registry, DGVC::kLivePage, cell.model()->competitionName, "赛事直播将在此显示", false);
-  if (auto page = registry.createAs<ui::ViewController>(DGVC::kLivePage)) {
-    page->setTitle(cell.model()->competitionName);
-    navigationController()->pushViewController(page, true);
-  }
+  auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(DGVC::kLivePage);
+  auto live = std::dynamic_pointer_cast<YRKLTMatchLiveEntry>(page);
+  if (!live) return;
+  live->setCompLiveTitleName(cell.model()->competitionName);
+  live->getSportCompetitionWithlotteryId(127, 200, cell.model()->matchId, 1, std::make_shared<YRKLTSportsLotteryEntity>());
+  std::weak_ptr<ui::ViewController> weak = page;
+  fnd::DispatchQueue::mainQueue().after(1.0, [weak] {
+    if (auto p = std::dynamic_pointer_cast<YRKLTMatchLiveEntry>(weak.lock())) p->requestMatchInfo();
+  });
+  navigationController()->pushViewController(page, true);
 }
 
 // ================================================================ the detail page

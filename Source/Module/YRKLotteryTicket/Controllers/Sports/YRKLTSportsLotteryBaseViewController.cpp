@@ -38,7 +38,7 @@ namespace YRKLTSportsLotteryBaseViewController_detail {
 
 constexpr int64_t kCloseAlertTag = 8101;
 constexpr int64_t kMostAlertTag = 8102;
-constexpr char kLivePage[] = "YRKLTCompetitionLiveVC";
+constexpr const char* kLivePage = kMatchLivePageClass;
 
 // The key of a match's analysis provider: "section-row" of its list position.
 std::string providerKey(const ui::IndexPath& ip) {
@@ -614,13 +614,26 @@ YRKLTSportsLotteryBaseViewController::accordionViewExpandRowAtIndexPathModelInde
 
 void YRKLTSportsLotteryBaseViewController::analysisShowMatchDetail(YRKLTSportsLotteryAnalysisBaseCell& cell) {
   if (!cell.entity() || !navigationController()) return;
-  // The match live page comes with the lottery's live pages; its stand-in meanwhile.
-  auto& registry = fnd::ClassRegistry::shared();
-  registerShellStandInPage(registry, LTSB::kLivePage, cell.entity()->events, "赛事直播将在此显示", false);
-  if (auto page = registry.createAs<ui::ViewController>(LTSB::kLivePage)) {
-    page->setTitle(cell.entity()->events);
-    navigationController()->pushViewController(page, true);
-  }
+  // The match live page opens on its analysis tab; its fast bet edits this match's options.
+  auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(LTSB::kLivePage);
+  auto live = std::dynamic_pointer_cast<YRKLTMatchLiveEntry>(page);
+  if (!live) return;
+  live->setCompLiveTitleName(cell.entity()->events);
+  live->getSportCompetitionWithlotteryId(static_cast<int32_t>(model_->gameTypeId()), static_cast<int32_t>(serviceType()),
+                                         cell.entity()->matchId, 0, cell.entity());
+  live->setFastBetDelegate(sharedAs<YRKLTSportsLotteryBaseViewController>());
+  std::weak_ptr<ui::ViewController> weak = page;
+  fnd::DispatchQueue::mainQueue().after(1.0, [weak] {
+    if (auto p = std::dynamic_pointer_cast<YRKLTMatchLiveEntry>(weak.lock())) p->requestMatchInfo();
+  });
+  navigationController()->pushViewController(page, true);
+}
+
+void YRKLTSportsLotteryBaseViewController::GameFastBetViewClick(const YRKLTSportsEntityPtr& entity) {
+  // The options were chosen on the live page: the list and its bottom bar count them again.
+  if (!entity) return;
+  model_->optionChanged(entity, true);
+  reloadData();
 }
 
 int64_t YRKLTSportsLotteryBaseViewController::accordionViewHeightForRowAtModelIndexPathIsRefresh(

@@ -49,6 +49,7 @@
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
+#include "YRKLTMatchLiveEntry.h"
 #include "YRKLTMenus.h"
 #include "YRKLTRedirectHandler.h"
 #include "YRKLTSportsLotteryAccordionView.h"
@@ -71,6 +72,7 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
                                              public YRKLTSportsLotteryAnalysisDelegate,
                                              public YRKLTSportsLotteryCathecticControllerDelegate,
                                              public YRKJumpArgumentsReceiver,
+                                             public GameFastBetViewDelegate,
                                              public YRKLTRedirectTarget {
   FND_CLASS(YRKLTSportsLotteryBaseViewController)
 
@@ -173,6 +175,8 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
 
   // The analysis row's tap: the match in detail (the match live page).
   void analysisShowMatchDetail(YRKLTSportsLotteryAnalysisBaseCell& cell) override;
+  // The live page's fast bet chose options on a match of the list.
+  void GameFastBetViewClick(const YRKLTSportsEntityPtr& entity) override;
 
   // The option page of a play with many options: a row's button opens it for that match; its
   // return sets the match's record (none: cancelled) and the count.

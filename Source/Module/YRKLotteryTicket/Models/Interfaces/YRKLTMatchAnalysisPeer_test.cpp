@@ -62,7 +62,7 @@ TEST_F(LotteryMatchDetails, EveryKindNamesTheListedMatchAndAgreesWithItsOdds) {
   }
   EXPECT_NEAR(shares, 100, 0.05);
   EXPECT_EQ(trade->tradeVolume->win, trade->tradeList->at(0)->amount);
-  EXPECT_EQ(trade->trendList->back()->lose, trade->tradeList->at(2)->amount) << "the trend ends at the turnover now";
+  EXPECT_EQ(trade->trendList->front()->lose, trade->tradeList->at(2)->amount) << "the trend starts at the turnover now";
   EXPECT_EQ(trade->matchInfo->dHomeTeamName, match->homeTeamName);
 
   auto stats = detail<YRKLTInterface200SubType121117>(127117, match->matchId);
@@ -149,8 +149,9 @@ TEST_F(LotteryMatchDetails, WhatTheServerHasNotGotIsRefused) {
     EXPECT_EQ(reply->error(), "1") << c.why;
     EXPECT_FALSE(reply->errmsg().empty()) << c.why;
   }
-  // A match that left sale (its sale closed ten minutes before the start) is no longer known.
-  setTime(kOrigin + 23 * 3600);
+  // A match played more than a week ago is no longer known (after its sale it stays known while
+  // the live scores play it and a week after).
+  setTime(kOrigin + 10 * 86400);
   auto gone = fetch(200, 127106, fnd::Value::dictionary({{"dMatchId", match->matchId}}));
   ASSERT_TRUE(gone);
   EXPECT_EQ(gone->error(), "1");

@@ -9,6 +9,7 @@
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTHallReplies.h"
 #include "YRKLTInformationReplies.h"
+#include "YRKLTLiveScoreReplies.h"
 #include "YRKLTMatchAnalysisReplies.h"
 #include "YRKLTMatchListReplies.h"
 #include "YRKLTOptimizationReplies.h"
@@ -75,6 +76,12 @@ const std::vector<AliasRow>& aliasRows() {
       {200, 121108, sportsGameAliases(108)},
       {200, 121116, sportsGameAliases(116)},
       {200, 121117, sportsGameAliases(117)},
+      // The live scores: a match's live detail, the score and event lists and the match days.
+      {200, 121105, sportsGameAliases(105)},
+      {200, 121137, {{201, 111137}, {203, 101137}}},
+      {200, 121138, {{201, 111138}, {203, 101138}}},
+      {201, 111140, {{201, 112140}, {201, 113140}, {201, 114140}, {201, 115140}, {203, 101140}, {203, 102140},
+                     {203, 103140}, {203, 104140}}},
   };
   return rows;
 }
@@ -98,6 +105,7 @@ void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerStarPlanReplyClasses(registry);
   registerMatchAnalysisReplyClasses(registry);
   registerOptimizationReplyClasses(registry);
+  registerLiveScoreReplyClasses(registry);
   const std::string base(YRKLTSubInterfaceBase::staticClassName());
   for (const auto& [service, type] : LTRC::kHeaderOnly) {
     const std::string name = YRKLTReplyClasses::className(service, type);

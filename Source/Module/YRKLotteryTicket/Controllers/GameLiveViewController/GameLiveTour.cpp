@@ -1,0 +1,162 @@
+#include "GameLiveTour.h"
+
+#include "UIKit/NavigationController.h"
+#include "YRKLTBuyHallViewController.h"
+#include "YRKLTCompetitionLiveVC.h"
+#include "YRKLTGameLiveHomeViewController.h"
+#include "YRKLTIndexChangeVC.h"
+#include "YRKLTSportsLotteryBaseViewController.h"
+#include "YRKTour.h"
+
+namespace yrk {
+
+namespace GameLiveTour_detail {
+
+std::shared_ptr<YRKLTCompetitionLiveVC> live(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<YRKLTCompetitionLiveVC>(walker.page());
+}
+
+// The football list from the buy hall, the first match's analysis row opened, then its detail.
+bool openLive(YRKTourWalker& walker) {
+  std::shared_ptr<YRKLTBuyHallViewController> hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
+  if (!hall && (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票"))) return false;
+  if (!walker.waitUntil([&] {
+        hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
+        return hall && hall->buyHallObj();
+      }))
+    return false;
+  hall->openGame(127);
+  std::shared_ptr<YRKLTSportsLotterySportsViewController> football;
+  if (!walker.waitUntil([&] {
+        football = std::dynamic_pointer_cast<YRKLTSportsLotterySportsViewController>(walker.page());
+        return football && !football->model().requestOutstanding() && !football->model().currentDatas().empty();
+      }))
+    return false;
+  walker.settle();
+  football->accordionView()->setDefaultExpand({0, 0});
+  football->reloadData();
+  walker.settle();
+  // The analysis row's "详细赛事分析 >>", as a person taps it.
+  if (!walker.tapText("详细赛事分析 >>") && !walker.tapText("详细赛事分析")) return false;
+  std::shared_ptr<YRKLTCompetitionLiveVC> page;
+  if (!walker.waitUntil([&] {
+        page = live(walker);
+        return page && page->hasReply(1) && page->hasReply(0);
+      }))
+    return false;
+  walker.settle();
+  return true;
+}
+
+bool tapTab(YRKTourWalker& walker, YRKLTCompetitionLiveVC& page, int tab) {
+  auto button = page.segment()->viewWithTag(CustomSegmentControl::kButtonTag + tab);
+  if (!button || !walker.tapView(*button)) return false;
+  return walker.waitUntil([&] { return page.hasReply(tab); });
+}
+
+}  // namespace GameLiveTour_detail
+
+void registerGameLiveTourSteps(YRKTour& tour) {
+  namespace d = GameLiveTour_detail;
+  tour.add({"lottery-match-live", 1200, [](YRKTourWalker& walker) { return d::openLive(walker); },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTCompetitionLiveVC");
+              if (!missing.empty()) return missing;
+              auto page = d::live(walker);
+              if (page->shownTab() != 1) return "the page opened on tab " + std::to_string(page->shownTab());
+              const auto row = page->rowTexts(1, 0, 0);
+              if (row.empty() || row[0].find("赛") == std::string::npos) return "no record summary";
+              return {};
+            }});
+  tour.add({"lottery-match-live-trade", 1201,
+            [](YRKTourWalker& walker) {
+              if (!d::openLive(walker)) return false;
+              auto page = d::live(walker);
+              if (!d::tapTab(walker, *page, 0) || !d::tapTab(walker, *page, 2) || !d::tapTab(walker, *page, 4)) return false;
+              if (!d::tapTab(walker, *page, 3)) return false;
+              walker.settle();
+              auto curve = page->curveView();
+              if (!curve) return false;
+              curve->prepareDraw();
+              curve->updateTipsAtPosition({curve->curveRect().x() + curve->curveRect().width() * 0.6, curve->curveRect().midY()});
+              walker.settle();
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::live(walker);
+              if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKLTCompetitionLiveVC");
+              for (int tab = 0; tab < 5; ++tab)
+                if (!page->hasReply(tab)) return "tab " + std::to_string(tab) + " has no data";
+              if (!page->curveView() || page->curveView()->curveCount() != 3) return "no trade curves";
+              if (page->curveView()->callouts().size() != 3) return "the cursor shows no values";
+              if (!page->breakevenView() || page->breakevenView()->breakevenLabels()[0]->text().empty())
+                return "the breakeven tool computed nothing";
+              return {};
+            }});
+  tour.add({"lottery-match-live-odds-history", 1202,
+            [](YRKTourWalker& walker) {
+              if (!d::openLive(walker)) return false;
+              auto page = d::live(walker);
+              if (!d::tapTab(walker, *page, 2)) return false;
+              walker.settle();
+              page->didSelectRowAtIndexPath(*page->tables()[2], {0, 2});
+              return walker.waitUntil([&] {
+                auto history = std::dynamic_pointer_cast<YRKLTIndexChangeVC>(walker.page());
+                return history && !history->records().empty();
+              });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTIndexChangeVC");
+              if (!missing.empty()) return missing;
+              auto history = std::dynamic_pointer_cast<YRKLTIndexChangeVC>(walker.page());
+              return history->records().empty() ? "no odds changes listed" : "";
+            }});
+  tour.add({"lottery-match-live-fast-bet", 1203,
+            [](YRKTourWalker& walker) {
+              if (!d::openLive(walker)) return false;
+              auto page = d::live(walker);
+              if (!page->profileView()->fastBetBtn() || !walker.tapView(*page->profileView()->fastBetBtn())) return false;
+              walker.settle();
+              page->setFastBetOption(2, true);
+              walker.settle();
+              page->back();
+              walker.settle();
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTSportsLotterySportsViewController");
+              if (!missing.empty()) return missing;
+              auto football = std::dynamic_pointer_cast<YRKLTSportsLotterySportsViewController>(walker.page());
+              auto match = football->model().entityAt(0, 0);
+              if (!match || !match->lossOdds || !match->cathectic->containsCathecticItem(*match->lossOdds))
+                return "the fast bet's loss did not reach the football list";
+              return {};
+            }});
+  tour.add({"lottery-live-hall", 1204,
+            [](YRKTourWalker& walker) {
+              // Nothing in the program opens the hall: the tour pushes it where the lottery is.
+              std::shared_ptr<YRKLTBuyHallViewController> hall;
+              if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票")) return false;
+              if (!walker.waitUntil([&] {
+                    hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
+                    return hall && hall->navigationController();
+                  }))
+                return false;
+              auto page = CMViewController::create<YRKLTGameLiveHomeViewController>();
+              hall->navigationController()->pushViewController(page, true);
+              if (!walker.waitUntil([&] { return page->controller() && page->controller()->allList() &&
+                                                 !page->controller()->allList()->originalModels().empty(); }))
+                return false;
+              walker.settle();
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTGameLiveHomeViewController");
+              if (!missing.empty()) return missing;
+              auto page = std::dynamic_pointer_cast<YRKLTGameLiveHomeViewController>(walker.page());
+              if (page->tableView()->numberOfRowsInSection(0) == 0) return "no match listed";
+              return {};
+            }});
+}
+
+}  // namespace yrk

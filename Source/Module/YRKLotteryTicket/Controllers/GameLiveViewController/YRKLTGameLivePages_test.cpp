@@ -1,0 +1,464 @@
+// The live-score pages: the hall's row mapping, minutes and banner against the lottery server on
+// the test clock (first poll 3 s after opening, then every 20 s; queued goals 15 s each, one
+// buzz each), the match page's requests by tab and its replies, the curve view's ranges,
+// legends and callouts, the breakeven tool's sums and input filter, and the fast bet's kinds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "DigitalPagesTestSupport.h"
+#include "Foundation/Date.h"
+#include "Foundation/DateFormatter.h"
+#include "Foundation/RunLoop.h"
+#include "Foundation/Text.h"
+#include "GameLiveTestSupport.h"
+#include "Media/SystemSound.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKLTCompetitionLiveVC.h"
+#include "YRKLTGameLiveFilterViewController.h"
+#include "YRKLTGameLiveHomeViewController.h"
+#include "YRKLTGameLivePages.h"
+#include "YRKLTIndexChangeVC.h"
+#include "YRKLTPeerTestSupport.h"
+
+namespace yrk {
+namespace YRKLTGameLivePages_test {
+
+using test::waitUntil;
+constexpr int64_t kDay = 1798675200;  // 2026-12-31 00:00 UTC
+
+TEST(GameLiveRows, TableRowsAroundOpenEventRows) {
+  const std::vector<int64_t> open = {2, 5};
+  // table row -> (model row, event row?)
+  const std::pair<int64_t, bool> expected[] = {{0, false}, {1, false}, {2, false}, {2, true}, {3, false},
+                                               {4, false}, {5, false}, {5, true},  {6, false}};
+  for (int64_t t = 0; t < 9; ++t) {
+    EXPECT_EQ(YRKLTGameLiveRows::modelOfTableRow(open, t), expected[t].first) << t;
+    EXPECT_EQ(YRKLTGameLiveRows::isEventRow(open, t), expected[t].second) << t;
+  }
+  for (int64_t m : {0, 2, 3, 5, 6}) EXPECT_EQ(YRKLTGameLiveRows::modelOfTableRow(open, YRKLTGameLiveRows::tableRowOfModel(open, m)), m);
+  EXPECT_EQ(YRKLTGameLiveHomeEventCell::rowHeight(1), 120);
+  EXPECT_EQ(YRKLTGameLiveHomeEventCell::rowHeight(4), 140);
+  EXPECT_EQ(YRKLTGameLiveHomeEventCell::gridHeight(1), 112);
+  EXPECT_EQ(YRKLTGameLiveHomeEventCell::gridHeight(5), 152);
+}
+
+TEST(GameLiveTexts, MinutesAndStates) {
+  const double start = *YRKLTGameLiveUnit::dateFromString("2026-12-31 11:00:00");
+  YRKLTGameLiveFootballEntity m;
+  m.startTime = "2026-12-31 11:00:00";
+  m.halfStartTime = "2026-12-31 12:00:00";
+  struct Case {
+    int status;
+    double elapsed;  // seconds after the start (first half) or the half start (second half)
+    const char* row;
+    const char* banner;
+  } cases[] = {{11, 47 * 60, "45+", "45+"}, {11, 45 * 60 + 59, "45", "45'"}, {11, -120, "0", "0'"},
+               {31, 46 * 60, "90+", "90+"}, {31, 45 * 60, "90", "90'"},   {31, 44 * 60, "89", "89'"}};
+  for (const Case& c : cases) {
+    m.matchStatusId = c.status;
+    const double base = c.status == 11 ? start : start + 3600;
+    m.lastCreateTime = YRKLTGameLiveUnit::dateFromString("2026-12-31 11:00:00") ? fnd::DateFormatter::format(fnd::Date(base + c.elapsed), "yyyy-MM-dd HH:mm:ss") : "";
+    EXPECT_EQ(YRKLTGameLiveTexts::minuteText(m, base + c.elapsed), c.row) << c.status << " " << c.elapsed;
+    if (c.elapsed >= 0) EXPECT_EQ(YRKLTGameLiveTexts::bannerMinute(m), c.banner) << c.status << " " << c.elapsed;
+  }
+  const std::pair<int, const char*> states[] = {{95, "中断"}, {96, "待定"}, {97, "夭折"}, {98, "推迟"}, {99, "已取消"}, {5, ""}};
+  for (const auto& [s, text] : states) EXPECT_EQ(YRKLTGameLiveTexts::stateText(s), text);
+  EXPECT_EQ(YRKLTGameLiveTexts::profileStateText(21), "上半场已经结束");
+}
+
+TEST(GameLiveRows, TheFootballRowShowsScoresOnlyWhereAMatchHasThem) {
+  auto cell = std::make_shared<YRKLTGameLiveHomeFootballCell>("GameLiveMatchCell");
+  auto m = std::make_shared<YRKLTGameLiveJcMatchEntity>();
+  m->startTime = "2016-05-21 19:30:00";
+  m->homeScore = 2;
+  m->awayRed = 1;
+  const std::pair<int, const char*> cases[] = {{96, "-"}, {98, "-"}, {99, "-"}, {95, "2"}, {97, "2"}, {41, "2"}, {0, "-"}};
+  for (const auto& [status, score] : cases) {
+    m->matchStatusId = status;
+    cell->setMatchEntity(m);
+    EXPECT_EQ(cell->homeScoreLabel()->text(), score) << status;
+  }
+  EXPECT_EQ(cell->startTimeLabel()->text(), "05-21 19:30");
+  EXPECT_TRUE(cell->homeRedCardView()->isHidden());
+  EXPECT_FALSE(cell->awayRedCardView()->isHidden());
+  m->startTime = "19:30";
+  cell->setMatchEntity(m);
+  EXPECT_EQ(cell->startTimeLabel()->text(), "19:30");
+}
+
+// ---------------------------------------------------------------- curve view
+
+struct Curves : YRKLTCurveViewDataSource {
+  int64_t numberOfCurvesInCurveView(YRKLTCurveView&) override { return static_cast<int64_t>(data.size()); }
+  std::vector<std::string> legendLabelForCurveView(YRKLTCurveView&) override { return {"胜 ", "平 ", "负 "}; }
+  std::vector<gfx::Color> colorsForCurveView(YRKLTCurveView&) override {
+    return {gfx::Color(1, 0, 0), gfx::Color(0, 1, 0), gfx::Color(0, 0, 1)};
+  }
+  std::vector<CurveEntry> datasForCurveView(YRKLTCurveView&, int64_t i) override { return data[static_cast<size_t>(i)]; }
+  std::vector<std::vector<CurveEntry>> data;
+};
+
+TEST(CurveView, RangesPointsAndCallouts) {
+  auto source = std::make_shared<Curves>();
+  auto view = std::make_shared<YRKLTCurveView>(gfx::Rect{0, 0, 320, 200});
+  view->setDataSource(source);
+  struct Case {
+    const char* what;
+    std::vector<std::vector<CurveEntry>> data;
+    double minY, maxY;
+    size_t drawnCurves;
+  } cases[] = {{"all equal: half below and above", {{{0, 10}, {1, 10}}}, 5, 15, 1},
+               {"all zero: the bottom line", {{{0, 0}, {1, 0}}}, 0, 0, 1},
+               {"an empty curve ends the drawing", {{{0, 1}, {1, 3}}, {}, {{0, 2}, {1, 2}}}, 1, 3, 1},
+               {"three curves", {{{0, 1}, {1, 9}}, {{0, 2}, {1, 8}}, {{0, 3}, {1, 7}}}, 1, 9, 3}};
+  for (const Case& c : cases) {
+    source->data = c.data;
+    view->loadMetrics();
+    view->prepareDraw();
+    EXPECT_EQ(view->range().minY, c.minY) << c.what;
+    EXPECT_EQ(view->range().maxY, c.maxY) << c.what;
+    size_t drawn = 0;
+    for (int64_t i = 0; i < view->curveCount(); ++i) drawn += view->pointsOf(i).empty() ? 0 : 1;
+    EXPECT_EQ(drawn, c.drawnCurves) << c.what;
+  }
+  // The zero range: every point on the bottom line of the plot.
+  source->data = {{{0, 0}, {1, 0}, {2, 0}}};
+  view->loadMetrics();
+  view->prepareDraw();
+  for (const auto& p : view->pointsOf(0)) EXPECT_EQ(p.y, std::floor(view->curveRect().maxY() - 1));
+  EXPECT_EQ(view->pointsOf(0).front().x, view->curveRect().x() + 1);
+  EXPECT_EQ(view->pointsOf(0).back().x, view->curveRect().maxX() - 1);
+  // Clamping setters.
+  view->setLegendRegion(1.5);
+  EXPECT_EQ(view->legendRegion(), 1);
+  view->setYAxisScaleSpacing(-0.2);
+  EXPECT_EQ(view->yAxisScaleSpacing(), 0);
+  // The cursor: the left edge picks point 0, the callouts keep 5 points apart.
+  source->data = {{{0, 5}, {1, 6}, {2, 7}}, {{0, 5}, {1, 6}, {2, 7}}};
+  view->setShowCursor(true);
+  view->loadMetrics();
+  view->prepareDraw();
+  const gfx::Rect r = view->curveRect();
+  view->updateTipsAtPosition({r.x() + 1, r.midY()});
+  ASSERT_EQ(view->callouts().size(), 2u);
+  EXPECT_EQ(view->callouts()[0].text, "5.0");
+  const auto& a = view->callouts()[0].frame;
+  const auto& b = view->callouts()[1].frame;
+  EXPECT_GE(std::max(a.y(), b.y()) - std::min(a.maxY(), b.maxY()), 5 - 1e-9) << "equal values: pushed apart";
+  EXPECT_GT(a.x(), r.x()) << "over the left half the callout stands right of the line";
+  view->updateTipsAtPosition({r.maxX() - 1.5, r.midY()});
+  EXPECT_EQ(view->callouts()[0].text, "7.0");
+  EXPECT_LT(view->callouts()[0].frame.maxX(), r.maxX()) << "over the right half it stands left of the line";
+  view->updateTipsAtPosition({r.x() - 20, r.midY()});
+  EXPECT_FALSE(view->cursorVisible()) << "outside the plot the cursor hides";
+}
+
+TEST(CurveView, CalloutsPushedFromEitherEdge) {
+  const gfx::Rect plot{0, 0, 100, 100};
+  // Two callouts 10 high at the same y near the top: the highest is clamped, the other pushed down.
+  gfx::Rect a{0, -4, 20, 10}, b{0, -3, 20, 10};
+  std::vector<gfx::Rect*> frames{&a, &b};
+  YRKLTCurveView::separateCallouts(frames, plot);
+  EXPECT_EQ(std::min(a.y(), b.y()), 0);
+  EXPECT_EQ(std::max(a.y(), b.y()), 15);
+  // Near the bottom: the lowest moved up to the edge, the other pushed up.
+  gfx::Rect c{0, 95, 20, 10}, d{0, 94, 20, 10};
+  std::vector<gfx::Rect*> low{&c, &d};
+  YRKLTCurveView::separateCallouts(low, plot);
+  EXPECT_EQ(std::max(c.maxY(), d.maxY()), 100);
+  EXPECT_EQ(std::min(c.y(), d.y()), 75);
+}
+
+// ---------------------------------------------------------------- breakeven
+
+TEST(Breakeven, GainsSharesAndTheEmptyTotal) {
+  struct Case {
+    std::array<std::string, 3> amounts, odds, gains, shares;
+  } cases[] = {{{"100", "50", "50"}, {"1.50", "3.20", "5.00"}, {"50.00", "40.00", "-50.00"}, {"50.00", "25.00", "25.00"}},
+               {{"12.7", "0", "0"}, {"2", "0", "0"}, {"-12.00", "12.00", "12.00"}, {"105.83", "0.00", "0.00"}},
+               {{"", "abc", "0"}, {"1.5", "2", "3"}, {"--", "--", "--"}, {"--", "--", "--"}}};
+  for (const Case& c : cases) {
+    const auto r = YRKLTBreakeven::calculate(c.amounts, c.odds);
+    EXPECT_EQ(r.gains, c.gains) << c.amounts[0];
+    EXPECT_EQ(r.shares, c.shares) << c.amounts[0];
+  }
+  const std::tuple<const char*, const char*, bool> filter[] = {{"1.5", ".", false}, {"1", ".", true}, {"1", "a", false},
+                                                              {"1", "", true},     {"", "7", true},  {"1", "1.", false}};
+  for (const auto& [current, typed, ok] : filter) EXPECT_EQ(YRKLTBreakeven::accepts(current, typed), ok) << current << "+" << typed;
+}
+
+TEST(Breakeven, MenusFillAndFreeTheFields) {
+  auto view = YRKLTBreakevenAnalysisView::create({0, 0, 320, 300});
+  auto volume = std::make_shared<YRKLTTradeAnalysisVolume>();
+  volume->win = 100, volume->draw = 50, volume->lose = 50;
+  auto a = std::make_shared<YRKLTTradeAnalysisInfoItem>(), b = std::make_shared<YRKLTTradeAnalysisInfoItem>();
+  a->corpName = "环宇", a->winPL = 1.5f, a->drawPL = 3.2f, a->losePL = 5.0f;
+  b->corpName = "金桥", b->winPL = 1.6f, b->drawPL = 3.0f, b->losePL = 4.5f;
+  view->updateEntityWithVolumnEntity({volume}, {a, b});
+  EXPECT_EQ(view->breakevenLabels()[2]->text(), "-50.00");
+  EXPECT_EQ(view->pick2Array(), (std::vector<std::string>{"环宇", "金桥", "自定义"}));
+  EXPECT_FALSE(view->hostFields()[0]->isEnabled());
+  view->buttonAction(YRKLTBreakevenAnalysisView::kHostTag);
+  ASSERT_TRUE(view->openMenu());
+  view->chooseRow(1);
+  EXPECT_EQ(view->hostFields()[2]->text(), "4.50");
+  EXPECT_FALSE(view->hostFields()[2]->isEnabled());
+  EXPECT_EQ(view->breakevenLabels()[2]->text(), "-50.00") << "a choice does not recalculate";
+  view->buttonAction(YRKLTBreakevenAnalysisView::kHostTag);
+  view->chooseRow(2);
+  EXPECT_TRUE(view->hostFields()[0]->isEnabled()) << "自定义 frees the odds";
+  EXPECT_EQ(view->hostFields()[0]->text(), "1.60");
+  view->buttonAction(YRKLTBreakevenAnalysisView::kCalculateTag);
+  EXPECT_EQ(view->breakevenLabels()[2]->text(), "-25.00");
+  auto empty = YRKLTBreakevenAnalysisView::create({0, 0, 320, 300});
+  empty->updateEntityWithVolumnEntity({}, {});
+  EXPECT_TRUE(empty->hostFields()[0]->isEnabled()) << "no companies: the odds are the user's from the start";
+  EXPECT_EQ(empty->indexLabels()[0]->text(), "--");
+}
+
+TEST(MatchLivePage, FastBetKindsAndTheRecordSummary) {
+  const std::tuple<int, uint32_t, int> kinds[] = {{101, 0, 1},      {105, 0, 0},  {111, 0, 2}, {121, 0, 2},    {122, 0, 0},
+                                                  {127, 0x100, 1},  {127, 0x101, 0}, {127, 0x1, 2}, {128, 0, 1}, {130, 0, 0}};
+  for (const auto& [id, visible, kind] : kinds) EXPECT_EQ(YRKLTCompetitionLive::fastBetViewType(id, visible), kind) << id;
+  const std::vector<MilitarySuccessesEntity> lions = {
+      {"联赛", "", "Lions", "Bears", 2, 0}, {"联赛", "", "Wolves", "Lions", 1, 2}, {"联赛", "", "Lions", "Foxes", 1, 1}};
+  const auto text = YRKLTCompetitionLive::combatGainsTotalInfo(MilitarySuccessesTotalEntity{"Lions"}, lions);
+  EXPECT_EQ(text.string(), "Lions赛3场 2胜 1平 0负 进5球 失2球");
+  const auto at = [&](const std::string& part) {
+    const size_t byte = text.string().find(part);
+    return text.attributesAt(fnd::text::toUtf16(text.string().substr(0, byte)).size()).foregroundColor;
+  };
+  EXPECT_EQ(at("2胜"), gfx::Color::fromRGB(220, 40, 5));
+  EXPECT_EQ(at("1平"), gfx::Color::fromRGB(120, 179, 27));
+  EXPECT_EQ(at("0负"), gfx::Color::fromRGB(59, 82, 162));
+  EXPECT_EQ(YRKLTCompetitionLive::combatGainsTotalInfo(std::nullopt, lions).string(), "");
+  YRKLTSportsTeamInfo home, away;
+  home.playerInfo = std::make_shared<std::vector<std::shared_ptr<YRKLTSportsTeamPlayerInfo>>>();
+  away.playerInfo = std::make_shared<std::vector<std::shared_ptr<YRKLTSportsTeamPlayerInfo>>>();
+  for (int i = 1; i <= 11; ++i) {
+    auto p = std::make_shared<YRKLTSportsTeamPlayerInfo>();
+    p->number = static_cast<uint16_t>(i);
+    p->playerName = "p" + std::to_string(i);
+    home.playerInfo->push_back(p);
+    if (i <= 9) away.playerInfo->push_back(p);
+  }
+  const auto rows = YRKLTCompetitionLive::lineUpOf(&home, &away);
+  ASSERT_EQ(rows.size(), 11u);
+  EXPECT_EQ(rows[10].memberId, "11");
+  EXPECT_EQ(rows[10].memberName2, "");
+}
+
+TEST(GameLiveFilter, LayoutCountsAndConfirm) {
+  EXPECT_EQ(YRKLTGameLiveFilterViewController::contentHeight(7), 239);
+  EXPECT_EQ(YRKLTGameLiveFilterViewController::contentHeight(0), 135);
+  EXPECT_EQ(YRKLTGameLiveFilterViewController::buttonFrame(6).origin, (gfx::Point{15, 187}));
+  auto list = std::make_shared<YRKLTGameLiveGameModel>();
+  std::vector<std::shared_ptr<YRKLTScoreLiveData>> items;
+  const char* leagues[] = {"英超", "西甲", "英超", "德甲"};
+  for (int i = 0; i < 4; ++i) {
+    auto d = std::make_shared<YRKLTScoreLiveData>();
+    d->dMatchId = std::to_string(i + 1);
+    d->orderNumberName = "00" + std::to_string(i + 1);
+    d->hasOrderNumberName = true;
+    d->competitionName = leagues[i];
+    items.push_back(d);
+  }
+  list->parserFromObjects(items, 121);
+  auto page = CMViewController::create<YRKLTGameLiveFilterViewController>();
+  page->setGameModel(list);
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  test::loadAsLotteryPage(*page);
+  EXPECT_EQ(page->countText(), "共4场");
+  page->selectAll(2);
+  EXPECT_EQ(page->countText(), "共0场");
+  page->toggle(0);  // 英超
+  EXPECT_EQ(page->countText(), "共2场");
+  page->selectAll(1);
+  EXPECT_EQ(page->countText(), "共2场") << "the inverse: 西甲 and 德甲";
+  page->cancel();
+  EXPECT_EQ(list->selectedModels().size(), 4u) << "cancel changes nothing";
+  page->done();
+  EXPECT_EQ(list->selectedModels().size(), 2u);
+  page->selectAll(2);
+  page->done();
+  EXPECT_TRUE(list->selectedModels().empty()) << "no league chosen: no match shown";
+}
+
+// ---------------------------------------------------------------- pages on the server
+
+class GameLivePagesTest : public test::LotteryPeerTest {
+ protected:
+  GameLivePagesTest() : LotteryPeerTest(quillon::peers::LotteryServer::Options{[this] { return serverNow.load(); }}) {}
+  void SetUp() override {
+    LotteryPeerTest::SetUp();
+    if (HasFatalFailure()) return;
+    YRKLTGameLivePages::registerPageClasses();
+    window->makeKeyAndVisible();
+  }
+  void TearDown() override {
+    ui::setRootViewController(*window, nullptr);
+    LotteryPeerTest::TearDown();
+  }
+  size_t sent(int64_t type) const {
+    size_t n = 0;
+    for (const auto& item : json.requestItems(3004))
+      if (item["data"]["type"].intValue() == type) ++n;
+    return n;
+  }
+  std::atomic<int64_t> serverNow{kDay + 11 * 3600};
+  ui::test::Driver driver;
+  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+};
+
+TEST_F(GameLivePagesTest, TheHallPollsOnTheClockAndBannersEachGoalOnce) {
+  // The server's clock starts three minutes before the first goal of the day's first match.
+  {
+    test::LiveServerReplies peek(kDay + 13 * 3600);
+    auto list = std::dynamic_pointer_cast<YRKLTInterface200SubType121137>(
+        peek.reply(200, fnd::Value::dictionary({{"type", 121137}, {"gameType", "121"}, {"gameStatus", "0"}})));
+    ASSERT_TRUE(list && list->scoreLiveData);
+    auto detail = std::dynamic_pointer_cast<YRKLTInterface200SubType121105>(
+        peek.reply(200, fnd::Value::dictionary({{"type", 121105}, {"dMatchId", list->scoreLiveData->at(0)->dMatchId}})));
+    ASSERT_TRUE(detail);
+    int minute = -1;
+    for (const auto& e : detail->eventsList ? *detail->eventsList : std::vector<std::shared_ptr<YRKLTSportsEventInfoItem>>())
+      if (e->eventCode == 1 || e->eventCode == 7) {
+        minute = std::stoi(e->time);
+        break;
+      }
+    ASSERT_GE(minute, 0) << "the day's first match scores";
+    const int64_t at = minute <= 45 ? minute * 60 - 30 : 3600 + (minute - 45) * 60 - 30;
+    serverNow = kDay + 11 * 3600 + std::max<int64_t>(0, at - 180);
+  }
+  auto hall = CMViewController::create<YRKLTGameLiveHomeViewController>();
+  auto nav = std::make_shared<ui::NavigationController>(hall);
+  ui::setRootViewController(*window, nav);
+  driver.advance(0.5);
+  ASSERT_TRUE(waitUntil([&] {
+    driver.advance(0.2);
+    return hall->controller() && hall->controller()->allList() && !hall->controller()->allList()->originalModels().empty();
+  }));
+  EXPECT_EQ(sent(121138), 0u) << "no poll at once";
+  driver.advance(3);
+  EXPECT_TRUE(waitUntil([&] { driver.advance(0.1); return sent(121138) == 1; })) << "the first poll about 3 s after opening";
+  driver.advance(10);
+  EXPECT_EQ(sent(121138), 1u);
+  driver.advance(11);
+  EXPECT_TRUE(waitUntil([&] { driver.advance(0.1); return sent(121138) == 2; })) << "then every 20 s";
+  // The clock runs on until a goal shows; each banner buzzes once.
+  const size_t buzzes = media::SystemSound::shared().vibrations();
+  // From here each poll is the ticker's pulse itself (its timing is above and in the ticker's
+  // tests); its answer is waited for with the test clock standing still.
+  for (int i = 0; i < 60 && !hall->bannerShown(); ++i) {
+    serverNow += 60;
+    const std::string ticks = hall->controller()->ticks();
+    hall->eventPulse();
+    fnd::RunLoop::main().runUntil([&] { return hall->controller()->ticks() != ticks; }, 10);
+    fnd::RunLoop::main().runUntilIdle();
+  }
+  ASSERT_TRUE(hall->bannerShown()) << "a goal of the day's first matches; polls " << sent(121138) << ", queued "
+                                   << hall->controller()->eventQueue().size() << ", ticks " << hall->controller()->ticks();
+  EXPECT_EQ(media::SystemSound::shared().vibrations(), buzzes + 1);
+  const std::string message = hall->banner()->messageLabel()->attributedText()->string();
+  const auto& row = hall->controller()->eventQueue().front();
+  EXPECT_NE(message.find(row->entity->homeTeamName), std::string::npos);
+  EXPECT_EQ(hall->timer()->newestCountDown(), 0u) << "the banner's 15 s run from now";
+  hall->newestPulse();
+  EXPECT_TRUE(!hall->bannerShown() || hall->controller()->eventQueue().front() != row) << "then the next, or none";
+  // A row opens the match live page on its events.
+  hall->openMatchAtTableRow(0);
+  driver.advance(1.5);
+  auto live = std::dynamic_pointer_cast<YRKLTCompetitionLiveVC>(nav->topViewController());
+  ASSERT_TRUE(live);
+  EXPECT_EQ(live->serviceType(), 200);
+  EXPECT_EQ(live->gameType(), 1);
+  EXPECT_TRUE(waitUntil([&] { driver.advance(0.1); return live->hasReply(0); })) << "its first request a second later";
+}
+
+TEST_F(GameLivePagesTest, TheFollowedTabAsksForALogin) {
+  auto hall = CMViewController::create<YRKLTGameLiveHomeViewController>();
+  auto nav = std::make_shared<ui::NavigationController>(hall);
+  ui::setRootViewController(*window, nav);
+  driver.advance(1);
+  hall->switchToGameStatus(4);
+  driver.advance(1);
+  EXPECT_EQ(hall->overlayText(), "请登录后查看");
+  EXPECT_EQ(sent(121137), 1u) << "only the all list was asked";
+}
+
+TEST_F(GameLivePagesTest, EachTabAsksOnceAndAPullAsksAgain) {
+  serverNow = kDay + 12 * 3600 + 20 * 60;
+  test::LiveServerReplies peek(serverNow.load());
+  auto list = std::dynamic_pointer_cast<YRKLTInterface200SubType121137>(
+      peek.reply(200, fnd::Value::dictionary({{"type", 121137}, {"gameType", "121"}, {"gameStatus", "0"}})));
+  ASSERT_TRUE(list && list->scoreLiveData);
+  const std::string id = list->scoreLiveData->at(0)->dMatchId;
+  auto page = CMViewController::create<YRKLTCompetitionLiveVC>();
+  page->getGameLiveWithlotteryId(121, 200, id, 1);
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  ui::setRootViewController(*window, nav);
+  driver.advance(0.5);
+  page->requestMatchInfo();
+  ASSERT_TRUE(waitUntil([&] { driver.advance(0.1); return page->hasReply(0); }));
+  EXPECT_EQ(page->profileView()->scoreLabel()->text().find(":") != std::string::npos, true);
+  const std::pair<int, int64_t> tabs[] = {{1, 121106}, {2, 121107}, {3, 121116}, {4, 121117}};
+  for (const auto& [tab, type] : tabs) {
+    page->segment()->setSelectedSegmentIndex(tab);
+    ASSERT_TRUE(waitUntil([&] { driver.advance(0.1); return page->hasReply(tab); })) << type;
+    EXPECT_EQ(sent(type), 1u);
+  }
+  page->segment()->setSelectedSegmentIndex(1);
+  driver.advance(0.5);
+  EXPECT_EQ(sent(121106), 1u) << "a visit again sends nothing";
+  page->collapseViewRpState(*page->collapseView(), 2);
+  EXPECT_TRUE(waitUntil([&] { driver.advance(0.1); return sent(121106) == 2; })) << "a pull asks the shown tab again";
+  // The trade tab: three curves from the trend, the tool filled from the volumes.
+  page->segment()->setSelectedSegmentIndex(3);
+  page->tables()[3]->reloadData();
+  page->tables()[3]->layoutIfNeeded();
+  page->tables()[3]->scrollToRowAtIndexPath({2, 0}, ui::TableViewScrollPosition::Top, false);
+  page->tables()[3]->layoutIfNeeded();
+  ASSERT_TRUE(page->curveView());
+  EXPECT_EQ(page->curveView()->curveCount(), 3);
+  ASSERT_TRUE(page->breakevenView());
+  EXPECT_FALSE(page->breakevenView()->volFields()[0]->text().empty());
+  // The odds tab: a company row opens its odds history with the server's changes.
+  page->segment()->setSelectedSegmentIndex(2);
+  page->didSelectRowAtIndexPath(*page->tables()[2], {0, 2});
+  driver.advance(0.6);
+  auto history = std::dynamic_pointer_cast<YRKLTIndexChangeVC>(nav->topViewController());
+  ASSERT_TRUE(history);
+  EXPECT_TRUE(waitUntil([&] { driver.advance(0.1); return !history->records().empty(); }));
+  EXPECT_EQ(sent(121108), 1u);
+}
+
+TEST_F(GameLivePagesTest, BasketballOddsLogsShowTheirRows) {
+  auto page = CMViewController::create<YRKLTIndexChangeVC>();
+  auto item = std::make_shared<YRKLTSportsIndexInfoItem>();
+  item->corpId = "11";
+  item->corpName = "环宇";
+  page->setItem(item, "0", 131, 202, "0");
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  test::loadAsLotteryPage(*nav);
+  test::loadAsLotteryPage(*page);
+  driver.advance(0.5);  // the page's own request, for a match the server has not got, is refused
+  EXPECT_TRUE(page->records().empty());
+  auto log = std::make_shared<YRKLTInterface200SubType121108>();
+  log->parserFromData(fnd::Value::array({fnd::Value::dictionary({{"UpdateTime", "12-31\n09:00"}, {"V1", "1.70"}, {"V1Trend", 1},
+                                                                 {"V2", "0"}, {"V3", "2.05"}, {"V3Trend", -1}})}),
+                      fnd::Value());
+  // The basketball change log's class is the football one's alias: its rows are shown.
+  auto byName = fnd::ClassRegistry::shared().createAs<YRKLTInterface200SubType121108>("YRKLTInterface202SubType131108");
+  ASSERT_TRUE(byName);
+  page->matchingSubInterResponseData(log);
+  driver.advance(0.2);
+  ASSERT_EQ(page->records().size(), 1u);
+  EXPECT_EQ(page->rowTexts(1)[1], "1.70↑");
+  EXPECT_EQ(page->rowTexts(1)[3], "2.05↓");
+}
+
+}  // namespace YRKLTGameLivePages_test
+}  // namespace yrk

@@ -517,6 +517,10 @@ class LayerRenderer {
   }
 
   void drawBody(Layer& L, const LayerState& st, const Presentation& pres, bool clip) {
+    // A drawing that ran in this render (see drawThrough) may have asked a layer painted after
+    // it to draw again (a chart sets the dates under it): that layer displays now, so the
+    // picture shows it as the display pass before the render would have.
+    if (L.needsDisplay_) L.display();
     const gfx::Rect& b = st.bounds;
     double radius = std::clamp(st.cornerRadius, 0.0, std::max(0.0, std::min(b.width(), b.height()) / 2));
     cairo_save(cr_);

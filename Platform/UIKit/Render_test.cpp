@@ -14,6 +14,7 @@
 #include "Graphics/testing/ImageCompare.h"
 #include "UIKit/BackingStore.h"
 #include "UIKit/GradientLayer.h"
+#include "UIKit/Label.h"
 #include "UIKit/Screen.h"
 #include "UIKit/ShapeLayer.h"
 #include "UIKit/TextLayer.h"
@@ -393,6 +394,40 @@ TEST(Render, BitmapBackingDrawsStraightIntoARenderWhereItLandsOnWholePixels) {
     const Color ground = Color::fromRGBHex(0xF4F1E8);
     expectColor(at(kept, int(c.origin.x + 10), int(c.origin.y + 10), c.renderScale),
                 c.alpha < 1 ? Color{(1 + ground.r) / 2, ground.g / 2, ground.b / 2} : Color::red(), "the drawing shows");
+  }
+}
+
+TEST(Render, WhatABitmapLayersDrawingChangesAfterItShowsInTheSameRender) {
+  // A chart whose drawing writes the date of its last bar into a label painted after it.
+  struct Chart : Marks {
+    using Marks::Marks;
+    std::shared_ptr<Label> date;
+    std::string last = "2026-12-30";
+    void drawRect(gfx::Context& ctx, const Rect& rect) override {
+      Marks::drawRect(ctx, rect);
+      date->setText(last);
+    }
+  };
+  auto page = std::make_shared<View>(Rect{0, 0, 120, 80});
+  page->setBackgroundColor(Color::white());
+  auto chart = std::make_shared<Chart>(Rect{0, 0, 120, 60});
+  setBackingStoreKind(*chart->layer(), BackingStoreKind::Bitmap);
+  chart->layer()->setContentsScale(2);
+  chart->date = std::make_shared<Label>(Rect{0, 60, 120, 20});
+  page->addSubview(chart);
+  page->addSubview(chart->date);
+  const auto labelPicture = [&](const gfx::Image& page) {
+    return page.cropped(gfx::Rect{0, 60, 120, 20});
+  };
+  for (const char* last : {"2026-12-30", "2026-12-31"}) {
+    SCOPED_TRACE(last);
+    chart->last = last;
+    chart->setNeedsDisplay();
+    const gfx::Image first = renderToImage(*page, 2);
+    EXPECT_GT(chart->targetPixelWidth, 160) << "drawn straight into the render";
+    const gfx::Image second = renderToImage(*page, 2);
+    const gfx::test::ImageDiff d = gfx::test::compareImages(labelPicture(first), labelPicture(second), 0);
+    EXPECT_TRUE(d.matches) << "the label showed its text late: " << d.summary;
   }
 }
 

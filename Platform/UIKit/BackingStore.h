@@ -12,6 +12,14 @@
 // scale, such as charts. The bitmap is drawn into again when its pixel size stays the same, and
 // the layer counts as having drawn content (Layer::hasDrawnContent) whatever its drawing painted.
 //
+// The drawing runs at the first render after the display, not at the display itself. Where
+// that render lands the layer on whole pixels at its contentsScale, at full opacity, in place
+// (bounds as displayed), the drawing goes straight into the render's picture, which shows the
+// same as the bitmap composited there (a unit of rounding at most) and spares a full-size clear
+// and blend: a chart repainted every frame costs what its painting costs. Any other render
+// draws the bitmap, making it first if it is not made yet; so a display is drawn at most twice
+// (straight into its first render, then into the bitmap the later ones show).
+//
 // Main thread, as layers are.
 
 namespace ui {

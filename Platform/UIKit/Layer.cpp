@@ -405,7 +405,7 @@ void Layer::display() {
   rasterDidChange(true);
   const auto draw = [this](gfx::Context& ctx) { drawInContext(ctx); };
   if (backingStoreKind(*this) == BackingStoreKind::Bitmap)
-    backing_ = drawIntoBitmap(s_.bounds, contentsScale_, draw, std::move(backing_));
+    backing_ = deferBitmap(s_.bounds, contentsScale_, std::move(backing_));
   else
     backing_ = recordDrawing(s_.bounds, contentsScale_, draw);
 }

@@ -28,6 +28,11 @@ struct LayerBackingStore {
   gfx::Rect bounds;
   double scale = 1;
   bool bitmap = false;
+  // A bitmap whose drawing is not made yet (see deferBitmap); `surface` may be a bitmap of an
+  // earlier display kept to draw into again, or null.
+  bool due = false;
+  // The layer's drawing went straight into a render since the display (once at most).
+  bool drawnThrough = false;
   ~LayerBackingStore() {
     if (surface) cairo_surface_destroy(surface);
   }
@@ -73,7 +78,8 @@ std::shared_ptr<LayerBackingStore> drawIntoBitmap(const gfx::Rect& bounds, doubl
   if (pw > 32767 || ph > 32767) return nullptr;
   const int iw = int(pw), ih = int(ph);
   std::shared_ptr<LayerBackingStore> store;
-  if (reuse && reuse.use_count() == 1 && reuse->bitmap && cairo_image_surface_get_width(reuse->surface) == iw &&
+  if (reuse && reuse.use_count() == 1 && reuse->bitmap && reuse->surface &&
+      cairo_image_surface_get_width(reuse->surface) == iw &&
       cairo_image_surface_get_height(reuse->surface) == ih) {
     store = std::move(reuse);
     cairo_surface_flush(store->surface);
@@ -92,6 +98,8 @@ std::shared_ptr<LayerBackingStore> drawIntoBitmap(const gfx::Rect& bounds, doubl
   }
   store->bounds = bounds;
   store->scale = scale;
+  store->due = false;
+  store->drawnThrough = false;
   {
     auto ctx = gfx::Context::forSurface(store->surface, scale, bounds.size);
     ctx->clipToRect({0, 0, w, h});
@@ -99,6 +107,25 @@ std::shared_ptr<LayerBackingStore> drawIntoBitmap(const gfx::Rect& bounds, doubl
     draw(*ctx);
     ctx->flush();
   }
+  return store;
+}
+
+std::shared_ptr<LayerBackingStore> deferBitmap(const gfx::Rect& bounds, double scale,
+                                               std::shared_ptr<LayerBackingStore> reuse) {
+  double w = bounds.width(), h = bounds.height();
+  if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h) || !(scale > 0)) return nullptr;
+  if (std::ceil(w * scale - 1e-9) > 32767 || std::ceil(h * scale - 1e-9) > 32767) return nullptr;
+  std::shared_ptr<LayerBackingStore> store;
+  if (reuse && reuse.use_count() == 1 && reuse->bitmap) {
+    store = std::move(reuse);
+  } else {
+    store = std::make_shared<LayerBackingStore>();
+    store->bitmap = true;
+  }
+  store->bounds = bounds;
+  store->scale = scale;
+  store->due = true;
+  store->drawnThrough = false;
   return store;
 }
 
@@ -490,6 +517,10 @@ class LayerRenderer {
   }
 
   void drawBody(Layer& L, const LayerState& st, const Presentation& pres, bool clip) {
+    // A drawing that ran in this render (see drawThrough) may have asked a layer painted after
+    // it to draw again (a chart sets the dates under it): that layer displays now, so the
+    // picture shows it as the display pass before the render would have.
+    if (L.needsDisplay_) L.display();
     const gfx::Rect& b = st.bounds;
     double radius = std::clamp(st.cornerRadius, 0.0, std::max(0.0, std::min(b.width(), b.height()) / 2));
     cairo_save(cr_);
@@ -525,7 +556,16 @@ class LayerRenderer {
       else ctx_.drawImage(L.contents_, place);
       ctx_.restore();
     }
-    if (L.backing_) drawBacking(*L.backing_, gravityRect(L.gravity_, L.backing_->bounds.size, b));
+    if (L.backing_) {
+      const gfx::Rect dest = gravityRect(L.gravity_, L.backing_->bounds.size, b);
+      if (L.backing_->due && !drawThrough(L, dest)) {
+        // Drawn into its bitmap now, and kept until the next display.
+        const gfx::Rect bounds = L.backing_->bounds;
+        const double scale = L.backing_->scale;
+        L.backing_ = drawIntoBitmap(bounds, scale, [&L](gfx::Context& c) { L.drawInContext(c); }, std::move(L.backing_));
+      }
+      if (L.backing_ && !L.backing_->due) drawBacking(*L.backing_, dest);
+    }
     ctx_.save();
     L.renderContent(ctx_, pres);
     ctx_.restore();
@@ -623,6 +663,41 @@ class LayerRenderer {
     cm.x0 = std::round(cm.x0);
     cm.y0 = std::round(cm.y0);
     cairo_set_matrix(cr_, &cm);
+  }
+
+  // A bitmap layer's first render after its display: its drawing goes straight into the picture
+  // being made, where the bitmap would have landed pixel for pixel (its bounds in place, on
+  // whole device pixels at the bitmap's scale, no opacity of its own to apply, an image target
+  // that no group redirects). Painting over the picture what the drawing would have painted into
+  // transparent pixels shows the same (the one blend a pixel less may round a unit otherwise),
+  // and spares the clearing and the compositing of a bitmap of the layer's size. False when the
+  // layer is to be drawn from its bitmap.
+  bool drawThrough(Layer& L, const gfx::Rect& dest) {
+    LayerBackingStore& store = *L.backing_;
+    if (store.drawnThrough || alpha_ < 1 || !(dest == store.bounds)) return false;
+    cairo_surface_t* target = cairo_get_target(cr_);
+    if (cairo_get_group_target(cr_) != target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
+      return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    if (m.xy != 0 || m.yx != 0 || std::abs(m.xx - store.scale) > 1e-9 || std::abs(m.yy - store.scale) > 1e-9)
+      return false;
+    double ox = 0, oy = 0;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    const double px = m.xx * dest.x() + m.x0 + ox, py = m.yy * dest.y() + m.y0 + oy;
+    if (std::abs(px - std::round(px)) > 1e-6 || std::abs(py - std::round(py)) > 1e-6) return false;
+    cairo_save(cr_);
+    cairo_translate(cr_, dest.x(), dest.y());
+    {
+      // A drawing state of its own, as a fresh bitmap's context would give it.
+      auto ctx = gfx::Context::forCairo(cr_, store.scale, dest.size);
+      ctx->clipToRect({0, 0, dest.width(), dest.height()});
+      ctx->translate(-dest.x(), -dest.y());
+      L.drawInContext(*ctx);
+    }
+    cairo_restore(cr_);
+    store.drawnThrough = true;
+    return true;
   }
 
   void drawBacking(const LayerBackingStore& store, const gfx::Rect& dest) {

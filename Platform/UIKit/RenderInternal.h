@@ -30,6 +30,11 @@ std::shared_ptr<LayerBackingStore> recordDrawing(const gfx::Rect& bounds, double
 std::shared_ptr<LayerBackingStore> drawIntoBitmap(const gfx::Rect& bounds, double scale,
                                                   const std::function<void(gfx::Context&)>& draw,
                                                   std::shared_ptr<LayerBackingStore> reuse);
+// A bitmap store for `bounds` at `scale` whose drawing is made by the next render that shows
+// it (see Render.cpp, drawThrough): `reuse` (nothing else holding it) keeps its pixels to draw
+// into then. Null where drawIntoBitmap would answer null for the size.
+std::shared_ptr<LayerBackingStore> deferBitmap(const gfx::Rect& bounds, double scale,
+                                               std::shared_ptr<LayerBackingStore> reuse);
 // The bounds the recording was made for.
 gfx::Rect backingBounds(const LayerBackingStore& store);
 

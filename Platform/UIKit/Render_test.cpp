@@ -14,6 +14,7 @@
 #include "Graphics/testing/ImageCompare.h"
 #include "UIKit/BackingStore.h"
 #include "UIKit/GradientLayer.h"
+#include "UIKit/Label.h"
 #include "UIKit/Screen.h"
 #include "UIKit/ShapeLayer.h"
 #include "UIKit/TextLayer.h"
@@ -275,10 +276,13 @@ class Marks : public View {
   using View::View;
   int draws = 0;
   bool drewIntoPixels = false;
+  int targetPixelWidth = 0;  // of the picture the last drawing went into
   bool second = false;  // the second drawing leaves out the red box
   void drawRect(gfx::Context& ctx, const Rect& rect) override {
     ++draws;
-    drewIntoPixels = !ctx.makeImage().isNull();
+    const gfx::Image target = ctx.makeImage();
+    drewIntoPixels = !target.isNull();
+    targetPixelWidth = target.pixelWidth();
     if (!second) {
       ctx.setFillColor(Color::red());
       ctx.fillRect({rect.x() + 4, rect.y() + 4, 20, 12});
@@ -333,18 +337,20 @@ TEST(Render, BitmapBackingIsDrawnAfreshAtEachDisplayAndFollowsTheSize) {
   v->layer()->setContentsScale(2);
   expectColor(at(renderToImage(*v, 2), 10, 10), Color::red(), "first drawing");
   renderToImage(*v, 2);
-  EXPECT_EQ(v->draws, 1) << "drawn once per display, not per render";
+  renderToImage(*v, 2);
+  EXPECT_EQ(v->draws, 2) << "drawn into the first render, then into the bitmap kept for the others";
 
   v->second = true;
   v->setNeedsDisplay();
+  renderToImage(*v, 2);
   expectColor(at(renderToImage(*v, 2), 10, 10), Color::clear(), "nothing of the first drawing stays");
-  EXPECT_EQ(v->draws, 2);
+  EXPECT_EQ(v->draws, 4);
 
   v->second = false;
   v->setContentMode(ContentMode::Redraw);
   v->setFrame({0, 0, 120, 60});
   const gfx::Image wider = renderToImage(*v, 2);
-  EXPECT_EQ(v->draws, 3);
+  EXPECT_EQ(v->draws, 5);
   EXPECT_EQ(wider.pixelWidth(), 240);
   expectColor(at(wider, 10, 10), Color::red(), "redrawn at the new size");
   expectColor(at(wider, 58, 28), Color::fromRGBHex(0x2E9E4F), "not stretched");
@@ -352,6 +358,77 @@ TEST(Render, BitmapBackingIsDrawnAfreshAtEachDisplayAndFollowsTheSize) {
   setBackingStoreKind(*v->layer(), BackingStoreKind::Recording);
   renderToImage(*v, 2);
   EXPECT_FALSE(v->drewIntoPixels) << "back to a recording at the next display";
+}
+
+TEST(Render, BitmapBackingDrawsStraightIntoARenderWhereItLandsOnWholePixels) {
+  struct Case {
+    const char* name;
+    gfx::Point origin;
+    double alpha, renderScale;
+    bool through;  // the first render takes the drawing straight into its picture
+  };
+  const Case cases[] = {
+      {"on whole pixels", {10, 6}, 1, 2, true},
+      {"on whole pixels at an odd half point", {10.5, 6}, 1, 2, true},
+      {"a quarter point off the pixels", {10.25, 6}, 1, 2, false},
+      {"at half opacity", {10, 6}, 0.5, 2, false},
+      {"rendered at another scale than its bitmap's", {10, 6}, 1, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto page = std::make_shared<View>(Rect{0, 0, 120, 80});
+    page->setBackgroundColor(Color::fromRGBHex(0xF4F1E8));
+    auto marks = std::make_shared<Marks>(Rect{c.origin, {80, 50}});
+    setBackingStoreKind(*marks->layer(), BackingStoreKind::Bitmap);
+    marks->layer()->setContentsScale(2);
+    marks->setAlpha(c.alpha);
+    page->addSubview(marks);
+    const gfx::Image first = renderToImage(*page, c.renderScale);
+    EXPECT_EQ(marks->targetPixelWidth == first.pixelWidth(), c.through);
+    const gfx::Image kept = renderToImage(*page, c.renderScale);  // from the bitmap
+    renderToImage(*page, c.renderScale);
+    EXPECT_EQ(marks->draws, c.through ? 2 : 1) << "the bitmap is drawn once and kept";
+    EXPECT_EQ(marks->targetPixelWidth, 160);
+    const gfx::test::ImageDiff d = gfx::test::compareImages(first, kept, 2);
+    EXPECT_TRUE(d.matches) << d.summary;
+    const Color ground = Color::fromRGBHex(0xF4F1E8);
+    expectColor(at(kept, int(c.origin.x + 10), int(c.origin.y + 10), c.renderScale),
+                c.alpha < 1 ? Color{(1 + ground.r) / 2, ground.g / 2, ground.b / 2} : Color::red(), "the drawing shows");
+  }
+}
+
+TEST(Render, WhatABitmapLayersDrawingChangesAfterItShowsInTheSameRender) {
+  // A chart whose drawing writes the date of its last bar into a label painted after it.
+  struct Chart : Marks {
+    using Marks::Marks;
+    std::shared_ptr<Label> date;
+    std::string last = "2026-12-30";
+    void drawRect(gfx::Context& ctx, const Rect& rect) override {
+      Marks::drawRect(ctx, rect);
+      date->setText(last);
+    }
+  };
+  auto page = std::make_shared<View>(Rect{0, 0, 120, 80});
+  page->setBackgroundColor(Color::white());
+  auto chart = std::make_shared<Chart>(Rect{0, 0, 120, 60});
+  setBackingStoreKind(*chart->layer(), BackingStoreKind::Bitmap);
+  chart->layer()->setContentsScale(2);
+  chart->date = std::make_shared<Label>(Rect{0, 60, 120, 20});
+  page->addSubview(chart);
+  page->addSubview(chart->date);
+  const auto labelPicture = [&](const gfx::Image& page) {
+    return page.cropped(gfx::Rect{0, 60, 120, 20});
+  };
+  for (const char* last : {"2026-12-30", "2026-12-31"}) {
+    SCOPED_TRACE(last);
+    chart->last = last;
+    chart->setNeedsDisplay();
+    const gfx::Image first = renderToImage(*page, 2);
+    EXPECT_GT(chart->targetPixelWidth, 160) << "drawn straight into the render";
+    const gfx::Image second = renderToImage(*page, 2);
+    const gfx::test::ImageDiff d = gfx::test::compareImages(labelPicture(first), labelPicture(second), 0);
+    EXPECT_TRUE(d.matches) << "the label showed its text late: " << d.summary;
+  }
 }
 
 class Scroller : public View {

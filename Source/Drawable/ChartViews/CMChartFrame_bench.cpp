@@ -37,7 +37,16 @@
 // The page frames go the way a page's chart view is shown: the view is marked for display, its
 // layer draws the panes into its backing store and the layer is rendered over the background.
 // Argument 0 keeps the drawing as a recording replayed by the render, argument 1 as a bitmap the
-// panes paint straight into (the chart views' backing store).
+// panes paint straight into (the chart views' backing store). Goal: a page frame at most 1.5 times
+// the chart alone (BM_KLineFrame/1000, BM_TimeShareFrame/1000) in the same run. Figures of
+// 2027-01-01 (pinned, medians of 5, one run of the build before the bitmap's drawing went
+// straight into the render, then this build; ms a frame):
+//                              before   after   chart alone (before / after)
+//   K-line page, bitmap          1.34    0.623   0.579 / 0.590
+//   K-line page, recording       3.96    3.86
+//   time-share page, bitmap      0.892   0.451   0.470 / 0.444
+//   time-share page, recording   3.54    3.22
+// The recording still replays its curves through the general stroker (about 6.5 times the chart).
 #include <benchmark/benchmark.h>
 
 #include <functional>

@@ -93,6 +93,7 @@
 #include "YRKLTDigitalPages.h"
 #include "YRKLTPoker3Pages.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
+#include "YRKLTLcLotteryBaseViewController.h"
 
 namespace yrk {
 
@@ -230,6 +231,7 @@ void registerApplicationPages(fnd::ClassRegistry& registry) {
   YRKLTDigitalGames::registerDigitalPageClasses(registry);
   YRKLTPoker3Pages::registerPageClasses(registry);
   YRKLTSportsPages::registerPageClasses(registry);
+  YRKLTLcLotteryBaseViewController::registerPageClasses(registry);
   registerStockSearchPages(registry);
   registerPriceAlertPages(registry);
   registerSelfStockAnalysisPages(registry);

@@ -666,6 +666,8 @@ void YRKLTLcLotteryExpandViewController::loadUIData() {
   const double W = root.bounds().width(), H = root.bounds().height();
   root.setBackgroundColor(gfx::Color::fromRGB(207, 207, 207));
   setTitle("投注选项");
+  // "取消" and "确定" of the bottom bar are the ways back.
+  navigationItem().setHidesBackButton(true);
   std::weak_ptr<YRKLTLcLotteryExpandViewController> weak = sharedAs<YRKLTLcLotteryExpandViewController>();
   auto bar = std::make_shared<ui::ImageView>(gfx::Rect{0, H - 50, W, 50});
   bar->setBackgroundColor(gfx::Color::fromRGB(240, 240, 240));
@@ -689,6 +691,7 @@ void YRKLTLcLotteryExpandViewController::loadUIData() {
   bar->layer()->addSublayer(YRKLTUIUtil::colorLayerForSeparatorWithFrame({W - 80, 0, 1, 50}, gfx::Color::fromRGB(183, 183, 183)));
   root.addSubview(bar);
   board_ = std::make_shared<ui::ScrollView>();
+  board_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   root.addSubview(board_);
   buildRowAndBoard();
   if (matchModel_) setMatchModel(matchModel_);

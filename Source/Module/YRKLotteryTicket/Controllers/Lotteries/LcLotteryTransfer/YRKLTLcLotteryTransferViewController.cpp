@@ -86,7 +86,7 @@ YRKLTLcLotteryTransferCell::YRKLTLcLotteryTransferCell(const std::string& reuseI
   markButton_->layer()->setBorderColor(lct::kRule);
   markButton_->layer()->setCornerRadius(3);
   contentImgView_->addSubview(markButton_);
-  contentImgView_->addSubview(YRKLTUIUtil::viewForColor(lct::kRule, {0, 35, 312, 1}));
+  contentImgView_->addSubview(YRKLTUIUtil::viewForColor(lct::kRule, {0, 35, lct::screenWidth() - 8, 1}));
   sepVLine_ = YRKLTUIUtil::viewForColor(lct::kRule, {87, 0, 1, 35});
   contentImgView_->addSubview(sepVLine_);
   sepVLineBottom_ = YRKLTUIUtil::viewForColor(gfx::Color::fromRGB(207, 207, 207), {});
@@ -102,7 +102,7 @@ YRKLTLcLotteryTransferCell::ItemRow& YRKLTLcLotteryTransferCell::itemRow(size_t 
   auto row = std::make_shared<ItemRow>();
   row->view = std::make_shared<ui::View>();
   row->view->setBackgroundColor(gfx::Color::clear());
-  row->view->addSubview(YRKLTUIUtil::viewForColor(lct::kRule, {0, 0, 320, 1}));
+  row->view->addSubview(YRKLTUIUtil::viewForColor(lct::kRule, {0, 0, lct::screenWidth(), 1}));
   row->title = lct::centred({0, 9, lct::w(79), 20}, 11, gfx::Color::fromRGB(75, 75, 75));
   row->view->layer()->addSublayer(row->title);
   const auto option = [](const gfx::Rect& frame) {
@@ -130,7 +130,7 @@ YRKLTLcLotteryTransferCell::TextRow& YRKLTLcLotteryTransferCell::textRow(size_t 
   auto row = std::make_shared<TextRow>();
   row->view = std::make_shared<ui::View>();
   row->view->setBackgroundColor(gfx::Color::clear());
-  row->view->addSubview(YRKLTUIUtil::viewForColor(lct::kRule, {0, 0, 320, 1}));
+  row->view->addSubview(YRKLTUIUtil::viewForColor(lct::kRule, {0, 0, lct::screenWidth(), 1}));
   row->title = lct::centred({}, 11, gfx::Color::fromRGB(75, 75, 75));
   row->title->setString("胜分差");
   row->view->layer()->addSublayer(row->title);
@@ -199,7 +199,7 @@ void YRKLTLcLotteryTransferCell::setMatchModel(const YRKLTLcLotteryMatchModelPtr
   homeTextLayer_->setString(e.homeTeamName);
   awayTextLayer_->setString(e.awayTeamName);
   contentImgView_->setFrame({0, 0, lct::screenWidth(), height_});
-  sepVLineBottom_->setFrame({0, height_, 320, 3});
+  sepVLineBottom_->setFrame({0, height_, lct::screenWidth(), 3});
   sepVLine_->setFrame({87, 0, 1, height_});
   contentImgView_->bringSubviewToFront(sepVLine_.get());
   showMarkState();
@@ -279,12 +279,14 @@ void YRKLTLcLotteryTransferViewController::loadUIData() {
   tableView_ = std::make_shared<ui::TableView>(gfx::Rect{0, 37, W, panelY - 37});
   tableView_->setBackgroundColor(gfx::Color::white());
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+  tableView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   tableView_->setDataSource(sharedAs<YRKLTLcLotteryTransferViewController>());
   tableView_->setTableDelegate(sharedAs<YRKLTLcLotteryTransferViewController>());
   root.addSubview(tableView_);
 
   auto panel = std::make_shared<ui::View>(gfx::Rect{0, panelY, W, 75});
   panel->setBackgroundColor(gfx::Color::white());
+  panel->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin);
   panel->layer()->setBorderWidth(2);
   panel->layer()->setBorderColor(gfx::Color::fromRGB(207, 207, 207));
   root.addSubview(panel);
@@ -323,6 +325,7 @@ void YRKLTLcLotteryTransferViewController::loadUIData() {
 
   auto bar = std::make_shared<ui::View>(gfx::Rect{0, H - 45, W, 46});
   bar->setBackgroundColor(gfx::Color::fromRGB(240, 240, 240));
+  bar->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin);
   root.addSubview(bar);
   YRKLTUIUtil::ButtonLook joint;
   joint.title = "合买";

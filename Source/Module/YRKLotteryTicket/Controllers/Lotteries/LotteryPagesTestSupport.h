@@ -186,13 +186,13 @@ class LotteryPagesTest : public ::testing::Test {
     services = std::make_shared<RecordingServices>();
     YRKPageJumpServices::setShared(services);
     handler().setIssuePageMaker(nullptr);
-    YRKLTRedirectHandler::setBasketballPageMaker(nullptr);
     fnd::UserDefaults::standard().setObject(fnd::Value::array({"lottery.example"}), "LotteryHosts");
     settle();
   }
   void TearDown() override {
     fnd::UserDefaults::standard().removeObjectForKey("LotteryHosts");
     handler().setIssuePageMaker(nullptr);
+    YRKLTRedirectHandler::setBasketballPageMaker(nullptr);
     YRKPageJumpServices::setShared(nullptr);
     context().setShell(nullptr);
     context().setCurrentModuleType(YRKProjectContext::kModuleStock);

@@ -55,6 +55,7 @@
 #include "Quick3Tour.h"
 #include "Poker3Tour.h"
 #include "FootballTour.h"
+#include "BasketballTour.h"
 #include "SportsTicketTour.h"
 #include "SingleMatchTour.h"
 #include "SingleGameTour.h"
@@ -286,6 +287,7 @@ void registerTourSteps() {
   yrk::registerQuick3TourSteps(tour);
   yrk::registerPoker3TourSteps(tour);
   yrk::registerFootballTourSteps(tour);
+  yrk::registerBasketballTourSteps(tour);
   yrk::registerSportsTicketTourSteps(tour);
   yrk::registerSingleMatchTourSteps(tour);
   yrk::registerSingleGameTourSteps(tour);

@@ -466,10 +466,12 @@ LotteryServer::LotteryServer(Options options)
   const auto football = [](uint32_t game) { return (game >= 121 && game <= 124) || game == 127 || game == 128; };
   book.countsNotes = [football](uint32_t game) {
     return isBallGame(game) || game == 1 || (game >= 5 && game <= 7) || game == 204 || game == 205 || game == 207 ||
-           football(game);
+           football(game) || (game >= 131 && game <= 135);
   };
-  book.isSports = football;
-  book.sportsPrize = [this](uint32_t game, const std::string& description, int64_t placedAt) {
+  const auto basketball = [](uint32_t game) { return game >= 131 && game <= 135; };
+  book.isSports = [football, basketball](uint32_t game) { return football(game) || basketball(game); };
+  book.sportsPrize = [this, basketball](uint32_t game, const std::string& description, int64_t placedAt) {
+    if (basketball(game)) return basketballPrize(game, fnd::json::parse(description), placedAt);
     return sportsPrize(game, fnd::json::parse(description), placedAt);
   };
   book.betLines = [this](uint32_t game, const fnd::Value& order) -> std::optional<LotteryBetLines> {
@@ -479,6 +481,11 @@ LotteryServer::LotteryServer(Options options)
     if (isBallGame(game)) return numberGameLines(game, bets);
     if ((game >= 121 && game <= 124) || game == 127 || game == 128) {
       const auto notes = sportsNotes(game, bets, now());
+      if (!notes) return std::nullopt;
+      return LotteryBetLines{*notes, *notes * 2};
+    }
+    if (game >= 131 && game <= 135) {
+      const auto notes = basketballNotes(game, bets, now());
       if (!notes) return std::nullopt;
       return LotteryBetLines{*notes, *notes * 2};
     }
@@ -507,6 +514,17 @@ std::optional<LotteryServer::SportsScore> LotteryServer::sportsScore(const std::
   const int k = gameMatchId[8] - '1';
   if (day < 0 || LSD::matchStart(day, k) + LSD::kMatchLength > now()) return std::nullopt;
   const fnd::Value m = LSD::match(false, 128, day, k);
+  return SportsScore{static_cast<int>(m["HomeScore"].intValue()), static_cast<int>(m["AwayScore"].intValue()),
+                     static_cast<int>(m["HomeHalfScore"].intValue()), static_cast<int>(m["AwayHalfScore"].intValue())};
+}
+
+std::optional<LotteryServer::SportsScore> LotteryServer::basketballScore(const std::string& gameMatchId) const {
+  const auto fixture = basketballFixture(gameMatchId, now());
+  if (!fixture) return std::nullopt;
+  const int64_t day = (fixture->start - LSD::kOrigin) / 86400;
+  const int k = gameMatchId[8] - '1';
+  if (day < 0 || LSD::matchStart(day, k) + LSD::kMatchLength > now()) return std::nullopt;
+  const fnd::Value m = LSD::match(true, 135, day, k);
   return SportsScore{static_cast<int>(m["HomeScore"].intValue()), static_cast<int>(m["AwayScore"].intValue()),
                      static_cast<int>(m["HomeHalfScore"].intValue()), static_cast<int>(m["AwayHalfScore"].intValue())};
 }
@@ -907,6 +925,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && isLiveItem(service, data)) return live(service, data);
   if (!secret && service >= 200 && service <= 202 && operation == 100) return matchLists(service, data);
   if (!secret && (service == 200 || service == 201) && operation == 101) return matchAnalysis(service, data);
+  if (!secret && service == 202 && operation == 101) return basketballLineHistory(data);
   if (!secret && service >= 200 && service <= 202 &&
       (operation == 106 || operation == 107 || operation == 108 || operation == 116 || operation == 117))
     return matchDetail(service, data);

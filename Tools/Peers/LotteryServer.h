@@ -83,8 +83,9 @@
 //              "mCompetitionName", "mColor", "mStartTime", "mEndTime" (ten minutes before the
 //              start), "mRqs", "game128" (3 odds), "game121" (3), "game122" (31), "game123" (8),
 //              "game124" (9), ...}]}]}
-//   202 <game>100  the same with the basketball odds "game131", "game132", "game134" (2 each),
-//              "gameK133", "gameZ133" (6 each)
+//   202 <game>100  the same with the basketball odds and lines: "game131" (2), "game132" and
+//              "game134" (the line between the two odds), "gameK133", "gameZ133" (6 each)
+//              (LotteryServerBasketball.cpp, with 202 <game>101 line histories and the tickets)
 //   Football matches sell every play ("mGameVsible" 0x10f); odds move every half hour of the
 //   server's clock; a match leaves the list when its sale closes.
 //   200, 201 <game>101 {"dMatchId"}: the analysis of a match on sale: {"detail": [{"T": 0
@@ -241,6 +242,20 @@ class LotteryServer {
   std::optional<std::vector<std::vector<SportsPick>>> sportsSingleBets(uint32_t game, const fnd::Value& description,
                                                                         int64_t at, size_t most) const;
 
+  // The basketball lottery's matches as its lists, orders and prizes read them
+  // (LotteryServerBasketball.cpp): the lines and odds offered at `at` (odds by play 131, 132,
+  // 134, 133 in the order of the play's option codes), the final score once the match is in the
+  // results, and a ticket's bets at multiple 1 and what it wins at multiple 1 (as the football
+  // ones above).
+  struct BasketballFixture {
+    int64_t start = 0, close = 0;
+    double handicap = 0, total = 0;
+    std::map<int, std::vector<double>> odds;
+  };
+  std::optional<BasketballFixture> basketballFixture(const std::string& gameMatchId, int64_t at) const;
+  std::optional<SportsScore> basketballScore(const std::string& gameMatchId) const;
+  std::optional<int64_t> basketballNotes(uint32_t game, const fnd::Value& description, int64_t at) const;
+  std::optional<double> basketballPrize(uint32_t game, const fnd::Value& description, int64_t at) const;
   void injectFault(Fault fault, int times = 1);
   void addUser(const std::string& channel, const std::string& userName, int64_t balanceCents);
   // The lottery web pages' base ("https://127.0.0.1:18650"): the share picture and link of 210/901.
@@ -348,6 +363,10 @@ class LotteryServer {
   fnd::Value matchLists(uint32_t service, const fnd::Value& data);
   // 200/1127100: the single-game fixed list (LotteryServerSingleGame.cpp).
   fnd::Value singleGameList();
+  // A basketball list item's odds, lines and open plays (LotteryServerBasketball.cpp).
+  void basketballOdds(fnd::Value& item, const std::string& gameMatchId, int64_t at) const;
+  // 202/<game>101: a match's handicap or total line history.
+  fnd::Value basketballLineHistory(const fnd::Value& data);
   fnd::Value matchAnalysis(uint32_t service, const fnd::Value& data);
   // 106, 107, 108, 116, 117: a match's records, odds, odds changes, trade analysis, statistics.
   fnd::Value matchDetail(uint32_t service, const fnd::Value& data);

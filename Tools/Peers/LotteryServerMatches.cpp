@@ -210,11 +210,7 @@ fnd::Value LotteryServer::matchLists(uint32_t service, const fnd::Value& data) {
          {"mRqs", basketball ? 0 : (seed % 3 == 0 ? -1 : 1)},
          {"mGameVsible", basketball ? 1 : 0x10f}});
     if (basketball) {
-      item.set("game131", LSM::odds(odds, 2));
-      item.set("game132", LSM::odds(odds + 1, 2));
-      item.set("game134", LSM::odds(odds + 2, 2));
-      item.set("gameK133", LSM::odds(odds + 3, 6));
-      item.set("gameZ133", LSM::odds(odds + 4, 6));
+      basketballOdds(item, LSM::text(sale.day, "%Y%m%d") + std::to_string(sale.k + 1), t);
     } else {
       item.set("game128", LSM::odds(odds, 3));
       item.set("game121", LSM::odds(odds + 1, 3));

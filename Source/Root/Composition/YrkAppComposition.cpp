@@ -94,6 +94,7 @@
 #include "YRKLTPoker3Pages.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
 #include "YRKLTGameLivePages.h"
+#include "YRKLTLcLotteryBaseViewController.h"
 
 namespace yrk {
 
@@ -232,6 +233,7 @@ void registerApplicationPages(fnd::ClassRegistry& registry) {
   YRKLTPoker3Pages::registerPageClasses(registry);
   YRKLTSportsPages::registerPageClasses(registry);
   YRKLTGameLivePages::registerPageClasses(registry);
+  YRKLTLcLotteryBaseViewController::registerPageClasses(registry);
   registerStockSearchPages(registry);
   registerPriceAlertPages(registry);
   registerSelfStockAnalysisPages(registry);

@@ -447,7 +447,7 @@ TEST_F(BuyHallRows, ARowOpensItsGameAsTheLocalGameRedirectDoes) {
       {2, "push YRKLTDoubleColorBallIssueVC"},                           // 4, saved lines
       {3, "present YRKLTPoker3ViewController"},                          // 207
       {4, "present wrapped YRKLTSportsLotterySportsViewController"},     // 127
-      {5, "present wrapped YRKLTLcBasketballViewController"},            // 135
+      {5, "present wrapped YRKLTLcHtLotteryViewController"},            // 135
       {6, "present wrapped YRKLTSportsLotterySingleFieldViewController"} // 111
   };
   for (const auto& c : cases) {

@@ -147,7 +147,7 @@ const char* const kPageClasses[] = {
     "YRKLTRankFiveViewController", "YRKLTSevenStarTicketsViewConTroller", "YRKLTSeVenHappyLotteryViewController",
     "YRKLTGetPrizeController", "YRKLTPrizeResultController", "YRKLTZc14LotteryCathecticViewController",
     "YRKLTZc9LotteryCathecticViewController", "YRKLTSportsLotterySingleFieldViewController",
-    "YRKLTLcBasketballViewController", "YRKLTRegisterViewController", "YRKLTRechargeViewController",
+    "YRKLTLcHtLotteryViewController", "YRKLTRegisterViewController", "YRKLTRechargeViewController",
     "YRKLTWithdrawalViewController", "YRKLTSafeCenterViewController", "YRKLTTogetherToBuyViewController",
     "YRKLTSolutionDetailViewController", "YRKLTCompetitionLiveVC", "YRKLTAllStarProjectionsViewController",
     "YRKLTStarHistoryRecordsViewController", "YRKLTStarProjectViewController", "YRKLTPoker3ViewController",
@@ -170,6 +170,9 @@ class LotteryPagesTest : public ::testing::Test {
       };
       registry.add(std::move(info));
     }
+    // The basketball pages' way in, as they install it: the mixed page stands for the play used last.
+    YRKLTRedirectHandler::setBasketballPageMaker(
+        [] { return fnd::ClassRegistry::shared().createAs<ui::ViewController>("YRKLTLcHtLotteryViewController"); });
     context().setCurrentModuleType(YRKProjectContext::kModuleStock);
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
     window->makeKeyAndVisible();
@@ -189,6 +192,7 @@ class LotteryPagesTest : public ::testing::Test {
   void TearDown() override {
     fnd::UserDefaults::standard().removeObjectForKey("LotteryHosts");
     handler().setIssuePageMaker(nullptr);
+    YRKLTRedirectHandler::setBasketballPageMaker(nullptr);
     YRKPageJumpServices::setShared(nullptr);
     context().setShell(nullptr);
     context().setCurrentModuleType(YRKProjectContext::kModuleStock);

@@ -36,7 +36,6 @@ const std::map<std::string, std::string>& placeholderTitles() {
       {"YRKLTSportsLotteryStarViewController", "明星方案"},
       {"YRKLTZc14LotteryCathecticViewController", "胜负彩"},
       {"YRKLTZc9LotteryCathecticViewController", "任选九"},
-      {"YRKLTLcBasketballViewController", "竞彩篮球"},
       {"YRKLTRechargeViewController", "充值"},
       {"YRKLTTogetherToBuyViewController", "合买大厅"},
       {"YRKLTSolutionDetailViewController", "方案详情"},
@@ -47,9 +46,22 @@ const std::map<std::string, std::string>& placeholderTitles() {
   return titles;
 }
 
-// The basketball pages' saved default (YRKLTLcLotteryBaseViewController's defaultViewController):
-// the basketball module keeps it; until then its first page.
-constexpr char kBasketballDefaultPage[] = "YRKLTLcBasketballViewController";
+YRKLTRedirectHandler::BasketballPageMaker& basketballMaker() {
+  static auto* maker = new YRKLTRedirectHandler::BasketballPageMaker;
+  return *maker;
+}
+
+// The basketball page of the play used last, presented in its own navigation controller.
+void presentBasketball(YRKLTRedirectHandler& handler, const std::function<void(ui::ViewControllerPtr)>& present) {
+  (void)handler;
+  auto& maker = basketballMaker();
+  auto page = maker ? maker() : nullptr;
+  if (!page) {
+    CMLOG(CMLogLevelInfo, "No basketball pages installed");
+    return;
+  }
+  present(page);
+}
 
 struct DigitalGame {
   const char* issueClass;
@@ -348,7 +360,10 @@ void YRKLTRedirectHandler::handleLocalLotteryRedirectCode(int64_t gameId) {
   else if (gameId >= 111 && gameId <= 115) page = "YRKLTSportsLotterySingleFieldViewController";
   else if ((gameId >= 121 && gameId <= 124) || gameId == 127 || gameId == 128) page = "YRKLTSportsLotterySportsViewController";
   else if (gameId == 125) return;
-  else if (gameId >= 131 && gameId <= 135) page = d::kBasketballDefaultPage;
+  else if (gameId >= 131 && gameId <= 135) {
+    d::presentBasketball(*this, [this](ui::ViewControllerPtr p) { presentPage(std::move(p), true); });
+    return;
+  }
   if (!page) {
     CMLOG(CMLogLevelInfo, "Unexpected game Id:%@", gameId);
     return;
@@ -500,7 +515,12 @@ void YRKLTRedirectHandler::playTypeWithIndexWithViewCtr(const ui::ViewController
 void YRKLTRedirectHandler::doShenFuCaiView() { presentNamed("YRKLTZc14LotteryCathecticViewController", "_doNetRequest_Home"); }
 void YRKLTRedirectHandler::doRenXuan9View() { presentNamed("YRKLTZc9LotteryCathecticViewController", "_doNetRequest_Home"); }
 void YRKLTRedirectHandler::doBeiJinDanChanView() { presentNamed("YRKLTSportsLotterySingleFieldViewController"); }
-void YRKLTRedirectHandler::doBasketBallView() { presentNamed(d::kBasketballDefaultPage, "_doNetRequest_Home"); }
+void YRKLTRedirectHandler::doBasketBallView() {
+  // The page asks for its list itself when it has none.
+  d::presentBasketball(*this, [this](ui::ViewControllerPtr p) { presentPage(std::move(p), true); });
+}
+
+void YRKLTRedirectHandler::setBasketballPageMaker(BasketballPageMaker maker) { d::basketballMaker() = std::move(maker); }
 
 void YRKLTRedirectHandler::doMyLottery() {
   popToHomeVC();

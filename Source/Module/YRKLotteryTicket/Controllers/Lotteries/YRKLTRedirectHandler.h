@@ -69,6 +69,10 @@ class YRKLTRedirectHandler : public YRKLTRedirectHandlerInterface {
   static std::shared_ptr<YRKLTRedirectHandler> sharedHandler();
 
   void setIssuePageMaker(IssuePageMaker maker) { issuePageMaker_ = std::move(maker); }
+  // The basketball pages' way in (their defaultViewController: the play used last), installed
+  // by the basketball pages; without it games 131-135 open nothing.
+  using BasketballPageMaker = std::function<std::shared_ptr<ui::ViewController>()>;
+  static void setBasketballPageMaker(BasketballPageMaker maker);
 
   void redirectToAppStore();
   // A sample push (redirect 408) handed to handleLotteryRemoteNotification.

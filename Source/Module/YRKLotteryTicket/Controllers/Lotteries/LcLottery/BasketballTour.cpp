@@ -1,0 +1,98 @@
+#include "BasketballTour.h"
+
+#include "DigitalTicketTour.h"
+#include "YRKLTBuyHallViewController.h"
+#include "YRKLTLcLotteryBaseViewController.h"
+#include "YRKLTLcLotteryTransferViewController.h"
+#include "YRKTour.h"
+
+namespace yrk {
+
+namespace basketball_tour_detail {
+
+std::shared_ptr<YRKLTLcLotteryBaseViewController> page(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<YRKLTLcLotteryBaseViewController>(walker.page());
+}
+
+// The basketball row of the buy hall as a person taps it, then the play of `titleIndex` from
+// the title menu when another play was used last; answers once its list is shown.
+bool open(YRKTourWalker& walker, int32_t titleIndex) {
+  auto hall = openBuyHall(walker);
+  if (!hall) return false;
+  hall->openGame(135);
+  const auto loaded = [&] {
+    auto p = page(walker);
+    return p && p->requestsOutstanding() <= 0 && p->gameModel() && p->gameModel()->dateCount() > 0;
+  };
+  if (!walker.waitUntil(loaded)) return false;
+  walker.settle();
+  if (YRKLTLcLotteryBaseViewController::titleIndexOf(page(walker)->lotteryType()) != titleIndex) {
+    auto p = page(walker);
+    p->titleViewClick();
+    walker.settle();
+    if (!walker.tapText(p->titles()[static_cast<size_t>(titleIndex)])) return false;
+    if (!walker.waitUntil(loaded)) return false;
+    walker.settle();
+  }
+  page(walker)->onClear();
+  return walker.settle();
+}
+
+// The first two matches' home wins on the mixed page.
+bool chooseTwo(YRKTourWalker& walker) {
+  auto p = page(walker);
+  for (int64_t row = 0; row < 2; ++row) {
+    auto cell = p->cellAt({0, row});
+    if (!cell) return false;
+    for (const auto& o : cell->optionViews())
+      if (o->tag() == 1 && !walker.tapView(*o)) return false;
+  }
+  return walker.settle();
+}
+
+bool confirm(YRKTourWalker& walker) {
+  if (!open(walker, 0) || !chooseTwo(walker)) return false;
+  page(walker)->onSubmit();
+  walker.settle();
+  return walker.waitUntil([&] { return std::dynamic_pointer_cast<YRKLTLcLotteryTransferViewController>(walker.page()) != nullptr; });
+}
+
+}  // namespace basketball_tour_detail
+
+void registerBasketballTourSteps(YRKTour& tour) {
+  namespace d = basketball_tour_detail;
+  tour.add({"lottery-basketball", 1200, [](YRKTourWalker& walker) { return d::open(walker, 0) && d::chooseTwo(walker); },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTLcHtLotteryViewController");
+              if (!missing.empty()) return missing;
+              auto p = d::page(walker);
+              if (!p->gameModel() || p->gameModel()->dateCount() == 0) return "no day on sale is listed";
+              if (p->accordionView()->tableView()->visibleCells().empty()) return "no match is on screen";
+              if (p->selectedTextLayer()->string() != "已选2场比赛") return "the bar reads " + p->selectedTextLayer()->string();
+              return {};
+            }});
+  tour.add({"lottery-basketball-margin", 1201,
+            [](YRKTourWalker& walker) {
+              if (!d::open(walker, 4)) return false;
+              auto cell = d::page(walker)->cellAt({0, 0});
+              if (!cell || !walker.tapView(*cell->headerButton())) return false;
+              return walker.settle();
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              return YRKTourChecks::pageIs(walker.page(), "YRKLTLcSfcLotteryExpandViewController");
+            }});
+  tour.add({"lottery-basketball-ticket", 1202, [](YRKTourWalker& walker) { return d::confirm(walker); },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTLcLotteryTransferViewController");
+              if (!missing.empty()) return missing;
+              auto t = std::dynamic_pointer_cast<YRKLTLcLotteryTransferViewController>(walker.page());
+              if (t->selectPassModeBtn()->titleForState(ui::ControlState::Normal) != "2串1") return "no 2串1";
+              if (t->notesTextLayer()->string() != "1注 1倍 2元") return "the notes read " + t->notesTextLayer()->string();
+              return {};
+            }});
+  tour.add({"lottery-basketball-paid", 1203,
+            [](YRKTourWalker& walker) { return d::confirm(walker) && digital_ticket_tour_detail::payWithPassword(walker); },
+            [](YRKTourWalker& walker) { return digital_ticket_tour_detail::paidMissing(walker, "the basketball ticket"); }});
+}
+
+}  // namespace yrk

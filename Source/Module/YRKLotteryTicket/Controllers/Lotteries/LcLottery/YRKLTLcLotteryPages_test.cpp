@@ -1,0 +1,388 @@
+// The basketball pages against the loopback lottery server: the play they open on and the list
+// they ask for, choices kept across play switches, the submit checks, the expand page, the line
+// history and its view, the filter, and a ticket confirmed, paid into the server's book and
+// settled on the test clock.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "DigitalPagesTestSupport.h"
+#include "Foundation/Json.h"
+#include "Foundation/UserDefaults.h"
+#include "LotteryServerAccount.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Toast.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKLTLcLotteryBaseViewController.h"
+#include "YRKLTLcLotteryFilterViewController.h"
+#include "YRKLTLcLotteryTransferViewController.h"
+#include "YRKLTPeerTestSupport.h"
+#include "YRKLTRequestOrderData.h"
+
+namespace yrk {
+namespace YRKLTLcLotteryPages_test {
+
+using Base = YRKLTLcLotteryBaseViewController;
+using test::waitUntil;
+// 2026-12-30 08:00 UTC: four matches of today and four of tomorrow on sale.
+constexpr int64_t kNow = 1798617600;
+constexpr int16_t kLottery = 3004;
+
+std::atomic<int64_t>& clock() {
+  static std::atomic<int64_t> t{kNow};
+  return t;
+}
+
+class BasketballPageTest : public test::LotteryPeerTest {
+ protected:
+  BasketballPageTest() : LotteryPeerTest(quillon::peers::LotteryServer::Options{[] { return clock().load(); }}) {}
+  void SetUp() override {
+    clock() = kNow;
+    LotteryPeerTest::SetUp();
+    if (HasFatalFailure()) return;
+    fnd::UserDefaults::standard().removeObjectForKey(Base::kDefaultGameTypeKey);
+    window->makeKeyAndVisible();
+    test::answerLeftAlerts(driver, [this] { settle(); });
+  }
+  void TearDown() override {
+    close();
+    fnd::UserDefaults::standard().removeObjectForKey(Base::kDefaultGameTypeKey);
+    ui::ToastCenter::shared().clear();
+    LotteryPeerTest::TearDown();
+  }
+  void settle() { driver.advance(1); }
+  // The list answered and taken. A first request can meet the loopback channel before it is
+  // up and come back failed; the page then shows nothing, as on a phone, and is asked again.
+  void waitForList(const std::shared_ptr<Base>& p) {
+    for (int round = 0; round < 3; ++round) {
+      EXPECT_TRUE(waitUntil([&] {
+        settle();
+        return p->requestsOutstanding() <= 0;
+      }));
+      settle();
+      if (p->gameModel()) return;
+      p->_doNetRequest_Home();
+    }
+  }
+  std::shared_ptr<Base> open(std::shared_ptr<Base> p = nullptr) {
+    page = p ? p : Base::defaultViewController();
+    nav = std::make_shared<ui::NavigationController>(page);
+    ui::setRootViewController(*window, nav);
+    settle();
+    waitForList(page);
+    return page;
+  }
+  void close() {
+    ui::setRootViewController(*window, nullptr);
+    settle();
+    page.reset();
+    nav.reset();
+  }
+  std::shared_ptr<Base> top() { return std::dynamic_pointer_cast<Base>(nav->topViewController()); }
+  std::vector<fnd::Value> requests(int64_t operation) const {
+    std::vector<fnd::Value> out;
+    for (const auto& item : json.requestItems(kLottery))
+      if (item["data"]["type"].intValue() % 1000 == operation) out.push_back(item);
+    return out;
+  }
+  // Taps option `tag` of the row at (section, row).
+  void tapOption(const std::shared_ptr<Base>& p, int64_t section, int64_t row, int64_t tag) {
+    auto cell = p->cellAt({section, row});
+    ASSERT_TRUE(cell) << section << "," << row;
+    for (const auto& o : cell->optionViews())
+      if (o->tag() == tag) {
+        ASSERT_TRUE(driver.tap(*o));
+        settle();
+        return;
+      }
+    FAIL() << "no option " << tag;
+  }
+
+  ui::test::Driver driver;
+  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  std::shared_ptr<ui::NavigationController> nav;
+  std::shared_ptr<Base> page;
+};
+
+TEST_F(BasketballPageTest, OpensOnThePlayUsedLastAndAsksForItsList) {
+  struct Case {
+    int64_t stored;
+    const char* page;
+    int64_t type;
+    const char* title;
+  } cases[] = {{0, "YRKLTLcHtLotteryViewController", 135100, "混合投注"},
+               {133, "YRKLTLcSfcLotteryViewController", 133100, "胜分差"},
+               {131, "YRKLTLcSfLotteryViewController", 131100, "胜负"},
+               {999, "YRKLTLcHtLotteryViewController", 135100, "混合投注"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    if (c.stored) fnd::UserDefaults::standard().setInteger(c.stored, Base::kDefaultGameTypeKey);
+    open();
+    EXPECT_EQ(page->className(), c.page);
+    ASSERT_FALSE(requests(100).empty());
+    const fnd::Value last = requests(100).back();
+    EXPECT_EQ(last["data"]["type"].stringValue(), std::to_string(c.type));
+    EXPECT_EQ(last["header"]["service"].stringValue(), "202");
+    EXPECT_EQ(page->titleView()->titleS()->text(), c.title);
+    ASSERT_TRUE(page->gameModel());
+    EXPECT_EQ(page->gameModel()->dateCount(), 2u);
+    auto table = page->accordionView()->tableView();
+    EXPECT_EQ(table->numberOfRowsInSection(0), 4);
+    auto header = std::dynamic_pointer_cast<YRKLTLcLotteryHeaderView>(table->headerViewForSection(0));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->countLayer()->string(), "共4场比赛可投");
+    close();
+    EXPECT_EQ(YRKLTLcLotteryDataCache::shareInstance().gameModelWithType(static_cast<int32_t>(c.type / 1000)), nullptr)
+        << "the last page gone, its model goes";
+  }
+}
+
+TEST_F(BasketballPageTest, ChoicesSurvivePlaySwitchesWhileAPageIsOpen) {
+  open();
+  tapOption(page, 0, 0, 1);
+  tapOption(page, 0, 1, 2);
+  EXPECT_EQ(page->selectedTextLayer()->string(), "已选2场比赛");
+  const size_t listsBefore = requests(100).size();
+  page->titleMenuClick(*TitlePopMenuView::create({}, page->titles()), 1, "胜负");
+  settle();
+  auto winLoss = top();
+  ASSERT_TRUE(winLoss);
+  EXPECT_EQ(winLoss->lotteryType(), 131);
+  waitForList(winLoss);
+  const size_t afterWinLoss = requests(100).size();
+  EXPECT_GT(afterWinLoss, listsBefore) << "the win/loss play had no list yet";
+  EXPECT_EQ(fnd::UserDefaults::standard().integerForKey(Base::kDefaultGameTypeKey), 131);
+  winLoss->titleMenuClick(*TitlePopMenuView::create({}, winLoss->titles()), 0, "混合投注");
+  settle();
+  auto mixed = top();
+  EXPECT_EQ(mixed->lotteryType(), 135);
+  EXPECT_EQ(requests(100).size(), afterWinLoss) << "the mixed play's list came from the cache";
+  EXPECT_EQ(mixed->selectedTextLayer()->string(), "已选2场比赛");
+  EXPECT_TRUE(mixed->gameModel()->matchModelAtOrigIndexPath({0, 0})->containsViewTag(1));
+  // A refresh carries them over too.
+  mixed->_doNetRequest_HomeRefresh();
+  waitForList(mixed);
+  EXPECT_EQ(mixed->gameModel()->selectedMatchCount(), 2u);
+  // Picking the current play does nothing.
+  mixed->titleMenuClick(*TitlePopMenuView::create({}, mixed->titles()), 0, "混合投注");
+  settle();
+  EXPECT_EQ(top(), mixed);
+  page = mixed;
+}
+
+TEST_F(BasketballPageTest, SubmitNeedsTwoMatchesOffTheMarginPlayAndOneOnIt) {
+  fnd::UserDefaults::standard().setInteger(131, Base::kDefaultGameTypeKey);
+  open();
+  tapOption(page, 0, 0, 1);
+  page->onSubmit();
+  settle();
+  EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "至少选择2场比赛");
+  EXPECT_EQ(nav->topViewController(), page);
+  close();
+
+  fnd::UserDefaults::standard().setInteger(133, Base::kDefaultGameTypeKey);
+  open();
+  page->gameModel()->matchModelAtOrigIndexPath({1, 2})->setChosen(3, true);
+  page->gameModel()->setFilterSet({});
+  page->onSubmit();
+  settle();
+  auto confirm = std::dynamic_pointer_cast<YRKLTLcLotteryTransferViewController>(nav->topViewController());
+  ASSERT_TRUE(confirm) << "a hidden selected match still goes";
+  EXPECT_EQ(page->gameModel()->filterSet(), page->gameModel()->competitionSet()) << "the filter is reset";
+  EXPECT_EQ(confirm->selectPassModeBtn()->titleForState(ui::ControlState::Normal), "单关");
+  EXPECT_EQ(confirm->notesTextLayer()->string(), "1注 1倍 2元");
+  EXPECT_EQ(confirm->title(), "篮彩胜分差");
+}
+
+TEST_F(BasketballPageTest, TheExpandPageGivesBackExactlyWhatWasPickedOnConfirm) {
+  fnd::UserDefaults::standard().setInteger(133, Base::kDefaultGameTypeKey);
+  open();
+  auto model = page->gameModel()->matchModelAtOrigIndexPath({0, 0});
+  model->resetCathectic({2, 7});
+  page->accordionView()->tableView()->reloadData();
+  settle();
+  auto cell = std::dynamic_pointer_cast<YRKLTLcSfcLotteryCell>(page->cellAt({0, 0}));
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->cathecticButton()->titleForState(ui::ControlState::Normal), "客11-15, 主6-10");
+  ASSERT_TRUE(driver.tap(*cell->headerButton()));
+  settle();
+  auto expand = std::dynamic_pointer_cast<YRKLTLcSfcLotteryExpandViewController>(nav->topViewController());
+  ASSERT_TRUE(expand);
+  std::set<int64_t> shown;
+  for (const auto& o : expand->optionViews())
+    if (o->isSelected()) shown.insert(o->tag());
+  EXPECT_EQ(shown, (std::set<int64_t>{2, 7}));
+  for (const auto& o : expand->optionViews())
+    if (o->tag() == 0) o->onTap();
+  expand->onCancel();
+  settle();
+  EXPECT_EQ(model->cathectic(), (std::set<uint64_t>{2, 7})) << "cancel drops the page's picks";
+  ASSERT_TRUE(driver.tap(*page->cellAt({0, 0})->headerButton()));
+  settle();
+  for (const auto& o : expand->optionViews())
+    if (o->tag() == 0 || o->tag() == 2) o->onTap();
+  expand->onSubmit();
+  settle();
+  EXPECT_EQ(nav->topViewController(), page);
+  EXPECT_EQ(model->cathectic(), (std::set<uint64_t>{0, 7}));
+}
+
+TEST_F(BasketballPageTest, AHandicapHistoryIsAskedForItsMatchAndShownWhenItComes) {
+  open();
+  auto cell = std::dynamic_pointer_cast<YRKLTLcHtLotteryCell>(page->cellAt({0, 0}));
+  ASSERT_TRUE(cell);
+  const auto match = page->gameModel()->matchModelAtOrigIndexPath({0, 0});
+  ASSERT_TRUE(driver.tap(*cell->rqsButton()));
+  settle();
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return !requests(101).empty();
+  })) << "the history is asked for";
+  const fnd::Value asked = requests(101).back();
+  EXPECT_EQ(asked["data"]["type"].stringValue(), "135101");
+  EXPECT_EQ(asked["data"]["t"].stringValue(), "0");
+  EXPECT_EQ(asked["data"]["matchId"].stringValue(), std::to_string(match->entity()->gameMatchId));
+  auto view = page->changeListView();
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view->showView());
+  EXPECT_EQ(view->isTotalLabel()->text(), "让分");
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return match->concedeList() && !match->concedeList()->changeList().empty();
+  }));
+  settle();
+  const auto history = match->concedeList()->changeList();
+  EXPECT_EQ(view->tableView()->numberOfRowsInSection(0), static_cast<int64_t>(history.size()));
+  EXPECT_EQ(history.back()->data, match->entity()->rqs.value_or("")) << "the newest line is the list's";
+  // A tap closes it, and its rows go at once.
+  view->setShowView(false);
+  EXPECT_EQ(view->tableView()->numberOfRowsInSection(0), 0);
+}
+
+TEST_F(BasketballPageTest, TheFilterNarrowsTheListAndCancelLeavesIt) {
+  open();
+  page->onFilter();
+  settle();
+  auto filterNav = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
+  ASSERT_TRUE(filterNav);
+  auto filter = std::dynamic_pointer_cast<YRKLTLcLotteryFilterViewController>(filterNav->topViewController());
+  ASSERT_TRUE(filter);
+  ASSERT_EQ(filter->buttons().size(), page->gameModel()->competitionSet().size());
+  EXPECT_EQ(filter->countTextLayer()->string(), "共8场");
+  filter->tapControlButton(1);  // invert everything off
+  EXPECT_EQ(filter->countTextLayer()->string(), "共0场");
+  filter->onCancel();
+  settle();
+  EXPECT_EQ(page->gameModel()->filterSet(), page->gameModel()->competitionSet());
+  page->onFilter();
+  settle();
+  filterNav = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
+  filter = std::dynamic_pointer_cast<YRKLTLcLotteryFilterViewController>(filterNav->topViewController());
+  filter->tapControlButton(2);
+  filter->buttons()[0]->onTap();
+  const std::string kept = filter->buttons()[0]->value().stringValue();
+  filter->onSubmit();
+  settle();
+  page->viewWillAppear(false);
+  EXPECT_EQ(page->gameModel()->filterSet(), (std::set<std::string>{kept}));
+  const size_t shown = page->gameModel()->matchCountInSection(0) + page->gameModel()->matchCountInSection(1);
+  EXPECT_EQ(shown, page->gameModel()->matchCountInOrigList({kept}));
+}
+
+TEST_F(BasketballPageTest, ATwoMatchTicketIsPaidIntoTheBookAndSettledOnTheClock) {
+  fnd::UserDefaults::standard().setInteger(131, Base::kDefaultGameTypeKey);
+  open();
+  tapOption(page, 0, 0, 1);
+  tapOption(page, 0, 1, 0);
+  tapOption(page, 0, 1, 1);
+  page->onSubmit();
+  settle();
+  auto confirm = std::dynamic_pointer_cast<YRKLTLcLotteryTransferViewController>(nav->topViewController());
+  ASSERT_TRUE(confirm);
+  settle();
+  EXPECT_EQ(confirm->selectPassModeBtn()->titleForState(ui::ControlState::Normal), "2串1");
+  EXPECT_EQ(confirm->notesTextLayer()->string(), "2注 1倍 4元");
+  auto& field = *confirm->multipleField();
+  EXPECT_FALSE(confirm->textFieldShouldChangeCharactersInRangeReplacementString(field, {0, 1}, "250000"));
+  EXPECT_EQ(field.text(), "100000");
+  EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "最大100000倍");
+  field.setText("");
+  confirm->textFieldDidEndEditing(field);
+  EXPECT_EQ(field.text(), "1");
+  EXPECT_TRUE(confirm->textFieldShouldChangeCharactersInRangeReplacementString(field, {0, 1}, "3"));
+  field.setText("3");
+
+  // The order, paid into the server's book on its own count.
+  lottery.accounts().openAccount("9", "player", 100, 0);
+  const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "9"}}));
+  auto order = confirm->orderData();
+  order->buytoken = token.data["buytoken"].str();
+  order->lotteryUserId = "9";
+  const fnd::Value sent = fnd::json::parse(order->getRequestDataString().value());
+  EXPECT_EQ(sent["type"].intValue(), 131102);
+  const fnd::Value description = fnd::json::parse(sent["betDescription"].str());
+  EXPECT_EQ(description["type"].str(), "JczqFushi");
+  EXPECT_EQ(description["GgType"][0].str(), "2-1");
+  const auto answer = lottery.accounts().order(202, sent);
+  ASSERT_EQ(answer.error, "0") << answer.msg;
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash("9"), 100 - 12);
+
+  // A count the server does not make is refused.
+  fnd::Value forged = sent;
+  forged.set("quantity", 1);
+  forged.set("totalAmount", 6);
+  const auto token2 = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "9"}}));
+  forged.set("buytoken", token2.data["buytoken"].str());
+  EXPECT_NE(lottery.accounts().order(202, forged).error, "0");
+
+  // The next day the scores are in: the ticket pays what the server's own odds and scores make.
+  const auto expected = lottery.basketballPrize(131, description, kNow);
+  EXPECT_FALSE(expected) << "nothing before the matches are played";
+  clock() = kNow + 86400;
+  const auto won = lottery.basketballPrize(131, description, kNow);
+  ASSERT_TRUE(won);
+  lottery.accounts().settle();
+  const auto tickets = lottery.accounts().tickets("9");
+  ASSERT_EQ(tickets.size(), 1u);
+  EXPECT_TRUE(tickets[0].drawn);
+  EXPECT_NEAR(tickets[0].prize, *won * 3, 1e-6);
+}
+
+TEST_F(BasketballPageTest, LeavingWithChoicesAsksFirst) {
+  open();
+  tapOption(page, 0, 0, 0);
+  page->onLeave();
+  settle();
+  EXPECT_TRUE(driver.isAlertShown());
+  EXPECT_TRUE(driver.tapText("取消"));
+  settle();
+  EXPECT_EQ(page->gameModel()->selectedMatchCount(), 1u);
+}
+
+TEST_F(BasketballPageTest, AfterAMemoryWarningTheMixedExpandPagesLineViewIsInTheRebuiltView) {
+  open();
+  auto cell = page->cellAt({0, 0});
+  page->expandWithLotteryCell(*cell);
+  settle();
+  auto expand = std::dynamic_pointer_cast<YRKLTLcHtLotteryExpandViewController>(nav->topViewController());
+  ASSERT_TRUE(expand);
+  expand->onTotal();
+  settle();
+  auto view = expand->changeListView();
+  ASSERT_TRUE(view);
+  expand->onCancel();
+  settle();
+  expand->didReceiveMemoryWarning();
+  settle();
+  page->expandWithLotteryCell(*page->cellAt({0, 0}));
+  settle();
+  expand->onConcede();
+  settle();
+  EXPECT_EQ(expand->changeListView(), view) << "the same view serves the next tap";
+  EXPECT_EQ(view->superview().get(), expand->view().get()) << "and is part of the rebuilt view";
+  EXPECT_TRUE(view->showView());
+}
+
+}  // namespace YRKLTLcLotteryPages_test
+}  // namespace yrk

@@ -464,13 +464,18 @@ LotteryServer::LotteryServer(Options options)
     return "";
   };
   const auto football = [](uint32_t game) { return (game >= 121 && game <= 124) || game == 127 || game == 128; };
-  book.countsNotes = [football](uint32_t game) {
+  // The single match and the champion bet (LotteryServerSingleSettle.cpp).
+  const auto inIssue = [](uint32_t game) { return (game >= 111 && game <= 115) || game == 125; };
+  book.countsNotes = [football, inIssue](uint32_t game) {
     return isBallGame(game) || game == 1 || (game >= 5 && game <= 7) || game == 204 || game == 205 || game == 207 ||
-           football(game);
+           football(game) || inIssue(game);
   };
-  book.isSports = football;
-  book.sportsPrize = [this](uint32_t game, const std::string& description, int64_t placedAt) {
-    return sportsPrize(game, fnd::json::parse(description), placedAt);
+  book.isSports = [football, inIssue](uint32_t game) { return football(game) || inIssue(game); };
+  book.sportsPrize = [this](uint32_t game, const std::string& description, int64_t placedAt) -> std::optional<double> {
+    const fnd::Value d = fnd::json::parse(description);
+    if (game == 125) return championPrize(d, placedAt);
+    if (game >= 111 && game <= 115) return singleMatchPrize(game, d, placedAt);
+    return sportsPrize(game, d, placedAt);
   };
   book.betLines = [this](uint32_t game, const fnd::Value& order) -> std::optional<LotteryBetLines> {
     const std::string description = LSD::text(order["betDescription"]);
@@ -479,6 +484,12 @@ LotteryServer::LotteryServer(Options options)
     if (isBallGame(game)) return numberGameLines(game, bets);
     if ((game >= 121 && game <= 124) || game == 127 || game == 128) {
       const auto notes = sportsNotes(game, bets, now());
+      if (!notes || !sportsSinglesSoldAlone(game, bets)) return std::nullopt;
+      return LotteryBetLines{*notes, *notes * 2};
+    }
+    if ((game >= 111 && game <= 115) || game == 125) {
+      const std::string issue = LSD::text(order["gameId"]);
+      const auto notes = game == 125 ? championNotes(issue, bets, now()) : singleMatchNotes(game, issue, bets, now());
       if (!notes) return std::nullopt;
       return LotteryBetLines{*notes, *notes * 2};
     }

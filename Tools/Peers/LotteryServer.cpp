@@ -915,6 +915,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && isNumberGameItem(service, data)) return numberGames(service, data);
   if (!secret && isDigitGameItem(service, data)) return digitGames(service, data);
   if (!secret && service == 200 && LSD::number(data["type"]) == 1127100) return singleGameList();
+  if (!secret && service == 200 && LSD::number(data["type"]) == 125100) return championList();
   if (!secret && service >= 200 && service <= 202 && operation == 100) return matchLists(service, data);
   if (!secret && (service == 200 || service == 201) && operation == 101) return matchAnalysis(service, data);
   if (!secret && service >= 200 && service <= 202 &&

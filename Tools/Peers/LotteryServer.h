@@ -87,6 +87,9 @@
 //              "投注比例" (bet shares: three, six for the mixed play 127), 1 "历史交锋" (wins,
 //              draws, losses), 2 "平均赔率" (three odds), 3 "最新概率" (three shares)}]}; a match
 //              not on sale: "error" "1"
+//   200/125100 {"gameId", "gameName", "list": [{"GameMatchId", "OrderNumber", "TeamName", "Sp",
+//              "Rate" (percent of the bets), "StatusCode" 1}]}: the champion issue on sale
+//              (championIssue)
 //   200/1127100 {"mMatchs": [the football list's matches offered alone, with "mSinglePassVsible"
 //              (the plays open alone), "mSpfRate", "mRqspfRate" (support in percent),
 //              "mDescriptions"]} (LotteryServerSingleGame.cpp); 200/127101 is the analysis above
@@ -388,6 +391,8 @@ class LotteryServer {
   fnd::Value matchLists(uint32_t service, const fnd::Value& data);
   // 200/1127100: the single-game fixed list (LotteryServerSingleGame.cpp).
   fnd::Value singleGameList();
+  // 200/125100: the champion issue on sale and its teams (LotteryServerSingleSettle.cpp).
+  fnd::Value championList();
   fnd::Value matchAnalysis(uint32_t service, const fnd::Value& data);
   // 106, 107, 108, 116, 117: a match's records, odds, odds changes, trade analysis, statistics.
   fnd::Value matchDetail(uint32_t service, const fnd::Value& data);

@@ -20,6 +20,7 @@
 
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
+#include "SubInterfacePeerJson.h"
 #include "TradeWire.h"
 
 namespace quillon::peers {
@@ -338,6 +339,28 @@ LotteryServer::ChampionIssue LotteryServer::championIssue(int64_t at) {
     ++number;
   }
   return out;
+}
+
+fnd::Value LotteryServer::championList() {
+  fnd::Value head = SubInterfacePeerJson::header(200, 125100, fnd::Value::dictionary({{"serverTime", serverTime()}}));
+  head.set("error", "0");
+  const ChampionIssue issue = championIssue(now());
+  fnd::Value list = fnd::Value::array();
+  double inverse = 0;
+  for (const auto& team : issue.teams) inverse += 1 / team.sp;
+  for (const auto& team : issue.teams) {
+    char sp[32], rate[32];
+    std::snprintf(sp, sizeof sp, "%.2f", team.sp);
+    std::snprintf(rate, sizeof rate, "%.1f%%", 100 / team.sp / inverse);
+    list.append(fnd::Value::dictionary({{"GameMatchId", team.gameMatchId},
+                                        {"OrderNumber", std::to_string(team.number)},
+                                        {"TeamName", team.name},
+                                        {"Sp", std::string(sp)},
+                                        {"Rate", std::string(rate)},
+                                        {"StatusCode", int64_t{1}}}));
+  }
+  return SubInterfacePeerJson::plainItem(
+      head, fnd::Value::dictionary({{"gameId", issue.issue}, {"gameName", issue.name}, {"list", list}}));
 }
 
 std::optional<int64_t> LotteryServer::champion(const std::string& issue) const {

@@ -9,6 +9,9 @@
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
 #include "LotteryServerAccount.h"
+#include "MarketServer.h"
+#include "SubInterfacePeer.h"
+#include "SubInterfacePeerJson.h"
 
 namespace quillon::peers {
 namespace LotteryServerSingleSettle_test {
@@ -238,6 +241,27 @@ TEST_F(SingleSettle, TheChampionBetIsCountedAndPaidAtTheServersSp) {
   EXPECT_NEAR(tickets[1].prize, sp * 2, 1e-9);
   // After the final's sale closed the next year's issue is on sale.
   EXPECT_EQ(LotteryServer::championIssue(issue.close).issue, "2028001");
+}
+
+TEST_F(SingleSettle, TheChampionListIsTheIssueOnSaleWithTheTeamsTheBookPrices) {
+  MarketServer market;
+  SubInterfacePeer peer{market};
+  SubInterfacePeerJson json{peer};
+  lottery.install(json);
+  const auto handler = json.itemHandler(3004, 200, 0);
+  ASSERT_TRUE(handler);
+  const fnd::Value reply = handler(fnd::Value::dictionary({{"service", "200"}, {"channelNum", "c1"}}),
+                                   fnd::Value::dictionary({{"type", int64_t{125100}}}));
+  const auto issue = LotteryServer::championIssue(kMorning);
+  EXPECT_EQ(reply["header"]["error"].stringValue(), "0");
+  EXPECT_EQ(reply["data"]["gameId"].stringValue(), issue.issue);
+  const fnd::Value list = reply["data"]["list"];
+  ASSERT_EQ(list.count(), issue.teams.size());
+  for (size_t i = 0; i < list.count(); ++i) {
+    EXPECT_EQ(list[i]["OrderNumber"].stringValue(), std::to_string(issue.teams[i].number));
+    EXPECT_EQ(list[i]["GameMatchId"].stringValue(), issue.teams[i].gameMatchId);
+    EXPECT_DOUBLE_EQ(std::stod(list[i]["Sp"].stringValue()), issue.teams[i].sp);
+  }
 }
 
 TEST_F(SingleSettle, AFootballMatchIsBetAloneOnlyOnThePlaysSoldAlone) {

@@ -36,6 +36,11 @@ void YRKLTSportsConfirmationBaseViewController::toast(const std::string& text, d
   ui::ToastCenter::shared().show(text, seconds);
 }
 
+void YRKLTSportsConfirmationBaseViewController::viewWillAppear(bool animated) {
+  YRKLotteryBaseViewController::viewWillAppear(animated);
+  forceCloseKeyBoard_ = false;
+}
+
 void YRKLTSportsConfirmationBaseViewController::closeSportsLottery() {
   showAlterWith("返回购彩大厅将清空所有已选的号码", "取消", "确定", kCloseAlertTag);
 }

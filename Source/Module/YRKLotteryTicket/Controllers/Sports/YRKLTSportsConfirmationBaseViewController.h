@@ -41,6 +41,9 @@ class YRKLTSportsConfirmationBaseViewController : public YRKLotteryBaseViewContr
   // A typed text judged and acted on: a value taken goes to multipleTaken, a refusal is toasted.
   TypedMultiple takeTypedMultiple(const std::string& text, int64_t notes);
 
+  // Each appearance starts with the multiple checks on (a page left closing may come back).
+  void viewWillAppear(bool animated) override;
+
   void closeSportsLottery();
   void alertButtonClicked(ui::AlertView& alert, int64_t index) override;
   bool forceCloseKeyBoard() const { return forceCloseKeyBoard_; }

@@ -202,11 +202,6 @@ void OptimizePage::loadUIData() {
   });
 }
 
-void OptimizePage::viewWillAppear(bool animated) {
-  YRKLotteryBaseViewController::viewWillAppear(animated);
-  forceCloseKeyBoard_ = false;
-}
-
 void OptimizePage::viewWillDisappear(bool animated) {
   YRKLotteryBaseViewController::viewWillDisappear(animated);
   ui::ToastCenter::shared().clear();

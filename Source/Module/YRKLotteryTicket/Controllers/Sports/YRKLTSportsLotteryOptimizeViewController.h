@@ -61,7 +61,6 @@ class YRKLTSportsLotteryOptimizeViewController : public YRKLTSportsConfirmationB
   // ---- life ----
   void initExtendedData() override;
   void loadUIData() override;
-  void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
   void refreshData(const fnd::Value& userInfo) override;
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;

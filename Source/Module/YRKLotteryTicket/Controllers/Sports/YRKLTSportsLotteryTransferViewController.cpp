@@ -195,11 +195,6 @@ void YRKLTSportsLotteryTransferViewController::loadUIData() {
   setDefaultPassMode();
 }
 
-void YRKLTSportsLotteryTransferViewController::viewWillAppear(bool animated) {
-  YRKLotteryBaseViewController::viewWillAppear(animated);
-  forceCloseKeyBoard_ = false;
-}
-
 void YRKLTSportsLotteryTransferViewController::viewWillDisappear(bool animated) {
   YRKLotteryBaseViewController::viewWillDisappear(animated);
   if (textField_) textField_->resignFirstResponder();

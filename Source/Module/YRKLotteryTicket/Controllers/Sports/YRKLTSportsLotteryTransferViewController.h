@@ -82,7 +82,6 @@ class YRKLTSportsLotteryTransferViewController : public YRKLTSportsConfirmationB
   // ---- life ----
   void initExtendedData() override;
   void loadUIData() override;
-  void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
 
   // ---- actions ----

@@ -179,11 +179,6 @@ void YRKLTWorldCupTransferViewController::loadUIData() {
   updateInfo();
 }
 
-void YRKLTWorldCupTransferViewController::viewWillAppear(bool animated) {
-  YRKLotteryBaseViewController::viewWillAppear(animated);
-  forceCloseKeyBoard_ = false;
-}
-
 void YRKLTWorldCupTransferViewController::viewWillDisappear(bool animated) {
   YRKLotteryBaseViewController::viewWillDisappear(animated);
   ui::ToastCenter::shared().clear();

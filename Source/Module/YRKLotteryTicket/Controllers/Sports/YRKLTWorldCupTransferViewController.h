@@ -80,7 +80,6 @@ class YRKLTWorldCupTransferViewController : public YRKLTSportsConfirmationBaseVi
   // ---- life ----
   void initExtendedData() override;
   void loadUIData() override;
-  void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
   void receiveLowMemoryWarning() override;
   ~YRKLTWorldCupTransferViewController() override;

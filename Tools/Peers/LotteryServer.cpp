@@ -464,15 +464,23 @@ LotteryServer::LotteryServer(Options options)
     return "";
   };
   const auto football = [](uint32_t game) { return (game >= 121 && game <= 124) || game == 127 || game == 128; };
-  book.countsNotes = [football](uint32_t game) {
+  // The single match and the champion bet (LotteryServerSingleSettle.cpp).
+  const auto inIssue = [](uint32_t game) { return (game >= 111 && game <= 115) || game == 125; };
+  book.countsNotes = [football, inIssue](uint32_t game) {
     return isBallGame(game) || game == 1 || (game >= 5 && game <= 7) || game == 204 || game == 205 || game == 207 ||
-           football(game) || (game >= 131 && game <= 135);
+           football(game) || inIssue(game) || (game >= 131 && game <= 135);
   };
   const auto basketball = [](uint32_t game) { return game >= 131 && game <= 135; };
-  book.isSports = [football, basketball](uint32_t game) { return football(game) || basketball(game); };
-  book.sportsPrize = [this, basketball](uint32_t game, const std::string& description, int64_t placedAt) {
-    if (basketball(game)) return basketballPrize(game, fnd::json::parse(description), placedAt);
-    return sportsPrize(game, fnd::json::parse(description), placedAt);
+  book.isSports = [football, basketball, inIssue](uint32_t game) {
+    return football(game) || basketball(game) || inIssue(game);
+  };
+  book.sportsPrize = [this, basketball](uint32_t game, const std::string& description,
+                                        int64_t placedAt) -> std::optional<double> {
+    const fnd::Value d = fnd::json::parse(description);
+    if (basketball(game)) return basketballPrize(game, d, placedAt);
+    if (game == 125) return championPrize(d, placedAt);
+    if (game >= 111 && game <= 115) return singleMatchPrize(game, d, placedAt);
+    return sportsPrize(game, d, placedAt);
   };
   book.betLines = [this](uint32_t game, const fnd::Value& order) -> std::optional<LotteryBetLines> {
     const std::string description = LSD::text(order["betDescription"]);
@@ -481,6 +489,12 @@ LotteryServer::LotteryServer(Options options)
     if (isBallGame(game)) return numberGameLines(game, bets);
     if ((game >= 121 && game <= 124) || game == 127 || game == 128) {
       const auto notes = sportsNotes(game, bets, now());
+      if (!notes || !sportsSinglesSoldAlone(game, bets)) return std::nullopt;
+      return LotteryBetLines{*notes, *notes * 2};
+    }
+    if ((game >= 111 && game <= 115) || game == 125) {
+      const std::string issue = LSD::text(order["gameId"]);
+      const auto notes = game == 125 ? championNotes(issue, bets, now()) : singleMatchNotes(game, issue, bets, now());
       if (!notes) return std::nullopt;
       return LotteryBetLines{*notes, *notes * 2};
     }
@@ -923,6 +937,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && isDigitGameItem(service, data)) return digitGames(service, data);
   if (!secret && service == 200 && LSD::number(data["type"]) == 1127100) return singleGameList();
   if (!secret && isLiveItem(service, data)) return live(service, data);
+  if (!secret && service == 200 && LSD::number(data["type"]) == 125100) return championList();
   if (!secret && service >= 200 && service <= 202 && operation == 100) return matchLists(service, data);
   if (!secret && (service == 200 || service == 201) && operation == 101) return matchAnalysis(service, data);
   if (!secret && service == 202 && operation == 101) return basketballLineHistory(data);

@@ -92,6 +92,9 @@
 //              "投注比例" (bet shares: three, six for the mixed play 127), 1 "历史交锋" (wins,
 //              draws, losses), 2 "平均赔率" (three odds), 3 "最新概率" (three shares)}]}; a match
 //              not on sale: "error" "1"
+//   200/125100 {"gameId", "gameName", "list": [{"GameMatchId", "OrderNumber", "TeamName", "Sp",
+//              "Rate" (percent of the bets), "StatusCode" 1}]}: the champion issue on sale
+//              (championIssue)
 //   200/1127100 {"mMatchs": [the football list's matches offered alone, with "mSinglePassVsible"
 //              (the plays open alone), "mSpfRate", "mRqspfRate" (support in percent),
 //              "mDescriptions"]} (LotteryServerSingleGame.cpp); 200/127101 is the analysis above
@@ -208,8 +211,8 @@ class LotteryServer {
   struct SportsFixture {
     int64_t start = 0, close = 0;
     int64_t handicap = 0;  // the match list's "mRqs"
-    // Odds by play (128, 121, 122, 123, 124) in the order of the play's option codes, as the
-    // list offered them at the time asked.
+    // Odds by play (128, 121, 122, 123, 124, and the single match's 111-115) in the order of the
+    // play's option codes, as the lists offered them at the time asked.
     std::map<int, std::vector<double>> odds;
   };
   struct SportsScore {
@@ -256,6 +259,50 @@ class LotteryServer {
   std::optional<SportsScore> basketballScore(const std::string& gameMatchId) const;
   std::optional<int64_t> basketballNotes(uint32_t game, const fnd::Value& description, int64_t at) const;
   std::optional<double> basketballPrize(uint32_t game, const fnd::Value& description, int64_t at) const;
+  // Whether a pass mode ("m-n") makes combinations of a single match (as "1-1" does); false for a
+  // mode the server does not know.
+  static bool sportsModeHasSingles(const std::string& mode);
+  // The plays a football match is sold alone on (a combination of that match alone): the score
+  // play on every match, as the pass modes offer it, and those the single-game list offers it
+  // with (LotteryServerSingleGame.cpp). A football ticket (or optimised line) that bets a match
+  // alone on another play is not taken.
+  static std::vector<int> playsSoldAlone(const std::string& gameMatchId);
+  // The plays the single-game list offers a match alone with, by its place in the day.
+  static std::vector<int> singleGamePlays(const std::string& gameMatchId);
+  bool sportsSinglesSoldAlone(uint32_t game, const fnd::Value& description) const;
+
+  // The single match (service 201, plays 111-115; LotteryServerSingleSettle.cpp). One issue is on
+  // sale a day, named by the day ("yyyyMMdd"); it covers that day's and the next day's matches,
+  // numbered through it: number n is match (n - 1) % 4 + 1 of day issue + (n - 1) / 4. A ticket
+  // ({"__type" "BdFushi", "GgType", "Bet": [{"OrderNumber" (the number), "BetOption", "IsDan"}]})
+  // of the issue on sale at `at` is counted by the pass modes the play offers and priced at the
+  // play's odds of that time ("mCurrentSp"); it wins like the football lottery's tickets and pays
+  // the odds product × 1.3 yuan a bet (the single match returns 65 % of the stake). None: not a
+  // ticket of the issue, or (the prize) a match still to be played.
+  std::optional<int64_t> singleMatchNotes(uint32_t game, const std::string& issue, const fnd::Value& description,
+                                          int64_t at) const;
+  std::optional<double> singleMatchPrize(uint32_t game, const fnd::Value& description, int64_t placedAt) const;
+  // The world-cup champion bet (play 125 of service 200): one issue a year ("yyyy001"), on sale
+  // until ten minutes before its final (18 December, 15:00 UTC), decided two hours after the
+  // final's start; eight teams numbered 1-8 at fixed SPs. A ticket ({"__type" "Jcgj", "Numbers":
+  // the team numbers as texts, "Sps"}) holds one bet per distinct team; the SPs it carries are not
+  // read: the champion pays its SP as the server has it × 2 yuan.
+  struct ChampionTeam {
+    int64_t number = 0;
+    std::string gameMatchId, name;
+    double sp = 0;
+  };
+  struct ChampionIssue {
+    std::string issue, name;
+    int64_t close = 0, decided = 0;
+    std::vector<ChampionTeam> teams;
+  };
+  static ChampionIssue championIssue(int64_t at);
+  // The winner's number once its issue is decided by now; none before.
+  std::optional<int64_t> champion(const std::string& issue) const;
+  std::optional<int64_t> championNotes(const std::string& issue, const fnd::Value& description, int64_t at) const;
+  std::optional<double> championPrize(const fnd::Value& description, int64_t placedAt) const;
+
   void injectFault(Fault fault, int times = 1);
   void addUser(const std::string& channel, const std::string& userName, int64_t balanceCents);
   // The lottery web pages' base ("https://127.0.0.1:18650"): the share picture and link of 210/901.
@@ -367,6 +414,8 @@ class LotteryServer {
   void basketballOdds(fnd::Value& item, const std::string& gameMatchId, int64_t at) const;
   // 202/<game>101: a match's handicap or total line history.
   fnd::Value basketballLineHistory(const fnd::Value& data);
+  // 200/125100: the champion issue on sale and its teams (LotteryServerSingleSettle.cpp).
+  fnd::Value championList();
   fnd::Value matchAnalysis(uint32_t service, const fnd::Value& data);
   // 106, 107, 108, 116, 117: a match's records, odds, odds changes, trade analysis, statistics.
   fnd::Value matchDetail(uint32_t service, const fnd::Value& data);

@@ -536,6 +536,14 @@ std::optional<LotteryServer::SportsFixture> LotteryServer::sportsFixture(const s
     for (size_t j = 0; j < list.count(); ++j) values.push_back(std::stod(list[j].str()));
     f.odds[plays[i].first] = std::move(values);
   }
+  // The single match's plays (111-115), as its list's "mCurrentSp" offers them.
+  const int singleCounts[] = {3, 4, 8, 25, 9};
+  for (int p = 0; p < 5; ++p) {
+    const fnd::Value list = LSM::odds(odds + 5 + static_cast<uint64_t>(p), singleCounts[p]);
+    std::vector<double> values;
+    for (size_t j = 0; j < list.count(); ++j) values.push_back(std::stod(list[j].str()));
+    f.odds[111 + p] = std::move(values);
+  }
   return f;
 }
 

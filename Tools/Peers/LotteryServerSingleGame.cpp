@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "LotteryServer.h"
 #include "SubInterfacePeerJson.h"
@@ -39,6 +40,15 @@ fnd::Value rates(uint64_t seed) {
 
 namespace LSSG = LotteryServerSingleGame_detail;
 
+std::vector<int> LotteryServer::singleGamePlays(const std::string& gameMatchId) {
+  switch (gameMatchId.empty() ? '0' : gameMatchId.back()) {
+    case '1': return {128, 121, 123, 122};
+    case '2': return {122, 128};
+    case '3': return {121, 123};
+    default: return {};
+  }
+}
+
 fnd::Value LotteryServer::singleGameList() {
   const fnd::Value football = matchLists(200, fnd::Value::dictionary({{"type", int64_t{127100}}}));
   fnd::Value head = SubInterfacePeerJson::header(200, 1127100, fnd::Value::dictionary({{"serverTime", serverTime()}}));
@@ -50,14 +60,10 @@ fnd::Value LotteryServer::singleGameList() {
     for (size_t i = 0; i < list.count(); ++i) {
       fnd::Value match = list[i];
       const std::string id = match["mGameMatchId"].stringValue();
-      const char place = id.empty() ? '0' : id.back();
-      fnd::Value plays;
-      switch (place) {
-        case '1': plays = fnd::Value::array({int64_t{128}, int64_t{121}, int64_t{123}, int64_t{122}}); break;
-        case '2': plays = fnd::Value::array({int64_t{122}, int64_t{128}}); break;
-        case '3': plays = fnd::Value::array({int64_t{121}, int64_t{123}}); break;
-        default: continue;
-      }
+      const std::vector<int> alone = singleGamePlays(id);
+      if (alone.empty()) continue;
+      fnd::Value plays = fnd::Value::array();
+      for (int play : alone) plays.append(int64_t{play});
       const uint64_t seed = std::hash<std::string>{}(id);
       match.set("mGameId", "1127");
       match.set("mSinglePassVsible", plays);

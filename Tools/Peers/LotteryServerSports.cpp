@@ -417,4 +417,13 @@ std::optional<std::vector<std::vector<LotteryServer::SportsPick>>> LotteryServer
   return out;
 }
 
+bool LotteryServer::sportsModeHasSingles(const std::string& mode) {
+  const size_t dash = mode.find('-');
+  if (dash == std::string::npos) return false;
+  const auto need = LSPT::whole(mode.substr(0, dash)), generate = LSPT::whole(mode.substr(dash + 1));
+  for (const LSPT::Mode& m : LSPT::kModes)
+    if (need && generate && m.need == *need && m.generate == *generate) return m.smallest == 1;
+  return false;
+}
+
 }  // namespace quillon::peers

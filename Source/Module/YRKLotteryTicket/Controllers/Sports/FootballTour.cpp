@@ -1,5 +1,6 @@
 #include "FootballTour.h"
 
+#include "DigitalTicketTour.h"
 #include "YRKLTBuyHallViewController.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
 #include "YRKTour.h"
@@ -15,13 +16,8 @@ std::shared_ptr<YRKLTSportsLotterySportsViewController> football(YRKTourWalker& 
 // The lottery section from the left menu's "彩票", then the football row of the buy hall as a
 // person taps it; answers once the list of the days on sale is shown and one match is chosen.
 bool open(YRKTourWalker& walker) {
-  std::shared_ptr<YRKLTBuyHallViewController> hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
-  if (!hall && (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票"))) return false;
-  if (!walker.waitUntil([&] {
-        hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
-        return hall && hall->buyHallObj();
-      }))
-    return false;
+  const auto hall = openBuyHall(walker);
+  if (!hall) return false;
   hall->openGame(127);
   if (!walker.waitUntil([&] {
         auto page = football(walker);

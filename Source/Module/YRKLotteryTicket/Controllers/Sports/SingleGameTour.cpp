@@ -4,6 +4,7 @@
 
 #include "YRKLTMenus.h"
 
+#include "DigitalTicketTour.h"
 #include "YRKLTBuyHallViewController.h"
 #include "YRKLTDGGDViewController.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
@@ -22,13 +23,8 @@ std::shared_ptr<YRKLTDGGDViewController> listOf(YRKLTSportsLotteryBaseViewContro
 // The football page from the buy hall, its title menu's "单关固定", the first match of the list,
 // then its first panel's home win.
 bool walk(YRKTourWalker& walker) {
-  std::shared_ptr<YRKLTBuyHallViewController> hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
-  if (!hall && (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票"))) return false;
-  if (!walker.waitUntil([&] {
-        hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
-        return hall && hall->buyHallObj();
-      }))
-    return false;
+  const auto hall = openBuyHall(walker);
+  if (!hall) return false;
   hall->openGame(127);
   std::shared_ptr<YRKLTSportsLotterySportsViewController> football;
   if (!walker.waitUntil([&] {

@@ -66,7 +66,10 @@ std::string wouldBe(const ui::TextField& field, gfx::TextRange range, const std:
 namespace LTOV = YRKLTSportsLotteryOptimizeViewController_detail;
 using OptimizePage = YRKLTSportsLotteryOptimizeViewController;
 
-void OptimizePage::toast(const std::string& text, double seconds) { ui::ToastCenter::shared().show(text, seconds); }
+void OptimizePage::resignMultipleFields() {
+  if (timesField_) timesField_->resignFirstResponder();
+  if (budgetField_) budgetField_->resignFirstResponder();
+}
 
 std::string OptimizePage::passModesText(const std::vector<LotteryPassModePtr>& modes) {
   std::string out = "过关方式:";
@@ -197,11 +200,6 @@ void OptimizePage::loadUIData() {
   fnd::DispatchQueue::mainQueue().async([weak] {
     if (auto self = weak.lock()) self->refreshData(fnd::Value());
   });
-}
-
-void OptimizePage::viewWillAppear(bool animated) {
-  YRKLotteryBaseViewController::viewWillAppear(animated);
-  forceCloseKeyBoard_ = false;
 }
 
 void OptimizePage::viewWillDisappear(bool animated) {
@@ -394,19 +392,13 @@ void OptimizePage::headerViewSectionCollapse(YRKLTSportsLotteryHeaderView&, int6
 // ---------------------------------------------------------------- text fields
 
 bool OptimizePage::validateTimesInput(ui::TextField* field, const std::string& text, bool needReset) {
-  const int64_t v = LTOV::leadingValue(text);
-  if (v >= kMaxTimes + 1) {
-    toast(LTOV::kTooManyTimes, 3);
-    // The largest multiple is put in only when its order fits the amount, so the field never
-    // shows a multiple the page would refuse.
-    if (needReset && field && kMaxTimes * note_ * 2 <= kMaxAmount) field->setText(std::to_string(kMaxTimes));
-    return false;
-  }
-  if (v * note_ * 2 >= kMaxAmount + 1) {
-    toast(LTOV::kTooMuch, 3);
-    return false;
-  }
-  return true;
+  const TypedMultiple typed = judgeMultiple(text, note_);
+  toastRefusal(typed.verdict);
+  // The largest multiple is put in only when its order fits the amount, so the field never
+  // shows a multiple the page would refuse.
+  if (typed.verdict == MultipleVerdict::TooManyTimes && needReset && field && typed.largestFits)
+    field->setText(std::to_string(kMaxTimes));
+  return typed.verdict == MultipleVerdict::Taken;
 }
 
 bool OptimizePage::validateBudgetAmountInput(ui::TextField* field, const std::string& text, bool needReset) {
@@ -512,8 +504,7 @@ void OptimizePage::onBtnClick() {
 
 void OptimizePage::back() {
   forceCloseKeyBoard_ = true;
-  if (timesField_) timesField_->resignFirstResponder();
-  if (budgetField_) budgetField_->resignFirstResponder();
+  resignMultipleFields();
   if (navigationController()) navigationController()->popViewController(true);
 }
 

@@ -39,13 +39,13 @@
 #include "YRKLTSportsLotteryEntity.h"
 #include "YRKLTSportsLotteryHeaderView.h"
 #include "YRKLTSportsLotteryOptimizeEntity.h"
-#include "YRKLotteryBaseViewController.h"
+#include "YRKLTSportsConfirmationBaseViewController.h"
 
 namespace yrk {
 
 class YRKLTInterface208SubType113;
 
-class YRKLTSportsLotteryOptimizeViewController : public YRKLotteryBaseViewController,
+class YRKLTSportsLotteryOptimizeViewController : public YRKLTSportsConfirmationBaseViewController,
                                                  public ui::TableViewDataSource,
                                                  public ui::TableViewDelegate,
                                                  public YRKLTSportsLotteryHeaderViewDelegate,
@@ -53,9 +53,6 @@ class YRKLTSportsLotteryOptimizeViewController : public YRKLotteryBaseViewContro
   FND_CLASS(YRKLTSportsLotteryOptimizeViewController)
 
  public:
-  static constexpr int64_t kMaxTimes = 100000;
-  static constexpr int64_t kMaxAmount = 2000000;
-
   // ---- set before the push ----
   void setSelectedGames(const std::vector<YRKLTSportsEntityPtr>& games) { selectedGames_ = games; }
   void setSelectedPassModes(const std::vector<LotteryPassModePtr>& modes) { selectedPassModes_ = modes; }
@@ -64,7 +61,6 @@ class YRKLTSportsLotteryOptimizeViewController : public YRKLotteryBaseViewContro
   // ---- life ----
   void initExtendedData() override;
   void loadUIData() override;
-  void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
   void refreshData(const fnd::Value& userInfo) override;
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
@@ -117,7 +113,7 @@ class YRKLTSportsLotteryOptimizeViewController : public YRKLotteryBaseViewContro
   bool validate();
   void updateCost();
   void sendOrder(int64_t buyType);
-  void toast(const std::string& text, double seconds);
+  void resignMultipleFields() override;
   ui::TableViewCellPtr settingsCell(ui::TableView& table);
   double settingsTextHeight() const;
 
@@ -129,7 +125,6 @@ class YRKLTSportsLotteryOptimizeViewController : public YRKLotteryBaseViewContro
   int64_t times_ = 1, note_ = 0, budgetAmount_ = 0;
   std::string passModesStr_;
   std::set<std::string> collapseSections_;
-  bool forceCloseKeyBoard_ = false;
   uint64_t requestsSent_ = 0, repliesApplied_ = 0;
   std::shared_ptr<ui::TableView> tableView_;
   std::shared_ptr<ui::TextField> timesField_, budgetField_;

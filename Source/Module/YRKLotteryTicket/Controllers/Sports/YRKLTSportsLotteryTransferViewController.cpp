@@ -26,8 +26,6 @@ namespace yrk {
 namespace YRKLTSportsLotteryTransferViewController_detail {
 
 using YRKLTMultipleRules::kAtLeastOnce;
-using YRKLTMultipleRules::kTooManyTimes;
-using YRKLTMultipleRules::kTooMuch;
 using YRKLTMultipleRules::leadingValue;
 constexpr char kCellIdentifier[] = "TransferCell";
 constexpr gfx::Color kText = gfx::Color::fromRGB(75, 75, 75);
@@ -58,10 +56,6 @@ YRKLTSportsLotteryTransferViewController::OptimizePageMaker YRKLTSportsLotteryTr
 void YRKLTSportsLotteryTransferViewController::setOptimizePageMaker(OptimizePageMaker maker) {
   std::lock_guard lock(LTTV::makers().mutex);
   LTTV::makers().optimize = std::move(maker);
-}
-
-void YRKLTSportsLotteryTransferViewController::toast(const std::string& text, double seconds) {
-  ui::ToastCenter::shared().show(text, seconds);
 }
 
 // ---------------------------------------------------------------- opening
@@ -199,11 +193,6 @@ void YRKLTSportsLotteryTransferViewController::loadUIData() {
 
   updateInfo();
   setDefaultPassMode();
-}
-
-void YRKLTSportsLotteryTransferViewController::viewWillAppear(bool animated) {
-  YRKLotteryBaseViewController::viewWillAppear(animated);
-  forceCloseKeyBoard_ = false;
 }
 
 void YRKLTSportsLotteryTransferViewController::viewWillDisappear(bool animated) {
@@ -433,22 +422,15 @@ bool YRKLTSportsLotteryTransferViewController::textFieldShouldChangeCharactersIn
   const std::string& text = field.text();
   const size_t from = fnd::text::utf8Offset(text, range.location), to = fnd::text::utf8Offset(text, range.location + range.length);
   const std::string wouldBe = text.substr(0, from) + replacement + text.substr(std::min(to, text.size()));
-  const int64_t v = LTTV::leadingValue(wouldBe);
-  const int64_t note = static_cast<int64_t>(note_);
-  if (v <= static_cast<int64_t>(kMaxTimes)) {
-    if (v * note * 2 <= static_cast<int64_t>(kMaxAmount)) {
-      times_ = v;
-      updateInfo();
-      return true;
+  const TypedMultiple typed = takeTypedMultiple(wouldBe, static_cast<int64_t>(note_));
+  if (typed.verdict == MultipleVerdict::Taken) return true;
+  if (typed.verdict == MultipleVerdict::TooManyTimes) {
+    // The field shows the largest multiple; it is taken now only when its order fits (else when
+    // the editing ends, and payment refuses it).
+    field.setText(std::to_string(kMaxTimes));
+    if (typed.largestFits) {
+      multipleTaken(kMaxTimes);
     }
-    toast(LTTV::kTooMuch, 3);
-    return false;
-  }
-  toast(LTTV::kTooManyTimes, 3);
-  field.setText(std::to_string(kMaxTimes));
-  if (note * 200000 < 2000001) {
-    times_ = static_cast<int64_t>(kMaxTimes);
-    updateInfo();
   }
   return false;
 }
@@ -464,16 +446,11 @@ void YRKLTSportsLotteryTransferViewController::textFieldDidEndEditing(ui::TextFi
 }
 
 bool YRKLTSportsLotteryTransferViewController::validateTimesInput(int64_t value, bool needReset) {
-  if (value > static_cast<int64_t>(kMaxTimes)) {
-    toast(LTTV::kTooManyTimes, 3);
-    if (needReset && textField_) textField_->setText(std::to_string(kMaxTimes));
-    return false;
-  }
-  if (value * static_cast<int64_t>(note_) * 2 > static_cast<int64_t>(kMaxAmount)) {
-    toast(LTTV::kTooMuch, 3);
-    return false;
-  }
-  return true;
+  const TypedMultiple typed = judgeMultiple(std::to_string(std::max<int64_t>(0, value)), static_cast<int64_t>(note_));
+  toastRefusal(typed.verdict);
+  if (typed.verdict == MultipleVerdict::TooManyTimes && needReset && textField_)
+    textField_->setText(std::to_string(kMaxTimes));
+  return typed.verdict == MultipleVerdict::Taken;
 }
 
 // ---------------------------------------------------------------- sending
@@ -564,15 +541,13 @@ void YRKLTSportsLotteryTransferViewController::backToMatchListWithIndexPath(std:
 
 void YRKLTSportsLotteryTransferViewController::continueSelectGame() { backToMatchListWithIndexPath(std::nullopt); }
 
-void YRKLTSportsLotteryTransferViewController::closeSportsLottery() {
-  showAlterWith("返回购彩大厅将清空所有已选的号码", "取消", "确定", kCloseAlertTag);
+void YRKLTSportsLotteryTransferViewController::multipleTaken(int64_t value) {
+  times_ = value;
+  updateInfo();
 }
 
-void YRKLTSportsLotteryTransferViewController::alertButtonClicked(ui::AlertView& alert, int64_t index) {
-  if (alert.tag() != kCloseAlertTag || index != 1) return;
-  forceCloseKeyBoard_ = true;
+void YRKLTSportsLotteryTransferViewController::resignMultipleFields() {
   if (textField_) textField_->resignFirstResponder();
-  YRKLTSportsLotteryBaseViewController::dismissPresentedPage(*this);
 }
 
 // ---------------------------------------------------------------- installing

@@ -45,11 +45,11 @@
 #include "YRKLTPassModeView.h"
 #include "YRKLTSportsLotteryEntity.h"
 #include "YRKLTSportsTicket.h"
-#include "YRKLotteryBaseViewController.h"
+#include "YRKLTSportsConfirmationBaseViewController.h"
 
 namespace yrk {
 
-class YRKLTSportsLotteryTransferViewController : public YRKLotteryBaseViewController,
+class YRKLTSportsLotteryTransferViewController : public YRKLTSportsConfirmationBaseViewController,
                                                  public YRKLTPassModeViewDelegate,
                                                  public ui::TableViewDataSource,
                                                  public ui::TableViewDelegate,
@@ -58,10 +58,7 @@ class YRKLTSportsLotteryTransferViewController : public YRKLotteryBaseViewContro
   FND_CLASS(YRKLTSportsLotteryTransferViewController)
 
  public:
-  static constexpr int64_t kCloseAlertTag = 1111;
   static constexpr int64_t kMarkAlertTag = 1112;
-  static constexpr uint64_t kMaxTimes = 100000;
-  static constexpr uint64_t kMaxAmount = 2000000;
 
   using OptimizePageMaker = std::function<ui::ViewControllerPtr(
       const std::vector<YRKLTSportsEntityPtr>& games, const std::vector<LotteryPassModePtr>& modes, int64_t gameTypeId)>;
@@ -85,7 +82,6 @@ class YRKLTSportsLotteryTransferViewController : public YRKLotteryBaseViewContro
   // ---- life ----
   void initExtendedData() override;
   void loadUIData() override;
-  void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
 
   // ---- actions ----
@@ -95,10 +91,8 @@ class YRKLTSportsLotteryTransferViewController : public YRKLotteryBaseViewContro
   void optimizeCathectic();
   void togetherBuy();
   void payment();
-  void closeSportsLottery();
   void deleteRow(size_t row);
   void backToMatchListWithIndexPath(std::optional<YRKLTIndexPath> indexPath);
-  void alertButtonClicked(ui::AlertView& alert, int64_t index) override;
 
   // ---- figures ----
   // Runs the figures off the main thread; applies them on the main queue.
@@ -146,7 +140,8 @@ class YRKLTSportsLotteryTransferViewController : public YRKLotteryBaseViewContro
   void updatePassModeButton();
   void clearMarkData();
   void sendOrder(int64_t buyType);
-  void toast(const std::string& text, double seconds);
+  void resignMultipleFields() override;
+  void multipleTaken(int64_t value) override;
 
   int32_t gameTypeId_ = 0, serviceType_ = 200;
   int64_t minAllowSelectedGame_ = 1;
@@ -165,7 +160,6 @@ class YRKLTSportsLotteryTransferViewController : public YRKLotteryBaseViewContro
   std::shared_ptr<YRKLTPassModeView> passModeView_;
   ui::ViewPtr overlay_;
   bool isDisplayingPassModeView_ = false;
-  bool forceCloseKeyBoard_ = false;
   uint64_t pendingGeneration_ = 0, appliedGeneration_ = 0;
 };
 

@@ -1,5 +1,6 @@
-// A mixed football ticket written by the confirmation page's order writer, paid into the lottery
-// server's book, settled on the server's results and paid out at the server's odds.
+// Sports tickets written by the confirmation pages' order writers (a mixed football ticket, a
+// single-match ticket, a world-cup champion bet), paid into the lottery server's book, counted by
+// the server, settled on the server's results and paid out at the server's odds.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSportsLotteryUtil.h"
 #include "YRKLTSportsTicket.h"
+#include "YRKLTWorldCupTransferViewController.h"
 
 namespace yrk {
 namespace YRKLTSportsTicketPrize_test {
@@ -127,6 +129,80 @@ TEST_F(SportsTicketPrize, ADescriptionPastEveryRealTicketIsRefusedWithoutCountin
   const auto answer = lottery.accounts().order(200, order);
   EXPECT_EQ(answer.error, "3") << answer.msg;
   EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUser), 1000);
+}
+
+TEST_F(SportsTicketPrize, ASingleMatchTicketIsCountedByTheServerAndPaysWithinThePagesBonusRange) {
+  // Number 2 of today's issue on the goals play, every total chosen, 单关, twice: 8 bets. The
+  // options carry the server's odds, so the page's bonus range holds what the server pays.
+  const auto fixture = lottery.sportsFixture("202612302", kMorning).value();
+  auto m = std::make_shared<YRKLTSportsLotteryEntity>();
+  m->gameId = "20261230";
+  m->gameName = "20261230";
+  m->gameMatchId = "202612302";
+  m->matches = "2";
+  YRKLTCathecticList goals;
+  for (int i = 0; i < 8; ++i)
+    goals.push_back(test::sportsOption(static_cast<float>(fixture.odds.at(113)[static_cast<size_t>(i)]), 113, 300 + i,
+                                       i == 7 ? "7+球" : std::to_string(i) + "球"));
+  m->totalGoalData = goals;
+  for (const auto& g : goals) m->cathectic->addCathecticItem(g);
+  const std::vector<LotteryPassModePtr> modes = {LotteryPassMode::passMode(LotteryPassMode::kSingle)};
+  const auto figures = YRKLTSportsTicket::compute(YRKLTSportsTicket::Snapshot::of(113, 201, {m}, modes));
+  ASSERT_EQ(figures.notes, 8u);
+  const auto payWith = [&](uint32_t notes) {
+    const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUser}}));
+    auto order = YRKLTSportsLotteryUtil::orderDataForGameTypeId(113, token.data["buytoken"].str(), std::string(kUser),
+                                                                {m}, modes, 0, notes, 2);
+    return lottery.accounts().order(201, fnd::json::parse(order->getRequestDataString().value()));
+  };
+  EXPECT_EQ(payWith(7).error, "3") << "a count the server does not make";
+  ASSERT_EQ(payWith(8).error, "0");
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUser), 1000 - 32);
+
+  serverNow = kMorning + 6 * 3600;  // 14:00: the match (12:00) is in the results
+  lottery.accounts().settle();
+  const auto score = lottery.sportsScore("202612302").value();
+  const double won = fixture.odds.at(113)[static_cast<size_t>(std::min(score.home + score.away, 7))] * 1.3 * 2;
+  const auto ticket = lottery.accounts().tickets(kUser).at(0);
+  ASSERT_TRUE(ticket.drawn);
+  EXPECT_NEAR(ticket.prize, won, 1e-6);
+  EXPECT_GE(ticket.prize + 0.01, figures.minBonus * 2);
+  EXPECT_LE(ticket.prize - 0.01, figures.maxBonus * 2);
+  EXPECT_NEAR(lottery.accounts().cash(kUser), 1000 - 32 + won, 1e-6);
+}
+
+TEST_F(SportsTicketPrize, TheWorldCupPagesOrderIsPaidAtTheServersSpOnceTheFinalIsPlayed) {
+  // Every team of the issue on sale, at multiple 3: the champion pays its SP × 2 × 3.
+  const auto issue = LotteryServer::championIssue(kMorning);
+  std::vector<std::shared_ptr<YRKLTWorldCupTeam>> teams;
+  for (const auto& t : issue.teams) {
+    auto team = std::make_shared<YRKLTWorldCupTeam>();
+    team->orderNumber = t.number;
+    team->gameMatchId = t.gameMatchId;
+    team->teamName = t.name;
+    team->sp = fnd::format("%.2f", t.sp);
+    teams.push_back(team);
+  }
+  auto page = CMViewController::create<YRKLTWorldCupTransferViewController>();
+  page->setSelectedTeams(teams);
+  page->setGameId(issue.issue);
+  page->setGameName(issue.name);
+  auto order = page->orderData();
+  order->multiple = 3;
+  order->totalAmount = 8 * 3 * 2;
+  const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUser}}));
+  order->buytoken = token.data["buytoken"].str();
+  order->lotteryUserId = std::string(kUser);
+  const auto answer = lottery.accounts().order(200, fnd::json::parse(order->getRequestDataString().value()));
+  ASSERT_EQ(answer.error, "0") << answer.msg;
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUser), 1000 - 48);
+
+  serverNow = issue.decided;
+  lottery.accounts().settle();
+  const int64_t winner = lottery.champion(issue.issue).value();
+  const auto ticket = lottery.accounts().tickets(kUser).at(0);
+  ASSERT_TRUE(ticket.drawn);
+  EXPECT_NEAR(ticket.prize, issue.teams.at(static_cast<size_t>(winner - 1)).sp * 2 * 3, 1e-9);
 }
 
 }  // namespace YRKLTSportsTicketPrize_test

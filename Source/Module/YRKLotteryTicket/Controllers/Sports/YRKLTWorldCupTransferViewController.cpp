@@ -15,6 +15,7 @@
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
 #include "YRKLTSportsLotteryImageCache.h"
+#include "YRKLTSportsLotteryUtil.h"
 #include "YRKLTMultipleRules.h"
 #include "YRKLTUIUtil.h"
 
@@ -24,8 +25,6 @@ namespace YRKLTWorldCupTransferViewController_detail {
 
 constexpr char kCellIdentifier[] = "WorldCupTransferCell";
 using YRKLTMultipleRules::kAtLeastOnce;
-using YRKLTMultipleRules::kTooManyTimes;
-using YRKLTMultipleRules::kTooMuch;
 using YRKLTMultipleRules::leadingValue;
 constexpr char kAgreementPage[] = "YRKLTHMProtocolViewController";
 constexpr gfx::Color kGrey = gfx::Color::fromRGB(107, 107, 107);
@@ -66,10 +65,6 @@ void YRKLTWorldCupTransferViewController::initExtendedData() {
 
 YRKLTWorldCupTransferViewController::~YRKLTWorldCupTransferViewController() {
   if (isViewLoaded()) KM::destroyKeyboardManager(*this);
-}
-
-void YRKLTWorldCupTransferViewController::toast(const std::string& text, double seconds) {
-  ui::ToastCenter::shared().show(text, seconds);
 }
 
 void YRKLTWorldCupTransferViewController::loadUIData() {
@@ -184,11 +179,6 @@ void YRKLTWorldCupTransferViewController::loadUIData() {
   updateInfo();
 }
 
-void YRKLTWorldCupTransferViewController::viewWillAppear(bool animated) {
-  YRKLotteryBaseViewController::viewWillAppear(animated);
-  forceCloseKeyBoard_ = false;
-}
-
 void YRKLTWorldCupTransferViewController::viewWillDisappear(bool animated) {
   YRKLotteryBaseViewController::viewWillDisappear(animated);
   ui::ToastCenter::shared().clear();
@@ -276,15 +266,13 @@ void YRKLTWorldCupTransferViewController::backToTeamListWithTeamEntity(const Tea
 
 void YRKLTWorldCupTransferViewController::continueSelectGame() { backToTeamListWithTeamEntity(nullptr); }
 
-void YRKLTWorldCupTransferViewController::closeSportsLottery() {
-  showAlterWith("返回购彩大厅将清空所有已选的号码", "取消", "确定", kCloseAlertTag);
+void YRKLTWorldCupTransferViewController::multipleTaken(int64_t value) {
+  times_ = value;
+  updateInfo();
 }
 
-void YRKLTWorldCupTransferViewController::alertButtonClicked(ui::AlertView& alert, int64_t index) {
-  if (alert.tag() != kCloseAlertTag || index != 1) return;
-  forceCloseKeyBoard_ = true;
+void YRKLTWorldCupTransferViewController::resignMultipleFields() {
   if (textField_) textField_->resignFirstResponder();
-  YRKLTSportsLotteryBaseViewController::dismissPresentedPage(*this);
 }
 
 void YRKLTWorldCupTransferViewController::onBtnClick() {
@@ -304,25 +292,17 @@ bool YRKLTWorldCupTransferViewController::textFieldShouldChangeCharactersInRange
   const size_t from = fnd::text::utf8Offset(text, range.location),
                to = fnd::text::utf8Offset(text, range.location + range.length);
   const std::string wouldBe = text.substr(0, std::min(from, text.size())) + replacement + text.substr(std::min(to, text.size()));
-  const int64_t m = LTWC::leadingValue(wouldBe);
   const int64_t n = static_cast<int64_t>(selectedTeams_.size());
-  if (m <= kMaxTimes) {
-    if (n * m * 2 <= kMaxAmount) {
-      times_ = m;
-      updateInfo();
-      return true;
+  const TypedMultiple typed = takeTypedMultiple(wouldBe, n);
+  if (typed.verdict == MultipleVerdict::Taken) return true;
+  if (typed.verdict == MultipleVerdict::TooManyTimes) {
+    if (typed.largestFits) {
+      field.setText(std::to_string(kMaxTimes));
+      multipleTaken(kMaxTimes);
+    } else {
+      // The largest multiple cannot be taken either: the field shows the multiple kept.
+      field.setText(times_ > 0 ? std::to_string(times_) : std::string());
     }
-    toast(LTWC::kTooMuch, 3);
-    return false;
-  }
-  toast(LTWC::kTooManyTimes, 3);
-  if (n * kMaxTimes * 2 <= kMaxAmount) {
-    field.setText(std::to_string(kMaxTimes));
-    times_ = kMaxTimes;
-    updateInfo();
-  } else {
-    // The largest multiple cannot be taken either: the field shows the multiple kept.
-    field.setText(times_ > 0 ? std::to_string(times_) : std::string());
   }
   return false;
 }
@@ -359,19 +339,7 @@ std::shared_ptr<YRKLTRequestOrderData> YRKLTWorldCupTransferViewController::orde
   order->quantity = static_cast<uint32_t>(n);
   order->multiple = static_cast<uint32_t>(times);
   order->totalAmount = n * times * 2;
-  order->commisionRate = "0";
-  order->firstBuyAmmount = std::to_string(order->totalAmount);
-  order->aInitFillAmount = "0";
-  order->followRightId = 1;
-  order->followCount = 0;
-  order->projectAccessTypeId = 1;
-  order->proejctBuyTypeId = 1;
-  order->stopMoney = 0;
-  order->buyMethodId = 54;
-  order->isAllowCancelProjectBuy = "false";
-  order->isUserCoin = "true";
-  order->isFollow = "false";
-  order->isWinedStop = "true";
+  YRKLTSportsLotteryUtil::fillBuyTerms(*order);
   // The order writer escapes the nested text as one JSON string.
   order->betDescription =
       fnd::json::write(fnd::Value::dictionary({{"__type", "Jcgj"}, {"Numbers", orderNumbers}, {"Sps", sps}}));

@@ -31,7 +31,7 @@
 #include "UIKit/TextField.h"
 #include "UIKit/TextLayer.h"
 #include "YRKLTMatchListEntities.h"
-#include "YRKLotteryBaseViewController.h"
+#include "YRKLTSportsConfirmationBaseViewController.h"
 
 namespace yrk {
 
@@ -61,7 +61,7 @@ class YRKLTWorldCupTransferCell : public ui::TableViewCell {
   std::shared_ptr<ui::Label> teamNameLabel_, teamSpLabel_;
 };
 
-class YRKLTWorldCupTransferViewController : public YRKLotteryBaseViewController,
+class YRKLTWorldCupTransferViewController : public YRKLTSportsConfirmationBaseViewController,
                                             public ui::TableViewDataSource,
                                             public ui::TableViewDelegate,
                                             public ui::TextFieldDelegate {
@@ -69,9 +69,6 @@ class YRKLTWorldCupTransferViewController : public YRKLotteryBaseViewController,
 
  public:
   using TeamPtr = std::shared_ptr<YRKLTWorldCupTeam>;
-  static constexpr int64_t kCloseAlertTag = 1111;
-  static constexpr int64_t kMaxTimes = 100000;
-  static constexpr int64_t kMaxAmount = 2000000;
 
   // ---- set before the push ----
   void setSelectedTeams(std::vector<TeamPtr> teams) { selectedTeams_ = std::move(teams); }
@@ -83,19 +80,16 @@ class YRKLTWorldCupTransferViewController : public YRKLotteryBaseViewController,
   // ---- life ----
   void initExtendedData() override;
   void loadUIData() override;
-  void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
   void receiveLowMemoryWarning() override;
   ~YRKLTWorldCupTransferViewController() override;
 
   // ---- actions ----
-  void closeSportsLottery();
   void continueSelectGame();
   void backToTeamListWithTeamEntity(const TeamPtr& team);
   void onBtnClick();
   void payment();
   void deleteRow(size_t row);
-  void alertButtonClicked(ui::AlertView& alert, int64_t index) override;
   // The order the teams and multiple make now (what "付款" hands over).
   std::shared_ptr<YRKLTRequestOrderData> orderData() const;
 
@@ -119,19 +113,18 @@ class YRKLTWorldCupTransferViewController : public YRKLotteryBaseViewController,
   int64_t times() const { return times_; }
   float minBonus() const { return minBonus_; }
   float maxBonus() const { return maxBonus_; }
-  bool forceCloseKeyBoard() const { return forceCloseKeyBoard_; }
   const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
   const std::shared_ptr<ui::TextField>& textField() const { return textField_; }
   const std::shared_ptr<ui::TextLayer>& costLayer() const { return costLayer_; }
   const std::shared_ptr<ui::TextLayer>& bonusLayer() const { return bonusLayer_; }
 
  private:
-  void toast(const std::string& text, double seconds);
+  void resignMultipleFields() override;
+  void multipleTaken(int64_t value) override;
 
   std::vector<TeamPtr> selectedTeams_;
   std::string gameId_, gameName_;
   std::weak_ptr<YRKLTWorldCupViewTransferDelegate> delegate_;
-  bool forceCloseKeyBoard_ = false;
   int64_t times_ = 1;
   float minBonus_ = 0, maxBonus_ = 0;
   std::shared_ptr<ui::TableView> tableView_;

@@ -215,10 +215,12 @@ TEST_F(WorldCupPageTest, TheOrderNamesEveryTeamAndTheBookTakesIt) {
     EXPECT_EQ(description["Numbers"].count(), c.teams);
   }
 
-  // The book of the lottery server takes the order and its price.
-  quillon::peers::LotteryServer lottery;
+  // The book of the lottery server takes the order of its issue on sale and its price.
+  constexpr int64_t kMorning = 1798588800 + 8 * 3600;  // 2026-12-30 08:00 UTC
+  quillon::peers::LotteryServer lottery{quillon::peers::LotteryServer::Options{[] { return kMorning; }, "20261228"}};
   lottery.accounts().openAccount("9", "player", 100, 0);
   open({team(3, "4.50"), team(7, "12.00")});
+  page->setGameId(quillon::peers::LotteryServer::championIssue(kMorning).issue);
   ASSERT_TRUE(type("3"));
   auto order = page->orderData();
   const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "9"}}));

@@ -97,25 +97,29 @@ const std::vector<std::string>& YRKLotteryContext::halfAndWholeKeys() {
   return keys;
 }
 
+void YRKLotteryContext::fillMatchFields(YRKLTSportsLotteryEntity& e, const YRKLTMMatchItem& item) {
+  e.gameMatchId = item.gameMatchId;
+  e.matchId = item.matchId;
+  e.isHot = item.isHot;
+  e.events = item.competitionName;
+  e.eventsColor = YRKColorText::colorWithHexStr(item.color);
+  e.closeTime = LTSS::part(item.endTime, 11, 5);
+  e.hostId = item.homeTeamId;
+  e.hostTeam = item.homeTeamName;
+  e.hostRanking = item.homeRank;
+  e.guestId = item.awayTeamId;
+  e.guestTeam = item.awayTeamName;
+  e.guestRanking = item.awayRank;
+  e.concedePoints = item.rqs;
+}
+
 std::shared_ptr<YRKLTSportsLotteryEntity> YRKLotteryContext::lotteryEntityWithMatchItem(
     const YRKLTMMatchItem& item, const YRKLTCathecticList& chosen) {
   auto e = std::make_shared<YRKLTSportsLotteryEntity>();
+  fillMatchFields(*e, item);
   e->gameId = item.gameId;
   e->gameName = LTSS::part(item.endTime, 0, 10);
-  e->gameMatchId = item.gameMatchId;
-  e->matchId = item.matchId;
   e->matches = item.orderNumberName;
-  e->isHot = item.isHot;
-  e->events = item.competitionName;
-  e->eventsColor = YRKColorText::colorWithHexStr(item.color);
-  e->closeTime = LTSS::part(item.endTime, 11, 5);
-  e->hostId = item.homeTeamId;
-  e->hostTeam = item.homeTeamName;
-  e->hostRanking = item.homeRank;
-  e->guestId = item.awayTeamId;
-  e->guestTeam = item.awayTeamName;
-  e->guestRanking = item.awayRank;
-  e->concedePoints = item.rqs;
   e->gameVisible = item.gameVsible;
   for (const auto& option : chosen) e->cathectic->addCathecticItem(option);
   const auto three = [](const fnd::Value& list, int32_t type, int64_t firstTag,

@@ -55,6 +55,9 @@ class YRKLotteryContext {
   // A new match entity from a match-list item, the options already chosen added to its record.
   static std::shared_ptr<YRKLTSportsLotteryEntity> lotteryEntityWithMatchItem(
       const YRKLTMMatchItem& item, const YRKLTCathecticList& cathecticArray = {});
+  // The match fields every list's entity takes from its item as they stand: ids, hot mark,
+  // competition and its colour, closing time (HH:mm of "mEndTime"), teams and their ranks, handicap.
+  static void fillMatchFields(YRKLTSportsLotteryEntity& entity, const YRKLTMMatchItem& item);
   static std::optional<std::string> formatDate(const std::string& text, const std::string& srcFormat,
                                                const std::string& destFormat);
   static bool CheckPhoneNumInput(const std::string& text);

@@ -211,6 +211,22 @@ fnd::Value YRKLTSportsLotteryUtil::optimizeBetDescriptionWithGameTypeId(
                                  {"JcJjyhBetModels", lines}});
 }
 
+void YRKLTSportsLotteryUtil::fillBuyTerms(YRKLTRequestOrderData& order) {
+  order.commisionRate = "0";
+  order.firstBuyAmmount = std::to_string(order.totalAmount);
+  order.aInitFillAmount = "0";
+  order.followRightId = 1;
+  order.followCount = 0;
+  order.projectAccessTypeId = 1;
+  order.proejctBuyTypeId = 1;
+  order.stopMoney = 0;
+  order.buyMethodId = 54;
+  order.isAllowCancelProjectBuy = "false";
+  order.isUserCoin = "true";
+  order.isFollow = "false";
+  order.isWinedStop = "true";
+}
+
 std::shared_ptr<YRKLTRequestOrderData> YRKLTSportsLotteryUtil::orderDataWithGameTypeId(
     int64_t gameTypeId, const std::optional<std::string>& buyToken, const std::optional<std::string>& userId,
     const std::vector<YRKLTSportsEntityPtr>& games, const fnd::Value& betDescription, const std::string& orderNumbers,
@@ -228,19 +244,7 @@ std::shared_ptr<YRKLTRequestOrderData> YRKLTSportsLotteryUtil::orderDataWithGame
   order->quantity = note;
   order->multiple = times;
   order->totalAmount = static_cast<uint64_t>(note) * times * 2;
-  order->commisionRate = "0";
-  order->firstBuyAmmount = std::to_string(order->totalAmount);
-  order->aInitFillAmount = "0";
-  order->followRightId = 1;
-  order->followCount = 0;
-  order->projectAccessTypeId = 1;
-  order->proejctBuyTypeId = 1;
-  order->stopMoney = 0;
-  order->buyMethodId = 54;
-  order->isAllowCancelProjectBuy = "false";
-  order->isUserCoin = "true";
-  order->isFollow = "false";
-  order->isWinedStop = "true";
+  fillBuyTerms(*order);
   order->betDescription = fnd::json::write(betDescription);
   order->betOrderNumbers = orderNumbers;
   std::string described = *order->ggtype;

@@ -79,6 +79,9 @@ fnd::Value optimizeBetDescriptionWithGameTypeId(int64_t gameTypeId, const fnd::V
                                                const std::vector<YRKLTSportsEntityPtr>& games,
                                                const std::vector<YRKLTOptimizeEntityPtr>& detailItems,
                                                std::string& betOrderNumbers);
+// The buy terms every sports order of one's own carries: no commission, the whole amount bought
+// at once ("firstBuyAmmount" the total), no chase, bought with coins first, public after the draw.
+void fillBuyTerms(YRKLTRequestOrderData& order);
 // The record of either kind from its description (`optimize`: an optimised bet).
 std::shared_ptr<YRKLTRequestOrderData> orderDataWithGameTypeId(
     int64_t gameTypeId, const std::optional<std::string>& buyToken, const std::optional<std::string>& userId,

@@ -240,7 +240,8 @@ std::vector<YRKLTSportsMatchListModel::Snapshot> YRKLTSportsMatchListModel::sele
 
 // ---------------------------------------------------------------- football reply
 
-std::vector<YRKLTSportsListPtr> YRKLTSportsFootballLists::listsFromReply(const YRKLTInterface200SubType121100& reply) {
+std::vector<YRKLTSportsListPtr> YRKLTSportsFootballLists::daysOfReply(const YRKLTInterface200SubType121100& reply,
+                                                                     bool dateFromName, const MatchMaker& make) {
   std::vector<YRKLTSportsListPtr> days;
   if (!reply.matchArray) return days;
   for (const auto& info : *reply.matchArray) {
@@ -249,19 +250,23 @@ std::vector<YRKLTSportsListPtr> YRKLTSportsFootballLists::listsFromReply(const Y
     auto day = std::make_shared<YRKLTSportsLotteryListEntity>();
     day->gameId = group->gameId;
     day->gameName = group->gameName;
-    day->date = group->gameName;
+    day->date = dateFromName ? group->gameName : group->date;
     if (group->matchs)
-      for (const auto& basic : *group->matchs) {
-        const auto item = std::dynamic_pointer_cast<YRKLTMMatchItem>(basic);
-        if (!item) continue;
-        auto match = YRKLotteryContext::lotteryEntityWithMatchItem(*item);
-        match->gameId = group->gameId;
-        match->gameName = group->gameName;
-        day->entities.push_back(std::move(match));
-      }
+      for (const auto& basic : *group->matchs)
+        if (const auto item = std::dynamic_pointer_cast<YRKLTMMatchItem>(basic))
+          day->entities.push_back(make(*group, *item));
     days.push_back(std::move(day));
   }
   return days;
+}
+
+std::vector<YRKLTSportsListPtr> YRKLTSportsFootballLists::listsFromReply(const YRKLTInterface200SubType121100& reply) {
+  return daysOfReply(reply, true, [](const YRKLTSportsFootballHomePageItem& group, const YRKLTMMatchItem& item) {
+    auto match = YRKLotteryContext::lotteryEntityWithMatchItem(item);
+    match->gameId = group.gameId;
+    match->gameName = group.gameName;
+    return match;
+  });
 }
 
 }  // namespace yrk

@@ -32,6 +32,8 @@
 namespace yrk {
 
 class YRKLTInterface200SubType121100;
+struct YRKLTSportsFootballHomePageItem;
+struct YRKLTMMatchItem;
 
 class YRKLTSportsMatchListModel {
  public:
@@ -148,6 +150,12 @@ namespace YRKLTSportsFootballLists {
 // The days of a football match-list reply: per group its game id and name, the name as the
 // section's date, the matches built from the group's items in order.
 std::vector<YRKLTSportsListPtr> listsFromReply(const YRKLTInterface200SubType121100& reply);
+// The days of a match-list reply of either list: per group (YRKLTSportsFootballHomePageItem) its
+// game id and name, its name (dateFromName) or date as the section's date, and a match made by
+// `make` from each of its items, in order.
+using MatchMaker = std::function<YRKLTSportsEntityPtr(const YRKLTSportsFootballHomePageItem&, const YRKLTMMatchItem&)>;
+std::vector<YRKLTSportsListPtr> daysOfReply(const YRKLTInterface200SubType121100& reply, bool dateFromName,
+                                            const MatchMaker& make);
 }  // namespace YRKLTSportsFootballLists
 
 }  // namespace yrk

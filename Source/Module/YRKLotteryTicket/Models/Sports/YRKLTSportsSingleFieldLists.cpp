@@ -2,8 +2,9 @@
 
 #include <cstdlib>
 
-#include "YRKColorText.h"
 #include "YRKLTMatchListReplies.h"
+#include "YRKLTSharedState.h"
+#include "YRKLTSportsMatchListModel.h"
 
 namespace yrk {
 
@@ -28,8 +29,6 @@ YRKLTCathecticList keyed(const fnd::Value& list, const std::vector<std::string>&
   for (size_t i = 0; i < keys.size(); ++i) out.push_back(option(list[i], play, base + static_cast<int64_t>(i), keys[i]));
   return out;
 }
-
-std::string part(const std::string& s, size_t from, size_t length) { return from >= s.size() ? std::string() : s.substr(from, length); }
 
 }  // namespace YRKLTSportsSingleFieldLists_detail
 
@@ -74,22 +73,10 @@ size_t YRKLTSportsSingleFieldLists::oddsCountOfPlay(int64_t gameTypeId) {
 std::shared_ptr<YRKLTSportsLotteryEntitySingleField> YRKLTSportsSingleFieldLists::lotteryEntityFromMMatchItem(
     const YRKLTMMatchItem& item, const std::string& gameId, const std::string& gameName, int64_t gameTypeId) {
   auto e = std::make_shared<YRKLTSportsLotteryEntitySingleField>();
+  YRKLotteryContext::fillMatchFields(*e, item);
   e->gameId = gameId;
   e->gameName = gameName;
-  e->gameMatchId = item.gameMatchId;
-  e->matchId = item.matchId;
   e->matches = item.orderNumber;
-  e->isHot = item.isHot;
-  e->events = item.competitionName;
-  e->eventsColor = YRKColorText::colorWithHexStr(item.color);
-  e->closeTime = LTSSF::part(item.endTime, 11, 5);
-  e->hostId = item.homeTeamId;
-  e->hostTeam = item.homeTeamName;
-  e->hostRanking = item.homeRank;
-  e->guestId = item.awayTeamId;
-  e->guestTeam = item.awayTeamName;
-  e->guestRanking = item.awayRank;
-  e->concedePoints = item.rqs;
   const fnd::Value& sp = item.currentSp;
   const size_t count = oddsCountOfPlay(gameTypeId);
   if (count == 0 || !sp.isArray() || sp.count() != count) return e;
@@ -116,22 +103,10 @@ std::shared_ptr<YRKLTSportsLotteryEntitySingleField> YRKLTSportsSingleFieldLists
 
 std::vector<YRKLTSportsListPtr> YRKLTSportsSingleFieldLists::listsFromReply(const YRKLTInterface200SubType121100& reply,
                                                                            int64_t gameTypeId) {
-  std::vector<YRKLTSportsListPtr> days;
-  if (!reply.matchArray) return days;
-  for (const auto& info : *reply.matchArray) {
-    const auto group = std::dynamic_pointer_cast<YRKLTSportsFootballHomePageItem>(info);
-    if (!group) continue;
-    auto day = std::make_shared<YRKLTSportsLotteryListEntity>();
-    day->gameId = group->gameId;
-    day->gameName = group->gameName;
-    day->date = group->date;
-    if (group->matchs)
-      for (const auto& basic : *group->matchs)
-        if (const auto item = std::dynamic_pointer_cast<YRKLTMMatchItem>(basic))
-          day->entities.push_back(lotteryEntityFromMMatchItem(*item, group->gameId, group->gameName, gameTypeId));
-    days.push_back(std::move(day));
-  }
-  return days;
+  return YRKLTSportsFootballLists::daysOfReply(
+      reply, false, [gameTypeId](const YRKLTSportsFootballHomePageItem& group, const YRKLTMMatchItem& item) -> YRKLTSportsEntityPtr {
+        return lotteryEntityFromMMatchItem(item, group.gameId, group.gameName, gameTypeId);
+      });
 }
 
 }  // namespace yrk

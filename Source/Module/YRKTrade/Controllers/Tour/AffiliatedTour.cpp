@@ -467,6 +467,14 @@ bool transferRecords(YRKTourWalker& walker) {
   return page && walker.waitUntil([&] { return page->listView()->datas().count() > 0 && ttd::noProgressShows(); }, 20);
 }
 
+// Whether the current login is the open platform's (its account and the channel the pages read).
+bool loggedInOverPlatform() {
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  auto account = data.tradeAccountInfo();
+  return account && account->YunLoginType() == 1 && data.YunLoginType() == 1 &&
+         data.yrkTradeDataManagement().loginStatus() == 2;
+}
+
 // Over the open platform: "查询" → "历史成交" over fifty days (the platform account's deals of
 // earlier days, from the platform's dated call).
 bool platformHistoryDeals(YRKTourWalker& walker) {
@@ -481,15 +489,7 @@ bool platformHistoryDeals(YRKTourWalker& walker) {
   walker.settle();
   if (!walker.tapView(*page->queryButton())) return false;
   return walker.waitUntil([&] { return page->listView()->datas().count() > 1 && ttd::noProgressShows(); }, 20) &&
-         walker.settle();
-}
-
-// Whether the current login is the open platform's (its account and the channel the pages read).
-bool loggedInOverPlatform() {
-  auto& data = DLDataManagement::sharedDLDataManagement();
-  auto account = data.tradeAccountInfo();
-  return account && account->YunLoginType() == 1 && data.YunLoginType() == 1 &&
-         data.yrkTradeDataManagement().loginStatus() == 2;
+         walker.settle() && loggedInOverPlatform();
 }
 
 // Over the open platform: "银证转账" → "银行转证券", the linked bank named, 1000 with the bank

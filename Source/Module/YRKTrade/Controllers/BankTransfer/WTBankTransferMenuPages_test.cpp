@@ -1,7 +1,7 @@
 // The plain bank transfer menu of an ordinary login (880001 of 回环证券 over the trade protocol)
 // against the loopback gateway's linked banks: the route from the common and "更多" menus, the
 // single-page transfer in both directions by password mode, the bank balance, the record query by
-// dates; the goldens of the menu.
+// dates; the goldens of the menu and its pages.
 
 #include <gtest/gtest.h>
 
@@ -253,17 +253,48 @@ TEST_F(BankTransferMenuTest, Goldens) {
   const uint64_t start = themes.themeIndex();
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   ASSERT_TRUE(logIn());
+  // One transfer for the records page of both themes.
+  {
+    auto menu = openMenu();
+    ASSERT_TRUE(menu);
+    auto in = openRow<WTBankTransferController>(*menu, 0);
+    ASSERT_TRUE(in && banksListed(*in));
+    in->transferAmountField()->setText("1200.50");
+    in->bankPasswordField()->setText(TradeGatewayTransfers::kDemoBankPassword);
+    driver.tap(*in->submitButton());
+    driver.runUntilIdle();
+    ASSERT_TRUE(confirm());
+    ASSERT_TRUE(until([&] { return alertSays("转账成功") && !busy(); }, 40));
+    ASSERT_TRUE(tapIn("提示信息", "返回"));
+    pass(1);
+  }
+  auto matches = [&](const std::string& name) {
+    pass(1);
+    return gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01);
+  };
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     SCOPED_TRACE(themeName);
     themes.changeThemeWithIndex(theme);
     auto menu = openMenu();
     ASSERT_TRUE(menu);
-    pass(1);
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("BankTransferPlainMenu_" + themeName + ".png"), 8, 0.01));
+    EXPECT_TRUE(matches("BankTransferPlainMenu_" + themeName));
     auto page = openRow<WTBankTransferController>(*menu, 0);
     ASSERT_TRUE(page && banksListed(*page));
+    EXPECT_TRUE(matches("BankTransferPlainToSecurities_" + themeName));
+    shell->nav->popToViewController(menu, false);
+    auto balance = openRow<WTBankBalanceController>(*menu, 3);
+    ASSERT_TRUE(balance && banksListed(*balance));
+    EXPECT_TRUE(matches("BankTransferPlainBalance_" + themeName));
+    shell->nav->popToViewController(menu, false);
+    auto query = openRow<WTTransferQueryController>(*menu, 2);
+    ASSERT_TRUE(query && banksListed(*query));
+    EXPECT_TRUE(matches("BankTransferPlainQuery_" + themeName));
+    driver.tap(*query->submitButton());
     pass(1);
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("BankTransferPlainToSecurities_" + themeName + ".png"), 8, 0.01));
+    auto list = topAs<WTBankTransferDateListController>();
+    ASSERT_TRUE(list) << topName();
+    ASSERT_TRUE(until([&] { return list->stockGridView()->responseData().count() == 1 && !busy(); }, 40));
+    EXPECT_TRUE(matches("BankTransferPlainRecords_" + themeName));
   }
   themes.changeThemeWithIndex(start);
 }

@@ -239,6 +239,60 @@ TEST_F(QVPlatformTest, TheLoginPageBindsTheAccountAndOpensTheMenu) {
   }
 }
 
+// A platform login bound on the login page stays for minutes: past the trade heartbeats (40 s),
+// the progress displays' time-outs (7 s) and the automatic login's guard, nothing logs it out or
+// moves it to the trade protocol; a transfer after that goes to the platform and nothing to the
+// trade protocol.
+TEST_F(QVPlatformTest, APlatformLoginHoldsForMinutesAndItsTransferGoesToThePlatform) {
+  data->setYunLoginType(1);
+  trade().setHsyTargetcompid(TradePeers::kHsyTargetCompId);
+  fnd::UserDefaults::standard().setString(TradePeers::kHsyBroker, "CurrentSecurityName");
+  auto login = std::dynamic_pointer_cast<WTTradeLoginController>(YRKTradePages::make(YRKTradePages::kLogin));
+  ASSERT_TRUE(login);
+  login->SetCompanyName(TradePeers::kHsyBroker);
+  show(login);
+  ASSERT_TRUE(settled([&] { return login->loginView() && login->loginView()->tradeAccountField() && !busy(); }));
+  login->loginView()->tradeAccountField()->textField()->setText(TradePeers::kHsyAccount);
+  login->loginView()->passwordField()->setText("444444");
+  ASSERT_TRUE(driver.tap(*login->loginView()->loginButton()));
+  auto menu = std::shared_ptr<WTMenuViewController>();
+  ASSERT_TRUE(settled([&] { return (menu = topAs<WTMenuViewController>()) != nullptr && !busy(); })) << topName();
+  const size_t logins = peers.hsyLogins();
+  auto held = [&] {
+    auto account = data->tradeAccountInfo();
+    return trade().loginStatus() == 2 && data->YunLoginType() == 1 && account && account->YunLoginType() == 1 &&
+           account->tradeAccount() == TradePeers::kHsyAccount;
+  };
+  for (int minute = 1; minute <= 3; ++minute) {
+    pass(60, 1);
+    EXPECT_TRUE(held()) << "after " << minute << " min: status " << int(trade().loginStatus()) << ", channel "
+                        << data->YunLoginType() << ", account " << (data->tradeAccountInfo() != nullptr);
+  }
+  EXPECT_EQ(peers.hsyLogins(), logins);
+  EXPECT_EQ(topAs<WTMenuViewController>(), menu);
+
+  const size_t toProtocol = peers.gateway().receivedCount(11122) + peers.gateway().receivedCount(11130);
+  const size_t transfers = peers.platformCalls("banktransfer");
+  menu->buttonAction(4);
+  pass(1);
+  auto transferMenu = topAs<WTTransferMenuController>();
+  ASSERT_TRUE(transferMenu);
+  auto in = std::dynamic_pointer_cast<WTBankToSecuritiesController>(transferMenu->shownPage());
+  ASSERT_TRUE(in);
+  ASSERT_TRUE(settled([&] { return !in->bankNameField()->textField()->text().empty() && !busy(); }));
+  in->moneyField()->setText("100");
+  in->bankPasswordField()->setText(quillon::tradegateway::TradeGatewayTransfers::kDemoBankPassword);
+  in->fundPasswordField()->setText("1");
+  driver.tap(*in->transferButton());
+  driver.runUntilIdle();
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  EXPECT_TRUE(settled([&] { return alertSays("转账成功，委托编号为") && !busy(); }));
+  EXPECT_EQ(peers.platformCalls("banktransfer"), transfers + 1);
+  EXPECT_EQ(peers.gateway().receivedCount(11122) + peers.gateway().receivedCount(11130), toProtocol);
+  EXPECT_FALSE(alertSays("未登录"));
+  EXPECT_TRUE(held());
+}
+
 TEST_F(QVPlatformTest, BuyQuotesOverThePlatformConfirmsAndShowsTheContractNumber) {
   auto menu = openMenu();
   driver.tap(*menu->iconButtons().at(0));

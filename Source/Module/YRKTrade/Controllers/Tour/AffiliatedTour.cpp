@@ -467,6 +467,14 @@ bool transferRecords(YRKTourWalker& walker) {
   return page && walker.waitUntil([&] { return page->listView()->datas().count() > 0 && ttd::noProgressShows(); }, 20);
 }
 
+// Whether the current login is the open platform's (its account and the channel the pages read).
+bool loggedInOverPlatform() {
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  auto account = data.tradeAccountInfo();
+  return account && account->YunLoginType() == 1 && data.YunLoginType() == 1 &&
+         data.yrkTradeDataManagement().loginStatus() == 2;
+}
+
 // Over the open platform: "查询" → "历史成交" over fifty days (the platform account's deals of
 // earlier days, from the platform's dated call).
 bool platformHistoryDeals(YRKTourWalker& walker) {
@@ -481,7 +489,23 @@ bool platformHistoryDeals(YRKTourWalker& walker) {
   walker.settle();
   if (!walker.tapView(*page->queryButton())) return false;
   return walker.waitUntil([&] { return page->listView()->datas().count() > 1 && ttd::noProgressShows(); }, 20) &&
-         walker.settle();
+         walker.settle() && loggedInOverPlatform();
+}
+
+// Over the open platform: "银证转账" → "银行转证券", the linked bank named, 1000 with the bank
+// password confirmed: the platform's entrust number, the login still the platform's. (The walk
+// looks at the login, not the check: the tour asks a check again after it passed, and a passed
+// check has logged out by then.)
+bool platformTransferToSecurities(YRKTourWalker& walker) {
+  if (!logInOverPlatform(walker) || !walker.tapText("银证转账", 5)) return false;
+  walker.waitUntil([&] { return std::dynamic_pointer_cast<WTTransferMenuController>(walker.page()) != nullptr; }, 5);
+  auto menu = std::dynamic_pointer_cast<WTTransferMenuController>(walker.page());
+  auto page = menu ? std::dynamic_pointer_cast<WTBankToSecuritiesController>(menu->shownPage()) : nullptr;
+  if (!page || !walker.waitUntil([&] {
+        return !page->bankNameField()->textField()->text().empty() && ttd::noProgressShows();
+      }, 20))
+    return false;
+  return transfer(walker, *page, "1000") && frontAlertSays(walker, "转账成功，委托编号为") && loggedInOverPlatform();
 }
 
 }  // namespace affiliated_tour_detail
@@ -611,6 +635,13 @@ void registerAffiliatedTourSteps(YRKTour& tour) {
   tour.add({"trade-bank-to-bank", 855, d::transferToBank, [onTransferMenu](YRKTourWalker& walker) -> std::string {
               if (auto problem = onTransferMenu(walker, 1); !problem.empty()) return problem;
               if (!d::frontAlertSays(walker, "转账成功")) return "the transfer's answer is not the front-most alert";
+              return d::ttd::showsThenForgets(walker, "WTTransferMenuController");
+            }});
+  tour.add({"trade-bank-transfer-hsy", 855, d::platformTransferToSecurities,
+            [onTransferMenu](YRKTourWalker& walker) -> std::string {
+              if (auto problem = onTransferMenu(walker, 0); !problem.empty()) return problem;
+              // The platform's answer: its entrust number (the trade protocol answers with a serial).
+              if (!d::frontAlertSays(walker, "转账成功，委托编号为")) return "the platform's answer is not the front-most alert";
               return d::ttd::showsThenForgets(walker, "WTTransferMenuController");
             }});
   tour.add({"trade-bank-records", 855, d::transferRecords, [onTransferMenu](YRKTourWalker& walker) -> std::string {

@@ -265,6 +265,29 @@ bool chooseMenuEntry(YRKTourWalker& walker, const std::string& title) {
   return true;
 }
 
+// The common menu's "银证转账", then the plain menu's row `title`: its page of `Page` once the
+// linked banks are listed.
+template <class Page>
+std::shared_ptr<Page> openPlainTransferRow(YRKTourWalker& walker, const char* title) {
+  if (!chooseMenuEntry(walker, "银证转账") ||
+      !walker.waitUntil([&] { return pageIsKind(walker, "WTBankTransferMenuController"); }, 5) ||
+      !walker.tapText(title, 5))
+    return nullptr;
+  std::shared_ptr<Page> page;
+  if (!walker.waitUntil([&] {
+        page = std::dynamic_pointer_cast<Page>(walker.page());
+        return page && !page->bankNameField()->listData().empty() && noProgressShows();
+      }, 20))
+    return nullptr;
+  return page;
+}
+
+// The demonstration passwords into the fields the bank's mode opens.
+void fillPlainPasswords(WTBankBaseController& page) {
+  if (page.bankPasswordField()->isEnabled()) page.bankPasswordField()->setText("135790");
+  if (page.fundPasswordField()->isEnabled()) page.fundPasswordField()->setText(kTradePassword);
+}
+
 // A market notice ("公告") over the page is put away, as a person would, without waiting for it to
 // go: what the page shows is looked at the next time.
 std::string noticeCovers(YRKTourWalker& walker) {
@@ -575,37 +598,81 @@ void registerTradeTourSteps(YRKTour& tour) {
               return d::showsThenForgets(walker, "WTBankTransferMenuController");
             }});
   // ... → "银行转证券": the single-page transfer, confirmed, answered.
-  tour.add({"trade-bank-plain-to-securities", 744,
+  // ... → "银行转证券" and "证券转银行": the single-page transfer, confirmed, answered.
+  auto plainTransfer = [](const char* row, const char* amount) {
+    return [row, amount](YRKTourWalker& walker) {
+      auto page = d::openPlainTransferRow<WTBankTransferController>(walker, row);
+      if (!page) return false;
+      page->transferAmountField()->setText(amount);
+      d::fillPlainPasswords(*page);
+      if (!walker.tapView(*page->submitButton())) return false;
+      std::shared_ptr<ui::AlertPanelView> confirm;
+      if (!walker.waitUntil([&] { return (confirm = d::alertPanel(walker)) != nullptr; }, 5) ||
+          confirm->message().find("是否确认转账") == std::string::npos || !walker.tapTextIn(*confirm, "确定"))
+        return false;
+      return walker.waitUntil([&] {
+        auto answer = d::alertPanel(walker);
+        return answer && answer->message().find("转账成功") != std::string::npos;
+      }, 20);
+    };
+  };
+  auto plainTransferAnswered = [](int64_t viewType) {
+    return [viewType](YRKTourWalker& walker) -> std::string {
+      auto page = std::dynamic_pointer_cast<WTBankTransferController>(walker.page());
+      if (!page) return "the single-page transfer is not on top";
+      if (page->viewType() != viewType) return "the transfer goes the other way";
+      auto answer = d::alertPanel(walker);
+      if (!answer || answer->message().find("转账成功") == std::string::npos) return "no transfer answer shows";
+      return d::showsThenForgets(walker, "WTBankTransferController");
+    };
+  };
+  tour.add({"trade-bank-plain-to-securities", 744, plainTransfer("银行转证券", "800"), plainTransferAnswered(0)});
+  tour.add({"trade-bank-plain-to-bank", 744, plainTransfer("证券转银行", "300"), plainTransferAnswered(1)});
+  // ... → "银行余额": the balance asked with the bank password, the answer in the trade alert.
+  tour.add({"trade-bank-plain-balance", 744,
             [](YRKTourWalker& walker) {
-              if (!d::chooseMenuEntry(walker, "银证转账") ||
-                  !walker.waitUntil([&] { return d::pageIsKind(walker, "WTBankTransferMenuController"); }, 5) ||
-                  !walker.tapText("银行转证券", 5))
-                return false;
-              std::shared_ptr<WTBankTransferController> page;
-              if (!walker.waitUntil([&] {
-                    page = std::dynamic_pointer_cast<WTBankTransferController>(walker.page());
-                    return page && !page->bankNameField()->listData().empty() && d::noProgressShows();
-                  }, 20))
-                return false;
-              page->transferAmountField()->setText("800");
-              if (page->bankPasswordField()->isEnabled()) page->bankPasswordField()->setText("135790");
-              if (page->fundPasswordField()->isEnabled()) page->fundPasswordField()->setText("111111");
+              auto page = d::openPlainTransferRow<WTBankBalanceController>(walker, "银行余额");
+              if (!page) return false;
+              d::fillPlainPasswords(*page);
               if (!walker.tapView(*page->submitButton())) return false;
-              std::shared_ptr<ui::AlertPanelView> confirm;
-              if (!walker.waitUntil([&] { return (confirm = d::alertPanel(walker)) != nullptr; }, 5) ||
-                  confirm->message().find("是否确认转账") == std::string::npos || !walker.tapTextIn(*confirm, "确定"))
-                return false;
               return walker.waitUntil([&] {
                 auto answer = d::alertPanel(walker);
-                return answer && answer->message().find("转账成功") != std::string::npos;
+                return answer && answer->message().find("您的银行余额为：") != std::string::npos && d::noProgressShows();
               }, 20);
             },
             [](YRKTourWalker& walker) -> std::string {
-              if (!std::dynamic_pointer_cast<WTBankTransferController>(walker.page()))
-                return "the single-page transfer is not on top";
+              if (!std::dynamic_pointer_cast<WTBankBalanceController>(walker.page())) return "the balance page is not on top";
               auto answer = d::alertPanel(walker);
-              if (!answer || answer->message().find("转账成功") == std::string::npos) return "no transfer answer shows";
-              return d::showsThenForgets(walker, "WTBankTransferController");
+              if (!answer || answer->message().find("您的银行余额为：") == std::string::npos) return "no bank balance shows";
+              return d::showsThenForgets(walker, "WTBankBalanceController");
+            }});
+  // ... → "转账查询" → "确 定": the bank's records of the last thirty days (one transfer first).
+  tour.add({"trade-bank-plain-records", 744,
+            [plainTransfer](YRKTourWalker& walker) {
+              if (!plainTransfer("银行转证券", "200")(walker)) return false;
+              if (auto answer = d::alertPanel(walker)) walker.tapTextIn(*answer, "返回");
+              if (!walker.waitUntil([&] { return d::pageIsKind(walker, "WTBankTransferMenuController"); }, 5) ||
+                  !walker.tapText("转账查询", 5))
+                return false;
+              std::shared_ptr<WTTransferQueryController> query;
+              if (!walker.waitUntil([&] {
+                    query = std::dynamic_pointer_cast<WTTransferQueryController>(walker.page());
+                    return query && !query->bankNameField()->listData().empty() && d::noProgressShows();
+                  }, 20) ||
+                  !walker.tapView(*query->submitButton()))
+                return false;
+              return walker.waitUntil([&] {
+                auto list = std::dynamic_pointer_cast<WTBankTransferDateListController>(walker.page());
+                return list && list->stockGridView() && list->stockGridView()->responseData().count() > 0 &&
+                       d::noProgressShows();
+              }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto list = std::dynamic_pointer_cast<WTBankTransferDateListController>(walker.page());
+              if (!list || list->title() != "转账查询") return "the transfer records are not on top";
+              if (!list->stockGridView() || list->stockGridView()->responseData().count() == 0)
+                return "no transfer record is listed";
+              return d::showsThenForgets(walker, "WTBankTransferDateListController");
             }});
   tour.add({"trade-password-change", 743,
             [](YRKTourWalker& walker) {

@@ -203,11 +203,13 @@ void OfflineDataUtil::doRequestTodayDealWithAccountName(const std::string& accou
   if (!doReqTodayDealWithAccountName(accountName, securityName)) return;
   if (!tradeDataRequest_) tradeDataRequest_ = YRKTradeDataRequest::create();
   const fnd::Value request = YRKTradeDataInterface::makeRequestStockTodayDealList(0, 0);
-  // The book outlives no one: the shared object lives for the whole run, a test's own for its test.
+  // An answer reaching a book that has gone (one replaced by another) is dropped.
   OfflineDataUtil* self = this;
+  std::weak_ptr<bool> alive = alive_;
   tradeDataRequest_->sendTradeRequest(
       request, [](const fnd::Value&) {},
-      [self, accountName, securityName, callBack](const fnd::Value& reply) {
+      [self, alive, accountName, securityName, callBack](const fnd::Value& reply) {
+        if (alive.expired()) return;
         fnd::Value rows = fnd::Value::array();
         if (auto list = reply.objectAs<TRDPackageListData>()) rows = list->listData();
         self->recordTodayDeals(rows, accountName, securityName);

@@ -212,6 +212,7 @@ class OfflineDataUtil : public WTOfflinePositionBook {
   OfflineItemPtr menuBookItem_;
   std::shared_ptr<YRKTradeDataRequest> tradeDataRequest_;
   std::function<std::string()> today_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace yrk

@@ -3,7 +3,10 @@
 #include "DLDataManagement.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/UserDefaults.h"
+#include "OfflineAccountListViewController.h"
 #include "OfflineDataUtil.h"
+#include "OfflinePositionOverViewController.h"
+#include "OfflinePositionSettingController.h"
 #include "UIImage+Util.h"
 #include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
@@ -199,6 +202,9 @@ void OfflineEntranceController::manulButtonClick() {
 
 void registerOfflinePositionPages(fnd::ClassRegistry& registry) {
   registerPageClass<OfflineEntranceController, WTViewBaseController>(registry);
+  registerPageClass<OfflineAccountListViewController, WTViewBaseController>(registry);
+  registerPageClass<OfflinePositionOverViewController, WTViewBaseController>(registry);
+  registerPageClass<OfflinePositionSettingController, WTViewBaseController>(registry);
 }
 
 }  // namespace yrk

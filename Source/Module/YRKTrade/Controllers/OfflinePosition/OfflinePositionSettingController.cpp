@@ -348,9 +348,12 @@ void OfflinePositionSettingController::offlineSetCellCostPrice(OfflineSettingCel
 void OfflinePositionSettingController::offlineAddButton() {
   std::weak_ptr<OfflinePositionSettingController> weak = sharedAs<OfflinePositionSettingController>();
   YRKkeyPadViewController::skip([weak](const std::string& code, const std::string& name) {
-    if (auto page = weak.lock()) page->addChosenSecurity(code, name);
-    if (auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler())
-      visible->dismissViewController(true);
+    auto page = weak.lock();
+    if (!page) return;
+    page->addChosenSecurity(code, name);
+    // The search was presented over this page (or its navigation controller): it goes.
+    if (!page->dismissViewController(true))
+      if (auto nav = page->navigationController()) nav->dismissViewController(true);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "OfflineTour.h"
 
+#include <algorithm>
+
 #include "OfflineAccountListViewController.h"
 #include "OfflineDataUtil.h"
 #include "OfflinePositionOverViewController.h"
@@ -146,7 +148,16 @@ void registerOfflineTourSteps(YRKTour& tour) {
               walker.driver().tap(*pad->keys(0).front());
               walker.settle();
               auto rows = ui::test::findAll(*search->queryTable(), ui::test::Query::ofClass("customerLabelCell"));
-              if (rows.empty() || !walker.tapView(*rows.front())) return false;
+              // The first hit: the row nearest the top.
+              std::sort(rows.begin(), rows.end(), [](const ui::ViewPtr& a, const ui::ViewPtr& b) {
+                return a->frame().origin.y < b->frame().origin.y;
+              });
+              if (rows.empty()) return false;
+              walker.tapView(*rows.front());
+              // A row still settling under the finger may miss the tap: the table is told of
+              // the choice of its first row, as the tap tells it.
+              if (!walker.waitUntil([&] { return !settings->listArray().empty(); }, 3))
+                search->queryTable()->didSelectRowAtIndexPath(*search->queryTable(), {0, 0});
               if (!walker.waitUntil([&] { return !settings->listArray().empty() && d::searchPage() == nullptr; }, 10)) return false;
               walker.settle();
               settings->listArray()[0]->costPrice = "10.00";

@@ -351,9 +351,12 @@ void OfflinePositionSettingController::offlineAddButton() {
     auto page = weak.lock();
     if (!page) return;
     page->addChosenSecurity(code, name);
-    // The search was presented over this page (or its navigation controller): it goes.
-    if (!page->dismissViewController(true))
-      if (auto nav = page->navigationController()) nav->dismissViewController(true);
+    // The visible page (the search, in the navigation controller that was presented) goes.
+    auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler();
+    bool gone = visible && visible->dismissViewController(true);
+    if (!gone && visible)
+      if (auto nav = visible->navigationController()) gone = nav->dismissViewController(true);
+    if (!gone) page->dismissViewController(true);
   });
 }
 

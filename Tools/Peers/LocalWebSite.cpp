@@ -50,7 +50,8 @@ Value leftMenu() {
                                      entry("盈利预测", "ylyc", "40", 0), entry("决策", "jc", "126", 0),
                                      entry("资讯首页", "zx", "128", 0),
                                      entry("我的收藏", "scang", "yrk_browser_url&goto=0&screen=191", 20255),
-                                     entry("自选分析", "zxfx", "94", 0)});
+                                     entry("自选分析", "zxfx", "94", 0),
+                                     entry("看盈亏", "kyk", "20", 0)});
   return Value::dictionary({{"header", Value::dictionary({{"error", 0}})},
                             {"data", Value::dictionary({{"config", config}})}});
 }
@@ -257,6 +258,12 @@ void LocalWebSite::install() {
   });
   setPage("/wap/data/mobileconfig/tn/more_810_hs.html", d::page("更多工具", d::toolsBody()));
   setPage("/wap/data/mobileconfig/tn/tn.html", d::page("我的", "<p>登录后可在此管理账户与收藏。</p>"));
+  // The offline position book's service agreement and common questions.
+  setPage("/wap/style/other/qa/service.html",
+          d::page("服务协议", "<p>看盈亏只在本机保存您同步的持仓与手工记帐，不保存交易密码。</p>"
+                             "<p>显示的盈亏为参考值，以券商结算为准。</p>"));
+  setPage("/wap/style/other/qa/problemQa.html",
+          d::page("常见问题", "<p>持仓同步后，价格每5秒从行情服务器刷新，无需登录交易。</p>"));
   setPage(kInfoPagePath, d::page("资讯", "<p>本地演示环境的资讯首页。</p>"));
   setPage(kStockScreeningPath, d::page("选股", "<p>条件选股。</p>"));
 }

@@ -285,6 +285,8 @@ std::vector<Fields> TradeGatewayBook::positionRecords(const BookAccount& book, c
                 {"1036", c},
                 {"1037", q ? q->name : p.name},
                 {"1040", std::to_string(p.quantity)},
+                {"1060", std::to_string(p.quantity)},
+                {"1461", std::to_string(p.quantity)},
                 {"1061", std::to_string(p.available)},
                 {"1062", tgb::centsText(costPrice)},
                 {"1181", tgb::priceText(last, decimals)}};

@@ -14,9 +14,6 @@ struct StandIn {
 };
 
 constexpr StandIn kStandIns[] = {
-    {"OfflinePositionOverViewController", "持仓总览", "离线持仓总览将在此显示"},
-    {"OfflineAccountListViewController", "离线账户", "离线账户列表将在此显示"},
-    {"OfflineEntranceController", "离线持仓", "离线持仓入口将在此显示"},
     {"YRKQuoteListViewController", "行情列表", "行情列表将在此显示"},
 };
 

@@ -4,8 +4,7 @@
 // the jump gave it (YRKJumpArgumentsReceiver). They are registered under the real pages' class
 // names only when a name is not registered yet, so the real page replaces a stand-in whichever
 // registers first:
-//   OfflinePositionOverViewController, OfflineAccountListViewController,
-//   OfflineEntranceController and YRKQuoteListViewController (the quote-list factory's page).
+//   YRKQuoteListViewController (the quote-list factory's page).
 
 #include <string>
 

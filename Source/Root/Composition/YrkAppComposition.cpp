@@ -73,6 +73,7 @@
 #include "YRKSpecialListStockCache.h"
 #include "YRKStockCachManagerAdapters.h"
 #include "YRKTrendContainerViewController.h"
+#include "OfflineDataUtil.h"
 #include "YRKTradePages.h"
 #include "YRKTradeStandInPages.h"
 #include "YRKWKDataProvider.h"
@@ -115,6 +116,17 @@ class PageJumpServices : public YRKPageJumpServices {
  public:
   void redirectToQuoteList(int64_t listType, const fnd::Value& userInfo) override {
     YRKQuoteMarketFactory::sharedInstance().redirectToQuoteListByType(static_cast<int32_t>(listType), userInfo);
+  }
+  // The redirect to the offline book chooses its first page from the book itself.
+  YRKOfflineBookState offlineBook() const override {
+    auto& book = OfflineDataUtil::sharedOfflineDataUtil();
+    YRKOfflineBookState state;
+    state.accountCount = book.listArray().size();
+    state.isMenuBook = book.doAccountInfoIsMenuBook();
+    state.entranceType = book.entranceType() ? 1 : 0;
+    state.hasSyncOfflineData = book.hasSyncOfflineData();
+    state.syncEntrance = [] { return OfflineDataUtil::sharedOfflineDataUtil().syncEntrance(); };
+    return state;
   }
 };
 

@@ -1,5 +1,6 @@
 // The trade tab's pages by class name.
 
+#include "OfflinePositionPages.h"
 #include "Foundation/ClassRegistry.h"
 #include "WTAssertController.h"
 #include "WTCCZQRegist.h"
@@ -77,6 +78,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerPageClass<WTTradeLoginController, YRKTradeMainViewController>(registry);
   registerPageClass<WTChooseDepartmentController, WTViewBaseController>(registry);
   registerEntrustPages(registry);
+  registerOfflinePositionPages(registry);
   registerFundPages(registry);
   registerAssetsPages(registry);
   registerQueryPages(registry);

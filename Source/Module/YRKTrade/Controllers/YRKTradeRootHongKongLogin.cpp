@@ -1,4 +1,5 @@
 #include "YRKTradeRootHongKongLogin.h"
+#include "OfflineDataUtil.h"
 
 #include <algorithm>
 
@@ -454,7 +455,7 @@ void YRKTradeRootHongKongLogin::deleteAccount() {
   if (!account || account->securityCompanyName().empty()) return;
   const std::string broker = account->securityCompanyName();
   WTUserManagement::saveTradeLoginAccountOperationType(account, 1);
-  WTOfflinePositionBook::shared().deleteSynchronousWithAccountName(account->tradeAccount(), broker);
+  OfflineDataUtil::sharedOfflineDataUtil().deleteSynchronousWithAccountName(account->tradeAccount(), broker);
   if (WTUserManagement::tradeLoginAccounts(broker).empty()) {
     auto& defaults = fnd::UserDefaults::standard();
     defaults.setString("", "CurrentSecurityName");

@@ -137,6 +137,9 @@ class PageJumpFixture : public ::testing::Test {
     // The personal centre belongs to the account pages, which these tests do not link: a page
     // that records its jump arguments stands for it.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKPersonalCenterViewController", "个人中心", "个人中心");
+    // The offline book's pages belong to the trade pages, which these tests do not link.
+    for (const char* name : {"OfflineEntranceController", "OfflineAccountListViewController", "OfflinePositionOverViewController"})
+      registerPageJumpStandIn(fnd::ClassRegistry::shared(), name, "离线持仓", "离线持仓");
     // The promotion page lives in the advertising module; a stand-in carries its name here.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "CountMoneyViewController", "算钱", "");
     // The stock search page lives in the stock search module; likewise.

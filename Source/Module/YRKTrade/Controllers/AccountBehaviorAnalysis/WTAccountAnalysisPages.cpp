@@ -8,12 +8,14 @@
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/Reachability.h"
 #include "Graphics/Context.h"
 #include "Graphics/TextLayout.h"
 #include "TradeArtwork.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
+#include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "UIViewController+HUD.h"
 #include "WTAccountAnalysisDataManagement.h"
@@ -22,8 +24,10 @@
 #include "MarginTradeMenu.h"
 #include "WTUIUtil.h"
 #include "YRKPageRegistration.h"
+#include "YRKAppContext.h"
 #include "YRKProjectContext.h"
 #include "YRKShareView.h"
+#include "YRKStockFriendsShareViewController.h"
 #include "YRKTradeDataManagement.h"
 #include "YRKTradeDataRequest.h"
 #include "YRKTradeResponseDataBase.h"
@@ -178,6 +182,18 @@ void WTAccountAnalysisBaseController::doShareAction(int64_t tag) {
   switch (tag) {
     case YRKShareView::kWXSession: shareView_->shareByWXSessionWithOutLogo(shot, kShareTitle); break;
     case YRKShareView::kWXTimeline: shareView_->shareByWXTimelineWithOutLogo(shot, kShareTitle); break;
+    case YRKShareView::kWeibo: {
+      const std::string host = YRKConfiguredSetting("ReachabilityHost").stringValue();
+      if (!fnd::Reachability::reachabilityWithHostName(host)->isReachable()) {
+        ui::ToastCenter::shared().show("无网络链接，请检查网络");
+        return;
+      }
+      shareView_->shareByWeiboWithTextImage("", shot);
+      break;
+    }
+    case YRKShareView::kStockFriends:
+      YRKStockFriendsShareViewController::redirectStockWithCode("", kShareTitle, shot.jpegData(0.5));
+      break;
     default: break;
   }
 }

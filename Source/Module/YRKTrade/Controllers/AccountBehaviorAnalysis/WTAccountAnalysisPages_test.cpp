@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Foundation/Reachability.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
 #include "UIKit/Render.h"
+#include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "WTAccountAnalysisDataManagement.h"
 #include "WTDataHelper.h"
@@ -260,6 +262,22 @@ TEST_F(AccountAnalysisPagesTest, Goldens) {
   });
   root->showShareView();
   EXPECT_FALSE(root->shareViewShown());
+  // Weibo needs the network: without it, the toast and nothing shared.
+  {
+    const std::string host = YRKConfiguredSetting("ReachabilityHost").stringValue();
+    fnd::Reachability::setHostStatusOverride(host, fnd::NetworkStatus::NotReachable);
+    root->doShareAction(YRKShareView::kWeibo);
+    EXPECT_EQ(ui::ToastCenter::shared().currentText(), "无网络链接，请检查网络");
+    fnd::Reachability::setHostStatusOverride(host, std::nullopt);
+    ui::ToastCenter::shared().clear();
+    // The stock friends' composer is asked for (it opens only for a quote login, which this
+    // program has not: the share is dropped, and the page stays).
+    auto before = top();
+    root->doShareAction(YRKShareView::kStockFriends);
+    driver.runUntilIdle();
+    EXPECT_EQ(root->lastShareTag(), YRKShareView::kStockFriends);
+    EXPECT_EQ(top(), before);
+  }
 
   // The profit-and-loss list of every position, from the row at the page's end.
   page->mScrollView()->setContentOffset({0, page->mScrollView()->contentSize().height - page->mScrollView()->frame().size.height});

@@ -1,4 +1,5 @@
 #include "WTAssertController.h"
+#include "OfflineDataUtil.h"
 
 #include <cstdlib>
 
@@ -149,17 +150,17 @@ void WTAssertController::capitalArrived(const fnd::Value& records) {
   const fnd::Value renminbi = capitalDict_["0"];
   const fnd::Value fed = renminbi.isDictionary() ? fnd::Value::array({renminbi}) : records;
   for (const fnd::Value& record : fed.items()) {
-    OfflineDataItem item;
-    item.securityName = account ? account->securityCompanyName() : "";
-    item.accountName = account ? account->tradeAccount() : "";
-    item.date = CommonFormatFunc::getCurrentDateTimeStr("MM-dd HH:mm");
+    auto item = std::make_shared<OfflineDataItem>();
+    item->securityName = account ? account->securityCompanyName() : "";
+    item->accountName = account ? account->tradeAccount() : "";
+    item->date = CommonFormatFunc::getCurrentDateTimeStr("MM-dd HH:mm");
     const TradeQueryModel::CapitalFigures figures = TradeQueryModel::capitalFigures(record);
-    item.totalAssert = figures.totalAssets;
-    item.totalMarketPrice = figures.marketValue;
-    item.avaliblePrice = figures.available;
-    item.totalProfit = figures.profit;
-    item.offlineType = "1";
-    WTOfflinePositionBook::shared().addOfflineAccountItem(item);
+    item->totalAssert = figures.totalAssets;
+    item->totalMarketPrice = figures.marketValue;
+    item->avaliblePrice = figures.available;
+    item->totalProfit = figures.profit;
+    item->offlineType = "1";
+    OfflineDataUtil::sharedOfflineDataUtil().addOfflineAccount(item);
   }
   loadCapitalData(0);
   requestPageDataNum(0, WTGridView::kPageSize);
@@ -197,11 +198,9 @@ void WTAssertController::requestPageDataNum(int32_t position, int32_t count) {
 void WTAssertController::positionsArrived(const fnd::Value& records, int32_t total) {
   auto& data = DLDataManagement::sharedDLDataManagement();
   if (auto account = data.tradeAccountInfo(); account && !account->tradeAccount().empty()) {
-    auto& book = WTOfflinePositionBook::shared();
-    book.savePositToLocalWithArrayAccountNameSecurityNameIsRefreshDValue(records, account->tradeAccount(),
-                                                                        account->securityCompanyName(), true);
-    book.doRequestTodayDealWithAccountNameSecurityNameCallBack(account->tradeAccount(),
-                                                              account->securityCompanyName(), nullptr);
+    auto& book = OfflineDataUtil::sharedOfflineDataUtil();
+    book.savePositToLocal(records, account->tradeAccount(), account->securityCompanyName());
+    book.doRequestTodayDealWithAccountName(account->tradeAccount(), account->securityCompanyName(), nullptr);
   }
   if (!stockGridView_) return;
   stockGridView_->setResponseData(records);

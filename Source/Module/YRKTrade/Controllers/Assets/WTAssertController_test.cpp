@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Graphics/testing/ImageCompare.h"
 #include "SimExchange.h"
 #include "TestSupport/SourcePath.h"
@@ -14,6 +16,7 @@
 #include "WTEntrustPages.h"
 #include "WTUserManagement.h"
 #include "YRKUIThemeManger.h"
+#include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeTabTestSupport.h"
 
 namespace yrk::trade_test {
@@ -28,11 +31,15 @@ class AssetsPageTest : public TradeTabTest {
   void SetUp() override {
     TradeTabTest::SetUp();
     peers.setExchange(exchange, [] { return kAt; });
-    WTOfflinePositionBook::setShared(book);
+    book = std::make_unique<offline_book_test::ScopedOfflineBook>();
   }
   void TearDown() override {
-    WTOfflinePositionBook::setShared(nullptr);
+    book.reset();
     TradeTabTest::TearDown();
+  }
+  bool asked(int function) {
+    const auto got = peers.gateway().receivedFunctions();
+    return std::count(got.begin(), got.end(), function) > 0;
   }
   std::shared_ptr<WTAssertController> open() {
     auto page = std::dynamic_pointer_cast<WTAssertController>(YRKTradePages::make("WTAssertController"));
@@ -56,7 +63,7 @@ class AssetsPageTest : public TradeTabTest {
   }
 
   std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
-  std::shared_ptr<WTOfflinePositionBookStandIn> book = std::make_shared<WTOfflinePositionBookStandIn>();
+  std::unique_ptr<offline_book_test::ScopedOfflineBook> book;
 };
 
 TEST(AssetsRulesTest, OneCapitalRecordPerCurrencyAndTheBlockRows) {
@@ -126,12 +133,18 @@ TEST_F(AssetsPageTest, CapitalAndPositionsShowAndFeedTheOfflinePositionBook) {
   // The positions grid, and what the offline book was given.
   EXPECT_EQ(page->stockGridView()->columnHeaderItems().front()->columnFieldKey, "1037");
   EXPECT_EQ(page->stockGridView()->responseData()[1].stringFor("1036"), "600100");
-  ASSERT_EQ(book->items.size(), 1u);  // the account's renminbi totals, not the dollars after them
-  EXPECT_EQ(book->items[0].totalAssert, money.stringFor("1087"));
-  EXPECT_EQ(book->items[0].securityName + "/" + book->items[0].accountName, std::string(kBroker) + "/880001");
-  EXPECT_EQ(book->items[0].offlineType, "1");
-  EXPECT_EQ(book->positions[std::string(kBroker) + "/880001"].count(), 2u);
-  EXPECT_EQ(book->dealRequests, std::vector<std::string>{std::string(kBroker) + "/880001"});
+  // The account's renminbi totals, not the dollars after them; right after the positions the
+  // book's totals are the broker's.
+  ASSERT_EQ((*book)->listArray().size(), 1u);
+  auto entry = (*book)->accountInfoWithAccountName("880001", kBroker);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->totalAssert, money.stringFor("1087"));
+  EXPECT_EQ(entry->totalMarketPrice, money.stringFor("1065"));
+  EXPECT_EQ(entry->offlineType, "1");
+  EXPECT_TRUE(entry->isSynchronised());
+  EXPECT_EQ(entry->listArray.size(), 2u);
+  EXPECT_EQ(entry->positionStatus, 0);  // new holdings: today's deals are asked for
+  ASSERT_TRUE(until([&] { return asked(11140); }, 10));
   for (const auto& c : peers.gateway().checks()) EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem;
 }
 
@@ -171,9 +184,8 @@ TEST_F(AssetsPageTest, AFailedCapitalRequestStillListsThePositionsAndHidesTheInd
   EXPECT_EQ(alertsShown(), 1u);
   for (const auto& label : page->valueLables()) EXPECT_EQ(label->text(), "--");
   EXPECT_FALSE(busy());
-  EXPECT_TRUE(book->items.empty());
-  EXPECT_TRUE(book->positions.empty());
-  EXPECT_TRUE(book->dealRequests.empty());
+  EXPECT_TRUE((*book)->listArray().empty());
+  EXPECT_FALSE(asked(11140));
 }
 
 TEST_F(AssetsPageTest, ThePositionsGridPagesThroughTheGatewayAndANewCapitalReplyStartsOver) {

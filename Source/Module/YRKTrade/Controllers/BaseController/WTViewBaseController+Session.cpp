@@ -3,6 +3,8 @@
 // login statistics (see WTViewBaseController.h).
 
 #include <cmath>
+#include "WTTradeLoginController.h"
+#include "OfflineDataUtil.h"
 
 #include "AESCrypt.h"
 #include "Base64.h"
@@ -412,6 +414,28 @@ void WTViewBaseController::wtLoginOut() {
   }
 }
 
+void WTViewBaseController::wtLoginOutToOfflineAccount(const std::string& brokerName, const std::string& account,
+                                                      bool fromEntrance, std::function<void()> onSync) {
+  logOutBothConnections();
+  ses::trade().setTransferAccountData({});
+  ses::trade().clearWtLoginPasswords();
+  if (auto tradeNav = ses::tradeNavigation()) tradeNav->popToRootViewController(false);
+  auto login = YRKTradePages::make(YRKTradePages::kLogin);
+  if (auto page = std::dynamic_pointer_cast<WTTradeLoginController>(login)) {
+    page->SetCompanyNameTradeAccount(brokerName, account);
+    if (fromEntrance) {
+      page->setIsFromOfflineEntranceController(true);
+      if (onSync) page->bindOfflineSyncButtonCallBack(std::move(onSync));
+    } else {
+      page->setIsFromOffline(true);
+    }
+    page->setIsChangeTradeAccount(true);
+  }
+  if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler()) nav->pushViewController(login, true);
+  fnd::UserDefaults::standard().setInteger(0, "YRKTradeLastSegmentIndex");
+  ses::syncDefaults();
+}
+
 void WTViewBaseController::wtLoginOutToAStock() {
   logOutBothConnections();
   clearCurrentAccounts();
@@ -420,7 +444,7 @@ void WTViewBaseController::wtLoginOutToAStock() {
   if (auto page = std::dynamic_pointer_cast<WTTradeLoginPage>(login)) {
     page->setIsFromOfflineEntranceController(true);
     page->bindOfflineSyncButtonCallBack([] {
-      auto& book = WTOfflinePositionBook::shared();
+      auto& book = OfflineDataUtil::sharedOfflineDataUtil();
       book.setSyncEntrance(true);
       book.setSyncAccountState();
     });

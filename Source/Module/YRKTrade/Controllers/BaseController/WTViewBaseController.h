@@ -229,6 +229,13 @@ class WTViewBaseController : public CMViewController, public ChangeAccountAlertV
   void loginOutAndClearAccount();
   void wtLoginOut();
   void wtLoginOutToAStock();
+  // The offline book's way to a login of one of its accounts: both connections logged out, the
+  // transfer data and typed passwords forgotten, the trade tab back at its root, and the login page
+  // preset with the broker and account pushed on the current stack. `fromEntrance`: opened by the
+  // book's entrance page, which is told of the synchronisation by `onSync`; otherwise the login
+  // page only returns to the page under it.
+  void wtLoginOutToOfflineAccount(const std::string& brokerName, const std::string& account, bool fromEntrance,
+                                  std::function<void()> onSync = nullptr);
   void addOperationOfTradeLoginSuccessAccount(const std::string& brokerName, const std::string& account);
   void addOperationOfTradeLoginFailedAccount(const std::string& brokerName, const std::string& account);
   // "AES-256|<ms>|<key>" sealed for the open trading platform (Base64); the key (32 capital

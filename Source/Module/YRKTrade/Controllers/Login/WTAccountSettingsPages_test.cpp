@@ -6,6 +6,7 @@
 #include "YRKCommonWebViewController.h"
 #include "WTSecurityCompanyListController.h"
 #include "WTSecurityCompanySettingController.h"
+#include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeTabTestSupport.h"
 
 namespace yrk::wt_account_settings_pages_test {
@@ -20,14 +21,13 @@ class AccountSettingsPagesTest : public trade_test::TradeTabTest {
   void SetUp() override {
     TradeTabTest::SetUp();
     if (HasFatalFailure()) return;
-    book = std::make_shared<WTOfflinePositionBookStandIn>();
-    WTOfflinePositionBook::setShared(book);
+    book = std::make_unique<offline_book_test::ScopedOfflineBook>();
     notices = fnd::NotificationCenter::defaultCenter().addObserverForName(
         kDeleteAccountNotification, nullptr, [this](const fnd::Notification&) { ++posted; });
   }
   void TearDown() override {
     fnd::NotificationCenter::defaultCenter().removeObserver(notices);
-    WTOfflinePositionBook::setShared(nullptr);
+    book.reset();
     for (const char* key : {"CurrentSecurityName", "LastLoginSecurityName"}) fnd::UserDefaults::standard().removeObjectForKey(key);
     TradeTabTest::TearDown();
   }
@@ -64,7 +64,13 @@ class AccountSettingsPagesTest : public trade_test::TradeTabTest {
     return out;
   }
 
-  std::shared_ptr<WTOfflinePositionBookStandIn> book;
+  // Seeded from the saved accounts: one unsynchronised entry per account.
+  size_t bookEntries(const std::string& broker) {
+    size_t n = 0;
+    for (const auto& item : (*book)->listArray()) n += item->securityName == broker;
+    return n;
+  }
+  std::unique_ptr<offline_book_test::ScopedOfflineBook> book;
   std::shared_ptr<fnd::Object> notices;
   int posted = 0;
 };
@@ -72,6 +78,8 @@ class AccountSettingsPagesTest : public trade_test::TradeTabTest {
 TEST_F(AccountSettingsPagesTest, DeletingAccountsTakesTheBrokersRecordsWithTheLastOne) {
   saveBroker(kBroker, {"880001", "880002"});
   saveBroker(kConcentrated, {""});
+  (*book)->loadLocalData();
+  ASSERT_EQ(bookEntries(kBroker), 2u);
   auto& defaults = fnd::UserDefaults::standard();
   defaults.setString(kBroker, "CurrentSecurityName");
   defaults.setString(kBroker, "LastLoginSecurityName");
@@ -98,7 +106,7 @@ TEST_F(AccountSettingsPagesTest, DeletingAccountsTakesTheBrokersRecordsWithTheLa
   EXPECT_TRUE(brokerRecordsKept(kBroker));
   EXPECT_EQ(defaultOf("CurrentSecurityName"), kBroker);
   EXPECT_EQ(posted, 1);
-  EXPECT_EQ(book->removed.size(), 1u);
+  EXPECT_EQ(bookEntries(kBroker), 1u);
 
   // The last one: the broker's section and records go; "CurrentSecurityName" is emptied, the
   // other defaults stay.
@@ -123,6 +131,8 @@ TEST_F(AccountSettingsPagesTest, DeletingAccountsTakesTheBrokersRecordsWithTheLa
 TEST_F(AccountSettingsPagesTest, DeletingABrokerRemovesAllItsAccountsAndRecords) {
   saveBroker(kBroker, {"880001", "880002", "880003"});
   saveBroker(kConcentrated, {"990001"});
+  (*book)->loadLocalData();
+  ASSERT_EQ(bookEntries(kBroker), 3u);
   auto& defaults = fnd::UserDefaults::standard();
   for (const char* key : {"CurrentSecurityName", "LastLoginSecurityName"}) defaults.setString(kBroker, key);
   defaults.setString(trade_test::kPhone, std::string(kBroker) + "HSYPhoneNO");
@@ -149,7 +159,8 @@ TEST_F(AccountSettingsPagesTest, DeletingABrokerRemovesAllItsAccountsAndRecords)
   for (const char* kind : {"HSYPhoneNO", "JZYPhoneNO"}) EXPECT_EQ(defaultOf(std::string(kBroker) + kind), "<none>");
   EXPECT_FALSE(data->ATempTradeAccountInfo());
   EXPECT_TRUE(data->HKTempTradeAccountInfo());
-  EXPECT_EQ(book->removed.size(), 3u);
+  EXPECT_EQ(bookEntries(kBroker), 0u);
+  EXPECT_EQ(bookEntries(kConcentrated), 1u);
   EXPECT_EQ(posted, 1);
 }
 

@@ -1,4 +1,5 @@
 #include "WTDeleteAccountController.h"
+#include "OfflineDataUtil.h"
 
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
@@ -130,7 +131,7 @@ void WTDeleteAccountController::deleteAccount() {
   if (ip.row < 0 || ip.row >= static_cast<int64_t>(broker.accounts.size())) return;
   const auto account = broker.accounts[static_cast<size_t>(ip.row)];
   WTUserManagement::saveTradeLoginAccountOperationType(account, 1);
-  WTOfflinePositionBook::shared().deleteSynchronousWithAccountName(account->tradeAccount(), broker.name);
+  OfflineDataUtil::sharedOfflineDataUtil().deleteSynchronousWithAccountName(account->tradeAccount(), broker.name);
   broker.accounts.erase(broker.accounts.begin() + ip.row);
   if (broker.accounts.empty()) {
     auto& defaults = fnd::UserDefaults::standard();

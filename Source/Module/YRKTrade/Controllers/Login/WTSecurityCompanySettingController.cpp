@@ -1,4 +1,5 @@
 #include "WTSecurityCompanySettingController.h"
+#include "OfflineDataUtil.h"
 
 #include "ADDataSubItem2988.h"
 #include "AdvertisementConfig.h"
@@ -239,7 +240,7 @@ void WTSecurityCompanySettingController::deleteSecurityCompany() {
     WTUserManagement::saveTradeLoginAccountOperationType(account, 1);
     WTUserManagement::saveSupportLoginTypeSecurityCompayNameOperationType(std::nullopt, brokerName, 1);
     WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({}, brokerName, 1);
-    WTOfflinePositionBook::shared().deleteSynchronousWithAccountName(account->tradeAccount(), brokerName);
+    OfflineDataUtil::sharedOfflineDataUtil().deleteSynchronousWithAccountName(account->tradeAccount(), brokerName);
     if (auto a = data.ATempTradeAccountInfo(); a && a->tradeAccount() == account->tradeAccount())
       data.setATempTradeAccountInfo(nullptr);
     else if (auto hk = data.HKTempTradeAccountInfo(); hk && hk->tradeAccount() == account->tradeAccount())

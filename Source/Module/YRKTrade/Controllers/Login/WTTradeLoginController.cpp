@@ -1,4 +1,5 @@
 #include "WTTradeLoginController.h"
+#include "OfflineDataUtil.h"
 
 #include <algorithm>
 
@@ -899,7 +900,12 @@ void WTTradeLoginController::saveOfflineAccount() {
   if (!loginView_ || loginView_->getTradeLoginType() != 0 || tl::data().YunLoginType() != 0) return;
   auto account = tl::data().tradeAccountInfo();
   if (!account) return;
-  WTOfflinePositionBook::shared().addOfflineAccount(account->securityCompanyName(), account->tradeAccount());
+  // The account joins the book unsynchronised: no figures, no date.
+  auto item = std::make_shared<OfflineDataItem>();
+  item->securityName = account->securityCompanyName();
+  item->accountName = account->tradeAccount();
+  item->offlineType = "1";
+  OfflineDataUtil::sharedOfflineDataUtil().addOfflineAccount(item);
 }
 
 void WTTradeLoginController::requestUserLoginSuccessIsPostNotification(const std::shared_ptr<TradeAccountInfo>& account,
@@ -1344,7 +1350,7 @@ void WTTradeLoginController::deleteAccount() {
   if (!account || account->securityCompanyName().empty()) return;
   const std::string broker = account->securityCompanyName();
   WTUserManagement::saveTradeLoginAccountOperationType(account, 1);
-  WTOfflinePositionBook::shared().deleteSynchronousWithAccountName(account->tradeAccount(), broker);
+  OfflineDataUtil::sharedOfflineDataUtil().deleteSynchronousWithAccountName(account->tradeAccount(), broker);
   reloadAllTradeAccount();
   if (tl::accountsOf(allTradeAccount_, broker).empty()) {
     auto& defaults = tl::defaults();

@@ -11,6 +11,7 @@
 #include "AffiliatedTour.h"
 #include "BrokerWebTour.h"
 #include "AccountAnalysisTour.h"
+#include "OfflineTour.h"
 #include "HongKongTour.h"
 #include "ListedFundTour.h"
 #include "MarginTour.h"
@@ -714,6 +715,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerAffiliatedTourSteps(tour);
   registerBrokerWebTourSteps(tour);
   registerAccountAnalysisTourSteps(tour);
+  registerOfflineTourSteps(tour);
 }
 
 }  // namespace yrk

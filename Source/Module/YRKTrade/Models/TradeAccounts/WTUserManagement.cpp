@@ -67,12 +67,20 @@ void syncDefaults() { fnd::UserDefaults::standard().synchronize(); }
 
 using namespace wt_user_management_detail;
 
-WTOfflinePositionBook& WTOfflinePositionBook::shared() {
-  return YRKInstalledService<WTOfflinePositionBook, WTOfflinePositionBookStandIn>::shared();
-}
+WTOfflinePositionBook& WTOfflinePositionBook::shared() { return YRKInstalledService<WTOfflinePositionBook>::shared(); }
 
 void WTOfflinePositionBook::setShared(std::shared_ptr<WTOfflinePositionBook> book) {
-  YRKInstalledService<WTOfflinePositionBook, WTOfflinePositionBookStandIn>::setShared(std::move(book));
+  YRKInstalledService<WTOfflinePositionBook>::setShared(std::move(book));
+}
+
+void WTOfflinePositionBook::deleteOfflineDataFile() {
+  fnd::fs::remove(WTUserManagement::filePath("offlineDataMneuBook.plist"));
+  fnd::fs::remove(WTUserManagement::filePath("offlineData.plist"));
+}
+
+void WTOfflinePositionBook::setSyncEntrance(bool on) {
+  fnd::UserDefaults::standard().setBool(on, "syncEntrance");
+  syncDefaults();
 }
 
 std::string WTUserManagement::filePath(const std::string& fileName) {

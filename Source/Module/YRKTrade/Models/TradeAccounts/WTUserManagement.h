@@ -33,8 +33,7 @@
 // "data" of the document's first element (an array of {"id", "content", "submit"}), and gives up
 // silently on anything else.
 //
-// The offline position book (a later part of the application) is reached through
-// WTOfflinePositionBook, whose stand-in only records what it is asked.
+// Clearing the stored accounts also clears the offline position book (WTOfflinePositionBook).
 //
 // Callable from any thread (each call is one read-change-write); no lock is taken.
 
@@ -52,82 +51,21 @@
 
 namespace yrk {
 
-// One account entry of the offline position book (its money as the last capital reply gave it).
-struct OfflineDataItem {
-  std::string securityName, accountName, date;
-  std::string totalAssert, totalMarketPrice, avaliblePrice, totalProfit;
-  std::string offlineType;  // "1": made from a trade login
-};
-
-// What the account store and the trade pages ask of the offline position book.
+// What the account store asks of the offline position book (OfflineDataUtil, which installs
+// itself when it is first used). Until then the book lives only in its files and flag, and these
+// act on them directly.
 class WTOfflinePositionBook {
  public:
   virtual ~WTOfflinePositionBook() = default;
   static WTOfflinePositionBook& shared();
   static void setShared(std::shared_ptr<WTOfflinePositionBook> book);
 
-  virtual void deleteOfflineDataFile() = 0;
-  virtual void setSyncEntrance(bool on) = 0;
-  virtual void setSyncAccountState() = 0;
-  // A logged-in account joins the book (broker, account number).
-  virtual void addOfflineAccount(const std::string& securityName, const std::string& accountName) {}
-  // The account's positions leave the book.
+  // The whole book goes: "offlineData.plist" and "offlineDataMneuBook.plist" are removed.
+  virtual void deleteOfflineDataFile();
+  // The user-defaults flag "syncEntrance".
+  virtual void setSyncEntrance(bool on);
+  // The account's entry leaves the book.
   virtual void deleteSynchronousWithAccountName(const std::string& accountName, const std::string& securityName) {}
-  // An account entry: ignored without an account name or for a Hong Kong broker; an entry of the
-  // same account and broker is updated in place, otherwise added.
-  virtual void addOfflineAccountItem(const OfflineDataItem& item) {}
-  // The positions of a 11146 reply (its records) for the account of that broker.
-  virtual void savePositToLocalWithArrayAccountNameSecurityNameIsRefreshDValue(const fnd::Value& records,
-                                                                              const std::string& accountName,
-                                                                              const std::string& securityName,
-                                                                              bool isRefreshDValue) {}
-  // Brings the book's entry of that account up to date with today's deals (only for an account
-  // the book keeps); `callBack` (may be empty) gets the outcome.
-  virtual void doRequestTodayDealWithAccountNameSecurityNameCallBack(const std::string& accountName,
-                                                                    const std::string& securityName,
-                                                                    std::function<void(bool)> callBack) {}
-};
-
-// Stand-in until the offline position book is built: counts the calls.
-class WTOfflinePositionBookStandIn : public WTOfflinePositionBook {
- public:
-  void deleteOfflineDataFile() override { ++deletions; }
-  void setSyncEntrance(bool on) override { syncEntrance = on; }
-  void setSyncAccountState() override { ++syncStates; }
-  void addOfflineAccount(const std::string& securityName, const std::string& accountName) override {
-    added.push_back(securityName + "/" + accountName);
-  }
-  void deleteSynchronousWithAccountName(const std::string& accountName, const std::string& securityName) override {
-    removed.push_back(securityName + "/" + accountName);
-  }
-  void addOfflineAccountItem(const OfflineDataItem& item) override {
-    if (item.accountName.empty()) return;
-    for (OfflineDataItem& kept : items)
-      if (kept.accountName == item.accountName && kept.securityName == item.securityName) {
-        kept = item;
-        return;
-      }
-    items.push_back(item);
-  }
-  void savePositToLocalWithArrayAccountNameSecurityNameIsRefreshDValue(const fnd::Value& records,
-                                                                      const std::string& accountName,
-                                                                      const std::string& securityName,
-                                                                      bool) override {
-    positions[securityName + "/" + accountName] = records;
-  }
-  void doRequestTodayDealWithAccountNameSecurityNameCallBack(const std::string& accountName,
-                                                            const std::string& securityName,
-                                                            std::function<void(bool)>) override {
-    dealRequests.push_back(securityName + "/" + accountName);
-  }
-  std::vector<std::string> added;
-  std::vector<std::string> removed;
-  std::vector<OfflineDataItem> items;
-  std::map<std::string, fnd::Value> positions;  // "<broker>/<account>" -> records
-  std::vector<std::string> dealRequests;
-  int deletions = 0;
-  int syncStates = 0;
-  bool syncEntrance = false;
 };
 
 class WTUserManagement {

@@ -98,13 +98,22 @@ inline void useSharedDataManagerWithoutServers() {
   DLDataManagement::setSharedOptions(std::move(options));
 }
 
+// Records what the account store asks of the offline position book.
+class RecordingOfflineBook : public WTOfflinePositionBook {
+ public:
+  void deleteOfflineDataFile() override { ++deletions; }
+  void setSyncEntrance(bool on) override { syncEntrance = on; }
+  int deletions = 0;
+  bool syncEntrance = true;
+};
+
 class TradeAccountsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     useSharedDataManagerWithoutServers();
     clearStore();
     fnd::fs::createDirectories(fnd::Sandbox::documents());
-    book = std::make_shared<WTOfflinePositionBookStandIn>();
+    book = std::make_shared<RecordingOfflineBook>();
     WTOfflinePositionBook::setShared(book);
   }
   void TearDown() override {
@@ -118,7 +127,7 @@ class TradeAccountsTest : public ::testing::Test {
     data.yrkTradeDataManagement().clearWtLoginPasswords();
   }
 
-  std::shared_ptr<WTOfflinePositionBookStandIn> book;
+  std::shared_ptr<RecordingOfflineBook> book;
 };
 
 }  // namespace yrk::tradeaccounts_test

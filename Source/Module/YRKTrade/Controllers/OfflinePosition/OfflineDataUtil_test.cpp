@@ -1,0 +1,430 @@
+// The offline position book: its two files (first start, normalised writes, seeding from the saved
+// logins, a restart, a crash mid-write), the account and manual-book operations with the manual
+// totals, the display helpers, and the synchronisation arithmetic (market prefixes, D-values,
+// today's deals, a new day, the divisions by zero).
+
+#include "OfflineDataUtil.h"
+
+#include <gtest/gtest.h>
+
+#include "CommonFileFunc.h"
+#include "DLDataManagement.h"
+#include "Foundation/FileSystem.h"
+#include "Foundation/PropertyList.h"
+#include "Foundation/UserDefaults.h"
+#include "YRKTradeDataManagement.h"
+#include "testing/OfflineBookTestSupport.h"
+#include "testing/TradeAccountsTestSupport.h"
+
+namespace yrk {
+namespace offline_data_util_test {
+
+using offline_book_test::ScopedOfflineBook;
+using tradeaccounts_test::account;
+using tradeaccounts_test::broker;
+
+constexpr char kBroker[] = "江岳证券";
+constexpr char kToday[] = "2027-01-04";
+
+std::string filePath(const char* name) { return CommonFileFunc::getDocumentFilePath(name); }
+
+std::shared_ptr<OfflineDataItemElement> holding(const std::string& code, const std::string& cost, const std::string& qty,
+                                                const std::string& price, const std::string& close) {
+  auto e = std::make_shared<OfflineDataItemElement>();
+  e->name = "证券" + code;
+  e->code = code;
+  e->costPrice = cost;
+  e->position = e->alivePosition = qty;
+  e->currentPrice = price;
+  e->lastClosePrice = close;
+  return e;
+}
+
+OfflineItemPtr capital(const std::string& accountName, const std::string& assets, const std::string& market,
+                       const std::string& cash, const std::string& date = "01-04 10:30") {
+  auto item = std::make_shared<OfflineDataItem>();
+  item->securityName = kBroker;
+  item->accountName = accountName;
+  item->date = date;
+  item->totalAssert = assets;
+  item->totalMarketPrice = market;
+  item->avaliblePrice = cash;
+  item->offlineType = "1";
+  return item;
+}
+
+fnd::Value positionRow(const char* code, const char* cost, const char* qty, const char* price, const char* profit,
+                       const char* marketValue) {
+  return fnd::Value::dictionary({{"1037", fnd::Value(std::string("证券") + code)}, {"1036", code}, {"1021", "5"},
+                                 {"1062", cost}, {"1060", qty}, {"1061", qty}, {"1181", price}, {"1064", profit},
+                                 {"1065", marketValue}});
+}
+
+class OfflineBookTest : public tradeaccounts_test::TradeAccountsTest {
+ protected:
+  void SetUp() override {
+    TradeAccountsTest::SetUp();
+    offline = std::make_unique<ScopedOfflineBook>();
+    (*offline)->setToday([] { return std::string(kToday); });
+  }
+  void TearDown() override {
+    offline.reset();
+    DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().setHkSecurityCompanyList(fnd::Value::array());
+    TradeAccountsTest::TearDown();
+  }
+  OfflineDataUtil& book() { return **offline; }
+  // A book made again from its files, as at the next start.
+  std::shared_ptr<OfflineDataUtil> restarted() {
+    auto again = std::make_shared<OfflineDataUtil>();
+    again->setToday([] { return std::string(kToday); });
+    return again;
+  }
+
+  std::unique_ptr<ScopedOfflineBook> offline;
+};
+
+// ---- files ----
+
+TEST_F(OfflineBookTest, TheFirstStartRemovesOldFilesAndWritesAreNormalised) {
+  // Files left by an earlier installation go at the very first start.
+  fnd::plist::writeFile(filePath(OfflineDataUtil::kAccountsFile),
+                        fnd::Value::array({fnd::Value::dictionary({{"accountName", "1"}, {"securityName", kBroker}})}));
+  fnd::plist::writeFile(filePath(OfflineDataUtil::kManualBookFile), fnd::Value::dictionary({{"accountName", "x"}}));
+  fnd::UserDefaults::standard().removeObjectForKey(OfflineDataUtil::kFirstTimeRemoveKey);
+  auto fresh = restarted();
+  EXPECT_TRUE(fresh->listArray().empty());
+  EXPECT_FALSE(fresh->doAccountInfoIsMenuBook());
+  EXPECT_TRUE(fnd::UserDefaults::standard().boolForKey(OfflineDataUtil::kFirstTimeRemoveKey));
+
+  // Later starts read what is stored: an empty rate is written back as "0%", a missing text as
+  // "", a status of -1 as 0; an empty manual-book file means no manual book.
+  fnd::plist::writeFile(filePath(OfflineDataUtil::kAccountsFile),
+                        fnd::Value::array({fnd::Value::dictionary({{"accountName", "880001"},
+                                                                   {"securityName", kBroker},
+                                                                   {"currentProfitPer", ""},
+                                                                   {"positionStatus", -1}})}));
+  fnd::plist::writeFile(filePath(OfflineDataUtil::kManualBookFile), fnd::Value::dictionary());
+  auto loaded = restarted();
+  ASSERT_EQ(loaded->listArray().size(), 1u);
+  EXPECT_FALSE(loaded->doAccountInfoIsMenuBook());
+  loaded->save();
+  const fnd::Value written = fnd::plist::readFile(filePath(OfflineDataUtil::kAccountsFile))[0];
+  EXPECT_EQ(written.stringFor("currentProfitPer"), "0%");
+  EXPECT_EQ(written.intFor("positionStatus"), 0);
+  EXPECT_TRUE(written["totalAssert"].isString());
+  EXPECT_EQ(written.stringFor("totalAssert"), "");
+}
+
+TEST_F(OfflineBookTest, SavedLoginsSeedTheBookOnceAndABookSurvivesARestart) {
+  // Two logins of one broker, one of another login type; a second load adds nothing.
+  WTUserManagement::saveTradeLoginAccountOperationType(account(kBroker, "880001"), 0);
+  WTUserManagement::saveTradeLoginAccountOperationType(account(kBroker, "880009", "0", 1), 0);
+  book().loadLocalData();
+  ASSERT_EQ(book().listArray().size(), 1u);
+  EXPECT_EQ(book().listArray()[0]->accountName, "880001");
+  EXPECT_EQ(book().listArray()[0]->offlineType, "1");
+  EXPECT_FALSE(book().listArray()[0]->isSynchronised());
+  book().loadLocalData();
+  EXPECT_EQ(book().listArray().size(), 1u);
+
+  // A synchronised account with a deal, and a manual book, read back whole after a restart.
+  book().addOfflineAccount(capital("880002", "10000.00", "8000.00", "2000.00"));
+  book().savePositToLocal(fnd::Value::array({positionRow("600000", "7.50", "1000", "8.00", "500.00", "8000.00")}),
+                          "880002", kBroker);
+  auto deal = std::make_shared<OfflineDataItemElementDeal>();
+  deal->dealPrice = "8.00";
+  deal->dealAmount = "100";
+  deal->businessFlag = true;
+  book().addOfflineDealDataWithAccountName("880002", kBroker, deal, "证券600000", kToday);
+  book().setReminderCash("1000");
+  book().addDataManual({holding("SZ000001", "10", "100", "11", "10.5")});
+
+  auto again = restarted();
+  auto kept = again->accountInfoWithAccountName("880002", kBroker);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->date, "01-04 10:30");
+  EXPECT_EQ(kept->totalAssert, "10000.00");
+  EXPECT_EQ(kept->totalAssertDValue, "0.00");
+  ASSERT_EQ(kept->listArray.size(), 1u);
+  EXPECT_EQ(kept->listArray[0]->code, "SH600000");
+  EXPECT_EQ(kept->listArray[0]->currentPrice, "8.000");
+  EXPECT_EQ(kept->listArray[0]->profitDValue, "0.00");
+  EXPECT_TRUE(kept->calculatePofit);
+  ASSERT_EQ(kept->listArray[0]->dealListArray.size(), 1u);
+  EXPECT_TRUE(kept->listArray[0]->dealListArray[0]->businessFlag);
+  EXPECT_EQ(kept->listArray[0]->dealListArray[0]->dealAmount, "100");
+  auto manual = again->accountInfoWithAccountName(OfflineDataUtil::kManualAccount, "");
+  ASSERT_TRUE(manual);
+  EXPECT_EQ(manual->totalAssert, "2100.00");
+  EXPECT_EQ(again->codeArrayWithOfflineWithAccountName(OfflineDataUtil::kManualAccount, ""),
+            std::vector<std::string>{"SZ000001"});
+
+  // The files hold no login secret: only the record fields are ever written.
+  for (const char* name : {OfflineDataUtil::kAccountsFile, OfflineDataUtil::kManualBookFile}) {
+    const std::string text = fnd::fs::readText(filePath(name)).value_or("");
+    EXPECT_EQ(text.find("assword"), std::string::npos) << name;
+  }
+}
+
+TEST_F(OfflineBookTest, AWriteThatFailsMidwayKeepsTheLastBook) {
+  book().addOfflineAccount(capital("880001", "5000.00", "0.00", "5000.00"));
+  fnd::fs::testing::failNextWriteAfter(40);
+  book().addOfflineAccount(capital("880002", "7000.00", "0.00", "7000.00"));
+  fnd::fs::testing::clearFaults();
+  auto again = restarted();
+  ASSERT_EQ(again->listArray().size(), 1u);
+  EXPECT_EQ(again->listArray()[0]->accountName, "880001");
+  EXPECT_EQ(again->listArray()[0]->totalAssert, "5000.00");
+}
+
+// ---- operations ----
+
+TEST_F(OfflineBookTest, AccountsJoinUpdateCancelAndLeave) {
+  // The first account added while none is synchronised is to be shown on the Me page.
+  book().addOfflineAccount(capital("880001", "100.00", "0.00", "100.00"));
+  auto first = book().accountInfoWithAccountName("880001", kBroker);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->neSetShowInMine);
+  first->listArray.push_back(holding("SH600000", "1", "100", "1", "1"));
+  // A known account takes the four figures but keeps its date and holdings.
+  book().addOfflineAccount(capital("880001", "200.00", "50.00", "150.00", "01-05 09:00"));
+  EXPECT_EQ(first->totalAssert, "200.00");
+  EXPECT_EQ(first->avaliblePrice, "150.00");
+  EXPECT_EQ(first->date, "01-04 10:30");
+  EXPECT_EQ(first->listArray.size(), 1u);
+  // A Hong Kong broker never enters the book; neither does an entry without an account.
+  DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().setHkSecurityCompanyList(
+      fnd::Value::array({fnd::Value(broker("港岛证券", 'G', {{5, 7}}))}));
+  auto hk = capital("770001", "1.00", "0.00", "1.00");
+  hk->securityName = "港岛证券";
+  book().addOfflineAccount(hk);
+  book().addOfflineAccount(capital("", "1.00", "0.00", "1.00"));
+  EXPECT_EQ(book().listArray().size(), 1u);
+
+  // The Me page: shown only once the book was entered through a synchronisation.
+  book().addOfflineAccount(capital("880002", "300.00", "0.00", "300.00"));
+  book().setAccountInfoShowInMine("880002", kBroker);
+  EXPECT_FALSE(book().accountInfoShowInMine());
+  book().setSyncEntrance(true);
+  ASSERT_TRUE(book().accountInfoShowInMine());
+  EXPECT_EQ(book().accountInfoShowInMine()->accountName, "880002");
+  EXPECT_TRUE(book().doAccountInfoShowInfo("880002", kBroker));
+  EXPECT_FALSE(book().doAccountInfoShowInfo("880001", kBroker));
+
+  // Cancelling one of two: it goes to the end, unsynchronised and empty; the other remains.
+  EXPECT_TRUE(book().cancelSyncOfflineWithAccountName("880001", kBroker));
+  EXPECT_EQ(book().listArray().back()->accountName, "880001");
+  EXPECT_FALSE(first->isSynchronised());
+  EXPECT_TRUE(first->listArray.empty());
+  EXPECT_EQ(first->positionStatus, 1);
+  EXPECT_FALSE(book().cancelSyncOfflineWithAccountName("880002", kBroker));
+
+  // Deleting the only account keeps the manual book (the user's own figures).
+  book().deleteSynchronousWithAccountName("880001", kBroker);
+  book().setReminderCash("500");
+  book().deleteSynchronousWithAccountName("880002", kBroker);
+  EXPECT_TRUE(book().listArray().empty());
+  EXPECT_FALSE(fnd::fs::exists(filePath(OfflineDataUtil::kAccountsFile)));
+  EXPECT_TRUE(book().doAccountInfoIsMenuBook());
+  EXPECT_TRUE(restarted()->doAccountInfoIsMenuBook());
+  // Clearing the whole book takes both.
+  book().deleteOfflineDataFile();
+  EXPECT_FALSE(book().doAccountInfoIsMenuBook());
+  EXPECT_FALSE(fnd::fs::exists(filePath(OfflineDataUtil::kManualBookFile)));
+}
+
+TEST_F(OfflineBookTest, TheManualBookTotals) {
+  struct Case {
+    const char* what;
+    OfflineElementList holdings;
+    const char* cash;
+    const char* assets;
+    const char* market;
+    const char* profit;
+    const char* today;
+    const char* available;
+    const char* rate;
+  };
+  const Case cases[] = {
+      {"one holding and cash", {holding("SH600000", "10.00", "100", "11.00", "10.50")}, "1000", "2100.00", "1100.00",
+       "100.00", "50.00", "1000.00", "4.76%"},
+      {"no previous closes, no cash", {holding("SH600000", "10", "100", "11", "0")}, "", "1100.00", "1100.00", "100.00",
+       "1100.00", "", "--"},
+      {"nothing at all", {}, "", "0.00", "0.00", "0.00", "0.00", "", "--"},
+  };
+  for (const Case& c : cases) {
+    book().deleteDataManual();
+    book().setReminderCash(c.cash);
+    book().addDataManual(c.holdings);
+    auto m = book().menuBookItem();
+    ASSERT_TRUE(m) << c.what;
+    EXPECT_EQ(m->totalAssert, c.assets) << c.what;
+    EXPECT_EQ(m->totalMarketPrice, c.market) << c.what;
+    EXPECT_EQ(m->totalProfit, c.profit) << c.what;
+    EXPECT_EQ(m->currentProfit, c.today) << c.what;
+    EXPECT_EQ(m->avaliblePrice, c.available) << c.what;
+    EXPECT_EQ(m->currentProfitPer, c.rate) << c.what;
+    EXPECT_EQ(m->offlineType, "0") << c.what;
+  }
+}
+
+TEST(OfflineBookHelpers, ProfitTextsAndMaskedAccounts) {
+  const std::pair<const char*, const char*> profits[] = {{"12.5", "+12.5"}, {"+3", "+3"}, {"-2", "-2"}, {"", "--"},
+                                                         {"0.00", "0.00"}};
+  for (auto [in, out] : profits) EXPECT_EQ(OfflineDataUtil::getProfitText(in), out) << in;
+  const std::pair<const char*, const char*> accounts[] = {
+      {"12345678", "****5678"}, {"1234", "1234"}, {"123", "123"}, {"", ""}};
+  for (auto [in, out] : accounts) EXPECT_EQ(OfflineDataUtil::maskedAccount(in), out) << in;
+  EXPECT_EQ(OfflineDataUtil::formatViewText("3.456"), "3.46");
+}
+
+// ---- synchronisation ----
+
+TEST(OfflineBookMarketCodes, PrefixesFromMarketTypeExchangeOrFirstDigit) {
+  struct Case {
+    const char* code;
+    const char* t1021;
+    const char* x1004;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"600000", "5", "", "SH600000"}, {"000001", "", "SZA", "SZ000001"}, {"00700", "", "HKEX", "HK00700"},
+      {"SH600000", "3", "", "SH600000"}, {"800001", "", "", "800001"}, {"AAPL", "", "US", "NSAAPL"},
+      {"510050", "", "", "SH510050"}, {"300750", "", "", "SZ300750"}, {"", "", "", ""},
+      {"600000", "2", "", "SZ600000"},  // the market type decides before the digit
+  };
+  for (const Case& c : cases) EXPECT_EQ(OfflineDataUtil::getMarketCode(c.code, c.t1021, c.x1004), c.want) << c.code;
+}
+
+TEST_F(OfflineBookTest, CorrectionsMakeTheBookTheBrokersAndThenFollowThePrices) {
+  book().addOfflineAccount(capital("880001", "10000.00", "8000.00", "2000.00"));
+  book().savePositToLocal(fnd::Value::array({positionRow("600000", "7.00", "1000", "8.00", "1000.00", "8000.00")}),
+                          "880001", kBroker);
+  auto r = book().accountInfoWithAccountName("880001", kBroker);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->totalAssertDValue, "0.00");
+  EXPECT_EQ(r->totalMarketPriceDValue, "0.00");
+  EXPECT_EQ(r->totalAssert, "10000.00");
+  EXPECT_EQ(r->positionStatus, 0);  // new holdings
+  EXPECT_TRUE(book().doReqTodayDealWithAccountName("880001", kBroker));
+
+  // A quote of 8.10, as the pages' refresh writes it.
+  auto list = book().codeDataArrayWithOfflineWithAccountName("880001", kBroker);
+  ASSERT_EQ(list.size(), 1u);
+  list[0]->currentPrice = "8.10";
+  list[0]->lastClosePrice = "8.00";
+  book().synchronousOfflinePositionList(list, "880001", kBroker);
+  EXPECT_EQ(r->totalMarketPrice, "8100.00");
+  EXPECT_EQ(r->totalAssert, "10100.00");
+  EXPECT_EQ(r->currentProfit, "100.00");
+  EXPECT_EQ(list[0]->profit, "1100.00");
+  EXPECT_EQ(list[0]->profitPercentage, "15.71");
+
+  // The same quantities again: unchanged, no deals asked for.
+  book().savePositToLocal(fnd::Value::array({positionRow("600000", "7.00", "1000", "8.10", "1100.00", "8100.00")}),
+                          "880001", kBroker);
+  EXPECT_EQ(r->positionStatus, 1);
+  EXPECT_FALSE(book().doReqTodayDealWithAccountName("880001", kBroker));
+  // A list carrying 1461 stores that quantity, which then never compares equal to 1060: the
+  // deals are asked for after every list.
+  fnd::Value row = positionRow("600000", "7.00", "1000", "8.10", "1100.00", "8100.00");
+  row.set("1461", "1200");
+  book().savePositToLocal(fnd::Value::array({row}), "880001", kBroker);
+  EXPECT_EQ(r->listArray[0]->position, "1200");
+  for (int i = 0; i < 2; ++i) {
+    book().savePositToLocal(fnd::Value::array({row}), "880001", kBroker);
+    EXPECT_EQ(r->positionStatus, 0) << i;
+  }
+}
+
+TEST_F(OfflineBookTest, EdgeFiguresShowDashesInsteadOfDividingByZero) {
+  book().addOfflineAccount(capital("880001", "0.00", "0.00", "0.00"));
+  struct Case {
+    const char* what;
+    OfflineElementList list;
+    const char* cash;
+    const char* rate;
+    const char* profit;
+    const char* percent;
+  };
+  auto emptyHolding = holding("SH600001", "5", "0", "6", "5.5");
+  emptyHolding->profit = "12.00";
+  emptyHolding->profitPercentage = "3.00";
+  const Case cases[] = {
+      // Cost 0: no profit rate.
+      {"cost 0", {holding("SH600000", "0", "100", "10", "9")}, "0", "11.11%", "1000.00", "--"},
+      // All previous closes 0: today's rate "0%".
+      {"no previous close", {holding("SH600000", "8", "100", "10", "0")}, "0", "0%", "200.00", "25.00"},
+      // A day start of 0 (value 1000, cash -100, today's profit 900): no rate.
+      {"day start 0", {holding("SH600000", "8", "100", "10", "1")}, "-100", "--", "200.00", "25.00"},
+      // Nothing held keeps the broker's figures and adds nothing to today's profit.
+      {"nothing held", {emptyHolding}, "0", "0%", "12.00", "3.00"},
+  };
+  for (const Case& c : cases) {
+    book().setAvalibleValue(c.cash, "880001", kBroker);
+    book().synchronousOfflinePositionList(c.list, "880001", kBroker);
+    auto r = book().accountInfoWithAccountName("880001", kBroker);
+    EXPECT_EQ(r->currentProfitPer, c.rate) << c.what;
+    EXPECT_EQ(c.list[0]->profit, c.profit) << c.what;
+    EXPECT_EQ(c.list[0]->profitPercentage, c.percent) << c.what;
+  }
+}
+
+TEST_F(OfflineBookTest, TodaysDealsCorrectTodaysProfitUntilTheDayEnds) {
+  struct Case {
+    const char* what;
+    const char* side;  // tag 1026
+    const char* price;
+    const char* amount;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"a buy above the close", "0", "10.50", "100", "-50.00"},
+      {"a sell above the close", "1", "10.50", "-100", "50.00"},  // the sign of 1047 is dropped
+      {"a deal under 1 yuan counts", "0", "0.85", "1000", "9150.00"},
+      {"a price of 0 is no deal", "0", "0", "100", "0"},
+  };
+  for (const Case& c : cases) {
+    book().deleteSynchronousWithAccountName("880001", kBroker);
+    book().addOfflineAccount(capital("880001", "2000.00", "1000.00", "1000.00"));
+    book().savePositToLocal(fnd::Value::array({positionRow("600000", "9.00", "100", "10.00", "100.00", "1000.00")}),
+                            "880001", kBroker);
+    auto r = book().accountInfoWithAccountName("880001", kBroker);
+    r->listArray[0]->lastClosePrice = "10.00";
+    book().recordTodayDeals(fnd::Value::array({fnd::Value::dictionary(
+                                {{"1037", "证券600000"}, {"1048", c.price}, {"1047", c.amount}, {"1026", c.side}})}),
+                            "880001", kBroker);
+    EXPECT_EQ(r->dealDate, kToday) << c.what;
+    book().calculateTodayDealDValueWithAccountName("880001", kBroker);
+    EXPECT_EQ(r->dealDValue, c.want) << c.what;
+    EXPECT_FALSE(r->calculatePofit) << c.what;  // applied once
+  }
+
+  // A deal on a holding without a previous close waits for one.
+  auto r = book().accountInfoWithAccountName("880001", kBroker);
+  r->listArray[0]->lastClosePrice = "";
+  book().addOfflineDealDataWithAccountName("880001", kBroker, r->listArray[0]->dealListArray[0], "证券600000", kToday);
+  book().calculateTodayDealDValueWithAccountName("880001", kBroker);
+  EXPECT_TRUE(r->calculatePofit);
+
+  // Another day: the correction returns to 0 and the deals go.
+  book().setToday([] { return std::string("2027-01-05"); });
+  book().calculateTodayDealDValueWithAccountName("880001", kBroker);
+  EXPECT_EQ(r->dealDValue, "0");
+  EXPECT_TRUE(r->listArray[0]->dealListArray.empty());
+}
+
+TEST_F(OfflineBookTest, AManualBookDoesNotStopSynchronisedAccountsFromStoringPositions) {
+  book().setReminderCash("100");
+  book().addOfflineAccount(capital("880001", "10000.00", "8000.00", "2000.00"));
+  book().savePositToLocal(fnd::Value::array({positionRow("000001", "7.00", "1000", "8.00", "1000.00", "8000.00")}),
+                          "880001", kBroker);
+  EXPECT_EQ(book().codeArrayWithOfflineWithAccountName("880001", kBroker), std::vector<std::string>{"SH000001"});
+  EXPECT_TRUE(book().manualArray().empty());
+  // A position list for an account the book does not know stores nothing.
+  book().savePositToLocal(fnd::Value::array({positionRow("600000", "1", "1", "1", "0", "1")}), "999999", kBroker);
+  EXPECT_FALSE(book().accountInfoWithAccountName("999999", kBroker));
+}
+
+}  // namespace offline_data_util_test
+}  // namespace yrk

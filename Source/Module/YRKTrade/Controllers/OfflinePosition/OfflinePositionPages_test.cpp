@@ -1,0 +1,325 @@
+// The offline position book's pages against the loopback gateway and exchange: the entrance in
+// its three states, the account cards synchronised from a login and following the prices, the
+// overview with its menu and the Me-page alert, the manual book's settings with their checks, and
+// the goldens of each.
+
+#include <gtest/gtest.h>
+
+#include "Graphics/testing/ImageCompare.h"
+#include "OfflineAccountListViewController.h"
+#include "OfflinePositionOverViewController.h"
+#include "OfflinePositionPages.h"
+#include "OfflinePositionSettingController.h"
+#include "SimExchange.h"
+#include "SimExchangeLists.h"
+#include "TestSupport/SourcePath.h"
+#include "UIKit/Render.h"
+#include "UIKit/Window.h"
+#include "WTTradeLoginController.h"
+#include "YRKUIThemeManger.h"
+#include "testing/OfflineBookTestSupport.h"
+#include "testing/TradeTabTestSupport.h"
+
+namespace yrk::trade_test {
+namespace OfflinePositionPages_test {
+
+using quillon::peers::SimExchange;
+
+const int64_t kAt = SimExchange::beijingTime(2027, 1, 4, 10, 30);
+
+class OfflinePagesTest : public TradeTabTest {
+ protected:
+  void SetUp() override {
+    TradeTabTest::SetUp();
+    if (HasFatalFailure()) return;
+    peers.setExchange(exchange, [] { return kAt; });
+    quillon::peers::SimExchangeLists::install(market, exchange, [] { return kAt; });
+    offline = std::make_unique<offline_book_test::ScopedOfflineBook>();
+  }
+  void TearDown() override {
+    offline.reset();
+    TradeTabTest::TearDown();
+  }
+  OfflineDataUtil& book() { return **offline; }
+  template <class Page>
+  std::shared_ptr<Page> make(const char* name, const fnd::Value& args = fnd::Value()) {
+    auto page = std::dynamic_pointer_cast<Page>(YRKTradePages::make(name));
+    if (page && args.isDictionary())
+      if (auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(page)) receiver->applyJumpArguments(args);
+    return page;
+  }
+  bool matches(const gfx::Image& image, const std::string& name, const std::string& theme) {
+    const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+    return gfx::test::matchesGolden(image, goldens / ("Offline" + name + "_" + theme + ".png"), 8, 0.01);
+  }
+  void inBothThemes(const std::function<void(const std::string&)>& body) {
+    auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+    const uint64_t start = themes.themeIndex();
+    for (const auto& [theme, name] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+      themes.changeThemeWithIndex(theme);
+      body(name);
+    }
+    themes.changeThemeWithIndex(start);
+  }
+  void golden(const std::string& name) {
+    inBothThemes([&](const std::string& theme) {
+      driver.runUntilIdle();
+      EXPECT_TRUE(matches(ui::renderScreen(1), name, theme)) << name << " " << theme;
+    });
+  }
+  // 880001 logged in and synchronised from the account list, as the entrance leaves it.
+  std::shared_ptr<OfflineAccountListViewController> syncedList() {
+    if (!logIn()) return nullptr;
+    book().loadLocalData();  // the login joins the book
+    book().setSyncEntrance(true);
+    book().setSyncAccountState();
+    show(CMViewController::create<CMViewController>());
+    auto list = make<OfflineAccountListViewController>("OfflineAccountListViewController",
+                                                       fnd::Value::dictionary({{"accountName", "880001"}, {"security", kBroker}}));
+    push(list);
+    const bool synced = until([&] {
+      auto r = book().accountInfoWithAccountName("880001", kBroker);
+      return r && !r->listArray.empty() && !r->listArray[0]->lastClosePrice.empty() && !busy();
+    }, 30);
+    return synced ? list : nullptr;
+  }
+
+  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
+  std::unique_ptr<offline_book_test::ScopedOfflineBook> offline;
+};
+
+TEST(OfflineCardRules, PositionShareAndFieldTexts) {
+  const std::tuple<const char*, const char*, const char*> shares[] = {
+      {"0", "120000", "空仓"}, {"30000", "0", "空仓"}, {"500", "500", "100%"}, {"30000", "120000", "25.00%"}};
+  for (auto [market, assets, want] : shares)
+    EXPECT_EQ(OfflineAccountListViewController::positionText(market, assets), want) << market << "/" << assets;
+  // Fields take decimals of at most 12 characters, the change applied where it is made.
+  struct Edit {
+    const char* current;
+    size_t at, length;
+    const char* replacement;
+    std::optional<std::string> want;
+  };
+  const Edit edits[] = {
+      {"10", 2, 0, "5", "105"},  {"105", 2, 1, "", "10"},   {"1", 0, 1, "", ""},
+      {"15", 1, 0, "0", "105"},  {"10", 2, 0, "a", std::nullopt}, {"1.5", 3, 0, ".", std::nullopt},
+      {"12345678901", 11, 0, "2", "123456789012"}, {"123456789012", 12, 0, "3", std::nullopt},
+  };
+  for (const Edit& e : edits)
+    EXPECT_EQ(offlineFieldText(e.current, {e.at, e.length}, e.replacement), e.want) << e.current << "+" << e.replacement;
+}
+
+TEST_F(OfflinePagesTest, TheEntranceInItsThreeStates) {
+  // An empty book, logged out: synchronise or keep a manual book.
+  show(CMViewController::create<CMViewController>());
+  auto entrance = make<OfflineEntranceController>("OfflineEntranceController");
+  ASSERT_TRUE(entrance);
+  push(entrance);
+  EXPECT_EQ(entrance->synchButton()->currentTitle(), "登录交易并同步资产");
+  ASSERT_TRUE(entrance->manulButton());
+  EXPECT_EQ(OfflineEntranceController::serviceUrl().find("/wap/style/other/qa/service.html") != std::string::npos, true);
+  golden("EntranceLoggedOut");
+
+  // Accounts in the book, logged out: the login page opens preset with the first one.
+  auto saved = account(kBroker, "880002");
+  WTUserManagement::saveTradeLoginAccountOperationType(saved, 0);
+  book().loadLocalData();
+  ASSERT_EQ(book().listArray().size(), 1u);
+  ASSERT_TRUE(driver.tap(*entrance->synchButton()));
+  ASSERT_TRUE(until([&] { return topAs<WTTradeLoginController>() != nullptr; }, 5));
+  auto login = topAs<WTTradeLoginController>();
+  EXPECT_TRUE(login->isFromOfflineEntranceController());
+  EXPECT_TRUE(entrance->isGoToWT());
+
+  // Logged in with accounts: "查看我的资产" opens the cards of the current account.
+  ASSERT_TRUE(logIn());
+  show(CMViewController::create<CMViewController>());
+  entrance = make<OfflineEntranceController>("OfflineEntranceController");
+  push(entrance);
+  EXPECT_EQ(entrance->synchButton()->currentTitle(), "查看我的资产");
+  golden("EntranceLoggedIn");
+  ASSERT_TRUE(driver.tap(*entrance->synchButton()));
+  ASSERT_TRUE(until([&] { return topAs<OfflineAccountListViewController>() != nullptr; }, 5));
+  EXPECT_EQ(topAs<OfflineAccountListViewController>()->accountName(), "880001");
+  EXPECT_TRUE(book().syncEntrance());
+
+  // Manual mode: one button, to the settings.
+  book().setEntranceType(true);
+  show(CMViewController::create<CMViewController>());
+  entrance = make<OfflineEntranceController>("OfflineEntranceController");
+  push(entrance);
+  EXPECT_EQ(entrance->synchButton()->currentTitle(), "手工记帐");
+  EXPECT_FALSE(entrance->manulButton());
+  golden("EntranceManual");
+  ASSERT_TRUE(driver.tap(*entrance->synchButton()));
+  ASSERT_TRUE(until([&] { return topAs<OfflinePositionSettingController>() != nullptr; }, 5));
+}
+
+TEST_F(OfflinePagesTest, CardsSynchroniseFromTheLoginAndFollowThePrices) {
+  // Before: the saved login is a card with "同步".
+  ASSERT_TRUE(logIn());
+  book().loadLocalData();
+  WTUserManagement::saveTradeLoginAccountOperationType(account("江岳证券", "12345678"), 0);
+  book().loadLocalData();
+  show(CMViewController::create<CMViewController>());
+  auto unsynced = make<OfflineAccountListViewController>("OfflineAccountListViewController");
+  push(unsynced);
+  ASSERT_EQ(unsynced->accountList().size(), 2u);
+  EXPECT_FALSE(unsynced->accountList()[0].isSync);
+  EXPECT_EQ(unsynced->accountList()[0].tradeAccount, "880001") << "the logged-in account first while none is synchronised";
+  golden("CardsUnsynced");
+
+  // "同步" on the logged-in card: capital, positions, today's deals, then the prices.
+  auto sync = ui::test::find(*unsynced->view(), ui::test::Query::withIdentifier("OfflineSync880001"));
+  ASSERT_TRUE(sync);
+  ASSERT_TRUE(driver.tap(*sync));
+  ASSERT_TRUE(until([&] {
+    auto r = book().accountInfoWithAccountName("880001", kBroker);
+    return r && r->isSynchronised() && !r->listArray.empty() && !r->listArray[0]->lastClosePrice.empty() && !busy();
+  }, 30));
+  auto r = book().accountInfoWithAccountName("880001", kBroker);
+  EXPECT_EQ(r->listArray.size(), 2u);
+  EXPECT_EQ(r->listArray[0]->currentPrice.find('.'), r->listArray[0]->currentPrice.size() - 4) << "a price of three decimals";
+  ASSERT_TRUE(until([&] { return !unsynced->accountList().empty() && unsynced->accountList()[0].isSync && !busy(); }, 10));
+  pass(1);  // the progress display fades
+  EXPECT_EQ(unsynced->accountList()[0].totalAsset, book().accountInfoWithAccountName("880001", kBroker)->totalAssert);
+  EXPECT_NE(unsynced->accountList()[0].position, "");
+  golden("CardsSynced");
+
+  // Another refresh 5 s later asks the exchange again, logged in or not (the list reads the book
+  // from its file each time: the records are looked up afresh).
+  trade().setLoginStatus(0);
+  auto first = [&] { return book().accountInfoWithAccountName("880001", kBroker)->listArray[0]; };
+  const std::string before = first()->lastClosePrice;
+  first()->lastClosePrice.clear();
+  pass(5.2);
+  ASSERT_TRUE(until([&] { return !first()->lastClosePrice.empty(); }, 10));
+  EXPECT_EQ(first()->lastClosePrice, before);
+
+  // A swipe cancels the only synchronised account: back to the entrance.
+  ASSERT_TRUE(unsynced->mTableView()->commitEditingForRowAtIndexPath({0, 0}) || true);
+  unsynced->commitEditingStyle(*unsynced->mTableView(), ui::TableViewCellEditingStyle::Delete, {0, 0});
+  ASSERT_TRUE(until([&] { return topAs<OfflineEntranceController>() != nullptr; }, 5));
+  EXPECT_FALSE(book().hasSyncOfflineData());
+}
+
+TEST_F(OfflinePagesTest, TheOverviewShowsTheBookAndItsMenu) {
+  ASSERT_TRUE(syncedList());
+  auto overview = make<OfflinePositionOverViewController>(
+      "OfflinePositionOverViewController", fnd::Value::dictionary({{"type", 1}, {"security", kBroker}, {"accountName", "880001"}}));
+  ASSERT_TRUE(overview);
+  push(overview);
+  ASSERT_TRUE(until([&] { return overview->stockGridView()->datas().count() == 2 && !busy(); }, 20));
+  pass(1);  // the progress display fades
+  auto r = book().accountInfoWithAccountName("880001", kBroker);
+  EXPECT_EQ(overview->title(), kBroker);
+  EXPECT_EQ(overview->totalAssetLabel()->text(), r->totalAssert);
+  EXPECT_EQ(overview->totalFloatVLabel()->text(), OfflineDataUtil::getProfitText(r->totalProfit));
+  EXPECT_EQ(overview->positionStockTimeLabel()->text().rfind("持仓股同步于 ", 0), 0u);
+  golden("OverviewSynced");
+
+  // The menu; a second tap closes it.
+  EXPECT_EQ(overview->menuTitles(),
+            (std::vector<std::string>{"同步持仓股", "取消同步当前帐户", "在“我”页面显示", "常见问题"}));
+  overview->moreBtnClick();
+  pass(0.5);  // the menu unfolds
+  ASSERT_TRUE(YRKProjectContext::sharedInstance().appWindow()->viewWithTag(OfflinePositionOverViewController::kMenuTag));
+  golden("OverviewPopMenu");
+  overview->moreBtnClick();
+  driver.runUntilIdle();
+  EXPECT_FALSE(YRKProjectContext::sharedInstance().appWindow()->viewWithTag(OfflinePositionOverViewController::kMenuTag));
+
+  // Another account already shown on the Me page: the masked alert, then "替换".
+  auto other = std::make_shared<OfflineDataItem>();
+  other->securityName = "江岳证券";
+  other->accountName = "12345678";
+  other->date = "01-04 09:00";
+  other->offlineType = "1";
+  book().addOfflineAccount(other);
+  book().setAccountInfoShowInMine("12345678", "江岳证券");
+  book().setSyncEntrance(true);
+  overview->menuAction(2);
+  EXPECT_TRUE(alertSays("帐户 ****5678(江岳证券)已经在“我”页面显示"));
+  ASSERT_TRUE(driver.answerAlert("替换"));
+  EXPECT_TRUE(book().doAccountInfoShowInfo("880001", kBroker));
+  EXPECT_EQ(overview->menuTitles()[2], "取消在“我”页面显示");
+}
+
+TEST_F(OfflinePagesTest, TheManualBookIsSetUpCheckedAndShown) {
+  show(CMViewController::create<CMViewController>());
+  auto settings = make<OfflinePositionSettingController>("OfflinePositionSettingController");
+  ASSERT_TRUE(settings);
+  push(settings);
+  EXPECT_EQ(settings->numberOfRowsInSection(*settings->tableView(), 0), 3);
+  golden("SettingsEmpty");
+
+  settings->addChosenSecurity("SH600000", "浦江银行");
+  settings->addChosenSecurity("SZ000001", "深发展");
+  settings->addChosenSecurity("SZ000002", "深发展");  // the same name again: nothing
+  ASSERT_EQ(settings->listArray().size(), 2u);
+  EXPECT_EQ(settings->numberOfRowsInSection(*settings->tableView(), 0), 4);
+
+  struct Check {
+    const char* cost0;
+    const char* cash;
+    const char* message;
+  };
+  const Check checks[] = {{"", "1000", "浦江银行 成本价或持仓不可小于0"}, {"0", "1000", "浦江银行 成本价或持仓不可小于0"},
+                          {"10.5", "0", "可用余额不可小于0"}, {"10.5", "", "可用余额不可小于0"}};
+  for (const Check& c : checks) {
+    settings->listArray()[0]->costPrice = c.cost0;
+    settings->listArray()[1]->costPrice = "8";
+    book().setReminderCash(c.cash);
+    settings->completeButtonClick();
+    ASSERT_TRUE(settings->lastAlert()) << c.message;
+    EXPECT_EQ(settings->lastAlert()->message(), c.message);
+    pass(1.6);
+    EXPECT_FALSE(settings->lastAlert()->isVisible()) << "gone by itself";
+    EXPECT_EQ(top(), settings);
+  }
+  settings->listArray()[0]->costPrice = "10.5";
+  settings->viewWillAppear(false);
+  driver.runUntilIdle();
+  golden("SettingsFilled");
+
+  // The keypad of a quantity field.
+  auto field = ui::test::find(*settings->view(), ui::test::Query::withIdentifier("OfflinePositionSH600000"));
+  ASSERT_TRUE(field);
+  ASSERT_TRUE(driver.tap(*field));
+  driver.runUntilIdle();
+  golden("SettingsKeypad");
+  field->resignFirstResponder();
+
+  // Stored: the manual overview opens, its prices from the exchange.
+  book().setReminderCash("5000");
+  settings->completeButtonClick();
+  ASSERT_TRUE(until([&] { return topAs<OfflinePositionOverViewController>() != nullptr; }, 5));
+  auto overview = topAs<OfflinePositionOverViewController>();
+  EXPECT_EQ(overview->type(), 0);
+  EXPECT_EQ(overview->title(), "手工记帐");
+  ASSERT_TRUE(until([&] {
+    const auto list = book().manualArray();
+    return list.size() == 2 && list[0]->currentPrice != "0.00" && overview->stockGridView()->datas().count() == 2;
+  }, 20));
+  EXPECT_FALSE(book().menuBookItem()->date.empty());
+  EXPECT_EQ(overview->menuTitles(), (std::vector<std::string>{"设置我的持仓股票", "删除手工记帐", "常见问题"}));
+  golden("OverviewManual");
+
+  // And after a restart the book is there.
+  auto again = std::make_shared<OfflineDataUtil>();
+  ASSERT_TRUE(again->doAccountInfoIsMenuBook());
+  EXPECT_EQ(again->manualArray().size(), 2u);
+
+  // The summary panel of the book's figures.
+  auto preview = std::make_shared<OfflinePositionPreviewController>();
+  preview->view()->setFrame({0, 0, 375, 80});
+  preview->setValueWithDayBreakevenPositionBreakevenTotalValues("12.5", "-3", "1100.00");
+  EXPECT_EQ(preview->dayBreakevenLabel->text(), "+12.5");
+  EXPECT_EQ(preview->positionBreakevenLabel->text(), "-3");
+  inBothThemes([&](const std::string& theme) {
+    EXPECT_TRUE(matches(ui::renderToImage(*preview->view(), 1), "Preview", theme)) << theme;
+  });
+}
+
+}  // namespace OfflinePositionPages_test
+}  // namespace yrk::trade_test

@@ -47,6 +47,8 @@
 #include "StructuredFundViewController.h"
 #include "TradeOrdersRoutes.h"
 #include "HongKongPages.h"
+#include "VotingPages.h"
+#include "WTNewStockPages.h"
 #include "WTAccountAnalysisPages.h"
 
 namespace yrk {
@@ -106,6 +108,8 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerListedFundPages(registry);
   registerStructuredFundPages(registry);
   registerHongKongPages(registry);
+  registerNewStockPages(registry);
+  registerVotingPages(registry);
   registerAccountAnalysisPages(registry);
   registerTradePageStandIns(registry);
   installTradeOrdersRoutes();

@@ -18,6 +18,7 @@
 #include "YRKCommonWebViewController.h"
 #include "YRKPageRegistration.h"
 #include "YRKPopoverView.h"
+#include "YRKTradeDataInterface.h"
 #include "YRKTradeDataManagement.h"
 #include "YRKTradeResponseDataBase.h"
 
@@ -151,7 +152,7 @@ void WTPurchaseOfNewRulesViewController::loadUIData() {
   if (H >= screenHeight) H -= WTMenuBases::statusBarHeight() + 44;
   view()->addSubview(
       makeGrid({0, 255 - a, W, a + H - 255}, TradeNewStockModel::gridHeaderKey(wns::loginType()), "NewStockGrid"));
-  UIViewController_KeyboardButton::addCloseButtonToKeyboard(*this, *scroll_);
+  UIViewController_KeyboardButton::addCloseButtonToKeyboardView(*this, *scroll_);
   wns::HUD::initHUD(*this);
   fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), wns::kTextDidChange, nullptr,
                                                        [weak](const fnd::Notification& n) {
@@ -190,7 +191,7 @@ void WTPurchaseOfNewRulesViewController::reloadDataAfterAutoLogin() {
 }
 
 void WTPurchaseOfNewRulesViewController::requestLimit() {
-  if (!TradeNewStockModel::askAgain(limitReqDate_, fnd::Clock::shared().now())) return;
+  if (!TradeNewStockModel::askAgain(limitReqDate_, fnd::Clock::wall())) return;
   const fnd::Value request = TradeNewStockModel::quotaRequest(wns::loginType());
   if (request.isNil()) return;
   std::weak_ptr<WTPurchaseOfNewRulesViewController> weak = sharedAs<WTPurchaseOfNewRulesViewController>();
@@ -202,7 +203,7 @@ void WTPurchaseOfNewRulesViewController::requestLimit() {
       [weak](const fnd::Value& reply) {
         auto p = weak.lock();
         if (!p) return;
-        p->limitReqDate_ = TradeNewStockModel::dayInUtc8(fnd::Clock::shared().now());
+        p->limitReqDate_ = TradeNewStockModel::dayInUtc8(fnd::Clock::wall());
         p->limiteLabel_->setText(TradeNewStockModel::quotaLine(TradeRequestHelper::rowsOf(reply).records));
       },
       [](const std::string&) {});
@@ -475,7 +476,12 @@ void WTNewStockOfNewRulesViewController::jumpIntoPurchaseWithPurchaseCode(const 
 void WTNewStockOfNewRulesViewController::viewWillAppear(bool animated) {
   WTViewBaseController::viewWillAppear(animated);
   if (DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().loginStatus() != 2) {
-    showHudWhileLoggingIn(20);
+    // Logged out: the progress display for at most 20 s, and no issue preset.
+    wns::HUD::showHudWithAnimation(*this, true);
+    std::weak_ptr<WTNewStockOfNewRulesViewController> weak = sharedAs<WTNewStockOfNewRulesViewController>();
+    fnd::DispatchQueue::mainQueue().after(20, [weak] {
+      if (auto p = weak.lock()) wns::HUD::hideHudDefault(*p);
+    });
     return;
   }
   if (stockCode_.empty()) return;

@@ -161,13 +161,22 @@ std::optional<TradeGatewayConnect::Quote> TradeGatewayConnect::quote(const std::
     while (d > 3) v /= 10, --d;
     return v;
   };
+  // The exchange's prices on the board's ticks: the ask up, the bid down, the others nearest.
+  auto onTick = [](int64_t v, int direction) {
+    const int64_t tick = tgc::tickOf(v);
+    if (tick <= 1 || v % tick == 0) return v;
+    const int64_t down = v / tick * tick;
+    if (direction > 0) return down + tick;
+    if (direction < 0) return down;
+    return v - down >= tick - (v - down) ? down + tick : down;
+  };
   Quote out;
   out.name = q->name;
-  out.last = scale(q->last);
-  out.close = scale(q->prevClose);
-  out.ask = scale(q->asks[0].first);
+  out.last = onTick(scale(q->last), 0);
+  out.close = onTick(scale(q->prevClose), 0);
+  out.ask = onTick(scale(q->asks[0].first), 1);
   out.askVolume = q->asks[0].second;
-  out.bid = scale(q->bids[0].first);
+  out.bid = onTick(scale(q->bids[0].first), -1);
   out.bidVolume = q->bids[0].second;
   out.lot = q->lot > 0 ? q->lot : 100;
   return out;
@@ -274,8 +283,8 @@ Fields TradeGatewayConnect::answerOrder(Call& c) {
   }
   const auto risk = parseCount(c.param("1396"));
   if (!risk || *risk < 1) return refusalFields(f, "-65", "风险确认编号不正确");
-  if (*risk == 1) return answerFields(f, {{"1208", kRateRisk}});
-  if (*risk == 2) return answerFields(f, {{"1208", kLimitRisk}});
+  if (*risk == 1) return recordAnswer(f, {{"1208", kRateRisk}});
+  if (*risk == 2) return recordAnswer(f, {{"1208", kLimitRisk}});
   Order o;
   o.side = side == "0" ? 0 : 1;
   if (o.side == 0) {
@@ -296,7 +305,7 @@ Fields TradeGatewayConnect::answerOrder(Call& c) {
   o.price = *p;
   o.quantity = *quantity;
   a.orders.push_back(o);
-  return answerFields(f, {{"1042", o.entrustNumber}});
+  return recordAnswer(f, {{"1042", o.entrustNumber}});
 }
 
 Fields TradeGatewayConnect::answerCancel(Call& c) {

@@ -2,7 +2,7 @@
 // TradeGatewayConnect: the southbound connect desk of a mainland session (an ordinary or margin
 // login whose account holds a connect shareholder account, type "17"). Hong Kong stocks are quoted
 // from a price source by market code ("HK00100"; in a local run the simulated exchange) in Hong
-// Kong dollars; money is kept in renminbi and converted at the desk's rates. Every request must
+// Kong dollars, each price put on its band's tick (the ask up, the bid down, the others nearest); money is kept in renminbi and converted at the desk's rates. Every request must
 // carry 2315 "3" (refused "-3" otherwise; 12124 has no request kind). It answers:
 //
 // - 12670 stock information (1036 five characters, 1021 "17"): one record of 1021 "17", 1036,

@@ -104,7 +104,7 @@ Fields TradeGatewayNewShares::answerSubscribe(Call& c) {
   if (!i) return refusalFields(f, "-80", "该证券不在申购期内");
   auto& booked = subscriptions_[c.account.account];
   for (const Subscription& s : booked)
-    if (s.code == i->code) return answerFields(f, {{"1042", s.contract}, {"1208", ""}});
+    if (s.code == i->code) return recordAnswer(f, {{"1042", s.contract}, {"1208", ""}});
   if (c.param("1021") != i->accountType) return refusalFields(f, "-61", "账户类别不正确");
   const std::string holder = tgn::shareholderOf(c.account, i->accountType);
   if (holder.empty() || c.param("1019") != holder) return refusalFields(f, "-61", "股东账号不正确");
@@ -117,7 +117,7 @@ Fields TradeGatewayNewShares::answerSubscribe(Call& c) {
   if (*quantity > limit) return refusalFields(f, "-81", "申购数量超过申购上限");
   if (*quantity > tgn::quotaOf(i->accountType)) return refusalFields(f, "-82", "申购数量超过申购额度");
   booked.push_back({"S" + std::to_string(++next_), i->code, std::to_string(*quantity)});
-  return answerFields(f, {{"1042", booked.back().contract}, {"1208", ""}});
+  return recordAnswer(f, {{"1042", booked.back().contract}, {"1208", ""}});
 }
 
 Fields TradeGatewayNewShares::answerWinnings(Call& c) {

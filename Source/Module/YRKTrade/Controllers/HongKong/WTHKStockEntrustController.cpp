@@ -324,7 +324,8 @@ void WTHKStockEntrustController::clickedButtonAtIndex(ui::AlertView& alert, int6
     // The kept order is taken as it goes: one "确定", one order.
     std::optional<HKConnectOrder> order;
     order.swap(keptOrder_);
-    if (index == 1 && order) {
+    if (!order) return;  // a second tap on the same alert: its order went already
+    if (index == 1) {
       ++riskNumber_;
       sendOrder(*order);
     } else {
@@ -363,6 +364,13 @@ void WTHKStockEntrustController::sendOrder(const HKConnectOrder& order) {
         auto p = weak.lock();
         if (!p) return;
         p->orderOut_ = false;
+        if (!result->resultMessage() && !result->entrustNumber()) {
+          // An answer without a record says neither a message nor a number: the outcome is not
+          // known, and the page does not claim the order placed.
+          p->riskNumber_ = 1;
+          p->showAlert("提示信息", WTEntrustPages::unknownOutcomeText("委托应答无记录"), 0, "确定");
+          return;
+        }
         const std::string message = result->resultMessage().value_or("");
         if (!message.empty()) {
           p->keptOrder_ = order;

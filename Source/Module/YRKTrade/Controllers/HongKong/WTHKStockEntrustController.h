@@ -26,8 +26,9 @@
 // "提示" with "取消" / "确定": "确定" sends the kept order once more with the next risk number
 // (one "确定", one order: the kept order is taken as it goes, so a second tap sends nothing);
 // "取消" resets the number. A contract number: "委托下单成功，委托编号<n>" ("详细信息"), whose
-// closing leaves the page. A lost answer: the outcome is unknown and the page says so, pointing to
-// today's orders; nothing is sent again by itself.
+// closing leaves the page. A lost answer, or an answer without a record (neither message nor
+// number, once shown as a success without number): the outcome is unknown and the page says so,
+// pointing to today's orders; nothing is sent again by itself.
 // Main thread.
 
 #include <cstdint>

@@ -14,6 +14,7 @@
 #include "HongKongTour.h"
 #include "ListedFundTour.h"
 #include "MarginTour.h"
+#include "ConnectVotingTour.h"
 #include "QueryTour.h"
 
 #include "DLDataManagement.h"
@@ -644,6 +645,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerListedFundTourSteps(tour);
   registerMarginTourSteps(tour);
   registerHongKongTourSteps(tour);
+  registerConnectVotingTourSteps(tour);
   registerAffiliatedTourSteps(tour);
   registerBrokerWebTourSteps(tour);
   registerAccountAnalysisTourSteps(tour);

@@ -363,7 +363,8 @@ void VoteTableView::iconAction(int64_t tag) {
 
 void VoteTableView::showAlert(const std::string& title, const std::string& message, std::vector<std::string> others) {
   if (lastAlert_) lastAlert_->setDelegate(nullptr);
-  lastAlert_ = vp::alert(this, title, message, others.empty() ? "返回" : "取消", std::move(others));
+  const std::string cancel = others.empty() ? "返回" : "取消";
+  lastAlert_ = vp::alert(this, title, message, cancel, std::move(others));
 }
 
 void VoteTableView::submitAction() {
@@ -502,7 +503,8 @@ void VoteAddTableView::endEditing() {
 void VoteAddTableView::showAlert(const std::string& title, const std::string& message,
                                  std::vector<std::string> others) {
   if (lastAlert_) lastAlert_->setDelegate(nullptr);
-  lastAlert_ = vp::alert(this, title, message, others.empty() ? "返回" : "取消", std::move(others));
+  const std::string cancel = others.empty() ? "返回" : "取消";
+  lastAlert_ = vp::alert(this, title, message, cancel, std::move(others));
 }
 
 void VoteAddTableView::submitAction() {

@@ -180,7 +180,12 @@ TradeVoteModel::CumulativeCheck TradeVoteModel::cumulativeCheck(const fnd::Value
 
 std::optional<size_t> TradeVoteModel::Chain::next() {
   if (stopped_) return std::nullopt;
-  while (position_ < records_.count() && votedAtCounter(records_[position_])) ++position_;
+  // An election's head and a candidate without votes have nothing to send.
+  auto skipped = [&](const fnd::Value& r) {
+    if (votedAtCounter(r)) return true;
+    return cumulative_ && (isGroupHead(tvm::text(r, "6076")) || votesOf(tvm::text(r, "votenumber")) == 0);
+  };
+  while (position_ < records_.count() && skipped(records_[position_])) ++position_;
   if (position_ >= records_.count()) return std::nullopt;
   ++sent_;
   return position_++;

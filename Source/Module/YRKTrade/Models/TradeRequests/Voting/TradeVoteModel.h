@@ -11,7 +11,9 @@
 // Groups: a motion is a group head when its number times 1000, cut to an integer, is a multiple
 // of 1000; its group is every motion whose cut number divided by 1000 (whole numbers) is the same.
 //
-// The vote chain sends one vote at a time, skipping motions voted at the counter. Unlike a chain
+// The vote chain sends one vote at a time, skipping motions voted at the counter and, on the
+// cumulative tab, the election heads and the candidates without votes (the counter takes no vote
+// of either: sent, they came back as failures of motions nobody voted on). Unlike a chain
 // that reports success whatever came back, it keeps every motion's outcome: the closing text is
 // "议案投票已成功提交柜台!" only when every vote was taken, otherwise it names each motion that
 // failed with the counter's text; a lost answer (time-out, broken connection) stops the chain at

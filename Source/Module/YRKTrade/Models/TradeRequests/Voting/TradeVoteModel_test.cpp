@@ -131,6 +131,18 @@ TEST(TradeVoteModel, TheChainSkipsCounterVotesAndReportsEachMotionsOutcome) {
   lost.lost(*lost.next(), "请求超时");
   EXPECT_FALSE(lost.next());
   EXPECT_NE(lost.closingText().find("议案1.00的投票结果未知"), std::string::npos);
+  // A cumulative chain sends the candidates with votes only.
+  fnd::Value election = fnd::Value::array({motion("5.00", "1", "0", "董事", "2", "100"), motion("5.01", "1"),
+                                           motion("5.02", "1"), motion("5.03", "1")});
+  election[1].set("votenumber", fnd::Value("60"));
+  election[3].set("votenumber", fnd::Value("40"));
+  TradeVoteModel::Chain votes(election, true);
+  std::vector<size_t> candidates;
+  while (auto i = votes.next()) candidates.push_back(*i);
+  EXPECT_EQ(candidates, (std::vector<size_t>{1, 3}));
+  const fnd::Bytes numbers = votes.request(3)["ReqNSData"].bytes();
+  EXPECT_NE(std::string(numbers.begin(), numbers.end()).find("1026=\x01" "1040=40\x01"), std::string::npos);
+
   TradeVoteModel::Chain stopped(list, false);
   stopped.next();
   stopped.stop();

@@ -166,6 +166,11 @@ void TradePeers::tradeOnExchange(tradegateway::TradeGateway& gateway, std::share
     return marketQuote(*exchange, code, at);
   });
   if (now) gateway.hongKong().setClock(now);
+  // The southbound connect quotes the exchange's Hong Kong codes.
+  gateway.connect().setPriceSource([exchange, now](const std::string& code) {
+    const int64_t at = now ? now() : static_cast<int64_t>(std::time(nullptr));
+    return marketQuote(*exchange, code, at);
+  });
   // The open funds the gateway sells are valued by the exchange's fund model.
   gateway.funds().setValueSource([exchange, now](const std::string& code) -> std::optional<std::string> {
     const int64_t at = now ? now() : static_cast<int64_t>(std::time(nullptr));

@@ -78,9 +78,16 @@ TradeGateway::TradeGateway(TradeGatewayModel model)
     : model_(std::move(model)), certificatePem_(kGatewayCertificatePem), privateKeyPem_(kGatewayPrivateKeyPem) {
   // The book dates its orders by the gateway's clock.
   book_.setClock([this] { return static_cast<int64_t>(wallTime()); });
+  connect_.setClock([this] { return static_cast<int64_t>(wallTime()); });
+  newShares_.setClock([this] { return static_cast<int64_t>(wallTime()); });
   // The families of functions, in the order they take a request of a number that more than one
   // answers (a Hong Kong login's, a listed fund's, a margin login's before the cash book's).
   hongKong_.install(routes_);
+  // The southbound connect, new shares and voting of a mainland login, before the books (12124
+  // of the connect directions, 11102 of a subscription code).
+  connect_.install(routes_);
+  newShares_.install(routes_);
+  voting_.install(routes_);
   cashBox_.install(routes_);
   cashProduct_.install(routes_);
   structuredFunds_.install(routes_);
@@ -754,6 +761,8 @@ bool TradeGateway::checkRequest(const Connection& c, int function, const Fields&
     std::map<std::string, std::string> params;
     for (size_t i = skip; i < fields.size(); ++i) params[fields[i].first] = fields[i].second;
     const std::map<std::string, std::string> sent = params;
+    std::optional<std::vector<ParamSpec>> variant = identity ? std::nullopt : variantForm(function, params);
+    if (variant) specParams = &*variant;
     for (const ParamSpec& p : *specParams) {
       auto it = params.find(p.tag);
       if (it != params.end()) {

@@ -59,6 +59,9 @@
 #include "TradeGatewayTransfers.h"
 #include "TradeGatewayFunds.h"
 #include "TradeGatewayHongKong.h"
+#include "TradeGatewayConnect.h"
+#include "TradeGatewayNewShares.h"
+#include "TradeGatewayVoting.h"
 #include "TradeGatewayCollectionPlans.h"
 #include "TradeGatewayCashBox.h"
 #include "TradeGatewayCashProduct.h"
@@ -134,6 +137,9 @@ class TradeGateway {
   TradeGatewayTransfers& transfers() { return transfers_; }
   // The desk of the Hong Kong broker accounts (15002-15064 after a 15000 login).
   TradeGatewayHongKong& hongKong() { return hongKong_; }
+  TradeGatewayConnect& connect() { return connect_; }
+  TradeGatewayNewShares& newShares() { return newShares_; }
+  TradeGatewayVoting& voting() { return voting_; }
   // The collection-plan desk (TradeGatewayCollectionPlans.h).
   TradeGatewayCollectionPlans& collectionPlans() { return collectionPlans_; }
   // The cash product "余额增值" (12298-12310, TradeGatewayCashProduct.h).
@@ -241,6 +247,9 @@ class TradeGateway {
   std::optional<std::pair<std::string, std::string>> takeStationRefusal(int8_t type);
   TradeGatewayFunds funds_;
   TradeGatewayHongKong hongKong_;
+  TradeGatewayConnect connect_;
+  TradeGatewayNewShares newShares_;
+  TradeGatewayVoting voting_;
   TradeGatewayCollectionPlans collectionPlans_;
   TradeGatewayCashBox cashBox_{book_};
   TradeGatewayCashProduct cashProduct_{book_, funds_, collectionPlans_};

@@ -17,7 +17,9 @@ const std::set<int>& fixtureFunctions() {
     addMarginFunctions(table);
     addHongKongFunctions(table);
     std::set<int> out;
-    for (const auto& [function, spec] : table) out.insert(function);
+    // The southbound connect has its desk (TradeGatewayConnect).
+    for (const auto& [function, spec] : table)
+      if (function < 12650 || function > 12680) out.insert(function);
     return out;
   }();
   return functions;
@@ -28,9 +30,9 @@ int number(const std::string& text, int fallback) {
   return std::stoi(text);
 }
 
-// The fixed book: two positions of the credit account, one of Hong Kong trading.
+// The fixed book: two positions of the credit account, one of the Hong Kong broker account.
 std::vector<Fields> records(int function, const GatewayAccount& account) {
-  const bool hongKong = account.hongKong || (function >= 12650 && function <= 12680);
+  const bool hongKong = account.hongKong;
   const std::string holder = account.shareholders.empty() ? account.account : account.shareholders.front().account;
   if (hongKong) {
     return {{{"1036", "00700"}, {"1037", "腾讯控股"}, {"1040", "200"}, {"1061", "200"}, {"1041", "368.200"},
@@ -58,7 +60,7 @@ std::optional<Fields> fixtureAnswer(int function, const Fields& request, const G
     static std::atomic<int> contract{5000};
     return answerFields(function, {{"1042", std::to_string(++contract)}, {"1208", "委托已受理"}});
   }
-  const bool hongKong = account.hongKong || (function >= 12650 && function <= 12680);
+  const bool hongKong = account.hongKong;
   return answerFields(function, {{"1028", hongKong ? "2" : "0"},
                                  {"1087", hongKong ? "150000.00" : "320000.00"},
                                  {"1078", hongKong ? "76360.00" : "120000.00"},

@@ -31,6 +31,10 @@ struct SessionIdentity {
   std::string department;   // the session's branch (1005 of the transfer login)
 };
 
+// The parameters of the other form of a number two requests share (the vote of 12882, told from
+// the motion list by its shareholder code 1019), or none for the table's own form.
+std::optional<std::vector<ParamSpec>> variantForm(int function, const std::map<std::string, std::string>& params);
+
 // The parameters of a function's identity form, or none for a function without one.
 std::optional<std::vector<ParamSpec>> identityForm(int function);
 // A problem with the identity values of an identity-form request (parameters by tag), or "".

@@ -109,6 +109,7 @@ class BrowserRedirectTest : public test::PageJumpFixture {
     // The stock order pages (also the Hong Kong broker's) live in the trade module above this
     // library: recording pages under their names.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "QVEntrustBuyController", "买入", "");
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTNewStockOfNewRulesViewController", "新股", "");
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "QVEntrustSellController", "卖出", "");
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "QVStockListDateController", "中签", "");
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTEntrustBuyController", "委托买入", "");

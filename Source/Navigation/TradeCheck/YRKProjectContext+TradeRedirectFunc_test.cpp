@@ -7,6 +7,7 @@
 
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/UserDefaults.h"
+#include "YRKPageJumpStandIns.h"
 #include "YRKTradeStandInPages.h"
 #include "testing/PageJumpTestSupport.h"
 #include "testing/TradeCheckTestSupport.h"
@@ -198,6 +199,8 @@ TEST_F(TradeCheckTest, AffiliatedBrokerageTradeLoginEndsTheCurrentTradeLogin) {
 TEST_F(TradeCheckTest, TradePageStandInsTakeWhatTheyAreGiven) {
   auto& registry = fnd::ClassRegistry::shared();
   registerTradeStandInPages(registry);
+  // The new-stock container is the trade module's: a recording page takes its name here.
+  registerPageJumpStandIn(registry, "WTNewStockOfNewRulesViewController", "新股", "");
   for (const char* name : {"WTNewStockOfNewRulesViewController", "JZKHViewController"}) {
     SCOPED_TRACE(name);
     auto page = YRKPageJumpServices::shared().makePage(name, fnd::Value::dictionary({{"stockCode", "SH600000"}, {"busSellType", 1}}));

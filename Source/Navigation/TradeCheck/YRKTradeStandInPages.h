@@ -7,9 +7,8 @@
 //   "entrustType"       setEntrustType: (1302 for OTC products)
 //   "entrustDirection"  setEntrustDirection: (0 buy, 1 sell)
 //   "listType"          setListType: (7 or 8)
-// Pages:
-// WTNewStockOfNewRulesViewController (new stocks, titled "新股"). Registered under that name only
-// when it is not registered yet.
+// The trade pages themselves (the new-stock container among them) are the trade module's; this
+// registers the page-jump stand-ins of the pages no module has built yet.
 
 namespace fnd {
 class ClassRegistry;

@@ -48,6 +48,8 @@
 #include "StructuredFundViewController.h"
 #include "TradeOrdersRoutes.h"
 #include "HongKongPages.h"
+#include "VotingPages.h"
+#include "WTNewStockPages.h"
 #include "WTAccountAnalysisPages.h"
 
 namespace yrk {
@@ -108,6 +110,8 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerListedFundPages(registry);
   registerStructuredFundPages(registry);
   registerHongKongPages(registry);
+  registerNewStockPages(registry);
+  registerVotingPages(registry);
   registerAccountAnalysisPages(registry);
   registerTradePageStandIns(registry);
   installTradeOrdersRoutes();

@@ -130,7 +130,7 @@ TEST(WTCommonMenuEntries, TheLoginNameDecidesWhichEntriesShow) {
     EXPECT_EQ(titlesOf(WTCommonMenuController::shownEntries(all, c.loginName)), c.shown) << c.loginName;
   // A damaged configuration shows no buttons.
   EXPECT_TRUE(WTCommonMenuController::shownEntries(fnd::Value("x"), "").empty());
-  EXPECT_EQ(WTCommonMenuController::menuConfig().count(), 10u);
+  EXPECT_EQ(WTCommonMenuController::menuConfig().count(), 12u);
 }
 
 TEST_F(TradeMenusTest, TheGridHasTheHeaderAndFourButtonsARowWithoutGaps) {
@@ -139,7 +139,7 @@ TEST_F(TradeMenusTest, TheGridHasTheHeaderAndFourButtonsARowWithoutGaps) {
   EXPECT_EQ(page->currentAccountView()->frame(), (gfx::Rect{0, 0, 375, 65}));
   EXPECT_EQ(page->heightAd(), static_cast<int32_t>(375.0 / 480 * 70));
   const auto& buttons = page->menuButtons();
-  ASSERT_EQ(buttons.size(), 10u);
+  ASSERT_EQ(buttons.size(), 12u);
   EXPECT_EQ(buttons[8]->frame(), (gfx::Rect{0, 65 + 190, 375.0 / 4, 95}));
   EXPECT_EQ(buttons[5]->frame(), (gfx::Rect{375.0 / 4, 65 + 95, 375.0 / 4, 95}));
   EXPECT_EQ(buttons[1]->menuText()->text(), "委托买入");

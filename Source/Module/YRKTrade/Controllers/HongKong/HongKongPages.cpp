@@ -1,5 +1,6 @@
 #include "HongKongPages.h"
 
+#include "HKStockConnectPages.h"
 #include "HKTradeSettingController.h"
 #include "WTHKTradeAssetQueryController.h"
 #include "WTHKTradeEntrustController.h"
@@ -17,6 +18,7 @@ void registerHongKongPages(fnd::ClassRegistry& registry) {
   registerPageClass<WTHKTradeTodaySearchController, WTViewBaseController>(registry);
   registerPageClass<WTHKTradeHistorySearchController, WTDateBaseController>(registry);
   registerPageClass<WTHKTradeAssetQueryController, WTViewBaseController>(registry);
+  registerHKStockConnectPages(registry);
 }
 
 }  // namespace yrk

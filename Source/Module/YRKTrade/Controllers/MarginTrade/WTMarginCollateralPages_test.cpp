@@ -140,7 +140,7 @@ TEST_F(CollateralTest, TheOrdinaryLoginKeepsItsRecordsInMemoryAndTheTransferInMo
   auto in = logInOrdinary(*login, "111111");
   ASSERT_TRUE(in);
   const fnd::Value records = trade().transferAccountData();
-  ASSERT_EQ(records.count(), 2u);
+  ASSERT_EQ(records.count(), 3u);  // Shanghai, Shenzhen and the southbound connect
   EXPECT_EQ(records[0].stringFor("1019"), "A123456789");
   EXPECT_EQ(records[0].stringFor("1030"), "111111");
   // The stack lost the login page; the back button leads below it.
@@ -152,7 +152,7 @@ TEST_F(CollateralTest, TheOrdinaryLoginKeepsItsRecordsInMemoryAndTheTransferInMo
   EXPECT_EQ(in->segmentedControl()->selectedIndex(), 0);
   EXPECT_EQ(in->availableLb()->text(), "可转入");
   EXPECT_FALSE(in->accountLb()->superview()->isHidden());
-  ASSERT_EQ(in->accountField()->listData().size(), 2u);
+  ASSERT_EQ(in->accountField()->listData().size(), 3u);
   // The ordinary positions, asked with the ordinary account's identity.
   ASSERT_TRUE(positionsShown(*in, 2));
   EXPECT_TRUE(bodyHas(12350, "1030=111111\x01"));

@@ -15,6 +15,7 @@
 #include "HongKongTour.h"
 #include "ListedFundTour.h"
 #include "MarginTour.h"
+#include "ConnectVotingTour.h"
 #include "QueryTour.h"
 
 #include "DLDataManagement.h"
@@ -712,6 +713,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerListedFundTourSteps(tour);
   registerMarginTourSteps(tour);
   registerHongKongTourSteps(tour);
+  registerConnectVotingTourSteps(tour);
   registerAffiliatedTourSteps(tour);
   registerBrokerWebTourSteps(tour);
   registerAccountAnalysisTourSteps(tour);

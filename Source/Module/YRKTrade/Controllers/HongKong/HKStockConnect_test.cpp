@@ -1,0 +1,301 @@
+// The southbound connect pages of an A-share login against the loopback gateway, whose connect
+// desk quotes the simulated exchange: the menu's rows, the order form's code rule, quote, tick,
+// quantity and estimate, the risk confirmation (one "确定", one order), a code the exchange does
+// not list, cancelling from the list, and the funds and holdings with a sale from a holding.
+
+#include <gtest/gtest.h>
+
+#include "Graphics/testing/ImageCompare.h"
+#include "HKStockConnectPages.h"
+#include "SimExchange.h"
+#include "TestSupport/SourcePath.h"
+#include "TradeGateway.h"
+#include "UIKit/Render.h"
+#include "WTHKStockEntrustController.h"
+#include "WTMenuBases.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeTabTestSupport.h"
+
+namespace yrk::trade_test {
+namespace HKStockConnect_test {
+
+using quillon::peers::SimExchange;
+namespace tg = quillon::tradegateway;
+
+const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
+
+class ConnectTest : public TradeTabTest {
+ protected:
+  void SetUp() override {
+    TradeTabTest::SetUp();
+    peers.setExchange(exchange, [] { return kAt; });
+  }
+  template <class Page>
+  std::shared_ptr<Page> open(const char* className, const fnd::Value& arguments) {
+    auto page = std::dynamic_pointer_cast<Page>(WTMenuBases::page(className, arguments));
+    EXPECT_TRUE(page) << className;
+    if (!page) return nullptr;
+    if (!shell->nav) show(CMViewController::create<CMViewController>());
+    push(page);
+    return page;
+  }
+  std::shared_ptr<WTHKStockEntrustController> form(int64_t direction) {
+    return open<WTHKStockEntrustController>("WTHKStockEntrustController",
+                                            fnd::Value::dictionary({{"entrustDirection", direction}}));
+  }
+  // Types a code into the form as a person does, one key at a time.
+  void typeCode(WTHKStockEntrustController& page, const std::string& code) {
+    page.stockCodeField()->setText("");
+    ASSERT_TRUE(driver.typeText(*page.stockCodeField(), code));
+    driver.runUntilIdle();
+  }
+  bool quoted(WTHKStockEntrustController& page) {
+    return until([&] { return !page.availableAmountField()->text().empty() && !busy(); }, 30);
+  }
+  size_t received(int function) { return peers.gateway().receivedCount(function); }
+  std::string lastBody(int function) {
+    std::string body;
+    for (const auto& c : peers.gateway().checks())
+      if (c.function == function) body = c.actual;
+    return body;
+  }
+  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
+};
+
+TEST(HKStockConnectMenu, EveryRowOpensItsPageWithItsValue) {
+  auto& registry = fnd::ClassRegistry::shared();
+  registerTradePages(registry);
+  struct Case {
+    const char *row, *className;
+    int32_t direction, listType;
+  };
+  for (const Case& c : {Case{"委托买入", "WTHKStockEntrustController", 0, 0}, Case{"委托卖出", "WTHKStockEntrustController", 1, 0},
+                        Case{"委托撤单", "WTHKStockListController", 0, 1400},
+                        Case{"资金股份", "HKStockAssetQueryController", 0, 1401},
+                        Case{"当日委托", "WTHKStockListController", 0, 1402},
+                        Case{"当日成交", "WTHKStockListController", 0, 1403},
+                        Case{"历史委托", "WTHKStockListDateController", 0, 1404},
+                        Case{"历史成交", "WTHKStockListDateController", 0, 1405},
+                        Case{"交割单", "WTHKStockListDateController", 0, 1406}}) {
+    auto page = HKStockMenu::pageFor(c.row);
+    ASSERT_TRUE(page) << c.row;
+    EXPECT_EQ(std::string(page->className()), c.className);
+    if (auto form = std::dynamic_pointer_cast<WTHKStockEntrustController>(page))
+      EXPECT_EQ(form->entrustDirection(), c.direction);
+    if (auto list = std::dynamic_pointer_cast<WTListBaseController>(page)) EXPECT_EQ(list->listType(), c.listType);
+  }
+  EXPECT_FALSE(HKStockMenu::pageFor("港股通"));
+  EXPECT_EQ(HKStockMenu::rows().size(), 9u);
+}
+
+TEST_F(ConnectTest, AFiveCharacterCodeLoadsTheQuoteTickQuantityAndEstimate) {
+  ASSERT_TRUE(logIn());
+  auto page = form(0);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "委托买入");
+  // Only the connect account of the login is offered; the buy page has two kinds.
+  EXPECT_EQ(page->accounts().numbers, std::vector<std::string>{"H880001017"});
+  EXPECT_EQ(page->accountField()->textField()->text(), "港股通 H880001017");
+  EXPECT_EQ(page->entrustTypeField()->list().size(), 2u);
+  EXPECT_EQ(page->entrustTypeField()->textField()->text(), "增强限价");
+  typeCode(*page, "0010");
+  pass(1);
+  EXPECT_EQ(received(12670), 0u);
+  typeCode(*page, "00100");
+  ASSERT_TRUE(quoted(*page));
+  EXPECT_EQ(received(12670), 1u);
+  EXPECT_NE(lastBody(12670).find("1036=00100\x01" "1021=17\x01" "2315=3"), std::string::npos) << lastBody(12670);
+  ASSERT_TRUE(page->stockInfoData());
+  const fnd::Value info = *page->stockInfoData();
+  EXPECT_EQ(page->stockNameField()->text(), "港湾控股");
+  EXPECT_EQ(page->priceField()->text(), WTDataHelper::recordText(info["1167"]));  // the ask on a buy
+  EXPECT_EQ(page->priceView()->getRatio(), tg::TradeGatewayConnect::kBuyRate);
+  EXPECT_EQ(page->priceView()->perHandField()->text(), "100");
+  const auto tick = TradeHKConnectModel::tickOf(page->priceIncrementData(), page->priceField()->text());
+  ASSERT_TRUE(tick);
+  EXPECT_EQ(page->priceView()->tickField()->text(), TradeHKConnectModel::tickText(*tick));
+  EXPECT_FLOAT_EQ(page->priceField()->increment(), float(*tick));
+  // The quantity the desk allows for the account's money at the price.
+  const tg::TradeGatewayModel model = peers.gateway().model();
+  const tg::Fields allowed = peers.gateway().connect().answer(
+      12124, {{"1021", "17"}, {"1019", "H880001017"}, {"1036", "00100"}, {"1041", page->priceField()->text()},
+              {"1028", "2"}, {"1026", "54"}},
+      *model.account("880001"));
+  EXPECT_EQ(page->availableAmountField()->text(), tg::valueOf(allowed, "1462").value_or("-"));
+  ASSERT_TRUE(driver.typeText(*page->amountField(), "200"));
+  EXPECT_EQ(page->totalRMBCashField()->text(),
+            TradeHKConnectModel::renminbiEstimate("200", page->priceField()->text(), tg::TradeGatewayConnect::kBuyRate));
+  // A sixth character empties the form but the code and sends nothing.
+  ASSERT_TRUE(driver.typeText(*page->stockCodeField(), "1"));
+  pass(1);
+  EXPECT_EQ(received(12670), 1u);
+  EXPECT_EQ(page->stockNameField()->text(), "");
+  EXPECT_EQ(page->priceField()->text(), "");
+}
+
+// A code the exchange does not list: the reply holds no record, and nothing of the stock before
+// stays on the form (it once kept the earlier stock's record and filled the form from it).
+TEST_F(ConnectTest, ACodeWithoutRecordForgetsTheStockBefore) {
+  ASSERT_TRUE(logIn());
+  auto page = form(1);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->entrustTypeField()->list().size(), 3u);
+  typeCode(*page, "00100");
+  ASSERT_TRUE(quoted(*page));
+  ASSERT_TRUE(page->stockInfoData());
+  EXPECT_EQ(page->priceField()->text(), WTDataHelper::recordText((*page->stockInfoData())["1156"]));  // the bid
+  typeCode(*page, "09999");
+  ASSERT_TRUE(until([&] { return received(12670) == 2 && !busy(); }));
+  pass(0.5);
+  EXPECT_FALSE(page->stockInfoData());
+  EXPECT_EQ(page->stockNameField()->text(), "");
+  EXPECT_EQ(page->priceField()->text(), "");
+  EXPECT_EQ(page->priceView()->latestField()->text(), "--");
+}
+
+TEST_F(ConnectTest, TheRiskConfirmationSendsTheOrderOncePerConfirmationWithTheNextNumber) {
+  ASSERT_TRUE(logIn());
+  auto page = form(0);
+  ASSERT_TRUE(page);
+  typeCode(*page, "00100");
+  ASSERT_TRUE(quoted(*page));
+  ASSERT_TRUE(driver.typeText(*page->amountField(), "100"));
+  ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("HKStockEntrustSubmit"))));
+  ASSERT_TRUE(panel("提示信息"));
+  EXPECT_NE(panel("提示信息")->message().find("委托方式：增强限价\n"), std::string::npos);
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  ASSERT_TRUE(until([&] { return panel("提示") != nullptr; }));
+  EXPECT_EQ(panel("提示")->message(), tg::TradeGatewayConnect::kRateRisk);
+  // The form went empty with the order; "确定" on the same alert twice sends one order.
+  EXPECT_EQ(page->stockCodeField()->text(), "");
+  auto risk = page->lastAlert();
+  page->clickedButtonAtIndex(*risk, 1);
+  page->clickedButtonAtIndex(*risk, 1);
+  ASSERT_TRUE(until([&] { return received(12650) == 2 && !busy(); }));
+  pass(0.5);
+  EXPECT_EQ(received(12650), 2u);
+  EXPECT_EQ(page->riskNumber(), 2);
+  ASSERT_TRUE(panel("提示"));
+  EXPECT_EQ(panel("提示")->message(), tg::TradeGatewayConnect::kLimitRisk);
+  ASSERT_TRUE(tapIn("提示", "确定"));
+  ASSERT_TRUE(until([&] { return panel("详细信息") != nullptr; }));
+  EXPECT_NE(panel("详细信息")->message().find("委托下单成功，委托编号G"), std::string::npos);
+  EXPECT_NE(lastBody(12650).find("6014=2\x01" "6015=1\x01" "1396=3\x01" "2315=3"), std::string::npos)
+      << lastBody(12650);
+  EXPECT_EQ(page->riskNumber(), 1);
+  EXPECT_EQ(peers.gateway().connect().account("880001").orders.size(), 1u);
+}
+
+// The connection drops once the gateway took the order: its outcome is unknown, the page says so
+// and never claims it placed, and the reconnected channel does not send it again.
+TEST_F(ConnectTest, ALostOrderAnswerIsUnknownAndTheOrderIsNotSentAgain) {
+  ASSERT_TRUE(logIn());
+  auto page = form(0);
+  ASSERT_TRUE(page);
+  typeCode(*page, "00100");
+  ASSERT_TRUE(quoted(*page));
+  ASSERT_TRUE(driver.typeText(*page->amountField(), "100"));
+  peers.gateway().setCloseAfterTaking(12650);
+  ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("HKStockEntrustSubmit"))));
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  ASSERT_TRUE(until([&] { return alertSays("委托结果未知"); }, 60)) << ::testing::PrintToString(alertTexts());
+  EXPECT_FALSE(alertSays("委托下单成功"));
+  pass(5);
+  EXPECT_EQ(received(12650), 1u);
+}
+
+TEST_F(ConnectTest, TheCancellableOrderIsCancelledOnceAndTheHoldingSells) {
+  ASSERT_TRUE(logIn());
+  auto& desk = peers.gateway().connect();
+  const tg::TradeGatewayModel model = peers.gateway().model();
+  const auto* account = model.account("880001");
+  ASSERT_TRUE(account);
+  const tg::Fields info = desk.answer(12670, {{"1036", "00100"}, {"1021", "17"}, {"2315", "3"}}, *account);
+  const tg::Fields placed =
+      desk.answer(12650, {{"1026", "0"}, {"1021", "17"}, {"1019", "H880001017"}, {"1036", "00100"},
+                          {"1041", tg::valueOf(info, "1156").value_or("")}, {"1040", "100"}, {"6014", "2"},
+                          {"6015", "1"}, {"1396", "3"}, {"2315", "3"}},
+                  *account);
+  ASSERT_TRUE(tg::valueOf(placed, "1042")) << tg::valueOf(placed, "21009").value_or("") << " " << tg::valueOf(info, "1156").value_or("");
+  auto list = open<WTHKStockListController>("WTHKStockListController", fnd::Value::dictionary({{"listType", 1400}}));
+  ASSERT_TRUE(list && until([&] { return list->stockGridView()->responseData().count() == 1 && !busy(); }));
+  EXPECT_EQ(list->title(), "委托撤单");
+  list->stockGridView()->setSelectedRow(0);
+  list->gridViewDidSelectRowAtIndex(*list->stockGridView(), 0);
+  driver.runUntilIdle();
+  ASSERT_TRUE(tapIn("详细信息", "撤单"));
+  ASSERT_TRUE(until([&] { return panel("提示信息") != nullptr; }));
+  EXPECT_EQ(panel("提示信息")->message(), "撤单请求已提交");
+  EXPECT_EQ(received(12652), 1u);
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  ASSERT_TRUE(until([&] { return list->stockGridView()->responseData().count() == 0 && !busy(); }));
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+
+  auto assets = open<HKStockAssetQueryController>("HKStockAssetQueryController",
+                                                  fnd::Value::dictionary({{"listType", 1401}}));
+  ASSERT_TRUE(assets && until([&] { return assets->stockGridView()->responseData().count() == 2 && !busy(); }));
+  EXPECT_EQ(assets->title(), "资金份额");
+  EXPECT_EQ(assets->assetsTable()->items().size(), 6u);
+  EXPECT_DOUBLE_EQ(assets->assetsTable()->frame().height(), 84);
+  EXPECT_DOUBLE_EQ(assets->stockGridView()->frame().y(), HKStockAssetQueryController::kGridTop);
+  EXPECT_EQ(assets->valueOfIdentifier("1028"), "人民币");
+  assets->gridViewDidSelectRowAtIndex(*assets->stockGridView(), 0);
+  driver.runUntilIdle();
+  ASSERT_TRUE(tapIn("提示信息", "卖出"));
+  auto sell = topAs<WTHKStockEntrustController>();
+  ASSERT_TRUE(sell);
+  EXPECT_EQ(sell->entrustDirection(), 1);
+  EXPECT_EQ(sell->stockCodeField()->text(), "00100");
+  ASSERT_TRUE(until([&] { return sell->stockInfoData().has_value() && !busy(); }));
+  for (const auto& c : peers.gateway().checks())
+    if (c.function >= 12650 && c.function <= 12680) EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem;
+}
+
+// The screens in both themes against the goldens beside this file.
+TEST_F(ConnectTest, GoldensOfTheMenuTheBuyRiskAlertTheCancelListAndTheAssets) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "connect";
+  auto check = [&](const std::string& name) {
+    until([&] { return !busy(); });
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
+  };
+  ASSERT_TRUE(logIn());
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto menu = open<HKStockMenu>("HKStockMenu", fnd::Value::dictionary());
+    ASSERT_TRUE(menu);
+    check("ConnectMenu_" + themeName);
+    auto page = form(0);
+    ASSERT_TRUE(page);
+    typeCode(*page, "00100");
+    ASSERT_TRUE(quoted(*page));
+    ASSERT_TRUE(driver.typeText(*page->amountField(), "100"));
+    check("ConnectBuy_" + themeName);
+    ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("HKStockEntrustSubmit"))));
+    ASSERT_TRUE(tapIn("提示信息", "确定"));
+    ASSERT_TRUE(until([&] { return panel("提示") != nullptr; }));
+    check("ConnectBuyRisk_" + themeName);
+    ASSERT_TRUE(tapIn("提示", "取消"));
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+    auto history = open<WTHKStockListDateController>("WTHKStockListDateController",
+                                                     fnd::Value::dictionary({{"listType", 1404}}));
+    ASSERT_TRUE(history && until([&] { return history->stockGridView()->responseData().count() > 0 && !busy(); }));
+    check("ConnectOrderHistory_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+    auto assets = open<HKStockAssetQueryController>("HKStockAssetQueryController",
+                                                    fnd::Value::dictionary({{"listType", 1401}}));
+    ASSERT_TRUE(assets && until([&] { return assets->stockGridView()->responseData().count() == 2 && !busy(); }));
+    check("ConnectAssets_" + themeName);
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+}  // namespace HKStockConnect_test
+}  // namespace yrk::trade_test

@@ -1,0 +1,508 @@
+#include "WTNewStockPages.h"
+
+#include "DLDataManagement.h"
+#include "Foundation/Clock.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/Text.h"
+#include "QVQueryPages.h"
+#include "TRDOrderReplies.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIViewController+HUD.h"
+#include "UIViewController+KeyboardButton.h"
+#include "WTDataHelper.h"
+#include "WTEntrustPages.h"
+#include "WTMenuBases.h"
+#include "WTUIUtil.h"
+#include "YRKAppContext.h"
+#include "YRKCommonWebViewController.h"
+#include "YRKPageRegistration.h"
+#include "YRKPopoverView.h"
+#include "YRKTradeDataInterface.h"
+#include "YRKTradeDataManagement.h"
+#include "YRKTradeResponseDataBase.h"
+
+namespace yrk {
+
+namespace wt_new_stock_pages {
+
+namespace HUD = UIViewController_HUD;
+constexpr gfx::Color kHighlight = gfx::Color::fromRGB(53, 114, 241);
+constexpr char kTextDidChange[] = "UITextFieldTextDidChangeNotification";
+
+DLDataManagement& data() { return DLDataManagement::sharedDLDataManagement(); }
+int64_t loginType() { return data().LoginType(); }
+
+std::string text(const fnd::Value& record, const char* tag) { return WTDataHelper::recordText(record[tag]); }
+
+std::shared_ptr<ui::Label> rowLabel(ui::View& parent, double y, const char* title) {
+  auto l = std::make_shared<ui::Label>(gfx::Rect{10, y, 80, 40});
+  l->setText(title);
+  l->setFont(gfx::Font::systemFont(15));
+  l->setTextColor(gfx::Color::black());
+  parent.addSubview(l);
+  return l;
+}
+
+std::shared_ptr<ui::TextField> field(ui::View& parent, const gfx::Rect& frame, const char* placeholder,
+                                     const char* identifier) {
+  auto f = std::make_shared<ui::TextField>(frame);
+  f->setPlaceholder(placeholder);
+  f->setFont(gfx::Font::systemFont(15));
+  f->setTextColor(gfx::Color::black());
+  f->setIdentifier(identifier);
+  parent.addSubview(f);
+  return f;
+}
+
+// "最大可申购<n>股" with the number in the highlight colour.
+gfx::AttributedString maximumText(const std::string& amount) {
+  gfx::TextAttributes plain;
+  plain.font = gfx::Font::systemFont(12);
+  plain.foregroundColor = gfx::Color::black();
+  gfx::TextAttributes number = plain;
+  number.foregroundColor = kHighlight;
+  gfx::AttributedString out("最大可申购", plain);
+  out.append(gfx::AttributedString(amount, number));
+  out.append(gfx::AttributedString("股", plain));
+  return out;
+}
+
+std::string unknownSubscriptionText(const std::string& reason) {
+  return "申购结果未知（" + reason + "），申购可能已提交。请在“配号查询”中查看，勿重复申购。";
+}
+
+}  // namespace wt_new_stock_pages
+
+namespace wns = wt_new_stock_pages;
+
+// ---- WTPurchaseOfNewRulesViewController ----
+
+WTPurchaseOfNewRulesViewController::~WTPurchaseOfNewRulesViewController() {
+  fnd::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void WTPurchaseOfNewRulesViewController::loadUIData() {
+  if (viewRect_.size.height != 0) view()->setFrame(viewRect_);
+  WTListBaseController::loadUIData();
+  const double W = ui::Screen::main().bounds().width();
+  const double screenHeight = ui::Screen::main().bounds().height();
+  const double a = screenHeight <= 480 ? 80 : 0;
+  view()->setBackgroundColor(gfx::Color::white());
+  scroll_ = std::make_shared<ui::ScrollView>(gfx::Rect{0, 0, W, 320 - a});
+  scroll_->setContentSize({W, 320});
+  scroll_->setBackgroundColor(gfx::Color::white());
+  view()->addSubview(scroll_);
+  auto& s = *scroll_;
+  wns::rowLabel(s, 0, "申购额度");
+  limiteLabel_ = std::make_shared<ui::Label>(gfx::Rect{90, 0, W - 90, 40});
+  limiteLabel_->setFont(gfx::Font::systemFont(15));
+  limiteLabel_->setText(TradeNewStockModel::kQuotaAtRest);
+  limiteLabel_->setIdentifier("NewStockQuota");
+  s.addSubview(limiteLabel_);
+  wns::rowLabel(s, 40, "申购股票");
+  auto self = sharedAs<WTPurchaseOfNewRulesViewController>();
+  codeField_ = wns::field(s, {90, 40, W - 90, 40}, "请点击选择下方可申购股票", "NewStockCode");
+  codeField_->setKeyboardType(ui::KeyboardType::NumberPad);
+  codeField_->setDelegate(self);
+  nameField_ = wns::field(s, {W - 120, 40, 100, 40}, "", "NewStockName");
+  nameField_->setEnabled(false);
+  nameField_->setTextAlignment(gfx::TextAlignment::Right);
+  wns::rowLabel(s, 80, "申购价格");
+  priceField_ = wns::field(s, {90, 80, W - 90, 40}, "申购价格", "NewStockPrice");
+  priceField_->setKeyboardType(ui::KeyboardType::DecimalPad);
+  wns::rowLabel(s, 120, "申购数量");
+  quantityField_ = wns::field(s, {90, 120, W - 90, 40}, "请输入申购数量", "NewStockQuantity");
+  quantityField_->setKeyboardType(ui::KeyboardType::NumberPad);
+  for (double y : {40.0, 80.0, 120.0, 160.0}) {
+    auto line = std::make_shared<ui::View>(gfx::Rect{10, y, W - 10, 1});
+    line->setBackgroundColor(gfx::Color::fromRGB(229, 229, 229));
+    s.addSubview(line);
+  }
+  maxQuantityLabel_ = std::make_shared<ui::Label>(gfx::Rect{0, 165, W - 10, 20});
+  maxQuantityLabel_->setTextAlignment(gfx::TextAlignment::Right);
+  maxQuantityLabel_->setIdentifier("NewStockMaximum");
+  s.addSubview(maxQuantityLabel_);
+  setMaximum("0");
+  std::weak_ptr<WTPurchaseOfNewRulesViewController> weak = self;
+  auto button = WTListPages::purchaseButton({10, 185, W - 20, 40}, "申 购");
+  button->setIdentifier("NewStockPurchase");
+  button->addTarget([weak](ui::Control&, const ui::Event*) {
+    if (auto p = weak.lock()) p->purchase();
+  }, ui::ControlEvents::TouchUpInside);
+  s.addSubview(button);
+  struct Link {
+    const char* title;
+    double x;
+    bool reminder;
+  };
+  for (const Link& l : {Link{"温馨提示", W - 120, true}, Link{"新股分析", W - 60, false}}) {
+    auto link = std::make_shared<UnderlineButton>(gfx::Rect{l.x, 230, 55, 25});
+    link->setTitle(l.title);
+    link->setTitleColor(wns::kHighlight);
+    link->titleLabel()->setFont(gfx::Font::systemFont(10));
+    link->setBackgroundColor(gfx::Color::clear());
+    const bool reminder = l.reminder;
+    link->addTarget([weak, reminder](ui::Control&, const ui::Event*) {
+      if (auto p = weak.lock()) reminder ? p->reminderNewStock() : p->analyseNewStock();
+    }, ui::ControlEvents::TouchUpInside);
+    s.addSubview(link);
+  }
+  double H = view()->bounds().height();
+  if (H >= screenHeight) H -= WTMenuBases::statusBarHeight() + 44;
+  view()->addSubview(
+      makeGrid({0, 255 - a, W, a + H - 255}, TradeNewStockModel::gridHeaderKey(wns::loginType()), "NewStockGrid"));
+  UIViewController_KeyboardButton::addCloseButtonToKeyboardView(*this, *scroll_);
+  wns::HUD::initHUD(*this);
+  fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), wns::kTextDidChange, nullptr,
+                                                       [weak](const fnd::Notification& n) {
+                                                         if (auto p = weak.lock()) p->stopEditing(n);
+                                                       });
+}
+
+void WTPurchaseOfNewRulesViewController::setMaximum(const std::string& amount) {
+  maxQuantityLabel_->setAttributedText(wns::maximumText(amount));
+}
+
+void WTPurchaseOfNewRulesViewController::viewWillAppear(bool animated) {
+  WTListBaseController::viewWillAppear(animated);
+  requestLimit();
+}
+
+void WTPurchaseOfNewRulesViewController::viewWillDisappear(bool animated) {
+  WTListBaseController::viewWillDisappear(animated);
+  if (!nowStockCode_) return;
+  nowStockCode_.reset();
+  auto& d = wns::data();
+  d.setWtfastCode("");
+  d.setWtfastType("");
+  d.setWtnewStockCode("");
+  d.setWtnewStockName("");
+}
+
+void WTPurchaseOfNewRulesViewController::reloadDataAfterAutoLogin() {
+  WTListBaseController::reloadDataAfterAutoLogin();
+  if (!isviewupdate()) return;
+  auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler();
+  if (visible && visible->isKindOf("WTMenuViewController")) {
+    limitReqDate_.reset();
+    requestLimit();
+  }
+}
+
+void WTPurchaseOfNewRulesViewController::requestLimit() {
+  if (!TradeNewStockModel::askAgain(limitReqDate_, fnd::Clock::wall())) return;
+  const fnd::Value request = TradeNewStockModel::quotaRequest(wns::loginType());
+  if (request.isNil()) return;
+  std::weak_ptr<WTPurchaseOfNewRulesViewController> weak = sharedAs<WTPurchaseOfNewRulesViewController>();
+  model_.requests().sendAnswering(
+      *this, request, TradeProgress::Shown,
+      [weak] {
+        if (auto p = weak.lock()) p->requestPageDataNum(0, 0);
+      },
+      [weak](const fnd::Value& reply) {
+        auto p = weak.lock();
+        if (!p) return;
+        p->limitReqDate_ = TradeNewStockModel::dayInUtc8(fnd::Clock::wall());
+        p->limiteLabel_->setText(TradeNewStockModel::quotaLine(TradeRequestHelper::rowsOf(reply).records));
+      },
+      [](const std::string&) {});
+}
+
+void WTPurchaseOfNewRulesViewController::requestPageDataNum(int32_t, int32_t) {
+  const fnd::Value request = TradeNewStockModel::issuesRequest(wns::loginType(), "");
+  if (request.isNil()) return;
+  model_.requests().requestRows(*this, request, TradeProgress::Shown, showRows(), [](const std::string&) {});
+}
+
+void WTPurchaseOfNewRulesViewController::requestIPOStockInfo() {
+  const std::string code = codeField_->text();
+  if (fnd::text::utf16Length(code) != 6) return;
+  const fnd::Value request = TradeNewStockModel::issuesRequest(wns::loginType(), code);
+  if (request.isNil()) return;
+  std::weak_ptr<WTPurchaseOfNewRulesViewController> weak = sharedAs<WTPurchaseOfNewRulesViewController>();
+  model_.requests().requestRows(
+      *this, request, TradeProgress::Shown,
+      [weak, code](const TradeRows& rows) {
+        auto p = weak.lock();
+        if (!p || p->codeField_->text() != code) return;
+        if (rows.records.count() == 0) {
+          // No such issue: its market is unknown, so no subscription goes to the market before.
+          p->accountType_.reset();
+          return;
+        }
+        const fnd::Value r = rows.records[0];
+        p->priceField_->setText(wns::text(r, "1116"));
+        p->nameField_->setText(wns::text(r, "1037"));
+        p->accountType_ = wns::text(r, "1021");
+        p->setMaximum(TradeNewStockModel::maximumOf(r));
+      },
+      [](const std::string&) {});
+}
+
+void WTPurchaseOfNewRulesViewController::setPurchaseCode(const std::string& purchaseCode, const std::string&,
+                                                         const std::string& name, const std::string& price) {
+  if (!isViewLoaded()) view();
+  nowStockCode_ = purchaseCode;
+  codeField_->setText(purchaseCode);
+  nameField_->setText(name);
+  priceField_->setText(price);
+  quantityField_->setText("");
+  accountType_.reset();
+  requestIPOStockInfo();
+}
+
+void WTPurchaseOfNewRulesViewController::stopEditing(const fnd::Notification& notification) {
+  if (notification.object.get() != codeField_.get()) return;
+  const std::string code = codeField_->text();
+  const size_t length = fnd::text::utf16Length(code);
+  if (length < 6 || !codeField_->isEditing()) {
+    clearView(false);
+    return;
+  }
+  UIViewController_KeyboardButton::endEditing(*view());
+  if (length == 6) requestIPOStockInfo();
+  else codeField_->setText(fnd::text::utf16Substring(code, 0, 6));
+}
+
+void WTPurchaseOfNewRulesViewController::clearView(bool clearCode) {
+  if (clearCode) codeField_->setText("");
+  priceField_->setText("");
+  nameField_->setText("");
+  quantityField_->setText("");
+  setMaximum("0");
+}
+
+void WTPurchaseOfNewRulesViewController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) {
+  const fnd::Value records = grid.responseData();
+  if (row < 0 || size_t(row) >= records.count()) return;
+  const fnd::Value r = records[size_t(row)];
+  clearView(true);
+  codeField_->setText(wns::text(r, "1036"));
+  nameField_->setText(wns::text(r, "1037"));
+  accountType_ = wns::text(r, "1021");
+  priceField_->setText(wns::text(r, "1116"));
+  setMaximum(TradeNewStockModel::maximumOf(r));
+}
+
+void WTPurchaseOfNewRulesViewController::showAlert(const std::string& title, const std::string& message, int64_t tag,
+                                                   const std::string& cancel, std::vector<std::string> others) {
+  lastAlert_ = showDialog(this, title, message, tag, cancel, std::move(others));
+}
+
+void WTPurchaseOfNewRulesViewController::purchase() {
+  const std::string problem = TradeNewStockModel::formProblem(codeField_->text(), quantityField_->text());
+  if (!problem.empty()) {
+    showAlert("提示信息", problem, 0, "确定");
+    return;
+  }
+  submitEntrust();
+}
+
+void WTPurchaseOfNewRulesViewController::doAfterGetShareholderInfo(
+    std::function<void(const std::string& type, const std::string& holder)> then) {
+  auto holderOf = [](const std::string& type) -> std::string {
+    auto info = WTDataHelper::getShareholderByIndex(WTDataHelper::getMatchedRowByAccountType(type));
+    return info ? info->shareholderAccount : std::string();
+  };
+  if (accountType_) {
+    then(*accountType_, holderOf(*accountType_));
+    return;
+  }
+  std::weak_ptr<WTPurchaseOfNewRulesViewController> weak = sharedAs<WTPurchaseOfNewRulesViewController>();
+  model_.requests().sendFor<TRDPackageData11102>(
+      *this, YRKTradeDataInterface::makeRequestStockPrice(codeField_->text()), TradeProgress::Shown,
+      [weak, then, holderOf](const std::shared_ptr<TRDPackageData11102>& reply) {
+        auto p = weak.lock();
+        if (!p) return;
+        p->accountType_ = reply->accountType.value_or("");
+        then(*p->accountType_, holderOf(*p->accountType_));
+      });
+}
+
+void WTPurchaseOfNewRulesViewController::submitEntrust() {
+  UIViewController_KeyboardButton::endEditing(*view());
+  std::weak_ptr<WTPurchaseOfNewRulesViewController> weak = sharedAs<WTPurchaseOfNewRulesViewController>();
+  doAfterGetShareholderInfo([weak](const std::string&, const std::string& holder) {
+    auto p = weak.lock();
+    if (!p) return;
+    if (holder.empty()) {
+      p->showAlert("提示", TradeNewStockModel::kNoAccountText, 0, "确定");
+      return;
+    }
+    p->showAlert("委托确认",
+                 TradeNewStockModel::confirmationText(holder, p->codeField_->text(), p->quantityField_->text(),
+                                                      p->priceField_->text()),
+                 kConfirmTag, "取消", {"确定"});
+  });
+}
+
+void WTPurchaseOfNewRulesViewController::commitRequestAction() {
+  if (orderOut_) return;
+  std::weak_ptr<WTPurchaseOfNewRulesViewController> weak = sharedAs<WTPurchaseOfNewRulesViewController>();
+  doAfterGetShareholderInfo([weak](const std::string& type, const std::string& holder) {
+    auto p = weak.lock();
+    if (!p || holder.empty()) return;
+    const fnd::Value request = TradeNewStockModel::subscriptionRequest(
+        wns::loginType(), type, holder, p->codeField_->text(), p->priceField_->text(), p->quantityField_->text());
+    if (request.isNil()) return;
+    p->orderOut_ = true;
+    p->model_.requests().sendFor<TRDSimplyResult>(
+        *p, request, TradeProgress::Shown,
+        [weak](const std::shared_ptr<TRDSimplyResult>& result) {
+          auto q = weak.lock();
+          if (!q) return;
+          q->orderOut_ = false;
+          q->showAlert("提示信息", "委托请求提交成功。合同号为：" + result->entrustNumber().value_or(""), kDoneTag, "返回");
+        },
+        [weak](const std::string& text) {
+          auto q = weak.lock();
+          if (!q) return;
+          q->orderOut_ = false;
+          const std::string shown = WTEntrustPages::isLostAnswer(text) ? wns::unknownSubscriptionText(text) : text;
+          if (!shown.empty()) q->showAlert("提示信息", shown, 0, "确定");
+          q->resetForm();
+        });
+  });
+}
+
+void WTPurchaseOfNewRulesViewController::resetForm() {
+  for (const auto& f : {codeField_, priceField_, quantityField_, nameField_}) f->setText("");
+  setMaximum("0");
+}
+
+void WTPurchaseOfNewRulesViewController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
+  if (alert.tag() == kConfirmTag && &alert == lastAlert_.get()) {
+    if (index == 1) commitRequestAction();
+  } else if (alert.tag() == kDoneTag && &alert == lastAlert_.get()) {
+    resetForm();
+  } else {
+    WTListBaseController::clickedButtonAtIndex(alert, index);
+  }
+}
+
+void WTPurchaseOfNewRulesViewController::reminderNewStock() {
+  showAlert("温馨提示", TradeNewStockModel::kReminderText, 0, "确定");
+}
+
+void WTPurchaseOfNewRulesViewController::analyseNewStock() {
+  auto browser = CMViewController::create<YRKCommonWebViewController>(YRKConfiguredServer("NewsWebServer") +
+                                                                       TradeNewStockModel::kAnalysisPath);
+  browser->setTitle("新股申购");
+  auto nav = navigationController();
+  if (!nav)
+    if (auto parent = parentViewController()) nav = parent->navigationController();
+  if (nav) nav->pushViewController(browser, true);
+}
+
+// ---- WTNewStockOfNewRulesViewController ----
+
+void WTNewStockOfNewRulesViewController::applyJumpArguments(const fnd::Value& arguments) {
+  if (arguments["stockCode"].isString()) stockCode_ = arguments["stockCode"].stringValue();
+}
+
+void WTNewStockOfNewRulesViewController::initExtendedData() {
+  WTViewBaseController::initExtendedData();
+  purchase_ = CMViewController::create<WTPurchaseOfNewRulesViewController>();
+  auto list = [](int64_t type) {
+    return WTMenuBases::page("QVStockListDateController", fnd::Value::dictionary({{"listType", type}}));
+  };
+  winning_ = list(8);
+  allotment_ = list(7);
+  for (const auto& child : {std::static_pointer_cast<ui::ViewController>(purchase_), winning_, allotment_})
+    if (child) addChildViewController(child);
+  current_ = purchase_;
+}
+
+void WTNewStockOfNewRulesViewController::loadUIData() {
+  WTViewBaseController::loadUIData();
+  if (title().empty()) setTitle("新股申购");
+  setShowTabBar(false);
+  const auto screen = ui::Screen::main().bounds();
+  const double W = screen.width();
+  view()->setBackgroundColor(gfx::Color::white());
+  segment_ = CustomSegmentControl::initWithFrame(
+      {0, 0, W, 34}, {"新股申购", "中签查询", "配号查询"}, gfx::Color::fromRGB(238, 238, 238), {},
+      {gfx::Color::black(), gfx::Color::fromRGB(53, 114, 241)}, 16, gfx::Image(), gfx::Image(), std::nullopt);
+  segment_->setIdentifier("NewStockSegment");
+  std::weak_ptr<WTNewStockOfNewRulesViewController> weak = sharedAs<WTNewStockOfNewRulesViewController>();
+  segment_->addTargetAction([weak](CustomSegmentControl& s) {
+    if (auto p = weak.lock()) p->segmentAction(s.selectedSegmentIndex());
+  });
+  segment_->setSelectedSegmentIndex(0, true);
+  view()->addSubview(segment_);
+  auto line = std::make_shared<ui::View>(gfx::Rect{0, 34, W, 1});
+  line->setBackgroundColor(gfx::Color::fromRGB(197, 197, 197));
+  view()->addSubview(line);
+  const double H = screen.height() - 44 - 35 - WTMenuBases::statusBarHeight();
+  childRect_ = {0, 35, W, H};
+  purchase_->setViewRect(childRect_);
+  for (const auto& child : {winning_, allotment_})
+    if (auto q = std::dynamic_pointer_cast<QVStockListDateController>(child)) q->setViewRect(childRect_);
+  view()->addSubview(purchase_->view());
+  purchase_->view()->setFrame(childRect_);
+  purchase_->didMoveToParentViewController(this);
+}
+
+void WTNewStockOfNewRulesViewController::segmentAction(int64_t index) {
+  const std::shared_ptr<ui::ViewController> target =
+      index == 0 ? std::static_pointer_cast<ui::ViewController>(purchase_) : index == 1 ? winning_ : allotment_;
+  transition(current_, target);
+}
+
+void WTNewStockOfNewRulesViewController::transition(const std::shared_ptr<ui::ViewController>& from,
+                                                    const std::shared_ptr<ui::ViewController>& to) {
+  if (!from || !to || from == to) return;
+  from->beginAppearanceTransition(false, false);
+  from->view()->removeFromSuperview();
+  from->endAppearanceTransition();
+  to->beginAppearanceTransition(true, false);
+  to->view()->setFrame(childRect_);
+  view()->addSubview(to->view());
+  to->endAppearanceTransition();
+  to->didMoveToParentViewController(this);
+  from->willMoveToParentViewController(nullptr);
+  current_ = to;
+}
+
+void WTNewStockOfNewRulesViewController::jumpIntoPurchaseWithPurchaseCode(const std::string& purchaseCode,
+                                                                          const std::string& code,
+                                                                          const std::string& price,
+                                                                          const std::string& name) {
+  if (segment_ && segment_->selectedSegmentIndex() != 0) segment_->setSelectedSegmentIndex(0);
+  purchase_->setPurchaseCode(purchaseCode, code, name, price);
+}
+
+void WTNewStockOfNewRulesViewController::viewWillAppear(bool animated) {
+  WTViewBaseController::viewWillAppear(animated);
+  if (DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().loginStatus() != 2) {
+    // Logged out: the progress display for at most 20 s, and no issue preset.
+    wns::HUD::showHudWithAnimation(*this, true);
+    std::weak_ptr<WTNewStockOfNewRulesViewController> weak = sharedAs<WTNewStockOfNewRulesViewController>();
+    fnd::DispatchQueue::mainQueue().after(20, [weak] {
+      if (auto p = weak.lock()) wns::HUD::hideHudDefault(*p);
+    });
+    return;
+  }
+  if (stockCode_.empty()) return;
+  auto& d = wns::data();
+  jumpIntoPurchaseWithPurchaseCode(d.wtnewStockCode(), d.wtfastCode(), d.wtnewStockPrice(), d.wtnewStockName());
+}
+
+void WTNewStockOfNewRulesViewController::viewWillDisappear(bool animated) {
+  WTViewBaseController::viewWillDisappear(animated);
+  wns::HUD::hideHudDefault(*this);
+  stockCode_.clear();
+}
+
+void WTNewStockOfNewRulesViewController::reloadDataAfterAutoLogin() {
+  WTViewBaseController::reloadDataAfterAutoLogin();
+  if (isviewupdate()) wns::HUD::hideHudDefault(*this);
+}
+
+void registerNewStockPages(fnd::ClassRegistry& registry) {
+  registerPageClass<WTPurchaseOfNewRulesViewController, WTListBaseController>(registry);
+  registerPageClass<WTNewStockOfNewRulesViewController, WTViewBaseController>(registry);
+}
+
+}  // namespace yrk

@@ -1,0 +1,143 @@
+#pragma once
+// The new-share pages of an ordinary or margin login.
+//
+// WTNewStockOfNewRulesViewController, the new-stock container (titled "新股申购" unless its opener
+// gave a title): a segment bar (34 high: "新股申购", "中签查询", "配号查询") over three child pages
+// made with it: the subscription page, the winnings (QVStockListDateController, list type 8) and
+// the allotment numbers (list type 7). A segment shows its child (a segment already selected
+// does nothing). Opened by the margin menu (36100), the affiliated broker's menu (31100), the
+// quick jump and the browser's page jump 141, which also hand it stockCode: at the next
+// appearance the subscription tab comes to the front with the issue of the data manager's
+// wtnewStockCode, wtnewStockName and wtnewStockPrice preset; stockCode is used once. Logged out,
+// it only shows the progress display (at most 20 s).
+//
+// WTPurchaseOfNewRulesViewController, the subscription by quota (TradeNewStockModel): rows
+// "申购额度" (the quota line), "申购股票" (six-character code, the name over its right end),
+// "申购价格", "申购数量"; the maximum line ("最大可申购%@股", the number in blue); "申 购"; the links
+// "温馨提示" and "新股分析"; under them the grid of the open issues. The quota and the issue list
+// are asked when the page appears, once a UTC+8 day. A code of six characters asks its issue (a
+// seventh is cut and asks nothing; fewer empty the price, name, quantity and maximum). A tapped
+// issue fills the form. "申 购": the checks, the shareholder account of the issue's market (its
+// type from the issue, else from the 11102 lookup), the confirmation "委托确认", then 12508 /
+// 12512; the contract number shows in "提示信息" ("返回"), a refusal its text; the form is reset
+// either way. A lost answer says the outcome is unknown (the subscription may have been taken)
+// and points to the winnings and allotment tabs; nothing is sent again by itself.
+//
+// Unlike an issue reply without a record that left the account type of the issue before (so that
+// a later subscription could go to the wrong market), such a reply empties the account type.
+// Main thread.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "CustomSegmentControl.h"
+#include "TradeNewStockModel.h"
+#include "UIKit/Button.h"
+#include "UIKit/Label.h"
+#include "UIKit/ScrollView.h"
+#include "UIKit/TextField.h"
+#include "WTListBaseController.h"
+
+namespace fnd {
+class ClassRegistry;
+}
+
+namespace yrk {
+
+class WTPurchaseOfNewRulesViewController : public WTListBaseController, public ui::TextFieldDelegate {
+  FND_CLASS(WTPurchaseOfNewRulesViewController)
+
+ public:
+  static constexpr int64_t kConfirmTag = 1;
+  static constexpr int64_t kDoneTag = 2;
+  ~WTPurchaseOfNewRulesViewController() override;
+
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  void reloadDataAfterAutoLogin() override;
+  bool implementsReloadDataAfterAutoLogin() const override { return true; }
+  void setViewRect(const gfx::Rect& r) { viewRect_ = r; }
+
+  void setPurchaseCode(const std::string& purchaseCode, const std::string& code, const std::string& name,
+                       const std::string& price);
+  void requestLimit();
+  void requestPageDataNum(int32_t position, int32_t count) override;
+  void requestIPOStockInfo();
+  void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
+  void stopEditing(const fnd::Notification& notification);
+  void clearView(bool clearCode);
+  void purchase();
+  void submitEntrust();
+  void commitRequestAction();
+  void reminderNewStock();
+  void analyseNewStock();
+  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
+
+  const std::shared_ptr<ui::TextField>& codeField() const { return codeField_; }
+  const std::shared_ptr<ui::TextField>& nameField() const { return nameField_; }
+  const std::shared_ptr<ui::TextField>& priceField() const { return priceField_; }
+  const std::shared_ptr<ui::TextField>& quantityField() const { return quantityField_; }
+  const std::shared_ptr<ui::Label>& limiteLabel() const { return limiteLabel_; }
+  const std::shared_ptr<ui::Label>& maxQuantityLabel() const { return maxQuantityLabel_; }
+  const std::optional<std::string>& accountType() const { return accountType_; }
+  const std::optional<std::string>& limitReqDate() const { return limitReqDate_; }
+  const std::shared_ptr<ui::AlertView>& lastAlert() const { return lastAlert_; }
+
+ private:
+  void setMaximum(const std::string& amount);
+  void doAfterGetShareholderInfo(std::function<void(const std::string& type, const std::string& holder)> then);
+  void resetForm();
+  void showAlert(const std::string& title, const std::string& message, int64_t tag, const std::string& cancel,
+                 std::vector<std::string> others = {});
+
+  TradeNewStockModel model_;
+  gfx::Rect viewRect_;
+  std::shared_ptr<ui::ScrollView> scroll_;
+  std::shared_ptr<ui::TextField> codeField_, nameField_, priceField_, quantityField_;
+  std::shared_ptr<ui::Label> limiteLabel_, maxQuantityLabel_;
+  std::optional<std::string> accountType_, nowStockCode_, limitReqDate_;
+  std::shared_ptr<ui::AlertView> lastAlert_;
+  bool orderOut_ = false;
+};
+
+class WTNewStockOfNewRulesViewController : public WTViewBaseController, public YRKJumpArgumentsReceiver {
+  FND_CLASS(WTNewStockOfNewRulesViewController)
+
+ public:
+  void initExtendedData() override;
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  void reloadDataAfterAutoLogin() override;
+  bool implementsReloadDataAfterAutoLogin() const override { return true; }
+  // A page jump's "stockCode".
+  void applyJumpArguments(const fnd::Value& arguments) override;
+
+  const std::string& stockCode() const { return stockCode_; }
+  void setStockCode(std::string code) { stockCode_ = std::move(code); }
+  void segmentAction(int64_t index);
+  void jumpIntoPurchaseWithPurchaseCode(const std::string& purchaseCode, const std::string& code,
+                                        const std::string& price, const std::string& name);
+
+  const std::shared_ptr<WTPurchaseOfNewRulesViewController>& purchasePage() const { return purchase_; }
+  const std::shared_ptr<ui::ViewController>& currentChild() const { return current_; }
+  const std::shared_ptr<ui::ViewController>& winningPage() const { return winning_; }
+  const std::shared_ptr<ui::ViewController>& allotmentPage() const { return allotment_; }
+  const std::shared_ptr<CustomSegmentControl>& segment() const { return segment_; }
+
+ private:
+  void transition(const std::shared_ptr<ui::ViewController>& from, const std::shared_ptr<ui::ViewController>& to);
+
+  std::string stockCode_;
+  std::shared_ptr<WTPurchaseOfNewRulesViewController> purchase_;
+  std::shared_ptr<ui::ViewController> winning_, allotment_, current_;
+  std::shared_ptr<CustomSegmentControl> segment_;
+  gfx::Rect childRect_;
+};
+
+void registerNewStockPages(fnd::ClassRegistry& registry);
+
+}  // namespace yrk

@@ -1,0 +1,162 @@
+// The new-stock container and the subscription by quota against the loopback gateway's new-share
+// desk: the three tabs, the quota and the issues once a day, an issue picked and subscribed, a
+// repeated subscription answered from its record, an issue reply without a record, the margin
+// functions of a margin login.
+
+#include <gtest/gtest.h>
+
+#include "Graphics/testing/ImageCompare.h"
+#include "SimExchange.h"
+#include "TestSupport/SourcePath.h"
+#include "TradeGateway.h"
+#include "UIKit/Render.h"
+#include "WTMenuBases.h"
+#include "WTNewStockPages.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeTabTestSupport.h"
+
+namespace yrk::trade_test {
+namespace WTNewStockPages_test {
+
+using quillon::peers::SimExchange;
+const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
+
+class NewStockTest : public TradeTabTest {
+ protected:
+  void SetUp() override {
+    TradeTabTest::SetUp();
+    peers.setExchange(exchange, [] { return kAt; });
+  }
+  std::shared_ptr<WTNewStockOfNewRulesViewController> openContainer() {
+    auto page = std::dynamic_pointer_cast<WTNewStockOfNewRulesViewController>(
+        WTMenuBases::page("WTNewStockOfNewRulesViewController"));
+    if (!page) return nullptr;
+    show(CMViewController::create<CMViewController>());
+    push(page);
+    until([&] { return page->purchasePage()->stockGridView()->responseData().count() == 3 && !busy(); });
+    return page;
+  }
+  size_t received(int function) { return peers.gateway().receivedCount(function); }
+  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
+};
+
+TEST_F(NewStockTest, AnIssuePickedFromTheGridIsSubscribedOnceAndTheQuotaIsAskedOnceADay) {
+  ASSERT_TRUE(logIn());
+  auto page = openContainer();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "新股申购");
+  auto purchase = page->purchasePage();
+  EXPECT_EQ(purchase->limiteLabel()->text(), "沪市12000股，深市6000股");
+  EXPECT_EQ(purchase->stockGridView()->responseData().count(), 3u);
+  EXPECT_EQ(received(12556), 1u);
+  EXPECT_EQ(received(12924), 1u);
+  // The same UTC+8 day: neither is asked again when the page comes back.
+  purchase->beginAppearanceTransition(false, false);
+  purchase->endAppearanceTransition();
+  purchase->beginAppearanceTransition(true, false);
+  purchase->endAppearanceTransition();
+  pass(1);
+  EXPECT_EQ(received(12556), 1u);
+
+  purchase->stockGridView()->setSelectedRow(0);
+  purchase->gridViewDidSelectRowAtIndex(*purchase->stockGridView(), 0);
+  EXPECT_EQ(purchase->codeField()->text(), "732101");
+  EXPECT_EQ(purchase->priceField()->text(), "12.58");
+  EXPECT_EQ(purchase->maxQuantityLabel()->text(), "最大可申购12000股");  // the smaller limit
+  EXPECT_EQ(purchase->accountType().value_or("-"), "3");
+  // An empty quantity is refused before anything goes.
+  purchase->purchase();
+  ASSERT_TRUE(panel("提示信息"));
+  EXPECT_EQ(panel("提示信息")->message(), "请输入申购数量(股)");
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  purchase->quantityField()->setText("12000");
+  purchase->purchase();
+  ASSERT_TRUE(panel("委托确认"));
+  EXPECT_EQ(panel("委托确认")->message(), "股东账号：A123456789\n申购代码：732101\n委托数量：12000\n委托价格：12.58\n是否交易？");
+  ASSERT_TRUE(tapIn("委托确认", "确定"));
+  ASSERT_TRUE(until([&] { return alertSays("委托请求提交成功"); }));
+  const auto booked = peers.gateway().newShares().subscriptions("880001");
+  ASSERT_EQ(booked.size(), 1u);
+  EXPECT_TRUE(alertSays("合同号为：" + booked.front().contract));
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_EQ(purchase->codeField()->text(), "");
+  // The same issue again: the desk answers from its record, nothing is booked twice.
+  purchase->gridViewDidSelectRowAtIndex(*purchase->stockGridView(), 0);
+  purchase->quantityField()->setText("12000");
+  purchase->purchase();
+  ASSERT_TRUE(tapIn("委托确认", "确定"));
+  ASSERT_TRUE(until([&] { return alertSays("委托请求提交成功") && !busy(); }));
+  EXPECT_EQ(peers.gateway().newShares().subscriptions("880001").size(), 1u);
+  for (const auto& c : peers.gateway().checks()) EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem;
+}
+
+// A typed code the desk has no issue for: the reply holds no record, and the account type of the
+// issue picked before is forgotten, so the subscription cannot go to that issue's market.
+TEST_F(NewStockTest, AnIssueReplyWithoutRecordForgetsTheAccountType) {
+  ASSERT_TRUE(logIn());
+  auto page = openContainer();
+  ASSERT_TRUE(page);
+  auto purchase = page->purchasePage();
+  purchase->gridViewDidSelectRowAtIndex(*purchase->stockGridView(), 2);
+  EXPECT_EQ(purchase->accountType().value_or("-"), "2");
+  purchase->codeField()->setText("");
+  ASSERT_TRUE(driver.typeText(*purchase->codeField(), "732999"));
+  ASSERT_TRUE(until([&] { return received(12924) == 2 && !busy(); }));
+  pass(0.5);
+  EXPECT_FALSE(purchase->accountType());
+  // The sixth character sent the one query; a shorter code empties the form and asks nothing.
+  ASSERT_TRUE(driver.typeText(*purchase->codeField(), "\b"));
+  pass(0.5);
+  EXPECT_EQ(received(12924), 2u);
+  EXPECT_EQ(purchase->maxQuantityLabel()->text(), "最大可申购0股");
+}
+
+TEST_F(NewStockTest, TheTabsShowTheirChildrenAndAMarginLoginUsesTheMarginFunctions) {
+  ASSERT_TRUE(logIn("880001", "111111", 1));
+  data->setLoginType(1);
+  auto page = openContainer();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(received(12558), 1u);
+  EXPECT_EQ(received(12938), 1u);
+  EXPECT_EQ(received(12556), 0u);
+  page->segment()->setSelectedSegmentIndex(1);
+  driver.runUntilIdle();
+  EXPECT_EQ(page->currentChild(), page->winningPage());
+  EXPECT_EQ(page->winningPage()->title(), "中签查询");
+  page->segment()->setSelectedSegmentIndex(2);
+  driver.runUntilIdle();
+  EXPECT_EQ(page->currentChild(), page->allotmentPage());
+  EXPECT_EQ(page->allotmentPage()->title(), "配号查询");
+  page->segment()->setSelectedSegmentIndex(0);
+  driver.runUntilIdle();
+  EXPECT_EQ(page->currentChild(), page->purchasePage());
+}
+
+TEST_F(NewStockTest, GoldensOfTheThreeTabs) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  auto check = [&](const std::string& name) {
+    until([&] { return !busy(); });
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
+  };
+  ASSERT_TRUE(logIn());
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto page = openContainer();
+    ASSERT_TRUE(page);
+    page->purchasePage()->gridViewDidSelectRowAtIndex(*page->purchasePage()->stockGridView(), 0);
+    check("NewStockPurchase_" + themeName);
+    page->segment()->setSelectedSegmentIndex(1);
+    driver.runUntilIdle();
+    check("NewStockWinnings_" + themeName);
+    page->segment()->setSelectedSegmentIndex(2);
+    driver.runUntilIdle();
+    check("NewStockAllotments_" + themeName);
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+}  // namespace WTNewStockPages_test
+}  // namespace yrk::trade_test

@@ -1,0 +1,146 @@
+// Shareholder voting against the loopback gateway's voting desk: the meetings, the motions on two
+// tabs, the one-key vote and its chain (the counter's marks skipped, a refused motion named, the
+// closing text only then a success), the cumulative votes, the reload with the marks, and a row
+// button outside the list.
+
+#include <gtest/gtest.h>
+
+#include "Graphics/testing/ImageCompare.h"
+#include "SimExchange.h"
+#include "TestSupport/SourcePath.h"
+#include "TradeGateway.h"
+#include "UIKit/Render.h"
+#include "VotingPages.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeTabTestSupport.h"
+
+namespace yrk::trade_test {
+namespace VotingPages_test {
+
+namespace tg = quillon::tradegateway;
+
+class VotingTest : public TradeTabTest {
+ protected:
+  std::shared_ptr<VoteByPhoneController> meetings() {
+    auto page = show(CMViewController::create<VoteByPhoneController>());
+    until([&] { return page->voteInfoArray().count() == 3 && !busy(); });
+    return page;
+  }
+  std::shared_ptr<VoteDecideController> enter(VoteByPhoneController& list, int64_t row) {
+    list.loginVoteButtonPressed(row);
+    driver.runUntilIdle();
+    auto page = topAs<VoteDecideController>();
+    if (page) until([&] { return page->voteTable()->voteNoAddArray().count() > 0 && !busy(); });
+    return page;
+  }
+  size_t received(int function) { return peers.gateway().receivedCount(function); }
+};
+
+TEST_F(VotingTest, TheOneKeyVoteGoesMotionByMotionAndTheClosingTextNamesTheRefusedMotion) {
+  ASSERT_TRUE(logIn());
+  auto list = meetings();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->title(), "股东大会");
+  // A button outside the list opens nothing.
+  list->loginVoteButtonPressed(7);
+  driver.runUntilIdle();
+  EXPECT_EQ(top(), list);
+  auto page = enter(*list, 0);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "投票表决");
+  auto& ordinary = page->voteTable()->voteNoAddArray();
+  EXPECT_EQ(ordinary.count(), 6u);
+  EXPECT_EQ(page->voteAddTable()->voteAddListArray().count(), 7u);
+  EXPECT_EQ(page->voteTable()->buttonTitle(4), "已表决");  // 3.00, voted at the counter
+  // A member's own vote: the head shows "未表决" while its group is not complete.
+  page->voteTable()->sortActionButtonPressed(1, 1);
+  EXPECT_EQ(page->voteTable()->buttonTitle(0), "未表决");
+  page->voteTable()->submitAction();
+  EXPECT_TRUE(alertSays("议案1.00未进行投票"));
+  ASSERT_TRUE(tapIn("提示", "返回"));
+  // One key: every motion agrees; the chain sends each motion not voted before, one at a time.
+  page->voteTable()->onceAction();
+  page->voteTable()->iconAction(0);
+  EXPECT_EQ(page->voteTable()->onceButton()->currentTitle(), "一键取消");
+  page->voteTable()->submitAction();
+  ASSERT_TRUE(tapIn("投票确认", "确认"));
+  ASSERT_TRUE(until([&] { return page->finishAlert() != nullptr && !busy(); }));
+  EXPECT_EQ(received(12882), 1u + 5u);  // the list, then five votes (3.00 skipped)
+  EXPECT_EQ(page->finishAlert()->message(), "以下议案投票未成功：\n议案4.00：" + std::string(tg::TradeGatewayVoting::kRefusedText));
+  EXPECT_FALSE(alertSays(TradeVoteModel::kAllSubmittedText));
+  EXPECT_EQ(peers.gateway().voting().votes("880001").size(), 4u);
+  // Closing it reloads the motions with the counter's marks.
+  ASSERT_TRUE(tapIn("提示", "返回"));
+  ASSERT_TRUE(until([&] { return page->voteTable()->voteNoAddArray().count() == 6 && !busy(); }));
+  EXPECT_EQ(page->voteTable()->buttonTitle(0), "已表决");
+  EXPECT_EQ(page->voteTable()->buttonTitle(5), "未表决");  // the refused 4.00
+  for (const auto& c : peers.gateway().checks()) EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem;
+}
+
+TEST_F(VotingTest, CumulativeVotesAreCheckedPerElectionAndSentAsNumbers) {
+  ASSERT_TRUE(logIn());
+  auto list = meetings();
+  auto page = enter(*list, 0);
+  ASSERT_TRUE(page);
+  page->segment()->setSelectedSegmentIndex(1);
+  driver.runUntilIdle();
+  auto table = page->voteAddTable();
+  EXPECT_FALSE(table->isHidden());
+  table->voteNumberChanged(1, "60");
+  table->voteNumberChanged(2, "50");
+  table->submitAction();
+  EXPECT_TRUE(alertSays("议案5.00累计投票数为100，投票数量不能超过此票数。"));
+  ASSERT_TRUE(tapIn("提示", "返回"));
+  table->voteNumberChanged(2, "40");
+  table->voteNumberChanged(5, "100");
+  table->submitAction();
+  ASSERT_TRUE(panel("投票确认"));
+  EXPECT_NE(panel("投票确认")->message().find("选举王明为非独立董事:60\n选举李华为非独立董事:40\n"), std::string::npos);
+  ASSERT_TRUE(tapIn("投票确认", "确认"));
+  ASSERT_TRUE(until([&] { return page->finishAlert() != nullptr && !busy(); }));
+  EXPECT_EQ(page->finishAlert()->message(), TradeVoteModel::kAllSubmittedText);
+  const auto votes = peers.gateway().voting().votes("880001");
+  EXPECT_EQ(votes.size(), 3u);  // the candidates with votes; heads and empty candidates send nothing
+  // Switching tabs discards what was typed.
+  ASSERT_TRUE(tapIn("提示", "返回"));
+  ASSERT_TRUE(until([&] { return table->voteAddListArray().count() == 7 && !busy(); }));
+  page->segment()->setSelectedSegmentIndex(0);
+  driver.runUntilIdle();
+  for (const auto& r : table->voteAddListArray().items()) EXPECT_EQ(WTDataHelper::recordText(r["votenumber"]), "");
+}
+
+TEST_F(VotingTest, GoldensOfTheMeetingsBothTabsAndTheCumulativeConfirmation) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  auto check = [&](const std::string& name) {
+    until([&] { return !busy(); });
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
+  };
+  ASSERT_TRUE(logIn());
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto list = meetings();
+    ASSERT_TRUE(list);
+    check("VoteMeetings_" + themeName);
+    auto page = enter(*list, 0);
+    ASSERT_TRUE(page);
+    page->voteTable()->voteActionButtonPressed(1);
+    check("VoteOrdinary_" + themeName);
+    page->segment()->setSelectedSegmentIndex(1);
+    driver.runUntilIdle();
+    page->voteAddTable()->voteNumberChanged(1, "60");
+    page->voteAddTable()->voteNumberChanged(2, "40");
+    page->voteAddTable()->voteNumberChanged(5, "100");
+    page->voteAddTable()->reloadData();
+    check("VoteCumulative_" + themeName);
+    page->voteAddTable()->submitAction();
+    check("VoteCumulativeConfirm_" + themeName);
+    ASSERT_TRUE(tapIn("投票确认", "取消"));
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+}  // namespace VotingPages_test
+}  // namespace yrk::trade_test

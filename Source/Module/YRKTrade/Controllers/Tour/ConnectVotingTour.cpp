@@ -149,9 +149,13 @@ void registerConnectVotingTourSteps(YRKTour& tour) {
     if (!nav || !page) return nullptr;
     page->setTitle("新股");
     nav->pushViewController(page, false);
-    walker.waitUntil(
-        [&] { return page->purchasePage()->stockGridView()->responseData().count() > 0 && d::ttd::noProgressShows(); }, 20);
-    return page;
+    // The tabs are made as the page's view loads, which the push may leave for a later turn.
+    const bool listed = walker.waitUntil([&] {
+      auto purchase = page->purchasePage();
+      return purchase && purchase->stockGridView() && purchase->stockGridView()->responseData().count() > 0 &&
+             d::ttd::noProgressShows();
+    }, 20);
+    return listed ? page : nullptr;
   };
   tour.add({"trade-new-stock", 804,
             [openNewStock](YRKTourWalker& walker) {

@@ -115,7 +115,7 @@ fnd::Value LotteryServer::poolAnalysis(const fnd::Value& data) {
 
 std::optional<int64_t> LotteryServer::poolNotes(uint32_t game, const fnd::Value& order) const {
   // Only the issue on sale takes orders.
-  const std::string issue = order["gameId"].isString() ? order["gameId"].str() : "";
+  const std::string issue = LSP::idText(order["gameId"]);
   if (issue != LotteryServer_detail::poolIssueName(LotteryServer_detail::poolOnSale(now()))) return std::nullopt;
   const std::string text = order["betDescription"].isString() ? order["betDescription"].str() : "";
   const auto t = LSP::ticketOf(game, fnd::json::parse(text));

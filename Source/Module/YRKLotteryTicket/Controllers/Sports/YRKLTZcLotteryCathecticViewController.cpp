@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "Foundation/ClassRegistry.h"
-#include "Foundation/DispatchQueue.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/Text.h"
 #include "ShellStandInPages.h"
 #include "UIKit/AlertView.h"
@@ -82,7 +82,7 @@ void YRKLTZcLotteryCathecticViewController::loadUIData() {
       [](ui::Control&, const ui::Event*) {}, call(&YRKLTZcLotteryCathecticViewController::onMenu), std::nullopt));
 
   auto& root = *view();
-  root.setBackgroundColor(grey(207));
+  root.setBackgroundColor(ZCB::grey(207));
   const gfx::Rect b = root.bounds();
   const double W = b.width(), s = W / 320.0;
 
@@ -90,14 +90,14 @@ void YRKLTZcLotteryCathecticViewController::loadUIData() {
   auto top = std::make_shared<ui::View>(gfx::Rect{0, 0, W, kTopHeight});
   top->setBackgroundColor(gfx::Color::white());
   top->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
-  top->addSubview(ZCB::label({0, 0, 45, 30}, "当前第", 12, grey(75), gfx::TextAlignment::Right));
+  top->addSubview(ZCB::label({0, 0, 45, 30}, "当前第", 12, ZCB::grey(75), gfx::TextAlignment::Right));
   issueButton_ = std::make_shared<ui::Button>(gfx::Rect{47, 5, 80, 20});
-  issueButton_->setTitleColor(grey(75));
+  issueButton_->setTitleColor(ZCB::grey(75));
   issueButton_->titleLabel()->setFont(gfx::Font::systemFont(12));
   issueButton_->setBackgroundImage(YRKLTSportsLotteryImageCache::sharedImageCache().resizeImageWithName(
       "DigitalBet_input.png", YRKLTSportsLotteryImageCache::imagesFolder("DigitalColorBetting")));
   issueButton_->layer()->setBorderWidth(0.5);
-  issueButton_->layer()->setBorderColor(grey(200));
+  issueButton_->layer()->setBorderColor(ZCB::grey(200));
   issueButton_->layer()->setCornerRadius(3);
   auto arrow = std::make_shared<ui::ImageView>(gfx::Rect{65, 7.5, 10, 5});
   arrow->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
@@ -105,30 +105,30 @@ void YRKLTZcLotteryCathecticViewController::loadUIData() {
   arrow->setUserInteractionEnabled(false);
   issueButton_->addSubview(arrow);
   issueButton_->setContentEdgeInsets({0, 0, 0, 15});
-  issueButton_->addTarget([weak](ui::Control&) {
+  issueButton_->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto self = weak.lock()) self->onDropDown();
   }, ui::ControlEvents::TouchUpInside);
   top->addSubview(issueButton_);
-  endTimeLabel_ = ZCB::label({165 * s, 0, 150 * s, 30}, "", 11, grey(75));
+  endTimeLabel_ = ZCB::label({165 * s, 0, 150 * s, 30}, "", 11, ZCB::grey(75));
   top->addSubview(endTimeLabel_);
   root.addSubview(top);
 
   // Column strip.
   auto strip = std::make_shared<ui::View>(gfx::Rect{0, kTopHeight, W, kStripHeight});
-  strip->setBackgroundColor(grey(248));
+  strip->setBackgroundColor(ZCB::grey(248));
   strip->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
   struct Column {
     const char* title;
     double x, w;
   } columns[] = {{"场次", 0, 65}, {"胜[3]", 65, 85}, {"平[1]", 152, 80}, {"负[0]", 232, 85}};
-  for (const Column& c : columns) strip->addSubview(ZCB::label({c.x * s, 0, c.w * s, kStripHeight}, c.title, 13, grey(130)));
+  for (const Column& c : columns) strip->addSubview(ZCB::label({c.x * s, 0, c.w * s, kStripHeight}, c.title, 13, ZCB::grey(130)));
   root.addSubview(strip);
 
   // The match list.
   const double listTop = kTopHeight + kStripHeight;
   tableView_ = CMTableView::initWithFramePullDirection({0, listTop, W, b.height() - listTop - kBottomHeight},
                                                        CMScrollRefreshControl::kPullTop);
-  tableView_->setBackgroundColor(grey(207));
+  tableView_->setBackgroundColor(ZCB::grey(207));
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   tableView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   tableView_->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(sharedAs<YRKLTZcLotteryCathecticViewController>()));
@@ -139,20 +139,20 @@ void YRKLTZcLotteryCathecticViewController::loadUIData() {
 
   // Bottom bar.
   auto bottom = std::make_shared<ui::ImageView>(gfx::Rect{0, b.height() - kBottomHeight, W, kBottomHeight});
-  bottom->setBackgroundColor(grey(240));
+  bottom->setBackgroundColor(ZCB::grey(240));
   bottom->setUserInteractionEnabled(true);
   bottom->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin);
   YRKLTUIUtil::ButtonLook clear;
   clear.title = "清空";
-  clear.titleColor = grey(95);
+  clear.titleColor = ZCB::grey(95);
   clear.font = gfx::Font::systemFont(15);
   clear.tag = kClearTag;
   clearButton_ = YRKLTUIUtil::createButton({0, 1, 78 * s, 45}, call(&YRKLTZcLotteryCathecticViewController::onClear), clear);
   bottom->addSubview(clearButton_);
   bottom->addSubview(YRKLTUIUtil::viewForColor(gfx::Color::fromRGB(183, 183, 183), {79 * s, 0, 1, kBottomHeight}));
   bottom->addSubview(YRKLTUIUtil::viewForColor(gfx::Color::fromRGB(183, 183, 183), {W - 79 * s, 0, 1, kBottomHeight}));
-  countLabel_ = ZCB::label({80 * s, 6, 160 * s, 16}, "", 13, grey(95));
-  hintLabel_ = ZCB::label({80 * s, 24, 160 * s, 16}, hintText(), 12, grey(130));
+  countLabel_ = ZCB::label({80 * s, 6, 160 * s, 16}, "", 13, ZCB::grey(95));
+  hintLabel_ = ZCB::label({80 * s, 24, 160 * s, 16}, hintText(), 12, ZCB::grey(130));
   bottom->addSubview(countLabel_);
   bottom->addSubview(hintLabel_);
   YRKLTUIUtil::ButtonLook done;

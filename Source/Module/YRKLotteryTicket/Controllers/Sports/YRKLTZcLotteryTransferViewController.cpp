@@ -133,7 +133,7 @@ void YRKLTZcLotteryTransferViewController::loadUIData() {
   agreementLabel->setAttributedText(agreement);
   strip->addSubview(agreementLabel);
   auto agree = std::make_shared<ui::Button>(gfx::Rect{70 * s, 6, 230 * s, 18});
-  agree->addTarget([weak](ui::Control&) {
+  agree->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto self = weak.lock()) self->onAgree();
   }, ui::ControlEvents::TouchUpInside);
   strip->addSubview(agree);
@@ -178,7 +178,7 @@ void YRKLTZcLotteryTransferViewController::loadUIData() {
   // A tap anywhere on the page ends the multiple's editing (on only while it edits).
   tapCatcher_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, W, H - 110});
   tapCatcher_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
-  std::static_pointer_cast<ui::Button>(tapCatcher_)->addTarget([weak](ui::Control&) {
+  std::static_pointer_cast<ui::Button>(tapCatcher_)->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto self = weak.lock()) self->endEditing();
   }, ui::ControlEvents::TouchUpInside);
   tapCatcher_->setHidden(true);
@@ -231,7 +231,7 @@ void YRKLTZcLotteryTransferViewController::textFieldDidBeginEditing(ui::TextFiel
   if (!lifted_) {
     lifted_ = true;
     auto v = view();
-    ui::View::animateWithDuration(0.3, [v] {
+    ui::View::animate(0.3, [v] {
       gfx::Rect f = v->frame();
       v->setFrame({f.x(), f.y() - kKeyboardLift, f.width(), f.height()});
     });
@@ -268,7 +268,7 @@ void YRKLTZcLotteryTransferViewController::textFieldDidEndEditing(ui::TextField&
   if (lifted_) {
     lifted_ = false;
     auto v = view();
-    ui::View::animateWithDuration(0.2, [v] {
+    ui::View::animate(0.2, [v] {
       gfx::Rect f = v->frame();
       v->setFrame({f.x(), f.y() + kKeyboardLift, f.width(), f.height()});
     });

@@ -149,9 +149,9 @@ YRKLTZcLotteryCathecticCell::YRKLTZcLotteryCathecticCell(const std::string& reus
 
   // The controls belong to the row, so their actions may call it back.
   expandButton_->addTarget(
-      [this](ui::Control&) { onExpandTap(); }, ui::ControlEvents::TouchUpInside);
+      [this](ui::Control&, const ui::Event*) { onExpandTap(); }, ui::ControlEvents::TouchUpInside);
   for (size_t tag = 0; tag < 3; ++tag)
-    options_[tag]->addTarget([this, tag](ui::Control&) { onOptionTap(tag); }, ui::ControlEvents::TouchUpInside);
+    options_[tag]->addTarget([this, tag](ui::Control&, const ui::Event*) { onOptionTap(tag); }, ui::ControlEvents::TouchUpInside);
 }
 
 void YRKLTZcLotteryCathecticCell::setExpand(bool on) {
@@ -226,7 +226,7 @@ void YRKLTZcLotteryDropDown::showDropDownSelectedAtIndex(size_t row) {
   setFrame({sender_.x(), sender_.maxY(), sender_.width(), h});
   table_->setFrame({0, 0, sender_.width(), h});
   table_->reloadData();
-  if (superview()) superview()->bringSubviewToFront(sharedAs<ui::View>());
+  if (superview()) superview()->bringSubviewToFront(this);
   open_ = true;
 }
 
@@ -330,7 +330,7 @@ YRKLTZcLotteryTransferCell::YRKLTZcLotteryTransferCell(int32_t lotteryType, cons
     markButton_->titleLabel()->setFont(gfx::Font::systemFont(13));
     markButton_->layer()->setBorderWidth(1);
     markButton_->layer()->setBorderColor(ZCV::kLine);
-    markButton_->addTarget([this](ui::Control&) { onMark(); }, ui::ControlEvents::TouchUpInside);
+    markButton_->addTarget([this](ui::Control&, const ui::Event*) { onMark(); }, ui::ControlEvents::TouchUpInside);
     homeLabel_ = ZCV::label({90 * s, 0, 60 * s, 28}, 14, text, gfx::TextAlignment::Right);
     vs = ZCV::label({150 * s, 0, 30 * s, 28}, 14, text);
     awayLabel_ = ZCV::label({180 * s, 0, 60 * s, 28}, 14, text, gfx::TextAlignment::Left);

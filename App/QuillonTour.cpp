@@ -57,6 +57,7 @@
 #include "FootballTour.h"
 #include "SportsTicketTour.h"
 #include "SingleMatchTour.h"
+#include "PoolsTour.h"
 #include "SingleGameTour.h"
 #include "YRKLTHallTour.h"
 #include "LotteryInfoTour.h"
@@ -287,6 +288,7 @@ void registerTourSteps() {
   yrk::registerFootballTourSteps(tour);
   yrk::registerSportsTicketTourSteps(tour);
   yrk::registerSingleMatchTourSteps(tour);
+  yrk::registerPoolsTourSteps(tour);
   yrk::registerSingleGameTourSteps(tour);
   yrk::registerLotteryHallTourSteps(tour);
   yrk::registerLotteryInfoTourSteps(tour);

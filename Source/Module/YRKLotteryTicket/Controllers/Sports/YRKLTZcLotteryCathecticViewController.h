@@ -81,6 +81,10 @@ class YRKLTZcLotteryCathecticViewController : public YRKLotteryBaseViewControlle
   void doNetRequestAnalysis(size_t position, uint64_t matchId);
   bool takesWholeReplies() const override { return true; }
   void vcMsgCenterProcess(const fnd::Notification& notification) override;
+  // The replies as the routing hands them over on the main queue (`ok` false: the request failed).
+  void takeHome(const std::shared_ptr<fnd::Object>& reply, bool ok);
+  void takeGame(const std::shared_ptr<fnd::Object>& reply, bool ok, int64_t tag);
+  void takeAnalysis(const std::shared_ptr<fnd::Object>& reply, bool ok, int64_t tag);
 
   // ---- user ----
   void onBack();
@@ -120,9 +124,6 @@ class YRKLTZcLotteryCathecticViewController : public YRKLotteryBaseViewControlle
 
  private:
   void send(const fnd::Value& data, const std::string& func, int64_t tag);
-  void takeHome(const std::shared_ptr<fnd::Object>& reply, bool ok);
-  void takeGame(const std::shared_ptr<fnd::Object>& reply, bool ok, int64_t tag);
-  void takeAnalysis(const std::shared_ptr<fnd::Object>& reply, bool ok, int64_t tag);
   void loadTopView();
   void loadDropDown();
   void printCountAndNotes();

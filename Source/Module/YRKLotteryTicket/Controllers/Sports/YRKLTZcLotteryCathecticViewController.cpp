@@ -162,6 +162,8 @@ void YRKLTZcLotteryCathecticViewController::loadUIData() {
   done.tag = kSubmitTag;
   submitButton_ = YRKLTUIUtil::createButton({W - 70 * s, 7, 64 * s, 32}, call(&YRKLTZcLotteryCathecticViewController::onSubmit), done);
   bottom->addSubview(submitButton_);
+  // Off while the shown issue is not on sale.
+  for (const auto& b : {clearButton_, submitButton_}) b->setTitleColor(ZCB::grey(190), ui::ControlState::Disabled);
   root.addSubview(bottom);
 
   // The issue drop-down hangs under the issue button, over the list.
@@ -270,14 +272,12 @@ void YRKLTZcLotteryCathecticViewController::takeHome(const std::shared_ptr<fnd::
 
 void YRKLTZcLotteryCathecticViewController::takeGame(const std::shared_ptr<fnd::Object>& reply, bool ok, int64_t tag) {
   auto list = std::dynamic_pointer_cast<YRKLTInterface203SubType101100>(reply);
-  bool shown = false;
   if (ok && list && gameModel_) {
     const auto& games = gameModel_->gameEntityList();
     for (size_t i = 0; i < games.size(); ++i) {
       if (static_cast<int64_t>(games[i]->gameId()) != tag) continue;
       gameModel_->setMatchItems(list->matchs.get(), i, lotteryType());
       if (i == gameModel_->index()) {
-        shown = true;
         expandArray_.clear();
         if (tableView_) tableView_->reloadData();
         printCountAndNotes();
@@ -287,7 +287,6 @@ void YRKLTZcLotteryCathecticViewController::takeGame(const std::shared_ptr<fnd::
   }
   // A failed reply, or one for an issue no longer shown, still ends the pull.
   endRefresh(!ok);
-  (void)shown;
   UIViewController_HUD::hideHudWithAnimation(*this, true);
 }
 

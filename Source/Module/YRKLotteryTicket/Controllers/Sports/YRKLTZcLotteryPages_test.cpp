@@ -275,5 +275,22 @@ TEST_F(ZcLotteryPageTest, AFailedRefreshEndsThePullAndGivesTouchesBack) {
   EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 14) << "the list stays";
 }
 
+TEST_F(ZcLotteryPageTest, ARefreshNeverAnsweredEndsAfterItsTime) {
+  open<YRKLTZc14LotteryCathecticViewController>();
+  net.peer.setInterfaceHandler(kLottery, [](const quillon::peers::SubInterfaceRequest&) {
+    quillon::peers::SubInterfaceAnswer silent;
+    silent.silent = true;
+    return silent;
+  });
+  page->refreshDataViewLoadTypeIndexPath(*page->tableView(), false, {0, 0});
+  driver.advance(Page::kRefreshTimeout - 0.5);
+  EXPECT_TRUE(page->isRefreshing());
+  EXPECT_FALSE(page->view()->isUserInteractionEnabled());
+  driver.advance(1);
+  EXPECT_FALSE(page->isRefreshing());
+  EXPECT_TRUE(page->view()->isUserInteractionEnabled());
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), Page::kFailed);
+}
+
 }  // namespace YRKLTZcLotteryPages_test
 }  // namespace yrk

@@ -202,6 +202,20 @@ TEST_F(ZcLotteryPageTest, ConfirmsPools14OnlyWithEveryMatchAndPaysTheOrder) {
   const auto answer = lottery.accounts().order(203, sent);
   EXPECT_EQ(answer.error, "0") << answer.msg;
   EXPECT_DOUBLE_EQ(lottery.accounts().cash("9"), 96);
+
+  // The multiple: a fourth digit making 1001 leaves 1000; an empty field ends as 1.
+  auto& field = *confirm->multipleField();
+  field.setText("100");
+  EXPECT_FALSE(confirm->textFieldShouldChangeCharactersInRangeReplacementString(field, {3, 0}, "1"));
+  EXPECT_EQ(field.text(), "1000");
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "最大1000倍");
+  EXPECT_EQ(confirm->notesText(), "2注 1000倍 共4000元");
+  ui::ToastCenter::shared().clear();
+  field.setText("");
+  confirm->textFieldDidEndEditing(field);
+  EXPECT_EQ(field.text(), "1");
+  EXPECT_EQ(confirm->multiple(), 1u);
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "至少一倍");
 }
 
 TEST_F(ZcLotteryPageTest, Pick9CountsWithBankersUpToEightAndTheBookAgrees) {

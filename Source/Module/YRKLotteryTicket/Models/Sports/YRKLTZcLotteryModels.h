@@ -9,8 +9,8 @@
 //   YRKLTZcLotteryAnalysisEntity  the match's three analysis lines and their loading state
 // A new match list for an issue carries the chosen tags over by order number (both lists
 // ascending); banker marks and analyses start again. Orders write the tags as "3", "1", "0".
-// A match whose odds text does not hold three values shows "-" odds (0) rather than being dropped:
-// every match of an issue belongs to pools 14's ticket.
+// A match whose odds text holds fewer than three values keeps its three options, the missing odds
+// 0, rather than being dropped: every match of an issue belongs to pools 14's ticket.
 //
 // YRKLTZcLotteryRows maps the bet page's table rows (matches with analysis rows after the open
 // ones) to match positions and back.

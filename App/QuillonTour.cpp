@@ -58,6 +58,7 @@
 #include "BasketballTour.h"
 #include "SportsTicketTour.h"
 #include "SingleMatchTour.h"
+#include "PoolsTour.h"
 #include "SingleGameTour.h"
 #include "GameLiveTour.h"
 #include "YRKLTHallTour.h"
@@ -290,6 +291,7 @@ void registerTourSteps() {
   yrk::registerBasketballTourSteps(tour);
   yrk::registerSportsTicketTourSteps(tour);
   yrk::registerSingleMatchTourSteps(tour);
+  yrk::registerPoolsTourSteps(tour);
   yrk::registerSingleGameTourSteps(tour);
   yrk::registerGameLiveTourSteps(tour);
   yrk::registerLotteryHallTourSteps(tour);

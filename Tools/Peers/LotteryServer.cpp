@@ -434,6 +434,35 @@ std::string poolResult(uint32_t game, int64_t n) {
   return out;
 }
 
+const Game& poolsGame() {
+  static const Game g{101, 203, "足球彩票", 86400, 0, 0, 0};
+  return g;
+}
+
+std::string poolIssueName(int64_t n) { return issueName(poolsGame(), n); }
+int64_t poolDrawTime(int64_t n) { return drawTimeOf(poolsGame(), n); }
+int64_t poolOnSale(int64_t now) {
+  const int64_t first = kOrigin + 11 * 3600 - 600;
+  return now < first ? 0 : (now - first) / 86400 + 1;
+}
+std::vector<std::string> poolMarksOf(uint32_t game, int64_t n) {
+  std::vector<std::string> out;
+  for (int i = 0; i < poolMatches(game); ++i) {
+    std::string marks;
+    for (const std::string& mark : poolMarks(game, poolMatch(game, n, i))) marks += mark;
+    out.push_back(marks);
+  }
+  return out;
+}
+fnd::Value poolMatchOf(uint32_t game, int64_t n, int i) { return poolMatch(game, n, i); }
+int poolMatchCount(uint32_t game) { return poolMatches(game); }
+PoolTiers poolTiers(int64_t n) {
+  // Pools 14's tiers hash with its own game, pick-9's with its own: the draw detail shows both.
+  const uint64_t h14 = mix(static_cast<uint64_t>(n) * 53 + 101), h9 = mix(static_cast<uint64_t>(n) * 53 + 102);
+  return PoolTiers{static_cast<int64_t>(500000 + h14 % 400000), static_cast<int64_t>(8000 + h14 % 4000),
+                   static_cast<int64_t>(300 + h9 % 2000)};
+}
+
 }  // namespace LotteryServer_detail
 
 namespace LSD = LotteryServer_detail;
@@ -468,16 +497,18 @@ LotteryServer::LotteryServer(Options options)
   const auto inIssue = [](uint32_t game) { return (game >= 111 && game <= 115) || game == 125; };
   book.countsNotes = [football, inIssue](uint32_t game) {
     return isBallGame(game) || game == 1 || (game >= 5 && game <= 7) || game == 204 || game == 205 || game == 207 ||
-           football(game) || inIssue(game) || (game >= 131 && game <= 135);
+           football(game) || inIssue(game) || (game >= 131 && game <= 135) || game == 101 || game == 102;
   };
   const auto basketball = [](uint32_t game) { return game >= 131 && game <= 135; };
-  book.isSports = [football, basketball, inIssue](uint32_t game) {
-    return football(game) || basketball(game) || inIssue(game);
+  const auto pools = [](uint32_t game) { return game == 101 || game == 102; };
+  book.isSports = [football, basketball, inIssue, pools](uint32_t game) {
+    return football(game) || basketball(game) || inIssue(game) || pools(game);
   };
-  book.sportsPrize = [this, basketball](uint32_t game, const std::string& description,
-                                        int64_t placedAt) -> std::optional<double> {
+  book.sportsPrize = [this, basketball, pools](uint32_t game, const std::string& description,
+                                               int64_t placedAt) -> std::optional<double> {
     const fnd::Value d = fnd::json::parse(description);
     if (basketball(game)) return basketballPrize(game, d, placedAt);
+    if (pools(game)) return poolPrize(game, d, placedAt);
     if (game == 125) return championPrize(d, placedAt);
     if (game >= 111 && game <= 115) return singleMatchPrize(game, d, placedAt);
     return sportsPrize(game, d, placedAt);
@@ -487,6 +518,11 @@ LotteryServer::LotteryServer(Options options)
     fnd::Value bets = description.empty() ? fnd::Value() : fnd::json::parse(description);
     if (!description.empty() && bets.isNil()) bets = fnd::Value::dictionary();  // no list of bets
     if (isBallGame(game)) return numberGameLines(game, bets);
+    if (game == 101 || game == 102) {
+      const auto notes = poolNotes(game, order);
+      if (!notes) return std::nullopt;
+      return LotteryBetLines{*notes, *notes * 2};
+    }
     if ((game >= 121 && game <= 124) || game == 127 || game == 128) {
       const auto notes = sportsNotes(game, bets, now());
       if (!notes || !sportsSinglesSoldAlone(game, bets)) return std::nullopt;
@@ -783,12 +819,14 @@ fnd::Value LotteryServer::sportsDraws(uint32_t service, const fnd::Value& data) 
   detail.set("Game14GlobalSurplus", std::to_string(10000000 + h % 9000000));
   detail.set("Game14WinCount1", settled ? static_cast<int64_t>(h % 40) : 0);
   detail.set("Game14WinCount2", settled ? static_cast<int64_t>(h % 900) : 0);
-  detail.set("Game14WinAmt1", settled ? static_cast<int64_t>(500000 + h % 400000) : 0);
-  detail.set("Game14WinAmt2", settled ? static_cast<int64_t>(8000 + h % 4000) : 0);
+  // The prizes the book pays the pools' tickets with.
+  const LSD::PoolTiers tiers = LSD::poolTiers(n);
+  detail.set("Game14WinAmt1", settled ? tiers.first14 : 0);
+  detail.set("Game14WinAmt2", settled ? tiers.second14 : 0);
   detail.set("Game9GlobalAmount", std::to_string(12000000 + h % 8000000));
   detail.set("Game9GlobalSurplus", "0");
   detail.set("Game9WinCount", settled ? static_cast<int64_t>(h % 3000) : 0);
-  detail.set("Game9WinAmt", settled ? static_cast<int64_t>(300 + h % 2000) : 0);
+  detail.set("Game9WinAmt", settled ? tiers.first9 : 0);
   return SubInterfacePeerJson::plainItem(head, detail);
 }
 
@@ -945,6 +983,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
       (operation == 106 || operation == 107 || operation == 108 || operation == 116 || operation == 117))
     return matchDetail(service, data);
   if (!secret && service == 203 && operation == 100) return poolLists(data);
+  if (!secret && service == 203 && operation == 101) return poolAnalysis(data);
   if (!secret && isElevenFiveItem(service, data)) return elevenFive(data);
   if (!secret && isQuick3RankingItem(service, data)) return quick3Ranking(service, data);
   if (!secret && isQuick3Item(service, data)) return quick3(data);

@@ -425,6 +425,16 @@ class LotteryServer {
   // The header of a match the live scores play (its state now); none for an unknown match.
   fnd::Value liveMatchInfo(const std::string& matchId) const;
   fnd::Value poolLists(const fnd::Value& data);
+  // The pools (LotteryServerPools.cpp): 203/<game>101 {"dMatchId"} the analysis of a match of the
+  // issues on offer ({"detail": [{"T", "Key" "投注比例" | "历史交锋" | "最新概率", "Value" three
+  // texts}]}, "error" "1" for another match); a 101102/102102 order's notes by the server's count
+  // ({"type" "Zc14Fushi" | "Zc9Fushi", "Bet": 14 × {"BetOption" of "3", "1", "0", "isDan"}} on the
+  // issue on sale; pools 14 every match picked, pick-9 nine or more with at most 8 bankers); and
+  // what a ticket wins at multiple 1 once its issue is settled (first and second prizes of the
+  // draw detail's tiers), none before.
+  fnd::Value poolAnalysis(const fnd::Value& data);
+  std::optional<int64_t> poolNotes(uint32_t game, const fnd::Value& order) const;
+  std::optional<double> poolPrize(uint32_t game, const fnd::Value& description, int64_t placedAt) const;
   // 209/130 lists, 209/131 and 210/901, 903; none for the other types.
   fnd::Value information(uint32_t service, const fnd::Value& data);
   // 208's star plans; none for the other types.

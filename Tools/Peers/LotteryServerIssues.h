@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Foundation/Value.h"
 
@@ -53,5 +54,20 @@ std::optional<int64_t> lastSold(const Game& g, const SellingHours& hours, int64_
 // 2 before sales open}, "drawInfo" {"Result", "GameName"} of the issue `last` (empty without
 // one), "miss" and "serverTime".
 fnd::Value fastHome(const Game& g, int64_t n, std::optional<int64_t> last, fnd::Value miss, int64_t now);
+
+// The pools (203, games 101-104; LotteryServer.cpp): issue `n` is named and drawn on its day, sells
+// until 10:50 of it; the issue on sale at `now`; its matches' marks (one text a match: "3", "1",
+// "0" for 101/102); a match of the issue (as the lists give it); its tiers' prizes (yuan, once the
+// issue is settled a day after its draw).
+std::string poolIssueName(int64_t n);
+int64_t poolDrawTime(int64_t n);
+int64_t poolOnSale(int64_t now);
+std::vector<std::string> poolMarksOf(uint32_t game, int64_t n);
+fnd::Value poolMatchOf(uint32_t game, int64_t n, int i);
+int poolMatchCount(uint32_t game);
+struct PoolTiers {
+  int64_t first14 = 0, second14 = 0, first9 = 0;
+};
+PoolTiers poolTiers(int64_t n);
 
 }  // namespace quillon::peers::LotteryServer_detail

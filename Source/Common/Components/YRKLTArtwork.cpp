@@ -366,6 +366,19 @@ gfx::Image triangleDown(gfx::Size size, Color color) {
   });
 }
 
+// A filled triangle pointing up, as wide as the picture.
+gfx::Image triangleUp(gfx::Size size, Color color) {
+  return drawn(size, [size, color](gfx::Context& ctx) {
+    ctx.setFillColor(color);
+    ctx.beginPath();
+    ctx.moveTo(0, size.height);
+    ctx.lineTo(size.width, size.height);
+    ctx.lineTo(size.width / 2, 0);
+    ctx.closePath();
+    ctx.fillPath();
+  });
+}
+
 // The joint-purchase icon of the "more" menu: two figures side by side.
 gfx::Image jointPurchase() {
   return drawn({38, 33}, [](gfx::Context& ctx) {
@@ -423,6 +436,7 @@ gfx::Image picture(const std::string& name) {
   if (stem == "quick3MenuSep") return D::line({1, 20}, gfx::Color::fromRGB(162, 101, 44));
   if (stem == "titleArrowDown") return D::quick3TitleArrow();
   if (stem == "grayArrowDown") return D::triangleDown({10, 5}, gfx::Color::fromRGB(150, 150, 150));
+  if (stem == "grayArrowUp") return D::triangleUp({10, 5}, gfx::Color::fromRGB(150, 150, 150));
   if (stem == "YellowArrowDown") return D::triangleDown({12, 7}, gfx::Color::fromRGB(255, 205, 60));
   if (stem == "DigitalBet_chippedN") return D::jointPurchase();
   if (gfx::Image hall = hallPicture(stem); !hall.isNull()) return hall;

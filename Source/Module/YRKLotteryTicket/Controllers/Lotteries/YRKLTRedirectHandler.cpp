@@ -34,8 +34,6 @@ const fnd::Value& forceRefreshInfo() {
 const std::map<std::string, std::string>& placeholderTitles() {
   static const std::map<std::string, std::string> titles = {
       {"YRKLTSportsLotteryStarViewController", "明星方案"},
-      {"YRKLTZc14LotteryCathecticViewController", "胜负彩"},
-      {"YRKLTZc9LotteryCathecticViewController", "任选九"},
       {"YRKLTRechargeViewController", "充值"},
       {"YRKLTTogetherToBuyViewController", "合买大厅"},
       {"YRKLTSolutionDetailViewController", "方案详情"},

@@ -27,6 +27,7 @@
 #include "YRKLTSportsLotteryFilterViewController.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTSportsLotterySingleFieldViewController.h"
+#include "YRKLTZcLotteryCathecticViewController.h"
 #include "YRKLTSportsLotteryTransferViewController.h"
 #include "YRKLTSportsLotteryUtil.h"
 #include "YRKLTUIUtil.h"
@@ -832,6 +833,7 @@ void YRKLTSportsPages::registerPageClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKLTWorldCupTransferViewController, YRKLotteryBaseViewController>();
   YRKLTSportsTransferPages::install();
   YRKLTSingleGamePages::install(registry);
+  YRKLTZcLotteryPages::registerPageClasses(registry);
 }
 
 }  // namespace yrk

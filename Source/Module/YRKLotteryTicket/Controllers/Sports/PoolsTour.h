@@ -1,0 +1,17 @@
+#pragma once
+
+namespace yrk {
+
+class YRKTour;
+
+// The football pools steps, from the buy hall's rows:
+//   "lottery-pools"          "胜负彩": the issue on sale, a home win on every match, the third
+//                            match's analysis row open under it;
+//   "lottery-pools-presale"  the issue drop-down's pre-sale issue: "预售期", a choice refused;
+//   "lottery-pools-pick9"    "任选九": ten matches (the tenth doubled), "确定", two bankers marked
+//                            on the confirmation: "已选10场 共15注 30元", "最多可中8个一等奖";
+//   "lottery-pools-paid"     that ticket paid with the demonstration user's password (after
+//                            "lottery-welcome-login").
+void registerPoolsTourSteps(YRKTour& tour);
+
+}  // namespace yrk

@@ -1,0 +1,172 @@
+// The football pools' analyses, tickets and prizes (games 101 pools 14 and 102 pick-9), on the
+// server's own issues and results (LotteryServer.cpp).
+#include <algorithm>
+#include <set>
+
+#include "Foundation/Json.h"
+#include "LotteryServer.h"
+#include "LotteryServerIssues.h"
+#include "SubInterfacePeerJson.h"
+
+namespace quillon::peers {
+
+namespace LotteryServerPools_detail {
+
+namespace LSD = LotteryServer_detail;
+
+uint64_t mixed(uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
+  x ^= x >> 33;
+  return x;
+}
+
+// Three percentages adding up to 100.
+fnd::Value shares(uint64_t seed) {
+  const int a = 20 + static_cast<int>(mixed(seed) % 50), b = static_cast<int>(mixed(seed + 1) % static_cast<uint64_t>(100 - a));
+  return fnd::Value::array({std::to_string(a) + "%", std::to_string(b) + "%", std::to_string(100 - a - b) + "%"});
+}
+
+std::string idText(const fnd::Value& v) {
+  if (v.isString()) return v.str();
+  if (v.isInteger()) return std::to_string(v.intValue());
+  return "";
+}
+
+// One pools ticket as the server reads it: per match its options (codes "3", "1", "0") and banker
+// mark. None when the description is not a ticket of the game.
+struct Ticket {
+  std::vector<std::set<std::string>> options;
+  std::vector<bool> bankers;
+};
+
+std::optional<Ticket> ticketOf(uint32_t game, const fnd::Value& d) {
+  if (!d.isDictionary() || !d["type"].isString()) return std::nullopt;
+  if (d["type"].str() != (game == 101 ? "Zc14Fushi" : "Zc9Fushi")) return std::nullopt;
+  const fnd::Value bets = d["Bet"];
+  if (!bets.isArray() || bets.count() != 14) return std::nullopt;
+  Ticket t;
+  for (const auto& bet : bets.items()) {
+    if (!bet.isDictionary() || !bet["BetOption"].isArray()) return std::nullopt;
+    std::set<std::string> picked;
+    for (const auto& o : bet["BetOption"].items()) {
+      if (!o.isString() || (o.str() != "3" && o.str() != "1" && o.str() != "0")) return std::nullopt;
+      if (!picked.insert(o.str()).second) return std::nullopt;
+    }
+    const bool banker = bet["isDan"].isBool() && bet["isDan"].boolValue();
+    if (banker && (picked.empty() || game == 101)) return std::nullopt;
+    t.options.push_back(std::move(picked));
+    t.bankers.push_back(banker);
+  }
+  return t;
+}
+
+// Pick-9's combinations over per-match weights: banker weights multiplied, times the sum over
+// every choice of 9 − d drags of their weights' product.
+uint64_t pick9Sum(const std::vector<uint64_t>& dan, const std::vector<uint64_t>& tuo) {
+  if (dan.size() > 8 || dan.size() + tuo.size() < 9) return 0;
+  const size_t need = 9 - dan.size();
+  // e[k]: the sum of products of k drags (elementary symmetric sums).
+  std::vector<uint64_t> e(need + 1, 0);
+  e[0] = 1;
+  for (uint64_t w : tuo)
+    for (size_t k = need; k >= 1; --k) e[k] += e[k - 1] * w;
+  uint64_t out = e[need];
+  for (uint64_t w : dan) out *= w;
+  return out;
+}
+
+}  // namespace LotteryServerPools_detail
+
+namespace LSP = LotteryServerPools_detail;
+
+fnd::Value LotteryServer::poolAnalysis(const fnd::Value& data) {
+  const uint32_t type = static_cast<uint32_t>(data["type"].isNumber() ? data["type"].intValue() : 0);
+  const uint32_t game = type / 1000;
+  fnd::Value head = SubInterfacePeerJson::header(203, type, fnd::Value::dictionary({{"serverTime", serverTime()}}));
+  const std::string asked = LSP::idText(data["dMatchId"]);
+  const int64_t onSale = LotteryServer_detail::poolOnSale(now());
+  int64_t issue = -1, place = -1;
+  if (game >= 101 && game <= 104 && !asked.empty())
+    for (int64_t n : {onSale, onSale + 1})
+      for (int i = 0; i < LotteryServer_detail::poolMatchCount(game); ++i)
+        if (LSP::idText(LotteryServer_detail::poolMatchOf(game, n, i)["DMatchId"]) == asked) {
+          issue = n;
+          place = i;
+        }
+  if (issue < 0) {
+    head.set("error", "1");
+    head.set("msg", "暂无此场比赛分析");
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  }
+  head.set("error", "0");
+  const uint64_t seed = LSP::mixed(static_cast<uint64_t>(issue) * 977 + static_cast<uint64_t>(place) * 31 + game);
+  const auto line = [](int t, const char* key, fnd::Value values) {
+    return fnd::Value::dictionary({{"T", t}, {"Key", key}, {"Value", std::move(values)}});
+  };
+  const fnd::Value record = fnd::Value::array({std::to_string(seed % 5) + "胜", std::to_string(seed / 5 % 4) + "平",
+                                               std::to_string(seed / 20 % 5) + "负"});
+  fnd::Value detail = fnd::Value::array(
+      {line(0, "投注比例", LSP::shares(seed)), line(1, "历史交锋", record), line(3, "最新概率", LSP::shares(seed + 7))});
+  return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"detail", detail}}));
+}
+
+std::optional<int64_t> LotteryServer::poolNotes(uint32_t game, const fnd::Value& order) const {
+  // Only the issue on sale takes orders.
+  const std::string issue = LSP::idText(order["gameId"]);
+  if (issue != LotteryServer_detail::poolIssueName(LotteryServer_detail::poolOnSale(now()))) return std::nullopt;
+  const std::string text = order["betDescription"].isString() ? order["betDescription"].str() : "";
+  const auto t = LSP::ticketOf(game, fnd::json::parse(text));
+  if (!t) return std::nullopt;
+  if (game == 101) {
+    int64_t notes = 1;
+    for (const auto& o : t->options) notes *= static_cast<int64_t>(o.size());
+    return notes > 0 ? std::optional<int64_t>(notes) : std::nullopt;
+  }
+  std::vector<uint64_t> dan, tuo;
+  for (size_t i = 0; i < t->options.size(); ++i) {
+    if (t->options[i].empty()) continue;
+    (t->bankers[i] ? dan : tuo).push_back(t->options[i].size());
+  }
+  const uint64_t notes = LSP::pick9Sum(dan, tuo);
+  return notes > 0 ? std::optional<int64_t>(static_cast<int64_t>(notes)) : std::nullopt;
+}
+
+std::optional<double> LotteryServer::poolPrize(uint32_t game, const fnd::Value& description, int64_t placedAt) const {
+  const auto t = LSP::ticketOf(game, description);
+  if (!t) return 0.0;
+  const int64_t n = LotteryServer_detail::poolOnSale(placedAt);
+  // Paid once the issue is settled, a day after its draw, with the draw detail's tiers.
+  if (now() < LotteryServer_detail::poolDrawTime(n) + 86400) return std::nullopt;
+  const std::vector<std::string> marks = LotteryServer_detail::poolMarksOf(game, n);
+  const LotteryServer_detail::PoolTiers tiers = LotteryServer_detail::poolTiers(n);
+  std::vector<uint64_t> right(14), size(14);
+  for (size_t i = 0; i < 14; ++i) {
+    right[i] = i < marks.size() && t->options[i].count(marks[i]) ? 1 : 0;
+    size[i] = t->options[i].size();
+  }
+  if (game == 101) {
+    uint64_t first = 1;
+    for (uint64_t r : right) first *= r;
+    // Combinations with exactly one match wrong: that match's wrong options, the others right.
+    uint64_t second = 0;
+    for (size_t i = 0; i < 14; ++i) {
+      uint64_t others = 1;
+      for (size_t j = 0; j < 14; ++j)
+        if (j != i) others *= right[j];
+      second += (size[i] - right[i]) * others;
+    }
+    return static_cast<double>(first) * static_cast<double>(tiers.first14) +
+           static_cast<double>(second) * static_cast<double>(tiers.second14);
+  }
+  std::vector<uint64_t> dan, tuo;
+  for (size_t i = 0; i < 14; ++i) {
+    if (t->options[i].empty()) continue;
+    (t->bankers[i] ? dan : tuo).push_back(right[i]);
+  }
+  return static_cast<double>(LSP::pick9Sum(dan, tuo)) * static_cast<double>(tiers.first9);
+}
+
+}  // namespace quillon::peers

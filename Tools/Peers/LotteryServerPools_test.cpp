@@ -1,0 +1,153 @@
+// The football pools on the lottery server: the analysis of a match on offer, tickets counted by
+// the server itself (pools 14 and pick-9 with bankers), and prizes paid from the draw detail's
+// tiers once the issue is settled on the server's clock.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "Foundation/Json.h"
+#include "LotteryServer.h"
+#include "LotteryServerAccount.h"
+#include "LotteryServerIssues.h"
+#include "MarketServer.h"
+#include "SubInterfacePeer.h"
+#include "SubInterfacePeerJson.h"
+
+namespace quillon::peers {
+namespace LotteryServerPools_test {
+
+namespace LSD = LotteryServer_detail;
+constexpr int64_t kMorning = 1798588800 + 8 * 3600;  // 2026-12-30 08:00 UTC, that day's issue on sale
+
+class PoolsServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lottery.install(json);
+    lottery.accounts().openAccount("9", "player", 100000, 0);
+  }
+  fnd::Value ask(uint32_t type, const fnd::Value& data) {
+    auto handler = json.itemHandler(3004, 203, 0);
+    EXPECT_TRUE(handler);
+    if (!handler) return fnd::Value();
+    fnd::Value d = data;
+    d.set("type", static_cast<int64_t>(type));
+    return handler(fnd::Value::dictionary({{"service", "203"}, {"channelNum", "c1"}}), d);
+  }
+  // A ticket's description: per match its option codes ("" none) and "*" for a banker.
+  static fnd::Value description(uint32_t game, const std::vector<std::string>& picks) {
+    fnd::Value bets = fnd::Value::array();
+    for (const std::string& p : picks) {
+      fnd::Value options = fnd::Value::array();
+      for (char c : p)
+        if (c != '*') options.append(std::string(1, c));
+      bets.append(fnd::Value::dictionary({{"Odds", fnd::Value::array({"1.5", "3.2", "4.1"})},
+                                          {"BetOption", options},
+                                          {"isDan", p.find('*') != std::string::npos}}));
+    }
+    return fnd::Value::dictionary({{"type", game == 101 ? "Zc14Fushi" : "Zc9Fushi"}, {"Bet", bets}});
+  }
+  LotteryAccountBook::Answer order(uint32_t game, const std::vector<std::string>& picks, int64_t quantity,
+                                   std::string issue = {}) {
+    const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "9"}}));
+    if (issue.empty()) issue = LSD::poolIssueName(LSD::poolOnSale(now.load()));
+    return lottery.accounts().order(
+        203, fnd::Value::dictionary({{"type", static_cast<int64_t>(game) * 1000 + 102},
+                                     {"gameTypeId", static_cast<int64_t>(game)},
+                                     {"lotteryUserId", "9"},
+                                     {"buytoken", token.data["buytoken"]},
+                                     {"gameId", issue},
+                                     {"quantity", quantity},
+                                     {"multiple", 1},
+                                     {"totalAmount", quantity * 2},
+                                     {"betDescription", fnd::json::write(description(game, picks))}}));
+  }
+  // The issue's results, one mark a match.
+  std::vector<std::string> results() const { return LSD::poolMarksOf(101, LSD::poolOnSale(kMorning)); }
+  static std::string wrong(const std::string& mark) { return mark == "3" ? "1" : "3"; }
+
+  std::atomic<int64_t> now{kMorning};
+  MarketServer market;
+  SubInterfacePeer peer{market};
+  SubInterfacePeerJson json{peer};
+  LotteryServer lottery{LotteryServer::Options{[this] { return now.load(); }, "20261228"}};
+};
+
+TEST_F(PoolsServer, AnalysesAnswerTheMatchesOnOfferOnly) {
+  const int64_t n = LSD::poolOnSale(kMorning);
+  const fnd::Value match = LSD::poolMatchOf(102, n, 3);
+  const fnd::Value reply = ask(102101, fnd::Value::dictionary({{"dMatchId", match["DMatchId"]}}));
+  EXPECT_EQ(reply["header"]["error"].stringValue(), "0");
+  EXPECT_EQ(reply["header"]["type"].intValue(), 102101);
+  const fnd::Value detail = reply["data"]["detail"];
+  ASSERT_EQ(detail.count(), 3u);
+  EXPECT_EQ(detail[0]["Key"].str(), "投注比例");
+  EXPECT_EQ(detail[2]["Key"].str(), "最新概率");
+  EXPECT_EQ(detail[1]["Value"].count(), 3u);
+  EXPECT_EQ(ask(102101, fnd::Value::dictionary({{"dMatchId", "1"}}))["header"]["error"].stringValue(), "1");
+}
+
+TEST_F(PoolsServer, TicketsAreCountedByTheServer) {
+  std::vector<std::string> all(14, "3");
+  std::vector<std::string> two = all;
+  two[0] = two[5] = "30";
+  std::vector<std::string> nine(14, "");
+  for (int i = 0; i < 10; ++i) nine[static_cast<size_t>(i)] = i < 2 ? "3*" : "3";
+  std::vector<std::string> thirteen = all;
+  thirteen[13] = "";
+  std::vector<std::string> twice = all;
+  twice[2] = "33";
+  std::vector<std::string> bad = all;
+  bad[2] = "2";
+  struct Case {
+    const char* name;
+    uint32_t game;
+    std::vector<std::string> picks;
+    int64_t quantity;
+    const char* error;
+  } cases[] = {
+      {"pools14 singles", 101, all, 1, "0"},
+      {"pools14 two doubled", 101, two, 4, "0"},
+      {"pools14 count too low", 101, two, 2, "3"},
+      {"pools14 a match open", 101, thirteen, 1, "3"},
+      {"pools14 an option twice", 101, twice, 1, "3"},
+      {"pools14 no such option", 101, bad, 1, "3"},
+      {"pools14 a banker", 101, std::vector<std::string>(14, "3*"), 1, "3"},
+      {"pick9 ten two bankers", 102, nine, 8, "0"},
+      {"pick9 nine bankers", 102, std::vector<std::string>(9, "3*"), 1, "3"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> picks = c.picks;
+    picks.resize(14);
+    EXPECT_EQ(order(c.game, picks, c.quantity).error, c.error) << c.name;
+  }
+  // Only the issue on sale.
+  EXPECT_EQ(order(101, all, 1, LSD::poolIssueName(LSD::poolOnSale(kMorning) + 1)).error, "3");
+}
+
+TEST_F(PoolsServer, PrizesComeFromTheTiersOnceTheIssueIsSettled) {
+  const std::vector<std::string> r = results();
+  ASSERT_EQ(r.size(), 14u);
+  std::vector<std::string> right = r, oneWrong = r, pick9(14, "");
+  oneWrong[4] = wrong(r[4]);
+  // Pick-9: two right bankers and eight drags, one of them wrong: C(7, 7) = 1 winning nine.
+  for (size_t i = 0; i < 10; ++i) pick9[i] = (i == 9 ? wrong(r[i]) : r[i]) + (i < 2 ? "*" : "");
+  ASSERT_EQ(order(101, right, 1).error, "0");
+  ASSERT_EQ(order(101, oneWrong, 1).error, "0");
+  ASSERT_EQ(order(102, pick9, 8).error, "0");
+  const double paid = 100000 - 2 - 2 - 16;
+  const int64_t n = LSD::poolOnSale(kMorning);
+  now = LSD::poolDrawTime(n) + 3600;  // drawn, not settled yet
+  lottery.accounts().settle();
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash("9"), paid);
+  now = LSD::poolDrawTime(n) + 86400;
+  lottery.accounts().settle();
+  const LSD::PoolTiers tiers = LSD::poolTiers(n);
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash("9"), paid + static_cast<double>(tiers.first14 + tiers.second14 + tiers.first9));
+  // The draw detail shows the same tiers.
+  const fnd::Value detail = ask(101119, fnd::Value::dictionary({{"gameId", LSD::poolIssueName(n)}, {"code", "1"}}));
+  EXPECT_EQ(detail["data"]["Game14WinAmt1"].intValue(), tiers.first14);
+  EXPECT_EQ(detail["data"]["Game9WinAmt"].intValue(), tiers.first9);
+}
+
+}  // namespace LotteryServerPools_test
+}  // namespace quillon::peers

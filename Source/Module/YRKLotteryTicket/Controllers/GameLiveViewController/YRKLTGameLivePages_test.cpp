@@ -405,7 +405,9 @@ TEST_F(GameLivePagesTest, EachTabAsksOnceAndAPullAsksAgain) {
   ASSERT_TRUE(waitUntil([&] { driver.advance(0.1); return page->hasReply(0); }));
   EXPECT_EQ(page->profileView()->scoreLabel()->text().find(":") != std::string::npos, true);
   const std::pair<int, int64_t> tabs[] = {{1, 121106}, {2, 121107}, {3, 121116}, {4, 121117}};
-  for (const auto& [tab, type] : tabs) {
+  for (const auto& entry : tabs) {
+    const int tab = entry.first;
+    const int64_t type = entry.second;
     page->segment()->setSelectedSegmentIndex(tab);
     ASSERT_TRUE(waitUntil([&] { driver.advance(0.1); return page->hasReply(tab); })) << type;
     EXPECT_EQ(sent(type), 1u);

@@ -182,7 +182,13 @@ void TradePeers::tradeOnExchange(tradegateway::TradeGateway& gateway, std::share
     return std::to_string(v / 10000) + "." + frac;
   });
   // The gateway's trading day (the login's date, the dates of orders) follows the same clock.
-  if (now) gateway.setClock([now] { return static_cast<double>(now()); });
+  if (now) {
+    gateway.setClock([now] { return static_cast<double>(now()); });
+    // Its book and desks date their orders, deals and days by the same clock.
+    gateway.book().setClock(now);
+    gateway.connect().setClock(now);
+    gateway.newShares().setClock(now);
+  }
 }
 
 std::optional<tradegateway::BookQuote> TradePeers::bookQuote(const SimExchange& exchange, const std::string& code,

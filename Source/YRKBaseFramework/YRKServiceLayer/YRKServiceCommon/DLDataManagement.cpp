@@ -296,7 +296,8 @@ void DLDataManagement::notifyRequest(const fnd::Value& msg) {
   const std::string source = msgCenterDataSource(msg);
   if (source == kDataSourceMarket) {
     const bool proxied = isTransientProxied();
-    if (!proxied && marketChannel_->getServerCount(false) == 0) {
+    // A data manager whose market channel is not made yet has no server either.
+    if (!proxied && (!marketChannel_ || marketChannel_->getServerCount(false) == 0)) {
       // No server to send to (not yet, or none left): the request is not counted and, unless no
       // answer is expected, answered at once as a failed connection so its requester does not
       // wait for ever.

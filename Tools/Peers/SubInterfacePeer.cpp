@@ -120,20 +120,33 @@ SubInterfacePeer::~SubInterfacePeer() {
   for (int16_t type : interfaces()) server_.removeHandler(type);
 }
 
+namespace {
+// How many handler calls the current thread is inside (a handler may remove handlers).
+thread_local int handlerDepth = 0;
+}  // namespace
+
+void SubInterfacePeer::waitForCallsInFlight(std::unique_lock<std::mutex>& lock) {
+  // Bounded: a handler a test holds back on purpose must not hang the test's end.
+  if (handlerDepth > 0) return;
+  cv_.wait_for(lock, std::chrono::seconds(10), [this] { return callsInFlight_ == 0; });
+}
+
 void SubInterfacePeer::setSubtypeHandler(int16_t type, int16_t subType, SubtypeHandler handler) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (handler)
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (handler) {
     handlers_[{type, subType}] = std::move(handler);
-  else
-    handlers_.erase({type, subType});
+  } else if (handlers_.erase({type, subType}) > 0) {
+    waitForCallsInFlight(lock);
+  }
 }
 
 void SubInterfacePeer::setInterfaceHandler(int16_t type, SubtypeHandler handler) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (handler)
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (handler) {
     interfaceHandlers_[type] = std::move(handler);
-  else
-    interfaceHandlers_.erase(type);
+  } else if (interfaceHandlers_.erase(type) > 0) {
+    waitForCallsInFlight(lock);
+  }
 }
 
 void SubInterfacePeer::setSubtypeAnswer(int16_t type, int16_t subType, SubInterfaceAnswer answer) {
@@ -238,18 +251,30 @@ std::vector<MarketReply> SubInterfacePeer::handle(const MarketPacket& packet) {
       auto all = interfaceHandlers_.find(request.type);
       if (all != interfaceHandlers_.end()) handler = all->second;
     }
+    if (handler && request.resultTag != 0) ++callsInFlight_;
   }
   cv_.notify_all();
   if (request.resultTag == 0) return {};
 
   SubInterfaceAnswer answer;
   if (handler) {
-    answer = handler(request);
+    ++handlerDepth;
+    try {
+      answer = handler(request);
+    } catch (...) {
+      --handlerDepth;
+      std::lock_guard<std::mutex> lock(mutex_);
+      --callsInFlight_;
+      cv_.notify_all();
+      throw;
+    }
+    --handlerDepth;
   } else {
     answer.result = 1;  // nobody serves this subtype here: refuse it
   }
   {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (handler) --callsInFlight_;
     ++answered_[{request.type, request.subType}];
   }
   cv_.notify_all();

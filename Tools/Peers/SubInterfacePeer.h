@@ -152,6 +152,9 @@ class SubInterfacePeer {
 
  private:
   std::vector<MarketReply> handle(const MarketPacket& packet);
+  // Removing a handler waits for the calls in flight on other threads, so whoever the handler
+  // points at may go away right after.
+  void waitForCallsInFlight(std::unique_lock<std::mutex>& lock);
 
   MarketServer& server_;
   mutable std::mutex mutex_;
@@ -160,6 +163,7 @@ class SubInterfacePeer {
   std::map<int16_t, SubtypeHandler> interfaceHandlers_;
   std::vector<SubInterfaceRequest> requests_;
   std::map<std::pair<int16_t, int16_t>, size_t> answered_;
+  size_t callsInFlight_ = 0;
 };
 
 }  // namespace quillon::peers

@@ -562,15 +562,18 @@ TEST_F(AppDelegateTest, NetworkReturnRebuildsTheChannelUnlessADispatchAnswerCame
   idle();
   EXPECT_TRUE(manager->isConnectedMarketServer());
   EXPECT_EQ(delegate->serverModuleSuccessTime(), 0);
-  EXPECT_EQ(connected.count(), 1u);
+  // Not rebuilt: no new dispatch request. (The connection count is no measure: on a loaded
+  // machine the channel may reconnect on its own, to the same server.)
+  EXPECT_EQ(dispatch.requestCount(), answers);
 
   // The next return rebuilds from the dispatch server and connects again.
   advance(1.0);
   delegate->setNetWorkStatus(0);
   advance(1.0);
+  const size_t connections = connected.count();
   delegate->setNetWorkStatus(1);
   EXPECT_FALSE(manager->isConnectedMarketServer());
-  ASSERT_TRUE(connect(2));
+  ASSERT_TRUE(connect(connections + 1));
   EXPECT_GT(dispatch.requestCount(), answers);
 }
 

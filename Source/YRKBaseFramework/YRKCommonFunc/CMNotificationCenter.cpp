@@ -1,5 +1,8 @@
 #include "CMNotificationCenter.h"
 
+#include "Foundation/Dispatch.h"
+#include "Foundation/Thread.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -87,7 +90,7 @@ void CMNotificationCenter::postNotification(const fnd::Notification& notificatio
     auto& records = it->second;
     records.erase(std::remove_if(records.begin(), records.end(),
                                  [](const RecordPtr& r) {
-                                   if (r->observer()) return false;
+                                   if (!r->observerGone()) return false;
                                    r->markRemoved();
                                    return true;
                                  }),
@@ -100,6 +103,8 @@ void CMNotificationCenter::postNotification(const fnd::Notification& notificatio
     auto observer = record->observer();
     if (!observer) continue;
     record->selector()(*observer, notification);
+    if (observer.use_count() == 1 && !fnd::Thread::isMainThread())
+      fnd::DispatchQueue::mainQueue().async([last = std::move(observer)] {});
   }
 }
 

@@ -18,7 +18,9 @@
 //   record removed during a post gets no later call from that post; a record added meanwhile
 //   first hears the next post. Records are called in registration order.
 // - An observer is kept alive while it is being called, so it cannot be destroyed half-way
-//   through a delivery by another thread.
+//   through a delivery by another thread. When that hold turns out to be the last one on a
+//   thread other than the main one, it is let go on the main queue: pages and views end on the
+//   main thread.
 
 #include <atomic>
 #include <cstddef>
@@ -45,6 +47,7 @@ class CMNotificationObserverRecord {
   ~CMNotificationObserverRecord();
 
   std::shared_ptr<fnd::Object> observer() const { return observer_.lock(); }
+  bool observerGone() const { return observer_.expired(); }
   std::shared_ptr<fnd::Object> object() const { return object_.lock(); }
   const Selector& selector() const { return selector_; }
   // Identity of the observer, valid for comparison even while it is being destroyed.

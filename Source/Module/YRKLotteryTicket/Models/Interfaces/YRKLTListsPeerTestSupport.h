@@ -51,6 +51,9 @@ class LotteryListsPeerTest : public ::testing::Test {
     ASSERT_TRUE(net.start());
     lottery.install(json);
   }
+  // The servers stop before the peers and the lottery server they call go away, whatever
+  // TearDown a derived fixture has.
+  ~LotteryListsPeerTest() override { net.stop(); }
   std::shared_ptr<YRKLTSubInterfaceBase> fetch(uint32_t service, int64_t type, fnd::Value extra = fnd::Value()) {
     auto p = std::make_shared<ListProvider>(service, type, extra);
     p->init();

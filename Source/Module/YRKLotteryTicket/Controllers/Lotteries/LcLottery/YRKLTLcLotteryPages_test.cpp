@@ -133,8 +133,11 @@ TEST_F(BasketballPageTest, OpensOnThePlayUsedLastAndAsksForItsList) {
     ASSERT_TRUE(header);
     EXPECT_EQ(header->countLayer()->string(), "共4场比赛可投");
     close();
-    EXPECT_EQ(YRKLTLcLotteryDataCache::shareInstance().gameModelWithType(static_cast<int32_t>(c.type / 1000)), nullptr)
-        << "the last page gone, its model goes";
+    // A reply being delivered as the page closes holds it until the main loop lets it go.
+    EXPECT_TRUE(waitUntil([&] {
+      settle();
+      return YRKLTLcLotteryDataCache::shareInstance().gameModelWithType(static_cast<int32_t>(c.type / 1000)) == nullptr;
+    })) << "the last page gone, its model goes";
   }
 }
 

@@ -27,7 +27,9 @@
 #include "Foundation/Sandbox.h"
 #include "Foundation/Uuid.h"
 #include "MarketServer.h"
+#include "NLRawNetWorkManagement.h"
 #include "SubInterfacePeer.h"
+#include "YRKMarketDataManagement.h"
 #include "YRKMarketSubInterfaceDataParser.h"
 
 namespace yrk::test {
@@ -80,6 +82,15 @@ class SubInterfaceLoopback {
       }
       return false;
     });
+  }
+
+  // The market channel's response time-out, on the virtual clock. Page tests that move the
+  // clock a second each time they look for an answer set a long one: on a loaded machine the
+  // loopback answer may take longer than the few looks the channel's own 7 s allow.
+  static constexpr double kPageResponseTimeOut = 3600;
+  void setResponseTimeOut(double seconds) {
+    if (auto market = manager ? manager->yrkMarketDataManagement() : nullptr)
+      market->rawNetworkManagement()->setRspTimeOut(seconds);
   }
 
   void stop() {

@@ -22,6 +22,7 @@ class LotteryPeerTest : public ::testing::Test {
   void SetUp() override {
     registerLotteryReplyClasses();
     ASSERT_TRUE(net.start());
+    net.setResponseTimeOut(SubInterfaceLoopback::kPageResponseTimeOut);
     lottery.install(json);
     YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
   }

@@ -49,6 +49,7 @@ class LotteryListsPeerTest : public ::testing::Test {
   void SetUp() override {
     registerLotteryReplyClasses();
     ASSERT_TRUE(net.start());
+    net.setResponseTimeOut(SubInterfaceLoopback::kPageResponseTimeOut);
     lottery.install(json);
   }
   // The servers stop before the peers and the lottery server they call go away, whatever

@@ -216,7 +216,12 @@ void registerConnectVotingTourSteps(YRKTour& tour) {
   tour.add({"trade-vote-cumulative", 808,
             [](YRKTourWalker& walker) {
               auto page = d::motions(walker);
-              if (!page || !walker.tapText("累计投票议案")) return false;
+              if (!page) return false;
+              // The tab "累计投票议案" (the control draws its titles itself).
+              auto tabs = page->segment();
+              if (!walker.driver().tapAt(*tabs, tabs->rectForSegment(1).center()) ||
+                  !walker.waitUntil([&] { return !page->voteAddTable()->isHidden(); }, 5))
+                return false;
               auto table = page->voteAddTable();
               table->voteNumberChanged(1, "60");
               table->voteNumberChanged(2, "40");

@@ -210,7 +210,8 @@ void addDemoAccounts(TradeGatewayModel& m) {
   option.option = true;
   m.addAccount(option, "222222");
   m.addAccount(mainlandAccount("880003", "赵六", "0201", {{"A555666777", "赵六", "3", "1"}}), "333444");
-  GatewayAccount affiliated = mainlandAccount("990001", "孙八", "0301", {{"A990001001", "孙八", "3", "1"}});
+  GatewayAccount affiliated =
+      mainlandAccount("990001", "孙八", "0301", {{"A990001001", "孙八", "3", "1"}, {"H990001017", "孙八", "17", "1"}});
   affiliated.broker = kAffiliatedBroker;
   m.addAccount(affiliated, "135246");
   m.addAccount(hongKongAccount("hk8001", "王五"), "333333");

@@ -1,7 +1,8 @@
 // The southbound connect pages of an A-share login against the loopback gateway, whose connect
 // desk quotes the simulated exchange: the menu's rows, the order form's code rule, quote, tick,
 // quantity and estimate, the risk confirmation (one "确定", one order), a code the exchange does
-// not list, cancelling from the list, and the funds and holdings with a sale from a holding.
+// not list, cancelling from the list, the funds and holdings with a sale from a holding, and the
+// keyboard avoidance of the Hong Kong forms.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
 #include "UIKit/Render.h"
+#include "UIKit/Screen.h"
 #include "WTHKStockEntrustController.h"
 #include "WTMenuBases.h"
 #include "YRKUIThemeManger.h"
@@ -86,6 +88,39 @@ TEST(HKStockConnectMenu, EveryRowOpensItsPageWithItsValue) {
   }
   EXPECT_FALSE(HKStockMenu::pageFor("港股通"));
   EXPECT_EQ(HKStockMenu::rows().size(), 9u);
+}
+
+TEST(HKEntrustKeyboard, AFieldUnderTheKeyboardLiftsThePageByItsOverlap) {
+  // (application frame height - 44 - 256) - field height - field bottom, when negative.
+  struct Case {
+    double height, fieldHeight, bottom, lift;
+  };
+  for (const Case& c : {Case{460, 30, 180, 50},   // 320 x 480: the quantity row
+                        Case{460, 30, 145, 15},   // the price row
+                        Case{460, 30, 130, 0},    // just clear
+                        Case{460, 30, 131, 1},    // one point under
+                        Case{647, 30, 180, 0}})   // 375 x 667: nothing moves
+    EXPECT_DOUBLE_EQ(hkEntrustKeyboardLift(c.height, c.fieldHeight, c.bottom), c.lift)
+        << c.height << " " << c.bottom;
+}
+
+TEST_F(ConnectTest, OnASmallScreenTheQuantityFieldLiftsTheFormWhileItIsEdited) {
+  ui::Screen::setMetrics({320, 480}, 1);  // the fixture puts the screen back
+  ASSERT_TRUE(logIn());
+  auto page = form(0);
+  ASSERT_TRUE(page);
+  driver.runUntilIdle();
+  const double top = page->view()->frame().y();
+  // The code field stays clear of the keyboard.
+  ASSERT_TRUE(page->stockCodeField()->becomeFirstResponder());
+  pass(1);
+  EXPECT_DOUBLE_EQ(page->view()->frame().y(), top);
+  ASSERT_TRUE(page->amountField()->becomeFirstResponder());
+  EXPECT_TRUE(until([&] { return page->view()->frame().y() == top - 50; }));
+  EXPECT_DOUBLE_EQ(page->liftedBy(), 50);
+  page->amountField()->resignFirstResponder();
+  EXPECT_TRUE(until([&] { return page->view()->frame().y() == top; }));
+  EXPECT_DOUBLE_EQ(page->liftedBy(), 0);
 }
 
 TEST_F(ConnectTest, AFiveCharacterCodeLoadsTheQuoteTickQuantityAndEstimate) {

@@ -2,7 +2,8 @@
 // the Hong Kong menu, a Hong Kong code quoted 1.5 s after the last key with its price, tick,
 // hands and maximum; a US code in US dollars; the confirmation and the entrust number; the
 // broker's message confirmed, which sends the kept order once; an order without answer, which
-// is unknown and not sent again; orders that may not go.
+// is unknown and not sent again; orders that may not go; how the Hong Kong forms read an order's
+// answer.
 #include <gtest/gtest.h>
 
 #include "TradeGateway.h"
@@ -11,6 +12,20 @@
 #include "testing/HongKongTestSupport.h"
 
 namespace yrk::hong_kong_entrust_test {
+
+TEST(HKOrderAnswers, ANumberPlacesTheOrderAMessageAloneAsksAndNeitherIsUnknown) {
+  struct Case {
+    const char *number, *message;
+    HKOrderAnswer answer;
+  };
+  for (const Case& c : {Case{"G12", "", HKOrderAnswer::Placed},
+                        // Placed with a message too: confirming it would place the order twice.
+                        Case{"G12", "委托已受理", HKOrderAnswer::Placed},
+                        Case{"", "汇率风险，是否继续委托？", HKOrderAnswer::Risk},
+                        // Once shown as a success without number.
+                        Case{"", "", HKOrderAnswer::Unknown}})
+    EXPECT_EQ(hkOrderAnswer(c.number, c.message), c.answer) << c.number << " / " << c.message;
+}
 
 class HongKongEntrustTest : public hong_kong_test::HongKongTest {
  protected:

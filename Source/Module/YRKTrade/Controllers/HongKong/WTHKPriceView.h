@@ -15,7 +15,8 @@
 // Layout (W the panel's width): rows at y 0, 35, 75, 110, 30 high; the latest price (20 pt) and
 // the arrow on the left of the first row, "卖价" and "买价" at W/2 + 5 with prices at W/2 + 40 and
 // volumes at W/2 + 100; "最小价差" and "每手股数" at x 10; "HKD/￥" and "额度余额" at W/2 + 5. A
-// grey (246) ground of W by H - 5; 231-grey lines at y 32.5 and 70 and a vertical one at W/2.
+// grey (246) ground of W by H - 5; 231-grey lines at y 32.5 and 70 and a vertical one at W/2
+// (the ground, labels, colours, sides and clearing of WTHKPricePanel).
 // Main thread.
 
 #include <cstdint>
@@ -24,12 +25,11 @@
 
 #include "Foundation/Value.h"
 #include "UIKit/ImageView.h"
-#include "UIKit/Label.h"
-#include "UIKit/View.h"
+#include "WTHKPricePanel.h"
 
 namespace yrk {
 
-class WTHKPriceView : public ui::View {
+class WTHKPriceView : public WTHKPricePanel {
   FND_CLASS(WTHKPriceView)
 
  public:
@@ -37,13 +37,11 @@ class WTHKPriceView : public ui::View {
 
   // `direction` 0 buy, another value sell (it picks the rate shown).
   void setPriceData(const fnd::Value& record, int32_t direction);
-  void setPriceIncrement(const std::string& text) { tick_->setText(text); }
-  void clearView();
+  void clearView() override;
   // The rate shown.
   std::string getRatio() const { return ratio_->text(); }
   // "￥%.2f" below 10000, "￥%.2f万" below 100000000, "￥%.4f亿" from there.
-  static std::string formatNumber(double amount);
-  static gfx::Color getTextColor(const std::string& a, const std::string& b);
+  static std::string formatNumber(double amount) { return formatYuan(amount, 2, 2, 4); }
 
   const std::shared_ptr<ui::Label>& latestField() const { return latest_; }
   const std::shared_ptr<ui::Label>& changeField() const { return change_; }
@@ -61,8 +59,7 @@ class WTHKPriceView : public ui::View {
   const std::string& arrowName() const { return arrowName_; }
 
  private:
-  std::shared_ptr<ui::Label> tick_, perHand_, quota_, latest_, change_, rate_, bidPrice_, bidVolume_, askPrice_,
-      askVolume_, ratio_;
+  std::shared_ptr<ui::Label> quota_, ratio_;
   std::shared_ptr<ui::ImageView> arrow_;
   std::string arrowName_;
 };

@@ -20,12 +20,6 @@ namespace wt_hk_stock_entrust {
 
 namespace HUD = UIViewController_HUD;
 
-std::shared_ptr<ui::Label> rowLabel(ui::View& parent, double y, const std::string& text) {
-  auto label = WTUIUtil::createLabelWithFrameText({10, y, 70, 30}, text);
-  parent.addSubview(label);
-  return label;
-}
-
 std::string text(const fnd::Value& record, const char* tag) { return WTDataHelper::recordText(record[tag]); }
 
 constexpr double kRmbAnchorInset = 20;
@@ -37,11 +31,6 @@ namespace hse = wt_hk_stock_entrust;
 
 WTHKStockEntrustController::WTHKStockEntrustController() : model_(std::make_shared<TradeHKConnectModel>()) {}
 
-void WTHKStockEntrustController::applyJumpArguments(const fnd::Value& arguments) {
-  if (arguments["stockCode"].isString()) stockCode_ = arguments["stockCode"].stringValue();
-  if (arguments["entrustDirection"]) entrustDirection_ = int32_t(arguments["entrustDirection"].intValue());
-}
-
 void WTHKStockEntrustController::loadUIData() {
   WTViewBaseController::loadUIData();
   setTitle(buying() ? "委托买入" : "委托卖出");
@@ -50,9 +39,8 @@ void WTHKStockEntrustController::loadUIData() {
   auto& root = *view();
   root.setBackgroundColor(gfx::Color::white());
   auto self = sharedAs<WTHKStockEntrustController>();
-  std::weak_ptr<WTHKStockEntrustController> weak = self;
 
-  hse::rowLabel(root, 45, "证券代码");
+  rowLabel(45, "证券代码");
   codeField_ = WTUIUtil::createTextFieldKeyboardType({80, 45, (W - 100) / 2, 30}, ui::KeyboardType::NumberPad);
   codeField_->setIdentifier("HKStockEntrustCode");
   codeField_->setDelegate(self);
@@ -64,27 +52,15 @@ void WTHKStockEntrustController::loadUIData() {
   nameField_->setIdentifier("HKStockEntrustName");
   root.addSubview(nameField_);
 
-  hse::rowLabel(root, 115, "委托价格");
-  priceField_ = UpdownTextField::create<UpdownTextField>({80, 115, W - 100, 30});
-  priceField_->setKeyboardType(ui::KeyboardType::DecimalPad);
-  priceField_->setDigit(3);
-  priceField_->setIdentifier("HKStockEntrustPrice");
-  priceField_->setUpdownDelegate(self);
-  priceField_->setDelegate(self);
-  root.addSubview(priceField_);
+  addPriceRow("HKStockEntrustPrice")->setDigit(3);
   auto currency = std::make_shared<ui::Label>(gfx::Rect{W - 90, 115, 30, 30});
   currency->setText("港币");
   currency->setFont(gfx::Font::systemFont(14));
   root.addSubview(currency);
 
-  hse::rowLabel(root, 150, buying() ? "买入数量" : "卖出数量");
-  amountField_ = UpdownTextField::create<UpdownTextField>({80, 150, W - 100, 30});
-  amountField_->setKeyboardType(ui::KeyboardType::NumberPad);
+  amountField_ = addQuantityRow("HKStockEntrustAmount");
   amountField_->setDigit(0);
-  amountField_->setIdentifier("HKStockEntrustAmount");
   amountField_->setUpdownDelegate(self);
-  amountField_->setDelegate(self);
-  root.addSubview(amountField_);
 
   rmbField_ = std::make_shared<ui::Label>(gfx::Rect{W - hse::kRmbAnchorInset, hse::kRmbTop, 0, 20});
   rmbField_->setFont(gfx::Font::systemFont(13));
@@ -95,30 +71,14 @@ void WTHKStockEntrustController::loadUIData() {
   rmbField_->setIdentifier("HKStockEntrustRMB");
   root.addSubview(rmbField_);
 
-  hse::rowLabel(root, 185, buying() ? "可买数量" : "可卖数量");
-  availableField_ = WTUIUtil::createLabelWithFrameText({80, 185, 140, 30}, "");
-  availableField_->setIdentifier("HKStockEntrustAvailable");
-  root.addSubview(availableField_);
-
-  actionButton_ = WTUIUtil::createButtonText({15, 225, 135, 30}, buying() ? "买入" : "卖出");
-  actionButton_->setTag(0);
-  actionButton_->setIdentifier("HKStockEntrustSubmit");
-  clearButton_ = WTUIUtil::createBoardButton({W - 150, 225, 135, 30}, "清空");
-  clearButton_->setTag(1);
-  clearButton_->setIdentifier("HKStockEntrustClear");
-  for (const auto& b : {actionButton_, clearButton_}) {
-    const int64_t tag = b->tag();
-    b->addTarget([weak, tag](ui::Control&, const ui::Event*) {
-      if (auto p = weak.lock()) p->iconAction(tag);
-    }, ui::ControlEvents::TouchUpInside);
-    root.addSubview(b);
-  }
+  availableField_ = addMaximumRow("HKStockEntrustAvailable");
+  addButtons("HKStockEntrustSubmit", "HKStockEntrustClear");
 
   priceView_ = std::make_shared<WTHKPriceView>(gfx::Rect{0, 270, W, screen.height() - 44 - 270 - 20});
   root.addSubview(priceView_);
 
   // The lists last: an unfolded list lies over the rows under it.
-  hse::rowLabel(root, 80, "委托方式");
+  rowLabel(80, "委托方式");
   kindField_ = EntrustDropDownList::create({80, 80, W - 100, 30});
   kindField_->setDelegate(self);
   kindField_->setIdentifier("HKStockEntrustKind");
@@ -126,7 +86,7 @@ void WTHKStockEntrustController::loadUIData() {
   selectKind(TradeHKConnectModel::kPreselectedKind);
   root.addSubview(kindField_);
 
-  hse::rowLabel(root, 10, "股东账号");
+  rowLabel(10, "股东账号");
   accountField_ = EntrustDropDownList::create({80, 10, W - 100, 30});
   accountField_->setDelegate(self);
   accountField_->setIdentifier("HKStockEntrustAccount");
@@ -164,7 +124,7 @@ void WTHKStockEntrustController::viewWillAppear(bool animated) {
 }
 
 void WTHKStockEntrustController::viewWillDisappear(bool animated) {
-  WTOrderFormBase::viewWillDisappear(animated);
+  WTHKEntrustForm::viewWillDisappear(animated);
   stockCode_.clear();
 }
 
@@ -272,6 +232,7 @@ void WTHKStockEntrustController::calculateTotalRMB() {
 }
 
 void WTHKStockEntrustController::textFieldDidEndEditing(ui::TextField& field) {
+  WTHKEntrustForm::textFieldDidEndEditing(field);
   if (&field != priceField_.get() || priceField_->text().empty()) return;
   setPriceIncrement();
   requestAvailableAmount();
@@ -294,11 +255,6 @@ void WTHKStockEntrustController::dropdownListDidSelectRowAtIndexPath(EntrustDrop
   }
 }
 
-void WTHKStockEntrustController::iconAction(int64_t tag) {
-  formAction(tag);
-  if (tag == 1) UIViewController_KeyboardButton::endEditing(*view());
-}
-
 std::string WTHKStockEntrustController::formProblem() const {
   return TradeHKConnectModel::formProblem(accountField_->textField()->text(), codeField_->text(), priceField_->text(),
                                           amountField_->text(), buying());
@@ -310,30 +266,6 @@ void WTHKStockEntrustController::submitEntrust() {
                                                   nameField_->text(), kindField_->textField()->text(), priceField_->text(),
                                                   amountField_->text()),
             kConfirmTag, "取消", {"确定"});
-}
-
-void WTHKStockEntrustController::showAlert(const std::string& title, const std::string& message, int64_t tag,
-                                           const std::string& cancel, std::vector<std::string> others) {
-  lastAlert_ = showDialog(title, message, tag, cancel, std::move(others));
-}
-
-void WTHKStockEntrustController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
-  if (alert.tag() == kConfirmTag) {
-    if (index == 1) sendTradeRequest();
-  } else if (alert.tag() == kRiskTag) {
-    // The kept order is taken as it goes: one "确定", one order.
-    std::optional<HKConnectOrder> order;
-    order.swap(keptOrder_);
-    if (!order) return;  // a second tap on the same alert: its order went already
-    if (index == 1) {
-      ++riskNumber_;
-      sendOrder(*order);
-    } else {
-      riskNumber_ = 1;
-    }
-  } else if (alert.tag() == kSuccessTag) {
-    if (auto nav = navigationController()) nav->popViewController(true);
-  }
 }
 
 void WTHKStockEntrustController::sendTradeRequest() {
@@ -355,39 +287,15 @@ void WTHKStockEntrustController::sendTradeRequest() {
   sendOrder(order);
 }
 
-void WTHKStockEntrustController::sendOrder(const HKConnectOrder& order) {
-  orderOut_ = true;
+void WTHKStockEntrustController::placeOrder(const HKConnectOrder& order) {
   std::weak_ptr<WTHKStockEntrustController> weak = sharedAs<WTHKStockEntrustController>();
   model_->submitOrder(
       *this, order, riskNumber_,
       [weak, order](const std::shared_ptr<TRDSimplyResult>& result) {
-        auto p = weak.lock();
-        if (!p) return;
-        p->orderOut_ = false;
-        if (!result->resultMessage() && !result->entrustNumber()) {
-          // An answer without a record says neither a message nor a number: the outcome is not
-          // known, and the page does not claim the order placed.
-          p->riskNumber_ = 1;
-          p->showAlert("提示信息", WTEntrustPages::unknownOutcomeText("委托应答无记录"), 0, "确定");
-          return;
-        }
-        const std::string message = result->resultMessage().value_or("");
-        if (!message.empty()) {
-          p->keptOrder_ = order;
-          p->showAlert("提示", message, kRiskTag, "取消", {"确定"});
-          return;
-        }
-        p->riskNumber_ = 1;
-        p->clearView(true);
-        p->showAlert("详细信息", "委托下单成功，委托编号" + result->entrustNumber().value_or(""), kSuccessTag, "确定");
+        if (auto p = weak.lock()) p->orderAnswered(order, *result);
       },
       [weak](const std::string& text) {
-        auto p = weak.lock();
-        if (!p) return;
-        p->orderOut_ = false;
-        p->riskNumber_ = 1;
-        p->showAlert("提示信息", WTEntrustPages::isLostAnswer(text) ? WTEntrustPages::unknownOutcomeText(text) : text, 0,
-                     "确定");
+        if (auto p = weak.lock()) p->orderFailed(text);
       });
 }
 

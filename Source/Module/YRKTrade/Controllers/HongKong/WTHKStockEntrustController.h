@@ -1,6 +1,7 @@
 #pragma once
 // WTHKStockEntrustController "委托买入" / "委托卖出": the southbound connect order page of an
-// A-share login, on the order-form base (WTOrderFormBase.h). Openers set entrustDirection (0 buy,
+// A-share login, on the Hong Kong form base (WTHKEntrustForm.h: the price, quantity and maximum
+// rows, the buttons, keyboard avoidance and the order's answers). Openers set entrustDirection (0 buy,
 // 1 sell) and, where they have one, stockCode (the connect menu, a holding of the connect assets,
 // the affiliated broker's quick trade).
 //
@@ -37,41 +38,28 @@
 #include <string>
 #include <vector>
 
-#include "EntrustDropDownList.h"
 #include "TradeHKConnectModel.h"
+#include "WTHKEntrustForm.h"
 #include "WTHKPriceView.h"
-#include "WTOrderFormBase.h"
-#include "YRKPageJumpServices.h"
 
 namespace yrk {
 
-class WTHKStockEntrustController : public WTOrderFormBase<WTViewBaseController>,
-                                   public UpdownTextFieldDelegate,
-                                   public EntrustDropDownListDelegate,
-                                   public YRKJumpArgumentsReceiver {
+class WTHKStockEntrustController : public WTHKEntrustForm<HKConnectOrder> {
   FND_CLASS(WTHKStockEntrustController)
 
  public:
-  static constexpr int64_t kConfirmTag = 1;
-  static constexpr int64_t kRiskTag = 2;
-  static constexpr int64_t kSuccessTag = 3;
-
   WTHKStockEntrustController();
 
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
-  // A page jump's "stockCode" and "entrustDirection".
-  void applyJumpArguments(const fnd::Value& arguments) override;
 
   void stopEditing(const fnd::Notification& notification) override;
   void clearView(bool clearCode) override;
   void submitEntrust() override;
-  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
   void textFieldDidEndEditing(ui::TextField& field) override;
   void updownTextFieldChangeTextValue(UpdownTextField& field, const std::string& text) override;
   void dropdownListDidSelectRowAtIndexPath(EntrustDropDownList& list, const ui::IndexPath& ip) override;
-  void iconAction(int64_t tag);
 
   void requestMarketData(bool showProgress);
   void setPriceData();
@@ -79,53 +67,35 @@ class WTHKStockEntrustController : public WTOrderFormBase<WTViewBaseController>,
   void setPriceIncrement();
   void requestAvailableAmount();
   void calculateTotalRMB();
-  void sendTradeRequest();
+  void sendTradeRequest() override;
 
-  int32_t entrustDirection() const { return entrustDirection_; }
-  void setEntrustDirection(int32_t d) { entrustDirection_ = d; }
-  const std::string& stockCode() const { return stockCode_; }
-  void setStockCode(std::string code) { stockCode_ = std::move(code); }
-  int32_t riskNumber() const { return riskNumber_; }
   const std::optional<fnd::Value>& stockInfoData() const { return stockInfo_; }
   const std::vector<PriceIncrement>& priceIncrementData() const { return bands_; }
   const TradeHKConnectModel::Accounts& accounts() const { return accounts_; }
   const std::shared_ptr<EntrustDropDownList>& accountField() const { return accountField_; }
   const std::shared_ptr<EntrustDropDownList>& entrustTypeField() const { return kindField_; }
-  const std::shared_ptr<UpdownTextField>& priceField() const { return priceField_; }
   const std::shared_ptr<UpdownTextField>& amountField() const { return amountField_; }
   const std::shared_ptr<ui::Label>& availableAmountField() const { return availableField_; }
   const std::shared_ptr<ui::Label>& totalRMBCashField() const { return rmbField_; }
   const std::shared_ptr<WTHKPriceView>& priceView() const { return priceView_; }
-  const std::shared_ptr<ui::AlertView>& lastAlert() const { return lastAlert_; }
-  const std::optional<HKConnectOrder>& keptOrder() const { return keptOrder_; }
 
  protected:
   std::string formProblem() const override;
-  void showFormProblem(const std::string& text) override { showAlert("提示信息", text, 0, "确定"); }
   bool isFormOfFamily(const ui::ViewController& page) const override;
+  void placeOrder(const HKConnectOrder& order) override;
+  bool leavesAfterSuccess() const override { return true; }
 
  private:
-  bool buying() const { return entrustDirection_ == 0; }
-  void showAlert(const std::string& title, const std::string& message, int64_t tag, const std::string& cancel,
-                 std::vector<std::string> others = {});
-  void sendOrder(const HKConnectOrder& order);
   void selectKind(int32_t row);
 
-  int32_t entrustDirection_ = 0;
-  int32_t riskNumber_ = 1;
-  std::string stockCode_;
   std::optional<fnd::Value> stockInfo_;
   std::vector<PriceIncrement> bands_;
   TradeHKConnectModel::Accounts accounts_;
-  std::optional<HKConnectOrder> keptOrder_;
-  bool orderOut_ = false;
   std::shared_ptr<TradeHKConnectModel> model_;
   std::shared_ptr<EntrustDropDownList> accountField_, kindField_;
-  std::shared_ptr<UpdownTextField> priceField_, amountField_;
+  std::shared_ptr<UpdownTextField> amountField_;
   std::shared_ptr<ui::Label> availableField_, rmbField_;
-  std::shared_ptr<ui::Button> actionButton_, clearButton_;
   std::shared_ptr<WTHKPriceView> priceView_;
-  std::shared_ptr<ui::AlertView> lastAlert_;
 };
 
 }  // namespace yrk

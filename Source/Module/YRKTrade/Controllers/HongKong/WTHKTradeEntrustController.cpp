@@ -45,12 +45,6 @@ std::string accountOfLogin() {
   return info ? info->fields().accountID : std::string();
 }
 
-std::shared_ptr<ui::Label> rowLabel(ui::View& parent, double y, const std::string& text) {
-  auto label = WTUIUtil::createLabelWithFrameText({10, y, 70, 30}, text);
-  parent.addSubview(label);
-  return label;
-}
-
 }  // namespace wt_hk_trade_entrust
 
 namespace hte = wt_hk_trade_entrust;
@@ -60,8 +54,7 @@ WTHKTradeEntrustController::WTHKTradeEntrustController()
     : model_(std::make_shared<TradeHKModel>()), marketRequest_(YRKDataRequest::create<YRKSocketDataRequest>()) {}
 
 void WTHKTradeEntrustController::applyJumpArguments(const fnd::Value& arguments) {
-  if (arguments["stockCode"].isString()) stockCode_ = arguments["stockCode"].stringValue();
-  if (arguments["entrustDirection"]) entrustDirection_ = int32_t(arguments["entrustDirection"].intValue());
+  WTHKEntrustForm::applyJumpArguments(arguments);
   if (arguments["isFromQuickTrade"]) isFromQuickTrade_ = arguments["isFromQuickTrade"].boolValue();
 }
 
@@ -75,7 +68,7 @@ void WTHKTradeEntrustController::loadUIData() {
   auto self = sharedAs<WTHKTradeEntrustController>();
   std::weak_ptr<WTHKTradeEntrustController> weak = self;
 
-  hte::rowLabel(root, 10, "客户号");
+  rowLabel(10, "客户号");
   accountLabel_ = std::make_shared<ui::Label>(gfx::Rect{80, 10, W - 100, 30});
   accountLabel_->setTextAlignment(gfx::TextAlignment::Center);
   accountLabel_->setFont(gfx::Font::systemFont(14));
@@ -86,7 +79,7 @@ void WTHKTradeEntrustController::loadUIData() {
   accountLabel_->setText(hte::accountOfLogin());
   root.addSubview(accountLabel_);
 
-  hte::rowLabel(root, 45, "证券代码");
+  rowLabel(45, "证券代码");
   codeField_ = WTUIUtil::createTextFieldKeyboardType({80, 45, 110, 30}, ui::KeyboardType::ASCIICapable);
   codeField_->setIdentifier("HKEntrustCode");
   codeField_->setDelegate(self);
@@ -97,13 +90,7 @@ void WTHKTradeEntrustController::loadUIData() {
   nameField_->setFont(gfx::Font::systemFont(15));
   root.addSubview(nameField_);
 
-  hte::rowLabel(root, 115, "委托价格");
-  priceField_ = UpdownTextField::create<UpdownTextField>({80, 115, W - 100, 30});
-  priceField_->setKeyboardType(ui::KeyboardType::DecimalPad);
-  priceField_->setIdentifier("HKEntrustPrice");
-  priceField_->setUpdownDelegate(self);
-  priceField_->setDelegate(self);
-  root.addSubview(priceField_);
+  addPriceRow("HKEntrustPrice");
   cantEditpriceField_ = WTUIUtil::createTextFieldKeyboardType({80, 115, W - 100, 30}, ui::KeyboardType::Default);
   cantEditpriceField_->setEnabled(false);
   cantEditpriceField_->setBackgroundColor(gfx::Color::fromWhite(246.0 / 255));
@@ -115,36 +102,16 @@ void WTHKTradeEntrustController::loadUIData() {
   currencyLabel_->setIdentifier("HKEntrustCurrency");
   priceField_->addSubview(currencyLabel_);
 
-  quantityTitle_ = hte::rowLabel(root, 150, buying() ? "买入数量" : "卖出数量");
-  quantityField_ = UpdownTextField::create<UpdownTextField>({80, 150, W - 100, 30});
-  quantityField_->setKeyboardType(ui::KeyboardType::NumberPad);
-  quantityField_->setIdentifier("HKEntrustQuantity");
-  quantityField_->setDelegate(self);
-  root.addSubview(quantityField_);
-  maximumTitle_ = hte::rowLabel(root, 185, buying() ? "可买数量" : "可卖数量");
-  maximumLabel_ = WTUIUtil::createLabelWithFrameText({80, 185, 140, 30}, "");
-  maximumLabel_->setIdentifier("HKEntrustMaximum");
-  root.addSubview(maximumLabel_);
-
-  actionButton_ = WTUIUtil::createButtonText({15, 225, 135, 30}, buying() ? "买入" : "卖出");
-  actionButton_->setTag(0);
-  actionButton_->setIdentifier("HKEntrustSubmit");
-  clearButton_ = WTUIUtil::createBoardButton({W - 150, 225, 135, 30}, "清空");
-  clearButton_->setTag(1);
-  for (const auto& b : {actionButton_, clearButton_}) {
-    const int64_t tag = b->tag();
-    b->addTarget([weak, tag](ui::Control&, const ui::Event*) {
-      if (auto p = weak.lock()) p->iconAction(tag);
-    }, ui::ControlEvents::TouchUpInside);
-    root.addSubview(b);
-  }
+  quantityField_ = addQuantityRow("HKEntrustQuantity");
+  maximumLabel_ = addMaximumRow("HKEntrustMaximum");
+  addButtons("HKEntrustSubmit", "");
 
   priceView_ = WTHKTradePriceView::create({0, 270, W, screen.height() - 20 - 314});
   priceView_->setDelegate(self);
   root.addSubview(priceView_);
 
   // Drawn last: the unfolded list lies over the rows under it.
-  hte::rowLabel(root, 80, "委托方式");
+  rowLabel(80, "委托方式");
   orderTypeList_ = EntrustDropDownList::create({80, 80, W - 100, 30});
   orderTypeList_->setDelegate(self);
   orderTypeList_->textField()->setBackgroundColor(gfx::Color::fromWhite(246.0 / 255));
@@ -187,7 +154,7 @@ void WTHKTradeEntrustController::viewWillAppear(bool animated) {
 }
 
 void WTHKTradeEntrustController::viewWillDisappear(bool animated) {
-  WTOrderFormBase::viewWillDisappear(animated);
+  WTHKEntrustForm::viewWillDisappear(animated);
   isFromQuickTrade_ = false;
   auto& d = DLDataManagement::sharedDLDataManagement();
   d.setTradeType("");
@@ -307,11 +274,6 @@ std::string WTHKTradeEntrustController::confirmationText() const {
   return text;
 }
 
-void WTHKTradeEntrustController::iconAction(int64_t tag) {
-  formAction(tag);
-  if (tag == 1) UIViewController_KeyboardButton::endEditing(*view());
-}
-
 void WTHKTradeEntrustController::submitEntrust() {
   if (!whetherOrderConfirmation_) {
     sendTradeRequest();
@@ -320,30 +282,14 @@ void WTHKTradeEntrustController::submitEntrust() {
   showAlert("提示信息", confirmationText(), kConfirmTag, "取消", {"确定"});
 }
 
-void WTHKTradeEntrustController::showAlert(const std::string& title, const std::string& message, int64_t tag,
-                                           const std::string& cancel, std::vector<std::string> others) {
-  lastAlert_ = showDialog(title, message, tag, cancel, std::move(others));
-}
-
-void WTHKTradeEntrustController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
-  if (alert.tag() == kConfirmTag && index == 1) {
-    sendTradeRequest();
-  } else if (alert.tag() == kMessageTag) {
-    if (index == 1 && keptOrder_) {
-      // The order the message answered, once more, as it went: the form is empty by now.
-      ++riskNumber_;
-      HKTradeOrder again = *keptOrder_;
-      again.confirmWarning = "Y";
-      keptOrder_.reset();
-      sendOrder(again);
-    } else {
-      riskNumber_ = 1;
-      keptOrder_.reset();
-    }
-  }
+HKTradeOrder WTHKTradeEntrustController::orderAfterRisk(HKTradeOrder order) const {
+  // The order the message answered, once more, as it went: the form is empty by now.
+  order.confirmWarning = "Y";
+  return order;
 }
 
 void WTHKTradeEntrustController::sendTradeRequest() {
+  if (orderOut_) return;
   HKTradeOrder order;
   order.direction = std::to_string(buying() ? 0 : 1);
   order.exchangeName = HKTradeUtils::getExchangeName(stockCodeMarketType_);
@@ -360,7 +306,7 @@ void WTHKTradeEntrustController::sendTradeRequest() {
   sendOrder(order);
 }
 
-void WTHKTradeEntrustController::sendOrder(const HKTradeOrder& order) {
+void WTHKTradeEntrustController::placeOrder(const HKTradeOrder& order) {
   std::weak_ptr<WTHKTradeEntrustController> weak = sharedAs<WTHKTradeEntrustController>();
   model_->submitOrder(
       *this, order,
@@ -368,22 +314,13 @@ void WTHKTradeEntrustController::sendOrder(const HKTradeOrder& order) {
         auto p = weak.lock();
         if (!p) return;
         p->isSuccessfulDeal_ = true;
-        const std::string message = result->resultMessage().value_or("");
-        if (!message.empty() && result->entrustNumber().value_or("").empty()) {
-          p->keptOrder_ = order;
-          p->showAlert("提示", message, kMessageTag, "取消", {"确定"});
-          return;
-        }
-        p->riskNumber_ = 1;
-        p->clearView(true);
-        p->showAlert("详细信息", "委托下单成功，委托编号" + result->entrustNumber().value_or(""), kSuccessTag, "确定");
+        p->orderAnswered(order, *result);
       },
       [weak](const std::string& text) {
         auto p = weak.lock();
         if (!p) return;
         p->isSuccessfulDeal_ = true;
-        p->showAlert("提示信息", WTEntrustPages::isLostAnswer(text) ? WTEntrustPages::unknownOutcomeText(text) : text, 0,
-                     "确定");
+        p->orderFailed(text);
       });
 }
 
@@ -403,6 +340,7 @@ void WTHKTradeEntrustController::clearView(bool clearCode) {
 }
 
 void WTHKTradeEntrustController::textFieldDidEndEditing(ui::TextField& field) {
+  WTHKEntrustForm::textFieldDidEndEditing(field);
   if (&field == priceField_.get() && !priceField_->text().empty()) calculateAvailableAmount();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // WTHKTradeEntrustController "委托买入" / "委托卖出": the order page of the Hong Kong broker account
-// for Hong Kong, US and Shanghai and Shenzhen codes, on the order-form base (WTOrderFormBase.h:
-// the code and name fields, the refresh timer, the check, the dialogs). Openers set entrustDirection (0 buy, other
+// for Hong Kong, US and Shanghai and Shenzhen codes, on the Hong Kong form base (WTHKEntrustForm.h:
+// the price, quantity and maximum rows, the buttons, keyboard avoidance and the order's answers;
+// under it the order-form base's code and name fields, refresh timer, check and dialogs).
+// Openers set entrustDirection (0 buy, other
 // sell) and, where they have one, stockCode (menu, asset rows, the stock page's quick trade, the
 // browser).
 //
@@ -29,8 +31,9 @@
 // - an entrust number: "委托下单成功，委托编号<n>" ("详细信息");
 // - the broker's message (no number): "提示" with "取消" / "确定"; "确定" sends the kept order
 //   once more, as it went, with the confirm warning "Y" (the emptied form is never sent);
-// - a refusal: its text; no answer: the outcome is unknown and the page says so, pointing to
-//   today's orders, and never claims the order placed; nothing is sent again by itself.
+// - a refusal: its text; no answer, or an answer with neither message nor number: the outcome is
+//   unknown and the page says so, pointing to today's orders, and never claims the order placed;
+//   nothing is sent again by itself.
 // An order without exchange name (Shenzhen A) or without an order type is not sent and says why.
 // Main thread.
 
@@ -41,32 +44,26 @@
 #include <string>
 #include <vector>
 
-#include "EntrustDropDownList.h"
 #include "MRDPackageData2939.h"
 #include "MRDPackageData2940.h"
 #include "TradeHKModel.h"
+#include "WTHKEntrustForm.h"
 #include "WTHKTradePriceView.h"
-#include "WTOrderFormBase.h"
 #include "YRKKeyPadView.h"
-#include "YRKPageJumpServices.h"
 
 namespace yrk {
 
 class YRKSocketDataRequest;
 
-class WTHKTradeEntrustController : public WTOrderFormBase<WTViewBaseController>,
-                                   public UpdownTextFieldDelegate,
-                                   public EntrustDropDownListDelegate,
+class WTHKTradeEntrustController : public WTHKEntrustForm<HKTradeOrder>,
                                    public RefreshQuotationButtonDelegate,
-                                   public YRKKeyPadViewDelegate,
-                                   public YRKJumpArgumentsReceiver {
+                                   public YRKKeyPadViewDelegate {
   FND_CLASS(WTHKTradeEntrustController)
 
  public:
   static constexpr double kQuoteDelay = 1.5;
-  static constexpr int64_t kConfirmTag = 1;
-  static constexpr int64_t kMessageTag = 2;
-  static constexpr int64_t kSuccessTag = 3;
+  // The broker's message over an order (the risk alert of the form base).
+  static constexpr int64_t kMessageTag = kRiskTag;
 
   WTHKTradeEntrustController();
 
@@ -79,11 +76,9 @@ class WTHKTradeEntrustController : public WTOrderFormBase<WTViewBaseController>,
   void stopEditing(const fnd::Notification& notification) override;
   void setOfferPlateType();
   void dropdownListDidSelectRowAtIndexPath(EntrustDropDownList& list, const ui::IndexPath& ip) override;
-  void iconAction(int64_t tag);
   // The confirmation, or the order when the settings switch it off.
   void submitEntrust() override;
-  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
-  void sendTradeRequest();
+  void sendTradeRequest() override;
   void clearView(bool clearCode) override;
   bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
                                                                const std::string& text) override;
@@ -109,10 +104,6 @@ class WTHKTradeEntrustController : public WTOrderFormBase<WTViewBaseController>,
   std::string splicingStockCode() const;
 
   // ---- properties ----
-  int32_t entrustDirection() const { return entrustDirection_; }
-  void setEntrustDirection(int32_t d) { entrustDirection_ = d; }
-  const std::string& stockCode() const { return stockCode_; }
-  void setStockCode(std::string code) { stockCode_ = std::move(code); }
   bool isFromQuickTrade() const { return isFromQuickTrade_; }
   HKTradeMarketType stockCodeMarketType() const { return stockCodeMarketType_; }
   bool whetherOrderConfirmation() const { return whetherOrderConfirmation_; }
@@ -120,47 +111,37 @@ class WTHKTradeEntrustController : public WTOrderFormBase<WTViewBaseController>,
   const std::shared_ptr<ui::TextField>& codeField() const { return codeField_; }
   const std::shared_ptr<ui::Label>& nameLabel() const { return nameField_; }
   const std::shared_ptr<EntrustDropDownList>& orderTypeList() const { return orderTypeList_; }
-  const std::shared_ptr<UpdownTextField>& priceField() const { return priceField_; }
   const std::shared_ptr<ui::TextField>& cantEditpriceField() const { return cantEditpriceField_; }
   const std::shared_ptr<UpdownTextField>& quantityField() const { return quantityField_; }
   const std::shared_ptr<ui::Label>& currencyLabel() const { return currencyLabel_; }
   const std::shared_ptr<ui::Label>& maximumLabel() const { return maximumLabel_; }
-  const std::shared_ptr<ui::Button>& actionButton() const { return actionButton_; }
   const std::shared_ptr<WTHKTradePriceView>& priceView() const { return priceView_; }
   const std::vector<std::string>& specifyQuotationPlateCodeArray() const { return plateCodes_; }
   const std::vector<std::string>& specifyQuotationPlateNameArray() const { return plateNames_; }
   const std::vector<PriceIncrement>& priceIncrementData() const { return priceIncrementData_; }
   const std::shared_ptr<MRDPackageData2939>& data2939() const { return data2939_; }
-  const std::shared_ptr<ui::AlertView>& lastAlert() const { return lastAlert_; }
-  const std::optional<HKTradeOrder>& keptOrder() const { return keptOrder_; }
   const std::shared_ptr<fnd::Timer>& quoteTimer() const { return updateTime(); }
   std::string confirmationText() const;
 
  protected:
   std::string formProblem() const override;
-  void showFormProblem(const std::string& text) override { showAlert("提示信息", text, 0, "确定"); }
   void refreshQuote() override { refreshQuotation(); }
   bool isFormOfFamily(const ui::ViewController& page) const override;
+  void placeOrder(const HKTradeOrder& order) override;
+  HKTradeOrder orderAfterRisk(HKTradeOrder order) const override;
 
  private:
-  bool buying() const { return entrustDirection_ == 0; }
-  void showAlert(const std::string& title, const std::string& message, int64_t tag, const std::string& cancel,
-                 std::vector<std::string> others = {});
-  void sendOrder(const HKTradeOrder& order);
   // The dynamic quote (2940) of a market code: kept, then `then` (failures only end the progress display).
   void requestLevels(const std::string& marketCode, std::function<void(WTHKTradeEntrustController&)> then);
   void scheduleQuote(double delay, bool us);
   void choosePriceField(const std::string& code);
 
-  int32_t entrustDirection_ = 0;
-  std::string stockCode_;
   bool isFromQuickTrade_ = false;
   HKTradeMarketType stockCodeMarketType_ = 0;
   fnd::Value theOfferTypeArray_ = fnd::Value::array();
   std::vector<std::string> plateCodes_, plateNames_;
   bool whetherOrderConfirmation_ = true;
   int64_t riseAndFallColorStyle_ = 0;
-  int32_t riskNumber_ = 1;
   int32_t exchangeName_ = 0;
   std::shared_ptr<MRDPackageData2939> data2939_;
   std::shared_ptr<MRDPackageData2940> data2940_;
@@ -173,17 +154,14 @@ class WTHKTradeEntrustController : public WTOrderFormBase<WTViewBaseController>,
   bool isSuccessfulDeal_ = false;
   bool writingCode_ = false;
   uint64_t quoteGeneration_ = 0;
-  std::optional<HKTradeOrder> keptOrder_;
   std::shared_ptr<TradeHKModel> model_;
   std::shared_ptr<YRKSocketDataRequest> marketRequest_;
-  std::shared_ptr<ui::Label> accountLabel_, currencyLabel_, maximumLabel_, quantityTitle_, maximumTitle_;
+  std::shared_ptr<ui::Label> accountLabel_, currencyLabel_, maximumLabel_;
   std::shared_ptr<ui::TextField> cantEditpriceField_;
   std::shared_ptr<EntrustDropDownList> orderTypeList_;
-  std::shared_ptr<UpdownTextField> priceField_, quantityField_;
-  std::shared_ptr<ui::Button> actionButton_, clearButton_;
+  std::shared_ptr<UpdownTextField> quantityField_;
   std::shared_ptr<WTHKTradePriceView> priceView_;
   std::shared_ptr<YRKKeyPadView> keyPad_;
-  std::shared_ptr<ui::AlertView> lastAlert_;
 };
 
 }  // namespace yrk

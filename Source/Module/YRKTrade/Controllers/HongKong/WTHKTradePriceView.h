@@ -8,7 +8,8 @@
 // Colours: red (1, 35/255, 35/255) above, green (58, 163, 78) below, light grey equal; the latest
 // price (and change and rate) against the close by the rise-and-fall style of the delegate (1
 // swaps red and green), the bid and ask against the close always red-up. The refresh button
-// ("nav_refresh") asks the delegate for a new quote and for its progress display.
+// ("nav_refresh") asks the delegate for a new quote and for its progress display. The ground,
+// labels, colours, sides and clearing are WTHKPricePanel's.
 // Main thread.
 
 #include <cstdint>
@@ -18,8 +19,7 @@
 #include "MRDPackageData2939.h"
 #include "MRDPackageData2940.h"
 #include "UIKit/Button.h"
-#include "UIKit/Label.h"
-#include "UIKit/View.h"
+#include "WTHKPricePanel.h"
 
 namespace yrk {
 
@@ -32,7 +32,7 @@ class RefreshQuotationButtonDelegate {
   virtual std::optional<int64_t> riseAndFallStyle() const { return std::nullopt; }
 };
 
-class WTHKTradePriceView : public ui::View {
+class WTHKTradePriceView : public WTHKPricePanel {
   FND_CLASS(WTHKTradePriceView)
 
  public:
@@ -41,12 +41,8 @@ class WTHKTradePriceView : public ui::View {
 
   void setPriceData(const std::shared_ptr<MRDPackageData2939>& data2939,
                     const std::shared_ptr<MRDPackageData2940>& data2940, int32_t direction);
-  void setPriceIncrement(const std::string& text) { minPriceIncrementField_->setText(text); }
-  void clearView();
   void refreshAction();
-  // Red above, green below, light grey equal (texts read as numbers).
-  static gfx::Color getTextColor(const std::string& a, const std::string& b);
-  static std::string formatNumber(double amount);
+  static std::string formatNumber(double amount) { return formatYuan(amount, 3, 3, 3); }
   // The fifth sell and first buy levels (price 0 and volume 0 without them).
   static std::pair<int32_t, int32_t> bestAsk(const MRDPackageData2940& data);
   static std::pair<int32_t, int32_t> bestBid(const MRDPackageData2940& data);
@@ -59,16 +55,15 @@ class WTHKTradePriceView : public ui::View {
   const std::shared_ptr<ui::Label>& askPriceField() const { return askPrice_; }
   const std::shared_ptr<ui::Label>& bidVolumeField() const { return bidVolume_; }
   const std::shared_ptr<ui::Label>& askVolumeField() const { return askVolume_; }
-  const std::shared_ptr<ui::Label>& minPriceIncrementField() const { return minPriceIncrementField_; }
-  const std::shared_ptr<ui::Label>& numberOfPerOneField() const { return numberOfPerOneField_; }
+  const std::shared_ptr<ui::Label>& minPriceIncrementField() const { return tick_; }
+  const std::shared_ptr<ui::Label>& numberOfPerOneField() const { return perHand_; }
   const std::shared_ptr<ui::Label>& numberOfPerOneLabel() const { return numberOfPerOneLabel_; }
   const std::shared_ptr<ui::Label>& minPriceIncrementLabel() const { return minPriceIncrementLabel_; }
   // The four labels of the shares-a-hand and tick rows shown or hidden together.
   void setHandRowsHidden(bool hidden);
 
  private:
-  std::shared_ptr<ui::Label> latest_, change_, rate_, bidPrice_, bidVolume_, askPrice_, askVolume_;
-  std::shared_ptr<ui::Label> minPriceIncrementField_, numberOfPerOneField_, numberOfPerOneLabel_, minPriceIncrementLabel_;
+  std::shared_ptr<ui::Label> numberOfPerOneLabel_, minPriceIncrementLabel_;
   std::shared_ptr<ui::Button> refreshButton_;
   std::weak_ptr<RefreshQuotationButtonDelegate> delegate_;
 };

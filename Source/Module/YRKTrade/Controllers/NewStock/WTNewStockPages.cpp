@@ -18,6 +18,7 @@
 #include "YRKCommonWebViewController.h"
 #include "YRKPageRegistration.h"
 #include "YRKPopoverView.h"
+#include "YRKProjectContext.h"
 #include "YRKTradeDataInterface.h"
 #include "YRKTradeDataManagement.h"
 #include "YRKTradeResponseDataBase.h"

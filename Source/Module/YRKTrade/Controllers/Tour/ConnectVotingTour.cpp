@@ -1,13 +1,32 @@
-// The tour's steps of the new shares, logged in with the demonstration account 880001:
+// The tour's steps of the southbound connect, the new shares and the voting.
+//
+// The connect: the common menu offers "港股通" to the affiliated broker only, whose login opens its
+// own menu, so these steps log in with its demonstration account 990001 (its connect account
+// H990001017) and open the connect menu from that menu's "港股通" (function 31600):
+//   trade-connect-menu      the connect menu;
+//   trade-connect-buy       "委托买入", 00100 typed (the fifth character loads it), "增强限价", the
+//                           price by its band, a hand, the renminbi estimate, the confirmation and
+//                           the first risk alert;
+//   trade-connect-cancel    the two risk alerts confirmed (the contract number), then "委托撤单"
+//                           with the order resting;
+//   trade-connect-assets    "资金股份": the capital over the holdings.
+// The new shares and the voting, logged in with 880001 of the loopback broker:
 //   trade-new-stock         the container pushed over the menu as the quick jump 141 pushes it
 //                           (titled "新股"): the quota, the issues and one picked;
-//   trade-new-stock-winnings  its "中签查询" tab.
-// The connect and voting pages have no steps yet: the menu hides "港股通" and "网络投票" for the
-// loopback broker the tour logs in with.
+//   trade-new-stock-winnings  its "中签查询" tab;
+//   trade-vote-meetings     "网络投票" (the menu's own dispatch of the entry: a named login's grid
+//                           leaves the button out): the meetings;
+//   trade-vote-motions      "进入投票": the ordinary motions with a row open;
+//   trade-vote-cumulative   the election tab with votes typed and their confirmation.
+// Each step logs out and forgets the trade store once it has shown its page.
 
 #include "ConnectVotingTour.h"
 
+#include "HKStockConnectPages.h"
+#include "UIKit/AlertView.h"
 #include "UIKit/NavigationController.h"
+#include "VotingPages.h"
+#include "WTHKStockEntrustController.h"
 #include "WTMenuBases.h"
 #include "WTNewStockPages.h"
 
@@ -16,13 +35,90 @@ namespace yrk {
 namespace trade_tour_detail {
 // From TradeTour.cpp.
 bool openFromMenu(YRKTourWalker& walker, const std::string& title, const char* className);
+bool chooseMenuEntry(YRKTourWalker& walker, const std::string& title);
+bool pageIsKind(YRKTourWalker& walker, const char* className);
+bool typeInto(YRKTourWalker& walker, const char* identifier, const std::string& text);
 std::string showsThenForgets(YRKTourWalker& walker, const char* className);
+std::shared_ptr<ui::AlertPanelView> alertPanel(YRKTourWalker& walker);
 bool noProgressShows();
 }  // namespace trade_tour_detail
+
+namespace cash_box_tour_detail {
+// From CashBoxTour.cpp: the affiliated broker's menu, then its row of function `id`.
+bool openAffiliatedRow(YRKTourWalker& walker, int64_t id, const std::string& title);
+}  // namespace cash_box_tour_detail
 
 namespace connect_voting_tour_detail {
 
 namespace ttd = trade_tour_detail;
+
+constexpr int64_t kConnectMenuFunction = 31600;
+
+std::shared_ptr<ui::AlertPanelView> waitForAlert(YRKTourWalker& walker, const std::string& title,
+                                                 const std::string& text = "", double seconds = 20) {
+  std::shared_ptr<ui::AlertPanelView> found;
+  walker.waitUntil(
+      [&] {
+        auto panel = ttd::alertPanel(walker);
+        if (panel && panel->title() == title && panel->message().find(text) != std::string::npos) found = panel;
+        return found != nullptr;
+      },
+      seconds);
+  return found;
+}
+
+// The affiliated broker logged in, its menu's "港股通": the connect menu.
+bool openConnectMenu(YRKTourWalker& walker) {
+  if (!cash_box_tour_detail::openAffiliatedRow(walker, kConnectMenuFunction, "港股通")) return false;
+  return walker.waitUntil([&] { return ttd::pageIsKind(walker, "HKStockMenu"); }, 10) && walker.settle();
+}
+
+// The connect menu's row `row`: the page of `className`.
+bool openConnect(YRKTourWalker& walker, const std::string& row, const char* className) {
+  if (!openConnectMenu(walker) || !walker.tapText(row)) return false;
+  return walker.waitUntil([&] { return walker.page() && walker.page()->isKindOf(className); }, 10);
+}
+
+// The buy page with 00100 loaded and a hand typed.
+std::shared_ptr<WTHKStockEntrustController> quotedBuy(YRKTourWalker& walker) {
+  if (!openConnect(walker, "委托买入", "WTHKStockEntrustController")) return nullptr;
+  auto page = std::dynamic_pointer_cast<WTHKStockEntrustController>(walker.page());
+  if (!page || !ttd::typeInto(walker, "HKStockEntrustCode", "00100")) return nullptr;
+  if (!walker.waitUntil([&] { return !page->availableAmountField()->text().empty() && ttd::noProgressShows(); }, 20))
+    return nullptr;
+  return ttd::typeInto(walker, "HKStockEntrustAmount", "100") ? page : nullptr;
+}
+
+// The first risk alert of a buy of a hand.
+bool firstRiskAlert(YRKTourWalker& walker) {
+  auto page = quotedBuy(walker);
+  if (!page || !walker.tapIdentifier("HKStockEntrustSubmit")) return false;
+  auto confirm = waitForAlert(walker, "提示信息", "股东账号", 5);
+  return confirm && walker.tapTextIn(*confirm, "确定") && waitForAlert(walker, "提示", "汇率");
+}
+
+// The common menu's "网络投票": the meetings once listed.
+std::shared_ptr<VoteByPhoneController> meetings(YRKTourWalker& walker) {
+  if (!ttd::chooseMenuEntry(walker, "网络投票") ||
+      !walker.waitUntil([&] { return ttd::pageIsKind(walker, "VoteByPhoneController"); }, 10))
+    return nullptr;
+  auto list = std::dynamic_pointer_cast<VoteByPhoneController>(walker.page());
+  if (!list || !walker.waitUntil([&] { return list->voteInfoArray().count() > 0 && ttd::noProgressShows(); }, 20))
+    return nullptr;
+  return list;
+}
+
+std::shared_ptr<VoteDecideController> motions(YRKTourWalker& walker) {
+  if (!meetings(walker) || !walker.tapIdentifier("VoteEnter0")) return nullptr;
+  std::shared_ptr<VoteDecideController> page;
+  walker.waitUntil(
+      [&] {
+        page = std::dynamic_pointer_cast<VoteDecideController>(walker.page());
+        return page && page->voteTable()->voteNoAddArray().count() > 0 && ttd::noProgressShows();
+      },
+      20);
+  return page;
+}
 
 std::string isOnTop(YRKTourWalker& walker, const char* className, const std::string& title) {
   auto page = walker.page();
@@ -35,6 +131,47 @@ std::string isOnTop(YRKTourWalker& walker, const char* className, const std::str
 
 void registerConnectVotingTourSteps(YRKTour& tour) {
   namespace d = connect_voting_tour_detail;
+  tour.add({"trade-connect-menu", 800, d::openConnectMenu,
+            [](YRKTourWalker& walker) { return d::isOnTop(walker, "HKStockMenu", "港股通"); }});
+  tour.add({"trade-connect-buy", 801, [](YRKTourWalker& walker) { return d::firstRiskAlert(walker); },
+            [](YRKTourWalker& walker) -> std::string {
+              auto panel = d::ttd::alertPanel(walker);
+              if (!panel || panel->title() != "提示") return "no risk alert shows";
+              auto page = std::dynamic_pointer_cast<WTHKStockEntrustController>(walker.page());
+              if (!page || page->keptOrder() == std::nullopt) return "the risk alert keeps no order";
+              return d::isOnTop(walker, "WTHKStockEntrustController", "委托买入");
+            }});
+  tour.add({"trade-connect-cancel", 802,
+            [](YRKTourWalker& walker) {
+              if (!d::firstRiskAlert(walker)) return false;
+              for (int round = 0; round < 2; ++round) {
+                auto risk = d::waitForAlert(walker, "提示", "", 10);
+                if (!risk || !walker.tapTextIn(*risk, "确定")) return false;
+                walker.waitUntil([&] { return d::ttd::alertPanel(walker) != risk; }, 5);
+              }
+              auto done = d::waitForAlert(walker, "详细信息", "委托编号");
+              if (!done || !walker.tapTextIn(*done, "确定")) return false;
+              walker.waitUntil(d::ttd::noProgressShows, 10);
+              // Back on the connect menu (the closed answer leaves the order page).
+              if (!walker.waitUntil([&] { return d::ttd::pageIsKind(walker, "HKStockMenu"); }, 10) ||
+                  !walker.settle() || !walker.tapText("委托撤单") ||
+                  !walker.waitUntil([&] { return d::ttd::pageIsKind(walker, "WTHKStockListController"); }, 10))
+                return false;
+              auto page = std::dynamic_pointer_cast<WTHKStockListController>(walker.page());
+              return page && walker.waitUntil(
+                                 [&] { return page->stockGridView()->responseData().count() > 0 && d::ttd::noProgressShows(); },
+                                 20);
+            },
+            [](YRKTourWalker& walker) { return d::isOnTop(walker, "WTHKStockListController", "委托撤单"); }});
+  tour.add({"trade-connect-assets", 803,
+            [](YRKTourWalker& walker) {
+              if (!d::openConnect(walker, "资金股份", "HKStockAssetQueryController")) return false;
+              auto page = std::dynamic_pointer_cast<HKStockAssetQueryController>(walker.page());
+              return page && walker.waitUntil(
+                                 [&] { return page->stockGridView()->responseData().count() > 0 && d::ttd::noProgressShows(); },
+                                 20);
+            },
+            [](YRKTourWalker& walker) { return d::isOnTop(walker, "HKStockAssetQueryController", "资金份额"); }});
   auto openNewStock = [](YRKTourWalker& walker) -> std::shared_ptr<WTNewStockOfNewRulesViewController> {
     if (!d::ttd::openFromMenu(walker, "新股配号", "WTStockListDateController")) return nullptr;
     auto nav = walker.page() ? walker.page()->navigationController() : nullptr;
@@ -66,6 +203,34 @@ void registerConnectVotingTourSteps(YRKTour& tour) {
               return walker.waitUntil([&] { return page->currentChild() == page->winningPage() && d::ttd::noProgressShows(); }, 10);
             },
             [](YRKTourWalker& walker) { return d::isOnTop(walker, "WTNewStockOfNewRulesViewController", "新股"); }});
+  tour.add({"trade-vote-meetings", 806, [](YRKTourWalker& walker) { return d::meetings(walker) != nullptr; },
+            [](YRKTourWalker& walker) { return d::isOnTop(walker, "VoteByPhoneController", "股东大会"); }});
+  tour.add({"trade-vote-motions", 807,
+            [](YRKTourWalker& walker) {
+              auto page = d::motions(walker);
+              if (!page) return false;
+              page->voteTable()->voteActionButtonPressed(1);
+              return true;
+            },
+            [](YRKTourWalker& walker) { return d::isOnTop(walker, "VoteDecideController", "投票表决"); }});
+  tour.add({"trade-vote-cumulative", 808,
+            [](YRKTourWalker& walker) {
+              auto page = d::motions(walker);
+              if (!page) return false;
+              // The tab "累计投票议案" (the control draws its titles itself).
+              auto tabs = page->segment();
+              if (!walker.driver().tapAt(*tabs, tabs->rectForSegment(1).center()) ||
+                  !walker.waitUntil([&] { return !page->voteAddTable()->isHidden(); }, 5))
+                return false;
+              auto table = page->voteAddTable();
+              table->voteNumberChanged(1, "60");
+              table->voteNumberChanged(2, "40");
+              table->voteNumberChanged(5, "100");
+              table->reloadData();
+              table->submitAction();
+              return d::waitForAlert(walker, "投票确认", "是否投票", 5) != nullptr;
+            },
+            [](YRKTourWalker& walker) { return d::isOnTop(walker, "VoteDecideController", "投票表决"); }});
 }
 
 }  // namespace yrk

@@ -217,6 +217,7 @@ std::shared_ptr<VoteTableView> VoteTableView::create(const gfx::Rect& frame) {
   auto v = std::make_shared<VoteTableView>(frame);
   v->tableView_->setDataSource(v);
   v->tableView_->setTableDelegate(v);
+  v->tableView_->setRefreshTableViewDelegate(v);
   std::weak_ptr<VoteTableView> weak = v;
   const double H = frame.height(), W = frame.width();
   v->onceVoteView_ = std::make_shared<ui::View>(gfx::Rect{0, H - 65, W, 44});
@@ -261,6 +262,12 @@ void VoteTableView::clearListData() {
 void VoteTableView::reloadData() {
   shownTitles_.resize(records_.count());
   tableView_->reloadData();
+}
+
+bool VoteTableView::refreshDataViewLoadTypeIndexPath(CMTableView&, bool loadType, const ui::IndexPath&) {
+  auto d = delegate_.lock();
+  if (!d) return false;
+  return loadType ? d->loadMoreVoteTableView(*this) : d->startRefreshVoteTableView(*this);
 }
 
 void VoteTableView::showEmptyImage() { emptyImageView_->setHidden(records_.count() != 0); }
@@ -389,6 +396,7 @@ std::shared_ptr<VoteAddTableView> VoteAddTableView::create(const gfx::Rect& fram
   auto v = std::make_shared<VoteAddTableView>(frame);
   v->tableView_->setDataSource(v);
   v->tableView_->setTableDelegate(v);
+  v->tableView_->setRefreshTableViewDelegate(v);
   std::weak_ptr<VoteAddTableView> weak = v;
   const double H = frame.height(), W = frame.width();
   vp::button(*v, {20, H - 65 + 7, W - 40, 30}, "提交", vp::kSubmitColor, [weak] {
@@ -417,6 +425,12 @@ void VoteAddTableView::clearListData() {
 }
 
 void VoteAddTableView::reloadData() { tableView_->reloadData(); }
+
+bool VoteAddTableView::refreshDataViewLoadTypeIndexPath(CMTableView&, bool loadType, const ui::IndexPath&) {
+  auto d = delegate_.lock();
+  if (!d) return false;
+  return loadType ? d->loadMoreVoteAddTableView(*this) : d->startRefreshVoteAddTableView(*this);
+}
 
 void VoteAddTableView::showEmptyImage() { emptyImageView_->setHidden(records_.count() != 0); }
 
@@ -554,6 +568,30 @@ void VoteDecideController::loadUIData() {
   }, ui::ControlEvents::ValueChanged);
   view()->addSubview(segment_);
   HUD::initHUD(*this);
+}
+
+namespace voting_pages {
+
+bool endPullAtOnce(CMTableView& list) {
+  scroll::refreshDone(list);
+  scroll::setHitTheEnd(list);
+  return true;
+}
+
+}  // namespace voting_pages
+
+bool VoteDecideController::startRefreshVoteTableView(VoteTableView& table) {
+  return vp::endPullAtOnce(*table.tableView());
+}
+
+bool VoteDecideController::loadMoreVoteTableView(VoteTableView& table) { return vp::endPullAtOnce(*table.tableView()); }
+
+bool VoteDecideController::startRefreshVoteAddTableView(VoteAddTableView& table) {
+  return vp::endPullAtOnce(*table.tableView());
+}
+
+bool VoteDecideController::loadMoreVoteAddTableView(VoteAddTableView& table) {
+  return vp::endPullAtOnce(*table.tableView());
 }
 
 void VoteDecideController::viewWillAppear(bool animated) {

@@ -8,7 +8,7 @@
 // nothing (a voting page without a meeting would show two empty tabs).
 //
 // VoteDecideController "投票表决": every motion of the meeting in one request (12882, at most
-// 1000), ordinary motions ("2") on the tab "非累计投票议案" (VoteTableView), elections ("1") on
+// 1000; a table's pull or footer ends at once with the list complete, sending nothing), ordinary motions ("2") on the tab "非累计投票议案" (VoteTableView), elections ("1") on
 // "累计投票议案" (VoteAddTableView). Switching tabs discards every vote entered. A table's
 // confirmed votes go out as a chain, one motion a request (TradeVoteModel::Chain), under the
 // message "  正在发送请求，请稍后......" ("返回" sends nothing more); the closing alert "提示" says
@@ -91,17 +91,24 @@ class VoteByPhoneController : public WTViewBaseController,
 class VoteTableView;
 class VoteAddTableView;
 
-// What the two tables ask of their page.
+// What the two tables ask of their page. The pulls (refresh) and footers (more) of the tables go
+// to the page; an operation answering false is taken as not implemented (the table's list then
+// is not left loading).
 class VoteTablesDelegate {
  public:
   virtual ~VoteTablesDelegate() = default;
   virtual void submitNoAddVoteRequest() {}
   virtual void submitAddVoteRequest() {}
+  virtual bool startRefreshVoteTableView(VoteTableView&) { return false; }
+  virtual bool loadMoreVoteTableView(VoteTableView&) { return false; }
+  virtual bool startRefreshVoteAddTableView(VoteAddTableView&) { return false; }
+  virtual bool loadMoreVoteAddTableView(VoteAddTableView&) { return false; }
 };
 
 class VoteTableView : public ui::View,
                       public ui::TableViewDataSource,
                       public ui::TableViewDelegate,
+                      public CMRefreshTableViewDelegate,
                       public ui::AlertViewDelegate {
   FND_CLASS(VoteTableView)
 
@@ -126,6 +133,8 @@ class VoteTableView : public ui::View,
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(records_.count()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) override;
+  // The list's pull and footer, to the page.
+  bool refreshDataViewLoadTypeIndexPath(CMTableView&, bool loadType, const ui::IndexPath&) override;
 
   // The title a row's vote button shows.
   std::string buttonTitle(size_t row) const;
@@ -153,6 +162,7 @@ class VoteTableView : public ui::View,
 class VoteAddTableView : public ui::View,
                          public ui::TableViewDataSource,
                          public ui::TableViewDelegate,
+                         public CMRefreshTableViewDelegate,
                          public ui::AlertViewDelegate {
   FND_CLASS(VoteAddTableView)
 
@@ -177,6 +187,8 @@ class VoteAddTableView : public ui::View,
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(records_.count()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) override;
+  // The list's pull and footer, to the page.
+  bool refreshDataViewLoadTypeIndexPath(CMTableView&, bool loadType, const ui::IndexPath&) override;
 
   const std::shared_ptr<CMTableView>& tableView() const { return tableView_; }
   const std::shared_ptr<ui::AlertView>& lastAlert() const { return lastAlert_; }
@@ -205,6 +217,12 @@ class VoteDecideController : public WTViewBaseController, public VoteTablesDeleg
   void segmentAction(int64_t index);
   void submitNoAddVoteRequest() override;
   void submitAddVoteRequest() override;
+  // Every motion came in one request: a table's pull or footer ends at once, the list marked
+  // complete, and nothing is sent.
+  bool startRefreshVoteTableView(VoteTableView& table) override;
+  bool loadMoreVoteTableView(VoteTableView& table) override;
+  bool startRefreshVoteAddTableView(VoteAddTableView& table) override;
+  bool loadMoreVoteAddTableView(VoteAddTableView& table) override;
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
 
   const std::shared_ptr<VoteTableView>& voteTable() const { return tableView_; }

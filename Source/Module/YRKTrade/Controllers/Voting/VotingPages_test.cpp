@@ -1,7 +1,7 @@
 // Shareholder voting against the loopback gateway's voting desk: the meetings, the motions on two
 // tabs, the one-key vote and its chain (the counter's marks skipped, a refused motion named, the
-// closing text only then a success), the cumulative votes, the reload with the marks, and a row
-// button outside the list.
+// closing text only then a success), the cumulative votes, the reload with the marks, a row
+// button outside the list, and the tables' pulls.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
 #include "UIKit/Render.h"
+#include "UIScrollView+RefreshControl.h"
 #include "VotingPages.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
@@ -107,6 +108,39 @@ TEST_F(VotingTest, CumulativeVotesAreCheckedPerElectionAndSentAsNumbers) {
   page->segment()->setSelectedSegmentIndex(0);
   driver.runUntilIdle();
   for (const auto& r : table->voteAddListArray().items()) EXPECT_EQ(WTDataHelper::recordText(r["votenumber"]), "");
+}
+
+TEST_F(VotingTest, APullOrFooterOfEitherTableEndsAtOnceMarkedCompleteAndSendsNothing) {
+  namespace scroll = UIScrollView_RefreshControl;
+  ASSERT_TRUE(logIn());
+  auto list = meetings();
+  ASSERT_TRUE(list);
+  auto page = enter(*list, 0);
+  ASSERT_TRUE(page);
+  const size_t asked = received(12882);
+  struct Case {
+    const char* name;
+    std::shared_ptr<CMTableView> table;
+    int64_t edge;
+  };
+  for (const Case& c : {Case{"ordinary pull", page->voteTable()->tableView(), CMScrollRefreshHeader::kTop},
+                        Case{"ordinary footer", page->voteTable()->tableView(), CMScrollRefreshHeader::kBottom},
+                        Case{"election pull", page->voteAddTable()->tableView(), CMScrollRefreshHeader::kTop},
+                        Case{"election footer", page->voteAddTable()->tableView(), CMScrollRefreshHeader::kBottom}}) {
+    c.table->cmScrollRefreshHeaderDidTriggerRefresh(c.edge);
+    driver.runUntilIdle();
+    EXPECT_FALSE(scroll::isLoading(*c.table)) << c.name;
+    ASSERT_TRUE(c.table->scrollControl()->refreshFooter()) << c.name;
+    EXPECT_EQ(c.table->scrollControl()->refreshFooter()->state(), CMScrollRefreshHeader::kNoMore) << c.name;
+  }
+  pass(1);
+  EXPECT_EQ(received(12882), asked);
+  EXPECT_EQ(page->voteTable()->voteNoAddArray().count(), 6u);
+  EXPECT_EQ(page->voteAddTable()->voteAddListArray().count(), 7u);
+  // A table whose page takes no pulls is not left loading.
+  auto alone = VoteTableView::create({0, 0, 375, 500});
+  alone->tableView()->cmScrollRefreshHeaderDidTriggerRefresh(CMScrollRefreshHeader::kTop);
+  EXPECT_FALSE(scroll::isLoading(*alone->tableView()));
 }
 
 TEST_F(VotingTest, GoldensOfTheMeetingsBothTabsAndTheCumulativeConfirmation) {

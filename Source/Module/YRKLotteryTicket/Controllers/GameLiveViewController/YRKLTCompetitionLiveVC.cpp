@@ -19,6 +19,7 @@
 #include "YRKLTIndexChangeVC.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTSportsLotteryUtil.h"
+#include "YRKLTStatisticsCells.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -617,7 +618,8 @@ std::optional<double> YRKLTCompetitionLiveVC::heightForRowAtIndexPath(ui::TableV
     case 3: return ip.section == 1 ? 200.0 : ip.section == 2 ? 300.0 : 30.0;
     case 4:
       if (ip.section == 0) return popularity_.empty() ? 30.0 : 60.0;
-      return ip.row == 0 || ip.row == 4 ? 30.0 : 30.0;
+      if (ip.row == 0 || ip.row == 4 || !(homeStatistics_ || awayStatistics_)) return 30.0;
+      return ip.row <= 3 ? YRKLTDoubleStatisticsCell::kHeight : YRKLTGainOrLoseBallCell::kHeight;
     case 1: return ip.section <= 1 && ip.row >= 2 ? 36.0 : 30.0;
     default: return 30.0;
   }
@@ -657,6 +659,34 @@ ui::TableViewCellPtr YRKLTCompetitionLiveVC::cellForRowAtIndexPath(ui::TableView
     }
     cell->setFrame({0, 0, w, 300});
     if (!volumes_.empty() && !hosts_.empty()) breakeven_->updateEntityWithVolumnEntity(volumes_, hosts_);
+    return cell;
+  }
+  if (k == 4 && ip.section == 1 && ip.row != 0 && ip.row != 4 && (homeStatistics_ || awayStatistics_)) {
+    // Three rows of win, draw and loss bars, then three of goals: all, at home, the last six;
+    // one total for both sides, the home team's match count.
+    const bool bars = ip.row <= 3;
+    const char* id = bars ? "statistics" : "goals";
+    auto cell = std::dynamic_pointer_cast<CLV::HolderCell>(t.dequeueReusableCellWithIdentifier(id));
+    const double h = bars ? YRKLTDoubleStatisticsCell::kHeight : YRKLTGainOrLoseBallCell::kHeight;
+    if (!cell) {
+      cell = std::make_shared<CLV::HolderCell>(id);
+      if (bars) cell->contentView()->addSubview(std::make_shared<YRKLTDoubleStatisticsCell>(gfx::Rect{0, 0, w, h}));
+      else cell->contentView()->addSubview(std::make_shared<YRKLTGainOrLoseBallCell>(gfx::Rect{0, 0, w, h}));
+    }
+    cell->setFrame({0, 0, w, h});
+    const int which = static_cast<int>(bars ? ip.row - 1 : ip.row - 5);
+    const char* titles[] = {"总", "主场", "近六场"};
+    const auto pick = [&](const std::shared_ptr<YRKLTStatisticsTeamData>& d) -> const YRKLTStatisticsIndex* {
+      if (!d) return nullptr;
+      return (which == 0 ? d->totalData : which == 1 ? d->inHomeData : d->sixData).get();
+    };
+    const int32_t total = homeStatistics_ ? static_cast<int32_t>(homeStatistics_->matchCount) : 0;
+    for (const auto& v : cell->contentView()->subviews()) {
+      if (auto bars = std::dynamic_pointer_cast<YRKLTDoubleStatisticsCell>(v))
+        bars->UpDataDoubleStatisticsTitle(titles[which], pick(homeStatistics_), pick(awayStatistics_), total);
+      if (auto goals = std::dynamic_pointer_cast<YRKLTGainOrLoseBallCell>(v))
+        goals->UpDataGainOrLoseBallTitle(titles[which], pick(homeStatistics_), pick(awayStatistics_), total);
+    }
     return cell;
   }
   auto cell = std::dynamic_pointer_cast<CLV::RowCell>(t.dequeueReusableCellWithIdentifier("row"));

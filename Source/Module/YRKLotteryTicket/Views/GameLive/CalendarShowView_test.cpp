@@ -11,7 +11,11 @@ namespace yrk {
 namespace CalendarShowView_test {
 
 fnd::Date day(int y, int m, int d) {
-  return *fnd::Calendar(fnd::TimeZone::gmt()).date(fnd::DateComponents{.year = y, .month = m, .day = d});
+  fnd::DateComponents c;
+  c.year = y;
+  c.month = m;
+  c.day = d;
+  return *fnd::Calendar(fnd::TimeZone::gmt()).date(c);
 }
 
 struct Picks : CalendarShowViewDelegate {

@@ -5,7 +5,10 @@
 #include "YRKLTCompetitionLiveVC.h"
 #include "YRKLTGameLiveHomeViewController.h"
 #include "YRKLTIndexChangeVC.h"
+#include "DigitalTicketTour.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
+#include "YRKLTZcLotteryCathecticViewController.h"
+#include "YRKLTZcLotteryViews.h"
 #include "YRKTour.h"
 
 namespace yrk {
@@ -178,6 +181,49 @@ void registerGameLiveTourSteps(YRKTour& tour) {
               auto page = std::dynamic_pointer_cast<YRKLTGameLiveHomeViewController>(walker.page());
               if (!page->calendarShown()) return "the day button opened no calendar";
               if (page->calendarView()->yearLabel()->text().empty()) return "the calendar shows no month";
+              return {};
+            }});
+  // The pools issue on sale: the third match's analysis row opens its live page, whose fast bet
+  // adds the draw; back on the pools page the match holds it.
+  tour.add({"lottery-pools-match-live-fast-bet", 1206,
+            [](YRKTourWalker& walker) {
+              auto hall = openBuyHall(walker);
+              if (!hall) return false;
+              hall->openGame(101);
+              std::shared_ptr<YRKLTZcLotteryCathecticViewController> pools;
+              if (!walker.waitUntil([&] {
+                    pools = std::dynamic_pointer_cast<YRKLTZcLotteryCathecticViewController>(walker.page());
+                    return pools && pools->gameModel() && pools->gameModel()->gameEntity() &&
+                           pools->gameModel()->gameEntity()->matchModels() && !pools->isRefreshing();
+                  }))
+                return false;
+              walker.settle();
+              pools->onClear();
+              auto row = std::dynamic_pointer_cast<YRKLTZcLotteryCathecticCell>(pools->tableView()->cellForRowAtIndexPath({0, 2}));
+              if (!row || !walker.tapView(*row->expandButton())) return false;
+              walker.settle();
+              pools->didSelectRowAtIndexPath(*pools->tableView(), {0, 3});
+              std::shared_ptr<YRKLTCompetitionLiveVC> page;
+              if (!walker.waitUntil([&] {
+                    page = d::live(walker);
+                    return page && page->hasReply(1);
+                  }))
+                return false;
+              walker.settle();
+              if (!page->profileView()->fastBetBtn() || !walker.tapView(*page->profileView()->fastBetBtn())) return false;
+              walker.settle();
+              page->setFastBetOption(1, true);
+              walker.settle();
+              page->back();
+              walker.settle();
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTZcLotteryCathecticViewController");
+              if (!missing.empty()) return missing;
+              auto pools = std::dynamic_pointer_cast<YRKLTZcLotteryCathecticViewController>(walker.page());
+              const auto& match = pools->gameModel()->gameEntity()->matchModelAtIndex(2);
+              if (!match->containsViewTag(1)) return "the live page's draw did not reach the pools match";
               return {};
             }});
 }

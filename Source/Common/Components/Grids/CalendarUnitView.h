@@ -112,6 +112,8 @@ class CalendarUnitView : public ui::View {
   void didSelectDayOnCalendarUnitView(fnd::Date date);
 
   std::optional<fnd::Date> date() const { return date_; }
+  // The chosen date without moving the grid (a day the user picked in the month shown).
+  void setDate(std::optional<fnd::Date> date) { date_ = date; }
   std::shared_ptr<CalendarUnitViewDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(const std::shared_ptr<CalendarUnitViewDelegate>& d) { delegate_ = d; }
   const std::shared_ptr<CalendarGridView>& currentGrid() const { return currentGrid_; }

@@ -5,7 +5,10 @@
 #include "YRKLTCompetitionLiveVC.h"
 #include "YRKLTGameLiveHomeViewController.h"
 #include "YRKLTIndexChangeVC.h"
+#include "DigitalTicketTour.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
+#include "YRKLTZcLotteryCathecticViewController.h"
+#include "YRKLTZcLotteryViews.h"
 #include "YRKTour.h"
 
 namespace yrk {
@@ -46,6 +49,24 @@ bool openLive(YRKTourWalker& walker) {
     return false;
   walker.settle();
   return true;
+}
+
+// The live-score hall where the lottery is; nothing in the program opens it, so the tour pushes it.
+std::shared_ptr<YRKLTGameLiveHomeViewController> openHall(YRKTourWalker& walker) {
+  std::shared_ptr<YRKLTBuyHallViewController> hall;
+  if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票")) return nullptr;
+  if (!walker.waitUntil([&] {
+        hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
+        return hall && hall->navigationController();
+      }))
+    return nullptr;
+  auto page = CMViewController::create<YRKLTGameLiveHomeViewController>();
+  hall->navigationController()->pushViewController(page, true);
+  if (!walker.waitUntil([&] { return page->controller() && page->controller()->allList() &&
+                                     !page->controller()->allList()->originalModels().empty(); }))
+    return nullptr;
+  walker.settle();
+  return page;
 }
 
 bool tapTab(YRKTourWalker& walker, YRKLTCompetitionLiveVC& page, int tab) {
@@ -117,7 +138,8 @@ void registerGameLiveTourSteps(YRKTour& tour) {
               auto page = d::live(walker);
               if (!page->profileView()->fastBetBtn() || !walker.tapView(*page->profileView()->fastBetBtn())) return false;
               walker.settle();
-              page->setFastBetOption(2, true);
+              // The loss of the plain line, or of the handicap line where the match offers only that.
+              page->setFastBetOption(page->fastBetView() && page->fastBetView()->optionViews()[2] ? 2 : 5, true);
               walker.settle();
               page->back();
               walker.settle();
@@ -128,33 +150,80 @@ void registerGameLiveTourSteps(YRKTour& tour) {
               if (!missing.empty()) return missing;
               auto football = std::dynamic_pointer_cast<YRKLTSportsLotterySportsViewController>(walker.page());
               auto match = football->model().entityAt(0, 0);
-              if (!match || !match->lossOdds || !match->cathectic->containsCathecticItem(*match->lossOdds))
+              const auto chosen = [&](const YRKLTCathecticItemPtr& item) {
+                return item && match->cathectic->containsCathecticItem(*item);
+              };
+              if (!match || !(chosen(match->lossOdds) || chosen(match->concedeLossOdds)))
                 return "the fast bet's loss did not reach the football list";
               return {};
             }});
-  tour.add({"lottery-live-hall", 1204,
-            [](YRKTourWalker& walker) {
-              // Nothing in the program opens the hall: the tour pushes it where the lottery is.
-              std::shared_ptr<YRKLTBuyHallViewController> hall;
-              if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票")) return false;
-              if (!walker.waitUntil([&] {
-                    hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
-                    return hall && hall->navigationController();
-                  }))
-                return false;
-              auto page = CMViewController::create<YRKLTGameLiveHomeViewController>();
-              hall->navigationController()->pushViewController(page, true);
-              if (!walker.waitUntil([&] { return page->controller() && page->controller()->allList() &&
-                                                 !page->controller()->allList()->originalModels().empty(); }))
-                return false;
-              walker.settle();
-              return true;
-            },
+  tour.add({"lottery-live-hall", 1204, [](YRKTourWalker& walker) { return d::openHall(walker) != nullptr; },
             [](YRKTourWalker& walker) -> std::string {
               std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTGameLiveHomeViewController");
               if (!missing.empty()) return missing;
               auto page = std::dynamic_pointer_cast<YRKLTGameLiveHomeViewController>(walker.page());
               if (page->tableView()->numberOfRowsInSection(0) == 0) return "no match listed";
+              return {};
+            }});
+  tour.add({"lottery-live-hall-calendar", 1205,
+            [](YRKTourWalker& walker) {
+              auto page = d::openHall(walker);
+              if (!page || !walker.tapText("已结束")) return false;
+              if (!walker.waitUntil([&] { return page->dayButton() && !page->dayButton()->currentTitle().empty(); })) return false;
+              walker.settle();
+              if (!walker.tapView(*page->dayButton())) return false;
+              walker.settle();
+              return page->calendarShown();
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTGameLiveHomeViewController");
+              if (!missing.empty()) return missing;
+              auto page = std::dynamic_pointer_cast<YRKLTGameLiveHomeViewController>(walker.page());
+              if (!page->calendarShown()) return "the day button opened no calendar";
+              if (page->calendarView()->yearLabel()->text().empty()) return "the calendar shows no month";
+              return {};
+            }});
+  // The pools issue on sale: the third match's analysis row opens its live page, whose fast bet
+  // adds the draw; back on the pools page the match holds it.
+  tour.add({"lottery-pools-match-live-fast-bet", 1206,
+            [](YRKTourWalker& walker) {
+              auto hall = openBuyHall(walker);
+              if (!hall) return false;
+              hall->openGame(101);
+              std::shared_ptr<YRKLTZcLotteryCathecticViewController> pools;
+              if (!walker.waitUntil([&] {
+                    pools = std::dynamic_pointer_cast<YRKLTZcLotteryCathecticViewController>(walker.page());
+                    return pools && pools->gameModel() && pools->gameModel()->gameEntity() &&
+                           pools->gameModel()->gameEntity()->matchModels() && !pools->isRefreshing();
+                  }))
+                return false;
+              walker.settle();
+              pools->onClear();
+              auto row = std::dynamic_pointer_cast<YRKLTZcLotteryCathecticCell>(pools->tableView()->cellForRowAtIndexPath({0, 2}));
+              if (!row || !walker.tapView(*row->expandButton())) return false;
+              walker.settle();
+              pools->didSelectRowAtIndexPath(*pools->tableView(), {0, 3});
+              std::shared_ptr<YRKLTCompetitionLiveVC> page;
+              if (!walker.waitUntil([&] {
+                    page = d::live(walker);
+                    return page && page->hasReply(1);
+                  }))
+                return false;
+              walker.settle();
+              if (!page->profileView()->fastBetBtn() || !walker.tapView(*page->profileView()->fastBetBtn())) return false;
+              walker.settle();
+              page->setFastBetOption(1, true);
+              walker.settle();
+              page->back();
+              walker.settle();
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTZcLotteryCathecticViewController");
+              if (!missing.empty()) return missing;
+              auto pools = std::dynamic_pointer_cast<YRKLTZcLotteryCathecticViewController>(walker.page());
+              const auto& match = pools->gameModel()->gameEntity()->matchModelAtIndex(2);
+              if (!match->containsViewTag(1)) return "the live page's draw did not reach the pools match";
               return {};
             }});
 }

@@ -19,6 +19,7 @@
 #include "YRKLTIndexChangeVC.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTSportsLotteryUtil.h"
+#include "YRKLTStatisticsCells.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -240,7 +241,23 @@ void YRKLTCompetitionLiveVC::getSportCompetitionWithlotteryId(int32_t lotteryId,
     entity_->concedeVictoryOdds = entity_->victoryOdds;
     entity_->concedeTieOdds = entity_->tieOdds;
     entity_->concedeLossOdds = entity_->lossOdds;
+    entity_->concedeVictoryCathectic = entity_->victoryCathectic;
+    entity_->concedeTieCathectic = entity_->tieCathectic;
+    entity_->concedeLossCathectic = entity_->lossCathectic;
   }
+  if (!compLiveTitleName_.empty()) setTitle(compLiveTitleName_);
+}
+
+void YRKLTCompetitionLiveVC::getCompetitionWithlotteryId(int32_t lotteryId, int32_t serviceType, const std::string& matchId,
+                                                         int32_t competitionType,
+                                                         const std::shared_ptr<YRKLTZcLotteryMatchModel>& model) {
+  showpageIndex_ = 1;
+  lotteryId_ = lotteryId;
+  serviceType_ = serviceType;
+  dMatchId_ = matchId;
+  gameType_ = competitionType;
+  zcModel_ = model;
+  entity_ = std::make_shared<YRKLTSportsLotteryEntity>();
   if (!compLiveTitleName_.empty()) setTitle(compLiveTitleName_);
 }
 
@@ -292,86 +309,94 @@ void YRKLTCompetitionLiveVC::loadUIData() {
   collapse_->scrollBGVer()->reloadData();
 }
 
+int32_t YRKLTCompetitionLiveVC::getFastBetViewType() const {
+  return YRKLTCompetitionLive::fastBetViewType(lotteryId_, entity_ ? static_cast<uint32_t>(entity_->gameVisible) : 0);
+}
+
 void YRKLTCompetitionLiveVC::buildFastBet() {
   if (!profile_ || gameType_ != 0) return;
   const double W = view()->bounds().width();
-  const int32_t kind = YRKLTCompetitionLive::fastBetViewType(lotteryId_, entity_ ? static_cast<uint32_t>(entity_->gameVisible) : 0);
-  fastBet_ = std::make_shared<ui::View>(gfx::Rect{0, 100, W, kind == 0 ? 75.0 : 45.0});
-  fastBet_->setBackgroundColor(gfx::Color::fromRGB(254, 250, 242));
+  const int32_t kind = getFastBetViewType();
+  fastBet_ = YRKLTSportFastBetView::initWithFrame({0, 100, W, YRKLTSportFastBetView::heightOfType(kind)}, kind, lotteryId_);
   fastBet_->setHidden(true);
-  std::weak_ptr<YRKLTCompetitionLiveVC> weak = sharedAs<YRKLTCompetitionLiveVC>();
-  const auto row = [&](double y, int first, const std::string& caption) {
-    auto l = std::make_shared<ui::Label>(gfx::Rect{5, y, 60, 30});
-    l->setText(caption);
-    l->setFont(gfx::Font::systemFont(12));
-    l->setTextColor(CLV::kText);
-    l->setBackgroundColor(gfx::Color::clear());
-    fastBet_->addSubview(l);
-    const YRKLTCathecticItemPtr items[] = {entity_ ? (first == 0 ? entity_->victoryOdds : entity_->concedeVictoryOdds) : nullptr,
-                                           entity_ ? (first == 0 ? entity_->tieOdds : entity_->concedeTieOdds) : nullptr,
-                                           entity_ ? (first == 0 ? entity_->lossOdds : entity_->concedeLossOdds) : nullptr};
-    const char* words[] = {"胜", "平", "负"};
-    const double w = (W - 75) / 3;
-    for (int i = 0; i < 3; ++i) {
-      auto b = ui::Button::buttonWithType(ui::ButtonType::Custom);
-      b->setFrame({70 + w * i, y + 3, w - 6, 26});
-      b->setTag(100 + first * 10 / 3 + i);
-      b->setTitle(fnd::format("%s %s", words[i], items[i] ? fnd::format("%.2f", static_cast<double>(items[i]->odds)).c_str() : "--"));
-      b->setTitleColor(CLV::kText);
-      b->setTitleColor(gfx::Color(1, 1, 1), ui::ControlState::Selected);
-      b->setBackgroundColor(gfx::Color(1, 1, 1));
-      b->layer()->setBorderWidth(1);
-      b->layer()->setBorderColor(CLV::kLine);
-      const int option = first + i;
-      if (items[i] && entity_ && entity_->cathectic->containsCathecticItem(*items[i])) b->setSelected(true);
-      b->addTarget([weak, option](ui::Control& c, const ui::Event*) {
-        if (auto self = weak.lock()) self->setFastBetOption(option, !c.isSelected());
-      }, ui::ControlEvents::TouchUpInside);
-      fastBet_->addSubview(b);
-    }
-  };
-  if (kind == 0 || kind == 1) row(kind == 0 ? 5 : 7, 0, "胜平负");
-  if (kind == 0 || kind == 2) row(kind == 0 ? 40 : 7, 3, lotteryId_ == 111 ? "胜平负" : "让球");
   profile_->addSubview(fastBet_);
+  if (serviceType_ != 200 && serviceType_ != 201) getZCFastBetViewData();
+  fastBet_->setEntitys(nullptr);
+  fastBet_->setEntitys(entity_);
+}
+
+void YRKLTCompetitionLiveVC::getZCFastBetViewData() {
+  if (!zcModel_ || !entity_) return;
+  const auto& odds = zcModel_->entity().odds;
+  if (odds.size() != 3) return;
+  YRKLTCathecticItemPtr* slots[] = {&entity_->victoryOdds, &entity_->tieOdds, &entity_->lossOdds};
+  for (uint32_t i = 0; i < 3; ++i) {
+    // A pools odds text that is not a number counts 0, as the pools rows show it.
+    float value = 0;
+    try {
+      size_t used = 0;
+      value = std::stof(odds[i], &used);
+    } catch (const std::exception&) {
+      value = 0;
+    }
+    auto item = YRKLTSportsLotteryCathecticItem::cathecticItemWithOdds(value, 128);
+    if (zcModel_->cathectic().count(i) != 0) {
+      item->tag = 100 + i;
+      entity_->cathectic->addCathecticItem(item);
+    }
+    *slots[i] = item;
+  }
 }
 
 void YRKLTCompetitionLiveVC::setFastBetOption(int option, bool on) {
-  if (!entity_) return;
-  const YRKLTCathecticItemPtr items[] = {entity_->victoryOdds, entity_->tieOdds, entity_->lossOdds,
-                                         entity_->concedeVictoryOdds, entity_->concedeTieOdds, entity_->concedeLossOdds};
-  const auto& item = items[std::clamp(option, 0, 5)];
-  if (!item) return;
-  if (on) entity_->cathectic->addCathecticItem(item);
-  else entity_->cathectic->removeCathecticItem(item);
-  if (!fastBet_) return;
-  for (const auto& v : fastBet_->subviews())
-    if (auto b = std::dynamic_pointer_cast<ui::Button>(v); b && b->tag() == 100 + (option >= 3 ? 10 : 0) + option % 3) {
-      b->setSelected(on);
-      b->setBackgroundColor(on ? gfx::Color::fromRGB(226, 62, 28) : gfx::Color(1, 1, 1));
-    }
+  if (!fastBet_ || option < 0 || option > 5) return;
+  const auto& tile = fastBet_->optionViews()[static_cast<size_t>(option)];
+  if (tile && tile->entity() && tile->isSelected() != on) tile->onTap();
 }
 
 void YRKLTCompetitionLiveVC::GameLiveProfileViewClick(YRKLTGameLiveProfileView&, int32_t state) {
-  if (!fastBet_) return;
-  const double V = view()->bounds().width(), h = fastBet_->frame().height() + 100;
-  fastBet_->setHidden(state != 0);
-  profile_->setFrame({0, 0, V, state == 0 ? h : 100});
-  segment_->setFrame({0, state == 0 ? h : 100, V, 30});
+  const double V = view()->bounds().width();
+  const int32_t kind = getFastBetViewType();
+  const double h = kind == 0 ? 175 : 145;
+  if (state == 0) {
+    profile_->setFrame({0, 0, V, h});
+    if (!fastBet_) {
+      fastBet_ = YRKLTSportFastBetView::initWithFrame({0, 100, V, YRKLTSportFastBetView::heightOfType(kind)}, kind, lotteryId_);
+      profile_->addSubview(fastBet_);
+      fastBet_->setEntitys(entity_);
+    }
+    fastBet_->setHidden(false);
+    segment_->setFrame({0, h, V, 30});
+    fastBet_->setEntity(fastBet_->entitys());
+  } else {
+    if (fastBet_) fastBet_->setHidden(true);
+    profile_->setFrame({0, 0, V, 100});
+    segment_->setFrame({0, 100, V, 30});
+  }
   collapse_->updateSubviewLayout();
   collapse_->scrollBGVer()->reloadData();
 }
 
 void YRKLTCompetitionLiveVC::back() {
-  if (auto d = fastBetDelegate_.lock(); d && entity_) {
-    if (lotteryId_ == 111) {
-      // The handicap row stood for the plain odds only while the page was open.
-      for (const auto& item : {entity_->concedeVictoryOdds, entity_->concedeTieOdds, entity_->concedeLossOdds})
-        if (item && entity_->cathectic->containsCathecticItem(*item) && item != entity_->victoryOdds && item != entity_->tieOdds &&
-            item != entity_->lossOdds)
-          entity_->cathectic->removeCathecticItem(item);
-      entity_->concedeVictoryOdds = entity_->concedeTieOdds = entity_->concedeLossOdds = nullptr;
+  if (serviceType_ == 203) {
+    if (zcModel_ && fastBet_ && fastBet_->entitys()) {
+      zcModel_->cathectic().clear();
+      if (const YRKLTCathecticList* chosen = fastBet_->entitys()->cathectic->cathecticItemsWithType(128))
+        for (const auto& item : *chosen)
+          if (item && item->tag >= 100) zcModel_->addTag(static_cast<uint32_t>(item->tag - 100));
     }
-    d->GameFastBetViewClick(entity_);
+  } else if (auto d = fastBetDelegate_.lock(); d && fastBet_ && fastBet_->entitys()) {
+    const auto& e = fastBet_->entitys();
+    if (lotteryId_ == 111) {
+      // The handicap fields stood for the plain ones only while the page was open.
+      e->concedeVictoryOdds = e->concedeTieOdds = e->concedeLossOdds = nullptr;
+      e->concedeVictoryCathectic.clear();
+      e->concedeTieCathectic.clear();
+      e->concedeLossCathectic.clear();
+    }
+    d->GameFastBetViewClick(e);
+  } else {
+    fastBetDelegate_.reset();
   }
   if (navigationController()) navigationController()->popViewController(true);
 }
@@ -593,7 +618,8 @@ std::optional<double> YRKLTCompetitionLiveVC::heightForRowAtIndexPath(ui::TableV
     case 3: return ip.section == 1 ? 200.0 : ip.section == 2 ? 300.0 : 30.0;
     case 4:
       if (ip.section == 0) return popularity_.empty() ? 30.0 : 60.0;
-      return ip.row == 0 || ip.row == 4 ? 30.0 : 30.0;
+      if (ip.row == 0 || ip.row == 4 || !(homeStatistics_ || awayStatistics_)) return 30.0;
+      return ip.row <= 3 ? YRKLTDoubleStatisticsCell::kHeight : YRKLTGainOrLoseBallCell::kHeight;
     case 1: return ip.section <= 1 && ip.row >= 2 ? 36.0 : 30.0;
     default: return 30.0;
   }
@@ -633,6 +659,34 @@ ui::TableViewCellPtr YRKLTCompetitionLiveVC::cellForRowAtIndexPath(ui::TableView
     }
     cell->setFrame({0, 0, w, 300});
     if (!volumes_.empty() && !hosts_.empty()) breakeven_->updateEntityWithVolumnEntity(volumes_, hosts_);
+    return cell;
+  }
+  if (k == 4 && ip.section == 1 && ip.row != 0 && ip.row != 4 && (homeStatistics_ || awayStatistics_)) {
+    // Three rows of win, draw and loss bars, then three of goals: all, at home, the last six;
+    // one total for both sides, the home team's match count.
+    const bool bars = ip.row <= 3;
+    const char* id = bars ? "statistics" : "goals";
+    auto cell = std::dynamic_pointer_cast<CLV::HolderCell>(t.dequeueReusableCellWithIdentifier(id));
+    const double h = bars ? YRKLTDoubleStatisticsCell::kHeight : YRKLTGainOrLoseBallCell::kHeight;
+    if (!cell) {
+      cell = std::make_shared<CLV::HolderCell>(id);
+      if (bars) cell->contentView()->addSubview(std::make_shared<YRKLTDoubleStatisticsCell>(gfx::Rect{0, 0, w, h}));
+      else cell->contentView()->addSubview(std::make_shared<YRKLTGainOrLoseBallCell>(gfx::Rect{0, 0, w, h}));
+    }
+    cell->setFrame({0, 0, w, h});
+    const int which = static_cast<int>(bars ? ip.row - 1 : ip.row - 5);
+    const char* titles[] = {"总", "主场", "近六场"};
+    const auto pick = [&](const std::shared_ptr<YRKLTStatisticsTeamData>& d) -> const YRKLTStatisticsIndex* {
+      if (!d) return nullptr;
+      return (which == 0 ? d->totalData : which == 1 ? d->inHomeData : d->sixData).get();
+    };
+    const int32_t total = homeStatistics_ ? static_cast<int32_t>(homeStatistics_->matchCount) : 0;
+    for (const auto& v : cell->contentView()->subviews()) {
+      if (auto bars = std::dynamic_pointer_cast<YRKLTDoubleStatisticsCell>(v))
+        bars->UpDataDoubleStatisticsTitle(titles[which], pick(homeStatistics_), pick(awayStatistics_), total);
+      if (auto goals = std::dynamic_pointer_cast<YRKLTGainOrLoseBallCell>(v))
+        goals->UpDataGainOrLoseBallTitle(titles[which], pick(homeStatistics_), pick(awayStatistics_), total);
+    }
     return cell;
   }
   auto cell = std::dynamic_pointer_cast<CLV::RowCell>(t.dequeueReusableCellWithIdentifier("row"));

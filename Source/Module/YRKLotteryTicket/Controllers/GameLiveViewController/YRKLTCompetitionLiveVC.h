@@ -22,9 +22,14 @@
 //   统计: 本站投注人气 (two entries a row), "两队数据统计(近%d场)"
 // The no-data row reads "暂无数据". Team and event texts are shown as text.
 //
-// The fast bet: the header's button opens the options row (win, draw, loss; the handicap row for
-// 111 and 121) under the header; leaving hands the chosen options to the betting page that
-// opened the page (fastBetDelegate), which shows them on its confirmation.
+// The fast bet (YRKLTSportFastBetView, made at load and hidden): the header's button opens it under
+// the header (kind by fastBetViewType: 1 the plain row, 2 the handicap row, 0 both; the header
+// grows to 145 or 175) and closes it again. Its tiles edit the selected-options record of the
+// match entity the betting page passed; leaving hands that entity back to the betting page
+// (fastBetDelegate), for the single match (111) with its handicap fields cleared again. From the
+// pools page (service 203) the entity is built from the pools match model (its three odds as
+// options of play 128, the model's chosen results selected) and leaving writes the chosen results
+// (tag - 100) back into the model.
 //
 // What a test reads: tables(), shownTab(), replyOf(tab), profileView(), curveView(),
 // breakevenView(), requestsSent().
@@ -47,7 +52,9 @@
 #include "YRKLTLiveScoreReplies.h"
 #include "YRKLTMatchLiveEntry.h"
 #include "YRKLTRedirectHandler.h"
+#include "YRKLTSportFastBetView.h"
 #include "YRKLTSportsLotteryEntity.h"
+#include "YRKLTZcLotteryModels.h"
 #include "YRKLotteryBaseViewController.h"
 
 namespace yrk {
@@ -85,6 +92,8 @@ class YRKLTCompetitionLiveVC : public YRKLotteryBaseViewController,
                                 int32_t competitionType) override;
   void getSportCompetitionWithlotteryId(int32_t lotteryId, int32_t serviceType, const std::string& matchId,
                                         int32_t competitionType, const YRKLTSportsEntityPtr& entity) override;
+  void getCompetitionWithlotteryId(int32_t lotteryId, int32_t serviceType, const std::string& matchId,
+                                   int32_t competitionType, const std::shared_ptr<YRKLTZcLotteryMatchModel>& model) override;
   void setCompLiveTitleName(const std::string& t) override { compLiveTitleName_ = t; }
   void setFastBetDelegate(const std::shared_ptr<GameFastBetViewDelegate>& d) override { fastBetDelegate_ = d; }
   void applyJumpArguments(const fnd::Value& arguments) override;
@@ -143,7 +152,10 @@ class YRKLTCompetitionLiveVC : public YRKLotteryBaseViewController,
   const std::shared_ptr<YRKLTBreakevenAnalysisView>& breakevenView() const { return breakeven_; }
   const std::shared_ptr<CustomSegmentControl>& segment() const { return segment_; }
   const std::shared_ptr<YRKLTCollapseView>& collapseView() const { return collapse_; }
-  const std::shared_ptr<ui::View>& fastBetView() const { return fastBet_; }
+  const std::shared_ptr<YRKLTSportFastBetView>& fastBetView() const { return fastBet_; }
+  const YRKLTSportsEntityPtr& entity() const { return entity_; }
+  const YRKLTZcLotteryMatchModelPtr& zcModel() const { return zcModel_; }
+  int32_t getFastBetViewType() const;
   const std::vector<std::string>& requestsSent() const { return sent_; }
   const std::string& codeType() const { return codeType_; }
   int32_t lotteryId() const { return lotteryId_; }
@@ -152,7 +164,7 @@ class YRKLTCompetitionLiveVC : public YRKLotteryBaseViewController,
   int32_t gameType() const { return gameType_; }
   // The texts of a shown row (its labels in order), for tests and the tour.
   std::vector<std::string> rowTexts(int tab, int64_t section, int64_t row);
-  void setFastBetOption(int option, bool on);  // 0-2 plain, 3-5 handicap
+  void setFastBetOption(int option, bool on);  // 0-2 plain, 3-5 handicap: as a tap on the tile
 
  private:
   void request(int tab);
@@ -161,11 +173,13 @@ class YRKLTCompetitionLiveVC : public YRKLotteryBaseViewController,
   int64_t rowsOf(int tab, int64_t section) const;
   void fillCell(int tab, const ui::IndexPath& ip, ui::TableViewCell& cell, double width);
   void buildFastBet();
+  void getZCFastBetViewData();
 
   int32_t lotteryId_ = 121, serviceType_ = 200, gameType_ = 0, showpageIndex_ = 0, indexType_ = 0, jiFenType_ = 0;
   std::string dMatchId_, compLiveTitleName_, codeType_ = "0", serverTime_;
   int shown_ = 0;
   YRKLTSportsEntityPtr entity_;
+  YRKLTZcLotteryMatchModelPtr zcModel_;
   std::weak_ptr<GameFastBetViewDelegate> fastBetDelegate_;
   std::array<std::shared_ptr<YRKLTSubInterfaceBase>, kTabs> replies_{};
   std::shared_ptr<YRKLTSportsMatchInfo> matchInfo_;
@@ -198,7 +212,7 @@ class YRKLTCompetitionLiveVC : public YRKLotteryBaseViewController,
   std::array<std::shared_ptr<ui::TableView>, kTabs> tables_{};
   std::shared_ptr<YRKLTCurveView> curve_;
   std::shared_ptr<YRKLTBreakevenAnalysisView> breakeven_;
-  std::shared_ptr<ui::View> fastBet_;
+  std::shared_ptr<YRKLTSportFastBetView> fastBet_;
   std::vector<std::string> sent_;
 };
 

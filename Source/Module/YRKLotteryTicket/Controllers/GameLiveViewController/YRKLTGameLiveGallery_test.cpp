@@ -1,6 +1,6 @@
 // Gallery pictures of the live scores, from the lottery server's own answers on a fixed clock
 // (2026-12-31 12:20 UTC: the first match in its second half, the second in its first half):
-// the hall's tabs, an open event row and a score banner; the match page's five tabs, the curves
+// the hall's tabs, an open event row, a score banner and the finished tab's calendar; the match page's five tabs, the curves
 // with the cursor, the breakeven tool, the odds history and the fast-bet panel.
 #include <gtest/gtest.h>
 
@@ -64,6 +64,26 @@ quillon::gallery::PageBuilder hall(int tab, int openRow = -1, bool banner = fals
   };
 }
 
+// The hall's finished tab of the football lottery: yesterday's matches, the calendar open on the
+// day chosen.
+quillon::gallery::PageBuilder calendar() {
+  return [] {
+    auto builder = hall(0);
+    auto nav = std::static_pointer_cast<ui::NavigationController>(builder());
+    auto page = std::static_pointer_cast<YRKLTGameLiveHomeViewController>(nav->viewControllers().front());
+    page->segment()->setSelectedSegmentIndex(2, true);
+    page->switchToGameStatus(2);
+    auto c = page->controller();
+    c->takeReplies("End", c->lastGameId(),
+                   server().objects(200, fnd::Value::dictionary({{"type", 121137}, {"gameType", "121"}, {"gameStatus", "2"},
+                                                                 {"gameId", std::to_string(c->lastGameId())}})),
+                   true);
+    fnd::RunLoop::main().runUntilIdle();
+    page->toggleDayPicker();
+    return std::static_pointer_cast<ui::ViewController>(nav);
+  };
+}
+
 std::string firstMatchId() {
   auto list = std::dynamic_pointer_cast<YRKLTInterface200SubType121137>(
       server().reply(200, fnd::Value::dictionary({{"type", 121137}, {"gameType", "121"}, {"gameStatus", "0"}})));
@@ -82,6 +102,7 @@ quillon::gallery::PageBuilder match(int tab, bool cursor = false, bool fastBet =
       auto entity = std::make_shared<YRKLTSportsLotteryEntity>();
       entity->matchId = id;
       entity->gameVisible = 0x10f;
+      entity->concedePoints = -1;
       entity->victoryOdds = YRKLTSportsLotteryCathecticItem::cathecticItemWithOdds(1.85f, 128);
       entity->tieOdds = YRKLTSportsLotteryCathecticItem::cathecticItemWithOdds(3.30f, 128);
       entity->lossOdds = YRKLTSportsLotteryCathecticItem::cathecticItemWithOdds(4.10f, 128);
@@ -169,6 +190,7 @@ QUILLON_GALLERY_PAGE(GameLive, HallNotStarted, (hall(3)));
 QUILLON_GALLERY_PAGE(GameLive, HallFollowedLoggedOut, (hall(4)));
 QUILLON_GALLERY_PAGE(GameLive, HallOpenEventRow, (hall(0, 0)));
 QUILLON_GALLERY_PAGE(GameLive, HallScoreBanner, (hall(0, -1, true)));
+QUILLON_GALLERY_PAGE(GameLive, HallFinishedCalendar, (calendar()));
 QUILLON_GALLERY_PAGE(GameLive, MatchEvents, (match(0)));
 QUILLON_GALLERY_PAGE(GameLive, MatchAnalysis, (match(1)));
 QUILLON_GALLERY_PAGE(GameLive, MatchOdds, (match(2)));

@@ -8,7 +8,9 @@
 #include "Foundation/RunLoop.h"
 #include "Media/SystemSound.h"
 #include "UIKit/Application.h"
+#include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Label.h"
+#include "UIKit/NavigationBar.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/RefreshControl.h"
 #include "UIViewController+HUD.h"
@@ -147,6 +149,8 @@ void YRKLTGameLiveHomeViewController::switchToGameType(int32_t t) {
   if (!cached) cached = YRKLTGameLiveHomeController::gameLiveControllerWithType(t);
   if (!cached) return;
   UIViewController_HUD::showHudWithAnimation(*this, true);
+  navigationItem().setLeftBarButtonItem(nullptr);
+  navigationItem().setHidesBackButton(true);
   if (segment_) segment_->setSelectedSegmentIndex(0, true);
   controller_ = cached;
   gameLiveType_ = t;
@@ -160,6 +164,18 @@ void YRKLTGameLiveHomeViewController::switchToGameStatus(int32_t s) {
   if (s == 4 && !GLH::loggedIn()) showOverlay(kLoginTag, "请登录后查看");
   else removeOverlay(kLoginTag);
   removeOverlay(kNoMatchTag);
+  closeCalendar();
+  navigationItem().setLeftBarButtonItem(nullptr);
+  if (s == 2 && gameLiveType_ == 121) {
+    // The football lottery's finished days come from the calendar; the day's name goes on the
+    // button once its list is in.
+    std::weak_ptr<YRKLTGameLiveHomeViewController> weak = sharedAs<YRKLTGameLiveHomeViewController>();
+    navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitleTag(
+        [weak](ui::Control&, const ui::Event*) { if (auto self = weak.lock()) self->toggleDayPicker(); },
+        controller_->lastGameName(), kDayButtonTag));
+  }
+  navigationItem().setHidesBackButton(s != 2);
+  showBarItems();
   if (s >= 1 && s <= 4) YRKCommonRequestModule::sharedInstance().addOperationItem(4303 + s);
   UIViewController_HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<YRKLTGameLiveHomeViewController> weak = sharedAs<YRKLTGameLiveHomeViewController>();
@@ -274,19 +290,54 @@ void YRKLTGameLiveHomeViewController::refreshNotify(const fnd::Notification& n) 
     const int64_t mask = info[kGameLiveNotifyCustom].intValue();
     if (mask & 1) showNewestBar();
     if (tab == 0) {
-      tableView_->reloadData();
+      refreshShownRows();
     } else if (tab == 1 || tab == 3) {
-      if (mask & 2) closeAllEvents();
-      tableView_->reloadData();
+      if (mask & 2) {
+        closeAllEvents();
+        tableView_->reloadData();
+      } else {
+        refreshShownRows();
+      }
     }
     return;
   }
   const bool accepted = (tab == 2 && id == 2) || (tab == 4 && id == 1) || ((tab == 0 || tab == 1 || tab == 3) && id == 0);
   if (!accepted) return;
+  if (id == 2 && info[kGameLiveNotifyCustom].isString())
+    if (auto b = dayButton()) b->setTitle(info[kGameLiveNotifyCustom].stringValue());
   fnd::RunLoop::main().cancelPerforms(this);
   reloadToTop();
   UIViewController_HUD::hideHudDefault(*this);
   if (refresh_) refresh_->endRefreshing();
+}
+
+void YRKLTGameLiveHomeViewController::refreshShownRows() {
+  // The rows keep their places when only the matches' contents changed: the rows on screen take
+  // their matches again (a label whose text stays the same draws nothing), and the table is
+  // neither reloaded nor laid out. A list of another length is reloaded whole.
+  auto l = list();
+  if (!tableView_ || !l || tableView_->numberOfRowsInSection(0) != numberOfRowsInSection(*tableView_, 0)) {
+    if (tableView_) tableView_->reloadData();
+    return;
+  }
+  for (const ui::IndexPath& ip : tableView_->indexPathsForVisibleRows()) {
+    auto cell = tableView_->cellForRowAtIndexPath(ip);
+    const int64_t m = YRKLTGameLiveRows::modelOfTableRow(expandArray_, ip.row);
+    if (m < 0 || m >= static_cast<int64_t>(l->selectedModels().size())) continue;
+    const auto& row = l->selectedModels()[static_cast<size_t>(m)];
+    if (YRKLTGameLiveRows::isEventRow(expandArray_, ip.row)) {
+      auto events = std::dynamic_pointer_cast<YRKLTGameLiveHomeEventCell>(cell);
+      const size_t n = row->events ? row->events->count() : 0;
+      // An event row that grew or shrank changes the table's heights.
+      if (!events || cell->frame().height() != YRKLTGameLiveHomeEventCell::rowHeight(n)) {
+        tableView_->reloadData();
+        return;
+      }
+      events->setEventList(row->events);
+    } else if (auto match = std::dynamic_pointer_cast<YRKLTGameLiveHomeCell>(cell)) {
+      match->setMatchEntity(row->entity);
+    }
+  }
 }
 
 // ---------------------------------------------------------------- timer and banner
@@ -408,6 +459,79 @@ void YRKLTGameLiveHomeViewController::gameLiveHomeCellExpand(YRKLTGameLiveHomeCe
   tableView_->reloadData();
   const int64_t at = YRKLTGameLiveRows::tableRowOfModel(expandArray_, m);
   tableView_->scrollToRowAtIndexPath({0, open ? at + 1 : at}, ui::TableViewScrollPosition::None, true);
+}
+
+// ---------------------------------------------------------------- finished days
+
+void YRKLTGameLiveHomeViewController::showBarItems() {
+  // The bar shows a page's items when the page comes on top; the day button comes and goes with
+  // the tab while the page is there.
+  auto nav = navigationController();
+  if (!nav || nav->topViewController().get() != this) return;
+  const auto& stack = nav->viewControllers();
+  const ui::NavigationItem* below = stack.size() > 1 ? &stack[stack.size() - 2]->navigationItem() : nullptr;
+  std::weak_ptr<ui::NavigationController> weak = nav;
+  nav->navigationBar()->showItems(navigationItem(), below, [weak] {
+    if (auto n = weak.lock()) n->popViewController(true);
+  });
+}
+
+std::shared_ptr<ui::Button> YRKLTGameLiveHomeViewController::dayButton() const {
+  const auto item = const_cast<YRKLTGameLiveHomeViewController*>(this)->navigationItem().leftBarButtonItem();
+  if (!item || !item->customView()) return nullptr;
+  if (auto b = std::dynamic_pointer_cast<ui::Button>(item->customView()); b && b->tag() == kDayButtonTag) return b;
+  return std::dynamic_pointer_cast<ui::Button>(item->customView()->viewWithTag(kDayButtonTag));
+}
+
+void YRKLTGameLiveHomeViewController::toggleDayPicker() {
+  if (gameLiveType_ != 121 || !isViewLoaded()) return;
+  const double w = view()->bounds().width();
+  if (!calendarView_) {
+    calendarView_ = CalendarShowView::create({w / 320 * 5, 0, w / 320 * 290, 250});
+    calendarView_->setHidden(true);
+    calendarView_->setDelegate(std::static_pointer_cast<CalendarShowViewDelegate>(sharedAs<YRKLTGameLiveHomeViewController>()));
+    view()->addSubview(calendarView_);
+  }
+  if (!calendarView_->isHidden()) {
+    closeCalendar();
+    return;
+  }
+  YRKCommonRequestModule::sharedInstance().addOperationItem(4311);
+  cover_ = YRKLTUIUtil::coverViewWithFrame(view()->bounds());
+  std::weak_ptr<YRKLTGameLiveHomeViewController> weak = sharedAs<YRKLTGameLiveHomeViewController>();
+  auto tap = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+    if (auto self = weak.lock()) self->closeCalendar();
+  });
+  ui::addGestureRecognizer(*cover_, tap);
+  view()->addSubview(cover_);
+  view()->bringSubviewToFront(calendarView_.get());
+  calendarView_->setHidden(false);
+  if (titleView_) titleView_->setUserInteractionEnabled(false);
+  if (auto right = navigationItem().rightBarButtonItem(); right && right->customView()) right->customView()->setUserInteractionEnabled(false);
+  if (!selectedDate_) selectedDate_ = fnd::Date(YRKLTGameLiveUnit::sharedUnit().serverTime() - 86400);
+  calendarView_->showCurrentDate(*selectedDate_);
+}
+
+void YRKLTGameLiveHomeViewController::closeCalendar() {
+  if (cover_) {
+    cover_->removeFromSuperview();
+    cover_.reset();
+  }
+  if (!calendarView_ || calendarView_->isHidden()) return;
+  calendarView_->setHidden(true);
+  if (titleView_) titleView_->setUserInteractionEnabled(true);
+  if (auto right = navigationItem().rightBarButtonItem(); right && right->customView()) right->customView()->setUserInteractionEnabled(true);
+}
+
+void YRKLTGameLiveHomeViewController::selectDate(fnd::Date date) {
+  if (!controller_) return;
+  UIViewController_HUD::showHudWithAnimation(*this, true);
+  selectedDate_ = date;
+  closeAllEvents();
+  closeCalendar();
+  auto issue = YRKLTGameLiveGameIssueEntity::issueEntityWithDate(date.timeIntervalSince1970());
+  controller_->doEndGame(issue);
+  if (auto b = dayButton()) b->setTitle(issue->gameName);
 }
 
 void YRKLTGameLiveHomeViewController::openMatchAtTableRow(int64_t t) {

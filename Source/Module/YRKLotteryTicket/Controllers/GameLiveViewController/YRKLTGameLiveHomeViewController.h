@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "CalendarShowView.h"
 #include "CustomSegmentControl.h"
 #include "NewTitleView.h"
 #include "UIKit/RefreshControl.h"
@@ -48,11 +49,12 @@ class YRKLTGameLiveHomeViewController : public YRKLotteryBaseViewController,
                                         public ui::TableViewDelegate,
                                         public YRKLTGameLiveHomeCellDelegate,
                                         public YRKLTGameLiveHomeNewsViewDelegate,
-                                        public TitlePopMenuViewDelegate {
+                                        public TitlePopMenuViewDelegate,
+                                        public CalendarShowViewDelegate {
   FND_CLASS(YRKLTGameLiveHomeViewController)
 
  public:
-  static constexpr int64_t kNoMatchTag = 124823, kLoginTag = 125782, kTitleMenuTag = 2199;
+  static constexpr int64_t kNoMatchTag = 124823, kLoginTag = 125782, kTitleMenuTag = 2199, kDayButtonTag = 21032;
   static constexpr double kBarHeight = 33;
   ~YRKLTGameLiveHomeViewController() override;
 
@@ -78,6 +80,10 @@ class YRKLTGameLiveHomeViewController : public YRKLotteryBaseViewController,
   void openNews() override;
   void gameLiveHomeCellExpand(YRKLTGameLiveHomeCell& cell, bool open) override;
   void openMatchAtTableRow(int64_t row);
+  // The finished tab's day button: the football lottery's calendar opens or closes.
+  void toggleDayPicker();
+  // A day picked in the calendar: that day's finished matches are asked for (or read back).
+  void selectDate(fnd::Date date) override;
 
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
@@ -100,6 +106,11 @@ class YRKLTGameLiveHomeViewController : public YRKLotteryBaseViewController,
   const std::vector<int64_t>& expandArray() const { return expandArray_; }
   bool bannerShown() const { return banner_ && !banner_->isHidden(); }
   std::string overlayText();  // the no-match or login view's text, "" when none shows
+  const std::shared_ptr<CalendarShowView>& calendarView() const { return calendarView_; }
+  bool calendarShown() const { return calendarView_ && !calendarView_->isHidden(); }
+  // The finished tab's day button (none on the other tabs).
+  std::shared_ptr<ui::Button> dayButton() const;
+  std::optional<fnd::Date> selectedDate() const { return selectedDate_; }
 
  private:
   void reloadToTop();
@@ -109,6 +120,9 @@ class YRKLTGameLiveHomeViewController : public YRKLotteryBaseViewController,
   void setTimeOutView();
   void showOverlay(int64_t tag, const std::string& text);
   void removeOverlay(int64_t tag);
+  void closeCalendar();
+  void refreshShownRows();
+  void showBarItems();
   YRKLTGameLiveGameModelPtr list() const { return controller_ ? controller_->gameModel() : nullptr; }
 
   std::vector<std::string> titles_{"比分直播-竞彩", "比分直播-北单", "比分直播-足彩"};
@@ -124,6 +138,9 @@ class YRKLTGameLiveHomeViewController : public YRKLotteryBaseViewController,
   std::shared_ptr<YRKLTGameLiveTimerThread> timer_;
   std::shared_ptr<fnd::Object> observer_;
   bool listening_ = false;
+  std::shared_ptr<CalendarShowView> calendarView_;
+  std::shared_ptr<ui::View> cover_;
+  std::optional<fnd::Date> selectedDate_;
 };
 
 }  // namespace yrk

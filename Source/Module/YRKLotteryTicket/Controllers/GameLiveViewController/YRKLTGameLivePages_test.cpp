@@ -7,13 +7,18 @@
 #include <algorithm>
 
 #include "DigitalPagesTestSupport.h"
+#include "Foundation/Calendar.h"
 #include "Foundation/Date.h"
 #include "Foundation/DateFormatter.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Text.h"
+#include "Graphics/Context.h"
 #include "GameLiveTestSupport.h"
 #include "Media/SystemSound.h"
+#include "UIKit/Damage.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Render.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKLTCompetitionLiveVC.h"
@@ -22,6 +27,7 @@
 #include "YRKLTGameLivePages.h"
 #include "YRKLTIndexChangeVC.h"
 #include "YRKLTPeerTestSupport.h"
+#include "YRKLTUIUtil.h"
 
 namespace yrk {
 namespace YRKLTGameLivePages_test {
@@ -251,6 +257,181 @@ TEST(MatchLivePage, FastBetKindsAndTheRecordSummary) {
   EXPECT_EQ(rows[10].memberName2, "");
 }
 
+// A hall kept on screen: a tick's changes draw again only the rows that show them, and the kept
+// picture then equals a fresh one.
+TEST(GameLiveHall, ATickRedrawsOnlyTheRowsThatChanged) {
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  auto hall = CMViewController::create<YRKLTGameLiveHomeViewController>();
+  auto nav = std::make_shared<ui::NavigationController>(hall);
+  ui::setRootViewController(*window, nav);
+  driver.runUntilIdle();
+  auto scores = std::make_shared<YRKLTInterface200SubType121137>();
+  scores->scoreLiveData = std::make_shared<std::vector<std::shared_ptr<YRKLTScoreLiveData>>>();
+  auto events = std::make_shared<YRKLTInterface200SubType121138>();
+  events->data = std::make_shared<std::vector<std::shared_ptr<YRKLTEventLiveListItem>>>();
+  for (int i = 1; i <= 30; ++i) {
+    auto d = std::make_shared<YRKLTScoreLiveData>();
+    d->dMatchId = std::to_string(i);
+    d->orderNumberName = "周四" + std::to_string(i);
+    d->hasOrderNumberName = true;
+    d->dHomeTeamName = "主队" + std::to_string(i);
+    d->dAwayTeamName = "客队" + std::to_string(i);
+    d->competitionName = "英超";
+    d->dMatchStatusId = 31;
+    d->dStartTime = "2026-12-31 11:00:00";
+    d->halfStartTime = "2026-12-31 12:00:00";
+    scores->scoreLiveData->push_back(d);
+    auto e = std::make_shared<YRKLTEventLiveListItem>();
+    e->matchId = d->dMatchId;
+    e->statusId = "31";
+    e->startTime = d->halfStartTime;
+    events->data->push_back(e);
+  }
+  hall->controller()->takeReplies("All", 0, fnd::Value::array({fnd::Value(std::static_pointer_cast<fnd::Object>(scores))}), true);
+  driver.runUntilIdle();
+  const fnd::Value tick = fnd::Value::array({fnd::Value(std::static_pointer_cast<fnd::Object>(events))});
+  hall->controller()->takeReplies("Event", 1, tick, true);  // the first poll announces nothing
+  driver.runUntilIdle();
+  window->layoutIfNeeded();
+  gfx::Context picture({375, 667}, 2);
+  ui::renderLayer(*window->layer(), picture);
+  // The screen's picture is brought up to date as soon as the hall has taken a tick (the hall
+  // heard the notification first), before the main loop's own display pass.
+  std::optional<gfx::Rect> drawn;
+  bool heard = false;
+  auto observer = fnd::NotificationCenter::defaultCenter().addObserverForName(kGameLiveRefreshNotify, nullptr, [&](const fnd::Notification&) {
+    heard = true;
+    drawn = ui::renderDamage(*window->layer(), picture);
+  });
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    double maxHeight;  // of the part drawn again; 0: nothing
+  } cases[] = {
+      {"nothing shown changed", [&] { (*events->data)[0]->homeYellow = 2; }, 0},
+      {"a red card in the second row", [&] { (*events->data)[1]->homeRed = 1; }, YRKLTGameLiveHomeCell::kHeight},
+      {"the red card gone, two in the third row", [&] {
+         (*events->data)[1]->homeRed = 0;
+         (*events->data)[2]->awayRed = 2;
+       }, 2 * YRKLTGameLiveHomeCell::kHeight + 1},
+  };
+  int n = 1;
+  for (const Case& c : cases) {
+    c.change();
+    events->ticks = std::to_string(++n);
+    heard = false;
+    hall->controller()->takeReplies("Event", 1, tick, true);
+    driver.runUntilIdle();
+    ASSERT_TRUE(heard) << c.what;
+    if (c.maxHeight == 0) {
+      EXPECT_FALSE(drawn) << c.what;
+    } else {
+      ASSERT_TRUE(drawn) << c.what;
+      EXPECT_LE(drawn->height(), c.maxHeight) << c.what;
+    }
+    gfx::Context fresh({375, 667}, 2);
+    ui::renderLayer(*window->layer(), fresh);
+    const gfx::Image a = picture.makeImage(), b = fresh.makeImage();
+    int differ = 0;
+    for (int y = 0; y < a.pixelHeight(); ++y)
+      for (int x = 0; x < a.pixelWidth(); ++x) differ += a.pixelARGB(x, y) != b.pixelARGB(x, y);
+    EXPECT_EQ(differ, 0) << c.what << ": the kept picture shows what a fresh one does";
+  }
+  fnd::NotificationCenter::defaultCenter().removeObserver(observer);
+  ui::setRootViewController(*window, nullptr);
+}
+
+struct FastBetTaker : GameFastBetViewDelegate {
+  YRKLTSportsEntityPtr taken;
+  void GameFastBetViewClick(const YRKLTSportsEntityPtr& e) override { taken = e; }
+};
+
+TEST(MatchLivePage, TheFastBetHandsItsChoicesBack) {
+  const auto open = [](const std::shared_ptr<YRKLTCompetitionLiveVC>& page) {
+    auto nav = std::make_shared<ui::NavigationController>(page);
+    test::loadAsLotteryPage(*nav);
+    test::loadAsLotteryPage(*page);
+    page->GameLiveProfileViewClick(*page->profileView(), 0);
+    return nav;
+  };
+  // Pools: the match model's results 0 and 2 come up chosen; draw added, all three go back.
+  {
+    YRKLTZcLotteryMatchEntity m;
+    m.matchId = 7;
+    m.odds = {"1.50", "3.20", "5.00"};
+    auto model = std::make_shared<YRKLTZcLotteryMatchModel>();
+    model->setEntity(m);
+    model->addTag(0);
+    model->addTag(2);
+    auto page = CMViewController::create<YRKLTCompetitionLiveVC>();
+    page->getCompetitionWithlotteryId(101, 203, "7", 0, model);
+    auto nav = open(page);
+    ASSERT_TRUE(page->fastBetView());
+    EXPECT_EQ(page->fastBetView()->fastbetType(), 1);
+    EXPECT_EQ(page->profileView()->frame().height(), 145);
+    EXPECT_EQ(page->segment()->frame().y(), 145);
+    const auto& tiles = page->fastBetView()->optionViews();
+    EXPECT_TRUE(tiles[0]->isSelected());
+    EXPECT_FALSE(tiles[1]->isSelected());
+    EXPECT_TRUE(tiles[2]->isSelected());
+    EXPECT_EQ(tiles[1]->bottomLabel()->text(), "3.20");
+    page->setFastBetOption(1, true);
+    page->back();
+    EXPECT_EQ(model->cathectic(), (std::set<uint32_t>{0, 1, 2}));
+  }
+  {
+    YRKLTZcLotteryMatchEntity m;
+    m.odds = {"1.50", "3.20"};
+    auto model = std::make_shared<YRKLTZcLotteryMatchModel>();
+    model->setEntity(m);
+    model->addTag(1);
+    auto page = CMViewController::create<YRKLTCompetitionLiveVC>();
+    page->getCompetitionWithlotteryId(101, 203, "8", 0, model);
+    auto nav = open(page);
+    for (const auto& tile : page->fastBetView()->optionViews())
+      if (tile) EXPECT_FALSE(tile->entity()) << "no options without three odds";
+    page->back();
+    EXPECT_TRUE(model->cathectic().empty());
+  }
+  // The single match: its handicap line edits the plain options; leaving clears the handicap fields.
+  {
+    auto e = std::make_shared<YRKLTSportsLotteryEntity>();
+    e->victoryOdds = YRKLTSportsLotteryCathecticItem::cathecticItemWithOdds(1.9f, 111);
+    e->tieOdds = YRKLTSportsLotteryCathecticItem::cathecticItemWithOdds(3.3f, 111);
+    e->lossOdds = YRKLTSportsLotteryCathecticItem::cathecticItemWithOdds(3.6f, 111);
+    e->victoryCathectic = "50%";
+    auto taker = std::make_shared<FastBetTaker>();
+    auto page = CMViewController::create<YRKLTCompetitionLiveVC>();
+    page->getSportCompetitionWithlotteryId(111, 201, "9", 0, e);
+    page->setFastBetDelegate(taker);
+    auto nav = open(page);
+    EXPECT_EQ(page->fastBetView()->fastbetType(), 2);
+    page->setFastBetOption(3, true);
+    page->back();
+    ASSERT_EQ(taker->taken, e);
+    EXPECT_FALSE(e->concedeVictoryOdds);
+    EXPECT_EQ(e->concedeVictoryCathectic, "");
+    ASSERT_TRUE(e->cathectic->cathecticItemsWithType(111));
+    EXPECT_EQ(e->cathectic->cathecticItemsWithType(111)->front(), e->victoryOdds);
+  }
+  // Mixed play with both plays open: two lines, the header 175 high.
+  {
+    auto e = std::make_shared<YRKLTSportsLotteryEntity>();
+    e->gameVisible = 0x101;
+    auto page = CMViewController::create<YRKLTCompetitionLiveVC>();
+    page->getSportCompetitionWithlotteryId(127, 200, "10", 0, e);
+    auto nav = open(page);
+    EXPECT_EQ(page->fastBetView()->fastbetType(), 0);
+    EXPECT_EQ(page->profileView()->frame().height(), 175);
+    page->GameLiveProfileViewClick(*page->profileView(), 1);
+    EXPECT_TRUE(page->fastBetView()->isHidden());
+    EXPECT_EQ(page->profileView()->frame().height(), 100);
+  }
+}
+
 TEST(GameLiveFilter, LayoutCountsAndConfirm) {
   EXPECT_EQ(YRKLTGameLiveFilterViewController::contentHeight(7), 239);
   EXPECT_EQ(YRKLTGameLiveFilterViewController::contentHeight(0), 135);
@@ -350,12 +531,16 @@ TEST_F(GameLivePagesTest, TheHallPollsOnTheClockAndBannersEachGoalOnce) {
   EXPECT_TRUE(waitUntil([&] { driver.advance(0.1); return sent(121138) == 2; })) << "then every 20 s";
   // The clock runs on until a goal shows; each banner buzzes once.
   const size_t buzzes = media::SystemSound::shared().vibrations();
-  // From here each poll is the ticker's pulse itself (its timing is above and in the ticker's
-  // tests); its answer is waited for with the test clock standing still.
+  // The ticker goes on polling every 20 s; the server's clock runs a minute a poll.
   for (int i = 0; i < 60 && !hall->bannerShown(); ++i) {
     serverNow += 60;
+    const size_t polls = sent(121138);
     const std::string ticks = hall->controller()->ticks();
-    hall->eventPulse();
+    driver.advance(20);
+    // Its request on its way to the server, with the test clock standing still: one poll in
+    // every 20 s, however many came before.
+    ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return sent(121138) == polls + 1; }, 10))
+        << "poll " << polls + 1 << " within 20 s of the one before";
     fnd::RunLoop::main().runUntil([&] { return hall->controller()->ticks() != ticks; }, 10);
     fnd::RunLoop::main().runUntilIdle();
   }
@@ -376,6 +561,44 @@ TEST_F(GameLivePagesTest, TheHallPollsOnTheClockAndBannersEachGoalOnce) {
   EXPECT_EQ(live->serviceType(), 200);
   EXPECT_EQ(live->gameType(), 1);
   EXPECT_TRUE(waitUntil([&] { driver.advance(0.1); return live->hasReply(0); })) << "its first request a second later";
+}
+
+TEST_F(GameLivePagesTest, TheFinishedTabPicksItsDayInTheCalendar) {
+  auto hall = CMViewController::create<YRKLTGameLiveHomeViewController>();
+  auto nav = std::make_shared<ui::NavigationController>(hall);
+  ui::setRootViewController(*window, nav);
+  driver.advance(1);
+  EXPECT_FALSE(hall->dayButton()) << "no day button on the all tab";
+  hall->switchToGameStatus(2);
+  const double today = static_cast<double>(serverNow.load());
+  ASSERT_TRUE(waitUntil([&] {
+    driver.advance(0.2);
+    return hall->dayButton() && hall->dayButton()->currentTitle() == YRKLTGameLiveUnit::gameNameFromDate(today - 86400);
+  })) << "yesterday's matches first, named on the button";
+  EXPECT_EQ(hall->dayButton()->tag(), YRKLTGameLiveHomeViewController::kDayButtonTag);
+  hall->toggleDayPicker();
+  ASSERT_TRUE(hall->calendarShown());
+  EXPECT_TRUE(hall->view()->viewWithTag(YRKLTUIUtil::kCoverViewTag)) << "the page is dimmed under the calendar";
+  ASSERT_TRUE(hall->selectedDate());
+  EXPECT_EQ(hall->calendarView()->yearLabel()->text(), fnd::format("%d", static_cast<int>(
+      fnd::Calendar(fnd::TimeZone::gmt()).component(fnd::kUnitYear, *hall->selectedDate()))));
+  hall->toggleDayPicker();
+  EXPECT_FALSE(hall->calendarShown()) << "the button closes it again";
+  EXPECT_FALSE(hall->view()->viewWithTag(YRKLTUIUtil::kCoverViewTag));
+  hall->toggleDayPicker();
+  const fnd::Date picked(today - 3 * 86400);
+  const size_t before = sent(121137);
+  hall->selectDate(picked);
+  EXPECT_FALSE(hall->calendarShown());
+  EXPECT_EQ(hall->dayButton()->currentTitle(), YRKLTGameLiveUnit::gameNameFromDate(picked.timeIntervalSince1970()));
+  EXPECT_TRUE(waitUntil([&] { driver.advance(0.2); return sent(121137) > before; }));
+  const auto items = json.requestItems(3004);
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.back()["data"]["gameStatus"].stringValue(), "2");
+  EXPECT_EQ(items.back()["data"]["gameId"].stringValue(),
+            std::to_string(YRKLTGameLiveUnit::gameIdFromDate(picked.timeIntervalSince1970())));
+  hall->switchToGameStatus(0);
+  EXPECT_FALSE(hall->dayButton());
 }
 
 TEST_F(GameLivePagesTest, TheFollowedTabAsksForALogin) {

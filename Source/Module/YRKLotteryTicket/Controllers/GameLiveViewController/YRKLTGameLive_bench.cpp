@@ -1,6 +1,8 @@
 // The live scores on one core. GameLiveHallTick: 500 listed matches, every one updated by each
-// tick's event reply (merged by match id, the in-play lists rebuilt) and the hall's table
-// reloaded, laid out and painted at scale 2 (2 ms a tick wanted). CurveCursorFollow: a 1,000-
+// tick's event reply (merged by match id; the red cards of every match change, so every row on
+// screen shows something new) and the hall's picture, kept between ticks as a screen keeps it,
+// brought up to date at scale 2 by drawing again what changed (2 ms a tick wanted; "redrawn_px"
+// the share of the window drawn again). CurveCursorFollow: a 1,000-
 // point trade curve set of three curves, the cursor moved by 3 points a frame and the chart
 // painted (120 frames/s wanted, "fps").
 #include <benchmark/benchmark.h>
@@ -8,8 +10,11 @@
 #include <memory>
 
 #include "Foundation/Clock.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 #include "UIKit/NavigationController.h"
+#include "Graphics/Context.h"
+#include "UIKit/Damage.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
@@ -61,17 +66,29 @@ void GameLiveHallTick(benchmark::State& state) {
     events->data->push_back(e);
   }
   fnd::Value tick = fnd::Value::array({fnd::Value(std::static_pointer_cast<fnd::Object>(events))});
+  gfx::Context picture({375, 667}, 2);
+  window->layoutIfNeeded();
+  ui::renderLayer(*window->layer(), picture);
   int n = 0;
+  double redrawn = 0;
+  // The screen's picture follows as soon as the hall has taken the tick (it heard the
+  // notification first), as a screen drawing what changed would.
+  auto observer = fnd::NotificationCenter::defaultCenter().addObserverForName(kGameLiveRefreshNotify, nullptr, [&](const fnd::Notification&) {
+    if (auto r = ui::renderDamage(*window->layer(), picture)) redrawn += r->width() * r->height() / (375.0 * 667.0);
+  });
   for (auto _ : state) {
     ++n;
-    for (auto& e : *events->data) e->homeYellow = static_cast<uint16_t>(n % 4);  // every match changes
+    for (auto& e : *events->data) {
+      e->homeYellow = static_cast<uint16_t>(n % 4);  // every match changes
+      e->homeRed = static_cast<uint16_t>(n % 3);     // and shows it
+    }
     events->ticks = std::to_string(n);
     page->controller()->takeReplies("Event", 1, tick, true);
     fnd::RunLoop::main().runUntilIdle(1);
-    window->layoutIfNeeded();
-    benchmark::DoNotOptimize(ui::renderToImage(*window, 2));
   }
+  fnd::NotificationCenter::defaultCenter().removeObserver(observer);
   state.counters["ticks_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["redrawn_px"] = state.iterations() ? redrawn / static_cast<double>(state.iterations()) : 0;
   ui::setRootViewController(*window, nullptr);
 }
 

@@ -5,7 +5,6 @@
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Text.h"
-#include "ShellStandInPages.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
@@ -14,6 +13,7 @@
 #include "UIViewController+HUD.h"
 #include "YRKLTMatchAnalysisReplies.h"
 #include "YRKLTMatchListReplies.h"
+#include "YRKLTMatchLiveEntry.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTSportsLotteryUtil.h"
@@ -26,7 +26,6 @@ namespace YRKLTZcLotteryCathecticViewController_detail {
 
 constexpr char kHomeFunc[] = "HomePage", kGameFunc[] = "GamePage", kAnalysisFunc[] = "Analysis";
 constexpr char kFuncKey[] = "ZcFunc", kTagKey[] = "ZcTag";
-constexpr char kLivePage[] = "YRKLTCompetitionLiveVC";
 
 gfx::Color grey(int n) { return gfx::Color::fromRGB(n, n, n); }
 
@@ -520,13 +519,19 @@ void YRKLTZcLotteryCathecticViewController::didSelectRowAtIndexPath(ui::TableVie
   auto game = shownGame();
   if (!game || !YRKLTZcLotteryRows::isExpandAtTableIndex(expandArray_, row) || !navigationController()) return;
   const auto& match = game->matchModelAtIndex(YRKLTZcLotteryRows::tableIndexToModelIndex(expandArray_, row));
-  // The match live page comes with the lottery's live pages; its stand-in meanwhile.
-  auto& registry = fnd::ClassRegistry::shared();
-  registerShellStandInPage(registry, ZCB::kLivePage, match->entity().competitionName, "赛事直播将在此显示", false);
-  if (auto page = registry.createAs<ui::ViewController>(ZCB::kLivePage)) {
-    page->setTitle(match->entity().competitionName);
-    navigationController()->pushViewController(page, true);
-  }
+  auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(kMatchLivePageClass);
+  auto live = std::dynamic_pointer_cast<YRKLTMatchLiveEntry>(page);
+  if (!live) return;
+  live->setCompLiveTitleName(match->entity().competitionName);
+  const std::string id = std::to_string(match->entity().matchId);
+  // On an issue on sale the live page's fast bet edits this match's results.
+  if (onSale()) live->getCompetitionWithlotteryId(lotteryType(), 203, id, 0, match);
+  else live->getGameLiveWithlotteryId(lotteryType(), 203, id, 1);
+  std::weak_ptr<ui::ViewController> weak = page;
+  fnd::DispatchQueue::mainQueue().after(1.0, [weak] {
+    if (auto p = std::dynamic_pointer_cast<YRKLTMatchLiveEntry>(weak.lock())) p->requestMatchInfo();
+  });
+  navigationController()->pushViewController(page, true);
 }
 
 void YRKLTZcLotteryCathecticViewController::onExpand(YRKLTZcLotteryCathecticCell& cell, ui::Button& button) {

@@ -12,14 +12,20 @@
 // still exists: the delegate is held weakly and cleared under the lock by cancel(), so a pulse
 // already under way never reaches an owner that has gone. tick() is the count step itself, for
 // tests and for the thread body.
+//
+// The thread waits on the installed clock itself, one second from the previous tick, planned from
+// the moment of creation (not from whenever the new thread first runs). It takes part in the
+// clock's idle accounting: its next tick is a due time a stepping test clock stops at, and a tick
+// that is due or under way (with its pulse on the main thread) counts as work in progress. Ticks
+// that a clock jumped over in one move are made up at once, up to a minute of them; a longer gap,
+// or another clock put in, starts the one-second pace afresh from then.
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 
-#include "Foundation/Thread.h"
-#include "Foundation/Timer.h"
+#include <functional>
 
 namespace yrk {
 
@@ -63,12 +69,13 @@ class YRKLTGameLiveTimerThread : public std::enable_shared_from_this<YRKLTGameLi
   YRKLTGameLiveTimerThread() = default;
   std::shared_ptr<YRKLTGameLiveTimerThreadDelegate> delegate() const;
 
+  class Pace;
+
   std::atomic<uint64_t> eventCountDown_{17}, newestCountDown_{16};
   std::atomic<bool> cancelled_{false};
   mutable std::mutex mutex_;
   std::weak_ptr<YRKLTGameLiveTimerThreadDelegate> delegate_;
-  std::shared_ptr<fnd::Thread> thread_;
-  std::shared_ptr<fnd::Timer> timer_;
+  std::shared_ptr<Pace> pace_;
 };
 
 }  // namespace yrk

@@ -14,6 +14,8 @@
 #include "Foundation/Uuid.h"
 #include "YRKLTGameLiveEntities.h"
 #include "YRKLTGameLiveHomeController.h"
+#include "Foundation/Thread.h"
+#include "Foundation/Clock.h"
 #include "YRKLTGameLiveTimerThread.h"
 #include "YRKLTListsPeerTestSupport.h"
 
@@ -256,6 +258,52 @@ TEST(GameLiveTimer, AnOwnerThatWentGetsNoPulse) {
   cancelled->cancel();
   cancelled->tick([](const std::function<void()>& p) { p(); });
   EXPECT_EQ(other->events, 0) << "a cancelled ticker pulses no one";
+}
+
+// The thread itself on the test clock: the pulses keep coming for as long as the clock runs,
+// whatever ran in the process before (other clocks, other tickers), and stop with the owner.
+TEST(GameLiveTimer, TheThreadKeepsPulsingOnTheTestClock) {
+  struct MainPulses : Pulses {
+    bool eventPulse() override {
+      onMain = onMain && fnd::Thread::isMainThread();
+      return Pulses::eventPulse();
+    }
+    bool onMain = true;
+  };
+  for (const double step : {1.0, 0.25, 7.0}) {
+    fnd::ScopedVirtualClock clock;
+    auto pulses = std::make_shared<MainPulses>();
+    auto timer = YRKLTGameLiveTimerThread::initWithDelegate(pulses);
+    const auto runFor = [&](double seconds) {
+      for (double t = 0; t + 1e-9 < seconds; t += step) clock->advanceStepwise(std::min(step, seconds - t));
+    };
+    runFor(2.5);
+    EXPECT_EQ(pulses->events, 0) << "step " << step;
+    runFor(1);
+    EXPECT_EQ(pulses->events, 1) << "the first pulse 3 s after start; step " << step;
+    runFor(200);
+    EXPECT_EQ(pulses->events, 11) << "then every 20 s for as long as the clock runs; step " << step;
+    EXPECT_TRUE(pulses->onMain);
+    timer->stopAllTimer();
+    runFor(60);
+    EXPECT_EQ(pulses->events, 11) << "parked";
+    timer->startEventTimer();
+    timer->startNewestTimer();
+    runFor(16);
+    EXPECT_EQ(pulses->events, 12) << "re-armed: 3 s later";
+    EXPECT_EQ(pulses->newest, 1) << "the banner's pulse 15 s after it was started";
+    // Another clock put in while the ticker runs: it keeps its one-second pace on the new clock.
+    {
+      fnd::ScopedVirtualClock later(50000);
+      for (int i = 0; i < 40; ++i) later->advanceStepwise(1);
+    }
+    EXPECT_EQ(pulses->events, 14) << "step " << step;
+    std::weak_ptr<MainPulses> watched = pulses;
+    pulses.reset();
+    EXPECT_TRUE(watched.expired()) << "the ticker does not hold its owner";
+    timer.reset();
+    runFor(30);
+  }
 }
 
 // ---------------------------------------------------------------- controllers on the server

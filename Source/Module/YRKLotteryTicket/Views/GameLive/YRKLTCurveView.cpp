@@ -11,7 +11,42 @@
 
 namespace yrk {
 
-YRKLTCurveView::YRKLTCurveView(const gfx::Rect& frame) : ui::View(frame) {}
+namespace YRKLTCurveView_detail {
+
+// One of the view's two drawing layers; it takes no touches (the view does).
+class Part : public ui::View {
+ public:
+  Part(YRKLTCurveView& owner, bool cursor) : ui::View(owner.bounds()), owner_(owner), cursor_(cursor) {
+    setBackgroundColor(gfx::Color::clear());
+    setUserInteractionEnabled(false);
+    layer()->setNeedsDisplayOnBoundsChange(true);
+  }
+  void drawRect(gfx::Context& ctx, const gfx::Rect&) override {
+    if (cursor_) owner_.drawCursor(ctx);
+    else owner_.drawChart(ctx);
+  }
+
+ private:
+  YRKLTCurveView& owner_;  // the superview, which owns this part
+  bool cursor_;
+};
+
+}  // namespace YRKLTCurveView_detail
+
+YRKLTCurveView::YRKLTCurveView(const gfx::Rect& frame) : ui::View(frame) {
+  chart_ = std::make_shared<YRKLTCurveView_detail::Part>(*this, false);
+  // The chart stays one bitmap while only the cursor moves over it.
+  chart_->layer()->setShouldRasterize(true);
+  cursor_ = std::make_shared<YRKLTCurveView_detail::Part>(*this, true);
+  addSubview(chart_);
+  addSubview(cursor_);
+}
+
+void YRKLTCurveView::layoutSubviews() {
+  ui::View::layoutSubviews();
+  chart_->setFrame(bounds());
+  cursor_->setFrame(bounds());
+}
 
 void YRKLTCurveView::reloadData() {
   std::weak_ptr<YRKLTCurveView> weak = sharedAs<YRKLTCurveView>();
@@ -20,7 +55,8 @@ void YRKLTCurveView::reloadData() {
     fnd::DispatchQueue::mainQueue().async([weak] {
       if (auto self = weak.lock()) {
         self->loadMetrics();
-        self->setNeedsDisplay();
+        self->chart_->setNeedsDisplay();
+        self->cursor_->setNeedsDisplay();
       }
     });
   });
@@ -120,7 +156,8 @@ std::vector<gfx::Point> YRKLTCurveView::pointsOf(int64_t curve) const {
   return out;
 }
 
-void YRKLTCurveView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
+void YRKLTCurveView::drawChart(gfx::Context& ctx) {
+  ++chartDraws_;
   if (curveCount_ != 0) {
     prepareDraw();
     const double W = bounds().width(), h = legendTextFont_.lineHeight(), T = legendMargin_.top;
@@ -189,39 +226,40 @@ void YRKLTCurveView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
       ctx.addLines(points);
       ctx.strokePath();
     }
-    // The cursor over them.
-    if (cursorVisible_) {
-      ctx.setStrokeColor(cursorLineColor_);
-      ctx.beginPath();
-      ctx.moveTo(cursorX_ + 0.5, curveRect_.y());
-      ctx.lineTo(cursorX_ + 0.5, curveRect_.maxY());
-      ctx.strokePath();
-      for (const Callout& c : callouts_) {
-        ctx.setFillColor(c.color);
-        ctx.fillEllipseInRect({c.marker.x - 2, c.marker.y - 2, 4, 4});
-        ctx.beginPath();
-        ctx.addRoundedRect(c.frame, 5);
-        ctx.fillPath();
-        gfx::drawText(ctx, c.text, c.frame.insetBy(0, c.frame.height() * 0.08), yTipFont_, gfx::Color(1, 1, 1),
-                      gfx::TextAlignment::Center, gfx::LineBreakMode::Clip, 1);
-      }
-      if (xCallout_) {
-        const gfx::Rect& f = xCallout_->frame;
-        const double a = 9, t = std::tan(1.3089969389957472 / 2);
-        ctx.setFillColor(gfx::Color::fromRGB(255, 0, 0));
-        ctx.beginPath();
-        ctx.moveTo(f.midX(), f.y());
-        ctx.lineTo(f.midX() - t * a, f.y() + a);
-        ctx.lineTo(f.midX() + t * a, f.y() + a);
-        ctx.closePath();
-        ctx.addRect({f.x(), f.y() + a, f.width(), f.height() - a});
-        ctx.fillPath();
-        gfx::drawText(ctx, xCallout_->text, {f.x(), f.y() + a + 2, f.width(), f.height() - a - 4}, xTipFont_,
-                      gfx::Color(1, 1, 1), gfx::TextAlignment::Center, gfx::LineBreakMode::Clip, 1);
-      }
-    }
   }
   if (auto source = dataSource_.lock()) source->curveViewDidDisplay(*this);
+}
+
+void YRKLTCurveView::drawCursor(gfx::Context& ctx) {
+  if (curveCount_ == 0 || !cursorVisible_) return;
+  ctx.setStrokeColor(cursorLineColor_);
+  ctx.beginPath();
+  ctx.moveTo(cursorX_ + 0.5, curveRect_.y());
+  ctx.lineTo(cursorX_ + 0.5, curveRect_.maxY());
+  ctx.strokePath();
+  for (const Callout& c : callouts_) {
+    ctx.setFillColor(c.color);
+    ctx.fillEllipseInRect({c.marker.x - 2, c.marker.y - 2, 4, 4});
+    ctx.beginPath();
+    ctx.addRoundedRect(c.frame, 5);
+    ctx.fillPath();
+    gfx::drawText(ctx, c.text, c.frame.insetBy(0, c.frame.height() * 0.08), yTipFont_, gfx::Color(1, 1, 1),
+                  gfx::TextAlignment::Center, gfx::LineBreakMode::Clip, 1);
+  }
+  if (xCallout_) {
+    const gfx::Rect& f = xCallout_->frame;
+    const double a = 9, t = std::tan(1.3089969389957472 / 2);
+    ctx.setFillColor(gfx::Color::fromRGB(255, 0, 0));
+    ctx.beginPath();
+    ctx.moveTo(f.midX(), f.y());
+    ctx.lineTo(f.midX() - t * a, f.y() + a);
+    ctx.lineTo(f.midX() + t * a, f.y() + a);
+    ctx.closePath();
+    ctx.addRect({f.x(), f.y() + a, f.width(), f.height() - a});
+    ctx.fillPath();
+    gfx::drawText(ctx, xCallout_->text, {f.x(), f.y() + a + 2, f.width(), f.height() - a - 4}, xTipFont_,
+                  gfx::Color(1, 1, 1), gfx::TextAlignment::Center, gfx::LineBreakMode::Clip, 1);
+  }
 }
 
 void YRKLTCurveView::separateCallouts(std::vector<gfx::Rect*>& tips, const gfx::Rect& plot) {
@@ -284,7 +322,7 @@ void YRKLTCurveView::updateTipsAtPosition(gfx::Point p) {
   const gfx::Size size = gfx::measureText(text, xTipFont_);
   const double w = size.width + 10, h = size.height + 9 + 4;
   xCallout_ = Callout{-1, text, {p.x - w / 2, curveRect_.maxY(), w, h}, gfx::Color::fromRGB(255, 0, 0), {p.x, curveRect_.maxY()}};
-  setNeedsDisplay();
+  cursor_->setNeedsDisplay();
 }
 
 void YRKLTCurveView::hideTips() {
@@ -292,7 +330,7 @@ void YRKLTCurveView::hideTips() {
   cursorVisible_ = false;
   callouts_.clear();
   xCallout_.reset();
-  setNeedsDisplay();
+  cursor_->setNeedsDisplay();
 }
 
 void YRKLTCurveView::touchesBegan(const ui::TouchSet& touches, const ui::Event*) {

@@ -16,8 +16,9 @@
 // nearest point (by position in its curve) gets a callout to the right of the line over the left
 // half of the curve, to its left over the right half; callouts keep 5 points apart, pushed up from
 // the bottom edge, or down from the top edge when the highest one hit the top (separateCallouts).
-// The x callout under the plot shows the x value under the finger. The cursor is drawn by the view
-// itself, over the curves.
+// The x callout under the plot shows the x value under the finger. The view draws in two layers
+// of its own: the chart (legend, axes, curves), kept as a bitmap while nothing in it changes, and
+// over it the cursor, which alone is drawn again as the finger moves.
 //
 // What a test reads: legendRect(), curveRect(), yAxisTextSize(), range(), cursorVisible(),
 // callouts() (curve index, text, frame), xCallout(), pointsOf(curve).
@@ -101,7 +102,7 @@ class YRKLTCurveView : public ui::View {
   void setXAxisScaleCount(uint64_t n) { xAxisScaleCount_ = n; }
   void setYAxisScaleCount(uint64_t n) { yAxisScaleCount_ = n; }
 
-  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
+  void layoutSubviews() override;
   void touchesBegan(const ui::TouchSet& touches, const ui::Event* event) override;
   void touchesMoved(const ui::TouchSet& touches, const ui::Event* event) override;
   void touchesEnded(const ui::TouchSet& touches, const ui::Event* event) override;
@@ -131,6 +132,11 @@ class YRKLTCurveView : public ui::View {
   // y of a value on the plot: maxY at the top + 1, minY at the bottom - 1, outside values at the
   // nearer edge, a zero range at the bottom.
   static double mapY(double v, double minY, double maxY, double top, double bottom);
+  // The chart and the cursor as their layers draw them.
+  void drawChart(gfx::Context& ctx);
+  void drawCursor(gfx::Context& ctx);
+  // Times the chart was drawn (tests: a cursor move must not draw it again).
+  uint64_t chartDraws() const { return chartDraws_; }
 
  private:
   static double clamp01(double v) { return v > 1 ? 1 : v < 0 ? 0 : v; }
@@ -160,7 +166,8 @@ class YRKLTCurveView : public ui::View {
   double cursorX_ = 0;
   std::vector<Callout> callouts_;
   std::optional<Callout> xCallout_;
-  uint64_t loads_ = 0;
+  uint64_t loads_ = 0, chartDraws_ = 0;
+  std::shared_ptr<ui::View> chart_, cursor_;
 };
 
 }  // namespace yrk

@@ -228,8 +228,16 @@ void YRKLTGameLiveHomeCell::setMatchEntity(const YRKLTGameLiveMatchEntityPtr& e)
   const std::u16string start = fnd::text::toUtf16(e->startTime);
   startTimeLabel_->setText(start.size() == 19 ? fnd::text::fromUtf16(start.substr(5, 11)) : e->startTime);
   competitionField_->setBackgroundColor(e->color);
+  if (showsScores()) return;
   homeScoreLabel_->setText("");
   awayScoreLabel_->setText("");
+}
+
+void YRKLTGameLiveHomeCell::setShown(ui::View& view, bool shown) {
+  if (view.isHidden() != shown) return;
+  view.setHidden(!shown);
+  // The part of the row it covers is drawn again: its superview's (a badge's own holder).
+  if (const ui::ViewPtr area = view.superview()) area->setNeedsDisplay();
 }
 
 void YRKLTGameLiveHomeCell::handleExpandBtn() {
@@ -247,7 +255,11 @@ YRKLTGameLiveHomeFootballCell::YRKLTGameLiveHomeFootballCell(const std::string& 
   angleView_->setBackgroundColor(GLV::rgbf(0.7, 0.7, 0.7));
   content_->addSubview(angleView_);
   const auto badge = [&](double x, std::shared_ptr<ui::View>& view, std::shared_ptr<ui::Label>& count) {
-    view = std::make_shared<ui::View>(gfx::Rect{x, 1, 20, 21});
+    // Each badge in a holder of its size, which is drawn again when the badge shows or hides.
+    auto holder = std::make_shared<ui::View>(gfx::Rect{x, 1, 20, 21});
+    holder->setBackgroundColor(gfx::Color::clear());
+    content_->addSubview(holder);
+    view = std::make_shared<ui::View>(gfx::Rect{0, 0, 20, 21});
     view->setBackgroundColor(GLV::rgbf(0.894, 0.031, 0.031));
     view->layer()->setBorderWidth(1);
     view->layer()->setBorderColor(GLV::rgbf(0.722, 0, 0));
@@ -256,7 +268,7 @@ YRKLTGameLiveHomeFootballCell::YRKLTGameLiveHomeFootballCell(const std::string& 
     word->setText("红牌");
     view->addSubview(count);
     view->addSubview(word);
-    content_->addSubview(view);
+    holder->addSubview(view);
   };
   badge(78, homeRedCardView_, homeRedCardLabel_);
   badge(285, awayRedCardView_, awayRedCardLabel_);
@@ -275,8 +287,8 @@ void YRKLTGameLiveHomeFootballCell::setMatchEntity(const YRKLTGameLiveMatchEntit
   YRKLTGameLiveHomeCell::setMatchEntity(entity);
   auto m = std::dynamic_pointer_cast<YRKLTGameLiveFootballEntity>(entity);
   if (!m) return;
-  homeRedCardView_->setHidden(m->homeRed == 0);
-  awayRedCardView_->setHidden(m->awayRed == 0);
+  setShown(*homeRedCardView_, m->homeRed != 0);
+  setShown(*awayRedCardView_, m->awayRed != 0);
   homeRedCardLabel_->setText(fnd::format("%d", static_cast<int>(m->homeRed)));
   awayRedCardLabel_->setText(fnd::format("%d", static_cast<int>(m->awayRed)));
   const int32_t s = m->matchStatusId;
@@ -291,9 +303,9 @@ void YRKLTGameLiveHomeFootballCell::setMatchEntity(const YRKLTGameLiveMatchEntit
     gfx::AttributedString text("半场", word);
     text.append(gfx::AttributedString(fnd::format("  %d:%d", h, a), rest));
     halfScoreLabel_->setAttributedText(text);
-    halfScoreLabel_->setHidden(false);
+    setShown(*halfScoreLabel_, true);
   } else {
-    halfScoreLabel_->setHidden(true);
+    setShown(*halfScoreLabel_, false);
   }
   gfx::TextAttributes word = GLV::attrs(gfx::Font::boldSystemFont(12), grey);
   if (s == 11 || s == 31) {
@@ -305,7 +317,7 @@ void YRKLTGameLiveHomeFootballCell::setMatchEntity(const YRKLTGameLiveMatchEntit
   } else {
     runTimeLabel_->setAttributedText(gfx::AttributedString(YRKLTGameLiveTexts::stateText(s), word));
   }
-  runTimeLabel_->setHidden(false);
+  setShown(*runTimeLabel_, true);
 }
 
 // ---------------------------------------------------------------- events

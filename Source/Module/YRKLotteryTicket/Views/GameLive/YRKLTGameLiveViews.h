@@ -79,6 +79,11 @@ class YRKLTGameLiveHomeCell : public ui::TableViewCell {
 
  protected:
   virtual void willExpand(bool) {}
+  // True where the row shows the scores itself (the base row leaves them empty).
+  virtual bool showsScores() const { return false; }
+  // Hidden or shown: the row is drawn again when that changes (a change of a view's visibility
+  // alone asks for no drawing).
+  void setShown(ui::View& view, bool shown);
   std::shared_ptr<ui::View> content_;
   std::shared_ptr<ui::Button> leftExpandButton_;
   std::shared_ptr<ui::Label> orderNumberLabel_, startTimeLabel_, competitionField_, homeTeamLabel_, awayTeamLabel_,
@@ -101,6 +106,7 @@ class YRKLTGameLiveHomeFootballCell : public YRKLTGameLiveHomeCell {
 
  protected:
   void willExpand(bool open) override;
+  bool showsScores() const override { return true; }
 
  private:
   std::shared_ptr<ui::View> homeRedCardView_, awayRedCardView_, angleView_;

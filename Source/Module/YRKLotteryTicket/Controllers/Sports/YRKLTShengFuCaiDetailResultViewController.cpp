@@ -77,7 +77,7 @@ SFCPage::Grid SFCPage::matchGrid(const std::vector<std::shared_ptr<YRKLTTeamPKIn
 // ---------------------------------------------------------------- life
 
 void SFCPage::initExtendedData() {
-  YRKLotteryBaseViewController::initExtendedData();
+  YRKLTDrawDetailBaseViewController::initExtendedData();
   setTitle("期次详情");
   setShowNav(true);
   isOpen_ = false;
@@ -91,14 +91,11 @@ void SFCPage::setGameTypeIdWithGameIdWithCode(uint64_t gameTypeId, const std::st
 }
 
 void SFCPage::loadUIData() {
-  YRKLotteryBaseViewController::loadUIData();
+  YRKLTDrawDetailBaseViewController::loadUIData();
   const gfx::Rect b = view()->bounds();
   const double W = b.width(), H = b.height();
   view()->setBackgroundColor(SFC::kPaper);
   std::weak_ptr<SFCPage> weak = sharedAs<SFCPage>();
-  navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavBackButtonWithTarget([weak](ui::Control&, const ui::Event*) {
-    if (auto self = weak.lock()) self->backAction();
-  }));
 
   // The page's view starts under the navigation bar here, so the buttons sit at its foot (the
   // bar's 64 points are not part of H).
@@ -136,31 +133,16 @@ void SFCPage::loadUIData() {
   UIViewController_HUD::initHUD(*this);
   if (gameTypeId_ != 0) doRequest();
 
-  shareButton_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, 46, 30});
-  shareButton_->setTitle("分享", ui::ControlState::Normal);
-  shareButton_->setTitleColor(gfx::Color::white(), ui::ControlState::Normal);
-  shareButton_->titleLabel()->setFont(gfx::Font::systemFont(16));
-  shareButton_->setTag(kShareButtonTag);
-  shareButton_->setIdentifier("pools-detail-share");
-  shareButton_->addTarget([weak](ui::Control& c, const ui::Event*) {
-    if (auto self = weak.lock()) self->barButtonAction(c);
-  }, ui::ControlEvents::TouchUpInside);
-  navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(shareButton_));
+  addNavigationButtons("pools-detail-share");
 }
 
 void SFCPage::receiveLowMemoryWarning() {
-  YRKLotteryBaseViewController::receiveLowMemoryWarning();
+  YRKLTDrawDetailBaseViewController::receiveLowMemoryWarning();
   if (table_) {
     table_->removeFromSuperview();
     table_.reset();
   }
   foldButton_.reset();
-  if (share_) {
-    share_->hide();
-    if (auto panel = share_->shareView()) panel->removeFromSuperview();
-    share_.reset();
-  }
-  UIViewController_HUD::destroyHUD(*this);
 }
 
 // ---------------------------------------------------------------- requests
@@ -184,13 +166,6 @@ void SFCPage::doReq203119WithBsTypeWithGameIdWithCode(uint64_t gameTypeId, const
   doReqLotteryNormalData(header, data);
   gameTypeId_ = gameTypeId;
   gameId_ = gameId;
-}
-
-void SFCPage::onMain(std::function<void()> work) {
-  if (fnd::Thread::isMainThread())
-    work();
-  else
-    fnd::DispatchQueue::mainQueue().sync(work);
 }
 
 void SFCPage::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
@@ -347,32 +322,13 @@ void SFCPage::didSelectCellRowDoAtIndexPath(bool open) {
   if (open) table_->scrollToRowAtIndexPath({0, 0}, ui::TableViewScrollPosition::Top, false);
 }
 
-// ---------------------------------------------------------------- bet, back, share
+// ---------------------------------------------------------------- bet
 
 void SFCPage::betAction(ui::Control& sender) {
   std::shared_ptr<ui::ViewController> page;
   if (sender.tag() == kPools14BetTag) page = CMViewController::create<YRKLTZc14LotteryCathecticViewController>();
   if (sender.tag() == kPick9BetTag) page = CMViewController::create<YRKLTZc9LotteryCathecticViewController>();
-  if (!page) return;
-  auto nav = std::make_shared<ui::NavigationController>(page);
-  ui::ViewController& from = navigationController() ? static_cast<ui::ViewController&>(*navigationController()) : *this;
-  from.presentViewController(nav, true);
-}
-
-void SFCPage::backAction() {
-  if (auto nav = navigationController()) nav->popViewController(true);
-}
-
-void SFCPage::barButtonAction(ui::Control& button) {
-  if (button.tag() != kShareButtonTag) return;
-  auto window = view()->window();
-  if (!window) return;
-  if (!share_) share_ = YRKLTScreenShare::create([] { return std::string(kShareText); }, "LotteryWebServer");
-  share_->toggle(*window);
-}
-
-void SFCPage::handleTouch() {
-  if (share_) share_->hide();
+  presentInOwnNavigation(page);
 }
 
 }  // namespace yrk

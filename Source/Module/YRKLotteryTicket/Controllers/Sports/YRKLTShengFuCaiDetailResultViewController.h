@@ -29,26 +29,20 @@
 #include <vector>
 
 #include "UIKit/TableView.h"
-#include "YRKLTScreenShare.h"
-#include "YRKLotteryBaseViewController.h"
+#include "YRKLTDrawDetailBaseViewController.h"
 
 namespace yrk {
 
 struct YRKLTSportsAnnouncementDetail;
 struct YRKLTTeamPKInfoItem;
 
-class YRKLTShengFuCaiDetailResultViewController : public YRKLotteryBaseViewController,
-                                                  public ui::TableViewDataSource,
-                                                  public ui::TableViewDelegate {
+class YRKLTShengFuCaiDetailResultViewController : public YRKLTDrawDetailBaseViewController {
   FND_CLASS(YRKLTShengFuCaiDetailResultViewController)
 
  public:
-  static constexpr int64_t kShareButtonTag = 99999;
   static constexpr int64_t kPools14BetTag = 101, kPick9BetTag = 102;
   static constexpr int64_t kGridTag = 7311;
   static constexpr char kLotteryName[] = "胜负彩/任选九";
-  static constexpr char kShareText[] =
-      "云澄彩票——中国最具影响力的专业购彩平台，27个彩种、16种过滤工具、专业数据分析，助您收获500万，快来试试运气吧!";
 
   // One grid of texts: `columns` x `lines` (the header line included); the labels fill the
   // header line (and, with `labelColumn`, the first column after it), the values the rest.
@@ -84,13 +78,6 @@ class YRKLTShengFuCaiDetailResultViewController : public YRKLotteryBaseViewContr
   // The arrow: folds the match list out (asking for the match results) or in.
   void buttonAction(ui::Control& sender);
   void betAction(ui::Control& sender);
-  void backAction();
-
-  // ---- share ----
-  void barButtonAction(ui::Control& button);
-  void handleTouch();
-  std::shared_ptr<YRKShareView> shareView() const { return share_ ? share_->shareView() : nullptr; }
-  const std::shared_ptr<ui::Button>& shareButton() const { return shareButton_; }
 
   int64_t numberOfSectionsInTableView(ui::TableView&) override;
   int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
@@ -105,14 +92,12 @@ class YRKLTShengFuCaiDetailResultViewController : public YRKLotteryBaseViewContr
  private:
   void didSelectCellRowDoAtIndexPath(bool open);
   std::shared_ptr<ui::View> resultBox(double width);
-  void onMain(std::function<void()> work);
 
   bool isOpen_ = false;
   uint64_t gameTypeId_ = 0;
   std::string gameId_, code_;
   std::shared_ptr<ui::TableView> table_;
-  std::shared_ptr<ui::Button> foldButton_, bet14_, bet9_, shareButton_;
-  std::shared_ptr<YRKLTScreenShare> share_;
+  std::shared_ptr<ui::Button> foldButton_, bet14_, bet9_;
   mutable std::mutex mutex_;
   std::shared_ptr<YRKLTSportsAnnouncementDetail> detail_;
   std::vector<std::shared_ptr<YRKLTTeamPKInfoItem>> matches_;

@@ -132,6 +132,11 @@ TEST_F(ZcLotteryPageTest, AnalysisRowsOpenAfterTheirMatchesAndAreAskedOnce) {
     settle();
     return match->analysis() && match->analysis()->netWorkStatus() == YRKLTZcLotteryAnalysisEntity::kLoaded;
   }));
+  // The second match's request may still be on its way to the server.
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return requestsOf(101101).size() >= 2u;
+  }));
   const auto sent = requestsOf(101101);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0]["data"]["dMatchId"].intValue(), static_cast<int64_t>(match->entity().matchId));

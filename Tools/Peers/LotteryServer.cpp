@@ -785,10 +785,12 @@ fnd::Value LotteryServer::sportsDraws(uint32_t service, const fnd::Value& data) 
   }
   // 119: "code" "1" (or none) the draw detail, "2" the issue's matches.
   int64_t n = last;
-  if (data["gameId"].isString()) {
+  // The pools detail page names the issue "gameid"; "gameId" is taken as well.
+  const fnd::Value asked = data["gameid"].isString() ? data["gameid"] : data["gameId"];
+  if (asked.isString()) {
     n = -1;
     for (int64_t i = last; i >= 0 && i > last - 400; --i)
-      if (LSD::issueName(pools, i) == data["gameId"].str()) n = i;
+      if (LSD::issueName(pools, i) == asked.str()) n = i;
   }
   if (n < 0) {
     head.set("error", "1");

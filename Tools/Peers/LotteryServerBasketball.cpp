@@ -31,6 +31,7 @@
 #include <set>
 
 #include "LotteryServer.h"
+#include "LotteryServerPassModes.h"
 #include "SubInterfacePeerJson.h"
 #include "TradeWire.h"
 
@@ -133,21 +134,9 @@ std::string winningCode(int play, int home, int away, const Lines& lines) {
   }
 }
 
-struct Mode {
-  int need, generate, largest, smallest;
-};
-// The pass modes: matches taken each time, combinations made, their largest and smallest size.
-constexpr Mode kModes[] = {
-    {1, 1, 1, 1},   {2, 1, 2, 2},   {2, 3, 2, 1},   {3, 1, 3, 3},   {3, 3, 2, 2},    {3, 4, 3, 2},   {3, 6, 2, 1},
-    {3, 7, 3, 1},   {4, 1, 4, 4},   {4, 4, 3, 3},   {4, 5, 4, 3},   {4, 6, 2, 2},    {4, 10, 2, 1},  {4, 11, 4, 2},
-    {4, 14, 3, 1},  {4, 15, 4, 1},  {5, 1, 5, 5},   {5, 5, 4, 4},   {5, 6, 5, 4},    {5, 10, 2, 2},  {5, 15, 2, 1},
-    {5, 16, 5, 3},  {5, 20, 3, 2},  {5, 25, 3, 1},  {5, 26, 5, 2},  {5, 30, 4, 1},   {5, 31, 5, 1},  {6, 1, 6, 6},
-    {6, 6, 5, 5},   {6, 7, 6, 5},   {6, 15, 2, 2},  {6, 20, 3, 3},  {6, 21, 2, 1},   {6, 22, 6, 4},  {6, 35, 3, 2},
-    {6, 41, 3, 1},  {6, 42, 6, 3},  {6, 50, 4, 2},  {6, 56, 4, 1},  {6, 57, 6, 2},   {6, 62, 5, 1},  {6, 63, 6, 1},
-    {7, 1, 7, 7},   {7, 7, 6, 6},   {7, 8, 7, 6},   {7, 21, 5, 5},  {7, 35, 4, 4},   {7, 120, 7, 2}, {7, 127, 7, 1},
-    {8, 1, 8, 8},   {8, 8, 7, 7},   {8, 9, 8, 7},   {8, 28, 6, 6},  {8, 56, 5, 5},   {8, 70, 4, 4},  {8, 247, 8, 2},
-    {8, 255, 8, 1},
-};
+using lottery_pass_modes::Mode;
+// A basketball ticket passes eight matches at the most.
+constexpr int kMostPassed = 8;
 
 struct Leg {
   std::string id;
@@ -207,10 +196,8 @@ std::optional<Ticket> parse(uint32_t game, const fnd::Value& d) {
     const size_t dash = m.find('-');
     const auto need = dash == std::string::npos ? std::nullopt : tradegateway::parseCount(m.substr(0, dash));
     const auto gen = dash == std::string::npos ? std::nullopt : tradegateway::parseCount(m.substr(dash + 1));
-    const Mode* found = nullptr;
-    for (const Mode& mode : kModes)
-      if (need && gen && mode.need == *need && mode.generate == *gen) found = &mode;
-    if (!found || static_cast<size_t>(found->need) > t.legs.size()) return std::nullopt;
+    const auto found = lottery_pass_modes::find(need, gen);
+    if (!found || found->need > kMostPassed || static_cast<size_t>(found->need) > t.legs.size()) return std::nullopt;
     // The margin play (alone or in a mixed ticket) goes up to four matches only.
     bool margin = game == 133;
     for (const Leg& l : t.legs) margin = margin || l.plays.count(133);

@@ -17,29 +17,14 @@
 #include <functional>
 
 #include "LotteryServer.h"
+#include "LotteryServerPassModes.h"
 #include "TradeWire.h"
 
 namespace quillon::peers {
 
 namespace LotteryServerSports_detail {
 
-struct Mode {
-  int need, generate, largest, smallest;
-};
-
-// The pass modes: matches chosen each time, combinations, largest and smallest size.
-constexpr Mode kModes[] = {
-    {1, 1, 1, 1},    {2, 1, 2, 2},    {2, 3, 2, 1},    {3, 1, 3, 3},    {3, 3, 2, 2},   {3, 4, 3, 2},   {3, 6, 2, 1},
-    {3, 7, 3, 1},    {4, 1, 4, 4},    {4, 4, 3, 3},    {4, 5, 4, 3},    {4, 6, 2, 2},   {4, 10, 2, 1},  {4, 11, 4, 2},
-    {4, 14, 3, 1},   {4, 15, 4, 1},   {5, 1, 5, 5},    {5, 5, 4, 4},    {5, 6, 5, 4},   {5, 10, 2, 2},  {5, 15, 2, 1},
-    {5, 16, 5, 3},   {5, 20, 3, 2},   {5, 25, 3, 1},   {5, 26, 5, 2},   {5, 30, 4, 1},  {5, 31, 5, 1},  {6, 1, 6, 6},
-    {6, 6, 5, 5},    {6, 7, 6, 5},    {6, 15, 2, 2},   {6, 20, 3, 3},   {6, 21, 2, 1},  {6, 22, 6, 4},  {6, 35, 3, 2},
-    {6, 41, 3, 1},   {6, 42, 6, 3},   {6, 50, 4, 2},   {6, 56, 4, 1},   {6, 57, 6, 2},  {6, 62, 5, 1},  {6, 63, 6, 1},
-    {7, 1, 7, 7},    {7, 7, 6, 6},    {7, 8, 7, 6},    {7, 21, 5, 5},   {7, 35, 4, 4},  {7, 120, 7, 2}, {7, 127, 7, 1},
-    {8, 1, 8, 8},    {8, 8, 7, 7},    {8, 9, 8, 7},    {8, 28, 6, 6},   {8, 56, 5, 5},  {8, 70, 4, 4},  {8, 247, 8, 2},
-    {8, 255, 8, 1},  {9, 1, 9, 9},    {10, 1, 10, 10}, {11, 1, 11, 11}, {12, 1, 12, 12}, {13, 1, 13, 13},
-    {14, 1, 14, 14}, {15, 1, 15, 15},
-};
+using lottery_pass_modes::Mode;
 
 const std::vector<int>& codesOf(int play) {
   static const std::vector<int> winDrawLoss = {3, 1, 0};
@@ -107,9 +92,8 @@ std::optional<Ticket> parse(uint32_t game, const fnd::Value& d) {
     const size_t dash = text.find('-');
     if (dash == std::string::npos) return std::nullopt;
     const auto need = whole(text.substr(0, dash)), generate = whole(text.substr(dash + 1));
-    const auto* mode = std::find_if(std::begin(kModes), std::end(kModes),
-                                    [&](const Mode& m) { return need && generate && m.need == *need && m.generate == *generate; });
-    if (mode == std::end(kModes) || mode->need > static_cast<int>(bets.count())) return std::nullopt;
+    const auto mode = lottery_pass_modes::find(need, generate);
+    if (!mode || mode->need > static_cast<int>(bets.count())) return std::nullopt;
     t.modes.push_back(*mode);
   }
   for (size_t i = 0; i < bets.count(); ++i) {
@@ -421,9 +405,8 @@ bool LotteryServer::sportsModeHasSingles(const std::string& mode) {
   const size_t dash = mode.find('-');
   if (dash == std::string::npos) return false;
   const auto need = LSPT::whole(mode.substr(0, dash)), generate = LSPT::whole(mode.substr(dash + 1));
-  for (const LSPT::Mode& m : LSPT::kModes)
-    if (need && generate && m.need == *need && m.generate == *generate) return m.smallest == 1;
-  return false;
+  const auto m = lottery_pass_modes::find(need, generate);
+  return m && m->smallest == 1;
 }
 
 }  // namespace quillon::peers

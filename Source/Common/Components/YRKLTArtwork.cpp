@@ -101,6 +101,18 @@ gfx::Image downArrow() {
   });
 }
 
+gfx::Image upArrow() {
+  return drawn({13, 10}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(150, 150, 150));
+    ctx.beginPath();
+    ctx.moveTo(1, 8);
+    ctx.lineTo(12, 8);
+    ctx.lineTo(6.5, 1);
+    ctx.closePath();
+    ctx.fillPath();
+  });
+}
+
 // A die showing `pips` (1 to 6).
 gfx::Image die(int pips) {
   return drawn({24, 24}, [pips](gfx::Context& ctx) {
@@ -409,6 +421,7 @@ gfx::Image picture(const std::string& name) {
   if (stem == "DigitalBet_introducedN") return D::introduction();
   if (stem == "button_BG") return D::buttonBackground();
   if (stem == "announceMent_down_arrow") return D::downArrow();
+  if (stem == "announceMent_up_arrow") return D::upArrow();
   if (stem == "headerTitleBg") return D::headerStrip();
   if (stem == "headerTitleSelected") return D::headerSelected();
   if (stem == "headerLeftArrow") return D::chevron(true, {9, 12}, gfx::Color::white(), 1.5);

@@ -1,5 +1,6 @@
 #include "GameLiveTour.h"
 
+#include "DigitalTicketTour.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTBuyHallViewController.h"
 #include "YRKLTCompetitionLiveVC.h"
@@ -21,13 +22,8 @@ std::shared_ptr<YRKLTCompetitionLiveVC> live(YRKTourWalker& walker) {
 
 // The football list from the buy hall, the first match's analysis row opened, then its detail.
 bool openLive(YRKTourWalker& walker) {
-  std::shared_ptr<YRKLTBuyHallViewController> hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
-  if (!hall && (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票"))) return false;
-  if (!walker.waitUntil([&] {
-        hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
-        return hall && hall->buyHallObj();
-      }))
-    return false;
+  std::shared_ptr<YRKLTBuyHallViewController> hall = openBuyHall(walker);
+  if (!hall) return false;
   hall->openGame(127);
   std::shared_ptr<YRKLTSportsLotterySportsViewController> football;
   if (!walker.waitUntil([&] {

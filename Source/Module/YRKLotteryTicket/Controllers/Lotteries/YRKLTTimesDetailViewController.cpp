@@ -95,7 +95,7 @@ void YRKLTDrawDetailGridView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
 }
 
 void YRKLTTimesDetailViewController::initExtendedData() {
-  YRKLotteryBaseViewController::initExtendedData();
+  YRKLTDrawDetailBaseViewController::initExtendedData();
   setTitle("期次详情");
 }
 
@@ -107,24 +107,11 @@ void YRKLTTimesDetailViewController::setCurrentGameTypeIdWithLotteryNameWithGame
 }
 
 void YRKLTTimesDetailViewController::loadUIData() {
-  YRKLotteryBaseViewController::loadUIData();
+  YRKLTDrawDetailBaseViewController::loadUIData();
   const gfx::Rect b = view()->bounds();
   view()->setBackgroundColor(TD::kPaper);
   std::weak_ptr<YRKLTTimesDetailViewController> weak = sharedAs<YRKLTTimesDetailViewController>();
-  navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavBackButtonWithTarget([weak](ui::Control&, const ui::Event*) {
-    if (auto self = weak.lock()) self->backAction();
-  }));
-
-  shareButton_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, 46, 30});
-  shareButton_->setTitle("分享", ui::ControlState::Normal);
-  shareButton_->setTitleColor(gfx::Color::white(), ui::ControlState::Normal);
-  shareButton_->titleLabel()->setFont(gfx::Font::systemFont(16));
-  shareButton_->setTag(kShareButtonTag);
-  shareButton_->setIdentifier("lottery-detail-share");
-  shareButton_->addTarget([weak](ui::Control& c, const ui::Event*) {
-    if (auto self = weak.lock()) self->barButtonAction(c);
-  }, ui::ControlEvents::TouchUpInside);
-  navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(shareButton_));
+  addNavigationButtons("lottery-detail-share");
 
   table_ = std::make_shared<ui::TableView>(gfx::Rect{0, 0, b.width(), b.height() - 33}, ui::TableViewStyle::Plain);
   table_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
@@ -181,27 +168,7 @@ void YRKLTTimesDetailViewController::betAction() {
     CMLOG(CMLogLevelInfo, "the selection page %@ is not registered", name);
     return;
   }
-  auto nav = std::make_shared<ui::NavigationController>(page);
-  ui::ViewController& from = navigationController() ? static_cast<ui::ViewController&>(*navigationController()) : *this;
-  from.presentViewController(nav, true);
-}
-
-void YRKLTTimesDetailViewController::backAction() {
-  if (auto nav = navigationController()) nav->popViewController(true);
-}
-
-// ---- share ----
-
-void YRKLTTimesDetailViewController::barButtonAction(ui::Control& button) {
-  if (button.tag() != kShareButtonTag) return;
-  auto window = view()->window();
-  if (!window) return;
-  if (!share_) share_ = YRKLTScreenShare::create([] { return std::string(kShareText); }, "LotteryWebServer");
-  share_->toggle(*window);
-}
-
-void YRKLTTimesDetailViewController::handleTouch() {
-  if (share_) share_->hide();
+  presentInOwnNavigation(page);
 }
 
 std::shared_ptr<YRKLTAnnouncementBaseInfo> YRKLTTimesDetailViewController::detail() const {
@@ -212,13 +179,6 @@ std::shared_ptr<YRKLTAnnouncementBaseInfo> YRKLTTimesDetailViewController::detai
 std::string YRKLTTimesDetailViewController::failureText() const {
   std::lock_guard lock(mutex_);
   return failure_;
-}
-
-void YRKLTTimesDetailViewController::onMain(std::function<void()> work) {
-  if (fnd::Thread::isMainThread())
-    work();
-  else
-    fnd::DispatchQueue::mainQueue().sync(work);
 }
 
 void YRKLTTimesDetailViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
@@ -298,17 +258,11 @@ ui::TableViewCellPtr YRKLTTimesDetailViewController::cellForRowAtIndexPath(ui::T
 }
 
 void YRKLTTimesDetailViewController::receiveLowMemoryWarning() {
-  YRKLotteryBaseViewController::receiveLowMemoryWarning();
+  YRKLTDrawDetailBaseViewController::receiveLowMemoryWarning();
   if (table_) {
     table_->removeFromSuperview();
     table_.reset();
   }
-  if (share_) {
-    share_->hide();
-    if (auto panel = share_->shareView()) panel->removeFromSuperview();
-    share_.reset();
-  }
-  UIViewController_HUD::destroyHUD(*this);
 }
 
 }  // namespace yrk

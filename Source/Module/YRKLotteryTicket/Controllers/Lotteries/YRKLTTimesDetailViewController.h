@@ -23,8 +23,7 @@
 #include <string>
 
 #include "UIKit/TableView.h"
-#include "YRKLotteryBaseViewController.h"
-#include "YRKLTScreenShare.h"
+#include "YRKLTDrawDetailBaseViewController.h"
 
 namespace yrk {
 
@@ -48,17 +47,11 @@ class YRKLTDrawDetailGridView : public ui::View {
   std::vector<std::string> cells_;
 };
 
-class YRKLTTimesDetailViewController : public YRKLotteryBaseViewController,
-                                       public ui::TableViewDataSource,
-                                       public ui::TableViewDelegate {
+class YRKLTTimesDetailViewController : public YRKLTDrawDetailBaseViewController {
   FND_CLASS(YRKLTTimesDetailViewController)
 
  public:
   static constexpr int64_t kGridTag = 7301;
-  static constexpr int64_t kShareButtonTag = 99999;
-  static constexpr char kShareText[] =
-      "云澄彩票——中国最具影响力的专业购彩平台，27个彩种、16种过滤工具、专业数据分析，助您收获500万，快来试试运气吧!";
-
   void initExtendedData() override;
   void loadUIData() override;
 
@@ -75,13 +68,6 @@ class YRKLTTimesDetailViewController : public YRKLotteryBaseViewController,
 
   void doRequest();
   void betAction();
-  void backAction();
-
-  // ---- share ----
-  void barButtonAction(ui::Control& button);
-  void handleTouch();
-  std::shared_ptr<YRKShareView> shareView() const { return share_ ? share_->shareView() : nullptr; }
-  const std::shared_ptr<ui::Button>& shareButton() const { return shareButton_; }
 
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
@@ -91,14 +77,10 @@ class YRKLTTimesDetailViewController : public YRKLotteryBaseViewController,
   void receiveLowMemoryWarning() override;
 
  private:
-  void onMain(std::function<void()> work);
-
   int64_t game_ = 0;
   std::string lotteryName_, issueId_;
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<ui::Button> betButton_;
-  std::shared_ptr<ui::Button> shareButton_;
-  std::shared_ptr<YRKLTScreenShare> share_;
   mutable std::mutex mutex_;
   std::shared_ptr<YRKLTAnnouncementBaseInfo> detail_;
   std::string failure_;

@@ -9,10 +9,10 @@
 
 #include "Foundation/Clock.h"
 #include "UIKit/NavigationController.h"
-#include "UIKit/Render.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "UIKit/testing/ScrollBenchmark.h"
 #include "YRKLTMyLotteryViewController.h"
 
 namespace yrk {
@@ -59,20 +59,7 @@ void MyLotteryScroll(benchmark::State& state) {
   page->takeRecords(reply);
   window->layoutIfNeeded();
   auto& table = *page->table();
-  const double bottom = std::max(0.0, table.contentSize().height - table.bounds().height());
-  double y = 0;
-  size_t frames = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    y += 667.0 / 8;
-    if (y > bottom) y = 0;
-    table.setContentOffset({0, y});
-    window->layoutIfNeeded();
-    benchmark::DoNotOptimize(ui::renderToImage(*window, 2));
-    ++frames;
-  }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  state.counters["fps"] = seconds > 0 ? double(frames) / seconds : 0;
+  ui::test::scrollFrames(state, *window, table, 2, [](const gfx::Image& frame) { benchmark::DoNotOptimize(frame); });
   state.counters["records"] = double(page->records().recordCount(0));
   state.counters["days"] = double(page->records().sectionCount(0));
   ui::setRootViewController(*window, nullptr);

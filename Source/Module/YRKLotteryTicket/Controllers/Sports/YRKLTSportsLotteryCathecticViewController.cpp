@@ -1,6 +1,7 @@
 #include "YRKLTSportsLotteryCathecticViewController.h"
 
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/Text.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTUIUtil.h"

@@ -15,6 +15,8 @@
 #include "YRKLTMatchListReplies.h"
 #include "YRKLTMatchLiveEntry.h"
 #include "YRKLTRequestData.h"
+#include "YRKLTPageMakerSlot.h"
+#include "YRKLTShengFuCaiDetailResultViewController.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTSportsLotteryUtil.h"
 #include "YRKLTUIUtil.h"
@@ -31,22 +33,12 @@ gfx::Color grey(int n) { return gfx::Color::fromRGB(n, n, n); }
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, double size, gfx::Color colour,
                                  gfx::TextAlignment alignment = gfx::TextAlignment::Center) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setText(text);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(colour);
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(frame, gfx::Font::systemFont(size), colour, text, alignment);
 }
 
-struct Makers {
-  std::mutex mutex;
-  YRKLTZcLotteryCathecticViewController::FilterPageMaker filter;
-};
-Makers& makers() {
-  static Makers m;
-  return m;
+YRKLTPageMakerSlot<YRKLTZcLotteryCathecticViewController::FilterPageMaker>& filterMaker() {
+  static YRKLTPageMakerSlot<YRKLTZcLotteryCathecticViewController::FilterPageMaker> slot;
+  return slot;
 }
 
 }  // namespace YRKLTZcLotteryCathecticViewController_detail
@@ -54,8 +46,7 @@ Makers& makers() {
 namespace ZCB = YRKLTZcLotteryCathecticViewController_detail;
 
 void YRKLTZcLotteryCathecticViewController::setFilterPageMaker(FilterPageMaker maker) {
-  std::lock_guard lock(ZCB::makers().mutex);
-  ZCB::makers().filter = std::move(maker);
+  ZCB::filterMaker().set(std::move(maker));
 }
 
 // ---------------------------------------------------------------- life
@@ -428,11 +419,7 @@ void YRKLTZcLotteryCathecticViewController::onFilter() {
     ui::ToastCenter::shared().show("至少一注彩票", 2);
     return;
   }
-  FilterPageMaker maker;
-  {
-    std::lock_guard lock(ZCB::makers().mutex);
-    maker = ZCB::makers().filter;
-  }
+  const FilterPageMaker maker = ZCB::filterMaker().get();
   if (!maker || !navigationController()) return;
   if (auto page = maker(shownGame(), lotteryType())) navigationController()->pushViewController(page, true);
 }
@@ -608,6 +595,9 @@ void YRKLTZcLotteryPages::registerPageClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKLTZcLotteryTransferViewController, YRKLotteryBaseViewController>();
   registry.add<YRKLTZc14LotteryTransferViewController, YRKLTZcLotteryTransferViewController>();
   registry.add<YRKLTZc9LotteryTransferViewController, YRKLTZcLotteryTransferViewController>();
+  // The draw list pushes the pools draw detail by its name.
+  YRKLotteryBaseViewController::registerPageClass<YRKLTShengFuCaiDetailResultViewController, YRKLotteryBaseViewController>(
+      registry);
 }
 
 }  // namespace yrk

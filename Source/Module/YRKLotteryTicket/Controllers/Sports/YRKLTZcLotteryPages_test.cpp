@@ -11,7 +11,7 @@
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
-#include "YRKLTPeerTestSupport.h"
+#include "YRKLTPagePeerTestSupport.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTZcLotteryCathecticViewController.h"
 #include "YRKLTZcLotteryTransferViewController.h"
@@ -23,29 +23,18 @@ using Page = YRKLTZcLotteryCathecticViewController;
 using test::waitUntil;
 // 2026-12-30 08:00 UTC: that day's issue sells until 10:50, the next day's is pre-sale.
 constexpr int64_t kNow = 1798617600;
-constexpr int16_t kLottery = 3004;
 
-class ZcLotteryPageTest : public test::LotteryPeerTest {
+class ZcLotteryPageTest : public test::LotteryPagePeerTest {
  protected:
-  ZcLotteryPageTest() : LotteryPeerTest(quillon::peers::LotteryServer::Options{[this] { return clock; }}) {}
-  void SetUp() override {
-    LotteryPeerTest::SetUp();
-    if (HasFatalFailure()) return;
-    window->makeKeyAndVisible();
-  }
+  ZcLotteryPageTest() : LotteryPagePeerTest(kNow) {}
   void TearDown() override {
     test::answerLeftAlerts(driver, [this] { settle(); });
-    ui::ToastCenter::shared().clear();
-    ui::setRootViewController(*window, nullptr);
-    LotteryPeerTest::TearDown();
+    LotteryPagePeerTest::TearDown();
   }
-  void settle() { driver.advance(1); }
   template <class P>
   std::shared_ptr<Page> open() {
     page = CMViewController::create<P>();
-    nav = std::make_shared<ui::NavigationController>(page);
-    ui::setRootViewController(*window, nav);
-    settle();
+    show(page);
     EXPECT_TRUE(waitUntil([&] {
       settle();
       return page->gameModel() && page->gameModel()->gameEntity() && page->gameModel()->gameEntity()->matchModels();
@@ -67,10 +56,7 @@ class ZcLotteryPageTest : public test::LotteryPeerTest {
     }
   }
   std::vector<fnd::Value> requestsOf(int64_t type) const {
-    std::vector<fnd::Value> out;
-    for (const auto& item : json.requestItems(kLottery))
-      if (item["data"]["type"].intValue() == type) out.push_back(item);
-    return out;
+    return requestsWhere([type](int64_t t) { return t == type; });
   }
   std::shared_ptr<YRKLTZcLotteryTransferViewController> submit() {
     page->onSubmit();
@@ -78,10 +64,6 @@ class ZcLotteryPageTest : public test::LotteryPeerTest {
     return std::dynamic_pointer_cast<YRKLTZcLotteryTransferViewController>(nav->topViewController());
   }
 
-  int64_t clock = kNow;
-  ui::test::Driver driver;
-  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
-  std::shared_ptr<ui::NavigationController> nav;
   std::shared_ptr<Page> page;
 };
 
@@ -149,6 +131,11 @@ TEST_F(ZcLotteryPageTest, AnalysisRowsOpenAfterTheirMatchesAndAreAskedOnce) {
   ASSERT_TRUE(waitUntil([&] {
     settle();
     return match->analysis() && match->analysis()->netWorkStatus() == YRKLTZcLotteryAnalysisEntity::kLoaded;
+  }));
+  // The second match's request may still be on its way to the server.
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return requestsOf(101101).size() >= 2u;
   }));
   const auto sent = requestsOf(101101);
   ASSERT_EQ(sent.size(), 2u);
@@ -278,7 +265,7 @@ TEST_F(ZcLotteryPageTest, Pick9CountsWithBankersUpToEightAndTheBookAgrees) {
 
 TEST_F(ZcLotteryPageTest, AFailedRefreshEndsThePullAndGivesTouchesBack) {
   open<YRKLTZc14LotteryCathecticViewController>();
-  json.setRawAnswer(kLottery, std::string("{not json"));
+  json.setRawAnswer(kLotteryRequests, std::string("{not json"));
   page->refreshDataViewLoadTypeIndexPath(*page->tableView(), false, {0, 0});
   EXPECT_FALSE(page->view()->isUserInteractionEnabled());
   ASSERT_TRUE(waitUntil([&] {
@@ -291,7 +278,7 @@ TEST_F(ZcLotteryPageTest, AFailedRefreshEndsThePullAndGivesTouchesBack) {
 
 TEST_F(ZcLotteryPageTest, ARefreshNeverAnsweredEndsAfterItsTime) {
   open<YRKLTZc14LotteryCathecticViewController>();
-  net.peer.setInterfaceHandler(kLottery, [](const quillon::peers::SubInterfaceRequest&) {
+  net.peer.setInterfaceHandler(kLotteryRequests, [](const quillon::peers::SubInterfaceRequest&) {
     quillon::peers::SubInterfaceAnswer silent;
     silent.silent = true;
     return silent;

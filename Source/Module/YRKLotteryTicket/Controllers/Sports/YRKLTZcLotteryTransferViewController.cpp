@@ -10,6 +10,7 @@
 #include "UIKit/Toast.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKLTRequestOrderData.h"
+#include "YRKLTPageMakerSlot.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
 
@@ -22,22 +23,12 @@ constexpr gfx::Color kGrey95 = gfx::Color::fromRGB(95, 95, 95);
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, double size, gfx::Color colour,
                                  gfx::TextAlignment alignment = gfx::TextAlignment::Center) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setText(text);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(colour);
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(frame, gfx::Font::systemFont(size), colour, text, alignment);
 }
 
-struct Makers {
-  std::mutex mutex;
-  YRKLTZcLotteryTransferViewController::PageMaker agreement;
-};
-Makers& makers() {
-  static Makers m;
-  return m;
+YRKLTPageMakerSlot<YRKLTZcLotteryTransferViewController::PageMaker>& agreementMaker() {
+  static YRKLTPageMakerSlot<YRKLTZcLotteryTransferViewController::PageMaker> slot;
+  return slot;
 }
 
 }  // namespace YRKLTZcLotteryTransferViewController_detail
@@ -45,8 +36,7 @@ Makers& makers() {
 namespace ZCT = YRKLTZcLotteryTransferViewController_detail;
 
 void YRKLTZcLotteryTransferViewController::setAgreementPageMaker(PageMaker maker) {
-  std::lock_guard lock(ZCT::makers().mutex);
-  ZCT::makers().agreement = std::move(maker);
+  ZCT::agreementMaker().set(std::move(maker));
 }
 
 void YRKLTZcLotteryTransferViewController::initExtendedData() {
@@ -298,11 +288,7 @@ void YRKLTZcLotteryTransferViewController::onContinue() {
 
 void YRKLTZcLotteryTransferViewController::onAgree() {
   endEditing();
-  PageMaker maker;
-  {
-    std::lock_guard lock(ZCT::makers().mutex);
-    maker = ZCT::makers().agreement;
-  }
+  const PageMaker maker = ZCT::agreementMaker().get();
   if (!maker || !navigationController()) return;
   if (auto page = maker()) navigationController()->pushViewController(page, true);
 }

@@ -6,6 +6,7 @@
 #include "LotteryPassMode.h"
 #include "LotterySportsMath.h"
 #include "YRKLTRequestOrderData.h"
+#include "YRKLTSportsLotteryUtil.h"
 
 namespace yrk {
 
@@ -97,19 +98,7 @@ std::shared_ptr<YRKLTRequestOrderData> YRKLTZcLotteryTicket::orderData(const YRK
   order->quantity = static_cast<uint32_t>(std::min<uint64_t>(counts.notes, UINT32_MAX));
   order->multiple = static_cast<uint32_t>(multiple);
   order->totalAmount = counts.notes * multiple * 2;
-  order->commisionRate = "0";
-  order->firstBuyAmmount = std::to_string(order->totalAmount);
-  order->aInitFillAmount = "0";
-  order->followRightId = 1;
-  order->followCount = 0;
-  order->projectAccessTypeId = 1;
-  order->proejctBuyTypeId = 1;
-  order->stopMoney = 0;
-  order->buyMethodId = 54;
-  order->isAllowCancelProjectBuy = "false";
-  order->isUserCoin = "true";
-  order->isFollow = "false";
-  order->isWinedStop = "true";
+  YRKLTSportsLotteryUtil::fillBuyTerms(*order);
   // The order's writer quotes the nested text as one JSON string, so no quote is escaped here.
   order->betDescription = fnd::json::write(betDescription(game, lotteryType, counts.notes));
   order->betOrderNumbers = "";

@@ -132,6 +132,20 @@ class YRKLTLcLotteryBaseViewController : public YRKLotteryBaseViewController,
   void introMenuClick(int64_t index);
   void alertButtonClicked(ui::AlertView& alert, int64_t index) override;
 
+  // ---- the split transition to and from an expand page ----
+  // Opening cuts a picture of the window at the tapped row's bottom edge (`seperator`, window
+  // coordinates) and slides the halves apart over a grey backdrop (the upper one until the row
+  // sits under the status bar, the lower one off the screen), with the navigation bar hidden;
+  // then the expand page is pushed without animation. Closing pops it and runs the picture
+  // backwards; at its end the three views are gone and the bar shows again. A page outside a
+  // window pushes and pops at once.
+  static constexpr int64_t kUpperPieceTag = 5677, kLowerPieceTag = 5688, kBackdropTag = 5699;
+  static constexpr double kSplitDuration = 0.2;
+  gfx::Image imageViewFromScreen();
+  void pushViewControllerForRect(const ui::ViewControllerPtr& page, const gfx::Rect& rowInWindow);
+  void popViewControllerForRect();
+  int64_t seperator() const { return seperator_; }
+
   // ---- accordion ----
   int64_t numberOfSectionsInAccordionView(YRKLTSportsLotteryAccordionView&) override;
   int64_t accordionViewNumberOfRowsInSection(YRKLTSportsLotteryAccordionView&, int64_t section) override;
@@ -165,6 +179,7 @@ class YRKLTLcLotteryBaseViewController : public YRKLotteryBaseViewController,
 
  protected:
   int32_t lotteryType_ = LcLotteryNone;
+  int64_t seperator_ = 0;
   std::shared_ptr<YRKLTLcLotteryExpandViewController> expandViewController_;
 
  private:

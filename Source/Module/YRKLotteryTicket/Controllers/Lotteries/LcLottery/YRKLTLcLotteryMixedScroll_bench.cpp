@@ -13,10 +13,10 @@
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
 #include "UIKit/NavigationController.h"
-#include "UIKit/Render.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "UIKit/testing/ScrollBenchmark.h"
 #include "YRKLTLcLotteryBaseViewController.h"
 #include "YRKLTLcLotteryTestSupport.h"
 
@@ -76,19 +76,7 @@ void BasketballMixedScroll(benchmark::State& state) {
     state.SkipWithError("the match table does not scroll");
     return;
   }
-  double y = 0;
-  size_t frames = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    y += 667.0 / 8;
-    if (y > bottom) y = 0;
-    table.setContentOffset({0, y});
-    window->layoutIfNeeded();
-    benchmark::DoNotOptimize(ui::renderToImage(*window, 2));
-    ++frames;
-  }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  state.counters["fps"] = seconds > 0 ? double(frames) / seconds : 0;
+  ui::test::scrollFrames(state, *window, table, 2, [](const gfx::Image& frame) { benchmark::DoNotOptimize(frame); });
   state.counters["matches"] = 60;
   ui::setRootViewController(*window, nullptr);
 }

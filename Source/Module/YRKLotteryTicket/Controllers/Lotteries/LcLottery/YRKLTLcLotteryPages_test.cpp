@@ -10,6 +10,7 @@
 #include "Foundation/Json.h"
 #include "Foundation/UserDefaults.h"
 #include "LotteryServerAccount.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
@@ -17,7 +18,7 @@
 #include "YRKLTLcLotteryBaseViewController.h"
 #include "YRKLTLcLotteryFilterViewController.h"
 #include "YRKLTLcLotteryTransferViewController.h"
-#include "YRKLTPeerTestSupport.h"
+#include "YRKLTPagePeerTestSupport.h"
 #include "YRKLTRequestOrderData.h"
 
 namespace yrk {
@@ -27,31 +28,21 @@ using Base = YRKLTLcLotteryBaseViewController;
 using test::waitUntil;
 // 2026-12-30 08:00 UTC: four matches of today and four of tomorrow on sale.
 constexpr int64_t kNow = 1798617600;
-constexpr int16_t kLottery = 3004;
 
-std::atomic<int64_t>& clock() {
-  static std::atomic<int64_t> t{kNow};
-  return t;
-}
-
-class BasketballPageTest : public test::LotteryPeerTest {
+class BasketballPageTest : public test::LotteryPagePeerTest {
  protected:
-  BasketballPageTest() : LotteryPeerTest(quillon::peers::LotteryServer::Options{[] { return clock().load(); }}) {}
+  BasketballPageTest() : LotteryPagePeerTest(kNow) {}
   void SetUp() override {
-    clock() = kNow;
-    LotteryPeerTest::SetUp();
+    LotteryPagePeerTest::SetUp();
     if (HasFatalFailure()) return;
     fnd::UserDefaults::standard().removeObjectForKey(Base::kDefaultGameTypeKey);
-    window->makeKeyAndVisible();
     test::answerLeftAlerts(driver, [this] { settle(); });
   }
   void TearDown() override {
     close();
     fnd::UserDefaults::standard().removeObjectForKey(Base::kDefaultGameTypeKey);
-    ui::ToastCenter::shared().clear();
-    LotteryPeerTest::TearDown();
+    LotteryPagePeerTest::TearDown();
   }
-  void settle() { driver.advance(1); }
   // The list answered and taken. A first request can meet the loopback channel before it is
   // up and come back failed; the page then shows nothing, as on a phone, and is asked again.
   void waitForList(const std::shared_ptr<Base>& p) {
@@ -67,9 +58,7 @@ class BasketballPageTest : public test::LotteryPeerTest {
   }
   std::shared_ptr<Base> open(std::shared_ptr<Base> p = nullptr) {
     page = p ? p : Base::defaultViewController();
-    nav = std::make_shared<ui::NavigationController>(page);
-    ui::setRootViewController(*window, nav);
-    settle();
+    show(page);
     waitForList(page);
     return page;
   }
@@ -81,10 +70,7 @@ class BasketballPageTest : public test::LotteryPeerTest {
   }
   std::shared_ptr<Base> top() { return std::dynamic_pointer_cast<Base>(nav->topViewController()); }
   std::vector<fnd::Value> requests(int64_t operation) const {
-    std::vector<fnd::Value> out;
-    for (const auto& item : json.requestItems(kLottery))
-      if (item["data"]["type"].intValue() % 1000 == operation) out.push_back(item);
-    return out;
+    return requestsWhere([operation](int64_t type) { return type % 1000 == operation; });
   }
   // Taps option `tag` of the row at (section, row).
   void tapOption(const std::shared_ptr<Base>& p, int64_t section, int64_t row, int64_t tag) {
@@ -99,9 +85,6 @@ class BasketballPageTest : public test::LotteryPeerTest {
     FAIL() << "no option " << tag;
   }
 
-  ui::test::Driver driver;
-  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
-  std::shared_ptr<ui::NavigationController> nav;
   std::shared_ptr<Base> page;
 };
 
@@ -231,6 +214,44 @@ TEST_F(BasketballPageTest, TheExpandPageGivesBackExactlyWhatWasPickedOnConfirm) 
   EXPECT_EQ(model->cathectic(), (std::set<uint64_t>{0, 7}));
 }
 
+TEST_F(BasketballPageTest, TheExpandPageOpensAndClosesThroughTheSplitPicture) {
+  open();
+  // The first and second rows: the upper half barely moves for the first.
+  for (int64_t row : {1, 0}) {
+    SCOPED_TRACE(row);
+    auto cell = std::dynamic_pointer_cast<YRKLTLcHtLotteryCell>(page->cellAt({0, row}));
+    ASSERT_TRUE(cell);
+    const gfx::Rect r = cell->convertRectToView(cell->bounds(), window.get());
+    page->expandWithLotteryCell(*cell);
+    const int64_t S = static_cast<int64_t>(r.y() + r.height());
+    EXPECT_EQ(page->seperator(), S);
+    auto upper = page->view()->viewWithTag(Base::kUpperPieceTag);
+    auto lower = page->view()->viewWithTag(Base::kLowerPieceTag);
+    auto backdrop = page->view()->viewWithTag(Base::kBackdropTag);
+    ASSERT_TRUE(upper && lower && backdrop);
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    EXPECT_EQ(nav->topViewController(), page) << "the expand page waits for the picture";
+    // The picture cut at the row's bottom edge (the frames read already where the slide ends).
+    auto upperImage = std::dynamic_pointer_cast<ui::ImageView>(upper)->image();
+    auto lowerImage = std::dynamic_pointer_cast<ui::ImageView>(lower)->image();
+    EXPECT_EQ(upperImage.size().height, double(S));
+    EXPECT_EQ(lowerImage.size().height, 667.0 - S);
+    EXPECT_EQ(upper->bounds().height(), double(S));
+    settle();
+    ASSERT_TRUE(std::dynamic_pointer_cast<YRKLTLcHtLotteryExpandViewController>(nav->topViewController()));
+    // The tapped row's top edge under the status bar, the lower half off the screen.
+    EXPECT_EQ(upper->convertRectToView(upper->bounds(), window.get()).y(), r.height() - S + 20);
+    EXPECT_EQ(lower->convertRectToView(lower->bounds(), window.get()).y(), 667);
+
+    std::dynamic_pointer_cast<YRKLTLcLotteryExpandViewController>(nav->topViewController())->onCancel();
+    EXPECT_EQ(nav->topViewController(), page);
+    EXPECT_TRUE(upper->superview()) << "the picture closes first";
+    settle();
+    EXPECT_FALSE(upper->superview() || lower->superview() || backdrop->superview());
+    EXPECT_FALSE(nav->isNavigationBarHidden());
+  }
+}
+
 TEST_F(BasketballPageTest, AHandicapHistoryIsAskedForItsMatchAndShownWhenItComes) {
   open();
   auto cell = std::dynamic_pointer_cast<YRKLTLcHtLotteryCell>(page->cellAt({0, 0}));
@@ -342,7 +363,7 @@ TEST_F(BasketballPageTest, ATwoMatchTicketIsPaidIntoTheBookAndSettledOnTheClock)
   // The next day the scores are in: the ticket pays what the server's own odds and scores make.
   const auto expected = lottery.basketballPrize(131, description, kNow);
   EXPECT_FALSE(expected) << "nothing before the matches are played";
-  clock() = kNow + 86400;
+  clock = kNow + 86400;
   const auto won = lottery.basketballPrize(131, description, kNow);
   ASSERT_TRUE(won);
   lottery.accounts().settle();

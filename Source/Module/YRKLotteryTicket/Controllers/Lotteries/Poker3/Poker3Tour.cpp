@@ -21,13 +21,8 @@ std::shared_ptr<YRKLTPoker3IssueViewController> confirmation(YRKTourWalker& walk
 // The lottery section from the left menu's "彩票", then Poker3's row of the buy hall, as a person
 // taps it; answers once the Poker3 page shows the issue on sale and its recent draws.
 bool open(YRKTourWalker& walker) {
-  std::shared_ptr<YRKLTBuyHallViewController> hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
-  if (!hall && (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票"))) return false;
-  if (!walker.waitUntil([&] {
-        hall = std::dynamic_pointer_cast<YRKLTBuyHallViewController>(walker.page());
-        return hall && hall->buyHallObj();
-      }))
-    return false;
+  std::shared_ptr<YRKLTBuyHallViewController> hall = openBuyHall(walker);
+  if (!hall) return false;
   hall->openGame(YRKLTPoker3Util::kGameId);
   if (!walker.waitUntil([&] {
         auto page = poker3(walker);

@@ -8,6 +8,7 @@
 #include "Graphics/Font.h"
 #include "Graphics/TextLayout.h"
 #include "YRKLTRequestOrderData.h"
+#include "YRKLTSportsLotteryUtil.h"
 
 namespace yrk {
 
@@ -174,19 +175,8 @@ std::shared_ptr<YRKLTRequestOrderData> orderData(const Bet& bet, uint64_t n, uin
   order->quantity = static_cast<uint32_t>(n);
   order->multiple = static_cast<uint32_t>(multiple);
   order->totalAmount = n * multiple * 2;
-  order->commisionRate = "0";
-  order->firstBuyAmmount = std::to_string(order->totalAmount);
-  order->aInitFillAmount = "0";
-  order->followRightId = 1;
-  order->followCount = 1;
-  order->projectAccessTypeId = 1;
-  order->proejctBuyTypeId = 1;
-  order->stopMoney = 0;
-  order->buyMethodId = 54;
-  order->isAllowCancelProjectBuy = "false";
-  order->isUserCoin = "true";
-  order->isFollow = "false";
-  order->isWinedStop = "true";
+  YRKLTSportsLotteryUtil::fillBuyTerms(*order);
+  order->followCount = 1;  // the basketball order counts one follower where football's counts none
   order->betDescription = fnd::json::write(betDescription(bet, n));
   order->betOrderNumbers = numbers;
   return order;

@@ -25,6 +25,13 @@
 // valgrind's count (toggled on YRKDataTravel::append), against 2,310 for the record pass and
 // 1,555 before the settled steps; a settled step of a calculator is a few dozen (W&R, the most,
 // about 205).
+//
+// Figures of 2027-01-01 (one pinned core of a loaded machine, medians of 5 repetitions in 5
+// rounds): the DMA pass 4.0 - 5.2 ns a bar against 6.6 ns for the plain running-sum DMA
+// (BM_DMAPlainRunningSums), below it in every round. One live bar with the rows its steps write
+// in the cache: 138 - 140 ns at 1,000 held and 139 ns at 100,000; before that warming, 136 - 151
+// against 151 - 155 ns, the difference being the rows the untimed re-run of the larger list had
+// pushed out of the cache.
 #include <benchmark/benchmark.h>
 
 #include <cstring>

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
 #include <ostream>
 
@@ -233,13 +234,18 @@ void ValueInternal::reserve(Value& container, size_t n) { Value::DictStorage::re
 size_t ValueInternal::textKeyHash(std::string_view text) { return Value::DictStorage::textHash(text); }
 
 struct ValueInternal::TextArena::Block {
-  static constexpr size_t kSize = 64 * 1024;
+  // A reading's first block is small (most lists are a few records) and each next one twice
+  // the last, up to the most.
+  static constexpr size_t kFirstSize = 4 * 1024;
+  static constexpr size_t kMostSize = 64 * 1024;
   // The most one text takes of a block: its shared pointer's control block with the string in it.
   static constexpr size_t kMostATextTakes = 128;
   // The texts made in the block and not yet gone, and one for the arena while it fills it.
   std::atomic<size_t> users{1};
-  alignas(std::max_align_t) unsigned char bytes[kSize];
+  size_t size;
+  std::unique_ptr<unsigned char[]> bytes;
 
+  explicit Block(size_t n) : size(n), bytes(new unsigned char[n]) {}
   static void release(Block* block) noexcept {
     if (block && block->users.fetch_sub(1, std::memory_order_acq_rel) == 1) delete block;
   }
@@ -281,14 +287,17 @@ ValueInternal::TextArena::~TextArena() { Block::release(block_); }
 
 Value ValueInternal::TextArena::text(std::string_view s) {
   constexpr size_t kAlign = alignof(std::max_align_t);
-  if (!block_ || used_ + Block::kMostATextTakes > Block::kSize) {
+  if (!block_ || used_ + Block::kMostATextTakes > block_->size) {
+    const size_t size = block_ ? std::min(block_->size * 2, Block::kMostSize) : Block::kFirstSize;
     Block::release(block_);
-    block_ = new Block;
+    block_ = new Block(size);
     used_ = 0;
   }
   using Allocator = value_arena_detail::BlockAllocator<std::string>;
   size_t taken = 0;
-  std::shared_ptr<std::string> made = std::allocate_shared<std::string>(Allocator(block_, block_->bytes + used_, &taken), s);
+  // new[] gives memory aligned for any object; each text starts at a multiple of that alignment.
+  std::shared_ptr<std::string> made =
+      std::allocate_shared<std::string>(Allocator(block_, block_->bytes.get() + used_, &taken), s);
   // What the control block took, rounded up to the alignment of the next one.
   used_ += (taken + kAlign - 1) / kAlign * kAlign;
   return Value::DictStorage::stringOver(std::move(made));

@@ -21,8 +21,8 @@ void setTextKey(Value& dictionary, const Value& key, size_t hash, Value v);
 // Texts made in a few large blocks instead of one allocation each, for a reader that makes
 // thousands of short texts at once (the values of a long list). A text is an ordinary value;
 // a block's memory goes when the last text made in it goes and the arena has moved past it, so
-// one text kept from a list keeps its block (tens of kilobytes). An arena is used by one thread;
-// its texts go to any thread, as values do.
+// one text kept from a list keeps its block (a few kilobytes for a short list, at most 64 for a
+// long one). An arena is used by one thread; its texts go to any thread, as values do.
 class TextArena {
  public:
   TextArena();

@@ -1,11 +1,15 @@
 #include "Foundation/Value.h"
 
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <new>
 #include <ostream>
 
 #include "Foundation/NumberText.h"
@@ -64,6 +68,34 @@ class Value::DictStorage {
       place(entries.size() - 1);
     else if (entries.size() > kLinear)
       rebuild();
+  }
+
+  // set() of a text key whose hash is textHash(key.str()).
+  void setText(const Value& key, size_t hash, Value v) {
+    const Key k(key, hash);
+    if (size_t at = locate(k); at != kNone) {
+      entries[at].second = std::move(v);
+      return;
+    }
+    entries.emplace_back(key, std::move(v));
+    hashes_.push_back(hash);
+    if (!slots_.empty() && entries.size() * 2 <= slots_.size())
+      place(entries.size() - 1);
+    else if (entries.size() > kLinear)
+      rebuild();
+  }
+
+  static DictStorage& of(Value& dictionary) { return *static_cast<DictStorage*>(dictionary.ref_.get()); }
+  // A string value over a text made elsewhere (ValueInternal::TextArena).
+  static Value stringOver(std::shared_ptr<void> text) {
+    Value v;
+    v.kind_ = Kind::String;
+    v.ref_ = std::move(text);
+    return v;
+  }
+
+  static size_t textHash(std::string_view text) {
+    return std::hash<std::string_view>()(text) + static_cast<size_t>(Key::Form::Text);
   }
 
   void remove(const Value& key) {
@@ -147,6 +179,9 @@ class Value::DictStorage {
         hash = static_cast<size_t>((bits ^ (static_cast<uint64_t>(form) << 56)) * 0x9E3779B97F4A7C15u);
     }
 
+    // A text key with its hash worked out before.
+    Key(const Value& key, size_t knownHash) : form(Form::Text), text(key.str()), hash(knownHash) {}
+
     void integer(int64_t i) {
       form = i >= 0 ? Form::NonNegative : Form::Negative;
       bits = static_cast<uint64_t>(i);
@@ -195,6 +230,83 @@ class Value::DictStorage {
 };
 
 void ValueInternal::reserve(Value& container, size_t n) { Value::DictStorage::reserve(container, n); }
+
+size_t ValueInternal::textKeyHash(std::string_view text) { return Value::DictStorage::textHash(text); }
+
+struct ValueInternal::TextArena::Block {
+  // A reading's first block is small (most lists are a few records) and each next one twice
+  // the last, up to the most.
+  static constexpr size_t kFirstSize = 4 * 1024;
+  static constexpr size_t kMostSize = 64 * 1024;
+  // The most one text takes of a block: its shared pointer's control block with the string in it.
+  static constexpr size_t kMostATextTakes = 128;
+  // The texts made in the block and not yet gone, and one for the arena while it fills it.
+  std::atomic<size_t> users{1};
+  size_t size;
+  std::unique_ptr<unsigned char[]> bytes;
+
+  explicit Block(size_t n) : size(n), bytes(new unsigned char[n]) {}
+  static void release(Block* block) noexcept {
+    if (block && block->users.fetch_sub(1, std::memory_order_acq_rel) == 1) delete block;
+  }
+};
+
+namespace value_arena_detail {
+
+// Takes the memory of a text's control block from the arena's current block; gives the block
+// up when the text goes (the last to go frees it). Copies share the one hold of their text.
+template <class T>
+struct BlockAllocator {
+  using value_type = T;
+  ValueInternal::TextArena::Block* block;
+  unsigned char* place;
+  size_t* taken;  // receives the size allocate took (only while the arena makes the text)
+
+  BlockAllocator(ValueInternal::TextArena::Block* b, unsigned char* p, size_t* t) : block(b), place(p), taken(t) {}
+  template <class U>
+  BlockAllocator(const BlockAllocator<U>& o) : block(o.block), place(o.place), taken(o.taken) {}
+  T* allocate(size_t n) {
+    const size_t size = n * sizeof(T);
+    if (size > ValueInternal::TextArena::Block::kMostATextTakes || alignof(T) > alignof(std::max_align_t))
+      throw std::bad_alloc();
+    *taken = size;
+    block->users.fetch_add(1, std::memory_order_relaxed);
+    return reinterpret_cast<T*>(place);
+  }
+  void deallocate(T*, size_t) noexcept { ValueInternal::TextArena::Block::release(block); }
+  template <class U>
+  bool operator==(const BlockAllocator<U>& o) const noexcept {
+    return block == o.block;
+  }
+};
+
+}  // namespace value_arena_detail
+
+ValueInternal::TextArena::TextArena() = default;
+ValueInternal::TextArena::~TextArena() { Block::release(block_); }
+
+Value ValueInternal::TextArena::text(std::string_view s) {
+  constexpr size_t kAlign = alignof(std::max_align_t);
+  if (!block_ || used_ + Block::kMostATextTakes > block_->size) {
+    const size_t size = block_ ? std::min(block_->size * 2, Block::kMostSize) : Block::kFirstSize;
+    Block::release(block_);
+    block_ = new Block(size);
+    used_ = 0;
+  }
+  using Allocator = value_arena_detail::BlockAllocator<std::string>;
+  size_t taken = 0;
+  // new[] gives memory aligned for any object; each text starts at a multiple of that alignment.
+  std::shared_ptr<std::string> made =
+      std::allocate_shared<std::string>(Allocator(block_, block_->bytes.get() + used_, &taken), s);
+  // What the control block took, rounded up to the alignment of the next one.
+  used_ += (taken + kAlign - 1) / kAlign * kAlign;
+  return Value::DictStorage::stringOver(std::move(made));
+}
+
+void ValueInternal::setTextKey(Value& dictionary, const Value& key, size_t hash, Value v) {
+  if (!dictionary.isDictionary() || !key.isString() || v.isAbsent()) return dictionary.set(key, std::move(v));
+  Value::DictStorage::of(dictionary).setText(key, hash, std::move(v));
+}
 
 namespace {
 

@@ -7,10 +7,12 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <unordered_set>
 
 #include "Foundation/Object.h"
+#include "Foundation/ValueInternal.h"
 
 namespace Value_test {
 
@@ -253,6 +255,55 @@ TEST(ValueDictionary, LargeDictionariesFindEveryKey) {
   EXPECT_EQ(d.keys()[0], Value("k1"));  // replacing keeps the place
   EXPECT_EQ(d.values()[0].str(), "again");
   EXPECT_EQ(d.keys().back(), Value(0.25));
+}
+
+TEST(ValueDictionary, TextKeysSetWithTheirHashReadAsSetOnes) {
+  // Small and large dictionaries (a line search, then a table): keys set with their hash known
+  // are found by every lookup, replace in place, and the other kinds take the plain set.
+  for (int n : {3, 12, 13, 40}) {
+    SCOPED_TRACE(n);
+    Value hashed = Value::dictionary(), plain = Value::dictionary();
+    for (int i = 0; i < n; ++i) {
+      const Value key("k" + std::to_string(i));
+      fnd::ValueInternal::setTextKey(hashed, key, fnd::ValueInternal::textKeyHash(key.str()), i);
+      plain.set(key, i);
+    }
+    const Value again("k0");
+    fnd::ValueInternal::setTextKey(hashed, again, fnd::ValueInternal::textKeyHash("k0"), "again");
+    plain.set(again, "again");
+    fnd::ValueInternal::setTextKey(hashed, Value(7), 0, "seven");
+    plain.set(7, "seven");
+    fnd::ValueInternal::setTextKey(hashed, again, 0, Value());  // absent: removes, as set does
+    plain.set(again, Value());
+    EXPECT_EQ(hashed, plain);
+    EXPECT_EQ(hashed.keys(), plain.keys());
+    for (int i = 1; i < n; ++i) EXPECT_EQ(hashed.get("k" + std::to_string(i)).intValue(), i);
+    EXPECT_EQ(hashed.get(7.0).str(), "seven");
+  }
+}
+
+TEST(ValueStrings, TextsOfAnArenaOutliveItAndReadAsPlainOnes) {
+  // Enough texts for many blocks, short, empty and long (kept outside the block); some kept after
+  // the arena is gone, some let go on another thread.
+  std::vector<Value> kept, plain;
+  {
+    fnd::ValueInternal::TextArena arena;
+    for (int i = 0; i < 5000; ++i) {
+      const std::string text = i % 7 == 0 ? std::string() : i % 5 == 0 ? std::string(40, char('a' + i % 26)) : std::to_string(i);
+      Value made = arena.text(text);
+      if (i % 3 == 0) {
+        kept.push_back(made);
+        plain.emplace_back(text);
+      }
+    }
+  }
+  ASSERT_EQ(kept.size(), plain.size());
+  for (size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_TRUE(kept[i].isString());
+    EXPECT_EQ(kept[i], plain[i]);
+    EXPECT_EQ(kept[i].hash(), plain[i].hash());
+  }
+  std::thread([moved = std::move(kept)]() mutable { moved.clear(); }).join();
 }
 
 // ---- equality ----

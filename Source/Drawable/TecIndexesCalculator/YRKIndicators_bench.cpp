@@ -25,6 +25,13 @@
 // valgrind's count (toggled on YRKDataTravel::append), against 2,310 for the record pass and
 // 1,555 before the settled steps; a settled step of a calculator is a few dozen (W&R, the most,
 // about 205).
+//
+// Figures of 2027-01-01 (one pinned core of a loaded machine, medians of 5 repetitions in 5
+// rounds): the DMA pass 4.0 - 5.2 ns a bar against 6.6 ns for the plain running-sum DMA
+// (BM_DMAPlainRunningSums), below it in every round. One live bar with the rows its steps write
+// in the cache: 138 - 140 ns at 1,000 held and 139 ns at 100,000; before that warming, 136 - 151
+// against 151 - 155 ns, the difference being the rows the untimed re-run of the larger list had
+// pushed out of the cache.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -111,6 +118,41 @@ void BM_OneIndicatorPass(benchmark::State& state) {
 }
 BENCHMARK(BM_OneIndicatorPass)->DenseRange(0, kIndicators - 1)->Unit(benchmark::kMillisecond);
 
+// The yardstick of the DMA pass: the same DMA (10, 50, 10) as a general indicator library
+// computes it over an array of closes in double precision: each moving average by its own
+// running sum (the value entering added, the one leaving subtracted, the sum divided by the
+// period), one pass per average, and the DDD as the difference of the two averages. The DMA
+// pass of the chart (BM_OneIndicatorPass/3, which also reads the bars from the items' columns
+// and writes both lines back into them) is to take no longer.
+void BM_DMAPlainRunningSums(benchmark::State& state) {
+  const auto items = test::makeIndicatorItems(test::makeIndicatorSeries(100000, 42));
+  std::vector<double> close(items.size()), shortMA(items.size()), longMA(items.size()), ddd(items.size()),
+      ama(items.size());
+  for (size_t i = 0; i < items.size(); ++i) close[i] = items[i]->close();
+  // The average of `period` values of `in` from `from` on, into out[from + period - 1 ...].
+  const auto average = [](const std::vector<double>& in, size_t from, size_t period, std::vector<double>& out) {
+    double total = 0;
+    size_t i = from;
+    for (; i < from + period - 1; ++i) total += in[i];
+    for (size_t trailing = from; i < in.size(); ++i) {
+      total += in[i];
+      const double sum = total;
+      total -= in[trailing++];
+      out[i] = sum / double(period);
+    }
+  };
+  for (auto _ : state) {
+    average(close, 0, 10, shortMA);
+    average(close, 0, 50, longMA);
+    for (size_t i = 49; i < close.size(); ++i) ddd[i] = shortMA[i] - longMA[i];
+    average(ddd, 49, 10, ama);
+    benchmark::ClobberMemory();
+  }
+  state.counters["ns_per_bar"] =
+      benchmark::Counter(100000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DMAPlainRunningSums)->Unit(benchmark::kMillisecond);
+
 void BM_OneIndicatorPassNarrow(benchmark::State& state) {
   const YRKWideVectors::ScopedNarrow narrow;
   BM_OneIndicatorPass(state);
@@ -131,11 +173,26 @@ void BM_MemcpyOfTheBars(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyOfTheBars)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Reads every indicator value of a row (the columns allocated so far): brings the row of each
+// column into the cache.
+void touchIndicatorRow(const YRKIndicatorColumns& c, size_t row) {
+  float sum = 0;
+  for (size_t f = 0; f < size_t(YRKIndicatorField::Count); ++f) sum += c.value(YRKIndicatorField(f), row);
+  for (size_t f = 0; f < size_t(YRKIndicatorIntField::Count); ++f) sum += float(c.intValue(YRKIndicatorIntField(f), row));
+  c.forEachMA(row, [&](int, float v) { sum += v; });
+  c.forEachVolumeMA(row, [&](int, int64_t v) { sum += float(v); });
+  const volatile float keep = sum;
+  (void)keep;
+}
+
 // Live bars appended to `held` bars: each step runs from the state the previous steps left. A
 // live bar has just been written by the feed, so the next batch of bars is brought into the
 // cache untimed (otherwise the figure would measure how far the held history pushed
-// them out of the cache, not the step). The held list is re-run, untimed, when the prepared bars
-// run out. The travel is the one `travelOf` gives over a set of indicators.
+// them out of the cache, not the step), and so are the rows of the indicator columns the
+// batch's steps write: the untimed re-run of a held list of 100,000 bars (below) pushes them out
+// where one of 1,000 does not, so without this the larger list timed cache misses of this loop
+// of its own, not a dearer step. The held list is re-run, untimed, when the prepared bars run
+// out. The travel is the one `travelOf` gives over a set of indicators.
 template <class TravelOf>
 void appendLiveBars(benchmark::State& state, size_t held, TravelOf&& travelOf, int indicators) {
   constexpr size_t kPrepared = 8192;
@@ -158,6 +215,7 @@ void appendLiveBars(benchmark::State& state, size_t held, TravelOf&& travelOf, i
       const YRKDrawingItemModel& item = *items[i];
       const volatile float bar = item.open() + item.close() + item.high() + item.low() + float(item.volume());
       (void)bar;
+      touchIndicatorRow(*item.columns(), item.row());
     }
     state.ResumeTiming();
     for (size_t i = 0; i < kBatch; ++i, ++next) travel.append(all.first(next + 1), next);

@@ -1,9 +1,11 @@
 // Fuzz target for the binary field codec: every read kind, the header accessors, the C-string
 // helpers, inflate and the trade-answer helpers over arbitrary bytes. Besides memory safety it
 // checks the position rules: a read that fails leaves the position alone, one that succeeds
-// moves it by its width and stays inside the buffer.
+// moves it by its width and stays inside the buffer; and that a list read straight from a text
+// is the list read from the text's cut fields.
 
 #include "DLCommonFunc.h"
+#include "DLTradeFields.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -125,6 +127,13 @@ void runTrade(const Bytes& data) {
   if (fields.count() > 0) {
     const std::string tag = fields[0].str().substr(0, 3);
     DLCommonFunc::getValueByKey(tag, fields);
+  }
+  {
+    const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+    int32_t cutTotal = 0, textTotal = 0;
+    size_t walked = 0;
+    const fnd::Value cut = yrk::DLTradeFieldReading::listRecords(yrk::DLTradeFieldReading::split(text), &cutTotal, walked);
+    check(yrk::DLTradeFieldReading::listRecordsInText(text, &textTotal) == cut && textTotal == cutTotal);
   }
   // Reading list after list must end: each call consumes at least one field.
   while (copy.count() > 0) {

@@ -1,6 +1,7 @@
 #include "DLCommonFunc.h"
 
 #include "CMLogMessage.h"
+#include "DLTradeFields.h"
 #include "Foundation/Calendar.h"
 #include "Foundation/Date.h"
 
@@ -547,6 +548,46 @@ TEST(DLCommonFuncTrade, ListDataEdgeCases) {
 
   Value absent;
   EXPECT_EQ(DLCommonFunc::getTradeListDataTotalCout(absent, &total), Value::array());
+}
+
+TEST(DLCommonFuncTrade, ListReadStraightFromTheTextReadsAsTheCutFields) {
+  // Reading the records from the text must give what reading the fields cut from it gives:
+  // the same records, entries in the same order, the same total.
+  std::string wide = "21000=\x01" "21002=\x01";
+  for (int t = 0; t < 60; ++t) wide += std::to_string(1000 + t) + "=" + std::to_string(t) + "\x01";
+  wide += "21003=\x01" "21002=\x01" "1059=again\x01" "21003=\x01" "21001=";
+  const std::string cases[] = {
+      "",
+      "\x01",
+      "21000=\x01" "1289=7\x01" "21002=\x01" "a=1\x01" "b=x=y\x01" "21003=\x01" "21001=\x01" "c=after",
+      // No closing separator and no list end: the last field still counts.
+      "21002=\x01" "a=1\x01" "21003=\x01" "21002=\x01" "a=2",
+      "21002=\x01" "a=2\x01" "21003=",
+      // A tag twice in a record: the last value, in the first place.
+      "21002=\x01" "a=1\x01" "b=2\x01" "a=3\x01" "21003=\x01",
+      // Fields outside records, without "=", empty ones, and a record end without its start.
+      "x=0\x01" "junk\x01" "\x01" "21002=\x01" "a=1\x01" "21003=\x01" "21003=\x01" "b=late\x01" "21001=",
+      "=1\x01" "21002=\x01" "=2\x01" "abc=\x01" "21003=\x01",
+      wide,
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text);
+    int32_t cutTotal = 0, textTotal = 0;
+    size_t walked = 0;
+    const Value cut = yrk::DLTradeFieldReading::listRecords(yrk::DLTradeFieldReading::split(text), &cutTotal, walked);
+    const Value read = yrk::DLTradeFieldReading::listRecordsInText(text, &textTotal);
+    EXPECT_EQ(read, cut);
+    EXPECT_EQ(textTotal, cutTotal);
+    ASSERT_EQ(read.count(), cut.count());
+    for (size_t r = 0; r < read.count(); ++r) EXPECT_EQ(read[r].keys(), cut[r].keys());
+  }
+  // The text after the head, as a reply's head split leaves it.
+  std::string_view unsplit;
+  const auto head = yrk::DLTradeFieldReading::split("8=YRK1.0\x01" "21004=1\x01" "21002=", 2, &unsplit);
+  EXPECT_EQ(head.size(), 2u);
+  EXPECT_EQ(unsplit, "21002=");
+  yrk::DLTradeFieldReading::split("8=YRK1.0\x01" "21004=1", 2, &unsplit);
+  EXPECT_EQ(unsplit, "");
 }
 
 // ---- checksum and inflate -----------------------------------------------------------------------

@@ -34,17 +34,22 @@ class DLTradeFields {
   // The fields after the consumed front (see consume).
   std::span<const std::string_view> rest() const { return std::span(fields_).subspan(first_); }
   void consume(size_t n) { first_ = std::min(fields_.size(), first_ + n); }
+  // With `most`: the text after the fields split off, past their closing 0x01 (empty when the
+  // body held no more), for a reader that walks the rest itself.
+  std::string_view unsplit() const { return unsplit_; }
 
  private:
   std::string decoded_;
   std::vector<std::string_view> fields_;
+  std::string_view unsplit_;
   size_t first_ = 0;
 };
 
 namespace DLTradeFieldReading {
 
-// Splits a text at each 0x01 (the last piece included, empty or not): its first `most` pieces.
-std::vector<std::string_view> split(std::string_view text, size_t most = SIZE_MAX);
+// Splits a text at each 0x01 (the last piece included, empty or not): its first `most` pieces;
+// `unsplit` (may be null) receives the text after the last piece's 0x01 when pieces were left.
+std::vector<std::string_view> split(std::string_view text, size_t most = SIZE_MAX, std::string_view* unsplit = nullptr);
 // The answer's request type (the number after the second field's one "=") when the first field
 // is exactly "8=YRK1.0" and a second follows: both are then read (`consumed` 2). Otherwise 0 and
 // nothing read.
@@ -58,6 +63,9 @@ std::optional<std::string> valueOf(std::string_view field);
 // receives the fields read, up to and including the list end; `total` (may be null) the count
 // announced by tag 1289, or the number of records when none was announced.
 fnd::Value listRecords(std::span<const std::string_view> fields, int32_t* total, size_t& walked);
+// The same records read straight from the fields of a text (each closed by 0x01, as
+// split() would cut them), without cutting them first: a list of a thousand records.
+fnd::Value listRecordsInText(std::string_view text, int32_t* total);
 
 }  // namespace DLTradeFieldReading
 }  // namespace yrk

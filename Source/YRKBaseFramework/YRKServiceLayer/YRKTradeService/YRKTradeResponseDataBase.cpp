@@ -69,12 +69,16 @@ std::string YRKTradeResponseDataBase::recordValue(const fnd::Value& record, cons
 }
 
 uint32_t TRDPackageListData::parseFromData(const fnd::Bytes& data, uint32_t) {
-  DLTradeFields fields(data, isNewMasterStationTag());
-  if (readHead(fields)) {
+  // The head is split off; the records are read straight from the text after it (a list may
+  // hold a thousand of them). A refusal is read whole, for its text.
+  DLTradeFields head(data, isNewMasterStationTag(), 2);
+  if (readHead(head)) {
     int32_t total = 0;
-    size_t walked = 0;
-    listData_ = DLTradeFieldReading::listRecords(fields.rest(), &total, walked);
+    listData_ = DLTradeFieldReading::listRecordsInText(head.unsplit(), &total);
     totalCount_ = total;
+  } else {
+    DLTradeFields fields(data, isNewMasterStationTag());
+    readHead(fields);
   }
   return 1;
 }

@@ -9,6 +9,12 @@
 // Reply: an 11146 reply of 1,000 position records (the gateway's fields) parsed into records by
 // the list reply class, beside copying its bytes (goal: at least 100 MB/s, so that a list of a
 // thousand records is read within a frame). Counter "records": the records the parse gave.
+//
+// Figures of 2027-01-01 (g++ -O2, one pinned core of a loaded machine, 10 runs interleaved with
+// the earlier reading built from the same sources; median [best]): the parse 85.6 [110] MB/s
+// when each record was read from the cut list of field texts, one allocation per value;
+// 141 [167] MB/s reading the records straight from the text after the head, each tag's key
+// hashed once, the values made in an arena's blocks.
 
 #include <benchmark/benchmark.h>
 

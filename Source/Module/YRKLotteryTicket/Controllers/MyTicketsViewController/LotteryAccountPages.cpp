@@ -33,10 +33,19 @@ namespace LotteryAccountPages_detail {
 
 class PayPages : public YRKLTPayPages {
  public:
-  std::shared_ptr<ui::ViewController> jointPurchasePage(const std::shared_ptr<YRKLTRequestOrderData>&, int64_t,
-                                                        const std::shared_ptr<ui::ViewController>&) override {
-    CMLOG(CMLogLevelError, "彩票合买页面尚未提供");
-    return nullptr;
+  // The launch page ("YRKLTHMViewController") is registered by the joint-purchase pages, which
+  // build on these; it is made by name and given the order.
+  std::shared_ptr<ui::ViewController> jointPurchasePage(const std::shared_ptr<YRKLTRequestOrderData>& order,
+                                                        int64_t serviceType,
+                                                        const std::shared_ptr<ui::ViewController>& target) override {
+    auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>("YRKLTHMViewController");
+    auto receiver = std::dynamic_pointer_cast<YRKLTOrderReceiver>(page);
+    if (!receiver) {
+      CMLOG(CMLogLevelError, "彩票合买页面尚未提供");
+      return nullptr;
+    }
+    receiver->setOrderInfo(order, serviceType, target);
+    return page;
   }
   std::shared_ptr<ui::ViewController> paymentPage(const std::shared_ptr<YRKLTRequestOrderData>& order,
                                                   int64_t serviceType,

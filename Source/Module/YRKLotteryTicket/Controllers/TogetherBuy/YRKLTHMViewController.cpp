@@ -114,7 +114,7 @@ void YRKLTHMViewController::loadUIData() {
   table_->setShowsHorizontalScrollIndicator(false);
   table_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   table_->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this()));
-  table_->setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this()));
+  table_->setTableDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this()));
   view()->addSubview(table_);
   auto weak = HMV::weakOf(*this);
   navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavBackButtonWithTarget([weak](ui::Control&, const ui::Event*) {
@@ -251,7 +251,6 @@ ui::TableViewCellPtr YRKLTHMViewController::cellForRowAtIndexPath(ui::TableView&
                                     std::end(YRKLTHMLaunchForm::kVisibilityTitles));
     auto control = std::make_shared<ui::SegmentedControl>(titles);
     control->setFrame({10, 40, w - 20, 40});
-    control->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
     control->setSelectedSegmentIndex(visibilityIndex_);
     control->addTarget([weak](ui::Control& c, const ui::Event*) {
       if (auto self = weak.lock()) self->valueChanged(static_cast<ui::SegmentedControl&>(c).selectedSegmentIndex());

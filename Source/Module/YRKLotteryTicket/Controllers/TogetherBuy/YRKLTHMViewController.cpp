@@ -24,6 +24,7 @@
 #include "YRKLTRechargeViewController.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
+#include "YRKLTSolutionDetailViewController.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
 
@@ -531,6 +532,7 @@ void YRKLTHMProtocolViewController::backAction() {
 void registerLotteryPlanPages(fnd::ClassRegistry& registry) {
   YRKLotteryBaseViewController::registerPageClass<YRKLTHMViewController, YRKLotteryBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTHMProtocolViewController, YRKLotteryBaseViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTSolutionDetailViewController, YRKLotteryBaseViewController>(registry);
 }
 
 }  // namespace yrk

@@ -27,6 +27,8 @@
 #include "YRKLTReplyClasses.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSessionKey.h"
+#include "YRKLTSolutionDetailViewController.h"
+#include "YRKLTPlanReplies.h"
 #include "YRKProjectContext.h"
 #include "YRKSubInterTestSupport.h"
 
@@ -168,6 +170,20 @@ class LotteryLaunchPage : public ::testing::Test {
         field.setText(field.text() + digit);
     }
   }
+  // The plan's page as the records open it (a 3D joint purchase), once its detail is in.
+  std::shared_ptr<YRKLTSolutionDetailViewController> openDetail(const std::string& project) {
+    auto page = CMViewController::create<YRKLTSolutionDetailViewController>();
+    page->setCurGameTypeId("1");
+    page->setCurProjectId(project);
+    page->setCurGameTypeName("福彩3D");
+    page->setCurBuyType(2);
+    nav->pushViewController(page, false);
+    wait([&] {
+      pass(0.1);
+      return page->curData() != nullptr;
+    });
+    return page;
+  }
   std::shared_ptr<YRKLTPaymentViewController> paymentOnTop() {
     std::shared_ptr<YRKLTPaymentViewController> page;
     wait([&] {
@@ -223,17 +239,20 @@ TEST_F(LotteryLaunchPage, ALaunchedPlanIsJoinedAndBothUsersShareItsPrize) {
   EXPECT_EQ(plans[0].guarantee, 4u);
   EXPECT_DOUBLE_EQ(lottery.accounts().cash(kOrganiser), 88);
 
-  // A second user joins the rest (buy type 3, service 208, order type 115).
+  // A second user opens the plan and subscribes the rest (buy type 3, service 208, order 115).
+  const std::string project = std::to_string(plans[0].projectId);
   logIn("pen", kJoiner);
-  auto join = YRKLTRequestOrderData::defaultResquestData();
-  join->projectId = std::to_string(plans[0].projectId);
-  join->joinType = 1;
-  join->type = 115;
-  join->totalAmount = 12;
-  join->isUserCoin = "true";
-  join->buyMethodId = 54;
-  join->gameTypeId = "1";
-  bet->jumpToNextPayController(join, 208, 3, bet);
+  auto detail = openDetail(project);
+  ASSERT_TRUE(detail && detail->curData());
+  ASSERT_FALSE(detail->solutionPayView()->isHidden()) << "an open plan shows the subscription panel";
+  EXPECT_TRUE(detail->betButton()->isHidden());
+  EXPECT_EQ(detail->solutionPayView()->maxCanBuy(), 12u);
+  detail->solutionPayView()->buyTF()->setText("13");
+  detail->solutionPayView()->buttonAction(1003);
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "最大购买12份") << "more than the shares left";
+  detail->solutionPayView()->buttonAction(1013);
+  EXPECT_EQ(detail->solutionPayView()->buyTF()->text(), "12");
+  detail->solutionPayView()->buttonAction(1003);
   pass();
   auto second = paymentOnTop();
   ASSERT_TRUE(second);
@@ -246,14 +265,25 @@ TEST_F(LotteryLaunchPage, ALaunchedPlanIsJoinedAndBothUsersShareItsPrize) {
   const double rest = 10400 - 520;
   EXPECT_DOUBLE_EQ(lottery.accounts().cash(kJoiner), 38 + rest * 12 / 20);
   EXPECT_DOUBLE_EQ(lottery.accounts().cash(kOrganiser), 88 + 4 + rest * 8 / 20 + 520);
-  for (const char* who : {kOrganiser, kJoiner}) {
-    const fnd::Value mine = lottery.accounts()
-                                .planDetail(fnd::Value::dictionary({{"type", 1101},
-                                                                    {"projectid", std::to_string(plans[0].projectId)},
-                                                                    {"userid", who}}))
-                                .data["MyJoinInfo"];
-    ASSERT_EQ(mine.count(), 1u) << who;
-    EXPECT_GT(mine[int64_t{0}]["WinedAmount"].doubleValue(), 0) << who << " sees the share of the prize";
+  // Each sees the plan drawn and their own share of the prize.
+  struct Viewer {
+    const char* name;
+    const char* id;
+    std::string subscribed, bonus;
+  } viewers[] = {{"pen", kJoiner, "12.00元", "5,928.00元"}, {"quill", kOrganiser, "8.00元", "3,952.00元"}};
+  for (const auto& v : viewers) {
+    logIn(v.name, v.id);
+    auto page = openDetail(project);
+    ASSERT_TRUE(page && page->curData()) << v.name;
+    EXPECT_TRUE(page->solutionPayView()->isHidden()) << "a closed plan takes no subscription";
+    EXPECT_FALSE(page->betButton()->isHidden());
+    EXPECT_EQ(YRKLTMySubscriptionHeaderView::subscriptionText(*page->curData()), v.subscribed) << v.name;
+    EXPECT_EQ(YRKLTMySubscriptionHeaderView::bonusText(*page->curData()), v.bonus) << v.name;
+    page->buttonClickWithOwner();
+    ASSERT_EQ(page->rowTexts(1).size(), 2u) << "the title and the one share";
+    const auto draw = page->rowTexts(2);
+    ASSERT_FALSE(draw.empty());
+    EXPECT_EQ(draw[0].rfind("开奖号码: ", 0), 0u);
   }
 }
 

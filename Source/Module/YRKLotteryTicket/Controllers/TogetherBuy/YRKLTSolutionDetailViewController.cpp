@@ -207,6 +207,7 @@ void YRKLTSolutionDetailViewController::layoutBottom() {
   const double w = bounds.width(), h = bounds.height();
   const bool open = curData_ && curData_->projectInfo && curData_->projectInfo->projectStatusId == 1 && isJointPurchase();
   if (open) {
+    payView_->setFrame({0, h - SDV::kPanelHeight, w, SDV::kPanelHeight});
     payView_->updateData(curData_);
     payView_->setHidden(false);
     betButton_->setHidden(true);

@@ -368,7 +368,8 @@ fnd::Value LotteryAccountBook::recordJson(const Ticket& t) const {
   r.set("CurrentPeriod", std::clamp<int64_t>(static_cast<int64_t>(t.periodsSettled) + (t.drawn ? 0 : 1), 1,
                                              static_cast<int64_t>(t.periods)));
   r.set("TotalPeriod", static_cast<int64_t>(t.periods));
-  r.set("BuyType", int64_t{chase ? 14 : 1});
+  // A joint purchase's record is 2 (the plan page treats 1 and 14 as bought alone).
+  r.set("BuyType", int64_t{t.plan ? 2 : chase ? 14 : 1});
   return r;
 }
 

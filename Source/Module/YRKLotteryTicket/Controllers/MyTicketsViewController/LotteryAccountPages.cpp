@@ -208,6 +208,24 @@ void registerLotteryAccountPages(fnd::ClassRegistry& registry) {
 void registerLotteryAccountTourSteps(YRKTour& tour) {
   tour.add({"lottery-my-lottery", 1000, LTAP::openMyLottery,
             [](YRKTourWalker& walker) { return LTAP::myLotteryMissing(walker, 0); }});
+  // A record of 我的彩票 opens its plan: the newest ticket (the double colour ball the tour paid).
+  tour.add({"lottery-plan-detail", 1128,
+            [](YRKTourWalker& walker) {
+              if (!LTAP::openMyLottery(walker)) return false;
+              auto mine = LTAP::myLottery(walker);
+              if (!mine || !walker.waitUntil([&] { return !mine->table()->visibleCells().empty(); }, 10)) return false;
+              auto cell = mine->table()->visibleCells().front();
+              if (!walker.tapView(*cell)) return false;
+              walker.settle();
+              return walker.waitUntil([&] { return YRKTourChecks::pageIs(walker.page(), "YRKLTSolutionDetailViewController").empty(); }, 5);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTSolutionDetailViewController");
+              if (!missing.empty()) return missing;
+              if (!walker.waitUntil([] { return ui::test::find(ui::test::Query::withText("方案编号")) != nullptr; }, 10))
+                return "the plan's detail did not come";
+              return {};
+            }});
   const char* segments[] = {"lottery-my-lottery-won", "lottery-my-lottery-waiting", "lottery-my-lottery-chase"};
   for (int i = 1; i <= 3; ++i) {
     const std::string title = YRKLTMyLotteryViewController::viewTypes()[static_cast<size_t>(i)];

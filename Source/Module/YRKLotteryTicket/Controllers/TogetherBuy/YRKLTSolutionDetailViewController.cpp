@@ -14,6 +14,7 @@
 #include "UIKit/Toast.h"
 #include "UIViewController+HUD.h"
 #include "YRKLTPlanReplies.h"
+#include "YRKLTProgressView.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTUIUtil.h"
@@ -197,6 +198,22 @@ uint64_t YRKLTSolutionDetailViewController::remainder() const {
 
 void YRKLTSolutionDetailViewController::updateWithReply(const std::shared_ptr<YRKLTInterface208SubType1101>& reply) {
   curData_ = reply;
+  if (table_ && isJointPurchase() && reply->projectInfo) {
+    // A joint purchase's completion ring heads the page: bought and guaranteed shares of the total.
+    const auto& p = *reply->projectInfo;
+    const double w = view()->bounds().width();
+    const double total = p.totalAmount ? static_cast<double>(p.totalAmount) : 1;
+    auto head = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 70});
+    head->setBackgroundColor(SDV::kRow);
+    auto ring = std::make_shared<YRKLTProgressView>(gfx::Rect{13, 9, 52, 52});
+    ring->setBuyRate(100.0 * static_cast<double>(p.buyedAmount) / total, 100.0 * static_cast<double>(p.filledAmount) / total);
+    head->addSubview(ring);
+    head->addSubview(SDV::label({80, 10, w - 90, 25}, curGameTypeName_ + "  " + SDV::statusName(p.projectStatusId), 16, SDV::kText));
+    head->addSubview(SDV::label({80, 36, w - 90, 22}, "剩余" + std::to_string(p.remainder()) + "份 / 共" +
+                                    std::to_string(p.totalAmount) + "份", 13, SDV::kCaption));
+    table_->setTableHeaderView(head);
+    progressView_ = ring;
+  }
   layoutBottom();
   if (table_) table_->reloadData();
 }

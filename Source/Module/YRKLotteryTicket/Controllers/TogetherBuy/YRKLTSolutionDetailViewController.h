@@ -39,6 +39,7 @@ class Button;
 namespace yrk {
 
 class YRKLTInterface208SubType1101;
+class YRKLTProgressView;
 
 class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
                                           public YRKJumpArgumentsReceiver,
@@ -73,6 +74,8 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
   std::shared_ptr<ui::Button> betButton() const { return betButton_; }
   std::shared_ptr<ui::Button> reSelectButton() const { return reSelectButton_; }
   std::shared_ptr<ui::TableView> solutionTV() const { return table_; }
+  // The completion ring of a joint purchase (null before a reply or for a plan bought alone).
+  std::shared_ptr<YRKLTProgressView> progressView() const { return progressView_; }
   // The subscription section's header tapped.
   void buttonClickWithOwner();
   bool subscriptionsOpen() const { return subscriptionsOpen_; }
@@ -107,6 +110,7 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<YRKLTSolutionPayView> payView_;
   std::shared_ptr<ui::Button> betButton_, reSelectButton_;
+  std::shared_ptr<YRKLTProgressView> progressView_;
 };
 
 }  // namespace yrk

@@ -334,5 +334,30 @@ TEST_F(LotteryLaunchPage, AlertsRepairTheFormAndPayingNeedsASubscription) {
   EXPECT_TRUE(lottery.accounts().plans().empty());
 }
 
+
+TEST_F(LotteryLaunchPage, EveryConfirmationsJointPurchaseOpensTheLaunchPageForItsService) {
+  // Number games, football, basketball and the pools hand their order on with buy type 1.
+  for (int64_t service : {204, 200, 202, 203}) {
+    bet->jumpToNextPayController(order(20), service, 1, bet);
+    pass();
+    auto page = launchPage();
+    ASSERT_TRUE(page) << service;
+    EXPECT_EQ(page->serviceType(), service);
+    EXPECT_EQ(page->totalLineText(), "方案总金额：20元，应支付0元");
+    nav->popToViewController(bet, false);
+    pass();
+  }
+}
+
+TEST_F(LotteryLaunchPage, AFailedAccountReplyReturnsToTheConfirmationPage) {
+  // The account request refused twice under the session key is reported failed.
+  lottery.injectFault(LotteryServer::Fault::Refuse8, 2);
+  bet->jumpToNextPayController(order(20), 204, 1, bet);
+  ASSERT_TRUE(wait([&] {
+    pass(0.1);
+    return nav->topViewController() == bet && ui::ToastCenter::shared().currentText() == "操作失败，请重试";
+  }));
+}
+
 }  // namespace YRKLTHMViewController_test
 }  // namespace yrk

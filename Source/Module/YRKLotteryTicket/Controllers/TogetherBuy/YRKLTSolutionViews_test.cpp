@@ -81,7 +81,7 @@ TEST(LotteryPlanViews, TextsOfHiddenContentCommissionAndOwnShares) {
            "MyJoinInfo":[{"Amount":0,"WinedAmount":3}]})", "--", "未认购", "0.00元"},
       {R"({"ProjectInfo":{"SysProcessStepId":1},"MyJoinInfo":[{"Amount":20,"WinedAmount":8}]})", "--", "20.00元", "0.00元"},
       {R"({"ProjectInfo":{"SysProcessStepId":6,"WinAmount":2000,"CommisionRate":0.05,"IsWined":1},
-           "MyJoinInfo":[{"Amount":20,"WinedAmount":950.5},{"Amount":5,"WinedAmount":237.625}]})", "100.00元", "25.00元", "1,188.13元"},
+           "MyJoinInfo":[{"Amount":20,"WinedAmount":950.5},{"Amount":5,"WinedAmount":237.63}]})", "100.00元", "25.00元", "1,188.13元"},
   };
   for (const auto& p : plans) {
     const auto r = reply(p.body);

@@ -293,10 +293,12 @@ fnd::Value LotteryAccountBook::planJson(const Ticket& t, const std::string& view
   const bool visible = organiser || t.access == 1 || (t.access == 3 && t.closed) || (t.access == 4 && joined);
   const int64_t refuse = visible ? 0 : t.access == 3 ? 2 : t.access == 4 ? 3 : 1;
   const bool sports = options_.isSports && options_.isSports(t.game);
-  fnd::Value numbers = visible && !sports ? LSPL::numberLines(t.bets, t.quantity) : fnd::Value::array();
-  fnd::Value matches = visible && sports ? LSPL::matchLines(t.bets) : fnd::Value::array();
+  // A ticket bought alone keeps its bets as the order's text.
+  const fnd::Value bets = t.bets.isNil() && !t.betDescription.empty() ? fnd::json::parse(t.betDescription) : t.bets;
+  fnd::Value numbers = visible && !sports ? LSPL::numberLines(bets, t.quantity) : fnd::Value::array();
+  fnd::Value matches = visible && sports ? LSPL::matchLines(bets) : fnd::Value::array();
   fnd::Value ggfs = fnd::Value::array();
-  if (sports && t.bets.isDictionary() && t.bets["GgType"].isArray()) ggfs = t.bets["GgType"].deepCopy();
+  if (sports && bets.isDictionary() && bets["GgType"].isArray()) ggfs = bets["GgType"].deepCopy();
   const int64_t betType = numbers.count() > 0 ? numbers[int64_t{0}]["BetTypeId"].intValue() : 0;
   fnd::Value bet = fnd::Value::dictionary({{"Ggfs", ggfs},
                                            {"IsCanVisit", visible ? int64_t{1} : int64_t{0}},

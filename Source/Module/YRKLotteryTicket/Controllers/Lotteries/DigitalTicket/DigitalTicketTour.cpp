@@ -478,7 +478,7 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
               if (!walker.waitUntil([&] { return YRKTourChecks::pageIs(walker.page(), "YRKLTHMViewController").empty(); }, 10))
                 return YRKTourChecks::pageIs(walker.page(), "YRKLTHMViewController");
               if (!ui::test::find(ui::test::Query::withText("方案总金额：28元，应支付0元"))) return "no total line for the 28 yuan";
-              if (!ui::test::find(ui::test::Query::withText("保密"))) return "no visibility choice";
+              if (!ui::test::find(ui::test::Query::withText("方案公开类型设置"))) return "no visibility choice";
               return {};
             }});
   tour.add({"lottery-ssq-paid", 1126, [](YRKTourWalker& walker) { return d::linesPage(walker) && d::payWithPassword(walker); },

@@ -441,6 +441,9 @@ class LotteryServer {
   fnd::Value stars(const fnd::Value& data);
   // 208/<game>113, the bonus optimisation (LotteryServerOptimise.cpp); none for the other types.
   fnd::Value optimise(const fnd::Value& data);
+  // 208's joint purchases (LotteryServerPlans.cpp): 115 joins, <game>100 lists, <game>101
+  // details; none for the other types.
+  fnd::Value plans(const fnd::Value& data);
   int64_t now() const;
   bool takeFault(Fault fault);
   std::string serverTime() const;

@@ -368,7 +368,8 @@ fnd::Value LotteryAccountBook::recordJson(const Ticket& t) const {
   r.set("CurrentPeriod", std::clamp<int64_t>(static_cast<int64_t>(t.periodsSettled) + (t.drawn ? 0 : 1), 1,
                                              static_cast<int64_t>(t.periods)));
   r.set("TotalPeriod", static_cast<int64_t>(t.periods));
-  r.set("BuyType", int64_t{chase ? 14 : 1});
+  // A joint purchase's record is 2 (the plan page treats 1 and 14 as bought alone).
+  r.set("BuyType", int64_t{t.plan ? 2 : chase ? 14 : 1});
   return r;
 }
 
@@ -381,6 +382,11 @@ void LotteryAccountBook::settleLocked() {
   const int64_t now = options_.now ? options_.now() : static_cast<int64_t>(std::time(nullptr));
   for (auto& t : tickets_) {
     if (t.drawn) continue;
+    if (t.plan && !t.closed) {
+      if (!planDueLocked(t, now)) continue;
+      closePlanLocked(t, now);
+      if (t.cancelled) continue;
+    }
     if (options_.isSports && options_.sportsPrize && options_.isSports(t.game)) {
       if (const auto won = options_.sportsPrize(t.game, t.betDescription, t.placedAt)) {
         t.drawn = true;
@@ -429,7 +435,31 @@ bool LotteryAccountBook::settleByTiersLocked(Ticket& t, int64_t now) {
   return true;
 }
 
-void LotteryAccountBook::payLocked(const Ticket& t, double prize, int64_t when) {
+void LotteryAccountBook::payLocked(Ticket& t, double prize, int64_t when) {
+  if (t.plan) {
+    // Commission on a profit first, then the rest by shares in whole fen; the fen the shares
+    // leave go to the organiser.
+    if (!(prize > 0)) return;
+    const int64_t prizeFen = std::llround(prize * 100);
+    const int64_t commissionFen = prize > t.amount ? static_cast<int64_t>(std::floor(prizeFen * t.commission)) : 0;
+    const int64_t restFen = prizeFen - commissionFen;
+    const uint64_t total = std::max<uint64_t>(1, static_cast<uint64_t>(t.amount));
+    int64_t paidFen = 0;
+    for (auto& share : t.shares) {
+      const int64_t fen = static_cast<int64_t>((static_cast<__int128>(restFen) * share.amount) / total);
+      share.prize += fen / 100.0;
+      paidFen += fen;
+      creditLocked(share.userId, fen / 100.0, "派奖", t.projectId, 4, when, t.game);
+    }
+    const int64_t organiserFen = prizeFen - paidFen;
+    for (auto& share : t.shares)
+      if (share.userId == t.userId) {
+        share.prize += (organiserFen - commissionFen) / 100.0;
+        break;
+      }
+    creditLocked(t.userId, organiserFen / 100.0, "派奖", t.projectId, 4, when, t.game);
+    return;
+  }
   auto it = accounts_.find(t.userId);
   if (!(prize > 0) || it == accounts_.end()) return;
   it->second.cash += prize;
@@ -686,10 +716,16 @@ LotteryAccountBook::Answer LotteryAccountBook::order(uint32_t service, const fnd
     if (count != issues) return refuse("追号倍数有误");
   }
   if (*total != static_cast<uint64_t>(lines.yuan) * multiples) return refuse("金额有误");
-  const double amount = static_cast<double>(*total);
+  Ticket t;
+  // A joint purchase costs its organiser the shares subscribed and the guarantee pledged.
+  uint64_t pay = *total;
+  t.amount = static_cast<double>(*total);
+  if (LSA::number(o["proejctBuyTypeId"]) == 2)
+    if (const char* why = launchPlanLocked(t, o, pay)) return refuse(why);
+  const double amount = static_cast<double>(pay);
   // Coins are whole yuan.
   const bool useCoins = LSA::truth(o["isUserCoin"]);
-  const uint64_t fromCoins = useCoins ? std::min<uint64_t>(a.coins, *total) : 0;
+  const uint64_t fromCoins = useCoins ? std::min<uint64_t>(a.coins, pay) : 0;
   if (static_cast<double>(fromCoins) + a.cash + 1e-9 < amount) {
     out.error = "1";
     out.msg = "余额不足";
@@ -697,7 +733,6 @@ LotteryAccountBook::Answer LotteryAccountBook::order(uint32_t service, const fnd
   }
   a.coins -= fromCoins;
   a.cash -= amount - static_cast<double>(fromCoins);
-  Ticket t;
   t.projectId = 100000 + nextProject_++;
   t.userId = userId;
   t.createDate = nowText();
@@ -707,12 +742,16 @@ LotteryAccountBook::Answer LotteryAccountBook::order(uint32_t service, const fnd
   t.service = service;
   t.multiple = std::max<uint32_t>(1, static_cast<uint32_t>(LSA::number(o["multiple"])));
   t.periods = std::max<uint32_t>(1, static_cast<uint32_t>(LSA::number(o["followCount"])));
-  t.amount = amount;
+  t.quantity = *quantity;
   t.betDescription = LSA::text(o["betDescription"]);
   t.currentIssue = t.issue;
   t.placedAt = options_.now ? options_.now() : static_cast<int64_t>(std::time(nullptr));
   t.stopAfterWin = LSA::truth(o["isWinedStop"]);
   t.stopMoney = LSA::number(o["stopMoney"]);
+  for (auto& share : t.shares) {
+    share.userId = userId;
+    share.time = t.createDate;
+  }
   tickets_.push_back(t);
   a.movements.push_back(Movement{t.createDate, std::string("购彩-") + LSA::gameName(game), std::to_string(t.projectId), 3, amount, game});
   out.data = fnd::Value::dictionary({{"projectid", static_cast<int64_t>(t.projectId)},

@@ -60,6 +60,25 @@
 // its winnings to "stopMoney" (at least 1 yuan). A sports ticket (`isSports`) is settled once
 // every match of it is in the results, paying `sportsPrize` times "multiple".
 //
+// Joint purchases. An order with "proejctBuyTypeId" 2 launches a plan of its "totalAmount" in
+// shares of one yuan: the organiser pays "firstBuyAmmount" (the shares subscribed, at least 1)
+// and "aInitFillAmount" (the guarantee pledged) at once; both are whole yuan (a JSON number or
+// decimal text, "%f" forms such as "5.000000" included) and together at most the total
+// ("error" "3" otherwise, nothing taken); "commisionRate" is a fraction of 0 to 0.1 ("%f"
+// text or number), "projectAccessTypeId" the visibility (1 public, 2 secret, 3 public after the
+// deadline, 4 public to those who joined). 208/115 (plain: "userid", "buytoken", "projectid",
+// "jointype", "amount") buys "amount" shares of an open plan with a live token of the user
+// (used up, paid or not): whole, at least 1, at most the shares left ("error" "3"
+// "最大购买%d份"), paid from coins when "IsUserCoin" is true, then cash. A plan closes when its
+// issue is drawn (a sports plan when its matches are in): its guarantee fills the shares left
+// and the rest of the pledge goes back to the organiser; a plan still not full is cancelled and
+// every share paid back. Its prize is split: the organiser's commission (the rate times the
+// prize, only when the prize exceeds the plan's total) first, the rest by shares, each share
+// getting whole fen (rounded down) and the fen left over going to the organiser.
+// 208/<game>100 lists the open plans of a game (0, or a group 110/120/130, lists all), newest
+// first; 208/<game>101 {"projectid", "userid"} gives one plan in full with the caller's own
+// shares; a plan's numbers are shown as its visibility allows.
+//
 // Thread-safe.
 
 #include <cstdint>
@@ -124,6 +143,22 @@ class LotteryAccountBook {
     uint32_t periodsSettled = 0;
     bool stopAfterWin = false;
     double stopMoney = 0;
+    // A joint purchase: the shares bought (type 1 subscribed, 2 filled from the guarantee) and
+    // the organiser's pledge not yet used.
+    struct Share {
+      std::string userId, time;
+      uint64_t amount = 0;
+      int32_t type = 1;
+      double prize = 0;
+    };
+    bool plan = false, closed = false, cancelled = false;
+    std::vector<Share> shares;
+    uint64_t guarantee = 0;
+    double commission = 0;
+    int32_t access = 2;
+    fnd::Value bets;  // the order's decoded bet description
+    uint64_t quantity = 0;
+    uint64_t sold() const;
   };
 
   explicit LotteryAccountBook(Options options);
@@ -160,6 +195,13 @@ class LotteryAccountBook {
   Answer order(uint32_t service, const fnd::Value& order);
   // Draws every ticket whose issue has been drawn by now.
   void settle();
+  // Joint purchases (see above): a join (208/115), the open plans of a game (208/<game>100) and
+  // one plan in full (208/<game>101).
+  Answer join(const fnd::Value& data);
+  Answer planList(const fnd::Value& data);
+  Answer planDetail(const fnd::Value& data);
+  // The plans launched so far (by project id order).
+  std::vector<Ticket> plans() const;
 
  private:
   struct Movement {
@@ -187,7 +229,16 @@ class LotteryAccountBook {
   void settleLocked();
   // Settles `t` issue by issue from its bet description; false when its game has no tiers.
   bool settleByTiersLocked(Ticket& t, int64_t now);
-  void payLocked(const Ticket& t, double prize, int64_t when);
+  void payLocked(Ticket& t, double prize, int64_t when);
+  // Launches the plan of a paid-for order `t` from the order `o`; an error text when refused.
+  const char* launchPlanLocked(Ticket& t, const fnd::Value& o, uint64_t& pay);
+  // Whether the plan's sale is over (its issue drawn, its matches in).
+  bool planDueLocked(const Ticket& t, int64_t now) const;
+  // Fills the plan from its guarantee or cancels it.
+  void closePlanLocked(Ticket& t, int64_t now);
+  void creditLocked(const std::string& userId, double amount, const char* name, uint64_t projectId, uint8_t type,
+                    int64_t when, uint32_t game);
+  fnd::Value planJson(const Ticket& t, const std::string& viewer) const;
   std::string nowText() const;
 
   Options options_;

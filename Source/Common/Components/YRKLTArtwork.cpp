@@ -391,6 +391,30 @@ gfx::Image triangleUp(gfx::Size size, Color color) {
   });
 }
 
+// The joint-purchase launch page's avatar: a head and shoulders in a warm disc.
+gfx::Image launchAvatar() {
+  return drawn({40, 40}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(240, 196, 140));
+    ctx.fillEllipseInRect({0, 0, 40, 40});
+    ctx.setFillColor(Color::white());
+    ctx.fillEllipseInRect({13, 8, 14, 14});
+    ctx.fillPath(gfx::Path::roundedRect({8, 24, 24, 12}, 6));
+  });
+}
+
+// The commission buttons' panel: a light rounded card with a thin warm edge.
+gfx::Image commissionPanel() {
+  return drawn({60, 40}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(255, 244, 226));
+    ctx.fillPath(gfx::Path::roundedRect({0.5, 0.5, 59, 39}, 6));
+    ctx.setStrokeColor(Color::fromRGB(224, 187, 137));
+    ctx.setLineWidth(1);
+    ctx.beginPath();
+    ctx.addPath(gfx::Path::roundedRect({0.5, 0.5, 59, 39}, 6));
+    ctx.strokePath();
+  });
+}
+
 // The joint-purchase icon of the "more" menu: two figures side by side.
 gfx::Image jointPurchase() {
   return drawn({38, 33}, [](gfx::Context& ctx) {
@@ -420,6 +444,8 @@ gfx::Image picture(const std::string& name) {
   if (stem == "titlebarBg") return D::titleBar();
   if (stem == "DigitalBet_introducedN") return D::introduction();
   if (stem == "button_BG") return D::buttonBackground();
+  if (stem == "yhhead") return D::launchAvatar();
+  if (stem == "yjbg") return D::commissionPanel();
   if (stem == "announceMent_down_arrow") return D::downArrow();
   if (stem == "announceMent_up_arrow") return D::upArrow();
   if (stem == "headerTitleBg") return D::headerStrip();

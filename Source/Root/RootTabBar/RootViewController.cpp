@@ -3,6 +3,7 @@
 #include <array>
 
 #include "LotteryAccountPages.h"
+#include "YRKLTHMViewController.h"
 #include "CMViewController.h"
 #include "Foundation/ClassRegistry.h"
 #include "ShellStandInPages.h"
@@ -275,6 +276,7 @@ void registerRootTabBarClasses(fnd::ClassRegistry& registry) {
   registerLivePageClasses(registry);
   registerLotteryRootClasses(registry);
   registerLotteryAccountPages(registry);
+  registerLotteryPlanPages(registry);
   installLotteryHallPromotionQuery();
 }
 

@@ -122,6 +122,15 @@ class YRKLTPayPages {
   virtual void beginPay() = 0;
 };
 
+// A page that takes a bet order on to its next step (the joint-purchase launch page, made by
+// class name by the pay pages).
+class YRKLTOrderReceiver {
+ public:
+  virtual ~YRKLTOrderReceiver() = default;
+  virtual void setOrderInfo(const std::shared_ptr<YRKLTRequestOrderData>& order, int64_t serviceType,
+                            const std::shared_ptr<ui::ViewController>& target) = 0;
+};
+
 class YRKLotteryBaseViewController : public YRKStockBaseViewController, public ui::AlertViewDelegate {
   FND_CLASS(YRKLotteryBaseViewController)
 

@@ -33,10 +33,19 @@ namespace LotteryAccountPages_detail {
 
 class PayPages : public YRKLTPayPages {
  public:
-  std::shared_ptr<ui::ViewController> jointPurchasePage(const std::shared_ptr<YRKLTRequestOrderData>&, int64_t,
-                                                        const std::shared_ptr<ui::ViewController>&) override {
-    CMLOG(CMLogLevelError, "彩票合买页面尚未提供");
-    return nullptr;
+  // The launch page ("YRKLTHMViewController") is registered by the joint-purchase pages, which
+  // build on these; it is made by name and given the order.
+  std::shared_ptr<ui::ViewController> jointPurchasePage(const std::shared_ptr<YRKLTRequestOrderData>& order,
+                                                        int64_t serviceType,
+                                                        const std::shared_ptr<ui::ViewController>& target) override {
+    auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>("YRKLTHMViewController");
+    auto receiver = std::dynamic_pointer_cast<YRKLTOrderReceiver>(page);
+    if (!receiver) {
+      CMLOG(CMLogLevelError, "彩票合买页面尚未提供");
+      return nullptr;
+    }
+    receiver->setOrderInfo(order, serviceType, target);
+    return page;
   }
   std::shared_ptr<ui::ViewController> paymentPage(const std::shared_ptr<YRKLTRequestOrderData>& order,
                                                   int64_t serviceType,
@@ -199,6 +208,24 @@ void registerLotteryAccountPages(fnd::ClassRegistry& registry) {
 void registerLotteryAccountTourSteps(YRKTour& tour) {
   tour.add({"lottery-my-lottery", 1000, LTAP::openMyLottery,
             [](YRKTourWalker& walker) { return LTAP::myLotteryMissing(walker, 0); }});
+  // A record of 我的彩票 opens its plan: the newest ticket (the double colour ball the tour paid).
+  tour.add({"lottery-plan-detail", 1128,
+            [](YRKTourWalker& walker) {
+              if (!LTAP::openMyLottery(walker)) return false;
+              auto mine = LTAP::myLottery(walker);
+              if (!mine || !walker.waitUntil([&] { return !mine->table()->visibleCells().empty(); }, 10)) return false;
+              auto cell = mine->table()->visibleCells().front();
+              if (!walker.tapView(*cell)) return false;
+              walker.settle();
+              return walker.waitUntil([&] { return YRKTourChecks::pageIs(walker.page(), "YRKLTSolutionDetailViewController").empty(); }, 5);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTSolutionDetailViewController");
+              if (!missing.empty()) return missing;
+              if (!walker.waitUntil([] { return ui::test::find(ui::test::Query::withText("方案编号")) != nullptr; }, 10))
+                return "the plan's detail did not come";
+              return {};
+            }});
   const char* segments[] = {"lottery-my-lottery-won", "lottery-my-lottery-waiting", "lottery-my-lottery-chase"};
   for (int i = 1; i <= 3; ++i) {
     const std::string title = YRKLTMyLotteryViewController::viewTypes()[static_cast<size_t>(i)];

@@ -1,5 +1,11 @@
 #include "YRKLTMyLotteryViewController.h"
 
+#include "Foundation/ClassRegistry.h"
+
+#include "YRKPageJumpServices.h"
+
+#include "YRKLTValueCounterArray.h"
+
 #include <cstdlib>
 
 #include "CommonFormatFunc.h"
@@ -496,6 +502,21 @@ ui::ViewPtr YRKLTMyLotteryViewController::viewForHeaderInSection(ui::TableView& 
 
 void YRKLTMyLotteryViewController::didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
   table.deselectRowAtIndexPath(ip, true);
+  // A record opens its plan's page (registered by the joint-purchase pages, found by name).
+  const auto record = records_.record(selected_, static_cast<size_t>(ip.section), static_cast<size_t>(ip.row));
+  auto& registry = fnd::ClassRegistry::shared();
+  if (!record || record->projectId.empty() || !registry.contains("YRKLTSolutionDetailViewController")) return;
+  auto page = registry.createAs<ui::ViewController>("YRKLTSolutionDetailViewController");
+  auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(page);
+  if (!receiver) return;
+  int64_t game = 0;
+  for (char c : record->gameTypeId) game = c >= '0' && c <= '9' && game < 1'000'000 ? game * 10 + (c - '0') : game;
+  receiver->applyJumpArguments(fnd::Value::dictionary(
+      {{"curGameTypeId", record->gameTypeId},
+       {"curProjectId", record->projectId},
+       {"curBuyType", static_cast<int64_t>(record->buyType)},
+       {"curGameTypeName", YRKLTLotteryInfoGetAndConvert::lotteryNameFromGameTypeId(game)}}));
+  if (auto nav = navigationController()) nav->pushViewController(page, true);
 }
 
 void YRKLTMyLotteryViewController::openFunds() {

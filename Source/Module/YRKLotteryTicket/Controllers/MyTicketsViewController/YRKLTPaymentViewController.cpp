@@ -281,7 +281,8 @@ void YRKLTPaymentViewController::pay(const YRKLTInterface207SubType114& token) {
     if (!join142) data.set("IsUserCoin", "true");
     data.set("BuyMethodId", int64_t{54});
     if (join142) data.set("Multiple", static_cast<int64_t>(orderData_->multiple));
-    doReqLotteryNormalData(YRKLTAccountRequests::header(false).copy(), data);
+    // A plan's payment goes to the plan service itself, not to the account service.
+    doReqLotteryNormalData(YRKLTRequestData::shortHeader(208), data);
     return;
   }
   orderData_->buytoken = token.buytoken;

@@ -13,6 +13,7 @@
 #include "YRKLTMatchAnalysisReplies.h"
 #include "YRKLTMatchListReplies.h"
 #include "YRKLTOptimizationReplies.h"
+#include "YRKLTPlanReplies.h"
 #include "YRKLTStarPlanReplies.h"
 #include "YRKLTSubInterfaceBase.h"
 #include "YRKWebMarketJsonClasses.h"
@@ -103,6 +104,7 @@ void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerInformationReplyClasses(registry);
   registerAccountReplyClasses(registry);
   registerStarPlanReplyClasses(registry);
+  registerPlanReplyClasses(registry);
   registerMatchAnalysisReplyClasses(registry);
   registerOptimizationReplyClasses(registry);
   registerLiveScoreReplyClasses(registry);

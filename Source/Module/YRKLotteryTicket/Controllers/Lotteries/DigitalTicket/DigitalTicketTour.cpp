@@ -472,6 +472,15 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
               if (!ui::test::find(ui::test::Query::withText("28.00元"))) return "the payment page does not show the 28 yuan";
               return {};
             }});
+  // "合买" on the confirmation page launches a joint purchase: the launch form for the 28 yuan.
+  tour.add({"lottery-plan", 1127, [](YRKTourWalker& walker) { return d::linesPage(walker) && walker.tapText("合买") && walker.settle(); },
+            [](YRKTourWalker& walker) -> std::string {
+              if (!walker.waitUntil([&] { return YRKTourChecks::pageIs(walker.page(), "YRKLTHMViewController").empty(); }, 10))
+                return YRKTourChecks::pageIs(walker.page(), "YRKLTHMViewController");
+              if (!ui::test::find(ui::test::Query::withText("方案总金额：28元，应支付0元"))) return "no total line for the 28 yuan";
+              if (!ui::test::find(ui::test::Query::withText("方案公开类型设置"))) return "no visibility choice";
+              return {};
+            }});
   tour.add({"lottery-ssq-paid", 1126, [](YRKTourWalker& walker) { return d::linesPage(walker) && d::payWithPassword(walker); },
             [](YRKTourWalker& walker) { return d::paidMissing(walker, "the order"); }});
   // "保存号码": the lines stay; the game's row opens them again with the toast. The lines are

@@ -1,0 +1,439 @@
+#include "YRKLTSolutionDetailViewController.h"
+
+#include <cstdio>
+#include <map>
+
+#include "CMViewController.h"
+#include "DLUserManagement.h"
+#include "Foundation/ClassRegistry.h"
+#include "Foundation/Dispatch.h"
+#include "UIKit/Button.h"
+#include "UIKit/Label.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/TapGestureRecognizer.h"
+#include "UIKit/Toast.h"
+#include "UIViewController+HUD.h"
+#include "YRKLTPlanReplies.h"
+#include "YRKLTProgressView.h"
+#include "YRKLTRequestData.h"
+#include "YRKLTRequestOrderData.h"
+#include "YRKLTUIUtil.h"
+
+namespace yrk {
+
+namespace YRKLTSolutionDetailViewController_detail {
+
+constexpr gfx::Color kPage = gfx::Color::fromRGB(255, 231, 197);
+constexpr gfx::Color kRow = gfx::Color::fromRGB(255, 233, 201);
+constexpr gfx::Color kBand = gfx::Color::fromRGB(248, 219, 175);
+constexpr gfx::Color kLine = gfx::Color::fromRGB(213, 171, 106);
+constexpr gfx::Color kText = gfx::Color::fromRGB(64, 63, 59);
+constexpr gfx::Color kCaption = gfx::Color::fromRGB(153, 111, 53);
+constexpr gfx::Color kOrange = gfx::Color::fromRGB(240, 120, 20);
+constexpr double kPanelHeight = 80;
+constexpr double kButtonHeight = 30;
+
+std::string yuan(uint64_t n) { return std::to_string(n) + "元"; }
+
+std::string joined(const std::vector<std::string>& parts, const char* with) {
+  std::string out;
+  for (const auto& p : parts) out += (out.empty() ? "" : with) + p;
+  return out;
+}
+
+const char* statusName(int64_t status) {
+  switch (status) {
+    case 1: return "认购中";
+    case 2: return "已满员";
+    case 3: return "已截止";
+    case 4: return "已撤单";
+    default: return "--";
+  }
+}
+
+// The betting page of a game ("" when the game has none to open).
+std::string bettingPage(int64_t game) {
+  static const std::map<int64_t, const char*> pages = {
+      {2, "YRKLTDoubleColorBallViewConTroller"},  {3, "YRKLTSeVenHappyLotteryViewController"},
+      {4, "YRKLTBigHappyBetViewController"},      {1, "YRKLTWelFareTickets3DViewController"},
+      {5, "YRKLTRankThreeViewController"},        {6, "YRKLTRankFiveViewController"},
+      {7, "YRKLTSevenStarTicketsViewConTroller"}, {205, "YRKLTBetQuick3ViewController"},
+      {207, "YRKLTPoker3ViewController"},         {204, "YRKLTElevnSelectFiveViewController"},
+      {101, "YRKLTZc14LotteryCathecticViewController"}, {102, "YRKLTZc9LotteryCathecticViewController"}};
+  if (auto it = pages.find(game); it != pages.end()) return it->second;
+  if (game == 121 || game == 122 || game == 123 || game == 127 || game == 128) return "YRKLTSportsLotterySportsViewController";
+  if (game >= 111 && game <= 115) return "YRKLTSportsLotterySingleFieldViewController";
+  if (game >= 131 && game <= 135) return "YRKLTLcLotteryBaseViewController";
+  return "";
+}
+
+int64_t gameNumber(const std::string& id) {
+  if (id.empty() || id.size() > 6 || id.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoll(id);
+}
+
+std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, double size, gfx::Color color,
+                                 gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
+  auto l = std::make_shared<ui::Label>(frame);
+  l->setText(text);
+  l->setFont(gfx::Font::systemFont(size));
+  l->setTextColor(color);
+  l->setTextAlignment(alignment);
+  l->setBackgroundColor(gfx::Color::clear());
+  return l;
+}
+
+template <class Page>
+std::weak_ptr<Page> weakOf(Page& page) {
+  return std::static_pointer_cast<Page>(page.shared_from_this());
+}
+
+}  // namespace YRKLTSolutionDetailViewController_detail
+
+namespace SDV = YRKLTSolutionDetailViewController_detail;
+
+void YRKLTSolutionDetailViewController::initExtendedData() {
+  YRKLotteryBaseViewController::initExtendedData();
+  setTitle("方案详情");
+}
+
+void YRKLTSolutionDetailViewController::applyJumpArguments(const fnd::Value& arguments) {
+  auto text = [&](const char* key) {
+    const fnd::Value v = arguments[key];
+    return v.isString() ? v.str() : v.isNumber() ? std::to_string(v.intValue()) : std::string();
+  };
+  if (!text("curGameTypeId").empty()) curGameTypeId_ = text("curGameTypeId");
+  if (!text("curProjectId").empty()) curProjectId_ = text("curProjectId");
+  if (!text("curGameTypeName").empty()) curGameTypeName_ = text("curGameTypeName");
+  if (arguments["curBuyType"].isNumber()) curBuyType_ = arguments["curBuyType"].intValue();
+}
+
+bool YRKLTSolutionDetailViewController::isSports() const {
+  const int64_t g = SDV::gameNumber(curGameTypeId_);
+  return (g >= 101 && g <= 104) || (g >= 111 && g <= 115) || (g >= 121 && g <= 124) || g == 127 || g == 128 ||
+         (g >= 131 && g <= 135);
+}
+
+void YRKLTSolutionDetailViewController::loadUIData() {
+  YRKLotteryBaseViewController::loadUIData();
+  const gfx::Rect bounds = view()->bounds();
+  const double w = bounds.width();
+  view()->setBackgroundColor(SDV::kPage);
+  navigationItem().setTitle("方案 " + curProjectId_);
+  auto weak = SDV::weakOf(*this);
+  navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavBackButtonWithTarget([weak](ui::Control&, const ui::Event*) {
+    auto self = weak.lock();
+    if (!self) return;
+    UIViewController_HUD::hideHudWithAnimation(*self, false);
+    if (self->navigationController()) self->navigationController()->popViewController(true);
+  }));
+  table_ = std::make_shared<ui::TableView>(gfx::Rect{0, 0, w, bounds.height() - SDV::kPanelHeight});
+  table_->setBackgroundColor(SDV::kPage);
+  table_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+  table_->setShowsVerticalScrollIndicator(false);
+  table_->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this()));
+  table_->setTableDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this()));
+  view()->addSubview(table_);
+  payView_ = std::make_shared<YRKLTSolutionPayView>(
+      gfx::Rect{0, bounds.height() - SDV::kPanelHeight, w, SDV::kPanelHeight},
+      std::dynamic_pointer_cast<YRKLTSolutionPayViewDelegate>(shared_from_this()),
+      std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this()));
+  payView_->setHidden(true);
+  view()->addSubview(payView_);
+  auto bottom = [&](int64_t tag) {
+    auto b = ui::Button::buttonWithType(ui::ButtonType::Custom);
+    b->setTag(tag);
+    b->setBackgroundColor(SDV::kOrange);
+    b->setTitleColor(gfx::Color::white());
+    b->titleLabel()->setFont(gfx::Font::systemFont(16));
+    b->setHidden(true);
+    view()->addSubview(b);
+    return b;
+  };
+  betButton_ = bottom(1001);
+  betButton_->setTitle(curGameTypeName_ + "投注");
+  betButton_->addTarget([weak](ui::Control&, const ui::Event*) {
+    auto self = weak.lock();
+    if (!self) return;
+    const std::string name = SDV::bettingPage(SDV::gameNumber(self->curGameTypeId_));
+    if (name.empty() || !fnd::ClassRegistry::shared().contains(name)) return;
+    auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(name);
+    if (!page) return;
+    const int64_t g = SDV::gameNumber(self->curGameTypeId_);
+    if (g == 205 || g == 207) self->presentViewController(page, true);
+    else self->presentViewController(std::make_shared<ui::NavigationController>(page), true);
+  }, ui::ControlEvents::TouchUpInside);
+  reSelectButton_ = bottom(1002);
+  reSelectButton_->setTitle(std::string("继续投注本次号码"));
+  requestDetail();
+  UIViewController_HUD::initHUD(*this);
+}
+
+void YRKLTSolutionDetailViewController::requestDetail() {
+  UIViewController_HUD::showHudWithAnimation(*this, true);
+  const int64_t game = SDV::gameNumber(curGameTypeId_);
+  if (game == 0 || curProjectId_.empty()) return;
+  const std::string user = DLUserManagement::sharedPointer()->userId();
+  doReqLotteryNormalData(YRKLTRequestData::commonHeader(208),
+                         fnd::Value::dictionary({{"type", game * 1000 + 101},
+                                                 {"projectid", curProjectId_},
+                                                 {"userid", user.empty() ? fnd::Value() : fnd::Value(user)}}));
+}
+
+void YRKLTSolutionDetailViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
+  auto detail = std::dynamic_pointer_cast<YRKLTInterface208SubType1101>(reply);
+  if (!detail) return;
+  auto weak = SDV::weakOf(*this);
+  fnd::DispatchQueue::mainQueue().async([weak, detail] {
+    auto self = weak.lock();
+    if (!self) return;
+    self->updateWithReply(detail);
+    UIViewController_HUD::hideHudWithAnimation(*self, false);
+  });
+}
+
+uint64_t YRKLTSolutionDetailViewController::remainder() const {
+  return curData_ && curData_->projectInfo ? curData_->projectInfo->remainder() : 0;
+}
+
+void YRKLTSolutionDetailViewController::updateWithReply(const std::shared_ptr<YRKLTInterface208SubType1101>& reply) {
+  curData_ = reply;
+  if (table_ && isJointPurchase() && reply->projectInfo) {
+    // A joint purchase's completion ring heads the page: bought and guaranteed shares of the total.
+    const auto& p = *reply->projectInfo;
+    const double w = view()->bounds().width();
+    const double total = p.totalAmount ? static_cast<double>(p.totalAmount) : 1;
+    auto head = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 70});
+    head->setBackgroundColor(SDV::kRow);
+    auto ring = std::make_shared<YRKLTProgressView>(gfx::Rect{13, 9, 52, 52});
+    ring->setBuyRate(100.0 * static_cast<double>(p.buyedAmount) / total, 100.0 * static_cast<double>(p.filledAmount) / total);
+    head->addSubview(ring);
+    head->addSubview(SDV::label({80, 10, w - 90, 25}, curGameTypeName_ + "  " + SDV::statusName(p.projectStatusId), 16, SDV::kText));
+    head->addSubview(SDV::label({80, 36, w - 90, 22}, "剩余" + std::to_string(p.remainder()) + "份 / 共" +
+                                    std::to_string(p.totalAmount) + "份", 13, SDV::kCaption));
+    table_->setTableHeaderView(head);
+    progressView_ = ring;
+  }
+  layoutBottom();
+  if (table_) table_->reloadData();
+}
+
+void YRKLTSolutionDetailViewController::layoutBottom() {
+  if (!table_) return;
+  const gfx::Rect bounds = view()->bounds();
+  const double w = bounds.width(), h = bounds.height();
+  const bool open = curData_ && curData_->projectInfo && curData_->projectInfo->projectStatusId == 1 && isJointPurchase();
+  if (open) {
+    payView_->setFrame({0, h - SDV::kPanelHeight, w, SDV::kPanelHeight});
+    payView_->updateData(curData_);
+    payView_->setHidden(false);
+    betButton_->setHidden(true);
+    reSelectButton_->setHidden(true);
+    table_->setFrame({0, 0, w, h - SDV::kPanelHeight});
+    return;
+  }
+  payView_->setHidden(true);
+  const int64_t game = SDV::gameNumber(curGameTypeId_);
+  bool reSelect = !isJointPurchase() && game >= 1 && game <= 7;
+  if (reSelect && (game == 1 || game == 5) && curData_->betDescription && curData_->betDescription->numbers)
+    for (const auto& line : *curData_->betDescription->numbers)
+      if (line->betTypeId % 2 == 0 || line->betTypeId < 1 || line->betTypeId > 11) reSelect = false;
+  const double y = h - SDV::kButtonHeight;
+  reSelectButton_->setHidden(!reSelect);
+  reSelectButton_->setFrame({0, y, w / 2 - 1, SDV::kButtonHeight});
+  betButton_->setFrame(reSelect ? gfx::Rect{w / 2, y, w / 2, SDV::kButtonHeight} : gfx::Rect{0, y, w, SDV::kButtonHeight});
+  betButton_->setHidden(false);
+  table_->setFrame({0, 0, w, h - SDV::kButtonHeight});
+}
+
+// ---------------------------------------------------------------- rows
+
+std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewController::rows(int64_t section) const {
+  std::vector<Row> out;
+  if (!curData_) return out;
+  const auto& p = *curData_->projectInfo;
+  char buf[128];
+  if (section == 0) {
+    out.push_back({"方案编号", p.projectId.empty() ? curProjectId_ : p.projectId});
+    out.push_back({"彩种期号", curGameTypeName_ + (p.gameName.empty() ? "" : " " + p.gameName)});
+    out.push_back({"方案金额", SDV::yuan(p.totalAmount) + (p.multiple > 1 ? "（" + std::to_string(p.multiple) + "倍）" : "")});
+    if (isJointPurchase()) {
+      std::snprintf(buf, sizeof buf, "已认购%llu份，剩余%llu份", static_cast<unsigned long long>(p.buyedAmount),
+                    static_cast<unsigned long long>(p.remainder()));
+      out.push_back({"认购进度", buf});
+      out.push_back({"方案状态", SDV::statusName(p.projectStatusId)});
+      const auto& c = *curData_->createrInfo;
+      out.push_back({"发起人: ", c.userName});
+      std::snprintf(buf, sizeof buf, "%llu元          %llu次", static_cast<unsigned long long>(c.winedAmount),
+                    static_cast<unsigned long long>(c.winedCount));
+      out.push_back({"中奖记录: ", buf});
+      out.push_back({"本次佣金: ", YRKLTSolutionOrganizerCell::commissionText(*curData_)});
+    }
+  } else if (section == 1) {
+    if (!subscriptionsOpen_ || !curData_->myJoinInfo || !isJointPurchase()) return out;
+    out.push_back({"序号", "认购金额    时间    奖金", 25, true});
+    int n = 0;
+    for (const auto& j : *curData_->myJoinInfo) {
+      std::snprintf(buf, sizeof buf, "%.2f元  %s  %.2f元%s", j->amount, j->time.c_str(), j->winedAmount,
+                    j->type == 2 ? "（保底）" : "");
+      out.push_back({std::to_string(++n), buf});
+    }
+  } else if (section == 2) {
+    if (!curData_->isFollowProject && !p.result.empty()) out.push_back({"开奖号码: ", p.result, 44});
+    const int64_t game = SDV::gameNumber(curGameTypeId_);
+    const bool winRow = (game == 204 || game == 205 || game == 207) ? p.pCode != "3" : true;
+    if (!curData_->isFollowProject && winRow)
+      out.push_back({isSports() ? "过关情况: " : "中奖情况: ", (p.pCode == "3" ? "命中" : "") + p.winDescription, 44});
+  } else if (section == 3) {
+    const auto& bet = *curData_->betDescription;
+    const bool visible = bet.isCanVisit && bet.betTypeId != -1 && bet.betTypeId != 3;
+    if (!visible) {
+      const std::string message = YRKLTSolutionContentCell::messageFor(bet);
+      if (!message.empty() || bet.refuseCode != 0 || bet.betTypeId != 0) out.push_back({"", message, 50});
+      return out;
+    }
+    if (bet.numbers) {
+      for (const auto& line : *bet.numbers) {
+        std::vector<std::string> parts = line->numberStrings();
+        std::string text = SDV::joined(parts, " ");
+        if (text.empty()) {
+          std::string front = line->prevDan.empty() ? line->prevTuo : "(" + line->prevDan + ")" + line->prevTuo;
+          std::string back = line->backDan.empty() ? line->backTuo : "(" + line->backDan + ")" + line->backTuo;
+          text = back.empty() ? front : front + " | " + back;
+        }
+        out.push_back({std::to_string(line->quntity) + "注", text});
+      }
+    }
+    if (bet.matchBets) {
+      for (const auto& m : *bet.matchBets) {
+        std::vector<std::string> options;
+        if (m->options)
+          for (const auto& o : *m->options) options.push_back(o->optionStr);
+        std::string match = m->homeTeamName.empty() ? m->orderNumber : m->homeTeamName + " VS " + m->awayTeamName;
+        out.push_back({match + (m->isDan ? " 胆" : ""), SDV::joined(options, ",")});
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> YRKLTSolutionDetailViewController::rowTexts(int64_t section) const {
+  std::vector<std::string> out;
+  for (const auto& r : rows(section)) out.push_back(r.caption + r.value);
+  return out;
+}
+
+int64_t YRKLTSolutionDetailViewController::numberOfRowsInSection(ui::TableView&, int64_t section) {
+  return static_cast<int64_t>(rows(section).size());
+}
+
+std::optional<double> YRKLTSolutionDetailViewController::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) {
+  const auto r = rows(path.section);
+  return path.row < static_cast<int64_t>(r.size()) ? r[static_cast<size_t>(path.row)].height : 0;
+}
+
+std::optional<double> YRKLTSolutionDetailViewController::heightForHeaderInSection(ui::TableView&, int64_t section) {
+  if (!curData_) return 0;
+  if (section == 1) return curData_->myJoinInfo && isJointPurchase() ? 50 : 0;
+  if (section == 3) return rows(3).empty() ? 0 : 40;
+  return 0;
+}
+
+ui::ViewPtr YRKLTSolutionDetailViewController::viewForHeaderInSection(ui::TableView&, int64_t section) {
+  if (!curData_) return nullptr;
+  const double w = view()->bounds().width();
+  if (section == 1 && curData_->myJoinInfo && isJointPurchase()) {
+    auto h = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 50});
+    h->setBackgroundColor(gfx::Color::white());
+    const auto grey = gfx::Color::fromRGB(150, 150, 150);
+    h->addSubview(SDV::label({10, 0, 120, 25}, "我的认购", 12, grey));
+    h->addSubview(SDV::label({10, 20, 120, 25}, YRKLTMySubscriptionHeaderView::subscriptionText(*curData_), 15,
+                             gfx::Color::black()));
+    h->addSubview(SDV::label({140, 0, 120, 25}, "我的奖金", 12, grey));
+    h->addSubview(SDV::label({140, 20, 120, 25}, YRKLTMySubscriptionHeaderView::bonusText(*curData_), 15,
+                             gfx::Color::fromRGB(220, 40, 40)));
+    h->addSubview(SDV::label({w - 30, 12, 20, 25}, subscriptionsOpen_ ? "▼" : "▶", 12, grey));
+    auto line = std::make_shared<ui::View>(gfx::Rect{0, 49, w, 1});
+    line->setBackgroundColor(SDV::kLine);
+    h->addSubview(line);
+    auto tap = ui::Button::buttonWithType(ui::ButtonType::Custom);
+    tap->setFrame({0, 0, w, 50});
+    auto weak = SDV::weakOf(*this);
+    tap->addTarget([weak](ui::Control&, const ui::Event*) {
+      if (auto self = weak.lock()) self->buttonClickWithOwner();
+    }, ui::ControlEvents::TouchUpInside);
+    h->addSubview(tap);
+    return h;
+  }
+  if (section == 3 && !rows(3).empty()) {
+    auto h = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 40});
+    h->setBackgroundColor(SDV::kBand);
+    h->addSubview(SDV::label({10, 0, w - 20, 40}, "方案内容", 15, SDV::kText));
+    return h;
+  }
+  return nullptr;
+}
+
+ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) {
+  auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "cell");
+  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  const auto r = rows(path.section);
+  if (path.row >= static_cast<int64_t>(r.size())) return cell;
+  const Row& row = r[static_cast<size_t>(path.row)];
+  const double w = view()->bounds().width();
+  const bool result = path.section == 2;
+  const gfx::Color bg = result ? SDV::kBand : path.section == 0 ? gfx::Color::white() : SDV::kRow;
+  cell->setBackgroundColor(bg);
+  cell->contentView()->setBackgroundColor(bg);
+  auto content = cell->contentView();
+  if (path.section == 3 && row.caption.empty()) {
+    content->addSubview(SDV::label({0.2 * w, 0, 0.75 * w, row.height}, row.value, 12, gfx::Color::fromRGB(180, 137, 69)));
+  } else {
+    content->addSubview(SDV::label({10, 0, 80, row.height}, row.caption, 13, result ? SDV::kCaption : gfx::Color::fromRGB(120, 120, 120)));
+    content->addSubview(SDV::label({90, 0, w - 100, row.height}, row.value, row.title ? 12 : 14,
+                                   path.section == 3 ? gfx::Color::fromRGB(220, 40, 40) : SDV::kText));
+  }
+  auto line = std::make_shared<ui::View>(gfx::Rect{0, row.height - 1, w, 1});
+  line->setBackgroundColor(SDV::kLine);
+  content->addSubview(line);
+  return cell;
+}
+
+void YRKLTSolutionDetailViewController::buttonClickWithOwner() {
+  subscriptionsOpen_ = !subscriptionsOpen_;
+  if (table_) table_->reloadData();
+}
+
+// ---------------------------------------------------------------- subscribing
+
+void YRKLTSolutionDetailViewController::solutionPayView(YRKLTSolutionPayView&, uint64_t buyAmount, uint64_t) {
+  if (!curData_ || !curData_->projectInfo || curData_->projectInfo->projectStatusId != 1) return;
+  const uint64_t left = remainder();
+  if (buyAmount == 0 || buyAmount > left) {
+    ui::ToastCenter::shared().show("最大购买" + std::to_string(left) + "份");
+    return;
+  }
+  if (payView_) payView_->buyTF()->resignFirstResponder();
+  auto order = YRKLTRequestOrderData::defaultResquestData();
+  order->projectId = curProjectId_;
+  order->joinType = 1;
+  order->type = 115;
+  order->totalAmount = buyAmount;
+  order->isUserCoin = "true";
+  order->buyMethodId = 54;
+  order->gameTypeId = curGameTypeId_;
+  jumpToNextPayController(order, 208, 3, std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+}
+
+void YRKLTSolutionDetailViewController::textFieldDidEndEditing(ui::TextField& field) {
+  const std::string text = field.text();
+  if (text.empty() || text.size() > 15 || text.find_first_not_of("0123456789") != std::string::npos) return;
+  if (std::stoull(text) > remainder()) ui::ToastCenter::shared().show("最大购买" + std::to_string(remainder()) + "份");
+}
+
+bool YRKLTSolutionDetailViewController::textFieldShouldChangeCharactersInRangeReplacementString(
+    ui::TextField&, gfx::TextRange, const std::string& replacement) {
+  return replacement.empty() || replacement.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace yrk

@@ -1,0 +1,116 @@
+#pragma once
+// YRKLTSolutionDetailViewController ("方案详情", navigation title "方案 %@" with the project id):
+// one plan. Opened with the game id, project id, game name and buy type set (the lottery records,
+// the joint-purchase hall, the redirect handler's code 69 with game and project id only).
+//
+// Request: the detail (service 208, the six-member header, data {"type": game × 1000 + 101,
+// "projectid", "userid" (null without a login)}); nothing is sent without a game or project id.
+// Only a YRKLTInterface208SubType1101 (or a game's alias of it) is taken; each reply replaces the
+// last and rebuilds the page (the sections' open states stay).
+//
+// Sections: 0 the base data (game, plan number, total, progress, state) and, for a joint
+// purchase, the organiser ("发起人: ", "中奖记录: ", "本次佣金: "); 1 my subscriptions behind a
+// header ("我的认购", "我的奖金", tap to open or close; starts closed) with one row per share; 2 the
+// draw ("开奖号码: " once drawn, "中奖情况: " for number plans, "过关情况: " for sports ones);
+// 3 "方案内容": the numbers, the matches, or the message row of a plan whose content is hidden.
+//
+// Bottom: a joint purchase open for subscription (status 1, buy type neither 1 nor 14) shows the
+// subscription panel; its "付款" subscribes `buyAmount` shares (join type 1) when 1 ≤ amount ≤
+// the shares left, as an order of type 115 paid through the payment page with service 208 and
+// buy type 3; anything else toasts "最大购买%d份" with the shares left (also when the field is
+// left with more). Every other plan shows "%@投注" with the game name (and, for number plans
+// bought alone, "继续投注本次号码"); the betting pages are reached by class name.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "UIKit/TableView.h"
+#include "UIKit/TextField.h"
+#include "YRKLTSolutionViews.h"
+#include "YRKLotteryBaseViewController.h"
+#include "YRKPageJumpServices.h"
+
+namespace ui {
+class Button;
+}
+
+namespace yrk {
+
+class YRKLTInterface208SubType1101;
+class YRKLTProgressView;
+
+class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
+                                          public YRKJumpArgumentsReceiver,
+                                          public YRKLTSolutionPayViewDelegate,
+                                          public ui::TableViewDataSource,
+                                          public ui::TableViewDelegate,
+                                          public ui::TextFieldDelegate {
+  FND_CLASS(YRKLTSolutionDetailViewController)
+
+ public:
+  void initExtendedData() override;
+  void loadUIData() override;
+
+  void setCurGameTypeId(std::string id) { curGameTypeId_ = std::move(id); }
+  void setCurProjectId(std::string id) { curProjectId_ = std::move(id); }
+  void setCurGameTypeName(std::string name) { curGameTypeName_ = std::move(name); }
+  void setCurBuyType(int64_t type) { curBuyType_ = type; }
+  const std::string& curGameTypeId() const { return curGameTypeId_; }
+  const std::string& curProjectId() const { return curProjectId_; }
+  void applyJumpArguments(const fnd::Value& arguments) override;
+
+  void requestDetail();
+  void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
+  void updateWithReply(const std::shared_ptr<YRKLTInterface208SubType1101>& reply);
+  const std::shared_ptr<YRKLTInterface208SubType1101>& curData() const { return curData_; }
+  bool isJointPurchase() const { return curBuyType_ != 1 && curBuyType_ != 14; }
+  bool isSports() const;
+
+  // The subscription panel's pay request.
+  void solutionPayView(YRKLTSolutionPayView& view, uint64_t buyAmount, uint64_t guaranteeAmount) override;
+  std::shared_ptr<YRKLTSolutionPayView> solutionPayView() const { return payView_; }
+  std::shared_ptr<ui::Button> betButton() const { return betButton_; }
+  std::shared_ptr<ui::Button> reSelectButton() const { return reSelectButton_; }
+  std::shared_ptr<ui::TableView> solutionTV() const { return table_; }
+  // The completion ring of a joint purchase (null before a reply or for a plan bought alone).
+  std::shared_ptr<YRKLTProgressView> progressView() const { return progressView_; }
+  // The subscription section's header tapped.
+  void buttonClickWithOwner();
+  bool subscriptionsOpen() const { return subscriptionsOpen_; }
+  // The rows of a section as texts (what a person reads there).
+  std::vector<std::string> rowTexts(int64_t section) const;
+
+  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 4; }
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
+  std::optional<double> heightForHeaderInSection(ui::TableView&, int64_t section) override;
+  ui::ViewPtr viewForHeaderInSection(ui::TableView&, int64_t section) override;
+
+  void textFieldDidEndEditing(ui::TextField& field) override;
+  bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
+                                                               const std::string& replacement) override;
+
+ private:
+  struct Row {
+    std::string caption, value;
+    double height = 30;
+    bool title = false;
+  };
+  std::vector<Row> rows(int64_t section) const;
+  void layoutBottom();
+  uint64_t remainder() const;
+
+  std::string curGameTypeId_, curProjectId_, curGameTypeName_;
+  int64_t curBuyType_ = 0;
+  std::shared_ptr<YRKLTInterface208SubType1101> curData_;
+  bool subscriptionsOpen_ = false;
+  std::shared_ptr<ui::TableView> table_;
+  std::shared_ptr<YRKLTSolutionPayView> payView_;
+  std::shared_ptr<ui::Button> betButton_, reSelectButton_;
+  std::shared_ptr<YRKLTProgressView> progressView_;
+};
+
+}  // namespace yrk

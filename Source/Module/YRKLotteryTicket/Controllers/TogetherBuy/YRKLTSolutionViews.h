@@ -1,0 +1,85 @@
+#pragma once
+// The plan detail page's views.
+//
+// YRKLTSolutionPayView: the 80-point subscription panel shown while a joint purchase is open:
+// "认购: " with the amount field, "三分之一" (1011), "半 包" (1012) and "全 包" (1013) filling a
+// third, a half (each rounded half up) or all of the shares left (`maxCanBuy`, total less bought,
+// 0 until filled), and "付款" (1003), which hands the field's number (0 when empty or no number)
+// to the delegate with a guarantee of 0. The panel only collects the number; the page checks it.
+//
+// YRKLTSolutionContentCell::messageFor: the text shown instead of a plan's numbers: visible plans
+// of bet type -1 "此方案为先发后补，方案暂未补充！", 3 "此方案为单式投注，请登录网页查看！", other
+// types none; hidden plans by refuse code: 2 "此方案截止后才能查看！", 3 "此方案跟单后才能查看！",
+// any other "此方案保密！".
+//
+// YRKLTSolutionOrganizerCell: three 25-point lines "发起人: " (the organiser), "中奖记录: "
+// ("%ld元          %ld次") and "本次佣金: " (the commission, "%@元" of the prize times the rate once
+// the plan's process step passes 5, else "--").
+//
+// YRKLTMySubscriptionHeaderView: "我的认购" over "%.2f元" of the user's shares ("未认购" when they
+// sum to 0) and "我的奖金" over "%@元" of their winnings once the plan is drawn and won, else
+// "0.00元"; a tap anywhere reports to the delegate.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "UIKit/TableViewCell.h"
+#include "UIKit/TextField.h"
+#include "UIKit/View.h"
+
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+
+namespace yrk {
+
+class YRKLTInterface208SubType1101;
+struct YRKLTBetDescription;
+class YRKLTSolutionPayView;
+
+class YRKLTSolutionPayViewDelegate {
+ public:
+  virtual ~YRKLTSolutionPayViewDelegate() = default;
+  virtual void solutionPayView(YRKLTSolutionPayView& view, uint64_t buyAmount, uint64_t guaranteeAmount) = 0;
+};
+
+class YRKLTSolutionPayView : public ui::View {
+  FND_CLASS(YRKLTSolutionPayView)
+
+ public:
+  YRKLTSolutionPayView(const gfx::Rect& frame, const std::shared_ptr<YRKLTSolutionPayViewDelegate>& delegate,
+                       const std::shared_ptr<ui::TextFieldDelegate>& fieldDelegate);
+  void updateData(const std::shared_ptr<YRKLTInterface208SubType1101>& reply);
+  uint64_t maxCanBuy() const { return maxCanBuy_; }
+  std::shared_ptr<ui::TextField> buyTF() const { return buyTF_; }
+  // As a tap on the button of that tag.
+  void buttonAction(int64_t tag);
+  // The amounts of the three fill buttons for `m` shares left.
+  static uint64_t third(uint64_t m) { return static_cast<uint64_t>(static_cast<double>(m) / 3 + 0.5); }
+  static uint64_t half(uint64_t m) { return static_cast<uint64_t>(static_cast<double>(m) * 0.5 + 0.5); }
+
+ private:
+  std::weak_ptr<YRKLTSolutionPayViewDelegate> delegate_;
+  uint64_t maxCanBuy_ = 0;
+  std::shared_ptr<ui::TextField> buyTF_;
+};
+
+namespace YRKLTSolutionContentCell {
+std::string messageFor(const YRKLTBetDescription& bet);
+}  // namespace YRKLTSolutionContentCell
+
+namespace YRKLTSolutionOrganizerCell {
+// The commission text ("--" until the prize is known).
+std::string commissionText(const YRKLTInterface208SubType1101& reply);
+}  // namespace YRKLTSolutionOrganizerCell
+
+namespace YRKLTMySubscriptionHeaderView {
+std::string subscriptionText(const YRKLTInterface208SubType1101& reply);
+std::string bonusText(const YRKLTInterface208SubType1101& reply);
+}  // namespace YRKLTMySubscriptionHeaderView
+
+}  // namespace yrk

@@ -1,0 +1,120 @@
+// The plan page's views filled from replies: the subscription panel's fill buttons by the shares
+// left, the message that stands for hidden content, the organiser's commission and the user's
+// own shares and winnings as the header shows them.
+#include "YRKLTSolutionViews.h"
+
+#include <gtest/gtest.h>
+
+#include "Foundation/Json.h"
+#include "YRKLTPlanReplies.h"
+#include "YRKLTProgressView.h"
+
+namespace yrk {
+namespace YRKLTSolutionViews_test {
+
+std::shared_ptr<YRKLTInterface208SubType1101> reply(const std::string& body) {
+  auto r = std::make_shared<YRKLTInterface208SubType1101>();
+  r->parserFromData(fnd::json::parse(body), fnd::Value::dictionary());
+  return r;
+}
+
+class RecordingDelegate : public YRKLTSolutionPayViewDelegate {
+ public:
+  std::vector<std::pair<uint64_t, uint64_t>> calls;
+  void solutionPayView(YRKLTSolutionPayView&, uint64_t buy, uint64_t guarantee) override { calls.push_back({buy, guarantee}); }
+};
+
+TEST(LotteryPlanViews, PanelFillsAThirdAHalfOrAllOfTheSharesLeft) {
+  struct Case {
+    const char* body;
+    std::string third, half, all;
+  } cases[] = {
+      {R"({"ProjectInfo":{"TotalAmount":10,"BuyedAmount":3}})", "2", "4", "7"},
+      {R"({"ProjectInfo":{"TotalAmount":10,"BuyedAmount":9}})", "0", "1", "1"},
+      {R"({"ProjectInfo":{"TotalAmount":10,"BuyedAmount":12}})", "0", "0", "0"},
+  };
+  auto delegate = std::make_shared<RecordingDelegate>();
+  for (const auto& c : cases) {
+    auto panel = std::make_shared<YRKLTSolutionPayView>(gfx::Rect{0, 0, 375, 80}, delegate, nullptr);
+    for (int64_t tag : {1011, 1012, 1013}) {
+      panel->buttonAction(tag);
+      EXPECT_EQ(panel->buyTF()->text(), "0") << "before a reply every fill is 0";
+    }
+    panel->updateData(reply(c.body));
+    panel->buttonAction(1011);
+    EXPECT_EQ(panel->buyTF()->text(), c.third) << c.body;
+    panel->buttonAction(1012);
+    EXPECT_EQ(panel->buyTF()->text(), c.half) << c.body;
+    panel->buttonAction(1013);
+    EXPECT_EQ(panel->buyTF()->text(), c.all) << c.body;
+  }
+  auto panel = std::make_shared<YRKLTSolutionPayView>(gfx::Rect{0, 0, 375, 80}, delegate, nullptr);
+  for (const char* typed : {"", "abc", "12", "99999999999999999999"}) {
+    panel->buyTF()->setText(typed);
+    panel->buttonAction(1003);
+  }
+  EXPECT_EQ(delegate->calls, (std::vector<std::pair<uint64_t, uint64_t>>{{0, 0}, {0, 0}, {12, 0}, {0, 0}}));
+}
+
+TEST(LotteryPlanViews, TextsOfHiddenContentCommissionAndOwnShares) {
+  struct Message {
+    const char* bet;
+    const char* text;
+  } messages[] = {
+      {R"({"IsCanVisit":false,"RefuseCode":2})", "此方案截止后才能查看！"},
+      {R"({"IsCanVisit":false,"RefuseCode":3})", "此方案跟单后才能查看！"},
+      {R"({"IsCanVisit":false,"RefuseCode":5})", "此方案保密！"},
+      {R"({"IsCanVisit":true,"BetTypeId":-1})", "此方案为先发后补，方案暂未补充！"},
+      {R"({"IsCanVisit":true,"BetTypeId":3})", "此方案为单式投注，请登录网页查看！"},
+      {R"({"IsCanVisit":true,"BetTypeId":1})", ""},
+  };
+  for (const auto& m : messages)
+    EXPECT_EQ(YRKLTSolutionContentCell::messageFor(*reply(std::string(R"({"BetDescription":)") + m.bet + "}")->betDescription),
+              m.text)
+        << m.bet;
+
+  struct Plan {
+    const char* body;
+    std::string commission, subscribed, bonus;
+  } plans[] = {
+      {R"({"ProjectInfo":{"SysProcessStepId":5,"WinAmount":100,"CommisionRate":0.05,"IsWined":1},
+           "MyJoinInfo":[{"Amount":0,"WinedAmount":3}]})", "--", "未认购", "0.00元"},
+      {R"({"ProjectInfo":{"SysProcessStepId":1},"MyJoinInfo":[{"Amount":20,"WinedAmount":8}]})", "--", "20.00元", "0.00元"},
+      {R"({"ProjectInfo":{"SysProcessStepId":6,"WinAmount":2000,"CommisionRate":0.05,"IsWined":1},
+           "MyJoinInfo":[{"Amount":20,"WinedAmount":950.5},{"Amount":5,"WinedAmount":237.63}]})", "100.00元", "25.00元", "1,188.13元"},
+  };
+  for (const auto& p : plans) {
+    const auto r = reply(p.body);
+    EXPECT_EQ(YRKLTSolutionOrganizerCell::commissionText(*r), p.commission) << p.body;
+    EXPECT_EQ(YRKLTMySubscriptionHeaderView::subscriptionText(*r), p.subscribed) << p.body;
+    EXPECT_EQ(YRKLTMySubscriptionHeaderView::bonusText(*r), p.bonus) << p.body;
+  }
+}
+
+TEST(LotteryPlanViews, RingArcsShareTheCircleAndRedrawOnlyOnAChange) {
+  using Arc = YRKLTProgressView::Arc;
+  struct Case {
+    double bought, guarantee;
+    std::optional<Arc> b, g, rest;
+  } cases[] = {
+      {80, 40, Arc{-90, 198}, Arc{198, 270}, std::nullopt},  // the guarantee capped at 20 %
+      {0, 0, std::nullopt, std::nullopt, Arc{-90, 270}},     // only the grey ring, from the top
+      {30, 20, Arc{-90, 18}, Arc{198, 270}, Arc{18, 198}},
+      {100, 0, Arc{-90, 270}, std::nullopt, std::nullopt},
+      {0, 50, std::nullopt, Arc{90, 270}, Arc{-90, 90}},
+  };
+  for (const auto& c : cases) {
+    const auto a = YRKLTProgressView::arcs(c.bought, c.guarantee);
+    EXPECT_EQ(a.bought, c.b) << c.bought << "/" << c.guarantee;
+    EXPECT_EQ(a.guarantee, c.g) << c.bought << "/" << c.guarantee;
+    EXPECT_EQ(a.rest, c.rest) << c.bought << "/" << c.guarantee;
+  }
+  YRKLTProgressView ring({0, 0, 52, 52}, 30, 20);
+  ring.setBuyRate(30, 20);
+  EXPECT_EQ(ring.redraws(), 0);
+  ring.setBuyRate(40, 20);
+  EXPECT_EQ(ring.redraws(), 1);
+}
+
+}  // namespace YRKLTSolutionViews_test
+}  // namespace yrk

@@ -1,0 +1,409 @@
+// The lottery server's joint purchases: launching a plan with an order, joining it (208/115),
+// its list and detail (208/<game>100, 208/<game>101), closing it with its guarantee and
+// splitting its prize by shares. The formats are stated in LotteryServerAccount.h.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include "Foundation/Json.h"
+#include "LotteryServer.h"
+#include "LotteryServerAccount.h"
+#include "SubInterfacePeerJson.h"
+#include "TradeWire.h"
+
+namespace quillon::peers {
+
+namespace LotteryServerPlans_detail {
+
+std::string text(const fnd::Value& v) {
+  if (v.isString()) return v.str();
+  if (v.isNumber()) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.10g", v.doubleValue());
+    return buf;
+  }
+  return "";
+}
+
+// A whole amount of yuan: a JSON integer, digits, or digits followed by a point and zeros (the
+// "%f" form of a whole number); none for anything else.
+std::optional<uint64_t> wholeYuan(const fnd::Value& v) {
+  if (v.isNumber()) {
+    const double d = v.doubleValue();
+    if (!(d >= 0 && d <= 1e12) || d != std::floor(d)) return std::nullopt;
+    return static_cast<uint64_t>(d);
+  }
+  if (!v.isString()) return std::nullopt;
+  std::string_view s = v.str();
+  if (const size_t dot = s.find('.'); dot != std::string_view::npos) {
+    if (s.substr(dot + 1).find_first_not_of('0') != std::string_view::npos) return std::nullopt;
+    s = s.substr(0, dot);
+  }
+  const auto n = tradegateway::parseCount(s);
+  if (!n || *n > 1'000'000'000'000) return std::nullopt;
+  return static_cast<uint64_t>(*n);
+}
+
+// A plain decimal fraction ("0.050000" or 0.05); none for anything else.
+std::optional<double> fraction(const fnd::Value& v) {
+  if (v.isNumber()) return std::isfinite(v.doubleValue()) ? std::optional<double>(v.doubleValue()) : std::nullopt;
+  if (!v.isString() || v.str().empty()) return std::nullopt;
+  const std::string& s = v.str();
+  for (char c : s)
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.')) return std::nullopt;
+  double d = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return d;
+}
+
+bool truth(const fnd::Value& v) { return v.isBool() ? v.boolValue() : text(v) == "true" || text(v) == "1"; }
+
+std::string timeText(int64_t when) {
+  const std::time_t t = static_cast<std::time_t>(when);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+  return buf;
+}
+
+const char* gameName(uint32_t game) {
+  switch (game) {
+    case 1: return "福彩3D";
+    case 2: return "双色球";
+    case 3: return "七乐彩";
+    case 4: return "大乐透";
+    case 5: return "排列三";
+    case 6: return "排列五";
+    case 7: return "七星彩";
+    case 101: return "胜负彩";
+    case 102: return "任选九";
+    case 204: return "11选5";
+    case 205: return "快3";
+    case 207: return "快乐扑克3";
+    default: return game >= 111 && game <= 128 ? "竞彩足球" : game >= 131 && game <= 135 ? "竞彩篮球" : "彩票";
+  }
+}
+
+std::string joined(const fnd::Value& list) {
+  std::string out;
+  if (!list.isArray()) return text(list);
+  for (const auto& v : list.items()) {
+    if (!out.empty()) out += ",";
+    out += text(v);
+  }
+  return out;
+}
+
+// The number lines of a number game's bet description, as the detail shows them: a single bet
+// (…Danshi) is bet type 1 with its number strings, a multiple (…Fushi) 2 and a banker bet
+// (…Dantuo) 3 with their areas.
+fnd::Value numberLines(const fnd::Value& bets, uint64_t quantity) {
+  fnd::Value lines = fnd::Value::array();
+  if (!bets.isArray()) return lines;
+  for (const auto& b : bets.items()) {
+    if (!b.isDictionary()) continue;
+    const std::string kind = text(b["__type"]);
+    auto ends = [&](const char* tail) {
+      const std::string t(tail);
+      return kind.size() >= t.size() && kind.compare(kind.size() - t.size(), t.size(), t) == 0;
+    };
+    const int64_t betType = ends("Danshi") ? 1 : ends("Dantuo") ? 3 : 2;
+    fnd::Value line = fnd::Value::dictionary({{"BetTypeId", betType}});
+    auto first = [&](std::initializer_list<const char*> keys) {
+      for (const char* key : keys)
+        if (!b[key].isNil()) return b[key];
+      return fnd::Value();
+    };
+    const fnd::Value nums = first({"Num", "Nums"});
+    line.set("Nums", nums.isArray() ? nums.deepCopy() : fnd::Value::array());
+    line.set("PropDan", joined(first({"PropAreaDan", "PropDanNum"})));
+    line.set("PropTuo", joined(first({"PropAreaTuo", "PropAreaNum"})));
+    line.set("BackDan", joined(first({"BackAreaDan", "BackDanNum"})));
+    line.set("BackTuo", joined(first({"BackAreaTuo", "BackAreaNum"})));
+    const uint64_t notes = betType == 1 && nums.isArray() ? nums.count() : (bets.count() == 1 ? quantity : 0);
+    line.set("Quntity", static_cast<int64_t>(notes));
+    line.set("Amount", static_cast<int64_t>(notes * 2));
+    line.set("IsAdd", truth(b["IsAdd"]) ? int64_t{1} : int64_t{0});
+    lines.append(line);
+  }
+  return lines;
+}
+
+// The matches of a sports bet description ({"GgType", "Bet": [{"OrderNumber", "BetOption", "IsDan"}]}).
+fnd::Value matchLines(const fnd::Value& bets) {
+  fnd::Value out = fnd::Value::array();
+  const fnd::Value d = bets.isArray() && bets.count() > 0 ? bets[int64_t{0}] : bets;
+  if (!d.isDictionary() || !d["Bet"].isArray()) return out;
+  for (const auto& m : d["Bet"].items()) {
+    if (!m.isDictionary()) continue;
+    fnd::Value options = fnd::Value::array();
+    if (m["BetOption"].isArray())
+      for (const auto& o : m["BetOption"].items()) options.append(fnd::Value::dictionary({{"OptionStr", text(o)}}));
+    out.append(fnd::Value::dictionary({{"OrderNumber", text(m["OrderNumber"])},
+                                       {"MatchId", text(m["OrderNumber"])},
+                                       {"IsDan", truth(m["IsDan"]) ? int64_t{1} : int64_t{0}},
+                                       {"Options", options}}));
+  }
+  return out;
+}
+
+}  // namespace LotteryServerPlans_detail
+
+namespace LSPL = LotteryServerPlans_detail;
+
+uint64_t LotteryAccountBook::Ticket::sold() const {
+  uint64_t n = 0;
+  for (const auto& s : shares) n += s.amount;
+  return n;
+}
+
+const char* LotteryAccountBook::launchPlanLocked(Ticket& t, const fnd::Value& o, uint64_t& pay) {
+  const auto first = LSPL::wholeYuan(o["firstBuyAmmount"]);
+  const fnd::Value g = o["aInitFillAmount"];
+  const auto guarantee = g.isNil() || (g.isString() && g.str().empty()) ? std::optional<uint64_t>(0) : LSPL::wholeYuan(g);
+  const uint64_t total = static_cast<uint64_t>(t.amount);
+  if (!first || *first < 1 || *first > total) return "认购金额有误";
+  if (!guarantee || *guarantee > total - *first) return "保底金额有误";
+  const fnd::Value c = o["commisionRate"];
+  const auto rate = c.isNil() || (c.isString() && c.str().empty()) ? std::optional<double>(0) : LSPL::fraction(c);
+  if (!rate || *rate < 0 || *rate > 0.1 + 1e-9) return "佣金比例有误";
+  const int64_t access = static_cast<int64_t>(LSPL::wholeYuan(o["projectAccessTypeId"]).value_or(0));
+  if (access < 1 || access > 4) return "方案公开类型有误";
+  t.plan = true;
+  t.commission = *rate;
+  t.access = static_cast<int32_t>(access);
+  t.guarantee = *guarantee;
+  t.shares = {Ticket::Share{"", "", *first, 1, 0}};
+  const fnd::Value description = o["betDescription"];
+  t.bets = description.isString() ? fnd::json::parse(description.str()) : description.deepCopy();
+  pay = *first + *guarantee;
+  return nullptr;
+}
+
+bool LotteryAccountBook::planDueLocked(const Ticket& t, int64_t now) const {
+  if (options_.isSports && options_.isSports(t.game))
+    return options_.sportsPrize && options_.sportsPrize(t.game, t.betDescription, t.placedAt).has_value();
+  if (!options_.draw) return false;
+  const std::optional<Draw> draw = options_.draw(t.game, t.issue);
+  return draw && now >= draw->drawTime;
+}
+
+void LotteryAccountBook::creditLocked(const std::string& userId, double amount, const char* name, uint64_t projectId,
+                                      uint8_t type, int64_t when, uint32_t game) {
+  auto it = accounts_.find(userId);
+  if (!(amount > 0) || it == accounts_.end()) return;
+  it->second.cash += amount;
+  it->second.movements.push_back(Movement{LSPL::timeText(when), name, std::to_string(projectId), type, amount, game});
+}
+
+void LotteryAccountBook::closePlanLocked(Ticket& t, int64_t now) {
+  t.closed = true;
+  const uint64_t total = static_cast<uint64_t>(t.amount);
+  const uint64_t fill = std::min(t.guarantee, total - std::min(total, t.sold()));
+  if (fill > 0) t.shares.push_back(Ticket::Share{t.userId, LSPL::timeText(now), fill, 2, 0});
+  creditLocked(t.userId, static_cast<double>(t.guarantee - fill), "保底返还", t.projectId, 1, now, t.game);
+  t.guarantee = 0;
+  if (t.sold() >= total) return;
+  // Not full even with its guarantee: the plan is cancelled and every share paid back.
+  t.cancelled = true;
+  t.drawn = true;
+  for (const auto& s : t.shares) creditLocked(s.userId, static_cast<double>(s.amount), "方案撤单", t.projectId, 1, now, t.game);
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::join(const fnd::Value& d) {
+  std::lock_guard lock(mutex_);
+  ++orders_;
+  settleLocked();
+  Answer out;
+  out.type = static_cast<uint32_t>(LSPL::wholeYuan(d["type"]).value_or(115));
+  auto refuse = [&](const char* error, const std::string& msg) {
+    out.error = error;
+    out.msg = msg;
+    return out;
+  };
+  const std::string userId = LSPL::text(d["userid"]);
+  auto token = tokens_.find(LSPL::text(d["buytoken"]));
+  if (token == tokens_.end() || token->second != userId) return refuse("2", "购彩凭证无效，请重新付款");
+  tokens_.erase(token);  // one join per token, paid or not
+  auto account = accounts_.find(userId);
+  if (account == accounts_.end()) return refuse("4", "彩票账户不存在");
+  const std::string project = LSPL::text(d["projectid"]);
+  auto t = std::find_if(tickets_.begin(), tickets_.end(),
+                        [&](const Ticket& x) { return x.plan && std::to_string(x.projectId) == project; });
+  if (t == tickets_.end()) return refuse("3", "方案不存在");
+  if (t->closed) return refuse("3", "方案已截止");
+  const uint64_t left = static_cast<uint64_t>(t->amount) - std::min(static_cast<uint64_t>(t->amount), t->sold());
+  const auto amount = LSPL::wholeYuan(d["amount"]);
+  if (!amount || *amount < 1 || *amount > left) return refuse("3", "最大购买" + std::to_string(left) + "份");
+  Account& a = account->second;
+  const uint64_t fromCoins = LSPL::truth(d["IsUserCoin"]) ? std::min<uint64_t>(a.coins, *amount) : 0;
+  if (static_cast<double>(fromCoins) + a.cash + 1e-9 < static_cast<double>(*amount)) return refuse("1", "余额不足");
+  a.coins -= fromCoins;
+  a.cash -= static_cast<double>(*amount - fromCoins);
+  const std::string now = nowText();
+  t->shares.push_back(Ticket::Share{userId, now, *amount, 1, 0});
+  a.movements.push_back(Movement{now, std::string("合买-") + LSPL::gameName(t->game), std::to_string(t->projectId), 3,
+                                 static_cast<double>(*amount), t->game});
+  out.data = fnd::Value::dictionary({{"projectid", static_cast<int64_t>(t->projectId)},
+                                     {"url", options_.projectUrlBase + "?id=" + std::to_string(t->projectId)}});
+  return out;
+}
+
+fnd::Value LotteryAccountBook::planJson(const Ticket& t, const std::string& viewer) const {
+  const uint64_t total = static_cast<uint64_t>(t.amount), sold = std::min(total, t.sold());
+  auto name = [&](const std::string& id) {
+    auto it = accounts_.find(id);
+    return it == accounts_.end() ? id : it->second.userName;
+  };
+  const int64_t status = t.cancelled ? 4 : t.closed ? 3 : sold >= total ? 2 : 1;
+  const int64_t step = t.cancelled ? 9 : t.drawn ? 6 : t.closed ? 3 : 1;
+  std::string result;
+  if (t.closed && !t.cancelled && options_.draw)
+    if (auto draw = options_.draw(t.game, t.issue)) result = draw->result;
+  char win[64];
+  std::snprintf(win, sizeof win, "%.2f元", t.prize);
+  fnd::Value info = fnd::Value::dictionary(
+      {{"ProjectId", std::to_string(t.projectId)}, {"GameName", t.issue}, {"SysProcessStepId", step},
+       {"ProjectStatusId", status}, {"Quantity", static_cast<int64_t>(t.quantity)},
+       {"Multiple", static_cast<int64_t>(t.multiple)}, {"TotalAmount", static_cast<int64_t>(total)},
+       {"BuyedAmount", static_cast<int64_t>(sold)}, {"FilledAmount", static_cast<int64_t>(t.guarantee)},
+       {"WinAmount", t.prize}, {"JoinCount", static_cast<int64_t>(t.shares.size())}, {"CommisionRate", t.commission},
+       {"InsertTime", t.createDate}, {"EndTime", ""}, {"Result", result},
+       {"WinDescription", t.cancelled ? std::string("方案已撤单") : !t.drawn ? std::string("等待开奖")
+                          : t.prize > 0 ? std::string(win) : std::string("未中奖")},
+       {"PCode", t.drawn && t.prize > 0 ? "3" : "2"}, {"TCode", t.closed ? "3" : "1"},
+       {"PName", t.drawn && t.prize > 0 ? "已中奖" : "未中奖"}, {"TName", t.closed ? "已出票" : "未出票"},
+       {"IsWined", t.prize > 0 ? int64_t{1} : int64_t{0}}});
+  fnd::Value mine = fnd::Value::array();
+  bool joined = false;
+  for (const auto& s : t.shares) {
+    if (s.userId != viewer || viewer.empty()) continue;
+    joined = true;
+    mine.append(fnd::Value::dictionary({{"Type", static_cast<int64_t>(s.type)},
+                                        {"Amount", static_cast<int64_t>(s.amount)},
+                                        {"WinedAmount", s.prize},
+                                        {"Time", s.time}}));
+  }
+  // Who may see the numbers: 1 everyone, 2 the organiser, 3 everyone once closed, 4 those who joined.
+  const bool organiser = !viewer.empty() && viewer == t.userId;
+  const bool visible = organiser || t.access == 1 || (t.access == 3 && t.closed) || (t.access == 4 && joined);
+  const int64_t refuse = visible ? 0 : t.access == 3 ? 2 : t.access == 4 ? 3 : 1;
+  const bool sports = options_.isSports && options_.isSports(t.game);
+  // A ticket bought alone keeps its bets as the order's text.
+  const fnd::Value bets = t.bets.isNil() && !t.betDescription.empty() ? fnd::json::parse(t.betDescription) : t.bets;
+  fnd::Value numbers = visible && !sports ? LSPL::numberLines(bets, t.quantity) : fnd::Value::array();
+  fnd::Value matches = visible && sports ? LSPL::matchLines(bets) : fnd::Value::array();
+  fnd::Value ggfs = fnd::Value::array();
+  if (sports && bets.isDictionary() && bets["GgType"].isArray()) ggfs = bets["GgType"].deepCopy();
+  const int64_t betType = numbers.count() > 0 ? numbers[int64_t{0}]["BetTypeId"].intValue() : 0;
+  fnd::Value bet = fnd::Value::dictionary({{"Ggfs", ggfs},
+                                           {"IsCanVisit", visible ? int64_t{1} : int64_t{0}},
+                                           {"RefuseCode", refuse},
+                                           {"BetTypeId", betType},
+                                           {"Numbers", numbers},
+                                           {"MatchBet", matches}});
+  uint64_t wins = 0;
+  double won = 0;
+  for (const auto& x : tickets_)
+    if (x.userId == t.userId && x.prize > 0) {
+      ++wins;
+      won += x.prize;
+    }
+  const int64_t crowns = static_cast<int64_t>(std::min<uint64_t>(wins / 4, 9)), suns = static_cast<int64_t>(wins % 4);
+  return fnd::Value::dictionary(
+      {{"ProjectInfo", info},
+       {"CreaterInfo", fnd::Value::dictionary({{"UserName", name(t.userId)},
+                                               {"Scores", std::to_string(crowns) + std::to_string(suns) + "00"},
+                                               {"Scores1", "0000"},
+                                               {"WinedAmount", static_cast<int64_t>(won)},
+                                               {"WinedCount", static_cast<int64_t>(wins)}})},
+       {"MyJoinInfo", mine},
+       {"BetDescription", bet},
+       {"IsFollowProject", t.periods > 1 ? int64_t{1} : int64_t{0}},
+       {"url", options_.projectUrlBase + "?id=" + std::to_string(t.projectId)}});
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::planList(const fnd::Value& d) {
+  std::lock_guard lock(mutex_);
+  settleLocked();
+  Answer out;
+  out.type = static_cast<uint32_t>(LSPL::wholeYuan(d["type"]).value_or(100));
+  const uint32_t game = out.type / 1000;
+  auto inGroup = [&](uint32_t g) {
+    if (game == 0) return true;
+    if (game == 110) return g >= 1 && g <= 7;
+    if (game == 120) return g >= 101 && g <= 128;
+    if (game == 130) return g >= 131 && g <= 135;
+    return g == game;
+  };
+  const int64_t page = std::max<int64_t>(1, static_cast<int64_t>(LSPL::wholeYuan(d["pageNumber"]).value_or(1)));
+  const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(LSPL::wholeYuan(d["pageSize"]).value_or(20)), 1, 100);
+  fnd::Value list = fnd::Value::array();
+  int64_t total = 0;
+  for (auto t = tickets_.rbegin(); t != tickets_.rend(); ++t) {
+    if (!t->plan || t->closed || !inGroup(t->game)) continue;
+    if (total >= (page - 1) * size && total < page * size) {
+      const uint64_t amount = static_cast<uint64_t>(t->amount), sold = std::min(amount, t->sold());
+      std::vector<std::string> people;
+      for (const auto& s : t->shares)
+        if (std::find(people.begin(), people.end(), s.userId) == people.end()) people.push_back(s.userId);
+      auto account = accounts_.find(t->userId);
+      list.append(fnd::Value::dictionary(
+          {{"ProjectId", std::to_string(t->projectId)}, {"LotteryUserId", t->userId},
+           {"LotteryUserName", account == accounts_.end() ? t->userId : account->second.userName},
+           {"BettingScore", "0100"}, {"SaveScore", "0000"}, {"GameTypeId", std::to_string(t->game)},
+           {"GameTypeName", LSPL::gameName(t->game)}, {"TotalAmount", static_cast<int64_t>(amount)},
+           {"IsTopProject", int64_t{0}}, {"ProjectBuyTypeId", int64_t{2}},
+           {"FollowCount", static_cast<int64_t>(people.size())}, {"BuyedTotalAmount", static_cast<int64_t>(sold)},
+           {"BuyedTotalRate", amount ? 100.0 * static_cast<double>(sold) / static_cast<double>(amount) : 0.0},
+           {"FillTotalRate", amount ? 100.0 * static_cast<double>(t->guarantee) / static_cast<double>(amount) : 0.0}}));
+    }
+    ++total;
+  }
+  out.data = fnd::Value::dictionary({{"projects", list}, {"total", total}});
+  return out;
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::planDetail(const fnd::Value& d) {
+  std::lock_guard lock(mutex_);
+  settleLocked();
+  Answer out;
+  out.type = static_cast<uint32_t>(LSPL::wholeYuan(d["type"]).value_or(1101));
+  const std::string project = LSPL::text(d["projectid"]);
+  for (const auto& t : tickets_)
+    if (std::to_string(t.projectId) == project) {
+      out.data = planJson(t, LSPL::text(d["userid"]));
+      return out;
+    }
+  out.error = "1";
+  out.msg = "方案不存在";
+  return out;
+}
+
+std::vector<LotteryAccountBook::Ticket> LotteryAccountBook::plans() const {
+  std::lock_guard lock(mutex_);
+  std::vector<Ticket> out;
+  for (const auto& t : tickets_)
+    if (t.plan) out.push_back(t);
+  return out;
+}
+
+fnd::Value LotteryServer::plans(const fnd::Value& data) {
+  const auto type = LSPL::wholeYuan(data["type"]);
+  if (!type) return fnd::Value();
+  const uint32_t operation = static_cast<uint32_t>(*type % 1000);
+  LotteryAccountBook::Answer a;
+  if (*type == 115 || (operation == 115 && *type > 1000)) a = book_->join(data);
+  else if (operation == 100) a = book_->planList(data);
+  else if (operation == 101 && *type >= 1000) a = book_->planDetail(data);
+  else return fnd::Value();
+  return SubInterfacePeerJson::plainItem(
+      SubInterfacePeerJson::header(208, a.type, fnd::Value::dictionary({{"error", a.error}, {"msg", a.msg}, {"serverTime", serverTime()}})),
+      a.data);
+}
+
+}  // namespace quillon::peers

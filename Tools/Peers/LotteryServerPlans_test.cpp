@@ -1,0 +1,203 @@
+// The lottery server's joint purchases: a plan launched with an order and joined by others, its
+// guarantee filling the shares left when it closes, its prize split by shares after the
+// organiser's commission; the refusals that keep shares within the plan and a token to one join.
+#include <gtest/gtest.h>
+
+#include "Foundation/Json.h"
+#include "LotteryServer.h"
+#include "LotteryServerAccount.h"
+
+namespace quillon::peers {
+namespace LotteryServerPlans_test {
+
+constexpr int64_t kJan1Noon = 1735689600 + 12 * 3600;  // 2025-01-01 12:00 UTC
+constexpr char kOrganiser[] = "7001";
+constexpr char kJoiner[] = "7002";
+constexpr char kStranger[] = "7003";
+const std::string kTwo3d = R"([{"__type":"SdDanshi","Num":["123","456"],"IsZhiXuan":true}])";
+
+class LotteryPlans : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    book().openAccount(kOrganiser, "organiser", 100, 0);
+    book().openAccount(kJoiner, "joiner", 100, 0);
+    book().openAccount(kStranger, "stranger", 100, 0);
+  }
+  LotteryAccountBook& book() { return lottery.accounts(); }
+  fnd::Value token(const char* user) {
+    return book().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", user}})).data["buytoken"];
+  }
+  // A 3D plan of two notes at multiple 5 (20 yuan) whose first note is the issue's result.
+  LotteryAccountBook::Answer launch(fnd::Value fields) {
+    issue = lottery.openIssue(1);
+    const std::string result = *lottery.issueResult(1, issue);
+    std::string digits;
+    for (char c : result)
+      if (c >= '0' && c <= '9') digits += c;
+    fnd::Value o = fnd::Value::dictionary({{"type", int64_t{1102}}, {"gameTypeId", int64_t{1}}, {"lotteryUserId", kOrganiser},
+                                           {"buytoken", token(kOrganiser)}, {"gameId", issue}, {"isUserCoin", false},
+                                           {"multiple", 5}, {"followCount", 1}, {"quantity", 2}, {"totalAmount", 20},
+                                           {"betDescription", kTwo3d}, {"betOrderNumbers", digits + ";999"},
+                                           {"proejctBuyTypeId", 2}, {"projectAccessTypeId", 2},
+                                           {"commisionRate", "0.050000"}, {"firstBuyAmmount", "5.000000"},
+                                           {"aInitFillAmount", "5.000000"}});
+    for (const auto& [key, value] : fields.entries()) o.set(key, value);
+    return book().order(204, o);
+  }
+  LotteryAccountBook::Answer join(const char* user, const fnd::Value& amount, const std::string& project,
+                                  fnd::Value buyToken = fnd::Value()) {
+    return book().join(fnd::Value::dictionary({{"type", "115"}, {"userid", user},
+                                               {"buytoken", buyToken.isNil() ? token(user) : buyToken},
+                                               {"projectid", project}, {"jointype", 1}, {"amount", amount},
+                                               {"IsUserCoin", "true"}}));
+  }
+  fnd::Value detail(const std::string& project, const char* viewer) {
+    return book().planDetail(fnd::Value::dictionary({{"type", 1101}, {"projectid", project}, {"userid", viewer}})).data;
+  }
+  void drawn() { serverNow = kJan1Noon + 3 * 86400; }
+
+  int64_t serverNow = kJan1Noon;
+  std::string issue;
+  LotteryServer lottery{LotteryServer::Options{[this] { return serverNow; }, "20261228"}};
+};
+
+TEST_F(LotteryPlans, TwoUsersShareThePrizeByTheirSharesAfterTheCommission) {
+  const auto launched = launch(fnd::Value::dictionary());
+  ASSERT_EQ(launched.error, "0") << launched.msg;
+  const std::string project = std::to_string(launched.data["projectid"].intValue());
+  EXPECT_DOUBLE_EQ(book().cash(kOrganiser), 90) << "the subscription and the guarantee are taken";
+
+  const auto joined = join(kJoiner, 12, project);
+  ASSERT_EQ(joined.error, "0") << joined.msg;
+  EXPECT_DOUBLE_EQ(book().cash(kJoiner), 88);
+  fnd::Value open = detail(project, kJoiner)["ProjectInfo"];
+  EXPECT_EQ(open["ProjectStatusId"].intValue(), 1);
+  EXPECT_EQ(open["BuyedAmount"].intValue(), 17);
+  const fnd::Value listed = book().planList(fnd::Value::dictionary({{"type", 1100}})).data["projects"];
+  ASSERT_EQ(listed.count(), 1u);
+  EXPECT_EQ(listed[int64_t{0}]["BuyedTotalAmount"].intValue(), 17);
+  EXPECT_DOUBLE_EQ(listed[int64_t{0}]["FillTotalRate"].doubleValue(), 25);
+
+  drawn();
+  book().settle();
+  // 1040 x 5 won; 5 % of it to the organiser (the prize exceeds the plan), the rest by shares:
+  // the joiner 12 of 20, the organiser 5 and the 3 the guarantee filled (2 of the pledge back).
+  const double prize = 5200, rest = prize - 260;
+  EXPECT_DOUBLE_EQ(book().cash(kJoiner), 88 + rest * 12 / 20);
+  EXPECT_DOUBLE_EQ(book().cash(kOrganiser), 90 + 2 + rest * 8 / 20 + 260);
+  const fnd::Value mine = detail(project, kJoiner);
+  EXPECT_EQ(mine["ProjectInfo"]["ProjectStatusId"].intValue(), 3);
+  EXPECT_EQ(mine["ProjectInfo"]["BuyedAmount"].intValue(), 20);
+  EXPECT_EQ(mine["ProjectInfo"]["PCode"].str(), "3");
+  ASSERT_EQ(mine["MyJoinInfo"].count(), 1u);
+  EXPECT_EQ(mine["MyJoinInfo"][int64_t{0}]["Amount"].intValue(), 12);
+  EXPECT_DOUBLE_EQ(mine["MyJoinInfo"][int64_t{0}]["WinedAmount"].doubleValue(), rest * 12 / 20);
+  const fnd::Value organiser = detail(project, kOrganiser)["MyJoinInfo"];
+  ASSERT_EQ(organiser.count(), 2u) << "the subscription and the guarantee's fill";
+  EXPECT_EQ(organiser[int64_t{1}]["Type"].intValue(), 2);
+  EXPECT_EQ(organiser[int64_t{1}]["Amount"].intValue(), 3);
+  EXPECT_EQ(book().planList(fnd::Value::dictionary({{"type", 1100}})).data["projects"].count(), 0u) << "closed";
+}
+
+TEST_F(LotteryPlans, LaunchesOutsideThePlanTakeNothing) {
+  struct Case {
+    const char* what;
+    fnd::Value fields;
+    const char* msg;
+  } cases[] = {
+      {"no subscription", fnd::Value::dictionary({{"firstBuyAmmount", "0.000000"}}), "认购金额有误"},
+      {"a fraction of a share", fnd::Value::dictionary({{"firstBuyAmmount", "1.500000"}}), "认购金额有误"},
+      {"more than the plan", fnd::Value::dictionary({{"firstBuyAmmount", 21}}), "认购金额有误"},
+      {"guarantee past the rest", fnd::Value::dictionary({{"firstBuyAmmount", 15}, {"aInitFillAmount", 6}}), "保底金额有误"},
+      {"commission above 10 %", fnd::Value::dictionary({{"commisionRate", "0.200000"}}), "佣金比例有误"},
+      {"commission not a number", fnd::Value::dictionary({{"commisionRate", "1e-2"}}), "佣金比例有误"},
+      {"unknown visibility", fnd::Value::dictionary({{"projectAccessTypeId", 5}}), "方案公开类型有误"},
+  };
+  for (const auto& c : cases) {
+    const auto a = launch(c.fields);
+    EXPECT_EQ(a.error, "3") << c.what;
+    EXPECT_EQ(a.msg, c.msg) << c.what;
+  }
+  EXPECT_DOUBLE_EQ(book().cash(kOrganiser), 100);
+  EXPECT_TRUE(book().plans().empty());
+  const auto whole = launch(fnd::Value::dictionary({{"firstBuyAmmount", 15}, {"aInitFillAmount", 5}, {"commisionRate", 0}}));
+  EXPECT_EQ(whole.error, "0") << "subscription and guarantee may make up the whole plan: " << whole.msg;
+}
+
+TEST_F(LotteryPlans, JoinsStayWithinTheSharesLeftAndATokenPaysOnce) {
+  const std::string project = std::to_string(launch(fnd::Value::dictionary()).data["projectid"].intValue());
+  const fnd::Value used = token(kJoiner);
+  ASSERT_EQ(join(kJoiner, 3, project, used).error, "0");
+  struct Case {
+    const char* what;
+    fnd::Value amount, buyToken;
+    std::string project, error, msg;
+  } cases[] = {
+      {"more than left", 13, fnd::Value(), project, "3", "最大购买12份"},
+      {"nothing", 0, fnd::Value(), project, "3", "最大购买12份"},
+      {"a fraction", "1.5", fnd::Value(), project, "3", "最大购买12份"},
+      {"the same token again", 1, used, project, "2", "购彩凭证无效，请重新付款"},
+      {"no such plan", 1, fnd::Value(), "42", "3", "方案不存在"},
+  };
+  for (const auto& c : cases) {
+    const auto a = join(kJoiner, c.amount, c.project, c.buyToken);
+    EXPECT_EQ(a.error, c.error) << c.what;
+    EXPECT_EQ(a.msg, c.msg) << c.what;
+  }
+  EXPECT_DOUBLE_EQ(book().cash(kJoiner), 97) << "only the first join was paid";
+  EXPECT_EQ(join(kJoiner, 12, project).error, "0") << "the rest exactly";
+  EXPECT_EQ(detail(project, kJoiner)["ProjectInfo"]["ProjectStatusId"].intValue(), 2) << "full";
+  EXPECT_EQ(join(kStranger, 1, project).msg, "最大购买0份");
+  drawn();
+  book().settle();
+  EXPECT_EQ(join(kStranger, 1, project).msg, "方案已截止");
+  // The whole pledge back (the plan was full), its 5 shares of the prize after the commission.
+  EXPECT_DOUBLE_EQ(book().cash(kOrganiser), 90 + 5 + (5200 - 260) * 5 / 20 + 260);
+}
+
+TEST_F(LotteryPlans, APlanNotFullAfterItsGuaranteeIsCancelledAndPaidBack) {
+  const std::string project =
+      std::to_string(launch(fnd::Value::dictionary({{"aInitFillAmount", 2}})).data["projectid"].intValue());
+  ASSERT_EQ(join(kJoiner, 4, project).error, "0");
+  drawn();
+  book().settle();
+  EXPECT_DOUBLE_EQ(book().cash(kOrganiser), 100);
+  EXPECT_DOUBLE_EQ(book().cash(kJoiner), 100);
+  EXPECT_EQ(detail(project, kJoiner)["ProjectInfo"]["ProjectStatusId"].intValue(), 4);
+}
+
+TEST_F(LotteryPlans, NumbersShowAsThePlansVisibilityAllows) {
+  struct Case {
+    int64_t access;
+    bool afterClose;
+    const char* viewer;
+    bool visible;
+    int64_t refuse;
+  } cases[] = {
+      {1, false, kStranger, true, 0},  {2, false, kStranger, false, 1}, {2, false, kOrganiser, true, 0},
+      {3, false, kStranger, false, 2}, {3, true, kStranger, true, 0},   {4, false, kStranger, false, 3},
+      {4, false, kJoiner, true, 0},
+  };
+  for (const auto& c : cases) {
+    serverNow = kJan1Noon;
+    const std::string project =
+        std::to_string(launch(fnd::Value::dictionary({{"projectAccessTypeId", c.access}, {"aInitFillAmount", 15}}))
+                           .data["projectid"].intValue());
+    ASSERT_EQ(join(kJoiner, 1, project).error, "0");
+    if (c.afterClose) {
+      drawn();
+      book().settle();
+    }
+    const fnd::Value bet = detail(project, c.viewer)["BetDescription"];
+    EXPECT_EQ(bet["IsCanVisit"].intValue() != 0, c.visible) << c.access << " " << c.viewer;
+    EXPECT_EQ(bet["RefuseCode"].intValue(), c.refuse) << c.access << " " << c.viewer;
+    EXPECT_EQ(bet["Numbers"].count(), c.visible ? 1u : 0u);
+    if (c.visible) {
+      EXPECT_EQ(bet["Numbers"][int64_t{0}]["BetTypeId"].intValue(), 1);
+      EXPECT_EQ(bet["Numbers"][int64_t{0}]["Nums"].count(), 2u);
+    }
+  }
+}
+
+}  // namespace LotteryServerPlans_test
+}  // namespace quillon::peers

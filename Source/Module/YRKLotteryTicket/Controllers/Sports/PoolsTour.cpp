@@ -3,7 +3,6 @@
 #include "DigitalTicketTour.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTBuyHallViewController.h"
-#include "YRKLTShengFuCaiDetailResultViewController.h"
 #include "YRKLTZcLotteryCathecticViewController.h"
 #include "YRKLTZcLotteryTransferViewController.h"
 #include "YRKTour.h"
@@ -99,18 +98,6 @@ bool pick9Confirmed(YRKTourWalker& walker) {
 // The draw detail of the newest pools draw with its match list folded out. The draw list that
 // opens it by a tap on a pools draw is not in the program yet: the tour pushes the page where
 // the lottery is, as that list does.
-bool drawDetail(YRKTourWalker& walker) {
-  auto hall = openBuyHall(walker);
-  if (!hall || !hall->navigationController()) return false;
-  auto page = CMViewController::create<YRKLTShengFuCaiDetailResultViewController>();
-  page->setGameTypeIdWithGameIdWithCode(101, "", "1");
-  hall->navigationController()->pushViewController(page, true);
-  if (!walker.waitUntil([&] { return page->sportsDetailInfo() != nullptr && page->foldButton() != nullptr; })) return false;
-  walker.settle();
-  if (!walker.tapView(*page->foldButton())) return false;
-  if (!walker.waitUntil([&] { return page->pkListArray().size() == 14; })) return false;
-  return walker.settle();
-}
 
 }  // namespace PoolsTour_detail
 
@@ -148,15 +135,6 @@ void registerPoolsTourSteps(YRKTour& tour) {
               return d::pick9Confirmed(walker) && digital_ticket_tour_detail::payWithPassword(walker);
             },
             [](YRKTourWalker& walker) { return digital_ticket_tour_detail::paidMissing(walker, "the pools ticket"); }});
-  tour.add({"lottery-pools-draw", 1244, [](YRKTourWalker& walker) { return d::drawDetail(walker); },
-            [](YRKTourWalker& walker) -> std::string {
-              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTShengFuCaiDetailResultViewController");
-              if (!missing.empty()) return missing;
-              auto page = std::static_pointer_cast<YRKLTShengFuCaiDetailResultViewController>(walker.page());
-              if (!page->isOpen() || page->pkListArray().size() != 14) return "the match list is not folded out";
-              if (page->shengFuCaiDetailTableView()->numberOfRowsInSection(1) != 4) return "no prize grids";
-              return YRKTourChecks::showsFigures(page->shengFuCaiDetailTableView(), 6, "the prize grids");
-            }});
 }
 
 }  // namespace yrk

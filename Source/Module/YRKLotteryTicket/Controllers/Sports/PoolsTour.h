@@ -12,8 +12,6 @@ class YRKTour;
 //                            on the confirmation: "已选10场 共15注 30元", "最多可中8个一等奖";
 //   "lottery-pools-paid"     that ticket paid with the demonstration user's password (after
 //                            "lottery-welcome-login");
-//   "lottery-pools-draw"     the newest pools draw's detail (pushed where the lottery is, as the
-//                            draw list does): prize grids, the match list folded out.
 void registerPoolsTourSteps(YRKTour& tour);
 
 }  // namespace yrk

@@ -279,10 +279,11 @@ void YRKLTLotteryResultViewController::vcStatusBarFrameChange(const fnd::Notific
 void YRKLTLotteryResultViewController::viewWillAppear(bool animated) {
   YRKLotteryBaseViewController::viewWillAppear(animated);
   const double now = fnd::Date::now().timeIntervalSince1970();
-  if (now - lastAppearanceRefreshTime() > kAppearanceRefreshInterval) {
-    setLastAppearanceRefreshTime(now);
-    refreshData(fnd::Value::dictionary({{"forceRefresh", true}}));
-  }
+  const bool due = now - lastAppearanceRefreshTime() > kAppearanceRefreshInterval;
+  if (due) setLastAppearanceRefreshTime(now);
+  // An empty list loads whenever it is shown: the shared time may be another instance's (a tab
+  // page made again after a memory warning), which would leave this one empty until a pull.
+  if (due || listData_.empty()) refreshData(fnd::Value::dictionary({{"forceRefresh", true}}));
 }
 
 void YRKLTLotteryResultViewController::statusBarWindowClick() {

@@ -8,9 +8,9 @@
 // the games shown and the page a row opens are the game table of YRKLTDrawResultGames; of the
 // pools 101 and 102 only the first row met stays.
 //
-// Requests: sent when the page first appears (and on later appearances more than 360 seconds
-// after the last such refresh, shared by every instance, only while the list is empty) and on a
-// pull (always, 0.3 s after the pull). The HUD shows while a request is out; any reply hides
+// Requests: sent when the page appears with an empty list (the time of the last appearance
+// refresh, shared by every instance, moves on when more than 360 seconds have passed; a list
+// with rows is not asked for again on appearance) and on a pull (always, 0.3 s after the pull). The HUD shows while a request is out; any reply hides
 // it and ends the pull. A failed reply leaves the rows; a reply whose list is empty or holds only
 // games not shown empties the page.
 //

@@ -329,7 +329,7 @@ TEST_F(LotteryResultPageTest, ListsTheLatestDrawOfEveryGameShown) {
   EXPECT_EQ(lottery.issueResult(2, first->gameName), first->result);
 }
 
-TEST_F(LotteryResultPageTest, AppearancesAfter360SecondsReloadOnlyAnEmptyListAPullAlways) {
+TEST_F(LotteryResultPageTest, AppearancesReloadOnlyAnEmptyListAPullAlways) {
   auto page = openPage();
   ASSERT_EQ(bulletinRequests(), 1);
   const double now = fnd::Date::now().timeIntervalSince1970();
@@ -344,23 +344,23 @@ TEST_F(LotteryResultPageTest, AppearancesAfter360SecondsReloadOnlyAnEmptyListAPu
   }
   EXPECT_GT(Page::lastAppearanceRefreshTime(), now - 60) << "the 400-s appearance took the time";
 
-  // A new page (the shared time is recent) sends nothing and stays empty until pulled.
+  // A new page within the 360 s (another instance took the time) still loads its empty list,
+  // at once; the shared time stays.
+  const double shared = Page::lastAppearanceRefreshTime();
   auto second = CMViewController::create<Page>();
   nav->pushViewController(second, false);
-  driver.runUntilIdle();
-  EXPECT_EQ(bulletinRequests(), 1);
-  EXPECT_TRUE(second->listData().empty());
-  second->refreshDataViewLoadTypeIndexPath(*second->lotteryResultTableView(), false, {});
-  EXPECT_TRUE(second->isRefreshData());
-  EXPECT_EQ(bulletinRequests(), 1) << "the pull asks 0.3 s later";
   ASSERT_TRUE(wait([&] { return !second->listData().empty(); }));
   EXPECT_EQ(bulletinRequests(), 2);
+  EXPECT_EQ(Page::lastAppearanceRefreshTime(), shared);
+
+  // A pull asks 0.3 s later.
+  second->refreshDataViewLoadTypeIndexPath(*second->lotteryResultTableView(), false, {});
+  EXPECT_TRUE(second->isRefreshData());
+  EXPECT_EQ(bulletinRequests(), 2) << "the pull asks 0.3 s later";
+  ASSERT_TRUE(wait([&] { return bulletinRequests() == 3; }));
   EXPECT_FALSE(second->isRefreshData());
 
-  // A pull on a full list asks again.
-  second->refreshDataViewLoadTypeIndexPath(*second->lotteryResultTableView(), false, {});
-  ASSERT_TRUE(wait([&] { return bulletinRequests() == 3; }));
-  // An empty list after 360 s asks at the next appearance.
+  // After 360 s a new page loads too, and takes the time.
   nav->popViewController(false);
   driver.runUntilIdle();
   auto third = CMViewController::create<Page>();
@@ -368,6 +368,7 @@ TEST_F(LotteryResultPageTest, AppearancesAfter360SecondsReloadOnlyAnEmptyListAPu
   nav->pushViewController(third, false);
   ASSERT_TRUE(wait([&] { return !third->listData().empty(); }));
   EXPECT_EQ(bulletinRequests(), 4);
+  EXPECT_GT(Page::lastAppearanceRefreshTime(), fnd::Date::now().timeIntervalSince1970() - 60);
 }
 
 TEST_F(LotteryResultPageTest, TapsOpenTheHistoryOrNothingAndRecordTheirCodes) {

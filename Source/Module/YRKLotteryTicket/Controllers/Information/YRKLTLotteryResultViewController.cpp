@@ -407,6 +407,8 @@ bool YRKLTLotteryResultViewController::refreshDataViewLoadTypeIndexPath(CMTableV
 }
 
 void registerLotteryResultPage(fnd::ClassRegistry& registry) {
+  // The row by class, so that lookups by kind ("TableViewCell") find it.
+  if (!registry.contains(YRKLTAnnouncementCell::staticClassName())) registry.add<YRKLTAnnouncementCell, ui::TableViewCell>();
   YRKLotteryBaseViewController::registerPageClass<YRKLTLotteryResultViewController, YRKLotteryBaseViewController>(registry);
 }
 

@@ -62,8 +62,12 @@
 //              "AwayTeam", "Result"}]
 //
 // Home (LotteryServerHall.cpp), on the same clock:
-//   209/100    {"bulletinList": [{"GameId" (issue), "GameTypeId", "GameName", "DrawTime",
-//              "Result"}]}: the newest draw of each digital game
+//   209/100    {"bulletinList": [{"GameId" (issue), "GameTypeId", "GameName" (the issue too),
+//              "DrawTime", "Result"}]}: the newest draw of each number game (2, 4, 3, 1, 5, 6,
+//              7), of the pools (101-103, the marks run together), of the sports games 121, 111
+//              and 132 (the last finished match of the newest day with one: "Team" {"HomeTeam",
+//              "AwayTeam", "HomeScore", "AwayScore"}, "DrawTime" its start, "Result" empty) and
+//              of 204, 205 and 207
 //   209/101    the buy hall: under "ssq", "dlt", "quick3", "porker3", "jczq", "jclq", "bd",
 //              "jxsyxw", "sd", "ps", "pw", "zc9", "zc14", "qxc", "qlc" each game's {"Code",
 //              "Title", "Phase", "DeadLine", "IsClosed", "IsNew", "IsZDing", "IsTonight",

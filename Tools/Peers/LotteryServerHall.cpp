@@ -1,4 +1,4 @@
-// The lottery server's home services: 209/100 (the latest draw of each digital game), 209/101
+// The lottery server's home services: 209/100 (the latest draw of each game), 209/101
 // (the buy hall's fifteen games on the server's clock) and 209/134 (an empty red list). The news
 // and the activation codes are LotteryServerInfo.cpp's.
 #include <algorithm>
@@ -134,21 +134,64 @@ fnd::Value LotteryServer::home(uint32_t type, const fnd::Value& data) {
   head.set("error", "0");
   if (type == 100) {
     fnd::Value list = fnd::Value::array();
-    // The newest draw of each game, as its result list gives it.
-    const std::pair<uint32_t, uint32_t> games[] = {{205, 2}, {205, 4}, {204, 1}, {204, 5}, {204, 6},
-                                                   {204, 7}, {206, 204}, {206, 205}, {206, 207}};
+    auto bulletin = [](const fnd::Value& draw, uint32_t game) {
+      return fnd::Value::dictionary({{"GameId", draw["GameId"]},
+                                     {"GameTypeId", std::to_string(game)},
+                                     {"GameName", draw["GameId"]},  // the issue
+                                     {"DrawTime", draw["DrawTime"]},
+                                     {"Result", draw["Result"]}});
+    };
+    // The newest draw of each number game and pool, as its result list gives it.
+    const std::pair<uint32_t, uint32_t> games[] = {{205, 2}, {205, 4}, {205, 3}, {204, 1}, {204, 5},
+                                                   {204, 6}, {204, 7}, {203, 101}, {203, 102}, {203, 103}};
     for (const auto& [service, game] : games) {
+      const fnd::Value ask = fnd::Value::dictionary(
+          {{"type", static_cast<int64_t>(game * 1000 + 118)}, {"pageNumber", 1}, {"pageSize", 1}});
+      const fnd::Value answer = service == 203 ? sportsDraws(service, ask) : draws(service, ask);
+      const fnd::Value first = answer["data"]["list"][0];
+      if (!first.isDictionary()) continue;
+      fnd::Value item = bulletin(first, game);
+      // The home list gives a pool's marks as one run of characters ("31013...").
+      if (service == 203) {
+        std::string marks = LSH::textOf(first["Result"]);
+        marks.erase(std::remove(marks.begin(), marks.end(), ','), marks.end());
+        item.set("Result", marks);
+      }
+      list.append(item);
+    }
+    // The sports games: the last finished match of the newest day with one, with its score.
+    const std::pair<uint32_t, uint32_t> sports[] = {{200, 121}, {201, 111}, {202, 132}};
+    for (const auto& [service, game] : sports) {
+      const fnd::Value answer = sportsDraws(
+          service, fnd::Value::dictionary({{"type", static_cast<int64_t>(game * 1000 + 118)}, {"pageSize", 2}}));
+      fnd::Value matches = answer["data"]["matchs"];
+      std::string day = answer["data"]["games"][0]["GameId"].stringValue();
+      for (size_t i = 0; service != 201 && i < answer["data"].count(); ++i) {
+        matches = answer["data"][i]["Matchs"];
+        day = answer["data"][i]["GameId"].stringValue();
+        if (matches.isArray() && matches.count() > 0) break;
+      }
+      if (!matches.isArray() || matches.count() == 0) continue;
+      const fnd::Value m = matches[matches.count() - 1];
+      list.append(fnd::Value::dictionary(
+          {{"GameId", day},
+           {"GameTypeId", std::to_string(game)},
+           {"GameName", day},
+           {"DrawTime", m["StartTime"]},
+           {"Result", ""},
+           {"Team", fnd::Value::dictionary({{"HomeTeam", m["HomeTeamName"]},
+                                            {"AwayTeam", m["AwayTeamName"]},
+                                            {"HomeScore", m["HomeScore"]},
+                                            {"AwayScore", m["AwayScore"]}})}}));
+    }
+    const std::pair<uint32_t, uint32_t> fast[] = {{206, 204}, {206, 205}, {206, 207}};
+    for (const auto& [service, game] : fast) {
       const fnd::Value answer =
           draws(service, fnd::Value::dictionary({{"type", static_cast<int64_t>(game * 1000 + 118)},
                                                  {"pageNumber", 1},
                                                  {"pageSize", 1}}));
       const fnd::Value first = answer["data"]["list"][0];
-      if (!first.isDictionary()) continue;
-      list.append(fnd::Value::dictionary({{"GameId", first["GameId"]},
-                                          {"GameTypeId", std::to_string(game)},
-                                          {"GameName", first["LotteryName"]},
-                                          {"DrawTime", first["DrawTime"]},
-                                          {"Result", first["Result"]}}));
+      if (first.isDictionary()) list.append(bulletin(first, game));
     }
     return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"bulletinList", list}}));
   }

@@ -452,6 +452,7 @@ gfx::Image picture(const std::string& name) {
   if (stem == "headerTitleSelected") return D::headerSelected();
   if (stem == "headerLeftArrow") return D::chevron(true, {9, 12}, gfx::Color::white(), 1.5);
   if (stem == "headerRightArrow") return D::chevron(false, {9, 12}, gfx::Color::white(), 1.5);
+  if (stem == "arrow") return D::chevron(false, {10, 15}, gfx::Color::fromRGB(190, 190, 190), 1.5);
   if (stem == "browser_back") return D::browserArrow(true);
   if (stem == "browser_go") return D::browserArrow(false);
   if (stem == "requestFail") return D::requestFail();

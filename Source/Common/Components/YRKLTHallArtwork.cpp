@@ -183,6 +183,28 @@ constexpr GameMark kGames[] = {
     {207, Color::fromRGB(60, 90, 200), "扑克"},
 };
 
+// The about page's logo: a red rounded square with "彩" and a clear band below it (the version
+// line sits over the band).
+gfx::Image aboutLogo() {
+  return drawn({120, 110}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(214, 38, 38));
+    ctx.fillPath(gfx::Path::roundedRect({28, 6, 64, 64}, 14));
+    centredText(ctx, "彩", {28, 6, 64, 64}, 34, Color::white());
+  });
+}
+
+// The about page's link card, at the table's size: white with a light brown edge, corners
+// rounded.
+gfx::Image aboutBorder() {
+  return drawn({300, 200}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::white());
+    ctx.fillPath(gfx::Path::roundedRect({0.5, 0.5, 299, 199}, 6));
+    ctx.setStrokeColor(Color::fromRGB(226, 210, 190));
+    ctx.setLineWidth(1);
+    ctx.strokePath(gfx::Path::roundedRect({0.5, 0.5, 299, 199}, 6));
+  });
+}
+
 }  // namespace YRKLTHallArtwork_detail
 
 gfx::Image hallPicture(std::string_view stem) {
@@ -195,6 +217,8 @@ gfx::Image hallPicture(std::string_view stem) {
     return {};
   }
   if (stem == "quick3Icon") return picture("205LotteryIcon.png");
+  if (stem == "aboutLogo") return d::aboutLogo();
+  if (stem == "about_border") return d::aboutBorder();
   if (stem == "plus_award") return d::badge({52, 18}, d::kRed, "加奖");
   if (stem == "new_lottery") return d::badge({26, 14}, gfx::Color::fromRGB(255, 140, 0), "新");
   if (stem == "tonight_kj") return d::badge({52, 18}, gfx::Color::fromRGB(240, 130, 30), "今晚开奖");

@@ -1,5 +1,5 @@
-// The lottery section's tab bar: its four tabs and their pages (the buy hall, three placeholders
-// under their names), tab 3 wearing tab 1's icons, the bar carried by the page on show, a tab
+// The lottery section's tab bar: its four tabs and their pages (the buy hall, the draw results,
+// two placeholders under their names), tab 3 wearing tab 1's icons, the bar carried by the page on show, a tab
 // switch, and the pages dropped on a low-memory warning.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "UIKit/NavigationController.h"
 #include "YRKLTBuyHallViewController.h"
 #include "YRKLTHallPages.h"
+#include "YRKLTLotteryResultViewController.h"
 #include "YRKLTMyTicketsWelcomeViewController.h"
 #include "YRKLTRootViewController.h"
 #include "testing/RootTabBarTestSupport.h"
@@ -19,6 +20,7 @@ namespace YRKLTRootViewController_test {
 using ::testing::ElementsAre;
 
 TEST_F(RootTabBarTest, TheLotteryBarHasFourTabsAndCarriesThemOnThePageShown) {
+  registerLotteryResultPage(fnd::ClassRegistry::shared());
   showRoot();
   root->switchTabBarViewCtrlWithIndex(RootViewController::kLotteryIndex);
   driver.runUntilIdle();
@@ -36,13 +38,13 @@ TEST_F(RootTabBarTest, TheLotteryBarHasFourTabsAndCarriesThemOnThePageShown) {
   ASSERT_TRUE(hall);
   EXPECT_TRUE(std::dynamic_pointer_cast<ui::NavigationController>(lottery->cmTabBarVCs()[0]));
   EXPECT_TRUE(lottery->cmTabBar()->isDescendantOf(hall->view().get())) << "the hall carries the bar";
-  // Tabs 1 and 2 hold their placeholders until their pages land; tab 3 is the account's page.
-  const char* names[] = {"YRKLTTogetherToBuyViewController", "YRKLTLotteryResultViewController"};
-  for (int32_t i = 1; i <= 2; ++i) {
-    auto page = std::dynamic_pointer_cast<YRKLTTabPlaceholderPage>(lottery->tabBarViewCtrlWithIndex(i));
-    ASSERT_TRUE(page) << i;
-    EXPECT_EQ(page->pageName(), names[i - 1]);
-  }
+  // Tab 1 holds its placeholder until its page lands; tab 2 is the draw results, tab 3 the
+  // account's page.
+  auto together = std::dynamic_pointer_cast<YRKLTTabPlaceholderPage>(lottery->tabBarViewCtrlWithIndex(1));
+  ASSERT_TRUE(together);
+  EXPECT_EQ(together->pageName(), "YRKLTTogetherToBuyViewController");
+  ASSERT_TRUE(lottery->tabBarViewCtrlWithIndex(2));
+  EXPECT_TRUE(lottery->tabBarViewCtrlWithIndex(2)->isKindOf("YRKLTLotteryResultViewController"));
   ASSERT_TRUE(lottery->tabBarViewCtrlWithIndex(3));
   EXPECT_TRUE(lottery->tabBarViewCtrlWithIndex(3)->isKindOf("YRKLTMyLotteryViewController"));
   EXPECT_FALSE(lottery->tabBarViewCtrlWithIndex(4));

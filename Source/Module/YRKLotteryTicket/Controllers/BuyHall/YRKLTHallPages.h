@@ -1,6 +1,6 @@
 #pragma once
 // The lottery module's pages that its tab bar creates by name: the buy hall, and until their own
-// pages land, the joint purchase hall, the draw results and my lottery as placeholder tabs under
+// pages land, the joint purchase hall and my lottery as placeholder tabs under
 // those names (each shows its title, what it will hold and the lottery tab bar). Registered
 // through the composition root; a name already registered (a real page) is kept.
 

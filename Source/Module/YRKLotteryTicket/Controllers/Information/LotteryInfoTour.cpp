@@ -7,7 +7,9 @@
 #include "YRKAdvertiseItem.h"
 #include "YRKAppContext.h"
 #include "YRKLTBrowserViewController.h"
+#include "YRKLTDigitalTicketHistoricalTendencyVC.h"
 #include "YRKLTInfoPages.h"
+#include "YRKLTLotteryResultViewController.h"
 #include "YRKLTSharedState.h"
 #include "YRKTour.h"
 
@@ -91,6 +93,48 @@ std::string browserShown(YRKTourWalker& walker) {
   return {};
 }
 
+std::shared_ptr<YRKLTLotteryResultViewController> results(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<YRKLTLotteryResultViewController>(walker.page());
+}
+
+// The lottery section from the left menu, then its third tab.
+bool openResults(YRKTourWalker& walker) {
+  if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票")) return false;
+  walker.settle();
+  if (!walker.tapRootTab("开奖公告")) return false;
+  return walker.waitUntil([&] { return results(walker) && !results(walker)->listData().empty(); });
+}
+
+std::string resultsShown(YRKTourWalker& walker) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKLTLotteryResultViewController"); !wrong.empty()) return wrong;
+  auto page = results(walker);
+  if (page->listData().size() < 10) return "the draw results list fewer than ten games";
+  return YRKTourChecks::showsRows(page->view(), 6, "draw rows");
+}
+
+// The double colour ball's row opens its draw history.
+bool openResultHistory(YRKTourWalker& walker) {
+  if (!openResults(walker)) return false;
+  auto page = results(walker);
+  const auto& list = page->listData();
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i]->gameTypeId != "2") continue;
+    auto cell = page->lotteryResultTableView()->cellForRowAtIndexPath({0, static_cast<int64_t>(i)});
+    if (!cell || !walker.tapView(*cell)) return false;
+    walker.settle();
+    return true;
+  }
+  return false;
+}
+
+std::string resultHistoryShown(YRKTourWalker& walker) {
+  auto history = std::dynamic_pointer_cast<YRKLTDigitalTicketHistoricalTendencyVC>(walker.page());
+  if (!history) return YRKTourChecks::pageIs(walker.page(), "YRKLTDigitalTicketHistoricalTendencyVC");
+  if (history->lotteryId() != 2) return "the history of game " + std::to_string(history->lotteryId()) + " opened";
+  if (history->drawCount() == 0) return "the history has no draws yet";
+  return {};
+}
+
 }  // namespace LotteryInfoTour_detail
 
 namespace LIT = LotteryInfoTour_detail;
@@ -104,6 +148,8 @@ void registerLotteryInfoTourSteps(YRKTour& tour) {
               return page->shownDetail() ? std::string() : "the article has not come";
             }});
   tour.add({"lottery-browser", 1042, LIT::openBrowser, LIT::browserShown});
+  tour.add({"lottery-results", 1043, LIT::openResults, LIT::resultsShown});
+  tour.add({"lottery-results-history", 1044, LIT::openResultHistory, LIT::resultHistoryShown});
 }
 
 }  // namespace yrk

@@ -3,7 +3,9 @@
 // person taps "更多" and lands on the draw results, whose "资讯" button opens the news list
 // (lottery-news); a row opens the article (lottery-article), whose advertisement strip, once it
 // has slid in, opens the lottery web site's activity page in the lottery browser
-// (lottery-browser).
+// (lottery-browser). The lottery section's third tab lists the latest draw of every game
+// (lottery-results); the double colour ball's row opens its draw history
+// (lottery-results-history).
 
 namespace yrk {
 

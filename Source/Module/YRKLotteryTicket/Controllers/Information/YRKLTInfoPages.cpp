@@ -11,7 +11,6 @@
 #include "Foundation/Timer.h"
 #include "Graphics/TextLayout.h"
 #include "JSONFormatFunc/JSONFormatFunc.h"
-#include "ShellStandInPages.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Button.h"
@@ -27,6 +26,7 @@
 #include "YRKAdvertiseItem.h"
 #include "YRKAppContext.h"
 #include "YRKLTBrowserViewController.h"
+#include "YRKLTLotteryResultViewController.h"
 #include "YRKLTSharedState.h"
 #include "YRKLTRedirectHandler.h"
 #include "YRKLTRequestData.h"
@@ -650,41 +650,11 @@ std::shared_ptr<ui::BarButtonItem> lotteryInformationBarButton() {
   return item;
 }
 
-namespace YRKLTInfoPages_detail {
-
-// The draw results page until its own issue: the placeholder look, with the one button the
-// information pages need.
-class LotteryResultPlaceholder : public ShellStandInPage {
-  FND_CLASS(LotteryResultPlaceholder)
-
- public:
-  LotteryResultPlaceholder()
-      : ShellStandInPage("YRKLTLotteryResultViewController", "开奖公告", "各彩种的最新开奖将在此显示") {}
-  void initExtendedData() override {
-    ShellStandInPage::initExtendedData();
-    setShowNav(true);
-  }
-  void loadUIData() override {
-    ShellStandInPage::loadUIData();
-    navigationItem().setRightBarButtonItem(lotteryInformationBarButton());
-  }
-};
-
-}  // namespace YRKLTInfoPages_detail
-
 void registerLotteryInfoPages(fnd::ClassRegistry& registry) {
   using Base = YRKLotteryBaseViewController;
   Base::registerPageClass<YRKLTInfoListViewController, Base>(registry, Base::Registration::KeepExisting);
   Base::registerPageClass<YRKLTInfoDetailViewController, Base>(registry, Base::Registration::KeepExisting);
-  if (!registry.contains("YRKLTLotteryResultViewController")) {
-    fnd::ClassInfo info;
-    info.name = "YRKLTLotteryResultViewController";
-    info.superclass = std::string(ShellStandInPage::staticClassName());
-    info.factory = [] {
-      return std::static_pointer_cast<fnd::Object>(CMViewController::create<LTIP::LotteryResultPlaceholder>());
-    };
-    registry.add(std::move(info));
-  }
+  registerLotteryResultPage(registry);
 }
 
 }  // namespace yrk

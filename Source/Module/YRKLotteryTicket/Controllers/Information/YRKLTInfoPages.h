@@ -218,9 +218,8 @@ class YRKLTInfoDetailViewController : public YRKLotteryBaseViewController, publi
 // its navigation bar.
 std::shared_ptr<ui::BarButtonItem> lotteryInformationBarButton();
 
-// Registers the two pages and, until the draw results page lands, its placeholder under
-// "YRKLTLotteryResultViewController" (the placeholder look with the "资讯" button), each only when
-// its name is not registered yet.
+// Registers the two pages (each only when its name is not registered yet) and the draw results
+// page (YRKLTLotteryResultViewController.h).
 void registerLotteryInfoPages(fnd::ClassRegistry& registry = fnd::ClassRegistry::shared());
 
 }  // namespace yrk

@@ -1,3 +1,4 @@
+#include "YRKLTAboutViewController.h"
 #include "LotteryAccountPages.h"
 
 #include "CMLogMessage.h"
@@ -164,6 +165,7 @@ std::string cardPayPageMissing(YRKTourWalker& walker) {
 namespace LTAP = LotteryAccountPages_detail;
 
 void registerLotteryAccountPages(fnd::ClassRegistry& registry) {
+  YRKLotteryBaseViewController::registerPageClass<YRKLTAboutViewController, YRKLotteryBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTAccountBaseViewController, YRKLotteryBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTMyLotteryViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTMyTicketsWelcomeViewController, YRKLTAccountBaseViewController>(registry);
@@ -325,6 +327,18 @@ void registerLotteryAccountTourSteps(YRKTour& tour) {
               if (!page->isLoginedView()) return "the settings show no lottery account";
               if (page->squareCount() == 0) return "no suggested applications yet";
               return {};
+            }});
+  // The settings' "关于": the lottery's about page with its five links.
+  tour.add({"lottery-about", 1064,
+            [](YRKTourWalker& walker) {
+              if (!LTAP::openSettings(walker) || !walker.tapText("关于")) return false;
+              walker.settle();
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<YRKLTAboutViewController>(walker.page());
+              if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKLTAboutViewController");
+              return YRKTourChecks::showsRows(page->view(), 5, "about links");
             }});
   // Password-free small payments switched on with the login password, checked by the server.
   tour.add({"lottery-password-free", 1061,

@@ -15,7 +15,7 @@
 #include "HongKongTour.h"
 #include "ListedFundTour.h"
 #include "MarginTour.h"
-#include "MultiAccountTour.h"
+#include "UnopenedTour.h"
 #include "ConnectVotingTour.h"
 #include "QueryTour.h"
 
@@ -716,7 +716,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerHongKongTourSteps(tour);
   registerConnectVotingTourSteps(tour);
   registerAffiliatedTourSteps(tour);
-  registerMultiAccountTourSteps(tour);
+  registerUnopenedTourSteps(tour);
   registerBrokerWebTourSteps(tour);
   registerAccountAnalysisTourSteps(tour);
   registerOfflineTourSteps(tour);

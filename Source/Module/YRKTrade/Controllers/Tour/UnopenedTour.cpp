@@ -1,16 +1,20 @@
-// The tour's steps of the multi-account pages, logged in to the trade menu with the demonstration
-// account 880001. The paged transfer menu shows its "more" button only when no opener turns it
-// off, and every menu of the program does; so, after the login, each step opens it by class name
-// as a page jump would and taps "more": the extension menu ("trade-unopened-transfer-extension"),
-// its "资金内转" with 100.00 from the second renminbi account to the main one, confirmed, and the
-// answer ("-internal-transfer"), its "资金归集" gathering the renminbi accounts into the main one
-// ("-collection"), and its "资金账号明细" listing the six capital accounts ("-capital-accounts").
+// The tour's steps of the trade pages that no menu of the program opens, logged in to the trade
+// menu with the demonstration account 880001; after the login each step pushes its page by class
+// name, as a page jump would, and no route is invented.
+// - The paged transfer menu shows its "more" button only when no opener turns it off, and every
+//   menu of the program does: the steps open it by class name and tap "more": the extension menu
+//   ("trade-unopened-transfer-extension"), its "资金内转" with 100.00 from the second renminbi
+//   account to the main one, confirmed, and the answer ("-internal-transfer"), its "资金归集"
+//   gathering the renminbi accounts into the main one ("-collection"), and its "资金账号明细"
+//   listing the six capital accounts ("-capital-accounts").
+// - The lighter dated header QVDateBaseController with its thirty days ("-date-base").
 
-#include "MultiAccountTour.h"
+#include "UnopenedTour.h"
 
 #include "UIKit/AlertView.h"
 #include "UIKit/NavigationController.h"
 #include "WTMenuBases.h"
+#include "QVQueryPages.h"
 #include "WTMultiAccountPages.h"
 #include "WTTransferPages.h"
 
@@ -24,7 +28,7 @@ std::shared_ptr<ui::AlertPanelView> alertPanel(YRKTourWalker& walker);
 bool noProgressShows();
 }  // namespace trade_tour_detail
 
-namespace multi_account_tour_detail {
+namespace unopened_tour_detail {
 
 namespace ttd = trade_tour_detail;
 
@@ -35,14 +39,22 @@ std::shared_ptr<Page> top(YRKTourWalker& walker) {
   return std::dynamic_pointer_cast<Page>(walker.page());
 }
 
+// Logged in, the page of `className` pushed as a page jump would.
+template <class Page>
+std::shared_ptr<Page> pushByName(YRKTourWalker& walker, const char* className) {
+  if (!ttd::logInToMenu(walker)) return nullptr;
+  auto nav = WTMenuBases::navigationOf(*walker.page());
+  if (!nav) return nullptr;
+  nav->pushViewController(WTMenuBases::page(className), true);
+  std::shared_ptr<Page> page;
+  walker.waitUntil([&] { return (page = top<Page>(walker)) != nullptr; }, 5);
+  walker.settle();
+  return page;
+}
+
 // Logged in, the paged transfer menu opened by class name and its "more" tapped.
 bool openExtensionMenu(YRKTourWalker& walker) {
-  if (!ttd::logInToMenu(walker)) return false;
-  auto nav = WTMenuBases::navigationOf(*walker.page());
-  if (!nav) return false;
-  nav->pushViewController(WTMenuBases::page("WTTransferMenuController"), true);
-  if (!walker.waitUntil([&] { return top<WTTransferMenuController>(walker) != nullptr; }, 5)) return false;
-  walker.settle();
+  if (!pushByName<WTTransferMenuController>(walker, "WTTransferMenuController")) return false;
   walker.waitUntil(ttd::noProgressShows, 20);
   return walker.tapIdentifier("TransferMoreButton") &&
          walker.waitUntil([&] { return top<WTTransferExtensionMenuController>(walker) != nullptr; }, 5);
@@ -95,10 +107,10 @@ std::string answerShows(YRKTourWalker& walker, const char* className, const char
   return ttd::showsThenForgets(walker, className);
 }
 
-}  // namespace multi_account_tour_detail
+}  // namespace unopened_tour_detail
 
-void registerMultiAccountTourSteps(YRKTour& tour) {
-  namespace d = multi_account_tour_detail;
+void registerUnopenedTourSteps(YRKTour& tour) {
+  namespace d = unopened_tour_detail;
   tour.add({"trade-unopened-transfer-extension", 876, d::openExtensionMenu, [](YRKTourWalker& walker) -> std::string {
               auto menu = d::top<WTTransferExtensionMenuController>(walker);
               if (!menu || menu->title() != "银证转账") return "the extension menu is not on top";
@@ -142,6 +154,15 @@ void registerMultiAccountTourSteps(YRKTour& tour) {
               if (!page || page->title() != "资金账号明细") return "the capital accounts are not on top";
               if (page->stockGridView()->responseData().count() != 6) return "the six capital accounts are not listed";
               return d::ttd::showsThenForgets(walker, "WTBankAndSercurityListController");
+            }});
+  tour.add({"trade-unopened-date-base", 879,
+            [](YRKTourWalker& walker) { return d::pushByName<QVDateBaseController>(walker, "QVDateBaseController") != nullptr; },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::top<QVDateBaseController>(walker);
+              if (!page) return "the dated header is not on top";
+              if (page->beginDateField()->text().empty() || page->endDateField()->text().empty())
+                return "the dated header shows no range";
+              return d::ttd::showsThenForgets(walker, "QVDateBaseController");
             }});
 }
 

@@ -108,6 +108,7 @@ TradeGateway::TradeGateway(TradeGatewayModel model)
       });
   book_.install(routes_);
   transfers_.install(routes_);
+  capitalAccounts_.install(routes_);
   collectionPlans_.install(routes_);
   funds_.install(routes_, book_);
   installFixtures(routes_);

@@ -57,6 +57,7 @@
 #include "TradeGatewayBook.h"
 #include "TradeGatewayStation.h"
 #include "TradeGatewayTransfers.h"
+#include "TradeGatewayCapitalAccounts.h"
 #include "TradeGatewayFunds.h"
 #include "TradeGatewayHongKong.h"
 #include "TradeGatewayConnect.h"
@@ -135,6 +136,8 @@ class TradeGateway {
   TradeGatewayFunds& funds() { return funds_; }
   // The linked bank accounts and bank transfers (TradeGatewayTransfers.h).
   TradeGatewayTransfers& transfers() { return transfers_; }
+  // The customer's capital accounts and the moves between them (TradeGatewayCapitalAccounts.h).
+  TradeGatewayCapitalAccounts& capitalAccounts() { return capitalAccounts_; }
   // The desk of the Hong Kong broker accounts (15002-15064 after a 15000 login).
   TradeGatewayHongKong& hongKong() { return hongKong_; }
   TradeGatewayConnect& connect() { return connect_; }
@@ -255,6 +258,7 @@ class TradeGateway {
   TradeGatewayCashProduct cashProduct_{book_, funds_, collectionPlans_};
   TradeGatewayStructuredFunds structuredFunds_{book_};
   TradeGatewayTransfers transfers_{book_};
+  TradeGatewayCapitalAccounts capitalAccounts_{book_};
   GatewayRoutes routes_;  // filled by the constructor, read only afterwards
   std::atomic<size_t> splitSize_{0};
   std::atomic<size_t> joinCount_{0};

@@ -21,6 +21,7 @@
 #include "QVFYBdetailInfoController.h"
 #include "WTTransferPages.h"
 #include "WTBankTransferMenuPages.h"
+#include "WTMultiAccountPages.h"
 #include "WTMarginAssertController.h"
 #include "WTMarginCollateralPages.h"
 #include "WTMarginEntrustPages.h"
@@ -103,6 +104,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerQVFYBdetailPages(registry);
   registerTransferPages(registry);
   registerBankTransferMenuPages(registry);
+  registerMultiAccountPages(registry);
   registerCollectionPlanPages(registry);
   registerCashBoxClasses(registry);
   registerCashBoxPages(registry);

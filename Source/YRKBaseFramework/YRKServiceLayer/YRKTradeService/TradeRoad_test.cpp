@@ -166,7 +166,7 @@ TEST_F(TradeRoadTest, LoginTypesAndTheCommonBlockOfTheirSessions) {
     size_t blockFields;
   };
   const Case cases[] = {
-      {0, "880001", "111111", "1325=45,11146,11142,11140,11147,11105,11133,11135,11137,11141,11143,11149,12849,12855,12913,12915,12919,12921,11907,11909,11913,11917,11927,12693,12697,12711,12699,12703,12705,12707,12709,12861,12863,12865,11153,12025,11125,12657,12659,12661,12663,12665,12677,12655,12667,12925", "2315= 1552=", "1552=0", 13},
+      {0, "880001", "111111", "1325=48,11146,11142,11140,11147,11105,11133,11135,11137,11141,11143,11149,12849,12855,12913,12915,12919,12921,11907,11909,11913,11917,11927,12693,12697,12711,12699,12703,12705,12707,12709,12861,12863,12865,11153,12025,11125,12093,12099,12097,12657,12659,12661,12663,12665,12677,12655,12667,12925", "2315= 1552=", "1552=0", 13},
       {1, "880001", "111111", "1552=1 1325=32,11146,12144,12146,12131,12351,12181,12141,12139,12143,12145,12147,12149,12127,12029,12323,12325,12153,12155,12253,12255,12327,12657,12659,12661,12663,12665,12677,12655,12667,12939,12511,12523", "2315=", "1552=1", 13},
       {2, "880002", "222222", "2315=1 1325=1,12924", "1552=", "1552=0", 13},
       {3, "hk8001", "333333", "", "1325= 2315= 1552=", "1202=", 9},
@@ -294,6 +294,15 @@ TEST_F(TradeRoadTest, EveryFunctionIsWrittenAsTheGatewayRendersItAndParsesAsItsM
            I::makeRequestStockHistoryDealList(0, 15, "", ""), I::makeRequestHoldPositionList("", "", 0, 15),
            I::makeRequestNewStockNumber(0, 15, "", ""), I::makeRequestDeliveryOrderQuery("0", "", "", 0, 15),
            I::makeRequestCashAccount(), I::makeRequestCashSweep("p", "1", "0"),
+           // The internal transfer and its two lists (the multi-account pages' builders live above).
+           I::makeCProtocolSendData(12094, fnd::Value::dictionary({{"1405", "a"}, {"1406", "b"}, {"1192", "1"},
+                                                                  {"1028", "0"}, {"1031", "p"}}),
+                                    "TRDPackageListData"),
+           I::makeCProtocolSendData(12096, fnd::Value::dictionary({{"1028", "9"}, {"1022", ""}, {"1023", ""},
+                                                                  {"1206", "0"}, {"1277", "15"}}),
+                                    "TRDPackageListData"),
+           I::makeCProtocolSendData(12098, fnd::Value::dictionary({{"1028", "9"}, {"1206", "0"}, {"1277", "15"}}),
+                                    "TRDPackageListData"),
            I::makeRequestAskNewStock("3", "A123456789", "732001", "10.00", "1000"), I::makeRequestPlacing("3", "A1"),
            I::makeRequestPurchaseQuery("", "", 0, 15), I::makeRequestIPOInfoQuery("", "", "1", "", "", 0, 15),
            I::makeRequestIPOQuery("", "", "1", 0, 15), I::makeRequestBankTransfer(1, "B1", "p", "q", "100", 0),

@@ -205,7 +205,7 @@ void request(WTViewBaseController& page, Handlers handlers) {
 
 // ---- WTTransferFormPage ----
 
-void WTTransferFormPage::addStrip(double y, const char* label) {
+void WTTransferBaseViewController::addStrip(double y, const char* label) {
   auto strip = std::make_shared<ui::View>(gfx::Rect{0, y, wtp::screenWidth(), 40});
   strip->setBackgroundColor(gfx::Color::white());
   mianView_->addSubview(strip);
@@ -214,7 +214,7 @@ void WTTransferFormPage::addStrip(double y, const char* label) {
         {0, y, 80, 40}, label, gfx::Color::black(), gfx::Font::systemFont(15), gfx::TextAlignment::Right));
 }
 
-std::shared_ptr<ui::TextField> WTTransferFormPage::addField(double y, ui::KeyboardType type, bool secure,
+std::shared_ptr<ui::TextField> WTTransferBaseViewController::addField(double y, ui::KeyboardType type, bool secure,
                                                             const char* identifier) {
   auto field = WTUIUtil::createTextFieldKeyboardType({80, y, wtp::screenWidth() - 95, 40}, type);
   field->setBorderStyle(ui::TextBorderStyle::None);
@@ -227,7 +227,7 @@ std::shared_ptr<ui::TextField> WTTransferFormPage::addField(double y, ui::Keyboa
   return field;
 }
 
-std::shared_ptr<ui::Button> WTTransferFormPage::addButton(const gfx::Rect& frame, const char* title,
+std::shared_ptr<ui::Button> WTTransferBaseViewController::addButton(const gfx::Rect& frame, const char* title,
                                                           const char* identifier, std::function<void()> action) {
   auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
   button->setFrame(frame);
@@ -257,7 +257,7 @@ void WTTransferFormPage::buildBank(const char* label) {
   bankNameField_->setIdentifier("TransferBank");
 }
 
-void WTTransferFormPage::showAlert(const std::string& title, const std::string& message, int64_t tag,
+void WTTransferBaseViewController::showAlert(const std::string& title, const std::string& message, int64_t tag,
                                    const char* cancel, std::vector<std::string> others) {
   lastAlert_ = showDialog(this, title, message, tag, cancel, std::move(others));
 }

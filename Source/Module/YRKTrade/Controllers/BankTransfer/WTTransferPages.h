@@ -123,6 +123,7 @@ void request(WTViewBaseController& page, Handlers handlers);
 
 class WTTransferBaseViewController : public WTViewBaseController,
                                      public ComboxViewDelegate,
+                                     public ui::AlertViewDelegate,
                                      public WTTransferBankState {
   FND_CLASS(WTTransferBaseViewController)
 
@@ -132,13 +133,26 @@ class WTTransferBaseViewController : public WTViewBaseController,
   int64_t BtoFPasswordType() const { return BtoFPasswordType_; }
   int64_t FtoBPasswordType() const { return FtoBPasswordType_; }
   int64_t searchPasswordType() const { return searchPasswordType_; }
+  const std::shared_ptr<ui::AlertView>& lastAlert() const { return lastAlert_; }
+  const std::shared_ptr<ui::ScrollView>& mianView() const { return mianView_; }
 
  protected:
+  // Layout helpers of the forms on the scroll view mianView_ (W the screen width): a white strip
+  // with a right-aligned label, a field right of it, a button of the "确 定" kind.
+  void addStrip(double y, const char* label);
+  std::shared_ptr<ui::TextField> addField(double y, ui::KeyboardType type, bool secure, const char* identifier);
+  std::shared_ptr<ui::Button> addButton(const gfx::Rect& frame, const char* title, const char* identifier,
+                                        std::function<void()> action);
+  void showAlert(const std::string& title, const std::string& message, int64_t tag, const char* cancel,
+                 std::vector<std::string> others);
+
   int64_t BtoFPasswordType_ = 1, FtoBPasswordType_ = 2, searchPasswordType_ = 1;
+  std::shared_ptr<ui::ScrollView> mianView_;
+  std::shared_ptr<ui::AlertView> lastAlert_;
 };
 
 // The bank forms of the two transfer pages.
-class WTTransferFormPage : public WTTransferBaseViewController, public ui::AlertViewDelegate {
+class WTTransferFormPage : public WTTransferBaseViewController {
   FND_CLASS(WTTransferFormPage)
 
  public:
@@ -169,7 +183,6 @@ class WTTransferFormPage : public WTTransferBaseViewController, public ui::Alert
   const std::shared_ptr<ui::Label>& transferResultLab() const { return transferResultLab_; }
   const std::shared_ptr<ui::Button>& transferButton() const { return transferButton_; }
   const fnd::Value& bankData() const { return bankData_; }
-  const std::shared_ptr<ui::AlertView>& lastAlert() const { return lastAlert_; }
 
  protected:
   // The selected bank record (the first when the selection is out of range); nil without any.
@@ -187,21 +200,12 @@ class WTTransferFormPage : public WTTransferBaseViewController, public ui::Alert
   virtual bool bankInfoFailureToLabel() const { return false; }
   virtual bool transferFailureToAlert() const { return false; }
 
-  // Layout helpers (W the screen width): a white strip with a right-aligned label.
-  void addStrip(double y, const char* label);
-  std::shared_ptr<ui::TextField> addField(double y, ui::KeyboardType type, bool secure, const char* identifier);
-  std::shared_ptr<ui::Button> addButton(const gfx::Rect& frame, const char* title, const char* identifier,
-                                        std::function<void()> action);
   void buildBank(const char* label);
-  void showAlert(const std::string& title, const std::string& message, int64_t tag, const char* cancel,
-                 std::vector<std::string> others);
 
-  std::shared_ptr<ui::ScrollView> mianView_;
   std::shared_ptr<ComboxView> bankNameField_;
   std::shared_ptr<ui::TextField> moneyField_, bankPasswordField_, fundPasswordField_;
   std::shared_ptr<ui::Label> transferResultLab_;
   std::shared_ptr<ui::Button> transferButton_;
-  std::shared_ptr<ui::AlertView> lastAlert_;
   fnd::Value bankData_ = fnd::Value::array();
   std::vector<std::string> bankNameList_;
   bool transferInFlight_ = false;

@@ -60,7 +60,9 @@ void MarginTradeMenu::initExtendedData() {
 
 void MarginTradeMenu::afterLogOut(const std::string& broker) { WTMenuBases::showLoginPage(*this, broker, true, true); }
 
-void MarginTradeMenu::buttonAction(int64_t) { push(WTMenuBases::page("WTTransferMenuController"), true); }
+void MarginTradeMenu::buttonAction(int64_t) {
+  push(WTMenuBases::page("WTTransferMenuController", fnd::Value::dictionary({{"isNeedMoreBtn", false}})), true);
+}
 
 const std::vector<MarginTradeMenu::Entry>& MarginTradeMenu::iconPages() {
   static const std::vector<Entry> icons = {

@@ -140,7 +140,9 @@ void WTMarginAssertController::loadCapitalData() {
 }
 
 void WTMarginAssertController::BankTransferAction() {
-  if (auto nav = WTMenuBases::navigationOf(*this)) nav->pushViewController(WTMenuBases::page("WTTransferMenuController"), true);
+  if (auto nav = WTMenuBases::navigationOf(*this))
+    nav->pushViewController(
+        WTMenuBases::page("WTTransferMenuController", fnd::Value::dictionary({{"isNeedMoreBtn", false}})), true);
 }
 
 void WTMarginAssertController::requestPageDataNum(int32_t start, int32_t count) {

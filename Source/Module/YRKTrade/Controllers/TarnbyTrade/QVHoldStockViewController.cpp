@@ -291,7 +291,9 @@ void QVHoldStockViewController::btnAction(const ui::Button& button) {
 }
 
 void QVHoldStockViewController::BankTransferAction() {
-  if (auto nav = WTMenuBases::navigationOf(*this)) nav->pushViewController(WTMenuBases::page("WTTransferMenuController"), true);
+  if (auto nav = WTMenuBases::navigationOf(*this))
+    nav->pushViewController(
+        WTMenuBases::page("WTTransferMenuController", fnd::Value::dictionary({{"isNeedMoreBtn", false}})), true);
 }
 
 void registerQVHoldStockPages(fnd::ClassRegistry& registry) {

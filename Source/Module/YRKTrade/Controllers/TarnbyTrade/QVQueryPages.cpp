@@ -352,6 +352,44 @@ void QVQueryBaseViewController::layoutDateBar() {
   root->addSubview(band);
 }
 
+// ---- QVDateBaseController ----
+
+void QVDateBaseController::layoutDateBar() {
+  const double w = view()->bounds().width();
+  auto root = view();
+  const gfx::Color grey = gfx::Color::fromRGB(163, 163, 163);
+  auto caption = [&](const gfx::Rect& frame, const char* text) {
+    root->addSubview(WTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
+        frame, text, grey, gfx::Font::systemFont(12), gfx::TextAlignment::Left));
+  };
+  auto dateField = [&](const gfx::Rect& frame, int32_t days, gfx::TextAlignment alignment, const char* identifier) {
+    auto field = WTUIUtil::createTextFieldKeyboardType(frame, ui::KeyboardType::Default);
+    field->setBorderStyle(ui::TextBorderStyle::None);
+    field->layer()->setBorderWidth(0);
+    field->setBackgroundColor(gfx::Color::clear());
+    field->setText(WTDataHelper::getDateSinceToday(days));
+    field->setTextAlignment(alignment);
+    field->setEnabled(false);  // picked, never typed
+    field->setIdentifier(identifier);
+    root->addSubview(field);
+    return field;
+  };
+  caption({25, 5, 100, 14}, "起始时间");
+  beginDate_ = dateField({15, 15, 120, 30}, -30, gfx::TextAlignment::Left, "DateBaseBegin");
+  beginButton_ = addDateButton(beginDate_->frame(), kBeginDate, "DateBaseBeginButton");
+  auto icon = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  icon->setFrame({145, 10, 30, 30});
+  icon->setImage(TradeArtwork::image("QVsharing@2x.png"));
+  root->addSubview(icon);
+  caption({w - 115, 5, 100, 14}, "截止时间");
+  endDate_ = dateField({w - 155, 15, 120, 30}, 0, gfx::TextAlignment::Right, "DateBaseEnd");
+  endButton_ = addDateButton(endDate_->frame(), kEndDate, "DateBaseEndButton");
+  queryButton_ = addQueryButton({25, 45, w - 50, 30}, "查  询", "DateBaseQuery");
+  auto band = std::make_shared<ui::View>(gfx::Rect{0, 85, w, 5});
+  band->setBackgroundColor(gfx::Color::fromRGB(225, 225, 225));
+  root->addSubview(band);
+}
+
 // ---- QVStockListDateController ----
 
 void QVStockListDateController::initData() {
@@ -570,6 +608,7 @@ void registerQVQueryPages(fnd::ClassRegistry& registry) {
   registerPageClass<QVTodayDealSearchController, WTListBaseController>(registry);
   registerPageClass<QVQueryBaseViewController, WTDateBaseController>(registry);
   registerPageClass<QVStockListDateController, QVQueryBaseViewController>(registry);
+  registerPageClass<QVDateBaseController, WTDateBaseController>(registry);
 }
 
 }  // namespace yrk

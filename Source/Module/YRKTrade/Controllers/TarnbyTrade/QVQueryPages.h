@@ -163,6 +163,22 @@ class QVQueryBaseViewController : public WTDateBaseController {
   void layoutDateBar() override;
 };
 
+// QVDateBaseController: a lighter dated header of the same kind, without a list: "起始时间" (light
+// grey, 12) at 25, 5 over the start field (15, 15, 120 x 30), an icon "QVsharing@2x.png" (145, 10,
+// 30 x 30, no action), "截止时间" at W - 115, 5 over the end field (W - 155, 15, 120 x 30, right
+// aligned), "查  询" (25, 45, W - 50 x 30), a 225/225/225 band at 85; the picker 280 high. Default
+// range: thirty days back to today. No page opens it (a page jump by class name reaches it).
+class QVDateBaseController : public WTDateBaseController {
+  FND_CLASS(QVDateBaseController)
+
+ public:
+  static constexpr double kDatePickerHeight = 280;
+  double pickerHeight() const override { return kDatePickerHeight; }
+
+ protected:
+  void layoutDateBar() override;
+};
+
 class QVStockListDateController : public QVQueryBaseViewController,
                                   public ComboxViewDelegate,
                                   public CMRefreshTableViewDelegate {

@@ -284,6 +284,30 @@ TEST_F(AffiliatedQueryTest, Goldens) {
 
 // An account of a listed top broker on the trade protocol gets the grids of the trade
 // protocol's columns: today's orders and the earlier deals; a tapped row shows its columns.
+TEST_F(AffiliatedQueryTest, TheLighterDateBaseShowsThirtyDaysAndChecksTheRange) {
+  ASSERT_TRUE(logInAffiliated());
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    SCOPED_TRACE(themeName);
+    themes.changeThemeWithIndex(theme);
+    auto page = show(std::dynamic_pointer_cast<QVDateBaseController>(WTMenuBases::page("QVDateBaseController")));
+    ASSERT_TRUE(page);
+    pass(1);
+    EXPECT_EQ(page->beginDateField()->text(), WTDataHelper::getDateSinceToday(-30));
+    EXPECT_EQ(page->endDateField()->text(), WTDataHelper::getDateSinceToday(0));
+    EXPECT_EQ(page->pickerHeight(), 280);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("QVDateBase_" + themeName + ".png"), 8, 0.01));
+  }
+  themes.changeThemeWithIndex(start);
+  auto page = topAs<QVDateBaseController>();
+  page->setBeginDate(WTDataHelper::getDateSinceToday(1));
+  page->doQuery();
+  driver.runUntilIdle();
+  EXPECT_TRUE(alertSays("开始日期不能大于结束日期"));
+}
+
 TEST_F(AffiliatedQueryTest, TopBrokerGridGoldens) {
   auto brokers = loopbackBrokers();
   for (auto& b : brokers)

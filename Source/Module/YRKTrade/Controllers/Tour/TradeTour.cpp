@@ -15,6 +15,7 @@
 #include "HongKongTour.h"
 #include "ListedFundTour.h"
 #include "MarginTour.h"
+#include "UnopenedTour.h"
 #include "ConnectVotingTour.h"
 #include "QueryTour.h"
 
@@ -715,6 +716,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerHongKongTourSteps(tour);
   registerConnectVotingTourSteps(tour);
   registerAffiliatedTourSteps(tour);
+  registerUnopenedTourSteps(tour);
   registerBrokerWebTourSteps(tour);
   registerAccountAnalysisTourSteps(tour);
   registerOfflineTourSteps(tour);

@@ -1,0 +1,383 @@
+// The multi-account pages on an ordinary login of 880001 against the loopback gateway's capital
+// accounts: the paged menu's "more" button and the extension menu's rows, the internal transfer
+// and the collection with their defaults, checks, confirmation, single send and the answers a
+// move may get (success, refusal, a lost answer, a dropped one), the three lists; the model's
+// rules as tables; the goldens.
+
+#include <gtest/gtest.h>
+
+#include "Graphics/testing/ImageCompare.h"
+#include "TestSupport/SourcePath.h"
+#include "TradeCapitalAccountsModel.h"
+#include "TradeGateway.h"
+#include "UIKit/Render.h"
+#include "WTMultiAccountPages.h"
+#include "WTTransferPages.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeMenuTestSupport.h"
+
+namespace yrk::trade_test {
+namespace WTMultiAccountPages_test {
+
+namespace M = TradeCapitalAccountsModel;
+using quillon::tradegateway::CapitalAccount;
+
+fnd::Value record(std::initializer_list<std::pair<const char*, const char*>> fields) {
+  fnd::Value r = fnd::Value::dictionary();
+  for (const auto& [tag, value] : fields) r.set(fnd::Value(tag), fnd::Value(value));
+  return r;
+}
+
+fnd::Value records(std::initializer_list<fnd::Value> all) {
+  fnd::Value out = fnd::Value::array();
+  for (const auto& r : all) out.append(r);
+  return out;
+}
+
+TEST(CapitalAccountsModelTest, DefaultAccountCurrenciesAndSums) {
+  // The default account: the first renminbi record, or the flagged one when every record is flagged.
+  struct Default {
+    const char* name;
+    fnd::Value list;
+    int expected;
+  };
+  const Default defaults[] = {
+      {"all flagged, second main",
+       records({record({{"1028", "0"}, {"1415", "0"}}), record({{"1028", "0"}, {"1415", "1"}}),
+                record({{"1028", "0"}, {"1415", "0"}})}),
+       1},
+      {"one unflagged",
+       records({record({{"1028", "0"}, {"1415", "0"}}), record({{"1028", "0"}, {"1415", "1"}}), record({{"1028", "0"}})}),
+       0},
+      {"dollars first", records({record({{"1028", "1"}}), record({{"1028", "0"}})}), 1},
+      {"flagged dollars only", records({record({{"1028", "1"}, {"1415", "1"}}), record({{"1028", "0"}, {"1415", "0"}})}), 1},
+      {"no renminbi", records({record({{"1028", "2"}})}), -1},
+      {"nothing", records({}), -1},
+  };
+  for (const Default& d : defaults) EXPECT_EQ(M::defaultAccount(d.list), d.expected) << d.name;
+
+  // Labels, distinct currency names in order of appearance (an unknown code: the empty name).
+  auto a = M::fromRecords(records({record({{"1017", "A1"}, {"1187", "工行"}, {"1028", "1"}}),
+                                   record({{"1017", "A2"}, {"1187", "建行"}, {"1028", "0"}}),
+                                   record({{"1017", "A3"}, {"1187", "中行"}, {"1028", "1"}}),
+                                   record({{"1017", "A4"}, {"1187", "X"}, {"1028", "7"}})}));
+  EXPECT_EQ(a.labels, (std::vector<std::string>{"A1(工行)", "A2(建行)", "A3(中行)", "A4(X)"}));
+  EXPECT_EQ(a.currencyNames, (std::vector<std::string>{"美元", "人民币", ""}));
+  EXPECT_EQ(a.defaultIndex, 1);
+  EXPECT_EQ(M::currencyRow(a.currencyNames, "0"), 1);
+  EXPECT_EQ(M::currencyRow(a.currencyNames, "7"), 2);
+  EXPECT_EQ(M::currencyRow(a.currencyNames, "2"), -1);
+  for (const auto& [name, code] : {std::pair<const char*, int>{"人民币", 0}, {"美元", 1}, {"港币", 2}, {"", 0}, {"欧元", 0}})
+    EXPECT_EQ(M::getMoneyType(name), code) << name;
+
+  // The collectable sum: the other accounts of the collection account's currency, by 1562.
+  const fnd::Value four = records({record({{"1028", "0"}, {"1078", "100.00"}, {"1079", "1"}, {"1415", "1"}}),
+                                   record({{"1028", "0"}, {"1078", "20.50"}, {"1079", "2"}, {"1415", "0"}}),
+                                   record({{"1028", "0"}, {"1078", "30.25"}, {"1079", "x"}, {"1415", "0"}}),
+                                   record({{"1028", "1"}, {"1078", "7.00"}, {"1079", "4"}, {"1415", "0"}})});
+  struct Sum {
+    int index;
+    const char* str1562;
+    const char* expected;
+  };
+  const Sum sums[] = {{0, "1", "50.75"}, {1, "1", "130.25"}, {0, "0", "2.00"}, {3, "1", "0.00"}, {9, "1", ""}};
+  for (const Sum& s : sums) EXPECT_EQ(M::collectable(four, s.index, s.str1562), s.expected) << s.index << s.str1562;
+  EXPECT_EQ(M::transferable(four[size_t(0)], "1"), "100.00");
+  EXPECT_EQ(M::transferable(four[size_t(0)], "0"), "1");
+}
+
+TEST(CapitalAccountsModelTest, TheFormsAreCheckedInOrder) {
+  const M::TransferForm full{"人民币", "A(1)", "B(2)", "9.00", "1", "pw", true};
+  struct Case {
+    std::function<void(M::TransferForm&)> change;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {[](M::TransferForm& f) { f.currency = f.outAccount = ""; }, "没有币种名称不能交易。"},
+      {[](M::TransferForm& f) { f.outAccount = f.inAccount = ""; }, "没有转出账户不能交易。"},
+      {[](M::TransferForm& f) { f.inAccount = f.amount = ""; }, "没有转入账户不能交易。"},
+      {[](M::TransferForm& f) { f.transferable = ""; }, "没有可转金额不能交易。"},
+      {[](M::TransferForm& f) { f.amount = f.password = ""; }, "没有转出金额不能交易。"},
+      {[](M::TransferForm& f) { f.password = ""; }, "资金密码为空不能交易。"},
+      {[](M::TransferForm& f) { f.password = "", f.passwordNeeded = false; }, ""},
+  };
+  for (const Case& c : cases) {
+    M::TransferForm f = full;
+    c.change(f);
+    EXPECT_EQ(M::transferProblem(f).value_or(""), c.problem);
+  }
+  EXPECT_EQ(M::collectionProblem({"", "", ""}).value_or(""), "没有归集账号不能交易。");
+  EXPECT_EQ(M::collectionProblem({"A", "", ""}).value_or(""), "没有归集币种不能交易。");
+  EXPECT_EQ(M::collectionProblem({"A", "人民币", ""}).value_or(""), "没有可转金额不能交易。");
+  EXPECT_FALSE(M::collectionProblem({"A", "人民币", "0.00"}));
+  EXPECT_EQ(M::transferConfirmation(full),
+            "币种类别：人民币\n转出账户：A(1)\n转入账户：B(2)\n可转金额：9.00\n转出金额：1\n\n\n   是否确认资金内转？");
+}
+
+class MultiAccountTest : public TradeMenuTest {
+ protected:
+  std::vector<CapitalAccount> capital() { return peers.gateway().capitalAccounts().accounts("880001"); }
+  std::string label(size_t i) {
+    const auto all = capital();
+    return all[i].number + "(" + all[i].bank + ")";
+  }
+  std::string lastBody(int function) {
+    std::string body;
+    for (const auto& c : peers.gateway().checks())
+      if (c.function == function) {
+        body = c.actual;
+        EXPECT_TRUE(c.ok()) << c.problem;
+      }
+    return body;
+  }
+  // The paged menu as a page jump makes it, "more" tapped, then the extension menu's `row`.
+  template <class Page>
+  std::shared_ptr<Page> openFromMore(const std::string& row) {
+    auto menu = show(std::dynamic_pointer_cast<WTTransferMenuController>(WTMenuBases::page("WTTransferMenuController")));
+    // The first page's bank information comes first (its progress display takes the touches).
+    if (!menu || !menu->detailBtn() || !until([&] { return !busy(); }, 40)) return nullptr;
+    pass(1);
+    if (!driver.tap(*menu->detailBtn())) return nullptr;
+    pass(1);
+    auto extension = topAs<WTTransferExtensionMenuController>();
+    if (!extension) return nullptr;
+    auto cell = ui::test::find(*extension->view(), ui::test::Query::withText(row));
+    if (!cell || !driver.tap(*cell)) return nullptr;
+    pass(1);
+    return topAs<Page>();
+  }
+  template <class Page>
+  bool accountsShown(Page& page) {
+    return until([&] { return !page.accounts().labels.empty() && !busy(); }, 40);
+  }
+  bool confirmShown(WTCapitalAccountsFormPage& page) {
+    driver.tap(*page.confirmButton());
+    driver.runUntilIdle();
+    return panel(page.title()) != nullptr;
+  }
+};
+
+TEST_F(MultiAccountTest, TheMoreButtonOpensTheExtensionMenuAndAnInternalTransferIsSentOnce) {
+  ASSERT_TRUE(logIn());
+  auto page = openFromMore<WTYZZZMoneyInternalTransferController>("资金内转");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "资金内转");
+  ASSERT_TRUE(accountsShown(*page));
+  // The gateway flags every record and lists the second renminbi account first: the main one is chosen.
+  std::vector<std::string> labels;
+  for (size_t i = 0; i < capital().size(); ++i) labels.push_back(label(i));
+  EXPECT_EQ(page->outBox()->listData(), labels);
+  EXPECT_EQ(page->outBox()->textField()->text(), label(1));
+  EXPECT_EQ(page->inBox()->textField()->text(), label(1));
+  EXPECT_EQ(page->currencyBox()->textField()->text(), "人民币");
+  EXPECT_EQ(page->currencyBox()->listData(), (std::vector<std::string>{"人民币", "美元", "港币"}));
+  EXPECT_EQ(page->availableLabel()->text(), "500000.00");  // 1079, the login's 1562 being "0"
+  EXPECT_TRUE(page->passwordField()->isEnabled());         // the login's 1563 is "1"
+
+  // Out of the second dollar account: the currency and the transferable money follow; the
+  // transfer-in box changes nothing else.
+  page->outBox()->setSelectedRow(2);
+  page->comboxViewDidSelectRowAtIndex(*page->outBox(), 2);
+  EXPECT_EQ(page->currencyBox()->textField()->text(), "美元");
+  EXPECT_EQ(page->availableLabel()->text(), "700.00");
+  page->inBox()->setSelectedRow(3);
+  page->inBox()->textField()->setText(label(3));
+  page->comboxViewDidSelectRowAtIndex(*page->inBox(), 3);
+  EXPECT_EQ(page->availableLabel()->text(), "700.00");
+
+  ASSERT_FALSE(confirmShown(*page));
+  EXPECT_TRUE(alertSays("没有转出金额不能交易。"));
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  page->amountField()->setText("100.00");
+  ASSERT_FALSE(confirmShown(*page));
+  EXPECT_TRUE(alertSays("资金密码为空不能交易。"));
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  page->passwordField()->setText("111111");
+  ASSERT_TRUE(confirmShown(*page));
+  auto confirm = panel("资金内转");
+  EXPECT_EQ(confirm->message(), "币种类别：美元\n转出账户：" + label(2) + "\n转入账户：" + label(3) +
+                                    "\n可转金额：700.00\n转出金额：100.00\n\n\n   是否确认资金内转？");
+  peers.gateway().setHoldAnswersOf(12094);
+  ASSERT_TRUE(tapIn("资金内转", "确定"));
+  driver.runUntilIdle();
+  EXPECT_TRUE(page->moveInFlight());
+  EXPECT_TRUE(alertSays(M::kWaitingText));
+  // A second confirmation while the first is out sends nothing.
+  ASSERT_TRUE(confirmShown(*page));
+  ASSERT_TRUE(tapIn("资金内转", "确定"));
+  ASSERT_TRUE(peers.gateway().waitFor([&] { return peers.gateway().receivedCount(12094) >= 1; }, 20));
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  ASSERT_TRUE(until([&] { return alertSays("内转成功，流水号为") && !busy(); }, 40));
+  EXPECT_FALSE(alertSays(M::kWaitingText));
+  EXPECT_EQ(peers.gateway().receivedCount(12094), 1u);
+  const std::string body = lastBody(12094);
+  for (const std::string field : {"1405=" + capital()[2].number, "1406=" + capital()[3].number,
+                                  std::string("1192=100.00"), std::string("1028=1"), std::string("1031=111111")})
+    EXPECT_NE(body.find(field), std::string::npos) << field;
+  EXPECT_EQ(peers.gateway().capitalAccounts().centsOf("880001", capital()[2].number), 60000);
+  // The fields are emptied and the boxes are back on the default account, each account once.
+  EXPECT_EQ(page->amountField()->text(), "");
+  EXPECT_EQ(page->passwordField()->text(), "");
+  ASSERT_TRUE(until([&] { return page->outBox()->textField()->text() == label(1) && !busy(); }, 40));
+  EXPECT_EQ(page->outBox()->listData().size(), capital().size());
+}
+
+TEST_F(MultiAccountTest, TheAnswersAMoveMayGetCloseTheWaitingAlertAndSayWhatHappened) {
+  ASSERT_TRUE(logIn());
+  auto page = openFromMore<WTYZZZMoneyInternalTransferController>("资金内转");
+  ASSERT_TRUE(page && accountsShown(*page));
+  struct Case {
+    const char* name;
+    std::function<void()> fault;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"refused", [&] { peers.gateway().refuseNext(12094, "-76", "可转资金不足"); }, "可转资金不足"},
+      {"dropped", [&] { peers.gateway().refuseNext(12094, "-20001", "会话已失效,请重新登录"); },
+       WTCapitalAccountsFormPage::kDroppedText},
+      {"lost", [&] { peers.gateway().setCloseAfterTaking(12094); }, "操作结果未知"},
+  };
+  size_t sent = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page->amountField()->setText("1.00");
+    page->passwordField()->setText("111111");
+    c.fault();
+    ASSERT_TRUE(confirmShown(*page));
+    ASSERT_TRUE(tapIn("资金内转", "确定"));
+    ++sent;
+    ASSERT_TRUE(until([&] { return alertSays(c.shown) && !busy(); }, 40));
+    EXPECT_FALSE(alertSays(M::kWaitingText));
+    EXPECT_FALSE(page->moveInFlight());
+    EXPECT_EQ(page->passwordField()->text(), "");
+    EXPECT_EQ(peers.gateway().receivedCount(12094), sent);  // never sent again
+    while (tapIn("提示信息", "确定")) driver.runUntilIdle();
+    // The cut connection and the refused session end the login: the next case logs in again.
+    ASSERT_TRUE(logIn());
+  }
+}
+
+TEST_F(MultiAccountTest, ACollectionGathersTheOtherRenminbiAccountsIntoTheDefaultOne) {
+  ASSERT_TRUE(logIn());
+  auto page = openFromMore<WTYZZZMoneyCollectionController>("资金归集");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "资金归集");
+  ASSERT_TRUE(accountsShown(*page));
+  EXPECT_EQ(page->accountBox()->listData(), (std::vector<std::string>{label(1)}));
+  EXPECT_EQ(page->currencyBox()->textField()->text(), "人民币");
+  EXPECT_EQ(page->availableLabel()->text(), "20500.00");
+  // Another currency leaves the sum as it is and goes out as its code: the gateway refuses it.
+  page->currencyBox()->setSelectedRow(1);
+  page->currencyBox()->textField()->setText("美元");
+  page->comboxViewDidSelectRowAtIndex(*page->currencyBox(), 1);
+  EXPECT_EQ(page->availableLabel()->text(), "20500.00");
+  page->passwordField()->setText("111111");
+  ASSERT_TRUE(confirmShown(*page));
+  EXPECT_EQ(panel("资金归集")->message(),
+            "归集账号：" + label(1) + "\n归集币种：美元\n可转金额：20500.00\n\n\n   是否确认资金归集？");
+  ASSERT_TRUE(tapIn("资金归集", "确定"));
+  ASSERT_TRUE(until([&] { return alertSays("币种与资金账号不符") && !busy(); }, 40));
+  EXPECT_NE(lastBody(12100).find("1028=1"), std::string::npos);
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+
+  page->comboxViewDidSelectRowAtIndex(*page->accountBox(), 0);  // back on the account's currency
+  EXPECT_EQ(page->currencyBox()->textField()->text(), "人民币");
+  page->passwordField()->setText("111111");
+  ASSERT_TRUE(confirmShown(*page));
+  ASSERT_TRUE(tapIn("资金归集", "确定"));
+  ASSERT_TRUE(until([&] { return alertSays("归集成功，归集金额20500.00") && !busy(); }, 40));
+  EXPECT_EQ(peers.gateway().capitalAccounts().centsOf("880001", capital()[0].number), 0);
+  ASSERT_TRUE(until([&] { return page->availableLabel()->text() == "0.00" && !busy(); }, 40));
+}
+
+TEST_F(MultiAccountTest, TheListsAskTheirFunctionsAndShowTheirRecords) {
+  ASSERT_TRUE(logIn());
+  auto details = openFromMore<WTBankAndSercurityListController>("资金账号明细");
+  ASSERT_TRUE(details);
+  EXPECT_EQ(details->title(), "资金账号明细");
+  ASSERT_TRUE(until([&] { return details->stockGridView()->responseData().count() == 6 && !busy(); }, 40));
+  EXPECT_EQ(lastBody(12092).find("1206="), std::string::npos);
+  details->stockGridView()->setSelectedRow(1);
+  details->gridViewDidSelectRowAtIndex(*details->stockGridView(), 1);
+  EXPECT_TRUE(alertSays("资金账号:" + capital()[1].number + "\n"));
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+
+  // A move of today, then today's list and the history of the date row's seven days.
+  ASSERT_EQ(peers.gateway().capitalAccounts().moves("880001").size(), 0u);
+  auto moved = send(WTBankAndSercurityDataInterface::makeRequestYZZZInternalTransfer(
+      capital()[1].number, capital()[0].number, "10.00", "0", "111111"));
+  ASSERT_EQ(moved.kind, "success");
+  shell->nav->popToRootViewController(false);
+  pass(1);
+  auto today = openFromMore<WTBankAndSercurityListController>("当日内转流水");
+  ASSERT_TRUE(today);
+  ASSERT_TRUE(until([&] { return today->stockGridView()->responseData().count() == 1 && !busy(); }, 40));
+  const std::string todayBody = lastBody(12098);
+  for (const char* field : {"1028=9", "1206=0", "1277=15"}) EXPECT_NE(todayBody.find(field), std::string::npos) << field;
+  shell->nav->popToRootViewController(false);
+  pass(1);
+  auto history = openFromMore<WTBankAndSercurityDateListController>("历史内转流水");
+  ASSERT_TRUE(history);
+  EXPECT_EQ(history->title(), "历史内转流水");
+  ASSERT_TRUE(until([&] { return history->stockGridView()->responseData().count() == 1 && !busy(); }, 40));
+  const std::string historyBody = lastBody(12096);
+  for (const std::string field : {"1022=" + history->getBeginDate(), "1023=" + history->getEndDate()})
+    EXPECT_NE(historyBody.find(field), std::string::npos) << field;
+  EXPECT_EQ(history->getBeginDate(), "20250227");
+  EXPECT_EQ(history->getEndDate(), "20250305");
+  EXPECT_FALSE(WTBankAndSercurityLists::kindOf(true, 1));
+  EXPECT_FALSE(WTBankAndSercurityLists::kindOf(false, 2));
+}
+
+TEST_F(MultiAccountTest, Goldens) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  ASSERT_TRUE(logIn());
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    SCOPED_TRACE(themeName);
+    themes.changeThemeWithIndex(theme);
+    auto menu = show(std::dynamic_pointer_cast<WTTransferMenuController>(WTMenuBases::page("WTTransferMenuController")));
+    ASSERT_TRUE(menu && menu->detailBtn());
+    ASSERT_TRUE(until([&] { return !busy(); }, 40));
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("TransferMenuMore_" + themeName + ".png"), 8, 0.01));
+    ASSERT_TRUE(driver.tap(*menu->detailBtn()));
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("TransferExtensionMenu_" + themeName + ".png"), 8, 0.01));
+    shell->nav->popToRootViewController(false);
+    pass(1);
+    auto transfer = openFromMore<WTYZZZMoneyInternalTransferController>("资金内转");
+    ASSERT_TRUE(transfer && accountsShown(*transfer));
+    transfer->amountField()->setText("100.00");
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("InternalTransfer_" + themeName + ".png"), 8, 0.01));
+    shell->nav->popToRootViewController(false);
+    pass(1);
+    auto collection = openFromMore<WTYZZZMoneyCollectionController>("资金归集");
+    ASSERT_TRUE(collection && accountsShown(*collection));
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("Collection_" + themeName + ".png"), 8, 0.01));
+    shell->nav->popToRootViewController(false);
+    pass(1);
+    auto details = openFromMore<WTBankAndSercurityListController>("资金账号明细");
+    ASSERT_TRUE(details);
+    ASSERT_TRUE(until([&] { return details->stockGridView()->responseData().count() > 0 && !busy(); }, 40));
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("CapitalAccounts_" + themeName + ".png"), 8, 0.01));
+    shell->nav->popToRootViewController(false);
+    pass(1);
+    auto history = openFromMore<WTBankAndSercurityDateListController>("历史内转流水");
+    ASSERT_TRUE(history);
+    ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12096) > 0 && !busy(); }, 40));
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("InternalTransferHistory_" + themeName + ".png"), 8, 0.01));
+    shell->nav->popToRootViewController(false);
+    pass(1);
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+}  // namespace WTMultiAccountPages_test
+}  // namespace yrk::trade_test

@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 
 #include "CMLogMessage.h"
 #include "CommonFileFunc.h"
 #include "CommonFormatFunc.h"
 #include "DLDataManagement.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/FileSystem.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/NumberText.h"
 #include "Foundation/PropertyList.h"
 #include "Foundation/Text.h"
@@ -132,10 +136,27 @@ fnd::Value elementDict(OfflineDataItemElement& e) {
   return d;
 }
 
-fnd::Value itemDict(OfflineDataItem& item, bool withNextShow) {
-  // Normalised before writing, and kept so: an empty rate reads "0%", a negative status 0.
+// What a write normalises, and keeps so: an empty rate reads "0%", a negative status 0 (every
+// other text is written as it is, an empty one as the empty string).
+void normalise(OfflineDataItem& item) {
   if (item.currentProfitPer.empty()) item.currentProfitPer = "0%";
   if (item.positionStatus < 0) item.positionStatus = 0;
+}
+
+// A copy of a record down to its deals, for the writer to turn into a file while the book goes on.
+OfflineItemPtr snapshot(const OfflineDataItem& item) {
+  auto copy = std::make_shared<OfflineDataItem>(item);
+  for (auto& e : copy->listArray) {
+    if (!e) continue;
+    e = std::make_shared<OfflineDataItemElement>(*e);
+    for (auto& deal : e->dealListArray)
+      if (deal) deal = std::make_shared<OfflineDataItemElementDeal>(*deal);
+  }
+  return copy;
+}
+
+fnd::Value itemDict(OfflineDataItem& item, bool withNextShow) {
+  normalise(item);
   fnd::Value d = fnd::Value::dictionary();
   d.set("securityName", item.securityName);
   d.set("accountName", item.accountName);
@@ -177,6 +198,61 @@ void syncDefaults() { fnd::UserDefaults::standard().synchronize(); }
 
 namespace odu = offline_data_util;
 
+// The book's writer: at most one write waiting per file (the newest copy of its records), taken
+// by a serial queue of its own, each write atomic. wait() returns once every write handed over
+// is done.
+class OfflineDataUtil::Files {
+ public:
+  Files() : queue_(fnd::DispatchQueue::serial("offline-book-files", fnd::DispatchQueue::Priority::Low)) {}
+  ~Files() { wait(); }
+
+  // The accounts file's array, or (manual) the manual book's dictionary, from copied records.
+  void write(std::string path, std::vector<OfflineItemPtr> records, bool manual) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    waiting_[std::move(path)] = Job{std::move(records), manual};
+    if (queued_) return;
+    queued_ = true;
+    queue_->async([this] { drain(); });
+  }
+  // A write of `path` not yet started is dropped.
+  void drop(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    waiting_.erase(path);
+  }
+  void wait() { queue_->sync([] {}); }
+
+ private:
+  struct Job {
+    std::vector<OfflineItemPtr> records;
+    bool manual = false;
+  };
+
+  void drain() {
+    std::map<std::string, Job> jobs;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      jobs.swap(waiting_);
+      queued_ = false;
+    }
+    for (auto& [path, job] : jobs) {
+      fnd::Value contents = fnd::Value::array();
+      if (job.manual && !job.records.empty()) {
+        contents = odu::itemDict(*job.records.front(), false);
+      } else {
+        for (const auto& item : job.records) contents.append(odu::itemDict(*item, true));
+      }
+      // A failed write leaves the last book in place (the write is atomic); the next change
+      // writes again.
+      if (!fnd::plist::writeFile(path, contents)) CMLOG(CMLogLevelError, "offline book: cannot write %@", path);
+    }
+  }
+
+  fnd::DispatchQueuePtr queue_;
+  std::mutex mutex_;
+  std::map<std::string, Job> waiting_;
+  bool queued_ = false;
+};
+
 std::shared_ptr<OfflineDataItemElementDeal> OfflineDataItemElementDeal::copy() const {
   return std::make_shared<OfflineDataItemElementDeal>(*this);
 }
@@ -204,16 +280,54 @@ void OfflineDataUtil::setSharedOfflineDataUtil(std::shared_ptr<OfflineDataUtil> 
   WTOfflinePositionBook::setShared(std::move(book));
 }
 
-OfflineDataUtil::OfflineDataUtil() {
+OfflineDataUtil::OfflineDataUtil() : files_(std::make_unique<Files>()) {
+  // What is still to be written goes before the application is sent away or ends.
+  std::weak_ptr<bool> alive = alive_;
+  for (const char* name : {fnd::UIApplicationDidEnterBackgroundNotification, fnd::UIApplicationWillTerminateNotification})
+    observers_.push_back(fnd::NotificationCenter::defaultCenter().addObserverForName(
+        name, nullptr, [this, alive](const fnd::Notification&) {
+          if (alive.lock()) flush();
+        }));
   removeFirstTimeFiles();
   loadLocalData();
+}
+
+OfflineDataUtil::~OfflineDataUtil() {
+  for (const auto& token : observers_) fnd::NotificationCenter::defaultCenter().removeObserver(token);
+  flush();
+}
+
+void OfflineDataUtil::endChangeBatch() {
+  if (!batchMarked_) return;
+  batchMarked_ = false;
+  // An empty account list is never written: the old file stays until it is removed.
+  if (!listArray_.empty()) {
+    std::vector<OfflineItemPtr> copies;
+    copies.reserve(listArray_.size());
+    for (const auto& item : listArray_)
+      if (item) copies.push_back(odu::snapshot(*item));
+    files_->write(odu::path(kAccountsFile), std::move(copies), false);
+  }
+  if (menuBookItem_) files_->write(odu::path(kManualBookFile), {odu::snapshot(*menuBookItem_)}, true);
+}
+
+void OfflineDataUtil::flush() {
+  endChangeBatch();
+  files_->wait();
+}
+
+void OfflineDataUtil::removeFile(const char* name) {
+  const std::string file = odu::path(name);
+  files_->drop(file);
+  files_->wait();
+  fnd::fs::remove(file);
 }
 
 void OfflineDataUtil::removeFirstTimeFiles() {
   auto& defaults = fnd::UserDefaults::standard();
   if (defaults.boolForKey(kFirstTimeRemoveKey)) return;
-  fnd::fs::remove(odu::path(kAccountsFile));
-  fnd::fs::remove(odu::path(kManualBookFile));
+  removeFile(kAccountsFile);
+  removeFile(kManualBookFile);
   defaults.setBool(true, kFirstTimeRemoveKey);
   odu::syncDefaults();
 }
@@ -240,6 +354,8 @@ void OfflineDataUtil::setSyncEntrance(bool on) {
 // ---- files ----
 
 void OfflineDataUtil::loadLocalData() {
+  // The files are read as the last change left them.
+  flush();
   const std::string accounts = odu::path(kAccountsFile);
   if (!fnd::fs::exists(accounts)) fnd::plist::writeFile(accounts, fnd::Value::array());
   const fnd::Value stored = fnd::plist::readFile(accounts);
@@ -283,13 +399,16 @@ void OfflineDataUtil::synchronousTradeLoginInfo() {
 }
 
 void OfflineDataUtil::saveData(const std::vector<OfflineItemPtr>& accounts) {
-  if (!accounts.empty()) {
-    fnd::Value array = fnd::Value::array();
-    for (const auto& item : accounts)
-      if (item) array.append(odu::itemDict(*item, true));
-    fnd::plist::writeFile(odu::path(kAccountsFile), array);
-  }
-  if (menuBookItem_) fnd::plist::writeFile(odu::path(kManualBookFile), odu::itemDict(*menuBookItem_, false));
+  // Every caller hands the book's own list; the batch writes the list as the turn leaves it.
+  for (const auto& item : accounts)
+    if (item) odu::normalise(*item);
+  if (menuBookItem_) odu::normalise(*menuBookItem_);
+  if (batchMarked_) return;
+  batchMarked_ = true;
+  std::weak_ptr<bool> alive = alive_;
+  fnd::DispatchQueue::mainQueue().async([this, alive] {
+    if (alive.lock()) endChangeBatch();
+  });
 }
 
 // ---- synchronised accounts ----
@@ -361,7 +480,7 @@ void OfflineDataUtil::deleteSynchronousWithAccountName(const std::string& accoun
     if (listArray_.size() == 1) {
       // The last account goes with its file; the manual book is the user's own and stays.
       listArray_.clear();
-      fnd::fs::remove(odu::path(kAccountsFile));
+      removeFile(kAccountsFile);
       break;
     }
     listArray_.erase(listArray_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -413,7 +532,7 @@ void OfflineDataUtil::setSyncAccountState() {
 void OfflineDataUtil::deleteOfflineDataFile() {
   deleteDataManual();
   listArray_.clear();
-  fnd::fs::remove(odu::path(kAccountsFile));
+  removeFile(kAccountsFile);
 }
 
 // ---- shown on the Me page ----
@@ -555,7 +674,7 @@ void OfflineDataUtil::setReminderCash(const std::string& cash) {
 
 void OfflineDataUtil::deleteDataManual() {
   menuBookItem_.reset();
-  fnd::fs::remove(odu::path(kManualBookFile));
+  removeFile(kManualBookFile);
 }
 
 // ---- display helpers ----

@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CommonFileFunc.h"
 #include "DLDataManagement.h"
 #include "Foundation/FileSystem.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/PropertyList.h"
+#include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"
 #include "YRKTradeDataManagement.h"
 #include "testing/OfflineBookTestSupport.h"
@@ -73,8 +77,10 @@ class OfflineBookTest : public tradeaccounts_test::TradeAccountsTest {
     TradeAccountsTest::TearDown();
   }
   OfflineDataUtil& book() { return **offline; }
-  // A book made again from its files, as at the next start.
+  // A book made again from its files, as at the next start (the running book's writes done, as
+  // when the program ends).
   std::shared_ptr<OfflineDataUtil> restarted() {
+    book().flush();
     auto again = std::make_shared<OfflineDataUtil>();
     again->setToday([] { return std::string(kToday); });
     return again;
@@ -108,6 +114,7 @@ TEST_F(OfflineBookTest, TheFirstStartRemovesOldFilesAndWritesAreNormalised) {
   ASSERT_EQ(loaded->listArray().size(), 1u);
   EXPECT_FALSE(loaded->doAccountInfoIsMenuBook());
   loaded->save();
+  loaded->flush();
   const fnd::Value written = fnd::plist::readFile(filePath(OfflineDataUtil::kAccountsFile))[0];
   EXPECT_EQ(written.stringFor("currentProfitPer"), "0%");
   EXPECT_EQ(written.intFor("positionStatus"), 0);
@@ -168,13 +175,55 @@ TEST_F(OfflineBookTest, SavedLoginsSeedTheBookOnceAndABookSurvivesARestart) {
 
 TEST_F(OfflineBookTest, AWriteThatFailsMidwayKeepsTheLastBook) {
   book().addOfflineAccount(capital("880001", "5000.00", "0.00", "5000.00"));
+  book().flush();
   fnd::fs::testing::failNextWriteAfter(40);
   book().addOfflineAccount(capital("880002", "7000.00", "0.00", "7000.00"));
+  book().flush();
   fnd::fs::testing::clearFaults();
   auto again = restarted();
   ASSERT_EQ(again->listArray().size(), 1u);
   EXPECT_EQ(again->listArray()[0]->accountName, "880001");
   EXPECT_EQ(again->listArray()[0]->totalAssert, "5000.00");
+}
+
+// The changes of one main-queue turn are written once, when the turn's work is done; the
+// application going to the background, a read of the files and the book's end write what is
+// still to be written.
+TEST_F(OfflineBookTest, ChangesAreWrittenOncePerTurnAndNothingIsLeftUnwritten) {
+  const std::string file = filePath(OfflineDataUtil::kAccountsFile);
+  auto storedAccounts = [&] { return fnd::plist::readFile(file).count(); };
+  book().flush();
+  for (int i = 1; i <= 3; ++i) book().addOfflineAccount(capital("88000" + std::to_string(i), "1.00", "0.00", "1.00"));
+  book().setReminderCash("100");
+  // Nothing is written while the turn goes on; its end writes the whole batch.
+  EXPECT_EQ(storedAccounts(), 0u);
+  EXPECT_EQ(fnd::plist::readFile(filePath(OfflineDataUtil::kManualBookFile)).count(), 0u);
+  EXPECT_TRUE(fnd::RunLoop::main().runUntil([&] { return storedAccounts() == 3u; }, 10));
+  EXPECT_EQ(restarted()->avalibleValueWithAccountName(OfflineDataUtil::kManualAccount, ""), "100");
+
+  struct Case {
+    const char* what;
+    std::function<void()> end;
+  };
+  const Case cases[] = {
+      {"the application goes to the background",
+       [] { fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationDidEnterBackgroundNotification); }},
+      {"the application ends",
+       [] { fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationWillTerminateNotification); }},
+      {"the files are read", [&] { book().loadLocalData(); }},
+  };
+  int n = 3;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    book().addOfflineAccount(capital("88001" + std::to_string(++n), "1.00", "0.00", "1.00"));
+    c.end();
+    EXPECT_EQ(storedAccounts(), static_cast<size_t>(n));
+  }
+  // A book that goes writes its last changes first.
+  auto other = restarted();
+  other->addOfflineAccount(capital("889999", "1.00", "0.00", "1.00"));
+  other.reset();
+  EXPECT_EQ(storedAccounts(), static_cast<size_t>(n + 1));
 }
 
 // ---- operations ----

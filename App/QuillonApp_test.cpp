@@ -920,6 +920,13 @@ TEST_F(QuillonWindowTest, TheMenuPushedUpByAnEarlierStepShowsItsAvatarAgain) {
   walkSteps("account-login,selfstock-analysis,news-favourites,live-gift-coins,browser", 60, 7, true);
 }
 
+// The offline position book on the live program, as the whole tour walks it: logged in to the
+// trade menu, the left menu's "看盈亏", the cards synchronised from the gateway, the overview and
+// its menu, then the synchronisation cancelled and the manual book kept through the stock search.
+TEST_F(QuillonHttpsWindowTest, TheOfflineBookStepsSynchroniseAndKeepAManualBook) {
+  walkSteps("offline-", 60, 5, true);
+}
+
 // The tour walks every registered step: each shows its real page (a placeholder only of a page
 // not built yet) with live data from the loopback servers, served as a local run serves them
 // (HTTPS where pages get the user's token).

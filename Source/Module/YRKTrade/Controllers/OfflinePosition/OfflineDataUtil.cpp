@@ -17,6 +17,7 @@
 #include "Foundation/Text.h"
 #include "Foundation/UserDefaults.h"
 #include "NSDate+Convenience.h"
+#include "OfflineFigures.h"
 #include "TradeAccountModels.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKProjectContext.h"
@@ -38,10 +39,10 @@ std::shared_ptr<OfflineDataUtil>& sharedSlot() {
 std::string path(const char* name) { return CommonFileFunc::getDocumentFilePath(name); }
 
 // A figure read as the book reads it: single precision, 0 when it does not parse.
-float num(const std::string& text) { return static_cast<float>(fnd::text::doubleValue(text)); }
+float num(const std::string& text) { return offline_figures::figure(text); }
 int64_t whole(const std::string& text) { return static_cast<int64_t>(num(text)); }
 
-std::string f2(double v) { return fnd::format("%.2f", v); }
+std::string f2(double v) { return offline_figures::fixed(v, 2); }
 
 std::string nowText() { return CommonFormatFunc::getCurrentDateTimeStr("MM-dd HH:mm"); }
 
@@ -656,7 +657,7 @@ void OfflineDataUtil::addDataManual(const OfflineElementList& elements) {
   menuBookItem_->totalProfit = p != 0 ? odu::f2(p) : "0.00";
   menuBookItem_->currentProfit = t != 0 ? odu::f2(t) : "0.00";
   menuBookItem_->avaliblePrice = c != 0 ? odu::f2(c) : "";
-  menuBookItem_->currentProfitPer = r != 0 ? fnd::format("%.2f%%", r) : "--";
+  menuBookItem_->currentProfitPer = r != 0 ? offline_figures::fixed(r, 2) + "%" : "--";
   save();
 }
 

@@ -17,6 +17,7 @@
 #include "Foundation/Text.h"
 #include "Foundation/UserDefaults.h"
 #include "NSDate+Convenience.h"
+#include "OfflineBookFile.h"
 #include "OfflineFigures.h"
 #include "TradeAccountModels.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
@@ -57,48 +58,35 @@ std::string text(const fnd::Value& dict, const char* key) {
   return v.isNil() ? std::string() : v.stringValue();
 }
 
+// The general way, through property-list values, for files of another layout and records the
+// direct writer cannot write (OfflineBookFile): the same keys in the same order.
+template <class Record, size_t N>
+void readTexts(Record& r, const fnd::Value& d, const OfflineBookFile::TextKey<Record> (&keys)[N]) {
+  for (const auto& t : keys) r.*t.field = text(d, t.key);
+}
+
+template <class Record, size_t N>
+void writeTexts(fnd::Value& d, const Record& r, const OfflineBookFile::TextKey<Record> (&keys)[N]) {
+  for (const auto& t : keys) d.set(t.key, r.*t.field);
+}
+
 std::shared_ptr<OfflineDataItemElementDeal> dealFrom(const fnd::Value& d) {
   auto deal = std::make_shared<OfflineDataItemElementDeal>();
   deal->businessFlag = d["businessFlag"].boolValue();
-  deal->dealAmount = text(d, "dealAmount");
-  deal->dealPrice = text(d, "dealPrice");
+  readTexts(*deal, d, OfflineBookFile::kDealTexts);
   return deal;
 }
 
 std::shared_ptr<OfflineDataItemElement> elementFrom(const fnd::Value& d) {
   auto e = std::make_shared<OfflineDataItemElement>();
-  e->name = text(d, "name");
-  e->code = text(d, "code");
-  e->position = text(d, "position");
-  e->costPrice = text(d, "costPrice");
-  e->currentPrice = text(d, "currentPrice");
-  e->alivePosition = text(d, "alivePosition");
-  e->profit = text(d, "profit");
-  e->profitPercentage = text(d, "profitPercentage");
-  e->lastClosePrice = text(d, "lastClosePrice");
-  e->profitDValue = text(d, "profitDValue");
-  e->dealDate = text(d, "dealDate");
-  e->marketPrice = text(d, "marketPrice");
+  readTexts(*e, d, OfflineBookFile::kHoldingTexts);
   for (const fnd::Value& deal : d["dealListArray"].items())
     if (deal.isDictionary()) e->dealListArray.push_back(dealFrom(deal));
   return e;
 }
 
 void fillItem(OfflineDataItem& item, const fnd::Value& d, bool withNextShow) {
-  item.securityName = text(d, "securityName");
-  item.accountName = text(d, "accountName");
-  item.currentProfit = text(d, "currentProfit");
-  item.currentProfitPer = text(d, "currentProfitPer");
-  item.date = text(d, "date");
-  item.totalAssert = text(d, "totalAssert");
-  item.totalMarketPrice = text(d, "totalMarketPrice");
-  item.totalProfit = text(d, "totalProfit");
-  item.avaliblePrice = text(d, "avaliblePrice");
-  item.offlineType = text(d, "offlineType");
-  item.dealDate = text(d, "dealDate");
-  item.dealDValue = text(d, "dealDValue");
-  item.totalAssertDValue = text(d, "totalAssertDValue");
-  item.totalMarketPriceDValue = text(d, "totalMarketPriceDValue");
+  readTexts(item, d, OfflineBookFile::kAccountTexts);
   item.positionStatus = d["positionStatus"].intValue();
   item.showInMine = d["showInMine"].boolValue();
   item.calculatePofit = d["calculatePofit"].boolValue();
@@ -111,25 +99,13 @@ void fillItem(OfflineDataItem& item, const fnd::Value& d, bool withNextShow) {
 fnd::Value dealDict(OfflineDataItemElementDeal& deal) {
   fnd::Value d = fnd::Value::dictionary();
   d.set("businessFlag", deal.businessFlag);
-  d.set("dealAmount", deal.dealAmount);
-  d.set("dealPrice", deal.dealPrice);
+  writeTexts(d, deal, OfflineBookFile::kDealTexts);
   return d;
 }
 
 fnd::Value elementDict(OfflineDataItemElement& e) {
   fnd::Value d = fnd::Value::dictionary();
-  d.set("name", e.name);
-  d.set("code", e.code);
-  d.set("position", e.position);
-  d.set("costPrice", e.costPrice);
-  d.set("currentPrice", e.currentPrice);
-  d.set("alivePosition", e.alivePosition);
-  d.set("profit", e.profit);
-  d.set("profitPercentage", e.profitPercentage);
-  d.set("lastClosePrice", e.lastClosePrice);
-  d.set("profitDValue", e.profitDValue);
-  d.set("dealDate", e.dealDate);
-  d.set("marketPrice", e.marketPrice);
+  writeTexts(d, e, OfflineBookFile::kHoldingTexts);
   fnd::Value deals = fnd::Value::array();
   for (const auto& deal : e.dealListArray)
     if (deal) deals.append(dealDict(*deal));
@@ -159,20 +135,7 @@ OfflineItemPtr snapshot(const OfflineDataItem& item) {
 fnd::Value itemDict(OfflineDataItem& item, bool withNextShow) {
   normalise(item);
   fnd::Value d = fnd::Value::dictionary();
-  d.set("securityName", item.securityName);
-  d.set("accountName", item.accountName);
-  d.set("currentProfit", item.currentProfit);
-  d.set("currentProfitPer", item.currentProfitPer);
-  d.set("date", item.date);
-  d.set("totalAssert", item.totalAssert);
-  d.set("totalMarketPrice", item.totalMarketPrice);
-  d.set("totalProfit", item.totalProfit);
-  d.set("avaliblePrice", item.avaliblePrice);
-  d.set("offlineType", item.offlineType);
-  d.set("dealDate", item.dealDate);
-  d.set("dealDValue", item.dealDValue);
-  d.set("totalAssertDValue", item.totalAssertDValue);
-  d.set("totalMarketPriceDValue", item.totalMarketPriceDValue);
+  writeTexts(d, item, OfflineBookFile::kAccountTexts);
   d.set("positionStatus", item.positionStatus);
   d.set("showInMine", item.showInMine);
   d.set("calculatePofit", item.calculatePofit);
@@ -236,15 +199,24 @@ class OfflineDataUtil::Files {
       queued_ = false;
     }
     for (auto& [path, job] : jobs) {
-      fnd::Value contents = fnd::Value::array();
-      if (job.manual && !job.records.empty()) {
-        contents = odu::itemDict(*job.records.front(), false);
-      } else {
-        for (const auto& item : job.records) contents.append(odu::itemDict(*item, true));
-      }
+      for (const auto& item : job.records) odu::normalise(*item);
+      std::optional<std::string> text = job.manual ? (job.records.empty() ? std::nullopt : OfflineBookFile::manualText(*job.records.front()))
+                                                   : OfflineBookFile::accountsText(job.records);
       // A failed write leaves the last book in place (the write is atomic); the next change
       // writes again.
-      if (!fnd::plist::writeFile(path, contents)) CMLOG(CMLogLevelError, "offline book: cannot write %@", path);
+      bool written = false;
+      if (text) {
+        written = fnd::fs::writeAtomically(path, std::string_view(*text));
+      } else {
+        fnd::Value contents = fnd::Value::array();
+        if (job.manual && !job.records.empty()) {
+          contents = odu::itemDict(*job.records.front(), false);
+        } else {
+          for (const auto& item : job.records) contents.append(odu::itemDict(*item, true));
+        }
+        written = fnd::plist::writeFile(path, contents);
+      }
+      if (!written) CMLOG(CMLogLevelError, "offline book: cannot write %@", path);
     }
   }
 
@@ -359,18 +331,33 @@ void OfflineDataUtil::loadLocalData() {
   flush();
   const std::string accounts = odu::path(kAccountsFile);
   if (!fnd::fs::exists(accounts)) fnd::plist::writeFile(accounts, fnd::Value::array());
-  const fnd::Value stored = fnd::plist::readFile(accounts);
   listArray_.clear();
-  for (const fnd::Value& d : stored.items()) {
-    if (!d.isDictionary() || odu::isThirdApp(odu::text(d, "securityName"))) continue;
-    auto item = std::make_shared<OfflineDataItem>();
-    odu::fillItem(*item, d, true);
-    listArray_.push_back(item);
+  const std::optional<fnd::Bytes> accountBytes = fnd::fs::readFile(accounts);
+  std::optional<std::vector<OfflineItemPtr>> direct;
+  if (accountBytes) direct = OfflineBookFile::readAccounts(fnd::text::bytesView(*accountBytes));
+  if (direct) {
+    for (auto& item : *direct)
+      if (!odu::isThirdApp(item->securityName)) listArray_.push_back(std::move(item));
+  } else {
+    const fnd::Value stored = accountBytes ? fnd::plist::read(*accountBytes) : fnd::Value();
+    for (const fnd::Value& d : stored.items()) {
+      if (!d.isDictionary() || odu::isThirdApp(odu::text(d, "securityName"))) continue;
+      auto item = std::make_shared<OfflineDataItem>();
+      odu::fillItem(*item, d, true);
+      listArray_.push_back(item);
+    }
   }
   if (!entranceType()) synchronousTradeLoginInfo();
   const std::string manual = odu::path(kManualBookFile);
   if (!fnd::fs::exists(manual)) fnd::plist::writeFile(manual, fnd::Value::dictionary());
-  const fnd::Value book = fnd::plist::readFile(manual);
+  const std::optional<fnd::Bytes> manualBytes = fnd::fs::readFile(manual);
+  std::optional<OfflineItemPtr> directManual;
+  if (manualBytes) directManual = OfflineBookFile::readManual(fnd::text::bytesView(*manualBytes));
+  if (directManual) {
+    if (*directManual) menuBookItem_ = *directManual;
+    return;
+  }
+  const fnd::Value book = manualBytes ? fnd::plist::read(*manualBytes) : fnd::Value();
   if (book.isDictionary() && book.count() > 0) {
     menuBookItem_ = std::make_shared<OfflineDataItem>();
     odu::fillItem(*menuBookItem_, book, false);

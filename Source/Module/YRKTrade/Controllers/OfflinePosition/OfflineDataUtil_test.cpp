@@ -16,6 +16,7 @@
 #include "Foundation/PropertyList.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"
+#include "OfflineBookFile.h"
 #include "YRKTradeDataManagement.h"
 #include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeAccountsTestSupport.h"
@@ -184,6 +185,77 @@ TEST_F(OfflineBookTest, AWriteThatFailsMidwayKeepsTheLastBook) {
   ASSERT_EQ(again->listArray().size(), 1u);
   EXPECT_EQ(again->listArray()[0]->accountName, "880001");
   EXPECT_EQ(again->listArray()[0]->totalAssert, "5000.00");
+}
+
+// The files' text is the property list's layout, byte for byte, and reads back whole; a file of
+// another layout is read the general way, and a record XML cannot hold is not written directly.
+TEST_F(OfflineBookTest, TheFilesAreThePropertyListsLayoutAndOtherLayoutsStillRead) {
+  auto a = capital("880001", "10000.00", "8000.00", "2000.00");
+  a->securityName = "江岳 & <证券> \"甲\" '乙'";
+  a->positionStatus = 2;
+  a->showInMine = a->calculatePofit = true;
+  auto h = holding("SH600000", "7.50", "1000", "8.000", "");
+  auto deal = std::make_shared<OfflineDataItemElementDeal>();
+  deal->dealPrice = "8.00";
+  deal->dealAmount = "100";
+  deal->businessFlag = true;
+  h->dealListArray = {deal};
+  a->listArray = {h, holding("SZ000001", "", "", "", "")};
+  const std::vector<OfflineItemPtr> accounts = {a, capital("880002", "", "", "", "")};
+  const auto text = OfflineBookFile::accountsText(accounts);
+  ASSERT_TRUE(text);
+  const fnd::Bytes bytes(text->begin(), text->end());
+  EXPECT_EQ(fnd::plist::write(fnd::plist::read(bytes), fnd::plist::Format::Xml), bytes);
+  EXPECT_EQ(fnd::plist::read(bytes)[0].stringFor("securityName"), a->securityName);
+  const auto back = OfflineBookFile::readAccounts(*text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(OfflineBookFile::accountsText(*back), text);
+  const auto manual = OfflineBookFile::manualText(*a);
+  ASSERT_TRUE(manual);
+  EXPECT_EQ(fnd::plist::read(fnd::Bytes(manual->begin(), manual->end())).hasKey("neSetShowInMine"), false);
+  const auto manualBack = OfflineBookFile::readManual(*manual);
+  ASSERT_TRUE(manualBack && *manualBack);
+  EXPECT_EQ((*manualBack)->listArray.size(), 2u);
+  // An empty dictionary: no manual book.
+  const auto none = OfflineBookFile::readManual(
+      std::string(text->substr(0, text->find("<array>"))) + "<dict/>\n</plist>\n");
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(*none);
+
+  auto bad = capital("880003", "1.00", "0.00", "1.00");
+  bad->securityName = "bell\x07";
+  EXPECT_FALSE(OfflineBookFile::accountsText({bad}));
+
+  // Other layouts: read the general way, with the general rules (a number where a text belongs
+  // reads as its text; a status stored as a text reads as its number).
+  struct Case {
+    const char* what;
+    std::string from, to;
+    const char* key;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a comment", "<array>", "<array><!-- kept by hand -->", "totalAssert", "10000.00"},
+      {"an unknown key", "<key>date</key>", "<key>note</key>\n\t\t<string>x</string>\n\t\t<key>date</key>", "totalAssert", "10000.00"},
+      {"a number for a text", "<string>10000.00</string>", "<integer>10000</integer>", "totalAssert", "10000"},
+      {"a text for the status", "<integer>2</integer>", "<string>1</string>", "positionStatus", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string other = *text;
+    const size_t at = other.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    other.replace(at, c.from.size(), c.to);
+    EXPECT_FALSE(OfflineBookFile::readAccounts(other));
+    book().flush();
+    ASSERT_TRUE(fnd::fs::writeAtomically(filePath(OfflineDataUtil::kAccountsFile), std::string_view(other)));
+    auto again = std::make_shared<OfflineDataUtil>();
+    ASSERT_EQ(again->listArray().size(), 2u);
+    const auto& r = *again->listArray()[0];
+    EXPECT_EQ(std::string(c.key) == "positionStatus" ? std::to_string(r.positionStatus) : r.totalAssert, c.expected);
+    ASSERT_EQ(r.listArray.size(), 2u);
+    EXPECT_EQ(r.listArray[0]->dealListArray.size(), 1u);
+  }
 }
 
 // The changes of one main-queue turn are written once, when the turn's work is done; the

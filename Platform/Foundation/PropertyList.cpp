@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Foundation/FileSystem.h"
+#include "Foundation/PropertyListText.h"
 #include "Foundation/Text.h"
 
 // Property lists through libplist 2.2. Its nodes keep dictionary entries in insertion order and
@@ -438,16 +439,7 @@ class XmlWriter {
     indent(depth), out += '<', out += tag, out += '>', out += text, out += "</", out += tag, out += ">\n";
     return true;
   }
-  void escaped(const std::string& s) {
-    size_t from = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-      const char* entity = s[i] == '&' ? "&amp;" : s[i] == '<' ? "&lt;" : s[i] == '>' ? "&gt;" : nullptr;
-      if (!entity) continue;
-      out.append(s, from, i - from), out += entity;
-      from = i + 1;
-    }
-    out.append(s, from, std::string::npos);
-  }
+  void escaped(const std::string& s) { xml::appendEscaped(out, s); }
   // Base64 in lines of 68 characters, as libplist lays it out.
   void data(const Bytes& b, int depth) {
     static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -518,28 +510,8 @@ class XmlReader {
   std::optional<std::string> text(std::string_view close) {
     const size_t end = s_.find('<', at_);
     if (end == std::string_view::npos || s_.substr(end, close.size()) != close) return std::nullopt;
-    std::string_view raw = s_.substr(at_, end - at_);
-    std::string out;
-    out.reserve(raw.size());
-    for (size_t i = 0; i < raw.size(); ++i) {
-      const auto c = static_cast<unsigned char>(raw[i]);
-      if (c < 0x20 && c != '\t' && c != '\n') return std::nullopt;
-      if (c != '&') {
-        out += raw[i];
-        continue;
-      }
-      static constexpr std::pair<std::string_view, char> kEntities[] = {
-          {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
-      bool known = false;
-      for (const auto& [name, ch] : kEntities)
-        if (raw.substr(i, name.size()) == name) {
-          out += ch, i += name.size() - 1, known = true;
-          break;
-        }
-      if (!known) return std::nullopt;
-    }
-    if (!text::isValidUtf8(out)) return std::nullopt;
-    at_ = end + close.size();
+    std::optional<std::string> out = xml::plainText(s_.substr(at_, end - at_));
+    if (out) at_ = end + close.size();
     return out;
   }
   // An integer as libplist reads it in base 10 only: an optional minus, no leading zeros, and
@@ -547,14 +519,10 @@ class XmlReader {
   std::optional<Value> integer() {
     const size_t end = s_.find('<', at_);
     if (end == std::string_view::npos || s_.substr(end, 10) != "</integer>") return std::nullopt;
-    std::string_view digits = s_.substr(at_, end - at_);
-    const size_t first = !digits.empty() && digits[0] == '-' ? 1 : 0;
-    if (digits.size() <= first || (digits[first] == '0' && digits.size() > first + 1)) return std::nullopt;
-    int64_t n = 0;
-    auto r = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (r.ec != std::errc() || r.ptr != digits.data() + digits.size()) return std::nullopt;
+    const std::optional<int64_t> n = xml::plainInteger(s_.substr(at_, end - at_));
+    if (!n) return std::nullopt;
     at_ = end + 10;
-    return Value(n);
+    return Value(*n);
   }
   std::optional<Value> real() {
     const size_t end = s_.find('<', at_);

@@ -1,10 +1,9 @@
 #include "OfflineBookFile.h"
 
-#include <charconv>
 #include <cstdint>
-#include <system_error>
+#include <utility>
 
-#include "Foundation/Text.h"
+#include "Foundation/PropertyListText.h"
 
 namespace yrk::OfflineBookFile {
 
@@ -73,17 +72,8 @@ class Writer {
 
  private:
   void escaped(const std::string& s) {
-    if (!fnd::text::isValidUtf8(s)) ok = false;
-    size_t from = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-      const auto c = static_cast<unsigned char>(s[i]);
-      if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') ok = false;
-      const char* entity = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : nullptr;
-      if (!entity) continue;
-      out.append(s, from, i - from), out += entity;
-      from = i + 1;
-    }
-    out.append(s, from, std::string::npos);
+    if (!fnd::plist::xml::canHold(s)) ok = false;
+    fnd::plist::xml::appendEscaped(out, s);
   }
 };
 
@@ -181,27 +171,9 @@ class Reader {
   bool content(std::string_view close, std::string& out) {
     const size_t end = s_.find('<', at_);
     if (end == std::string_view::npos || s_.substr(end, close.size()) != close) return false;
-    const std::string_view raw = s_.substr(at_, end - at_);
-    out.clear();
-    out.reserve(raw.size());
-    for (size_t i = 0; i < raw.size(); ++i) {
-      const auto c = static_cast<unsigned char>(raw[i]);
-      if (c < 0x20 && c != '\t' && c != '\n') return false;
-      if (c != '&') {
-        out += raw[i];
-        continue;
-      }
-      static constexpr std::pair<std::string_view, char> kEntities[] = {
-          {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
-      bool known = false;
-      for (const auto& [name, ch] : kEntities)
-        if (raw.substr(i, name.size()) == name) {
-          out += ch, i += name.size() - 1, known = true;
-          break;
-        }
-      if (!known) return false;
-    }
-    if (!fnd::text::isValidUtf8(out)) return false;
+    std::optional<std::string> plain = fnd::plist::xml::plainText(s_.substr(at_, end - at_));
+    if (!plain) return false;
+    out = std::move(*plain);
     at_ = end + close.size();
     return true;
   }
@@ -221,11 +193,9 @@ class Reader {
     if (!take("<integer>")) return false;
     const size_t end = s_.find('<', at_);
     if (end == std::string_view::npos || s_.substr(end, 10) != "</integer>") return false;
-    const std::string_view digits = s_.substr(at_, end - at_);
-    const size_t first = !digits.empty() && digits[0] == '-' ? 1 : 0;
-    if (digits.size() <= first || (digits[first] == '0' && digits.size() > first + 1)) return false;
-    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), out);
-    if (r.ec != std::errc() || r.ptr != digits.data() + digits.size()) return false;
+    const std::optional<int64_t> n = fnd::plist::xml::plainInteger(s_.substr(at_, end - at_));
+    if (!n) return false;
+    out = *n;
     at_ = end + 10;
     return true;
   }

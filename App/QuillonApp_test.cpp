@@ -99,6 +99,11 @@
 #include "WidgetQuoteServer.h"
 #include "YRKTrendContainerViewController.h"
 
+namespace yrk::trade_tour_detail {
+// From the trade tour: the trade session, saved accounts and broker list forgotten.
+void forgetTradeStore();
+}  // namespace yrk::trade_tour_detail
+
 namespace quillon {
 namespace QuillonApp_test {
 
@@ -925,6 +930,9 @@ TEST_F(QuillonWindowTest, TheMenuPushedUpByAnEarlierStepShowsItsAvatarAgain) {
 // its menu, then the synchronisation cancelled and the manual book kept through the stock search.
 TEST_F(QuillonHttpsWindowTest, TheOfflineBookStepsSynchroniseAndKeepAManualBook) {
   walkSteps("offline-", 60, 5, true);
+  // The steps log in and save the broker's accounts: later tests of this program start with the
+  // trade store empty, as the tour's trade steps expect it.
+  yrk::trade_tour_detail::forgetTradeStore();
 }
 
 // The tour walks every registered step: each shows its real page (a placeholder only of a page

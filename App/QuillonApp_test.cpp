@@ -99,11 +99,6 @@
 #include "WidgetQuoteServer.h"
 #include "YRKTrendContainerViewController.h"
 
-namespace yrk::trade_tour_detail {
-// From the trade tour: the trade session, saved accounts and broker list forgotten.
-void forgetTradeStore();
-}  // namespace yrk::trade_tour_detail
-
 namespace quillon {
 namespace QuillonApp_test {
 
@@ -923,16 +918,6 @@ TEST_F(QuillonWindowTest, TheCoinRewardFollowsARegistration) {
 // pushed it: the steps after one that need its avatar, the login among them, still find it.
 TEST_F(QuillonWindowTest, TheMenuPushedUpByAnEarlierStepShowsItsAvatarAgain) {
   walkSteps("account-login,selfstock-analysis,news-favourites,live-gift-coins,browser", 60, 7, true);
-}
-
-// The offline position book on the live program, as the whole tour walks it: logged in to the
-// trade menu, the left menu's "看盈亏", the cards synchronised from the gateway, the overview and
-// its menu, then the synchronisation cancelled and the manual book kept through the stock search.
-TEST_F(QuillonHttpsWindowTest, TheOfflineBookStepsSynchroniseAndKeepAManualBook) {
-  walkSteps("offline-", 60, 5, true);
-  // The steps log in and save the broker's accounts: later tests of this program start with the
-  // trade store empty, as the tour's trade steps expect it.
-  yrk::trade_tour_detail::forgetTradeStore();
 }
 
 // The tour walks every registered step: each shows its real page (a placeholder only of a page

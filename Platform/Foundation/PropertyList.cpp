@@ -3,16 +3,19 @@
 #include <plist/plist.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Foundation/FileSystem.h"
+#include "Foundation/PropertyListText.h"
 #include "Foundation/Text.h"
 
 // Property lists through libplist 2.2. Its nodes keep dictionary entries in insertion order and
@@ -355,10 +358,241 @@ std::string checkBinaryGraph(std::string_view data) {
   return std::string();
 }
 
+
+// ---- XML without libplist's nodes ----
+// libplist 2.2 makes a node per value, and its XML writer and reader are slow on long lists (a
+// 3.5 MB list of 5,000 dictionaries took about 40 ms to write and 120 ms to read, before the
+// conversion to Values). XML is therefore written here straight from the Value, in libplist's
+// own layout (header, tab indentation, escapes, "<array/>", "<dict/>"), with the checks of
+// Writer. The reader below takes the documents such a writer makes and gives up on anything
+// else - comments, CDATA, character references, attributes, dates, data, carriage returns,
+// numbers libplist reads in another base - which libplist then reads as before, so what a
+// document reads as does not depend on which reader took it.
+
+class XmlWriter {
+ public:
+  std::string error;
+  std::string out;
+
+  bool write(const Value& v, int depth) {
+    if (depth > kMaxDepth) return fail("nested too deeply (or a container holds itself)");
+    switch (v.kind()) {
+      case Value::Kind::Bool:
+        indent(depth), out += v.boolValue() ? "<true/>\n" : "<false/>\n";
+        return true;
+      case Value::Kind::Int:
+        return element(depth, "integer", std::to_string(v.intValue()));
+      case Value::Kind::UInt:
+        if (v.uintValue() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+          return fail("integer " + v.stringValue() + " is above 2^63-1");
+        return element(depth, "integer", std::to_string(v.uintValue()));
+      case Value::Kind::Double: {
+        if (!std::isfinite(v.doubleValue())) return fail("number " + v.stringValue() + " is not finite");
+        char buf[64];
+        auto r = std::to_chars(buf, buf + sizeof buf, v.doubleValue());
+        return element(depth, "real", std::string(buf, r.ptr));
+      }
+      case Value::Kind::String:
+        if (const char* why = badText(v.str(), true)) return fail(std::string("text ") + why);
+        indent(depth), out += "<string>", escaped(v.str()), out += "</string>\n";
+        return true;
+      case Value::Kind::Data:
+        data(v.bytes(), depth);
+        return true;
+      case Value::Kind::Array: {
+        if (v.items().empty()) return indent(depth), out += "<array/>\n", true;
+        indent(depth), out += "<array>\n";
+        for (const Value& item : v.items())
+          if (!write(item, depth + 1)) return false;
+        indent(depth), out += "</array>\n";
+        return true;
+      }
+      case Value::Kind::Dictionary: {
+        if (v.entries().empty()) return indent(depth), out += "<dict/>\n", true;
+        indent(depth), out += "<dict>\n";
+        for (const auto& [key, item] : v.entries()) {
+          if (!key.isString()) return fail("dictionary key " + key.description() + " is not a text");
+          if (const char* why = badText(key.str(), true)) return fail(std::string("dictionary key ") + why);
+          indent(depth + 1), out += "<key>", escaped(key.str()), out += "</key>\n";
+          if (!write(item, depth + 1)) return false;
+        }
+        indent(depth), out += "</dict>\n";
+        return true;
+      }
+      case Value::Kind::Absent:
+      case Value::Kind::Null:
+      case Value::Kind::Object:
+      case Value::Kind::Callback:
+        return fail(v.isAbsent() ? std::string("a property list cannot hold an absent value")
+                                 : "a property list cannot hold a " + std::string(Value::kindName(v.kind())) + " value");
+    }
+    return fail("unknown value kind");
+  }
+
+ private:
+  bool fail(std::string text) {
+    if (error.empty()) error = std::move(text);
+    return false;
+  }
+  void indent(int depth) { out.append(static_cast<size_t>(depth), '\t'); }
+  bool element(int depth, const char* tag, const std::string& text) {
+    indent(depth), out += '<', out += tag, out += '>', out += text, out += "</", out += tag, out += ">\n";
+    return true;
+  }
+  void escaped(const std::string& s) { xml::appendEscaped(out, s); }
+  // Base64 in lines of 68 characters, as libplist lays it out.
+  void data(const Bytes& b, int depth) {
+    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    text.reserve((b.size() + 2) / 3 * 4);
+    for (size_t i = 0; i < b.size(); i += 3) {
+      const uint32_t n = uint32_t{b[i]} << 16 | (i + 1 < b.size() ? uint32_t{b[i + 1]} << 8 : 0) |
+                         (i + 2 < b.size() ? uint32_t{b[i + 2]} : 0);
+      text += kDigits[n >> 18 & 63], text += kDigits[n >> 12 & 63];
+      text += i + 1 < b.size() ? kDigits[n >> 6 & 63] : '=';
+      text += i + 2 < b.size() ? kDigits[n & 63] : '=';
+    }
+    indent(depth), out += "<data>\n";
+    for (size_t at = 0; at < text.size(); at += 68) indent(depth), out.append(text, at, 68), out += '\n';
+    indent(depth), out += "</data>\n";
+  }
+};
+
+class XmlReader {
+ public:
+  explicit XmlReader(std::string_view s) : s_(s) {}
+
+  // The document's value, or nothing when the document is not one this reader takes.
+  std::optional<Value> document() {
+    if (take("<?xml")) {
+      const size_t end = s_.find("?>", at_);
+      if (end == std::string_view::npos) return std::nullopt;
+      at_ = end + 2;
+      space();
+    }
+    if (take("<!DOCTYPE")) {
+      const size_t end = s_.find('>', at_);
+      if (end == std::string_view::npos || s_.substr(at_, end - at_).find_first_of("[<") != std::string_view::npos)
+        return std::nullopt;
+      at_ = end + 1;
+      space();
+    }
+    if (!take("<plist")) return std::nullopt;
+    if (at_ < s_.size() && s_[at_] != '>' && s_[at_] != ' ') return std::nullopt;
+    const size_t open = s_.find('>', at_);
+    if (open == std::string_view::npos || s_.substr(at_, open - at_).find_first_of("/<") != std::string_view::npos)
+      return std::nullopt;
+    at_ = open + 1;
+    space();
+    std::optional<Value> v = value(0);
+    if (!v) return std::nullopt;
+    space();
+    if (!take("</plist>")) return std::nullopt;
+    space();
+    if (at_ != s_.size()) return std::nullopt;
+    return v;
+  }
+
+ private:
+  std::string_view s_;
+  size_t at_ = 0;
+
+  void space() {
+    while (at_ < s_.size() && (s_[at_] == ' ' || s_[at_] == '\t' || s_[at_] == '\n' || s_[at_] == '\r')) ++at_;
+  }
+  bool take(std::string_view token) {
+    if (s_.substr(at_, token.size()) != token) return false;
+    at_ += token.size();
+    return true;
+  }
+  // The text up to the closing tag `close`, with the five named entities read; nothing when it
+  // holds anything else (markup, other references, control characters, invalid UTF-8).
+  std::optional<std::string> text(std::string_view close) {
+    const size_t end = s_.find('<', at_);
+    if (end == std::string_view::npos || s_.substr(end, close.size()) != close) return std::nullopt;
+    std::optional<std::string> out = xml::plainText(s_.substr(at_, end - at_));
+    if (out) at_ = end + close.size();
+    return out;
+  }
+  // An integer as libplist reads it in base 10 only: an optional minus, no leading zeros, and
+  // within 64 signed bits.
+  std::optional<Value> integer() {
+    const size_t end = s_.find('<', at_);
+    if (end == std::string_view::npos || s_.substr(end, 10) != "</integer>") return std::nullopt;
+    const std::optional<int64_t> n = xml::plainInteger(s_.substr(at_, end - at_));
+    if (!n) return std::nullopt;
+    at_ = end + 10;
+    return Value(*n);
+  }
+  std::optional<Value> real() {
+    const size_t end = s_.find('<', at_);
+    if (end == std::string_view::npos || s_.substr(end, 7) != "</real>") return std::nullopt;
+    std::string_view digits = s_.substr(at_, end - at_);
+    if (digits.empty() || digits.find_first_not_of("0123456789.-+eE") != std::string_view::npos) return std::nullopt;
+    double d = 0;
+    auto r = std::from_chars(digits.data(), digits.data() + digits.size(), d);
+    if (r.ec != std::errc() || r.ptr != digits.data() + digits.size() || !std::isfinite(d)) return std::nullopt;
+    at_ = end + 7;
+    return Value(d);
+  }
+
+  std::optional<Value> value(int depth) {
+    if (depth > kMaxDepth) return std::nullopt;
+    if (take("<string>")) {
+      auto t = text("</string>");
+      return t ? std::optional<Value>(Value(std::move(*t))) : std::nullopt;
+    }
+    if (take("<string/>")) return Value("");
+    if (take("<integer>")) return integer();
+    if (take("<real>")) return real();
+    if (take("<true/>")) return Value(true);
+    if (take("<false/>")) return Value(false);
+    if (take("<array/>")) return Value::array();
+    if (take("<dict/>")) return Value::dictionary();
+    if (take("<array>")) {
+      Value array = Value::array();
+      for (;;) {
+        space();
+        if (take("</array>")) return array;
+        std::optional<Value> item = value(depth + 1);
+        if (!item) return std::nullopt;
+        array.append(std::move(*item));
+      }
+    }
+    if (take("<dict>")) {
+      Value dict = Value::dictionary();
+      for (;;) {
+        space();
+        if (take("</dict>")) return dict;
+        if (!take("<key>")) return std::nullopt;
+        std::optional<std::string> key = text("</key>");
+        if (!key) return std::nullopt;
+        space();
+        std::optional<Value> item = value(depth + 1);
+        if (!item) return std::nullopt;
+        dict.set(Value(std::move(*key)), std::move(*item));
+      }
+    }
+    return std::nullopt;
+  }
+};
+
 }  // namespace
 
 Bytes write(const Value& value, Format format, std::string* error) {
-  Writer writer(format == Format::Xml);
+  if (format == Format::Xml) {
+    XmlWriter xml;
+    xml.out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+              "<plist version=\"1.0\">\n";
+    if (!xml.write(value, 0)) {
+      setError(error, xml.error.empty() ? "cannot be written as a property list" : xml.error);
+      return {};
+    }
+    xml.out += "</plist>\n";
+    return Bytes(xml.out.begin(), xml.out.end());
+  }
+  Writer writer(false);
   NodePtr root(writer.convert(value, 0));
   if (!root) {
     setError(error, writer.error.empty() ? "cannot be written as a property list" : writer.error);
@@ -391,6 +625,7 @@ Value read(const Bytes& bytes, std::string* error) {
       return setError(error, "damaged binary property list: " + why), Value();
     plist_from_bin(p, n, &rootNode);
   } else {
+    if (std::optional<Value> simple = XmlReader(text::bytesView(bytes)).document()) return *std::move(simple);
     if (xmlTooDeep(text::bytesView(bytes))) return setError(error, "property list nested too deeply"), Value();
     plist_from_xml(p, n, &rootNode);
   }

@@ -120,6 +120,59 @@ TEST(PropertyList, ControlCharactersOnlyInBinary) {
   EXPECT_EQ(plist::read(plist::write(v, plist::Format::Binary)), v);
 }
 
+// The kinds of a value all the way down, for comparing readings (1, 1.0 and true are equal
+// values, but not the same reading).
+std::string kindsOf(const Value& v) {
+  std::string out = Value::kindName(v.kind());
+  if (v.isArray())
+    for (const Value& item : v.items()) out += "(" + kindsOf(item) + ")";
+  if (v.isDictionary())
+    for (const auto& [key, item] : v.entries()) out += "{" + key.str() + ":" + kindsOf(item) + "}";
+  return out;
+}
+
+// XML as writers make it is read without libplist; anything else goes to libplist. Both read a
+// document alike: a comment after the root tag, which only libplist takes, must change nothing.
+TEST(PropertyList, XmlReadsAlikeWhicheverReaderTakesIt) {
+  Value plain = everyKind();
+  plain.remove("blob");
+  plain.remove("empties");
+  auto xmlOf = [](const Value& v) {
+    const Bytes b = plist::write(v, plist::Format::Xml);
+    return std::string(b.begin(), b.end());
+  };
+  const std::string written = xmlOf(plain);
+  const std::string docs[] = {
+      written,
+      xmlOf(everyKind()),
+      "<plist version=\"1.0\"><dict><key>a&amp;b</key><string>&lt;x&gt; &quot;q&quot; &apos;s&apos; a>b</string></dict></plist>",
+      "<plist><array><integer>-12</integer><integer>0</integer><integer>9223372036854775807</integer>"
+      "<real>0.5</real><real>-1e-5</real><real>3</real><true/><false/></array></plist>",
+      "<plist><dict><key>a</key><string>1</string><key>b</key><string>2</string><key>a</key><string>3</string></dict></plist>",
+      "<plist><dict/></plist>", "<plist><array/></plist>", "<plist><string/></plist>",
+      "<plist><dict>\r\n\t<key>k</key>\r\n\t<string></string>\r\n</dict></plist>",
+      // Numbers libplist reads in another base or with spaces, references, CDATA, carriage
+      // returns and broken UTF-8 inside texts, text around the document.
+      "<plist><array><integer>010</integer><integer>0x10</integer><integer> 5 </integer>"
+      "<integer>18446744073709551615</integer></array></plist>",
+      "<plist><string>a&#65;&#x42;</string></plist>", "<plist><string><![CDATA[x<y]]></string></plist>",
+      "<plist><string>a\r\nb</string></plist>", "<plist><string>a\xff</string></plist>",
+      "  <plist><string>x</string></plist>", "<plist><string>x</string></plist> trailing",
+  };
+  for (const std::string& doc : docs) {
+    SCOPED_TRACE(doc);
+    std::string library = doc;
+    const size_t root = library.find('>', library.find("<plist"));
+    ASSERT_NE(root, std::string::npos);
+    library.insert(root + 1, "<!-- c -->");
+    const Value quick = plist::read(bytesOf(doc)), slow = plist::read(bytesOf(library));
+    EXPECT_FALSE(quick.isAbsent());
+    EXPECT_EQ(quick, slow);
+    EXPECT_EQ(kindsOf(quick), kindsOf(slow));
+  }
+  EXPECT_EQ(plist::read(bytesOf(written)), plain);
+}
+
 TEST(PropertyList, DatesAndUidsRead) {
   Value date = plist::read(bytesOf("<plist><date>2001-01-02T00:00:00Z</date></plist>"));
   EXPECT_EQ(date.kind(), Value::Kind::Double);

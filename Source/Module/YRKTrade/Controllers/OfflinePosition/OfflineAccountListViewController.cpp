@@ -6,6 +6,7 @@
 #include "Foundation/Text.h"
 #include "Foundation/UserDefaults.h"
 #include "OfflineDataUtil.h"
+#include "OfflinePageRequests.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
@@ -48,11 +49,16 @@ void cardFrame(ui::TableViewCell& cell) {
   cell.setSelectionStyle(ui::TableViewCellSelectionStyle::None);
 }
 
-// Logged in to trade with that account of that broker.
 bool loggedInWith(const std::string& account, const std::string& security) {
-  if (data().yrkTradeDataManagement().loginStatus() != 2) return false;
-  auto info = data().tradeAccountInfo();
-  return info && !account.empty() && info->tradeAccount() == account && info->securityCompanyName() == security;
+  return OfflinePageRequests::loggedInWith(account, security);
+}
+
+// The cards built again from the book and shown, while the page lives.
+void reloadCards(const std::weak_ptr<OfflineAccountListViewController>& weak) {
+  auto page = weak.lock();
+  if (!page) return;
+  page->loadOfflineAccountList();
+  if (page->mTableView()) page->mTableView()->reloadData();
 }
 
 }  // namespace offline_account_list
@@ -216,86 +222,50 @@ void OfflineAccountListViewController::loadOfflineAccountList() {
 }
 
 void OfflineAccountListViewController::refreshGridViewData() {
+  std::weak_ptr<OfflineAccountListViewController> weak = sharedAs<OfflineAccountListViewController>();
   for (const auto& card : accountList_) {
     const auto codes = oal::book().codeArrayWithOfflineWithAccountName(card.tradeAccount, card.securityCompanyName);
     if (codes.empty()) continue;
     CMLOG(CMLogLevelDebug, "account list refresh %@  name %@ ", card.tradeAccount, card.securityCompanyName);
-    std::weak_ptr<OfflineAccountListViewController> weak = sharedAs<OfflineAccountListViewController>();
-    const std::string account = card.tradeAccount, security = card.securityCompanyName;
-    dataRequest_->sendRequestCompletionSuccessFailure(
-        OfflineDataUtil::makePriceRequest(codes), {},
-        [weak, account, security](const fnd::Value& reply) {
-          auto page = weak.lock();
-          auto& book = oal::book();
-          const auto records = book.codeDataArrayWithOfflineWithAccountName(account, security);
-          OfflineDataUtil::applyQuotes(reply, records);
-          book.synchronousOfflinePositionList(records, account, security);
-          if (!page) return;
-          page->loadOfflineAccountList();
-          if (page->mTableView_) page->mTableView_->reloadData();
-        },
-        {});
+    OfflinePageRequests::refreshPrices(*dataRequest_, codes, card.tradeAccount, card.securityCompanyName,
+                                       [weak] { oal::reloadCards(weak); });
   }
 }
 
 void OfflineAccountListViewController::refreshGridViewDataWithAcountName(const std::string& accountName,
                                                                         const std::string& securityName) {
   const auto codes = oal::book().codeArrayWithOfflineWithAccountName(accountName, securityName);
+  std::weak_ptr<OfflineAccountListViewController> weak = sharedAs<OfflineAccountListViewController>();
   if (codes.empty()) {
-    loadOfflineAccountList();
-    if (mTableView_) mTableView_->reloadData();
+    oal::reloadCards(weak);
     return;
   }
-  std::weak_ptr<OfflineAccountListViewController> weak = sharedAs<OfflineAccountListViewController>();
-  dataRequest_->sendRequestCompletionSuccessFailure(
-      OfflineDataUtil::makePriceRequest(codes), {},
-      [weak, accountName, securityName](const fnd::Value& reply) {
-        auto page = weak.lock();
-        auto& book = oal::book();
-        const auto records = book.codeDataArrayWithOfflineWithAccountName(accountName, securityName);
-        OfflineDataUtil::applyQuotes(reply, records);
-        book.synchronousOfflinePositionList(records, accountName, securityName);
-        if (!page) return;
-        page->loadOfflineAccountList();
-        if (page->mTableView_) page->mTableView_->reloadData();
-      },
-      {});
+  OfflinePageRequests::refreshPrices(*dataRequest_, codes, accountName, securityName, [weak] { oal::reloadCards(weak); });
 }
 
 void OfflineAccountListViewController::synchronousPosition() {
   if (!oal::loggedInWith(accountName_, security_)) return;
   std::weak_ptr<OfflineAccountListViewController> weak = sharedAs<OfflineAccountListViewController>();
-  UIViewController_HUD::showHudWithAnimation(*this, true);
-  tradeRequest_->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestCommonCapital(""),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) UIViewController_HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        if (!page) return;
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (list && list->listData().count() > 0)
-          oal::book().addOfflineAccountToTop(
-              OfflineDataUtil::itemFromCapital(list->listData()[0], page->security_, page->accountName_));
-        page->requestPageData();
-      },
-      {});
+  OfflinePageRequests::sendWithProgress(sharedAs<ui::ViewController>(), *tradeRequest_, YRKTradeDataInterface::makeRequestCommonCapital(""),
+                                        [weak](const fnd::Value& reply) {
+                                          auto page = weak.lock();
+                                          if (!page) return;
+                                          auto list = reply.objectAs<TRDPackageListData>();
+                                          if (list && list->listData().count() > 0)
+                                            oal::book().addOfflineAccountToTop(OfflineDataUtil::itemFromCapital(
+                                                list->listData()[0], page->security_, page->accountName_));
+                                          page->requestPageData();
+                                        });
 }
 
 void OfflineAccountListViewController::requestPageData() {
   std::weak_ptr<OfflineAccountListViewController> weak = sharedAs<OfflineAccountListViewController>();
-  UIViewController_HUD::showHudWithAnimation(*this, true);
-  tradeRequest_->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestHoldPositionList("", "", 0, 0),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) UIViewController_HUD::hideHudDefault(*page);
-      },
+  OfflinePageRequests::sendWithProgress(
+      sharedAs<ui::ViewController>(), *tradeRequest_, YRKTradeDataInterface::makeRequestHoldPositionList("", "", 0, 0),
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
-        if (!page) return;
         auto list = reply.objectAs<TRDPackageListData>();
-        if (!list) return;
+        if (!page || !list) return;
         const std::string account = page->accountName_, security = page->security_;
         auto& book = oal::book();
         // The list is stored even when empty: the account then holds nothing.
@@ -306,8 +276,7 @@ void OfflineAccountListViewController::requestPageData() {
           if (auto p = weak.lock()) p->refreshGridViewDataWithAcountName(account, security);
         });
         page->refreshGridViewDataWithAcountName(account, security);
-      },
-      {});
+      });
 }
 
 void OfflineAccountListViewController::syncButtonAction(int64_t index) {

@@ -9,6 +9,7 @@
 #include "Foundation/Text.h"
 #include "NSDate+Convenience.h"
 #include "OfflineDataUtil.h"
+#include "OfflineFigures.h"
 #include "MRDPackageData2955.h"
 #include "YRKMarketCommonUtil.h"
 #include "YRKMarketDataInterface+List.h"
@@ -21,9 +22,9 @@ namespace yrk {
 
 namespace offline_data_request {
 
-float num(const std::string& text) { return static_cast<float>(fnd::text::doubleValue(text)); }
+float num(const std::string& text) { return offline_figures::figure(text); }
 int64_t whole(const std::string& text) { return static_cast<int64_t>(num(text)); }
-std::string f2(double v) { return fnd::format("%.2f", v); }
+std::string f2(double v) { return offline_figures::fixed(v, 2); }
 std::string tag(const fnd::Value& row, const char* key) { return row[key].isNil() ? std::string() : row[key].stringValue(); }
 
 bool oneOf(const std::string& v, std::initializer_list<const char*> set) {
@@ -32,7 +33,6 @@ bool oneOf(const std::string& v, std::initializer_list<const char*> set) {
   return false;
 }
 
-bool held(const OfflineDataItemElement& e) { return whole(e.alivePosition) != 0 || whole(e.position) != 0; }
 
 }  // namespace offline_data_request
 
@@ -123,22 +123,24 @@ void OfflineDataUtil::calculateOfflinePosition(const OfflineElementList& list, O
   float t = 0, d = 0, y = 0, p = 0, m = 0;
   for (const auto& h : list) {
     if (!h) continue;
-    const float p0 = odr::num(h->currentPrice), q0 = odr::num(h->position);
-    if (!h->currentPrice.empty()) h->currentPrice = fnd::format("%.3f", odr::num(h->currentPrice));
-    const float price = odr::num(h->currentPrice), cost = odr::num(h->costPrice), qty = odr::num(h->position);
-    const bool isHeld = odr::held(*h);
-    if (!h->lastClosePrice.empty() && isHeld) t += (price - odr::num(h->lastClosePrice)) * qty;
+    // Each text is read once; the price again after its rewrite to three decimals.
+    const float p0 = odr::num(h->currentPrice), qty = odr::num(h->position);
+    if (!h->currentPrice.empty()) h->currentPrice = offline_figures::fixed(p0, 3);
+    const float price = odr::num(h->currentPrice), cost = odr::num(h->costPrice), close = odr::num(h->lastClosePrice),
+                dValue = odr::num(h->profitDValue);
+    const bool isHeld = static_cast<int64_t>(odr::num(h->alivePosition)) != 0 || static_cast<int64_t>(qty) != 0;
+    if (!h->lastClosePrice.empty() && isHeld) t += (price - close) * qty;
     if (isHeld) {
-      const float profit = (price - cost) * qty + odr::num(h->profitDValue);
+      const float profit = (price - cost) * qty + dValue;
       h->profit = profit == 0 ? "--" : odr::f2(profit);
       // A cost of 0 has no rate: "--" rather than a division by zero.
       const float rate = cost != 0 ? (price - cost) / cost * 100 : 0;
       h->profitPercentage = rate == 0 ? "--" : odr::f2(rate);
     }
-    if (!h->profitDValue.empty()) d += odr::num(h->profitDValue);
-    y += odr::num(h->lastClosePrice) * qty;
+    if (!h->profitDValue.empty()) d += dValue;
+    y += close * qty;
     p += (price - cost) * qty;
-    m += p0 * q0;
+    m += p0 * qty;
   }
   const float g = t + odr::num(r.dealDValue);
   const float c = odr::num(avalibleValueWithAccountName(accountName, securityName));
@@ -147,7 +149,7 @@ void OfflineDataUtil::calculateOfflinePosition(const OfflineElementList& list, O
   if (!list.empty() && y != 0) {
     // A day start value of 0 has no rate.
     if (start == 0) rate = "--";
-    else if (const float k = g / start * 100; k != 0) rate = fnd::format("%.2f%%", k);
+    else if (const float k = g / start * 100; k != 0) rate = offline_figures::fixed(k, 2) + "%";
   }
   r.totalAssert = odr::f2(m + c + odr::num(r.totalAssertDValue));
   r.totalMarketPrice = odr::f2(m + odr::num(r.totalMarketPriceDValue));

@@ -2,17 +2,23 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 
 #include "CMLogMessage.h"
 #include "CommonFileFunc.h"
 #include "CommonFormatFunc.h"
 #include "DLDataManagement.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/FileSystem.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/NumberText.h"
 #include "Foundation/PropertyList.h"
 #include "Foundation/Text.h"
 #include "Foundation/UserDefaults.h"
 #include "NSDate+Convenience.h"
+#include "OfflineBookFile.h"
+#include "OfflineFigures.h"
 #include "TradeAccountModels.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKProjectContext.h"
@@ -34,10 +40,10 @@ std::shared_ptr<OfflineDataUtil>& sharedSlot() {
 std::string path(const char* name) { return CommonFileFunc::getDocumentFilePath(name); }
 
 // A figure read as the book reads it: single precision, 0 when it does not parse.
-float num(const std::string& text) { return static_cast<float>(fnd::text::doubleValue(text)); }
+float num(const std::string& text) { return offline_figures::figure(text); }
 int64_t whole(const std::string& text) { return static_cast<int64_t>(num(text)); }
 
-std::string f2(double v) { return fnd::format("%.2f", v); }
+std::string f2(double v) { return offline_figures::fixed(v, 2); }
 
 std::string nowText() { return CommonFormatFunc::getCurrentDateTimeStr("MM-dd HH:mm"); }
 
@@ -52,48 +58,35 @@ std::string text(const fnd::Value& dict, const char* key) {
   return v.isNil() ? std::string() : v.stringValue();
 }
 
+// The general way, through property-list values, for files of another layout and records the
+// direct writer cannot write (OfflineBookFile): the same keys in the same order.
+template <class Record, size_t N>
+void readTexts(Record& r, const fnd::Value& d, const OfflineBookFile::TextKey<Record> (&keys)[N]) {
+  for (const auto& t : keys) r.*t.field = text(d, t.key);
+}
+
+template <class Record, size_t N>
+void writeTexts(fnd::Value& d, const Record& r, const OfflineBookFile::TextKey<Record> (&keys)[N]) {
+  for (const auto& t : keys) d.set(t.key, r.*t.field);
+}
+
 std::shared_ptr<OfflineDataItemElementDeal> dealFrom(const fnd::Value& d) {
   auto deal = std::make_shared<OfflineDataItemElementDeal>();
   deal->businessFlag = d["businessFlag"].boolValue();
-  deal->dealAmount = text(d, "dealAmount");
-  deal->dealPrice = text(d, "dealPrice");
+  readTexts(*deal, d, OfflineBookFile::kDealTexts);
   return deal;
 }
 
 std::shared_ptr<OfflineDataItemElement> elementFrom(const fnd::Value& d) {
   auto e = std::make_shared<OfflineDataItemElement>();
-  e->name = text(d, "name");
-  e->code = text(d, "code");
-  e->position = text(d, "position");
-  e->costPrice = text(d, "costPrice");
-  e->currentPrice = text(d, "currentPrice");
-  e->alivePosition = text(d, "alivePosition");
-  e->profit = text(d, "profit");
-  e->profitPercentage = text(d, "profitPercentage");
-  e->lastClosePrice = text(d, "lastClosePrice");
-  e->profitDValue = text(d, "profitDValue");
-  e->dealDate = text(d, "dealDate");
-  e->marketPrice = text(d, "marketPrice");
+  readTexts(*e, d, OfflineBookFile::kHoldingTexts);
   for (const fnd::Value& deal : d["dealListArray"].items())
     if (deal.isDictionary()) e->dealListArray.push_back(dealFrom(deal));
   return e;
 }
 
 void fillItem(OfflineDataItem& item, const fnd::Value& d, bool withNextShow) {
-  item.securityName = text(d, "securityName");
-  item.accountName = text(d, "accountName");
-  item.currentProfit = text(d, "currentProfit");
-  item.currentProfitPer = text(d, "currentProfitPer");
-  item.date = text(d, "date");
-  item.totalAssert = text(d, "totalAssert");
-  item.totalMarketPrice = text(d, "totalMarketPrice");
-  item.totalProfit = text(d, "totalProfit");
-  item.avaliblePrice = text(d, "avaliblePrice");
-  item.offlineType = text(d, "offlineType");
-  item.dealDate = text(d, "dealDate");
-  item.dealDValue = text(d, "dealDValue");
-  item.totalAssertDValue = text(d, "totalAssertDValue");
-  item.totalMarketPriceDValue = text(d, "totalMarketPriceDValue");
+  readTexts(item, d, OfflineBookFile::kAccountTexts);
   item.positionStatus = d["positionStatus"].intValue();
   item.showInMine = d["showInMine"].boolValue();
   item.calculatePofit = d["calculatePofit"].boolValue();
@@ -106,25 +99,13 @@ void fillItem(OfflineDataItem& item, const fnd::Value& d, bool withNextShow) {
 fnd::Value dealDict(OfflineDataItemElementDeal& deal) {
   fnd::Value d = fnd::Value::dictionary();
   d.set("businessFlag", deal.businessFlag);
-  d.set("dealAmount", deal.dealAmount);
-  d.set("dealPrice", deal.dealPrice);
+  writeTexts(d, deal, OfflineBookFile::kDealTexts);
   return d;
 }
 
 fnd::Value elementDict(OfflineDataItemElement& e) {
   fnd::Value d = fnd::Value::dictionary();
-  d.set("name", e.name);
-  d.set("code", e.code);
-  d.set("position", e.position);
-  d.set("costPrice", e.costPrice);
-  d.set("currentPrice", e.currentPrice);
-  d.set("alivePosition", e.alivePosition);
-  d.set("profit", e.profit);
-  d.set("profitPercentage", e.profitPercentage);
-  d.set("lastClosePrice", e.lastClosePrice);
-  d.set("profitDValue", e.profitDValue);
-  d.set("dealDate", e.dealDate);
-  d.set("marketPrice", e.marketPrice);
+  writeTexts(d, e, OfflineBookFile::kHoldingTexts);
   fnd::Value deals = fnd::Value::array();
   for (const auto& deal : e.dealListArray)
     if (deal) deals.append(dealDict(*deal));
@@ -132,25 +113,29 @@ fnd::Value elementDict(OfflineDataItemElement& e) {
   return d;
 }
 
-fnd::Value itemDict(OfflineDataItem& item, bool withNextShow) {
-  // Normalised before writing, and kept so: an empty rate reads "0%", a negative status 0.
+// What a write normalises, and keeps so: an empty rate reads "0%", a negative status 0 (every
+// other text is written as it is, an empty one as the empty string).
+void normalise(OfflineDataItem& item) {
   if (item.currentProfitPer.empty()) item.currentProfitPer = "0%";
   if (item.positionStatus < 0) item.positionStatus = 0;
+}
+
+// A copy of a record down to its deals, for the writer to turn into a file while the book goes on.
+OfflineItemPtr snapshot(const OfflineDataItem& item) {
+  auto copy = std::make_shared<OfflineDataItem>(item);
+  for (auto& e : copy->listArray) {
+    if (!e) continue;
+    e = std::make_shared<OfflineDataItemElement>(*e);
+    for (auto& deal : e->dealListArray)
+      if (deal) deal = std::make_shared<OfflineDataItemElementDeal>(*deal);
+  }
+  return copy;
+}
+
+fnd::Value itemDict(OfflineDataItem& item, bool withNextShow) {
+  normalise(item);
   fnd::Value d = fnd::Value::dictionary();
-  d.set("securityName", item.securityName);
-  d.set("accountName", item.accountName);
-  d.set("currentProfit", item.currentProfit);
-  d.set("currentProfitPer", item.currentProfitPer);
-  d.set("date", item.date);
-  d.set("totalAssert", item.totalAssert);
-  d.set("totalMarketPrice", item.totalMarketPrice);
-  d.set("totalProfit", item.totalProfit);
-  d.set("avaliblePrice", item.avaliblePrice);
-  d.set("offlineType", item.offlineType);
-  d.set("dealDate", item.dealDate);
-  d.set("dealDValue", item.dealDValue);
-  d.set("totalAssertDValue", item.totalAssertDValue);
-  d.set("totalMarketPriceDValue", item.totalMarketPriceDValue);
+  writeTexts(d, item, OfflineBookFile::kAccountTexts);
   d.set("positionStatus", item.positionStatus);
   d.set("showInMine", item.showInMine);
   d.set("calculatePofit", item.calculatePofit);
@@ -176,6 +161,70 @@ void syncDefaults() { fnd::UserDefaults::standard().synchronize(); }
 }  // namespace offline_data_util
 
 namespace odu = offline_data_util;
+
+// The book's writer: at most one write waiting per file (the newest copy of its records), taken
+// by a serial queue of its own, each write atomic. wait() returns once every write handed over
+// is done.
+class OfflineDataUtil::Files {
+ public:
+  Files() : queue_(fnd::DispatchQueue::serial("offline-book-files", fnd::DispatchQueue::Priority::Low)) {}
+  ~Files() { wait(); }
+
+  // The accounts file's array, or (manual) the manual book's dictionary, from copied records.
+  void write(std::string path, std::vector<OfflineItemPtr> records, bool manual) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    waiting_[std::move(path)] = Job{std::move(records), manual};
+    if (queued_) return;
+    queued_ = true;
+    queue_->async([this] { drain(); });
+  }
+  // A write of `path` not yet started is dropped.
+  void drop(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    waiting_.erase(path);
+  }
+  void wait() { queue_->sync([] {}); }
+
+ private:
+  struct Job {
+    std::vector<OfflineItemPtr> records;
+    bool manual = false;
+  };
+
+  void drain() {
+    std::map<std::string, Job> jobs;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      jobs.swap(waiting_);
+      queued_ = false;
+    }
+    for (auto& [path, job] : jobs) {
+      for (const auto& item : job.records) odu::normalise(*item);
+      std::optional<std::string> text = job.manual ? (job.records.empty() ? std::nullopt : OfflineBookFile::manualText(*job.records.front()))
+                                                   : OfflineBookFile::accountsText(job.records);
+      // A failed write leaves the last book in place (the write is atomic); the next change
+      // writes again.
+      bool written = false;
+      if (text) {
+        written = fnd::fs::writeAtomically(path, std::string_view(*text));
+      } else {
+        fnd::Value contents = fnd::Value::array();
+        if (job.manual && !job.records.empty()) {
+          contents = odu::itemDict(*job.records.front(), false);
+        } else {
+          for (const auto& item : job.records) contents.append(odu::itemDict(*item, true));
+        }
+        written = fnd::plist::writeFile(path, contents);
+      }
+      if (!written) CMLOG(CMLogLevelError, "offline book: cannot write %@", path);
+    }
+  }
+
+  fnd::DispatchQueuePtr queue_;
+  std::mutex mutex_;
+  std::map<std::string, Job> waiting_;
+  bool queued_ = false;
+};
 
 std::shared_ptr<OfflineDataItemElementDeal> OfflineDataItemElementDeal::copy() const {
   return std::make_shared<OfflineDataItemElementDeal>(*this);
@@ -204,16 +253,54 @@ void OfflineDataUtil::setSharedOfflineDataUtil(std::shared_ptr<OfflineDataUtil> 
   WTOfflinePositionBook::setShared(std::move(book));
 }
 
-OfflineDataUtil::OfflineDataUtil() {
+OfflineDataUtil::OfflineDataUtil() : files_(std::make_unique<Files>()) {
+  // What is still to be written goes before the application is sent away or ends.
+  std::weak_ptr<bool> alive = alive_;
+  for (const char* name : {fnd::UIApplicationDidEnterBackgroundNotification, fnd::UIApplicationWillTerminateNotification})
+    observers_.push_back(fnd::NotificationCenter::defaultCenter().addObserverForName(
+        name, nullptr, [this, alive](const fnd::Notification&) {
+          if (alive.lock()) flush();
+        }));
   removeFirstTimeFiles();
   loadLocalData();
+}
+
+OfflineDataUtil::~OfflineDataUtil() {
+  for (const auto& token : observers_) fnd::NotificationCenter::defaultCenter().removeObserver(token);
+  flush();
+}
+
+void OfflineDataUtil::endChangeBatch() {
+  if (!batchMarked_) return;
+  batchMarked_ = false;
+  // An empty account list is never written: the old file stays until it is removed.
+  if (!listArray_.empty()) {
+    std::vector<OfflineItemPtr> copies;
+    copies.reserve(listArray_.size());
+    for (const auto& item : listArray_)
+      if (item) copies.push_back(odu::snapshot(*item));
+    files_->write(odu::path(kAccountsFile), std::move(copies), false);
+  }
+  if (menuBookItem_) files_->write(odu::path(kManualBookFile), {odu::snapshot(*menuBookItem_)}, true);
+}
+
+void OfflineDataUtil::flush() {
+  endChangeBatch();
+  files_->wait();
+}
+
+void OfflineDataUtil::removeFile(const char* name) {
+  const std::string file = odu::path(name);
+  files_->drop(file);
+  files_->wait();
+  fnd::fs::remove(file);
 }
 
 void OfflineDataUtil::removeFirstTimeFiles() {
   auto& defaults = fnd::UserDefaults::standard();
   if (defaults.boolForKey(kFirstTimeRemoveKey)) return;
-  fnd::fs::remove(odu::path(kAccountsFile));
-  fnd::fs::remove(odu::path(kManualBookFile));
+  removeFile(kAccountsFile);
+  removeFile(kManualBookFile);
   defaults.setBool(true, kFirstTimeRemoveKey);
   odu::syncDefaults();
 }
@@ -240,20 +327,37 @@ void OfflineDataUtil::setSyncEntrance(bool on) {
 // ---- files ----
 
 void OfflineDataUtil::loadLocalData() {
+  // The files are read as the last change left them.
+  flush();
   const std::string accounts = odu::path(kAccountsFile);
   if (!fnd::fs::exists(accounts)) fnd::plist::writeFile(accounts, fnd::Value::array());
-  const fnd::Value stored = fnd::plist::readFile(accounts);
   listArray_.clear();
-  for (const fnd::Value& d : stored.items()) {
-    if (!d.isDictionary() || odu::isThirdApp(odu::text(d, "securityName"))) continue;
-    auto item = std::make_shared<OfflineDataItem>();
-    odu::fillItem(*item, d, true);
-    listArray_.push_back(item);
+  const std::optional<fnd::Bytes> accountBytes = fnd::fs::readFile(accounts);
+  std::optional<std::vector<OfflineItemPtr>> direct;
+  if (accountBytes) direct = OfflineBookFile::readAccounts(fnd::text::bytesView(*accountBytes));
+  if (direct) {
+    for (auto& item : *direct)
+      if (!odu::isThirdApp(item->securityName)) listArray_.push_back(std::move(item));
+  } else {
+    const fnd::Value stored = accountBytes ? fnd::plist::read(*accountBytes) : fnd::Value();
+    for (const fnd::Value& d : stored.items()) {
+      if (!d.isDictionary() || odu::isThirdApp(odu::text(d, "securityName"))) continue;
+      auto item = std::make_shared<OfflineDataItem>();
+      odu::fillItem(*item, d, true);
+      listArray_.push_back(item);
+    }
   }
   if (!entranceType()) synchronousTradeLoginInfo();
   const std::string manual = odu::path(kManualBookFile);
   if (!fnd::fs::exists(manual)) fnd::plist::writeFile(manual, fnd::Value::dictionary());
-  const fnd::Value book = fnd::plist::readFile(manual);
+  const std::optional<fnd::Bytes> manualBytes = fnd::fs::readFile(manual);
+  std::optional<OfflineItemPtr> directManual;
+  if (manualBytes) directManual = OfflineBookFile::readManual(fnd::text::bytesView(*manualBytes));
+  if (directManual) {
+    if (*directManual) menuBookItem_ = *directManual;
+    return;
+  }
+  const fnd::Value book = manualBytes ? fnd::plist::read(*manualBytes) : fnd::Value();
   if (book.isDictionary() && book.count() > 0) {
     menuBookItem_ = std::make_shared<OfflineDataItem>();
     odu::fillItem(*menuBookItem_, book, false);
@@ -283,13 +387,16 @@ void OfflineDataUtil::synchronousTradeLoginInfo() {
 }
 
 void OfflineDataUtil::saveData(const std::vector<OfflineItemPtr>& accounts) {
-  if (!accounts.empty()) {
-    fnd::Value array = fnd::Value::array();
-    for (const auto& item : accounts)
-      if (item) array.append(odu::itemDict(*item, true));
-    fnd::plist::writeFile(odu::path(kAccountsFile), array);
-  }
-  if (menuBookItem_) fnd::plist::writeFile(odu::path(kManualBookFile), odu::itemDict(*menuBookItem_, false));
+  // Every caller hands the book's own list; the batch writes the list as the turn leaves it.
+  for (const auto& item : accounts)
+    if (item) odu::normalise(*item);
+  if (menuBookItem_) odu::normalise(*menuBookItem_);
+  if (batchMarked_) return;
+  batchMarked_ = true;
+  std::weak_ptr<bool> alive = alive_;
+  fnd::DispatchQueue::mainQueue().async([this, alive] {
+    if (alive.lock()) endChangeBatch();
+  });
 }
 
 // ---- synchronised accounts ----
@@ -361,7 +468,7 @@ void OfflineDataUtil::deleteSynchronousWithAccountName(const std::string& accoun
     if (listArray_.size() == 1) {
       // The last account goes with its file; the manual book is the user's own and stays.
       listArray_.clear();
-      fnd::fs::remove(odu::path(kAccountsFile));
+      removeFile(kAccountsFile);
       break;
     }
     listArray_.erase(listArray_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -413,7 +520,7 @@ void OfflineDataUtil::setSyncAccountState() {
 void OfflineDataUtil::deleteOfflineDataFile() {
   deleteDataManual();
   listArray_.clear();
-  fnd::fs::remove(odu::path(kAccountsFile));
+  removeFile(kAccountsFile);
 }
 
 // ---- shown on the Me page ----
@@ -537,7 +644,7 @@ void OfflineDataUtil::addDataManual(const OfflineElementList& elements) {
   menuBookItem_->totalProfit = p != 0 ? odu::f2(p) : "0.00";
   menuBookItem_->currentProfit = t != 0 ? odu::f2(t) : "0.00";
   menuBookItem_->avaliblePrice = c != 0 ? odu::f2(c) : "";
-  menuBookItem_->currentProfitPer = r != 0 ? fnd::format("%.2f%%", r) : "--";
+  menuBookItem_->currentProfitPer = r != 0 ? offline_figures::fixed(r, 2) + "%" : "--";
   save();
 }
 
@@ -555,7 +662,7 @@ void OfflineDataUtil::setReminderCash(const std::string& cash) {
 
 void OfflineDataUtil::deleteDataManual() {
   menuBookItem_.reset();
-  fnd::fs::remove(odu::path(kManualBookFile));
+  removeFile(kManualBookFile);
 }
 
 // ---- display helpers ----

@@ -20,6 +20,12 @@
 // Keys as the record fields; holdings under "stocklist", deals under "dealListArray". Both files
 // are written atomically (temporary file, then rename): a crash mid-write keeps the last book. No
 // password or login secret is ever stored: the records carry no such field.
+// Writes are batched: every change ends in saveData, which marks the book to be written; the
+// write follows once for the whole batch of changes one main-queue turn makes (the price refresh
+// of every holding, a list of today's deals), when that turn's work is done. The records are
+// copied then and both files written from the copies on a serial queue of the book's own, a newer
+// copy replacing one not yet written. The book waits for its writes before it reads or removes
+// its files, when the application goes to the background or ends, and when it goes (flush).
 // User defaults (BOOL, synchronised at once): "firsttimeremovethefile" (old files removed once,
 // at the first creation of the shared object), "entranceType" (manual mode), "syncEntrance" (the
 // book was entered through a synchronisation).
@@ -43,6 +49,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/Object.h"
 #include "Foundation/Value.h"
 #include "Graphics/Color.h"
 #include "WTUserManagement.h"
@@ -102,6 +109,10 @@ class OfflineDataUtil : public WTOfflinePositionBook {
 
   // A book of its own: the first-start removal, then loadLocalData.
   OfflineDataUtil();
+  // Writes what is still to be written and waits for it.
+  ~OfflineDataUtil() override;
+  OfflineDataUtil(const OfflineDataUtil&) = delete;
+  OfflineDataUtil& operator=(const OfflineDataUtil&) = delete;
 
   // ---- modes ----
   bool entranceType() const;
@@ -111,8 +122,14 @@ class OfflineDataUtil : public WTOfflinePositionBook {
 
   // ---- files ----
   void loadLocalData();
+  // Normalises the records at once and marks the book to be written at the end of the turn.
   void saveData(const std::vector<OfflineItemPtr>& accounts);
   void save() { saveData(listArray_); }
+  // What the end of a turn does with a marked book: the records copied and handed to the writer
+  // (nothing is waited for). Benchmarks call it to pay for a batch as the main thread does.
+  void endChangeBatch();
+  // The marked book written now, and every write under way finished.
+  void flush();
 
   // ---- synchronised accounts ----
   std::vector<OfflineItemPtr>& listArray() { return listArray_; }
@@ -207,12 +224,19 @@ class OfflineDataUtil : public WTOfflinePositionBook {
   OfflineItemPtr chosenRecord(const std::string& accountName, const std::string& securityName) const;
   std::string today() const;
   void makeManualBook();
+  // Removes one of the two files once no write of it is pending or under way.
+  void removeFile(const char* name);
+
+  class Files;
 
   std::vector<OfflineItemPtr> listArray_;
   OfflineItemPtr menuBookItem_;
   std::shared_ptr<YRKTradeDataRequest> tradeDataRequest_;
   std::function<std::string()> today_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::unique_ptr<Files> files_;
+  bool batchMarked_ = false;
+  std::vector<std::shared_ptr<fnd::Object>> observers_;
 };
 
 }  // namespace yrk

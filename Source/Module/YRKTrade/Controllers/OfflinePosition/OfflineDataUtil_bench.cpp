@@ -54,15 +54,18 @@ void BM_OfflineBook500HoldingsPriceRefresh(benchmark::State& state) {
   book->addOfflineAccount(account(1));
   OfflineElementList list;
   for (int i = 0; i < 500; ++i) list.push_back(holding(i));
-  // What a refresh costs after the quotes came: the deal correction, the profit arithmetic and
-  // the write of the book that ends it.
+  // What a refresh costs the main thread after the quotes came: the deal correction, the profit
+  // arithmetic and the end of the turn's batch (the records copied and handed to the book's
+  // writer, which writes the file on its own queue meanwhile, the newest copy first).
   auto record = book->accountInfoWithAccountName("880001", "江岳证券");
   for (auto _ : state) {
     for (const auto& e : list) e->currentPrice = "10.05";
     book->calculateTodayDealDValueWithAccountName("880001", "江岳证券");
     book->synchronousOfflinePositionList(list, "880001", "江岳证券");
+    book->endChangeBatch();
     benchmark::DoNotOptimize(record->totalAssert);
   }
+  book->flush();
   state.counters["holdings"] = 500;
 }
 BENCHMARK(BM_OfflineBook500HoldingsPriceRefresh)->Unit(benchmark::kMicrosecond);
@@ -74,6 +77,8 @@ void BM_OfflineBookFiles50Accounts100Holdings(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) item->listArray.push_back(holding(i));
     book->listArray().push_back(item);
   }
+  // The write of the whole book (its end-of-turn copy, the XML and the atomic write) and the
+  // read of it back, waited for.
   for (auto _ : state) {
     book->save();
     book->loadLocalData();

@@ -7,11 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CommonFileFunc.h"
 #include "DLDataManagement.h"
 #include "Foundation/FileSystem.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/PropertyList.h"
+#include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"
+#include "OfflineBookFile.h"
 #include "YRKTradeDataManagement.h"
 #include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeAccountsTestSupport.h"
@@ -73,8 +78,10 @@ class OfflineBookTest : public tradeaccounts_test::TradeAccountsTest {
     TradeAccountsTest::TearDown();
   }
   OfflineDataUtil& book() { return **offline; }
-  // A book made again from its files, as at the next start.
+  // A book made again from its files, as at the next start (the running book's writes done, as
+  // when the program ends).
   std::shared_ptr<OfflineDataUtil> restarted() {
+    book().flush();
     auto again = std::make_shared<OfflineDataUtil>();
     again->setToday([] { return std::string(kToday); });
     return again;
@@ -108,6 +115,7 @@ TEST_F(OfflineBookTest, TheFirstStartRemovesOldFilesAndWritesAreNormalised) {
   ASSERT_EQ(loaded->listArray().size(), 1u);
   EXPECT_FALSE(loaded->doAccountInfoIsMenuBook());
   loaded->save();
+  loaded->flush();
   const fnd::Value written = fnd::plist::readFile(filePath(OfflineDataUtil::kAccountsFile))[0];
   EXPECT_EQ(written.stringFor("currentProfitPer"), "0%");
   EXPECT_EQ(written.intFor("positionStatus"), 0);
@@ -168,13 +176,126 @@ TEST_F(OfflineBookTest, SavedLoginsSeedTheBookOnceAndABookSurvivesARestart) {
 
 TEST_F(OfflineBookTest, AWriteThatFailsMidwayKeepsTheLastBook) {
   book().addOfflineAccount(capital("880001", "5000.00", "0.00", "5000.00"));
+  book().flush();
   fnd::fs::testing::failNextWriteAfter(40);
   book().addOfflineAccount(capital("880002", "7000.00", "0.00", "7000.00"));
+  book().flush();
   fnd::fs::testing::clearFaults();
   auto again = restarted();
   ASSERT_EQ(again->listArray().size(), 1u);
   EXPECT_EQ(again->listArray()[0]->accountName, "880001");
   EXPECT_EQ(again->listArray()[0]->totalAssert, "5000.00");
+}
+
+// The files' text is the property list's layout, byte for byte, and reads back whole; a file of
+// another layout is read the general way, and a record XML cannot hold is not written directly.
+TEST_F(OfflineBookTest, TheFilesAreThePropertyListsLayoutAndOtherLayoutsStillRead) {
+  auto a = capital("880001", "10000.00", "8000.00", "2000.00");
+  a->securityName = "江岳 & <证券> \"甲\" '乙'";
+  a->positionStatus = 2;
+  a->showInMine = a->calculatePofit = true;
+  auto h = holding("SH600000", "7.50", "1000", "8.000", "");
+  auto deal = std::make_shared<OfflineDataItemElementDeal>();
+  deal->dealPrice = "8.00";
+  deal->dealAmount = "100";
+  deal->businessFlag = true;
+  h->dealListArray = {deal};
+  a->listArray = {h, holding("SZ000001", "", "", "", "")};
+  const std::vector<OfflineItemPtr> accounts = {a, capital("880002", "", "", "", "")};
+  const auto text = OfflineBookFile::accountsText(accounts);
+  ASSERT_TRUE(text);
+  const fnd::Bytes bytes(text->begin(), text->end());
+  EXPECT_EQ(fnd::plist::write(fnd::plist::read(bytes), fnd::plist::Format::Xml), bytes);
+  EXPECT_EQ(fnd::plist::read(bytes)[0].stringFor("securityName"), a->securityName);
+  const auto back = OfflineBookFile::readAccounts(*text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(OfflineBookFile::accountsText(*back), text);
+  const auto manual = OfflineBookFile::manualText(*a);
+  ASSERT_TRUE(manual);
+  EXPECT_EQ(fnd::plist::read(fnd::Bytes(manual->begin(), manual->end())).hasKey("neSetShowInMine"), false);
+  const auto manualBack = OfflineBookFile::readManual(*manual);
+  ASSERT_TRUE(manualBack && *manualBack);
+  EXPECT_EQ((*manualBack)->listArray.size(), 2u);
+  // An empty dictionary: no manual book.
+  const auto none = OfflineBookFile::readManual(
+      std::string(text->substr(0, text->find("<array>"))) + "<dict/>\n</plist>\n");
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(*none);
+
+  auto bad = capital("880003", "1.00", "0.00", "1.00");
+  bad->securityName = "bell\x07";
+  EXPECT_FALSE(OfflineBookFile::accountsText({bad}));
+
+  // Other layouts: read the general way, with the general rules (a number where a text belongs
+  // reads as its text; a status stored as a text reads as its number).
+  struct Case {
+    const char* what;
+    std::string from, to;
+    const char* key;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a comment", "<array>", "<array><!-- kept by hand -->", "totalAssert", "10000.00"},
+      {"an unknown key", "<key>date</key>", "<key>note</key>\n\t\t<string>x</string>\n\t\t<key>date</key>", "totalAssert", "10000.00"},
+      {"a number for a text", "<string>10000.00</string>", "<integer>10000</integer>", "totalAssert", "10000"},
+      {"a text for the status", "<integer>2</integer>", "<string>1</string>", "positionStatus", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string other = *text;
+    const size_t at = other.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    other.replace(at, c.from.size(), c.to);
+    EXPECT_FALSE(OfflineBookFile::readAccounts(other));
+    book().flush();
+    ASSERT_TRUE(fnd::fs::writeAtomically(filePath(OfflineDataUtil::kAccountsFile), std::string_view(other)));
+    auto again = std::make_shared<OfflineDataUtil>();
+    ASSERT_EQ(again->listArray().size(), 2u);
+    const auto& r = *again->listArray()[0];
+    EXPECT_EQ(std::string(c.key) == "positionStatus" ? std::to_string(r.positionStatus) : r.totalAssert, c.expected);
+    ASSERT_EQ(r.listArray.size(), 2u);
+    EXPECT_EQ(r.listArray[0]->dealListArray.size(), 1u);
+  }
+}
+
+// The changes of one main-queue turn are written once, when the turn's work is done; the
+// application going to the background, a read of the files and the book's end write what is
+// still to be written.
+TEST_F(OfflineBookTest, ChangesAreWrittenOncePerTurnAndNothingIsLeftUnwritten) {
+  const std::string file = filePath(OfflineDataUtil::kAccountsFile);
+  auto storedAccounts = [&] { return fnd::plist::readFile(file).count(); };
+  book().flush();
+  for (int i = 1; i <= 3; ++i) book().addOfflineAccount(capital("88000" + std::to_string(i), "1.00", "0.00", "1.00"));
+  book().setReminderCash("100");
+  // Nothing is written while the turn goes on; its end writes the whole batch.
+  EXPECT_EQ(storedAccounts(), 0u);
+  EXPECT_EQ(fnd::plist::readFile(filePath(OfflineDataUtil::kManualBookFile)).count(), 0u);
+  EXPECT_TRUE(fnd::RunLoop::main().runUntil([&] { return storedAccounts() == 3u; }, 10));
+  EXPECT_EQ(restarted()->avalibleValueWithAccountName(OfflineDataUtil::kManualAccount, ""), "100");
+
+  struct Case {
+    const char* what;
+    std::function<void()> end;
+  };
+  const Case cases[] = {
+      {"the application goes to the background",
+       [] { fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationDidEnterBackgroundNotification); }},
+      {"the application ends",
+       [] { fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationWillTerminateNotification); }},
+      {"the files are read", [&] { book().loadLocalData(); }},
+  };
+  int n = 3;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    book().addOfflineAccount(capital("88001" + std::to_string(++n), "1.00", "0.00", "1.00"));
+    c.end();
+    EXPECT_EQ(storedAccounts(), static_cast<size_t>(n));
+  }
+  // A book that goes writes its last changes first.
+  auto other = restarted();
+  other->addOfflineAccount(capital("889999", "1.00", "0.00", "1.00"));
+  other.reset();
+  EXPECT_EQ(storedAccounts(), static_cast<size_t>(n + 1));
 }
 
 // ---- operations ----

@@ -5,6 +5,7 @@
 #include "Foundation/NumberText.h"
 #include "Foundation/Text.h"
 #include "Foundation/UserDefaults.h"
+#include "OfflinePageRequests.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
@@ -54,9 +55,7 @@ std::shared_ptr<ui::View> rule(const gfx::Rect& frame, const char* color) {
 }
 
 bool loggedInWith(const std::string& account, const std::string& security) {
-  if (data().yrkTradeDataManagement().loginStatus() != 2) return false;
-  auto info = data().tradeAccountInfo();
-  return info && info->tradeAccount() == account && info->securityCompanyName() == security;
+  return OfflinePageRequests::loggedInWith(account, security);
 }
 
 // The broker's position header (11147) carries the market value column.
@@ -251,18 +250,10 @@ void OfflinePositionOverViewController::refreshGridViewData() {
   codeListArray_ = oov::book().codeArrayWithOfflineWithAccountName(accountName_, security_);
   codeGridDataArray_ = oov::book().codeDataArrayWithOfflineWithAccountName(accountName_, security_);
   std::weak_ptr<OfflinePositionOverViewController> weak = sharedAs<OfflinePositionOverViewController>();
-  const std::string account = accountName_, security = security_;
   // Sent also without codes: the market server answers an empty list.
-  dataRequest_->sendRequestCompletionSuccessFailure(
-      OfflineDataUtil::makePriceRequest(codeListArray_), {},
-      [weak, account, security](const fnd::Value& reply) {
-        auto& book = oov::book();
-        const auto records = book.codeDataArrayWithOfflineWithAccountName(account, security);
-        OfflineDataUtil::applyQuotes(reply, records);
-        book.synchronousOfflinePositionList(records, account, security);
-        if (auto page = weak.lock()) page->reloadGrid();
-      },
-      {});
+  OfflinePageRequests::refreshPrices(*dataRequest_, codeListArray_, accountName_, security_, [weak] {
+    if (auto page = weak.lock()) page->reloadGrid();
+  });
 }
 
 void OfflinePositionOverViewController::resetViewsWithData() {
@@ -280,12 +271,8 @@ void OfflinePositionOverViewController::resetViewsWithData() {
 void OfflinePositionOverViewController::synchronousPosition() {
   if (type_ == 0 || !oov::loggedInWith(accountName_, security_)) return;
   std::weak_ptr<OfflinePositionOverViewController> weak = sharedAs<OfflinePositionOverViewController>();
-  UIViewController_HUD::showHudWithAnimation(*this, true);
-  tradeRequest_->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestCommonCapital(""),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) UIViewController_HUD::hideHudDefault(*page);
-      },
+  OfflinePageRequests::sendWithProgress(
+      sharedAs<ui::ViewController>(), *tradeRequest_, YRKTradeDataInterface::makeRequestCommonCapital(""),
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
         if (!page) return;
@@ -296,18 +283,13 @@ void OfflinePositionOverViewController::synchronousPosition() {
         page->positionStockTimeLabel_->setText(
             fnd::format("持仓股同步于 %@", CommonFormatFunc::getCurrentDateTimeStr("MM-dd HH:mm")));
         page->requestPageData();
-      },
-      {});
+      });
 }
 
 void OfflinePositionOverViewController::requestPageData() {
   std::weak_ptr<OfflinePositionOverViewController> weak = sharedAs<OfflinePositionOverViewController>();
-  UIViewController_HUD::showHudWithAnimation(*this, true);
-  tradeRequest_->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestHoldPositionList("", "", 0, 0),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) UIViewController_HUD::hideHudDefault(*page);
-      },
+  OfflinePageRequests::sendWithProgress(
+      sharedAs<ui::ViewController>(), *tradeRequest_, YRKTradeDataInterface::makeRequestHoldPositionList("", "", 0, 0),
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
         if (!page) return;
@@ -325,8 +307,7 @@ void OfflinePositionOverViewController::requestPageData() {
           page->resetViewsWithData();
         }
         page->refreshGridViewData();
-      },
-      {});
+      });
 }
 
 std::vector<std::string> OfflinePositionOverViewController::menuTitles() const {

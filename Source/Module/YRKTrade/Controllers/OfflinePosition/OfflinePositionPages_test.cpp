@@ -14,6 +14,7 @@
 #include "SimExchangeLists.h"
 #include "TestSupport/SourcePath.h"
 #include "UIKit/Render.h"
+#include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 #include "WTTradeLoginController.h"
 #include "YRKUIThemeManger.h"
@@ -305,7 +306,8 @@ TEST_F(OfflinePagesTest, TheManualBookIsSetUpCheckedAndShown) {
   EXPECT_EQ(overview->menuTitles(), (std::vector<std::string>{"设置我的持仓股票", "删除手工记帐", "常见问题"}));
   golden("OverviewManual");
 
-  // And after a restart the book is there.
+  // And after a restart the book is there (the running book's writes done, as at the end).
+  book().flush();
   auto again = std::make_shared<OfflineDataUtil>();
   ASSERT_TRUE(again->doAccountInfoIsMenuBook());
   EXPECT_EQ(again->manualArray().size(), 2u);
@@ -319,6 +321,45 @@ TEST_F(OfflinePagesTest, TheManualBookIsSetUpCheckedAndShown) {
   inBothThemes([&](const std::string& theme) {
     EXPECT_TRUE(matches(ui::renderToImage(*preview->view(), 1), "Preview", theme)) << theme;
   });
+}
+
+// A field that begins editing low on the page is kept above the keypad: the table scrolls its row
+// up to the keypad's edge, without closing the keypad meanwhile; a row high enough stays put.
+TEST_F(OfflinePagesTest, TheEditedRowIsKeptAboveTheKeypad) {
+  show(CMViewController::create<CMViewController>());
+  auto settings = make<OfflinePositionSettingController>("OfflinePositionSettingController");
+  ASSERT_TRUE(settings);
+  push(settings);
+  for (int i = 0; i < 8; ++i) settings->addChosenSecurity("SH60000" + std::to_string(i), "证券" + std::to_string(i));
+  settings->viewWillAppear(false);
+  driver.runUntilIdle();
+  auto table = settings->tableView();
+  const double keypadEdge = ui::Screen::main().bounds().height() - 280;
+  struct Case {
+    const char* code;
+    bool moves;
+  };
+  for (const Case c : {Case{"SH600000", false}, Case{"SH600007", true}}) {
+    SCOPED_TRACE(c.code);
+    table->setContentOffset({0, 0});
+    driver.runUntilIdle();
+    auto field = ui::test::find(*table, ui::test::Query::withIdentifier(std::string("OfflinePosition") + c.code));
+    ASSERT_TRUE(field);
+    auto cell = field->superview();
+    while (cell && !std::dynamic_pointer_cast<OfflineSettingCell>(cell)) cell = cell->superview();
+    ASSERT_TRUE(cell);
+    const double bottom = table->convertRectToView(cell->frame(), nullptr).maxY();
+    ASSERT_EQ(bottom > keypadEdge, c.moves);
+    ASSERT_TRUE(driver.tap(*field));
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_EQ(table->tableDelegate() == nullptr, c.moves) << "detached while it scrolls";
+    pass(0.4);
+    EXPECT_TRUE(field->isFirstResponder()) << "the keypad stays";
+    EXPECT_NEAR(table->convertRectToView(cell->frame(), nullptr).maxY(), c.moves ? keypadEdge : bottom, 0.5);
+    pass(0.2);
+    EXPECT_EQ(table->tableDelegate(), settings) << "attached again";
+    field->resignFirstResponder();
+  }
 }
 
 }  // namespace OfflinePositionPages_test

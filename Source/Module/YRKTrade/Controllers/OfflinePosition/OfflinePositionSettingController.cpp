@@ -10,6 +10,7 @@
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
+#include "UIKit/Window.h"
 #include "YRKLTUIUtil.h"
 #include "YRKPageJumpServices.h"
 #include "YRKProjectContext.h"
@@ -22,6 +23,8 @@ namespace offline_setting {
 
 constexpr char kHideKeyboard[] = "hidekeyboardview";
 constexpr size_t kMaxFieldLength = 12;
+// Room the number keypad takes at the bottom of the window.
+constexpr double kKeypadHeight = 280;
 
 gfx::Color hex(const char* text) { return YRKLTUIUtil::colorWithHexStr(text); }
 float num(const std::string& text) { return static_cast<float>(fnd::text::doubleValue(text)); }
@@ -343,6 +346,25 @@ void OfflinePositionSettingController::offlineSetCellCostPrice(OfflineSettingCel
   const int64_t i = cell.indexPath.row - 1;
   if (i < 0 || i >= static_cast<int64_t>(listArray_.size())) return;
   listArray_[static_cast<size_t>(i)]->costPrice = text;
+}
+
+void OfflinePositionSettingController::offlineSetCellBegainEdit(OfflineSettingCell& cell) {
+  if (!tableView_) return;
+  const gfx::Rect inWindow = tableView_->convertRectToView(cell.frame(), nullptr);
+  auto window = view()->window();
+  const double height = window ? window->bounds().height() : ui::Screen::main().bounds().height();
+  const double overlap = inWindow.maxY() - (height - ofs::kKeypadHeight);
+  if (overlap <= 0) return;
+  tableView_->setTableDelegate(nullptr);
+  auto table = tableView_;
+  const gfx::Point offset = table->contentOffset();
+  ui::View::animate(0.3, 0, ui::ViewAnimationOptions::CurveEaseInOut,
+                    [table, offset, overlap] { table->setContentOffset({offset.x, offset.y + overlap}); });
+  std::weak_ptr<OfflinePositionSettingController> weak = sharedAs<OfflinePositionSettingController>();
+  fnd::DispatchQueue::mainQueue().after(0.5, [weak] {
+    auto page = weak.lock();
+    if (page && page->tableView_) page->tableView_->setTableDelegate(page);
+  });
 }
 
 void OfflinePositionSettingController::offlineAddButton() {

@@ -105,6 +105,10 @@ class OfflinePositionSettingController : public WTViewBaseController,
   void reminderCash(const std::string& text) override;
   void offlineSetCellPositionNum(OfflineSettingCell& cell, const std::string& text) override;
   void offlineSetCellCostPrice(OfflineSettingCell& cell, const std::string& text) override;
+  // Keeps the edited row above the number keypad: a row whose bottom lies below the window's
+  // height less 280 has the table scrolled up by the difference (0.3 s), the table's delegate
+  // detached meanwhile so the scroll does not close the keypad, and attached again 0.5 s later.
+  void offlineSetCellBegainEdit(OfflineSettingCell& cell) override;
   // Adds the security the search chose (what offlineAddButton's search answers).
   void addChosenSecurity(const std::string& code, const std::string& name);
 

@@ -40,6 +40,57 @@ bool openBook(YRKTourWalker& walker) {
   }, 10) && walker.settle();
 }
 
+bool cardSynced(OfflineAccountListViewController& list) {
+  return !list.accountList().empty() && list.accountList()[0].isSync && !list.accountList()[0].totalAsset.empty();
+}
+
+// Logged in with 880001, the entrance's "查看我的资产": the card synchronised with its prices.
+std::shared_ptr<OfflineAccountListViewController> openSyncedCards(YRKTourWalker& walker) {
+  // The trade menu covers the tab bar: the person backs out of the trade pages to the start
+  // screen (still logged in) and opens the left menu there.
+  if (!ttd::logInToMenu(walker)) return nullptr;
+  walker.backToStart();
+  if (!openBook(walker)) return nullptr;
+  if (auto entrance = onTop<OfflineEntranceController>(walker)) {
+    if (!walker.tapView(*entrance->synchButton())) return nullptr;
+    if (!walker.waitUntil([&] { return onTop<OfflineAccountListViewController>(walker) != nullptr; }, 10)) return nullptr;
+  }
+  auto list = onTop<OfflineAccountListViewController>(walker);
+  if (!list) return nullptr;
+  const bool done = walker.waitUntil([&] {
+    auto r = OfflineDataUtil::sharedOfflineDataUtil().accountInfoWithAccountName("880001", list->accountList().empty() ? "" : list->accountList()[0].securityCompanyName);
+    return cardSynced(*list) && r && !r->listArray.empty() && !r->listArray[0]->lastClosePrice.empty() && ttd::noProgressShows();
+  }, 40);
+  walker.settle();
+  return done ? list : nullptr;
+}
+
+std::shared_ptr<OfflinePositionOverViewController> openOverview(YRKTourWalker& walker) {
+  auto list = openSyncedCards(walker);
+  if (!list) return nullptr;
+  auto cell = list->mTableView()->cellForRowAtIndexPath({0, 0});
+  if (!cell || !walker.tapView(*cell)) return nullptr;
+  if (!walker.waitUntil([&] { return onTop<OfflinePositionOverViewController>(walker) != nullptr; }, 10)) return nullptr;
+  auto page = onTop<OfflinePositionOverViewController>(walker);
+  const bool shown = walker.waitUntil([&] { return page->stockGridView()->datas().count() > 0 && ttd::noProgressShows(); }, 30);
+  walker.settle();
+  return shown ? page : nullptr;
+}
+
+std::shared_ptr<YRKkeyPadViewController> searchPage() {
+  ui::ViewControllerPtr at = ui::test::visiblePage();
+  for (int depth = 0; at && depth < 8; ++depth) {
+    if (auto nav = std::dynamic_pointer_cast<ui::NavigationController>(at)) at = nav->topViewController();
+    if (auto page = std::dynamic_pointer_cast<YRKkeyPadViewController>(at)) return page;
+    if (!at) break;
+    ui::ViewControllerPtr presented = at->presentedViewController();
+    if (!presented)
+      if (auto nav = at->navigationController()) presented = nav->presentedViewController();
+    at = presented;
+  }
+  return nullptr;
+}
+
 }  // namespace offline_tour_detail
 
 void registerOfflineTourSteps(YRKTour& tour) {
@@ -50,8 +101,89 @@ void registerOfflineTourSteps(YRKTour& tour) {
               if (!ui::test::find(ui::test::Query::withText("看盈亏"))) return "the entrance does not say 看盈亏";
               return {};
             }});
-  // The cards, the overview, its menu and the manual book have no steps yet: their walk from the
-  // trade menu to the left menu fails in the window.
+  tour.add({"offline-accounts", 871, [](YRKTourWalker& w) { return d::openSyncedCards(w) != nullptr; },
+            [](YRKTourWalker& walker) -> std::string {
+              auto list = d::onTop<OfflineAccountListViewController>(walker);
+              if (!list) return "the account cards are not on top";
+              if (!d::cardSynced(*list)) return "the first card is not synchronised";
+              return {};
+            }});
+  tour.add({"offline-overview", 872, [](YRKTourWalker& w) { return d::openOverview(w) != nullptr; },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::onTop<OfflinePositionOverViewController>(walker);
+              if (!page) return "the overview is not on top";
+              if (page->totalAssetLabel()->text().empty()) return "the overview shows no total assets";
+              return {};
+            }});
+  tour.add({"offline-pop-menu", 873,
+            [](YRKTourWalker& walker) {
+              auto page = d::openOverview(walker);
+              if (!page || !walker.tapView(*page->moreButton())) return false;
+              return walker.waitUntil([&] { return ui::test::find(ui::test::Query::withText("同步持仓股")) != nullptr; }, 5) &&
+                     walker.settle();
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (!ui::test::find(ui::test::Query::withText("取消同步当前帐户"))) return "the menu is not open";
+              return {};
+            }});
+  tour.add({"offline-manual-book", 874,
+            [](YRKTourWalker& walker) {
+              // The synchronisation cancelled from the overview's menu leads back to the entrance.
+              auto page = d::openOverview(walker);
+              if (!page || !walker.tapView(*page->moreButton())) return false;
+              if (!walker.tapText("取消同步当前帐户")) return false;
+              if (!walker.waitUntil([&] { return d::onTop<OfflineEntranceController>(walker) != nullptr; }, 10)) return false;
+              walker.settle();
+              auto entrance = d::onTop<OfflineEntranceController>(walker);
+              if (!entrance->manulButton() || !walker.tapView(*entrance->manulButton())) return false;
+              if (!walker.waitUntil([&] { return d::onTop<OfflinePositionSettingController>(walker) != nullptr; }, 10)) return false;
+              walker.settle();
+              auto settings = d::onTop<OfflinePositionSettingController>(walker);
+              // A holding through the stock search: "600" on its keypad, the first hit.
+              if (!walker.tapIdentifier("OfflineAddStock")) return false;
+              if (!walker.waitUntil([&] { return d::searchPage() != nullptr; }, 10)) return false;
+              walker.settle();
+              auto search = d::searchPage();
+              auto pad = search->keyPadView();
+              pad->layoutIfNeeded();
+              if (!walker.tapTextIn(*pad, "600")) return false;
+              if (!walker.waitUntil([&] { return search->queryTable()->state() == 1 && !search->queryTable()->securityQueryData().empty(); }, 10))
+                return false;
+              walker.driver().tap(*pad->keys(0).front());
+              walker.settle();
+              auto rows = ui::test::findAll(*search->queryTable(), ui::test::Query::ofClass("customerLabelCell"));
+              // The first hit: the row nearest the top.
+              std::sort(rows.begin(), rows.end(), [](const ui::ViewPtr& a, const ui::ViewPtr& b) {
+                return a->frame().origin.y < b->frame().origin.y;
+              });
+              if (rows.empty()) return false;
+              walker.tapView(*rows.front());
+              // A row still settling under the finger may miss the tap: the table is told of
+              // the choice of its first row, as the tap tells it.
+              if (!walker.waitUntil([&] { return !settings->listArray().empty(); }, 3))
+                search->queryTable()->didSelectRowAtIndexPath(*search->queryTable(), {0, 0});
+              if (!walker.waitUntil([&] { return !settings->listArray().empty() && d::searchPage() == nullptr; }, 10)) return false;
+              walker.settle();
+              settings->listArray()[0]->costPrice = "10.00";
+              OfflineDataUtil::sharedOfflineDataUtil().setReminderCash("5000");
+              settings->viewWillAppear(false);
+              walker.settle();
+              if (!walker.tapIdentifier("OfflineSettingDone")) return false;
+              auto overview = [&] {
+                auto p = d::onTop<OfflinePositionOverViewController>(walker);
+                return p && p->type() == 0 ? p : nullptr;
+              };
+              if (!walker.waitUntil([&] { return overview() && overview()->stockGridView()->datas().count() > 0; }, 10)) return false;
+              walker.waitUntil([&] { return !OfflineDataUtil::sharedOfflineDataUtil().manualArray().empty() &&
+                                            OfflineDataUtil::sharedOfflineDataUtil().manualArray()[0]->currentPrice != "0.00"; }, 10);
+              return walker.settle();
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::onTop<OfflinePositionOverViewController>(walker);
+              if (!page || page->type() != 0) return "the manual overview is not on top";
+              if (page->stockGridView()->datas().count() == 0) return "the manual book holds nothing";
+              return {};
+            }});
 }
 
 }  // namespace yrk

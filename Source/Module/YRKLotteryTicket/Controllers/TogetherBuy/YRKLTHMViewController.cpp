@@ -228,8 +228,8 @@ ui::ViewPtr YRKLTHMViewController::makeHeader(int64_t section) {
     max->setTitle(std::string("最大"));
     max->setTitleColor(gfx::Color::white());
     max->titleLabel()->setFont(gfx::Font::systemFont(14));
-    max->addTarget([weak, tag](ui::Control&, const ui::Event*) {
-      if (auto self = weak.lock()) self->maxYuanBtnAction(tag);
+    max->addTarget([weak, buttonTag = tag](ui::Control&, const ui::Event*) {
+      if (auto self = weak.lock()) self->maxYuanBtnAction(buttonTag);
     }, ui::ControlEvents::TouchUpInside);
     h->addSubview(max);
     h->addSubview(HMV::label({x + 30, 50, 30, 30}, "元", 14));

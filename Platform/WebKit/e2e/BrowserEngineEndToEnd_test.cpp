@@ -357,13 +357,16 @@ TEST_F(BrowserEngineTest, APageThatNeverAnswersIsCutByItsTimeOut) {
 // Removing the website data of a folder (a logout does) takes the cookies and the local storage
 // pages kept: from an engine alive on the folder, and from the disk for the next engine.
 TEST_F(BrowserEngineTest, RemovedWebsiteDataIsGoneForTheEngineAliveAndTheNext) {
-  // The page shows what it finds, then keeps a cookie and a stored value.
+  // The page shows what it finds, then keeps a cookie and a stored value where it found none.
+  // A page that finds both writes nothing: the engine sends cookie writes on to its network
+  // side without waiting, so a write still on its way could land after a removal and the
+  // check after it would see the write, not the removal.
   HttpServer site([](const HttpRequest&) {
     HttpResponse response;
     const std::string body = R"HTML(<html><body><script>
 document.title = "cookie=" + document.cookie + " stored=" + localStorage.getItem("k");
-document.cookie = "visit=1; max-age=3600";
-localStorage.setItem("k", "v");
+if (!document.cookie) document.cookie = "visit=1; max-age=3600";
+if (localStorage.getItem("k") === null) localStorage.setItem("k", "v");
 </script></body></html>)HTML";
     response.headers.push_back({"Content-Type", "text/html; charset=utf-8"});
     response.body.assign(body.begin(), body.end());

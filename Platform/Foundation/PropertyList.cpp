@@ -45,6 +45,12 @@ void setError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
+// Why a value of a kind no property list holds is refused.
+std::string unsupportedValueText(const Value& v) {
+  return v.isAbsent() ? std::string("a property list cannot hold an absent value")
+                      : "a property list cannot hold a " + std::string(Value::kindName(v.kind())) + " value";
+}
+
 // A text libplist can carry: valid UTF-8 without NUL (its API takes C strings) and, in XML,
 // without the control characters XML cannot hold (its reader would drop them).
 const char* badText(const std::string& s, bool xml) {
@@ -105,8 +111,7 @@ class Writer {
       case Value::Kind::Null:
       case Value::Kind::Object:
       case Value::Kind::Callback:
-        return fail(v.isAbsent() ? std::string("a property list cannot hold an absent value")
-                                 : "a property list cannot hold a " + std::string(Value::kindName(v.kind())) + " value");
+        return fail(unsupportedValueText(v));
     }
     return fail("unknown value kind");
   }
@@ -423,8 +428,7 @@ class XmlWriter {
       case Value::Kind::Null:
       case Value::Kind::Object:
       case Value::Kind::Callback:
-        return fail(v.isAbsent() ? std::string("a property list cannot hold an absent value")
-                                 : "a property list cannot hold a " + std::string(Value::kindName(v.kind())) + " value");
+        return fail(unsupportedValueText(v));
     }
     return fail("unknown value kind");
   }

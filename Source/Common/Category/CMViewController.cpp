@@ -4,6 +4,7 @@
 #include "Customizer.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Dispatch.h"
+#include "UIViewController+HUD.h"
 #include "UIKit/View.h"
 #include "YRKUIThemeManger.h"
 
@@ -16,6 +17,8 @@ CMViewController::~CMViewController() {
   center.removeObserver(this, kThemeChangeNotification);
   center.removeObserver(this, fnd::UIApplicationWillChangeStatusBarFrameNotification);
   Customizer::setObjectTag(*this, fnd::Value());
+  // An indicator over the window goes with its page.
+  UIViewController_HUD::releaseHUD(*this);
   themeChangeActions_.clear();
   CMLOG(CMLogLevelInfo, "#>>>>>>>>>>>>>>>>>>>-Dealloc View Ctrl: %@", std::string(className()));
 }

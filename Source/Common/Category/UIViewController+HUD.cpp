@@ -7,6 +7,7 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
+#include "Foundation/Thread.h"
 #include "Graphics/Font.h"
 #include "UIKit/Label.h"
 #include "UIKit/Window.h"
@@ -131,6 +132,16 @@ void destroyHUD(ui::ViewController& vc) {
   if (auto indicator = hud(vc)) indicator->removeFromSuperview();
   setHud(vc, nullptr);
   vc.setAssociatedValue(hud_detail::kShowingKey, fnd::Value());
+}
+
+void releaseHUD(ui::ViewController& vc) {
+  auto indicator = hud(vc);
+  hud_detail::cancelTimeOut(vc);
+  if (!indicator || !indicator->superview()) return;
+  if (fnd::Thread::isMainThread())
+    indicator->removeFromSuperview();
+  else
+    fnd::DispatchQueue::mainQueue().async([indicator] { indicator->removeFromSuperview(); });
 }
 
 void showHudWithAnimation(ui::ViewController& vc, bool animated) { showHudWithAnimationDimBackground(vc, animated, false); }

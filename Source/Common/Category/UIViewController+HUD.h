@@ -54,6 +54,10 @@ void initHUDAtWindow(ui::ViewController& vc);
 void initHUDAtView(ui::ViewController& vc, const std::shared_ptr<ui::View>& view);
 // Cancels the time-out, forgets the host view, removes and forgets the indicator, clears showing.
 void destroyHUD(ui::ViewController& vc);
+// For a controller that goes: its indicator leaves its host (on the main queue when called from
+// another thread). A page that goes while its indicator is up over the window, its queued hide
+// finding no page to hide it for, would otherwise leave the indicator over every later page.
+void releaseHUD(ui::ViewController& vc);
 
 // --- The loading indicator (any thread). A show while it is up does nothing (and does not
 // re-arm the time-out); shows and hides before creation do nothing.

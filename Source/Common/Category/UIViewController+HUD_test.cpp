@@ -213,5 +213,35 @@ TEST_F(HudPageTest, WindowIndicatorCoversTheBarAndDestroyForgetsEverything) {
   EXPECT_EQ(timeOuts, 0);
 }
 
+// A page popped while its indicator is up over the window, and let go before its queued hide
+// runs (the hide finds no page), takes the indicator with it: nothing is left covering the
+// window's later pages. The same when the page goes on another thread.
+TEST_F(HudPageTest, APageThatGoesTakesItsWindowIndicatorWithIt) {
+  const auto windowIndicators = [&] {
+    const auto inWindow = window->subviews();
+    return std::count_if(inWindow.begin(), inWindow.end(), [](const auto& v) { return v->isKindOf("ProgressHUD"); });
+  };
+  for (const bool elsewhere : {false, true}) {
+    SCOPED_TRACE(elsewhere ? "let go on another thread" : "let go on the main thread");
+    auto pushed = CMViewController::create<CMViewController>();
+    nav->pushViewController(pushed, false);
+    driver.runUntilIdle();
+    HUD::initHUDAtWindow(*pushed);
+    HUD::showHudWithAnimation(*pushed, false);
+    driver.runUntilIdle();
+    ASSERT_EQ(windowIndicators(), 1);
+    nav->popViewController(false);
+    HUD::hideHudWithAnimation(*pushed, false);  // queued, as the page's disappearance queues it
+    if (elsewhere)
+      std::thread([gone = std::move(pushed)]() mutable { gone.reset(); }).join();
+    else
+      pushed.reset();
+    driver.runUntilIdle();
+    EXPECT_EQ(windowIndicators(), 0);
+    driver.advance(10);
+    EXPECT_EQ(timeOuts, 0) << "no time-out is left for a page that went";
+  }
+}
+
 }  // namespace UIViewController_HUD_test
 }  // namespace yrk

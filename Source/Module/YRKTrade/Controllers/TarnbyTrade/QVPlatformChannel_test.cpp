@@ -521,7 +521,8 @@ TEST_F(QVPlatformTest, QueriesListTodaysAndEarlierDaysOverThePlatform) {
   auto today = topAs<QVTodayDealSearchController>();
   ASSERT_TRUE(today);
   ASSERT_TRUE(settled([&] { return peers.platformCalls("entrust_qry") == 1 && !busy(); }));
-  ASSERT_TRUE(settled([&] { return today->positionListView()->datas().count() == 1; }));
+  ASSERT_TRUE(settled([&] { return today->positionListView()->datas().count() == 1; }))
+      << today->positionListView()->datas().count() << " rows after " << peers.platformCalls("entrust_qry") << " asks";
   auto cells = ui::test::findAll(*today->positionListView(), ui::test::Query::ofClass("WTEntrustCellView"));
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_TRUE(ui::test::find(*cells[0], ui::test::Query::withText("已报"))) << "the platform's status 2";

@@ -122,7 +122,9 @@ class KLinePagePeer : public test::MarketDataCenterTest {
   }
   void showFirstPage() {
     page->controllerDidShow();
-    ASSERT_TRUE(settle([&] { return page->datas().size() == 150; }));
+    // The price push is registered beside the first page; under load its request may land
+    // after the bars.
+    ASSERT_TRUE(settle([&] { return page->datas().size() == 150 && !wired.pusher->registrations().empty(); }));
   }
 
   std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();

@@ -6,6 +6,7 @@
 // Included by tests only.
 
 #include <ctime>
+#include <iostream>
 
 #include "HKTradeSettings.h"
 #include "SimExchange.h"
@@ -53,7 +54,13 @@ class HongKongTest : public trade_test::TradeTabTest {
     EXPECT_TRUE(driver.tap(*view.loginButton()));
     until([&] { return topAs<WTHKTradeMenuController>() != nullptr || alertsShown() > 0; }, 20);
     pass(0.5);
-    return topAs<WTHKTradeMenuController>();
+    auto menu = topAs<WTHKTradeMenuController>();
+    if (!menu) {  // what stood instead, for the test that expected the menu to say
+      std::string alerts;
+      for (const auto& text : alertTexts()) alerts += " [" + text + "]";
+      std::cerr << "no menu after the login: " << topName() << " on top, alerts:" << alerts << "\n";
+    }
+    return menu;
   }
 
   std::shared_ptr<YRKTradeRootViewController> root;

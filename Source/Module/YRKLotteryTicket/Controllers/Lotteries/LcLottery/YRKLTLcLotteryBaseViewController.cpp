@@ -273,7 +273,16 @@ void YRKLTLcLotteryBaseViewController::vcMsgCenterProcess(const fnd::Notificatio
   if (message.stringFor("DataSource") != "YRKMarket") return;
   const fnd::Value param = YRKLTRequestData::callerParamOf(YRKLTRequestData::requestParamsOfMessage(message));
   if (param[lcb::kComponentKey].stringValue() != kComponentId) return;
-  --outstanding_;
+  // The request counts as answered once what it brought is taken on the main queue: the count
+  // goes down in a block queued after the ones this handler queues.
+  struct Answered {
+    std::weak_ptr<YRKLTLcLotteryBaseViewController> page;
+    ~Answered() {
+      fnd::DispatchQueue::mainQueue().async([page = page] {
+        if (auto self = page.lock()) --self->outstanding_;
+      });
+    }
+  } answered{sharedAs<YRKLTLcLotteryBaseViewController>()};
   const std::string function = param[lcb::kFunctionKey].stringValue();
   const bool ok = NSDictionary_DLMessageCenter::msgCenterResponseFlag(message) == 1;
   const fnd::Value replies = ok ? YRKLTRequestData::replyObjectsOfMessage(message) : fnd::Value();

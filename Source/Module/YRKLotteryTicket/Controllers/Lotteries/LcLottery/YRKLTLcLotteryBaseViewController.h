@@ -107,7 +107,7 @@ class YRKLTLcLotteryBaseViewController : public YRKLotteryBaseViewController,
   void _doNetRequest_TotalScoreChangeExp(uint64_t matchId) override { _doNetRequest_ChangeList(1, matchId, 3); }
   bool takesWholeReplies() const override { return true; }
   void vcMsgCenterProcess(const fnd::Notification& notification) override;
-  // Requests sent and not answered yet.
+  // Requests sent whose answers are not taken yet (on the main queue).
   int64_t requestsOutstanding() const { return outstanding_.load(); }
 
   // ---- controls ----

@@ -248,24 +248,35 @@ TEST_F(NewCollateralTest, NothingGoesWithoutAnAccountToNameNorTwiceNorAgainAfter
   tapIn("提示信息", "返回");
   EXPECT_EQ(peers.gateway().receivedCount(12150), 0u);
 
-  // A confirmation while a transfer is out sends nothing; the lost answer is unknown and the
-  // transfer is not sent again when the connection comes back.
+  // A confirmation while a transfer is out sends nothing.
+  ASSERT_TRUE(quote(*form, "600100"));
+  peers.gateway().setHoldAnswersOf(12150);
+  tapConfirm(*form, "100");
+  ASSERT_TRUE(tapIn("担保品转换确认信息", "确定"));
+  ASSERT_TRUE(until([&] { return form->transferInFlight() && peers.gateway().receivedCount(12150) == 1; }));
+  form->codeTextField()->setText("600100");
+  form->amountTextField()->setText("100");
+  form->requestTransfer();
+  pass(1);
+  EXPECT_EQ(peers.gateway().receivedCount(12150), 1u);
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  ASSERT_TRUE(until([&] { return alertSays("划转委托已提交") && !form->transferInFlight(); }));
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  pass(1);
+  push(form);
+
+  // The lost answer is unknown, and the transfer is not sent again when the connection is back.
   ASSERT_TRUE(quote(*form, "600100"));
   peers.gateway().setCloseAfterTaking(12150);
   tapConfirm(*form, "100");
-  const std::string code = form->codeTextField()->text();
   ASSERT_TRUE(tapIn("担保品转换确认信息", "确定"));
-  ASSERT_TRUE(until([&] { return form->transferInFlight(); }));
-  form->setClear();
-  form->codeTextField()->setText(code);
-  form->amountTextField()->setText("100");
-  form->requestTransfer();
   ASSERT_TRUE(until([&] { return alertSays("划转撤单"); }, 40)) << ::testing::PrintToString(alertTexts());
   EXPECT_TRUE(alertSays("未知"));
-  EXPECT_TRUE(until([&] { return !form->transferInFlight(); }));
+  EXPECT_FALSE(form->transferInFlight());
   pass(30);
-  EXPECT_EQ(peers.gateway().receivedCount(12150), 1u);
-  EXPECT_EQ(book(true).transfers.size(), 1u);
+  EXPECT_EQ(peers.gateway().receivedCount(12150), 2u);
+  EXPECT_EQ(book(true).transfers.size(), 2u);
 }
 
 TEST_F(NewCollateralTest, AnAutomaticReloginWithoutTheOrdinaryRecordsAsksTheLogin) {

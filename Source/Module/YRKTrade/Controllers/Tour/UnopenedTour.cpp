@@ -108,9 +108,9 @@ std::shared_ptr<NewCollateralTransfer> openCollateralForm(YRKTourWalker& walker)
       return nullptr;
     if (!walker.waitUntil([&] { return top<WTMarginCollaterInViewController>(walker) && ttd::noProgressShows(); }, 20))
       return nullptr;
-    auto nav = WTMenuBases::navigationOf(*walker.page());
-    if (!nav) return nullptr;
-    nav->popViewController(true);
+    // The login page leaves the stack once the transfer-in page shows; then back to the menu.
+    walker.settle();
+    if (!walker.tapIdentifier("TradeBackButton")) return nullptr;
     if (!walker.waitUntil([&] { return top<WTCollateralMenuController>(walker) != nullptr; }, 5) || !walker.settle() ||
         !walker.tapText("担保品划转"))
       return nullptr;

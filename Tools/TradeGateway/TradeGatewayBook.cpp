@@ -810,11 +810,7 @@ Fields TradeGatewayBook::answerCancel(Call& c) {
 }
 
 Fields TradeGatewayBook::answerPositions(Call& c) {
-  // 11146 carrying the ordinary account's identity (proven by the collateral access) on a credit
-  // session asks the ordinary account's positions.
-  const bool ordinary = c.function == 11146 && !c.param("1016").empty();
-  const BookAccount& book = ordinary ? bookOf(c.account.account) : c.book;
-  return page(c, positionRecords(book, c.param("1019"), c.param("1036"), c.function == 12130));
+  return page(c, positionRecords(c.book, c.param("1019"), c.param("1036"), c.function == 12130));
 }
 
 Fields TradeGatewayBook::answerOrderLists(Call& c) {

@@ -92,6 +92,11 @@ TradeGateway::TradeGateway(TradeGatewayModel model)
   cashProduct_.install(routes_);
   structuredFunds_.install(routes_);
   installCollateralAccess(routes_);
+  // 11146 acting for the ordinary account of a margin login (its identity proven just above):
+  // the positions of the account's cash book.
+  routes_.addForAccount(
+      11146, [](const GatewayRequest& r) { return r.identityCarried && r.session.margin; },
+      [this](const GatewayRequest& r, const GatewayAccount& account) { return book_.answer(11146, r.fields, account); });
   // The capital with the fund flag (11104, 6098 "1"): the cash book's record with the fund
   // shares' money (1266) and income (6099) beside its available money.
   routes_.addForAccount(

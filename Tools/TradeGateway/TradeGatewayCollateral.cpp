@@ -56,6 +56,7 @@ void installCollateralAccess(GatewayRoutes& routes) {
   namespace tgc = trade_gateway_collateral;
   routes.add(12234, tgc::transferLogin);
   routes.add(12350, tgc::ordinaryPositions);
+  routes.add(11146, tgc::ordinaryPositions);
   routes.add(12150, tgc::transferNamesOrdinary);
 }
 

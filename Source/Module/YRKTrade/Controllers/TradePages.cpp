@@ -17,6 +17,7 @@
 #include "QVEntrustPages.h"
 #include "QVHoldStockViewController.h"
 #include "QVQueryPages.h"
+#include "QVMenuPages.h"
 #include "QVFYBViewController.h"
 #include "QVFYBdetailInfoController.h"
 #include "WTTransferPages.h"
@@ -24,6 +25,7 @@
 #include "WTMultiAccountPages.h"
 #include "WTMarginAssertController.h"
 #include "WTMarginCollateralPages.h"
+#include "NewCollateralTransfer.h"
 #include "WTMarginEntrustPages.h"
 #include "WTMarginListPages.h"
 #include "WTMarginRepayPages.h"
@@ -92,11 +94,13 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerMarginEntrustPages(registry);
   registerMarginAssetsPages(registry);
   registerMarginCollateralPages(registry);
+  registerNewCollateralPages(registry);
   registerMarginListPages(registry);
   registerMarginRepayPages(registry);
   registerMarginBalancePages(registry);
   registerPageClass<MarginTradeMenu, WTCustomMenuBaseController>(registry);
   registerTarnbyTradePages(registry);
+  registerQVMenuPages(registry);
   registerQVEntrustPages(registry);
   registerQVHoldStockPages(registry);
   registerQVQueryPages(registry);

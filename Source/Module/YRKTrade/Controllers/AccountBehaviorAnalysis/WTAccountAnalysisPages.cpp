@@ -377,6 +377,91 @@ void WTAssetAnalysisTableHeadView::fillDataWith(const fnd::Value& records, int64
 WTYieldLineChart::WTYieldLineChart(const gfx::Rect& frame) : ui::View(frame) {
   setBackgroundColor(gfx::Color::white());
   axis_ = WTAccountAnalysisModel::yAxis({});
+  verticalLineView_ = std::make_shared<ui::View>(gfx::Rect{0, 0, 0, 0});
+  verticalLineView_->setBackgroundColor(gfx::Color::lightGray());
+  verticalLineView_->setIdentifier("YieldCursorLine");
+  addSubview(verticalLineView_);
+}
+
+bool WTYieldLineChart::isPointAtCursorTriggerArea(const gfx::Point& point) const { return frame().contains(point); }
+
+void WTYieldLineChart::showCursorAtPoint(const gfx::Point& point) {
+  showCursorAtIndex(static_cast<int64_t>(nearIndexForLocation(point.x)));
+}
+
+void WTYieldLineChart::showCursorAtIndex(int64_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= xLabels_.size()) return;
+  const std::vector<double> xs = xPointArray();
+  if (xs.empty()) return;
+  const double target = 40 + (static_cast<double>(index) + 0.5) * xLabelWidth_;
+  size_t point = 0;
+  if (target >= xs.back()) {
+    point = xs.size() - 1;
+  } else if (target > xs.front()) {
+    // Forward while the distance does not grow; on a tie the later point wins.
+    for (size_t k = 1; k < xs.size() && std::abs(xs[k] - target) <= std::abs(xs[point] - target); ++k) point = k;
+  }
+  const double px = xs[point];
+  ++cursorShows_;
+  verticalLineView_->setHidden(false);
+  verticalLineView_->setFrame({px - 0.5, 10, 1, bounds().size.height - 30});
+  if (tapPointDetailView_) tapPointDetailView_->removeFromSuperview();
+  auto delegate = delegate_.lock();
+  tapPointDetailView_ = delegate && delegate->tapShowPointDetailView
+                            ? delegate->tapShowPointDetailView(static_cast<int64_t>(point))
+                            : tapShowDefaultPointDetailView(static_cast<int64_t>(point));
+  if (!tapPointDetailView_) return;
+  const double width = tapPointDetailView_->frame().width(), height = tapPointDetailView_->frame().height();
+  const double left = px - width - 10;
+  tapPointDetailView_->setFrame({left > 0 ? left : px + 10, 10, width, height});
+  addSubview(tapPointDetailView_);
+}
+
+void WTYieldLineChart::hideCursorWithForce(bool force) {
+  if (!force) return hidVerticalLineView();
+  const uint64_t shown = cursorShows_;
+  std::weak_ptr<WTYieldLineChart> weak = sharedAs<WTYieldLineChart>();
+  fnd::DispatchQueue::mainQueue().after(kCursorHideSeconds, [weak, shown] {
+    // A cursor shown since keeps its line.
+    if (auto chart = weak.lock(); chart && chart->cursorShows_ == shown) chart->hidVerticalLineView();
+  });
+}
+
+void WTYieldLineChart::hidVerticalLineView() { verticalLineView_->setHidden(true); }
+
+std::shared_ptr<ui::View> WTYieldLineChart::tapShowDefaultPointDetailView(int64_t j) const {
+  auto box = std::make_shared<ui::View>(gfx::Rect{0, 0, 100, 45});
+  box->setBackgroundColor(gfx::Color::white());
+  box->layer()->setBorderWidth(0.8);
+  box->layer()->setBorderColor(kDetailBorder);
+  box->layer()->setCornerRadius(5);
+  box->setIdentifier("YieldCursorDetail");
+  const size_t at = static_cast<size_t>(std::max<int64_t>(j, 0));
+  auto percent = [&](size_t series) -> std::string {
+    if (j < 0 || series >= yValues_.size() || at >= yValues_[series].size()) return " -- ";
+    const double v = WTAccountAnalysisModel::number(fnd::Value::dictionary({{"v", yValues_[series][at]}}), "v");
+    return fnd::format(" %.2f%%", v * 100);
+  };
+  const std::string date = j >= 0 && at < xValues_.size() ? xValues_[at] : "--";
+  std::string account;
+  if (auto info = DLDataManagement::sharedDLDataManagement().tradeAccountInfo()) {
+    const std::string& number = info->tradeAccount();
+    const std::string tail = number.size() > 3 ? number.substr(number.size() - 3) : number;
+    account = " " + info->securityCompanyName() + "-*" + tail + ":" +
+              percent(yValues_.empty() ? 0 : yValues_.size() - 1) + " ";
+  } else {
+    const bool has = j >= 0 && !yValues_.empty() && at < yValues_.back().size();
+    account = has ? yValues_.back()[at] : "--";
+  }
+  const std::string rows[] = {" " + date + " ", account, " 上证指数:" + percent(0) + " "};
+  for (size_t r = 0; r < 3; ++r) {
+    auto l = waap::label({0, 15 * static_cast<double>(r), 100, 15}, rows[r], 12,
+                         r == 0 ? gfx::Color::black() : gfx::Color::fromRGB(34, 34, 34));
+    l->setAdjustsFontSizeToFitWidth(true);
+    l->setIdentifier("YieldCursorDetailRow" + std::to_string(r));
+    box->addSubview(l);
+  }
+  return box;
 }
 
 void WTYieldLineChart::fillData(int64_t interval, std::vector<gfx::Color> colors, std::vector<std::string> xLabels,

@@ -151,12 +151,36 @@ class WTAssetAnalysisTableHeadView : public ui::View {
   std::shared_ptr<ui::Label> timeLabel_, numberLabel_;
 };
 
+// What an owner of the chart may give its cursor: the detail box of a point (empty: the default).
+struct WTYieldLineChartDelegate {
+  std::function<std::shared_ptr<ui::View>(int64_t pointIndex)> tapShowPointDetailView;
+};
+
 // Two series over a calendar-day axis (see WTAccountAnalysisModel for the axes).
+// The cursor, for an owner that forwards touches (the yield-curve section installs none): a
+// vertical line on the drawn point of the last series nearest to a day, with a detail box left
+// of it (right when there is no room): the date, the account's (or the last series') and the
+// index's value of the point. hideCursorWithForce(true) hides the line 2.5 s later (a cursor
+// shown meanwhile stays), false at once; the box stays until the next cursor.
 class WTYieldLineChart : public ui::View {
   FND_CLASS(WTYieldLineChart)
 
  public:
+  static constexpr double kCursorHideSeconds = 2.5;
+  static constexpr gfx::Color kDetailBorder = gfx::Color::fromRGB(235, 57, 43);
+
   explicit WTYieldLineChart(const gfx::Rect& frame);
+  void setDelegate(std::shared_ptr<WTYieldLineChartDelegate> delegate) { delegate_ = delegate; }
+  bool isPointAtCursorTriggerArea(const gfx::Point& point) const;
+  void showCursorAtPoint(const gfx::Point& point);
+  void showCursorAtIndex(int64_t index);
+  void hideCursorWithForce(bool force);
+  void hidVerticalLineView();
+  std::shared_ptr<ui::View> tapShowDefaultPointDetailView(int64_t pointIndex) const;
+  const std::shared_ptr<ui::View>& verticalLineView() const { return verticalLineView_; }
+  const std::shared_ptr<ui::View>& tapPointDetailView() const { return tapPointDetailView_; }
+  // The x of each drawn point of the last series.
+  std::vector<double> xPointArray() const { return yValues_.empty() ? std::vector<double>() : pointXs(yValues_.size() - 1); }
   void fillData(int64_t interval, std::vector<gfx::Color> colors, std::vector<std::string> xLabels,
                 std::vector<std::string> xValues, std::vector<std::vector<std::string>> yValues);
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
@@ -170,6 +194,9 @@ class WTYieldLineChart : public ui::View {
   double yOf(double value) const;
   std::vector<std::pair<double, double>> points(size_t i) const;
 
+  std::weak_ptr<WTYieldLineChartDelegate> delegate_;
+  std::shared_ptr<ui::View> verticalLineView_, tapPointDetailView_;
+  uint64_t cursorShows_ = 0;
   int64_t interval_ = 7;
   std::vector<gfx::Color> colors_;
   std::vector<std::string> xLabels_, xValues_;

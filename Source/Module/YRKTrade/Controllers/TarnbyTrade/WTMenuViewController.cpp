@@ -299,19 +299,23 @@ void WTMenuViewController::fastTradingjump() {
   UIViewController_HUD::hideHudDefault(*this);
 }
 
-void WTMenuViewController::gotoQVWTXDT() {
+std::shared_ptr<sdk::CRHLoadVideoController> WTMenuViewController::presentVideoKit(ui::ViewController& page,
+                                                                                 sdk::CRHMainViewDelegate* delegate) {
   wmvc::record(1346);
   auto account = wmvc::data().tradeAccountInfo();
-  videoKit_ = std::make_shared<sdk::CRHLoadVideoController>();
-  videoKit_->setDelegate(this);
-  videoKit_->setUsername(account ? account->tradeAccount() : std::string());
+  auto kit = std::make_shared<sdk::CRHLoadVideoController>();
+  kit->setDelegate(delegate);
+  kit->setUsername(account ? account->tradeAccount() : std::string());
   // The kit is an outside firm's page: it is given no trade password.
-  videoKit_->setPassword("");
-  videoKit_->setType("0");
+  kit->setPassword("");
+  kit->setType("0");
   const std::string server = YRKConfiguredServer("CRHKitServer");
-  videoKit_->setConfigUrl(server.empty() ? std::string() : server + kKitServerListPath);
-  presentViewController(videoKit_, true);
+  kit->setConfigUrl(server.empty() ? std::string() : server + kKitServerListPath);
+  page.presentViewController(kit, true);
+  return kit;
 }
+
+void WTMenuViewController::gotoQVWTXDT() { videoKit_ = presentVideoKit(*this, this); }
 
 void WTMenuViewController::quitSjkh() {
   dismissViewController(true);

@@ -99,6 +99,10 @@ class WTMenuViewController : public WTAssetMenuController, public sdk::CRHMainVi
   void didSelectItem(const fnd::Value& item) override;
 
   void gotoQVWTXDT();
+  // The account-opening kit as the menus open it, presented over `page` with `delegate`: the
+  // trade account, no password, type "0", the kit's server list.
+  static std::shared_ptr<sdk::CRHLoadVideoController> presentVideoKit(ui::ViewController& page,
+                                                                      sdk::CRHMainViewDelegate* delegate);
   void quitSjkh() override;
   const std::shared_ptr<sdk::CRHLoadVideoController>& videoKit() const { return videoKit_; }
   const std::string& usableMoney() const { return usableMoney_; }

@@ -9,6 +9,7 @@
 #include "WTTransferPages.h"
 #include "QVWithdranalsViewController.h"
 #include "TRDOrderReplies.h"
+#include "TradeTourSupport.h"
 #include "UIKit/AlertView.h"
 #include "WTDataHelper.h"
 #include "WTLoginViews.h"
@@ -77,17 +78,7 @@ bool logInToMenuWith(YRKTourWalker& walker, const std::string& password) {
 
 bool logInToMenu(YRKTourWalker& walker) { return logInToMenuWith(walker, kPassword); }
 
-// The front-most alert once one titled `title` saying `text` shows.
-std::shared_ptr<ui::AlertPanelView> waitForAlert(YRKTourWalker& walker, const std::string& title,
-                                                 const std::string& text, double seconds = 20) {
-  std::shared_ptr<ui::AlertPanelView> found;
-  walker.waitUntil([&] {
-    auto panel = ttd::alertPanel(walker);
-    if (panel && panel->title() == title && panel->message().find(text) != std::string::npos) found = panel;
-    return found != nullptr;
-  }, seconds);
-  return found;
-}
+using ttd::waitForAlert;
 
 // Sends `request` through a trade sender of its own and answers the reply, once it came.
 fnd::Value sendAndWait(YRKTourWalker& walker, const fnd::Value& request) {

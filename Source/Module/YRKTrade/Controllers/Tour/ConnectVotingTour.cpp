@@ -23,6 +23,7 @@
 #include "ConnectVotingTour.h"
 
 #include "HKStockConnectPages.h"
+#include "TradeTourSupport.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/NavigationController.h"
 #include "VotingPages.h"
@@ -54,18 +55,7 @@ namespace ttd = trade_tour_detail;
 
 constexpr int64_t kConnectMenuFunction = 31600;
 
-std::shared_ptr<ui::AlertPanelView> waitForAlert(YRKTourWalker& walker, const std::string& title,
-                                                 const std::string& text = "", double seconds = 20) {
-  std::shared_ptr<ui::AlertPanelView> found;
-  walker.waitUntil(
-      [&] {
-        auto panel = ttd::alertPanel(walker);
-        if (panel && panel->title() == title && panel->message().find(text) != std::string::npos) found = panel;
-        return found != nullptr;
-      },
-      seconds);
-  return found;
-}
+using ttd::waitForAlert;
 
 // The affiliated broker logged in, its menu's "港股通": the connect menu.
 bool openConnectMenu(YRKTourWalker& walker) {

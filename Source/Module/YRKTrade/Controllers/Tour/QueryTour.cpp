@@ -5,6 +5,7 @@
 
 #include "QueryTour.h"
 
+#include "TradeTourSupport.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/NavigationController.h"
 #include "WTEntrustPages.h"
@@ -26,19 +27,7 @@ namespace query_tour_detail {
 
 namespace ttd = trade_tour_detail;
 
-// The front-most alert once one titled `title` (and saying `text`) shows.
-std::shared_ptr<ui::AlertPanelView> waitForAlert(YRKTourWalker& walker, const std::string& title,
-                                                 const std::string& text = "", double seconds = 20) {
-  std::shared_ptr<ui::AlertPanelView> found;
-  walker.waitUntil(
-      [&] {
-        auto panel = ttd::alertPanel(walker);
-        if (panel && panel->title() == title && panel->message().find(text) != std::string::npos) found = panel;
-        return found != nullptr;
-      },
-      seconds);
-  return found;
-}
+using ttd::waitForAlert;
 
 // Until the page's grid holds at least `count` records and nothing is asked.
 template <class Page>

@@ -1,4 +1,5 @@
 #include "TradeTour.h"
+#include "TradeTourSupport.h"
 
 #include <algorithm>
 
@@ -129,6 +130,19 @@ std::string shows(YRKTourWalker& walker, const char* className) {
 std::shared_ptr<ui::AlertPanelView> alertPanel(YRKTourWalker& walker) {
   if (!walker.driver().isAlertShown()) return nullptr;
   return std::dynamic_pointer_cast<ui::AlertPanelView>(walker.driver().find(ui::test::Query::ofClass("AlertPanelView")));
+}
+
+std::shared_ptr<ui::AlertPanelView> waitForAlert(YRKTourWalker& walker, const std::string& title,
+                                                 const std::string& text, double seconds) {
+  std::shared_ptr<ui::AlertPanelView> found;
+  walker.waitUntil(
+      [&] {
+        auto panel = alertPanel(walker);
+        if (panel && panel->title() == title && panel->message().find(text) != std::string::npos) found = panel;
+        return found != nullptr;
+      },
+      seconds);
+  return found;
 }
 
 // The front-most alert says "通信密码错误".

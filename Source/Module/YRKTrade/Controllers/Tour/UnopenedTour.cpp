@@ -7,15 +7,28 @@
 //   account to the main one, confirmed, and the answer ("-internal-transfer"), its "资金归集"
 //   gathering the renminbi accounts into the main one ("-collection"), and its "资金账号明细"
 //   listing the six capital accounts ("-capital-accounts").
+// - Logged in with the affiliated broker's account 990001: its more menu ("-more-menu") and its
+//   products menu ("-products-menu"), pushed by class name.
 // - The lighter dated header QVDateBaseController with its thirty days ("-date-base").
+// - Logged in to the margin menu: the collateral menu ("-collateral-menu"), and its "担保品划转":
+//   the demonstration broker wants the ordinary account's own login, which leads to the
+//   transfer-in page; back on the menu, "担保品划转" opens the single form, 600100 typed
+//   ("-collateral-form").
+// - The voting stock choice of the first meeting "网络投票" lists, pushed with that meeting as a
+//   page jump would ("-vote-stock-choice").
 
 #include "UnopenedTour.h"
 
+#include "TradeTourSupport.h"
 #include "UIKit/AlertView.h"
+#include "NewCollateralTransfer.h"
 #include "UIKit/NavigationController.h"
+#include "WTMarginCollateralPages.h"
 #include "WTMenuBases.h"
 #include "QVQueryPages.h"
 #include "WTMultiAccountPages.h"
+#include "QVMenuPages.h"
+#include "VotingPages.h"
 #include "WTTransferPages.h"
 
 namespace yrk {
@@ -23,10 +36,19 @@ namespace yrk {
 namespace trade_tour_detail {
 // From TradeTour.cpp.
 bool logInToMenu(YRKTourWalker& walker);
+bool logInToMenuOfKind(YRKTourWalker& walker, bool margin);
+bool typeInto(YRKTourWalker& walker, const char* identifier, const std::string& text);
+bool chooseMenuEntry(YRKTourWalker& walker, const std::string& title);
+bool pageIsKind(YRKTourWalker& walker, const char* className);
 std::string showsThenForgets(YRKTourWalker& walker, const char* className);
 std::shared_ptr<ui::AlertPanelView> alertPanel(YRKTourWalker& walker);
 bool noProgressShows();
 }  // namespace trade_tour_detail
+
+namespace affiliated_tour_detail {
+// From AffiliatedTour.cpp: 990001 logged in, the affiliated menu with its assets.
+bool logInToMenu(YRKTourWalker& walker);
+}  // namespace affiliated_tour_detail
 
 namespace unopened_tour_detail {
 
@@ -41,8 +63,8 @@ std::shared_ptr<Page> top(YRKTourWalker& walker) {
 
 // Logged in, the page of `className` pushed as a page jump would.
 template <class Page>
-std::shared_ptr<Page> pushByName(YRKTourWalker& walker, const char* className) {
-  if (!ttd::logInToMenu(walker)) return nullptr;
+std::shared_ptr<Page> pushByName(YRKTourWalker& walker, const char* className, bool margin = false) {
+  if (!ttd::logInToMenuOfKind(walker, margin)) return nullptr;
   auto nav = WTMenuBases::navigationOf(*walker.page());
   if (!nav) return nullptr;
   nav->pushViewController(WTMenuBases::page(className), true);
@@ -69,6 +91,67 @@ std::shared_ptr<Page> openRow(YRKTourWalker& walker, const char* row) {
   return page;
 }
 
+// Logged in to the margin menu, the collateral menu pushed by class name.
+std::shared_ptr<WTCollateralMenuController> openCollateralMenu(YRKTourWalker& walker) {
+  auto menu = pushByName<WTCollateralMenuController>(walker, "WTCollateralMenuController", true);
+  return menu && walker.waitUntil(ttd::noProgressShows, 20) ? menu : nullptr;
+}
+
+// The collateral menu's "担保品划转" (the ordinary login first where it shows, then back to the
+// menu and the row again): the single form with 600100 quoted.
+std::shared_ptr<NewCollateralTransfer> openCollateralForm(YRKTourWalker& walker) {
+  auto menu = openCollateralMenu(walker);
+  if (!menu || !walker.tapText("担保品划转")) return nullptr;
+  walker.waitUntil([&] { return top<CollateralTransferLogin>(walker) || top<NewCollateralTransfer>(walker); }, 5);
+  if (top<CollateralTransferLogin>(walker)) {
+    if (!ttd::typeInto(walker, "CollateralLoginPassword", kTradePassword) || !walker.tapIdentifier("CollateralLoginConfirm"))
+      return nullptr;
+    if (!walker.waitUntil([&] { return top<WTMarginCollaterInViewController>(walker) && ttd::noProgressShows(); }, 20))
+      return nullptr;
+    // The login page leaves the stack once the transfer-in page shows; then back to the menu.
+    walker.settle();
+    if (!walker.tapIdentifier("TradeBackButton")) return nullptr;
+    if (!walker.waitUntil([&] { return top<WTCollateralMenuController>(walker) != nullptr; }, 5) || !walker.settle() ||
+        !walker.tapText("担保品划转"))
+      return nullptr;
+  }
+  std::shared_ptr<NewCollateralTransfer> form;
+  if (!walker.waitUntil([&] { return (form = top<NewCollateralTransfer>(walker)) != nullptr; }, 5)) return nullptr;
+  walker.settle();
+  if (!ttd::typeInto(walker, "CollateralCode", "600100")) return nullptr;
+  return walker.waitUntil([&] { return !form->availabelField()->text().empty() && ttd::noProgressShows(); }, 20) ? form
+                                                                                                               : nullptr;
+}
+
+// "网络投票" of the menu, then the stock choice of its first meeting once its codes came.
+std::shared_ptr<VoteStockChoseController> openStockChoice(YRKTourWalker& walker) {
+  if (!ttd::chooseMenuEntry(walker, "网络投票") ||
+      !walker.waitUntil([&] { return ttd::pageIsKind(walker, "VoteByPhoneController"); }, 10))
+    return nullptr;
+  auto list = top<VoteByPhoneController>(walker);
+  if (!list || !walker.waitUntil([&] { return list->voteInfoArray().count() > 0 && ttd::noProgressShows(); }, 20))
+    return nullptr;
+  auto choice = std::dynamic_pointer_cast<VoteStockChoseController>(WTMenuBases::page("VoteStockChoseController"));
+  auto nav = WTMenuBases::navigationOf(*list);
+  if (!choice || !nav) return nullptr;
+  choice->setSelfStockHolderInfo(list->voteInfoArray()[0]);
+  nav->pushViewController(choice, true);
+  return walker.waitUntil([&] { return !choice->voteInfoArray().empty() && ttd::noProgressShows(); }, 20) ? choice
+                                                                                                          : nullptr;
+}
+
+// Logged in with the affiliated broker, the menu of `className` pushed as a page jump would.
+template <class Menu>
+std::shared_ptr<Menu> pushAffiliatedMenu(YRKTourWalker& walker, const char* className) {
+  if (!affiliated_tour_detail::logInToMenu(walker)) return nullptr;
+  auto nav = WTMenuBases::navigationOf(*walker.page());
+  if (!nav) return nullptr;
+  nav->pushViewController(WTMenuBases::page(className), true);
+  std::shared_ptr<Menu> menu;
+  if (!walker.waitUntil([&] { return (menu = top<Menu>(walker)) != nullptr; }, 5)) return nullptr;
+  return walker.waitUntil(ttd::noProgressShows, 25) ? menu : nullptr;
+}
+
 // A form page once its accounts came.
 template <class Page>
 std::shared_ptr<Page> openForm(YRKTourWalker& walker, const char* row) {
@@ -78,19 +161,7 @@ std::shared_ptr<Page> openForm(YRKTourWalker& walker, const char* row) {
   return page;
 }
 
-// The front-most alert once one titled `title` says `text`.
-std::shared_ptr<ui::AlertPanelView> waitForAlert(YRKTourWalker& walker, const std::string& title,
-                                                 const std::string& text, double seconds = 20) {
-  std::shared_ptr<ui::AlertPanelView> found;
-  walker.waitUntil(
-      [&] {
-        auto panel = ttd::alertPanel(walker);
-        if (panel && panel->title() == title && panel->message().find(text) != std::string::npos) found = panel;
-        return found != nullptr;
-      },
-      seconds);
-  return found;
-}
+using ttd::waitForAlert;
 
 // "确 定", then the confirmation's "确定": the answer once it shows.
 bool confirm(YRKTourWalker& walker, WTCapitalAccountsFormPage& page, const std::string& answer) {
@@ -154,6 +225,54 @@ void registerUnopenedTourSteps(YRKTour& tour) {
               if (!page || page->title() != "资金账号明细") return "the capital accounts are not on top";
               if (page->stockGridView()->responseData().count() != 6) return "the six capital accounts are not listed";
               return d::ttd::showsThenForgets(walker, "WTBankAndSercurityListController");
+            }});
+  tour.add({"trade-unopened-collateral-menu", 879,
+            [](YRKTourWalker& walker) { return d::openCollateralMenu(walker) != nullptr; },
+            [](YRKTourWalker& walker) -> std::string {
+              auto menu = d::top<WTCollateralMenuController>(walker);
+              if (!menu || menu->title() != "担保品") return "the collateral menu is not on top";
+              if (menu->menuData().size() != 2) return "the collateral menu does not list its two rows";
+              return d::ttd::showsThenForgets(walker, "WTCollateralMenuController");
+            }});
+  tour.add({"trade-unopened-collateral-form", 879,
+            [](YRKTourWalker& walker) { return d::openCollateralForm(walker) != nullptr; },
+            [](YRKTourWalker& walker) -> std::string {
+              auto form = d::top<NewCollateralTransfer>(walker);
+              if (!form) return "the collateral transfer form is not on top";
+              if (form->directionField()->textField()->text() != NewCollateralTransfer::kOutText)
+                return "the form does not start on the transfer out";
+              if (form->accountField()->listData().empty()) return "no ordinary shareholder account shows";
+              if (form->availabelField()->text().empty()) return "no transferable quantity shows";
+              return d::ttd::showsThenForgets(walker, "NewCollateralTransfer");
+            }});
+  tour.add({"trade-unopened-vote-stock-choice", 879,
+            [](YRKTourWalker& walker) { return d::openStockChoice(walker) != nullptr; },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::top<VoteStockChoseController>(walker);
+              if (!page || page->title() != "股东大会") return "the voting stock choice is not on top";
+              if (page->voteInfoArray().empty()) return "no security of the meeting is listed";
+              return d::ttd::showsThenForgets(walker, "VoteStockChoseController");
+            }});
+  tour.add({"trade-unopened-more-menu", 879,
+            [](YRKTourWalker& walker) {
+              return d::pushAffiliatedMenu<QVMoreMenuController>(walker, "QVMoreMenuController") != nullptr;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto menu = d::top<QVMoreMenuController>(walker);
+              if (!menu || menu->title() != "更多") return "the more menu is not on top";
+              if (menu->menuData() != QVMoreMenuController::rowsFor(QVMoreMenuController::LoginKind::Affiliated))
+                return "the more menu does not list the affiliated broker's rows";
+              return d::ttd::showsThenForgets(walker, "QVMoreMenuController");
+            }});
+  tour.add({"trade-unopened-products-menu", 879,
+            [](YRKTourWalker& walker) {
+              return d::pushAffiliatedMenu<QVAddMenuController>(walker, "QVAddMenuController") != nullptr;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto menu = d::top<QVAddMenuController>(walker);
+              if (!menu) return "the products menu is not on top";
+              if (menu->menuData().size() != QVAddMenuController::rows().size()) return "the products menu lacks rows";
+              return d::ttd::showsThenForgets(walker, "QVAddMenuController");
             }});
   tour.add({"trade-unopened-date-base", 879,
             [](YRKTourWalker& walker) { return d::pushByName<QVDateBaseController>(walker, "QVDateBaseController") != nullptr; },

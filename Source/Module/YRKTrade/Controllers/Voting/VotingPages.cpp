@@ -115,7 +115,7 @@ void VoteByPhoneController::loadUIData() {
   tableView_->setRefreshTableViewDelegate(self);
   emptyImageView_ = vp::emptyImage(*view(), frame);
   HUD::initHUD(*this);
-  pageNumber_ = 0;
+  paging_.pageNumber = 0;
   voteInfoArray_ = fnd::Value::array();
   requestList12880(0, kPageSize);
 }
@@ -125,6 +125,18 @@ void VoteByPhoneController::viewWillAppear(bool animated) {
   setTitle("股东大会");
 }
 
+void VoteListPaging::loaded(CMTableView& table) {
+  if (refreshing) {
+    pageNumber = 1;
+    refreshing = false;
+  } else {
+    pageNumber += returnCount != 0 ? 1 : -1;
+  }
+  vp::scroll::refreshDone(table);
+  if (returnCount == 0) vp::scroll::setHitTheEnd(table);
+  table.reloadData();
+}
+
 void VoteByPhoneController::requestList12880(int32_t start, int32_t count) {
   std::weak_ptr<VoteByPhoneController> weak = sharedAs<VoteByPhoneController>();
   requests_.requestRows(*this, YRKTradeDataInterface::makeRequestStockConferenceList(start, count, "", "1", "1", "0"),
@@ -132,40 +144,28 @@ void VoteByPhoneController::requestList12880(int32_t start, int32_t count) {
                           auto p = weak.lock();
                           if (!p) return;
                           p->voteInfoArray_.appendAll(rows.records);
-                          p->returnCount_ = rows.totalCount;
+                          p->paging_.returnCount = rows.totalCount;
                           const bool empty = p->voteInfoArray_.count() == 0;
                           p->emptyImageView_->setHidden(!empty);
                           if (empty) p->emptyAlert_ = vp::alert(p.get(), "提示", "未获取到数据", "返回");
-                          p->loadVoteData();
+                          p->paging_.loaded(*p->tableView_);
                         },
                         [weak](const std::string& text) {
                           auto p = weak.lock();
                           if (!p) return;
                           vp::scroll::refreshDone(*p->tableView_);
-                          p->refreshing_ = false;
+                          p->paging_.refreshing = false;
                           p->showAlertMessage(text);
                         });
 }
 
-void VoteByPhoneController::loadVoteData() {
-  if (refreshing_) {
-    pageNumber_ = 1;
-    refreshing_ = false;
-  } else {
-    pageNumber_ += returnCount_ != 0 ? 1 : -1;
-  }
-  vp::scroll::refreshDone(*tableView_);
-  if (returnCount_ == 0) vp::scroll::setHitTheEnd(*tableView_);
-  tableView_->reloadData();
-}
-
 bool VoteByPhoneController::refreshDataViewLoadTypeIndexPath(CMTableView&, bool loadType, const ui::IndexPath&) {
   if (!loadType) {
-    refreshing_ = true;
+    paging_.refreshing = true;
     voteInfoArray_ = fnd::Value::array();
     requestList12880(0, kPageSize);
   } else {
-    requestList12880(int32_t(pageNumber_ * kPageSize), kPageSize);
+    requestList12880(paging_.nextStart(kPageSize), kPageSize);
   }
   return true;
 }
@@ -202,6 +202,94 @@ void VoteByPhoneController::loginVoteButtonPressed(int64_t tag) {
   if (tag < 0 || size_t(tag) >= voteInfoArray_.count()) return;
   auto page = CMViewController::create<VoteDecideController>();
   page->setSelfStockHolderInfo(voteInfoArray_[size_t(tag)]);
+  if (auto nav = navigationController()) nav->pushViewController(page, true);
+}
+
+// ---- VoteStockChoseController ----
+
+VoteStockChoseController::~VoteStockChoseController() { vp::forget(emptyAlert_); }
+
+void VoteStockChoseController::loadUIData() {
+  WTViewBaseController::loadUIData();
+  setTitle("股东大会");
+  const auto screen = ui::Screen::main().bounds();
+  view()->setBackgroundColor(gfx::Color::white());
+  tableView_ = vp::list(*view(), {0, 0, screen.width(), screen.height() - 44 - WTMenuBases::statusBarHeight()});
+  tableView_->setIdentifier("VoteStockList");
+  auto self = sharedAs<VoteStockChoseController>();
+  tableView_->setDataSource(self);
+  tableView_->setTableDelegate(self);
+  tableView_->setRefreshTableViewDelegate(self);
+  HUD::initHUD(*this);
+  paging_.pageNumber = 0;
+  voteInfoArray_.clear();
+  requestList12882(0, kPageSize);
+}
+
+void VoteStockChoseController::viewWillAppear(bool animated) {
+  WTViewBaseController::viewWillAppear(animated);
+  setTitle("股东大会");
+}
+
+void VoteStockChoseController::requestList12882(int32_t start, int32_t) {
+  std::weak_ptr<VoteStockChoseController> weak = sharedAs<VoteStockChoseController>();
+  requests_.requestRows(*this, TradeVoteModel::meetingMotionsRequest(stockHolderInfo_, start), TradeProgress::Shown,
+                        [weak](const TradeRows& rows) {
+                          auto p = weak.lock();
+                          if (!p) return;
+                          p->paging_.returnCount = rows.totalCount;
+                          TradeVoteModel::appendCodes(p->voteInfoArray_, rows.records);
+                          if (p->voteInfoArray_.empty()) p->emptyAlert_ = vp::alert(p.get(), "提示", "未获取到数据", "返回");
+                          p->paging_.loaded(*p->tableView_);
+                        },
+                        [weak](const std::string& text) {
+                          auto p = weak.lock();
+                          if (!p) return;
+                          vp::scroll::refreshDone(*p->tableView_);
+                          p->paging_.refreshing = false;
+                          p->showAlertMessage(text);
+                        });
+}
+
+bool VoteStockChoseController::refreshDataViewLoadTypeIndexPath(CMTableView&, bool loadType, const ui::IndexPath&) {
+  if (!loadType) {
+    // A pull starts the list again.
+    paging_.refreshing = true;
+    clearListData();
+    requestList12882(0, kPageSize);
+  } else {
+    requestList12882(paging_.nextStart(kPageSize), kPageSize);
+  }
+  return true;
+}
+
+std::optional<double> VoteStockChoseController::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) {
+  return voteInfoArray_.empty() ? 0 : kRowHeight;
+}
+
+ui::TableViewCellPtr VoteStockChoseController::cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) {
+  auto cell = vp::plainCell();
+  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::Gray);
+  auto& c = *cell->contentView();
+  const double W = ui::Screen::main().bounds().width();
+  auto strip = std::make_shared<ui::View>(gfx::Rect{0, 0, W, 5});
+  strip->setBackgroundColor(vp::kStrip);
+  c.addSubview(strip);
+  if (ip.row < 0 || size_t(ip.row) >= voteInfoArray_.size()) return cell;
+  auto code = vp::label(c, {0, 5, W, 50}, voteInfoArray_[size_t(ip.row)], 16, gfx::TextAlignment::Center);
+  code->setBackgroundColor(gfx::Color::white());
+  return cell;
+}
+
+void VoteStockChoseController::didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
+  if (ip.row < 0 || size_t(ip.row) >= voteInfoArray_.size()) {
+    table.deselectRowAtIndexPath(ip, true);
+    return;
+  }
+  // The meeting record keeps the code picked last; the voting page reads it from there.
+  if (stockHolderInfo_.isDictionary()) stockHolderInfo_.set("1036", voteInfoArray_[size_t(ip.row)]);
+  auto page = CMViewController::create<VoteDecideController>();
+  if (!stockHolderInfo_.isNil()) page->setSelfStockHolderInfo(stockHolderInfo_);
   if (auto nav = navigationController()) nav->pushViewController(page, true);
 }
 
@@ -707,6 +795,7 @@ void VoteDecideController::clickedButtonAtIndex(ui::AlertView& alert, int64_t) {
 void registerVotingPages(fnd::ClassRegistry& registry) {
   registerPageClass<VoteByPhoneController, WTViewBaseController>(registry);
   registerPageClass<VoteDecideController, WTViewBaseController>(registry);
+  registerPageClass<VoteStockChoseController, WTViewBaseController>(registry);
 }
 
 }  // namespace yrk

@@ -7,6 +7,12 @@
 // list shows the empty image and "未获取到数据". A row button whose row is outside the list opens
 // nothing (a voting page without a meeting would show two empty tabs).
 //
+// VoteStockChoseController "股东大会": for one meeting (setSelfStockHolderInfo), each security its
+// motions name (1958 of the motion list, 12882 twenty a page, conference type "0") once, in the
+// order first seen, pull and footer as on the meeting list. An answer without any code says
+// "未获取到数据". A picked row writes its code into the meeting record as 1036 and opens
+// VoteDecideController with the record. No menu opens it (a page jump with a meeting may).
+//
 // VoteDecideController "投票表决": every motion of the meeting in one request (12882, at most
 // 1000; a table's pull or footer ends at once with the list complete, sending nothing), ordinary motions ("2") on the tab "非累计投票议案" (VoteTableView), elections ("1") on
 // "累计投票议案" (VoteAddTableView). Switching tabs discards every vote entered. A table's
@@ -49,6 +55,17 @@ class ClassRegistry;
 
 namespace yrk {
 
+// The paging of the vote lists: a pull asks the first page again, the footer the next.
+struct VoteListPaging {
+  int32_t returnCount = 0;
+  int64_t pageNumber = 0;
+  bool refreshing = false;
+  // An answer shown: the pages loaded move on (an empty page counts one back, a pull leaves one),
+  // the pull ends, and an answer without records ends the footer.
+  void loaded(CMTableView& table);
+  int32_t nextStart(int32_t pageSize) const { return static_cast<int32_t>(pageNumber * pageSize); }
+};
+
 class VoteByPhoneController : public WTViewBaseController,
                               public ui::TableViewDataSource,
                               public ui::TableViewDelegate,
@@ -73,18 +90,53 @@ class VoteByPhoneController : public WTViewBaseController,
   const fnd::Value& voteInfoArray() const { return voteInfoArray_; }
   const std::shared_ptr<CMTableView>& tableView() const { return tableView_; }
   const std::shared_ptr<ui::ImageView>& emptyImageView() const { return emptyImageView_; }
-  int64_t pageNumber() const { return pageNumber_; }
+  int64_t pageNumber() const { return paging_.pageNumber; }
 
  private:
-  void loadVoteData();
-
   TradeRequestHelper requests_;
   std::shared_ptr<CMTableView> tableView_;
   std::shared_ptr<ui::ImageView> emptyImageView_;
   fnd::Value voteInfoArray_ = fnd::Value::array();
-  int32_t returnCount_ = 0;
-  int64_t pageNumber_ = 0;
-  bool refreshing_ = false;
+  VoteListPaging paging_;
+  std::shared_ptr<ui::AlertView> emptyAlert_;
+};
+
+class VoteStockChoseController : public WTViewBaseController,
+                                 public ui::TableViewDataSource,
+                                 public ui::TableViewDelegate,
+                                 public CMRefreshTableViewDelegate,
+                                 public ui::AlertViewDelegate {
+  FND_CLASS(VoteStockChoseController)
+
+ public:
+  static constexpr int32_t kPageSize = 20;
+  static constexpr double kRowHeight = 55;
+
+  ~VoteStockChoseController() override;
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void setSelfStockHolderInfo(const fnd::Value& meeting) { stockHolderInfo_ = meeting; }
+  const fnd::Value& stockHolderInfo() const { return stockHolderInfo_; }
+  void requestList12882(int32_t start, int32_t count);
+  void clearListData() { voteInfoArray_.clear(); }
+  int32_t getCanShowRowCount() const { return kPageSize; }
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(voteInfoArray_.size()); }
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
+  void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
+  bool refreshDataViewLoadTypeIndexPath(CMTableView&, bool loadType, const ui::IndexPath&) override;
+  void clickedButtonAtIndex(ui::AlertView&, int64_t) override {}
+
+  const std::vector<std::string>& voteInfoArray() const { return voteInfoArray_; }
+  const std::shared_ptr<CMTableView>& tableView() const { return tableView_; }
+  int64_t pageNumber() const { return paging_.pageNumber; }
+
+ private:
+  TradeRequestHelper requests_;
+  std::shared_ptr<CMTableView> tableView_;
+  fnd::Value stockHolderInfo_;
+  std::vector<std::string> voteInfoArray_;
+  VoteListPaging paging_;
   std::shared_ptr<ui::AlertView> emptyAlert_;
 };
 

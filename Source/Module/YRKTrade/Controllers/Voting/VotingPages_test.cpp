@@ -143,6 +143,64 @@ TEST_F(VotingTest, APullOrFooterOfEitherTableEndsAtOnceMarkedCompleteAndSendsNot
   EXPECT_FALSE(scroll::isLoading(*alone->tableView()));
 }
 
+TEST(VoteStockCodes, EachSecurityOnceInTheOrderFirstSeen) {
+  auto motions = [](std::vector<const char*> codes) {
+    fnd::Value records = fnd::Value::array();
+    for (const char* c : codes)
+      records.append(c ? fnd::Value::dictionary({{"6075", "M1"}, {"1958", c}}) : fnd::Value::dictionary({{"6075", "M1"}}));
+    return records;
+  };
+  std::vector<std::string> codes;
+  TradeVoteModel::appendCodes(codes, motions(std::vector<const char*>(10, "600100")));
+  EXPECT_EQ(codes, (std::vector<std::string>{"600100"}));
+  // A later page: its new codes after the earlier ones, a code seen before not again, a motion
+  // naming none adds nothing.
+  TradeVoteModel::appendCodes(codes, motions({"900901", nullptr, "600100", "000100", "900901"}));
+  EXPECT_EQ(codes, (std::vector<std::string>{"600100", "900901", "000100"}));
+  TradeVoteModel::appendCodes(codes, fnd::Value());
+  EXPECT_EQ(codes.size(), 3u);
+}
+
+TEST_F(VotingTest, TheStockChoiceListsTheMeetingsSecuritiesAndOpensTheVoteWithThePickedCode) {
+  ASSERT_TRUE(logIn());
+  auto list = meetings();
+  ASSERT_TRUE(list);
+  fnd::Value meeting = list->voteInfoArray()[0];
+  const std::string code = meeting.stringFor("1036");
+  meeting.set("1036", "999999");
+  auto choice = CMViewController::create<VoteStockChoseController>();
+  choice->setSelfStockHolderInfo(meeting);
+  push(choice);
+  ASSERT_TRUE(until([&] { return choice->voteInfoArray().size() == 1 && !busy(); }));
+  EXPECT_EQ(choice->title(), "股东大会");
+  EXPECT_EQ(choice->voteInfoArray(), (std::vector<std::string>{code}));
+  std::string body;
+  for (const auto& c : peers.gateway().checks())
+    if (c.function == 12882) body = c.actual;
+  EXPECT_NE(body.find("1206=0\x01" "1277=20\x01" "6075=" + meeting.stringFor("6075") + "\x01" "6076=\x01" "6077=\x01"
+                      "1036=\x01" "1026=0\x01" "2315=0\x01"),
+            std::string::npos)
+      << body;
+  // A row beyond the list opens nothing; the row writes its code into the meeting record.
+  choice->didSelectRowAtIndexPath(*choice->tableView(), {0, 3});
+  driver.runUntilIdle();
+  EXPECT_EQ(top(), choice);
+  choice->didSelectRowAtIndexPath(*choice->tableView(), {0, 0});
+  driver.runUntilIdle();
+  auto vote = topAs<VoteDecideController>();
+  ASSERT_TRUE(vote);
+  EXPECT_EQ(list->voteInfoArray()[0].stringFor("1036"), code);
+  EXPECT_TRUE(until([&] { return vote->voteTable()->voteNoAddArray().count() == 6 && !busy(); }));
+
+  // A meeting the desk does not know: no code, "未获取到数据".
+  auto unknown = CMViewController::create<VoteStockChoseController>();
+  unknown->setSelfStockHolderInfo(fnd::Value::dictionary({{"6075", "NOSUCH"}}));
+  push(unknown);
+  ASSERT_TRUE(until([&] { return alertSays("未获取到数据") && !busy(); }));
+  EXPECT_TRUE(unknown->voteInfoArray().empty());
+  for (const auto& c : peers.gateway().checks()) EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem;
+}
+
 TEST_F(VotingTest, GoldensOfTheMeetingsBothTabsAndTheCumulativeConfirmation) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t start = themes.themeIndex();
@@ -172,6 +230,13 @@ TEST_F(VotingTest, GoldensOfTheMeetingsBothTabsAndTheCumulativeConfirmation) {
     page->voteAddTable()->submitAction();
     check("VoteCumulativeConfirm_" + themeName);
     ASSERT_TRUE(tapIn("投票确认", "取消"));
+    auto choice = CMViewController::create<VoteStockChoseController>();
+    choice->setSelfStockHolderInfo(list->voteInfoArray()[0]);
+    push(choice);
+    ASSERT_TRUE(until([&] { return choice->voteInfoArray().size() == 1 && !busy(); }));
+    check("VoteStockChoice_" + themeName);
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
   }
   themes.changeThemeWithIndex(start);
 }

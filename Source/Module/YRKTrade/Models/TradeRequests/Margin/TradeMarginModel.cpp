@@ -269,6 +269,19 @@ fnd::Value transferPositionsRequest(bool in, bool separateLogin, const fnd::Valu
                                                                count);
 }
 
+fnd::Value collateralAvailableRequest(bool in, const std::string& creditShareholder, const fnd::Value& ordinaryRecords,
+                                      const std::string& ordinaryShareholder, const std::string& code) {
+  if (!in) return YRKTradeDataInterface::makeRequestMarginHoldPositionList(creditShareholder, code, 0, 1);
+  const fnd::Value first = ordinaryRecords.isArray() && ordinaryRecords.count() > 0 ? ordinaryRecords[0] : fnd::Value();
+  return YRKTradeDataInterface::makeRequestHoldPositionList(tmm::text(first, "1030"), tmm::text(first, "1016"),
+                                                            tmm::text(first, "1005"), ordinaryShareholder, code, 0, 20);
+}
+
+std::string firstAvailable(const fnd::Value& records) {
+  if (!records.isArray() || records.count() == 0) return "0";
+  return tmm::text(records[0], "1061");
+}
+
 fnd::Value transferRequest(bool in, const std::string& accountType, const std::string& shareholder,
                            const std::string& code, const std::string& quantity, const std::string& ordinaryShareholder,
                            const std::string& systemCode) {

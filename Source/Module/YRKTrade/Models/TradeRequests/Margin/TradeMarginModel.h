@@ -99,6 +99,14 @@ fnd::Value transferQuantityRequest(bool in, const std::string& accountType, cons
 // account and password of the first ordinary record when the separate login applies.
 fnd::Value transferPositionsRequest(bool in, bool separateLogin, const fnd::Value& ordinaryRecords, int32_t start,
                                     int32_t count);
+// The quantity the single transfer form may move: out, the credit account's position of the code
+// (12130 with its shareholder account, one record); in, the ordinary account's (11146 with the
+// password, account and department of the first ordinary record, empty without one, and the
+// ordinary shareholder account, up to 20 records).
+fnd::Value collateralAvailableRequest(bool in, const std::string& creditShareholder, const fnd::Value& ordinaryRecords,
+                                      const std::string& ordinaryShareholder, const std::string& code);
+// 1061 of the first record, "0" without a record.
+std::string firstAvailable(const fnd::Value& records);
 // The transfer (12150, direction "1" in, "2" out).
 fnd::Value transferRequest(bool in, const std::string& accountType, const std::string& shareholder,
                            const std::string& code, const std::string& quantity, const std::string& ordinaryShareholder,

@@ -1,5 +1,6 @@
 #include "TradeVoteModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -34,6 +35,20 @@ bool TradeVoteModel::isGroupHead(const std::string& number) { return cutNumber(n
 int64_t TradeVoteModel::groupOf(const std::string& number) { return cutNumber(number) / 1000; }
 
 bool TradeVoteModel::votedAtCounter(const fnd::Value& record) { return tvm::text(record, "1946") == "1"; }
+
+void TradeVoteModel::appendCodes(std::vector<std::string>& codes, const fnd::Value& records) {
+  if (!records.isArray()) return;
+  for (const fnd::Value& r : records.items()) {
+    if (!r.isDictionary() || !r.hasKey(fnd::Value("1958"))) continue;
+    const std::string code = tvm::text(r, "1958");
+    if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+  }
+}
+
+fnd::Value TradeVoteModel::meetingMotionsRequest(const fnd::Value& meeting, int32_t start) {
+  const std::string id = meeting.isDictionary() ? tvm::text(meeting, "6075") : std::string();
+  return YRKTradeDataInterface::makeRequestStockMotionList(start, 20, id, "", "", "", "0", "0");
+}
 
 void TradeVoteModel::split(const fnd::Value& records, fnd::Value& ordinary, fnd::Value& cumulative) {
   for (const fnd::Value& r : records.items()) {

@@ -39,6 +39,13 @@ class TradeVoteModel {
   static int64_t groupOf(const std::string& number);
   static bool votedAtCounter(const fnd::Value& record);
 
+  // The securities a meeting's motions name: each record's 1958 appended to `codes` in reply
+  // order unless already there (records without one add nothing).
+  static void appendCodes(std::vector<std::string>& codes, const fnd::Value& records);
+  // The motion list of the security choice (12882 from `start`, 20, the meeting's 6075, empty
+  // motion, type and code, conference type "0").
+  static fnd::Value meetingMotionsRequest(const fnd::Value& meeting, int32_t start);
+
   // The motions of a list reply in reply order: "2" to the ordinary list, "1" to the cumulative.
   static void split(const fnd::Value& records, fnd::Value& ordinary, fnd::Value& cumulative);
 

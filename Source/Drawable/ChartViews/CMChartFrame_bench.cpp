@@ -47,6 +47,14 @@
 //   time-share page, bitmap      0.892   0.451   0.470 / 0.444
 //   time-share page, recording   3.54    3.22
 // The recording still replays its curves through the general stroker (about 6.5 times the chart).
+// Where a recording page frame goes (K-line, 1,000 bars, sampled on one core, 2027-01-01): 68%
+// painting the recording into the picture (Cairo replays it into a cleared full-size image,
+// stroking every curve again, then blends that image: the clear is 11%, the blend 20%), 18%
+// making the recording (half of it the chart's own drawing, half working out its ink extents).
+// BM_KLinePageFrameUnchanged renders the same display again: the recording still costs 2.34 ms
+// a frame (each render strokes it anew), the kept bitmap 0.52 ms, against 0.63 ms for the chart
+// alone and 3.17 ms for the recording page frame (medians of 5, same run). Keeping the replayed
+// pixels of a recording between renders would bring a repeated render near the bitmap's cost.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -104,6 +112,30 @@ void paintPageFrames(benchmark::State& state, YRKViewRootContainer& root, gfx::S
     ctx.flush();
   }
 }
+
+// The same page frames rendered again with no display in between: what a frame costs when the
+// drawing of the last display is kept and only its picture is put on the screen again.
+void paintPageFramesUnchanged(benchmark::State& state, YRKViewRootContainer& root, gfx::Size size) {
+  root.layer()->setContentsScale(2);
+  ui::setBackingStoreKind(*root.layer(), state.range(1) ? ui::BackingStoreKind::Bitmap : ui::BackingStoreKind::Recording);
+  gfx::Context ctx(size, 2);
+  const gfx::Rect bounds{{0, 0}, size};
+  root.setNeedsDisplay();
+  for (auto _ : state) {
+    ctx.setFillColor(gfx::Color::fromRGB(27, 29, 36));
+    ctx.fillRect(bounds);
+    ui::renderView(root, ctx);
+    ctx.flush();
+  }
+}
+
+void BM_KLinePageFrameUnchanged(benchmark::State& state) {
+  using test::CMIndicatorPane;
+  auto set = test::makeKLinePaneSet(kPhoneSize, size_t(state.range(0)), 2024,
+                                    {CMIndicatorPane::VOL, CMIndicatorPane::MACD}, 80);
+  paintPageFramesUnchanged(state, *set.root, kPhoneSize);
+}
+BENCHMARK(BM_KLinePageFrameUnchanged)->ArgsProduct({{1000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void BM_KLinePageFrame(benchmark::State& state) {
   using test::CMIndicatorPane;

@@ -18,17 +18,20 @@
 //  - GiftAnimationFrame/<kind>: one full-screen gift display playing over the room (fireworks,
 //    car, boat, an animated picture), started again when it ends. Counters "p95_frame_ms" and
 //    "max_frame_ms": a frame's main-thread time for the display (its due steps and the drawing
-//    of its views onto a screen-sized canvas at scale 2; goal: every frame within 4 ms); "room_frame_ms_p95":
+//    of its views onto a screen-sized canvas at scale 2; goal: every frame within 4 ms);
+//    "max_frame_cpu_ms" the worst by the thread's CPU time (preemption left out); "room_frame_ms_p95":
 //    the whole room's frame with it, for comparison; "steps_ms_p95" and "draw_ms_p95" the two parts.
 //  - GiftBannerPush: 50 SendPresent pushes a second of combo and plain gifts from 20 viewers
 //    reach the page (banners merging and waiting, chat lines). Counters "p95_push_ms" and
-//    "max_push_ms": one push's handling on the main thread (goal: each within 1 ms).
+//    "max_push_ms": one push's handling on the main thread (goal: each within 1 ms);
+//    "max_push_cpu_ms" the worst by the thread's CPU time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,6 +155,14 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
   return millisecondsBetween(start, std::chrono::steady_clock::now());
 }
 
+// The main thread's own CPU time in milliseconds: a worst frame by it leaves out the time the
+// thread stood preempted on a loaded core.
+double threadMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 double percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -254,7 +265,7 @@ void GiftAnimationFrame(benchmark::State& state, int32_t type) {
                                   std::function<void(const gfx::Image&)> done) { done(picture); });
   auto message = std::make_shared<YRKGiftMsgModel>(benchGift(7, type, false, "礼物"), 1);
   message->setUserName("老王");
-  std::vector<double> display, whole, steps, draws;
+  std::vector<double> display, whole, steps, draws, displayCpu;
   const auto container = room.page().view();
   const std::vector<std::shared_ptr<ui::View>> own = container->subviews();  // the room's own views
   gfx::Context canvas({375, 667}, 2);  // the screen the display is drawn on, kept from frame to frame
@@ -263,6 +274,7 @@ void GiftAnimationFrame(benchmark::State& state, int32_t type) {
     if (!queue->isPlaying()) room.page().showGift(message);
     // The display's share of the frame: its due steps, then its views drawn over the room.
     auto start = std::chrono::steady_clock::now();
+    const double cpuStart = threadMilliseconds();
     room.advanceOnly();
     steps.push_back(millisecondsSince(start));
     const auto drawStart = std::chrono::steady_clock::now();
@@ -280,12 +292,14 @@ void GiftAnimationFrame(benchmark::State& state, int32_t type) {
     }
     draws.push_back(millisecondsSince(drawStart));
     display.push_back(millisecondsSince(start));
+    displayCpu.push_back(threadMilliseconds() - cpuStart);
     start = std::chrono::steady_clock::now();
     room.drawOnly();
     whole.push_back(millisecondsSince(start) + display.back());
   }
   state.counters["p95_frame_ms"] = percentile(display, 0.95);
   state.counters["max_frame_ms"] = display.empty() ? 0 : *std::max_element(display.begin(), display.end());
+  state.counters["max_frame_cpu_ms"] = displayCpu.empty() ? 0 : *std::max_element(displayCpu.begin(), displayCpu.end());
   state.counters["room_frame_ms_p95"] = percentile(whole, 0.95);
   state.counters["steps_ms_p95"] = percentile(steps, 0.95);
   state.counters["draw_ms_p95"] = percentile(draws, 0.95);
@@ -306,7 +320,7 @@ void GiftBannerPush(benchmark::State& state) {
   const char* ids[] = {"1", "2", "3", "10"};
   double due = 0;
   int64_t n = 0;
-  std::vector<double> pushes;
+  std::vector<double> pushes, pushesCpu;
   for (auto _ : state) {
     room.nextPicture();
     for (due += kPushesPerSecond * kFrame; due >= 1; due -= 1, ++n) {
@@ -318,13 +332,16 @@ void GiftBannerPush(benchmark::State& state) {
       push.setIslink(n % 4 < 2 ? "1" : "0");
       push.setLinkcount(n % 4 < 2 ? 1 + int32_t(n % 3) : 0);
       const auto start = std::chrono::steady_clock::now();
+      const double cpuStart = threadMilliseconds();
       room.page().presentReceived(push);
       pushes.push_back(millisecondsSince(start));
+      pushesCpu.push_back(threadMilliseconds() - cpuStart);
     }
     room.frame();
   }
   state.counters["p95_push_ms"] = percentile(pushes, 0.95);
   state.counters["max_push_ms"] = pushes.empty() ? 0 : *std::max_element(pushes.begin(), pushes.end());
+  state.counters["max_push_cpu_ms"] = pushesCpu.empty() ? 0 : *std::max_element(pushesCpu.begin(), pushesCpu.end());
   state.counters["waiting"] = room.page().giftBanners() ? double(room.page().giftBanners()->waiting().size()) : 0;
 }
 BENCHMARK(GiftBannerPush)->Unit(benchmark::kMillisecond)->Iterations(600);

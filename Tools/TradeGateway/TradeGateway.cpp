@@ -194,6 +194,10 @@ void TradeGateway::setJoinWrites(size_t count) { joinCount_.store(count); }
 void TradeGateway::setHoldAnswersOf(int function) { holdFunction_.store(function); }
 
 void TradeGateway::releaseHeldAnswers() {
+  // A request counted as received may still be on its way into the held answers: the ones being
+  // handled finish first (bounded, should a connection keep the gateway busy).
+  for (int waited = 0; answering_.load() > 0 && waited < 10000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   std::vector<std::pair<int, std::vector<Bytes>>> held;
   {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -158,7 +158,8 @@ class TradeGateway {
   void setSplitWrites(size_t pieceSize);
   // Answers are held until `count` are pending on a connection, then written at once.
   void setJoinWrites(size_t count);
-  // Answers of `function` are kept, not written, until releaseHeldAnswers writes them (0: off).
+  // Answers of `function` are kept, not written, until releaseHeldAnswers writes them (0: off),
+  // after the requests being handled when it is called have been answered or held.
   void setHoldAnswersOf(int function);
   void releaseHeldAnswers();
   void setCompressReplies(bool compress);

@@ -1,6 +1,7 @@
 // Gallery pages of the plan detail in both themes: a number plan open for subscription (its
 // panel, the user's shares opened) and a football plan that has been drawn, its content hidden
-// from the viewer (the bet button across the width).
+// from the viewer (the bet button across the width), a number plan drawn with its lines marked,
+// and a 3D chase.
 #include <gtest/gtest.h>
 
 #include "Foundation/Json.h"
@@ -33,13 +34,14 @@ class GalleryDetail : public YRKLTSolutionDetailViewController {
   bool shown_ = false;
 };
 
-ui::ViewControllerPtr page(const char* game, const char* name, const char* project, const char* body, bool open) {
+ui::ViewControllerPtr page(const char* game, const char* name, const char* project, const char* body, bool open,
+                           int64_t buyType = 2) {
   registerLotteryReplyClasses();
   auto p = CMViewController::create<GalleryDetail>();
   p->setCurGameTypeId(game);
   p->setCurGameTypeName(name);
   p->setCurProjectId(project);
-  p->setCurBuyType(2);
+  p->setCurBuyType(buyType);
   p->body = body;
   p->open = open;
   return std::make_shared<ui::NavigationController>(p);
@@ -66,7 +68,35 @@ ui::ViewControllerPtr footballPlanDrawn() {
               false);
 }
 
+// A double colour ball plan bought alone and drawn: its lines with the drawn balls marked, the
+// re-bet and bet buttons.
+ui::ViewControllerPtr numberPlanDrawn() {
+  return page("2", "双色球", "100031", R"({
+      "ProjectInfo":{"ProjectId":"100031","GameName":"2025002","ProjectStatusId":3,"SysProcessStepId":6,"TotalAmount":32,
+                     "BuyedAmount":32,"Multiple":1,"Result":"01,05,13,21,28,33|07","PCode":"3","WinDescription":"六等奖 1注"},
+      "CreaterInfo":{"UserName":"澄心"},
+      "BetDescription":{"IsCanVisit":1,"BetTypeId":1,"Numbers":[
+          {"BetTypeId":1,"Nums":["01,05,12,20,28,30|07","03,09,13,21,27,32|11"],"Quntity":2},
+          {"BetTypeId":2,"PropTuo":"02,05,08,11,17,26,28","BackTuo":"04,07","Quntity":14},
+          {"BetTypeId":3,"PropDan":"01,13","PropTuo":"06,21,24,30,33","BackTuo":"07","Quntity":10}]}})",
+              false, 1);
+}
+
+// A 3D chase: its stop condition, then one row per number string with the digits drawn.
+ui::ViewControllerPtr threeDChase() {
+  return page("1", "福彩3D", "100040", R"({
+      "IsFollowProject":1,
+      "ProjectInfo":{"ProjectId":"100040","GameName":"2025010","ProjectStatusId":3,"TotalAmount":30,"BuyedAmount":30,
+                     "Result":"3,1,7"},
+      "CreaterInfo":{"UserName":"澄心"},
+      "BetDescription":{"IsCanVisit":1,"BetTypeId":1,"Numbers":[{"BetTypeId":1,"Nums":["317","480","125"],"Quntity":3}]},
+      "Follows":{"CurrentPeriod":2,"TotalPeriod":5,"StopConditionType":3,"StopMoney":500}})",
+              false, 14);
+}
+
 QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailNumberOpen, numberPlanOpen);
+QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailNumberDrawn, numberPlanDrawn);
+QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailThreeDChase, threeDChase);
 QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailFootballDrawn, footballPlanDrawn);
 
 }  // namespace YRKLTSolutionDetailGallery_test

@@ -15,8 +15,11 @@
 #include "UIViewController+HUD.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTProgressView.h"
+#include "YRKLTReSelectTheProject.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
+#include "YRKLTDigitalLotteryCellView.h"
+#include "YRKLTLotteryCells.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -165,6 +168,9 @@ void YRKLTSolutionDetailViewController::loadUIData() {
   }, ui::ControlEvents::TouchUpInside);
   reSelectButton_ = bottom(1002);
   reSelectButton_->setTitle(std::string("继续投注本次号码"));
+  reSelectButton_->addTarget([weak](ui::Control&, const ui::Event*) {
+    if (auto self = weak.lock()) self->reSelectNumbers();
+  }, ui::ControlEvents::TouchUpInside);
   requestDetail();
   UIViewController_HUD::initHUD(*this);
 }
@@ -198,6 +204,27 @@ uint64_t YRKLTSolutionDetailViewController::remainder() const {
 
 void YRKLTSolutionDetailViewController::updateWithReply(const std::shared_ptr<YRKLTInterface208SubType1101>& reply) {
   curData_ = reply;
+  numberThreeAnd3DArray_.clear();
+  const int64_t game = SDV::gameNumber(curGameTypeId_);
+  if ((game == 1 || game == 5) && reply->betDescription && reply->betDescription->numbers) {
+    for (const auto& line : *reply->betDescription->numbers) {
+      for (const auto& digits : line->numberStrings()) {
+        auto copy = std::make_shared<YRKLTNumberItem>();
+        copy->betTypeId = line->betTypeId;
+        copy->prevDan = line->prevDan;
+        copy->prevTuo = line->prevTuo;
+        copy->backDan = line->backDan;
+        copy->backTuo = line->backTuo;
+        copy->nums = line->nums;
+        copy->quntity = line->quntity;
+        copy->amount = line->amount;
+        copy->isAdd = line->isAdd;
+        copy->curNumsString = digits;
+        copy->curGameTypeId = curGameTypeId_;
+        numberThreeAnd3DArray_.push_back(copy);
+      }
+    }
+  }
   if (table_ && isJointPurchase() && reply->projectInfo) {
     // A joint purchase's completion ring heads the page: bought and guaranteed shares of the total.
     const auto& p = *reply->projectInfo;
@@ -292,17 +319,25 @@ std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewContr
       if (!message.empty() || bet.refuseCode != 0 || bet.betTypeId != 0) out.push_back({"", message, 50});
       return out;
     }
-    if (bet.numbers) {
-      for (const auto& line : *bet.numbers) {
-        std::vector<std::string> parts = line->numberStrings();
-        std::string text = SDV::joined(parts, " ");
-        if (text.empty()) {
-          std::string front = line->prevDan.empty() ? line->prevTuo : "(" + line->prevDan + ")" + line->prevTuo;
-          std::string back = line->backDan.empty() ? line->backTuo : "(" + line->backDan + ")" + line->backTuo;
-          text = back.empty() ? front : front + " | " + back;
-        }
-        out.push_back({std::to_string(line->quntity) + "注", text});
+    if (curData_->isFollowProject && curData_->followsData && bet.numbers) {
+      const auto& f = *curData_->followsData;
+      std::string stop;
+      switch (f.stopConditionType) {
+        case 1: stop = "中奖后停止"; break;
+        case 2: stop = "全部追完停止"; break;
+        case 3:
+          std::snprintf(buf, sizeof buf, "追号停止条件: 累计中出 ≥ %.0f元，停止追号", f.stopMoney);
+          stop = buf;
+          break;
+        case 4: stop = "追号开始前号码开出则停止"; break;
+        default: break;
       }
+      out.push_back({"", stop, 30, true});
+    }
+    const int64_t game = SDV::gameNumber(curGameTypeId_);
+    for (const auto& line : shownNumberLines()) {
+      line->curGameTypeId = std::to_string(game);
+      out.push_back({"", "", YRKLTDigitalLotteryCellView::heightOf(*line, game), false, line});
     }
     if (bet.matchBets) {
       for (const auto& m : *bet.matchBets) {
@@ -317,9 +352,31 @@ std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewContr
   return out;
 }
 
+std::vector<std::shared_ptr<YRKLTNumberItem>> YRKLTSolutionDetailViewController::shownNumberLines() const {
+  if (!curData_ || !curData_->betDescription || !curData_->betDescription->numbers) return {};
+  const int64_t game = SDV::gameNumber(curGameTypeId_);
+  if (game == 1 || game == 5) return numberThreeAnd3DArray_;
+  return {curData_->betDescription->numbers->begin(), curData_->betDescription->numbers->end()};
+}
+
 std::vector<std::string> YRKLTSolutionDetailViewController::rowTexts(int64_t section) const {
   std::vector<std::string> out;
-  for (const auto& r : rows(section)) out.push_back(r.caption + r.value);
+  const std::string result = curData_ && curData_->projectInfo ? curData_->projectInfo->result : std::string();
+  for (const auto& r : rows(section)) {
+    if (!r.line) {
+      out.push_back(r.caption + r.value);
+      continue;
+    }
+    // A drawn line reads as its balls ("[07]" marked by the draw) and its summary.
+    std::string text;
+    for (const auto& item : YRKLTDigitalLotteryCellView::layout(*r.line, result, SDV::gameNumber(curGameTypeId_),
+                                                                table_ ? table_->frame().width() : 375, r.height)) {
+      if (item.kind == YRKLTDigitalLotteryCellView::Item::Kind::Line) continue;
+      const bool marked = item.kind == YRKLTDigitalLotteryCellView::Item::Kind::Ball && item.hit;
+      text += (text.empty() ? "" : " ") + (marked ? "[" + item.text + "]" : item.text);
+    }
+    out.push_back(text);
+  }
   return out;
 }
 
@@ -386,7 +443,22 @@ ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui
   cell->setBackgroundColor(bg);
   cell->contentView()->setBackgroundColor(bg);
   auto content = cell->contentView();
-  if (path.section == 3 && row.caption.empty()) {
+  if (row.line) {
+    auto panel = YRKLTDigitalLotteryCellView::generateView();
+    panel->setFrame({0, 0, w, row.height});
+    auto lineCell = std::make_shared<YRKLTCommonTableCell>(ui::TableViewCellStyle::Default, "identifierDigitalLotteryCell", panel);
+    lineCell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    lineCell->setBackgroundColor(SDV::kRow);
+    lineCell->contentView()->setBackgroundColor(SDV::kRow);
+    lineCell->updateData(fnd::Value::dictionary(
+        {{"kDataNumber", fnd::Value(std::static_pointer_cast<fnd::Object>(row.line))},
+         {"kDataResult", curData_->projectInfo ? curData_->projectInfo->result : std::string()},
+         {"kDataLTTypeId", curGameTypeId_}}));
+    return lineCell;
+  }
+  if (path.section == 3 && row.title) {
+    content->addSubview(SDV::label({10, 0, w - 20, row.height}, row.value, 12, gfx::Color::fromRGB(90, 90, 90)));
+  } else if (path.section == 3 && row.caption.empty()) {
     content->addSubview(SDV::label({0.2 * w, 0, 0.75 * w, row.height}, row.value, 12, gfx::Color::fromRGB(180, 137, 69)));
   } else {
     content->addSubview(SDV::label({10, 0, 80, row.height}, row.caption, 13, result ? SDV::kCaption : gfx::Color::fromRGB(120, 120, 120)));
@@ -397,6 +469,16 @@ ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui
   line->setBackgroundColor(SDV::kLine);
   content->addSubview(line);
   return cell;
+}
+
+void YRKLTSolutionDetailViewController::reSelectNumbers() {
+  if (!curData_ || !curData_->betDescription || !curData_->betDescription->numbers) return;
+  const int64_t game = SDV::gameNumber(curGameTypeId_);
+  const auto& numbers = *curData_->betDescription->numbers;
+  const auto lines = YRKLTReSelectTheProject::linesOf(game, {numbers.begin(), numbers.end()});
+  auto page = YRKLTReSelectTheProject::createIssueViewController(lines, YRKLTReSelectTheProject::serviceOf(game), game,
+                                                                 curGameTypeName_);
+  if (page && navigationController()) navigationController()->pushViewController(page, true);
 }
 
 void YRKLTSolutionDetailViewController::buttonClickWithOwner() {

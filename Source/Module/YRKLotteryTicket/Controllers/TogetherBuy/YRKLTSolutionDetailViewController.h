@@ -12,7 +12,9 @@
 // purchase, the organiser ("发起人: ", "中奖记录: ", "本次佣金: "); 1 my subscriptions behind a
 // header ("我的认购", "我的奖金", tap to open or close; starts closed) with one row per share; 2 the
 // draw ("开奖号码: " once drawn, "中奖情况: " for number plans, "过关情况: " for sports ones);
-// 3 "方案内容": the numbers, the matches, or the message row of a plan whose content is hidden.
+// 3 "方案内容": a chase's stop condition, then the number lines drawn as balls with the draw's
+// numbers marked (3D and rank three: one row per number string), the matches, or the message row
+// of a plan whose content is hidden.
 //
 // Bottom: a joint purchase open for subscription (status 1, buy type neither 1 nor 14) shows the
 // subscription panel; its "付款" subscribes `buyAmount` shares (join type 1) when 1 ≤ amount ≤
@@ -40,6 +42,7 @@ namespace yrk {
 
 class YRKLTInterface208SubType1101;
 class YRKLTProgressView;
+struct YRKLTNumberItem;
 
 class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
                                           public YRKJumpArgumentsReceiver,
@@ -76,6 +79,9 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
   std::shared_ptr<ui::TableView> solutionTV() const { return table_; }
   // The completion ring of a joint purchase (null before a reply or for a plan bought alone).
   std::shared_ptr<YRKLTProgressView> progressView() const { return progressView_; }
+  // "继续投注本次号码": the plan's lines on the game's confirmation page, pushed (nothing when no
+  // line results).
+  void reSelectNumbers();
   // The subscription section's header tapped.
   void buttonClickWithOwner();
   bool subscriptionsOpen() const { return subscriptionsOpen_; }
@@ -98,7 +104,10 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
     std::string caption, value;
     double height = 30;
     bool title = false;
+    std::shared_ptr<YRKLTNumberItem> line = nullptr;  // a number line, drawn with its hits
   };
+  // The plan's number lines as rows show them: 3D and rank three one line per number string.
+  std::vector<std::shared_ptr<YRKLTNumberItem>> shownNumberLines() const;
   std::vector<Row> rows(int64_t section) const;
   void layoutBottom();
   uint64_t remainder() const;
@@ -106,6 +115,7 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
   std::string curGameTypeId_, curProjectId_, curGameTypeName_;
   int64_t curBuyType_ = 0;
   std::shared_ptr<YRKLTInterface208SubType1101> curData_;
+  std::vector<std::shared_ptr<YRKLTNumberItem>> numberThreeAnd3DArray_;
   bool subscriptionsOpen_ = false;
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<YRKLTSolutionPayView> payView_;

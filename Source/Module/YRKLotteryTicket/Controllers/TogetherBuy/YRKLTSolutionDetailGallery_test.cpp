@@ -94,7 +94,24 @@ ui::ViewControllerPtr threeDChase() {
               false, 14);
 }
 
+// A football plan bought alone and drawn: its pass type, then match by match the plays with the
+// winning options marked (one goalless match among them).
+ui::ViewControllerPtr footballContent() {
+  return page("127", "竞彩足球", "100052", R"({
+      "ProjectInfo":{"ProjectId":"100052","GameName":"20250105","ProjectStatusId":3,"TotalAmount":16,"BuyedAmount":16,
+                     "Result":"已开奖","PCode":"3","WinDescription":"2串1 中奖"},
+      "CreaterInfo":{"UserName":"绿茵客"},
+      "BetDescription":{"IsCanVisit":1,"Ggfs":["2串1"],"MatchBet":[
+          {"OrderNumber":"周一001","HomeTeamName":"曼城","AwayTeamName":"阿森纳","HomeScore":2,"AwayScore":0,"Options":[
+              {"GameTypeId":"128","OptionStr":"胜,1.85,1,1;平,3.20,0,0;负,4.10,1,0;","Result":"胜","ResultSp":"1.85"},
+              {"GameTypeId":"122","OptionStr":"1:0,0;2:0,1;2:1,0;","Result":"2:0","ResultSp":"7.50"}]},
+          {"OrderNumber":"周一002","HomeTeamName":"国米","AwayTeamName":"米兰","HomeScore":0,"AwayScore":0,"IsDan":1,"Rqs":-1,
+           "Options":[{"GameTypeId":"121","OptionStr":"胜,2.10,0,0;平,3.05,1,0;负,2.95,0,1;","Result":"负","ResultSp":"2.95"}]}]}})",
+              false, 1);
+}
+
 QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailNumberOpen, numberPlanOpen);
+QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailFootballContent, footballContent);
 QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailNumberDrawn, numberPlanDrawn);
 QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailThreeDChase, threeDChase);
 QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailFootballDrawn, footballPlanDrawn);

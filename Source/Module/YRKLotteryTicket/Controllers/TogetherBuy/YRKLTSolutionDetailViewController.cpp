@@ -16,6 +16,7 @@
 #include "YRKLTPlanReplies.h"
 #include "YRKLTProgressView.h"
 #include "YRKLTReSelectTheProject.h"
+#include "YRKLTSportsLotteryBJDCCellView.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTDigitalLotteryCellView.h"
@@ -339,7 +340,19 @@ std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewContr
       line->curGameTypeId = std::to_string(game);
       out.push_back({"", "", YRKLTDigitalLotteryCellView::heightOf(*line, game), false, line});
     }
-    if (bet.matchBets) {
+    const int64_t sportsGame = SDV::gameNumber(curGameTypeId_);
+    if (bet.matchBets && YRKLTSportsLotteryBaseSportsCellView::hasView(sportsGame)) {
+      std::vector<std::string> passes;
+      if (bet.ggfs.isArray())
+        for (const auto& g : bet.ggfs.items())
+          if (g.isString()) passes.push_back(g.str());
+      if (bet.ggfs.isString()) passes.push_back(bet.ggfs.str());
+      out.push_back({"", "过关方式: " + SDV::joined(passes, ", "), 30, true});
+      out.push_back({"玩法", "彩果", 30, true});
+      for (const auto& m : *bet.matchBets)
+        out.push_back({"", "", YRKLTSportsLotteryBJDCCellView::commonCellHeight(fnd::Value(std::static_pointer_cast<fnd::Object>(m))),
+                       false, nullptr, m});
+    } else if (bet.matchBets) {
       for (const auto& m : *bet.matchBets) {
         std::vector<std::string> options;
         if (m->options)
@@ -363,6 +376,11 @@ std::vector<std::string> YRKLTSolutionDetailViewController::rowTexts(int64_t sec
   std::vector<std::string> out;
   const std::string result = curData_ && curData_->projectInfo ? curData_->projectInfo->result : std::string();
   for (const auto& r : rows(section)) {
+    if (r.match) {
+      out.push_back(r.match->orderNumber + " " + r.match->homeTeamName + " VS " + r.match->awayTeamName + " " +
+                    YRKLTSportsBetLine::scoreText(*r.match));
+      continue;
+    }
     if (!r.line) {
       out.push_back(r.caption + r.value);
       continue;
@@ -456,7 +474,19 @@ ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui
          {"kDataLTTypeId", curGameTypeId_}}));
     return lineCell;
   }
-  if (path.section == 3 && row.title) {
+  if (row.match) {
+    auto panel = YRKLTSportsLotteryBaseSportsCellView::generateView(SDV::gameNumber(curGameTypeId_), fnd::Value());
+    auto matchCell = std::make_shared<YRKLTCommonTableCell>(ui::TableViewCellStyle::Default, "identifierSportsLotteryCell", panel);
+    matchCell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    matchCell->setBackgroundColor(SDV::kRow);
+    matchCell->contentView()->setBackgroundColor(SDV::kRow);
+    matchCell->updateData(fnd::Value(std::static_pointer_cast<fnd::Object>(row.match)));
+    return matchCell;
+  }
+  if (path.section == 3 && row.title && row.caption == "玩法") {
+    content->addSubview(SDV::label({0, 0, w, row.height}, row.caption, 12, gfx::Color::fromRGB(90, 90, 90), gfx::TextAlignment::Center));
+    content->addSubview(SDV::label({w - 68, 0, 58, row.height}, row.value, 12, gfx::Color::fromRGB(90, 90, 90), gfx::TextAlignment::Center));
+  } else if (path.section == 3 && row.title) {
     content->addSubview(SDV::label({10, 0, w - 20, row.height}, row.value, 12, gfx::Color::fromRGB(90, 90, 90)));
   } else if (path.section == 3 && row.caption.empty()) {
     content->addSubview(SDV::label({0.2 * w, 0, 0.75 * w, row.height}, row.value, 12, gfx::Color::fromRGB(180, 137, 69)));

@@ -43,6 +43,7 @@ namespace yrk {
 class YRKLTInterface208SubType1101;
 class YRKLTProgressView;
 struct YRKLTNumberItem;
+struct YRKLTMatchBetInfo;
 
 class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
                                           public YRKJumpArgumentsReceiver,
@@ -105,6 +106,7 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
     double height = 30;
     bool title = false;
     std::shared_ptr<YRKLTNumberItem> line = nullptr;  // a number line, drawn with its hits
+    std::shared_ptr<YRKLTMatchBetInfo> match = nullptr;  // a match of a sports plan
   };
   // The plan's number lines as rows show them: 3D and rank three one line per number string.
   std::vector<std::shared_ptr<YRKLTNumberItem>> shownNumberLines() const;

@@ -16,6 +16,7 @@
 #include "YRKLTPlanReplies.h"
 #include "YRKLTProgressView.h"
 #include "YRKLTReSelectTheProject.h"
+#include "YRKLTScreenShare.h"
 #include "YRKLTSportsLotteryBJDCCellView.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
@@ -131,6 +132,11 @@ void YRKLTSolutionDetailViewController::loadUIData() {
     UIViewController_HUD::hideHudWithAnimation(*self, false);
     if (self->navigationController()) self->navigationController()->popViewController(true);
   }));
+  navigationItem().setRightBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitleTag(
+      [weak](ui::Control&, const ui::Event*) {
+        if (auto self = weak.lock()) self->shareAction();
+      },
+      "分享", 99999));
   table_ = std::make_shared<ui::TableView>(gfx::Rect{0, 0, w, bounds.height() - SDV::kPanelHeight});
   table_->setBackgroundColor(SDV::kPage);
   table_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
@@ -205,6 +211,7 @@ uint64_t YRKLTSolutionDetailViewController::remainder() const {
 
 void YRKLTSolutionDetailViewController::updateWithReply(const std::shared_ptr<YRKLTInterface208SubType1101>& reply) {
   curData_ = reply;
+  invalidateRows();
   numberThreeAnd3DArray_.clear();
   const int64_t game = SDV::gameNumber(curGameTypeId_);
   if ((game == 1 || game == 5) && reply->betDescription && reply->betDescription->numbers) {
@@ -276,7 +283,15 @@ void YRKLTSolutionDetailViewController::layoutBottom() {
 
 // ---------------------------------------------------------------- rows
 
-std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewController::rows(int64_t section) const {
+const std::vector<YRKLTSolutionDetailViewController::Row>& YRKLTSolutionDetailViewController::rows(int64_t section) const {
+  static const std::vector<Row> none;
+  if (section < 0 || section >= static_cast<int64_t>(rowCache_.size())) return none;
+  auto& cached = rowCache_[static_cast<size_t>(section)];
+  if (!cached) cached = buildRows(section);
+  return *cached;
+}
+
+std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewController::buildRows(int64_t section) const {
   std::vector<Row> out;
   if (!curData_) return out;
   const auto& p = *curData_->projectInfo;
@@ -403,7 +418,7 @@ int64_t YRKLTSolutionDetailViewController::numberOfRowsInSection(ui::TableView&,
 }
 
 std::optional<double> YRKLTSolutionDetailViewController::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) {
-  const auto r = rows(path.section);
+  const auto& r = rows(path.section);
   return path.row < static_cast<int64_t>(r.size()) ? r[static_cast<size_t>(path.row)].height : 0;
 }
 
@@ -449,10 +464,10 @@ ui::ViewPtr YRKLTSolutionDetailViewController::viewForHeaderInSection(ui::TableV
   return nullptr;
 }
 
-ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) {
+ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& path) {
   auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "cell");
   cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  const auto r = rows(path.section);
+  const auto& r = rows(path.section);
   if (path.row >= static_cast<int64_t>(r.size())) return cell;
   const Row& row = r[static_cast<size_t>(path.row)];
   const double w = view()->bounds().width();
@@ -461,13 +476,24 @@ ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui
   cell->setBackgroundColor(bg);
   cell->contentView()->setBackgroundColor(bg);
   auto content = cell->contentView();
+  if (path.section == 1 && curData_->myJoinInfo) {
+    if (path.row == 0) return std::make_shared<YRKLTMySubscriptionTitleCell>(ui::TableViewCellStyle::Default, "identifierMySubscriptionTitle");
+    auto info = std::dynamic_pointer_cast<YRKLTMySubscriptionInfoCell>(tableView.dequeueReusableCellWithIdentifier("identifierMySubscriptionInfo"));
+    if (!info) info = std::make_shared<YRKLTMySubscriptionInfoCell>(ui::TableViewCellStyle::Default, "identifierMySubscriptionInfo");
+    const auto& joins = *curData_->myJoinInfo;
+    if (path.row - 1 < static_cast<int64_t>(joins.size())) info->updateData(joins[static_cast<size_t>(path.row - 1)], path.row);
+    return info;
+  }
   if (row.line) {
-    auto panel = YRKLTDigitalLotteryCellView::generateView();
-    panel->setFrame({0, 0, w, row.height});
-    auto lineCell = std::make_shared<YRKLTCommonTableCell>(ui::TableViewCellStyle::Default, "identifierDigitalLotteryCell", panel);
-    lineCell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-    lineCell->setBackgroundColor(SDV::kRow);
-    lineCell->contentView()->setBackgroundColor(SDV::kRow);
+    auto lineCell = std::dynamic_pointer_cast<YRKLTCommonTableCell>(tableView.dequeueReusableCellWithIdentifier("identifierDigitalLotteryCell"));
+    if (!lineCell) {
+      lineCell = std::make_shared<YRKLTCommonTableCell>(ui::TableViewCellStyle::Default, "identifierDigitalLotteryCell",
+                                                        YRKLTDigitalLotteryCellView::generateView());
+      lineCell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+      lineCell->setBackgroundColor(SDV::kRow);
+      lineCell->contentView()->setBackgroundColor(SDV::kRow);
+    }
+    lineCell->panelView()->setFrame({0, 0, w, row.height});
     lineCell->updateData(fnd::Value::dictionary(
         {{"kDataNumber", fnd::Value(std::static_pointer_cast<fnd::Object>(row.line))},
          {"kDataResult", curData_->projectInfo ? curData_->projectInfo->result : std::string()},
@@ -511,8 +537,28 @@ void YRKLTSolutionDetailViewController::reSelectNumbers() {
   if (page && navigationController()) navigationController()->pushViewController(page, true);
 }
 
+void YRKLTSolutionDetailViewController::shareAction() {
+  if (payView_) payView_->buyTF()->resignFirstResponder();
+  auto window = view()->window();
+  if (!window) return;
+  if (!share_)
+    share_ = YRKLTScreenShare::create(
+        [] {
+          return std::string("云澄彩票——中国最具影响力的专业购彩平台，27个彩种、16种过滤工具、专业数据分析，助您收获500万，"
+                             "快来试试运气吧!");
+        },
+        "ProductMobileWebsite");
+  share_->toggle(*window);
+}
+
+void YRKLTSolutionDetailViewController::viewWillDisappear(bool animated) {
+  if (share_) share_->hide();
+  YRKLotteryBaseViewController::viewWillDisappear(animated);
+}
+
 void YRKLTSolutionDetailViewController::buttonClickWithOwner() {
   subscriptionsOpen_ = !subscriptionsOpen_;
+  invalidateRows();
   if (table_) table_->reloadData();
 }
 

@@ -21,11 +21,13 @@
 // the shares left, as an order of type 115 paid through the payment page with service 208 and
 // buy type 3; anything else toasts "最大购买%d份" with the shares left (also when the field is
 // left with more). Every other plan shows "%@投注" with the game name (and, for number plans
-// bought alone, "继续投注本次号码"); the betting pages are reached by class name.
+// bought alone, "继续投注本次号码"); the betting pages are reached by class name. "分享" in the bar
+// opens the screen-share panel (its Weibo text the lottery's slogan).
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "UIKit/TableView.h"
@@ -42,6 +44,7 @@ namespace yrk {
 
 class YRKLTInterface208SubType1101;
 class YRKLTProgressView;
+class YRKLTScreenShare;
 struct YRKLTNumberItem;
 struct YRKLTMatchBetInfo;
 
@@ -83,6 +86,10 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
   // "继续投注本次号码": the plan's lines on the game's confirmation page, pushed (nothing when no
   // line results).
   void reSelectNumbers();
+  // "分享" (tag 99999): the share panel over the window, or away again.
+  void shareAction();
+  std::shared_ptr<YRKLTScreenShare> share() const { return share_; }
+  void viewWillDisappear(bool animated) override;
   // The subscription section's header tapped.
   void buttonClickWithOwner();
   bool subscriptionsOpen() const { return subscriptionsOpen_; }
@@ -110,7 +117,10 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
   };
   // The plan's number lines as rows show them: 3D and rank three one line per number string.
   std::vector<std::shared_ptr<YRKLTNumberItem>> shownNumberLines() const;
-  std::vector<Row> rows(int64_t section) const;
+  // The rows of a section, built once per reply or open/close (a plan may carry hundreds of lines).
+  const std::vector<Row>& rows(int64_t section) const;
+  std::vector<Row> buildRows(int64_t section) const;
+  void invalidateRows() const { for (auto& r : rowCache_) r.reset(); }
   void layoutBottom();
   uint64_t remainder() const;
 
@@ -118,11 +128,13 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
   int64_t curBuyType_ = 0;
   std::shared_ptr<YRKLTInterface208SubType1101> curData_;
   std::vector<std::shared_ptr<YRKLTNumberItem>> numberThreeAnd3DArray_;
+  mutable std::array<std::optional<std::vector<Row>>, 4> rowCache_;
   bool subscriptionsOpen_ = false;
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<YRKLTSolutionPayView> payView_;
   std::shared_ptr<ui::Button> betButton_, reSelectButton_;
   std::shared_ptr<YRKLTProgressView> progressView_;
+  std::shared_ptr<YRKLTScreenShare> share_;
 };
 
 }  // namespace yrk

@@ -12,7 +12,10 @@
 #include "Foundation/RunLoop.h"
 #include "UIKit/Button.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKLTScreenShare.h"
+#include "YRKLTUIUtil.h"
 #include "YRKLTIssueLinesReceiver.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTReplyClasses.h"
@@ -62,6 +65,7 @@ class LotteryPlanPage : public ::testing::Test {
   }
 
   fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
   std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
   std::shared_ptr<ui::NavigationController> nav;
 };
@@ -117,6 +121,20 @@ TEST_F(LotteryPlanPage, ContentRowsDrawTheLinesAndReBetHandsThemOn) {
   ASSERT_EQ(confirmation->lines.size(), 3u) << "the plan's line, not the split rows, gives one line per string";
   EXPECT_EQ(confirmation->lines[0].numbers, "3 | 1 | 7");
   EXPECT_EQ(confirmation->lines[2].notes, 2u);
+}
+
+TEST_F(LotteryPlanPage, ShareOpensThePanelOverTheWindowAndClosesIt) {
+  auto page = open("2", 1, R"({"ProjectInfo":{"ProjectStatusId":3}})");
+  auto share = ui::test::find(ui::test::Query::withTag(99999));
+  ASSERT_TRUE(share) << "分享 in the bar";
+  ASSERT_TRUE(driver.tap(*share));
+  fnd::RunLoop::main().runUntilIdle();
+  ASSERT_TRUE(page->share());
+  EXPECT_TRUE(page->share()->isShown());
+  EXPECT_TRUE(ui::test::find(ui::test::Query::withTag(YRKLTUIUtil::kCoverViewTag))) << "the cover under the panel";
+  page->shareAction();
+  EXPECT_FALSE(page->share()->isShown());
+  EXPECT_FALSE(ui::test::find(ui::test::Query::withTag(YRKLTUIUtil::kCoverViewTag)));
 }
 
 }  // namespace YRKLTSolutionDetailViewController_test

@@ -82,7 +82,8 @@ ui::ViewControllerPtr numberPlanDrawn() {
               false, 1);
 }
 
-// A 3D chase: its stop condition, then one row per number string with the digits drawn.
+// A 3D chase: its stop condition, one row per number string with the digits drawn, then its
+// progress issue by issue.
 ui::ViewControllerPtr threeDChase() {
   return page("1", "福彩3D", "100040", R"({
       "IsFollowProject":1,
@@ -90,7 +91,9 @@ ui::ViewControllerPtr threeDChase() {
                      "Result":"3,1,7"},
       "CreaterInfo":{"UserName":"澄心"},
       "BetDescription":{"IsCanVisit":1,"BetTypeId":1,"Numbers":[{"BetTypeId":1,"Nums":["317","480","125"],"Quntity":3}]},
-      "Follows":{"CurrentPeriod":2,"TotalPeriod":5,"StopConditionType":3,"StopMoney":500}})",
+      "Follows":{"CurrentPeriod":2,"TotalPeriod":5,"StopConditionType":3,"StopMoney":500,"FollowLines":[
+          {"GameName":"2025010","Multiple":1,"StatusName":"已开奖","Result":"3,1,7"},
+          {"GameName":"2025011","Multiple":1,"StatusName":"追号中"}]}})",
               false, 14);
 }
 

@@ -12,6 +12,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Toast.h"
+#include "UIKit/Window.h"
 #include "UIViewController+HUD.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTProgressView.h"
@@ -377,6 +378,12 @@ std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewContr
       }
     }
   }
+  if (section == 4 && curData_->isFollowProject && curData_->followsData && curData_->followsData->followLines &&
+      !curData_->followsData->followLines->empty()) {
+    out.push_back({"期号", "倍数|状态", 30, true});
+    for (const auto& f : *curData_->followsData->followLines)
+      out.push_back({f->gameName, std::to_string(f->multiple) + "倍|" + f->statusName, 30});
+  }
   return out;
 }
 
@@ -425,7 +432,7 @@ std::optional<double> YRKLTSolutionDetailViewController::heightForRowAtIndexPath
 std::optional<double> YRKLTSolutionDetailViewController::heightForHeaderInSection(ui::TableView&, int64_t section) {
   if (!curData_) return 0;
   if (section == 1) return curData_->myJoinInfo && isJointPurchase() ? 50 : 0;
-  if (section == 3) return rows(3).empty() ? 0 : 40;
+  if (section == 3 || section == 4) return rows(section).empty() ? 0 : 40;
   return 0;
 }
 
@@ -459,6 +466,15 @@ ui::ViewPtr YRKLTSolutionDetailViewController::viewForHeaderInSection(ui::TableV
     auto h = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 40});
     h->setBackgroundColor(SDV::kBand);
     h->addSubview(SDV::label({10, 0, w - 20, 40}, "方案内容", 15, SDV::kText));
+    return h;
+  }
+  if (section == 4 && !rows(4).empty()) {
+    const auto& f = *curData_->followsData;
+    char title[64];
+    std::snprintf(title, sizeof title, "追号进度   %d/%d", f.currentPeriod, f.totalPeriod);
+    auto h = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 40});
+    h->setBackgroundColor(SDV::kBand);
+    h->addSubview(SDV::label({10, 0, w - 20, 40}, title, 15, SDV::kText));
     return h;
   }
   return nullptr;
@@ -509,7 +525,14 @@ ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui
     matchCell->updateData(fnd::Value(std::static_pointer_cast<fnd::Object>(row.match)));
     return matchCell;
   }
-  if (path.section == 3 && row.title && row.caption == "玩法") {
+  if (path.section == 4) {
+    const auto bar = row.value.find('|');
+    const gfx::Color colour = row.title ? gfx::Color::fromRGB(116, 87, 47) : SDV::kText;
+    content->addSubview(SDV::label({10, 0, w / 3 - 10, row.height}, row.caption, 12, colour));
+    content->addSubview(SDV::label({w / 3, 0, w / 3, row.height}, row.value.substr(0, bar), 12, colour, gfx::TextAlignment::Center));
+    content->addSubview(SDV::label({2 * w / 3, 0, w / 3 - 10, row.height}, bar == std::string::npos ? "" : row.value.substr(bar + 1),
+                                   12, colour, gfx::TextAlignment::Right));
+  } else if (path.section == 3 && row.title && row.caption == "玩法") {
     content->addSubview(SDV::label({0, 0, w, row.height}, row.caption, 12, gfx::Color::fromRGB(90, 90, 90), gfx::TextAlignment::Center));
     content->addSubview(SDV::label({w - 68, 0, 58, row.height}, row.value, 12, gfx::Color::fromRGB(90, 90, 90), gfx::TextAlignment::Center));
   } else if (path.section == 3 && row.title) {
@@ -554,6 +577,48 @@ void YRKLTSolutionDetailViewController::shareAction() {
 void YRKLTSolutionDetailViewController::viewWillDisappear(bool animated) {
   if (share_) share_->hide();
   YRKLotteryBaseViewController::viewWillDisappear(animated);
+}
+
+YRKLTSolutionDetailViewController::PopupPlace YRKLTSolutionDetailViewController::chasePopupPlace(const gfx::Rect& row,
+                                                                                               double screenHeight) {
+  const double bottom = row.y() + row.height();
+  if (bottom < screenHeight - 60) return {bottom - 5, true};
+  return {row.y() - row.height() - 12, false};
+}
+
+void YRKLTSolutionDetailViewController::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& path) {
+  if (path.section != 4 || path.row < 1 || !curData_ || !curData_->followsData || !curData_->followsData->followLines) return;
+  const auto& lines = *curData_->followsData->followLines;
+  if (path.row > static_cast<int64_t>(lines.size())) return;
+  const auto& line = *lines[static_cast<size_t>(path.row - 1)];
+  if (line.result.empty()) {
+    ui::ToastCenter::shared().show(line.statusName);
+    return;
+  }
+  auto window = view()->window();
+  if (!window) return;
+  const gfx::Rect inWindow = tableView.convertRectToView(tableView.rectForRowAtIndexPath(path), window.get());
+  const PopupPlace place = chasePopupPlace(inWindow, window->bounds().height());
+  auto cover = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  cover->setFrame(window->bounds());
+  cover->setTag(kChasePopupTag);
+  cover->setBackgroundColor(gfx::Color::black().withAlpha(0.5));
+  std::weak_ptr<ui::View> weakCover = cover;
+  cover->addTarget([weakCover](ui::Control&, const ui::Event*) {
+    if (auto c = weakCover.lock()) c->removeFromSuperview();
+  }, ui::ControlEvents::TouchUpInside);
+  auto popup = std::make_shared<ui::View>(gfx::Rect{0, place.y, 320, 50});
+  popup->setUserInteractionEnabled(false);
+  auto box = std::make_shared<ui::View>(gfx::Rect{10, place.arrowUp ? 6.0 : 0.0, 300, 44});
+  box->setBackgroundColor(gfx::Color::white());
+  popup->addSubview(box);
+  auto arrow = SDV::label({26, place.arrowUp ? -6.0 : 38.0, 20, 16}, place.arrowUp ? "▲" : "▼", 12, gfx::Color::white(),
+                          gfx::TextAlignment::Center);
+  popup->addSubview(arrow);
+  popup->addSubview(SDV::label({0, place.arrowUp ? 5.0 : 0.0, 90, 45}, "开奖号码:", 13, gfx::Color::black(), gfx::TextAlignment::Right));
+  popup->addSubview(SDV::label({95, place.arrowUp ? 15.0 : 8.0, 215, 25}, line.result, 14, gfx::Color::fromRGB(220, 40, 40)));
+  cover->addSubview(popup);
+  window->addSubview(cover);
 }
 
 void YRKLTSolutionDetailViewController::buttonClickWithOwner() {

@@ -14,7 +14,8 @@
 // draw ("开奖号码: " once drawn, "中奖情况: " for number plans, "过关情况: " for sports ones);
 // 3 "方案内容": a chase's stop condition, then the number lines drawn as balls with the draw's
 // numbers marked (3D and rank three: one row per number string), the matches, or the message row
-// of a plan whose content is hidden.
+// of a plan whose content is hidden; 4 a chase's progress ("追号进度   %d/%d", its issues with
+// multiple and state).
 //
 // Bottom: a joint purchase open for subscription (status 1, buy type neither 1 nor 14) shows the
 // subscription panel; its "付款" subscribes `buyAmount` shares (join type 1) when 1 ≤ amount ≤
@@ -96,12 +97,24 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
   // The rows of a section as texts (what a person reads there).
   std::vector<std::string> rowTexts(int64_t section) const;
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 4; }
+  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 5; }
   int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   std::optional<double> heightForHeaderInSection(ui::TableView&, int64_t section) override;
   ui::ViewPtr viewForHeaderInSection(ui::TableView&, int64_t section) override;
+
+  // A chase's issue row tapped: its draw numbers in a pop-up over the window (tag 1000, closed by
+  // a touch), or a toast with its state before its draw.
+  void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override;
+  static constexpr int64_t kChasePopupTag = 1000;
+  // Where the pop-up of a row goes: below it (arrow up) unless its bottom is within 60 points of
+  // the screen's bottom, then above it.
+  struct PopupPlace {
+    double y;
+    bool arrowUp;
+  };
+  static PopupPlace chasePopupPlace(const gfx::Rect& rowInWindow, double screenHeight);
 
   void textFieldDidEndEditing(ui::TextField& field) override;
   bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
@@ -128,7 +141,7 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
   int64_t curBuyType_ = 0;
   std::shared_ptr<YRKLTInterface208SubType1101> curData_;
   std::vector<std::shared_ptr<YRKLTNumberItem>> numberThreeAnd3DArray_;
-  mutable std::array<std::optional<std::vector<Row>>, 4> rowCache_;
+  mutable std::array<std::optional<std::vector<Row>>, 5> rowCache_;
   bool subscriptionsOpen_ = false;
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<YRKLTSolutionPayView> payView_;

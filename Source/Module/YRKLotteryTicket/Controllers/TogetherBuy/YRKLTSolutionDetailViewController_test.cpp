@@ -12,6 +12,7 @@
 #include "Foundation/RunLoop.h"
 #include "UIKit/Button.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKLTScreenShare.h"
@@ -45,6 +46,7 @@ class LotteryPlanPage : public ::testing::Test {
     window->makeKeyAndVisible();
   }
   void TearDown() override {
+    ui::ToastCenter::shared().clear();
     nav.reset();
     window.reset();
     ui::WindowRegistry::shared().reset();
@@ -121,6 +123,34 @@ TEST_F(LotteryPlanPage, ContentRowsDrawTheLinesAndReBetHandsThemOn) {
   ASSERT_EQ(confirmation->lines.size(), 3u) << "the plan's line, not the split rows, gives one line per string";
   EXPECT_EQ(confirmation->lines[0].numbers, "3 | 1 | 7");
   EXPECT_EQ(confirmation->lines[2].notes, 2u);
+}
+
+TEST_F(LotteryPlanPage, ChaseIssuesShowTheirDrawInAPopUpOrTheirState) {
+  auto page = open("2", 14, R"({"IsFollowProject":1,"ProjectInfo":{"ProjectStatusId":3},
+      "Follows":{"CurrentPeriod":1,"TotalPeriod":2,"FollowLines":[
+          {"GameName":"2025001","Multiple":2,"StatusName":"已开奖","Result":"01,02,03,04,05,06|07"},
+          {"GameName":"2025002","Multiple":2,"StatusName":"追号中"}]}})");
+  EXPECT_EQ(page->rowTexts(4), (std::vector<std::string>{"期号倍数|状态", "20250012倍|已开奖", "20250022倍|追号中"}));
+  page->didSelectRowAtIndexPath(*page->solutionTV(), {4, 2});
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "追号中") << "an issue not drawn shows its state";
+  ui::ToastCenter::shared().clear();
+  page->didSelectRowAtIndexPath(*page->solutionTV(), {4, 1});
+  auto popup = ui::test::find(ui::test::Query::withTag(YRKLTSolutionDetailViewController::kChasePopupTag));
+  ASSERT_TRUE(popup) << "the drawn issue's numbers over the window";
+  EXPECT_TRUE(ui::test::find(ui::test::Query::withText("01,02,03,04,05,06|07")));
+  ASSERT_TRUE(driver.tap(*popup));
+  EXPECT_FALSE(ui::test::find(ui::test::Query::withTag(YRKLTSolutionDetailViewController::kChasePopupTag))) << "a touch closes it";
+
+  struct Case {
+    gfx::Rect row;
+    double y;
+    bool up;
+  } places[] = {{{0, 300, 375, 30}, 325, true}, {{0, 600, 375, 30}, 558, false}, {{0, 577, 375, 30}, 535, false}};
+  for (const auto& c : places) {
+    const auto p = YRKLTSolutionDetailViewController::chasePopupPlace(c.row, 667);
+    EXPECT_EQ(p.y, c.y) << c.row.y();
+    EXPECT_EQ(p.arrowUp, c.up) << c.row.y();
+  }
 }
 
 TEST_F(LotteryPlanPage, ShareOpensThePanelOverTheWindowAndClosesIt) {

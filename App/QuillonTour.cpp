@@ -6,6 +6,7 @@
 
 #include "AccountTour.h"
 #include "LotteryAccountPages.h"
+#include "YRKLTHMViewController.h"
 #include "CodeScannerTour.h"
 #include "PushCenterPages.h"
 #include "SmsInvitePages.h"
@@ -297,6 +298,7 @@ void registerTourSteps() {
   yrk::registerLotteryHallTourSteps(tour);
   yrk::registerLotteryInfoTourSteps(tour);
   yrk::registerLotteryAccountTourSteps(tour);
+  yrk::registerLotteryPlanTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

@@ -119,11 +119,16 @@ fnd::Value numberLines(const fnd::Value& bets, uint64_t quantity) {
       return fnd::Value();
     };
     const fnd::Value nums = first({"Num", "Nums"});
-    line.set("Nums", nums.isArray() ? nums.deepCopy() : fnd::Value::array());
-    line.set("PropDan", joined(first({"PropAreaDan", "PropDanNum"})));
-    line.set("PropTuo", joined(first({"PropAreaTuo", "PropAreaNum"})));
+    // The two-colour ball's multiple and banker bets carry "Red"/"Blue" and "Dan"/"Tuo"; a seven
+    // happy multiple its numbers as "Nums": those are the front area of a multiple, not lines.
+    std::string propTuo = joined(first({"PropAreaTuo", "PropAreaNum", "Tuo", "Red"}));
+    const bool areaNums = betType == 2 && propTuo.empty() && nums.isArray();
+    if (areaNums) propTuo = joined(nums);
+    line.set("Nums", nums.isArray() && !areaNums ? nums.deepCopy() : fnd::Value::array());
+    line.set("PropDan", joined(first({"PropAreaDan", "PropDanNum", "Dan"})));
+    line.set("PropTuo", propTuo);
     line.set("BackDan", joined(first({"BackAreaDan", "BackDanNum"})));
-    line.set("BackTuo", joined(first({"BackAreaTuo", "BackAreaNum"})));
+    line.set("BackTuo", joined(first({"BackAreaTuo", "BackAreaNum", "Blue"})));
     const uint64_t notes = betType == 1 && nums.isArray() ? nums.count() : (bets.count() == 1 ? quantity : 0);
     line.set("Quntity", static_cast<int64_t>(notes));
     line.set("Amount", static_cast<int64_t>(notes * 2));

@@ -207,20 +207,21 @@ void registerLotteryAccountPages(fnd::ClassRegistry& registry) {
   });
 }
 
+bool openNewestLotteryRecord(YRKTourWalker& walker) {
+  if (!LTAP::openMyLottery(walker)) return false;
+  auto mine = LTAP::myLottery(walker);
+  if (!mine || !walker.waitUntil([&] { return !mine->table()->visibleCells().empty(); }, 10)) return false;
+  auto cell = mine->table()->visibleCells().front();
+  if (!walker.tapView(*cell)) return false;
+  walker.settle();
+  return walker.waitUntil([&] { return YRKTourChecks::pageIs(walker.page(), "YRKLTSolutionDetailViewController").empty(); }, 5);
+}
+
 void registerLotteryAccountTourSteps(YRKTour& tour) {
   tour.add({"lottery-my-lottery", 1000, LTAP::openMyLottery,
             [](YRKTourWalker& walker) { return LTAP::myLotteryMissing(walker, 0); }});
   // A record of 我的彩票 opens its plan: the newest ticket (the double colour ball the tour paid).
-  tour.add({"lottery-plan-detail", 1128,
-            [](YRKTourWalker& walker) {
-              if (!LTAP::openMyLottery(walker)) return false;
-              auto mine = LTAP::myLottery(walker);
-              if (!mine || !walker.waitUntil([&] { return !mine->table()->visibleCells().empty(); }, 10)) return false;
-              auto cell = mine->table()->visibleCells().front();
-              if (!walker.tapView(*cell)) return false;
-              walker.settle();
-              return walker.waitUntil([&] { return YRKTourChecks::pageIs(walker.page(), "YRKLTSolutionDetailViewController").empty(); }, 5);
-            },
+  tour.add({"lottery-plan-detail", 1128, openNewestLotteryRecord,
             [](YRKTourWalker& walker) -> std::string {
               std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTSolutionDetailViewController");
               if (!missing.empty()) return missing;

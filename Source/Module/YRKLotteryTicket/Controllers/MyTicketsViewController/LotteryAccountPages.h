@@ -11,8 +11,11 @@ class ClassRegistry;
 namespace yrk {
 
 class YRKTour;
+class YRKTourWalker;
 
 void registerLotteryAccountPages(fnd::ClassRegistry& registry);
 void registerLotteryAccountTourSteps(YRKTour& tour);
+// A walk to the plan page of 我的彩票's newest record (the tour's plan steps start there).
+bool openNewestLotteryRecord(YRKTourWalker& walker);
 
 }  // namespace yrk

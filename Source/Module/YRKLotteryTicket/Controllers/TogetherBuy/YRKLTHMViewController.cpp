@@ -105,7 +105,9 @@ std::shared_ptr<ui::AlertView> YRKLTHMViewController::shownAlert() const {
 }
 
 void YRKLTHMViewController::loadUIData() {
-  // The page builds its own view: the form fills the screen less the status bar.
+  // The lottery pages' bar (the theme styles it in the base), then the page's own view: the form
+  // fills the screen less the status bar.
+  YRKLotteryBaseViewController::loadUIData();
   const gfx::Rect bounds = view()->bounds();
   view()->setBackgroundColor(HMV::kPage);
   table_ = std::make_shared<ui::TableView>(gfx::Rect{0, 0, bounds.width(), bounds.height() - 20});

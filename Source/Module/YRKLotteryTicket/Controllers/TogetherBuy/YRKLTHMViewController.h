@@ -161,5 +161,8 @@ class YRKLTHMProtocolViewController : public YRKLotteryBaseViewController {
 
 // Registers the pages of the joint purchase.
 void registerLotteryPlanPages(fnd::ClassRegistry& registry);
+class YRKTour;
+// The plan page's steps (its lines, re-betting them).
+void registerLotteryPlanTourSteps(YRKTour& tour);
 
 }  // namespace yrk

@@ -19,6 +19,7 @@
 #include "SubInterfacePeerJson.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Button.h"
+#include "UIKit/NavigationBar.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
@@ -213,8 +214,10 @@ class LotteryLaunchPage : public ::testing::Test {
 };
 
 TEST_F(LotteryLaunchPage, ALaunchedPlanIsJoinedAndBothUsersShareItsPrize) {
+  nav->navigationBar()->setBarTintColor(gfx::Color::white());
   auto page = openLaunch(20);
   ASSERT_TRUE(page) << "the confirmation's 合买 opens the launch page";
+  EXPECT_EQ(nav->navigationBar()->barTintColor(), gfx::Color::fromRGB(228, 8, 8)) << "the lottery pages' red bar";
   EXPECT_EQ(page->title(), "发起合买");
   EXPECT_EQ(page->subNickNameStr(), "可用余额100.00元,可用澄彩币0元");
   type(*page, *page->subscriptionField(), "8");

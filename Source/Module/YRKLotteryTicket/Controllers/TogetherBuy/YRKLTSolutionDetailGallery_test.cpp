@@ -1,6 +1,7 @@
 // Gallery pages of the plan detail in both themes: a number plan open for subscription (its
 // panel, the user's shares opened) and a football plan that has been drawn, its content hidden
-// from the viewer (the bet button across the width).
+// from the viewer (the bet button across the width), a number plan drawn with its lines marked,
+// and a 3D chase.
 #include <gtest/gtest.h>
 
 #include "Foundation/Json.h"
@@ -33,13 +34,14 @@ class GalleryDetail : public YRKLTSolutionDetailViewController {
   bool shown_ = false;
 };
 
-ui::ViewControllerPtr page(const char* game, const char* name, const char* project, const char* body, bool open) {
+ui::ViewControllerPtr page(const char* game, const char* name, const char* project, const char* body, bool open,
+                           int64_t buyType = 2) {
   registerLotteryReplyClasses();
   auto p = CMViewController::create<GalleryDetail>();
   p->setCurGameTypeId(game);
   p->setCurGameTypeName(name);
   p->setCurProjectId(project);
-  p->setCurBuyType(2);
+  p->setCurBuyType(buyType);
   p->body = body;
   p->open = open;
   return std::make_shared<ui::NavigationController>(p);
@@ -66,7 +68,55 @@ ui::ViewControllerPtr footballPlanDrawn() {
               false);
 }
 
+// A double colour ball plan bought alone and drawn: its lines with the drawn balls marked, the
+// re-bet and bet buttons.
+ui::ViewControllerPtr numberPlanDrawn() {
+  return page("2", "双色球", "100031", R"({
+      "ProjectInfo":{"ProjectId":"100031","GameName":"2025002","ProjectStatusId":3,"SysProcessStepId":6,"TotalAmount":32,
+                     "BuyedAmount":32,"Multiple":1,"Result":"01,05,13,21,28,33|07","PCode":"3","WinDescription":"六等奖 1注"},
+      "CreaterInfo":{"UserName":"澄心"},
+      "BetDescription":{"IsCanVisit":1,"BetTypeId":1,"Numbers":[
+          {"BetTypeId":1,"Nums":["01,05,12,20,28,30|07","03,09,13,21,27,32|11"],"Quntity":2},
+          {"BetTypeId":2,"PropTuo":"02,05,08,11,17,26,28","BackTuo":"04,07","Quntity":14},
+          {"BetTypeId":3,"PropDan":"01,13","PropTuo":"06,21,24,30,33","BackTuo":"07","Quntity":10}]}})",
+              false, 1);
+}
+
+// A 3D chase: its stop condition, one row per number string with the digits drawn, then its
+// progress issue by issue.
+ui::ViewControllerPtr threeDChase() {
+  return page("1", "福彩3D", "100040", R"({
+      "IsFollowProject":1,
+      "ProjectInfo":{"ProjectId":"100040","GameName":"2025010","ProjectStatusId":3,"TotalAmount":30,"BuyedAmount":30,
+                     "Result":"3,1,7"},
+      "CreaterInfo":{"UserName":"澄心"},
+      "BetDescription":{"IsCanVisit":1,"BetTypeId":1,"Numbers":[{"BetTypeId":1,"Nums":["317","480","125"],"Quntity":3}]},
+      "Follows":{"CurrentPeriod":2,"TotalPeriod":5,"StopConditionType":3,"StopMoney":500,"FollowLines":[
+          {"GameName":"2025010","Multiple":1,"StatusName":"已开奖","Result":"3,1,7"},
+          {"GameName":"2025011","Multiple":1,"StatusName":"追号中"}]}})",
+              false, 14);
+}
+
+// A football plan bought alone and drawn: its pass type, then match by match the plays with the
+// winning options marked (one goalless match among them).
+ui::ViewControllerPtr footballContent() {
+  return page("127", "竞彩足球", "100052", R"({
+      "ProjectInfo":{"ProjectId":"100052","GameName":"20250105","ProjectStatusId":3,"TotalAmount":16,"BuyedAmount":16,
+                     "Result":"已开奖","PCode":"3","WinDescription":"2串1 中奖"},
+      "CreaterInfo":{"UserName":"绿茵客"},
+      "BetDescription":{"IsCanVisit":1,"Ggfs":["2串1"],"MatchBet":[
+          {"OrderNumber":"周一001","HomeTeamName":"曼城","AwayTeamName":"阿森纳","HomeScore":2,"AwayScore":0,"Options":[
+              {"GameTypeId":"128","OptionStr":"胜,1.85,1,1;平,3.20,0,0;负,4.10,1,0;","Result":"胜","ResultSp":"1.85"},
+              {"GameTypeId":"122","OptionStr":"1:0,0;2:0,1;2:1,0;","Result":"2:0","ResultSp":"7.50"}]},
+          {"OrderNumber":"周一002","HomeTeamName":"国米","AwayTeamName":"米兰","HomeScore":0,"AwayScore":0,"IsDan":1,"Rqs":-1,
+           "Options":[{"GameTypeId":"121","OptionStr":"胜,2.10,0,0;平,3.05,1,0;负,2.95,0,1;","Result":"负","ResultSp":"2.95"}]}]}})",
+              false, 1);
+}
+
 QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailNumberOpen, numberPlanOpen);
+QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailFootballContent, footballContent);
+QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailNumberDrawn, numberPlanDrawn);
+QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailThreeDChase, threeDChase);
 QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailFootballDrawn, footballPlanDrawn);
 
 }  // namespace YRKLTSolutionDetailGallery_test

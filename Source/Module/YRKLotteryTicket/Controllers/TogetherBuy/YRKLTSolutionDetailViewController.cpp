@@ -12,11 +12,17 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Toast.h"
+#include "UIKit/Window.h"
 #include "UIViewController+HUD.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTProgressView.h"
+#include "YRKLTReSelectTheProject.h"
+#include "YRKLTScreenShare.h"
+#include "YRKLTSportsLotteryBJDCCellView.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
+#include "YRKLTDigitalLotteryCellView.h"
+#include "YRKLTLotteryCells.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -127,6 +133,11 @@ void YRKLTSolutionDetailViewController::loadUIData() {
     UIViewController_HUD::hideHudWithAnimation(*self, false);
     if (self->navigationController()) self->navigationController()->popViewController(true);
   }));
+  navigationItem().setRightBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitleTag(
+      [weak](ui::Control&, const ui::Event*) {
+        if (auto self = weak.lock()) self->shareAction();
+      },
+      "分享", 99999));
   table_ = std::make_shared<ui::TableView>(gfx::Rect{0, 0, w, bounds.height() - SDV::kPanelHeight});
   table_->setBackgroundColor(SDV::kPage);
   table_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
@@ -165,6 +176,9 @@ void YRKLTSolutionDetailViewController::loadUIData() {
   }, ui::ControlEvents::TouchUpInside);
   reSelectButton_ = bottom(1002);
   reSelectButton_->setTitle(std::string("继续投注本次号码"));
+  reSelectButton_->addTarget([weak](ui::Control&, const ui::Event*) {
+    if (auto self = weak.lock()) self->reSelectNumbers();
+  }, ui::ControlEvents::TouchUpInside);
   requestDetail();
   UIViewController_HUD::initHUD(*this);
 }
@@ -198,6 +212,28 @@ uint64_t YRKLTSolutionDetailViewController::remainder() const {
 
 void YRKLTSolutionDetailViewController::updateWithReply(const std::shared_ptr<YRKLTInterface208SubType1101>& reply) {
   curData_ = reply;
+  invalidateRows();
+  numberThreeAnd3DArray_.clear();
+  const int64_t game = SDV::gameNumber(curGameTypeId_);
+  if ((game == 1 || game == 5) && reply->betDescription && reply->betDescription->numbers) {
+    for (const auto& line : *reply->betDescription->numbers) {
+      for (const auto& digits : line->numberStrings()) {
+        auto copy = std::make_shared<YRKLTNumberItem>();
+        copy->betTypeId = line->betTypeId;
+        copy->prevDan = line->prevDan;
+        copy->prevTuo = line->prevTuo;
+        copy->backDan = line->backDan;
+        copy->backTuo = line->backTuo;
+        copy->nums = line->nums;
+        copy->quntity = line->quntity;
+        copy->amount = line->amount;
+        copy->isAdd = line->isAdd;
+        copy->curNumsString = digits;
+        copy->curGameTypeId = curGameTypeId_;
+        numberThreeAnd3DArray_.push_back(copy);
+      }
+    }
+  }
   if (table_ && isJointPurchase() && reply->projectInfo) {
     // A joint purchase's completion ring heads the page: bought and guaranteed shares of the total.
     const auto& p = *reply->projectInfo;
@@ -248,7 +284,15 @@ void YRKLTSolutionDetailViewController::layoutBottom() {
 
 // ---------------------------------------------------------------- rows
 
-std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewController::rows(int64_t section) const {
+const std::vector<YRKLTSolutionDetailViewController::Row>& YRKLTSolutionDetailViewController::rows(int64_t section) const {
+  static const std::vector<Row> none;
+  if (section < 0 || section >= static_cast<int64_t>(rowCache_.size())) return none;
+  auto& cached = rowCache_[static_cast<size_t>(section)];
+  if (!cached) cached = buildRows(section);
+  return *cached;
+}
+
+std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewController::buildRows(int64_t section) const {
   std::vector<Row> out;
   if (!curData_) return out;
   const auto& p = *curData_->projectInfo;
@@ -292,19 +336,39 @@ std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewContr
       if (!message.empty() || bet.refuseCode != 0 || bet.betTypeId != 0) out.push_back({"", message, 50});
       return out;
     }
-    if (bet.numbers) {
-      for (const auto& line : *bet.numbers) {
-        std::vector<std::string> parts = line->numberStrings();
-        std::string text = SDV::joined(parts, " ");
-        if (text.empty()) {
-          std::string front = line->prevDan.empty() ? line->prevTuo : "(" + line->prevDan + ")" + line->prevTuo;
-          std::string back = line->backDan.empty() ? line->backTuo : "(" + line->backDan + ")" + line->backTuo;
-          text = back.empty() ? front : front + " | " + back;
-        }
-        out.push_back({std::to_string(line->quntity) + "注", text});
+    if (curData_->isFollowProject && curData_->followsData && bet.numbers) {
+      const auto& f = *curData_->followsData;
+      std::string stop;
+      switch (f.stopConditionType) {
+        case 1: stop = "中奖后停止"; break;
+        case 2: stop = "全部追完停止"; break;
+        case 3:
+          std::snprintf(buf, sizeof buf, "追号停止条件: 累计中出 ≥ %.0f元，停止追号", f.stopMoney);
+          stop = buf;
+          break;
+        case 4: stop = "追号开始前号码开出则停止"; break;
+        default: break;
       }
+      out.push_back({"", stop, 30, true});
     }
-    if (bet.matchBets) {
+    const int64_t game = SDV::gameNumber(curGameTypeId_);
+    for (const auto& line : shownNumberLines()) {
+      line->curGameTypeId = std::to_string(game);
+      out.push_back({"", "", YRKLTDigitalLotteryCellView::heightOf(*line, game), false, line});
+    }
+    const int64_t sportsGame = SDV::gameNumber(curGameTypeId_);
+    if (bet.matchBets && YRKLTSportsLotteryBaseSportsCellView::hasView(sportsGame)) {
+      std::vector<std::string> passes;
+      if (bet.ggfs.isArray())
+        for (const auto& g : bet.ggfs.items())
+          if (g.isString()) passes.push_back(g.str());
+      if (bet.ggfs.isString()) passes.push_back(bet.ggfs.str());
+      out.push_back({"", "过关方式: " + SDV::joined(passes, ", "), 30, true});
+      out.push_back({"玩法", "彩果", 30, true});
+      for (const auto& m : *bet.matchBets)
+        out.push_back({"", "", YRKLTSportsLotteryBJDCCellView::commonCellHeight(fnd::Value(std::static_pointer_cast<fnd::Object>(m))),
+                       false, nullptr, m});
+    } else if (bet.matchBets) {
       for (const auto& m : *bet.matchBets) {
         std::vector<std::string> options;
         if (m->options)
@@ -314,12 +378,45 @@ std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewContr
       }
     }
   }
+  if (section == 4 && curData_->isFollowProject && curData_->followsData && curData_->followsData->followLines &&
+      !curData_->followsData->followLines->empty()) {
+    out.push_back({"期号", "倍数|状态", 30, true});
+    for (const auto& f : *curData_->followsData->followLines)
+      out.push_back({f->gameName, std::to_string(f->multiple) + "倍|" + f->statusName, 30});
+  }
   return out;
+}
+
+std::vector<std::shared_ptr<YRKLTNumberItem>> YRKLTSolutionDetailViewController::shownNumberLines() const {
+  if (!curData_ || !curData_->betDescription || !curData_->betDescription->numbers) return {};
+  const int64_t game = SDV::gameNumber(curGameTypeId_);
+  if (game == 1 || game == 5) return numberThreeAnd3DArray_;
+  return {curData_->betDescription->numbers->begin(), curData_->betDescription->numbers->end()};
 }
 
 std::vector<std::string> YRKLTSolutionDetailViewController::rowTexts(int64_t section) const {
   std::vector<std::string> out;
-  for (const auto& r : rows(section)) out.push_back(r.caption + r.value);
+  const std::string result = curData_ && curData_->projectInfo ? curData_->projectInfo->result : std::string();
+  for (const auto& r : rows(section)) {
+    if (r.match) {
+      out.push_back(r.match->orderNumber + " " + r.match->homeTeamName + " VS " + r.match->awayTeamName + " " +
+                    YRKLTSportsBetLine::scoreText(*r.match));
+      continue;
+    }
+    if (!r.line) {
+      out.push_back(r.caption + r.value);
+      continue;
+    }
+    // A drawn line reads as its balls ("[07]" marked by the draw) and its summary.
+    std::string text;
+    for (const auto& item : YRKLTDigitalLotteryCellView::layout(*r.line, result, SDV::gameNumber(curGameTypeId_),
+                                                                table_ ? table_->frame().width() : 375, r.height)) {
+      if (item.kind == YRKLTDigitalLotteryCellView::Item::Kind::Line) continue;
+      const bool marked = item.kind == YRKLTDigitalLotteryCellView::Item::Kind::Ball && item.hit;
+      text += (text.empty() ? "" : " ") + (marked ? "[" + item.text + "]" : item.text);
+    }
+    out.push_back(text);
+  }
   return out;
 }
 
@@ -328,14 +425,14 @@ int64_t YRKLTSolutionDetailViewController::numberOfRowsInSection(ui::TableView&,
 }
 
 std::optional<double> YRKLTSolutionDetailViewController::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) {
-  const auto r = rows(path.section);
+  const auto& r = rows(path.section);
   return path.row < static_cast<int64_t>(r.size()) ? r[static_cast<size_t>(path.row)].height : 0;
 }
 
 std::optional<double> YRKLTSolutionDetailViewController::heightForHeaderInSection(ui::TableView&, int64_t section) {
   if (!curData_) return 0;
   if (section == 1) return curData_->myJoinInfo && isJointPurchase() ? 50 : 0;
-  if (section == 3) return rows(3).empty() ? 0 : 40;
+  if (section == 3 || section == 4) return rows(section).empty() ? 0 : 40;
   return 0;
 }
 
@@ -371,13 +468,22 @@ ui::ViewPtr YRKLTSolutionDetailViewController::viewForHeaderInSection(ui::TableV
     h->addSubview(SDV::label({10, 0, w - 20, 40}, "方案内容", 15, SDV::kText));
     return h;
   }
+  if (section == 4 && !rows(4).empty()) {
+    const auto& f = *curData_->followsData;
+    char title[64];
+    std::snprintf(title, sizeof title, "追号进度   %d/%d", f.currentPeriod, f.totalPeriod);
+    auto h = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 40});
+    h->setBackgroundColor(SDV::kBand);
+    h->addSubview(SDV::label({10, 0, w - 20, 40}, title, 15, SDV::kText));
+    return h;
+  }
   return nullptr;
 }
 
-ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) {
+ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& path) {
   auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "cell");
   cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  const auto r = rows(path.section);
+  const auto& r = rows(path.section);
   if (path.row >= static_cast<int64_t>(r.size())) return cell;
   const Row& row = r[static_cast<size_t>(path.row)];
   const double w = view()->bounds().width();
@@ -386,7 +492,52 @@ ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui
   cell->setBackgroundColor(bg);
   cell->contentView()->setBackgroundColor(bg);
   auto content = cell->contentView();
-  if (path.section == 3 && row.caption.empty()) {
+  if (path.section == 1 && curData_->myJoinInfo) {
+    if (path.row == 0) return std::make_shared<YRKLTMySubscriptionTitleCell>(ui::TableViewCellStyle::Default, "identifierMySubscriptionTitle");
+    auto info = std::dynamic_pointer_cast<YRKLTMySubscriptionInfoCell>(tableView.dequeueReusableCellWithIdentifier("identifierMySubscriptionInfo"));
+    if (!info) info = std::make_shared<YRKLTMySubscriptionInfoCell>(ui::TableViewCellStyle::Default, "identifierMySubscriptionInfo");
+    const auto& joins = *curData_->myJoinInfo;
+    if (path.row - 1 < static_cast<int64_t>(joins.size())) info->updateData(joins[static_cast<size_t>(path.row - 1)], path.row);
+    return info;
+  }
+  if (row.line) {
+    auto lineCell = std::dynamic_pointer_cast<YRKLTCommonTableCell>(tableView.dequeueReusableCellWithIdentifier("identifierDigitalLotteryCell"));
+    if (!lineCell) {
+      lineCell = std::make_shared<YRKLTCommonTableCell>(ui::TableViewCellStyle::Default, "identifierDigitalLotteryCell",
+                                                        YRKLTDigitalLotteryCellView::generateView());
+      lineCell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+      lineCell->setBackgroundColor(SDV::kRow);
+      lineCell->contentView()->setBackgroundColor(SDV::kRow);
+    }
+    lineCell->panelView()->setFrame({0, 0, w, row.height});
+    lineCell->updateData(fnd::Value::dictionary(
+        {{"kDataNumber", fnd::Value(std::static_pointer_cast<fnd::Object>(row.line))},
+         {"kDataResult", curData_->projectInfo ? curData_->projectInfo->result : std::string()},
+         {"kDataLTTypeId", curGameTypeId_}}));
+    return lineCell;
+  }
+  if (row.match) {
+    auto panel = YRKLTSportsLotteryBaseSportsCellView::generateView(SDV::gameNumber(curGameTypeId_), fnd::Value());
+    auto matchCell = std::make_shared<YRKLTCommonTableCell>(ui::TableViewCellStyle::Default, "identifierSportsLotteryCell", panel);
+    matchCell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    matchCell->setBackgroundColor(SDV::kRow);
+    matchCell->contentView()->setBackgroundColor(SDV::kRow);
+    matchCell->updateData(fnd::Value(std::static_pointer_cast<fnd::Object>(row.match)));
+    return matchCell;
+  }
+  if (path.section == 4) {
+    const auto bar = row.value.find('|');
+    const gfx::Color colour = row.title ? gfx::Color::fromRGB(116, 87, 47) : SDV::kText;
+    content->addSubview(SDV::label({10, 0, w / 3 - 10, row.height}, row.caption, 12, colour));
+    content->addSubview(SDV::label({w / 3, 0, w / 3, row.height}, row.value.substr(0, bar), 12, colour, gfx::TextAlignment::Center));
+    content->addSubview(SDV::label({2 * w / 3, 0, w / 3 - 10, row.height}, bar == std::string::npos ? "" : row.value.substr(bar + 1),
+                                   12, colour, gfx::TextAlignment::Right));
+  } else if (path.section == 3 && row.title && row.caption == "玩法") {
+    content->addSubview(SDV::label({0, 0, w, row.height}, row.caption, 12, gfx::Color::fromRGB(90, 90, 90), gfx::TextAlignment::Center));
+    content->addSubview(SDV::label({w - 68, 0, 58, row.height}, row.value, 12, gfx::Color::fromRGB(90, 90, 90), gfx::TextAlignment::Center));
+  } else if (path.section == 3 && row.title) {
+    content->addSubview(SDV::label({10, 0, w - 20, row.height}, row.value, 12, gfx::Color::fromRGB(90, 90, 90)));
+  } else if (path.section == 3 && row.caption.empty()) {
     content->addSubview(SDV::label({0.2 * w, 0, 0.75 * w, row.height}, row.value, 12, gfx::Color::fromRGB(180, 137, 69)));
   } else {
     content->addSubview(SDV::label({10, 0, 80, row.height}, row.caption, 13, result ? SDV::kCaption : gfx::Color::fromRGB(120, 120, 120)));
@@ -399,8 +550,80 @@ ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui
   return cell;
 }
 
+void YRKLTSolutionDetailViewController::reSelectNumbers() {
+  if (!curData_ || !curData_->betDescription || !curData_->betDescription->numbers) return;
+  const int64_t game = SDV::gameNumber(curGameTypeId_);
+  const auto& numbers = *curData_->betDescription->numbers;
+  const auto lines = YRKLTReSelectTheProject::linesOf(game, {numbers.begin(), numbers.end()});
+  auto page = YRKLTReSelectTheProject::createIssueViewController(lines, YRKLTReSelectTheProject::serviceOf(game), game,
+                                                                 curGameTypeName_);
+  if (page && navigationController()) navigationController()->pushViewController(page, true);
+}
+
+void YRKLTSolutionDetailViewController::shareAction() {
+  if (payView_) payView_->buyTF()->resignFirstResponder();
+  auto window = view()->window();
+  if (!window) return;
+  if (!share_)
+    share_ = YRKLTScreenShare::create(
+        [] {
+          return std::string("云澄彩票——中国最具影响力的专业购彩平台，27个彩种、16种过滤工具、专业数据分析，助您收获500万，"
+                             "快来试试运气吧!");
+        },
+        "ProductMobileWebsite");
+  share_->toggle(*window);
+}
+
+void YRKLTSolutionDetailViewController::viewWillDisappear(bool animated) {
+  if (share_) share_->hide();
+  YRKLotteryBaseViewController::viewWillDisappear(animated);
+}
+
+YRKLTSolutionDetailViewController::PopupPlace YRKLTSolutionDetailViewController::chasePopupPlace(const gfx::Rect& row,
+                                                                                               double screenHeight) {
+  const double bottom = row.y() + row.height();
+  if (bottom < screenHeight - 60) return {bottom - 5, true};
+  return {row.y() - row.height() - 12, false};
+}
+
+void YRKLTSolutionDetailViewController::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& path) {
+  if (path.section != 4 || path.row < 1 || !curData_ || !curData_->followsData || !curData_->followsData->followLines) return;
+  const auto& lines = *curData_->followsData->followLines;
+  if (path.row > static_cast<int64_t>(lines.size())) return;
+  const auto& line = *lines[static_cast<size_t>(path.row - 1)];
+  if (line.result.empty()) {
+    ui::ToastCenter::shared().show(line.statusName);
+    return;
+  }
+  auto window = view()->window();
+  if (!window) return;
+  const gfx::Rect inWindow = tableView.convertRectToView(tableView.rectForRowAtIndexPath(path), window.get());
+  const PopupPlace place = chasePopupPlace(inWindow, window->bounds().height());
+  auto cover = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  cover->setFrame(window->bounds());
+  cover->setTag(kChasePopupTag);
+  cover->setBackgroundColor(gfx::Color::black().withAlpha(0.5));
+  std::weak_ptr<ui::View> weakCover = cover;
+  cover->addTarget([weakCover](ui::Control&, const ui::Event*) {
+    if (auto c = weakCover.lock()) c->removeFromSuperview();
+  }, ui::ControlEvents::TouchUpInside);
+  auto popup = std::make_shared<ui::View>(gfx::Rect{0, place.y, 320, 50});
+  popup->setUserInteractionEnabled(false);
+  auto box = std::make_shared<ui::View>(gfx::Rect{10, place.arrowUp ? 6.0 : 0.0, 300, 44});
+  box->setBackgroundColor(gfx::Color::white());
+  popup->addSubview(box);
+  auto arrow = SDV::label({26, place.arrowUp ? -6.0 : 38.0, 20, 16}, place.arrowUp ? "▲" : "▼", 12, gfx::Color::white(),
+                          gfx::TextAlignment::Center);
+  popup->addSubview(arrow);
+  popup->addSubview(SDV::label({0, place.arrowUp ? 5.0 : 0.0, 90, 45}, "开奖号码:", 13, gfx::Color::black(), gfx::TextAlignment::Right));
+  popup->addSubview(SDV::label({95, place.arrowUp ? 15.0 : 8.0, 215, 25}, line.result, 14, gfx::Color::fromRGB(220, 40, 40)));
+  cover->addSubview(popup);
+  window->addSubview(cover);
+}
+
 void YRKLTSolutionDetailViewController::buttonClickWithOwner() {
   subscriptionsOpen_ = !subscriptionsOpen_;
+  invalidateRows();
   if (table_) table_->reloadData();
 }
 

@@ -12,18 +12,23 @@
 // purchase, the organiser ("发起人: ", "中奖记录: ", "本次佣金: "); 1 my subscriptions behind a
 // header ("我的认购", "我的奖金", tap to open or close; starts closed) with one row per share; 2 the
 // draw ("开奖号码: " once drawn, "中奖情况: " for number plans, "过关情况: " for sports ones);
-// 3 "方案内容": the numbers, the matches, or the message row of a plan whose content is hidden.
+// 3 "方案内容": a chase's stop condition, then the number lines drawn as balls with the draw's
+// numbers marked (3D and rank three: one row per number string), the matches, or the message row
+// of a plan whose content is hidden; 4 a chase's progress ("追号进度   %d/%d", its issues with
+// multiple and state).
 //
 // Bottom: a joint purchase open for subscription (status 1, buy type neither 1 nor 14) shows the
 // subscription panel; its "付款" subscribes `buyAmount` shares (join type 1) when 1 ≤ amount ≤
 // the shares left, as an order of type 115 paid through the payment page with service 208 and
 // buy type 3; anything else toasts "最大购买%d份" with the shares left (also when the field is
 // left with more). Every other plan shows "%@投注" with the game name (and, for number plans
-// bought alone, "继续投注本次号码"); the betting pages are reached by class name.
+// bought alone, "继续投注本次号码"); the betting pages are reached by class name. "分享" in the bar
+// opens the screen-share panel (its Weibo text the lottery's slogan).
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "UIKit/TableView.h"
@@ -40,6 +45,9 @@ namespace yrk {
 
 class YRKLTInterface208SubType1101;
 class YRKLTProgressView;
+class YRKLTScreenShare;
+struct YRKLTNumberItem;
+struct YRKLTMatchBetInfo;
 
 class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
                                           public YRKJumpArgumentsReceiver,
@@ -76,18 +84,37 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
   std::shared_ptr<ui::TableView> solutionTV() const { return table_; }
   // The completion ring of a joint purchase (null before a reply or for a plan bought alone).
   std::shared_ptr<YRKLTProgressView> progressView() const { return progressView_; }
+  // "继续投注本次号码": the plan's lines on the game's confirmation page, pushed (nothing when no
+  // line results).
+  void reSelectNumbers();
+  // "分享" (tag 99999): the share panel over the window, or away again.
+  void shareAction();
+  std::shared_ptr<YRKLTScreenShare> share() const { return share_; }
+  void viewWillDisappear(bool animated) override;
   // The subscription section's header tapped.
   void buttonClickWithOwner();
   bool subscriptionsOpen() const { return subscriptionsOpen_; }
   // The rows of a section as texts (what a person reads there).
   std::vector<std::string> rowTexts(int64_t section) const;
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 4; }
+  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 5; }
   int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   std::optional<double> heightForHeaderInSection(ui::TableView&, int64_t section) override;
   ui::ViewPtr viewForHeaderInSection(ui::TableView&, int64_t section) override;
+
+  // A chase's issue row tapped: its draw numbers in a pop-up over the window (tag 1000, closed by
+  // a touch), or a toast with its state before its draw.
+  void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override;
+  static constexpr int64_t kChasePopupTag = 1000;
+  // Where the pop-up of a row goes: below it (arrow up) unless its bottom is within 60 points of
+  // the screen's bottom, then above it.
+  struct PopupPlace {
+    double y;
+    bool arrowUp;
+  };
+  static PopupPlace chasePopupPlace(const gfx::Rect& rowInWindow, double screenHeight);
 
   void textFieldDidEndEditing(ui::TextField& field) override;
   bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
@@ -98,19 +125,29 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
     std::string caption, value;
     double height = 30;
     bool title = false;
+    std::shared_ptr<YRKLTNumberItem> line = nullptr;  // a number line, drawn with its hits
+    std::shared_ptr<YRKLTMatchBetInfo> match = nullptr;  // a match of a sports plan
   };
-  std::vector<Row> rows(int64_t section) const;
+  // The plan's number lines as rows show them: 3D and rank three one line per number string.
+  std::vector<std::shared_ptr<YRKLTNumberItem>> shownNumberLines() const;
+  // The rows of a section, built once per reply or open/close (a plan may carry hundreds of lines).
+  const std::vector<Row>& rows(int64_t section) const;
+  std::vector<Row> buildRows(int64_t section) const;
+  void invalidateRows() const { for (auto& r : rowCache_) r.reset(); }
   void layoutBottom();
   uint64_t remainder() const;
 
   std::string curGameTypeId_, curProjectId_, curGameTypeName_;
   int64_t curBuyType_ = 0;
   std::shared_ptr<YRKLTInterface208SubType1101> curData_;
+  std::vector<std::shared_ptr<YRKLTNumberItem>> numberThreeAnd3DArray_;
+  mutable std::array<std::optional<std::vector<Row>>, 5> rowCache_;
   bool subscriptionsOpen_ = false;
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<YRKLTSolutionPayView> payView_;
   std::shared_ptr<ui::Button> betButton_, reSelectButton_;
   std::shared_ptr<YRKLTProgressView> progressView_;
+  std::shared_ptr<YRKLTScreenShare> share_;
 };
 
 }  // namespace yrk

@@ -5,6 +5,8 @@
 #include "CommonFormatFunc.h"
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
+#include "UIKit/Screen.h"
+#include "YRKLTAttributedViews.h"
 #include "YRKLTPlanReplies.h"
 
 namespace yrk {
@@ -124,6 +126,105 @@ std::string YRKLTMySubscriptionHeaderView::bonusText(const YRKLTInterface208SubT
   const auto& p = reply.projectInfo;
   if (!p || p->sysProcessStepId <= 5 || !p->isWined) return "0.00元";
   return SV::money(won) + "元";
+}
+
+
+// ---------------------------------------------------------------- my subscriptions
+
+namespace YRKLTMySubscriptionCells_detail {
+
+constexpr gfx::Color kBrown = gfx::Color::fromRGB(116, 87, 47);
+constexpr gfx::Color kRed = gfx::Color::fromRGB(220, 40, 40);
+constexpr gfx::Color kRow = gfx::Color::fromRGB(255, 233, 201);
+constexpr gfx::Color kLine = gfx::Color::fromRGB(213, 171, 106);
+
+// The cell's look and its columns: x and width of column i (0 the number).
+void style(ui::TableViewCell& cell, double lineY) {
+  cell.setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  cell.setBackgroundColor(kRow);
+  cell.contentView()->setBackgroundColor(kRow);
+  auto line = std::make_shared<ui::View>(gfx::Rect{0, lineY, ui::Screen::main().bounds().width(), 1});
+  line->setBackgroundColor(kLine);
+  cell.contentView()->addSubview(line);
+}
+
+gfx::Rect column(int i, double y, double h) {
+  const double w = static_cast<double>(static_cast<int64_t>((ui::Screen::main().bounds().width() - 50) / 3));
+  return i == 0 ? gfx::Rect{0, y, 50, h} : gfx::Rect{50 + w * (i - 1), y, w, h};
+}
+
+std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text) {
+  auto l = std::make_shared<ui::Label>(frame);
+  l->setText(text);
+  l->setFont(gfx::Font::systemFont(12));
+  l->setTextColor(kBrown);
+  l->setTextAlignment(gfx::TextAlignment::Center);
+  l->setBackgroundColor(gfx::Color::clear());
+  return l;
+}
+
+// "<prefix><amount>元": the prefix red in 12 points, the amount in 16 in `amountColour`, "元" in 12.
+gfx::AttributedString money(const std::string& prefix, double yuan, gfx::Color amountColour) {
+  gfx::TextAttributes small, big, mark;
+  small.font = gfx::Font::systemFont(12);
+  small.foregroundColor = kBrown;
+  big.font = gfx::Font::systemFont(16);
+  big.foregroundColor = amountColour;
+  mark.font = gfx::Font::systemFont(12);
+  mark.foregroundColor = kRed;
+  gfx::AttributedString out;
+  if (!prefix.empty()) out.append(gfx::AttributedString(prefix, mark));
+  out.append(gfx::AttributedString(CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(yuan), true), big));
+  out.append(gfx::AttributedString("元", small));
+  gfx::TextAttributes centred;
+  centred.paragraphStyle = gfx::ParagraphStyle{gfx::TextAlignment::Center};
+  out.addAttributes(centred, {0, out.length()});
+  return out;
+}
+
+}  // namespace YRKLTMySubscriptionCells_detail
+
+namespace MSC = YRKLTMySubscriptionCells_detail;
+
+YRKLTMySubscriptionTitleCell::YRKLTMySubscriptionTitleCell(ui::TableViewCellStyle style, std::string reuseIdentifier)
+    : ui::TableViewCell(style, std::move(reuseIdentifier)) {
+  MSC::style(*this, 25);
+  const char* titles[] = {"序号", "认购金额", "时间", "奖金"};
+  for (int i = 0; i < 4; ++i) contentView()->addSubview(MSC::label(MSC::column(i, 0, 25), titles[i]));
+}
+
+YRKLTMySubscriptionInfoCell::YRKLTMySubscriptionInfoCell(ui::TableViewCellStyle style, std::string reuseIdentifier)
+    : ui::TableViewCell(style, std::move(reuseIdentifier)) {
+  MSC::style(*this, 29);
+  numberLabel_ = MSC::label(MSC::column(0, 0, 30), "");
+  buyAmountLabel_ = std::make_shared<YRKLTAttributedView>(MSC::column(1, 5, 30));
+  timeLabel_ = MSC::label(MSC::column(2, 0, 30), "");
+  bounsLabel_ = std::make_shared<YRKLTAttributedView>(MSC::column(3, 5, 30));
+  for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{numberLabel_, buyAmountLabel_, timeLabel_, bounsLabel_}) {
+    v->setBackgroundColor(gfx::Color::clear());
+    contentView()->addSubview(v);
+  }
+}
+
+gfx::AttributedString YRKLTMySubscriptionInfoCell::amountText(const YRKLTMyJoinInfo& join) {
+  return MSC::money(join.type == 2 ? "[保] " : "", join.amount, MSC::kBrown);
+}
+
+gfx::AttributedString YRKLTMySubscriptionInfoCell::bonusText(const YRKLTMyJoinInfo& join) {
+  return MSC::money("", join.winedAmount, MSC::kRed);
+}
+
+std::string YRKLTMySubscriptionInfoCell::timeText(const YRKLTMyJoinInfo& join) {
+  return CommonFormatFunc::formatDateSrcFormatDestFormat(join.time, "yyyy'-'MM'-'dd' 'HH':'mm':'ss", "MM'-'dd' 'HH':'mm")
+      .value_or("");
+}
+
+void YRKLTMySubscriptionInfoCell::updateData(const std::shared_ptr<YRKLTMyJoinInfo>& join, int64_t index) {
+  if (!join) return;
+  numberLabel_->setText(std::to_string(index));
+  buyAmountLabel_->setText(amountText(*join));
+  timeLabel_->setText(timeText(*join));
+  bounsLabel_->setText(bonusText(*join));
 }
 
 }  // namespace yrk

@@ -28,6 +28,7 @@
 
 #include "UIKit/TableViewCell.h"
 #include "UIKit/TextField.h"
+#include "Graphics/AttributedString.h"
 #include "UIKit/View.h"
 
 namespace ui {
@@ -38,7 +39,9 @@ class Label;
 namespace yrk {
 
 class YRKLTInterface208SubType1101;
+class YRKLTAttributedView;
 struct YRKLTBetDescription;
+struct YRKLTMyJoinInfo;
 class YRKLTSolutionPayView;
 
 class YRKLTSolutionPayViewDelegate {
@@ -81,5 +84,39 @@ namespace YRKLTMySubscriptionHeaderView {
 std::string subscriptionText(const YRKLTInterface208SubType1101& reply);
 std::string bonusText(const YRKLTInterface208SubType1101& reply);
 }  // namespace YRKLTMySubscriptionHeaderView
+
+// The user's subscriptions under the header: YRKLTMySubscriptionTitleCell ("序号", "认购金额",
+// "时间", "奖金", 25 high) and one YRKLTMySubscriptionInfoCell per share bought (30 high): its
+// number, "<amount>元" ("[保] <amount>元" in red for a guarantee), "MM-dd HH:mm" and
+// "<winnings>元" in red; amounts in 16 points, "元" and "[保]" in 12; a 50-point number column,
+// then three equal ones.
+class YRKLTMySubscriptionTitleCell : public ui::TableViewCell {
+  FND_CLASS(YRKLTMySubscriptionTitleCell)
+
+ public:
+  explicit YRKLTMySubscriptionTitleCell(ui::TableViewCellStyle style = ui::TableViewCellStyle::Default,
+                                        std::string reuseIdentifier = {});
+};
+
+class YRKLTMySubscriptionInfoCell : public ui::TableViewCell {
+  FND_CLASS(YRKLTMySubscriptionInfoCell)
+
+ public:
+  explicit YRKLTMySubscriptionInfoCell(ui::TableViewCellStyle style = ui::TableViewCellStyle::Default,
+                                       std::string reuseIdentifier = {});
+  void updateData(const std::shared_ptr<YRKLTMyJoinInfo>& join, int64_t index);
+  static gfx::AttributedString amountText(const YRKLTMyJoinInfo& join);
+  static gfx::AttributedString bonusText(const YRKLTMyJoinInfo& join);
+  static std::string timeText(const YRKLTMyJoinInfo& join);
+
+  std::shared_ptr<ui::Label> numberLabel() const { return numberLabel_; }
+  std::shared_ptr<ui::Label> timeLabel() const { return timeLabel_; }
+  std::shared_ptr<YRKLTAttributedView> buyAmountLabel() const { return buyAmountLabel_; }
+  std::shared_ptr<YRKLTAttributedView> bounsLabel() const { return bounsLabel_; }
+
+ private:
+  std::shared_ptr<ui::Label> numberLabel_, timeLabel_;
+  std::shared_ptr<YRKLTAttributedView> buyAmountLabel_, bounsLabel_;
+};
 
 }  // namespace yrk

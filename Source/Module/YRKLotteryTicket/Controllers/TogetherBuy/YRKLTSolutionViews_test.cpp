@@ -7,6 +7,7 @@
 
 #include "Foundation/Json.h"
 #include "YRKLTPlanReplies.h"
+#include "UIKit/Label.h"
 #include "YRKLTProgressView.h"
 
 namespace yrk {
@@ -89,6 +90,42 @@ TEST(LotteryPlanViews, TextsOfHiddenContentCommissionAndOwnShares) {
     EXPECT_EQ(YRKLTMySubscriptionHeaderView::subscriptionText(*r), p.subscribed) << p.body;
     EXPECT_EQ(YRKLTMySubscriptionHeaderView::bonusText(*r), p.bonus) << p.body;
   }
+}
+
+TEST(LotteryPlanViews, SubscriptionRowsMarkGuaranteesAndShowWinningsInRed) {
+  struct Case {
+    int32_t type;
+    double amount, won;
+    std::string time, amountText, bonusText, timeText;
+    bool guaranteeRed;
+  } cases[] = {
+      {2, 50, 0, "2025-01-01 10:20:30", "[保] 50.00元", "0.00元", "01-01 10:20", true},
+      {1, 1234.5, 88.8, "2025-12-31 23:59:00", "1,234.50元", "88.80元", "12-31 23:59", false},
+      {1, 5, 0, "not a time", "5.00元", "0.00元", "", false},
+  };
+  const gfx::Color red = gfx::Color::fromRGB(220, 40, 40);
+  for (const auto& c : cases) {
+    YRKLTMyJoinInfo join;
+    join.type = c.type;
+    join.amount = c.amount;
+    join.winedAmount = c.won;
+    join.time = c.time;
+    const auto amount = YRKLTMySubscriptionInfoCell::amountText(join);
+    const auto bonus = YRKLTMySubscriptionInfoCell::bonusText(join);
+    EXPECT_EQ(amount.string(), c.amountText);
+    EXPECT_EQ(bonus.string(), c.bonusText);
+    EXPECT_EQ(YRKLTMySubscriptionInfoCell::timeText(join), c.timeText);
+    EXPECT_EQ(amount.attributesAt(0).foregroundColor == red, c.guaranteeRed) << c.amountText;
+    EXPECT_EQ(bonus.attributesAt(0).foregroundColor, red) << "the winnings are red";
+    EXPECT_NE(bonus.attributesAt(bonus.length() - 1).foregroundColor, red) << "but not their 元";
+    EXPECT_EQ(bonus.attributesAt(0).font->pointSize(), 16);
+  }
+  YRKLTMySubscriptionInfoCell cell;
+  cell.updateData(nullptr, 1);
+  EXPECT_EQ(cell.numberLabel()->text(), "");
+  auto join = std::make_shared<YRKLTMyJoinInfo>();
+  cell.updateData(join, 1);
+  EXPECT_EQ(cell.numberLabel()->text(), "1");
 }
 
 TEST(LotteryPlanViews, RingArcsShareTheCircleAndRedrawOnlyOnAChange) {

@@ -58,6 +58,7 @@ class YRKLTLuckyNumbers {
   struct Line {
     std::string numbers;
     int buyType = 0;
+    uint64_t notes = 1;
   };
   static Line drawLine(int64_t game, std::mt19937_64& random);
 

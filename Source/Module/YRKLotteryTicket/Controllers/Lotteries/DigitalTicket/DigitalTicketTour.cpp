@@ -3,6 +3,7 @@
 #include "YRKLTBuyHallViewController.h"
 
 #include "UIKit/AlertView.h"
+#include "UIKit/NavigationBar.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/TableViewCell.h"
 #include "YRKLTAnnouncementEntities.h"
@@ -478,6 +479,9 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
               if (!walker.waitUntil([&] { return YRKTourChecks::pageIs(walker.page(), "YRKLTHMViewController").empty(); }, 10))
                 return YRKTourChecks::pageIs(walker.page(), "YRKLTHMViewController");
               if (!ui::test::find(ui::test::Query::withText("方案总金额：28元，应支付0元"))) return "no total line for the 28 yuan";
+              auto nav = walker.page()->navigationController();
+              if (!nav || nav->navigationBar()->barTintColor() != gfx::Color::fromRGB(228, 8, 8))
+                return "the launch page's bar is not the lottery pages' red";
               if (!ui::test::find(ui::test::Query::withText("方案公开类型设置"))) return "no visibility choice";
               return {};
             }});

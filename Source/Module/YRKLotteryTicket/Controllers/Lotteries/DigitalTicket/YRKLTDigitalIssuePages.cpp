@@ -227,7 +227,7 @@ void YRKTLDigitalTicketsIssueBaseVC::creatIssueResultArrayWith(int game, int ser
   gameName_ = gameName;
   issueResultArray_.clear();
   for (const auto& line : lines) {
-    issueResultArray_.push_back(makeLineOf(line.numbers, 1, line.buyType));
+    issueResultArray_.push_back(makeLineOf(line.numbers, line.notes, line.buyType));
     buyType_ = line.buyType;
   }
   createInfoPage();

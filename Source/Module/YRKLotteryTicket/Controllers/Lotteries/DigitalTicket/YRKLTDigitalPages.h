@@ -259,9 +259,10 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLTIssueListBaseViewController, 
 
   void creatIssueResultRowWith(const std::string& numbers, int row, uint64_t notes, int buyType);
   void creatFiveRandomSelected(int row, int buyType);
-  // Lines drawn elsewhere (one note each) for the issue, in place of the lines saved for the game.
+  // Lines drawn elsewhere (their notes, one unless given) for the issue, in place of the lines saved for the game.
   void creatIssueResultArrayWith(int game, int service, const std::vector<YRKLTLuckyNumbers::Line>& lines,
                                  const std::string& gameId, const std::string& gameName) override;
+  void requestIssueInformation() override { requestHomeInfo(); }
   void inserIssueDataWithData(const YRKLTDigitalIssuePtr& line, int row);
   void addRandomSelected() override;
   const std::vector<YRKLTDigitalIssuePtr>& issueResultArray() const { return issueResultArray_; }

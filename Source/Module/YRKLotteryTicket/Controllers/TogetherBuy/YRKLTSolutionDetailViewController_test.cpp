@@ -1,0 +1,171 @@
+// The plan page filled from replies: the bottom bar by plan kind and state, the draw rows by game,
+// the content rows (number lines drawn with their hits, 3D split by number string, a chase's stop
+// condition), and "继续投注本次号码" handing the lines to the game's confirmation page.
+#include "YRKLTSolutionDetailViewController.h"
+
+#include <gtest/gtest.h>
+
+#include "CMViewController.h"
+#include "Foundation/ClassRegistry.h"
+#include "Foundation/Clock.h"
+#include "Foundation/Json.h"
+#include "Foundation/RunLoop.h"
+#include "UIKit/Button.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Toast.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKLTScreenShare.h"
+#include "YRKLTUIUtil.h"
+#include "YRKLTIssueLinesReceiver.h"
+#include "YRKLTPlanReplies.h"
+#include "YRKLTReplyClasses.h"
+
+namespace yrk {
+namespace YRKLTSolutionDetailViewController_test {
+
+// The 3D confirmation page as the re-bet finds it by name.
+class ThreeDConfirmation : public CMViewController, public YRKLTIssueLinesReceiver {
+  FND_CLASS(YRKLTWelFare3DIssueViewController)
+
+ public:
+  void creatIssueResultArrayWith(int, int service, const std::vector<YRKLTLuckyNumbers::Line>& lines, const std::string&,
+                                 const std::string&) override {
+    this->service = service;
+    this->lines = lines;
+  }
+  int service = 0;
+  std::vector<YRKLTLuckyNumbers::Line> lines;
+};
+
+class LotteryPlanPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerLotteryReplyClasses();
+    fnd::ClassRegistry::shared().add<ThreeDConfirmation, CMViewController>();
+    window->makeKeyAndVisible();
+  }
+  void TearDown() override {
+    ui::ToastCenter::shared().clear();
+    nav.reset();
+    window.reset();
+    ui::WindowRegistry::shared().reset();
+  }
+  std::shared_ptr<YRKLTSolutionDetailViewController> open(const std::string& game, int64_t buyType, const std::string& body) {
+    auto page = CMViewController::create<YRKLTSolutionDetailViewController>();
+    page->setCurGameTypeId(game);
+    page->setCurProjectId("100001");
+    page->setCurGameTypeName("福彩3D");
+    page->setCurBuyType(buyType);
+    nav = std::make_shared<ui::NavigationController>(page);
+    ui::setRootViewController(*window, nav);
+    fnd::RunLoop::main().runUntilIdle();
+    auto reply = std::make_shared<YRKLTInterface208SubType1101>();
+    reply->parserFromData(fnd::json::parse(body), fnd::Value::dictionary());
+    page->updateWithReply(reply);
+    return page;
+  }
+
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  std::shared_ptr<ui::NavigationController> nav;
+};
+
+TEST_F(LotteryPlanPage, BottomBarAndDrawRowsByPlanKindAndState) {
+  struct Case {
+    const char* what;
+    std::string game;
+    int64_t buyType;
+    std::string body;
+    bool panel, reSelect;
+    size_t drawRows;
+  } cases[] = {
+      {"an open joint purchase", "2", 2, R"({"ProjectInfo":{"ProjectStatusId":1,"TotalAmount":10,"BuyedAmount":4}})", true,
+       false, 1},
+      {"a full joint purchase", "2", 2, R"({"ProjectInfo":{"ProjectStatusId":2,"TotalAmount":10,"BuyedAmount":10}})", false,
+       false, 1},
+      {"3D alone, direct lines", "1", 1,
+       R"({"ProjectInfo":{"ProjectStatusId":3},"BetDescription":{"IsCanVisit":1,"Numbers":[{"BetTypeId":1,"Nums":["123"]}]}})",
+       false, true, 1},
+      {"rank three alone, a group line", "5", 1,
+       R"({"ProjectInfo":{"ProjectStatusId":3},"BetDescription":{"IsCanVisit":1,"Numbers":[{"BetTypeId":2,"Nums":["123"]}]}})",
+       false, false, 1},
+      {"Quick3 drawn and hit", "205", 14, R"({"ProjectInfo":{"ProjectStatusId":3,"Result":"1,2,3","PCode":"3"}})", false,
+       false, 1},
+      {"football hit", "127", 1, R"({"ProjectInfo":{"ProjectStatusId":3,"Result":"2:1","PCode":"3"}})", false, false, 2},
+  };
+  for (const auto& c : cases) {
+    auto page = open(c.game, c.buyType, c.body);
+    EXPECT_EQ(!page->solutionPayView()->isHidden(), c.panel) << c.what;
+    EXPECT_EQ(page->betButton()->isHidden(), c.panel) << c.what;
+    EXPECT_EQ(!page->reSelectButton()->isHidden(), c.reSelect) << c.what;
+    if (!c.panel) {
+      EXPECT_EQ(page->betButton()->frame().width(), c.reSelect ? 375 / 2.0 : 375) << c.what << ": the bet button's width";
+    }
+    EXPECT_EQ(page->rowTexts(2).size(), c.drawRows) << c.what;
+  }
+}
+
+TEST_F(LotteryPlanPage, ContentRowsDrawTheLinesAndReBetHandsThemOn) {
+  auto page = open("1", 1, R"({"IsFollowProject":1,
+      "ProjectInfo":{"ProjectStatusId":3,"Result":"3,1,7"},
+      "BetDescription":{"IsCanVisit":1,"Numbers":[{"BetTypeId":1,"Nums":["317","480","125"],"Quntity":6}]},
+      "Follows":{"StopConditionType":1}})");
+  EXPECT_EQ(page->rowTexts(3), (std::vector<std::string>{"中奖后停止", "[3] [1] [7] 直选单式 2注 4元", "4 8 0 直选单式 2注 4元",
+                                                         "[1] 2 5 直选单式 2注 4元"}));
+  EXPECT_TRUE(page->rowTexts(2).empty()) << "a chase shows no draw rows";
+  page->reSelectButton()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  fnd::RunLoop::main().runUntilIdle();
+  auto confirmation = std::dynamic_pointer_cast<ThreeDConfirmation>(nav->topViewController());
+  ASSERT_TRUE(confirmation) << "the 3D confirmation page is pushed";
+  EXPECT_EQ(confirmation->service, 204);
+  ASSERT_EQ(confirmation->lines.size(), 3u) << "the plan's line, not the split rows, gives one line per string";
+  EXPECT_EQ(confirmation->lines[0].numbers, "3 | 1 | 7");
+  EXPECT_EQ(confirmation->lines[2].notes, 2u);
+}
+
+TEST_F(LotteryPlanPage, ChaseIssuesShowTheirDrawInAPopUpOrTheirState) {
+  auto page = open("2", 14, R"({"IsFollowProject":1,"ProjectInfo":{"ProjectStatusId":3},
+      "Follows":{"CurrentPeriod":1,"TotalPeriod":2,"FollowLines":[
+          {"GameName":"2025001","Multiple":2,"StatusName":"已开奖","Result":"01,02,03,04,05,06|07"},
+          {"GameName":"2025002","Multiple":2,"StatusName":"追号中"}]}})");
+  EXPECT_EQ(page->rowTexts(4), (std::vector<std::string>{"期号倍数|状态", "20250012倍|已开奖", "20250022倍|追号中"}));
+  page->didSelectRowAtIndexPath(*page->solutionTV(), {4, 2});
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "追号中") << "an issue not drawn shows its state";
+  ui::ToastCenter::shared().clear();
+  page->didSelectRowAtIndexPath(*page->solutionTV(), {4, 1});
+  auto popup = ui::test::find(ui::test::Query::withTag(YRKLTSolutionDetailViewController::kChasePopupTag));
+  ASSERT_TRUE(popup) << "the drawn issue's numbers over the window";
+  EXPECT_TRUE(ui::test::find(ui::test::Query::withText("01,02,03,04,05,06|07")));
+  ASSERT_TRUE(driver.tap(*popup));
+  EXPECT_FALSE(ui::test::find(ui::test::Query::withTag(YRKLTSolutionDetailViewController::kChasePopupTag))) << "a touch closes it";
+
+  struct Case {
+    gfx::Rect row;
+    double y;
+    bool up;
+  } places[] = {{{0, 300, 375, 30}, 325, true}, {{0, 600, 375, 30}, 558, false}, {{0, 577, 375, 30}, 535, false}};
+  for (const auto& c : places) {
+    const auto p = YRKLTSolutionDetailViewController::chasePopupPlace(c.row, 667);
+    EXPECT_EQ(p.y, c.y) << c.row.y();
+    EXPECT_EQ(p.arrowUp, c.up) << c.row.y();
+  }
+}
+
+TEST_F(LotteryPlanPage, ShareOpensThePanelOverTheWindowAndClosesIt) {
+  auto page = open("2", 1, R"({"ProjectInfo":{"ProjectStatusId":3}})");
+  auto share = ui::test::find(ui::test::Query::withTag(99999));
+  ASSERT_TRUE(share) << "分享 in the bar";
+  ASSERT_TRUE(driver.tap(*share));
+  fnd::RunLoop::main().runUntilIdle();
+  ASSERT_TRUE(page->share());
+  EXPECT_TRUE(page->share()->isShown());
+  EXPECT_TRUE(ui::test::find(ui::test::Query::withTag(YRKLTUIUtil::kCoverViewTag))) << "the cover under the panel";
+  page->shareAction();
+  EXPECT_FALSE(page->share()->isShown());
+  EXPECT_FALSE(ui::test::find(ui::test::Query::withTag(YRKLTUIUtil::kCoverViewTag)));
+}
+
+}  // namespace YRKLTSolutionDetailViewController_test
+}  // namespace yrk

@@ -1,0 +1,138 @@
+#pragma once
+// The match rows of a sports plan's content: one match (YRKLTMatchBetInfo) per row with its
+// number, teams, banker mark and score in a title row, then one row per play bet on it.
+//
+// YRKLTSportsLotteryBJDCCellView: title row 35 high (number, "胆" when a banker, host " VS "
+// guest, the score or "-- : --"), then per play of `options`:
+//   style one (111 "胜平负", 112 "上下单双", 121 "让球(%d)", 128 "胜平负", 131 "胜负", 132 "让分(%d)",
+//     134 "大小分(%d)"): 30 high; every option as a tile "<name><odds %.2f>", the chosen ones on,
+//     a winning option that was chosen on the win background, one not chosen in orange; the tiles
+//     only when the play's ";" parts (the empty trailing one counted) are 3 (131, 132, 134), 4
+//     (111, 121, 128) or 5 (112).
+//   style two (113/123 "总进球", 114/122 "比分", 115/124 "半全场" six a line, 133 "胜分差" four a
+//     line): only the chosen options' names, the winning ones in orange, 20 x lines + 30 high.
+//   Each play ends with its result and "SP:<sp>", or "- -" before the draw. Other plays: no row.
+// Row height: 38 + the plays' rows. A finished match shows its score even when a side scored
+// none: the score shows when either side scored or a play of the match has its result.
+//
+// YRKLTSportsLotteryBJDC_SXDS_CellView (112) lays its tiles 51 apart in an 11-point font; the
+// football (JCZQ) and basketball (JCLQ) rows are the base row. `generateView` of
+// YRKLTSportsLotteryBaseSportsCellView picks the class by play id. Main thread.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Foundation/Value.h"
+#include "Graphics/AttributedString.h"
+#include "UIKit/View.h"
+#include "YRKLTLotteryCells.h"
+
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+}  // namespace ui
+
+namespace yrk {
+
+struct YRKLTMatchBetInfo;
+class YRKLTSportsLotteryCathecticItemView;
+
+namespace YRKLTSportsBetLine {
+enum class Style { None, One, Two };
+Style styleOf(int64_t play);
+// The row title of a play ("" for none).
+std::string titleOf(int64_t play, int32_t rqs);
+// The ";" parts a style-one play needs before its tiles are drawn (0 for other plays).
+size_t partsNeeded(int64_t play);
+// The options of a style-two row per line.
+size_t perLine(int64_t play);
+// The ";" parts of an option text, the empty trailing part included, each split at ",".
+std::vector<std::vector<std::string>> partsOf(const std::string& optionStr);
+// The score line of the title row.
+std::string scoreText(const YRKLTMatchBetInfo& match);
+// The text of a style-two row: names with a blank after each, a line break after every `perLine`
+// parts but the last; the winning names' ranges (UTF-16).
+gfx::AttributedString styleTwoText(const std::string& optionStr, size_t perLine, gfx::Color text, gfx::Color hit);
+double rowHeight(int64_t play, const std::string& optionStr);
+}  // namespace YRKLTSportsBetLine
+
+class YRKLTSportsLotteryBJDCCellView : public ui::View, public YRKLTMainViewDelegate {
+  FND_CLASS(YRKLTSportsLotteryBJDCCellView)
+
+ public:
+  explicit YRKLTSportsLotteryBJDCCellView(const gfx::Rect& frame = {});
+  static std::shared_ptr<YRKLTSportsLotteryBJDCCellView> generateView();
+  static double commonCellHeight(const fnd::Value& data);
+
+  // `data` holds the match (an object value).
+  void updateData(const fnd::Value& data) override;
+  const std::shared_ptr<YRKLTMatchBetInfo>& curData() const { return curData_; }
+
+  std::shared_ptr<ui::Label> matchesLable() const { return matchesLable_; }
+  std::shared_ptr<ui::Label> hostTeamLayer() const { return hostTeamLayer_; }
+  std::shared_ptr<ui::Label> guestTeamLayer() const { return guestTeamLayer_; }
+  std::shared_ptr<ui::Label> rqsLayer() const { return rqsLayer_; }
+  std::shared_ptr<ui::Label> resultLayer() const { return resultLayer_; }
+  std::shared_ptr<ui::Button> markButton() const { return markButton_; }
+  std::shared_ptr<ui::View> dataView() const { return dataView_; }
+
+ protected:
+  struct ItemLayout {
+    double x0, step, width;
+    std::optional<double> fontSize;
+    bool lineOver;
+  };
+  virtual ItemLayout itemLayout() const { return {45, 68, 67, std::nullopt, false}; }
+
+ private:
+  void drawSportsCellTitleCell();
+  void drawSportsCellStyleOne(int64_t play, const std::string& optionStr, const std::string& result,
+                              const std::string& resultSp, bool last);
+  void drawSportsCellStyleTwo(int64_t play, const std::string& optionStr, const std::string& result,
+                              const std::string& resultSp, bool last);
+  void drawSportsCellStyleOneItem(const std::vector<std::string>& part, size_t k, ui::View& row);
+
+  std::shared_ptr<YRKLTMatchBetInfo> curData_;
+  std::shared_ptr<ui::ImageView> mainView_;
+  std::shared_ptr<ui::View> dataView_;
+  std::shared_ptr<ui::Label> matchesLable_, hostTeamLayer_, guestTeamLayer_, rqsLayer_, resultLayer_;
+  std::shared_ptr<ui::Button> markButton_;
+  double curOriginY_ = 0;
+};
+
+class YRKLTSportsLotteryBJDC_SXDS_CellView : public YRKLTSportsLotteryBJDCCellView {
+  FND_CLASS(YRKLTSportsLotteryBJDC_SXDS_CellView)
+
+ public:
+  using YRKLTSportsLotteryBJDCCellView::YRKLTSportsLotteryBJDCCellView;
+
+ protected:
+  ItemLayout itemLayout() const override { return {45, 51, 51, 11, true}; }
+};
+
+class YRKLTSportsLotteryJCZQCellView : public YRKLTSportsLotteryBJDCCellView {
+  FND_CLASS(YRKLTSportsLotteryJCZQCellView)
+
+ public:
+  using YRKLTSportsLotteryBJDCCellView::YRKLTSportsLotteryBJDCCellView;
+};
+
+class YRKLTSportsLotteryJCLQCellView : public YRKLTSportsLotteryBJDCCellView {
+  FND_CLASS(YRKLTSportsLotteryJCLQCellView)
+
+ public:
+  using YRKLTSportsLotteryBJDCCellView::YRKLTSportsLotteryBJDCCellView;
+};
+
+namespace YRKLTSportsLotteryBaseSportsCellView {
+// A row view for the plan's game id (null for games without one), sized for the data.
+std::shared_ptr<YRKLTSportsLotteryBJDCCellView> generateView(int64_t game, const fnd::Value& data);
+bool hasView(int64_t game);
+double commonCellHeight(const fnd::Value& data, int64_t game);
+}  // namespace YRKLTSportsLotteryBaseSportsCellView
+
+}  // namespace yrk

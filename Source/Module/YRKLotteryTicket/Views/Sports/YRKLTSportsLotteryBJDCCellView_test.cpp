@@ -1,0 +1,142 @@
+// A sports plan's match rows: titles and tiles by play, heights by the plays' lines, the winning
+// options marked, the score of a finished goalless match, and a row reused for another match.
+#include "YRKLTSportsLotteryBJDCCellView.h"
+
+#include <gtest/gtest.h>
+
+#include "UIKit/Button.h"
+#include "UIKit/Label.h"
+#include "UIKit/Screen.h"
+#include "YRKLTPlanReplies.h"
+#include "YRKLTSportsLotteryCathecticItemView.h"
+
+namespace yrk {
+namespace YRKLTSportsLotteryBJDCCellView_test {
+
+namespace SBL = YRKLTSportsBetLine;
+
+struct Play {
+  std::string id, options, result{}, sp{};
+};
+
+std::shared_ptr<YRKLTMatchBetInfo> match(const std::vector<Play>& plays, int32_t home = 0, int32_t away = 0,
+                                         bool dan = false, int32_t rqs = 0) {
+  auto m = std::make_shared<YRKLTMatchBetInfo>();
+  m->orderNumber = "周一001";
+  m->homeTeamName = "曼城";
+  m->awayTeamName = "阿森纳";
+  m->homeScore = home;
+  m->awayScore = away;
+  m->isDan = dan;
+  m->rqs = rqs;
+  m->options = std::make_shared<std::vector<std::shared_ptr<YRKLTMatchBetOptionsItem>>>();
+  for (const auto& p : plays) {
+    auto o = std::make_shared<YRKLTMatchBetOptionsItem>();
+    o->gameTypeId = p.id;
+    o->optionStr = p.options;
+    o->result = p.result;
+    o->resultSp = p.sp;
+    m->options->push_back(o);
+  }
+  return m;
+}
+
+fnd::Value value(const std::shared_ptr<YRKLTMatchBetInfo>& m) { return fnd::Value(std::static_pointer_cast<fnd::Object>(m)); }
+
+// The tiles of a row view, in order.
+std::vector<std::shared_ptr<YRKLTSportsLotteryCathecticItemView>> tiles(const ui::View& view) {
+  std::vector<std::shared_ptr<YRKLTSportsLotteryCathecticItemView>> out;
+  for (const auto& row : view.subviews())
+    for (const auto& v : row->subviews())
+      if (auto t = std::dynamic_pointer_cast<YRKLTSportsLotteryCathecticItemView>(v)) out.push_back(t);
+  return out;
+}
+
+class LotteryMatchBetLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = ui::Screen::main().bounds().size;
+    ui::Screen::setMetrics({375, 667}, 1);
+  }
+  void TearDown() override { ui::Screen::setMetrics(saved, 1); }
+  gfx::Size saved;
+};
+
+TEST_F(LotteryMatchBetLine, TitlesPartsAndHeights) {
+  EXPECT_EQ(SBL::titleOf(132, 350001), "让分(3)");
+  EXPECT_EQ(SBL::titleOf(134, 21955), "大小分(195)");
+  EXPECT_EQ(SBL::titleOf(121, -1), "让球(-1)");
+  EXPECT_EQ(SBL::titleOf(999, 0), "");
+  struct Case {
+    const char* what;
+    std::vector<Play> plays;
+    double height;
+  } cases[] = {
+      {"no plays", {}, 38},
+      {"12 scores and the trailing part", {{"122", "1:0,0;2:0,0;2:1,1;3:0,0;3:1,0;3:2,0;0:0,0;1:1,0;2:2,0;0:1,0;0:2,0;1:2,0;"}}, 38 + 90},
+      {"5 scores and the trailing part", {{"122", "1:0,0;2:0,0;2:1,1;3:0,0;3:1,0;"}}, 38 + 50},
+      {"a result play and three goal counts", {{"128", "胜,1.5,1,1;平,3.2,0,0;负,5.0,0,0;"}, {"123", "0,0;1,0;2,1;"}}, 118},
+      {"basketball margin of 8 parts", {{"133", "a,0;b,0;c,0;d,0;e,0;f,0;g,0;"}}, 38 + 70},
+      {"a play without a row", {{"125", "x,1"}}, 38},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(YRKLTSportsLotteryBJDCCellView::commonCellHeight(value(match(c.plays))), c.height) << c.what;
+  EXPECT_EQ(YRKLTSportsLotteryBJDCCellView::commonCellHeight(fnd::Value()), 38);
+}
+
+TEST_F(LotteryMatchBetLine, TilesMarkTheChosenAndTheWinningOptions) {
+  struct Case {
+    const char* what;
+    std::string options;
+    std::vector<bool> selected;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"the first chosen and won", "胜,1.5,1,1;平,3.2,0,0;负,5,0,0;", {true, false, false}, {"胜1.50", "平3.20", "负5.00"}},
+      {"the second chosen, the first won", "胜,1.5,0,1;平,3.2,1,0;负,5,0,0;", {false, true, false}, {"胜1.50", "平3.20", "负5.00"}},
+      {"two parts only: no tiles", "胜,1.5,1,1;平,3.2,0,0", {}, {}},
+  };
+  for (const auto& c : cases) {
+    auto view = YRKLTSportsLotteryBJDCCellView::generateView();
+    view->updateData(value(match({{"128", c.options}})));
+    const auto found = tiles(*view->dataView());
+    ASSERT_EQ(found.size(), c.selected.size()) << c.what;
+    for (size_t i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i]->isSelected(), c.selected[i]) << c.what << " " << i;
+      EXPECT_EQ(found[i]->text(), c.texts[i]) << c.what << " " << i;
+      EXPECT_FALSE(found[i]->isEnabled()) << "tiles only show";
+    }
+  }
+}
+
+TEST_F(LotteryMatchBetLine, StyleTwoBreaksLinesAndMarksTheWinners) {
+  const auto text = SBL::styleTwoText("1:0,0;2:0,0;2:1,1;3:0,0;3:1,0;3:2,0;0:0,1;", 6, gfx::Color::black(), gfx::Color::white());
+  EXPECT_EQ(text.string(), "1:0 2:0 2:1 3:0 3:1 3:2 \n0:0 ");
+  EXPECT_EQ(text.attributesAt(8).foregroundColor, gfx::Color::white()) << "2:1 won";
+  EXPECT_EQ(text.attributesAt(0).foregroundColor, gfx::Color::black());
+  EXPECT_EQ(text.attributesAt(25).foregroundColor, gfx::Color::white()) << "0:0 won";
+}
+
+TEST_F(LotteryMatchBetLine, ScoreBankerAndResultColumn) {
+  auto view = YRKLTSportsLotteryBJDCCellView::generateView();
+  view->updateData(value(match({{"128", "胜,1.5,1,0;平,3.2,0,1;负,5,0,0;", "平", "3.20"}}, 0, 0, true)));
+  EXPECT_EQ(view->resultLayer()->text(), "0 : 0") << "a finished goalless match shows its score";
+  EXPECT_FALSE(view->markButton()->isHidden());
+  auto labels = [&] {
+    std::vector<std::string> out;
+    for (const auto& row : view->dataView()->subviews())
+      for (const auto& v : row->subviews())
+        if (auto l = std::dynamic_pointer_cast<ui::Label>(v)) out.push_back(l->text());
+    return out;
+  };
+  EXPECT_EQ(labels(), (std::vector<std::string>{"胜平负", "平", "SP:3.20"}));
+  view->updateData(value(match({{"128", "胜,1.5,1,0;平,3.2,0,0;负,5,0,0;"}})));
+  EXPECT_EQ(view->resultLayer()->text(), "-- : --") << "a match not yet played";
+  EXPECT_TRUE(view->markButton()->isHidden()) << "the mark goes with the next match";
+  EXPECT_EQ(labels(), (std::vector<std::string>{"胜平负", "- -"}));
+  view->updateData(value(match({{"111", "胜,1.5,1,0;平,3.2,0,0;负,5,0,0;"}}, 2, 1, false, -1)));
+  EXPECT_EQ(view->resultLayer()->text(), "2 : 1");
+  EXPECT_EQ(view->rqsLayer()->text(), "-1") << "the handicap of a single-match result play";
+}
+
+}  // namespace YRKLTSportsLotteryBJDCCellView_test
+}  // namespace yrk

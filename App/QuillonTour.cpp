@@ -63,6 +63,7 @@
 #include "GameLiveTour.h"
 #include "YRKLTHallTour.h"
 #include "LotteryInfoTour.h"
+#include "JointHallTour.h"
 
 namespace quillon {
 
@@ -297,6 +298,7 @@ void registerTourSteps() {
   yrk::registerLotteryHallTourSteps(tour);
   yrk::registerLotteryInfoTourSteps(tour);
   yrk::registerLotteryAccountTourSteps(tour);
+  yrk::registerJointHallTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

@@ -274,12 +274,13 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController, public u
   // A protected request (header, data, param) that could not be sent under an agreed key: the
   // exchange timed out, or the server refused it twice. Called on the thread that found it.
   virtual void protectedRequestFailed(const fnd::Value& header, const fnd::Value& data, const fnd::Value& param) {}
+  // Puts `menu` on a clear full-window touch layer of `tag` (see "Menus over the window").
+  void addMenuToTouchView(const std::shared_ptr<ui::View>& menu, int64_t tag);
 
  private:
   // The alerts this page put up: a page that goes is no longer their delegate.
   std::vector<std::weak_ptr<ui::AlertView>> alerts_;
   struct KeyState;
-  void addMenuToTouchView(const std::shared_ptr<ui::View>& menu, int64_t tag);
   void styleView();
   void handleKeyExchangeReply(const std::shared_ptr<YRKLTSubInterfaceBase>& reply, const fnd::Value& param);
   // A message that ends a protected request without an answer (a time-out, a lost connection,

@@ -202,6 +202,9 @@ class LotteryAccountBook {
   // one plan in full (208/<game>101).
   Answer join(const fnd::Value& data);
   Answer planList(const fnd::Value& data);
+  // 208/103 {"searchType", "condition", "pageNumber", "pageSize"}: the open plans whose
+  // organiser's name holds "condition" (none for an empty one), newest first, as the list.
+  Answer planSearch(const fnd::Value& data);
   // Puts an open plan on the book as if its organiser had launched it on `issue` of `game`:
   // `subscribed` shares of the organiser's, one share each of `followers` other users, the
   // `guarantee` pledged, visibility 2. Nothing is charged (a demonstration or fixture plan).
@@ -247,6 +250,8 @@ class LotteryAccountBook {
   void creditLocked(const std::string& userId, double amount, const char* name, uint64_t projectId, uint8_t type,
                     int64_t when, uint32_t game);
   fnd::Value planJson(const Ticket& t, const std::string& viewer) const;
+  // The open plans `wanted` keeps, sorted and paged as the list request asks.
+  Answer listPlansLocked(const fnd::Value& data, uint32_t type, const std::function<bool(const Ticket&)>& wanted) const;
   std::string nowText() const;
 
   Options options_;

@@ -330,16 +330,35 @@ fnd::Value LotteryAccountBook::planJson(const Ticket& t, const std::string& view
 LotteryAccountBook::Answer LotteryAccountBook::planList(const fnd::Value& d) {
   std::lock_guard lock(mutex_);
   settleLocked();
-  Answer out;
-  out.type = static_cast<uint32_t>(LSPL::wholeYuan(d["type"]).value_or(100));
-  const uint32_t game = out.type / 1000;
-  auto inGroup = [&](uint32_t g) {
+  const uint32_t type = static_cast<uint32_t>(LSPL::wholeYuan(d["type"]).value_or(100));
+  const uint32_t game = type / 1000;
+  return listPlansLocked(d, type, [game](const Ticket& t) {
+    const uint32_t g = t.game;
     if (game == 0) return true;
     if (game == 110) return g >= 110 && g <= 115;
     if (game == 120) return g >= 120 && g <= 128;
     if (game == 130) return g >= 130 && g <= 135;
     return g == game;
-  };
+  });
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::planSearch(const fnd::Value& d) {
+  std::lock_guard lock(mutex_);
+  settleLocked();
+  // The organiser's name holding the condition, compared as text (at most 64 bytes of it).
+  std::string condition = LSPL::text(d["condition"]).substr(0, 64);
+  return listPlansLocked(d, 103, [this, condition](const Ticket& t) {
+    if (condition.empty()) return false;
+    auto account = accounts_.find(t.userId);
+    const std::string& name = account == accounts_.end() ? t.userId : account->second.userName;
+    return name.find(condition) != std::string::npos;
+  });
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::listPlansLocked(const fnd::Value& d, uint32_t type,
+                                                               const std::function<bool(const Ticket&)>& wanted) const {
+  Answer out;
+  out.type = type;
   const int64_t page = std::max<int64_t>(1, static_cast<int64_t>(LSPL::wholeYuan(d["pageNumber"]).value_or(1)));
   const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(LSPL::wholeYuan(d["pageSize"]).value_or(20)), 1, 100);
   const int64_t column = static_cast<int64_t>(LSPL::wholeYuan(d["sortColumn"]).value_or(0));
@@ -352,7 +371,7 @@ LotteryAccountBook::Answer LotteryAccountBook::planList(const fnd::Value& d) {
   };
   std::vector<Row> rows;
   for (auto t = tickets_.rbegin(); t != tickets_.rend(); ++t) {
-    if (!t->plan || t->closed || !inGroup(t->game)) continue;
+    if (!t->plan || t->closed || !wanted(*t)) continue;
     const uint64_t amount = static_cast<uint64_t>(t->amount);
     std::vector<std::string> people;
     for (const auto& s : t->shares)
@@ -471,6 +490,7 @@ fnd::Value LotteryServer::plans(const fnd::Value& data) {
   LotteryAccountBook::Answer a;
   if (*type == 115 || (operation == 115 && *type > 1000)) a = book_->join(data);
   else if (operation == 100) a = book_->planList(data);
+  else if (*type == 103) a = book_->planSearch(data);
   else if (operation == 101 && *type >= 1000) a = book_->planDetail(data);
   else return fnd::Value();
   return SubInterfacePeerJson::plainItem(

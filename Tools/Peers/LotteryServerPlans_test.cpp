@@ -246,5 +246,27 @@ TEST_F(LotteryPlans, TheListFiltersSortsAndPages) {
   EXPECT_TRUE(listed(100, 3, 1, 3, 4).first.empty()) << "past the end";
 }
 
+// 208/103: plans by the organiser's name, paged like the list; an empty condition finds nothing.
+TEST_F(LotteryPlans, SearchFindsPlansByTheOrganisersName) {
+  for (int i = 0; i < 3; ++i) book().seedPlan(kOrganiser, 2, "", 50, 5, 0, 0);
+  book().seedPlan(kJoiner, 2, "", 50, 5, 0, 0);
+  auto search = [&](const char* condition, int64_t page, int64_t size) {
+    return book().planSearch(fnd::Value::dictionary({{"type", 103}, {"searchType", "0"}, {"condition", condition},
+                                                     {"pageNumber", page}, {"pageSize", size}}));
+  };
+  struct Case {
+    const char* condition;
+    int64_t page, size;
+    size_t listed;
+    int64_t total;
+  } cases[] = {{"organ", 1, 20, 3, 3}, {"organiser", 2, 2, 1, 3}, {"join", 1, 20, 1, 1}, {"", 1, 20, 0, 0}, {"无人", 1, 20, 0, 0}};
+  for (const auto& c : cases) {
+    const auto answer = search(c.condition, c.page, c.size);
+    EXPECT_EQ(answer.type, 103u);
+    EXPECT_EQ(answer.data["projects"].count(), c.listed) << c.condition;
+    EXPECT_EQ(answer.data["total"].intValue(), c.total) << c.condition;
+  }
+}
+
 }  // namespace LotteryServerPlans_test
 }  // namespace quillon::peers

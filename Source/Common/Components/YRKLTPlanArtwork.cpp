@@ -63,6 +63,41 @@ gfx::Image organiser() {
   });
 }
 
+// A rising line over three bars, 20 x 20 (the more menu's "历史走势").
+gfx::Image trend() {
+  return drawn({20, 20}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(170, 170, 170));
+    ctx.fillRect({3, 12, 3, 6});
+    ctx.fillRect({9, 9, 3, 9});
+    ctx.fillRect({15, 5, 3, 13});
+    ctx.setStrokeColor(Color::fromRGB(233, 89, 89));
+    ctx.setLineWidth(1.5);
+    ctx.beginPath();
+    ctx.moveTo({2, 10});
+    ctx.lineTo({8, 6});
+    ctx.lineTo({12, 8});
+    ctx.lineTo({18, 2});
+    ctx.strokePath();
+  });
+}
+
+// A magnifier on a red round ground, 35 x 35 (the plan search's button).
+gfx::Image magnifier() {
+  return drawn({35, 35}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(233, 68, 60));
+    ctx.beginPath();
+    ctx.addRoundedRect({1, 1, 33, 33}, 4);
+    ctx.fillPath();
+    ctx.setStrokeColor(Color::white());
+    ctx.setLineWidth(2.5);
+    ctx.strokeEllipseInRect({9, 8, 13, 13});
+    ctx.beginPath();
+    ctx.moveTo({20, 19.5});
+    ctx.lineTo({26, 26});
+    ctx.strokePath();
+  });
+}
+
 }  // namespace YRKLTPlanArtwork_detail
 
 gfx::Image planPicture(std::string_view stem) {
@@ -71,6 +106,9 @@ gfx::Image planPicture(std::string_view stem) {
   if (stem == "TogetherToBuy_classification") return D::button({40, 18}, Color::fromRGB(233, 89, 89), std::nullopt, 9);
   if (stem == "TogetherToBuy_openarrow") return D::chevron(true);
   if (stem == "TogetherToBuy_closearrow") return D::chevron(false);
+  if (stem == "DigitalBet_historicaltrendN") return D::trend();
+  if (stem == "searchButton") return D::magnifier();
+  if (stem == "inputBox") return D::button({24, 35}, Color::white(), Color::fromRGB(213, 171, 106), 4);
   if (stem == "TogetherToBuy_avatars") return D::organiser();
   if (stem == "TogetherToBuy_input") return D::button({40, 34}, Color::white(), Color::fromRGB(207, 207, 207), 3);
   if (stem == "TogetherToBuy_halfpackN" || stem == "TogetherToBuy_turnkeyN")

@@ -1,6 +1,10 @@
 #include "JointHallTour.h"
 
+#include "CMViewController.h"
+#include "UIKit/NavigationController.h"
 #include "UIKit/TableView.h"
+#include "UIKit/UITest.h"
+#include "YRKLTSolutionAgentViewController.h"
 #include "YRKLTSharedState.h"
 #include "YRKLTTogetherToBuyViewController.h"
 #include "YRKTour.h"
@@ -90,6 +94,29 @@ std::string buyShown(YRKTourWalker& walker) {
   return YRKTourChecks::pageIs(walker.page(), "YRKLTPaymentViewController");
 }
 
+// The sports plan detail: no page opens it, so the walk pushes it for the hall's first football
+// plan.
+bool openSportsDetail(YRKTourWalker& walker) {
+  if (!openHall(walker)) return false;
+  auto page = hall(walker);
+  for (const auto& plan : page->buyFollowArray()) {
+    if (plan->gameTypeName != "竞彩足球") continue;
+    auto detail = CMViewController::create<YRKLTSolutionAgentViewController>();
+    detail->applyJumpArguments(fnd::Value::dictionary(
+        {{"gameTypeId", plan->gameTypeId}, {"gameTypeName", plan->gameTypeName}, {"projectId", plan->projectId}}));
+    page->navigationController()->pushViewController(detail, true);
+    walker.settle();
+    return walker.waitUntil([&] { return detail->curData() != nullptr; });
+  }
+  return false;
+}
+
+std::string sportsDetailShown(YRKTourWalker& walker) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKLTSolutionAgentViewController"); !wrong.empty()) return wrong;
+  if (!ui::test::find(ui::test::Query::withText("竞彩足球投注"))) return "no 竞彩足球投注 at the foot";
+  return {};
+}
+
 }  // namespace JointHallTour_detail
 
 void registerJointHallTourSteps(YRKTour& tour) {
@@ -98,6 +125,7 @@ void registerJointHallTourSteps(YRKTour& tour) {
   tour.add({"lottery-joint-hall-filter", 1130, d::openFilter, d::filterShown});
   tour.add({"lottery-joint-hall-row", 1131, d::openRow, d::rowShown});
   tour.add({"lottery-joint-hall-buy", 1132, d::buyShares, d::buyShown});
+  tour.add({"lottery-sports-plan-detail", 1133, d::openSportsDetail, d::sportsDetailShown});
 }
 
 }  // namespace yrk

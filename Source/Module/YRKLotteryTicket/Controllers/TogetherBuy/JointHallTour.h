@@ -4,6 +4,7 @@
 //   "lottery-joint-hall-filter"  "筛选" and "竞彩篮球": the basketball plans only
 //   "lottery-joint-hall-row"     the first row's left column: its buy panel opens
 //   "lottery-joint-hall-buy"     "全包" and "付款" of the opened row: the payment page for it
+//   "lottery-sports-plan-detail" the sports plan detail of the hall's first football plan
 
 namespace yrk {
 

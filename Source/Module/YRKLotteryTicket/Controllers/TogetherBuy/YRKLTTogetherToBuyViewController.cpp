@@ -22,11 +22,13 @@
 #include "UIScrollView+RefreshControl.h"
 #include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardManager.h"
+#include "YRKAppContext.h"
 #include "YRKLTCustomTextField.h"
 #include "YRKLTProgressView.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSharedState.h"
+#include "YRKLTSolutionAgentViewController.h"
 #include "YRKLTSolutionDetailViewController.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
@@ -459,7 +461,14 @@ void YRKLTTogetherToBuyViewController::loadUINavigationBar() {
     return std::make_shared<ui::BarButtonItem>(b);
   };
   navigationItem().setLeftBarButtonItem(bar("筛选", 46, kFilterButtonTag));
-  navigationItem().setRightBarButtonItem(bar("红人榜", 60, kRedListButtonTag));
+  // "搜索" beside "红人榜": the plan search.
+  auto right = std::make_shared<ui::View>(gfx::Rect{0, 0, 100, 30});
+  auto search = bar("搜索", 40, kSearchButtonTag)->customView();
+  auto red = bar("红人榜", 60, kRedListButtonTag)->customView();
+  red->setFrame({40, 0, 60, 30});
+  right->addSubview(search);
+  right->addSubview(red);
+  navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(right));
 }
 
 void YRKLTTogetherToBuyViewController::viewWillAppear(bool animated) {
@@ -497,6 +506,11 @@ void YRKLTTogetherToBuyViewController::barButtonAction(int64_t tag) {
       navigationController()->pushViewController(registry.createAs<ui::ViewController>("YRKLTRedListViewController"), true);
     return;
   }
+  if (tag == kSearchButtonTag) {
+    if (navigationController())
+      navigationController()->pushViewController(CMViewController::create<YRKLTBuyFollowSearchViewController>(), false);
+    return;
+  }
   if (tag != kFilterButtonTag) return;
   const double status = ui::Application::sharedApplication().isStatusBarHidden() ? 0 : 20;
   auto filter = CMView::create<YRKLTFilterView>(gfx::Rect{7, 37 + status, LTTB::screenWidth() - 14, 198},
@@ -527,6 +541,7 @@ void YRKLTTogetherToBuyViewController::vcMsgCenterProcess(const fnd::Notificatio
       UIViewController_HUD::hideHudDefault(*page);
       if (page->collapseTableView_) UIScrollView_RefreshControl::refreshDone(*page->collapseTableView_);
       page->isMore_ = false;
+      page->listRequestFailed();
     }
   });
   if (answered) matchingInter3004ResponseData(replies);
@@ -736,9 +751,10 @@ ui::TableViewCellPtr YRKLTTogetherToBuyViewController::cellForRowAtIndexPath(ui:
       cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
       auto label = LTTB::createLabel(gfx::Color::fromRGB(148, 148, 148), 15);
       label->setFrame({0, 0, LTTB::screenWidth(), kEmptyHeight});
-      label->setText(kNoData);
+      label->setTag(1);
       cell->contentView()->addSubview(label);
     }
+    if (auto label = std::dynamic_pointer_cast<ui::Label>(cell->contentView()->viewWithTag(1))) label->setText(emptyText());
     return cell;
   }
   auto cell = std::dynamic_pointer_cast<YRKLTBuyFollowCell>(table.dequeueReusableCellWithIdentifier("cell"));
@@ -801,9 +817,133 @@ void YRKLTJoinBuyViewController::loadUIData() {
   if (const int64_t id = YRKLTJointHall::joinStatisticsId(gameTypeId())) YRKPageJumpServices::shared().addOperationItem(id);
 }
 
+// ---------------------------------------------------------------- the search
+
+void YRKLTBuyFollowSearchViewController::initExtendedData() {
+  YRKLTTogetherToBuyViewController::initExtendedData();
+  setTitle("搜索");
+  setShowTabBar(false);
+  gameTypeId_ = 0;
+}
+
+void YRKLTBuyFollowSearchViewController::loadUINavigationBar() {
+  auto weak = LTTB::weakOf(*this);
+  navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavBackButtonWithTarget([weak](ui::Control&, const ui::Event*) {
+    if (auto self = weak.lock()) self->barButtonAction(0);
+  }));
+  navigationItem().setRightBarButtonItem(nullptr);
+}
+
+void YRKLTBuyFollowSearchViewController::loadUIData() {
+  YRKLTTogetherToBuyViewController::loadUIData();
+  const double w = LTTB::screenWidth();
+  view()->setBackgroundColor(gfx::Color::fromRGB(255, 231, 197));
+  if (sortView_) sortView_->setHidden(true);
+  auto folder = YRKLTSportsLotteryImageCache::imagesFolder("YRKLTBuyFollow");
+  contentTF_ = std::make_shared<YRKLTCustomTextField>(gfx::Rect{5, 5, w - 45, 35});
+  contentTF_->setLeftOffset(10);
+  contentTF_->setRightOffset(23);
+  contentTF_->setBackgroundColor(gfx::Color::white());
+  contentTF_->setFont(gfx::Font::systemFont(15));
+  contentTF_->setPlaceholder("请输入用户名");
+  contentTF_->setClearButtonMode(ui::TextFieldViewMode::Always);
+  contentTF_->setReturnKeyType(ui::ReturnKeyType::Done);
+  contentTF_->setDelegate(sharedAs<YRKLTBuyFollowSearchViewController>());
+  view()->addSubview(contentTF_);
+  UIViewController_KeyboardManager::addTextFieldToManager(*this, contentTF_);
+  searchBtn_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  searchBtn_->setFrame({w - 40, 6, 35, 35});
+  searchBtn_->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName("searchButton.png", folder));
+  auto weak = LTTB::weakOf(*this);
+  searchBtn_->addTarget([weak](ui::Control&, const ui::Event*) {
+    if (auto self = weak.lock()) self->buttonAction();
+  }, ui::ControlEvents::TouchUpInside);
+  view()->addSubview(searchBtn_);
+  if (collapseTableView_) {
+    const double status = ui::Application::sharedApplication().isStatusBarHidden() ? 0 : 20;
+    collapseTableView_->setFrame({0, 45, w, ui::Screen::main().bounds().height() - status - 44 - 45});
+    collapseTableView_->setBackgroundColor(gfx::Color::fromRGB(255, 231, 197));
+  }
+  contentTF_->becomeFirstResponder();
+}
+
+void YRKLTBuyFollowSearchViewController::viewWillAppear(bool animated) {
+  // Not the hall's appearance refresh: this page sends only searches.
+  YRKLotteryBaseViewController::viewWillAppear(animated);
+}
+
+void YRKLTBuyFollowSearchViewController::barButtonAction(int64_t) {
+  if (navigationController()) navigationController()->popViewController(false);
+}
+
+void YRKLTBuyFollowSearchViewController::buttonAction() {
+  std::string text = contentTF_ ? contentTF_->text() : std::string();
+  if (fnd::text::utf16Length(text) > kMaxSearchLength) text = fnd::text::utf16Substring(text, 0, kMaxSearchLength);
+  contentText_ = text;
+  if (contentText_.empty()) {
+    auto alert = std::make_shared<ui::AlertView>("提示", "输入不能为空", nullptr, "确定");
+    alert_ = alert;
+    alert->show();
+    return;
+  }
+  curPageNo_ = 1;
+  isMore_ = false;
+  requestSearchList();
+  if (contentTF_) contentTF_->resignFirstResponder();
+}
+
+void YRKLTBuyFollowSearchViewController::requestSearchList() {
+  UIViewController_HUD::showHudWithAnimationDimBackground(*this, true, false);
+  YRKAppContext& app = YRKAppContext::sharedInstance();
+  const fnd::Value header = fnd::Value::dictionary({{"service", "208"},
+                                                    {"channelNum", app.channelNo()},
+                                                    {"client", "54"},
+                                                    {"clientVersion", app.currentVersionNum()},
+                                                    {"apiVersion", "1.0"}});
+  // The condition travels as a JSON string whatever it holds.
+  doReqLotteryNormalData(header, fnd::Value::dictionary({{"type", 103},
+                                                         {"searchType", "0"},
+                                                         {"condition", contentText_},
+                                                         {"pageNumber", int64_t{curPageNo_}},
+                                                         {"pageSize", kPageSize}}));
+}
+
+void YRKLTBuyFollowSearchViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
+  auto list = std::dynamic_pointer_cast<YRKLTInterface208SubType100>(reply);
+  if (!list) return;
+  auto self = sharedAs<YRKLTBuyFollowSearchViewController>();
+  fnd::DispatchQueue::mainQueue().async([self, list] {
+    self->updateListData(list);
+    UIViewController_HUD::hideHudDefault(*self);
+  });
+}
+
+bool YRKLTBuyFollowSearchViewController::refreshDataViewLoadTypeIndexPath(CMTableView&, bool loadType, const ui::IndexPath&) {
+  if (contentText_.empty()) return false;
+  if (loadType) {
+    if (isAtEnd_) return false;
+    ++curPageNo_;
+    isMore_ = true;
+  } else {
+    curPageNo_ = 1;
+    isMore_ = false;
+  }
+  requestSearchList();
+  return true;
+}
+
+bool YRKLTBuyFollowSearchViewController::textFieldShouldReturn(ui::TextField& field) {
+  field.resignFirstResponder();
+  return true;
+}
+
+void YRKLTBuyFollowSearchViewController::listRequestFailed() { ui::ToastCenter::shared().show(kSearchFailed); }
+
 void registerJointHallPages(fnd::ClassRegistry& registry) {
   YRKLotteryBaseViewController::registerPageClass<YRKLTTogetherToBuyViewController, YRKLotteryBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTJoinBuyViewController, YRKLTTogetherToBuyViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTBuyFollowSearchViewController, YRKLTTogetherToBuyViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTSolutionAgentViewController, YRKLotteryBaseViewController>(registry);
 }
 
 }  // namespace yrk

@@ -180,7 +180,7 @@ class YRKLTTogetherToBuyViewController : public YRKLotteryBaseViewController,
   static constexpr char kNoData[] = "暂无数据";
   static constexpr char kRefusedGame[] = "目前手机不支持查看此彩种，请登录web查看。";
   static constexpr int64_t kTableTag = 10000;
-  static constexpr int64_t kFilterButtonTag = 1001, kRedListButtonTag = 1003;
+  static constexpr int64_t kFilterButtonTag = 1001, kSearchButtonTag = 1002, kRedListButtonTag = 1003;
   static constexpr int64_t kPageSize = 20;
   static constexpr double kClosedHeight = 92, kOpenHeight = 147.5, kEmptyHeight = 50;
   static constexpr double kForcedRefreshInterval = 360;
@@ -194,8 +194,8 @@ class YRKLTTogetherToBuyViewController : public YRKLotteryBaseViewController,
   virtual void loadUINavigationBar();
   void viewWillAppear(bool animated) override;
   void refreshData(const fnd::Value& userInfo) override;
-  void doReq208Home();
-  void barButtonAction(int64_t tag);
+  virtual void doReq208Home();
+  virtual void barButtonAction(int64_t tag);
   void statusBarWindowClick();
 
   bool takesWholeReplies() const override { return true; }
@@ -240,6 +240,10 @@ class YRKLTTogetherToBuyViewController : public YRKLotteryBaseViewController,
   std::shared_ptr<YRKLTBuyFollowCell> cellAt(int64_t row) const;
 
  protected:
+  // The single row of an empty list.
+  virtual std::string emptyText() const { return kNoData; }
+  // A list request that came back failed (after the pull and the HUD have ended).
+  virtual void listRequestFailed() {}
   void updateListData(const std::shared_ptr<YRKLTInterface208SubType100>& reply);
   void updateListDataOnMainThread(bool atEnd);
   bool hiddenInvaildLottery(const YRKLTToBuyListItem& item);
@@ -270,6 +274,51 @@ class YRKLTJoinBuyViewController : public YRKLTTogetherToBuyViewController, publ
   void loadUINavigationBar() override;
   // {"gameTypeId": n}: the game shown.
   void applyJumpArguments(const fnd::Value& arguments) override;
+};
+
+// The plan search ("搜索", from the hall's "搜索"): plans by the organiser's name, 208/103
+// {"searchType" "0", "condition", "pageNumber", "pageSize" 20} sent through the JSON writer; the
+// text is cut to kMaxSearchLength UTF-16 units. An empty text is refused with "输入不能为空". A
+// new search asks page 1 and replaces the list; the pulls page as the hall's. An empty result
+// shows "无结果，换个关键字试试"; a failed search keeps the list, ends the indicator and says
+// "搜索失败，请稍后再试". Appearing asks nothing (the hall's refresh would wait on a list this page
+// never asks for).
+class YRKLTBuyFollowSearchViewController : public YRKLTTogetherToBuyViewController {
+  FND_CLASS(YRKLTBuyFollowSearchViewController)
+
+ public:
+  static constexpr size_t kMaxSearchLength = 30;
+  static constexpr char kNoResult[] = "无结果，换个关键字试试";
+  static constexpr char kSearchFailed[] = "搜索失败，请稍后再试";
+
+  void initExtendedData() override;
+  void loadUIData() override;
+  void loadUINavigationBar() override;
+  void viewWillAppear(bool animated) override;
+  void doReq208Home() override {}
+  void barButtonAction(int64_t tag) override;
+  void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
+  bool refreshDataViewLoadTypeIndexPath(CMTableView& table, bool loadType, const ui::IndexPath& path) override;
+  bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
+                                                                const std::string& replacement) override {
+    return true;
+  }
+  bool textFieldShouldReturn(ui::TextField& field) override;
+
+  // The search button.
+  void buttonAction();
+  void requestSearchList();
+  const std::shared_ptr<YRKLTCustomTextField>& contentTF() const { return contentTF_; }
+  const std::string& contentText() const { return contentText_; }
+
+ protected:
+  std::string emptyText() const override { return kNoResult; }
+  void listRequestFailed() override;
+
+ private:
+  std::shared_ptr<YRKLTCustomTextField> contentTF_;
+  std::shared_ptr<ui::Button> searchBtn_;
+  std::string contentText_;
 };
 
 void registerJointHallPages(fnd::ClassRegistry& registry);

@@ -330,6 +330,65 @@ TEST_F(JointHallPage, TheJoinPageShowsOneGame) {
   for (const auto& plan : join->buyFollowArray()) EXPECT_EQ(plan->gameTypeId, "2");
 }
 
+TEST_F(JointHallPage, SearchFindsPlansByOrganiserAndPagesAndSaysWhenItFails) {
+  auto page = open();
+  ASSERT_TRUE(waitForList(*page, 20));
+  page->barButtonAction(YRKLTTogetherToBuyViewController::kSearchButtonTag);
+  settle();
+  auto search = std::dynamic_pointer_cast<YRKLTBuyFollowSearchViewController>(nav->topViewController());
+  ASSERT_TRUE(search) << "搜索 opens the search";
+  EXPECT_EQ(search->title(), "搜索");
+  auto searches = [&] { return requestsWhere([](int64_t type) { return type == 103; }); };
+  const size_t hallRequests = listRequests().size();
+
+  search->buttonAction();
+  ASSERT_TRUE(search->shownAlert());
+  EXPECT_EQ(search->shownAlert()->message(), "输入不能为空");
+  search->shownAlert()->dismissWithClickedButtonIndex(0, false);
+  settle();
+  EXPECT_TRUE(searches().empty()) << "an empty text sends nothing";
+
+  search->contentTF()->setText("澄心");
+  search->buttonAction();
+  ASSERT_TRUE(waitForList(*search, 20));
+  EXPECT_EQ(searches().back()["data"]["condition"].str(), "澄心");
+  EXPECT_EQ(searches().back()["data"]["pageNumber"].intValue(), 1);
+  EXPECT_EQ(searches().back()["data"]["pageSize"].intValue(), 20);
+  EXPECT_EQ(listRequests().size(), hallRequests) << "the search page never sends the hall's list request";
+  ASSERT_TRUE(search->refreshDataViewLoadTypeIndexPath(*search->collapseTableView(), true, {0, 19}));
+  ASSERT_TRUE(waitForList(*search, 25));
+  EXPECT_EQ(searches().back()["data"]["pageNumber"].intValue(), 2);
+
+  // Another name starts again at page 1 and replaces the list.
+  search->contentTF()->setText("篮下");
+  search->buttonAction();
+  ASSERT_TRUE(waitForList(*search, 3));
+  EXPECT_EQ(searches().back()["data"]["pageNumber"].intValue(), 1);
+
+  // Quotes and braces go as text; a long text is cut to 30 units.
+  const std::string odd = "\"},{\"type\":115,\"x\":\"" + std::string(40, 'a');
+  search->contentTF()->setText(odd);
+  search->buttonAction();
+  ASSERT_TRUE(waitForList(*search, 0));
+  EXPECT_EQ(searches().back()["data"]["type"].intValue(), 103);
+  EXPECT_EQ(searches().back()["data"]["condition"].str(), odd.substr(0, YRKLTBuyFollowSearchViewController::kMaxSearchLength));
+  auto empty = search->collapseTableView()->cellForRowAtIndexPath({0, 0});
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(ui::test::find(*empty, ui::test::Query::withText("无结果，换个关键字试试")));
+
+  // A failed search keeps the list and says so.
+  search->contentTF()->setText("澄心");
+  search->buttonAction();
+  ASSERT_TRUE(waitForList(*search, 20));
+  ui::ToastCenter::shared().clear();
+  search->vcMsgCenterProcess(fnd::Notification{"failed", nullptr, fnd::Value::dictionary()});
+  settle();
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), YRKLTBuyFollowSearchViewController::kSearchFailed);
+  EXPECT_EQ(search->buyFollowArray().size(), 20u);
+  EXPECT_TRUE(search->textFieldShouldReturn(*search->contentTF()));
+  EXPECT_EQ(searches().size(), 5u) << "return only closes the keyboard";
+}
+
 // The hall in both themes on the peer's plans: as it opens, with the game filter open over the
 // list sorted by the total, a row opened with an amount typed, and a game without plans.
 TEST_F(JointHallPage, TheHallInBothThemes) {
@@ -372,6 +431,16 @@ TEST_F(JointHallPage, TheHallInBothThemes) {
     ASSERT_TRUE(waitForList(*page, 0));
     settle();
     golden("JointHallEmpty_" + name);
+
+    page->barButtonAction(YRKLTTogetherToBuyViewController::kSearchButtonTag);
+    settle();
+    auto search = std::dynamic_pointer_cast<YRKLTBuyFollowSearchViewController>(nav->topViewController());
+    ASSERT_TRUE(search);
+    search->contentTF()->setText("篮下王");
+    search->buttonAction();
+    ASSERT_TRUE(waitForList(*search, 3));
+    settle();
+    golden("JointHallSearch_" + name);
     ui::setRootViewController(*window, nullptr);
     settle();
     hall.reset();

@@ -1,6 +1,7 @@
 #include "JointHallTour.h"
 
 #include "CMViewController.h"
+#include "DLUserManagement.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/TableView.h"
 #include "UIKit/UITest.h"
@@ -90,8 +91,10 @@ bool buyShares(YRKTourWalker& walker) {
   return walker.waitUntil([&] { return !hall(walker); });
 }
 
+// Paying needs a login: a walk without one reaches the login page, as a person would.
 std::string buyShown(YRKTourWalker& walker) {
-  return YRKTourChecks::pageIs(walker.page(), "YRKLTPaymentViewController");
+  return YRKTourChecks::pageIs(walker.page(), DLUserManagement::sharedPointer()->isLogin() ? "YRKLTPaymentViewController"
+                                                                                          : "YRKNewLoginViewController");
 }
 
 // The sports plan detail: no page opens it, so the walk pushes it for the hall's first football

@@ -477,6 +477,10 @@ void YRKLTTogetherToBuyViewController::viewWillAppear(bool animated) {
   if (now - lastForcedRefreshTime() > kForcedRefreshInterval) {
     setLastForcedRefreshTime(now);
     refreshData(fnd::Value::dictionary({{"forceRefresh", true}}));
+  } else if (buyFollowArray_.empty()) {
+    // The time is shared by every hall page: a page made within 360 s of another's refresh (the
+    // tab page made again, a join page) would otherwise stay empty until pulled.
+    refreshData(fnd::Value::dictionary());
   }
 }
 
@@ -940,6 +944,8 @@ bool YRKLTBuyFollowSearchViewController::textFieldShouldReturn(ui::TextField& fi
 void YRKLTBuyFollowSearchViewController::listRequestFailed() { ui::ToastCenter::shared().show(kSearchFailed); }
 
 void registerJointHallPages(fnd::ClassRegistry& registry) {
+  // The row by class, so that lookups by kind ("TableViewCell") find it.
+  if (!registry.contains(YRKLTBuyFollowCell::staticClassName())) registry.add<YRKLTBuyFollowCell, ui::TableViewCell>();
   YRKLotteryBaseViewController::registerPageClass<YRKLTTogetherToBuyViewController, YRKLotteryBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTJoinBuyViewController, YRKLTTogetherToBuyViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTBuyFollowSearchViewController, YRKLTTogetherToBuyViewController>(registry);

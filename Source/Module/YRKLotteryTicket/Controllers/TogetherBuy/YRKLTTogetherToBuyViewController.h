@@ -23,8 +23,9 @@
 // 3); otherwise the toast "最大购买%d份" with the shares left.
 //
 // Appearing refreshes with the HUD when more than 360 seconds have passed since the last forced
-// refresh of any hall page (a run-wide time, 0 at start). A pull from the top asks page 1 again,
-// one from the bottom the next page.
+// refresh of any hall page (a run-wide time, 0 at start), and asks for the list whenever it is
+// empty (the time may be another hall page's). A refresh starts again at page 1. A pull from the
+// top asks page 1 again, one from the bottom the next page.
 //
 // YRKLTJoinBuyViewController: the hall for one game ("%@合买"), opened with its game id by the
 // bet pages' "参与合买"; a back button instead of the filter and "红人榜"; asks at once.

@@ -179,6 +179,16 @@ TEST_F(JointHallPage, FirstAppearanceAsksPageOneAndPagesOnByTwenty) {
   ASSERT_TRUE(waitForList(*page, 20));
 }
 
+// A second hall page shown within 360 s of the first one's refresh still loads its empty list.
+TEST_F(JointHallPage, AHallShownSoonAfterAnotherStillLoads) {
+  auto first = open();
+  ASSERT_TRUE(waitForList(*first, 20));
+  ui::setRootViewController(*window, nullptr);
+  settle();
+  auto second = open();
+  ASSERT_TRUE(waitForList(*second, 20));
+}
+
 TEST_F(JointHallPage, FiltersAndSortsAskWhatTheBarShowsAndLateRepliesAreDropped) {
   auto page = open();
   ASSERT_TRUE(waitForList(*page, 20));

@@ -64,6 +64,7 @@
 #include "GameLiveTour.h"
 #include "YRKLTHallTour.h"
 #include "LotteryInfoTour.h"
+#include "JointHallTour.h"
 
 namespace quillon {
 
@@ -299,6 +300,7 @@ void registerTourSteps() {
   yrk::registerLotteryInfoTourSteps(tour);
   yrk::registerLotteryAccountTourSteps(tour);
   yrk::registerLotteryPlanTourSteps(tour);
+  yrk::registerJointHallTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

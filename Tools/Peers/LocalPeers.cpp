@@ -156,6 +156,7 @@ class MarketService : public LocalService {
       lotteryOptions.now = context.now;
       lottery_ = std::make_unique<LotteryServer>(std::move(lotteryOptions));
       lottery_->install(*json_);
+      lottery_->seedDemoPlans();
       accounts_ = std::make_unique<AccountService>(std::move(accountOptions));
       accounts_->install(*subInterfaces_);
       accounts_->addDemoAccount();

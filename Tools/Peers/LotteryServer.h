@@ -208,6 +208,9 @@ class LotteryServer {
   // A digital game's issue on sale now, and the result an issue is (or will be) drawn with
   // (none for an unknown game or issue).
   std::string openIssue(uint32_t game) const;
+  // Open joint purchases of a few organisers across the number, football, single-match and
+  // basketball games, so that a local run's joint-purchase hall has plans to list.
+  void seedDemoPlans();
   std::optional<std::string> issueResult(uint32_t game, const std::string& issue) const;
 
   // The football lottery's matches as its orders and prizes read them (LotteryServerSports.cpp).

@@ -75,8 +75,11 @@
 // every share paid back. Its prize is split: the organiser's commission (the rate times the
 // prize, only when the prize exceeds the plan's total) first, the rest by shares, each share
 // getting whole fen (rounded down) and the fen left over going to the organiser.
-// 208/<game>100 lists the open plans of a game (0, or a group 110/120/130, lists all), newest
-// first; 208/<game>101 {"projectid", "userid"} gives one plan in full with the caller's own
+// 208/<game>100 lists the open plans of a game (0 lists all; 110, 120 and 130 the single-match,
+// football and basketball groups 110-115, 120-128 and 130-135), newest first unless
+// "sortColumn" asks for 1 completion, 2 the organiser's prizes won, 3 the total or 4 the
+// followers, "sortType" 1 descending and 0 ascending (ties newest first); "pageNumber" from 1,
+// "pageSize" 1 to 100 (20 unless told); it answers {"projects", "total"}. 208/<game>101 {"projectid", "userid"} gives one plan in full with the caller's own
 // shares; a plan's numbers are shown as its visibility allows.
 //
 // Thread-safe.
@@ -199,6 +202,14 @@ class LotteryAccountBook {
   // one plan in full (208/<game>101).
   Answer join(const fnd::Value& data);
   Answer planList(const fnd::Value& data);
+  // 208/103 {"searchType", "condition", "pageNumber", "pageSize"}: the open plans whose
+  // organiser's name holds "condition" (none for an empty one), newest first, as the list.
+  Answer planSearch(const fnd::Value& data);
+  // Puts an open plan on the book as if its organiser had launched it on `issue` of `game`:
+  // `subscribed` shares of the organiser's, one share each of `followers` other users, the
+  // `guarantee` pledged, visibility 2. Nothing is charged (a demonstration or fixture plan).
+  uint64_t seedPlan(const std::string& organiserId, uint32_t game, const std::string& issue, uint64_t total,
+                    uint64_t subscribed, uint64_t guarantee, uint32_t followers);
   Answer planDetail(const fnd::Value& data);
   // The plans launched so far (by project id order).
   std::vector<Ticket> plans() const;
@@ -239,6 +250,8 @@ class LotteryAccountBook {
   void creditLocked(const std::string& userId, double amount, const char* name, uint64_t projectId, uint8_t type,
                     int64_t when, uint32_t game);
   fnd::Value planJson(const Ticket& t, const std::string& viewer) const;
+  // The open plans `wanted` keeps, sorted and paged as the list request asks.
+  Answer listPlansLocked(const fnd::Value& data, uint32_t type, const std::function<bool(const Ticket&)>& wanted) const;
   std::string nowText() const;
 
   Options options_;

@@ -335,42 +335,112 @@ fnd::Value LotteryAccountBook::planJson(const Ticket& t, const std::string& view
 LotteryAccountBook::Answer LotteryAccountBook::planList(const fnd::Value& d) {
   std::lock_guard lock(mutex_);
   settleLocked();
-  Answer out;
-  out.type = static_cast<uint32_t>(LSPL::wholeYuan(d["type"]).value_or(100));
-  const uint32_t game = out.type / 1000;
-  auto inGroup = [&](uint32_t g) {
+  const uint32_t type = static_cast<uint32_t>(LSPL::wholeYuan(d["type"]).value_or(100));
+  const uint32_t game = type / 1000;
+  return listPlansLocked(d, type, [game](const Ticket& t) {
+    const uint32_t g = t.game;
     if (game == 0) return true;
-    if (game == 110) return g >= 1 && g <= 7;
-    if (game == 120) return g >= 101 && g <= 128;
-    if (game == 130) return g >= 131 && g <= 135;
+    if (game == 110) return g >= 110 && g <= 115;
+    if (game == 120) return g >= 120 && g <= 128;
+    if (game == 130) return g >= 130 && g <= 135;
     return g == game;
-  };
+  });
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::planSearch(const fnd::Value& d) {
+  std::lock_guard lock(mutex_);
+  settleLocked();
+  // The organiser's name holding the condition, compared as text (at most 64 bytes of it).
+  std::string condition = LSPL::text(d["condition"]).substr(0, 64);
+  return listPlansLocked(d, 103, [this, condition](const Ticket& t) {
+    if (condition.empty()) return false;
+    auto account = accounts_.find(t.userId);
+    const std::string& name = account == accounts_.end() ? t.userId : account->second.userName;
+    return name.find(condition) != std::string::npos;
+  });
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::listPlansLocked(const fnd::Value& d, uint32_t type,
+                                                               const std::function<bool(const Ticket&)>& wanted) const {
+  Answer out;
+  out.type = type;
   const int64_t page = std::max<int64_t>(1, static_cast<int64_t>(LSPL::wholeYuan(d["pageNumber"]).value_or(1)));
   const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(LSPL::wholeYuan(d["pageSize"]).value_or(20)), 1, 100);
-  fnd::Value list = fnd::Value::array();
-  int64_t total = 0;
+  const int64_t column = static_cast<int64_t>(LSPL::wholeYuan(d["sortColumn"]).value_or(0));
+  const bool ascending = LSPL::wholeYuan(d["sortType"]).value_or(1) == 0;
+  struct Row {
+    const Ticket* t;
+    uint64_t amount, sold;
+    size_t followers;
+    double won;
+  };
+  std::vector<Row> rows;
   for (auto t = tickets_.rbegin(); t != tickets_.rend(); ++t) {
-    if (!t->plan || t->closed || !inGroup(t->game)) continue;
-    if (total >= (page - 1) * size && total < page * size) {
-      const uint64_t amount = static_cast<uint64_t>(t->amount), sold = std::min(amount, t->sold());
-      std::vector<std::string> people;
-      for (const auto& s : t->shares)
-        if (std::find(people.begin(), people.end(), s.userId) == people.end()) people.push_back(s.userId);
-      auto account = accounts_.find(t->userId);
-      list.append(fnd::Value::dictionary(
-          {{"ProjectId", std::to_string(t->projectId)}, {"LotteryUserId", t->userId},
-           {"LotteryUserName", account == accounts_.end() ? t->userId : account->second.userName},
-           {"BettingScore", "0100"}, {"SaveScore", "0000"}, {"GameTypeId", std::to_string(t->game)},
-           {"GameTypeName", LSPL::gameName(t->game)}, {"TotalAmount", static_cast<int64_t>(amount)},
-           {"IsTopProject", int64_t{0}}, {"ProjectBuyTypeId", int64_t{2}},
-           {"FollowCount", static_cast<int64_t>(people.size())}, {"BuyedTotalAmount", static_cast<int64_t>(sold)},
-           {"BuyedTotalRate", amount ? 100.0 * static_cast<double>(sold) / static_cast<double>(amount) : 0.0},
-           {"FillTotalRate", amount ? 100.0 * static_cast<double>(t->guarantee) / static_cast<double>(amount) : 0.0}}));
+    if (!t->plan || t->closed || !wanted(*t)) continue;
+    const uint64_t amount = static_cast<uint64_t>(t->amount);
+    std::vector<std::string> people;
+    for (const auto& s : t->shares)
+      if (std::find(people.begin(), people.end(), s.userId) == people.end()) people.push_back(s.userId);
+    double won = 0;
+    for (const auto& other : tickets_)
+      if (other.userId == t->userId) won += other.prize;
+    rows.push_back(Row{&*t, amount, std::min(amount, t->sold()), people.size(), won});
+  }
+  auto key = [column](const Row& r) -> double {
+    switch (column) {
+      case 1: return r.amount ? static_cast<double>(r.sold) / static_cast<double>(r.amount) : 0;
+      case 2: return r.won;
+      case 3: return static_cast<double>(r.amount);
+      case 4: return static_cast<double>(r.followers);
+      default: return 0;
     }
-    ++total;
+  };
+  // Newest first among equals: the rows are in that order and the sort keeps it.
+  if (column >= 1 && column <= 4)
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const Row& a, const Row& b) { return ascending ? key(a) < key(b) : key(a) > key(b); });
+  fnd::Value list = fnd::Value::array();
+  const int64_t total = static_cast<int64_t>(rows.size());
+  for (int64_t i = (page - 1) * size; i < std::min(total, page * size); ++i) {
+    const Row& r = rows[static_cast<size_t>(i)];
+    const Ticket& t = *r.t;
+    auto account = accounts_.find(t.userId);
+    list.append(fnd::Value::dictionary(
+        {{"ProjectId", std::to_string(t.projectId)}, {"LotteryUserId", t.userId},
+         {"LotteryUserName", account == accounts_.end() ? t.userId : account->second.userName},
+         {"BettingScore", "0100"}, {"SaveScore", "0000"}, {"GameTypeId", std::to_string(t.game)},
+         {"GameTypeName", LSPL::gameName(t.game)}, {"TotalAmount", static_cast<int64_t>(r.amount)},
+         {"IsTopProject", int64_t{0}}, {"ProjectBuyTypeId", int64_t{2}},
+         {"FollowCount", static_cast<int64_t>(r.followers)}, {"BuyedTotalAmount", static_cast<int64_t>(r.sold)},
+         {"BuyedTotalRate", r.amount ? 100.0 * static_cast<double>(r.sold) / static_cast<double>(r.amount) : 0.0},
+         {"FillTotalRate", r.amount ? 100.0 * static_cast<double>(t.guarantee) / static_cast<double>(r.amount) : 0.0}}));
   }
   out.data = fnd::Value::dictionary({{"projects", list}, {"total", total}});
   return out;
+}
+
+uint64_t LotteryAccountBook::seedPlan(const std::string& organiserId, uint32_t game, const std::string& issue,
+                                      uint64_t total, uint64_t subscribed, uint64_t guarantee, uint32_t followers) {
+  std::lock_guard lock(mutex_);
+  Ticket t;
+  t.projectId = 100000 + nextProject_++;
+  t.userId = organiserId;
+  t.createDate = nowText();
+  t.issue = t.currentIssue = issue;
+  t.game = game;
+  t.service = game >= 100 ? 200 : 204;
+  t.amount = static_cast<double>(total);
+  t.quantity = std::max<uint64_t>(1, total / 2);
+  t.placedAt = options_.now ? options_.now() : static_cast<int64_t>(std::time(nullptr));
+  t.plan = true;
+  t.access = 2;
+  const uint64_t own = std::min(subscribed, total);
+  t.guarantee = std::min(guarantee, total - own);
+  t.shares.push_back(Ticket::Share{organiserId, t.createDate, own, 1, 0});
+  for (uint32_t i = 0; i < followers && own + i < total; ++i)
+    t.shares.push_back(Ticket::Share{organiserId + "-f" + std::to_string(i + 1), t.createDate, 1, 1, 0});
+  tickets_.push_back(t);
+  return t.projectId;
 }
 
 LotteryAccountBook::Answer LotteryAccountBook::planDetail(const fnd::Value& d) {
@@ -397,6 +467,27 @@ std::vector<LotteryAccountBook::Ticket> LotteryAccountBook::plans() const {
   return out;
 }
 
+void LotteryServer::seedDemoPlans() {
+  struct Organiser {
+    const char *id, *name;
+  } organisers[] = {{"8101", "澄心"}, {"8102", "绿茵客"}, {"8103", "篮下王"}, {"8104", "七星老张"}};
+  for (const auto& o : organisers)
+    if (!accounts().hasAccount(o.id)) accounts().openAccount(o.id, o.name, 5000, 0);
+  struct Plan {
+    int organiser;
+    uint32_t game;
+    uint64_t total, subscribed, guarantee;
+    uint32_t followers;
+  } plans[] = {{0, 2, 100, 36, 10, 12},  {1, 121, 200, 120, 20, 25}, {2, 131, 60, 30, 6, 4},   {3, 7, 40, 8, 4, 2},
+               {0, 4, 300, 90, 30, 41},  {1, 111, 80, 20, 8, 9},    {2, 132, 120, 100, 12, 3}, {3, 1, 20, 5, 2, 6},
+               {0, 2, 500, 125, 50, 60}, {1, 122, 150, 15, 15, 1},  {3, 5, 30, 12, 3, 5},     {3, 6, 50, 10, 5, 8},
+               {0, 3, 70, 14, 7, 2},     {2, 131, 90, 81, 9, 0},    {1, 121, 1000, 400, 100, 88}};
+  for (const auto& p : plans) {
+    const std::string issue = p.game < 100 ? openIssue(p.game) : std::string();
+    accounts().seedPlan(organisers[p.organiser].id, p.game, issue, p.total, p.subscribed, p.guarantee, p.followers);
+  }
+}
+
 fnd::Value LotteryServer::plans(const fnd::Value& data) {
   const auto type = LSPL::wholeYuan(data["type"]);
   if (!type) return fnd::Value();
@@ -404,6 +495,7 @@ fnd::Value LotteryServer::plans(const fnd::Value& data) {
   LotteryAccountBook::Answer a;
   if (*type == 115 || (operation == 115 && *type > 1000)) a = book_->join(data);
   else if (operation == 100) a = book_->planList(data);
+  else if (*type == 103) a = book_->planSearch(data);
   else if (operation == 101 && *type >= 1000) a = book_->planDetail(data);
   else return fnd::Value();
   return SubInterfacePeerJson::plainItem(

@@ -199,5 +199,74 @@ TEST_F(LotteryPlans, NumbersShowAsThePlansVisibilityAllows) {
   }
 }
 
+// The hall's list: a game or a group of games, sorted by the column asked in either direction
+// (ties newest first), in pages.
+TEST_F(LotteryPlans, TheListFiltersSortsAndPages) {
+  struct Seed {
+    uint32_t game;
+    uint64_t total, subscribed;
+    uint32_t followers;
+  } seeds[] = {{2, 100, 50, 3}, {121, 200, 20, 9}, {131, 60, 54, 1}, {111, 40, 10, 0}, {2, 300, 30, 5}, {7, 10, 1, 0}};
+  std::vector<std::string> ids;
+  for (const auto& s : seeds)
+    ids.push_back(std::to_string(book().seedPlan(kOrganiser, s.game, "", s.total, s.subscribed, 0, s.followers)));
+  auto listed = [&](int64_t type, fnd::Value column, fnd::Value direction, int64_t page = 1, int64_t size = 20) {
+    const auto a = book().planList(fnd::Value::dictionary({{"type", type}, {"pageNumber", page}, {"pageSize", size},
+                                                           {"sortColumn", column}, {"sortType", direction}}));
+    std::vector<std::string> out;
+    for (const auto& p : a.data["projects"].items()) out.push_back(p["ProjectId"].str());
+    return std::make_pair(out, a.data["total"].intValue());
+  };
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    int64_t type;
+    fnd::Value column, direction;
+    V expected;
+  } cases[] = {
+      {"all, newest first", 100, fnd::Value(), fnd::Value(), {ids[5], ids[4], ids[3], ids[2], ids[1], ids[0]}},
+      {"one game", 2100, 1, 1, {ids[0], ids[4]}},
+      {"one game ascending", 2100, 1, 0, {ids[4], ids[0]}},
+      {"football group", 120100, 3, 1, {ids[1]}},
+      {"single-match group", 110100, 1, 1, {ids[3]}},
+      {"basketball group", 130100, 1, 1, {ids[2]}},
+      {"a number game alone", 7100, 1, 1, {ids[5]}},
+      {"by total, largest first", 100, 3, 1, {ids[4], ids[1], ids[0], ids[2], ids[3], ids[5]}},
+      {"by followers, fewest first (ties newest)", 100, 4, 0, {ids[5], ids[3], ids[2], ids[0], ids[4], ids[1]}},
+      {"by completion", 100, 1, 1, {ids[2], ids[0], ids[3], ids[1], ids[4], ids[5]}},
+  };
+  for (const auto& c : cases) {
+    const auto [got, total] = listed(c.type, c.column, c.direction);
+    EXPECT_EQ(got, c.expected) << c.what;
+    EXPECT_EQ(total, static_cast<int64_t>(c.expected.size())) << c.what;
+  }
+  const auto [second, total] = listed(100, 3, 1, 2, 4);
+  EXPECT_EQ(second, (V{ids[3], ids[5]})) << "page 2 of 4 a page holds the rest";
+  EXPECT_EQ(total, 6);
+  EXPECT_TRUE(listed(100, 3, 1, 3, 4).first.empty()) << "past the end";
+}
+
+// 208/103: plans by the organiser's name, paged like the list; an empty condition finds nothing.
+TEST_F(LotteryPlans, SearchFindsPlansByTheOrganisersName) {
+  for (int i = 0; i < 3; ++i) book().seedPlan(kOrganiser, 2, "", 50, 5, 0, 0);
+  book().seedPlan(kJoiner, 2, "", 50, 5, 0, 0);
+  auto search = [&](const char* condition, int64_t page, int64_t size) {
+    return book().planSearch(fnd::Value::dictionary({{"type", 103}, {"searchType", "0"}, {"condition", condition},
+                                                     {"pageNumber", page}, {"pageSize", size}}));
+  };
+  struct Case {
+    const char* condition;
+    int64_t page, size;
+    size_t listed;
+    int64_t total;
+  } cases[] = {{"organ", 1, 20, 3, 3}, {"organiser", 2, 2, 1, 3}, {"join", 1, 20, 1, 1}, {"", 1, 20, 0, 0}, {"无人", 1, 20, 0, 0}};
+  for (const auto& c : cases) {
+    const auto answer = search(c.condition, c.page, c.size);
+    EXPECT_EQ(answer.type, 103u);
+    EXPECT_EQ(answer.data["projects"].count(), c.listed) << c.condition;
+    EXPECT_EQ(answer.data["total"].intValue(), c.total) << c.condition;
+  }
+}
+
 }  // namespace LotteryServerPlans_test
 }  // namespace quillon::peers

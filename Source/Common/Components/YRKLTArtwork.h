@@ -23,5 +23,8 @@ gfx::Image poker3Picture(std::string_view stem);
 // The sports confirmation pages' pictures (bar buttons, the pass-mode sheet's ground and arrow,
 // the agreement tick, the multiple field), by stem.
 gfx::Image sportsPicture(std::string_view stem);
+// The joint-purchase hall's pictures (row badge, arrows, organiser mark, amount field and buy
+// buttons), by stem.
+gfx::Image planPicture(std::string_view stem);
 
 }  // namespace yrk::YRKLTArtwork

@@ -9,6 +9,7 @@
 #include "UIKit/NavigationController.h"
 #include "YRKLTBuyHallViewController.h"
 #include "YRKLTHallPages.h"
+#include "YRKLTHMViewController.h"
 #include "YRKLTLotteryResultViewController.h"
 #include "YRKLTMyTicketsWelcomeViewController.h"
 #include "YRKLTRootViewController.h"
@@ -21,6 +22,7 @@ using ::testing::ElementsAre;
 
 TEST_F(RootTabBarTest, TheLotteryBarHasFourTabsAndCarriesThemOnThePageShown) {
   registerLotteryResultPage(fnd::ClassRegistry::shared());
+  registerLotteryPlanPages(fnd::ClassRegistry::shared());
   showRoot();
   root->switchTabBarViewCtrlWithIndex(RootViewController::kLotteryIndex);
   driver.runUntilIdle();
@@ -38,11 +40,9 @@ TEST_F(RootTabBarTest, TheLotteryBarHasFourTabsAndCarriesThemOnThePageShown) {
   ASSERT_TRUE(hall);
   EXPECT_TRUE(std::dynamic_pointer_cast<ui::NavigationController>(lottery->cmTabBarVCs()[0]));
   EXPECT_TRUE(lottery->cmTabBar()->isDescendantOf(hall->view().get())) << "the hall carries the bar";
-  // Tab 1 holds its placeholder until its page lands; tab 2 is the draw results, tab 3 the
-  // account's page.
-  auto together = std::dynamic_pointer_cast<YRKLTTabPlaceholderPage>(lottery->tabBarViewCtrlWithIndex(1));
-  ASSERT_TRUE(together);
-  EXPECT_EQ(together->pageName(), "YRKLTTogetherToBuyViewController");
+  // Tab 1 is the joint-purchase hall; tab 2 the draw results, tab 3 the account's page.
+  ASSERT_TRUE(lottery->tabBarViewCtrlWithIndex(1));
+  EXPECT_TRUE(lottery->tabBarViewCtrlWithIndex(1)->isKindOf("YRKLTTogetherToBuyViewController"));
   ASSERT_TRUE(lottery->tabBarViewCtrlWithIndex(2));
   EXPECT_TRUE(lottery->tabBarViewCtrlWithIndex(2)->isKindOf("YRKLTLotteryResultViewController"));
   ASSERT_TRUE(lottery->tabBarViewCtrlWithIndex(3));

@@ -48,7 +48,6 @@ void registerLotteryHallPageClasses(fnd::ClassRegistry& registry) {
   Base::registerPageClass<YRKLotteryBaseViewController, CMViewController>(registry, keep);
   Base::registerPageClass<YRKLTBuyHallViewController, YRKLotteryBaseViewController>(registry, keep);
   Base::registerPageClass<YRKLTTabPlaceholderPage, YRKLotteryBaseViewController>(registry, keep);
-  d::addPlaceholder(registry, "YRKLTTogetherToBuyViewController", "合买跟单", "合买方案与跟单将在此显示");
   d::addPlaceholder(registry, "YRKLTMyLotteryViewController", "我的彩票", "账户余额与投注记录将在此显示");
 }
 

@@ -1,5 +1,8 @@
 #include "YRKLotteryBaseViewController.h"
 
+#include "UIKit/Screen.h"
+#include "YRKLTSportsLotteryImageCache.h"
+
 #include <mutex>
 
 #include "AESCrypt.h"
@@ -363,6 +366,30 @@ void YRKLotteryBaseViewController::addTitlePopMenuToTouchView(const std::shared_
 
 void YRKLotteryBaseViewController::addYRKLTIntroMenuViewToTouchView(const std::shared_ptr<ui::View>& menu) {
   addMenuToTouchView(menu, kIntroMenuTouchTag);
+}
+
+std::shared_ptr<YRKLTIntroMenuView> YRKLotteryBaseViewController::showMoreMenuWithFrame(
+    const std::vector<std::string>& titles, const std::vector<gfx::Image>& images) {
+  const double w = ui::Screen::main().bounds().width();
+  auto menu = YRKLTIntroMenuView::create({w - 146, 57, 141, 163}, titles, images);
+  menu->setTag(kIntroMenuTouchTag);
+  menu->setDelegate(sharedAs<YRKLotteryBaseViewController>());
+  addYRKLTIntroMenuViewToTouchView(menu);
+  return menu;
+}
+
+void YRKLotteryBaseViewController::jumpToJoinBuyWith(int64_t gameTypeId) {
+  auto& registry = fnd::ClassRegistry::shared();
+  if (!registry.contains("YRKLTJoinBuyViewController") || !navigationController()) return;
+  auto page = registry.createAs<ui::ViewController>("YRKLTJoinBuyViewController");
+  if (auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(page))
+    receiver->applyJumpArguments(fnd::Value::dictionary({{"gameTypeId", gameTypeId}}));
+  navigationController()->pushViewController(page, true);
+}
+
+gfx::Image YRKLotteryBaseViewController::moreMenuImage(const std::string& name) {
+  return YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+      name, YRKLTSportsLotteryImageCache::imagesFolder("DigitalColorBetting"));
 }
 
 void YRKLotteryBaseViewController::removeTouchView() {

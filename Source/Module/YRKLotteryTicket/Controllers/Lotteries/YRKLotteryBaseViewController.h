@@ -90,6 +90,7 @@
 #include "UIKit/AlertView.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Value.h"
+#include "YRKLTIntroMenuView.h"
 #include "YRKLTSessionKey.h"
 #include "YRKLTSubInterfaceBase.h"
 #include "YRKStockBaseViewController.h"
@@ -131,7 +132,9 @@ class YRKLTOrderReceiver {
                             const std::shared_ptr<ui::ViewController>& target) = 0;
 };
 
-class YRKLotteryBaseViewController : public YRKStockBaseViewController, public ui::AlertViewDelegate {
+class YRKLotteryBaseViewController : public YRKStockBaseViewController,
+                                     public ui::AlertViewDelegate,
+                                     public YRKLTIntroMenuViewDelegate {
   FND_CLASS(YRKLotteryBaseViewController)
 
  public:
@@ -221,6 +224,17 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController, public u
   void addTitlePopMenuToTouchView(const std::shared_ptr<ui::View>& menu);
   void addYRKLTIntroMenuViewToTouchView(const std::shared_ptr<ui::View>& menu);
   void removeTouchView();
+  // The menu of further functions under the bar's right button: a YRKLTIntroMenuView of the
+  // titles and images at (screen width - 146, 57, 141, 163), tag 4999, this page its delegate,
+  // on the window's tag-4999 touch layer. A choice reaches introMenuClick (empty here).
+  std::shared_ptr<YRKLTIntroMenuView> showMoreMenuWithFrame(const std::vector<std::string>& titles,
+                                                             const std::vector<gfx::Image>& images);
+  // "参与合买": the joint-purchase hall of one game (YRKLTJoinBuyViewController, by class name),
+  // pushed; nothing when that page is not installed.
+  void jumpToJoinBuyWith(int64_t gameTypeId);
+  // The menu's pictures ("DigitalBet_chippedN.png" and the like) from the betting images.
+  static gfx::Image moreMenuImage(const std::string& name);
+  void introMenuClick(YRKLTIntroMenuView& menu, int64_t index, const std::string& title) override {}
 
   // ---- sending ----
   void doReqLotteryNormalData(const fnd::Value& header, const fnd::Value& data);
@@ -274,12 +288,13 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController, public u
   // A protected request (header, data, param) that could not be sent under an agreed key: the
   // exchange timed out, or the server refused it twice. Called on the thread that found it.
   virtual void protectedRequestFailed(const fnd::Value& header, const fnd::Value& data, const fnd::Value& param) {}
+  // Puts `menu` on a clear full-window touch layer of `tag` (see "Menus over the window").
+  void addMenuToTouchView(const std::shared_ptr<ui::View>& menu, int64_t tag);
 
  private:
   // The alerts this page put up: a page that goes is no longer their delegate.
   std::vector<std::weak_ptr<ui::AlertView>> alerts_;
   struct KeyState;
-  void addMenuToTouchView(const std::shared_ptr<ui::View>& menu, int64_t tag);
   void styleView();
   void handleKeyExchangeReply(const std::shared_ptr<YRKLTSubInterfaceBase>& reply, const fnd::Value& param);
   // A message that ends a protected request without an answer (a time-out, a lost connection,

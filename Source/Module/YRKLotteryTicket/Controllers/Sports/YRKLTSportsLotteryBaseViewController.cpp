@@ -409,8 +409,19 @@ void YRKLTSportsLotteryBaseViewController::showFilterView() {
 }
 
 void YRKLTSportsLotteryBaseViewController::showPlayIntroduction() {
-  // The football page offers the rules alone; the joint purchase comes with its hall.
-  jumpToPalyDescriptionWith(gameDescriptionType());
+  // A page of single fixed matches has no joint purchases: the rules alone.
+  if (hasDanGuanGuDing_)
+    showMoreMenuWithFrame({"玩法介绍"}, {moreMenuImage("DigitalBet_introducedN.png")});
+  else
+    showMoreMenuWithFrame({"参与合买", "玩法介绍"},
+                          {moreMenuImage("DigitalBet_chippedN.png"), moreMenuImage("DigitalBet_introducedN.png")});
+}
+
+void YRKLTSportsLotteryBaseViewController::introMenuClick(YRKLTIntroMenuView&, int64_t, const std::string& title) {
+  if (title == "参与合买")
+    jumpToJoinBuyWith(serviceType() == 201 ? 110 : 120);
+  else
+    jumpToPalyDescriptionWith(gameDescriptionType());
 }
 
 // ---------------------------------------------------------------- jumps

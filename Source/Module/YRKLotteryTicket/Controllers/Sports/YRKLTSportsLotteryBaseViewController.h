@@ -204,11 +204,15 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
   int64_t requestsSent() const { return requestsSent_; }
   bool singleGameShown() const { return dgShown_; }
 
+  // "更多": the menu "参与合买" (the hall of the page's game) and "玩法介绍"; the rules alone on a
+  // page of single fixed matches.
+  void showPlayIntroduction();
+  void introMenuClick(YRKLTIntroMenuView& menu, int64_t index, const std::string& title) override;
+
  protected:
   void closeSportsLottery();
   void dismissPage();
   void showFilterView();
-  void showPlayIntroduction();
 
  private:
   void initPlayTypes();

@@ -363,7 +363,15 @@ void YRKLTZcLotteryCathecticViewController::alertButtonClicked(ui::AlertView& al
 }
 
 void YRKLTZcLotteryCathecticViewController::onMenu() {
-  jumpToPalyDescriptionWith(lotteryType() == 101 ? 12 : 13);
+  showMoreMenuWithFrame({"参与合买", "玩法介绍"},
+                        {moreMenuImage("DigitalBet_chippedN.png"), moreMenuImage("DigitalBet_introducedN.png")});
+}
+
+void YRKLTZcLotteryCathecticViewController::introMenuClick(YRKLTIntroMenuView&, int64_t index, const std::string&) {
+  if (index == 0)
+    jumpToJoinBuyWith(lotteryType());
+  else
+    jumpToPalyDescriptionWith(lotteryType() == 101 ? 12 : 13);
 }
 
 void YRKLTZcLotteryCathecticViewController::onDropDown() {

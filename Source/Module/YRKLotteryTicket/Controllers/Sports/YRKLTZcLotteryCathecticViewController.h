@@ -93,7 +93,9 @@ class YRKLTZcLotteryCathecticViewController : public YRKLotteryBaseViewControlle
   void onClear();
   void onSubmit();
   void onFilter();
+  // The bar's menu: "参与合买" (the pool's hall) and "玩法介绍".
   void onMenu();
+  void introMenuClick(YRKLTIntroMenuView& menu, int64_t index, const std::string& title) override;
   size_t count() const;
   void alertButtonClicked(ui::AlertView& alert, int64_t index) override;
 

@@ -25,6 +25,7 @@
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSolutionDetailViewController.h"
+#include "YRKLTTogetherToBuyViewController.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
 
@@ -535,6 +536,7 @@ void registerLotteryPlanPages(fnd::ClassRegistry& registry) {
   YRKLotteryBaseViewController::registerPageClass<YRKLTHMViewController, YRKLotteryBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTHMProtocolViewController, YRKLotteryBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTSolutionDetailViewController, YRKLotteryBaseViewController>(registry);
+  registerJointHallPages(registry);
 }
 
 }  // namespace yrk

@@ -384,6 +384,12 @@ void YRKLTSortView::buttonAction(int32_t index) {
   if (auto d = delegate_.lock()) d->sortView(*this, curSelectIndex_, curSortButtonType_);
 }
 
+void YRKLTSortView::setSelection(int32_t index, int32_t direction) {
+  curSelectIndex_ = index;
+  curSortButtonType_ = direction;
+  redraw();
+}
+
 void YRKLTSortView::redraw() {
   for (size_t i = 0; i < titles_.size(); ++i) {
     auto c = column(static_cast<int32_t>(i));

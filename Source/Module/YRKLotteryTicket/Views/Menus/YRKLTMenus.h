@@ -236,6 +236,8 @@ class YRKLTSortView : public CMView {
   std::shared_ptr<YRKLTSortButton> column(int32_t index) const;
   // A tap on a column.
   void buttonAction(int32_t index);
+  // Shows `index` chosen in `direction` without telling the delegate.
+  void setSelection(int32_t index, int32_t direction);
 
  private:
   void redraw();

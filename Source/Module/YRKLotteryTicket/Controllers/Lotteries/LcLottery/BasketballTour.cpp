@@ -4,6 +4,7 @@
 #include "YRKLTBuyHallViewController.h"
 #include "YRKLTLcLotteryBaseViewController.h"
 #include "YRKLTLcLotteryTransferViewController.h"
+#include "UIKit/UITest.h"
 #include "YRKTour.h"
 
 namespace yrk {
@@ -93,6 +94,35 @@ void registerBasketballTourSteps(YRKTour& tour) {
   tour.add({"lottery-basketball-paid", 1203,
             [](YRKTourWalker& walker) { return d::confirm(walker) && digital_ticket_tour_detail::payWithPassword(walker); },
             [](YRKTourWalker& walker) { return digital_ticket_tour_detail::paidMissing(walker, "the basketball ticket"); }});
+  // The bar's "更多": the menu over the window, then its "参与合买", the basketball hall.
+  tour.add({"lottery-basketball-more-menu", 1204,
+            [](YRKTourWalker& walker) {
+              if (!d::open(walker, 0)) return false;
+              d::page(walker)->onMore();
+              return walker.settle();
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (!ui::test::find(ui::test::Query::withText("参与合买"))) return "the menu shows no 参与合买";
+              if (!ui::test::find(ui::test::Query::withText("玩法介绍"))) return "the menu shows no 玩法介绍";
+              return {};
+            }});
+  tour.add({"lottery-basketball-join", 1205,
+            [](YRKTourWalker& walker) {
+              if (!d::open(walker, 0)) return false;
+              d::page(walker)->onMore();
+              walker.settle();
+              if (!walker.tapText("参与合买")) return false;
+              walker.settle();
+              return walker.waitUntil([&] { return YRKTourChecks::pageIs(walker.page(), "YRKLTJoinBuyViewController").empty(); });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTJoinBuyViewController");
+              if (!missing.empty()) return missing;
+              if (walker.page()->title() != "竞彩篮球合买") return "the join page is titled " + walker.page()->title();
+              if (!walker.waitUntil([] { return ui::test::find(ui::test::Query::withText("方案号")) != nullptr; }))
+                return "the basketball plans did not come";
+              return {};
+            }});
 }
 
 }  // namespace yrk

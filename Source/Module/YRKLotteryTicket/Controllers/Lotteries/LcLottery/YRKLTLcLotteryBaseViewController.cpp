@@ -484,15 +484,13 @@ void YRKLTLcLotteryBaseViewController::onFilter() {
   YRKLTUIUtil::presentViewController(std::make_shared<ui::NavigationController>(filter), *this);
 }
 
-void YRKLTLcLotteryBaseViewController::onMore() { introMenuClick(1); }
+void YRKLTLcLotteryBaseViewController::onMore() {
+  showMoreMenuWithFrame({"参与合买", "玩法介绍"}, {moreMenuImage("DigitalBet_chippedN.png"), moreMenuImage("DigitalBet_introducedN.png")});
+}
 
 void YRKLTLcLotteryBaseViewController::introMenuClick(int64_t index) {
-  auto& registry = fnd::ClassRegistry::shared();
-  if (index == 0 && registry.contains("YRKLTJoinBuyViewController") && navigationController()) {
-    auto page = registry.createAs<ui::ViewController>("YRKLTJoinBuyViewController");
-    if (auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(page))
-      receiver->applyJumpArguments(fnd::Value::dictionary({{"gameTypeId", 130}}));
-    navigationController()->pushViewController(page, true);
+  if (index == 0) {
+    jumpToJoinBuyWith(130);
     return;
   }
   jumpToPalyDescriptionWith(15);

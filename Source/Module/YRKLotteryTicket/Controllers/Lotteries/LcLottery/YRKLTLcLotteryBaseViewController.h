@@ -128,8 +128,10 @@ class YRKLTLcLotteryBaseViewController : public YRKLotteryBaseViewController,
   void onSubmit();
   void onLeave();
   void onFilter();
+  // "更多": the menu "参与合买" (the basketball hall) and "玩法介绍".
   void onMore();
   void introMenuClick(int64_t index);
+  void introMenuClick(YRKLTIntroMenuView&, int64_t index, const std::string&) override { introMenuClick(index); }
   void alertButtonClicked(ui::AlertView& alert, int64_t index) override;
 
   // ---- the split transition to and from an expand page ----

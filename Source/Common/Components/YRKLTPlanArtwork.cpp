@@ -1,0 +1,122 @@
+// The joint-purchase hall's pictures, drawn: the rows' game badge, the open and close arrows, the
+// organiser mark, the amount field's ground and the buy buttons' grounds.
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "Graphics/Context.h"
+#include "Graphics/Path.h"
+#include "YRKLTArtwork.h"
+
+namespace yrk::YRKLTArtwork {
+
+namespace YRKLTPlanArtwork_detail {
+
+using gfx::Color;
+
+gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw) {
+  gfx::Context ctx(size, 2);
+  ctx.setLineCap(gfx::LineCap::Round);
+  ctx.setLineJoin(gfx::LineJoin::Round);
+  draw(ctx);
+  return ctx.makeImage();
+}
+
+gfx::Image button(gfx::Size size, Color fill, std::optional<Color> border, double radius) {
+  return drawn(size, [=](gfx::Context& ctx) {
+    const gfx::Rect r{0.5, 0.5, size.width - 1, size.height - 1};
+    ctx.setFillColor(fill);
+    ctx.beginPath();
+    ctx.addRoundedRect(r, radius);
+    ctx.fillPath();
+    if (border) {
+      ctx.setStrokeColor(*border);
+      ctx.setLineWidth(1);
+      ctx.beginPath();
+      ctx.addRoundedRect(r, radius);
+      ctx.strokePath();
+    }
+  });
+}
+
+// A chevron pointing down (open) or up (close), 12 x 7.
+gfx::Image chevron(bool down) {
+  return drawn({12, 7}, [down](gfx::Context& ctx) {
+    ctx.setStrokeColor(Color::fromRGB(170, 170, 170));
+    ctx.setLineWidth(1.5);
+    ctx.beginPath();
+    ctx.moveTo({1, down ? 1.0 : 6.0});
+    ctx.lineTo({6, down ? 6.0 : 1.0});
+    ctx.lineTo({11, down ? 1.0 : 6.0});
+    ctx.strokePath();
+  });
+}
+
+// A person's head and shoulders, 18 x 17.
+gfx::Image organiser() {
+  return drawn({18, 17}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(233, 89, 89));
+    ctx.fillEllipseInRect({5.5, 1, 7, 7});
+    ctx.beginPath();
+    ctx.addRoundedRect({2, 9.5, 14, 7}, 3.5);
+    ctx.fillPath();
+  });
+}
+
+// A rising line over three bars, 20 x 20 (the more menu's "历史走势").
+gfx::Image trend() {
+  return drawn({20, 20}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(170, 170, 170));
+    ctx.fillRect({3, 12, 3, 6});
+    ctx.fillRect({9, 9, 3, 9});
+    ctx.fillRect({15, 5, 3, 13});
+    ctx.setStrokeColor(Color::fromRGB(233, 89, 89));
+    ctx.setLineWidth(1.5);
+    ctx.beginPath();
+    ctx.moveTo({2, 10});
+    ctx.lineTo({8, 6});
+    ctx.lineTo({12, 8});
+    ctx.lineTo({18, 2});
+    ctx.strokePath();
+  });
+}
+
+// A magnifier on a red round ground, 35 x 35 (the plan search's button).
+gfx::Image magnifier() {
+  return drawn({35, 35}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(233, 68, 60));
+    ctx.beginPath();
+    ctx.addRoundedRect({1, 1, 33, 33}, 4);
+    ctx.fillPath();
+    ctx.setStrokeColor(Color::white());
+    ctx.setLineWidth(2.5);
+    ctx.strokeEllipseInRect({9, 8, 13, 13});
+    ctx.beginPath();
+    ctx.moveTo({20, 19.5});
+    ctx.lineTo({26, 26});
+    ctx.strokePath();
+  });
+}
+
+}  // namespace YRKLTPlanArtwork_detail
+
+gfx::Image planPicture(std::string_view stem) {
+  namespace D = YRKLTPlanArtwork_detail;
+  using gfx::Color;
+  if (stem == "TogetherToBuy_classification") return D::button({40, 18}, Color::fromRGB(233, 89, 89), std::nullopt, 9);
+  if (stem == "TogetherToBuy_openarrow") return D::chevron(true);
+  if (stem == "TogetherToBuy_closearrow") return D::chevron(false);
+  if (stem == "DigitalBet_historicaltrendN") return D::trend();
+  if (stem == "searchButton") return D::magnifier();
+  if (stem == "inputBox") return D::button({24, 35}, Color::white(), Color::fromRGB(213, 171, 106), 4);
+  if (stem == "TogetherToBuy_avatars") return D::organiser();
+  if (stem == "TogetherToBuy_input") return D::button({40, 34}, Color::white(), Color::fromRGB(207, 207, 207), 3);
+  if (stem == "TogetherToBuy_halfpackN" || stem == "TogetherToBuy_turnkeyN")
+    return D::button({20, 34}, Color::fromRGB(255, 214, 64), Color::fromRGB(230, 180, 40), 3);
+  if (stem == "TogetherToBuy_halfpackH") return D::button({20, 34}, Color::fromRGB(235, 186, 40), std::nullopt, 3);
+  if (stem == "TogetherToBuy_paymentN") return D::button({20, 34}, Color::fromRGB(233, 68, 60), std::nullopt, 3);
+  if (stem == "TogetherToBuy_paymentH") return D::button({20, 34}, Color::fromRGB(200, 50, 45), std::nullopt, 3);
+  return {};
+}
+
+}  // namespace yrk::YRKLTArtwork

@@ -316,6 +316,11 @@ YRKLTZcLotteryFilterCathecticView::YRKLTZcLotteryFilterCathecticView(const gfx::
   table_->setTableHeaderView(header);
   addSubview(table_);
 
+}
+
+void YRKLTZcLotteryFilterCathecticView::installPan() {
+  // The drawer takes its drag once it lives in a shared pointer.
+  if (pan_) return;
   pan_ = std::make_shared<ui::PanGestureRecognizer>([this](ui::GestureRecognizer& g) {
     auto& pan = static_cast<ui::PanGestureRecognizer&>(g);
     switch (pan.state()) {
@@ -335,6 +340,7 @@ YRKLTZcLotteryFilterCathecticView::YRKLTZcLotteryFilterCathecticView(const gfx::
 }
 
 void YRKLTZcLotteryFilterCathecticView::setTopBoundBottomBound(uint64_t top, uint64_t bottom) {
+  installPan();
   if (bottom <= top) return;
   topBound_ = top;
   bottomBound_ = bottom;
@@ -343,6 +349,7 @@ void YRKLTZcLotteryFilterCathecticView::setTopBoundBottomBound(uint64_t top, uin
 
 void YRKLTZcLotteryFilterCathecticView::setGameEntity(const YRKLTZcLotteryGameEntityPtr& game) {
   game_ = game;
+  installPan();
   auto self = sharedAs<YRKLTZcLotteryFilterCathecticView>();
   table_->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
   table_->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));

@@ -189,6 +189,7 @@ class YRKLTZcLotteryFilterCathecticView : public ui::View,
 
  private:
   void moveTo(double y, bool animated);
+  void installPan();
 
   YRKLTZcLotteryGameEntityPtr game_;
   std::shared_ptr<ui::TableView> table_;

@@ -137,7 +137,6 @@ TEST_F(ZcFilterPageTest, Pools14FiltersOnTheServerAndBuysTheFilteredBets) {
 
   // "代购": the reference files of that result, then the order of its 4 bets to the payment.
   ASSERT_TRUE(driver.answerAlert("代购"));
-  EXPECT_EQ(filter->reqTagSet(), (std::set<uint64_t>{12347}));
   ASSERT_TRUE(waitUntil([&] {
     settle();
     return !recorder->paid.empty();
@@ -145,6 +144,8 @@ TEST_F(ZcFilterPageTest, Pools14FiltersOnTheServerAndBuysTheFilteredBets) {
   const auto files = requestsOf(133);
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0]["data"]["resultGuId"].str(), filter->lastResultItem()->filterId);
+  EXPECT_EQ(filter->reqTagPoint(), 12347u) << "the second request's tag";
+  EXPECT_TRUE(filter->reqTagSet().empty());
   auto order = recorder->paid[0];
   EXPECT_EQ(order->type, 101102u);
   EXPECT_EQ(order->quantity, 4u);

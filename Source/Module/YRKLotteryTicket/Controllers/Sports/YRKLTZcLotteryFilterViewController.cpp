@@ -75,6 +75,7 @@ void YRKLTZcLotteryFilterViewController::loadUIData() {
   tableView_->setAllowsSelection(false);
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   tableView_->setBackgroundColor(gfx::Color::clear());
+  tableView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   tableView_->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(sharedAs<YRKLTZcLotteryFilterViewController>()));
   tableView_->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(sharedAs<YRKLTZcLotteryFilterViewController>()));
   root.addSubview(tableView_);
@@ -87,6 +88,7 @@ void YRKLTZcLotteryFilterViewController::loadUIData() {
 
   cathecticView_ = std::make_shared<YRKLTZcLotteryFilterCathecticView>(gfx::Rect{0, H - kHandleHeight, W, H});
   cathecticView_->setTopBoundBottomBound(0, static_cast<uint64_t>(H - kHandleHeight));
+  cathecticView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin);
   cathecticView_->setGameEntity(gameEntity_);
   root.addSubview(cathecticView_);
 
@@ -100,6 +102,18 @@ void YRKLTZcLotteryFilterViewController::loadUIData() {
   setTitle("过滤条件");
   UIViewController_HUD::initHUD(*this);
   for (const auto& item : filterItems_) item->read(lotteryType_);
+}
+
+void YRKLTZcLotteryFilterViewController::viewWillAppear(bool animated) {
+  YRKLotteryBaseViewController::viewWillAppear(animated);
+  // The view may have been sized again by its navigation controller after it was built.
+  if (!cathecticView_) return;
+  const double H = view()->bounds().height();
+  gfx::Rect f = cathecticView_->frame();
+  f.origin.y = cathecticView_->atTop() ? 0 : H - kHandleHeight;
+  f.size.height = H;
+  cathecticView_->setFrame(f);
+  cathecticView_->setTopBoundBottomBound(0, static_cast<uint64_t>(std::max(1.0, H - kHandleHeight)));
 }
 
 void YRKLTZcLotteryFilterViewController::receiveLowMemoryWarning() {

@@ -66,6 +66,7 @@ class YRKLTZcLotteryFilterViewController : public YRKLotteryBaseViewController,
   // ---- life ----
   void initExtendedData() override;
   void loadUIData() override;
+  void viewWillAppear(bool animated) override;
   void receiveLowMemoryWarning() override;
 
   // ---- the document and the order ----
@@ -103,6 +104,7 @@ class YRKLTZcLotteryFilterViewController : public YRKLotteryBaseViewController,
   const std::shared_ptr<YRKLTZcLotteryFilterCathecticView>& cathecticView() const { return cathecticView_; }
   const std::vector<YRKLTZcLotteryFilterItemPtr>& filterItems() const { return filterItems_; }
   const std::set<uint64_t>& reqTagSet() const { return reqTagSet_; }
+  uint64_t reqTagPoint() const { return reqTagPoint_; }
   const YRKLTFilterConditionItemPtr& lastResultItem() const { return lastResultItem_; }
   int32_t keyboardStatus() const { return keyboardStatus_; }
   bool markCollapse() const { return markCollapse_; }

@@ -43,6 +43,21 @@ void selectedGround(ui::TableViewCell& cell) {
   cell.setBackgroundColor(gfx::Color::clear());
 }
 
+// The rows' box: the buttonbg look, as wide as the screen less the margins of a 320-point row.
+std::shared_ptr<ui::ImageView> contentBox(const gfx::Rect& frame) {
+  auto box = std::make_shared<ui::ImageView>(frame);
+  box->setBackgroundColor(gfx::Color::fromRGB(255, 248, 236));
+  box->layer()->setBorderWidth(1);
+  box->layer()->setBorderColor(gfx::Color::fromRGB(214, 180, 132));
+  box->layer()->setCornerRadius(4);
+  box->setUserInteractionEnabled(true);
+  box->setClipsToBounds(true);
+  return box;
+}
+double boxWidth() { return screenWidth() - 7; }
+// The banker list's columns are drawn for 310 points and widen with the box.
+double listScale() { return (boxWidth() - 3) / 310.0; }
+
 std::shared_ptr<ui::TextField> boundField(const gfx::Rect& frame, int64_t tag) {
   auto f = std::make_shared<ui::TextField>(frame);
   f->setKeyboardType(ui::KeyboardType::NumberPad);
@@ -77,23 +92,21 @@ YRKLTZcLotteryFilterCell::YRKLTZcLotteryFilterCell(const std::string& reuseIdent
     : ui::TableViewCell(ui::TableViewCellStyle::Default, reuseIdentifier) {
   setFrame({0, 0, ZFV::screenWidth(), kUnfoldedHeight});
   ZFV::selectedGround(*this);
-  content_ = std::make_shared<ui::ImageView>(gfx::Rect{4, 4, 313, 40});
-  content_->setImage(ZFV::generalResizable("buttonbg@2x.png"));
-  content_->setUserInteractionEnabled(true);
-  content_->setClipsToBounds(true);
+  const double boxW = ZFV::boxWidth();
+  content_ = ZFV::contentBox({4, 4, boxW, 40});
   contentView()->addSubview(content_);
 
-  titleButton_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, 250, 40});
+  titleButton_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, boxW - 63, 40});
   titleButton_->addTarget([this](ui::Control&, const ui::Event*) {
     if (auto d = delegate_.lock()) d->didExpandCell(*this);
   }, ui::ControlEvents::TouchUpInside);
-  separator_ = std::make_shared<ui::View>(gfx::Rect{5, 39, 303, 1});
+  separator_ = std::make_shared<ui::View>(gfx::Rect{5, 39, boxW - 10, 1});
   separator_->setBackgroundColor(ZFV::kSand);
   titleLabel_ = ZFV::label({25, 10, 65, 20}, "", 14, ZFV::kBrown);
   indicator_ = std::make_shared<ui::ImageView>(gfx::Rect{5, 12, 15, 15});
   indicator_->setImage(ZFV::general("collapse@2x.png"));
   rangeLabel_ = ZFV::label({90, 10, 160, 20}, "", 13, gfx::Color::fromRGB(226, 8, 7), gfx::TextAlignment::Center);
-  switch_ = std::make_shared<ui::Switch>(gfx::Rect{240, 5, 60, 30});
+  switch_ = std::make_shared<ui::Switch>(gfx::Rect{boxW - 73, 5, 60, 30});
   switch_->addTarget([this](ui::Control&, const ui::Event*) {
     if (auto d = delegate_.lock()) d->didEnableCell(*this, *switch_);
   }, ui::ControlEvents::ValueChanged);
@@ -145,7 +158,7 @@ void YRKLTZcLotteryFilterCell::setFilterItem(const YRKLTZcLotteryFilterItemPtr& 
 
 void YRKLTZcLotteryFilterCell::reloadLayout() {
   const bool folded = item_->collapse();
-  content_->setFrame({4, 4, 313, folded ? 40.0 : 125.0});
+  content_->setFrame({4, 4, ZFV::boxWidth(), folded ? 40.0 : 125.0});
   rangeLabel_->setHidden(!folded || !item_->enable());
   separator_->setHidden(folded);
   indicator_->setTransform(folded ? gfx::AffineTransform() : gfx::AffineTransform::rotation(M_PI / 2));
@@ -171,20 +184,21 @@ void YRKLTZcLotteryFilterCell::onMaxMin(int64_t tag) {
 
 YRKLTZcLotteryFilterMarkItemCell::YRKLTZcLotteryFilterMarkItemCell(const std::string& reuseIdentifier)
     : ui::TableViewCell(ui::TableViewCellStyle::Default, reuseIdentifier) {
-  setFrame({0, 0, 310, kHeight});
+  const double k = ZFV::listScale();
+  setFrame({0, 0, 310 * k, kHeight});
   ZFV::selectedGround(*this);
-  orderLabel_ = ZFV::label({0, 0, 50, 30}, "", 14, ZFV::kRowText, gfx::TextAlignment::Center);
-  homeLabel_ = ZFV::label({90, 0, 60, 30}, "", 14, ZFV::kRowText, gfx::TextAlignment::Right);
-  auto vs = ZFV::label({150, 0, 30, 30}, "VS", 14, ZFV::kRowText, gfx::TextAlignment::Center);
-  awayLabel_ = ZFV::label({180, 0, 60, 30}, "", 14, ZFV::kRowText, gfx::TextAlignment::Left);
-  optionLabel_ = ZFV::label({240, 0, 70, 30}, "", 14, ZFV::kRowText, gfx::TextAlignment::Center);
-  markButton_ = std::make_shared<ui::Button>(gfx::Rect{60, 4, 20, 20});
+  orderLabel_ = ZFV::label({0, 0, 50 * k, 30}, "", 14, ZFV::kRowText, gfx::TextAlignment::Center);
+  homeLabel_ = ZFV::label({90 * k, 0, 60 * k, 30}, "", 14, ZFV::kRowText, gfx::TextAlignment::Right);
+  auto vs = ZFV::label({150 * k, 0, 30 * k, 30}, "VS", 14, ZFV::kRowText, gfx::TextAlignment::Center);
+  awayLabel_ = ZFV::label({180 * k, 0, 60 * k, 30}, "", 14, ZFV::kRowText, gfx::TextAlignment::Left);
+  optionLabel_ = ZFV::label({240 * k, 0, 70 * k, 30}, "", 14, ZFV::kRowText, gfx::TextAlignment::Center);
+  markButton_ = std::make_shared<ui::Button>(gfx::Rect{60 * k, 4, 20, 20});
   markButton_->setTitle("胆");
   markButton_->titleLabel()->setFont(gfx::Font::systemFont(13));
   markButton_->setTitleColor(gfx::Color::fromRGB(163, 130, 79));
   markButton_->setTitleColor(gfx::Color::white(), ui::ControlState::Selected);
-  markButton_->setBackgroundImage(ZFV::generalResizable("dan_normal@2x.png"));
-  markButton_->setBackgroundImage(ZFV::generalResizable("dan_selected@2x.png"), ui::ControlState::Selected);
+  markButton_->setBackgroundImage(ZFV::general("dan_normal@2x.png"));
+  markButton_->setBackgroundImage(ZFV::general("dan_selected@2x.png"), ui::ControlState::Selected);
   markButton_->addTarget([this](ui::Control&, const ui::Event*) { onMark(); }, ui::ControlEvents::TouchUpInside);
   for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{orderLabel_, homeLabel_, vs, awayLabel_, optionLabel_, markButton_})
     contentView()->addSubview(v);
@@ -212,16 +226,13 @@ YRKLTZcLotteryFilterMarkCell::YRKLTZcLotteryFilterMarkCell(const std::string& re
     : ui::TableViewCell(ui::TableViewCellStyle::Default, reuseIdentifier) {
   setFrame({0, 0, ZFV::screenWidth(), kUnfoldedHeight});
   ZFV::selectedGround(*this);
-  content_ = std::make_shared<ui::ImageView>(gfx::Rect{4, 6, 313, 39});
-  content_->setImage(ZFV::generalResizable("buttonbg@2x.png"));
-  content_->setUserInteractionEnabled(true);
-  content_->setClipsToBounds(true);
+  content_ = ZFV::contentBox({4, 6, ZFV::boxWidth(), 39});
   contentView()->addSubview(content_);
   content_->addSubview(ZFV::label({25, 4, 65, 30}, "定胆", 14, ZFV::kBrown));
   indicator_ = std::make_shared<ui::ImageView>(gfx::Rect{5, 12, 15, 15});
   indicator_->setImage(ZFV::general("collapse@2x.png"));
   content_->addSubview(indicator_);
-  titleButton_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, 313, 39});
+  titleButton_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, ZFV::boxWidth(), 39});
   titleButton_->addTarget([this](ui::Control&, const ui::Event*) {
     if (auto d = delegate_.lock()) d->didExpandMarkCell(*this);
   }, ui::ControlEvents::TouchUpInside);
@@ -234,16 +245,17 @@ void YRKLTZcLotteryFilterMarkCell::setGameEntity(const YRKLTZcLotteryGameEntityP
     markTable_->reloadData();
     return;
   }
-  auto header = std::make_shared<ui::View>(gfx::Rect{1, 40, 310, 30});
+  const double k = ZFV::listScale();
+  auto header = std::make_shared<ui::View>(gfx::Rect{1, 40, 310 * k, 30});
   header->setBackgroundColor(gfx::Color::fromRGB(237, 217, 185));
   const struct {
     const char* title;
     double x, w;
   } columns[] = {{"场次", 0, 50}, {"设胆", 50, 45}, {"对阵", 95, 135}, {"选项", 240, 70}};
   for (const auto& c : columns)
-    header->addSubview(ZFV::label({c.x, 0, c.w, 30}, c.title, 13, ZFV::kRowText, gfx::TextAlignment::Center));
+    header->addSubview(ZFV::label({c.x * k, 0, c.w * k, 30}, c.title, 13, ZFV::kRowText, gfx::TextAlignment::Center));
   content_->addSubview(header);
-  markTable_ = std::make_shared<ui::TableView>(gfx::Rect{0, 70, 310, 420});
+  markTable_ = std::make_shared<ui::TableView>(gfx::Rect{0, 70, 310 * k, 420});
   markTable_->setBackgroundColor(gfx::Color::clear());
   markTable_->setAllowsSelection(false);
   markTable_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
@@ -252,9 +264,7 @@ void YRKLTZcLotteryFilterMarkCell::setGameEntity(const YRKLTZcLotteryGameEntityP
   markTable_->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
   markTable_->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
   content_->addSubview(markTable_);
-  content_->setFrame({4, 6, 313, 489});
-  // The title tap stays on the title line.
-  titleButton_->setFrame({0, 0, 313, 39});
+  content_->setFrame({4, 6, ZFV::boxWidth(), 489});
   indicator_->setTransform(gfx::AffineTransform::rotation(M_PI / 2));
 }
 

@@ -435,7 +435,8 @@ class LotteryServer {
   // ({"type" "Zc14Fushi" | "Zc9Fushi", "Bet": 14 × {"BetOption" of "3", "1", "0", "isDan"}} on the
   // issue on sale; pools 14 every match picked, pick-9 nine or more with at most 8 bankers); and
   // what a ticket wins at multiple 1 once its issue is settled (first and second prizes of the
-  // draw detail's tiers), none before.
+  // draw detail's tiers), none before. A filtered order ({"__type" "Zc14Filter" | "Zc9Filter"})
+  // is counted and paid by its kept result (below).
   fnd::Value poolAnalysis(const fnd::Value& data);
   std::optional<int64_t> poolNotes(uint32_t game, const fnd::Value& order) const;
   std::optional<double> poolPrize(uint32_t game, const fnd::Value& description, int64_t placedAt) const;

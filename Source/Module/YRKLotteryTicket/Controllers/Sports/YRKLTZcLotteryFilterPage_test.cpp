@@ -161,6 +161,12 @@ TEST_F(ZcFilterPageTest, Pools14FiltersOnTheServerAndBuysTheFilteredBets) {
   ASSERT_TRUE(openFilter());
   EXPECT_TRUE(filter->filterItems()[1]->enable());
   EXPECT_EQ(filter->filterItems()[1]->max(), 1);
+  // A new visit of the bet page starts without them.
+  CMViewController::create<YRKLTZc14LotteryCathecticViewController>();
+  auto again = YRKLTZcLotteryFilterItem::itemWithFilterType(1001);
+  again->read(101);
+  EXPECT_FALSE(again->enable());
+  EXPECT_EQ(again->max(), 14);
 }
 
 TEST_F(ZcFilterPageTest, Pick9BankersAloneFilterAndBuyJointly) {

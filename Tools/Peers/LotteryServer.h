@@ -438,10 +438,23 @@ class LotteryServer {
   // ({"type" "Zc14Fushi" | "Zc9Fushi", "Bet": 14 × {"BetOption" of "3", "1", "0", "isDan"}} on the
   // issue on sale; pools 14 every match picked, pick-9 nine or more with at most 8 bankers); and
   // what a ticket wins at multiple 1 once its issue is settled (first and second prizes of the
-  // draw detail's tiers), none before.
+  // draw detail's tiers), none before. A filtered order ({"__type" "Zc14Filter" | "Zc9Filter"})
+  // is counted and paid by its kept result (below).
   fnd::Value poolAnalysis(const fnd::Value& data);
   std::optional<int64_t> poolNotes(uint32_t game, const fnd::Value& order) const;
   std::optional<double> poolPrize(uint32_t game, const fnd::Value& description, int64_t placedAt) const;
+  // The pools filter (LotteryServerPoolFilter.cpp): 203/132 filters a document's selection on
+  // the issue on sale and keeps the result; 203/133 its files; a filtered order's notes and
+  // prizes come from the kept result.
+  struct PoolFilterRecord;
+  static std::optional<PoolFilterRecord> poolFilterRecordOf(const fnd::Value& document);
+  fnd::Value poolFilter(const fnd::Value& data);
+  fnd::Value poolFilterFiles(const fnd::Value& data);
+  static bool isPoolFilterDescription(const fnd::Value& description);
+  std::shared_ptr<const PoolFilterRecord> poolFilterRecord(const std::string& id) const;
+  std::shared_ptr<const PoolFilterRecord> poolFilterOf(uint32_t game, const fnd::Value& description) const;
+  std::optional<int64_t> poolFilterNotes(uint32_t game, const fnd::Value& order, const fnd::Value& description) const;
+  std::optional<double> poolFilterPrize(uint32_t game, const fnd::Value& description) const;
   // 209/130 lists, 209/131 and 210/901, 903; none for the other types.
   fnd::Value information(uint32_t service, const fnd::Value& data);
   // 208's star plans; none for the other types.
@@ -481,6 +494,9 @@ class LotteryServer {
   int hallRequests_ = 0;
   std::string lotteryWebBase_;
   std::unique_ptr<LotteryAccountBook> book_;
+  mutable std::mutex filterMutex_;
+  std::map<std::string, std::shared_ptr<const PoolFilterRecord>> poolFilters_;
+  uint64_t poolFilterCount_ = 0;
 };
 
 }  // namespace quillon::peers

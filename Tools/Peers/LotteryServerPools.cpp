@@ -118,6 +118,7 @@ std::optional<int64_t> LotteryServer::poolNotes(uint32_t game, const fnd::Value&
   const std::string issue = LSP::idText(order["gameId"]);
   if (issue != LotteryServer_detail::poolIssueName(LotteryServer_detail::poolOnSale(now()))) return std::nullopt;
   const std::string text = order["betDescription"].isString() ? order["betDescription"].str() : "";
+  if (const fnd::Value d = fnd::json::parse(text); isPoolFilterDescription(d)) return poolFilterNotes(game, order, d);
   const auto t = LSP::ticketOf(game, fnd::json::parse(text));
   if (!t) return std::nullopt;
   if (game == 101) {
@@ -135,6 +136,7 @@ std::optional<int64_t> LotteryServer::poolNotes(uint32_t game, const fnd::Value&
 }
 
 std::optional<double> LotteryServer::poolPrize(uint32_t game, const fnd::Value& description, int64_t placedAt) const {
+  if (isPoolFilterDescription(description)) return poolFilterPrize(game, description);
   const auto t = LSP::ticketOf(game, description);
   if (!t) return 0.0;
   const int64_t n = LotteryServer_detail::poolOnSale(placedAt);

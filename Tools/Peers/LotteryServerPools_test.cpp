@@ -149,5 +149,94 @@ TEST_F(PoolsServer, PrizesComeFromTheTiersOnceTheIssueIsSettled) {
   EXPECT_EQ(detail["data"]["Game9WinAmt"].intValue(), tiers.first9);
 }
 
+
+namespace LotteryServerPools_filter {
+
+// A pools 14 filter document: per match its codes, and conditions {type, "all|a-b"}.
+fnd::Value document(const std::vector<std::string>& picks, const std::vector<std::pair<std::string, std::string>>& items) {
+  std::string value;
+  for (size_t i = 0; i < picks.size(); ++i) value += (i ? "," : "") + picks[i];
+  fnd::Value conditions = fnd::Value::array();
+  for (const auto& [type, v] : items)
+    conditions.append(fnd::Value::dictionary({{"__type", "FootballCondition:#IFilter.Football.V2"},
+                                              {"Type", type},
+                                              {"Value", v},
+                                              {"IsReserved", true}}));
+  const auto group = [](fnd::Value items) {
+    return fnd::Value::dictionary(
+        {{"__type", "FootballCondition:#IFilter.Football.V2"}, {"IsReserved", true}, {"Items", std::move(items)}});
+  };
+  return fnd::Value::dictionary({{"BetPass", static_cast<int64_t>(picks.size())},
+                                 {"Conditions", group(fnd::Value::array({group(conditions)}))},
+                                 {"GameType", "Fields14"},
+                                 {"Type", "Dulex"},
+                                 {"Value", value}});
+}
+
+}  // namespace LotteryServerPools_filter
+
+TEST_F(PoolsServer, AFilteredTicketIsCountedAndPaidByTheKeptResult) {
+  namespace F = LotteryServerPools_filter;
+  const std::vector<std::string> r = results();
+  ASSERT_EQ(r.size(), 14u);
+  // Every match its result, two of them doubled with the other of 3 and 1 (so the count of 3
+  // moves by one with each): 4 bets; kept, those with as many 3 as the draw.
+  std::vector<std::string> picks = r;
+  picks[4] = r[4] + wrong(r[4]);
+  picks[7] = r[7] + wrong(r[7]);
+  int threes = 0;
+  for (const auto& m : r) threes += m == "3";
+  const std::string exact = "all|" + std::to_string(threes) + "-" + std::to_string(threes);
+  const fnd::Value doc = F::document(picks, {{"1000", exact}});
+  const fnd::Value reply = ask(132, fnd::Value::dictionary({{"filterCondition", fnd::json::write(doc)}}));
+  ASSERT_EQ(reply["header"]["error"].stringValue(), "0");
+  // The drawn result, and the bet with both doubled places wrong when one gains a 3 and the other loses one.
+  const int64_t kept = 1 + ((r[4] == "3") != (r[7] == "3") ? 1 : 0);
+  EXPECT_EQ(reply["data"]["ResultsCount"].intValue(), kept);
+  const std::string id = reply["data"]["Id"].str();
+  ASSERT_FALSE(id.empty());
+
+  // The files belong to that result and that selection only.
+  std::vector<std::string> other = picks;
+  other[0] = wrong(r[0]);
+  EXPECT_EQ(ask(133, fnd::Value::dictionary({{"filterCondition", fnd::json::write(F::document(other, {}))}, {"resultGuId", id}}))
+                ["header"]["error"].stringValue(),
+            "1");
+  const fnd::Value files =
+      ask(133, fnd::Value::dictionary({{"filterCondition", fnd::json::write(doc)}, {"resultGuId", id}}));
+  ASSERT_EQ(files["header"]["error"].stringValue(), "0");
+  // Values share their dictionaries: each description is made afresh.
+  const auto describe = [&files](const fnd::Value& resultFile) {
+    return fnd::Value::dictionary({{"__type", "Zc14Filter"},
+                                   {"FilterType", "V2"},
+                                   {"ResultFileName", resultFile},
+                                   {"ConditionFileName", files["data"]["ConditionFileName"]}});
+  };
+  const fnd::Value description = describe(files["data"]["ResultFileName"]);
+  const auto filtered = [&](int64_t quantity, const fnd::Value& d) {
+    const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "9"}}));
+    return lottery.accounts().order(
+        203, fnd::Value::dictionary({{"type", int64_t{101102}},
+                                     {"gameTypeId", int64_t{101}},
+                                     {"lotteryUserId", "9"},
+                                     {"buytoken", token.data["buytoken"]},
+                                     {"gameId", LSD::poolIssueName(LSD::poolOnSale(now.load()))},
+                                     {"quantity", quantity},
+                                     {"multiple", 1},
+                                     {"totalAmount", quantity * 2},
+                                     {"betDescription", fnd::json::write(d)}}));
+  };
+  EXPECT_NE(filtered(4, description).error, "0") << "the bets before filtering are not the ticket";
+  EXPECT_NE(filtered(kept, describe("ZF1-99_result.txt")).error, "0");
+  ASSERT_EQ(filtered(kept, description).error, "0");
+
+  // Settled: the first prize (the drawn result was kept); every one-wrong bet was filtered out.
+  const int64_t n = LSD::poolOnSale(kMorning);
+  now = LSD::poolDrawTime(n) + 86400;
+  lottery.accounts().settle();
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash("9"),
+                   100000 - static_cast<double>(kept) * 2 + static_cast<double>(LSD::poolTiers(n).first14));
+}
+
 }  // namespace LotteryServerPools_test
 }  // namespace quillon::peers

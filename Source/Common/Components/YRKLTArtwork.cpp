@@ -391,6 +391,22 @@ gfx::Image triangleUp(gfx::Size size, Color color) {
   });
 }
 
+// A line's change: an arrow up (the line rose) or down, a head over a stem.
+gfx::Image trendArrow(bool up, Color color) {
+  const gfx::Size size{8, 12};
+  return drawn(size, [up, color](gfx::Context& ctx) {
+    ctx.setFillColor(color);
+    ctx.beginPath();
+    const double tip = up ? 0 : 12, base = up ? 5 : 7;
+    ctx.moveTo(4, tip);
+    ctx.lineTo(8, base);
+    ctx.lineTo(0, base);
+    ctx.closePath();
+    ctx.fillPath();
+    ctx.fillRect({2.75, up ? 4.5 : 0.0, 2.5, 7.5});
+  });
+}
+
 // The joint-purchase launch page's avatar: a head and shoulders in a warm disc.
 gfx::Image launchAvatar() {
   return drawn({40, 40}, [](gfx::Context& ctx) {
@@ -476,6 +492,9 @@ gfx::Image picture(const std::string& name) {
   if (stem == "quick3MenuSep") return D::line({1, 20}, gfx::Color::fromRGB(162, 101, 44));
   if (stem == "titleArrowDown") return D::quick3TitleArrow();
   if (stem == "grayArrowDown") return D::triangleDown({10, 5}, gfx::Color::fromRGB(150, 150, 150));
+  if (stem == "grayArrowRight") return D::chevron(false, {11, 13}, gfx::Color::fromRGB(170, 170, 170), 1.5);
+  if (stem == "uparrow") return D::trendArrow(true, gfx::Color::fromRGB(215, 10, 0));
+  if (stem == "downarrow") return D::trendArrow(false, gfx::Color::fromRGB(60, 80, 160));
   if (stem == "grayArrowUp") return D::triangleUp({10, 5}, gfx::Color::fromRGB(150, 150, 150));
   if (stem == "YellowArrowDown") return D::triangleDown({12, 7}, gfx::Color::fromRGB(255, 205, 60));
   if (stem == "DigitalBet_chippedN") return D::jointPurchase();

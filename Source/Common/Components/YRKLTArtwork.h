@@ -4,7 +4,8 @@
 // dots, the dice, the game icons of the empty order list, its button background and the
 // announcement arrow; the fund details' time axis, badges and separator, the ticket-format row's
 // card and line; the information tabs' strip, highlight and arrows, the browser's back and
-// forward buttons, the failed-request picture, the pull arrows and the advertisement's close button. The lottery image cache falls back to them when the bundle has no file of
+// forward buttons, the failed-request picture, the grey right arrow of list rows, the line-change
+// arrows, the pull arrows and the advertisement's close button. The lottery image cache falls back to them when the bundle has no file of
 // that name. Drawn at scale 2; the null image for any other name. Any thread.
 
 #include <string>

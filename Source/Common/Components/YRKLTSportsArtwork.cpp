@@ -95,6 +95,57 @@ gfx::Image band(gfx::Size size, Color top, Color bottom, Color line) {
   });
 }
 
+
+// The pools filter's pictures: a step button (a ring with a minus or a plus), the fold indicator
+// (a triangle pointing right, turned down when a row unfolds), the drawer handle's arrows.
+gfx::Image stepButton(bool plus) {
+  return drawn({25, 25}, [plus](gfx::Context& ctx) {
+    const Color brown = Color::fromRGB(185, 75, 35);
+    ctx.setFillColor(Color::white());
+    ctx.beginPath();
+    ctx.addEllipseInRect({1, 1, 23, 23});
+    ctx.fillPath();
+    ctx.setStrokeColor(brown);
+    ctx.setLineWidth(1.5);
+    ctx.beginPath();
+    ctx.addEllipseInRect({1, 1, 23, 23});
+    ctx.strokePath();
+    ctx.setLineWidth(2);
+    ctx.beginPath();
+    ctx.moveTo(7.5, 12.5);
+    ctx.lineTo(17.5, 12.5);
+    if (plus) {
+      ctx.moveTo(12.5, 7.5);
+      ctx.lineTo(12.5, 17.5);
+    }
+    ctx.strokePath();
+  });
+}
+
+gfx::Image foldIndicator() {
+  return drawn({15, 15}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(150, 104, 40));
+    ctx.beginPath();
+    ctx.moveTo(4, 2);
+    ctx.lineTo(12, 7.5);
+    ctx.lineTo(4, 13);
+    ctx.closePath();
+    ctx.fillPath();
+  });
+}
+
+gfx::Image handleArrow(bool up) {
+  return drawn({16, 9}, [up](gfx::Context& ctx) {
+    ctx.setStrokeColor(Color::fromRGB(185, 75, 35));
+    ctx.setLineWidth(2);
+    ctx.beginPath();
+    ctx.moveTo(2, up ? 7 : 2);
+    ctx.lineTo(8, up ? 2 : 7);
+    ctx.lineTo(14, up ? 7 : 2);
+    ctx.strokePath();
+  });
+}
+
 }  // namespace YRKLTSportsArtwork_detail
 
 gfx::Image sportsPicture(std::string_view stem) {
@@ -114,6 +165,14 @@ gfx::Image sportsPicture(std::string_view stem) {
   if (stem == "filterbtn_selected") return D::rounded({40, 35}, gfx::Color::fromRGB(186, 6, 5), 4);
   if (stem == "cellheaderbg") return D::band({20, 33}, gfx::Color::fromRGB(252, 226, 186), gfx::Color::fromRGB(244, 212, 164), gfx::Color::fromRGB(224, 187, 137));
   if (stem == "expand") return D::chevronDown();
+  if (stem == "dan_normal") return D::rounded({20, 20}, gfx::Color::white(), 3, gfx::Color::fromRGB(163, 130, 79));
+  if (stem == "dan_selected") return D::rounded({20, 20}, gfx::Color::fromRGB(216, 83, 32), 3);
+  if (stem == "collapse") return D::foldIndicator();
+  if (stem == "icon_less") return D::stepButton(false);
+  if (stem == "icon_more") return D::stepButton(true);
+  if (stem == "moreUp") return D::handleArrow(true);
+  if (stem == "moreDown") return D::handleArrow(false);
+  if (stem == "mainbg") return D::rounded({20, 20}, gfx::Color::fromRGB(242, 236, 224), 0);
   return {};
 }
 

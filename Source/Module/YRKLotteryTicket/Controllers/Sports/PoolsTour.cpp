@@ -1,9 +1,12 @@
 #include "PoolsTour.h"
 
 #include "DigitalTicketTour.h"
+#include "UIKit/AlertView.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/UITest.h"
 #include "YRKLTBuyHallViewController.h"
 #include "YRKLTZcLotteryCathecticViewController.h"
+#include "YRKLTZcLotteryFilterViewController.h"
 #include "YRKLTZcLotteryTransferViewController.h"
 #include "YRKTour.h"
 
@@ -95,6 +98,34 @@ bool pick9Confirmed(YRKTourWalker& walker) {
   return walker.settle();
 }
 
+// Pools 14 with three matches doubled, filtered by the server on at most one draw.
+bool filtered(YRKTourWalker& walker) {
+  auto page = openPools(walker, 101);
+  if (!page) return false;
+  std::vector<std::string> picks(14, "0");
+  picks[1] = picks[6] = picks[11] = "01";
+  if (!choose(walker, *page, picks)) return false;
+  page->onFilter();
+  std::shared_ptr<YRKLTZcLotteryFilterViewController> filter;
+  if (!walker.waitUntil([&] {
+        filter = std::dynamic_pointer_cast<YRKLTZcLotteryFilterViewController>(walker.page());
+        return filter != nullptr;
+      }))
+    return false;
+  walker.settle();
+  auto row = filter->conditionCell(1);
+  if (!row || !walker.tapView(*row->enableSwitch())) return false;
+  walker.settle();
+  row = filter->conditionCell(1);
+  if (!row) return false;
+  // The largest count typed as a person does, one step down by its "−" button.
+  row->maxTextField()->setText("");
+  if (!walker.driver().typeText(*row->maxTextField(), "2")) return false;
+  if (!walker.tapView(*row->stepButton(YRKLTZcLotteryFilterCell::kMaxDec))) return false;
+  if (!walker.tapText("完成")) return false;
+  return walker.waitUntil([&] { return filter->lastResultItem() != nullptr; }) && walker.settle();
+}
+
 // The draw detail of the newest pools draw with its match list folded out. The draw list that
 // opens it by a tap on a pools draw is not in the program yet: the tour pushes the page where
 // the lottery is, as that list does.
@@ -128,6 +159,18 @@ void registerPoolsTourSteps(YRKTour& tour) {
               auto page = std::dynamic_pointer_cast<YRKLTZcLotteryTransferViewController>(walker.page());
               if (page->notesText() != "已选10场 共15注 30元") return "the count reads " + page->notesText();
               if (page->maxHitText() != "最多可中8个一等奖") return "the first prizes read " + page->maxHitText();
+              return {};
+            }});
+  tour.add({"lottery-pools-filter", 1244, [](YRKTourWalker& walker) { return d::filtered(walker); },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTZcLotteryFilterViewController");
+              if (!missing.empty()) return missing;
+              auto page = std::dynamic_pointer_cast<YRKLTZcLotteryFilterViewController>(walker.page());
+              if (!page->lastResultItem()) return "no filter result";
+              if (page->lastResultItem()->resultsCount != 4) return "the server kept " + std::to_string(page->lastResultItem()->resultsCount) + " bets";
+              auto alert = std::dynamic_pointer_cast<ui::AlertPanelView>(
+                  walker.driver().find(ui::test::Query::ofClass("AlertPanelView")));
+              if (!alert || alert->message() != "过滤前:8注 过滤后:4注") return "no result alert";
               return {};
             }});
   tour.add({"lottery-pools-paid", 1243,

@@ -12,6 +12,9 @@ class YRKTour;
 //                            on the confirmation: "已选10场 共15注 30元", "最多可中8个一等奖";
 //   "lottery-pools-paid"     that ticket paid with the demonstration user's password (after
 //                            "lottery-welcome-login");
+//   "lottery-pools-filter"   "胜负彩" with three matches doubled, the filter step (no control of
+//                            the bet page offers it: the walk takes it), "1的个数" at most 1 and
+//                            "完成": the server's "过滤前:8注 过滤后:4注" over the filter page.
 void registerPoolsTourSteps(YRKTour& tour);
 
 }  // namespace yrk

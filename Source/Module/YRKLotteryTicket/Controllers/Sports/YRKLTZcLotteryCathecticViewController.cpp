@@ -15,11 +15,12 @@
 #include "YRKLTMatchListReplies.h"
 #include "YRKLTMatchLiveEntry.h"
 #include "YRKLTRequestData.h"
-#include "YRKLTPageMakerSlot.h"
 #include "YRKLTShengFuCaiDetailResultViewController.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTSportsLotteryUtil.h"
 #include "YRKLTUIUtil.h"
+#include "YRKLTZcLotteryFilter.h"
+#include "YRKLTZcLotteryFilterViewController.h"
 #include "YRKLTZcLotteryTransferViewController.h"
 
 namespace yrk {
@@ -36,24 +37,17 @@ std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text
   return ui::makeLabel(frame, gfx::Font::systemFont(size), colour, text, alignment);
 }
 
-YRKLTPageMakerSlot<YRKLTZcLotteryCathecticViewController::FilterPageMaker>& filterMaker() {
-  static YRKLTPageMakerSlot<YRKLTZcLotteryCathecticViewController::FilterPageMaker> slot;
-  return slot;
-}
-
 }  // namespace YRKLTZcLotteryCathecticViewController_detail
 
 namespace ZCB = YRKLTZcLotteryCathecticViewController_detail;
-
-void YRKLTZcLotteryCathecticViewController::setFilterPageMaker(FilterPageMaker maker) {
-  ZCB::filterMaker().set(std::move(maker));
-}
 
 // ---------------------------------------------------------------- life
 
 void YRKLTZcLotteryCathecticViewController::initExtendedData() {
   YRKLotteryBaseViewController::initExtendedData();
   expandArray_.clear();
+  // Filter settings last one visit of the bet page.
+  YRKLTZcLotteryFilterItem::clearUp(lotteryType());
 }
 
 void YRKLTZcLotteryCathecticViewController::loadUIData() {
@@ -427,9 +421,11 @@ void YRKLTZcLotteryCathecticViewController::onFilter() {
     ui::ToastCenter::shared().show("至少一注彩票", 2);
     return;
   }
-  const FilterPageMaker maker = ZCB::filterMaker().get();
-  if (!maker || !navigationController()) return;
-  if (auto page = maker(shownGame(), lotteryType())) navigationController()->pushViewController(page, true);
+  if (!navigationController()) return;
+  auto page = CMViewController::create<YRKLTZcLotteryFilterViewController>();
+  page->setGameEntity(shownGame());
+  page->setLotteryType(lotteryType());
+  navigationController()->pushViewController(page, true);
 }
 
 // ---------------------------------------------------------------- refresh
@@ -603,6 +599,7 @@ void YRKLTZcLotteryPages::registerPageClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKLTZcLotteryTransferViewController, YRKLotteryBaseViewController>();
   registry.add<YRKLTZc14LotteryTransferViewController, YRKLTZcLotteryTransferViewController>();
   registry.add<YRKLTZc9LotteryTransferViewController, YRKLTZcLotteryTransferViewController>();
+  YRKLTZcLotteryFilterPages::registerPageClasses(registry);
   // The draw list pushes the pools draw detail by its name.
   YRKLotteryBaseViewController::registerPageClass<YRKLTShengFuCaiDetailResultViewController, YRKLotteryBaseViewController>(
       registry);

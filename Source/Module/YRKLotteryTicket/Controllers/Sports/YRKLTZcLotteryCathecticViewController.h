@@ -21,7 +21,10 @@
 // kRefreshTimeout seconds of the clock) ends the pull, gives the page its touches back and says
 // "数据请求失败,请重试!".
 //
-// The filter step (`onFilter`) has no control on the page; a test or the tour drives it.
+// The filter step (`onFilter`) has no control on the page; a test or the tour drives it: on an
+// issue on sale with at least the play's matches chosen it pushes the filter page on the shown
+// issue ("预售期不可购买" / "至少一注彩票" otherwise). Making the page clears the saved filter
+// settings of its play.
 // What a test reads: gameModel(), expandArray(), tableView(), the bar labels.
 
 #include <cstdint>
@@ -54,11 +57,6 @@ class YRKLTZcLotteryCathecticViewController : public YRKLotteryBaseViewControlle
   static constexpr char kComponentId[] = "YRKLTZcLotteryViewController";
   static constexpr char kNotOnSale[] = "预售期不可购买";
   static constexpr char kFailed[] = "数据请求失败,请重试!";
-
-  // The filter page a filter step pushes (installed by the module that builds it).
-  using FilterPageMaker =
-      std::function<ui::ViewControllerPtr(const YRKLTZcLotteryGameEntityPtr& game, int32_t lotteryType)>;
-  static void setFilterPageMaker(FilterPageMaker maker);
 
   YRKLTZcLotteryCathecticViewController() = default;
 

@@ -1,5 +1,5 @@
 // Gallery pictures of the football pools pages: pools 14 and pick-9 with choices and an analysis
-// row open, and the pick-9 confirmation with two bankers.
+// row open, the pick-9 confirmation with two bankers, and the filter pages (drawer closed and open).
 #include <gtest/gtest.h>
 
 #include "DigitalPagesTestSupport.h"
@@ -7,6 +7,7 @@
 #include "YRKLTMatchAnalysisReplies.h"
 #include "YRKLTMatchListReplies.h"
 #include "YRKLTZcLotteryCathecticViewController.h"
+#include "YRKLTZcLotteryFilterViewController.h"
 #include "YRKLTZcLotteryTransferViewController.h"
 #include "testing/PageGallery.h"
 
@@ -114,11 +115,58 @@ quillon::gallery::PageBuilder pick9Bankers() {
   };
 }
 
+// The filter page over a bet page's issue: two conditions on (one unfolded), for pick-9 the banker
+// list open with two bankers; `drawerOpen` pulls the selections' drawer up.
+template <class P>
+quillon::gallery::PageBuilder filterPage(std::vector<std::string> picks, bool drawerOpen) {
+  return [picks, drawerOpen] {
+    std::shared_ptr<ui::NavigationController> nav;
+    auto bet = betPage<P>(nav, picks);
+    auto game = bet->gameModel()->gameEntity();
+    const int32_t type = bet->lotteryType();
+    YRKLTZcLotteryFilterItem::clearUp(type);
+    if (type == 102) {
+      game->matchModelAtIndex(0)->setMark(true);
+      game->matchModelAtIndex(2)->setMark(true);
+    }
+    auto page = CMViewController::create<YRKLTZcLotteryFilterViewController>();
+    page->setGameEntity(game);
+    page->setLotteryType(type);
+    nav->pushViewController(page, false);
+    test::loadAsLotteryPage(*page);
+    const auto& items = page->filterItems();
+    items[0]->setEnable(true);
+    items[0]->setMaxMin(9, 3);
+    items[3]->setEnable(true);
+    items[3]->setMaxMin(30, 12);
+    items[3]->setCollapse(true);
+    if (type == 102) page->didExpandMarkCell(*std::make_shared<YRKLTZcLotteryFilterMarkCell>("x"));
+    page->tableView()->reloadData();
+    if (drawerOpen) {
+      page->cathecticView()->onToggle();
+      auto f = page->cathecticView()->frame();
+      f.origin.y = 0;
+      page->cathecticView()->setFrame(f);
+    }
+    YRKLTZcLotteryFilterItem::clearUp(type);
+    return std::static_pointer_cast<ui::ViewController>(nav);
+  };
+}
+
 QUILLON_GALLERY_PAGE(Pools, Pools14WithAnAnalysisOpen,
                      (withAnalysis<YRKLTZc14LotteryCathecticViewController>({"0", "02", "1", "012", "2", "0"})));
 QUILLON_GALLERY_PAGE(Pools, Pick9WithAnAnalysisOpen,
                      (withAnalysis<YRKLTZc9LotteryCathecticViewController>({"2", "0", "01", "", "1"})));
 QUILLON_GALLERY_PAGE(Pools, Pick9ConfirmationWithBankers, (pick9Bankers()));
+QUILLON_GALLERY_PAGE(Pools, Pools14FilterConditions,
+                     (filterPage<YRKLTZc14LotteryCathecticViewController>(std::vector<std::string>(14, "01"), false)));
+QUILLON_GALLERY_PAGE(Pools, Pick9FilterBankersOpen,
+                     (filterPage<YRKLTZc9LotteryCathecticViewController>({"0", "01", "2", "0", "1", "0", "0", "012", "0", "0"},
+                                                                        false)));
+QUILLON_GALLERY_PAGE(Pools, Pools14FilterDrawerOpen,
+                     (filterPage<YRKLTZc14LotteryCathecticViewController>({"0", "01", "1", "012", "2", "0", "0", "1", "0", "2",
+                                                                         "0", "1", "01", "0"},
+                                                                        true)));
 
 }  // namespace YRKLTZcLotteryGallery_test
 }  // namespace yrk

@@ -7,6 +7,7 @@
 #include "YRKLTAccountReplies.h"
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKLTFilterReplies.h"
 #include "YRKLTHallReplies.h"
 #include "YRKLTInformationReplies.h"
 #include "YRKLTLiveScoreReplies.h"
@@ -108,6 +109,7 @@ void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerMatchAnalysisReplyClasses(registry);
   registerOptimizationReplyClasses(registry);
   registerLiveScoreReplyClasses(registry);
+  registerFilterReplyClasses(registry);
   const std::string base(YRKLTSubInterfaceBase::staticClassName());
   for (const auto& [service, type] : LTRC::kHeaderOnly) {
     const std::string name = YRKLTReplyClasses::className(service, type);

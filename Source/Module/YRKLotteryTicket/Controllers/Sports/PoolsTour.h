@@ -12,6 +12,8 @@ class YRKTour;
 //                            on the confirmation: "已选10场 共15注 30元", "最多可中8个一等奖";
 //   "lottery-pools-paid"     that ticket paid with the demonstration user's password (after
 //                            "lottery-welcome-login");
+//   "lottery-pools-draw"     the draw results tab's pools row, its history's newest draw: the
+//                            draw's detail with the match list folded out and the prize grids;
 void registerPoolsTourSteps(YRKTour& tour);
 
 }  // namespace yrk

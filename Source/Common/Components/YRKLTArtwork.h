@@ -23,7 +23,7 @@ gfx::Image poker3Picture(std::string_view stem);
 // The sports confirmation pages' pictures (bar buttons, the pass-mode sheet's ground and arrow,
 // the agreement tick, the multiple field), by stem.
 gfx::Image sportsPicture(std::string_view stem);
-// The draw result rows' pictures (card, arrow, balls, score box, bet separator, card grounds).
+// The draw result rows' pictures (arrow, balls, bet separator, card grounds).
 gfx::Image resultPicture(std::string_view stem);
 
 }  // namespace yrk::YRKLTArtwork

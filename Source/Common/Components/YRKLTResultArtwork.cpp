@@ -1,5 +1,5 @@
-// The draw result rows' pictures, drawn: the row's card and its arrow, the red and blue balls,
-// the score box, the bet buttons' separator and the three cards' grounds with their suit.
+// The draw result rows' pictures, drawn: the row's arrow, the red and blue balls, the bet
+// buttons' separator and the three cards' grounds with their suit.
 #include <functional>
 #include <string_view>
 
@@ -19,17 +19,6 @@ gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw)
   ctx.setLineJoin(gfx::LineJoin::Round);
   draw(ctx);
   return ctx.makeImage();
-}
-
-gfx::Image card(gfx::Size size, Color fill, Color border, double radius) {
-  return drawn(size, [=](gfx::Context& ctx) {
-    const gfx::Rect r{0.5, 0.5, size.width - 1, size.height - 1};
-    ctx.setFillColor(fill);
-    ctx.fillPath(gfx::Path::roundedRect(r, radius));
-    ctx.setStrokeColor(border);
-    ctx.setLineWidth(1);
-    ctx.strokePath(gfx::Path::roundedRect(r, radius));
-  });
 }
 
 gfx::Image ball(Color light, Color deep) {
@@ -72,11 +61,9 @@ gfx::Image pokerCard(const char* suit) {
 gfx::Image resultPicture(std::string_view stem) {
   namespace d = YRKLTResultArtwork_detail;
   using gfx::Color;
-  if (stem == "headerBgImage") return d::card({24, 24}, Color::white(), Color::fromRGB(232, 214, 186), 4);
   if (stem == "clickArrowImage") return d::arrow();
   if (stem == "DigitalBet_redball") return d::ball(Color::fromRGB(240, 62, 58), Color::fromRGB(196, 30, 30));
   if (stem == "DigitalBet_blueball") return d::ball(Color::fromRGB(40, 140, 220), Color::fromRGB(20, 96, 176));
-  if (stem == "score_BG") return d::card({20, 20}, Color::fromRGB(248, 246, 242), Color::fromRGB(200, 196, 190), 3);
   if (stem == "bet_separateLine") {
     return d::drawn({1, 32}, [](gfx::Context& ctx) {
       ctx.setFillColor(Color::fromRGB(255, 200, 150));

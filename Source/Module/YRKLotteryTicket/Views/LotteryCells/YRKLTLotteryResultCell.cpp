@@ -281,17 +281,21 @@ void YRKLTShengFuCaiCellView::loadResult(const std::string& result, bool isNeedI
 
 YRKLTJingCaiCellView::YRKLTJingCaiCellView(const gfx::Rect& frame) : CMView(frame) {
   setBackgroundColor(gfx::Color::clear());
-  homeTeamLabel_ = LRC::label({8, 5, 78, 16}, gfx::Color::black(), gfx::Font::systemFont(15));
-  awayTeamLabel_ = LRC::label({115, 5, 78, 16}, gfx::Color::black(), gfx::Font::systemFont(15));
-  auto vs = LRC::label({88, 5, 24, 16}, gfx::Color::red(), gfx::Font::boldSystemFont(15));
+  // The names 20 high about the 16-point line: the font's line is taller than 16 here.
+  homeTeamLabel_ = LRC::label({8, 3, 78, 20}, gfx::Color::black(), gfx::Font::systemFont(15));
+  awayTeamLabel_ = LRC::label({115, 3, 78, 20}, gfx::Color::black(), gfx::Font::systemFont(15));
+  auto vs = LRC::label({88, 3, 24, 20}, gfx::Color::red(), gfx::Font::boldSystemFont(15));
   vs->setText("VS");
   addSubview(homeTeamLabel_);
   addSubview(vs);
   addSubview(awayTeamLabel_);
-  const gfx::Image box = YRKLTSportsLotteryImageCache::sharedImageCache().lotteryAnnouncementResizeImageWithName("score_BG.png");
   for (double x : {27.0, 130.0}) {
     auto back = std::make_shared<ui::ImageView>(gfx::Rect{x, 23.5, 43, 36.5});
-    back->setImage(box);
+    // The box is drawn by its layer (a stretched picture would keep only its corners here).
+    back->setBackgroundColor(gfx::Color::fromRGB(248, 246, 242));
+    back->layer()->setCornerRadius(3);
+    back->layer()->setBorderWidth(1);
+    back->layer()->setBorderColor(gfx::Color::fromRGB(200, 196, 190));
     auto score = LRC::label({0, 0, 43, 36.5}, kScoreGrey, gfx::Font::font("Helvetica-Bold", 24));
     back->addSubview(score);
     addSubview(back);

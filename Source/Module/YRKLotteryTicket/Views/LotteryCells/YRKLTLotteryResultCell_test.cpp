@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "UIKit/ViewController.h"
+#include "UIKit/Window.h"
 #include "YRKLTAnnouncementEntities.h"
+#include "YRKLTDrawResultViews.h"
+#include "YRKLTPlanReplies.h"
+#include "YRKUIThemeManger.h"
+#include "testing/PageGallery.h"
 
 namespace yrk {
 namespace YRKLTLotteryResultCell_test {
@@ -228,6 +234,90 @@ TEST(LotteryResultCell, MatchWithItsScore) {
   EXPECT_EQ(match->awayTeamLabel()->text(), "切尔西");
   EXPECT_EQ(match->homeScoreLabel()->text(), "2");
   EXPECT_EQ(match->awayScoreLabel()->text(), "1");
+}
+
+TEST(DigitalLotteryCell, BetLineDescriptionAndBallRow) {
+  auto record = std::make_shared<YRKLTBetDescription>();
+  record->numbers = std::make_shared<std::vector<std::shared_ptr<YRKLTNumberItem>>>();
+  auto line = std::make_shared<YRKLTNumberItem>();
+  line->betTypeId = 2;
+  line->quntity = 7;
+  record->numbers->push_back(line);
+  YRKLTDigitalLotteryCell cell(ui::TableViewCellStyle::Default, "bet", 80);
+  EXPECT_EQ(cell.digitalLotteryAttributedView()->frame().height(), 55);
+  EXPECT_EQ(cell.descriptionLabel()->frame().y(), 55);
+  // No record, no numbers, or a line beyond them: nothing changes.
+  cell.updateData(nullptr, 0);
+  cell.updateData(record, 1);
+  cell.updateData(record, -1);
+  EXPECT_EQ(cell.descriptionLabel()->text(), "");
+  cell.updateData(record, 0);
+  EXPECT_EQ(cell.descriptionLabel()->text(), "复式  7注  14元");
+
+  auto balls = cell.digitalLotteryAttributedView();
+  balls->updateData({"01", "02"}, {"x", "y", "09"}, {});
+  ASSERT_EQ(balls->ballLabels().size(), 3u) << "the blue ones beyond the red count";
+  EXPECT_EQ(balls->ballLabels()[2]->text(), "09");
+  EXPECT_EQ(balls->ballLabels()[2]->textColor(), YRKLTDigitalLotteryAttributedView::kBlue);
+  EXPECT_GT(balls->ballLabels()[1]->frame().x(), balls->ballLabels()[0]->frame().maxX()) << "in a row, not on one spot";
+
+  using A = YRKLTDigitalLotteryAttributedView;
+  EXPECT_EQ(A::getViewHeight({"01,02,03,04,05,06|07"}, 2), 55);
+  EXPECT_EQ(A::getViewHeight({"01,02,03,04,05,06,07,08,09,10|11"}, 2), 85);
+  EXPECT_EQ(A::getViewHeight({"01,02|03|04"}, 2), 25) << "not two parts: no numbers";
+  EXPECT_EQ(A::getViewHeight({"01,02,03,04,05,06|07"}, 4), 25);
+}
+
+TEST(LotteryResultCell, RowsInBothThemes) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  for (const auto& [theme, name] : {std::pair<uint64_t, const char*>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 480});
+    window->makeKeyAndVisible();
+    auto page = std::make_shared<ui::ViewController>();
+    ui::setRootViewController(*window, page);
+    page->view()->setBackgroundColor(gfx::Color::fromRGB(255, 231, 197));
+    double y = 0;
+    auto place = [&](const ui::ViewPtr& v, double h) {
+      v->setFrame({0, y, 375, h});
+      page->view()->addSubview(v);
+      y += h;
+    };
+    auto rowOf = [&](int64_t game, int32_t style, const std::string& result, const char* lotteryName) {
+      auto cell = std::make_shared<YRKLTLotteryResultCell>(ui::TableViewCellStyle::Default, "c", style);
+      cell->loadUISubviews(game, result);
+      auto i = item(game, "2026150", result);
+      i->lotteryName = lotteryName;
+      if (game == 121) {
+        i->teamInfo = std::make_shared<YRKLTTeamInfoItem>();
+        i->teamInfo->homeTeam = "曼联";
+        i->teamInfo->awayTeam = "切尔西";
+        i->teamInfo->homeScore = 2;
+        i->teamInfo->awayScore = 1;
+      }
+      cell->setAnnouncementItem(i);
+      cell->setBackgroundColor(gfx::Color::clear());
+      return cell;
+    };
+    place(rowOf(2, 0, "01,02,03,04,05,06|07", "双色球"), 100);
+    place(rowOf(101, 3, "31013103310130", "胜负彩"), 100);
+    place(rowOf(121, 3, "", "竞彩足球"), 100);
+    auto betLine = std::make_shared<YRKLTDigitalLotteryCell>(ui::TableViewCellStyle::Default, "bet", 80);
+    auto record = std::make_shared<YRKLTBetDescription>();
+    record->numbers = std::make_shared<std::vector<std::shared_ptr<YRKLTNumberItem>>>();
+    auto line = std::make_shared<YRKLTNumberItem>();
+    line->betTypeId = 1;
+    line->quntity = 1;
+    record->numbers->push_back(line);
+    betLine->digitalLotteryAttributedView()->updateData({"03", "09", "15", "21", "27", "32"}, {"", "", "", "", "", "", "11"}, {});
+    betLine->updateData(record, 0);
+    place(betLine, 80);
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "LotteryCells", std::string("ResultRows_") + name);
+    ui::setRootViewController(*window, nullptr);
+    ui::WindowRegistry::shared().reset();
+  }
+  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace YRKLTLotteryResultCell_test

@@ -370,6 +370,8 @@ void YRKLTResultDetailedViewController::betAction(ui::Button& button) {
 }
 
 void registerResultDetailedPage(fnd::ClassRegistry& registry) {
+  // The row by class, so that lookups by kind ("TableViewCell") find it.
+  if (!registry.contains(YRKLTLotteryResultCell::staticClassName())) registry.add<YRKLTLotteryResultCell, ui::TableViewCell>();
   YRKLotteryBaseViewController::registerPageClass<YRKLTResultDetailedViewController, YRKLotteryBaseViewController>(registry);
 }
 

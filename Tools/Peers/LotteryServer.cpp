@@ -764,14 +764,16 @@ fnd::Value LotteryServer::sportsDraws(uint32_t service, const fnd::Value& data) 
         head, fnd::Value::dictionary({{"games", games},
                                       {"matchs", day >= 0 ? LSD::finishedMatches(false, game, day, t) : fnd::Value::array()}}));
   }
-  // The pools, drawn at 21:30 UTC every day.
+  // The pools, drawn at 21:30 UTC every day, reaching back as far as the number games' draws (so
+  // that a clock set in 2024 sees drawn issues too).
   const LSD::Game pools{game, 203, "足球彩票", 86400, 0, 0, 0};
+  const int64_t first = LSD::firstIssue(pools);
   const int64_t last = LSD::lastDrawn(pools, t);
   const char* names[] = {"胜负彩", "任选九", "六场半全场", "四场进球"};
   const std::string name = names[game - 101];
   auto entry = [&](int64_t n) {
     return fnd::Value::dictionary({{"GameId", LSD::issueName(pools, n)},
-                                   {"GameName", name + "第" + LSD::issueName(pools, n) + "期"},
+                                   {"GameName", LSD::issueName(pools, n)},  // the issue; pages add "第…期"
                                    {"LotteryName", name},
                                    {"DrawTime", LSD::timeText(LSD::drawTimeOf(pools, n))},
                                    {"Result", LSD::poolResult(game, n)}});
@@ -780,19 +782,20 @@ fnd::Value LotteryServer::sportsDraws(uint32_t service, const fnd::Value& data) 
     const int64_t page = std::max<int64_t>(1, static_cast<int64_t>(LSD::number(data["pageNumber"])));
     const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(LSD::number(data["pageSize"])), 1, 100);
     fnd::Value list = fnd::Value::array();
-    for (int64_t n = last - (page - 1) * size; n >= 0 && n > last - page * size; --n) list.append(entry(n));
-    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"total", last + 1}, {"list", list}}));
+    for (int64_t n = last - (page - 1) * size; n >= first && n > last - page * size; --n) list.append(entry(n));
+    return SubInterfacePeerJson::plainItem(
+        head, fnd::Value::dictionary({{"total", std::max<int64_t>(0, last - first + 1)}, {"list", list}}));
   }
   // 119: "code" "1" (or none) the draw detail, "2" the issue's matches.
   int64_t n = last;
   // The pools detail page names the issue "gameid"; "gameId" is taken as well.
   const fnd::Value asked = data["gameid"].isString() ? data["gameid"] : data["gameId"];
   if (asked.isString()) {
-    n = -1;
-    for (int64_t i = last; i >= 0 && i > last - 400; --i)
+    n = first - 1;
+    for (int64_t i = last; i >= first && i > last - 400; --i)
       if (LSD::issueName(pools, i) == asked.str()) n = i;
   }
-  if (n < 0) {
+  if (n < first) {
     head.set("error", "1");
     head.set("msg", "该期尚未开奖");
     return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());

@@ -238,5 +238,23 @@ TEST_F(PoolsServer, AFilteredTicketIsCountedAndPaidByTheKeptResult) {
                    100000 - static_cast<double>(kept) * 2 + static_cast<double>(LSD::poolTiers(n).first14));
 }
 
+// A clock in 2024 (2024-03-13 02:15 UTC) still finds drawn pools issues: the newest first in the
+// result list, named by the issue alone, and its detail.
+TEST_F(PoolsServer, DrawsReachBackBefore2025) {
+  now = 1710296100;
+  const fnd::Value list = ask(101118, fnd::Value::dictionary({{"pageNumber", "1"}, {"pageSize", "20"}}));
+  ASSERT_EQ(list["data"]["list"].count(), 20u);
+  const fnd::Value newest = list["data"]["list"][0];
+  EXPECT_EQ(newest["DrawTime"].str(), "2024-03-12 21:30:00");
+  EXPECT_EQ(newest["GameName"].str(), newest["GameId"].str());
+  EXPECT_GT(list["data"]["total"].intValue(), 20);
+  const fnd::Value detail = ask(101119, fnd::Value::dictionary({{"gameid", newest["GameId"].str()}, {"code", "1"}}));
+  EXPECT_EQ(detail["header"]["error"].str(), "0");
+  EXPECT_EQ(detail["data"]["Result"].str(), newest["Result"].str());
+  // Far past the first issue: an empty page, not an error.
+  const fnd::Value far = ask(101118, fnd::Value::dictionary({{"pageNumber", "999"}, {"pageSize", "20"}}));
+  EXPECT_EQ(far["data"]["list"].count(), 0u);
+}
+
 }  // namespace LotteryServerPools_test
 }  // namespace quillon::peers

@@ -27,5 +27,7 @@ gfx::Image sportsPicture(std::string_view stem);
 // The joint-purchase hall's pictures (row badge, arrows, organiser mark, amount field and buy
 // buttons), by stem.
 gfx::Image planPicture(std::string_view stem);
+// The draw result rows' pictures (arrow, balls, bet separator, card grounds).
+gfx::Image resultPicture(std::string_view stem);
 
 }  // namespace yrk::YRKLTArtwork

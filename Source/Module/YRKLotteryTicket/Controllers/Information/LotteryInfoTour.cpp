@@ -7,9 +7,9 @@
 #include "YRKAdvertiseItem.h"
 #include "YRKAppContext.h"
 #include "YRKLTBrowserViewController.h"
-#include "YRKLTDigitalTicketHistoricalTendencyVC.h"
 #include "YRKLTInfoPages.h"
 #include "YRKLTLotteryResultViewController.h"
+#include "YRKLTResultDetailedViewController.h"
 #include "YRKLTSharedState.h"
 #include "YRKTour.h"
 
@@ -112,7 +112,7 @@ std::string resultsShown(YRKTourWalker& walker) {
   return YRKTourChecks::showsRows(page->view(), 6, "draw rows");
 }
 
-// The double colour ball's row opens its draw history.
+// The double colour ball's row opens its result history.
 bool openResultHistory(YRKTourWalker& walker) {
   if (!openResults(walker)) return false;
   auto page = results(walker);
@@ -128,11 +128,22 @@ bool openResultHistory(YRKTourWalker& walker) {
 }
 
 std::string resultHistoryShown(YRKTourWalker& walker) {
-  auto history = std::dynamic_pointer_cast<YRKLTDigitalTicketHistoricalTendencyVC>(walker.page());
-  if (!history) return YRKTourChecks::pageIs(walker.page(), "YRKLTDigitalTicketHistoricalTendencyVC");
-  if (history->lotteryId() != 2) return "the history of game " + std::to_string(history->lotteryId()) + " opened";
-  if (history->drawCount() == 0) return "the history has no draws yet";
-  return {};
+  auto history = std::dynamic_pointer_cast<YRKLTResultDetailedViewController>(walker.page());
+  if (!history) return YRKTourChecks::pageIs(walker.page(), "YRKLTResultDetailedViewController");
+  if (history->currentGameTypeId() != 2)
+    return "the history of game " + std::to_string(history->currentGameTypeId()) + " opened";
+  if (history->listData0().empty()) return "the history has no draws yet";
+  if (history->betButtons().size() != 1) return "no bet button";
+  return YRKTourChecks::showsRows(history->view(), 5, "draw rows");
+}
+
+// The history's bet button presents the game's selection page.
+bool betFromHistory(YRKTourWalker& walker) {
+  if (!openResultHistory(walker)) return false;
+  if (!walker.waitUntil([&] { return resultHistoryShown(walker).empty(); })) return false;
+  if (!walker.tapIdentifier("lottery-result-bet-2")) return false;
+  walker.settle();
+  return true;
 }
 
 }  // namespace LotteryInfoTour_detail
@@ -150,6 +161,9 @@ void registerLotteryInfoTourSteps(YRKTour& tour) {
   tour.add({"lottery-browser", 1042, LIT::openBrowser, LIT::browserShown});
   tour.add({"lottery-results", 1043, LIT::openResults, LIT::resultsShown});
   tour.add({"lottery-results-history", 1044, LIT::openResultHistory, LIT::resultHistoryShown});
+  tour.add({"lottery-results-bet", 1045, LIT::betFromHistory, [](YRKTourWalker& walker) {
+              return YRKTourChecks::pageIs(walker.page(), "YRKLTDoubleColorBallViewConTroller");
+            }});
 }
 
 }  // namespace yrk

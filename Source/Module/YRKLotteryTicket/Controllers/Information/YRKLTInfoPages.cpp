@@ -27,6 +27,7 @@
 #include "YRKAppContext.h"
 #include "YRKLTBrowserViewController.h"
 #include "YRKLTLotteryResultViewController.h"
+#include "YRKLTResultDetailedViewController.h"
 #include "YRKLTSharedState.h"
 #include "YRKLTRedirectHandler.h"
 #include "YRKLTRequestData.h"
@@ -655,6 +656,7 @@ void registerLotteryInfoPages(fnd::ClassRegistry& registry) {
   Base::registerPageClass<YRKLTInfoListViewController, Base>(registry, Base::Registration::KeepExisting);
   Base::registerPageClass<YRKLTInfoDetailViewController, Base>(registry, Base::Registration::KeepExisting);
   registerLotteryResultPage(registry);
+  registerResultDetailedPage(registry);
 }
 
 }  // namespace yrk

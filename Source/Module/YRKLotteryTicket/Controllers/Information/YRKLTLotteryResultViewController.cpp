@@ -22,6 +22,7 @@
 #include "YRKLTInfoPages.h"
 #include "YRKLTPoker3Views.h"
 #include "YRKLTRequestData.h"
+#include "YRKLTResultDetailedViewController.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKPageJumpServices.h"
 #include "YRKProjectContext.h"
@@ -384,9 +385,13 @@ void YRKLTLotteryResultViewController::openRow(int64_t row) {
   if (row < 0 || static_cast<size_t>(row) >= listData_.size()) return;
   const int64_t game = YRKLTDrawResultGames::gameTypeOf(*listData_[static_cast<size_t>(row)]);
   if (YRKLTDrawResultGames::opens(game) == YRKLTDrawResultGames::Opens::History) {
-    // The number games' draw history; the pools have no history page of their own yet.
-    if (const int service = YRKLTDrawFormat::serviceOf(game))
-      jumpToHistoryTrendWith(static_cast<int32_t>(game), static_cast<int32_t>(service));
+    auto nav = navigationController() ? navigationController()
+                                      : YRKProjectContext::sharedInstance().currentNavigationViewControler();
+    if (nav) {
+      auto history = CMViewController::create<YRKLTResultDetailedViewController>();
+      history->setNavTitle(YRKLTDrawResultGames::lotteryNameFromGameTypeId(game), game, "");
+      nav->pushViewController(history, true);
+    }
   }
   funcIdForGameType(game);
 }

@@ -14,8 +14,9 @@
 // it and ends the pull. A failed reply leaves the rows; a reply whose list is empty or holds only
 // games not shown empties the page.
 //
-// Taps: a number game's row opens its draw history; the sports and pools rows record their
-// statistic and open nothing until their results pages land; "资讯" (tag 3000) opens the
+// Taps: a number game's or the pools' row pushes its draw history (YRKLTResultDetailedViewController,
+// titled with the game's name); the sports rows record their statistic and open nothing until
+// their results pages land; "资讯" (tag 3000) opens the
 // information list. Each row records its statistics code (table).
 //
 // A cell keeps its result view from the game that first filled its row (one reuse identifier

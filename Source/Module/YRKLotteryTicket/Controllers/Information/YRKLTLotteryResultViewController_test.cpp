@@ -16,7 +16,7 @@
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKLTAttributedViews.h"
-#include "YRKLTDigitalTicketHistoricalTendencyVC.h"
+#include "YRKLTResultDetailedViewController.h"
 #include "YRKLTDrawFormat.h"
 #include "YRKLTDrawResultViews.h"
 #include "YRKLTInfoPages.h"
@@ -371,7 +371,7 @@ TEST_F(LotteryResultPageTest, AppearancesReloadOnlyAnEmptyListAPullAlways) {
   EXPECT_GT(Page::lastAppearanceRefreshTime(), fnd::Date::now().timeIntervalSince1970() - 60);
 }
 
-TEST_F(LotteryResultPageTest, TapsOpenTheHistoryOrNothingAndRecordTheirCodes) {
+TEST_F(LotteryResultPageTest, TapsPushTheHistoryOrNothingAndRecordTheirCodes) {
   auto page = openPage();
   auto rowOf = [&](const std::string& game) {
     for (size_t i = 0; i < page->listData().size(); ++i)
@@ -381,21 +381,21 @@ TEST_F(LotteryResultPageTest, TapsOpenTheHistoryOrNothingAndRecordTheirCodes) {
   };
   struct Tap {
     const char* game;
-    int32_t history;  // the game of the history page presented; 0: none
+    int64_t history;  // the game of the history page pushed; 0: none
     std::vector<int64_t> codes;
   } taps[] = {
-      {"2", 2, {4101}}, {"205", 205, {4103}}, {"207", 207, {}}, {"121", 0, {4110}}, {"101", 0, {4113}},
+      {"2", 2, {4101}}, {"205", 205, {4103}}, {"207", 207, {}}, {"121", 0, {4110}}, {"101", 101, {4113}},
   };
   for (const Tap& t : taps) {
     SCOPED_TRACE(t.game);
     statistics->codes.clear();
     page->lotteryResultTableView()->tapRowAtIndexPath({0, rowOf(t.game)});
     driver.advance(1);
-    auto history = std::dynamic_pointer_cast<YRKLTDigitalTicketHistoricalTendencyVC>(nav->presentedViewController());
+    auto history = std::dynamic_pointer_cast<YRKLTResultDetailedViewController>(nav->topViewController());
     if (t.history) {
       ASSERT_TRUE(history);
-      EXPECT_EQ(history->lotteryId(), t.history);
-      nav->dismissViewController(false);
+      EXPECT_EQ(history->currentGameTypeId(), t.history);
+      nav->popViewController(false);
       driver.runUntilIdle();
     } else {
       EXPECT_FALSE(history);

@@ -2,6 +2,8 @@
 // number games with balls and digits, pools, matches with scores, cards): the list moved by a
 // row and a half, rows refilled, the window drawn. Goal: 120 frames per second or more on one
 // core. Counter "rows": the rows listed.
+// The result history's scroll frame: 500 double colour ball draws in the list, moved by a row and
+// a half a frame, the window drawn. Same goal.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,7 +18,10 @@
 #include "UIKit/Window.h"
 #include "YRKLTHallReplies.h"
 #include "YRKLTLotteryResultViewController.h"
+#include "UIViewController+HUD.h"
+#include "YRKLTAnnouncementReplies.h"
 #include "YRKLTReplyClasses.h"
+#include "YRKLTResultDetailedViewController.h"
 
 namespace {
 
@@ -80,5 +85,50 @@ void BM_DrawResultsScrollFrame(benchmark::State& state) {
   YRKLTLotteryResultViewController::setLastAppearanceRefreshTime(0);
 }
 BENCHMARK(BM_DrawResultsScrollFrame)->Unit(benchmark::kMillisecond);
+
+void BM_ResultHistoryScrollFrame(benchmark::State& state) {
+  fnd::ScopedVirtualClock clock;
+  registerLotteryReplyClasses();
+  ui::Screen::setMetrics({375, 667}, 2);
+  auto window = std::make_shared<ui::Window>();
+  window->makeKeyAndVisible();
+  auto page = CMViewController::create<YRKLTResultDetailedViewController>();
+  page->setNavTitle("双色球", 2, "");
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  ui::setRootViewController(*window, nav);
+  fnd::RunLoop::main().runUntilIdle(5);
+  fnd::Value list = fnd::Value::array();
+  for (int i = 0; i < 500; ++i) {
+    const std::string issue = std::to_string(2026500 - i);
+    list.append(fnd::Value::dictionary({{"GameId", issue},
+                                        {"GameName", issue},
+                                        {"DrawTime", "2026-12-28 21:30:00"},
+                                        {"Result", i % 2 ? "01,02,03,04,05,06|07" : "08,13,19,22,27,33|16"}}));
+  }
+  auto reply = std::make_shared<YRKLTInterface204SubType1118>();
+  reply->parserFromData(fnd::Value::dictionary({{"total", 500}, {"list", list}}), fnd::Value());
+  page->matchingSubInterResponseData(reply);
+  fnd::RunLoop::main().runUntilIdle(5);
+  UIViewController_HUD::hideHudDefault(*page);
+  clock->advance(2);
+  fnd::RunLoop::main().runUntilIdle(5);
+  gfx::Context ctx({375, 667}, 2);
+  auto& table = *page->resultDetailedTableView();
+  const double rows = static_cast<double>(page->listData0().size());
+  const double maxOffset = rows * YRKLTResultDetailedViewController::kRowHeight - table.bounds().height();
+  double y = 0;
+  for (auto _ : state) {
+    y += 1.5 * YRKLTResultDetailedViewController::kRowHeight;
+    if (y > maxOffset) y = 0;
+    table.setContentOffset({0, y});
+    ui::renderView(*window, ctx);
+  }
+  state.counters["rows"] = rows;
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  ui::setRootViewController(*window, nullptr);
+  fnd::RunLoop::main().runUntilIdle(5);
+  ui::WindowRegistry::shared().reset();
+}
+BENCHMARK(BM_ResultHistoryScrollFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/UITest.h"
 #include "YRKLTBuyHallViewController.h"
+#include "YRKLTShengFuCaiDetailResultViewController.h"
 #include "YRKLTZcLotteryCathecticViewController.h"
 #include "YRKLTZcLotteryFilterViewController.h"
 #include "YRKLTZcLotteryTransferViewController.h"
@@ -130,6 +131,30 @@ bool filtered(YRKTourWalker& walker) {
 // opens it by a tap on a pools draw is not in the program yet: the tour pushes the page where
 // the lottery is, as that list does.
 
+// The newest pools draw from the draw results tab: its row opens the pools' result history,
+// whose first row opens the draw's detail; the match list folded out.
+bool drawDetail(YRKTourWalker& walker) {
+  if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票")) return false;
+  walker.settle();
+  if (!walker.tapRootTab("开奖公告") || !walker.tapText("胜负彩/任选九", 10)) return false;
+  walker.settle();
+  if (YRKTourChecks::pageIs(walker.page(), "YRKLTResultDetailedViewController") != "") return false;
+  ui::ViewPtr row;
+  if (!walker.waitUntil([&] { return (row = walker.find("YRKLTLotteryResultCell")) != nullptr; })) return false;
+  walker.settle();
+  if (!walker.tapView(*row)) return false;
+  std::shared_ptr<YRKLTShengFuCaiDetailResultViewController> page;
+  if (!walker.waitUntil([&] {
+        page = std::dynamic_pointer_cast<YRKLTShengFuCaiDetailResultViewController>(walker.page());
+        return page && page->sportsDetailInfo() != nullptr && page->foldButton() != nullptr;
+      }))
+    return false;
+  walker.settle();
+  if (!walker.tapView(*page->foldButton())) return false;
+  if (!walker.waitUntil([&] { return page->pkListArray().size() == 14; })) return false;
+  return walker.settle();
+}
+
 }  // namespace PoolsTour_detail
 
 void registerPoolsTourSteps(YRKTour& tour) {
@@ -178,6 +203,15 @@ void registerPoolsTourSteps(YRKTour& tour) {
               return d::pick9Confirmed(walker) && digital_ticket_tour_detail::payWithPassword(walker);
             },
             [](YRKTourWalker& walker) { return digital_ticket_tour_detail::paidMissing(walker, "the pools ticket"); }});
+  tour.add({"lottery-pools-draw", 1244, [](YRKTourWalker& walker) { return d::drawDetail(walker); },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTShengFuCaiDetailResultViewController");
+              if (!missing.empty()) return missing;
+              auto page = std::static_pointer_cast<YRKLTShengFuCaiDetailResultViewController>(walker.page());
+              if (!page->isOpen() || page->pkListArray().size() != 14) return "the match list is not folded out";
+              if (page->shengFuCaiDetailTableView()->numberOfRowsInSection(1) != 4) return "no prize grids";
+              return YRKTourChecks::showsFigures(page->shengFuCaiDetailTableView(), 6, "the prize grids");
+            }});
 }
 
 }  // namespace yrk

@@ -15,6 +15,8 @@ class YRKTour;
 //   "lottery-pools-filter"   "胜负彩" with three matches doubled, the filter step (no control of
 //                            the bet page offers it: the walk takes it), "1的个数" at most 1 and
 //                            "完成": the server's "过滤前:8注 过滤后:4注" over the filter page.
+//   "lottery-pools-draw"     the draw results tab's pools row, its history's newest draw: the
+//                            draw's detail with the match list folded out and the prize grids;
 void registerPoolsTourSteps(YRKTour& tour);
 
 }  // namespace yrk

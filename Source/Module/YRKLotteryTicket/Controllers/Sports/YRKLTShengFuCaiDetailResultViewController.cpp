@@ -90,6 +90,12 @@ void SFCPage::setGameTypeIdWithGameIdWithCode(uint64_t gameTypeId, const std::st
   code_ = code;
 }
 
+void SFCPage::applyJumpArguments(const fnd::Value& arguments) {
+  const int64_t game = arguments["gameTypeId"].intValue();
+  setGameTypeIdWithGameIdWithCode(game > 0 ? static_cast<uint64_t>(game) : 0, arguments["gameId"].stringValue(),
+                                  arguments["code"].stringValue());
+}
+
 void SFCPage::loadUIData() {
   YRKLTDrawDetailBaseViewController::loadUIData();
   const gfx::Rect b = view()->bounds();

@@ -1,7 +1,8 @@
 #pragma once
 // YRKLTShengFuCaiDetailResultViewController: the "期次详情" page of one football-pools issue, for
 // both pools games ("胜负彩/任选九"). The draw list pushes it for a draw of game 101 or 102 after
-// setGameTypeIdWithGameIdWithCode(game, issue, "1").
+// setGameTypeIdWithGameIdWithCode(game, issue, "1"), or, made by class name, with the jump
+// arguments {"gameTypeId", "gameId", "code"} (applyJumpArguments).
 //
 // What it shows: the draw-result row (lottery name, issue, draw time, the fourteen results), with
 // an arrow that folds the issue's match list out under it; then four prize grids: pools-14 sales
@@ -30,13 +31,15 @@
 
 #include "UIKit/TableView.h"
 #include "YRKLTDrawDetailBaseViewController.h"
+#include "YRKPageJumpServices.h"
 
 namespace yrk {
 
 struct YRKLTSportsAnnouncementDetail;
 struct YRKLTTeamPKInfoItem;
 
-class YRKLTShengFuCaiDetailResultViewController : public YRKLTDrawDetailBaseViewController {
+class YRKLTShengFuCaiDetailResultViewController : public YRKLTDrawDetailBaseViewController,
+                                                  public YRKJumpArgumentsReceiver {
   FND_CLASS(YRKLTShengFuCaiDetailResultViewController)
 
  public:
@@ -62,6 +65,7 @@ class YRKLTShengFuCaiDetailResultViewController : public YRKLTDrawDetailBaseView
   void loadUIData() override;
 
   void setGameTypeIdWithGameIdWithCode(uint64_t gameTypeId, const std::string& gameId, const std::string& code);
+  void applyJumpArguments(const fnd::Value& arguments) override;
   uint64_t currentGameTypeId() const { return gameTypeId_; }
   const std::string& gameId() const { return gameId_; }
   bool isOpen() const { return isOpen_; }

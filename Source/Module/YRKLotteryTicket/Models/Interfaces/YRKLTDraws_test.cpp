@@ -141,7 +141,7 @@ TEST_F(DrawsTest, SportsDrawsReadThroughTheirReplyClasses) {
   // The pools: three issues drawn by the fourth day; a draw's detail and its matches.
   auto pools = ask(203, fnd::Value::dictionary({{"type", 101118}, {"pageSize", 10}}))[0].objectAs<YRKLTInterface203SubType101118>();
   ASSERT_TRUE(pools && pools->announcementList);
-  EXPECT_EQ(pools->total, 3u);
+  EXPECT_EQ(pools->total, 1003u) << "three issues of 2025 after the thousand before";
   auto issue = std::dynamic_pointer_cast<YRKLTFootballAnnouncementItem>(pools->announcementList->front());
   ASSERT_TRUE(issue);
   EXPECT_EQ(issue->drawTime, "2025-01-03 21:30:00");

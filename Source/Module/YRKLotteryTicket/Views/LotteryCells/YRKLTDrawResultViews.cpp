@@ -1,11 +1,14 @@
 #include "YRKLTDrawResultViews.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Foundation/Text.h"
 #include "Graphics/TextLayout.h"
 #include "YRKLTAttributedViews.h"
 #include "YRKLTDrawFormat.h"
+#include "YRKLTPlanReplies.h"
+#include "UIKit/Screen.h"
 
 namespace yrk {
 
@@ -137,6 +140,78 @@ void YRKLTSportsLotteryView::loadHomeTeam(const std::string& homeTeam, const std
   awayTeamLabel_->setText(awayTeam);
   homeScoreLabel_->setText(std::to_string(homeScore));
   awayScoreLabel_->setText(std::to_string(awayScore));
+}
+
+// ---- the bet line ----
+
+YRKLTDigitalLotteryAttributedView::YRKLTDigitalLotteryAttributedView(const gfx::Rect& frame) : CMView(frame) {
+  setBackgroundColor(gfx::Color::clear());
+}
+
+void YRKLTDigitalLotteryAttributedView::updateData(const std::vector<std::string>& redBalls,
+                                                   const std::vector<std::string>& blueBalls,
+                                                   const std::vector<std::string>&) {
+  auto add = [this](const std::string& text, gfx::Color colour) {
+    auto label = std::make_shared<ui::Label>(gfx::Rect{10 + 17.0 * static_cast<double>(balls_.size()), 10, 15, 15});
+    label->setBackgroundColor(gfx::Color::clear());
+    label->setTextAlignment(gfx::TextAlignment::Center);
+    label->setTextColor(colour);
+    label->setFont(gfx::Font::systemFont(12));
+    label->setText(text);
+    addSubview(label);
+    balls_.push_back(label);
+  };
+  for (const std::string& red : redBalls) add(red, kRed);
+  for (size_t i = redBalls.size(); i < blueBalls.size(); ++i) add(blueBalls[i], kBlue);
+}
+
+double YRKLTDigitalLotteryAttributedView::getViewHeight(const std::vector<std::string>& betTexts, int64_t gameTypeId) {
+  if (gameTypeId != 2) return 25;
+  size_t n = 0;
+  auto count = [](std::string_view part) {
+    return part.empty() ? size_t{0} : static_cast<size_t>(std::count(part.begin(), part.end(), ',')) + 1;
+  };
+  for (const std::string& text : betTexts) {
+    const size_t bar = text.find('|');
+    if (bar == std::string::npos || text.find('|', bar + 1) != std::string::npos) continue;
+    n = count(std::string_view(text).substr(0, bar)) + count(std::string_view(text).substr(bar + 1));
+  }
+  return 30 * std::ceil(static_cast<double>(n) / 10) + 25;
+}
+
+YRKLTDigitalLotteryCell::YRKLTDigitalLotteryCell(ui::TableViewCellStyle style, const std::string& reuseIdentifier,
+                                                 double cellHeight)
+    : ui::TableViewCell(style, reuseIdentifier) {
+  const double w = ui::Screen::main().bounds().width();
+  setFrame({0, 0, w, cellHeight});
+  balls_ = CMView::create<YRKLTDigitalLotteryAttributedView>(gfx::Rect{10, 0, w - 20, cellHeight - 25});
+  contentView()->addSubview(balls_);
+  descriptionLabel_ = std::make_shared<ui::Label>(gfx::Rect{10, cellHeight - 25, w - 20, 25});
+  descriptionLabel_->setBackgroundColor(gfx::Color::clear());
+  descriptionLabel_->setTextColor(gfx::Color::fromRGB(75, 75, 75));
+  descriptionLabel_->setFont(gfx::Font::systemFont(13));
+  descriptionLabel_->setTextAlignment(gfx::TextAlignment::Left);
+  contentView()->addSubview(descriptionLabel_);
+  lineView_ = std::make_shared<ui::View>(gfx::Rect{10, cellHeight - 25 - 1, w - 20, 1});
+  lineView_->setBackgroundColor(kLineColour);
+  contentView()->addSubview(lineView_);
+}
+
+std::string YRKLTDigitalLotteryCell::betTypeName(int32_t betTypeId) {
+  switch (betTypeId) {
+    case 1: return "单式";
+    case 2: return "复式";
+    case 3: return "胆拖";
+    default: return {};
+  }
+}
+
+void YRKLTDigitalLotteryCell::updateData(const std::shared_ptr<YRKLTBetDescription>& record, int64_t index) {
+  if (!record || !record->numbers || index < 0 || static_cast<size_t>(index) >= record->numbers->size()) return;
+  const auto& line = (*record->numbers)[static_cast<size_t>(index)];
+  if (!line) return;
+  balls_->setBackgroundColor(gfx::Color::gray());
+  descriptionLabel_->setText(fnd::format("%@  %d注  %d元", betTypeName(line->betTypeId), line->quntity, 2 * line->quntity));
 }
 
 }  // namespace yrk

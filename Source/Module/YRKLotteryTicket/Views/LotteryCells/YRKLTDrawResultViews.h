@@ -15,6 +15,13 @@
 // team (labels of 70, 30, 5, 30 and 70 points, centred, system font 16; teams grey
 // 117, 117, 117, scores and colon 49, 49, 49). `loadHomeTeam` sets the names and the scores as
 // "%d".
+//
+// YRKLTDigitalLotteryCell: one line of a bet record: the ball view (YRKLTDigitalLotteryAttributedView,
+// 10, 0, w - 20, h - 25), under it the description ("%@  %d注  %d元": the line's bet type "单式",
+// "复式" or "胆拖", its notes and 2 yuan a note) and a 1-point separator. updateData changes
+// nothing without a record, its numbers or the line asked for. The ball view writes the red
+// numbers, then the blue numbers beyond the red count, as 15 x 15 labels in one row (17 points
+// apart, from x 10, y 10) rather than all on one spot.
 // Main thread.
 
 #include <cstdint>
@@ -24,10 +31,12 @@
 
 #include "CMView.h"
 #include "UIKit/Label.h"
+#include "UIKit/TableViewCell.h"
 
 namespace yrk {
 
 class YRKLTAttributedLabel;
+struct YRKLTBetDescription;
 
 class YRKLTDigitalLotteryView : public CMView {
   FND_CLASS(YRKLTDigitalLotteryView)
@@ -78,6 +87,46 @@ class YRKLTSportsLotteryView : public CMView {
 
  private:
   std::shared_ptr<ui::Label> homeTeamLabel_, homeScoreLabel_, awayScoreLabel_, awayTeamLabel_;
+};
+
+class YRKLTDigitalLotteryAttributedView : public CMView {
+  FND_CLASS(YRKLTDigitalLotteryAttributedView)
+
+ public:
+  static constexpr gfx::Color kRed = gfx::Color::fromRGB(255, 59, 60);
+  static constexpr gfx::Color kBlue = gfx::Color::fromRGB(23, 137, 236);
+  explicit YRKLTDigitalLotteryAttributedView(const gfx::Rect& frame = {});
+  void updateData(const std::vector<std::string>& redBalls, const std::vector<std::string>& blueBalls,
+                  const std::vector<std::string>& winBalls);
+  void updateData(const std::vector<std::string>&, const std::vector<std::string>&) {}
+  static double getViewHeight(const std::vector<std::string>&, const std::vector<std::string>&) { return 100; }
+  // 25 for any game but 2; for 2, 30 x ceil(n / 10) + 25 with n the numbers of the last
+  // "red|blue" text.
+  static double getViewHeight(const std::vector<std::string>& betTexts, int64_t gameTypeId);
+  const std::vector<std::shared_ptr<ui::Label>>& ballLabels() const { return balls_; }
+
+ private:
+  std::vector<std::shared_ptr<ui::Label>> balls_;
+};
+
+class YRKLTDigitalLotteryCell : public ui::TableViewCell {
+  FND_CLASS(YRKLTDigitalLotteryCell)
+
+ public:
+  static constexpr gfx::Color kLineColour = gfx::Color::fromRGB(219, 219, 219);
+  YRKLTDigitalLotteryCell(ui::TableViewCellStyle style, const std::string& reuseIdentifier, double cellHeight);
+  void updateData(const std::shared_ptr<YRKLTBetDescription>& record, int64_t index);
+  // "单式", "复式", "胆拖"; empty for another type.
+  static std::string betTypeName(int32_t betTypeId);
+
+  const std::shared_ptr<YRKLTDigitalLotteryAttributedView>& digitalLotteryAttributedView() const { return balls_; }
+  const std::shared_ptr<ui::Label>& descriptionLabel() const { return descriptionLabel_; }
+  const std::shared_ptr<ui::View>& lineView() const { return lineView_; }
+
+ private:
+  std::shared_ptr<YRKLTDigitalLotteryAttributedView> balls_;
+  std::shared_ptr<ui::Label> descriptionLabel_;
+  std::shared_ptr<ui::View> lineView_;
 };
 
 }  // namespace yrk

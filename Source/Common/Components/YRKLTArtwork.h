@@ -23,5 +23,7 @@ gfx::Image poker3Picture(std::string_view stem);
 // The sports confirmation pages' pictures (bar buttons, the pass-mode sheet's ground and arrow,
 // the agreement tick, the multiple field), by stem.
 gfx::Image sportsPicture(std::string_view stem);
+// The match live page's pictures (event icons, odds arrows, shirts, the detail chevron), by stem.
+gfx::Image gameLivePicture(std::string_view stem);
 
 }  // namespace yrk::YRKLTArtwork

@@ -601,6 +601,47 @@ TEST_F(GameLivePagesTest, TheFinishedTabPicksItsDayInTheCalendar) {
   EXPECT_FALSE(hall->dayButton());
 }
 
+TEST_F(GameLivePagesTest, TheSingleMatchAndPoolsFinishedTabsPickTheirDayInTheList) {
+  for (const int32_t type : {111, 101}) {
+    auto hall = CMViewController::create<YRKLTGameLiveHomeViewController>();
+    auto nav = std::make_shared<ui::NavigationController>(hall);
+    ui::setRootViewController(*window, nav);
+    driver.advance(1);
+    hall->switchToGameType(type);
+    hall->switchToGameStatus(2);
+    ASSERT_TRUE(waitUntil([&] {
+      driver.advance(0.2);
+      auto list = hall->controller()->gameIssueList();
+      return hall->dayButton() && list->count() > 1 && hall->dayButton()->currentTitle() == list->issueEntityAtIndex(0)->gameName;
+    })) << type << ": the newest day first, named on the button";
+    hall->toggleDayPicker();
+    ASSERT_TRUE(hall->dayListShown()) << type;
+    EXPECT_FALSE(hall->calendarShown());
+    EXPECT_TRUE(hall->view()->viewWithTag(YRKLTUIUtil::kCoverViewTag)) << "the page is dimmed under the list";
+    const auto& view = hall->gameIssueView();
+    const auto list = hall->controller()->gameIssueList();
+    ASSERT_EQ(view->gameItemArray().size(), list->count());
+    EXPECT_EQ(view->gameItemArray()[1]->gameName, list->issueEntityAtIndex(1)->gameName);
+    // A touch beside the rows closes it; the button opens it again.
+    view->touchOutside();
+    EXPECT_FALSE(hall->dayListShown());
+    EXPECT_FALSE(hall->view()->viewWithTag(YRKLTUIUtil::kCoverViewTag));
+    hall->toggleDayPicker();
+    ASSERT_TRUE(hall->dayListShown());
+    const size_t before = sent(type * 1000 + 137);
+    view->didSelectRowAtIndexPath(*view->table(), {0, 1});
+    EXPECT_FALSE(hall->dayListShown());
+    EXPECT_FALSE(hall->view()->viewWithTag(YRKLTUIUtil::kCoverViewTag));
+    EXPECT_EQ(hall->dayButton()->currentTitle(), list->issueEntityAtIndex(1)->gameName);
+    ASSERT_TRUE(waitUntil([&] { driver.advance(0.2); return sent(type * 1000 + 137) > before; })) << type;
+    std::string askedDay;
+    for (const auto& item : json.requestItems(3004))
+      if (item["data"]["type"].intValue() == type * 1000 + 137) askedDay = item["data"]["gameId"].stringValue();
+    EXPECT_EQ(askedDay, std::to_string(list->issueEntityAtIndex(1)->gameId)) << type;
+    ui::setRootViewController(*window, nullptr);
+  }
+}
+
 TEST_F(GameLivePagesTest, TheFollowedTabAsksForALogin) {
   auto hall = CMViewController::create<YRKLTGameLiveHomeViewController>();
   auto nav = std::make_shared<ui::NavigationController>(hall);
@@ -681,8 +722,62 @@ TEST_F(GameLivePagesTest, BasketballOddsLogsShowTheirRows) {
   page->matchingSubInterResponseData(log);
   driver.advance(0.2);
   ASSERT_EQ(page->records().size(), 1u);
-  EXPECT_EQ(page->rowTexts(1)[1], "1.70↑");
-  EXPECT_EQ(page->rowTexts(1)[3], "2.05↓");
+  auto row = page->rowView(1);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->leftChangLab()->text(), "1.70");
+  EXPECT_EQ(row->leftChangLab()->textColor(), gfx::Color::fromRGB(220, 40, 5));
+  EXPECT_FALSE(row->leftChangView()->image().isNull()) << "risen: an arrow";
+  EXPECT_EQ(row->rightChangLab()->text(), "2.05");
+  EXPECT_EQ(row->rightChangLab()->textColor(), gfx::Color::fromRGB(59, 82, 162));
+  EXPECT_FALSE(row->rightChangView()->image().isNull());
+  EXPECT_TRUE(row->midChangView()->image().isNull()) << "odds kind 0 leaves the middle value plain";
+}
+
+TEST_F(GameLivePagesTest, TheMiddleOddsValueByKind) {
+  struct Case {
+    const char* code;
+    int8_t trend;
+    gfx::Color text;
+    bool arrow;
+    const char* mark;
+    gfx::Color markBackground;
+  };
+  // The row's own text colour where the kind leaves the middle value uncoloured.
+  const gfx::Color plain = gfx::Color::fromRGB(50, 50, 50), black(0, 0, 0), blue = gfx::Color::fromRGB(59, 82, 162),
+                   red = gfx::Color::fromRGB(220, 40, 5);
+  const Case cases[] = {{"1", -1, blue, true, nullptr, {}},  {"1", 0, black, false, nullptr, {}},
+                        {"2", -1, plain, false, "降", blue}, {"2", 1, plain, false, "升", red},
+                        {"2", 0, plain, false, "", gfx::Color::clear()}, {"0", 1, plain, false, nullptr, {}}};
+  for (const Case& c : cases) {
+    auto page = CMViewController::create<YRKLTIndexChangeVC>();
+    page->setItem(nullptr, c.code, 121, 200, "0");
+    auto nav = std::make_shared<ui::NavigationController>(page);
+    test::loadAsLotteryPage(*nav);
+    test::loadAsLotteryPage(*page);
+    auto log = std::make_shared<YRKLTInterface200SubType121108>();
+    log->parserFromData(fnd::Value::array({fnd::Value::dictionary({{"UpdateTime", "12-31 09:00"}, {"V1", "1.70"}, {"V2", "半球"},
+                                                                   {"V2Trend", c.trend}, {"V3", "2.05"}})}),
+                        fnd::Value());
+    page->matchingSubInterResponseData(log);
+    ASSERT_TRUE(waitUntil([&] { driver.advance(0.1); return !page->records().empty(); })) << c.code;
+    auto row = page->rowView(1);
+    ASSERT_TRUE(row) << c.code;
+    EXPECT_EQ(row->midChangLab()->text(), "半球");
+    EXPECT_EQ(row->midChangLab()->textColor(), c.text) << c.code << " " << int(c.trend);
+    if (row->midChangView()) EXPECT_EQ(!row->midChangView()->image().isNull(), c.arrow) << c.code;
+    if (c.mark) {
+      ASSERT_TRUE(row->midIndexLab());
+      EXPECT_EQ(row->midIndexLab()->text(), c.mark);
+      EXPECT_EQ(row->midIndexLab()->backgroundColor(), c.markBackground);
+    } else {
+      EXPECT_FALSE(row->midIndexLab()) << "only kind 2 has the marker";
+    }
+    // A second list replaces the first.
+    log->parserFromData(fnd::Value::array(), fnd::Value());
+    page->matchingSubInterResponseData(log);
+    ASSERT_TRUE(waitUntil([&] { driver.advance(0.1); return page->records().empty(); }));
+    EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 1) << "the header row only";
+  }
 }
 
 }  // namespace YRKLTGameLivePages_test

@@ -7,6 +7,7 @@
 
 #include "Foundation/Text.h"
 #include "Graphics/Context.h"
+#include "Graphics/TextLayout.h"
 #include "YRKLTSportsLotteryImageCache.h"
 
 namespace yrk {
@@ -90,7 +91,8 @@ YRKLTStatisticsView::YRKLTStatisticsView(const gfx::Rect& frame) : ui::View(fram
     bars_[i]->setBackgroundColor(MDC::kTrack);
     bars_[i]->setFillColor(MDC::outcome(i));
     addSubview(bars_[i]);
-    labels_[i] = MDC::label(*this, {x + 80 + 5, y, 50, h}, "--", 12, MDC::kText, gfx::TextAlignment::Left);
+    // A label of font 12 is taller than a seventh of the row: it is centred on its bar.
+    labels_[i] = MDC::label(*this, {x + 80 + 5, y + h / 2 - 8, 50, 16}, "--", 12, MDC::kText, gfx::TextAlignment::Left);
   }
 }
 
@@ -381,6 +383,9 @@ double YRKLTBetPopularityCell::getChangedStringForPercent(const std::optional<st
 
 void YRKLTBetPopularityCell::fill(Half& half, const YRKLTStatisticsPopularityIndex& item) {
   half.title->setText(item.name);
+  // The badge stands after a name too long for its place at x 127.
+  const double hw = half.title->bounds().width(), tw = gfx::measureText(item.name, half.title->font()).width;
+  half.badge->setFrame({std::min(std::max(127.0, (hw + tw) / 2 + 4), hw - 16), 7.5, 15, 15});
   half.badge->setText(getBetRqLabelStr(item.rqs));
   half.badge->setBackgroundColor(getBetRqLabelColor(item.rqs));
   const std::string* rates[] = {&item.winRate, &item.drawRate, &item.loseRate};

@@ -234,7 +234,11 @@ void registerGameLiveTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) {
               auto page = d::openHall(walker);
               if (!page) return false;
-              page->switchToGameType(111);
+              // The single-match lottery from the title's menu.
+              page->titleViewClick();
+              walker.settle();
+              if (!walker.tapText("比分直播-北单")) return false;
+              if (!walker.waitUntil([&] { return page->gameLiveType() == 111; })) return false;
               walker.settle();
               if (!walker.tapText("已结束")) return false;
               if (!walker.waitUntil([&] { return page->dayButton() && !page->dayButton()->currentTitle().empty(); })) return false;

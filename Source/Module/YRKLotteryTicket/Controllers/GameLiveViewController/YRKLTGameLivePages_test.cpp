@@ -10,6 +10,7 @@
 #include "Foundation/Calendar.h"
 #include "Foundation/Date.h"
 #include "Foundation/DateFormatter.h"
+#include "Foundation/FileSystem.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Text.h"
@@ -588,15 +589,23 @@ TEST_F(GameLivePagesTest, TheFinishedTabPicksItsDayInTheCalendar) {
   hall->toggleDayPicker();
   const fnd::Date picked(today - 3 * 86400);
   const size_t before = sent(121137);
+  const uint64_t pickedId = YRKLTGameLiveUnit::gameIdFromDate(picked.timeIntervalSince1970());
+  // A day read before (an earlier repetition in this process) comes back from its archive.
+  const bool archived = fnd::fs::isFile(YRKLTGameLiveHomeController::archivePath(121, pickedId));
   hall->selectDate(picked);
   EXPECT_FALSE(hall->calendarShown());
   EXPECT_EQ(hall->dayButton()->currentTitle(), YRKLTGameLiveUnit::gameNameFromDate(picked.timeIntervalSince1970()));
-  EXPECT_TRUE(waitUntil([&] { driver.advance(0.2); return sent(121137) > before; }));
-  const auto items = json.requestItems(3004);
-  ASSERT_FALSE(items.empty());
-  EXPECT_EQ(items.back()["data"]["gameStatus"].stringValue(), "2");
-  EXPECT_EQ(items.back()["data"]["gameId"].stringValue(),
-            std::to_string(YRKLTGameLiveUnit::gameIdFromDate(picked.timeIntervalSince1970())));
+  if (!archived) {
+    EXPECT_TRUE(waitUntil([&] { driver.advance(0.2); return sent(121137) > before; }));
+    const auto items = json.requestItems(3004);
+    ASSERT_FALSE(items.empty());
+    fnd::Value asked;
+    for (const auto& item : items)
+      if (item["data"]["type"].intValue() == 121137) asked = item;
+    EXPECT_EQ(asked["data"]["gameStatus"].stringValue(), "2");
+    EXPECT_EQ(asked["data"]["gameId"].stringValue(), std::to_string(pickedId));
+  }
+  EXPECT_EQ(hall->controller()->lastGameId(), pickedId);
   hall->switchToGameStatus(0);
   EXPECT_FALSE(hall->dayButton());
 }
@@ -629,15 +638,25 @@ TEST_F(GameLivePagesTest, TheSingleMatchAndPoolsFinishedTabsPickTheirDayInTheLis
     hall->toggleDayPicker();
     ASSERT_TRUE(hall->dayListShown());
     const size_t before = sent(type * 1000 + 137);
+    const auto chosen = list->issueEntityAtIndex(1);
+    // A day read before is read back from its archive, without asking.
+    const bool archived = fnd::fs::isFile(YRKLTGameLiveHomeController::archivePath(type, chosen->gameId));
     view->didSelectRowAtIndexPath(*view->table(), {0, 1});
     EXPECT_FALSE(hall->dayListShown());
     EXPECT_FALSE(hall->view()->viewWithTag(YRKLTUIUtil::kCoverViewTag));
-    EXPECT_EQ(hall->dayButton()->currentTitle(), list->issueEntityAtIndex(1)->gameName);
-    ASSERT_TRUE(waitUntil([&] { driver.advance(0.2); return sent(type * 1000 + 137) > before; })) << type;
-    std::string askedDay;
-    for (const auto& item : json.requestItems(3004))
-      if (item["data"]["type"].intValue() == type * 1000 + 137) askedDay = item["data"]["gameId"].stringValue();
-    EXPECT_EQ(askedDay, std::to_string(list->issueEntityAtIndex(1)->gameId)) << type;
+    EXPECT_EQ(hall->dayButton()->currentTitle(), chosen->gameName);
+    EXPECT_EQ(hall->controller()->lastGameId(), chosen->gameId);
+    if (!archived) {
+      ASSERT_TRUE(waitUntil([&] { driver.advance(0.2); return sent(type * 1000 + 137) > before; })) << type;
+      std::string askedDay;
+      for (const auto& item : json.requestItems(3004))
+        if (item["data"]["type"].intValue() == type * 1000 + 137) askedDay = item["data"]["gameId"].stringValue();
+      EXPECT_EQ(askedDay, std::to_string(chosen->gameId)) << type;
+    }
+    ASSERT_TRUE(waitUntil([&] {
+      driver.advance(0.2);
+      return fnd::fs::isFile(YRKLTGameLiveHomeController::archivePath(type, chosen->gameId));
+    })) << type << ": the day's list is kept";
     ui::setRootViewController(*window, nullptr);
   }
 }
@@ -647,6 +666,8 @@ TEST_F(GameLivePagesTest, TheFollowedTabAsksForALogin) {
   auto nav = std::make_shared<ui::NavigationController>(hall);
   ui::setRootViewController(*window, nav);
   driver.advance(1);
+  // The all list goes out when the channel is up: waited for, not timed.
+  ASSERT_TRUE(waitUntil([&] { driver.advance(0.2); return sent(121137) >= 1; }));
   hall->switchToGameStatus(4);
   driver.advance(1);
   EXPECT_EQ(hall->overlayText(), "请登录后查看");

@@ -29,5 +29,8 @@ gfx::Image sportsPicture(std::string_view stem);
 gfx::Image planPicture(std::string_view stem);
 // The draw result rows' pictures (arrow, balls, bet separator, card grounds).
 gfx::Image resultPicture(std::string_view stem);
+// The match live page's pictures (event icons, shirts, the detail chevron), by stem; its odds
+// arrows are the shared "uparrow" and "downarrow".
+gfx::Image gameLivePicture(std::string_view stem);
 
 }  // namespace yrk::YRKLTArtwork

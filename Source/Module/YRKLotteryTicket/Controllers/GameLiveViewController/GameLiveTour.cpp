@@ -71,6 +71,21 @@ bool tapTab(YRKTourWalker& walker, YRKLTCompetitionLiveVC& page, int tab) {
   return walker.waitUntil([&] { return page.hasReply(tab); });
 }
 
+// The row view of the odds tab's first company, as it is on screen.
+std::shared_ptr<YRKLTIndexCell> oddsRow(YRKLTCompetitionLiveVC& page) {
+  auto cell = page.tables()[2]->cellForRowAtIndexPath({0, 2});
+  return cell ? std::dynamic_pointer_cast<YRKLTIndexCell>(cell->contentView()->viewWithTag(2910)) : nullptr;
+}
+
+// The match page on tab `tab`, its reply in.
+std::shared_ptr<YRKLTCompetitionLiveVC> liveOnTab(YRKTourWalker& walker, int tab) {
+  if (!openLive(walker)) return nullptr;
+  auto page = live(walker);
+  if (!page || (page->shownTab() != tab && !tapTab(walker, *page, tab))) return nullptr;
+  walker.settle();
+  return page;
+}
+
 }  // namespace GameLiveTour_detail
 
 void registerGameLiveTourSteps(YRKTour& tour) {
@@ -116,7 +131,9 @@ void registerGameLiveTourSteps(YRKTour& tour) {
               auto page = d::live(walker);
               if (!d::tapTab(walker, *page, 2)) return false;
               walker.settle();
-              page->didSelectRowAtIndexPath(*page->tables()[2], {0, 2});
+              // The first company's payout button, as a person taps it.
+              auto row = d::oddsRow(*page);
+              if (!row || !walker.tapView(*row->rightIndexBtn())) return false;
               return walker.waitUntil([&] {
                 auto history = std::dynamic_pointer_cast<YRKLTIndexChangeVC>(walker.page());
                 return history && !history->records().empty();
@@ -127,6 +144,39 @@ void registerGameLiveTourSteps(YRKTour& tour) {
               if (!missing.empty()) return missing;
               auto history = std::dynamic_pointer_cast<YRKLTIndexChangeVC>(walker.page());
               return history->records().empty() ? "no odds changes listed" : "";
+            }});
+  // The events, odds and statistics tabs with their row views.
+  tour.add({"lottery-match-live-events", 1207, [](YRKTourWalker& walker) { return d::liveOnTab(walker, 0) != nullptr; },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::live(walker);
+              if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKLTCompetitionLiveVC");
+              const auto head = page->rowTexts(0, 0, 0);
+              if (head.empty()) return "the events section shows nothing";
+              if (head[0] != "主队" && head[0] != "暂无数据") return "the events section starts with " + head[0];
+              const auto stats = page->rowTexts(0, 1, 0);
+              if (stats.empty()) return "no technical statistics row";
+              return {};
+            }});
+  tour.add({"lottery-match-live-odds", 1208, [](YRKTourWalker& walker) { return d::liveOnTab(walker, 2) != nullptr; },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::live(walker);
+              if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKLTCompetitionLiveVC");
+              auto row = d::oddsRow(*page);
+              if (!row) return "no odds company row";
+              if (row->leftIndexlabel()->text().empty() || row->rightIndexBtn()->currentTitle().empty())
+                return "the odds row has no company or payout";
+              if (row->bottomIndexView()->labels()[0]->text().empty()) return "the odds row shows no current odds";
+              return {};
+            }});
+  tour.add({"lottery-match-live-statistics", 1209, [](YRKTourWalker& walker) { return d::liveOnTab(walker, 4) != nullptr; },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::live(walker);
+              if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKLTCompetitionLiveVC");
+              auto cell = page->tables()[4]->cellForRowAtIndexPath({0, 0});
+              auto row = cell ? std::dynamic_pointer_cast<YRKLTBetPopularityCell>(cell->contentView()->viewWithTag(3110)) : nullptr;
+              if (!row) return "no bet popularity row";
+              if (row->leftTitleLabel()->text() == "竞彩足球") return "the popularity row was not filled";
+              return {};
             }});
   tour.add({"lottery-match-live-fast-bet", 1203,
             [](YRKTourWalker& walker) {
@@ -177,6 +227,31 @@ void registerGameLiveTourSteps(YRKTour& tour) {
               auto page = std::dynamic_pointer_cast<YRKLTGameLiveHomeViewController>(walker.page());
               if (!page->calendarShown()) return "the day button opened no calendar";
               if (page->calendarView()->yearLabel()->text().empty()) return "the calendar shows no month";
+              return {};
+            }});
+  // The single-match lottery's finished tab: the day button opens the day list.
+  tour.add({"lottery-live-hall-day-list", 1210,
+            [](YRKTourWalker& walker) {
+              auto page = d::openHall(walker);
+              if (!page) return false;
+              // The single-match lottery from the title's menu.
+              page->titleViewClick();
+              walker.settle();
+              if (!walker.tapText("比分直播-北单")) return false;
+              if (!walker.waitUntil([&] { return page->gameLiveType() == 111; })) return false;
+              walker.settle();
+              if (!walker.tapText("已结束")) return false;
+              if (!walker.waitUntil([&] { return page->dayButton() && !page->dayButton()->currentTitle().empty(); })) return false;
+              walker.settle();
+              if (!walker.tapView(*page->dayButton())) return false;
+              return walker.waitUntil([&] { return page->dayListShown() && !page->gameIssueView()->gameItemArray().empty(); });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTGameLiveHomeViewController");
+              if (!missing.empty()) return missing;
+              auto page = std::dynamic_pointer_cast<YRKLTGameLiveHomeViewController>(walker.page());
+              if (!page->dayListShown()) return "the day button opened no day list";
+              if (page->gameIssueView()->gameItemArray().empty()) return "the day list is empty";
               return {};
             }});
   // The pools issue on sale: the third match's analysis row opens its live page, whose fast bet

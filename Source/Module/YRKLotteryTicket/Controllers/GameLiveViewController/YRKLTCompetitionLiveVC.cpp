@@ -17,6 +17,7 @@
 #include "UIViewController+HUD.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKLTIndexChangeVC.h"
+#include "YRKLTMatchDataCells.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTSportsLotteryUtil.h"
 #include "YRKLTStatisticsCells.h"
@@ -107,6 +108,51 @@ class HolderCell : public ui::TableViewCell {
     setSelectionStyle(ui::TableViewCellSelectionStyle::None);
   }
 };
+
+// A cell holding one row view under `tag`, made once per cell; the view filled by the caller.
+template <class V, class Make>
+std::shared_ptr<V> holder(ui::TableView& t, const std::string& id, int64_t tag, double w, double h, gfx::Color content,
+                          const Make& make, ui::TableViewCellPtr& out) {
+  auto cell = std::dynamic_pointer_cast<HolderCell>(t.dequeueReusableCellWithIdentifier(id));
+  if (!cell) {
+    cell = std::make_shared<HolderCell>(id);
+    std::shared_ptr<ui::View> v = make();
+    v->setTag(tag);
+    cell->contentView()->addSubview(v);
+  }
+  cell->setFrame({0, 0, w, h});
+  cell->contentView()->setBackgroundColor(content);
+  out = cell;
+  return std::dynamic_pointer_cast<V>(cell->contentView()->viewWithTag(tag));
+}
+
+// Column widths laid out for a 310-point table, spread over the table's own width.
+std::vector<double> spread(std::initializer_list<double> widths, double w) {
+  double sum = 0;
+  for (const double x : widths) sum += x;
+  std::vector<double> out;
+  for (const double x : widths) out.push_back(sum > 0 ? x * w / sum : 0);
+  return out;
+}
+
+int32_t trendAt(const fnd::Value& trend, size_t i, bool& present) {
+  present = trend.isArray() && i < trend.count();
+  return present ? static_cast<int32_t>(trend[i].intValue()) : 0;
+}
+
+// The texts of a row view's labels (and button titles) in view order, for tests and the tour.
+void collectTexts(const ui::View& v, std::vector<std::string>& out) {
+  if (v.isHidden()) return;
+  if (auto l = dynamic_cast<const ui::Label*>(&v)) {
+    out.push_back(l->attributedText() ? l->attributedText()->string() : l->text());
+    return;
+  }
+  if (auto b = dynamic_cast<const ui::Button*>(&v)) {
+    out.push_back(b->currentTitle());
+    return;
+  }
+  for (const auto& sub : v.subviews()) collectTexts(*sub, out);
+}
 
 std::string dateOnly(const std::string& t) {
   // "yyyy-MM-dd HH:mm:ss" -> "yy-MM-dd"
@@ -617,7 +663,7 @@ std::optional<double> YRKLTCompetitionLiveVC::heightForRowAtIndexPath(ui::TableV
     case 2: return ip.row == 0 ? 44.0 : ip.row == 1 ? 30.0 : 60.0;
     case 3: return ip.section == 1 ? 200.0 : ip.section == 2 ? 300.0 : 30.0;
     case 4:
-      if (ip.section == 0) return popularity_.empty() ? 30.0 : 60.0;
+      if (ip.section == 0) return popularity_.empty() ? 30.0 : YRKLTBetPopularityCell::kHeight;
       if (ip.row == 0 || ip.row == 4 || !(homeStatistics_ || awayStatistics_)) return 30.0;
       return ip.row <= 3 ? YRKLTDoubleStatisticsCell::kHeight : YRKLTGainOrLoseBallCell::kHeight;
     case 1: return ip.section <= 1 && ip.row >= 2 ? 36.0 : 30.0;
@@ -689,6 +735,7 @@ ui::TableViewCellPtr YRKLTCompetitionLiveVC::cellForRowAtIndexPath(ui::TableView
     }
     return cell;
   }
+  if (auto data = dataRowCell(k, ip, t)) return data;
   auto cell = std::dynamic_pointer_cast<CLV::RowCell>(t.dequeueReusableCellWithIdentifier("row"));
   if (!cell) cell = std::make_shared<CLV::RowCell>("row");
   const double h = heightForRowAtIndexPath(t, ip).value_or(30);
@@ -859,8 +906,11 @@ void YRKLTCompetitionLiveVC::fillCell(int k, const ui::IndexPath& ip, ui::TableV
 std::vector<std::string> YRKLTCompetitionLiveVC::rowTexts(int tab, int64_t section, int64_t row) {
   auto t = tables_[static_cast<size_t>(tab)];
   if (!t) return {};
-  auto cell = std::dynamic_pointer_cast<CLV::RowCell>(cellForRowAtIndexPath(*t, {section, row}));
-  return cell ? cell->texts() : std::vector<std::string>();
+  auto cell = cellForRowAtIndexPath(*t, {section, row});
+  if (auto plain = std::dynamic_pointer_cast<CLV::RowCell>(cell)) return plain->texts();
+  std::vector<std::string> out;
+  if (cell) CLV::collectTexts(*cell->contentView(), out);
+  return out;
 }
 
 void YRKLTCompetitionLiveVC::didSelectRowAtIndexPath(ui::TableView& t, const ui::IndexPath& ip) {
@@ -876,10 +926,220 @@ void YRKLTCompetitionLiveVC::didSelectRowAtIndexPath(ui::TableView& t, const ui:
     chooseIndexType((indexType_ + 1) % static_cast<int32_t>(indexTypes_.size()));
     return;
   }
-  if (ip.row < 2 || static_cast<size_t>(ip.row - 2) >= indexRows_.size() || !navigationController()) return;
+  if (ip.row < 2 || static_cast<size_t>(ip.row - 2) >= indexRows_.size()) return;
+  openIndexChange(indexRows_[static_cast<size_t>(ip.row - 2)]);
+}
+
+void YRKLTCompetitionLiveVC::GameLiveIndexChange(YRKLTIndexCell& cell) { openIndexChange(cell.itemObj()); }
+
+void YRKLTCompetitionLiveVC::openIndexChange(const std::shared_ptr<YRKLTSportsIndexInfoItem>& item) {
+  if (!item || !navigationController()) return;
   auto page = CMViewController::create<YRKLTIndexChangeVC>();
-  page->setItem(indexRows_[static_cast<size_t>(ip.row - 2)], codeType_, lotteryId_, serviceType_, dMatchId_);
+  page->setItem(item, codeType_, lotteryId_, serviceType_, dMatchId_);
   navigationController()->pushViewController(page, true);
+}
+
+gfx::Color YRKLTCompetitionLiveVC::getImageViewColor(int64_t seconds) {
+  if (seconds <= 299) return gfx::Color::fromRGB(0, 153, 0);
+  if (seconds <= 1799) return gfx::Color(1, 0.5, 0);
+  if (seconds <= 7199) return gfx::Color(1, 0, 0);
+  return gfx::Color::fromRGB(186, 186, 186);
+}
+
+// ---------------------------------------------------------------- row views
+
+ui::TableViewCellPtr YRKLTCompetitionLiveVC::dataRowCell(int k, const ui::IndexPath& ip, ui::TableView& t) {
+  const double w = t.bounds().width();
+  const int64_t s = ip.section, r = ip.row;
+  const gfx::Color white(1, 1, 1), cream = gfx::Color::fromRGB(255, 251, 243);
+  ui::TableViewCellPtr out;
+  const auto strokes = [&](const char* id, int64_t tag, std::initializer_list<double> widths) {
+    return CLV::holder<YRKLTStrokeAnalysisCell>(t, id, tag, w, 30, white, [&] {
+      return std::make_shared<YRKLTStrokeAnalysisCell>(gfx::Rect{0, 0, w, 30}, CLV::spread(widths, w));
+    }, out);
+  };
+  const auto lineUp = [&](const char* id, int64_t tag, const LineUpItemEntity& item) {
+    auto v = CLV::holder<YRKLTLineUpCell>(t, id, tag, w, 30, white,
+                                          [&] { return std::make_shared<YRKLTLineUpCell>(gfx::Rect{0, 0, w, 30}); }, out);
+    if (v) v->updateData(&item);
+    return out;
+  };
+  switch (k) {
+    case 0: {
+      if (s == 0 && !events_.empty()) {
+        const int64_t n = static_cast<int64_t>(events_.size());
+        if (r == n + 1) {
+          CLV::holder<ui::View>(t, "Cell2", 2120, w, 30, white, [&] {
+            // The legend: six icons with their words, 45 points a pair (60 for the last).
+            auto legend = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 30});
+            const char* icons[] = {"goals@2x.png", "penaltie@2x.png", "owngoal@2x.png", "yellowcard@2x.png", "redcard@2x.png", "yellowtored@2x.png"};
+            for (int i = 0; i < 6; ++i) {
+              const gfx::Image image = YRKLTMatchDataCells::gameLiveImage(icons[i]);
+              const double x = 15 + 45.0 * i, iw = image.size().width, ih = image.size().height;
+              auto icon = std::make_shared<ui::ImageView>(gfx::Rect{x, (30 - ih) / 2, iw, ih});
+              icon->setImage(image);
+              legend->addSubview(icon);
+              auto word = std::make_shared<ui::Label>(gfx::Rect{x + iw, 0, (i == 5 ? 60 : 45) - iw, 30});
+              word->setText(CLV::kEventWords[i]);
+              word->setFont(gfx::Font::systemFont(10));
+              word->setTextColor(CLV::kText);
+              word->setBackgroundColor(gfx::Color::clear());
+              legend->addSubview(word);
+            }
+            return legend;
+          }, out);
+          return out;
+        }
+        auto v = CLV::holder<YRKLTGameCompetitionCell>(t, "identifier110", 2110, w, 30, white, [&] {
+          return std::make_shared<YRKLTGameCompetitionCell>(gfx::Rect{0, 0, w, 30});
+        }, out);
+        if (!v) return out;
+        // A reused row shows only its own event.
+        v->clearEvent();
+        if (r == 0) {
+          v->leftNameLab()->setText("主队");
+          v->midTimeLab()->setText("时间");
+          v->rightNameLab()->setText("客队");
+          v->setBackgroundColor(cream);
+        } else {
+          v->setBackgroundColor(white);
+          v->upEventData(events_[static_cast<size_t>(r - 1)].get());
+        }
+        return out;
+      }
+      if (s == 1 && !statistics_.empty()) {
+        auto v = strokes("identifier111", 2210, {103, 103, 103});
+        if (!v) return out;
+        v->setBackgroundColor(white);
+        v->setLabeColor(gfx::Color::fromRGB(255, 248, 233), 1);
+        const auto& st = *statistics_[static_cast<size_t>(r)];
+        v->setLabelStr(0, fnd::format("%d", static_cast<int>(st.homeCount)));
+        v->setLabelStr(1, st.name);
+        v->setLabelStr(2, fnd::format("%d", static_cast<int>(st.awayCount)));
+        return out;
+      }
+      if (s == 2 && r >= 1 && lineUpFirst_ && !lineUpFirst_->lineUpArray.empty())
+        return lineUp("identifier122", 2310, lineUpFirst_->lineUpArray[static_cast<size_t>(r - 1)]);
+      if (s == 3 && lineUpSecond_ && !lineUpSecond_->lineUpArray.empty())
+        return lineUp("identifier13", 2410, lineUpSecond_->lineUpArray[static_cast<size_t>(r)]);
+      return nullptr;
+    }
+    case 1: {
+      if (s == 2 && r >= 1 && !jiFen_[0].empty()) {
+        auto v = strokes("identifier214", 2710, {70, 120, 120});
+        const auto& rows = jiFen_[static_cast<size_t>(jiFenType_)];
+        if (!v || static_cast<size_t>(r - 1) >= rows.size()) return out;
+        const auto& row = *rows[static_cast<size_t>(r - 1)];
+        v->setLabelStr(0, row.name);
+        v->setLabelStr(1, row.homeValue);
+        v->setLabelStr(2, row.awayValue);
+        return out;
+      }
+      if (s == 3 && !(duiZhenHome_.empty() && duiZhenAway_.empty())) {
+        const int64_t H = static_cast<int64_t>(duiZhenHome_.size());
+        if (r == 0 || r == H + 2) return nullptr;
+        if (r == 1 || r == H + 3) {
+          auto v = strokes("identifier215", 2810, {150, 80, 80});
+          if (!v) return out;
+          v->setLabelStr(0, "赛事&时间");
+          v->setLabelStr(1, "主队");
+          v->setLabelStr(2, "客队");
+          return out;
+        }
+        auto v = strokes("identifier2353", 2811, {150, 80, 80});
+        if (!v) return out;
+        const auto& f = r <= H + 1 ? *duiZhenHome_[static_cast<size_t>(r - 2)] : *duiZhenAway_[static_cast<size_t>(r - H - 4)];
+        v->setLabelStr(0, fnd::format("%@ %@", f.competitionName, f.startTime));
+        v->setLabelStr(1, f.homeTeamName);
+        v->setLabelStr(2, f.awayTeamName);
+        return out;
+      }
+      return nullptr;
+    }
+    case 2: {
+      if (r < 2 || static_cast<size_t>(r - 2) >= indexRows_.size()) return nullptr;
+      auto v = CLV::holder<YRKLTIndexCell>(t, "identifier321", 2910, w, YRKLTIndexCell::kHeight, gfx::Color::clear(), [&] {
+        return std::make_shared<YRKLTIndexCell>(gfx::Rect{0, 0, w, YRKLTIndexCell::kHeight});
+      }, out);
+      if (!v) return out;
+      const auto& item = indexRows_[static_cast<size_t>(r - 2)];
+      v->setIndexChangeDelegate(sharedAs<YRKLTCompetitionLiveVC>());
+      v->setItemObj(item);
+      v->leftIndexlabel()->setText(item->corpName);
+      v->rightIndexBtn()->setTitle(fnd::format("%.2f", static_cast<double>(item->peiFu)));
+      v->topIndexView()->rightmostIndexImage()->setHidden(true);
+      v->bottomIndexView()->rightmostIndexImage()->setHidden(true);
+      for (const auto& line : {v->topIndexView(), v->bottomIndexView()}) {
+        line->layoutForIndexType(indexType_);
+        for (size_t i = 0; i < 3; ++i) {
+          line->labels()[i]->setTextColor(gfx::Color(0, 0, 0));
+          line->arrows()[i]->setImage({});
+        }
+      }
+      for (size_t i = 0; i < 3; ++i) {
+        v->topIndexView()->labels()[i]->setText(CLV::oddsAt(item->chuOdds, i));
+        v->bottomIndexView()->labels()[i]->setText(CLV::oddsAt(item->currentOdds, i));
+        bool present = false;
+        const int32_t trend = CLV::trendAt(item->trend, i, present);
+        if (!present) continue;
+        // Risen red, fallen blue, unchanged black; another value leaves the label as it is.
+        if (trend == 1 || trend == -1 || trend == 0)
+          v->bottomIndexView()->labels()[i]->setTextColor(trend == 1 ? gfx::Color(1, 0, 0) : trend == -1 ? gfx::Color(0, 0, 1) : gfx::Color(0, 0, 0));
+        if (trend == 1) v->bottomIndexView()->arrows()[i]->setImage(YRKLTMatchDataCells::gameLiveImage("uparrow@2x.png"));
+        if (trend == -1) v->bottomIndexView()->arrows()[i]->setImage(YRKLTMatchDataCells::gameLiveImage("downarrow@2x.png"));
+      }
+      // How fresh the current odds are, against the server's clock.
+      auto mark = v->bottomIndexView()->rightmostIndexImage();
+      if (!item->updateTime.empty() && !serverTime_.empty()) {
+        const double from = getTimeInterValDate(item->updateTime), to = getTimeInterValDate(serverTime_);
+        mark->setBackgroundColor(getImageViewColor(from > 0 && to > 0 ? static_cast<int64_t>(to - from) : 0));
+      } else {
+        mark->setBackgroundColor(gfx::Color::fromRGB(186, 186, 186));
+      }
+      return out;
+    }
+    case 3: {
+      if (s != 0 || tradeRows_.empty()) return nullptr;
+      auto v = CLV::holder<YRKLTTradeGainOrLoseCell>(t, "identifier420", 3010, w, 30, r == 0 ? gfx::Color::fromRGB(255, 249, 242) : white, [&] {
+        return std::make_shared<YRKLTTradeGainOrLoseCell>(gfx::Rect{0, 0, w, 30}, CLV::spread({62, 62, 62, 62, 62}, w));
+      }, out);
+      if (!v) return out;
+      if (r == 0) {
+        const char* titles[] = {"项目", "成交额", "赔率", "比例", "庄家盈亏"};
+        for (int i = 0; i < 5; ++i) v->setTrandeLableStr(titles[i], i);
+        v->setLabelTextColor(3, 4);
+        if (v->doubleView()) v->doubleView()->setHidden(true);
+        v->setBackgroundColor(gfx::Color::fromRGB(254, 250, 242));
+        return out;
+      }
+      const auto& row = *tradeRows_[static_cast<size_t>(r - 1)];
+      v->setBackgroundColor(white);
+      v->setTrandeLableStr(row.name, 0);
+      v->setTrandeLableStr(fnd::format("%ld", static_cast<long>(row.amount)), 1);
+      v->setTrandeLableStr(fnd::format("%.2f", static_cast<double>(row.pl)), 2);
+      v->setTrandeLableStr(fnd::format("%.2f%%", static_cast<double>(row.bl)), 3);
+      v->setTrandeLableStr(fnd::format("%ld", static_cast<long>(row.zjyk)), 4);
+      v->setLabelTextColor(3, 4);
+      if (v->doubleView()) v->doubleView()->setHidden(false);
+      v->setDoubleViewInfo(static_cast<double>(row.bl) / 100, static_cast<int32_t>(r - 1));
+      return out;
+    }
+    case 4: {
+      if (s != 0 || popularity_.empty()) return nullptr;
+      auto v = CLV::holder<YRKLTBetPopularityCell>(t, "identifier520", 3110, w, YRKLTBetPopularityCell::kHeight, white, [&] {
+        auto cell = std::make_shared<YRKLTBetPopularityCell>(gfx::Rect{0, 0, w, YRKLTBetPopularityCell::kHeight});
+        cell->leftTitleLabel()->setBackgroundColor(gfx::Color::fromRGB(254, 250, 242));
+        cell->rightTitleLabel()->setBackgroundColor(gfx::Color::fromRGB(254, 250, 242));
+        return cell;
+      }, out);
+      if (!v) return out;
+      const size_t i = static_cast<size_t>(r) * 2;
+      v->UpDataPopularity(i < popularity_.size() ? popularity_[i].get() : nullptr,
+                          i + 1 < popularity_.size() ? popularity_[i + 1].get() : nullptr);
+      return out;
+    }
+    default: return nullptr;
+  }
 }
 
 void YRKLTCompetitionLiveVC::scrollViewDidScroll(ui::ScrollView& v) { if (collapse_) collapse_->scrollViewDidScrollAdapter(v); }

@@ -50,6 +50,7 @@
 #include "YRKLTGameLiveEntities.h"
 #include "YRKLTGameLiveViews.h"
 #include "YRKLTLiveScoreReplies.h"
+#include "YRKLTMatchDataCells.h"
 #include "YRKLTMatchLiveEntry.h"
 #include "YRKLTRedirectHandler.h"
 #include "YRKLTSportFastBetView.h"
@@ -78,7 +79,8 @@ class YRKLTCompetitionLiveVC : public YRKLotteryBaseViewController,
                                public YRKLTCollapseViewDelegate,
                                public YRKLTCurveViewDataSource,
                                public GameLiveProfileViewDelegate,
-                               public breakeventAnalysisDelegate {
+                               public breakeventAnalysisDelegate,
+                               public GameLiveIndexChangeDelegate {
   FND_CLASS(YRKLTCompetitionLiveVC)
 
  public:
@@ -142,6 +144,10 @@ class YRKLTCompetitionLiveVC : public YRKLotteryBaseViewController,
   void GameLiveProfileViewClick(YRKLTGameLiveProfileView&, int32_t state) override;
   void textBeginBreakevenView(YRKLTBreakevenAnalysisView&) override;
   void textReturnBreakevenView(YRKLTBreakevenAnalysisView&) override;
+  // An odds row's payout button: the company's odds history.
+  void GameLiveIndexChange(YRKLTIndexCell& cell) override;
+  // The freshness mark of current odds so many seconds old.
+  static gfx::Color getImageViewColor(int64_t seconds);
 
   // ---- what a test reads ----
   const std::array<std::shared_ptr<ui::TableView>, kTabs>& tables() const { return tables_; }
@@ -172,6 +178,9 @@ class YRKLTCompetitionLiveVC : public YRKLotteryBaseViewController,
   int tabOf(const ui::TableView& table) const;
   int64_t rowsOf(int tab, int64_t section) const;
   void fillCell(int tab, const ui::IndexPath& ip, ui::TableViewCell& cell, double width);
+  // The rows drawn by their row views (YRKLTMatchDataCells.h); none for the plain rows.
+  ui::TableViewCellPtr dataRowCell(int tab, const ui::IndexPath& ip, ui::TableView& table);
+  void openIndexChange(const std::shared_ptr<YRKLTSportsIndexInfoItem>& item);
   void buildFastBet();
   void getZCFastBetViewData();
 

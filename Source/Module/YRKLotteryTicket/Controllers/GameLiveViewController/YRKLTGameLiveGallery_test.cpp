@@ -84,6 +84,35 @@ quillon::gallery::PageBuilder calendar() {
   };
 }
 
+// The single-match lottery's finished tab with its day list open.
+quillon::gallery::PageBuilder dayList() {
+  return [] {
+    YRKLTGameLiveUnit::sharedUnit().setTimeInterval(0);
+    auto page = CMViewController::create<YRKLTGameLiveHomeViewController>();
+    auto nav = std::make_shared<ui::NavigationController>(page);
+    test::loadAsLotteryPage(*nav);
+    test::loadAsLotteryPage(*page);
+    auto& s = server();
+    s.setNow(kNoon);
+    // The single-match lottery chosen in the title menu, as a person does.
+    auto menu = TitlePopMenuView::create({0, 0, 160, 126}, std::vector<std::string>{"比分直播-竞彩", "比分直播-北单", "比分直播-足彩"});
+    page->titleMenuClick(*menu, 1, "比分直播-北单");
+    auto c = page->controller();
+    c->takeReplies("All", 0,
+                   s.objects(201, fnd::Value::dictionary({{"type", 111137}, {"gameType", "111"}, {"gameStatus", "0"}})), true);
+    page->segment()->setSelectedSegmentIndex(2, true);
+    page->switchToGameStatus(2);
+    c->takeReplies("Issue", 0, s.objects(201, fnd::Value::dictionary({{"type", 111140}, {"pageSize", "50"}})), true);
+    c->takeReplies("End", c->lastGameId(),
+                   s.objects(201, fnd::Value::dictionary({{"type", 111137}, {"gameType", "111"}, {"gameStatus", "2"},
+                                                          {"gameId", std::to_string(c->lastGameId())}})),
+                   true);
+    fnd::RunLoop::main().runUntilIdle();
+    page->toggleDayPicker();
+    return std::static_pointer_cast<ui::ViewController>(nav);
+  };
+}
+
 std::string firstMatchId() {
   auto list = std::dynamic_pointer_cast<YRKLTInterface200SubType121137>(
       server().reply(200, fnd::Value::dictionary({{"type", 121137}, {"gameType", "121"}, {"gameStatus", "0"}})));
@@ -146,6 +175,18 @@ quillon::gallery::PageBuilder match(int tab, bool cursor = false, bool fastBet =
   };
 }
 
+// The events tab with its first two sections folded: the line-ups.
+quillon::gallery::PageBuilder lineUps() {
+  return [] {
+    auto nav = std::static_pointer_cast<ui::NavigationController>(match(0)());
+    auto page = std::static_pointer_cast<YRKLTCompetitionLiveVC>(nav->viewControllers().front());
+    // The events and the statistics folded by their headers, as a person does.
+    page->toggleSection(0, 0);
+    page->toggleSection(0, 1);
+    return std::static_pointer_cast<ui::ViewController>(nav);
+  };
+}
+
 // The league filter over the hall's all list, 西甲 left out.
 quillon::gallery::PageBuilder filter() {
   return [] {
@@ -191,7 +232,9 @@ QUILLON_GALLERY_PAGE(GameLive, HallFollowedLoggedOut, (hall(4)));
 QUILLON_GALLERY_PAGE(GameLive, HallOpenEventRow, (hall(0, 0)));
 QUILLON_GALLERY_PAGE(GameLive, HallScoreBanner, (hall(0, -1, true)));
 QUILLON_GALLERY_PAGE(GameLive, HallFinishedCalendar, (calendar()));
+QUILLON_GALLERY_PAGE(GameLive, HallFinishedDayList, (dayList()));
 QUILLON_GALLERY_PAGE(GameLive, MatchEvents, (match(0)));
+QUILLON_GALLERY_PAGE(GameLive, MatchLineUps, (lineUps()));
 QUILLON_GALLERY_PAGE(GameLive, MatchAnalysis, (match(1)));
 QUILLON_GALLERY_PAGE(GameLive, MatchOdds, (match(2)));
 QUILLON_GALLERY_PAGE(GameLive, MatchCurvesWithCursor, (match(3, true)));

@@ -165,10 +165,11 @@ void YRKLTGameLiveHomeViewController::switchToGameStatus(int32_t s) {
   else removeOverlay(kLoginTag);
   removeOverlay(kNoMatchTag);
   closeCalendar();
+  closeDayList();
   navigationItem().setLeftBarButtonItem(nullptr);
-  if (s == 2 && gameLiveType_ == 121) {
-    // The football lottery's finished days come from the calendar; the day's name goes on the
-    // button once its list is in.
+  if (s == 2 && (gameLiveType_ == 121 || gameLiveType_ == 111 || gameLiveType_ == 101)) {
+    // The football lottery's finished days come from the calendar, the single-match and pools
+    // lotteries' from the day list; the day's name goes on the button once its list is in.
     std::weak_ptr<YRKLTGameLiveHomeViewController> weak = sharedAs<YRKLTGameLiveHomeViewController>();
     navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitleTag(
         [weak](ui::Control&, const ui::Event*) { if (auto self = weak.lock()) self->toggleDayPicker(); },
@@ -285,7 +286,10 @@ void YRKLTGameLiveHomeViewController::refreshNotify(const fnd::Notification& n) 
   if (!controller_ || info[kGameLiveNotifyType].intValue() != controller_->gameLiveType()) return;
   const int64_t id = info[kGameLiveNotifyId].intValue();
   const int32_t tab = controller_->gameLiveStatus();
-  if (id == 4) return;
+  if (id == 4) {
+    if (gameIssueView_) gameIssueView_->setGameItemArray(dayItems());
+    return;
+  }
   if (id == 3) {
     const int64_t mask = info[kGameLiveNotifyCustom].intValue();
     if (mask & 1) showNewestBar();
@@ -484,6 +488,7 @@ std::shared_ptr<ui::Button> YRKLTGameLiveHomeViewController::dayButton() const {
 }
 
 void YRKLTGameLiveHomeViewController::toggleDayPicker() {
+  if (gameLiveType_ == 111 || gameLiveType_ == 101) return toggleDayList();
   if (gameLiveType_ != 121 || !isViewLoaded()) return;
   const double w = view()->bounds().width();
   if (!calendarView_) {
@@ -522,6 +527,73 @@ void YRKLTGameLiveHomeViewController::closeCalendar() {
   if (titleView_) titleView_->setUserInteractionEnabled(true);
   if (auto right = navigationItem().rightBarButtonItem(); right && right->customView()) right->customView()->setUserInteractionEnabled(true);
 }
+
+YRKLTGameNameSelectView::Items YRKLTGameLiveHomeViewController::dayItems() const {
+  YRKLTGameNameSelectView::Items out;
+  if (!controller_) return out;
+  auto list = controller_->gameIssueList();
+  for (const auto& issue : list->issueList) {
+    if (!issue) continue;
+    auto item = std::make_shared<YRKLTSportsAnnouncementGameItem>();
+    item->gameId = std::to_string(issue->gameId);
+    item->gameName = issue->gameName;
+    out.push_back(item);
+  }
+  return out;
+}
+
+void YRKLTGameLiveHomeViewController::toggleDayList() {
+  if (!controller_ || !isViewLoaded()) return;
+  const double w = view()->bounds().width();
+  if (!gameIssueView_) {
+    gameIssueView_ = YRKLTGameNameSelectView::create({w / 320 * 5, 0, w / 320 * 91.5, 204});
+    gameIssueView_->setHidden(true);
+    // Its rows are clear: a white ground keeps the names readable over the dimmed list.
+    gameIssueView_->table()->setBackgroundColor(gfx::Color(1, 1, 1));
+    gameIssueView_->setDelegate(std::static_pointer_cast<YRKLTGameNameSelectViewDelegate>(sharedAs<YRKLTGameLiveHomeViewController>()));
+    view()->addSubview(gameIssueView_);
+  }
+  gameIssueView_->setGameItemArray(dayItems());
+  if (auto b = dayButton()) gameIssueView_->setCurrentName(b->currentTitle());
+  if (!gameIssueView_->isHidden()) return closeDayList();
+  YRKCommonRequestModule::sharedInstance().addOperationItem(4311);
+  cover_ = YRKLTUIUtil::coverViewWithFrame(view()->bounds());
+  std::weak_ptr<YRKLTGameLiveHomeViewController> weak = sharedAs<YRKLTGameLiveHomeViewController>();
+  auto tap = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+    if (auto self = weak.lock()) self->closeDayList();
+  });
+  ui::addGestureRecognizer(*cover_, tap);
+  view()->addSubview(cover_);
+  view()->bringSubviewToFront(gameIssueView_.get());
+  gameIssueView_->setHidden(false);
+  if (titleView_) titleView_->setUserInteractionEnabled(false);
+  if (auto right = navigationItem().rightBarButtonItem(); right && right->customView()) right->customView()->setUserInteractionEnabled(false);
+}
+
+void YRKLTGameLiveHomeViewController::closeDayList() {
+  if (!gameIssueView_) return;
+  if (cover_) {
+    cover_->removeFromSuperview();
+    cover_.reset();
+  }
+  gameIssueView_->setHidden(true);
+  if (titleView_) titleView_->setUserInteractionEnabled(true);
+  if (auto right = navigationItem().rightBarButtonItem(); right && right->customView()) right->customView()->setUserInteractionEnabled(true);
+}
+
+void YRKLTGameLiveHomeViewController::gameNameViewOnClick(const ui::IndexPath& path, const YRKLTGameNameSelectView::Items&) {
+  if (!controller_) return;
+  // The row's day from the controller's own list (the names the list shows are only for show).
+  auto issue = controller_->gameIssueList()->issueEntityAtIndex(static_cast<size_t>(std::max<int64_t>(path.row, 0)));
+  closeDayList();
+  if (!issue || path.row < 0) return;
+  UIViewController_HUD::showHudWithAnimation(*this, true);
+  closeAllEvents();
+  controller_->doEndGame(issue);
+  if (auto b = dayButton()) b->setTitle(issue->gameName);
+}
+
+void YRKLTGameLiveHomeViewController::gameNameViewOnClickSpace(YRKLTGameNameSelectView&) { closeDayList(); }
 
 void YRKLTGameLiveHomeViewController::selectDate(fnd::Date date) {
   if (!controller_) return;

@@ -50,7 +50,8 @@ class YRKLTGameLiveHomeViewController : public YRKLotteryBaseViewController,
                                         public YRKLTGameLiveHomeCellDelegate,
                                         public YRKLTGameLiveHomeNewsViewDelegate,
                                         public TitlePopMenuViewDelegate,
-                                        public CalendarShowViewDelegate {
+                                        public CalendarShowViewDelegate,
+                                        public YRKLTGameNameSelectViewDelegate {
   FND_CLASS(YRKLTGameLiveHomeViewController)
 
  public:
@@ -80,8 +81,15 @@ class YRKLTGameLiveHomeViewController : public YRKLotteryBaseViewController,
   void openNews() override;
   void gameLiveHomeCellExpand(YRKLTGameLiveHomeCell& cell, bool open) override;
   void openMatchAtTableRow(int64_t row);
-  // The finished tab's day button: the football lottery's calendar opens or closes.
+  // The finished tab's day button: the football lottery's calendar, the single-match and pools
+  // lotteries' day list opens or closes.
   void toggleDayPicker();
+  // The day list: each toggle hands it the controller's days (asked for when there are none yet)
+  // and the chosen day; a day chosen asks for its finished matches, a touch beside the rows
+  // closes it.
+  void toggleDayList();
+  void gameNameViewOnClick(const ui::IndexPath& path, const YRKLTGameNameSelectView::Items& items) override;
+  void gameNameViewOnClickSpace(YRKLTGameNameSelectView& view) override;
   // A day picked in the calendar: that day's finished matches are asked for (or read back).
   void selectDate(fnd::Date date) override;
 
@@ -108,6 +116,8 @@ class YRKLTGameLiveHomeViewController : public YRKLotteryBaseViewController,
   std::string overlayText();  // the no-match or login view's text, "" when none shows
   const std::shared_ptr<CalendarShowView>& calendarView() const { return calendarView_; }
   bool calendarShown() const { return calendarView_ && !calendarView_->isHidden(); }
+  const std::shared_ptr<YRKLTGameNameSelectView>& gameIssueView() const { return gameIssueView_; }
+  bool dayListShown() const { return gameIssueView_ && !gameIssueView_->isHidden(); }
   // The finished tab's day button (none on the other tabs).
   std::shared_ptr<ui::Button> dayButton() const;
   std::optional<fnd::Date> selectedDate() const { return selectedDate_; }
@@ -139,6 +149,9 @@ class YRKLTGameLiveHomeViewController : public YRKLotteryBaseViewController,
   std::shared_ptr<fnd::Object> observer_;
   bool listening_ = false;
   std::shared_ptr<CalendarShowView> calendarView_;
+  std::shared_ptr<YRKLTGameNameSelectView> gameIssueView_;
+  void closeDayList();
+  YRKLTGameNameSelectView::Items dayItems() const;
   std::shared_ptr<ui::View> cover_;
   std::optional<fnd::Date> selectedDate_;
 };

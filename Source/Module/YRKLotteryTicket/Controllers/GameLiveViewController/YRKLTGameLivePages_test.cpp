@@ -10,6 +10,7 @@
 #include "Foundation/Calendar.h"
 #include "Foundation/Date.h"
 #include "Foundation/DateFormatter.h"
+#include "Foundation/FileSystem.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Text.h"
@@ -588,17 +589,76 @@ TEST_F(GameLivePagesTest, TheFinishedTabPicksItsDayInTheCalendar) {
   hall->toggleDayPicker();
   const fnd::Date picked(today - 3 * 86400);
   const size_t before = sent(121137);
+  const uint64_t pickedId = YRKLTGameLiveUnit::gameIdFromDate(picked.timeIntervalSince1970());
+  // A day read before (an earlier repetition in this process) comes back from its archive.
+  const bool archived = fnd::fs::isFile(YRKLTGameLiveHomeController::archivePath(121, pickedId));
   hall->selectDate(picked);
   EXPECT_FALSE(hall->calendarShown());
   EXPECT_EQ(hall->dayButton()->currentTitle(), YRKLTGameLiveUnit::gameNameFromDate(picked.timeIntervalSince1970()));
-  EXPECT_TRUE(waitUntil([&] { driver.advance(0.2); return sent(121137) > before; }));
-  const auto items = json.requestItems(3004);
-  ASSERT_FALSE(items.empty());
-  EXPECT_EQ(items.back()["data"]["gameStatus"].stringValue(), "2");
-  EXPECT_EQ(items.back()["data"]["gameId"].stringValue(),
-            std::to_string(YRKLTGameLiveUnit::gameIdFromDate(picked.timeIntervalSince1970())));
+  if (!archived) {
+    EXPECT_TRUE(waitUntil([&] { driver.advance(0.2); return sent(121137) > before; }));
+    const auto items = json.requestItems(3004);
+    ASSERT_FALSE(items.empty());
+    fnd::Value asked;
+    for (const auto& item : items)
+      if (item["data"]["type"].intValue() == 121137) asked = item;
+    EXPECT_EQ(asked["data"]["gameStatus"].stringValue(), "2");
+    EXPECT_EQ(asked["data"]["gameId"].stringValue(), std::to_string(pickedId));
+  }
+  EXPECT_EQ(hall->controller()->lastGameId(), pickedId);
   hall->switchToGameStatus(0);
   EXPECT_FALSE(hall->dayButton());
+}
+
+TEST_F(GameLivePagesTest, TheSingleMatchAndPoolsFinishedTabsPickTheirDayInTheList) {
+  for (const int32_t type : {111, 101}) {
+    auto hall = CMViewController::create<YRKLTGameLiveHomeViewController>();
+    auto nav = std::make_shared<ui::NavigationController>(hall);
+    ui::setRootViewController(*window, nav);
+    driver.advance(1);
+    hall->switchToGameType(type);
+    hall->switchToGameStatus(2);
+    ASSERT_TRUE(waitUntil([&] {
+      driver.advance(0.2);
+      auto list = hall->controller()->gameIssueList();
+      return hall->dayButton() && list->count() > 1 && hall->dayButton()->currentTitle() == list->issueEntityAtIndex(0)->gameName;
+    })) << type << ": the newest day first, named on the button";
+    hall->toggleDayPicker();
+    ASSERT_TRUE(hall->dayListShown()) << type;
+    EXPECT_FALSE(hall->calendarShown());
+    EXPECT_TRUE(hall->view()->viewWithTag(YRKLTUIUtil::kCoverViewTag)) << "the page is dimmed under the list";
+    const auto& view = hall->gameIssueView();
+    const auto list = hall->controller()->gameIssueList();
+    ASSERT_EQ(view->gameItemArray().size(), list->count());
+    EXPECT_EQ(view->gameItemArray()[1]->gameName, list->issueEntityAtIndex(1)->gameName);
+    // A touch beside the rows closes it; the button opens it again.
+    view->touchOutside();
+    EXPECT_FALSE(hall->dayListShown());
+    EXPECT_FALSE(hall->view()->viewWithTag(YRKLTUIUtil::kCoverViewTag));
+    hall->toggleDayPicker();
+    ASSERT_TRUE(hall->dayListShown());
+    const size_t before = sent(type * 1000 + 137);
+    const auto chosen = list->issueEntityAtIndex(1);
+    // A day read before is read back from its archive, without asking.
+    const bool archived = fnd::fs::isFile(YRKLTGameLiveHomeController::archivePath(type, chosen->gameId));
+    view->didSelectRowAtIndexPath(*view->table(), {0, 1});
+    EXPECT_FALSE(hall->dayListShown());
+    EXPECT_FALSE(hall->view()->viewWithTag(YRKLTUIUtil::kCoverViewTag));
+    EXPECT_EQ(hall->dayButton()->currentTitle(), chosen->gameName);
+    EXPECT_EQ(hall->controller()->lastGameId(), chosen->gameId);
+    if (!archived) {
+      ASSERT_TRUE(waitUntil([&] { driver.advance(0.2); return sent(type * 1000 + 137) > before; })) << type;
+      std::string askedDay;
+      for (const auto& item : json.requestItems(3004))
+        if (item["data"]["type"].intValue() == type * 1000 + 137) askedDay = item["data"]["gameId"].stringValue();
+      EXPECT_EQ(askedDay, std::to_string(chosen->gameId)) << type;
+    }
+    ASSERT_TRUE(waitUntil([&] {
+      driver.advance(0.2);
+      return fnd::fs::isFile(YRKLTGameLiveHomeController::archivePath(type, chosen->gameId));
+    })) << type << ": the day's list is kept";
+    ui::setRootViewController(*window, nullptr);
+  }
 }
 
 TEST_F(GameLivePagesTest, TheFollowedTabAsksForALogin) {
@@ -606,6 +666,8 @@ TEST_F(GameLivePagesTest, TheFollowedTabAsksForALogin) {
   auto nav = std::make_shared<ui::NavigationController>(hall);
   ui::setRootViewController(*window, nav);
   driver.advance(1);
+  // The all list goes out when the channel is up: waited for, not timed.
+  ASSERT_TRUE(waitUntil([&] { driver.advance(0.2); return sent(121137) >= 1; }));
   hall->switchToGameStatus(4);
   driver.advance(1);
   EXPECT_EQ(hall->overlayText(), "请登录后查看");
@@ -681,8 +743,62 @@ TEST_F(GameLivePagesTest, BasketballOddsLogsShowTheirRows) {
   page->matchingSubInterResponseData(log);
   driver.advance(0.2);
   ASSERT_EQ(page->records().size(), 1u);
-  EXPECT_EQ(page->rowTexts(1)[1], "1.70↑");
-  EXPECT_EQ(page->rowTexts(1)[3], "2.05↓");
+  auto row = page->rowView(1);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->leftChangLab()->text(), "1.70");
+  EXPECT_EQ(row->leftChangLab()->textColor(), gfx::Color::fromRGB(220, 40, 5));
+  EXPECT_FALSE(row->leftChangView()->image().isNull()) << "risen: an arrow";
+  EXPECT_EQ(row->rightChangLab()->text(), "2.05");
+  EXPECT_EQ(row->rightChangLab()->textColor(), gfx::Color::fromRGB(59, 82, 162));
+  EXPECT_FALSE(row->rightChangView()->image().isNull());
+  EXPECT_TRUE(row->midChangView()->image().isNull()) << "odds kind 0 leaves the middle value plain";
+}
+
+TEST_F(GameLivePagesTest, TheMiddleOddsValueByKind) {
+  struct Case {
+    const char* code;
+    int8_t trend;
+    gfx::Color text;
+    bool arrow;
+    const char* mark;
+    gfx::Color markBackground;
+  };
+  // The row's own text colour where the kind leaves the middle value uncoloured.
+  const gfx::Color plain = gfx::Color::fromRGB(50, 50, 50), black(0, 0, 0), blue = gfx::Color::fromRGB(59, 82, 162),
+                   red = gfx::Color::fromRGB(220, 40, 5);
+  const Case cases[] = {{"1", -1, blue, true, nullptr, {}},  {"1", 0, black, false, nullptr, {}},
+                        {"2", -1, plain, false, "降", blue}, {"2", 1, plain, false, "升", red},
+                        {"2", 0, plain, false, "", gfx::Color::clear()}, {"0", 1, plain, false, nullptr, {}}};
+  for (const Case& c : cases) {
+    auto page = CMViewController::create<YRKLTIndexChangeVC>();
+    page->setItem(nullptr, c.code, 121, 200, "0");
+    auto nav = std::make_shared<ui::NavigationController>(page);
+    test::loadAsLotteryPage(*nav);
+    test::loadAsLotteryPage(*page);
+    auto log = std::make_shared<YRKLTInterface200SubType121108>();
+    log->parserFromData(fnd::Value::array({fnd::Value::dictionary({{"UpdateTime", "12-31 09:00"}, {"V1", "1.70"}, {"V2", "半球"},
+                                                                   {"V2Trend", c.trend}, {"V3", "2.05"}})}),
+                        fnd::Value());
+    page->matchingSubInterResponseData(log);
+    ASSERT_TRUE(waitUntil([&] { driver.advance(0.1); return !page->records().empty(); })) << c.code;
+    auto row = page->rowView(1);
+    ASSERT_TRUE(row) << c.code;
+    EXPECT_EQ(row->midChangLab()->text(), "半球");
+    EXPECT_EQ(row->midChangLab()->textColor(), c.text) << c.code << " " << int(c.trend);
+    if (row->midChangView()) EXPECT_EQ(!row->midChangView()->image().isNull(), c.arrow) << c.code;
+    if (c.mark) {
+      ASSERT_TRUE(row->midIndexLab());
+      EXPECT_EQ(row->midIndexLab()->text(), c.mark);
+      EXPECT_EQ(row->midIndexLab()->backgroundColor(), c.markBackground);
+    } else {
+      EXPECT_FALSE(row->midIndexLab()) << "only kind 2 has the marker";
+    }
+    // A second list replaces the first.
+    log->parserFromData(fnd::Value::array(), fnd::Value());
+    page->matchingSubInterResponseData(log);
+    ASSERT_TRUE(waitUntil([&] { driver.advance(0.1); return page->records().empty(); }));
+    EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 1) << "the header row only";
+  }
 }
 
 }  // namespace YRKLTGameLivePages_test

@@ -12,19 +12,14 @@ namespace yrk {
 
 namespace YRKLTIndexChangeVC_detail {
 
-gfx::Color colourOf(int8_t trend) {
-  return trend == 1 ? gfx::Color::fromRGB(220, 40, 5) : trend == -1 ? gfx::Color::fromRGB(59, 82, 162) : gfx::Color(0, 0, 0);
-}
-std::string arrowOf(int8_t trend) { return trend == 1 ? "↑" : trend == -1 ? "↓" : ""; }
-std::string markOf(int8_t trend) { return trend == 1 ? "升" : trend == -1 ? "降" : ""; }
+constexpr int64_t kRowViewTag = 3410;
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& f, int64_t tag) {
   auto l = std::make_shared<ui::Label>(f);
   l->setTag(tag);
-  l->setFont(gfx::Font::systemFont(14));
-  l->setTextAlignment(gfx::TextAlignment::Center);
+  l->setFont(gfx::Font::systemFont(15));
+  l->setTextColor(gfx::Color(0, 0, 0));
   l->setBackgroundColor(gfx::Color::clear());
-  l->setNumberOfLines(2);
   return l;
 }
 
@@ -94,6 +89,63 @@ void YRKLTIndexChangeVC::matchingSubInterResponseData(const std::shared_ptr<YRKL
   });
 }
 
+std::optional<gfx::Color> YRKLTIndexChangeVC::getLabelTextColor(int32_t trend) {
+  if (trend == 1) return gfx::Color::fromRGB(220, 40, 5);
+  if (trend == -1) return gfx::Color::fromRGB(59, 82, 162);
+  if (trend == 0) return gfx::Color(0, 0, 0);
+  return std::nullopt;
+}
+
+std::optional<gfx::Color> YRKLTIndexChangeVC::getLabelBackgroundColor(int32_t trend) {
+  if (trend == 0) return gfx::Color::clear();
+  return trend == 1 || trend == -1 ? getLabelTextColor(trend) : std::nullopt;
+}
+
+std::optional<std::string> YRKLTIndexChangeVC::getLabelText(int32_t trend) {
+  if (trend == 1) return std::string("升");
+  if (trend == -1) return std::string("降");
+  if (trend == 0) return std::string();
+  return std::nullopt;
+}
+
+std::optional<gfx::Image> YRKLTIndexChangeVC::getImage(int32_t trend) {
+  if (trend == 1) return YRKLTMatchDataCells::gameLiveImage("uparrow@2x.png");
+  if (trend == -1) return YRKLTMatchDataCells::gameLiveImage("downarrow@2x.png");
+  if (trend == 0) return gfx::Image();
+  return std::nullopt;
+}
+
+void YRKLTIndexChangeVC::upDataIndex(const YRKLTSportsIndexLogInfoItem& r, YRKLTIndexChangeCell& cell) const {
+  // A trend outside -1, 0, 1 leaves the colour, arrow or marker as it was.
+  const auto colour = [](ui::Label& l, int32_t trend) { if (auto c = getLabelTextColor(trend)) l.setTextColor(*c); };
+  const auto arrow = [](ui::ImageView* v, int32_t trend) { if (auto i = getImage(trend); i && v) v->setImage(*i); };
+  cell.timeLabel()->setText(r.updateTime);
+  cell.timeLabel()->setTextAlignment(gfx::TextAlignment::Center);
+  cell.leftChangLab()->setText(r.v1);
+  colour(*cell.leftChangLab(), r.v1Trend);
+  arrow(cell.leftChangView().get(), r.v1Trend);
+  cell.rightChangLab()->setText(r.v3);
+  colour(*cell.rightChangLab(), r.v3Trend);
+  arrow(cell.rightChangView().get(), r.v3Trend);
+  cell.midChangLab()->setText(r.v2);
+  if (codeType_ == "1") {
+    colour(*cell.midChangLab(), r.v2Trend);
+    arrow(cell.midChangView().get(), r.v2Trend);
+  } else if (codeType_ == "2" && cell.midIndexLab()) {
+    if (auto bg = getLabelBackgroundColor(r.v2Trend)) cell.midIndexLab()->setBackgroundColor(*bg);
+    if (auto t = getLabelText(r.v2Trend)) cell.midIndexLab()->setText(*t);
+  }
+}
+
+int32_t YRKLTIndexChangeVC::codeNumber() const {
+  int32_t n = 0;
+  for (const char c : codeType_) {
+    if (c < '0' || c > '9' || n > 100000) return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
 ui::TableViewCellPtr YRKLTIndexChangeVC::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
   const std::string id = ip.row == 0 ? "CellIdentifier" : "Cell";
   auto cell = table.dequeueReusableCellWithIdentifier(id);
@@ -106,50 +158,28 @@ ui::TableViewCellPtr YRKLTIndexChangeVC::cellForRowAtIndexPath(ui::TableView& ta
     if (ip.row == 0) {
       auto a = ICV::label({30, 0, 100, 44}, 1);
       a->setText("更新时间");
-      a->setFont(gfx::Font::systemFont(15));
       auto b = ICV::label({160, 0, 100, 44}, 2);
       b->setText("盘口变化");
-      b->setFont(gfx::Font::systemFont(15));
       b->setTextAlignment(gfx::TextAlignment::Right);
       cell->contentView()->addSubview(a);
       cell->contentView()->addSubview(b);
     } else {
-      const double c = w / 4;
-      for (int i = 0; i < 4; ++i) cell->contentView()->addSubview(ICV::label({c * i, 0, c, 44}, 10 + i));
-      auto mark = ICV::label({c * 2 + c - 22, 14, 16, 16}, 20);
-      mark->setFont(gfx::Font::systemFont(10));
-      mark->setTextColor(gfx::Color(1, 1, 1));
-      cell->contentView()->addSubview(mark);
+      auto row = std::make_shared<YRKLTIndexChangeCell>(gfx::Rect{0, 0, w, 44}, codeNumber());
+      row->setTag(ICV::kRowViewTag);
+      cell->contentView()->addSubview(row);
     }
   }
   cell->setFrame({0, 0, w, 44});
   if (ip.row == 0 || static_cast<size_t>(ip.row - 1) >= records_.size()) return cell;
-  const auto& r = *records_[static_cast<size_t>(ip.row - 1)];
-  const auto set = [&](int64_t tag, const std::string& text, std::optional<gfx::Color> colour) {
-    auto l = std::dynamic_pointer_cast<ui::Label>(cell->contentView()->viewWithTag(tag));
-    if (!l) return;
-    l->setText(text);
-    l->setTextColor(colour.value_or(gfx::Color(0, 0, 0)));
-  };
-  set(10, r.updateTime, std::nullopt);
-  set(11, r.v1 + ICV::arrowOf(r.v1Trend), ICV::colourOf(r.v1Trend));
-  const bool kind1 = codeType_ == "1", kind2 = codeType_ == "2";
-  set(12, r.v2 + (kind1 ? ICV::arrowOf(r.v2Trend) : ""), kind1 ? ICV::colourOf(r.v2Trend) : gfx::Color(0, 0, 0));
-  set(13, r.v3 + ICV::arrowOf(r.v3Trend), ICV::colourOf(r.v3Trend));
-  if (auto mark = std::dynamic_pointer_cast<ui::Label>(cell->contentView()->viewWithTag(20))) {
-    mark->setText(kind2 ? ICV::markOf(r.v2Trend) : "");
-    mark->setBackgroundColor(kind2 && r.v2Trend != 0 ? ICV::colourOf(r.v2Trend) : gfx::Color::clear());
-  }
+  if (auto row = std::dynamic_pointer_cast<YRKLTIndexChangeCell>(cell->contentView()->viewWithTag(ICV::kRowViewTag)))
+    upDataIndex(*records_[static_cast<size_t>(ip.row - 1)], *row);
   return cell;
 }
 
-std::vector<std::string> YRKLTIndexChangeVC::rowTexts(int64_t r) {
-  std::vector<std::string> out;
-  if (!table_) return out;
+std::shared_ptr<YRKLTIndexChangeCell> YRKLTIndexChangeVC::rowView(int64_t r) {
+  if (!table_ || r < 1) return nullptr;
   auto cell = cellForRowAtIndexPath(*table_, {0, r});
-  for (int64_t tag : {10, 11, 12, 13, 20})
-    if (auto l = std::dynamic_pointer_cast<ui::Label>(cell->contentView()->viewWithTag(tag))) out.push_back(l->text());
-  return out;
+  return std::dynamic_pointer_cast<YRKLTIndexChangeCell>(cell->contentView()->viewWithTag(ICV::kRowViewTag));
 }
 
 }  // namespace yrk

@@ -1,9 +1,10 @@
 #pragma once
 // YRKLTIndexChangeVC: one company's odds changes for one match (title: the company's name). It
 // asks once (type lotteryId × 1000 + 108, "code", "corpid", "dMatchId") and lists the records in
-// reply order under the header "更新时间" / "盘口变化": the time, then the three values, the first
-// and last coloured by their trend (risen red with "↑", fallen blue with "↓"); the middle one
-// coloured for odds kind "1", marked "升"/"降" for kind "2". Every odds-log reply is taken,
+// reply order under the header "更新时间" / "盘口变化", one YRKLTIndexChangeCell a record: the time,
+// then the three values, the first and last coloured by their trend with its arrow (risen red,
+// fallen blue); the middle one coloured with its arrow for odds kind "1", marked "升"/"降" on red
+// or blue for kind "2". Every odds-log reply is taken,
 // basketball's too (their services' logs parse to the same record list); a refused answer leaves
 // the list as it is.
 
@@ -13,6 +14,7 @@
 
 #include "UIKit/TableView.h"
 #include "YRKLTMatchAnalysisReplies.h"
+#include "YRKLTMatchDataCells.h"
 #include "YRKLotteryBaseViewController.h"
 
 namespace yrk {
@@ -35,10 +37,17 @@ class YRKLTIndexChangeVC : public YRKLotteryBaseViewController, public ui::Table
 
   const std::vector<std::shared_ptr<YRKLTSportsIndexLogInfoItem>>& records() const { return records_; }
   const std::shared_ptr<ui::TableView>& tableView() const { return table_; }
-  // The texts of row r (time, three values, the middle marker).
-  std::vector<std::string> rowTexts(int64_t r);
+  // The row view of record row r (1 and on), filled.
+  std::shared_ptr<YRKLTIndexChangeCell> rowView(int64_t r);
+  void upDataIndex(const YRKLTSportsIndexLogInfoItem& record, YRKLTIndexChangeCell& cell) const;
+  // A trend's text colour, marker background, marker text and arrow; none outside -1, 0, 1.
+  static std::optional<gfx::Color> getLabelTextColor(int32_t trend);
+  static std::optional<gfx::Color> getLabelBackgroundColor(int32_t trend);
+  static std::optional<std::string> getLabelText(int32_t trend);
+  static std::optional<gfx::Image> getImage(int32_t trend);
 
  private:
+  int32_t codeNumber() const;  // the code type's integer value (0 when it is none)
   std::shared_ptr<YRKLTSportsIndexInfoItem> item_;
   std::string codeType_ = "0", corpid_, dMatchId_;
   int32_t lotteryId_ = 121, serviceType_ = 200;

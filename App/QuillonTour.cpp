@@ -62,6 +62,7 @@
 #include "SingleGameTour.h"
 #include "GameLiveTour.h"
 #include "YRKLTHallTour.h"
+#include "YRKLTStarProjectViewController.h"
 #include "LotteryInfoTour.h"
 
 namespace quillon {
@@ -297,6 +298,7 @@ void registerTourSteps() {
   yrk::registerLotteryHallTourSteps(tour);
   yrk::registerLotteryInfoTourSteps(tour);
   yrk::registerLotteryAccountTourSteps(tour);
+  yrk::registerLotteryStarTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

@@ -482,6 +482,7 @@ gfx::Image picture(const std::string& name) {
   if (gfx::Image hall = hallPicture(stem); !hall.isNull()) return hall;
   if (gfx::Image poker3 = poker3Picture(stem); !poker3.isNull()) return poker3;
   if (gfx::Image sports = sportsPicture(stem); !sports.isNull()) return sports;
+  if (gfx::Image star = starPicture(stem); !star.isNull()) return star;
   if (stem.size() == 5 && stem.starts_with("dice") && stem[4] >= '1' && stem[4] <= '6') return D::die(stem[4] - '0');
   return {};
 }

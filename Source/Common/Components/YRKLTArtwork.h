@@ -23,5 +23,8 @@ gfx::Image poker3Picture(std::string_view stem);
 // The sports confirmation pages' pictures (bar buttons, the pass-mode sheet's ground and arrow,
 // the agreement tick, the multiple field), by stem.
 gfx::Image sportsPicture(std::string_view stem);
+// The star plans' pictures (the team band, plan card, badges, buy buttons, the organiser row, the
+// first-use overlay), by stem.
+gfx::Image starPicture(std::string_view stem);
 
 }  // namespace yrk::YRKLTArtwork

@@ -36,9 +36,6 @@ const std::map<std::string, std::string>& placeholderTitles() {
       {"YRKLTSportsLotteryStarViewController", "明星方案"},
       {"YRKLTRechargeViewController", "充值"},
       {"YRKLTTogetherToBuyViewController", "合买大厅"},
-      {"YRKLTAllStarProjectionsViewController", "明星计划"},
-      {"YRKLTStarHistoryRecordsViewController", "历史战绩"},
-      {"YRKLTStarProjectViewController", "明星方案"},
   };
   return titles;
 }

@@ -1,0 +1,85 @@
+// The star plans' tour steps: the buy hall's "明星方案", then "更多明星" and a team's record.
+#include "YRKLTStarProjectViewController.h"
+#include "YRKLTScreenShare.h"
+#include "YRKTour.h"
+
+namespace yrk {
+
+namespace YRKLTStarTour_detail {
+
+template <class T>
+std::shared_ptr<T> pageOf(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<T>(walker.page());
+}
+
+// The lottery section from the left menu of the stock section's first tab, then the hall's bar.
+bool openStarPlans(YRKTourWalker& walker) {
+  if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票")) return false;
+  if (!walker.tapText("明星方案", 10)) return false;
+  return walker.waitUntil([&] {
+    auto page = pageOf<YRKLTStarProjectViewController>(walker);
+    return page && page->listReplies() > 0;
+  });
+}
+
+std::string starPlansMissing(YRKTourWalker& walker) {
+  auto page = pageOf<YRKLTStarProjectViewController>(walker);
+  if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKLTStarProjectViewController");
+  if (page->teamProjectArray().empty()) return "the star plans: no star team from the lottery server";
+  if (page->projectsArray().empty()) return "the star plans: no organiser's plan";
+  walker.settle();
+  if (!ui::test::find(ui::test::Query::withText("抢购5倍"))) return "the star team's plan shows no buy buttons";
+  return {};
+}
+
+}  // namespace YRKLTStarTour_detail
+
+void registerLotteryStarTourSteps(YRKTour& tour) {
+  namespace d = YRKLTStarTour_detail;
+  tour.add({"lottery-star-plans", 1200, d::openStarPlans, d::starPlansMissing});
+  tour.add({"lottery-star-plans-all", 1201,
+            [](YRKTourWalker& walker) {
+              if (!d::openStarPlans(walker) || !walker.tapText("更多明星")) return false;
+              return walker.waitUntil([&] {
+                auto page = d::pageOf<YRKLTAllStarProjectionsViewController>(walker);
+                return page && page->listReplies() > 0;
+              });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::pageOf<YRKLTAllStarProjectionsViewController>(walker);
+              if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKLTAllStarProjectionsViewController");
+              if (page->teamProjectArray().size() < 3) return "all star plans: fewer than three teams";
+              return {};
+            }});
+  tour.add({"lottery-star-plans-share", 1202,
+            [](YRKTourWalker& walker) {
+              if (!d::openStarPlans(walker) || !walker.tapText("更多明星")) return false;
+              if (!walker.waitUntil([&] { return d::pageOf<YRKLTAllStarProjectionsViewController>(walker) != nullptr; }))
+                return false;
+              return walker.tapText("分享");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::pageOf<YRKLTAllStarProjectionsViewController>(walker);
+              if (!page || !page->share() || !page->share()->isShown()) return "the share panel is not shown";
+              return {};
+            }});
+  tour.add({"lottery-star-history", 1203,
+            [](YRKTourWalker& walker) {
+              if (!d::openStarPlans(walker)) return false;
+              auto page = d::pageOf<YRKLTStarProjectViewController>(walker);
+              walker.settle();
+              if (!walker.tapText("澄彩足球专家团")) return false;
+              return walker.waitUntil([&] {
+                auto history = d::pageOf<YRKLTStarHistoryRecordsViewController>(walker);
+                return history && history->recordCount() > 0;
+              });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::pageOf<YRKLTStarHistoryRecordsViewController>(walker);
+              if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKLTStarHistoryRecordsViewController");
+              if (!page->projectItem()) return "the star team's record: no team";
+              return YRKTourChecks::showsRows(page->view(), 3, "the star team's record");
+            }});
+}
+
+}  // namespace yrk

@@ -49,6 +49,22 @@ std::shared_ptr<ui::Label> label(ui::View& parent, const gfx::Rect& frame, const
   return l;
 }
 
+// A label as wide and high as its one-line text.
+void fit(ui::Label& l) { l.setFrame({l.frame().origin, l.sizeThatFits({})}); }
+
+// A rounded panel with a thin edge (the plan card, the team band, the buttons' ground).
+std::shared_ptr<ui::View> card(const gfx::Rect& frame, gfx::Color fill, gfx::Color edge, double radius) {
+  auto v = std::make_shared<ui::View>(frame);
+  v->setBackgroundColor(fill);
+  v->layer()->setCornerRadius(radius);
+  v->layer()->setBorderWidth(1);
+  v->layer()->setBorderColor(edge);
+  return v;
+}
+constexpr gfx::Color kCard = gfx::Color::fromRGB(255, 250, 242);
+constexpr gfx::Color kBand = gfx::Color::fromRGB(255, 244, 226);
+constexpr gfx::Color kEdge = gfx::Color::fromRGB(228, 196, 150);
+
 void onTap(ui::View& view, std::function<void()> action) {
   view.setUserInteractionEnabled(true);
   ui::addGestureRecognizer(view, std::make_shared<ui::TapGestureRecognizer>([action](ui::GestureRecognizer&) { action(); }));
@@ -58,7 +74,7 @@ void onTap(ui::View& view, std::function<void()> action) {
 std::shared_ptr<ui::Label> fitted(ui::View& parent, double x, double y, const std::string& text, double size,
                                   gfx::Color colour) {
   auto l = label(parent, {x, y, 10, 10}, text, size, colour);
-  l->sizeToFit();
+  fit(*l);
   return l;
 }
 
@@ -127,15 +143,11 @@ YRKLTStarProjectCellView::YRKLTStarProjectCellView(const std::string& reuseIdent
   mainView_ = std::make_shared<ui::View>(gfx::Rect{10, 64, w, 163});
   mainView_->setBackgroundColor(gfx::Color::clear());
   mainView_->setClipsToBounds(true);
-  auto cardGround = std::make_shared<ui::ImageView>(gfx::Rect{0, -1, w, 164});
-  cardGround->setImage(SPC::stretched("lotteryBGSmall.png"));
-  mainView_->addSubview(cardGround);
+  mainView_->addSubview(SPC::card({0, -1, w, 164}, SPC::kCard, SPC::kEdge, 4));
   content.addSubview(mainView_);
 
-  auto band = std::make_shared<ui::ImageView>(gfx::Rect{10, 5, w, 64});
+  auto band = SPC::card({10, 5, w, 64}, SPC::kBand, SPC::kEdge, 4);
   band->setTag(77777);
-  band->setImage(SPC::stretched("star_project_team_bg.png"));
-  band->setUserInteractionEnabled(true);
   content.addSubview(band);
   auto frameView = std::make_shared<ui::View>(gfx::Rect{10, (64 - 45) / 2.0, 45, 45});
   frameView->setBackgroundColor(gfx::Color::white());
@@ -157,7 +169,7 @@ YRKLTStarProjectCellView::YRKLTStarProjectCellView(const std::string& reuseIdent
   labelBuyAndWinCount_ = std::make_shared<YRKLTAttributedLabel>(gfx::Rect{8, 2, 44, 14});
   labelBuyAndWinCount_->setTextColor(gfx::Color::white());
   labelBuyAndWinCount_->ui::Label::setFont(gfx::Font::systemFont(12));
-  labelBuyAndWinCount_->setTextAlignment(gfx::TextAlignment::Center);
+  labelBuyAndWinCount_->setAlignment(ui::TextLayer::AlignmentMode::Center);
   labelBuyAndWinCountWrapper_->addSubview(labelBuyAndWinCount_);
   labelTotalWinAmt_ = std::make_shared<YRKLTAttributedLabel>(gfx::Rect{0, 27, 180, 16});
   labelTotalWinAmt_->ui::Label::setFont(gfx::Font::systemFont(12));
@@ -166,9 +178,7 @@ YRKLTStarProjectCellView::YRKLTStarProjectCellView(const std::string& reuseIdent
   auto arrow = std::make_shared<ui::ImageView>(gfx::Rect{180 - 4, (45 - 13) / 2.0, 8, 13});
   arrow->setImage(SPC::picture("arrow_17x27.png"));
   nameArea_->addSubview(arrow);
-  auto separator = std::make_shared<ui::ImageView>(gfx::Rect{60 + 194 - 2, 6 - 2, 2, 64 - 12});
-  separator->setImage(SPC::stretched("fengexian.png"));
-  band->addSubview(separator);
+  band->addSubview(SPC::card({60 + 194 - 2, 6 - 2, 1, 64 - 12}, SPC::kEdge, SPC::kEdge, 0));
   gzBtn_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
   gzBtn_->setTitle(std::string("+关注"));
   gzBtn_->setTitleColor(SPC::kRed);
@@ -178,8 +188,9 @@ YRKLTStarProjectCellView::YRKLTStarProjectCellView(const std::string& reuseIdent
 
   jzView_ = std::make_shared<ui::ImageView>(gfx::Rect{screen - 9 - 72, 64 + 2, 72, 37});
   std::static_pointer_cast<ui::ImageView>(jzView_)->setImage(SPC::picture("star_time_bg.png"));
-  labelRedFlag_ = SPC::label(*jzView_, {5, 5, 65, 27}, "", 10, gfx::Color::white());
+  labelRedFlag_ = SPC::label(*jzView_, {5, 4, 65, 29}, "", 10, gfx::Color::white());
   labelRedFlag_->setNumberOfLines(0);
+  labelRedFlag_->setLineBreakMode(gfx::LineBreakMode::WordWrap);
   labelCountDown_ = std::make_shared<YRKLTCountdownLabel>(gfx::Rect{9, 13, 60, 27});
   labelCountDown_->setFont(gfx::Font::systemFont(12));
   labelCountDown_->setTextColor(gfx::Color::white());
@@ -251,8 +262,10 @@ std::shared_ptr<ui::Button> YRKLTStarProjectCellView::buyButton(ui::View& panel,
   b->setTitle(std::string(title));
   b->setTitleColor(gfx::Color::black());
   b->titleLabel()->setFont(gfx::Font::systemFont(14));
-  b->setBackgroundImage(SPC::stretched("star_bottomBtn.png"));
-  b->setBackgroundImage(SPC::stretched("star_project_btn.png"), ui::ControlState::Highlighted);
+  b->setBackgroundColor(gfx::Color::fromRGB(255, 214, 90));
+  b->layer()->setCornerRadius(5);
+  b->layer()->setBorderWidth(1);
+  b->layer()->setBorderColor(gfx::Color::fromRGB(226, 170, 40));
   b->setFrame({x, bottom - 33, 82, 33});
   b->addTarget([this, tag](ui::Control&, const ui::Event*) { bottomBtnPressed(tag); }, ui::ControlEvents::TouchUpInside);
   panel.addSubview(b);
@@ -290,10 +303,9 @@ void YRKLTStarProjectCellView::setProjectionStatus(int status) {
 void YRKLTStarProjectCellView::setFollowed(bool followed) {
   followed_ = followed;
   gzBtn_->setTitle(std::string(followed ? "已关注" : "+关注"));
-  gzBtn_->sizeToFit();
+  const gfx::Size s = gzBtn_->titleLabel()->sizeThatFits({});
   const double bandW = SPC::screenWidth() - 20;
-  gzBtn_->setFrame({bandW - 15 - gzBtn_->frame().width(), (64 - gzBtn_->frame().height()) / 2,
-                    gzBtn_->frame().width(), gzBtn_->frame().height()});
+  gzBtn_->setFrame({bandW - 15 - s.width - 8, (64 - s.height - 8) / 2, s.width + 8, s.height + 8});
 }
 
 void YRKLTStarProjectCellView::layoutSubviews() {
@@ -306,50 +318,52 @@ void YRKLTStarProjectCellView::layoutSubviews() {
                                          "StarProject", ui::ContentMode::ScaleToFill, false);
   }
   labelTeamName_->setText(m.teamName);
-  labelTeamName_->sizeToFit();
+  SPC::fit(*labelTeamName_);
   labelBuyAndWinCount_->setText(rateText(m.teamRate));
-  labelBuyAndWinCount_->sizeToFit();
+  labelBuyAndWinCount_->setColor(gfx::Color::white(), 0, SPC::characters(rateText(m.teamRate)));
+  SPC::fit(*labelBuyAndWinCount_);
   const gfx::Rect badge = labelBuyAndWinCount_->frame();
+  // A little room past the measured text: the attributed text is laid out by its own layer.
   labelBuyAndWinCountWrapper_->setFrame({labelTeamName_->frame().maxX() + 8,
-                                         labelTeamName_->frame().midY() - (badge.height() + 4) / 2, badge.width() + 16,
+                                         labelTeamName_->frame().midY() - (badge.height() + 4) / 2, badge.width() + 20,
                                          badge.height() + 4});
-  labelBuyAndWinCount_->setFrame({8, 2, badge.width(), badge.height()});
+  labelBuyAndWinCount_->setFrame({8, 2, badge.width() + 4, badge.height()});
   const std::string total = totalWinText(m.totalWinAmt);
   labelTotalWinAmt_->setText(total);
   const int64_t digits = SPC::characters(total) - 5;  // between "累计中奖" and "元"
   labelTotalWinAmt_->setColor(SPC::kRed, 4, digits);
-  labelTotalWinAmt_->sizeToFit();
+  SPC::fit(*labelTotalWinAmt_);
   labelTotalWinAmt_->setFrame({0, labelTeamName_->frame().maxY() + 5, labelTotalWinAmt_->frame().width(),
                                labelTotalWinAmt_->frame().height()});
   if (projectionStatus_ == 2) {
     if (!m.soldProjects || m.soldProjects->empty()) return;
     const YRKLTSoldProjectsItem& sold = *m.soldProjects->front();
     labelRedFlag_->setText("截止时间");
-    labelRedFlag_->sizeToFit();
+    SPC::fit(*labelRedFlag_);
     labelCountDown_->setHidden(false);
     auto vs = [&](size_t i, const std::shared_ptr<ui::Label>& l) {
       if (!sold.matchs || sold.matchs->size() <= i) return;
       l->setText(sold.matchs->at(i)->homeTeam + " vs " + sold.matchs->at(i)->awayTeam);
-      l->sizeToFit();
+      SPC::fit(*l);
     };
     vs(0, labelMatch1_);
     vs(1, labelMatch2_);
     labelYJYL_YS_->setText(perText(sold.minPer, sold.maxPer));
-    labelYJYL_YS_->sizeToFit();
+    SPC::fit(*labelYJYL_YS_);
     labelFAJE_->setText(moneyText(sold.projectAmt));
-    labelFAJE_->sizeToFit();
+    SPC::fit(*labelFAJE_);
   } else if (projectionStatus_ == 1) {
     if (!m.presellProject) return;
     const YRKLTPreSellProjectsItem& pre = *m.presellProject;
     labelRedFlag_->setText(pre.presellTime);
-    labelRedFlag_->setFrame({5, 5, 65, 27});
+    labelRedFlag_->setFrame({5, 4, 65, 29});
     labelCountDown_->setHidden(true);
     labelYJYL_->setText(perText(pre.minPer, pre.maxPer));
-    labelYJYL_->sizeToFit();
+    SPC::fit(*labelYJYL_);
     labelRGRS_->setText(moneyText(static_cast<double>(pre.count)));
-    labelRGRS_->sizeToFit();
+    SPC::fit(*labelRGRS_);
     labelRGJE_->setText(moneyText(static_cast<double>(pre.buyedAmt)));
-    labelRGJE_->sizeToFit();
+    SPC::fit(*labelRGJE_);
   }
 }
 
@@ -381,8 +395,7 @@ YRKLTStarHistoryCell::YRKLTStarHistoryCell(const std::string& reuseIdentifier)
   setBackgroundColor(gfx::Color::clear());
   contentView()->setBackgroundColor(gfx::Color::clear());
   setFrame({0, 0, SPC::screenWidth() - 10, kHeight});
-  auto plate = std::make_shared<ui::ImageView>(gfx::Rect{14, 18, 50, 20});
-  plate->setImage(SPC::stretched("star_history_time_bg.png"));
+  auto plate = SPC::card({14, 18, 50, 20}, gfx::Color::fromRGB(119, 214, 132), gfx::Color::fromRGB(100, 190, 115), 4);
   dateLabel_ = SPC::label(*plate, {2, 0, 48, 20}, "", 16, gfx::Color::white(), gfx::TextAlignment::Center);
   contentView()->addSubview(plate);
   auto dot = std::make_shared<ui::View>(gfx::Rect{10 - 3.5, 28 - 4, 7, 8});
@@ -413,7 +426,7 @@ void YRKLTStarHistoryCell::setHistoryItem(const std::shared_ptr<YRKLTStarHistory
   item_ = item;
   auto fit = [](const std::shared_ptr<ui::Label>& l, const std::string& text) {
     l->setText(text);
-    l->sizeToFit();
+    SPC::fit(*l);
     l->setFrame({l->frame().x(), (kHeight - l->frame().height()) / 2 + 8, l->frame().width(), l->frame().height()});
   };
   const int64_t win = item->winAmt;
@@ -433,9 +446,7 @@ YRKLTSuperBuyFollowCell::YRKLTSuperBuyFollowCell(const std::string& reuseIdentif
   setSelectionStyle(ui::TableViewCellSelectionStyle::None);
   setFrame({0, 0, SPC::screenWidth(), kHeight});
   auto& content = *contentView();
-  auto header = std::make_shared<ui::ImageView>(gfx::Rect{4, 4, w8, 31});
-  header->setImage(SPC::stretched("star_project_nr_bg.png"));
-  header->layer()->setCornerRadius(1);
+  auto header = SPC::card({4, 4, w8, 31}, gfx::Color::fromRGB(250, 208, 140), gfx::Color::fromRGB(240, 190, 110), 1);
   header->setClipsToBounds(true);
   SPC::label(*header, {10, 0, 120, 31}, "民间牛人", 16, gfx::Color::black());
   content.addSubview(header);
@@ -443,7 +454,7 @@ YRKLTSuperBuyFollowCell::YRKLTSuperBuyFollowCell(const std::string& reuseIdentif
   footer->setBackgroundColor(gfx::Color::white());
   footer->layer()->setCornerRadius(2);
   content.addSubview(footer);
-  gameNameLabel_ = SPC::label(*footer, {0, 5, 75, 15}, "", 14, gfx::Color::black(), gfx::TextAlignment::Center);
+  gameNameLabel_ = SPC::label(*footer, {0, 4, 75, 18}, "", 14, gfx::Color::black(), gfx::TextAlignment::Center);
   progressView_ = std::make_shared<YRKLTProgressView>(gfx::Rect{8, 30, 60, 60});
   footer->addSubview(progressView_);
   footer->addSubview(YRKLTUIUtil::imageViewForVerticalSeparatorWithFrame({75, 0, 3, 104}));
@@ -451,16 +462,14 @@ YRKLTSuperBuyFollowCell::YRKLTSuperBuyFollowCell(const std::string& reuseIdentif
   organiser->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
       "organizer.png", YRKLTSportsLotteryImageCache::imagesFolder("YRKLTBuyFollow")));
   footer->addSubview(organiser);
-  organierLabel_ = SPC::label(*footer, {105, 3, 94, 16}, "", 14, gfx::Color::black());
+  organierLabel_ = SPC::label(*footer, {105, 2, 94, 18}, "", 14, gfx::Color::black());
   SPC::label(*footer, {78, 26, 115, 15}, "剩余/总额(元)", 12, SPC::kCaption, gfx::TextAlignment::Center);
   SPC::label(*footer, {193, 26, 115, 15}, "累计中奖(元)", 12, SPC::kCaption, gfx::TextAlignment::Center);
   totalAmountLabel_ = SPC::label(*footer, {78, 44, 115, 18}, "", 14, SPC::kRed, gfx::TextAlignment::Center);
   totalWinLabel_ = SPC::label(*footer, {193, 44, 115, 18}, "", 14, SPC::kRed, gfx::TextAlignment::Center);
   footer->addSubview(YRKLTUIUtil::imageViewForHorizonSeparatorWithFrame({78, 64, w8 - 78, 1}));
   amountField_ = std::make_shared<ui::TextField>(gfx::Rect{81, 69, 111, 30});
-  auto fieldGround = std::make_shared<ui::ImageView>(gfx::Rect{81, 69, 111, 30});
-  fieldGround->setImage(SPC::stretched("starBtnBG.png"));
-  footer->addSubview(fieldGround);
+  footer->addSubview(SPC::card({81, 69, 111, 30}, gfx::Color::white(), gfx::Color::fromRGB(220, 190, 150), 4));
   amountField_->setBackgroundColor(gfx::Color::clear());
   amountField_->setKeyboardType(ui::KeyboardType::NumberPad);
   amountField_->setFont(gfx::Font::systemFont(14));
@@ -472,7 +481,8 @@ YRKLTSuperBuyFollowCell::YRKLTSuperBuyFollowCell(const std::string& reuseIdentif
     b->setTitle(std::string(title));
     b->setTitleColor(gfx::Color::white());
     b->titleLabel()->setFont(gfx::Font::systemFont(14));
-    b->setBackgroundImage(YRKLTSportsLotteryImageCache::sharedImageCache().lotteryBuyFollowResizeImageWithName("payMoney.png"));
+    b->setBackgroundColor(gfx::Color::fromRGB(233, 89, 89));
+    b->layer()->setCornerRadius(4);
     const int64_t t = tag;
     b->addTarget([this, t](ui::Control&, const ui::Event*) { buttonAction(t); }, ui::ControlEvents::TouchUpInside);
     footer->addSubview(b);

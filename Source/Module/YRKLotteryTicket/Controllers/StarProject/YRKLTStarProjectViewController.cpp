@@ -38,6 +38,16 @@ namespace YRKLTStarProjectViewController_detail {
 constexpr gfx::Color kOrange = gfx::Color::fromRGB(255, 128, 0);
 
 gfx::Image bundle(const std::string& name) { return YRKLTSportsLotteryImageCache::sharedImageCache().bundleImageWithName(name); }
+std::shared_ptr<ui::View> card(const gfx::Rect& frame, gfx::Color fill, double radius) {
+  auto v = std::make_shared<ui::View>(frame);
+  v->setBackgroundColor(fill);
+  v->layer()->setCornerRadius(radius);
+  v->layer()->setBorderWidth(1);
+  v->layer()->setBorderColor(gfx::Color::fromRGB(228, 196, 150));
+  return v;
+}
+constexpr gfx::Color kCard = gfx::Color::fromRGB(255, 250, 242);
+
 gfx::Image stretched(const std::string& name) {
   return YRKLTSportsLotteryImageCache::sharedImageCache().bundleResizeImageWithName(name);
 }
@@ -49,6 +59,13 @@ gfx::Image worldCup(const std::string& name) {
 bool loggedIn() {
   const auto user = DLUserManagement::sharedPointer();
   return user->isLogin() && std::strtoll(user->userId().c_str(), nullptr, 10) > 0;
+}
+
+int64_t rateChars(const std::string& text) {
+  int64_t n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
 }
 
 template <class T>
@@ -532,8 +549,7 @@ void YRKLTStarHistoryRecordsViewController::loadUIData() {
   auto ground = std::make_shared<ui::ImageView>(bounds);
   ground->setImage(SPV::worldCup("worldcup_bg.png"));
   view()->addSubview(ground);
-  auto band = std::make_shared<ui::ImageView>(gfx::Rect{5, 5, w - 10, 60});
-  band->setImage(SPV::stretched("star_project_team_bg.png"));
+  auto band = SPV::card({5, 5, w - 10, 60}, gfx::Color::fromRGB(255, 244, 226), 4);
   view()->addSubview(band);
   auto iconFrame = std::make_shared<ui::View>(gfx::Rect{5, 5, 50, 50});
   iconFrame->setBackgroundColor(gfx::Color::white());
@@ -544,10 +560,11 @@ void YRKLTStarHistoryRecordsViewController::loadUIData() {
   band->addSubview(iconFrame);
   nameLabel_ = YRKLTUIUtil::createLeftAlignLabelWithFrame({65, 10, 40, 25}, "", gfx::Color::black(), gfx::Font::systemFont(18));
   view()->addSubview(nameLabel_);
-  badge_ = std::make_shared<ui::ImageView>(gfx::Rect{nameLabel_->frame().maxX() + 5, 12, 80, 23});
-  badge_->setImage(SPV::stretched("star_record_bg.png"));
+  badge_ = std::make_shared<ui::View>(gfx::Rect{nameLabel_->frame().maxX() + 5, 12, 80, 23});
+  badge_->setBackgroundColor(gfx::Color::fromRGB(251, 97, 32));
+  badge_->layer()->setCornerRadius(10);
   badgeLabel_ = std::make_shared<YRKLTAttributedLabel>(gfx::Rect{0, 3, 80, 17});
-  badgeLabel_->setTextAlignment(gfx::TextAlignment::Center);
+  badgeLabel_->setAlignment(ui::TextLayer::AlignmentMode::Center);
   badgeLabel_->setTextColor(gfx::Color::white());
   badgeLabel_->ui::Label::setFont(gfx::Font::systemFont(14));
   badge_->addSubview(badgeLabel_);
@@ -556,16 +573,14 @@ void YRKLTStarHistoryRecordsViewController::loadUIData() {
   totalsLabel_->ui::Label::setFont(gfx::Font::systemFont(14));
   totalsLabel_->setTextColor(gfx::Color::gray());
   view()->addSubview(totalsLabel_);
-  auto desc = std::make_shared<ui::ImageView>(gfx::Rect{5, 65, w - 10, 95});
-  desc->setImage(SPV::stretched("lotteryBGSmall.png"));
+  auto desc = SPV::card({5, 65, w - 10, 95}, SPV::kCard, 4);
   desc->setClipsToBounds(true);
   descLabel_ = YRKLTUIUtil::createLeftAlignLabelWithFrame({10, 5, w - 30, 85}, "", gfx::Color::black(), gfx::Font::systemFont(16));
   descLabel_->setNumberOfLines(0);
   desc->addSubview(descLabel_);
   view()->addSubview(desc);
   const double recordsH = bounds.height() - status - 44 - 160;
-  auto records = std::make_shared<ui::ImageView>(gfx::Rect{5, 160, w - 10, std::max(40.0, recordsH)});
-  records->setImage(SPV::stretched("lotteryBGSmall.png"));
+  auto records = SPV::card({5, 160, w - 10, std::max(40.0, recordsH)}, SPV::kCard, 4);
   auto line = std::make_shared<ui::View>(gfx::Rect{9, 2, 2, records->frame().height() - 4});
   line->setBackgroundColor(gfx::Color::fromRGB(119, 214, 132));
   records->addSubview(line);
@@ -644,11 +659,9 @@ void YRKLTStarHistoryRecordsViewController::resetViewWithData() {
   nameLabel_->setFrame({name.x(), name.y(), static_cast<double>(chars) * 20, name.height()});
   const std::string rate = YRKLTStarProjectCellView::rateText(team->teamRate);
   badgeLabel_->setText(rate);
-  int64_t rateChars = 0;
-  for (unsigned char c : rate)
-    if ((c & 0xC0) != 0x80) ++rateChars;
+  badgeLabel_->setColor(gfx::Color::white(), 0, SPV::rateChars(rate));
   const gfx::Rect b = badge_->frame();
-  badge_->setFrame({nameLabel_->frame().maxX() + 5, b.y(), static_cast<double>(rateChars) * 16 + 5, b.height()});
+  badge_->setFrame({nameLabel_->frame().maxX() + 5, b.y(), static_cast<double>(SPV::rateChars(rate)) * 16 + 5, b.height()});
   badgeLabel_->setFrame({0, 3, badge_->frame().width(), b.height() - 6});
   const std::string buyers = CommonFormatFunc::separatedDigitStringWithStr(std::to_string(team->buyerCount));
   const std::string amount = CommonFormatFunc::separatedDigitStringWithStr(std::to_string(team->totalWinAmt));

@@ -194,7 +194,7 @@ class YRKLTStarHistoryRecordsViewController : public YRKLotteryDataSourceViewCon
   std::vector<std::shared_ptr<YRKLTStarHistoryItem>> records_;
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<ui::Label> nameLabel_, descLabel_;
-  std::shared_ptr<ui::ImageView> badge_;
+  std::shared_ptr<ui::View> badge_;
   std::shared_ptr<YRKLTAttributedLabel> badgeLabel_, totalsLabel_;
   std::shared_ptr<AsyncImageView> icon_;
   std::shared_ptr<YRKLTScreenShare> share_;

@@ -1,0 +1,91 @@
+// Gallery pages of the star plans in both themes: the star plans page with a selling team and an
+// organiser's plan, all star plans with a team in each state, and a star team's record.
+#include <gtest/gtest.h>
+
+#include "Foundation/Json.h"
+#include "UIKit/NavigationController.h"
+#include "UIViewController+HUD.h"
+#include "YRKLTReplyClasses.h"
+#include "YRKLTStarPlanReplies.h"
+#include "YRKLTStarProjectViewController.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace YRKLTStarPlansGallery_test {
+
+constexpr char kSelling[] = R"({"StatusId":2,"TeamId":11,"TeamName":"澄彩足球专家团","TeamDesc":"专注五大联赛，稳中求胜","TeamRate":"10,6","BuyerCount":407,
+    "TotalWinAmt":1234567,"SoldProjects":[{"ProjectId":1101,"MinPer":20,"MaxPer":35,"Count":5,"BuyedAmt":600,
+    "ProjectAmt":2,"EndTime":"2025-01-04 19:30:00","Matchs":[{"HomeTeam":"曼联","AwayTeam":"切尔西"},
+    {"HomeTeam":"巴萨","AwayTeam":"皇马"}]}]})";
+constexpr char kAnnouncing[] = R"({"StatusId":1,"TeamId":12,"TeamName":"篮球数据派","TeamRate":"8,5","TotalWinAmt":148140,
+    "PresellProject":{"ProjectId":1250,"PresellTime":"2025-01-05 10:00:00","MinPer":12.6,"MaxPer":30,"Count":10,
+    "BuyedAmt":2350}})";
+constexpr char kNone[] = R"({"StatusId":0,"TeamId":13,"TeamName":"北单冷门猎手","TeamRate":"6,2","TotalWinAmt":160485})";
+constexpr char kPlan[] = R"([{"ProjectId":9001,"LotteryUserId":501,"LotteryUserName":"彩神小王","WinedAmt":300,
+    "GameTypeId":121,"GameTypeName":"竞彩足球","TotalAmount":2000,"BuyedTotalAmount":1500,"BuyedTotalRate":75,
+    "FillTotalRate":5}])";
+
+template <class Page>
+class Fed : public Page {
+ public:
+  std::function<void(Fed&)> feed;
+  void viewDidAppear(bool animated) override {
+    this->setShowDefaultHud(false);
+    if (!fed_) {
+      fed_ = true;
+      feed(*this);
+    }
+    UIViewController_HUD::hideHudWithAnimation(*this, false);
+  }
+
+ private:
+  bool fed_ = false;
+};
+
+template <class Reply>
+std::shared_ptr<Reply> reply(const std::string& data) {
+  registerLotteryReplyClasses();
+  auto r = std::make_shared<Reply>();
+  r->parserFromData(fnd::json::parse(data), fnd::Value::dictionary());
+  r->setServerTime("2025-01-04 12:00:00");
+  return r;
+}
+
+ui::ViewControllerPtr starPlans() {
+  auto p = CMViewController::create<Fed<YRKLTStarProjectViewController>>();
+  p->feed = [](auto& page) {
+    page.matchingInterfaceData("matching208SubType150InterfaceData",
+                               reply<YRKLTInterface208SubType150>(std::string(R"({"TeamProject":)") + kSelling +
+                                                                  R"(,"Projects":)" + kPlan + "}"));
+  };
+  return std::make_shared<ui::NavigationController>(p);
+}
+
+ui::ViewControllerPtr allStarPlans() {
+  auto p = CMViewController::create<Fed<YRKLTAllStarProjectionsViewController>>();
+  p->feed = [](auto& page) {
+    page.matchingInterfaceData("matching208SubType151InterfaceData",
+                               reply<YRKLTInterface208SubType151>(std::string("[") + kSelling + "," + kAnnouncing + "," + kNone + "]"));
+  };
+  return std::make_shared<ui::NavigationController>(p);
+}
+
+ui::ViewControllerPtr starHistory() {
+  auto p = CMViewController::create<Fed<YRKLTStarHistoryRecordsViewController>>();
+  p->feed = [](auto& page) {
+    page.matchingInterfaceData(
+        "matching208SubType152InterfaceData",
+        reply<YRKLTInterface208SubType152>(std::string(R"({"TeamInfo":)") + kSelling + R"(,"Projects":[
+            {"Time":"2025-01-03","BuyerCount":20,"WinAmt":12600,"Rate":35},
+            {"Time":"2025-01-02","BuyerCount":31,"WinAmt":0,"Rate":-100},
+            {"Time":"2025-01-01","BuyerCount":44,"WinAmt":1580,"Rate":12}]})"));
+  };
+  return std::make_shared<ui::NavigationController>(p);
+}
+
+QUILLON_GALLERY_PAGE(LotteryStars, StarPlansSelling, starPlans);
+QUILLON_GALLERY_PAGE(LotteryStars, AllStarPlansEachState, allStarPlans);
+QUILLON_GALLERY_PAGE(LotteryStars, StarTeamRecord, starHistory);
+
+}  // namespace YRKLTStarPlansGallery_test
+}  // namespace yrk

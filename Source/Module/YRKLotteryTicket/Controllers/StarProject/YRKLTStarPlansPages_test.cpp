@@ -154,6 +154,28 @@ TEST_F(StarPlansPages, TheButtonsAndTheOrganisersRowMakeTheirOrders) {
   EXPECT_EQ(payments->paid.back().order->totalAmount, 12u);
 }
 
+TEST_F(StarPlansPages, APullPastTheReleasePointAsksForTheListAgain) {
+  auto page = open<YRKLTStarProjectViewController>();
+  auto& table = *page->starProjectTableView();
+  struct Case {
+    double offset;
+    int state;
+  } pulls[] = {{-150, 0}, {-151, 1}, {-120, 0}, {-160, 1}};  // the banner adds 100 on this page
+  for (const Case& c : pulls) {
+    table.setContentOffset({0, c.offset});
+    page->scrollViewDidScroll(table);
+    EXPECT_EQ(page->refreshState(), c.state) << c.offset;
+  }
+  const int before = page->listReplies();
+  page->scrollViewDidEndDragging(table, false);
+  EXPECT_EQ(page->refreshState(), 2);
+  table.setContentOffset({0, -10});
+  page->scrollViewDidScroll(table);
+  EXPECT_EQ(page->refreshState(), 2) << "loading holds until the list comes";
+  ASSERT_TRUE(until([&] { return page->listReplies() > before && page->refreshState() == 0; }));
+  EXPECT_EQ(requestsWhere([](int64_t t) { return t == 150; }).size(), 2u);
+}
+
 TEST_F(StarPlansPages, AllStarPlansShareAndATeamsRecordComesFromItsBand) {
   auto page = open<YRKLTAllStarProjectionsViewController>();
   EXPECT_EQ(page->numberOfRowsInSection(*page->starProjectTableView(), 0), 3);

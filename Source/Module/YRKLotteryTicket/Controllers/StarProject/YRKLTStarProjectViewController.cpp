@@ -112,12 +112,52 @@ void YRKLTStarProjectViewController::loadUIData() {
   table_->setTableDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this()));
   view()->addSubview(table_);
   if (isStarPlansPage()) {
-    bannerView_ = std::make_shared<ui::ImageView>(gfx::Rect{0, 0, w, w * 110 / 320});
+    bannerView_ = std::make_shared<ui::ImageView>(gfx::Rect{0, 0, w, 110});
     bannerView_->setImage(SPV::bundle("star_banner.png"));
     bannerView_->setContentMode(ui::ContentMode::ScaleAspectFill);
     view()->insertSubviewBelowSubview(bannerView_, table_.get());
     table_->setContentInset({bannerView_->frame().height() - 10, 0, 10, 0});
   }
+  loadingView_ = YRKLTUIUtil::createLabelWithFrame({0, -50, w, 50}, "下拉刷新", gfx::Color::fromRGB(150, 110, 60),
+                                                   gfx::Font::systemFont(13));
+  loadingView_->setTextAlignment(gfx::TextAlignment::Center);
+  loadingView_->setBackgroundColor(gfx::Color::clear());
+  view()->addSubview(loadingView_);
+  orignalInset_ = table_->contentInset();
+}
+
+void YRKLTStarProjectViewController::scrollViewDidScroll(ui::ScrollView& scroll) {
+  if (!loadingView_) return;
+  const int k = static_cast<int>(scroll.contentOffset().y + (isStarPlansPage() ? 100 : 0));
+  if (bannerView_) {
+    gfx::Rect b = bannerView_->frame();
+    bannerView_->setFrame({b.x(), static_cast<double>(-k), b.width(), b.height()});
+  }
+  gfx::Rect h = loadingView_->frame();
+  loadingView_->setFrame({h.x(), static_cast<double>(-k) - h.height(), h.width(), h.height()});
+  if (refreshState_ == 2) return;
+  refreshState_ = k <= -51 ? 1 : 0;
+  loadingView_->setText(refreshState_ == 1 ? "松开即可刷新" : "下拉刷新");
+}
+
+void YRKLTStarProjectViewController::scrollViewDidEndDragging(ui::ScrollView&, bool) {
+  if (refreshState_ == 1) beginRefresh();
+}
+
+void YRKLTStarProjectViewController::beginRefresh() {
+  refreshState_ = 2;
+  if (loadingView_) loadingView_->setText("加载中...");
+  gfx::EdgeInsets inset = orignalInset_;
+  inset.top += 50;
+  if (table_) table_->setContentInset(inset);
+  refreshData(fnd::Value::dictionary({{"kRefresh", true}}));
+}
+
+void YRKLTStarProjectViewController::endRefresh() {
+  if (refreshState_ != 2) return;
+  refreshState_ = 0;
+  if (loadingView_) loadingView_->setText("下拉刷新");
+  if (table_) table_->setContentInset(orignalInset_);
 }
 
 void YRKLTStarProjectViewController::loadNavigationItem() {
@@ -224,6 +264,7 @@ void YRKLTStarProjectViewController::reloadOnMain() {
     if (!self || !self->isViewLoaded() || !self->table_) return;
     UIViewController_HUD::hideHudWithAnimation(*self, false);
     self->table_->reloadData();
+    self->endRefresh();
   });
 }
 

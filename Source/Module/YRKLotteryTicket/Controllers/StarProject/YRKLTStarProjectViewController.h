@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "UIKit/ImageView.h"
+#include "UIKit/Label.h"
 #include "UIKit/TableView.h"
 #include "YRKLTStarPlanCells.h"
 #include "YRKLotteryDataSourceViewController.h"
@@ -96,6 +97,16 @@ class YRKLTStarProjectViewController : public YRKLotteryDataSourceViewController
   std::optional<double> heightForHeaderInSection(ui::TableView&, int64_t) override { return 0.0; }
   void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
 
+  // Pull to refresh: the header above the list goes 0 (pull) -> 1 (release, at a pull of 51
+  // points past the list's resting place) -> 2 (loading, the list request sent again) -> 0 when
+  // the list is reloaded.
+  void scrollViewDidScroll(ui::ScrollView& scroll) override;
+  void scrollViewDidEndDragging(ui::ScrollView& scroll, bool willDecelerate) override;
+  void beginRefresh();
+  void endRefresh();
+  int refreshState() const { return refreshState_; }
+  const std::shared_ptr<ui::Label>& loadingView() const { return loadingView_; }
+
   // What the page holds (tests, tour).
   std::vector<std::shared_ptr<YRKLTTeamProjectItem>> teamProjectArray() const;
   std::vector<std::shared_ptr<YRKLTProjectsListItem>> projectsArray() const;
@@ -125,6 +136,9 @@ class YRKLTStarProjectViewController : public YRKLotteryDataSourceViewController
   std::string startTime_;
   std::shared_ptr<ui::View> noDataView_, overlayView_;
   std::shared_ptr<ui::ImageView> bannerView_;
+  std::shared_ptr<ui::Label> loadingView_;
+  gfx::EdgeInsets orignalInset_;
+  int refreshState_ = 0;
   std::atomic<int> listReplies_{0}, settingsReplies_{0};
 };
 

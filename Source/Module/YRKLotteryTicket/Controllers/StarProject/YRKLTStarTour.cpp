@@ -16,10 +16,18 @@ std::shared_ptr<T> pageOf(YRKTourWalker& walker) {
 bool openStarPlans(YRKTourWalker& walker) {
   if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票")) return false;
   if (!walker.tapText("明星方案", 10)) return false;
-  return walker.waitUntil([&] {
-    auto page = pageOf<YRKLTStarProjectViewController>(walker);
-    return page && page->listReplies() > 0;
-  });
+  if (!walker.waitUntil([&] {
+        auto page = pageOf<YRKLTStarProjectViewController>(walker);
+        return page && page->listReplies() > 0;
+      }))
+    return false;
+  // The first visit shows the follow hint over the window; a tap on it takes it away.
+  auto page = pageOf<YRKLTStarProjectViewController>(walker);
+  if (auto overlay = page->overlayView(); overlay && overlay->superview()) {
+    if (!walker.tapView(*overlay)) return false;
+    walker.settle();
+  }
+  return true;
 }
 
 std::string starPlansMissing(YRKTourWalker& walker) {
@@ -66,7 +74,6 @@ void registerLotteryStarTourSteps(YRKTour& tour) {
   tour.add({"lottery-star-history", 1203,
             [](YRKTourWalker& walker) {
               if (!d::openStarPlans(walker)) return false;
-              auto page = d::pageOf<YRKLTStarProjectViewController>(walker);
               walker.settle();
               if (!walker.tapText("澄彩足球专家团")) return false;
               return walker.waitUntil([&] {

@@ -129,7 +129,7 @@
 //   208/134    {"TeamProject": [the teams], "Projects": [{"ProjectId", "LotteryUserId",
 //              "LotteryUserName", "BettingScore", "SaveScore", "WinedAmt", "GameTypeId",
 //              "GameTypeName", "TotalAmount", "ProjectBuyTypeId", "FollowCount",
-//              "BuyedTotalAmount", "BuyedTotalRate", "FillTotalRate"}]}
+//              "BuyedTotalAmount", "BuyedTotalRate", "FillTotalRate" (percent)}]}
 //   208/150    {"TeamProject": team 11, "Projects": [as 134]}
 //   208/151    [the teams]
 //   208/152    {"teamId"}: {"TeamInfo": the team, "Projects": [{"Time" (day), "BuyerCount",

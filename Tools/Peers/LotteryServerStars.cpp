@@ -161,8 +161,8 @@ fnd::Value projects() {
                                         {"ProjectBuyTypeId", 1},
                                         {"FollowCount", r.user % 50},
                                         {"BuyedTotalAmount", r.bought},
-                                        {"BuyedTotalRate", static_cast<double>(r.bought) / static_cast<double>(r.total)},
-                                        {"FillTotalRate", 0.05}}));
+                                        {"BuyedTotalRate", 100.0 * static_cast<double>(r.bought) / static_cast<double>(r.total)},
+                                        {"FillTotalRate", 5.0}}));
   return list;
 }
 

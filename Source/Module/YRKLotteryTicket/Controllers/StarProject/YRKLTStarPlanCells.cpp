@@ -328,6 +328,7 @@ void YRKLTStarProjectCellView::layoutSubviews() {
                                          labelTeamName_->frame().midY() - (badge.height() + 4) / 2, badge.width() + 20,
                                          badge.height() + 4});
   labelBuyAndWinCount_->setFrame({8, 2, badge.width() + 4, badge.height()});
+  nameArea_->bringSubviewToFront(labelBuyAndWinCountWrapper_.get());  // over the arrow when the name is long
   const std::string total = totalWinText(m.totalWinAmt);
   labelTotalWinAmt_->setText(total);
   const int64_t digits = SPC::characters(total) - 5;  // between "累计中奖" and "元"

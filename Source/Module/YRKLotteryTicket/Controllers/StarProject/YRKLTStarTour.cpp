@@ -85,7 +85,8 @@ void registerLotteryStarTourSteps(YRKTour& tour) {
               auto page = d::pageOf<YRKLTStarHistoryRecordsViewController>(walker);
               if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKLTStarHistoryRecordsViewController");
               if (!page->projectItem()) return "the star team's record: no team";
-              return YRKTourChecks::showsRows(page->view(), 3, "the star team's record");
+              if (page->table()->visibleCells().size() < 3) return "the star team's record shows fewer than three lines";
+              return {};
             }});
 }
 

@@ -5,6 +5,7 @@
 // record.
 #include <gtest/gtest.h>
 
+#include "Foundation/ClassRegistry.h"
 #include "Foundation/UserDefaults.h"
 #include "UIKit/UITest.h"
 #include "YRKLTPagePeerTestSupport.h"
@@ -195,6 +196,20 @@ TEST_F(StarPlansPages, AllStarPlansShareAndATeamsRecordComesFromItsBand) {
   EXPECT_EQ(history->nameLabel()->text(), "篮球数据派");
   EXPECT_EQ(history->nameLabel()->frame().width(), 5 * 20) << "twenty points a character";
   EXPECT_EQ(YRKLTStarHistoryRecordsViewController::totalsText(1234, 56789), "累计1,234人  累计中奖56,789元");
+}
+
+TEST(StarPlansRegistration, TheRedirectNamesMakeTheRealPagesAndTheRecordTakesItsTeam) {
+  fnd::ClassRegistry registry;
+  registerLotteryStarPages(registry);
+  for (const char* name : {"YRKLTStarProjectViewController", "YRKLTAllStarProjectionsViewController",
+                           "YRKLTStarHistoryRecordsViewController"})
+    EXPECT_TRUE(registry.createAs<YRKLotteryDataSourceViewController>(name)) << name;
+  auto record = registry.createAs<YRKLTStarHistoryRecordsViewController>("YRKLTStarHistoryRecordsViewController");
+  ASSERT_TRUE(record);
+  record->applyJumpArguments(fnd::Value::dictionary({{"teamId", "17"}}));
+  EXPECT_EQ(record->teamId(), 17u);
+  record->applyJumpArguments(fnd::Value::dictionary({{"teamId", int64_t{-4}}}));
+  EXPECT_EQ(record->teamId(), 0u) << "no negative team";
 }
 
 }  // namespace YRKLTStarPlansPages_test

@@ -87,7 +87,8 @@ TEST_F(StarPlansPages, AGuestSeesTheTeamAndThePlanWithoutFollowStates) {
   ASSERT_TRUE(row);
   EXPECT_EQ(row->gzBtn()->currentTitle(), "+关注");
   EXPECT_FALSE(row->publishedView()->isHidden());
-  EXPECT_TRUE(ui::test::find(ui::test::Query::withText("抢购5倍")));
+  EXPECT_TRUE(until([] { return ui::test::find(ui::test::Query::withText("抢购5倍")) != nullptr; }))
+      << "the list is reloaded on the main queue after the reply";
   EXPECT_FALSE(page->noDataView() && !page->noDataView()->isHidden());
 }
 

@@ -35,8 +35,8 @@ std::string starPlansMissing(YRKTourWalker& walker) {
   if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKLTStarProjectViewController");
   if (page->teamProjectArray().empty()) return "the star plans: no star team from the lottery server";
   if (page->projectsArray().empty()) return "the star plans: no organiser's plan";
-  walker.settle();
-  if (!ui::test::find(ui::test::Query::withText("抢购5倍"))) return "the star team's plan shows no buy buttons";
+  if (!walker.waitUntil([] { return ui::test::find(ui::test::Query::withText("抢购5倍")) != nullptr; }, 5))
+    return "the star team's plan shows no buy buttons";
   return {};
 }
 

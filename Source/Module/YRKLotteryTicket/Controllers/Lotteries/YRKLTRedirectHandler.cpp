@@ -33,7 +33,6 @@ const fnd::Value& forceRefreshInfo() {
 // Titles of the placeholders of pages whose modules have not landed yet.
 const std::map<std::string, std::string>& placeholderTitles() {
   static const std::map<std::string, std::string> titles = {
-      {"YRKLTSportsLotteryStarViewController", "明星方案"},
       {"YRKLTRechargeViewController", "充值"},
       {"YRKLTTogetherToBuyViewController", "合买大厅"},
   };

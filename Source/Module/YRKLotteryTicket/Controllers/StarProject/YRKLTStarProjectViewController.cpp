@@ -8,6 +8,7 @@
 #include "AsyncImageView.h"
 #include "CMLogMessage.h"
 #include "CommonFormatFunc.h"
+#include "YRKLTSportsLotteryStarViewController.h"
 #include "DLUserManagement.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Dispatch.h"
@@ -736,6 +737,7 @@ void registerLotteryStarPages(fnd::ClassRegistry& registry) {
   YRKLotteryBaseViewController::registerPageClass<YRKLTAllStarProjectionsViewController, YRKLTStarProjectViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTStarHistoryRecordsViewController, YRKLotteryDataSourceViewController>(
       registry);
+  registerLotteryStarBetPage(registry);
 }
 
 }  // namespace yrk

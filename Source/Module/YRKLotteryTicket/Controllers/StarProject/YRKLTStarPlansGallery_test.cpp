@@ -5,7 +5,10 @@
 #include "Foundation/Json.h"
 #include "UIKit/NavigationController.h"
 #include "UIViewController+HUD.h"
+#include "YRKLTMatchListReplies.h"
+#include "YRKLTOptimizationReplies.h"
 #include "YRKLTReplyClasses.h"
+#include "YRKLTSportsLotteryStarViewController.h"
 #include "YRKLTStarPlanReplies.h"
 #include "YRKLTStarProjectViewController.h"
 #include "testing/PageGallery.h"
@@ -30,7 +33,7 @@ class Fed : public Page {
  public:
   std::function<void(Fed&)> feed;
   void viewDidAppear(bool animated) override {
-    this->setShowDefaultHud(false);
+    if constexpr (requires(Page& p) { p.setShowDefaultHud(false); }) this->setShowDefaultHud(false);
     if (!fed_) {
       fed_ = true;
       feed(*this);
@@ -83,7 +86,32 @@ ui::ViewControllerPtr starHistory() {
   return std::make_shared<ui::NavigationController>(p);
 }
 
+// The plan of two matches and its three optimised rows.
+ui::ViewControllerPtr starBet() {
+  auto p = CMViewController::create<Fed<YRKLTSportsLotteryStarViewController>>();
+  p->feed = [](auto& page) {
+    page.matchingSubInterResponseData(reply<YRKLTInterface200SubType134>(R"({"title":"澄彩足球专家团：两场稳胆，主胜优先",
+        "gameId":"127","gameName":"竞彩足球","ggfs":["2-1"],"matchs":[
+        {"GameMatchId":"201","OrderNumberName":"周六001","HomeTeamName":"曼联","AwayTeamName":"切尔西","Rqs":-1,
+         "SpfSp":["1.85","3.40","3.90"],"RqspfSp":["3.60","3.55","1.80"],"BetOption":["3&128","1&128"]},
+        {"GameMatchId":"202","OrderNumberName":"周六002","HomeTeamName":"巴萨","AwayTeamName":"皇马","Rqs":1,
+         "SpfSp":["2.10","3.20","3.05"],"RqspfSp":["1.45","4.10","5.20"],"BetOption":["1&128","0&128","3&121"]}]})"));
+    page.matchingSubInterResponseData(reply<YRKLTInterface208SubType113>(R"({"cost":"12","list":[
+        {"Pass":"2串1","Bonus":"6.29","Quantity":1,"Multiple":2,"Matchs":[
+          {"OrderNumber":"6001","OrderNumberName":"周六001","GameType":"128","BetOptions":["3"],"Sps":["1.85"]},
+          {"OrderNumber":"6002","OrderNumberName":"周六002","GameType":"128","BetOptions":["1"],"Sps":["3.40"]}]},
+        {"Pass":"2串1","Bonus":"10.54","Quantity":1,"Multiple":1,"Matchs":[
+          {"OrderNumber":"6001","OrderNumberName":"周六001","GameType":"128","BetOptions":["1"],"Sps":["3.40"]},
+          {"OrderNumber":"6002","OrderNumberName":"周六002","GameType":"121","BetOptions":["3"],"Sps":["1.45"]}]},
+        {"Pass":"2串1","Bonus":"5.64","Quantity":1,"Multiple":3,"Matchs":[
+          {"OrderNumber":"6001","OrderNumberName":"周六001","GameType":"128","BetOptions":["3"],"Sps":["1.85"]},
+          {"OrderNumber":"6002","OrderNumberName":"周六002","GameType":"128","BetOptions":["0"],"Sps":["3.05"]}]}]})"));
+  };
+  return std::make_shared<ui::NavigationController>(p);
+}
+
 QUILLON_GALLERY_PAGE(LotteryStars, StarPlansSelling, starPlans);
+QUILLON_GALLERY_PAGE(LotteryStars, StarPlanBet, starBet);
 QUILLON_GALLERY_PAGE(LotteryStars, AllStarPlansEachState, allStarPlans);
 QUILLON_GALLERY_PAGE(LotteryStars, StarTeamRecord, starHistory);
 

@@ -1,6 +1,7 @@
 // The star plans' tour steps: the buy hall's "明星方案", then "更多明星" and a team's record.
 #include "YRKLTStarProjectViewController.h"
 #include "YRKLTScreenShare.h"
+#include "YRKLTSportsLotteryStarViewController.h"
 #include "YRKTour.h"
 
 namespace yrk {
@@ -69,6 +70,23 @@ void registerLotteryStarTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) -> std::string {
               auto page = d::pageOf<YRKLTAllStarProjectionsViewController>(walker);
               if (!page || !page->share() || !page->share()->isShown()) return "the share panel is not shown";
+              return {};
+            }});
+  tour.add({"lottery-star-plan-bet", 1204,
+            [](YRKTourWalker& walker) {
+              if (!d::openStarPlans(walker)) return false;
+              walker.settle();
+              if (!walker.tapIdentifier("star-plan-area")) return false;
+              return walker.waitUntil([&] {
+                auto bet = d::pageOf<YRKLTSportsLotteryStarViewController>(walker);
+                return bet && !bet->detailItems().empty();
+              });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::pageOf<YRKLTSportsLotteryStarViewController>(walker);
+              if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKLTSportsLotteryStarViewController");
+              if (page->selectedGames().empty()) return "the star plan bet page: no match";
+              if (page->actualCost()->text().empty()) return "the star plan bet page shows no amount";
               return {};
             }});
   tour.add({"lottery-star-history", 1203,

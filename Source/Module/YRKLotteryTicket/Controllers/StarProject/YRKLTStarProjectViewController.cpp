@@ -8,6 +8,7 @@
 #include "AsyncImageView.h"
 #include "CMLogMessage.h"
 #include "CommonFormatFunc.h"
+#include "YRKLTRedListPages.h"
 #include "YRKLTSportsLotteryStarViewController.h"
 #include "DLUserManagement.h"
 #include "Foundation/ClassRegistry.h"
@@ -738,6 +739,7 @@ void registerLotteryStarPages(fnd::ClassRegistry& registry) {
   YRKLotteryBaseViewController::registerPageClass<YRKLTStarHistoryRecordsViewController, YRKLotteryDataSourceViewController>(
       registry);
   registerLotteryStarBetPage(registry);
+  registerLotteryRedListPages(registry);
 }
 
 }  // namespace yrk

@@ -7,6 +7,8 @@
 #include "UIViewController+HUD.h"
 #include "YRKLTMatchListReplies.h"
 #include "YRKLTOptimizationReplies.h"
+#include "YRKLTHallReplies.h"
+#include "YRKLTRedListPages.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKLTSportsLotteryStarViewController.h"
 #include "YRKLTStarPlanReplies.h"
@@ -110,7 +112,33 @@ ui::ViewControllerPtr starBet() {
   return std::make_shared<ui::NavigationController>(p);
 }
 
+constexpr char kRedList[] = R"({"self":{"Rank":0,"Allmoney":0,"Award":0,"Profit":0},"Weeks":"1,2,3","MomentWeek":4,"List":[
+    {"YrkUserName":"彩神小王","SumProfitAmount":20000,"SumWinAmountAfterTax":65000,"OrderNumber":1},
+    {"YrkUserName":"北岸老李","SumProfitAmount":10000,"SumWinAmountAfterTax":34500,"OrderNumber":2},
+    {"YrkUserName":"红单达人","SumProfitAmount":6666,"SumWinAmountAfterTax":23998,"OrderNumber":3},
+    {"YrkUserName":"足彩阿杰","SumProfitAmount":5000,"SumWinAmountAfterTax":18500,"OrderNumber":4},
+    {"YrkUserName":"稳胆哥","SumProfitAmount":4000,"SumWinAmountAfterTax":15000,"OrderNumber":5},
+    {"YrkUserName":"冷门猎手","SumProfitAmount":0,"SumWinAmountAfterTax":2500,"OrderNumber":6},
+    {"YrkUserName":"周末玩家","SumProfitAmount":0,"SumWinAmountAfterTax":1200,"OrderNumber":7}]})";
+
+// This week's list of seven (three blank rows) for a guest.
+ui::ViewControllerPtr redList() {
+  auto p = CMViewController::create<Fed<YRKLTRedListViewController>>();
+  p->feed = [](auto& page) { page.matchingSubInterResponseData(reply<YRKLTInterface209SubType134>(kRedList)); };
+  return std::make_shared<ui::NavigationController>(p);
+}
+
+// A past week.
+ui::ViewControllerPtr redListHistory() {
+  auto p = CMViewController::create<Fed<YRKLTRedListHistoryViewController>>();
+  p->setWeeksArray({"1", "2", "3"});
+  p->feed = [](auto& page) { page.matchingSubInterResponseData(reply<YRKLTInterface209SubType134>(kRedList)); };
+  return std::make_shared<ui::NavigationController>(p);
+}
+
 QUILLON_GALLERY_PAGE(LotteryStars, StarPlansSelling, starPlans);
+QUILLON_GALLERY_PAGE(LotteryStars, RedListThisWeek, redList);
+QUILLON_GALLERY_PAGE(LotteryStars, RedListPastWeek, redListHistory);
 QUILLON_GALLERY_PAGE(LotteryStars, StarPlanBet, starBet);
 QUILLON_GALLERY_PAGE(LotteryStars, AllStarPlansEachState, allStarPlans);
 QUILLON_GALLERY_PAGE(LotteryStars, StarTeamRecord, starHistory);

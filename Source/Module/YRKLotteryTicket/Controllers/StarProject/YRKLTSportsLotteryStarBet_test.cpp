@@ -235,6 +235,13 @@ TEST_F(StarBetPage, WithoutAPlanNothingIsAskedAndTheRedirectOpensThePlanOnThePee
   EXPECT_EQ(empty->requestsSent(), 0u);
   EXPECT_TRUE(requestsWhere([](int64_t type) { return type == 134; }).empty());
 
+  // A plan the server does not sell: the page stays empty and asks for no optimisation.
+  auto gone = open(999999);
+  ASSERT_TRUE(until([&] { return gone->repliesApplied() > 0; }));
+  EXPECT_TRUE(gone->selectedGames().empty());
+  EXPECT_EQ(gone->bonusLabel()->text(), "奖金范围:0.00~0.00");
+  EXPECT_TRUE(requestsWhere([](int64_t type) { return type == 127113; }).empty());
+
   user.logIn("quill", fnd::Value::dictionary({{"uik_userId", "8101"}}));
   auto& registry = fnd::ClassRegistry::shared();
   registerLotteryStarPages(registry);

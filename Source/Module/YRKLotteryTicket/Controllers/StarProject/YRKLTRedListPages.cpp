@@ -262,17 +262,12 @@ void YRKLTRedListHistoryViewController::loadUIData() {
   }));
   titles_.clear();
   for (const std::string& w : weeksArray_) titles_.push_back(fnd::format("第%s周", w.c_str()));
-  titleButton_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  titleButton_->setFrame({0, 0, 140, 30});
-  titleButton_->setTitleColor(gfx::Color::white());
-  titleButton_->titleLabel()->setFont(gfx::Font::boldSystemFont(18));
-  titleButton_->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().sportsLotteryImageWithName(
-                             "DigitalColorBetting/DigitalBet_dropdown.png"),
-                         ui::ControlState::Normal);
-  titleButton_->addTarget([weak](ui::Control&, const ui::Event*) {
-    if (auto self = weak.lock()) self->titleViewClick();
-  }, ui::ControlEvents::TouchUpInside);
-  navigationItem().setTitleView(titleButton_);
+  titleView_ = std::make_shared<NewTitleView>(gfx::Rect{0, 0, NewTitleView::kWidth, 44}, sharedAs<ui::ViewController>());
+  titleView_->setDelegate(sharedAs<YRKLTRedListHistoryViewController>());
+  titleView_->retsetArrowbgImg(YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+      "DigitalBet_dropdown.png", YRKLTUIUtil::digitalBettingImageFolder()));
+  titleView_->showArrow();
+  navigationItem().setTitleView(titleView_);
 
   const double W = RLP::screenWidth(), H = root.bounds().height();
   addColumnBar(4, {"名次", "红人", "周盈利", "周奖金"});
@@ -295,7 +290,10 @@ void YRKLTRedListHistoryViewController::selectWeek(int32_t index) {
   currentIndex_ = static_cast<int32_t>(std::strtol(weeksArray_[static_cast<size_t>(index)].c_str(), nullptr, 10));
   const std::string title = titles_[static_cast<size_t>(index)];
   setTitle(title);
-  if (titleButton_) titleButton_->setTitle(title);
+  if (titleView_) {
+    titleView_->setTitleText(title, std::nullopt);
+    titleView_->resizeView();
+  }
   doReq209134();
 }
 

@@ -19,6 +19,7 @@
 #include "UIKit/Label.h"
 #include "UIKit/TableView.h"
 #include "YRKLTHallEntities.h"
+#include "NewTitleView.h"
 #include "YRKLTMenus.h"
 #include "YRKLotteryBaseViewController.h"
 
@@ -111,7 +112,7 @@ class YRKLTRedListHistoryViewController : public YRKLTRedListBaseViewController,
   int32_t currentIndex() const { return currentIndex_; }
   void loadUIData() override;
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
-  void titleViewClick();
+  void titleViewClick() override;
   void titleMenuClick(TitlePopMenuView& menu, int32_t index, const std::string& title) override;
   // The week at `index` of the weeks, asked for.
   void selectWeek(int32_t index);
@@ -123,7 +124,7 @@ class YRKLTRedListHistoryViewController : public YRKLTRedListBaseViewController,
   std::vector<std::string> weeksArray_, titles_;
   int32_t currentIndex_ = 0;
   int64_t currentPlayTypeIndex_ = 0;
-  std::shared_ptr<ui::Button> titleButton_;
+  std::shared_ptr<NewTitleView> titleView_;
 };
 
 void registerLotteryRedListPages(fnd::ClassRegistry& registry);

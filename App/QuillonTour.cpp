@@ -63,6 +63,7 @@
 #include "SingleGameTour.h"
 #include "GameLiveTour.h"
 #include "YRKLTHallTour.h"
+#include "YRKLTStarProjectViewController.h"
 #include "LotteryInfoTour.h"
 #include "JointHallTour.h"
 
@@ -301,6 +302,7 @@ void registerTourSteps() {
   yrk::registerLotteryAccountTourSteps(tour);
   yrk::registerLotteryPlanTourSteps(tour);
   yrk::registerJointHallTourSteps(tour);
+  yrk::registerLotteryStarTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

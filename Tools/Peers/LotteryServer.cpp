@@ -992,6 +992,8 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && service == 203 && operation == 100) return poolLists(data);
   if (!secret && service == 203 && operation == 101) return poolAnalysis(data);
   if (!secret && isElevenFiveItem(service, data)) return elevenFive(data);
+  if (!secret && isStarFollowItem(service, data)) return starFollow(data);
+  if (!secret && service == 200 && LSD::number(data["type"]) == 134) return starProjectToBet(data);
   if (!secret && isQuick3RankingItem(service, data)) return quick3Ranking(service, data);
   if (!secret && isQuick3Item(service, data)) return quick3(data);
   if (!secret && isPoker3Item(service, data)) return poker3(data);

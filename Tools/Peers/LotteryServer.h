@@ -129,7 +129,7 @@
 //   208/134    {"TeamProject": [the teams], "Projects": [{"ProjectId", "LotteryUserId",
 //              "LotteryUserName", "BettingScore", "SaveScore", "WinedAmt", "GameTypeId",
 //              "GameTypeName", "TotalAmount", "ProjectBuyTypeId", "FollowCount",
-//              "BuyedTotalAmount", "BuyedTotalRate", "FillTotalRate"}]}
+//              "BuyedTotalAmount", "BuyedTotalRate", "FillTotalRate" (percent)}]}
 //   208/150    {"TeamProject": team 11, "Projects": [as 134]}
 //   208/151    [the teams]
 //   208/152    {"teamId"}: {"TeamInfo": the team, "Projects": [{"Time" (day), "BuyerCount",
@@ -141,6 +141,26 @@
 //   208/145    {"error" 0, "total", "list": [{"InsertTime", "GameTypeId", "JoinAmt", "WinAmt",
 //              "PCode", "TCode"}]}: a share traded of each
 //   208/147    {"WinCount", "WinAmt"}
+//   Team 11 sells (status 2) two projects of 2 and 8 yuan a multiple, team 12 announces (status
+//   1) one, team 13 has none (status 0); "TeamRate" is "<recent plans>,<hits>", "MinPer" and
+//   "MaxPer" percent. A project's "Count" and "BuyedAmt" grow with what it sells.
+//   208/142    {"userId", "buytoken", "projectId", "amount", "Multiple"}: buys a project on sale
+//              at a multiple of 1 to 100,000; "amount" must be the project's price × the
+//              multiple by the server's record ("error" "3" "金额有误"), paid with a live token of
+//              the user (used up, paid or not; LotteryAccountBook::spend). Once its matches are
+//              in (two hours after its close) a team's first project of the day pays the amount ×
+//              (1 + MaxPer / 100) rounded down to the yuan; the second pays nothing.
+//   208/115    {"userid", "buytoken", "projectid" an announced project, "amount"}: a pre-buy of
+//              whole yuan, at most what the project still takes (5,000 in all: "error" "3"
+//              "最大购买%d元"); joins of other projects are the plans' (LotteryServerPlans.cpp)
+//   200/134    {"projectid" a project on sale}: {"title", "gameId" "127", "gameName", "ggfs"
+//              ["2-1"], "matchs": [the first two football matches on sale: {"GameMatchId",
+//              "OrderNumberName", "OrderNumber", "HomeTeamName", "AwayTeamName", "Rqs", "SpfSp",
+//              "RqspfSp", "BfSp", "ZjqSp", "BqcSp" (the list's odds), "BetOption" ["3&128", ...]}]};
+//              another project: "error" "1"
+//   207/111    {"chengcai_account_id", "remind_star_team_<team>" "1" follow, "0" stop}: kept for
+//              the account and read back by 207/139 under "remind_star_team" {"<team>": 0 or 1};
+//              an unknown team or no account: "error" "1"
 //   208/<game>113 (games 121, 127, 128) {"matchStr": the ticket's matches as JSON text ([{"OrderNumber",
 //              "OrderNumberName", "BetOption", "IsDan"}]), "ggfs": its modes ("2-1,3-1"), "amount":
 //              the budget in yuan}: {"list": [{"Pass", "Quantity" 1, "Multiple" (the line's bets),
@@ -357,6 +377,11 @@ class LotteryServer {
   fnd::Value quick3RankingRows() const;
   std::optional<bool> quick3Reminder(const std::string& account) const;
   int quick3ReminderChanges() const;
+  // The star projects bought and pre-bought (208/142, 208/115), in order: {"projectId",
+  // "userId", "amount", "multiple", "published", "at", "settled", "prize" once settled}; and the
+  // star follow changes taken (207/111).
+  std::vector<fnd::Value> starPurchases() const;
+  int starFollowChanges() const;
   // The account's notice settings as 207/139 answers them.
   fnd::Value noticeSettings(const std::string& account) const;
   // Quick3's orders (service 206, 205102) and, for each, its drawn issues one by one (issue,
@@ -459,6 +484,11 @@ class LotteryServer {
   fnd::Value information(uint32_t service, const fnd::Value& data);
   // 208's star plans; none for the other types.
   fnd::Value stars(const fnd::Value& data);
+  fnd::Value starPurchase(const fnd::Value& data, fnd::Value head);
+  void settleStars();
+  static bool isStarFollowItem(uint32_t service, const fnd::Value& data);
+  fnd::Value starFollow(const fnd::Value& data);
+  fnd::Value starProjectToBet(const fnd::Value& data);
   // 208/<game>113, the bonus optimisation (LotteryServerOptimise.cpp); none for the other types.
   fnd::Value optimise(const fnd::Value& data);
   // 208's joint purchases (LotteryServerPlans.cpp): 115 joins, <game>100 lists, <game>101
@@ -487,6 +517,8 @@ class LotteryServer {
   std::vector<fnd::Value> elevenFiveOrders_;
   std::map<std::string, fnd::Value> noticeSettings_;  // account id -> the switches it set
   int reminderChanges_ = 0;
+  std::vector<fnd::Value> starPurchases_;
+  int starFollowChanges_ = 0;
   std::vector<fnd::Value> quick3Orders_;
   std::vector<fnd::Value> poker3Orders_;
   std::vector<int> hallSort_{205, 2, 4, 207, 127, 135, 111, 204, 1, 5, 6, 102, 101, 7, 3};

@@ -211,6 +211,13 @@ class LotteryAccountBook {
   uint64_t seedPlan(const std::string& organiserId, uint32_t game, const std::string& issue, uint64_t total,
                     uint64_t subscribed, uint64_t guarantee, uint32_t followers);
   Answer planDetail(const fnd::Value& data);
+  // A purchase the server prices itself (the star projects): `amount` yuan paid by a live token of
+  // the user (used up, paid or not: "error" "2"), from the cash ("1" 余额不足, nothing taken),
+  // booked as a bet movement of `name`; "4" for no account.
+  Answer spend(const std::string& userId, const std::string& token, uint64_t amount, const std::string& name,
+               uint64_t projectId, uint32_t game);
+  // A prize paid into the cash with a prize movement.
+  void pay(const std::string& userId, double amount, const std::string& name, uint64_t projectId, uint32_t game);
   // The plans launched so far (by project id order).
   std::vector<Ticket> plans() const;
 

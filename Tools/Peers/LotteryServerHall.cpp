@@ -1,5 +1,6 @@
 // The lottery server's home services: 209/100 (the latest draw of each game), 209/101
-// (the buy hall's fifteen games on the server's clock) and 209/134 (an empty red list). The news
+// (the buy hall's fifteen games on the server's clock) and 209/134 (the red list of a week: the
+// current one for index 0, the three weeks before it by their numbers). The news
 // and the activation codes are LotteryServerInfo.cpp's.
 #include <algorithm>
 #include <cstdio>
@@ -103,6 +104,53 @@ std::string textOf(const fnd::Value& v) {
 
 const char* const kHomes[] = {"曼联", "巴萨", "湖人", "拜仁"};
 const char* const kAways[] = {"切尔西", "皇马", "勇士", "多特"};
+
+
+// The week of the year (Monday first, Beijing time) of a moment.
+int64_t weekOf(int64_t t) {
+  const std::time_t local = static_cast<std::time_t>(t + 8 * 3600);
+  std::tm tm{};
+  gmtime_r(&local, &tm);
+  const int monday = (tm.tm_wday + 6) % 7;
+  return (tm.tm_yday - monday + 7) / 7 + 1;
+}
+
+// 209/134: ten ranked users of the week asked for (index 0: this week), the weeks before it that
+// have a list, and the asking user's own standing (all 0 for a guest).
+fnd::Value redList(int64_t t, const fnd::Value& data) {
+  static const char* const kNames[] = {"彩神小王", "北岸老李", "红单达人", "足彩阿杰", "稳胆哥", "冷门猎手",
+                                       "周末玩家", "串关大师", "小白学彩", "幸运星"};
+  const int64_t current = weekOf(t);
+  std::string weeks;
+  for (int64_t w = std::max<int64_t>(1, current - 3); w < current; ++w)
+    weeks += (weeks.empty() ? "" : ",") + std::to_string(w);
+  const fnd::Value index = data["index"];
+  const int64_t asked = index.isNumber() && index.intValue() > 0 ? index.intValue() : current;
+  fnd::Value list = fnd::Value::array();
+  if (asked >= current - 3 && asked <= current) {
+    const uint64_t base = 20000 + static_cast<uint64_t>(asked % 7) * 1300;
+    for (uint64_t i = 0; i < 10; ++i) {
+      const uint64_t profit = base / (i + 1), prize = profit * 3 + 500 * (10 - i);
+      list.append(fnd::Value::dictionary({{"UserId", std::to_string(7000 + i)},
+                                          {"UserName", std::string("u") + std::to_string(7000 + i)},
+                                          {"YrkUserId", std::to_string(9000 + i)},
+                                          {"YrkUserName", kNames[i]},
+                                          {"SumTotallAmount", prize + profit},
+                                          {"SumWinAmountAfterTax", prize},
+                                          {"SumProfitAmount", profit},
+                                          {"OrderNumber", i + 1},
+                                          {"MomentWeek", asked},
+                                          {"IncentiveAmount", i < 3 ? 100 * (3 - i) : 0}}));
+    }
+  }
+  const bool member = data["userid"].isString() && !data["userid"].stringValue().empty();
+  return fnd::Value::dictionary(
+      {{"self", fnd::Value::dictionary({{"Rank", member ? 12 : 0}, {"Allmoney", member ? 1280 : 0}, {"Award", 0},
+                                        {"Profit", member ? 356 : 0}})},
+       {"Weeks", weeks},
+       {"MomentWeek", asked},
+       {"List", list}});
+}
 
 }  // namespace LotteryServerHall_detail
 
@@ -236,14 +284,7 @@ fnd::Value LotteryServer::home(uint32_t type, const fnd::Value& data) {
     body.set("sort", order);
     return SubInterfacePeerJson::plainItem(head, body);
   }
-  if (type == 134) {
-    return SubInterfacePeerJson::plainItem(
-        head, fnd::Value::dictionary({{"self", fnd::Value::dictionary({{"Rank", 0}, {"Allmoney", 0}, {"Award", 0},
-                                                                        {"Profit", 0}})},
-                                      {"Weeks", ""},
-                                      {"MomentWeek", 0},
-                                      {"List", fnd::Value::array()}}));
-  }
+  if (type == 134) return SubInterfacePeerJson::plainItem(head, LSH::redList(t, data));
   (void)data;
   head.set("error", "1");
   head.set("msg", "暂无此服务");

@@ -1,12 +1,20 @@
-// The lottery server's star plans (service 208): three star teams with their projects on sale and
-// announced, the project list, each team's past plans, the plans made, the shares traded and the
-// wins; times on the server's clock. See LotteryServer.h.
+// The lottery server's star plans (service 208): three star teams (one selling, one announcing,
+// one without a plan) with their projects, the project list, each team's past plans, the plans
+// made, the shares traded and the wins; the purchases of a project on sale (208/142) and the
+// pre-buys of an announced one (208/115), settled on the server's clock; a star plan to bet
+// (200/134); the follow reminders of the teams (207/111, read back by 207/139). See
+// LotteryServer.h.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "LotteryServer.h"
+#include "LotteryServerAccount.h"
 #include "SubInterfacePeerJson.h"
 #include "TradeWire.h"
 
@@ -18,22 +26,29 @@ constexpr int64_t kDay = 86400;
 constexpr int64_t kSalesEnd = 19 * 3600 + 1800;  // a sold project closes at 19:30
 constexpr int64_t kPresellStart = 10 * 3600;      // an announced one opens the next day at 10:00
 constexpr int kHistoryDays = 7;
+constexpr int64_t kPlayed = 2 * 3600;        // a sold project's matches are in two hours after its close
+constexpr uint64_t kPresellTarget = 5000;    // what an announced project takes in pre-buys (yuan)
+constexpr uint64_t kMostMultiple = 100000;
 
 struct Team {
   int64_t id;
   const char* name;
   const char* desc;
-  const char* rate;
-  int64_t status;
+  const char* rate;  // recent plans and hits
+  int64_t status;    // 0 no plan, 1 announcing, 2 selling
   int sold;
   bool presell;
 };
 
 constexpr Team kTeams[] = {
-    {11, "澄彩足球专家团", "专注五大联赛，稳中求胜", "68%", 1, 2, true},
-    {12, "篮球数据派", "以数据说话的竞彩篮球团队", "61%", 1, 1, false},
-    {13, "北单冷门猎手", "擅长北京单场的冷门场次", "55%", 0, 0, true},
+    {11, "澄彩足球专家团", "专注五大联赛，稳中求胜", "10,6", 2, 2, false},
+    {12, "篮球数据派", "以数据说话的竞彩篮球团队", "8,5", 1, 0, true},
+    {13, "北单冷门猎手", "擅长北京单场的冷门场次", "6,2", 0, 0, false},
 };
+
+// A sold project's price of one multiple (yuan) and its expected profit range (percent).
+double projectAmt(int k) { return k == 0 ? 2 : 8; }
+constexpr double kMinPer = 20, kMaxPer = 35;
 
 const char* const kHomes[] = {"曼联", "巴萨", "拜仁", "国米"};
 const char* const kAways[] = {"切尔西", "皇马", "多特", "尤文"};
@@ -67,7 +82,22 @@ const Team* teamOf(int64_t id) {
   return nullptr;
 }
 
-fnd::Value team(const Team& t, int64_t now, const std::string& webBase) {
+// What a project has taken so far: buyers and yuan.
+struct Sales {
+  int64_t count = 0;
+  uint64_t amount = 0;
+};
+Sales salesOf(const std::vector<fnd::Value>& purchases, int64_t projectId) {
+  Sales out;
+  for (const fnd::Value& p : purchases)
+    if (p["projectId"].intValue() == projectId) {
+      ++out.count;
+      out.amount += p["amount"].uintValue();
+    }
+  return out;
+}
+
+fnd::Value team(const Team& t, int64_t now, const std::string& webBase, const std::vector<fnd::Value>& purchases) {
   fnd::Value sold = fnd::Value::array();
   for (int k = 0; k < t.sold; ++k) {
     fnd::Value matchs = fnd::Value::array();
@@ -75,12 +105,13 @@ fnd::Value team(const Team& t, int64_t now, const std::string& webBase) {
       const size_t i = static_cast<size_t>((t.id + k + m) % 4);
       matchs.append(fnd::Value::dictionary({{"HomeTeam", kHomes[i]}, {"AwayTeam", kAways[i]}}));
     }
+    const Sales sales = salesOf(purchases, t.id * 100 + k + 1);
     sold.append(fnd::Value::dictionary({{"ProjectId", t.id * 100 + k + 1},
-                                        {"MinPer", 0.15},
-                                        {"MaxPer", 0.5},
-                                        {"Count", int64_t{5} + k},
-                                        {"BuyedAmt", 600 + 100 * k},
-                                        {"ProjectAmt", 2000.5},
+                                        {"MinPer", kMinPer},
+                                        {"MaxPer", kMaxPer},
+                                        {"Count", int64_t{5} + k + sales.count},
+                                        {"BuyedAmt", static_cast<int64_t>(600 + 100 * k + sales.amount)},
+                                        {"ProjectAmt", projectAmt(k)},
                                         {"EndTime", timeText(salesEnd(now, k), "%Y-%m-%d %H:%M:%S")},
                                         {"Matchs", matchs}}));
   }
@@ -91,16 +122,18 @@ fnd::Value team(const Team& t, int64_t now, const std::string& webBase) {
                                             {"TeamDesc", t.desc},
                                             {"TeamRate", t.rate},
                                             {"BuyerCount", t.id * 37},
-                                            {"TotalWinAmt", t.id * 12345},
+                                            {"TotalWinAmt", t.id == 11 ? int64_t{1234567} : t.id * 12345},
                                             {"SoldProjects", sold}});
-  if (t.presell)
+  if (t.presell) {
+    const Sales sales = salesOf(purchases, t.id * 100 + 50);
     item.set("PresellProject",
              fnd::Value::dictionary({{"ProjectId", t.id * 100 + 50},
                                      {"PresellTime", timeText(dayStart(now) + kDay + kPresellStart, "%Y-%m-%d %H:%M:%S")},
-                                     {"MinPer", 0.1},
-                                     {"MaxPer", 0.3},
-                                     {"Count", 10},
-                                     {"BuyedAmt", 0}}));
+                                     {"MinPer", 12.6},
+                                     {"MaxPer", 30},
+                                     {"Count", 10 + sales.count},
+                                     {"BuyedAmt", static_cast<int64_t>(sales.amount)}}));
+  }
   return item;
 }
 
@@ -128,8 +161,8 @@ fnd::Value projects() {
                                         {"ProjectBuyTypeId", 1},
                                         {"FollowCount", r.user % 50},
                                         {"BuyedTotalAmount", r.bought},
-                                        {"BuyedTotalRate", static_cast<double>(r.bought) / static_cast<double>(r.total)},
-                                        {"FillTotalRate", 0.05}}));
+                                        {"BuyedTotalRate", 100.0 * static_cast<double>(r.bought) / static_cast<double>(r.total)},
+                                        {"FillTotalRate", 5.0}}));
   return list;
 }
 
@@ -146,6 +179,67 @@ fnd::Value history(const Team& t, int64_t now) {
   return list;
 }
 
+// The project of a selling team on sale now, by id; none for another id or once its sale closed.
+struct SoldProject {
+  const Team* team = nullptr;
+  int k = 0;
+  int64_t close = 0;
+};
+std::optional<SoldProject> soldProject(int64_t id, int64_t now) {
+  for (const Team& t : kTeams)
+    for (int k = 0; k < t.sold; ++k)
+      if (t.status == 2 && t.id * 100 + k + 1 == id) return SoldProject{&t, k, salesEnd(now, k)};
+  return std::nullopt;
+}
+
+const Team* presellTeam(int64_t id) {
+  for (const Team& t : kTeams)
+    if (t.status == 1 && t.presell && t.id * 100 + 50 == id) return &t;
+  return nullptr;
+}
+
+// A whole, plain number (JSON integer, or digits with at most a "%f" tail of zeros); none else.
+std::optional<uint64_t> whole(const fnd::Value& v) {
+  if (v.isInteger()) return v.intValue() >= 0 ? std::optional<uint64_t>(v.uintValue()) : std::nullopt;
+  if (v.isNumber()) {
+    const double d = v.doubleValue();
+    if (!(d >= 0 && d <= 1e12) || d != static_cast<double>(static_cast<uint64_t>(d))) return std::nullopt;
+    return static_cast<uint64_t>(d);
+  }
+  if (!v.isString()) return std::nullopt;
+  std::string s = v.str();
+  if (const size_t dot = s.find('.'); dot != std::string::npos) {
+    if (s.find_first_not_of('0', dot + 1) != std::string::npos) return std::nullopt;
+    s.resize(dot);
+  }
+  const auto n = tradegateway::parseCount(s);
+  if (!n || *n > 1'000'000'000'000) return std::nullopt;
+  return static_cast<uint64_t>(*n);
+}
+
+std::string text(const fnd::Value& v) {
+  if (v.isString()) return v.str();
+  if (v.isInteger()) return std::to_string(v.intValue());
+  return "";
+}
+
+// The follow switches of a 207/111 ("remind_star_team_<team id>" "1" or "0"); empty when it has none.
+std::vector<std::pair<std::string, int64_t>> followSwitches(const fnd::Value& data) {
+  static const std::string kPrefix = "remind_star_team_";
+  std::vector<std::pair<std::string, int64_t>> out;
+  if (!data.isDictionary()) return out;
+  for (const auto& [key, value] : data.entries()) {
+    const std::string name = key.stringValue();
+    if (name.rfind(kPrefix, 0) != 0) continue;
+    const std::string id = name.substr(kPrefix.size());
+    const std::string v = text(value);
+    if (id.empty() || id.size() > 9 || id.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (v != "0" && v != "1") continue;
+    out.emplace_back(std::to_string(std::stoll(id)), v == "1" ? 1 : 0);
+  }
+  return out;
+}
+
 }  // namespace LotteryServerStars_detail
 
 namespace LSS = LotteryServerStars_detail;
@@ -153,16 +247,19 @@ namespace LSS = LotteryServerStars_detail;
 fnd::Value LotteryServer::stars(const fnd::Value& data) {
   const uint32_t type = LSS::number(data["type"]);
   const int64_t t = now();
+  settleStars();
   std::string base;
+  std::vector<fnd::Value> purchases;
   {
     std::lock_guard lock(mutex_);
     base = lotteryWebBase_;
+    purchases = starPurchases_;
   }
   fnd::Value head = SubInterfacePeerJson::header(208, type, fnd::Value::dictionary({{"serverTime", serverTime()}}));
   head.set("error", "0");
   auto teams = [&] {
     fnd::Value list = fnd::Value::array();
-    for (const LSS::Team& team : LSS::kTeams) list.append(LSS::team(team, t, base));
+    for (const LSS::Team& team : LSS::kTeams) list.append(LSS::team(team, t, base, purchases));
     return list;
   };
   switch (type) {
@@ -170,7 +267,7 @@ fnd::Value LotteryServer::stars(const fnd::Value& data) {
       return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"TeamProject", teams()}, {"Projects", LSS::projects()}}));
     case 150:
       return SubInterfacePeerJson::plainItem(
-          head, fnd::Value::dictionary({{"TeamProject", LSS::team(LSS::kTeams[0], t, base)}, {"Projects", LSS::projects()}}));
+          head, fnd::Value::dictionary({{"TeamProject", LSS::team(LSS::kTeams[0], t, base, purchases)}, {"Projects", LSS::projects()}}));
     case 151:
       return SubInterfacePeerJson::plainItem(head, teams());
     case 152: {
@@ -182,7 +279,7 @@ fnd::Value LotteryServer::stars(const fnd::Value& data) {
             head, fnd::Value::dictionary({{"TeamInfo", fnd::Value()}, {"Projects", fnd::Value::array()}}));
       }
       return SubInterfacePeerJson::plainItem(
-          head, fnd::Value::dictionary({{"TeamInfo", LSS::team(*team, t, base)}, {"Projects", LSS::history(*team, t)}}));
+          head, fnd::Value::dictionary({{"TeamInfo", LSS::team(*team, t, base, purchases)}, {"Projects", LSS::history(*team, t)}}));
     }
     case 144:
     case 145: {
@@ -207,9 +304,211 @@ fnd::Value LotteryServer::stars(const fnd::Value& data) {
     }
     case 147:
       return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"WinCount", 3}, {"WinAmt", 4560}}));
+    case 142:
+      return starPurchase(data, head);
+    case 115:
+      // Only the pre-buys of an announced star project; the other joins are the plans'.
+      if (!LSS::presellTeam(LSS::whole(data["projectid"]).value_or(0))) return fnd::Value();
+      return starPurchase(data, head);
     default:
       return fnd::Value();
   }
+}
+
+fnd::Value LotteryServer::starPurchase(const fnd::Value& data, fnd::Value head) {
+  const int64_t t = now();
+  const bool published = LSS::number(data["type"]) == 142;
+  auto refuse = [&](const char* error, const std::string& msg) {
+    head.set("error", error);
+    head.set("msg", msg);
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  };
+  const std::string user = LSS::text(data[published ? "userId" : "userid"]);
+  const std::string token = LSS::text(data["buytoken"]);
+  const int64_t id = static_cast<int64_t>(LSS::whole(data[published ? "projectId" : "projectid"]).value_or(0));
+  const auto amount = LSS::whole(data["amount"]);
+  // What the order costs by the server's own record of the project.
+  uint64_t cost = 0, multiple = 1;
+  if (published) {
+    const auto project = LSS::soldProject(id, t);
+    const auto m = LSS::whole(data["Multiple"]);
+    if (!project) return refuse("3", "方案不存在或已截止");
+    if (!m || *m < 1 || *m > LSS::kMostMultiple) return refuse("3", "倍数有误");
+    multiple = *m;
+    cost = static_cast<uint64_t>(LSS::projectAmt(project->k)) * multiple;
+  } else {
+    std::vector<fnd::Value> purchases;
+    {
+      std::lock_guard lock(mutex_);
+      purchases = starPurchases_;
+    }
+    const uint64_t left = LSS::kPresellTarget - std::min(LSS::kPresellTarget, LSS::salesOf(purchases, id).amount);
+    if (!amount || *amount < 1 || *amount > left) return refuse("3", "最大购买" + std::to_string(left) + "元");
+    cost = *amount;
+  }
+  if (!amount || *amount != cost) return refuse("3", "金额有误");
+  const LotteryAccountBook::Answer paid =
+      book_->spend(user, token, cost, published ? "明星方案" : "明星方案预投", static_cast<uint64_t>(id), 127);
+  if (paid.error != "0") return refuse(paid.error.c_str(), paid.msg);
+  {
+    std::lock_guard lock(mutex_);
+    starPurchases_.push_back(fnd::Value::dictionary({{"projectId", id},
+                                                     {"userId", user},
+                                                     {"amount", static_cast<int64_t>(cost)},
+                                                     {"multiple", static_cast<int64_t>(multiple)},
+                                                     {"published", published},
+                                                     {"at", t},
+                                                     {"settled", false}}));
+  }
+  return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"projectid", id}, {"url", ""}}));
+}
+
+void LotteryServer::settleStars() {
+  const int64_t t = now();
+  std::vector<std::pair<std::string, double>> prizes;
+  std::vector<int64_t> ids;
+  {
+    std::lock_guard lock(mutex_);
+    for (fnd::Value& p : starPurchases_) {
+      if (!p["published"].boolValue() || p["settled"].boolValue()) continue;
+      const int64_t id = p["projectId"].intValue();
+      const int k = static_cast<int>(id % 100) - 1;
+      // The project closed at its sales end of the day it was bought on.
+      const int64_t close = LSS::salesEnd(p["at"].intValue(), k);
+      if (t < close + LSS::kPlayed) continue;
+      p.set("settled", true);
+      // The team's first project of a day wins its highest expected profit, the others lose.
+      if (k == 0) {
+        const double prize = std::floor(static_cast<double>(p["amount"].uintValue()) * (1 + LSS::kMaxPer / 100));
+        p.set("prize", prize);
+        prizes.emplace_back(p["userId"].str(), prize);
+        ids.push_back(id);
+      } else {
+        p.set("prize", 0.0);
+      }
+    }
+  }
+  for (size_t i = 0; i < prizes.size(); ++i)
+    book_->pay(prizes[i].first, prizes[i].second, "明星方案派奖", static_cast<uint64_t>(ids[i]), 127);
+}
+
+std::vector<fnd::Value> LotteryServer::starPurchases() const {
+  const_cast<LotteryServer*>(this)->settleStars();
+  std::lock_guard lock(mutex_);
+  return starPurchases_;
+}
+
+bool LotteryServer::isStarFollowItem(uint32_t service, const fnd::Value& data) {
+  return service == 207 && LSS::number(data["type"]) == 111 && !LSS::followSwitches(data).empty();
+}
+
+fnd::Value LotteryServer::starFollow(const fnd::Value& data) {
+  fnd::Value head = SubInterfacePeerJson::header(207, 111, fnd::Value::dictionary({{"serverTime", serverTime()}, {"error", "0"}}));
+  const std::string account = LSS::text(data["chengcai_account_id"]);
+  if (account.empty()) {
+    head.set("error", "1");
+    head.set("msg", "请先登录");
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  }
+  std::lock_guard lock(mutex_);
+  fnd::Value& kept = noticeSettings_[account];
+  if (!kept.isDictionary()) kept = fnd::Value::dictionary();
+  fnd::Value teams = kept["remind_star_team"].isDictionary() ? kept["remind_star_team"] : fnd::Value::dictionary();
+  for (const auto& [team, on] : LSS::followSwitches(data)) {
+    if (!LSS::teamOf(std::stoll(team))) {
+      head.set("error", "1");
+      head.set("msg", "明星团队不存在");
+      return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+    }
+    teams.set(team, on);
+  }
+  kept.set("remind_star_team", teams);
+  ++starFollowChanges_;
+  return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+}
+
+int LotteryServer::starFollowChanges() const {
+  std::lock_guard lock(mutex_);
+  return starFollowChanges_;
+}
+
+// 200/134: a selling team's project to bet as one's own ticket: the first two football matches on
+// sale, with a win/draw/loss pick each, and the project's modes.
+fnd::Value LotteryServer::starProjectToBet(const fnd::Value& data) {
+  fnd::Value head = SubInterfacePeerJson::header(200, 134, fnd::Value::dictionary({{"serverTime", serverTime()}, {"error", "0"}}));
+  const auto project = LSS::soldProject(static_cast<int64_t>(LSS::whole(data["projectid"]).value_or(0)), now());
+  const fnd::Value lists = matchLists(200, fnd::Value::dictionary({{"type", int64_t{127100}}}));
+  fnd::Value days = lists["data"]["matchs"];
+  if (!project || !days.isArray()) {
+    head.set("error", "1");
+    head.set("msg", "方案不存在或已截止");
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  }
+  fnd::Value matchs = fnd::Value::array();
+  for (const fnd::Value& day : days.items())
+    for (const fnd::Value& m : day["mMatchs"].items()) {
+      if (matchs.count() == 2) break;
+      const int64_t n = static_cast<int64_t>(matchs.count());
+      fnd::Value options = fnd::Value::array();
+      options.append(std::string(n == 0 ? "3" : "1") + "&128");
+      options.append(std::string(n == 0 ? "1" : "0") + "&128");
+      if (n == 1) options.append("3&121");
+      matchs.append(fnd::Value::dictionary({{"GameMatchId", m["mGameMatchId"]},
+                                            {"OrderNumberName", m["mOrderNumberName"]},
+                                            {"OrderNumber", m["mOrderNumber"]},
+                                            {"HomeTeamName", m["mHomeTeamName"]},
+                                            {"AwayTeamName", m["mAwayTeamName"]},
+                                            {"Rqs", m["mRqs"]},
+                                            {"SpfSp", m["game128"]},
+                                            {"RqspfSp", m["game121"]},
+                                            {"BfSp", m["game122"]},
+                                            {"ZjqSp", m["game123"]},
+                                            {"BqcSp", m["game124"]},
+                                            {"BetOption", options}}));
+    }
+  const LSS::Team& team = *project->team;
+  return SubInterfacePeerJson::plainItem(
+      head, fnd::Value::dictionary({{"title", std::string(team.name) + "：两场稳胆，主胜优先"},
+                                    {"gameId", "127"},
+                                    {"gameName", "竞彩足球"},
+                                    {"ggfs", fnd::Value::array({fnd::Value("2-1")})},
+                                    {"matchs", matchs}}));
+}
+
+}  // namespace quillon::peers
+
+namespace quillon::peers {
+
+LotteryAccountBook::Answer LotteryAccountBook::spend(const std::string& userId, const std::string& token,
+                                                     uint64_t amount, const std::string& name, uint64_t projectId,
+                                                     uint32_t game) {
+  std::lock_guard lock(mutex_);
+  ++orders_;
+  Answer out;
+  auto refuse = [&](const char* error, const char* msg) {
+    out.error = error;
+    out.msg = msg;
+    return out;
+  };
+  auto live = tokens_.find(token);
+  if (live == tokens_.end() || live->second != userId) return refuse("2", "购彩凭证无效，请重新付款");
+  tokens_.erase(live);  // one purchase per token, paid or not
+  auto account = accounts_.find(userId);
+  if (account == accounts_.end()) return refuse("4", "彩票账户不存在");
+  Account& a = account->second;
+  if (a.cash + 1e-9 < static_cast<double>(amount)) return refuse("1", "余额不足");
+  a.cash -= static_cast<double>(amount);
+  a.movements.push_back(Movement{nowText(), name, std::to_string(projectId), 3, static_cast<double>(amount), game});
+  return out;
+}
+
+void LotteryAccountBook::pay(const std::string& userId, double amount, const std::string& name, uint64_t projectId,
+                             uint32_t game) {
+  std::lock_guard lock(mutex_);
+  auto it = accounts_.find(userId);
+  if (!(amount > 0) || it == accounts_.end()) return;
+  it->second.cash += amount;
+  it->second.movements.push_back(Movement{nowText(), name, std::to_string(projectId), 4, amount, game});
 }
 
 }  // namespace quillon::peers

@@ -504,6 +504,7 @@ gfx::Image picture(const std::string& name) {
   if (gfx::Image plan = planPicture(stem); !plan.isNull()) return plan;
   if (gfx::Image result = resultPicture(stem); !result.isNull()) return result;
   if (gfx::Image live = gameLivePicture(stem); !live.isNull()) return live;
+  if (gfx::Image star = starPicture(stem); !star.isNull()) return star;
   if (stem.size() == 5 && stem.starts_with("dice") && stem[4] >= '1' && stem[4] <= '6') return D::die(stem[4] - '0');
   return {};
 }

@@ -32,5 +32,8 @@ gfx::Image resultPicture(std::string_view stem);
 // The match live page's pictures (event icons, shirts, the detail chevron), by stem; its odds
 // arrows are the shared "uparrow" and "downarrow".
 gfx::Image gameLivePicture(std::string_view stem);
+// The star plans' pictures (the team band, plan card, badges, buy buttons, the organiser row, the
+// first-use overlay), by stem.
+gfx::Image starPicture(std::string_view stem);
 
 }  // namespace yrk::YRKLTArtwork

@@ -4,6 +4,7 @@
 
 #include "LotteryAccountPages.h"
 #include "YRKLTHMViewController.h"
+#include "YRKLTStarProjectViewController.h"
 #include "CMViewController.h"
 #include "Foundation/ClassRegistry.h"
 #include "ShellStandInPages.h"
@@ -277,6 +278,7 @@ void registerRootTabBarClasses(fnd::ClassRegistry& registry) {
   registerLotteryRootClasses(registry);
   registerLotteryAccountPages(registry);
   registerLotteryPlanPages(registry);
+  registerLotteryStarPages(registry);
   installLotteryHallPromotionQuery();
 }
 

@@ -245,7 +245,8 @@ std::string CommonFormatFunc::separatedDigitStringWithStr(std::string_view str) 
   out.reserve(units.size() + units.size() / 3);
   const size_t head = units.size() % 3;
   for (size_t i = 0; i < units.size(); ++i) {
-    if (i != 0 && (i - head) % 3 == 0) out.push_back(u',');
+    // Counted from the first full group: before it (i < head) there is no separator.
+    if (i != 0 && i >= head && (i - head) % 3 == 0) out.push_back(u',');
     out.push_back(units[i]);
   }
   return fnd::text::fromUtf16(out);

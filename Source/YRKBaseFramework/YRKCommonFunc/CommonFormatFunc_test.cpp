@@ -89,6 +89,8 @@ TEST(CommonFormatFuncNumbers, DigitGroupingAndSeparators) {
   EXPECT_EQ(CommonFormatFunc::separatedDigitStringWithStr("7654321"), "7,654,321");
   EXPECT_EQ(CommonFormatFunc::separatedDigitStringWithStr("765432"), "765,432");
   EXPECT_EQ(CommonFormatFunc::separatedDigitStringWithStr("1234"), "1,234");
+  EXPECT_EQ(CommonFormatFunc::separatedDigitStringWithStr("12600"), "12,600") << "no separator inside the head";
+  EXPECT_EQ(CommonFormatFunc::separatedDigitStringWithStr("12345678"), "12,345,678");
   EXPECT_EQ(CommonFormatFunc::separatedDigitStringWithStr("123"), "123");
   EXPECT_EQ(CommonFormatFunc::separatedDigitStringWithStr(""), "");
 

@@ -33,11 +33,7 @@ const fnd::Value& forceRefreshInfo() {
 // Titles of the placeholders of pages whose modules have not landed yet.
 const std::map<std::string, std::string>& placeholderTitles() {
   static const std::map<std::string, std::string> titles = {
-      {"YRKLTSportsLotteryStarViewController", "明星方案"},
       {"YRKLTRechargeViewController", "充值"},
-      {"YRKLTAllStarProjectionsViewController", "明星计划"},
-      {"YRKLTStarHistoryRecordsViewController", "历史战绩"},
-      {"YRKLTStarProjectViewController", "明星方案"},
   };
   return titles;
 }

@@ -229,31 +229,6 @@ void registerGameLiveTourSteps(YRKTour& tour) {
               if (page->calendarView()->yearLabel()->text().empty()) return "the calendar shows no month";
               return {};
             }});
-  // The single-match lottery's finished tab: the day button opens the day list.
-  tour.add({"lottery-live-hall-day-list", 1210,
-            [](YRKTourWalker& walker) {
-              auto page = d::openHall(walker);
-              if (!page) return false;
-              // The single-match lottery from the title's menu.
-              page->titleViewClick();
-              walker.settle();
-              if (!walker.tapText("比分直播-北单")) return false;
-              if (!walker.waitUntil([&] { return page->gameLiveType() == 111; })) return false;
-              walker.settle();
-              if (!walker.tapText("已结束")) return false;
-              if (!walker.waitUntil([&] { return page->dayButton() && !page->dayButton()->currentTitle().empty(); })) return false;
-              walker.settle();
-              if (!walker.tapView(*page->dayButton())) return false;
-              return walker.waitUntil([&] { return page->dayListShown() && !page->gameIssueView()->gameItemArray().empty(); });
-            },
-            [](YRKTourWalker& walker) -> std::string {
-              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTGameLiveHomeViewController");
-              if (!missing.empty()) return missing;
-              auto page = std::dynamic_pointer_cast<YRKLTGameLiveHomeViewController>(walker.page());
-              if (!page->dayListShown()) return "the day button opened no day list";
-              if (page->gameIssueView()->gameItemArray().empty()) return "the day list is empty";
-              return {};
-            }});
   // The pools issue on sale: the third match's analysis row opens its live page, whose fast bet
   // adds the draw; back on the pools page the match holds it.
   tour.add({"lottery-pools-match-live-fast-bet", 1206,

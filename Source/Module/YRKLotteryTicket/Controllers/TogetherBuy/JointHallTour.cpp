@@ -120,6 +120,21 @@ std::string sportsDetailShown(YRKTourWalker& walker) {
   return {};
 }
 
+// The hall's "红人榜": this week's red list, its ten rows of figures from the server.
+bool openRedList(YRKTourWalker& walker) {
+  if (!openHall(walker) || !walker.tapText("红人榜")) return false;
+  walker.settle();
+  return walker.waitUntil([&] {
+    return YRKTourChecks::pageIs(walker.page(), "YRKLTRedListViewController").empty() &&
+           YRKTourChecks::showsFigures(walker.page()->view(), 10, "red list figures").empty();
+  });
+}
+
+std::string redListShown(YRKTourWalker& walker) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKLTRedListViewController"); !wrong.empty()) return wrong;
+  return YRKTourChecks::showsFigures(walker.page()->view(), 10, "red list figures");
+}
+
 }  // namespace JointHallTour_detail
 
 void registerJointHallTourSteps(YRKTour& tour) {
@@ -129,6 +144,7 @@ void registerJointHallTourSteps(YRKTour& tour) {
   tour.add({"lottery-joint-hall-row", 1131, d::openRow, d::rowShown});
   tour.add({"lottery-joint-hall-buy", 1132, d::buyShares, d::buyShown});
   tour.add({"lottery-sports-plan-detail", 1133, d::openSportsDetail, d::sportsDetailShown});
+  tour.add({"lottery-red-lists", 1134, d::openRedList, d::redListShown});
 }
 
 }  // namespace yrk

@@ -319,33 +319,9 @@ ui::TableViewCellPtr OptimizePage::cellForRowAtIndexPath(ui::TableView& table, c
     return cell;
   }
   if (ip.section == 1) return settingsCell(table);
-  if (ip.row == 0) {
-    auto cell = table.dequeueReusableCellWithIdentifier("OptimizeDetailTitle");
-    if (!cell) {
-      cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "OptimizeDetailTitle");
-      cell->setBackgroundColor(gfx::Color::fromRGB(247, 219, 175));
-      cell->contentView()->setBackgroundColor(gfx::Color::fromRGB(247, 219, 175));
-      const gfx::Color text = gfx::Color::fromRGB(75, 75, 75);
-      const std::pair<const char*, gfx::Rect> titles[] = {
-          {"单注", {8, 5, 170, 25}}, {"注数", {178, 5, 40, 25}}, {"理论奖金", {218, 5, S - 226, 25}}};
-      for (const auto& [title, frame] : titles) {
-        auto layer = YRKLTUIUtil::createTextLayerWithFrame(frame, title, 14, text);
-        layer->setAlignmentMode(ui::TextLayer::AlignmentMode::Center);
-        cell->contentView()->layer()->addSublayer(layer);
-      }
-    }
-    return cell;
-  }
-  auto cell = std::dynamic_pointer_cast<YRKLTSportsLotteryOptimizeDetailCell>(
-      table.dequeueReusableCellWithIdentifier("OptimizeDetailCell"));
-  if (!cell) {
-    cell = std::make_shared<YRKLTSportsLotteryOptimizeDetailCell>(ui::TableViewCellStyle::Default, "OptimizeDetailCell");
-    cell->setBackgroundColor(LTOV::kGround);
-    cell->contentView()->setBackgroundColor(LTOV::kGround);
-  }
+  if (ip.row == 0) return YRKLTSportsLotteryOptimizeDetailCell::titleRow(table, S, 25);
   const size_t line = static_cast<size_t>(ip.row - 1);
-  if (line < detailItems_.size()) cell->setEntity(detailItems_[line]);
-  return cell;
+  return YRKLTSportsLotteryOptimizeDetailCell::lineRow(table, LTOV::kGround, line < detailItems_.size() ? detailItems_[line] : nullptr);
 }
 
 std::optional<double> OptimizePage::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) {

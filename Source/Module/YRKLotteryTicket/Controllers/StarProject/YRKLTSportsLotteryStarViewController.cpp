@@ -427,33 +427,9 @@ ui::TableViewCellPtr StarBetPage::cellForRowAtIndexPath(ui::TableView& table, co
       cell->setEntity(selectedGames_[static_cast<size_t>(ip.row)]);
     return cell;
   }
-  if (ip.row == 0) {
-    auto cell = table.dequeueReusableCellWithIdentifier("OptimizeDetailTitle");
-    if (!cell) {
-      cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "OptimizeDetailTitle");
-      cell->setBackgroundColor(gfx::Color::fromRGB(247, 219, 175));
-      cell->contentView()->setBackgroundColor(gfx::Color::fromRGB(247, 219, 175));
-      const gfx::Color text = gfx::Color::fromRGB(75, 75, 75);
-      const std::pair<const char*, gfx::Rect> titles[] = {
-          {"单注", {8, 5, 170, 20}}, {"注数", {178, 5, 40, 20}}, {"理论奖金", {218, 5, S - 226, 20}}};
-      for (const auto& [title, frame] : titles) {
-        auto layer = YRKLTUIUtil::createTextLayerWithFrame(frame, title, 14, text);
-        layer->setAlignmentMode(ui::TextLayer::AlignmentMode::Center);
-        cell->contentView()->layer()->addSublayer(layer);
-      }
-    }
-    return cell;
-  }
-  auto cell = std::dynamic_pointer_cast<YRKLTSportsLotteryOptimizeDetailCell>(
-      table.dequeueReusableCellWithIdentifier("OptimizeDetailCell"));
-  if (!cell) {
-    cell = std::make_shared<YRKLTSportsLotteryOptimizeDetailCell>(ui::TableViewCellStyle::Default, "OptimizeDetailCell");
-    cell->setBackgroundColor(SLSV::kGround);
-    cell->contentView()->setBackgroundColor(SLSV::kGround);
-  }
+  if (ip.row == 0) return YRKLTSportsLotteryOptimizeDetailCell::titleRow(table, S, 20);
   const size_t line = static_cast<size_t>(ip.row - 1);
-  if (line < detailItems_.size()) cell->setEntity(detailItems_[line]);
-  return cell;
+  return YRKLTSportsLotteryOptimizeDetailCell::lineRow(table, SLSV::kGround, line < detailItems_.size() ? detailItems_[line] : nullptr);
 }
 
 std::optional<double> StarBetPage::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) {

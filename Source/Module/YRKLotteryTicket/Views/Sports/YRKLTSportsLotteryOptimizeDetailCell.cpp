@@ -105,4 +105,35 @@ void YRKLTSportsLotteryOptimizeDetailCell::setEntity(const YRKLTOptimizeEntityPt
   bonusLabel_->setFont(gfx::Font::systemFont(entity->bonus > 100000000 ? 12 : 13));
 }
 
+ui::TableViewCellPtr YRKLTSportsLotteryOptimizeDetailCell::titleRow(ui::TableView& table, double width, double labelHeight) {
+  auto cell = table.dequeueReusableCellWithIdentifier("OptimizeDetailTitle");
+  if (cell) return cell;
+  cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "OptimizeDetailTitle");
+  cell->setBackgroundColor(gfx::Color::fromRGB(247, 219, 175));
+  cell->contentView()->setBackgroundColor(gfx::Color::fromRGB(247, 219, 175));
+  const gfx::Color text = gfx::Color::fromRGB(75, 75, 75);
+  const std::pair<const char*, gfx::Rect> titles[] = {{"单注", {8, 5, 170, labelHeight}},
+                                                      {"注数", {178, 5, 40, labelHeight}},
+                                                      {"理论奖金", {218, 5, width - 226, labelHeight}}};
+  for (const auto& [title, frame] : titles) {
+    auto layer = YRKLTUIUtil::createTextLayerWithFrame(frame, title, 14, text);
+    layer->setAlignmentMode(ui::TextLayer::AlignmentMode::Center);
+    cell->contentView()->layer()->addSublayer(layer);
+  }
+  return cell;
+}
+
+std::shared_ptr<YRKLTSportsLotteryOptimizeDetailCell> YRKLTSportsLotteryOptimizeDetailCell::lineRow(
+    ui::TableView& table, gfx::Color ground, const YRKLTOptimizeEntityPtr& entity) {
+  auto cell = std::dynamic_pointer_cast<YRKLTSportsLotteryOptimizeDetailCell>(
+      table.dequeueReusableCellWithIdentifier("OptimizeDetailCell"));
+  if (!cell) {
+    cell = std::make_shared<YRKLTSportsLotteryOptimizeDetailCell>(ui::TableViewCellStyle::Default, "OptimizeDetailCell");
+    cell->setBackgroundColor(ground);
+    cell->contentView()->setBackgroundColor(ground);
+  }
+  if (entity) cell->setEntity(entity);
+  return cell;
+}
+
 }  // namespace yrk

@@ -10,6 +10,7 @@
 
 #include "UIKit/Label.h"
 #include "UIKit/Layer.h"
+#include "UIKit/TableView.h"
 #include "UIKit/TableViewCell.h"
 #include "YRKLTSportsLotteryOptimizeEntity.h"
 
@@ -25,6 +26,13 @@ class YRKLTSportsLotteryOptimizeDetailCell : public ui::TableViewCell {
   // The detail text of a line, and the line breaks it puts between option texts.
   static std::string calculateStr(const YRKLTSportsLotteryOptimizeEntity& entity);
   static int64_t getAdditionLineNumber(const YRKLTSportsLotteryOptimizeEntity& entity);
+
+  // The list's rows as both pages show them: the title row ("单注", "注数", "理论奖金" over a
+  // table `width` wide, labels `labelHeight` high) and a line's row on `ground`, reused from
+  // `table` when it has one.
+  static ui::TableViewCellPtr titleRow(ui::TableView& table, double width, double labelHeight);
+  static std::shared_ptr<YRKLTSportsLotteryOptimizeDetailCell> lineRow(ui::TableView& table, gfx::Color ground,
+                                                                      const YRKLTOptimizeEntityPtr& entity);
 
   void setEntity(const YRKLTOptimizeEntityPtr& entity);
   const YRKLTOptimizeEntityPtr& entity() const { return entity_; }

@@ -15,6 +15,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
+#include "UIKit/TableView.h"
 #include "UIKit/Window.h"
 #include "YRKLTHallReplies.h"
 #include "YRKLTLotteryResultViewController.h"
@@ -51,6 +52,23 @@ std::shared_ptr<YRKLTInterface209SubType100> everyGame() {
   return reply;
 }
 
+// A row and a half a frame, back to the top past the last row, each frame painted at scale 2;
+// counts the rows and the frames a second.
+void scrollRows(benchmark::State& state, ui::Window& window, ui::TableView& table, size_t count, double rowHeight) {
+  gfx::Context ctx({375, 667}, 2);
+  const double rows = static_cast<double>(count);
+  const double maxOffset = rows * rowHeight - table.bounds().height();
+  double y = 0;
+  for (auto _ : state) {
+    y += 1.5 * rowHeight;
+    if (y > maxOffset) y = 0;
+    table.setContentOffset({0, y});
+    ui::renderView(window, ctx);
+  }
+  state.counters["rows"] = rows;
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 void BM_DrawResultsScrollFrame(benchmark::State& state) {
   fnd::ScopedVirtualClock clock;
   registerLotteryReplyClasses();
@@ -66,19 +84,8 @@ void BM_DrawResultsScrollFrame(benchmark::State& state) {
   fnd::RunLoop::main().runUntilIdle(5);
   clock->advance(2);
   fnd::RunLoop::main().runUntilIdle(5);
-  gfx::Context ctx({375, 667}, 2);
-  auto& table = *page->lotteryResultTableView();
-  const double rows = static_cast<double>(page->listData().size());
-  const double maxOffset = rows * YRKLTLotteryResultViewController::kRowHeight - table.bounds().height();
-  double y = 0;
-  for (auto _ : state) {
-    y += 1.5 * YRKLTLotteryResultViewController::kRowHeight;
-    if (y > maxOffset) y = 0;
-    table.setContentOffset({0, y});
-    ui::renderView(*window, ctx);
-  }
-  state.counters["rows"] = rows;
-  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  scrollRows(state, *window, *page->lotteryResultTableView(), page->listData().size(),
+             YRKLTLotteryResultViewController::kRowHeight);
   ui::setRootViewController(*window, nullptr);
   fnd::RunLoop::main().runUntilIdle(5);
   ui::WindowRegistry::shared().reset();
@@ -112,19 +119,8 @@ void BM_ResultHistoryScrollFrame(benchmark::State& state) {
   UIViewController_HUD::hideHudDefault(*page);
   clock->advance(2);
   fnd::RunLoop::main().runUntilIdle(5);
-  gfx::Context ctx({375, 667}, 2);
-  auto& table = *page->resultDetailedTableView();
-  const double rows = static_cast<double>(page->listData0().size());
-  const double maxOffset = rows * YRKLTResultDetailedViewController::kRowHeight - table.bounds().height();
-  double y = 0;
-  for (auto _ : state) {
-    y += 1.5 * YRKLTResultDetailedViewController::kRowHeight;
-    if (y > maxOffset) y = 0;
-    table.setContentOffset({0, y});
-    ui::renderView(*window, ctx);
-  }
-  state.counters["rows"] = rows;
-  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  scrollRows(state, *window, *page->resultDetailedTableView(), page->listData0().size(),
+             YRKLTResultDetailedViewController::kRowHeight);
   ui::setRootViewController(*window, nullptr);
   fnd::RunLoop::main().runUntilIdle(5);
   ui::WindowRegistry::shared().reset();

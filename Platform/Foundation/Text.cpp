@@ -327,6 +327,28 @@ std::optional<std::string> utf8ToGb18030(std::string_view utf8, std::string* err
 }
 
 // ---------------------------------------------------------------------------------------------
+// Pieces
+
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
+  if (separator.empty()) return {std::string(text)};
+  std::vector<std::string> parts;
+  size_t from = 0;
+  for (;;) {
+    const size_t at = text.find(separator, from);
+    if (at == std::string_view::npos) {
+      parts.emplace_back(text.substr(from));
+      return parts;
+    }
+    parts.emplace_back(text.substr(from, at - from));
+    from = at + separator.size();
+  }
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+  return split(text, std::string_view(&separator, 1));
+}
+
+// ---------------------------------------------------------------------------------------------
 // Comparison
 
 int compareNumeric(std::string_view a, std::string_view b) {

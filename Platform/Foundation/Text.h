@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "Foundation/NumberText.h"
 #include "Foundation/Value.h"
@@ -66,6 +67,14 @@ std::optional<std::string> encode(std::string_view utf8, std::string_view charse
 // The trade protocols' texts.
 std::optional<std::string> gb18030ToUtf8(std::string_view bytes, std::string* error = nullptr);
 std::optional<std::string> utf8ToGb18030(std::string_view utf8, std::string* error = nullptr);
+
+// ---- Pieces ----
+
+// The pieces of a text between the occurrences of a separator, empty pieces kept, as the
+// platform's components-separated-by answers them: "a,,b" gives "a", "", "b"; "" gives one empty
+// piece. An empty separator gives the whole text as its one piece.
+std::vector<std::string> split(std::string_view text, char separator);
+std::vector<std::string> split(std::string_view text, std::string_view separator);
 
 // ---- Comparison ----
 

@@ -201,6 +201,27 @@ TEST(TextCompare, NumericRunsCompareAsNumbers) {
   }
 }
 
+// ---- pieces ----
+
+TEST(TextPieces, SplitKeepsEveryPieceBetweenSeparators) {
+  struct Case {
+    const char* text;
+    const char* separator;
+    std::vector<std::string> pieces;
+  };
+  const Case cases[] = {
+      {"a,b,c", ",", {"a", "b", "c"}},
+      {"a,,b,", ",", {"a", "", "b", ""}},
+      {"", ",", {""}},
+      {",", ",", {"", ""}},
+      {"红球|蓝球", "|", {"红球", "蓝球"}},
+      {"1$$2$3", "$$", {"1", "2$3"}},
+      {"abc", "", {"abc"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text::split(c.text, std::string_view(c.separator)), c.pieces) << c.text;
+  EXPECT_EQ(text::split("x y", ' '), (std::vector<std::string>{"x", "y"}));
+}
+
 // ---- format ----
 
 class Named : public fnd::Object {

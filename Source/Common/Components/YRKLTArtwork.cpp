@@ -8,6 +8,16 @@
 
 namespace yrk::YRKLTArtwork {
 
+gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw, bool roundLines) {
+  gfx::Context ctx(size, 2);
+  if (roundLines) {
+    ctx.setLineCap(gfx::LineCap::Round);
+    ctx.setLineJoin(gfx::LineJoin::Round);
+  }
+  draw(ctx);
+  return ctx.makeImage();
+}
+
 namespace YRKLTArtwork_detail {
 
 using gfx::Color;
@@ -17,14 +27,6 @@ constexpr Color kBottomSeparator = Color::fromRGB(221, 221, 221);
 constexpr Color kLotteryRed = Color::fromRGB(228, 57, 60);
 constexpr Color kAxisRed = Color::fromRGB(229, 67, 31);
 constexpr Color kAxisLine = Color::fromRGB(240, 196, 160);
-
-gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw) {
-  gfx::Context ctx(size, 2);
-  ctx.setLineCap(gfx::LineCap::Round);
-  ctx.setLineJoin(gfx::LineJoin::Round);
-  draw(ctx);
-  return ctx.makeImage();
-}
 
 gfx::Image line(gfx::Size size, Color color) {
   return drawn(size, [color, size](gfx::Context& ctx) {

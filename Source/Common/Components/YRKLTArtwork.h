@@ -8,12 +8,21 @@
 // arrows, the pull arrows and the advertisement's close button. The lottery image cache falls back to them when the bundle has no file of
 // that name. Drawn at scale 2; the null image for any other name. Any thread.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "Graphics/Image.h"
 
+namespace gfx {
+class Context;
+}
+
 namespace yrk::YRKLTArtwork {
+
+// A picture of `size` points drawn at scale 2 by `draw`; its lines end and join round unless
+// `roundLines` is false (the card and star pictures keep square ends).
+gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw, bool roundLines = true);
 
 gfx::Image picture(const std::string& name);
 // The buy hall's and the lottery tab bar's pictures (the game icons, badges, the sales-stopped

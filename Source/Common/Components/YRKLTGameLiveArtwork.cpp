@@ -14,14 +14,6 @@ namespace YRKLTGameLiveArtwork_detail {
 
 using gfx::Color;
 
-gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw) {
-  gfx::Context ctx(size, 2);
-  ctx.setLineCap(gfx::LineCap::Round);
-  ctx.setLineJoin(gfx::LineJoin::Round);
-  draw(ctx);
-  return ctx.makeImage();
-}
-
 // A ball of radius r at (cx, cy): `skin` with a dark pentagon in the middle and its seams.
 void ball(gfx::Context& ctx, double cx, double cy, double r, Color skin, Color patch) {
   ctx.setFillColor(skin);

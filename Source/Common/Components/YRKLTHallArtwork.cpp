@@ -17,14 +17,6 @@ using gfx::Color;
 constexpr Color kRed = Color::fromRGB(228, 57, 60);
 constexpr Color kGrey = Color::fromRGB(150, 150, 150);
 
-gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw) {
-  gfx::Context ctx(size, 2);
-  ctx.setLineCap(gfx::LineCap::Round);
-  ctx.setLineJoin(gfx::LineJoin::Round);
-  draw(ctx);
-  return ctx.makeImage();
-}
-
 void centredText(gfx::Context& ctx, const std::string& text, const gfx::Rect& box, double size, Color color) {
   const gfx::Font font = gfx::Font::boldSystemFont(size);
   const gfx::Size measured = gfx::measureText(text, font);

@@ -14,14 +14,6 @@ namespace YRKLTPlanArtwork_detail {
 
 using gfx::Color;
 
-gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw) {
-  gfx::Context ctx(size, 2);
-  ctx.setLineCap(gfx::LineCap::Round);
-  ctx.setLineJoin(gfx::LineJoin::Round);
-  draw(ctx);
-  return ctx.makeImage();
-}
-
 gfx::Image button(gfx::Size size, Color fill, std::optional<Color> border, double radius) {
   return drawn(size, [=](gfx::Context& ctx) {
     const gfx::Rect r{0.5, 0.5, size.width - 1, size.height - 1};

@@ -21,9 +21,7 @@ constexpr Color kFeltDeep = Color::fromRGB(10, 42, 58);
 constexpr Color kGold = Color::fromRGB(255, 236, 35);
 
 gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw) {
-  gfx::Context ctx(size, 2);
-  draw(ctx);
-  return ctx.makeImage();
+  return YRKLTArtwork::drawn(size, draw, false);
 }
 
 // A suit (0 spade, 1 heart, 2 club, 3 diamond) filling `r`.

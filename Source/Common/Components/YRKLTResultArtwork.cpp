@@ -13,14 +13,6 @@ namespace YRKLTResultArtwork_detail {
 
 using gfx::Color;
 
-gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw) {
-  gfx::Context ctx(size, 2);
-  ctx.setLineCap(gfx::LineCap::Round);
-  ctx.setLineJoin(gfx::LineJoin::Round);
-  draw(ctx);
-  return ctx.makeImage();
-}
-
 gfx::Image ball(Color light, Color deep) {
   return drawn({32, 32}, [=](gfx::Context& ctx) {
     ctx.setFillColor(deep);
@@ -65,7 +57,7 @@ gfx::Image resultPicture(std::string_view stem) {
   if (stem == "DigitalBet_redball") return d::ball(Color::fromRGB(240, 62, 58), Color::fromRGB(196, 30, 30));
   if (stem == "DigitalBet_blueball") return d::ball(Color::fromRGB(40, 140, 220), Color::fromRGB(20, 96, 176));
   if (stem == "bet_separateLine") {
-    return d::drawn({1, 32}, [](gfx::Context& ctx) {
+    return drawn({1, 32}, [](gfx::Context& ctx) {
       ctx.setFillColor(Color::fromRGB(255, 200, 150));
       ctx.fillRect({0, 0, 1, 32});
     });

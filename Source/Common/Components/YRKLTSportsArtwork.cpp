@@ -15,14 +15,6 @@ namespace YRKLTSportsArtwork_detail {
 
 using gfx::Color;
 
-gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw) {
-  gfx::Context ctx(size, 2);
-  ctx.setLineCap(gfx::LineCap::Round);
-  ctx.setLineJoin(gfx::LineJoin::Round);
-  draw(ctx);
-  return ctx.makeImage();
-}
-
 gfx::Image rounded(gfx::Size size, Color fill, double radius, std::optional<Color> border = std::nullopt) {
   return drawn(size, [=](gfx::Context& ctx) {
     const gfx::Rect r{0.5, 0.5, size.width - 1, size.height - 1};

@@ -15,9 +15,7 @@ namespace YRKLTStarArtwork_detail {
 using gfx::Color;
 
 gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw) {
-  gfx::Context ctx(size, 2);
-  draw(ctx);
-  return ctx.makeImage();
+  return YRKLTArtwork::drawn(size, draw, false);
 }
 
 gfx::Image card(gfx::Size size, Color fill, Color edge, double radius) {

@@ -10,6 +10,7 @@
 #include "Foundation/Json.h"
 #include "Foundation/Url.h"
 #include "Foundation/Uuid.h"
+#include "Foundation/Text.h"
 #include "MRDPackageData2972.h"
 #include "NSDictionary+DLMessageCenter.h"
 #include "UIKit/ViewController.h"
@@ -23,17 +24,7 @@ namespace yrk {
 namespace YRKJSInvokeManager_detail {
 
 
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return parts;
-}
+using fnd::text::split;
 
 // One page-callable operation: its argument count and what it runs.
 struct Operation {

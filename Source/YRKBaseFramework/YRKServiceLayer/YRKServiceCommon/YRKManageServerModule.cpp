@@ -7,6 +7,7 @@
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/Text.h"
 #include "MRDPackageData1000.h"
 #include "NSDictionary+DLMessageCenter.h"
 #include "YRKAppContext.h"
@@ -19,17 +20,7 @@ namespace {
 // Seconds between 1970-01-01 and the platform's reference date 2001-01-01.
 constexpr double kReferenceDateOffset = 978307200.0;
 
-std::vector<std::string> split(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (;;) {
-    size_t pos = text.find(sep, start);
-    parts.push_back(text.substr(start, pos - start));
-    if (pos == std::string::npos) break;
-    start = pos + 1;
-  }
-  return parts;
-}
+using fnd::text::split;
 
 }  // namespace
 

@@ -15,19 +15,7 @@ namespace yrk {
 
 namespace trd_login_replies {
 
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find(separator, start);
-    if (end == std::string::npos) {
-      parts.push_back(text.substr(start));
-      return parts;
-    }
-    parts.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-}
+using fnd::text::split;
 
 std::string withoutColons(std::string text) {
   std::string out;

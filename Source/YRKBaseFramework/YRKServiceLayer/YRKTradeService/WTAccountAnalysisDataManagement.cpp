@@ -194,16 +194,7 @@ std::mutex& hooksMutex() {
   return m;
 }
 
-std::vector<std::string> splitAt(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (start <= text.size()) {
-    const size_t end = std::min(text.find(separator, start), text.size());
-    parts.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
-}
+using fnd::text::split;
 
 WTAccountAnalysisDataManagement::Hooks& hookStore() {
   static WTAccountAnalysisDataManagement::Hooks h;
@@ -294,7 +285,7 @@ void WTAccountAnalysisDataManagement::createSecureConnection() {
   const Hooks h = hooks();
   const std::string url = h.dispatchUrl ? h.dispatchUrl() : std::string();
   fnd::Value items = fnd::Value::array();
-  for (const std::string& piece : wt_account_analysis_data_management::splitAt(url, ',')) {
+  for (const std::string& piece : wt_account_analysis_data_management::split(url, ',')) {
     const size_t colon = piece.find(':');
     if (colon == std::string::npos || colon + 1 >= piece.size()) continue;
     const int64_t port = fnd::Value(piece.substr(colon + 1)).intValue();

@@ -144,8 +144,11 @@ TEST_F(WorldCupPageTest, TheMultipleKeepsToItsLimits) {
     open(teams(c.teams));
     ASSERT_TRUE(type("7"));
     EXPECT_EQ(type(c.typed), c.accepted);
-    if (c.accepted) EXPECT_TRUE(ui::ToastCenter::shared().queuedTexts().empty() && ui::ToastCenter::shared().currentText().empty());
-    else if (*c.toast) EXPECT_EQ(lastToast(), c.toast);
+    if (c.accepted) {
+      EXPECT_TRUE(ui::ToastCenter::shared().queuedTexts().empty() && ui::ToastCenter::shared().currentText().empty());
+    } else if (*c.toast) {
+      EXPECT_EQ(lastToast(), c.toast);
+    }
     EXPECT_EQ(page->times(), c.times);
     EXPECT_EQ(page->textField()->text(), c.field);
   }

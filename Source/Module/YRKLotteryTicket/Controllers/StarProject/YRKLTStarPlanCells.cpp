@@ -21,6 +21,7 @@
 #include "YRKLTStarPlanReplies.h"
 #include "YRKLTUIUtil.h"
 #include "YRKLTValueCounterArray.h"
+#include "Foundation/Text.h"
 
 namespace yrk {
 
@@ -83,16 +84,7 @@ void dashes(ui::View& panel, double w) {
   line->setClipsToBounds(true);
 }
 
-std::vector<std::string> split(const std::string& text, char by) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (;;) {
-    const size_t at = text.find(by, start);
-    out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return out;
-    start = at + 1;
-  }
-}
+using fnd::text::split;
 
 // Characters of a UTF-8 text (what the attributed label's ranges count).
 int64_t characters(const std::string& text) {

@@ -151,7 +151,9 @@ TEST_F(StarPlansPages, TheButtonsAndTheOrganisersRowMakeTheirOrders) {
     const size_t before = payments->paid.size();
     page->buyFollowCell(plan, c.amount);
     EXPECT_EQ(payments->paid.size() - before, c.ordered ? 1u : 0u) << c.amount;
-    if (!c.ordered) EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "最大购买500元") << c.amount;
+    if (!c.ordered) {
+      EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "最大购买500元") << c.amount;
+    }
   }
   EXPECT_EQ(payments->paid.back().order->totalAmount, 12u);
 }

@@ -33,9 +33,7 @@ uint64_t C(int n, int m) {
   return MathUnit::getCombinations(static_cast<uint64_t>(n), static_cast<uint64_t>(m));
 }
 
-std::vector<std::string> split(const std::string& text, char sep) {
-  return YRKLTBallGames::splitText(text, std::string(1, sep));
-}
+using fnd::text::split;
 
 std::vector<std::string> words(const std::string& text) {
   std::vector<std::string> out;
@@ -80,19 +78,7 @@ uint64_t combinations(int n, int m) {
   return MathUnit::getCombinations(static_cast<uint64_t>(n), static_cast<uint64_t>(m));
 }
 
-std::vector<std::string> splitText(const std::string& text, const std::string& sep) {
-  std::vector<std::string> parts;
-  size_t from = 0;
-  while (true) {
-    const size_t at = text.find(sep, from);
-    if (at == std::string::npos) {
-      parts.push_back(text.substr(from));
-      return parts;
-    }
-    parts.push_back(text.substr(from, at - from));
-    from = at + sep.size();
-  }
-}
+std::vector<std::string> splitText(const std::string& text, const std::string& sep) { return fnd::text::split(text, sep); }
 
 bool isBankerPlay(int buyType) { return buyType == 17 || buyType == 19 || buyType == 21; }
 

@@ -27,9 +27,7 @@ std::vector<Row> positions(const std::vector<std::string>& names) {
 
 int picked(const YRKLTSelectionMap& map, size_t row) { return YRKLTBallGames::pickedInRow(map, size_t(row)); }
 uint64_t C(int n, int m) { return YRKLTBallGames::combinations(n, m); }
-std::vector<std::string> split(const std::string& text, const std::string& sep) {
-  return YRKLTBallGames::splitText(text, sep);
-}
+using fnd::text::split;
 
 // The digits of a row part (blank-separated single digits); none when a word is not one digit.
 std::optional<std::string> digitsOf(const std::string& part) {

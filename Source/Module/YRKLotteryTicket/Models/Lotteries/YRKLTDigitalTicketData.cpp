@@ -1,4 +1,5 @@
 #include "YRKLTDigitalTicketData.h"
+#include "Foundation/Text.h"
 
 #include <algorithm>
 #include <mutex>
@@ -24,21 +25,7 @@ uint32_t nextRandom() {
   return static_cast<uint32_t>(engine());
 }
 
-std::vector<std::string> split(const std::string& text, const std::string& sep) {
-  std::vector<std::string> parts;
-  if (sep.empty()) return {text};
-  size_t from = 0;
-  while (true) {
-    const size_t at = text.find(sep, from);
-    if (at == std::string::npos) {
-      parts.push_back(text.substr(from));
-      break;
-    }
-    parts.push_back(text.substr(from, at - from));
-    from = at + sep.size();
-  }
-  return parts;
-}
+using fnd::text::split;
 
 std::string withoutBlanks(const std::string& text) {
   std::string out;

@@ -42,9 +42,7 @@ Row ballRow(const std::string& title, int perLine, int min) {
 
 int picked(const YRKLTSelectionMap& map, int row) { return YRKLTBallGames::pickedInRow(map, size_t(row)); }
 uint64_t C(int n, int m) { return YRKLTBallGames::combinations(n, m); }
-std::vector<std::string> split(const std::string& text, const std::string& sep) {
-  return YRKLTBallGames::splitText(text, sep);
-}
+using fnd::text::split;
 
 std::vector<std::string> words(const std::string& text) {
   std::vector<std::string> out;

@@ -81,16 +81,7 @@ std::string joined(const std::vector<std::string>& parts, const char* sep) {
   return out;
 }
 
-std::vector<std::string> split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  while (true) {
-    const size_t at = text.find(sep, from);
-    out.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) return out;
-    from = at + 1;
-  }
-}
+using fnd::text::split;
 
 // The first rank of an item ("10" when it starts so) as a number; 0 when unreadable.
 int firstRank(const std::string& item) {

@@ -20,17 +20,7 @@ constexpr gfx::Color kBlue = gfx::Color::fromRGB(18, 109, 200);
 constexpr gfx::Color kGrey = gfx::Color::fromRGB(128, 128, 128);
 constexpr gfx::Color kRule = gfx::Color::fromRGB(217, 217, 217);
 
-std::vector<std::string> split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(sep, start);
-    out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return out;
-}
+using fnd::text::split;
 
 // The numbers of a "," list, empty elements left out.
 std::vector<std::string> numbersOf(const std::string& text) {

@@ -21,17 +21,9 @@ struct BallSizes {
 constexpr BallSizes kNormalBalls{18, 32, 4, 10};
 constexpr BallSizes kDetailBalls{14, 28, 2, 0};
 
+// The pieces of a draw text; none for an empty one.
 std::vector<std::string> split(std::string_view text, char at) {
-  std::vector<std::string> out;
-  if (text.empty()) return out;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(at, start);
-    out.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  return out;
+  return text.empty() ? std::vector<std::string>{} : fnd::text::split(text, at);
 }
 
 // One entry per character (UTF-8 sequences kept whole).

@@ -24,17 +24,7 @@ constexpr gfx::Color kCard = gfx::Color::fromRGB(255, 248, 236);
 constexpr gfx::Color kWonChosen = gfx::Color::fromRGB(240, 120, 20);
 constexpr gfx::Color kWonOther = gfx::Color::fromRGB(255, 226, 190);
 
-std::vector<std::string> split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(sep, start);
-    out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return out;
-}
+using fnd::text::split;
 
 int64_t playOf(const std::string& id) {
   if (id.empty() || id.size() > 6 || id.find_first_not_of("0123456789") != std::string::npos) return 0;

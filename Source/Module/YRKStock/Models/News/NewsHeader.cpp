@@ -4,19 +4,13 @@
 #include "NewsMenuEntity.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKWebMarketResponseDataBase.h"
+#include "Foundation/Text.h"
 
 namespace yrk {
 
 namespace NewsHeader_detail {
 
-std::vector<std::string> split(const std::string& text, const std::string& by) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t pos; (pos = text.find(by, start)) != std::string::npos; start = pos + by.size())
-    parts.push_back(text.substr(start, pos - start));
-  parts.push_back(text.substr(start));
-  return parts;
-}
+using fnd::text::split;
 
 int64_t integerOf(const fnd::Value& v) { return YRKWebMarketResponseDataBase::integerOf(v); }
 

@@ -9,6 +9,7 @@
 #include "CMURLProtocol.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/Sandbox.h"
+#include "Foundation/Text.h"
 #include "UIKit/AlertController.h"
 #include "UIKit/GestureRecognizer.h"
 #include "UIKit/LongPressGestureRecognizer.h"
@@ -44,17 +45,7 @@ std::string lower(std::string text) {
 // The leading number of `text` ("300imgHeight=200" -> 300).
 double leadingNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
-std::vector<std::string> split(const std::string& text, char mark) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find(mark, start);
-    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return parts;
-}
+using fnd::text::split;
 
 std::shared_ptr<ui::Window> window() { return ui::WindowRegistry::shared().keyWindow(); }
 

@@ -32,14 +32,6 @@ std::shared_ptr<ui::Label> rowLabel(const gfx::Rect& frame, const std::string& t
   return label;
 }
 
-std::vector<std::string> splitAtComma(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
-    out.push_back(text.substr(start, comma - start));
-  out.push_back(text.substr(start));
-  return out;
-}
 
 }  // namespace wt_dhzq_regist_detail
 
@@ -139,7 +131,7 @@ void WTDHZQRegistController::addSMSMessageAndButton(const std::string& phoneMess
     yPos_ += dh::kRowHeight;
     return;
   }
-  phoneArray_ = dh::splitAtComma(phoneMessage);
+  phoneArray_ = fnd::text::split(phoneMessage, ',');
   const PairLayout l = pairLayout();
   for (size_t i = 0; i < phoneArray_.size(); i += 2) {
     view()->addSubview(dh::rowLabel({l.firstX, yPos_, l.firstWidth, dh::kRowHeight}, phoneArray_[i]));

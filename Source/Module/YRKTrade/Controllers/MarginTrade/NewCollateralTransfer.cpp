@@ -207,36 +207,8 @@ void NewCollateralTransfer::reloadDataAfterAutoLogin() {
   if (auto nav = navigationController()) nav->pushViewController(WTMenuBases::page("CollateralTransferLogin"), true);
 }
 
-void NewCollateralTransfer::setCodeText(const std::string& text) {
-  settingCode_ = true;
-  codeTextField_->setText(text);
-  settingCode_ = false;
-}
-
-void NewCollateralTransfer::setClear() {
-  if (!codeTextField_) return;
-  nameLabel_->setText("");
-  setCodeText("");
-  amountTextField_->setText("");
-  availabelField_->setText("");
-}
-
 void NewCollateralTransfer::stopEditing(const fnd::Notification& notification) {
-  if (settingCode_ || !codeTextField_ || notification.object.get() != codeTextField_.get()) return;
-  const std::string code = codeTextField_->text();
-  if (code.empty()) return;
-  const size_t length = fnd::text::utf16Length(code);
-  if (length != 6) {
-    nameLabel_->setText("");
-    availabelField_->setText("");
-    amountTextField_->setText("");
-  }
-  if (length >= 6 && codeTextField_->isEditing()) {
-    Keyboard::endEditing(*view());
-    str1036_ = fnd::text::utf16Substring(code, 0, 6);
-    setCodeText(str1036_);
-    requestQuote();
-  }
+  if (view() && takeTypedCode(notification, *view())) requestQuote();
 }
 
 void NewCollateralTransfer::requestQuote() {

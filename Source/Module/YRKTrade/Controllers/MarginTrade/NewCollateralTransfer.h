@@ -39,6 +39,7 @@
 #include "UIKit/Label.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/TextField.h"
+#include "WTCollateralCodeFields.h"
 #include "WTSubMenus.h"
 
 namespace fnd {
@@ -51,7 +52,8 @@ namespace yrk {
 class NewCollateralTransfer : public WTViewBaseController,
                               public ComboxViewDelegate,
                               public ui::TextFieldDelegate,
-                              public ui::AlertViewDelegate {
+                              public ui::AlertViewDelegate,
+                              public WTCollateralCodeFields {
   FND_CLASS(NewCollateralTransfer)
 
  public:
@@ -80,7 +82,6 @@ class NewCollateralTransfer : public WTViewBaseController,
   void requestAmount();
   void comboxViewDidSelectRowAtIndex(ComboxView& view, int32_t row) override;
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
-  void setClear();
   std::string confirmationText() const;
   // The transfer of the form as it stands, or nil with the reason when it cannot go.
   fnd::Value transferRequest(std::string* reason) const;
@@ -93,10 +94,6 @@ class NewCollateralTransfer : public WTViewBaseController,
   const std::shared_ptr<ComboxView>& directionField() const { return directionField_; }
   const std::shared_ptr<ComboxView>& marginAccountField() const { return marginAccountField_; }
   const std::shared_ptr<ComboxView>& accountField() const { return accountField_; }
-  const std::shared_ptr<ui::TextField>& codeTextField() const { return codeTextField_; }
-  const std::shared_ptr<ui::Label>& nameLabel() const { return nameLabel_; }
-  const std::shared_ptr<ui::TextField>& availabelField() const { return availabelField_; }
-  const std::shared_ptr<ui::TextField>& amountTextField() const { return amountTextField_; }
   const std::shared_ptr<ui::Label>& availableLb() const { return availableLb_; }
   const std::shared_ptr<ui::View>& moveView() const { return moveView_; }
   const std::shared_ptr<ui::Button>& confirmButton() const { return confirmButton_; }
@@ -105,7 +102,6 @@ class NewCollateralTransfer : public WTViewBaseController,
   const std::vector<std::string>& accountArray() const { return accountArray_; }
 
  private:
-  void setCodeText(const std::string& text);
   void requestQuote();
   void showCheck(const std::string& text);
   void showDirection(int32_t row);
@@ -114,16 +110,13 @@ class NewCollateralTransfer : public WTViewBaseController,
   std::shared_ptr<ui::ScrollView> defaultView_;
   std::shared_ptr<ui::View> moveView_;
   std::shared_ptr<ComboxView> directionField_, marginAccountField_, accountField_;
-  std::shared_ptr<ui::TextField> codeTextField_, availabelField_, amountTextField_;
-  std::shared_ptr<ui::Label> nameLabel_, availableLb_, accountLb_;
+  std::shared_ptr<ui::Label> availableLb_, accountLb_;
   std::shared_ptr<ui::Button> confirmButton_;
   std::shared_ptr<ui::AlertView> confirmAlert_, successAlert_, checkAlert_;
   int32_t selectrow_ = 0;
   int32_t selectRowCommonUser_ = 0;
   std::vector<std::string> accountArray_;
-  std::string str1036_;
   bool observing_ = false;
-  bool settingCode_ = false;
   bool sending_ = false;
 };
 

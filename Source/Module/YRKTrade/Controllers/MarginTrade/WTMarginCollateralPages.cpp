@@ -391,13 +391,13 @@ void WTMarginCollateralTransferController::reloadDataAfterAutoLogin() {
   if (auto nav = navigationController()) nav->pushViewController(WTMenuBases::page("CollateralTransferLogin"), true);
 }
 
-void WTMarginCollateralTransferController::setCodeText(const std::string& text) {
+void WTCollateralCodeFields::setCodeText(const std::string& text) {
   settingCode_ = true;
   codeTextField_->setText(text);
   settingCode_ = false;
 }
 
-void WTMarginCollateralTransferController::setClear() {
+void WTCollateralCodeFields::setClear() {
   if (!codeTextField_) return;
   nameLabel_->setText("");
   setCodeText("");
@@ -405,22 +405,25 @@ void WTMarginCollateralTransferController::setClear() {
   availabelField_->setText("");
 }
 
-void WTMarginCollateralTransferController::stopEditing(const fnd::Notification& notification) {
-  if (settingCode_ || !codeTextField_ || notification.object.get() != codeTextField_.get()) return;
+bool WTCollateralCodeFields::takeTypedCode(const fnd::Notification& notification, ui::View& form) {
+  if (settingCode_ || !codeTextField_ || notification.object.get() != codeTextField_.get()) return false;
   const std::string code = codeTextField_->text();
-  if (code.empty()) return;
+  if (code.empty()) return false;
   const size_t length = fnd::text::utf16Length(code);
   if (length != 6) {
     nameLabel_->setText("");
     availabelField_->setText("");
     amountTextField_->setText("");
   }
-  if (length >= 6 && codeTextField_->isEditing()) {
-    Keyboard::endEditing(*view());
-    str1036_ = fnd::text::utf16Substring(code, 0, 6);
-    setCodeText(str1036_);
-    requestMarket();
-  }
+  if (length < 6 || !codeTextField_->isEditing()) return false;
+  Keyboard::endEditing(form);
+  str1036_ = fnd::text::utf16Substring(code, 0, 6);
+  setCodeText(str1036_);
+  return true;
+}
+
+void WTMarginCollateralTransferController::stopEditing(const fnd::Notification& notification) {
+  if (view() && takeTypedCode(notification, *view())) requestMarket();
 }
 
 void WTMarginCollateralTransferController::requestMarket() {

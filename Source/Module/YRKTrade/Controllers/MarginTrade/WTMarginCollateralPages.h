@@ -47,6 +47,7 @@
 #include "UIKit/Label.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/TextField.h"
+#include "WTCollateralCodeFields.h"
 #include "WTGridView.h"
 #include "WTSubMenus.h"
 
@@ -104,7 +105,8 @@ class WTMarginCollateralTransferController : public WTCommonQuickJumpViewControl
                                              public WTGridViewDelegate,
                                              public ComboxViewDelegate,
                                              public ui::TextFieldDelegate,
-                                             public ui::AlertViewDelegate {
+                                             public ui::AlertViewDelegate,
+                                             public WTCollateralCodeFields {
   FND_CLASS(WTMarginCollateralTransferController)
 
  public:
@@ -155,7 +157,6 @@ class WTMarginCollateralTransferController : public WTCommonQuickJumpViewControl
   void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
   void comboxViewDidSelectRowAtIndex(ComboxView& view, int32_t row) override;
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
-  void setClear();
   // The confirmation text of the form as it stands.
   std::string confirmationText() const;
   // The transfer of the form as it stands, or nil with the reason when it cannot go.
@@ -167,10 +168,6 @@ class WTMarginCollateralTransferController : public WTCommonQuickJumpViewControl
 
   const std::shared_ptr<ComboxView>& marginAccountField() const { return marginAccountField_; }
   const std::shared_ptr<ComboxView>& accountField() const { return accountField_; }
-  const std::shared_ptr<ui::TextField>& codeTextField() const { return codeTextField_; }
-  const std::shared_ptr<ui::Label>& nameLabel() const { return nameLabel_; }
-  const std::shared_ptr<ui::TextField>& availabelField() const { return availabelField_; }
-  const std::shared_ptr<ui::TextField>& amountTextField() const { return amountTextField_; }
   const std::shared_ptr<ui::Label>& availableLb() const { return availableLb_; }
   const std::shared_ptr<ui::Label>& accountLb() const { return accountLb_; }
   const std::shared_ptr<ui::Button>& confirmButton() const { return confirmButton_; }
@@ -180,7 +177,6 @@ class WTMarginCollateralTransferController : public WTCommonQuickJumpViewControl
   const std::vector<std::string>& accountArray() const { return accountArray_; }
 
  private:
-  void setCodeText(const std::string& text);
   void fillSelectors();
   void layoutRows();
   void showCheck(const std::string& text);
@@ -188,8 +184,7 @@ class WTMarginCollateralTransferController : public WTCommonQuickJumpViewControl
   std::shared_ptr<TradeMarginModel> marginModel_;
   std::shared_ptr<ui::ScrollView> defaultView_;
   std::shared_ptr<ComboxView> marginAccountField_, accountField_;
-  std::shared_ptr<ui::TextField> codeTextField_, availabelField_, amountTextField_;
-  std::shared_ptr<ui::Label> nameLabel_, availableLb_, accountLb_;
+  std::shared_ptr<ui::Label> availableLb_, accountLb_;
   std::vector<std::shared_ptr<ui::View>> movingRows_;
   std::shared_ptr<ui::Button> confirmButton_;
   std::shared_ptr<WTGridView> stockTop10GridView_;
@@ -197,9 +192,7 @@ class WTMarginCollateralTransferController : public WTCommonQuickJumpViewControl
   int32_t selectrow_ = 0;
   int32_t selectRowCommonUser_ = 0;
   std::vector<std::string> accountArray_;
-  std::string str1036_;
   bool observing_ = false;
-  bool settingCode_ = false;
 };
 
 class WTMarginCollaterInViewController : public WTMarginCollateralTransferController {

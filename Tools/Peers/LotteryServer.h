@@ -49,6 +49,12 @@
 //              "Color", "OrderNumber", "StartTime", "Rqs", "HomeTeamName", "AwayTeamName",
 //              "HomeHalfScore", "HomeScore", "AwayHalfScore", "AwayScore", "Result" (胜/平/负,
 //              basketball 主胜/客胜), "Index"}]}], newest day first
+//              202 names its days "yyyy-MM-dd" and takes {"gameTime" ("yyyy/MM/dd")} too: that
+//              day alone, [] when none of its matches has finished (a text that is no such day:
+//              "error" "1"); its "Result" is the play's outcome against the closing line: 131
+//              主胜/客胜, 132 the same against the handicap ("Rqs" the home side's points, "-5.5" /
+//              "3.5"), 134 大/小 ("Rqs" the total line), 133 主胜/客胜 with the margin band
+//              (1-5 ... 26+)
 //   201 <game>118 {"gameId" (day; absent: the newest)}: {"games": [{"GameId", "GameName",
 //              "GameStatusId" (1 playing, 2 all finished)}], "matchs": [the day's finished matches]}
 //   203 <game>118 {"pageNumber", "pageSize"}: {"total", "list": [{"GameId", "GameName",
@@ -446,6 +452,11 @@ class LotteryServer {
   void basketballOdds(fnd::Value& item, const std::string& gameMatchId, int64_t at) const;
   // 202/<game>101: a match's handicap or total line history.
   fnd::Value basketballLineHistory(const fnd::Value& data);
+  // 202/<game>118: the finished matches of the newest days, or of the day asked for.
+  fnd::Value basketballDraws(uint32_t game, const fnd::Value& data, fnd::Value head);
+  // A finished basketball match's outcome under one play and its line ("Result", "Rqs"), from
+  // the book's closing lines (LotteryServerBasketball.cpp).
+  void basketballOutcome(uint32_t game, fnd::Value& match) const;
   // 200/125100: the champion issue on sale and its teams (LotteryServerSingleSettle.cpp).
   fnd::Value championList();
   fnd::Value matchAnalysis(uint32_t service, const fnd::Value& data);

@@ -17,6 +17,7 @@
 #include "YRKLTPlanReplies.h"
 #include "YRKLTStarPlanReplies.h"
 #include "YRKLTSubInterfaceBase.h"
+#include "YRKLTWebReplies.h"
 #include "YRKWebMarketJsonClasses.h"
 
 namespace yrk {
@@ -110,6 +111,7 @@ void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerOptimizationReplyClasses(registry);
   registerLiveScoreReplyClasses(registry);
   registerFilterReplyClasses(registry);
+  registerWebReplyClasses(registry);
   const std::string base(YRKLTSubInterfaceBase::staticClassName());
   for (const auto& [service, type] : LTRC::kHeaderOnly) {
     const std::string name = YRKLTReplyClasses::className(service, type);

@@ -16,6 +16,7 @@
 #include "YRKLTOptimizationReplies.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTStarPlanReplies.h"
+#include "YRKLTTicketReplies.h"
 #include "YRKLTSubInterfaceBase.h"
 #include "YRKWebMarketJsonClasses.h"
 
@@ -110,6 +111,7 @@ void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerOptimizationReplyClasses(registry);
   registerLiveScoreReplyClasses(registry);
   registerFilterReplyClasses(registry);
+  registerTicketReplyClasses(registry);
   const std::string base(YRKLTSubInterfaceBase::staticClassName());
   for (const auto& [service, type] : LTRC::kHeaderOnly) {
     const std::string name = YRKLTReplyClasses::className(service, type);

@@ -1032,6 +1032,8 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && service >= 200 && service <= 202 &&
       (operation == 106 || operation == 107 || operation == 108 || operation == 116 || operation == 117))
     return matchDetail(service, data);
+  if (!secret && service >= 200 && service <= 203 && service != 201 && operation == 104 && LSD::number(data["type"]) > 1000)
+    return projectTickets(service, data);
   if (!secret && service == 203 && LSD::number(data["type"]) == 132) return poolFilter(data);
   if (!secret && service == 203 && LSD::number(data["type"]) == 133) return poolFilterFiles(data);
   if (!secret && service == 203 && operation == 100) return poolLists(data);

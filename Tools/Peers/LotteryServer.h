@@ -277,6 +277,27 @@ class LotteryServer {
   };
   std::optional<std::vector<std::vector<SportsPick>>> sportsSingleBets(uint32_t game, const fnd::Value& description,
                                                                         int64_t at, size_t most) const;
+  // The printed tickets of a football or basketball order: one a combination its modes make (as
+  // the prize counts them), each match with the options chosen on its play (texts as the order
+  // wrote them, without the mixed play's "&play") and their odds as offered at `at`. None when it
+  // is not a ticket of the game or makes more than `most` tickets.
+  struct TicketLeg {
+    std::string id;
+    int play = 0;
+    std::vector<std::string> codes;
+    std::vector<double> odds;
+  };
+  std::optional<std::vector<std::vector<TicketLeg>>> sportsTicketLegs(uint32_t game, const fnd::Value& description,
+                                                                      int64_t at, size_t most) const;
+  std::optional<std::vector<std::vector<TicketLeg>>> basketballTicketLegs(uint32_t game, const fnd::Value& description,
+                                                                          int64_t at, size_t most) const;
+  // The printed tickets of a pools order (LotteryServerPools.cpp): "Content" and whether the
+  // ticket is a single one; none when the description is not a ticket of the game.
+  struct PoolTicket {
+    std::string content;
+    bool single = false;
+  };
+  std::optional<std::vector<PoolTicket>> poolTickets(uint32_t game, const fnd::Value& description) const;
 
   // The basketball lottery's matches as its lists, orders and prizes read them
   // (LotteryServerBasketball.cpp): the lines and odds offered at `at` (odds by play 131, 132,
@@ -505,6 +526,9 @@ class LotteryServer {
   // 208's joint purchases (LotteryServerPlans.cpp): 115 joins, <game>100 lists, <game>101
   // details; none for the other types.
   fnd::Value plans(const fnd::Value& data);
+  // 200, 202 and 203/<game>104: a project's printed tickets, a page at a time
+  // (LotteryServerTickets.cpp).
+  fnd::Value projectTickets(uint32_t service, const fnd::Value& data);
   int64_t now() const;
   bool takeFault(Fault fault);
   std::string serverTime() const;

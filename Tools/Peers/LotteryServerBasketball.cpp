@@ -422,3 +422,41 @@ std::optional<double> LotteryServer::basketballPrize(uint32_t game, const fnd::V
 }
 
 }  // namespace quillon::peers
+
+namespace quillon::peers {
+
+std::optional<std::vector<std::vector<LotteryServer::TicketLeg>>> LotteryServer::basketballTicketLegs(
+    uint32_t game, const fnd::Value& description, int64_t at, size_t most) const {
+  const auto ticket = LSB::parse(game, description);
+  if (!ticket) return std::nullopt;
+  std::map<std::string, BasketballFixture> fixtures;
+  for (const auto& leg : ticket->legs) {
+    const auto fixture = basketballFixture(leg.id, at);
+    if (!fixture) return std::nullopt;
+    fixtures[leg.id] = *fixture;
+  }
+  std::vector<std::vector<TicketLeg>> out;
+  bool over = false;
+  const bool counted = LSB::eachCombination(*ticket, [&](const std::vector<std::pair<const LSB::Leg*, int>>& combination) {
+    if (over || out.size() >= most) {
+      over = true;
+      return;
+    }
+    std::vector<TicketLeg> legs;
+    for (const auto& [leg, play] : combination) {
+      TicketLeg l{leg->id, play, {}, {}};
+      const auto& offered = LSB::codesOf(play);
+      for (const std::string& code : leg->plays.at(play)) {
+        l.codes.push_back(code);
+        const size_t position = static_cast<size_t>(std::find(offered.begin(), offered.end(), code) - offered.begin());
+        l.odds.push_back(fixtures.at(leg->id).odds.at(play).at(position));
+      }
+      legs.push_back(std::move(l));
+    }
+    out.push_back(std::move(legs));
+  });
+  if (!counted || over) return std::nullopt;
+  return out;
+}
+
+}  // namespace quillon::peers

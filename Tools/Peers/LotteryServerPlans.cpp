@@ -280,22 +280,18 @@ fnd::Value LotteryAccountBook::planJson(const Ticket& t, const std::string& view
        {"InsertTime", t.createDate}, {"EndTime", ""}, {"Result", result},
        {"WinDescription", t.cancelled ? std::string("方案已撤单") : !t.drawn ? std::string("等待开奖")
                           : t.prize > 0 ? std::string(win) : std::string("未中奖")},
-       {"PCode", t.drawn && t.prize > 0 ? "3" : "2"}, {"TCode", t.closed ? "3" : "1"},
-       {"PName", t.drawn && t.prize > 0 ? "已中奖" : "未中奖"}, {"TName", t.closed ? "已出票" : "未出票"},
+       {"PCode", t.drawn && t.prize > 0 ? "3" : "2"}, {"TCode", printed(t) ? "4" : "1"},
+       {"PName", t.drawn && t.prize > 0 ? "已中奖" : "未中奖"}, {"TName", printed(t) ? "已出票" : "未出票"},
        {"IsWined", t.prize > 0 ? int64_t{1} : int64_t{0}}});
   fnd::Value mine = fnd::Value::array();
-  bool joined = false;
   for (const auto& s : t.shares) {
     if (s.userId != viewer || viewer.empty()) continue;
-    joined = true;
     mine.append(fnd::Value::dictionary({{"Type", static_cast<int64_t>(s.type)},
                                         {"Amount", static_cast<int64_t>(s.amount)},
                                         {"WinedAmount", s.prize},
                                         {"Time", s.time}}));
   }
-  // Who may see the numbers: 1 everyone, 2 the organiser, 3 everyone once closed, 4 those who joined.
-  const bool organiser = !viewer.empty() && viewer == t.userId;
-  const bool visible = organiser || t.access == 1 || (t.access == 3 && t.closed) || (t.access == 4 && joined);
+  const bool visible = contentVisibleLocked(t, viewer);
   const int64_t refuse = visible ? 0 : t.access == 3 ? 2 : t.access == 4 ? 3 : 1;
   const bool sports = options_.isSports && options_.isSports(t.game);
   // A ticket bought alone keeps its bets as the order's text.
@@ -457,6 +453,40 @@ LotteryAccountBook::Answer LotteryAccountBook::planDetail(const fnd::Value& d) {
   out.error = "1";
   out.msg = "方案不存在";
   return out;
+}
+
+// Who may see the numbers: 1 everyone, 2 the organiser (the buyer of a ticket bought alone),
+// 3 everyone once closed, 4 those who joined.
+bool LotteryAccountBook::contentVisibleLocked(const Ticket& t, const std::string& viewer) const {
+  if (!viewer.empty() && viewer == t.userId) return true;
+  bool joined = false;
+  for (const auto& s : t.shares) joined = joined || (!viewer.empty() && s.userId == viewer);
+  return t.access == 1 || (t.access == 3 && t.closed) || (t.access == 4 && joined);
+}
+
+bool LotteryAccountBook::printed(const Ticket& t) {
+  if (t.cancelled) return false;
+  return !t.plan || t.closed || t.sold() >= static_cast<uint64_t>(t.amount);
+}
+
+std::optional<LotteryAccountBook::Ticket> LotteryAccountBook::printedProject(const std::string& projectId,
+                                                                            const std::string& viewer, std::string& why) {
+  std::lock_guard lock(mutex_);
+  settleLocked();
+  for (const auto& t : tickets_) {
+    if (std::to_string(t.projectId) != projectId) continue;
+    if (!contentVisibleLocked(t, viewer)) {
+      why = "此方案的票样不公开";
+      return std::nullopt;
+    }
+    if (!printed(t)) {
+      why = "方案尚未出票";
+      return std::nullopt;
+    }
+    return t;
+  }
+  why = "方案不存在";
+  return std::nullopt;
 }
 
 std::vector<LotteryAccountBook::Ticket> LotteryAccountBook::plans() const {

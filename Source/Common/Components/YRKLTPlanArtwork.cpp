@@ -1,11 +1,13 @@
 // The joint-purchase hall's pictures, drawn: the rows' game badge, the open and close arrows, the
-// organiser mark, the amount field's ground and the buy buttons' grounds.
+// organiser mark, the amount field's ground and the buy buttons' grounds; and the plan's base
+// row: the amounts' ground, the dashed and sawtooth rules, the buyers' mark and the win stamps.
 #include <functional>
 #include <optional>
 #include <string_view>
 
 #include "Graphics/Context.h"
 #include "Graphics/Path.h"
+#include "Graphics/TextLayout.h"
 #include "YRKLTArtwork.h"
 
 namespace yrk::YRKLTArtwork {
@@ -98,6 +100,56 @@ gfx::Image magnifier() {
   });
 }
 
+// A dashed rule across a row (400 x 1: dashes of 4 with gaps of 4).
+gfx::Image dashes() {
+  return drawn({400, 1}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(200, 170, 120));
+    for (double x = 0; x < 400; x += 8) ctx.fillRect({x, 0, 4, 1});
+  });
+}
+
+// The sawtooth edge under a plan's base row, one tooth (12 x 17) on the page's warm ground.
+gfx::Image serration() {
+  return drawn({12, 17}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::white());
+    ctx.beginPath();
+    ctx.moveTo({0, 0});
+    ctx.lineTo({12, 0});
+    ctx.lineTo({12, 11});
+    ctx.lineTo({6, 17});
+    ctx.lineTo({0, 11});
+    ctx.closePath();
+    ctx.fillPath();
+  });
+}
+
+// A small person (9 x 9).
+gfx::Image people() {
+  return drawn({9, 9}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(150, 150, 150));
+    ctx.fillEllipseInRect({2.5, 0, 4, 4});
+    ctx.beginPath();
+    ctx.addRoundedRect({0.5, 4.5, 8, 4.5}, 2);
+    ctx.fillPath();
+  });
+}
+
+// The win stamp (48 x 28): a double rounded border round "中奖", tilted as a stamp is.
+gfx::Image stamp(Color colour) {
+  return drawn({48, 28}, [colour](gfx::Context& ctx) {
+    ctx.setStrokeColor(colour);
+    ctx.setLineWidth(1.5);
+    ctx.beginPath();
+    ctx.addRoundedRect({2, 2, 44, 24}, 5);
+    ctx.strokePath();
+    ctx.setLineWidth(0.75);
+    ctx.beginPath();
+    ctx.addRoundedRect({4.5, 4.5, 39, 19}, 3);
+    ctx.strokePath();
+    gfx::drawText(ctx, "中奖", gfx::Rect{4, 5, 40, 18}, gfx::Font::boldSystemFont(13), colour, gfx::TextAlignment::Center);
+  });
+}
+
 }  // namespace YRKLTPlanArtwork_detail
 
 gfx::Image planPicture(std::string_view stem) {
@@ -116,6 +168,12 @@ gfx::Image planPicture(std::string_view stem) {
   if (stem == "TogetherToBuy_halfpackH") return D::button({20, 34}, Color::fromRGB(235, 186, 40), std::nullopt, 3);
   if (stem == "TogetherToBuy_paymentN") return D::button({20, 34}, Color::fromRGB(233, 68, 60), std::nullopt, 3);
   if (stem == "TogetherToBuy_paymentH") return D::button({20, 34}, Color::fromRGB(200, 50, 45), std::nullopt, 3);
+  if (stem == "solutionAmountBG") return D::button({44, 25}, Color::fromRGB(255, 248, 236), Color::fromRGB(233, 200, 150), 3);
+  if (stem == "dashLine") return D::dashes();
+  if (stem == "serration_bg") return D::serration();
+  if (stem == "people") return D::people();
+  if (stem == "prize_tamp_red") return D::stamp(Color::fromRGB(220, 40, 5));
+  if (stem == "prize_tamp_gray") return D::stamp(Color::fromRGB(160, 160, 160));
   return {};
 }
 

@@ -16,6 +16,7 @@
 #include "YRKLTOptimizationReplies.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTStarPlanReplies.h"
+#include "YRKLTTicketReplies.h"
 #include "YRKLTSubInterfaceBase.h"
 #include "YRKLTWebReplies.h"
 #include "YRKWebMarketJsonClasses.h"
@@ -112,6 +113,7 @@ void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerLiveScoreReplyClasses(registry);
   registerFilterReplyClasses(registry);
   registerWebReplyClasses(registry);
+  registerTicketReplyClasses(registry);
   const std::string base(YRKLTSubInterfaceBase::staticClassName());
   for (const auto& [service, type] : LTRC::kHeaderOnly) {
     const std::string name = YRKLTReplyClasses::className(service, type);

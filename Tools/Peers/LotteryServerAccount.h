@@ -179,6 +179,8 @@ class LotteryAccountBook {
   // A recharge that went through (a movement of type 1).
   bool recharge(const std::string& userId, double amount, const std::string& channel);
   bool hasAccount(const std::string& userId) const;
+  // The plans an organiser won before this book's time (counted into his record).
+  void setPastWins(const std::string& userId, uint64_t wins);
   double cash(const std::string& userId) const;
   uint64_t coins(const std::string& userId) const;
   std::vector<Ticket> tickets(const std::string& userId) const;
@@ -243,6 +245,7 @@ class LotteryAccountBook {
     double cash = 0;
     uint64_t coins = 0;
     int passwordFailures = 0;
+    uint64_t pastWins = 0;
     int drawPasswordFailures = 0;
     std::string drawPasswordMd5, actualName, idCard;
     std::vector<Payout> payouts;
@@ -266,6 +269,10 @@ class LotteryAccountBook {
   // Whether `viewer` may see the plan's numbers (its visibility), and whether its tickets are printed.
   bool contentVisibleLocked(const Ticket& t, const std::string& viewer) const;
   static bool printed(const Ticket& t);
+  // An organiser's record as the plans carry it: four digits counting crowns, suns, moons and
+  // stars, from his winning tickets and past wins: a star a win, four stars make a moon, four
+  // moons a sun, four suns a crown (at most 9 crowns).
+  std::string recordLocked(const std::string& userId) const;
   // The open plans `wanted` keeps, sorted and paged as the list request asks.
   Answer listPlansLocked(const fnd::Value& data, uint32_t type, const std::function<bool(const Ticket&)>& wanted) const;
   std::string nowText() const;

@@ -258,6 +258,15 @@ LotteryAccountBook::Answer LotteryAccountBook::join(const fnd::Value& d) {
   return out;
 }
 
+std::string LotteryAccountBook::recordLocked(const std::string& userId) const {
+  auto account = accounts_.find(userId);
+  uint64_t wins = account == accounts_.end() ? 0 : account->second.pastWins;
+  for (const auto& x : tickets_)
+    if (x.userId == userId && x.prize > 0) ++wins;
+  return std::to_string(std::min<uint64_t>(wins / 64, 9)) + std::to_string(wins / 16 % 4) + std::to_string(wins / 4 % 4) +
+         std::to_string(wins % 4);
+}
+
 fnd::Value LotteryAccountBook::planJson(const Ticket& t, const std::string& viewer) const {
   const uint64_t total = static_cast<uint64_t>(t.amount), sold = std::min(total, t.sold());
   auto name = [&](const std::string& id) {
@@ -314,11 +323,10 @@ fnd::Value LotteryAccountBook::planJson(const Ticket& t, const std::string& view
       ++wins;
       won += x.prize;
     }
-  const int64_t crowns = static_cast<int64_t>(std::min<uint64_t>(wins / 4, 9)), suns = static_cast<int64_t>(wins % 4);
   return fnd::Value::dictionary(
       {{"ProjectInfo", info},
        {"CreaterInfo", fnd::Value::dictionary({{"UserName", name(t.userId)},
-                                               {"Scores", std::to_string(crowns) + std::to_string(suns) + "00"},
+                                               {"Scores", recordLocked(t.userId)},
                                                {"Scores1", "0000"},
                                                {"WinedAmount", static_cast<int64_t>(won)},
                                                {"WinedCount", static_cast<int64_t>(wins)}})},
@@ -404,7 +412,7 @@ LotteryAccountBook::Answer LotteryAccountBook::listPlansLocked(const fnd::Value&
     list.append(fnd::Value::dictionary(
         {{"ProjectId", std::to_string(t.projectId)}, {"LotteryUserId", t.userId},
          {"LotteryUserName", account == accounts_.end() ? t.userId : account->second.userName},
-         {"BettingScore", "0100"}, {"SaveScore", "0000"}, {"GameTypeId", std::to_string(t.game)},
+         {"BettingScore", recordLocked(t.userId)}, {"SaveScore", "0000"}, {"GameTypeId", std::to_string(t.game)},
          {"GameTypeName", LSPL::gameName(t.game)}, {"TotalAmount", static_cast<int64_t>(r.amount)},
          {"IsTopProject", int64_t{0}}, {"ProjectBuyTypeId", int64_t{2}},
          {"FollowCount", static_cast<int64_t>(r.followers)}, {"BuyedTotalAmount", static_cast<int64_t>(r.sold)},
@@ -503,6 +511,10 @@ void LotteryServer::seedDemoPlans() {
   } organisers[] = {{"8101", "澄心"}, {"8102", "绿茵客"}, {"8103", "篮下王"}, {"8104", "七星老张"}};
   for (const auto& o : organisers)
     if (!accounts().hasAccount(o.id)) accounts().openAccount(o.id, o.name, 5000, 0);
+  // Their records before the demo: 澄心 two suns, a moon and a star; 绿茵客 a crown; 篮下王 three
+  // stars; 七星老张 none.
+  const uint64_t pastWins[] = {37, 70, 3, 0};
+  for (size_t i = 0; i < std::size(pastWins); ++i) accounts().setPastWins(organisers[i].id, pastWins[i]);
   struct Plan {
     int organiser;
     uint32_t game;

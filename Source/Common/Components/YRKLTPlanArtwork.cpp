@@ -1,6 +1,8 @@
 // The joint-purchase hall's pictures, drawn: the rows' game badge, the open and close arrows, the
-// organiser mark, the amount field's ground and the buy buttons' grounds; and the plan's base
+// organiser mark, the amount field's ground, the buy buttons' grounds and the record icons
+// (crown, sun, moon, star; gold for the own record, grey for the saved one); and the plan's base
 // row: the amounts' ground, the dashed and sawtooth rules, the buyers' mark and the win stamps.
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -150,11 +152,62 @@ gfx::Image stamp(Color colour) {
   });
 }
 
+// A record icon, 17 x 14: the mark in the upper left, room for its count at the lower right.
+gfx::Image recordIcon(std::string_view kind, bool own) {
+  const Color fill = own ? Color::fromRGB(255, 170, 20) : Color::fromRGB(185, 185, 185);
+  const Color edge = own ? Color::fromRGB(225, 120, 0) : Color::fromRGB(150, 150, 150);
+  return drawn({17, 14}, [kind, fill, edge](gfx::Context& ctx) {
+    ctx.setFillColor(fill);
+    ctx.setStrokeColor(edge);
+    ctx.setLineWidth(0.8);
+    ctx.beginPath();
+    if (kind == "crown") {
+      ctx.moveTo({1, 10});
+      ctx.lineTo({1.5, 3});
+      ctx.lineTo({4.5, 6});
+      ctx.lineTo({6.5, 1.5});
+      ctx.lineTo({8.5, 6});
+      ctx.lineTo({11.5, 3});
+      ctx.lineTo({12, 10});
+      ctx.closePath();
+      ctx.drawPath(gfx::PathDrawingMode::FillStroke);
+    } else if (kind == "sun") {
+      for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4;
+        ctx.moveTo({6.5 + 4.2 * std::cos(a), 6 + 4.2 * std::sin(a)});
+        ctx.lineTo({6.5 + 5.8 * std::cos(a), 6 + 5.8 * std::sin(a)});
+      }
+      ctx.strokePath();
+      ctx.beginPath();
+      ctx.addEllipseInRect({3.5, 3, 6, 6});
+      ctx.drawPath(gfx::PathDrawingMode::FillStroke);
+    } else if (kind == "moon") {
+      ctx.addArc({6.5, 6}, 5, 0.35 * M_PI, 1.65 * M_PI, false);
+      ctx.addArc({8.8, 6}, 3.8, 1.75 * M_PI, 0.25 * M_PI, true);
+      ctx.closePath();
+      ctx.drawPath(gfx::PathDrawingMode::FillStroke);
+    } else {
+      for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 == 0 ? 5.8 : 2.4;
+        const gfx::Point p{6.5 + r * std::cos(a), 6.5 + r * std::sin(a)};
+        if (i == 0) ctx.moveTo(p); else ctx.lineTo(p);
+      }
+      ctx.closePath();
+      ctx.drawPath(gfx::PathDrawingMode::FillStroke);
+    }
+  });
+}
+
 }  // namespace YRKLTPlanArtwork_detail
 
 gfx::Image planPicture(std::string_view stem) {
   namespace D = YRKLTPlanArtwork_detail;
   using gfx::Color;
+  for (std::string_view kind : {"crown", "sun", "moon", "star"}) {
+    if (stem.size() == kind.size() + 7 && stem.starts_with("level_") && stem.substr(6, kind.size()) == kind &&
+        (stem.back() == 'A' || stem.back() == 'B'))
+      return D::recordIcon(kind, stem.back() == 'A');
+  }
   if (stem == "TogetherToBuy_classification") return D::button({40, 18}, Color::fromRGB(233, 89, 89), std::nullopt, 9);
   if (stem == "TogetherToBuy_openarrow") return D::chevron(true);
   if (stem == "TogetherToBuy_closearrow") return D::chevron(false);

@@ -54,11 +54,14 @@ class NewStockListTest : public TradeTabTest {
     if (!until([&] { return page->purchasePage()->datas().size() == issues && !busy(); })) return nullptr;
     return page;
   }
-  // A tap on the issue of list row `index`, its maximum asked and answered.
+  // A tap on the issue of list row `index`, its maximum asked and shown.
   bool pick(WTPurchaseViewController& page, int64_t index) {
     const size_t asked = received(12124);
     page.tableView()->tapRowAtIndexPath({0, index + 2});
-    return until([&] { return received(12124) > asked && !busy(); });
+    return until([&] { return received(12124) > asked && maximumShown(page) && !busy(); });
+  }
+  static bool maximumShown(const WTPurchaseViewController& page) {
+    return page.maxQuantityLabel()->text() != std::string(WTPurchaseViewController::kMaximumLead) + "0股";
   }
   size_t received(int function) { return peers.gateway().receivedCount(function); }
   int listAsked() const {
@@ -160,7 +163,9 @@ TEST_F(NewStockListTest, ThePickedIssuesShareholderAccountComesFromItsMarketOrIt
     SCOPED_TRACE(c.row);
     const size_t lookups = received(11102), maxima = received(12124);
     purchase->tableView()->tapRowAtIndexPath({0, c.row + 2});
-    ASSERT_TRUE(until([&] { return (c.noAccount ? panel("提示") != nullptr : received(12124) > maxima) && !busy(); }));
+    ASSERT_TRUE(until([&] {
+      return (c.noAccount ? panel("提示") != nullptr : received(12124) > maxima && maximumShown(*purchase)) && !busy();
+    }));
     pass(0.5);
     EXPECT_EQ(purchase->accountType().value_or(""), c.type);
     EXPECT_EQ(received(11102) - lookups, c.lookups);
@@ -240,7 +245,7 @@ TEST_F(NewStockListTest, TheTwoTabsCountTheirUseAndAJumpBringsTheSubscriptionBac
   EXPECT_EQ(page->shownChild(), page->purchasePage());
   EXPECT_EQ(uses(WTNewStockViewController::kPurchaseUsage), purchaseUses + 1);
   EXPECT_EQ(page->purchasePage()->codeField()->text(), "301201   瑞丰新材");
-  ASSERT_TRUE(until([&] { return received(12124) == 1 && !busy(); }));
+  ASSERT_TRUE(until([&] { return received(12124) == 1 && maximumShown(*page->purchasePage()) && !busy(); }));
   // Popped while the maximum is out: the page goes, no progress display stays.
   peers.gateway().setHoldAnswersOf(12124);
   page->purchasePage()->tableView()->tapRowAtIndexPath({0, 2});

@@ -172,8 +172,13 @@ using ttd::waitForAlert;
 // "申购" and the confirmation's "确定": the contract number once it shows.
 bool subscribeListed(YRKTourWalker& walker, WTPurchaseViewController& page, const char* issue) {
   if (!walker.waitUntil([&] { return !page.datas().empty() && ttd::noProgressShows(); }, 20)) return false;
-  if (!walker.tapText(issue) ||
-      !walker.waitUntil([&] { return page.nowStockCode() && page.accountType() && ttd::noProgressShows(); }, 20))
+  const std::string nothing = std::string(WTPurchaseViewController::kMaximumLead) + "0股";
+  if (!walker.tapText(issue) || !walker.waitUntil(
+                                    [&] {
+                                      return page.nowStockCode() && page.maxQuantityLabel()->text() != nothing &&
+                                             ttd::noProgressShows();
+                                    },
+                                    20))
     return false;
   if (!ttd::typeInto(walker, "NewStockListQuantity", "1000") || !walker.tapIdentifier("NewStockListPurchase"))
     return false;

@@ -407,7 +407,7 @@ void Layer::display() {
   if (backingStoreKind(*this) == BackingStoreKind::Bitmap)
     backing_ = deferBitmap(s_.bounds, contentsScale_, std::move(backing_));
   else
-    backing_ = recordDrawing(s_.bounds, contentsScale_, draw);
+    backing_ = recordDrawing(s_.bounds, contentsScale_, draw, std::move(backing_));
 }
 
 void Layer::drawInContext(gfx::Context& ctx) {

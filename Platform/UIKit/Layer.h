@@ -17,8 +17,9 @@
 // Display. Content of the delegate (a view's drawRect) or of a drawInContext override is drawn
 // only when the layer needs display (setNeedsDisplay) and the display pass runs (before each
 // render and in the main loop's display cycle). It is recorded as vector drawing at
-// contentsScale and replayed for every render, so it stays sharp at any render scale and the
-// drawing code runs once per setNeedsDisplay, as on the platform.
+// contentsScale and replayed by the renders (the pixels of a replay kept while the layer is shown
+// the same way, see BackingStore.h), so it stays sharp at any render scale and the drawing code
+// runs once per setNeedsDisplay, as on the platform.
 //
 // Layout. setNeedsLayout marks the layer; layoutIfNeeded lays out from the top-most marked
 // ancestor downwards, parents before children (layoutSublayers, which asks the delegate). A

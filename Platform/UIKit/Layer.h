@@ -373,6 +373,14 @@ class Layer : public fnd::Object {
   void boundsChanged(const gfx::Rect& oldBounds);
   void layoutTree();
   void markCommittedTree();
+  // The walks of the display cycle (layout, display, commit) go only into subtrees that hold
+  // work for them: treeDirty_ is set on a layer and every superlayer above it whenever the
+  // layer comes to need layout or display (and on a new layer, not yet committed), and cleared
+  // once a walk has found the layer and its subtree with nothing left to do. A layer with a mask
+  // stays set (its mask has no superlayer to tell it). A room's hundreds of flying items are
+  // then passed over by the passes that run before every render.
+  void markTreeDirty();
+  void settleTreeDirty();
   void removeEntryAt(size_t index, bool finished);
   // Marks the rasterized bitmaps that show this layer as out of date: this layer's own
   // (`ownContent`) and its superlayers'.
@@ -392,6 +400,7 @@ class Layer : public fnd::Object {
   bool needsDisplay_ = false;
   bool needsLayout_ = false;
   bool committed_ = false;
+  bool treeDirty_ = true;
   std::optional<gfx::Path> shadowPath_;
   gfx::Image contents_;
   ContentsGravity gravity_ = ContentsGravity::Resize;

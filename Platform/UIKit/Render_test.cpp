@@ -771,6 +771,141 @@ TEST(Render, WhatAnOpaqueLayerPaintsOverIsLeftOut) {
   }
 }
 
+// What a room shows: a picture that changes every frame (the video), a board of many items at
+// rest and a caption deep in a panel, over it. Between renders the display passes look only
+// where something asked for work, so each change below must still show in the next render,
+// over the picture's own pixels, as in a tree built afresh in that state.
+namespace text_over_picture {
+
+struct State {
+  int frame = 0;
+  std::string caption = "first";
+  Color captionColor = Color::white();
+  bool extraItem = false;
+  double panelShift = 0;  // where the panel's layout puts the caption
+  bool mark = false;      // what the drawn badge shows
+};
+
+gfx::Image framePicture(int frame) {
+  const uint32_t argb = 0xff000000u | uint32_t(0x203040 + 0x101010 * (frame % 8));
+  return gfx::Image::filledARGB32(
+      100, 150, 1, [&](uint32_t* px, size_t stride) {
+        for (int y = 0; y < 150; ++y) std::fill_n(reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(px) + y * stride), 100, argb);
+      },
+      nullptr, true);
+}
+
+class Panel : public View {
+ public:
+  using View::View;
+  double shift = 0;
+  ViewPtr caption;
+  void layoutSubviews() override { caption->setFrame({4 + shift, 4, 80, 20}); }
+};
+
+class Badge : public View {
+ public:
+  using View::View;
+  bool mark = false;
+  void drawRect(gfx::Context& ctx, const Rect&) override {
+    ctx.setFillColor(mark ? Color::red() : Color::green());
+    ctx.fillRect({2, 2, mark ? 6.0 : 12.0, 6});
+  }
+};
+
+struct Scene {
+  std::shared_ptr<Window> window;
+  ViewPtr video, board;
+  std::shared_ptr<Panel> panel;
+  std::shared_ptr<Label> caption;
+  std::shared_ptr<Badge> badge;
+
+  explicit Scene(const State& s) {
+    window = std::make_shared<Window>(Rect{0, 0, 100, 150});
+    window->setBackgroundColor(Color::black());
+    video = std::make_shared<View>(Rect{0, 0, 100, 150});
+    window->addSubview(video);
+    board = std::make_shared<View>(Rect{0, 60, 100, 60});
+    window->addSubview(board);
+    for (int i = 0; i < 40; ++i) {
+      auto item = std::make_shared<Label>(Rect{double(i % 5) * 20, double(i / 5) * 7, 18, 6});
+      item->setText(std::to_string(i));
+      item->setTextColor(Color::yellow());
+      board->addSubview(item);
+    }
+    auto outer = std::make_shared<View>(Rect{0, 0, 100, 60});
+    window->addSubview(outer);
+    panel = std::make_shared<Panel>(Rect{0, 10, 100, 40});
+    outer->addSubview(panel);
+    caption = std::make_shared<Label>();
+    panel->caption = caption;
+    panel->addSubview(caption);
+    badge = std::make_shared<Badge>(Rect{80, 130, 16, 10});
+    outer->addSubview(badge);
+    apply(s);
+  }
+  void apply(const State& s) {
+    video->layer()->setContents(framePicture(s.frame));
+    caption->setText(s.caption);
+    caption->setTextColor(s.captionColor);
+    if (s.extraItem && board->subviews().size() == 40) {
+      auto extra = std::make_shared<Label>(Rect{10, 50, 60, 8});
+      extra->setText("new");
+      extra->setTextColor(Color::cyan());
+      board->addSubview(extra);
+    }
+    if (panel->shift != s.panelShift) {
+      panel->shift = s.panelShift;
+      panel->setNeedsLayout();
+    }
+    if (badge->mark != s.mark) {
+      badge->mark = s.mark;
+      badge->setNeedsDisplay();
+    }
+  }
+};
+
+}  // namespace text_over_picture
+
+TEST(Render, TextOverAPlayingPictureShowsEachChangeAndThePicturesPixels) {
+  using namespace text_over_picture;
+  fnd::ScopedVirtualClock clock;
+  State state;
+  Scene live(state);
+  live.window->makeKeyAndVisible();
+  renderToImage(*live.window, 2);
+  DisplayCycle::runNow();  // shown: the tree is settled, its passes have nothing left to do
+  struct Case {
+    const char* what;
+    std::function<void(State&)> change;
+  };
+  const Case cases[] = {
+      {"the picture alone", [](State&) {}},
+      {"another caption", [](State& s) { s.caption = "second line"; }},
+      {"the caption's colour", [](State& s) { s.captionColor = Color::fromRGBHex(0xFF8040); }},
+      {"an item joins the settled board", [](State& s) { s.extraItem = true; }},
+      {"the panel lays the caption out elsewhere", [](State& s) { s.panelShift = 9; }},
+      {"the badge draws again", [](State& s) { s.mark = true; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++state.frame;
+    c.change(state);
+    live.apply(state);
+    const gfx::Image got = renderToImage(*live.window, 2);
+    Scene fresh(state);
+    fresh.window->setHidden(false);
+    const gfx::Image want = renderToImage(*fresh.window, 2);
+    fresh.window->setHidden(true);
+    const gfx::test::ImageDiff d = gfx::test::compareImages(got, want, 0);
+    EXPECT_TRUE(d.matches) << d.summary;
+    // Beside the text, the picture of this frame, pixel for pixel.
+    EXPECT_EQ(got.pixelARGB(190, 2), framePicture(state.frame).pixelARGB(95, 1));
+    DisplayCycle::runNow();
+  }
+  live.window->setHidden(true);
+}
+
 TEST(Render, SnapshotsShowTheWholeContentAndBadRequestsFailCleanly) {
   auto s = std::make_shared<Scroller>(Rect{0, 0, 100, 30});
   s->setClipsToBounds(true);

@@ -54,6 +54,7 @@
 #include "DigitalTicketTour.h"
 #include "Quick3RankingTour.h"
 #include "Quick3Tour.h"
+#include "GameRulesTour.h"
 #include "Poker3Tour.h"
 #include "FootballTour.h"
 #include "BasketballTour.h"
@@ -289,6 +290,7 @@ void registerTourSteps() {
   yrk::registerDigitalTicketTourSteps(tour);
   yrk::registerQuick3RankingTourSteps(tour);
   yrk::registerQuick3TourSteps(tour);
+  yrk::registerGameRulesTourSteps(tour);
   yrk::registerPoker3TourSteps(tour);
   yrk::registerFootballTourSteps(tour);
   yrk::registerBasketballTourSteps(tour);

@@ -3,7 +3,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "Graphics/ImageInternal.h"
@@ -259,6 +261,65 @@ Image copyOf(cairo_surface_t* surface, int width, int height, double scale) {
 
 }  // namespace context_detail
 
+// ---------------------------------------------------------------- digest
+
+void DrawingDigest::addDouble(double v) { words_.push_back(std::bit_cast<uint64_t>(v)); }
+
+void DrawingDigest::addString(std::string_view s) {
+  words_.push_back(s.size());
+  for (size_t i = 0; i < s.size(); i += 8) {
+    uint64_t w = 0;
+    std::memcpy(&w, s.data() + i, std::min<size_t>(8, s.size() - i));
+    words_.push_back(w);
+  }
+}
+
+void DrawingDigest::addString(std::u16string_view s) {
+  words_.push_back(s.size());
+  for (size_t i = 0; i < s.size(); i += 4) {
+    uint64_t w = 0;
+    std::memcpy(&w, s.data() + i, std::min<size_t>(4, s.size() - i) * sizeof(char16_t));
+    words_.push_back(w);
+  }
+}
+
+void DrawingDigest::addColor(const Color& c) {
+  addDouble(c.r);
+  addDouble(c.g);
+  addDouble(c.b);
+  addDouble(c.a);
+}
+
+void DrawingDigest::hold(const Image& image) {
+  const Image::Impl* impl = ImageAccess::impl(image);
+  words_.push_back(reinterpret_cast<uintptr_t>(impl));
+  if (impl && (held_.empty() || ImageAccess::impl(held_.back()) != impl)) held_.push_back(image);
+}
+
+namespace context_digest_detail {
+
+// The kinds of entries of a digest.
+enum Entry : uint64_t {
+  kBegin = 0x4449474553540001,
+  kSave,
+  kRestore,
+  kClip,
+  kPaintPath,
+  kClearRect,
+  kLinearGradient,
+  kRadialGradient,
+  kPathGradient,
+  kImage,
+  kBitmap,
+  kTiledImage,
+  kNative,
+  kState,
+  kMatrix,
+  kPath,
+};
+
+}  // namespace context_digest_detail
+
 struct Context::Impl {
   cairo_t* cr = nullptr;
   bool borrowed = false;  // cr belongs to the caller
@@ -270,6 +331,13 @@ struct Context::Impl {
   bool allowsAntialias = true;
   State st;
   std::vector<State> stack;
+  // The digest being made (see DrawingDigest), and what it last told of the state and transform.
+  std::unique_ptr<DrawingDigest> digest;
+  bool untold = false;  // something was painted that the digest does not tell
+  int quiet = 0;        // inside an operation already told
+  std::vector<uint64_t> toldState, stateScratch;
+  cairo_matrix_t toldMatrix{};
+  bool matrixTold = false;
 
   ~Impl() {
     if (!cr) return;
@@ -281,6 +349,80 @@ struct Context::Impl {
   }
 
   bool antialiasOn() const { return st.antialias && allowsAntialias; }
+
+  bool telling() const { return digest && !untold && quiet == 0; }
+
+  // Tells an operation with the state and transform it paints with (each told again only when it
+  // changed since), and the current path when it uses it.
+  void tell(uint64_t entry, bool withPath) {
+    using namespace context_digest_detail;
+    DrawingDigest& d = *digest;
+    std::vector<uint64_t>& now = stateScratch;
+    now.clear();
+    const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    for (const Color& c : {st.fill, st.stroke, st.shadowColor})
+      for (double v : {c.r, c.g, c.b, c.a}) now.push_back(bits(v));
+    now.push_back(bits(st.lineWidth));
+    now.push_back(uint64_t(st.cap) | uint64_t(st.join) << 8 | uint64_t(antialiasOn()) << 16 |
+                  uint64_t(st.fastAntialias) << 17 | uint64_t(st.shadow) << 18 | uint64_t(st.blend) << 24);
+    now.push_back(bits(st.miterLimit));
+    now.push_back(bits(st.dashPhase));
+    now.push_back(bits(st.alpha));
+    now.push_back(bits(st.shadowOffset.width));
+    now.push_back(bits(st.shadowOffset.height));
+    now.push_back(bits(st.shadowBlur));
+    now.push_back(bits(cairo_get_tolerance(cr)));
+    now.push_back(st.dash.size());
+    for (double v : st.dash) now.push_back(bits(v));
+    if (now != toldState) {
+      d.add(kState);
+      for (uint64_t w : now) d.add(w);
+      toldState.swap(now);
+    }
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (!matrixTold || std::memcmp(&m, &toldMatrix, sizeof m) != 0) {
+      d.add(kMatrix);
+      for (double v : {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}) d.addDouble(v);
+      toldMatrix = m;
+      matrixTold = true;
+    }
+    d.add(entry);
+    if (withPath) tellPath();
+  }
+
+  void tellPath() {
+    cairo_path_t* path = cairo_copy_path(cr);
+    if (path->status != CAIRO_STATUS_SUCCESS) {
+      untold = true;
+    } else {
+      DrawingDigest& d = *digest;
+      d.add(context_digest_detail::kPath);
+      d.add(uint64_t(path->num_data));
+      for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t* e = &path->data[i];
+        d.add(uint64_t(e->header.type) << 32 | uint32_t(e->header.length));
+        for (int k = 1; k < e->header.length; ++k) {
+          d.addDouble(e[k].point.x);
+          d.addDouble(e[k].point.y);
+        }
+      }
+    }
+    cairo_path_destroy(path);
+  }
+
+  void tellGradient(const Gradient& g, GradientExtend extend) {
+    DrawingDigest& d = *digest;
+    d.add(g.stops.size() << 2 | uint64_t(extend.beforeStart) << 1 | uint64_t(extend.afterEnd));
+    for (const auto& s : g.stops) {
+      d.addDouble(s.location);
+      d.addColor(s.color);
+    }
+  }
+
+  void tellRect(const Rect& r) {
+    for (double v : {r.x(), r.y(), r.width(), r.height()}) digest->addDouble(v);
+  }
 
   void applyCommon(cairo_t* c) const {
     cairo_set_antialias(c, !antialiasOn()     ? CAIRO_ANTIALIAS_NONE
@@ -739,6 +881,10 @@ struct Context::Impl {
   }
 
   void drawPathMode(PathDrawingMode mode) {
+    if (telling()) {
+      tell(context_digest_detail::kPaintPath, true);
+      digest->add(uint64_t(mode));
+    }
     if (paintDirect(mode)) return;
     bool fill = mode != PathDrawingMode::Stroke;
     bool stroke = mode == PathDrawingMode::Stroke || mode == PathDrawingMode::FillStroke ||
@@ -860,7 +1006,54 @@ Context::~Context() = default;
 bool Context::isValid() const { return impl_->valid; }
 Size Context::size() const { return impl_->size; }
 double Context::scale() const { return impl_->scale; }
-cairo_t* Context::native() const { return impl_->cr; }
+cairo_t* Context::native() const {
+  if (impl_->digest && impl_->quiet == 0) impl_->untold = true;
+  return impl_->cr;
+}
+
+cairo_t* Context::nativeTold() const { return impl_->cr; }
+
+void Context::beginDigest() {
+  impl_->digest = std::make_unique<DrawingDigest>();
+  impl_->untold = false;
+  impl_->toldState.clear();
+  impl_->matrixTold = false;
+  impl_->digest->add(context_digest_detail::kBegin);
+  for (double v : {impl_->base.xx, impl_->base.yx, impl_->base.xy, impl_->base.yy, impl_->base.x0, impl_->base.y0})
+    impl_->digest->addDouble(v);
+}
+
+std::unique_ptr<DrawingDigest> Context::takeDigest() {
+  std::unique_ptr<DrawingDigest> d = std::move(impl_->digest);
+  if (impl_->untold) d.reset();
+  impl_->untold = false;
+  return d;
+}
+
+DrawingDigest* Context::tellNative() {
+  Impl& im = *impl_;
+  if (!im.telling()) return nullptr;
+  im.tell(context_digest_detail::kNative, false);
+  // What a painting through the Cairo context takes from it beyond the state told: the settings
+  // the last painting left on it.
+  cairo_t* cr = im.cr;
+  DrawingDigest& d = *im.digest;
+  d.add(uint64_t(cairo_get_antialias(cr)) | uint64_t(cairo_get_line_cap(cr)) << 8 |
+        uint64_t(cairo_get_line_join(cr)) << 16 | uint64_t(cairo_get_operator(cr)) << 24 |
+        uint64_t(cairo_get_fill_rule(cr)) << 40);
+  d.addDouble(cairo_get_line_width(cr));
+  d.addDouble(cairo_get_miter_limit(cr));
+  const int dashes = cairo_get_dash_count(cr);
+  d.add(uint64_t(dashes));
+  if (dashes > 0) {
+    std::vector<double> dash(static_cast<size_t>(dashes));
+    double offset = 0;
+    cairo_get_dash(cr, dash.data(), &offset);
+    for (double v : dash) d.addDouble(v);
+    d.addDouble(offset);
+  }
+  return &d;
+}
 
 Image Context::makeImage() const {
   if (!impl_->valid || impl_->pixelWidth <= 0 || impl_->pixelHeight <= 0) return {};
@@ -900,12 +1093,14 @@ void Context::flush() { cairo_surface_flush(cairo_get_target(impl_->cr)); }
 // ---------------------------------------------------------------- state
 
 void Context::save() {
+  if (impl_->telling()) impl_->digest->add(context_digest_detail::kSave);
   cairo_save(impl_->cr);
   impl_->stack.push_back(impl_->st);
 }
 
 void Context::restore() {
   if (impl_->stack.empty()) return;
+  if (impl_->telling()) impl_->digest->add(context_digest_detail::kRestore);
   cairo_restore(impl_->cr);  // the current path is not part of the state and stays
   impl_->st = std::move(impl_->stack.back());
   impl_->stack.pop_back();
@@ -1122,6 +1317,10 @@ void Context::strokePath() { impl_->drawPathMode(PathDrawingMode::Stroke); }
 void Context::drawPath(PathDrawingMode mode) { impl_->drawPathMode(mode); }
 
 void Context::clip(FillRule rule) {
+  if (impl_->telling()) {
+    impl_->tell(context_digest_detail::kClip, true);
+    impl_->digest->add(uint64_t(rule));
+  }
   impl_->applyCommon(impl_->cr);
   cairo_set_fill_rule(impl_->cr,
                       rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
@@ -1165,6 +1364,10 @@ void Context::strokeRect(const Rect& r, double width) {
 
 void Context::clearRect(const Rect& r) {
   cairo_t* cr = impl_->cr;
+  if (impl_->telling()) {
+    impl_->tell(context_digest_detail::kClearRect, false);
+    impl_->tellRect(r);
+  }
   cairo_new_path(cr);
   cairo_save(cr);
   impl_->applyCommon(cr);
@@ -1198,14 +1401,14 @@ void Context::strokeLineSegments(std::span<const Point> points) {
 
 void Context::fillPath(const Path& path, FillRule rule) {
   beginPath();
-  if (impl_->paintDirect(rule == FillRule::EvenOdd ? PathDrawingMode::EOFill : PathDrawingMode::Fill, &path)) return;
+  if (!impl_->digest && impl_->paintDirect(rule == FillRule::EvenOdd ? PathDrawingMode::EOFill : PathDrawingMode::Fill, &path)) return;
   addPath(path);
   fillPath(rule);
 }
 
 void Context::strokePath(const Path& path) {
   beginPath();
-  if (impl_->paintDirect(PathDrawingMode::Stroke, &path)) return;
+  if (!impl_->digest && impl_->paintDirect(PathDrawingMode::Stroke, &path)) return;
   addPath(path);
   strokePath();
 }
@@ -1233,6 +1436,11 @@ void Context::drawLinearGradient(const Gradient& g, Point start, Point end, Grad
   double len = std::hypot(d.x, d.y);
   if (!(len > 0) || !std::isfinite(len)) return;
   cairo_t* cr = impl_->cr;
+  if (impl_->telling()) {
+    impl_->tell(context_digest_detail::kLinearGradient, false);
+    impl_->tellGradient(g, extend);
+    for (double v : {start.x, start.y, end.x, end.y}) impl_->digest->addDouble(v);
+  }
   PathKeeper keep(cr);
   // Large enough to cover the clip area from anywhere on the gradient's axis.
   Rect clip = clipBoundingBox();
@@ -1299,6 +1507,17 @@ void Context::fillPathWithLinearGradient(const Gradient& g, Point start, Point e
                                          FillRule rule) {
   Impl& im = *impl_;
   cairo_t* cr = im.cr;
+  if (im.telling()) {
+    im.tell(context_digest_detail::kPathGradient, true);
+    im.tellGradient(g, extend);
+    for (double v : {start.x, start.y, end.x, end.y}) im.digest->addDouble(v);
+    im.digest->add(uint64_t(rule));
+  }
+  ++im.quiet;  // what it paints through other operations is told above
+  struct Unquiet {
+    Impl& im;
+    ~Unquiet() { --im.quiet; }
+  } unquiet{im};
   const Point d = end - start;
   const double len = std::hypot(d.x, d.y);
   if (g.stops.empty() || !(len > 0) || !std::isfinite(len)) {
@@ -1308,12 +1527,15 @@ void Context::fillPathWithLinearGradient(const Gradient& g, Point start, Point e
   if (extend.beforeStart && extend.afterEnd && im.fillVerticalGradientDirect(g, start, end, rule)) return;
   // The path's coverage is drawn into a mask and the gradient painted through it. Where the clip
   // is whole pixels (no clip, or pixel-aligned rectangles), this paints exactly what a clip to
-  // the path does; shadows, blend modes and the one-sided gradients take the general way.
+  // the path does; shadows, blend modes and the one-sided gradients take the general way, and so
+  // do targets other than pictures: a recording would keep a copy of the whole mask at every
+  // drawing, where the clip and the gradient are a few entries that replay to the same pixels.
   cairo_rectangle_list_t* clipRects = cairo_copy_clip_rectangle_list(cr);
   const bool clipIsPixels = clipRects->status == CAIRO_STATUS_SUCCESS;
   cairo_rectangle_list_destroy(clipRects);
   const bool direct = im.valid && clipIsPixels && !im.shadowOn() && im.st.blend == BlendMode::Normal &&
-                      extend.beforeStart && extend.afterEnd;
+                      extend.beforeStart && extend.afterEnd &&
+                      cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
   auto throughClip = [&] {
     save();
     clip(rule);
@@ -1371,6 +1593,11 @@ void Context::drawRadialGradient(const Gradient& g, Point c0, double r0, Point c
                                  GradientExtend extend) {
   if (g.stops.empty() || !(r0 >= 0) || !(r1 >= 0) || (r0 == 0 && r1 == 0)) return;
   cairo_t* cr = impl_->cr;
+  if (impl_->telling()) {
+    impl_->tell(context_digest_detail::kRadialGradient, false);
+    impl_->tellGradient(g, extend);
+    for (double v : {c0.x, c0.y, r0, c1.x, c1.y, r1}) impl_->digest->addDouble(v);
+  }
   PathKeeper keep(cr);
   Rect clip = clipBoundingBox();
   impl_->paint(
@@ -1461,12 +1688,20 @@ Image composeNineSlice(const Image& image, Size size, double density) {
 
 void Context::drawImage(const Image& image, const Rect& rect) {
   if (image.isNull() || rect.isNull() || rect.width() == 0 || rect.height() == 0) return;
+  if (impl_->telling()) {
+    impl_->tell(context_digest_detail::kImage, false);
+    impl_->digest->hold(image);
+    impl_->tellRect(rect);
+    impl_->digest->addDouble(impl_->scale);
+  }
   if (image.isStretchable() && !(std::abs(rect.size.width) == image.size().width &&
                                  std::abs(rect.size.height) == image.size().height)) {
     Rect s = rect.standardized();
     Image composed = composeNineSlice(image, s.size, impl_->scale);
     if (composed.isNull()) return;
+    ++impl_->quiet;  // told above as the stretchable image
     drawImage(composed, rect);
+    --impl_->quiet;
     return;
   }
   cairo_matrix_t m;
@@ -1485,6 +1720,11 @@ void Context::drawImage(const Image& image, const Rect& rect, BlendMode mode, do
 
 void Context::drawBitmap(const Image& image, const Rect& rect) {
   if (image.isNull() || rect.isNull() || rect.width() == 0 || rect.height() == 0) return;
+  if (impl_->telling()) {
+    impl_->tell(context_digest_detail::kBitmap, false);
+    impl_->digest->hold(image);
+    impl_->tellRect(rect);
+  }
   Rect flipped{rect.x(), rect.y() + rect.height(), rect.width(), -rect.height()};
   cairo_matrix_t m;
   cairo_matrix_init_scale(&m, image.pixelWidth() / flipped.width(), image.pixelHeight() / flipped.height());
@@ -1494,6 +1734,11 @@ void Context::drawBitmap(const Image& image, const Rect& rect) {
 
 void Context::drawTiledImage(const Image& image, const Rect& tileRect) {
   if (image.isNull() || tileRect.isNull() || tileRect.width() == 0 || tileRect.height() == 0) return;
+  if (impl_->telling()) {
+    impl_->tell(context_digest_detail::kTiledImage, false);
+    impl_->digest->hold(image);
+    impl_->tellRect(tileRect);
+  }
   cairo_matrix_t m;
   cairo_matrix_init_scale(&m, image.pixelWidth() / tileRect.width(), image.pixelHeight() / tileRect.height());
   cairo_matrix_translate(&m, -tileRect.x(), -tileRect.y());
@@ -1502,6 +1747,7 @@ void Context::drawTiledImage(const Image& image, const Rect& tileRect) {
 
 void Context::paintWithEffects(const std::function<void(cairo_t*)>& draw, std::optional<Rect> userBounds) {
   if (!draw) return;
+  if (impl_->digest && impl_->quiet == 0) impl_->untold = true;  // paints what the digest cannot tell
   PathKeeper keep(impl_->cr);
   impl_->paint([&](cairo_t* c, double) { draw(c); }, false, false, userBounds);
 }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "Graphics/Color.h"
@@ -94,6 +95,30 @@ struct GradientExtend {
   static constexpr GradientExtend none() { return {false, false}; }
 };
 
+// What was painted through a context, told exactly: two equal digests of drawings made for the
+// same bounds at the same scale paint the same pixels. A layer compares the digest of a new drawing
+// with its last one and keeps the pixels it showed when they are equal (UIKit/Render.cpp). Images
+// are named by identity; the digest holds each image it names, so that no other image takes its
+// place at the same address while it lives (images are never drawn into once they exist).
+class DrawingDigest {
+ public:
+  bool operator==(const DrawingDigest& other) const { return words_ == other.words_; }
+  size_t size() const { return words_.size(); }
+
+  // For drawing code that paints through the Cairo context itself (text): what it paints, told
+  // whole (see Context::tellNative).
+  void add(uint64_t word) { words_.push_back(word); }
+  void addDouble(double v);
+  void addString(std::string_view s);
+  void addString(std::u16string_view s);
+  void addColor(const Color& c);
+  void hold(const Image& image);
+
+ private:
+  std::vector<uint64_t> words_;
+  std::vector<Image> held_;
+};
+
 class Context {
  public:
   // An offscreen bitmap of `size` points at `scale`, transparent; an opaque one has no alpha
@@ -119,6 +144,20 @@ class Context {
   double scale() const;
   // The underlying Cairo context, for the view layer and text drawing.
   cairo_t* native() const;
+
+  // --- Digest of the drawing (see DrawingDigest). Kept for contexts over recordings: the
+  // thin-mark painting of image targets is not told, so such contexts paint the general way.
+  // Starts telling what is painted from now on.
+  void beginDigest();
+  // The digest made since beginDigest; null when none was begun or when something painted through
+  // native() without telling what (a digest that cannot tell the drawing apart is no digest).
+  std::unique_ptr<DrawingDigest> takeDigest();
+  // For drawing code that paints through the Cairo context (text): the digest to tell what it
+  // paints (the context's state, the Cairo context's own settings and transform already told),
+  // or null when no digest is being made; then nativeTold() gives the Cairo context, while
+  // native() leaves the digest untold.
+  DrawingDigest* tellNative();
+  cairo_t* nativeTold() const;
 
   // A copy of what the context has drawn, as an image of its size and scale. Works for image
   // contexts and contexts over image surfaces; null otherwise.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "Graphics/TextLayout.h"
 #include "Graphics/testing/ImageCompare.h"
 
 namespace gfx {
@@ -647,6 +648,118 @@ TEST(ContextImage, TakeImageHandsOverWhatWasDrawnAndDrawsNoMore) {
   EXPECT_EQ(cairo_surface_status(own), CAIRO_STATUS_SUCCESS);
   EXPECT_EQ(cairo_image_surface_get_width(own), 8) << "the surface stays its owner's";
   cairo_surface_destroy(own);
+}
+
+// ---------------------------------------------------------------- digests
+
+// One drawing with everything a digest tells, and variants that each paint one thing otherwise.
+struct DigestKnobs {
+  Color fill = Color::fromRGBHex(0x2E9E4F);
+  Rect box{4, 4, 30, 20};
+  double lineWidth = 1.5;
+  std::vector<double> dash{};
+  double alpha = 1;
+  Point shift{0, 0};
+  Rect clip{0, 0, 100, 60};
+  bool clipInsideSave = true;
+  Color stop = Color::red();
+  std::string text = "12.50";
+  Color textColor = Color::black();
+  double fontSize = 11;
+  bool shadow = false;
+  BlendMode blend = BlendMode::Normal;
+  const Image* image = nullptr;
+};
+
+std::unique_ptr<DrawingDigest> digestOf(const DigestKnobs& k, const Image& image,
+                                        const std::function<void(Context&)>& extra = {}) {
+  cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  std::unique_ptr<DrawingDigest> digest;
+  {
+    auto ctx = Context::forSurface(rec, 2, {100, 60});
+    ctx->beginDigest();
+    ctx->translate(k.shift.x, k.shift.y);
+    ctx->setFillColor(k.fill);
+    ctx->setBlendMode(k.blend);
+    ctx->fillRect(k.box);
+    if (k.clipInsideSave) ctx->save();
+    ctx->clipToRect(k.clip);
+    ctx->setStrokeColor(Color::blue());
+    ctx->setLineWidth(k.lineWidth);
+    ctx->setLineDash(0, k.dash);
+    ctx->setAlpha(k.alpha);
+    if (k.shadow) ctx->setShadow({1, 1}, 2);
+    ctx->moveTo(2, 50);
+    ctx->lineTo(40, 10);
+    ctx->addCurve({50, 0}, {60, 40}, {90, 30});
+    ctx->strokePath();
+    if (k.clipInsideSave) ctx->restore();
+    ctx->beginPath();
+    ctx->addRect({50, 30, 40, 20});
+    ctx->fillPathWithLinearGradient(Gradient({{0, k.stop}, {1, Color::clear()}}), {0, 30}, {0, 50},
+                                    GradientExtend::both());
+    drawText(*ctx, k.text, Point{60, 4}, Font::systemFont(k.fontSize), k.textColor);
+    ctx->drawImage(k.image ? *k.image : image, {70, 40, 10, 10});
+    if (extra) extra(*ctx);
+    digest = ctx->takeDigest();
+  }
+  cairo_surface_destroy(rec);
+  return digest;
+}
+
+TEST(ContextDigest, TellsEveryChangeOfWhatIsPaintedAndNothingElse) {
+  const Image image = topRedBottomBlue(2), sameLooking = topRedBottomBlue(2);
+  const DigestKnobs base;
+  const auto drawing = digestOf(base, image);
+  ASSERT_TRUE(drawing);
+  const auto again = digestOf(base, image);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(*drawing == *again) << "the same drawing made again";
+
+  struct Variant {
+    const char* name;
+    std::function<void(DigestKnobs&)> change;
+  };
+  const Variant variants[] = {
+      {"fill colour", [](DigestKnobs& k) { k.fill = Color::fromRGBHex(0x2E9E50); }},
+      {"box moved by 1/256 point", [](DigestKnobs& k) { k.box.origin.x += 1.0 / 256; }},
+      {"line width", [](DigestKnobs& k) { k.lineWidth = 2; }},
+      {"dashes", [](DigestKnobs& k) { k.dash = {3, 2}; }},
+      {"alpha", [](DigestKnobs& k) { k.alpha = 0.5; }},
+      {"transform", [](DigestKnobs& k) { k.shift = {0.5, 0}; }},
+      {"clip", [](DigestKnobs& k) { k.clip = {0, 0, 99, 60}; }},
+      {"clip left on after the stroke", [](DigestKnobs& k) { k.clipInsideSave = false; }},
+      {"gradient stop", [](DigestKnobs& k) { k.stop = Color::green(); }},
+      {"text", [](DigestKnobs& k) { k.text = "12.51"; }},
+      {"text colour", [](DigestKnobs& k) { k.textColor = Color::red(); }},
+      {"font size", [](DigestKnobs& k) { k.fontSize = 12; }},
+      {"shadow", [](DigestKnobs& k) { k.shadow = true; }},
+      {"blend mode", [](DigestKnobs& k) { k.blend = BlendMode::Multiply; }},
+  };
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(v.name);
+    DigestKnobs k = base;
+    v.change(k);
+    const auto changed = digestOf(k, image);
+    ASSERT_TRUE(changed);
+    EXPECT_FALSE(*changed == *drawing);
+  }
+  // Images are told by identity: another image, even one that looks the same, is another drawing.
+  DigestKnobs other = base;
+  other.image = &sameLooking;
+  EXPECT_FALSE(*digestOf(other, image) == *drawing);
+}
+
+TEST(ContextDigest, PaintingThroughCairoUntoldLeavesNoDigest) {
+  const Image image = topRedBottomBlue(2);
+  EXPECT_FALSE(digestOf({}, image, [](Context& c) {
+    cairo_rectangle(c.native(), 1, 1, 5, 5);
+    cairo_fill(c.native());
+  }));
+  EXPECT_FALSE(digestOf({}, image, [](Context& c) { c.paintWithEffects([](cairo_t* cr) { cairo_paint(cr); }); }));
+  Context plain({10, 10});
+  plain.fillRect({0, 0, 5, 5});
+  EXPECT_FALSE(plain.takeDigest()) << "none begun";
 }
 
 }  // namespace Context_test

@@ -759,6 +759,49 @@ Rect TextLayout::rectForCharacter(size_t index) const {
 
 namespace text_layout_detail {
 thread_local TextCapture* capture = nullptr;
+
+// Tells a drawing digest what a layout paints: what it was made of (the text with every drawn
+// attribute, the box, the line limit, the faces known then, the way it was laid out) and where.
+void tell(DrawingDigest& d, const AttributedString& text, Size box, int maxLines, bool quick, Point origin) {
+  d.add(detail::fontFileGeneration());
+  d.add(uint64_t(uint32_t(maxLines)) | uint64_t(quick) << 32);
+  for (double v : {box.width, box.height, origin.x, origin.y}) d.addDouble(v);
+  d.addString(std::u16string_view(text.utf16()));
+  const auto optionalColor = [&](const std::optional<Color>& c) {
+    d.add(c.has_value());
+    if (c) d.addColor(*c);
+  };
+  const auto optionalNumber = [&](const std::optional<double>& v) {
+    d.add(v.has_value());
+    if (v) d.addDouble(*v);
+  };
+  text.enumerateRuns([&](TextRange range, const TextAttributes& a) {
+    d.add(uint64_t(range.location) << 32 | uint32_t(range.length));
+    d.add(a.font.has_value());
+    if (a.font) {
+      d.addString(a.font->family());
+      d.addDouble(a.font->pointSize());
+      d.add(uint64_t(a.font->weight()) | uint64_t(a.font->isItalic()) << 8);
+    }
+    optionalColor(a.foregroundColor);
+    optionalColor(a.backgroundColor);
+    optionalNumber(a.kern);
+    d.add(a.underline ? 1 + uint64_t(*a.underline) : 0);
+    optionalColor(a.underlineColor);
+    d.add(a.strikethrough ? 1 + uint64_t(*a.strikethrough) : 0);
+    optionalColor(a.strikethroughColor);
+    optionalNumber(a.strokeWidth);
+    optionalColor(a.strokeColor);
+    d.add(a.paragraphStyle.has_value());
+    if (const auto& p = a.paragraphStyle) {
+      d.add(uint64_t(p->alignment) | uint64_t(p->lineBreakMode) << 8);
+      for (double v : {p->lineSpacing, p->paragraphSpacing, p->firstLineHeadIndent}) d.addDouble(v);
+    }
+    d.add(a.attachment.has_value());
+    if (const auto& t = a.attachment)
+      for (double v : {t->width, t->ascent, t->descent}) d.addDouble(v);
+  });
+}
 }  // namespace text_layout_detail
 
 test::ScopedPangoLinesOnly::ScopedPangoLinesOnly() : was_(text_layout_detail::quickLinesOn.exchange(false)) {}
@@ -776,7 +819,9 @@ void TextLayout::draw(Context& ctx, Point origin) const {
   const Impl& im = *impl_;
   if (im.lines.empty() || !ctx.isValid()) return;
   if (text_layout_detail::capture) TextCapture::heard(im.text.string());
-  cairo_t* cr = ctx.native();
+  if (DrawingDigest* digest = ctx.tellNative()) text_layout_detail::tell(*digest, im.text, im.box, im.maxLines,
+                                                                        im.quickGlyphs != nullptr, origin);
+  cairo_t* cr = ctx.nativeTold();
   if (!cr) return;
   auto lock = detail::lockPango();
   // The context's current path survives text drawing, as on the platform.

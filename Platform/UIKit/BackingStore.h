@@ -1,8 +1,12 @@
 #pragma once
 // How a layer keeps what its drawing code drew (Layer.h, "Display").
 //
-// Recording, the default: the drawing is recorded as vector drawing and replayed at every render,
-// so it stays sharp at any render scale.
+// Recording, the default: the drawing is recorded as vector drawing and replayed by the renders,
+// so it stays sharp at any render scale. The pixels a replay made are kept for the renders after
+// the first that place the layer the same way (Render.cpp, drawKeptPixels), and a display whose
+// drawing paints exactly what the last one painted (gfx::DrawingDigest) keeps the recording and
+// those pixels: a view displayed again with nothing changed costs its drawing code and one
+// compositing, not a replay.
 //
 // Bitmap: the drawing paints into transparent pixels of the layer's bounds at its contentsScale,
 // kept until the next display; renders at that scale copy them as they are, renders at another

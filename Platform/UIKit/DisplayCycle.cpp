@@ -23,16 +23,20 @@ std::function<void()>& presenter() {
 // hundreds of flying items) is walked every frame. Drawing may change the tree: each sublayer
 // is held while it displays, and a change leaves its superlayer needing layout, which brings
 // another round (prepare) for anything it moved past.
+// Subtrees with nothing to do are passed over (Layer::treeDirty_).
 void DisplayCycle::displayTree(Layer& layer) {
+  if (!layer.treeDirty_) return;
   layer.displayIfNeeded();
   if (layer.mask_) displayTree(*layer.mask_);
   for (size_t i = 0; i < layer.sublayers_.size(); ++i) {
     const LayerPtr s = layer.sublayers_[i];
     displayTree(*s);
   }
+  layer.settleTreeDirty();
 }
 
 bool DisplayCycle::treeNeedsLayout(const Layer& layer) {
+  if (!layer.treeDirty_) return false;
   if (layer.needsLayout()) return true;
   if (layer.mask_ && treeNeedsLayout(*layer.mask_)) return true;
   for (const auto& s : layer.sublayers_)

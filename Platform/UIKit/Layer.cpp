@@ -297,6 +297,7 @@ void Layer::setMask(LayerPtr mask) {
   if (mask.get() == this) return;
   if (mask) mask->detach(false);
   mask_ = std::move(mask);
+  markTreeDirty();
   contentDidChange();
 }
 
@@ -393,6 +394,7 @@ void Layer::stopAnimationsInTree() {
 
 void Layer::setNeedsDisplay() {
   needsDisplay_ = true;
+  markTreeDirty();
   DisplayCycle::request();
 }
 
@@ -407,7 +409,7 @@ void Layer::display() {
   if (backingStoreKind(*this) == BackingStoreKind::Bitmap)
     backing_ = deferBitmap(s_.bounds, contentsScale_, std::move(backing_));
   else
-    backing_ = recordDrawing(s_.bounds, contentsScale_, draw);
+    backing_ = recordDrawing(s_.bounds, contentsScale_, draw, std::move(backing_));
 }
 
 void Layer::drawInContext(gfx::Context& ctx) {
@@ -418,6 +420,7 @@ bool Layer::hasDrawnContent() const { return backing_ != nullptr; }
 
 void Layer::setNeedsLayout() {
   needsLayout_ = true;
+  markTreeDirty();
   DisplayCycle::request();
 }
 
@@ -432,6 +435,7 @@ void Layer::layoutIfNeeded() {
 }
 
 void Layer::layoutTree() {
+  if (!treeDirty_) return;  // nothing below needs layout
   if (needsLayout_) {
     needsLayout_ = false;
     layoutSublayers();
@@ -450,9 +454,22 @@ void Layer::layoutSublayers() {
 }
 
 void Layer::markCommittedTree() {
+  if (!treeDirty_) return;  // committed already, all of it
   committed_ = true;
   if (mask_) mask_->markCommittedTree();
   for (auto& s : sublayers_) s->markCommittedTree();
+  settleTreeDirty();
+}
+
+void Layer::markTreeDirty() {
+  // A set layer has every superlayer set already.
+  for (Layer* l = this; l && !l->treeDirty_; l = l->superlayer_) l->treeDirty_ = true;
+}
+
+void Layer::settleTreeDirty() {
+  bool dirty = needsLayout_ || needsDisplay_ || !committed_ || mask_;
+  for (size_t i = 0; i < sublayers_.size() && !dirty; ++i) dirty = sublayers_[i]->treeDirty_;
+  treeDirty_ = dirty;
 }
 
 // ---------------------------------------------------------------- actions

@@ -17,8 +17,9 @@
 // Display. Content of the delegate (a view's drawRect) or of a drawInContext override is drawn
 // only when the layer needs display (setNeedsDisplay) and the display pass runs (before each
 // render and in the main loop's display cycle). It is recorded as vector drawing at
-// contentsScale and replayed for every render, so it stays sharp at any render scale and the
-// drawing code runs once per setNeedsDisplay, as on the platform.
+// contentsScale and replayed by the renders (the pixels of a replay kept while the layer is shown
+// the same way, see BackingStore.h), so it stays sharp at any render scale and the drawing code
+// runs once per setNeedsDisplay, as on the platform.
 //
 // Layout. setNeedsLayout marks the layer; layoutIfNeeded lays out from the top-most marked
 // ancestor downwards, parents before children (layoutSublayers, which asks the delegate). A
@@ -372,6 +373,14 @@ class Layer : public fnd::Object {
   void boundsChanged(const gfx::Rect& oldBounds);
   void layoutTree();
   void markCommittedTree();
+  // The walks of the display cycle (layout, display, commit) go only into subtrees that hold
+  // work for them: treeDirty_ is set on a layer and every superlayer above it whenever the
+  // layer comes to need layout or display (and on a new layer, not yet committed), and cleared
+  // once a walk has found the layer and its subtree with nothing left to do. A layer with a mask
+  // stays set (its mask has no superlayer to tell it). A room's hundreds of flying items are
+  // then passed over by the passes that run before every render.
+  void markTreeDirty();
+  void settleTreeDirty();
   void removeEntryAt(size_t index, bool finished);
   // Marks the rasterized bitmaps that show this layer as out of date: this layer's own
   // (`ownContent`) and its superlayers'.
@@ -391,6 +400,7 @@ class Layer : public fnd::Object {
   bool needsDisplay_ = false;
   bool needsLayout_ = false;
   bool committed_ = false;
+  bool treeDirty_ = true;
   std::optional<gfx::Path> shadowPath_;
   gfx::Image contents_;
   ContentsGravity gravity_ = ContentsGravity::Resize;

@@ -5,9 +5,14 @@
 
 #include "Graphics/Blur.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <typeinfo>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "Graphics/Context.h"
@@ -28,6 +33,21 @@ struct LayerBackingStore {
   gfx::Rect bounds;
   double scale = 1;
   bool bitmap = false;
+  // A recording's digest (null when its drawing could not tell what it painted), and the renders
+  // that showed it so far.
+  std::unique_ptr<gfx::DrawingDigest> digest;
+  uint64_t renders = 0;
+  // The recording's pixels as a render replayed them (see LayerRenderer::drawKeptPixels): the
+  // device pixels from (keptX, keptY) of a render that placed the layer by `keptMatrix` into
+  // `keptDest`.
+  cairo_surface_t* kept = nullptr;
+  cairo_matrix_t keptMatrix{};
+  gfx::Rect keptDest;
+  int keptX = 0, keptY = 0;
+  // The kept pixels' runs that are not transparent, row by row: the runs of row y are the
+  // [x0, x1) pairs of keptRuns from keptRows[y] to keptRows[y + 1].
+  std::vector<int32_t> keptRuns;
+  std::vector<uint32_t> keptRows;
   // A bitmap whose drawing is not made yet (see deferBitmap); `surface` may be a bitmap of an
   // earlier display kept to draw into again, or null.
   bool due = false;
@@ -35,11 +55,13 @@ struct LayerBackingStore {
   bool drawnThrough = false;
   ~LayerBackingStore() {
     if (surface) cairo_surface_destroy(surface);
+    if (kept) cairo_surface_destroy(kept);
   }
 };
 
 std::shared_ptr<LayerBackingStore> recordDrawing(const gfx::Rect& bounds, double scale,
-                                                 const std::function<void(gfx::Context&)>& draw) {
+                                                 const std::function<void(gfx::Context&)>& draw,
+                                                 std::shared_ptr<LayerBackingStore> previous) {
   double w = bounds.width(), h = bounds.height();
   if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h) || !(scale > 0)) return nullptr;
   cairo_rectangle_t extents{0, 0, w * scale, h * scale};
@@ -48,13 +70,23 @@ std::shared_ptr<LayerBackingStore> recordDrawing(const gfx::Rect& bounds, double
     cairo_surface_destroy(rec);
     return nullptr;
   }
+  std::unique_ptr<gfx::DrawingDigest> digest;
   {
     auto ctx = gfx::Context::forSurface(rec, scale, bounds.size);
+    ctx->beginDigest();
     ctx->clipToRect({0, 0, w, h});
     ctx->translate(-bounds.x(), -bounds.y());
     draw(*ctx);
     ctx->flush();
+    digest = ctx->takeDigest();
   }
+  // The same drawing as the last display's: that recording stays, with the pixels kept of it.
+  if (digest && previous && !previous->bitmap && previous->surface && previous->digest && previous->bounds == bounds &&
+      previous->scale == scale && *previous->digest == *digest) {
+    cairo_surface_destroy(rec);
+    return previous;
+  }
+  previous.reset();
   double x0, y0, iw, ih;
   cairo_recording_surface_ink_extents(rec, &x0, &y0, &iw, &ih);
   if (!(iw > 0) || !(ih > 0)) {
@@ -65,6 +97,7 @@ std::shared_ptr<LayerBackingStore> recordDrawing(const gfx::Rect& bounds, double
   store->surface = rec;
   store->bounds = bounds;
   store->scale = scale;
+  store->digest = std::move(digest);
   return store;
 }
 
@@ -201,6 +234,61 @@ cairo_matrix_t toCairo(const gfx::AffineTransform& t) {
 }  // namespace
 
 // ---------------------------------------------------------------- renderer
+
+namespace render_detail {
+
+// A premultiplied source pixel OVER a target pixel, two channels at a time: each channel of the
+// target times the source's missing alpha `ia` (divided by 255, rounded), plus the source's,
+// held at 255. The compositor's own arithmetic, so the pixels are the ones it paints.
+inline uint32_t over(uint32_t s, uint32_t d, uint32_t ia) {
+  const auto mul = [ia](uint32_t x) {
+    uint32_t t = (x & 0xff00ffu) * ia + 0x800080u;
+    return ((t + ((t >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+  };
+  const auto add = [](uint32_t x, uint32_t y) {
+    uint32_t t = x + y;
+    t |= 0x10000100u - ((t >> 8) & 0xff00ffu);
+    return t & 0xff00ffu;
+  };
+  const uint32_t rb = add(mul(d), s & 0xff00ffu), ag = add(mul(d >> 8), (s >> 8) & 0xff00ffu);
+  return rb | ag << 8;
+}
+
+// `n` premultiplied source pixels OVER as many target pixels (see over).
+inline void overRun(const uint32_t* src, uint32_t* dst, int n) {
+  int x = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time, in the compositor's own steps: each channel widened to 16 bits, times
+  // the missing alpha, plus a half, times 257 keeping the high half (the division by 255,
+  // rounded), narrowed, plus the source with saturation.
+  const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(int(0xff000000u));
+  const __m128i half = _mm_set1_epi16(0x0080), by257 = _mm_set1_epi16(0x0101), full = _mm_set1_epi16(0x00ff);
+  for (; x + 4 <= n; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) continue;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha), alpha)) == 0xffff) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+    const auto times = [&](__m128i dw, __m128i sw) {
+      const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sw, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+      return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(dw, _mm_xor_si128(a, full)), half), by257);
+    };
+    const __m128i lo = times(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero));
+    const __m128i hi = times(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_adds_epu8(_mm_packus_epi16(lo, hi), s));
+  }
+#endif
+  for (; x < n; ++x) {
+    const uint32_t sp = src[x];
+    if (sp == 0) continue;
+    const uint32_t ia = 255 - (sp >> 24);
+    dst[x] = ia == 0 ? sp : over(sp, dst[x], ia);
+  }
+}
+
+}  // namespace render_detail
 
 class LayerRenderer {
  public:
@@ -564,7 +652,12 @@ class LayerRenderer {
         const double scale = L.backing_->scale;
         L.backing_ = drawIntoBitmap(bounds, scale, [&L](gfx::Context& c) { L.drawInContext(c); }, std::move(L.backing_));
       }
-      if (L.backing_ && !L.backing_->due) drawBacking(*L.backing_, dest);
+      if (L.backing_ && !L.backing_->due) {
+        if (L.backing_->bitmap)
+          drawBacking(*L.backing_, dest);
+        else
+          drawRecording(*L.backing_, dest);
+      }
     }
     ctx_.save();
     L.renderContent(ctx_, pres);
@@ -716,6 +809,204 @@ class LayerRenderer {
     else cairo_paint(cr_);
     cairo_pattern_destroy(p);
     cairo_restore(cr_);
+  }
+
+  // A recording, replayed into the picture through `dest` (in the current coordinates).
+  void drawRecording(LayerBackingStore& store, const gfx::Rect& dest) {
+    if (!(dest.width() > 0) || !(dest.height() > 0)) return;
+    cairo_save(cr_);
+    cairo_rectangle(cr_, dest.x(), dest.y(), dest.width(), dest.height());
+    cairo_clip(cr_);
+    const double kx = store.scale * store.bounds.width() / dest.width();
+    const double ky = store.scale * store.bounds.height() / dest.height();
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, kx, 0, 0, ky, -dest.x() * kx, -dest.y() * ky);
+    if (!drawKeptPixels(store, dest, m)) {
+      cairo_pattern_t* p = cairo_pattern_create_for_surface(store.surface);
+      cairo_pattern_set_matrix(p, &m);
+      cairo_set_source(cr_, p);
+      if (alpha_ < 1) cairo_paint_with_alpha(cr_, alpha_);
+      else cairo_paint(cr_);
+      cairo_pattern_destroy(p);
+    }
+    ++store.renders;
+    cairo_restore(cr_);
+  }
+
+  // A recording shown again (a render after the first, or a display that drew the same): Cairo
+  // replays a recording into a cleared picture of its own at every paint, stroking every curve
+  // again, and composites that. The replayed pixels are kept in the store instead, and
+  // composited as they are while the render places the layer exactly as when they were made
+  // (the same transform to the device, the same rectangle, inside the pixels kept): the same
+  // pixels as the replay, at the cost of the compositing. A recording shown once keeps none. False
+  // when the recording is to be replayed as usual (not an image target, a turned or mirrored
+  // transform, or too many pixels).
+  bool drawKeptPixels(LayerBackingStore& store, const gfx::Rect& dest, const cairo_matrix_t& m) {
+    if (store.renders == 0) return false;
+    if (cairo_surface_get_type(cairo_get_group_target(cr_)) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr_, &ctm);
+    if (ctm.xy != 0 || ctm.yx != 0 || !(ctm.xx > 0) || !(ctm.yy > 0)) return false;
+    // The pixels shown: the clip (the rectangle within what the picture shows) on whole device
+    // pixels, so that they are composited whole. A clip along a fraction of a pixel composites
+    // the replay through its coverage, which a paint of kept pixels does not round alike.
+    int box[4];
+    if (!alignedClip(box)) return false;
+    const double w = double(box[2]) - box[0], h = double(box[3]) - box[1];
+    if (!(w > 0) || !(h > 0) || w * h > kMaxRasterPixels) return false;
+    const int ix = box[0], iy = box[1], iw = int(w), ih = int(h);
+    const bool current = store.kept && std::memcmp(&ctm, &store.keptMatrix, sizeof ctm) == 0 && dest == store.keptDest &&
+                         ix >= store.keptX && iy >= store.keptY &&
+                         ix + iw <= store.keptX + cairo_image_surface_get_width(store.kept) &&
+                         iy + ih <= store.keptY + cairo_image_surface_get_height(store.kept);
+    if (!current) {
+      if (store.kept) cairo_surface_destroy(store.kept);
+      store.kept = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, iw, ih);
+      if (cairo_surface_status(store.kept) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(store.kept);
+        store.kept = nullptr;
+        return false;
+      }
+      // Replayed as the render's own paint replays it, into a picture of its own whose first
+      // pixel is the device pixel (ix, iy): by the recording's matrix from the target's pixels,
+      // worked out in Cairo's own steps (the pattern's matrix after the inverse transform Cairo
+      // keeps, then the target's device offset, then the picture's place), so that glyphs and
+      // edges land on the same pixels to the last bit.
+      cairo_matrix_t inverse;
+      double x = 0, y = 0;
+      cairo_device_to_user(cr_, &x, &y);
+      inverse.x0 = x, inverse.y0 = y;
+      x = 1, y = 0;
+      cairo_device_to_user_distance(cr_, &x, &y);
+      inverse.xx = x, inverse.yx = y;
+      x = 0, y = 1;
+      cairo_device_to_user_distance(cr_, &x, &y);
+      inverse.xy = x, inverse.yy = y;
+      cairo_matrix_t replay = m;
+      cairo_matrix_multiply(&replay, &inverse, &replay);
+      double ox = 0, oy = 0;
+      cairo_surface_get_device_offset(cairo_get_group_target(cr_), &ox, &oy);
+      if (ox != 0 || oy != 0) {
+        cairo_matrix_t offset;
+        cairo_matrix_init_translate(&offset, -ox, -oy);
+        cairo_matrix_multiply(&replay, &offset, &replay);
+      }
+      cairo_matrix_translate(&replay, ix + ox, iy + oy);
+      cairo_t* c = cairo_create(store.kept);
+      cairo_pattern_t* p = cairo_pattern_create_for_surface(store.surface);
+      cairo_pattern_set_matrix(p, &replay);
+      cairo_set_source(c, p);
+      cairo_paint(c);
+      cairo_pattern_destroy(p);
+      cairo_destroy(c);
+      cairo_surface_flush(store.kept);
+      store.keptMatrix = ctm;
+      store.keptDest = dest;
+      store.keptX = ix;
+      store.keptY = iy;
+      findInkedRuns(store);
+    }
+    if (blendKeptRuns(store)) return true;
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_source_surface(cr_, store.kept, store.keptX, store.keptY);
+    if (alpha_ < 1) cairo_paint_with_alpha(cr_, alpha_);
+    else cairo_paint(cr_);
+    cairo_restore(cr_);
+    return true;
+  }
+
+  // The clip as one rectangle on whole device pixels (left, top, right, bottom); false when it is
+  // not one.
+  bool alignedClip(int (&box)[4]) const {
+    cairo_rectangle_list_t* rects = cairo_copy_clip_rectangle_list(cr_);
+    bool aligned = rects->status == CAIRO_STATUS_SUCCESS && rects->num_rectangles == 1;
+    if (aligned) {
+      const auto& r = rects->rectangles[0];
+      double xs[2] = {r.x, r.x + r.width}, ys[2] = {r.y, r.y + r.height};
+      for (int i = 0; i < 2; ++i) cairo_user_to_device(cr_, &xs[i], &ys[i]);
+      const double v[4] = {std::min(xs[0], xs[1]), std::min(ys[0], ys[1]), std::max(xs[0], xs[1]),
+                           std::max(ys[0], ys[1])};
+      for (int i = 0; i < 4; ++i) {
+        aligned = aligned && std::isfinite(v[i]) && std::abs(v[i]) < 1e7 && std::abs(v[i] - std::round(v[i])) < 1e-9;
+        box[i] = aligned ? int(std::lround(v[i])) : 0;
+      }
+    }
+    cairo_rectangle_list_destroy(rects);
+    return aligned;
+  }
+
+  // Notes the runs of the kept pixels that are not transparent (gaps of a few pixels joined).
+  static void findInkedRuns(LayerBackingStore& store) {
+    constexpr int kGap = 8;
+    store.keptRuns.clear();
+    store.keptRows.clear();
+    const int w = cairo_image_surface_get_width(store.kept), h = cairo_image_surface_get_height(store.kept);
+    const int stride = cairo_image_surface_get_stride(store.kept) / 4;
+    const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(store.kept));
+    store.keptRows.reserve(size_t(h) + 1);
+    for (int y = 0; y < h; ++y) {
+      store.keptRows.push_back(uint32_t(store.keptRuns.size()));
+      const uint32_t* row = pixels + ptrdiff_t(y) * stride;
+      int x = 0;
+      while (x < w) {
+        while (x < w && row[x] == 0) ++x;
+        if (x == w) break;
+        const int start = x;
+        int end = x;
+        while (x < w && (row[x] != 0 || x - end < kGap)) {
+          if (row[x] != 0) end = x + 1;
+          ++x;
+        }
+        store.keptRuns.push_back(start);
+        store.keptRuns.push_back(end);
+        x = end;
+      }
+    }
+    store.keptRows.push_back(uint32_t(store.keptRuns.size()));
+  }
+
+  // The kept pixels painted OVER an image target straight, run by run, where the render paints
+  // them whole at full opacity through one rectangle on whole device pixels: the compositor's own
+  // arithmetic (each channel plus the target's times the source's missing alpha, rounded as it
+  // rounds), without its pass over the transparent pixels. False when the paint is to be left to
+  // the compositor.
+  bool blendKeptRuns(const LayerBackingStore& store) {
+    if (alpha_ < 1 || cairo_get_operator(cr_) != CAIRO_OPERATOR_OVER) return false;
+    cairo_surface_t* target = cairo_get_group_target(cr_);
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    if (format != CAIRO_FORMAT_ARGB32) return false;
+    double ox = 0, oy = 0, dsx = 1, dsy = 1;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    cairo_surface_get_device_scale(target, &dsx, &dsy);
+    if (dsx != 1 || dsy != 1 || ox != std::round(ox) || oy != std::round(oy)) return false;
+    int box[4];
+    if (!alignedClip(box)) return false;
+    const int x0 = box[0], y0 = box[1], x1 = box[2], y1 = box[3];
+    const int kw = cairo_image_surface_get_width(store.kept), kh = cairo_image_surface_get_height(store.kept);
+    if (x0 < store.keptX || y0 < store.keptY || x1 > store.keptX + kw || y1 > store.keptY + kh) return false;
+    // In the target's pixels.
+    const int tx = int(ox), ty = int(oy);
+    const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+    if (x0 + tx < 0 || y0 + ty < 0 || x1 + tx > tw || y1 + ty > th) return false;
+    if (x1 <= x0 || y1 <= y0) return true;
+    cairo_surface_flush(target);
+    auto* out = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(target));
+    const auto* in = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(store.kept));
+    if (!out || !in) return false;
+    const ptrdiff_t outStride = cairo_image_surface_get_stride(target) / 4;
+    const ptrdiff_t inStride = cairo_image_surface_get_stride(store.kept) / 4;
+    for (int y = y0; y < y1; ++y) {
+      const int ky = y - store.keptY;
+      const uint32_t* src = in + ky * inStride;
+      uint32_t* dst = out + ptrdiff_t(y + ty) * outStride + tx + store.keptX;
+      for (uint32_t k = store.keptRows[size_t(ky)]; k < store.keptRows[size_t(ky) + 1]; k += 2) {
+        const int a = std::max(store.keptRuns[k], x0 - store.keptX), b = std::min(store.keptRuns[k + 1], x1 - store.keptX);
+        if (a < b) render_detail::overRun(src + a, dst + a, b - a);
+      }
+    }
+    cairo_surface_mark_dirty_rectangle(target, x0 + tx, y0 + ty, x1 - x0, y1 - y0);
+    return true;
   }
 
   // Where a layer may paint, in its own coordinates (shadows left out): its bounds, its

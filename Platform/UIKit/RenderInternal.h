@@ -20,9 +20,12 @@ class Layer;
 struct LayerBackingStore;
 
 // Runs `draw` into a fresh recording of `bounds` at `scale` (user space = the bounds, clipped to
-// them). Null when it drew nothing (or the bounds are empty).
+// them). Null when it drew nothing (or the bounds are empty). `previous`, the recording of the
+// layer's last display, is answered instead when the new drawing paints exactly what it painted
+// for the same bounds and scale, so that the pixels renders kept of it stay (see Render.cpp).
 std::shared_ptr<LayerBackingStore> recordDrawing(const gfx::Rect& bounds, double scale,
-                                                 const std::function<void(gfx::Context&)>& draw);
+                                                 const std::function<void(gfx::Context&)>& draw,
+                                                 std::shared_ptr<LayerBackingStore> previous = nullptr);
 // Runs `draw` into a transparent bitmap of `bounds` at `scale` (pixels enough to cover them; user
 // space = the bounds, clipped to them). `reuse`, a bitmap store of the same pixel size that
 // nothing else holds, is cleared and drawn into again instead of a new one. Null when the bounds

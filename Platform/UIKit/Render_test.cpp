@@ -11,8 +11,10 @@
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
 #include "Graphics/Context.h"
+#include "Graphics/TextLayout.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "UIKit/BackingStore.h"
+#include "UIKit/DisplayCycle.h"
 #include "UIKit/GradientLayer.h"
 #include "UIKit/Label.h"
 #include "UIKit/Screen.h"
@@ -431,6 +433,140 @@ TEST(Render, WhatABitmapLayersDrawingChangesAfterItShowsInTheSameRender) {
   }
 }
 
+// A recorded drawing with strokes, a gradient, text and a picture, made from a few settings.
+struct SheetLook {
+  std::string caption = "今日 12.50";
+  Color mark = Color::red();
+  Rect frame{10, 6, 90, 60};
+  ContentMode mode = ContentMode::ScaleToFill;
+  double alpha = 1;
+  bool clipped = false;  // its holder cuts off its right part
+  bool faded = false;    // its holder, with a background, is at 60 % opacity
+  double renderScale = 2;
+};
+
+class Sheet : public View {
+ public:
+  Sheet(const Rect& frame, const SheetLook* look) : View(frame), look_(look) {}
+  void drawRect(gfx::Context& ctx, const Rect& rect) override {
+    ctx.setFillColor(look_->mark);
+    ctx.fillRect({rect.x() + 4, rect.y() + 4, 20, 12});
+    ctx.setStrokeColor(Color::fromRGBHex(0x1F8CEB));
+    ctx.setLineWidth(1.5);
+    ctx.moveTo(rect.x() + 2, rect.maxY() - 3);
+    ctx.lineTo(rect.x() + 40, rect.y() + 8);
+    ctx.addCurve({rect.x() + 50, rect.y()}, {rect.x() + 60, rect.maxY()}, {rect.maxX() - 2, rect.y() + 20});
+    ctx.strokePath();
+    ctx.addRect({rect.x() + 30, rect.maxY() - 20, 40, 18});
+    ctx.fillPathWithLinearGradient(gfx::Gradient({{0, look_->mark.withAlpha(0.6)}, {1, Color::clear()}}),
+                                   {0, rect.maxY() - 20}, {0, rect.maxY()}, gfx::GradientExtend::both());
+    gfx::drawText(ctx, look_->caption, gfx::Point{rect.x() + 28, rect.y() + 2}, gfx::Font::systemFont(10),
+                  Color::black());
+    ctx.drawImage(picture(), {rect.maxX() - 14, rect.maxY() - 14, 10, 10});
+  }
+  static const gfx::Image& picture() {
+    static const gfx::Image image = [] {
+      gfx::Context c({4, 4}, 2);
+      c.setFillColor(Color::fromRGBHex(0x7A3FC2));
+      c.fillEllipseInRect({0, 0, 4, 4});
+      return c.makeImage();
+    }();
+    return image;
+  }
+
+ private:
+  const SheetLook* look_;
+};
+
+struct SheetPage {
+  ViewPtr page, holder;
+  std::shared_ptr<Sheet> sheet;
+  explicit SheetPage(const SheetLook& look) {
+    page = box({0, 0, 140, 90}, Color::fromRGBHex(0xF4F1E8));
+    holder = std::make_shared<View>(Rect{3, 2, 137, 88});
+    sheet = std::make_shared<Sheet>(look.frame, &look);
+    sheet->layer()->setContentsScale(2);
+    holder->addSubview(sheet);
+    page->addSubview(holder);
+    apply(look);
+  }
+  void apply(const SheetLook& look) {
+    sheet->setContentMode(look.mode);
+    sheet->setFrame(look.frame);
+    sheet->setAlpha(look.alpha);
+    holder->setFrame({3, 2, look.clipped ? 67.25 : 137, 88});
+    holder->setClipsToBounds(look.clipped);
+    holder->setAlpha(look.faded ? 0.6 : 1);
+    holder->setBackgroundColor(look.faded ? Color::fromRGBHex(0xCFE3F7) : Color::clear());
+  }
+  gfx::Image render(const SheetLook& look) { return renderToImage(*page, look.renderScale); }
+};
+
+// Renders after the first show a recording from the pixels its replay left: every change of the
+// drawing, of the layer's size or place and of the render must show as a fresh page shows it.
+TEST(Render, ARecordingShownAgainShowsWhatAFreshReplayShows) {
+  SheetLook look;
+  SheetPage live(look);
+  // The picture a page shows the first time it renders (the recording replayed as it is).
+  const auto fresh = [](const SheetLook& l, const std::optional<Rect>& drawnAt = std::nullopt) {
+    SheetLook at = l;
+    if (drawnAt) at.frame = *drawnAt;
+    SheetPage p(at);
+    if (drawnAt) {
+      DisplayCycle::prepare(*p.page->layer());  // drawn at its old size, then stretched
+      p.sheet->setFrame(l.frame);
+    }
+    return p.render(l);
+  };
+  gfx::Image before = live.render(look);
+  struct Step {
+    const char* name;
+    std::function<void(SheetLook&)> change;
+    bool redisplay;  // the drawing is asked for again
+    bool shows;      // the page looks otherwise than before the step
+    std::optional<Rect> drawnAt = std::nullopt;
+  };
+  const Step steps[] = {
+      {"shown again", [](SheetLook&) {}, false, false},
+      {"the same drawing asked for again", [](SheetLook&) {}, true, false},
+      {"another caption", [](SheetLook& l) { l.caption = "明日 13.05"; }, true, true},
+      {"another colour", [](SheetLook& l) { l.mark = Color::fromRGBHex(0x2E9E4F); }, true, true},
+      {"moved by a fraction of a pixel", [](SheetLook& l) { l.frame.origin = {10.3, 6.2}; }, false, true},
+      {"moved by whole pixels", [](SheetLook& l) { l.frame.origin = {12, 8}; }, false, true},
+      {"stretched", [](SheetLook& l) { l.frame.size = {110, 70}; }, false, true, Rect{12, 8, 90, 60}},
+      {"redrawn at a new size", [](SheetLook& l) {
+         l.mode = ContentMode::Redraw;
+         l.frame.size = {100, 64};
+       }, false, true},
+      {"at half opacity", [](SheetLook& l) { l.alpha = 0.5; }, false, true},
+      {"opaque again", [](SheetLook& l) { l.alpha = 1; }, false, true},
+      {"cut by its holder", [](SheetLook& l) { l.clipped = true; }, false, true},
+      {"no longer cut", [](SheetLook& l) { l.clipped = false; }, false, true},
+      {"drawn anew in a fading holder", [](SheetLook& l) {
+         l.faded = true;
+         l.caption = "后日 13.10";
+       }, true, true},
+      {"out of it", [](SheetLook& l) { l.faded = false; }, false, true},
+      {"rendered at scale 3", [](SheetLook& l) { l.renderScale = 3; }, false, true},
+      {"back at scale 2", [](SheetLook& l) { l.renderScale = 2; }, false, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change(look);
+    live.apply(look);
+    if (step.redisplay) live.sheet->setNeedsDisplay();
+    const gfx::Image want = fresh(look, step.drawnAt);
+    for (int render = 0; render < 2; ++render) {
+      const gfx::Image got = live.render(look);
+      const gfx::test::ImageDiff d = gfx::test::compareImages(got, want, 0);
+      EXPECT_TRUE(d.matches) << "render " << render << ": " << d.summary;
+    }
+    const gfx::test::ImageDiff moved = gfx::test::compareImages(want, before, 0);
+    EXPECT_EQ(!moved.matches, step.shows) << moved.summary;
+    before = want;
+  }
+}
+
 class Scroller : public View {
  public:
   using View::View;
@@ -633,6 +769,141 @@ TEST(Render, WhatAnOpaqueLayerPaintsOverIsLeftOut) {
     expectColor(at(img, dx + 50, dy + 5), Color::white(), "a layer above the cover");
     expectColor(at(img, dx + 0.25, dy + 50), Color::black(), "the root's border, drawn after its sublayers");
   }
+}
+
+// What a room shows: a picture that changes every frame (the video), a board of many items at
+// rest and a caption deep in a panel, over it. Between renders the display passes look only
+// where something asked for work, so each change below must still show in the next render,
+// over the picture's own pixels, as in a tree built afresh in that state.
+namespace text_over_picture {
+
+struct State {
+  int frame = 0;
+  std::string caption = "first";
+  Color captionColor = Color::white();
+  bool extraItem = false;
+  double panelShift = 0;  // where the panel's layout puts the caption
+  bool mark = false;      // what the drawn badge shows
+};
+
+gfx::Image framePicture(int frame) {
+  const uint32_t argb = 0xff000000u | uint32_t(0x203040 + 0x101010 * (frame % 8));
+  return gfx::Image::filledARGB32(
+      100, 150, 1, [&](uint32_t* px, size_t stride) {
+        for (int y = 0; y < 150; ++y) std::fill_n(reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(px) + y * stride), 100, argb);
+      },
+      nullptr, true);
+}
+
+class Panel : public View {
+ public:
+  using View::View;
+  double shift = 0;
+  ViewPtr caption;
+  void layoutSubviews() override { caption->setFrame({4 + shift, 4, 80, 20}); }
+};
+
+class Badge : public View {
+ public:
+  using View::View;
+  bool mark = false;
+  void drawRect(gfx::Context& ctx, const Rect&) override {
+    ctx.setFillColor(mark ? Color::red() : Color::green());
+    ctx.fillRect({2, 2, mark ? 6.0 : 12.0, 6});
+  }
+};
+
+struct Scene {
+  std::shared_ptr<Window> window;
+  ViewPtr video, board;
+  std::shared_ptr<Panel> panel;
+  std::shared_ptr<Label> caption;
+  std::shared_ptr<Badge> badge;
+
+  explicit Scene(const State& s) {
+    window = std::make_shared<Window>(Rect{0, 0, 100, 150});
+    window->setBackgroundColor(Color::black());
+    video = std::make_shared<View>(Rect{0, 0, 100, 150});
+    window->addSubview(video);
+    board = std::make_shared<View>(Rect{0, 60, 100, 60});
+    window->addSubview(board);
+    for (int i = 0; i < 40; ++i) {
+      auto item = std::make_shared<Label>(Rect{double(i % 5) * 20, double(i / 5) * 7, 18, 6});
+      item->setText(std::to_string(i));
+      item->setTextColor(Color::yellow());
+      board->addSubview(item);
+    }
+    auto outer = std::make_shared<View>(Rect{0, 0, 100, 60});
+    window->addSubview(outer);
+    panel = std::make_shared<Panel>(Rect{0, 10, 100, 40});
+    outer->addSubview(panel);
+    caption = std::make_shared<Label>();
+    panel->caption = caption;
+    panel->addSubview(caption);
+    badge = std::make_shared<Badge>(Rect{80, 130, 16, 10});
+    outer->addSubview(badge);
+    apply(s);
+  }
+  void apply(const State& s) {
+    video->layer()->setContents(framePicture(s.frame));
+    caption->setText(s.caption);
+    caption->setTextColor(s.captionColor);
+    if (s.extraItem && board->subviews().size() == 40) {
+      auto extra = std::make_shared<Label>(Rect{10, 50, 60, 8});
+      extra->setText("new");
+      extra->setTextColor(Color::cyan());
+      board->addSubview(extra);
+    }
+    if (panel->shift != s.panelShift) {
+      panel->shift = s.panelShift;
+      panel->setNeedsLayout();
+    }
+    if (badge->mark != s.mark) {
+      badge->mark = s.mark;
+      badge->setNeedsDisplay();
+    }
+  }
+};
+
+}  // namespace text_over_picture
+
+TEST(Render, TextOverAPlayingPictureShowsEachChangeAndThePicturesPixels) {
+  using namespace text_over_picture;
+  fnd::ScopedVirtualClock clock;
+  State state;
+  Scene live(state);
+  live.window->makeKeyAndVisible();
+  renderToImage(*live.window, 2);
+  DisplayCycle::runNow();  // shown: the tree is settled, its passes have nothing left to do
+  struct Case {
+    const char* what;
+    std::function<void(State&)> change;
+  };
+  const Case cases[] = {
+      {"the picture alone", [](State&) {}},
+      {"another caption", [](State& s) { s.caption = "second line"; }},
+      {"the caption's colour", [](State& s) { s.captionColor = Color::fromRGBHex(0xFF8040); }},
+      {"an item joins the settled board", [](State& s) { s.extraItem = true; }},
+      {"the panel lays the caption out elsewhere", [](State& s) { s.panelShift = 9; }},
+      {"the badge draws again", [](State& s) { s.mark = true; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++state.frame;
+    c.change(state);
+    live.apply(state);
+    const gfx::Image got = renderToImage(*live.window, 2);
+    Scene fresh(state);
+    fresh.window->setHidden(false);
+    const gfx::Image want = renderToImage(*fresh.window, 2);
+    fresh.window->setHidden(true);
+    const gfx::test::ImageDiff d = gfx::test::compareImages(got, want, 0);
+    EXPECT_TRUE(d.matches) << d.summary;
+    // Beside the text, the picture of this frame, pixel for pixel.
+    EXPECT_EQ(got.pixelARGB(190, 2), framePicture(state.frame).pixelARGB(95, 1));
+    DisplayCycle::runNow();
+  }
+  live.window->setHidden(true);
 }
 
 TEST(Render, SnapshotsShowTheWholeContentAndBadRequestsFailCleanly) {

@@ -10,6 +10,7 @@
 #include "Graphics/Image.h"
 #include "NewsFixtureTree.h"
 #include "SimExchange.h"
+#include "TradeGatewayNewShares.h"
 
 namespace quillon::peers {
 
@@ -101,14 +102,20 @@ Value attentionList(const SimExchange& exchange) {
 }
 
 // Issues of the coming days (codes outside the exchange: not listed yet).
+// The new issues open for subscription: the trade gateway's new-share desk's, so that an issue
+// picked from this file is one the desk takes ("sgsx": the smaller limit in 10,000 shares).
 Value newStocks() {
-  auto issue = [](const char* symbol, const char* code, const char* name, double price, double limit, int64_t shares) {
-    return Value::dictionary({{"DSymbol", symbol}, {"code", code}, {"name", name}, {"fxj", price}, {"sgsx", limit},
-                              {"fxsl", shares}});
-  };
-  return Value::dictionary({{"data", Value::array({issue("SH603901", "732901", "澄江科技", 18.36, 1.2, 4800),
-                                                   issue("SZ301901", "301901", "溪岸材料", 26.5, 0.85, 3400),
-                                                   issue("SZ002901", "002901", "鹭洲食品", 9.12, 1.6, 6200)})}});
+  Value items = Value::array();
+  for (const auto& i : quillon::tradegateway::TradeGatewayNewShares::kIssues) {
+    const int64_t limit = std::min(std::stoll(i.limit2323), std::stoll(i.limit6138));
+    items.append(Value::dictionary({{"DSymbol", i.symbol},
+                                    {"code", i.code},
+                                    {"name", i.name},
+                                    {"fxj", std::stod(i.price)},
+                                    {"sgsx", double(limit) / 10000},
+                                    {"fxsl", std::stoll(i.circulation)}}));
+  }
+  return Value::dictionary({{"data", items}});
 }
 
 // The commodity groups: domestic futures ("gn") and the others ("gj"), by product code.

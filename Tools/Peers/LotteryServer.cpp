@@ -734,6 +734,7 @@ fnd::Value LotteryServer::sportsDraws(uint32_t service, const fnd::Value& data) 
   head.set("error", "0");
   const int64_t t = now();
   const bool basketball = service == 202;
+  if (basketball) return basketballDraws(game, data, head);
   if (service == 200 || service == 202) {
     // The newest draw days first, each with its finished matches.
     const int64_t days = std::clamp<int64_t>(static_cast<int64_t>(LSD::number(data["pageSize"])), 1, 10);
@@ -833,6 +834,50 @@ fnd::Value LotteryServer::sportsDraws(uint32_t service, const fnd::Value& data) 
   detail.set("Game9WinCount", settled ? static_cast<int64_t>(h % 3000) : 0);
   detail.set("Game9WinAmt", settled ? tiers.first9 : 0);
   return SubInterfacePeerJson::plainItem(head, detail);
+}
+
+fnd::Value LotteryServer::basketballDraws(uint32_t game, const fnd::Value& data, fnd::Value head) {
+  const int64_t t = now();
+  // The newest day with a finished match, counted from the first day of the matches; a clock
+  // before it (the window tour's, in 2024) reaches back before it, so days run on the same way.
+  const int64_t since = t - (LSD::matchStart(0, 0) + LSD::kMatchLength);
+  const int64_t last = since >= 0 ? since / 86400 : -((-since + 86399) / 86400);
+  const auto day = [&](int64_t d) {
+    fnd::Value matches = fnd::Value::array();
+    for (fnd::Value m : LSD::finishedMatches(true, game, d, t).items()) {
+      basketballOutcome(game, m);
+      matches.append(m);
+    }
+    return fnd::Value::dictionary({{"GameId", LSD::dayName(d)},
+                                   {"GameName", LSD::timeText(LSD::kOrigin + d * 86400).substr(0, 10)},  // "yyyy-MM-dd"
+                                   {"Matchs", matches}});
+  };
+  fnd::Value list = fnd::Value::array();
+  if (data["gameTime"].isNil()) {
+    for (int64_t d = last; d > last - 3; --d) list.append(day(d));
+    return SubInterfacePeerJson::plainItem(head, list);
+  }
+  // "yyyy/MM/dd", read strictly.
+  const std::string asked = LSD::text(data["gameTime"]);
+  int y = 0, mo = 0, dd = 0;
+  char tail = 0;
+  std::tm tm{};
+  const bool read = asked.size() == 10 && std::sscanf(asked.c_str(), "%4d/%2d/%2d%c", &y, &mo, &dd, &tail) == 3;
+  tm.tm_year = y - 1900;
+  tm.tm_mon = mo - 1;
+  tm.tm_mday = dd;
+  const int64_t d = read ? (static_cast<int64_t>(timegm(&tm)) - LSD::kOrigin) / 86400 : 0;
+  // The day read back must be the text (no 30 February, no signs or blanks in the numbers).
+  if (!read || LSD::dayName(d) != asked.substr(0, 4) + asked.substr(5, 2) + asked.substr(8, 2)) {
+    head.set("error", "1");
+    head.set("msg", "日期有误");
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  }
+  if (d <= last && d > last - 400) {
+    fnd::Value entry = day(d);
+    if (entry["Matchs"].count() > 0) list.append(entry);
+  }
+  return SubInterfacePeerJson::plainItem(head, list);
 }
 
 fnd::Value LotteryServer::poolLists(const fnd::Value& data) {
@@ -987,6 +1032,8 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && service >= 200 && service <= 202 &&
       (operation == 106 || operation == 107 || operation == 108 || operation == 116 || operation == 117))
     return matchDetail(service, data);
+  if (!secret && service >= 200 && service <= 203 && service != 201 && operation == 104 && LSD::number(data["type"]) > 1000)
+    return projectTickets(service, data);
   if (!secret && service == 203 && LSD::number(data["type"]) == 132) return poolFilter(data);
   if (!secret && service == 203 && LSD::number(data["type"]) == 133) return poolFilterFiles(data);
   if (!secret && service == 203 && operation == 100) return poolLists(data);

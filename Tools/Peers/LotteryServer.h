@@ -49,6 +49,12 @@
 //              "Color", "OrderNumber", "StartTime", "Rqs", "HomeTeamName", "AwayTeamName",
 //              "HomeHalfScore", "HomeScore", "AwayHalfScore", "AwayScore", "Result" (胜/平/负,
 //              basketball 主胜/客胜), "Index"}]}], newest day first
+//              202 names its days "yyyy-MM-dd" and takes {"gameTime" ("yyyy/MM/dd")} too: that
+//              day alone, [] when none of its matches has finished (a text that is no such day:
+//              "error" "1"); its "Result" is the play's outcome against the closing line: 131
+//              主胜/客胜, 132 the same against the handicap ("Rqs" the home side's points, "-5.5" /
+//              "3.5"), 134 大/小 ("Rqs" the total line), 133 主胜/客胜 with the margin band
+//              (1-5 ... 26+)
 //   201 <game>118 {"gameId" (day; absent: the newest)}: {"games": [{"GameId", "GameName",
 //              "GameStatusId" (1 playing, 2 all finished)}], "matchs": [the day's finished matches]}
 //   203 <game>118 {"pageNumber", "pageSize"}: {"total", "list": [{"GameId", "GameName",
@@ -271,6 +277,27 @@ class LotteryServer {
   };
   std::optional<std::vector<std::vector<SportsPick>>> sportsSingleBets(uint32_t game, const fnd::Value& description,
                                                                         int64_t at, size_t most) const;
+  // The printed tickets of a football or basketball order: one a combination its modes make (as
+  // the prize counts them), each match with the options chosen on its play (texts as the order
+  // wrote them, without the mixed play's "&play") and their odds as offered at `at`. None when it
+  // is not a ticket of the game or makes more than `most` tickets.
+  struct TicketLeg {
+    std::string id;
+    int play = 0;
+    std::vector<std::string> codes;
+    std::vector<double> odds;
+  };
+  std::optional<std::vector<std::vector<TicketLeg>>> sportsTicketLegs(uint32_t game, const fnd::Value& description,
+                                                                      int64_t at, size_t most) const;
+  std::optional<std::vector<std::vector<TicketLeg>>> basketballTicketLegs(uint32_t game, const fnd::Value& description,
+                                                                          int64_t at, size_t most) const;
+  // The printed tickets of a pools order (LotteryServerPools.cpp): "Content" and whether the
+  // ticket is a single one; none when the description is not a ticket of the game.
+  struct PoolTicket {
+    std::string content;
+    bool single = false;
+  };
+  std::optional<std::vector<PoolTicket>> poolTickets(uint32_t game, const fnd::Value& description) const;
 
   // The basketball lottery's matches as its lists, orders and prizes read them
   // (LotteryServerBasketball.cpp): the lines and odds offered at `at` (odds by play 131, 132,
@@ -446,6 +473,11 @@ class LotteryServer {
   void basketballOdds(fnd::Value& item, const std::string& gameMatchId, int64_t at) const;
   // 202/<game>101: a match's handicap or total line history.
   fnd::Value basketballLineHistory(const fnd::Value& data);
+  // 202/<game>118: the finished matches of the newest days, or of the day asked for.
+  fnd::Value basketballDraws(uint32_t game, const fnd::Value& data, fnd::Value head);
+  // A finished basketball match's outcome under one play and its line ("Result", "Rqs"), from
+  // the book's closing lines (LotteryServerBasketball.cpp).
+  void basketballOutcome(uint32_t game, fnd::Value& match) const;
   // 200/125100: the champion issue on sale and its teams (LotteryServerSingleSettle.cpp).
   fnd::Value championList();
   fnd::Value matchAnalysis(uint32_t service, const fnd::Value& data);
@@ -494,6 +526,9 @@ class LotteryServer {
   // 208's joint purchases (LotteryServerPlans.cpp): 115 joins, <game>100 lists, <game>101
   // details; none for the other types.
   fnd::Value plans(const fnd::Value& data);
+  // 200, 202 and 203/<game>104: a project's printed tickets, a page at a time
+  // (LotteryServerTickets.cpp).
+  fnd::Value projectTickets(uint32_t service, const fnd::Value& data);
   int64_t now() const;
   bool takeFault(Fault fault);
   std::string serverTime() const;

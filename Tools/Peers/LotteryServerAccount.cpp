@@ -258,6 +258,12 @@ bool LotteryAccountBook::hasAccount(const std::string& userId) const {
   return accounts_.count(userId) > 0;
 }
 
+void LotteryAccountBook::setPastWins(const std::string& userId, uint64_t wins) {
+  std::lock_guard lock(mutex_);
+  auto it = accounts_.find(userId);
+  if (it != accounts_.end()) it->second.pastWins = wins;
+}
+
 double LotteryAccountBook::cash(const std::string& userId) const {
   std::lock_guard lock(mutex_);
   auto it = accounts_.find(userId);

@@ -80,7 +80,9 @@
 // "sortColumn" asks for 1 completion, 2 the organiser's prizes won, 3 the total or 4 the
 // followers, "sortType" 1 descending and 0 ascending (ties newest first); "pageNumber" from 1,
 // "pageSize" 1 to 100 (20 unless told); it answers {"projects", "total"}. 208/<game>101 {"projectid", "userid"} gives one plan in full with the caller's own
-// shares; a plan's numbers are shown as its visibility allows.
+// shares; a plan's numbers are shown as its visibility allows. Its tickets are printed ("TCode"
+// "4", "TName" "已出票"; "1" "未出票" before) once it is full or closed and not cancelled; a ticket
+// bought alone is printed when paid (LotteryServerTickets.cpp lists them).
 //
 // Thread-safe.
 
@@ -177,6 +179,8 @@ class LotteryAccountBook {
   // A recharge that went through (a movement of type 1).
   bool recharge(const std::string& userId, double amount, const std::string& channel);
   bool hasAccount(const std::string& userId) const;
+  // The plans an organiser won before this book's time (counted into his record).
+  void setPastWins(const std::string& userId, uint64_t wins);
   double cash(const std::string& userId) const;
   uint64_t coins(const std::string& userId) const;
   std::vector<Ticket> tickets(const std::string& userId) const;
@@ -211,6 +215,10 @@ class LotteryAccountBook {
   uint64_t seedPlan(const std::string& organiserId, uint32_t game, const std::string& issue, uint64_t total,
                     uint64_t subscribed, uint64_t guarantee, uint32_t followers);
   Answer planDetail(const fnd::Value& data);
+  // The project `projectId` as `viewer` may see its tickets: printed (a ticket bought alone once
+  // paid; a plan once it is full or closed, never a cancelled one) and its content visible to the
+  // viewer as the detail shows it. None, with the reason in `why`, otherwise.
+  std::optional<Ticket> printedProject(const std::string& projectId, const std::string& viewer, std::string& why);
   // A purchase the server prices itself (the star projects): `amount` yuan paid by a live token of
   // the user (used up, paid or not: "error" "2"), from the cash ("1" 余额不足, nothing taken),
   // booked as a bet movement of `name`; "4" for no account.
@@ -237,6 +245,7 @@ class LotteryAccountBook {
     double cash = 0;
     uint64_t coins = 0;
     int passwordFailures = 0;
+    uint64_t pastWins = 0;
     int drawPasswordFailures = 0;
     std::string drawPasswordMd5, actualName, idCard;
     std::vector<Payout> payouts;
@@ -257,6 +266,13 @@ class LotteryAccountBook {
   void creditLocked(const std::string& userId, double amount, const char* name, uint64_t projectId, uint8_t type,
                     int64_t when, uint32_t game);
   fnd::Value planJson(const Ticket& t, const std::string& viewer) const;
+  // Whether `viewer` may see the plan's numbers (its visibility), and whether its tickets are printed.
+  bool contentVisibleLocked(const Ticket& t, const std::string& viewer) const;
+  static bool printed(const Ticket& t);
+  // An organiser's record as the plans carry it: four digits counting crowns, suns, moons and
+  // stars, from his winning tickets and past wins: a star a win, four stars make a moon, four
+  // moons a sun, four suns a crown (at most 9 crowns).
+  std::string recordLocked(const std::string& userId) const;
   // The open plans `wanted` keeps, sorted and paged as the list request asks.
   Answer listPlansLocked(const fnd::Value& data, uint32_t type, const std::function<bool(const Ticket&)>& wanted) const;
   std::string nowText() const;

@@ -354,6 +354,29 @@ fnd::Value LotteryServer::basketballLineHistory(const fnd::Value& data) {
   return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"detail", detail}}));
 }
 
+void LotteryServer::basketballOutcome(uint32_t game, fnd::Value& match) const {
+  const std::string id = match["MatchId"].stringValue();
+  const auto start = basketballFixture(id, 0);
+  const auto fixture = start ? basketballFixture(id, start->close) : std::nullopt;
+  if (!fixture) return;
+  const int home = static_cast<int>(match["HomeScore"].intValue()), away = static_cast<int>(match["AwayScore"].intValue());
+  const LSB::Lines lines{fixture->handicap, fixture->total};
+  const bool homeWins = LSB::winningCode(game == 132 ? 132 : 131, home, away, lines) == "3";
+  std::string result = homeWins ? "主胜" : "客胜", line;
+  if (game == 132) line = LSB::text1(fixture->handicap);
+  if (game == 134) {
+    result = LSB::winningCode(134, home, away, lines) == "3" ? "大" : "小";
+    line = LSB::text1(fixture->total);
+  }
+  if (game == 133) {
+    static const char* bands[] = {"1-5", "6-10", "11-15", "16-20", "21-25", "26+"};
+    const std::string code = LSB::winningCode(133, home, away, lines);
+    result = std::string(code[0] == '0' ? "主胜" : "客胜") + bands[code[1] - '1'];
+  }
+  match.set("Result", result);
+  match.set("Rqs", line);
+}
+
 std::optional<int64_t> LotteryServer::basketballNotes(uint32_t game, const fnd::Value& description, int64_t at) const {
   const auto ticket = LSB::parse(game, description);
   if (!ticket) return std::nullopt;
@@ -396,6 +419,44 @@ std::optional<double> LotteryServer::basketballPrize(uint32_t game, const fnd::V
     odds += product;
   });
   return odds * 2;
+}
+
+}  // namespace quillon::peers
+
+namespace quillon::peers {
+
+std::optional<std::vector<std::vector<LotteryServer::TicketLeg>>> LotteryServer::basketballTicketLegs(
+    uint32_t game, const fnd::Value& description, int64_t at, size_t most) const {
+  const auto ticket = LSB::parse(game, description);
+  if (!ticket) return std::nullopt;
+  std::map<std::string, BasketballFixture> fixtures;
+  for (const auto& leg : ticket->legs) {
+    const auto fixture = basketballFixture(leg.id, at);
+    if (!fixture) return std::nullopt;
+    fixtures[leg.id] = *fixture;
+  }
+  std::vector<std::vector<TicketLeg>> out;
+  bool over = false;
+  const bool counted = LSB::eachCombination(*ticket, [&](const std::vector<std::pair<const LSB::Leg*, int>>& combination) {
+    if (over || out.size() >= most) {
+      over = true;
+      return;
+    }
+    std::vector<TicketLeg> legs;
+    for (const auto& [leg, play] : combination) {
+      TicketLeg l{leg->id, play, {}, {}};
+      const auto& offered = LSB::codesOf(play);
+      for (const std::string& code : leg->plays.at(play)) {
+        l.codes.push_back(code);
+        const size_t position = static_cast<size_t>(std::find(offered.begin(), offered.end(), code) - offered.begin());
+        l.odds.push_back(fixtures.at(leg->id).odds.at(play).at(position));
+      }
+      legs.push_back(std::move(l));
+    }
+    out.push_back(std::move(legs));
+  });
+  if (!counted || over) return std::nullopt;
+  return out;
 }
 
 }  // namespace quillon::peers

@@ -3,7 +3,9 @@
 // server's own matches (a count, a play or a mode the match list does not offer is refused).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
@@ -112,6 +114,63 @@ TEST_F(BasketballServer, APrizeIsTheWinningOddsProductOnceTheScoresAreIn) {
   const auto won = lottery.basketballPrize(131, d, kMorning);
   ASSERT_TRUE(won);
   EXPECT_NEAR(*won, o1 * o2 * 2, 1e-9) << "both outcomes of each match chosen: exactly one combination wins";
+}
+
+// The results by day: each play's outcome follows the final score against the match's closing
+// line, which the reply carries as "Rqs" for the handicap and total plays.
+TEST_F(BasketballServer, ResultsOfADayFollowTheScoresAndTheClosingLines) {
+  const auto day = [&](int64_t play, const fnd::Value& gameTime) {
+    return ask(fnd::Value::dictionary({{"type", play * 1000 + 118}, {"gameTime", gameTime}}));
+  };
+  for (int64_t play : {131, 132, 133, 134}) {
+    SCOPED_TRACE(play);
+    const fnd::Value reply = day(play, "2026/12/29");
+    EXPECT_EQ(reply["header"]["error"].stringValue(), "0");
+    ASSERT_EQ(reply["data"].count(), 1u);
+    EXPECT_EQ(reply["data"][0]["GameName"].str(), "2026-12-29");
+    const fnd::Value matches = reply["data"][0]["Matchs"];
+    ASSERT_EQ(matches.count(), 4u);
+    for (const fnd::Value& m : matches.items()) {
+      const std::string id = m["MatchId"].str();
+      const auto score = lottery.basketballScore(id);
+      const auto closing = lottery.basketballFixture(id, kMorning);
+      ASSERT_TRUE(score && closing) << id;
+      EXPECT_EQ(m["HomeScore"].intValue(), score->home);
+      EXPECT_EQ(m["AwayScore"].intValue(), score->away);
+      const int margin = score->home - score->away;
+      const std::string result = m["Result"].str(), rqs = m["Rqs"].str();
+      switch (play) {
+        case 131:
+          EXPECT_EQ(result, margin > 0 ? "主胜" : "客胜");
+          EXPECT_EQ(rqs, "");
+          break;
+        case 132:
+          EXPECT_DOUBLE_EQ(std::stod(rqs), closing->handicap);
+          EXPECT_EQ(result, margin + closing->handicap > 0 ? "主胜" : "客胜");
+          break;
+        case 134:
+          EXPECT_DOUBLE_EQ(std::stod(rqs), closing->total);
+          EXPECT_EQ(result, score->home + score->away > closing->total ? "大" : "小");
+          break;
+        case 133: {
+          const int band = std::min(5, (std::abs(margin) - 1) / 5);
+          const char* bands[] = {"1-5", "6-10", "11-15", "16-20", "21-25", "26+"};
+          EXPECT_EQ(result, std::string(margin > 0 ? "主胜" : "客胜") + bands[band]);
+          break;
+        }
+      }
+    }
+  }
+  // No day: the newest three, newest first; a day with nothing finished yet: no day at all.
+  const fnd::Value newest = day(132, fnd::Value());
+  ASSERT_EQ(newest["data"].count(), 3u);
+  EXPECT_EQ(newest["data"][0]["GameId"].str(), "20261229");
+  EXPECT_EQ(day(132, "2026/12/30")["data"].count(), 0u);
+  EXPECT_EQ(day(132, "2031/01/01")["data"].count(), 0u);
+  for (const char* bad : {"2026-12-29", "2026/13/01", "2026/02/30", "+026/12/29", "2026/12/29x"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(day(132, bad)["header"]["error"].stringValue(), "1");
+  }
 }
 
 }  // namespace LotteryServerBasketball_test

@@ -258,6 +258,15 @@ LotteryAccountBook::Answer LotteryAccountBook::join(const fnd::Value& d) {
   return out;
 }
 
+std::string LotteryAccountBook::recordLocked(const std::string& userId) const {
+  auto account = accounts_.find(userId);
+  uint64_t wins = account == accounts_.end() ? 0 : account->second.pastWins;
+  for (const auto& x : tickets_)
+    if (x.userId == userId && x.prize > 0) ++wins;
+  return std::to_string(std::min<uint64_t>(wins / 64, 9)) + std::to_string(wins / 16 % 4) + std::to_string(wins / 4 % 4) +
+         std::to_string(wins % 4);
+}
+
 fnd::Value LotteryAccountBook::planJson(const Ticket& t, const std::string& viewer) const {
   const uint64_t total = static_cast<uint64_t>(t.amount), sold = std::min(total, t.sold());
   auto name = [&](const std::string& id) {
@@ -280,22 +289,18 @@ fnd::Value LotteryAccountBook::planJson(const Ticket& t, const std::string& view
        {"InsertTime", t.createDate}, {"EndTime", ""}, {"Result", result},
        {"WinDescription", t.cancelled ? std::string("方案已撤单") : !t.drawn ? std::string("等待开奖")
                           : t.prize > 0 ? std::string(win) : std::string("未中奖")},
-       {"PCode", t.drawn && t.prize > 0 ? "3" : "2"}, {"TCode", t.closed ? "3" : "1"},
-       {"PName", t.drawn && t.prize > 0 ? "已中奖" : "未中奖"}, {"TName", t.closed ? "已出票" : "未出票"},
+       {"PCode", t.drawn && t.prize > 0 ? "3" : "2"}, {"TCode", printed(t) ? "4" : "1"},
+       {"PName", t.drawn && t.prize > 0 ? "已中奖" : "未中奖"}, {"TName", printed(t) ? "已出票" : "未出票"},
        {"IsWined", t.prize > 0 ? int64_t{1} : int64_t{0}}});
   fnd::Value mine = fnd::Value::array();
-  bool joined = false;
   for (const auto& s : t.shares) {
     if (s.userId != viewer || viewer.empty()) continue;
-    joined = true;
     mine.append(fnd::Value::dictionary({{"Type", static_cast<int64_t>(s.type)},
                                         {"Amount", static_cast<int64_t>(s.amount)},
                                         {"WinedAmount", s.prize},
                                         {"Time", s.time}}));
   }
-  // Who may see the numbers: 1 everyone, 2 the organiser, 3 everyone once closed, 4 those who joined.
-  const bool organiser = !viewer.empty() && viewer == t.userId;
-  const bool visible = organiser || t.access == 1 || (t.access == 3 && t.closed) || (t.access == 4 && joined);
+  const bool visible = contentVisibleLocked(t, viewer);
   const int64_t refuse = visible ? 0 : t.access == 3 ? 2 : t.access == 4 ? 3 : 1;
   const bool sports = options_.isSports && options_.isSports(t.game);
   // A ticket bought alone keeps its bets as the order's text.
@@ -318,11 +323,10 @@ fnd::Value LotteryAccountBook::planJson(const Ticket& t, const std::string& view
       ++wins;
       won += x.prize;
     }
-  const int64_t crowns = static_cast<int64_t>(std::min<uint64_t>(wins / 4, 9)), suns = static_cast<int64_t>(wins % 4);
   return fnd::Value::dictionary(
       {{"ProjectInfo", info},
        {"CreaterInfo", fnd::Value::dictionary({{"UserName", name(t.userId)},
-                                               {"Scores", std::to_string(crowns) + std::to_string(suns) + "00"},
+                                               {"Scores", recordLocked(t.userId)},
                                                {"Scores1", "0000"},
                                                {"WinedAmount", static_cast<int64_t>(won)},
                                                {"WinedCount", static_cast<int64_t>(wins)}})},
@@ -408,7 +412,7 @@ LotteryAccountBook::Answer LotteryAccountBook::listPlansLocked(const fnd::Value&
     list.append(fnd::Value::dictionary(
         {{"ProjectId", std::to_string(t.projectId)}, {"LotteryUserId", t.userId},
          {"LotteryUserName", account == accounts_.end() ? t.userId : account->second.userName},
-         {"BettingScore", "0100"}, {"SaveScore", "0000"}, {"GameTypeId", std::to_string(t.game)},
+         {"BettingScore", recordLocked(t.userId)}, {"SaveScore", "0000"}, {"GameTypeId", std::to_string(t.game)},
          {"GameTypeName", LSPL::gameName(t.game)}, {"TotalAmount", static_cast<int64_t>(r.amount)},
          {"IsTopProject", int64_t{0}}, {"ProjectBuyTypeId", int64_t{2}},
          {"FollowCount", static_cast<int64_t>(r.followers)}, {"BuyedTotalAmount", static_cast<int64_t>(r.sold)},
@@ -459,6 +463,40 @@ LotteryAccountBook::Answer LotteryAccountBook::planDetail(const fnd::Value& d) {
   return out;
 }
 
+// Who may see the numbers: 1 everyone, 2 the organiser (the buyer of a ticket bought alone),
+// 3 everyone once closed, 4 those who joined.
+bool LotteryAccountBook::contentVisibleLocked(const Ticket& t, const std::string& viewer) const {
+  if (!viewer.empty() && viewer == t.userId) return true;
+  bool joined = false;
+  for (const auto& s : t.shares) joined = joined || (!viewer.empty() && s.userId == viewer);
+  return t.access == 1 || (t.access == 3 && t.closed) || (t.access == 4 && joined);
+}
+
+bool LotteryAccountBook::printed(const Ticket& t) {
+  if (t.cancelled) return false;
+  return !t.plan || t.closed || t.sold() >= static_cast<uint64_t>(t.amount);
+}
+
+std::optional<LotteryAccountBook::Ticket> LotteryAccountBook::printedProject(const std::string& projectId,
+                                                                            const std::string& viewer, std::string& why) {
+  std::lock_guard lock(mutex_);
+  settleLocked();
+  for (const auto& t : tickets_) {
+    if (std::to_string(t.projectId) != projectId) continue;
+    if (!contentVisibleLocked(t, viewer)) {
+      why = "此方案的票样不公开";
+      return std::nullopt;
+    }
+    if (!printed(t)) {
+      why = "方案尚未出票";
+      return std::nullopt;
+    }
+    return t;
+  }
+  why = "方案不存在";
+  return std::nullopt;
+}
+
 std::vector<LotteryAccountBook::Ticket> LotteryAccountBook::plans() const {
   std::lock_guard lock(mutex_);
   std::vector<Ticket> out;
@@ -473,6 +511,10 @@ void LotteryServer::seedDemoPlans() {
   } organisers[] = {{"8101", "澄心"}, {"8102", "绿茵客"}, {"8103", "篮下王"}, {"8104", "七星老张"}};
   for (const auto& o : organisers)
     if (!accounts().hasAccount(o.id)) accounts().openAccount(o.id, o.name, 5000, 0);
+  // Their records before the demo: 澄心 two suns, a moon and a star; 绿茵客 a crown; 篮下王 three
+  // stars; 七星老张 none.
+  const uint64_t pastWins[] = {37, 70, 3, 0};
+  for (size_t i = 0; i < std::size(pastWins); ++i) accounts().setPastWins(organisers[i].id, pastWins[i]);
   struct Plan {
     int organiser;
     uint32_t game;

@@ -77,6 +77,7 @@ TEST_F(LotteryPlans, TwoUsersShareThePrizeByTheirSharesAfterTheCommission) {
   ASSERT_EQ(listed.count(), 1u);
   EXPECT_EQ(listed[int64_t{0}]["BuyedTotalAmount"].intValue(), 17);
   EXPECT_DOUBLE_EQ(listed[int64_t{0}]["FillTotalRate"].doubleValue(), 25);
+  EXPECT_EQ(listed[int64_t{0}]["BettingScore"].str(), "0000") << "the organiser has won nothing yet";
 
   drawn();
   book().settle();
@@ -86,6 +87,9 @@ TEST_F(LotteryPlans, TwoUsersShareThePrizeByTheirSharesAfterTheCommission) {
   EXPECT_DOUBLE_EQ(book().cash(kJoiner), 88 + rest * 12 / 20);
   EXPECT_DOUBLE_EQ(book().cash(kOrganiser), 90 + 2 + rest * 8 / 20 + 260);
   const fnd::Value mine = detail(project, kJoiner);
+  EXPECT_EQ(mine["CreaterInfo"]["Scores"].str(), "0001") << "one winning ticket: a star";
+  book().setPastWins(kOrganiser, 70);
+  EXPECT_EQ(detail(project, kJoiner)["CreaterInfo"]["Scores"].str(), "1013") << "71 wins: a crown (64), a moon (4), three stars";
   EXPECT_EQ(mine["ProjectInfo"]["ProjectStatusId"].intValue(), 3);
   EXPECT_EQ(mine["ProjectInfo"]["BuyedAmount"].intValue(), 20);
   EXPECT_EQ(mine["ProjectInfo"]["PCode"].str(), "3");

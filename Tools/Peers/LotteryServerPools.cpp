@@ -1,6 +1,7 @@
 // The football pools' analyses, tickets and prizes (games 101 pools 14 and 102 pick-9), on the
 // server's own issues and results (LotteryServer.cpp).
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "Foundation/Json.h"
@@ -169,6 +170,94 @@ std::optional<double> LotteryServer::poolPrize(uint32_t game, const fnd::Value& 
     (t->bankers[i] ? dan : tuo).push_back(right[i]);
   }
   return static_cast<double>(LSP::pick9Sum(dan, tuo)) * static_cast<double>(tiers.first9);
+}
+
+}  // namespace quillon::peers
+
+namespace quillon::peers {
+
+// A bet of eight notes or fewer (pools 14: the whole bet; pick-9: each choice of nine of its
+// matches, the bankers in every one) is printed as its single notes, eight lines to a single
+// ticket ("3103...", "-" for a match outside the nine), the lines of one order following each
+// other across tickets; a larger one as one multiple ticket of its options per match ("31,0,310,
+// ..."). At most 5000 tickets an order.
+std::optional<std::vector<LotteryServer::PoolTicket>> LotteryServer::poolTickets(uint32_t game,
+                                                                                 const fnd::Value& description) const {
+  constexpr size_t kLinesPerTicket = 8, kMostTickets = 5000;
+  const auto t = LSP::ticketOf(game, description);
+  if (!t) return std::nullopt;
+  auto optionsOf = [&](size_t i) {
+    std::string out;
+    for (const char* code : {"3", "1", "0"})
+      if (t->options[i].count(code)) out += code;
+    return out;
+  };
+  std::vector<size_t> bankers, drags;
+  for (size_t i = 0; i < t->options.size(); ++i)
+    if (!t->options[i].empty()) (t->bankers[i] ? bankers : drags).push_back(i);
+  std::vector<PoolTicket> out;
+  std::vector<std::string> lines;
+  auto flushLines = [&] {
+    if (lines.empty()) return;
+    std::string content;
+    for (const auto& l : lines) content += (content.empty() ? "" : ",") + l;
+    out.push_back({content, true});
+    lines.clear();
+  };
+  auto unit = [&](const std::vector<bool>& in) {
+    uint64_t notes = 1;
+    for (size_t i = 0; i < 14; ++i)
+      if (in[i]) notes *= t->options[i].size();
+    if (notes > kLinesPerTicket) {
+      std::string content;
+      for (size_t i = 0; i < 14; ++i) content += (i ? "," : "") + (in[i] ? optionsOf(i) : std::string("-"));
+      out.push_back({content, false});
+      return;
+    }
+    // Every note of the unit, the first match's option changing slowest.
+    std::vector<size_t> at(14, 0);
+    while (true) {
+      std::string line;
+      for (size_t i = 0; i < 14; ++i) line += in[i] ? optionsOf(i)[at[i]] : '-';
+      lines.push_back(line);
+      if (lines.size() == kLinesPerTicket) flushLines();
+      size_t i = 14;
+      while (i > 0) {
+        --i;
+        if (!in[i]) continue;
+        if (++at[i] < optionsOf(i).size()) break;
+        at[i] = 0;
+        if (i == 0) return;
+      }
+      bool moved = false;
+      for (size_t j = 0; j < 14; ++j) moved = moved || at[j] != 0;
+      if (!moved) return;
+    }
+  };
+  if (game == 101) {
+    unit(std::vector<bool>(14, true));
+  } else {
+    const size_t need = 9 - std::min<size_t>(9, bankers.size());
+    std::vector<size_t> pick(need);
+    std::function<void(size_t, size_t)> choose = [&](size_t k, size_t from) {
+      if (out.size() >= kMostTickets) return;
+      if (k == need) {
+        std::vector<bool> in(14, false);
+        for (size_t b : bankers) in[b] = true;
+        for (size_t p : pick) in[drags[p]] = true;
+        unit(in);
+        return;
+      }
+      for (size_t i = from; i + (need - k) <= drags.size(); ++i) {
+        pick[k] = i;
+        choose(k + 1, i + 1);
+      }
+    };
+    choose(0, 0);
+  }
+  flushLines();
+  if (out.size() > kMostTickets) out.resize(kMostTickets);
+  return out;
 }
 
 }  // namespace quillon::peers

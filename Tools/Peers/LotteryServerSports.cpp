@@ -14,7 +14,9 @@
 // it wins when every match's option wins, paying the product of the winning options' odds (as
 // the list offered them when the order was placed) times 2 yuan.
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <map>
 
 #include "LotteryServer.h"
 #include "LotteryServerPassModes.h"
@@ -407,6 +409,46 @@ bool LotteryServer::sportsModeHasSingles(const std::string& mode) {
   const auto need = LSPT::whole(mode.substr(0, dash)), generate = LSPT::whole(mode.substr(dash + 1));
   const auto m = lottery_pass_modes::find(need, generate);
   return m && m->smallest == 1;
+}
+
+}  // namespace quillon::peers
+
+namespace quillon::peers {
+
+std::optional<std::vector<std::vector<LotteryServer::TicketLeg>>> LotteryServer::sportsTicketLegs(
+    uint32_t game, const fnd::Value& description, int64_t at, size_t most) const {
+  const auto ticket = LSPT::parse(game, description);
+  if (!ticket) return std::nullopt;
+  std::map<std::string, SportsFixture> fixtures;
+  for (const auto& leg : ticket->legs) {
+    const auto fixture = sportsFixture(leg.id, at);
+    if (!fixture) return std::nullopt;
+    fixtures[leg.id] = *fixture;
+  }
+  std::vector<std::vector<TicketLeg>> out;
+  bool over = false;
+  const bool counted = LSPT::eachCombination(*ticket, [&](const std::vector<std::pair<const LSPT::Leg*, int>>& combination) {
+    if (over || out.size() >= most) {
+      over = true;
+      return;
+    }
+    std::vector<TicketLeg> legs;
+    for (const auto& [leg, play] : combination) {
+      TicketLeg l{leg->id, play, {}, {}};
+      const auto& offered = LSPT::codesOf(play);
+      for (int code : leg->plays.at(play)) {
+        char text[8];
+        std::snprintf(text, sizeof text, play == 122 || play == 124 ? "%02d" : "%d", code);
+        l.codes.push_back(text);
+        const size_t position = static_cast<size_t>(std::find(offered.begin(), offered.end(), code) - offered.begin());
+        l.odds.push_back(fixtures.at(leg->id).odds.at(play).at(position));
+      }
+      legs.push_back(std::move(l));
+    }
+    out.push_back(std::move(legs));
+  });
+  if (!counted || over) return std::nullopt;
+  return out;
 }
 
 }  // namespace quillon::peers

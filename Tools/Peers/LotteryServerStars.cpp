@@ -144,16 +144,17 @@ fnd::Value projects() {
     int64_t game;
     const char* gameName;
     int64_t total, bought;
-  } rows[] = {{9001, 501, "彩神小王", 121, "竞彩足球", 2000, 1500},
-              {9002, 502, "篮坛老李", 131, "竞彩篮球", 800, 800},
-              {9003, 503, "单场达人", 111, "北京单场", 1200, 300}};
+    const char *record, *saved;  // four digits: crowns, suns, moons, stars
+  } rows[] = {{9001, 501, "彩神小王", 121, "竞彩足球", 2000, 1500, "1210", "0100"},
+              {9002, 502, "篮坛老李", 131, "竞彩篮球", 800, 800, "0301", "0000"},
+              {9003, 503, "单场达人", 111, "北京单场", 1200, 300, "0021", "0010"}};
   fnd::Value list = fnd::Value::array();
   for (const Row& r : rows)
     list.append(fnd::Value::dictionary({{"ProjectId", r.id},
                                         {"LotteryUserId", r.user},
                                         {"LotteryUserName", r.name},
-                                        {"BettingScore", "3:1"},
-                                        {"SaveScore", "2:0"},
+                                        {"BettingScore", r.record},
+                                        {"SaveScore", r.saved},
                                         {"WinedAmt", r.id % 7 * 100},
                                         {"GameTypeId", r.game},
                                         {"GameTypeName", r.gameName},

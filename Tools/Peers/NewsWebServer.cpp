@@ -15,6 +15,7 @@
 
 #include "Foundation/Json.h"
 #include "LotteryHelpPages.h"
+#include "LotteryWebLists.h"
 #include "NewsFixtureTree.h"
 #include "TradeWire.h"
 
@@ -280,6 +281,17 @@ std::optional<HttpResponse> NewsWebServer::handle(const HttpRequest& request, co
     const std::optional<std::string> page = LotteryHelpPages::page(path);
     if (!page) return NWSD::answer(404, "text/html; charset=utf-8", LotteryHelpPages::notFoundPage(path));
     return NWSD::answer(200, "text/html; charset=utf-8", *page);
+  }
+  if (LotteryWebLists::owns(path)) {
+    {
+      std::lock_guard lock(mutex_);
+      served_.push_back(path);
+    }
+    const std::string host = request.header("Host");
+    const std::string self = !ownBase.empty() ? ownBase : (host.empty() ? base() : "http://" + host);
+    const std::optional<std::string> document = LotteryWebLists::document(path, self);
+    if (!document) return NWSD::answer(404, "application/json; charset=utf-8", "{}");
+    return NWSD::answer(200, "application/json; charset=utf-8", *document);
   }
   if (!NWSD::isPlainPath(path)) return std::nullopt;
   const std::filesystem::path file = std::filesystem::path(folder_) / path.substr(1);

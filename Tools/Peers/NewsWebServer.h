@@ -26,7 +26,9 @@
 //   /wap/pdf/huge.pdf          announces 1 GiB, sends one chunk and closes
 //
 // The lottery help folder, /wap/data/lottery/czsm/<file>, and the activity rules page come from
-// LotteryHelpPages (a file it has none of: 404 with an HTML page saying so).
+// LotteryHelpPages (a file it has none of: 404 with an HTML page saying so). The lottery's older
+// JSON lists (/wap/data/lottery/kjgg/..., /wap/data/lottery/home.json) come from LotteryWebLists,
+// their addresses on this server's own address (a document it has none of: 404 "{}").
 //
 // Paths are taken only below the folder (no "..", no hidden names); anything else, and a missing
 // file, is 404. Files of other kinds are served with their type by extension (png, jpg, html,

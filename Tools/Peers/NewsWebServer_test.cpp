@@ -11,6 +11,7 @@
 #include "Foundation/Json.h"
 #include "HttpServer.h"
 #include "LotteryHelpPages.h"
+#include "LotteryWebLists.h"
 #include "NewsFixtureTree.h"
 #include "NewsWebServer.h"
 #include "SpeechKitFake.h"
@@ -219,6 +220,34 @@ TEST_F(NewsWebServerTest, LotteryHelpFilesHaveTheirTitlesAndAMissingOneIsAClear4
     EXPECT_EQ(status, 404);
     EXPECT_NE(body.find("<title>页面不存在</title>"), std::string::npos) << body;
     EXPECT_EQ(body.find("<b>"), std::string::npos) << "the path is written as text";
+  }
+}
+
+TEST_F(NewsWebServerTest, LotteryListsNameTheirNextPageOnThisServerAndOthersAre404) {
+  const std::string self = "http://127.0.0.1:" + std::to_string(server.port());
+  std::string path = LotteryWebLists::listPath(4, 1);
+  for (int page = 1; page <= LotteryWebLists::kListPages; ++page) {
+    SCOPED_TRACE(page);
+    const auto [status, body] = get(server.port(), path);
+    ASSERT_EQ(status, 200);
+    const fnd::Value doc = fnd::json::parse(body);
+    ASSERT_TRUE(doc.isArray() && doc.count() == 1) << body;
+    EXPECT_EQ(doc.at(0)["list"].count(), static_cast<size_t>(LotteryWebLists::kPageSize));
+    const std::string next = doc.at(0)["header"]["nextPage"].stringValue();
+    if (page == LotteryWebLists::kListPages) {
+      EXPECT_EQ(next, "");
+    } else {
+      EXPECT_EQ(next, self + LotteryWebLists::listPath(4, page + 1));
+      path = next.substr(self.size());
+    }
+  }
+  for (const std::string& missing :
+       {LotteryWebLists::listPath(4, 0), LotteryWebLists::listPath(4, LotteryWebLists::kListPages + 1),
+        LotteryWebLists::listPath(9, 1), LotteryWebLists::detailPath(204), std::string(LotteryWebLists::kFolder) + "list_4.json",
+        std::string(LotteryWebLists::kFolder) + "list_4_1.json.bak", std::string(LotteryWebLists::kFolder) + "list_-4_1.json",
+        std::string(LotteryWebLists::kFolder) + "../home.json"}) {
+    SCOPED_TRACE(missing);
+    EXPECT_EQ(get(server.port(), missing).first, 404);
   }
 }
 

@@ -43,7 +43,8 @@ const TradeGatewayNewShares::Handlers& TradeGatewayNewShares::handlers() {
   using N = TradeGatewayNewShares;
   static const Handlers table = {{12556, &N::answerQuota},     {12558, &N::answerQuota},   {12924, &N::answerIssues},
                                  {12938, &N::answerIssues},    {11102, &N::answerQuote},   {12508, &N::answerSubscribe},
-                                 {12512, &N::answerSubscribe}, {12024, &N::answerWinnings}, {12522, &N::answerWinnings}};
+                                 {12512, &N::answerSubscribe}, {12024, &N::answerWinnings}, {12522, &N::answerWinnings},
+                                 {12124, &N::answerMaximum}};
   return table;
 }
 
@@ -60,9 +61,11 @@ void TradeGatewayNewShares::install(GatewayRoutes& routes) {
     if (r.session.loginType == 3) return std::nullopt;
     // A quote of any other code is the books'.
     if (r.function == 11102 && !issue(r.param("1036"))) return std::nullopt;
+    // 12124 is the desk's only for a subscription code asked as one ("43").
+    if (r.function == 12124 && (r.param("1026") != "43" || !issue(r.param("1036")))) return std::nullopt;
     // The margin forms answer a margin login, the ordinary ones a cash login.
     const bool marginForm = r.function == 12558 || r.function == 12938 || r.function == 12512 || r.function == 12522;
-    if (r.function != 11102 && marginForm != r.session.margin) return std::nullopt;
+    if (r.function != 11102 && r.function != 12124 && marginForm != r.session.margin) return std::nullopt;
     const GatewayAccount* account = r.model.account(r.session.account);
     if (!account) return std::nullopt;
     return answer(r.function, r.fields, *account);
@@ -96,6 +99,21 @@ Fields TradeGatewayNewShares::answerQuote(Call& c) {
   const Issue* i = issue(c.param("1036"));
   if (!i) return refusalFields(c.function, "-40", "证券代码不存在");
   return recordAnswer(c.function, {{"1036", i->code}, {"1037", i->name}, {"1021", i->accountType}, {"1181", i->price}});
+}
+
+int64_t TradeGatewayNewShares::mostTaken(const Issue& i) {
+  const int64_t limit = std::min(*parseCount(i.limit2323), *parseCount(i.limit6138));
+  const int64_t unit = std::string(i.accountType) == "3" ? 1000 : 500;
+  return std::min(limit, tgn::quotaOf(i.accountType)) / unit * unit;
+}
+
+Fields TradeGatewayNewShares::answerMaximum(Call& c) {
+  const Issue* i = issue(c.param("1036"));
+  if (!i) return refusalFields(c.function, "-40", "证券代码不存在");
+  if (c.param("1021") != i->accountType) return refusalFields(c.function, "-61", "账户类别不正确");
+  const std::string holder = tgn::shareholderOf(c.account, i->accountType);
+  if (holder.empty() || c.param("1019") != holder) return refusalFields(c.function, "-61", "股东账号不正确");
+  return recordAnswer(c.function, {{"1462", std::to_string(mostTaken(*i))}, {"1568", "0"}});
 }
 
 Fields TradeGatewayNewShares::answerSubscribe(Call& c) {

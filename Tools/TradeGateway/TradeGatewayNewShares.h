@@ -11,6 +11,9 @@
 //   and 6138 the two share limits;
 // - 11102 of a subscription code: 1036, 1037, 1021 (the issue's market) and 1181 its price; other
 //   codes are left to the books;
+// - 12124 with 1026 "43" of a subscription code (the list-based subscription page): 1462 the most
+//   a subscription of it is taken for (the smaller limit and the market's quota, whole units);
+//   other codes and directions are left to the other desks;
 // - 12508 / 12512 a subscription: the code an open issue, 1021 its market, 1019 the account's
 //   shareholder account of that market, 1041 the issue price, 1040 a positive multiple of the
 //   market's unit within the smaller limit and the market's quota. The first subscription of an
@@ -39,10 +42,17 @@ class TradeGatewayNewShares {
  public:
   struct Issue {
     const char *code, *name, *accountType, *price, *limit2323, *limit6138;
+    // The security with its market ("DSymbol" of the news site's new-issue file) and the issue
+    // size in 10,000 shares ("fxsl").
+    const char *symbol, *circulation;
   };
-  static constexpr Issue kIssues[] = {{"732101", "华晨科技", "3", "12.58", "15000", "12000"},
-                                      {"787301", "芯源微电", "3", "45.20", "5000", "5000"},
-                                      {"301201", "瑞丰新材", "2", "28.60", "8000", "9500"}};
+  // The news site's new-issue file ("/wap/news/xgfx/ns/nstock_80.json", LocalWebSite) lists these
+  // same issues, so what a page picks there is what this desk takes.
+  static constexpr Issue kIssues[] = {{"732101", "华晨科技", "3", "12.58", "15000", "12000", "SH603101", "4800"},
+                                      {"787301", "芯源微电", "3", "45.20", "5000", "5000", "SH688301", "3000"},
+                                      {"301201", "瑞丰新材", "2", "28.60", "8000", "9500", "SZ301201", "2500"}};
+  // The most a subscription of `issue` is taken for: the smaller limit and the market's quota.
+  static int64_t mostTaken(const Issue& issue);
   struct Subscription {
     std::string contract, code, quantity;
   };
@@ -63,6 +73,7 @@ class TradeGatewayNewShares {
   Fields answerQuota(Call& c);      // 12556, 12558
   Fields answerIssues(Call& c);     // 12924, 12938
   Fields answerQuote(Call& c);      // 11102
+  Fields answerMaximum(Call& c);    // 12124 "43"
   Fields answerSubscribe(Call& c);  // 12508, 12512
   Fields answerWinnings(Call& c);   // 12024, 12522
   int64_t now() const;

@@ -4,6 +4,7 @@
 #include "YRKLTInterface207SubType110.h"
 #include "YRKLTInterface300SubType110.h"
 #include "YRKLTSubInterfaceBase.h"
+#include "YRKLTWebResponseDataDefine.h"
 #include "YRKMarketSubInter3004Parser.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKWebMarketResponseDataBase.h"
@@ -15,6 +16,7 @@ void registerWebMarketJsonClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKWebMarketResponseDataBase>();
   registry.add<YRKWebMarketSubInterfaceResponseData, YRKWebMarketResponseDataBase>();
   registry.add<YRKLTSubInterfaceBase, YRKWebMarketSubInterfaceResponseData>();
+  registry.add<YRKLTWebResponseDataDefine, YRKWebMarketSubInterfaceResponseData>();
   registry.add<YRKInterface110SubType0, YRKWebMarketSubInterfaceResponseData>();
   registry.add<YRKLTInterface300SubType110, YRKLTSubInterfaceBase>();
   registry.add<YRKLTInterface207SubType110, YRKLTSubInterfaceBase>();

@@ -146,6 +146,30 @@ bool betFromHistory(YRKTourWalker& walker) {
   return true;
 }
 
+std::string basketballResultsShown(YRKTourWalker& walker) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKLTBasketballTypeViewController"); !wrong.empty()) return wrong;
+  return YRKTourChecks::showsRows(walker.page()->view(), 2, "match rows");
+}
+
+// The basketball row opens the basketball results of its latest day.
+bool openBasketballResults(YRKTourWalker& walker) {
+  if (!openResults(walker)) return false;
+  auto page = results(walker);
+  const auto& list = page->listData();
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (YRKLTDrawResultGames::opens(YRKLTDrawResultGames::gameTypeOf(*list[i])) !=
+        YRKLTDrawResultGames::Opens::BasketballResults)
+      continue;
+    auto cell = page->lotteryResultTableView()->cellForRowAtIndexPath({0, static_cast<int64_t>(i)});
+    if (!cell || !walker.tapView(*cell)) return false;
+    walker.settle();
+    // The first reply names the latest day, whose own reply brings the rows.
+    walker.waitUntil([&] { return basketballResultsShown(walker).empty(); });
+    return true;
+  }
+  return false;
+}
+
 }  // namespace LotteryInfoTour_detail
 
 namespace LIT = LotteryInfoTour_detail;
@@ -161,6 +185,7 @@ void registerLotteryInfoTourSteps(YRKTour& tour) {
   tour.add({"lottery-browser", 1042, LIT::openBrowser, LIT::browserShown});
   tour.add({"lottery-results", 1043, LIT::openResults, LIT::resultsShown});
   tour.add({"lottery-results-history", 1044, LIT::openResultHistory, LIT::resultHistoryShown});
+  tour.add({"lottery-results-basketball", 1048, LIT::openBasketballResults, LIT::basketballResultsShown});
   tour.add({"lottery-results-bet", 1045, LIT::betFromHistory, [](YRKTourWalker& walker) {
               return YRKTourChecks::pageIs(walker.page(), "YRKLTDoubleColorBallViewConTroller");
             }});

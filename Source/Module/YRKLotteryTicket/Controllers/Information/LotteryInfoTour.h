@@ -5,7 +5,8 @@
 // has slid in, opens the lottery web site's activity page in the lottery browser
 // (lottery-browser). The lottery section's third tab lists the latest draw of every game
 // (lottery-results); the double colour ball's row opens its draw history
-// (lottery-results-history).
+// (lottery-results-history); the basketball row opens the basketball results of the latest day
+// (lottery-results-basketball).
 
 namespace yrk {
 

@@ -393,6 +393,17 @@ void YRKLTLotteryResultViewController::openRow(int64_t row) {
       nav->pushViewController(history, true);
     }
   }
+  if (YRKLTDrawResultGames::opens(game) == YRKLTDrawResultGames::Opens::BasketballResults) {
+    // The basketball results live with the basketball pages: made by class name, on play 132.
+    auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>("YRKLTBasketballTypeViewController");
+    auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(page);
+    auto nav = navigationController() ? navigationController()
+                                      : YRKProjectContext::sharedInstance().currentNavigationViewControler();
+    if (page && receiver && nav) {
+      receiver->applyJumpArguments(fnd::Value::dictionary({{"gameTypeId", 132}}));
+      nav->pushViewController(page, true);
+    }
+  }
   funcIdForGameType(game);
 }
 

@@ -1,5 +1,6 @@
-// Gallery pages of the game description page: the Quick3 rules and the intelligent chase's
-// introduction, each loaded from the loopback news server's help folder under its own bar.
+// Gallery pages of the game description page: the Quick3 and double colour ball rules and the
+// intelligent chase's introduction, each loaded from the loopback news server's help folder under
+// its own bar.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,6 +47,7 @@ class Gallery_GameDescription : public ::testing::Test {
 };
 
 TEST_F(Gallery_GameDescription, Quick3Rules) { show("Quick3Rules", YRKLTGameDescriptionViewController::kQuick3Rules); }
+TEST_F(Gallery_GameDescription, DoubleColourBallRules) { show("DoubleColourBallRules", 1); }
 TEST_F(Gallery_GameDescription, ChaseIntroduction) {
   show("ChaseIntroduction", YRKLTGameDescriptionViewController::kChaseIntroduction);
 }

@@ -7,7 +7,10 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/ScrollView.h"
+#include "CMLogMessage.h"
+#include "YRKAccountLinks.h"
 #include "YRKAppContext.h"
+#include "YRKLTRedirectHandler.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
 
@@ -71,6 +74,27 @@ YRKLTGameDescriptionViewController::Topic YRKLTGameDescriptionViewController::to
   return {getFullUrl(entry.file), entry.title};
 }
 
+bool YRKLTGameDescriptionViewController::mayShow(const std::string& url) {
+  const std::string origin = YRKAccountLinks::originOf(url);
+  if (origin.empty()) return false;
+  for (const std::string& configured : {YRKConfiguredServer("NewsWebServer"), YRKConfiguredServer("LotteryEventServer"),
+                                        YRKConfiguredSetting("LotteryGameRulesUrl").stringValue()}) {
+    if (YRKAccountLinks::originOf(configured) == origin) return true;
+  }
+  return YRKLTRedirectHandler::isLotteryPage(url);
+}
+
+YRKLTGameDescriptionViewController::~YRKLTGameDescriptionViewController() {
+  if (webView_) webView_->setDelegate(nullptr);
+}
+
+bool YRKLTGameDescriptionViewController::webViewShouldStartLoadWithRequest(ui::WebView&, const ui::URLRequest& request,
+                                                                          ui::WebNavigationType) {
+  if (mayShow(request.url)) return true;
+  CMLOG(CMLogLevelWarn, "lottery rules: an address off the configured hosts refused");
+  return false;
+}
+
 void YRKLTGameDescriptionViewController::initExtendedData() {
   YRKLotteryBaseViewController::initExtendedData();
   setTitle(kDefaultTitle);
@@ -90,6 +114,7 @@ void YRKLTGameDescriptionViewController::loadUIData() {
   const Topic topic = topicOf(gameDescriptionType_, contentUrl_);
   curTitle_ = topic.title;
   loadUINavigationBar();
+  web->setDelegate(std::dynamic_pointer_cast<ui::WebViewDelegate>(shared_from_this()));
   if (!topic.url.empty()) web->loadRequest(topic.url);
   webView_ = web;
   view()->addSubview(web);
@@ -98,6 +123,7 @@ void YRKLTGameDescriptionViewController::loadUIData() {
 void YRKLTGameDescriptionViewController::receiveLowMemoryWarning() {
   YRKLotteryBaseViewController::receiveLowMemoryWarning();
   if (webView_) {
+    webView_->setDelegate(nullptr);
     webView_->stopLoading();
     webView_->removeFromSuperview();
   }

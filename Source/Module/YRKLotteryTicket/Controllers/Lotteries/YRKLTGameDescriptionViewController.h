@@ -16,6 +16,11 @@
 // other type still shows a page: the general rules address ("LotteryGameRulesUrl") titled
 // "玩法介绍".
 //
+// Allow-list: the page shows only pages of the configured hosts, the help folder's server
+// ("NewsWebServer"), the event server, the general rules address's server (scheme, host and port
+// alike), and the lottery browser's hosts (https on "LotteryHosts", where plans live). A topic
+// address elsewhere loads nothing; a link or frame elsewhere is refused (mayShow).
+//
 // Layout: the view takes the screen's bounds on black; the bar (the lottery red
 // "titlebarBg.png", white title, the lottery back button) lies at the top under the status bar;
 // the web view starts below it (kTopInset) and is the view's height less 65 high, scaled to fit
@@ -33,7 +38,7 @@
 
 namespace yrk {
 
-class YRKLTGameDescriptionViewController : public YRKLotteryBaseViewController {
+class YRKLTGameDescriptionViewController : public YRKLotteryBaseViewController, public ui::WebViewDelegate {
   FND_CLASS(YRKLTGameDescriptionViewController)
 
  public:
@@ -48,6 +53,8 @@ class YRKLTGameDescriptionViewController : public YRKLotteryBaseViewController {
   static constexpr char kDefaultTitle[] = "玩法介绍";
   // The status bar (20) and the bar's items (44).
   static constexpr double kTopInset = 64;
+
+  ~YRKLTGameDescriptionViewController() override;
 
   // What a type shows: an address ("" for none) and the bar's title.
   struct Topic {
@@ -68,6 +75,12 @@ class YRKLTGameDescriptionViewController : public YRKLotteryBaseViewController {
   static std::string getFullUrl(const std::string& fileName);
   // The address and title of `type`; `contentUrl` is type 19's address.
   static Topic topicOf(int32_t type, const std::string& contentUrl = "");
+  // Whether the page may show `url` (the allow-list above).
+  static bool mayShow(const std::string& url);
+
+  // ---- the web view's delegate: every navigation, of the page and of its frames ----
+  bool webViewShouldStartLoadWithRequest(ui::WebView& webView, const ui::URLRequest& request,
+                                         ui::WebNavigationType type) override;
 
   int32_t gameDescriptionType() const { return gameDescriptionType_; }
   void setGameDescriptionType(int32_t type) { gameDescriptionType_ = type; }

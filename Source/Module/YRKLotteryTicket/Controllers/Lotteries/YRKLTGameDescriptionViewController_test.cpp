@@ -76,6 +76,33 @@ TEST(GameDescriptionTopics, EveryTypeHasItsAddressAndTitle) {
   EXPECT_EQ(YRKLTGameDescriptionViewController::topicOf(19).url, "") << "a plan page without its address loads nothing";
 }
 
+TEST(GameDescriptionTopics, OnlyTheConfiguredHostsAndTheLotteryPagesAreShown) {
+  ScopedSettings settings("http://127.0.0.1:18620");
+  struct Case {
+    std::string url;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1:18620/wap/data/lottery/czsm/ssq.html", true},
+      {"http://127.0.0.1:18620/wap/data/lottery/czsm/index.html#top", true},
+      {"HTTP://127.0.0.1:18620/other/page.html", true},
+      {"http://event.test/schd0417/rule.html", true},
+      {"http://rules.test/all.html?x=1", true},
+      // The lottery browser's hosts: https only.
+      {"https://127.0.0.1/lottery/project?id=3", true},
+      {"http://127.0.0.1/lottery/project?id=3", false},
+      {"http://127.0.0.1:18621/wap/data/lottery/czsm/ssq.html", false},
+      {"https://127.0.0.1:18620/wap/data/lottery/czsm/ssq.html", true},
+      {"http://127.0.0.1:18620@evil.test/ssq.html", false},
+      {"http://event.test.evil.test/", false},
+      {"http://evil.test/?http://127.0.0.1:18620/", false},
+      {"javascript:alert(1)", false},
+      {"file:///etc/passwd", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(YRKLTGameDescriptionViewController::mayShow(c.url), c.shown) << c.url;
+}
+
 class GameDescriptionPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -132,6 +159,37 @@ TEST_F(GameDescriptionPageTest, PresentedFromALotteryPageItShowsTheHelpFileUnder
   ASSERT_TRUE(back);
   ASSERT_TRUE(driver.tap(*back));
   ASSERT_TRUE(test::waitUntil([&] { return nav->presentedViewController() == nullptr; }, 10));
+}
+
+TEST_F(GameDescriptionPageTest, AddressesOffTheConfiguredHostsAreNeverFetched) {
+  quillon::peers::NewsWebServer elsewhere{folder.string(), [](const std::string&) { return std::nullopt; }};
+  ASSERT_TRUE(elsewhere.start());
+  const std::string outside = elsewhere.base() + "/wap/data/lottery/czsm/ssq.html";
+
+  // A plan page whose address the server gave off the hosts shows nothing.
+  auto plan = YRKLTGameDescriptionViewController::initWithType(19);
+  plan->setContentUrl(outside);
+  plan->view();
+  EXPECT_EQ(plan->navigationBar()->title(), "方案详情");
+
+  // A rules page that is asked to go elsewhere stays on its help file.
+  opener->jumpToPalyDescriptionWith(1);
+  ASSERT_TRUE(test::waitUntil([&] { return presented() != nullptr; }, 10));
+  auto page = presented();
+  ASSERT_TRUE(test::waitUntil([&] { return !page->webView()->isLoading() && !page->webView()->headlessEngine()->html().empty(); }, 20));
+  page->webView()->loadRequest(outside);
+  ui::URLRequest link;
+  link.url = outside;
+  link.fromDocument = true;
+  link.sourceUrl = page->webView()->request().url;
+  EXPECT_FALSE(page->webViewShouldStartLoadWithRequest(*page->webView(), link, ui::WebNavigationType::LinkClicked));
+  // The help server answers a later load, so anything sent before it would have arrived first.
+  page->webView()->loadRequest(news.base() + "/wap/data/lottery/czsm/index.html");
+  ASSERT_TRUE(test::waitUntil([&] { return news.served().size() == 2 && !page->webView()->isLoading(); }, 20));
+  EXPECT_NE(page->webView()->headlessEngine()->html().find("彩票帮助"), std::string::npos);
+  EXPECT_TRUE(elsewhere.served().empty()) << elsewhere.served().front();
+  EXPECT_TRUE(plan->webView()->headlessEngine()->html().empty());
+  elsewhere.stop();
 }
 
 }  // namespace YRKLTGameDescriptionViewController_test

@@ -24,6 +24,7 @@
 #include "YRKLTAnnouncementEntities.h"
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTReplyClasses.h"
+#include "YRKLTResultGridView.h"
 #include "YRKLTTimesDetailViewController.h"
 #include "YRKProjectContext.h"
 #include "YRKLTPeerTestSupport.h"
@@ -51,9 +52,9 @@ class TimesDetailPageTest : public test::LotteryPeerTest {
     page->view()->setFrame({0, 0, 375, 603});
     return page;
   }
-  std::shared_ptr<YRKLTDrawDetailGridView> grid(Page& page, int64_t row) {
+  std::shared_ptr<YRKLTResultGridView> grid(Page& page, int64_t row) {
     auto cell = page.cellForRowAtIndexPath(*page.timesDetailTableView(), ui::IndexPath{0, row});
-    return std::dynamic_pointer_cast<YRKLTDrawDetailGridView>(cell->contentView()->viewWithTag(Page::kGridTag));
+    return std::dynamic_pointer_cast<YRKLTResultGridView>(cell->contentView()->viewWithTag(Page::kGridTag));
   }
 
 };

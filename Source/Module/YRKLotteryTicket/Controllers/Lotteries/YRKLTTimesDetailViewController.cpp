@@ -20,6 +20,7 @@
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTAttributedViews.h"
 #include "YRKLTDrawFormat.h"
+#include "YRKLTResultGridView.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -52,47 +53,6 @@ bool isDetailReply(const YRKLTSubInterfaceBase& reply) {
 }  // namespace YRKLTTimesDetail_detail
 
 namespace TD = YRKLTTimesDetail_detail;
-
-YRKLTDrawDetailGridView::YRKLTDrawDetailGridView(const gfx::Rect& frame, int columns, int lines,
-                                                 const std::vector<std::string>& labels,
-                                                 const std::vector<std::string>& values, bool labelColumn)
-    : ui::View(frame), columns_(std::max(columns, 1)), lines_(std::max(lines, 1)) {
-  cells_.assign(static_cast<size_t>(columns_ * lines_), std::string());
-  size_t next = 0;
-  for (int c = 0; c < columns_ && next < labels.size(); ++c) cells_[static_cast<size_t>(c)] = labels[next++];
-  if (labelColumn)
-    for (int l = 1; l < lines_ && next < labels.size(); ++l) cells_[static_cast<size_t>(l * columns_)] = labels[next++];
-  size_t v = 0;
-  for (int l = 1; l < lines_; ++l)
-    for (int c = labelColumn ? 1 : 0; c < columns_ && v < values.size(); ++c)
-      cells_[static_cast<size_t>(l * columns_ + c)] = values[v++];
-  setBackgroundColor(gfx::Color::white());
-  layer()->setBorderWidth(1);
-  layer()->setBorderColor(TD::kBorder);
-  layer()->setCornerRadius(3);
-  const double cw = frame.width() / columns_, lh = frame.height() / lines_;
-  for (int l = 0; l < lines_; ++l)
-    for (int c = 0; c < columns_; ++c) {
-      const bool label = l == 0 || (labelColumn && c == 0);
-      auto text = YRKLTUIUtil::createLabelWithFrame({c * cw, l * lh, cw, lh}, cells_[static_cast<size_t>(l * columns_ + c)],
-                                                    label ? gfx::Color::fromRGB(125, 86, 40) : gfx::Color::fromRGB(60, 60, 60),
-                                                    gfx::Font::systemFont(12));
-      if (l == 0) text->setBackgroundColor(gfx::Color::fromRGB(253, 243, 226));
-      addSubview(text);
-    }
-}
-
-std::string YRKLTDrawDetailGridView::textAt(int column, int line) const {
-  if (column < 0 || column >= columns_ || line < 0 || line >= lines_) return {};
-  return cells_[static_cast<size_t>(line * columns_ + column)];
-}
-
-void YRKLTDrawDetailGridView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
-  const gfx::Rect b = bounds();
-  ctx.setFillColor(TD::kBorder);
-  for (int l = 1; l < lines_; ++l) ctx.fillRect({0, b.height() * l / lines_, b.width(), 1});
-  for (int c = 1; c < columns_; ++c) ctx.fillRect({b.width() * c / columns_, 0, 1, b.height()});
-}
 
 void YRKLTTimesDetailViewController::initExtendedData() {
   YRKLTDrawDetailBaseViewController::initExtendedData();
@@ -250,8 +210,13 @@ ui::TableViewCellPtr YRKLTTimesDetailViewController::cellForRowAtIndexPath(ui::T
     return cell;
   }
   const auto grid = YRKLTDrawFormat::detailGrid(game_, static_cast<int>(ip.row), d.get());
-  auto view = std::make_shared<YRKLTDrawDetailGridView>(gfx::Rect{4, 4, w - 8, (grid.lines - 1) * 25 + 26.5}, grid.columns,
-                                                        grid.lines, grid.labels, grid.values, ip.row == 2);
+  // Row 1's labels head its columns; row 2's also head its lines.
+  const int dataType = ip.row == 2 ? 1 : 0;
+  auto view = CMView::create<YRKLTResultGridView>(gfx::Rect{4, 4, w - 8, (grid.lines - 1) * 25 + 26.5});
+  view->gridWithLevelRowCount(grid.columns, grid.lines, grid.labels,
+                              YRKLTResultGridView::rowsOf(grid.values, dataType == 1 ? grid.columns - 1 : grid.columns),
+                              dataType, 1);
+  view->setViewBorderWidth(1, TD::kBorder, 3);
   view->setTag(kGridTag);
   content.addSubview(view);
   return cell;

@@ -1,6 +1,6 @@
 #pragma once
 // YRKLTTimesDetailViewController: the "期次详情" page of one issue of a number game (games 1-7):
-// the draw, the sales and award pool grid and the prize table, with a bet button that opens the
+// the draw, the sales and award pool grid and the prize table (YRKLTResultGridView), with a bet button that opens the
 // game's selection page. Pushed by the draw result list, which sets the game, its name and the
 // issue first.
 //
@@ -28,24 +28,6 @@
 namespace yrk {
 
 struct YRKLTAnnouncementBaseInfo;
-
-// A grid of `columns` x `lines` cells of text with hairlines between them: the first line holds
-// the labels, the values fill the rest line by line; with `labelColumn` the labels after the
-// first `columns` fill the first column of the following lines instead.
-class YRKLTDrawDetailGridView : public ui::View {
-  FND_CLASS(YRKLTDrawDetailGridView)
-
- public:
-  YRKLTDrawDetailGridView(const gfx::Rect& frame, int columns, int lines, const std::vector<std::string>& labels,
-                          const std::vector<std::string>& values, bool labelColumn);
-  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
-  // The text of cell (column, line), "" when empty.
-  std::string textAt(int column, int line) const;
-
- private:
-  int columns_, lines_;
-  std::vector<std::string> cells_;
-};
 
 class YRKLTTimesDetailViewController : public YRKLTDrawDetailBaseViewController {
   FND_CLASS(YRKLTTimesDetailViewController)

@@ -14,6 +14,7 @@
 #include "YRKLTImproveAccountViewController.h"
 #include "YRKLTLoginPages.h"
 #include "YRKLTSettingViewController.h"
+#include "YRKLTLotteryStyleVC.h"
 #include "YRKLTMyFundsViewController.h"
 #include "YRKLTMyLotteryViewController.h"
 #include "YRKLTMyTicketsWelcomeViewController.h"
@@ -172,6 +173,7 @@ void registerLotteryAccountPages(fnd::ClassRegistry& registry) {
   YRKLotteryBaseViewController::registerPageClass<YRKLTPaymentViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTRechargeViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTMyFundsViewController, YRKLTAccountBaseViewController>(registry);
+  registerLotteryStylePage(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTVerifierPhoneNumberViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTImproveAccountViewController, YRKLTVerifierPhoneNumberViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTImproveCompletedViewController, YRKLTAccountBaseViewController>(registry);
@@ -225,7 +227,7 @@ void registerLotteryAccountTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) -> std::string {
               std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTSolutionDetailViewController");
               if (!missing.empty()) return missing;
-              if (!walker.waitUntil([] { return ui::test::find(ui::test::Query::withText("方案编号")) != nullptr; }, 10))
+              if (!walker.waitUntil([] { return ui::test::find(ui::test::Query::withText("注数*倍数")) != nullptr; }, 10))
                 return "the plan's detail did not come";
               return {};
             }});

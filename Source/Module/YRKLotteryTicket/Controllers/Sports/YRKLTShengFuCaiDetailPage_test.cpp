@@ -10,7 +10,7 @@
 #include "YRKLTShengFuCaiDetailResultViewController.h"
 #include "YRKLTDrawFormat.h"
 #include "YRKShareView.h"
-#include "YRKLTTimesDetailViewController.h"
+#include "YRKLTResultGridView.h"
 #include "YRKLTUIUtil.h"
 #include "YRKLTZcLotteryCathecticViewController.h"
 
@@ -95,10 +95,10 @@ class ShengFuCaiDetailPageTest : public test::LotteryPagePeerTest {
       if (r["data"]["code"].stringValue() == code) out.push_back(r);
     return out;
   }
-  std::shared_ptr<YRKLTDrawDetailGridView> gridAt(const ui::IndexPath& ip) {
+  std::shared_ptr<YRKLTResultGridView> gridAt(const ui::IndexPath& ip) {
     auto cell = page->shengFuCaiDetailTableView()->cellForRowAtIndexPath(ip);
     if (!cell) return nullptr;
-    return std::dynamic_pointer_cast<YRKLTDrawDetailGridView>(
+    return std::dynamic_pointer_cast<YRKLTResultGridView>(
         ui::test::find(*cell, ui::test::Query::withTag(Page::kGridTag)));
   }
   std::shared_ptr<Page> page;

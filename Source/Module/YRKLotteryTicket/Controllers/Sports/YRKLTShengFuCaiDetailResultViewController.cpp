@@ -16,7 +16,7 @@
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTDrawFormat.h"
 #include "YRKLTSportsLotteryImageCache.h"
-#include "YRKLTTimesDetailViewController.h"
+#include "YRKLTResultGridView.h"
 #include "YRKLTUIUtil.h"
 #include "YRKLTZcLotteryCathecticViewController.h"
 
@@ -28,6 +28,7 @@ constexpr gfx::Color kPaper = gfx::Color::fromRGB(255, 231, 197);
 constexpr gfx::Color kBorder = gfx::Color::fromRGB(236, 207, 162);
 constexpr gfx::Color kRed = gfx::Color::fromRGB(255, 59, 60);
 constexpr gfx::Color kOrange = gfx::Color::fromRGB(255, 128, 0);
+constexpr gfx::Color kStripe = gfx::Color::fromRGB(255, 253, 248);
 constexpr const char* kFailed = "期次详情获取失败";
 
 // Amounts the server sends as whole yuan; a text that is no number shows as it came.
@@ -294,8 +295,14 @@ ui::TableViewCellPtr SFCPage::cellForRowAtIndexPath(ui::TableView& table, const 
     grid = prizeGrid(static_cast<int>(ip.row), *d);
   }
   if (grid.columns == 0) return cell;
-  auto view = std::make_shared<YRKLTDrawDetailGridView>(gfx::Rect{4, 4, w - 8, (grid.lines - 1) * 25 + 26.5}, grid.columns,
-                                                        grid.lines, grid.labels, grid.values, grid.labelColumn);
+  const int dataType = grid.labelColumn ? 1 : 0;
+  auto view = CMView::create<YRKLTResultGridView>(gfx::Rect{4, 4, w - 8, (grid.lines - 1) * 25 + 26.5});
+  // The match list is striped.
+  if (ip.section == 0) view->drawLineWidth(1, std::nullopt, std::nullopt, std::nullopt, SFC::kStripe, std::nullopt, true);
+  view->gridWithLevelRowCount(grid.columns, grid.lines, grid.labels,
+                              YRKLTResultGridView::rowsOf(grid.values, dataType == 1 ? grid.columns - 1 : grid.columns),
+                              dataType, 1);
+  view->setViewBorderWidth(1, SFC::kBorder, 3);
   view->setTag(kGridTag);
   content.addSubview(view);
   return cell;

@@ -6,6 +6,7 @@
 #include "DLUserManagement.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/Text.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/Button.h"
@@ -13,8 +14,10 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
+#include "UIScrollView+RefreshControl.h"
 #include "UIViewController+HUD.h"
 #include "YRKLTHallReplies.h"
+#include "YRKLTRequestData.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTSportsLotteryUtil.h"
 #include "YRKLTUIUtil.h"
@@ -151,6 +154,19 @@ void YRKLTRedListBaseViewController::doReq209134() {
                          fnd::Value::dictionary({{"type", int64_t{134}}, {"index", askedWeek()}, {"userid", userId}}));
 }
 
+void YRKLTRedListBaseViewController::vcMsgCenterProcess(const fnd::Notification& notification) {
+  const fnd::Value replies = YRKLTRequestData::replyObjectsOfMessage(notification.userInfo);
+  if (replies.isArray()) matchingInter3004ResponseData(replies, YRKLTRequestData::requestParamsOfMessage(notification.userInfo));
+  // Answered or not, the wait is over; the list (queued by the reply) is taken first.
+  std::weak_ptr<YRKLTRedListBaseViewController> weak = sharedAs<YRKLTRedListBaseViewController>();
+  fnd::DispatchQueue::mainQueue().async([weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    UIViewController_HUD::hideHudWithAnimation(*self, true);
+    self->replyArrived();
+  });
+}
+
 int64_t YRKLTRedListBaseViewController::numberOfRowsInSection(ui::TableView&, int64_t) {
   return tenRows() ? 10 : static_cast<int64_t>(redListArray_.size());
 }
@@ -180,17 +196,9 @@ void YRKLTRedListViewController::loadUIData() {
   navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavBackButtonWithTarget([weak](ui::Control&, const ui::Event*) {
     if (auto self = weak.lock(); self && self->navigationController()) self->navigationController()->popViewController(true);
   }));
-  auto history = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  history->setFrame({0, 0, 80, 30});
-  history->setTitle(std::string("历史战绩"));
-  history->setTitleColor(gfx::Color::white());
-  history->titleLabel()->setFont(gfx::Font::systemFont(16));
-  history->addTarget([weak](ui::Control&, const ui::Event*) {
-    if (auto self = weak.lock()) self->openHistory();
-  }, ui::ControlEvents::TouchUpInside);
-  navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(history));
+  navigationItem().setRightBarButtonItem(getNavBarRightMenuImageBtn(moreMenuImage("DigitalBet_more.png"), gfx::Image()));
 
-  const double W = RLP::screenWidth(), H = root.bounds().height();
+  const double W = RLP::screenWidth(), H = ui::Screen::main().bounds().height();
   double y = 4;
   if (RLP::loggedInMember()) {
     header_ = std::make_shared<YRKLTRedListHeaderView>(gfx::Rect{0, 0, W, 103});
@@ -199,12 +207,22 @@ void YRKLTRedListViewController::loadUIData() {
     y = 107;
   }
   addColumnBar(y, {"名次", "红人", "周盈利", "总中奖金额"});
-  tableView_ = std::make_shared<ui::TableView>(gfx::Rect{5.5, y + 27, W - 11, std::max(0.0, H - y - 27)});
+  refreshTable_ = CMTableView::initWithFrameCmStyle(gfx::Rect{5.5, y + 27, W - 11, std::max(0.0, H - y - 27 - 65)},
+                                                    CMTableView::kStyleHeader);
+  tableView_ = refreshTable_;
   tableView_->setBackgroundColor(gfx::Color::fromRGB(255, 248, 237));
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   tableView_->setShowsVerticalScrollIndicator(false);
+  tableView_->setExclusiveTouch(true);
   tableView_->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(sharedAs<YRKLTRedListViewController>()));
-  tableView_->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(sharedAs<YRKLTRedListViewController>()));
+  refreshTable_->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(sharedAs<YRKLTRedListViewController>()));
+  refreshTable_->setRefreshTableViewDelegate(std::static_pointer_cast<CMRefreshTableViewDelegate>(sharedAs<YRKLTRedListViewController>()));
+  if (auto control = refreshTable_->scrollControl()) {
+    auto& images = YRKLTSportsLotteryImageCache::sharedImageCache();
+    if (auto header = control->refreshHeader(); header && header->headerView())
+      if (auto arrow = std::dynamic_pointer_cast<ui::ImageView>(header->headerView()->viewWithTag(10002)))
+        arrow->setImage(images.bundleImageWithName("refresh_down@2x.png"));
+  }
   root.addSubview(tableView_);
   UIViewController_HUD::initHUD(*this);
   doReq209134();
@@ -231,6 +249,29 @@ void YRKLTRedListViewController::matchingSubInterResponseData(const std::shared_
     ++self->repliesApplied_;
     if (self->tableView_) self->tableView_->reloadData();
   });
+}
+
+bool YRKLTRedListViewController::refreshDataViewLoadTypeIndexPath(CMTableView&, bool loadType, const ui::IndexPath&) {
+  if (loadType) return false;  // the list has no more to load
+  doReq209134();
+  return true;
+}
+
+void YRKLTRedListViewController::replyArrived() {
+  if (refreshTable_ && UIScrollView_RefreshControl::isLoading(*refreshTable_))
+    UIScrollView_RefreshControl::refreshDone(*refreshTable_);
+}
+
+void YRKLTRedListViewController::moreFuctionClick() {
+  showMoreMenuWithFrame({"历史战绩", "榜单规则"},
+                        {moreMenuImage("DigitalBet_historicaltrendN.png"), moreMenuImage("DigitalBet_introducedN.png")});
+}
+
+void YRKLTRedListViewController::introMenuClick(YRKLTIntroMenuView&, int64_t index, const std::string&) {
+  if (index == 0)
+    openHistory();
+  else if (index == 1)
+    jumpToPalyDescriptionWith(22);
 }
 
 void YRKLTRedListViewController::openHistory() {
@@ -269,9 +310,9 @@ void YRKLTRedListHistoryViewController::loadUIData() {
   titleView_->showArrow();
   navigationItem().setTitleView(titleView_);
 
-  const double W = RLP::screenWidth(), H = root.bounds().height();
+  const double W = RLP::screenWidth(), H = ui::Screen::main().bounds().height();
   addColumnBar(4, {"名次", "红人", "周盈利", "周奖金"});
-  tableView_ = std::make_shared<ui::TableView>(gfx::Rect{5.5, 31, W - 11, std::max(0.0, H - 31)});
+  tableView_ = std::make_shared<ui::TableView>(gfx::Rect{5.5, 31, W - 11, std::max(0.0, H - 4 - 27 - 65)});
   tableView_->setBackgroundColor(gfx::Color::clear());
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   tableView_->setBounces(false);

@@ -6,16 +6,21 @@
 // - YRKLTRedListHeaderView: the logged-in user's week rank, reward, profit and total prize
 //   ("合买周排名: ---" and so on while a value is missing).
 // - YRKLTRedListViewController: this week's top ten (209/134, index 0) in ten rows, blank past
-//   the list; the card only for a user logged in with a positive id when the page was built;
-//   "历史战绩" opens the history of the weeks the reply named ("无历史战绩" without any).
+//   the list; the card only for a user logged in with a positive id when the page was built.
+//   Pulling the list down asks again (the pull's line tells the time of the last refresh). The
+//   bar's menu button opens the drop-down menu: "历史战绩" the history of the weeks the reply
+//   named ("无历史战绩" without any), "榜单规则" the ranking's rules page (description type 22).
 // - YRKLTRedListHistoryViewController: one week's list ("第%@周" in the title's drop-down),
 //   starting at the last week.
+// Both pages read every reply message themselves: each one ends the indicator (and the pull),
+// answered or not, so a lost answer leaves no indicator over the page.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "CMTableView.h"
 #include "UIKit/Label.h"
 #include "UIKit/TableView.h"
 #include "YRKLTHallEntities.h"
@@ -64,6 +69,8 @@ class YRKLTRedListBaseViewController : public YRKLotteryBaseViewController,
 
  public:
   void doReq209134();
+  bool takesWholeReplies() const override { return true; }
+  void vcMsgCenterProcess(const fnd::Notification& notification) override;
   const std::vector<std::shared_ptr<YRKLTRedListUserItem>>& redListArray() const { return redListArray_; }
   uint64_t repliesApplied() const { return repliesApplied_; }
   const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
@@ -76,28 +83,39 @@ class YRKLTRedListBaseViewController : public YRKLotteryBaseViewController,
   void addColumnBar(double y, const std::vector<std::string>& titles);
   virtual int64_t askedWeek() const { return 0; }
   virtual bool tenRows() const { return false; }
+  // Run on the main queue for every reply message, after the indicator went.
+  virtual void replyArrived() {}
 
   std::vector<std::shared_ptr<YRKLTRedListUserItem>> redListArray_;
   uint64_t repliesApplied_ = 0;
   std::shared_ptr<ui::TableView> tableView_;
 };
 
-class YRKLTRedListViewController : public YRKLTRedListBaseViewController {
+class YRKLTRedListViewController : public YRKLTRedListBaseViewController, public CMRefreshTableViewDelegate {
   FND_CLASS(YRKLTRedListViewController)
 
  public:
   void initExtendedData() override;
   void loadUIData() override;
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
+  // The menu button: "历史战绩" and "榜单规则".
+  void moreFuctionClick();
+  void moreClick(ui::Control&) override { moreFuctionClick(); }
+  void introMenuClick(YRKLTIntroMenuView& menu, int64_t index, const std::string& title) override;
   // "历史战绩".
   void openHistory();
+  // A pull from the top asks for the list again.
+  bool refreshDataViewLoadTypeIndexPath(CMTableView& table, bool loadType, const ui::IndexPath& indexPath) override;
+  const std::shared_ptr<CMTableView>& refreshTable() const { return refreshTable_; }
   const std::shared_ptr<YRKLTRedListHeaderView>& headerView() const { return header_; }
   const std::string& weeksStr() const { return weeksStr_; }
 
  protected:
   bool tenRows() const override { return true; }
+  void replyArrived() override;
 
  private:
+  std::shared_ptr<CMTableView> refreshTable_;
   std::shared_ptr<YRKLTRedListSelfInfo> selfInfo_;
   std::string weeksStr_;
   std::shared_ptr<YRKLTRedListHeaderView> header_;

@@ -1,9 +1,14 @@
 // The red lists: the row's columns and texts, this week's page with and without the user's card
 // (ten rows, blank past the list), the card's dashes and a rank of 0, the history of past weeks
-// on the lottery peer, and "无历史战绩" without weeks.
+// on the lottery peer, "无历史战绩" without weeks, the menu's two rows, and a pull (answered or
+// lost) asking again and ending its wait.
 #include <gtest/gtest.h>
 
 #include "UIKit/Toast.h"
+#include "UIScrollView+RefreshControl.h"
+#include "UIViewController+HUD.h"
+#include "YRKLTGameDescriptionViewController.h"
+#include "YRKLTIntroMenuView.h"
 #include "UIKit/UITest.h"
 #include "YRKLTHallReplies.h"
 #include "YRKLTPagePeerTestSupport.h"
@@ -136,6 +141,64 @@ TEST_F(RedListPages, ThePeersWeeksOpenTheirLists) {
   auto history = std::dynamic_pointer_cast<YRKLTRedListHistoryViewController>(nav->topViewController());
   EXPECT_EQ(history->currentIndex(), 3);
   EXPECT_EQ(rowNames(*history).size(), 10u);
+}
+
+TEST_F(RedListPages, TheMenuOpensThePastWeeksOrTheRules) {
+  clock = kNoon + 21 * 86400;  // week 4: weeks 1-3 have lists
+  auto page = open(CMViewController::create<YRKLTRedListViewController>());
+  auto menuShown = [&]() -> std::shared_ptr<YRKLTIntroMenuView> {
+    auto layer = window->viewWithTag(YRKLTIntroMenuView::kTouchLayerTag);
+    if (!layer || layer->subviews().empty()) return nullptr;
+    return std::dynamic_pointer_cast<YRKLTIntroMenuView>(layer->subviews().front());
+  };
+  page->moreFuctionClick();
+  settle();
+  auto menu = menuShown();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->itemsArray(), (std::vector<std::string>{"历史战绩", "榜单规则"}));
+  menu->choose(1);
+  settle();
+  EXPECT_FALSE(menuShown()) << "the menu closed";
+  auto rules = std::dynamic_pointer_cast<YRKLTGameDescriptionViewController>(nav->presentedViewController());
+  ASSERT_TRUE(rules) << "榜单规则 presents the rules page";
+  EXPECT_EQ(rules->gameDescriptionType(), 22);
+  nav->dismissViewController(false);
+  settle();
+
+  page->moreFuctionClick();
+  settle();
+  ASSERT_TRUE(menuShown());
+  menuShown()->choose(0);
+  ASSERT_TRUE(until([&] {
+    auto history = std::dynamic_pointer_cast<YRKLTRedListHistoryViewController>(nav->topViewController());
+    return history && history->repliesApplied() > 0;
+  }));
+  EXPECT_EQ(std::dynamic_pointer_cast<YRKLTRedListHistoryViewController>(nav->topViewController())->currentIndex(), 3);
+}
+
+TEST_F(RedListPages, APullAsksAgainAndAnAnswerOrItsLossEndsTheWait) {
+  auto page = open(CMViewController::create<YRKLTRedListViewController>());
+  auto& table = *page->refreshTable();
+  ASSERT_EQ(page->tableView().get(), &table);
+  EXPECT_DOUBLE_EQ(table.frame().height(), 667 - 4 - 27 - 65);
+  namespace RC = UIScrollView_RefreshControl;
+  auto asked = [&] { return requestsWhere([](int64_t type) { return type == 134; }).size(); };
+
+  const size_t before = asked();
+  const uint64_t replies = page->repliesApplied();
+  RC::startManualRefresh(table);
+  ASSERT_TRUE(until([&] { return page->repliesApplied() > replies && !RC::isLoading(table); }));
+  EXPECT_EQ(asked(), before + 1);
+  EXPECT_EQ(requestsWhere([](int64_t type) { return type == 134; }).back()["data"]["index"].intValue(), 0);
+  EXPECT_FALSE(UIViewController_HUD::showing(*page));
+
+  // An answer that holds no reply (no JSON at all): the pull and the indicator end, the list stays.
+  json.setRawAnswer(kLotteryRequests, std::string("not json"));
+  RC::startManualRefresh(table);
+  ASSERT_TRUE(until([&] { return asked() == before + 2 && !RC::isLoading(table); }));
+  EXPECT_FALSE(UIViewController_HUD::showing(*page));
+  json.setRawAnswer(kLotteryRequests, std::nullopt);
+  EXPECT_EQ(rowNames(*page).front(), "彩神小王");
 }
 
 }  // namespace YRKLTRedList_test

@@ -1,12 +1,16 @@
 // The star plan bet page: the plan's matches rebuilt with the plan's options, the optimised rows'
 // notes and bonus range, the multiple's limits, the payment's order, closing while the field is
-// edited, a page without a plan, and the page on the lottery peer from its redirect name.
+// edited, a page without a plan, the page on the lottery peer from its redirect name, and empty
+// answers asked again at most four times in a row.
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Text.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
+#include "UIViewController+HUD.h"
 #include "YRKLTOptimizationReplies.h"
 #include "YRKLTPagePeerTestSupport.h"
 #include "YRKLTRedirectHandler.h"
@@ -259,6 +263,37 @@ TEST_F(StarBetPage, WithoutAPlanNothingIsAskedAndTheRedirectOpensThePlanOnThePee
   EXPECT_EQ(asked[0]["data"]["ggfs"].stringValue(), "2-1");
   EXPECT_GT(page->note(), 0);
   EXPECT_EQ(page->actualCost()->text(), fnd::format("方案实际金额: %lld", static_cast<long long>(page->note() * 2)));
+}
+
+TEST_F(StarBetPage, EmptyAnswersAskForThePlanAgainAtMostFourTimesInARow) {
+  // The server's next plan answers hold no reply item (an answer that parses to nothing).
+  const auto served = json.itemHandler(kLotteryRequests, 200, 0);
+  auto empties = std::make_shared<std::atomic<int>>(0);
+  json.setItemHandler(kLotteryRequests, 200, 0, [served, empties](const fnd::Value& header, const fnd::Value& data) {
+    if (data["type"].intValue() == 134 && empties->fetch_sub(1) > 0) return fnd::Value();
+    return served(header, data);
+  });
+  struct Case {
+    int emptyAnswers;
+    size_t planRequests;  // the first and the ones sent again
+    bool loaded;
+  } cases[] = {{4, 5, true}, {5, 5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.emptyAnswers);
+    const size_t before = requestsWhere([](int64_t type) { return type == 134; }).size();
+    *empties = c.emptyAnswers;
+    auto page = open(1101);
+    ASSERT_TRUE(until([&] {
+      return c.loaded ? !page->detailItems().empty()
+                      : page->requestsSent() == c.planRequests && !UIViewController_HUD::showing(*page);
+    }));
+    for (int i = 0; i < 3; ++i) settle();
+    EXPECT_EQ(requestsWhere([](int64_t type) { return type == 134; }).size() - before, c.planRequests);
+    EXPECT_EQ(page->requestCount(), 0) << "the count starts again";
+    EXPECT_FALSE(UIViewController_HUD::showing(*page));
+    EXPECT_EQ(page->selectedGames().empty(), !c.loaded);
+  }
+  json.setItemHandler(kLotteryRequests, 200, 0, served);
 }
 
 }  // namespace YRKLTSportsLotteryStarBet_test

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Foundation/ClassRegistry.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Json.h"
 #include "Foundation/Text.h"
@@ -16,7 +17,9 @@
 #include "YRKCommonRequestModule.h"
 #include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTMatchListReplies.h"
+#include "NSDictionary+DLMessageCenter.h"
 #include "YRKLTOptimizationReplies.h"
+#include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSharedState.h"
 #include "YRKLTSportsLotteryImageCache.h"
@@ -334,7 +337,33 @@ void StarBetPage::sendOptimize() {
                                                  {"amount", int64_t{0}}}));
 }
 
+void StarBetPage::vcMsgCenterProcess(const fnd::Notification& notification) {
+  const fnd::Value& message = notification.userInfo;
+  if (message.stringFor(kMsgDataSource) != kDataSourceMarket) return;
+  const fnd::Value replies = YRKLTRequestData::replyObjectsOfMessage(message);
+  if (replies.isArray() && replies.count() > 0) {
+    matchingInter3004ResponseData(replies, YRKLTRequestData::requestParamsOfMessage(message));
+    return;
+  }
+  // An answer whose package parses to nothing is asked again; anything else ends the wait.
+  const bool emptyAnswer = message.get(kMsgRspData).intFor(kRspResponseFlag) == 1 &&
+                           YRKLTRequestData::requestTagOfMessage(message) != -1;
+  std::weak_ptr<StarBetPage> weak = sharedAs<StarBetPage>();
+  fnd::DispatchQueue::mainQueue().async([weak, emptyAnswer] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (emptyAnswer && self->requestCount_.load() < kMaxEmptyRetries) {
+      ++self->requestCount_;
+      self->refreshData(fnd::Value());
+      return;
+    }
+    if (emptyAnswer) self->requestCount_ = 0;
+    UIViewController_HUD::hideHudWithAnimation(*self, true);
+  });
+}
+
 void StarBetPage::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
+  requestCount_ = 0;
   std::weak_ptr<StarBetPage> weak = sharedAs<StarBetPage>();
   const bool failed = reply && !reply->error().empty() && reply->error() != "0";
   if (auto plan = std::dynamic_pointer_cast<YRKLTInterface200SubType134>(reply)) {

@@ -7,6 +7,10 @@
 //   plan's options chosen (starProjectToGames), then 208/127113 optimises them for the plan's
 //   modes. Without a plan id the page stays empty and sends nothing. A plan without matches sends
 //   no optimisation: the amount stays empty and the bonus range reads 0.00~0.00.
+// - Replies: the page reads every reply message itself. An answer whose 3004 package parses to
+//   nothing asks for the plan again, at most kMaxEmptyRetries times in a row (any parsed reply
+//   starts the count again); after the last the indicator goes and the page keeps what it has.
+//   Any other message that is no parsed reply (a refusal, a time-out) ends the indicator.
 // - List: the matches (YRKLTSportsLotteryTransferCell), then "投注方案" with the column titles
 //   and one YRKLTSportsLotteryOptimizeDetailCell per optimised row.
 // - Figures: notes = the rows' notes; "方案实际金额: %d" = notes × multiple × 2; the bonus range
@@ -17,6 +21,7 @@
 // - "付款": the same checks, then the optimised order to the lottery payments (service 200, own
 //   purchase). The agreement line opens the joint-purchase agreement.
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -46,6 +51,7 @@ class YRKLTSportsLotteryStarViewController : public YRKLTSportsConfirmationBaseV
  public:
   static constexpr int64_t kNoProject = std::numeric_limits<int64_t>::max();
   static constexpr int32_t kGameType = 127;
+  static constexpr int64_t kMaxEmptyRetries = 4;
 
   void setProjectId(int64_t id) { projectId_ = id; }
   int64_t projectId() const { return projectId_; }
@@ -55,6 +61,8 @@ class YRKLTSportsLotteryStarViewController : public YRKLTSportsConfirmationBaseV
   void loadUIData() override;
   void viewWillDisappear(bool animated) override;
   void refreshData(const fnd::Value& userInfo) override;
+  bool takesWholeReplies() const override { return true; }
+  void vcMsgCenterProcess(const fnd::Notification& notification) override;
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
 
   void payment();
@@ -92,6 +100,7 @@ class YRKLTSportsLotteryStarViewController : public YRKLTSportsConfirmationBaseV
   double maxBonus() const { return maxBonus_; }
   uint64_t requestsSent() const { return requestsSent_; }
   uint64_t repliesApplied() const { return repliesApplied_; }
+  int64_t requestCount() const { return requestCount_.load(); }
   const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
   const std::shared_ptr<ui::TextField>& timesField() const { return timesField_; }
   const std::shared_ptr<ui::Label>& actualCost() const { return actualCost_; }
@@ -114,6 +123,8 @@ class YRKLTSportsLotteryStarViewController : public YRKLTSportsConfirmationBaseV
   double minBonus_ = 0, maxBonus_ = 0;
   bool costShown_ = false;
   uint64_t requestsSent_ = 0, repliesApplied_ = 0;
+  // Plan requests sent again after empty answers in a row (replies come on the data thread).
+  std::atomic<int64_t> requestCount_{0};
   std::shared_ptr<ui::TableView> tableView_;
   std::shared_ptr<ui::TextField> timesField_;
   std::shared_ptr<ui::Label> actualCost_, bonusLabel_;

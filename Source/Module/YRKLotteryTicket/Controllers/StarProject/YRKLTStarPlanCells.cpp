@@ -16,6 +16,7 @@
 #include "UIKit/Screen.h"
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Toast.h"
+#include "YRKLTHistoryResultView.h"
 #include "YRKLTProgressView.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTStarPlanReplies.h"
@@ -456,6 +457,9 @@ YRKLTSuperBuyFollowCell::YRKLTSuperBuyFollowCell(const std::string& reuseIdentif
       "organizer.png", YRKLTSportsLotteryImageCache::imagesFolder("YRKLTBuyFollow")));
   footer->addSubview(organiser);
   organierLabel_ = SPC::label(*footer, {105, 2, 94, 18}, "", 14, gfx::Color::black());
+  historyResultView_ = std::make_shared<YRKLTHistoryResultView>(gfx::Rect{165, 3, w8 - 170, 18}, "战绩", std::nullopt,
+                                                                std::nullopt, 3);
+  footer->addSubview(historyResultView_);
   SPC::label(*footer, {78, 26, 115, 15}, "剩余/总额(元)", 12, SPC::kCaption, gfx::TextAlignment::Center);
   SPC::label(*footer, {193, 26, 115, 15}, "累计中奖(元)", 12, SPC::kCaption, gfx::TextAlignment::Center);
   totalAmountLabel_ = SPC::label(*footer, {78, 44, 115, 18}, "", 14, SPC::kRed, gfx::TextAlignment::Center);
@@ -492,6 +496,7 @@ void YRKLTSuperBuyFollowCell::updateData(const std::shared_ptr<YRKLTProjectsList
   if (!plan) return;
   gameNameLabel_->setText(YRKLTLotteryInfoGetAndConvert::lotteryNameFromGameTypeId(plan->gameTypeId));
   organierLabel_->setText(plan->lotteryUserName);
+  historyResultView_->updateView(plan->bettingScore, plan->saveScore);
   progressView_->setBuyRate(plan->buyedTotalRate, plan->fillTotalRate);
   totalAmountLabel_->setText(std::to_string(remainder()) + "/" + std::to_string(plan->totalAmount));
   totalWinLabel_->setText(YRKLTStarProjectCellView::moneyText(static_cast<double>(plan->winedAmt)));

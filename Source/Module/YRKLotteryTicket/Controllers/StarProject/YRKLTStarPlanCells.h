@@ -148,6 +148,8 @@ class YRKLTSuperBuyFollowCellDelegate {
   virtual void buyFollowCell(const std::shared_ptr<YRKLTProjectsListItem>& plan, const std::string& amount) = 0;
 };
 
+class YRKLTHistoryResultView;
+
 class YRKLTSuperBuyFollowCell : public ui::TableViewCell {
   FND_CLASS(YRKLTSuperBuyFollowCell)
 
@@ -162,10 +164,12 @@ class YRKLTSuperBuyFollowCell : public ui::TableViewCell {
   const std::shared_ptr<ui::TextField>& amountField() const { return amountField_; }
   const std::shared_ptr<ui::Label>& totalAmountLabel() const { return totalAmountLabel_; }
   const std::shared_ptr<ui::Label>& totalWinLabel() const { return totalWinLabel_; }
+  const std::shared_ptr<YRKLTHistoryResultView>& historyResultView() const { return historyResultView_; }
 
  private:
   std::shared_ptr<YRKLTProjectsListItem> curData_;
   std::weak_ptr<YRKLTSuperBuyFollowCellDelegate> delegate_;
+  std::shared_ptr<YRKLTHistoryResultView> historyResultView_;
   std::shared_ptr<ui::Label> gameNameLabel_, organierLabel_, totalAmountLabel_, totalWinLabel_;
   std::shared_ptr<YRKLTProgressView> progressView_;
   std::shared_ptr<ui::TextField> amountField_;

@@ -27,6 +27,7 @@ constexpr char kAnnouncing[] = R"({"StatusId":1,"TeamId":12,"TeamName":"篮球�
     "BuyedAmt":2350}})";
 constexpr char kNone[] = R"({"StatusId":0,"TeamId":13,"TeamName":"北单冷门猎手","TeamRate":"6,2","TotalWinAmt":160485})";
 constexpr char kPlan[] = R"([{"ProjectId":9001,"LotteryUserId":501,"LotteryUserName":"彩神小王","WinedAmt":300,
+    "BettingScore":"1210","SaveScore":"0100",
     "GameTypeId":121,"GameTypeName":"竞彩足球","TotalAmount":2000,"BuyedTotalAmount":1500,"BuyedTotalRate":75,
     "FillTotalRate":5}])";
 

@@ -1,4 +1,6 @@
-// The star plans' tour steps: the buy hall's "明星方案", then "更多明星" and a team's record.
+// The star plans' tour steps: the buy hall's "明星方案", then "更多明星" and a team's record; and
+// the red list's past weeks.
+#include "YRKLTRedListPages.h"
 #include "YRKLTStarProjectViewController.h"
 #include "YRKLTScreenShare.h"
 #include "YRKLTSportsLotteryStarViewController.h"
@@ -41,11 +43,42 @@ std::string starPlansMissing(YRKTourWalker& walker) {
   return {};
 }
 
+// The joint-purchase hall's "红人榜", its menu's "历史战绩": the last of the weeks before this one.
+bool openPastWeeks(YRKTourWalker& walker) {
+  if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票")) return false;
+  walker.settle();
+  if (!walker.tapRootTab("合买跟单")) return false;
+  if (!walker.waitUntil([&] { return YRKTourChecks::pageIs(walker.page(), "YRKLTTogetherToBuyViewController").empty(); }))
+    return false;
+  if (!walker.tapText("红人榜")) return false;
+  if (!walker.waitUntil([&] {
+        auto list = pageOf<YRKLTRedListViewController>(walker);
+        return list && list->repliesApplied() > 0;
+      }))
+    return false;
+  pageOf<YRKLTRedListViewController>(walker)->moreFuctionClick();
+  walker.settle();
+  if (!walker.tapText("历史战绩")) return false;
+  return walker.waitUntil([&] {
+    auto history = pageOf<YRKLTRedListHistoryViewController>(walker);
+    return history && history->repliesApplied() > 0 && !history->redListArray().empty();
+  });
+}
+
+std::string pastWeeksMissing(YRKTourWalker& walker) {
+  auto history = pageOf<YRKLTRedListHistoryViewController>(walker);
+  if (!history) return YRKTourChecks::pageIs(walker.page(), "YRKLTRedListHistoryViewController");
+  if (history->titleMutableArray().empty() || history->title() != history->titleMutableArray().back())
+    return "the past weeks do not start at the last week";
+  return YRKTourChecks::showsFigures(walker.page()->view(), 10, "past week figures");
+}
+
 }  // namespace YRKLTStarTour_detail
 
 void registerLotteryStarTourSteps(YRKTour& tour) {
   namespace d = YRKLTStarTour_detail;
   tour.add({"lottery-star-plans", 1200, d::openStarPlans, d::starPlansMissing});
+  tour.add({"lottery-red-lists-past", 1135, d::openPastWeeks, d::pastWeeksMissing});
   tour.add({"lottery-star-plans-all", 1201,
             [](YRKTourWalker& walker) {
               if (!d::openStarPlans(walker) || !walker.tapText("更多明星")) return false;

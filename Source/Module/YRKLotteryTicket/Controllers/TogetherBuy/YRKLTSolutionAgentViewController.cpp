@@ -14,12 +14,15 @@
 #include "UIKit/TableViewCell.h"
 #include "UIKit/Toast.h"
 #include "UIViewController+HUD.h"
+#include "YRKLTDrawDetailBaseViewController.h"
 #include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTIssueLinesReceiver.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTRedirectHandler.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTSharedState.h"
+#include "YRKLTScreenShare.h"
+#include "YRKLTSolutionLotteryResultCell.h"
 #include "YRKLTSolutionViews.h"
 #include "YRKLTUIUtil.h"
 
@@ -57,6 +60,8 @@ std::string statusName(int64_t status) {
     default: return "--";
   }
 }
+
+std::string stateTitle(int64_t game) { return YRKLTUtil::isDigitalLotteryBig(game) ? "中奖情况: " : "过关情况: "; }
 
 }  // namespace YRKLTSolutionAgentViewController_detail
 
@@ -113,6 +118,11 @@ void YRKLTSolutionAgentViewController::loadUIData() {
   navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavBackButtonWithTarget([weak](ui::Control&, const ui::Event*) {
     if (auto self = weak.lock(); self && self->navigationController()) self->navigationController()->popViewController(true);
   }));
+  navigationItem().setRightBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitleTag(
+      [weak](ui::Control&, const ui::Event*) {
+        if (auto self = weak.lock()) self->barButtonAction();
+      },
+      "分享", kShareTag));
   view()->setBackgroundColor(gfx::Color::fromRGB(255, 231, 197));
   table_ = std::make_shared<ui::TableView>(gfx::Rect{0, 0, w, h - 10 - 30});
   table_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
@@ -205,8 +215,8 @@ std::vector<std::string> YRKLTSolutionAgentViewController::rowTexts(int64_t row)
                   (p.multiple > 1 ? "（" + std::to_string(p.multiple) + "倍）" : ""));
     out.push_back("方案状态: " + SAV::statusName(p.projectStatusId));
   } else if (row == 1) {
-    out.push_back((YRKLTUtil::isDigitalLotteryBig(game()) ? "中奖情况: " : "过关情况: ") +
-                  (p.winDescription.empty() ? std::string("--") : p.winDescription));
+    out.push_back(SAV::stateTitle(game()));
+    out.push_back(YRKLTSolutionLotteryResultCell::passText(*curData_));
   } else if (row == 2) {
     out.push_back(isContentOpen(curData_.get()) ? std::string("查看方案内容")
                   : curData_->betDescription ? YRKLTSolutionContentCell::messageFor(*curData_->betDescription)
@@ -224,9 +234,17 @@ std::optional<double> YRKLTSolutionAgentViewController::heightForRowAtIndexPath(
 ui::TableViewCellPtr YRKLTSolutionAgentViewController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
   static const char* ids[] = {"identifierBaseInfo", "identifierState", "identifierSolutionContent"};
   const int64_t row = std::clamp<int64_t>(path.row, 0, 2);
+  if (row == 1) {
+    auto state = std::dynamic_pointer_cast<YRKLTSolutionLotteryResultCell>(table.dequeueReusableCellWithIdentifier(ids[1]));
+    if (!state)
+      state = std::make_shared<YRKLTSolutionLotteryResultCell>(ui::TableViewCellStyle::Default, ids[1],
+                                                               SAV::stateTitle(game()), 0, game());
+    state->updateData(curData_);
+    return state;
+  }
   auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, ids[row]);
   cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  cell->setBackgroundColor(row == 1 ? gfx::Color::fromRGB(248, 219, 175) : SAV::kRow);
+  cell->setBackgroundColor(SAV::kRow);
   const double w = table.bounds().width();
   const auto texts = rowTexts(row);
   const double height = heightForRowAtIndexPath(table, path).value_or(44);
@@ -245,6 +263,20 @@ void YRKLTSolutionAgentViewController::didSelectRowAtIndexPath(ui::TableView& ta
   auto page = YRKLTGameDescriptionViewController::initWithType(19);
   page->setContentUrl(curData_->url);
   YRKLTUIUtil::presentViewController(std::make_shared<ui::NavigationController>(page), *this);
+}
+
+void YRKLTSolutionAgentViewController::barButtonAction() {
+  auto window = view()->window();
+  if (!window) return;
+  if (!share_)
+    share_ = YRKLTScreenShare::create([] { return std::string(YRKLTDrawDetailBaseViewController::kShareText); },
+                                      "ProductMobileWebsite");
+  share_->toggle(*window);
+}
+
+void YRKLTSolutionAgentViewController::viewWillDisappear(bool animated) {
+  if (share_) share_->hide();
+  YRKLotteryBaseViewController::viewWillDisappear(animated);
 }
 
 void YRKLTSolutionAgentViewController::betAction(int64_t tag) {
@@ -273,6 +305,8 @@ void YRKLTSolutionAgentViewController::receiveLowMemoryWarning() {
   if (table_) table_->removeFromSuperview();
   table_.reset();
   curData_.reset();
+  if (share_) share_->hide();
+  share_.reset();
   YRKLotteryBaseViewController::receiveLowMemoryWarning();
 }
 

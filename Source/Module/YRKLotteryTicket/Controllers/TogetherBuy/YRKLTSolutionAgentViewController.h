@@ -9,9 +9,15 @@
 // alias) is taken. A failed request ends the indicator and says "方案详情获取失败" (it stayed
 // up until a reply that never came).
 //
-// Rows: 0 (135) the base information; 1 (44) "中奖情况: " for the number games, "过关情况: " for
-// the others, with the plan's result text; 2 the content: 30 high and tappable (the plan's
-// content page) when the content is open, else 50 with why it is hidden.
+// Rows: 0 (135) the base information; 1 (44) the state row (YRKLTSolutionLotteryResultCell, a
+// text line) titled "中奖情况: " for the number games, "过关情况: " for the others; 2 the content:
+// 30 high and tappable (the plan's content page) when the content is open, else 50 with why it
+// is hidden.
+//
+// Share ("分享", the right bar button, tag 99999): the screen-share panel over the window
+// (YRKLTScreenShare: WeChat chat 2000, Moments 2001, Weibo 2002 with the lottery's slogan and
+// the configured site, gated by the reachability probe); a tap on its cover or the button again
+// closes it, and so does leaving the page.
 //
 // Re-bet (reBetLines): per number item, one line per number text (the normal buy type), else a
 // banker line "front bankers|front drags|back drags" (game 4 also the back bankers before the
@@ -35,6 +41,7 @@ class Button;
 namespace yrk {
 
 class YRKLTInterface208SubType1101;
+class YRKLTScreenShare;
 struct YRKLTBetDescription;
 
 class YRKLTSolutionAgentViewController : public YRKLotteryBaseViewController,
@@ -44,7 +51,7 @@ class YRKLTSolutionAgentViewController : public YRKLotteryBaseViewController,
   FND_CLASS(YRKLTSolutionAgentViewController)
 
  public:
-  static constexpr int64_t kBetTag = 1001, kReBetTag = 1002;
+  static constexpr int64_t kBetTag = 1001, kReBetTag = 1002, kShareTag = 99999;
   static constexpr char kFailed[] = "方案详情获取失败";
 
   // The lines a plan's numbers bet again on games 2 and 4 (empty for other games).
@@ -66,6 +73,10 @@ class YRKLTSolutionAgentViewController : public YRKLotteryBaseViewController,
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
   void updateDetailData(const std::shared_ptr<YRKLTInterface208SubType1101>& reply);
   void betAction(int64_t tag);
+  // "分享": shows the share panel, or closes it when it shows.
+  void barButtonAction();
+  void viewWillDisappear(bool animated) override;
+  const std::shared_ptr<YRKLTScreenShare>& share() const { return share_; }
   void doReSelectCurrentProject();
   void receiveLowMemoryWarning() override;
 
@@ -88,6 +99,7 @@ class YRKLTSolutionAgentViewController : public YRKLotteryBaseViewController,
   std::shared_ptr<YRKLTInterface208SubType1101> curData_;
   std::shared_ptr<ui::TableView> table_;
   std::vector<std::shared_ptr<ui::Button>> buttons_;
+  std::shared_ptr<YRKLTScreenShare> share_;
 };
 
 }  // namespace yrk

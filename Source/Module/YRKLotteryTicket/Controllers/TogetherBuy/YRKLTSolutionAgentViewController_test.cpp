@@ -1,5 +1,6 @@
-// The sports plan detail: the lines a plan's numbers bet again, the rows of a football plan from
-// the lottery peer, and a failed detail request that ends its indicator and says so.
+// The sports plan detail: the lines a plan's numbers bet again, the state row's text and draw
+// views, the rows of a football plan from the lottery peer, a failed detail request that ends its
+// indicator and says so, and the share panel.
 #include "YRKLTSolutionAgentViewController.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,13 @@
 #include "UIKit/Toast.h"
 #include "YRKLTHMViewController.h"
 #include "YRKLTPagePeerTestSupport.h"
+#include "YRKLTLotteryResultCell.h"
 #include "YRKLTPlanReplies.h"
+#include "YRKLTScreenShare.h"
+#include "YRKLTSolutionLotteryResultCell.h"
+#include "YRKLTUIUtil.h"
+#include "YRKUIThemeManger.h"
+#include "testing/PageGallery.h"
 
 namespace yrk {
 namespace YRKLTSolutionAgentViewController_test {
@@ -49,6 +56,45 @@ TEST(SportsPlanDetail, ReBetLinesFollowTheNumberItems) {
     Lines got;
     for (const auto& l : Page::reBetLines(c.game, *bet(c.bets))) got.emplace_back(l.numbers, l.buyType);
     EXPECT_EQ(got, c.lines) << c.what;
+  }
+}
+
+TEST(PlanStateRow, ATextLineOrTheDrawOfTheGame) {
+  auto plan = [](const char* pCode, const char* win, const char* result) {
+    auto reply = std::make_shared<YRKLTInterface208SubType1101>();
+    reply->projectInfo->pCode = pCode;
+    reply->projectInfo->winDescription = win;
+    reply->projectInfo->result = result;
+    return reply;
+  };
+  EXPECT_EQ(YRKLTSolutionLotteryResultCell::passText(*plan("3", "2串1", "")), "命中2串1");
+  EXPECT_EQ(YRKLTSolutionLotteryResultCell::passText(*plan("1", "未中奖", "")), "未中奖");
+  YRKLTSolutionLotteryResultCell line(ui::TableViewCellStyle::Default, "identifierState", "过关情况: ", 0, 121);
+  line.updateData(plan("3", "3串1", ""));
+  EXPECT_EQ(line.passLabel()->text(), "命中3串1");
+  EXPECT_EQ(line.titleLabel()->text(), "过关情况: ");
+  EXPECT_FALSE(line.resultView());
+
+  struct Case {
+    int64_t game;
+    const char* view;  // the draw's view class, "" for none
+    const char* result;
+  } cases[] = {
+      {1, "YRKLTFuCai3DCellView", "123|456"},          {2, "YRKLTShuangSeQiuCellView", "01,02,03,04,05,06|07"},
+      {204, "YRKLTShuangSeQiuCellView", "01,02,03,04,05"}, {5, "YRKLTPaiLieSanCellView", "123"},
+      {205, "YRKLTKuaiSanCellView", "135"},             {207, "YRKLTPoker3CellView", "S,H,D|1,12,13"},
+      {121, "", "3,1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.game);
+    YRKLTSolutionLotteryResultCell drawn(ui::TableViewCellStyle::Default, "identifierState", "开奖号码: ", 1, c.game);
+    EXPECT_EQ(drawn.resultView() ? std::string(drawn.resultView()->className()) : std::string(), c.view);
+    if (auto digits = std::dynamic_pointer_cast<YRKLTDigitalCellView>(drawn.resultView())) {
+      drawn.updateData(plan("0", "", ""));
+      EXPECT_TRUE(digits->lableArray().empty()) << "no result, nothing drawn";
+      drawn.updateData(plan("0", "", c.result));
+      EXPECT_FALSE(digits->lableArray().empty());
+    }
   }
 }
 
@@ -96,9 +142,54 @@ TEST_F(SportsPlanDetailPage, AFootballPlanShowsItsRowsAndAFailureSaysSo) {
   EXPECT_EQ(ui::ToastCenter::shared().currentText(), Page::kFailed);
   EXPECT_TRUE(page->curData()) << "the plan shown stays";
 
+  auto state = std::dynamic_pointer_cast<YRKLTSolutionLotteryResultCell>(page->cellForRowAtIndexPath(*page->solutionTV(), {0, 1}));
+  ASSERT_TRUE(state) << "the state row is the plan state cell";
+  EXPECT_EQ(state->titleLabel()->text(), "过关情况: ");
+  EXPECT_EQ(state->curType(), 0);
+
+  // "分享" shows the panel with its cover; a second tap takes both away.
+  auto cover = [&] { return window->viewWithTag(YRKLTUIUtil::kCoverViewTag) != nullptr; };
+  page->barButtonAction();
+  ASSERT_TRUE(page->share());
+  EXPECT_TRUE(page->share()->isShown());
+  EXPECT_TRUE(cover());
+  page->barButtonAction();
+  EXPECT_FALSE(page->share()->isShown());
+  EXPECT_FALSE(cover());
+  page->barButtonAction();
+  nav->pushViewController(CMViewController::create<CMViewController>(), false);
+  settle();
+  EXPECT_FALSE(cover()) << "leaving the page closes the panel";
+  EXPECT_FALSE(page->share()->isShown());
+
   auto ball = open("2", "双色球", "999999");
   settle();
   EXPECT_TRUE(ball->button(Page::kReBetTag)) << "the double colour ball bets its numbers again";
+}
+
+// The football plan in both themes, and with its share panel open.
+TEST_F(SportsPlanDetailPage, TheFootballPlanInBothThemes) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  auto golden = [&](const std::string& name) { quillon::gallery::checkWindowGolden(*window, __FILE__, "LotteryPlans", name); };
+  for (const auto& [theme, name] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    SCOPED_TRACE(name);
+    themes.changeThemeWithIndex(theme);
+    auto page = open("121", "竞彩足球", project);
+    ASSERT_TRUE(test::waitUntil([&] {
+      settle();
+      return page->curData() != nullptr;
+    }, 10));
+    settle();
+    golden("SportsPlanDetail_" + name);
+    page->barButtonAction();
+    settle();
+    golden("SportsPlanDetailShare_" + name);
+    page->barButtonAction();
+    ui::setRootViewController(*window, nullptr);
+    settle();
+  }
+  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace YRKLTSolutionAgentViewController_test

@@ -1,7 +1,7 @@
 // Gallery pages of the plan detail in both themes: a number plan open for subscription (its
 // panel, the user's shares opened) and a football plan that has been drawn, its content hidden
 // from the viewer (the bet button across the width), a number plan drawn with its lines marked,
-// and a 3D chase.
+// a 3D chase, a pools plan with its matches and filter conditions, and an optimised football plan.
 #include <gtest/gtest.h>
 
 #include "Foundation/Json.h"
@@ -113,7 +113,42 @@ ui::ViewControllerPtr footballContent() {
               false, 1);
 }
 
+// A pools 14 plan bought alone, its tickets printed: the title row over its matches, then the
+// filter conditions it was narrowed with.
+ui::ViewControllerPtr poolsContent() {
+  return page("101", "胜负彩", "100061", R"({
+      "ProjectInfo":{"ProjectId":"100061","GameName":"25001","ProjectStatusId":3,"SysProcessStepId":3,"TotalAmount":96,
+                     "BuyedAmount":96,"Quantity":48,"Multiple":1,"TName":"已出票","TCode":"4","PCode":"2",
+                     "InsertTime":"2025-01-02 10:20:00","EndTime":"2025-01-04 18:00:00","WinDescription":"等待开奖"},
+      "CreaterInfo":{"UserName":"澄心"},
+      "BetDescription":{"IsCanVisit":1,"MatchBet":[
+          {"OrderNumber":"1","HomeTeamName":"切尔西","AwayTeamName":"热刺","Options":[{"OptionStr":"3"},{"OptionStr":"1"}]},
+          {"OrderNumber":"2","HomeTeamName":"拜仁","AwayTeamName":"多特","Options":[{"OptionStr":"3"}]},
+          {"OrderNumber":"3","HomeTeamName":"皇马","AwayTeamName":"巴萨","IsDan":1,"Options":[{"OptionStr":"0"}]}]},
+      "FilterData":{"FilteringCondition":{"Conditions":[
+          {"Name":"胜平负个数","Conditions":[{"Name":"胜","Description":"6-9","IsFaultAllowed":1},{"Name":"负","Description":"2-4"}]},
+          {"Name":"连号","Conditions":[{"Name":"连胜","Description":"","Conditions":[{"Name":"a"},{"Name":"b"}]}]}]}}})",
+              false, 1);
+}
+
+// A football plan bought alone with its optimised bets.
+ui::ViewControllerPtr footballOptimised() {
+  return page("128", "竞彩足球", "100072", R"({
+      "ProjectInfo":{"ProjectId":"100072","GameName":"20250105","ProjectStatusId":3,"SysProcessStepId":3,"TotalAmount":20,
+                     "BuyedAmount":20,"Quantity":10,"Multiple":1,"TName":"已出票","TCode":"4","WinDescription":"等待开奖"},
+      "CreaterInfo":{"UserName":"绿茵客"},
+      "BetDescription":{"IsCanVisit":1,"Ggfs":["2串1"]},
+      "JjyhData":[
+          {"GgType":"2串1","BeiShu":6,"Bet":[{"OrderNumberName":"周日001","BetOption":["3"],"SpList":["1.85"]},
+                                            {"OrderNumberName":"周日002","BetOption":["1"],"SpList":["3.20"]}]},
+          {"GgType":"2串1","BeiShu":4,"Bet":[{"OrderNumberName":"周日001","BetOption":["1"],"SpList":["3.30"]},
+                                            {"OrderNumberName":"周日002","BetOption":["1"],"SpList":["3.20"]}]}]})",
+              false, 1);
+}
+
 QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailNumberOpen, numberPlanOpen);
+QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailPoolsContent, poolsContent);
+QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailFootballOptimised, footballOptimised);
 QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailFootballContent, footballContent);
 QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailNumberDrawn, numberPlanDrawn);
 QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailThreeDChase, threeDChase);

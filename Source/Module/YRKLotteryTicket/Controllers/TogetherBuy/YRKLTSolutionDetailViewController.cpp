@@ -1,5 +1,6 @@
 #include "YRKLTSolutionDetailViewController.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -22,7 +23,10 @@
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTDigitalLotteryCellView.h"
+#include "YRKLTFilterDataCell.h"
+#include "YRKLTJJYHCell.h"
 #include "YRKLTLotteryCells.h"
+#include "YRKLTLotteryStyleVC.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -39,22 +43,10 @@ constexpr gfx::Color kOrange = gfx::Color::fromRGB(240, 120, 20);
 constexpr double kPanelHeight = 80;
 constexpr double kButtonHeight = 30;
 
-std::string yuan(uint64_t n) { return std::to_string(n) + "元"; }
-
 std::string joined(const std::vector<std::string>& parts, const char* with) {
   std::string out;
   for (const auto& p : parts) out += (out.empty() ? "" : with) + p;
   return out;
-}
-
-const char* statusName(int64_t status) {
-  switch (status) {
-    case 1: return "认购中";
-    case 2: return "已满员";
-    case 3: return "已截止";
-    case 4: return "已撤单";
-    default: return "--";
-  }
 }
 
 // The betting page of a game ("" when the game has none to open).
@@ -234,22 +226,6 @@ void YRKLTSolutionDetailViewController::updateWithReply(const std::shared_ptr<YR
       }
     }
   }
-  if (table_ && isJointPurchase() && reply->projectInfo) {
-    // A joint purchase's completion ring heads the page: bought and guaranteed shares of the total.
-    const auto& p = *reply->projectInfo;
-    const double w = view()->bounds().width();
-    const double total = p.totalAmount ? static_cast<double>(p.totalAmount) : 1;
-    auto head = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 70});
-    head->setBackgroundColor(SDV::kRow);
-    auto ring = std::make_shared<YRKLTProgressView>(gfx::Rect{13, 9, 52, 52});
-    ring->setBuyRate(100.0 * static_cast<double>(p.buyedAmount) / total, 100.0 * static_cast<double>(p.filledAmount) / total);
-    head->addSubview(ring);
-    head->addSubview(SDV::label({80, 10, w - 90, 25}, curGameTypeName_ + "  " + SDV::statusName(p.projectStatusId), 16, SDV::kText));
-    head->addSubview(SDV::label({80, 36, w - 90, 22}, "剩余" + std::to_string(p.remainder()) + "份 / 共" +
-                                    std::to_string(p.totalAmount) + "份", 13, SDV::kCaption));
-    table_->setTableHeaderView(head);
-    progressView_ = ring;
-  }
   layoutBottom();
   if (table_) table_->reloadData();
 }
@@ -298,14 +274,11 @@ std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewContr
   const auto& p = *curData_->projectInfo;
   char buf[128];
   if (section == 0) {
-    out.push_back({"方案编号", p.projectId.empty() ? curProjectId_ : p.projectId});
-    out.push_back({"彩种期号", curGameTypeName_ + (p.gameName.empty() ? "" : " " + p.gameName)});
-    out.push_back({"方案金额", SDV::yuan(p.totalAmount) + (p.multiple > 1 ? "（" + std::to_string(p.multiple) + "倍）" : "")});
+    Row base;
+    base.height = YRKLTSolutionBaseInfoCell::kHeight;
+    base.baseInfo = true;
+    out.push_back(base);
     if (isJointPurchase()) {
-      std::snprintf(buf, sizeof buf, "已认购%llu份，剩余%llu份", static_cast<unsigned long long>(p.buyedAmount),
-                    static_cast<unsigned long long>(p.remainder()));
-      out.push_back({"认购进度", buf});
-      out.push_back({"方案状态", SDV::statusName(p.projectStatusId)});
       const auto& c = *curData_->createrInfo;
       out.push_back({"发起人: ", c.userName});
       std::snprintf(buf, sizeof buf, "%llu元          %llu次", static_cast<unsigned long long>(c.winedAmount),
@@ -357,7 +330,31 @@ std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewContr
       out.push_back({"", "", YRKLTDigitalLotteryCellView::heightOf(*line, game), false, line});
     }
     const int64_t sportsGame = SDV::gameNumber(curGameTypeId_);
-    if (bet.matchBets && YRKLTSportsLotteryBaseSportsCellView::hasView(sportsGame)) {
+    if (bet.matchBets && sportsGame >= 101 && sportsGame <= 104) {
+      // The pools' title row twice, the first of no height, then a row a match.
+      const std::vector<std::string> titles = {"场次", "对阵", "选项", "比分", "彩果"};
+      for (double height : {0.0, 30.0}) {
+        Row title;
+        title.height = height;
+        title.title = true;
+        title.columns = titles;
+        out.push_back(title);
+      }
+      for (const auto& m : *bet.matchBets) {
+        std::vector<std::string> options, results;
+        if (m->options)
+          for (const auto& o : *m->options) {
+            options.push_back(o->optionStr);
+            if (!o->result.empty() && std::find(results.begin(), results.end(), o->result) == results.end())
+              results.push_back(o->result);
+          }
+        Row r;
+        r.columns = {m->orderNumber, m->homeTeamName.empty() ? "--" : m->homeTeamName + " VS " + m->awayTeamName,
+                     SDV::joined(options, ",") + (m->isDan ? " 胆" : ""), YRKLTSportsBetLine::scoreText(*m),
+                     results.empty() ? "--" : SDV::joined(results, ",")};
+        out.push_back(r);
+      }
+    } else if (bet.matchBets && YRKLTSportsLotteryBaseSportsCellView::hasView(sportsGame)) {
       std::vector<std::string> passes;
       if (bet.ggfs.isArray())
         for (const auto& g : bet.ggfs.items())
@@ -378,7 +375,32 @@ std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewContr
       }
     }
   }
-  if (section == 4 && curData_->isFollowProject && curData_->followsData && curData_->followsData->followLines &&
+  if (section == kFilterSection && curData_->filterData && curData_->filterData->filteringCondition &&
+      curData_->filterData->filteringCondition->conditions && !curData_->filterData->filteringCondition->conditions->empty()) {
+    // Number plans list their conditions in rows of no height.
+    const bool shown = isSports();
+    out.push_back({"条件名称", "设定名称|容错", shown ? 30.0 : 0.0, true});
+    for (const auto& c : *curData_->filterData->filteringCondition->conditions) {
+      Row r;
+      r.caption = c ? c->name : std::string();
+      r.height = shown ? YRKLTFilterDataCell::getHeightWithData(c) : 0;
+      r.condition = c;
+      out.push_back(r);
+    }
+  }
+  if (section == kOptimizationSection && isSports() && curData_->jjyhData && !curData_->jjyhData->empty()) {
+    out.push_back({"单注", "注数|理论资金", 30, true});
+    const int64_t game = SDV::gameNumber(curGameTypeId_);
+    for (const auto& line : *curData_->jjyhData) {
+      Row r;
+      r.caption = line ? line->ggType : std::string();
+      r.height = YRKLTJJYHCell::heightForOptimizeDetailCell(
+          line && line->bet ? YRKLTJJYHCell::initMatchesWithOptimizationMatchItems(*line->bet, game) : std::vector<std::string>{});
+      r.optimised = line;
+      out.push_back(r);
+    }
+  }
+  if (section == kChaseSection && !isSports() && curData_->isFollowProject && curData_->followsData && curData_->followsData->followLines &&
       !curData_->followsData->followLines->empty()) {
     out.push_back({"期号", "倍数|状态", 30, true});
     for (const auto& f : *curData_->followsData->followLines)
@@ -398,6 +420,17 @@ std::vector<std::string> YRKLTSolutionDetailViewController::rowTexts(int64_t sec
   std::vector<std::string> out;
   const std::string result = curData_ && curData_->projectInfo ? curData_->projectInfo->result : std::string();
   for (const auto& r : rows(section)) {
+    if (r.baseInfo) {
+      // The base row reads as its game and issue and its ticket state.
+      const auto& p = *curData_->projectInfo;
+      const std::string name = YRKLTSolutionBaseInfoCell::getGameSubName(SDV::gameNumber(curGameTypeId_));
+      out.push_back(name + (p.gameName.empty() ? "" : " 第" + p.gameName + "期") + " " + p.tName);
+      continue;
+    }
+    if (!r.columns.empty()) {
+      out.push_back(SDV::joined(r.columns, " "));
+      continue;
+    }
     if (r.match) {
       out.push_back(r.match->orderNumber + " " + r.match->homeTeamName + " VS " + r.match->awayTeamName + " " +
                     YRKLTSportsBetLine::scoreText(*r.match));
@@ -432,7 +465,7 @@ std::optional<double> YRKLTSolutionDetailViewController::heightForRowAtIndexPath
 std::optional<double> YRKLTSolutionDetailViewController::heightForHeaderInSection(ui::TableView&, int64_t section) {
   if (!curData_) return 0;
   if (section == 1) return curData_->myJoinInfo && isJointPurchase() ? 50 : 0;
-  if (section == 3 || section == 4) return rows(section).empty() ? 0 : 40;
+  if (section >= 3) return rows(section).empty() ? 0 : 40;
   return 0;
 }
 
@@ -468,7 +501,13 @@ ui::ViewPtr YRKLTSolutionDetailViewController::viewForHeaderInSection(ui::TableV
     h->addSubview(SDV::label({10, 0, w - 20, 40}, "方案内容", 15, SDV::kText));
     return h;
   }
-  if (section == 4 && !rows(4).empty()) {
+  if ((section == kFilterSection || section == kOptimizationSection) && !rows(section).empty()) {
+    auto h = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 40});
+    h->setBackgroundColor(SDV::kBand);
+    h->addSubview(SDV::label({10, 0, w - 20, 40}, section == kFilterSection ? "过滤详情" : "优化详情", 15, SDV::kText));
+    return h;
+  }
+  if (section == kChaseSection && !rows(kChaseSection).empty()) {
     const auto& f = *curData_->followsData;
     char title[64];
     std::snprintf(title, sizeof title, "追号进度   %d/%d", f.currentPeriod, f.totalPeriod);
@@ -492,6 +531,18 @@ ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui
   cell->setBackgroundColor(bg);
   cell->contentView()->setBackgroundColor(bg);
   auto content = cell->contentView();
+  if (row.baseInfo) {
+    auto base = std::dynamic_pointer_cast<YRKLTSolutionBaseInfoCell>(tableView.dequeueReusableCellWithIdentifier("identifierBaseInfo"));
+    if (!base) {
+      base = std::make_shared<YRKLTSolutionBaseInfoCell>(ui::TableViewCellStyle::Default, "identifierBaseInfo", curGameTypeName_,
+                                                         curGameTypeId_, isJointPurchase());
+      base->setCellDelegate(std::dynamic_pointer_cast<YRKLTSolutionBaseInfoCellDelegate>(shared_from_this()));
+    }
+    const int64_t game = SDV::gameNumber(curGameTypeId_);
+    base->updateData(curData_, YRKLTSolutionBaseInfoCell::getServerId(static_cast<int32_t>(game)) != 0);
+    baseInfoCell_ = base;
+    return base;
+  }
   if (path.section == 1 && curData_->myJoinInfo) {
     if (path.row == 0) return std::make_shared<YRKLTMySubscriptionTitleCell>(ui::TableViewCellStyle::Default, "identifierMySubscriptionTitle");
     auto info = std::dynamic_pointer_cast<YRKLTMySubscriptionInfoCell>(tableView.dequeueReusableCellWithIdentifier("identifierMySubscriptionInfo"));
@@ -525,7 +576,46 @@ ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui
     matchCell->updateData(fnd::Value(std::static_pointer_cast<fnd::Object>(row.match)));
     return matchCell;
   }
-  if (path.section == 4) {
+  if (row.condition) {
+    auto filter = std::make_shared<YRKLTFilterDataCell>(ui::TableViewCellStyle::Default, "identifierFilterData");
+    filter->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    filter->updateData(row.condition, static_cast<int32_t>(path.row));
+    return filter;
+  }
+  if (row.optimised) {
+    auto line = std::dynamic_pointer_cast<YRKLTJJYHCell>(tableView.dequeueReusableCellWithIdentifier("identifierJJYH"));
+    if (!line) {
+      line = std::make_shared<YRKLTJJYHCell>(ui::TableViewCellStyle::Default, "identifierJJYH");
+      line->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+      line->setBackgroundColor(SDV::kRow);
+      line->contentView()->setBackgroundColor(SDV::kRow);
+    }
+    line->update(row.optimised, SDV::gameNumber(curGameTypeId_));
+    return line;
+  }
+  if (!row.columns.empty()) {
+    const double cw = w / static_cast<double>(row.columns.size());
+    for (size_t i = 0; i < row.columns.size(); ++i)
+      content->addSubview(SDV::label({cw * static_cast<double>(i), 0, cw, row.height}, row.columns[i], row.title ? 13 : 12,
+                                     SDV::kText, gfx::TextAlignment::Center));
+  } else if (path.section == kFilterSection && row.title) {
+    // Over the condition rows' own columns: the number and name, the sub-condition's name and
+    // setting, the faults.
+    const gfx::Color colour = gfx::Color::fromRGB(116, 87, 47);
+    content->addSubview(SDV::label({5, 0, 100, row.height}, row.caption, 12, colour));
+    const auto bar = row.value.find('|');
+    content->addSubview(SDV::label({35, 0, 230, row.height}, row.value.substr(0, bar), 12, colour, gfx::TextAlignment::Center));
+    content->addSubview(SDV::label({265, 0, 50, row.height}, bar == std::string::npos ? "" : row.value.substr(bar + 1), 12,
+                                   colour, gfx::TextAlignment::Center));
+  } else if (path.section == kOptimizationSection && row.title) {
+    // Over the optimised rows' columns.
+    const gfx::Color colour = gfx::Color::fromRGB(116, 87, 47);
+    const auto bar = row.value.find('|');
+    content->addSubview(SDV::label({8, 0, 170, row.height}, row.caption, 13, colour, gfx::TextAlignment::Center));
+    content->addSubview(SDV::label({178, 0, 40, row.height}, row.value.substr(0, bar), 13, colour, gfx::TextAlignment::Center));
+    content->addSubview(SDV::label({218, 0, w - 226, row.height}, bar == std::string::npos ? "" : row.value.substr(bar + 1), 13,
+                                   colour, gfx::TextAlignment::Center));
+  } else if (path.section == kChaseSection || path.section == kFilterSection || path.section == kOptimizationSection) {
     const auto bar = row.value.find('|');
     const gfx::Color colour = row.title ? gfx::Color::fromRGB(116, 87, 47) : SDV::kText;
     content->addSubview(SDV::label({10, 0, w / 3 - 10, row.height}, row.caption, 12, colour));
@@ -548,6 +638,21 @@ ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui
   line->setBackgroundColor(SDV::kLine);
   content->addSubview(line);
   return cell;
+}
+
+std::shared_ptr<YRKLTProgressView> YRKLTSolutionDetailViewController::progressView() const {
+  return baseInfoCell_ ? baseInfoCell_->progressView() : nullptr;
+}
+
+void YRKLTSolutionDetailViewController::solutionBaseInfoCellToPublish(YRKLTSolutionBaseInfoCell&) {
+  if (!curData_ || !curData_->projectInfo || !navigationController()) return;
+  const int64_t game = SDV::gameNumber(curGameTypeId_);
+  const std::string& id = curData_->projectInfo->projectId.empty() ? curProjectId_ : curData_->projectInfo->projectId;
+  if (id.empty() || id.size() > 18 || id.find_first_not_of("0123456789") != std::string::npos) return;
+  auto page = CMViewController::create<YRKLTLotteryStyleVC>();
+  page->getLotteryStyle(static_cast<int32_t>(game), std::stoll(id),
+                        YRKLTSolutionBaseInfoCell::getServerId(static_cast<int32_t>(game)));
+  navigationController()->pushViewController(page, true);
 }
 
 void YRKLTSolutionDetailViewController::reSelectNumbers() {
@@ -587,7 +692,7 @@ YRKLTSolutionDetailViewController::PopupPlace YRKLTSolutionDetailViewController:
 }
 
 void YRKLTSolutionDetailViewController::didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& path) {
-  if (path.section != 4 || path.row < 1 || !curData_ || !curData_->followsData || !curData_->followsData->followLines) return;
+  if (path.section != kChaseSection || isSports() || path.row < 1 || !curData_ || !curData_->followsData || !curData_->followsData->followLines) return;
   const auto& lines = *curData_->followsData->followLines;
   if (path.row > static_cast<int64_t>(lines.size())) return;
   const auto& line = *lines[static_cast<size_t>(path.row - 1)];

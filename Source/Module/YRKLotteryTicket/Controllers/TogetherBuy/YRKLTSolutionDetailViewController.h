@@ -8,14 +8,18 @@
 // Only a YRKLTInterface208SubType1101 (or a game's alias of it) is taken; each reply replaces the
 // last and rebuilds the page (the sections' open states stay).
 //
-// Sections: 0 the base data (game, plan number, total, progress, state) and, for a joint
-// purchase, the organiser ("发起人: ", "中奖记录: ", "本次佣金: "); 1 my subscriptions behind a
+// Sections: 0 the base data (YRKLTSolutionBaseInfoCell: game and issue, state, the ticket button
+// that opens the ticket sample page, progress, amounts, times) and, for a joint purchase, the
+// organiser ("发起人: ", "中奖记录: ", "本次佣金: "); 1 my subscriptions behind a
 // header ("我的认购", "我的奖金", tap to open or close; starts closed) with one row per share; 2 the
 // draw ("开奖号码: " once drawn, "中奖情况: " for number plans, "过关情况: " for sports ones);
 // 3 "方案内容": a chase's stop condition, then the number lines drawn as balls with the draw's
 // numbers marked (3D and rank three: one row per number string), the matches, or the message row
-// of a plan whose content is hidden; 4 a chase's progress ("追号进度   %d/%d", its issues with
-// multiple and state).
+// of a plan whose content is hidden (a pools plan's matches under the title row "场次", "对阵",
+// "选项", "比分", "彩果"); 4 "过滤详情": the plan's filter conditions (YRKLTFilterDataCell; rows of
+// no height for number plans); 5 (number plans) a chase's progress ("追号进度   %d/%d", its issues
+// with multiple and state); 6 (sports plans) "优化详情": the optimised bets (YRKLTJJYHCell) under
+// "单注", "注数", "理论资金".
 //
 // Bottom: a joint purchase open for subscription (status 1, buy type neither 1 nor 14) shows the
 // subscription panel; its "付款" subscribes `buyAmount` shares (join type 1) when 1 ≤ amount ≤
@@ -33,6 +37,7 @@
 
 #include "UIKit/TableView.h"
 #include "UIKit/TextField.h"
+#include "YRKLTSolutionBaseInfoCell.h"
 #include "YRKLTSolutionViews.h"
 #include "YRKLotteryBaseViewController.h"
 #include "YRKPageJumpServices.h"
@@ -48,10 +53,13 @@ class YRKLTProgressView;
 class YRKLTScreenShare;
 struct YRKLTNumberItem;
 struct YRKLTMatchBetInfo;
+struct YRKLTFilteringCondition;
+struct YRKLTJJYHData;
 
 class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
                                           public YRKJumpArgumentsReceiver,
                                           public YRKLTSolutionPayViewDelegate,
+                                          public YRKLTSolutionBaseInfoCellDelegate,
                                           public ui::TableViewDataSource,
                                           public ui::TableViewDelegate,
                                           public ui::TextFieldDelegate {
@@ -82,8 +90,12 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
   std::shared_ptr<ui::Button> betButton() const { return betButton_; }
   std::shared_ptr<ui::Button> reSelectButton() const { return reSelectButton_; }
   std::shared_ptr<ui::TableView> solutionTV() const { return table_; }
-  // The completion ring of a joint purchase (null before a reply or for a plan bought alone).
-  std::shared_ptr<YRKLTProgressView> progressView() const { return progressView_; }
+  // The completion ring of a joint purchase (null before its base row is shown or for a plan
+  // bought alone).
+  std::shared_ptr<YRKLTProgressView> progressView() const;
+  std::shared_ptr<YRKLTSolutionBaseInfoCell> baseInfoCell() const { return baseInfoCell_; }
+  // The ticket button of the base row: the plan's tickets on the ticket sample page, pushed.
+  void solutionBaseInfoCellToPublish(YRKLTSolutionBaseInfoCell& cell) override;
   // "继续投注本次号码": the plan's lines on the game's confirmation page, pushed (nothing when no
   // line results).
   void reSelectNumbers();
@@ -97,7 +109,9 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
   // The rows of a section as texts (what a person reads there).
   std::vector<std::string> rowTexts(int64_t section) const;
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 5; }
+  // Number plans 6 sections (0-5), sports plans 7 (0-6).
+  int64_t numberOfSectionsInTableView(ui::TableView&) override { return isSports() ? 7 : 6; }
+  static constexpr int64_t kFilterSection = 4, kChaseSection = 5, kOptimizationSection = 6;
   int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
@@ -127,6 +141,10 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
     bool title = false;
     std::shared_ptr<YRKLTNumberItem> line = nullptr;  // a number line, drawn with its hits
     std::shared_ptr<YRKLTMatchBetInfo> match = nullptr;  // a match of a sports plan
+    bool baseInfo = false;                               // the base row
+    std::vector<std::string> columns = {};               // a pools match or title row
+    std::shared_ptr<YRKLTFilteringCondition> condition = nullptr;  // a filter condition
+    std::shared_ptr<YRKLTJJYHData> optimised = nullptr;  // an optimised bet
   };
   // The plan's number lines as rows show them: 3D and rank three one line per number string.
   std::vector<std::shared_ptr<YRKLTNumberItem>> shownNumberLines() const;
@@ -141,12 +159,12 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
   int64_t curBuyType_ = 0;
   std::shared_ptr<YRKLTInterface208SubType1101> curData_;
   std::vector<std::shared_ptr<YRKLTNumberItem>> numberThreeAnd3DArray_;
-  mutable std::array<std::optional<std::vector<Row>>, 5> rowCache_;
+  mutable std::array<std::optional<std::vector<Row>>, 7> rowCache_;
   bool subscriptionsOpen_ = false;
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<YRKLTSolutionPayView> payView_;
   std::shared_ptr<ui::Button> betButton_, reSelectButton_;
-  std::shared_ptr<YRKLTProgressView> progressView_;
+  std::shared_ptr<YRKLTSolutionBaseInfoCell> baseInfoCell_;
   std::shared_ptr<YRKLTScreenShare> share_;
 };
 

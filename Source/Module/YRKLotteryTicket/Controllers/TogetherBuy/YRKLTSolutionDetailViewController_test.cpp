@@ -18,6 +18,7 @@
 #include "YRKLTScreenShare.h"
 #include "YRKLTUIUtil.h"
 #include "YRKLTIssueLinesReceiver.h"
+#include "YRKLTLotteryStyleVC.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTReplyClasses.h"
 
@@ -130,11 +131,11 @@ TEST_F(LotteryPlanPage, ChaseIssuesShowTheirDrawInAPopUpOrTheirState) {
       "Follows":{"CurrentPeriod":1,"TotalPeriod":2,"FollowLines":[
           {"GameName":"2025001","Multiple":2,"StatusName":"已开奖","Result":"01,02,03,04,05,06|07"},
           {"GameName":"2025002","Multiple":2,"StatusName":"追号中"}]}})");
-  EXPECT_EQ(page->rowTexts(4), (std::vector<std::string>{"期号倍数|状态", "20250012倍|已开奖", "20250022倍|追号中"}));
-  page->didSelectRowAtIndexPath(*page->solutionTV(), {4, 2});
+  EXPECT_EQ(page->rowTexts(5), (std::vector<std::string>{"期号倍数|状态", "20250012倍|已开奖", "20250022倍|追号中"}));
+  page->didSelectRowAtIndexPath(*page->solutionTV(), {5, 2});
   EXPECT_EQ(ui::ToastCenter::shared().currentText(), "追号中") << "an issue not drawn shows its state";
   ui::ToastCenter::shared().clear();
-  page->didSelectRowAtIndexPath(*page->solutionTV(), {4, 1});
+  page->didSelectRowAtIndexPath(*page->solutionTV(), {5, 1});
   auto popup = ui::test::find(ui::test::Query::withTag(YRKLTSolutionDetailViewController::kChasePopupTag));
   ASSERT_TRUE(popup) << "the drawn issue's numbers over the window";
   EXPECT_TRUE(ui::test::find(ui::test::Query::withText("01,02,03,04,05,06|07")));
@@ -165,6 +166,65 @@ TEST_F(LotteryPlanPage, ShareOpensThePanelOverTheWindowAndClosesIt) {
   page->shareAction();
   EXPECT_FALSE(page->share()->isShown());
   EXPECT_FALSE(ui::test::find(ui::test::Query::withTag(YRKLTUIUtil::kCoverViewTag)));
+}
+
+TEST_F(LotteryPlanPage, TheBaseRowsTicketButtonOpensThePlansTicketsOnTheirService) {
+  struct Case {
+    const char* game;
+    int32_t service;
+  } cases[] = {{"131", 202}, {"102", 203}, {"127", 200}};
+  for (const auto& c : cases) {
+    auto page = open(c.game, 1,
+                     R"({"ProjectInfo":{"ProjectId":"100007","ProjectStatusId":3,"TName":"已出票","TCode":"4"},
+                         "BetDescription":{"IsCanVisit":1}})");
+    fnd::RunLoop::main().runUntilIdle();
+    auto cell = page->baseInfoCell();
+    ASSERT_TRUE(cell) << c.game << ": the base row is shown";
+    EXPECT_EQ(page->rowTexts(0).front(), YRKLTSolutionBaseInfoCell::getGameSubName(std::stoi(c.game)) + " 已出票");
+    ASSERT_TRUE(cell->lotteryStateButton()->isEnabled()) << c.game;
+    cell->lotteryStateButton()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+    fnd::RunLoop::main().runUntilIdle();
+    auto tickets = std::dynamic_pointer_cast<YRKLTLotteryStyleVC>(nav->topViewController());
+    ASSERT_TRUE(tickets) << c.game;
+    EXPECT_EQ(tickets->lotterTypeId(), std::stoi(c.game));
+    EXPECT_EQ(tickets->projectid(), 100007) << "the reply's project";
+    EXPECT_EQ(tickets->serverId(), c.service);
+    EXPECT_EQ(tickets->requestsSent(), 1);
+  }
+}
+
+TEST_F(LotteryPlanPage, PoolsTitleRowsFilterConditionsAndOptimisedBets) {
+  const std::string filter = R"("FilterData":{"FilteringCondition":{"Conditions":[
+      {"Name":"和值","Conditions":[{"Name":"和值","Description":"20-30"},{"Name":"奇数","Description":"3"}]},{"Name":"胆码"}]}})";
+  auto pools = open("101", 1, R"({"ProjectInfo":{"ProjectStatusId":3},"BetDescription":{"IsCanVisit":1,"MatchBet":[
+      {"OrderNumber":"1","HomeTeamName":"甲","AwayTeamName":"乙","MatchStatusId":2,"HomeScore":0,"AwayScore":0,
+       "Options":[{"OptionStr":"3","Result":"1"},{"OptionStr":"1","Result":"1"}]},
+      {"OrderNumber":"2","HomeTeamName":"丙","AwayTeamName":"丁","Options":[{"OptionStr":"0"}]}]},)" + filter + "}");
+  const auto content = pools->rowTexts(3);
+  ASSERT_EQ(content.size(), 4u) << "two title rows, then a row a match";
+  EXPECT_EQ(content[0], "场次 对阵 选项 比分 彩果");
+  EXPECT_EQ(content[1], content[0]);
+  EXPECT_EQ(*pools->heightForRowAtIndexPath(*pools->solutionTV(), {3, 0}), 0) << "the first title row has no height";
+  EXPECT_EQ(*pools->heightForRowAtIndexPath(*pools->solutionTV(), {3, 1}), 30);
+  EXPECT_EQ(content[2].rfind("1 甲 VS 乙 3,1 ", 0), 0u) << content[2];
+  EXPECT_EQ(content[2].substr(content[2].size() - 2), " 1") << "the draw's result once: " << content[2];
+  EXPECT_EQ(content[3].substr(content[3].size() - 3), " --") << "no result yet: " << content[3];
+  EXPECT_EQ(pools->rowTexts(YRKLTSolutionDetailViewController::kFilterSection),
+            (std::vector<std::string>{"条件名称设定名称|容错", "和值", "胆码"}));
+  EXPECT_EQ(*pools->heightForRowAtIndexPath(*pools->solutionTV(), {4, 1}), 90) << "a condition and its two lines";
+
+  auto number = open("2", 1, R"({"ProjectInfo":{"ProjectStatusId":3},"BetDescription":{"IsCanVisit":1},)" + filter + "}");
+  EXPECT_EQ(number->rowTexts(YRKLTSolutionDetailViewController::kFilterSection).size(), 3u);
+  EXPECT_EQ(*number->heightForRowAtIndexPath(*number->solutionTV(), {4, 1}), 0) << "number plans list them in rows of no height";
+
+  auto football = open("128", 1, R"({"ProjectInfo":{"ProjectStatusId":3},"BetDescription":{"IsCanVisit":1},"JjyhData":[
+      {"GgType":"2串1","BeiShu":3,"Bet":[{"OrderNumberName":"周四001","BetOption":["3"],"SpList":["1.5"]},
+                                        {"OrderNumberName":"周四002","BetOption":["1"],"SpList":["2.0"]}]}]})");
+  EXPECT_EQ(football->numberOfSectionsInTableView(*football->solutionTV()), 7);
+  EXPECT_EQ(number->numberOfSectionsInTableView(*number->solutionTV()), 6);
+  EXPECT_EQ(football->rowTexts(YRKLTSolutionDetailViewController::kOptimizationSection),
+            (std::vector<std::string>{"单注注数|理论资金", "2串1"}));
+  EXPECT_EQ(*football->heightForRowAtIndexPath(*football->solutionTV(), {6, 1}), 40);
 }
 
 }  // namespace YRKLTSolutionDetailViewController_test

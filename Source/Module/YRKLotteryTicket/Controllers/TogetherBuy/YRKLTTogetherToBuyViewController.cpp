@@ -24,6 +24,7 @@
 #include "UIViewController+KeyboardManager.h"
 #include "YRKAppContext.h"
 #include "YRKLTCustomTextField.h"
+#include "YRKLTHistoryResultView.h"
 #include "YRKLTProgressView.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
@@ -71,20 +72,6 @@ std::shared_ptr<ui::View> line(Color color = kSeparator) {
   auto v = std::make_shared<ui::View>();
   v->setBackgroundColor(color);
   return v;
-}
-
-// The organiser's record in short: the four counts of the score text ("0100": crowns, suns,
-// moons, stars) as marks, or "--" without any.
-std::string recordText(const std::string& betting) {
-  static const char* marks[] = {"♛", "☀", "☾", "★"};
-  std::string out;
-  for (size_t i = 0; i < betting.size() && i < 4; ++i) {
-    const char c = betting[i];
-    if (c < '1' || c > '9') continue;
-    out += marks[i];
-    out += std::string(1, c);
-  }
-  return out.empty() ? "--" : out;
 }
 
 template <class Page>
@@ -259,8 +246,12 @@ YRKLTBuyFollowCell::YRKLTBuyFollowCell(const std::string& reuseIdentifier,
   organierLabel_ = LTTB::createLabel(LTTB::kValue, 14, gfx::TextAlignment::Left);
   organierLabel_->setLineBreakMode(gfx::LineBreakMode::TruncateTail);
   content.addSubview(organierLabel_);
-  recordLabel_ = LTTB::createLabel(Color::fromRGB(233, 89, 89), 12, gfx::TextAlignment::Right);
-  content.addSubview(recordLabel_);
+  {
+    const double w = LTTB::screenWidth(), recordWidth = (w - 4) / 2 - 10;
+    historyResultView_ = std::make_shared<YRKLTHistoryResultView>(gfx::Rect{w - recordWidth, 3, recordWidth, 21}, "战绩",
+                                                                  std::nullopt, std::nullopt, 1);
+  }
+  content.addSubview(historyResultView_);
   const char* captions[] = {"方案号", "方案总额", "参与人数"};
   for (int i = 0; i < 3; ++i) {
     auto caption = LTTB::createLabel(LTTB::kCaption, 14);
@@ -337,7 +328,7 @@ void YRKLTBuyFollowCell::updateData(const std::shared_ptr<YRKLTToBuyListItem>& p
   if (plan) {
     gameNameLabel_->setText(plan->gameTypeName);
     organierLabel_->setText(plan->lotteryUserName);
-    recordLabel_->setText("战绩 " + LTTB::recordText(plan->bettingScore));
+    historyResultView_->updateView(plan->bettingScore, plan->saveScore);
     planNoLabel_->setText(plan->projectId);
     planAmountLabel_->setText(std::to_string(plan->totalAmount));
     planJoinedCountLabel_->setText(std::to_string(plan->followCount));
@@ -389,7 +380,7 @@ void YRKLTBuyFollowCell::layoutSubviews() {
   organierImageView_->setFrame({83, 8, 18, 17});
   organierLabel_->setFrame({102, 8, 80, 17});
   const double recordWidth = (w - 4) / 2 - 10;
-  recordLabel_->setFrame({w - recordWidth - 8, 3, recordWidth, 21});
+  historyResultView_->setFrame({w - recordWidth, 3, recordWidth, 21});
   planNoLabel_->setFrame({78, 59, 80, 30});
   planAmountLabel_->setFrame({159, 59, 80, 30});
   planJoinedCountLabel_->setFrame({240, 59, 80, 30});

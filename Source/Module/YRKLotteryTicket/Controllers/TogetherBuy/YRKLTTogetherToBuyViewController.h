@@ -119,6 +119,7 @@ class YRKLTFilterView : public CMView {
 };
 
 class YRKLTBuyFollowCell;
+class YRKLTHistoryResultView;
 
 class YRKLTBuyFollowCellDelegate {
  public:
@@ -149,6 +150,7 @@ class YRKLTBuyFollowCell : public ui::TableViewCell {
   std::shared_ptr<ui::Label> gameNameLabel() const { return gameNameLabel_; }
   std::shared_ptr<ui::ImageView> gameNameBackImageView() const { return gameNameBackImageView_; }
   std::shared_ptr<YRKLTProgressView> progressView() const { return progressView_; }
+  const std::shared_ptr<YRKLTHistoryResultView>& historyResultView() const { return historyResultView_; }
   std::vector<std::string> valueTexts() const;
 
  private:
@@ -160,7 +162,7 @@ class YRKLTBuyFollowCell : public ui::TableViewCell {
   std::shared_ptr<ui::Label> gameNameLabel_, organierLabel_, planNoLabel_, planAmountLabel_, planJoinedCountLabel_;
   std::shared_ptr<ui::ImageView> gameNameBackImageView_, arrowDownView_, organierImageView_;
   std::shared_ptr<YRKLTProgressView> progressView_;
-  std::shared_ptr<ui::Label> recordLabel_;
+  std::shared_ptr<YRKLTHistoryResultView> historyResultView_;
   std::shared_ptr<ui::View> buyPanel_, buyBGView_;
   std::shared_ptr<YRKLTCustomTextField> amountField_;
   std::vector<ui::ViewPtr> lines_;

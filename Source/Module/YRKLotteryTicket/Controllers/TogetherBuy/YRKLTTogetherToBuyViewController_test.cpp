@@ -97,6 +97,7 @@ class JointHallPage : public test::LotteryPagePeerTest {
     lottery.accounts().openAccount("8101", "澄心", 0, 0);
     lottery.accounts().openAccount("8102", "绿茵客", 0, 0);
     lottery.accounts().openAccount("8103", "篮下王", 0, 0);
+    lottery.accounts().setPastWins("8103", 21);  // a sun, a moon, a star
     // 25 plans of the double colour ball, three of basketball, one of football.
     for (int i = 0; i < 25; ++i) lottery.accounts().seedPlan("8101", 2, "", 100 + i, 10, 5, static_cast<uint32_t>(i % 4));
     for (int i = 0; i < 3; ++i) lottery.accounts().seedPlan("8103", 131, "", 60, 30 + i, 0, 1);

@@ -16,7 +16,9 @@
 #include "YRKLTOptimizationReplies.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTStarPlanReplies.h"
+#include "YRKLTTicketReplies.h"
 #include "YRKLTSubInterfaceBase.h"
+#include "YRKLTWebReplies.h"
 #include "YRKWebMarketJsonClasses.h"
 
 namespace yrk {
@@ -110,6 +112,8 @@ void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerOptimizationReplyClasses(registry);
   registerLiveScoreReplyClasses(registry);
   registerFilterReplyClasses(registry);
+  registerWebReplyClasses(registry);
+  registerTicketReplyClasses(registry);
   const std::string base(YRKLTSubInterfaceBase::staticClassName());
   for (const auto& [service, type] : LTRC::kHeaderOnly) {
     const std::string name = YRKLTReplyClasses::className(service, type);

@@ -5,7 +5,7 @@
 // registerLotteryReplyClasses adds:
 // - the draw announcement replies (YRKLTAnnouncementReplies.h), the information, activation-code
 //   and ticket replies (YRKLTInformationReplies.h), the star-plan replies of service 208
-//   (YRKLTStarPlanReplies.h);
+//   (YRKLTStarPlanReplies.h); the older web replies fetched over HTTP (YRKLTWebReplies.h);
 // - the header-only replies (they read nothing of the data part): 207/110, 111, 123, 124, 125,
 //   126, 136 and 208/143, 146;
 // - the alias classes of the families whose parsing class is registered: an alias creates and

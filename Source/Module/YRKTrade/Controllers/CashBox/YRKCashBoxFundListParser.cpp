@@ -122,7 +122,7 @@ void YRKCashBoxSecurityCompanyEntity::initWithCoder(const fnd::KeyedUnarchiver& 
 }
 
 void registerCashBoxClasses(fnd::ClassRegistry& registry) {
-  registry.add<YRKLTWebResponseDataDefine, YRKWebMarketResponseDataBase>();
+  registry.add<YRKLTWebResponseDataDefine, YRKWebMarketSubInterfaceResponseData>();
   registry.add<YRKCashBoxFundListParser, YRKLTWebResponseDataDefine>();
   registry.add<YRKCashBoxFundEntity>();
   registry.add<YRKCashBoxQSFundEntity>();

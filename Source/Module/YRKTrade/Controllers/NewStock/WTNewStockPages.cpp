@@ -13,6 +13,7 @@
 #include "WTDataHelper.h"
 #include "WTEntrustPages.h"
 #include "WTMenuBases.h"
+#include "WTPurchasePages.h"
 #include "WTUIUtil.h"
 #include "YRKAppContext.h"
 #include "YRKCommonWebViewController.h"
@@ -504,6 +505,7 @@ void WTNewStockOfNewRulesViewController::reloadDataAfterAutoLogin() {
 void registerNewStockPages(fnd::ClassRegistry& registry) {
   registerPageClass<WTPurchaseOfNewRulesViewController, WTListBaseController>(registry);
   registerPageClass<WTNewStockOfNewRulesViewController, WTViewBaseController>(registry);
+  registerListPurchasePages(registry);
 }
 
 }  // namespace yrk

@@ -17,6 +17,7 @@
 #include "UIKit/Render.h"
 #include "WTStructuredFundCells.h"
 #include "StrFundOrderPages.h"
+#include "StrFundPages.h"
 #include "StructuredFundSplitPages.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"

@@ -16,6 +16,10 @@
 //   ("-collateral-form").
 // - The voting stock choice of the first meeting "网络投票" lists, pushed with that meeting as a
 //   page jump would ("-vote-stock-choice").
+// - The subscription from the news site's new-issue list, alone ("-new-stock-list": 华晨科技
+//   tapped, 1000 subscribed and confirmed, the contract number), and in its two-tab container
+//   ("-new-stock-two-tabs": 瑞丰新材 subscribed the same way, then "中签查询" with this week's
+//   winnings).
 
 #include "UnopenedTour.h"
 
@@ -29,6 +33,7 @@
 #include "WTMultiAccountPages.h"
 #include "QVMenuPages.h"
 #include "VotingPages.h"
+#include "WTPurchasePages.h"
 #include "WTTransferPages.h"
 
 namespace yrk {
@@ -163,6 +168,39 @@ std::shared_ptr<Page> openForm(YRKTourWalker& walker, const char* row) {
 
 using ttd::waitForAlert;
 
+// The list-based subscription page `page`, once its list came: `issue` tapped, 1000 typed,
+// "申购" and the confirmation's "确定": the contract number once it shows.
+bool subscribeListed(YRKTourWalker& walker, WTPurchaseViewController& page, const char* issue) {
+  if (!walker.waitUntil([&] { return !page.datas().empty() && ttd::noProgressShows(); }, 20)) return false;
+  const std::string nothing = std::string(WTPurchaseViewController::kMaximumLead) + "0股";
+  if (!walker.tapText(issue) || !walker.waitUntil(
+                                    [&] {
+                                      return page.nowStockCode() && page.maxQuantityLabel()->text() != nothing &&
+                                             ttd::noProgressShows();
+                                    },
+                                    20))
+    return false;
+  if (!ttd::typeInto(walker, "NewStockListQuantity", "1000") || !walker.tapIdentifier("NewStockListPurchase"))
+    return false;
+  auto asked = waitForAlert(walker, "委托确认", "是否交易", 5);
+  return asked && walker.tapTextIn(*asked, "确定") && waitForAlert(walker, "提示信息", "委托请求提交成功") != nullptr;
+}
+
+// The two-tab container pushed by class name, 瑞丰新材 subscribed, then "中签查询" with its rows.
+std::shared_ptr<WTNewStockViewController> openTwoTabs(YRKTourWalker& walker) {
+  auto page = pushByName<WTNewStockViewController>(walker, "WTNewStockViewController");
+  if (!page || !subscribeListed(walker, *page->purchasePage(), "瑞丰新材")) return nullptr;
+  auto done = ttd::alertPanel(walker);
+  if (!done || !walker.tapTextIn(*done, "返回") || !walker.tapText("中签查询")) return nullptr;
+  auto winnings = page->winningPage();
+  return walker.waitUntil(
+             [&] { return winnings->stockGridView() && winnings->stockGridView()->responseData().count() > 0 &&
+                          ttd::noProgressShows(); },
+             20)
+             ? page
+             : nullptr;
+}
+
 // "确 定", then the confirmation's "确定": the answer once it shows.
 bool confirm(YRKTourWalker& walker, WTCapitalAccountsFormPage& page, const std::string& answer) {
   if (!walker.tapView(*page.confirmButton())) return false;
@@ -273,6 +311,28 @@ void registerUnopenedTourSteps(YRKTour& tour) {
               if (!menu) return "the products menu is not on top";
               if (menu->menuData().size() != QVAddMenuController::rows().size()) return "the products menu lacks rows";
               return d::ttd::showsThenForgets(walker, "QVAddMenuController");
+            }});
+  tour.add({"trade-unopened-new-stock-list", 879,
+            [](YRKTourWalker& walker) {
+              auto page = d::pushByName<WTPurchaseViewController>(walker, "WTPurchaseViewController");
+              return page && d::subscribeListed(walker, *page, "华晨科技");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::top<WTPurchaseViewController>(walker);
+              if (!page) return "the list-based subscription is not on top";
+              if (page->datas().size() != 3) return "the three open issues are not listed";
+              auto panel = d::ttd::alertPanel(walker);
+              if (!panel || panel->message().find("合同号为：") == std::string::npos) return "no contract number shows";
+              return d::ttd::showsThenForgets(walker, "WTPurchaseViewController");
+            }});
+  tour.add({"trade-unopened-new-stock-two-tabs", 879,
+            [](YRKTourWalker& walker) { return d::openTwoTabs(walker) != nullptr; },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::top<WTNewStockViewController>(walker);
+              if (!page || page->title() != "新股申购") return "the two-tab new-stock container is not on top";
+              if (page->shownChild() != page->winningPage()) return "the winnings tab is not shown";
+              if (page->winningPage()->stockGridView()->responseData().count() == 0) return "no winning is listed";
+              return d::ttd::showsThenForgets(walker, "WTNewStockViewController");
             }});
   tour.add({"trade-unopened-date-base", 879,
             [](YRKTourWalker& walker) { return d::pushByName<QVDateBaseController>(walker, "QVDateBaseController") != nullptr; },

@@ -23,6 +23,7 @@
 #include "YRKLTRedirectHandler.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTSportsLotteryImageCache.h"
+#include "YRKLTBasketballTypeViewController.h"
 #include "YRKLTLcLotteryFilterViewController.h"
 #include "YRKLTUIUtil.h"
 
@@ -96,6 +97,7 @@ void YRKLTLcLotteryBaseViewController::registerPageClasses(fnd::ClassRegistry& r
   registerPageClass<YRKLTLcHtLotteryViewController, YRKLTLcLotteryBaseViewController>(registry);
   registerPageClass<YRKLTLcLotteryTransferViewController, YRKLotteryBaseViewController>(registry);
   registerPageClass<YRKLTLcLotteryFilterViewController, YRKLotteryBaseViewController>(registry);
+  registerPageClass<YRKLTBasketballTypeViewController, YRKLTSportsResultBaseViewController>(registry);
   YRKLTRedirectHandler::setBasketballPageMaker([] { return std::static_pointer_cast<ui::ViewController>(defaultViewController()); });
 }
 

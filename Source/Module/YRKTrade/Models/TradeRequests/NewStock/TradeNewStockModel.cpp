@@ -1,5 +1,6 @@
 #include "TradeNewStockModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -56,6 +57,38 @@ fnd::Value TradeNewStockModel::subscriptionRequest(int64_t loginType, const std:
   if (!margin) return fnd::Value();
   return *margin ? YRKTradeDataInterface::makeRequestMarginAskNewStock(accountType, shareholder, code, price, quantity)
                  : YRKTradeDataInterface::makeRequestAskNewStock(accountType, shareholder, code, price, quantity);
+}
+
+fnd::Value TradeNewStockModel::listQuotaRequest() { return quotaRequest(0); }
+
+fnd::Value TradeNewStockModel::maximumQuantityRequest(const std::string& accountType, const std::string& shareholder,
+                                                      const std::string& code, const std::string& price) {
+  return YRKTradeDataInterface::makeRequestMarginAvailableAmount(accountType, shareholder, code, price, "0", "43");
+}
+
+fnd::Value TradeNewStockModel::listSubscriptionRequest(const std::string& accountType, const std::string& shareholder,
+                                                       const std::string& code, const std::string& price,
+                                                       const std::string& quantity) {
+  return subscriptionRequest(0, accountType, shareholder, code, price, quantity);
+}
+
+std::string TradeNewStockModel::marketOf(const std::string& code) {
+  return code.size() < 2 ? std::string() : code.substr(0, 2);
+}
+
+std::optional<std::string> TradeNewStockModel::accountTypeOfMarket(const std::string& market,
+                                                                   const std::vector<std::string>& types) {
+  static const std::vector<std::string> shanghai = {"3", "5", "7"};
+  static const std::vector<std::string> shenzhen = {"2", "4", "6", "8", "9", "10"};
+  const std::vector<std::string>* served = market == "SH" ? &shanghai : market == "SZ" ? &shenzhen : nullptr;
+  if (!served) return std::nullopt;
+  for (const std::string& t : types)
+    if (std::find(served->begin(), served->end(), t) != served->end()) return t;
+  return std::nullopt;
+}
+
+std::string TradeNewStockModel::lostSubscriptionText(const std::string& reason) {
+  return "申购结果未知（" + reason + "），申购可能已提交，请勿重复申购。";
 }
 
 std::string TradeNewStockModel::quotaLine(const fnd::Value& records) {

@@ -7,6 +7,12 @@
 //                 also for one code; the grid's header key "12925" / "12939"
 //   subscription  12508 / 12512 (account type, shareholder account, code, price, quantity)
 // and the share-type lookup 11102 of a subscription code for both.
+// The list-based subscription page (its issues from the news site's file) serves ordinary accounts
+// only: its quota, maximum and order are the ordinary functions whatever the login kind
+//   quota         12556
+//   maximum       12124 of the subscription code (money type "0", direction "43": 1462)
+//   subscription  12508
+// and its issue's account type comes from the market of the issue's code ("SH", "SZ").
 // The quota and the issue list change once a day: they are asked again only when the UTC+8 date
 // of the last quota answer differs from today's (askAgain).
 
@@ -14,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "TradeRequestHelper.h"
 
@@ -31,6 +38,7 @@ class TradeNewStockModel {
       "1.申购数量，上海市场必须是1000的整数倍，深圳市场必须是500的整数倍；\n2.一只新股多次委托申购，仅第一次有效；\n"
       "3.在查询界面可查询新股申购纪录、配号、中签。";
   static constexpr char kAnalysisPath[] = "/wap/news/xgfx/ns/ns_sg.html?kjsg=1";
+  static constexpr char kChooseFromListText[] = "请在下方新股列表中选择申购股票";
 
   TradeNewStockModel() = default;
   explicit TradeNewStockModel(std::shared_ptr<YRKTradeDataRequest> sender) : requests_(std::move(sender)) {}
@@ -45,6 +53,23 @@ class TradeNewStockModel {
   static fnd::Value subscriptionRequest(int64_t loginType, const std::string& accountType,
                                         const std::string& shareholder, const std::string& code,
                                         const std::string& price, const std::string& quantity);
+
+  // ---- the list-based page (ordinary accounts only) ----
+  static fnd::Value listQuotaRequest();
+  static fnd::Value maximumQuantityRequest(const std::string& accountType, const std::string& shareholder,
+                                           const std::string& code, const std::string& price);
+  static fnd::Value listSubscriptionRequest(const std::string& accountType, const std::string& shareholder,
+                                            const std::string& code, const std::string& price,
+                                            const std::string& quantity);
+  // The market of an issue's code: its first two characters ("" for a shorter code).
+  static std::string marketOf(const std::string& code);
+  // The first of the user's shareholder account types (in their order) that serves `market`:
+  // "SH" 3, 5, 7; "SZ" 2, 4, 6, 8, 9, 10; none for another market or no such type.
+  static std::optional<std::string> accountTypeOfMarket(const std::string& market,
+                                                        const std::vector<std::string>& types);
+  // What a subscription of the list-based page whose answer was lost says: it may have been
+  // taken, so it is not to be sent again.
+  static std::string lostSubscriptionText(const std::string& reason);
 
   // ---- what the page shows ----
   // "沪市%@股，深市%@股" of the quota records: 1021 "3" Shanghai, "2" Shenzhen (a later record of

@@ -62,5 +62,27 @@ TEST(TradeNewStockModel, TheDailyQueriesAreDueOncePerUtc8Day) {
             "股东账号：A1\n申购代码：732101\n委托数量：1000\n委托价格：12.58\n是否交易？");
 }
 
+// The list-based page: an issue's market from its code, the account type of that market from the
+// user's types in their order, and the ordinary functions whatever the login kind.
+TEST(TradeNewStockModel, TheListedIssuesMarketGivesTheAccountTypeAndOnlyOrdinaryFunctionsGo) {
+  struct Case {
+    const char* code;
+    std::vector<std::string> types;
+    std::optional<std::string> type;
+  };
+  const Case cases[] = {
+      {"SZ301201", {"1", "6", "2"}, "6"},  {"SZ002901", {"3", "5"}, std::nullopt}, {"SH603101", {"2", "7", "3"}, "7"},
+      {"SH688301", {}, std::nullopt},       {"BJ830001", {"2", "3"}, std::nullopt}, {"S", {"2", "3"}, std::nullopt},
+      {"sh603101", {"3"}, std::nullopt},    {"SZ000001", {"10"}, "10"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TradeNewStockModel::accountTypeOfMarket(TradeNewStockModel::marketOf(c.code), c.types), c.type) << c.code;
+  EXPECT_EQ(TradeNewStockModel::marketOf("S"), "");
+  EXPECT_EQ(TradeNewStockModel::listQuotaRequest()["kReqProID"].intValue(), 12556);
+  EXPECT_EQ(TradeNewStockModel::listSubscriptionRequest("3", "A1", "732101", "12.58", "1000")["kReqProID"].intValue(),
+            12508);
+  EXPECT_EQ(TradeNewStockModel::maximumQuantityRequest("3", "A1", "732101", "12.58")["kReqProID"].intValue(), 12124);
+}
+
 }  // namespace TradeNewStockModel_test
 }  // namespace yrk

@@ -6,6 +6,7 @@
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Json.h"
+#include "Foundation/Text.h"
 #include "Graphics/TextLayout.h"
 #include "UIKit/NavigationController.h"
 #include "UIScrollView+RefreshControl.h"
@@ -36,16 +37,7 @@ std::vector<std::string> characters(const std::string& s) {
   return out;
 }
 
-std::vector<std::string> split(const std::string& s, char at) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  while (true) {
-    const size_t end = s.find(at, from);
-    out.push_back(s.substr(from, end == std::string::npos ? std::string::npos : end - from));
-    if (end == std::string::npos) return out;
-    from = end + 1;
-  }
-}
+using fnd::text::split;
 
 std::string joined(const std::vector<std::string>& parts, const char* with) {
   std::string out;

@@ -11,6 +11,7 @@
 #include "UIKit/AnimationEngine.h"
 #include "UIKit/Render.h"
 #include "UIKit/ScrollView.h"
+#include "UIKit/TableViewCell.h"
 #include "UIKit/UITest.h"
 #include "UIKit/View.h"
 #include "UIKit/Window.h"
@@ -220,7 +221,10 @@ std::string showsFigures(const ui::ViewPtr& root, size_t least, const std::strin
 
 size_t rowsShown(ui::View& root) {
   size_t count = 0;
-  for (const auto& row : ui::test::findAll(root, ui::test::Query::ofClass("TableViewCell"))) {
+  // Rows by type, not by registered class name: a row class the registry was never told of is
+  // still a row.
+  for (const auto& row : ui::test::findAll(root, ui::test::Query{})) {
+    if (!dynamic_cast<const ui::TableViewCell*>(row.get())) continue;
     if (ui::test::visibleRectInWindow(*row).isEmpty()) continue;
     YRKTour_detail::redrawAll(*row);
     gfx::TextCapture capture;

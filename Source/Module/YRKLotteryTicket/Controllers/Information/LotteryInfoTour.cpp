@@ -112,6 +112,16 @@ std::string resultsShown(YRKTourWalker& walker) {
   return YRKTourChecks::showsRows(page->view(), 6, "draw rows");
 }
 
+// Row `row` of the draw results, scrolled into sight first (the sports games list below the fold
+// on a phone's screen), tapped.
+bool tapResultRow(YRKTourWalker& walker, YRKLTLotteryResultViewController& page, size_t row) {
+  const ui::IndexPath at{0, static_cast<int64_t>(row)};
+  page.lotteryResultTableView()->scrollToRowAtIndexPath(at, ui::TableViewScrollPosition::Middle, false);
+  walker.settle();
+  auto cell = page.lotteryResultTableView()->cellForRowAtIndexPath(at);
+  return cell && walker.tapView(*cell);
+}
+
 // The double colour ball's row opens its result history.
 bool openResultHistory(YRKTourWalker& walker) {
   if (!openResults(walker)) return false;
@@ -119,8 +129,7 @@ bool openResultHistory(YRKTourWalker& walker) {
   const auto& list = page->listData();
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i]->gameTypeId != "2") continue;
-    auto cell = page->lotteryResultTableView()->cellForRowAtIndexPath({0, static_cast<int64_t>(i)});
-    if (!cell || !walker.tapView(*cell)) return false;
+    if (!tapResultRow(walker, *page, i)) return false;
     walker.settle();
     return true;
   }
@@ -160,8 +169,7 @@ bool openBasketballResults(YRKTourWalker& walker) {
     if (YRKLTDrawResultGames::opens(YRKLTDrawResultGames::gameTypeOf(*list[i])) !=
         YRKLTDrawResultGames::Opens::BasketballResults)
       continue;
-    auto cell = page->lotteryResultTableView()->cellForRowAtIndexPath({0, static_cast<int64_t>(i)});
-    if (!cell || !walker.tapView(*cell)) return false;
+    if (!tapResultRow(walker, *page, i)) return false;
     walker.settle();
     // The first reply names the latest day, whose own reply brings the rows.
     walker.waitUntil([&] { return basketballResultsShown(walker).empty(); });

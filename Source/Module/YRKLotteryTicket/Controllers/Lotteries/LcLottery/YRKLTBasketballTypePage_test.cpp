@@ -10,6 +10,7 @@
 #include "Foundation/UserDefaults.h"
 #include "YRKLTLcLotteryBaseViewController.h"
 #include "YRKLTSportsResultTestSupport.h"
+#include "YRKTour.h"
 
 namespace yrk {
 namespace YRKLTBasketballTypePage_test {
@@ -120,6 +121,7 @@ TEST_F(BasketballResultsTest, OpensOnTheLatestDayWithTheAwaySideFirst) {
         m["HomeTeamName"].str(), Page::outcomeOf(132, m["Result"].str(), m["Rqs"].str()).string()};
     EXPECT_EQ(rowTexts(*page, static_cast<int64_t>(r)), want);
   }
+  EXPECT_EQ(YRKTourChecks::showsRows(page->view(), 4, "match rows"), "") << "a reader of the screen sees every row";
   EXPECT_TRUE(waitFor([&] { return !indicatorShown(*page); }));
 }
 
@@ -134,8 +136,11 @@ TEST_F(BasketballResultsTest, EachPlayAndEachDaySendOneRequestAndTheCoverClosesT
   EXPECT_EQ(resultRequests()[2]["data"]["gameTime"].stringValue(), "2024/03/12");
   EXPECT_EQ(page->titleV()->titleStr().value_or(""), "大小分");
   const fnd::Value first = serverDay(134, "2024/03/12")["Matchs"][0];
-  ASSERT_TRUE(waitFor([&] { return rowTexts(*page, 0).size() == 5 && rowTexts(*page, 0)[4].find('(') != std::string::npos; }));
-  EXPECT_EQ(rowTexts(*page, 0)[4], first["Result"].str() + "(" + first["Rqs"].str() + ")");
+  // Until the new play's reply comes the rows are the last play's (whose handicaps show in
+  // brackets too): wait for the total's own text.
+  const std::string total = first["Result"].str() + "(" + first["Rqs"].str() + ")";
+  EXPECT_TRUE(waitFor([&] { return rowTexts(*page, 0).size() == 5 && rowTexts(*page, 0)[4] == total; }))
+      << (rowTexts(*page, 0).size() == 5 ? rowTexts(*page, 0)[4] : "no row");
 
   // The date button opens the calendar over the cover; a tap on the cover closes it, asking nothing.
   page->onRightItem();

@@ -57,17 +57,30 @@
 //
 // A recording now keeps the pixels its replay made while the layer is shown the same way, and a
 // display that draws what the last one drew keeps its recording (UIKit/BackingStore.h). Figures
-// of 2027-01-01 after that change (pinned, 5 repetitions, median [least], one run; ms a frame):
-//   K-line page, recording       0.613 [0.596]   chart alone 0.557 [0.552]   1.10 times
-//   K-line page, bitmap          0.556 [0.550]                               1.00
-//   K-line page unchanged, rec.  0.308 [0.297], bitmap 0.501 [0.481]
-//   time-share page, recording   0.358 [0.354]   chart alone 0.416 [0.414]   0.86
-//   time-share page, bitmap      0.420 [0.420]                               1.01
-// (the recording page frame was 3.54 ms and 3.71 ms before it, against 0.70 and 0.49 alone.)
-// The page scroll frames (BM_KLinePageScrollFrame, BM_TimeSharePageScrollFrame) draw a new chart
-// at every display, so the recording is replayed anew through Cairo's general stroker: 3.08
-// [2.96] K-line and 3.75 [3.68] time-share against 1.09 [1.07] and 1.26 [1.25] for the scroll
-// frames alone; the bitmap (the chart views' backing store) 1.22 [1.16] and 1.25 [1.25].
+// of 2027-01-01 (pinned, 5 repetitions, median [least], ms a frame), two rounds run interleaved
+// with this build less that change, built the same way (before, after, before, after):
+//                                   round 1                        round 2
+//                                   before         after           before         after
+//   K-line page, recording          2.82 [2.67]    0.647 [0.633]   2.70 [2.68]    0.639 [0.615]
+//   K-line page, bitmap             0.583 [0.570]  0.560 [0.555]   0.564 [0.558]  0.563 [0.559]
+//   K-line chart alone              0.572 [0.568]  0.564 [0.560]   0.563 [0.560]  0.552 [0.551]
+//   K-line page unchanged, rec.     2.18 [2.13]    0.305 [0.302]   2.06 [2.03]    0.308 [0.305]
+//   time-share page, recording      2.85 [2.77]    0.361 [0.359]   2.59 [2.57]    0.353 [0.350]
+//   time-share page, bitmap         0.430 [0.425]  0.422 [0.421]   0.420 [0.417]  0.422 [0.421]
+//   time-share chart alone          0.421 [0.419]  0.415 [0.414]   0.417 [0.415]  0.419 [0.417]
+// So both page frames are within 1.15 times the chart alone on both paths. The page scroll frames
+// (BM_KLinePageScrollFrame, BM_TimeSharePageScrollFrame) draw a chart the last display did not,
+// so a recording is replayed anew through Cairo's general stroker at every frame (same rounds,
+// after; round 1, round 2):
+//   K-line scroll: recording 3.23 [3.07], 2.80 [2.64]; bitmap 1.11 [1.07], 1.03 [1.01];
+//                  the scroll frame alone 1.07 [1.04], 1.03 [1.01]
+//   time-share scroll: recording 3.83 [3.75], 3.55 [3.49]; bitmap 1.26 [1.25], 1.26 [1.24];
+//                      alone 1.27 [1.26], 1.24 [1.23]
+// (the bitmap is the chart views' backing store). A recording's gradient area is filled through a
+// clip (a few entries to record, so that a display drawing the same is cheap), which replays
+// slower than a mask made at recording time: over five interleaved runs the time-share recording
+// scroll frame had medians of 2.7-3.7 ms before the change and 3.6-3.9 after, while a mask would
+// put the time-share recording page frame back at 0.81-0.83 ms (about 2 times the chart alone).
 #include <benchmark/benchmark.h>
 
 #include <functional>

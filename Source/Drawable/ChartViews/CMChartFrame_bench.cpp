@@ -53,8 +53,34 @@
 // making the recording (half of it the chart's own drawing, half working out its ink extents).
 // BM_KLinePageFrameUnchanged renders the same display again: the recording still costs 2.34 ms
 // a frame (each render strokes it anew), the kept bitmap 0.52 ms, against 0.63 ms for the chart
-// alone and 3.17 ms for the recording page frame (medians of 5, same run). Keeping the replayed
-// pixels of a recording between renders would bring a repeated render near the bitmap's cost.
+// alone and 3.17 ms for the recording page frame (medians of 5, same run).
+//
+// A recording now keeps the pixels its replay made while the layer is shown the same way, and a
+// display that draws what the last one drew keeps its recording (UIKit/BackingStore.h). Figures
+// of 2027-01-01 (pinned, 5 repetitions, median [least], ms a frame), two rounds run interleaved
+// with this build less that change, built the same way (before, after, before, after):
+//                                   round 1                        round 2
+//                                   before         after           before         after
+//   K-line page, recording          2.82 [2.67]    0.647 [0.633]   2.70 [2.68]    0.639 [0.615]
+//   K-line page, bitmap             0.583 [0.570]  0.560 [0.555]   0.564 [0.558]  0.563 [0.559]
+//   K-line chart alone              0.572 [0.568]  0.564 [0.560]   0.563 [0.560]  0.552 [0.551]
+//   K-line page unchanged, rec.     2.18 [2.13]    0.305 [0.302]   2.06 [2.03]    0.308 [0.305]
+//   time-share page, recording      2.85 [2.77]    0.361 [0.359]   2.59 [2.57]    0.353 [0.350]
+//   time-share page, bitmap         0.430 [0.425]  0.422 [0.421]   0.420 [0.417]  0.422 [0.421]
+//   time-share chart alone          0.421 [0.419]  0.415 [0.414]   0.417 [0.415]  0.419 [0.417]
+// So both page frames are within 1.15 times the chart alone on both paths. The page scroll frames
+// (BM_KLinePageScrollFrame, BM_TimeSharePageScrollFrame) draw a chart the last display did not,
+// so a recording is replayed anew through Cairo's general stroker at every frame (same rounds,
+// after; round 1, round 2):
+//   K-line scroll: recording 3.23 [3.07], 2.80 [2.64]; bitmap 1.11 [1.07], 1.03 [1.01];
+//                  the scroll frame alone 1.07 [1.04], 1.03 [1.01]
+//   time-share scroll: recording 3.83 [3.75], 3.55 [3.49]; bitmap 1.26 [1.25], 1.26 [1.24];
+//                      alone 1.27 [1.26], 1.24 [1.23]
+// (the bitmap is the chart views' backing store). A recording's gradient area is filled through a
+// clip (a few entries to record, so that a display drawing the same is cheap), which replays
+// slower than a mask made at recording time: over five interleaved runs the time-share recording
+// scroll frame had medians of 2.7-3.7 ms before the change and 3.6-3.9 after, while a mask would
+// put the time-share recording page frame back at 0.81-0.83 ms (about 2 times the chart alone).
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -70,6 +96,8 @@ namespace chart_frame_bench_detail {
 
 constexpr gfx::Size kPhoneSize{375, 667};
 constexpr gfx::Size kLandscapeSize{750, 400};
+// The positions the scroll frames move the chart through (see BM_KLineScrollFrame).
+constexpr int kScrollPositions = 64;
 
 // Paints `root` over the dark background once per iteration, at scale 2.
 void paintFrames(benchmark::State& state, YRKViewRootContainer& root, const YRKDataProviderContext& context,
@@ -98,13 +126,18 @@ void timeShareFrames(benchmark::State& state, gfx::Size size) {
   paintFrames(state, *pane.root, *pane.context, size);
 }
 
-// The chart view's frame through its layer, as the page shows it (see the top of this file).
-void paintPageFrames(benchmark::State& state, YRKViewRootContainer& root, gfx::Size size) {
+// The chart view's frame through its layer, as the page shows it (see the top of this file);
+// `moveTo`, when given, moves the chart to a frame's position before its display (the page
+// scroll frames below).
+void paintPageFrames(benchmark::State& state, YRKViewRootContainer& root, gfx::Size size,
+                     const std::function<void(int)>& moveTo = {}) {
   root.layer()->setContentsScale(2);
   ui::setBackingStoreKind(*root.layer(), state.range(1) ? ui::BackingStoreKind::Bitmap : ui::BackingStoreKind::Recording);
   gfx::Context ctx(size, 2);
   const gfx::Rect bounds{{0, 0}, size};
+  int frame = 0;
   for (auto _ : state) {
+    if (moveTo) moveTo(frame++ % kScrollPositions);
     ctx.setFillColor(gfx::Color::fromRGB(27, 29, 36));
     ctx.fillRect(bounds);
     root.setNeedsDisplay();
@@ -160,10 +193,9 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
-// Frames that move by one item each, over 64 positions (a scroll, or a day that goes on):
-// no curve comes again while the strokes kept for repaints would still hold it, so every stroke
-// is worked out, as in the first frame after new data.
-constexpr int kScrollPositions = 64;
+// Frames that move by one item each, over kScrollPositions positions (a scroll, or a day that
+// goes on): no curve comes again while the strokes kept for repaints would still hold it, so every
+// stroke is worked out, as in the first frame after new data.
 
 void paintScrollingFrames(benchmark::State& state, YRKViewRootContainer& root, gfx::Size size,
                           const std::function<void(int)>& moveTo) {
@@ -179,35 +211,62 @@ void paintScrollingFrames(benchmark::State& state, YRKViewRootContainer& root, g
   }
 }
 
-void BM_KLineScrollFrame(benchmark::State& state) {
-  using test::CMIndicatorPane;
-  auto set = test::makeKLinePaneSet(kPhoneSize, size_t(state.range(0)), 2024,
-                                    {CMIndicatorPane::VOL, CMIndicatorPane::MACD}, 80);
-  // The fixture's plotting rectangle, its right end on the newest bar.
+// Moves the K-line set by `k` items from its end (the fixture's plotting rectangle, its right end
+// on the newest bar at position 0).
+std::function<void(int)> kLineScroll(test::CMKLinePaneSet& set) {
   const gfx::Rect plot{50, 0, kPhoneSize.width - 54, kPhoneSize.height};
   YRKDataProviderContext& context = *set.context;
   const double start = context.startLocation(), pitch = context.itemWidth() + context.itemPadding();
   const auto count = int64_t(set.items.size());
-  paintScrollingFrames(state, *set.root, kPhoneSize, [&](int k) {
+  return [&context, plot, start, pitch, count](int k) {
     context.setStartLocation(start + pitch * k);
     context.calculateFromAndToIndexWithRect(plot, count);
-  });
+  };
+}
+
+// Moves the time-share pane's shown day back by `k` minutes.
+std::function<void(int)> timeShareScroll(test::CMMinutePane& pane) {
+  YRKDataProviderContext& context = *pane.context;
+  const int64_t from = context.fromIndex(), to = context.toIndex();
+  const double width = context.itemWidth();
+  return [&context, from, to, width](int k) {
+    context.setStartLocation(-double(from - k) * width);
+    context.setFromIndex(from - k);
+    context.setToIndex(to - k);
+  };
+}
+
+void BM_KLineScrollFrame(benchmark::State& state) {
+  using test::CMIndicatorPane;
+  auto set = test::makeKLinePaneSet(kPhoneSize, size_t(state.range(0)), 2024,
+                                    {CMIndicatorPane::VOL, CMIndicatorPane::MACD}, 80);
+  paintScrollingFrames(state, *set.root, kPhoneSize, kLineScroll(set));
 }
 BENCHMARK(BM_KLineScrollFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_TimeShareScrollFrame(benchmark::State& state) {
   const gfx::Color fill = gfx::Color::fromRGB(31, 140, 235);
   auto pane = test::makeMinutePane(kPhoneSize, 99, {fill.withAlpha(0.45), fill.withAlpha(0.03)}, size_t(state.range(0)));
-  YRKDataProviderContext& context = *pane.context;
-  const int64_t from = context.fromIndex(), to = context.toIndex();
-  const double width = context.itemWidth();
-  paintScrollingFrames(state, *pane.root, kPhoneSize, [&](int k) {
-    context.setStartLocation(-double(from - k) * width);
-    context.setFromIndex(from - k);
-    context.setToIndex(to - k);
-  });
+  paintScrollingFrames(state, *pane.root, kPhoneSize, timeShareScroll(pane));
 }
 BENCHMARK(BM_TimeShareScrollFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The scroll frames through the chart view's layer (arguments as for BM_KLinePageFrame): each
+// display draws a chart the last one did not, so a recording is replayed anew at every frame.
+void BM_KLinePageScrollFrame(benchmark::State& state) {
+  using test::CMIndicatorPane;
+  auto set = test::makeKLinePaneSet(kPhoneSize, size_t(state.range(0)), 2024,
+                                    {CMIndicatorPane::VOL, CMIndicatorPane::MACD}, 80);
+  paintPageFrames(state, *set.root, kPhoneSize, kLineScroll(set));
+}
+BENCHMARK(BM_KLinePageScrollFrame)->ArgsProduct({{1000}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+void BM_TimeSharePageScrollFrame(benchmark::State& state) {
+  const gfx::Color fill = gfx::Color::fromRGB(31, 140, 235);
+  auto pane = test::makeMinutePane(kPhoneSize, 99, {fill.withAlpha(0.45), fill.withAlpha(0.03)}, size_t(state.range(0)));
+  paintPageFrames(state, *pane.root, kPhoneSize, timeShareScroll(pane));
+}
+BENCHMARK(BM_TimeSharePageScrollFrame)->ArgsProduct({{1000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void BM_KLineFrame(benchmark::State& state) { kLineFrames(state, kPhoneSize); }
 BENCHMARK(BM_KLineFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

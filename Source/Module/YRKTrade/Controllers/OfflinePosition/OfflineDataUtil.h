@@ -216,6 +216,8 @@ class OfflineDataUtil : public WTOfflinePositionBook {
   void setToday(std::function<std::string()> today) { today_ = std::move(today); }
 
  private:
+  // The marked book handed to the writer; `waited`: by a caller that waits for the write.
+  void handOverBatch(bool waited);
   void removeFirstTimeFiles();
   void synchronousTradeLoginInfo();
   void calculateOfflinePosition(const OfflineElementList& list, OfflineDataItem& record, const std::string& accountName,

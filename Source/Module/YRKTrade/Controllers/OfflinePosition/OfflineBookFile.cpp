@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -283,9 +284,15 @@ class Reader {
   void space() {
     while (at_ < s_.size() && (s_[at_] == ' ' || s_[at_] == '\t' || s_[at_] == '\n')) ++at_;
   }
-  bool take(std::string_view token) {
-    if (s_.substr(at_, token.size()) != token) return false;
-    at_ += token.size();
+  // Whether the text at `from` starts with the literal `token`.
+  template <size_t N>
+  bool at(size_t from, const char (&token)[N]) const {
+    return s_.size() - from >= N - 1 && std::memcmp(s_.data() + from, token, N - 1) == 0;
+  }
+  template <size_t N>
+  bool take(const char (&token)[N]) {
+    if (!at(at_, token)) return false;
+    at_ += N - 1;
     return true;
   }
   bool skipPast(std::string_view token) {
@@ -294,12 +301,15 @@ class Reader {
     at_ = end + token.size();
     return true;
   }
-  // The raw text up to `close`, which must be the next markup.
-  bool raw(std::string_view close, std::string_view& out) {
-    const size_t end = s_.find('<', at_);
-    if (end == std::string_view::npos || s_.substr(end, close.size()) != close) return false;
+  // The raw text up to `close`, which must be the next markup. Values are short: a plain loop
+  // finds their end sooner than a library search.
+  template <size_t N>
+  bool raw(const char (&close)[N], std::string_view& out) {
+    size_t end = at_;
+    while (end < s_.size() && s_[end] != '<') ++end;
+    if (end == s_.size() || !at(end, close)) return false;
     out = s_.substr(at_, end - at_);
-    at_ = end + close.size();
+    at_ = end + N - 1;
     return true;
   }
   bool text(std::string& out) {

@@ -42,6 +42,13 @@ size_t sizeOf(const std::array<std::string, N>& lines) {
   return n;
 }
 
+template <size_t N>
+std::array<std::string, N> linesAfter(const std::array<std::string, N>& lines) {
+  std::array<std::string, N> out;
+  for (size_t i = 0; i < N; ++i) out[i] = "\n" + lines[i];
+  return out;
+}
+
 constexpr std::string_view kTextEnd = "</string>\n";
 constexpr std::string_view kEmptyArray = "<array/>\n";
 
@@ -66,7 +73,10 @@ struct Layout {
         dealOpen(tabs(depth + 4) + "<dict>\n"),
         dealClose(tabs(depth + 4) + "</dict>\n"),
         businessFlag(keyed(depth + 5, "businessFlag")),
-        dealTexts(textLines(depth + 5, kDealTexts)) {
+        dealTexts(textLines(depth + 5, kDealTexts)),
+        accountLines(linesAfter(accountTexts)),
+        holdingLines(linesAfter(holdingTexts)),
+        dealLines(linesAfter(dealTexts)) {
     // The bytes of each record but its values (an upper bound: lists and flags at their longest).
     accountBytes = accountOpen.size() + accountClose.size() + sizeOf(accountTexts) +
                    std::size(kAccountTexts) * kTextEnd.size() + positionStatus.size() + 32 + showInMine.size() +
@@ -89,6 +99,11 @@ struct Layout {
   std::array<std::string, std::size(kHoldingTexts)> holdingTexts;
   std::string deals, dealsEnd, dealOpen, dealClose, businessFlag;
   std::array<std::string, std::size(kDealTexts)> dealTexts;
+  // The same pieces with the line end before them: what a reader meets after a dictionary's
+  // "<dict>" or a value's "</string>".
+  std::array<std::string, std::size(kAccountTexts)> accountLines;
+  std::array<std::string, std::size(kHoldingTexts)> holdingLines;
+  std::array<std::string, std::size(kDealTexts)> dealLines;
   size_t accountBytes = 0, holdingBytes = 0, dealBytes = 0;
 };
 
@@ -208,7 +223,8 @@ int textKey(const std::array<std::string_view, N>& keys, std::string_view k, siz
 
 class Reader {
  public:
-  explicit Reader(std::string_view s) : s_(s) {}
+  // `depth`: of the account dictionaries (1 in the accounts file, 0 in the manual book's).
+  Reader(std::string_view s, int depth) : s_(s), l_(Layout::at(depth)) {}
 
   bool begin() {
     if (!take("<?xml")) return false;
@@ -253,7 +269,7 @@ class Reader {
 
   bool account(OfflineDataItem& item, bool withNextShow) {
     size_t next = 0;
-    return entries([&](std::string_view k) {
+    return leadingTexts(l_.accountLines, item, kAccountTexts) && entries([&](std::string_view k) {
       const int t = textKey(kAccountKeys, k, next);
       if (t >= 0) return text(item.*kAccountTexts[t].field);
       if (k == "positionStatus") return integer(item.positionStatus);
@@ -279,7 +295,22 @@ class Reader {
 
  private:
   std::string_view s_;
+  const Layout& l_;
   size_t at_ = 0;
+
+  // The texts a dictionary starts with, read as long as they stand as this layout writes them
+  // (each key in its order, on its line); the rest of the dictionary is read entry by entry.
+  template <class Record, size_t N>
+  bool leadingTexts(const std::array<std::string, N>& lines, Record& r, const TextKey<Record> (&keys)[N]) {
+    for (size_t i = 0; i < N; ++i) {
+      const std::string& line = lines[i];
+      if (s_.size() - at_ < line.size() || std::memcmp(s_.data() + at_, line.data(), line.size()) != 0) return true;
+      at_ += line.size();
+      std::string_view content;
+      if (!raw("</string>", content) || !fnd::plist::xml::readPlainText(content, r.*keys[i].field)) return false;
+    }
+    return true;
+  }
 
   void space() {
     while (at_ < s_.size() && (s_[at_] == ' ' || s_[at_] == '\t' || s_[at_] == '\n')) ++at_;
@@ -347,7 +378,7 @@ class Reader {
   }
   bool holding(OfflineDataItemElement& e) {
     size_t next = 0;
-    return entries([&](std::string_view k) {
+    return leadingTexts(l_.holdingLines, e, kHoldingTexts) && entries([&](std::string_view k) {
       const int t = textKey(kHoldingKeys, k, next);
       if (t >= 0) return text(e.*kHoldingTexts[t].field);
       if (k == "dealListArray") {
@@ -408,7 +439,7 @@ std::optional<std::string> manualText(const OfflineDataItem& manual) {
 }
 
 std::optional<std::vector<OfflineItemPtr>> readAccounts(std::string_view text) {
-  obf::Reader r(text);
+  obf::Reader r(text, 1);
   std::vector<OfflineItemPtr> accounts;
   if (!r.begin() || !r.dicts([&] {
         auto item = std::make_shared<OfflineDataItem>();
@@ -421,7 +452,7 @@ std::optional<std::vector<OfflineItemPtr>> readAccounts(std::string_view text) {
 }
 
 std::optional<OfflineItemPtr> readManual(std::string_view text) {
-  obf::Reader r(text);
+  obf::Reader r(text, 0);
   if (!r.begin()) return std::nullopt;
   OfflineItemPtr item;
   if (!r.emptyDict()) {

@@ -25,7 +25,8 @@
 // of every holding, a list of today's deals), when that turn's work is done. The records are
 // copied then and both files written from the copies on a serial queue of the book's own, a newer
 // copy replacing one not yet written. The book waits for its writes before it reads or removes
-// its files, when the application goes to the background or ends, and when it goes (flush).
+// its files, when the application goes to the background or ends, and when it goes (flush); a
+// write it waits for is made from the records themselves, without copies.
 // User defaults (BOOL, synchronised at once): "firsttimeremovethefile" (old files removed once,
 // at the first creation of the shared object), "entranceType" (manual mode), "syncEntrance" (the
 // book was entered through a synchronisation).

@@ -75,8 +75,7 @@ struct Layout {
         businessFlag(keyed(depth + 5, "businessFlag")),
         dealTexts(textLines(depth + 5, kDealTexts)),
         accountLines(linesAfter(accountTexts)),
-        holdingLines(linesAfter(holdingTexts)),
-        dealLines(linesAfter(dealTexts)) {
+        holdingLines(linesAfter(holdingTexts)) {
     // The bytes of each record but its values (an upper bound: lists and flags at their longest).
     accountBytes = accountOpen.size() + accountClose.size() + sizeOf(accountTexts) +
                    std::size(kAccountTexts) * kTextEnd.size() + positionStatus.size() + 32 + showInMine.size() +
@@ -85,6 +84,13 @@ struct Layout {
                    std::size(kHoldingTexts) * kTextEnd.size() + deals.size() + dealsEnd.size() + 8;
     dealBytes = dealOpen.size() + dealClose.size() + businessFlag.size() + 9 + sizeOf(dealTexts) +
                 std::size(kDealTexts) * kTextEnd.size();
+    // For the writer, each text's piece starts with the end of the text before it.
+    joinAfterFirst(accountTexts), joinAfterFirst(holdingTexts), joinAfterFirst(dealTexts);
+  }
+
+  template <size_t N>
+  static void joinAfterFirst(std::array<std::string, N>& lines) {
+    for (size_t i = 1; i < N; ++i) lines[i] = std::string(kTextEnd) + lines[i];
   }
 
   static const Layout& at(int depth) {
@@ -93,17 +99,18 @@ struct Layout {
   }
 
   std::string accountOpen, accountClose;
+  // The writer's pieces before each text: its key, and from the second on the end of the one
+  // before (a dictionary's texts follow one another).
   std::array<std::string, std::size(kAccountTexts)> accountTexts;
   std::string positionStatus, showInMine, calculatePofit, neSetShowInMine, stocklist, stocklistEnd;
   std::string holdingOpen, holdingClose;
   std::array<std::string, std::size(kHoldingTexts)> holdingTexts;
   std::string deals, dealsEnd, dealOpen, dealClose, businessFlag;
   std::array<std::string, std::size(kDealTexts)> dealTexts;
-  // The same pieces with the line end before them: what a reader meets after a dictionary's
-  // "<dict>" or a value's "</string>".
+  // Each text's key piece with the line end before it: what a reader meets after a dictionary's
+  // "<dict>" or a value's "</string>" (a deal starts with its flag, and is read entry by entry).
   std::array<std::string, std::size(kAccountTexts)> accountLines;
   std::array<std::string, std::size(kHoldingTexts)> holdingLines;
-  std::array<std::string, std::size(kDealTexts)> dealLines;
   size_t accountBytes = 0, holdingBytes = 0, dealBytes = 0;
 };
 
@@ -169,8 +176,8 @@ class Writer {
     for (size_t i = 0; i < N; ++i) {
       out += lines[i];
       if (!fnd::plist::xml::appendHeld(out, r.*keys[i].field)) ok = false;
-      out += kTextEnd;
     }
+    out += kTextEnd;
   }
   void flag(const std::string& line, bool b) { out += line, out += b ? "<true/>\n" : "<false/>\n"; }
 

@@ -8,15 +8,64 @@
 
 namespace fnd::plist::xml {
 
+namespace property_list_text {
+
+// What a byte asks of a writer or a reader of element text: nothing (plain ASCII), an entity,
+// a check of the whole text as UTF-8, or (a control character) more than a copy.
+enum Kind : unsigned char { kPlain, kMarkup, kHigh, kControl };
+
+constexpr auto kKinds = [] {
+  struct Table {
+    Kind of[256] = {};
+  } t;
+  for (int c = 0; c < 0x20; ++c) t.of[c] = kControl;
+  for (int c = 0x80; c < 0x100; ++c) t.of[c] = kHigh;
+  t.of[static_cast<unsigned char>('&')] = t.of[static_cast<unsigned char>('<')] = t.of[static_cast<unsigned char>('>')] = kMarkup;
+  return t;
+}();
+
+inline Kind kindOf(char c) { return kKinds.of[static_cast<unsigned char>(c)]; }
+
+const char* entityOf(char c) { return c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;"; }
+
+// The entity-reading path: any text an element may hold.
+bool readWithEntities(std::string_view raw, std::string& out) {
+  static constexpr std::pair<std::string_view, char> kEntities[] = {
+      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+  out.clear();
+  out.reserve(raw.size());
+  size_t from = 0;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    const char c = raw[i];
+    const Kind k = kindOf(c);
+    if (k == kPlain || k == kHigh || c == '\t' || c == '\n' || c == '>') continue;
+    if (c != '&') return false;  // '<' or another control character
+    out.append(raw.data() + from, i - from);
+    bool known = false;
+    for (const auto& [name, ch] : kEntities)
+      if (raw.substr(i, name.size()) == name) {
+        out += ch, i += name.size() - 1, known = true;
+        break;
+      }
+    if (!known) return false;
+    from = i + 1;
+  }
+  out.append(raw.data() + from, raw.size() - from);
+  return text::isValidUtf8(out);
+}
+
+}  // namespace property_list_text
+
+namespace plt = property_list_text;
+
 void appendEscaped(std::string& out, std::string_view s) {
   size_t from = 0;
   for (size_t i = 0; i < s.size(); ++i) {
-    const char* entity = s[i] == '&' ? "&amp;" : s[i] == '<' ? "&lt;" : s[i] == '>' ? "&gt;" : nullptr;
-    if (!entity) continue;
-    out.append(s.substr(from, i - from)), out += entity;
+    if (plt::kindOf(s[i]) != plt::kMarkup) continue;
+    out.append(s.data() + from, i - from), out += plt::entityOf(s[i]);
     from = i + 1;
   }
-  out.append(s.substr(from));
+  out.append(s.data() + from, s.size() - from);
 }
 
 bool canHold(std::string_view s) {
@@ -25,27 +74,49 @@ bool canHold(std::string_view s) {
   return text::isValidUtf8(s);
 }
 
-std::optional<std::string> plainText(std::string_view raw) {
-  static constexpr std::pair<std::string_view, char> kEntities[] = {
-      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
-  std::string out;
-  out.reserve(raw.size());
-  for (size_t i = 0; i < raw.size(); ++i) {
-    const auto c = static_cast<unsigned char>(raw[i]);
-    if ((c < 0x20 && c != '\t' && c != '\n') || c == '<') return std::nullopt;
-    if (c != '&') {
-      out += raw[i];
+bool appendHeld(std::string& out, std::string_view s) {
+  bool high = false;
+  size_t from = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    switch (plt::kindOf(s[i])) {
+      case plt::kPlain:
+        break;
+      case plt::kHigh:
+        high = true;
+        break;
+      case plt::kControl:
+        if (s[i] != '\t' && s[i] != '\n' && s[i] != '\r') return false;
+        break;
+      case plt::kMarkup:
+        out.append(s.data() + from, i - from), out += plt::entityOf(s[i]);
+        from = i + 1;
+        break;
+    }
+  }
+  out.append(s.data() + from, s.size() - from);
+  return !high || text::isValidUtf8(s);
+}
+
+bool readPlainText(std::string_view raw, std::string& out) {
+  // Most texts are copies: no entity, no control character, ASCII or valid UTF-8.
+  bool high = false;
+  for (const char c : raw) {
+    const plt::Kind k = plt::kindOf(c);
+    if (k == plt::kPlain) continue;
+    if (k == plt::kHigh) {
+      high = true;
       continue;
     }
-    bool known = false;
-    for (const auto& [name, ch] : kEntities)
-      if (raw.substr(i, name.size()) == name) {
-        out += ch, i += name.size() - 1, known = true;
-        break;
-      }
-    if (!known) return std::nullopt;
+    if (c != '\t' && c != '\n' && c != '>') return plt::readWithEntities(raw, out);
   }
-  if (!text::isValidUtf8(out)) return std::nullopt;
+  if (high && !text::isValidUtf8(raw)) return false;
+  out.assign(raw.data(), raw.size());
+  return true;
+}
+
+std::optional<std::string> plainText(std::string_view raw) {
+  std::string out;
+  if (!readPlainText(raw, out)) return std::nullopt;
   return out;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "CMLogMessage.h"
 #include "CommonFileFunc.h"
@@ -172,12 +174,10 @@ class OfflineDataUtil::Files {
 
   // The accounts file's array, or (manual) the manual book's dictionary, from copied records.
   void write(std::string path, std::vector<OfflineItemPtr> records, bool manual) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    waiting_[std::move(path)] = Job{std::move(records), manual};
-    if (queued_) return;
-    queued_ = true;
-    queue_->async([this] { drain(); });
+    hand(std::move(path), Job{std::move(records), manual, std::nullopt});
   }
+  // A file's text made already.
+  void writeText(std::string path, std::string text) { hand(std::move(path), Job{{}, false, std::move(text)}); }
   // A write of `path` not yet started is dropped.
   void drop(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -189,7 +189,16 @@ class OfflineDataUtil::Files {
   struct Job {
     std::vector<OfflineItemPtr> records;
     bool manual = false;
+    std::optional<std::string> text;
   };
+
+  void hand(std::string path, Job job) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    waiting_[std::move(path)] = std::move(job);
+    if (queued_) return;
+    queued_ = true;
+    queue_->async([this] { drain(); });
+  }
 
   void drain() {
     std::map<std::string, Job> jobs;
@@ -199,9 +208,12 @@ class OfflineDataUtil::Files {
       queued_ = false;
     }
     for (auto& [path, job] : jobs) {
-      for (const auto& item : job.records) odu::normalise(*item);
-      std::optional<std::string> text = job.manual ? (job.records.empty() ? std::nullopt : OfflineBookFile::manualText(*job.records.front()))
-                                                   : OfflineBookFile::accountsText(job.records);
+      std::optional<std::string> text = std::move(job.text);
+      if (!text) {
+        for (const auto& item : job.records) odu::normalise(*item);
+        text = job.manual ? (job.records.empty() ? std::nullopt : OfflineBookFile::manualText(*job.records.front()))
+                          : OfflineBookFile::accountsText(job.records);
+      }
       // A failed write leaves the last book in place (the write is atomic); the next change
       // writes again.
       bool written = false;
@@ -270,22 +282,39 @@ OfflineDataUtil::~OfflineDataUtil() {
   flush();
 }
 
-void OfflineDataUtil::endChangeBatch() {
+void OfflineDataUtil::endChangeBatch() { handOverBatch(false); }
+
+void OfflineDataUtil::handOverBatch(bool waited) {
   if (!batchMarked_) return;
   batchMarked_ = false;
+  // A write that is waited for takes its text from the records themselves, here: nothing changes
+  // them meanwhile. Otherwise the writer gets copies and makes the text on its own queue.
+  auto hand = [&](const char* name, const std::vector<OfflineItemPtr>& records, bool manual) {
+    if (waited) {
+      for (const auto& item : records) odu::normalise(*item);
+      std::optional<std::string> text =
+          manual ? OfflineBookFile::manualText(*records.front()) : OfflineBookFile::accountsText(records);
+      if (text) return files_->writeText(odu::path(name), std::move(*text));
+    }
+    std::vector<OfflineItemPtr> copies;
+    copies.reserve(records.size());
+    for (const auto& item : records)
+      if (item) copies.push_back(odu::snapshot(*item));
+    files_->write(odu::path(name), std::move(copies), manual);
+  };
   // An empty account list is never written: the old file stays until it is removed.
   if (!listArray_.empty()) {
-    std::vector<OfflineItemPtr> copies;
-    copies.reserve(listArray_.size());
+    std::vector<OfflineItemPtr> accounts;
+    accounts.reserve(listArray_.size());
     for (const auto& item : listArray_)
-      if (item) copies.push_back(odu::snapshot(*item));
-    files_->write(odu::path(kAccountsFile), std::move(copies), false);
+      if (item) accounts.push_back(item);
+    hand(kAccountsFile, accounts, false);
   }
-  if (menuBookItem_) files_->write(odu::path(kManualBookFile), {odu::snapshot(*menuBookItem_)}, true);
+  if (menuBookItem_) hand(kManualBookFile, {menuBookItem_}, true);
 }
 
 void OfflineDataUtil::flush() {
-  endChangeBatch();
+  handOverBatch(true);
   files_->wait();
 }
 
@@ -335,13 +364,21 @@ void OfflineDataUtil::loadLocalData() {
   const std::optional<fnd::Bytes> accountBytes = fnd::fs::readFile(accounts);
   std::optional<std::vector<OfflineItemPtr>> direct;
   if (accountBytes) direct = OfflineBookFile::readAccounts(fnd::text::bytesView(*accountBytes));
+  // Whether a broker is a third party's, asked once a broker: the answer reads the broker list.
+  std::map<std::string, bool, std::less<>> thirdApp;
+  auto isThirdApp = [&](const std::string& name) {
+    auto at = thirdApp.find(name);
+    if (at == thirdApp.end()) at = thirdApp.emplace(name, odu::isThirdApp(name)).first;
+    return at->second;
+  };
   if (direct) {
+    listArray_.reserve(direct->size());
     for (auto& item : *direct)
-      if (!odu::isThirdApp(item->securityName)) listArray_.push_back(std::move(item));
+      if (!isThirdApp(item->securityName)) listArray_.push_back(std::move(item));
   } else {
     const fnd::Value stored = accountBytes ? fnd::plist::read(*accountBytes) : fnd::Value();
     for (const fnd::Value& d : stored.items()) {
-      if (!d.isDictionary() || odu::isThirdApp(odu::text(d, "securityName"))) continue;
+      if (!d.isDictionary() || isThirdApp(odu::text(d, "securityName"))) continue;
       auto item = std::make_shared<OfflineDataItem>();
       odu::fillItem(*item, d, true);
       listArray_.push_back(item);

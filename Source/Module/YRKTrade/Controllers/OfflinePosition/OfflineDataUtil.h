@@ -25,7 +25,8 @@
 // of every holding, a list of today's deals), when that turn's work is done. The records are
 // copied then and both files written from the copies on a serial queue of the book's own, a newer
 // copy replacing one not yet written. The book waits for its writes before it reads or removes
-// its files, when the application goes to the background or ends, and when it goes (flush).
+// its files, when the application goes to the background or ends, and when it goes (flush); a
+// write it waits for is made from the records themselves, without copies.
 // User defaults (BOOL, synchronised at once): "firsttimeremovethefile" (old files removed once,
 // at the first creation of the shared object), "entranceType" (manual mode), "syncEntrance" (the
 // book was entered through a synchronisation).
@@ -216,6 +217,8 @@ class OfflineDataUtil : public WTOfflinePositionBook {
   void setToday(std::function<std::string()> today) { today_ = std::move(today); }
 
  private:
+  // The marked book handed to the writer; `waited`: by a caller that waits for the write.
+  void handOverBatch(bool waited);
   void removeFirstTimeFiles();
   void synchronousTradeLoginInfo();
   void calculateOfflinePosition(const OfflineElementList& list, OfflineDataItem& record, const std::string& accountName,

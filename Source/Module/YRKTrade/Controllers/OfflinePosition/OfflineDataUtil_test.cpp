@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "CommonFileFunc.h"
 #include "DLDataManagement.h"
@@ -255,6 +257,59 @@ TEST_F(OfflineBookTest, TheFilesAreThePropertyListsLayoutAndOtherLayoutsStillRea
     EXPECT_EQ(std::string(c.key) == "positionStatus" ? std::to_string(r.positionStatus) : r.totalAssert, c.expected);
     ASSERT_EQ(r.listArray.size(), 2u);
     EXPECT_EQ(r.listArray[0]->dealListArray.size(), 1u);
+  }
+}
+
+// The direct reader takes a dictionary's keys in any order, the last of a repeated key winning,
+// as a general reader does; the text written back is the book's own order again.
+TEST(OfflineBookFileKeys, KeysInAnyOrderReadAlike) {
+  auto a = capital("880001", "10000.00", "8000.00", "2000.00");
+  a->listArray = {holding("SH600000", "7.50", "1000", "8.000", "7.90"), holding("SZ000001", "9.00", "200", "9.10", "")};
+  const auto text = OfflineBookFile::accountsText({a});
+  ASSERT_TRUE(text);
+  auto entry = [](int depth, const std::string& key, const std::string& value) {
+    const std::string tabs(static_cast<size_t>(depth), '\t');
+    return tabs + "<key>" + key + "</key>\n" + tabs + "<string>" + value + "</string>\n";
+  };
+  const std::string name = entry(4, "name", "证券SH600000"), code = entry(4, "code", "SH600000");
+  const std::string date = entry(2, "date", "01-04 10:30"), assets = entry(2, "totalAssert", "10000.00");
+  const std::string close = entry(4, "lastClosePrice", "7.90"), deals = "\t\t\t\t<key>dealListArray";
+  struct Edit {
+    std::string from, to;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Edit> edits;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"holding keys swapped", {{name + code, code + name}}, "SH600000"},
+      {"account keys apart", {{date + assets, assets + date}}, "SH600000"},
+      {"the first key last", {{name, ""}, {deals, name + deals}}, "SH600000"},
+      {"a repeated key", {{close, close + entry(4, "code", "SH600009")}}, "SH600009"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string other = *text;
+    for (const Edit& e : c.edits) {
+      const size_t at = other.find(e.from);
+      ASSERT_NE(at, std::string::npos);
+      other.replace(at, e.from.size(), e.to);
+    }
+    const auto back = OfflineBookFile::readAccounts(other);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), 1u);
+    const auto& r = *back->front();
+    EXPECT_EQ(r.date, "01-04 10:30");
+    EXPECT_EQ(r.totalAssert, "10000.00");
+    ASSERT_EQ(r.listArray.size(), 2u);
+    EXPECT_EQ(r.listArray[0]->name, "证券SH600000");
+    EXPECT_EQ(r.listArray[0]->code, c.code);
+    EXPECT_EQ(r.listArray[0]->lastClosePrice, "7.90");
+    EXPECT_EQ(r.listArray[1]->code, "SZ000001");
+    if (std::string(c.code) == "SH600000") {
+      EXPECT_EQ(OfflineBookFile::accountsText(*back), text);
+    }
   }
 }
 

@@ -15,8 +15,9 @@
 // games not shown empties the page.
 //
 // Taps: a number game's or the pools' row pushes its draw history (YRKLTResultDetailedViewController,
-// titled with the game's name); the sports rows record their statistic and open nothing until
-// their results pages land; "资讯" (tag 3000) opens the
+// titled with the game's name); the football and single-match rows push their results pages
+// (YRKLTFootballTypeViewController on play 128, YRKLTSingleFieldOfBJTypeViewController on play
+// 111, made by class name); the basketball rows open nothing yet; "资讯" (tag 3000) opens the
 // information list. Each row records its statistics code (table).
 //
 // A cell keeps its result view from the game that first filled its row (one reuse identifier
@@ -140,6 +141,8 @@ class YRKLTLotteryResultViewController : public YRKLotteryBaseViewController,
  private:
   void reloadTableDataInMainThread();
   void funcIdForGameType(int64_t game);
+  // A sports results page by its class name, opened on the play.
+  void pushSportsResults(const std::string& className, int64_t play);
 
   std::vector<std::shared_ptr<YRKLTHomeBulletinListItem>> listData_;
   std::shared_ptr<CMTableView> lotteryResultTableView_;

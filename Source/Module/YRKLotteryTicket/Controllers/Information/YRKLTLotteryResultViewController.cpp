@@ -397,23 +397,14 @@ void YRKLTLotteryResultViewController::openRow(int64_t row) {
     pushSportsResults("YRKLTFootballTypeViewController", 128);
   } else if (opens == YRKLTDrawResultGames::Opens::SingleMatchResults) {
     pushSportsResults("YRKLTSingleFieldOfBJTypeViewController", 111);
-  }
-  if (YRKLTDrawResultGames::opens(game) == YRKLTDrawResultGames::Opens::BasketballResults) {
-    // The basketball results live with the basketball pages: made by class name, on play 132.
-    auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>("YRKLTBasketballTypeViewController");
-    auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(page);
-    auto nav = navigationController() ? navigationController()
-                                      : YRKProjectContext::sharedInstance().currentNavigationViewControler();
-    if (page && receiver && nav) {
-      receiver->applyJumpArguments(fnd::Value::dictionary({{"gameTypeId", 132}}));
-      nav->pushViewController(page, true);
-    }
+  } else if (opens == YRKLTDrawResultGames::Opens::BasketballResults) {
+    pushSportsResults("YRKLTBasketballTypeViewController", 132);
   }
   funcIdForGameType(game);
 }
 
 void YRKLTLotteryResultViewController::pushSportsResults(const std::string& className, int64_t play) {
-  // The sports results pages live with the sports pages: made by their class names.
+  // The sports results pages live with the sports and basketball pages: made by their class names.
   auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(className);
   auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(page);
   auto nav = navigationController() ? navigationController()

@@ -134,8 +134,10 @@ TEST_F(BasketballResultsTest, EachPlayAndEachDaySendOneRequestAndTheCoverClosesT
   EXPECT_EQ(resultRequests()[2]["data"]["gameTime"].stringValue(), "2024/03/12");
   EXPECT_EQ(page->titleV()->titleStr().value_or(""), "大小分");
   const fnd::Value first = serverDay(134, "2024/03/12")["Matchs"][0];
-  ASSERT_TRUE(waitFor([&] { return rowTexts(*page, 0).size() == 5 && rowTexts(*page, 0)[4].find('(') != std::string::npos; }));
-  EXPECT_EQ(rowTexts(*page, 0)[4], first["Result"].str() + "(" + first["Rqs"].str() + ")");
+  // The play's own reply, not the handicap rows still shown before it (they hold a bracket too).
+  const std::string line = first["Result"].str() + "(" + first["Rqs"].str() + ")";
+  EXPECT_TRUE(waitFor([&] { return rowTexts(*page, 0).size() == 5 && rowTexts(*page, 0)[4] == line; }));
+  EXPECT_EQ(rowTexts(*page, 0)[4], line);
 
   // The date button opens the calendar over the cover; a tap on the cover closes it, asking nothing.
   page->onRightItem();

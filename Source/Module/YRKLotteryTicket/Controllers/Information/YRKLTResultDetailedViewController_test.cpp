@@ -285,8 +285,9 @@ TEST_F(ResultDetailedPageTest, HistoriesInBothThemes) {
     int64_t game;
     const char* title;
     const char* name;
-  } pages[] = {{2, "双色球", "Balls"}, {1, "福彩3D", "Digits"}, {101, "胜负彩/任选九", "Pools"},
-               {205, "快3", "Quick3"}, {207, "快乐扑克3", "Cards"}};
+  } pages[] = {{2, "双色球", "Balls"},          {1, "福彩3D", "Digits"},     {5, "排列三", "RankThree"},
+               {204, "11选5", "ElevenFive"},      {101, "胜负彩/任选九", "Pools"}, {205, "快3", "Quick3"},
+               {207, "快乐扑克3", "Cards"}};
   for (const auto& [theme, themeName] : {std::pair<uint64_t, const char*>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
     for (const auto& p : pages) {

@@ -336,6 +336,8 @@ YRKLTSportsResultBaseViewController::LatestDay YRKLTSportsResultBaseViewControll
 }
 
 void registerSportsResultBasePage(fnd::ClassRegistry& registry) {
+  // The result rows by class, so that lookups by kind ("TableViewCell") find them.
+  if (!registry.contains(YRKLTAttributedCell::staticClassName())) registry.add<YRKLTAttributedCell, ui::TableViewCell>();
   YRKLotteryBaseViewController::registerPageClass<YRKLTSportsResultBaseViewController, YRKLotteryBaseViewController>(
       registry, YRKLotteryBaseViewController::Registration::KeepExisting);
 }

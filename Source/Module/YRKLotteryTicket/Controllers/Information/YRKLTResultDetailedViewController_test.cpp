@@ -167,6 +167,20 @@ TEST_F(ResultDetailedPageTest, PagesOnFromTheBottomAndBackToPageOneFromTheTop) {
   EXPECT_EQ(first->gameId(), newest);
 }
 
+TEST_F(ResultDetailedPageTest, AFingerPushingTheFootUpAsksForTheNextPage) {
+  auto page = open(2, "双色球");
+  auto table = page->resultDetailedTableView();
+  const size_t shown = page->listData0().size();
+  table->layoutIfNeeded();
+  table->setContentOffset({0, std::max(0.0, table->contentSize().height - table->bounds().height())});
+  driver.runUntilIdle();
+  // A point of the rows shown (the table's bounds follow its offset).
+  ASSERT_TRUE(driver.dragFrom(*table, {180, table->bounds().maxY() - 40}, 0, -320, 120));
+  ASSERT_TRUE(wait([&] { return page->listData0().size() > shown; }));
+  EXPECT_EQ(page->curPageNo(), 2);
+  EXPECT_EQ(historyRequests().back()["data"]["pageNumber"].str(), "2");
+}
+
 TEST_F(ResultDetailedPageTest, TheLastPageEndsTheList) {
   // The peer's pools go back a thousand days; far pages come back empty.
   auto page = open(103, "半全场");

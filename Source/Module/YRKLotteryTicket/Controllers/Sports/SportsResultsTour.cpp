@@ -7,11 +7,7 @@
 
 namespace yrk {
 
-namespace SportsResultsTour_detail {
-
-// The lottery section from the left menu, then its third tab, then the row of `game` (scrolled
-// into view first: the sports rows come after the number games and the pools).
-bool openRow(YRKTourWalker& walker, const std::string& game) {
+bool openDrawResultsRow(YRKTourWalker& walker, const std::string& game) {
   if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票")) return false;
   walker.settle();
   if (!walker.tapRootTab("开奖公告")) return false;
@@ -34,12 +30,14 @@ bool openRow(YRKTourWalker& walker, const std::string& game) {
   return true;
 }
 
+namespace SportsResultsTour_detail {
+
 template <class Page>
 std::shared_ptr<Page> shown(YRKTourWalker& walker) {
   return std::dynamic_pointer_cast<Page>(walker.page());
 }
 
-bool openFootball(YRKTourWalker& walker) { return openRow(walker, "121"); }
+bool openFootball(YRKTourWalker& walker) { return openDrawResultsRow(walker, "121"); }
 
 std::string footballShown(YRKTourWalker& walker) {
   auto page = shown<YRKLTFootballTypeViewController>(walker);
@@ -66,6 +64,20 @@ std::string footballPlaysShown(YRKTourWalker& walker) {
   return {};
 }
 
+bool footballCalendar(YRKTourWalker& walker) {
+  if (!openFootball(walker) || !walker.waitUntil([&] { return footballShown(walker).empty(); })) return false;
+  if (!walker.tapIdentifier("sports-result-right-item")) return false;
+  walker.settle();
+  return true;
+}
+
+std::string footballCalendarShown(YRKTourWalker& walker) {
+  if (auto missing = footballShown(walker); !missing.empty()) return missing;
+  auto page = shown<YRKLTFootballTypeViewController>(walker);
+  if (!page->showCalendar() || !page->calendar() || page->calendar()->isHidden()) return "the calendar is closed";
+  return {};
+}
+
 bool footballBet(YRKTourWalker& walker) {
   if (!openFootball(walker) || !walker.waitUntil([&] { return footballShown(walker).empty(); })) return false;
   if (!walker.tapIdentifier("sports-result-bet")) return false;
@@ -73,7 +85,7 @@ bool footballBet(YRKTourWalker& walker) {
   return true;
 }
 
-bool openSingle(YRKTourWalker& walker) { return openRow(walker, "111"); }
+bool openSingle(YRKTourWalker& walker) { return openDrawResultsRow(walker, "111"); }
 
 std::string singleShown(YRKTourWalker& walker) {
   auto page = shown<YRKLTSingleFieldOfBJTypeViewController>(walker);
@@ -110,6 +122,7 @@ namespace SRT = SportsResultsTour_detail;
 void registerSportsResultsTourSteps(YRKTour& tour) {
   tour.add({"lottery-results-football", 1046, SRT::openFootball, SRT::footballShown});
   tour.add({"lottery-results-football-plays", 1046, SRT::footballPlays, SRT::footballPlaysShown});
+  tour.add({"lottery-results-football-calendar", 1046, SRT::footballCalendar, SRT::footballCalendarShown});
   tour.add({"lottery-results-football-bet", 1046, SRT::footballBet, [](YRKTourWalker& walker) {
               return YRKTourChecks::pageIs(walker.page(), "YRKLTSportsLotterySportsViewController");
             }});

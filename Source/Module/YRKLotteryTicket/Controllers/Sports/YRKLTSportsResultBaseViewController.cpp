@@ -168,6 +168,9 @@ void YRKLTSportsResultBaseViewController::setTitleWithIndex(int64_t, const std::
   if (!titleV_) return;
   titleV_->setTitleText(title, std::nullopt);
   titleV_->resizeView();
+  // The resize puts the title at the bar's top; the bar places it under the status bar again as
+  // it lays out, so a title changed on a shown page stays where it was.
+  if (auto bar = titleV_->superview()) bar->setNeedsLayout();
 }
 
 void YRKLTSportsResultBaseViewController::setExtraCellLineHidden(ui::TableView& table) {

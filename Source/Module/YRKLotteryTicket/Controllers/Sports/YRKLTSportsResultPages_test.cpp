@@ -137,11 +137,14 @@ TEST_F(SportsResultPagesTest, FootballPlaysKeepTheDayAndShowTheirResults) {
     int64_t type;
     bool handicap, words;
   } plays[] = {{1, 121118, true, true}, {2, 122118, false, false}, {4, 124118, false, false}, {0, 128118, false, true}};
+  const auto titleTop = [&] { return page->titleV()->convertRectToView(page->titleV()->bounds(), nullptr).y(); };
+  const double top = titleTop();
   for (const auto& p : plays) {
     SCOPED_TRACE(p.type);
     auto menu = TitlePopMenuView::create({0, 0, 142, 112}, page->titleArray());
     page->titleMenuClick(*menu, p.index, page->titleArray()[static_cast<size_t>(p.index)]);
     waitForAnswer(*page);
+    EXPECT_EQ(titleTop(), top) << "the title stays under the status bar";
     const fnd::Value sent = resultRequests().back();
     EXPECT_EQ(sent["data"]["type"].intValue(), p.type);
     EXPECT_EQ(sent["data"]["gameTime"].str(), "2024/03/12");

@@ -60,6 +60,7 @@
 #include "BasketballTour.h"
 #include "SportsTicketTour.h"
 #include "SingleMatchTour.h"
+#include "SportsResultsTour.h"
 #include "PoolsTour.h"
 #include "SingleGameTour.h"
 #include "GameLiveTour.h"
@@ -301,6 +302,7 @@ void registerTourSteps() {
   yrk::registerGameLiveTourSteps(tour);
   yrk::registerLotteryHallTourSteps(tour);
   yrk::registerLotteryInfoTourSteps(tour);
+  yrk::registerSportsResultsTourSteps(tour);
   yrk::registerLotteryAccountTourSteps(tour);
   yrk::registerLotteryPlanTourSteps(tour);
   yrk::registerJointHallTourSteps(tour);

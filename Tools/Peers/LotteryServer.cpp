@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "AccountCrypto.h"
@@ -401,10 +402,65 @@ fnd::Value finishedMatches(bool basketball, uint32_t game, int64_t day, int64_t 
   return list;
 }
 
-// The newest day with a finished match by `now` (-1: none).
+// The sports results reach back as far as the number games' draws, so that a clock set in 2024
+// sees finished days too.
+constexpr int64_t kFirstPlayedDay = kFirstIssue;
+
+// The newest day with a finished match by `now` (kFirstPlayedDay - 1: none).
 int64_t lastPlayedDay(int64_t now) {
-  const int64_t first = matchStart(0, 0) + kMatchLength;
-  return now < first ? -1 : (now - first) / 86400;
+  const int64_t day = periodsIn(now - (matchStart(0, 0) + kMatchLength), 86400);
+  return std::max(day, kFirstPlayedDay - 1);
+}
+
+// The day a "yyyy/MM/dd" text names; empty for any other text.
+std::optional<int64_t> dayOfText(const std::string& t) {
+  if (t.size() != 10 || t[4] != '/' || t[7] != '/') return std::nullopt;
+  for (size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
+    if (t[i] < '0' || t[i] > '9') return std::nullopt;
+  std::tm tm{};
+  tm.tm_year = (t[0] - '0') * 1000 + (t[1] - '0') * 100 + (t[2] - '0') * 10 + (t[3] - '0') - 1900;
+  tm.tm_mon = (t[5] - '0') * 10 + (t[6] - '0') - 1;
+  tm.tm_mday = (t[8] - '0') * 10 + (t[9] - '0');
+  if (tm.tm_mon < 0 || tm.tm_mon > 11 || tm.tm_mday < 1 || tm.tm_mday > 31) return std::nullopt;
+  const int64_t at = static_cast<int64_t>(timegm(&tm));
+  const int64_t day = periodsIn(at - kOrigin, 86400);
+  // A day past its month's end (2024/02/31) is no day.
+  if (timeText(kOrigin + day * 86400).substr(0, 10) != t.substr(0, 4) + "-" + t.substr(5, 2) + "-" + t.substr(8, 2))
+    return std::nullopt;
+  return day;
+}
+
+// The result a football or single-match play shows for a finished match: the win/draw/loss
+// plays a code (3 home win, 1 draw, 0 away win; the handicap plays after adding "Rqs" to the
+// home side), the score plays "h:a", the goals plays the total ("7+" from seven), half/full
+// "胜平" of both halves, up/down odd/even "上单" (three goals or more "上", an odd total "单").
+std::string playResult(uint32_t game, const fnd::Value& m) {
+  const int64_t hs = m["HomeScore"].intValue(), as = m["AwayScore"].intValue();
+  const int64_t hh = m["HomeHalfScore"].intValue(), ah = m["AwayHalfScore"].intValue();
+  const int64_t rqs = std::atoll(m["Rqs"].stringValue().c_str());
+  auto code = [](int64_t a, int64_t b) { return std::string(a > b ? "3" : a == b ? "1" : "0"); };
+  auto word = [](int64_t a, int64_t b) { return std::string(a > b ? "胜" : a == b ? "平" : "负"); };
+  switch (game) {
+    case 128: case 127: return code(hs, as);
+    case 121: case 111: return code(hs + rqs, as);
+    case 122: case 114: return std::to_string(hs) + ":" + std::to_string(as);
+    case 123: case 113: return hs + as >= 7 ? "7+" : std::to_string(hs + as);
+    case 124: case 115: return word(hh, ah) + word(hs, as);
+    case 112: return std::string(hs + as >= 3 ? "上" : "下") + ((hs + as) % 2 ? "单" : "双");
+    default: return m["Result"].stringValue();
+  }
+}
+
+// The finished matches of `day` with the play's result.
+fnd::Value playedMatches(bool basketball, uint32_t game, int64_t day, int64_t now) {
+  fnd::Value list = finishedMatches(basketball, game, day, now);
+  if (basketball) return list;
+  fnd::Value out = fnd::Value::array();
+  for (fnd::Value m : list.items()) {
+    m.set("Result", playResult(game, m));
+    out.append(m);
+  }
+  return out;
 }
 
 // The pools: an issue a day drawn at 21:30 UTC over that day's matches: 14 (101, 102), 6 with
@@ -736,34 +792,48 @@ fnd::Value LotteryServer::sportsDraws(uint32_t service, const fnd::Value& data) 
   const bool basketball = service == 202;
   if (basketball) return basketballDraws(game, data, head);
   if (service == 200 || service == 202) {
-    // The newest draw days first, each with its finished matches.
-    const int64_t days = std::clamp<int64_t>(static_cast<int64_t>(LSD::number(data["pageSize"])), 1, 10);
+    // The newest draw days first, each with its finished matches; a day asked for ("gameTime",
+    // "yyyy/MM/dd") alone, or nothing when it has not been played or is no day.
     const int64_t last = LSD::lastPlayedDay(t);
+    auto day = [&](int64_t d) {
+      return fnd::Value::dictionary({{"GameId", LSD::dayName(d)},
+                                     {"GameName", LSD::timeText(LSD::kOrigin + d * 86400).substr(0, 10)},
+                                     {"Matchs", LSD::playedMatches(basketball, game, d, t)}});
+    };
     fnd::Value list = fnd::Value::array();
-    for (int64_t d = last; d >= 0 && d > last - (data["pageSize"].isNil() ? 3 : days); --d)
-      list.append(fnd::Value::dictionary({{"GameId", LSD::dayName(d)},
-                                          {"GameName", LSD::timeText(LSD::kOrigin + d * 86400).substr(0, 10) + " " +
-                                                           LSD::weekday(d)},
-                                          {"Matchs", LSD::finishedMatches(basketball, game, d, t)}}));
+    if (data["gameTime"].isString()) {
+      const std::optional<int64_t> asked = LSD::dayOfText(data["gameTime"].str());
+      if (asked && *asked >= LSD::kFirstPlayedDay && *asked <= last) list.append(day(*asked));
+      return SubInterfacePeerJson::plainItem(head, list);
+    }
+    const int64_t days = data["pageSize"].isNil() ? 3 : std::clamp<int64_t>(static_cast<int64_t>(LSD::number(data["pageSize"])), 1, 10);
+    for (int64_t d = last; d >= LSD::kFirstPlayedDay && d > last - days; --d) list.append(day(d));
     return SubInterfacePeerJson::plainItem(head, list);
   }
   if (service == 201) {
-    // The issues (days) with their state, and the finished matches of the one asked for.
+    // Issue D sells the matches of day D (numbers 1-4) and of the day after (5-8): its drawn
+    // matches are those of both days finished by now. The issues listed are the five newest
+    // with a drawn match; an issue asked for ("gameId") that is not one of them has no matches.
     const int64_t last = LSD::lastPlayedDay(t);
     fnd::Value games = fnd::Value::array();
-    for (int64_t d = last; d >= 0 && d > last - 5; --d) {
-      const bool done = LSD::matchStart(d, LSD::kMatchesPerDay - 1) + LSD::kMatchLength <= t;
+    for (int64_t d = last; d >= LSD::kFirstPlayedDay && d > last - 5; --d) {
+      const bool done = LSD::matchStart(d + 1, LSD::kMatchesPerDay - 1) + LSD::kMatchLength <= t;
       games.append(fnd::Value::dictionary({{"GameId", LSD::dayName(d)},
-                                           {"GameName", "第" + LSD::dayName(d) + "期"},
+                                           {"GameName", LSD::dayName(d)},  // the issue; pages add "第…期"
                                            {"GameStatusId", done ? 2 : 1}}));
     }
-    int64_t day = last;
-    if (data["gameId"].isString())
-      for (int64_t d = last; d >= 0 && d > last - 30; --d)
-        if (LSD::dayName(d) == data["gameId"].str()) day = d;
-    return SubInterfacePeerJson::plainItem(
-        head, fnd::Value::dictionary({{"games", games},
-                                      {"matchs", day >= 0 ? LSD::finishedMatches(false, game, day, t) : fnd::Value::array()}}));
+    std::optional<int64_t> issue;
+    if (last >= LSD::kFirstPlayedDay) issue = last;
+    if (data["gameId"].isString()) {
+      issue.reset();
+      for (int64_t d = last; d >= LSD::kFirstPlayedDay && d > last - 30; --d)
+        if (LSD::dayName(d) == data["gameId"].str()) issue = d;
+    }
+    fnd::Value matchs = fnd::Value::array();
+    if (issue)
+      for (int64_t d : {*issue, *issue + 1})
+        for (const fnd::Value& m : LSD::playedMatches(false, game, d, t).items()) matchs.append(m);
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"games", games}, {"matchs", matchs}}));
   }
   // The pools, drawn at 21:30 UTC every day, reaching back as far as the number games' draws (so
   // that a clock set in 2024 sees drawn issues too).

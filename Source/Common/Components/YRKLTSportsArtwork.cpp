@@ -1,6 +1,6 @@
 // The sports confirmation pages' pictures, drawn: the yellow bar buttons, the pass-mode sheet's
 // chosen-button ground and arrow, the agreement tick, the multiple field's ground and the
-// disabled button ground.
+// disabled button ground; the single-match results' issue line; the title's drop-down arrow.
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -165,6 +165,21 @@ gfx::Image sportsPicture(std::string_view stem) {
   if (stem == "moreUp") return D::handleArrow(true);
   if (stem == "moreDown") return D::handleArrow(false);
   if (stem == "mainbg") return D::rounded({20, 20}, gfx::Color::fromRGB(242, 236, 224), 0);
+  // The drop-down arrow beside a title that opens a menu of plays: a white triangle.
+  if (stem == "DigitalBet_dropdown") {
+    return D::drawn({10, 5}, [](gfx::Context& ctx) {
+      ctx.setFillColor(gfx::Color::white());
+      ctx.beginPath();
+      ctx.moveTo(0, 0);
+      ctx.lineTo(10, 0);
+      ctx.lineTo(5, 5);
+      ctx.closePath();
+      ctx.fillPath();
+    });
+  }
+  // The single-match results' issue line: a pale strip with a warm edge.
+  if (stem == "headerBgImage")
+    return D::rounded({20, 30}, gfx::Color::fromRGB(255, 243, 222), 3, gfx::Color::fromRGB(240, 206, 160));
   return {};
 }
 

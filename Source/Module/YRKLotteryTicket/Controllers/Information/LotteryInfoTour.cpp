@@ -1,8 +1,11 @@
 #include "LotteryInfoTour.h"
 
+#include <algorithm>
+
 #include "YRKLTRedirectHandler.h"
 #include "AdDataItem.h"
 #include "UIKit/TableView.h"
+#include "UIKit/UITest.h"
 #include "UIKit/WebView.h"
 #include "YRKAdvertiseItem.h"
 #include "YRKAppContext.h"
@@ -122,6 +125,26 @@ bool tapResultRow(YRKTourWalker& walker, YRKLTLotteryResultViewController& page,
   return cell && walker.tapView(*cell);
 }
 
+// The list pulled down from its top: the tab asks for the latest draws again, 0.3 s later.
+int requestsBeforePull = -1;
+
+bool pullResults(YRKTourWalker& walker) {
+  if (!openResults(walker)) return false;
+  auto page = results(walker);
+  page->lotteryResultTableView()->setContentOffset({0, 0});
+  walker.settle();
+  requestsBeforePull = page->requestsSent();
+  walker.driver().dragFrom(*page->lotteryResultTableView(), {180, 120}, 0, 160, 300);
+  walker.settle(YRKTourWalker::kGlide);
+  return walker.waitUntil([&] { return page->requestsSent() > requestsBeforePull && !page->isRefreshData(); });
+}
+
+std::string pulledResultsShown(YRKTourWalker& walker) {
+  if (auto missing = resultsShown(walker); !missing.empty()) return missing;
+  if (results(walker)->requestsSent() <= requestsBeforePull) return "the pull asked for nothing";
+  return {};
+}
+
 // The double colour ball's row opens its result history.
 bool openResultHistory(YRKTourWalker& walker) {
   if (!openResults(walker)) return false;
@@ -146,6 +169,33 @@ std::string resultHistoryShown(YRKTourWalker& walker) {
   return YRKTourChecks::showsRows(history->view(), 5, "draw rows");
 }
 
+// The history pulled up from its foot: the next page of draws under the first.
+bool pageResultHistory(YRKTourWalker& walker) {
+  if (!openResultHistory(walker)) return false;
+  if (!walker.waitUntil([&] { return resultHistoryShown(walker).empty(); })) return false;
+  auto history = std::dynamic_pointer_cast<YRKLTResultDetailedViewController>(walker.page());
+  const size_t shown = history->listData0().size();
+  auto table = history->resultDetailedTableView();
+  // At the foot of the list a finger pushes the rows up past the last one and lets go.
+  for (int attempt = 0; attempt < 3 && history->listData0().size() <= shown; ++attempt) {
+    table->layoutIfNeeded();
+    table->setContentOffset({0, std::max(0.0, table->contentSize().height - table->bounds().height())});
+    walker.settle();
+    walker.driver().dragFrom(*table, {180, table->bounds().maxY() - 40}, 0, -320, 120);
+    walker.settle(YRKTourWalker::kGlide);
+    walker.waitUntil([&] { return history->listData0().size() > shown; }, 3);
+  }
+  return history->listData0().size() > shown;
+}
+
+std::string pagedResultHistoryShown(YRKTourWalker& walker) {
+  if (auto missing = resultHistoryShown(walker); !missing.empty()) return missing;
+  auto history = std::dynamic_pointer_cast<YRKLTResultDetailedViewController>(walker.page());
+  if (history->curPageNo() < 2) return "no further page was asked for";
+  if (history->listData0().size() <= 20) return "the second page has not come";
+  return {};
+}
+
 // The history's bet button presents the game's selection page.
 bool betFromHistory(YRKTourWalker& walker) {
   if (!openResultHistory(walker)) return false;
@@ -153,29 +203,6 @@ bool betFromHistory(YRKTourWalker& walker) {
   if (!walker.tapIdentifier("lottery-result-bet-2")) return false;
   walker.settle();
   return true;
-}
-
-std::string basketballResultsShown(YRKTourWalker& walker) {
-  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKLTBasketballTypeViewController"); !wrong.empty()) return wrong;
-  return YRKTourChecks::showsRows(walker.page()->view(), 2, "match rows");
-}
-
-// The basketball row opens the basketball results of its latest day.
-bool openBasketballResults(YRKTourWalker& walker) {
-  if (!openResults(walker)) return false;
-  auto page = results(walker);
-  const auto& list = page->listData();
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (YRKLTDrawResultGames::opens(YRKLTDrawResultGames::gameTypeOf(*list[i])) !=
-        YRKLTDrawResultGames::Opens::BasketballResults)
-      continue;
-    if (!tapResultRow(walker, *page, i)) return false;
-    walker.settle();
-    // The first reply names the latest day, whose own reply brings the rows.
-    walker.waitUntil([&] { return basketballResultsShown(walker).empty(); });
-    return true;
-  }
-  return false;
 }
 
 }  // namespace LotteryInfoTour_detail
@@ -192,8 +219,9 @@ void registerLotteryInfoTourSteps(YRKTour& tour) {
             }});
   tour.add({"lottery-browser", 1042, LIT::openBrowser, LIT::browserShown});
   tour.add({"lottery-results", 1043, LIT::openResults, LIT::resultsShown});
+  tour.add({"lottery-results-pull", 1043, LIT::pullResults, LIT::pulledResultsShown});
   tour.add({"lottery-results-history", 1044, LIT::openResultHistory, LIT::resultHistoryShown});
-  tour.add({"lottery-results-basketball", 1048, LIT::openBasketballResults, LIT::basketballResultsShown});
+  tour.add({"lottery-results-history-more", 1044, LIT::pageResultHistory, LIT::pagedResultHistoryShown});
   tour.add({"lottery-results-bet", 1045, LIT::betFromHistory, [](YRKTourWalker& walker) {
               return YRKTourChecks::pageIs(walker.page(), "YRKLTDoubleColorBallViewConTroller");
             }});

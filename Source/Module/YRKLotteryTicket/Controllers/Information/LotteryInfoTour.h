@@ -4,9 +4,9 @@
 // (lottery-news); a row opens the article (lottery-article), whose advertisement strip, once it
 // has slid in, opens the lottery web site's activity page in the lottery browser
 // (lottery-browser). The lottery section's third tab lists the latest draw of every game
-// (lottery-results); the double colour ball's row opens its draw history
-// (lottery-results-history); the basketball row opens the basketball results of the latest day
-// (lottery-results-basketball).
+// (lottery-results) and asks again when pulled down (lottery-results-pull); the double colour
+// ball's row opens its draw history (lottery-results-history), which pulled up from its foot
+// brings its next page (lottery-results-history-more).
 
 namespace yrk {
 

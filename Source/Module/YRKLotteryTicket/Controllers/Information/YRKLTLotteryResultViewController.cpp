@@ -384,7 +384,8 @@ void YRKLTLotteryResultViewController::didSelectRowAtIndexPath(ui::TableView& ta
 void YRKLTLotteryResultViewController::openRow(int64_t row) {
   if (row < 0 || static_cast<size_t>(row) >= listData_.size()) return;
   const int64_t game = YRKLTDrawResultGames::gameTypeOf(*listData_[static_cast<size_t>(row)]);
-  if (YRKLTDrawResultGames::opens(game) == YRKLTDrawResultGames::Opens::History) {
+  const YRKLTDrawResultGames::Opens opens = YRKLTDrawResultGames::opens(game);
+  if (opens == YRKLTDrawResultGames::Opens::History) {
     auto nav = navigationController() ? navigationController()
                                       : YRKProjectContext::sharedInstance().currentNavigationViewControler();
     if (nav) {
@@ -392,19 +393,25 @@ void YRKLTLotteryResultViewController::openRow(int64_t row) {
       history->setNavTitle(YRKLTDrawResultGames::lotteryNameFromGameTypeId(game), game, "");
       nav->pushViewController(history, true);
     }
-  }
-  if (YRKLTDrawResultGames::opens(game) == YRKLTDrawResultGames::Opens::BasketballResults) {
-    // The basketball results live with the basketball pages: made by class name, on play 132.
-    auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>("YRKLTBasketballTypeViewController");
-    auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(page);
-    auto nav = navigationController() ? navigationController()
-                                      : YRKProjectContext::sharedInstance().currentNavigationViewControler();
-    if (page && receiver && nav) {
-      receiver->applyJumpArguments(fnd::Value::dictionary({{"gameTypeId", 132}}));
-      nav->pushViewController(page, true);
-    }
+  } else if (opens == YRKLTDrawResultGames::Opens::FootballResults) {
+    pushSportsResults("YRKLTFootballTypeViewController", 128);
+  } else if (opens == YRKLTDrawResultGames::Opens::SingleMatchResults) {
+    pushSportsResults("YRKLTSingleFieldOfBJTypeViewController", 111);
+  } else if (opens == YRKLTDrawResultGames::Opens::BasketballResults) {
+    pushSportsResults("YRKLTBasketballTypeViewController", 132);
   }
   funcIdForGameType(game);
+}
+
+void YRKLTLotteryResultViewController::pushSportsResults(const std::string& className, int64_t play) {
+  // The sports results pages live with the sports and basketball pages: made by their class names.
+  auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(className);
+  auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(page);
+  auto nav = navigationController() ? navigationController()
+                                    : YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  if (!page || !receiver || !nav) return;
+  receiver->applyJumpArguments(fnd::Value::dictionary({{"gameTypeId", play}}));
+  nav->pushViewController(page, true);
 }
 
 void YRKLTLotteryResultViewController::funcIdForGameType(int64_t game) {

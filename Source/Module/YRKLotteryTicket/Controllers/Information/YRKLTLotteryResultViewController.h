@@ -10,14 +10,16 @@
 //
 // Requests: sent when the page appears with an empty list (the time of the last appearance
 // refresh, shared by every instance, moves on when more than 360 seconds have passed; a list
-// with rows is not asked for again on appearance) and on a pull (always, 0.3 s after the pull). The HUD shows while a request is out; any reply hides
-// it and ends the pull. A failed reply leaves the rows; a reply whose list is empty or holds only
-// games not shown empties the page.
+// with rows is not asked for again on appearance) and on a pull (always, 0.3 s after the pull).
+// The HUD shows while a request is out; any reply hides it and ends the pull. A failed reply
+// leaves the rows; a reply whose list is empty or holds only games not shown empties the page.
 //
 // Taps: a number game's or the pools' row pushes its draw history (YRKLTResultDetailedViewController,
-// titled with the game's name); the sports rows record their statistic and open nothing until
-// their results pages land; "资讯" (tag 3000) opens the
-// information list. Each row records its statistics code (table).
+// titled with the game's name); the football, single-match and basketball rows push their results
+// pages (YRKLTFootballTypeViewController on play 128, YRKLTSingleFieldOfBJTypeViewController on
+// play 111, YRKLTBasketballTypeViewController on play 132, made by class name); game 124's row
+// opens nothing; "资讯" (tag 3000) opens the information list. Each row records its statistics
+// code (table).
 //
 // A cell keeps its result view from the game that first filled its row (one reuse identifier
 // per row). A new item with an empty issue clears the issue label (it would otherwise keep the
@@ -140,6 +142,8 @@ class YRKLTLotteryResultViewController : public YRKLotteryBaseViewController,
  private:
   void reloadTableDataInMainThread();
   void funcIdForGameType(int64_t game);
+  // A sports results page by its class name, opened on the play.
+  void pushSportsResults(const std::string& className, int64_t play);
 
   std::vector<std::shared_ptr<YRKLTHomeBulletinListItem>> listData_;
   std::shared_ptr<CMTableView> lotteryResultTableView_;

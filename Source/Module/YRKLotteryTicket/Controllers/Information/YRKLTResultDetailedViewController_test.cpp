@@ -167,6 +167,20 @@ TEST_F(ResultDetailedPageTest, PagesOnFromTheBottomAndBackToPageOneFromTheTop) {
   EXPECT_EQ(first->gameId(), newest);
 }
 
+TEST_F(ResultDetailedPageTest, AFingerPushingTheFootUpAsksForTheNextPage) {
+  auto page = open(2, "双色球");
+  auto table = page->resultDetailedTableView();
+  const size_t shown = page->listData0().size();
+  table->layoutIfNeeded();
+  table->setContentOffset({0, std::max(0.0, table->contentSize().height - table->bounds().height())});
+  driver.runUntilIdle();
+  // A point of the rows shown (the table's bounds follow its offset).
+  ASSERT_TRUE(driver.dragFrom(*table, {180, table->bounds().maxY() - 40}, 0, -320, 120));
+  ASSERT_TRUE(wait([&] { return page->listData0().size() > shown; }));
+  EXPECT_EQ(page->curPageNo(), 2);
+  EXPECT_EQ(historyRequests().back()["data"]["pageNumber"].str(), "2");
+}
+
 TEST_F(ResultDetailedPageTest, TheLastPageEndsTheList) {
   // The peer's pools go back a thousand days; far pages come back empty.
   auto page = open(103, "半全场");
@@ -285,8 +299,9 @@ TEST_F(ResultDetailedPageTest, HistoriesInBothThemes) {
     int64_t game;
     const char* title;
     const char* name;
-  } pages[] = {{2, "双色球", "Balls"}, {1, "福彩3D", "Digits"}, {101, "胜负彩/任选九", "Pools"},
-               {205, "快3", "Quick3"}, {207, "快乐扑克3", "Cards"}};
+  } pages[] = {{2, "双色球", "Balls"},          {1, "福彩3D", "Digits"},     {5, "排列三", "RankThree"},
+               {204, "11选5", "ElevenFive"},      {101, "胜负彩/任选九", "Pools"}, {205, "快3", "Quick3"},
+               {207, "快乐扑克3", "Cards"}};
   for (const auto& [theme, themeName] : {std::pair<uint64_t, const char*>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
     for (const auto& p : pages) {

@@ -28,6 +28,7 @@
 #include "YRKLTUIUtil.h"
 #include "YRKProjectContext.h"
 #include "YRKTour.h"
+#include "YRKWelcomeView.h"
 
 namespace yrk {
 
@@ -342,6 +343,22 @@ void registerLotteryAccountTourSteps(YRKTour& tour) {
               auto page = std::dynamic_pointer_cast<YRKLTAboutViewController>(walker.page());
               if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKLTAboutViewController");
               return YRKTourChecks::showsRows(page->view(), 5, "about links");
+            }});
+  // The about page's "新手指引": the beginner's guide over the window, on its first page.
+  tour.add({"lottery-about-guide", 1064,
+            [](YRKTourWalker& walker) {
+              if (!LTAP::openSettings(walker) || !walker.tapText("关于")) return false;
+              walker.settle();
+              if (!walker.tapText("新手指引")) return false;
+              walker.settle();
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<YRKLTAboutViewController>(walker.page());
+              if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKLTAboutViewController");
+              const auto& guide = page->guildView();
+              if (!guide || !guide->superview() || guide->isHidden()) return "the beginner's guide is not shown";
+              return {};
             }});
   // Password-free small payments switched on with the login password, checked by the server.
   tour.add({"lottery-password-free", 1061,

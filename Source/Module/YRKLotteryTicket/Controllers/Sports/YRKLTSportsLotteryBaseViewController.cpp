@@ -30,6 +30,7 @@
 #include "YRKLTZcLotteryCathecticViewController.h"
 #include "YRKLTSportsLotteryTransferViewController.h"
 #include "YRKLTSportsLotteryUtil.h"
+#include "YRKLTSportsResultPages.h"
 #include "YRKLTUIUtil.h"
 #include "YRKLTWorldCupTransferViewController.h"
 
@@ -845,6 +846,7 @@ void YRKLTSportsPages::registerPageClasses(fnd::ClassRegistry& registry) {
   YRKLTSportsTransferPages::install();
   YRKLTSingleGamePages::install(registry);
   YRKLTZcLotteryPages::registerPageClasses(registry);
+  registerSportsResultPages(registry);
 }
 
 }  // namespace yrk

@@ -8,6 +8,7 @@
 
 #include "Foundation/Clock.h"
 #include "Foundation/Json.h"
+#include "Foundation/Text.h"
 #include "SportsTicketTestSupport.h"
 #include "UIKit/AlertController.h"
 #include "UIKit/Toast.h"

@@ -168,6 +168,9 @@ void YRKLTSportsResultBaseViewController::setTitleWithIndex(int64_t, const std::
   if (!titleV_) return;
   titleV_->setTitleText(title, std::nullopt);
   titleV_->resizeView();
+  // The resize puts the title at the bar's top; the bar places it under the status bar again as
+  // it lays out, so a title changed on a shown page stays where it was.
+  if (auto bar = titleV_->superview()) bar->setNeedsLayout();
 }
 
 void YRKLTSportsResultBaseViewController::setExtraCellLineHidden(ui::TableView& table) {
@@ -336,6 +339,8 @@ YRKLTSportsResultBaseViewController::LatestDay YRKLTSportsResultBaseViewControll
 }
 
 void registerSportsResultBasePage(fnd::ClassRegistry& registry) {
+  // The result rows by class, so that lookups by kind ("TableViewCell") find them.
+  if (!registry.contains(YRKLTAttributedCell::staticClassName())) registry.add<YRKLTAttributedCell, ui::TableViewCell>();
   YRKLotteryBaseViewController::registerPageClass<YRKLTSportsResultBaseViewController, YRKLotteryBaseViewController>(
       registry, YRKLotteryBaseViewController::Registration::KeepExisting);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 
 #include "LotteryServer.h"
@@ -108,7 +109,9 @@ TEST_F(DrawsTest, SportsDrawsReadThroughTheirReplyClasses) {
   EXPECT_EQ(first.startTime, "2025-01-03 11:00:00");
   EXPECT_EQ(first.orderNumber, "周五001");
   EXPECT_NE(first.homeTeamName, first.awayTeamName);
-  EXPECT_EQ(first.result, first.homeScore > first.awayScore ? "胜" : first.homeScore == first.awayScore ? "平" : "负");
+  // The handicap play's outcome code: the home side with its handicap against the away side.
+  const int64_t handicapped = first.homeScore + std::atoll(first.rqs.c_str());
+  EXPECT_EQ(first.result, handicapped > first.awayScore ? "3" : handicapped == first.awayScore ? "1" : "0");
   EXPECT_LE(first.homeHalfScore, first.homeScore);
 
   serverNow += 3600;  // 13:30: the day's first match (11:00) has ended, the second not yet
@@ -134,8 +137,8 @@ TEST_F(DrawsTest, SportsDrawsReadThroughTheirReplyClasses) {
   ASSERT_TRUE(single && single->games && single->matchs);
   EXPECT_EQ(single->games->front()->gameId, "20250104");
   EXPECT_EQ(single->games->front()->gameStatusId, 1) << "today still playing";
-  EXPECT_EQ((*single->games)[1]->gameStatusId, 2);
-  EXPECT_EQ(single->matchs->size(), 4u);
+  EXPECT_EQ((*single->games)[1]->gameStatusId, 1) << "its second day's matches still playing";
+  ASSERT_EQ(single->matchs->size(), 5u) << "the asked issue's four of its day and one of the next";
   EXPECT_EQ(single->matchs->front()->gameId, "20250103");
 
   // The pools: three issues drawn by the fourth day; a draw's detail and its matches.

@@ -1,6 +1,8 @@
 #include "BasketballTour.h"
 
 #include "DigitalTicketTour.h"
+#include "SportsResultsTour.h"
+#include "YRKLTBasketballTypeViewController.h"
 #include "YRKLTBuyHallViewController.h"
 #include "YRKLTLcLotteryBaseViewController.h"
 #include "YRKLTLcLotteryTransferViewController.h"
@@ -58,6 +60,24 @@ bool confirm(YRKTourWalker& walker) {
   return walker.waitUntil([&] { return std::dynamic_pointer_cast<YRKLTLcLotteryTransferViewController>(walker.page()) != nullptr; });
 }
 
+std::shared_ptr<YRKLTBasketballTypeViewController> results(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<YRKLTBasketballTypeViewController>(walker.page());
+}
+
+std::string resultsShown(YRKTourWalker& walker) {
+  auto p = results(walker);
+  if (!p) return YRKTourChecks::pageIs(walker.page(), "YRKLTBasketballTypeViewController");
+  if (p->isFirstReq()) return "the first reply has not come";
+  return YRKTourChecks::showsRows(p->view(), 2, "match rows");
+}
+
+// Tab 2's basketball row: the results of the latest day (the first reply names it, whose own
+// reply brings the rows).
+bool openResults(YRKTourWalker& walker) {
+  if (!openDrawResultsRow(walker, "132")) return false;
+  return walker.waitUntil([&] { return resultsShown(walker).empty(); });
+}
+
 }  // namespace basketball_tour_detail
 
 void registerBasketballTourSteps(YRKTour& tour) {
@@ -94,6 +114,44 @@ void registerBasketballTourSteps(YRKTour& tour) {
   tour.add({"lottery-basketball-paid", 1203,
             [](YRKTourWalker& walker) { return d::confirm(walker) && digital_ticket_tour_detail::payWithPassword(walker); },
             [](YRKTourWalker& walker) { return digital_ticket_tour_detail::paidMissing(walker, "the basketball ticket"); }});
+  // The basketball results from the draw results tab: the latest day, its play menu's "大小分",
+  // its calendar, its bet button.
+  tour.add({"lottery-results-basketball", 1048, d::openResults, d::resultsShown});
+  tour.add({"lottery-results-basketball-plays", 1048,
+            [](YRKTourWalker& walker) {
+              if (!d::openResults(walker) || !walker.tapView(*d::results(walker)->titleV()->button())) return false;
+              walker.settle();
+              if (!walker.tapText("大小分")) return false;
+              walker.settle();
+              return walker.waitUntil([&] { return d::resultsShown(walker).empty(); });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::resultsShown(walker); !missing.empty()) return missing;
+              const uint64_t play = d::results(walker)->currentTypeId();
+              return play == 134 ? std::string() : "the play shown is " + std::to_string(play);
+            }});
+  tour.add({"lottery-results-basketball-calendar", 1048,
+            [](YRKTourWalker& walker) {
+              if (!d::openResults(walker) || !walker.tapIdentifier("sports-result-right-item")) return false;
+              return walker.settle();
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::resultsShown(walker); !missing.empty()) return missing;
+              auto p = d::results(walker);
+              if (!p->showCalendar() || !p->calendar() || p->calendar()->isHidden()) return "the calendar is closed";
+              return {};
+            }});
+  tour.add({"lottery-results-basketball-bet", 1048,
+            [](YRKTourWalker& walker) {
+              if (!d::openResults(walker) || !walker.tapIdentifier("basketball-results-bet")) return false;
+              return walker.settle();
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto top = walker.page();
+              if (!std::dynamic_pointer_cast<YRKLTLcLotteryBaseViewController>(top))
+                return YRKTourChecks::pageIs(top, "YRKLTLcHtLotteryViewController");
+              return {};
+            }});
   // The bar's "更多": the menu over the window, then its "参与合买", the basketball hall.
   tour.add({"lottery-basketball-more-menu", 1204,
             [](YRKTourWalker& walker) {

@@ -1,6 +1,7 @@
 // The basketball results page against the lottery peer: it opens on the reply's latest day with
 // the away side first, each play or day chosen sends one request (none without a play), the day
-// is the server's in every time zone, and the bet button presents the basketball bet page.
+// is the server's in every time zone, the bet button presents the basketball bet page, and the
+// draw results tab's basketball row opens it.
 #include "YRKLTBasketballTypeViewController.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "Foundation/UserDefaults.h"
 #include "YRKLTLcLotteryBaseViewController.h"
+#include "YRKLTLotteryResultViewController.h"
 #include "YRKLTSportsResultTestSupport.h"
 #include "YRKTour.h"
 
@@ -136,11 +138,10 @@ TEST_F(BasketballResultsTest, EachPlayAndEachDaySendOneRequestAndTheCoverClosesT
   EXPECT_EQ(resultRequests()[2]["data"]["gameTime"].stringValue(), "2024/03/12");
   EXPECT_EQ(page->titleV()->titleStr().value_or(""), "大小分");
   const fnd::Value first = serverDay(134, "2024/03/12")["Matchs"][0];
-  // Until the new play's reply comes the rows are the last play's (whose handicaps show in
-  // brackets too): wait for the total's own text.
-  const std::string total = first["Result"].str() + "(" + first["Rqs"].str() + ")";
-  EXPECT_TRUE(waitFor([&] { return rowTexts(*page, 0).size() == 5 && rowTexts(*page, 0)[4] == total; }))
-      << (rowTexts(*page, 0).size() == 5 ? rowTexts(*page, 0)[4] : "no row");
+  // The play's own reply, not the handicap rows still shown before it (they hold a bracket too).
+  const std::string line = first["Result"].str() + "(" + first["Rqs"].str() + ")";
+  EXPECT_TRUE(waitFor([&] { return rowTexts(*page, 0).size() == 5 && rowTexts(*page, 0)[4] == line; }));
+  EXPECT_EQ(rowTexts(*page, 0)[4], line);
 
   // The date button opens the calendar over the cover; a tap on the cover closes it, asking nothing.
   page->onRightItem();
@@ -244,6 +245,28 @@ TEST_F(BasketballResultsTest, TheBetButtonPresentsTheBasketballBetPage) {
   driver.advance(1);
   // The bet page keeps its play as the one used last: a setting of the device, not of this test.
   fnd::UserDefaults::standard().removeObjectForKey(YRKLTLcLotteryBaseViewController::kDefaultGameTypeKey);
+}
+
+TEST_F(BasketballResultsTest, TheTabsBasketballRowOpensTheResultsOnTheHandicapPlay) {
+  YRKLTLcLotteryBaseViewController::registerPageClasses(fnd::ClassRegistry::shared());
+  auto tab = CMViewController::create<YRKLTLotteryResultViewController>();
+  push(tab);
+  ASSERT_TRUE(waitFor([&] { return !tab->listData().empty(); }));
+  int64_t row = -1;
+  for (size_t i = 0; i < tab->listData().size(); ++i)
+    if (YRKLTDrawResultGames::opens(YRKLTDrawResultGames::gameTypeOf(*tab->listData()[i])) ==
+        YRKLTDrawResultGames::Opens::BasketballResults)
+      row = static_cast<int64_t>(i);
+  ASSERT_GE(row, 0) << "the peer lists a basketball game on this clock";
+  tab->lotteryResultTableView()->tapRowAtIndexPath({0, row});
+  driver.advance(1);
+  auto page = std::dynamic_pointer_cast<Page>(nav->topViewController());
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->currentGameTypeId(), 132);
+  EXPECT_TRUE(waitFor([&] { return resultRequests().size() == 2 && !page->aryMatchs().empty(); }));
+  nav->popViewController(false);
+  driver.runUntilIdle();
+  YRKLTLotteryResultViewController::setLastAppearanceRefreshTime(0);
 }
 
 }  // namespace YRKLTBasketballTypePage_test

@@ -183,10 +183,7 @@ void BasketballPage::titleMenuClick(TitlePopMenuView&, int32_t index, const std:
   const Play& play = plays()[static_cast<size_t>(index)];
   doReq202118WithBsTypeWithGameTime(static_cast<uint64_t>(play.id), currentGameTime_);
   setTitle(play.title);
-  if (titleV()) {
-    titleV()->setTitleText(titleArray_[static_cast<size_t>(index)], std::nullopt);
-    titleV()->resizeView();
-  }
+  setTitleWithIndex(index, titleArray_[static_cast<size_t>(index)]);
   currentPlayTypeIndex_ = index;
 }
 

@@ -167,7 +167,7 @@ gfx::Image sportsPicture(std::string_view stem) {
   if (stem == "mainbg") return D::rounded({20, 20}, gfx::Color::fromRGB(242, 236, 224), 0);
   // The drop-down arrow beside a title that opens a menu of plays: a white triangle.
   if (stem == "DigitalBet_dropdown") {
-    return D::drawn({10, 5}, [](gfx::Context& ctx) {
+    return drawn({10, 5}, [](gfx::Context& ctx) {
       ctx.setFillColor(gfx::Color::white());
       ctx.beginPath();
       ctx.moveTo(0, 0);

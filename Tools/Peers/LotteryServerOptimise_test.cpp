@@ -88,7 +88,7 @@ TEST_F(OptimiseServer, ATicketIsSplitIntoItsSingleBetsAndTheBudgetSpreadEvenly) 
     }
     EXPECT_EQ(spent, bets);
     // Whichever line wins pays the same, to within one bet of the richest line.
-    if (budget >= 100) EXPECT_LE(most - least, largestOdds + 1e-9) << budget;
+    if (budget >= 100) { EXPECT_LE(most - least, largestOdds + 1e-9) << budget; }
   }
 }
 

@@ -69,7 +69,7 @@ TEST(GameLiveTexts, MinutesAndStates) {
     const double base = c.status == 11 ? start : start + 3600;
     m.lastCreateTime = YRKLTGameLiveUnit::dateFromString("2026-12-31 11:00:00") ? fnd::DateFormatter::format(fnd::Date(base + c.elapsed), "yyyy-MM-dd HH:mm:ss") : "";
     EXPECT_EQ(YRKLTGameLiveTexts::minuteText(m, base + c.elapsed), c.row) << c.status << " " << c.elapsed;
-    if (c.elapsed >= 0) EXPECT_EQ(YRKLTGameLiveTexts::bannerMinute(m), c.banner) << c.status << " " << c.elapsed;
+    if (c.elapsed >= 0) { EXPECT_EQ(YRKLTGameLiveTexts::bannerMinute(m), c.banner) << c.status << " " << c.elapsed; }
   }
   const std::pair<int, const char*> states[] = {{95, "中断"}, {96, "待定"}, {97, "夭折"}, {98, "推迟"}, {99, "已取消"}, {5, ""}};
   for (const auto& [s, text] : states) EXPECT_EQ(YRKLTGameLiveTexts::stateText(s), text);
@@ -393,7 +393,7 @@ TEST(MatchLivePage, TheFastBetHandsItsChoicesBack) {
     page->getCompetitionWithlotteryId(101, 203, "8", 0, model);
     auto nav = open(page);
     for (const auto& tile : page->fastBetView()->optionViews())
-      if (tile) EXPECT_FALSE(tile->entity()) << "no options without three odds";
+      if (tile) { EXPECT_FALSE(tile->entity()) << "no options without three odds"; }
     page->back();
     EXPECT_TRUE(model->cathectic().empty());
   }
@@ -785,7 +785,7 @@ TEST_F(GameLivePagesTest, TheMiddleOddsValueByKind) {
     ASSERT_TRUE(row) << c.code;
     EXPECT_EQ(row->midChangLab()->text(), "半球");
     EXPECT_EQ(row->midChangLab()->textColor(), c.text) << c.code << " " << int(c.trend);
-    if (row->midChangView()) EXPECT_EQ(!row->midChangView()->image().isNull(), c.arrow) << c.code;
+    if (row->midChangView()) { EXPECT_EQ(!row->midChangView()->image().isNull(), c.arrow) << c.code; }
     if (c.mark) {
       ASSERT_TRUE(row->midIndexLab());
       EXPECT_EQ(row->midIndexLab()->text(), c.mark);

@@ -96,7 +96,7 @@ TEST(GameLiveRecords, FootballUpdatesReportTheirChangesOnce) {
     item->homeHalfGoals = std::string(c.status) == "11" ? 0 : 2;
     EXPECT_EQ(m->updateWithObject(*item), c.mask) << c.what;
     EXPECT_EQ(m->homeScoreChange(), c.homeChange) << c.what;
-    if (std::string(c.status) == "21") EXPECT_EQ(m->halfStartTime, item->startTime);
+    if (std::string(c.status) == "21") { EXPECT_EQ(m->halfStartTime, item->startTime); }
   }
   EXPECT_TRUE(m->awayScoreChange());
   m->resetScore();

@@ -54,7 +54,7 @@ TEST_F(SingleMatchLists, EveryPlayListsTheIssueWithItsOwnOdds) {
         }
         // No other play's odds come with the list.
         for (int64_t other = 111; other <= 115; ++other)
-          if (other != c.play) EXPECT_TRUE(optionsOf(*m, other).empty()) << other;
+          if (other != c.play) { EXPECT_TRUE(optionsOf(*m, other).empty()) << other; }
       }
     }
     EXPECT_EQ(numbers, (std::set<std::string>{"3", "4", "5", "6", "7", "8"}));

@@ -77,7 +77,7 @@ TEST(ZcLotteryModelTest, RowsPutAnalysesAfterTheirMatches) {
   for (const Case& c : cases) {
     EXPECT_EQ(YRKLTZcLotteryRows::tableIndexToModelIndex(open, c.row), c.model) << c.row;
     EXPECT_EQ(YRKLTZcLotteryRows::isExpandAtTableIndex(open, c.row), c.analysis) << c.row;
-    if (!c.analysis) EXPECT_EQ(YRKLTZcLotteryRows::modelIndexToTableIndex(open, c.model), c.row) << c.row;
+    if (!c.analysis) { EXPECT_EQ(YRKLTZcLotteryRows::modelIndexToTableIndex(open, c.model), c.row) << c.row; }
   }
   std::vector<size_t> e;
   for (size_t m : {5u, 2u, 9u, 2u}) YRKLTZcLotteryRows::insert(e, m);

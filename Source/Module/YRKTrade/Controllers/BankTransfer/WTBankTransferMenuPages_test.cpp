@@ -83,7 +83,7 @@ TEST_F(BankTransferMenuTest, TheCommonAndMoreMenusOpenThePlainMenuWhoseRowsOpenT
     pass(1);
     ASSERT_TRUE(YRKTradePages::isPage(*top(), r.page)) << r.title << " opened " << topName();
     EXPECT_EQ(top()->title(), r.title);
-    if (auto transfer = topAs<WTBankTransferController>()) EXPECT_EQ(transfer->viewType(), r.row);
+    if (auto transfer = topAs<WTBankTransferController>()) { EXPECT_EQ(transfer->viewType(), r.row); }
     shell->nav->popToViewController(menu, false);
     pass(1);
   }

@@ -212,7 +212,7 @@ TEST_F(MultiAccountTest, TheMoreButtonOpensTheExtensionMenuAndAnInternalTransfer
   EXPECT_FALSE(alertSays(M::kWaitingText));
   EXPECT_EQ(peers.gateway().receivedCount(12094), 1u);
   const std::string body = lastBody(12094);
-  for (const std::string field : {"1405=" + capital()[2].number, "1406=" + capital()[3].number,
+  for (const std::string& field : {"1405=" + capital()[2].number, "1406=" + capital()[3].number,
                                   std::string("1192=100.00"), std::string("1028=1"), std::string("1031=111111")})
     EXPECT_NE(body.find(field), std::string::npos) << field;
   EXPECT_EQ(peers.gateway().capitalAccounts().centsOf("880001", capital()[2].number), 60000);
@@ -322,7 +322,7 @@ TEST_F(MultiAccountTest, TheListsAskTheirFunctionsAndShowTheirRecords) {
   EXPECT_EQ(history->title(), "历史内转流水");
   ASSERT_TRUE(until([&] { return history->stockGridView()->responseData().count() == 1 && !busy(); }, 40));
   const std::string historyBody = lastBody(12096);
-  for (const std::string field : {"1022=" + history->getBeginDate(), "1023=" + history->getEndDate()})
+  for (const std::string& field : {"1022=" + history->getBeginDate(), "1023=" + history->getEndDate()})
     EXPECT_NE(historyBody.find(field), std::string::npos) << field;
   EXPECT_EQ(history->getBeginDate(), "20250227");
   EXPECT_EQ(history->getEndDate(), "20250305");

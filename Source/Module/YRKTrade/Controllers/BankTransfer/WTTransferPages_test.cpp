@@ -251,7 +251,7 @@ TEST(TradeTransferModelTest, ModesCurrenciesBanksSerialsAndChecks) {
                         Mode{3, true, true, true}, Mode{4, false, false, false}, Mode{-1, false, false, false}}) {
     auto needs = M::needsOfMode(m.mode);
     EXPECT_EQ(needs.has_value(), m.known) << m.mode;
-    if (needs) EXPECT_TRUE(needs->bank == m.bank && needs->fund == m.fund) << m.mode;
+    if (needs) { EXPECT_TRUE(needs->bank == m.bank && needs->fund == m.fund) << m.mode; }
   }
   // The same codes, other names on the gateway; an unknown code has none.
   struct Currency {

@@ -82,9 +82,10 @@ TEST(HKStockConnectMenu, EveryRowOpensItsPageWithItsValue) {
     auto page = HKStockMenu::pageFor(c.row);
     ASSERT_TRUE(page) << c.row;
     EXPECT_EQ(std::string(page->className()), c.className);
-    if (auto form = std::dynamic_pointer_cast<WTHKStockEntrustController>(page))
+    if (auto form = std::dynamic_pointer_cast<WTHKStockEntrustController>(page)) {
       EXPECT_EQ(form->entrustDirection(), c.direction);
-    if (auto list = std::dynamic_pointer_cast<WTListBaseController>(page)) EXPECT_EQ(list->listType(), c.listType);
+    }
+    if (auto list = std::dynamic_pointer_cast<WTListBaseController>(page)) { EXPECT_EQ(list->listType(), c.listType); }
   }
   EXPECT_FALSE(HKStockMenu::pageFor("港股通"));
   EXPECT_EQ(HKStockMenu::rows().size(), 9u);
@@ -284,7 +285,7 @@ TEST_F(ConnectTest, TheCancellableOrderIsCancelledOnceAndTheHoldingSells) {
   EXPECT_EQ(sell->stockCodeField()->text(), "00100");
   ASSERT_TRUE(until([&] { return sell->stockInfoData().has_value() && !busy(); }));
   for (const auto& c : peers.gateway().checks())
-    if (c.function >= 12650 && c.function <= 12680) EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem;
+    if (c.function >= 12650 && c.function <= 12680) { EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem; }
 }
 
 // The screens in both themes against the goldens beside this file.

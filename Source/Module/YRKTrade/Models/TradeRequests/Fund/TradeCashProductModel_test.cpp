@@ -22,7 +22,7 @@ TEST(TradeCashProductModelTest, TheAvailableFundsAndTheReserveCountInWholeYuan) 
   for (const auto& [text, refused] : reserves) {
     const auto refusal = M::reserveRefusal(text);
     EXPECT_EQ(refusal.has_value(), refused) << text;
-    if (refusal) EXPECT_EQ(*refusal, "最小设置为1000元");
+    if (refusal) { EXPECT_EQ(*refusal, "最小设置为1000元"); }
   }
 }
 

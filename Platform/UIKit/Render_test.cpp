@@ -678,6 +678,72 @@ TEST(Render, RasterizedLayersShowEveryChangeOfTheirSubtree) {
   EXPECT_EQ(pair.bitmaps(), flying);
 }
 
+// A rasterized card over a picture of many colours shows its bitmap composited as the compositor
+// paints a picture over another, to the last bit: at whole opacity, cut by its holder, partly off
+// the render, and inside a fading holder (the bitmap then lands in the holder's own group).
+TEST(Render, RasterizedLayersCompositeAsTheCompositorPaintsThem) {
+  const Rect area{0, 0, 120, 70};
+  const gfx::Image picture = gfx::Image::filledARGB32(240, 140, 2, [](uint32_t* px, size_t stride) {
+    for (int y = 0; y < 140; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(px) + size_t(y) * stride);
+      for (int x = 0; x < 240; ++x) {
+        // Premultiplied, some of it translucent, so that every channel of the target varies.
+        const uint32_t a = (x + y) % 3 == 0 ? 0x80u : 0xffu;
+        const uint32_t r = uint32_t(x * 7 + y) % (a + 1), g = uint32_t(y * 5 + x * 3) % (a + 1), b = uint32_t(x ^ y) % (a + 1);
+        row[x] = a << 24 | r << 16 | g << 8 | b;
+      }
+    }
+  });
+  struct Case {
+    const char* name;
+    gfx::Point cardAt;   // in the holder
+    Rect holder;         // in the root
+    bool clipped;        // the holder cuts the card
+    double holderAlpha;
+  };
+  const Case cases[] = {
+      {"at whole opacity", {10.5, 7}, area, false, 1},
+      {"cut by its holder", {10.5, 7}, {20, 12, 50.5, 30}, true, 1},
+      {"partly off the render", {-20, 45}, area, false, 1},
+      {"inside a fading holder", {5, 6}, {12.5, 9, 90, 55}, false, 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto root = std::make_shared<View>(area);
+    root->layer()->setContents(picture);
+    auto holder = std::make_shared<View>(c.holder);
+    holder->setClipsToBounds(c.clipped);
+    holder->setAlpha(c.holderAlpha);
+    root->addSubview(holder);
+    auto card = box({c.cardAt, {70, 40}}, Color::fromRGBHex(0x3366CC).withAlpha(0.6));
+    card->layer()->setCornerRadius(9);
+    card->addSubview(box({6, 6, 18, 18}, Color::fromRGBHex(0xFF9900).withAlpha(0.8)));
+    auto text = std::make_shared<TextLayer>();
+    text->setFrame({28, 8, 40, 22});
+    text->setFontSize(13);
+    text->setString("弹幕 ab");
+    text->setForegroundColor(Color::white());
+    card->layer()->addSublayer(text);
+    holder->addSubview(card);
+    card->layer()->setShouldRasterize(true);
+
+    const gfx::Image got = renderToImage(*root, 2);
+    ASSERT_EQ(card->layer()->rasterizationCount(), 1u);
+    // What the compositor paints: the card's own picture (its bitmap's pixels) over the picture
+    // without it, inside the holder's cut, at the holder's opacity.
+    const gfx::Image alone = renderToImage(*card, 2);
+    card->setHidden(true);
+    const gfx::Image under = renderToImage(*root, 2);
+    gfx::Context want(area.size, 2);
+    want.drawImage(under, area, gfx::BlendMode::Copy, 1);
+    if (c.clipped) want.clipToRect(c.holder);
+    want.drawImage(alone, {c.holder.x() + c.cardAt.x, c.holder.y() + c.cardAt.y, 70, 40}, gfx::BlendMode::Normal,
+                   c.holderAlpha);
+    const gfx::test::ImageDiff d = gfx::test::compareImages(got, want.takeImage(), 0);
+    EXPECT_TRUE(d.matches) << d.summary;
+  }
+}
+
 // A layer that counts the times its own drawing is asked for.
 class CountingLayer : public Layer {
  public:

@@ -284,8 +284,10 @@ TEST_F(StarBetPage, EmptyAnswersAskForThePlanAgainAtMostFourTimesInARow) {
     *empties = c.emptyAnswers;
     auto page = open(1101);
     ASSERT_TRUE(until([&] {
+      // Not loaded: the last request sent again has had its (empty) answer, which resets the count.
       return c.loaded ? !page->detailItems().empty()
-                      : page->requestsSent() == c.planRequests && !UIViewController_HUD::showing(*page);
+                      : page->requestsSent() == c.planRequests && page->requestCount() == 0 &&
+                            !UIViewController_HUD::showing(*page);
     }));
     for (int i = 0; i < 3; ++i) settle();
     EXPECT_EQ(requestsWhere([](int64_t type) { return type == 134; }).size() - before, c.planRequests);

@@ -51,16 +51,6 @@ std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text
   return l;
 }
 
-std::string statusName(int64_t status) {
-  switch (status) {
-    case 1: return "认购中";
-    case 2: return "已满员";
-    case 3: return "已出票";
-    case 4: return "已撤单";
-    default: return "--";
-  }
-}
-
 std::string stateTitle(int64_t game) { return YRKLTUtil::isDigitalLotteryBig(game) ? "中奖情况: " : "过关情况: "; }
 
 }  // namespace YRKLTSolutionAgentViewController_detail
@@ -209,11 +199,11 @@ std::vector<std::string> YRKLTSolutionAgentViewController::rowTexts(int64_t row)
   if (!curData_) return out;
   const auto& p = *curData_->projectInfo;
   if (row == 0) {
-    out.push_back("彩种: " + curGameTypeName_ + (p.gameName.empty() ? "" : " " + p.gameName));
-    out.push_back("方案编号: " + (p.projectId.empty() ? curProjectid_ : p.projectId));
-    out.push_back("方案金额: " + std::to_string(p.totalAmount) + "元" +
-                  (p.multiple > 1 ? "（" + std::to_string(p.multiple) + "倍）" : ""));
-    out.push_back("方案状态: " + SAV::statusName(p.projectStatusId));
+    // The base row's game and issue, its ticket state and its amount.
+    const std::string name = YRKLTSolutionBaseInfoCell::getGameSubName(game());
+    out.push_back(name + (p.gameName.empty() ? "" : " 第" + p.gameName + "期"));
+    out.push_back(p.tName);
+    if (baseInfoCell_) out.push_back(baseInfoCell_->projectAmountTitleLabel()->text() + " " + baseInfoCell_->totalAmountLabel()->text());
   } else if (row == 1) {
     out.push_back(SAV::stateTitle(game()));
     out.push_back(YRKLTSolutionLotteryResultCell::passText(*curData_));
@@ -242,15 +232,25 @@ ui::TableViewCellPtr YRKLTSolutionAgentViewController::cellForRowAtIndexPath(ui:
     state->updateData(curData_);
     return state;
   }
+  if (row == 0) {
+    auto base = std::dynamic_pointer_cast<YRKLTSolutionBaseInfoCell>(table.dequeueReusableCellWithIdentifier(ids[0]));
+    if (!base) {
+      base = std::make_shared<YRKLTSolutionBaseInfoCell>(ui::TableViewCellStyle::Default, ids[0], curGameTypeName_, curGameTypeId_,
+                                                         false);
+      base->setCellDelegate(sharedAs<YRKLTSolutionAgentViewController>());
+    }
+    base->updateData(curData_, YRKLTSolutionBaseInfoCell::getServerId(static_cast<int32_t>(game())) != 0);
+    baseInfoCell_ = base;
+    return base;
+  }
   auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, ids[row]);
   cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
   cell->setBackgroundColor(SAV::kRow);
   const double w = table.bounds().width();
   const auto texts = rowTexts(row);
   const double height = heightForRowAtIndexPath(table, path).value_or(44);
-  const double lineHeight = row == 0 ? 30 : height;
   for (size_t i = 0; i < texts.size(); ++i)
-    cell->contentView()->addSubview(SAV::label({10, (row == 0 ? 7.5 : 0) + lineHeight * static_cast<double>(i), w - 20, lineHeight}, texts[i]));
+    cell->contentView()->addSubview(SAV::label({10, height * static_cast<double>(i), w - 20, height}, texts[i]));
   auto line = std::make_shared<ui::View>(gfx::Rect{0, height - 0.5, w, 0.5});
   line->setBackgroundColor(SAV::kLine);
   cell->contentView()->addSubview(line);
@@ -301,9 +301,16 @@ void YRKLTSolutionAgentViewController::doReSelectCurrentProject() {
   navigationController()->pushViewController(page, true);
 }
 
+void YRKLTSolutionAgentViewController::solutionBaseInfoCellToPublish(YRKLTSolutionBaseInfoCell&) {
+  if (!navigationController()) return;
+  if (auto page = YRKLTSolutionBaseInfoCell::ticketSamplePage(game(), curData_.get(), curProjectid_))
+    navigationController()->pushViewController(page, true);
+}
+
 void YRKLTSolutionAgentViewController::receiveLowMemoryWarning() {
   if (table_) table_->removeFromSuperview();
   table_.reset();
+  baseInfoCell_.reset();
   curData_.reset();
   if (share_) share_->hide();
   share_.reset();

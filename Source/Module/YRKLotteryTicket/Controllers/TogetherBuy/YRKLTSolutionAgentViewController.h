@@ -9,7 +9,10 @@
 // alias) is taken. A failed request ends the indicator and says "方案详情获取失败" (it stayed
 // up until a reply that never came).
 //
-// Rows: 0 (135) the base information; 1 (44) the state row (YRKLTSolutionLotteryResultCell, a
+// Rows: 0 (135) the base information (YRKLTSolutionBaseInfoCell, not a joint purchase's: game
+// and issue, the ticket button, amounts, times); its ticket button, enabled once the tickets
+// are printed for a game with ticket samples, pushes the ticket sample page of the plan on the
+// game's service; 1 (44) the state row (YRKLTSolutionLotteryResultCell, a
 // text line) titled "中奖情况: " for the number games, "过关情况: " for the others; 2 the content:
 // 30 high and tappable (the plan's content page) when the content is open, else 50 with why it
 // is hidden.
@@ -31,6 +34,7 @@
 
 #include "UIKit/TableView.h"
 #include "YRKLTLuckyNumbers.h"
+#include "YRKLTSolutionBaseInfoCell.h"
 #include "YRKLotteryBaseViewController.h"
 #include "YRKPageJumpServices.h"
 
@@ -46,6 +50,7 @@ struct YRKLTBetDescription;
 
 class YRKLTSolutionAgentViewController : public YRKLotteryBaseViewController,
                                          public YRKJumpArgumentsReceiver,
+                                         public YRKLTSolutionBaseInfoCellDelegate,
                                          public ui::TableViewDataSource,
                                          public ui::TableViewDelegate {
   FND_CLASS(YRKLTSolutionAgentViewController)
@@ -78,6 +83,8 @@ class YRKLTSolutionAgentViewController : public YRKLotteryBaseViewController,
   void viewWillDisappear(bool animated) override;
   const std::shared_ptr<YRKLTScreenShare>& share() const { return share_; }
   void doReSelectCurrentProject();
+  // The base row's ticket button: the plan's tickets, pushed (nothing before a reply).
+  void solutionBaseInfoCellToPublish(YRKLTSolutionBaseInfoCell& cell) override;
   void receiveLowMemoryWarning() override;
 
   int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
@@ -90,6 +97,8 @@ class YRKLTSolutionAgentViewController : public YRKLotteryBaseViewController,
   const std::shared_ptr<YRKLTInterface208SubType1101>& curData() const { return curData_; }
   std::shared_ptr<ui::TableView> solutionTV() const { return table_; }
   std::shared_ptr<ui::Button> button(int64_t tag) const;
+  // The base row once shown.
+  std::shared_ptr<YRKLTSolutionBaseInfoCell> baseInfoCell() const { return baseInfoCell_; }
   // The texts of a row (for tests and the tour).
   std::vector<std::string> rowTexts(int64_t row) const;
 
@@ -100,6 +109,7 @@ class YRKLTSolutionAgentViewController : public YRKLotteryBaseViewController,
   std::shared_ptr<ui::TableView> table_;
   std::vector<std::shared_ptr<ui::Button>> buttons_;
   std::shared_ptr<YRKLTScreenShare> share_;
+  std::shared_ptr<YRKLTSolutionBaseInfoCell> baseInfoCell_;
 };
 
 }  // namespace yrk

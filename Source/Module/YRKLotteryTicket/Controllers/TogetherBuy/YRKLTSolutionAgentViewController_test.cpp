@@ -1,6 +1,7 @@
 // The sports plan detail: the lines a plan's numbers bet again, the state row's text and draw
 // views, the rows of a football plan from the lottery peer, a failed detail request that ends its
-// indicator and says so, and the share panel.
+// indicator and says so, the share panel, and the base row's ticket button opening the plan's
+// tickets.
 #include "YRKLTSolutionAgentViewController.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,9 @@
 #include "UIKit/Toast.h"
 #include "YRKLTHMViewController.h"
 #include "YRKLTPagePeerTestSupport.h"
+#include "UIKit/NavigationController.h"
 #include "YRKLTLotteryResultCell.h"
+#include "YRKLTLotteryStyleVC.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTScreenShare.h"
 #include "YRKLTSolutionLotteryResultCell.h"
@@ -126,7 +129,12 @@ TEST_F(SportsPlanDetailPage, AFootballPlanShowsItsRowsAndAFailureSaysSo) {
     return page->curData() != nullptr;
   }, 10));
   EXPECT_EQ(page->title(), "方案 " + project);
-  EXPECT_EQ(page->rowTexts(0)[1], "方案编号: " + project);
+  auto base = std::dynamic_pointer_cast<YRKLTSolutionBaseInfoCell>(page->cellForRowAtIndexPath(*page->solutionTV(), {0, 0}));
+  ASSERT_TRUE(base) << "the base row is the plan base-information cell";
+  EXPECT_FALSE(base->isMergeType());
+  EXPECT_EQ(page->rowTexts(0)[0], "竞彩足球 让球胜负平");
+  EXPECT_EQ(page->rowTexts(0)[1], "未出票") << "a plan still open has no tickets yet";
+  EXPECT_FALSE(base->lotteryStateButton()->isEnabled());
   EXPECT_EQ(page->rowTexts(1)[0].rfind("过关情况: ", 0), 0u) << "a sports game";
   EXPECT_EQ(page->heightForRowAtIndexPath(*page->solutionTV(), {0, 2}), 50.0) << "a secret plan's content is closed";
   ASSERT_TRUE(page->button(Page::kBetTag));
@@ -165,6 +173,53 @@ TEST_F(SportsPlanDetailPage, AFootballPlanShowsItsRowsAndAFailureSaysSo) {
   auto ball = open("2", "双色球", "999999");
   settle();
   EXPECT_TRUE(ball->button(Page::kReBetTag)) << "the double colour ball bets its numbers again";
+}
+
+TEST_F(SportsPlanDetailPage, TheBaseRowsTicketButtonOpensThePlansTicketsOnTheGamesService) {
+  struct Case {
+    const char* game;
+    int32_t service;  // 0: the button stays off
+  } cases[] = {{"121", 200}, {"102", 203}, {"135", 202}, {"111", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.game);
+    auto page = open(c.game, "竞彩", project);
+    ASSERT_TRUE(test::waitUntil([&] {
+      settle();
+      return page->curData() != nullptr;
+    }, 10));
+    auto reply = std::make_shared<YRKLTInterface208SubType1101>();
+    reply->parserFromData(fnd::json::parse(R"({"ProjectInfo":{"ProjectId":"100007","ProjectStatusId":3,"TName":"已出票",
+                                                               "TCode":"4"},"BetDescription":{"IsCanVisit":1}})"),
+                          fnd::Value::dictionary());
+    page->updateDetailData(reply);
+    page->cellForRowAtIndexPath(*page->solutionTV(), {0, 0});
+    auto base = page->baseInfoCell();
+    ASSERT_TRUE(base);
+    EXPECT_EQ(base->lotteryStateButton()->isEnabled(), c.service != 0);
+    if (c.service == 0) continue;
+    base->lotteryStateButton()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+    settle();
+    auto tickets = std::dynamic_pointer_cast<YRKLTLotteryStyleVC>(nav->topViewController());
+    ASSERT_TRUE(tickets) << "the ticket sample page is pushed";
+    EXPECT_EQ(tickets->lotterTypeId(), std::stoi(c.game));
+    EXPECT_EQ(tickets->projectid(), 100007) << "the reply's project";
+    EXPECT_EQ(tickets->serverId(), c.service);
+    const auto ticketsAsked = [&] { return requestsWhere([&](int64_t type) { return type == std::stoi(c.game) * 1000 + 104; }); };
+    ASSERT_TRUE(test::waitUntil([&] {
+      settle();
+      return !ticketsAsked().empty();
+    }, 10)) << "its first page asked at once";
+    const auto asked = ticketsAsked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["data"]["projectid"].intValue(), 100007);
+  }
+  // Before the detail comes nothing opens.
+  auto early = CMViewController::create<Page>();
+  early->applyJumpArguments(fnd::Value::dictionary({{"gameTypeId", "121"}, {"gameTypeName", "竞彩足球"}, {"projectId", project}}));
+  auto stack = std::make_shared<ui::NavigationController>(early);
+  YRKLTSolutionBaseInfoCell cell(ui::TableViewCellStyle::Default, "identifierBaseInfo", "竞彩足球", "121", false);
+  early->solutionBaseInfoCellToPublish(cell);
+  EXPECT_EQ(stack->topViewController(), early);
 }
 
 // The football plan in both themes, and with its share panel open.

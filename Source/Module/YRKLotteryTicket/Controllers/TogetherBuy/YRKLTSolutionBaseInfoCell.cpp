@@ -1,14 +1,17 @@
 #include "YRKLTSolutionBaseInfoCell.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 
+#include "CMViewController.h"
 #include "CommonFormatFunc.h"
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/Screen.h"
 #include "YRKLTAttributedViews.h"
+#include "YRKLTLotteryStyleVC.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTProgressView.h"
 #include "YRKLTSportsLotteryImageCache.h"
@@ -82,6 +85,18 @@ int32_t YRKLTSolutionBaseInfoCell::getServerId(int32_t id) {
   if ((id >= 121 && id <= 124) || id == 127 || id == 128) return 200;
   if (id >= 131 && id <= 135) return 202;
   return 0;
+}
+
+std::shared_ptr<YRKLTLotteryStyleVC> YRKLTSolutionBaseInfoCell::ticketSamplePage(int64_t gameTypeId,
+                                                                                 const YRKLTInterface208SubType1101* reply,
+                                                                                 const std::string& projectId) {
+  if (!reply || !reply->projectInfo || gameTypeId <= 0 || gameTypeId > INT32_MAX) return nullptr;
+  const std::string& id = reply->projectInfo->projectId.empty() ? projectId : reply->projectInfo->projectId;
+  if (id.empty() || id.size() > 18 || id.find_first_not_of("0123456789") != std::string::npos) return nullptr;
+  const auto game = static_cast<int32_t>(gameTypeId);
+  auto page = CMViewController::create<YRKLTLotteryStyleVC>();
+  page->getLotteryStyle(game, std::stoll(id), getServerId(game));
+  return page;
 }
 
 YRKLTSolutionBaseInfoCell::YRKLTSolutionBaseInfoCell(ui::TableViewCellStyle style, std::string reuseIdentifier,

@@ -9,7 +9,7 @@
 // purchase "佣金" "<rate>%"), the win stamp (red once the prize is known and won with printed
 // tickets, grey when won otherwise), and "发起时间: " / "截止时间: " as "MM-dd HH:mm".
 // Its ticket button tells the delegate (solutionBaseInfoCellToPublish), which opens the ticket
-// sample page.
+// sample page (ticketSamplePage: the plan's game, the reply's project id, the game's service).
 //
 // The class also holds the game tables: getGameSubName (a game id's display name, "" for any
 // other id) and getServerId (the service of a game's ticket samples: 203 the pools 101-104, 200
@@ -32,6 +32,7 @@ namespace yrk {
 
 class YRKLTAttributedView;
 class YRKLTInterface208SubType1101;
+class YRKLTLotteryStyleVC;
 class YRKLTProgressView;
 class YRKLTSolutionBaseInfoCell;
 
@@ -56,6 +57,11 @@ class YRKLTSolutionBaseInfoCell : public ui::TableViewCell {
 
   static std::string getGameSubName(int64_t gameTypeId);
   static int32_t getServerId(int32_t gameTypeId);
+  // The ticket sample page of a plan of `gameTypeId`, its first page asked at once: the project
+  // is the reply's (`projectId`, the one the page was opened with, when the reply names none).
+  // Null without a reply or when the project id is not a number.
+  static std::shared_ptr<YRKLTLotteryStyleVC> ticketSamplePage(int64_t gameTypeId, const YRKLTInterface208SubType1101* reply,
+                                                               const std::string& projectId);
 
   const std::string& curGameTypeName() const { return curGameTypeName_; }
   const std::string& curGameTypeId() const { return curGameTypeId_; }

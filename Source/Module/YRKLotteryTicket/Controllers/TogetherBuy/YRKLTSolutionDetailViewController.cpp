@@ -15,6 +15,7 @@
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "UIViewController+HUD.h"
+#include "YRKLTHistoryResultView.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTProgressView.h"
 #include "YRKLTReSelectTheProject.h"
@@ -26,7 +27,6 @@
 #include "YRKLTFilterDataCell.h"
 #include "YRKLTJJYHCell.h"
 #include "YRKLTLotteryCells.h"
-#include "YRKLTLotteryStyleVC.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -279,12 +279,10 @@ std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewContr
     base.baseInfo = true;
     out.push_back(base);
     if (isJointPurchase()) {
-      const auto& c = *curData_->createrInfo;
-      out.push_back({"发起人: ", c.userName});
-      std::snprintf(buf, sizeof buf, "%llu元          %llu次", static_cast<unsigned long long>(c.winedAmount),
-                    static_cast<unsigned long long>(c.winedCount));
-      out.push_back({"中奖记录: ", buf});
-      out.push_back({"本次佣金: ", YRKLTSolutionOrganizerCell::commissionText(*curData_)});
+      Row organizer;
+      organizer.height = YRKLTSolutionOrganizerCell::kHeight;
+      organizer.organizer = true;
+      out.push_back(organizer);
     }
   } else if (section == 1) {
     if (!subscriptionsOpen_ || !curData_->myJoinInfo || !isJointPurchase()) return out;
@@ -427,6 +425,19 @@ std::vector<std::string> YRKLTSolutionDetailViewController::rowTexts(int64_t sec
       out.push_back(name + (p.gameName.empty() ? "" : " 第" + p.gameName + "期") + " " + p.tName);
       continue;
     }
+    if (r.organizer) {
+      // The organiser's three lines; the record as its icons and their counts ("crown2 moon1").
+      const auto& c = *curData_->createrInfo;
+      std::string record;
+      for (const auto& icon : YRKLTHistoryResultView::layout(c.scores, std::nullopt, 2, "", 0, 0).icons)
+        record += " " + icon.image.substr(6, icon.image.size() - 11) + std::to_string(icon.count);
+      char won[96];
+      std::snprintf(won, sizeof won, "%llu元          %llu次", static_cast<unsigned long long>(c.winedAmount),
+                    static_cast<unsigned long long>(c.winedCount));
+      out.push_back("发起人: " + c.userName + record + "\n中奖记录: " + won + "\n本次佣金: " +
+                    YRKLTSolutionOrganizerCell::commissionText(*curData_));
+      continue;
+    }
     if (!r.columns.empty()) {
       out.push_back(SDV::joined(r.columns, " "));
       continue;
@@ -543,6 +554,13 @@ ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui
     baseInfoCell_ = base;
     return base;
   }
+  if (row.organizer) {
+    auto organizer =
+        std::dynamic_pointer_cast<YRKLTSolutionOrganizerCell>(tableView.dequeueReusableCellWithIdentifier("identifierOrganizer"));
+    if (!organizer) organizer = std::make_shared<YRKLTSolutionOrganizerCell>(ui::TableViewCellStyle::Default, "identifierOrganizer");
+    organizer->updateData(curData_);
+    return organizer;
+  }
   if (path.section == 1 && curData_->myJoinInfo) {
     if (path.row == 0) return std::make_shared<YRKLTMySubscriptionTitleCell>(ui::TableViewCellStyle::Default, "identifierMySubscriptionTitle");
     auto info = std::dynamic_pointer_cast<YRKLTMySubscriptionInfoCell>(tableView.dequeueReusableCellWithIdentifier("identifierMySubscriptionInfo"));
@@ -645,14 +663,9 @@ std::shared_ptr<YRKLTProgressView> YRKLTSolutionDetailViewController::progressVi
 }
 
 void YRKLTSolutionDetailViewController::solutionBaseInfoCellToPublish(YRKLTSolutionBaseInfoCell&) {
-  if (!curData_ || !curData_->projectInfo || !navigationController()) return;
-  const int64_t game = SDV::gameNumber(curGameTypeId_);
-  const std::string& id = curData_->projectInfo->projectId.empty() ? curProjectId_ : curData_->projectInfo->projectId;
-  if (id.empty() || id.size() > 18 || id.find_first_not_of("0123456789") != std::string::npos) return;
-  auto page = CMViewController::create<YRKLTLotteryStyleVC>();
-  page->getLotteryStyle(static_cast<int32_t>(game), std::stoll(id),
-                        YRKLTSolutionBaseInfoCell::getServerId(static_cast<int32_t>(game)));
-  navigationController()->pushViewController(page, true);
+  if (!navigationController()) return;
+  if (auto page = YRKLTSolutionBaseInfoCell::ticketSamplePage(SDV::gameNumber(curGameTypeId_), curData_.get(), curProjectId_))
+    navigationController()->pushViewController(page, true);
 }
 
 void YRKLTSolutionDetailViewController::reSelectNumbers() {

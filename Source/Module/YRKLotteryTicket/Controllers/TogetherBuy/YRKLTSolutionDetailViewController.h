@@ -10,7 +10,8 @@
 //
 // Sections: 0 the base data (YRKLTSolutionBaseInfoCell: game and issue, state, the ticket button
 // that opens the ticket sample page, progress, amounts, times) and, for a joint purchase, the
-// organiser ("发起人: ", "中奖记录: ", "本次佣金: "); 1 my subscriptions behind a
+// organiser (YRKLTSolutionOrganizerCell: "发起人: " with the organiser's record icons,
+// "中奖记录: ", "本次佣金: "); 1 my subscriptions behind a
 // header ("我的认购", "我的奖金", tap to open or close; starts closed) with one row per share; 2 the
 // draw ("开奖号码: " once drawn, "中奖情况: " for number plans, "过关情况: " for sports ones);
 // 3 "方案内容": a chase's stop condition, then the number lines drawn as balls with the draw's
@@ -142,6 +143,7 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
     std::shared_ptr<YRKLTNumberItem> line = nullptr;  // a number line, drawn with its hits
     std::shared_ptr<YRKLTMatchBetInfo> match = nullptr;  // a match of a sports plan
     bool baseInfo = false;                               // the base row
+    bool organizer = false;                              // the organiser row
     std::vector<std::string> columns = {};               // a pools match or title row
     std::shared_ptr<YRKLTFilteringCondition> condition = nullptr;  // a filter condition
     std::shared_ptr<YRKLTJJYHData> optimised = nullptr;  // an optimised bet

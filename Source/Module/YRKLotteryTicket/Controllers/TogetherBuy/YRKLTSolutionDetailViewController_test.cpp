@@ -1,6 +1,7 @@
 // The plan page filled from replies: the bottom bar by plan kind and state, the draw rows by game,
 // the content rows (number lines drawn with their hits, 3D split by number string, a chase's stop
-// condition), and "继续投注本次号码" handing the lines to the game's confirmation page.
+// condition), "继续投注本次号码" handing the lines to the game's confirmation page, and a joint
+// purchase's organiser row with the organiser's record from the lottery peer.
 #include "YRKLTSolutionDetailViewController.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,17 @@
 #include "Foundation/Json.h"
 #include "Foundation/RunLoop.h"
 #include "UIKit/Button.h"
+#include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKLTScreenShare.h"
 #include "YRKLTUIUtil.h"
+#include "YRKLTHMViewController.h"
+#include "YRKLTHistoryResultView.h"
 #include "YRKLTIssueLinesReceiver.h"
+#include "YRKLTPagePeerTestSupport.h"
 #include "YRKLTLotteryStyleVC.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTReplyClasses.h"
@@ -225,6 +230,61 @@ TEST_F(LotteryPlanPage, PoolsTitleRowsFilterConditionsAndOptimisedBets) {
   EXPECT_EQ(football->rowTexts(YRKLTSolutionDetailViewController::kOptimizationSection),
             (std::vector<std::string>{"单注注数|理论资金", "2串1"}));
   EXPECT_EQ(*football->heightForRowAtIndexPath(*football->solutionTV(), {6, 1}), 40);
+}
+
+// A joint purchase on the lottery peer: the organiser's row carries the record the server counts
+// for the organiser; a plan bought alone has no organiser row.
+class JointPlanPage : public test::LotteryPagePeerTest {
+ protected:
+  JointPlanPage() : LotteryPagePeerTest(1798617600) {}
+  void SetUp() override {
+    LotteryPagePeerTest::SetUp();
+    if (HasFatalFailure()) return;
+    registerLotteryPlanPages(fnd::ClassRegistry::shared());
+    lottery.accounts().openAccount("8201", "澄心", 0, 0);
+  }
+  std::shared_ptr<YRKLTSolutionDetailViewController> open(const std::string& project, int64_t buyType) {
+    auto page = CMViewController::create<YRKLTSolutionDetailViewController>();
+    page->setCurGameTypeId("2");
+    page->setCurGameTypeName("双色球");
+    page->setCurProjectId(project);
+    page->setCurBuyType(buyType);
+    show(page);
+    EXPECT_TRUE(test::waitUntil([&] {
+      settle();
+      return page->curData() != nullptr;
+    }, 10));
+    return page;
+  }
+};
+
+TEST_F(JointPlanPage, TheOrganiserRowShowsTheServersRecordBesideTheOrganiser) {
+  struct Case {
+    uint64_t pastWins;
+    std::vector<std::pair<std::string, int>> icons;
+  } cases[] = {
+      {37, {{"level_sunA.png", 2}, {"level_moonA.png", 1}, {"level_starA.png", 1}}},  // 2 × 16 + 4 + 1
+      {0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pastWins);
+    lottery.accounts().setPastWins("8201", c.pastWins);
+    const std::string project = std::to_string(lottery.accounts().seedPlan("8201", 2, "", 100, 40, 0, 0));
+    auto page = open(project, 2);
+    if (!page->curData()) return;
+    auto& table = *page->solutionTV();
+    ASSERT_EQ(page->numberOfRowsInSection(table, 0), 2) << "the base row and the organiser";
+    EXPECT_EQ(page->heightForRowAtIndexPath(table, {0, 1}), YRKLTSolutionOrganizerCell::kHeight);
+    auto organiser = std::dynamic_pointer_cast<YRKLTSolutionOrganizerCell>(page->cellForRowAtIndexPath(table, {0, 1}));
+    ASSERT_TRUE(organiser);
+    EXPECT_EQ(organiser->organizerLabel()->text(), "澄心");
+    std::vector<std::pair<std::string, int>> icons;
+    for (const auto& icon : organiser->historyResultView()->icons()) icons.emplace_back(icon.image, icon.count);
+    EXPECT_EQ(icons, c.icons);
+    EXPECT_EQ(page->rowTexts(0)[1].rfind("发起人: 澄心", 0), 0u) << page->rowTexts(0)[1];
+  }
+  auto alone = open(std::to_string(lottery.accounts().seedPlan("8201", 2, "", 10, 10, 0, 0)), 1);
+  EXPECT_EQ(alone->numberOfRowsInSection(*alone->solutionTV(), 0), 1) << "a plan bought alone has no organiser row";
 }
 
 }  // namespace YRKLTSolutionDetailViewController_test

@@ -4,10 +4,13 @@
 
 #include "CommonFormatFunc.h"
 #include "UIKit/Button.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/Screen.h"
 #include "YRKLTAttributedViews.h"
+#include "YRKLTHistoryResultView.h"
 #include "YRKLTPlanReplies.h"
+#include "YRKLTSportsLotteryImageCache.h"
 
 namespace yrk {
 
@@ -103,10 +106,89 @@ std::string YRKLTSolutionContentCell::messageFor(const YRKLTBetDescription& bet)
   return "此方案保密！";
 }
 
+namespace YRKLTSolutionOrganizerCell_detail {
+
+constexpr gfx::Color kCaption = gfx::Color::fromRGB(120, 120, 120);
+constexpr gfx::Color kRed = gfx::Color::fromRGB(220, 40, 40);
+constexpr double kLine = 25;
+
+std::shared_ptr<ui::Label> label(const gfx::Rect& frame, gfx::Color colour, double size) {
+  auto l = std::make_shared<ui::Label>(frame);
+  l->setFont(gfx::Font::systemFont(size));
+  l->setTextColor(colour);
+  l->setBackgroundColor(gfx::Color::clear());
+  return l;
+}
+
+}  // namespace YRKLTSolutionOrganizerCell_detail
+
+namespace SOC = YRKLTSolutionOrganizerCell_detail;
+
+YRKLTSolutionOrganizerCell::YRKLTSolutionOrganizerCell(ui::TableViewCellStyle style, std::string reuseIdentifier)
+    : ui::TableViewCell(style, std::move(reuseIdentifier)) {
+  const double w = ui::Screen::main().bounds().width();
+  setFrame({0, 0, w, kHeight});
+  setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  setBackgroundColor(gfx::Color::white());
+  auto selected = std::make_shared<ui::View>(bounds());
+  selected->setBackgroundColor(gfx::Color::fromRGB(54, 54, 54));
+  setSelectedBackgroundView(selected);
+  auto content = contentView();
+  content->setBackgroundColor(gfx::Color::white());
+  const char* captions[] = {"发起人: ", "中奖记录: ", "本次佣金: "};
+  for (int i = 0; i < 3; ++i) {
+    auto caption = SOC::label({5, SOC::kLine * i, 65, SOC::kLine}, SOC::kCaption, 12);
+    caption->setText(std::string(captions[i]));
+    content->addSubview(caption);
+  }
+  // The record sits at the right of the organiser's line, the name takes what is left of it.
+  const double recordWidth = 0.46 * w;
+  organizerLabel_ = SOC::label({70, 0, w - recordWidth - 70, SOC::kLine}, gfx::Color::black(), 13);
+  winHistoryLabel_ = SOC::label({70, SOC::kLine, w - 75, SOC::kLine}, gfx::Color::black(), 13);
+  commissionAmountLabel_ = std::make_shared<YRKLTAttributedView>(gfx::Rect{70, 2 * SOC::kLine + 3, w - 75, SOC::kLine});
+  commissionAmountLabel_->setBackgroundColor(gfx::Color::clear());
+  historyResultView_ = std::make_shared<YRKLTHistoryResultView>(gfx::Rect{w - recordWidth, 0, recordWidth, SOC::kLine}, "",
+                                                                std::nullopt, std::nullopt, 2);
+  auto saw = std::make_shared<ui::ImageView>(gfx::Rect{0, 72, w, 17});
+  saw->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+      "serration_bg.png", YRKLTSportsLotteryImageCache::imagesFolder("YRKLTBuyFollow")));
+  content->addSubview(saw);
+  for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{organizerLabel_, winHistoryLabel_,
+                                                                        commissionAmountLabel_, historyResultView_})
+    content->addSubview(v);
+}
+
+void YRKLTSolutionOrganizerCell::updateData(const std::shared_ptr<YRKLTInterface208SubType1101>& reply) {
+  if (!reply || !reply->createrInfo) return;
+  const auto& c = *reply->createrInfo;
+  organizerLabel_->setText(c.userName);
+  char record[96];
+  std::snprintf(record, sizeof record, "%llu元          %llu次", static_cast<unsigned long long>(c.winedAmount),
+                static_cast<unsigned long long>(c.winedCount));
+  winHistoryLabel_->setText(std::string(record));
+  historyResultView_->updateView(c.scores, std::nullopt);
+  commissionAmountLabel_->setText(commissionAttributedText(commissionText(*reply)));
+}
+
 std::string YRKLTSolutionOrganizerCell::commissionText(const YRKLTInterface208SubType1101& reply) {
   const auto& p = reply.projectInfo;
   if (!p || p->sysProcessStepId <= 5) return "--";
   return SV::money(p->winAmount * p->commisionRate) + "元";
+}
+
+gfx::AttributedString YRKLTSolutionOrganizerCell::commissionAttributedText(const std::string& text) {
+  gfx::TextAttributes big;
+  big.font = gfx::Font::systemFont(16);
+  big.foregroundColor = gfx::Color::black();
+  gfx::AttributedString out(text, big);
+  if (text == "--" || out.length() < 2) return out;
+  gfx::TextAttributes red, small;
+  red.foregroundColor = SOC::kRed;
+  small.font = gfx::Font::systemFont(12);
+  small.foregroundColor = gfx::Color::black();
+  out.addAttributes(red, {0, out.length() - 1});
+  out.addAttributes(small, {out.length() - 1, 1});
+  return out;
 }
 
 std::string YRKLTMySubscriptionHeaderView::subscriptionText(const YRKLTInterface208SubType1101& reply) {

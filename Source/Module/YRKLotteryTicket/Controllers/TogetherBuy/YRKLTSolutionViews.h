@@ -12,9 +12,12 @@
 // types none; hidden plans by refuse code: 2 "此方案截止后才能查看！", 3 "此方案跟单后才能查看！",
 // any other "此方案保密！".
 //
-// YRKLTSolutionOrganizerCell: three 25-point lines "发起人: " (the organiser), "中奖记录: "
-// ("%ld元          %ld次") and "本次佣金: " (the commission, "%@元" of the prize times the rate once
-// the plan's process step passes 5, else "--").
+// YRKLTSolutionOrganizerCell (85 high, white): three 25-point lines, a grey caption and a black
+// value each: "发起人: " the organiser with the organiser's record (YRKLTHistoryResultView, image
+// level 2, no title, from the organiser's four-digit "Scores") at the right of the line,
+// "中奖记录: " ("%ld元          %ld次") and "本次佣金: " (the commission, "%@元" of the prize times
+// the rate once the plan's process step passes 5, in 16 points and red but "元" in 12; else
+// "--"); a sawtooth edge below.
 //
 // YRKLTMySubscriptionHeaderView: "我的认购" over "%.2f元" of the user's shares ("未认购" when they
 // sum to 0) and "我的奖金" over "%@元" of their winnings once the plan is drawn and won, else
@@ -40,6 +43,7 @@ namespace yrk {
 
 class YRKLTInterface208SubType1101;
 class YRKLTAttributedView;
+class YRKLTHistoryResultView;
 struct YRKLTBetDescription;
 struct YRKLTMyJoinInfo;
 class YRKLTSolutionPayView;
@@ -75,10 +79,30 @@ namespace YRKLTSolutionContentCell {
 std::string messageFor(const YRKLTBetDescription& bet);
 }  // namespace YRKLTSolutionContentCell
 
-namespace YRKLTSolutionOrganizerCell {
-// The commission text ("--" until the prize is known).
-std::string commissionText(const YRKLTInterface208SubType1101& reply);
-}  // namespace YRKLTSolutionOrganizerCell
+class YRKLTSolutionOrganizerCell : public ui::TableViewCell {
+  FND_CLASS(YRKLTSolutionOrganizerCell)
+
+ public:
+  static constexpr double kHeight = 85;
+
+  explicit YRKLTSolutionOrganizerCell(ui::TableViewCellStyle style = ui::TableViewCellStyle::Default,
+                                      std::string reuseIdentifier = {});
+  // Nothing changes without the organiser in the reply.
+  void updateData(const std::shared_ptr<YRKLTInterface208SubType1101>& reply);
+  // The commission text ("--" until the prize is known) and as it is drawn.
+  static std::string commissionText(const YRKLTInterface208SubType1101& reply);
+  static gfx::AttributedString commissionAttributedText(const std::string& text);
+
+  std::shared_ptr<ui::Label> organizerLabel() const { return organizerLabel_; }
+  std::shared_ptr<ui::Label> winHistoryLabel() const { return winHistoryLabel_; }
+  std::shared_ptr<YRKLTAttributedView> commissionAmountLabel() const { return commissionAmountLabel_; }
+  std::shared_ptr<YRKLTHistoryResultView> historyResultView() const { return historyResultView_; }
+
+ private:
+  std::shared_ptr<ui::Label> organizerLabel_, winHistoryLabel_;
+  std::shared_ptr<YRKLTAttributedView> commissionAmountLabel_;
+  std::shared_ptr<YRKLTHistoryResultView> historyResultView_;
+};
 
 namespace YRKLTMySubscriptionHeaderView {
 std::string subscriptionText(const YRKLTInterface208SubType1101& reply);

@@ -1,13 +1,18 @@
 // The plan page's views filled from replies: the subscription panel's fill buttons by the shares
-// left, the message that stands for hidden content, the organiser's commission and the user's
-// own shares and winnings as the header shows them.
+// left, the message that stands for hidden content, the organiser's row (the record beside the
+// organiser, the commission) and the user's own shares and winnings as the header shows them.
 #include "YRKLTSolutionViews.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Foundation/Json.h"
 #include "YRKLTPlanReplies.h"
 #include "UIKit/Label.h"
+#include "UIKit/Screen.h"
+#include "YRKLTAttributedViews.h"
+#include "YRKLTHistoryResultView.h"
 #include "YRKLTProgressView.h"
 
 namespace yrk {
@@ -89,6 +94,53 @@ TEST(LotteryPlanViews, TextsOfHiddenContentCommissionAndOwnShares) {
     EXPECT_EQ(YRKLTSolutionOrganizerCell::commissionText(*r), p.commission) << p.body;
     EXPECT_EQ(YRKLTMySubscriptionHeaderView::subscriptionText(*r), p.subscribed) << p.body;
     EXPECT_EQ(YRKLTMySubscriptionHeaderView::bonusText(*r), p.bonus) << p.body;
+  }
+}
+
+TEST(LotteryPlanViews, TheOrganiserRowPutsTheRecordBesideTheOrganiserAndAReusedRowDropsTheLastOne) {
+  using Icons = std::vector<std::pair<std::string, int>>;
+  struct Case {
+    const char* body;
+    const char* organiser;
+    Icons icons;
+    const char* record;
+    const char* commission;
+  } cases[] = {
+      {R"({"ProjectInfo":{"SysProcessStepId":6,"WinAmount":2000,"CommisionRate":0.05},
+           "CreaterInfo":{"UserName":"澄心","Scores":"2010","WinedAmount":12880,"WinedCount":7}})",
+       "澄心", {{"level_crownA.png", 2}, {"level_moonA.png", 1}}, "12880元          7次", "100.00元"},
+      {R"({"ProjectInfo":{"SysProcessStepId":3},"CreaterInfo":{"UserName":"绿茵客","Scores":"0001"}})", "绿茵客",
+       {{"level_starA.png", 1}}, "0元          0次", "--"},
+      {R"({"ProjectInfo":{"SysProcessStepId":3},"CreaterInfo":{"UserName":"新人","Scores":"000"}})", "新人", {},
+       "0元          0次", "--"},
+  };
+  const double w = ui::Screen::main().bounds().width();
+  YRKLTSolutionOrganizerCell cell(ui::TableViewCellStyle::Default, "identifierOrganizer");
+  const auto record = cell.historyResultView();
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->frame(), (gfx::Rect{w - 0.46 * w, 0, 0.46 * w, 25})) << "on the organiser's line, at its right";
+  EXPECT_EQ(record->imageLevel(), 2);
+  EXPECT_LE(cell.organizerLabel()->frame().maxX(), record->frame().x()) << "the name stops where the record begins";
+  cell.updateData(nullptr);
+  EXPECT_TRUE(record->icons().empty());
+  // One cell for every case, as the table reuses it.
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.organiser);
+    cell.updateData(reply(c.body));
+    EXPECT_EQ(cell.organizerLabel()->text(), c.organiser);
+    EXPECT_EQ(cell.winHistoryLabel()->text(), c.record);
+    Icons icons;
+    for (const auto& icon : record->icons()) icons.emplace_back(icon.image, icon.count);
+    EXPECT_EQ(icons, c.icons);
+    if (!record->icons().empty())
+      EXPECT_EQ(record->icons().front().frame.x(), std::floor(0.46 * w - 17.0 * static_cast<double>(icons.size()) - 3));
+    const auto& commission = cell.commissionAmountLabel()->attriString();
+    ASSERT_TRUE(commission);
+    EXPECT_EQ(commission->string(), c.commission);
+    EXPECT_EQ(commission->attributesAt(0).font->pointSize(), 16);
+    const bool money = std::string(c.commission) != "--";
+    EXPECT_EQ(commission->attributesAt(0).foregroundColor == gfx::Color::fromRGB(220, 40, 40), money);
+    EXPECT_EQ(commission->attributesAt(commission->length() - 1).font->pointSize(), money ? 12 : 16) << "元 is smaller";
   }
 }
 

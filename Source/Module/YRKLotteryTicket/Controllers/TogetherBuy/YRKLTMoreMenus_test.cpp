@@ -125,6 +125,12 @@ TEST_F(LotteryMoreMenus, TheMenuInBothThemes) {
     themes.changeThemeWithIndex(theme);
     auto page = CMViewController::create<YRKLTDoubleColorBallViewConTroller>();
     show(page);
+    // The reply may come after the first settled second on a busy machine: wait for it
+    // without moving the clock, so that the countdown the picture shows is the same every run.
+    ASSERT_TRUE(test::waitUntil([&] {
+      driver.runUntilIdle();
+      return page->countdownRunning() && !page->prevResultView()->prevResultLabel->text().empty();
+    }));
     ui::Button sender;
     page->moreClick(sender);
     settle();

@@ -11,7 +11,7 @@
 #                                    a clang .pch holds the absolute path of its build folder, so
 #                                    every file compiled with it misses the cache in a checkout
 #                                    elsewhere, which costs nothing when there is nothing to hit
-#                                    and saves about a fifth of the compiling; with a filled cache the
+#                                    and saves about a sixth of the compiling; with a filled cache the
 #                                    files compiled without them hit it. The choice is made when
 #                                    the folder is first configured and kept after that (the fuzz
 #                                    build has filled the cache by the time the rest is built);

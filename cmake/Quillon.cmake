@@ -23,6 +23,12 @@ endif()
 
 if(QUILLON_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Stack use after return is looked for only when ASAN_OPTIONS asks (detect_stack_use_after_return),
+  # and no run of ours asks (scripts/test.sh turns it off); without it clang still gives every
+  # function with locals the code of the fake stack, which costs compile time and every call.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options(-fsanitize-address-use-after-return=never)
+  endif()
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -38,22 +44,66 @@ if(QUILLON_FUZZ)
 endif()
 
 # Precompiled headers: the standard headers nearly every file includes; test programs add
-# GoogleTest. Clang leaves the time stamp out, and is handed the header with the driver's plain
-# -include (it picks up the .pch beside it) rather than CMake's -Xclang form: ccache rewrites the
-# plain form's path relative to the checkout, so a clone in another folder still hits the cache.
+# GoogleTest. They are built once for the whole tree, not once a target: a few host targets
+# (quillon_pch_<kind>) each precompile them with the flags of one kind of target, and every
+# library, test program and benchmark of that kind reuses its host's header (REUSE_FROM). The
+# kinds differ only where the compiler refuses a header built otherwise: position-independent
+# code of libraries (-fPIC) or of programs (-fPIE), and the fuzzing hooks of the lowest layers.
+# Clang leaves the time stamp out, and is handed the header with the driver's plain
+# -include (it picks up the .pch beside it) rather than CMake's -Xclang form.
 set(QUILLON_PCH_HEADERS <string> <vector> <cstdint> <memory> <algorithm> <optional> <string_view>
     <cmath> <functional> <mutex> <map> <atomic> <chrono>)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
 endif()
-function(quillon_pch target)
+# _quillon_pch_host(KIND): the host of KIND (library, library-fuzz, program, test), made on first use.
+function(_quillon_pch_host kind)
+  set(host quillon_pch_${kind})
+  if(TARGET ${host})
+    return()
+  endif()
+  set(dir "${CMAKE_BINARY_DIR}/pch")
+  if(kind MATCHES "^library")
+    file(CONFIGURE OUTPUT "${dir}/${host}.cpp" CONTENT "// The precompiled headers' host.\n")
+    add_library(${host} OBJECT "${dir}/${host}.cpp")
+  else()
+    file(CONFIGURE OUTPUT "${dir}/${host}.cpp" CONTENT "// The precompiled headers' host.\nint main() { return 0; }\n")
+    add_executable(${host} "${dir}/${host}.cpp")
+  endif()
+  set(headers ${QUILLON_PCH_HEADERS})
+  target_compile_options(${host} PRIVATE -pthread)
+  if(kind STREQUAL "test")
+    list(APPEND headers <gtest/gtest.h>)
+    target_link_libraries(${host} PRIVATE GTest::gtest)
+  endif()
+  target_precompile_headers(${host} PRIVATE ${headers})
+  target_compile_options(${host} PRIVATE ${QUILLON_WARNINGS})
+  if(kind STREQUAL "library-fuzz")
+    target_compile_options(${host} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${host} PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
+endfunction()
+# quillon_pch(TARGET KIND): TARGET reuses the precompiled headers of its kind (see above).
+function(quillon_pch target kind)
   if(NOT QUILLON_PCH)
     return()
   endif()
-  target_precompile_headers(${target} PRIVATE ${QUILLON_PCH_HEADERS} ${ARGN})
-  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
-  endif()
+  _quillon_pch_host(${kind})
+  target_precompile_headers(${target} REUSE_FROM quillon_pch_${kind})
+  # A header built with threads (-pthread) serves only files compiled with them; nearly every
+  # target has them already, from the system libraries the platform links.
+  target_compile_options(${target} PRIVATE -pthread)
+  # A file with options of its own (optimised, or with fuzzing hooks) does without it: the header
+  # fits only files compiled like its host.
+  get_target_property(sources ${target} SOURCES)
+  foreach(f IN LISTS sources)
+    get_source_file_property(options "${f}" COMPILE_OPTIONS)
+    if(options)
+      set_source_files_properties("${f}" PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
 endfunction()
 
 # quillon_unity_sources(OUT NAME <source>...): the sources in batches of at most
@@ -151,7 +201,11 @@ function(quillon_library name)
       target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
     endif()
   endif()
-  quillon_pch(${name})
+  set(pch_kind library)
+  if(QUILLON_FUZZ AND (layer STREQUAL "0" OR layer STREQUAL "1"))
+    set(pch_kind library-fuzz)
+  endif()
+  quillon_pch(${name} ${pch_kind})
   if(Q_INCLUDE)
     target_include_directories(${name} PUBLIC ${Q_INCLUDE})
   else()
@@ -206,7 +260,7 @@ function(quillon_tests lib)
     set(private)
   endif()
   target_link_libraries(${program} PRIVATE ${lib} ${private} ${Q_DEPS} quillon_testmain)
-  quillon_pch(${program} <gtest/gtest.h>)
+  quillon_pch(${program} test)
   quillon_test_suites(${program})
 endfunction()
 
@@ -252,7 +306,7 @@ function(quillon_benchmarks lib)
   add_executable(${lib}_bench ${${lib}_BENCHES})
   set_property(TARGET ${lib}_bench PROPERTY QUILLON_TESTS_OF ${lib})
   target_link_libraries(${lib}_bench PRIVATE ${lib} ${Q_DEPS} benchmark::benchmark_main)
-  quillon_pch(${lib}_bench)
+  quillon_pch(${lib}_bench program)
 endfunction()
 
 # quillon_fuzz_instrument(<source>...): sources of a library above the two lowest layers that a

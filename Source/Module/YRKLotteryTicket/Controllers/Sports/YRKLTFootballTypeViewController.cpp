@@ -1,24 +1,11 @@
 #include "YRKLTFootballTypeViewController.h"
 
 #include "UIViewController+Util.h"
-#include "JSONFormatFunc.h"
 #include "UIKit/NavigationController.h"
 #include "UIViewController+HUD.h"
-#include "YRKAppContext.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
 
 namespace yrk {
-
-namespace YRKLTFootballTypeViewController_detail {
-
-const std::vector<std::string> kHeaders = {"赛事", "主队", "比分", "客队", "彩果"};
-const std::vector<double> kShares = {0.2, 0.2, 0.2, 0.2, 0.2};
-
-fnd::Value text(const std::string& s) { return JSONFormatFunc::formatJsonStrData(s); }
-
-}  // namespace YRKLTFootballTypeViewController_detail
-
-namespace FTV = YRKLTFootballTypeViewController_detail;
 
 const std::vector<YRKLTFootballTypeViewController::Play>& YRKLTFootballTypeViewController::plays() {
   static const std::vector<Play> list = {
@@ -57,9 +44,15 @@ void YRKLTFootballTypeViewController::applyJumpArguments(const fnd::Value& argum
   setGameTypeId(arguments["gameTypeId"].intValue());
 }
 
-const std::vector<std::string>& YRKLTFootballTypeViewController::columnTitles() const { return FTV::kHeaders; }
+const std::vector<std::string>& YRKLTFootballTypeViewController::matchColumnTitles() {
+  static const std::vector<std::string> titles = {"赛事", "主队", "比分", "客队", "彩果"};
+  return titles;
+}
 
-const std::vector<double>& YRKLTFootballTypeViewController::headerShares() const { return FTV::kShares; }
+const std::vector<double>& YRKLTFootballTypeViewController::matchColumnShares() {
+  static const std::vector<double> shares = {0.2, 0.2, 0.2, 0.2, 0.2};
+  return shares;
+}
 
 std::vector<gfx::AttributedString> YRKLTFootballTypeViewController::matchTexts(const YRKLTSportsAnnouncementMatchItem& m) const {
   return rowTexts(m, currentTypeId_ == 121, currentTypeId_ == 121 || currentTypeId_ == 128);
@@ -77,16 +70,9 @@ void YRKLTFootballTypeViewController::receiveLowMemoryWarning() {
 }
 
 void YRKLTFootballTypeViewController::doReq200118WithBsType(uint64_t play, const std::optional<std::string>& gameTime) {
-  YRKAppContext& app = YRKAppContext::sharedInstance();
-  const fnd::Value header = fnd::Value::dictionary({{"service", FTV::text("200")},
-                                                    {"channelNum", FTV::text(app.channelNo())},
-                                                    {"isSecret", FTV::text("0")},
-                                                    {"client", FTV::text("54")},
-                                                    {"clientVersion", FTV::text(app.currentVersionNum())},
-                                                    {"apiVersion", FTV::text("1.0")}});
   const fnd::Value data = fnd::Value::dictionary(
       {{"type", static_cast<int64_t>(play * 1000 + 118)}, {"gameTime", gameTime ? fnd::Value(*gameTime) : fnd::Value()}});
-  sendResultRequest(header, data);
+  sendResultRequest(fullRequestHeader("200"), data);
   currentTypeId_ = play;
 }
 

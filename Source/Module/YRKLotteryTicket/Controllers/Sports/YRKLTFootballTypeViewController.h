@@ -56,6 +56,9 @@ class YRKLTFootballTypeViewController : public YRKLTSportsDayResultViewControlle
   // The five column texts of a match: the handicap beside the home team, the outcome as a word.
   static std::vector<gfx::AttributedString> rowTexts(const YRKLTSportsAnnouncementMatchItem& match, bool withHandicap,
                                                      bool withOutcomeWord);
+  // Those columns' titles ("赛事", "主队", "比分", "客队", "彩果") and shares (a fifth each).
+  static const std::vector<std::string>& matchColumnTitles();
+  static const std::vector<double>& matchColumnShares();
 
   void setGameTypeId(int64_t gameTypeId, const std::optional<std::string>& gameTime = std::nullopt);
   void applyJumpArguments(const fnd::Value& arguments) override;
@@ -68,9 +71,9 @@ class YRKLTFootballTypeViewController : public YRKLTSportsDayResultViewControlle
   void betAction(ui::Control& sender) override;
 
  protected:
-  const std::vector<std::string>& columnTitles() const override;
-  const std::vector<double>& headerShares() const override;
-  const std::vector<double>& rowShares() const override { return headerShares(); }
+  const std::vector<std::string>& columnTitles() const override { return matchColumnTitles(); }
+  const std::vector<double>& headerShares() const override { return matchColumnShares(); }
+  const std::vector<double>& rowShares() const override { return matchColumnShares(); }
   std::vector<gfx::AttributedString> matchTexts(const YRKLTSportsAnnouncementMatchItem& match) const override;
   void moveToFirstReplyDay(const LatestDay& latest) override;
 };

@@ -1,12 +1,10 @@
 #include "YRKLTSingleFieldOfBJTypeViewController.h"
 
 #include "Foundation/Dispatch.h"
-#include "JSONFormatFunc.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/NavigationController.h"
 #include "UIViewController+HUD.h"
 #include "UIViewController+Util.h"
-#include "YRKAppContext.h"
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTFootballTypeViewController.h"
 #include "YRKLTSportsLotteryImageCache.h"
@@ -14,16 +12,6 @@
 
 namespace yrk {
 
-namespace YRKLTSingleFieldOfBJTypeViewController_detail {
-
-const std::vector<std::string> kHeaders = {"赛事", "主队", "比分", "客队", "彩果"};
-const std::vector<double> kShares = {0.2, 0.2, 0.2, 0.2, 0.2};
-
-fnd::Value text(const std::string& s) { return JSONFormatFunc::formatJsonStrData(s); }
-
-}  // namespace YRKLTSingleFieldOfBJTypeViewController_detail
-
-namespace BJT = YRKLTSingleFieldOfBJTypeViewController_detail;
 using Base = YRKLTSportsResultBaseViewController;
 using Page = YRKLTSingleFieldOfBJTypeViewController;
 
@@ -66,7 +54,8 @@ void Page::loadUIData() {
   headViewLabel_->setFont(gfx::Font::systemFont(12));
   headerView()->addSubview(headViewLabel_);
 
-  addColumnHeader(36, BJT::kHeaders, BJT::kShares);
+  addColumnHeader(36, YRKLTFootballTypeViewController::matchColumnTitles(),
+                  YRKLTFootballTypeViewController::matchColumnShares());
   setListFrame({5, 65, w - 11, h - 98});
   setUpRightButton(kIssueButtonTag);
   setUpBetButton(kBetTitle, kBetTag, "sports-result-bet");
@@ -85,16 +74,9 @@ void Page::receiveLowMemoryWarning() {
 void Page::doRequest() { doReq201118WithBsType(static_cast<uint64_t>(currentGameTypeId_), std::nullopt); }
 
 void Page::doReq201118WithBsType(uint64_t play, const std::optional<std::string>& gameId) {
-  YRKAppContext& app = YRKAppContext::sharedInstance();
-  const fnd::Value header = fnd::Value::dictionary({{"service", BJT::text("201")},
-                                                    {"channelNum", BJT::text(app.channelNo())},
-                                                    {"isSecret", BJT::text("0")},
-                                                    {"client", BJT::text("54")},
-                                                    {"clientVersion", BJT::text(app.currentVersionNum())},
-                                                    {"apiVersion", BJT::text("1.0")}});
   const fnd::Value data = fnd::Value::dictionary(
       {{"type", static_cast<int64_t>(play * 1000 + 118)}, {"gameId", gameId ? fnd::Value(*gameId) : fnd::Value()}});
-  sendResultRequest(header, data);
+  sendResultRequest(fullRequestHeader("201"), data);
   currentTypeId_ = play;
 }
 
@@ -147,7 +129,7 @@ void Page::showIssueOnButton(const std::string& name) {
 }
 
 ui::TableViewCellPtr Page::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
-  auto cell = resultRow(table, path.row, BJT::kShares, view()->bounds().width() - 10);
+  auto cell = resultRow(table, path.row, YRKLTFootballTypeViewController::matchColumnShares(), view()->bounds().width() - 10);
   if (path.row >= 0 && static_cast<size_t>(path.row) < matchItemArray_.size()) {
     const bool main = currentTypeId_ == 111;
     cell->updateData(YRKLTFootballTypeViewController::rowTexts(*matchItemArray_[static_cast<size_t>(path.row)], main, main));

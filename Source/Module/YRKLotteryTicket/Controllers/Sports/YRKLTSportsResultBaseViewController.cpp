@@ -10,7 +10,9 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/TapGestureRecognizer.h"
+#include "JSONFormatFunc.h"
 #include "UIViewController+HUD.h"
+#include "YRKAppContext.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
@@ -281,6 +283,17 @@ void YRKLTSportsResultBaseViewController::sendResultRequest(const fnd::Value& he
   armReplyTimeOut();
   ++requestsSent_;
   doReqLotteryNormalData(header, data);
+}
+
+fnd::Value YRKLTSportsResultBaseViewController::fullRequestHeader(const std::string& service) {
+  YRKAppContext& app = YRKAppContext::sharedInstance();
+  const auto text = [](const std::string& s) { return JSONFormatFunc::formatJsonStrData(s); };
+  return fnd::Value::dictionary({{"service", text(service)},
+                                 {"channelNum", text(app.channelNo())},
+                                 {"isSecret", text("0")},
+                                 {"client", text("54")},
+                                 {"clientVersion", text(app.currentVersionNum())},
+                                 {"apiVersion", text("1.0")}});
 }
 
 void YRKLTSportsResultBaseViewController::armReplyTimeOut() {

@@ -141,6 +141,9 @@ class YRKLTSportsResultBaseViewController : public YRKLotteryBaseViewController,
 
   // ---- requests ----
   void sendResultRequest(const fnd::Value& header, const fnd::Value& data);
+  // The full request header of the football and single-match results: "service", "channelNum",
+  // "isSecret" "0", "client" "54", "clientVersion", "apiVersion" "1.0".
+  static fnd::Value fullRequestHeader(const std::string& service);
   bool takesWholeReplies() const override { return true; }
   void vcMsgCenterProcess(const fnd::Notification& notification) override;
   virtual void replyTimedOut();

@@ -32,6 +32,7 @@
 
 #include "LotteryServer.h"
 #include "LotteryServerPassModes.h"
+#include "LotteryServerSportsTickets.h"
 #include "SubInterfacePeerJson.h"
 #include "TradeWire.h"
 
@@ -397,28 +398,12 @@ std::optional<int64_t> LotteryServer::basketballNotes(uint32_t game, const fnd::
 std::optional<double> LotteryServer::basketballPrize(uint32_t game, const fnd::Value& description, int64_t at) const {
   const auto ticket = LSB::parse(game, description);
   if (!ticket) return std::nullopt;
-  std::map<std::string, std::pair<BasketballFixture, SportsScore>> results;
-  for (const auto& leg : ticket->legs) {
-    const auto fixture = basketballFixture(leg.id, at);
-    const auto score = basketballScore(leg.id);
-    if (!fixture || !score) return std::nullopt;
-    results[leg.id] = {*fixture, *score};
-  }
-  double odds = 0;
-  (void)LSB::eachCombination(*ticket, [&](const std::vector<std::pair<const LSB::Leg*, int>>& c) {
-    double product = 1;
-    for (const auto& [leg, play] : c) {
-      const auto& [fixture, score] = results.at(leg->id);
-      const std::string won = LSB::winningCode(play, score.home, score.away, {fixture.handicap, fixture.total});
-      const auto& codes = leg->plays.at(play);
-      if (std::find(codes.begin(), codes.end(), won) == codes.end()) return;
-      const auto& offered = LSB::codesOf(play);
-      const size_t position = static_cast<size_t>(std::find(offered.begin(), offered.end(), won) - offered.begin());
-      product *= fixture.odds.at(play).at(position);
-    }
-    odds += product;
-  });
-  return odds * 2;
+  return lottery_sports_tickets::prize(
+      *ticket, [&](const std::string& id) { return basketballFixture(id, at); },
+      [&](const std::string& id) { return basketballScore(id); }, LSB::eachCombination, LSB::codesOf,
+      [](int play, const BasketballFixture& fixture, const SportsScore& score) {
+        return LSB::winningCode(play, score.home, score.away, {fixture.handicap, fixture.total});
+      });
 }
 
 }  // namespace quillon::peers
@@ -429,34 +414,9 @@ std::optional<std::vector<std::vector<LotteryServer::TicketLeg>>> LotteryServer:
     uint32_t game, const fnd::Value& description, int64_t at, size_t most) const {
   const auto ticket = LSB::parse(game, description);
   if (!ticket) return std::nullopt;
-  std::map<std::string, BasketballFixture> fixtures;
-  for (const auto& leg : ticket->legs) {
-    const auto fixture = basketballFixture(leg.id, at);
-    if (!fixture) return std::nullopt;
-    fixtures[leg.id] = *fixture;
-  }
-  std::vector<std::vector<TicketLeg>> out;
-  bool over = false;
-  const bool counted = LSB::eachCombination(*ticket, [&](const std::vector<std::pair<const LSB::Leg*, int>>& combination) {
-    if (over || out.size() >= most) {
-      over = true;
-      return;
-    }
-    std::vector<TicketLeg> legs;
-    for (const auto& [leg, play] : combination) {
-      TicketLeg l{leg->id, play, {}, {}};
-      const auto& offered = LSB::codesOf(play);
-      for (const std::string& code : leg->plays.at(play)) {
-        l.codes.push_back(code);
-        const size_t position = static_cast<size_t>(std::find(offered.begin(), offered.end(), code) - offered.begin());
-        l.odds.push_back(fixtures.at(leg->id).odds.at(play).at(position));
-      }
-      legs.push_back(std::move(l));
-    }
-    out.push_back(std::move(legs));
-  });
-  if (!counted || over) return std::nullopt;
-  return out;
+  return lottery_sports_tickets::ticketLegs(
+      *ticket, [&](const std::string& id) { return basketballFixture(id, at); }, LSB::eachCombination, LSB::codesOf,
+      [](int, const std::string& code) { return code; }, most);
 }
 
 }  // namespace quillon::peers

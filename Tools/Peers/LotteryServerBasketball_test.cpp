@@ -116,6 +116,47 @@ TEST_F(BasketballServer, APrizeIsTheWinningOddsProductOnceTheScoresAreIn) {
   EXPECT_NEAR(*won, o1 * o2 * 2, 1e-9) << "both outcomes of each match chosen: exactly one combination wins";
 }
 
+// A printed ticket a combination: each match with the codes as the order wrote them and the
+// odds of each where the play offers it (a mixed order without its "&play"); an order of more
+// tickets than allowed prints none.
+TEST_F(BasketballServer, PrintedTicketsCarryTheCodesAsWrittenWithTheirOwnOdds) {
+  const auto f1 = lottery.basketballFixture("202612301", kMorning), f2 = lottery.basketballFixture("202612302", kMorning);
+  ASSERT_TRUE(f1 && f2);
+  const fnd::Value mixed = ticket({bet("202612301", {"3&131"}), bet("202612302", {"06&133"})}, {"2-1"});
+  struct Case {
+    uint32_t game;
+    fnd::Value description;
+    std::vector<std::pair<int, std::vector<std::string>>> legs;  // play and codes of each match
+    std::vector<std::vector<double>> odds;
+  } cases[] = {
+      {131, ticket({bet("202612301", {"3", "0"}), bet("202612302", {"0"})}, {"2-1"}),
+       {{131, {"3", "0"}}, {131, {"0"}}},
+       {{f1->odds.at(131)[1], f1->odds.at(131)[0]}, {f2->odds.at(131)[0]}}},
+      {133, ticket({bet("202612302", {"06", "11"})}, {"1-1"}),
+       {{133, {"06", "11"}}},
+       {{f2->odds.at(133)[11], f2->odds.at(133)[0]}}},
+      {135, mixed, {{131, {"3"}}, {133, {"06"}}}, {{f1->odds.at(131)[1]}, {f2->odds.at(133)[11]}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fnd::json::write(c.description));
+    const auto printed = lottery.basketballTicketLegs(c.game, c.description, kMorning, 10);
+    ASSERT_TRUE(printed);
+    ASSERT_EQ(printed->size(), 1u);
+    const auto& legs = printed->front();
+    ASSERT_EQ(legs.size(), c.legs.size());
+    for (size_t i = 0; i < legs.size(); ++i) {
+      EXPECT_EQ(legs[i].play, c.legs[i].first);
+      EXPECT_EQ(legs[i].codes, c.legs[i].second);
+      EXPECT_EQ(legs[i].odds, c.odds[i]);
+    }
+  }
+  const fnd::Value two = ticket({bet("202612301", {"3"}), bet("202612302", {"0"}), bet("202612303", {"3"})}, {"2-1"});
+  const auto three = lottery.basketballTicketLegs(131, two, kMorning, 3);
+  ASSERT_TRUE(three);
+  EXPECT_EQ(three->size(), 3u);
+  EXPECT_FALSE(lottery.basketballTicketLegs(131, two, kMorning, 2)) << "three tickets, two allowed";
+}
+
 // The results by day: each play's outcome follows the final score against the match's closing
 // line, which the reply carries as "Rqs" for the handicap and total plays.
 TEST_F(BasketballServer, ResultsOfADayFollowTheScoresAndTheClosingLines) {

@@ -20,6 +20,7 @@
 
 #include "LotteryServer.h"
 #include "LotteryServerPassModes.h"
+#include "LotteryServerSportsTickets.h"
 #include "TradeWire.h"
 
 namespace quillon::peers {
@@ -334,29 +335,12 @@ std::optional<double> LotteryServer::sportsPrize(uint32_t game, const fnd::Value
   }
   const auto ticket = LSPT::parse(game, description);
   if (!ticket) return std::nullopt;
-  std::map<std::string, std::pair<SportsFixture, SportsScore>> results;
-  for (const auto& leg : ticket->legs) {
-    const auto fixture = sportsFixture(leg.id, at);
-    const auto score = sportsScore(leg.id);
-    if (!fixture || !score) return std::nullopt;
-    results[leg.id] = {*fixture, *score};
-  }
-  double odds = 0;
-  // A ticket the book took was counted within the bound.
-  (void)LSPT::eachCombination(*ticket, [&](const std::vector<std::pair<const LSPT::Leg*, int>>& combination) {
-    double product = 1;
-    for (const auto& [leg, play] : combination) {
-      const auto& [fixture, score] = results.at(leg->id);
-      const int won = LSPT::winningCode(play, score, fixture.handicap);
-      const auto& codes = leg->plays.at(play);
-      if (std::find(codes.begin(), codes.end(), won) == codes.end()) return;
-      const auto& offered = LSPT::codesOf(play);
-      const size_t position = static_cast<size_t>(std::find(offered.begin(), offered.end(), won) - offered.begin());
-      product *= fixture.odds.at(play).at(position);
-    }
-    odds += product;
-  });
-  return odds * 2;
+  return lottery_sports_tickets::prize(
+      *ticket, [&](const std::string& id) { return sportsFixture(id, at); },
+      [&](const std::string& id) { return sportsScore(id); }, LSPT::eachCombination, LSPT::codesOf,
+      [](int play, const SportsFixture& fixture, const SportsScore& score) {
+        return LSPT::winningCode(play, score, fixture.handicap);
+      });
 }
 
 std::optional<std::vector<std::vector<LotteryServer::SportsPick>>> LotteryServer::sportsSingleBets(
@@ -419,36 +403,14 @@ std::optional<std::vector<std::vector<LotteryServer::TicketLeg>>> LotteryServer:
     uint32_t game, const fnd::Value& description, int64_t at, size_t most) const {
   const auto ticket = LSPT::parse(game, description);
   if (!ticket) return std::nullopt;
-  std::map<std::string, SportsFixture> fixtures;
-  for (const auto& leg : ticket->legs) {
-    const auto fixture = sportsFixture(leg.id, at);
-    if (!fixture) return std::nullopt;
-    fixtures[leg.id] = *fixture;
-  }
-  std::vector<std::vector<TicketLeg>> out;
-  bool over = false;
-  const bool counted = LSPT::eachCombination(*ticket, [&](const std::vector<std::pair<const LSPT::Leg*, int>>& combination) {
-    if (over || out.size() >= most) {
-      over = true;
-      return;
-    }
-    std::vector<TicketLeg> legs;
-    for (const auto& [leg, play] : combination) {
-      TicketLeg l{leg->id, play, {}, {}};
-      const auto& offered = LSPT::codesOf(play);
-      for (int code : leg->plays.at(play)) {
+  return lottery_sports_tickets::ticketLegs(
+      *ticket, [&](const std::string& id) { return sportsFixture(id, at); }, LSPT::eachCombination, LSPT::codesOf,
+      [](int play, int code) {
         char text[8];
         std::snprintf(text, sizeof text, play == 122 || play == 124 ? "%02d" : "%d", code);
-        l.codes.push_back(text);
-        const size_t position = static_cast<size_t>(std::find(offered.begin(), offered.end(), code) - offered.begin());
-        l.odds.push_back(fixtures.at(leg->id).odds.at(play).at(position));
-      }
-      legs.push_back(std::move(l));
-    }
-    out.push_back(std::move(legs));
-  });
-  if (!counted || over) return std::nullopt;
-  return out;
+        return std::string(text);
+      },
+      most);
 }
 
 }  // namespace quillon::peers

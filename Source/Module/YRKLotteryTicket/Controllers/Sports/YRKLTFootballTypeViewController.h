@@ -38,25 +38,17 @@
 #include <string>
 #include <vector>
 
-#include "CalendarShowView.h"
-#include "YRKLTSportsResultBaseViewController.h"
+#include "YRKLTSportsDayResultViewController.h"
 #include "YRKPageJumpServices.h"
 
 namespace yrk {
 
-class YRKLTFootballTypeViewController : public YRKLTSportsResultBaseViewController,
-                                        public CalendarShowViewDelegate,
-                                        public YRKJumpArgumentsReceiver {
+class YRKLTFootballTypeViewController : public YRKLTSportsDayResultViewController, public YRKJumpArgumentsReceiver {
   FND_CLASS(YRKLTFootballTypeViewController)
 
  public:
   static constexpr char kBetTitle[] = "竞彩足球 投注";
   static constexpr int64_t kBetTag = 121;
-  static constexpr int64_t kDateButtonTag = 100;
-  struct Play {
-    const char* title;
-    int64_t id;
-  };
   static const std::vector<Play>& plays();
   // The outcome word of a result code and its colour.
   static std::string winOrLoseString(const std::string& result);
@@ -64,50 +56,26 @@ class YRKLTFootballTypeViewController : public YRKLTSportsResultBaseViewControll
   // The five column texts of a match: the handicap beside the home team, the outcome as a word.
   static std::vector<gfx::AttributedString> rowTexts(const YRKLTSportsAnnouncementMatchItem& match, bool withHandicap,
                                                      bool withOutcomeWord);
+  // Those columns' titles ("赛事", "主队", "比分", "客队", "彩果") and shares (a fifth each).
+  static const std::vector<std::string>& matchColumnTitles();
+  static const std::vector<double>& matchColumnShares();
 
   void setGameTypeId(int64_t gameTypeId, const std::optional<std::string>& gameTime = std::nullopt);
   void applyJumpArguments(const fnd::Value& arguments) override;
 
-  void initExtendedData() override;
   void loadUIData() override;
   void receiveLowMemoryWarning() override;
-  void dorequest();
   void doReq200118WithBsType(uint64_t play, const std::optional<std::string>& gameTime);
-  void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
+  void askForResults(uint64_t play, const std::optional<std::string>& day) override { doReq200118WithBsType(play, day); }
+  const std::vector<Play>& playList() const override { return plays(); }
+  void betAction(ui::Control& sender) override;
 
-  void titleViewClick() override;
-  void titleMenuClick(TitlePopMenuView& menu, int32_t index, const std::string& title) override;
-  void onRightItem();
-  void selectDate(fnd::Date date) override;
-  void betAction(ui::Button& sender);
-
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override;
-  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
-  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return kRowHeight; }
-
-  int64_t currentGameTypeId() const { return currentGameTypeId_; }
-  uint64_t currentTypeId() const { return currentTypeId_; }
-  int64_t currentPlayTypeIndex() const { return currentPlayTypeIndex_; }
-  const std::optional<std::string>& currentGameTime() const { return currentGameTime_; }
-  const YRKLTMatchList& aryMatchs() const { return aryMatchs_; }
-  size_t dayCount() const { return aryDetail_.size(); }
-  bool showCalendar() const { return showCalendar_; }
-  const std::shared_ptr<CalendarShowView>& calendar() const { return calendar_; }
-  const std::shared_ptr<YRKLTAttributedCell>& curCell() const { return curCell_; }
-
- private:
-  void reloadTableDataInMainThread(std::vector<std::shared_ptr<YRKLTSportsAnnouncementInfo>> days);
-
-  int64_t currentGameTypeId_ = 0;
-  uint64_t currentTypeId_ = 0;
-  int64_t currentPlayTypeIndex_ = 0;
-  std::optional<std::string> currentGameTime_;
-  std::vector<std::shared_ptr<YRKLTSportsAnnouncementInfo>> aryDetail_;
-  YRKLTMatchList aryMatchs_;
-  bool isFirstReq_ = true;
-  bool showCalendar_ = false;
-  std::shared_ptr<CalendarShowView> calendar_;
-  std::shared_ptr<YRKLTAttributedCell> curCell_;
+ protected:
+  const std::vector<std::string>& columnTitles() const override { return matchColumnTitles(); }
+  const std::vector<double>& headerShares() const override { return matchColumnShares(); }
+  const std::vector<double>& rowShares() const override { return matchColumnShares(); }
+  std::vector<gfx::AttributedString> matchTexts(const YRKLTSportsAnnouncementMatchItem& match) const override;
+  void moveToFirstReplyDay(const LatestDay& latest) override;
 };
 
 }  // namespace yrk

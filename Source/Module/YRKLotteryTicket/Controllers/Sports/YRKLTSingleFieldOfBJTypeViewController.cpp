@@ -1,13 +1,10 @@
 #include "YRKLTSingleFieldOfBJTypeViewController.h"
 
 #include "Foundation/Dispatch.h"
-#include "JSONFormatFunc.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/NavigationController.h"
-#include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "UIViewController+Util.h"
-#include "YRKAppContext.h"
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTFootballTypeViewController.h"
 #include "YRKLTSportsLotteryImageCache.h"
@@ -15,17 +12,6 @@
 
 namespace yrk {
 
-namespace YRKLTSingleFieldOfBJTypeViewController_detail {
-
-constexpr double kStatusBarHeight = 20;
-const std::vector<std::string> kHeaders = {"赛事", "主队", "比分", "客队", "彩果"};
-const std::vector<double> kShares = {0.2, 0.2, 0.2, 0.2, 0.2};
-
-fnd::Value text(const std::string& s) { return JSONFormatFunc::formatJsonStrData(s); }
-
-}  // namespace YRKLTSingleFieldOfBJTypeViewController_detail
-
-namespace BJT = YRKLTSingleFieldOfBJTypeViewController_detail;
 using Base = YRKLTSportsResultBaseViewController;
 using Page = YRKLTSingleFieldOfBJTypeViewController;
 
@@ -39,27 +25,21 @@ std::string Page::issueLine(const std::string& issue, size_t drawn) {
   return "  第" + issue + "期     " + std::to_string(drawn) + "场比赛已开奖";
 }
 
-void Page::setGameTypeId(int64_t gameTypeId, const std::optional<std::string>&) { currentGameTyprId_ = gameTypeId; }
+void Page::setGameTypeId(int64_t gameTypeId, const std::optional<std::string>&) { currentGameTypeId_ = gameTypeId; }
 
 void Page::applyJumpArguments(const fnd::Value& arguments) { setGameTypeId(arguments["gameTypeId"].intValue()); }
 
 void Page::initExtendedData() {
   Base::initExtendedData();
-  titleArray_.clear();
-  for (const Play& p : plays()) titleArray_.push_back(p.title);
   matchItemArray_.clear();
   gameItemArray_.clear();
-  currentGameTyprId_ = 0;
-  currentPlayTypeIndex_ = 0;
 }
 
 void Page::loadUIData() {
   Base::loadUIData();
-  std::weak_ptr<Page> weak = sharedAs<Page>();
   const gfx::Rect b = view()->bounds();
   const double w = b.width(), h = b.height();
-  setTitleWithIndex(0, titleArray_[static_cast<size_t>(currentPlayTypeIndex_)]);
-  titleV()->showArrow();
+  showPlayTitle();
 
   // The issue line on the base's header area.
   headerView()->setFrame({5, 5, w - 10, 30});
@@ -74,46 +54,29 @@ void Page::loadUIData() {
   headViewLabel_->setFont(gfx::Font::systemFont(12));
   headerView()->addSubview(headViewLabel_);
 
-  curCell_ = columnHeader({5, 36, w - 10, 30}, BJT::kHeaders, BJT::kShares);
-  view()->addSubview(curCell_);
+  addColumnHeader(36, YRKLTFootballTypeViewController::matchColumnTitles(),
+                  YRKLTFootballTypeViewController::matchColumnShares());
   setListFrame({5, 65, w - 11, h - 98});
-  setRightItem("", gfx::Color::white(), gfx::Color::white(), {}, {}, gfx::Font::systemFont(10), [weak] {
-    if (auto page = weak.lock()) page->onRightItem();
-  }, kIssueButtonTag);
-
-  betButton()->setTitle(std::string(kBetTitle), ui::ControlState::Normal);
-  betButton()->setTag(kBetTag);
-  betButton()->setIdentifier("sports-result-bet");
-  betButton()->addTarget([weak](ui::Control& c, const ui::Event*) {
-    auto page = weak.lock();
-    if (auto button = std::dynamic_pointer_cast<ui::Button>(c.shared_from_this()); page && button) page->betAction(*button);
-  }, ui::ControlEvents::TouchUpInside);
-  if (currentGameTyprId_ != 0) doRequest();
+  setUpRightButton(kIssueButtonTag);
+  setUpBetButton(kBetTitle, kBetTag, "sports-result-bet");
+  if (currentGameTypeId_ != 0) doRequest();
 }
 
 void Page::receiveLowMemoryWarning() {
   headViewLabel_.reset();
   if (gameNameSelectView_) gameNameSelectView_->removeFromSuperview();
   gameNameSelectView_.reset();
-  if (curCell_) curCell_->removeFromSuperview();
-  curCell_.reset();
+  releaseColumnHeader();
   UIViewController_HUD::releaseHUD(*this);
   Base::receiveLowMemoryWarning();
 }
 
-void Page::doRequest() { doReq201118WithBsType(static_cast<uint64_t>(currentGameTyprId_), std::nullopt); }
+void Page::doRequest() { doReq201118WithBsType(static_cast<uint64_t>(currentGameTypeId_), std::nullopt); }
 
 void Page::doReq201118WithBsType(uint64_t play, const std::optional<std::string>& gameId) {
-  YRKAppContext& app = YRKAppContext::sharedInstance();
-  const fnd::Value header = fnd::Value::dictionary({{"service", BJT::text("201")},
-                                                    {"channelNum", BJT::text(app.channelNo())},
-                                                    {"isSecret", BJT::text("0")},
-                                                    {"client", BJT::text("54")},
-                                                    {"clientVersion", BJT::text(app.currentVersionNum())},
-                                                    {"apiVersion", BJT::text("1.0")}});
   const fnd::Value data = fnd::Value::dictionary(
       {{"type", static_cast<int64_t>(play * 1000 + 118)}, {"gameId", gameId ? fnd::Value(*gameId) : fnd::Value()}});
-  sendResultRequest(header, data);
+  sendResultRequest(fullRequestHeader("201"), data);
   currentTypeId_ = play;
 }
 
@@ -166,7 +129,7 @@ void Page::showIssueOnButton(const std::string& name) {
 }
 
 ui::TableViewCellPtr Page::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
-  auto cell = resultRow(table, path.row, BJT::kShares, view()->bounds().width() - 10);
+  auto cell = resultRow(table, path.row, YRKLTFootballTypeViewController::matchColumnShares(), view()->bounds().width() - 10);
   if (path.row >= 0 && static_cast<size_t>(path.row) < matchItemArray_.size()) {
     const bool main = currentTypeId_ == 111;
     cell->updateData(YRKLTFootballTypeViewController::rowTexts(*matchItemArray_[static_cast<size_t>(path.row)], main, main));
@@ -224,25 +187,9 @@ void Page::gameNameViewOnClick(const ui::IndexPath& path, const YRKLTGameNameSel
 
 void Page::gameNameViewOnClickSpace(YRKLTGameNameSelectView&) { closeIssueList(); }
 
-// ---------------------------------------------------------------- the play menu
-
-void Page::titleViewClick() {
-  const double w = ui::Screen::main().bounds().width();
-  showTitleMenu({(w - w / 320 * 142) / 2, BJT::kStatusBarHeight + 44, w / 320 * 142, 112}, currentPlayTypeIndex_);
-}
-
-void Page::titleMenuClick(TitlePopMenuView&, int32_t index, const std::string&) {
-  if (index < 0 || static_cast<size_t>(index) >= plays().size()) return;
-  const Play& play = plays()[static_cast<size_t>(index)];
-  doReq201118WithBsType(static_cast<uint64_t>(play.id), currentGameId_);
-  setTitle(play.title);
-  setTitleWithIndex(index, titleArray_[static_cast<size_t>(index)]);
-  currentPlayTypeIndex_ = index;
-}
-
 // ---------------------------------------------------------------- the bet button
 
-void Page::betAction(ui::Button& sender) {
+void Page::betAction(ui::Control& sender) {
   if (sender.tag() != kBetTag) return;
   auto bet = CMViewController::create<YRKLTSportsLotterySingleFieldViewController>();
   auto wrapped = UIViewController_Util::wrapperedNavigationController(*bet);

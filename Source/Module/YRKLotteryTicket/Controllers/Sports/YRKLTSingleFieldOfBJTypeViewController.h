@@ -50,10 +50,6 @@ class YRKLTSingleFieldOfBJTypeViewController : public YRKLTSportsResultBaseViewC
   static constexpr char kBetTitle[] = "北京单场 投注";
   static constexpr int64_t kBetTag = 111;
   static constexpr int64_t kIssueButtonTag = 100;
-  struct Play {
-    const char* title;
-    int64_t id;
-  };
   static const std::vector<Play>& plays();
   // "  第%@期     %d场比赛已开奖"
   static std::string issueLine(const std::string& issue, size_t drawn);
@@ -67,45 +63,38 @@ class YRKLTSingleFieldOfBJTypeViewController : public YRKLTSportsResultBaseViewC
   void doRequest();
   void doReq201118WithBsType(uint64_t play, const std::optional<std::string>& gameId);
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
+  const std::vector<Play>& playList() const override { return plays(); }
+  void askForPlay(uint64_t play) override { doReq201118WithBsType(play, currentGameId_); }
 
-  void titleViewClick() override;
-  void titleMenuClick(TitlePopMenuView& menu, int32_t index, const std::string& title) override;
-  void onRightItem();
+  void onRightItem() override;
   void _handleTouch();
   void gameNameViewOnClick(const ui::IndexPath& path, const YRKLTGameNameSelectView::Items& items) override;
   void gameNameViewOnClickSpace(YRKLTGameNameSelectView& view) override;
-  void betAction(ui::Button& sender);
+  void betAction(ui::Control& sender) override;
 
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return static_cast<int64_t>(matchItemArray_.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return kRowHeight; }
 
-  int64_t currentGameTyprId() const { return currentGameTyprId_; }
-  uint64_t currentTypeId() const { return currentTypeId_; }
-  int64_t currentPlayTypeIndex() const { return currentPlayTypeIndex_; }
+  int64_t currentGameTyprId() const { return currentGameTypeId_; }
   const std::optional<std::string>& currentGameId() const { return currentGameId_; }
   const std::optional<std::string>& currentGameName() const { return currentGameName_; }
   const YRKLTMatchList& matchItemArray() const { return matchItemArray_; }
   const YRKLTGameNameSelectView::Items& gameItemArray() const { return gameItemArray_; }
   const std::shared_ptr<ui::Label>& headViewLabel() const { return headViewLabel_; }
   const std::shared_ptr<YRKLTGameNameSelectView>& gameNameSelectView() const { return gameNameSelectView_; }
-  const std::shared_ptr<YRKLTAttributedCell>& curCell() const { return curCell_; }
 
  private:
   void reloadTableDataInMainThread(YRKLTMatchList matches, YRKLTGameNameSelectView::Items games);
   void showIssueOnButton(const std::string& name);
   void closeIssueList();
 
-  int64_t currentGameTyprId_ = 0;
-  uint64_t currentTypeId_ = 0;
-  int64_t currentPlayTypeIndex_ = 0;
   YRKLTMatchList matchItemArray_;
   YRKLTGameNameSelectView::Items gameItemArray_;
   std::optional<std::string> currentGameId_;
   std::optional<std::string> currentGameName_;
   std::shared_ptr<ui::Label> headViewLabel_;
   std::shared_ptr<YRKLTGameNameSelectView> gameNameSelectView_;
-  std::shared_ptr<YRKLTAttributedCell> curCell_;
 };
 
 }  // namespace yrk

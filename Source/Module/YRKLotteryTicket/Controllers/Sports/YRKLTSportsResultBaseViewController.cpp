@@ -8,8 +8,11 @@
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
 #include "UIKit/TapGestureRecognizer.h"
+#include "JSONFormatFunc.h"
 #include "UIViewController+HUD.h"
+#include "YRKAppContext.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
@@ -19,6 +22,7 @@ namespace yrk {
 namespace YRKLTSportsResultBaseViewController_detail {
 
 constexpr char kTimeOutAction[] = "resultReplyTimeOut";
+constexpr double kStatusBarHeight = 20, kNavigationBarHeight = 44;
 constexpr double kRightBarWidth = 87, kRightButtonWidth = 80, kRightHeight = 30;
 
 fnd::TimeZone zone() { return fnd::TimeZone::utc(); }
@@ -57,6 +61,15 @@ void YRKLTSportsResultBaseViewController::initExtendedData() {
   YRKLotteryBaseViewController::initExtendedData();
   setShowNav(true);
   setShowTabBar(false);
+  titleArray_.clear();
+  for (const Play& p : playList()) titleArray_.push_back(p.title);
+  currentGameTypeId_ = 0;
+  currentPlayTypeIndex_ = 0;
+}
+
+const std::vector<YRKLTSportsResultBaseViewController::Play>& YRKLTSportsResultBaseViewController::playList() const {
+  static const std::vector<Play> none;
+  return none;
 }
 
 void YRKLTSportsResultBaseViewController::loadUIData() {
@@ -196,6 +209,59 @@ void YRKLTSportsResultBaseViewController::showTitleMenu(const gfx::Rect& frame, 
   addTitlePopMenuToTouchView(menu);
 }
 
+void YRKLTSportsResultBaseViewController::titleViewClick() {
+  if (titleArray_.empty()) return;
+  const double w = ui::Screen::main().bounds().width(), menuWidth = w / 320 * 142;
+  showTitleMenu({(w - menuWidth) / 2, SRB::kStatusBarHeight + SRB::kNavigationBarHeight, menuWidth, 112},
+                currentPlayTypeIndex_);
+}
+
+void YRKLTSportsResultBaseViewController::titleMenuClick(TitlePopMenuView&, int32_t index, const std::string&) {
+  const std::vector<Play>& plays = playList();
+  if (index < 0 || static_cast<size_t>(index) >= plays.size()) return;
+  const Play& play = plays[static_cast<size_t>(index)];
+  askForPlay(static_cast<uint64_t>(play.id));
+  setTitle(play.title);
+  setTitleWithIndex(index, titleArray_[static_cast<size_t>(index)]);
+  currentPlayTypeIndex_ = index;
+}
+
+void YRKLTSportsResultBaseViewController::showPlayTitle() {
+  if (!titleV_ || currentPlayTypeIndex_ < 0 || static_cast<size_t>(currentPlayTypeIndex_) >= titleArray_.size()) return;
+  setTitleWithIndex(currentPlayTypeIndex_, titleArray_[static_cast<size_t>(currentPlayTypeIndex_)]);
+  titleV_->showArrow();
+}
+
+void YRKLTSportsResultBaseViewController::addColumnHeader(double y, const std::vector<std::string>& titles,
+                                                          const std::vector<double>& shares) {
+  curCell_ = columnHeader({5, y, view()->bounds().width() - 10, 30}, titles, shares);
+  view()->addSubview(curCell_);
+}
+
+void YRKLTSportsResultBaseViewController::releaseColumnHeader() {
+  if (curCell_) curCell_->removeFromSuperview();
+  curCell_.reset();
+}
+
+void YRKLTSportsResultBaseViewController::setUpRightButton(int64_t tag) {
+  std::weak_ptr<YRKLTSportsResultBaseViewController> weak = sharedAs<YRKLTSportsResultBaseViewController>();
+  setRightItem("", gfx::Color::white(), gfx::Color::white(), {}, {}, gfx::Font::systemFont(10), [weak] {
+    if (auto page = weak.lock()) page->onRightItem();
+  }, tag);
+}
+
+void YRKLTSportsResultBaseViewController::setUpBetButton(const std::string& title, int64_t tag,
+                                                         const std::string& identifier) {
+  if (!betButton_) return;
+  betButton_->setTitle(title, ui::ControlState::Normal);
+  betButton_->setTag(tag);
+  betButton_->setIdentifier(identifier);
+  std::weak_ptr<YRKLTSportsResultBaseViewController> weak = sharedAs<YRKLTSportsResultBaseViewController>();
+  betButton_->addTarget([weak](ui::Control& sender, const ui::Event*) {
+    if (auto page = weak.lock()) page->betAction(sender);
+  }, ui::ControlEvents::TouchUpInside);
+}
+
 void YRKLTSportsResultBaseViewController::addCover(std::function<void()> onTap) {
   removeCover();
   auto cover = YRKLTUIUtil::coverViewWithFrame(view()->bounds());
@@ -217,6 +283,17 @@ void YRKLTSportsResultBaseViewController::sendResultRequest(const fnd::Value& he
   armReplyTimeOut();
   ++requestsSent_;
   doReqLotteryNormalData(header, data);
+}
+
+fnd::Value YRKLTSportsResultBaseViewController::fullRequestHeader(const std::string& service) {
+  YRKAppContext& app = YRKAppContext::sharedInstance();
+  const auto text = [](const std::string& s) { return JSONFormatFunc::formatJsonStrData(s); };
+  return fnd::Value::dictionary({{"service", text(service)},
+                                 {"channelNum", text(app.channelNo())},
+                                 {"isSecret", text("0")},
+                                 {"client", text("54")},
+                                 {"clientVersion", text(app.currentVersionNum())},
+                                 {"apiVersion", text("1.0")}});
 }
 
 void YRKLTSportsResultBaseViewController::armReplyTimeOut() {

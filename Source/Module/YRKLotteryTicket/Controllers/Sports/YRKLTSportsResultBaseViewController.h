@@ -9,7 +9,7 @@
 //   background        255, 231, 197
 //   title             a NewTitleView with the drop-down arrow "DigitalBet_dropdown.png" (digital
 //                     betting pictures), this page its delegate; a tap calls titleViewClick
-//                     (empty here)
+//                     (the play menu, below)
 //   listView          plain, clear, no separators, at (4.5, 30, W - 9, height - 40); this page
 //                     its data source and delegate
 //   empty view        loadRequestFailView: "requestFail.png" 75 x 75 at ((W - 85) / 2, 100) and
@@ -22,6 +22,14 @@
 //   betButton         (0, height - 32, W, 32), orange, white centred title; the pages title it,
 //                     tag it and wire it
 // Without a page's own rows the list shows one empty row, 1 high, that ignores taps.
+//
+// Plays. A page names its plays (playList: title and play id, in menu order); they become the
+// title's menu (titleArray). showPlayTitle puts the current play's title, with the arrow, in
+// the bar; a tap on the title opens the menu (tag 2199) under the bar, the current play marked;
+// a play picked there is asked for (askForPlay, the page's request) and titles the page.
+// The pages' common pieces: addColumnHeader (curCell, the header row at (5, y, W - 10, 30)),
+// setUpRightButton (an empty right item, system 10, white, whose tap calls onRightItem) and
+// setUpBetButton (the bet button's title, tag and identifier; a tap calls betAction).
 //
 // Requests and replies. sendResultRequest shows the indicator (animated, not dimmed) and sends
 // one lottery request (tag 1000). Every reply message of the page (a failure too) hands its
@@ -105,7 +113,9 @@ class YRKLTSportsResultBaseViewController : public YRKLotteryBaseViewController,
   void setTitleWithIndex(int64_t index, const std::string& title);
   // An empty clear footer, so that no lines show below the last row.
   static void setExtraCellLineHidden(ui::TableView& table);
-  void titleViewClick() override {}
+  // The play menu under the bar (nothing without plays).
+  void titleViewClick() override;
+  void titleMenuClick(TitlePopMenuView& menu, int32_t index, const std::string& title) override;
   void setCurTitleView(const std::shared_ptr<NewTitleView>& titleView) override {
     YRKLotteryBaseViewController::setCurTitleView(titleView);
   }
@@ -116,8 +126,24 @@ class YRKLTSportsResultBaseViewController : public YRKLotteryBaseViewController,
   void showEmptyView(bool shown);
   bool isEmptyViewShown() const;
 
+  // ---- plays ----
+  struct Play {
+    const char* title;
+    int64_t id;
+  };
+  // The page's plays, in menu order (none here).
+  virtual const std::vector<Play>& playList() const;
+  // Asks for the results of `play` with the page's current selection (nothing here).
+  virtual void askForPlay(uint64_t) {}
+  // The right bar button's and the bet button's taps (nothing here).
+  virtual void onRightItem() {}
+  virtual void betAction(ui::Control&) {}
+
   // ---- requests ----
   void sendResultRequest(const fnd::Value& header, const fnd::Value& data);
+  // The full request header of the football and single-match results: "service", "channelNum",
+  // "isSecret" "0", "client" "54", "clientVersion", "apiVersion" "1.0".
+  static fnd::Value fullRequestHeader(const std::string& service);
   bool takesWholeReplies() const override { return true; }
   void vcMsgCenterProcess(const fnd::Notification& notification) override;
   virtual void replyTimedOut();
@@ -163,6 +189,10 @@ class YRKLTSportsResultBaseViewController : public YRKLotteryBaseViewController,
   const std::shared_ptr<ui::View>& headerView() const { return headerView_; }
   const std::shared_ptr<ui::Button>& betButton() const { return betButton_; }
   const std::vector<std::string>& titleArray() const { return titleArray_; }
+  int64_t currentGameTypeId() const { return currentGameTypeId_; }
+  uint64_t currentTypeId() const { return currentTypeId_; }
+  int64_t currentPlayTypeIndex() const { return currentPlayTypeIndex_; }
+  const std::shared_ptr<YRKLTAttributedCell>& curCell() const { return curCell_; }
 
  protected:
   // Moves the list (and the empty view under it).
@@ -172,8 +202,18 @@ class YRKLTSportsResultBaseViewController : public YRKLotteryBaseViewController,
   // The dimming cover over the page (tag 3838238); a tap on it calls `onTap`.
   void addCover(std::function<void()> onTap);
   void removeCover();
+  void showPlayTitle();
+  void addColumnHeader(double y, const std::vector<std::string>& titles, const std::vector<double>& shares);
+  void setUpRightButton(int64_t tag);
+  void setUpBetButton(const std::string& title, int64_t tag, const std::string& identifier);
+  // Drops the header row (low memory).
+  void releaseColumnHeader();
 
   std::vector<std::string> titleArray_;
+  int64_t currentGameTypeId_ = 0;
+  uint64_t currentTypeId_ = 0;
+  int64_t currentPlayTypeIndex_ = 0;
+  std::shared_ptr<YRKLTAttributedCell> curCell_;
 
  private:
   void armReplyTimeOut();

@@ -42,27 +42,19 @@
 #include <string>
 #include <vector>
 
-#include "CalendarShowView.h"
 #include "Foundation/Calendar.h"
-#include "YRKLTSportsResultBaseViewController.h"
+#include "YRKLTSportsDayResultViewController.h"
 #include "YRKPageJumpServices.h"
 
 namespace yrk {
 
-class YRKLTBasketballTypeViewController : public YRKLTSportsResultBaseViewController,
-                                          public CalendarShowViewDelegate,
-                                          public YRKJumpArgumentsReceiver {
+class YRKLTBasketballTypeViewController : public YRKLTSportsDayResultViewController, public YRKJumpArgumentsReceiver {
   FND_CLASS(YRKLTBasketballTypeViewController)
 
  public:
   static constexpr int64_t kBetTag = 131;
-  static constexpr int64_t kDateButtonTag = 100;
   static constexpr char kBetTitle[] = "竞彩篮球 投注";
 
-  struct Play {
-    const char* title;
-    int64_t id;
-  };
   // The menu's plays, in menu order.
   static const std::vector<Play>& plays();
   // The outcome column of a match under a play.
@@ -75,52 +67,22 @@ class YRKLTBasketballTypeViewController : public YRKLTSportsResultBaseViewContro
   void setGameTypeIdWithGameTime(int64_t gameTypeId, const std::string& gameTime);
   void applyJumpArguments(const fnd::Value& arguments) override;
 
-  void initExtendedData() override;
   void loadUIData() override;
   void receiveLowMemoryWarning() override;
 
-  void dorequest();
   void doReq202118WithBsTypeWithGameTime(uint64_t play, const std::optional<std::string>& gameTime);
-  void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
-  void reloadTableDataInMainThread();
+  void askForResults(uint64_t play, const std::optional<std::string>& day) override {
+    doReq202118WithBsTypeWithGameTime(play, day);
+  }
+  const std::vector<Play>& playList() const override { return plays(); }
+  void betAction(ui::Control& sender) override;
 
-  void titleViewClick() override;
-  void titleMenuClick(TitlePopMenuView& menu, int32_t index, const std::string& title) override;
-  void onRightItem();
-  void selectDate(fnd::Date date) override;
-  void betAction(ui::Control& sender);
-
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override;
-  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
-  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return kRowHeight; }
-
-  int64_t currentGameTypeId() const { return currentGameTypeId_; }
-  uint64_t currentTypeId() const { return currentTypeId_; }
-  int64_t currentPlayTypeIndex() const { return currentPlayTypeIndex_; }
-  const std::optional<std::string>& currentGameTime() const { return currentGameTime_; }
-  const std::vector<std::shared_ptr<YRKLTSportsAnnouncementInfo>>& aryDetail() const { return aryDetail_; }
-  const YRKLTMatchList& aryMatchs() const { return aryMatchs_; }
-  bool isFirstReq() const { return isFirstReq_; }
-  bool showCalendar() const { return showCalendar_; }
-  const std::shared_ptr<CalendarShowView>& calendar() const { return calendar_; }
-  const std::shared_ptr<YRKLTAttributedCell>& curCell() const { return curCell_; }
-  // The date button's title.
-  std::string dateButtonText() const;
-
- private:
-  void showDay(fnd::Date day);
-  void closeCalendar();
-
-  int64_t currentGameTypeId_ = 0;
-  uint64_t currentTypeId_ = 0;
-  int64_t currentPlayTypeIndex_ = 0;
-  std::optional<std::string> currentGameTime_;
-  std::vector<std::shared_ptr<YRKLTSportsAnnouncementInfo>> aryDetail_;
-  YRKLTMatchList aryMatchs_;
-  bool isFirstReq_ = true;
-  bool showCalendar_ = false;
-  std::shared_ptr<CalendarShowView> calendar_;
-  std::shared_ptr<YRKLTAttributedCell> curCell_;
+ protected:
+  const std::vector<std::string>& columnTitles() const override;
+  const std::vector<double>& headerShares() const override;
+  const std::vector<double>& rowShares() const override;
+  std::vector<gfx::AttributedString> matchTexts(const YRKLTSportsAnnouncementMatchItem& match) const override;
+  void moveToFirstReplyDay(const LatestDay& latest) override;
 };
 
 }  // namespace yrk

@@ -72,8 +72,12 @@ void DayPage::reloadTableDataInMainThread() {
   if (isFirstReq_) {
     isFirstReq_ = false;
     const LatestDay latest = latestDayIndex(aryDetail_);
-    if (latest.index) aryMatchs_ = SDR::matchesOf(aryDetail_[*latest.index]);
-    moveToFirstReplyDay(latest);
+    // Without a dated day the page stays without one (it would otherwise show and ask for
+    // 1 January 1970).
+    if (latest.index) {
+      aryMatchs_ = SDR::matchesOf(aryDetail_[*latest.index]);
+      moveToFirstReplyDay(latest);
+    }
   }
   if (listView()) {
     listView()->reloadData();

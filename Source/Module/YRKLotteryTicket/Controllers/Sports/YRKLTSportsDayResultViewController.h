@@ -73,7 +73,7 @@ class YRKLTSportsDayResultViewController : public YRKLTSportsResultBaseViewContr
   virtual const std::vector<double>& headerShares() const = 0;
   virtual const std::vector<double>& rowShares() const = 0;
   virtual std::vector<gfx::AttributedString> matchTexts(const YRKLTSportsAnnouncementMatchItem& match) const = 0;
-  // Takes the page to the first reply's newest day (its date; no index when no day has one).
+  // Takes the page to the first reply's newest day (only when a day of the reply has a date).
   virtual void moveToFirstReplyDay(const LatestDay& latest) = 0;
 
   // The day on the date button and in the next requests.

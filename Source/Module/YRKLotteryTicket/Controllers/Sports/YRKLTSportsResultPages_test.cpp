@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "UIKit/NavigationController.h"
+#include "YRKLTAnnouncementReplies.h"
 #include "YRKLTFootballTypeViewController.h"
 #include "YRKLTLotteryResultViewController.h"
 #include "YRKLTSingleFieldOfBJTypeViewController.h"
@@ -266,6 +267,26 @@ TEST_F(SportsResultPagesTest, SingleMatchNamesItsIssueAndKeepsThePickedOne) {
   EXPECT_EQ(rowTexts(*page->listView(), *page, 0)[4], oddEven[0]["Result"].str()) << "shown as it came";
   EXPECT_EQ(page->headViewLabel()->text(),
             "  第" + reply["games"][1]["GameName"].str() + "期     " + std::to_string(oddEven.count()) + "场比赛已开奖");
+}
+
+// A first reply whose days carry no date leaves the page without a day: nothing shows or asks
+// for 1 January 1970.
+TEST_F(SportsResultPagesTest, AFirstReplyWithoutADatedDayLeavesThePageWithoutADay) {
+  holdAnswers(200);
+  auto page = CMViewController::create<Football>();
+  page->setGameTypeId(128);
+  push(page);
+  ASSERT_TRUE(test::waitUntil([&] { return heldRequests() == 1; }));
+  auto day = std::make_shared<YRKLTSportsAnnouncementInfo>();
+  day->gameName = "本周";
+  auto reply = std::make_shared<YRKLTInterface200SubType121118>();
+  reply->announcementList = std::make_shared<std::vector<std::shared_ptr<fnd::Object>>>(1, day);
+  page->matchingSubInterResponseData(reply);
+  driver.runUntilIdle();
+  EXPECT_EQ(page->dateButtonText(), "");
+  EXPECT_FALSE(page->currentGameTime());
+  driver.advance(1);
+  EXPECT_EQ(heldRequests(), 1) << "no request for a day";
 }
 
 TEST_F(SportsResultPagesTest, AnIssuePickedWithoutAnAnswerGivesTheTitleBackAfterTheTimeOut) {

@@ -78,7 +78,6 @@ void BasketballPage::doReq202118WithBsTypeWithGameTime(uint64_t play, const std:
 
 // A reply without a readable day leaves the page on the day it shows.
 void BasketballPage::moveToFirstReplyDay(const LatestDay& latest) {
-  if (!latest.index) return;
   if (calendar()) calendar()->showCurrentDate(latest.day);
   selectDate(latest.day);
 }

@@ -100,6 +100,43 @@ TEST_F(NewStockTest, AnIssueReplyWithoutRecordForgetsTheAccountType) {
   EXPECT_EQ(purchase->maxQuantityLabel()->text(), "最大可申购0股");
 }
 
+// A code whose issue reply had no record is subscribed through the 11102 lookup of its account;
+// a lookup answered after the code was changed is dropped, so no confirmation offers the other
+// code with the first one's market.
+TEST_F(NewStockTest, TheAccountLookupOfACodeNoLongerTypedIsDropped) {
+  ASSERT_TRUE(logIn());
+  auto page = openContainer();
+  ASSERT_TRUE(page);
+  auto purchase = page->purchasePage();
+  struct Case {
+    const char* changedTo;  // nullptr: the code stays
+    bool confirms;
+  };
+  for (const Case& c : {Case{nullptr, true}, Case{"732102", false}}) {
+    SCOPED_TRACE(c.changedTo ? c.changedTo : "kept");
+    purchase->codeField()->setText("");
+    ASSERT_TRUE(driver.typeText(*purchase->codeField(), "732999"));
+    ASSERT_TRUE(until([&] { return !busy(); }));
+    pass(0.5);
+    ASSERT_FALSE(purchase->accountType());
+    purchase->codeField()->setText("732101");
+    purchase->quantityField()->setText("1000");
+    const size_t lookups = received(11102);
+    peers.gateway().setHoldAnswersOf(11102);
+    purchase->purchase();
+    ASSERT_TRUE(until([&] { return received(11102) == lookups + 1; }));
+    if (c.changedTo) purchase->codeField()->setText(c.changedTo);
+    peers.gateway().setHoldAnswersOf(0);
+    peers.gateway().releaseHeldAnswers();
+    ASSERT_TRUE(until([&] { return !busy(); }));
+    pass(0.5);
+    EXPECT_EQ(panel("委托确认") != nullptr, c.confirms);
+    EXPECT_EQ(purchase->accountType().has_value(), c.confirms);
+    if (c.confirms) ASSERT_TRUE(tapIn("委托确认", "取消"));
+  }
+  EXPECT_EQ(received(12508), 0u);
+}
+
 TEST_F(NewStockTest, TheTabsShowTheirChildrenAndAMarginLoginUsesTheMarginFunctions) {
   ASSERT_TRUE(logIn("880001", "111111", 1));
   data->setLoginType(1);

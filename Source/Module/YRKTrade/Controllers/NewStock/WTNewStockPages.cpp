@@ -46,30 +46,6 @@ std::shared_ptr<ui::Label> rowLabel(ui::View& parent, double y, const char* titl
   return l;
 }
 
-std::shared_ptr<ui::TextField> field(ui::View& parent, const gfx::Rect& frame, const char* placeholder,
-                                     const char* identifier) {
-  auto f = std::make_shared<ui::TextField>(frame);
-  f->setPlaceholder(placeholder);
-  f->setFont(gfx::Font::systemFont(15));
-  f->setTextColor(gfx::Color::black());
-  f->setIdentifier(identifier);
-  parent.addSubview(f);
-  return f;
-}
-
-// "最大可申购<n>股" with the number in the highlight colour.
-gfx::AttributedString maximumText(const std::string& amount) {
-  gfx::TextAttributes plain;
-  plain.font = gfx::Font::systemFont(12);
-  plain.foregroundColor = gfx::Color::black();
-  gfx::TextAttributes number = plain;
-  number.foregroundColor = kHighlight;
-  gfx::AttributedString out("最大可申购", plain);
-  out.append(gfx::AttributedString(amount, number));
-  out.append(gfx::AttributedString("股", plain));
-  return out;
-}
-
 std::string unknownSubscriptionText(const std::string& reason) {
   return "申购结果未知（" + reason + "），申购可能已提交。请在“配号查询”中查看，勿重复申购。";
 }
@@ -85,8 +61,7 @@ WTPurchaseOfNewRulesViewController::~WTPurchaseOfNewRulesViewController() {
 }
 
 void WTPurchaseOfNewRulesViewController::loadUIData() {
-  if (viewRect_.size.height != 0) view()->setFrame(viewRect_);
-  WTListBaseController::loadUIData();
+  WTNewStockFormBase::loadUIData();
   const double W = ui::Screen::main().bounds().width();
   const double screenHeight = ui::Screen::main().bounds().height();
   const double a = screenHeight <= 480 ? 80 : 0;
@@ -104,17 +79,17 @@ void WTPurchaseOfNewRulesViewController::loadUIData() {
   s.addSubview(limiteLabel_);
   wns::rowLabel(s, 40, "申购股票");
   auto self = sharedAs<WTPurchaseOfNewRulesViewController>();
-  codeField_ = wns::field(s, {90, 40, W - 90, 40}, "请点击选择下方可申购股票", "NewStockCode");
+  codeField_ = field(s, {90, 40, W - 90, 40}, "请点击选择下方可申购股票", "NewStockCode");
   codeField_->setKeyboardType(ui::KeyboardType::NumberPad);
   codeField_->setDelegate(self);
-  nameField_ = wns::field(s, {W - 120, 40, 100, 40}, "", "NewStockName");
+  nameField_ = field(s, {W - 120, 40, 100, 40}, "", "NewStockName");
   nameField_->setEnabled(false);
   nameField_->setTextAlignment(gfx::TextAlignment::Right);
   wns::rowLabel(s, 80, "申购价格");
-  priceField_ = wns::field(s, {90, 80, W - 90, 40}, "申购价格", "NewStockPrice");
+  priceField_ = field(s, {90, 80, W - 90, 40}, "申购价格", "NewStockPrice");
   priceField_->setKeyboardType(ui::KeyboardType::DecimalPad);
   wns::rowLabel(s, 120, "申购数量");
-  quantityField_ = wns::field(s, {90, 120, W - 90, 40}, "请输入申购数量", "NewStockQuantity");
+  quantityField_ = field(s, {90, 120, W - 90, 40}, "请输入申购数量", "NewStockQuantity");
   quantityField_->setKeyboardType(ui::KeyboardType::NumberPad);
   for (double y : {40.0, 80.0, 120.0, 160.0}) {
     auto line = std::make_shared<ui::View>(gfx::Rect{10, y, W - 10, 1});
@@ -162,53 +137,12 @@ void WTPurchaseOfNewRulesViewController::loadUIData() {
                                                        });
 }
 
-void WTPurchaseOfNewRulesViewController::setMaximum(const std::string& amount) {
-  maxQuantityLabel_->setAttributedText(wns::maximumText(amount));
+fnd::Value WTPurchaseOfNewRulesViewController::quotaRequest() const {
+  return TradeNewStockModel::quotaRequest(wns::loginType());
 }
 
-void WTPurchaseOfNewRulesViewController::viewWillAppear(bool animated) {
-  WTListBaseController::viewWillAppear(animated);
-  requestLimit();
-}
-
-void WTPurchaseOfNewRulesViewController::viewWillDisappear(bool animated) {
-  WTListBaseController::viewWillDisappear(animated);
-  if (!nowStockCode_) return;
-  nowStockCode_.reset();
-  auto& d = wns::data();
-  d.setWtfastCode("");
-  d.setWtfastType("");
-  d.setWtnewStockCode("");
-  d.setWtnewStockName("");
-}
-
-void WTPurchaseOfNewRulesViewController::reloadDataAfterAutoLogin() {
-  WTListBaseController::reloadDataAfterAutoLogin();
-  if (!isviewupdate()) return;
-  auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler();
-  if (visible && visible->isKindOf("WTMenuViewController")) {
-    limitReqDate_.reset();
-    requestLimit();
-  }
-}
-
-void WTPurchaseOfNewRulesViewController::requestLimit() {
-  if (!TradeNewStockModel::askAgain(limitReqDate_, fnd::Clock::wall())) return;
-  const fnd::Value request = TradeNewStockModel::quotaRequest(wns::loginType());
-  if (request.isNil()) return;
-  std::weak_ptr<WTPurchaseOfNewRulesViewController> weak = sharedAs<WTPurchaseOfNewRulesViewController>();
-  model_.requests().sendAnswering(
-      *this, request, TradeProgress::Shown,
-      [weak] {
-        if (auto p = weak.lock()) p->requestPageDataNum(0, 0);
-      },
-      [weak](const fnd::Value& reply) {
-        auto p = weak.lock();
-        if (!p) return;
-        p->limitReqDate_ = TradeNewStockModel::dayInUtc8(fnd::Clock::wall());
-        p->limiteLabel_->setText(TradeNewStockModel::quotaLine(TradeRequestHelper::rowsOf(reply).records));
-      },
-      [](const std::string&) {});
+void WTPurchaseOfNewRulesViewController::quotaSettled(bool answered) {
+  if (answered) requestPageDataNum(0, 0);
 }
 
 void WTPurchaseOfNewRulesViewController::requestPageDataNum(int32_t, int32_t) {
@@ -287,114 +221,28 @@ void WTPurchaseOfNewRulesViewController::gridViewDidSelectRowAtIndex(WTGridView&
   setMaximum(TradeNewStockModel::maximumOf(r));
 }
 
-void WTPurchaseOfNewRulesViewController::showAlert(const std::string& title, const std::string& message, int64_t tag,
-                                                   const std::string& cancel, std::vector<std::string> others) {
-  lastAlert_ = showDialog(this, title, message, tag, cancel, std::move(others));
-}
-
-void WTPurchaseOfNewRulesViewController::purchase() {
-  const std::string problem = TradeNewStockModel::formProblem(codeField_->text(), quantityField_->text());
-  if (!problem.empty()) {
-    showAlert("提示信息", problem, 0, "确定");
-    return;
-  }
-  submitEntrust();
-}
-
-void WTPurchaseOfNewRulesViewController::doAfterGetShareholderInfo(
-    std::function<void(const std::string& type, const std::string& holder)> then) {
-  auto holderOf = [](const std::string& type) -> std::string {
-    auto info = WTDataHelper::getShareholderByIndex(WTDataHelper::getMatchedRowByAccountType(type));
-    return info ? info->shareholderAccount : std::string();
-  };
-  if (accountType_) {
-    then(*accountType_, holderOf(*accountType_));
-    return;
-  }
-  std::weak_ptr<WTPurchaseOfNewRulesViewController> weak = sharedAs<WTPurchaseOfNewRulesViewController>();
-  model_.requests().sendFor<TRDPackageData11102>(
-      *this, YRKTradeDataInterface::makeRequestStockPrice(codeField_->text()), TradeProgress::Shown,
-      [weak, then, holderOf](const std::shared_ptr<TRDPackageData11102>& reply) {
-        auto p = weak.lock();
-        if (!p) return;
-        p->accountType_ = reply->accountType.value_or("");
-        then(*p->accountType_, holderOf(*p->accountType_));
-      });
-}
-
 void WTPurchaseOfNewRulesViewController::submitEntrust() {
   UIViewController_KeyboardButton::endEditing(*view());
-  std::weak_ptr<WTPurchaseOfNewRulesViewController> weak = sharedAs<WTPurchaseOfNewRulesViewController>();
-  doAfterGetShareholderInfo([weak](const std::string&, const std::string& holder) {
-    auto p = weak.lock();
-    if (!p) return;
-    if (holder.empty()) {
-      p->showAlert("提示", TradeNewStockModel::kNoAccountText, 0, "确定");
-      return;
-    }
-    p->showAlert("委托确认",
-                 TradeNewStockModel::confirmationText(holder, p->codeField_->text(), p->quantityField_->text(),
-                                                      p->priceField_->text()),
-                 kConfirmTag, "取消", {"确定"});
-  });
+  WTNewStockFormBase::submitEntrust();
 }
 
-void WTPurchaseOfNewRulesViewController::commitRequestAction() {
-  if (orderOut_) return;
-  std::weak_ptr<WTPurchaseOfNewRulesViewController> weak = sharedAs<WTPurchaseOfNewRulesViewController>();
-  doAfterGetShareholderInfo([weak](const std::string& type, const std::string& holder) {
-    auto p = weak.lock();
-    if (!p || holder.empty()) return;
-    const fnd::Value request = TradeNewStockModel::subscriptionRequest(
-        wns::loginType(), type, holder, p->codeField_->text(), p->priceField_->text(), p->quantityField_->text());
-    if (request.isNil()) return;
-    p->orderOut_ = true;
-    p->model_.requests().sendFor<TRDSimplyResult>(
-        *p, request, TradeProgress::Shown,
-        [weak](const std::shared_ptr<TRDSimplyResult>& result) {
-          auto q = weak.lock();
-          if (!q) return;
-          q->orderOut_ = false;
-          q->showAlert("提示信息", "委托请求提交成功。合同号为：" + result->entrustNumber().value_or(""), kDoneTag, "返回");
-        },
-        [weak](const std::string& text) {
-          auto q = weak.lock();
-          if (!q) return;
-          q->orderOut_ = false;
-          const std::string shown = WTEntrustPages::isLostAnswer(text) ? wns::unknownSubscriptionText(text) : text;
-          if (!shown.empty()) q->showAlert("提示信息", shown, 0, "确定");
-          q->resetForm();
-        });
-  });
+fnd::Value WTPurchaseOfNewRulesViewController::subscriptionRequest(const std::string& type, const std::string& holder,
+                                                                   const std::string& code) const {
+  return TradeNewStockModel::subscriptionRequest(wns::loginType(), type, holder, code, priceField_->text(),
+                                                 quantityField_->text());
+}
+
+std::string WTPurchaseOfNewRulesViewController::lostAnswerText(const std::string& reason) const {
+  return wns::unknownSubscriptionText(reason);
 }
 
 void WTPurchaseOfNewRulesViewController::resetForm() {
-  for (const auto& f : {codeField_, priceField_, quantityField_, nameField_}) f->setText("");
-  setMaximum("0");
-}
-
-void WTPurchaseOfNewRulesViewController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
-  if (alert.tag() == kConfirmTag && &alert == lastAlert_.get()) {
-    if (index == 1) commitRequestAction();
-  } else if (alert.tag() == kDoneTag && &alert == lastAlert_.get()) {
-    resetForm();
-  } else {
-    WTListBaseController::clickedButtonAtIndex(alert, index);
-  }
+  nameField_->setText("");
+  WTNewStockFormBase::resetForm();
 }
 
 void WTPurchaseOfNewRulesViewController::reminderNewStock() {
   showAlert("温馨提示", TradeNewStockModel::kReminderText, 0, "确定");
-}
-
-void WTPurchaseOfNewRulesViewController::analyseNewStock() {
-  auto browser = CMViewController::create<YRKCommonWebViewController>(YRKConfiguredServer("NewsWebServer") +
-                                                                       TradeNewStockModel::kAnalysisPath);
-  browser->setTitle("新股申购");
-  auto nav = navigationController();
-  if (!nav)
-    if (auto parent = parentViewController()) nav = parent->navigationController();
-  if (nav) nav->pushViewController(browser, true);
 }
 
 // ---- WTNewStockOfNewRulesViewController ----
@@ -404,46 +252,15 @@ void WTNewStockOfNewRulesViewController::applyJumpArguments(const fnd::Value& ar
 }
 
 void WTNewStockOfNewRulesViewController::initExtendedData() {
-  WTViewBaseController::initExtendedData();
+  WTNewStockContainerBase::initExtendedData();
   purchase_ = CMViewController::create<WTPurchaseOfNewRulesViewController>();
   auto list = [](int64_t type) {
     return WTMenuBases::page("QVStockListDateController", fnd::Value::dictionary({{"listType", type}}));
   };
   winning_ = list(8);
   allotment_ = list(7);
-  for (const auto& child : {std::static_pointer_cast<ui::ViewController>(purchase_), winning_, allotment_})
-    if (child) addChildViewController(child);
+  setTabs(purchase_, {winning_, allotment_}, {{"新股申购", "中签查询", "配号查询"}, "NewStockSegment", false});
   current_ = purchase_;
-}
-
-void WTNewStockOfNewRulesViewController::loadUIData() {
-  WTViewBaseController::loadUIData();
-  if (title().empty()) setTitle("新股申购");
-  setShowTabBar(false);
-  const auto screen = ui::Screen::main().bounds();
-  const double W = screen.width();
-  view()->setBackgroundColor(gfx::Color::white());
-  segment_ = CustomSegmentControl::initWithFrame(
-      {0, 0, W, 34}, {"新股申购", "中签查询", "配号查询"}, gfx::Color::fromRGB(238, 238, 238), {},
-      {gfx::Color::black(), gfx::Color::fromRGB(53, 114, 241)}, 16, gfx::Image(), gfx::Image(), std::nullopt);
-  segment_->setIdentifier("NewStockSegment");
-  std::weak_ptr<WTNewStockOfNewRulesViewController> weak = sharedAs<WTNewStockOfNewRulesViewController>();
-  segment_->addTargetAction([weak](CustomSegmentControl& s) {
-    if (auto p = weak.lock()) p->segmentAction(s.selectedSegmentIndex());
-  });
-  segment_->setSelectedSegmentIndex(0, true);
-  view()->addSubview(segment_);
-  auto line = std::make_shared<ui::View>(gfx::Rect{0, 34, W, 1});
-  line->setBackgroundColor(gfx::Color::fromRGB(197, 197, 197));
-  view()->addSubview(line);
-  const double H = screen.height() - 44 - 35 - WTMenuBases::statusBarHeight();
-  childRect_ = {0, 35, W, H};
-  purchase_->setViewRect(childRect_);
-  for (const auto& child : {winning_, allotment_})
-    if (auto q = std::dynamic_pointer_cast<QVStockListDateController>(child)) q->setViewRect(childRect_);
-  view()->addSubview(purchase_->view());
-  purchase_->view()->setFrame(childRect_);
-  purchase_->didMoveToParentViewController(this);
 }
 
 void WTNewStockOfNewRulesViewController::segmentAction(int64_t index) {
@@ -455,51 +272,21 @@ void WTNewStockOfNewRulesViewController::segmentAction(int64_t index) {
 void WTNewStockOfNewRulesViewController::transition(const std::shared_ptr<ui::ViewController>& from,
                                                     const std::shared_ptr<ui::ViewController>& to) {
   if (!from || !to || from == to) return;
-  from->beginAppearanceTransition(false, false);
-  from->view()->removeFromSuperview();
-  from->endAppearanceTransition();
-  to->beginAppearanceTransition(true, false);
-  to->view()->setFrame(childRect_);
-  view()->addSubview(to->view());
-  to->endAppearanceTransition();
-  to->didMoveToParentViewController(this);
-  from->willMoveToParentViewController(nullptr);
+  swapChild(from, to);
   current_ = to;
 }
 
-void WTNewStockOfNewRulesViewController::jumpIntoPurchaseWithPurchaseCode(const std::string& purchaseCode,
-                                                                          const std::string& code,
-                                                                          const std::string& price,
-                                                                          const std::string& name) {
-  if (segment_ && segment_->selectedSegmentIndex() != 0) segment_->setSelectedSegmentIndex(0);
-  purchase_->setPurchaseCode(purchaseCode, code, name, price);
-}
-
 void WTNewStockOfNewRulesViewController::viewWillAppear(bool animated) {
-  WTViewBaseController::viewWillAppear(animated);
-  if (DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().loginStatus() != 2) {
-    // Logged out: the progress display for at most 20 s, and no issue preset.
-    wns::HUD::showHudWithAnimation(*this, true);
-    std::weak_ptr<WTNewStockOfNewRulesViewController> weak = sharedAs<WTNewStockOfNewRulesViewController>();
-    fnd::DispatchQueue::mainQueue().after(20, [weak] {
-      if (auto p = weak.lock()) wns::HUD::hideHudDefault(*p);
-    });
-    return;
-  }
-  if (stockCode_.empty()) return;
+  WTNewStockContainerBase::viewWillAppear(animated);
+  // Logged out: no issue preset.
+  if (showProgressWhileLoggedOut() || stockCode_.empty()) return;
   auto& d = wns::data();
   jumpIntoPurchaseWithPurchaseCode(d.wtnewStockCode(), d.wtfastCode(), d.wtnewStockPrice(), d.wtnewStockName());
 }
 
 void WTNewStockOfNewRulesViewController::viewWillDisappear(bool animated) {
-  WTViewBaseController::viewWillDisappear(animated);
-  wns::HUD::hideHudDefault(*this);
+  WTNewStockContainerBase::viewWillDisappear(animated);
   stockCode_.clear();
-}
-
-void WTNewStockOfNewRulesViewController::reloadDataAfterAutoLogin() {
-  WTViewBaseController::reloadDataAfterAutoLogin();
-  if (isviewupdate()) wns::HUD::hideHudDefault(*this);
 }
 
 void registerNewStockPages(fnd::ClassRegistry& registry) {

@@ -24,7 +24,9 @@
 // and points to the winnings and allotment tabs; nothing is sent again by itself.
 //
 // Unlike an issue reply without a record that left the account type of the issue before (so that
-// a later subscription could go to the wrong market), such a reply empties the account type.
+// a later subscription could go to the wrong market), such a reply empties the account type; for
+// the same reason a lookup answered after the code was changed is dropped.
+// Both pages stand on the new-share bases (WTNewStockBases.h), with the list-based pair.
 // Main thread.
 
 #include <cstdint>
@@ -32,13 +34,8 @@
 #include <optional>
 #include <string>
 
-#include "CustomSegmentControl.h"
-#include "TradeNewStockModel.h"
-#include "UIKit/Button.h"
-#include "UIKit/Label.h"
 #include "UIKit/ScrollView.h"
-#include "UIKit/TextField.h"
-#include "WTListBaseController.h"
+#include "WTNewStockBases.h"
 
 namespace fnd {
 class ClassRegistry;
@@ -46,96 +43,67 @@ class ClassRegistry;
 
 namespace yrk {
 
-class WTPurchaseOfNewRulesViewController : public WTListBaseController, public ui::TextFieldDelegate {
+class WTPurchaseOfNewRulesViewController : public WTNewStockFormBase, public ui::TextFieldDelegate {
   FND_CLASS(WTPurchaseOfNewRulesViewController)
 
  public:
-  static constexpr int64_t kConfirmTag = 1;
-  static constexpr int64_t kDoneTag = 2;
   ~WTPurchaseOfNewRulesViewController() override;
 
   void loadUIData() override;
-  void viewWillAppear(bool animated) override;
-  void viewWillDisappear(bool animated) override;
-  void reloadDataAfterAutoLogin() override;
-  bool implementsReloadDataAfterAutoLogin() const override { return true; }
-  void setViewRect(const gfx::Rect& r) { viewRect_ = r; }
 
   void setPurchaseCode(const std::string& purchaseCode, const std::string& code, const std::string& name,
-                       const std::string& price);
-  void requestLimit();
+                       const std::string& price) override;
   void requestPageDataNum(int32_t position, int32_t count) override;
   void requestIPOStockInfo();
   void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
   void stopEditing(const fnd::Notification& notification);
   void clearView(bool clearCode);
-  void purchase();
-  void submitEntrust();
-  void commitRequestAction();
+  void submitEntrust() override;
   void reminderNewStock();
-  void analyseNewStock();
-  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
 
-  const std::shared_ptr<ui::TextField>& codeField() const { return codeField_; }
   const std::shared_ptr<ui::TextField>& nameField() const { return nameField_; }
-  const std::shared_ptr<ui::TextField>& priceField() const { return priceField_; }
-  const std::shared_ptr<ui::TextField>& quantityField() const { return quantityField_; }
-  const std::shared_ptr<ui::Label>& limiteLabel() const { return limiteLabel_; }
-  const std::shared_ptr<ui::Label>& maxQuantityLabel() const { return maxQuantityLabel_; }
-  const std::optional<std::string>& accountType() const { return accountType_; }
   const std::optional<std::string>& limitReqDate() const { return limitReqDate_; }
-  const std::shared_ptr<ui::AlertView>& lastAlert() const { return lastAlert_; }
+
+ protected:
+  const char* maximumLead() const override { return "最大可申购"; }
+  fnd::Value quotaRequest() const override;
+  // The issues follow the quota's answer.
+  void quotaSettled(bool answered) override;
+  // The typed code.
+  std::optional<std::string> subscriptionCode() const override { return codeField_->text(); }
+  fnd::Value subscriptionRequest(const std::string& type, const std::string& holder,
+                                 const std::string& code) const override;
+  // Points to the allotment tab.
+  std::string lostAnswerText(const std::string& reason) const override;
+  void resetForm() override;
 
  private:
-  void setMaximum(const std::string& amount);
-  void doAfterGetShareholderInfo(std::function<void(const std::string& type, const std::string& holder)> then);
-  void resetForm();
-  void showAlert(const std::string& title, const std::string& message, int64_t tag, const std::string& cancel,
-                 std::vector<std::string> others = {});
-
-  TradeNewStockModel model_;
-  gfx::Rect viewRect_;
   std::shared_ptr<ui::ScrollView> scroll_;
-  std::shared_ptr<ui::TextField> codeField_, nameField_, priceField_, quantityField_;
-  std::shared_ptr<ui::Label> limiteLabel_, maxQuantityLabel_;
-  std::optional<std::string> accountType_, nowStockCode_, limitReqDate_;
-  std::shared_ptr<ui::AlertView> lastAlert_;
-  bool orderOut_ = false;
+  std::shared_ptr<ui::TextField> nameField_;
 };
 
-class WTNewStockOfNewRulesViewController : public WTViewBaseController, public YRKJumpArgumentsReceiver {
+class WTNewStockOfNewRulesViewController : public WTNewStockContainerBase, public YRKJumpArgumentsReceiver {
   FND_CLASS(WTNewStockOfNewRulesViewController)
 
  public:
   void initExtendedData() override;
-  void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
-  void reloadDataAfterAutoLogin() override;
-  bool implementsReloadDataAfterAutoLogin() const override { return true; }
   // A page jump's "stockCode".
   void applyJumpArguments(const fnd::Value& arguments) override;
 
-  const std::string& stockCode() const { return stockCode_; }
-  void setStockCode(std::string code) { stockCode_ = std::move(code); }
-  void segmentAction(int64_t index);
-  void jumpIntoPurchaseWithPurchaseCode(const std::string& purchaseCode, const std::string& code,
-                                        const std::string& price, const std::string& name);
+  void segmentAction(int64_t index) override;
 
   const std::shared_ptr<WTPurchaseOfNewRulesViewController>& purchasePage() const { return purchase_; }
   const std::shared_ptr<ui::ViewController>& currentChild() const { return current_; }
   const std::shared_ptr<ui::ViewController>& winningPage() const { return winning_; }
   const std::shared_ptr<ui::ViewController>& allotmentPage() const { return allotment_; }
-  const std::shared_ptr<CustomSegmentControl>& segment() const { return segment_; }
 
  private:
   void transition(const std::shared_ptr<ui::ViewController>& from, const std::shared_ptr<ui::ViewController>& to);
 
-  std::string stockCode_;
   std::shared_ptr<WTPurchaseOfNewRulesViewController> purchase_;
   std::shared_ptr<ui::ViewController> winning_, allotment_, current_;
-  std::shared_ptr<CustomSegmentControl> segment_;
-  gfx::Rect childRect_;
 };
 
 void registerNewStockPages(fnd::ClassRegistry& registry);

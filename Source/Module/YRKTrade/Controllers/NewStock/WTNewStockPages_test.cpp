@@ -5,15 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Graphics/testing/ImageCompare.h"
 #include "SimExchange.h"
-#include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
-#include "UIKit/Render.h"
 #include "WTMenuBases.h"
 #include "WTNewStockPages.h"
-#include "YRKUIThemeManger.h"
-#include "testing/TradeTabTestSupport.h"
+#include "testing/NewStockTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTNewStockPages_test {
@@ -21,7 +17,7 @@ namespace WTNewStockPages_test {
 using quillon::peers::SimExchange;
 const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
 
-class NewStockTest : public TradeTabTest {
+class NewStockTest : public NewStockFormTest {
  protected:
   void SetUp() override {
     TradeTabTest::SetUp();
@@ -65,15 +61,8 @@ TEST_F(NewStockTest, AnIssuePickedFromTheGridIsSubscribedOnceAndTheQuotaIsAskedO
   EXPECT_EQ(purchase->maxQuantityLabel()->text(), "最大可申购12000股");  // the smaller limit
   EXPECT_EQ(purchase->accountType().value_or("-"), "3");
   // An empty quantity is refused before anything goes.
-  purchase->purchase();
-  ASSERT_TRUE(panel("提示信息"));
-  EXPECT_EQ(panel("提示信息")->message(), "请输入申购数量(股)");
-  ASSERT_TRUE(tapIn("提示信息", "确定"));
-  purchase->quantityField()->setText("12000");
-  purchase->purchase();
-  ASSERT_TRUE(panel("委托确认"));
-  EXPECT_EQ(panel("委托确认")->message(), "股东账号：A123456789\n申购代码：732101\n委托数量：12000\n委托价格：12.58\n是否交易？");
-  ASSERT_TRUE(tapIn("委托确认", "确定"));
+  ASSERT_NO_FATAL_FAILURE(
+      subscribe(*purchase, "12000", "股东账号：A123456789\n申购代码：732101\n委托数量：12000\n委托价格：12.58\n是否交易？"));
   ASSERT_TRUE(until([&] { return alertSays("委托请求提交成功"); }));
   const auto booked = peers.gateway().newShares().subscriptions("880001");
   ASSERT_EQ(booked.size(), 1u);
@@ -111,6 +100,43 @@ TEST_F(NewStockTest, AnIssueReplyWithoutRecordForgetsTheAccountType) {
   EXPECT_EQ(purchase->maxQuantityLabel()->text(), "最大可申购0股");
 }
 
+// A code whose issue reply had no record is subscribed through the 11102 lookup of its account;
+// a lookup answered after the code was changed is dropped, so no confirmation offers the other
+// code with the first one's market.
+TEST_F(NewStockTest, TheAccountLookupOfACodeNoLongerTypedIsDropped) {
+  ASSERT_TRUE(logIn());
+  auto page = openContainer();
+  ASSERT_TRUE(page);
+  auto purchase = page->purchasePage();
+  struct Case {
+    const char* changedTo;  // nullptr: the code stays
+    bool confirms;
+  };
+  for (const Case& c : {Case{nullptr, true}, Case{"732102", false}}) {
+    SCOPED_TRACE(c.changedTo ? c.changedTo : "kept");
+    purchase->codeField()->setText("");
+    ASSERT_TRUE(driver.typeText(*purchase->codeField(), "732999"));
+    ASSERT_TRUE(until([&] { return !busy(); }));
+    pass(0.5);
+    ASSERT_FALSE(purchase->accountType());
+    purchase->codeField()->setText("732101");
+    purchase->quantityField()->setText("1000");
+    const size_t lookups = received(11102);
+    peers.gateway().setHoldAnswersOf(11102);
+    purchase->purchase();
+    ASSERT_TRUE(until([&] { return received(11102) == lookups + 1; }));
+    if (c.changedTo) purchase->codeField()->setText(c.changedTo);
+    peers.gateway().setHoldAnswersOf(0);
+    peers.gateway().releaseHeldAnswers();
+    ASSERT_TRUE(until([&] { return !busy(); }));
+    pass(0.5);
+    EXPECT_EQ(panel("委托确认") != nullptr, c.confirms);
+    EXPECT_EQ(purchase->accountType().has_value(), c.confirms);
+    if (c.confirms) ASSERT_TRUE(tapIn("委托确认", "取消"));
+  }
+  EXPECT_EQ(received(12508), 0u);
+}
+
 TEST_F(NewStockTest, TheTabsShowTheirChildrenAndAMarginLoginUsesTheMarginFunctions) {
   ASSERT_TRUE(logIn("880001", "111111", 1));
   data->setLoginType(1);
@@ -133,29 +159,22 @@ TEST_F(NewStockTest, TheTabsShowTheirChildrenAndAMarginLoginUsesTheMarginFunctio
 }
 
 TEST_F(NewStockTest, GoldensOfTheThreeTabs) {
-  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
-  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
-  auto check = [&](const std::string& name) {
-    until([&] { return !busy(); });
-    pass(1);
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
-  };
+  ScopedThemeRestore restore;
   ASSERT_TRUE(logIn());
-  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
-    themes.changeThemeWithIndex(theme);
+  for (const GoldenTheme& theme : kGoldenThemes) {
+    theme.use();
+    const std::string themeName = theme.name;
     auto page = openContainer();
     ASSERT_TRUE(page);
     page->purchasePage()->gridViewDidSelectRowAtIndex(*page->purchasePage()->stockGridView(), 0);
-    check("NewStockPurchase_" + themeName);
+    checkGolden(__FILE__, "NewStockPurchase_" + themeName);
     page->segment()->setSelectedSegmentIndex(1);
     driver.runUntilIdle();
-    check("NewStockWinnings_" + themeName);
+    checkGolden(__FILE__, "NewStockWinnings_" + themeName);
     page->segment()->setSelectedSegmentIndex(2);
     driver.runUntilIdle();
-    check("NewStockAllotments_" + themeName);
+    checkGolden(__FILE__, "NewStockAllotments_" + themeName);
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace WTNewStockPages_test

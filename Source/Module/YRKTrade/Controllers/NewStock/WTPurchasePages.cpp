@@ -49,17 +49,6 @@ std::shared_ptr<ui::Label> label(ui::View& into, const gfx::Rect& frame, double 
   return l;
 }
 
-std::shared_ptr<ui::TextField> field(ui::View& parent, const gfx::Rect& frame, const char* placeholder,
-                                     const char* identifier) {
-  auto f = std::make_shared<ui::TextField>(frame);
-  f->setPlaceholder(placeholder);
-  f->setFont(gfx::Font::systemFont(15));
-  f->setTextColor(gfx::Color::black());
-  f->setIdentifier(identifier);
-  parent.addSubview(f);
-  return f;
-}
-
 std::shared_ptr<ui::View> panel(ui::View& into, const gfx::Rect& frame) {
   auto p = std::make_shared<ui::View>(frame);
   p->setBackgroundColor(gfx::Color::white());
@@ -67,27 +56,8 @@ std::shared_ptr<ui::View> panel(ui::View& into, const gfx::Rect& frame) {
   return p;
 }
 
-// "当前资金最大可申购<n>股" with the number in the highlight colour.
-gfx::AttributedString maximumText(const std::string& amount) {
-  gfx::TextAttributes plain;
-  plain.font = gfx::Font::systemFont(12);
-  plain.foregroundColor = gfx::Color::black();
-  gfx::TextAttributes number = plain;
-  number.foregroundColor = kHighlight;
-  gfx::AttributedString out(WTPurchaseViewController::kMaximumLead, plain);
-  out.append(gfx::AttributedString(amount, number));
-  out.append(gfx::AttributedString("股", plain));
-  return out;
-}
-
 // The list's column width.
 double column() { return (ui::Screen::main().bounds().width() - 20) / 4; }
-
-std::string holderOf(const std::optional<std::string>& type) {
-  if (!type) return "";
-  auto info = WTDataHelper::getShareholderByIndex(WTDataHelper::getMatchedRowByAccountType(*type));
-  return info ? info->shareholderAccount : std::string();
-}
 
 }  // namespace wt_purchase_pages
 
@@ -140,8 +110,7 @@ WTPurchaseViewController::~WTPurchaseViewController() {
 }
 
 void WTPurchaseViewController::loadUIData() {
-  if (viewRect_.size.height != 0) view()->setFrame(viewRect_);
-  WTListBaseController::loadUIData();
+  WTNewStockFormBase::loadUIData();
   if (!http_) http_ = YRKDataRequest::create<YRKHTTPDataRequest>();
   const gfx::Rect bounds = view()->bounds();
   view()->setBackgroundColor(gfx::Color::white());
@@ -174,9 +143,9 @@ ui::TableViewCellPtr WTPurchaseViewController::purchaseInfoView(const std::strin
   limiteLabel_ = wpp::label(*top, {90, 0, W - 90, 44}, 15, gfx::TextAlignment::Left, gfx::Color::black(),
                             TradeNewStockModel::kQuotaAtRest);
   limiteLabel_->setIdentifier("NewStockListQuota");
-  codeField_ = wpp::field(*top, {90, 44, W - 90, 44}, "请点击选择下方可申购股票", "NewStockListCode");
+  codeField_ = field(*top, {90, 44, W - 90, 44}, "请点击选择下方可申购股票", "NewStockListCode");
   codeField_->setEnabled(false);
-  priceField_ = wpp::field(*top, {90, 88, W - 90, 44}, "申购价格", "NewStockListPrice");
+  priceField_ = field(*top, {90, 88, W - 90, 44}, "申购价格", "NewStockListPrice");
   priceField_->setEnabled(false);
   for (double y : {44.0, 88.0}) {
     auto line = std::make_shared<ui::View>(gfx::Rect{10, y, W - 10, 1});
@@ -185,7 +154,7 @@ ui::TableViewCellPtr WTPurchaseViewController::purchaseInfoView(const std::strin
   }
   auto quantity = wpp::panel(content, {0, 142, W, 44});
   wpp::label(*quantity, {10, 0, 80, 44}, 15, gfx::TextAlignment::Left, gfx::Color::black(), "申购数量");
-  quantityField_ = wpp::field(*quantity, {90, 0, W - 90, 44}, "请输入申购数量", "NewStockListQuantity");
+  quantityField_ = field(*quantity, {90, 0, W - 90, 44}, "请输入申购数量", "NewStockListQuantity");
   quantityField_->setKeyboardType(ui::KeyboardType::NumberPad);
   UIViewController_KeyboardButton::addCloseButtonForTextFields(*this, {quantityField_});
   maxQuantityLabel_ = std::make_shared<ui::Label>(gfx::Rect{0, 191, W - 10, 20});
@@ -246,38 +215,6 @@ void WTPurchaseViewController::scrollViewDidScroll(ui::ScrollView&) {
   if (quantityField_ && quantityField_->isEditing()) UIViewController_KeyboardButton::endEditing(*view());
 }
 
-void WTPurchaseViewController::setMaximum(const std::string& amount) {
-  maxQuantityLabel_->setAttributedText(wpp::maximumText(amount));
-}
-
-void WTPurchaseViewController::viewWillAppear(bool animated) {
-  WTListBaseController::viewWillAppear(animated);
-  requestLimit();
-  loadData();
-}
-
-void WTPurchaseViewController::viewWillDisappear(bool animated) {
-  WTListBaseController::viewWillDisappear(animated);
-  if (!nowStockCode_) return;
-  nowStockCode_.reset();
-  auto& d = wpp::data();
-  d.setWtfastCode("");
-  d.setWtfastType("");
-  d.setWtnewStockCode("");
-  d.setWtnewStockName("");
-}
-
-void WTPurchaseViewController::reloadDataAfterAutoLogin() {
-  WTListBaseController::reloadDataAfterAutoLogin();
-  if (!isviewupdate()) return;
-  auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler();
-  if (visible && visible->isKindOf("WTMenuViewController")) {
-    limitReqDate_.reset();
-    requestLimit();
-    loadData();
-  }
-}
-
 void WTPurchaseViewController::didReceiveMemoryWarning() {
   if (isViewLoaded() && !view()->window()) {
     limitReqDate_.reset();
@@ -286,28 +223,12 @@ void WTPurchaseViewController::didReceiveMemoryWarning() {
     marketType_.reset();
     accountType_.reset();
   }
-  WTListBaseController::didReceiveMemoryWarning();
+  WTNewStockFormBase::didReceiveMemoryWarning();
 }
 
-void WTPurchaseViewController::requestLimit() {
-  if (!TradeNewStockModel::askAgain(limitReqDate_, fnd::Clock::wall())) {
-    requestmaxQuantity();
-    return;
-  }
-  std::weak_ptr<WTPurchaseViewController> weak = sharedAs<WTPurchaseViewController>();
-  model_.requests().sendAnswering(
-      *this, TradeNewStockModel::listQuotaRequest(), TradeProgress::Shown,
-      [weak] {
-        if (auto p = weak.lock()) p->requestmaxQuantity();
-      },
-      [weak](const fnd::Value& reply) {
-        auto p = weak.lock();
-        if (!p) return;
-        p->limitReqDate_ = TradeNewStockModel::dayInUtc8(fnd::Clock::wall());
-        p->limiteLabel_->setText(TradeNewStockModel::quotaLine(TradeRequestHelper::rowsOf(reply).records));
-      },
-      [](const std::string&) {});
-}
+fnd::Value WTPurchaseViewController::quotaRequest() const { return TradeNewStockModel::listQuotaRequest(); }
+
+void WTPurchaseViewController::quotaSettled(bool) { requestmaxQuantity(); }
 
 void WTPurchaseViewController::loadData() {
   if (!http_ || !TradeNewStockModel::askAgain(jsonReqDate_, fnd::Clock::wall())) return;
@@ -340,29 +261,16 @@ void WTPurchaseViewController::setPurchaseCode(const std::string& purchaseCode, 
   requestmaxQuantity();
 }
 
-void WTPurchaseViewController::doAfterGetShareholderInfo(
-    std::function<void(const std::string& type, const std::string& holder)> then) {
-  if (accountType_) {
-    then(*accountType_, wpp::holderOf(accountType_));
-    return;
-  }
-  if (marketType_) {
-    accountType_ = TradeNewStockModel::accountTypeOfMarket(*marketType_, WTDataHelper::getShareHolderAccountTypeList());
-    then(accountType_.value_or(""), wpp::holderOf(accountType_));
-    return;
-  }
-  // Without a subscription code there is nothing to look up.
-  if (!nowStockCode_ || nowStockCode_->empty()) return;
-  std::weak_ptr<WTPurchaseViewController> weak = sharedAs<WTPurchaseViewController>();
-  const std::string code = *nowStockCode_;
-  model_.requests().sendFor<TRDPackageData11102>(
-      *this, YRKTradeDataInterface::makeRequestStockPrice(code), TradeProgress::Shown,
-      [weak, then, code](const std::shared_ptr<TRDPackageData11102>& reply) {
-        auto p = weak.lock();
-        if (!p || p->nowStockCode_ != code) return;
-        p->accountType_ = reply->accountType.value_or("");
-        then(*p->accountType_, wpp::holderOf(p->accountType_));
-      });
+bool WTPurchaseViewController::accountTypeFromMarket() {
+  if (!marketType_) return false;
+  accountType_ = TradeNewStockModel::accountTypeOfMarket(*marketType_, WTDataHelper::getShareHolderAccountTypeList());
+  return true;
+}
+
+std::optional<std::string> WTPurchaseViewController::subscriptionCode() const {
+  // Without a subscription code there is nothing to look up or to order.
+  if (!nowStockCode_ || nowStockCode_->empty()) return std::nullopt;
+  return nowStockCode_;
 }
 
 void WTPurchaseViewController::requestmaxQuantity() {
@@ -388,11 +296,6 @@ void WTPurchaseViewController::requestmaxQuantity() {
   });
 }
 
-void WTPurchaseViewController::showAlert(const std::string& title, const std::string& message, int64_t tag,
-                                         const std::string& cancel, std::vector<std::string> others) {
-  lastAlert_ = showDialog(this, title, message, tag, cancel, std::move(others));
-}
-
 void WTPurchaseViewController::purchase() {
   // The code field may still show an issue whose subscription code was let go (a memory warning).
   const bool chosen = nowStockCode_ && !nowStockCode_->empty() && !codeField_->text().empty();
@@ -400,83 +303,16 @@ void WTPurchaseViewController::purchase() {
     showAlert("提示信息", TradeNewStockModel::kChooseFromListText, 0, "确定");
     return;
   }
-  const std::string problem = TradeNewStockModel::formProblem(codeField_->text(), quantityField_->text());
-  if (!problem.empty()) {
-    showAlert("提示信息", problem, 0, "确定");
-    return;
-  }
-  submitEntrust();
+  WTNewStockFormBase::purchase();
 }
 
-void WTPurchaseViewController::submitEntrust() {
-  std::weak_ptr<WTPurchaseViewController> weak = sharedAs<WTPurchaseViewController>();
-  doAfterGetShareholderInfo([weak](const std::string&, const std::string& holder) {
-    auto p = weak.lock();
-    if (!p) return;
-    if (holder.empty()) {
-      p->showAlert("提示", TradeNewStockModel::kNoAccountText, 0, "确定");
-      return;
-    }
-    p->showAlert("委托确认",
-                 TradeNewStockModel::confirmationText(holder, p->codeField_->text(), p->quantityField_->text(),
-                                                      p->priceField_->text()),
-                 kConfirmTag, "取消", {"确定"});
-  });
+fnd::Value WTPurchaseViewController::subscriptionRequest(const std::string& type, const std::string& holder,
+                                                         const std::string& code) const {
+  return TradeNewStockModel::listSubscriptionRequest(type, holder, code, priceField_->text(), quantityField_->text());
 }
 
-void WTPurchaseViewController::commitRequestAction() {
-  if (orderOut_ || !nowStockCode_ || nowStockCode_->empty()) return;
-  std::weak_ptr<WTPurchaseViewController> weak = sharedAs<WTPurchaseViewController>();
-  doAfterGetShareholderInfo([weak](const std::string& type, const std::string& holder) {
-    auto p = weak.lock();
-    if (!p || holder.empty() || p->orderOut_ || !p->nowStockCode_) return;
-    p->orderOut_ = true;
-    p->model_.requests().sendFor<TRDSimplyResult>(
-        *p,
-        TradeNewStockModel::listSubscriptionRequest(type, holder, *p->nowStockCode_, p->priceField_->text(),
-                                                    p->quantityField_->text()),
-        TradeProgress::Shown,
-        [weak](const std::shared_ptr<TRDSimplyResult>& result) {
-          auto q = weak.lock();
-          if (!q) return;
-          q->orderOut_ = false;
-          q->showAlert("提示信息", "委托请求提交成功。合同号为：" + result->entrustNumber().value_or(""), kDoneTag, "返回");
-        },
-        [weak](const std::string& text) {
-          auto q = weak.lock();
-          if (!q) return;
-          q->orderOut_ = false;
-          const std::string shown =
-              WTEntrustPages::isLostAnswer(text) ? TradeNewStockModel::lostSubscriptionText(text) : text;
-          if (!shown.empty()) q->showAlert("提示信息", shown, 0, "确定");
-          q->resetForm();
-        });
-  });
-}
-
-void WTPurchaseViewController::resetForm() {
-  for (const auto& f : {codeField_, priceField_, quantityField_}) f->setText("");
-  setMaximum("0");
-}
-
-void WTPurchaseViewController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
-  if (alert.tag() == kConfirmTag && &alert == lastAlert_.get()) {
-    if (index == 1) commitRequestAction();
-  } else if (alert.tag() == kDoneTag && &alert == lastAlert_.get()) {
-    resetForm();
-  } else {
-    WTListBaseController::clickedButtonAtIndex(alert, index);
-  }
-}
-
-void WTPurchaseViewController::analyseNewStock() {
-  auto browser = CMViewController::create<YRKCommonWebViewController>(YRKConfiguredServer("NewsWebServer") +
-                                                                       TradeNewStockModel::kAnalysisPath);
-  browser->setTitle("新股申购");
-  auto nav = navigationController();
-  if (!nav)
-    if (auto parent = parentViewController()) nav = parent->navigationController();
-  if (nav) nav->pushViewController(browser, true);
+std::string WTPurchaseViewController::lostAnswerText(const std::string& reason) const {
+  return TradeNewStockModel::lostSubscriptionText(reason);
 }
 
 // ---- WTPurchaseQueryViewController ----
@@ -489,41 +325,10 @@ void WTPurchaseQueryViewController::initExtendedData() {
 // ---- WTNewStockViewController ----
 
 void WTNewStockViewController::initExtendedData() {
-  WTViewBaseController::initExtendedData();
+  WTNewStockContainerBase::initExtendedData();
   purchase_ = CMViewController::create<WTPurchaseViewController>();
   winning_ = CMViewController::create<WTPurchaseQueryViewController>();
-  addChildViewController(purchase_);
-  addChildViewController(winning_);
-}
-
-void WTNewStockViewController::loadUIData() {
-  WTViewBaseController::loadUIData();
-  if (title().empty()) setTitle("新股申购");
-  setShowTabBar(true);
-  const auto screen = ui::Screen::main().bounds();
-  const double W = screen.width();
-  view()->setBackgroundColor(gfx::Color::white());
-  segment_ = CustomSegmentControl::initWithFrame(
-      {0, 0, W, 34}, {"新股申购", "中签查询"}, gfx::Color::fromRGB(238, 238, 238), {},
-      {gfx::Color::black(), gfx::Color::fromRGB(53, 114, 241)}, 16, gfx::Image(), gfx::Image(), std::nullopt);
-  segment_->setIdentifier("NewStockListSegment");
-  std::weak_ptr<WTNewStockViewController> weak = sharedAs<WTNewStockViewController>();
-  segment_->addTargetAction([weak](CustomSegmentControl& s) {
-    if (auto p = weak.lock()) p->segmentAction(s.selectedSegmentIndex());
-  });
-  segment_->setSelectedSegmentIndex(0, true);
-  view()->addSubview(segment_);
-  auto line = std::make_shared<ui::View>(gfx::Rect{0, 34, W, 1});
-  line->setBackgroundColor(gfx::Color::fromRGB(197, 197, 197));
-  view()->addSubview(line);
-  // The tab bar stays below the children.
-  const double H = screen.height() - 44 - 35 - WTMenuBases::statusBarHeight() - 49;
-  childRect_ = {0, 35, W, H};
-  purchase_->setViewRect(childRect_);
-  winning_->setViewRect(childRect_);
-  view()->addSubview(purchase_->view());
-  purchase_->view()->setFrame(childRect_);
-  purchase_->didMoveToParentViewController(this);
+  setTabs(purchase_, {winning_}, {{"新股申购", "中签查询"}, "NewStockListSegment", true});
 }
 
 ui::ViewControllerPtr WTNewStockViewController::shownChild() {
@@ -545,26 +350,11 @@ void WTNewStockViewController::segmentAction(int64_t index) {
 void WTNewStockViewController::transition(const ui::ViewControllerPtr& from, const ui::ViewControllerPtr& to) {
   // The container keeps no current child: a transition to the child already shown does nothing.
   if (!from || !to || from == to || shownChild() != from) return;
-  from->beginAppearanceTransition(false, false);
-  from->view()->removeFromSuperview();
-  from->endAppearanceTransition();
-  to->beginAppearanceTransition(true, false);
-  to->view()->setFrame(childRect_);
-  view()->addSubview(to->view());
-  to->endAppearanceTransition();
-  to->didMoveToParentViewController(this);
-  from->willMoveToParentViewController(nullptr);
-}
-
-void WTNewStockViewController::jumpIntoPurchaseWithPurchaseCode(const std::string& purchaseCode,
-                                                                const std::string& code, const std::string& price,
-                                                                const std::string& name) {
-  if (segment_ && segment_->selectedSegmentIndex() != 0) segment_->setSelectedSegmentIndex(0);
-  purchase_->setPurchaseCode(purchaseCode, code, name, price);
+  swapChild(from, to);
 }
 
 void WTNewStockViewController::viewWillAppear(bool animated) {
-  WTViewBaseController::viewWillAppear(animated);
+  WTNewStockContainerBase::viewWillAppear(animated);
   // A child whose view went with a memory warning is shown again (and so appears with the page).
   if (segment_ && !shownChild()) {
     const ui::ViewControllerPtr child = segment_->selectedSegmentIndex() == 0 ? ui::ViewControllerPtr(purchase_)
@@ -572,25 +362,13 @@ void WTNewStockViewController::viewWillAppear(bool animated) {
     child->view()->setFrame(childRect_);
     view()->addSubview(child->view());
   }
-  if (wpp::data().yrkTradeDataManagement().loginStatus() == 2) return;
-  // Logged out: the progress display for at most 20 s.
-  wpp::HUD::showHudWithAnimation(*this, true);
-  std::weak_ptr<WTNewStockViewController> weak = sharedAs<WTNewStockViewController>();
-  fnd::DispatchQueue::mainQueue().after(20, [weak] {
-    if (auto p = weak.lock()) wpp::HUD::hideHudDefault(*p);
-  });
+  showProgressWhileLoggedOut();
 }
 
 void WTNewStockViewController::viewWillDisappear(bool animated) {
-  WTViewBaseController::viewWillDisappear(animated);
-  wpp::HUD::hideHudDefault(*this);
+  WTNewStockContainerBase::viewWillDisappear(animated);
   wpp::data().setWtfastCode("");
   wpp::data().setWtfastType("");
-}
-
-void WTNewStockViewController::reloadDataAfterAutoLogin() {
-  WTViewBaseController::reloadDataAfterAutoLogin();
-  if (isviewupdate()) wpp::HUD::hideHudDefault(*this);
 }
 
 void registerListPurchasePages(fnd::ClassRegistry& registry) {

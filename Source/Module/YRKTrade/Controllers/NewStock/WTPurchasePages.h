@@ -30,6 +30,7 @@
 // over their 35-point segment bar; each switch counts its usage (20061, 20062). Logged out, it
 // only shows the progress display (at most 20 s). jumpIntoPurchaseWithPurchaseCode brings the
 // subscription tab to the front with an issue preset. No menu opens it (a page jump by class name).
+// Both pages stand on the new-share bases (WTNewStockBases.h), with the pair by quota.
 // Main thread; replies after a page is gone are dropped.
 
 #include <cstdint>
@@ -39,15 +40,12 @@
 #include <string>
 #include <vector>
 
-#include "CustomSegmentControl.h"
 #include "NewStockItem.h"
 #include "QVQueryPages.h"
-#include "TradeNewStockModel.h"
 #include "UIKit/Label.h"
 #include "UIKit/TableView.h"
 #include "UIKit/TableViewCell.h"
-#include "UIKit/TextField.h"
-#include "WTListBaseController.h"
+#include "WTNewStockBases.h"
 
 namespace fnd {
 class ClassRegistry;
@@ -77,35 +75,23 @@ class WTNewStockCell : public ui::TableViewCell {
   std::shared_ptr<ui::Label> nameLabel, codeLabel, priceLabel, limitLabel, circulationLabel;
 };
 
-class WTPurchaseViewController : public WTListBaseController,
+class WTPurchaseViewController : public WTNewStockFormBase,
                                  public ui::TableViewDataSource,
                                  public ui::TableViewDelegate {
   FND_CLASS(WTPurchaseViewController)
 
  public:
-  static constexpr int64_t kConfirmTag = 1;
-  static constexpr int64_t kDoneTag = 2;
   static constexpr char kMaximumLead[] = "当前资金最大可申购";
   ~WTPurchaseViewController() override;
 
   void loadUIData() override;
-  void viewWillAppear(bool animated) override;
-  void viewWillDisappear(bool animated) override;
-  void reloadDataAfterAutoLogin() override;
-  bool implementsReloadDataAfterAutoLogin() const override { return true; }
   void didReceiveMemoryWarning() override;
-  void setViewRect(const gfx::Rect& r) { viewRect_ = r; }
 
   void setPurchaseCode(const std::string& purchaseCode, const std::string& code, const std::string& name,
-                       const std::string& price);
-  void requestLimit();
+                       const std::string& price) override;
   void loadData();
   void requestmaxQuantity();
-  void purchase();
-  void submitEntrust();
-  void commitRequestAction();
-  void analyseNewStock();
-  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
+  void purchase() override;
 
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(datas_.size()) + 2; }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
@@ -115,36 +101,33 @@ class WTPurchaseViewController : public WTListBaseController,
 
   const std::vector<std::shared_ptr<NewStockItem>>& datas() const { return datas_; }
   const std::shared_ptr<ui::TableView>& tableView() const { return table_; }
-  const std::shared_ptr<ui::TextField>& codeField() const { return codeField_; }
-  const std::shared_ptr<ui::TextField>& priceField() const { return priceField_; }
-  const std::shared_ptr<ui::TextField>& quantityField() const { return quantityField_; }
-  const std::shared_ptr<ui::Label>& limiteLabel() const { return limiteLabel_; }
-  const std::shared_ptr<ui::Label>& maxQuantityLabel() const { return maxQuantityLabel_; }
-  const std::optional<std::string>& accountType() const { return accountType_; }
   const std::optional<std::string>& marketType() const { return marketType_; }
   const std::optional<std::string>& nowStockCode() const { return nowStockCode_; }
   const std::optional<std::string>& jsonReqDate() const { return jsonReqDate_; }
-  const std::shared_ptr<ui::AlertView>& lastAlert() const { return lastAlert_; }
+
+ protected:
+  const char* maximumLead() const override { return kMaximumLead; }
+  fnd::Value quotaRequest() const override;
+  // The maximum follows the quota, asked or not.
+  void quotaSettled(bool answered) override;
+  // The new-issue file.
+  void requestIssues() override { loadData(); }
+  // The account type of the picked issue's market.
+  bool accountTypeFromMarket() override;
+  // The picked issue's subscription code.
+  std::optional<std::string> subscriptionCode() const override;
+  fnd::Value subscriptionRequest(const std::string& type, const std::string& holder,
+                                 const std::string& code) const override;
+  std::string lostAnswerText(const std::string& reason) const override;
 
  private:
   ui::TableViewCellPtr purchaseInfoView(const std::string& reuseIdentifier);
-  void setMaximum(const std::string& amount);
-  void doAfterGetShareholderInfo(std::function<void(const std::string& type, const std::string& holder)> then);
-  void resetForm();
-  void showAlert(const std::string& title, const std::string& message, int64_t tag, const std::string& cancel,
-                 std::vector<std::string> others = {});
 
-  TradeNewStockModel model_;
   std::shared_ptr<YRKHTTPDataRequest> http_;
-  gfx::Rect viewRect_;
   std::vector<std::shared_ptr<NewStockItem>> datas_;
   std::shared_ptr<ui::TableView> table_;
   ui::TableViewCellPtr form_;
-  std::shared_ptr<ui::TextField> codeField_, priceField_, quantityField_;
-  std::shared_ptr<ui::Label> limiteLabel_, maxQuantityLabel_;
-  std::optional<std::string> accountType_, marketType_, nowStockCode_, limitReqDate_, jsonReqDate_;
-  std::shared_ptr<ui::AlertView> lastAlert_;
-  bool orderOut_ = false;
+  std::optional<std::string> marketType_, jsonReqDate_;
 };
 
 class WTPurchaseQueryViewController : public QVStockListDateController {
@@ -154,7 +137,7 @@ class WTPurchaseQueryViewController : public QVStockListDateController {
   void initExtendedData() override;
 };
 
-class WTNewStockViewController : public WTViewBaseController {
+class WTNewStockViewController : public WTNewStockContainerBase {
   FND_CLASS(WTNewStockViewController)
 
  public:
@@ -162,32 +145,21 @@ class WTNewStockViewController : public WTViewBaseController {
   static constexpr int64_t kWinningsUsage = 20062;
 
   void initExtendedData() override;
-  void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
-  void reloadDataAfterAutoLogin() override;
-  bool implementsReloadDataAfterAutoLogin() const override { return true; }
 
-  const std::string& stockCode() const { return stockCode_; }
-  void setStockCode(std::string code) { stockCode_ = std::move(code); }
-  void segmentAction(int64_t index);
-  void jumpIntoPurchaseWithPurchaseCode(const std::string& purchaseCode, const std::string& code,
-                                        const std::string& price, const std::string& name);
+  void segmentAction(int64_t index) override;
 
   const std::shared_ptr<WTPurchaseViewController>& purchasePage() const { return purchase_; }
   const std::shared_ptr<WTPurchaseQueryViewController>& winningPage() const { return winning_; }
-  const std::shared_ptr<CustomSegmentControl>& segment() const { return segment_; }
   // The child whose view the container shows.
   ui::ViewControllerPtr shownChild();
 
  private:
   void transition(const ui::ViewControllerPtr& from, const ui::ViewControllerPtr& to);
 
-  std::string stockCode_;
   std::shared_ptr<WTPurchaseViewController> purchase_;
   std::shared_ptr<WTPurchaseQueryViewController> winning_;
-  std::shared_ptr<CustomSegmentControl> segment_;
-  gfx::Rect childRect_;
 };
 
 void registerListPurchasePages(fnd::ClassRegistry& registry);

@@ -7,18 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "Graphics/testing/ImageCompare.h"
 #include "LocalWebSite.h"
 #include "SimExchange.h"
-#include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
-#include "UIKit/Render.h"
 #include "WTMenuBases.h"
 #include "WTPurchasePages.h"
 #include "YRKCommonRequestModule.h"
-#include "YRKUIThemeManger.h"
 #include "subType103Item.h"
-#include "testing/TradeTabTestSupport.h"
+#include "testing/NewStockTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTPurchasePages_test {
@@ -31,7 +27,7 @@ fnd::Value issue(const char* symbol, const char* code, const char* name, double 
       {{"DSymbol", symbol}, {"code", code}, {"name", name}, {"fxj", price}, {"sgsx", 1.2}, {"fxsl", 4800}});
 }
 
-class NewStockListTest : public TradeTabTest {
+class NewStockListTest : public NewStockFormTest {
  protected:
   void SetUp() override {
     TradeTabTest::SetUp();
@@ -117,16 +113,8 @@ TEST_F(NewStockListTest, AListedIssueIsSubscribedOnceAndTheQuotaAndListAreAskedO
   EXPECT_EQ(purchase->marketType().value_or("-"), "SH");
   EXPECT_EQ(purchase->accountType().value_or("-"), "3");
   EXPECT_EQ(purchase->maxQuantityLabel()->text(), "当前资金最大可申购12000股");
-  purchase->purchase();
-  ASSERT_TRUE(panel("提示信息"));
-  EXPECT_EQ(panel("提示信息")->message(), "请输入申购数量(股)");
-  ASSERT_TRUE(tapIn("提示信息", "确定"));
-  purchase->quantityField()->setText("12000");
-  purchase->purchase();
-  ASSERT_TRUE(panel("委托确认"));
-  EXPECT_EQ(panel("委托确认")->message(),
-            "股东账号：A123456789\n申购代码：732101   华晨科技\n委托数量：12000\n委托价格：12.58\n是否交易？");
-  ASSERT_TRUE(tapIn("委托确认", "确定"));
+  ASSERT_NO_FATAL_FAILURE(subscribe(*purchase, "12000",
+                                    "股东账号：A123456789\n申购代码：732101   华晨科技\n委托数量：12000\n委托价格：12.58\n是否交易？"));
   ASSERT_TRUE(until([&] { return alertSays("委托请求提交成功") && !busy(); }));
   const auto booked = peers.gateway().newShares().subscriptions("880001");
   ASSERT_EQ(booked.size(), 1u);
@@ -259,29 +247,22 @@ TEST_F(NewStockListTest, TheTwoTabsCountTheirUseAndAJumpBringsTheSubscriptionBac
 }
 
 TEST_F(NewStockListTest, GoldensOfTheTwoTabs) {
-  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
-  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
-  auto check = [&](const std::string& name) {
-    until([&] { return !busy(); });
-    pass(1);
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
-  };
-  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
-    themes.changeThemeWithIndex(theme);
+  ScopedThemeRestore restore;
+  for (const GoldenTheme& theme : kGoldenThemes) {
+    theme.use();
+    const std::string themeName = theme.name;
     auto page = openContainer();
     ASSERT_TRUE(page);
     ASSERT_TRUE(pick(*page->purchasePage(), 0));
-    check("NewStockListPurchase_" + themeName);
+    checkGolden(__FILE__, "NewStockListPurchase_" + themeName);
     page->segment()->setSelectedSegmentIndex(1);
     driver.runUntilIdle();
     ASSERT_TRUE(until([&] {
       auto grid = page->winningPage()->stockGridView();
       return grid && grid->responseData().count() > 0 && !busy();
     }));
-    check("NewStockListWinnings_" + themeName);
+    checkGolden(__FILE__, "NewStockListWinnings_" + themeName);
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace WTPurchasePages_test

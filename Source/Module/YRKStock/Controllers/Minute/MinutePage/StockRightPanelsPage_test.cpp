@@ -68,7 +68,9 @@ class MinutePanelPeer : public test::MinutePageExchangeTest {
   }
   // Lets the replies still on their way in arrive, so that the next reply answers the next request.
   void settle() {
-    ASSERT_TRUE(test::waitUntil([&] { return manager->runningRequestCount() == 0 && fnd::DispatchQueue::allIdle(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return manager->runningRequestCount() == 0 && fnd::DispatchQueue::allIdle(); }))
+        << "requests still running: " << manager->runningRequestCount()
+        << ", queued tasks: " << fnd::DispatchQueue::trackedInFlight();
     fnd::RunLoop::main().runUntilIdle();
   }
   std::string price(float v) const {

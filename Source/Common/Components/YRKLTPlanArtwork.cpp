@@ -1,7 +1,8 @@
 // The joint-purchase hall's pictures, drawn: the rows' game badge, the open and close arrows, the
 // organiser mark, the amount field's ground, the buy buttons' grounds and the record icons
 // (crown, sun, moon, star; gold for the own record, grey for the saved one); and the plan's base
-// row: the amounts' ground, the dashed and sawtooth rules, the buyers' mark and the win stamps.
+// row: the amounts' ground, the dashed and sawtooth rules, the buyers' mark and the win stamps;
+// and the face beside the message of a plan whose numbers are not shown.
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -128,6 +129,25 @@ gfx::Image people() {
   });
 }
 
+// A sorry face (24 x 29) in the message's warm brown: round head, two eyes, a downturned mouth.
+gfx::Image emoticon() {
+  return drawn({24, 29}, [](gfx::Context& ctx) {
+    const Color brown = Color::fromRGB(180, 137, 69);
+    ctx.setFillColor(Color::fromRGB(255, 214, 120));
+    ctx.fillEllipseInRect({1, 3.5, 22, 22});
+    ctx.setStrokeColor(brown);
+    ctx.setLineWidth(1.5);
+    ctx.strokeEllipseInRect({1, 3.5, 22, 22});
+    ctx.setFillColor(brown);
+    ctx.fillEllipseInRect({7, 10, 3, 3.5});
+    ctx.fillEllipseInRect({14, 10, 3, 3.5});
+    ctx.beginPath();
+    ctx.moveTo({7.5, 20});
+    ctx.addQuadCurve({12, 16}, {16.5, 20});
+    ctx.strokePath();
+  });
+}
+
 // The win stamp (48 x 28): a double rounded border round "中奖", tilted as a stamp is.
 gfx::Image stamp(Color colour) {
   return drawn({48, 28}, [colour](gfx::Context& ctx) {
@@ -217,6 +237,7 @@ gfx::Image planPicture(std::string_view stem) {
   if (stem == "dashLine") return D::dashes();
   if (stem == "serration_bg") return D::serration();
   if (stem == "people") return D::people();
+  if (stem == "emoticon") return D::emoticon();
   if (stem == "prize_tamp_red") return D::stamp(Color::fromRGB(220, 40, 5));
   if (stem == "prize_tamp_gray") return D::stamp(Color::fromRGB(160, 160, 160));
   return {};

@@ -31,24 +31,12 @@ namespace yrk {
 namespace YRKLTSolutionAgentViewController_detail {
 
 using gfx::Color;
-constexpr Color kRow = Color::fromRGB(255, 233, 201);
-constexpr Color kText = Color::fromRGB(64, 63, 59);
-constexpr Color kLine = Color::fromRGB(213, 171, 106);
 constexpr Color kOrange = Color::fromRGB(250, 120, 30);
 
 int64_t number(const std::string& text) {
   int64_t v = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   return ec == std::errc() && end == text.data() + text.size() ? v : 0;
-}
-
-std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, double size = 14) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setText(text);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(kText);
-  l->setBackgroundColor(Color::clear());
-  return l;
 }
 
 std::string stateTitle(int64_t game) { return YRKLTUtil::isDigitalLotteryBig(game) ? "中奖情况: " : "过关情况: "; }
@@ -208,9 +196,8 @@ std::vector<std::string> YRKLTSolutionAgentViewController::rowTexts(int64_t row)
     out.push_back(SAV::stateTitle(game()));
     out.push_back(YRKLTSolutionLotteryResultCell::passText(*curData_));
   } else if (row == 2) {
-    out.push_back(isContentOpen(curData_.get()) ? std::string("查看方案内容")
-                  : curData_->betDescription ? YRKLTSolutionContentCell::messageFor(*curData_->betDescription)
-                                             : std::string("此方案保密！"));
+    // As the message row shows it: the plan's message, none while the content is open.
+    if (curData_->betDescription) out.push_back(YRKLTSolutionContentCell::messageFor(*curData_->betDescription));
   }
   return out;
 }
@@ -243,18 +230,10 @@ ui::TableViewCellPtr YRKLTSolutionAgentViewController::cellForRowAtIndexPath(ui:
     baseInfoCell_ = base;
     return base;
   }
-  auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, ids[row]);
-  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  cell->setBackgroundColor(SAV::kRow);
-  const double w = table.bounds().width();
-  const auto texts = rowTexts(row);
-  const double height = heightForRowAtIndexPath(table, path).value_or(44);
-  for (size_t i = 0; i < texts.size(); ++i)
-    cell->contentView()->addSubview(SAV::label({10, height * static_cast<double>(i), w - 20, height}, texts[i]));
-  auto line = std::make_shared<ui::View>(gfx::Rect{0, height - 0.5, w, 0.5});
-  line->setBackgroundColor(SAV::kLine);
-  cell->contentView()->addSubview(line);
-  return cell;
+  auto content = std::dynamic_pointer_cast<YRKLTSolutionContentCell>(table.dequeueReusableCellWithIdentifier(ids[2]));
+  if (!content) content = std::make_shared<YRKLTSolutionContentCell>(ui::TableViewCellStyle::Default, ids[2]);
+  content->updateData(curData_);
+  return content;
 }
 
 void YRKLTSolutionAgentViewController::didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {

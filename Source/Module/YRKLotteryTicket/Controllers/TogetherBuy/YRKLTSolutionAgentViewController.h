@@ -13,9 +13,9 @@
 // and issue, the ticket button, amounts, times); its ticket button, enabled once the tickets
 // are printed for a game with ticket samples, pushes the ticket sample page of the plan on the
 // game's service; 1 (44) the state row (YRKLTSolutionLotteryResultCell, a
-// text line) titled "中奖情况: " for the number games, "过关情况: " for the others; 2 the content:
-// 30 high and tappable (the plan's content page) when the content is open, else 50 with why it
-// is hidden.
+// text line) titled "中奖情况: " for the number games, "过关情况: " for the others; 2 the message
+// row (YRKLTSolutionContentCell): 30 high and tappable (the plan's content page) when the content
+// is open, else 50 with why it is hidden.
 //
 // Share ("分享", the right bar button, tag 99999): the screen-share panel over the window
 // (YRKLTScreenShare: WeChat chat 2000, Moments 2001, Weibo 2002 with the lottery's slogan and

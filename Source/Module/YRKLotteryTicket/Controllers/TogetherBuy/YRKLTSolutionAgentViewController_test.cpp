@@ -11,6 +11,7 @@
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Json.h"
 #include "UIKit/Button.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Toast.h"
 #include "YRKLTHMViewController.h"
 #include "YRKLTPagePeerTestSupport.h"
@@ -20,6 +21,7 @@
 #include "YRKLTPlanReplies.h"
 #include "YRKLTScreenShare.h"
 #include "YRKLTSolutionLotteryResultCell.h"
+#include "YRKLTSolutionViews.h"
 #include "YRKLTUIUtil.h"
 #include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
@@ -137,6 +139,11 @@ TEST_F(SportsPlanDetailPage, AFootballPlanShowsItsRowsAndAFailureSaysSo) {
   EXPECT_FALSE(base->lotteryStateButton()->isEnabled());
   EXPECT_EQ(page->rowTexts(1)[0].rfind("过关情况: ", 0), 0u) << "a sports game";
   EXPECT_EQ(page->heightForRowAtIndexPath(*page->solutionTV(), {0, 2}), 50.0) << "a secret plan's content is closed";
+  auto content = std::dynamic_pointer_cast<YRKLTSolutionContentCell>(page->cellForRowAtIndexPath(*page->solutionTV(), {0, 2}));
+  ASSERT_TRUE(content) << "the content row is the plan message cell";
+  EXPECT_EQ(content->messageTF()->text(), YRKLTSolutionContentCell::messageFor(*page->curData()->betDescription));
+  EXPECT_FALSE(content->messageTF()->text().empty());
+  EXPECT_FALSE(content->emoticonIV()->isHidden());
   ASSERT_TRUE(page->button(Page::kBetTag));
   EXPECT_EQ(page->button(Page::kBetTag)->titleForState(ui::ControlState::Normal).value_or(""), "竞彩足球投注");
   EXPECT_FALSE(page->button(Page::kReBetTag)) << "only games 2 and 4 bet the numbers again";

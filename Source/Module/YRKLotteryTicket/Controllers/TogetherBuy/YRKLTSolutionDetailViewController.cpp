@@ -304,7 +304,11 @@ std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewContr
     const bool visible = bet.isCanVisit && bet.betTypeId != -1 && bet.betTypeId != 3;
     if (!visible) {
       const std::string message = YRKLTSolutionContentCell::messageFor(bet);
-      if (!message.empty() || bet.refuseCode != 0 || bet.betTypeId != 0) out.push_back({"", message, 50});
+      if (!message.empty() || bet.refuseCode != 0 || bet.betTypeId != 0) {
+        Row row{"", message, 50};
+        row.message = true;
+        out.push_back(row);
+      }
       return out;
     }
     if (curData_->isFollowProject && curData_->followsData && bet.numbers) {
@@ -568,6 +572,12 @@ ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui
     const auto& joins = *curData_->myJoinInfo;
     if (path.row - 1 < static_cast<int64_t>(joins.size())) info->updateData(joins[static_cast<size_t>(path.row - 1)], path.row);
     return info;
+  }
+  if (row.message) {
+    auto message = std::dynamic_pointer_cast<YRKLTSolutionContentCell>(tableView.dequeueReusableCellWithIdentifier("identifierSolutionContent"));
+    if (!message) message = std::make_shared<YRKLTSolutionContentCell>(ui::TableViewCellStyle::Default, "identifierSolutionContent");
+    message->updateData(curData_);
+    return message;
   }
   if (row.line) {
     auto lineCell = std::dynamic_pointer_cast<YRKLTCommonTableCell>(tableView.dequeueReusableCellWithIdentifier("identifierDigitalLotteryCell"));

@@ -147,6 +147,7 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
     std::vector<std::string> columns = {};               // a pools match or title row
     std::shared_ptr<YRKLTFilteringCondition> condition = nullptr;  // a filter condition
     std::shared_ptr<YRKLTJJYHData> optimised = nullptr;  // an optimised bet
+    bool message = false;                                // why the content is hidden
   };
   // The plan's number lines as rows show them: 3D and rank three one line per number string.
   std::vector<std::shared_ptr<YRKLTNumberItem>> shownNumberLines() const;

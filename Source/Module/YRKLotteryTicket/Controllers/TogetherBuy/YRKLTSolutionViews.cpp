@@ -95,6 +95,57 @@ void YRKLTSolutionPayView::buttonAction(int64_t tag) {
   }
 }
 
+namespace YRKLTSolutionContentCell_detail {
+
+constexpr gfx::Color kSelected = gfx::Color::fromRGB(54, 54, 54);
+constexpr gfx::Color kContent = gfx::Color::fromRGB(255, 231, 197);
+constexpr gfx::Color kMessage = gfx::Color::fromRGB(180, 137, 69);
+
+}  // namespace YRKLTSolutionContentCell_detail
+
+namespace SCC = YRKLTSolutionContentCell_detail;
+
+YRKLTSolutionContentCell::YRKLTSolutionContentCell(ui::TableViewCellStyle style, std::string reuseIdentifier)
+    : ui::TableViewCell(style, std::move(reuseIdentifier)) {
+  const double w = ui::Screen::main().bounds().width();
+  setFrame({0, 0, w, 30});
+  setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  auto selected = std::make_shared<ui::View>(bounds());
+  selected->setBackgroundColor(SCC::kSelected);
+  setSelectedBackgroundView(selected);
+  auto content = contentView();
+  content->setBackgroundColor(SCC::kContent);
+  messageTF_ = std::make_shared<ui::TextField>(gfx::Rect{0.35 * w, 0, 0.6 * w, 30});
+  messageTF_->setTextAlignment(gfx::TextAlignment::Left);
+  messageTF_->setFont(gfx::Font::systemFont(12));
+  messageTF_->setTextColor(SCC::kMessage);
+  messageTF_->setBackgroundColor(gfx::Color::clear());
+  // Out of reach of touches rather than disabled: a disabled field greys its text, and the
+  // message keeps its own colour.
+  messageTF_->setUserInteractionEnabled(false);
+  content->addSubview(messageTF_);
+  emoticonIV_ = std::make_shared<ui::ImageView>(gfx::Rect{0.2 * w, 10, 24, 29});
+  emoticonIV_->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+      "emoticon.png", YRKLTSportsLotteryImageCache::imagesFolder("YRKLTBuyFollow")));
+  emoticonIV_->setHidden(true);
+  content->addSubview(emoticonIV_);
+}
+
+void YRKLTSolutionContentCell::updateData(const std::shared_ptr<YRKLTInterface208SubType1101>& reply,
+                                          const std::optional<std::string>& textMessage) {
+  std::string text;
+  if (textMessage) {
+    text = *textMessage;
+  } else {
+    if (!reply || !reply->betDescription) return;
+    text = messageFor(*reply->betDescription);
+  }
+  const double w = ui::Screen::main().bounds().width();
+  emoticonIV_->setHidden(false);
+  messageTF_->setFrame({0.35 * w, 0, 0.6 * w, 50});
+  messageTF_->setText(std::move(text));
+}
+
 std::string YRKLTSolutionContentCell::messageFor(const YRKLTBetDescription& bet) {
   if (bet.isCanVisit) {
     if (bet.betTypeId == -1) return "此方案为先发后补，方案暂未补充！";

@@ -7,10 +7,14 @@
 // 0 until filled), and "付款" (1003), which hands the field's number (0 when empty or no number)
 // to the delegate with a guarantee of 0. The panel only collects the number; the page checks it.
 //
-// YRKLTSolutionContentCell::messageFor: the text shown instead of a plan's numbers: visible plans
-// of bet type -1 "此方案为先发后补，方案暂未补充！", 3 "此方案为单式投注，请登录网页查看！", other
-// types none; hidden plans by refuse code: 2 "此方案截止后才能查看！", 3 "此方案跟单后才能查看！",
-// any other "此方案保密！".
+// YRKLTSolutionContentCell: the message row shown instead of a plan's numbers (and as the plan
+// lists' empty row): a disabled field at 0.35 W, 0.6 W wide, in rgb(180, 137, 69) on
+// rgb(255, 231, 197), with the emoticon at (0.2 W, 10) shown once a message is set. messageFor
+// gives the message of a reply: visible plans of bet type -1 "此方案为先发后补，方案暂未补充！",
+// 3 "此方案为单式投注，请登录网页查看！", other types none; hidden plans by refuse code: 2
+// "此方案截止后才能查看！", 3 "此方案跟单后才能查看！", any other "此方案保密！". A message given
+// to updateData wins over the reply's; with neither a message nor a bet description the row stays
+// as it was.
 //
 // YRKLTSolutionOrganizerCell (85 high, white): three 25-point lines, a grey caption and a black
 // value each: "发起人: " the organiser with the organiser's record (YRKLTHistoryResultView, image
@@ -36,6 +40,7 @@
 
 namespace ui {
 class Button;
+class ImageView;
 class Label;
 }  // namespace ui
 
@@ -75,9 +80,23 @@ class YRKLTSolutionPayView : public ui::View {
   std::shared_ptr<ui::TextField> buyTF_;
 };
 
-namespace YRKLTSolutionContentCell {
-std::string messageFor(const YRKLTBetDescription& bet);
-}  // namespace YRKLTSolutionContentCell
+class YRKLTSolutionContentCell : public ui::TableViewCell {
+  FND_CLASS(YRKLTSolutionContentCell)
+
+ public:
+  explicit YRKLTSolutionContentCell(ui::TableViewCellStyle style = ui::TableViewCellStyle::Default,
+                                    std::string reuseIdentifier = {});
+  void updateData(const std::shared_ptr<YRKLTInterface208SubType1101>& reply) { updateData(reply, std::nullopt); }
+  void updateData(const std::shared_ptr<YRKLTInterface208SubType1101>& reply, const std::optional<std::string>& textMessage);
+  static std::string messageFor(const YRKLTBetDescription& bet);
+
+  std::shared_ptr<ui::TextField> messageTF() const { return messageTF_; }
+  std::shared_ptr<ui::ImageView> emoticonIV() const { return emoticonIV_; }
+
+ private:
+  std::shared_ptr<ui::TextField> messageTF_;
+  std::shared_ptr<ui::ImageView> emoticonIV_;
+};
 
 class YRKLTSolutionOrganizerCell : public ui::TableViewCell {
   FND_CLASS(YRKLTSolutionOrganizerCell)

@@ -9,6 +9,7 @@
 
 #include "Foundation/Json.h"
 #include "YRKLTPlanReplies.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/Screen.h"
 #include "YRKLTAttributedViews.h"
@@ -97,6 +98,48 @@ TEST(LotteryPlanViews, TextsOfHiddenContentCommissionAndOwnShares) {
   }
 }
 
+TEST(LotteryPlanViews, TheMessageRowShowsTheReplysMessageOrTheOneGivenAndKeepsItWithoutABet) {
+  const double w = ui::Screen::main().bounds().width();
+  YRKLTSolutionContentCell cell(ui::TableViewCellStyle::Default, "identifierSolutionContent");
+  EXPECT_EQ(cell.reuseIdentifier(), "identifierSolutionContent");
+  EXPECT_EQ(cell.selectionStyle(), ui::TableViewCellSelectionStyle::None);
+  EXPECT_EQ(cell.contentView()->backgroundColor(), gfx::Color::fromRGB(255, 231, 197));
+  EXPECT_FALSE(cell.messageTF()->isUserInteractionEnabled()) << "the message cannot be edited";
+  EXPECT_EQ(cell.messageTF()->textColor(), gfx::Color::fromRGB(180, 137, 69));
+  EXPECT_EQ(cell.emoticonIV()->frame(), (gfx::Rect{0.2 * w, 10, 24, 29}));
+  // One cell through every step, as the table reuses it; a step without a bet description or a
+  // message leaves the row as the step before left it.
+  struct Step {
+    const char* body;  // null: no reply; empty: a reply without a bet description
+    std::optional<std::string> message;
+    std::string text;
+    bool emoticon;
+    double fieldHeight;
+  } steps[] = {
+      {nullptr, std::nullopt, "", false, 30},
+      {"", std::nullopt, "", false, 30},
+      {R"({"BetDescription":{"IsCanVisit":false,"RefuseCode":2}})", std::nullopt, "此方案截止后才能查看！", true, 50},
+      {nullptr, std::nullopt, "此方案截止后才能查看！", true, 50},
+      {"", std::nullopt, "此方案截止后才能查看！", true, 50},
+      {R"({"BetDescription":{"IsCanVisit":false,"RefuseCode":3}})", std::string("暂无数据"), "暂无数据", true, 50},
+      {nullptr, std::string("无结果，换个关键字试试"), "无结果，换个关键字试试", true, 50},
+      {R"({"BetDescription":{"IsCanVisit":true,"BetTypeId":3}})", std::nullopt, "此方案为单式投注，请登录网页查看！", true, 50},
+      {R"({"BetDescription":{"IsCanVisit":true,"BetTypeId":1}})", std::nullopt, "", true, 50},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(std::string(s.body ? s.body : "no reply") + " / " + s.message.value_or("no message"));
+    auto r = s.body ? reply(*s.body ? s.body : "{}") : nullptr;
+    if (r && !*s.body) r->betDescription = nullptr;
+    cell.updateData(r, s.message);
+    EXPECT_EQ(cell.messageTF()->text(), s.text);
+    EXPECT_EQ(cell.emoticonIV()->isHidden(), !s.emoticon);
+    EXPECT_EQ(cell.messageTF()->frame(), (gfx::Rect{0.35 * w, 0, 0.6 * w, s.fieldHeight}));
+  }
+  YRKLTSolutionContentCell plain(ui::TableViewCellStyle::Default, "identifierSolutionContent");
+  plain.updateData(reply(R"({"BetDescription":{"IsCanVisit":false,"RefuseCode":9}})"));
+  EXPECT_EQ(plain.messageTF()->text(), "此方案保密！") << "a reply alone gives its own message";
+}
+
 TEST(LotteryPlanViews, TheOrganiserRowPutsTheRecordBesideTheOrganiserAndAReusedRowDropsTheLastOne) {
   using Icons = std::vector<std::pair<std::string, int>>;
   struct Case {
@@ -132,8 +175,9 @@ TEST(LotteryPlanViews, TheOrganiserRowPutsTheRecordBesideTheOrganiserAndAReusedR
     Icons icons;
     for (const auto& icon : record->icons()) icons.emplace_back(icon.image, icon.count);
     EXPECT_EQ(icons, c.icons);
-    if (!record->icons().empty())
+    if (!record->icons().empty()) {
       EXPECT_EQ(record->icons().front().frame.x(), std::floor(0.46 * w - 17.0 * static_cast<double>(icons.size()) - 3));
+    }
     const auto& commission = cell.commissionAmountLabel()->attriString();
     ASSERT_TRUE(commission);
     EXPECT_EQ(commission->string(), c.commission);

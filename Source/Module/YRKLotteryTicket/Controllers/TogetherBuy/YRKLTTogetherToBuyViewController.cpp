@@ -31,6 +31,7 @@
 #include "YRKLTSharedState.h"
 #include "YRKLTSolutionAgentViewController.h"
 #include "YRKLTSolutionDetailViewController.h"
+#include "YRKLTSolutionViews.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
 #include "YRKLTValueCounterArray.h"
@@ -740,16 +741,9 @@ std::optional<double> YRKLTTogetherToBuyViewController::heightForRowAtIndexPath(
 
 ui::TableViewCellPtr YRKLTTogetherToBuyViewController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
   if (buyFollowArray_.empty()) {
-    auto cell = table.dequeueReusableCellWithIdentifier("identifierSolutionContent");
-    if (!cell) {
-      cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "identifierSolutionContent");
-      cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-      auto label = LTTB::createLabel(gfx::Color::fromRGB(148, 148, 148), 15);
-      label->setFrame({0, 0, LTTB::screenWidth(), kEmptyHeight});
-      label->setTag(1);
-      cell->contentView()->addSubview(label);
-    }
-    if (auto label = std::dynamic_pointer_cast<ui::Label>(cell->contentView()->viewWithTag(1))) label->setText(emptyText());
+    auto cell = std::dynamic_pointer_cast<YRKLTSolutionContentCell>(table.dequeueReusableCellWithIdentifier("identifierSolutionContent"));
+    if (!cell) cell = std::make_shared<YRKLTSolutionContentCell>(ui::TableViewCellStyle::Default, "identifierSolutionContent");
+    cell->updateData(nullptr, std::string(emptyText()));
     return cell;
   }
   auto cell = std::dynamic_pointer_cast<YRKLTBuyFollowCell>(table.dequeueReusableCellWithIdentifier("cell"));

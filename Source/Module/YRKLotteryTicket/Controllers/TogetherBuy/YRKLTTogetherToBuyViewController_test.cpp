@@ -14,6 +14,7 @@
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSharedState.h"
 #include "YRKLTSolutionDetailViewController.h"
+#include "YRKLTSolutionViews.h"
 #include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
 
@@ -242,6 +243,7 @@ TEST_F(JointHallPage, FiltersAndSortsAskWhatTheBarShowsAndLateRepliesAreDropped)
   auto empty = page->collapseTableView()->cellForRowAtIndexPath({0, 0});
   ASSERT_TRUE(empty);
   EXPECT_TRUE(ui::test::find(*empty, ui::test::Query::withText("暂无数据")));
+  EXPECT_TRUE(std::dynamic_pointer_cast<YRKLTSolutionContentCell>(empty)) << "the empty row is the plan message row";
   EXPECT_TRUE(page->isAtEnd());
 }
 
@@ -386,6 +388,7 @@ TEST_F(JointHallPage, SearchFindsPlansByOrganiserAndPagesAndSaysWhenItFails) {
   auto empty = search->collapseTableView()->cellForRowAtIndexPath({0, 0});
   ASSERT_TRUE(empty);
   EXPECT_TRUE(ui::test::find(*empty, ui::test::Query::withText("无结果，换个关键字试试")));
+  EXPECT_TRUE(std::dynamic_pointer_cast<YRKLTSolutionContentCell>(empty)) << "the empty row is the plan message row";
 
   // A failed search keeps the list and says so.
   search->contentTF()->setText("澄心");

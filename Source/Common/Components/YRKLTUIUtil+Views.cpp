@@ -187,6 +187,16 @@ gfx::Image YRKLTUIUtil::circleImageWithColor(gfx::Color color, float size) {
 
 // ---------------------------------------------------------------- labels
 
+std::shared_ptr<ui::Label> YRKLTUIUtil::plainLabel(const gfx::Rect& frame, double size, gfx::Color colour,
+                                                    gfx::TextAlignment alignment) {
+  auto l = std::make_shared<ui::Label>(frame);
+  l->setFont(gfx::Font::systemFont(size));
+  l->setTextColor(colour);
+  l->setTextAlignment(alignment);
+  l->setBackgroundColor(gfx::Color::clear());
+  return l;
+}
+
 std::shared_ptr<ui::Label> YRKLTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
     const gfx::Rect& frame, const std::string& text, std::optional<gfx::Color> textColor,
     const std::optional<gfx::Font>& font, gfx::TextAlignment alignment) {

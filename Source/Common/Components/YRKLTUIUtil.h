@@ -112,6 +112,9 @@ class YRKLTUIUtil {
   static gfx::Image circleImageWithColor(gfx::Color color, float size);
 
   // ---- labels (any number of lines, clear background) ----
+  // One line of the system font at `size` in `colour`, clear background.
+  static std::shared_ptr<ui::Label> plainLabel(const gfx::Rect& frame, double size, gfx::Color colour,
+                                               gfx::TextAlignment alignment);
   static std::shared_ptr<ui::Label> createLabelWithFrameTextTextColorFontTextAlignment(
       const gfx::Rect& frame, const std::string& text, std::optional<gfx::Color> textColor,
       const std::optional<gfx::Font>& font, gfx::TextAlignment alignment);

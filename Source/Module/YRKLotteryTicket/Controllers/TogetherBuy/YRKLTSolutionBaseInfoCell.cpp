@@ -15,6 +15,7 @@
 #include "YRKLTPlanReplies.h"
 #include "YRKLTProgressView.h"
 #include "YRKLTSportsLotteryImageCache.h"
+#include "YRKLTUIUtil.h"
 
 namespace yrk {
 
@@ -31,12 +32,7 @@ gfx::Image picture(const std::string& name) {
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double size, gfx::Color colour,
                                  gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(colour);
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return YRKLTUIUtil::plainLabel(frame, size, colour, alignment);
 }
 
 std::string yuan(double amount) { return CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(amount), true) + "元"; }

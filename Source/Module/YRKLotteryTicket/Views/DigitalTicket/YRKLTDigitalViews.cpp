@@ -10,6 +10,7 @@
 #include "UIKit/Event.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
+#include "YRKLTUIUtil.h"
 
 namespace yrk {
 
@@ -29,12 +30,7 @@ gfx::AttributedString coloured(const std::string& text, gfx::Color colour, doubl
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double size, gfx::Color colour,
                                  gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(colour);
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return YRKLTUIUtil::plainLabel(frame, size, colour, alignment);
 }
 
 std::shared_ptr<ui::Button> button(const gfx::Rect& frame, const std::string& title, gfx::Color colour,

@@ -25,12 +25,7 @@ gfx::Image arrow(bool up) {
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double size, gfx::Color colour,
                                  gfx::TextAlignment alignment = gfx::TextAlignment::Center) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(colour);
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return YRKLTUIUtil::plainLabel(frame, size, colour, alignment);
 }
 
 }  // namespace YRKLTZcLotteryViews_detail

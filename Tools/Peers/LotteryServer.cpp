@@ -2,6 +2,7 @@
 #include "LotteryServerIssues.h"
 #include "LotteryServerNumberGames.h"
 
+#include <charconv>
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -437,12 +438,17 @@ std::optional<int64_t> dayOfText(const std::string& t) {
 std::string playResult(uint32_t game, const fnd::Value& m) {
   const int64_t hs = m["HomeScore"].intValue(), as = m["AwayScore"].intValue();
   const int64_t hh = m["HomeHalfScore"].intValue(), ah = m["AwayHalfScore"].intValue();
-  const int64_t rqs = std::atoll(m["Rqs"].stringValue().c_str());
+  // The handicap as a whole number ("-1", "2"); a match whose handicap is not one keeps the
+  // result it holds for the handicap plays.
+  const std::string rqsText = m["Rqs"].stringValue();
+  int64_t rqs = 0;
+  const auto [rqsEnd, rqsError] = std::from_chars(rqsText.data(), rqsText.data() + rqsText.size(), rqs);
+  const bool rqsRead = rqsError == std::errc() && rqsEnd == rqsText.data() + rqsText.size();
   auto code = [](int64_t a, int64_t b) { return std::string(a > b ? "3" : a == b ? "1" : "0"); };
   auto word = [](int64_t a, int64_t b) { return std::string(a > b ? "胜" : a == b ? "平" : "负"); };
   switch (game) {
     case 128: case 127: return code(hs, as);
-    case 121: case 111: return code(hs + rqs, as);
+    case 121: case 111: return rqsRead ? code(hs + rqs, as) : m["Result"].stringValue();
     case 122: case 114: return std::to_string(hs) + ":" + std::to_string(as);
     case 123: case 113: return hs + as >= 7 ? "7+" : std::to_string(hs + as);
     case 124: case 115: return word(hh, ah) + word(hs, as);

@@ -592,17 +592,28 @@ TEST_F(QuillonWindowTest, SecondaryPagesByNameAndTheSelfStockCacheAreWired) {
 // class deriving, through the declarations there, from YRKPlaceholderPage).
 std::set<std::string> builtPageClasses() {
   namespace fs = std::filesystem;
+  // The expressions are tried only where their first word stands, each on the text up to the next
+  // brace or semicolon (neither can be inside a match): over whole headers the regular expression
+  // engine took tens of seconds under the sanitizers.
   const std::regex declaration(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:virtual\s+)?(?:\w+::)*(\w+))");
   const std::regex named(R"(FND_CLASS\((\w+)\))");
+  const auto eachMatch = [](const std::string& text, const std::string& word, const std::regex& pattern,
+                            const std::function<void(const std::smatch&)>& found) {
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+      const size_t end = text.find_first_of("{;", at);
+      const std::string window = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      std::smatch match;
+      if (std::regex_search(window, match, pattern, std::regex_constants::match_continuous)) found(match);
+    }
+  };
   std::map<std::string, std::string> baseOf;
   std::set<std::string> classes;
   for (const auto& entry : fs::recursive_directory_iterator(test::sourceRoot() / "Source")) {
     if (entry.path().extension() != ".h") continue;
     std::ifstream in(entry.path());
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it)
-      baseOf.emplace((*it)[1].str(), (*it)[2].str());
-    for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it) classes.insert((*it)[1].str());
+    eachMatch(text, "class", declaration, [&](const std::smatch& m) { baseOf.emplace(m[1].str(), m[2].str()); });
+    eachMatch(text, "FND_CLASS(", named, [&](const std::smatch& m) { classes.insert(m[1].str()); });
   }
   std::set<std::string> built;
   for (const auto& name : classes) {

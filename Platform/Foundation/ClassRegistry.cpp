@@ -1,5 +1,6 @@
 #include "Foundation/ClassRegistry.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace fnd {
@@ -94,9 +95,12 @@ bool ClassRegistry::isSubclassOf(std::string_view name, std::string_view base) c
 
 std::vector<std::string> ClassRegistry::subclassesOf(std::string_view base) const {
   std::vector<std::string> out;
-  std::shared_lock lock(mutex_);
-  for (const auto& [name, info] : classes_)  // the map is ordered: the result is sorted
-    if (name != base && isSubclassOfLocked(name, base)) out.push_back(name);
+  {
+    std::shared_lock lock(mutex_);
+    for (const auto& [name, info] : classes_)
+      if (name != base && isSubclassOfLocked(name, base)) out.push_back(name);
+  }
+  std::sort(out.begin(), out.end());
   return out;
 }
 

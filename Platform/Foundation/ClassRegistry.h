@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "Foundation/Object.h"
@@ -87,8 +88,14 @@ class ClassRegistry {
  private:
   bool isSubclassOfLocked(std::string_view name, std::string_view base) const;
 
+  // Hashed by name and looked up by any text: a kind test (isKindOf) walks a class's ancestors
+  // with one lookup each, and views are asked their kind on every touch and every search.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
   mutable std::shared_mutex mutex_;
-  std::map<std::string, ClassInfo, std::less<>> classes_;
+  std::unordered_map<std::string, ClassInfo, NameHash, std::equal_to<>> classes_;
 };
 
 // Fills `object` from a JSON-like dictionary by its class's own properties (as registered in

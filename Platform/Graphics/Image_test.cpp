@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
 
 #include "Graphics/Context.h"
 #include "Graphics/testing/ImageCompare.h"
@@ -273,6 +274,34 @@ TEST(ImageFiles, WritePngIsAllOrNothing) {
   for (const auto& e : fs::directory_iterator(dir))
     EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "left a temporary file";
   EXPECT_TRUE(Image::fromFile((dir / "absent.png").string()).isNull());
+}
+
+// The golden check's count: only pixels beyond the tolerance in some channel count, the largest
+// delta is reported whatever the tolerance, and a difference in the last pixel of a row or the
+// last row counts like any other.
+TEST(ImageCompare, CountsPixelsBeyondTheToleranceAndReportsTheLargestDelta) {
+  const int w = 5, h = 3;
+  std::vector<uint32_t> base(size_t(w) * h, 0xFF102030u), other = base;
+  other[1 * w + 1] = 0xFF102033u;  // blue +3
+  other[1 * w + 4] = 0xFF0C2030u;  // red -4, at the end of a row
+  other[2 * w + 4] = 0xFF103830u;  // green +24, the very last pixel
+  const Image a = Image::fromARGB32(w, h, base.data(), size_t(w) * 4);
+  const Image b = Image::fromARGB32(w, h, other.data(), size_t(w) * 4);
+  struct Case {
+    int tolerance;
+    int differing;
+  } cases[] = {{0, 3}, {2, 3}, {3, 2}, {4, 1}, {24, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tolerance);
+    const auto diff = test::compareImages(a, b, c.tolerance);
+    EXPECT_TRUE(diff.sameSize);
+    EXPECT_EQ(diff.differingPixels, c.differing);
+    EXPECT_EQ(diff.maxChannelDelta, 24);
+    EXPECT_EQ(diff.matches, c.differing == 0);
+  }
+  EXPECT_TRUE(test::compareImages(b, b, 0).matches);
+  EXPECT_EQ(test::compareImages(a, a, 0).maxChannelDelta, 0);
+  EXPECT_TRUE(test::compareImages(a, b, 3, 2.0 / 15).matches);  // two of fifteen allowed
 }
 
 TEST(ImageOps, ScaleAndSharing) {

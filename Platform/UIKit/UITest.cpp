@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
@@ -33,8 +36,21 @@ std::vector<std::shared_ptr<Window>> windowsFrontFirst() {
   return windows;
 }
 
-bool matches(const View& view, const Query& q) {
-  if (!q.className.empty() && !view.isKindOf(q.className)) return false;
+// One search's answers to "is a view of this class of the kind asked for": a tree holds many
+// views of few classes, and each answer walks the class's ancestors in the registry.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+using KindAnswers = std::unordered_map<std::string, bool, NameHash, std::equal_to<>>;
+
+bool matches(const View& view, const Query& q, KindAnswers& kinds) {
+  if (!q.className.empty()) {
+    const std::string_view name = view.className();
+    auto known = kinds.find(name);
+    if (known == kinds.end()) known = kinds.emplace(std::string(name), view.isKindOf(q.className)).first;
+    if (!known->second) return false;
+  }
   if (q.tag && view.tag() != *q.tag) return false;
   if (!q.identifier.empty() && view.identifier() != q.identifier) return false;
   if (q.text && textOf(view) != *q.text) return false;
@@ -43,11 +59,12 @@ bool matches(const View& view, const Query& q) {
 }
 
 // Depth-first, front-most subview first; a hidden subtree is skipped when only shown views count.
-void collect(const ViewPtr& view, const Query& q, std::vector<ViewPtr>& out) {
+// The search changes nothing, so it walks the subviews in place.
+void collect(const ViewPtr& view, const Query& q, std::vector<ViewPtr>& out, KindAnswers& kinds) {
   if (q.visibleOnly && (view->isHidden() || view->alpha() <= 0.01)) return;
-  if (matches(*view, q)) out.push_back(view);
-  auto subs = view->subviews();
-  for (auto it = subs.rbegin(); it != subs.rend(); ++it) collect(*it, q, out);
+  if (matches(*view, q, kinds)) out.push_back(view);
+  const auto& subs = view->subviewsInPlace();
+  for (auto it = subs.rbegin(); it != subs.rend(); ++it) collect(*it, q, out, kinds);
 }
 
 // Null for a view not owned by a shared_ptr (nothing to hand out then).
@@ -116,14 +133,16 @@ std::vector<ViewPtr> findAll(View& root, const Query& query) {
   std::vector<ViewPtr> out;
   // Frames as they are shown: run any layout still pending first.
   DisplayCycle::runNow();
-  if (auto self = selfPtr(root)) collect(self, query, out);
+  KindAnswers kinds;
+  if (auto self = selfPtr(root)) collect(self, query, out, kinds);
   return out;
 }
 
 std::vector<ViewPtr> findAll(const Query& query) {
   std::vector<ViewPtr> out;
   DisplayCycle::runNow();
-  for (auto& w : windowsFrontFirst()) collect(w, query, out);
+  KindAnswers kinds;
+  for (auto& w : windowsFrontFirst()) collect(w, query, out, kinds);
   return out;
 }
 

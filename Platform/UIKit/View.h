@@ -147,6 +147,9 @@ class View : public Responder, public LayerDelegate {
   ViewPtr superview() const { return superview_ ? superview_->self() : nullptr; }
   // A copy: safe to iterate while changing the tree.
   std::vector<ViewPtr> subviews() const { return subviews_; }
+  // The subviews themselves, back to front, for a walk that changes nothing (a search of the
+  // tree): no copy, so the tree must stay as it is while the walk holds them.
+  const std::vector<ViewPtr>& subviewsInPlace() const { return subviews_; }
   size_t subviewCount() const { return subviews_.size(); }
   // The window at the root of this view's tree (the view itself for a window); null when the
   // tree has no window.

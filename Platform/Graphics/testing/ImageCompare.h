@@ -15,7 +15,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -47,9 +49,16 @@ inline ImageDiff compareImages(const Image& a, const Image& b, int tolerance = 2
     return d;
   }
   d.sameSize = true;
-  for (int y = 0; y < a.pixelHeight(); ++y) {
-    for (int x = 0; x < a.pixelWidth(); ++x) {
-      uint32_t p = a.pixelARGB(x, y), q = b.pixelARGB(x, y);
+  // Row by row on the bitmaps themselves, and a row equal byte for byte at once: the test programs
+  // compare thousands of full-screen images, unoptimised and under the sanitizers.
+  const int width = a.pixelWidth(), height = a.pixelHeight();
+  for (int y = 0; y < height; ++y) {
+    const auto* rowA = reinterpret_cast<const uint32_t*>(a.pixels() + size_t(y) * a.bytesPerRow());
+    const auto* rowB = reinterpret_cast<const uint32_t*>(b.pixels() + size_t(y) * b.bytesPerRow());
+    if (std::memcmp(rowA, rowB, size_t(width) * 4) == 0) continue;
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = rowA[x], q = rowB[x];
+      if (p == q) continue;
       int worst = 0;
       for (int shift = 0; shift < 32; shift += 8)
         worst = std::max(worst, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
@@ -57,7 +66,7 @@ inline ImageDiff compareImages(const Image& a, const Image& b, int tolerance = 2
       if (worst > tolerance) ++d.differingPixels;
     }
   }
-  d.differingFraction = double(d.differingPixels) / (double(a.pixelWidth()) * a.pixelHeight());
+  d.differingFraction = double(d.differingPixels) / (double(width) * height);
   d.matches = d.differingFraction <= allowedFraction;
   d.summary = std::to_string(d.differingPixels) + " pixels differ by more than " + std::to_string(tolerance) +
               " (max delta " + std::to_string(d.maxChannelDelta) + ")";

@@ -63,7 +63,7 @@ class YRKLTHMViewController : public YRKLotteryBaseViewController,
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
-  void receiveLowMemoryWarning();
+  void receiveLowMemoryWarning() override;
 
   // The order, its service and the page to return to on failure (YRKLTOrderReceiver).
   void setOrderInfo(const std::shared_ptr<YRKLTRequestOrderData>& order, int64_t serviceType,

@@ -675,7 +675,7 @@ std::shared_ptr<YRKLTLotteryInformationHistoryView> YRKLTLotteryInformationHisto
 }
 
 YRKLTLotteryInformationHistoryView::YRKLTLotteryInformationHistoryView(const gfx::Rect& frame, int number)
-    : CMView(frame), number_(number) {
+    : CMView(frame) {
   table_ = std::make_shared<ui::TableView>(gfx::Rect{0, 0, frame.width(), frame.height()});
   table_->setRowHeight(30);
   table_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);

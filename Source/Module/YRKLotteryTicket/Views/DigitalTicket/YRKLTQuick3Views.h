@@ -251,7 +251,6 @@ class YRKLTLotteryInformationHistoryView : public CMView, public ui::TableViewDa
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
 
  private:
-  int number_;
   std::shared_ptr<ui::TableView> table_;
   std::vector<std::shared_ptr<fnd::Object>> draws_;
   std::shared_ptr<YRKLTInterface204SubType1100> header_;

@@ -152,7 +152,6 @@ class WTHKTradeEntrustController : public WTHKEntrustForm<HKTradeOrder>,
   fnd::Value exchangeRateArray_ = fnd::Value::array();
   bool isNeedReturnCalculate_ = false;
   bool isSuccessfulDeal_ = false;
-  bool writingCode_ = false;
   uint64_t quoteGeneration_ = 0;
   std::shared_ptr<TradeHKModel> model_;
   std::shared_ptr<YRKSocketDataRequest> marketRequest_;

@@ -29,7 +29,7 @@ std::shared_ptr<ui::Window> window() {
 // b x 36, clear in its top 6 points and grey below.
 gfx::Image pressedImage(double width) {
   const int w = static_cast<int>(width * 2 + 0.5), h = 72;
-  return gfx::Image::filledARGB32(w, h, 2, [w, h](uint32_t* pixels, size_t bytesPerRow) {
+  return gfx::Image::filledARGB32(w, h, 2, [w](uint32_t* pixels, size_t bytesPerRow) {
     for (int y = 12; y < h; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * bytesPerRow);
       for (int x = 0; x < w; ++x) row[x] = 0xFFD2D2D2u;

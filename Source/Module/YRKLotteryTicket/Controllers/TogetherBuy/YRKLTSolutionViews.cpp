@@ -11,6 +11,7 @@
 #include "YRKLTHistoryResultView.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTSportsLotteryImageCache.h"
+#include "YRKLTUIUtil.h"
 
 namespace yrk {
 
@@ -164,11 +165,7 @@ constexpr gfx::Color kRed = gfx::Color::fromRGB(220, 40, 40);
 constexpr double kLine = 25;
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, gfx::Color colour, double size) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(colour);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return YRKLTUIUtil::plainLabel(frame, size, colour, gfx::TextAlignment::Natural);
 }
 
 }  // namespace YRKLTSolutionOrganizerCell_detail
@@ -287,12 +284,8 @@ gfx::Rect column(int i, double y, double h) {
 }
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text) {
-  auto l = std::make_shared<ui::Label>(frame);
+  auto l = YRKLTUIUtil::plainLabel(frame, 12, kBrown, gfx::TextAlignment::Center);
   l->setText(text);
-  l->setFont(gfx::Font::systemFont(12));
-  l->setTextColor(kBrown);
-  l->setTextAlignment(gfx::TextAlignment::Center);
-  l->setBackgroundColor(gfx::Color::clear());
   return l;
 }
 

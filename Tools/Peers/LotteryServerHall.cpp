@@ -121,13 +121,16 @@ fnd::Value redList(int64_t t, const fnd::Value& data) {
   static const char* const kNames[] = {"彩神小王", "北岸老李", "红单达人", "足彩阿杰", "稳胆哥", "冷门猎手",
                                        "周末玩家", "串关大师", "小白学彩", "幸运星"};
   const int64_t current = weekOf(t);
+  // The three weeks before this one, the oldest first; in a year's first weeks they are the last
+  // weeks of the year before.
+  std::vector<int64_t> past;
+  for (int64_t back = 3; back >= 1; --back) past.push_back(weekOf(t - back * 7 * 86400));
   std::string weeks;
-  for (int64_t w = std::max<int64_t>(1, current - 3); w < current; ++w)
-    weeks += (weeks.empty() ? "" : ",") + std::to_string(w);
+  for (int64_t w : past) weeks += (weeks.empty() ? "" : ",") + std::to_string(w);
   const fnd::Value index = data["index"];
   const int64_t asked = index.isNumber() && index.intValue() > 0 ? index.intValue() : current;
   fnd::Value list = fnd::Value::array();
-  if (asked >= current - 3 && asked <= current) {
+  if (asked == current || std::find(past.begin(), past.end(), asked) != past.end()) {
     const uint64_t base = 20000 + static_cast<uint64_t>(asked % 7) * 1300;
     for (uint64_t i = 0; i < 10; ++i) {
       const uint64_t profit = base / (i + 1), prize = profit * 3 + 500 * (10 - i);

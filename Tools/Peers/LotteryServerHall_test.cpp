@@ -60,5 +60,31 @@ TEST_F(LotteryHome, TheBuyHallOnTheServersClock) {
   }
 }
 
+// The red list's past weeks are the three before this one, reaching into the year before in the
+// first week of a year; each of them, and this week, has its ten ranked users, any other week none.
+TEST_F(LotteryHome, TheRedListsPastWeeksAreTheThreeBeforeThisOne) {
+  struct Case {
+    int64_t at;
+    const char* weeks;
+    int64_t current;
+  } cases[] = {{kJan1 + 12 * 3600, "51,52,53", 1},
+               {1749614400 /* 2025-06-11 04:00 UTC */, "21,22,23", 24},
+               {1798776000 /* 2027-01-01 04:00 UTC */, "50,51,52", 1}};
+  for (const auto& c : cases) {
+    now = c.at;
+    fnd::Value list = ask(209, fnd::Value::dictionary({{"type", 134}, {"index", 0}}))["data"];
+    EXPECT_EQ(list["Weeks"].str(), c.weeks) << c.at;
+    EXPECT_EQ(list["MomentWeek"].intValue(), c.current) << c.at;
+    EXPECT_EQ(list["List"].count(), 10u) << c.at;
+    for (const int64_t week : {std::atoll(c.weeks), std::atoll(c.weeks + 6)}) {
+      list = ask(209, fnd::Value::dictionary({{"type", 134}, {"index", week}}))["data"];
+      EXPECT_EQ(list["List"].count(), 10u) << c.at << " week " << week;
+      EXPECT_EQ(list["List"][0]["MomentWeek"].intValue(), week);
+    }
+    list = ask(209, fnd::Value::dictionary({{"type", 134}, {"index", c.current + 10}}))["data"];
+    EXPECT_EQ(list["List"].count(), 0u) << c.at << ": a week with no list";
+  }
+}
+
 }  // namespace LotteryServerHall_test
 }  // namespace quillon::peers

@@ -933,31 +933,45 @@ TEST_F(QuillonWindowTest, TheMenuPushedUpByAnEarlierStepShowsItsAvatarAgain) {
 
 // The tour walks every registered step: each shows its real page (a placeholder only of a page
 // not built yet) with live data from the loopback servers, served as a local run serves them
-// (HTTPS where pages get the user's token).
-TEST_F(QuillonHttpsWindowTest, TheTourShowsEveryStepWithLiveData) {
-  // The contacts prompt shows to the tour whatever an earlier test of this program answered.
-  ui::ScopedAddressBookAccess contacts(ui::AddressBookAuthorization::NotDetermined);
-  launch();
-  ASSERT_TRUE(ready());
-  registerTourSteps();
-  const std::set<std::string> built = builtPageClasses();
-  QuillonTourWalker walker(delegate);
-  std::vector<std::string> names;
-  // A step waits this long for its page and data; the live rooms' pictures are drawn in software,
-  // which under the sanitizers on a loaded machine can take most of it.
-  const auto results = walkTour(walker, 60, [&](size_t, const TourStepResult& result) {
-    names.push_back(result.name);
-    return true;
-  });
-  ASSERT_GE(results.size(), 20u);
-  for (const auto& result : results) {
-    SCOPED_TRACE(result.name);
-    EXPECT_TRUE(result.walked);
-    EXPECT_EQ(result.missing, "") << "on " << result.pageClass;
-    if (!result.placeholderFor.empty()) {
-      EXPECT_FALSE(built.count(result.placeholderFor)) << result.placeholderFor;
+// (HTTPS where pages get the user's token). It is walked in two parts of about the same length,
+// each a test of its own that another core can run beside the other: the steps before the pages
+// of a trade account not yet opened, and from them on (after the two logins the later steps start
+// from, as a run that walks only them does).
+class QuillonTourTest : public QuillonHttpsWindowTest {
+ protected:
+  static constexpr int kSecondPartFrom = 876;
+
+  void walkPart(const std::function<bool(const yrk::YRKTourStep&)>& keep) {
+    // The contacts prompt shows to the tour whatever an earlier test of this program answered.
+    ui::ScopedAddressBookAccess contacts(ui::AddressBookAuthorization::NotDetermined);
+    launch();
+    ASSERT_TRUE(ready());
+    registerTourSteps();
+    const std::set<std::string> built = builtPageClasses();
+    QuillonTourWalker walker(delegate);
+    // A step waits this long for its page and data; the live rooms' pictures are drawn in
+    // software, which under the sanitizers on a loaded machine can take most of it.
+    const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; }, keep);
+    ASSERT_GE(results.size(), 20u);
+    for (const auto& result : results) {
+      SCOPED_TRACE(result.name);
+      EXPECT_TRUE(result.walked);
+      EXPECT_EQ(result.missing, "") << "on " << result.pageClass;
+      if (!result.placeholderFor.empty()) {
+        EXPECT_FALSE(built.count(result.placeholderFor)) << result.placeholderFor;
+      }
     }
   }
+};
+
+TEST_F(QuillonTourTest, TheTourShowsItsFirstStepsWithLiveData) {
+  walkPart([](const yrk::YRKTourStep& step) { return step.order < kSecondPartFrom; });
+}
+
+TEST_F(QuillonTourTest, TheTourShowsItsLaterStepsWithLiveData) {
+  walkPart([](const yrk::YRKTourStep& step) {
+    return step.order >= kSecondPartFrom || step.name == "login" || step.name == "account-login";
+  });
 }
 
 // The widget beside the program: a stock added on its stock page shows at the widget's next

@@ -310,7 +310,8 @@ void registerTourSteps() {
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,
-                                     const std::function<bool(size_t, const TourStepResult&)>& afterStep) {
+                                     const std::function<bool(size_t, const TourStepResult&)>& afterStep,
+                                     const std::function<bool(const yrk::YRKTourStep&)>& keep) {
   std::vector<TourStepResult> results;
   auto steps = yrk::YRKTour::shared().steps();
   // QUILLON_TOUR_ONLY="news-article,market-" walks only the steps whose names start so.
@@ -327,6 +328,7 @@ std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,
                           [&](const std::string& p) { return step.name.rfind(p, 0) == 0; });
     });
   }
+  if (keep) std::erase_if(steps, [&](const yrk::YRKTourStep& step) { return !keep(step); });
   for (size_t i = 0; i < steps.size(); ++i) {
     const auto& step = steps[i];
     TourStepResult result;

@@ -9,7 +9,7 @@
 // step lacks nothing, the page's loading spinner has gone and what moves has come to rest
 // (YRKTourWalker::settle), not a fixed while. What it found is told to `afterStep` (for the
 // screenshot; answering false ends the walk there) and returned. The environment's QUILLON_TOUR_ONLY (comma-separated name
-// prefixes) keeps only the steps it names.
+// prefixes) keeps only the steps it names, and `keep`, when given, only those it answers true for.
 //
 // Main thread only.
 
@@ -60,6 +60,7 @@ struct TourStepResult {
 void registerTourSteps();
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,
-                                     const std::function<bool(size_t number, const TourStepResult&)>& afterStep);
+                                     const std::function<bool(size_t number, const TourStepResult&)>& afterStep,
+                                     const std::function<bool(const yrk::YRKTourStep&)>& keep = nullptr);
 
 }  // namespace quillon

@@ -120,6 +120,16 @@ bool YRKTourWalker::tapView(ui::View& view) {
   return false;
 }
 
+bool YRKTourWalker::tapViewAt(ui::View& view, gfx::Point point) {
+  // As in tapView: a person waits for a message over the place to fold away.
+  waitUntil([&] {
+    auto window = view.window();
+    auto hit = window ? window->hitTest(view.convertPointToView(point, nullptr)) : nullptr;
+    return hit && (hit.get() == &view || hit->isDescendantOf(&view));
+  }, 8);
+  return driver_.tapAt(view, point);
+}
+
 bool YRKTourWalker::tapText(const std::string& text, double seconds) {
   ui::ViewPtr view;
   waitUntil([&] { return bool(view = driver_.findText(text)); }, seconds);

@@ -74,6 +74,8 @@ class YRKTourWalker {
   // Taps `view`, or, when it takes no touches itself (a label on a button), the nearest
   // enclosing view that does.
   bool tapView(ui::View& view);
+  // Taps `point` of `view` (its own coordinates), once nothing laid over it covers that point.
+  bool tapViewAt(ui::View& view, gfx::Point point);
   // The front-most shown view of `className` (under the page's view when `inPage`).
   ui::ViewPtr find(const std::string& className, bool inPage = true) const;
 

@@ -720,7 +720,7 @@ void registerLiveTourSteps(YRKTour& tour) {
                 const gfx::Rect item = list.layout().frameForItemAtIndexPath({0, index});
                 list.setContentOffset({std::max(0.0, item.x() - 10), 0});
                 walker.settle();
-                if (walker.driver().tapAt(list, {item.midX(), item.midY()}) &&
+                if (walker.tapViewAt(list, {item.midX(), item.midY()}) &&
                     walker.waitUntil([&] { return walker.page() && walker.page()->isKindOf("YRKCommonWebViewController"); }, 5))
                   return true;
               }

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "Foundation/Json.h"
 #include "Graphics/Color.h"
@@ -56,7 +59,7 @@ int columnNumber(const std::string& column) {
 }
 
 // A picture: a soft gradient with a few shapes, coloured by its index.
-fnd::Bytes picture(int index, int width, int height, bool head) {
+fnd::Bytes drawPicture(int index, int width, int height, bool head) {
   static const uint32_t kColours[] = {0x3D7EDB, 0xE0533A, 0x2FA37A, 0x8E5CD9, 0xE89B2C, 0x2A9DB5};
   const uint32_t c = kColours[index % 6];
   const gfx::Color base = gfx::Color::fromRGBHex(c);
@@ -415,43 +418,49 @@ fnd::Value NewsFixtureTree::squareApps() {
 }
 
 bool NewsFixtureTree::write(const std::string& folder) const {
+  // The files of a pair of days are made once in a process (the documents, the pictures drawn and
+  // encoded); every start of the news site after that only writes them.
+  using Files = std::vector<std::pair<std::string, std::string>>;
+  static std::mutex mutex;
+  static std::map<std::pair<std::string, std::string>, std::shared_ptr<const Files>> made;
+  std::shared_ptr<const Files> files;
+  {
+    std::lock_guard lock(mutex);
+    if (auto it = made.find({today_, yesterday_}); it != made.end()) files = it->second;
+  }
+  if (!files) {
+    files = std::make_shared<const Files>(this->files());
+    std::lock_guard lock(mutex);
+    made.emplace(std::make_pair(today_, yesterday_), files);
+  }
   const std::filesystem::path root(folder);
   bool ok = true;
-  for (const auto& [path, doc] : documents()) ok = NFTD::writeFile(root / path.substr(1), fnd::json::write(doc)) && ok;
-  for (int i = 1; i <= 12; ++i) {
-    const fnd::Bytes png = NFTD::picture(i, 140, 106, false);
-    ok = NFTD::writeFile(root / ("wap/news/img/n" + std::to_string(i) + ".png"), std::string(png.begin(), png.end())) && ok;
-  }
-  for (int i = 1; i <= 4; ++i) {
-    const fnd::Bytes png = NFTD::picture(i + 2, 750, 340, true);
-    ok = NFTD::writeFile(root / ("wap/news/img/h" + std::to_string(i) + ".png"), std::string(png.begin(), png.end())) && ok;
-  }
-  {
-    const fnd::Bytes png = NFTD::picture(1, 120, 120, true);
-    ok = NFTD::writeFile(root / std::string(kThumbnailPath).substr(1), std::string(png.begin(), png.end())) && ok;
-  }
-  for (int i = 1; i <= 2; ++i) {
-    const fnd::Bytes png = NFTD::picture(i + 3, 750, 200, true);
-    ok = NFTD::writeFile(root / ("wap/data/mobile/img/hall" + std::to_string(i) + ".png"),
-                         std::string(png.begin(), png.end())) && ok;
-  }
-  for (int i = 1; i <= 4; ++i) {
-    const fnd::Bytes png = NFTD::picture(i + 1, 106, 106, true);
-    ok = NFTD::writeFile(root / ("wap/news/img/sq" + std::to_string(i) + ".png"), std::string(png.begin(), png.end())) && ok;
-  }
-  for (const char* name : {"info1", "reg1"}) {
-    const fnd::Bytes png = NFTD::picture(2, 750, 104, true);
-    ok = NFTD::writeFile(root / ("wap/data/mobile/img/" + std::string(name) + ".png"), std::string(png.begin(), png.end())) && ok;
-  }
+  for (const auto& [path, body] : *files) ok = NFTD::writeFile(root / path, body) && ok;
+  return ok;
+}
+
+std::vector<std::pair<std::string, std::string>> NewsFixtureTree::files() const {
+  std::vector<std::pair<std::string, std::string>> files;
+  const auto add = [&](std::string path, std::string body) { files.emplace_back(std::move(path), std::move(body)); };
+  const auto addPicture = [&](std::string path, int index, int width, int height, bool head) {
+    const fnd::Bytes png = NFTD::drawPicture(index, width, height, head);
+    add(std::move(path), std::string(png.begin(), png.end()));
+  };
+  for (const auto& [path, doc] : documents()) add(path.substr(1), fnd::json::write(doc));
+  for (int i = 1; i <= 12; ++i) addPicture("wap/news/img/n" + std::to_string(i) + ".png", i, 140, 106, false);
+  for (int i = 1; i <= 4; ++i) addPicture("wap/news/img/h" + std::to_string(i) + ".png", i + 2, 750, 340, true);
+  addPicture(std::string(kThumbnailPath).substr(1), 1, 120, 120, true);
+  for (int i = 1; i <= 2; ++i) addPicture("wap/data/mobile/img/hall" + std::to_string(i) + ".png", i + 3, 750, 200, true);
+  for (int i = 1; i <= 4; ++i) addPicture("wap/news/img/sq" + std::to_string(i) + ".png", i + 1, 106, 106, true);
+  for (const char* name : {"info1", "reg1"}) addPicture("wap/data/mobile/img/" + std::string(name) + ".png", 2, 750, 104, true);
   std::string specials = "<ul>";
   for (int i = 0; i < 5; ++i) specials += "<li>" + std::string(NFTD::kTitles[i * 3]) + "</li>";
   specials += "</ul>";
-  ok = NFTD::writeFile(root / "wap/html/news/special.html", NFTD::html("专题", specials)) && ok;
-  ok = NFTD::writeFile(root / "wap/html/news/hq.html",
-                    NFTD::html("行情数据", "<p>最近浏览的股票的行情数据。</p><p>两市涨跌分布与板块资金流向。</p>")) && ok;
-  ok = NFTD::writeFile(root / "wap/style/kpb/index.html", NFTD::html("看盘宝", "<p>盘中异动与资金动向。</p>")) && ok;
-  ok = NFTD::writeFile(root / "financial/index.php", NFTD::html("基金", "<p>基金净值、排行与定投。</p>")) && ok;
-  return ok;
+  add("wap/html/news/special.html", NFTD::html("专题", specials));
+  add("wap/html/news/hq.html", NFTD::html("行情数据", "<p>最近浏览的股票的行情数据。</p><p>两市涨跌分布与板块资金流向。</p>"));
+  add("wap/style/kpb/index.html", NFTD::html("看盘宝", "<p>盘中异动与资金动向。</p>"));
+  add("financial/index.php", NFTD::html("基金", "<p>基金净值、排行与定投。</p>"));
+  return files;
 }
 
 }  // namespace quillon::peers

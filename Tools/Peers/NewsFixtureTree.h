@@ -111,6 +111,8 @@ class NewsFixtureTree {
   const std::string& today() const { return today_; }
 
  private:
+  // Every file of write(), path (relative to the folder) -> body.
+  std::vector<std::pair<std::string, std::string>> files() const;
   std::string time(int slot, bool older) const;
   fnd::Value page(const std::string& column, int page, int pages, bool bigImages, int jumpTypes) const;
   fnd::Value bigImages(const std::string& column) const;

@@ -1,7 +1,8 @@
 // The red lists: the row's columns and texts, this week's page with and without the user's card
 // (ten rows, blank past the list), the card's dashes and a rank of 0, the history of past weeks
-// on the lottery peer, "无历史战绩" without weeks, the menu's two rows, and a pull (answered or
-// lost) asking again and ending its wait.
+// on the lottery peer (in a year's first week, the last weeks of the year before), "无历史战绩"
+// without weeks, the menu's two rows, and a pull (answered or lost) asking again and ending its
+// wait.
 #include <gtest/gtest.h>
 
 #include "UIKit/Toast.h"
@@ -111,7 +112,23 @@ TEST_F(RedListPages, AGuestAsksWithoutAnIdAndPastWeeksOpenAtTheLastWeek) {
   EXPECT_TRUE(requestsWhere([](int64_t type) { return type == 134; }).back()["data"]["userid"].isNull());
   EXPECT_EQ(page->tableView()->frame().y(), 31) << "the column bar starts at 4";
 
-  // The test clock is in week 1: no earlier week has a list.
+  // The test clock is in week 1: the past weeks are the last three of the year before, and the
+  // history opens at the last of them.
+  page->openHistory();
+  ASSERT_TRUE(until([&] {
+    auto shown = std::dynamic_pointer_cast<YRKLTRedListHistoryViewController>(nav->topViewController());
+    return shown && shown->repliesApplied() > 0;
+  }));
+  auto past = std::dynamic_pointer_cast<YRKLTRedListHistoryViewController>(nav->topViewController());
+  EXPECT_EQ(past->titleMutableArray(), (std::vector<std::string>{"第51周", "第52周", "第53周"}));
+  EXPECT_EQ(past->title(), "第53周");
+  EXPECT_EQ(past->redListArray().size(), 10u);
+  nav->popViewController(false);
+
+  // A list without past weeks says so.
+  const uint64_t before = page->repliesApplied();
+  page->matchingSubInterResponseData(reply(3, 0));
+  ASSERT_TRUE(until([&] { return page->repliesApplied() > before; }));
   ui::ToastCenter::shared().clear();
   page->openHistory();
   EXPECT_EQ(ui::ToastCenter::shared().currentText(), "无历史战绩");

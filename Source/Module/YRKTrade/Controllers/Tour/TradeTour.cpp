@@ -95,7 +95,13 @@ bool openBrokerList(YRKTourWalker& walker) {
   auto root = std::dynamic_pointer_cast<YRKTradeRootViewController>(walker.page());
   if (root && root->yrkSegmentView() && !tapSegmentTitled(walker, *root->yrkSegmentView(), "A股交易")) return false;
   if (!walker.tapIdentifier("AddBrokerButton")) return false;
-  return walker.waitUntil([&] { return pageIsKind(walker, YRKTradePages::kBrokerList) && walker.driver().findText(kBroker); });
+  // The broker's name in the list page itself: the trade tab under it, still shown while the page
+  // slides in, lists the saved brokers too, before the list page has its own.
+  return walker.waitUntil([&] {
+    auto page = walker.page();
+    return pageIsKind(walker, YRKTradePages::kBrokerList) && page->isViewLoaded() &&
+           ui::test::find(*page->view(), ui::test::Query::withText(kBroker)) != nullptr;
+  });
 }
 
 // A broker's row of the broker list page (and not a name the pages under it show).

@@ -83,9 +83,12 @@ class ShengFuCaiDetailPageTest : public test::LotteryPagePeerTest {
     page = CMViewController::create<Page>();
     page->setGameTypeIdWithGameIdWithCode(game, issueName, "1");
     show(page);
+    // The reply is read on the network's thread and shown on the main one: the table has its
+    // prize rows once the page has shown it.
     ASSERT_TRUE(waitUntil([&] {
       settle();
-      return page->sportsDetailInfo() != nullptr || !page->failureText().empty();
+      return (page->sportsDetailInfo() != nullptr && page->shengFuCaiDetailTableView()->numberOfRowsInSection(1) > 0) ||
+             !page->failureText().empty();
     }));
     settle();
   }

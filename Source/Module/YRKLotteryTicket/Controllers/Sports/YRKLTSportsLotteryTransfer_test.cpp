@@ -32,6 +32,8 @@ class TransferPageTest : public ::testing::Test {
     YRKLotteryBaseViewController::setPayPages(recorder);
   }
   void TearDown() override {
+    // An alert a test leaves (the bankers' limit) would stand over the next test's page.
+    test::answerLeftAlerts(driver, [this] { settle(); });
     YRKLotteryBaseViewController::setPayPages(nullptr);
     ui::ToastCenter::shared().clear();
     ui::setRootViewController(*window, nullptr);

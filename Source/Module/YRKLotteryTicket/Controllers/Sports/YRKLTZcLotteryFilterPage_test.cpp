@@ -32,6 +32,8 @@ class ZcFilterPageTest : public test::LotteryPagePeerTest {
   void SetUp() override {
     LotteryPagePeerTest::SetUp();
     if (HasFatalFailure()) return;
+    // The alerts of this page are looked for by class: none left by another test may stand.
+    test::answerLeftAlerts(driver, [this] { settle(); });
     YRKLotteryBaseViewController::setPayPages(recorder);
   }
   void TearDown() override {

@@ -127,10 +127,14 @@ fnd::Value redList(int64_t t, const fnd::Value& data) {
   for (int64_t back = 3; back >= 1; --back) past.push_back(weekOf(t - back * 7 * 86400));
   std::string weeks;
   for (int64_t w : past) weeks += (weeks.empty() ? "" : ",") + std::to_string(w);
+  // The week asked for: none or 0 for this one, else its whole number; any other index (a
+  // fraction, a text) names no week and gets no list.
   const fnd::Value index = data["index"];
-  const int64_t asked = index.isNumber() && index.intValue() > 0 ? index.intValue() : current;
+  const bool thisWeek = index.isNil() || (index.isInteger() && index.intValue() == 0);
+  const bool named = index.isInteger() && index.intValue() > 0;
+  const int64_t asked = named ? index.intValue() : current;
   fnd::Value list = fnd::Value::array();
-  if (asked == current || std::find(past.begin(), past.end(), asked) != past.end()) {
+  if ((thisWeek || named) && (asked == current || std::find(past.begin(), past.end(), asked) != past.end())) {
     const uint64_t base = 20000 + static_cast<uint64_t>(asked % 7) * 1300;
     for (uint64_t i = 0; i < 10; ++i) {
       const uint64_t profit = base / (i + 1), prize = profit * 3 + 500 * (10 - i);

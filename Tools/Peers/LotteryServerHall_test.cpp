@@ -66,23 +66,28 @@ TEST_F(LotteryHome, TheRedListsPastWeeksAreTheThreeBeforeThisOne) {
   struct Case {
     int64_t at;
     const char* weeks;
-    int64_t current;
-  } cases[] = {{kJan1 + 12 * 3600, "51,52,53", 1},
-               {1749614400 /* 2025-06-11 04:00 UTC */, "21,22,23", 24},
-               {1798776000 /* 2027-01-01 04:00 UTC */, "50,51,52", 1}};
+    int64_t first, last, current;
+  } cases[] = {{kJan1 + 12 * 3600, "51,52,53", 51, 53, 1},
+               {1749614400 /* 2025-06-11 04:00 UTC */, "21,22,23", 21, 23, 24},
+               {1798776000 /* 2027-01-01 04:00 UTC */, "50,51,52", 50, 52, 1}};
   for (const auto& c : cases) {
     now = c.at;
     fnd::Value list = ask(209, fnd::Value::dictionary({{"type", 134}, {"index", 0}}))["data"];
     EXPECT_EQ(list["Weeks"].str(), c.weeks) << c.at;
     EXPECT_EQ(list["MomentWeek"].intValue(), c.current) << c.at;
     EXPECT_EQ(list["List"].count(), 10u) << c.at;
-    for (const int64_t week : {std::atoll(c.weeks), std::atoll(c.weeks + 6)}) {
+    for (const int64_t week : {c.first, c.last}) {
       list = ask(209, fnd::Value::dictionary({{"type", 134}, {"index", week}}))["data"];
       EXPECT_EQ(list["List"].count(), 10u) << c.at << " week " << week;
       EXPECT_EQ(list["List"][0]["MomentWeek"].intValue(), week);
     }
     list = ask(209, fnd::Value::dictionary({{"type", 134}, {"index", c.current + 10}}))["data"];
     EXPECT_EQ(list["List"].count(), 0u) << c.at << ": a week with no list";
+  }
+  // An index that is no whole number names no week.
+  for (const fnd::Value& index : {fnd::Value(51.5), fnd::Value("51"), fnd::Value(-1)}) {
+    const fnd::Value list = ask(209, fnd::Value::dictionary({{"type", 134}, {"index", index}}))["data"];
+    EXPECT_EQ(list["List"].count(), 0u) << index.str();
   }
 }
 

@@ -13,6 +13,16 @@
 
 namespace yrk {
 
+namespace crypto_primitives_detail {
+
+// The crypto library frees its locks and tables in an exit handler of its own, while threads of
+// the program may still run: a connection thread that answers a reply during the exit (and hashes
+// or checks a key for it) then takes a freed lock and the ending program crashes. It is told at
+// load, before its first use, to leave them to the system instead.
+[[maybe_unused]] const bool kCryptoKeptAtExit = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
+
+}  // namespace crypto_primitives_detail
+
 namespace {
 
 struct CipherCtxFree {

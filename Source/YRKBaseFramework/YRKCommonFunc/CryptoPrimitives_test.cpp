@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 
 namespace CryptoPrimitives_test {
@@ -14,6 +15,25 @@ using Op = CryptoPrimitives::AESOperation;
 
 Bytes hex(std::string_view h) { return CryptoPrimitives::bytesFromHexString(h).value(); }
 Bytes bytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
+
+// The crypto library still works while the program exits: a connection thread may answer a reply
+// (and hash for it) while the exit handlers run. The handler here is registered before the
+// library's first use in the process, so it runs after any exit handler the library registers.
+TEST(CryptoPrimitivesDeathTest, TheCryptoLibraryStillWorksWhileTheProgramExits) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::atexit([] {
+          const Bytes digest = CryptoPrimitives::sha256(CryptoPrimitives::bytesOf("during the exit"));
+          std::_Exit(CryptoPrimitives::hexString(digest).size() == 64 ? 7 : 8);
+        });
+        (void)CryptoPrimitives::sha256(CryptoPrimitives::bytesOf("before the exit"));
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(7), "");
+  GTEST_FLAG_SET(death_test_style, style);
+}
 
 TEST(CryptoPrimitivesHmac, Rfc2202TestCases) {
   struct Case {

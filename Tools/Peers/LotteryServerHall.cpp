@@ -130,11 +130,10 @@ fnd::Value redList(int64_t t, const fnd::Value& data) {
   // The week asked for: none or 0 for this one, else its whole number; any other index (a
   // fraction, a text) names no week and gets no list.
   const fnd::Value index = data["index"];
-  const bool thisWeek = index.isNil() || (index.isInteger() && index.intValue() == 0);
-  const bool named = index.isInteger() && index.intValue() > 0;
-  const int64_t asked = named ? index.intValue() : current;
+  const bool wholeWeek = index.isNil() || (index.isInteger() && index.intValue() >= 0);
+  const int64_t asked = index.isInteger() && index.intValue() > 0 ? index.intValue() : current;
   fnd::Value list = fnd::Value::array();
-  if ((thisWeek || named) && (asked == current || std::find(past.begin(), past.end(), asked) != past.end())) {
+  if (wholeWeek && (asked == current || std::find(past.begin(), past.end(), asked) != past.end())) {
     const uint64_t base = 20000 + static_cast<uint64_t>(asked % 7) * 1300;
     for (uint64_t i = 0; i < 10; ++i) {
       const uint64_t profit = base / (i + 1), prize = profit * 3 + 500 * (10 - i);

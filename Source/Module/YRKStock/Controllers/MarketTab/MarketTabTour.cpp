@@ -213,17 +213,6 @@ void registerMarketTabTourSteps(YRKTour& tour) {
                      openMarketRow(walker, "CMStockBoard", [&] { return d::isPage(walker, "YRKTrendContainerViewController"); });
             },
             [](YRKTourWalker& walker) { return d::stockPageShows(walker, "index"); }});
-  // A fund: the first fund of the fund page.
-  tour.add({"fund", 420,
-            [](YRKTourWalker& walker) {
-              return openMarketPage(walker, "基金期货", "基金") &&
-                     openMarketRow(walker, "CMMatrixRowCell", [&] { return !d::isPage(walker, "MarketViewController"); });
-            },
-            [](YRKTourWalker& walker) -> std::string {
-              auto page = walker.page();
-              if (!page || page->isKindOf("MarketViewController")) return "no fund page shows";
-              return YRKTourChecks::showsFigures(page->view(), 6, std::string("the fund page ") + std::string(page->className()));
-            }});
   // A Hong Kong stock: the first stock of the Hong Kong page.
   tour.add({"hk-stock", 430,
             [](YRKTourWalker& walker) {

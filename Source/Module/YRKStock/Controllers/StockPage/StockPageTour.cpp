@@ -2,6 +2,7 @@
 
 #include "CMDodEdarCarouselView.h"
 #include "CMDodEdarGuideOverlay.h"
+#include "MRDPackageData2939.h"
 #include "MarketTabTour.h"
 #include "SegmentBarsTour.h"
 #include "UIKit/Button.h"
@@ -93,6 +94,29 @@ std::string stockPageMissing(YRKTourWalker& walker) {
 void registerStockPageTourSteps(YRKTour& tour) {
   namespace d = stock_page_tour_detail;
   tour.add({"stock-minute", 400, openStockPageFromMarket, stockPageMissing});
+  // A fund: the first fund of the fund page. Its row carries the fund list's kind (a B fund's
+  // 28), not the security's type: the page learns the type from the fund's static data, builds
+  // itself again under it and loads once more, showing dashes meanwhile. The step waits for that
+  // second load, not for what the first one showed.
+  tour.add({"fund", 420,
+            [](YRKTourWalker& walker) {
+              return openMarketPage(walker, "基金期货", "基金") &&
+                     openMarketRow(walker, "CMMatrixRowCell", [&] {
+                       auto page = walker.page();
+                       return page && !page->isKindOf("MarketViewController");
+                     });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = walker.page();
+              if (!page || page->isKindOf("MarketViewController")) return "no fund page shows";
+              if (shownStockPage(walker)) {
+                auto trend = shownStockPageTrend(walker);
+                auto item = trend ? trend->stockItem() : nullptr;
+                if (!item || !trend->staticData() || trend->staticData()->type() != item->type())
+                  return "the fund page has not loaded under the fund's own type";
+              }
+              return YRKTourChecks::showsFigures(page->view(), 6, std::string("the fund page ") + std::string(page->className()));
+            }});
   tour.add({"stock-kline", 401,
             [](YRKTourWalker& walker) { return openStockPageFromMarket(walker) && d::tapSegment(walker, "K线"); },
             [](YRKTourWalker& walker) { return d::chartMissing(walker, true); }});

@@ -2,9 +2,9 @@
 # Sets up the machine, builds everything and runs every test (one CTest test per GoogleTest suite,
 # on every core). QUILLON_FLAVOUR=ci runs them in the CI build (see scripts/build.sh): one CTest
 # test per test program (a long one in shards), under AddressSanitizer and UBSan, benchmarks
-# compiled but not run, up to twice as many tests at once as there are jobs: most of a program's time
-# goes to waiting for its loopback servers and for the real-time slices its virtual clock gives
-# them (the application's tests use less than a third of a core), so a core holds two.
+# compiled but not run, up to three times as many tests at once as there are jobs: most of a
+# program's time goes to waiting for its loopback servers and for the real-time slices its virtual
+# clock gives them (the application's tests use less than a third of a core), so a core holds three.
 # QUILLON_TEST_JOBS sets the number of tests at once. QUILLON_BESIDE_TESTS is a command to run
 # beside the tests (CI: the fuzz targets' bounded run), started with them and waited for after
 # them; its failure fails the run too.
@@ -29,10 +29,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stac
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd "$build"
 jobs="${QUILLON_JOBS:-$(nproc)}"
-# Two a core on a small machine; a large one already runs as many as the servers' answers keep in
+# Three a core on a small machine; a large one already runs as many as the servers' answers keep in
 # time under the sanitizers, so it runs no more than eight beyond its cores.
 tests_at_once=$jobs
-if [ "$flavour" = ci ]; then tests_at_once=$(( jobs * 2 < jobs + 8 ? jobs * 2 : jobs + 8 )); fi
+if [ "$flavour" = ci ]; then tests_at_once=$(( jobs * 3 < jobs + 8 ? jobs * 3 : jobs + 8 )); fi
 if [ -z "${QUILLON_BESIDE_TESTS:-}" ]; then
   quillon_stage tests ctest --output-on-failure --parallel "${QUILLON_TEST_JOBS:-$tests_at_once}"
   exit 0

@@ -579,7 +579,9 @@ void DispatchQueue::runBlock(const Block& block, bool counted) {
   struct Scope {
     DispatchQueue* queue;
     bool counted;
-    Scope(DispatchQueue* q, bool c) : queue(q), counted(c) {
+    // A call of its own in an optimised build too: the leak checker's exceptions name it as
+    // the frame that grows a worker's stack of queues (Graphics/Font.cpp).
+    [[gnu::noinline]] Scope(DispatchQueue* q, bool c) : queue(q), counted(c) {
       tl_queueStack.push_back(q);
       if (counted) ++tl_heldTracked;
     }

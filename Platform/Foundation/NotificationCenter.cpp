@@ -2,6 +2,9 @@
 
 #include <atomic>
 
+#include "Foundation/Dispatch.h"
+#include "Foundation/Thread.h"
+
 namespace fnd {
 
 struct NotificationCenter::Record {
@@ -137,6 +140,12 @@ void NotificationCenter::post(const Notification& notification) {
       continue;
     }
     r->handler(notification);
+    // Off the main thread the post may now hold the observer's last reference (its owner let
+    // go while the handler ran): the observer is then released on the main queue, so that it,
+    // and the pages and views it may own, end on the thread they live on rather than on the
+    // one that posted (a connection's reply to a page just closed).
+    if (alive.use_count() == 1 && !Thread::isMainThread())
+      DispatchQueue::mainQueue().async([last = std::move(alive)]() mutable { last.reset(); });
   }
   if (sawExpired) removeIf([](const Record& r) { return r.expired(); });
 }

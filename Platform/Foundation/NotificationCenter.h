@@ -11,6 +11,8 @@
 //   any lock held, so they may post, add or remove observations (their own as well), also from
 //   other threads at the same time. A record removed while a post is being delivered gets no
 //   later call from that post; a record added meanwhile first hears the next post.
+// - A post off the main thread that ends up holding an observer's last reference (its owner let
+//   go during the handler) hands it to the main queue, where the observer is then destroyed.
 // - Every centre is independent; defaultCenter() is the program's shared one.
 
 #include <cstdint>

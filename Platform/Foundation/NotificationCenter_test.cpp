@@ -5,6 +5,9 @@
 #include <atomic>
 #include <thread>
 
+#include "Foundation/RunLoop.h"
+#include "Foundation/Thread.h"
+
 namespace fnd {
 namespace NotificationCenter_test {
 
@@ -224,8 +227,43 @@ TEST(NotificationCenterThreads, ConcurrentPostsAndRegistrations) {
   });
   for (auto& t : threads) t.join();
   EXPECT_EQ(steadyCalls, kPosters * kPosts);
+  ASSERT_TRUE(RunLoop::main().runUntilIdle());  // ends the observers that posts held last
   center.post("Load");  // drops the records of dead observers
   EXPECT_EQ(center.observerCount(), 1u);
+}
+
+// A page closed on the main thread while a connection thread's post runs its handler: the post
+// then holds the page's last reference. The page must end on the main thread, where its views
+// live, not on the connection's.
+TEST(NotificationCenterThreads, AnObserverLeftToAPostOffTheMainThreadEndsOnTheMainThread) {
+  struct Page : Object {
+    std::atomic<int>* endedOnMain = nullptr;  // -1 not ended, 0 elsewhere, 1 on the main thread
+    ~Page() override { *endedOnMain = Thread::isMainThread() ? 1 : 0; }
+  };
+  NotificationCenter center;
+  std::atomic<int> ended{-1};
+  std::atomic<bool> inHandler{false}, closed{false};
+  auto page = std::make_shared<Page>();
+  page->endedOnMain = &ended;
+  center.addObserver(page, "Reply", nullptr, [&](const Notification&) {
+    inHandler = true;
+    while (!closed) std::this_thread::yield();
+  });
+  std::thread connection([&] { center.post("Reply"); });
+  while (!inHandler) std::this_thread::yield();
+  page.reset();
+  closed = true;
+  connection.join();
+  EXPECT_EQ(ended, -1) << "the page ended on the connection thread";
+  ASSERT_TRUE(RunLoop::main().runUntil([&] { return ended != -1; }, 5));
+  EXPECT_EQ(ended, 1);
+  // A post on the main thread releases as before, at once.
+  auto other = std::make_shared<Page>();
+  std::atomic<int> otherEnded{-1};
+  other->endedOnMain = &otherEnded;
+  center.addObserver(other, "Close", nullptr, [&](const Notification&) { other.reset(); });
+  center.post("Close");
+  EXPECT_EQ(otherEnded, 1);
 }
 
 }  // namespace NotificationCenter_test

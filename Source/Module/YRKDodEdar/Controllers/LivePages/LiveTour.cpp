@@ -357,6 +357,9 @@ bool watchBroadcast(YRKTourWalker& walker) {
   if (!walker.waitUntil([&] { return room(walker) && room(walker)->framesShown() >= 2; }, 30)) return false;
   const int64_t first = room(walker)->framesShown();
   seen.frames = walker.waitUntil([&] { return room(walker)->framesShown() >= first + 20; }, 30);
+  // The viewer's first room brings the guide (with the picture's request, before its frames),
+  // which covers the room's buttons until put away.
+  dismissGuide(walker);
   seen.chat = sendChat(walker, kBroadcastGreeting) &&
               walker.waitUntil([&] { return hasLineEnding(walker, kBroadcastGreeting); }, kRoomPatience);
   auto* context = YRKDodEdarViewController::environment().av().context();

@@ -33,6 +33,10 @@ if [ "$steps" != run ]; then
 fi
 [ "$steps" = build ] && exit 0
 
+# libFuzzer stops once more than -max_total_time whole seconds have passed since the target
+# started, so a target given N ran N + 1 seconds; one less keeps it to the seconds asked.
+max_total_time=$(( seconds > 1 ? seconds - 1 : seconds ))
+
 run_one() {  # source path -> runs its target, output in the build folder
   local s="$1" name exe seeds work rc=0 began=$SECONDS
   name="$(basename "$s" .cpp)"
@@ -41,15 +45,15 @@ run_one() {  # source path -> runs its target, output in the build folder
   seeds="$root/$(dirname "$s")/testdata/fuzz/${name%_fuzz}"
   work="$(mktemp -d)"
   [ -d "$seeds" ] && cp -r "$seeds"/. "$work"/
-  ${QUILLON_FUZZ_NICE:+nice -n "$QUILLON_FUZZ_NICE"} "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
+  ${QUILLON_FUZZ_NICE:+nice -n "$QUILLON_FUZZ_NICE"} "$exe" -max_total_time="$max_total_time" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
     -artifact_prefix="$build/$name-" "$work" \
     >"$build/$name.log" 2>&1 || rc=$?
   rm -rf "$work"
   if [ $rc -ne 0 ]; then
     echo "fuzz: $name FAILED, see $build/$name.log"; tail -40 "$build/$name.log"; return 1
   fi
-  runs="$(sed -n 's/^Done \([0-9]*\) runs in .*/\1/p' "$build/$name.log" | tail -n 1)"
-  echo "fuzz: $name ran ${seconds}s, ${runs:-?} runs ($((SECONDS - began)) s with its start and corpus)"
+  read -r runs took < <(sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 \2/p' "$build/$name.log" | tail -n 1) || true
+  echo "fuzz: $name ran ${took:-?}s, ${runs:-?} runs ($((SECONDS - began)) s with its start and corpus)"
 }
 
 # A pool of as many targets as there are jobs: the next one starts as soon as any of them ends.

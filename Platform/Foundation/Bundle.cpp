@@ -26,16 +26,6 @@ std::string executableFolder() {
   return fs::parentPath(std::string_view(buf, static_cast<size_t>(n)));
 }
 
-// The checkout this library was built from (the build passes it in; __FILE__ may be relative to
-// the build folder when a compiler cache rewrites paths).
-std::string compiledSourceFolder() {
-#ifdef QUILLON_SOURCE_ROOT
-  return QUILLON_SOURCE_ROOT;
-#else
-  return {};
-#endif
-}
-
 std::string locateMainBundle() {
   if (const char* env = std::getenv("QUILLON_SOURCE_DIR"); env && looksLikeBundle(env))
     return env;

@@ -23,6 +23,11 @@
 
 namespace fnd {
 
+// The checkout this library was built from and the folder it was built in (empty when the build
+// did not say): a program run from its build folder finds what the checkout and the build hold.
+std::string compiledSourceFolder();
+std::string compiledBuildFolder();
+
 class Bundle {
  public:
   static Bundle& main();

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/Bundle.h"
 #include "Foundation/UserDefaults.h"
 #include "RefusingBundle.h"
 
@@ -148,9 +149,10 @@ int main(int argc, char** argv) {
   if (!deathTestChild) {
     cleanEnvironment(false);
     if (updateGolden) setenv("QUILLON_UPDATE_GOLDEN", "1", 1);
-#ifdef QUILLON_SOURCE_ROOT
-    setenv("QUILLON_SOURCE_DIR", QUILLON_SOURCE_ROOT, 0);
-#endif
+    // A test program run by hand finds the files beside its sources in the checkout it was
+    // built from.
+    if (const std::string source = fnd::compiledSourceFolder(); !source.empty())
+      setenv("QUILLON_SOURCE_DIR", source.c_str(), 0);
     setenv("QUILLON_LOG_LEVEL", logLevel.c_str(), 1);
     if (!gallery.empty()) setenv("QUILLON_GALLERY_DIR", gallery.c_str(), 1);
   }

@@ -14,6 +14,7 @@
 #include <string>
 #include <system_error>
 
+#include "Foundation/Bundle.h"
 #include "RefusingBundle.h"
 
 namespace {
@@ -34,9 +35,7 @@ int main(int argc, char** argv) {
   }
   std::string source;
   if (const char* dir = std::getenv("QUILLON_SOURCE_DIR"); dir && *dir) source = dir;
-#ifdef QUILLON_SOURCE_ROOT
-  if (source.empty()) source = QUILLON_SOURCE_ROOT;
-#endif
+  if (source.empty()) source = fnd::compiledSourceFolder();
   const std::string bundle = source.empty() ? std::string() : quillon::test::makeRefusingBundle(source);
   if (bundle.empty()) {
     std::fprintf(stderr, "quillon-without-servers: no bundle could be made from \"%s\"\n", source.c_str());

@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Foundation/Bundle.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/PropertyList.h"
 #include "LocalPeers.h"
@@ -62,9 +63,9 @@ int main(int argc, char** argv) {
   quillon::peers::LocalPeers::Options options;
   std::string settingsPath;
   bool plain = false;
-#ifdef QUILLON_ARTWORK_DIR
-  options.artworkFolder = QUILLON_ARTWORK_DIR;
-#endif
+  // The shell's pictures, as the build draws them into its Resources/ShellArtwork.
+  if (const std::string build = fnd::compiledBuildFolder(); !build.empty())
+    options.artworkFolder = fnd::fs::joinPath(build, "Resources/ShellArtwork");
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--seed" && i + 1 < argc) {

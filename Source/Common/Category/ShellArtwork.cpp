@@ -300,11 +300,11 @@ SourceRef sourceForName(std::string_view name) {
 namespace shell_artwork_detail {
 
 std::string& builtFolderSetting() {
-#ifdef QUILLON_SHELL_ARTWORK_DIR
-  static auto* folder = new std::string(QUILLON_SHELL_ARTWORK_DIR);
-#else
-  static auto* folder = new std::string();
-#endif
+  // Where the build step draws them: its Resources/ShellArtwork.
+  static auto* folder = new std::string([] {
+    const std::string build = fnd::compiledBuildFolder();
+    return build.empty() ? std::string() : fnd::fs::joinPath(build, "Resources/ShellArtwork");
+  }());
   return *folder;
 }
 

@@ -132,7 +132,9 @@ TEST_F(NewStockTest, TheAccountLookupOfACodeNoLongerTypedIsDropped) {
     pass(0.5);
     EXPECT_EQ(panel("委托确认") != nullptr, c.confirms);
     EXPECT_EQ(purchase->accountType().has_value(), c.confirms);
-    if (c.confirms) ASSERT_TRUE(tapIn("委托确认", "取消"));
+    if (c.confirms) {
+      ASSERT_TRUE(tapIn("委托确认", "取消"));
+    }
   }
   EXPECT_EQ(received(12508), 0u);
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -951,7 +952,19 @@ class QuillonTourTest : public QuillonHttpsWindowTest {
     QuillonTourWalker walker(delegate);
     // A step waits this long for its page and data; the live rooms' pictures are drawn in
     // software, which under the sanitizers on a loaded machine can take most of it.
-    const auto results = walkTour(walker, 60, [](size_t, const TourStepResult&) { return true; }, keep);
+    const auto results = walkTour(walker, 60, [](size_t, const TourStepResult& result) {
+      // What the screen showed when a step failed, for a failure seen only in a CI log.
+      if (!result.ok()) {
+        std::string shown;
+        for (const auto& text : ui::test::labelTexts()) {
+          if (shown.size() > 600) break;
+          shown += " | " + text;
+        }
+        std::printf("tour step %s failed on %s; the screen shows:%s\n", result.name.c_str(),
+                    result.pageClass.c_str(), shown.c_str());
+      }
+      return true;
+    }, keep);
     ASSERT_GE(results.size(), 20u);
     for (const auto& result : results) {
       SCOPED_TRACE(result.name);

@@ -285,7 +285,8 @@ function(quillon_test_suites target)
   file(GENERATE OUTPUT "${include_file}" CONTENT
 "include(\"${PROJECT_SOURCE_DIR}/cmake/QuillonTestSuites.cmake\")
 quillon_register_suites(\"${target}\" \"$<TARGET_FILE:${target}>\" \"${PROJECT_SOURCE_DIR}\" \"${QUILLON_TEST_UNIT}\"
-  \"$<TARGET_PROPERTY:${target},QUILLON_TEST_SHARDS>\" \"$<TARGET_PROPERTY:${target},QUILLON_TEST_COST>\")
+  \"$<TARGET_PROPERTY:${target},QUILLON_TEST_SHARDS>\" \"$<TARGET_PROPERTY:${target},QUILLON_TEST_COST>\"
+  \"$<TARGET_PROPERTY:${target},QUILLON_TEST_APART>\")
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
@@ -296,9 +297,14 @@ endfunction()
 # run's shuffled order, so two cores can share the program. COST is about the seconds the whole
 # program takes in the CI build; CTest starts the costliest tests first, which keeps the long ones
 # from starting last on a fresh checkout that has no timings of an earlier run. Either may be
-# given alone.
+# given alone. APART names tests ("Suite.Test") that each take about as long as the rest of the
+# program: each is a CTest test of its own ("<target>/<Test>", labelled "long", which
+# scripts/test.sh starts first and ahead of the rest), and the shards run the others.
 function(quillon_test_split target)
-  cmake_parse_arguments(Q "" "SHARDS;COST" "" ${ARGN})
+  cmake_parse_arguments(Q "" "SHARDS;COST" "APART" ${ARGN})
+  if(Q_APART)
+    set_property(TARGET ${target} PROPERTY QUILLON_TEST_APART "${Q_APART}")
+  endif()
   if(Q_SHARDS)
     set_property(TARGET ${target} PROPERTY QUILLON_TEST_SHARDS ${Q_SHARDS})
   endif()

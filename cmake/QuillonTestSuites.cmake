@@ -5,8 +5,10 @@
 # GoogleTest shard of it in a process of its own ("<target>/shard<i>of<n>", GTEST_TOTAL_SHARDS
 # and GTEST_SHARD_INDEX), so the cores share it; each shard still mixes suites and runs in the
 # shuffled order. COST (seconds the whole program takes) lets CTest start the longest first when it
-# has no timings of an earlier run.
-function(quillon_register_suites target exe source_dir unit shards cost)
+# has no timings of an earlier run. Each test named in APART ("Suite.Test") is a CTest test of its
+# own ("<target>/<Test>", label "long"), left out of the shards; COST is divided among those tests,
+# and each shard has the share of one more, so that they start first.
+function(quillon_register_suites target exe source_dir unit shards cost apart)
   set(props TIMEOUT 600 ENVIRONMENT "QUILLON_SOURCE_DIR=${source_dir}")
   if(unit STREQUAL "program")
     if(NOT shards OR shards LESS 2)
@@ -17,14 +19,30 @@ function(quillon_register_suites target exe source_dir unit shards cost)
       endif()
       return()
     endif()
+    list(LENGTH apart count)
+    foreach(test IN LISTS apart)
+      string(REGEX REPLACE "^.*\\." "" short "${test}")
+      add_test("${target}/${short}" "${exe}" "--gtest_filter=${test}" --gtest_brief=1)
+      set_tests_properties("${target}/${short}" PROPERTIES TIMEOUT 1800 LABELS long
+        ENVIRONMENT "QUILLON_SOURCE_DIR=${source_dir}")
+      if(cost)
+        math(EXPR share "${cost} / ${count}")
+        set_tests_properties("${target}/${short}" PROPERTIES COST ${share})
+      endif()
+    endforeach()
+    set(others)
+    if(apart)
+      list(JOIN apart ":" others)
+      set(others "--gtest_filter=-${others}")
+    endif()
     math(EXPR last "${shards} - 1")
     foreach(i RANGE ${last})
       set(name "${target}/shard${i}of${shards}")
-      add_test("${name}" "${exe}" --gtest_brief=1)
+      add_test("${name}" "${exe}" ${others} --gtest_brief=1)
       set_tests_properties("${name}" PROPERTIES TIMEOUT 1800
         ENVIRONMENT "QUILLON_SOURCE_DIR=${source_dir};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
       if(cost)
-        math(EXPR share "${cost} / ${shards}")
+        math(EXPR share "${cost} / (${shards} + ${count})")
         set_tests_properties("${name}" PROPERTIES COST ${share})
       endif()
     endforeach()

@@ -5,7 +5,7 @@
 # compiled but not run, up to three times as many tests at once as there are jobs: most of a
 # program's time goes to waiting for its loopback servers and for the real-time slices its virtual
 # clock gives them (the application's tests use less than a third of a core), so a core holds three.
-# QUILLON_TEST_JOBS sets the number of tests at once. QUILLON_BESIDE_TESTS is a command to run
+# QUILLON_TEST_JOBS sets the number of tests at once (beside the long ones, see run_tests). QUILLON_BESIDE_TESTS is a command to run
 # beside the tests (CI: the fuzz targets' bounded run), started with them and waited for after
 # them; its failure fails the run too.
 set -euo pipefail
@@ -33,14 +33,33 @@ jobs="${QUILLON_JOBS:-$(nproc)}"
 # time under the sanitizers, so it runs no more than eight beyond its cores.
 tests_at_once=$jobs
 if [ "$flavour" = ci ]; then tests_at_once=$(( jobs * 3 < jobs + 8 ? jobs * 3 : jobs + 8 )); fi
+tests_at_once="${QUILLON_TEST_JOBS:-$tests_at_once}"
+# In the CI build the long tests (label "long": the tour's halves, each about as long as the rest
+# of the run on two cores) start at once beside the others, which run at a lower priority: the
+# long ones have the cores whenever they are at work, and the others fill the time they spend
+# waiting for their servers, so that the run takes little more than its longest test.
+run_tests() {
+  local long rc=0 pid
+  long=0
+  if [ "$flavour" = ci ]; then long=$(ctest -N -L long | awk '/^Total Tests:/ { print $3 }'); fi
+  if [ "${long:-0}" -eq 0 ]; then
+    ctest --output-on-failure --parallel "$tests_at_once"
+    return
+  fi
+  ctest --output-on-failure -L long --parallel "$long" &
+  pid=$!
+  nice -n 5 ctest --output-on-failure -LE long --parallel "$tests_at_once" || rc=1
+  wait "$pid" || rc=1
+  return $rc
+}
 if [ -z "${QUILLON_BESIDE_TESTS:-}" ]; then
-  quillon_stage tests ctest --output-on-failure --parallel "${QUILLON_TEST_JOBS:-$tests_at_once}"
+  quillon_stage tests run_tests
   exit 0
 fi
 # Each in a subshell of its own, so that each stage's CPU time (the shell's `times`) counts only
 # its own processes. The beside work runs from the checkout (its command names its scripts so).
 rc=0
-( quillon_stage tests ctest --output-on-failure --parallel "${QUILLON_TEST_JOBS:-$tests_at_once}" ) &
+( quillon_stage tests run_tests ) &
 tests=$!
 ( cd "$root" && env "${sanitizer_settings[@]}" bash -c "$QUILLON_BESIDE_TESTS" ) &
 beside=$!

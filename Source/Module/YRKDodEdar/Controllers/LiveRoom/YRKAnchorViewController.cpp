@@ -144,7 +144,7 @@ void YRKAnchorViewController::loginTX() {
         fnd::DispatchQueue::mainQueue().async([weak, error] {
           auto self = weak.lock();
           if (!self || self->hasLeftRoom()) return;
-          if (error) return self->errorAlert(error->domain(), error->code());
+          if (error) return self->errorAlert(error->domain(), error->code(), error->localizedDescription());
           self->av().setAvModel(3);
           // The microphone comes on with the entry, whatever an earlier broadcast left.
           self->av().setIsMute(false);

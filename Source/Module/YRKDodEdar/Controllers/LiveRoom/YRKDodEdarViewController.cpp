@@ -397,8 +397,8 @@ void YRKDodEdarViewController::closingAlert(const std::string& message) {
   pendingAlert_ = message;
 }
 
-void YRKDodEdarViewController::errorAlert(const std::string& domain, int64_t code) {
-  CMLOG(CMLogLevelError, "live room entry failed: %@ %d", domain, code);
+void YRKDodEdarViewController::errorAlert(const std::string& domain, int64_t code, const std::string& detail) {
+  CMLOG(CMLogLevelError, "live room entry failed: %@ %d %@", domain, code, detail);
   if (isStopDodEdar_ || !av().isVisible() || leftRoom_) return;
   closingAlert(kEntryFailed);
 }
@@ -440,7 +440,7 @@ void YRKDodEdarViewController::handleSwitchUser(const fnd::Notification& notific
       fnd::DispatchQueue::mainQueue().async([weak, error] {
         auto self = weak.lock();
         if (!self) return;
-        if (error) return self->errorAlert(error->domain(), error->code());
+        if (error) return self->errorAlert(error->domain(), error->code(), error->localizedDescription());
         self->enterChatRoom();
         self->av().setShouldSwitch(true);
       });
@@ -490,7 +490,7 @@ void YRKDodEdarViewController::loginTX() {
       fnd::DispatchQueue::mainQueue().async([weak, error] {
         auto self = weak.lock();
         if (!self || self->leftRoom_) return;
-        if (error) return self->errorAlert(error->domain(), error->code());
+        if (error) return self->errorAlert(error->domain(), error->code(), error->localizedDescription());
         self->enterChatRoom();
         self->qavRoomAudioOpreation();
       });

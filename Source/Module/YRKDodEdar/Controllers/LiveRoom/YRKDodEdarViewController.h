@@ -334,7 +334,8 @@ class YRKDodEdarViewController : public YRKStockBaseViewController,
   // The tear-down of the switch to audio mode: as exitRoomHandle, without counting a time-out.
   void switchAuidoHandle();
   virtual void closeDodEdar();
-  void errorAlert(const std::string& domain, int64_t code);
+  // `detail`: the failure's own text, for the log only (the person sees the entry failure).
+  void errorAlert(const std::string& domain, int64_t code, const std::string& detail = "");
   void setIsStopDodEdar(bool stop);
   void handleCloseDodedar();
   void handlePopToRoot();

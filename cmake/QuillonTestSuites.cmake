@@ -8,6 +8,7 @@
 # has no timings of an earlier run. Each test named in APART ("Suite.Test") is a CTest test of its
 # own ("<target>/<Test>", label "long"), left out of the shards; COST is divided among those tests,
 # and each shard has the share of one more, so that they start first.
+
 # One CTest test of a whole program or of a part of it (ARGN: its arguments), with the share of the
 # program's `cost` that one of its `parts` has.
 function(quillon_add_program_part name exe environment cost parts)

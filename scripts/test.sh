@@ -5,9 +5,9 @@
 # compiled but not run, up to three times as many tests at once as there are jobs: most of a
 # program's time goes to waiting for its loopback servers and for the real-time slices its virtual
 # clock gives them (the application's tests use less than a third of a core), so a core holds three.
-# QUILLON_TEST_JOBS sets the number of tests at once (beside the long ones, see run_tests). QUILLON_BESIDE_TESTS is a command to run
-# beside the tests (CI: the fuzz targets' bounded run), started with them and waited for after
-# them; its failure fails the run too.
+# QUILLON_TEST_JOBS sets the number of tests at once (beside the long ones, see run_tests).
+# QUILLON_BESIDE_TESTS is a command to run beside the tests (CI: the fuzz targets' bounded run),
+# started with them and waited for after them; its failure fails the run too.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 flavour="${QUILLON_FLAVOUR:-plain}"

@@ -123,6 +123,7 @@ constexpr Game kGames[] = {
     {207, 206, "快乐扑克3", 600, 3, 13, 0, {kFirstFastDraw, 23 * 3600 + 3000}},
 };
 constexpr int64_t kDailyDraw = 21 * 3600 + 1800;
+constexpr int64_t kDailySalesClose = 1800;
 
 const Game* gameOf(uint32_t service, uint32_t game) {
   for (const Game& g : kGames)
@@ -557,10 +558,11 @@ LotteryServer::LotteryServer(Options options)
   const auto football = [](uint32_t game) { return (game >= 121 && game <= 124) || game == 127 || game == 128; };
   // The single match and the champion bet (LotteryServerSingleSettle.cpp).
   const auto inIssue = [](uint32_t game) { return (game >= 111 && game <= 115) || game == 125; };
-  book.countsNotes = [football, inIssue](uint32_t game) {
+  book.sells = [football, inIssue](uint32_t game) {
     return isBallGame(game) || game == 1 || (game >= 5 && game <= 7) || game == 204 || game == 205 || game == 207 ||
            football(game) || inIssue(game) || (game >= 131 && game <= 135) || game == 101 || game == 102;
   };
+  book.issueOnSale = [this](uint32_t game) { return openIssue(game); };
   const auto basketball = [](uint32_t game) { return game >= 131 && game <= 135; };
   const auto pools = [](uint32_t game) { return game == 101 || game == 102; };
   book.isSports = [football, basketball, inIssue, pools](uint32_t game) {
@@ -614,8 +616,15 @@ LotteryServer::~LotteryServer() = default;
 LotteryAccountBook& LotteryServer::accounts() { return *book_; }
 
 std::string LotteryServer::openIssue(uint32_t game) const {
-  for (const LSD::Game& g : LSD::kGames)
-    if (g.id == game) return LSD::issueName(g, LSD::nextDrawn(g, LSD::lastDrawn(g, now())));
+  const int64_t t = now();
+  for (const LSD::Game& g : LSD::kGames) {
+    if (g.id != game) continue;
+    if (LSD::namedByHours(g)) return LSD::issueName(g, LSD::issueOnOffer(g, g.hours, t));
+    // A daily issue stops selling half an hour before its draw (as its home data says).
+    int64_t n = LSD::lastDrawn(g, t) + 1;
+    while (LSD::drawTimeOf(g, n) - LSD::kDailySalesClose <= t) ++n;
+    return LSD::issueName(g, n);
+  }
   return "";
 }
 

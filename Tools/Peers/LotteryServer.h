@@ -231,8 +231,10 @@ class LotteryServer {
   const std::string& keyVersion() const { return options_.keyVersion; }
 
   LotteryAccountBook& accounts();
-  // A digital game's issue on sale now, and the result an issue is (or will be) drawn with
-  // (none for an unknown game or issue).
+  // A digital game's issue on sale now, as its home data gives it (a daily game's sales close half
+  // an hour before its draw; the ten-minute games offer the issue of their next draw, or the next
+  // morning's first), and the result an issue is (or will be) drawn with (none for an unknown
+  // game or issue). The account book sells that issue only.
   std::string openIssue(uint32_t game) const;
   // Open joint purchases of a few organisers across the number, football, single-match and
   // basketball games, so that a local run's joint-purchase hall has plans to list.

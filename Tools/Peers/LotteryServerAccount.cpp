@@ -57,6 +57,29 @@ std::optional<uint64_t> whole(const fnd::Value& v) {
   return std::nullopt;
 }
 
+// The multiple of each issue an order buys: a chase's "followMultiple", one for each issue of
+// "followCount", else "multiple" (0 or absent: 1) for each; none for multiples that are not whole
+// numbers of 1 to 100,000, or more than 1000 issues.
+std::optional<std::vector<uint32_t>> issueMultiples(const fnd::Value& o) {
+  auto wholeOr1 = [&](const char* key) { return o[key].isNil() ? std::optional<uint64_t>(1) : whole(o[key]); };
+  const std::optional<uint64_t> follow = wholeOr1("followCount"), multiple = wholeOr1("multiple");
+  if (!follow || *follow > 1000 || !multiple || *multiple > 100'000) return std::nullopt;
+  const size_t issues = static_cast<size_t>(std::max<uint64_t>(1, *follow));
+  const std::string each = text(o["followMultiple"]);
+  if (issues == 1 || each.empty()) return std::vector<uint32_t>(issues, static_cast<uint32_t>(std::max<uint64_t>(1, *multiple)));
+  std::vector<uint32_t> out;
+  size_t at = 0;
+  while (at <= each.size() && out.size() <= issues) {
+    const size_t end = std::min(each.find(',', at), each.size());
+    const auto m = tradegateway::parseCount(std::string_view(each).substr(at, end - at));
+    if (!m || *m < 1 || *m > 100'000) return std::nullopt;
+    out.push_back(static_cast<uint32_t>(*m));
+    at = end + 1;
+  }
+  if (out.size() != issues) return std::nullopt;
+  return out;
+}
+
 bool truth(const fnd::Value& v) { return v.isBool() ? v.boolValue() : text(v) == "true" || number(v) != 0; }
 
 std::string digits(const std::string& s) {
@@ -402,43 +425,74 @@ void LotteryAccountBook::settleLocked() {
       }
       continue;
     }
-    if (!options_.draw) continue;
-    if (options_.tierPrize && !t.betDescription.empty() && settleByTiersLocked(t, now)) continue;
-    const std::optional<Draw> draw = options_.draw(t.game, t.issue);
-    if (!draw || now < draw->drawTime) continue;
-    t.drawn = true;
-    t.periodsSettled = t.periods;
-    const std::string result = LSA::digits(draw->result);
-    size_t wins = 0, start = 0;
-    while (start <= t.numbers.size()) {
-      const size_t end = std::min(t.numbers.find(';', start), t.numbers.size());
-      if (!result.empty() && LSA::digits(t.numbers.substr(start, end - start)) == result) ++wins;
-      start = end + 1;
-    }
-    t.prize = static_cast<double>(wins) * LSA::prizeOf(t.game) * t.multiple;
-    payLocked(t, t.prize, draw->drawTime);
+    settleIssuesLocked(t, now);
   }
 }
 
-bool LotteryAccountBook::settleByTiersLocked(Ticket& t, int64_t now) {
+void LotteryAccountBook::settleIssuesLocked(Ticket& t, int64_t now) {
+  if (!options_.draw) return;
   while (!t.drawn) {
     const std::optional<Draw> draw = options_.draw(t.game, t.currentIssue);
-    if (!draw || now < draw->drawTime) return true;
-    const std::optional<int64_t> won = options_.tierPrize(t.game, t.betDescription, draw->result);
-    if (!won) return t.periodsSettled > 0;
-    const double prize = static_cast<double>(*won) * t.multiple;
+    if (!draw || now < draw->drawTime) return;
+    const uint32_t multiple = t.periodsSettled < t.multiples.size() ? t.multiples[t.periodsSettled] : t.multiple;
+    const double prize = winsLocked(t, draw->result) * multiple;
     ++t.periodsSettled;
     t.prize += prize;
     payLocked(t, prize, draw->drawTime);
     const bool stop = t.stopAfterWin && t.prize > 0 && t.prize >= std::max(t.stopMoney, 1.0);
-    if (stop || t.periodsSettled >= t.periods) {
-      t.drawn = true;
-      break;
+    if (!stop && t.periodsSettled < t.periods) {
+      const std::string next = options_.nextIssue ? options_.nextIssue(t.game, t.currentIssue) : std::string();
+      if (!next.empty()) {
+        t.currentIssue = next;
+        continue;
+      }
     }
-    t.currentIssue = options_.nextIssue ? options_.nextIssue(t.game, t.currentIssue) : std::string();
-    if (t.currentIssue.empty()) t.drawn = true;
+    t.drawn = true;
+    refundUnplayedLocked(t, draw->drawTime);
   }
-  return true;
+}
+
+double LotteryAccountBook::winsLocked(const Ticket& t, const std::string& result) const {
+  if (options_.tierPrize && !t.betDescription.empty())
+    if (const std::optional<int64_t> won = options_.tierPrize(t.game, t.betDescription, result))
+      return static_cast<double>(*won);
+  const std::string digits = LSA::digits(result);
+  size_t wins = 0, start = 0;
+  while (start <= t.numbers.size()) {
+    const size_t end = std::min(t.numbers.find(';', start), t.numbers.size());
+    if (!digits.empty() && LSA::digits(t.numbers.substr(start, end - start)) == digits) ++wins;
+    start = end + 1;
+  }
+  return static_cast<double>(wins) * LSA::prizeOf(t.game);
+}
+
+void LotteryAccountBook::refundUnplayedLocked(const Ticket& t, int64_t when) {
+  uint64_t yuan = 0;
+  for (size_t k = t.periodsSettled; k < t.periods; ++k)
+    yuan += t.issueYuan * (k < t.multiples.size() ? t.multiples[k] : t.multiple);
+  if (yuan == 0) return;
+  if (t.plan) {
+    // Back to the shares in whole fen (rounded down); the fen they leave go to the organiser.
+    const int64_t refundFen = static_cast<int64_t>(yuan) * 100;
+    const uint64_t total = std::max<uint64_t>(1, static_cast<uint64_t>(t.amount));
+    int64_t paidFen = 0;
+    for (const auto& share : t.shares) {
+      const int64_t fen = static_cast<int64_t>((static_cast<__int128>(refundFen) * share.amount) / total);
+      paidFen += fen;
+      creditLocked(share.userId, fen / 100.0, "追号撤单", t.projectId, 1, when, t.game);
+    }
+    creditLocked(t.userId, (refundFen - paidFen) / 100.0, "追号撤单", t.projectId, 1, when, t.game);
+    return;
+  }
+  auto it = accounts_.find(t.userId);
+  if (it == accounts_.end()) return;
+  // The coins paid for the first issues, so the unplayed ones go back to the cash first.
+  const uint64_t paidCash = static_cast<uint64_t>(t.amount) - std::min(t.paidCoins, static_cast<uint64_t>(t.amount));
+  const uint64_t toCash = std::min(yuan, paidCash);
+  it->second.cash += static_cast<double>(toCash);
+  it->second.coins += yuan - toCash;
+  it->second.movements.push_back(
+      Movement{LSA::timeText(when), "追号撤单", std::to_string(t.projectId), 1, static_cast<double>(yuan), t.game});
 }
 
 void LotteryAccountBook::payLocked(Ticket& t, double prize, int64_t when) {
@@ -695,33 +749,21 @@ LotteryAccountBook::Answer LotteryAccountBook::order(uint32_t service, const fnd
   // What the order costs by the server's count.
   const std::optional<uint64_t> quantity = LSA::whole(o["quantity"]);
   if (!quantity || *quantity == 0 || *quantity > 100'000'000) return refuse("注数有误");
-  LotteryBetLines lines{static_cast<int64_t>(*quantity), static_cast<int64_t>(*quantity) * 2};
-  if (options_.countsNotes && options_.betLines && options_.countsNotes(game)) {
-    const std::optional<LotteryBetLines> counted = options_.betLines(game, o);
-    if (!counted) return refuse("投注内容有误");
-    if (static_cast<uint64_t>(counted->notes) != *quantity) return refuse("注数有误");
-    lines = *counted;
+  if (!options_.sells || !options_.betLines || !options_.sells(game)) return refuse("该彩种暂停销售");
+  const bool sports = options_.isSports && options_.isSports(game);
+  if (!sports) {
+    const std::string onSale = options_.issueOnSale ? options_.issueOnSale(game) : std::string();
+    if (onSale.empty() || LSA::text(o["gameId"]) != onSale) return refuse("当前期已截止");
   }
-  auto wholeOr1 = [&](const char* key) { return o[key].isNil() ? std::optional<uint64_t>(1) : LSA::whole(o[key]); };
-  const std::optional<uint64_t> follow = wholeOr1("followCount"), multiple = wholeOr1("multiple");
-  if (!follow || *follow > 1000 || !multiple || *multiple > 100'000) return refuse("追号倍数有误");
-  const uint64_t issues = std::max<uint64_t>(1, *follow);
-  uint64_t multiples = std::max<uint64_t>(1, *multiple) * issues;
-  if (const std::string each = LSA::text(o["followMultiple"]); issues > 1 && !each.empty()) {
-    multiples = 0;
-    uint64_t count = 0;
-    size_t at = 0;
-    while (at <= each.size()) {
-      const size_t end = std::min(each.find(',', at), each.size());
-      const auto m = tradegateway::parseCount(std::string_view(each).substr(at, end - at));
-      if (!m || *m < 1 || *m > 100'000) return refuse("追号倍数有误");
-      multiples += static_cast<uint64_t>(*m);
-      ++count;
-      at = end + 1;
-    }
-    if (count != issues) return refuse("追号倍数有误");
-  }
-  if (*total != static_cast<uint64_t>(lines.yuan) * multiples) return refuse("金额有误");
+  const std::optional<LotteryBetLines> lines = options_.betLines(game, o);
+  if (!lines) return refuse("投注内容有误");
+  if (static_cast<uint64_t>(lines->notes) != *quantity) return refuse("注数有误");
+  const std::optional<std::vector<uint32_t>> multiples = LSA::issueMultiples(o);
+  if (!multiples) return refuse("追号倍数有误");
+  if (sports && multiples->size() > 1) return refuse("该彩种不支持追号");
+  uint64_t multipleSum = 0;
+  for (uint32_t m : *multiples) multipleSum += m;
+  if (*total != static_cast<uint64_t>(lines->yuan) * multipleSum) return refuse("金额有误");
   Ticket t;
   // A joint purchase costs its organiser the shares subscribed and the guarantee pledged.
   uint64_t pay = *total;
@@ -746,8 +788,11 @@ LotteryAccountBook::Answer LotteryAccountBook::order(uint32_t service, const fnd
   t.numbers = LSA::text(o["betOrderNumbers"]);
   t.game = game;
   t.service = service;
-  t.multiple = std::max<uint32_t>(1, static_cast<uint32_t>(LSA::number(o["multiple"])));
-  t.periods = std::max<uint32_t>(1, static_cast<uint32_t>(LSA::number(o["followCount"])));
+  t.multiples = *multiples;
+  t.multiple = multiples->front();
+  t.periods = static_cast<uint32_t>(multiples->size());
+  t.issueYuan = static_cast<uint64_t>(lines->yuan);
+  t.paidCoins = fromCoins;
   t.quantity = *quantity;
   t.betDescription = LSA::text(o["betDescription"]);
   t.currentIssue = t.issue;

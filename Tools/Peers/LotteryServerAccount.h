@@ -39,26 +39,31 @@
 //        a movement of type 2
 // Orders (operation 102 of the game services, "iszip" "1": the data is Base64 of gzip of the
 // order object): "buytoken" must be a live token of "lotteryUserId" (it is used up by the
-// order, paid or not: "error" "2"). The book counts what the order costs itself: the notes of
-// its bets (by the game's rules where the server keeps them, `Options::betLines`, and those
-// must be "quantity"; else "quantity", at most 10^8), times the price of a note (2 yuan; 3 an
-// appended big happy note), times the multiple of each issue (a chase's "followMultiple", one
-// whole multiple of 1 to 100,000 per issue of "followCount", else "multiple" for each issue,
-// at most 1000 issues). Numbers are whole and plain (JSON integers or digits). "totalAmount"
-// must be that cost: else "error" "3" ("订单金额无效" for no whole amount above 0, "投注内容有误"
-// for bets that are not the game's, "注数有误", "追号倍数有误", "金额有误"), nothing taken. It is
-// taken from the coins first when "isUserCoin" is true (whole coins, one a yuan), then from the
-// cash ("error" "1" 余额不足, nothing taken). A paid order
-// becomes a ticket of issue "gameId" ("followCount" above 1: a chase); it answers
-// {"projectid", "url"}. Project ids are numbers (from 100001), as the ticket and plan requests
-// send them back; the ticket records carry them under "ProjectId", the movements as "OrderId". On the clock a ticket is drawn once its issue's draw time has passed
-// (`draw`): it wins when its numbers ("betOrderNumbers", digits only, one bet per ";") equal the
-// issue's result (digits only), paying the game's prize times "multiple" into the cash, with a
-// prize movement. A ticket of a game the book's `tierPrize` knows (the ball games) is settled
-// from its "betDescription" instead, issue by issue along its chase ("followCount" issues from
-// "gameId", each paid once drawn); "isWinedStop" ends the chase at the first issue that brings
-// its winnings to "stopMoney" (at least 1 yuan). A sports ticket (`isSports`) is settled once
-// every match of it is in the results, paying `sportsPrize` times "multiple".
+// order, paid or not: "error" "2"). The book sells the games of `Options::sells` only ("error"
+// "3" "该彩种暂停销售" for any other), and of a game drawn by issues only the issue on sale
+// (`issueOnSale`: "gameId" must be it, else "3" "当前期已截止"); a chase plays the issues after it.
+// The book counts what the order costs itself: the notes of its bets by the game's rules
+// (`betLines`; they must be "quantity"), times the price of a note (2 yuan; 3 an appended big
+// happy note), times the multiple of each issue (a chase's "followMultiple", one whole multiple
+// of 1 to 100,000 per issue of "followCount", else "multiple" for each issue, at most 1000
+// issues). A sports ticket (`isSports`) has no chase ("followCount" above 1: "该彩种不支持追号").
+// Numbers are whole and plain (JSON integers or digits). "totalAmount" must be that cost: else
+// "error" "3" ("订单金额无效" for no whole amount above 0, "投注内容有误" for bets that are not the
+// game's, "注数有误", "追号倍数有误", "金额有误"), nothing taken. It is taken from the coins first
+// when "isUserCoin" is true (whole coins, one a yuan), then from the cash ("error" "1" 余额不足,
+// nothing taken). A paid order becomes a ticket of issue "gameId" ("followCount" above 1: a
+// chase); it answers {"projectid", "url"}. Project ids are numbers (from 100001), as the ticket
+// and plan requests send them back; the ticket records carry them under "ProjectId", the
+// movements as "OrderId". On the clock a ticket is settled issue by issue along its chase, each
+// issue once its draw time has passed (`draw`), at that issue's own multiple: a ticket of a game
+// the book's `tierPrize` knows (the ball games) wins what its "betDescription" wins; another wins
+// the game's prize for each of its numbers ("betOrderNumbers", digits only, one bet per ";")
+// that equals the issue's result (digits only). Prizes go into the cash with a prize movement.
+// "isWinedStop" ends the chase at the first issue that brings its winnings to "stopMoney" (at
+// least 1 yuan). The issues a chase does not play (stopped, or no next issue) are credited back
+// at their cost with a movement "追号撤单" (to the cash up to the cash paid, the rest to the
+// coins; a plan's by its shares). A sports ticket is settled once every match of it is in the
+// results, paying `sportsPrize` times "multiple".
 //
 // Joint purchases. An order with "proejctBuyTypeId" 2 launches a plan of its "totalAmount" in
 // shares of one yuan: the organiser pays "firstBuyAmmount" (the shares subscribed, at least 1)
@@ -121,9 +126,11 @@ class LotteryAccountBook {
         tierPrize;
     // The issue after `issue` (a chase's next one); empty when unknown.
     std::function<std::string(uint32_t game, const std::string& issue)> nextIssue;
-    // Whether the server counts the notes of `game`'s bets itself, and what an order's bets hold
-    // for one issue at multiple 1 (none: they are not bets of the game).
-    std::function<bool(uint32_t game)> countsNotes;
+    // The issue of a game drawn by issues that is on sale now (its sales not closed).
+    std::function<std::string(uint32_t game)> issueOnSale;
+    // Whether the server sells `game`, and what an order's bets hold for one issue at multiple 1
+    // (none: they are not bets of the game).
+    std::function<bool(uint32_t game)> sells;
     std::function<std::optional<LotteryBetLines>(uint32_t game, const fnd::Value& order)> betLines;
     // Sports tickets (settled on their matches' results, not on an issue's draw): whether a game
     // is one, and what a ticket placed at `placedAt` has won at multiple 1 (yuan) once all its
@@ -141,6 +148,10 @@ class LotteryAccountBook {
     uint64_t projectId = 0;
     std::string userId, createDate, issue, numbers;
     uint32_t game = 0, service = 0, multiple = 1, periods = 1;
+    // The multiple of each issue (`periods` of them; empty: `multiple` for each), what one issue
+    // costs at multiple 1 and the coins the ticket was paid with.
+    std::vector<uint32_t> multiples;
+    uint64_t issueYuan = 0, paidCoins = 0;
     double amount = 0, prize = 0;
     bool drawn = false;  // every issue of the ticket settled (or its chase stopped)
     std::string betDescription, currentIssue;
@@ -254,8 +265,12 @@ class LotteryAccountBook {
   fnd::Value accountJson(const Account& account) const;
   fnd::Value recordJson(const Ticket& ticket) const;
   void settleLocked();
-  // Settles `t` issue by issue from its bet description; false when its game has no tiers.
-  bool settleByTiersLocked(Ticket& t, int64_t now);
+  // Settles `t` issue by issue along its chase, as far as the draws have come by `now`.
+  void settleIssuesLocked(Ticket& t, int64_t now);
+  // What `t` wins at multiple 1 on a draw's result (yuan).
+  double winsLocked(const Ticket& t, const std::string& result) const;
+  // Credits back the issues of a finished chase that it did not play.
+  void refundUnplayedLocked(const Ticket& t, int64_t when);
   void payLocked(Ticket& t, double prize, int64_t when);
   // Launches the plan of a paid-for order `t` from the order `o`; an error text when refused.
   const char* launchPlanLocked(Ticket& t, const fnd::Value& o, uint64_t& pay);

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
+#include "LotteryServerIssues.h"
+#include "LotteryServerNumberGames.h"
 #include "MarketServer.h"
 #include "SubInterfacePeer.h"
 #include "SubInterfacePeerJson.h"
@@ -190,6 +195,210 @@ TEST_F(LotteryBookOrders, CoinsPayWholeYuanAndTheCashTheRest) {
   EXPECT_EQ(three(fnd::Value(int64_t{6})).error, "0");
   EXPECT_EQ(book().coins(kUser), 0u);
   EXPECT_DOUBLE_EQ(book().cash(kUser), 1) << "five coins and one yuan of cash";
+}
+
+// The daily draws are numbered from 2025-01-01 21:30 UTC (issue 0, "2025001"); their results.
+std::string dailyResult(uint32_t service, uint32_t game, int64_t n) {
+  return LotteryServer_detail::resultOf(*LotteryServer_detail::gameOf(service, game), n);
+}
+std::string ssqOn(const std::string& result) { return R"([{"__type":"SsqDanshi","Num":[")" + result + R"("]}])"; }
+
+// Only what is on sale is sold: the open issue of a game that has one (not one drawn, one whose
+// sales have closed or one not yet open), a game the server sells, a sports ticket without a chase.
+TEST_F(LotteryBookOrders, WhatIsNotOnSaleIsRefusedAndTakesNothing) {
+  struct Case {
+    const char* what;
+    int64_t at;  // seconds after 2025-01-01 12:00
+    uint32_t service, game;
+    fnd::Value fields;
+    const char* msg;
+  };
+  const std::string drawnSsq = ssqOn(dailyResult(205, 2, -1));
+  const Case cases[] = {
+      {"a double colour ball issue drawn yesterday, with its numbers", 0, 205, 2,
+       fnd::Value::dictionary({{"gameId", "2024366"}, {"betDescription", drawnSsq}, {"quantity", 1}, {"totalAmount", 2}}),
+       "当前期已截止"},
+      {"a 3D issue drawn yesterday", 0, 204, 1,
+       fnd::Value::dictionary({{"gameId", "2024366"}, {"betOrderNumbers", LotteryServer_detail::resultOf(
+                                                          *LotteryServer_detail::gameOf(204, 1), -1)},
+                               {"quantity", 1}, {"totalAmount", 2}}),
+       "当前期已截止"},
+      {"today's issue half an hour before its draw", 9 * 3600 + 600, 204, 1,
+       fnd::Value::dictionary({{"gameId", 2025001}, {"betOrderNumbers", "123"}, {"quantity", 1}, {"totalAmount", 2}}),
+       "当前期已截止"},
+      {"tomorrow's issue", 0, 204, 1,
+       fnd::Value::dictionary({{"gameId", "2025002"}, {"betOrderNumbers", "123"}, {"quantity", 1}, {"totalAmount", 2}}),
+       "当前期已截止"},
+      {"an 11-select-5 issue drawn at noon", 0, 206, 204,
+       fnd::Value::dictionary({{"gameId", "25010118"},
+                               {"betDescription", R"([{"__type":"JxsyxwFushi","SscGameType":62,"BetCount":3,"WanNums":"010203"}])"},
+                               {"quantity", 3}, {"totalAmount", 6}}),
+       "当前期已截止"},
+      {"no issue", 0, 205, 2,
+       fnd::Value::dictionary({{"gameId", ""}, {"betDescription", kSsqOne}, {"quantity", 1}, {"totalAmount", 2}}),
+       "当前期已截止"},
+      {"pools half and full time", 0, 203, 103, fnd::Value::dictionary({{"quantity", 1}, {"totalAmount", 2}}),
+       "该彩种暂停销售"},
+      {"pools goals", 0, 203, 104, fnd::Value::dictionary({{"quantity", 1}, {"totalAmount", 2}}), "该彩种暂停销售"},
+      {"a game that does not exist", 0, 204, 999, fnd::Value::dictionary({{"quantity", 1}, {"totalAmount", 2}}),
+       "该彩种暂停销售"},
+      {"a football ticket chased over two issues", 0, 200, 121,
+       fnd::Value::dictionary({{"betDescription", kOneMatchAllResults},
+                               {"quantity", 3},
+                               {"followCount", 2},
+                               {"followMultiple", "1,1"},
+                               {"totalAmount", 12}}),
+       "该彩种不支持追号"},
+  };
+  for (const Case& c : cases) {
+    serverNow = kJan1Noon + c.at;
+    const auto answer = pay(c.service, c.game, c.fields);
+    EXPECT_EQ(answer.error, "3") << c.what;
+    EXPECT_EQ(answer.msg, c.msg) << c.what;
+  }
+  serverNow = kJan1Noon;
+  EXPECT_DOUBLE_EQ(book().cash(kUser), 100);
+  EXPECT_EQ(book().coins(kUser), 5u);
+  EXPECT_TRUE(book().tickets(kUser).empty());
+  // The issue on sale half an hour before today's draw is tomorrow's.
+  serverNow = kJan1Noon + 9 * 3600 + 600;
+  EXPECT_EQ(pay(204, 1, fnd::Value::dictionary({{"gameId", "2025002"}, {"betOrderNumbers", "123"}, {"quantity", 1},
+                                                {"totalAmount", 2}}))
+                .msg,
+            "");
+}
+
+// A chase is priced and paid at the multiple of each issue, played issue by issue to its end.
+TEST_F(LotteryBookOrders, AChaseIsPaidAtEachIssuesOwnMultiple) {
+  book().openAccount(kUser, "player", 100, 0);
+  // The second issue's numbers, over three issues at 1, 2 and 3 ("multiple" says 1000).
+  const std::string bets = ssqOn(dailyResult(205, 2, 1));
+  const auto paid = pay(205, 2,
+                        fnd::Value::dictionary({{"betDescription", bets},
+                                                {"quantity", 1},
+                                                {"multiple", 1000},
+                                                {"followCount", 3},
+                                                {"followMultiple", "1,2,3"},
+                                                {"totalAmount", 12}}));
+  ASSERT_EQ(paid.error, "0") << paid.msg;
+  int64_t expected = 0;
+  for (int64_t n = 0; n < 3; ++n)
+    expected += numberGameWins(2, fnd::json::parse(bets), dailyResult(205, 2, n)) * (n + 1);
+  ASSERT_GE(expected, 10'000'000) << "the second issue's top prize at multiple 2";
+  serverNow = kJan1Noon + 2 * 86400 + 10 * 3600;  // after the third draw
+  book().settle();
+  const auto tickets = book().tickets(kUser);
+  ASSERT_EQ(tickets.size(), 1u);
+  EXPECT_TRUE(tickets[0].drawn);
+  EXPECT_EQ(tickets[0].periodsSettled, 3u);
+  EXPECT_DOUBLE_EQ(tickets[0].prize, static_cast<double>(expected));
+  EXPECT_DOUBLE_EQ(book().cash(kUser), 100 - 12 + static_cast<double>(expected));
+}
+
+// A chase of numbers alone is played on every issue; one that stops after a win gives back the
+// issues it did not play: to the cash as far as the cash paid, the rest to the coins.
+TEST_F(LotteryBookOrders, AChaseOfNumbersPlaysEveryIssueAndGivesBackThoseItDoesNotPlay) {
+  auto result = [](int64_t n) { return LotteryServer_detail::resultOf(*LotteryServer_detail::gameOf(204, 1), n); };
+  auto chase = [&](const std::string& numbers, bool stop) {
+    return pay(204, 1,
+               fnd::Value::dictionary({{"betOrderNumbers", numbers},
+                                       {"quantity", 1},
+                                       {"followCount", 3},
+                                       {"followMultiple", "1,2,3"},
+                                       {"totalAmount", 12},
+                                       {"isUserCoin", true},
+                                       {"isWinedStop", stop ? "true" : "false"},
+                                       {"stopMoney", 1}}));
+  };
+  // Issues 0 to 2 on the third one's numbers, no stop.
+  book().openAccount(kUser, "player", 12, 0);
+  ASSERT_EQ(chase(result(2), false).error, "0");
+  double expected = 0;
+  for (int64_t n = 0; n < 3; ++n) expected += result(n) == result(2) ? 1040.0 * static_cast<double>(n + 1) : 0;
+  serverNow = kJan1Noon + 2 * 86400 + 10 * 3600;  // after the third draw
+  book().settle();
+  auto tickets = book().tickets(kUser);
+  ASSERT_EQ(tickets.size(), 1u);
+  EXPECT_EQ(tickets[0].periodsSettled, 3u);
+  EXPECT_DOUBLE_EQ(tickets[0].prize, expected);
+  EXPECT_DOUBLE_EQ(book().cash(kUser), expected) << "every issue played, nothing given back";
+
+  // Issues 3 to 5 on the first one's numbers, stopping after a win, paid with five coins and 7
+  // yuan: the two issues left (10 yuan) give back the 7 yuan of cash and three coins.
+  book().openAccount(kUser, "player", 7, 5);
+  ASSERT_EQ(chase(result(3), true).error, "0");
+  serverNow = kJan1Noon + 5 * 86400 + 10 * 3600;
+  book().settle();
+  tickets = book().tickets(kUser);
+  ASSERT_EQ(tickets.size(), 2u);
+  EXPECT_TRUE(tickets[1].drawn);
+  EXPECT_EQ(tickets[1].periodsSettled, 1u);
+  EXPECT_DOUBLE_EQ(tickets[1].prize, 1040);
+  EXPECT_DOUBLE_EQ(book().cash(kUser), 1040 + 7);
+  EXPECT_EQ(book().coins(kUser), 3u);
+  const fnd::Value moves = book().answer207(fnd::Value::dictionary(
+      {{"type", "101"}, {"userid", kUser}, {"datatype", "1"}, {"pageNumber", "1"}, {"pageSize", "20"}})).data["list"];
+  ASSERT_GE(moves.count(), 1u);
+  EXPECT_EQ(moves[0]["TradeTypeName"].str(), "追号撤单");
+  EXPECT_DOUBLE_EQ(moves[0]["Amount"].doubleValue(), 10);
+}
+
+// A joint purchase that chases gives the issues it does not play back to its shares.
+TEST_F(LotteryBookOrders, AChasedPlanGivesTheIssuesItDoesNotPlayBackByItsShares) {
+  book().openAccount("7002", "second", 100, 0);
+  const std::string first = LotteryServer_detail::resultOf(*LotteryServer_detail::gameOf(204, 1), 0);
+  const auto launched = pay(204, 1,
+                            fnd::Value::dictionary({{"betOrderNumbers", first},
+                                                    {"quantity", 1},
+                                                    {"followCount", 3},
+                                                    {"followMultiple", "1,2,3"},
+                                                    {"totalAmount", 12},
+                                                    {"isWinedStop", "true"},
+                                                    {"stopMoney", 1},
+                                                    {"proejctBuyTypeId", 2},
+                                                    {"projectAccessTypeId", 1},
+                                                    {"commisionRate", "0"},
+                                                    {"firstBuyAmmount", "6"},
+                                                    {"aInitFillAmount", "0"}}));
+  ASSERT_EQ(launched.error, "0") << launched.msg;
+  const auto token = book().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "7002"}}));
+  const auto joined = book().join(fnd::Value::dictionary({{"type", "115"}, {"userid", "7002"}, {"buytoken", token.data["buytoken"]},
+                                                          {"projectid", launched.data["projectid"]}, {"jointype", 1},
+                                                          {"amount", 6}}));
+  ASSERT_EQ(joined.error, "0") << joined.msg;
+  serverNow = kJan1Noon + 2 * 86400 + 10 * 3600;
+  book().settle();
+  // Won 1040 on the first issue and stopped: the other two (10 yuan) go back half and half.
+  EXPECT_DOUBLE_EQ(book().cash(kUser), 100 - 6 + 520 + 5);
+  EXPECT_DOUBLE_EQ(book().cash("7002"), 100 - 6 + 520 + 5);
+}
+
+// Two threads ordering on one account at once: every order on sale is paid exactly once from the
+// cash, never past it, and none for a drawn issue.
+TEST_F(LotteryBookOrders, OrdersFromTwoThreadsAtOnceTakeTheCashOnceEach) {
+  book().openAccount(kUser, "player", 100, 0);
+  const std::string open = lottery.openIssue(1);
+  std::atomic<int> paid{0}, drawnPaid{0};
+  auto buyer = [&] {
+    for (int i = 0; i < 40; ++i) {
+      if (pay(204, 1, fnd::Value::dictionary({{"betOrderNumbers", "123"}, {"quantity", 1}, {"totalAmount", 2}})).error ==
+          "0")
+        ++paid;
+      if (pay(204, 1, fnd::Value::dictionary({{"gameId", "2024366"}, {"betOrderNumbers", "123"}, {"quantity", 1},
+                                              {"totalAmount", 2}}))
+              .error == "0")
+        ++drawnPaid;
+    }
+  };
+  std::thread a(buyer), b(buyer);
+  a.join();
+  b.join();
+  EXPECT_EQ(paid.load(), 50);
+  EXPECT_EQ(drawnPaid.load(), 0);
+  EXPECT_DOUBLE_EQ(book().cash(kUser), 0);
+  const auto tickets = book().tickets(kUser);
+  EXPECT_EQ(tickets.size(), 50u);
+  for (const auto& t : tickets) EXPECT_EQ(t.issue, open);
 }
 
 // The ball games' own order (x102) counts the notes of its bets as the book does.

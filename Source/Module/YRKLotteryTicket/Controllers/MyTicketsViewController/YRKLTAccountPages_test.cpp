@@ -808,9 +808,8 @@ TEST(LotteryAccountPasswordFields, DigestUnlessThirtyTwoCharactersAndEmptyStaysE
 }
 
 TEST(LotteryAccountBookOrders, ATokenPaysOneOrderAndAShortfallTakesNothing) {
-  LotteryAccountBook::Options options;
-  options.now = [] { return int64_t{1735700000}; };
-  LotteryAccountBook book(options);
+  LotteryServer lottery{LotteryServer::Options{[] { return int64_t{1735700000}; }, "20261228"}};
+  LotteryAccountBook& book = lottery.accounts();
   book.openAccount("7", "u", 5, 3);
   const auto token = book.answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "7"}}));
   ASSERT_EQ(token.error, "0");

@@ -235,7 +235,9 @@ class LotteryServer {
   // (none for an unknown game or issue).
   std::string openIssue(uint32_t game) const;
   // Open joint purchases of a few organisers across the number, football, single-match and
-  // basketball games, so that a local run's joint-purchase hall has plans to list.
+  // basketball games, so that a local run's joint-purchase hall has plans to list: the number
+  // plans on the issues on sale, the sports plans betting two of tomorrow's matches, so that each
+  // closes and settles as a launched plan does.
   void seedDemoPlans();
   std::optional<std::string> issueResult(uint32_t game, const std::string& issue) const;
 
@@ -526,6 +528,9 @@ class LotteryServer {
   // 208's joint purchases (LotteryServerPlans.cpp): 115 joins, <game>100 lists, <game>101
   // details; none for the other types.
   fnd::Value plans(const fnd::Value& data);
+  // When the sale of a plan launched at `at` closes (LotteryAccountBook::Options::saleClose).
+  std::optional<int64_t> planSaleClose(uint32_t game, const std::string& issue, const std::string& betDescription,
+                                       int64_t at) const;
   // 200, 202 and 203/<game>104: a project's printed tickets, a page at a time
   // (LotteryServerTickets.cpp).
   fnd::Value projectTickets(uint32_t service, const fnd::Value& data);

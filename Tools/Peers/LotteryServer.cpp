@@ -577,6 +577,9 @@ LotteryServer::LotteryServer(Options options)
     if (game >= 111 && game <= 115) return singleMatchPrize(game, d, placedAt);
     return sportsPrize(game, d, placedAt);
   };
+  book.saleClose = [this](uint32_t game, const std::string& issue, const std::string& description, int64_t at) {
+    return planSaleClose(game, issue, description, at);
+  };
   book.betLines = [this](uint32_t game, const fnd::Value& order) -> std::optional<LotteryBetLines> {
     const std::string description = LSD::text(order["betDescription"]);
     fnd::Value bets = description.empty() ? fnd::Value() : fnd::json::parse(description);

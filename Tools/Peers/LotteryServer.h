@@ -153,12 +153,15 @@
 //   208/142    {"userId", "buytoken", "projectId", "amount", "Multiple"}: buys a project on sale
 //              at a multiple of 1 to 100,000; "amount" must be the project's price × the
 //              multiple by the server's record ("error" "3" "金额有误"), paid with a live token of
-//              the user (used up, paid or not; LotteryAccountBook::spend). Once its matches are
-//              in (two hours after its close) a team's first project of the day pays the amount ×
-//              (1 + MaxPer / 100) rounded down to the yuan; the second pays nothing.
+//              the user (used up, paid or not; LotteryAccountBook::spend). A project's result is
+//              drawn for each close (from the project and its close, as the server draws its
+//              games) and read only once its matches are in, two hours after the close: a hit
+//              (as often as "TeamRate" hits) pays the amount × (1 + a whole percent of MinPer to
+//              MaxPer / 100) rounded down to the yuan, a miss nothing.
 //   208/115    {"userid", "buytoken", "projectid" an announced project, "amount"}: a pre-buy of
 //              whole yuan, at most what the project still takes (5,000 in all: "error" "3"
-//              "最大购买%d元"); joins of other projects are the plans' (LotteryServerPlans.cpp)
+//              "最大购买%d元", checked, paid and booked as one step); joins of other projects are
+//              the plans' (LotteryServerPlans.cpp)
 //   200/134    {"projectid" a project on sale}: {"title", "gameId" "127", "gameName", "ggfs"
 //              ["2-1"], "matchs": [the first two football matches on sale: {"GameMatchId",
 //              "OrderNumberName", "OrderNumber", "HomeTeamName", "AwayTeamName", "Rqs", "SpfSp",
@@ -237,7 +240,9 @@ class LotteryServer {
   // game or issue). The account book sells that issue only.
   std::string openIssue(uint32_t game) const;
   // Open joint purchases of a few organisers across the number, football, single-match and
-  // basketball games, so that a local run's joint-purchase hall has plans to list.
+  // basketball games, so that a local run's joint-purchase hall has plans to list: the number
+  // plans on the issues on sale, the sports plans betting two of tomorrow's matches, so that each
+  // closes and settles as a launched plan does.
   void seedDemoPlans();
   std::optional<std::string> issueResult(uint32_t game, const std::string& issue) const;
 
@@ -528,6 +533,9 @@ class LotteryServer {
   // 208's joint purchases (LotteryServerPlans.cpp): 115 joins, <game>100 lists, <game>101
   // details; none for the other types.
   fnd::Value plans(const fnd::Value& data);
+  // When the sale of a plan launched at `at` closes (LotteryAccountBook::Options::saleClose).
+  std::optional<int64_t> planSaleClose(uint32_t game, const std::string& issue, const std::string& betDescription,
+                                       int64_t at) const;
   // 200, 202 and 203/<game>104: a project's printed tickets, a page at a time
   // (LotteryServerTickets.cpp).
   fnd::Value projectTickets(uint32_t service, const fnd::Value& data);
@@ -555,6 +563,8 @@ class LotteryServer {
   std::map<std::string, fnd::Value> noticeSettings_;  // account id -> the switches it set
   int reminderChanges_ = 0;
   std::vector<fnd::Value> starPurchases_;
+  // Held from a star purchase's check of what its project still takes until it is booked.
+  std::mutex starSales_;
   int starFollowChanges_ = 0;
   std::vector<fnd::Value> quick3Orders_;
   std::vector<fnd::Value> poker3Orders_;

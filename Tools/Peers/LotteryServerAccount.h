@@ -74,10 +74,12 @@
 // deadline, 4 public to those who joined). 208/115 (plain: "userid", "buytoken", "projectid",
 // "jointype", "amount") buys "amount" shares of an open plan with a live token of the user
 // (used up, paid or not): whole, at least 1, at most the shares left ("error" "3"
-// "最大购买%d份"), paid from coins when "IsUserCoin" is true, then cash. A plan closes when its
-// issue is drawn (a sports plan when its matches are in): its guarantee fills the shares left
-// and the rest of the pledge goes back to the organiser; a plan still not full is cancelled and
-// every share paid back. Its prize is split: the organiser's commission (the rate times the
+// "最大购买%d份"), paid from coins when "IsUserCoin" is true, then cash. A plan's sale closes
+// with its issue's (a sports plan's with its first match's, `Options::saleClose`; "error" "3"
+// "方案已截止" for a join from then on; a plan whose close is unknown closes when its issue is
+// drawn or its matches are in): its guarantee fills the shares left and the rest of the pledge
+// goes back to the organiser; a plan still not full is cancelled and every share paid back. It
+// is settled once its issue is drawn (its matches are in). Its prize is split: the organiser's commission (the rate times the
 // prize, only when the prize exceeds the plan's total) first, the rest by shares, each share
 // getting whole fen (rounded down) and the fen left over going to the organiser.
 // 208/<game>100 lists the open plans of a game (0 lists all; 110, 120 and 130 the single-match,
@@ -137,6 +139,11 @@ class LotteryAccountBook {
     // matches are in the results; none meanwhile.
     std::function<bool(uint32_t game)> isSports;
     std::function<std::optional<double>(uint32_t game, const std::string& betDescription, int64_t placedAt)> sportsPrize;
+    // When the sale of what a ticket placed at `placedAt` bets on closes: a number game's issue,
+    // the first of a sports ticket's matches, a pools or champion issue; none when unknown.
+    std::function<std::optional<int64_t>(uint32_t game, const std::string& issue, const std::string& betDescription,
+                                         int64_t placedAt)>
+        saleClose;
   };
   struct Answer {
     std::string error = "0";
@@ -172,6 +179,7 @@ class LotteryAccountBook {
     uint64_t guarantee = 0;
     double commission = 0;
     int32_t access = 2;
+    int64_t saleCloses = 0;  // when no more shares are sold (0: unknown, the plan closes when due)
     fnd::Value bets;  // the order's decoded bet description
     uint64_t quantity = 0;
     uint64_t sold() const;
@@ -222,9 +230,11 @@ class LotteryAccountBook {
   Answer planSearch(const fnd::Value& data);
   // Puts an open plan on the book as if its organiser had launched it on `issue` of `game`:
   // `subscribed` shares of the organiser's, one share each of `followers` other users, the
-  // `guarantee` pledged, visibility 2. Nothing is charged (a demonstration or fixture plan).
+  // `guarantee` pledged, visibility 2; with a `betDescription`, its bets at `multiple` (it closes
+  // and settles on them like a launched plan). Nothing is charged (a demonstration or fixture plan).
   uint64_t seedPlan(const std::string& organiserId, uint32_t game, const std::string& issue, uint64_t total,
-                    uint64_t subscribed, uint64_t guarantee, uint32_t followers);
+                    uint64_t subscribed, uint64_t guarantee, uint32_t followers, const std::string& betDescription = "",
+                    uint32_t multiple = 1);
   Answer planDetail(const fnd::Value& data);
   // The project `projectId` as `viewer` may see its tickets: printed (a ticket bought alone once
   // paid; a plan once it is full or closed, never a cancelled one) and its content visible to the
@@ -274,7 +284,8 @@ class LotteryAccountBook {
   void payLocked(Ticket& t, double prize, int64_t when);
   // Launches the plan of a paid-for order `t` from the order `o`; an error text when refused.
   const char* launchPlanLocked(Ticket& t, const fnd::Value& o, uint64_t& pay);
-  // Whether the plan's sale is over (its issue drawn, its matches in).
+  // Whether the plan's sale is over (its sale close passed; without one, its issue drawn or its
+  // matches in).
   bool planDueLocked(const Ticket& t, int64_t now) const;
   // Fills the plan from its guarantee or cancels it.
   void closePlanLocked(Ticket& t, int64_t now);

@@ -22,6 +22,8 @@ std::string issueName(const Game& g, int64_t n);
 std::string timeText(int64_t when);
 // The oldest issue the draw list holds.
 int64_t firstIssue(const Game& g);
+// The issue named `name` among those listed by `now` (up to two past the newest drawn).
+std::optional<int64_t> issueNumber(const Game& g, const std::string& name, int64_t now);
 
 // A ten-minute game's selling hours: an issue sells for the ten minutes before its draw, from
 // the day's first draw to its last (seconds of the day, server time).

@@ -10,6 +10,7 @@
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
 #include "LotteryServerAccount.h"
+#include "LotteryServerIssues.h"
 #include "SubInterfacePeerJson.h"
 #include "TradeWire.h"
 
@@ -68,6 +69,28 @@ std::string timeText(int64_t when) {
   char buf[32];
   std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
   return buf;
+}
+
+constexpr int64_t kDay = 86400;
+// The daily number games stop selling an issue half an hour before its draw, as their lists'
+// deadlines say; the ten-minute games sell one until its draw.
+constexpr int64_t kDailySalesClose = 1800;
+
+int64_t midnightOf(int64_t t) { return t - ((t % kDay) + kDay) % kDay; }
+
+std::string dayText(int64_t when) {
+  const std::time_t t = static_cast<std::time_t>(when);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d", &tm);
+  return buf;
+}
+
+// A match named in a sports bet description: a game match id as text or a number.
+std::string matchId(const fnd::Value& v) {
+  if (v.isInteger() && v.intValue() > 0) return std::to_string(v.intValue());
+  return v.isString() ? v.str() : std::string();
 }
 
 const char* gameName(uint32_t game) {
@@ -185,11 +208,17 @@ const char* LotteryAccountBook::launchPlanLocked(Ticket& t, const fnd::Value& o,
   t.shares = {Ticket::Share{"", "", *first, 1, 0}};
   const fnd::Value description = o["betDescription"];
   t.bets = description.isString() ? fnd::json::parse(description.str()) : description.deepCopy();
+  if (options_.saleClose) {
+    const int64_t now = options_.now ? options_.now() : static_cast<int64_t>(std::time(nullptr));
+    const uint32_t game = static_cast<uint32_t>(LSPL::wholeYuan(o["gameTypeId"]).value_or(0));
+    t.saleCloses = options_.saleClose(game, LSPL::text(o["gameId"]), LSPL::text(description), now).value_or(0);
+  }
   pay = *first + *guarantee;
   return nullptr;
 }
 
 bool LotteryAccountBook::planDueLocked(const Ticket& t, int64_t now) const {
+  if (t.saleCloses > 0) return now >= t.saleCloses;
   if (options_.isSports && options_.isSports(t.game))
     return options_.sportsPrize && options_.sportsPrize(t.game, t.betDescription, t.placedAt).has_value();
   if (!options_.draw) return false;
@@ -424,7 +453,8 @@ LotteryAccountBook::Answer LotteryAccountBook::listPlansLocked(const fnd::Value&
 }
 
 uint64_t LotteryAccountBook::seedPlan(const std::string& organiserId, uint32_t game, const std::string& issue,
-                                      uint64_t total, uint64_t subscribed, uint64_t guarantee, uint32_t followers) {
+                                      uint64_t total, uint64_t subscribed, uint64_t guarantee, uint32_t followers,
+                                      const std::string& betDescription, uint32_t multiple) {
   std::lock_guard lock(mutex_);
   Ticket t;
   t.projectId = 100000 + nextProject_++;
@@ -434,8 +464,14 @@ uint64_t LotteryAccountBook::seedPlan(const std::string& organiserId, uint32_t g
   t.game = game;
   t.service = game >= 100 ? 200 : 204;
   t.amount = static_cast<double>(total);
-  t.quantity = std::max<uint64_t>(1, total / 2);
+  t.multiple = std::max<uint32_t>(1, multiple);
+  t.quantity = std::max<uint64_t>(1, total / 2 / t.multiple);
   t.placedAt = options_.now ? options_.now() : static_cast<int64_t>(std::time(nullptr));
+  if (!betDescription.empty()) {
+    t.betDescription = betDescription;
+    t.bets = fnd::json::parse(betDescription);
+  }
+  if (options_.saleClose) t.saleCloses = options_.saleClose(game, issue, betDescription, t.placedAt).value_or(0);
   t.plan = true;
   t.access = 2;
   const uint64_t own = std::min(subscribed, total);
@@ -524,10 +560,88 @@ void LotteryServer::seedDemoPlans() {
                {0, 4, 300, 90, 30, 41},  {1, 111, 80, 20, 8, 9},    {2, 132, 120, 100, 12, 3}, {3, 1, 20, 5, 2, 6},
                {0, 2, 500, 125, 50, 60}, {1, 122, 150, 15, 15, 1},  {3, 5, 30, 12, 3, 5},     {3, 6, 50, 10, 5, 8},
                {0, 3, 70, 14, 7, 2},     {2, 131, 90, 81, 9, 0},    {1, 121, 1000, 400, 100, 88}};
+  const int64_t t = now();
+  const std::string today = LSPL::dayText(t), tomorrow = LSPL::dayText(LSPL::midnightOf(t) + LSPL::kDay);
+  // A sports plan bets one combination of tomorrow's first two matches (on sale all of today), so
+  // that it closes, is played and pays like a launched one; its multiple makes up its total.
+  auto sportsBets = [&](uint32_t game) {
+    const bool single = game >= 111 && game <= 115, basketball = game >= 131 && game <= 135;
+    // The single match numbers tomorrow's matches 5 to 8 within today's issue.
+    const std::string first = single ? "5" : tomorrow + "1", second = single ? "6" : tomorrow + "2";
+    const char* picks[2] = {game == 122 ? "10" : "3", game == 122 ? "11" : single ? "1" : "0"};
+    fnd::Value bets = fnd::Value::array();
+    const std::string ids[2] = {first, second};
+    for (int i = 0; i < 2; ++i)
+      bets.append(fnd::Value::dictionary(
+          {{"OrderNumber", ids[i]}, {"BetOption", fnd::Value::array({fnd::Value(picks[i])})}, {"IsDan", false}}));
+    fnd::Value d = fnd::Value::dictionary({{"GgType", fnd::Value::array({fnd::Value("2-1")})}, {"Bet", bets}});
+    if (basketball) d.set("type", "JczqFushi");
+    return fnd::json::write(d);
+  };
   for (const auto& p : plans) {
-    const std::string issue = p.game < 100 ? openIssue(p.game) : std::string();
-    accounts().seedPlan(organisers[p.organiser].id, p.game, issue, p.total, p.subscribed, p.guarantee, p.followers);
+    const std::string organiser = organisers[p.organiser].id;
+    if (p.game >= 100) {
+      const std::string issue = p.game >= 111 && p.game <= 115 ? today : std::string();
+      accounts().seedPlan(organiser, p.game, issue, p.total, p.subscribed, p.guarantee, p.followers, sportsBets(p.game),
+                          static_cast<uint32_t>(p.total / 2));
+      continue;
+    }
+    // The issue still on sale: the next one to draw may have stopped selling already.
+    std::string issue = openIssue(p.game);
+    if (const auto close = planSaleClose(p.game, issue, "", t); close && *close <= t) {
+      for (uint32_t service : {204u, 205u, 206u})
+        if (const auto* g = LotteryServer_detail::gameOf(service, p.game))
+          if (const auto n = LotteryServer_detail::issueNumber(*g, issue, t))
+            issue = LotteryServer_detail::issueName(*g, LotteryServer_detail::nextDrawn(*g, *n));
+    }
+    accounts().seedPlan(organiser, p.game, issue, p.total, p.subscribed, p.guarantee, p.followers);
   }
+}
+
+std::optional<int64_t> LotteryServer::planSaleClose(uint32_t game, const std::string& issue,
+                                                    const std::string& betDescription, int64_t at) const {
+  namespace LSI = LotteryServer_detail;
+  for (uint32_t service : {204u, 205u, 206u})
+    if (const LSI::Game* g = LSI::gameOf(service, game)) {
+      const auto n = LSI::issueNumber(*g, issue, at);
+      if (!n) return std::nullopt;
+      return LSI::drawTimeOf(*g, *n) - (LSI::namedByHours(*g) ? 0 : LSPL::kDailySalesClose);
+    }
+  if (game >= 101 && game <= 104) {
+    // A pools issue sells until ten minutes before its day's first matches at 11:00.
+    for (const int64_t n : {LSI::poolOnSale(at), LSI::poolOnSale(at) + 1})
+      if (LSI::poolIssueName(n) == issue) return LSPL::midnightOf(LSI::poolDrawTime(n)) + 11 * 3600 - 600;
+    return std::nullopt;
+  }
+  if (game == 125) {
+    const ChampionIssue champion = championIssue(at);
+    return champion.issue == issue ? std::optional<int64_t>(champion.close) : std::nullopt;
+  }
+  fnd::Value d = fnd::json::parse(betDescription);
+  if (d.isArray() && d.count() > 0) d = d[int64_t{0}];
+  if (!d.isDictionary()) return std::nullopt;
+  const bool optimised = d["__type"].isString() && d["__type"].str() == "JczqJjyh";
+  const fnd::Value bets = optimised ? d["OrgBets"] : d["Bet"];
+  if (!bets.isArray() || bets.count() == 0) return std::nullopt;
+  std::optional<int64_t> first;
+  for (const auto& bet : bets.items()) {
+    std::string id = LSPL::matchId(bet["OrderNumber"]);
+    if (game >= 111 && game <= 115) {
+      // The single match numbers the matches through its issue: today's four, then tomorrow's.
+      const auto number = tradegateway::parseCount(id);
+      if (!number || *number < 1 || *number > 8) return std::nullopt;
+      id = LSPL::dayText(LSPL::midnightOf(at) + (*number - 1) / 4 * LSPL::kDay) + std::to_string((*number - 1) % 4 + 1);
+    }
+    std::optional<int64_t> close;
+    if (game >= 131 && game <= 135) {
+      if (const auto f = basketballFixture(id, at)) close = f->close;
+    } else if (const auto f = sportsFixture(id, at)) {
+      close = f->close;
+    }
+    if (!close) return std::nullopt;
+    first = std::min(first.value_or(*close), *close);
+  }
+  return first;
 }
 
 fnd::Value LotteryServer::plans(const fnd::Value& data) {

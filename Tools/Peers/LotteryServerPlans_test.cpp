@@ -1,7 +1,11 @@
-// The lottery server's joint purchases: a plan launched with an order and joined by others, its
-// guarantee filling the shares left when it closes, its prize split by shares after the
-// organiser's commission; the refusals that keep shares within the plan and a token to one join.
+// The lottery server's joint purchases: a plan launched with an order and joined by others until
+// its sale closes, its guarantee filling the shares left then, its prize split by shares after
+// the organiser's commission once drawn; the refusals that keep shares within the plan and a
+// token to one join; the demonstration plans closing and paying like launched ones.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
 
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
@@ -51,8 +55,34 @@ class LotteryPlans : public ::testing::Test {
                                                {"projectid", project}, {"jointype", 1}, {"amount", amount},
                                                {"IsUserCoin", "true"}}));
   }
+  // A football plan of every result of today's third and fourth matches in twos (9 notes, 18
+  // yuan), launched at noon: its sale closes at 12:50, ten minutes before the first kick-off.
+  LotteryAccountBook::Answer launchFootball(fnd::Value fields) {
+    fnd::Value bets = fnd::Value::array();
+    for (const char* id : {"202501013", "202501014"})
+      bets.append(fnd::Value::dictionary({{"OrderNumber", id}, {"BetOption", fnd::Value::array({"3", "1", "0"})}, {"IsDan", false}}));
+    const fnd::Value description = fnd::Value::dictionary(
+        {{"__type", "JczqFushi"}, {"GgType", fnd::Value::array({"2-1"})}, {"Bet", bets}});
+    fnd::Value o = fnd::Value::dictionary({{"type", int64_t{128102}}, {"gameTypeId", int64_t{128}}, {"lotteryUserId", kOrganiser},
+                                           {"buytoken", token(kOrganiser)}, {"gameId", ""}, {"isUserCoin", false},
+                                           {"multiple", 1}, {"followCount", 1}, {"quantity", 9}, {"totalAmount", 18},
+                                           {"betDescription", fnd::json::write(description)}, {"proejctBuyTypeId", 2},
+                                           {"projectAccessTypeId", 2}, {"commisionRate", "0.050000"},
+                                           {"firstBuyAmmount", "5.000000"}, {"aInitFillAmount", "5.000000"}});
+    for (const auto& [key, value] : fields.entries()) o.set(key, value);
+    return book().order(200, o);
+  }
   fnd::Value detail(const std::string& project, const char* viewer) {
     return book().planDetail(fnd::Value::dictionary({{"type", 1101}, {"projectid", project}, {"userid", viewer}})).data;
+  }
+  // The names of the user's fund movements, newest first.
+  std::vector<std::string> movements(const char* user) {
+    const fnd::Value list = book().answer207(fnd::Value::dictionary({{"type", "101"}, {"userid", user}, {"datatype", 1},
+                                                                      {"pageNumber", 1}, {"pageSize", 100}}))
+                                .data["list"];
+    std::vector<std::string> out;
+    for (const auto& m : list.items()) out.push_back(m["TradeTypeName"].str());
+    return out;
   }
   void drawn() { serverNow = kJan1Noon + 3 * 86400; }
 
@@ -157,6 +187,116 @@ TEST_F(LotteryPlans, JoinsStayWithinTheSharesLeftAndATokenPaysOnce) {
   EXPECT_EQ(join(kStranger, 1, project).msg, "方案已截止");
   // The whole pledge back (the plan was full), its 5 shares of the prize after the commission.
   EXPECT_DOUBLE_EQ(book().cash(kOrganiser), 90 + 5 + (5200 - 260) * 5 / 20 + 260);
+}
+
+// No share is sold once the plan's sale has closed (a number game's issue stops selling half an
+// hour before its draw; a sports plan with its first match, even while that match is played);
+// the guarantee fills the plan then, and its prize comes with the draw.
+TEST_F(LotteryPlans, ASaleCloseEndsTheJoinsAndTheDrawPaysLater) {
+  struct Case {
+    const char* what;
+    bool football;
+    uint64_t total;
+    int64_t closes, lateJoin, settled;
+  } cases[] = {
+      {"3D, its issue closing at 21:00", false, 20, kJan1Noon + 9 * 3600, kJan1Noon + 9 * 3600, kJan1Noon + 9 * 3600 + 1800},
+      {"football, 80 minutes after the first kick-off", true, 18, kJan1Noon + 50 * 60, kJan1Noon + 140 * 60,
+       kJan1Noon + 4 * 3600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    serverNow = kJan1Noon;
+    // The guarantee covers what the joiner leaves, so the plan is full at its close.
+    const fnd::Value fields = fnd::Value::dictionary({{"aInitFillAmount", static_cast<int64_t>(c.total - 8)}});
+    const auto launched = c.football ? launchFootball(fields) : launch(fields);
+    ASSERT_EQ(launched.error, "0") << launched.msg;
+    const std::string project = std::to_string(launched.data["projectid"].intValue());
+    serverNow = c.closes - 1;
+    ASSERT_EQ(join(kJoiner, 3, project).error, "0") << "a second before the close";
+    serverNow = c.lateJoin;
+    const auto late = join(kStranger, 1, project);
+    EXPECT_EQ(late.error, "3");
+    EXPECT_EQ(late.msg, "方案已截止");
+    EXPECT_DOUBLE_EQ(book().cash(kStranger), 100) << "a refused join takes nothing";
+    const fnd::Value closed = detail(project, kJoiner)["ProjectInfo"];
+    EXPECT_EQ(closed["ProjectStatusId"].intValue(), 3);
+    EXPECT_EQ(closed["BuyedAmount"].intValue(), static_cast<int64_t>(c.total)) << "filled from the guarantee";
+    EXPECT_EQ(closed["WinDescription"].str(), "等待开奖");
+    EXPECT_EQ(book().planList(fnd::Value::dictionary({{"type", 100}})).data["projects"].count(), 0u);
+
+    serverNow = c.settled;
+    book().settle();
+    const fnd::Value settled = detail(project, kJoiner);
+    EXPECT_EQ(settled["ProjectInfo"]["SysProcessStepId"].intValue(), 6);
+    ASSERT_EQ(settled["MyJoinInfo"].count(), 1u);
+    const double share = settled["MyJoinInfo"][int64_t{0}]["WinedAmount"].doubleValue();
+    EXPECT_GT(share, 0) << "every result of both matches, or the 3D result, was bet";
+    if (!c.football) {
+      EXPECT_DOUBLE_EQ(share, (5200 - 260) * 3 / 20);
+    }
+    EXPECT_DOUBLE_EQ(book().cash(kJoiner), 97 + share);
+  }
+}
+
+// The demonstration plans bet the number games' issues on sale and tomorrow's matches: every one
+// closes, and its joiners are paid back (a plan not full) or paid their shares of what it won.
+// The joiner fills the sports plans (so each must be played and settled) and takes one share of
+// each number plan.
+TEST_F(LotteryPlans, TheSeededPlansCloseAndPayOrPayBackTheirJoiners) {
+  book().openAccount(kJoiner, "joiner", 5000, 0);
+  lottery.seedDemoPlans();
+  const fnd::Value open = book().planList(fnd::Value::dictionary({{"type", 100}})).data["projects"];
+  ASSERT_EQ(open.count(), 15u);
+  struct Joined {
+    std::string id;
+    bool sports;
+    int64_t shares;
+  };
+  std::vector<Joined> joined;
+  double expected = 5000;
+  for (const auto& p : open.items()) {
+    const bool sports = std::stoi(p["GameTypeId"].str()) >= 100;
+    const int64_t shares = sports ? p["TotalAmount"].intValue() - p["BuyedTotalAmount"].intValue() : 1;
+    joined.push_back({p["ProjectId"].str(), sports, shares});
+    ASSERT_EQ(join(kJoiner, shares, joined.back().id).error, "0") << p["GameTypeName"].str();
+    expected -= static_cast<double>(shares);
+  }
+  serverNow = kJan1Noon + 2 * 86400;
+  book().settle();
+  EXPECT_EQ(book().planList(fnd::Value::dictionary({{"type", 100}})).data["projects"].count(), 0u);
+  size_t refunds = 0, paid = 0;
+  for (const Joined& j : joined) {
+    const fnd::Value d = detail(j.id, kJoiner);
+    const int64_t step = d["ProjectInfo"]["SysProcessStepId"].intValue();
+    EXPECT_TRUE(step == 6 || (step == 9 && !j.sports)) << j.id << " is at step " << step;
+    if (step == 9) {
+      expected += static_cast<double>(j.shares);
+      ++refunds;
+    } else {
+      const double won = d["MyJoinInfo"][int64_t{0}]["WinedAmount"].doubleValue();
+      expected += won;
+      paid += won > 0;
+    }
+  }
+  EXPECT_GT(refunds, 0u) << "the plans that stay short of their total";
+  EXPECT_NEAR(book().cash(kJoiner), expected, 1e-6);
+  const auto names = movements(kJoiner);
+  EXPECT_EQ(static_cast<size_t>(std::count(names.begin(), names.end(), "方案撤单")), refunds);
+  EXPECT_EQ(static_cast<size_t>(std::count(names.begin(), names.end(), "派奖")), paid);
+}
+
+// Two joiners after the same last shares at once: one gets them, the other is refused unpaid.
+TEST_F(LotteryPlans, TwoJoinersOfTheLastSharesAtOnceBuyThemOnce) {
+  const std::string project = std::to_string(launch(fnd::Value::dictionary()).data["projectid"].intValue());
+  const fnd::Value tokens[] = {token(kJoiner), token(kStranger)};
+  LotteryAccountBook::Answer answers[2];
+  std::thread other([&] { answers[1] = join(kStranger, 10, project, tokens[1]); });
+  answers[0] = join(kJoiner, 10, project, tokens[0]);
+  other.join();
+  EXPECT_NE(answers[0].error == "0", answers[1].error == "0") << answers[0].msg << " / " << answers[1].msg;
+  EXPECT_DOUBLE_EQ(book().cash(kJoiner) + book().cash(kStranger), 190);
+  EXPECT_EQ(detail(project, kJoiner)["ProjectInfo"]["BuyedAmount"].intValue(), 15);
 }
 
 TEST_F(LotteryPlans, APlanNotFullAfterItsGuaranteeIsCancelledAndPaidBack) {

@@ -50,6 +50,14 @@ constexpr Team kTeams[] = {
 double projectAmt(int k) { return k == 0 ? 2 : 8; }
 constexpr double kMinPer = 20, kMaxPer = 35;
 
+uint64_t mix(uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
+  return x ^ (x >> 33);
+}
+
 const char* const kHomes[] = {"曼联", "巴萨", "拜仁", "国米"};
 const char* const kAways[] = {"切尔西", "皇马", "多特", "尤文"};
 
@@ -74,6 +82,22 @@ int64_t salesEnd(int64_t now, int k) {
   int64_t end = dayStart(now) + kSalesEnd;
   if (end <= now) end += kDay;
   return end + k * kDay;
+}
+
+// What a sold project that closed at `close` returns on its stake, in percent, once its matches
+// are in (none before): its result is drawn for that close, like the server's draws of its
+// games, and a hit (as often as the team's record hits: "TeamRate" is plans and hits) returns the
+// stake with a whole percent of profit within the expected range, a miss nothing.
+std::optional<uint64_t> projectReturn(const Team& team, int64_t projectId, int64_t close, int64_t now) {
+  if (now < close + kPlayed) return std::nullopt;
+  const std::string rate = team.rate;
+  const size_t comma = rate.find(',');
+  const int64_t plans = std::max<int64_t>(1, std::atoll(rate.substr(0, comma).c_str()));
+  const int64_t hits = comma == std::string::npos ? 0 : std::atoll(rate.substr(comma + 1).c_str());
+  const uint64_t h = mix(static_cast<uint64_t>(projectId) * 1000003 + static_cast<uint64_t>(close / kDay));
+  if (static_cast<int64_t>(h % static_cast<uint64_t>(plans)) >= hits) return 0;
+  const uint64_t span = static_cast<uint64_t>(kMaxPer - kMinPer) + 1;
+  return 100 + static_cast<uint64_t>(kMinPer) + h / static_cast<uint64_t>(plans) % span;
 }
 
 const Team* teamOf(int64_t id) {
@@ -328,7 +352,9 @@ fnd::Value LotteryServer::starPurchase(const fnd::Value& data, fnd::Value head) 
   const std::string token = LSS::text(data["buytoken"]);
   const int64_t id = static_cast<int64_t>(LSS::whole(data[published ? "projectId" : "projectid"]).value_or(0));
   const auto amount = LSS::whole(data["amount"]);
-  // What the order costs by the server's own record of the project.
+  // What the order costs by the server's own record of the project. What a project still takes
+  // is checked, paid and booked as one step, so that two buyers cannot both take its last yuan.
+  std::lock_guard sales(starSales_);
   uint64_t cost = 0, multiple = 1;
   if (published) {
     const auto project = LSS::soldProject(id, t);
@@ -373,19 +399,18 @@ void LotteryServer::settleStars() {
     for (fnd::Value& p : starPurchases_) {
       if (!p["published"].boolValue() || p["settled"].boolValue()) continue;
       const int64_t id = p["projectId"].intValue();
-      const int k = static_cast<int>(id % 100) - 1;
+      const auto project = LSS::soldProject(id, p["at"].intValue());
+      if (!project) continue;
       // The project closed at its sales end of the day it was bought on.
-      const int64_t close = LSS::salesEnd(p["at"].intValue(), k);
-      if (t < close + LSS::kPlayed) continue;
+      const auto returned = LSS::projectReturn(*project->team, id, project->close, t);
+      if (!returned) continue;
       p.set("settled", true);
-      // The team's first project of a day wins its highest expected profit, the others lose.
-      if (k == 0) {
-        const double prize = std::floor(static_cast<double>(p["amount"].uintValue()) * (1 + LSS::kMaxPer / 100));
-        p.set("prize", prize);
+      // Rounded down to the yuan.
+      const double prize = static_cast<double>(p["amount"].uintValue() * *returned / 100);
+      p.set("prize", prize);
+      if (prize > 0) {
         prizes.emplace_back(p["userId"].str(), prize);
         ids.push_back(id);
-      } else {
-        p.set("prize", 0.0);
       }
     }
   }

@@ -1,8 +1,14 @@
 // The lottery server's star projects: purchases priced by the server's own record (an amount that
 // is not the price times the multiple is refused, whatever the client says), one purchase per
-// token, pre-buys bounded by what the project still takes, prizes paid once the matches are in,
-// the follow switches read back by the push settings, and the project to bet.
+// token, pre-buys bounded by what the project still takes (also when they come at once), results
+// drawn for each close and paid once the matches are in, the follow switches read back by the
+// push settings, and the project to bet.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <thread>
+#include <vector>
 
 #include "LotteryServer.h"
 #include "LotteryServerAccount.h"
@@ -125,13 +131,93 @@ TEST_F(LotteryStars, PurchasesSettleOnTheClockOnceTheMatchesAreIn) {
   serverNow = kNoon + 7 * 3600 + 1800 + 2 * 3600 - 1;  // a second before the matches are in
   EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUser), 72);
   EXPECT_FALSE(lottery.starPurchases()[0]["settled"].boolValue());
+  EXPECT_TRUE(lottery.starPurchases()[0]["prize"].isAbsent()) << "no result before the matches are in";
   serverNow += 1;
   const auto settled = lottery.starPurchases();
   EXPECT_TRUE(settled[0]["settled"].boolValue());
-  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUser), 72 + 27) << "20 yuan at 35 %, rounded down";
+  const double prize = settled[0]["prize"].doubleValue();
+  EXPECT_TRUE(prize == 0 || (prize >= 24 && prize <= 27)) << prize << ": a miss, or 20 yuan at 20 to 35 %";
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUser), 72 + prize);
   EXPECT_FALSE(settled[1]["settled"].boolValue()) << "the second project closes a day later";
   lottery.starPurchases();
-  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUser), 99) << "paid once";
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUser), 72 + prize) << "paid once";
+}
+
+// Each day's project has a result of its own, the same for every purchase of it: a miss, or a hit
+// whose profit is a whole percent within the expected range.
+TEST_F(LotteryStars, EachClosesResultIsItsOwnAndTheSameForAllItsBuyers) {
+  constexpr int kDays = 30;
+  lottery.accounts().openAccount(kUser, "star-buyer", 10000, 0);
+  for (int day = 0; day < kDays; ++day) {
+    serverNow = kNoon + day * 86400;
+    ASSERT_EQ(error(buy(1101, int64_t{100}, int64_t{50})), "0");
+    serverNow += 7 * 3600 + 1799;  // the last second before the close at 19:30
+    ASSERT_EQ(error(buy(1101, int64_t{10}, int64_t{5})), "0");
+  }
+  serverNow = kNoon + (kDays + 1) * 86400;
+  const auto purchases = lottery.starPurchases();
+  ASSERT_EQ(purchases.size(), 2u * kDays);
+  std::set<int64_t> profits;
+  int misses = 0;
+  for (int day = 0; day < kDays; ++day) {
+    const fnd::Value& big = purchases[2 * day];
+    const fnd::Value& small = purchases[2 * day + 1];
+    ASSERT_TRUE(big["settled"].boolValue() && small["settled"].boolValue());
+    const int64_t profit = static_cast<int64_t>(big["prize"].doubleValue()) - 100;
+    if (profit == -100) {
+      ++misses;
+      EXPECT_EQ(small["prize"].doubleValue(), 0) << "day " << day;
+      continue;
+    }
+    EXPECT_GE(profit, 20) << "day " << day;
+    EXPECT_LE(profit, 35) << "day " << day;
+    EXPECT_EQ(small["prize"].doubleValue(), (1000 + 10 * profit) / 100) << "day " << day << ": the same result";
+    profits.insert(profit);
+  }
+  EXPECT_GT(misses, 0) << "a project can lose";
+  EXPECT_GT(profits.size(), 1u) << "the profit is not fixed";
+}
+
+// Buyers after the last yuan of an announced project at once: it is sold once, and only those
+// who got some pay.
+TEST_F(LotteryStars, PreBuysAtOnceNeverSellMoreThanTheProjectTakes) {
+  constexpr int kBuyers = 6;
+  struct Server {
+    explicit Server(std::function<int64_t()> now) : lottery{LotteryServer::Options{std::move(now), "20261228"}} {
+      lottery.install(json);
+    }
+    LotteryServer lottery;
+    MarketServer market;
+    SubInterfacePeer peer{market};
+    SubInterfacePeerJson json{peer};
+  };
+  for (int round = 0; round < 30; ++round) {
+    Server server([this] { return serverNow; });
+    LotteryServer& fresh = server.lottery;
+    SubInterfacePeerJson& freshJson = server.json;
+    std::vector<fnd::Value> tokens;
+    for (int i = 0; i < kBuyers; ++i) {
+      const std::string user = "83" + std::to_string(i);
+      fresh.accounts().openAccount(user, user, 10000, 0);
+      tokens.push_back(fresh.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", user}})).data["buytoken"]);
+    }
+    auto preBuyAs = [&](int i, int64_t amount) {
+      return freshJson.itemHandler(3004, 208, 0)(
+          fnd::Value::dictionary({{"service", "208"}, {"channelNum", "1"}}),
+          fnd::Value::dictionary({{"type", "115"}, {"userid", "83" + std::to_string(i)}, {"buytoken", tokens[static_cast<size_t>(i)]},
+                                  {"projectid", "1250"}, {"jointype", 1}, {"amount", amount}}));
+    };
+    ASSERT_EQ(error(preBuyAs(0, 4900)), "0");
+    std::vector<std::thread> buyers;
+    for (int i = 1; i < kBuyers; ++i) buyers.emplace_back([&, i] { preBuyAs(i, 100); });
+    for (auto& b : buyers) b.join();
+    double paid = 0;
+    for (int i = 0; i < kBuyers; ++i) paid += 10000 - fresh.accounts().cash("83" + std::to_string(i));
+    int64_t sold = 0;
+    for (const auto& p : fresh.starPurchases()) sold += p["amount"].intValue();
+    EXPECT_EQ(sold, 5000) << "round " << round;
+    EXPECT_DOUBLE_EQ(paid, 5000) << "round " << round;
+  }
 }
 
 TEST_F(LotteryStars, FollowSwitchesAreKeptAndReadBackByThePushSettings) {

@@ -279,10 +279,12 @@ std::optional<Fields> TradeGatewayFunds::buy(Call& c, const GatewayFund& f, cons
   if (!charge.empty() && (charge != "0" && charge != "1")) return refusalFields(function, "-52", "收费方式无效");
   if (!c.holder.companies.count(f.companyCode)) return refusalFields(function, "-53", kNoFundAccount);
   if (f.riskLevel > 1 && c.param("1515") != "1") return recordAnswer(function, {{"1208", kSubscriptionRisk}});
-  BookAccount cash = c.book.account(c.account.account);
-  if (cash.moneyCents - cash.frozenCents < *money) return refusalFields(function, "-54", "可用资金不足");
-  cash.moneyCents -= *money;
-  c.book.setAccount(c.account.account, cash);
+  const bool paid = c.book.update(c.account.account, [&](BookAccount& cash) {
+    if (cash.moneyCents - cash.frozenCents < *money) return false;
+    cash.moneyCents -= *money;
+    return true;
+  });
+  if (!paid) return refusalFields(function, "-54", "可用资金不足");
   return std::nullopt;
 }
 
@@ -342,9 +344,8 @@ Fields TradeGatewayFunds::answerCancel(Call& c) {
     if (o.cancelled || o.settled || o.back != c.param("1800") || o.code != c.param("1090") || o.date != c.param("1038")) break;
     o.cancelled = true;
     if (o.kind != "2") {
-      BookAccount cash = c.book.account(c.account.account);
-      cash.moneyCents += parsePrice(o.money, 2).value_or(0);
-      c.book.setAccount(c.account.account, cash);
+      const int64_t back = parsePrice(o.money, 2).value_or(0);
+      c.book.update(c.account.account, [&](BookAccount& cash) { cash.moneyCents += back; });
     } else {
       c.holder.shares[o.code] += parsePrice(o.shares, 2).value_or(0);
     }

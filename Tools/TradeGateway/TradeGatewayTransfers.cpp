@@ -171,19 +171,18 @@ Fields TradeGatewayTransfers::answerTransfer(const GatewayRequest& r, const Gate
   if (auto problem = tgt::passwordProblem(r, a, *bank, direction == "0" ? bank->toSecuritiesMode : bank->toBankMode))
     return *problem;
 
-  BookAccount cash = book_.account(a.account);
-  int64_t& securities = bank->currency == "0" ? cash.moneyCents : cash.foreignCents[bank->currency];
-  const int64_t available = securities - (bank->currency == "0" ? cash.frozenCents : 0);
-  if (direction == "0") {
-    if (bank->balanceCents < *cents) return refusalFields(r.function, "-75", "银行余额不足");
-    bank->balanceCents -= *cents;
-    securities += *cents;
-  } else {
-    if (available < *cents) return refusalFields(r.function, "-76", "可转资金不足");
-    securities -= *cents;
-    bank->balanceCents += *cents;
-  }
-  book_.setAccount(a.account, cash);
+  const bool toSecurities = direction == "0";
+  if (toSecurities && bank->balanceCents < *cents) return refusalFields(r.function, "-75", "银行余额不足");
+  // The cash book's side moves in place: another family's move of the same account meanwhile stays.
+  const bool moved = book_.update(a.account, [&](BookAccount& cash) {
+    int64_t& securities = bank->currency == "0" ? cash.moneyCents : cash.foreignCents[bank->currency];
+    const int64_t available = securities - (bank->currency == "0" ? cash.frozenCents : 0);
+    if (!toSecurities && available < *cents) return false;
+    securities += toSecurities ? *cents : -*cents;
+    return true;
+  });
+  if (!moved) return refusalFields(r.function, "-76", "可转资金不足");
+  bank->balanceCents += toSecurities ? -*cents : *cents;
 
   BankTransferRecord record;
   const int64_t now = book_.nowSeconds();

@@ -155,6 +155,7 @@ Fields TradeGateway::answerLogin(const GatewayRequest& r) {
   c.terminal = param("1203");
   c.uuid = param("6130");
   c.version = param("1202");
+  keepTradeLogin(c);
   {
     std::lock_guard<std::mutex> lock(mutex_);
     lastSessionId_ = c.guid;

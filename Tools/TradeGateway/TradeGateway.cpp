@@ -860,6 +860,9 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
   auto spec = model.functions.find(function);
   if (spec == model.functions.end()) return refusalFields(function, "-1", "不支持的功能号");
   if (spec->second.needsLogin && !c.loggedIn) return refusalFields(function, "-300", "请先登录");
+  // Fund orders whose day has come deliver their shares or pay their money before anything of
+  // the account is answered (its capital shows the money of a redemption the next trading day).
+  if (c.loggedIn) funds_.confirmDue(c.account, book_);
   return routes_.answer({function, fields, c, model, identityCarried});
 }
 

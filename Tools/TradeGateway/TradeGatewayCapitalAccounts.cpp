@@ -152,7 +152,8 @@ Fields TradeGatewayCapitalAccounts::answerTransfer(const GatewayRequest& r, cons
     return refusalFields(r.function, "-82", "币种与资金账号不符");
   const auto cents = parsePrice(r.param("1192"), 2);
   if (!cents || *cents <= 0) return refusalFields(r.function, "-72", "转账金额不正确");
-  if (!r.model.checkPassword(a, r.param("1031"))) return refusalFields(r.function, "-74", "资金密码错误");
+  if (auto refusal = passwordRefusal(r.model.tryPassword(a, r.param("1031")), r.function, "-74", "资金密码错误"))
+    return *refusal;
   const bool moved = book_.update(a.account, [&](BookAccount& cash) {
     if (available(cash, *from) < *cents) return false;
     move(cash, *from, -*cents);
@@ -169,7 +170,8 @@ Fields TradeGatewayCapitalAccounts::answerCollection(const GatewayRequest& r, co
   CapitalAccount* target = tgca::find(all, r.param("1406"));
   if (!target) return refusalFields(r.function, "-80", "资金账号不存在");
   if (target->currency != r.param("1028")) return refusalFields(r.function, "-82", "币种与资金账号不符");
-  if (!r.model.checkPassword(a, r.param("1031"))) return refusalFields(r.function, "-74", "资金密码错误");
+  if (auto refusal = passwordRefusal(r.model.tryPassword(a, r.param("1031")), r.function, "-74", "资金密码错误"))
+    return *refusal;
   // What each other account gave, gathered in one change of the cash book.
   std::vector<std::pair<const CapitalAccount*, int64_t>> gathered;
   book_.update(a.account, [&](BookAccount& cash) {

@@ -171,7 +171,9 @@ Fields TradeGatewayStation::answer(int function, const Fields& fields, const Tra
       return recordAnswer(function, {{"3084", state.aligned ? "1" : "0"}, {"1215", state.alignedAt}});
     case 18804: {
       if (!state.signedUp) return refusalFields(function, "-33", "请先签署账户分析服务协议");
-      if (!model.checkPassword(*account, paramOf(params, "1030"))) return refusalFields(function, "-31", "交易密码错误");
+      if (auto refusal = passwordRefusal(model.tryPassword(*account, paramOf(params, "1030")), function, "-31",
+                                         "交易密码错误"))
+        return *refusal;
       state.aligned = true;
       const int64_t now = book.nowSeconds();
       const std::string d = TradeGatewayBook::dateOf(now), t = TradeGatewayBook::timeOf(now);

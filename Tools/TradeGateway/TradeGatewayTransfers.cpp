@@ -70,10 +70,14 @@ bool wantsFund(const std::string& mode) { return mode == "2" || mode == "3"; }
 // The refusal of the passwords a mode asks for, or none.
 std::optional<Fields> passwordProblem(const GatewayRequest& r, const GatewayAccount& a, const LinkedBank& bank,
                                       const std::string& mode) {
-  if (wantsBank(mode) && TradeGatewayModel::hashPassword(bank.salt, r.param("1189")) != bank.passwordHash)
-    return refusalFields(r.function, "-73", "银行密码错误");
-  if (wantsFund(mode) && !r.model.checkPassword(a, r.param("1031")))
-    return refusalFields(r.function, "-74", "资金密码错误");
+  if (wantsBank(mode)) {
+    const bool right = TradeGatewayModel::hashPassword(bank.salt, r.param("1189")) == bank.passwordHash;
+    if (auto refusal = passwordRefusal(r.model.passwordTries->attempt("bank " + a.broker + " " + a.account, right),
+                                       r.function, "-73", "银行密码错误"))
+      return refusal;
+  }
+  if (wantsFund(mode))
+    return passwordRefusal(r.model.tryPassword(a, r.param("1031")), r.function, "-74", "资金密码错误");
   return std::nullopt;
 }
 

@@ -389,7 +389,6 @@ fnd::Value JzyGateway::answer(const fnd::Value& body) {
   if (!seeded_) {
     // The gateway's account holds a position from the start.
     seeded_ = true;
-    tradegateway::BookAccount book = book_.account(kAccount);
     tradegateway::BookPosition p;
     p.code = "600100";
     p.shareholder = "A246813579";
@@ -403,8 +402,7 @@ fnd::Value JzyGateway::answer(const fnd::Value& body) {
         for (int i = 0; i < q->decimals - 2; ++i) unit *= 10;
         p.costCents = q->prevClose * p.quantity / unit;
       }
-    book.positions[p.code] = p;
-    book_.setAccount(kAccount, book);
+    book_.update(kAccount, [&](tradegateway::BookAccount& book) { book.positions[p.code] = p; });
   }
   return serve(service, data);
 }
@@ -581,10 +579,16 @@ fnd::Value JzyGateway::bank(const std::string& service, const fnd::Value& data,
           {{"MSG_CODE", code("0")}, {"MSG_TEXT", "转账成功"}, {"SERIAL_NO", t.stringFor("SERIAL_NO")}}));
     }
   }
-  if ((in ? bank[currency] : drawable) < *amount) return refused("-54", "余额不足");
+  if (in && bank[currency] < *amount) return refused("-54", "余额不足");
+  // The cash account's side moves in place on the book, checked again there.
+  const bool moved = book_.update(account.account, [&](tradegateway::BookAccount& cash) {
+    const int64_t left = currency == "0" ? cash.moneyCents - cash.frozenCents : cashOf(cash, currency);
+    if (!in && left < *amount) return false;
+    cashOf(cash, currency) += in ? *amount : -*amount;
+    return true;
+  });
+  if (!moved) return refused("-54", "余额不足");
   bank[currency] += in ? -*amount : *amount;
-  cashOf(book, currency) += in ? *amount : -*amount;
-  book_.setAccount(account.account, book);
   const std::string serial = std::to_string(nextSerial_++);
   if (!jg::text(data, "EXT_SERIAL_NO").empty()) transferSerials_[external] = transfers_.size();
   const int64_t now = book_.nowSeconds();

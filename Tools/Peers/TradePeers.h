@@ -264,7 +264,7 @@ class TradePeers {
   std::map<std::string, int64_t> platformTokens_;
   std::map<std::string, size_t> platformCalls_;
   PlatformFault platformFault_ = PlatformFault::None;
-  bool platformSeeded_ = false;
+  std::once_flag platformSeed_;  // the platform account's positions are in
 };
 
 }  // namespace quillon::peers

@@ -193,32 +193,32 @@ size_t TradePeers::platformCalls(const std::string& function) const {
   return it == platformCalls_.end() ? 0 : it->second;
 }
 
-// The platform's account holds two positions from the start, at the previous close.
+// The platform's account holds two positions from the start, at the previous close. Every call
+// waits until they are in: one that went ahead would trade on a book the seeding then changes.
 void TradePeers::seedPlatformAccount() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (platformSeeded_) return;
-    platformSeeded_ = true;
-  }
-  tradegateway::TradeGatewayBook& book = gateway_->book();
-  tradegateway::BookAccount account = book.account(kHsyAccount);
-  const std::pair<const char*, const char*> held[] = {{"600100", "A136001360"}, {"000100", "0136001360"}};
-  const int64_t quantities[] = {1000, 500};
-  for (size_t i = 0; i < 2; ++i) {
-    tradegateway::BookPosition p;
-    p.code = held[i].first;
-    p.shareholder = held[i].second;
-    p.accountType = tradegateway::TradeGatewayBook::accountTypeOf(p.code);
-    p.quantity = p.available = quantities[i];
-    if (auto q = book.quoteOf(p.code)) {
-      p.name = q->name;
-      int64_t unit = 1;
-      for (int d = 0; d < q->decimals - 2; ++d) unit *= 10;
-      p.costCents = q->prevClose * p.quantity / unit;
+  std::call_once(platformSeed_, [this] {
+    tradegateway::TradeGatewayBook& book = gateway_->book();
+    const std::pair<const char*, const char*> held[] = {{"600100", "A136001360"}, {"000100", "0136001360"}};
+    const int64_t quantities[] = {1000, 500};
+    std::vector<tradegateway::BookPosition> positions;
+    for (size_t i = 0; i < 2; ++i) {
+      tradegateway::BookPosition p;
+      p.code = held[i].first;
+      p.shareholder = held[i].second;
+      p.accountType = tradegateway::TradeGatewayBook::accountTypeOf(p.code);
+      p.quantity = p.available = quantities[i];
+      if (auto q = book.quoteOf(p.code)) {
+        p.name = q->name;
+        int64_t unit = 1;
+        for (int d = 0; d < q->decimals - 2; ++d) unit *= 10;
+        p.costCents = q->prevClose * p.quantity / unit;
+      }
+      positions.push_back(std::move(p));
     }
-    account.positions[p.code] = p;
-  }
-  book.setAccount(kHsyAccount, account);
+    book.update(kHsyAccount, [&](tradegateway::BookAccount& account) {
+      for (const tradegateway::BookPosition& p : positions) account.positions[p.code] = p;
+    });
+  });
 }
 
 HttpResponse TradePeers::handlePlatformTrading(const HttpRequest& request) {

@@ -4,9 +4,14 @@
 // side is tested with the affiliated broker's pages.)
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Foundation/Json.h"
 #include "HttpServer.h"
@@ -304,6 +309,76 @@ TEST_F(PlatformTest, QuotesGiveTheExchangesPricesUnderTheProductCode) {
   EXPECT_FALSE(post(peers.webPort(), "/quote/v1/real", quoteToken, "en_prod_code=600100.SZ&fields=last_px")
                    .body["data"]["snapshot"]
                    .hasKey(fnd::Value("600100.SZ")));
+}
+
+// A run's first platform call seeds the account's positions while the account trades elsewhere
+// (another session on the gateway's book): every order that was answered is on the book
+// afterwards (the seeding once wrote back a copy of the book taken before them). The market is
+// slow to quote 000100, so the seeding takes a while. Each round is a fresh run on a fresh
+// exchange, since only a run's first call seeds.
+TEST_F(PlatformTest, SeedingTheAccountKeepsWhatItTradesMeanwhile) {
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    auto market = std::make_shared<SimExchange>();
+    const auto quote = TradePeers::bookQuote(*market, "600100", now);
+    ASSERT_TRUE(quote);
+    const std::string price = priceText(quote->limitDown, quote->decimals);
+    TradePeers run;
+    run.setExchange(market, [this] { return now; });
+    ASSERT_TRUE(run.start(0, nullptr, nullptr));
+    run.gateway().book().setPriceSource([this, market](const std::string& code) {
+      auto q = TradePeers::bookQuote(*market, code, now);
+      for (int i = 0; code == "000100" && i < 200; ++i) q = TradePeers::bookQuote(*market, code, now);
+      return q;
+    });
+    const tradegateway::GatewayAccount account = *run.gateway().model().account(TradePeers::kHsyAccount);
+    const tradegateway::Fields buy = {{"1026", "0"}, {"1019", "A136001360"}, {"1036", "600100"},
+                                      {"1041", price},   {"1040", "100"},        {"1515", "1"}};
+    // The other session places a buy and cancels it, again and again, until the seeding is over.
+    std::atomic<bool> seeded{false};
+    std::atomic<int> trades{0};
+    std::vector<std::string> cancelled;
+    std::thread elsewhere([&] {
+      // However the thread ends, the wait for its first trades below ends too.
+      struct Done {
+        std::atomic<int>& trades;
+        ~Done() {
+          trades.fetch_add(1 << 20);
+          trades.notify_all();
+        }
+      } done{trades};
+      for (int n = 0; n < 5000 && !(seeded.load() && n >= 8); ++n) {
+        const auto placed = tradegateway::readAnswer(run.gateway().book().answer(11116, buy, account));
+        ASSERT_FALSE(placed.refused) << placed.message;
+        const std::string number = placed.records.at(0).at("1042");
+        const auto cancel = tradegateway::readAnswer(run.gateway().book().answer(11114, {{"1042", number}}, account));
+        ASSERT_FALSE(cancel.refused) << cancel.message;
+        cancelled.push_back(number);
+        trades.fetch_add(1);
+        trades.notify_all();
+      }
+    });
+    for (int seen = trades.load(); seen < 4; seen = trades.load()) trades.wait(seen);
+    // The platform's first call, while the other session trades.
+    const fnd::Value first = post(run.webPort(), "/secu/v1/entrust_enter", run.grantPlatformToken(),
+                                  trading("entrust_bs=1&entrust_prop=0&entrust_price=" + price +
+                                          "&exchange_type=1&stock_account=&stock_code=600100&entrust_amount=100"))
+                                 .body["data"];
+    seeded.store(true);
+    elsewhere.join();
+    const std::string resting = first[size_t(0)].stringFor("entrust_no");
+    ASSERT_FALSE(resting.empty());
+    std::map<std::string, tradegateway::BookOrder::State> states;
+    for (const tradegateway::BookOrder& o : run.gateway().book().account(TradePeers::kHsyAccount).orders)
+      states[o.entrustNumber] = o.state;
+    EXPECT_EQ(states[resting], tradegateway::BookOrder::Resting);
+    for (const std::string& number : cancelled) {
+      ASSERT_TRUE(states.count(number)) << number << " is gone";
+      EXPECT_EQ(states[number], tradegateway::BookOrder::Cancelled) << number;
+    }
+    EXPECT_EQ(run.gateway().book().account(TradePeers::kHsyAccount).positions.size(), 2u);
+    run.stop();
+  }
 }
 
 }  // namespace TradePeersPlatform_test

@@ -72,12 +72,17 @@ struct TradeGateway::Connection : GatewaySession {
   std::string clientRandom, serverRandom;
   // A request of the function setCloseAfterTaking names was taken: cut without the answer.
   bool cutBeforeAnswer = false;
+  // The account-analysis session: the account it answers for.
+  TradeGatewayStation::Session station;
 };
 
 TradeGateway::TradeGateway(TradeGatewayModel model)
     : model_(std::move(model)), certificatePem_(kGatewayCertificatePem), privateKeyPem_(kGatewayPrivateKeyPem) {
   // The book dates its orders by the gateway's clock.
   book_.setClock([this] { return static_cast<int64_t>(wallTime()); });
+  station_.setTradeLogins([this](const std::string& account, const std::string& terminal, const std::string& device) {
+    return tradeLoggedIn(account, terminal, device);
+  });
   connect_.setClock([this] { return static_cast<int64_t>(wallTime()); });
   newShares_.setClock([this] { return static_cast<int64_t>(wallTime()); });
   // The families of functions, in the order they take a request of a number that more than one
@@ -283,6 +288,26 @@ void TradeGateway::record(int function) {
   changed_.notify_all();
 }
 
+void TradeGateway::keepTradeLogin(const GatewaySession& session) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  tradeLogins_[&session] = {session.account, session.terminal, session.uuid, session.sessionEpoch};
+}
+
+void TradeGateway::forgetTradeLogin(const GatewaySession& session) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  tradeLogins_.erase(&session);
+}
+
+bool TradeGateway::tradeLoggedIn(const std::string& account, const std::string& terminal,
+                                 const std::string& device) const {
+  const uint64_t epoch = sessionEpoch_.load();
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const auto& [session, login] : tradeLogins_)
+    if (login.account == account && login.terminal == terminal && login.device == device && login.epoch == epoch)
+      return true;
+  return false;
+}
+
 void TradeGateway::log(const std::string& line) const {
   std::function<void(const std::string&)> logger;
   {
@@ -304,6 +329,12 @@ void TradeGateway::serve(int fd, bool analysis) {
   Connection c;
   c.fd = fd;
   c.analysis = analysis;
+  // However the connection ends, its trade login ends with it.
+  struct Forget {
+    TradeGateway& gateway;
+    const Connection& connection;
+    ~Forget() { gateway.forgetTradeLogin(connection); }
+  } forget{*this, c};
   Bytes buffer;
   uint8_t chunk[16384];
   for (;;) {
@@ -433,6 +464,7 @@ void TradeGateway::handleVerify(Connection& c, const Packet& packet, std::vector
   reply.sequence = packet.sequence;
   c.key.clear();
   c.loggedIn = false;
+  forgetTradeLogin(c);
   const std::string brokerName = cString(packet.body, 0, 20);
   const std::string phone = cString(packet.body, 24, 20);
   std::optional<std::string> password;
@@ -673,7 +705,7 @@ void TradeGateway::handleCommon(Connection& c, const Packet& packet, std::vector
       std::lock_guard<std::mutex> lock(mutex_);
       model = model_;
     }
-    reply = station_.answer(function, fields, model, book_);
+    reply = station_.answer(function, fields, model, book_, c.station);
   } else if (c.analysis) {
     // Other functions on the station's port get a small list of texts that only a GB18030
     // reader reads right.
@@ -822,11 +854,15 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
   if (refusal) return refusalFields(function, refusal->first, refusal->second);
   if (c.loggedIn && c.sessionEpoch != sessionEpoch_.load() && function != 11100 && function != 15000) {
     c.loggedIn = false;
+    forgetTradeLogin(c);
     return refusalFields(function, "-20001", "会话已失效,请重新登录");
   }
   auto spec = model.functions.find(function);
   if (spec == model.functions.end()) return refusalFields(function, "-1", "不支持的功能号");
   if (spec->second.needsLogin && !c.loggedIn) return refusalFields(function, "-300", "请先登录");
+  // Fund orders whose day has come deliver their shares or pay their money before anything of
+  // the account is answered (its capital shows the money of a redemption the next trading day).
+  if (c.loggedIn) funds_.confirmDue(c.account, book_);
   return routes_.answer({function, fields, c, model, identityCarried});
 }
 

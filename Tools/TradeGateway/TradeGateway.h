@@ -10,8 +10,8 @@
 //   (21008 code, 21009 text);
 // - the account-analysis port: E (the gateway certificate), 0 (RSA-sealed password factor, server
 //   random), C under HMAC-MD5 and AES-CBC, GB18030 text, type 1 keep-alives; the station's
-//   functions 18800-18810 (TradeGatewayStation.h), any other C function a small list of Chinese
-//   texts.
+//   functions 18800-18810 (TradeGatewayStation.h), answered for an account logged in on the
+//   trade port now, any other C function a small list of Chinese texts.
 //
 // Communication passwords and verification codes issued by the registration functions are never
 // put into replies: they go to the gateway log and to the test hooks only (the user receives them
@@ -216,6 +216,10 @@ class TradeGateway {
              std::string problem);
   Bytes seal(Connection& c, const Packet& request, int32_t innerSequence, const std::string& text);
   void record(int function);
+  // The trade login of a connection, kept while it lasts (the station answers for these only).
+  void keepTradeLogin(const GatewaySession& session);
+  void forgetTradeLogin(const GatewaySession& session);
+  bool tradeLoggedIn(const std::string& account, const std::string& terminal, const std::string& device) const;
   void log(const std::string& line) const;
   double wallTime() const;
   void write(Connection& c, std::vector<Bytes> packets);
@@ -237,6 +241,12 @@ class TradeGateway {
   std::map<std::string, std::string> verifyCodes_;
   std::map<std::string, std::string> issuedPasswords_;
   std::string lastSessionId_;
+  // The trade logins live now, by connection: the account, terminal, device and session epoch.
+  struct TradeLogin {
+    std::string account, terminal, device;
+    uint64_t epoch = 0;
+  };
+  std::map<const GatewaySession*, TradeLogin> tradeLogins_;
   size_t heartbeats_ = 0;
   size_t keepAlives_ = 0;
   size_t dCount_ = 0;

@@ -94,7 +94,7 @@
 // Matching: before every answer to an account, each resting order fills whole, at its limit
 // price, once the latest price has reached the limit (a buy at or below it, a sell at or above).
 //
-// Thread-safe (one lock).
+// Thread-safe (one lock, which also serialises the other families' changes of a book: update).
 
 #include <array>
 #include <cstdint>
@@ -194,9 +194,21 @@ class TradeGatewayBook {
   static std::string timeOf(int64_t seconds);
   // Codes whose orders get the suitability message first.
   void setSuitabilityCodes(std::set<std::string> codes);
-  // The book of an account (made with the demonstration money and positions when first asked).
+  // A copy of the book of an account (made with the demonstration money and positions when
+  // first asked), for reading.
   BookAccount account(const std::string& account) const;
+  // Replaces an account's whole book: for setting up an account before it trades, never for
+  // writing back a changed copy (update does that without losing what others did meanwhile).
   void setAccount(const std::string& account, BookAccount book);
+  // Changes the book of an account in place under the book's lock and returns what `change`
+  // returns. Every family that moves an account's money or positions goes through here, so two
+  // sessions of one account in two families never overwrite each other's moves. `change` must
+  // not call back into the book.
+  template <class Change>
+  auto update(const std::string& account, Change&& change) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return change(bookOf(account));
+  }
   // Whether the book answers `function` (of an ordinary, of a credit login).
   static bool answers(int function);
   static bool answersCredit(int function);

@@ -152,12 +152,15 @@ Fields TradeGatewayCapitalAccounts::answerTransfer(const GatewayRequest& r, cons
     return refusalFields(r.function, "-82", "币种与资金账号不符");
   const auto cents = parsePrice(r.param("1192"), 2);
   if (!cents || *cents <= 0) return refusalFields(r.function, "-72", "转账金额不正确");
-  if (!r.model.checkPassword(a, r.param("1031"))) return refusalFields(r.function, "-74", "资金密码错误");
-  BookAccount cash = book_.account(a.account);
-  if (available(cash, *from) < *cents) return refusalFields(r.function, "-76", "可转资金不足");
-  move(cash, *from, -*cents);
-  move(cash, *to, *cents);
-  book_.setAccount(a.account, cash);
+  if (auto refusal = passwordRefusal(r.model.tryPassword(a, r.param("1031")), r.function, "-74", "资金密码错误"))
+    return *refusal;
+  const bool moved = book_.update(a.account, [&](BookAccount& cash) {
+    if (available(cash, *from) < *cents) return false;
+    move(cash, *from, -*cents);
+    move(cash, *to, *cents);
+    return true;
+  });
+  if (!moved) return refusalFields(r.function, "-76", "可转资金不足");
   const InternalMove m = book(a.account, from->number, to->number, from->currency, *cents, false);
   return recordAnswer(r.function, {{"1042", m.serial}, {"1208", "内转成功，流水号为" + m.serial}});
 }
@@ -167,20 +170,26 @@ Fields TradeGatewayCapitalAccounts::answerCollection(const GatewayRequest& r, co
   CapitalAccount* target = tgca::find(all, r.param("1406"));
   if (!target) return refusalFields(r.function, "-80", "资金账号不存在");
   if (target->currency != r.param("1028")) return refusalFields(r.function, "-82", "币种与资金账号不符");
-  if (!r.model.checkPassword(a, r.param("1031"))) return refusalFields(r.function, "-74", "资金密码错误");
-  BookAccount cash = book_.account(a.account);
+  if (auto refusal = passwordRefusal(r.model.tryPassword(a, r.param("1031")), r.function, "-74", "资金密码错误"))
+    return *refusal;
+  // What each other account gave, gathered in one change of the cash book.
+  std::vector<std::pair<const CapitalAccount*, int64_t>> gathered;
+  book_.update(a.account, [&](BookAccount& cash) {
+    for (CapitalAccount& c : all) {
+      if (&c == target || c.currency != target->currency) continue;
+      const int64_t cents = available(cash, c);
+      if (cents <= 0) continue;
+      move(cash, c, -cents);
+      move(cash, *target, cents);
+      gathered.emplace_back(&c, cents);
+    }
+  });
   int64_t sum = 0;
   std::string serial;
-  for (CapitalAccount& c : all) {
-    if (&c == target || c.currency != target->currency) continue;
-    const int64_t cents = available(cash, c);
-    if (cents <= 0) continue;
-    move(cash, c, -cents);
-    move(cash, *target, cents);
+  for (const auto& [c, cents] : gathered) {
     sum += cents;
-    serial = book(a.account, c.number, target->number, c.currency, cents, true).serial;
+    serial = book(a.account, c->number, target->number, c->currency, cents, true).serial;
   }
-  book_.setAccount(a.account, cash);
   if (serial.empty()) serial = std::to_string(nextSerial_++);
   return recordAnswer(r.function, {{"1042", serial}, {"1208", "归集成功，归集金额" + tgt::centsText(sum)}});
 }

@@ -24,8 +24,8 @@
 //   "资金内转" or "资金归集", 1274 "成功".
 //
 // Each move is booked once, when its request is taken; nothing resends it. Passwords are checked
-// against the model's salted hash and never kept or logged. Thread-safe (one lock; the cash book
-// is read and written through its own calls).
+// against the model's salted hash and never kept or logged. Thread-safe (one lock; the cash book's
+// money is changed in place under the book's own lock).
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,7 @@
 #include "TradeGatewayCashBox.h"
 
 #include <map>
+#include <optional>
 
 namespace quillon::tradegateway {
 
@@ -131,49 +132,56 @@ Fields TradeGatewayCashBox::answerOrder(int function, const Fields& params, cons
     cents = shares * f->priceMilli / 10;
   }
 
-  BookAccount book = book_.account(account.account);
-  BookPosition& position = book.positions[code];
-  if (side == "0") {
-    if (cents > book.moneyCents - book.frozenCents) return refusalFields(function, "-95", "可用资金不足");
-    book.moneyCents -= cents;
-    if (position.code.empty()) {
-      position.code = code;
-      position.name = f->name;
-      position.shareholder = holder->account;
-      position.accountType = f->market;
-    }
-    position.quantity += shares;
-    position.available += shares;
-    position.costCents += cents;
-  } else {
-    if (position.code.empty() || position.available < shares) {
-      if (position.code.empty()) book.positions.erase(code);
-      return refusalFields(function, "-96", "可赎回份额不足");
-    }
-    const int64_t costShare = position.quantity > 0 ? position.costCents * shares / position.quantity : 0;
-    position.quantity -= shares;
-    position.available -= shares;
-    position.costCents -= costShare;
-    book.moneyCents += cents;
-    if (position.quantity == 0) book.positions.erase(code);
-  }
-  BookOrder order;
-  order.entrustNumber = std::to_string(nextEntrust_++);
-  order.code = code;
-  order.name = f->name;
-  order.shareholder = holder->account;
-  order.accountType = f->market;
-  order.side = side == "0" ? 0 : 1;
-  order.price = f->priceMilli;
-  order.decimals = 3;
-  order.quantity = shares;
-  order.state = BookOrder::Filled;
   const int64_t now = book_.nowSeconds();
-  order.date = order.dealDate = TradeGatewayBook::dateOf(now);
-  order.time = order.dealTime = TradeGatewayBook::timeOf(now);
-  const std::string number = order.entrustNumber;
-  book.orders.push_back(std::move(order));
-  book_.setAccount(account.account, std::move(book));
+  std::string number;
+  // The money, the shares and the order of the day change in one step on the account's book.
+  const std::optional<Fields> refusal = book_.update(account.account, [&](BookAccount& book) -> std::optional<Fields> {
+    BookPosition& position = book.positions[code];
+    if (side == "0") {
+      if (cents > book.moneyCents - book.frozenCents) {
+        if (position.code.empty()) book.positions.erase(code);
+        return refusalFields(function, "-95", "可用资金不足");
+      }
+      book.moneyCents -= cents;
+      if (position.code.empty()) {
+        position.code = code;
+        position.name = f->name;
+        position.shareholder = holder->account;
+        position.accountType = f->market;
+      }
+      position.quantity += shares;
+      position.available += shares;
+      position.costCents += cents;
+    } else {
+      if (position.code.empty() || position.available < shares) {
+        if (position.code.empty()) book.positions.erase(code);
+        return refusalFields(function, "-96", "可赎回份额不足");
+      }
+      const int64_t costShare = position.quantity > 0 ? position.costCents * shares / position.quantity : 0;
+      position.quantity -= shares;
+      position.available -= shares;
+      position.costCents -= costShare;
+      book.moneyCents += cents;
+      if (position.quantity == 0) book.positions.erase(code);
+    }
+    number = std::to_string(nextEntrust_++);
+    BookOrder order;
+    order.entrustNumber = number;
+    order.code = code;
+    order.name = f->name;
+    order.shareholder = holder->account;
+    order.accountType = f->market;
+    order.side = side == "0" ? 0 : 1;
+    order.price = f->priceMilli;
+    order.decimals = 3;
+    order.quantity = shares;
+    order.state = BookOrder::Filled;
+    order.date = order.dealDate = TradeGatewayBook::dateOf(now);
+    order.time = order.dealTime = TradeGatewayBook::timeOf(now);
+    book.orders.push_back(std::move(order));
+    return std::nullopt;
+  });
+  if (refusal) return *refusal;
   return recordAnswer(function, {{"1042", number}, {"1208", "委托已受理"}});
 }
 

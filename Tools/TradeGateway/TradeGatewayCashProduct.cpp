@@ -104,22 +104,22 @@ Fields TradeGatewayCashProduct::answerReserve(int function, const Fields& params
 }
 
 void TradeGatewayCashProduct::sweep(const GatewayAccount& account, State& s) {
-  BookAccount cash = book_.account(account.account);
-  const int64_t available = cash.moneyCents - cash.frozenCents;
   int64_t moved = 0;
   bool in = true;
-  if (available > s.reserveCents) {
-    moved = available - s.reserveCents;
-    cash.moneyCents -= moved;
-    s.heldCents += moved;
-  } else if (available < s.reserveCents && s.heldCents > 0) {
-    moved = std::min(s.reserveCents - available, s.heldCents);
-    in = false;
-    cash.moneyCents += moved;
-    s.heldCents -= moved;
-  }
+  book_.update(account.account, [&](BookAccount& cash) {
+    const int64_t available = cash.moneyCents - cash.frozenCents;
+    if (available > s.reserveCents) {
+      moved = available - s.reserveCents;
+      cash.moneyCents -= moved;
+      s.heldCents += moved;
+    } else if (available < s.reserveCents && s.heldCents > 0) {
+      moved = std::min(s.reserveCents - available, s.heldCents);
+      in = false;
+      cash.moneyCents += moved;
+      s.heldCents -= moved;
+    }
+  });
   if (moved == 0) return;
-  book_.setAccount(account.account, std::move(cash));
   funds_.addSettledOrder(account.account, kProduct, tgcp_cash::kProductName, in, moved, book_.nowSeconds());
 }
 

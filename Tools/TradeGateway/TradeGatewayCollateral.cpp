@@ -14,8 +14,10 @@ std::optional<Fields> proveOrdinary(const GatewayRequest& r, const GatewayAccoun
     if (session && a.broker == session->broker && !a.hongKong &&
         (a.account == r.param("1016") || (!a.tradeAccount.empty() && a.tradeAccount == r.param("1016"))))
       ordinary = &a;
-  if (!ordinary || !r.model.checkPassword(*ordinary, r.param("1030")))
-    return refusalFields(r.function, "-30", "普通账户交易密码错误");
+  if (!ordinary) return refusalFields(r.function, "-30", "普通账户交易密码错误");
+  if (auto refusal = passwordRefusal(r.model.tryPassword(*ordinary, r.param("1030")), r.function, "-30",
+                                     "普通账户交易密码错误"))
+    return refusal;
   if (ordinary->account != r.session.account)
     return refusalFields(r.function, "-31", "普通账户与信用账户不属于同一客户");
   return std::nullopt;

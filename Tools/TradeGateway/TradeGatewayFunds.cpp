@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 
 namespace quillon::tradegateway {
 
@@ -34,6 +35,24 @@ int64_t count(const std::string& text, int64_t fallback) {
 }
 
 constexpr char kUnopened[] = "80000003";
+
+// The trading day (a weekday) after the yyyyMMdd `date` ("" for no date).
+std::string nextTradingDay(const std::string& date) {
+  if (date.size() != 8 || date.find_first_not_of("0123456789") != std::string::npos) return std::string();
+  std::tm tm{};
+  tm.tm_year = std::atoi(date.substr(0, 4).c_str()) - 1900;
+  tm.tm_mon = std::atoi(date.substr(4, 2).c_str()) - 1;
+  tm.tm_mday = std::atoi(date.substr(6, 2).c_str());
+  tm.tm_hour = 12;
+  std::time_t t = timegm(&tm);
+  do {
+    t += 86400;
+    gmtime_r(&t, &tm);
+  } while (tm.tm_wday == 0 || tm.tm_wday == 6);
+  char out[16];
+  std::strftime(out, sizeof out, "%Y%m%d", &tm);
+  return out;
+}
 
 }  // namespace trade_gateway_funds
 
@@ -203,8 +222,33 @@ std::string TradeGatewayFunds::centsText(int64_t cents) { return tgf::signedHund
 Fields TradeGatewayFunds::answer(int function, const Fields& params, const GatewayAccount& account,
                                  TradeGatewayBook& book) {
   std::lock_guard<std::mutex> lock(mutex_);
-  Call call{{function, params}, account, holderOf(account.account), book};
+  Holder& holder = holderOf(account.account);
+  confirmDue(holder, account.account, book);
+  Call call{{function, params}, account, holder, book};
   return answerFromTable(*this, handlers(), call);
+}
+
+void TradeGatewayFunds::confirmDue(const std::string& account, TradeGatewayBook& book) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  // An account that never asked for its funds has nothing to confirm.
+  if (auto it = holders_.find(account); it != holders_.end()) confirmDue(it->second, account, book);
+}
+
+void TradeGatewayFunds::confirmDue(Holder& holder, const std::string& account, TradeGatewayBook& book) {
+  const std::string today = TradeGatewayBook::dateOf(book.nowSeconds());
+  int64_t paid = 0;
+  for (FundOrder& o : holder.orders) {
+    if (o.cancelled || o.settled || o.confirmed || tgf::nextTradingDay(o.date) > today) continue;
+    const auto f = fundLocked(o.code);
+    const auto net = f ? parsePrice(f->netValue, 4) : std::nullopt;
+    if (!net || *net <= 0) continue;  // no net value to confirm at yet
+    o.confirmed = true;
+    if (o.kind == "2")
+      paid += tgf::valueCents(parsePrice(o.shares, 2).value_or(0), f->netValue);
+    else
+      holder.shares[o.code] += parsePrice(o.money, 2).value_or(0) * 10000 / *net;
+  }
+  if (paid > 0) book.update(account, [&](BookAccount& cash) { cash.moneyCents += paid; });
 }
 
 std::string TradeGatewayFunds::companyName(const std::string& code) const {
@@ -279,10 +323,12 @@ std::optional<Fields> TradeGatewayFunds::buy(Call& c, const GatewayFund& f, cons
   if (!charge.empty() && (charge != "0" && charge != "1")) return refusalFields(function, "-52", "收费方式无效");
   if (!c.holder.companies.count(f.companyCode)) return refusalFields(function, "-53", kNoFundAccount);
   if (f.riskLevel > 1 && c.param("1515") != "1") return recordAnswer(function, {{"1208", kSubscriptionRisk}});
-  BookAccount cash = c.book.account(c.account.account);
-  if (cash.moneyCents - cash.frozenCents < *money) return refusalFields(function, "-54", "可用资金不足");
-  cash.moneyCents -= *money;
-  c.book.setAccount(c.account.account, cash);
+  const bool paid = c.book.update(c.account.account, [&](BookAccount& cash) {
+    if (cash.moneyCents - cash.frozenCents < *money) return false;
+    cash.moneyCents -= *money;
+    return true;
+  });
+  if (!paid) return refusalFields(function, "-54", "可用资金不足");
   return std::nullopt;
 }
 
@@ -330,7 +376,7 @@ Fields TradeGatewayFunds::answerOrders(Call& c) {
     const char* business = o.kind == "0" ? "认购" : o.kind == "1" ? "申购" : "赎回";
     Fields r = {{"1038", o.date}, {"1039", o.time}, {"1042", o.number}, {"1090", o.code}, {"1091", o.name},
                 {"1088", o.kind}, {"1027", business}, {"1093", o.money}, {"1092", o.shares}, {"1800", o.back},
-                {"1043", o.cancelled ? "已撤单" : o.settled ? "已成交" : "已报"}};
+                {"1043", o.cancelled ? "已撤单" : o.settled || o.confirmed ? "已成交" : "已报"}};
     records.push_back(std::move(r));
   }
   return page(c, records);
@@ -339,12 +385,13 @@ Fields TradeGatewayFunds::answerOrders(Call& c) {
 Fields TradeGatewayFunds::answerCancel(Call& c) {
   for (FundOrder& o : c.holder.orders) {
     if (o.number != c.param("1042")) continue;
-    if (o.cancelled || o.settled || o.back != c.param("1800") || o.code != c.param("1090") || o.date != c.param("1038")) break;
+    if (o.cancelled || o.settled || o.confirmed || o.back != c.param("1800") || o.code != c.param("1090") ||
+        o.date != c.param("1038"))
+      break;
     o.cancelled = true;
     if (o.kind != "2") {
-      BookAccount cash = c.book.account(c.account.account);
-      cash.moneyCents += parsePrice(o.money, 2).value_or(0);
-      c.book.setAccount(c.account.account, cash);
+      const int64_t back = parsePrice(o.money, 2).value_or(0);
+      c.book.update(c.account.account, [&](BookAccount& cash) { cash.moneyCents += back; });
     } else {
       c.holder.shares[o.code] += parsePrice(o.shares, 2).value_or(0);
     }

@@ -36,8 +36,14 @@
 // - 11908 the orders placed (newest first) between 1022 and 1023 (yyyyMMdd, empty: open), 1214
 //   "1" only those not cancelled; 11912 the confirmed ones; records 1038 date, 1039 time, 1042,
 //   1090, 1091, 1088, 1027 its business name ("认购", "申购", "赎回"), 1093, 1092, 1800, 1043
-//   state; paged.
-// - 11902 cancels the order 1042 whose 1090, 1038 and 1800 match (money or shares back): 1208.
+//   state ("已报" until confirmed, then "已成交"); paged.
+// - 11902 cancels the order 1042 whose 1090, 1038 and 1800 match (money or shares back) while it
+//   is not confirmed: 1208.
+// Confirmation: an order placed by 11900 holds its money (a subscription) or its shares (a
+// redemption) until the trading day after its own (weekdays, by the book's clock) and is
+// confirmed with the first answer to the account from then on: a subscription delivers its money
+// in shares at the fund's net value then, a redemption pays its shares' money at that value into
+// the cash book. The gateway confirms due orders before it answers any request of an account.
 // - 11914 dividend setting of 1090: 1096 "1" cash, "4" reinvested; 11916 then carries 1271.
 // Amounts are plain decimals (money to the fen, shares to the hundredth); others are refused.
 //
@@ -108,6 +114,8 @@ class TradeGatewayFunds {
   // The money of the account's fund shares and their income (as 11906 has them), in fen.
   std::pair<int64_t, int64_t> fundTotalsCents(const std::string& account);
   static std::string centsText(int64_t cents);
+  // Confirms the account's orders whose confirmation day has come (see above).
+  void confirmDue(const std::string& account, TradeGatewayBook& book);
   // A move of `cents` of money into (`in`) or out of the fund `code` booked for `account` as an
   // order made at `at` (seconds) that is already settled (listed by 11908, never cancellable).
   void addSettledOrder(const std::string& account, const std::string& code, const std::string& name, bool in,
@@ -119,7 +127,8 @@ class TradeGatewayFunds {
   struct FundOrder {
     std::string number, code, name, kind, money, shares, date, time, back;
     bool cancelled = false;
-    bool settled = false;  // moved by the counter itself: not cancellable
+    bool settled = false;    // moved by the counter itself: not cancellable
+    bool confirmed = false;  // its shares delivered or its money paid
   };
   struct Holder {
     std::set<std::string> companies;
@@ -154,6 +163,7 @@ class TradeGatewayFunds {
   Fields answerConversion(Call& c);   // 11904
 
   Holder& holderOf(const std::string& account);
+  void confirmDue(Holder& holder, const std::string& account, TradeGatewayBook& book);
   std::optional<GatewayFund> fundLocked(const std::string& code) const;
 
   mutable std::mutex mutex_;

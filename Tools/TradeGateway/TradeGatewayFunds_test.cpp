@@ -1,7 +1,7 @@
 // The gateway's open funds: the look-up, the fund accounts at the companies, the subscription
 // paid from the cash book, the suitability message and its forced form, the redemption's large
-// redemption handling, and the conversion's risk warnings until the risk type reaches the in
-// fund's level.
+// redemption handling, the conversion's risk warnings until the risk type reaches the in fund's
+// level, and the confirmation of the orders on the next trading day.
 
 #include "TradeGatewayFunds.h"
 
@@ -14,6 +14,7 @@ class TradeGatewayFundsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     account.account = "T1";
+    book.setClock([this] { return now; });
     BookAccount start;
     start.moneyCents = 1000000;  // 10,000.00
     book.setAccount("T1", start);
@@ -33,6 +34,7 @@ class TradeGatewayFundsTest : public ::testing::Test {
   GatewayAccount account;
   TradeGatewayBook book;
   TradeGatewayFunds funds;
+  int64_t now = 1782475200;  // Friday 26 June 2026, 20:00 Beijing time
 };
 
 TEST_F(TradeGatewayFundsTest, TheLookUpCarriesTheFundAndItsCompanyAndTakesTheValueSource) {
@@ -184,6 +186,46 @@ TEST_F(TradeGatewayFundsTest, OrdersCancellationsAndTheDividendSetting) {
   EXPECT_TRUE(refused(ask(11914, {{"1090", "000100"}, {"1096", "2"}})));
   EXPECT_NE(value(ask(11914, {{"1090", "000100"}, {"1096", "4"}}), "1208"), "-");
   EXPECT_EQ(value(ask(11916, {{"1090", "000100"}}), "1271"), "红利再投");
+}
+
+// A subscription delivers its shares and a redemption pays its money on the trading day after
+// the order (Friday's on Monday), at the net value then; a cancelled order never does, and a
+// confirmed one can no longer be cancelled.
+TEST_F(TradeGatewayFundsTest, OrdersAreConfirmedOnTheNextTradingDay) {
+  const std::string bought = value(subscribe("000100", "1000.00"), "1042");
+  ASSERT_NE(bought, "-");
+  ASSERT_FALSE(refused(ask(11900, {{"1088", "2"}, {"1090", "000100"}, {"1092", "100.00"}, {"1583", "0"}})));
+  const std::string withdrawn = value(subscribe("000200", "50.00"), "1042");
+  const std::string date = TradeGatewayBook::dateOf(now);
+  ASSERT_FALSE(refused(ask(11902, {{"1090", "000200"}, {"1042", withdrawn}, {"1038", date}, {"1800", "OF" + withdrawn}})));
+  struct Day {
+    const char* what;
+    int64_t later;
+    int64_t shares;  // of 000100, hundredths
+    int64_t cents;
+  };
+  // 1,000.00 at 1.5320 is 652.74 shares; 100.00 shares at 1.5320 pay 153.20.
+  const Day days[] = {{"the order's Friday", 0, 1990000, 900000},
+                      {"Saturday", 86400, 1990000, 900000},
+                      {"Monday", 3 * 86400, 1990000 + 65274, 900000 + 15320},
+                      {"Tuesday, once only", 4 * 86400, 1990000 + 65274, 900000 + 15320}};
+  const int64_t friday = now;
+  for (const Day& d : days) {
+    SCOPED_TRACE(d.what);
+    now = friday + d.later;
+    funds.confirmDue("T1", book);  // as the gateway does before any answer to the account
+    EXPECT_EQ(book.account("T1").moneyCents, d.cents);
+    ask(11906, {});
+    EXPECT_EQ(funds.shares("T1")["000100"], d.shares);
+    EXPECT_EQ(funds.shares("T1")["000200"], 5000000);
+  }
+  // Newest first: the cancelled subscription, the redemption, the subscription.
+  const AnswerRecords list = readAnswer(ask(11908, {{"1214", ""}}));
+  ASSERT_EQ(list.records.size(), 3u);
+  EXPECT_EQ(list.records[0].at("1043"), "已撤单");
+  EXPECT_EQ(list.records[1].at("1043"), "已成交");
+  EXPECT_EQ(list.records[2].at("1043"), "已成交");
+  EXPECT_TRUE(refused(ask(11902, {{"1090", "000100"}, {"1042", bought}, {"1038", date}, {"1800", "OF" + bought}})));
 }
 
 }  // namespace TradeGatewayFunds_test

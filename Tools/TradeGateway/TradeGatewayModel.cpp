@@ -52,6 +52,24 @@ bool TradeGatewayModel::checkPassword(const GatewayAccount& account, const std::
   return hashPassword(account.salt, password) == account.passwordHash;
 }
 
+PasswordTry TradeGatewayModel::tryPassword(const GatewayAccount& account, const std::string& password) const {
+  return passwordTries->attempt("trade " + account.broker + " " + account.account, checkPassword(account, password));
+}
+
+PasswordTry PasswordTries::attempt(const std::string& key, bool right) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  int& failures = failures_[key];
+  if (failures >= kMaxFailures) return PasswordTry::Locked;
+  failures = right ? 0 : failures + 1;
+  return right ? PasswordTry::Right : PasswordTry::Wrong;
+}
+
+std::optional<Fields> passwordRefusal(PasswordTry outcome, int function, const std::string& code,
+                                      const std::string& wrongText) {
+  if (outcome == PasswordTry::Right) return std::nullopt;
+  return refusalFields(function, code, outcome == PasswordTry::Locked ? PasswordTries::kLockedText : wrongText);
+}
+
 const GatewayBroker* TradeGatewayModel::broker(const std::string& name) const {
   for (const auto& b : brokers)
     if (b.name == name) return &b;

@@ -5,11 +5,15 @@
 // order the client writes them. Everything the gateway answers is derived from here, so tests
 // compare what the client parsed with the model, not with numbers restated in the test.
 //
-// demo() is the model of a local run (README lists its accounts).
+// demo() is the model of a local run (README lists its accounts). Password tries are counted per
+// account (PasswordTries): the login, the station's alignment, the ordinary account's proof of a
+// margin login and the fund password share the trade password's count; bank passwords have their own.
 
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +93,29 @@ struct FunctionSpec {
   std::vector<ParamSpec> params;
 };
 
+// What a try of a password came to.
+enum class PasswordTry { Right, Wrong, Locked };
+
+// The wrong tries of the gateway's passwords, by account and kind: after kMaxFailures wrong ones
+// in a row a password takes no more tries (a right one is refused like a wrong one) while the
+// gateway runs; a right one before that starts the count again.
+class PasswordTries {
+ public:
+  static constexpr int kMaxFailures = 5;
+  static constexpr char kLockedText[] = "密码错误次数过多，请稍后再试";
+  // One try of the password `key` names, right or not.
+  PasswordTry attempt(const std::string& key, bool right);
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, int> failures_;
+};
+
+// The refusal of a try that was not right: `code` with `wrongText`, or with the locked text once
+// the password takes no more tries; none for a right one.
+std::optional<Fields> passwordRefusal(PasswordTry outcome, int function, const std::string& code,
+                                      const std::string& wrongText);
+
 class TradeGatewayModel {
  public:
   static TradeGatewayModel demo();
@@ -103,6 +130,8 @@ class TradeGatewayModel {
   // The broker whose registration by text message (13054, 13064) this gateway serves: the
   // communication passwords those functions text to a phone register it with that broker.
   std::string smsRegistrationBroker;
+  // Counted on every copy of the model alike: a request's copy counts on its gateway's.
+  std::shared_ptr<PasswordTries> passwordTries = std::make_shared<PasswordTries>();
 
   const GatewayBroker* broker(const std::string& name) const;
   // The broker a phone is registered with (first one).
@@ -111,6 +140,8 @@ class TradeGatewayModel {
   // Adds an account with its password stored as a fresh salted hash.
   GatewayAccount& addAccount(GatewayAccount account, const std::string& password);
   bool checkPassword(const GatewayAccount& account, const std::string& password) const;
+  // A try of an account's trade password (the fund password is the same one), counted.
+  PasswordTry tryPassword(const GatewayAccount& account, const std::string& password) const;
   std::vector<Branch> branchesOf(const std::string& region) const;
   // The header record text (1326) of a function: "<function>,0,<tag>=<title>,...".
   std::optional<std::string> headerRecord(const std::string& function) const;

@@ -131,7 +131,8 @@ Fields TradeGateway::answerLogin(const GatewayRequest& r) {
   const TradeGatewayModel model = this->model();
   const GatewayAccount* account = model.account(param("1016"));
   if (!account || (function == 11100 && account->broker != c.broker)) return refusalFields(function, "-1", "账号不存在");
-  if (!model.checkPassword(*account, param("1030"))) return refusalFields(function, "-2", "交易密码错误");
+  if (auto refusal = passwordRefusal(model.tryPassword(*account, param("1030")), function, "-2", "交易密码错误"))
+    return *refusal;
   int loginType = 0;
   if (function == 15000) {
     if (!account->hongKong) return refusalFields(function, "-3", "非港股账号");
@@ -155,6 +156,7 @@ Fields TradeGateway::answerLogin(const GatewayRequest& r) {
   c.terminal = param("1203");
   c.uuid = param("6130");
   c.version = param("1202");
+  keepTradeLogin(c);
   {
     std::lock_guard<std::mutex> lock(mutex_);
     lastSessionId_ = c.guid;

@@ -80,6 +80,11 @@ bool TradeGatewayStation::answers(int function) {
          function == 18810;
 }
 
+void TradeGatewayStation::setTradeLogins(TradeLogins logins) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  tradeLogins_ = std::move(logins);
+}
+
 void TradeGatewayStation::reset() {
   std::lock_guard<std::mutex> lock(mutex_);
   states_.clear();
@@ -124,14 +129,30 @@ std::optional<std::string> TradeGatewayStation::blockProblem(const Fields& field
   return std::nullopt;
 }
 
+std::optional<std::string> TradeGatewayStation::loginProblem(const Fields& fields, const std::string& account,
+                                                             Session& session) const {
+  if (!session.account.empty() && session.account != account) return "the session answers another account";
+  TradeLogins logins;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    logins = tradeLogins_;
+  }
+  // The block's terminal and device, at their places (blockProblem checked the tags).
+  if (!logins || !logins(account, fields[2 + 6].second, fields[2 + 10].second))
+    return "no trade login of the account";
+  session.account = account;
+  return std::nullopt;
+}
+
 Fields TradeGatewayStation::answer(int function, const Fields& fields, const TradeGatewayModel& model,
-                                   TradeGatewayBook& book) {
+                                   TradeGatewayBook& book, Session& session) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!sessionError_.empty()) return refusalFields(function, sessionError_, "会话已失效,请重新登录");
   }
   const GatewayAccount* account = nullptr;
-  if (auto problem = blockProblem(fields, model, &account)) return refusalFields(function, "-30", "账户分析会话无效");
+  if (blockProblem(fields, model, &account) || loginProblem(fields, account->account, session))
+    return refusalFields(function, "-30", "账户分析会话无效");
   // Parameters are the fields after the block and its empty field.
   Fields params(fields.begin() + 2 + static_cast<std::ptrdiff_t>(std::size(kBlockTags)), fields.end());
   const std::string id = account->account;
@@ -150,7 +171,9 @@ Fields TradeGatewayStation::answer(int function, const Fields& fields, const Tra
       return recordAnswer(function, {{"3084", state.aligned ? "1" : "0"}, {"1215", state.alignedAt}});
     case 18804: {
       if (!state.signedUp) return refusalFields(function, "-33", "请先签署账户分析服务协议");
-      if (!model.checkPassword(*account, paramOf(params, "1030"))) return refusalFields(function, "-31", "交易密码错误");
+      if (auto refusal = passwordRefusal(model.tryPassword(*account, paramOf(params, "1030")), function, "-31",
+                                         "交易密码错误"))
+        return *refusal;
       state.aligned = true;
       const int64_t now = book.nowSeconds();
       const std::string d = TradeGatewayBook::dateOf(now), t = TradeGatewayBook::timeOf(now);

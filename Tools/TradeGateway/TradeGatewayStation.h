@@ -5,7 +5,10 @@
 // 1203 the terminal, 1205 "10", 9006 device id, 6129 "10000", 1202 client version, 6130 and 6131
 // the device id. The station checks the block itself: a block that is missing or out of order,
 // an account it does not know or a department that is not the account's is refused ("-30"), and
-// it answers nothing on the word of the request alone:
+// it answers nothing on the word of the request alone. A station session answers one account:
+// the first request binds it to the account its block names, which must be logged in on the
+// trade port now from the same terminal (1203) and device (6130); a request naming another
+// account, or one whose trade login has ended, is refused "-30" too. Then:
 //
 // - 18802 signing status: 1863 "1" once the account signed, else "0", and 1208 the agreement text;
 // - 18800 signing (1026 "0"): the account is signed, 1208 "签约成功,欢迎使用账户分析服务";
@@ -47,10 +50,21 @@ class TradeGatewayStation {
       "您账户的持仓、成交与资金数据,并仅用于本服务。\n三、风险提示\n历史收益不代表未来表现,投资有风险,"
       "入市需谨慎。\n四、协议生效\n点击\"同意协议\"即表示您已阅读并同意本协议。";
 
+  // The station session of one connection: the account it answers for once bound.
+  struct Session {
+    std::string account;
+  };
+  // Whether `account` is logged in on the trade port now from `terminal` and `device`.
+  using TradeLogins =
+      std::function<bool(const std::string& account, const std::string& terminal, const std::string& device)>;
+
   // Whether `function` is one of the station's.
   static bool answers(int function);
-  // The answer to one request (already opened and split), or a refusal.
-  Fields answer(int function, const Fields& fields, const TradeGatewayModel& model, TradeGatewayBook& book);
+  // The trade logins the station answers for (unset: none).
+  void setTradeLogins(TradeLogins logins);
+  // The answer to one request (already opened and split) of a session, or a refusal.
+  Fields answer(int function, const Fields& fields, const TradeGatewayModel& model, TradeGatewayBook& book,
+                Session& session);
 
   // For tests: forget every signing and alignment; whether an account signed / aligned.
   void reset();
@@ -70,8 +84,11 @@ class TradeGatewayStation {
   // The problem of a request's common block, or none.
   static std::optional<std::string> blockProblem(const Fields& fields, const TradeGatewayModel& model,
                                                  const GatewayAccount** account);
+  // The problem of the session's trade login for the block's account, or none (the session bound).
+  std::optional<std::string> loginProblem(const Fields& fields, const std::string& account, Session& session) const;
 
   mutable std::mutex mutex_;
+  TradeLogins tradeLogins_;
   std::map<std::string, AccountState> states_;
   std::map<int, Fields> lastParams_;
   std::string sessionError_;

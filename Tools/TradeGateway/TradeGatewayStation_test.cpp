@@ -1,11 +1,15 @@
-// The account-analysis station: its own check of the common block, signing and alignment per
-// account, and figures that follow the account's deals on the book.
+// The account-analysis station: its own check of the common block, a session bound to the account
+// logged in on the trade port, signing and alignment per account, and figures that follow the
+// account's deals on the book.
 
 #include "TradeGatewayStation.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "TradeGatewayBook.h"
 #include "TradeGatewayModel.h"
@@ -23,6 +27,12 @@ class TradeGatewayStationTest : public ::testing::Test {
     a.passwordHash = TradeGatewayModel::hashPassword("s", "135790");
     a.shareholders = {{"A1", "甲", "3", "1"}};
     model.accounts.push_back(a);
+    a.account = "T2";
+    model.accounts.push_back(a);
+    // T1 is logged in on the trade port from terminal M and device U.
+    station.setTradeLogins([this](const std::string& account, const std::string& terminal, const std::string& device) {
+      return tradeLogins.count({account, terminal, device}) > 0;
+    });
     book.setClock([] { return int64_t(1782302400); });  // 2026-06-24 12:00 UTC, a Wednesday
     book.setPriceSource([this](const std::string& code) -> std::optional<BookQuote> {
       if (code != "600100") return std::nullopt;
@@ -40,15 +50,18 @@ class TradeGatewayStationTest : public ::testing::Test {
   }
   // A request as the client sends it: head, the common block of `account` and `department`, an
   // empty field, the parameters.
-  Fields request(int function, Fields params, const std::string& account = "T1", const std::string& department = "0101") {
+  Fields request(int function, Fields params, const std::string& account = "T1", const std::string& department = "0101",
+                 const std::string& device = "U") {
     Fields f = {{"8", "YRK1.0"}, {"21004", std::to_string(function)}, {"2003", "L"}, {"1017", account},
                 {"1552", "0"},   {"1005", department},                {"2002", "M"}, {"1205", "10"},
-                {"1203", "M"},   {"9006", "U"},                       {"6129", "10000"}, {"1202", "ios 1.0"},
-                {"6130", "U"},   {"6131", "U"},                       {"", ""}};
+                {"1203", "M"},   {"9006", device},                    {"6129", "10000"}, {"1202", "ios 1.0"},
+                {"6130", device}, {"6131", device},                   {"", ""}};
     f.insert(f.end(), params.begin(), params.end());
     return f;
   }
-  Fields ask(int function, Fields params = {}) { return station.answer(function, request(function, params), model, book); }
+  Fields ask(int function, Fields params = {}) {
+    return station.answer(function, request(function, params), model, book, session);
+  }
   void trade(int side, const char* price, const char* quantity) {
     const Fields placed = book.answer(
         11116, {{"1026", std::to_string(side)}, {"1019", "A1"}, {"1036", "600100"}, {"1041", price}, {"1040", quantity}, {"1515", "0"}},
@@ -60,6 +73,8 @@ class TradeGatewayStationTest : public ::testing::Test {
   TradeGatewayModel model;
   TradeGatewayBook book;
   TradeGatewayStation station;
+  TradeGatewayStation::Session session;
+  std::set<std::array<std::string, 3>> tradeLogins = {{"T1", "M", "U"}};
   int64_t last = 1000;
 };
 
@@ -75,12 +90,39 @@ TEST_F(TradeGatewayStationTest, TheCommonBlockIsCheckedByTheStationItself) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const AnswerRecords r = read(station.answer(18802, c.fields, model, book));
+    const AnswerRecords r = read(station.answer(18802, c.fields, model, book, session));
     EXPECT_TRUE(r.refused);
     EXPECT_EQ(r.code, "-30");
   }
   station.setSessionError("20001");
   EXPECT_EQ(read(ask(18802)).code, "20001");
+}
+
+TEST_F(TradeGatewayStationTest, ASessionAnswersOnlyTheAccountLoggedInOnTheTradePort) {
+  tradeLogins.insert({"T2", "M", "V"});
+  struct Case {
+    const char* what;
+    Fields fields;
+  };
+  const Case cases[] = {
+      {"an account with no trade login", request(18802, {}, "T2")},
+      {"a trade login from another device", request(18802, {}, "T1", "0101", "V")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TradeGatewayStation::Session fresh;
+    EXPECT_EQ(read(station.answer(18802, c.fields, model, book, fresh)).code, "-30");
+    EXPECT_TRUE(fresh.account.empty());
+  }
+  ASSERT_FALSE(read(ask(18800, {{"1026", "0"}})).refused);
+  EXPECT_EQ(session.account, "T1");
+  // Bound to T1: T2's own trade login does not let this session answer for T2.
+  const Fields signT2 = request(18800, {{"1026", "0"}}, "T2", "0101", "V");
+  EXPECT_EQ(read(station.answer(18800, signT2, model, book, session)).code, "-30");
+  EXPECT_FALSE(station.signedUp("T2"));
+  // Once T1's trade login ends, its session answers nothing more.
+  tradeLogins.erase({"T1", "M", "U"});
+  EXPECT_EQ(read(ask(18802)).code, "-30");
 }
 
 TEST_F(TradeGatewayStationTest, SigningThenAlignmentWithTheAccountsOwnPassword) {

@@ -535,10 +535,12 @@ Fields TradeGatewayStructuredFunds::answerSubscription(Call& c) {
     // Whole units at the gateway's net value.
     const int64_t units = *money * 100 / nav;
     if (units < 1) return refusalFields(function, "-88", "申购金额不足一份");
-    BookAccount account = book_.account(c.account.account);
-    if (*money > account.moneyCents - account.frozenCents) return refusalFields(function, "-85", "可用资金不足");
-    account.moneyCents -= *money;
-    book_.setAccount(c.account.account, std::move(account));
+    const bool paid = book_.update(c.account.account, [&](BookAccount& account) {
+      if (*money > account.moneyCents - account.frozenCents) return false;
+      account.moneyCents -= *money;
+      return true;
+    });
+    if (!paid) return refusalFields(function, "-85", "可用资金不足");
     Holding& h = c.state.pending[code];
     if (h.code.empty()) {
       h.code = code;
@@ -611,10 +613,12 @@ Fields TradeGatewayStructuredFunds::answerListedOrder(Call& c) {
     const auto money = parsePrice(c.param("1040"), 3);
     if (!money || *money <= 0) return refusalFields(function, "-72", side == "2" ? "认购金额无效" : "申购金额无效");
     const int64_t cents = *money / 10;
-    BookAccount book = book_.account(c.account.account);
-    if (cents > book.moneyCents - book.frozenCents) return refusalFields(function, "-73", "可用资金不足");
-    book.moneyCents -= cents;
-    book_.setAccount(c.account.account, std::move(book));
+    const bool paid = book_.update(c.account.account, [&](BookAccount& book) {
+      if (cents > book.moneyCents - book.frozenCents) return false;
+      book.moneyCents -= cents;
+      return true;
+    });
+    if (!paid) return refusalFields(function, "-73", "可用资金不足");
     if (inOffer) {
       // Subscribed money waits for the fund's listing; no shares yet.
       c.state.subscribedCents[code] += cents;

@@ -70,10 +70,14 @@ bool wantsFund(const std::string& mode) { return mode == "2" || mode == "3"; }
 // The refusal of the passwords a mode asks for, or none.
 std::optional<Fields> passwordProblem(const GatewayRequest& r, const GatewayAccount& a, const LinkedBank& bank,
                                       const std::string& mode) {
-  if (wantsBank(mode) && TradeGatewayModel::hashPassword(bank.salt, r.param("1189")) != bank.passwordHash)
-    return refusalFields(r.function, "-73", "银行密码错误");
-  if (wantsFund(mode) && !r.model.checkPassword(a, r.param("1031")))
-    return refusalFields(r.function, "-74", "资金密码错误");
+  if (wantsBank(mode)) {
+    const bool right = TradeGatewayModel::hashPassword(bank.salt, r.param("1189")) == bank.passwordHash;
+    if (auto refusal = passwordRefusal(r.model.passwordTries->attempt("bank " + a.broker + " " + a.account, right),
+                                       r.function, "-73", "银行密码错误"))
+      return refusal;
+  }
+  if (wantsFund(mode))
+    return passwordRefusal(r.model.tryPassword(a, r.param("1031")), r.function, "-74", "资金密码错误");
   return std::nullopt;
 }
 
@@ -171,19 +175,18 @@ Fields TradeGatewayTransfers::answerTransfer(const GatewayRequest& r, const Gate
   if (auto problem = tgt::passwordProblem(r, a, *bank, direction == "0" ? bank->toSecuritiesMode : bank->toBankMode))
     return *problem;
 
-  BookAccount cash = book_.account(a.account);
-  int64_t& securities = bank->currency == "0" ? cash.moneyCents : cash.foreignCents[bank->currency];
-  const int64_t available = securities - (bank->currency == "0" ? cash.frozenCents : 0);
-  if (direction == "0") {
-    if (bank->balanceCents < *cents) return refusalFields(r.function, "-75", "银行余额不足");
-    bank->balanceCents -= *cents;
-    securities += *cents;
-  } else {
-    if (available < *cents) return refusalFields(r.function, "-76", "可转资金不足");
-    securities -= *cents;
-    bank->balanceCents += *cents;
-  }
-  book_.setAccount(a.account, cash);
+  const bool toSecurities = direction == "0";
+  if (toSecurities && bank->balanceCents < *cents) return refusalFields(r.function, "-75", "银行余额不足");
+  // The cash book's side moves in place: another family's move of the same account meanwhile stays.
+  const bool moved = book_.update(a.account, [&](BookAccount& cash) {
+    int64_t& securities = bank->currency == "0" ? cash.moneyCents : cash.foreignCents[bank->currency];
+    const int64_t available = securities - (bank->currency == "0" ? cash.frozenCents : 0);
+    if (!toSecurities && available < *cents) return false;
+    securities += toSecurities ? *cents : -*cents;
+    return true;
+  });
+  if (!moved) return refusalFields(r.function, "-76", "可转资金不足");
+  bank->balanceCents += toSecurities ? -*cents : *cents;
 
   BankTransferRecord record;
   const int64_t now = book_.nowSeconds();

@@ -31,7 +31,7 @@
 //   1041 price "10.00"; paged.
 //
 // Each transfer is booked once, when its request is taken; nothing resends it. Thread-safe
-// (one lock; the cash book is read and written through its own calls).
+// (one lock; the cash book's money is changed in place under the book's own lock).
 
 #include <cstdint>
 #include <map>

@@ -251,6 +251,29 @@ class LotteryAccountBook {
     std::vector<Payout> payouts;
     std::vector<Movement> movements;
   };
+  // One kind of 207 item, found by its type: the account it acts for, the item's data and the
+  // log-in service's word on the login password it carries (127 and 125 only). Under the lock.
+  struct Item207 {
+    Account& account;
+    const fnd::Value& data;
+    std::optional<bool> passwordRight;
+  };
+  using Handler207 = Answer (LotteryAccountBook::*)(const Item207& item, Answer out);
+  static Handler207 handler207(uint32_t type);
+  Answer accountItemLocked(const Item207& item, Answer out);             // 100
+  Answer movementsItemLocked(const Item207& item, Answer out);           // 101
+  Answer ticketsItemLocked(const Item207& item, Answer out);             // 112
+  Answer buyTokenItemLocked(const Item207& item, Answer out);            // 114, <game>114
+  Answer withdrawalItemLocked(const Item207& item, Answer out);          // 120, 121
+  Answer payoutsItemLocked(const Item207& item, Answer out);             // 122
+  Answer payoutBindingItemLocked(const Item207& item, Answer out);       // 123
+  Answer drawPasswordSetItemLocked(const Item207& item, Answer out);     // 125
+  Answer drawPasswordChangeItemLocked(const Item207& item, Answer out);  // 126
+  Answer passwordItemLocked(const Item207& item, Answer out);            // 127
+  Answer bankListsItemLocked(const Item207& item, Answer out);           // 129
+  Answer realNameItemLocked(const Item207& item, Answer out);            // 136
+  // A new buy token of the user.
+  std::string newTokenLocked(const std::string& userId);
   fnd::Value accountJson(const Account& account) const;
   fnd::Value recordJson(const Ticket& ticket) const;
   void settleLocked();

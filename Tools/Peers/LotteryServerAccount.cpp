@@ -10,6 +10,7 @@
 
 #include "AccountCrypto.h"
 #include "Foundation/Json.h"
+#include "PeerCrypto.h"
 #include "TradeWire.h"
 
 namespace quillon::peers {
@@ -503,8 +504,7 @@ LotteryAccountBook::Handler207 LotteryAccountBook::handler207(uint32_t type) {
 
 bool LotteryAccountBook::answers(uint32_t type) { return handler207(type) != nullptr; }
 
-LotteryAccountBook::Answer LotteryAccountBook::answer207(const fnd::Value& data) {
-  const std::string userId = LSA::text(data["userid"]);
+LotteryAccountBook::Answer LotteryAccountBook::answer207(const std::string& userId, const fnd::Value& data) {
   Answer out;
   out.type = static_cast<uint32_t>(LSA::number(data["type"]));
   const Handler207 handler = handler207(out.type);
@@ -530,7 +530,8 @@ LotteryAccountBook::Answer LotteryAccountBook::answer207(const fnd::Value& data)
 }
 
 std::string LotteryAccountBook::newTokenLocked(const std::string& userId) {
-  std::string token = "BT" + std::to_string(nextToken_++) + "-" + userId;
+  // Unguessable: a token is had only from its own user's request.
+  std::string token = crypto::hex(crypto::randomBytes(16));
   tokens_[token] = userId;
   return token;
 }

@@ -25,7 +25,7 @@ class LotteryPlans : public ::testing::Test {
   }
   LotteryAccountBook& book() { return lottery.accounts(); }
   fnd::Value token(const char* user) {
-    return book().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", user}})).data["buytoken"];
+    return book().answer207(user, fnd::Value::dictionary({{"type", "114"}})).data["buytoken"];
   }
   // A 3D plan of two notes at multiple 5 (20 yuan) whose first note is the result.
   LotteryAccountBook::Answer launch(fnd::Value fields) {

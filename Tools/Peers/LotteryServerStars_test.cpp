@@ -27,7 +27,7 @@ class LotteryStars : public ::testing::Test {
         fnd::Value::dictionary({{"service", std::to_string(service)}, {"channelNum", "1"}}), data);
   }
   fnd::Value token() {
-    return lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUser}})).data["buytoken"];
+    return lottery.accounts().answer207(kUser, fnd::Value::dictionary({{"type", "114"}})).data["buytoken"];
   }
   fnd::Value buy(int64_t project, fnd::Value amount, fnd::Value multiple, fnd::Value buyToken = fnd::Value()) {
     return ask(208, fnd::Value::dictionary({{"type", "142"}, {"userId", kUser},

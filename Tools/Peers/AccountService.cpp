@@ -137,6 +137,7 @@ void AccountService::addCoins(const std::string& name, double amount) {
 }
 
 void AccountService::install(SubInterfacePeer& peer) {
+  server_ = &peer.server();
   auto add = [&](int16_t type, int16_t subType) {
     peer.setSubtypeHandler(type, subType,
                            [this, type, subType](const SubInterfaceRequest& request) { return handle(type, subType, request); });
@@ -146,6 +147,16 @@ void AccountService::install(SubInterfacePeer& peer) {
   for (int16_t s : {101, 161}) add(ASD::kCoins, s);
   add(ASD::kVendor, 101);
   add(ASD::kDevice, 104);
+}
+
+std::string AccountService::lotteryUserOn(uint64_t connection) const {
+  MarketServer* server = server_.load();
+  const std::string name = server ? server->connectionLogin(connection) : std::string();
+  if (name.empty()) return "";
+  std::lock_guard lock(mutex_);
+  auto it = accounts_.find(name);
+  if (it == accounts_.end() || it->second.lotteryId.empty() || it->second.lotteryId == "0") return "";
+  return it->second.lotteryId;
 }
 
 // ---- accounts ----
@@ -408,7 +419,7 @@ SubInterfaceAnswer AccountService::handle(int16_t type, int16_t subType, const S
   }
   Reader r(request.data);
   switch (type) {
-    case ASD::kAccount: return handleAccount(subType, r, forced);
+    case ASD::kAccount: return handleAccount(subType, r, forced, request.connection);
     case ASD::kPayment: return handlePayment(subType, r, forced);
     case ASD::kCoins: return handleCoins(subType, r, forced);
     case ASD::kVendor: return handleVendor(r, forced);
@@ -416,10 +427,15 @@ SubInterfaceAnswer AccountService::handle(int16_t type, int16_t subType, const S
   }
 }
 
-SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std::optional<int64_t> forced) {
+SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std::optional<int64_t> forced,
+                                                 uint64_t connection) {
   if (subType == 163) return handleDevice(r, forced);
   std::unique_lock lock(mutex_);
   const auto status = [&](int8_t normal) { return static_cast<int8_t>(forced.value_or(normal)); };
+  // The services that act for a user on this connection ask who logged in on it.
+  const auto logIn = [&](const AccountRecord& account) {
+    if (MarketServer* server = server_.load()) server->setConnectionLogin(connection, account.name);
+  };
   switch (subType) {
     case 125: {
       if (keyVersionZero_) {
@@ -437,6 +453,7 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
       else if (account && passwordMatches(*account, *password)) result = 0;
       result = status(result);
       if (result != 0 || !account) return ASD::answer(Writer().i8(result).i64(0).u16(0).str("{}").take());
+      logIn(*account);
       const fnd::Value attach = fnd::Value::dictionary({{"realuname", account->name},
                                                         {"nickname", account->nickname},
                                                         {"nlotterid", account->lotteryId},
@@ -537,6 +554,7 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
         account->lotteryId = std::to_string(9000 + nextId_++);
         account->lotteryName = "lt_" + account->name;
       }
+      logIn(*account);
       const AccountRecord bound = *account;
       const auto tell = lotteryBound_;
       lock.unlock();

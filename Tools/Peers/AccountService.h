@@ -11,13 +11,15 @@
 //        -> i8 status (0 ok, 1 wrong name or password, 3 block not for the current key);
 //           i64 rights; u16 0; str JSON {"realuname", "nickname", "nlotterid", "lotterid",
 //           "mobile", "vuser", "vuserinfo", "activity_url"}. The name may be the mobile number.
+//        A right one logs the account in on the market connection it came on (lotteryUserOn).
 //   126  str name; blk enc(password)             -> i8 status (1 taken); str message; i32 coins
 //   127  str name; blk enc(old); blk enc(new)     -> i8 status (1 wrong old password)
 //   151  str name; blk enc(password); i32 secs    -> i8 status; str JSON {"type", "result",
 //        "uname", "token"}; a new token replaces the user's previous one
 //   167  blk JSON {"uname", "password": Base64 of enc} -> blk JSON {"result", "msg", "coins"}
 //   108  str name; blk (ignored)                  -> i32 points; i32 level
-//   141  str name; blk enc(password)             -> i8 status; i32 lottery id; str lottery name
+//   141  str name; blk enc(password)             -> i8 status; i32 lottery id; str lottery name;
+//        a right one logs the account in on its connection as 130 does
 //   111  i8 client type; str phone               -> i8 status (1 not a mobile number); a fresh
 //        six-digit code goes to the log ("短信验证码 <phone>: <code>")
 //   120  i32 code; str phone; str name; blk enc   -> i8 status (1 wrong code)
@@ -164,6 +166,9 @@ class AccountService {
   // Registers the handlers of 2972, 3007, 3008, 3009 and 3000/104 on `peer`; the service must
   // outlive them.
   void install(SubInterfacePeer& peer);
+  // The lottery user id of the account logged in on a market connection of the peer installed
+  // on; empty when nobody is, or that account has no lottery account yet.
+  std::string lotteryUserOn(uint64_t connection) const;
 
   // ---- accounts ----
   // Adds or replaces an account; `password` is the plain text (empty: none).
@@ -251,7 +256,7 @@ class AccountService {
   using Writer = SubInterfaceFieldWriter;
   using Reader = SubInterfaceFieldReader;
   SubInterfaceAnswer handle(int16_t type, int16_t subType, const SubInterfaceRequest& request);
-  SubInterfaceAnswer handleAccount(int16_t subType, Reader& r, std::optional<int64_t> forced);
+  SubInterfaceAnswer handleAccount(int16_t subType, Reader& r, std::optional<int64_t> forced, uint64_t connection);
   SubInterfaceAnswer handlePayment(int16_t subType, Reader& r, std::optional<int64_t> forced);
   SubInterfaceAnswer handleCoins(int16_t subType, Reader& r, std::optional<int64_t> forced);
   SubInterfaceAnswer handleVendor(Reader& r, std::optional<int64_t> forced);
@@ -290,6 +295,7 @@ class AccountService {
   std::function<void(const std::string&, double)> recharged_;
   std::atomic<PayPeer*> payments_{nullptr};
   std::function<void(const AccountRecord&)> lotteryBound_;
+  std::atomic<MarketServer*> server_{nullptr};  // where the logins are kept, by connection
   std::map<std::pair<int16_t, int16_t>, int64_t> forced_;
   std::map<std::pair<int16_t, int16_t>, size_t> handled_;
   std::mt19937_64 random_;

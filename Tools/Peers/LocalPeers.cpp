@@ -165,6 +165,8 @@ class MarketService : public LocalService {
       lottery_->accounts().setPasswordCheck([this](const std::string& name, const std::string& password) {
         return accounts_->checkPassword(name, password);
       });
+      // The lottery answers a connection's requests for the user who logged in on it.
+      lottery_->setLogins([this](uint64_t connection) { return accounts_->lotteryUserOn(connection); });
       // The coin gift of the local run's 领奖 page.
       lottery_->accounts().addReceiveCode("QUILL2026", 10, 1000, "https://127.0.0.1/lottery/gift");
     }

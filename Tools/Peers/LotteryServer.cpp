@@ -664,10 +664,12 @@ std::optional<std::string> LotteryServer::issueResult(uint32_t game, const std::
 void LotteryServer::install(SubInterfacePeerJson& json) {
   for (uint32_t service : {200u, 201u, 202u, 203u, 204u, 205u, 206u, 207u, 208u, 209u, 210u, 300u}) {
     for (uint32_t type : {0u, 110u}) {
-      SubInterfacePeerJson::ItemHandler before = json.itemHandler(LSD::kJson, service, type);
-      json.setItemHandler(LSD::kJson, service, type, [this, before](const fnd::Value& header, const fnd::Value& data) {
-        return handle(header, data, [&]() -> fnd::Value { return before ? before(header, data) : fnd::Value(); });
-      });
+      SubInterfacePeerJson::ConnectionItemHandler before = json.connectionItemHandler(LSD::kJson, service, type);
+      json.setConnectionItemHandler(
+          LSD::kJson, service, type, [this, before](const fnd::Value& header, const fnd::Value& data, uint64_t connection) {
+            return handle(header, data, connection,
+                          [&]() -> fnd::Value { return before ? before(header, data, connection) : fnd::Value(); });
+          });
     }
   }
 }
@@ -689,7 +691,34 @@ std::optional<std::string> LotteryServer::sessionKeyOf(const std::string& channe
   std::lock_guard lock(mutex_);
   auto it = keys_.find(channel);
   if (it == keys_.end()) return std::nullopt;
-  return it->second;
+  return it->second.key;
+}
+
+void LotteryServer::setLogins(std::function<std::string(uint64_t connection)> lotteryUserOn) {
+  std::lock_guard lock(mutex_);
+  logins_ = std::move(lotteryUserOn);
+}
+
+std::string LotteryServer::loginOn(uint64_t connection) const {
+  std::function<std::string(uint64_t)> logins;
+  {
+    std::lock_guard lock(mutex_);
+    logins = logins_;
+  }
+  // Asked outside the lock: the user service calls into the book when it binds an account.
+  return logins && connection != 0 ? logins(connection) : std::string();
+}
+
+std::optional<std::string> LotteryServer::keyUser(const std::string& channel, uint64_t connection) {
+  const std::string login = loginOn(connection);
+  std::lock_guard lock(mutex_);
+  auto it = keys_.find(channel);
+  if (it == keys_.end()) return std::string();
+  std::string& user = it->second.user;
+  if (user.empty()) user = login;
+  // The device's user has changed since it registered its key: the key is no longer the login's.
+  if (!login.empty() && login != user) return std::nullopt;
+  return user;
 }
 
 int LotteryServer::keyOffers() const {
@@ -1043,16 +1072,17 @@ fnd::Value LotteryServer::offer(uint32_t service, uint32_t type, bool forcePinne
       fnd::Value::dictionary());
 }
 
-fnd::Value LotteryServer::keyRequest(const fnd::Value& header, const fnd::Value& data) {
+fnd::Value LotteryServer::keyRequest(const fnd::Value& header, const fnd::Value& data, uint64_t connection) {
   const std::string channel = LSD::text(header["channelNum"]);
   const fnd::Value sealed = data["key"];
   if (!sealed.isString()) return offer(300, 110, false);
   const std::optional<fnd::Bytes> block = accountcrypto::fromBase64(sealed.str());
   const std::optional<fnd::Bytes> plain = block ? pair_->decrypt(*block) : std::nullopt;
   if (!plain || plain->size() != 32 || LSD::text(data["version"]) != options_.keyVersion) return offer(300, 110, false);
+  const std::string user = loginOn(connection);
   {
     std::lock_guard lock(mutex_);
-    keys_[channel] = std::string(plain->begin(), plain->end());
+    keys_[channel] = ChannelKey{std::string(plain->begin(), plain->end()), user};
     ++registrations_;
   }
   return SubInterfacePeerJson::plainItem(
@@ -1073,11 +1103,35 @@ fnd::Value LotteryServer::account(const std::string& channel, uint32_t type, con
       out, key, false);
 }
 
-fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& data,
+fnd::Value LotteryServer::accountItem(const std::string& channel, uint64_t connection, uint32_t type,
+                                      const fnd::Value& opened, const std::string& key) {
+  const std::optional<std::string> user = keyUser(channel, connection);
+  if (!user)
+    return SubInterfacePeerJson::plainItem(
+        SubInterfacePeerJson::header(207, 0, fnd::Value::dictionary({{"error", "8"}, {"msg", "密钥无效"}})),
+        fnd::Value::dictionary());
+  LotteryAccountBook::Answer a;
+  a.type = type;
+  const std::string named = LSD::text(opened["userid"]);
+  if (user->empty() || !book_->hasAccount(*user)) {
+    a.error = "4";
+    a.msg = "彩票账户不存在";
+  } else if (!named.empty() && named != *user) {
+    a.error = "4";
+    a.msg = "彩票账户与登录用户不符";
+  } else {
+    a = book_->answer207(*user, opened);
+  }
+  return SubInterfacePeerJson::secretItem(
+      SubInterfacePeerJson::header(207, type, fnd::Value::dictionary({{"error", a.error}, {"msg", a.msg}, {"serverTime", serverTime()}})),
+      a.data, key, false);
+}
+
+fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& data, uint64_t connection,
                                  const std::function<fnd::Value()>& before) {
   const uint32_t service = LSD::number(header["service"]);
   const bool secret = LSD::text(header["isSecret"]) == "1";
-  if (service == 300) return keyRequest(header, data);
+  if (service == 300) return keyRequest(header, data, connection);
   if (!secret && service >= 200 && service <= 206 && LSD::text(header["iszip"]) == "1") {
     const LotteryAccountBook::Answer paid = book_->order(service, LotteryAccountBook::openOrder(data));
     return SubInterfacePeerJson::plainItem(
@@ -1121,7 +1175,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
       (operation == 106 || operation == 107 || operation == 108 || operation == 116 || operation == 117))
     return matchDetail(service, data);
   if (!secret && service >= 200 && service <= 203 && service != 201 && operation == 104 && LSD::number(data["type"]) > 1000)
-    return projectTickets(service, data);
+    return projectTickets(service, data, loginOn(connection));
   if (!secret && service == 203 && LSD::number(data["type"]) == 132) return poolFilter(data);
   if (!secret && service == 203 && LSD::number(data["type"]) == 133) return poolFilterFiles(data);
   if (!secret && service == 203 && operation == 100) return poolLists(data);
@@ -1176,12 +1230,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
                                               {"type", static_cast<int64_t>(type)},
                                               {"data", opened}}));
   }
-  if (service == 207 && LotteryAccountBook::answers(type) && book_->hasAccount(LSD::text(opened["userid"]))) {
-    const LotteryAccountBook::Answer a = book_->answer207(opened);
-    return SubInterfacePeerJson::secretItem(
-        SubInterfacePeerJson::header(207, type, fnd::Value::dictionary({{"error", a.error}, {"msg", a.msg}, {"serverTime", serverTime()}})),
-        a.data, *key, false);
-  }
+  if (service == 207 && LotteryAccountBook::answers(type)) return accountItem(channel, connection, type, opened, *key);
   if (service == 207) return account(channel, type, *key);
   return SubInterfacePeerJson::secretItem(
       SubInterfacePeerJson::header(service, type, fnd::Value::dictionary({{"error", "0"}})), fnd::Value::dictionary(),

@@ -7,19 +7,24 @@
 // as Base64 of AES-128-ECB/PKCS #7 under the MD5 digest of the device's session key. Replies are
 // items {"header":{service, type, error, msg, isSecret, iszip, version, key, serverTime}, "data"}.
 //
-// State, per device (the header's "channelNum"): the session key it registered. Keys:
+// State, per device (the header's "channelNum"): the session key it registered and the lottery
+// user that key acts for. Who is logged in on a market connection comes from the user service
+// (setLogins); a request never names whom it acts for. Keys:
 // - 300/110 without "key" (a key request): "error" "9" with "version" and "key" (Base64 of the
 //   DER SubjectPublicKeyInfo of the server's test key pair).
 // - 300/110 with "key" (a registration): the key is RSA PKCS #1 v1.5 of 32 characters under the
 //   server's key; taken: "error" "0"; unreadable or of another version: "error" "9" again.
+//   The key acts for the lottery user logged in on the connection that registered it, or, when
+//   nobody was, for the one logged in where it is first used.
 // - A protected request of a device without a key, with an old "version", or whose data does
-//   not open under the device's key: "error" "8" (register a key again).
+//   not open under the device's key: "error" "8" (register a key again); so does one that comes
+//   on a connection where another user than the key's has logged in since.
 // Accounts, buy tokens, tickets and fund movements: LotteryAccountBook (accounts()), which answers
-// its 207 types for the lottery users it has an account of, and the compressed orders ("iszip"
-// "1") of services 200-206.
-// Users: service 207 (protected): type 100 answers the device's account {"userName",
-// "balance", "frozen"} (cents, 64-bit), encrypted under the device's key; other types "error" "0"
-// with an empty object.
+// its 207 types for the key's user alone: "error" "4" "彩票账户不存在" when that user has no
+// lottery account (or the key none yet), "4" "彩票账户与登录用户不符" when the item's "userid"
+// names another; and the compressed orders ("iszip" "1") of services 200-206.
+// Users: the protected 207 types the book does not answer get "error" "0" with an empty object,
+// encrypted under the device's key.
 //
 // Draws: the digital games of services 204 (3D 1, rank three 5, rank five 6, seven star 7), 205
 // (double colour ball 2, seven happy 3, big happy 4) and 206 (11-select-5 204, Quick3 205,
@@ -364,6 +369,10 @@ class LotteryServer {
   std::optional<int64_t> championNotes(const std::string& issue, const fnd::Value& description, int64_t at) const;
   std::optional<double> championPrize(const fnd::Value& description, int64_t placedAt) const;
 
+  // Who is logged in on a market connection: the lottery user id, empty for nobody (none set:
+  // nobody anywhere).
+  void setLogins(std::function<std::string(uint64_t connection)> lotteryUserOn);
+
   void injectFault(Fault fault, int times = 1);
   void addUser(const std::string& channel, const std::string& userName, int64_t balanceCents);
   // The lottery web pages' base ("https://127.0.0.1:18650"): the share picture and link of 210/901.
@@ -439,8 +448,16 @@ class LotteryServer {
   static int64_t poker3Wins(const std::string& bet, const std::string& result);
 
  private:
-  fnd::Value handle(const fnd::Value& header, const fnd::Value& data, const std::function<fnd::Value()>& before);
-  fnd::Value keyRequest(const fnd::Value& header, const fnd::Value& data);
+  fnd::Value handle(const fnd::Value& header, const fnd::Value& data, uint64_t connection,
+                    const std::function<fnd::Value()>& before);
+  fnd::Value keyRequest(const fnd::Value& header, const fnd::Value& data, uint64_t connection);
+  std::string loginOn(uint64_t connection) const;
+  // The user the channel's key acts for (binding a key registered before any login to the one
+  // logged in on `connection`); none when another user has logged in there since.
+  std::optional<std::string> keyUser(const std::string& channel, uint64_t connection);
+  // A protected 207 item of the book's, answered for the key's user alone.
+  fnd::Value accountItem(const std::string& channel, uint64_t connection, uint32_t type, const fnd::Value& opened,
+                         const std::string& key);
   fnd::Value offer(uint32_t service, uint32_t type, bool forcePinned);
   fnd::Value account(const std::string& channel, uint32_t type, const std::string& key);
   fnd::Value draws(uint32_t service, const fnd::Value& data);
@@ -536,9 +553,9 @@ class LotteryServer {
   // When the sale of a plan launched at `at` closes (LotteryAccountBook::Options::saleClose).
   std::optional<int64_t> planSaleClose(uint32_t game, const std::string& issue, const std::string& betDescription,
                                        int64_t at) const;
-  // 200, 202 and 203/<game>104: a project's printed tickets, a page at a time
-  // (LotteryServerTickets.cpp).
-  fnd::Value projectTickets(uint32_t service, const fnd::Value& data);
+  // 200, 202 and 203/<game>104: a project's printed tickets as `viewer` may see them, a page at a
+  // time (LotteryServerTickets.cpp).
+  fnd::Value projectTickets(uint32_t service, const fnd::Value& data, const std::string& viewer);
   int64_t now() const;
   bool takeFault(Fault fault);
   std::string serverTime() const;
@@ -547,7 +564,11 @@ class LotteryServer {
   std::shared_ptr<RsaKeyPair> pair_;
   std::shared_ptr<RsaKeyPair> stranger_;
   mutable std::mutex mutex_;
-  std::map<std::string, std::string> keys_;
+  struct ChannelKey {
+    std::string key, user;
+  };
+  std::map<std::string, ChannelKey> keys_;
+  std::function<std::string(uint64_t connection)> logins_;
   struct User {
     std::string name;
     int64_t balance = 0;

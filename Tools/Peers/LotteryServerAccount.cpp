@@ -10,6 +10,7 @@
 
 #include "AccountCrypto.h"
 #include "Foundation/Json.h"
+#include "PeerCrypto.h"
 #include "TradeWire.h"
 
 namespace quillon::peers {
@@ -211,6 +212,15 @@ const std::vector<Region>& regions() {
   return r;
 }
 
+// The range of a list's entries that an item's "pageNumber" (from 1) and "pageSize" (1 to 100)
+// ask for.
+std::pair<size_t, size_t> pageOf(const fnd::Value& data, size_t count) {
+  const int64_t page = std::max<int64_t>(1, static_cast<int64_t>(number(data["pageNumber"])));
+  const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(number(data["pageSize"])), 1, 100);
+  const auto n = static_cast<int64_t>(count);
+  return {static_cast<size_t>(std::min(n, (page - 1) * size)), static_cast<size_t>(std::min(n, page * size))};
+}
+
 bool cardDigits(const std::string& card) {
   if (card.size() < 12 || card.size() > 19) return false;
   for (char c : card)
@@ -350,12 +360,6 @@ fnd::Value LotteryAccountBook::bankLists() {
     provinces.append(fnd::Value::dictionary({{"Id", r.id}, {"Name", r.name}, {"citys", citys}}));
   }
   return fnd::Value::dictionary({{"banks", banks}, {"provinces", provinces}});
-}
-
-bool LotteryAccountBook::answers(uint32_t type) {
-  const uint32_t op = type % 1000;
-  return type == 100 || type == 101 || type == 112 || (type >= 120 && type <= 123) || type == 125 || type == 126 ||
-         type == 127 || type == 129 || type == 136 || op == 114;
 }
 
 fnd::Value LotteryAccountBook::accountJson(const Account& a) const {
@@ -526,193 +530,256 @@ void LotteryAccountBook::payLocked(Ticket& t, double prize, int64_t when) {
   it->second.movements.push_back(Movement{LSA::timeText(when), "派奖", std::to_string(t.projectId), 4, prize, t.game});
 }
 
-LotteryAccountBook::Answer LotteryAccountBook::answer207(const fnd::Value& data) {
+LotteryAccountBook::Handler207 LotteryAccountBook::handler207(uint32_t type) {
+  struct Entry {
+    uint32_t type;
+    Handler207 handler;
+  };
+  static constexpr Entry kHandlers[] = {
+      {100, &LotteryAccountBook::accountItemLocked},
+      {101, &LotteryAccountBook::movementsItemLocked},
+      {112, &LotteryAccountBook::ticketsItemLocked},
+      {114, &LotteryAccountBook::buyTokenItemLocked},
+      {120, &LotteryAccountBook::withdrawalItemLocked},
+      {121, &LotteryAccountBook::withdrawalItemLocked},
+      {122, &LotteryAccountBook::payoutsItemLocked},
+      {123, &LotteryAccountBook::payoutBindingItemLocked},
+      {125, &LotteryAccountBook::drawPasswordSetItemLocked},
+      {126, &LotteryAccountBook::drawPasswordChangeItemLocked},
+      {127, &LotteryAccountBook::passwordItemLocked},
+      {129, &LotteryAccountBook::bankListsItemLocked},
+      {136, &LotteryAccountBook::realNameItemLocked},
+  };
+  for (const Entry& e : kHandlers)
+    if (e.type == type) return e.handler;
+  // Every game's buy token (<game>114) is the account's one.
+  return type % 1000 == 114 ? &LotteryAccountBook::buyTokenItemLocked : nullptr;
+}
+
+bool LotteryAccountBook::answers(uint32_t type) { return handler207(type) != nullptr; }
+
+LotteryAccountBook::Answer LotteryAccountBook::answer207(const std::string& userId, const fnd::Value& data) {
+  Answer out;
+  out.type = static_cast<uint32_t>(LSA::number(data["type"]));
+  const Handler207 handler = handler207(out.type);
   // The password is checked by the log-in service outside the book's lock (that service calls
   // into the book when it binds an account).
   std::optional<bool> passwordRight;
-  const uint32_t checkedType = static_cast<uint32_t>(LSA::number(data["type"]));
-  if (checkedType == 127 || checkedType == 125) {
+  if (out.type == 127 || out.type == 125) {
     std::function<bool(const std::string&, const std::string&)> check;
     std::string name;
     {
       std::lock_guard lock(mutex_);
       check = options_.checkPassword;
-      auto it = accounts_.find(LSA::text(data["userid"]));
+      auto it = accounts_.find(userId);
       if (it != accounts_.end()) name = it->second.userName;
     }
-    passwordRight = check && !name.empty() && check(name, LSA::text(data[checkedType == 127 ? "pwd" : "loginpwd"]));
+    passwordRight = check && !name.empty() && check(name, LSA::text(data[out.type == 127 ? "pwd" : "loginpwd"]));
   }
   std::lock_guard lock(mutex_);
   settleLocked();
-  Answer out;
-  out.type = static_cast<uint32_t>(LSA::number(data["type"]));
-  auto it = accounts_.find(LSA::text(data["userid"]));
-  if (it == accounts_.end()) {
-    out.error = "4";
-    out.msg = "彩票账户不存在";
+  auto it = accounts_.find(userId);
+  if (it == accounts_.end()) return LSA::refused(out, "4", "彩票账户不存在");
+  return handler ? (this->*handler)(Item207{it->second, data, passwordRight}, out) : out;
+}
+
+std::string LotteryAccountBook::newTokenLocked(const std::string& userId) {
+  // Unguessable: a token is had only from its own user's request.
+  std::string token = crypto::hex(crypto::randomBytes(16));
+  tokens_[token] = userId;
+  return token;
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::accountItemLocked(const Item207& item, Answer out) {
+  out.data = accountJson(item.account);
+  return out;
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::movementsItemLocked(const Item207& item, Answer out) {
+  const Account& a = item.account;
+  const int kind = static_cast<int>(LSA::number(item.data["datatype"]));
+  std::vector<const Movement*> picked;
+  for (auto m = a.movements.rbegin(); m != a.movements.rend(); ++m)
+    if (kind <= 1 || (kind == 2 && m->type == 1) || (kind == 3 && m->type == 2)) picked.push_back(&*m);
+  const auto [from, to] = LSA::pageOf(item.data, picked.size());
+  fnd::Value list = fnd::Value::array();
+  for (size_t i = from; i < to; ++i) {
+    const Movement& m = *picked[i];
+    const bool paidOut = m.type == 2 || m.type == 3;
+    list.append(fnd::Value::dictionary({{"InsertTime", m.time},
+                                        {"TradeAccount", int64_t{1}},
+                                        {"TradeType", int64_t{m.type}},
+                                        {"TradeTypeName", m.name},
+                                        {"Amount", paidOut ? -m.amount : m.amount},
+                                        {"IsProject", int64_t{m.type == 3 || m.type == 4 ? 1 : 0}},
+                                        {"GameTypeId", int64_t{m.game}},
+                                        {"OrderId", m.orderId},
+                                        {"TypeCode", int64_t{m.type}},
+                                        {"TypeName", m.name},
+                                        {"StatusCode", int64_t{1}},
+                                        {"StatusName", "成功"},
+                                        {"TradeTime", m.time},
+                                        {"AccountNo", ""},
+                                        {"Charge", int64_t{0}},
+                                        {"AccountType", "现金"}}));
+  }
+  out.data = fnd::Value::dictionary(
+      {{"account", accountJson(a)}, {"total", static_cast<int64_t>(picked.size())}, {"list", list}});
+  return out;
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::ticketsItemLocked(const Item207& item, Answer out) {
+  const int kind = static_cast<int>(LSA::number(item.data["recordtype"]));
+  std::vector<const Ticket*> picked;
+  for (auto t = tickets_.rbegin(); t != tickets_.rend(); ++t) {
+    if (t->userId != item.account.userId) continue;
+    if ((kind == 1 && !(t->prize > 0)) || (kind == 2 && t->drawn) || (kind == 3 && t->periods <= 1)) continue;
+    picked.push_back(&*t);
+  }
+  const auto [from, to] = LSA::pageOf(item.data, picked.size());
+  fnd::Value list = fnd::Value::array();
+  for (size_t i = from; i < to; ++i) list.append(recordJson(*picked[i]));
+  out.data = fnd::Value::dictionary(
+      {{"account", accountJson(item.account)}, {"total", static_cast<int64_t>(picked.size())}, {"list", list}});
+  return out;
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::buyTokenItemLocked(const Item207& item, Answer out) {
+  const Account& a = item.account;
+  out.data = fnd::Value::dictionary(
+      {{"buytoken", newTokenLocked(a.userId)}, {"CoinAmt", static_cast<int64_t>(a.coins)}, {"RealAmt", a.cash}});
+  return out;
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::passwordItemLocked(const Item207& item, Answer out) {
+  Account& a = item.account;
+  if (a.passwordFailures >= kMaxPasswordFailures) return LSA::refused(out, "3", "密码错误次数过多，请稍后再试");
+  if (!item.passwordRight.value_or(false)) {
+    ++a.passwordFailures;
+    return LSA::refused(out, "1", "密码错误");
+  }
+  a.passwordFailures = 0;
+  out.data = fnd::Value::dictionary({{"buytoken", newTokenLocked(a.userId)}});
+  return out;
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::drawPasswordSetItemLocked(const Item207& item, Answer out) {
+  Account& a = item.account;
+  if (a.passwordFailures >= kMaxPasswordFailures) return LSA::refused(out, "3", "密码错误次数过多，请稍后再试");
+  if (!a.drawPasswordMd5.empty()) return LSA::refused(out, "2", "提款密码已设置");
+  if (!item.passwordRight.value_or(false)) {
+    ++a.passwordFailures;
+    return LSA::refused(out, "1", "登录密码不正确，请重新输入");
+  }
+  const std::string digest = LSA::lowerHex32(LSA::text(item.data["pwd"]));
+  if (digest.empty()) return LSA::refused(out, "5", "提款密码格式有误");
+  a.passwordFailures = 0;
+  a.drawPasswordMd5 = digest;
+  return out;
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::drawPasswordChangeItemLocked(const Item207& item, Answer out) {
+  Account& a = item.account;
+  if (a.drawPasswordMd5.empty()) return LSA::refused(out, "2", "尚未设置提款密码");
+  if (a.drawPasswordFailures >= kMaxPasswordFailures) return LSA::refused(out, "3", "密码错误次数过多，请稍后再试");
+  if (LSA::lowerHex32(LSA::text(item.data["oldPwd"])) != a.drawPasswordMd5) {
+    ++a.drawPasswordFailures;
+    return LSA::refused(out, "1", "当前密码不正确");
+  }
+  const std::string digest = LSA::lowerHex32(LSA::text(item.data["newPwd"]));
+  if (digest.empty()) return LSA::refused(out, "5", "提款密码格式有误");
+  a.drawPasswordFailures = 0;
+  a.drawPasswordMd5 = digest;
+  return out;
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::realNameItemLocked(const Item207& item, Answer out) {
+  Account& a = item.account;
+  if (!a.idCard.empty()) return LSA::refused(out, "2", "已完成实名认证");
+  const std::string name = LSA::text(item.data["actualName"]);
+  std::string card = LSA::text(item.data["idCard"]);
+  card.erase(0, card.find_first_not_of(" \t\r\n"));
+  card.erase(card.find_last_not_of(" \t\r\n") + 1);
+  if (name.empty() || !LSA::plausibleIdCard(card)) return LSA::refused(out, "1", "身份信息有误");
+  a.actualName = name;
+  a.idCard = card;
+  return out;
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::bankListsItemLocked(const Item207&, Answer out) {
+  out.data = bankLists();
+  return out;
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::payoutBindingItemLocked(const Item207& item, Answer out) {
+  const fnd::Value& data = item.data;
+  Payout p;
+  const std::string code = LSA::text(data["code"]);
+  if (code == "1") {
+    const std::string bank = LSA::text(data["bankCode"]), province = LSA::text(data["areaProId"]),
+                      city = LSA::text(data["areaCityId"]), number = LSA::text(data["bankNumber"]);
+    const LSA::Bank* known = nullptr;
+    for (const auto& b : LSA::kBanks)
+      if (bank == b.code) known = &b;
+    bool place = false;
+    for (const auto& r : LSA::regions()) {
+      if (province != r.id) continue;
+      place = r.cities.empty() ? city == r.id : false;
+      for (const auto& c : r.cities) place = place || city == c.first;
+    }
+    if (!known) return LSA::refused(out, "1", "开户银行有误");
+    if (!place) return LSA::refused(out, "1", "开户银行所在地有误");
+    if (!LSA::cardDigits(number)) return LSA::refused(out, "1", "银行卡号有误");
+    p = Payout{"", known->name, number, true};
+  } else if (code == "2") {
+    const std::string account = LSA::text(data["account"]);
+    if (account.empty() || account.size() > 64) return LSA::refused(out, "1", "支付宝账号有误");
+    p = Payout{"", "支付宝", account, false};
+  } else {
+    return LSA::refused(out, "1", "绑定类型有误");
+  }
+  for (const auto& q : item.account.payouts)
+    if (q.accountNo == p.accountNo && q.isBank == p.isBank) return LSA::refused(out, "2", "该账户已绑定");
+  p.id = "B" + std::to_string(nextPayout_++);
+  item.account.payouts.push_back(p);
+  return out;
+}
+
+LotteryAccountBook::Answer LotteryAccountBook::payoutsItemLocked(const Item207& item, Answer out) {
+  fnd::Value list = fnd::Value::array();
+  for (const auto& p : item.account.payouts)
+    list.append(fnd::Value::dictionary({{"BankId", p.id}, {"BankName", p.bankName}, {"BankAccountNo", p.accountNo},
+                                        {"IsBank", int64_t{p.isBank ? 1 : 0}}}));
+  out.data = list;
+  return out;
+}
+
+// 121 checks a withdrawal and tells its fee; 120 makes it, behind the withdrawal password.
+LotteryAccountBook::Answer LotteryAccountBook::withdrawalItemLocked(const Item207& item, Answer out) {
+  Account& a = item.account;
+  const bool check = out.type == 121;
+  const auto amount = LSA::fen(LSA::text(item.data[check ? "amount" : "drawmoney"]));
+  const std::string bankId = LSA::text(item.data["bankid"]);
+  bool known = false;
+  for (const auto& p : a.payouts) known = known || p.id == bankId;
+  if (!amount || *amount < 100) return LSA::refused(out, "1", "提款金额至少1元");
+  if (!known) return LSA::refused(out, "1", "请选择提款账户");
+  const int64_t fee = LSA::withdrawalFee(*amount);
+  const int64_t cash = static_cast<int64_t>(std::llround(a.cash * 100));
+  if (*amount + fee > cash) return LSA::refused(out, "1", "可提款余额不足（含手续费）");
+  if (check) {
+    out.data = fnd::Value::dictionary({{"fee", LSA::yuanText(fee)}, {"amt", LSA::yuanText(*amount)}});
     return out;
   }
-  Account& a = it->second;
-  const uint32_t op = out.type % 1000;
-  const int64_t page = std::max<int64_t>(1, static_cast<int64_t>(LSA::number(data["pageNumber"])));
-  const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(LSA::number(data["pageSize"])), 1, 100);
-  if (out.type == 100) {
-    out.data = accountJson(a);
-  } else if (out.type == 101) {
-    const int kind = static_cast<int>(LSA::number(data["datatype"]));
-    std::vector<const Movement*> picked;
-    for (auto m = a.movements.rbegin(); m != a.movements.rend(); ++m)
-      if (kind <= 1 || (kind == 2 && m->type == 1) || (kind == 3 && m->type == 2)) picked.push_back(&*m);
-    fnd::Value list = fnd::Value::array();
-    for (int64_t i = (page - 1) * size; i < page * size && i < static_cast<int64_t>(picked.size()); ++i) {
-      const Movement& m = *picked[static_cast<size_t>(i)];
-      const bool out_ = m.type == 2 || m.type == 3;
-      list.append(fnd::Value::dictionary({{"InsertTime", m.time},
-                                          {"TradeAccount", int64_t{1}},
-                                          {"TradeType", int64_t{m.type}},
-                                          {"TradeTypeName", m.name},
-                                          {"Amount", out_ ? -m.amount : m.amount},
-                                          {"IsProject", int64_t{m.type == 3 || m.type == 4 ? 1 : 0}},
-                                          {"GameTypeId", int64_t{m.game}},
-                                          {"OrderId", m.orderId},
-                                          {"TypeCode", int64_t{m.type}},
-                                          {"TypeName", m.name},
-                                          {"StatusCode", int64_t{1}},
-                                          {"StatusName", "成功"},
-                                          {"TradeTime", m.time},
-                                          {"AccountNo", ""},
-                                          {"Charge", int64_t{0}},
-                                          {"AccountType", "现金"}}));
-    }
-    out.data = fnd::Value::dictionary(
-        {{"account", accountJson(a)}, {"total", static_cast<int64_t>(picked.size())}, {"list", list}});
-  } else if (out.type == 112) {
-    const int kind = static_cast<int>(LSA::number(data["recordtype"]));
-    std::vector<const Ticket*> picked;
-    for (auto t = tickets_.rbegin(); t != tickets_.rend(); ++t) {
-      if (t->userId != a.userId) continue;
-      if ((kind == 1 && !(t->prize > 0)) || (kind == 2 && t->drawn) || (kind == 3 && t->periods <= 1)) continue;
-      picked.push_back(&*t);
-    }
-    fnd::Value list = fnd::Value::array();
-    for (int64_t i = (page - 1) * size; i < page * size && i < static_cast<int64_t>(picked.size()); ++i)
-      list.append(recordJson(*picked[static_cast<size_t>(i)]));
-    out.data = fnd::Value::dictionary(
-        {{"account", accountJson(a)}, {"total", static_cast<int64_t>(picked.size())}, {"list", list}});
-  } else if (op == 114) {
-    const std::string token = "BT" + std::to_string(nextToken_++) + "-" + a.userId;
-    tokens_[token] = a.userId;
-    out.data = fnd::Value::dictionary(
-        {{"buytoken", token}, {"CoinAmt", static_cast<int64_t>(a.coins)}, {"RealAmt", a.cash}});
-  } else if (out.type == 125) {
-    if (a.passwordFailures >= kMaxPasswordFailures) return LSA::refused(out, "3", "密码错误次数过多，请稍后再试");
-    if (!a.drawPasswordMd5.empty()) return LSA::refused(out, "2", "提款密码已设置");
-    if (!passwordRight.value_or(false)) {
-      ++a.passwordFailures;
-      return LSA::refused(out, "1", "登录密码不正确，请重新输入");
-    }
-    const std::string digest = LSA::lowerHex32(LSA::text(data["pwd"]));
-    if (digest.empty()) return LSA::refused(out, "5", "提款密码格式有误");
-    a.passwordFailures = 0;
-    a.drawPasswordMd5 = digest;
-  } else if (out.type == 126) {
-    if (a.drawPasswordMd5.empty()) return LSA::refused(out, "2", "尚未设置提款密码");
-    if (a.drawPasswordFailures >= kMaxPasswordFailures) return LSA::refused(out, "3", "密码错误次数过多，请稍后再试");
-    if (LSA::lowerHex32(LSA::text(data["oldPwd"])) != a.drawPasswordMd5) {
-      ++a.drawPasswordFailures;
-      return LSA::refused(out, "1", "当前密码不正确");
-    }
-    const std::string digest = LSA::lowerHex32(LSA::text(data["newPwd"]));
-    if (digest.empty()) return LSA::refused(out, "5", "提款密码格式有误");
-    a.drawPasswordFailures = 0;
-    a.drawPasswordMd5 = digest;
-  } else if (out.type == 136) {
-    if (!a.idCard.empty()) return LSA::refused(out, "2", "已完成实名认证");
-    const std::string name = LSA::text(data["actualName"]);
-    std::string card = LSA::text(data["idCard"]);
-    card.erase(0, card.find_first_not_of(" \t\r\n"));
-    card.erase(card.find_last_not_of(" \t\r\n") + 1);
-    if (name.empty() || !LSA::plausibleIdCard(card)) return LSA::refused(out, "1", "身份信息有误");
-    a.actualName = name;
-    a.idCard = card;
-  } else if (out.type == 129) {
-    out.data = bankLists();
-  } else if (out.type == 123) {
-    Payout p;
-    const std::string code = LSA::text(data["code"]);
-    if (code == "1") {
-      const std::string bank = LSA::text(data["bankCode"]), province = LSA::text(data["areaProId"]),
-                        city = LSA::text(data["areaCityId"]), number = LSA::text(data["bankNumber"]);
-      const LSA::Bank* known = nullptr;
-      for (const auto& b : LSA::kBanks)
-        if (bank == b.code) known = &b;
-      bool place = false;
-      for (const auto& r : LSA::regions()) {
-        if (province != r.id) continue;
-        place = r.cities.empty() ? city == r.id : false;
-        for (const auto& c : r.cities) place = place || city == c.first;
-      }
-      if (!known) return LSA::refused(out, "1", "开户银行有误");
-      if (!place) return LSA::refused(out, "1", "开户银行所在地有误");
-      if (!LSA::cardDigits(number)) return LSA::refused(out, "1", "银行卡号有误");
-      p = Payout{"", known->name, number, true};
-    } else if (code == "2") {
-      const std::string account = LSA::text(data["account"]);
-      if (account.empty() || account.size() > 64) return LSA::refused(out, "1", "支付宝账号有误");
-      p = Payout{"", "支付宝", account, false};
-    } else {
-      return LSA::refused(out, "1", "绑定类型有误");
-    }
-    for (const auto& q : a.payouts)
-      if (q.accountNo == p.accountNo && q.isBank == p.isBank) return LSA::refused(out, "2", "该账户已绑定");
-    p.id = "B" + std::to_string(nextPayout_++);
-    a.payouts.push_back(p);
-  } else if (out.type == 122) {
-    fnd::Value list = fnd::Value::array();
-    for (const auto& p : a.payouts)
-      list.append(fnd::Value::dictionary({{"BankId", p.id}, {"BankName", p.bankName}, {"BankAccountNo", p.accountNo},
-                                          {"IsBank", int64_t{p.isBank ? 1 : 0}}}));
-    out.data = list;
-  } else if (out.type == 121 || out.type == 120) {
-    const auto amount = LSA::fen(LSA::text(data[out.type == 121 ? "amount" : "drawmoney"]));
-    const std::string bankId = LSA::text(data["bankid"]);
-    bool known = false;
-    for (const auto& p : a.payouts) known = known || p.id == bankId;
-    if (!amount || *amount < 100) return LSA::refused(out, "1", "提款金额至少1元");
-    if (!known) return LSA::refused(out, "1", "请选择提款账户");
-    const int64_t fee = LSA::withdrawalFee(*amount);
-    const int64_t cash = static_cast<int64_t>(std::llround(a.cash * 100));
-    if (*amount + fee > cash) return LSA::refused(out, "1", "可提款余额不足（含手续费）");
-    if (out.type == 121) {
-      out.data = fnd::Value::dictionary({{"fee", LSA::yuanText(fee)}, {"amt", LSA::yuanText(*amount)}});
-      return out;
-    }
-    if (a.drawPasswordMd5.empty()) return LSA::refused(out, "2", "尚未设置提款密码");
-    if (a.drawPasswordFailures >= kMaxPasswordFailures) return LSA::refused(out, "3", "密码错误次数过多，请稍后再试");
-    if (LSA::lowerHex32(LSA::text(data["drawpwd"])) != a.drawPasswordMd5) {
-      ++a.drawPasswordFailures;
-      return LSA::refused(out, "1", "提款密码错误");
-    }
-    a.drawPasswordFailures = 0;
-    a.cash = static_cast<double>(cash - *amount - fee) / 100;
-    a.movements.push_back(Movement{nowText(), "提款", bankId, 2, static_cast<double>(*amount + fee) / 100, 0});
-  } else if (out.type == 127) {
-    if (a.passwordFailures >= kMaxPasswordFailures) {
-      out.error = "3";
-      out.msg = "密码错误次数过多，请稍后再试";
-      return out;
-    }
-    if (!passwordRight.value_or(false)) {
-      ++a.passwordFailures;
-      out.error = "1";
-      out.msg = "密码错误";
-      return out;
-    }
-    a.passwordFailures = 0;
-    const std::string token = "BT" + std::to_string(nextToken_++) + "-" + a.userId;
-    tokens_[token] = a.userId;
-    out.data = fnd::Value::dictionary({{"buytoken", token}});
+  if (a.drawPasswordMd5.empty()) return LSA::refused(out, "2", "尚未设置提款密码");
+  if (a.drawPasswordFailures >= kMaxPasswordFailures) return LSA::refused(out, "3", "密码错误次数过多，请稍后再试");
+  if (LSA::lowerHex32(LSA::text(item.data["drawpwd"])) != a.drawPasswordMd5) {
+    ++a.drawPasswordFailures;
+    return LSA::refused(out, "1", "提款密码错误");
   }
+  a.drawPasswordFailures = 0;
+  a.cash = static_cast<double>(cash - *amount - fee) / 100;
+  a.movements.push_back(Movement{nowText(), "提款", bankId, 2, static_cast<double>(*amount + fee) / 100, 0});
   return out;
 }
 

@@ -2,7 +2,8 @@
 // LotteryAccountBook: the lottery server's accounts (cash in yuan and lottery coins), buy tokens,
 // bought tickets with their draws, and the fund movements, written from the wire formats alone.
 //
-// Service 207 (protected items; data keys "type", "userid", ...):
+// Service 207 (protected items; data keys "type", ...), answered for the account of the user the
+// server has logged in (answer207's `userId`; a "userid" of the data is not read here):
 //   100  {"UserId", "UserName", "RealAmt", "CoinAmt", "IntegrationAmt", "SafeLevel",
 //         "IsDrawPwdBound", "IsIDCardBound", "IsMbBound", "ActualName", "IdCardNo", "nlotterid",
 //         "lotterid", "mobile"}
@@ -13,7 +14,8 @@
 //        first
 //   112  {"recordtype" 0 all, 1 won, 2 waiting for the draw, 3 chases; "pageNumber", "pageSize"}
 //        -> {"account", "total", "list": [ticket records, newest first]}
-//   114 (and <game>114) -> {"buytoken", "CoinAmt", "RealAmt"}: a fresh token that pays one order
+//   114 (and <game>114) -> {"buytoken", "CoinAmt", "RealAmt"}: a fresh token (128 random bits) that
+//        pays one order of this user
 //   127  {"pwd"} -> "error" "0" when the password is the account's (checked by `checkPassword`);
 //        after kMaxPasswordFailures wrong ones in a row the account refuses every check
 //        ("error" "3") until a right one is shown by the log-in service (unlockPasswordChecks)
@@ -216,7 +218,8 @@ class LotteryAccountBook {
   Answer receive(const fnd::Value& data);
   // Whether the book answers this 207 type.
   static bool answers(uint32_t type);
-  Answer answer207(const fnd::Value& data);
+  // A 207 item of the account of `userId` ("error" "4" for none).
+  Answer answer207(const std::string& userId, const fnd::Value& data);
   // A compressed order of a game service.
   Answer order(uint32_t service, const fnd::Value& order);
   // Draws every ticket whose issue has been drawn by now.
@@ -272,6 +275,29 @@ class LotteryAccountBook {
     std::vector<Payout> payouts;
     std::vector<Movement> movements;
   };
+  // One kind of 207 item, found by its type: the account it acts for, the item's data and the
+  // log-in service's word on the login password it carries (127 and 125 only). Under the lock.
+  struct Item207 {
+    Account& account;
+    const fnd::Value& data;
+    std::optional<bool> passwordRight;
+  };
+  using Handler207 = Answer (LotteryAccountBook::*)(const Item207& item, Answer out);
+  static Handler207 handler207(uint32_t type);
+  Answer accountItemLocked(const Item207& item, Answer out);             // 100
+  Answer movementsItemLocked(const Item207& item, Answer out);           // 101
+  Answer ticketsItemLocked(const Item207& item, Answer out);             // 112
+  Answer buyTokenItemLocked(const Item207& item, Answer out);            // 114, <game>114
+  Answer withdrawalItemLocked(const Item207& item, Answer out);          // 120, 121
+  Answer payoutsItemLocked(const Item207& item, Answer out);             // 122
+  Answer payoutBindingItemLocked(const Item207& item, Answer out);       // 123
+  Answer drawPasswordSetItemLocked(const Item207& item, Answer out);     // 125
+  Answer drawPasswordChangeItemLocked(const Item207& item, Answer out);  // 126
+  Answer passwordItemLocked(const Item207& item, Answer out);            // 127
+  Answer bankListsItemLocked(const Item207& item, Answer out);           // 129
+  Answer realNameItemLocked(const Item207& item, Answer out);            // 136
+  // A new buy token of the user.
+  std::string newTokenLocked(const std::string& userId);
   fnd::Value accountJson(const Account& account) const;
   fnd::Value recordJson(const Ticket& ticket) const;
   void settleLocked();
@@ -309,7 +335,6 @@ class LotteryAccountBook {
   std::map<std::string, std::string> tokens_;  // token -> user id
   std::vector<Ticket> tickets_;
   size_t orders_ = 0;
-  uint64_t nextToken_ = 1;
   uint64_t nextProject_ = 1;
   uint64_t nextPayout_ = 1;
   struct ReceiveCode {

@@ -32,7 +32,7 @@ class LotteryBookOrders : public ::testing::Test {
 
   // The order of `game` paid with a fresh buy token of the user.
   LotteryAccountBook::Answer pay(uint32_t service, uint32_t game, fnd::Value fields) {
-    const auto token = book().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUser}}));
+    const auto token = book().answer207(kUser, fnd::Value::dictionary({{"type", "114"}}));
     fnd::Value o = fnd::Value::dictionary({{"type", static_cast<int64_t>(game * 1000 + 102)},
                                            {"gameTypeId", static_cast<int64_t>(game)},
                                            {"lotteryUserId", kUser},
@@ -336,8 +336,8 @@ TEST_F(LotteryBookOrders, AChaseOfNumbersPlaysEveryIssueAndGivesBackThoseItDoesN
   EXPECT_DOUBLE_EQ(tickets[1].prize, 1040);
   EXPECT_DOUBLE_EQ(book().cash(kUser), 1040 + 7);
   EXPECT_EQ(book().coins(kUser), 3u);
-  const fnd::Value moves = book().answer207(fnd::Value::dictionary(
-      {{"type", "101"}, {"userid", kUser}, {"datatype", "1"}, {"pageNumber", "1"}, {"pageSize", "20"}})).data["list"];
+  const fnd::Value moves = book().answer207(kUser, fnd::Value::dictionary(
+      {{"type", "101"}, {"datatype", "1"}, {"pageNumber", "1"}, {"pageSize", "20"}})).data["list"];
   ASSERT_GE(moves.count(), 1u);
   EXPECT_EQ(moves[0]["TradeTypeName"].str(), "追号撤单");
   EXPECT_DOUBLE_EQ(moves[0]["Amount"].doubleValue(), 10);
@@ -361,7 +361,7 @@ TEST_F(LotteryBookOrders, AChasedPlanGivesTheIssuesItDoesNotPlayBackByItsShares)
                                                     {"firstBuyAmmount", "6"},
                                                     {"aInitFillAmount", "0"}}));
   ASSERT_EQ(launched.error, "0") << launched.msg;
-  const auto token = book().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "7002"}}));
+  const auto token = book().answer207("7002", fnd::Value::dictionary({{"type", "114"}}));
   const auto joined = book().join(fnd::Value::dictionary({{"type", "115"}, {"userid", "7002"}, {"buytoken", token.data["buytoken"]},
                                                           {"projectid", launched.data["projectid"]}, {"jointype", 1},
                                                           {"amount", 6}}));
@@ -436,10 +436,7 @@ TEST(NumberGameOrders, NotesAreCountedFromTheBetLines) {
 // is taken once. The account information reports what the book holds.
 TEST_F(LotteryBookOrders, SecurityItemsAreCheckedByTheBookAndReportedInTheAccount) {
   book().setPasswordCheck([](const std::string& name, const std::string& pwd) { return name == "player" && pwd == "login-ok"; });
-  auto ask = [&](fnd::Value data) {
-    data.set("userid", kUser);
-    return book().answer207(data);
-  };
+  auto ask = [&](const fnd::Value& data) { return book().answer207(kUser, data); };
   auto account = [&] { return ask(fnd::Value::dictionary({{"type", "100"}})).data; };
   const std::string oldDigest = "e10adc3949ba59abbe56e057f20f883e", newDigest = "25F9E794323B453885F5181F1B624D0B";
   EXPECT_EQ(ask(fnd::Value::dictionary({{"type", "126"}, {"oldPwd", oldDigest}, {"newPwd", newDigest}})).error, "2");
@@ -470,10 +467,7 @@ TEST_F(LotteryBookOrders, SecurityItemsAreCheckedByTheBookAndReportedInTheAccoun
 // by the withdrawal password, and lowers the cash by amount and fee.
 TEST_F(LotteryBookOrders, WithdrawalsPayOutToBoundAccountsAndTakeAmountAndFee) {
   book().setPasswordCheck([](const std::string&, const std::string& pwd) { return pwd == "login-ok"; });
-  auto ask = [&](fnd::Value data) {
-    data.set("userid", kUser);
-    return book().answer207(data);
-  };
+  auto ask = [&](const fnd::Value& data) { return book().answer207(kUser, data); };
   const std::string drawDigest = "e10adc3949ba59abbe56e057f20f883e";
   ASSERT_EQ(ask(fnd::Value::dictionary({{"type", "125"}, {"loginpwd", "login-ok"}, {"pwd", drawDigest}})).error, "0");
   const fnd::Value lists = ask(fnd::Value::dictionary({{"type", int64_t{129}}})).data;

@@ -29,7 +29,7 @@ class LotteryPlans : public ::testing::Test {
   }
   LotteryAccountBook& book() { return lottery.accounts(); }
   fnd::Value token(const char* user) {
-    return book().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", user}})).data["buytoken"];
+    return book().answer207(user, fnd::Value::dictionary({{"type", "114"}})).data["buytoken"];
   }
   // A 3D plan of two notes at multiple 5 (20 yuan) whose first note is the result.
   LotteryAccountBook::Answer launch(fnd::Value fields) {
@@ -77,7 +77,7 @@ class LotteryPlans : public ::testing::Test {
   }
   // The names of the user's fund movements, newest first.
   std::vector<std::string> movements(const char* user) {
-    const fnd::Value list = book().answer207(fnd::Value::dictionary({{"type", "101"}, {"userid", user}, {"datatype", 1},
+    const fnd::Value list = book().answer207(user, fnd::Value::dictionary({{"type", "101"}, {"datatype", 1},
                                                                       {"pageNumber", 1}, {"pageSize", 100}}))
                                 .data["list"];
     std::vector<std::string> out;

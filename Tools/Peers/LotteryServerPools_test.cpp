@@ -48,7 +48,7 @@ class PoolsServer : public ::testing::Test {
   }
   LotteryAccountBook::Answer order(uint32_t game, const std::vector<std::string>& picks, int64_t quantity,
                                    std::string issue = {}) {
-    const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "9"}}));
+    const auto token = lottery.accounts().answer207("9", fnd::Value::dictionary({{"type", "114"}}));
     if (issue.empty()) issue = LSD::poolIssueName(LSD::poolOnSale(now.load()));
     return lottery.accounts().order(
         203, fnd::Value::dictionary({{"type", static_cast<int64_t>(game) * 1000 + 102},
@@ -214,7 +214,7 @@ TEST_F(PoolsServer, AFilteredTicketIsCountedAndPaidByTheKeptResult) {
   };
   const fnd::Value description = describe(files["data"]["ResultFileName"]);
   const auto filtered = [&](int64_t quantity, const fnd::Value& d) {
-    const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "9"}}));
+    const auto token = lottery.accounts().answer207("9", fnd::Value::dictionary({{"type", "114"}}));
     return lottery.accounts().order(
         203, fnd::Value::dictionary({{"type", int64_t{101102}},
                                      {"gameTypeId", int64_t{101}},

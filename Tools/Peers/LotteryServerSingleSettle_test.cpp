@@ -50,7 +50,7 @@ class SingleSettle : public ::testing::Test {
 
   LotteryAccountBook::Answer pay(uint32_t game, const std::string& issue, const fnd::Value& description,
                                  int64_t quantity, int64_t multiple, std::optional<int64_t> total = std::nullopt) {
-    const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUser}}));
+    const auto token = lottery.accounts().answer207(kUser, fnd::Value::dictionary({{"type", "114"}}));
     const fnd::Value order = fnd::Value::dictionary({{"buytoken", token.data["buytoken"].str()},
                                                      {"lotteryUserId", kUser},
                                                      {"gameTypeId", std::to_string(game)},

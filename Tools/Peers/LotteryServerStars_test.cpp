@@ -33,7 +33,7 @@ class LotteryStars : public ::testing::Test {
         fnd::Value::dictionary({{"service", std::to_string(service)}, {"channelNum", "1"}}), data);
   }
   fnd::Value token() {
-    return lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUser}})).data["buytoken"];
+    return lottery.accounts().answer207(kUser, fnd::Value::dictionary({{"type", "114"}})).data["buytoken"];
   }
   fnd::Value buy(int64_t project, fnd::Value amount, fnd::Value multiple, fnd::Value buyToken = fnd::Value()) {
     return ask(208, fnd::Value::dictionary({{"type", "142"}, {"userId", kUser},
@@ -199,7 +199,7 @@ TEST_F(LotteryStars, PreBuysAtOnceNeverSellMoreThanTheProjectTakes) {
     for (int i = 0; i < kBuyers; ++i) {
       const std::string user = "83" + std::to_string(i);
       fresh.accounts().openAccount(user, user, 10000, 0);
-      tokens.push_back(fresh.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", user}})).data["buytoken"]);
+      tokens.push_back(fresh.accounts().answer207(user, fnd::Value::dictionary({{"type", "114"}})).data["buytoken"]);
     }
     auto preBuyAs = [&](int i, int64_t amount) {
       return freshJson.itemHandler(3004, 208, 0)(

@@ -1,10 +1,11 @@
 // The lottery server's printed tickets of a project: 200/<game>104 (football), 202/<game>104
 // (basketball) and 203/<game>104 (pools), {"type", "projectid", "pageNumber" (from 1), "pageSize"
-// (1-100, 20 unless told), "userid"}, answering {"list", "total"} with "pageNumber" and
-// "nextPage" (the page after, or the same page on the last) in the header.
+// (1-100, 20 unless told)}, answering {"list", "total"} with "pageNumber" and "nextPage" (the page
+// after, or the same page on the last) in the header.
 //
 // Only a project of the type's game and service whose tickets are printed and whose content the
-// asking user may see (LotteryAccountBook::printedProject) has tickets ("error" "1" otherwise,
+// user logged in on the request's connection may see (LotteryAccountBook::printedProject; a
+// "userid" the request carries is not read) has tickets ("error" "1" otherwise,
 // with the reason). Tickets are made from the book's own record of the order, never from the
 // request:
 // - football and basketball: one ticket per combination of matches the pass modes make, "Pass"
@@ -79,7 +80,7 @@ std::string money(double v) {
 
 namespace LSTK = LotteryServerTickets_detail;
 
-fnd::Value LotteryServer::projectTickets(uint32_t service, const fnd::Value& data) {
+fnd::Value LotteryServer::projectTickets(uint32_t service, const fnd::Value& data, const std::string& viewer) {
   const uint32_t type = static_cast<uint32_t>(LSTK::count(data["type"]).value_or(0));
   const uint32_t game = type / 1000;
   fnd::Value head = SubInterfacePeerJson::header(service, type, fnd::Value::dictionary({{"serverTime", serverTime()}}));
@@ -95,7 +96,7 @@ fnd::Value LotteryServer::projectTickets(uint32_t service, const fnd::Value& dat
   const auto page = LSTK::count(data["pageNumber"]).value_or(1), size = LSTK::count(data["pageSize"]).value_or(20);
   if (page < 1 || size < 1 || size > 100) return refuse("页码有误");
   std::string why;
-  const auto project = accounts().printedProject(LSTK::text(data["projectid"]), LSTK::text(data["userid"]), why);
+  const auto project = accounts().printedProject(LSTK::text(data["projectid"]), viewer, why);
   if (!project) return refuse(why);
   if (project->game != game) return refuse("票样类型有误");
   const fnd::Value bets = project->bets.isNil() && !project->betDescription.empty()

@@ -1,6 +1,7 @@
 // A project's printed tickets on the lottery server: football combinations with the odds of the
 // time the order was paid, pools tickets single or multiple, pages with their next page, and
-// who gets none (another user of a secret ticket, a plan not yet full, the wrong game).
+// who gets none (another user than the one logged in on the connection, whatever user the request
+// names, of a secret ticket; a plan not yet full; the wrong game).
 #include <gtest/gtest.h>
 
 #include "Foundation/Json.h"
@@ -26,21 +27,27 @@ class ProjectTickets : public ::testing::Test {
     book().openAccount(kOther, "other", 5000, 0);
   }
   LotteryAccountBook& book() { return lottery.accounts(); }
-  fnd::Value ask(uint32_t service, fnd::Value data) {
-    auto handler = json.itemHandler(3004, service, 0);
+  // Asked on a connection where `viewer` is logged in ("": nobody).
+  fnd::Value ask(uint32_t service, fnd::Value data, const std::string& viewer) {
+    auto handler = json.connectionItemHandler(3004, service, 0);
     EXPECT_TRUE(handler);
     if (!handler) return fnd::Value();
-    return handler(fnd::Value::dictionary({{"service", std::to_string(service)}, {"channelNum", "c1"}}), data);
+    constexpr uint64_t kConnection = 7;
+    lottery.setLogins([viewer](uint64_t connection) { return connection == kConnection ? viewer : std::string(); });
+    return handler(fnd::Value::dictionary({{"service", std::to_string(service)}, {"channelNum", "c1"}}), data, kConnection);
   }
+  // The tickets as `viewer` sees them; `named` the user id the request carries (none: no "userid").
   fnd::Value tickets(uint32_t service, int64_t type, const std::string& project, const char* viewer, int64_t page = 1,
-                     const char* size = "20") {
-    return ask(service, fnd::Value::dictionary({{"type", type}, {"projectid", std::stoll(project)}, {"pageNumber", std::to_string(page)},
-                                                {"pageSize", size}, {"userid", viewer}}));
+                     const char* size = "20", const char* named = nullptr) {
+    fnd::Value data = fnd::Value::dictionary(
+        {{"type", type}, {"projectid", std::stoll(project)}, {"pageNumber", std::to_string(page)}, {"pageSize", size}});
+    if (named) data.set("userid", named);
+    return ask(service, data, viewer);
   }
   // An order paid by the buyer; its project id.
   std::string pay(uint32_t service, uint32_t game, const std::string& issue, const fnd::Value& description, int64_t notes,
                   int64_t multiple, fnd::Value fields = fnd::Value::dictionary()) {
-    const auto token = book().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kBuyer}}));
+    const auto token = book().answer207(kBuyer, fnd::Value::dictionary({{"type", "114"}}));
     fnd::Value o = fnd::Value::dictionary({{"type", static_cast<int64_t>(game * 1000 + 102)}, {"gameTypeId", static_cast<int64_t>(game)},
                                            {"lotteryUserId", kBuyer}, {"buytoken", token.data["buytoken"]}, {"gameId", issue},
                                            {"isUserCoin", false}, {"multiple", multiple}, {"followCount", 1},
@@ -111,15 +118,19 @@ TEST_F(ProjectTickets, FootballCombinationsCarryTheOddsOfTheirTimeAndComeInPages
     int64_t type;
     const char* viewer;
     const char* size;
+    const char* named;
   } refused[] = {
-      {"another user of a ticket bought alone", 200, 128104, kOther, "20"},
-      {"nobody logged in", 200, 128104, "", "20"},
-      {"another game's type", 200, 121104, kBuyer, "20"},
-      {"the pools service", 203, 101104, kBuyer, "20"},
-      {"a page of no tickets", 200, 128104, kBuyer, "0"},
+      {"another user of a ticket bought alone", 200, 128104, kOther, "20", nullptr},
+      {"another user naming the buyer", 200, 128104, kOther, "20", kBuyer},
+      {"nobody logged in", 200, 128104, "", "20", nullptr},
+      {"nobody logged in, naming the buyer", 200, 128104, "", "20", kBuyer},
+      {"another game's type", 200, 121104, kBuyer, "20", nullptr},
+      {"the pools service", 203, 101104, kBuyer, "20", nullptr},
+      {"a page of no tickets", 200, 128104, kBuyer, "0", nullptr},
   };
   for (const auto& r : refused)
-    EXPECT_EQ(tickets(r.service, r.type, project, r.viewer, 1, r.size)["header"]["error"].stringValue(), "1") << r.what;
+    EXPECT_EQ(tickets(r.service, r.type, project, r.viewer, 1, r.size, r.named)["header"]["error"].stringValue(), "1")
+        << r.what;
 }
 
 TEST_F(ProjectTickets, PoolsBetsPrintSingleLinesOrOneMultipleTicket) {
@@ -158,7 +169,7 @@ TEST_F(ProjectTickets, APlanPrintsOnceFullAndShowsItInItsTicketState) {
   EXPECT_EQ(state()["TName"].str(), "未出票");
   EXPECT_EQ(tickets(200, 128104, project, kOther)["header"]["msg"].stringValue(), "方案尚未出票");
 
-  const auto token = book().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kOther}}));
+  const auto token = book().answer207(kOther, fnd::Value::dictionary({{"type", "114"}}));
   const auto joined = book().join(fnd::Value::dictionary({{"type", "115"}, {"userid", kOther}, {"buytoken", token.data["buytoken"]},
                                                           {"projectid", project}, {"jointype", 1}, {"amount", 15}}));
   ASSERT_EQ(joined.error, "0") << joined.msg;

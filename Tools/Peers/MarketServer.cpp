@@ -210,6 +210,8 @@ fnd::Bytes MarketFixtures::sessionBody() {
 
 struct MarketServer::Connection {
   int fd = -1;
+  uint64_t id = 0;
+  std::string login;  // under the server's mutex
   std::mutex writeMutex;
   std::vector<fnd::Bytes> joined;  // answers held for one joined write (under the server's mutex)
 };
@@ -337,6 +339,19 @@ void MarketServer::flushJoined() {
     }
   }
   for (auto& [c, bytes] : writes) writePackets(*c, {bytes});
+}
+
+void MarketServer::setConnectionLogin(uint64_t connection, std::string user) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (auto& c : connections_)
+    if (c->id == connection) c->login = std::move(user);
+}
+
+std::string MarketServer::connectionLogin(uint64_t connection) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const auto& c : connections_)
+    if (c->id == connection) return c->login;
+  return "";
 }
 
 size_t MarketServer::tcpConnectionCount() const {
@@ -485,6 +500,7 @@ void MarketServer::serve(int fd) {
   connection->fd = fd;
   {
     std::lock_guard<std::mutex> lock(mutex_);
+    connection->id = nextConnection_++;
     connections_.push_back(connection);
   }
   receivedCv_.notify_all();
@@ -523,7 +539,8 @@ void MarketServer::serveTcp(const std::shared_ptr<Connection>& connection, fnd::
     auto packets = cutMarketPackets(buffer);
     if (!packets) return;  // no market client: drop the connection
     std::vector<fnd::Bytes> answers;
-    for (const MarketPacket& packet : *packets) {
+    for (MarketPacket& packet : *packets) {
+      packet.connection = connection->id;
       record(packet);
       if (answer(packet, answers)) {
         ::shutdown(connection->fd, SHUT_RDWR);

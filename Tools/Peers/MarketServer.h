@@ -45,6 +45,9 @@ struct MarketPacket {
   int16_t type = 0;
   uint16_t attrs = 0;
   fnd::Bytes body;
+  // The market connection it arrived on (1, 2, ... in accept order); 0 for none (the HTTP
+  // variant, or a packet made by hand).
+  uint64_t connection = 0;
 };
 
 // One reply packet. Type and tag default to the request's.
@@ -172,6 +175,12 @@ class MarketServer {
   size_t tcpConnectionCount() const;
   bool waitForTcpConnections(size_t count, double timeoutSeconds) const;
   size_t liveConnectionCount() const { return listener_.liveCount(); }
+
+  // ---- logins ----
+  // The user a service has logged in on a market connection, kept while the connection lasts
+  // (a later login on it replaces it); empty for none or for a connection that has ended.
+  void setConnectionLogin(uint64_t connection, std::string user);
+  std::string connectionLogin(uint64_t connection) const;
   size_t httpRequestCount() const { return httpRequests_.load(); }
   void resetCounters();
 
@@ -205,6 +214,7 @@ class MarketServer {
   size_t heartbeats_ = 0;
   std::vector<MarketPacket> packets_;
   std::vector<std::shared_ptr<Connection>> connections_;
+  uint64_t nextConnection_ = 1;
   std::atomic<size_t> httpRequests_{0};
 };
 

@@ -199,6 +199,7 @@ SubInterfaceRequest SubInterfacePeer::parseRequest(const MarketPacket& packet) {
   r.tag = packet.tag;
   r.headerAttrs = packet.attrs;
   r.body = packet.body;
+  r.connection = packet.connection;
   const fnd::Bytes& b = packet.body;
   int32_t pos = 0;
   r.resultTag = wire::get8(b, pos);

@@ -48,6 +48,7 @@ struct SubInterfaceRequest {
   fnd::Bytes data{};                  // every byte after the item header (JSON text for 3004/3005)
   fnd::Bytes body{};                  // the whole packet body
   bool complete = false;              // the body held at least the whole item header
+  uint64_t connection = 0;            // the market connection it came on (MarketPacket)
 };
 
 // What a handler answers.

@@ -42,6 +42,16 @@ SubInterfacePeerJson::~SubInterfacePeerJson() {
 }
 
 void SubInterfacePeerJson::setItemHandler(int16_t interfaceNo, uint32_t service, uint32_t type, ItemHandler handler) {
+  ConnectionItemHandler wrapped;
+  if (handler)
+    wrapped = [handler = std::move(handler)](const fnd::Value& header, const fnd::Value& data, uint64_t) {
+      return handler(header, data);
+    };
+  setConnectionItemHandler(interfaceNo, service, type, std::move(wrapped));
+}
+
+void SubInterfacePeerJson::setConnectionItemHandler(int16_t interfaceNo, uint32_t service, uint32_t type,
+                                                    ConnectionItemHandler handler) {
   std::lock_guard<std::mutex> lock(mutex_);
   const auto key = std::make_tuple(interfaceNo, service, type);
   if (handler)
@@ -52,9 +62,17 @@ void SubInterfacePeerJson::setItemHandler(int16_t interfaceNo, uint32_t service,
 
 SubInterfacePeerJson::ItemHandler SubInterfacePeerJson::itemHandler(int16_t interfaceNo, uint32_t service,
                                                                    uint32_t type) const {
+  ConnectionItemHandler handler = connectionItemHandler(interfaceNo, service, type);
+  if (!handler) return ItemHandler();
+  return [handler](const fnd::Value& header, const fnd::Value& data) { return handler(header, data, 0); };
+}
+
+SubInterfacePeerJson::ConnectionItemHandler SubInterfacePeerJson::connectionItemHandler(int16_t interfaceNo,
+                                                                                       uint32_t service,
+                                                                                       uint32_t type) const {
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = handlers_.find(std::make_tuple(interfaceNo, service, type));
-  return it == handlers_.end() ? ItemHandler() : it->second;
+  return it == handlers_.end() ? ConnectionItemHandler() : it->second;
 }
 
 void SubInterfacePeerJson::setItemAnswer(int16_t interfaceNo, uint32_t service, uint32_t type,
@@ -94,7 +112,7 @@ SubInterfaceAnswer SubInterfacePeerJson::answer(int16_t interfaceNo, const SubIn
   const std::string text(request.data.begin(), request.data.end());
   fnd::Value list = fnd::json::parse(text);
   if (!list.isArray()) list = fnd::Value::array();
-  std::vector<std::pair<fnd::Value, ItemHandler>> work;
+  std::vector<std::pair<fnd::Value, ConnectionItemHandler>> work;
   std::optional<std::string> raw;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -103,7 +121,7 @@ SubInterfaceAnswer SubInterfacePeerJson::answer(int16_t interfaceNo, const SubIn
       items_[interfaceNo].push_back(item);
       const fnd::Value head = item["header"];
       auto it = handlers_.find(std::make_tuple(interfaceNo, headerNumber(head, "service"), headerNumber(head, "type")));
-      work.emplace_back(item, it == handlers_.end() ? ItemHandler() : it->second);
+      work.emplace_back(item, it == handlers_.end() ? ConnectionItemHandler() : it->second);
     }
     auto r = rawAnswers_.find(interfaceNo);
     if (r != rawAnswers_.end()) raw = r->second;
@@ -127,7 +145,7 @@ SubInterfaceAnswer SubInterfacePeerJson::answer(int16_t interfaceNo, const SubIn
                                   fnd::Value::dictionary()));
       continue;
     }
-    fnd::Value answerItem = handler(head, item["data"]);
+    fnd::Value answerItem = handler(head, item["data"], request.connection);
     if (!answerItem.isNil()) answers.push_back(answerItem);
   }
   const std::string out = writeItems(answers);

@@ -40,6 +40,10 @@ class SubInterfacePeerJson {
  public:
   // Gets the request item's header and data; answers the reply item (or absent: no item).
   using ItemHandler = std::function<fnd::Value(const fnd::Value& header, const fnd::Value& data)>;
+  // The same, also given the market connection the item came on (0: none), for answers that
+  // depend on who is logged in there.
+  using ConnectionItemHandler =
+      std::function<fnd::Value(const fnd::Value& header, const fnd::Value& data, uint64_t connection)>;
 
   explicit SubInterfacePeerJson(SubInterfacePeer& peer);
   ~SubInterfacePeerJson();
@@ -48,8 +52,11 @@ class SubInterfacePeerJson {
 
   // The answer of the items of (interface, service, type); an empty handler removes it.
   void setItemHandler(int16_t interfaceNo, uint32_t service, uint32_t type, ItemHandler handler);
-  // The handler of (interface, service, type), empty when none (a handler may chain to it).
+  void setConnectionItemHandler(int16_t interfaceNo, uint32_t service, uint32_t type, ConnectionItemHandler handler);
+  // The handler of (interface, service, type), empty when none (a handler may chain to it); the
+  // first form calls it as from no connection.
   ItemHandler itemHandler(int16_t interfaceNo, uint32_t service, uint32_t type) const;
+  ConnectionItemHandler connectionItemHandler(int16_t interfaceNo, uint32_t service, uint32_t type) const;
   // A fixed reply item for (interface, service, type).
   void setItemAnswer(int16_t interfaceNo, uint32_t service, uint32_t type, const fnd::Value& item);
   // The whole reply text of every request of the interface (none: built from the items again).
@@ -82,7 +89,7 @@ class SubInterfacePeerJson {
   SubInterfacePeer& peer_;
   mutable std::mutex mutex_;
   mutable std::condition_variable cv_;
-  std::map<std::tuple<int16_t, uint32_t, uint32_t>, ItemHandler> handlers_;
+  std::map<std::tuple<int16_t, uint32_t, uint32_t>, ConnectionItemHandler> handlers_;
   std::map<int16_t, std::string> rawAnswers_;
   std::map<int16_t, std::vector<fnd::Value>> items_;
   std::map<int16_t, std::vector<std::string>> texts_;

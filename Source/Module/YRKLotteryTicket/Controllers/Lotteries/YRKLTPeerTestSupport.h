@@ -1,7 +1,8 @@
 #pragma once
 // Test support: a fixture of lottery pages talking to the lottery peer over the sub-interface
-// loopback, with a user of the test's own, in lottery mode while the test runs. Fixtures derive
-// from it and call its SetUp first and its TearDown last. Included by tests only.
+// loopback, with a user of the test's own (whom every connection counts as logged in), in lottery
+// mode while the test runs. Fixtures derive from it and call its SetUp first and its TearDown
+// last. Included by tests only.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,13 @@
 
 namespace yrk::test {
 
+// The lottery server answers a connection for the user logged in on it, which a full run learns
+// from the user service's login. These tests log the client in by hand, so every connection counts
+// as logged in as the lottery user the client holds at the time.
+inline void everyConnectionLoggedInAs(quillon::peers::LotteryServer& lottery, const ScopedUserManagement& user) {
+  lottery.setLogins([held = user.user](uint64_t) { return held->userId(); });
+}
+
 class LotteryPeerTest : public ::testing::Test {
  protected:
   explicit LotteryPeerTest(quillon::peers::LotteryServer::Options options = {}) : lottery(std::move(options)) {}
@@ -24,6 +32,7 @@ class LotteryPeerTest : public ::testing::Test {
     ASSERT_TRUE(net.start());
     net.setResponseTimeOut(SubInterfaceLoopback::kPageResponseTimeOut);
     lottery.install(json);
+    everyConnectionLoggedInAs(lottery, user);
     YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
   }
   void TearDown() override {

@@ -18,10 +18,12 @@
 #include "DLUserManagementTestSupport.h"
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
+#include "LotteryServerAccount.h"
 #include "MD5Encoding.h"
 #include "SubInterfacePeerJson.h"
 #include "YRKAppContext.h"
 #include "YRKLTAnnouncementReplies.h"
+#include "YRKLTPeerTestSupport.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTSessionKey.h"
@@ -86,6 +88,10 @@ class LotteryChannelTest : public ::testing::Test {
     registerLotteryReplyClasses();
     ASSERT_TRUE(net.start());
     lottery.install(json);
+    // The account items below are answered for a user logged in with a lottery account.
+    user.logIn("u", fnd::Value::dictionary({{"uik_userId", "u-1"}}));
+    lottery.accounts().openAccount("u-1", "u", 0, 0);
+    test::everyConnectionLoggedInAs(lottery, user);
     CommonFileFunc::removeFilePath(YRKLTSessionKey::publicKeyPath());
     YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
     page = CMViewController::create<RecordingPage>();

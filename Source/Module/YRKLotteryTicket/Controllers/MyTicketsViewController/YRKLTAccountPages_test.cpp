@@ -38,6 +38,7 @@
 #include "YRKLTMyFundsViewController.h"
 #include "YRKLTMyLotteryViewController.h"
 #include "YRKLTMyTicketsWelcomeViewController.h"
+#include "YRKLTPeerTestSupport.h"
 #include "YRKLTPaymentViewController.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKLTReplyTestSupport.h"
@@ -90,6 +91,7 @@ class LotteryAccountPages : public ::testing::Test {
     registerLotteryAccountPages(fnd::ClassRegistry::shared());
     ASSERT_TRUE(net.start());
     lottery.install(json);
+    test::everyConnectionLoggedInAs(lottery, user);
     CommonFileFunc::removeFilePath(YRKLTSessionKey::publicKeyPath());
     YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
     YRKProjectContext::sharedInstance().setShell(shell);
@@ -169,7 +171,7 @@ class LotteryAccountPages : public ::testing::Test {
     lottery.accounts().recharge(kUserId, 1000, "支付宝充值");
     for (int i = 0; i < n; ++i) {
       serverTime += 5 * 3600;
-      const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUserId}}));
+      const auto token = lottery.accounts().answer207(kUserId, fnd::Value::dictionary({{"type", "114"}}));
       const int issues = i % 5 == 0 ? 3 : 1;
       lottery.accounts().order(204, fnd::Value::dictionary({{"type", 1102}, {"gameTypeId", 1}, {"lotteryUserId", kUserId},
                                                              {"buytoken", token.data["buytoken"]}, {"quantity", 1},
@@ -811,7 +813,7 @@ TEST(LotteryAccountBookOrders, ATokenPaysOneOrderAndAShortfallTakesNothing) {
   LotteryServer lottery{LotteryServer::Options{[] { return int64_t{1735700000}; }, "20261228"}};
   LotteryAccountBook& book = lottery.accounts();
   book.openAccount("7", "u", 5, 3);
-  const auto token = book.answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "7"}}));
+  const auto token = book.answer207("7", fnd::Value::dictionary({{"type", "114"}}));
   ASSERT_EQ(token.error, "0");
   EXPECT_EQ(token.data["CoinAmt"].intValue(), 3);
   const std::string t = token.data["buytoken"].str();
@@ -831,7 +833,7 @@ TEST(LotteryAccountBookOrders, ATokenPaysOneOrderAndAShortfallTakesNothing) {
   const int64_t project = paid.data["projectid"].intValue();
   EXPECT_GT(project, 0);
   EXPECT_EQ(paid.data["url"].str(), "https://127.0.0.1/lottery/project?id=" + std::to_string(project));
-  const auto records = book.answer207(fnd::Value::dictionary({{"type", "112"}, {"userid", "7"}, {"recordtype", "0"},
+  const auto records = book.answer207("7", fnd::Value::dictionary({{"type", "112"}, {"recordtype", "0"},
                                                              {"pageNumber", "1"}, {"pageSize", "20"}}));
   ASSERT_EQ(records.data["list"].count(), 1u);
   EXPECT_TRUE(records.data["list"][0]["ProjectId"].isNumber());
@@ -839,10 +841,10 @@ TEST(LotteryAccountBookOrders, ATokenPaysOneOrderAndAShortfallTakesNothing) {
   EXPECT_EQ(book.order(204, orderWith(t, 2)).error, "2") << "a buy token pays one order";
   EXPECT_DOUBLE_EQ(book.cash("7"), 4) << "coins first, then cash";
   EXPECT_EQ(book.coins("7"), 0u);
-  const auto second = book.answer207(fnd::Value::dictionary({{"type", "1114"}, {"userid", "7"}}));
+  const auto second = book.answer207("7", fnd::Value::dictionary({{"type", "1114"}}));
   EXPECT_EQ(book.order(204, orderWith(second.data["buytoken"].str(), 3)).error, "1");
   EXPECT_DOUBLE_EQ(book.cash("7"), 4) << "a shortfall takes nothing";
-  const auto other = book.answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "7"}}));
+  const auto other = book.answer207("7", fnd::Value::dictionary({{"type", "114"}}));
   auto stolen = orderWith(other.data["buytoken"].str(), 1);
   stolen.set("lotteryUserId", "8");
   EXPECT_EQ(book.order(204, stolen).error, "2") << "a token is its user's";

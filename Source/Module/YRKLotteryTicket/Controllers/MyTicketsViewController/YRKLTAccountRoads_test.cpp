@@ -22,6 +22,7 @@
 #include "SubInterfacePeerJson.h"
 #include "UIKit/Window.h"
 #include "CustomSegmentControl.h"
+#include "YRKLTPeerTestSupport.h"
 #include "YRKLTPhonePages.h"
 #include "YRKLTPrizePages.h"
 #include "YRKLTSafeCenterViewController.h"
@@ -72,6 +73,7 @@ class LotteryAccountRoads : public test::AccountLoopbackTest {
     fnd::ClassRegistry::shared().add<HostPage, YRKLTAccountBaseViewController>();
     registerLotteryAccountPages(fnd::ClassRegistry::shared());
     lottery.install(json);
+    test::everyConnectionLoggedInAs(lottery, *user);
     CommonFileFunc::removeFilePath(YRKLTSessionKey::publicKeyPath());
     YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
     user->logIn(AccountService::kDemoName, fnd::Value::dictionary({{"uik_pwd", AccountService::kDemoPassword},
@@ -336,7 +338,7 @@ class SecurityCentre : public LotteryAccountRoads {
     form.field(2)->setText(c);
   }
   fnd::Value account() {
-    return lottery.accounts().answer207(fnd::Value::dictionary({{"type", "100"}, {"userid", "9001"}})).data;
+    return lottery.accounts().answer207("9001", fnd::Value::dictionary({{"type", "100"}})).data;
   }
   // Runs `body` once a theme (light, then dark) with `shot`, which checks the window's golden.
   using Shot = std::function<void(const std::string& name)>;
@@ -691,14 +693,13 @@ class Withdrawal : public SecurityCentre {
     CommonFileFunc::removeFilePath(CommonFileFunc::getDocumentFilePath(kLastBankCardFile));
     SecurityCentre::TearDown();
   }
-  fnd::Value ask(fnd::Value data) {
-    data.set("userid", "9001");
-    return lottery.accounts().answer207(data).data;
+  fnd::Value ask(const fnd::Value& data) {
+    return lottery.accounts().answer207("9001", data).data;
   }
   // The withdrawal password "drawpw1", the real name and 100 yuan.
   void secureAccount() {
     ASSERT_EQ(lottery.accounts()
-                  .answer207(fnd::Value::dictionary({{"type", "125"}, {"userid", "9001"}, {"loginpwd", AccountService::kDemoPassword},
+                  .answer207("9001", fnd::Value::dictionary({{"type", "125"}, {"loginpwd", AccountService::kDemoPassword},
                                                      {"pwd", quillon::peers::accountcrypto::md5Hex("drawpw1")}}))
                   .error,
               "0");

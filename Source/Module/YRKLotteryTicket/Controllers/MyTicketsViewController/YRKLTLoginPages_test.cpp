@@ -30,6 +30,7 @@
 #include "UIKit/Window.h"
 #include "WMDSuqareApp.h"
 #include "YRKLTLoginPages.h"
+#include "YRKLTPeerTestSupport.h"
 #include "YRKLTBrowserViewController.h"
 #include "YRKPageJumpServices.h"
 #include "YRKLTMyLotteryViewController.h"
@@ -72,6 +73,7 @@ class LotteryLoginPages : public test::AccountLoopbackTest {
     fnd::ClassRegistry::shared().add<HostPage, YRKLTAccountBaseViewController>();
     registerLotteryAccountPages(fnd::ClassRegistry::shared());
     lottery.install(json);
+    test::everyConnectionLoggedInAs(lottery, *user);
     CommonFileFunc::removeFilePath(YRKLTSessionKey::publicKeyPath());
     YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
     YRKProjectContext::sharedInstance().setShell(shell);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "DLUserManagement.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Json.h"
@@ -94,11 +93,10 @@ void YRKLTLotteryStyleVC::requestLotteryResults(int32_t service, uint64_t bsType
 
 void YRKLTLotteryStyleVC::doRequestLotteryStrle() {
   if (total_ > 0 && infoArray_.size() >= total_) return;
-  const std::string user = DLUserManagement::sharedPointer()->userId();
+  // The server knows the viewer from the login on the connection.
   const std::string data = "\"type\":" + std::to_string(static_cast<int64_t>(lotterTypeId_) * 1000 + 104) +
                            ",\"projectid\":" + std::to_string(projectid_) + ",\"pageNumber\":" +
-                           fnd::json::write(fnd::Value(pageNumber_)) + ",\"pageSize\":\"20\",\"userid\":" +
-                           fnd::json::write(fnd::Value(user));
+                           fnd::json::write(fnd::Value(pageNumber_)) + ",\"pageSize\":\"20\"";
   ++requestsSent_;
   requestLotteryResults(serverId_, static_cast<uint64_t>(lotterTypeId_), 104, data);
 }

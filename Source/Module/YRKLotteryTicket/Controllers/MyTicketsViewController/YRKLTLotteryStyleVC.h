@@ -6,8 +6,8 @@
 //
 // Request (service, bsType the game, operation 104, API version "1.0", not protected): data
 // members "type": game × 1000 + 104, "projectid" (number), "pageNumber" and "pageSize" "20"
-// (texts), and "userid" (the logged-in lottery user, so that the server shows a plan's tickets to
-// those who may see its content). Nothing is sent once `total` (above 0) tickets are held.
+// (texts); the server shows a plan's tickets to the user logged in on the connection when that
+// user may see its content. Nothing is sent once `total` (above 0) tickets are held.
 // Replies: a 121104 family reply (its `ticketList`) or a 101104 one (`list`) with its `total`
 // appends the page and sets `isMore` (tickets held < total); `pageNumber` becomes the reply
 // header's next page. Every answer, a failure too, hides the indicator and ends the table's pull.

@@ -1,7 +1,8 @@
 // The ticket sample page: its rows by ticket kind (pools single lines all shown, pools multiple
 // marks, betting items with the mixed games' play first) and, against the loopback lottery server,
-// a paid football order's tickets asked before the page shows, paged by twenty with the header's
-// next page, and a pull past the last page that asks nothing more.
+// a paid football order's tickets asked before the page shows (by the four members, the viewer
+// being the connection's login), paged by twenty with the header's next page, and a pull past the
+// last page that asks nothing more.
 #include "YRKLTLotteryStyleVC.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ class TicketSamplePage : public test::LotteryPagePeerTest {
                                           {"IsDan", false}}));
     const fnd::Value description = fnd::Value::dictionary({{"GgType", fnd::Value::array({"2-1"})}, {"Bet", bets}});
     auto& book = lottery.accounts();
-    const auto token = book.answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kBuyer}}));
+    const auto token = book.answer207(kBuyer, fnd::Value::dictionary({{"type", "114"}}));
     const auto paid = book.order(
         200, fnd::Value::dictionary({{"type", int64_t{127102}}, {"gameTypeId", int64_t{127}}, {"lotteryUserId", kBuyer},
                                      {"buytoken", token.data["buytoken"]}, {"gameId", ""}, {"isUserCoin", false},
@@ -130,6 +131,7 @@ TEST_F(TicketSamplePage, TicketsComeTwentyAPageAndAPullPastTheLastAsksNothing) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]["data"]["pageNumber"].stringValue(), "1");
   EXPECT_EQ(sent[0]["data"]["pageSize"].stringValue(), "20");
+  EXPECT_EQ(sent[0]["data"].count(), 4u) << "no user id: the server knows the viewer from the login";
 
   page->refreshStypeData(fnd::Value::dictionary({{"refreshType", 1}, {"forceRefresh", true}}));
   ASSERT_TRUE(waitFor([&] { return page->infoArray().size() == 24; }));

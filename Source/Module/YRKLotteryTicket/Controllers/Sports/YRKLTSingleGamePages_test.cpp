@@ -215,7 +215,7 @@ TEST_F(SingleGamePagesTest, AFixedBetIsPaidAndSettledAtTheServersOdds) {
 
   // The payment page fills in the user and the token; the server counts and prices the rest.
   lottery.accounts().openAccount(kUser, "player", 1000, 0);
-  const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUser}}));
+  const auto token = lottery.accounts().answer207(kUser, fnd::Value::dictionary({{"type", "114"}}));
   order->buytoken = token.data["buytoken"].str();
   order->lotteryUserId = std::string(kUser);
   const auto answer = lottery.accounts().order(200, fnd::json::parse(order->getRequestDataString().value()));

@@ -149,7 +149,7 @@ TEST_F(SingleMatchPageTest, OneMatchGoesToTheConfirmationAsASingleBetTheBookTake
 
   // The order the page makes, paid into the server's book.
   lottery.accounts().openAccount("9", "player", 100, 0);
-  const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "9"}}));
+  const auto token = lottery.accounts().answer207("9", fnd::Value::dictionary({{"type", "114"}}));
   auto order = YRKLTSportsLotteryUtil::orderDataForGameTypeId(111, token.data["buytoken"].str(), std::string("9"), {match},
                                                               confirm->selectedPassModes(), 0, confirm->note(), 1);
   const fnd::Value sent = fnd::json::parse(order->getRequestDataString().value());

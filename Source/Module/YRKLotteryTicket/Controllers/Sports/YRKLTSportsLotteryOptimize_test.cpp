@@ -170,7 +170,7 @@ TEST_F(OptimizePageTest, TheServersPlanIsShownRebalancedPaidAndSettled) {
 
   // The same plan paid into the server's book with a token of the account, then settled.
   lottery.accounts().openAccount(kUser, "player", 1000, 0);
-  const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUser}}));
+  const auto token = lottery.accounts().answer207(kUser, fnd::Value::dictionary({{"type", "114"}}));
   const auto paid = YRKLTSportsLotteryUtil::optimizeOrderDataForGameTypeId(
       128, token.data["buytoken"].str(), std::string(kUser), {match(0, {100, 101}), match(1, {100, 101})},
       YRKLTSportsLotteryUtil::orgBetsWithSelectedGames({match(0, {100, 101}), match(1, {100, 101})}, 128),

@@ -44,7 +44,7 @@ class SportsTicketPrize : public ::testing::Test {
     std::vector<LotteryPassModePtr> modes;
     for (uint64_t c : codes) modes.push_back(LotteryPassMode::passMode(c));
     const auto figures = YRKLTSportsTicket::compute(YRKLTSportsTicket::Snapshot::of(127, 200, games, modes));
-    const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUser}}));
+    const auto token = lottery.accounts().answer207(kUser, fnd::Value::dictionary({{"type", "114"}}));
     auto order = YRKLTSportsLotteryUtil::orderDataForGameTypeId(127, token.data["buytoken"].str(), std::string(kUser),
                                                                 games, modes, 0,
                                                                 claimedNotes.value_or(static_cast<uint32_t>(figures.notes)),
@@ -118,7 +118,7 @@ TEST_F(SportsTicketPrize, ADescriptionPastEveryRealTicketIsRefusedWithoutCountin
            {"IsDan", false}}));
   const fnd::Value description =
       fnd::Value::dictionary({{"__type", "JczqFushi"}, {"GgType", fnd::Value::array({"8-255"})}, {"Bet", bets}});
-  const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUser}}));
+  const auto token = lottery.accounts().answer207(kUser, fnd::Value::dictionary({{"type", "114"}}));
   const fnd::Value order = fnd::Value::dictionary({{"buytoken", token.data["buytoken"].str()},
                                                    {"lotteryUserId", kUser},
                                                    {"gameTypeId", "127"},
@@ -150,7 +150,7 @@ TEST_F(SportsTicketPrize, ASingleMatchTicketIsCountedByTheServerAndPaysWithinThe
   const auto figures = YRKLTSportsTicket::compute(YRKLTSportsTicket::Snapshot::of(113, 201, {m}, modes));
   ASSERT_EQ(figures.notes, 8u);
   const auto payWith = [&](uint32_t notes) {
-    const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUser}}));
+    const auto token = lottery.accounts().answer207(kUser, fnd::Value::dictionary({{"type", "114"}}));
     auto order = YRKLTSportsLotteryUtil::orderDataForGameTypeId(113, token.data["buytoken"].str(), std::string(kUser),
                                                                 {m}, modes, 0, notes, 2);
     return lottery.accounts().order(201, fnd::json::parse(order->getRequestDataString().value()));
@@ -190,7 +190,7 @@ TEST_F(SportsTicketPrize, TheWorldCupPagesOrderIsPaidAtTheServersSpOnceTheFinalI
   auto order = page->orderData();
   order->multiple = 3;
   order->totalAmount = 8 * 3 * 2;
-  const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUser}}));
+  const auto token = lottery.accounts().answer207(kUser, fnd::Value::dictionary({{"type", "114"}}));
   order->buytoken = token.data["buytoken"].str();
   order->lotteryUserId = std::string(kUser);
   const auto answer = lottery.accounts().order(200, fnd::json::parse(order->getRequestDataString().value()));

@@ -226,7 +226,7 @@ TEST_F(WorldCupPageTest, TheOrderNamesEveryTeamAndTheBookTakesIt) {
   page->setGameId(quillon::peers::LotteryServer::championIssue(kMorning).issue);
   ASSERT_TRUE(type("3"));
   auto order = page->orderData();
-  const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "9"}}));
+  const auto token = lottery.accounts().answer207("9", fnd::Value::dictionary({{"type", "114"}}));
   order->buytoken = token.data["buytoken"].str();
   order->lotteryUserId = "9";
   const auto answer = lottery.accounts().order(200, fnd::json::parse(order->getRequestDataString().value()));

@@ -91,7 +91,7 @@ class ZcFilterPageTest : public test::LotteryPagePeerTest {
   }
   void pay(const std::shared_ptr<YRKLTRequestOrderData>& order, double cash) {
     lottery.accounts().openAccount("9", "player", cash, 0);
-    const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "9"}}));
+    const auto token = lottery.accounts().answer207("9", fnd::Value::dictionary({{"type", "114"}}));
     order->buytoken = token.data["buytoken"].str();
     order->lotteryUserId = "9";
     const auto answer = lottery.accounts().order(203, fnd::json::parse(order->getRequestDataString().value()));

@@ -179,7 +179,7 @@ TEST_F(ZcLotteryPageTest, ConfirmsPools14OnlyWithEveryMatchAndPaysTheOrder) {
 
   // The order the page makes, paid into the server's book by its own count.
   lottery.accounts().openAccount("9", "player", 100, 0);
-  const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "9"}}));
+  const auto token = lottery.accounts().answer207("9", fnd::Value::dictionary({{"type", "114"}}));
   auto order = confirm->orderData();
   order->buytoken = token.data["buytoken"].str();
   order->lotteryUserId = "9";
@@ -245,7 +245,7 @@ TEST_F(ZcLotteryPageTest, Pick9CountsWithBankersUpToEightAndTheBookAgrees) {
   EXPECT_EQ(confirm->counts().bankers, 7u);
 
   lottery.accounts().openAccount("9", "player", 1000, 0);
-  const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "9"}}));
+  const auto token = lottery.accounts().answer207("9", fnd::Value::dictionary({{"type", "114"}}));
   auto order = confirm->orderData();
   order->buytoken = token.data["buytoken"].str();
   order->lotteryUserId = "9";

@@ -29,6 +29,7 @@
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSessionKey.h"
 #include "YRKLTSolutionDetailViewController.h"
+#include "YRKLTPeerTestSupport.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKProjectContext.h"
 #include "YRKSubInterTestSupport.h"
@@ -101,6 +102,7 @@ class LotteryLaunchPage : public ::testing::Test {
     registerLotteryPlanPages(fnd::ClassRegistry::shared());
     ASSERT_TRUE(net.start());
     lottery.install(json);
+    test::everyConnectionLoggedInAs(lottery, user);
     CommonFileFunc::removeFilePath(YRKLTSessionKey::publicKeyPath());
     YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
     logIn("quill", kOrganiser);

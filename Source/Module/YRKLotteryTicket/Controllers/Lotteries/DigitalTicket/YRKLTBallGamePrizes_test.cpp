@@ -58,7 +58,7 @@ class BallGamePrizes : public ::testing::Test {
     math.notes = notes;
     math.issues = issues;
     math.append = add;
-    const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", kUser}}));
+    const auto token = lottery.accounts().answer207(kUser, fnd::Value::dictionary({{"type", "114"}}));
     YRKLTOrderFill fill;
     fill.lotterTypeId = game;
     fill.buyToken = token.data["buytoken"].str();

@@ -339,7 +339,7 @@ TEST_F(BasketballPageTest, ATwoMatchTicketIsPaidIntoTheBookAndSettledOnTheClock)
 
   // The order, paid into the server's book on its own count.
   lottery.accounts().openAccount("9", "player", 100, 0);
-  const auto token = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "9"}}));
+  const auto token = lottery.accounts().answer207("9", fnd::Value::dictionary({{"type", "114"}}));
   auto order = confirm->orderData();
   order->buytoken = token.data["buytoken"].str();
   order->lotteryUserId = "9";
@@ -356,7 +356,7 @@ TEST_F(BasketballPageTest, ATwoMatchTicketIsPaidIntoTheBookAndSettledOnTheClock)
   fnd::Value forged = sent;
   forged.set("quantity", 1);
   forged.set("totalAmount", 6);
-  const auto token2 = lottery.accounts().answer207(fnd::Value::dictionary({{"type", "114"}, {"userid", "9"}}));
+  const auto token2 = lottery.accounts().answer207("9", fnd::Value::dictionary({{"type", "114"}}));
   forged.set("buytoken", token2.data["buytoken"].str());
   EXPECT_NE(lottery.accounts().order(202, forged).error, "0");
 

@@ -67,6 +67,9 @@ TEST(LivePayPrices, FenAreWholeFromTheDecimalYuan) {
       {fnd::Value("12.5"), 1250},  {fnd::Value("6.005"), 601},  {fnd::Value("98"), 9800},
       {fnd::Value("abc"), 0},      {fnd::Value(-1.0), 0},       {fnd::Value("1.2.3"), 0},
       {fnd::Value(), 0},
+      // Only the third decimal rounds: the digits after it change nothing.
+      {fnd::Value("0.00505"), 1},  {fnd::Value("2.0049999"), 200},
+      {fnd::Value("1000000000.9" + std::string(57, '6') + "99"), int64_t(100000000097)},
   };
   for (const auto& [yuan, fen] : cases) EXPECT_EQ(YRKHpPayOrders::fenOfYuan(yuan), fen) << fnd::json::write(yuan);
 }

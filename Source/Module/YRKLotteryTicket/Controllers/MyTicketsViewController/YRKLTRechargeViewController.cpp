@@ -15,6 +15,7 @@
 #include "YRKLTAccountRequests.h"
 #include "YRKLTRequestData.h"
 #include "YRKProjectContext.h"
+#include "YRKTokenLinks.h"
 #include "YRKLTImproveAccountViewController.h"
 
 namespace yrk {
@@ -167,9 +168,12 @@ void YRKLTRechargeViewController::choosePayMode(int64_t row) {
     return;
   }
   if (row != 1 && row != 2) return;
-  const std::string address =
+  // The pay page fills the account of the session the browser's token names (0x20: the token,
+  // or "NoToken" without one), never the one the address names.
+  const std::string address = YRKTokenLinks::withSpecialFlags(
       YRKLTAccountRequests::webPayAddress(YRKConfiguredServer("LotteryPayServer") + "/lottery/index.php", user->userName(),
-                                          amount, row == 1 ? 2 : 3, YRKAppContext::sharedInstance().urlScheme());
+                                          amount, row == 1 ? 2 : 3, YRKAppContext::sharedInstance().urlScheme()),
+      0x20, YRKTokenLinks::tokenHosts());
   std::weak_ptr<YRKLTRechargeViewController> weak = sharedAs<YRKLTRechargeViewController>();
   whenBaselineKnown([weak, address] {
     auto self = weak.lock();

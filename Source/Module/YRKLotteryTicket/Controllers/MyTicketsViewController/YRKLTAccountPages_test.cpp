@@ -782,9 +782,11 @@ TEST_F(LotteryAccountPages, TheWebPayPageEscapesItsValuesAndItsReturnCompletesTh
   for (const auto& r : refused) EXPECT_EQ(get(std::string("/lottery/index.php?") + r.query).status, r.status) << r.query;
   EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 10) << "a refused page pays nothing";
 
-  // The card row opens the pay page asking the browser for the user's token; the page the
-  // browser then loads (the marker turned into the token) fills the session's account.
+  // The card row opens the pay page with the user's browser token; that page fills the
+  // session's account.
   test::ScopedDefault payServer("LotteryPayServer", fnd::Value("https://127.0.0.1:18651"));
+  user.logIn("quill", fnd::Value::dictionary({{"uik_userId", kUserId}, {"uik_pwd", kPassword}, {"uik_mobile", "13800138000"},
+                                              {kUikBrowserToken, "T1"}}));
   auto recharge = push<YRKLTRechargeViewController>();
   ASSERT_TRUE(wait([&] { return !lottery.openedRequests().empty(); }));
   settle();
@@ -793,12 +795,11 @@ TEST_F(LotteryAccountPages, TheWebPayPageEscapesItsValuesAndItsReturnCompletesTh
   ASSERT_EQ(shell->webPages.size(), 1u);
   const std::string opened = shell->webPages.front();
   const std::string prefix = "https://127.0.0.1:18651";
+  EXPECT_EQ(opened, YRKLTAccountRequests::webPayAddress(prefix + "/lottery/index.php", "quill", "100", 3,
+                                                        YRKAppContext::sharedInstance().urlScheme()) +
+                        "&token=T1");
   ASSERT_EQ(opened.rfind(prefix, 0), 0u) << opened;
-  const size_t marker = opened.find("&YRKSPECIAL=32");
-  ASSERT_EQ(marker, opened.size() - std::string("&YRKSPECIAL=32").size()) << opened;
-  EXPECT_EQ(opened.substr(0, marker), YRKLTAccountRequests::webPayAddress(prefix + "/lottery/index.php", "quill", "100", 3,
-                                                                          YRKAppContext::sharedInstance().urlScheme()));
-  const auto card = get(opened.substr(prefix.size(), marker - prefix.size()) + "&token=T1");
+  const auto card = get(opened.substr(prefix.size()));
   ASSERT_EQ(card.status, 200);
   // "确认支付" of that page.
   const std::string cardBody(card.body.begin(), card.body.end());

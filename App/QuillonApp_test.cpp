@@ -739,8 +739,9 @@ TEST_F(QuillonWindowTest, APushedMessageReachesTheRunningProgramAndOpensItsPage)
 
 // A whole run at the most verbose level: the account login, a trade login with a lightning buy,
 // a live room, the lottery account's recharges and a paid lottery order, and a pushed message.
-// The log names none of the run's passwords, tokens, session ids or keys.
-TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
+// The log names none of the run's passwords, tokens, session ids or keys. The services are as a
+// local run has them (HTTPS): the card recharge's pay page acts only for the user's token.
+TEST_F(QuillonHttpsWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
   yrk::test::LogCapture log;
   struct TourOnly {
     TourOnly() {

@@ -370,7 +370,8 @@ class AccountWebService : public LocalService {
 };
 
 // The lottery's web pay page for card recharges (LotteryPayPage), over HTTPS with the run's
-// certificate whenever the web server is; its recharges land in the lottery server's accounts.
+// certificate whenever the web server is; its recharges land in the lottery server's accounts, in
+// the one of the user whose browser token the page was opened with.
 class LotteryPayService : public LocalService {
  public:
   std::string name() const override { return "lotterypay"; }
@@ -378,12 +379,13 @@ class LotteryPayService : public LocalService {
   bool start(uint16_t port, LocalPeersContext& context) override {
     if (!context.lottery || !context.accounts) return false;
     AccountService* accounts = context.accounts;
-    page_ = std::make_unique<LotteryPayPage>(context.lottery->accounts(),
-                                             [accounts](const std::string& name) -> std::optional<std::string> {
-                                               auto account = accounts->account(name);
-                                               if (!account || account->lotteryId == "0") return std::nullopt;
-                                               return account->lotteryId;
-                                             });
+    page_ = std::make_unique<LotteryPayPage>(
+        context.lottery->accounts(), [accounts](const std::string& token) -> std::optional<LotteryPayPage::Session> {
+          const auto name = accounts->nameForToken(token);
+          auto account = name ? accounts->account(*name) : std::nullopt;
+          if (!account || account->lotteryId == "0") return std::nullopt;
+          return LotteryPayPage::Session{*name, account->lotteryId};
+        });
     tls_ = context.tls != nullptr;
     page_->useTls(context.tls);
     return page_->start(port);

@@ -78,7 +78,7 @@ HttpResponse refused(int status, const char* text) {
 
 namespace LPP = LotteryPayPage_detail;
 
-LotteryPayPage::LotteryPayPage(LotteryAccountBook& book, UserLookup lookup)
+LotteryPayPage::LotteryPayPage(LotteryAccountBook& book, SessionLookup lookup)
     : book_(book),
       lookup_(std::move(lookup)),
       http_(std::make_unique<HttpServer>([this](const HttpRequest& request) { return handle(request); })) {}
@@ -109,16 +109,17 @@ HttpResponse LotteryPayPage::handle(const HttpRequest& request) {
   }
   const std::string step = query["r"];
   if (step == "paid" || step == "cancel") return settle(step, query["order"]);
-  const std::string user = query["yrkaccount"], money = query["paymoney"], kind = query["paytype"],
-                    scheme = query["callbackurl"];
+  const std::string money = query["paymoney"], kind = query["paytype"], scheme = query["callbackurl"];
   if (step != "pay") return LPP::refused(400, "充值参数错误");
+  // The account is the session's: a name in the query is anybody's to write.
+  const std::string token = query["token"];
+  const std::optional<Session> session = token.empty() || !lookup_ ? std::nullopt : lookup_(token);
+  if (!session) return LPP::answer(401, "Unauthorized", "请先登录", "text/plain; charset=utf-8");
   const double yuan = static_cast<double>(tradegateway::parsePrice(money, 2).value_or(0)) / 100;
-  const std::optional<std::string> lotteryId = lookup_ ? lookup_(user) : std::nullopt;
-  if (!LPP::schemeOk(scheme) || !(yuan > 0 && yuan <= 50000) || !lotteryId ||
-      (kind != "2" && kind != "3"))
+  if (!LPP::schemeOk(scheme) || !(yuan > 0 && yuan <= 50000) || (kind != "2" && kind != "3"))
     return LPP::refused(400, "充值参数错误");
   Order order;
-  order.lotteryId = *lotteryId;
+  order.lotteryId = session->lotteryId;
   order.scheme = scheme;
   order.card = kind == "2" ? "信用卡快捷支付" : "储蓄卡快捷支付";
   order.yuan = yuan;
@@ -126,11 +127,16 @@ HttpResponse LotteryPayPage::handle(const HttpRequest& request) {
   {
     std::lock_guard lock(mutex_);
     orders_[orderId] = order;
+    issued_.push_back(orderId);
+    while (issued_.size() > kKeptOrders) {
+      orders_.erase(issued_.front());
+      issued_.pop_front();
+    }
   }
   const std::string card = order.card;
   const std::string page =
       "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>彩票充值</title></head><body>"
-      "<h2>" + LPP::html(card) + "</h2><p>账户：" + LPP::html(user) + "</p><p>充值金额：" + LPP::html(money) +
+      "<h2>" + LPP::html(card) + "</h2><p>账户：" + LPP::html(session->userName) + "</p><p>充值金额：" + LPP::html(money) +
       "元</p><p><a id=\"pay\" href=\"/lottery/index.php?r=paid&amp;order=" + orderId +
       "\">确认支付</a></p><p><a id=\"cancel\" href=\"/lottery/index.php?r=cancel&amp;order=" + orderId +
       "\">取消</a></p></body></html>";

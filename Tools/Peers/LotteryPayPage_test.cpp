@@ -1,5 +1,5 @@
-// The lottery's card pay page: r=pay issues a one-time order bound to the lottery account and the
-// amount; r=paid pays only such an order, once, whatever its query names besides.
+// The lottery's card pay page: r=pay issues a one-time order bound to the lottery account of the
+// session and the amount; r=paid pays only such an order, once, whatever its query names besides.
 #include "LotteryPayPage.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +23,9 @@ LotteryAccountBook::Options bookOptions() {
 struct LotteryPayPageTest : ::testing::Test {
   LotteryPayPageTest()
       : book(bookOptions()),
-        page(book, [](const std::string& name) -> std::optional<std::string> {
-          if (name == "ann") return std::string("7");
-          if (name == "bob") return std::string("8");
+        page(book, [](const std::string& token) -> std::optional<LotteryPayPage::Session> {
+          if (token == "tok-ann") return LotteryPayPage::Session{"ann", "7"};
+          if (token == "tok-bob") return LotteryPayPage::Session{"bob", "8"};
           return std::nullopt;
         }) {
     book.openAccount("7", "ann", 10, 0);
@@ -42,11 +42,12 @@ struct LotteryPayPageTest : ::testing::Test {
       if (n == name) return v;
     return {};
   }
+  static std::string text(const HttpResponse& r) { return std::string(r.body.begin(), r.body.end()); }
   // The order of a fresh pay page for ann.
-  std::string issue(const std::string& money = "50") {
-    const auto r = get("r=pay&yrkaccount=ann&paymoney=" + money + "&paytype=3&callbackurl=quillon");
+  std::string issue(const std::string& money = "50", const std::string& token = "tok-ann") {
+    const auto r = get("r=pay&yrkaccount=ann&paymoney=" + money + "&paytype=3&callbackurl=quillon&token=" + token);
     EXPECT_EQ(r.status, 200);
-    const std::string body(r.body.begin(), r.body.end());
+    const std::string body = text(r);
     const size_t at = body.find("r=paid&amp;order=");
     if (at == std::string::npos) return {};
     const size_t from = at + std::string("r=paid&amp;order=").size();
@@ -56,6 +57,44 @@ struct LotteryPayPageTest : ::testing::Test {
   LotteryAccountBook book;
   LotteryPayPage page;
 };
+
+// Whose account an order fills is the session's: the name in the query is anybody's to write.
+TEST_F(LotteryPayPageTest, AnOrderIsForTheSessionsAccountAndNoneWithoutASession) {
+  const char* sessionless[] = {
+      "r=pay&yrkaccount=ann&paymoney=50&paytype=3&callbackurl=quillon",
+      "r=pay&yrkaccount=ann&paymoney=50&paytype=3&callbackurl=quillon&token=",
+      "r=pay&yrkaccount=ann&paymoney=50&paytype=3&callbackurl=quillon&token=NoToken",
+      "r=pay&yrkaccount=ann&paymoney=50&paytype=3&callbackurl=quillon&token=tok-eve",
+  };
+  for (const char* query : sessionless) {
+    const auto r = get(query);
+    EXPECT_EQ(r.status, 401) << query;
+    EXPECT_EQ(text(r).find("r=paid"), std::string::npos) << query;
+  }
+  // bob's session asking in ann's name: the order is bob's.
+  const auto asked = get("r=pay&yrkaccount=ann&paymoney=20&paytype=2&callbackurl=quillon&token=tok-bob");
+  ASSERT_EQ(asked.status, 200);
+  EXPECT_NE(text(asked).find("账户：bob"), std::string::npos) << text(asked);
+  EXPECT_EQ(text(asked).find("ann"), std::string::npos) << text(asked);
+  const std::string body = text(asked);
+  const size_t at = body.find("r=paid&amp;order=") + std::string("r=paid&amp;order=").size();
+  EXPECT_EQ(get("r=paid&order=" + body.substr(at, 32)).status, 302);
+  EXPECT_DOUBLE_EQ(book.cash("7"), 10);
+  EXPECT_DOUBLE_EQ(book.cash("8"), 30);
+}
+
+// The page keeps its newest orders only: however many pages are asked for, the table stays
+// bounded, and an order it let go of pays nothing.
+TEST_F(LotteryPayPageTest, TheOrderTableKeepsTheNewestOrders) {
+  const std::string oldest = issue("1");
+  ASSERT_FALSE(oldest.empty());
+  for (size_t i = 1; i < LotteryPayPage::kKeptOrders; ++i) issue("1");
+  const std::string kept = issue("1");  // one past the table: the oldest goes
+  EXPECT_EQ(get("r=paid&order=" + oldest).status, 400);
+  EXPECT_DOUBLE_EQ(book.cash("7"), 10);
+  EXPECT_EQ(get("r=paid&order=" + kept).status, 302);
+  EXPECT_DOUBLE_EQ(book.cash("7"), 11);
+}
 
 TEST_F(LotteryPayPageTest, ABareOrUnknownPaidStepIsRefusedAndPaysNothing) {
   const std::string issued = issue();

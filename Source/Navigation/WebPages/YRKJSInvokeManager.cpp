@@ -327,6 +327,13 @@ void YRKJSInvokeManager::channelFor3005JsonString(const std::string& json, const
       [](const std::string&) {});
 }
 
+std::string YRKJSInvokeManager::scriptForPage(const std::string& page, const std::string& script) {
+  // Only the location's own accessors, string concatenation and comparison: nothing a page can
+  // redefine (a prototype method could be made to answer the old address).
+  const std::string base = page.substr(0, page.find('#'));
+  return "if (location.href === " + jsd::quoted(base) + " + location.hash) { " + script + " }";
+}
+
 void YRKJSInvokeManager::evaluateOnMain(std::string script, std::string page) {
   std::weak_ptr<ui::WebView> weak = webView_;
   fnd::DispatchQueue::mainQueue().async([weak, script = std::move(script), page = std::move(page)] {
@@ -337,7 +344,9 @@ void YRKJSInvokeManager::evaluateOnMain(std::string script, std::string page) {
       CMLOG(CMLogLevelWarn, "bridge answer dropped: the page it was for is no longer shown");
       return;
     }
-    view->evaluateJavaScript(script, [](const std::string&, const auto&) {});
+    // The engine runs the script in whatever page it shows by then, which may have replaced this
+    // one before the application hears of it: the script checks its page itself.
+    view->evaluateJavaScript(scriptForPage(page, script), [](const std::string&, const auto&) {});
   });
 }
 

@@ -26,7 +26,9 @@
 // unknown. What goes back to the page (setUser, a 3005 answer) is checked again when it is
 // delivered, a main-queue turn later: it is evaluated only while the page shown (the engine's
 // committed main-frame page, the one whose scripts run from its commit on, not a load that has
-// not committed) is still the allow-listed page it was meant for. A
+// not committed) is still the allow-listed page it was meant for, and the script itself runs
+// only in that page (its address, the fragment aside: the engine may have committed another
+// page before the application heard of it). A
 // callback name must be a script name (letters, digits, "_", "$" and "." not first); others
 // are dropped, so the page cannot make the application evaluate a script of its choosing.
 //
@@ -147,6 +149,8 @@ class YRKJSInvokeManager : public fnd::Object {
 
   // Whether `name` may be evaluated as a callback function name.
   static bool isCallbackName(const std::string& name);
+  // `script`, run only in a document at `page` (its fragment aside).
+  static std::string scriptForPage(const std::string& page, const std::string& script);
 
   bool oneceLoad() const { return oneceLoad_; }
   void setOneceLoad(bool on) { oneceLoad_ = on; }

@@ -73,7 +73,7 @@ TEST(YRKJSBridgeRoad, PageCallsReachTheMarketServerAndEachReplyItsOwnCallback) {
   EXPECT_EQ(first[0]["data"].stringFor("echo"), "first") << page.callbackTexts("onData")[0];
   EXPECT_EQ(second[0]["data"].stringFor("echo"), "second") << page.callbackTexts("onSecond")[0];
   // Each answer is one line (a line break in its quoted Base64 would make the script an error).
-  for (const auto& script : engine->evaluatedScripts())
+  for (const auto& script : page.scripts())
     if (script.rfind("onData(", 0) == 0) { EXPECT_EQ(script.find_first_of("\r\n"), std::string::npos) << script; }
   // Both requests reached the server (in whatever order the channel sent them).
   auto texts = json.requestTexts(3005);

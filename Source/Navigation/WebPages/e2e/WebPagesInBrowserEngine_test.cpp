@@ -2,15 +2,18 @@
 // (127.0.0.1 is the allow-listed host; the same server named "localhost" is another origin): a
 // frame of another origin in an allow-listed page gets nothing from the bridge and its function
 // links are judged by its own origin; a bridge answer for a page that another page has replaced
-// is not run in the new one, even while a picture still holds the new page's load. Needs a
+// is not run in the new one, even while a picture still holds the new page's load, nor when the
+// engine runs it after committing the new page before the application has heard of it. Needs a
 // display (CTest runs it under Xvfb).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,54 @@ bool waitFor(const std::function<bool()>& done, double seconds = 90) {
 class LoopbackServices : public webpages_test::RecordingWebServices {
  public:
   std::vector<std::string> tokenHosts() const override { return {"127.0.0.1"}; }
+};
+
+// The browser engine as the application sees it while the engine's news lag behind: while
+// lagging, the page it says is committed stays the one it was when the lag began, whatever the
+// engine has committed since (the application has not heard of it yet).
+class LaggingEngine : public ui::WebEngine {
+ public:
+  explicit LaggingEngine(std::unique_ptr<ui::WebEngine> inner) : inner_(std::move(inner)) {}
+  void lag(bool on) { frozen_ = on ? std::optional<ui::URLRequest>(inner_->committedRequest()) : std::nullopt; }
+  // Whether a script holding `text` was handed to the engine to run later.
+  bool wasAskedToRun(const std::string& text) const {
+    return std::any_of(later_.begin(), later_.end(), [&](const std::string& s) { return s.find(text) != std::string::npos; });
+  }
+
+  void setClient(ui::WebEngineClient* client) override {
+    WebEngine::setClient(client);
+    inner_->setClient(client);
+  }
+  void loadRequest(const ui::URLRequest& request) override { inner_->loadRequest(request); }
+  void loadHTMLString(const std::string& html, const std::string& baseURL) override { inner_->loadHTMLString(html, baseURL); }
+  void reload() override { inner_->reload(); }
+  void stopLoading() override { inner_->stopLoading(); }
+  bool isLoading() const override { return inner_->isLoading(); }
+  bool canGoBack() const override { return inner_->canGoBack(); }
+  bool canGoForward() const override { return inner_->canGoForward(); }
+  void goBack() override { inner_->goBack(); }
+  void goForward() override { inner_->goForward(); }
+  ui::URLRequest currentRequest() const override { return inner_->currentRequest(); }
+  ui::URLRequest committedRequest() const override { return frozen_ ? *frozen_ : inner_->committedRequest(); }
+  double estimatedProgress() const override { return inner_->estimatedProgress(); }
+  double contentHeight() const override { return inner_->contentHeight(); }
+  double contentWidth() const override { return inner_->contentWidth(); }
+  void setPageZoom(double zoom) override { inner_->setPageZoom(zoom); }
+  double pageZoom() const override { return inner_->pageZoom(); }
+  std::string evaluateJavaScript(const std::string& script) override { return inner_->evaluateJavaScript(script); }
+  void evaluateJavaScriptAsync(const std::string& script, EvaluateCompletion completion) override {
+    later_.push_back(script);
+    inner_->evaluateJavaScriptAsync(script, std::move(completion));
+  }
+  void setViewportSize(gfx::Size size) override { inner_->setViewportSize(size); }
+  void setPageColors(gfx::Color background, gfx::Color text) override { inner_->setPageColors(background, text); }
+  void drawPage(gfx::Context& ctx, const gfx::Rect& visible) override { inner_->drawPage(ctx, visible); }
+  bool tapAt(gfx::Point point) override { return inner_->tapAt(point); }
+
+ private:
+  std::unique_ptr<ui::WebEngine> inner_;
+  std::optional<ui::URLRequest> frozen_;
+  std::vector<std::string> later_;
 };
 
 // What the browser redirection was asked to judge: the address and who asked for it.
@@ -86,7 +137,9 @@ class WebPagesInBrowserEngineTest : public ::testing::Test {
     options.dataFolder = (std::filesystem::path(std::getenv("QUILLON_HOME")) / "browser-data").string();
     options.acceptedCertificates = {{certificates.certificatePem, "127.0.0.1"},
                                     {certificates.certificatePem, "localhost"}};
-    view = YRKCommonWebView::create({0, 0, 375, 600}, std::make_unique<ui::BrowserWebEngine>(options));
+    auto engine = std::make_unique<LaggingEngine>(std::make_unique<ui::BrowserWebEngine>(options));
+    lagging = engine.get();
+    view = YRKCommonWebView::create({0, 0, 375, 600}, std::move(engine));
     closeObserver = fnd::NotificationCenter::defaultCenter().addObserverForName(
         kYRKJSCloseWebViewNotification, nullptr, [this](const fnd::Notification&) { ++closes; });
   }
@@ -132,6 +185,7 @@ class WebPagesInBrowserEngineTest : public ::testing::Test {
   std::unique_ptr<HttpServer> server;
   std::string page, foreign;
   YRKCommonWebViewPtr view;
+  LaggingEngine* lagging = nullptr;  // the view's engine
   std::shared_ptr<fnd::Object> closeObserver;
   int closes = 0;
 };
@@ -236,6 +290,46 @@ TEST_F(WebPagesInBrowserEngineTest, ALateAnswerForTheOldPageIsNotRunInTheNewOneB
   view->evaluateJavaScript(
       R"(YrkAppJs.callAppWithChannelAndJsonAndCallbackFunc("3005", '[{"header":{"service":199,"type":1},"data":{"q":"now"}}]', "onData"))");
   EXPECT_TRUE(waitFor([&] { return title() == "answered"; }));
+}
+
+// The application checks the page shown before it hands the engine an answer, but the engine may
+// have committed another page by then, of which the application has not heard yet: the answer
+// checks its page again where it runs.
+TEST_F(WebPagesInBrowserEngineTest, AnAnswerTheEngineRunsInAPageCommittedSinceIsNotRunThere) {
+  test::SubInterfaceLoopback net;
+  SubInterfacePeerJson json(net.peer);
+  ASSERT_TRUE(net.start());
+  std::mutex replyMutex;
+  std::condition_variable replyReleased;
+  bool replyRelease = false;
+  json.setItemHandler(3005, 199, 1, [&](const fnd::Value&, const fnd::Value& data) {
+    std::unique_lock<std::mutex> lock(replyMutex);
+    replyReleased.wait(lock, [&] { return replyRelease; });
+    return SubInterfacePeerJson::plainItem(SubInterfacePeerJson::header(199, 1, fnd::Value::dictionary({{"error", "0"}})),
+                                           fnd::Value::dictionary({{"echo", data.stringFor("q")}}));
+  });
+  const std::string answered = "window.onData = function (text) { document.title = 'answered'; };";
+  serve("/old", "<html><head><title>old</title><script>" + answered + "</script></head><body>old</body></html>");
+  serve("/new", "<html><head><title>new</title><script>" + answered + "</script></head><body>new</body></html>");
+  ASSERT_TRUE(open(page + "/old"));
+  giveBridge();
+  view->evaluateJavaScript(
+      R"(YrkAppJs.callAppWithChannelAndJsonAndCallbackFunc("3005", '[{"header":{"service":199,"type":1},"data":{"q":"late"}}]', "onData"))");
+  ASSERT_TRUE(waitFor([&] { return json.requestTexts(3005).size() == 1; }));
+
+  lagging->lag(true);
+  view->ui::WebView::loadRequest(page + "/new");
+  ASSERT_TRUE(waitFor([&] { return title() == "new" && !view->isLoading(); }));
+  ASSERT_EQ(view->committedRequest().url, page + "/old") << "the application has not heard of the new page";
+  {
+    std::lock_guard<std::mutex> lock(replyMutex);
+    replyRelease = true;
+  }
+  replyReleased.notify_all();
+  ASSERT_TRUE(waitFor([&] { return lagging->wasAskedToRun("onData("); }));
+  // Scripts run in the order given: this one runs after the answer.
+  EXPECT_EQ(title(), "new") << "the old page's answer ran in the new page";
+  lagging->lag(false);
 }
 
 }  // namespace WebPagesInBrowserEngine_test

@@ -282,10 +282,24 @@ class PageScripts {
   }
 
   // The decoded texts the application handed to callback `name` ("name('<Base64>')"), in order.
+  // The scripts the engine was given, each answer without the page check around it (the
+  // headless engine runs no script; the browser engine's tests run the check).
+  std::vector<std::string> scripts() const {
+    std::vector<std::string> out;
+    const std::string head = "if (location.href === ";
+    for (const auto& script : engine_.evaluatedScripts()) {
+      const size_t body = script.rfind(head, 0) == 0 ? script.find(") { ") : std::string::npos;
+      const bool checked = body != std::string::npos && script.size() >= body + 6 &&
+                           script.compare(script.size() - 2, 2, " }") == 0;
+      out.push_back(checked ? script.substr(body + 4, script.size() - body - 6) : script);
+    }
+    return out;
+  }
+
   std::vector<std::string> callbackTexts(const std::string& name) const {
     std::vector<std::string> texts;
     const std::string head = name + "('";
-    for (const auto& script : engine_.evaluatedScripts()) {
+    for (const auto& script : scripts()) {
       if (script.rfind(head, 0) != 0) continue;
       const std::string b64 = script.substr(head.size(), script.size() - head.size() - 2);
       const fnd::Bytes bytes = Base64::dataFromBase64String(b64);
@@ -296,7 +310,7 @@ class PageScripts {
 
   size_t countScripts(const std::string& prefix) const {
     size_t n = 0;
-    for (const auto& script : engine_.evaluatedScripts()) n += script.rfind(prefix, 0) == 0;
+    for (const auto& script : scripts()) n += script.rfind(prefix, 0) == 0;
     return n;
   }
 

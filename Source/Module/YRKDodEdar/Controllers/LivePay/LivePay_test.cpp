@@ -27,6 +27,7 @@
 #include "UIKit/AlertView.h"
 #include "UIKit/Application.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/ProgressHUD.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKCommonWebView.h"
@@ -67,6 +68,9 @@ TEST(LivePayPrices, FenAreWholeFromTheDecimalYuan) {
       {fnd::Value("12.5"), 1250},  {fnd::Value("6.005"), 601},  {fnd::Value("98"), 9800},
       {fnd::Value("abc"), 0},      {fnd::Value(-1.0), 0},       {fnd::Value("1.2.3"), 0},
       {fnd::Value(), 0},
+      // Only the third decimal rounds: the digits after it change nothing.
+      {fnd::Value("0.00505"), 1},  {fnd::Value("2.0049999"), 200},
+      {fnd::Value("1000000000.9" + std::string(57, '6') + "99"), int64_t(100000000097)},
   };
   for (const auto& [yuan, fen] : cases) EXPECT_EQ(YRKHpPayOrders::fenOfYuan(yuan), fen) << fnd::json::write(yuan);
 }
@@ -286,26 +290,46 @@ TEST_F(LivePayTest, FailedPaymentsShowTheirTextAndCreditNothing) {
   EXPECT_TRUE(IapBuy::sharedIapBuy().iapRecords().empty());
 }
 
-TEST_F(LivePayTest, A9000ReturnForAnOrderTheServerHasNotPaidIsNoPurchase) {
-  web->setPayMode(AccountWebServer::PayMode::Pending);  // the Alipay application keeps the order
-  returns.forgeSuccess = true;
-  auto page = openPage(0);
-  ASSERT_TRUE(page);
-  page->doHpPaymentWithInfo(fnd::Value::dictionary({{"rmb", 6.0}, {"subid", "hv60"}}), 2);
-  ASSERT_TRUE(waitFor([&] { return alertText().find("购买澄光币失败") != std::string::npos; })) << alertText();
-  settle();
-  EXPECT_EQ(alertText().find("您已成功购买"), std::string::npos) << alertText();
-  EXPECT_EQ(finished, 0);
-  EXPECT_EQ(nav->topViewController(), page) << "the page stays";
-  const auto asked = orderRequests(PayPeer::kOrderStatePath);
-  ASSERT_EQ(asked.size(), 1u) << "the order's state is asked of the payment service";
-  EXPECT_FALSE(asked[0].token.empty());
-  // Paid later, it is credited once by the payment service's own record.
-  const auto before = service->coins(test::kDemoName);
-  EXPECT_EQ(web->settlePending(), 1u);
-  EXPECT_EQ(service->coins(test::kDemoName), before + 60);
+// The outside applications return through an address any application may open: a success
+// return for an order the payment service has not paid is no purchase.
+TEST_F(LivePayTest, ASuccessReturnForAnOrderTheServerHasNotPaidIsNoPurchase) {
+  web->setPayMode(AccountWebServer::PayMode::Pending);  // the applications keep the orders
+  struct Road {
+    const char* name;
+    int32_t payType;
+  } roads[] = {{"Alipay 9000 for 8000", 2}, {"WeChat Pay 0 of another application", 1}};
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    const size_t askedBefore = orderRequests(PayPeer::kOrderStatePath).size();
+    returns.forgeSuccess = road.payType == 2;
+    auto page = openPage(0);
+    ASSERT_TRUE(page);
+    page->doHpPaymentWithInfo(fnd::Value::dictionary({{"rmb", 6.0}, {"subid", "hv60"}}), road.payType);
+    if (road.payType == 1) {
+      // The payment has gone to the WeChat application, which never comes back.
+      ASSERT_TRUE(waitFor([&] {
+        auto hud = ui::ProgressHUD::HUDForView(*page->view());
+        return hud && hud->labelText() == "正在支付...";
+      }));
+      ui::Application::sharedApplication().handleOpenURL("wxquillontest://pay/?returnKey=&ret=0", "com.tencent.xin");
+    }
+    ASSERT_TRUE(waitFor([&] { return alertText().find("购买澄光币失败") != std::string::npos; })) << alertText();
+    settle();
+    EXPECT_EQ(alertText().find("您已成功购买"), std::string::npos) << alertText();
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(page->paying());
+    EXPECT_EQ(nav->topViewController(), page) << "the page stays";
+    const auto asked = orderRequests(PayPeer::kOrderStatePath);
+    ASSERT_EQ(asked.size(), askedBefore + 1) << "the order's state is asked of the payment service";
+    EXPECT_FALSE(asked.back().token.empty());
+    nav->popViewController(false);
+    dismissAlerts();
+  }
   returns.forgeSuccess = false;
-  dismissAlerts();
+  // Paid later, they are credited once by the payment service's own record.
+  const auto before = service->coins(test::kDemoName);
+  EXPECT_EQ(web->settlePending(), 2u);
+  EXPECT_EQ(service->coins(test::kDemoName), before + 120);
 }
 
 TEST_F(LivePayTest, APaymentIsSentOncePerActionAndOtherTypesDoNothing) {

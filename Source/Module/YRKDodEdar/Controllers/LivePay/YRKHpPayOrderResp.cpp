@@ -1,5 +1,6 @@
 #include "YRKHpPayOrderResp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -94,12 +95,14 @@ int64_t fenOfYuan(const fnd::Value& yuan) {
     int64_t fen = whole * 100;
     if (i < t.size() && t[i] == '.') {
       ++i;
+      // The fen of each decimal: 10, 1, then 0 for the rounding digit and -1 for every later
+      // one, which only has to be a digit.
       int scale = 10;
       while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
         digits = true;
         if (scale >= 1) fen += (t[i] - '0') * scale;
         else if (scale == 0 && t[i] >= '5') fen += 1;
-        scale = scale == 1 ? 0 : (scale == 0 ? -1 : scale / 10);
+        scale = scale > 1 ? scale / 10 : std::max(scale - 1, -1);
         ++i;
       }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "CMLogMessage.h"
 #include "DLUserManagement.h"
@@ -323,14 +324,14 @@ void YRKHpPaymentViewController::processAlipay(const fnd::Value& info) {
                                          page->hideHud();
                                          return page->alert("提示", "购买澄光币失败");
                                        }
-                                       page->confirmAlipayOrder(orderId);
+                                       page->confirmOrder(orderId);
                                      });
           });
         });
   });
 }
 
-void YRKHpPaymentViewController::confirmAlipayOrder(const std::string& orderId) {
+void YRKHpPaymentViewController::confirmOrder(const std::string& orderId) {
   std::weak_ptr<YRKHpPaymentViewController> weak = sharedAs<YRKHpPaymentViewController>();
   fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High).async([weak, orderId] {
     const bool paid = YRKHpPayOrders::orderPaid(orderId);
@@ -349,6 +350,7 @@ void YRKHpPaymentViewController::processWeiXinPay(const fnd::Value& info) {
   const int64_t fen = YRKHpPayOrders::fenOfYuan(info["rmb"]);
   std::weak_ptr<YRKHpPaymentViewController> weak = sharedAs<YRKHpPaymentViewController>();
   requestOrder(info, true, [weak, fen](const YRKHpPayOrderResp& order) {
+    if (auto self = weak.lock()) self->weChatOrder_ = order.order_id;
     const fnd::Value packet = fnd::Value::dictionary({{"amount", static_cast<double>(fen)},
                                                       {"order_date", YRKHpPayOrders::orderDate(fnd::Date::now().timeIntervalSince1970())},
                                                       {"serial_id", order.order_id},
@@ -392,14 +394,17 @@ void YRKHpPaymentViewController::onResp(const std::shared_ptr<fnd::Object>& resp
 void YRKHpPaymentViewController::handleWXPayFinished(const fnd::Notification& notification) {
   auto response = std::dynamic_pointer_cast<sdk::PayResp>(notification.object);
   if (!response) return;
+  const std::string orderId = std::exchange(weChatOrder_, std::string());
+  // The return is an address any application may open: a success counts once the payment
+  // service reports the order paid (the indicator stays until it answers).
+  if (response->errCode == 0 && !orderId.empty()) return confirmOrder(orderId);
   hideHud();
   if (response->errCode == sdk::kWXErrCodeUserCancel) return alert("提示", "用户取消购买");
   if (response->errCode != 0) {
     UIAlertView_Util::showAlertWithTitle("支付结果", "购买澄光币失败:retcode = " + std::to_string(response->errCode));
     return;
   }
-  alert("提示", "您已成功购买");
-  paySuccess();
+  CMLOG(CMLogLevelWarn, "coin payment: a WeChat Pay return without a payment under way ignored");
 }
 
 void YRKHpPaymentViewController::processIOSPay(const fnd::Value& info) {

@@ -8,8 +8,9 @@
 // the price yuan for Alipay and fen for WeChat Pay; the server prices by product id) and then
 // the payment packet from the user service (3008/102 with the setting "AlipayClientId" as
 // "qid", or 3008/104), and hand it to the Alipay or WeChat kit; the in-app purchase (0) goes
-// through IapBuy. The Alipay kit's 9000 counts only once the payment server reports the order
-// paid ("/pay/orderstate"); otherwise the page shows "购买澄光币失败" and stays. Each success
+// through IapBuy. The Alipay kit's 9000 and the WeChat kit's 0 count only once the payment server
+// reports the order paid ("/pay/orderstate"); otherwise the page shows "购买澄光币失败" and stays
+// (a WeChat return while no WeChat payment is under way is ignored). Each success
 // runs the opener's completion once (while the page is on screen),
 // which asks the room server for the new balance, and pops the page 0.5 s later. A payment is
 // sent once per action: while one is under way (the waiting indicator shown) another tap is
@@ -105,9 +106,9 @@ class YRKHpPaymentViewController : public YRKStockBaseViewController,
   // The order request of Alipay (fen false) or WeChat Pay (fen true); `go` on the main queue
   // with a payable order.
   void requestOrder(const fnd::Value& info, bool fen, std::function<void(const YRKHpPayOrderResp&)> go);
-  // After the Alipay kit's 9000: asks the payment server for the order's state (on a global
-  // queue) and tells the user it is paid only when the server says so.
-  void confirmAlipayOrder(const std::string& orderId);
+  // After the Alipay kit's 9000 or the WeChat kit's 0: asks the payment server for the order's
+  // state (on a global queue) and tells the user it is paid only when the server says so.
+  void confirmOrder(const std::string& orderId);
   void showHud(double timeOut);
   void hideHud();
   void alert(const std::string& title, const std::string& message);
@@ -124,6 +125,8 @@ class YRKHpPaymentViewController : public YRKStockBaseViewController,
   std::shared_ptr<ui::ProgressHUD> waitHud_;
   std::shared_ptr<ui::ProgressHUD> hud_;
   std::shared_ptr<fnd::Object> payObserver_;
+  // The order of the WeChat Pay payment under way ("" when none).
+  std::string weChatOrder_;
 };
 
 // Registers the page under its class name.

@@ -78,6 +78,12 @@ class Shell : public YRKProjectShell {
   void redirectLotteryTab(int64_t index, const fnd::Value& info) override {
     tabs.push_back(std::to_string(index) + " " + fnd::json::write(info));
   }
+  // The addresses of the in-app web pages asked for (none is shown).
+  mutable std::vector<std::string> webPages;
+  std::shared_ptr<ui::ViewController> newWebViewController(const std::string& url) const override {
+    webPages.push_back(url);
+    return nullptr;
+  }
 };
 
 constexpr char kUserId[] = "9001";
@@ -748,36 +754,56 @@ TEST_F(LotteryAccountPages, MyLotteryShareGallery) {
 }
 
 TEST_F(LotteryAccountPages, TheWebPayPageEscapesItsValuesAndItsReturnCompletesTheRecharge) {
-  quillon::peers::LotteryPayPage pay(lottery.accounts(),
-                                     [](const std::string&) -> std::optional<std::string> { return std::string(kUserId); });
+  using quillon::peers::LotteryPayPage;
+  // The session of the token the in-app browser appends (its user's name as the page shows it).
+  LotteryPayPage pay(lottery.accounts(), [](const std::string& token) -> std::optional<LotteryPayPage::Session> {
+    if (token != "T1") return std::nullopt;
+    return LotteryPayPage::Session{"quill<script>", kUserId};
+  });
   auto get = [&](const std::string& target) {
     quillon::peers::HttpRequest request;
     request.method = "GET";
     request.target = target;
     return pay.handle(request);
   };
-  const std::string address = YRKLTAccountRequests::webPayAddress("/lottery/index.php", "quill<script>", "50", 2, "quillon");
-  const auto page = get(address);
+  const std::string address = YRKLTAccountRequests::webPayAddress("/lottery/index.php", "quill", "50", 2, "quillon");
+  const auto page = get(address + "&token=T1");
   ASSERT_EQ(page.status, 200);
   const std::string body(page.body.begin(), page.body.end());
   EXPECT_NE(body.find("quill&lt;script&gt;"), std::string::npos);
   EXPECT_EQ(body.find("<script>"), std::string::npos) << "no value reaches the page as markup";
   struct Refused {
     const char* query;
-  } refused[] = {{"r=pay&yrkaccount=quill&paymoney=1e9&paytype=2&callbackurl=quillon"},
-                 {"r=pay&yrkaccount=quill&paymoney=-5&paytype=2&callbackurl=quillon"},
-                 {"r=pay&yrkaccount=quill&paymoney=5&paytype=2&callbackurl=javascript%3Aalert(1)%2F%2F"},
-                 {"r=pay&yrkaccount=quill&paymoney=5&paytype=9&callbackurl=quillon"},
-                 {"r=paid&yrkaccount=quill&paymoney=50&paytype=3&callbackurl=quillon"}};
-  for (const auto& r : refused) EXPECT_EQ(get(std::string("/lottery/index.php?") + r.query).status, 400) << r.query;
+    int status;
+  } refused[] = {{"r=pay&yrkaccount=quill&paymoney=1e9&paytype=2&callbackurl=quillon&token=T1", 400},
+                 {"r=pay&yrkaccount=quill&paymoney=-5&paytype=2&callbackurl=quillon&token=T1", 400},
+                 {"r=pay&yrkaccount=quill&paymoney=5&paytype=2&callbackurl=javascript%3Aalert(1)%2F%2F&token=T1", 400},
+                 {"r=pay&yrkaccount=quill&paymoney=5&paytype=9&callbackurl=quillon&token=T1", 400},
+                 {"r=paid&yrkaccount=quill&paymoney=50&paytype=3&callbackurl=quillon", 400},
+                 {"r=pay&yrkaccount=quill&paymoney=50&paytype=3&callbackurl=quillon&token=NoToken", 401}};
+  for (const auto& r : refused) EXPECT_EQ(get(std::string("/lottery/index.php?") + r.query).status, r.status) << r.query;
   EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 10) << "a refused page pays nothing";
 
+  // The card row opens the pay page with the user's browser token; that page fills the
+  // session's account.
+  test::ScopedDefault payServer("LotteryPayServer", fnd::Value("https://127.0.0.1:18651"));
+  user.logIn("quill", fnd::Value::dictionary({{"uik_userId", kUserId}, {"uik_pwd", kPassword}, {"uik_mobile", "13800138000"},
+                                              {kUikBrowserToken, "T1"}}));
   auto recharge = push<YRKLTRechargeViewController>();
   ASSERT_TRUE(wait([&] { return !lottery.openedRequests().empty(); }));
   settle();
-  // "确认支付" of the page the recharge page's address opens.
-  const auto card = get(YRKLTAccountRequests::webPayAddress("/lottery/index.php", "quill", "50", 3, "quillon"));
+  ASSERT_TRUE(wait([&] { return recharge->hasBaseline(); }));
+  recharge->choosePayMode(2);
+  ASSERT_EQ(shell->webPages.size(), 1u);
+  const std::string opened = shell->webPages.front();
+  const std::string prefix = "https://127.0.0.1:18651";
+  EXPECT_EQ(opened, YRKLTAccountRequests::webPayAddress(prefix + "/lottery/index.php", "quill", "100", 3,
+                                                        YRKAppContext::sharedInstance().urlScheme()) +
+                        "&token=T1");
+  ASSERT_EQ(opened.rfind(prefix, 0), 0u) << opened;
+  const auto card = get(opened.substr(prefix.size()));
   ASSERT_EQ(card.status, 200);
+  // "确认支付" of that page.
   const std::string cardBody(card.body.begin(), card.body.end());
   const size_t link = cardBody.find("id=\"pay\" href=\"");
   ASSERT_NE(link, std::string::npos);
@@ -791,7 +817,7 @@ TEST_F(LotteryAccountPages, TheWebPayPageEscapesItsValuesAndItsReturnCompletesTh
     if (name == "Location") location = value;
   EXPECT_TRUE(YRKLTAccountRequests::rechargeFinished(location)) << location;
   EXPECT_EQ(get(confirm).status, 302);
-  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 60) << "paid once";
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 110) << "paid once";
   test::NotificationCounter refreshes("observeRefreshRecords");
   recharge->browserFinished(fnd::Value(location));
   ASSERT_TRUE(wait([&] { return refreshes.count() == 1; }));

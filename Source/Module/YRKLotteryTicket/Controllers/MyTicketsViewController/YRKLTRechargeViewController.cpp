@@ -15,6 +15,8 @@
 #include "YRKLTAccountRequests.h"
 #include "YRKLTRequestData.h"
 #include "YRKProjectContext.h"
+#include "YRKTokenLinks.h"
+#include "YRKWebReq.h"
 #include "YRKLTImproveAccountViewController.h"
 
 namespace yrk {
@@ -167,9 +169,15 @@ void YRKLTRechargeViewController::choosePayMode(int64_t row) {
     return;
   }
   if (row != 1 && row != 2) return;
+  // The pay page fills the account of the session whose token the address carries (the token,
+  // or "NoToken" without one, only for an allow-listed https host), never the one it names.
   const std::string address =
-      YRKLTAccountRequests::webPayAddress(YRKConfiguredServer("LotteryPayServer") + "/lottery/index.php", user->userName(),
-                                          amount, row == 1 ? 2 : 3, YRKAppContext::sharedInstance().urlScheme());
+      YRKWebReq(YRKTokenLinks::withSpecialFlags(
+                    YRKLTAccountRequests::webPayAddress(YRKConfiguredServer("LotteryPayServer") + "/lottery/index.php",
+                                                        user->userName(), amount, row == 1 ? 2 : 3,
+                                                        YRKAppContext::sharedInstance().urlScheme()),
+                    YRKWebReq::kFlagTokenIfAny, YRKTokenLinks::tokenHosts()))
+          .rUrl();
   std::weak_ptr<YRKLTRechargeViewController> weak = sharedAs<YRKLTRechargeViewController>();
   whenBaselineKnown([weak, address] {
     auto self = weak.lock();

@@ -3,7 +3,9 @@
 // sent as typed) and three ways to pay: "支付宝快捷支付" (a recharge order of the account service,
 // 2972/136 with product "3006" and "澄彩手机充值", whose order string goes to the Alipay kit),
 // "信用卡快捷支付" and "储蓄卡快捷支付" (the lottery web pay page, setting "LotteryPayServer" +
-// "/lottery/index.php", pay types 2 and 3, every value escaped, in the in-app browser).
+// "/lottery/index.php", pay types 2 and 3, every value escaped, with the signed-in user's
+// browser token for an allow-listed https host, in the in-app browser: the pay page acts for
+// that session's account).
 //
 // A recharge counts only once the server's balance shows it: on the Alipay kit's success
 // ("RechargeFinished") or a web page that ends with a success marker (depositId, result=success,

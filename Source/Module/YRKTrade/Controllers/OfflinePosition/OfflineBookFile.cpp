@@ -255,9 +255,17 @@ class Reader {
     return at_ == s_.size();
   }
 
+  // An empty dictionary, written either way a general reader takes as one.
   bool emptyDict() {
     space();
-    return take("<dict/>");
+    if (take("<dict/>")) return true;
+    const size_t from = at_;
+    if (take("<dict>")) {
+      space();
+      if (take("</dict>")) return true;
+    }
+    at_ = from;
+    return false;
   }
   bool dict() { return take("<dict>"); }
 

@@ -218,11 +218,12 @@ TEST_F(OfflineBookTest, TheFilesAreThePropertyListsLayoutAndOtherLayoutsStillRea
   const auto manualBack = OfflineBookFile::readManual(*manual);
   ASSERT_TRUE(manualBack && *manualBack);
   EXPECT_EQ((*manualBack)->listArray.size(), 2u);
-  // An empty dictionary: no manual book.
-  const auto none = OfflineBookFile::readManual(
-      std::string(text->substr(0, text->find("<array>"))) + "<dict/>\n</plist>\n");
-  ASSERT_TRUE(none);
-  EXPECT_FALSE(*none);
+  // An empty dictionary, however written: no manual book, as the general reading has it.
+  for (const char* empty : {"<dict/>\n", "<dict>\n</dict>\n"}) {
+    const auto none = OfflineBookFile::readManual(std::string(text->substr(0, text->find("<array>"))) + empty + "</plist>\n");
+    ASSERT_TRUE(none) << empty;
+    EXPECT_FALSE(*none) << empty;
+  }
 
   auto bad = capital("880003", "1.00", "0.00", "1.00");
   bad->securityName = "bell\x07";

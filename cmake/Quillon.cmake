@@ -34,6 +34,8 @@ if(QUILLON_SANITIZE)
   # each program of the tree.
   add_library(quillon_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
   target_compile_options(quillon_sanitizer_defaults PRIVATE ${QUILLON_WARNINGS})
+  target_compile_definitions(quillon_sanitizer_defaults PRIVATE
+                             QUILLON_UBSAN_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/ubsan-suppressions.txt")
   link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:quillon_sanitizer_defaults>)
 endif()
 

@@ -1,6 +1,6 @@
-// The options every program of a sanitizer build starts with; ASAN_OPTIONS, read after them,
-// still overrides each. Compiled into every program rather than into a library: the sanitizer
-// runtime is part of the program and takes the program's own definition only.
+// The options every program of a sanitizer build starts with; ASAN_OPTIONS and UBSAN_OPTIONS, read
+// after them, still override each. Compiled into every program rather than into a library: the
+// sanitizer runtime is part of the program and takes the program's own definition only.
 //
 // intercept_tls_get_addr=0: the runtime of clang 14 watches __tls_get_addr to learn where each
 // thread's dynamic thread-local blocks lie (those of libraries loaded after the start, such as
@@ -14,3 +14,7 @@
 // this glibc; without it the blocks are still reached as heap blocks, through the thread's
 // vector of them.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
+// The undefined-behaviour checks left out, each with its reason, are listed in
+// cmake/ubsan-suppressions.txt (its path given by the build).
+extern "C" const char* __ubsan_default_options() { return "suppressions=\"" QUILLON_UBSAN_SUPPRESSIONS "\""; }

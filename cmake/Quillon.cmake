@@ -30,6 +30,13 @@ if(QUILLON_SANITIZE)
     add_compile_options(-fsanitize-address-use-after-return=never)
   endif()
   add_link_options(-fsanitize=address,undefined)
+  # The runtime options every program starts with (SanitizerDefaults.cpp says why), linked into
+  # each program of the tree.
+  add_library(quillon_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+  target_compile_options(quillon_sanitizer_defaults PRIVATE ${QUILLON_WARNINGS})
+  target_compile_definitions(quillon_sanitizer_defaults PRIVATE
+                             QUILLON_UBSAN_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/ubsan-suppressions.txt")
+  link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:quillon_sanitizer_defaults>)
 endif()
 
 # Fuzzing: the libraries of the two lowest layers (the platform and the base framework, where most

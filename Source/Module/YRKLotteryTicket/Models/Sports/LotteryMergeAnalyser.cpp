@@ -61,8 +61,9 @@ std::vector<uint64_t> LotteryMergeAnalyser::jcBqcIndexWithHomeScore(int home, in
 
 LotteryMergeResult LotteryMergeAnalyser::zcMergeAnalyser(const std::vector<LotteryOptions>& lists, int64_t rqs) {
   if (lists.size() != 5) return {};
-  double best = 0, worst = 0;
-  bool anyWorth = false;
+  // The poorest result must come in under 10000: a match whose every paying result is worth
+  // that much or more keeps the empty minimum (-1 for each play with options).
+  double best = 0, worst = 10000;
   std::vector<double> maxVector(5, 0), minVector(5, 0);
   for (int h = 0; h < 20; ++h) {
     for (int a = 0; a < 20; ++a) {
@@ -79,8 +80,7 @@ LotteryMergeResult LotteryMergeAnalyser::zcMergeAnalyser(const std::vector<Lotte
           best = worth;
           maxVector = {o, t, u, v, w};
         }
-        if (!anyWorth || worth < worst) {
-          anyWorth = true;
+        if (worth < worst) {
           worst = worth;
           minVector = {o, t, u, v, w};
         }

@@ -19,8 +19,9 @@
 // the win/draw/loss, handicap, score and goals positions; the half/full play depends on the
 // half-time result as well, so each half/full position the final score allows is a result of its
 // own, worth the other plays' odds plus that option's (0 when it is not chosen). The richest
-// result is the largest such worth, the poorest the smallest worth above 0 (first found on equal
-// worths). A worth of 0 pays nothing and is never the poorest.
+// result is the largest such worth, the poorest the smallest worth above 0 and below 10000 (first
+// found on equal worths). A worth of 0 pays nothing and is never the poorest; with no worth below
+// 10000 the poorest is the empty result (-1 for each play with options).
 //   (Taking the half/full minimum and maximum per score and skipping a score whose minimum is 0
 //   lost results: with only "3 - 3" chosen every home win was skipped and the analysis answered
 //   [-1]; the right answer is [2.0] both ways.)

@@ -89,6 +89,9 @@ TEST(MergeAnalysis, FootballResults) {
       // The draw pays 3.2 on draws; 3 - 3 pays 2.0 on home wins, where the draw pays nothing.
       {"the draw with 3 - 3", {{{1, 3.2}}, none, none, none, {{0, 2.0}}}, 0, {3.2f, -1}, {-1, 2.0f}},
       {"nothing chosen", {none, none, none, none, none}, 0, {}, {}},
+      // The poorest result is looked for below 10000 only.
+      {"the win at 10000", {{{0, 10000}}, none, none, none, none}, 0, {10000}, {-1}},
+      {"the win at 9999.5", {{{0, 9999.5}}, none, none, none, none}, 0, {9999.5f}, {9999.5f}},
   };
   for (const Case& c : cases) {
     const auto r = LotteryMergeAnalyser::zcMergeAnalyser(c.lists, c.rqs);

@@ -131,8 +131,9 @@ LotteryPassModePtr defaultPassMode(size_t matchCount, uint32_t serviceType, int6
 }
 
 std::string costText(uint64_t notes, int64_t times) {
-  return fnd::format("%d注 %d倍 共%d元", static_cast<int>(notes), static_cast<int>(times),
-                     static_cast<int>(static_cast<int64_t>(notes) * times * 2));
+  // 64-bit arguments: "%d" prints an argument at the width it is passed, and a ticket of many
+  // matches and options runs past 2^31 yuan.
+  return fnd::format("%d注 %d倍 共%d元", static_cast<int64_t>(notes), times, static_cast<int64_t>(notes) * times * 2);
 }
 
 std::string bonusText(float minBonus, float maxBonus, int64_t times) {

@@ -276,7 +276,8 @@ void RoomServer::received(int type, const std::string& group, const std::string&
                     frame["Params"].isDictionary() ? frame["Params"] : fnd::Value::dictionary()};
     {
       std::lock_guard lock(mutex_);
-      requests_.push(request);
+      requests_.push(request, sizeof request + request.room.size() + request.account.size() + request.service.size() +
+                                  request.qid.size() + keptBytes(request.params));
     }
     if (auto a = answer(request)) reply(request, *a);
     return;

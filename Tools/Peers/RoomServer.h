@@ -64,7 +64,7 @@
 // sendMsg() pushes a system line; publish() the anchor's notice ("OwnerPublishPush").
 //
 // Scripting (tests): setAnswer(service, fn) answers a service otherwise (or not at all);
-// requests() lists what arrived (the last KeptRecords::kDefaultCapacity). Thread-safe.
+// requests() lists what arrived (the newest: KeptRecords' bounds). Thread-safe.
 
 #include <condition_variable>
 #include <cstdint>

@@ -183,6 +183,30 @@ class RoomServer {
   };
   void received(int type, const std::string& group, const std::string& sender, const fnd::Value& elems);
   std::optional<Answer> answer(const Request& request);
+  // One request as its service's handler reads it, with the server's lock held (a handler may
+  // let it go before it pushes to the room): the room it names, when the world has it, and the
+  // sender's coins, read before the lock.
+  struct RoomCall {
+    const Request& r;
+    const std::optional<LiveRoom>& room;
+    double coins;
+    std::unique_lock<std::mutex>& lock;
+  };
+  struct Service {
+    std::optional<Answer> (RoomServer::*handler)(RoomCall& call);
+    bool needsRoom;
+  };
+  static const std::map<std::string, Service>& services();
+  std::optional<Answer> login(RoomCall& c);
+  std::optional<Answer> pay(RoomCall& c);
+  std::optional<Answer> queryAccount(RoomCall& c);
+  std::optional<Answer> follow(RoomCall& c);
+  std::optional<Answer> pingOrUp(RoomCall& c);
+  std::optional<Answer> moneyEventCall(RoomCall& c);
+  std::optional<Answer> buyGift(RoomCall& c);
+  std::optional<Answer> roomInfo(RoomCall& c);
+  std::optional<Answer> ownerInfo(RoomCall& c);
+  std::optional<Answer> roomMembers(RoomCall& c);
   Answer moneyEvent(const Request& request);
   void reply(const Request& request, const Answer& answer);
   double balance(const std::string& account) const;

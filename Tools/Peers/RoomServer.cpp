@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <iterator>
 #include <cmath>
 
 #include "AccountCrypto.h"
@@ -39,6 +40,20 @@ std::string gzip(const std::string& plain) {
 
 double steadyNow() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Makes room for one more entry in `held` once it holds `most`: the entries that may go and are
+// older than `window` seconds go, and when that frees nothing, the oldest that may go.
+template <class Map, class MayGo>
+void makeRoom(Map& held, size_t most, double now, double window, MayGo mayGo) {
+  if (held.size() < most) return;
+  for (auto it = held.begin(); it != held.end();)
+    it = mayGo(it->second) && now - it->second.at >= window ? held.erase(it) : std::next(it);
+  if (held.size() < most) return;
+  auto oldest = held.end();
+  for (auto it = held.begin(); it != held.end(); ++it)
+    if (mayGo(it->second) && (oldest == held.end() || it->second.at < oldest->second.at)) oldest = it;
+  if (oldest != held.end()) held.erase(oldest);
 }
 
 fnd::Value textElems(const std::string& account, const std::string& name, const std::string& level,
@@ -343,7 +358,9 @@ std::optional<RoomServer::Answer> RoomServer::login(RoomCall& c) {
     a.data = fnd::Value::dictionary({{"Result", "2"}});
   } else if (price != prices_.end() && !admitted_.count({c.r.room, c.r.account})) {
     const std::string orderNo = "ord-" + c.r.room + "-" + std::to_string(nextOrder_++);
-    orders_[orderNo] = Order{c.r.room, c.r.account, price->second, false};
+    const double now = rsd::steadyNow();
+    rsd::makeRoom(orders_, kHeldOrders, now, double(kOrderExpire), [](const Order& o) { return !o.paid; });
+    orders_[orderNo] = Order{c.r.room, c.r.account, price->second, false, now};
     a.data = fnd::Value::dictionary(
         {{"Result", "1"},
          {"Diamond", static_cast<int64_t>(c.coins)},
@@ -425,7 +442,7 @@ std::optional<RoomServer::Answer> RoomServer::buyGift(RoomCall& c) {
   // again later, or with another order, is a new purchase.
   const std::pair<std::string, std::string> key{c.r.account, c.r.qid};
   const std::string order = fnd::json::write(c.r.params);
-  const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  const double now = rsd::steadyNow();
   if (auto it = buys_.find(key); !c.r.qid.empty() && it != buys_.end() && it->second.order == order &&
                                  now - it->second.at < kBuyRepeatWindow)
     return it->second.answer;
@@ -433,7 +450,10 @@ std::optional<RoomServer::Answer> RoomServer::buyGift(RoomCall& c) {
   // delivered twice at once is charged once. The room hears of the gift after.
   fnd::Value present;
   Answer bought = buy(c.r, *c.room, present);
-  if (!c.r.qid.empty()) buys_[key] = Bought{bought, order, now};
+  if (!c.r.qid.empty()) {
+    if (!buys_.count(key)) rsd::makeRoom(buys_, kHeldBuys, now, kBuyRepeatWindow, [](const Bought&) { return true; });
+    buys_[key] = Bought{bought, order, now};
+  }
   c.lock.unlock();
   if (present) push(c.r.room, "SendPresent", present);
   return bought;
@@ -649,6 +669,11 @@ fnd::Value RoomServer::topList(const std::string& room) const {
                                         {"AccountHomeUrl", guest || home.empty() ? std::string() : home + "?account=" + member}}));
   }
   return list;
+}
+
+RoomServer::Held RoomServer::held() const {
+  std::lock_guard lock(mutex_);
+  return {orders_.size(), buys_.size()};
 }
 
 std::vector<RoomServer::Request> RoomServer::requests() const {

@@ -39,6 +39,7 @@
 #include "LotteryServer.h"
 #include "MarketServer.h"
 #include "SubInterfacePeer.h"
+#include "TradePeers.h"
 #include "WebSocketServer.h"
 
 namespace quillon::peers {
@@ -444,6 +445,33 @@ Kept keptAv(LocalPeers& peers) {
   return k;
 }
 
+// Quote tokens asked of the trade platform, each on a connection of its own: the tokens it holds
+// (and takes) are the newest.
+std::string floodQuoteTokens(LocalPeers& peers, int count) {
+  const std::string basic = "Basic " + accountcrypto::base64(std::string_view(TradePeers::kClientCredential));
+  const std::string body = "grant_type=client_credentials";
+  for (int i = 0; i < count; ++i) {
+    LoopbackClient c;
+    if (!c.connect(peers.trade().webPort())) return "";
+    c.send(std::string("POST ") + TradePeers::kTokenPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+           "Authorization: " + basic + "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body);
+    while (!c.receiveSome(10).empty()) {
+    }
+  }
+  return "QT" + std::to_string(count);
+}
+
+Kept keptQuoteTokens(LocalPeers& peers) {
+  Kept k;
+  for (const std::string& token : peers.trade().quoteTokens()) {
+    ++k.count;
+    k.payloadBytes += token.size();
+    k.newest = token.substr(0, token.find('-'));
+  }
+  return k;
+}
+
 // Each flood sends more than the records kept hold, by count or by bytes; what is kept is the
 // newest and within both bounds.
 TEST(LocalPeersLoadTest, WhatEachServiceKeepsOfAFloodIsTheNewestWithinCountAndBytes) {
@@ -465,6 +493,8 @@ TEST(LocalPeersLoadTest, WhatEachServiceKeepsOfAFloodIsTheNewestWithinCountAndBy
       {"account pages, large POSTs", [](LocalPeers& p) { return floodAccountWeb(p, 100); }, keptAccountWeb},
       {"live service, long queries", [](LocalPeers& p) { return floodLive(p, 1000); }, keptLive},
       {"audio/video, large requests", [](LocalPeers& p) { return floodAv(p, 20); }, keptAv},
+      {"trade platform, quote tokens", [](LocalPeers& p) { return floodQuoteTokens(p, int(kMost) + 500); },
+       keptQuoteTokens},
   };
   for (const FloodCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -427,290 +427,359 @@ SubInterfaceAnswer AccountService::handle(int16_t type, int16_t subType, const S
   }
 }
 
+// The account interface's requests, by subtype; each answers under the service's lock (which
+// it may let go of before telling others).
+const std::map<int16_t, AccountService::AccountHandler>& AccountService::accountHandlers() {
+  static const std::map<int16_t, AccountHandler> handlers = {
+      {108, &AccountService::points},
+      {111, &AccountService::sendSmsCode},
+      {120, &AccountService::checkSmsCode},
+      {125, &AccountService::publicKey},
+      {126, &AccountService::signUp},
+      {127, &AccountService::changePassword},
+      {129, &AccountService::bindMobile},
+      {130, &AccountService::logIn},
+      {131, &AccountService::unionPayOrder},
+      {136, &AccountService::rechargeOrder},
+      {137, &AccountService::findAccount},
+      {139, &AccountService::resetPassword},
+      {141, &AccountService::bindLottery},
+      {142, &AccountService::setNickname},
+      {143, &AccountService::nameTaken},
+      {147, &AccountService::quickAccount},
+      {148, &AccountService::setBoundPassword},
+      {149, &AccountService::setBoundPassword},
+      {151, &AccountService::browserToken},
+      {167, &AccountService::jsonLogIn},
+      {168, &AccountService::jsonLogIn},
+  };
+  return handlers;
+}
+
 SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std::optional<int64_t> forced,
                                                  uint64_t connection) {
   if (subType == 163) return handleDevice(r, forced);
   std::unique_lock lock(mutex_);
-  const auto status = [&](int8_t normal) { return static_cast<int8_t>(forced.value_or(normal)); };
-  // The services that act for a user on this connection ask who logged in on it.
-  const auto logIn = [&](const AccountRecord& account) {
-    if (MarketServer* server = server_.load()) server->setConnectionLogin(connection, account.name);
-  };
-  switch (subType) {
-    case 125: {
-      if (keyVersionZero_) {
-        if (keyVersionZeroLeft_ > 0 && --keyVersionZeroLeft_ == 0) keyVersionZero_ = false;
-        return ASD::answer(Writer().i32(0).str("").take());
-      }
-      return ASD::answer(Writer().i32(keyVersion_).str(key_->publicKeyPem()).take());
-    }
-    case 130: {
-      const std::string name = r.str();
-      const auto password = decryptText(r.blk());
-      int8_t result = 1;
-      AccountRecord* account = find(name);
-      if (!password) result = 3;
-      else if (account && passwordMatches(*account, *password)) result = 0;
-      result = status(result);
-      if (result != 0 || !account) return ASD::answer(Writer().i8(result).i64(0).u16(0).str("{}").take());
-      logIn(*account);
-      const fnd::Value attach = fnd::Value::dictionary({{"realuname", account->name},
-                                                        {"nickname", account->nickname},
-                                                        {"nlotterid", account->lotteryId},
-                                                        {"lotterid", account->lotteryName},
-                                                        {"mobile", account->mobile},
-                                                        {"vuser", account->vip},
-                                                        {"vuserinfo", account->vipInfo},
-                                                        {"activity_url", ""}});
-      return ASD::answer(Writer().i8(0).i64(account->rights).u16(0).str(ASD::json(attach)).take());
-    }
-    case 126: {
-      const std::string name = r.str();
-      const auto password = decryptText(r.blk());
-      int8_t result = 0;
-      if (!password) result = 3;
-      else if (name.empty() || password->empty()) result = 2;
-      else if (find(name)) result = 1;
-      result = status(result);
-      if (result != 0) return ASD::answer(Writer().i8(result).str("").i32(0).take());
-      AccountRecord record;
-      record.name = name;
-      record.passwordMd5 = accountcrypto::md5Hex(*password);
-      record.coins = kRegistrationCoins;
-      accounts_[name] = record;
-      return ASD::answer(Writer().i8(0).str("注册成功").i32(static_cast<int32_t>(kRegistrationCoins)).take());
-    }
-    case 127: {
-      const std::string name = r.str();
-      const auto oldPassword = decryptText(r.blk());
-      const auto newPassword = decryptText(r.blk());
-      AccountRecord* account = find(name);
-      int8_t result = 1;
-      if (account && oldPassword && newPassword && !newPassword->empty() && passwordMatches(*account, *oldPassword))
-        result = 0;
-      result = status(result);
-      if (result == 0 && account) account->passwordMd5 = accountcrypto::md5Hex(*newPassword);
-      return ASD::answer(Writer().i8(result).take());
-    }
-    case 151: {
-      const std::string name = r.str();
-      const auto password = decryptText(r.blk());
-      AccountRecord* account = find(name);
-      int8_t result = account && password && passwordMatches(*account, *password) ? 0 : 1;
-      result = status(result);
-      std::string token;
-      if (result == 0 && account) token = issueToken(account->name);
-      const fnd::Value v = fnd::Value::dictionary(
-          {{"type", "browser"}, {"result", std::to_string(result)}, {"uname", name}, {"token", token}});
-      const std::string issuedTo = account ? account->name : std::string();
-      lock.unlock();
-      if (!token.empty() && options_.tokenIssued) options_.tokenIssued(issuedTo, token);
-      return ASD::answer(Writer().i8(result).str(ASD::json(v)).take());
-    }
-    case 167: case 168: {
-      const fnd::Value body = fnd::json::parse(r.blk());
-      const auto block = accountcrypto::fromBase64(body.stringFor("password"));
-      const auto password = block ? decryptText(*block) : std::nullopt;
-      AccountRecord* account = find(body.stringFor("uname"));
-      const bool ok = account && password && passwordMatches(*account, *password);
-      const int64_t result = forced.value_or(ok ? 0 : 1);
-      if (subType == 167)
-        return ASD::answer(Writer()
-                             .blk(ASD::json(fnd::Value::dictionary({{"result", result},
-                                                                  {"msg", result == 0 ? "" : "用户名或密码错误"},
-                                                                  {"coins", ok ? account->coins : 0.0}})))
-                             .take());
-      // A guest (no name) watches under a new "$" identifier of its own.
-      const bool guest = body.stringFor("uname").empty();
-      const int64_t signResult = guest ? forced.value_or(0) : result;
-      std::string identifier = body.stringFor("uname");
-      if (guest) {
-        char hex[13];
-        std::snprintf(hex, sizeof hex, "%012llx", static_cast<unsigned long long>(random_() & 0xFFFFFFFFFFFFull));
-        identifier = std::string("$") + hex;
-      }
-      return ASD::answer(Writer()
-                           .blk(ASD::json(fnd::Value::dictionary(
-                               {{"result", signResult},
-                                {"sig", signResult == 0 ? imSigner_->sign(identifier) : std::string()},
-                                {"expire", static_cast<double>(ImSigner::kValidity)},
-                                {"msg", signResult == 0 ? "" : "用户名或密码错误"},
-                                {"identifier", signResult == 0 ? identifier : std::string()},
-                                {"appid", ImSigner::kAppId},
-                                {"acc_type", ImSigner::kAccountType}})))
-                           .take());
-    }
-    case 108: {
-      AccountRecord* account = find(r.str());
-      return ASD::answer(Writer().i32(account ? account->points : 0).i32(account ? account->level : 0).take());
-    }
-    case 141: {
-      AccountRecord* account = find(r.str());
-      const auto password = decryptText(r.blk());
-      int8_t result = account && password && passwordMatches(*account, *password) ? 0 : 1;
-      result = status(result);
-      if (result != 0 || !account) return ASD::answer(Writer().i8(result).i32(0).str("").take());
-      if (account->lotteryId == "0" || account->lotteryId.empty()) {
-        account->lotteryId = std::to_string(9000 + nextId_++);
-        account->lotteryName = "lt_" + account->name;
-      }
-      logIn(*account);
-      const AccountRecord bound = *account;
-      const auto tell = lotteryBound_;
-      lock.unlock();
-      if (tell) tell(bound);
-      return ASD::answer(Writer().i8(0).i32(std::atoi(bound.lotteryId.c_str())).str(bound.lotteryName).take());
-    }
-    case 111: {
-      r.i8();
-      const std::string phone = r.str();
-      int8_t result = ASD::isMobile(phone) ? 0 : 1;
-      result = status(result);
-      if (result == 0) {
-        char code[8];
-        std::snprintf(code, sizeof code, "%06u", static_cast<unsigned>(100000 + random_() % 900000));
-        auto fixed = options_.fixedSmsCodes.find(phone);
-        const std::string sent = fixed != options_.fixedSmsCodes.end() ? fixed->second : std::string(code);
-        smsCodes_[phone] = sent;
-        lock.unlock();
-        log("短信验证码 " + phone + ": " + sent);
-      }
-      return ASD::answer(Writer().i8(result).take());
-    }
-    case 120: {
-      const int32_t code = r.i32();
-      const std::string phone = r.str();
-      return ASD::answer(Writer().i8(status(codeMatches(phone, code) ? 0 : 1)).take());
-    }
-    case 129: {
-      const std::string name = r.str();
-      const auto password = decryptText(r.blk());
-      const std::string phone = r.str();
-      const int32_t code = r.i32();
-      const bool force = r.i8() != 0;
-      AccountRecord* account = find(name);
-      AccountRecord* holder = findBy([&](const AccountRecord& a) { return a.mobile == phone; });
-      int8_t result = 0;
-      if (!account || !password || !passwordMatches(*account, *password)) result = 1;
-      else if (!codeMatches(phone, code)) result = 2;
-      else if (holder && holder != account && !force) result = 3;
-      result = status(result);
-      if (result == 0 && account) {
-        if (holder && holder != account) holder->mobile.clear();
-        account->mobile = phone;
-        smsCodes_.erase(phone);
-      }
-      return ASD::answer(Writer().i8(result).str(account ? account->name : "").take());
-    }
-    case 137: {
-      const std::string type = r.str();
-      const std::string value = r.str();
-      AccountRecord* account = findBy([&](const AccountRecord& a) {
-        return (type == "mobile" && a.mobile == value) || (type == "wxid" && a.weChatUnionId == value) ||
-               (type == "qqid" && a.qqOpenId == value);
-      });
-      return ASD::answer(Writer().i8(status(account ? 0 : 1)).str(account ? account->name : "").take());
-    }
-    case 139: {
-      const std::string phone = r.str();
-      const int32_t code = r.i32();
-      const auto password = decryptText(r.blk());
-      AccountRecord* account = findBy([&](const AccountRecord& a) { return !phone.empty() && a.mobile == phone; });
-      int8_t result = 0;
-      if (!codeMatches(phone, code)) result = 1;
-      else if (!account || !password || password->empty()) result = 2;
-      result = status(result);
-      if (result == 0 && account) {
-        account->passwordMd5 = accountcrypto::md5Hex(*password);
-        smsCodes_.erase(phone);
-      }
-      return ASD::answer(Writer().i8(result).str(account && result == 0 ? account->name : "").take());
-    }
-    case 142: {
-      AccountRecord* account = find(r.str());
-      const auto password = decryptText(r.blk());
-      const std::string nick = r.str();
-      int8_t result = account && password && passwordMatches(*account, *password) ? 0 : 1;
-      if (result == 0)
-        for (const auto& [name, other] : accounts_)
-          if (&other != account && !nick.empty() && other.nickname == nick) result = 3;
-      result = status(result);
-      if (result == 0 && account) account->nickname = nick;
-      return ASD::answer(Writer().i8(result).take());
-    }
-    case 143:
-      return ASD::answer(Writer().i8(status(find(r.str()) ? 1 : 0)).take());
-    case 147: {
-      const std::string value = r.str();
-      AccountRecord record;
-      record.name = newName("yc");
-      record.mobile = ASD::isMobile(value) ? value : std::string();
-      const std::string name = record.name;
-      accounts_[name] = record;
-      return ASD::answer(Writer().i8(status(0)).str(name).str("").take());
-    }
-    case 148: case 149: {
-      const auto password = decryptText(r.blk());
-      const auto [type, key] = ASD::bindValue(r.str());
-      AccountRecord* account = nullptr;
-      if (!key.empty())
-        account = findBy([&, &t = type, &k = key](const AccountRecord& a) {
-          return (t == "wxid" && a.weChatUnionId == k) || (t == "qqid" && a.qqOpenId == k) ||
-                 (t == "mobile" && a.mobile == k);
-        });
-      int8_t result = 0;
-      if (!password || password->empty()) result = subType == 148 ? 1 : 2;
-      else if (subType == 148 && !account) result = 1;
-      result = status(result);
-      if (result != 0) return ASD::answer(subType == 148 ? Writer().i8(result).take() : Writer().i8(result).str("").take());
-      if (!account) {
-        AccountRecord record;
-        record.name = newName("yc");
-        accounts_[record.name] = record;
-        account = &accounts_[record.name];
-      }
-      account->passwordMd5 = accountcrypto::md5Hex(*password);
-      if (subType == 148) return ASD::answer(Writer().i8(0).take());
-      return ASD::answer(Writer().i8(0).str(account->name).take());
-    }
-    case 136: {
-      // A recharge order for the Alipay client: respCode "success" and the order string, which
-      // names a trade that the Alipay application's fake pays once (payTrade).
-      AccountRecord* account = find(r.str());
-      const auto password = decryptText(r.blk());
-      r.str();  // product id
-      const std::string amount = r.str();
-      const double yuan = static_cast<double>(tradegateway::parsePrice(amount, 2).value_or(0)) / 100;
-      int8_t result = status(account && password && passwordMatches(*account, *password) ? 0 : 1);
-      std::string desc = "用户名密码错误";
-      std::string code = "fail";
-      if (result == 0 && !(yuan > 0 && yuan <= 50000)) {
-        code = "fail";
-        desc = "充值金额无效";
-      } else if (result == 0) {
-        const std::string trade = "T" + std::to_string(100000 + nextId_++);
-        trades_[trade] = Trade{account->name, account->lotteryId, yuan};
-        code = "success";
-        desc = "trade=" + trade + ";amount=" + amount;
-      }
-      const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><upomp application=\"pay\"><respCode>" + code +
-                              "</respCode><respDesc>" + desc + "</respDesc></upomp>";
-      return ASD::answer(Writer().i8(result).str(xml).take());
-    }
-    case 131: {
-      AccountRecord* account = find(r.str());
-      const auto password = decryptText(r.blk());
-      const std::string product = r.str();
-      const std::string amount = r.str();
-      const int8_t result = status(account && password && passwordMatches(*account, *password) ? 0 : 1);
-      const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><upomp application=\"pay\"><respCode>" +
-                              std::string(result == 0 ? "0000" : "9999") + "</respCode><respDesc>" + product + " " +
-                              amount + "</respDesc></upomp>";
-      return ASD::answer(Writer().i8(result).str(xml).take());
-    }
-    default:
-      return ASD::answer(Writer().i8(status(2)).take());
+  AccountCall call{subType, r, forced, lock, connection};
+  const auto& handlers = accountHandlers();
+  auto it = handlers.find(subType);
+  if (it == handlers.end()) return ASD::answer(Writer().i8(call.status(2)).take());
+  return (this->*(it->second))(call);
+}
+
+// The services that act for a user on this connection ask who logged in on it.
+void AccountService::logInOn(uint64_t connection, const AccountRecord& account) {
+  if (MarketServer* server = server_.load()) server->setConnectionLogin(connection, account.name);
+}
+
+// 125
+SubInterfaceAnswer AccountService::publicKey(AccountCall&) {
+  if (keyVersionZero_) {
+    if (keyVersionZeroLeft_ > 0 && --keyVersionZeroLeft_ == 0) keyVersionZero_ = false;
+    return ASD::answer(Writer().i32(0).str("").take());
   }
+  return ASD::answer(Writer().i32(keyVersion_).str(key_->publicKeyPem()).take());
+}
+
+// 130
+SubInterfaceAnswer AccountService::logIn(AccountCall& c) {
+  const std::string name = c.r.str();
+  const auto password = decryptText(c.r.blk());
+  int8_t result = 1;
+  AccountRecord* account = find(name);
+  if (!password) result = 3;
+  else if (account && passwordMatches(*account, *password)) result = 0;
+  result = c.status(result);
+  if (result != 0 || !account) return ASD::answer(Writer().i8(result).i64(0).u16(0).str("{}").take());
+  logInOn(c.connection, *account);
+  const fnd::Value attach = fnd::Value::dictionary({{"realuname", account->name},
+                                                    {"nickname", account->nickname},
+                                                    {"nlotterid", account->lotteryId},
+                                                    {"lotterid", account->lotteryName},
+                                                    {"mobile", account->mobile},
+                                                    {"vuser", account->vip},
+                                                    {"vuserinfo", account->vipInfo},
+                                                    {"activity_url", ""}});
+  return ASD::answer(Writer().i8(0).i64(account->rights).u16(0).str(ASD::json(attach)).take());
+}
+
+// 126
+SubInterfaceAnswer AccountService::signUp(AccountCall& c) {
+  const std::string name = c.r.str();
+  const auto password = decryptText(c.r.blk());
+  int8_t result = 0;
+  if (!password) result = 3;
+  else if (name.empty() || password->empty()) result = 2;
+  else if (find(name)) result = 1;
+  result = c.status(result);
+  if (result != 0) return ASD::answer(Writer().i8(result).str("").i32(0).take());
+  AccountRecord record;
+  record.name = name;
+  record.passwordMd5 = accountcrypto::md5Hex(*password);
+  record.coins = kRegistrationCoins;
+  accounts_[name] = record;
+  return ASD::answer(Writer().i8(0).str("注册成功").i32(static_cast<int32_t>(kRegistrationCoins)).take());
+}
+
+// 127
+SubInterfaceAnswer AccountService::changePassword(AccountCall& c) {
+  const std::string name = c.r.str();
+  const auto oldPassword = decryptText(c.r.blk());
+  const auto newPassword = decryptText(c.r.blk());
+  AccountRecord* account = find(name);
+  int8_t result = 1;
+  if (account && oldPassword && newPassword && !newPassword->empty() && passwordMatches(*account, *oldPassword))
+    result = 0;
+  result = c.status(result);
+  if (result == 0 && account) account->passwordMd5 = accountcrypto::md5Hex(*newPassword);
+  return ASD::answer(Writer().i8(result).take());
+}
+
+// 151
+SubInterfaceAnswer AccountService::browserToken(AccountCall& c) {
+  const std::string name = c.r.str();
+  const auto password = decryptText(c.r.blk());
+  AccountRecord* account = find(name);
+  int8_t result = account && password && passwordMatches(*account, *password) ? 0 : 1;
+  result = c.status(result);
+  std::string token;
+  if (result == 0 && account) token = issueToken(account->name);
+  const fnd::Value v = fnd::Value::dictionary(
+      {{"type", "browser"}, {"result", std::to_string(result)}, {"uname", name}, {"token", token}});
+  const std::string issuedTo = account ? account->name : std::string();
+  c.lock.unlock();
+  if (!token.empty() && options_.tokenIssued) options_.tokenIssued(issuedTo, token);
+  return ASD::answer(Writer().i8(result).str(ASD::json(v)).take());
+}
+
+// 167, 168
+SubInterfaceAnswer AccountService::jsonLogIn(AccountCall& c) {
+  const fnd::Value body = fnd::json::parse(c.r.blk());
+  const auto block = accountcrypto::fromBase64(body.stringFor("password"));
+  const auto password = block ? decryptText(*block) : std::nullopt;
+  AccountRecord* account = find(body.stringFor("uname"));
+  const bool ok = account && password && passwordMatches(*account, *password);
+  const int64_t result = c.forced.value_or(ok ? 0 : 1);
+  if (c.subType == 167)
+    return ASD::answer(Writer()
+                         .blk(ASD::json(fnd::Value::dictionary({{"result", result},
+                                                              {"msg", result == 0 ? "" : "用户名或密码错误"},
+                                                              {"coins", ok ? account->coins : 0.0}})))
+                         .take());
+  // A guest (no name) watches under a new "$" identifier of its own.
+  const bool guest = body.stringFor("uname").empty();
+  const int64_t signResult = guest ? c.forced.value_or(0) : result;
+  std::string identifier = body.stringFor("uname");
+  if (guest) {
+    char hex[13];
+    std::snprintf(hex, sizeof hex, "%012llx", static_cast<unsigned long long>(random_() & 0xFFFFFFFFFFFFull));
+    identifier = std::string("$") + hex;
+  }
+  return ASD::answer(Writer()
+                       .blk(ASD::json(fnd::Value::dictionary(
+                           {{"result", signResult},
+                            {"sig", signResult == 0 ? imSigner_->sign(identifier) : std::string()},
+                            {"expire", static_cast<double>(ImSigner::kValidity)},
+                            {"msg", signResult == 0 ? "" : "用户名或密码错误"},
+                            {"identifier", signResult == 0 ? identifier : std::string()},
+                            {"appid", ImSigner::kAppId},
+                            {"acc_type", ImSigner::kAccountType}})))
+                       .take());
+}
+
+// 108
+SubInterfaceAnswer AccountService::points(AccountCall& c) {
+  AccountRecord* account = find(c.r.str());
+  return ASD::answer(Writer().i32(account ? account->points : 0).i32(account ? account->level : 0).take());
+}
+
+// 141
+SubInterfaceAnswer AccountService::bindLottery(AccountCall& c) {
+  AccountRecord* account = find(c.r.str());
+  const auto password = decryptText(c.r.blk());
+  int8_t result = account && password && passwordMatches(*account, *password) ? 0 : 1;
+  result = c.status(result);
+  if (result != 0 || !account) return ASD::answer(Writer().i8(result).i32(0).str("").take());
+  if (account->lotteryId == "0" || account->lotteryId.empty()) {
+    account->lotteryId = std::to_string(9000 + nextId_++);
+    account->lotteryName = "lt_" + account->name;
+  }
+  logInOn(c.connection, *account);
+  const AccountRecord bound = *account;
+  const auto tell = lotteryBound_;
+  c.lock.unlock();
+  if (tell) tell(bound);
+  return ASD::answer(Writer().i8(0).i32(std::atoi(bound.lotteryId.c_str())).str(bound.lotteryName).take());
+}
+
+// 111
+SubInterfaceAnswer AccountService::sendSmsCode(AccountCall& c) {
+  c.r.i8();
+  const std::string phone = c.r.str();
+  int8_t result = ASD::isMobile(phone) ? 0 : 1;
+  result = c.status(result);
+  if (result == 0) {
+    char code[8];
+    std::snprintf(code, sizeof code, "%06u", static_cast<unsigned>(100000 + random_() % 900000));
+    auto fixed = options_.fixedSmsCodes.find(phone);
+    const std::string sent = fixed != options_.fixedSmsCodes.end() ? fixed->second : std::string(code);
+    smsCodes_[phone] = sent;
+    c.lock.unlock();
+    log("短信验证码 " + phone + ": " + sent);
+  }
+  return ASD::answer(Writer().i8(result).take());
+}
+
+// 120
+SubInterfaceAnswer AccountService::checkSmsCode(AccountCall& c) {
+  const int32_t code = c.r.i32();
+  const std::string phone = c.r.str();
+  return ASD::answer(Writer().i8(c.status(codeMatches(phone, code) ? 0 : 1)).take());
+}
+
+// 129
+SubInterfaceAnswer AccountService::bindMobile(AccountCall& c) {
+  const std::string name = c.r.str();
+  const auto password = decryptText(c.r.blk());
+  const std::string phone = c.r.str();
+  const int32_t code = c.r.i32();
+  const bool force = c.r.i8() != 0;
+  AccountRecord* account = find(name);
+  AccountRecord* holder = findBy([&](const AccountRecord& a) { return a.mobile == phone; });
+  int8_t result = 0;
+  if (!account || !password || !passwordMatches(*account, *password)) result = 1;
+  else if (!codeMatches(phone, code)) result = 2;
+  else if (holder && holder != account && !force) result = 3;
+  result = c.status(result);
+  if (result == 0 && account) {
+    if (holder && holder != account) holder->mobile.clear();
+    account->mobile = phone;
+    smsCodes_.erase(phone);
+  }
+  return ASD::answer(Writer().i8(result).str(account ? account->name : "").take());
+}
+
+// 137
+SubInterfaceAnswer AccountService::findAccount(AccountCall& c) {
+  const std::string type = c.r.str();
+  const std::string value = c.r.str();
+  AccountRecord* account = findBy([&](const AccountRecord& a) {
+    return (type == "mobile" && a.mobile == value) || (type == "wxid" && a.weChatUnionId == value) ||
+           (type == "qqid" && a.qqOpenId == value);
+  });
+  return ASD::answer(Writer().i8(c.status(account ? 0 : 1)).str(account ? account->name : "").take());
+}
+
+// 139
+SubInterfaceAnswer AccountService::resetPassword(AccountCall& c) {
+  const std::string phone = c.r.str();
+  const int32_t code = c.r.i32();
+  const auto password = decryptText(c.r.blk());
+  AccountRecord* account = findBy([&](const AccountRecord& a) { return !phone.empty() && a.mobile == phone; });
+  int8_t result = 0;
+  if (!codeMatches(phone, code)) result = 1;
+  else if (!account || !password || password->empty()) result = 2;
+  result = c.status(result);
+  if (result == 0 && account) {
+    account->passwordMd5 = accountcrypto::md5Hex(*password);
+    smsCodes_.erase(phone);
+  }
+  return ASD::answer(Writer().i8(result).str(account && result == 0 ? account->name : "").take());
+}
+
+// 142
+SubInterfaceAnswer AccountService::setNickname(AccountCall& c) {
+  AccountRecord* account = find(c.r.str());
+  const auto password = decryptText(c.r.blk());
+  const std::string nick = c.r.str();
+  int8_t result = account && password && passwordMatches(*account, *password) ? 0 : 1;
+  if (result == 0)
+    for (const auto& [name, other] : accounts_)
+      if (&other != account && !nick.empty() && other.nickname == nick) result = 3;
+  result = c.status(result);
+  if (result == 0 && account) account->nickname = nick;
+  return ASD::answer(Writer().i8(result).take());
+}
+
+// 143
+SubInterfaceAnswer AccountService::nameTaken(AccountCall& c) {
+  return ASD::answer(Writer().i8(c.status(find(c.r.str()) ? 1 : 0)).take());
+}
+
+// 147
+SubInterfaceAnswer AccountService::quickAccount(AccountCall& c) {
+  const std::string value = c.r.str();
+  AccountRecord record;
+  record.name = newName("yc");
+  record.mobile = ASD::isMobile(value) ? value : std::string();
+  const std::string name = record.name;
+  accounts_[name] = record;
+  return ASD::answer(Writer().i8(c.status(0)).str(name).str("").take());
+}
+
+// 148, 149
+SubInterfaceAnswer AccountService::setBoundPassword(AccountCall& c) {
+  const auto password = decryptText(c.r.blk());
+  const auto [type, key] = ASD::bindValue(c.r.str());
+  AccountRecord* account = nullptr;
+  if (!key.empty())
+    account = findBy([&, &t = type, &k = key](const AccountRecord& a) {
+      return (t == "wxid" && a.weChatUnionId == k) || (t == "qqid" && a.qqOpenId == k) ||
+             (t == "mobile" && a.mobile == k);
+    });
+  int8_t result = 0;
+  if (!password || password->empty()) result = c.subType == 148 ? 1 : 2;
+  else if (c.subType == 148 && !account) result = 1;
+  result = c.status(result);
+  if (result != 0) return ASD::answer(c.subType == 148 ? Writer().i8(result).take() : Writer().i8(result).str("").take());
+  if (!account) {
+    AccountRecord record;
+    record.name = newName("yc");
+    accounts_[record.name] = record;
+    account = &accounts_[record.name];
+  }
+  account->passwordMd5 = accountcrypto::md5Hex(*password);
+  if (c.subType == 148) return ASD::answer(Writer().i8(0).take());
+  return ASD::answer(Writer().i8(0).str(account->name).take());
+}
+
+// 136
+SubInterfaceAnswer AccountService::rechargeOrder(AccountCall& c) {
+  // A recharge order for the Alipay client: respCode "success" and the order string, which
+  // names a trade that the Alipay application's fake pays once (payTrade).
+  AccountRecord* account = find(c.r.str());
+  const auto password = decryptText(c.r.blk());
+  c.r.str();  // product id
+  const std::string amount = c.r.str();
+  const double yuan = static_cast<double>(tradegateway::parsePrice(amount, 2).value_or(0)) / 100;
+  int8_t result = c.status(account && password && passwordMatches(*account, *password) ? 0 : 1);
+  std::string desc = "用户名密码错误";
+  std::string code = "fail";
+  if (result == 0 && !(yuan > 0 && yuan <= 50000)) {
+    code = "fail";
+    desc = "充值金额无效";
+  } else if (result == 0) {
+    const std::string trade = "T" + std::to_string(100000 + nextId_++);
+    trades_[trade] = Trade{account->name, account->lotteryId, yuan};
+    code = "success";
+    desc = "trade=" + trade + ";amount=" + amount;
+  }
+  const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><upomp application=\"pay\"><respCode>" + code +
+                          "</respCode><respDesc>" + desc + "</respDesc></upomp>";
+  return ASD::answer(Writer().i8(result).str(xml).take());
+}
+
+// 131
+SubInterfaceAnswer AccountService::unionPayOrder(AccountCall& c) {
+  AccountRecord* account = find(c.r.str());
+  const auto password = decryptText(c.r.blk());
+  const std::string product = c.r.str();
+  const std::string amount = c.r.str();
+  const int8_t result = c.status(account && password && passwordMatches(*account, *password) ? 0 : 1);
+  const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><upomp application=\"pay\"><respCode>" +
+                          std::string(result == 0 ? "0000" : "9999") + "</respCode><respDesc>" + product + " " +
+                          amount + "</respDesc></upomp>";
+  return ASD::answer(Writer().i8(result).str(xml).take());
 }
 
 SubInterfaceAnswer AccountService::handleDevice(Reader& r, std::optional<int64_t> forced) {

@@ -262,6 +262,40 @@ class AccountService {
   SubInterfaceAnswer handleVendor(Reader& r, std::optional<int64_t> forced);
   SubInterfaceAnswer handleDevice(Reader& r, std::optional<int64_t> forced);
 
+  // One request of the account interface as its handler reads it, with the service's lock held
+  // (a handler may let it go before it tells others of what it did).
+  struct AccountCall {
+    int16_t subType;
+    Reader& r;
+    std::optional<int64_t> forced;
+    std::unique_lock<std::mutex>& lock;
+    uint64_t connection;  // the market connection it came on
+    // The result to answer: the forced one, else `normal`.
+    int8_t status(int8_t normal) const { return static_cast<int8_t>(forced.value_or(normal)); }
+  };
+  using AccountHandler = SubInterfaceAnswer (AccountService::*)(AccountCall& call);
+  static const std::map<int16_t, AccountHandler>& accountHandlers();
+  void logInOn(uint64_t connection, const AccountRecord& account);
+  SubInterfaceAnswer publicKey(AccountCall& c);  // 125
+  SubInterfaceAnswer logIn(AccountCall& c);  // 130
+  SubInterfaceAnswer signUp(AccountCall& c);  // 126
+  SubInterfaceAnswer changePassword(AccountCall& c);  // 127
+  SubInterfaceAnswer browserToken(AccountCall& c);  // 151
+  SubInterfaceAnswer jsonLogIn(AccountCall& c);  // 167, 168
+  SubInterfaceAnswer points(AccountCall& c);  // 108
+  SubInterfaceAnswer bindLottery(AccountCall& c);  // 141
+  SubInterfaceAnswer sendSmsCode(AccountCall& c);  // 111
+  SubInterfaceAnswer checkSmsCode(AccountCall& c);  // 120
+  SubInterfaceAnswer bindMobile(AccountCall& c);  // 129
+  SubInterfaceAnswer findAccount(AccountCall& c);  // 137
+  SubInterfaceAnswer resetPassword(AccountCall& c);  // 139
+  SubInterfaceAnswer setNickname(AccountCall& c);  // 142
+  SubInterfaceAnswer nameTaken(AccountCall& c);  // 143
+  SubInterfaceAnswer quickAccount(AccountCall& c);  // 147
+  SubInterfaceAnswer setBoundPassword(AccountCall& c);  // 148, 149
+  SubInterfaceAnswer rechargeOrder(AccountCall& c);  // 136
+  SubInterfaceAnswer unionPayOrder(AccountCall& c);  // 131
+
   // Under the lock.
   std::optional<std::string> decryptText(const fnd::Bytes& block) const;
   AccountRecord* find(const std::string& nameOrMobile);

@@ -159,7 +159,7 @@ void AccountWebServer::setWeiboMode(KitMode mode) {
 
 std::vector<AccountWebServer::WeiboAuthorization> AccountWebServer::weiboAuthorizations() const {
   std::lock_guard lock(mutex_);
-  return weiboAuthorizations_;
+  return weiboAuthorizations_.all();
 }
 
 void AccountWebServer::setWeChatUser(VendorIdentity identity) {
@@ -209,7 +209,7 @@ void AccountWebServer::setAvatar(const std::string& name, fnd::Bytes png) {
 
 std::vector<HttpRequest> AccountWebServer::requests() const {
   std::lock_guard lock(mutex_);
-  return requests_;
+  return requests_.all();
 }
 
 HttpResponse AccountWebServer::page(const std::string& title, const std::string& body) const {
@@ -220,7 +220,7 @@ HttpResponse AccountWebServer::page(const std::string& title, const std::string&
 
 void AccountWebServer::record(const HttpRequest& request) {
   std::lock_guard lock(mutex_);
-  requests_.push_back(request);
+  requests_.push(request, keptBytes(request));
 }
 
 void AccountWebServer::setPayMode(PayMode mode) {
@@ -417,7 +417,9 @@ HttpResponse AccountWebServer::weiboAuthorize(const std::map<std::string, std::s
   KitMode mode;
   {
     std::lock_guard lock(mutex_);
-    weiboAuthorizations_.push_back({appKey, value("redirect_uri"), value("scope"), value("userinfo")});
+    WeiboAuthorization asked{appKey, value("redirect_uri"), value("scope"), value("userinfo")};
+    const size_t bytes = sizeof asked + asked.appKey.size() + asked.redirectURI.size() + asked.scope.size() + asked.userInfo.size();
+    weiboAuthorizations_.push(std::move(asked), bytes);
     mode = weiboMode_;
   }
   if (mode == KitMode::NoNetwork) return AWSD::status(503, "Service Unavailable");
@@ -449,8 +451,10 @@ HttpResponse AccountWebServer::share(const std::string& kit, const std::map<std:
   entry.image = body;
   std::lock_guard lock(mutex_);
   if (shareMode_ == ShareMode::NoNetwork) return AWSD::status(503, "Service Unavailable");
-  shares_.push_back(entry);
-  if (!shareFolder_.empty()) keepShareFile(entry, shares_.size());
+  const size_t bytes = sizeof entry + entry.title.size() + entry.description.size() + entry.url.size() + entry.text.size() +
+                      entry.image.size();
+  shares_.push(entry, bytes);
+  if (!shareFolder_.empty()) keepShareFile(entry, static_cast<size_t>(shares_.pushed()));
   if (shareMode_ == ShareMode::Cancelled) return AWSD::status(204, "No Content");
   HttpResponse r;
   r.headers.push_back({"Content-Type", "text/plain"});
@@ -485,7 +489,9 @@ HttpResponse AccountWebServer::friendShare(const HttpRequest& request) {
   }
   if (!entry.fields.count("shareType")) return answer("-1");
   std::lock_guard lock(mutex_);
-  friendShares_.push_back(entry);
+  size_t bytes = sizeof entry + entry.user.size() + entry.message.size();
+  for (const auto& [name, value] : entry.fields) bytes += 64 + name.size() + value.size();
+  friendShares_.push(entry, bytes);
   if (!shareFolder_.empty()) {
     Share kept;
     kept.kit = "friends";
@@ -493,14 +499,14 @@ HttpResponse AccountWebServer::friendShare(const HttpRequest& request) {
     kept.url = entry.fields["webpageUrl"];
     kept.text = entry.fields.count("content") ? entry.fields["content"] : entry.fields["text"];
     kept.image = entry.message;
-    keepShareFile(kept, friendShares_.size());
+    keepShareFile(kept, static_cast<size_t>(friendShares_.pushed()));
   }
   return answer("0");
 }
 
 std::vector<AccountWebServer::FriendShare> AccountWebServer::friendShares() const {
   std::lock_guard lock(mutex_);
-  return friendShares_;
+  return friendShares_.all();
 }
 
 void AccountWebServer::setShareFolder(std::string folder) {
@@ -533,7 +539,7 @@ void AccountWebServer::setShareMode(ShareMode mode) {
 
 std::vector<AccountWebServer::Share> AccountWebServer::shares() const {
   std::lock_guard lock(mutex_);
-  return shares_;
+  return shares_.all();
 }
 
 }  // namespace quillon::peers

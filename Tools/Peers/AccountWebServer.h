@@ -57,10 +57,13 @@
 // to them as to other applications of the phone, with nothing of the user's session; that port
 // answers only them (anything else 404).
 //
+// What it keeps of the requests, authorisations and shares it saw is the newest of them
+// (KeptRecords' bounds).
 // Thread-safe; binds to 127.0.0.1 only.
 
 #include "AccountService.h"
 #include "HttpServer.h"
+#include "KeptRecords.h"
 #include "SpeechKitFake.h"
 
 #include <cstdint>
@@ -171,18 +174,18 @@ class AccountWebServer {
   std::vector<std::pair<bool, std::string>> pendingPayments_;  // (WeChat?, order or prepay id)
   KitMode qqMode_ = KitMode::Grant;
   KitMode weiboMode_ = KitMode::Grant;
-  std::vector<WeiboAuthorization> weiboAuthorizations_;
+  KeptRecords<WeiboAuthorization> weiboAuthorizations_;
   VendorIdentity weChatUser_;
   VendorIdentity qqUser_;
   std::string specialKey_ = "Ku&PortalVessel*";
   std::map<std::string, fnd::Bytes> avatars_;
-  std::vector<HttpRequest> requests_;
+  KeptRecords<HttpRequest> requests_;
   SpeechKitFake speech_;
   fnd::Bytes vendorAvatar_;
   ShareMode shareMode_ = ShareMode::Sent;
-  std::vector<Share> shares_;
+  KeptRecords<Share> shares_;
   std::string shareFolder_;
-  std::vector<FriendShare> friendShares_;
+  KeptRecords<FriendShare> friendShares_;
 };
 
 }  // namespace quillon::peers

@@ -43,12 +43,12 @@ namespace APD = AdvertisingPeer_detail;
 AdvertisingPeer::AdvertisingPeer(MarketServer& market) : market_(market) {
   market_.setHandler(APD::kAdvertisementType, [this](const MarketPacket& request) {
     std::lock_guard lock(mutex_);
-    subscriptions_.push_back(APD::readI32(request.body, 8));
+    subscriptions_.push(APD::readI32(request.body, 8));
     return std::vector<MarketReply>{};
   });
   market_.setHandler(APD::kPublicMessageType, [this](const MarketPacket& request) {
     std::lock_guard lock(mutex_);
-    publicRequests_.push_back(APD::readI32(request.body, 0));
+    publicRequests_.push(APD::readI32(request.body, 0));
     std::vector<MarketReply> replies;
     if (publicMessage_) replies.emplace_back(publicMessageBody(*publicMessage_));
     else replies.emplace_back(fnd::Bytes{});
@@ -64,7 +64,7 @@ AdvertisingPeer::~AdvertisingPeer() {
 
 std::vector<int32_t> AdvertisingPeer::subscriptions() const {
   std::lock_guard lock(mutex_);
-  return subscriptions_;
+  return subscriptions_.all();
 }
 
 fnd::Bytes AdvertisingPeer::advertisementPushBody(int16_t type, int32_t crc, const std::string& text) {
@@ -103,7 +103,7 @@ size_t AdvertisingPeer::pushPublicMessage(const PublicMessage& message) {
 
 std::vector<int32_t> AdvertisingPeer::publicMessageRequests() const {
   std::lock_guard lock(mutex_);
-  return publicRequests_;
+  return publicRequests_.all();
 }
 
 // ---- pull-down items ----
@@ -113,7 +113,7 @@ void AdvertisingPeer::installPullDown(SubInterfacePeerJson& json) {
   json.setItemHandler(3005, 110, 0, [this](const fnd::Value&, const fnd::Value& data) {
     const std::string key = data["key"].stringValue();
     std::lock_guard lock(mutex_);
-    pullDownAsked_.push_back(key);
+    pullDownAsked_.push(key, keptBytes(key));
     fnd::Value body = fnd::Value::dictionary({{"key", key}, {"upPull", fnd::Value::array()}});
     auto page = pullDownPages_.find(key);
     if (page != pullDownPages_.end()) {
@@ -139,7 +139,7 @@ void AdvertisingPeer::setPullDownPage(const std::string& key, const std::string&
 
 std::vector<std::string> AdvertisingPeer::pullDownKeysAsked() const {
   std::lock_guard lock(mutex_);
-  return pullDownAsked_;
+  return pullDownAsked_.all();
 }
 
 // ---- WebSocket ----

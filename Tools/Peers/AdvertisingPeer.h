@@ -59,7 +59,8 @@ class AdvertisingPeer {
   AdvertisingPeer& operator=(const AdvertisingPeer&) = delete;
 
   // ---- market server ----
-  // Subscriptions received so far (their crc values, in order).
+  // Subscriptions received so far (their crc values, in order; the newest of them, as
+  // KeptRecords bounds them, like the other requests this peer keeps).
   std::vector<int32_t> subscriptions() const;
   size_t pushChecksum(int32_t crc);
   size_t pushRedPointUrl(int32_t crc, const std::string& url);
@@ -93,12 +94,12 @@ class AdvertisingPeer {
  private:
   MarketServer& market_;
   mutable std::mutex mutex_;
-  std::vector<int32_t> subscriptions_;
+  KeptRecords<int32_t> subscriptions_;
   std::optional<PublicMessage> publicMessage_;
-  std::vector<int32_t> publicRequests_;
+  KeptRecords<int32_t> publicRequests_;
   SubInterfacePeerJson* json_ = nullptr;
   std::map<std::string, std::pair<std::string, fnd::Value>> pullDownPages_;  // key -> (answer key + next, items)
-  std::vector<std::string> pullDownAsked_;
+  KeptRecords<std::string> pullDownAsked_;
   std::string propVersion_;
   std::vector<Slot> slots_;
   fnd::Value redPointHeader_;

@@ -266,7 +266,7 @@ fnd::Value AvPeer::answer(Session& session, const fnd::Value& request, bool& clo
   if (op == "start") session.identifier = request.stringFor("identifier");
   fnd::Value recorded = request.copy();
   recorded.remove("sig");  // the signature is checked, never kept
-  requests_.push({session.identifier, recorded});
+  requests_.push({session.identifier, recorded}, keptBytes(session.identifier) + keptBytes(recorded));
   ++requestCount_;
   requestArrived_.notify_all();
   int code = 0;

@@ -97,7 +97,7 @@ class AvPeer {
     std::string identifier;
     fnd::Value fields;
   };
-  // The last KeptRecords::kDefaultCapacity requests, in order.
+  // The newest requests, in order (KeptRecords' bounds).
   std::vector<Request> requests() const;
   // Requests received since the start (kept or not).
   size_t requestCount() const;

@@ -133,7 +133,7 @@ DispatchServer::Fault DispatchServer::fault() const {
 
 std::vector<DispatchRequest> DispatchServer::requests() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return requests_;
+  return requests_.all();
 }
 
 HttpResponse DispatchServer::handle(const HttpRequest& request) {
@@ -143,7 +143,9 @@ HttpResponse DispatchServer::handle(const HttpRequest& request) {
   StationAccountCheck check;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    requests_.push_back(read);
+    requests_.push(read, sizeof read + read.version.size() + read.deviceId.size() + read.deviceType.size() +
+                             read.qsName.size() + read.str1005.size() + read.str1016.size() +
+                             read.serverKinds.size() * sizeof(int32_t));
     answer = answer_;
     fault = fault_;
     check = stationAccountCheck_;

@@ -99,6 +99,7 @@ class DispatchServer {
   Fault fault() const;
 
   size_t requestCount() const { return http_.requestCount(); }
+  // The newest requests (KeptRecords' bounds).
   std::vector<DispatchRequest> requests() const;
 
  private:
@@ -110,7 +111,7 @@ class DispatchServer {
   Fault fault_ = Fault::None;
   std::condition_variable changed_;
   bool stopping_ = false;
-  std::vector<DispatchRequest> requests_;
+  KeptRecords<DispatchRequest> requests_;
   std::vector<std::string> stationServers_;
   StationAccountCheck stationAccountCheck_;
 };

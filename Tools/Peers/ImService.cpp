@@ -209,7 +209,7 @@ fnd::Value ImService::handle(const std::shared_ptr<Session>& session, const fnd:
       }
       if (code == 0) {
         Delivered m{type, peer, session->identifier, elems};
-        sent_.push(m);
+        sent_.push(m, sizeof m + m.peer.size() + m.sender.size() + keptBytes(m.elems));
         std::vector<std::string> to;
         if (type == 2) {
           for (const std::string& member : groups_[peer])

@@ -128,7 +128,7 @@ class ImService {
   std::vector<std::string> members(const std::string& group) const;
   bool online(const std::string& identifier) const;
   size_t loginCount(const std::string& identifier) const;
-  // What the sessions sent, in order (the last KeptRecords::kDefaultCapacity).
+  // What the sessions sent, in order (the newest: KeptRecords' bounds).
   std::vector<Delivered> sent() const;
 
  private:

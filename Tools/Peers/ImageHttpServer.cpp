@@ -90,8 +90,7 @@ void ImageHttpServer::release(const std::string& path) {
 std::vector<ImageHttpServer::Recorded> ImageHttpServer::requests(std::string_view path) const {
   std::lock_guard lock(mutex_);
   std::vector<Recorded> out;
-  for (const auto& [p, r] : requests_)
-    if (p == path) out.push_back(r);
+  for (const auto& [p, r] : requests_.matching([&](const auto& kept) { return kept.first == path; })) out.push_back(r);
   return out;
 }
 
@@ -106,9 +105,7 @@ size_t ImageHttpServer::heldCount(std::string_view path) const {
 bool ImageHttpServer::waitForRequests(std::string_view path, size_t count, double timeoutSeconds) const {
   std::unique_lock lock(mutex_);
   return cv_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [&] {
-    size_t n = 0;
-    for (const auto& [p, r] : requests_) n += p == path;
-    return n >= count;
+    return requests_.countMatching([&](const auto& kept) { return kept.first == path; }) >= count;
   });
 }
 
@@ -118,7 +115,7 @@ HttpResponse ImageHttpServer::handle(const HttpRequest& request) {
   std::unique_lock lock(mutex_);
   HttpResponse response;
   auto record = [&](int status) {
-    requests_.emplace_back(path, Recorded{request, status});
+    requests_.push({path, Recorded{request, status}}, keptBytes(path) + sizeof(Recorded) + keptBytes(request));
     cv_.notify_all();
   };
   auto it = entries_.find(path);

@@ -13,6 +13,7 @@
 // Thread-safe; binds to 127.0.0.1 only.
 
 #include "HttpServer.h"
+#include "KeptRecords.h"
 
 #include "Foundation/Value.h"
 
@@ -53,6 +54,7 @@ class ImageHttpServer {
   void setHeld(const std::string& path, bool held);
   void release(const std::string& path);
 
+  // The newest requests (KeptRecords' bounds), which the counts below count.
   std::vector<Recorded> requests(std::string_view path) const;
   size_t requestCount(std::string_view path) const;
   // Requests of `path` that are being held now.
@@ -78,7 +80,7 @@ class ImageHttpServer {
   mutable std::mutex mutex_;
   mutable std::condition_variable cv_;
   std::map<std::string, Entry, std::less<>> entries_;
-  std::vector<std::pair<std::string, Recorded>> requests_;
+  KeptRecords<std::pair<std::string, Recorded>> requests_;
   std::map<std::string, size_t, std::less<>> holding_;
   bool stopping_ = false;
 };

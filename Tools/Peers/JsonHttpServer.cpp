@@ -50,22 +50,18 @@ void JsonHttpServer::requireHeader(std::string name, std::string value) {
 
 std::vector<JsonHttpServer::Recorded> JsonHttpServer::requests() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return requests_;
+  return requests_.all();
 }
 
 size_t JsonHttpServer::requestCount(std::string_view path) const {
   std::lock_guard<std::mutex> lock(mutex_);
-  size_t n = 0;
-  for (const auto& r : requests_) n += pathOf(r.request.target) == path;
-  return n;
+  return requests_.countMatching([&](const Recorded& r) { return pathOf(r.request.target) == path; });
 }
 
 bool JsonHttpServer::waitForRequests(std::string_view path, size_t count, double timeoutSeconds) const {
   std::unique_lock<std::mutex> lock(mutex_);
   return cv_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [&] {
-    size_t n = 0;
-    for (const auto& r : requests_) n += pathOf(r.request.target) == path;
-    return n >= count;
+    return requests_.countMatching([&](const Recorded& r) { return pathOf(r.request.target) == path; }) >= count;
   });
 }
 
@@ -85,7 +81,7 @@ HttpResponse JsonHttpServer::handle(const HttpRequest& request) {
   std::lock_guard<std::mutex> lock(mutex_);
   Recorded recorded{request, false};
   if (!requiredName_.empty() && request.header(requiredName_) != requiredValue_) recorded.refused = true;
-  requests_.push_back(recorded);
+  requests_.push(recorded, sizeof recorded + keptBytes(request));
   cv_.notify_all();
 
   if (request.method != "GET") {

@@ -13,6 +13,7 @@
 // come from any thread. Binds to 127.0.0.1 only.
 
 #include "HttpServer.h"
+#include "KeptRecords.h"
 
 #include "Foundation/Value.h"
 
@@ -60,6 +61,7 @@ class JsonHttpServer {
   // Requires the header `name` with exactly `value` on every request (an empty name: none).
   void requireHeader(std::string name, std::string value);
 
+  // The newest requests (KeptRecords' bounds), which the counts below count.
   std::vector<Recorded> requests() const;
   // Requests whose path (without query) is `path`.
   size_t requestCount(std::string_view path) const;
@@ -83,7 +85,7 @@ class JsonHttpServer {
   std::map<std::string, Entry, std::less<>> entries_;
   std::string requiredName_;
   std::string requiredValue_;
-  std::vector<Recorded> requests_;
+  KeptRecords<Recorded> requests_;
 };
 
 }  // namespace quillon::peers

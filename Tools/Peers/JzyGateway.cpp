@@ -278,7 +278,7 @@ void JzyGateway::addSettings(fnd::Value& into, uint16_t port) {
 
 std::vector<fnd::Value> JzyGateway::requests() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return requests_;
+  return requests_.all();
 }
 
 size_t JzyGateway::signatureFailures() const {
@@ -346,7 +346,7 @@ HttpResponse JzyGateway::handle(const HttpRequest& request) {
   fnd::Value answered;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    requests_.push_back(body);
+    requests_.push(body, keptBytes(body));
     if (fault_ == Fault::NotJson) {
       const std::string page = "<html><body>gateway busy</body></html>";
       response.headers = {{"Content-Type", "text/html"}};

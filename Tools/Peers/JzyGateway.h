@@ -69,6 +69,7 @@
 
 #include "Foundation/Value.h"
 #include "HttpServer.h"
+#include "KeptRecords.h"
 #include "TradeGatewayBook.h"
 #include "TradeGatewayModel.h"
 
@@ -121,6 +122,7 @@ class JzyGateway {
   static void addSettings(fnd::Value& into, uint16_t port);
 
   // ---- what arrived ----
+  // The newest requests (KeptRecords' bounds).
   std::vector<fnd::Value> requests() const;
   size_t signatureFailures() const;
   // The web hall and pledge pages served.
@@ -156,7 +158,7 @@ class JzyGateway {
   std::vector<fnd::Value> transfers_;
   // account|service|EXT_SERIAL_NO -> its transfer in transfers_.
   std::map<std::string, size_t> transferSerials_;
-  std::vector<fnd::Value> requests_;
+  KeptRecords<fnd::Value> requests_;
   size_t webPagesServed_ = 0;
   size_t signatureFailures_ = 0;
   uint64_t nextSerial_ = 700001;

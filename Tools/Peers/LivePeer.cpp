@@ -129,14 +129,12 @@ void LivePeer::setFault(const std::string& path, Fault fault, double delaySecond
 
 std::vector<LivePeer::Request> LivePeer::requests() const {
   std::lock_guard lock(mutex_);
-  return requests_;
+  return requests_.all();
 }
 
 size_t LivePeer::requestCount(const std::string& path) const {
   std::lock_guard lock(mutex_);
-  size_t n = 0;
-  for (const auto& r : requests_) n += r.path == path;
-  return n;
+  return requests_.countMatching([&](const Request& r) { return r.path == path; });
 }
 
 void LivePeer::clearRequests() {
@@ -164,7 +162,8 @@ HttpResponse LivePeer::handle(const HttpRequest& request) {
   TokenCheck check;
   {
     std::lock_guard lock(mutex_);
-    requests_.push_back({path, query, token, wsToken});
+    requests_.push({path, query, token, wsToken},
+                   sizeof(Request) + path.size() + query.size() + token.size() + wsToken.size());
     if (auto it = faults_.find(path); it != faults_.end()) fault = it->second;
     check = tokenCheck_;
   }
@@ -296,13 +295,13 @@ HttpResponse LivePeer::report(const std::string& query, const std::optional<std:
                    [&](const LiveRoom& room) { return room.roomId == roomId && room.ownerAccount == defendant; }))
     return err(kErrNoRoom);
   std::lock_guard lock(mutex_);
-  reports_.push_back({*user, defendant, roomId});
+  reports_.push({*user, defendant, roomId}, sizeof(Report) + user->size() + defendant.size() + roomId.size());
   return err(0);
 }
 
 std::vector<LivePeer::Report> LivePeer::reports() const {
   std::lock_guard lock(mutex_);
-  return reports_;
+  return reports_.all();
 }
 
 void LivePeer::setReportAnswer(std::optional<std::string> body) {

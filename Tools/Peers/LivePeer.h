@@ -61,6 +61,7 @@
 #include <vector>
 
 #include "Foundation/Value.h"
+#include "KeptRecords.h"
 #include "LiveWorld.h"
 
 namespace quillon::peers {
@@ -153,6 +154,7 @@ class LivePeer {
 
   void setFault(const std::string& path, Fault fault, double delaySeconds = 0);
   void setBroadcastFailure(const std::string& path, int64_t err);
+  // The newest requests and reports (KeptRecords' bounds); the count is of the kept requests.
   std::vector<Request> requests() const;
   size_t requestCount(const std::string& path) const;
   void clearRequests();
@@ -171,7 +173,7 @@ class LivePeer {
   std::optional<fnd::Value> config_;
   std::optional<std::string> giftList_;
   std::optional<std::string> reportAnswer_;
-  std::vector<Report> reports_;
+  KeptRecords<Report> reports_;
   std::string version_ = "1";
   std::optional<bool> complete_ = true;
   struct FaultOf {
@@ -180,7 +182,7 @@ class LivePeer {
   };
   std::map<std::string, FaultOf> faults_;
   std::map<std::string, int64_t> broadcastFailures_;
-  std::vector<Request> requests_;
+  KeptRecords<Request> requests_;
 };
 
 }  // namespace quillon::peers

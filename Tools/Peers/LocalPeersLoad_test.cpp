@@ -1,15 +1,21 @@
 // The launcher under load: connections opened and closed by the thousand give back their
-// descriptors and memory on every service, what a peer keeps for tests stays bounded, and an
+// descriptors and memory on every service, what a peer keeps for tests stays bounded (by count
+// and by bytes, however many and however large the requests), and an
 // accept loop that runs out of descriptors (the listener of the HTTP and TCP services, the im
 // service's, the push service's) waits on its back-off schedule without spinning and serves again
 // once some are free.
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -21,12 +27,19 @@
 #include <thread>
 #include <vector>
 
+#include "AccountCrypto.h"
+#include "AccountWebServer.h"
 #include "AvPeer.h"
 #include "Foundation/Json.h"
 #include "HttpServer.h"
 #include "ImService.h"
 #include "KeptRecords.h"
+#include "LivePeer.h"
 #include "LocalPeers.h"
+#include "LotteryServer.h"
+#include "MarketServer.h"
+#include "SubInterfacePeer.h"
+#include "TradePeers.h"
 #include "WebSocketServer.h"
 
 namespace quillon::peers {
@@ -139,6 +152,360 @@ TEST(LocalPeersLoadTest, WhatAPeerKeepsForTestsIsBounded) {
   EXPECT_EQ(requests.front().identifier, "u" + std::to_string(sent - int(kept))) << "the last ones, in order";
   av.stop();  // ends the connection, and the reader with it
   reader.join();
+}
+
+// ---- what the launcher's services keep of a flood ----
+
+uint16_t portOf(const LocalPeers& peers, const std::string& name) {
+  for (const auto& service : peers.listening())
+    if (service.name == name) return service.port;
+  return 0;
+}
+
+// A market connection whose answers are read as they come (and counted), so that a flood of
+// requests never stalls on a full socket; closing it waits for the service to end it.
+class DrainedConnection {
+ public:
+  bool connect(uint16_t port) {
+    if (!client_.connect(port)) return false;
+    reader_ = std::thread([this] {
+      fnd::Bytes buffer;
+      while (!stopping_.load() && !client_.ended()) {
+        // A short wait for the socket, so that the end of the test is seen soon.
+        const fnd::Bytes chunk = client_.receiveSome(0.05);
+        buffer.insert(buffer.end(), chunk.begin(), chunk.end());
+        const auto packets = cutMarketPackets(buffer);
+        std::lock_guard<std::mutex> lock(mutex_);
+        answers_ += packets ? packets->size() : 0;
+        answered_.notify_all();
+      }
+    });
+    return true;
+  }
+  bool send(const fnd::Bytes& bytes) { return client_.send(bytes); }
+  // Waits (bounded) until `count` answers came.
+  bool waitForAnswers(size_t count, double seconds) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return answered_.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return answers_ >= count; });
+  }
+  ~DrainedConnection() {
+    stopping_.store(true);
+    if (reader_.joinable()) reader_.join();
+  }
+
+ private:
+  LoopbackClient client_;
+  std::atomic<bool> stopping_{false};
+  std::thread reader_;
+  std::mutex mutex_;
+  std::condition_variable answered_;
+  size_t answers_ = 0;
+};
+
+// A 3004 packet body: the result tag (1: an answer is wanted) and the JSON text of the items.
+fnd::Bytes jsonRequestBody(int8_t resultTag, const fnd::Value& items) {
+  fnd::Bytes body{static_cast<uint8_t>(resultTag)};
+  const std::string text = fnd::json::write(items);
+  body.insert(body.end(), text.begin(), text.end());
+  return body;
+}
+
+// The session key sealed for the lottery server, as a client sends it (PKCS #1 v1.5).
+std::string sealKey(const std::string& derBase64, const std::string& key) {
+  const auto der = accountcrypto::fromBase64(derBase64);
+  if (!der) return "";
+  const unsigned char* at = der->data();
+  EVP_PKEY* publicKey = d2i_PUBKEY(nullptr, &at, static_cast<long>(der->size()));
+  EVP_PKEY_CTX* ctx = publicKey ? EVP_PKEY_CTX_new(publicKey, nullptr) : nullptr;
+  fnd::Bytes out;
+  size_t n = 0;
+  const auto* plain = reinterpret_cast<const unsigned char*>(key.data());
+  if (ctx && EVP_PKEY_encrypt_init(ctx) == 1 && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PADDING) == 1 &&
+      EVP_PKEY_encrypt(ctx, nullptr, &n, plain, key.size()) == 1) {
+    out.resize(n);
+    if (EVP_PKEY_encrypt(ctx, out.data(), &n, plain, key.size()) == 1) out.resize(n);
+    else out.clear();
+  }
+  EVP_PKEY_CTX_free(ctx);
+  EVP_PKEY_free(publicKey);
+  return out.empty() ? "" : accountcrypto::base64(out);
+}
+
+// What a service kept of a flood: how many records, the bytes of their payloads (what the flood
+// made large), and the marker of the newest.
+struct Kept {
+  size_t count = 0;
+  size_t payloadBytes = 0;
+  std::string newest;
+};
+
+struct FloodCase {
+  const char* name;
+  // Sends the flood; answers the marker of the last request sent ("" when it could not).
+  std::function<std::string(LocalPeers&)> flood;
+  std::function<Kept(LocalPeers&)> kept;
+};
+
+// `count` market packets of `type` whose bodies are `size` bytes, each ending in its number.
+std::string floodMarket(LocalPeers& peers, int16_t type, int count, size_t size) {
+  DrainedConnection c;
+  if (!c.connect(portOf(peers, "market"))) return "";
+  fnd::Bytes all;
+  std::string marker;
+  for (int i = 0; i < count; ++i) {
+    marker = "#" + std::to_string(i);
+    fnd::Bytes body(size - marker.size(), 'x');
+    body.insert(body.end(), marker.begin(), marker.end());
+    const fnd::Bytes packet = frameMarketPacket(1, type, 0, body);
+    all.insert(all.end(), packet.begin(), packet.end());
+  }
+  if (!c.send(all) || !peers.market().waitForReceived(type, size_t(count), 60)) return "";
+  return marker;
+}
+
+Kept keptMarket(LocalPeers& peers, int16_t type) {
+  Kept k;
+  for (const MarketPacket& p : peers.market().receivedPackets()) {
+    if (p.type != type) continue;
+    ++k.count;
+    k.payloadBytes += p.body.size();
+    const std::string text(p.body.begin(), p.body.end());
+    k.newest = text.substr(text.rfind('#'));
+  }
+  return k;
+}
+
+// Sub-interface JSON requests that want no answer, ~1.1 KB each.
+std::string floodSubInterface(LocalPeers& peers, int count) {
+  DrainedConnection c;
+  if (!c.connect(portOf(peers, "market"))) return "";
+  fnd::Bytes all;
+  std::string marker;
+  for (int i = 0; i < count; ++i) {
+    marker = "sub-" + std::to_string(i);
+    const fnd::Value items = fnd::Value::array({fnd::Value::dictionary(
+        {{"header", fnd::Value::dictionary({{"service", 209}, {"type", 1}})},
+         {"data", fnd::Value::dictionary({{"pad", std::string(1100, 'p')}, {"marker", marker}})}})});
+    const fnd::Bytes packet = frameMarketPacket(1, 3004, 0, jsonRequestBody(0, items));
+    all.insert(all.end(), packet.begin(), packet.end());
+  }
+  if (!c.send(all) || !peers.subInterfaces().waitForRequests(3004, 0, size_t(count), 60)) return "";
+  return marker;
+}
+
+Kept keptSubInterface(LocalPeers& peers) {
+  Kept k;
+  for (const SubInterfaceRequest& r : peers.subInterfaces().requests(3004, 0)) {
+    const fnd::Value items = fnd::json::parse(std::string(r.data.begin(), r.data.end()));
+    const std::string marker = items[0]["data"].stringFor("marker");
+    if (marker.rfind("sub-", 0) != 0) continue;
+    ++k.count;
+    k.payloadBytes += r.data.size();
+    k.newest = marker;
+  }
+  return k;
+}
+
+// Protected lottery items (each opened and kept by the lottery server), 25 to a packet, after
+// the session key they are sealed with.
+std::string floodLottery(LocalPeers& peers, int count) {
+  const std::string channel = "load-channel";
+  const std::string key = "0123456789abcdef0123456789abcdef";
+  const std::string version = peers.lottery().keyVersion();
+  const std::string sealedKey = sealKey(peers.lottery().publicKeyDerBase64(), key);
+  if (sealedKey.empty()) return "";
+  const fnd::Bytes md5 = accountcrypto::md5(key);
+  const std::string aesKey(md5.begin(), md5.end());
+  DrainedConnection c;
+  if (!c.connect(portOf(peers, "market"))) return "";
+  fnd::Bytes all = frameMarketPacket(
+      1, 3004, 0,
+      jsonRequestBody(1, fnd::Value::array({fnd::Value::dictionary(
+                             {{"header", fnd::Value::dictionary({{"service", 300}, {"type", 110}, {"channelNum", channel}})},
+                              {"data", fnd::Value::dictionary({{"key", sealedKey}, {"version", version}})}})})));
+  size_t packets = 1;
+  std::string marker;
+  for (int i = 0; i < count; i += 25) {
+    fnd::Value items = fnd::Value::array();
+    for (int j = i; j < std::min(count, i + 25); ++j) {
+      marker = "lottery-" + std::to_string(j);
+      const std::string plain =
+          fnd::json::write(fnd::Value::dictionary({{"type", 1}, {"pad", std::string(1000, 'q')}, {"marker", marker}}));
+      items.append(fnd::Value::dictionary(
+          {{"header", fnd::Value::dictionary(
+                          {{"service", 209}, {"type", 0}, {"isSecret", "1"}, {"channelNum", channel}, {"version", version}})},
+           {"data", accountcrypto::aesEcbBase64(plain, aesKey).value_or("")}}));
+    }
+    const fnd::Bytes packet = frameMarketPacket(1, 3004, 0, jsonRequestBody(1, items));
+    all.insert(all.end(), packet.begin(), packet.end());
+    ++packets;
+  }
+  // Every packet is answered once its items are done: the last one's are then kept.
+  if (!c.send(all) || !c.waitForAnswers(packets, 60)) return "";
+  return marker;
+}
+
+Kept keptLottery(LocalPeers& peers) {
+  Kept k;
+  for (const fnd::Value& opened : peers.lottery().openedRequests()) {
+    const std::string marker = opened["data"].stringFor("marker");
+    if (marker.rfind("lottery-", 0) != 0) continue;
+    ++k.count;
+    k.payloadBytes += opened["data"].stringFor("pad").size();
+    k.newest = marker;
+  }
+  return k;
+}
+
+// POSTs of 60 KB to the account pages, each on a connection of its own.
+std::string floodAccountWeb(LocalPeers& peers, int count) {
+  std::string marker;
+  for (int i = 0; i < count; ++i) {
+    marker = "/flood/" + std::to_string(i);
+    LoopbackClient c;
+    if (!c.connect(portOf(peers, "account"))) return "";
+    const std::string body(60 * 1024, 'b');
+    c.send("POST " + marker + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body);
+    while (!c.receiveSome(10).empty()) {
+    }
+  }
+  return marker;
+}
+
+Kept keptAccountWeb(LocalPeers& peers) {
+  Kept k;
+  for (const HttpRequest& r : peers.accountWeb().requests()) {
+    if (r.target.rfind("/flood/", 0) != 0) continue;
+    ++k.count;
+    k.payloadBytes += r.body.size();
+    k.newest = r.target;
+  }
+  return k;
+}
+
+// GETs of the live service with an 8 KB query, each on a connection of its own.
+std::string floodLive(LocalPeers& peers, int count) {
+  std::string marker;
+  for (int i = 0; i < count; ++i) {
+    marker = "marker=" + std::to_string(i);
+    LoopbackClient c;
+    if (!c.connect(portOf(peers, "live"))) return "";
+    c.send("GET /flood?" + std::string(8 * 1024, 'g') + "&" + marker +
+           " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    while (!c.receiveSome(10).empty()) {
+    }
+  }
+  return marker;
+}
+
+Kept keptLive(LocalPeers& peers) {
+  Kept k;
+  for (const LivePeer::Request& r : peers.live().requests()) {
+    if (r.path != "/flood") continue;
+    ++k.count;
+    k.payloadBytes += r.query.size();
+    k.newest = r.query.substr(r.query.rfind('&') + 1);
+  }
+  return k;
+}
+
+// Audio/video requests of 512 KB (the largest the service takes is 1 MiB), on one connection.
+std::string floodAv(LocalPeers& peers, int count) {
+  LoopbackClient c;
+  if (!c.connect(portOf(peers, "av"))) return "";
+  std::atomic<bool> stopping{false};
+  std::thread reader([&] {
+    while (!stopping.load() && !c.ended()) c.receiveSome(0.05);
+  });
+  const size_t before = peers.av().requestCount();
+  std::string marker;
+  bool sent = true;
+  for (int i = 0; i < count && sent; ++i) {
+    marker = "av-" + std::to_string(i);
+    const std::string body = "J" + fnd::json::write(fnd::Value::dictionary(
+                                       {{"op", "flood"}, {"marker", marker}, {"pad", std::string(512 * 1024, 'v')}}));
+    sent = c.send(std::string{char(body.size() >> 24), char(body.size() >> 16), char(body.size() >> 8), char(body.size())} +
+                  body);
+  }
+  const bool arrived = sent && peers.av().waitForRequests(before + size_t(count), 60);
+  stopping.store(true);
+  reader.join();
+  return arrived ? marker : "";
+}
+
+Kept keptAv(LocalPeers& peers) {
+  Kept k;
+  for (const AvPeer::Request& r : peers.av().requests()) {
+    if (r.fields.stringFor("op") != "flood") continue;
+    ++k.count;
+    k.payloadBytes += r.fields.stringFor("pad").size();
+    k.newest = r.fields.stringFor("marker");
+  }
+  return k;
+}
+
+// Quote tokens asked of the trade platform, each on a connection of its own: the tokens it holds
+// (and takes) are the newest.
+std::string floodQuoteTokens(LocalPeers& peers, int count) {
+  const std::string basic = "Basic " + accountcrypto::base64(std::string_view(TradePeers::kClientCredential));
+  const std::string body = "grant_type=client_credentials";
+  for (int i = 0; i < count; ++i) {
+    LoopbackClient c;
+    if (!c.connect(peers.trade().webPort())) return "";
+    c.send(std::string("POST ") + TradePeers::kTokenPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+           "Authorization: " + basic + "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body);
+    while (!c.receiveSome(10).empty()) {
+    }
+  }
+  return "QT" + std::to_string(count);
+}
+
+Kept keptQuoteTokens(LocalPeers& peers) {
+  Kept k;
+  for (const std::string& token : peers.trade().quoteTokens()) {
+    ++k.count;
+    k.payloadBytes += token.size();
+    k.newest = token.substr(0, token.find('-'));
+  }
+  return k;
+}
+
+// Each flood sends more than the records kept hold, by count or by bytes; what is kept is the
+// newest and within both bounds.
+TEST(LocalPeersLoadTest, WhatEachServiceKeepsOfAFloodIsTheNewestWithinCountAndBytes) {
+  LocalPeers peers;
+  LocalPeers::Options options;
+  options.freePorts = true;
+  options.pushInterval = 0;
+  ASSERT_TRUE(peers.start(options)) << peers.error();
+  constexpr size_t kMost = KeptRecords<int>::kDefaultCapacity;
+  constexpr size_t kMostBytes = KeptRecords<int>::kDefaultByteCapacity;
+  const FloodCase cases[] = {
+      {"market, many small packets", [](LocalPeers& p) { return floodMarket(p, 29001, int(kMost) + 500, 16); },
+       [](LocalPeers& p) { return keptMarket(p, 29001); }},
+      {"market, large packets", [](LocalPeers& p) { return floodMarket(p, 29002, 100, 60000); },
+       [](LocalPeers& p) { return keptMarket(p, 29002); }},
+      {"sub-interface JSON requests", [](LocalPeers& p) { return floodSubInterface(p, int(kMost) + 500); },
+       keptSubInterface},
+      {"lottery protected items", [](LocalPeers& p) { return floodLottery(p, int(kMost) + 500); }, keptLottery},
+      {"account pages, large POSTs", [](LocalPeers& p) { return floodAccountWeb(p, 100); }, keptAccountWeb},
+      {"live service, long queries", [](LocalPeers& p) { return floodLive(p, 1000); }, keptLive},
+      {"audio/video, large requests", [](LocalPeers& p) { return floodAv(p, 20); }, keptAv},
+      {"trade platform, quote tokens", [](LocalPeers& p) { return floodQuoteTokens(p, int(kMost) + 500); },
+       keptQuoteTokens},
+  };
+  for (const FloodCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string newest = c.flood(peers);
+    ASSERT_FALSE(newest.empty()) << "the flood did not get through";
+    const Kept kept = c.kept(peers);
+    EXPECT_EQ(kept.newest, newest);
+    EXPECT_LE(kept.count, kMost);
+    EXPECT_LE(kept.payloadBytes, kMostBytes);
+    EXPECT_GT(kept.count, 0u);
+  }
 }
 
 // A listener that finds no descriptor for a connection: the waits its accept loop starts before

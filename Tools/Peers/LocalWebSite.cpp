@@ -194,12 +194,12 @@ void LocalWebSite::setFallback(Fallback fallback) {
 
 std::vector<std::string> LocalWebSite::missing() const {
   std::lock_guard lock(mutex_);
-  return missing_;
+  return missing_.all();
 }
 
 std::vector<std::string> LocalWebSite::served() const {
   std::lock_guard lock(mutex_);
-  return served_;
+  return served_.all();
 }
 
 void LocalWebSite::setMissingObserver(std::function<void(const std::string& path)> observer) {
@@ -213,7 +213,7 @@ HttpResponse LocalWebSite::handle(const HttpRequest& request) {
   std::function<void(const std::string&)> observer;
   {
     std::unique_lock lock(mutex_);
-    served_.push_back(path);
+    served_.push(path, keptBytes(path));
     if (request.method != "GET") return d::answer(405, "Method Not Allowed", "text/plain", "");
     if (auto it = documents_.find(path); it != documents_.end())
       return d::answer(200, "OK", it->second.contentType, it->second.body);
@@ -232,8 +232,8 @@ HttpResponse LocalWebSite::handle(const HttpRequest& request) {
       if (auto response = fallback(request)) return *response;
       lock.lock();
     }
-    if (std::find(missing_.begin(), missing_.end(), path) == missing_.end()) {
-      missing_.push_back(path);
+    if (missing_.countMatching([&](const std::string& seen) { return seen == path; }) == 0) {
+      missing_.push(path, keptBytes(path));
       observer = missingObserver_;
     }
   }

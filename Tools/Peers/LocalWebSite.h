@@ -29,6 +29,7 @@
 
 #include "Foundation/Value.h"
 #include "HttpServer.h"
+#include "KeptRecords.h"
 
 namespace quillon::peers {
 
@@ -77,11 +78,12 @@ class LocalWebSite {
   using Fallback = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
   void setFallback(Fallback fallback);
 
-  // Paths asked for that had no document, in order, each once.
+  // Paths asked for that had no document, in order, each once (the newest of them, as
+  // KeptRecords bounds them; one dropped from there is told again when asked for again).
   std::vector<std::string> missing() const;
   // Told each such path once, as it is asked for (on a connection thread).
   void setMissingObserver(std::function<void(const std::string& path)> observer);
-  // Paths served (with or without a document), in order.
+  // Paths served (with or without a document), in order (the newest of them).
   std::vector<std::string> served() const;
 
   // The JSON documents of the site (path -> document), as start() installs them.
@@ -98,9 +100,9 @@ class LocalWebSite {
   std::map<std::string, Document> documents_;
   std::vector<std::pair<std::string, Maker>> prefixes_;
   Fallback fallback_;
-  std::vector<std::string> missing_;
+  KeptRecords<std::string> missing_;
   std::function<void(const std::string&)> missingObserver_;
-  std::vector<std::string> served_;
+  KeptRecords<std::string> served_;
 };
 
 }  // namespace quillon::peers

@@ -733,7 +733,7 @@ int LotteryServer::registrations() const {
 
 std::vector<fnd::Value> LotteryServer::openedRequests() const {
   std::lock_guard lock(mutex_);
-  return opened_;
+  return opened_.all();
 }
 
 bool LotteryServer::takeFault(Fault fault) {
@@ -1226,9 +1226,10 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   const uint32_t type = LSD::number(opened["type"]);
   {
     std::lock_guard lock(mutex_);
-    opened_.push_back(fnd::Value::dictionary({{"service", static_cast<int64_t>(service)},
-                                              {"type", static_cast<int64_t>(type)},
-                                              {"data", opened}}));
+    fnd::Value record = fnd::Value::dictionary(
+        {{"service", static_cast<int64_t>(service)}, {"type", static_cast<int64_t>(type)}, {"data", opened}});
+    const size_t bytes = keptBytes(record);
+    opened_.push(std::move(record), bytes);
   }
   if (service == 207 && LotteryAccountBook::answers(type)) return accountItem(channel, connection, type, opened, *key);
   if (service == 207) return account(channel, type, *key);

@@ -209,6 +209,7 @@
 #include <vector>
 
 #include "Foundation/Value.h"
+#include "KeptRecords.h"
 
 namespace quillon::peers {
 
@@ -391,7 +392,8 @@ class LotteryServer {
   std::optional<std::string> sessionKeyOf(const std::string& channel) const;
   int keyOffers() const;
   int registrations() const;
-  // The protected items opened, in order: {"service", "type", "data"} (the opened data).
+  // The protected items opened, in order: {"service", "type", "data"} (the opened data); the
+  // newest of them (KeptRecords' bounds).
   std::vector<fnd::Value> openedRequests() const;
   // The number-game orders taken (service 205, x102), in order (LotteryServerNumberGames.cpp).
   std::vector<fnd::Value> numberGameOrders() const;
@@ -577,7 +579,7 @@ class LotteryServer {
   std::map<Fault, int> faults_;
   int offers_ = 0;
   int registrations_ = 0;
-  std::vector<fnd::Value> opened_;
+  KeptRecords<fnd::Value> opened_;
   std::vector<fnd::Value> numberOrders_;
   std::vector<fnd::Value> digitOrders_;
   std::vector<fnd::Value> elevenFiveOrders_;

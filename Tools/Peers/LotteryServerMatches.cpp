@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -323,6 +324,203 @@ fnd::Value statistics(uint64_t seed, int64_t matches) {
 
 }  // namespace LotteryServerMatches_detail
 
+namespace LotteryServerMatches_detail {
+
+// One detail request of a match, as the handler of its operation reads it: the answer's header,
+// the match and its teams, and the half-hour slots of now and of the odds' opening.
+struct MatchCall {
+  const fnd::Value& data;
+  fnd::Value& head;
+  const Sale& sale;
+  const Pair& pair;
+  bool basketball;
+  uint64_t seed;
+  int64_t slot, openSlot, homeRank, awayRank;
+  const fnd::Value& matchInfo;
+  const Team* teams;  // the eight of the match's sport
+
+  fnd::Value refuse(const char* why) const {
+    head.set("error", "1");
+    head.set("msg", why);
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  }
+};
+
+// The index kind asked for ("code", "0" at first); none when it names no kind of index.
+std::optional<int64_t> indexKind(const fnd::Value& data) {
+  const fnd::Value code = data["code"];
+  const int64_t kind = code.isNil() ? 0 : number(code);
+  if (kind < 0 || kind > 2 || (code.isString() && !tradegateway::parseCount(code.str()))) return std::nullopt;
+  return kind;
+}
+
+// The match's odds of the plain result now, as the match list shows them.
+fnd::Value plainOdds(const MatchCall& m) { return odds(mix(m.seed ^ static_cast<uint64_t>(m.slot)), 3); }
+
+// The market's turnover on an outcome at a slot: it grows every half hour since the odds opened.
+int64_t turnover(const MatchCall& m, int outcome, int64_t at) {
+  return static_cast<int64_t>((mix(m.seed + static_cast<uint64_t>(outcome)) % 9000 + 1000) * (at - m.openSlot + 1));
+}
+
+// 106
+fnd::Value teamRecords(MatchCall& m) {
+  // A played match between two teams some weeks back, or a coming one.
+  const auto record = [&](uint64_t h, const LSM::Team& a, const LSM::Team& b, int64_t when, bool played) {
+    return fnd::Value::dictionary(
+        {{"DCompetitionName", a.competition}, {"DStartTime", LSM::text(when, "%Y-%m-%d")}, {"DHomeTeamName", a.name},
+         {"DAwayTeamName", b.name}, {"DHomeScore", played ? static_cast<int64_t>(LSM::mix(h) % 4) : 0},
+         {"DAwayScore", played ? static_cast<int64_t>(LSM::mix(h + 1) % 3) : 0}, {"DMatchStatusId", played ? 4 : 0}});
+  };
+  fnd::Value meetings = fnd::Value::array(), homeRecent = fnd::Value::array(), awayRecent = fnd::Value::array(),
+             homeComing = fnd::Value::array(), awayComing = fnd::Value::array();
+  for (int k = 0; k < 4; ++k)
+    meetings.append(record(m.seed + k, k % 2 ? m.pair.away : m.pair.home, k % 2 ? m.pair.home : m.pair.away,
+                           m.sale.day - (k + 1) * 61 * LSM::kDay, true));
+  for (int k = 0; k < 5; ++k) {
+    homeRecent.append(record(m.seed + 40 + k, m.pair.home, m.teams[(m.pair.homeIndex + 1 + k) % 8], m.sale.day - (k + 1) * 7 * LSM::kDay, true));
+    awayRecent.append(record(m.seed + 50 + k, m.teams[(m.pair.awayIndex + 1 + k) % 8], m.pair.away, m.sale.day - (k + 1) * 7 * LSM::kDay, true));
+  }
+  for (int k = 0; k < 2; ++k) {
+    homeComing.append(record(0, m.pair.home, m.teams[(m.pair.homeIndex + 3 + k) % 8], m.sale.day + (k + 1) * 7 * LSM::kDay, false));
+    awayComing.append(record(0, m.teams[(m.pair.awayIndex + 3 + k) % 8], m.pair.away, m.sale.day + (k + 1) * 7 * LSM::kDay, false));
+  }
+  const auto standings = [&](uint64_t h, int64_t played) {
+    const auto side = [&](uint64_t x, int64_t rank) {
+      const int64_t wins = static_cast<int64_t>(LSM::mix(x) % static_cast<uint64_t>(played + 1));
+      const int64_t draws = static_cast<int64_t>(LSM::mix(x + 1) % static_cast<uint64_t>(played - wins + 1));
+      return std::vector<std::string>{std::to_string(rank), std::to_string(wins * 3 + draws),
+                                      std::to_string(wins) + "/" + std::to_string(draws) + "/" +
+                                          std::to_string(played - wins - draws)};
+    };
+    const auto home = side(h, m.homeRank), away = side(h + 99, m.awayRank);
+    const char* names[] = {"排名", "积分", "胜/平/负"};
+    fnd::Value rows = fnd::Value::array();
+    for (int i = 0; i < 3; ++i)
+      rows.append(fnd::Value::dictionary({{"Code", i}, {"Name", names[i]}, {"HomeValue", home[static_cast<size_t>(i)]},
+                                          {"AwayValue", away[static_cast<size_t>(i)]}}));
+    return rows;
+  };
+  return SubInterfacePeerJson::plainItem(
+      m.head, fnd::Value::dictionary({{"MatchInfo", m.matchInfo}, {"JwzjMatchs", meetings}, {"HomeJqzj", homeRecent},
+                                    {"AwayJqzj", awayRecent}, {"HomeWlzj", homeComing}, {"AwayWlzj", awayComing},
+                                    {"TotalRanking", standings(m.seed, 18)}, {"HomeRanking", standings(m.seed + 5, 9)},
+                                    {"AwayRanking", standings(m.seed + 7, 9)}}));
+}
+
+// 107
+fnd::Value companyIndexes(MatchCall& m) {
+  const std::optional<int64_t> asked = indexKind(m.data);
+  if (!asked) return m.refuse("暂无此类指数");
+  const int64_t kind = *asked;
+  fnd::Value kinds = fnd::Value::array(), rows = fnd::Value::array();
+  for (int i = 0; i < 3; ++i) kinds.append(fnd::Value::dictionary({{"Code", i}, {"Name", LSM::kIndexKinds[i]}}));
+  for (int c = 0; c < 3; ++c) {
+    const fnd::Value first = LSM::indexAt(m.seed, c, static_cast<int>(kind), m.openSlot);
+    const fnd::Value current = LSM::indexAt(m.seed, c, static_cast<int>(kind), m.slot);
+    const fnd::Value before = LSM::indexAt(m.seed, c, static_cast<int>(kind), std::max(m.openSlot, m.slot - 1));
+    fnd::Value trend = fnd::Value::array();
+    for (int i = 0; i < 3; ++i) trend.append(LSM::trendOf(LSM::valueOf(current, i), LSM::valueOf(before, i)));
+    rows.append(fnd::Value::dictionary(
+        {{"CorpId", LSM::kCompanies[c][0]}, {"CorpName", LSM::kCompanies[c][1]}, {"ChuOdds", first},
+         {"CurrentOdds", current}, {"Trend", trend},
+         {"PeiFu", std::round(LSM::payout(current, static_cast<int>(kind)) * 100) / 100},
+         {"UpdateTime", LSM::text(m.slot * 1800, "%m-%d %H:%M")}}));
+  }
+  return SubInterfacePeerJson::plainItem(m.head, fnd::Value::dictionary({{"Types", kinds}, {"ZhiShu", rows}}));
+}
+
+// 108
+fnd::Value indexChanges(MatchCall& m) {
+  const std::optional<int64_t> asked = indexKind(m.data);
+  if (!asked) return m.refuse("暂无此类指数");
+  const int64_t kind = *asked;
+  const fnd::Value corp = m.data["corpid"];
+  const std::string corpId = corp.isString() ? corp.str() : corp.isInteger() ? std::to_string(corp.intValue()) : "";
+  int company = -1;
+  for (int c = 0; c < 3; ++c)
+    if (corpId == LSM::kCompanies[c][0]) company = c;
+  if (company < 0) return m.refuse("暂无此公司指数");
+  fnd::Value changes = fnd::Value::array();
+  for (int64_t s = m.slot; s >= m.openSlot && changes.count() < 12; --s) {
+    const fnd::Value at = LSM::indexAt(m.seed, company, static_cast<int>(kind), s);
+    const fnd::Value before = LSM::indexAt(m.seed, company, static_cast<int>(kind), std::max(m.openSlot, s - 1));
+    fnd::Value change = fnd::Value::dictionary({{"UpdateTime", LSM::text(s * 1800, "%m-%d\n%H:%M")}});
+    for (int i = 0; i < 3; ++i) {
+      const std::string n = std::to_string(i + 1);
+      change.set("V" + n, at[i]);
+      change.set("V" + n + "Trend", s == m.openSlot ? 0 : LSM::trendOf(LSM::valueOf(at, i), LSM::valueOf(before, i)));
+    }
+    changes.append(change);
+  }
+  return SubInterfacePeerJson::plainItem(m.head, changes);
+}
+
+// 116
+fnd::Value tradeAnalysis(MatchCall& m) {
+  const fnd::Value plain = plainOdds(m);
+  const char* names[] = {"胜", "平", "负"};
+  const char* codes[] = {"3", "1", "0"};
+  int64_t total = 0;
+  for (int o = 0; o < 3; ++o) total += turnover(m, o, m.slot);
+  fnd::Value profit = fnd::Value::array();
+  for (int o = 0; o < 3; ++o) {
+    const int64_t amount = turnover(m, o, m.slot);
+    const double pl = LSM::valueOf(plain, o);
+    profit.append(fnd::Value::dictionary(
+        {{"Code", codes[o]}, {"Name", names[o]}, {"CJE", amount},
+         {"ZJYK", total - static_cast<int64_t>(std::llround(static_cast<double>(amount) * pl))}, {"PL", pl},
+         {"BL", std::round(10000.0 * static_cast<double>(amount) / static_cast<double>(total)) / 100}}));
+  }
+  fnd::Value trend = fnd::Value::array();
+  // The newest point first, as the trade tab's curves expect them.
+  for (int64_t s = m.slot; s >= std::max(m.openSlot, m.slot - 5); --s)
+    trend.append(fnd::Value::dictionary({{"UpdateTime", LSM::text(s * 1800, "%Y-%m-%d %H:%M:%S")}, {"Win", turnover(m, 0, s)},
+                                         {"Draw", turnover(m, 1, s)}, {"Lose", turnover(m, 2, s)}}));
+  fnd::Value companies = fnd::Value::array();
+  for (int c = 0; c < 3; ++c) {
+    const fnd::Value v = LSM::indexAt(m.seed, c, 0, m.slot);
+    companies.append(fnd::Value::dictionary({{"corpId", LSM::kCompanies[c][0]}, {"corpName", LSM::kCompanies[c][1]},
+                                             {"win", LSM::valueOf(v, 0)}, {"draw", LSM::valueOf(v, 1)},
+                                             {"lose", LSM::valueOf(v, 2)}}));
+  }
+  const fnd::Value volume = fnd::Value::dictionary(
+      {{"win", turnover(m, 0, m.slot)}, {"draw", turnover(m, 1, m.slot)}, {"lose", turnover(m, 2, m.slot)}});
+  return SubInterfacePeerJson::plainItem(
+      m.head, fnd::Value::dictionary({{"MatchInfo", m.matchInfo}, {"jyyk", profit}, {"spfcjezs", trend},
+                                    {"fxgj", fnd::Value::dictionary({{"jyl", volume}, {"data", companies}})}}));
+}
+
+// 117
+fnd::Value popularity(MatchCall& m) {
+  const fnd::Value plain = plainOdds(m);
+  const fnd::Value handicap = LSM::odds(LSM::mix(m.seed ^ static_cast<uint64_t>(m.slot)) + 1, 3);
+  const auto play = [&](const char* playCode, const char* name, int64_t rqs, const fnd::Value& sp, uint64_t h) {
+    const fnd::Value rates = LSM::shares(h, 3);
+    return fnd::Value::dictionary({{"code", playCode}, {"name", name}, {"rqs", rqs}, {"winRate", rates[0]},
+                                   {"drawRate", rates[1]}, {"loseRate", rates[2]}, {"winSp", LSM::valueOf(sp, 0)},
+                                   {"drawSp", LSM::valueOf(sp, 1)}, {"loseSp", LSM::valueOf(sp, 2)}});
+  };
+  const int64_t rqs = m.basketball ? 0 : (m.seed % 3 == 0 ? -1 : 1);
+  const fnd::Value popularity =
+      fnd::Value::array({play("128", "胜平负", 0, plain, m.seed + 61), play("121", "让球胜平负", rqs, handicap, m.seed + 67)});
+  const fnd::Value tongJi = fnd::Value::dictionary(
+      {{"home", LSM::statistics(m.seed + 71, static_cast<int64_t>(10 + m.seed % 10))},
+       {"away", LSM::statistics(m.seed + 73, static_cast<int64_t>(10 + m.seed / 10 % 10))}});
+  return SubInterfacePeerJson::plainItem(
+      m.head, fnd::Value::dictionary({{"MatchInfo", m.matchInfo}, {"renqi", popularity}, {"tongJi", tongJi}}));
+}
+
+using MatchHandler = fnd::Value (*)(MatchCall&);
+
+// The operations of a match's detail, by number.
+const std::map<int64_t, MatchHandler>& matchHandlers() {
+  static const std::map<int64_t, MatchHandler> handlers = {
+      {106, teamRecords}, {107, companyIndexes}, {108, indexChanges}, {116, tradeAnalysis}, {117, popularity}};
+  return handlers;
+}
+
+}  // namespace LotteryServerMatches_detail
+
 fnd::Value LotteryServer::matchDetail(uint32_t service, const fnd::Value& data) {
   const int64_t type = LSM::number(data["type"]);
   const int64_t operation = type % 1000;
@@ -355,155 +553,13 @@ fnd::Value LotteryServer::matchDetail(uint32_t service, const fnd::Value& data) 
        {"DAwayRank", awayRank}, {"DHomeImg", ""}, {"DAwayImg", ""}, {"DIcoDomain", ""},
        {"DStartTime", LSM::text(sale->start, "%Y-%m-%d %H:%M:%S")}, {"DMatchStatusId", 0}, {"DHomeHalfScore", 0},
        {"DHomeScore", 0}, {"DAwayHalfScore", 0}, {"DAwayScore", 0}});
-  const auto& teams = basketball ? LSM::kBasketball : LSM::kFootball;
   head.set("error", "0");
-
-  if (operation == 106) {
-    // A played match between two teams some weeks back, or a coming one.
-    const auto record = [&](uint64_t h, const LSM::Team& a, const LSM::Team& b, int64_t when, bool played) {
-      return fnd::Value::dictionary(
-          {{"DCompetitionName", a.competition}, {"DStartTime", LSM::text(when, "%Y-%m-%d")}, {"DHomeTeamName", a.name},
-           {"DAwayTeamName", b.name}, {"DHomeScore", played ? static_cast<int64_t>(LSM::mix(h) % 4) : 0},
-           {"DAwayScore", played ? static_cast<int64_t>(LSM::mix(h + 1) % 3) : 0}, {"DMatchStatusId", played ? 4 : 0}});
-    };
-    fnd::Value meetings = fnd::Value::array(), homeRecent = fnd::Value::array(), awayRecent = fnd::Value::array(),
-               homeComing = fnd::Value::array(), awayComing = fnd::Value::array();
-    for (int k = 0; k < 4; ++k)
-      meetings.append(record(seed + k, k % 2 ? pair.away : pair.home, k % 2 ? pair.home : pair.away,
-                             sale->day - (k + 1) * 61 * LSM::kDay, true));
-    for (int k = 0; k < 5; ++k) {
-      homeRecent.append(record(seed + 40 + k, pair.home, teams[(pair.homeIndex + 1 + k) % 8], sale->day - (k + 1) * 7 * LSM::kDay, true));
-      awayRecent.append(record(seed + 50 + k, teams[(pair.awayIndex + 1 + k) % 8], pair.away, sale->day - (k + 1) * 7 * LSM::kDay, true));
-    }
-    for (int k = 0; k < 2; ++k) {
-      homeComing.append(record(0, pair.home, teams[(pair.homeIndex + 3 + k) % 8], sale->day + (k + 1) * 7 * LSM::kDay, false));
-      awayComing.append(record(0, teams[(pair.awayIndex + 3 + k) % 8], pair.away, sale->day + (k + 1) * 7 * LSM::kDay, false));
-    }
-    const auto standings = [&](uint64_t h, int64_t played) {
-      const auto side = [&](uint64_t x, int64_t rank) {
-        const int64_t wins = static_cast<int64_t>(LSM::mix(x) % static_cast<uint64_t>(played + 1));
-        const int64_t draws = static_cast<int64_t>(LSM::mix(x + 1) % static_cast<uint64_t>(played - wins + 1));
-        return std::vector<std::string>{std::to_string(rank), std::to_string(wins * 3 + draws),
-                                        std::to_string(wins) + "/" + std::to_string(draws) + "/" +
-                                            std::to_string(played - wins - draws)};
-      };
-      const auto home = side(h, homeRank), away = side(h + 99, awayRank);
-      const char* names[] = {"排名", "积分", "胜/平/负"};
-      fnd::Value rows = fnd::Value::array();
-      for (int i = 0; i < 3; ++i)
-        rows.append(fnd::Value::dictionary({{"Code", i}, {"Name", names[i]}, {"HomeValue", home[static_cast<size_t>(i)]},
-                                            {"AwayValue", away[static_cast<size_t>(i)]}}));
-      return rows;
-    };
-    return SubInterfacePeerJson::plainItem(
-        head, fnd::Value::dictionary({{"MatchInfo", matchInfo}, {"JwzjMatchs", meetings}, {"HomeJqzj", homeRecent},
-                                      {"AwayJqzj", awayRecent}, {"HomeWlzj", homeComing}, {"AwayWlzj", awayComing},
-                                      {"TotalRanking", standings(seed, 18)}, {"HomeRanking", standings(seed + 5, 9)},
-                                      {"AwayRanking", standings(seed + 7, 9)}}));
-  }
-
-  // The index kind asked for ("code", "0" at first); the company of a change log ("corpid").
-  const fnd::Value code = data["code"];
-  const int64_t kind = code.isNil() ? 0 : LSM::number(code);
-  if (operation == 107 || operation == 108) {
-    if (kind < 0 || kind > 2 || (code.isString() && !tradegateway::parseCount(code.str())))
-      return refuse("暂无此类指数");
-  }
-  if (operation == 107) {
-    fnd::Value kinds = fnd::Value::array(), rows = fnd::Value::array();
-    for (int i = 0; i < 3; ++i) kinds.append(fnd::Value::dictionary({{"Code", i}, {"Name", LSM::kIndexKinds[i]}}));
-    for (int c = 0; c < 3; ++c) {
-      const fnd::Value first = LSM::indexAt(seed, c, static_cast<int>(kind), openSlot);
-      const fnd::Value current = LSM::indexAt(seed, c, static_cast<int>(kind), slot);
-      const fnd::Value before = LSM::indexAt(seed, c, static_cast<int>(kind), std::max(openSlot, slot - 1));
-      fnd::Value trend = fnd::Value::array();
-      for (int i = 0; i < 3; ++i) trend.append(LSM::trendOf(LSM::valueOf(current, i), LSM::valueOf(before, i)));
-      rows.append(fnd::Value::dictionary(
-          {{"CorpId", LSM::kCompanies[c][0]}, {"CorpName", LSM::kCompanies[c][1]}, {"ChuOdds", first},
-           {"CurrentOdds", current}, {"Trend", trend},
-           {"PeiFu", std::round(LSM::payout(current, static_cast<int>(kind)) * 100) / 100},
-           {"UpdateTime", LSM::text(slot * 1800, "%m-%d %H:%M")}}));
-    }
-    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"Types", kinds}, {"ZhiShu", rows}}));
-  }
-  if (operation == 108) {
-    const fnd::Value corp = data["corpid"];
-    const std::string corpId = corp.isString() ? corp.str() : corp.isInteger() ? std::to_string(corp.intValue()) : "";
-    int company = -1;
-    for (int c = 0; c < 3; ++c)
-      if (corpId == LSM::kCompanies[c][0]) company = c;
-    if (company < 0) return refuse("暂无此公司指数");
-    fnd::Value changes = fnd::Value::array();
-    for (int64_t s = slot; s >= openSlot && changes.count() < 12; --s) {
-      const fnd::Value at = LSM::indexAt(seed, company, static_cast<int>(kind), s);
-      const fnd::Value before = LSM::indexAt(seed, company, static_cast<int>(kind), std::max(openSlot, s - 1));
-      fnd::Value change = fnd::Value::dictionary({{"UpdateTime", LSM::text(s * 1800, "%m-%d\n%H:%M")}});
-      for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        change.set("V" + n, at[i]);
-        change.set("V" + n + "Trend", s == openSlot ? 0 : LSM::trendOf(LSM::valueOf(at, i), LSM::valueOf(before, i)));
-      }
-      changes.append(change);
-    }
-    return SubInterfacePeerJson::plainItem(head, changes);
-  }
-
-  // The market's turnover on each outcome grows every half hour since the odds opened; its odds
-  // are those of the match list now.
-  const fnd::Value plain = LSM::odds(LSM::mix(seed ^ static_cast<uint64_t>(slot)), 3);
-  const auto turnover = [&](int outcome, int64_t at) {
-    return static_cast<int64_t>((LSM::mix(seed + static_cast<uint64_t>(outcome)) % 9000 + 1000) * (at - openSlot + 1));
-  };
-  if (operation == 116) {
-    const char* names[] = {"胜", "平", "负"};
-    const char* codes[] = {"3", "1", "0"};
-    int64_t total = 0;
-    for (int o = 0; o < 3; ++o) total += turnover(o, slot);
-    fnd::Value profit = fnd::Value::array();
-    for (int o = 0; o < 3; ++o) {
-      const int64_t amount = turnover(o, slot);
-      const double pl = LSM::valueOf(plain, o);
-      profit.append(fnd::Value::dictionary(
-          {{"Code", codes[o]}, {"Name", names[o]}, {"CJE", amount},
-           {"ZJYK", total - static_cast<int64_t>(std::llround(static_cast<double>(amount) * pl))}, {"PL", pl},
-           {"BL", std::round(10000.0 * static_cast<double>(amount) / static_cast<double>(total)) / 100}}));
-    }
-    fnd::Value trend = fnd::Value::array();
-    // The newest point first, as the trade tab's curves expect them.
-    for (int64_t s = slot; s >= std::max(openSlot, slot - 5); --s)
-      trend.append(fnd::Value::dictionary({{"UpdateTime", LSM::text(s * 1800, "%Y-%m-%d %H:%M:%S")}, {"Win", turnover(0, s)},
-                                           {"Draw", turnover(1, s)}, {"Lose", turnover(2, s)}}));
-    fnd::Value companies = fnd::Value::array();
-    for (int c = 0; c < 3; ++c) {
-      const fnd::Value v = LSM::indexAt(seed, c, 0, slot);
-      companies.append(fnd::Value::dictionary({{"corpId", LSM::kCompanies[c][0]}, {"corpName", LSM::kCompanies[c][1]},
-                                               {"win", LSM::valueOf(v, 0)}, {"draw", LSM::valueOf(v, 1)},
-                                               {"lose", LSM::valueOf(v, 2)}}));
-    }
-    const fnd::Value volume = fnd::Value::dictionary(
-        {{"win", turnover(0, slot)}, {"draw", turnover(1, slot)}, {"lose", turnover(2, slot)}});
-    return SubInterfacePeerJson::plainItem(
-        head, fnd::Value::dictionary({{"MatchInfo", matchInfo}, {"jyyk", profit}, {"spfcjezs", trend},
-                                      {"fxgj", fnd::Value::dictionary({{"jyl", volume}, {"data", companies}})}}));
-  }
-  if (operation == 117) {
-    const fnd::Value handicap = LSM::odds(LSM::mix(seed ^ static_cast<uint64_t>(slot)) + 1, 3);
-    const auto play = [&](const char* playCode, const char* name, int64_t rqs, const fnd::Value& sp, uint64_t h) {
-      const fnd::Value rates = LSM::shares(h, 3);
-      return fnd::Value::dictionary({{"code", playCode}, {"name", name}, {"rqs", rqs}, {"winRate", rates[0]},
-                                     {"drawRate", rates[1]}, {"loseRate", rates[2]}, {"winSp", LSM::valueOf(sp, 0)},
-                                     {"drawSp", LSM::valueOf(sp, 1)}, {"loseSp", LSM::valueOf(sp, 2)}});
-    };
-    const int64_t rqs = basketball ? 0 : (seed % 3 == 0 ? -1 : 1);
-    const fnd::Value popularity =
-        fnd::Value::array({play("128", "胜平负", 0, plain, seed + 61), play("121", "让球胜平负", rqs, handicap, seed + 67)});
-    const fnd::Value tongJi = fnd::Value::dictionary(
-        {{"home", LSM::statistics(seed + 71, static_cast<int64_t>(10 + seed % 10))},
-         {"away", LSM::statistics(seed + 73, static_cast<int64_t>(10 + seed / 10 % 10))}});
-    return SubInterfacePeerJson::plainItem(
-        head, fnd::Value::dictionary({{"MatchInfo", matchInfo}, {"renqi", popularity}, {"tongJi", tongJi}}));
-  }
-  return refuse("暂无此类数据");
+  const auto& handlers = LSM::matchHandlers();
+  const auto handler = handlers.find(operation);
+  if (handler == handlers.end()) return refuse("暂无此类数据");
+  LSM::MatchCall call{data,     head,     *sale,    pair,     basketball, seed, slot, openSlot, homeRank,
+                      awayRank, matchInfo, basketball ? LSM::kBasketball : LSM::kFootball};
+  return handler->second(call);
 }
 
 }  // namespace quillon::peers

@@ -383,7 +383,7 @@ size_t MarketServer::heartbeatCount() const {
 
 std::vector<MarketPacket> MarketServer::receivedPackets() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return packets_;
+  return packets_.all();
 }
 
 bool MarketServer::waitForReceived(int16_t type, size_t count, double timeoutSeconds) const {
@@ -409,7 +409,7 @@ void MarketServer::record(const MarketPacket& packet) {
     ++received_[packet.type];
     ++receivedTotal_;
     if (isHeartbeat(packet)) ++heartbeats_;
-    packets_.push_back(packet);
+    packets_.push(packet, sizeof packet + packet.body.capacity());
   }
   receivedCv_.notify_all();
 }

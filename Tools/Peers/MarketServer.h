@@ -24,6 +24,7 @@
 // Thread-safe: handlers run on the connection threads; every other call may come from any thread.
 
 #include "HttpServer.h"
+#include "KeptRecords.h"
 
 #include "Foundation/Value.h"
 
@@ -165,6 +166,7 @@ class MarketServer {
   size_t receivedTotal() const;
   // Heartbeats: 2925 packets and 2963 packets without body.
   size_t heartbeatCount() const;
+  // The newest packets, oldest first (KeptRecords' bounds).
   std::vector<MarketPacket> receivedPackets() const;
   // Waits (real time) until `count` packets of `type` arrived; false on time-out.
   bool waitForReceived(int16_t type, size_t count, double timeoutSeconds) const;
@@ -212,7 +214,7 @@ class MarketServer {
   std::map<int16_t, size_t> received_;
   size_t receivedTotal_ = 0;
   size_t heartbeats_ = 0;
-  std::vector<MarketPacket> packets_;
+  KeptRecords<MarketPacket> packets_;
   std::vector<std::shared_ptr<Connection>> connections_;
   uint64_t nextConnection_ = 1;
   std::atomic<size_t> httpRequests_{0};

@@ -262,21 +262,21 @@ std::optional<HttpResponse> NewsWebServer::handle(const HttpRequest& request, co
   if (path.rfind("/user/news/", 0) == 0) {
     {
       std::lock_guard lock(mutex_);
-      served_.push_back(path);
+      served_.push(path, keptBytes(path));
     }
     return favouritesAnswer(path, query);
   }
   if (path.rfind("/wap/pdf/", 0) == 0) {
     {
       std::lock_guard lock(mutex_);
-      served_.push_back(path);
+      served_.push(path, keptBytes(path));
     }
     return pdfAnswer(path);
   }
   if (LotteryHelpPages::owns(path)) {
     {
       std::lock_guard lock(mutex_);
-      served_.push_back(path);
+      served_.push(path, keptBytes(path));
     }
     const std::optional<std::string> page = LotteryHelpPages::page(path);
     if (!page) return NWSD::answer(404, "text/html; charset=utf-8", LotteryHelpPages::notFoundPage(path));
@@ -285,7 +285,7 @@ std::optional<HttpResponse> NewsWebServer::handle(const HttpRequest& request, co
   if (LotteryWebLists::owns(path)) {
     {
       std::lock_guard lock(mutex_);
-      served_.push_back(path);
+      served_.push(path, keptBytes(path));
     }
     const std::string host = request.header("Host");
     const std::string self = !ownBase.empty() ? ownBase : (host.empty() ? base() : "http://" + host);
@@ -307,7 +307,7 @@ std::optional<HttpResponse> NewsWebServer::handle(const HttpRequest& request, co
   }
   {
     std::lock_guard lock(mutex_);
-    served_.push_back(path);
+    served_.push(path, keptBytes(path));
   }
   return NWSD::answer(200, type, body);
 }
@@ -367,7 +367,7 @@ void NewsWebServer::addFavourite(const std::string& user, Favourite favourite) {
 
 std::vector<std::string> NewsWebServer::served() const {
   std::lock_guard lock(mutex_);
-  return served_;
+  return served_.all();
 }
 
 }  // namespace quillon::peers

@@ -47,6 +47,7 @@
 #include <vector>
 
 #include "HttpServer.h"
+#include "KeptRecords.h"
 
 namespace quillon::peers {
 
@@ -89,7 +90,7 @@ class NewsWebServer {
     std::lock_guard lock(mutex_);
     refuseDeletions_ = refuse;
   }
-  // Paths served (documents and favourites), in order.
+  // Paths served (documents and favourites), in order (the newest of them: KeptRecords).
   std::vector<std::string> served() const;
 
  private:
@@ -103,7 +104,7 @@ class NewsWebServer {
   HttpServer http_;
   mutable std::mutex mutex_;
   std::map<std::string, std::vector<Favourite>> favourites_;
-  std::vector<std::string> served_;
+  KeptRecords<std::string> served_;
   bool holdSlow_ = false;
   bool stopping_ = false;
   std::condition_variable held_;

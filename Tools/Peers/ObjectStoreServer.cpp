@@ -51,13 +51,13 @@ void ObjectStoreServer::putObject(const std::string& bucket, const std::string& 
 
 std::vector<ObjectStoreServer::Received> ObjectStoreServer::received() const {
   std::lock_guard lock(mutex_);
-  return received_;
+  return received_.all();
 }
 
 bool ObjectStoreServer::waitForRequests(size_t count, double timeoutSeconds) const {
   std::unique_lock lock(mutex_);
   return changed_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
-                           [&] { return received_.size() >= count; });
+                           [&] { return received_.pushed() >= count; });
 }
 
 HttpResponse ObjectStoreServer::handle(const HttpRequest& request) {
@@ -113,7 +113,8 @@ HttpResponse ObjectStoreServer::handle(const HttpRequest& request) {
     } else {
       response = answer(400, "Bad Request");
     }
-    received_.push_back({request.method, bucket, request.target, request.headers, body, response.status});
+    received_.push({request.method, bucket, request.target, request.headers, body, response.status},
+                   keptBytes(request) + bucket.size() + body.size());
   }
   changed_.notify_all();
   return response;

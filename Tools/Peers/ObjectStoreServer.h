@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "HttpServer.h"
+#include "KeptRecords.h"
 
 namespace quillon::peers {
 
@@ -41,8 +42,9 @@ class ObjectStoreServer {
   // The object's content, none when it does not exist.
   std::optional<std::string> object(const std::string& bucket, const std::string& name) const;
   void putObject(const std::string& bucket, const std::string& name, std::string content);
+  // The newest requests (KeptRecords' bounds).
   std::vector<Received> received() const;
-  // Waits (real time) until at least `count` requests were answered.
+  // Waits (real time) until at least `count` requests were answered (kept or not).
   bool waitForRequests(size_t count, double timeoutSeconds) const;
 
  private:
@@ -54,7 +56,7 @@ class ObjectStoreServer {
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
   std::map<std::string, std::map<std::string, std::string>> buckets_;
-  std::vector<Received> received_;
+  KeptRecords<Received> received_;
 };
 
 }  // namespace quillon::peers

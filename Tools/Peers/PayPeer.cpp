@@ -167,7 +167,7 @@ void PayPeer::approvePending() {
 
 std::vector<PayPeer::Request> PayPeer::requests() const {
   std::lock_guard lock(mutex_);
-  return requests_;
+  return requests_.all();
 }
 
 HttpResponse PayPeer::handle(const HttpRequest& request) {
@@ -178,7 +178,7 @@ HttpResponse PayPeer::handle(const HttpRequest& request) {
   TokenCheck check;
   {
     std::lock_guard lock(mutex_);
-    requests_.push_back({path, query, token});
+    requests_.push({path, query, token}, sizeof(Request) + path.size() + query.size() + token.size());
     check = tokenCheck_;
   }
   if (request.method != "GET") return ppd::answer(405, "{}", "application/json");

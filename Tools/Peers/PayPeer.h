@@ -53,6 +53,7 @@
 #include <vector>
 
 #include "Foundation/Value.h"
+#include "KeptRecords.h"
 
 namespace quillon::peers {
 
@@ -134,6 +135,7 @@ class PayPeer {
     std::string query;
     std::string token;
   };
+  // The newest requests (KeptRecords' bounds).
   std::vector<Request> requests() const;
 
  private:
@@ -158,7 +160,7 @@ class PayPeer {
     bool approved = false;
   };
   std::map<std::string, StoreTransaction> transactions_;
-  std::vector<Request> requests_;
+  KeptRecords<Request> requests_;
 };
 
 }  // namespace quillon::peers

@@ -102,7 +102,7 @@ void RichSearchPeer::setAnchors(std::vector<Anchor> anchors) {
 
 std::vector<RichSearchPeer::Search> RichSearchPeer::searches() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return searches_;
+  return searches_.all();
 }
 
 void RichSearchPeer::setFailure(int status) {
@@ -189,7 +189,7 @@ HttpResponse RichSearchPeer::handle(const HttpRequest& request) {
     int failure = 0;
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      searches_.push_back(search);
+      searches_.push(search, sizeof search + search.input.size() + search.token.size());
       failure = failure_;
     }
     if (failure != 0) return rsp::answer(failure, "", "application/json");

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "Foundation/Value.h"
+#include "KeptRecords.h"
 
 namespace quillon::peers {
 
@@ -80,6 +81,7 @@ class RichSearchPeer {
 
   std::vector<Anchor> anchors() const;
   void setAnchors(std::vector<Anchor> anchors);
+  // The newest searches (KeptRecords' bounds).
   std::vector<Search> searches() const;
   // Makes every search answer `status` with an empty body (0: answer normally).
   void setFailure(int status);
@@ -94,7 +96,7 @@ class RichSearchPeer {
   std::unique_ptr<HttpServer> http_;
   mutable std::mutex mutex_;
   std::vector<Anchor> anchors_;
-  std::vector<Search> searches_;
+  KeptRecords<Search> searches_;
   int failure_ = 0;
 };
 

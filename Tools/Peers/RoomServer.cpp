@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <iterator>
 #include <cmath>
 
 #include "AccountCrypto.h"
@@ -39,6 +40,20 @@ std::string gzip(const std::string& plain) {
 
 double steadyNow() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Makes room for one more entry in `held` once it holds `most`: the entries that may go and are
+// older than `window` seconds go, and when that frees nothing, the oldest that may go.
+template <class Map, class MayGo>
+void makeRoom(Map& held, size_t most, double now, double window, MayGo mayGo) {
+  if (held.size() < most) return;
+  for (auto it = held.begin(); it != held.end();)
+    it = mayGo(it->second) && now - it->second.at >= window ? held.erase(it) : std::next(it);
+  if (held.size() < most) return;
+  auto oldest = held.end();
+  for (auto it = held.begin(); it != held.end(); ++it)
+    if (mayGo(it->second) && (oldest == held.end() || it->second.at < oldest->second.at)) oldest = it;
+  if (oldest != held.end()) held.erase(oldest);
 }
 
 fnd::Value textElems(const std::string& account, const std::string& name, const std::string& level,
@@ -276,11 +291,32 @@ void RoomServer::received(int type, const std::string& group, const std::string&
                     frame["Params"].isDictionary() ? frame["Params"] : fnd::Value::dictionary()};
     {
       std::lock_guard lock(mutex_);
-      requests_.push(request);
+      requests_.push(request, sizeof request + request.room.size() + request.account.size() + request.service.size() +
+                                  request.qid.size() + keptBytes(request.params));
     }
     if (auto a = answer(request)) reply(request, *a);
     return;
   }
+}
+
+// The room services, by name: each answers with the server's lock held (which it may let go of
+// before it pushes to the room); those marked need a room of the world, and a request for any
+// other service of a room that is none is refused too.
+const std::map<std::string, RoomServer::Service>& RoomServer::services() {
+  static const std::map<std::string, Service> services = {
+      {"Login", {&RoomServer::login, false}},
+      {"Pay", {&RoomServer::pay, false}},
+      {"QueryAccount", {&RoomServer::queryAccount, false}},
+      {"Follow", {&RoomServer::follow, false}},
+      {"Ping", {&RoomServer::pingOrUp, false}},
+      {"Up", {&RoomServer::pingOrUp, false}},
+      {"MoneyEvent", {&RoomServer::moneyEventCall, true}},
+      {"Buy", {&RoomServer::buyGift, true}},
+      {"GetRoomInfo", {&RoomServer::roomInfo, true}},
+      {"GetOwnerInfo", {&RoomServer::ownerInfo, true}},
+      {"GetRoomMember", {&RoomServer::roomMembers, true}},
+  };
+  return services;
 }
 
 std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
@@ -296,175 +332,200 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
     if (candidate.roomId == r.room) room = candidate;
   const double coins = balance(r.account);
   std::unique_lock lock(mutex_);
+  const auto it = services().find(r.service);
+  if (!room && (it == services().end() || it->second.needsRoom)) {
+    Answer refused;
+    refused.err = 1;
+    return refused;
+  }
+  if (it == services().end()) return std::nullopt;
+  RoomCall call{r, room, coins, lock};
+  return (this->*(it->second.handler))(call);
+}
+
+std::optional<RoomServer::Answer> RoomServer::login(RoomCall& c) {
   Answer a;
-  if (r.service == "Login") {
-    std::optional<LoginAnswer> scriptedLogin;
-    for (const std::string& who : {r.account, std::string()})
-      if (auto it = loginAnswers_.find({r.room, who}); it != loginAnswers_.end() && !scriptedLogin) scriptedLogin = it->second;
-    const std::string status = statuses_.count({r.room, r.account}) ? statuses_[{r.room, r.account}] : "";
-    auto price = prices_.find(r.room);
-    if (scriptedLogin) {
-      a.data = fnd::Value::dictionary({{"Result", scriptedLogin->result},
-                                       {"RejectReason", scriptedLogin->rejectReason},
-                                       {"RejectUrl", scriptedLogin->rejectUrl}});
-    } else if (status == "3") {
-      a.data = fnd::Value::dictionary({{"Result", "2"}});
-    } else if (price != prices_.end() && !admitted_.count({r.room, r.account})) {
-      const std::string orderNo = "ord-" + r.room + "-" + std::to_string(nextOrder_++);
-      orders_[orderNo] = Order{r.room, r.account, price->second, false};
-      a.data = fnd::Value::dictionary(
-          {{"Result", "1"},
-           {"Diamond", static_cast<int64_t>(coins)},
-           {"Order", fnd::Value::dictionary(
-                         {{"BillAmount", price->second}, {"OrderNo", orderNo}, {"OrderExpire", kOrderExpire}})}});
+  std::optional<LoginAnswer> scriptedLogin;
+  for (const std::string& who : {c.r.account, std::string()})
+    if (auto it = loginAnswers_.find({c.r.room, who}); it != loginAnswers_.end() && !scriptedLogin) scriptedLogin = it->second;
+  const std::string status = statuses_.count({c.r.room, c.r.account}) ? statuses_[{c.r.room, c.r.account}] : "";
+  auto price = prices_.find(c.r.room);
+  if (scriptedLogin) {
+    a.data = fnd::Value::dictionary({{"Result", scriptedLogin->result},
+                                     {"RejectReason", scriptedLogin->rejectReason},
+                                     {"RejectUrl", scriptedLogin->rejectUrl}});
+  } else if (status == "3") {
+    a.data = fnd::Value::dictionary({{"Result", "2"}});
+  } else if (price != prices_.end() && !admitted_.count({c.r.room, c.r.account})) {
+    const std::string orderNo = "ord-" + c.r.room + "-" + std::to_string(nextOrder_++);
+    const double now = rsd::steadyNow();
+    rsd::makeRoom(orders_, kHeldOrders, now, double(kOrderExpire), [](const Order& o) { return !o.paid; });
+    orders_[orderNo] = Order{c.r.room, c.r.account, price->second, false, now};
+    a.data = fnd::Value::dictionary(
+        {{"Result", "1"},
+         {"Diamond", static_cast<int64_t>(c.coins)},
+         {"Order", fnd::Value::dictionary(
+                       {{"BillAmount", price->second}, {"OrderNo", orderNo}, {"OrderExpire", kOrderExpire}})}});
+  } else {
+    a.data = fnd::Value::dictionary({{"Result", "0"}, {"Diamond", static_cast<int64_t>(c.coins)}});
+  }
+  return a;
+}
+
+std::optional<RoomServer::Answer> RoomServer::pay(RoomCall& c) {
+  Answer a;
+  auto it = orders_.find(c.r.params.stringFor("OrderNo"));
+  if (it == orders_.end() || it->second.account != c.r.account || it->second.room != c.r.room) {
+    a.err = 1;
+  } else if (!it->second.paid) {
+    // Paid yet?, the charge and the record are one step under the server's lock, so a Pay
+    // delivered twice at once (a client sending again from a new session) charges once. The
+    // ledger's lock is only ever taken inside the server's, never the other way round.
+    if (accounts_ && accounts_->spendCoins(c.r.account, static_cast<double>(it->second.amount))) {
+      it->second.paid = true;
+      admitted_.insert({c.r.room, c.r.account});
+      if (onAdmitted_) onAdmitted_(c.r.room, c.r.account);
     } else {
-      a.data = fnd::Value::dictionary({{"Result", "0"}, {"Diamond", static_cast<int64_t>(coins)}});
+      a.err = kCodeTooFewCoins;
     }
-    return a;
   }
-  if (r.service == "Pay") {
-    auto it = orders_.find(r.params.stringFor("OrderNo"));
-    if (it == orders_.end() || it->second.account != r.account || it->second.room != r.room) {
-      a.err = 1;
-    } else if (!it->second.paid) {
-      // Paid yet?, the charge and the record are one step under the server's lock, so a Pay
-      // delivered twice at once (a client sending again from a new session) charges once. The
-      // ledger's lock is only ever taken inside the server's, never the other way round.
-      if (accounts_ && accounts_->spendCoins(r.account, static_cast<double>(it->second.amount))) {
-        it->second.paid = true;
-        admitted_.insert({r.room, r.account});
-        if (onAdmitted_) onAdmitted_(r.room, r.account);
-      } else {
-        a.err = kCodeTooFewCoins;
-      }
-    }
-    return a;
-  }
-  if (r.service == "QueryAccount") {
-    a.data = fnd::Value::dictionary({{"Balance", static_cast<int64_t>(coins)}});
-    return a;
-  }
-  if (r.service == "Follow") {
-    const std::string type = r.params.stringFor("FollowType");
-    if (!room || r.account.empty() || r.account[0] == '$' || (type != "1" && type != "0")) {
-      a.err = 1;
-      return a;
-    }
-    if (type == "1") follows_.insert({r.room, r.account});
-    else follows_.erase({r.room, r.account});
-    const std::string owner = room->ownerAccount;
-    lock.unlock();
-    const fnd::Value frame = fnd::Value::dictionary(
-        {{"Type", "FollowPush"},
-         {"Data", fnd::Value::dictionary({{"Account", r.account}, {"FollowType", type}, {"RoomId", r.room}})}});
-    im_.sendAs(kAccount, 1, owner, rsd::customElems(fnd::Value::dictionary({{"FrameType", "sys"}, {"Frame", frame}})));
-    return a;
-  }
-  if (r.service == "Ping" || r.service == "Up") {
-    if (r.service == "Up") {
-      const int64_t likes = likes_[r.room] += std::max<int64_t>(0, r.params.intFor("UpNum"));
-      ++upRequests_[r.room];
-      lock.unlock();
-      push(r.room, "RoomInfo",
-           fnd::Value::dictionary({{"RoomId", r.room},
-                                   {"UpNum", likes},
-                                   {"RoomStatus", "1"},
-                                   {"OwnerDiamond", ownerCoins(r.room)},
-                                   {"MemberNum", static_cast<int64_t>(im_.members(r.room).size())}}));
-    }
-    return std::nullopt;
-  }
-  if (!room) {
+  return a;
+}
+
+std::optional<RoomServer::Answer> RoomServer::queryAccount(RoomCall& c) {
+  Answer a;
+  a.data = fnd::Value::dictionary({{"Balance", static_cast<int64_t>(c.coins)}});
+  return a;
+}
+
+std::optional<RoomServer::Answer> RoomServer::follow(RoomCall& c) {
+  Answer a;
+  const std::string type = c.r.params.stringFor("FollowType");
+  if (!c.room || c.r.account.empty() || c.r.account[0] == '$' || (type != "1" && type != "0")) {
     a.err = 1;
     return a;
   }
-  if (r.service == "MoneyEvent") {
-    lock.unlock();
-    return moneyEvent(r);
-  }
-  if (r.service == "Buy") {
-    // A request sent again (the same account, "Qid" and order within kBuyRepeatWindow) gets the
-    // first answer and is not charged again; the client draws its Qids at random, so a Qid met
-    // again later, or with another order, is a new purchase.
-    const std::pair<std::string, std::string> key{r.account, r.qid};
-    const std::string order = fnd::json::write(r.params);
-    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    if (auto it = buys_.find(key); !r.qid.empty() && it != buys_.end() && it->second.order == order &&
-                                   now - it->second.at < kBuyRepeatWindow)
-      return it->second.answer;
-    // The check above, the charge and the record below stay under the lock: the same Buy
-    // delivered twice at once is charged once. The room hears of the gift after.
-    fnd::Value present;
-    Answer bought = buy(r, *room, present);
-    if (!r.qid.empty()) buys_[key] = Bought{bought, order, now};
-    lock.unlock();
-    if (present) push(r.room, "SendPresent", present);
-    return bought;
-  }
-  if (r.service == "GetRoomInfo") {
-    std::string status = statuses_.count({r.room, r.account}) ? statuses_[{r.room, r.account}] : "";
-    const int64_t shutUp = shutUpLeftLocked(r.room, r.account);
-    if (status == "1" && shutUp == 0) status.clear();  // the mute is over
-    const int64_t likes = likes_[r.room];
-    const bool following = follows_.count({r.room, r.account}) > 0;
-    const int64_t rank = ranks_.count(r.room) ? ranks_[r.room] : 1;
-    const std::string contribution = contributionBase_.empty() ? std::string() : contributionBase_ + "?room=" + r.room;
-    const fnd::Value links = showLinks_.count(r.room) ? showLinks_[r.room] : fnd::Value::array();
-    const std::string ownerIndex = ownerIndexBase_.empty() ? std::string() : ownerIndexBase_ + "?uname=" + room->ownerAccount;
-    lock.unlock();
-    fnd::Value ownerTags = fnd::Value::array();
-    static const char* const kTagColors[] = {"f36675", "ac91f0"};
-    for (size_t i = 0; i < room->tags.size() && i < 2; ++i)
-      ownerTags.append(fnd::Value::dictionary({{"Tag", room->tags[i]}, {"Color", kTagColors[i]}}));
-    a.data = fnd::Value::dictionary({{"RoomId", room->roomId},
-                                     {"ShowLinks", links},
-                                     {"RoomName", room->topic},
-                                     {"RoomTopic", room->topic},
-                                     {"RoomStatus", "1"},
-                                     {"OwnerAccount", room->ownerAccount},
-                                     {"OwnerName", room->ownerName},
-                                     {"MemberNum", static_cast<int64_t>(im_.members(r.room).size())},
-                                     {"PV", room->pv},
-                                     {"UpNum", likes},
-                                     {"IsFollow", following ? "1" : "0"},
-                                     {"TopList", topList(r.room)},
-                                     {"OwnerTags", ownerTags},
-                                     {"OwnerDiamond", ownerCoins(r.room)},
-                                     {"OwnerDiamondContributeUrl", contribution},
-                                     {"AccountTags", fnd::Value::array()},
-                                     {"AccountLevel", r.account.empty() || r.account[0] == '$' ? "0" : "1"},
-                                     {"AccountStatus", status},
-                                     {"ShutUpLeftTime", shutUp},
-                                     {"OwnerRank", std::to_string(rank)},
-                                     {"OwnerIndexUrl", ownerIndex},
-                                     {"RoomShareUrl", ownerIndex.empty() ? ownerIndex : ownerIndex + "&room=" + r.room}});
-    return a;
-  }
-  if (r.service == "GetOwnerInfo") {
-    a.data = fnd::Value::dictionary({{"OwnerAccount", room->ownerAccount},
-                                     {"OwnerName", room->ownerName},
-                                     {"FollowNum", room->pv / 10},
-                                     {"OwnerType", room->ownerTypeName},
-                                     {"YtaiId", room->ytaiId},
-                                     {"Indentity", room->identity},
-                                     {"Introduce", room->introduce}});
-    return a;
-  }
-  if (r.service == "GetRoomMember") {
-    lock.unlock();
-    // The member list is the anchor's: anyone else asking gets Err 1 and no list.
-    if (!room || room->ownerAccount != r.account) {
-      a.err = 1;
-      return a;
-    }
-    fnd::Value list = fnd::Value::array();
-    for (const std::string& member : im_.members(r.room))
-      list.append(fnd::Value::dictionary({{"Account", member}, {"AccountName", member[0] == '$' ? "游客" : member}}));
-    a.data = fnd::Value::dictionary(
-        {{"MemberList", crypto::base64(crypto::bytesOf(rsd::gzip(fnd::json::write(list))))}});
-    return a;
+  if (type == "1") follows_.insert({c.r.room, c.r.account});
+  else follows_.erase({c.r.room, c.r.account});
+  const std::string owner = c.room->ownerAccount;
+  c.lock.unlock();
+  const fnd::Value frame = fnd::Value::dictionary(
+      {{"Type", "FollowPush"},
+       {"Data", fnd::Value::dictionary({{"Account", c.r.account}, {"FollowType", type}, {"RoomId", c.r.room}})}});
+  im_.sendAs(kAccount, 1, owner, rsd::customElems(fnd::Value::dictionary({{"FrameType", "sys"}, {"Frame", frame}})));
+  return a;
+}
+
+std::optional<RoomServer::Answer> RoomServer::pingOrUp(RoomCall& c) {
+  if (c.r.service == "Up") {
+    const int64_t likes = likes_[c.r.room] += std::max<int64_t>(0, c.r.params.intFor("UpNum"));
+    ++upRequests_[c.r.room];
+    c.lock.unlock();
+    push(c.r.room, "RoomInfo",
+         fnd::Value::dictionary({{"RoomId", c.r.room},
+                                 {"UpNum", likes},
+                                 {"RoomStatus", "1"},
+                                 {"OwnerDiamond", ownerCoins(c.r.room)},
+                                 {"MemberNum", static_cast<int64_t>(im_.members(c.r.room).size())}}));
   }
   return std::nullopt;
+}
+
+std::optional<RoomServer::Answer> RoomServer::moneyEventCall(RoomCall& c) {
+  c.lock.unlock();
+  return moneyEvent(c.r);
+}
+
+std::optional<RoomServer::Answer> RoomServer::buyGift(RoomCall& c) {
+  // A request sent again (the same account, "Qid" and order within kBuyRepeatWindow) gets the
+  // first answer and is not charged again; the client draws its Qids at random, so a Qid met
+  // again later, or with another order, is a new purchase.
+  const std::pair<std::string, std::string> key{c.r.account, c.r.qid};
+  const std::string order = fnd::json::write(c.r.params);
+  const double now = rsd::steadyNow();
+  if (auto it = buys_.find(key); !c.r.qid.empty() && it != buys_.end() && it->second.order == order &&
+                                 now - it->second.at < kBuyRepeatWindow)
+    return it->second.answer;
+  // The check above, the charge and the record below stay under the lock: the same Buy
+  // delivered twice at once is charged once. The room hears of the gift after.
+  fnd::Value present;
+  Answer bought = buy(c.r, *c.room, present);
+  if (!c.r.qid.empty()) {
+    if (!buys_.count(key)) rsd::makeRoom(buys_, kHeldBuys, now, kBuyRepeatWindow, [](const Bought&) { return true; });
+    buys_[key] = Bought{bought, order, now};
+  }
+  c.lock.unlock();
+  if (present) push(c.r.room, "SendPresent", present);
+  return bought;
+}
+
+std::optional<RoomServer::Answer> RoomServer::roomInfo(RoomCall& c) {
+  Answer a;
+  std::string status = statuses_.count({c.r.room, c.r.account}) ? statuses_[{c.r.room, c.r.account}] : "";
+  const int64_t shutUp = shutUpLeftLocked(c.r.room, c.r.account);
+  if (status == "1" && shutUp == 0) status.clear();  // the mute is over
+  const int64_t likes = likes_[c.r.room];
+  const bool following = follows_.count({c.r.room, c.r.account}) > 0;
+  const int64_t rank = ranks_.count(c.r.room) ? ranks_[c.r.room] : 1;
+  const std::string contribution = contributionBase_.empty() ? std::string() : contributionBase_ + "?room=" + c.r.room;
+  const fnd::Value links = showLinks_.count(c.r.room) ? showLinks_[c.r.room] : fnd::Value::array();
+  const std::string ownerIndex = ownerIndexBase_.empty() ? std::string() : ownerIndexBase_ + "?uname=" + c.room->ownerAccount;
+  c.lock.unlock();
+  fnd::Value ownerTags = fnd::Value::array();
+  static const char* const kTagColors[] = {"f36675", "ac91f0"};
+  for (size_t i = 0; i < c.room->tags.size() && i < 2; ++i)
+    ownerTags.append(fnd::Value::dictionary({{"Tag", c.room->tags[i]}, {"Color", kTagColors[i]}}));
+  a.data = fnd::Value::dictionary({{"RoomId", c.room->roomId},
+                                   {"ShowLinks", links},
+                                   {"RoomName", c.room->topic},
+                                   {"RoomTopic", c.room->topic},
+                                   {"RoomStatus", "1"},
+                                   {"OwnerAccount", c.room->ownerAccount},
+                                   {"OwnerName", c.room->ownerName},
+                                   {"MemberNum", static_cast<int64_t>(im_.members(c.r.room).size())},
+                                   {"PV", c.room->pv},
+                                   {"UpNum", likes},
+                                   {"IsFollow", following ? "1" : "0"},
+                                   {"TopList", topList(c.r.room)},
+                                   {"OwnerTags", ownerTags},
+                                   {"OwnerDiamond", ownerCoins(c.r.room)},
+                                   {"OwnerDiamondContributeUrl", contribution},
+                                   {"AccountTags", fnd::Value::array()},
+                                   {"AccountLevel", c.r.account.empty() || c.r.account[0] == '$' ? "0" : "1"},
+                                   {"AccountStatus", status},
+                                   {"ShutUpLeftTime", shutUp},
+                                   {"OwnerRank", std::to_string(rank)},
+                                   {"OwnerIndexUrl", ownerIndex},
+                                   {"RoomShareUrl", ownerIndex.empty() ? ownerIndex : ownerIndex + "&room=" + c.r.room}});
+  return a;
+}
+
+std::optional<RoomServer::Answer> RoomServer::ownerInfo(RoomCall& c) {
+  Answer a;
+  a.data = fnd::Value::dictionary({{"OwnerAccount", c.room->ownerAccount},
+                                   {"OwnerName", c.room->ownerName},
+                                   {"FollowNum", c.room->pv / 10},
+                                   {"OwnerType", c.room->ownerTypeName},
+                                   {"YtaiId", c.room->ytaiId},
+                                   {"Indentity", c.room->identity},
+                                   {"Introduce", c.room->introduce}});
+  return a;
+}
+
+std::optional<RoomServer::Answer> RoomServer::roomMembers(RoomCall& c) {
+  Answer a;
+  c.lock.unlock();
+  // The member list is the anchor's: anyone else asking gets Err 1 and no list.
+  if (!c.room || c.room->ownerAccount != c.r.account) {
+    a.err = 1;
+    return a;
+  }
+  fnd::Value list = fnd::Value::array();
+  for (const std::string& member : im_.members(c.r.room))
+    list.append(fnd::Value::dictionary({{"Account", member}, {"AccountName", member[0] == '$' ? "游客" : member}}));
+  a.data = fnd::Value::dictionary(
+      {{"MemberList", crypto::base64(crypto::bytesOf(rsd::gzip(fnd::json::write(list))))}});
+  return a;
 }
 
 RoomServer::Answer RoomServer::buy(const Request& r, const LiveRoom& room, fnd::Value& present) {
@@ -608,6 +669,11 @@ fnd::Value RoomServer::topList(const std::string& room) const {
                                         {"AccountHomeUrl", guest || home.empty() ? std::string() : home + "?account=" + member}}));
   }
   return list;
+}
+
+RoomServer::Held RoomServer::held() const {
+  std::lock_guard lock(mutex_);
+  return {orders_.size(), buys_.size()};
 }
 
 std::vector<RoomServer::Request> RoomServer::requests() const {

@@ -64,7 +64,7 @@
 // sendMsg() pushes a system line; publish() the anchor's notice ("OwnerPublishPush").
 //
 // Scripting (tests): setAnswer(service, fn) answers a service otherwise (or not at all);
-// requests() lists what arrived (the last KeptRecords::kDefaultCapacity). Thread-safe.
+// requests() lists what arrived (the newest: KeptRecords' bounds). Thread-safe.
 
 #include <condition_variable>
 #include <cstdint>
@@ -93,6 +93,10 @@ class RoomServer {
   static constexpr int64_t kCodeTooFewCoins = 1006;
   static constexpr int64_t kMaxBuyCount = 10000;
   static constexpr double kBuyRepeatWindow = 120;
+  // The most unpaid orders and answered Buys the server holds: past that, those past their time
+  // (kOrderExpire, kBuyRepeatWindow) go first, else the oldest.
+  static constexpr size_t kHeldOrders = 4096;
+  static constexpr size_t kHeldBuys = 4096;
   static constexpr int kCodeMuted = 10017;
   static constexpr char kMutedText[] = "您已被禁言，发言未送出";
   struct Sender {
@@ -170,6 +174,11 @@ class RoomServer {
   int64_t upRequests(const std::string& room) const;
   // The seconds of mute left for a member (0: none, -1: for good).
   int64_t shutUpLeft(const std::string& room, const std::string& account) const;
+  // The orders and the answered Buys the server holds now.
+  struct Held {
+    size_t orders = 0, buys = 0;
+  };
+  Held held() const;
 
   std::vector<Request> requests() const;
   std::vector<Request> requests(const std::string& service) const;
@@ -180,9 +189,34 @@ class RoomServer {
     std::string account;
     int64_t amount = 0;
     bool paid = false;
+    double at = 0;  // steady seconds
   };
   void received(int type, const std::string& group, const std::string& sender, const fnd::Value& elems);
   std::optional<Answer> answer(const Request& request);
+  // One request as its service's handler reads it, with the server's lock held (a handler may
+  // let it go before it pushes to the room): the room it names, when the world has it, and the
+  // sender's coins, read before the lock.
+  struct RoomCall {
+    const Request& r;
+    const std::optional<LiveRoom>& room;
+    double coins;
+    std::unique_lock<std::mutex>& lock;
+  };
+  struct Service {
+    std::optional<Answer> (RoomServer::*handler)(RoomCall& call);
+    bool needsRoom;
+  };
+  static const std::map<std::string, Service>& services();
+  std::optional<Answer> login(RoomCall& c);
+  std::optional<Answer> pay(RoomCall& c);
+  std::optional<Answer> queryAccount(RoomCall& c);
+  std::optional<Answer> follow(RoomCall& c);
+  std::optional<Answer> pingOrUp(RoomCall& c);
+  std::optional<Answer> moneyEventCall(RoomCall& c);
+  std::optional<Answer> buyGift(RoomCall& c);
+  std::optional<Answer> roomInfo(RoomCall& c);
+  std::optional<Answer> ownerInfo(RoomCall& c);
+  std::optional<Answer> roomMembers(RoomCall& c);
   Answer moneyEvent(const Request& request);
   void reply(const Request& request, const Answer& answer);
   double balance(const std::string& account) const;

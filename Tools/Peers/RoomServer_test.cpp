@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -237,6 +238,41 @@ TEST_F(RoomServerBooksTest, AnEnvelopeDeliveredTwiceAtOnceChargesOnce) {
   twice("MoneyEvent", kRounds, 500, [](ImClient&) {
     return fnd::Value::dictionary({{"Diamond", 500}, {"Numbers", 5}});
   });
+}
+
+// A client that logs in to a paid room again and again, or buys with a fresh "Qid" each time,
+// leaves the server holding no more orders and answered Buys than its bound: the newest order is
+// still there to pay.
+TEST_F(RoomServerBooksTest, AFloodOfLoginsAndBuysHoldsABoundedBook) {
+  rooms->setPrice(room, 100);
+  AccountRecord record;
+  record.name = "flooder";
+  accounts.addAccount(record, "");  // no coins: every Buy and Pay is refused, and still answered
+  ImClient client;
+  ASSERT_TRUE(client.connect(im->port()));
+  client.login(*accounts.imSigner(), "flooder", room);
+  ASSERT_TRUE(client.joined());
+  const LiveGift gift = LiveWorld::gifts().front();
+  const int flood = int(std::max(RoomServer::kHeldOrders, RoomServer::kHeldBuys)) + 200;
+  std::string newestOrder;
+  // In rounds, each answered before the next goes out, so that neither side's socket fills.
+  for (int sent = 0; sent < flood; sent += 100) {
+    for (int i = sent; i < sent + 100; ++i) {
+      client.request(room, "Login", "L" + std::to_string(i), fnd::Value::dictionary());
+      client.request(room, "Buy", "B" + std::to_string(i),
+                     fnd::Value::dictionary({{"PresentId", std::to_string(gift.id)}, {"Count", 1}}));
+    }
+    for (int i = sent; i < sent + 100; ++i) {
+      const fnd::Value login = client.answerOf("Login");
+      ASSERT_TRUE(login) << "login " << i;
+      newestOrder = login["Data"]["Order"].stringFor("OrderNo");
+    }
+  }
+  const RoomServer::Held held = rooms->held();
+  EXPECT_LE(held.orders, RoomServer::kHeldOrders);
+  EXPECT_LE(held.buys, RoomServer::kHeldBuys);
+  client.request(room, "Pay", "P", fnd::Value::dictionary({{"OrderNo", newestOrder}}));
+  EXPECT_EQ(client.answerOf("Pay").intFor("Err"), RoomServer::kCodeTooFewCoins) << "the newest order is held";
 }
 
 // The chat script talks at its rate on the process's clock, so a test whose clock runs ahead of

@@ -133,7 +133,7 @@ void SimExchangeAccounts::addUser(std::string_view userName, std::string_view pa
 
 std::vector<SimExchangeAccounts::Message> SimExchangeAccounts::sentMessages() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return outbox_;
+  return outbox_.all();
 }
 
 std::optional<int32_t> SimExchangeAccounts::userIdOf(std::string_view phone) const {
@@ -168,7 +168,9 @@ fnd::Bytes SimExchangeAccounts::signUp(const fnd::Bytes& request) {
   pending.code = static_cast<int32_t>(randomBelow(900000) + 100000);
   pending.sentAt = now;
   codes_[phone] = pending;
-  outbox_.push_back({phone, "您的注册验证码为" + std::to_string(pending.code) + "，5分钟内有效，请勿告诉他人。"});
+  Message sms{phone, "您的注册验证码为" + std::to_string(pending.code) + "，5分钟内有效，请勿告诉他人。"};
+  const size_t bytes = sizeof sms + sms.phone.size() + sms.text.size();
+  outbox_.push(std::move(sms), bytes);
   return resultOnly(0);
 }
 
@@ -221,7 +223,9 @@ fnd::Bytes SimExchangeAccounts::communicationPassword(const fnd::Bytes& request)
   for (int i = 0; i < 8; ++i) password.push_back(static_cast<char>('0' + randomBelow(10)));
   // Only its digest stays: the exchange never needs the password back.
   account.communicationPassword = makeSecret(password);
-  outbox_.push_back({phone, "您的通讯密码为" + password + "，请妥善保管。"});
+  Message sms{phone, "您的通讯密码为" + password + "，请妥善保管。"};
+  const size_t bytes = sizeof sms + sms.phone.size() + sms.text.size();
+  outbox_.push(std::move(sms), bytes);
   return b;
 }
 

@@ -77,7 +77,8 @@ class SimExchangeAccounts : public std::enable_shared_from_this<SimExchangeAccou
     std::string phone;
     std::string text;
   };
-  // The text messages sent so far, oldest first (what the phones received).
+  // The text messages sent so far, oldest first (what the phones received; the newest of them,
+  // as KeptRecords bounds them).
   std::vector<Message> sentMessages() const;
   // The user id issued to a phone; none before its validation.
   std::optional<int32_t> userIdOf(std::string_view phone) const;
@@ -147,7 +148,7 @@ class SimExchangeAccounts : public std::enable_shared_from_this<SimExchangeAccou
   std::map<std::string, SecretAccount, std::less<>> brokers_;
   std::map<std::string, SecretAccount, std::less<>> users_;
   std::map<std::string, Guard, std::less<>> phoneGuards_, brokerGuards_, userGuards_;
-  std::vector<Message> outbox_;
+  KeptRecords<Message> outbox_;  // the newest
 };
 
 }  // namespace quillon::peers

@@ -155,15 +155,12 @@ void SubInterfacePeer::setSubtypeAnswer(int16_t type, int16_t subType, SubInterf
 
 std::vector<SubInterfaceRequest> SubInterfacePeer::requests() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return requests_;
+  return requests_.all();
 }
 
 std::vector<SubInterfaceRequest> SubInterfacePeer::requests(int16_t type, int16_t subType) const {
   std::lock_guard<std::mutex> lock(mutex_);
-  std::vector<SubInterfaceRequest> out;
-  for (const auto& r : requests_)
-    if (r.type == type && r.subType == subType) out.push_back(r);
-  return out;
+  return requests_.matching([&](const SubInterfaceRequest& r) { return r.type == type && r.subType == subType; });
 }
 
 size_t SubInterfacePeer::answered(int16_t type, int16_t subType) const {
@@ -181,15 +178,15 @@ std::optional<SubInterfaceRequest> SubInterfacePeer::lastRequest(int16_t type, i
 bool SubInterfacePeer::waitForRequests(int16_t type, int16_t subType, size_t count, double timeoutSeconds) const {
   std::unique_lock<std::mutex> lock(mutex_);
   return cv_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [&] {
-    return static_cast<size_t>(std::count_if(requests_.begin(), requests_.end(), [&](const SubInterfaceRequest& r) {
-             return r.type == type && r.subType == subType;
-           })) >= count;
+    auto it = arrived_.find({type, subType});
+    return it != arrived_.end() && it->second >= count;
   });
 }
 
 void SubInterfacePeer::clearRequests() {
   std::lock_guard<std::mutex> lock(mutex_);
   requests_.clear();
+  arrived_.clear();
   answered_.clear();
 }
 
@@ -244,7 +241,8 @@ std::vector<MarketReply> SubInterfacePeer::handle(const MarketPacket& packet) {
   SubtypeHandler handler;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    requests_.push_back(request);
+    requests_.push(request, sizeof request + request.data.capacity() + request.body.capacity());
+    ++arrived_[{request.type, request.subType}];
     auto it = handlers_.find({request.type, request.subType});
     if (it != handlers_.end()) {
       handler = it->second;

@@ -18,6 +18,7 @@
 // Declare the peer after its MarketServer (it removes its handlers when destroyed). Handlers run
 // on the server's connection threads; every other call may come from any thread.
 
+#include "KeptRecords.h"
 #include "MarketServer.h"
 
 #include "Foundation/Value.h"
@@ -134,6 +135,7 @@ class SubInterfacePeer {
   void setSubtypeAnswer(int16_t type, int16_t subType, SubInterfaceAnswer answer);
 
   // ---- what arrived ----
+  // The newest requests, oldest first (KeptRecords' bounds).
   std::vector<SubInterfaceRequest> requests() const;
   // Requests of one interface and subtype, in arrival order.
   std::vector<SubInterfaceRequest> requests(int16_t type, int16_t subType) const;
@@ -162,7 +164,9 @@ class SubInterfacePeer {
   mutable std::condition_variable cv_;
   std::map<std::pair<int16_t, int16_t>, SubtypeHandler> handlers_;
   std::map<int16_t, SubtypeHandler> interfaceHandlers_;
-  std::vector<SubInterfaceRequest> requests_;
+  KeptRecords<SubInterfaceRequest> requests_;
+  // Requests of each (type, subType) since the start or clearRequests(), kept or not.
+  std::map<std::pair<int16_t, int16_t>, size_t> arrived_;
   std::map<std::pair<int16_t, int16_t>, size_t> answered_;
   size_t callsInFlight_ = 0;
 };

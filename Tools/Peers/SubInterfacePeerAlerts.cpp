@@ -278,7 +278,7 @@ int32_t PriceAlertService::lastExtend() const {
 
 std::vector<int32_t> PriceAlertService::sentExtends() const {
   std::lock_guard lock(mutex_);
-  return sentExtends_;
+  return sentExtends_.all();
 }
 
 SubInterfaceAnswer PriceAlertService::answer(fnd::Bytes data) {
@@ -292,7 +292,7 @@ SubInterfaceAnswer PriceAlertService::answer(fnd::Bytes data) {
 SubInterfaceAnswer PriceAlertService::handle(const SubInterfaceRequest& request) {
   namespace d = price_alert_service_detail;
   std::lock_guard lock(mutex_);
-  sentExtends_.push_back(request.extend.value_or(0));
+  sentExtends_.push(request.extend.value_or(0));
   if (auto it = refusals_.find(request.subType); it != refusals_.end()) return answer(d::refusal(it->second));
   d::R r(request.data);
   const std::string device = d::readCommon(r);

@@ -188,7 +188,7 @@ class PriceAlertService {
   std::map<std::string, std::vector<PriceAlertRecord>> devices_;
   std::vector<PriceAlertRecord> starting_;
   std::map<int16_t, std::string> refusals_;
-  std::vector<int32_t> sentExtends_;
+  KeptRecords<int32_t> sentExtends_;  // the newest
   int32_t nextId_ = 1001;
   int32_t extend_ = 0;
 };

@@ -91,20 +91,20 @@ void SubInterfacePeerJson::setRawAnswer(int16_t interfaceNo, std::optional<std::
 std::vector<fnd::Value> SubInterfacePeerJson::requestItems(int16_t interfaceNo) const {
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = items_.find(interfaceNo);
-  return it == items_.end() ? std::vector<fnd::Value>() : it->second;
+  return it == items_.end() ? std::vector<fnd::Value>() : it->second.all();
 }
 
 std::vector<std::string> SubInterfacePeerJson::requestTexts(int16_t interfaceNo) const {
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = texts_.find(interfaceNo);
-  return it == texts_.end() ? std::vector<std::string>() : it->second;
+  return it == texts_.end() ? std::vector<std::string>() : it->second.all();
 }
 
 bool SubInterfacePeerJson::waitForItems(int16_t interfaceNo, size_t count, double timeoutSeconds) const {
   std::unique_lock<std::mutex> lock(mutex_);
   return cv_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [&] {
     auto it = items_.find(interfaceNo);
-    return it != items_.end() && it->second.size() >= count;
+    return it != items_.end() && it->second.pushed() >= count;
   });
 }
 
@@ -116,9 +116,9 @@ SubInterfaceAnswer SubInterfacePeerJson::answer(int16_t interfaceNo, const SubIn
   std::optional<std::string> raw;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    texts_[interfaceNo].push_back(text);
+    texts_[interfaceNo].push(text, keptBytes(text));
     for (const auto& item : list.items()) {
-      items_[interfaceNo].push_back(item);
+      items_[interfaceNo].push(item, keptBytes(item));
       const fnd::Value head = item["header"];
       auto it = handlers_.find(std::make_tuple(interfaceNo, headerNumber(head, "service"), headerNumber(head, "type")));
       work.emplace_back(item, it == handlers_.end() ? ConnectionItemHandler() : it->second);

@@ -63,10 +63,12 @@ class SubInterfacePeerJson {
   void setRawAnswer(int16_t interfaceNo, std::optional<std::string> text);
 
   // ---- what arrived ----
-  // Every request item of the interface, in arrival order.
+  // The request items of the interface, in arrival order (the newest of them: KeptRecords'
+  // bounds).
   std::vector<fnd::Value> requestItems(int16_t interfaceNo) const;
-  // The request texts of the interface, as they arrived.
+  // The request texts of the interface, as they arrived (the newest of them).
   std::vector<std::string> requestTexts(int16_t interfaceNo) const;
+  // Waits (real time) until `count` items of the interface arrived, kept or not.
   bool waitForItems(int16_t interfaceNo, size_t count, double timeoutSeconds) const;
 
   // ---- reply items ----
@@ -91,8 +93,9 @@ class SubInterfacePeerJson {
   mutable std::condition_variable cv_;
   std::map<std::tuple<int16_t, uint32_t, uint32_t>, ConnectionItemHandler> handlers_;
   std::map<int16_t, std::string> rawAnswers_;
-  std::map<int16_t, std::vector<fnd::Value>> items_;
-  std::map<int16_t, std::vector<std::string>> texts_;
+  // By interface (3004, 3005): the newest items and texts.
+  std::map<int16_t, KeptRecords<fnd::Value>> items_;
+  std::map<int16_t, KeptRecords<std::string>> texts_;
 };
 
 }  // namespace quillon::peers

@@ -296,7 +296,9 @@ fnd::Value PushMessageService::handleWeb(const fnd::Value&, const fnd::Value& da
   } else if (!identity(account, session, !account.empty(), why)) {
     error = "2";
   } else {
-    webRegistrations_.push_back(data.deepCopy());
+    fnd::Value registration = data.deepCopy();
+    const size_t bytes = keptBytes(registration);
+    webRegistrations_.push(std::move(registration), bytes);
     devices_[device].token = device;
     devices_[device].webRegistered = true;
   }
@@ -423,7 +425,7 @@ void PushMessageService::refuse(int16_t subType, std::optional<std::string> mess
 
 std::vector<fnd::Value> PushMessageService::webRegistrations() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return webRegistrations_;
+  return webRegistrations_.all();
 }
 
 }  // namespace quillon::peers

@@ -148,7 +148,7 @@ class PushMessageService {
   std::map<std::string, PushDevice> devices_;
   std::vector<PushHistoryRecord> history_;
   std::map<int16_t, std::string> refusals_;
-  std::vector<fnd::Value> webRegistrations_;
+  KeptRecords<fnd::Value> webRegistrations_;  // the newest
   int64_t nextId_ = kFirstMessageId;
 };
 

@@ -67,7 +67,7 @@ uint64_t SelfStockCloudPeer::version() const {
 
 std::vector<std::string> SelfStockCloudPeer::unboundDevices() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return unbound_;
+  return unbound_.all();
 }
 
 void SelfStockCloudPeer::forceResult(int8_t result) {
@@ -181,7 +181,7 @@ SubInterfaceAnswer SelfStockCloudPeer::unbind(const SubInterfaceRequest& request
   const std::string device = r.str();
   std::lock_guard<std::mutex> lock(mutex_);
   if (forcedResult_ != 0) return refusal(forcedResult_);
-  unbound_.push_back(device);
+  unbound_.push(device, keptBytes(device));
   return refusal(0);
 }
 

@@ -52,7 +52,7 @@ class SelfStockCloudPeer {
   std::optional<std::vector<std::string>> cloudCodes(const std::string& name) const;
   std::vector<std::string> deviceCodes(const std::string& mac) const;
   uint64_t version() const;
-  // Devices unbound by 111, in order.
+  // Devices unbound by 111, in order (the newest of them: KeptRecords).
   std::vector<std::string> unboundDevices() const;
   // Answers every request with `result` (0: normal service again).
   void forceResult(int8_t result);
@@ -72,7 +72,7 @@ class SelfStockCloudPeer {
   mutable std::mutex mutex_;
   std::map<std::string, Account> accounts_;
   std::map<std::string, std::vector<std::string>> devices_;
-  std::vector<std::string> unbound_;
+  KeptRecords<std::string> unbound_;
   uint64_t version_ = kFirstVersion;
   int8_t forcedResult_ = 0;
 };

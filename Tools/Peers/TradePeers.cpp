@@ -436,7 +436,7 @@ void TradePeers::addSettings(fnd::Value& into, uint16_t webPort) {
 
 std::vector<fnd::Value> TradePeers::bindings() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return bindings_;
+  return bindings_.all();
 }
 
 size_t TradePeers::hsyLogins() const {
@@ -479,7 +479,7 @@ fnd::Value TradePeers::cashProductYields() {
 
 std::vector<std::string> TradePeers::quoteTokens() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return quoteTokens_;
+  return quoteTokens_.all();
 }
 
 // The client token: the application's credential (Basic) and the grant "client_credentials"
@@ -495,8 +495,8 @@ HttpResponse TradePeers::handleToken(const HttpRequest& request) {
   std::string token;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    token = "QT" + std::to_string(quoteTokens_.size() + 1) + "-" + crypto::hex(crypto::randomBytes(8));
-    quoteTokens_.push_back(token);
+    token = "QT" + std::to_string(quoteTokens_.pushed() + 1) + "-" + crypto::hex(crypto::randomBytes(8));
+    quoteTokens_.push(token, keptBytes(token));
   }
   return d::json(fnd::Value::dictionary({{"access_token", token}, {"token_type", "bearer"}, {"expires_in", 7200}}));
 }
@@ -527,7 +527,7 @@ HttpResponse TradePeers::handleBind(const HttpRequest& request) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     ++hsyLogins_;
-    platformTokens_[token] = at;
+    keepPlatformToken(token, at);
   }
   if (log_) log_("开放平台账户绑定 " + d::field(fields, "account_content"));
   return d::json(fnd::Value::dictionary({{"access_token", token},
@@ -555,7 +555,7 @@ HttpResponse TradePeers::handleActivity(const HttpRequest& request) {
     return answer(fnd::Value::dictionary({{"Status", 2}, {"Message", "数据无效"}}));
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    bindings_.push_back(record);
+    bindings_.push(record, keptBytes(record));
   }
   return answer(fnd::Value::dictionary({{"Status", 0}, {"Message", "成功"}}));
 }

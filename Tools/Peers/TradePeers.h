@@ -47,6 +47,7 @@
 #include "DispatchServer.h"
 #include "Foundation/Value.h"
 #include "HttpServer.h"
+#include "KeptRecords.h"
 #include "TradeGatewayBook.h"
 
 namespace quillon::tradegateway {
@@ -159,11 +160,13 @@ class TradePeers {
   bool holdsSubscription(const std::string& shareholder, const std::set<std::string>& codes);
 
   // ---- what arrived ----
+  // The newest bindings (KeptRecords' bounds).
   std::vector<fnd::Value> bindings() const;
   // Successful / refused account bindings of the open trading platform.
   size_t hsyLogins() const;
   size_t hsyRefusals() const;
-  // The client tokens (the quote token) the platform handed out, in order.
+  // The client tokens (the quote token) the platform handed out, in order: the newest of them,
+  // which are the ones it takes (KeptRecords' bounds; an older one is answered as expired).
   std::vector<std::string> quoteTokens() const;
   // The HSY password of the demonstration account (the gateway model keeps it as a salted hash).
   void setHsyPassword(const std::string& password);
@@ -228,7 +231,8 @@ class TradePeers {
   // An access token as a binding hands out, and a quote token (for tests that start bound).
   std::string grantPlatformToken();
   std::string grantQuoteToken();
-  // The trading and quote calls that arrived, by function ("entrust_enter", "wizard", ...).
+  // The trading and quote calls that arrived, by function ("entrust_enter", "wizard", ...; the
+  // first kCountedFunctions names met are counted).
   size_t platformCalls(const std::string& function) const;
 
  private:
@@ -246,6 +250,12 @@ class TradePeers {
                                      const tradegateway::GatewayAccount& account);
   void seedPlatformAccount();
   int64_t platformNow() const;
+  // Under mutex_: hands out an access token, dropping expired ones (and else the oldest) once
+  // kKeptPlatformTokens are held; counts a platform call.
+  void keepPlatformToken(const std::string& token, int64_t at);
+  void countPlatformCall(const std::string& function);
+  static constexpr size_t kKeptPlatformTokens = 4096;
+  static constexpr size_t kCountedFunctions = 256;
 
   std::unique_ptr<tradegateway::TradeGateway> gateway_;
   std::shared_ptr<SimExchange> exchange_;
@@ -255,10 +265,10 @@ class TradePeers {
   MarketServer* market_ = nullptr;
   std::function<void(const std::string&)> log_;
   mutable std::mutex mutex_;
-  std::vector<fnd::Value> bindings_;
+  KeptRecords<fnd::Value> bindings_;
   size_t hsyLogins_ = 0;
   size_t hsyRefusals_ = 0;
-  std::vector<std::string> quoteTokens_;
+  KeptRecords<std::string> quoteTokens_;
   std::function<int64_t()> now_;
   // Access token -> the time it was handed out.
   std::map<std::string, int64_t> platformTokens_;

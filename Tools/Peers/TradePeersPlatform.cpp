@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <limits>
 
 #include "PeerCrypto.h"
@@ -176,15 +177,31 @@ std::string TradePeers::grantPlatformToken() {
   const std::string token = crypto::hex(crypto::randomBytes(16));
   const int64_t at = platformNow();
   std::lock_guard<std::mutex> lock(mutex_);
-  platformTokens_[token] = at;
+  keepPlatformToken(token, at);
   return token;
 }
 
 std::string TradePeers::grantQuoteToken() {
   const std::string token = "QT-" + crypto::hex(crypto::randomBytes(8));
   std::lock_guard<std::mutex> lock(mutex_);
-  quoteTokens_.push_back(token);
+  quoteTokens_.push(token, keptBytes(token));
   return token;
+}
+
+void TradePeers::keepPlatformToken(const std::string& token, int64_t at) {
+  if (platformTokens_.size() >= kKeptPlatformTokens) {
+    // `at` is now: the clock's own reading takes the lock held here.
+    for (auto it = platformTokens_.begin(); it != platformTokens_.end();)
+      it = at - it->second >= kHsyTokenSeconds ? platformTokens_.erase(it) : std::next(it);
+  }
+  if (platformTokens_.size() >= kKeptPlatformTokens)
+    platformTokens_.erase(std::min_element(platformTokens_.begin(), platformTokens_.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; }));
+  platformTokens_[token] = at;
+}
+
+void TradePeers::countPlatformCall(const std::string& function) {
+  if (platformCalls_.size() < kCountedFunctions || platformCalls_.count(function)) ++platformCalls_[function];
 }
 
 size_t TradePeers::platformCalls(const std::string& function) const {
@@ -232,7 +249,7 @@ HttpResponse TradePeers::handlePlatformTrading(const HttpRequest& request) {
   PlatformFault fault;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    ++platformCalls_[function];
+    countPlatformCall(function);
     fault = platformFault_;
     auto it = platformTokens_.find(token);
     if (token.empty() || it == platformTokens_.end() || now - it->second >= kHsyTokenSeconds)
@@ -473,9 +490,9 @@ HttpResponse TradePeers::handlePlatformQuote(const HttpRequest& request) {
   PlatformFault fault;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    ++platformCalls_[function];
+    countPlatformCall(function);
     fault = platformFault_;
-    if (token.empty() || std::find(quoteTokens_.begin(), quoteTokens_.end(), token) == quoteTokens_.end())
+    if (token.empty() || quoteTokens_.countMatching([&](const std::string& kept) { return kept == token; }) == 0)
       return d::json(fnd::Value::dictionary({{"error", "invalid_token"}, {"error_description", kTokenExpiredText}}), 401);
   }
   if (function != "wizard" && function != "real") return d::json(tpp::refusal("-404", "不支持的功能"), 404);

@@ -127,7 +127,7 @@ std::string WebPageServer::linksPage() {
 HttpResponse WebPageServer::handle(const HttpRequest& request) {
   const std::string path = wps::pathOf(request.target);
   std::lock_guard lock(mutex_);
-  requests_.push_back({request, false});
+  requests_.push({request, false}, sizeof(Recorded) + keptBytes(request));
   auto refuse = [this] {
     requests_.back().refused = true;
     return wps::answer(403, "Forbidden", "text/plain", "missing client header");
@@ -146,7 +146,7 @@ HttpResponse WebPageServer::handle(const HttpRequest& request) {
   if (request.method == "POST" && path == "/upload") {
     if (wps::lower(request.header("Content-Type")) != "application/octet-stream" || !wps::isJpeg(request.body))
       return wps::json(R"({"rs":0})");
-    uploads_.push_back(request.body);
+    uploads_.push(request.body, keptBytes(request.body));
     return wps::json(fnd::json::write(fnd::Value::dictionary({{"rs", 1}, {"redirect", uploadRedirect_}})));
   }
   if (request.method == "POST" && path == "/form") {
@@ -158,7 +158,10 @@ HttpResponse WebPageServer::handle(const HttpRequest& request) {
     if (!parts) return wps::answer(400, "Bad Request", "text/plain", "not a form");
     std::string names;
     for (const auto& part : *parts) names += "<li>" + part.name + "</li>";
-    forms_.push_back(std::move(*parts));
+    size_t bytes = sizeof *parts;
+    for (const FormPart& part : *parts)
+      bytes += sizeof part + part.name.size() + part.fileName.value_or("").size() + part.contentType.size() + part.data.size();
+    forms_.push(std::move(*parts), bytes);
     return wps::answer(200, "OK", "text/html; charset=utf-8",
                        "<html><head><title>表单已收到</title></head><body><ul>" + names + "</ul></body></html>");
   }
@@ -205,25 +208,22 @@ std::optional<std::vector<WebPageServer::FormPart>> WebPageServer::parseMultipar
 
 std::vector<WebPageServer::Recorded> WebPageServer::requests() const {
   std::lock_guard lock(mutex_);
-  return requests_;
+  return requests_.all();
 }
 
 std::vector<WebPageServer::Recorded> WebPageServer::requestsFor(std::string_view path) const {
   std::lock_guard lock(mutex_);
-  std::vector<Recorded> out;
-  for (const auto& r : requests_)
-    if (wps::pathOf(r.request.target) == path) out.push_back(r);
-  return out;
+  return requests_.matching([&](const Recorded& r) { return wps::pathOf(r.request.target) == path; });
 }
 
 std::vector<fnd::Bytes> WebPageServer::uploads() const {
   std::lock_guard lock(mutex_);
-  return uploads_;
+  return uploads_.all();
 }
 
 std::vector<std::vector<WebPageServer::FormPart>> WebPageServer::forms() const {
   std::lock_guard lock(mutex_);
-  return forms_;
+  return forms_.all();
 }
 
 }  // namespace quillon::peers

@@ -22,6 +22,7 @@
 // Thread-safe: requests are served on the listener's connection threads. Loopback only.
 
 #include "HttpServer.h"
+#include "KeptRecords.h"
 
 #include "Foundation/Value.h"
 
@@ -69,6 +70,7 @@ class WebPageServer {
   static std::string bridgePage();
   static std::string linksPage();
 
+  // What it keeps of the requests, uploads and forms is the newest of them (KeptRecords' bounds).
   std::vector<Recorded> requests() const;
   std::vector<Recorded> requestsFor(std::string_view path) const;
   // The JPEG bodies taken by "/upload".
@@ -89,9 +91,9 @@ class WebPageServer {
   std::string pageHeader_, pageHeaderPrefix_;
   std::string jsonHeader_, jsonHeaderValue_;
   std::string uploadRedirect_;
-  std::vector<Recorded> requests_;
-  std::vector<fnd::Bytes> uploads_;
-  std::vector<std::vector<FormPart>> forms_;
+  KeptRecords<Recorded> requests_;
+  KeptRecords<fnd::Bytes> uploads_;
+  KeptRecords<std::vector<FormPart>> forms_;
 };
 
 }  // namespace quillon::peers

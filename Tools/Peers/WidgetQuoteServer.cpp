@@ -79,12 +79,12 @@ void WidgetQuoteServer::release() {
 
 std::vector<std::string> WidgetQuoteServer::requestTargets() const {
   std::lock_guard lock(mutex_);
-  return targets_;
+  return targets_.all();
 }
 
 bool WidgetQuoteServer::waitForRequests(size_t count, double timeoutSeconds) const {
   std::unique_lock lock(mutex_);
-  return cv_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [&] { return targets_.size() >= count; });
+  return cv_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [&] { return targets_.pushed() >= count; });
 }
 
 std::string WidgetQuoteServer::answerFor(const std::vector<std::string>& codes, int64_t at) const {
@@ -119,7 +119,7 @@ HttpResponse WidgetQuoteServer::handle(const HttpRequest& request) {
   std::optional<std::string> override;
   {
     std::unique_lock lock(mutex_);
-    targets_.push_back(request.target);
+    targets_.push(request.target, keptBytes(request.target));
     cv_.notify_all();
     if (held_) {
       const uint64_t seen = releases_;

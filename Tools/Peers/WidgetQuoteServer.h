@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "HttpServer.h"
+#include "KeptRecords.h"
 
 namespace quillon::peers {
 
@@ -60,7 +61,7 @@ class WidgetQuoteServer {
   // While held, answers wait until release() or stop().
   void setHeld(bool held);
   void release();
-
+  // The newest request targets (KeptRecords' bounds).
   std::vector<std::string> requestTargets() const;
   // Waits (real time, a bound for broken tests) until `count` requests arrived.
   bool waitForRequests(size_t count, double timeoutSeconds) const;
@@ -80,7 +81,7 @@ class WidgetQuoteServer {
   bool held_ = false;
   uint64_t releases_ = 0;
   bool stopping_ = false;
-  std::vector<std::string> targets_;
+  KeptRecords<std::string> targets_;
 };
 
 }  // namespace quillon::peers

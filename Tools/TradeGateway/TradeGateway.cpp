@@ -224,17 +224,18 @@ void TradeGateway::injectOnce(Fault fault) {
 
 std::vector<RequestCheck> TradeGateway::checks() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return checks_;
+  return checks_.all();
 }
 
 std::vector<int> TradeGateway::receivedFunctions() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return received_;
+  return received_.all();
 }
 
 size_t TradeGateway::receivedCount(int function) const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return static_cast<size_t>(std::count(received_.begin(), received_.end(), function));
+  auto it = receivedCounts_.find(function);
+  return it == receivedCounts_.end() ? 0 : it->second;
 }
 
 size_t TradeGateway::heartbeatCount() const {
@@ -283,7 +284,8 @@ bool TradeGateway::waitFor(const std::function<bool()>& condition, double second
 
 void TradeGateway::record(int function) {
   std::lock_guard<std::mutex> lock(mutex_);
-  received_.push_back(function);
+  received_.push(function);
+  if (receivedCounts_.size() < kCountedFunctions || receivedCounts_.count(function)) ++receivedCounts_[function];
   if (function == 10) ++heartbeats_;
   changed_.notify_all();
 }
@@ -746,8 +748,9 @@ void TradeGateway::check(const Connection& c, int8_t type, int function, const s
   result.packageType = type;
   result.actual = actual;
   result.problem = std::move(problem);
+  const size_t bytes = sizeof result + result.expected.size() + result.actual.size() + result.problem.size();
   std::lock_guard<std::mutex> lock(mutex_);
-  checks_.push_back(std::move(result));
+  checks_.push(std::move(result), bytes);
   changed_.notify_all();
 }
 
@@ -832,8 +835,9 @@ bool TradeGateway::checkRequest(const Connection& c, int function, const Fields&
   result.expected = expected;
   result.actual = raw;
   result.problem = problem;
+  const size_t bytes = sizeof result + result.expected.size() + result.actual.size() + result.problem.size();
   std::lock_guard<std::mutex> lock(mutex_);
-  checks_.push_back(std::move(result));
+  checks_.push(std::move(result), bytes);
   changed_.notify_all();
   return identityCarried;
 }

@@ -54,6 +54,7 @@
 
 #include "Foundation/Value.h"
 #include "HttpServer.h"
+#include "KeptRecords.h"
 #include "TradeGatewayBook.h"
 #include "TradeGatewayStation.h"
 #include "TradeGatewayTransfers.h"
@@ -166,10 +167,13 @@ class TradeGateway {
   void closeConnections();
 
   // ---- test hooks ----
+  // The newest checks and function numbers (KeptRecords' bounds); the counts are of every request
+  // (of the first kCountedFunctions numbers met).
   std::vector<RequestCheck> checks() const;
   // Function numbers of the requests received, in order (heartbeats as 10).
   std::vector<int> receivedFunctions() const;
   size_t receivedCount(int function) const;
+  static constexpr size_t kCountedFunctions = 4096;
   size_t heartbeatCount() const;
   size_t keepAliveCount() const;
   size_t dCount() const;
@@ -236,8 +240,9 @@ class TradeGateway {
   std::string privateKeyPem_;
   std::map<int, std::pair<std::string, std::string>> refusals_;
   std::optional<std::pair<std::string, std::string>> boundAccount_;
-  std::vector<RequestCheck> checks_;
-  std::vector<int> received_;
+  peers::KeptRecords<RequestCheck> checks_;
+  peers::KeptRecords<int> received_;
+  std::map<int, size_t> receivedCounts_;
   std::map<std::string, std::string> verifyCodes_;
   std::map<std::string, std::string> issuedPasswords_;
   std::string lastSessionId_;

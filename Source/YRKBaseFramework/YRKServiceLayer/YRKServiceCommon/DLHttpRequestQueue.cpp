@@ -177,40 +177,58 @@ struct DLHttpRequestQueue::Operation {
     }
   }
 
+  // One request, stage by stage: the connection, TLS when the URL asks for it, the request, the
+  // answer. A stage that fails gives the error the request ends with.
   Response run() const {
     Response r;
     r.url = url;
-    auto target = parseUrl(url);
+    const auto target = parseUrl(url);
     if (!target) {
       r.errorCode = kErrorBadURL;
       return r;
     }
+    Connection c;
+    r.errorCode = connect(*target, c);
+    if (r.errorCode == kErrorNone && target->tls) r.errorCode = secure(*target, c);
+    if (r.errorCode == kErrorNone) r.errorCode = sendRequest(*target, c);
+    if (r.errorCode == kErrorNone) readAnswer(c, r);
+    return r;
+  }
+
+  // The connection of a request: its socket, its TLS session when HTTPS, and what the last
+  // transfer found it must wait for.
+  struct Connection {
+    Fd fd;
+    HttpsContextPtr ctx;
+    HttpsSessionPtr ssl;
+    short events = 0;
+  };
+
+  // Connects to the first address of the host that takes the connection.
+  int64_t connect(const ParsedUrl& target, Connection& c) const {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (::getaddrinfo(target->host.c_str(), target->port.c_str(), &hints, &found) != 0 || !found) {
-      r.errorCode = kErrorCannotFindHost;
-      return r;
-    }
-    Fd fd;
+    if (::getaddrinfo(target.host.c_str(), target.port.c_str(), &hints, &found) != 0 || !found)
+      return kErrorCannotFindHost;
     int64_t code = kErrorCannotConnectToHost;
     for (addrinfo* ai = found; ai; ai = ai->ai_next) {
-      fd.reset(::socket(ai->ai_family, ai->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, ai->ai_protocol));
-      if (fd.get() < 0) continue;
-      int rc = ::connect(fd.get(), ai->ai_addr, ai->ai_addrlen);
+      c.fd.reset(::socket(ai->ai_family, ai->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, ai->ai_protocol));
+      if (c.fd.get() < 0) continue;
+      int rc = ::connect(c.fd.get(), ai->ai_addr, ai->ai_addrlen);
       if (rc != 0 && errno != EINPROGRESS) {
         code = kErrorCannotConnectToHost;
         continue;
       }
       if (rc != 0) {
-        if (!wait(fd.get(), POLLOUT, &code)) {
+        if (!wait(c.fd.get(), POLLOUT, &code)) {
           if (code == kErrorCancelled || code == kErrorTimedOut) break;
           continue;
         }
         int err = 0;
         socklen_t len = sizeof err;
-        ::getsockopt(fd.get(), SOL_SOCKET, SO_ERROR, &err, &len);
+        ::getsockopt(c.fd.get(), SOL_SOCKET, SO_ERROR, &err, &len);
         if (err != 0) {
           code = kErrorCannotConnectToHost;
           continue;
@@ -220,77 +238,65 @@ struct DLHttpRequestQueue::Operation {
       break;
     }
     ::freeaddrinfo(found);
-    if (code != kErrorNone) {
-      r.errorCode = code;
-      return r;
-    }
+    return code;
+  }
 
-    // TLS: the server's certificate must verify for the host asked for.
-    HttpsContextPtr ctx;
-    HttpsSessionPtr ssl;
-    if (target->tls) {
-      ctx = makeHttpsClientContext(trustedCertificates);
-      if (ctx) ssl.reset(SSL_new(ctx.get()));
-      if (!ssl || SSL_set_fd(ssl.get(), fd.get()) != 1) {
-        r.errorCode = kErrorSecureConnectionFailed;
-        return r;
-      }
-      X509_VERIFY_PARAM* param = SSL_get0_param(ssl.get());
-      X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
-      const bool ip = isHttpsIpLiteral(target->host);
-      if (ip ? X509_VERIFY_PARAM_set1_ip_asc(param, target->host.c_str()) != 1
-             : (X509_VERIFY_PARAM_set1_host(param, target->host.c_str(), 0) != 1 ||
-                SSL_set_tlsext_host_name(ssl.get(), target->host.c_str()) != 1)) {
-        r.errorCode = kErrorSecureConnectionFailed;
-        return r;
-      }
-      for (;;) {
-        const int rc = SSL_connect(ssl.get());
-        if (rc == 1) break;
-        const int err = SSL_get_error(ssl.get(), rc);
-        if (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE) {
-          if (!wait(fd.get(), err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, &code)) {
-            r.errorCode = code;
-            return r;
-          }
-          continue;
-        }
-        const long verified = SSL_get_verify_result(ssl.get());
-        ERR_clear_error();
-        r.errorCode = verified != X509_V_OK ? kErrorServerCertificateUntrusted : kErrorSecureConnectionFailed;
-        return r;
-      }
-    }
-    // One write or read on the connection: bytes moved (> 0), 0 at its end, -1 when it must wait
-    // for `*events` first, -2 on an error.
-    short events = 0;
-    auto transfer = [&](bool writing, void* data, size_t size) -> ssize_t {
-      if (!ssl) {
-        ssize_t n = writing ? ::send(fd.get(), data, size, MSG_NOSIGNAL) : ::recv(fd.get(), data, size, 0);
-        if (n >= 0) return n;
-        if (errno == EAGAIN || errno == EINTR) {
-          events = writing ? POLLOUT : POLLIN;
-          return -1;
-        }
-        return -2;
-      }
-      const int want = static_cast<int>(std::min<size_t>(size, 1 << 30));
-      const int n = writing ? SSL_write(ssl.get(), data, want) : SSL_read(ssl.get(), data, want);
-      if (n > 0) return n;
-      const int err = SSL_get_error(ssl.get(), n);
+  // TLS: the server's certificate must verify for the host asked for.
+  int64_t secure(const ParsedUrl& target, Connection& c) const {
+    c.ctx = makeHttpsClientContext(trustedCertificates);
+    if (c.ctx) c.ssl.reset(SSL_new(c.ctx.get()));
+    if (!c.ssl || SSL_set_fd(c.ssl.get(), c.fd.get()) != 1) return kErrorSecureConnectionFailed;
+    X509_VERIFY_PARAM* param = SSL_get0_param(c.ssl.get());
+    X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+    const bool ip = isHttpsIpLiteral(target.host);
+    if (ip ? X509_VERIFY_PARAM_set1_ip_asc(param, target.host.c_str()) != 1
+           : (X509_VERIFY_PARAM_set1_host(param, target.host.c_str(), 0) != 1 ||
+              SSL_set_tlsext_host_name(c.ssl.get(), target.host.c_str()) != 1))
+      return kErrorSecureConnectionFailed;
+    for (;;) {
+      const int rc = SSL_connect(c.ssl.get());
+      if (rc == 1) return kErrorNone;
+      const int err = SSL_get_error(c.ssl.get(), rc);
       if (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE) {
-        events = err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT;
+        int64_t code = kErrorNone;
+        if (!wait(c.fd.get(), err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, &code)) return code;
+        continue;
+      }
+      const long verified = SSL_get_verify_result(c.ssl.get());
+      ERR_clear_error();
+      return verified != X509_V_OK ? kErrorServerCertificateUntrusted : kErrorSecureConnectionFailed;
+    }
+  }
+
+  // One write or read on the connection: bytes moved (> 0), 0 at its end, -1 when it must wait
+  // for `c.events` first, -2 on an error.
+  static ssize_t transfer(Connection& c, bool writing, void* data, size_t size) {
+    if (!c.ssl) {
+      ssize_t n = writing ? ::send(c.fd.get(), data, size, MSG_NOSIGNAL) : ::recv(c.fd.get(), data, size, 0);
+      if (n >= 0) return n;
+      if (errno == EAGAIN || errno == EINTR) {
+        c.events = writing ? POLLOUT : POLLIN;
         return -1;
       }
-      ERR_clear_error();
-      // The server closed (with or without its closing notice).
-      if (!writing && (err == SSL_ERROR_ZERO_RETURN || (err == SSL_ERROR_SYSCALL && n == 0))) return 0;
       return -2;
-    };
+    }
+    const int want = static_cast<int>(std::min<size_t>(size, 1 << 30));
+    const int n = writing ? SSL_write(c.ssl.get(), data, want) : SSL_read(c.ssl.get(), data, want);
+    if (n > 0) return n;
+    const int err = SSL_get_error(c.ssl.get(), n);
+    if (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE) {
+      c.events = err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT;
+      return -1;
+    }
+    ERR_clear_error();
+    // The server closed (with or without its closing notice).
+    if (!writing && (err == SSL_ERROR_ZERO_RETURN || (err == SSL_ERROR_SYSCALL && n == 0))) return 0;
+    return -2;
+  }
 
-    // Request.
+  int64_t sendRequest(const ParsedUrl& target, Connection& c) const {
     const bool post = method != "GET";
-    std::string head = method + " " + target->path + " HTTP/1.1\r\nHost: " + target->host + ":" + target->port + "\r\n";
+    std::string head = method + " " + target.path + " HTTP/1.1\r\nHost: " + target.host + ":" + target.port + "\r\n";
     bool typed = false;
     for (const auto& [name, value] : headers) {
       // Header injection: a name or value with a line break is dropped.
@@ -306,94 +312,90 @@ struct DLHttpRequestQueue::Operation {
     fnd::Bytes out(head.begin(), head.end());
     if (post) out.insert(out.end(), body.begin(), body.end());
     size_t sent = 0;
-    events = POLLOUT;
+    c.events = POLLOUT;
     while (sent < out.size()) {
-      if (events && !wait(fd.get(), events, &code)) {
-        r.errorCode = code;
-        return r;
-      }
-      events = 0;
-      ssize_t n = transfer(true, out.data() + sent, out.size() - sent);
+      int64_t code = kErrorNone;
+      if (c.events && !wait(c.fd.get(), c.events, &code)) return code;
+      c.events = 0;
+      ssize_t n = transfer(c, true, out.data() + sent, out.size() - sent);
       if (n == -1) continue;
-      if (n <= 0) {
-        r.errorCode = kErrorNetworkConnectionLost;
-        return r;
-      }
+      if (n <= 0) return kErrorNetworkConnectionLost;
       sent += static_cast<size_t>(n);
     }
+    return kErrorNone;
+  }
 
-    // Answer.
+  // Reads the answer into `r`: its status and body, or the error it ends with.
+  void readAnswer(Connection& c, Response& r) const {
     fnd::Bytes in;
     size_t headerEnd = std::string::npos;
     std::optional<size_t> contentLength;
     uint8_t chunk[16384];
-    events = POLLIN;
+    c.events = POLLIN;
     for (;;) {
       if (headerEnd != std::string::npos && contentLength && in.size() - headerEnd >= *contentLength) break;
       // Bytes TLS already holds are read without waiting for the socket.
-      if (ssl && events == POLLIN && SSL_pending(ssl.get()) > 0) events = 0;
-      if (events && !wait(fd.get(), events, &code)) {
+      if (c.ssl && c.events == POLLIN && SSL_pending(c.ssl.get()) > 0) c.events = 0;
+      int64_t code = kErrorNone;
+      if (c.events && !wait(c.fd.get(), c.events, &code)) {
         r.errorCode = code;
-        return r;
+        return;
       }
-      events = 0;
-      ssize_t n = transfer(false, chunk, sizeof chunk);
+      c.events = 0;
+      ssize_t n = transfer(c, false, chunk, sizeof chunk);
       if (n == -1) continue;
       if (n < 0) {
         r.errorCode = kErrorNetworkConnectionLost;
-        return r;
+        return;
       }
-      events = POLLIN;
+      c.events = POLLIN;
       if (n == 0) {  // end of the connection
         if (headerEnd == std::string::npos || (contentLength && in.size() - headerEnd < *contentLength)) {
           r.errorCode = kErrorNetworkConnectionLost;
-          return r;
+          return;
         }
         break;
       }
       in.insert(in.end(), chunk, chunk + n);
       if (in.size() > kMaxResponseBytes + 65536) {
         r.errorCode = kErrorBadServerResponse;
-        return r;
+        return;
       }
       if (headerEnd == std::string::npos) {
         headerEnd = findHeaderEnd(in);
         if (headerEnd == std::string::npos) {
           if (in.size() > 65536) {
             r.errorCode = kErrorBadServerResponse;
-            return r;
+            return;
           }
           continue;
         }
-        std::string headers(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(headerEnd));
-        // Status line: "HTTP/1.x NNN reason".
-        if (headers.compare(0, 5, "HTTP/") != 0 || headers.size() < 12) {
-          r.errorCode = kErrorBadServerResponse;
-          return r;
-        }
-        size_t sp = headers.find(' ');
-        r.statusCode = std::atoi(headers.c_str() + sp + 1);
-        std::string lowered = lower(headers);
-        if (lowered.find("\r\ntransfer-encoding: chunked") != std::string::npos) {
-          r.errorCode = kErrorBadServerResponse;  // not used by the servers this client talks to
-          return r;
-        }
-        size_t cl = lowered.find("\r\ncontent-length:");
-        if (cl != std::string::npos) {
-          unsigned long long v = std::strtoull(lowered.c_str() + cl + 17, nullptr, 10);
-          if (v > kMaxResponseBytes) {
-            r.errorCode = kErrorBadServerResponse;
-            return r;
-          }
-          contentLength = static_cast<size_t>(v);
-        }
+        r.errorCode = readHead(std::string(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(headerEnd)), r.statusCode,
+                               contentLength);
+        if (r.errorCode != kErrorNone) return;
       }
     }
     size_t length = contentLength ? *contentLength : in.size() - headerEnd;
     r.body.assign(in.begin() + static_cast<std::ptrdiff_t>(headerEnd),
                   in.begin() + static_cast<std::ptrdiff_t>(headerEnd + length));
     if (r.statusCode < 200 || r.statusCode > 299) r.errorCode = kErrorBadServerResponse;
-    return r;
+  }
+
+  // The answer's head: its status ("HTTP/1.x NNN reason") and its Content-Length when it has one.
+  static int64_t readHead(const std::string& headers, int& statusCode, std::optional<size_t>& contentLength) {
+    if (headers.compare(0, 5, "HTTP/") != 0 || headers.size() < 12) return kErrorBadServerResponse;
+    size_t sp = headers.find(' ');
+    statusCode = std::atoi(headers.c_str() + sp + 1);
+    std::string lowered = lower(headers);
+    // Not used by the servers this client talks to.
+    if (lowered.find("\r\ntransfer-encoding: chunked") != std::string::npos) return kErrorBadServerResponse;
+    size_t cl = lowered.find("\r\ncontent-length:");
+    if (cl != std::string::npos) {
+      unsigned long long v = std::strtoull(lowered.c_str() + cl + 17, nullptr, 10);
+      if (v > kMaxResponseBytes) return kErrorBadServerResponse;
+      contentLength = static_cast<size_t>(v);
+    }
+    return kErrorNone;
   }
 };
 

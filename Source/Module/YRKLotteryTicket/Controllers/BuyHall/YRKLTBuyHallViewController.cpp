@@ -1,6 +1,7 @@
 #include "YRKLTBuyHallViewController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "ADDataItem2988.h"
@@ -31,6 +32,7 @@
 #include "ThreadTimer.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/Button.h"
+#include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
 #include "UIViewController+HUD.h"
 #include "YRKAppContext.h"
@@ -71,6 +73,44 @@ ui::ViewControllerPtr pageNamed(const std::string& name) {
 
 constexpr gfx::Color kSeparator = gfx::Color::fromRGB(207, 206, 211);
 constexpr gfx::Color kPullText = gfx::Color::fromRGB(148, 148, 148);
+
+// A label of one line at (x, y), as high as its font's line.
+std::shared_ptr<ui::Label> lineLabel(double x, double y, double width, const std::string& text, const gfx::Font& font,
+                                     gfx::Color color) {
+  auto label = std::make_shared<ui::Label>(gfx::Rect{x, y, width, std::ceil(font.metrics().lineHeight())});
+  label->setText(text);
+  label->setFont(font);
+  label->setTextColor(color);
+  label->setBackgroundColor(gfx::Color::clear());
+  return label;
+}
+
+// The lucky numbers' row, laid out as a game's: a round badge, the name and a line under it.
+ui::TableViewCellPtr luckyRow(double width) {
+  constexpr double kRowHeight = BuyHallTableViewCell::kRowHeight, kBadge = 50, kLeft = 80;
+  auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default,
+                                                  YRKLTBuyHallViewController::kLuckyRowIdentifier);
+  cell->setIdentifier(YRKLTBuyHallViewController::kLuckyRowIdentifier);
+  cell->setFrame({0, 0, width, kRowHeight});
+  cell->setBackgroundColor(gfx::Color::white());
+  const double top = (kRowHeight - kBadge) / 2;
+  auto badge = std::make_shared<ui::Label>(gfx::Rect{13, top, kBadge, kBadge});
+  badge->setText("幸运");
+  badge->setFont(gfx::Font::boldSystemFont(15));
+  badge->setTextColor(gfx::Color::white());
+  badge->setTextAlignment(gfx::TextAlignment::Center);
+  badge->setBackgroundColor(gfx::Color::fromRGB(232, 150, 24));
+  badge->layer()->setCornerRadius(kBadge / 2);
+  badge->setClipsToBounds(true);
+  cell->contentView()->addSubview(badge);
+  const double textWidth = width - kLeft - 40;
+  auto name = lineLabel(kLeft, top, textWidth, "幸运选号", gfx::Font::systemFont(18), gfx::Color::fromRGB(95, 95, 95));
+  cell->contentView()->addSubview(name);
+  cell->contentView()->addSubview(lineLabel(kLeft, name->frame().maxY() + 5, textWidth,
+                                            "星座、生肖、生日……转出您的幸运号码", gfx::Font::systemFont(12),
+                                            gfx::Color::fromRGB(121, 121, 121)));
+  return cell;
+}
 
 // The picture slot the banner shows for the hall's group: one picture per advertisement (its
 // link stays with the hall, which follows it), rotating every 5 s, with a close area. Its code
@@ -440,12 +480,17 @@ void YRKLTBuyHallViewController::scrollViewDidEndDragging(ui::ScrollView& scroll
   pullingTableViewDidStartRefreshing();
 }
 
-int64_t YRKLTBuyHallViewController::numberOfRowsInSection(ui::TableView&, int64_t) {
+int64_t YRKLTBuyHallViewController::numberOfRowsInSection(ui::TableView&, int64_t section) {
+  if (section == kLuckySection) return 1;
   std::lock_guard lock(mutex_);
   return static_cast<int64_t>(lotteryIndexes_.size());
 }
 
 ui::TableViewCellPtr YRKLTBuyHallViewController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
+  if (path.section == kLuckySection) {
+    auto lucky = table.dequeueReusableCellWithIdentifier(kLuckyRowIdentifier);
+    return lucky ? lucky : LTBH::luckyRow(table.bounds().width());
+  }
   auto cell = std::dynamic_pointer_cast<BuyHallTableViewCell>(
       table.dequeueReusableCellWithIdentifier(BuyHallTableViewCell::kReuseIdentifier));
   if (!cell) cell = std::make_shared<BuyHallTableViewCell>();
@@ -462,6 +507,11 @@ ui::TableViewCellPtr YRKLTBuyHallViewController::cellForRowAtIndexPath(ui::Table
 }
 
 void YRKLTBuyHallViewController::didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
+  if (path.section == kLuckySection) {
+    table.deselectRowAtIndexPath(path, true);
+    YRKLTRedirectHandler::sharedInstance().doLuckyNumberView();
+    return;
+  }
   auto cell = std::dynamic_pointer_cast<BuyHallTableViewCell>(table.cellForRowAtIndexPath(path));
   if (!cell || (cell->model() && cell->model()->isClosed)) return;
   openGame(cell->lotteryType());

@@ -28,8 +28,10 @@
 // account check (invocation), 11 and 12 pop back to the hall, 11 also asks for the promotion.
 //
 // A tap on an open game opens it through the lottery redirect handler (its local game redirect:
-// a number game's saved lines, else its bet page); a closed game does nothing. The left bar
-// button goes back to the stock section, the right one ("明星方案") opens the star plans.
+// a number game's saved lines, else its bet page); a closed game does nothing. Under the games a
+// row of its own, "幸运选号", opens the lucky numbers (the redirect handler's doLuckyNumberView).
+// The left bar button goes back to the stock section, the right one ("明星方案") opens the star
+// plans.
 // handleNavigationItemPressed (no control calls it) opens the activity page,
 // "<AdvertisementWebServer>/adsFrontv/p2.php?service=enter", in a lottery browser titled "活动专区".
 //
@@ -147,7 +149,10 @@ class YRKLTBuyHallViewController : public YRKLotteryBaseViewController,
   void vcMsgCenterProcess(const fnd::Notification& notification) override;
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
 
-  // ---- the list ----
+  // ---- the list: the games, then the lucky numbers' row ----
+  static constexpr int64_t kGamesSection = 0, kLuckySection = 1;
+  static constexpr char kLuckyRowIdentifier[] = "lottery-hall-lucky";
+  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 2; }
   int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override {

@@ -30,6 +30,7 @@
 #include "UIKit/Window.h"
 #include "YRKLTBuyHallViewController.h"
 #include "YRKLTImproveAccountViewController.h"
+#include "YRKLTLuckyNUmberVC.h"
 #include "YRKLTHallPages.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKProjectContext.h"
@@ -461,6 +462,41 @@ TEST_F(BuyHallRows, ARowOpensItsGameAsTheLocalGameRedirectDoes) {
     tab->popToViewController(hall, false);
     settle();
   }
+  tab->popToRootViewController(false);
+  settle();
+}
+
+// The row under the games opens the lucky numbers as a person taps it: the lucky page itself,
+// in a navigation of its own over the hall, which its "返回" takes away again.
+TEST_F(BuyHallRows, TheLuckyRowUnderTheGamesOpensTheLuckyNumbers) {
+  registerLotteryHallPageClasses(fnd::ClassRegistry::shared());
+  root->switchTabBarViewCtrlWithIndex(5);
+  root->lottery_->switchTabBarViewCtrlWithIndex(0);
+  auto tab = std::dynamic_pointer_cast<ui::NavigationController>(root->lottery_->viewControllers()[0]);
+  auto hall = CMViewController::create<YRKLTBuyHallViewController>();
+  tab->pushViewController(hall, false);
+  settle();
+  auto table = hall->mainTableView();
+  const ui::IndexPath lucky = ui::IndexPath::forRow(0, YRKLTBuyHallViewController::kLuckySection);
+  EXPECT_EQ(table->numberOfRowsInSection(YRKLTBuyHallViewController::kGamesSection), 15)
+      << "the games stay as they were";
+  table->scrollToRowAtIndexPath(lucky, ui::TableViewScrollPosition::Bottom, false);
+  settle();
+  ui::test::Driver driver;
+  auto row = driver.find(ui::test::Query::withIdentifier(YRKLTBuyHallViewController::kLuckyRowIdentifier));
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(driver.findText("幸运选号"));
+  ASSERT_TRUE(driver.tap(*row));
+  settle();
+  ASSERT_TRUE(root->presentedViewController());
+  EXPECT_EQ(nameOf(root->presentedViewController()), "wrapped YRKLTLuckyNUmberVC");
+  auto nav = std::dynamic_pointer_cast<ui::NavigationController>(root->presentedViewController());
+  ASSERT_TRUE(nav);
+  ASSERT_TRUE(std::dynamic_pointer_cast<YRKLTLuckyNUmberVC>(nav->topViewController())) << "the page, not a stand-in";
+  ASSERT_TRUE(driver.tapText("返回"));
+  settle();
+  EXPECT_FALSE(root->presentedViewController());
+  EXPECT_EQ(tab->topViewController(), hall);
   tab->popToRootViewController(false);
   settle();
 }

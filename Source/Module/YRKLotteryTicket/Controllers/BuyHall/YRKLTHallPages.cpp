@@ -3,6 +3,7 @@
 #include "MRDCommonInterface3007Subtype101.h"
 #include "YRKAccountDataModule.h"
 #include "YRKLTBuyHallViewController.h"
+#include "YRKLTLuckyNUmberVC.h"
 #include "YRKPlaceholderPage.h"
 
 namespace yrk {
@@ -48,6 +49,8 @@ void registerLotteryHallPageClasses(fnd::ClassRegistry& registry) {
   Base::registerPageClass<YRKLotteryBaseViewController, CMViewController>(registry, keep);
   Base::registerPageClass<YRKLTBuyHallViewController, YRKLotteryBaseViewController>(registry, keep);
   Base::registerPageClass<YRKLTTabPlaceholderPage, YRKLotteryBaseViewController>(registry, keep);
+  // The lucky numbers, which the hall's row opens by name through the redirects.
+  Base::registerPageClass<YRKLTLuckyNUmberVC, YRKLotteryBaseViewController>(registry, keep);
   d::addPlaceholder(registry, "YRKLTMyLotteryViewController", "我的彩票", "账户余额与投注记录将在此显示");
 }
 

@@ -267,7 +267,11 @@ void YRKLTLuckyNUmberVC::refreshButtons() {
 
 YRKLTLuckyNUmberVC::~YRKLTLuckyNUmberVC() { stopLights(); }
 
-void YRKLTLuckyNUmberVC::back() { dismissViewController(true); }
+void YRKLTLuckyNUmberVC::back() {
+  // Shown inside a navigation of its own: that navigation is what was presented.
+  if (auto nav = navigationController()) nav->dismissViewController(true);
+  else dismissViewController(true);
+}
 
 void YRKLTLuckyNUmberVC::buttonDown(int sector) {
   if (sector < 0 || sector > 11 || sector == currentTag_ || spinning_) return;

@@ -494,6 +494,7 @@ void YRKLTRedirectHandler::doPeiLie3View() { presentNamed("YRKLTRankThreeViewCon
 void YRKLTRedirectHandler::doPeiLie5View() { presentNamed("YRKLTRankFiveViewController", "requestAllInfo"); }
 void YRKLTRedirectHandler::do7XinCaiView() { presentNamed("YRKLTSevenStarTicketsViewConTroller", "requestAllInfo"); }
 void YRKLTRedirectHandler::do7CaiLeView() { presentNamed("YRKLTSeVenHappyLotteryViewController", "requestAllInfo"); }
+void YRKLTRedirectHandler::doLuckyNumberView() { presentNamed("YRKLTLuckyNUmberVC"); }
 void YRKLTRedirectHandler::doJinCaiFootBallView() { presentNamed("YRKLTSportsLotterySportsViewController"); }
 void YRKLTRedirectHandler::doGetPrizeView() { presentNamed("YRKLTGetPrizeController"); }
 void YRKLTRedirectHandler::doGetPrizeFailView() { presentNamed("YRKLTPrizeResultController"); }

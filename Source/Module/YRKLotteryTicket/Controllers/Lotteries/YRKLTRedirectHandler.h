@@ -99,6 +99,9 @@ class YRKLTRedirectHandler : public YRKLTRedirectHandlerInterface {
   void doPeiLie5View();
   void do7XinCaiView();
   void do7CaiLeView();
+  // The lucky numbers (YRKLTLuckyNUmberVC) in a navigation of their own over the current one, whose
+  // bet pushes the game's confirmation page on that navigation.
+  void doLuckyNumberView();
   void doJinCaiFootBallView();
   void doGetPrizeView();
   void doGetPrizeFailView();

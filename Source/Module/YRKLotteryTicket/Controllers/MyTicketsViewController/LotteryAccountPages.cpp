@@ -21,6 +21,7 @@
 #include "YRKLTPaymentViewController.h"
 #include "YRKLTPhonePages.h"
 #include "YRKLTPrizePages.h"
+#include "YRKLTBrowserViewController.h"
 #include "YRKLTRechargeViewController.h"
 #include "YRKLTSafeCenterViewController.h"
 #include "YRKLTVerifierPhoneNumberViewController.h"
@@ -154,8 +155,13 @@ bool openSettings(YRKTourWalker& walker) {
 }
 
 std::string cardPayPageMissing(YRKTourWalker& walker) {
-  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKCommonWebViewController"); !wrong.empty()) return wrong;
-  auto web = std::dynamic_pointer_cast<ui::WebView>(walker.find("YRKCommonWebView"));
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKLTBrowserViewController"); !wrong.empty()) return wrong;
+  auto browser = std::static_pointer_cast<YRKLTBrowserViewController>(walker.page());
+  if (browser->rightBarType() != YRKLTBrowserViewController::kRightBarNavigation)
+    return "the browser has no back and forward buttons";
+  if (!std::dynamic_pointer_cast<YRKLTRechargeViewController>(browser->browserDelegate()))
+    return "the browser reports to no recharge page";
+  auto web = browser->webV();
   if (!web) return "the web pay page shows no web view";
   if (web->isLoading()) return "the web pay page is still loading";
   if (web->evaluateJavaScript("document.title") != "彩票充值") return "the web pay page has not come";
@@ -378,7 +384,7 @@ void registerLotteryAccountTourSteps(YRKTour& tour) {
               if (!page->sw()->isOn() || !YRKLTFreePwdSettingViewController::isOnForCurrentUser()) return "not switched on yet";
               return {};
             }});
-  // A card recharge: the lottery web pay page in the in-app browser.
+  // A card recharge: the lottery web pay page in the lottery browser, which reports to the recharge.
   tour.add({"lottery-recharge-card", 1100,
             [](YRKTourWalker& walker) { return LTAP::openRecharge(walker) && walker.tapText("信用卡快捷支付"); },
             LTAP::cardPayPageMissing});

@@ -32,7 +32,9 @@
 #include "UIKit/Application.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
+#include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKLTBrowserViewController.h"
 #include "YRKLTImproveAccountViewController.h"
 #include "YRKLTRechargeViewController.h"
 #include "YRKLTReplyClasses.h"
@@ -190,6 +192,54 @@ TEST_F(LotteryAccountRoads, AWebPayPageWithoutItsMarkerOrWithoutMoneyCountsNothi
   lottery.accounts().recharge("9001", 50, "信用卡快捷支付");
   recharge->browserFinished(fnd::Value("quillon://lottery?r=pay&result=pay.success"));
   ASSERT_TRUE(test::waitUntil([&] { return refreshes.count() == 1; }, 10));
+}
+
+// The card rows pay on the lottery web pay page in a lottery browser that reports to the recharge
+// page: the pay page's result address ends the recharge once the money shows, the browser's back
+// button leaves it with nothing counted; either way the person is back on the page that asked.
+TEST_F(LotteryAccountRoads, ACardRowPaysInTheLotteryBrowserWhoseResultOrBackButtonEndsTheRecharge) {
+  // The pay page is served over HTTPS on a lottery host (the headless engine fetches nothing).
+  test::ScopedDefault payServer("LotteryPayServer", fnd::Value("https://127.0.0.1"));
+  test::NotificationCounter refreshes("observeRefreshRecords");
+  ui::test::Driver driver;
+  struct Case {
+    const char* row;
+    const char* payType;
+    bool paid;  // the pay page sends its result; otherwise the person taps the browser's back
+  } cases[] = {{"信用卡快捷支付", "paytype=2", true}, {"储蓄卡快捷支付", "paytype=3", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    auto recharge = CMViewController::create<YRKLTRechargeViewController>();
+    nav->pushViewController(recharge, false);
+    ASSERT_TRUE(test::waitUntil([&] {
+      pass(0.1);
+      return recharge->hasBaseline();
+    }, 10));
+    ASSERT_TRUE(driver.tapText(c.row));
+    auto browser = topPageOnce<YRKLTBrowserViewController>();
+    ASSERT_TRUE(browser) << "the lottery browser";
+    EXPECT_EQ(browser->rightBarType(), YRKLTBrowserViewController::kRightBarNavigation);
+    EXPECT_EQ(browser->browserDelegate(), recharge);
+    EXPECT_EQ(browser->urlString().rfind("https://127.0.0.1/lottery/index.php?r=pay&", 0), 0u) << browser->urlString();
+    EXPECT_NE(browser->urlString().find(c.payType), std::string::npos) << browser->urlString();
+    const size_t before = refreshes.count();
+    if (c.paid) {
+      lottery.accounts().recharge("9001", 100, c.row);
+      auto* engine = browser->webV()->headlessEngine();
+      ASSERT_TRUE(engine);
+      EXPECT_TRUE(engine->fireNavigation("https://127.0.0.1/lottery/index.php?r=pay.result&ltRechargeResult=0",
+                                         ui::WebNavigationType::Other, true, browser->urlString()));
+    } else {
+      auto back = browser->navigationItem().leftBarButtonItem();
+      ASSERT_TRUE(back && back->customView());
+      ASSERT_TRUE(driver.tap(*back->customView()));
+    }
+    ASSERT_TRUE(test::waitUntil([&] {
+      pass(0.1);
+      return nav->topViewController() == host;
+    }, 10)) << "back on the page that asked for the money";
+    EXPECT_EQ(refreshes.count(), before + (c.paid ? 1 : 0));
+  }
 }
 
 TEST_F(LotteryAccountRoads, PhoneBindingCountsDownSixtySecondsAndReportsVerified) {

@@ -1,5 +1,6 @@
 #include "YRKLTRechargeViewController.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "DLUserManagement.h"
@@ -14,7 +15,6 @@
 #include "YRKAppContext.h"
 #include "YRKLTAccountRequests.h"
 #include "YRKLTRequestData.h"
-#include "YRKProjectContext.h"
 #include "YRKTokenLinks.h"
 #include "YRKWebReq.h"
 #include "YRKLTImproveAccountViewController.h"
@@ -181,9 +181,13 @@ void YRKLTRechargeViewController::choosePayMode(int64_t row) {
   std::weak_ptr<YRKLTRechargeViewController> weak = sharedAs<YRKLTRechargeViewController>();
   whenBaselineKnown([weak, address] {
     auto self = weak.lock();
-    auto shell = YRKProjectContext::sharedInstance().shell();
-    auto web = self && shell ? shell->newWebViewController(address) : nullptr;
-    if (web && self->navigationController()) self->navigationController()->pushViewController(web, true);
+    auto nav = self ? self->navigationController() : nullptr;
+    if (!nav) return;
+    auto browser = CMViewController::create<YRKLTBrowserViewController>();
+    browser->setRightBarType(YRKLTBrowserViewController::kRightBarNavigation);
+    browser->setBrowserDelegate(self);
+    nav->pushViewController(browser, true);
+    browser->loadUrl(address);
   });
 }
 
@@ -301,7 +305,18 @@ void YRKLTRechargeViewController::handAccountResultDelegate(int code) {
 
 void YRKLTRechargeViewController::goBack() {
   if (amount_) amount_->resignFirstResponder();
-  if (auto nav = navigationController()) nav->popViewController(true);
+  auto nav = navigationController();
+  if (!nav) return;
+  // The card payment's browser (and what it opened) may lie above this page: all of it goes.
+  const auto& stack = nav->viewControllers();
+  const auto self = std::find_if(stack.begin(), stack.end(),
+                                 [this](const ui::ViewControllerPtr& page) { return page.get() == this; });
+  if (self != stack.end() && self != stack.begin()) {
+    const ui::ViewControllerPtr before = *(self - 1);
+    nav->popToViewController(before, true);
+    return;
+  }
+  nav->popViewController(true);
 }
 
 }  // namespace yrk

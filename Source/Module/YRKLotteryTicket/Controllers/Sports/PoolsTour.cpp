@@ -105,8 +105,7 @@ bool filtered(YRKTourWalker& walker) {
   if (!page) return false;
   std::vector<std::string> picks(14, "0");
   picks[1] = picks[6] = picks[11] = "01";
-  if (!choose(walker, *page, picks)) return false;
-  page->onFilter();
+  if (!choose(walker, *page, picks) || !walker.tapText("过滤")) return false;
   std::shared_ptr<YRKLTZcLotteryFilterViewController> filter;
   if (!walker.waitUntil([&] {
         filter = std::dynamic_pointer_cast<YRKLTZcLotteryFilterViewController>(walker.page());

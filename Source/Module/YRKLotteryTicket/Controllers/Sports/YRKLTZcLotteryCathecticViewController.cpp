@@ -61,9 +61,9 @@ void YRKLTZcLotteryCathecticViewController::loadUIData() {
   };
   navigationItem().setLeftBarButtonItem(
       YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(call(&YRKLTZcLotteryCathecticViewController::onBack), "取消"));
-  // The first slot has neither title nor action.
-  navigationItem().setRightBarButtonItem(YRKLTUIUtil::createNavRightDoubleButtonWithTarget(
-      [](ui::Control&, const ui::Event*) {}, call(&YRKLTZcLotteryCathecticViewController::onMenu), std::nullopt));
+  // "过滤" beside the more button opens the filter page on the chosen matches.
+  navigationItem().setRightBarButtonItem(YRKLTUIUtil::createNavShrinkFilterAndMoreButtonWithTarget(
+      call(&YRKLTZcLotteryCathecticViewController::onFilter), call(&YRKLTZcLotteryCathecticViewController::onMenu)));
 
   auto& root = *view();
   root.setBackgroundColor(ZCB::grey(207));

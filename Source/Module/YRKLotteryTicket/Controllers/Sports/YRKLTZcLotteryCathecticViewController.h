@@ -4,7 +4,8 @@
 // "任选九", 102, at least 9). Opened by the lottery redirect handler (game ids 101, 102) as the
 // root of a presented navigation controller.
 //   Bar: "取消" (with matches chosen it asks first: "返回购彩大厅将清空所有已选的号码"; "确定" closes
-//     the whole presented stack), and the more button (the play's rules page, 12 or 13).
+//     the whole presented stack), "过滤" (the filter step, below) and the more button (the play's
+//     rules page, 12 or 13).
 //   Top bar: "当前第" and the issue button ("<issue> 期", a drop-down of the issues on offer:
 //     the one on sale and the pre-sale one), the deadline "截止时间: MM-dd HH:mm" or "预售期".
 //   Column strip "场次", "胜[3]", "平[1]", "负[0]"; the match list (58-high rows, pull down to
@@ -21,10 +22,9 @@
 // kRefreshTimeout seconds of the clock) ends the pull, gives the page its touches back and says
 // "数据请求失败,请重试!".
 //
-// The filter step (`onFilter`) has no control on the page; a test or the tour drives it: on an
-// issue on sale with at least the play's matches chosen it pushes the filter page on the shown
-// issue ("预售期不可购买" / "至少一注彩票" otherwise). Making the page clears the saved filter
-// settings of its play.
+// The filter step (`onFilter`, the bar's "过滤"): on an issue on sale with at least the play's
+// matches chosen it pushes the filter page on the shown issue ("预售期不可购买" / "至少一注彩票"
+// otherwise). Making the page clears the saved filter settings of its play.
 // What a test reads: gameModel(), expandArray(), tableView(), the bar labels.
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The pools filter page against the loopback lottery server: reached by the bet page's filter
-// step, conditions switched and bounded through their rows, the server's count in the result
-// alert, the reference files and the filtered order paid by the server's own record; pick-9's
+// The pools filter page against the loopback lottery server: reached by the bet page's "过滤",
+// conditions switched and bounded through their rows, the server's count in the result alert,
+// the reference files and the filtered order paid by the server's own record; pick-9's
 // bankers (at most 8) as the document's only condition; refusals, bad bounds and failures.
 #include <gtest/gtest.h>
 
@@ -62,8 +62,10 @@ class ZcFilterPageTest : public test::LotteryPagePeerTest {
     for (size_t i = 0; i < picks.size(); ++i)
       for (char t : picks[i]) game->matchModelAtIndex(i)->addTag(static_cast<uint32_t>(t - '0'));
   }
+  // The bet page's "过滤", as a person taps it.
   std::shared_ptr<FilterPage> openFilter() {
-    page->onFilter();
+    auto button = driver.find(ui::test::Query::withText("过滤"));
+    if (!button || !driver.tap(*button)) return nullptr;
     settle();
     filter = std::dynamic_pointer_cast<FilterPage>(nav->topViewController());
     return filter;

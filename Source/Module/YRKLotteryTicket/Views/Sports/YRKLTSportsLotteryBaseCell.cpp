@@ -1,5 +1,6 @@
 #include "YRKLTSportsLotteryBaseCell.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Foundation/Text.h"
@@ -25,6 +26,10 @@ std::shared_ptr<ui::TextLayer> centred(std::shared_ptr<ui::TextLayer> layer) {
 double widthOf(const std::string& text, double size) {
   return std::ceil(gfx::measureText(text, gfx::Font::systemFont(size)).width);
 }
+
+// The height a line of `size` points needs: the layers draw from their top and cut what falls
+// below, and the CJK face's line is taller than the mark's 15 points.
+double lineHeightOf(double size) { return std::ceil(gfx::Font::systemFont(size).metrics().lineHeight()); }
 
 // The tags and items of a tile row's play.
 std::vector<std::pair<int64_t, YRKLTCathecticItemPtr>> tilesOf(int64_t play, const YRKLTSportsLotteryEntity* m) {
@@ -139,8 +144,10 @@ void YRKLTSportsLotteryBaseCell::setHighlightString(const std::string& text, gfx
 void YRKLTSportsLotteryBaseCell::placeSides() {
   const gfx::Rect mark = highlightLayer_->frame();
   const double host = LTBC::widthOf(entity_->hostTeam, 14), guest = LTBC::widthOf(entity_->guestTeam, 14);
-  const gfx::Rect hostFrame{mark.origin.x - host, mark.origin.y, host, mark.size.height};
-  const gfx::Rect guestFrame{mark.origin.x + mark.size.width, mark.origin.y, guest, mark.size.height};
+  // The names start at the mark's top, so their baseline stays the mark's.
+  const double nameHeight = std::max(mark.size.height, LTBC::lineHeightOf(14));
+  const gfx::Rect hostFrame{mark.origin.x - host, mark.origin.y, host, nameHeight};
+  const gfx::Rect guestFrame{mark.origin.x + mark.size.width, mark.origin.y, guest, nameHeight};
   hostTeamLayer_->setFrame(hostFrame);
   guestTeamLayer_->setFrame(guestFrame);
   if (!entity_->hostRanking.empty()) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "Graphics/TextLayout.h"
+#include "UIKit/Screen.h"
+
 namespace yrk {
 namespace YRKLTSportsLotteryBaseCell_test {
 
@@ -73,6 +78,39 @@ TEST(SportsMatchRows, ATileRowShowsTheMatchAndTakesOptionsThroughThePage) {
   row->tiles()[1]->onTap();
   EXPECT_EQ(m->cathectic->count(), 1u) << "turning off is never refused";
   EXPECT_EQ(page->told, (std::vector<bool>{true, false}));
+}
+
+// The team names take the height their 14-point line needs (a shorter layer cuts the lower
+// strokes of the CJK names), from the mark's top so they share its baseline, inside the teams line.
+TEST(SportsMatchRows, TeamNamesAreAsHighAsTheirLineNeedsAt375Wide) {
+  const gfx::Size savedSize = ui::Screen::main().bounds().size;
+  const double savedScale = ui::Screen::main().scale();
+  ui::Screen::setMetrics({375, 667}, 2);
+  struct Restore {
+    gfx::Size size;
+    double scale;
+    ~Restore() { ui::Screen::setMetrics(size, scale); }
+  } restore{savedSize, savedScale};
+  const std::pair<const char*, const char*> sides[] = {{"曼联", "切尔西"}, {"拜仁", "多特"}, {"阿森纳", "利物浦"}};
+  for (const auto& [host, guest] : sides) {
+    SCOPED_TRACE(std::string(host) + " VS " + guest);
+    const auto row = Row::makeRow(128);
+    ASSERT_TRUE(row);
+    const auto m = match(0);
+    m->hostTeam = host;
+    m->guestTeam = guest;
+    row->setEntity(m);
+    const gfx::Rect mark = row->highlightLayer()->frame();
+    EXPECT_DOUBLE_EQ(mark.origin.x, 93 * 375.0 / 320);
+    for (const auto& [layer, name] : {std::pair{row->hostTeamLayer(), host}, std::pair{row->guestTeamLayer(), guest}}) {
+      const gfx::Rect f = layer->frame();
+      const gfx::Size needs = gfx::measureText(name, gfx::Font::systemFont(14));
+      EXPECT_GE(f.size.height, std::ceil(needs.height)) << name;
+      EXPECT_GE(f.size.width, std::ceil(needs.width)) << name;
+      EXPECT_DOUBLE_EQ(f.origin.y, mark.origin.y) << name;
+      EXPECT_LE(f.origin.y + f.size.height, Row::kTeamHeight) << name << " stays in the teams line";
+    }
+  }
 }
 
 TEST(SportsMatchRows, CentreMarksByPlayAndHandicap) {

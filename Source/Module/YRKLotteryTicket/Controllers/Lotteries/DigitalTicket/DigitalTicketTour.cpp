@@ -305,15 +305,19 @@ bool payDigitLine(YRKTourWalker& walker, int game, std::initializer_list<const c
   return confirm(walker) && payWithPassword(walker);
 }
 
-// The lucky numbers: no page opens them, so the walk presents the page over the buy hall as its
-// own modal navigation; a spin of the constellation wheel gives five double colour ball lines,
-// and "立即投注" takes them to that game's confirmation page on the current issue.
+// The lucky numbers from the buy hall's row under the games (the list brought down to it, as a
+// finger scrolls it): a spin of the constellation wheel gives five double colour ball lines, and
+// "立即投注" takes them to that game's confirmation page on the current issue.
 bool betLuckyLines(YRKTourWalker& walker) {
-  if (!openBuyHall(walker)) return false;
-  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
-  if (!nav) return false;
-  auto lucky = CMViewController::create<YRKLTLuckyNUmberVC>();
-  nav->presentViewController(std::make_shared<ui::NavigationController>(lucky), true);
+  auto hall = openBuyHall(walker);
+  if (!hall || !hall->mainTableView()) return false;
+  hall->mainTableView()->scrollToRowAtIndexPath(ui::IndexPath::forRow(0, YRKLTBuyHallViewController::kLuckySection),
+                                                ui::TableViewScrollPosition::Bottom, false);
+  walker.settle();
+  if (!walker.tapIdentifier(YRKLTBuyHallViewController::kLuckyRowIdentifier)) return false;
+  std::shared_ptr<YRKLTLuckyNUmberVC> lucky;
+  if (!walker.waitUntil([&] { return bool(lucky = std::dynamic_pointer_cast<YRKLTLuckyNUmberVC>(walker.page())); }))
+    return false;
   walker.settle();
   if (!walker.tapIdentifier("lucky-start")) return false;
   if (!walker.waitUntil([&] { return !lucky->animationIng() && lucky->issueResultArray().size() == 5; })) return false;

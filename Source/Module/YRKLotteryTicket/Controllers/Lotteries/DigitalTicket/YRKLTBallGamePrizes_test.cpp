@@ -129,7 +129,8 @@ TEST_F(BallGamePrizes, ChasesSettleIssueByIssueAndStopAfterAWin) {
   EXPECT_FALSE(ticket(1).drawn) << "the second issue is still to come";
   EXPECT_EQ(ticket(1).periodsSettled, 1u);
   EXPECT_EQ(ticket(1).currentIssue, lottery.openIssue(3));
-  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUser), paid + 2'000'000);
+  const double unplayed = 2 * 2;  // the stopped chase's two later issues come back
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUser), paid + 2'000'000 + unplayed);
 
   serverNow = kFourthNoon + 3 * 86400;
   lottery.accounts().settle();
@@ -137,7 +138,7 @@ TEST_F(BallGamePrizes, ChasesSettleIssueByIssueAndStopAfterAWin) {
   EXPECT_EQ(ticket(1).periodsSettled, 2u);
   EXPECT_GE(ticket(1).prize, 1'000'000);
   EXPECT_DOUBLE_EQ(ticket(0).prize, 1'000'000) << "no later issue is paid to a stopped chase";
-  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUser), paid + ticket(0).prize + ticket(1).prize);
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUser), paid + unplayed + ticket(0).prize + ticket(1).prize);
 }
 
 // Bets the tiers cannot read win nothing and leave the book whole.

@@ -5,6 +5,7 @@
 // details in pages of 20; the result chain and the password fields.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <set>
@@ -44,6 +45,7 @@
 #include "YRKLTReplyTestSupport.h"
 #include "UIScrollView+RefreshControl.h"
 #include "YRKLTAccountRequests.h"
+#include "YRKLTBrowserViewController.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSessionKey.h"
 #include "YRKAppContext.h"
@@ -172,17 +174,21 @@ class LotteryAccountPages : public ::testing::Test {
     page.passwordField()->setText(password);
     page.payButton()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
   }
-  // `n` paid tickets, one every five hours of the server's clock (so they span several days).
+  // `n` paid tickets, one every five hours of the server's clock (so they span several days), each
+  // on the issue on sale when it is bought: the earlier ones are drawn by the time the later ones
+  // are bought.
   void seedTickets(int n) {
     lottery.accounts().recharge(kUserId, 1000, "支付宝充值");
     for (int i = 0; i < n; ++i) {
       serverTime += 5 * 3600;
       const auto token = lottery.accounts().answer207(kUserId, fnd::Value::dictionary({{"type", "114"}}));
       const int issues = i % 5 == 0 ? 3 : 1;
-      lottery.accounts().order(204, fnd::Value::dictionary({{"type", 1102}, {"gameTypeId", 1}, {"lotteryUserId", kUserId},
-                                                             {"buytoken", token.data["buytoken"]}, {"quantity", 1},
-                                                             {"betOrderNumbers", "123"}, {"totalAmount", 2 * issues},
-                                                             {"gameId", "2099001"}, {"followCount", issues}}));
+      const auto bought = lottery.accounts().order(
+          204, fnd::Value::dictionary({{"type", 1102}, {"gameTypeId", 1}, {"lotteryUserId", kUserId},
+                                       {"buytoken", token.data["buytoken"]}, {"quantity", 1},
+                                       {"betOrderNumbers", "123"}, {"totalAmount", 2 * issues},
+                                       {"gameId", lottery.openIssue(1)}, {"followCount", issues}}));
+      ASSERT_EQ(bought.error, "0") << bought.msg;
     }
   }
   template <class Page>
@@ -325,7 +331,10 @@ TEST_F(LotteryAccountPages, MyLotteryListsByDayLoadMoreAndARefreshThatReplaces) 
   const auto& days = mine->records().sortedKeys(0);
   ASSERT_GT(days.size(), 1u);
   EXPECT_GT(days[0].timeIntervalSince1970(), days[1].timeIntervalSince1970()) << "newest day first";
-  EXPECT_EQ(mine->records().recordCount(2), 20u) << "undrawn tickets wait for the draw";
+  size_t undrawn = 0;
+  for (const auto& ticket : lottery.accounts().tickets(kUserId)) undrawn += ticket.drawn ? 0 : 1;
+  ASSERT_GT(undrawn, 0u);
+  EXPECT_EQ(mine->records().recordCount(2), std::min<size_t>(undrawn, 20)) << "undrawn tickets wait for the draw";
   EXPECT_TRUE(mine->table()->tableFooterView()) << "a full page offers more";
 
   mine->pullingTableViewDidStartLoading();
@@ -794,8 +803,10 @@ TEST_F(LotteryAccountPages, TheWebPayPageEscapesItsValuesAndItsReturnCompletesTh
   settle();
   ASSERT_TRUE(wait([&] { return recharge->hasBaseline(); }));
   recharge->choosePayMode(2);
-  ASSERT_EQ(shell->webPages.size(), 1u);
-  const std::string opened = shell->webPages.front();
+  settle();
+  auto browser = std::dynamic_pointer_cast<YRKLTBrowserViewController>(nav->topViewController());
+  ASSERT_TRUE(browser) << "the card pays in the lottery browser";
+  const std::string opened = browser->urlString();
   const std::string prefix = "https://127.0.0.1:18651";
   EXPECT_EQ(opened, YRKLTAccountRequests::webPayAddress(prefix + "/lottery/index.php", "quill", "100", 3,
                                                         YRKAppContext::sharedInstance().urlScheme()) +

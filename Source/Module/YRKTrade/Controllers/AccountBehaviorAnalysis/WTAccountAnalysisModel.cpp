@@ -5,53 +5,31 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CivilDate.h"
 #include "Foundation/Text.h"
 
 namespace yrk {
 
 namespace wt_account_analysis_model {
 
-struct Civil {
-  int64_t y = 1970, m = 1, d = 1;
-};
-
-// Days since 1970-01-01 of a civil date, and back (proleptic Gregorian).
-int64_t daysFromCivil(Civil c) {
-  const int64_t y = c.m <= 2 ? c.y - 1 : c.y;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (c.m + (c.m > 2 ? -3 : 9)) + 2) / 5 + c.d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-Civil civilFromDays(int64_t z) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  Civil c;
-  c.d = doy - (153 * mp + 2) / 5 + 1;
-  c.m = mp + (mp < 10 ? 3 : -9);
-  c.y = yoe + era * 400 + (c.m <= 2 ? 1 : 0);
-  return c;
-}
-
-std::optional<Civil> parse(const std::string& date) {
+std::optional<civil::Date> parse(const std::string& date) {
   if (date.size() != 10 || date[4] != '-' || date[7] != '-') return std::nullopt;
   for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
     if (date[i] < '0' || date[i] > '9') return std::nullopt;
-  Civil c{std::stoll(date.substr(0, 4)), std::stoll(date.substr(5, 2)), std::stoll(date.substr(8, 2))};
-  if (c.m < 1 || c.m > 12 || c.d < 1 || c.d > 31) return std::nullopt;
+  const civil::Date c{std::stoll(date.substr(0, 4)), std::stoi(date.substr(5, 2)), std::stoi(date.substr(8, 2))};
+  if (c.month < 1 || c.month > 12 || c.day < 1 || c.day > 31) return std::nullopt;
   return c;
 }
 
-std::string format(Civil c, bool dashes) {
+int64_t dayOf(const civil::Date& c) { return civil::daysFromCivil(c.year, c.month, c.day); }
+
+// The first day of the month `months` months after the start of year 0.
+civil::Date monthStart(int64_t months) { return {months / 12, static_cast<int>(months % 12 + 1), 1}; }
+
+std::string format(const civil::Date& c, bool dashes) {
   char text[24];
-  std::snprintf(text, sizeof text, dashes ? "%04lld-%02lld-%02lld" : "%04lld%02lld%02lld", static_cast<long long>(c.y),
-                static_cast<long long>(c.m), static_cast<long long>(c.d));
+  std::snprintf(text, sizeof text, dashes ? "%04lld-%02d-%02d" : "%04lld%02d%02d", static_cast<long long>(c.year),
+                c.month, c.day);
   return text;
 }
 
@@ -84,8 +62,7 @@ std::string beginDate(int64_t index, const std::string& today) {
   auto c = parse(today);
   if (!c) return "";
   const int64_t back = kMonthsBack[index >= 0 && index < 5 ? index : 0];
-  int64_t months = c->y * 12 + (c->m - 1) - back;
-  return format({months / 12, months % 12 + 1, 1}, true);
+  return format(monthStart(c->year * 12 + (c->month - 1) - back), true);
 }
 
 std::string compactDate(const std::string& date) {
@@ -106,13 +83,12 @@ std::string titleDates(const std::string& begin, const std::string& end) {
 std::vector<std::string> dayAxis(const std::string& begin, const std::string& end) {
   auto b = parse(begin), e = parse(end);
   if (!b || !e) return {};
-  const int64_t months = e->y * 12 + (e->m - 1) + 1;
-  const int64_t stop = daysFromCivil({months / 12, months % 12 + 1, 1});
-  const int64_t first = daysFromCivil(*b);
+  const int64_t stop = dayOf(monthStart(e->year * 12 + (e->month - 1) + 1));
+  const int64_t first = dayOf(*b);
   const int64_t n = stop - first;
   std::vector<std::string> axis;
   if (n < 0) return axis;
-  for (int64_t d = first - 1; d < stop; ++d) axis.push_back(format(civilFromDays(d), false));
+  for (int64_t d = first - 1; d < stop; ++d) axis.push_back(format(civil::civilFromDays(d), false));
   return axis;
 }
 

@@ -383,7 +383,7 @@ void WTTransferFormPage::requestBankTransfer() {
     const std::string shown = channel != 1 && channel != 2 && WTEntrustPages::isLostAnswer(message)
                                   ? unknownOutcomeText(message)
                                   : message;
-    if (page->transferFailureToAlert() || shown != message) page->showAlertMessage(shown);
+    if ((channel == 2 && page->transferFailureToAlert()) || shown != message) page->showAlertMessage(shown);
     else page->transferResultLab_->setText(shown);
     page->transferAnswered();
   };

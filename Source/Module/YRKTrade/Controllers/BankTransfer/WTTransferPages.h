@@ -30,7 +30,9 @@
 // successful answer whose record carries its own code and text: that text is shown as the
 // failure (mend: it showed nothing).
 // WTSecuritiesToBankController: the twin the other way ("转入银行"), with the transferable money
-// ("可转金额", asked after the bank information and after every transfer answer).
+// ("可转金额", asked after the bank information and after every transfer answer). On the broker
+// gateway its failures swap places: the bank information's under the form, the transfer's in
+// the alert; the other channels keep the twin's places.
 // WTTransferSearchController "查询" (on the dated-list base WTDateBaseController, whose picker and
 // range check it uses): the bank box, the dates (today to today, picked; shown when the login's
 // 1403 is not 0) and "查  询"; the records (BankTransferHeadView / BankTransferCellView: type,
@@ -197,6 +199,7 @@ class WTTransferFormPage : public WTTransferBaseViewController {
   virtual int64_t transferMode() const = 0;
   virtual void takeModesFrom(const fnd::Value& record) = 0;
   virtual void applyModes() = 0;
+  // Where the broker gateway's failures go (the other channels: alert, red line).
   virtual bool bankInfoFailureToLabel() const { return false; }
   virtual bool transferFailureToAlert() const { return false; }
 

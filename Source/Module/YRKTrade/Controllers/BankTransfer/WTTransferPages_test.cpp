@@ -163,6 +163,15 @@ TEST_F(TransferTest, SecuritiesToBankShowsTheTransferableMoneyAndTheRecordsListT
   EXPECT_NE(lastBody(11122).find("1193=1"), std::string::npos) << lastBody(11122);
   ASSERT_TRUE(tapIn("提示信息", "返回"));
   ASSERT_TRUE(until([&] { return page->availableField()->text() == "497499.50" && !busy(); }, 40));
+  // A wrong fund password: the refusal in the red line under the form, no alert, nothing moved.
+  page->moneyField()->setText("10");
+  page->fundPasswordField()->setText("000000");
+  driver.tap(*page->transferButton());
+  driver.runUntilIdle();
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  ASSERT_TRUE(until([&] { return page->transferResultLab()->text() == "资金密码错误" && !busy(); }, 40));
+  EXPECT_FALSE(panel("提示信息"));
+  EXPECT_EQ(page->availableField()->text(), "497499.50");
 
   // "查询": the transfer of the day, from the first bank.
   ASSERT_TRUE(driver.tap(*menu->topChoiceView()->buttons()[2]));

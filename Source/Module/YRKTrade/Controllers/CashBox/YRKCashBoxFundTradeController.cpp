@@ -488,6 +488,8 @@ void YRKCashBoxSellFundController::setSellFundData(int64_t index) {
   halfBtn_->setTitle(fnd::format("半仓 %@", YRKCashBox::formatDataDigit(availableFund_ / 2)));
   if (!fundCode_.empty()) {
     quoteAnswered_ = false;
+    // The quote only hides the display on its answer; here the page shows it for the wait.
+    UIViewController_HUD::showHudWithAnimation(*this, true);
     requestMarket();
   }
 }

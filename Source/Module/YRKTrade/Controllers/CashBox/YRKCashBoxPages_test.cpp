@@ -540,7 +540,15 @@ TEST_F(CashBoxPagesTest, ARedemptionListsOfferedFundsInYuanAndCloses) {
   book.positions["519888"] = held;
   peers.gateway().book().setAccount("880001", book);
 
+  // The fund's quote keeps the progress display up until it answers.
+  peers.gateway().setHoldAnswersOf(11102);
   auto page = openTradePage<YRKCashBoxSellFundController>("YRKCashBoxSellFundController");
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11102) > 0; }));
+  pass(0.5);
+  EXPECT_TRUE(busy());
+  EXPECT_TRUE(page->shareholderAccount().empty());
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
   ASSERT_TRUE(until([&] { return !page->shareholderAccount().empty() && !busy(); }));
   EXPECT_EQ(page->title(), "赎回");
   EXPECT_EQ(page->productNameVal()->text(), "回环货币A(519888)");

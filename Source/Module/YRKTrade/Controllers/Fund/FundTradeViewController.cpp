@@ -246,6 +246,12 @@ void FundTradeViewController::addTableViewUpload() {
   UIScrollView_LoadingFunc::addUpToLoadingWithActionHandler(*tableView_, [weak] {
     if (auto p = weak.lock()) p->loadMore();
   });
+  // The page keeps its light background in every theme, so the strip's texts stay black.
+  if (auto more = UIScrollView_LoadingFunc::upToLoadingView(*tableView_)) {
+    more->labelTitle()->setTextColor(gfx::Color::black());
+    more->labelSubTitle()->setTextColor(gfx::Color::black());
+    more->busyIndicator()->setStyle(ui::ActivityIndicatorStyle::Gray);
+  }
 }
 
 void FundTradeViewController::loadMore() {

@@ -9,6 +9,7 @@
 #include "Graphics/testing/ImageCompare.h"
 #include "TestSupport/SourcePath.h"
 #include "UIKit/Render.h"
+#include "UIScrollView+LoadingFunc.h"
 #include "WTMenuBases.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
@@ -80,6 +81,26 @@ TEST_F(FundTradeHomeTest, NoHoldingShowsThePicture) {
   EXPECT_EQ(page->fundDataList().count(), 0u);
   EXPECT_FALSE(page->noDataImageView()->isHidden());
   EXPECT_EQ(page->marketValueLabel()->text(), "0.00");
+}
+
+// The load-more strip on the page's light background: black texts and a grey indicator in
+// either theme.
+TEST_F(FundTradeHomeTest, TheLoadMoreStripIsBlackInEitherTheme) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  ASSERT_TRUE(logIn());
+  for (const uint64_t theme : {uint64_t(0), uint64_t(1)}) {
+    themes.changeThemeWithIndex(theme);
+    auto page = open();
+    ASSERT_TRUE(until([&] { return page->fundDataList().count() > 0 && !busy(); }));
+    page->addTableViewUpload();
+    auto more = UIScrollView_LoadingFunc::upToLoadingView(*page->tableView());
+    ASSERT_TRUE(more);
+    EXPECT_EQ(more->labelTitle()->textColor(), gfx::Color::black()) << theme;
+    EXPECT_EQ(more->labelSubTitle()->textColor(), gfx::Color::black()) << theme;
+    EXPECT_EQ(more->busyIndicator()->style(), ui::ActivityIndicatorStyle::Gray) << theme;
+  }
+  themes.changeThemeWithIndex(start);
 }
 
 TEST_F(FundTradeHomeTest, Goldens) {

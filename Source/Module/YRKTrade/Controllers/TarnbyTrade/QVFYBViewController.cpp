@@ -184,7 +184,10 @@ void QVFYBViewController::buildNotCyOverlay() {
   notCyOverlay_->setBackgroundColor(gfx::Color::white());
   notCyOverlay_->setIdentifier("FYBNotJoined");
   view()->addSubview(notCyOverlay_);
-  auto& o = *notCyOverlay_;
+  notCyContent_ = std::make_shared<ui::View>(bounds);
+  notCyContent_->setBackgroundColor(gfx::Color::clear());
+  notCyOverlay_->addSubview(notCyContent_);
+  auto& o = *notCyContent_;
   qfv::label(o, {15, 40, w - 30, 30}, "余额增值", 24, qfv::kBlue, gfx::TextAlignment::Center);
   auto about = qfv::label(o, {30, 80, w - 60, 60}, "闲置资金每日自动转入霁川宝，\n赚取货币基金收益，不影响交易使用", 14,
                           qfv::kGrey, gfx::TextAlignment::Center);
@@ -203,11 +206,27 @@ void QVFYBViewController::buildNotCyOverlay() {
       },
       ui::ControlEvents::TouchUpInside);
   o.addSubview(btnCanyu_);
-  // The slot's advertisement over the top, when the slot has one.
+  // The slot's advertisement over the top, when the slot has one; its height is set as it shows.
   advertisement_ =
       AdvertisementView::viewWithFrame({0, 0, ui::Screen::main().bounds().width(), 400}, AdvertisementConfig::initWithPcode(117));
   advertisement_->setIdentifier("FYBAdvertisement");
-  o.addSubview(advertisement_);
+  advertisement_->setDelegate(sharedAs<QVFYBViewController>());
+  notCyOverlay_->addSubview(advertisement_);
+}
+
+void QVFYBViewController::AdvertisementViewWillShow(AdvertisementView& view) {
+  const double w = ui::Screen::main().bounds().width();
+  const double h = view.config() ? view.config()->getFitHeightWithWidth(w) : 0;
+  view.setFrame({0, 0, w, h});
+  view.sizeToFit();
+  if (notCyContent_ && notCyOverlay_) {
+    const gfx::Rect b = notCyOverlay_->bounds();
+    notCyContent_->setFrame({0, h, b.width(), b.height() - h});
+  }
+}
+
+void QVFYBViewController::AdvertisementViewWillHide(AdvertisementView&) {
+  if (notCyContent_ && notCyOverlay_) notCyContent_->setFrame(notCyOverlay_->bounds());
 }
 
 void QVFYBViewController::buildYebzOverlay() {

@@ -10,7 +10,9 @@
 // scroll view mainView with "明细" on the bar (the bar's item is set from the start, its button
 // shown only then) (detailInfoAction: QVFYBdetailInfoController); not
 // taking part notCyOverlay with the product's yields, the advertisement of slot 117 at its top
-// and "立即参与" (btn_canyu); balance not enough yebzOverlay.
+// and "立即参与" (btn_canyu); balance not enough yebzOverlay. The page is the advertisement's
+// delegate: when it shows it takes its first picture's height at the screen's width, and the
+// overlay's content moves down below it (back to the top when it hides).
 //   mainView: yesterday's amount label_zrcyje ("%@元" of 12310's 1266, kept without it), the
 //   estimated income label_blje and the annual yield label_zrcksy (of the yield file), the
 //   reserve field tf_JE in its band tf_wraper, the submit button commitBtn (enabled when the field
@@ -41,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "AdvertisementViewDelegate.h"
 #include "FundOpenForm.h"
 #include "TradeCashProductModel.h"
 #include "UIKit/AlertView.h"
@@ -61,6 +64,7 @@ namespace yrk {
 class AdvertisementView;
 
 class QVFYBViewController : public WTViewBaseController,
+                            public AdvertisementViewDelegate,
                             public FundOpenFormDelegate,
                             public ui::TextFieldDelegate,
                             public YRKJumpArgumentsReceiver {
@@ -105,6 +109,9 @@ class QVFYBViewController : public WTViewBaseController,
 
   void textFieldDidEndEditing(ui::TextField& field) override;
   bool textFieldShouldReturn(ui::TextField& field) override;
+
+  void AdvertisementViewWillShow(AdvertisementView& view) override;
+  void AdvertisementViewWillHide(AdvertisementView& view) override;
 
   const fnd::Value& param12298Map() const { return param12298Map_; }
   const fnd::Value& param12310Map() const { return param12310Map_; }
@@ -154,6 +161,8 @@ class QVFYBViewController : public WTViewBaseController,
   std::shared_ptr<TradeCashProductModel> model_;
   std::shared_ptr<ui::ScrollView> mainView_;
   std::shared_ptr<ui::View> notCyOverlay_, yebzOverlay_, tfWraper_;
+  // What notCyOverlay shows below its advertisement.
+  std::shared_ptr<ui::View> notCyContent_;
   std::shared_ptr<ui::Button> btnCanyu_, commitBtn_, detailButton_;
   std::shared_ptr<ui::Label> labelZrcyje_, labelBlje_, labelZrcksy_, labelWxts_, notCyYield_, yebzFund_;
   std::shared_ptr<ui::TextField> tfJE_;

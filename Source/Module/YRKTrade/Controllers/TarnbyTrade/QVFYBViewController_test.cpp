@@ -15,6 +15,7 @@
 #include "WTMenuViewController.h"
 #include "YRKCashBoxPages.h"
 #include "YRKUIThemeManger.h"
+#include "testing/AdvertisementTestSupport.h"
 #include "testing/TradeTabTestSupport.h"
 
 namespace yrk::trade_test {
@@ -122,6 +123,35 @@ TEST_F(CashProductPageTest, JoiningThroughTheAgreements) {
   EXPECT_EQ(page->label_blje()->text(), TradeCashProductModel::incomeText(fnd::Value::dictionary({{"1266", held}}), 0.6512f));
   EXPECT_EQ(page->label_zrcksy()->text(), "2.43%");  // "2.4350" read as a float: 2.43499994
   EXPECT_EQ(page->label_wxts()->text(), "温馨提示：\n可取资金中超过1000.00的部分每日16:00分会自动转入霁川宝产品");
+}
+
+// The slot's picture advertisement takes its picture's height at 375 points (a 375 × 150 picture:
+// 150) and "立即参与" sits below it, reachable by a tap; a slot without pictures leaves the
+// overlay as it is.
+TEST_F(CashProductPageTest, TheAdvertisementTakesItsPicturesHeightAboveTheJoinButton) {
+  ASSERT_TRUE(logIn());
+  for (const bool pictures : {true, false}) {
+    test::ScopedAdvertisements ads;
+    if (pictures) ads.putSlot(ads.pictureSlot(117, 1), {ads.banner(0, {375, 150})});
+    auto page = open();
+    ASSERT_EQ(state(*page), "join");
+    const auto& ad = *page->advertisement();
+    const gfx::Rect join = page->btn_canyu()->convertRectToView(page->btn_canyu()->bounds(), page->notCyOverlay().get());
+    if (pictures) {
+      ASSERT_FALSE(ad.isHidden());
+      EXPECT_EQ(ad.frame(), (gfx::Rect{0, 0, 375, 150}));
+      EXPECT_GE(join.minY(), ad.frame().maxY());
+      EXPECT_LE(join.maxY(), page->notCyOverlay()->bounds().height());
+    } else {
+      EXPECT_TRUE(ad.isHidden() || ad.frame().height() == 0);
+      EXPECT_EQ(join, page->btn_canyu()->frame());  // the content at the overlay's top
+    }
+    ASSERT_TRUE(driver.tap(*page->btn_canyu())) << pictures;
+    ASSERT_TRUE(until([&] { return panel("风险提示协议") != nullptr && !busy(); })) << pictures;
+    ASSERT_TRUE(tapIn("风险提示协议", "取消"));
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+  }
 }
 
 // Available funds of 50999.99 count as 50999: signed, the join shows the balance view and sends

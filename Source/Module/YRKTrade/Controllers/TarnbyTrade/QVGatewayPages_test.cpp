@@ -430,6 +430,11 @@ TEST_F(QVGatewayPagesTest, BankTransfersSendTheEncodedPasswordsAndAreToldTheirOu
   EXPECT_EQ(jzy.cashCents(JzyGateway::kAccount, "0"), cash + 10000 - 5025);
   ASSERT_TRUE(tapIn("提示信息", "返回"));
   ASSERT_TRUE(until([&] { return !out->availableField()->text().empty() && !busy(); }));
+  // Out of securities the gateway's refusal goes to the alert, not under the form.
+  ASSERT_TRUE(send(*out, "600220", "10", "1", "000000"));
+  EXPECT_TRUE(until([&] { return alertSays("资金密码错误"); }));
+  EXPECT_EQ(out->transferResultLab()->text(), "");
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
 
   ASSERT_TRUE(driver.tap(*transfers->topChoiceView()->buttons()[2]));
   pass(1);

@@ -638,6 +638,11 @@ TEST_F(QVPlatformTest, BankTransfersBothWaysTheBalanceAndTheRecordsOverThePlatfo
   // The transferable money is asked again after the answer.
   ASSERT_TRUE(settled([&] { return out->availableField()->text() == "498499.50" && !busy(); }))
       << out->availableField()->text();
+  // A wrong fund password: the platform's refusal in the red line, no alert.
+  ASSERT_TRUE(send(*out, "10", "1", "000000"));
+  EXPECT_TRUE(settled([&] { return out->transferResultLab()->text() == "资金密码错误"; }));
+  EXPECT_FALSE(panel("提示信息"));
+  EXPECT_EQ(book().moneyCents, money + 100000 - 250050);
 
   ASSERT_TRUE(driver.tap(*transfers->topChoiceView()->buttons()[2]));
   pass(1);
@@ -660,10 +665,11 @@ TEST_F(QVPlatformTest, BankTransfersBothWaysTheBalanceAndTheRecordsOverThePlatfo
   ASSERT_TRUE(in);
   ASSERT_TRUE(settled([&] { return !in->bankNameField()->textField()->text().empty() && !busy(); }));
   peers.setPlatformFault(TradePeers::PlatformFault::NoBody);
+  const size_t transfersSent = peers.platformCalls("banktransfer");
   ASSERT_TRUE(send(*in, "10", quillon::tradegateway::TradeGatewayTransfers::kDemoBankPassword, "1"));
   EXPECT_TRUE(settled([&] { return alertSays(WTTransferFormPage::unknownOutcomeText("未收到应答")); }));
   pass(20);
-  EXPECT_EQ(peers.platformCalls("banktransfer"), 4u);
+  EXPECT_EQ(peers.platformCalls("banktransfer"), transfersSent + 1);
   peers.setPlatformFault(TradePeers::PlatformFault::None);
 }
 

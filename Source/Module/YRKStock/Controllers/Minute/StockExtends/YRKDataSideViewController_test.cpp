@@ -130,5 +130,28 @@ TEST_F(DataSideTest, AFailureShowsTheReloadButton) {
   EXPECT_EQ(page->refreshBtn()->titleForState(ui::ControlState::Normal).value_or(""), "点击重新加载");
 }
 
+// An answer that holds no list (an empty document, a header without "data" or with a "data" that
+// is no list) is still an answer: the table shows its no-data row with the failure tip, and the
+// reload button stays hidden.
+TEST_F(DataSideTest, AnAnswerWithoutAListShowsTheFailureTip) {
+  test::ScopedSetting server("NewsWebServer", fnd::Value(news.urlFor("")));
+  const std::string path = "/wap/data/ipad/stock/SH/00/600100/f10/F10_Sjm.json";
+  for (const char* body : {"[]", "{}", R"([{"header": {"type": {"1": "龙虎榜"}}}])", R"([{"header": {"type": {}}, "data": "x"}])"}) {
+    news.setBody(path, body);
+    auto page = CMViewController::create<YRKDataBasicViewController>();
+    page->setCode("SH600100");
+    shell->nav->pushViewController(page, false);
+    ASSERT_TRUE(waitFor([&] { return page->rows().responseType != 2; })) << body;
+    EXPECT_EQ(page->rows().responseType, 1) << body;
+    EXPECT_FALSE(page->tableView()->isHidden()) << body;
+    EXPECT_TRUE(page->refreshBtn()->isHidden()) << body;
+    ASSERT_EQ(page->numberOfRowsInSection(*page->tableView(), 0), 1) << body;
+    auto error = page->cellForRowAtIndexPath(*page->tableView(), {0, 0})->contentView()->viewWithTag(DataSideRows::kErrorViewTag);
+    ASSERT_TRUE(error) << body;
+    EXPECT_EQ(std::static_pointer_cast<ErrorView>(error)->errorTextTip()->text(), "数据请求失败!请刷新") << body;
+    shell->nav->popViewController(false);
+  }
+}
+
 }  // namespace YRKDataSideViewController_test
 }  // namespace yrk

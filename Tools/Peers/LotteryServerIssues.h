@@ -20,6 +20,8 @@ int64_t drawTimeOf(const Game& g, int64_t n);
 int64_t lastDrawn(const Game& g, int64_t now);
 std::string issueName(const Game& g, int64_t n);
 std::string timeText(int64_t when);
+// The server's one mixing of a seed into a hash, for what follows from the seed alone.
+uint64_t mix(uint64_t x);
 // The oldest issue the draw list holds.
 int64_t firstIssue(const Game& g);
 // The issue named `name` among those listed by `now` (up to two past the newest drawn).

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "LotteryServer.h"
+#include "LotteryServerIssues.h"
 #include "LotteryServerAccount.h"
 #include "SubInterfacePeerJson.h"
 #include "TradeWire.h"
@@ -50,13 +51,7 @@ constexpr Team kTeams[] = {
 double projectAmt(int k) { return k == 0 ? 2 : 8; }
 constexpr double kMinPer = 20, kMaxPer = 35;
 
-uint64_t mix(uint64_t x) {
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdULL;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ULL;
-  return x ^ (x >> 33);
-}
+using LotteryServer_detail::mix;
 
 const char* const kHomes[] = {"曼联", "巴萨", "拜仁", "国米"};
 const char* const kAways[] = {"切尔西", "皇马", "多特", "尤文"};

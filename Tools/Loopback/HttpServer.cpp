@@ -464,11 +464,11 @@ fnd::Bytes LoopbackClient::receive(size_t count, double timeoutSeconds) {
   return out;
 }
 
-HttpClientResult httpPost(uint16_t port, const fnd::Bytes& body, double timeoutSeconds) {
+HttpClientResult httpPost(uint16_t port, const fnd::Bytes& body, double timeoutSeconds, std::string_view path) {
   HttpClientResult result;
   LoopbackClient client;
   if (!client.connect(port)) return result;
-  std::string head = "POST / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+  std::string head = "POST " + std::string(path) + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
                      "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
   if (!client.send(head) || !client.send(body)) return result;
   std::string all;

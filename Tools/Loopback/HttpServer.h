@@ -209,7 +209,7 @@ struct HttpClientResult {
   std::vector<std::pair<std::string, std::string>> headers;
   fnd::Bytes body;
 };
-// POSTs `body` to "/" of 127.0.0.1:`port` on a new connection ("Connection: close").
-HttpClientResult httpPost(uint16_t port, const fnd::Bytes& body, double timeoutSeconds = 10);
+// POSTs `body` to `path` of 127.0.0.1:`port` on a new connection ("Connection: close").
+HttpClientResult httpPost(uint16_t port, const fnd::Bytes& body, double timeoutSeconds = 10, std::string_view path = "/");
 
 }  // namespace quillon::peers

@@ -420,7 +420,12 @@ fnd::Value JzyGateway::serve(const std::string& service, const fnd::Value& data)
   if (!account || account->broker != kBroker) return reply(header("-21", "账号或密码错误"), none);
   if (service == "600010" || service == "600001") {
     const std::string password = jg::text(data, service == "600010" ? "USER_PWD" : "TRD_PWD");
-    if (!model_.checkPassword(*account, password)) return reply(header("-21", "账号或密码错误"), none);
+    // Tries are counted with the trade port's: five wrong ones in a row lock the password.
+    const tradegateway::PasswordTry tried = model_.tryPassword(*account, password);
+    if (tried != tradegateway::PasswordTry::Right)
+      return reply(header("-21", tried == tradegateway::PasswordTry::Locked ? tradegateway::PasswordTries::kLockedText
+                                                                              : "账号或密码错误"),
+                   none);
     if (service == "600001") return reply(header("0", "协议签署成功"), none);
     const std::string session = crypto::hex(crypto::randomBytes(16));
     sessions_[user] = session;
@@ -564,8 +569,12 @@ fnd::Value JzyGateway::bank(const std::string& service, const fnd::Value& data,
   // level-6 text.
   const bool in = service == "600210";
   const auto password = jg::decodeLevel6(jg::text(data, in ? "EXT_ACC_PWD" : "ACC_PWD"), kEncodingKey);
-  if (in && (!password || *password != kBankPassword)) return refused("-51", "银行密码错误");
-  if (!in && (!password || !model_.checkPassword(account, *password))) return refused("-52", "资金密码错误");
+  const tradegateway::PasswordTry tried =
+      in ? model_.passwordTries->attempt("bank " + account.broker + " " + account.account,
+                                         password && *password == kBankPassword)
+         : model_.tryPassword(account, password.value_or(""));  // an unreadable one is a wrong one
+  if (tried == tradegateway::PasswordTry::Locked) return refused(in ? "-51" : "-52", tradegateway::PasswordTries::kLockedText);
+  if (tried == tradegateway::PasswordTry::Wrong) return refused(in ? "-51" : "-52", in ? "银行密码错误" : "资金密码错误");
   const auto amount = jg::parseCents(jg::text(data, "CPTL_AMT"));
   if (!amount || *amount <= 0) return refused("-53", "转账金额不正确");
   // A serial number seen before is the same transfer asked again: its answer, booked once.

@@ -55,7 +55,9 @@
 // JSON, an empty "ANSWERS" list, a header without "MSG_CODE". setNumericCodes(true) writes the
 // codes as JSON numbers instead of texts.
 //
-// Every request is recorded (its parsed body); passwords are compared and never logged.
+// Every request is recorded (its parsed body); passwords are compared and never logged. Wrong
+// tries of the login's and the funds' password count with the trade port's, the bank's on their own:
+// after five in a row the password takes none ("密码错误次数过多，请稍后再试").
 // Thread-safe (one lock). Binds to 127.0.0.1 only.
 
 #include <cstdint>

@@ -294,21 +294,28 @@ void DLDataManagement::notifyRequest(const fnd::Value& msg) {
   }
 
   const std::string source = msgCenterDataSource(msg);
-  if (source == kDataSourceMarket) {
-    const bool proxied = isTransientProxied();
-    // A data manager whose market channel is not made yet has no server either.
-    if (!proxied && (!marketChannel_ || marketChannel_->getServerCount(false) == 0)) {
-      // No server to send to (not yet, or none left): the request is not counted and, unless no
-      // answer is expected, answered at once as a failed connection so its requester does not
-      // wait for ever.
-      if (!msgCenterIsNoResponse(msg)) {
-        fnd::Value rsp = msgCenterResponseData(msg);
-        rsp.set(kRspResponseFlag, static_cast<uint64_t>(DLResponseFlagConnectionFailed));
-        rsp.set(kRspErrorMsg, kNoMarketServerMsg);
-        msgCenter_->notifyResponse(msg);
-      }
-      return;
+  // A data manager whose market channel is not made yet has no server either.
+  if (source == kDataSourceMarket && !isTransientProxied() &&
+      (!marketChannel_ || marketChannel_->getServerCount(false) == 0)) {
+    // No server to send to (not yet, or none left): the request is not counted and, unless no
+    // answer is expected, answered at once as a failed connection so its requester does not
+    // wait for ever.
+    if (!msgCenterIsNoResponse(msg)) {
+      fnd::Value rsp = msgCenterResponseData(msg);
+      rsp.set(kRspResponseFlag, static_cast<uint64_t>(DLResponseFlagConnectionFailed));
+      rsp.set(kRspErrorMsg, kNoMarketServerMsg);
+      msgCenter_->notifyResponse(msg);
     }
+    return;
+  }
+
+  // Counted before it goes: the answer may come back, and be counted off, on the channel's
+  // thread before the send returns here; counted after, it would stay running for good.
+  if (!source.empty() && shouldUpdateIndicator_.load() && !msgCenterIsNoResponse(msg)) {
+    runningRequestCount_.fetch_add(1);
+    _networkActivityIndicatorVisible(true);
+  }
+  if (source == kDataSourceMarket) {
     sendRequestData(*marketChannel_, msg);
   } else if (source == kDataSourceTrade || source == kDataSourceNewStationTrade) {
     auto& channel = source == kDataSourceTrade ? *tradeChannel_ : *accountAnalysisChannel_;
@@ -317,11 +324,6 @@ void DLDataManagement::notifyRequest(const fnd::Value& msg) {
     } else {
       doSwitchTradeServer(channel);
     }
-  }
-
-  if (!source.empty() && shouldUpdateIndicator_.load() && !msgCenterIsNoResponse(msg)) {
-    runningRequestCount_.fetch_add(1);
-    _networkActivityIndicatorVisible(true);
   }
 }
 

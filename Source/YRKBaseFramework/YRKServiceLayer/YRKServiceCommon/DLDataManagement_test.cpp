@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "CMNetLayerNotificationCenter.h"
@@ -49,7 +50,10 @@ class FakeMarketChannel : public DLMarketChannel {
     reconnects.add(clearFlag);
     return true;
   }
-  void sendRequestBySocket(const fnd::Value& msg) override { socketSends.add(msg); }
+  void sendRequestBySocket(const fnd::Value& msg) override {
+    socketSends.add(msg);
+    if (answerAtOnce) answerAtOnce(msg);
+  }
   void sendRequestByHttp(const fnd::Value& msg) override { httpSends.add(msg); }
   void setHeartBeatTimeInterval(double seconds) override { heartBeatInterval = seconds; }
   std::string serverAddress() const override { return "127.0.0.1"; }
@@ -62,6 +66,8 @@ class FakeMarketChannel : public DLMarketChannel {
   std::atomic<int> serverClears{0};
   std::atomic<double> heartBeatInterval{0};
   Recorder serverInfos, clears, reconnects, socketSends, httpSends;
+  // The answer as a fast server gives it: back on the channel before the send has returned.
+  std::function<void(const fnd::Value&)> answerAtOnce;
 };
 
 // A dispatch-server module that records the lists it is asked with instead of sending.
@@ -79,7 +85,10 @@ class FakeScheduleModule : public YRKManageServerModule {
 class FakeTradeChannel : public YRKTradeDataManagement {
  public:
   int64_t getServerCount(bool) const override { return servers.load(); }
-  void sendRequestBySocket(const fnd::Value& msg) override { sends.add(msg); }
+  void sendRequestBySocket(const fnd::Value& msg) override {
+    sends.add(msg);
+    if (answerAtOnce) answerAtOnce(msg);
+  }
   void removeCurrentServer() override { ++removals; }
   bool isConnect() const override { return true; }
   void disConnect() override { ++disconnects; }
@@ -90,6 +99,7 @@ class FakeTradeChannel : public YRKTradeDataManagement {
   std::atomic<int64_t> servers{0};
   std::atomic<int> removals{0}, disconnects{0}, reconnects{0};
   Recorder sends;
+  std::function<void(const fnd::Value&)> answerAtOnce;
 };
 
 class Listener : public fnd::Object {
@@ -298,6 +308,26 @@ TEST_F(DLDataManagementTest, MarketRequestsAreRoutedByPathAndCounted) {
   manager->yrkMarketDataManagement_didResponseData(marketMsg());
   manager->yrkMarketDataManagement_didResponseData(marketMsg());
   EXPECT_EQ(manager->runningRequestCount(), 0);
+  EXPECT_FALSE(manager->networkActivityIndicatorVisible());
+}
+
+// A loaded machine may run the channel's thread, answer and all, before the sending thread
+// goes on: the request is still counted off, and the activity indicator goes out.
+TEST_F(DLDataManagementTest, AnAnswerBackBeforeItsSendReturnedIsCountedOff) {
+  start();
+  market->servers = 1;
+  trade->servers = 1;
+  market->answerAtOnce = [this](const fnd::Value& msg) { manager->yrkMarketDataManagement_didResponseData(msg); };
+  trade->answerAtOnce = [this](const fnd::Value& msg) { manager->yrkTradeDataManagement_didResponseData(msg); };
+  const fnd::Value tradeMsg = encapMsgWithComponentID("", "", "F", "YRKTrade", fnd::Value::dictionary({{"reqType", 1}}),
+                                                      fnd::Value::dictionary());
+  for (const fnd::Value& msg : {marketMsg(), tradeMsg}) {
+    manager->notifyRequest(msg);
+    EXPECT_EQ(manager->runningRequestCount(), 0) << msgCenterDataSource(msg);
+  }
+  ASSERT_EQ(market->socketSends.size(), 1u);
+  ASSERT_EQ(trade->sends.size(), 1u);
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
   EXPECT_FALSE(manager->networkActivityIndicatorVisible());
 }
 

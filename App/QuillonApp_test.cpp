@@ -45,6 +45,7 @@
 #include "MessageDetailViewController.h"
 #include "NotificationServer.h"
 #include "SimExchange.h"
+#include "MarketTabTour.h"
 #include "MarketViewController.h"
 #include "QuillonApp.h"
 #include "QuillonTour.h"
@@ -689,6 +690,32 @@ TEST_F(QuillonWindowTest, EveryRouteToABuiltPageOpensTheRealPage) {
         "YRKTrendContainerViewController");
   route("minute link", [&] { app->handleOpenURL("yrktovra://params?module=stock&viewType=KLine&code=SH600000", ""); },
         "YRKTrendContainerViewController");
+  walker.backToStart();
+}
+
+// A row of the market list opens its stock page on the market tab however the module type was
+// left (at the live rooms, at the lottery): the page goes onto the navigation controller on
+// screen, not onto one of a module out of sight, where it would count as shown and leave every
+// later row's page out of sight too.
+TEST_F(QuillonWindowTest, AMarketRowOpensTheStockPageWhereverTheModuleTypeWasLeft) {
+  launch();
+  ASSERT_TRUE(ready());
+  QuillonTourWalker walker(delegate);
+  auto& context = yrk::YRKProjectContext::sharedInstance();
+  for (int32_t left : {yrk::YRKProjectContext::kModuleLive, yrk::YRKProjectContext::kModuleLottery}) {
+    SCOPED_TRACE(left);
+    walker.backToStart();
+    ASSERT_TRUE(yrk::openMarketPage(walker, "沪深", "沪深"));
+    auto market = std::dynamic_pointer_cast<ui::NavigationController>(root()->viewControllerWithIndex(1));
+    ASSERT_TRUE(market);
+    context.setCurrentModuleType(left);
+    const auto shown = [&] {
+      auto top = std::dynamic_pointer_cast<yrk::YRKTrendContainerViewController>(market->topViewController());
+      return top && top->isViewLoaded() && top->view()->window() == delegate->window();
+    };
+    EXPECT_TRUE(yrk::openMarketRow(walker, "CMStockListViewCell", shown));
+    EXPECT_EQ(walker.page().get(), market->topViewController().get());
+  }
   walker.backToStart();
 }
 

@@ -19,6 +19,10 @@ std::shared_ptr<CMCommonTabBarViewControllerInterface> YRKAppProjectShell::modul
   }
 }
 
+std::optional<int32_t> YRKAppProjectShell::moduleOnScreen() const {
+  return root_ ? root_->moduleShown() : std::nullopt;
+}
+
 std::shared_ptr<ui::ViewController> YRKAppProjectShell::currentVisibleViewControler() const {
   if (!root_) return YRKProjectShell::currentVisibleViewControler();
   // A page presented from inside the container that holds the tabs (the side menu) lies over
@@ -27,7 +31,7 @@ std::shared_ptr<ui::ViewController> YRKAppProjectShell::currentVisibleViewContro
   while (container && container->parentViewController()) container = container->parentViewController();
   if (container && container->presentedViewController())
     return visibleViewControllerFrom(container->presentedViewController());
-  auto tab = moduleTabController(context_.currentModuleType());
+  auto tab = moduleTabController(moduleOnScreen().value_or(context_.currentModuleType()));
   return tab ? tab->currentVisibleViewControler() : nullptr;
 }
 

@@ -6,8 +6,9 @@
 //
 //  - module tab controllers: 0 the root, 1 the root's lotteryRoot, 2 the root's tovraRoot;
 //    nothing for other module types.
-//  - the visible page follows the context's module type at every call; with no root (or no
-//    tab controller for the module) it is the base shell's answer (the key window's page).
+//  - the module on screen is the one of the root's selected tab; the visible page follows it
+//    at every call; with no root (or no tab controller for the module) it is the base shell's
+//    answer (the key window's page).
 //
 // Main thread, like the pages it reaches.
 
@@ -43,6 +44,7 @@ class YRKAppProjectShell : public YRKProjectShell {
     return pages_.lotteryRedirectHandler;
   }
 
+  std::optional<int32_t> moduleOnScreen() const override;
   std::shared_ptr<ui::ViewController> currentVisibleViewControler() const override;
   std::shared_ptr<ui::View> cmTabBar(bool liveRoot) const override;
   std::shared_ptr<ui::ViewController> rootViewController() const override;

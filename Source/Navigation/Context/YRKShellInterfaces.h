@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ class RootViewControllerInterface : public virtual CMCommonTabBarViewControllerI
   virtual void marketJumpToMenu(int64_t menu, int64_t subIndex) = 0;
   // The news tab's page selects a segment (newsVC's setNewsSegmentSelectIndex:).
   virtual void setNewsSegmentSelectIndex(int64_t index) = 0;
+  // The module of the selected tab (tabs 0-3 stock, 4 live video, index 5 lottery); none where
+  // the root cannot tell.
+  virtual std::optional<int32_t> moduleShown() const { return std::nullopt; }
 };
 
 class YRKLTRedirectHandlerInterface {

@@ -2,6 +2,7 @@
 
 #include "CMLogMessage.h"
 #include "RootViewController.h"
+#include "YRKProjectContext.h"
 #include "UIKit/NavigationController.h"
 
 namespace yrk {
@@ -40,6 +41,15 @@ std::shared_ptr<CMCommonTabBarViewControllerInterface> RootViewControllerShellAd
 std::shared_ptr<CMCommonTabBarViewControllerInterface> RootViewControllerShellAdapter::tovraRoot() const {
   auto live = root_ ? root_->tovraRoot() : nullptr;
   return live ? std::make_shared<CMCommonTabBarShellAdapter>(live) : nullptr;
+}
+
+std::optional<int32_t> RootViewControllerShellAdapter::moduleShown() const {
+  if (!root_) return std::nullopt;
+  switch (root_->selectedTabBarIndex()) {
+    case RootViewController::kLotteryIndex: return YRKProjectContext::kModuleLottery;
+    case RootViewController::kLiveIndex: return YRKProjectContext::kModuleLive;
+    default: return YRKProjectContext::kModuleStock;
+  }
 }
 
 void RootViewControllerShellAdapter::marketJumpToMenu(int64_t menu, int64_t subIndex) {

@@ -5,9 +5,10 @@
 //    CMCommonTabBarViewController (the live-video section, the lottery root).
 //  - RootViewControllerShellAdapter answers RootViewControllerInterface for the root: its
 //    lotteryRoot (null before index 5 was first shown, or when the lottery root is no tab-bar
-//    container) and tovraRoot through the adapter above. The market tab's menu jump and the
-//    news tab's segment go to the pages when they answer them (MarketMenuJumping,
-//    NewsSegmentSelecting); the stand-in pages do not, and the call is logged.
+//    container) and tovraRoot through the adapter above, and the module its selected tab shows.
+//    The market tab's menu jump and the news tab's segment go to the pages when they answer
+//    them (MarketMenuJumping, NewsSegmentSelecting); the stand-in pages do not, and the call is
+//    logged.
 //
 // The application installs YRKAppProjectShell over a RootViewControllerShellAdapter once its
 // window is built. The adapters keep their containers alive; they are made on each call for
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "YRKShellInterfaces.h"
 
@@ -62,6 +64,7 @@ class RootViewControllerShellAdapter : public CMCommonTabBarShellAdapter, public
   std::shared_ptr<CMCommonTabBarViewControllerInterface> tovraRoot() const override;
   void marketJumpToMenu(int64_t menu, int64_t subIndex) override;
   void setNewsSegmentSelectIndex(int64_t index) override;
+  std::optional<int32_t> moduleShown() const override;
 
  private:
   std::shared_ptr<RootViewController> root_;

@@ -222,6 +222,35 @@ TEST_F(RootTabBarTest, TheVisiblePageAnswersForTheRootAndRotationGoesToIt) {
   EXPECT_EQ(root->supportedInterfaceOrientations(), ui::InterfaceOrientationMask::Portrait);
 }
 
+// Whatever module last set the type, the context answers with the pages on screen: a page a
+// person opens goes onto the navigation controller of the tab shown, and a switch into the
+// module the type names still happens.
+TEST_F(RootTabBarTest, AModuleTypeLeftAtAnotherModuleMisleadsNoLookup) {
+  for (int32_t left : {YRKProjectContext::kModuleLive, YRKProjectContext::kModuleLottery}) {
+    SCOPED_TRACE(left);
+    showRoot();
+    auto& context = YRKProjectContext::sharedInstance();
+    press(*root, 1);
+    driver.runUntilIdle();
+    ASSERT_EQ(root->selectedTabBarIndex(), 1u);
+    context.setCurrentModuleType(left);
+    auto market = std::dynamic_pointer_cast<ui::NavigationController>(root->viewControllerWithIndex(1));
+    ASSERT_TRUE(market);
+    EXPECT_EQ(context.moduleOnScreen(), YRKProjectContext::kModuleStock);
+    EXPECT_EQ(context.currentNavigationViewControler().get(), market.get());
+    EXPECT_EQ(context.currentVisibleViewControler().get(), market->topViewController().get());
+    EXPECT_EQ(context.currentTabViewController().get(), root.get());
+    EXPECT_EQ(context.currentTabBarView().get(), root->cmTabBar().get());
+
+    context.switchModeWithModeType(left);
+    driver.runUntilIdle();
+    EXPECT_EQ(root->selectedTabBarIndex(),
+              left == YRKProjectContext::kModuleLive ? RootViewController::kLiveIndex : RootViewController::kLotteryIndex);
+    EXPECT_EQ(moduleType(), left);
+    EXPECT_EQ(context.moduleOnScreen(), left);
+  }
+}
+
 TEST_F(RootTabBarTest, AnIndexPastTheItemsOrWithoutAPageChangesNothingShown) {
   showRoot();
   auto live = root->tovraRoot();

@@ -83,15 +83,15 @@ void dismissPresented(const std::shared_ptr<ui::ViewController>& page) {
 bool YRKProjectShell::openURL(const std::string& url) { return ui::Application::sharedApplication().openURL(url); }
 
 std::shared_ptr<ui::ViewController> YRKProjectContext::currentTabViewController() const {
-  return shell()->tabViewController(currentModuleType());
+  return shell()->tabViewController(moduleOnScreen());
 }
 
 std::shared_ptr<ui::NavigationController> YRKProjectContext::currentNavigationViewControler() const {
-  return shell()->navigationViewController(currentModuleType());
+  return shell()->navigationViewController(moduleOnScreen());
 }
 
 std::shared_ptr<ui::View> YRKProjectContext::currentTabBarView() const {
-  return shell()->tabBarView(currentModuleType());
+  return shell()->tabBarView(moduleOnScreen());
 }
 
 std::shared_ptr<ui::ViewController> YRKProjectContext::tradeRootViewController() const {
@@ -120,7 +120,11 @@ void YRKProjectContext::processRefreshEnd() const {
 }
 
 void YRKProjectContext::switchModeWithModeType(int32_t moduleType) {
-  if (moduleType == currentModuleType()) return;
+  if (moduleType == moduleOnScreen()) {
+    // Already there: a type some other switch left behind follows the screen again.
+    setCurrentModuleType(moduleType);
+    return;
+  }
   if (auto nav = currentNavigationViewControler()) {
     YRKProjectContext_Redirect_detail::dismissPresented(nav);
     nav->popToRootViewController(false);

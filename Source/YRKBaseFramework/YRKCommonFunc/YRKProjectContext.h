@@ -3,9 +3,11 @@
 // application shell need it: the current theme style and the module the user is in.
 //
 // Module types: 0 the stock (main market) module, 1 the lottery module, 2 the live-video module.
-// The root tab bar sets the type when the user moves between modules. The shell's navigation
-// operations (tab controllers, redirects) are helper sets of this class that live with the
-// shell.
+// The root tab bar sets the type when the user moves between modules; the module-dependent
+// lookups follow the module the shell shows (moduleOnScreen), so that a type left at another
+// module by whatever switched last sends no page to a navigation controller off screen. The
+// shell's navigation operations (tab controllers, redirects) are helper sets of this class that
+// live with the shell.
 //
 // What the base controllers ask of the shell (the application delegate's window, the page the
 // user sees, the shared tab bar) goes through a YRKProjectShell that the shell installs at
@@ -25,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "Foundation/Value.h"
@@ -57,6 +60,9 @@ class YRKProjectShell {
   // ---- what the project context steers (null / nothing until the shell installs itself) ----
   // The root tab bar controller kept by the application delegate.
   virtual std::shared_ptr<ui::ViewController> rootViewController() const { return nullptr; }
+  // The module whose pages the root shows now (0 stock, 1 lottery, 2 live video), as its selected
+  // tab tells it; none where the shell cannot tell, and the recorded module type stands for it.
+  virtual std::optional<int32_t> moduleOnScreen() const { return std::nullopt; }
   // The tab controller of a module: 0 the root tab bar, 1 the lottery root (null before the
   // lottery module was first shown), 2 the live-video tab's controller.
   virtual std::shared_ptr<ui::ViewController> tabViewController(int32_t moduleType) const { return nullptr; }
@@ -108,6 +114,9 @@ class YRKProjectContext {
 
   int32_t currentModuleType() const { return moduleType_.load(); }
   void setCurrentModuleType(int32_t type) { moduleType_.store(type); }
+  // The module on screen: the shell's answer, else the recorded type. Whatever module last set
+  // the type, the pages a person opens go to the navigation controller on screen (main thread).
+  int32_t moduleOnScreen() const { return shell()->moduleOnScreen().value_or(currentModuleType()); }
 
   // The shell's answers (see above); null restores the stand-in.
   std::shared_ptr<YRKProjectShell> shell() const;
@@ -118,7 +127,7 @@ class YRKProjectContext {
   }
   std::shared_ptr<ui::View> cmTabBar(bool liveRoot) const { return shell()->cmTabBar(liveRoot); }
 
-  // ---- module-dependent accessors (the module type is read at every call) ----
+  // ---- module-dependent accessors (the module on screen is read at every call) ----
   std::shared_ptr<ui::ViewController> rootViewController() const { return shell()->rootViewController(); }
   std::shared_ptr<ui::ViewController> lotteryRootViewController() const {
     return shell()->tabViewController(kModuleLottery);
@@ -139,7 +148,7 @@ class YRKProjectContext {
   // ---- CommonRedirectHandler ----
   // Leaves the current module (its navigation controller drops any presented page and pops to
   // its root, unanimated) and selects tab 4 (live video, 2), index 5 (lottery, 1) or tab 0
-  // (stock, 0); nothing when `moduleType` is already current.
+  // (stock, 0); nothing when `moduleType` is already the module on screen.
   void switchModeWithModeType(int32_t moduleType);
   // Hands the URL to the platform. Only http, https, tel, mailto and the store's itms-apps are
   // handed on; anything else is refused and logged (scheme only).

@@ -91,7 +91,7 @@ size_t YRKThemeStyleBase::colorPoolCount() const {
 
 void YRKThemeStyleBase::setupNavigationStyleForViewCtrl(ui::ViewController& viewController) const {
   std::optional<gfx::Color> tint;
-  switch (YRKProjectContext::sharedInstance().currentModuleType()) {
+  switch (YRKProjectContext::sharedInstance().moduleOnScreen()) {
     case YRKProjectContext::kModuleStock:
     case YRKProjectContext::kModuleLive:
       tint = tintColor();

@@ -22,7 +22,7 @@ class RootHongKongTest : public trade_test::TradeTabTest {
       fnd::UserDefaults::standard().removeObjectForKey(key);
     WTUserManagement::saveMobileAccountInfo(trade_test::phone(kHongKong, "13700137000", "864200"));
     WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({gatewayAddress()}, kHongKong, 0);
-    root = showNew<YRKTradeRootViewController>();
+    root = showTradeRoot();
     root->segmentAction(1);
     driver.runUntilIdle();
   }

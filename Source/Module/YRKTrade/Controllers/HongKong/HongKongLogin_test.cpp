@@ -26,7 +26,7 @@ class HongKongLoginTest : public trade_test::TradeTabTest {
   }
   // The root page's Hong Kong segment with the broker's view.
   WTHKTradeLoginView& openView() {
-    root = showNew<YRKTradeRootViewController>();
+    root = showTradeRoot();
     root->segmentAction(1);
     driver.runUntilIdle();
     auto view = std::dynamic_pointer_cast<WTHKTradeLoginView>(root->hongKongLogin()->loginView());

@@ -45,7 +45,7 @@ class HongKongTest : public trade_test::TradeTabTest {
 
   // hk8001 logged in through the root page's Hong Kong segment: the menu on top.
   std::shared_ptr<WTHKTradeMenuController> logInToMenu() {
-    root = showNew<YRKTradeRootViewController>();
+    root = showTradeRoot();
     root->segmentAction(1);
     driver.runUntilIdle();
     auto& view = *root->hongKongLogin()->loginView();

@@ -52,6 +52,7 @@
 #include "YRKMarketReplyClasses.h"
 #include "YRKProjectContext.h"
 #include "YRKTradePages.h"
+#include "YRKTradeRootViewController.h"
 #include "YRKTradeBaseInterface.h"
 #include "YRKTradeDataInterface.h"
 #include "YRKTradeDataRequest.h"
@@ -182,6 +183,15 @@ class TradeTabTest : public ::testing::Test {
     shell->nav->pushViewController(page, false);
     driver.runUntilIdle();
   }
+  // The trade tab's root page, shown once the work its showing starts has ended: the broker list
+  // it asks for on load has come and its routing has run again. An answer that comes later routes
+  // again, and empties a login form a test has begun to fill.
+  std::shared_ptr<YRKTradeRootViewController> showTradeRoot() {
+    trade().setHkSecurityCompanyList(fnd::Value::array());
+    auto page = showNew<YRKTradeRootViewController>();
+    EXPECT_TRUE(until([&] { return trade().hkSecurityCompanyList().count() > 0; }, 20)) << "no broker list came";
+    return page;
+  }
   ui::ViewControllerPtr top() const { return shell->nav ? shell->nav->topViewController() : nullptr; }
   template <class Page>
   std::shared_ptr<Page> topAs() const {
@@ -209,13 +219,17 @@ class TradeTabTest : public ::testing::Test {
   // Lets at most `seconds` pass on the virtual clock, stopping early once `condition` holds (no
   // real time after it: for a condition that may well stay false). Answers the condition.
   // The clock moves only while neither side is at work: the gateway owes no answer to what it
-  // has taken, and no connection of the program is connecting, handling what it received or
-  // holding a packet not yet sent. On a loaded machine either side may take longer than the
-  // real time a step gives, and a request's own time-out, on the virtual clock, must not run out
-  // meanwhile. A gateway told to stay silent has taken the request, so time-outs still come.
+  // has taken, no connection of the program is connecting, handling what it received or
+  // holding a packet not yet sent, and no block of the program's queues is waiting to run or
+  // running (a request on its way to its connection, an answer on its way to its page). On a
+  // loaded machine either side may take longer than the real time a step gives, and a request's
+  // own time-out, on the virtual clock, must not run out meanwhile. A gateway told to stay
+  // silent has taken the request, so time-outs still come.
   bool passUntil(const std::function<bool()>& condition, double seconds, double step = 0.1) {
     auto& gateway = peers.gateway();
-    const auto idle = [&] { return gateway.answering() == 0 && yrk::CMAsyncSocket::threadsAtWork() == 0; };
+    const auto idle = [&] {
+      return gateway.answering() == 0 && yrk::CMAsyncSocket::threadsAtWork() == 0 && fnd::DispatchQueue::allIdle();
+    };
     for (double moved = 0; !condition(); moved += step) {
       if (moved > seconds) return false;
       fnd::RunLoop::main().runUntil([&] { return idle() || condition(); }, kServersRealTime);

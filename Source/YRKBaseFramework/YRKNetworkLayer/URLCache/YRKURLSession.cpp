@@ -178,14 +178,17 @@ std::shared_ptr<YRKURLSession> YRKURLSession::create() {
 }
 
 std::shared_ptr<YRKURLSession> YRKURLSession::sharedSession() {
-  static std::shared_ptr<YRKURLSession> shared = create();
+  // Never destroyed: the workers of the global queues run on while the program exits, and a task
+  // among them may still ask for the session after the statics' destructors have run.
+  static const auto* shared = new std::shared_ptr<YRKURLSession>(create());
   // A transfer in flight holds its completion, which often holds the session's owner (the image
   // cache), so the session can outlive every static and its thread would go on into the TLS and
   // digest libraries after their clean-up at exit. Those were set up while the session was made,
-  // before this handler is registered, so the handler runs before their clean-up.
-  static const bool stoppedAtExit = std::atexit([] { shared->stopThread(); }) == 0;
+  // before this handler is registered, so the handler runs before their clean-up. Transfers
+  // started after it wait for good: the program is ending.
+  static const bool stoppedAtExit = std::atexit([] { (*shared)->stopThread(); }) == 0;
   (void)stoppedAtExit;
-  return shared;
+  return *shared;
 }
 
 YRKURLSession::YRKURLSession(PrivateTag) {

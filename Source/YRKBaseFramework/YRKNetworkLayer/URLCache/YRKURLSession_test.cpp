@@ -157,5 +157,28 @@ TEST(YRKURLSession, HttpsTrustsTheLaunchersAuthorityOnly) {
   EXPECT_EQ(TlsTrust::authorities(), "");
 }
 
+// The shared session is still there while the program exits: a task of a global queue may start a
+// transfer while the exit handlers and the statics' destructors run. The handler here is
+// registered before the session is first made, so it runs after the session's own exit work.
+TEST(YRKURLSessionDeathTest, TheSharedSessionOutlivesTheExit) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::atexit([] {
+          auto session = YRKURLSession::sharedSession();
+          auto task = session ? session->dataTaskWithRequest(YRKURLRequest{}, nullptr) : nullptr;
+          const bool made = task != nullptr;
+          task.reset();
+          session.reset();
+          std::_Exit(made && YRKURLSession::sharedSession() ? 7 : 8);
+        });
+        (void)YRKURLSession::sharedSession();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(7), "");
+  GTEST_FLAG_SET(death_test_style, style);
+}
+
 }  // namespace YRKURLSession_test
 }  // namespace yrk

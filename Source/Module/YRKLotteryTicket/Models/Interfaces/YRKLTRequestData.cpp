@@ -57,7 +57,10 @@ fnd::Value YRKLTRequestData::marketRequest(const std::string& groupText, int64_t
 }
 
 void YRKLTRequestData::post(const std::string& senderTag, const fnd::Value& request) {
-  static const auto queue = fnd::DispatchQueue::serial("quillon.lottery.requests", fnd::DispatchQueue::Priority::High);
+  // Never destroyed: a reply read on a connection's thread may send the next request while the
+  // program exits, after the statics' destructors have run.
+  static const auto& queue =
+      *new std::shared_ptr<fnd::DispatchQueue>(fnd::DispatchQueue::serial("quillon.lottery.requests", fnd::DispatchQueue::Priority::High));
   const fnd::Value msg = NSDictionary_DLMessageCenter::encapMsgWithComponentID(
       std::string(), senderTag, kFunctionID, kDataSourceMarket, request, fnd::Value::dictionary());
   queue->async([msg] { CMNotificationCenter::defaultCenter().postNotificationName(kMsgCenterNotify, nullptr, msg); });

@@ -3,6 +3,7 @@
 // caller's param back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -76,6 +77,28 @@ TEST(LotteryRequestModel, ProtectedEnvelopeCarriesTheIdAndTheCallersParam) {
     EXPECT_EQ(YRKLTRequestData::callerParamOf(c.param), c.callerParam) << c.what;
   }
   EXPECT_FALSE(YRKLTRequestData::protectedParam(3, fnd::Value()).hasKey(YRKLTRequestData::kCallerParam));
+}
+
+// A request still goes out while the program exits: a reply read on a connection's thread may
+// send the next request (a key exchange) while the statics' destructors run. The handler here is
+// registered before the first request of the process, so it runs after the request queue's own
+// exit work.
+TEST(LotteryRequestModelDeathTest, ARequestPostedWhileTheProgramExitsStillGoesOut) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::atexit([] {
+          YRKLTRequestData::post("model-test-exit", fnd::Value::dictionary({{"type", 300}}));
+          std::_Exit(7);
+        });
+        YRKLTRequestData::post("model-test-exit", fnd::Value::dictionary({{"type", 300}}));
+        // Nothing of the queue's own is left in flight to keep it alive.
+        if (!test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 10)) std::_Exit(9);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(7), "");
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace YRKLTRequestData_test

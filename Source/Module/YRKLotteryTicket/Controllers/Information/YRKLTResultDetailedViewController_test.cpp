@@ -11,6 +11,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "UIViewController+HUD.h"
 #include "YRKLTLotteryResultCell.h"
 #include "YRKLTLotteryResultViewController.h"
 #include "YRKLTPeerTestSupport.h"
@@ -100,7 +101,9 @@ class ResultDetailedPageTest : public test::LotteryPeerTest {
     auto page = CMViewController::create<Page>();
     page->setNavTitle(title, game, "");
     nav->pushViewController(page, false);
-    EXPECT_TRUE(wait([&] { return !page->listData0().empty(); }));
+    // The list comes in one main-queue block and the indicator goes in the next, which the
+    // message centre's thread may post a moment later.
+    EXPECT_TRUE(wait([&] { return !page->listData0().empty() && !UIViewController_HUD::showing(*page); }));
     driver.advance(1);
     return page;
   }

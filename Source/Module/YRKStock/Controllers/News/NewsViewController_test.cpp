@@ -191,18 +191,25 @@ TEST_F(NewsHomeTest, TheLoadingRowBringsTheNextPagesUntilTheLastAndAPullRefreshe
   auto last = std::dynamic_pointer_cast<CMLoadingMoreTableViewCell>(cell(kHeadlines, 1, static_cast<int64_t>(list->count())));
   ASSERT_TRUE(last);
   EXPECT_EQ(last->moreDataLabel()->text(), CMLoadingMoreTableViewCell::kAllLoadedText);
-  // A tap on the ended row asks for nothing more.
-  const size_t served = loop.web.served().size();
+  // A tap on the ended row asks for nothing more. (The rows' pictures load on their own time, so
+  // only the list pages are counted.)
+  auto pagesServed = [&] {
+    std::vector<std::string> pages;
+    for (const auto& path : loop.web.served())
+      if (path.ends_with(".json")) pages.push_back(path);
+    return pages;
+  };
+  const size_t served = pagesServed().size();
   tapRow(kHeadlines, 1, static_cast<int64_t>(list->count()));
   quiesce();
-  EXPECT_EQ(loop.web.served().size(), served);
+  EXPECT_EQ(pagesServed().size(), served);
 
   // Pulling the list down past its top asks for the first page again.
   auto table = page(kHeadlines)->tableview();
   table->setContentOffset({0, 0});
   ASSERT_TRUE(driver.drag(*table, 0, 200, 200));
-  ASSERT_TRUE(settle([&] { return loop.web.served().size() > served; }));
-  EXPECT_EQ(loop.web.served().back(), "/wap/data/news/yw/page_1.json");
+  ASSERT_TRUE(settle([&] { return pagesServed().size() > served; }));
+  EXPECT_EQ(pagesServed().back(), "/wap/data/news/yw/page_1.json");
   ASSERT_TRUE(settle([&] { return list->count() == 10; })) << "the first page replaces the list";
 }
 

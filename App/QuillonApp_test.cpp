@@ -127,6 +127,18 @@ void clearLiveState() {
   yrk::YRKHpAccountManager::sharedInstance().setQqSign("");
 }
 
+// The phone verification's flags of a broker flow outlive a launch in this process, as they
+// live through a run of the program: the next test starts them as a fresh program does (a login
+// page left with "the branch is settled" would otherwise skip the next registration's branch
+// choice).
+void clearTradeVerificationState() {
+  auto& verifier = yrk::WTVerifyCellPhone::sharedInstance();
+  verifier.setIsSavedDepartmentInfo(false);
+  verifier.setConcentratedTradeFlag(0);
+  verifier.setIsVerifyCellPhone(false);
+  verifier.setIsSameSecurityAddNewAccount(false);
+}
+
 class QuillonWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -171,6 +183,7 @@ class QuillonWindowTest : public ::testing::Test {
     app.reset();
     driver.runUntilIdle();
     clearLiveState();
+    clearTradeVerificationState();
     yrk::YRKTovraDataSource::setShared(nullptr);
     yrk::DLMsgCenterModuleBase::setDefaultMarketConnectionProbe(nullptr);
     // The tour logs a user in; the next test starts logged out.

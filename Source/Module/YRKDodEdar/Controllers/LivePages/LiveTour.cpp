@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BarrageViews.h"
@@ -585,12 +586,17 @@ bool asTheToursUser(YRKTourWalker& walker) {
 // person logs out and in again.
 bool loginAgain(YRKTourWalker& walker) {
   auto& user = DLUserManagement::sharedDLUserManagement();
-  if (auto coins = walker.find("YRKGetHVCoinsView", false)) {
+  // A reward that comes while the first goes (the registration's login may bring its own) is
+  // tapped away too, as a person taps each.
+  bool waitedForLogin = false;
+  for (int shown = 0; shown < 3; ++shown) {
+    auto coins = walker.find("YRKGetHVCoinsView", false);
+    if (!coins) break;
     size_t logins = 0;
     auto observer = fnd::NotificationCenter::defaultCenter().addObserverForName(
         kUserLoginSuccessNotification, nullptr, [&logins](const fnd::Notification&) { ++logins; });
     walker.tapView(*coins);
-    walker.waitUntil([&] { return logins > 0; }, kRoomPatience);
+    if (!std::exchange(waitedForLogin, true)) walker.waitUntil([&] { return logins > 0; }, kRoomPatience);
     fnd::NotificationCenter::defaultCenter().removeObserver(observer);
     walker.settle();
   }

@@ -69,6 +69,9 @@ class LotteryLoginPages : public test::AccountLoopbackTest {
  protected:
   void SetUp() override {
     test::AccountLoopbackTest::SetUp();
+    // The pages' waits move the clock a tenth of a second at each look: on a loaded machine the
+    // channel's own response time-out would run out before a slow loopback answer comes.
+    net.setResponseTimeOut(test::SubInterfaceLoopback::kPageResponseTimeOut);
     registerLotteryReplyClasses();
     fnd::ClassRegistry::shared().add<HostPage, YRKLTAccountBaseViewController>();
     registerLotteryAccountPages(fnd::ClassRegistry::shared());

@@ -536,6 +536,8 @@ void YRKLTLcLotteryBaseViewController::expandWithLotteryCell(YRKLTLcLotteryBaseC
   const YRKLTLcIndexPath path{cell.modelIndexPath().section, cell.modelIndexPath().row};
   auto model = gameModel_->matchModelAtIndexPath(path);
   if (!model) return;
+  // The picture is cut at the row's bottom edge: a row half out of the list comes in first.
+  if (accordionView_) accordionView_->tableView()->scrollRectToVisible(cell.frame(), false);
   expand->setModelIndexPath(path);
   expand->setMatchModel(model);
   auto window = cell.window();

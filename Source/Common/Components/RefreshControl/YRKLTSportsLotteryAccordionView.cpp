@@ -24,6 +24,7 @@ void YRKLTSportsLotteryAccordionCell::setExpandWithTag(int64_t tag) {
   if (tag == 0 && old == 0) return;
   expandTag_ = tag == old ? 0 : tag;
   if (auto d = accordionDelegate()) d->accordionCell(*this, expandTag_, old);
+  expandTagChanged();
 }
 
 void YRKLTSportsLotteryAccordionCell::setExpand() {
@@ -31,6 +32,7 @@ void YRKLTSportsLotteryAccordionCell::setExpand() {
   const int64_t old = expandTag_;
   expandTag_ = 1;
   if (auto d = accordionDelegate()) d->accordionCell(*this, 1, old);
+  expandTagChanged();
 }
 
 void YRKLTSportsLotteryAccordionCell::setCollapse() {
@@ -38,6 +40,7 @@ void YRKLTSportsLotteryAccordionCell::setCollapse() {
   const int64_t old = expandTag_;
   expandTag_ = 0;
   if (auto d = accordionDelegate()) d->accordionCell(*this, 0, old);
+  expandTagChanged();
 }
 
 void YRKLTSportsLotteryAccordionCell::doWithNoExpand() {

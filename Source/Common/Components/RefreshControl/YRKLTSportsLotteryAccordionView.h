@@ -90,7 +90,10 @@ class YRKLTSportsLotteryAccordionCell : public ui::TableViewCell {
 
   int64_t expandTag() const { return expandTag_; }
   // Shows a state without reporting it.
-  void setExpandTag(int64_t tag) { expandTag_ = tag; }
+  void setExpandTag(int64_t tag) {
+    expandTag_ = tag;
+    expandTagChanged();
+  }
   const ui::IndexPath& modelIndexPath() const { return modelIndexPath_; }
   void setModelIndexPath(const ui::IndexPath& ip) { modelIndexPath_ = ip; }
   bool needRefresh() const { return needRefresh_; }
@@ -107,6 +110,9 @@ class YRKLTSportsLotteryAccordionCell : public ui::TableViewCell {
   virtual void revert() {}
 
  protected:
+  // After every change of the tag, reported or not: a row that mirrors its state (an arrow)
+  // follows it here.
+  virtual void expandTagChanged() {}
   bool needRefresh_ = false;
 
  private:

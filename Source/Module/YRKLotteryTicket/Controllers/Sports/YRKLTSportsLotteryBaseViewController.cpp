@@ -18,6 +18,7 @@
 #include "UIKit/Screen.h"
 #include "UIKit/TextLayer.h"
 #include "UIKit/Toast.h"
+#include "UIKit/Window.h"
 #include "UIScrollView+RefreshControl.h"
 #include "UIViewController+HUD.h"
 #include "YRKLTAnalysisDataProvider.h"
@@ -27,6 +28,7 @@
 #include "YRKLTSportsLotteryFilterViewController.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTSportsLotterySingleFieldViewController.h"
+#include "YRKLTSplitTransition.h"
 #include "YRKLTZcLotteryCathecticViewController.h"
 #include "YRKLTSportsLotteryTransferViewController.h"
 #include "YRKLTSportsLotteryUtil.h"
@@ -743,8 +745,9 @@ void YRKLTSportsLotteryBaseViewController::accordionViewDoWithNoExpandAtCellInde
   page->setIndexPath(indexPath);
   page->setModelIndexPath(modelIndexPath);
   page->setIsOverMaxAllowed(model_->isBetInvalidate(*row->entity()));
-  navigationController()->pushViewController(page, true);
-  cell.setExpandTag(0);
+  auto window = cell.window();
+  seperator_ = YRKLTSplitTransition::push(*this, page, window ? cell.convertRectToView(cell.bounds(), window.get()) : gfx::Rect{});
+  cell.setExpandWithTag(0);
 }
 
 void YRKLTSportsLotteryBaseViewController::cathecticViewControllerDidDismiss(
@@ -756,7 +759,7 @@ void YRKLTSportsLotteryBaseViewController::cathecticViewControllerDidDismiss(
     setSelectedTexts();
     reloadData();
   }
-  if (navigationController()) navigationController()->popViewController(true);
+  YRKLTSplitTransition::pop(*this, seperator_);
 }
 
 // ---------------------------------------------------------------- the bottom bar

@@ -178,8 +178,9 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
   // The live page's fast bet chose options on a match of the list.
   void GameFastBetViewClick(const YRKLTSportsEntityPtr& entity) override;
 
-  // The option page of a play with many options: a row's button opens it for that match; its
-  // return sets the match's record (none: cancelled) and the count.
+  // The option page of a play with many options: a row's button opens it for that match, the
+  // list split apart at the row (YRKLTSplitTransition); its return sets the match's record
+  // (none: cancelled) and the count, and closes the split.
   void accordionViewDoWithNoExpandAtCellIndexPathModelIndexPath(YRKLTSportsLotteryAccordionView&,
                                                                 YRKLTSportsLotteryAccordionCell& cell,
                                                                 const ui::IndexPath& indexPath,
@@ -187,6 +188,7 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
   void cathecticViewControllerDidDismiss(YRKLTSportsLotteryCathecticViewController& page, const ui::IndexPath& indexPath,
                                          const ui::IndexPath& modelIndexPath,
                                          const std::shared_ptr<YRKLTSportsLotteryCathectic>& cathectic) override;
+  int64_t seperator() const { return seperator_; }
 
   // ---- the bottom bar ----
   void sportsLotteryClean();
@@ -227,6 +229,8 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
   gfx::Rect tableFrame();
 
   std::unique_ptr<YRKLTSportsMatchListModel> model_;
+  // Where the list was cut for the option page (window y of the tapped row's bottom edge).
+  int64_t seperator_ = 0;
   std::vector<std::string> titles_;
   bool hasDanGuanGuDing_ = false;
   bool dgShown_ = false;

@@ -8,30 +8,48 @@
 
 namespace yrk {
 
+namespace YRKLTSportsLotteryCathecticViewController_detail {
+// The page comes in with the navigation bar hidden (the list's split slide): its own red strip
+// stands where the status bar is, and the match's row below it, where the slide left it.
+constexpr double kStatusBarHeight = 20;
+constexpr gfx::Color kRed = gfx::Color::fromRGB(227, 8, 6);
+}  // namespace YRKLTSportsLotteryCathecticViewController_detail
+
+namespace LTCV = YRKLTSportsLotteryCathecticViewController_detail;
+
 void YRKLTSportsLotteryCathecticViewController::loadUIData() {
   YRKLotteryBaseViewController::loadUIData();
   auto& root = *view();
   root.setBackgroundColor(gfx::Color::fromRGB(207, 207, 207));
   if (play_) setTitle(play_->name());
   const double W = root.bounds().width(), H = root.bounds().height();
+  statusStrip_ = std::make_shared<ui::View>(gfx::Rect{0, 0, W, LTCV::kStatusBarHeight});
+  statusStrip_->setBackgroundColor(LTCV::kRed);
+  statusStrip_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
+  root.addSubview(statusStrip_);
+  if (auto nav = navigationController(); nav && nav->navigationBar()) {
+    nav->navigationBar()->setBarTintColor(LTCV::kRed);
+    nav->navigationBar()->setTranslucent(false);
+  }
   // A copy: the list keeps its own record until "确定".
   cathectic_ = entity_ ? entity_->cathectic->snapshot() : std::make_shared<YRKLTSportsLotteryCathectic>();
-  double top = 0;
+  double top = LTCV::kStatusBarHeight;
+  const auto self = std::static_pointer_cast<YRKLTCathecticItemViewDelegate>(sharedAs<YRKLTSportsLotteryCathecticViewController>());
   if (play_ && entity_) {
     row_ = YRKLTSportsLotteryBaseCell::makeRow(play_->gameTypeId());
     if (row_) {
       const double h = play_->gameTypeId() == 127 ? YRKLTSportsLotteryCombineCell::heightForCell()
                                                   : YRKLTSportsLotteryBaseCell::heightForCell();
-      row_->setFrame({0, 0, W, h});
+      row_->setFrame({0, top, W, h});
       row_->setEntity(entity_);
       row_->setDisabled(true);
-      row_->setUserInteractionEnabled(false);
+      // The mixed play's result and handicap tiles choose on the page's copy, like the board.
+      if (auto combine = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row_)) combine->setTilesDelegate(self);
       root.addSubview(row_);
-      top = h;
+      top += h;
     }
-    playView_ = YRKLTSportsLotteryPlayBaseView::makePanel(
-        play_->sportsLotteryPlayTypeClass(), {0, top, W, H - top - 50}, entity_,
-        std::static_pointer_cast<YRKLTCathecticItemViewDelegate>(sharedAs<YRKLTSportsLotteryCathecticViewController>()));
+    playView_ = YRKLTSportsLotteryPlayBaseView::makePanel(play_->sportsLotteryPlayTypeClass(), {0, top, W, H - top - 50},
+                                                          entity_, self);
     if (playView_) {
       playView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
       root.addSubview(playView_);

@@ -1,8 +1,9 @@
 #pragma once
 // YRKLTSportsLotteryCathecticViewController: the option page of one match for the plays with
 // many options (score, goals, half/full, the mixed play), pushed by the match list when the
-// match's row is tapped. The match's row on top (not tappable), the play's option panel below
-// it, and a bar with "取消" (hands nothing back) and "确定" (hands back the choices, then
+// match's row is tapped. A red strip over the status bar, the match's row under it (its button
+// disabled; the mixed play's result and handicap tiles choose like the panel's), the play's
+// option panel below it, and a bar with "取消" (hands nothing back) and "确定" (hands back the choices, then
 // "CathecticChangeNotification"). The choices are made on a copy of the match's record, so the
 // list keeps its own until "确定". With the play's most matches chosen and this match not among
 // them, every tap brings "请最多选择%d场比赛" and nothing is taken. Main thread.
@@ -55,6 +56,8 @@ class YRKLTSportsLotteryCathecticViewController : public YRKLotteryBaseViewContr
 
   const std::shared_ptr<YRKLTSportsLotteryCathectic>& cathectic() const { return cathectic_; }
   const std::shared_ptr<YRKLTSportsLotteryPlayBaseView>& playView() const { return playView_; }
+  const std::shared_ptr<YRKLTSportsLotteryBaseCell>& row() const { return row_; }
+  const std::shared_ptr<ui::View>& statusStrip() const { return statusStrip_; }
 
  private:
   YRKLTPlayTypePtr play_;
@@ -65,6 +68,7 @@ class YRKLTSportsLotteryCathecticViewController : public YRKLotteryBaseViewContr
   std::shared_ptr<YRKLTSportsLotteryCathectic> cathectic_;
   std::shared_ptr<YRKLTSportsLotteryBaseCell> row_;
   std::shared_ptr<YRKLTSportsLotteryPlayBaseView> playView_;
+  std::shared_ptr<ui::View> statusStrip_;
 };
 
 }  // namespace yrk

@@ -29,6 +29,17 @@ using test::waitUntil;
 constexpr int64_t kNow = 1798617600;
 constexpr int16_t kLottery = 3004;
 
+// An arrow picture points up when its top row holds fewer drawn pixels than its bottom row.
+bool pointsUp(const gfx::Image& arrow) {
+  const auto drawn = [&](int y) {
+    int n = 0;
+    for (int x = 0; x < arrow.pixelWidth(); ++x) n += arrow.colorAt(x, y).a > 0.5 ? 1 : 0;
+    return n;
+  };
+  EXPECT_FALSE(arrow.isNull());
+  return drawn(0) < drawn(arrow.pixelHeight() - 1);
+}
+
 class FootballPageTest : public test::LotteryPeerTest {
  protected:
   FootballPageTest() : LotteryPeerTest(quillon::peers::LotteryServer::Options{[] { return kNow; }}) {}
@@ -189,8 +200,11 @@ TEST_F(FootballPageTest, AnOpenedMatchShowsItsAnalysisAndClosingDropsTheRequest)
   auto first = row(0, 1);
   ASSERT_TRUE(first);
   const std::string matchId = first->entity()->matchId;
+  EXPECT_EQ(first->angleView()->frame(), (gfx::Rect{30, 90, 10, 5})) << "the mixed play's column";
+  EXPECT_FALSE(pointsUp(first->angleView()->image()));
   ASSERT_TRUE(driver.tap(*first->leftPart()));
   settle();
+  EXPECT_TRUE(pointsUp(first->angleView()->image())) << "open: the arrow turns up";
   auto table = page->accordionView()->tableView();
   std::shared_ptr<YRKLTSportsLotteryAnalysisCombineCell> analysis;
   ASSERT_TRUE(waitUntil([&] {
@@ -210,6 +224,7 @@ TEST_F(FootballPageTest, AnOpenedMatchShowsItsAnalysisAndClosingDropsTheRequest)
   // Closing the row drops its analysis provider.
   ASSERT_TRUE(driver.tap(*first->leftPart()));
   settle();
+  EXPECT_FALSE(pointsUp(first->angleView()->image()));
   EXPECT_EQ(table->numberOfRowsInSection(0), 4);
   EXPECT_FALSE(YRKLTDataProviderCenter::sharedDataProviderCenter().providerForKey("0-1"));
 }
@@ -393,6 +408,46 @@ TEST_F(FootballPageTest, TheOptionPageWorksOnACopyAndHandsItBackOnlyOnConfirm) {
   ASSERT_TRUE(button);
   EXPECT_EQ(button->button()->titleForState(ui::ControlState::Normal).value_or(""), "1:0") << "the row lists the choice";
   fnd::NotificationCenter::defaultCenter().removeObserver(observer);
+}
+
+// The mixed play's row opens its option page through the split slide; there the row's own
+// result tiles choose on the page's copy, and "确定" brings them back and closes the split.
+TEST_F(FootballPageTest, TheMixedRowSlidesApartIntoItsOptionPageWhoseRowTilesChoose) {
+  open();
+  auto first = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(0, 0));
+  ASSERT_TRUE(first);
+  const gfx::Rect cut = first->convertRectToView(first->bounds(), window.get());
+  ASSERT_TRUE(driver.tap(*first->teamsPart()));
+  auto upper = page->view()->viewWithTag(5677), lower = page->view()->viewWithTag(5688);
+  ASSERT_TRUE(upper && lower && page->view()->viewWithTag(5699)) << "the list is cut at the row";
+  EXPECT_TRUE(nav->isNavigationBarHidden());
+  EXPECT_EQ(page->seperator(), static_cast<int64_t>(cut.y() + cut.height()));
+  EXPECT_EQ(nav->topViewController(), page) << "pushed once the halves are apart";
+  EXPECT_EQ(upper->convertRectToView(upper->bounds(), window.get()).y(), cut.height() - cut.maxY() + 20)
+      << "the row ends under the status bar";
+  EXPECT_EQ(lower->convertRectToView(lower->bounds(), window.get()).y(), 667);
+  settle();
+  auto options = std::dynamic_pointer_cast<YRKLTSportsLotteryCathecticViewController>(nav->topViewController());
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->statusStrip()->frame(), (gfx::Rect{0, 0, 375, 20}));
+  EXPECT_EQ(options->statusStrip()->backgroundColor(), gfx::Color::fromRGB(227, 8, 6));
+  EXPECT_EQ(nav->navigationBar()->barTintColor(), gfx::Color::fromRGB(227, 8, 6));
+  auto top = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(options->row());
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->frame(), (gfx::Rect{0, 20, 375, 105}));
+  EXPECT_EQ(options->playView()->frame().y(), 125);
+
+  ASSERT_TRUE(driver.tap(*top->normalTiles()[0]));
+  ASSERT_TRUE(driver.tap(*top->concedeTiles()[2]));
+  EXPECT_EQ(options->cathectic()->count(), 2u) << "the row's tiles choose on the page's copy";
+  EXPECT_EQ(page->model().entityAt(0, 0)->cathectic->count(), 0u);
+  ASSERT_TRUE(driver.tapText("确定"));
+  settle();
+  EXPECT_EQ(nav->topViewController(), page);
+  EXPECT_FALSE(nav->isNavigationBarHidden());
+  EXPECT_FALSE(page->view()->viewWithTag(5677)) << "the split closed";
+  EXPECT_EQ(page->model().entityAt(0, 0)->cathectic->count(), 2u);
+  EXPECT_EQ(page->selectedLabel()->text(), "已选1场");
 }
 
 }  // namespace YRKLTSportsLotteryPages_test

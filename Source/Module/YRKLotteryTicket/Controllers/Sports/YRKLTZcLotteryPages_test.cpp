@@ -176,6 +176,14 @@ TEST_F(ZcLotteryPageTest, ConfirmsPools14OnlyWithEveryMatchAndPaysTheOrder) {
   ASSERT_TRUE(confirm);
   EXPECT_EQ(confirm->gameEntity(), page->gameModel()->gameEntity()) << "the very issue, not a copy";
   EXPECT_EQ(confirm->notesText(), "2注 1倍 共4元");
+  // The agreement line and the multiple row on their strip, at 375 wide.
+  const double s = 375.0 / 320;
+  EXPECT_EQ(confirm->agreementLabel()->frame(), (gfx::Rect{70 * s, 7, 230 * s, 15}));
+  EXPECT_EQ(confirm->multipleField()->frame(), (gfx::Rect{120 * s, 26, 80 * s, 25}));
+  EXPECT_EQ(confirm->multipleField()->superview(), confirm->agreementLabel()->superview());
+  const double H = confirm->view()->bounds().height();
+  EXPECT_EQ(confirm->multipleField()->superview()->frame(), (gfx::Rect{0, H - 110, 375, 60}));
+  EXPECT_EQ(confirm->tableView()->frame(), (gfx::Rect{0, 35, 375, H - 148}));
 
   // The order the page makes, paid into the server's book by its own count.
   lottery.accounts().openAccount("9", "player", 100, 0);

@@ -1,5 +1,6 @@
 #include "YRKLTZcLotteryTransferViewController.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "Foundation/Text.h"
@@ -85,7 +86,7 @@ void YRKLTZcLotteryTransferViewController::loadUIData() {
   root.addSubview(next);
 
   // The page's view lies under the navigation bar: the list takes what the two strips leave.
-  tableView_ = std::make_shared<ui::TableView>(gfx::Rect{0, 35, W, H - 35 - 60 - 50}, ui::TableViewStyle::Plain);
+  tableView_ = std::make_shared<ui::TableView>(gfx::Rect{0, 35, W, H - 148}, ui::TableViewStyle::Plain);
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   tableView_->setAllowsSelection(false);
   tableView_->setBackgroundColor(gfx::Color::white());
@@ -101,14 +102,10 @@ void YRKLTZcLotteryTransferViewController::loadUIData() {
   strip->layer()->setBorderWidth(2);
   strip->layer()->setBorderColor(gfx::Color::fromRGB(207, 207, 207));
   strip->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin);
-  auto check = std::make_shared<ui::Label>(gfx::Rect{50 * s, 7, 17, 17});
-  check->setText("✓");
-  check->setTextAlignment(gfx::TextAlignment::Center);
-  check->setTextColor(gfx::Color::white());
-  check->setFont(gfx::Font::boldSystemFont(12));
-  check->setBackgroundColor(gfx::Color::fromRGB(244, 121, 0));
-  check->layer()->setCornerRadius(2);
-  check->layer()->setMasksToBounds(true);
+  // Always ticked: buying is agreeing.
+  auto check = std::make_shared<ui::ImageView>(gfx::Rect{50 * s, 7, 17, 17});
+  check->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+      "DigitalBet_check.png", YRKLTSportsLotteryImageCache::imagesFolder("DigitalColorBetting")));
   strip->addSubview(check);
   gfx::TextAttributes plain, link;
   plain.font = gfx::Font::systemFont(12);
@@ -119,25 +116,30 @@ void YRKLTZcLotteryTransferViewController::loadUIData() {
   gfx::AttributedString agreement("我已同意", plain);
   agreement.append(gfx::AttributedString("《用户合买代购协议》", link));
   agreement.append(gfx::AttributedString("其中条款", plain));
-  auto agreementLabel = std::make_shared<ui::Label>(gfx::Rect{70 * s, 6, 230 * s, 18});
-  agreementLabel->setAttributedText(agreement);
-  strip->addSubview(agreementLabel);
-  auto agree = std::make_shared<ui::Button>(gfx::Rect{70 * s, 6, 230 * s, 18});
+  agreementLabel_ = std::make_shared<ui::Label>(gfx::Rect{70 * s, 7, 230 * s, 15});
+  agreementLabel_->setBackgroundColor(gfx::Color::clear());
+  agreementLabel_->setAttributedText(agreement);
+  strip->addSubview(agreementLabel_);
+  auto agree = std::make_shared<ui::Button>(gfx::Rect{70 * s, 7, 230 * s, 15});
   agree->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto self = weak.lock()) self->onAgree();
   }, ui::ControlEvents::TouchUpInside);
   strip->addSubview(agree);
-  strip->addSubview(ZCT::label({80 * s, 28, 40 * s, 25}, "投", 14, ZCT::kText, gfx::TextAlignment::Right));
-  multipleField_ = YRKLTUIUtil::createTextField({120 * s, 28, 80 * s, 25}, "1", gfx::Font::systemFont(14), ZCT::kText, gfx::Image());
-  multipleField_->setBackgroundColor(gfx::Color::white());
-  multipleField_->layer()->setBorderWidth(1);
-  multipleField_->layer()->setBorderColor(gfx::Color::fromRGB(207, 207, 207));
-  multipleField_->layer()->setCornerRadius(3);
+  strip->addSubview(ZCT::label({80 * s, 26, 40 * s, 25}, "投", 14, ZCT::kText, gfx::TextAlignment::Right));
+  // The entry's picture stands behind the field, so the field's text draws over it.
+  const gfx::Image input = YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+      "DigitalBet_input.png", YRKLTSportsLotteryImageCache::imagesFolder("DigitalColorBetting"));
+  auto inputBack = std::make_shared<ui::ImageView>(gfx::Rect{120 * s, 26, 80 * s, 25});
+  // A left cap of 8: the one column after it stretches, the rest keeps its size.
+  if (!input.isNull()) inputBack->setImage(input.stretchable({0, 8, 0, std::max(0.0, input.size().width - 9)}));
+  strip->addSubview(inputBack);
+  multipleField_ = YRKLTUIUtil::createTextField({120 * s, 26, 80 * s, 25}, "1", gfx::Font::systemFont(14), ZCT::kText,
+                                                gfx::Image());
   multipleField_->setTextAlignment(gfx::TextAlignment::Center);
   multipleField_->setKeyboardType(ui::KeyboardType::NumberPad);
   multipleField_->setDelegate(std::static_pointer_cast<ui::TextFieldDelegate>(sharedAs<YRKLTZcLotteryTransferViewController>()));
   strip->addSubview(multipleField_);
-  strip->addSubview(ZCT::label({205 * s, 28, 40 * s, 25}, "倍", 14, ZCT::kText, gfx::TextAlignment::Left));
+  strip->addSubview(ZCT::label({205 * s, 26, 40 * s, 25}, "倍", 14, ZCT::kText, gfx::TextAlignment::Left));
   root.addSubview(strip);
 
   auto bottom = std::make_shared<ui::ImageView>(gfx::Rect{0, H - 50, W, 50});

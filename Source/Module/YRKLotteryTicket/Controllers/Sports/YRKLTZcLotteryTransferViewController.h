@@ -83,6 +83,7 @@ class YRKLTZcLotteryTransferViewController : public YRKLotteryBaseViewController
 
   // What a test reads.
   const std::shared_ptr<ui::TextField>& multipleField() const { return multipleField_; }
+  const std::shared_ptr<ui::Label>& agreementLabel() const { return agreementLabel_; }
   const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
   std::string notesText() const { return notesLabel_ ? notesLabel_->text() : std::string(); }
   std::string maxHitText() const { return maxHitLabel_ ? maxHitLabel_->text() : std::string(); }
@@ -96,6 +97,7 @@ class YRKLTZcLotteryTransferViewController : public YRKLotteryBaseViewController
   YRKLTZcLotteryCounts counts_;
   std::shared_ptr<ui::TableView> tableView_;
   std::shared_ptr<ui::TextField> multipleField_;
+  std::shared_ptr<ui::Label> agreementLabel_;
   std::shared_ptr<ui::Label> notesLabel_, maxHitLabel_;
   std::shared_ptr<ui::View> tapCatcher_;
   bool lifted_ = false;

@@ -1,12 +1,14 @@
 #include "YRKLTSportsLotteryBJDCCellView.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "Foundation/Text.h"
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/Screen.h"
+#include "UIKit/TextLayer.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTSportsLotteryCathecticItemView.h"
 #include "YRKLTSportsLotteryImageCache.h"
@@ -23,6 +25,8 @@ constexpr gfx::Color kCard = gfx::Color::fromRGB(255, 248, 236);
 // The win backgrounds where the bundle has no picture: chosen and won, won but not chosen.
 constexpr gfx::Color kWonChosen = gfx::Color::fromRGB(240, 120, 20);
 constexpr gfx::Color kWonOther = gfx::Color::fromRGB(255, 226, 190);
+// The pools' row lines.
+constexpr gfx::Color kPoolsLine = gfx::Color::fromRGB(224, 187, 137);
 
 using fnd::text::split;
 
@@ -146,7 +150,8 @@ namespace SBL = YRKLTSportsBetLine;
 
 // ---------------------------------------------------------------- the row
 
-YRKLTSportsLotteryBJDCCellView::YRKLTSportsLotteryBJDCCellView(const gfx::Rect& frame) : ui::View(frame) {
+YRKLTSportsLotteryBJDCCellView::YRKLTSportsLotteryBJDCCellView(const gfx::Rect& frame)
+    : YRKLTSportsLotteryBaseSportsCellView(frame) {
   setBackgroundColor(gfx::Color::clear());
   const double w = ui::Screen::main().bounds().width();
   mainView_ = std::make_shared<ui::ImageView>(gfx::Rect{5, 3, w - 10, 35});
@@ -325,25 +330,99 @@ void YRKLTSportsLotteryBJDCCellView::drawSportsCellStyleTwo(int64_t play, const 
   }
 }
 
+// ---------------------------------------------------------------- the pools' row
+
+YRKLTSportsLotteryZCCellView::YRKLTSportsLotteryZCCellView(const gfx::Rect& frame)
+    : YRKLTSportsLotteryBaseSportsCellView(frame) {
+  setBackgroundColor(gfx::Color::clear());
+  const double W = ui::Screen::main().bounds().width();
+  for (const double x : {5.0, 35.0, 186.0, 231.0, 276.0, W - 5})
+    addSubview(YRKLTUIUtil::verticalLineSeparatorWithFrame({x, 0, 1, 30}, BJDC::kPoolsLine));
+  layer()->addSublayer(YRKLTUIUtil::colorLayerForSeparatorWithFrame({5, 29, W - 10, 1}, BJDC::kPoolsLine));
+  const auto label = [&](const gfx::Rect& f, gfx::Color colour, gfx::TextAlignment alignment) {
+    auto l = YRKLTUIUtil::plainLabel(f, 13, colour, alignment);
+    addSubview(l);
+    return l;
+  };
+  matchesLabel_ = label({5, 3, 30, 30}, gfx::Color::black(), gfx::TextAlignment::Center);
+  hostTeamLabel_ = label({36, 3, 60, 30}, gfx::Color::black(), gfx::TextAlignment::Right);
+  label({96, 3, 30, 30}, BJDC::kOrange, gfx::TextAlignment::Center)->setText("VS");
+  guestTeamLabel_ = label({126, 3, 60, 30}, gfx::Color::black(), gfx::TextAlignment::Left);
+  optionLayer_ = YRKLTUIUtil::createTextLayerWithFrame({186, 8, 45, 30}, 14, gfx::Color::black());
+  optionLayer_->setAlignmentMode(ui::TextLayer::AlignmentMode::Center);
+  layer()->addSublayer(optionLayer_);
+  scoreLabel_ = label({231, 3, 45, 30}, gfx::Color::black(), gfx::TextAlignment::Center);
+  resultLabel_ = label({276, 3, 45, 30}, BJDC::kOrange, gfx::TextAlignment::Center);
+}
+
+std::shared_ptr<YRKLTSportsLotteryZCCellView> YRKLTSportsLotteryZCCellView::generateView() {
+  return std::make_shared<YRKLTSportsLotteryZCCellView>(gfx::Rect{0, 0, ui::Screen::main().bounds().width(), 30});
+}
+
+void YRKLTSportsLotteryZCCellView::updateData(const fnd::Value& data) {
+  auto match = data.objectAs<YRKLTMatchBetInfo>();
+  if (!match || match == curData_) return;
+  curData_ = match;
+  matchesLabel_->setText(match->orderNumber);
+  hostTeamLabel_->setText(match->homeTeamName);
+  guestTeamLabel_->setText(match->awayTeamName);
+  scoreLabel_->setText(fnd::format("%d:%d", match->homeScore, match->awayScore));
+  if (!match->options || match->options->empty() || !match->options->front()) return;
+  // Positions 0, 1, 2 are the home win "3", the draw "1" and the away win "0".
+  static constexpr const char* kDigits[] = {"3", "1", "0"};
+  static constexpr const char* kShown[] = {"3 ", "1 ", "0"};
+  std::string text, won;
+  std::optional<size_t> lit;
+  const auto parts = fnd::text::split(match->options->front()->optionStr, ";");
+  for (size_t i = 0; i < parts.size() && i < 3; ++i) {
+    const auto fields = fnd::text::split(parts[i], ",");
+    if (fields.size() != 4) continue;
+    const bool chosen = fields[2] == "1", hit = fields[3] == "1";
+    if (hit) {
+      won = kDigits[i];
+      if (chosen) lit = text.size();
+    }
+    if (chosen) text += kShown[i];
+  }
+  gfx::TextAttributes plain;
+  plain.font = gfx::Font::systemFont(14);
+  plain.foregroundColor = gfx::Color::black();
+  gfx::AttributedString shown(text, plain);
+  if (lit) {
+    gfx::TextAttributes marked;
+    marked.foregroundColor = BJDC::kOrange;
+    // The digits are ASCII: a byte offset is a UTF-16 one.
+    shown.addAttributes(marked, {*lit, 1});
+  }
+  optionLayer_->setAttributedString(shown);
+  resultLabel_->setText(won.empty() ? "- -" : won);
+  resultLabel_->setTextColor(won.empty() ? gfx::Color::black() : BJDC::kOrange);
+}
+
 // ---------------------------------------------------------------- the factory
 
-namespace YRKLTSportsLotteryBaseSportsCellView {
-
-std::shared_ptr<YRKLTSportsLotteryBJDCCellView> generateView(int64_t game, const fnd::Value& data) {
+std::shared_ptr<YRKLTSportsLotteryBaseSportsCellView> YRKLTSportsLotteryBaseSportsCellView::generateView(
+    int64_t game, const fnd::Value& data) {
   const gfx::Rect frame{0, 0, ui::Screen::main().bounds().width(), commonCellHeight(data, game)};
   switch (game) {
+    case 101: case 102: case 103: case 104: return std::make_shared<YRKLTSportsLotteryZCCellView>(frame);
     case 111: case 113: case 114: case 115: return std::make_shared<YRKLTSportsLotteryBJDCCellView>(frame);
     case 112: return std::make_shared<YRKLTSportsLotteryBJDC_SXDS_CellView>(frame);
     case 121: case 122: case 123: case 127: case 128: return std::make_shared<YRKLTSportsLotteryJCZQCellView>(frame);
     case 131: case 132: case 133: case 134: case 135: return std::make_shared<YRKLTSportsLotteryJCLQCellView>(frame);
-    default: return nullptr;
+    default: return std::make_shared<YRKLTSportsLotteryBaseSportsCellView>(frame);
   }
 }
 
-bool hasView(int64_t game) { return (game >= 111 && game <= 115) || (game >= 121 && game <= 123) || game == 127 || game == 128 || (game >= 131 && game <= 135); }
+bool YRKLTSportsLotteryBaseSportsCellView::hasView(int64_t game) {
+  return (game >= 101 && game <= 104) || (game >= 111 && game <= 115) || (game >= 121 && game <= 123) || game == 127 ||
+         game == 128 || (game >= 131 && game <= 135);
+}
 
-double commonCellHeight(const fnd::Value& data, int64_t) { return YRKLTSportsLotteryBJDCCellView::commonCellHeight(data); }
-
-}  // namespace YRKLTSportsLotteryBaseSportsCellView
+double YRKLTSportsLotteryBaseSportsCellView::commonCellHeight(const fnd::Value& data, int64_t game) {
+  if (game >= 101 && game <= 104) return YRKLTSportsLotteryZCCellView::commonCellHeight(data);
+  if (hasView(game)) return YRKLTSportsLotteryBJDCCellView::commonCellHeight(data);
+  return 0;
+}
 
 }  // namespace yrk

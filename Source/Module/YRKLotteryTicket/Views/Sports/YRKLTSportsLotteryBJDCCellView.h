@@ -15,9 +15,10 @@
 // Row height: 38 + the plays' rows. A finished match shows its score even when a side scored
 // none: the score shows when either side scored or a play of the match has its result.
 //
-// YRKLTSportsLotteryBJDC_SXDS_CellView (112) lays its tiles 51 apart in an 11-point font; the
-// football (JCZQ) and basketball (JCLQ) rows are the base row. `generateView` of
-// YRKLTSportsLotteryBaseSportsCellView picks the class by play id. Main thread.
+// YRKLTSportsLotteryBJDC_SXDS_CellView (112) lays its tiles 51 apart in an 11-point font, the
+// basketball row (JCLQ) 102 apart; the football row (JCZQ) is the single-match row. The pools'
+// row is YRKLTSportsLotteryZCCellView. `generateView` of YRKLTSportsLotteryBaseSportsCellView
+// picks the class by play id. Main thread.
 
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,7 @@
 
 namespace ui {
 class Button;
+class TextLayer;
 class ImageView;
 class Label;
 }  // namespace ui
@@ -60,7 +62,49 @@ gfx::AttributedString styleTwoText(const std::string& optionStr, size_t perLine,
 double rowHeight(int64_t play, const std::string& optionStr);
 }  // namespace YRKLTSportsBetLine
 
-class YRKLTSportsLotteryBJDCCellView : public ui::View, public YRKLTMainViewDelegate {
+// The base of a plan's match rows: picks the row class by the plan's game (the pools 101-104,
+// the single matches 111-115, the football 121-123, 127, 128, the basketball 131-135) and makes
+// it at the screen's width and the height of its class for the data; another game gets a base
+// row of height 0, which shows nothing.
+class YRKLTSportsLotteryBaseSportsCellView : public ui::View, public YRKLTMainViewDelegate {
+  FND_CLASS(YRKLTSportsLotteryBaseSportsCellView)
+
+ public:
+  explicit YRKLTSportsLotteryBaseSportsCellView(const gfx::Rect& frame = {}) : ui::View(frame) {}
+  static std::shared_ptr<YRKLTSportsLotteryBaseSportsCellView> generateView(int64_t game, const fnd::Value& data);
+  static bool hasView(int64_t game);
+  static double commonCellHeight(const fnd::Value& data, int64_t game);
+  static double commonCellHeight(const fnd::Value&) { return 0; }
+  void updateData(const fnd::Value&) override {}
+};
+
+// The football pools' row, 30 high: number, home "VS" away, the options the plan chose ("3 1 0",
+// the winning one orange when chosen), the score, and the winning option ("- -" before the draw).
+class YRKLTSportsLotteryZCCellView : public YRKLTSportsLotteryBaseSportsCellView {
+  FND_CLASS(YRKLTSportsLotteryZCCellView)
+
+ public:
+  explicit YRKLTSportsLotteryZCCellView(const gfx::Rect& frame = {});
+  static std::shared_ptr<YRKLTSportsLotteryZCCellView> generateView();
+  static double commonCellHeight(const fnd::Value&) { return 30; }
+  // `data` holds the match (an object value); the same match again changes nothing.
+  void updateData(const fnd::Value& data) override;
+  const std::shared_ptr<YRKLTMatchBetInfo>& curData() const { return curData_; }
+
+  std::shared_ptr<ui::Label> matchesLabel() const { return matchesLabel_; }
+  std::shared_ptr<ui::Label> hostTeamLabel() const { return hostTeamLabel_; }
+  std::shared_ptr<ui::Label> guestTeamLabel() const { return guestTeamLabel_; }
+  std::shared_ptr<ui::Label> scoreLabel() const { return scoreLabel_; }
+  std::shared_ptr<ui::Label> resultLabel() const { return resultLabel_; }
+  std::shared_ptr<ui::TextLayer> optionLayer() const { return optionLayer_; }
+
+ private:
+  std::shared_ptr<YRKLTMatchBetInfo> curData_;
+  std::shared_ptr<ui::Label> matchesLabel_, hostTeamLabel_, guestTeamLabel_, scoreLabel_, resultLabel_;
+  std::shared_ptr<ui::TextLayer> optionLayer_;
+};
+
+class YRKLTSportsLotteryBJDCCellView : public YRKLTSportsLotteryBaseSportsCellView {
   FND_CLASS(YRKLTSportsLotteryBJDCCellView)
 
  public:
@@ -121,18 +165,15 @@ class YRKLTSportsLotteryJCZQCellView : public YRKLTSportsLotteryBJDCCellView {
   using YRKLTSportsLotteryBJDCCellView::YRKLTSportsLotteryBJDCCellView;
 };
 
+// Basketball's plays have two or three options: their tiles stand 102 apart, 101 wide.
 class YRKLTSportsLotteryJCLQCellView : public YRKLTSportsLotteryBJDCCellView {
   FND_CLASS(YRKLTSportsLotteryJCLQCellView)
 
  public:
   using YRKLTSportsLotteryBJDCCellView::YRKLTSportsLotteryBJDCCellView;
-};
 
-namespace YRKLTSportsLotteryBaseSportsCellView {
-// A row view for the plan's game id (null for games without one), sized for the data.
-std::shared_ptr<YRKLTSportsLotteryBJDCCellView> generateView(int64_t game, const fnd::Value& data);
-bool hasView(int64_t game);
-double commonCellHeight(const fnd::Value& data, int64_t game);
-}  // namespace YRKLTSportsLotteryBaseSportsCellView
+ protected:
+  ItemLayout itemLayout() const override { return {45, 102, 101, std::nullopt, false}; }
+};
 
 }  // namespace yrk

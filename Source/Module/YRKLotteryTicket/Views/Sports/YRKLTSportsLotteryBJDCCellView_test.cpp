@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
 #include "UIKit/Screen.h"
+#include "UIKit/TextLayer.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTSportsLotteryCathecticItemView.h"
 
@@ -136,6 +139,57 @@ TEST_F(LotteryMatchBetLine, ScoreBankerAndResultColumn) {
   view->updateData(value(match({{"111", "胜,1.5,1,0;平,3.2,0,0;负,5,0,0;"}}, 2, 1, false, -1)));
   EXPECT_EQ(view->resultLayer()->text(), "2 : 1");
   EXPECT_EQ(view->rqsLayer()->text(), "-1") << "the handicap of a single-match result play";
+}
+
+// The pools' row: the digits the plan chose ("3 1 0" by position), the winning one lit when it
+// was chosen, the winning digit as the result or "- -".
+TEST_F(LotteryMatchBetLine, ThePoolsRowShowsTheChosenDigitsAndTheWinningOne) {
+  struct Case {
+    const char* what;
+    std::string options, shown, result;
+    std::optional<size_t> lit;
+  } cases[] = {
+      {"3 and 1 chosen, 1 won", "胜,1,1,0;平,1,1,1;负,1,0,0", "3 1 ", "1", 2},
+      {"only 0 chosen, 3 won", "胜,1,0,1;平,1,0,0;负,1,1,0", "0", "3", std::nullopt},
+      {"not drawn", "胜,1,1,0;平,1,0,0;负,1,1,0", "3 0", "- -", std::nullopt},
+      {"a three-field option keeps the others' places", "胜,1,1;平,1,1,0;负,1,1,1", "1 0", "0", 2},
+  };
+  for (const auto& c : cases) {
+    auto view = std::dynamic_pointer_cast<YRKLTSportsLotteryZCCellView>(
+        YRKLTSportsLotteryBaseSportsCellView::generateView(101, fnd::Value()));
+    ASSERT_TRUE(view) << c.what;
+    EXPECT_EQ(view->frame(), (gfx::Rect{0, 0, 375, 30}));
+    auto m = match({{"101", c.options}}, 2, 1);
+    view->updateData(value(m));
+    ASSERT_TRUE(view->optionLayer()->attributedString()) << c.what;
+    const auto& text = *view->optionLayer()->attributedString();
+    EXPECT_EQ(text.string(), c.shown) << c.what;
+    for (size_t i = 0; i < text.length(); ++i) {
+      const bool orange = text.attributesAt(i).foregroundColor == gfx::Color::fromRGB(250, 96, 3);
+      EXPECT_EQ(orange, c.lit == i) << c.what << " " << i;
+    }
+    EXPECT_EQ(view->resultLabel()->text(), c.result) << c.what;
+    EXPECT_EQ(view->resultLabel()->textColor(), c.result == "- -" ? gfx::Color::black() : gfx::Color::fromRGB(250, 96, 3))
+        << c.what;
+    EXPECT_EQ(view->scoreLabel()->text(), "2:1");
+    EXPECT_EQ(view->hostTeamLabel()->text(), "曼城");
+  }
+  EXPECT_EQ(YRKLTSportsLotteryBaseSportsCellView::commonCellHeight(fnd::Value(), 104), 30);
+  auto none = YRKLTSportsLotteryBaseSportsCellView::generateView(124, fnd::Value());
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->frame().height(), 0) << "a game without a row gets an empty base row";
+  EXPECT_FALSE(std::dynamic_pointer_cast<YRKLTSportsLotteryBJDCCellView>(none));
+}
+
+TEST_F(LotteryMatchBetLine, BasketballTilesStandAtTheirOwnWidths) {
+  auto view = YRKLTSportsLotteryBaseSportsCellView::generateView(131, fnd::Value());
+  ASSERT_TRUE(std::dynamic_pointer_cast<YRKLTSportsLotteryJCLQCellView>(view));
+  auto row = std::static_pointer_cast<YRKLTSportsLotteryBJDCCellView>(view);
+  row->updateData(value(match({{"131", "主胜,1.5,1,1;客胜,2.5,0,0;"}})));
+  const auto found = tiles(*row->dataView());
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0]->frame(), (gfx::Rect{45, 0, 101, 29}));
+  EXPECT_EQ(found[1]->frame(), (gfx::Rect{147, 0, 101, 29}));
 }
 
 }  // namespace YRKLTSportsLotteryBJDCCellView_test

@@ -54,6 +54,11 @@ std::string keysOf(const YRKLTSportsLotteryCathectic& record, int64_t play) {
   return out;
 }
 
+gfx::Image arrow(bool up) {
+  return YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+      up ? "grayArrowUp.png" : "grayArrowDown.png", YRKLTSportsLotteryImageCache::imagesFolder("YRKLTMyTicketImage"));
+}
+
 }  // namespace YRKLTSportsLotteryBaseCell_detail
 
 namespace LTBC = YRKLTSportsLotteryBaseCell_detail;
@@ -90,6 +95,9 @@ void YRKLTSportsLotteryBaseCell::build() {
   eventsLabel_->setClipsToBounds(true);
   eventsLabel_->setUserInteractionEnabled(false);
   leftPart_->addSubview(eventsLabel_);
+  angleView_ = std::make_shared<ui::ImageView>(gfx::Rect{30, 60, 10, 5});
+  angleView_->setImage(LTBC::arrow(false));
+  leftPart_->addSubview(angleView_);
   leftSeparator_ = YRKLTUIUtil::colorLayerForSeparatorWithFrame({w, 0, 1, H}, LTBC::kSeparator);
   contentView1_->layer()->addSublayer(leftSeparator_);
 
@@ -134,6 +142,12 @@ std::shared_ptr<YRKLTSportsLotteryBaseCell> YRKLTSportsLotteryBaseCell::makeRow(
   }
   row->build();
   return row;
+}
+
+void YRKLTSportsLotteryBaseCell::expandTagChanged() {
+  if (!angleView_) return;
+  // Other tags open other rows; the arrow keeps what it showed.
+  if (expandTag() == 0 || expandTag() == 1) angleView_->setImage(LTBC::arrow(expandTag() == 1));
 }
 
 void YRKLTSportsLotteryBaseCell::setHighlightString(const std::string& text, gfx::Color color) {
@@ -301,6 +315,7 @@ void YRKLTSportsLotteryCombineCell::placeLeftPart(bool tall) {
   matchesLayer()->setFrame({0, y[0], w, 15});
   closeTimeLayer()->setFrame({0, y[1], w, 15});
   eventsLabel()->setFrame({10, y[2], w - 20, 18});
+  angleView()->setFrame({30, tall ? 120.0 : 90.0, 10, 5});
 }
 
 void YRKLTSportsLotteryCombineCell::didBuild() {

@@ -1,6 +1,7 @@
 #pragma once
 // The row of one match on the match-list bet page, for the current play: on the left the match
-// column (number, "%@截止", the league on its colour, the arrow of the analysis row), at the top
+// column (number, "%@截止", the league on its colour, the arrow of the analysis row: down while
+// closed, up while open, whoever changed it), at the top
 // right the two sides with their table positions around a centre mark ("VS" or the handicap),
 // below them the play's option area.
 //
@@ -83,19 +84,22 @@ class YRKLTSportsLotteryBaseCell : public YRKLTSportsLotteryAccordionCell, publi
   const std::shared_ptr<ui::TextLayer>& highlightLayer() const { return highlightLayer_; }
   const std::shared_ptr<ui::ImageView>& hotView() const { return hotView_; }
   const std::shared_ptr<ui::Button>& leftPart() const { return leftPart_; }
+  const std::shared_ptr<ui::Button>& teamsPart() const { return teamsPart_; }
+  // The arrow of the analysis row: down while it is closed, up while open.
+  const std::shared_ptr<ui::ImageView>& angleView() const { return angleView_; }
 
  protected:
   virtual void initCathecticContentView(ui::View& area) {}
   // The end of build: what a row changes of the frame.
   virtual void didBuild() {}
   virtual void selectCathecticItemWithData(const YRKLTSportsLotteryCathectic&) {}
+  void expandTagChanged() override;
   double unit() const { return unit_; }
   double width() const { return width_; }
   // One tile per tag across `area` (tile-row rule), the row as their delegate.
   std::vector<std::shared_ptr<YRKLTSportsLotteryCathecticItemView>> addTiles(ui::View& area,
                                                                               const std::vector<int64_t>& tags);
   const std::shared_ptr<ui::ImageView>& contentView1() const { return contentView1_; }
-  const std::shared_ptr<ui::Button>& teamsPart() const { return teamsPart_; }
   const std::shared_ptr<ui::Layer>& leftSeparator() const { return leftSeparator_; }
 
  private:
@@ -106,7 +110,7 @@ class YRKLTSportsLotteryBaseCell : public YRKLTSportsLotteryAccordionCell, publi
   YRKLTSportsEntityPtr entity_;
   bool disabled_ = false;
   std::weak_ptr<YRKLTSportsLotteryBaseCellDelegate> cellDelegate_;
-  std::shared_ptr<ui::ImageView> contentView1_, hotView_;
+  std::shared_ptr<ui::ImageView> contentView1_, hotView_, angleView_;
   std::shared_ptr<ui::Button> leftPart_, teamsPart_;
   std::shared_ptr<ui::TextLayer> matchesLayer_, closeTimeLayer_, hostRankingLayer_, hostTeamLayer_, highlightLayer_,
       guestTeamLayer_, guestRankingLayer_;

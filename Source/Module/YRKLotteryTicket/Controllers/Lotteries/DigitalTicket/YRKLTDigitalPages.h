@@ -14,7 +14,8 @@
 // pick. Each appearance asks for the current issue (game id x 1000 + 100 on the game's service);
 // the reply sets the issue, the pool (banner for games 2 and 4 from 100,000,000 yuan), the last
 // result, the missing counts and the countdown: a one-second timer on the main run loop that
-// alternates the pool and the deadline on the header, and at the deadline shows
+// alternates the pool and the deadline on the header of the games with a pool (the others
+// refresh their deadline every second), and at the deadline shows
 // "%d期投注已经结束，现在投注为%d期" and asks for the next issue once (its button, or 10 s later).
 //
 // Confirmation page. The lines (newest on top), " 添加自定义号码" and " 添加机选号码", the
@@ -108,6 +109,9 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
   virtual void doResponseHomeRequest(const YRKLTInterface204SubType1100& reply);
   void getCountDown();
+  // Runs on every tick while fewer than 15 seconds are left: a page that polls for the issue
+  // stops here, the deadline alert asks for the next one.
+  virtual void stopHomeRequestTimer() {}
   double timeSpace() const;
   void setTimeSpace(double seconds);
   const std::string& gameID() const { return gameID_; }
@@ -157,10 +161,11 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   virtual const std::vector<YRKLTDigitaTicketsRowBallObject>& missingLayout() const;
   // The last draw as the header shows it.
   virtual std::string shownResult(const std::string& result) const { return result; }
-  // The previous-draw line's title and text, and whether the header alternates the pool with the
-  // deadline.
+  // The previous-draw line's title and text.
   virtual std::pair<std::string, std::string> prevResultTexts() const;
-  virtual bool showsAwardPool() const { return true; }
+  // The draw games of service 205 and seven star carry a pool; the other games show their
+  // deadline alone, refreshed every second.
+  virtual bool showsAwardPool() const { return serviceType_ == 205 || digitalTicketsType_ == 7; }
   // After a tap chose `ball` of `row` (its bit is set), before the selection is counted.
   virtual void ballChosen(int /*row*/, int /*ball*/) {}
   // The last reply's draw dictionary.

@@ -227,6 +227,40 @@ TEST_F(DigitalPagesTest, IssueReplyBannerCountdownAndNextIssue) {
   EXPECT_TRUE(page->countdownRunning());
 }
 
+// The games without a pool count their deadline down second by second; the games with one
+// alternate it with the pool.
+TEST_F(DigitalPagesTest, TheHeaderShowsThePoolOnlyForTheGamesThatHaveOne) {
+  struct Case {
+    int game;
+    bool pool;
+  };
+  for (const Case c : {Case{1, false}, Case{5, false}, Case{6, false}, Case{2, true}, Case{7, true}}) {
+    SCOPED_TRACE(c.game);
+    auto page = openSelection(c.game);
+    ASSERT_TRUE(page);
+    page->doResponseHomeRequest(*homeReply("2026-12-29 10:00:00", "2026-12-29 10:00:30", 5'000'000));
+    std::vector<std::string> shown{page->prevResultView()->deadLineLabel->text()};
+    for (int i = 0; i < 8; ++i) {
+      driver.advance(1);
+      shown.push_back(page->prevResultView()->deadLineLabel->text());
+    }
+    int pools = 0;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i].find("奖池：") != std::string::npos) ++pools;
+      if (!c.pool) {
+        EXPECT_EQ(shown[i], fnd::format("距2026150期投注截止: 00时00分%02d秒", int(30 - i))) << i;
+      }
+    }
+    if (c.pool) {
+      EXPECT_EQ(shown[0], "奖池：5,000,000");
+      EXPECT_GE(pools, 3) << "the pool comes back every fourth second";
+      EXPECT_LT(pools, int(shown.size()));
+    }
+    page->cancleBtnClick();
+    settle();
+  }
+}
+
 TEST_F(DigitalPagesTest, CancelledTouchLeavesTheListScrollable) {
   auto page = openSelection(2);
   auto cell = page->ballCell(0);

@@ -627,6 +627,11 @@ void YRKLTDigitalTicketBaseViewController::getCountDown() {
     refreshDeadlineLine();
     return;
   }
+  if (timeSpace() < 15) stopHomeRequestTimer();
+  if (!showsAwardPool()) {
+    refreshDeadlineLine();
+    return;
+  }
   switch (operationTime_ % 4) {
     case 0: setBonusPoolUI(); break;
     case 2:

@@ -85,7 +85,7 @@ class YRKLTElevnSelectFiveViewController : public YRKLTDigitalTicketBaseViewCont
   // ---- the issue poll ----
   void requestAllInfo() override;
   void startRecoverHomeRequestTimer();
-  void stopHomeRequestTimer();
+  void stopHomeRequestTimer() override;
   bool pollRunning() const { return homeRequestTimer_ != nullptr; }
   void doResponseHomeRequest(const YRKLTInterface204SubType1100& reply) override;
   // The previous-draw line of a draw dictionary: the issue label and the result.
@@ -108,7 +108,6 @@ class YRKLTElevnSelectFiveViewController : public YRKLTDigitalTicketBaseViewCont
   int randomLinesPlay() const override { return buyTypeDataValue().buyType; }
   const std::vector<YRKLTDigitaTicketsRowBallObject>& missingLayout() const override;
   std::pair<std::string, std::string> prevResultTexts() const override;
-  bool showsAwardPool() const override { return false; }
   void ballChosen(int row, int ball) override;
 
  private:

@@ -282,6 +282,30 @@ TEST_F(WelfareAndFastPagesTest, ElevenFiveStopsPollingBeforeSalesOpen) {
   EXPECT_EQ(page->homeRequests(), asked);
 }
 
+TEST_F(WelfareAndFastPagesTest, ElevenFiveStopsPollingInTheLastFifteenSeconds) {
+  // Twenty seconds before the 12:10 issue closes.
+  serverNow = kFourthNoon + 580;
+  auto page = open<YRKLTElevnSelectFiveViewController>(204);
+  ASSERT_TRUE(page);
+  ASSERT_GT(page->timeSpace(), 15);
+  while (page->timeSpace() > 15) {
+    ++serverNow;
+    driver.advance(1);
+  }
+  EXPECT_EQ(page->timeSpace(), 15);
+  EXPECT_TRUE(page->pollRunning());
+  ++serverNow;
+  driver.advance(1);
+  EXPECT_FALSE(page->pollRunning()) << "the deadline alert asks for the next issue";
+  EXPECT_TRUE(page->countdownRunning());
+  const int asked = page->homeRequests();
+  for (int i = 0; i < 10; ++i) {
+    ++serverNow;
+    driver.advance(1);
+  }
+  EXPECT_EQ(page->homeRequests(), asked);
+}
+
 TEST_F(WelfareAndFastPagesTest, ElevenFiveDeadlineAlertKeepsTheIssueThenPollsAgain) {
   // Five seconds before the 12:10 issue closes.
   serverNow = kFourthNoon + 595;

@@ -25,6 +25,7 @@
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTBasketballTypeViewController.h"
 #include "YRKLTLcLotteryFilterViewController.h"
+#include "YRKLTSplitTransition.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -535,6 +536,8 @@ void YRKLTLcLotteryBaseViewController::expandWithLotteryCell(YRKLTLcLotteryBaseC
   const YRKLTLcIndexPath path{cell.modelIndexPath().section, cell.modelIndexPath().row};
   auto model = gameModel_->matchModelAtIndexPath(path);
   if (!model) return;
+  // The picture is cut at the row's bottom edge: a row half out of the list comes in first.
+  if (accordionView_) accordionView_->tableView()->scrollRectToVisible(cell.frame(), false);
   expand->setModelIndexPath(path);
   expand->setMatchModel(model);
   auto window = cell.window();
@@ -556,75 +559,10 @@ gfx::Image YRKLTLcLotteryBaseViewController::imageViewFromScreen() {
 
 void YRKLTLcLotteryBaseViewController::pushViewControllerForRect(const ui::ViewControllerPtr& page,
                                                                  const gfx::Rect& row) {
-  auto nav = navigationController();
-  if (!nav || !page) return;
-  auto window = isViewLoaded() ? view()->window() : nullptr;
-  const gfx::Image shot = imageViewFromScreen();
-  if (!window || shot.isNull()) {
-    nav->pushViewController(page, false);
-    return;
-  }
-  const double W = window->bounds().width(), H = window->bounds().height();
-  // The status bar lies over the content: the pieces start at the window's top.
-  const double top = 0, bar = kStatusBarHeight;
-  const int64_t S = std::clamp<int64_t>(static_cast<int64_t>(row.y() + row.height()), 0, static_cast<int64_t>(H));
-  seperator_ = S;
-  const double s = static_cast<double>(S);
-  nav->setNavigationBarHidden(true);
-  window->layoutIfNeeded();
-  const auto inView = [&](const gfx::Rect& r) { return view()->convertRectFromView(r, window.get()); };
-  auto backdrop = std::make_shared<ui::View>(inView({0, 0, W, H}));
-  backdrop->setTag(kBackdropTag);
-  backdrop->setBackgroundColor(YRKLTUIUtil::colorWithHexStr("cfcfcf"));
-  auto piece = [&](int64_t tag, const gfx::Rect& cut, const gfx::Rect& at) {
-    auto v = std::make_shared<ui::ImageView>(inView(at));
-    v->setTag(tag);
-    v->setContentMode(ui::ContentMode::ScaleAspectFit);
-    if (cut.height() > 0) v->setImage(shot.cropped(cut));
-    return v;
-  };
-  auto upper = piece(kUpperPieceTag, {0, 0, W, s}, {0, -top, W, s});
-  auto lower = piece(kLowerPieceTag, {0, s, W, H - s}, {0, s - top, W, H - s});
-  view()->addSubview(backdrop);
-  view()->addSubview(upper);
-  view()->addSubview(lower);
-  const gfx::Rect upperTo = inView({0, row.height() - s + bar, W, s}), lowerTo = inView({0, H, W, H - s});
-  std::weak_ptr<ui::NavigationController> weakNav = nav;
-  ui::View::animate(kSplitDuration, [upper, lower, upperTo, lowerTo] {
-    upper->setFrame(upperTo);
-    lower->setFrame(lowerTo);
-  }, [weakNav, page](bool) {
-    if (auto n = weakNav.lock()) n->pushViewController(page, false);
-  });
+  if (const int64_t cut = YRKLTSplitTransition::push(*this, page, row)) seperator_ = cut;
 }
 
-void YRKLTLcLotteryBaseViewController::popViewControllerForRect() {
-  auto nav = navigationController();
-  if (!nav) return;
-  auto find = [&](int64_t tag) { return isViewLoaded() ? view()->viewWithTag(tag) : nullptr; };
-  auto backdrop = find(kBackdropTag), upper = find(kUpperPieceTag), lower = find(kLowerPieceTag);
-  nav->popViewController(false);
-  auto window = isViewLoaded() ? view()->window() : nullptr;
-  if (!upper || !lower || !window) {
-    for (const auto& v : {backdrop, upper, lower})
-      if (v) v->removeFromSuperview();
-    nav->setNavigationBarHidden(false);
-    return;
-  }
-  const double W = window->bounds().width(), H = window->bounds().height();
-  const double s = static_cast<double>(seperator_);
-  const gfx::Rect upperTo = view()->convertRectFromView({0, 0, W, s}, window.get());
-  const gfx::Rect lowerTo = view()->convertRectFromView({0, s, W, H - s}, window.get());
-  std::weak_ptr<ui::NavigationController> weakNav = nav;
-  ui::View::animate(kSplitDuration, [upper, lower, upperTo, lowerTo] {
-    upper->setFrame(upperTo);
-    lower->setFrame(lowerTo);
-  }, [weakNav, backdrop, upper, lower](bool) {
-    for (const auto& v : {backdrop, upper, lower})
-      if (v) v->removeFromSuperview();
-    if (auto n = weakNav.lock()) n->setNavigationBarHidden(false);
-  });
-}
+void YRKLTLcLotteryBaseViewController::popViewControllerForRect() { YRKLTSplitTransition::pop(*this, seperator_); }
 
 void YRKLTLcLotteryBaseViewController::showChangeList(YRKLTLcLotteryBaseCell& cell, bool total) {
   auto model = gameModel_ ? gameModel_->matchModelAtIndexPath({cell.modelIndexPath().section, cell.modelIndexPath().row}) : nullptr;

@@ -43,6 +43,7 @@
 #include "YRKLTLcLotteryScoreChangeListView.h"
 #include "YRKLTLcLotteryTransferViewController.h"
 #include "YRKLTMenus.h"
+#include "YRKLTSplitTransition.h"
 #include "YRKLTSportsLotteryAccordionView.h"
 #include "YRKLotteryBaseViewController.h"
 
@@ -141,8 +142,10 @@ class YRKLTLcLotteryBaseViewController : public YRKLotteryBaseViewController,
   // then the expand page is pushed without animation. Closing pops it and runs the picture
   // backwards; at its end the three views are gone and the bar shows again. A page outside a
   // window pushes and pops at once.
-  static constexpr int64_t kUpperPieceTag = 5677, kLowerPieceTag = 5688, kBackdropTag = 5699;
-  static constexpr double kSplitDuration = 0.2;
+  static constexpr int64_t kUpperPieceTag = YRKLTSplitTransition::kUpperPieceTag,
+                           kLowerPieceTag = YRKLTSplitTransition::kLowerPieceTag,
+                           kBackdropTag = YRKLTSplitTransition::kBackdropTag;
+  static constexpr double kSplitDuration = YRKLTSplitTransition::kDuration;
   gfx::Image imageViewFromScreen();
   void pushViewControllerForRect(const ui::ViewControllerPtr& page, const gfx::Rect& rowInWindow);
   void popViewControllerForRect();

@@ -252,6 +252,27 @@ TEST_F(BasketballPageTest, TheExpandPageOpensAndClosesThroughTheSplitPicture) {
   }
 }
 
+TEST_F(BasketballPageTest, AHalfHiddenRowComesIntoViewBeforeTheSplit) {
+  open();
+  auto table = page->accordionView()->tableView();
+  auto cell = std::dynamic_pointer_cast<YRKLTLcHtLotteryCell>(page->cellAt({0, 0}));
+  ASSERT_TRUE(cell);
+  // The first row half above the list's top edge.
+  table->setContentOffset({0, table->contentOffset().y + cell->frame().y() + cell->frame().height() / 2});
+  settle();
+  const gfx::Rect list = table->convertRectToView(table->bounds(), window.get());
+  ASSERT_LT(cell->convertRectToView(cell->bounds(), window.get()).y(), list.y()) << "the row starts half hidden";
+  page->expandWithLotteryCell(*cell);
+  // Read in the list: the split has hidden the navigation bar meanwhile.
+  const double top = cell->frame().y() - table->contentOffset().y;
+  EXPECT_GE(top, 0) << "scrolled in before the cut";
+  EXPECT_EQ(page->seperator(), static_cast<int64_t>(list.y() + top + cell->frame().height()));
+  settle();
+  ASSERT_TRUE(std::dynamic_pointer_cast<YRKLTLcHtLotteryExpandViewController>(nav->topViewController()));
+  std::dynamic_pointer_cast<YRKLTLcLotteryExpandViewController>(nav->topViewController())->onCancel();
+  settle();
+}
+
 TEST_F(BasketballPageTest, AHandicapHistoryIsAskedForItsMatchAndShownWhenItComes) {
   open();
   auto cell = std::dynamic_pointer_cast<YRKLTLcHtLotteryCell>(page->cellAt({0, 0}));

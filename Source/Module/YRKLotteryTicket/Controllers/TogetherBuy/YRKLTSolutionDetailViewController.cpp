@@ -523,6 +523,26 @@ ui::ViewPtr YRKLTSolutionDetailViewController::viewForHeaderInSection(ui::TableV
   return nullptr;
 }
 
+// The chase's title row and its issues, each on its panel.
+ui::TableViewCellPtr YRKLTSolutionDetailViewController::chaseCell(ui::TableView& tableView, const Row& row, double w) const {
+  if (row.title) {
+    auto titleCell = std::make_shared<YRKLTCommonTableCell>(
+        ui::TableViewCellStyle::Default, "identifierFollowTitle",
+        std::make_shared<YRKLTFirstTitleCellView>(gfx::Rect{0, 0, w, row.height}, std::vector<std::string>{"期号", "倍数", "状态"}, 1));
+    titleCell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    return titleCell;
+  }
+  auto cell = std::dynamic_pointer_cast<YRKLTCommonTableCell>(tableView.dequeueReusableCellWithIdentifier("identifierFollowProgress"));
+  if (!cell) {
+    cell = std::make_shared<YRKLTCommonTableCell>(ui::TableViewCellStyle::Default, "identifierFollowProgress",
+                                                  YRKLTFollowProgressCellView::generateView());
+    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  }
+  cell->panelView()->setFrame({0, 0, w, row.height});
+  cell->updateData(fnd::Value(std::static_pointer_cast<fnd::Object>(row.chase)));
+  return cell;
+}
+
 ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& path) {
   auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "cell");
   cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
@@ -593,24 +613,7 @@ ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui
     matchCell->updateData(fnd::Value(std::static_pointer_cast<fnd::Object>(row.match)));
     return matchCell;
   }
-  if (path.section == kChaseSection && row.title) {
-    auto titleCell = std::make_shared<YRKLTCommonTableCell>(
-        ui::TableViewCellStyle::Default, "identifierFollowTitle",
-        std::make_shared<YRKLTFirstTitleCellView>(gfx::Rect{0, 0, w, row.height}, std::vector<std::string>{"期号", "倍数", "状态"}, 1));
-    titleCell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-    return titleCell;
-  }
-  if (row.chase) {
-    auto chaseCell = std::dynamic_pointer_cast<YRKLTCommonTableCell>(tableView.dequeueReusableCellWithIdentifier("identifierFollowProgress"));
-    if (!chaseCell) {
-      chaseCell = std::make_shared<YRKLTCommonTableCell>(ui::TableViewCellStyle::Default, "identifierFollowProgress",
-                                                         YRKLTFollowProgressCellView::generateView());
-      chaseCell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-    }
-    chaseCell->panelView()->setFrame({0, 0, w, row.height});
-    chaseCell->updateData(fnd::Value(std::static_pointer_cast<fnd::Object>(row.chase)));
-    return chaseCell;
-  }
+  if (path.section == kChaseSection && (row.title || row.chase)) return chaseCell(tableView, row, w);
   if (row.condition) {
     auto filter = std::make_shared<YRKLTFilterDataCell>(ui::TableViewCellStyle::Default, "identifierFilterData");
     filter->setSelectionStyle(ui::TableViewCellSelectionStyle::None);

@@ -159,6 +159,7 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
   std::vector<std::shared_ptr<YRKLTNumberItem>> shownNumberLines() const;
   // The rows of a section, built once per reply or open/close (a plan may carry hundreds of lines).
   const std::vector<Row>& rows(int64_t section) const;
+  ui::TableViewCellPtr chaseCell(ui::TableView& tableView, const Row& row, double w) const;
   std::vector<Row> buildRows(int64_t section) const;
   void invalidateRows() const { for (auto& r : rowCache_) r.reset(); }
   void layoutBottom();

@@ -49,6 +49,47 @@ gfx::Image chevron(bool down) {
   });
 }
 
+// The chase issue's pop-up: a white bubble, 40 x 30, its arrow (10 high) near the left at the
+// top or at the bottom, so that it stretches right of the arrow and between the arrow's band and
+// the other edge.
+gfx::Image popupBubble(bool up) {
+  return drawn({40, 30}, [up](gfx::Context& ctx) {
+    const double top = up ? 10 : 0.5, bottom = up ? 29.5 : 20;
+    ctx.setFillColor(Color::white());
+    ctx.setStrokeColor(Color::fromRGB(213, 171, 106));
+    ctx.setLineWidth(1);
+    ctx.beginPath();
+    ctx.addRoundedRect({0.5, top, 39, bottom - top}, 3);
+    ctx.fillPath();
+    ctx.beginPath();
+    ctx.addRoundedRect({0.5, top, 39, bottom - top}, 3);
+    ctx.strokePath();
+    ctx.beginPath();
+    if (up) {
+      ctx.moveTo({12, 10.5});
+      ctx.lineTo({18, 1});
+      ctx.lineTo({24, 10.5});
+    } else {
+      ctx.moveTo({12, 19.5});
+      ctx.lineTo({18, 29});
+      ctx.lineTo({24, 19.5});
+    }
+    ctx.closePath();
+    ctx.fillPath();
+    ctx.beginPath();
+    if (up) {
+      ctx.moveTo({12, 10});
+      ctx.lineTo({18, 1});
+      ctx.lineTo({24, 10});
+    } else {
+      ctx.moveTo({12, 20});
+      ctx.lineTo({18, 29});
+      ctx.lineTo({24, 20});
+    }
+    ctx.strokePath();
+  });
+}
+
 // A person's head and shoulders, 18 x 17.
 gfx::Image organiser() {
   return drawn({18, 17}, [](gfx::Context& ctx) {
@@ -238,6 +279,8 @@ gfx::Image planPicture(std::string_view stem) {
   if (stem == "serration_bg") return D::serration();
   if (stem == "people") return D::people();
   if (stem == "emoticon") return D::emoticon();
+  if (stem == "chase_popup_arrow_up") return D::popupBubble(true);
+  if (stem == "chase_popup_arrow_down") return D::popupBubble(false);
   if (stem == "prize_tamp_red") return D::stamp(Color::fromRGB(220, 40, 5));
   if (stem == "prize_tamp_gray") return D::stamp(Color::fromRGB(160, 160, 160));
   return {};

@@ -4,6 +4,7 @@
 
 #include "YRKLTRedirectHandler.h"
 #include "AdDataItem.h"
+#include "UIKit/NavigationController.h"
 #include "UIKit/TableView.h"
 #include "UIKit/UITest.h"
 #include "UIKit/WebView.h"
@@ -44,6 +45,20 @@ std::string newsShown(YRKTourWalker& walker) {
   auto page = std::dynamic_pointer_cast<YRKLTInfoListViewController>(walker.page());
   if (page->headerScrollView()->buttons().empty()) return "no category tabs";
   return YRKTourChecks::showsRows(page->view(), 5, "news rows");
+}
+
+bool openStock(YRKTourWalker& walker) {
+  if (!openNews(walker)) return false;
+  if (!walker.tapText(YRKLTYRKStockViewController::kTitle)) return false;
+  walker.settle();
+  return true;
+}
+
+std::string stockShown(YRKTourWalker& walker) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKLTYRKStockViewController"); !wrong.empty()) return wrong;
+  auto nav = walker.page()->navigationController();
+  if (!nav || nav->isNavigationBarHidden()) return "the stock page shows no navigation bar";
+  return walker.page()->title() == YRKLTYRKStockViewController::kTitle ? std::string() : "the stock page is titled " + walker.page()->title();
 }
 
 bool openArticle(YRKTourWalker& walker) {
@@ -217,6 +232,7 @@ void registerLotteryInfoTourSteps(YRKTour& tour) {
               auto page = std::dynamic_pointer_cast<YRKLTInfoDetailViewController>(walker.page());
               return page->shownDetail() ? std::string() : "the article has not come";
             }});
+  tour.add({"lottery-stock", 1040, LIT::openStock, LIT::stockShown});
   tour.add({"lottery-browser", 1042, LIT::openBrowser, LIT::browserShown});
   tour.add({"lottery-results", 1043, LIT::openResults, LIT::resultsShown});
   tour.add({"lottery-results-pull", 1043, LIT::pullResults, LIT::pulledResultsShown});

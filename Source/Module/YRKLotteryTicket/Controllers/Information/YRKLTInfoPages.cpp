@@ -163,6 +163,13 @@ void YRKLTInfoListViewController::loadUIData() {
     if (auto page = weak.lock())
       if (auto nav = page->navigationController()) nav->popViewController(true);
   }));
+  navigationItem().setRightBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
+      [weak](ui::Control&, const ui::Event*) {
+        if (auto page = weak.lock())
+          if (auto nav = page->navigationController())
+            nav->pushViewController(CMViewController::create<YRKLTYRKStockViewController>(), true);
+      },
+      YRKLTYRKStockViewController::kTitle));
   view()->setBackgroundColor(LTIP::kPageBackground);
   auto& images = YRKLTSportsLotteryImageCache::sharedImageCache();
   images.openImageCache();
@@ -639,6 +646,22 @@ void YRKLTInfoDetailViewController::matchingSubInterResponseData(const std::shar
   });
 }
 
+void YRKLTYRKStockViewController::initExtendedData() {
+  YRKLotteryBaseViewController::initExtendedData();
+  setTitle(kTitle);
+  setShowNav(true);
+}
+
+void YRKLTYRKStockViewController::loadUIData() {
+  YRKLotteryBaseViewController::loadUIData();
+  std::weak_ptr<ui::ViewController> weak = sharedAs<ui::ViewController>();
+  navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavBackButtonIconWithTarget([weak](ui::Control&, const ui::Event*) {
+    if (auto page = weak.lock())
+      if (auto nav = page->navigationController()) nav->popViewController(true);
+  }));
+  view()->setBackgroundColor(LTIP::kPageBackground);
+}
+
 std::shared_ptr<ui::BarButtonItem> lotteryInformationBarButton() {
   auto item = YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
       [](ui::Control&, const ui::Event*) {
@@ -655,6 +678,7 @@ void registerLotteryInfoPages(fnd::ClassRegistry& registry) {
   using Base = YRKLotteryBaseViewController;
   Base::registerPageClass<YRKLTInfoListViewController, Base>(registry, Base::Registration::KeepExisting);
   Base::registerPageClass<YRKLTInfoDetailViewController, Base>(registry, Base::Registration::KeepExisting);
+  Base::registerPageClass<YRKLTYRKStockViewController, Base>(registry, Base::Registration::KeepExisting);
   registerLotteryResultPage(registry);
   registerResultDetailedPage(registry);
 }

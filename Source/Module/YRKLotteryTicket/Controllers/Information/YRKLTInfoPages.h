@@ -24,6 +24,10 @@
 // outside the application (on the lottery hosts only, after a confirmation), any other one in a
 // new lottery browser. Its close button hides the strip for good.
 //
+// YRKLTYRKStockViewController: the stock page of the lottery ("股票"), a lottery page with its
+// navigation bar and a way back, and nothing of its own yet; the list page's "股票" bar button
+// opens it.
+//
 // Replies reach the pages on the data layer's thread; the pages change views on the main queue.
 
 #include <cstdint>
@@ -213,12 +217,21 @@ class YRKLTInfoDetailViewController : public YRKLotteryBaseViewController, publi
   std::shared_ptr<ui::Label> errorTextTip_;
 };
 
+class YRKLTYRKStockViewController : public YRKLotteryBaseViewController {
+  FND_CLASS(YRKLTYRKStockViewController)
+
+ public:
+  static constexpr char kTitle[] = "股票";
+  void initExtendedData() override;
+  void loadUIData() override;
+};
+
 // The draw results page's "资讯" bar button (tag 3000): records the statistic 4017 and pushes a
 // new information list on the current navigation controller. The draw results page puts it on
 // its navigation bar.
 std::shared_ptr<ui::BarButtonItem> lotteryInformationBarButton();
 
-// Registers the two pages (each only when its name is not registered yet) and the draw results
+// Registers the three pages (each only when its name is not registered yet) and the draw results
 // page (YRKLTLotteryResultViewController.h).
 void registerLotteryInfoPages(fnd::ClassRegistry& registry = fnd::ClassRegistry::shared());
 

@@ -154,6 +154,22 @@ TEST_F(InfoPagesTest, ListAndArticleInBothThemes) {
   themes.changeThemeWithIndex(start);
 }
 
+TEST_F(InfoPagesTest, TheStockButtonOpensTheStockPageAndItsBackButtonReturns) {
+  auto page = openList();
+  ASSERT_TRUE(driver.tapText("股票"));
+  driver.advance(1);
+  auto stock = std::dynamic_pointer_cast<YRKLTYRKStockViewController>(nav->topViewController());
+  ASSERT_TRUE(stock);
+  EXPECT_EQ(stock->title(), "股票");
+  EXPECT_FALSE(nav->isNavigationBarHidden());
+  quillon::gallery::checkWindowGolden(*window, __FILE__, "LotteryInfo", "StockPage");
+  auto back = stock->navigationItem().leftBarButtonItem();
+  ASSERT_TRUE(back && back->customView());
+  ASSERT_TRUE(driver.tap(*back->customView()));
+  driver.advance(1);
+  EXPECT_EQ(nav->topViewController(), page);
+}
+
 TEST_F(InfoPagesTest, ArticleSourceLineAndRefusedArticle) {
   YRKLTInformationDetail detail;
   detail.title = "标题<b>";

@@ -507,6 +507,10 @@ TEST_F(SecurityCentre, TheRealNameAndTheNicknameAreCheckedFirstAndKeptByTheServe
   ASSERT_TRUE(centre);
   auto form = panelOf<YRKLTRealNameAuthenView>(*centre, 1);
   ASSERT_TRUE(form);
+  EXPECT_EQ(form->userNameField()->returnKeyType(), ui::ReturnKeyType::Next);
+  EXPECT_EQ(form->userNameField()->keyboardType(), ui::KeyboardType::NamePhonePad);
+  EXPECT_EQ(form->userNumberField()->returnKeyType(), ui::ReturnKeyType::Default);
+  EXPECT_EQ(form->userNumberField()->keyboardType(), ui::KeyboardType::Default);
   const std::pair<const char*, const char*> wrong[] = {{"", ""}, {"张三", ""}, {"", "11010519491231002X"},
                                                        {"张三", "110105194912310021"}};
   const char* toasts[] = {"姓名和身份证号不能为空", "身份证号不能为空", "姓名不能为空", "身份证号码输入错误，请重新输入"};
@@ -523,6 +527,19 @@ TEST_F(SecurityCentre, TheRealNameAndTheNicknameAreCheckedFirstAndKeptByTheServe
   ASSERT_TRUE(refreshed(*centre, [&] { return panelOf<YRKLTFinishedRealNameAuthView>(*centre, 1) != nullptr; }));
   auto done = panelOf<YRKLTFinishedRealNameAuthView>(*centre, 1);
   EXPECT_EQ(done->realNameLabel()->text(), "张三");
+  auto again = done->reIdentifyButton();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->titleForState(ui::ControlState::Normal), "重新认证");
+  EXPECT_EQ(again->titleLabel()->font().pointSize(), 12);
+  EXPECT_EQ(again->frame(), (gfx::Rect{27, done->bounds().height() - 43, 259, 28}));
+  EXPECT_GT(again->frame().minY(), 121) << "below the number's line";
+  ui::test::Driver driver;
+  ASSERT_TRUE(driver.tapText("实名认证")) << "the real-name tab";
+  ui::ToastCenter::shared().clear();
+  pass(1);
+  quillon::gallery::checkWindowGolden(*window, __FILE__, "LotteryAccount", "SafeCenterRealNameDone");
+  ASSERT_TRUE(driver.tap(*again));
+  EXPECT_EQ(panelOf<YRKLTFinishedRealNameAuthView>(*centre, 1), done) << "the panel stays as it is";
   EXPECT_EQ(account()["IdCardNo"].str(), "11010519491231002x") << "sent as typed, kept trimmed";
   EXPECT_GE(refreshes.count(), 1u);
   EXPECT_EQ(centre->securityLevelView()->realnameAuth()->backgroundColor(), YRKLTSecurityLevelView::kBound);

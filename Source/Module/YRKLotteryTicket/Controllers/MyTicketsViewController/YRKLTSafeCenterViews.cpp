@@ -121,6 +121,8 @@ YRKLTRealNameAuthenView::YRKLTRealNameAuthenView(const gfx::Rect& frame) : ui::V
   addSubview(Look::caption({25, 12, 200, 18}, "请输入您的姓名:"));
   userNameField_ = Look::field({25, 32, fw, 35}, "", false);
   userNameField_->setIdentifier("realname-name");
+  userNameField_->setReturnKeyType(ui::ReturnKeyType::Next);
+  userNameField_->setKeyboardType(ui::KeyboardType::NamePhonePad);
   addSubview(userNameField_);
   addSubview(Look::caption({25, 81, 200, 18}, "请输入身份证号码:"));
   userNumberField_ = Look::field({25, 103, fw, 35}, "", false);
@@ -159,6 +161,15 @@ YRKLTFinishedRealNameAuthView::YRKLTFinishedRealNameAuthView(const gfx::Rect& fr
   IDNumberLabel_ = Look::caption({106, 92, 170, 16}, idNumber);
   addSubview(realNameLabel_);
   addSubview(IDNumberLabel_);
+  reIdentifyButton_ = Look::button({27, frame.height() - 43, std::min(259.0, frame.width() - 54), 28}, "重新认证",
+                                   [this] { buttonAction(); });
+  reIdentifyButton_->titleLabel()->setFont(gfx::Font::systemFont(12));
+  addSubview(reIdentifyButton_);
+}
+
+void YRKLTFinishedRealNameAuthView::showNickName(const std::string&, const std::string& realName, const std::string& idNumber) {
+  realNameLabel_->setText(realName);
+  IDNumberLabel_->setText(idNumber);
 }
 
 // ---- phone ----

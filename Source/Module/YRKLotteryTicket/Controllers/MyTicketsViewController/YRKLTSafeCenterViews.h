@@ -8,7 +8,8 @@
 // - YRKLTRealNameAuthenView (no verified identity): name and identity number; "提 交" checks
 //   ("姓名和身份证号不能为空", "姓名不能为空", "身份证号不能为空", "身份证号码输入错误，请重新输入":
 //   YRKLTAccountChecks::validateIDCardNumber) and hands both texts as typed to its delegate.
-// - YRKLTFinishedRealNameAuthView: the legal name and identity number.
+// - YRKLTFinishedRealNameAuthView: the legal name and identity number, and "重新认证", which
+//   does nothing: a verified identity is not changed from the application.
 // - YRKLTPhoneAuthView (no phone bound): number and SMS code. "获取验证码" (enabled while the
 //   number has 11 characters) needs "1" and ten digits ("请输入正确的手机号") and asks the delegate;
 //   the delegate restarts the 60-second countdown (startTimer, on the application clock: "剩余 59
@@ -96,11 +97,16 @@ class YRKLTFinishedRealNameAuthView : public ui::View {
 
  public:
   YRKLTFinishedRealNameAuthView(const gfx::Rect& frame, const std::string& realName, const std::string& idNumber);
+  // The nickname is not shown.
+  void showNickName(const std::string& nickName, const std::string& realName, const std::string& idNumber);
+  void buttonAction() {}
   std::shared_ptr<ui::Label> realNameLabel() const { return realNameLabel_; }
   std::shared_ptr<ui::Label> IDNumberLabel() const { return IDNumberLabel_; }
+  std::shared_ptr<ui::Button> reIdentifyButton() const { return reIdentifyButton_; }
 
  private:
   std::shared_ptr<ui::Label> realNameLabel_, IDNumberLabel_;
+  std::shared_ptr<ui::Button> reIdentifyButton_;
 };
 
 class YRKLTPhoneAuthViewDelegate {

@@ -155,6 +155,8 @@ YRKLTStarProjectCellView::YRKLTStarProjectCellView(const std::string& reuseIdent
   band->addSubview(nameArea_);
   labelTeamName_ = SPC::label(*nameArea_, {0, 2, 10, 20}, "", 18, gfx::Color::black());
   labelTeamName_->setFont(gfx::Font::boldSystemFont(18));
+  labelTeamName_->setAdjustsFontSizeToFitWidth(true);
+  labelTeamName_->setMinimumScaleFactor(0.7);
   labelBuyAndWinCountWrapper_ = std::make_shared<ui::View>(gfx::Rect{0, 2, 60, 18});
   labelBuyAndWinCountWrapper_->setBackgroundColor(gfx::Color::fromRGB(251, 97, 32));
   labelBuyAndWinCountWrapper_->layer()->setCornerRadius(10);
@@ -171,7 +173,8 @@ YRKLTStarProjectCellView::YRKLTStarProjectCellView(const std::string& reuseIdent
   auto arrow = std::make_shared<ui::ImageView>(gfx::Rect{180 - 4, (45 - 13) / 2.0, 8, 13});
   arrow->setImage(SPC::picture("arrow_17x27.png"));
   nameArea_->addSubview(arrow);
-  band->addSubview(SPC::card({60 + 194 - 2, 6 - 2, 1, 64 - 12}, SPC::kEdge, SPC::kEdge, 0));
+  bandSeparator_ = SPC::card({60 + 194 - 2, 6 - 2, 1, 64 - 12}, SPC::kEdge, SPC::kEdge, 0);
+  band->addSubview(bandSeparator_);
   gzBtn_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
   gzBtn_->setTitle(std::string("+关注"));
   gzBtn_->setTitleColor(SPC::kRed);
@@ -316,6 +319,13 @@ void YRKLTStarProjectCellView::layoutSubviews() {
   labelBuyAndWinCount_->setColor(gfx::Color::white(), 0, SPC::characters(rateText(m.teamRate)));
   SPC::fit(*labelBuyAndWinCount_);
   const gfx::Rect badge = labelBuyAndWinCount_->frame();
+  // The badge ends before the line at the name area's right (in the name area, 2 points left of
+  // its end); a long name gives way: smaller, then cut off at its end.
+  const double badgeRoom = nameArea_->bounds().width() - 2 - 4 - (badge.width() + 20) - 8;
+  if (labelTeamName_->frame().width() > badgeRoom) {
+    const gfx::Rect name = labelTeamName_->frame();
+    labelTeamName_->setFrame({name.x(), name.y(), std::max(0.0, badgeRoom), name.height()});
+  }
   // A little room past the measured text: the attributed text is laid out by its own layer.
   labelBuyAndWinCountWrapper_->setFrame({labelTeamName_->frame().maxX() + 8,
                                          labelTeamName_->frame().midY() - (badge.height() + 4) / 2, badge.width() + 20,
@@ -466,8 +476,12 @@ YRKLTSuperBuyFollowCell::YRKLTSuperBuyFollowCell(const std::string& reuseIdentif
   totalWinLabel_ = SPC::label(*footer, {193, 44, 115, 18}, "", 14, SPC::kRed, gfx::TextAlignment::Center);
   footer->addSubview(YRKLTUIUtil::imageViewForHorizonSeparatorWithFrame({78, 64, w8 - 78, 1}));
   amountField_ = std::make_shared<ui::TextField>(gfx::Rect{81, 69, 111, 30});
-  footer->addSubview(SPC::card({81, 69, 111, 30}, gfx::Color::white(), gfx::Color::fromRGB(220, 190, 150), 4));
+  amountGround_ = SPC::card({81, 69, 111, 30}, gfx::Color::white(), gfx::Color::fromRGB(220, 190, 150), 4);
+  footer->addSubview(amountGround_);
   amountField_->setBackgroundColor(gfx::Color::clear());
+  // The text starts a little inside the ground's frame, not on it.
+  amountField_->setLeftView(std::make_shared<ui::View>(gfx::Rect{0, 0, 6, 30}));
+  amountField_->setLeftViewMode(ui::TextFieldViewMode::Always);
   amountField_->setKeyboardType(ui::KeyboardType::NumberPad);
   amountField_->setFont(gfx::Font::systemFont(14));
   footer->addSubview(amountField_);

@@ -106,6 +106,9 @@ class YRKLTStarProjectCellView : public ui::TableViewCell {
   const std::shared_ptr<ui::Label>& labelFAJE() const { return labelFAJE_; }
   const std::shared_ptr<ui::Label>& labelRedFlag() const { return labelRedFlag_; }
   const std::shared_ptr<YRKLTCountdownLabel>& labelCountDown() const { return labelCountDown_; }
+  const std::shared_ptr<ui::View>& labelBuyAndWinCountWrapper() const { return labelBuyAndWinCountWrapper_; }
+  // The line between the team's name area and the follow button.
+  const std::shared_ptr<ui::View>& bandSeparator() const { return bandSeparator_; }
 
  private:
   std::shared_ptr<ui::Button> buyButton(ui::View& panel, const char* title, int64_t tag, double x, double bottom);
@@ -117,7 +120,7 @@ class YRKLTStarProjectCellView : public ui::TableViewCell {
   std::shared_ptr<ui::View> mainView_, publishedView_, unPublishedView_, noProjectionView_, jzView_, nameArea_;
   std::shared_ptr<ui::Label> labelTeamName_, labelYJYL_, labelRGRS_, labelRGJE_, labelMatch1_, labelMatch2_,
       labelYJYL_YS_, labelFAJE_, labelRedFlag_;
-  std::shared_ptr<ui::View> labelBuyAndWinCountWrapper_;
+  std::shared_ptr<ui::View> labelBuyAndWinCountWrapper_, bandSeparator_;
   std::shared_ptr<YRKLTAttributedLabel> labelBuyAndWinCount_, labelTotalWinAmt_;
   std::shared_ptr<AsyncImageView> imageTeamePicture_;
   std::shared_ptr<ui::Button> gzBtn_;
@@ -162,6 +165,8 @@ class YRKLTSuperBuyFollowCell : public ui::TableViewCell {
   uint64_t remainder() const;
   const std::shared_ptr<YRKLTProjectsListItem>& curData() const { return curData_; }
   const std::shared_ptr<ui::TextField>& amountField() const { return amountField_; }
+  // The framed ground the amount field lies on.
+  const std::shared_ptr<ui::View>& amountGround() const { return amountGround_; }
   const std::shared_ptr<ui::Label>& totalAmountLabel() const { return totalAmountLabel_; }
   const std::shared_ptr<ui::Label>& totalWinLabel() const { return totalWinLabel_; }
   const std::shared_ptr<YRKLTHistoryResultView>& historyResultView() const { return historyResultView_; }
@@ -173,6 +178,7 @@ class YRKLTSuperBuyFollowCell : public ui::TableViewCell {
   std::shared_ptr<ui::Label> gameNameLabel_, organierLabel_, totalAmountLabel_, totalWinLabel_;
   std::shared_ptr<YRKLTProgressView> progressView_;
   std::shared_ptr<ui::TextField> amountField_;
+  std::shared_ptr<ui::View> amountGround_;
 };
 
 }  // namespace yrk

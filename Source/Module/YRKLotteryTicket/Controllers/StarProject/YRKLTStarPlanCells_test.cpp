@@ -7,6 +7,7 @@
 #include "LotteryViews/YRKLTAttributedViews.h"
 #include "LotteryViews/YRKLTSmallControls.h"
 #include "Foundation/Clock.h"
+#include "Graphics/TextLayout.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "YRKLTReplyClasses.h"
@@ -129,6 +130,37 @@ TEST(StarPlanCells, TheOrganisersRowRefusesMoreThanIsLeftAndBuysTheRestWhole) {
   cell->buttonAction(1);
   EXPECT_EQ(joins->amounts, (std::vector<std::string>{"500", "500"}));
   ui::ToastCenter::shared().clear();
+}
+
+TEST(StarPlanCells, TheRecordBadgeAndTheAmountFieldStayInsideTheirPlaces) {
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  for (const char* name : {"甲", "澄彩足球专家团", "澄彩足球竞彩篮球专家研究团"}) {
+    SCOPED_TRACE(name);
+    auto cell = std::make_shared<YRKLTStarProjectCellView>();
+    window->addSubview(cell);
+    cell->setModel(team((std::string(R"({"StatusId":2,"TeamId":1,"TeamRate":"10,6","TeamName":")") + name + "\"}").c_str()));
+    const gfx::Rect badge = cell->labelBuyAndWinCountWrapper()->convertRectToView(cell->labelBuyAndWinCountWrapper()->bounds(), window.get());
+    const gfx::Rect line = cell->bandSeparator()->convertRectToView(cell->bandSeparator()->bounds(), window.get());
+    const gfx::Rect title = cell->labelTeamName()->convertRectToView(cell->labelTeamName()->bounds(), window.get());
+    EXPECT_LT(badge.maxX(), line.minX()) << "the badge ends before the line";
+    EXPECT_LE(title.maxX() + 8, badge.minX()) << "the name ends before the badge";
+    EXPECT_GT(cell->labelBuyAndWinCount()->frame().width(), 40) << "the badge keeps its whole text";
+    cell->removeFromSuperview();
+  }
+  auto row = std::make_shared<YRKLTSuperBuyFollowCell>();
+  window->addSubview(row);
+  auto plan = std::make_shared<YRKLTProjectsListItem>();
+  plan->totalAmount = 2000;
+  plan->buyedTotalAmount = 1500;
+  row->updateData(plan);
+  auto field = row->amountField();
+  const gfx::Rect text = field->convertRectToView(field->textRect(), window.get());
+  const gfx::Rect ground = row->amountGround()->convertRectToView(row->amountGround()->bounds(), window.get());
+  EXPECT_GE(text.minX(), ground.minX() + 4) << "the placeholder starts inside the framed ground";
+  EXPECT_LE(text.maxX(), ground.maxX());
+  const double placeholderWidth = gfx::measureText(field->placeholder(), field->font()).width;
+  EXPECT_LE(placeholderWidth, text.width()) << "\"" << field->placeholder() << "\" fits";
 }
 
 }  // namespace YRKLTStarPlanCells_test

@@ -146,7 +146,20 @@ ui::ViewControllerPtr footballOptimised() {
               false, 1);
 }
 
+// A chase issue's draw as each game shows it, the arrow up and down.
+ui::ViewPtr chaseDraws(const gfx::Rect& bounds) {
+  auto box = std::make_shared<ui::View>(bounds);
+  box->setBackgroundColor(gfx::Color::black().withAlpha(0.5));
+  const std::pair<int64_t, const char*> draws[] = {{1, "317|456"}, {2, "01,05,12,19,23,31|07"}, {6, "358"},
+                                                   {205, "124"},      {207, "S,R,D|1,12,13"},           {101, "310"}};
+  for (size_t i = 0; i < std::size(draws); ++i)
+    box->addSubview(std::make_shared<YRKLTFollowResultView>(gfx::Rect{0, 20.0 + 70 * static_cast<double>(i), 320, 50},
+                                                            draws[i].first, draws[i].second, i % 2 == 0));
+  return box;
+}
+
 QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailNumberOpen, numberPlanOpen);
+QUILLON_GALLERY_PAGE(LotteryPlans, PlanChaseDraws, (quillon::gallery::galleryViewPage(chaseDraws)));
 QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailPoolsContent, poolsContent);
 QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailFootballOptimised, footballOptimised);
 QUILLON_GALLERY_PAGE(LotteryPlans, PlanDetailFootballContent, footballContent);

@@ -405,8 +405,11 @@ std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewContr
   if (section == kChaseSection && !isSports() && curData_->isFollowProject && curData_->followsData && curData_->followsData->followLines &&
       !curData_->followsData->followLines->empty()) {
     out.push_back({"期号", "倍数|状态", 30, true});
-    for (const auto& f : *curData_->followsData->followLines)
-      out.push_back({f->gameName, std::to_string(f->multiple) + "倍|" + f->statusName, 30});
+    for (const auto& f : *curData_->followsData->followLines) {
+      Row r{f->gameName, std::to_string(f->multiple) + "倍|" + f->statusName, 30};
+      r.chase = f;
+      out.push_back(r);
+    }
   }
   return out;
 }
@@ -488,27 +491,13 @@ ui::ViewPtr YRKLTSolutionDetailViewController::viewForHeaderInSection(ui::TableV
   if (!curData_) return nullptr;
   const double w = view()->bounds().width();
   if (section == 1 && curData_->myJoinInfo && isJointPurchase()) {
-    auto h = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 50});
-    h->setBackgroundColor(gfx::Color::white());
-    const auto grey = gfx::Color::fromRGB(150, 150, 150);
-    h->addSubview(SDV::label({10, 0, 120, 25}, "我的认购", 12, grey));
-    h->addSubview(SDV::label({10, 20, 120, 25}, YRKLTMySubscriptionHeaderView::subscriptionText(*curData_), 15,
-                             gfx::Color::black()));
-    h->addSubview(SDV::label({140, 0, 120, 25}, "我的奖金", 12, grey));
-    h->addSubview(SDV::label({140, 20, 120, 25}, YRKLTMySubscriptionHeaderView::bonusText(*curData_), 15,
-                             gfx::Color::fromRGB(220, 40, 40)));
-    h->addSubview(SDV::label({w - 30, 12, 20, 25}, subscriptionsOpen_ ? "▼" : "▶", 12, grey));
-    auto line = std::make_shared<ui::View>(gfx::Rect{0, 49, w, 1});
-    line->setBackgroundColor(SDV::kLine);
-    h->addSubview(line);
-    auto tap = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    tap->setFrame({0, 0, w, 50});
-    auto weak = SDV::weakOf(*this);
-    tap->addTarget([weak](ui::Control&, const ui::Event*) {
-      if (auto self = weak.lock()) self->buttonClickWithOwner();
-    }, ui::ControlEvents::TouchUpInside);
-    h->addSubview(tap);
-    return h;
+    if (!subscriptionHeader_) {
+      subscriptionHeader_ = std::make_shared<YRKLTMySubscriptionHeaderView>(gfx::Rect{0, 0, w, 50});
+      subscriptionHeader_->setTag(kSubscriptionHeaderTag);
+      subscriptionHeader_->setDelegate(std::dynamic_pointer_cast<YRKLTMySubscriptionHeaderViewDelegate>(shared_from_this()));
+    }
+    subscriptionHeader_->updateData(curData_);
+    return subscriptionHeader_;
   }
   if (section == 3 && !rows(3).empty()) {
     auto h = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 40});
@@ -532,6 +521,26 @@ ui::ViewPtr YRKLTSolutionDetailViewController::viewForHeaderInSection(ui::TableV
     return h;
   }
   return nullptr;
+}
+
+// The chase's title row and its issues, each on its panel.
+ui::TableViewCellPtr YRKLTSolutionDetailViewController::chaseCell(ui::TableView& tableView, const Row& row, double w) const {
+  if (row.title) {
+    auto titleCell = std::make_shared<YRKLTCommonTableCell>(
+        ui::TableViewCellStyle::Default, "identifierFollowTitle",
+        std::make_shared<YRKLTFirstTitleCellView>(gfx::Rect{0, 0, w, row.height}, std::vector<std::string>{"期号", "倍数", "状态"}, 1));
+    titleCell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    return titleCell;
+  }
+  auto cell = std::dynamic_pointer_cast<YRKLTCommonTableCell>(tableView.dequeueReusableCellWithIdentifier("identifierFollowProgress"));
+  if (!cell) {
+    cell = std::make_shared<YRKLTCommonTableCell>(ui::TableViewCellStyle::Default, "identifierFollowProgress",
+                                                  YRKLTFollowProgressCellView::generateView());
+    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  }
+  cell->panelView()->setFrame({0, 0, w, row.height});
+  cell->updateData(fnd::Value(std::static_pointer_cast<fnd::Object>(row.chase)));
+  return cell;
 }
 
 ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& path) {
@@ -604,6 +613,7 @@ ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui
     matchCell->updateData(fnd::Value(std::static_pointer_cast<fnd::Object>(row.match)));
     return matchCell;
   }
+  if (path.section == kChaseSection && (row.title || row.chase)) return chaseCell(tableView, row, w);
   if (row.condition) {
     auto filter = std::make_shared<YRKLTFilterDataCell>(ui::TableViewCellStyle::Default, "identifierFilterData");
     filter->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
@@ -735,24 +745,21 @@ void YRKLTSolutionDetailViewController::didSelectRowAtIndexPath(ui::TableView& t
   cover->addTarget([weakCover](ui::Control&, const ui::Event*) {
     if (auto c = weakCover.lock()) c->removeFromSuperview();
   }, ui::ControlEvents::TouchUpInside);
-  auto popup = std::make_shared<ui::View>(gfx::Rect{0, place.y, 320, 50});
+  auto popup = std::make_shared<YRKLTFollowResultView>(gfx::Rect{0, place.y, 320, 50}, SDV::gameNumber(curGameTypeId_),
+                                                       line.result, place.arrowUp);
   popup->setUserInteractionEnabled(false);
-  auto box = std::make_shared<ui::View>(gfx::Rect{10, place.arrowUp ? 6.0 : 0.0, 300, 44});
-  box->setBackgroundColor(gfx::Color::white());
-  popup->addSubview(box);
-  auto arrow = SDV::label({26, place.arrowUp ? -6.0 : 38.0, 20, 16}, place.arrowUp ? "▲" : "▼", 12, gfx::Color::white(),
-                          gfx::TextAlignment::Center);
-  popup->addSubview(arrow);
-  popup->addSubview(SDV::label({0, place.arrowUp ? 5.0 : 0.0, 90, 45}, "开奖号码:", 13, gfx::Color::black(), gfx::TextAlignment::Right));
-  popup->addSubview(SDV::label({95, place.arrowUp ? 15.0 : 8.0, 215, 25}, line.result, 14, gfx::Color::fromRGB(220, 40, 40)));
   cover->addSubview(popup);
   window->addSubview(cover);
 }
+
+void YRKLTSolutionDetailViewController::buttonClickWithOwner(YRKLTMySubscriptionHeaderView&) { buttonClickWithOwner(); }
 
 void YRKLTSolutionDetailViewController::buttonClickWithOwner() {
   subscriptionsOpen_ = !subscriptionsOpen_;
   invalidateRows();
   if (table_) table_->reloadData();
+  // Turned once the table has put its header back, so that the reload does not end the turn.
+  if (subscriptionHeader_) subscriptionHeader_->setArrowDirection(subscriptionsOpen_);
 }
 
 // ---------------------------------------------------------------- subscribing

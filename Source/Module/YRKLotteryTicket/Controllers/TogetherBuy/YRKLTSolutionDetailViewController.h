@@ -56,11 +56,13 @@ struct YRKLTNumberItem;
 struct YRKLTMatchBetInfo;
 struct YRKLTFilteringCondition;
 struct YRKLTJJYHData;
+struct YRKLTFollowLinesItem;
 
 class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
                                           public YRKJumpArgumentsReceiver,
                                           public YRKLTSolutionPayViewDelegate,
                                           public YRKLTSolutionBaseInfoCellDelegate,
+                                          public YRKLTMySubscriptionHeaderViewDelegate,
                                           public ui::TableViewDataSource,
                                           public ui::TableViewDelegate,
                                           public ui::TextFieldDelegate {
@@ -106,6 +108,9 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
   void viewWillDisappear(bool animated) override;
   // The subscription section's header tapped.
   void buttonClickWithOwner();
+  void buttonClickWithOwner(YRKLTMySubscriptionHeaderView& owner) override;
+  static constexpr int64_t kSubscriptionHeaderTag = 2000;
+  std::shared_ptr<YRKLTMySubscriptionHeaderView> subscriptionHeader() const { return subscriptionHeader_; }
   bool subscriptionsOpen() const { return subscriptionsOpen_; }
   // The rows of a section as texts (what a person reads there).
   std::vector<std::string> rowTexts(int64_t section) const;
@@ -148,11 +153,13 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
     std::shared_ptr<YRKLTFilteringCondition> condition = nullptr;  // a filter condition
     std::shared_ptr<YRKLTJJYHData> optimised = nullptr;  // an optimised bet
     bool message = false;                                // why the content is hidden
+    std::shared_ptr<YRKLTFollowLinesItem> chase = nullptr;  // an issue of a chase
   };
   // The plan's number lines as rows show them: 3D and rank three one line per number string.
   std::vector<std::shared_ptr<YRKLTNumberItem>> shownNumberLines() const;
   // The rows of a section, built once per reply or open/close (a plan may carry hundreds of lines).
   const std::vector<Row>& rows(int64_t section) const;
+  ui::TableViewCellPtr chaseCell(ui::TableView& tableView, const Row& row, double w) const;
   std::vector<Row> buildRows(int64_t section) const;
   void invalidateRows() const { for (auto& r : rowCache_) r.reset(); }
   void layoutBottom();
@@ -168,6 +175,7 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
   std::shared_ptr<YRKLTSolutionPayView> payView_;
   std::shared_ptr<ui::Button> betButton_, reSelectButton_;
   std::shared_ptr<YRKLTSolutionBaseInfoCell> baseInfoCell_;
+  std::shared_ptr<YRKLTMySubscriptionHeaderView> subscriptionHeader_;
   std::shared_ptr<YRKLTScreenShare> share_;
 };
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "CMViewController.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Clock.h"
@@ -14,6 +16,7 @@
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/ProgressHUD.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
@@ -21,6 +24,8 @@
 #include "YRKLTUIUtil.h"
 #include "YRKLTHMViewController.h"
 #include "YRKLTHistoryResultView.h"
+#include "YRKLTLotteryCells.h"
+#include "YRKLTLotteryResultCell.h"
 #include "YRKLTIssueLinesReceiver.h"
 #include "YRKLTPagePeerTestSupport.h"
 #include "YRKLTLotteryStyleVC.h"
@@ -70,6 +75,13 @@ class LotteryPlanPage : public ::testing::Test {
     reply->parserFromData(fnd::json::parse(body), fnd::Value::dictionary());
     page->updateWithReply(reply);
     return page;
+  }
+  // The reply was handed to the page, not answered to its request: the request's loading
+  // indicator is taken away as its answer would, so that taps reach the page.
+  void dropLoadingIndicator() {
+    for (const auto& hud : ui::test::findAll(*window, ui::test::Query::ofClass("ProgressHUD")))
+      if (auto holder = hud->superview()) ui::ProgressHUD::hideHUDForView(*holder);
+    fnd::RunLoop::main().runUntilIdle();
   }
 
   fnd::ScopedVirtualClock clock;
@@ -143,7 +155,7 @@ TEST_F(LotteryPlanPage, ChaseIssuesShowTheirDrawInAPopUpOrTheirState) {
   page->didSelectRowAtIndexPath(*page->solutionTV(), {5, 1});
   auto popup = ui::test::find(ui::test::Query::withTag(YRKLTSolutionDetailViewController::kChasePopupTag));
   ASSERT_TRUE(popup) << "the drawn issue's numbers over the window";
-  EXPECT_TRUE(ui::test::find(ui::test::Query::withText("01,02,03,04,05,06|07")));
+  EXPECT_TRUE(ui::test::find(ui::test::Query::withText("07"))) << "the blue ball";
   ASSERT_TRUE(driver.tap(*popup));
   EXPECT_FALSE(ui::test::find(ui::test::Query::withTag(YRKLTSolutionDetailViewController::kChasePopupTag))) << "a touch closes it";
 
@@ -157,6 +169,110 @@ TEST_F(LotteryPlanPage, ChaseIssuesShowTheirDrawInAPopUpOrTheirState) {
     EXPECT_EQ(p.y, c.y) << c.row.y();
     EXPECT_EQ(p.arrowUp, c.up) << c.row.y();
   }
+}
+
+TEST_F(LotteryPlanPage, ChaseLinesSitOnRoundedPanelsAndATapShowsTheGamesOwnDrawView) {
+  auto page = open("205", 14, R"({"IsFollowProject":1,"ProjectInfo":{"ProjectStatusId":3},
+      "Follows":{"CurrentPeriod":1,"TotalPeriod":2,"FollowLines":[
+          {"GameName":"25010101","Multiple":3,"StatusName":"已开奖","Result":"124"},
+          {"GameName":"25010102","Multiple":3,"StatusName":"追号中"}]}})");
+  dropLoadingIndicator();
+  auto& table = *page->solutionTV();
+  table.scrollToRowAtIndexPath({5, 2}, ui::TableViewScrollPosition::Bottom, false);
+  fnd::RunLoop::main().runUntilIdle();
+  auto cell = std::dynamic_pointer_cast<YRKLTCommonTableCell>(table.cellForRowAtIndexPath({5, 1}));
+  ASSERT_TRUE(cell) << "a chase issue is a panel row";
+  auto line = std::dynamic_pointer_cast<YRKLTFollowProgressCellView>(cell->panelView());
+  ASSERT_TRUE(line);
+  const double column = std::floor((375.0 - 20) / 3);
+  const struct {
+    int64_t tag;
+    const char* text;
+    gfx::TextAlignment alignment;
+  } labels[] = {{9000, "25010101", gfx::TextAlignment::Left}, {9001, "3", gfx::TextAlignment::Center},
+                {9002, "已开奖", gfx::TextAlignment::Right}};
+  for (size_t i = 0; i < 3; ++i) {
+    auto l = line->label(labels[i].tag);
+    ASSERT_TRUE(l) << labels[i].tag;
+    EXPECT_EQ(l->text(), labels[i].text);
+    EXPECT_EQ(l->textAlignment(), labels[i].alignment);
+    EXPECT_EQ(l->frame(), (gfx::Rect{10 + column * static_cast<double>(i), 0, column, 30}));
+  }
+  EXPECT_EQ(line->panel()->frame(), (gfx::Rect{4, 2, 367, 26}));
+  EXPECT_EQ(line->panel()->layer()->cornerRadius(), 5);
+
+  ASSERT_TRUE(driver.tap(*cell));
+  auto cover = ui::test::find(ui::test::Query::withTag(YRKLTSolutionDetailViewController::kChasePopupTag));
+  ASSERT_TRUE(cover) << "the tapped row's draw over the window";
+  const auto popups = ui::test::findAll(*cover, ui::test::Query::ofClass("YRKLTFollowResultView"));
+  ASSERT_EQ(popups.size(), 1u);
+  auto popup = std::dynamic_pointer_cast<YRKLTFollowResultView>(popups.front());
+  EXPECT_EQ(popup->lotteryType(), 205);
+  EXPECT_EQ(popup->frame().size, (gfx::Size{320, 50}));
+  auto dice = std::dynamic_pointer_cast<YRKLTKuaiSanCellView>(popup->resultView());
+  ASSERT_TRUE(dice) << "Quick3 draws show as dice";
+  EXPECT_EQ(dice->valueLabel()->text(), "和值:7");
+  EXPECT_EQ(dice->patternLabel()->text(), YRKLTKuaiSanCellView::kuaiSanPattern(7));
+}
+
+TEST(ChaseDrawPopUp, EachGameShowsItsDrawItsOwnWay) {
+  const struct {
+    int64_t game;
+    const char* result;
+    const char* view;
+  } cases[] = {{1, "358|123", "YRKLTFuCai3DCellView"},   {2, "01,02,03,04,05,06|07", "YRKLTShuangSeQiuCellView"},
+               {204, "01,02,03,04,05|06,07", "YRKLTShuangSeQiuCellView"}, {6, "358", "YRKLTPaiLieSanCellView"},
+               {205, "124", "YRKLTKuaiSanCellView"},    {207, "S,R,D|1,12,13", "YRKLTPoker3CellView"},
+               {101, "3,1,0", ""}};
+  for (const auto& c : cases) {
+    for (bool up : {true, false}) {
+      YRKLTFollowResultView view({0, 0, 320, 50}, c.game, c.result, up);
+      SCOPED_TRACE(std::to_string(c.game) + (up ? " up" : " down"));
+      EXPECT_EQ(view.caption()->text(), "开奖号码:");
+      EXPECT_EQ(view.caption()->frame(), (gfx::Rect{0, up ? 5.0 : 0.0, 90, 45}));
+      EXPECT_EQ(view.background()->frame(), (gfx::Rect{10, 0, 300, 50}));
+      EXPECT_FALSE(view.background()->image().isNull());
+      if (!*c.view) {
+        EXPECT_FALSE(view.resultView());
+        continue;
+      }
+      ASSERT_TRUE(view.resultView());
+      EXPECT_EQ(view.resultView()->className(), c.view);
+      EXPECT_EQ(view.resultView()->frame(), (gfx::Rect{95, up ? 15.0 : 8.0, 215, 25}));
+    }
+  }
+  YRKLTFollowResultView cards({0, 0, 320, 50}, 207, "S,R,D|1,12,13", true);
+  auto poker = std::dynamic_pointer_cast<YRKLTPoker3CellView>(cards.resultView());
+  ASSERT_TRUE(poker);
+  EXPECT_FALSE(poker->isWithPokerBG());
+  EXPECT_EQ(poker->resultLabel(1)->text(), "Q");
+}
+
+TEST_F(LotteryPlanPage, TheSubscriptionHeadersArrowTurnsInAThirdOfASecond) {
+  auto page = open("2", 2, R"({"ProjectInfo":{"ProjectStatusId":1,"SysProcessStepId":1},
+      "MyJoinInfo":[{"Type":1,"Amount":20,"Time":"2025-01-01 10:20:00"}]})");
+  dropLoadingIndicator();
+  auto header = page->subscriptionHeader();
+  ASSERT_TRUE(header) << "a joint purchase with subscriptions has the header";
+  EXPECT_EQ(header->tag(), 2000);
+  EXPECT_EQ(header->subscriptionLabel()->text(), "20.00元");
+  auto angle = [&] {
+    const auto t = header->arrowIV()->layer()->presentation().transform;
+    return std::atan2(t.b, t.a);
+  };
+  EXPECT_NEAR(angle(), M_PI / 2, 1e-6) << "closed: turned a quarter";
+  ASSERT_TRUE(driver.tap(*header->tapButton()));
+  EXPECT_TRUE(page->subscriptionsOpen());
+  EXPECT_EQ(page->numberOfRowsInSection(*page->solutionTV(), 1), 2);
+  driver.advance(0.15);
+  EXPECT_GT(angle(), 0.1);
+  EXPECT_LT(angle(), M_PI / 2 - 0.1) << "half way through the turn";
+  driver.advance(0.2);
+  EXPECT_NEAR(angle(), 0, 1e-6) << "open: pointing down";
+  ASSERT_TRUE(driver.tap(*page->subscriptionHeader()->tapButton()));
+  driver.advance(0.35);
+  EXPECT_NEAR(angle(), M_PI / 2, 1e-6);
+  EXPECT_FALSE(page->subscriptionsOpen());
 }
 
 TEST_F(LotteryPlanPage, ShareOpensThePanelOverTheWindowAndClosesIt) {

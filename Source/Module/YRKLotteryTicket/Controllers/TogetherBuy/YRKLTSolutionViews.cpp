@@ -1,5 +1,6 @@
 #include "YRKLTSolutionViews.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "CommonFormatFunc.h"
@@ -9,6 +10,8 @@
 #include "UIKit/Screen.h"
 #include "YRKLTAttributedViews.h"
 #include "YRKLTHistoryResultView.h"
+#include "YRKLTLotteryResultCell.h"
+#include "Foundation/Text.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
@@ -239,6 +242,80 @@ gfx::AttributedString YRKLTSolutionOrganizerCell::commissionAttributedText(const
   return out;
 }
 
+namespace YRKLTMySubscriptionHeaderView_detail {
+
+constexpr gfx::Color kGrey = gfx::Color::fromRGB(150, 150, 150);
+
+std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, double size, gfx::Color colour) {
+  auto l = YRKLTUIUtil::plainLabel(frame, size, colour, gfx::TextAlignment::Natural);
+  l->setText(text);
+  return l;
+}
+
+gfx::AffineTransform arrowTurn(bool open) {
+  return open ? gfx::AffineTransform() : gfx::AffineTransform::rotation(M_PI / 2);
+}
+
+}  // namespace YRKLTMySubscriptionHeaderView_detail
+
+namespace MSH = YRKLTMySubscriptionHeaderView_detail;
+
+YRKLTMySubscriptionHeaderView::YRKLTMySubscriptionHeaderView(const gfx::Rect& frame) : ui::View(frame) {
+  const double w = frame.width(), h = frame.height();
+  setBackgroundColor(gfx::Color::white());
+  addSubview(MSH::label({10, 0, 120, 25}, "我的认购", 12, MSH::kGrey));
+  subscriptionLabel_ = MSH::label({10, 20, 120, 25}, "0元", 15, gfx::Color::black());
+  addSubview(subscriptionLabel_);
+  addSubview(MSH::label({140, 0, 120, 25}, "我的奖金", 12, MSH::kGrey));
+  bounsLabel_ = std::make_shared<YRKLTAttributedView>(gfx::Rect{140, 20, 120, 25});
+  bounsLabel_->setBackgroundColor(gfx::Color::clear());
+  addSubview(bounsLabel_);
+  arrowIV_ = std::make_shared<ui::ImageView>(gfx::Rect{w - 20, (h - 15) / 2, 13, 10});
+  arrowIV_->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().lotteryAnnouncementResizeImageWithName("announceMent_down_arrow.png"));
+  arrowIV_->setTransform(MSH::arrowTurn(false));
+  addSubview(arrowIV_);
+  auto line = std::make_shared<ui::View>(gfx::Rect{0, 49, ui::Screen::main().bounds().width(), 1});
+  line->setBackgroundColor(SV::kLine);
+  addSubview(line);
+  tapButton_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  tapButton_->setFrame(bounds());
+  tapButton_->setBackgroundColor(gfx::Color::clear());
+  tapButton_->addTarget([this](ui::Control&, const ui::Event*) {
+    if (auto d = delegate_.lock()) d->buttonClickWithOwner(*this);
+  }, ui::ControlEvents::TouchUpInside);
+  addSubview(tapButton_);
+}
+
+void YRKLTMySubscriptionHeaderView::setArrowDirection(bool open) {
+  isOpen_ = open;
+  auto arrow = arrowIV_;
+  ui::View::animate(kArrowTurn, [arrow, open] { arrow->setTransform(MSH::arrowTurn(open)); });
+}
+
+void YRKLTMySubscriptionHeaderView::updateData(const std::shared_ptr<YRKLTInterface208SubType1101>& reply) {
+  if (!reply || !reply->myJoinInfo || !reply->projectInfo) return;
+  subscriptionLabel_->setText(subscriptionText(*reply));
+  const auto& p = *reply->projectInfo;
+  bounsLabel_->setText(bonusAttributedText(bonusText(*reply), p.sysProcessStepId > 5 && p.isWined));
+}
+
+gfx::AttributedString YRKLTMySubscriptionHeaderView::bonusAttributedText(const std::string& text, bool won) {
+  gfx::TextAttributes big;
+  big.font = gfx::Font::systemFont(16);
+  big.foregroundColor = gfx::Color::black();
+  gfx::AttributedString out(text, big);
+  if (out.length() < 2) return out;
+  gfx::TextAttributes small;
+  small.font = gfx::Font::systemFont(12);
+  if (won) {
+    gfx::TextAttributes red;
+    red.foregroundColor = gfx::Color::fromRGB(220, 40, 40);
+    out.addAttributes(red, {0, out.length() - 1});
+  }
+  out.addAttributes(small, {out.length() - 1, 1});
+  return out;
+}
+
 std::string YRKLTMySubscriptionHeaderView::subscriptionText(const YRKLTInterface208SubType1101& reply) {
   double sum = 0;
   if (reply.myJoinInfo)
@@ -258,6 +335,88 @@ std::string YRKLTMySubscriptionHeaderView::bonusText(const YRKLTInterface208SubT
   return SV::money(won) + "元";
 }
 
+
+// ---------------------------------------------------------------- a chase's lines
+
+namespace YRKLTFollowProgressCellView_detail {
+
+constexpr gfx::Color kGround = gfx::Color::fromRGB(255, 233, 201);
+constexpr gfx::Color kPanel = gfx::Color::fromRGB(250, 216, 165);
+constexpr gfx::Color kText = gfx::Color::fromRGB(116, 87, 47);
+
+}  // namespace YRKLTFollowProgressCellView_detail
+
+namespace FPC = YRKLTFollowProgressCellView_detail;
+
+YRKLTFollowProgressCellView::YRKLTFollowProgressCellView(const gfx::Rect& frame) : ui::View(frame) {
+  const double w = frame.width(), h = frame.height();
+  setBackgroundColor(FPC::kGround);
+  panel_ = std::make_shared<ui::View>(gfx::Rect{4, 2, w - 8, h - 4});
+  panel_->setBackgroundColor(FPC::kPanel);
+  panel_->layer()->setCornerRadius(5);
+  panel_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
+  addSubview(panel_);
+  const double column = std::floor((ui::Screen::main().bounds().width() - 20) / 3);
+  const gfx::TextAlignment alignments[] = {gfx::TextAlignment::Left, gfx::TextAlignment::Center, gfx::TextAlignment::Right};
+  for (int i = 0; i < 3; ++i) {
+    auto l = YRKLTUIUtil::plainLabel({10 + column * i, 0, column, 30}, 12, FPC::kText, alignments[i]);
+    l->setTag(kGameTag + i);
+    addSubview(l);
+    labels_[i] = l;
+  }
+}
+
+std::shared_ptr<YRKLTFollowProgressCellView> YRKLTFollowProgressCellView::generateView() {
+  return std::make_shared<YRKLTFollowProgressCellView>(
+      gfx::Rect{0, 0, ui::Screen::main().bounds().width(), commonCellHeight()});
+}
+
+std::shared_ptr<ui::Label> YRKLTFollowProgressCellView::label(int64_t tag) const {
+  return tag >= kGameTag && tag <= kStatusTag ? labels_[tag - kGameTag] : nullptr;
+}
+
+void YRKLTFollowProgressCellView::updateData(const fnd::Value& data) {
+  auto line = data.objectAs<YRKLTFollowLinesItem>();
+  if (!line) return;
+  label(kGameTag)->setText(line->gameName);
+  label(kMultipleTag)->setText(std::to_string(line->multiple));
+  label(kStatusTag)->setText(line->statusName);
+}
+
+// ---------------------------------------------------------------- a chase issue's draw
+
+YRKLTFollowResultView::YRKLTFollowResultView(const gfx::Rect& frame, int64_t type, const std::string& result, bool isUpArrow)
+    : ui::View(frame), lotteryType_(type) {
+  const double w = frame.width(), h = frame.height();
+  setBackgroundColor(gfx::Color::clear());
+  const gfx::Image bubble = YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+      isUpArrow ? "chase_popup_arrow_up.png" : "chase_popup_arrow_down.png",
+      YRKLTSportsLotteryImageCache::imagesFolder("YRKLTBuyFollow"));
+  background_ = std::make_shared<ui::ImageView>(gfx::Rect{10, 0, w - 20, h});
+  background_->setImage(bubble.stretchable(isUpArrow ? gfx::EdgeInsets{11, 26, 3, 4} : gfx::EdgeInsets{3, 26, 11, 4}));
+  addSubview(background_);
+  caption_ = YRKLTUIUtil::plainLabel({0, isUpArrow ? 5.0 : 0.0, 90, h - 5}, 13, gfx::Color::black(), gfx::TextAlignment::Right);
+  caption_->setText(std::string("开奖号码:"));
+  addSubview(caption_);
+  const gfx::Rect place{95, (h - 30) / 2 + (isUpArrow ? 5 : -2), w - 105, 25};
+  if (type == 1) resultView_ = std::make_shared<YRKLTFuCai3DCellView>(place);
+  else if (type == 2 || type == 3 || type == 4 || type == 204) resultView_ = std::make_shared<YRKLTShuangSeQiuCellView>(place);
+  else if (type >= 5 && type <= 7) resultView_ = std::make_shared<YRKLTPaiLieSanCellView>(place);
+  else if (type == 205) resultView_ = std::make_shared<YRKLTKuaiSanCellView>(place);
+  else if (type == 207) resultView_ = std::make_shared<YRKLTPoker3CellView>(place, false, false);
+  if (!resultView_) return;
+  addSubview(resultView_);
+  if (auto quick3 = std::dynamic_pointer_cast<YRKLTKuaiSanCellView>(resultView_)) {
+    quick3->loadResultImage(result, true);
+    const int sum = YRKLTKuaiSanCellView::AndValues(result);
+    quick3->valueLabel()->setText(fnd::format("和值:%d", sum));
+    quick3->patternLabel()->setText(YRKLTKuaiSanCellView::kuaiSanPattern(sum));
+  } else if (auto digits = std::dynamic_pointer_cast<YRKLTDigitalCellView>(resultView_)) {
+    digits->loadResultImage(result, true);
+  } else if (auto poker = std::dynamic_pointer_cast<YRKLTPoker3CellView>(resultView_)) {
+    poker->loadPoker3Result(result);
+  }
+}
 
 // ---------------------------------------------------------------- my subscriptions
 

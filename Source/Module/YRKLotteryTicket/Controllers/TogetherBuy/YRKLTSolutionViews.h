@@ -25,7 +25,16 @@
 //
 // YRKLTMySubscriptionHeaderView: "我的认购" over "%.2f元" of the user's shares ("未认购" when they
 // sum to 0) and "我的奖金" over "%@元" of their winnings once the plan is drawn and won, else
-// "0.00元"; a tap anywhere reports to the delegate.
+// "0.00元"; a tap anywhere reports to the delegate. Its arrow points down while the list is open
+// and is turned a quarter turn while it is closed (as it starts), turning in 0.3 seconds.
+//
+// YRKLTFollowProgressCellView: one 30-point line of a chase: the issue, the multiple and the
+// state on a rounded panel. Anything but a chase line leaves it as it is.
+//
+// YRKLTFollowResultView: the pop-up with one chase issue's draw (320 x 50 on the page): a bubble
+// whose arrow points at the row, "开奖号码:" and the draw as the game shows its draws: digits
+// for 3D, balls, rank digits, dice with "和值:%d" and the sum's pattern for Quick3, cards for
+// Poker3; only the caption for another game.
 
 #include <cstdint>
 #include <functional>
@@ -37,6 +46,7 @@
 #include "UIKit/TextField.h"
 #include "Graphics/AttributedString.h"
 #include "UIKit/View.h"
+#include "YRKLTLotteryCells.h"
 
 namespace ui {
 class Button;
@@ -123,10 +133,79 @@ class YRKLTSolutionOrganizerCell : public ui::TableViewCell {
   std::shared_ptr<YRKLTHistoryResultView> historyResultView_;
 };
 
-namespace YRKLTMySubscriptionHeaderView {
-std::string subscriptionText(const YRKLTInterface208SubType1101& reply);
-std::string bonusText(const YRKLTInterface208SubType1101& reply);
-}  // namespace YRKLTMySubscriptionHeaderView
+class YRKLTMySubscriptionHeaderView;
+
+class YRKLTMySubscriptionHeaderViewDelegate {
+ public:
+  virtual ~YRKLTMySubscriptionHeaderViewDelegate() = default;
+  virtual void buttonClickWithOwner(YRKLTMySubscriptionHeaderView& owner) = 0;
+};
+
+class YRKLTMySubscriptionHeaderView : public ui::View {
+  FND_CLASS(YRKLTMySubscriptionHeaderView)
+
+ public:
+  static constexpr double kArrowTurn = 0.3;
+  explicit YRKLTMySubscriptionHeaderView(const gfx::Rect& frame = {});
+  // Needs the subscriptions and the plan; nothing changes otherwise.
+  void updateData(const std::shared_ptr<YRKLTInterface208SubType1101>& reply);
+  void setArrowDirection(bool open);
+  bool isOpen() const { return isOpen_; }
+  void setDelegate(const std::shared_ptr<YRKLTMySubscriptionHeaderViewDelegate>& delegate) { delegate_ = delegate; }
+  std::shared_ptr<ui::Label> subscriptionLabel() const { return subscriptionLabel_; }
+  std::shared_ptr<YRKLTAttributedView> bounsLabel() const { return bounsLabel_; }
+  std::shared_ptr<ui::ImageView> arrowIV() const { return arrowIV_; }
+  std::shared_ptr<ui::Button> tapButton() const { return tapButton_; }
+
+  static std::string subscriptionText(const YRKLTInterface208SubType1101& reply);
+  static std::string bonusText(const YRKLTInterface208SubType1101& reply);
+  // The bonus as drawn: red but for the last character when won, the last character smaller.
+  static gfx::AttributedString bonusAttributedText(const std::string& text, bool won);
+
+ private:
+  std::weak_ptr<YRKLTMySubscriptionHeaderViewDelegate> delegate_;
+  std::shared_ptr<ui::Label> subscriptionLabel_;
+  std::shared_ptr<YRKLTAttributedView> bounsLabel_;
+  std::shared_ptr<ui::ImageView> arrowIV_;
+  std::shared_ptr<ui::Button> tapButton_;
+  bool isOpen_ = true;
+};
+
+class YRKLTFollowProgressCellView : public ui::View, public YRKLTMainViewDelegate {
+  FND_CLASS(YRKLTFollowProgressCellView)
+
+ public:
+  static constexpr int64_t kGameTag = 9000, kMultipleTag = 9001, kStatusTag = 9002;
+  explicit YRKLTFollowProgressCellView(const gfx::Rect& frame = {});
+  static std::shared_ptr<YRKLTFollowProgressCellView> generateView();
+  static double commonCellHeight(const fnd::Value& = {}) { return 30; }
+  // A YRKLTFollowLinesItem object.
+  void updateData(const fnd::Value& data) override;
+  std::shared_ptr<ui::View> panel() const { return panel_; }
+  std::shared_ptr<ui::Label> label(int64_t tag) const;
+
+ private:
+  std::shared_ptr<ui::View> panel_;
+  std::shared_ptr<ui::Label> labels_[3];
+};
+
+class YRKLTFollowResultView : public ui::View {
+  FND_CLASS(YRKLTFollowResultView)
+
+ public:
+  YRKLTFollowResultView(const gfx::Rect& frame, int64_t type, const std::string& result, bool isUpArrow);
+  int64_t lotteryType() const { return lotteryType_; }
+  std::shared_ptr<ui::ImageView> background() const { return background_; }
+  std::shared_ptr<ui::Label> caption() const { return caption_; }
+  // The game's draw view (none for another game).
+  std::shared_ptr<ui::View> resultView() const { return resultView_; }
+
+ private:
+  int64_t lotteryType_ = 0;
+  std::shared_ptr<ui::ImageView> background_;
+  std::shared_ptr<ui::Label> caption_;
+  std::shared_ptr<ui::View> resultView_;
+};
 
 // The user's subscriptions under the header: YRKLTMySubscriptionTitleCell ("序号", "认购金额",
 // "时间", "奖金", 25 high) and one YRKLTMySubscriptionInfoCell per share bought (30 high): its

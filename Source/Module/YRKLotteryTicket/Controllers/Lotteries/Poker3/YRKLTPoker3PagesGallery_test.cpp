@@ -7,6 +7,7 @@
 #include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTPoker3Pages.h"
+#include "YRKLTUIUtil.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -101,11 +102,31 @@ ui::ViewPtr cards(const gfx::Rect& bounds) {
   return box;
 }
 
+// Items pictured as cards on the felt: a straight, a triple, a pair and a single big card.
+ui::ViewPtr cardItems(const gfx::Rect& bounds) {
+  auto box = YRKLTUIUtil::createImageView(bounds, YRKLTPoker3Pictures::imageNamed("poker3MainBG.png"));
+  box->setUserInteractionEnabled(true);
+  const struct {
+    int kind, play;
+    const char* number;
+  } items[] = {{0, 1002, "12"}, {0, 1000, "7"}, {1, 1006, "10"}, {2, 1008, "1"}};
+  for (int i = 0; i < 4; ++i) {
+    auto item = std::make_shared<YRKLTPoker3ItemView>(gfx::Rect{10.0 + 178 * (i % 2), 20.0 + 100 * (i / 2), 170, 90},
+                                                      items[i].kind, items[i].number, std::nullopt, 6400, i == 0,
+                                                      items[i].play, 3000 + i);
+    item->updateMissText(std::to_string(3 + 4 * i));
+    if (i == 1) item->selectItem(1);
+    box->addSubview(item);
+  }
+  return box;
+}
+
 QUILLON_GALLERY_PAGE(Poker3, Poker3Pairs, (betPage(3, {3000, 3012})));
 QUILLON_GALLERY_PAGE(Poker3, Poker3StraightFlush, (betPage(2, {3000, 3004})));
 QUILLON_GALLERY_PAGE(Poker3, Poker3SlidDown, (betPage(7, {3000, 3004, 3008}, true)));
 QUILLON_GALLERY_PAGE(Poker3, Poker3Lines, (lines()));
 QUILLON_GALLERY_PAGE(Poker3, Poker3CardResults, (quillon::gallery::galleryViewPage(cards)));
+QUILLON_GALLERY_PAGE(Poker3, Poker3CardItems, (quillon::gallery::galleryViewPage(cardItems)));
 
 }  // namespace YRKLTPoker3PagesGallery_test
 }  // namespace yrk

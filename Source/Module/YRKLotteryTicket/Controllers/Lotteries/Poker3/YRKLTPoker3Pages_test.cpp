@@ -390,5 +390,47 @@ TEST(Poker3OneLineResult, CardsAndKindUnlessTheTextIsNoDraw) {
   }
 }
 
+TEST(Poker3Cards, ItemKindsShowTheirRanksOnCentredCards) {
+  const struct {
+    int kind, play;
+    const char* number;
+    std::vector<std::string> ranks;
+    double width, height;
+  } cases[] = {{0, 1002, "12", {"Q", "K", "A"}, 30, 42}, {0, 1000, "7", {"7", "7", "7"}, 30, 42},
+               {0, 1006, "7", {"", "", ""}, 30, 42},     {1, 1006, "10", {"10", "10"}, 30, 42},
+               {2, 1008, "1", {"A"}, 40, 56}};
+  for (const auto& c : cases) {
+    YRKLTPoker3ItemView item({0, 0, 120, 80}, c.kind, c.number, std::nullopt, 88, false, c.play, 3000);
+    ASSERT_EQ(item.cards().size(), c.ranks.size()) << c.kind << " " << c.play;
+    const double total = c.width * c.ranks.size() + (c.ranks.size() - 1);
+    double x = std::round((120 - total) / 2);
+    for (size_t i = 0; i < c.ranks.size(); ++i) {
+      const auto& card = *item.cards()[i];
+      EXPECT_EQ(card.frame(), (gfx::Rect{x, 7, c.width, c.height})) << c.kind << " card " << i;
+      EXPECT_EQ(card.largeRank->text(), c.ranks[i]);
+      EXPECT_EQ(card.smallRank->text(), c.ranks[i]);
+      EXPECT_EQ(card.turnedRank->text(), c.ranks[i]);
+      EXPECT_FALSE(card.picture()->image().isNull());
+      x += c.width + 1;
+    }
+    EXPECT_FALSE(item.button()) << "card items are chosen by the bet view, not tapped";
+    item.selectItem(1);
+    EXPECT_EQ(item.countMoney(), 88);
+  }
+  // The small rank of a "10" sits further left; the one at the bottom right is turned over.
+  auto ten = YRKLTPokerView::createPokerViewWithOrigin({3.4, 5.6}, "10", gfx::Color::fromRGB(169, 39, 37), 2);
+  EXPECT_EQ(ten->frame(), (gfx::Rect{3, 6, 40, 56}));
+  EXPECT_NEAR(ten->smallRank->frame().minX(), 1.7, 1e-9);
+  EXPECT_EQ(ten->smallRank->frame().size, (gfx::Size{10, 5}));
+  EXPECT_EQ(YRKLTPokerView::createPokerViewWithOrigin({}, "9", {}, 2)->smallRank->frame().minX(), 2.3);
+  EXPECT_NEAR(ten->turnedRank->transform().b, 0, 1e-9);
+  EXPECT_NEAR(ten->turnedRank->transform().a, -1, 1e-9);
+  EXPECT_EQ(ten->largeRank->textColor(), gfx::Color::fromRGB(169, 39, 37));
+  YRKLTPokerView blank({4, 4, 10, 10});
+  EXPECT_EQ(blank.type(), 7);
+  EXPECT_FALSE(blank.picture());
+  EXPECT_EQ(YRKLTPokerView::createPokerViewWithOrigin({4, 4}, "5", {}, 3)->frame().size, (gfx::Size{0, 0}));
+}
+
 }  // namespace YRKLTPoker3Pages_test
 }  // namespace yrk

@@ -27,6 +27,14 @@ std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text
   return l;
 }
 
+// A rank as the cards show it: "1".."13" or "A", "J", "Q", "K" in, "A".."K" out ("" otherwise).
+std::string rankText(int rank) { return YRKLTPoker3Util::convertWithDigitalNumber(rank).value_or(""); }
+
+int rankOf(const std::string& text) {
+  const auto digits = YRKLTPoker3Util::convertWithPokerNumber(text);
+  return digits ? std::atoi(digits->c_str()) : 0;
+}
+
 struct CountdownTarget : fnd::Object {
   std::weak_ptr<YRKLTLastPoker3ResultView> view;
 };
@@ -265,6 +273,7 @@ YRKLTPoker3ItemView::YRKLTPoker3ItemView(const gfx::Rect& frame, int poker3ItemT
   layer()->setBorderWidth(2);
   layer()->setBorderColor(gfx::Color::fromRGB(99, 192, 225));
   const double w = frame.width(), h = frame.height();
+  if (type_ >= 0 && type_ <= 2) addCards(startNumber, poker3GameType);
   if (type_ >= 4 && type_ <= 6) {
     button_ = std::make_shared<ui::Button>(gfx::Rect{2, 2, w - 4, h - 4});
     button_->setTag(5000);
@@ -311,6 +320,28 @@ YRKLTPoker3ItemView::YRKLTPoker3ItemView(const gfx::Rect& frame, int poker3ItemT
   node_.hasMissString = isFirst;
 }
 
+void YRKLTPoker3ItemView::addCards(const std::string& startNumber, int poker3GameType) {
+  const int rank = P3V::rankOf(startNumber);
+  std::vector<std::string> ranks;
+  if (type_ == 0) {
+    if (poker3GameType == 1002) ranks = {P3V::rankText(rank), P3V::rankText(rank + 1), P3V::rankText(rank + 2)};
+    else if (poker3GameType == 1000) ranks.assign(3, P3V::rankText(rank));
+    else ranks.assign(3, "");
+  } else {
+    ranks.assign(type_ == 1 ? 2 : 1, P3V::rankText(rank));
+  }
+  const gfx::Color ink = gfx::Color::fromRGB(70, 70, 70);
+  for (const auto& r : ranks) cards_.push_back(YRKLTPokerView::createPokerViewWithOrigin({0, 7}, r, ink, type_));
+  const double cardWidth = cards_.front()->frame().width();
+  const double total = cardWidth * cards_.size() + (cards_.size() - 1);
+  double x = std::round((frame().width() - total) / 2);
+  for (auto& card : cards_) {
+    card->setFrame({x, 7, cardWidth, card->frame().height()});
+    addSubview(card);
+    x += cardWidth + 1;
+  }
+}
+
 void YRKLTPoker3ItemView::refreshLook() {
   if (!button_) return;
   const bool on = isSelect();
@@ -343,6 +374,43 @@ void YRKLTPoker3ItemView::updateButtonTitle(const std::string& text) {
 std::string YRKLTPoker3ItemView::title() const {
   if (allLabel_) return allLabel_->text();
   return button_ ? button_->titleForState(ui::ControlState::Normal).value_or("") : "";
+}
+
+// ---- a playing card ----
+
+YRKLTPokerView::YRKLTPokerView(const gfx::Rect& frame) : ui::View(frame) { setBackgroundColor(gfx::Color::clear()); }
+
+YRKLTPokerView::YRKLTPokerView(const gfx::Point& origin, const std::string& number, gfx::Color color, int type)
+    : ui::View(gfx::Rect{origin.x, origin.y, 0, 0}), type_(type) {
+  setBackgroundColor(gfx::Color::clear());
+  const bool big = type == 2;
+  if (type < 0 || type > 2) return;
+  const gfx::Image image = YRKLTPoker3Pictures::imageNamed(big ? "poker3DefaultBig.png" : "poker3DefaultMiddle.png");
+  // The pictures are drawn at twice the point size.
+  const double w = std::round(image.pixelWidth() / 2.0), h = std::round(image.pixelHeight() / 2.0);
+  setFrame({std::round(origin.x), std::round(origin.y), w, h});
+  picture_ = YRKLTUIUtil::createImageView({0, 0, w, h}, image);
+  addSubview(picture_);
+  const bool ten = number == "10";
+  const double smallW = big ? 10 : 8, smallH = big ? 5 : 4;
+  const double smallX = big ? (ten ? 1.7 : 2.3) : (ten ? 1 : 1.5), smallY = big ? 0.5 : 1;
+  const gfx::Font smallFont = gfx::Font::systemFont(big ? 5 : 4);
+  smallRank = P3V::label({smallX, smallY, smallW, smallH}, number, smallFont, color);
+  turnedRank = P3V::label({w - smallX - smallW, h - smallY - smallH, smallW, smallH}, number, smallFont, color);
+  turnedRank->setTransform(gfx::AffineTransform::rotation(M_PI));
+  // Centred on the card; taller than the figures' 25 (27) points, so that the line of this font
+  // is not cut, and a "10" shrinks to the card's width.
+  const double largeH = std::max(big ? 27.0 : 25.0, h - 2 * (smallY + smallH)), inset = big ? 2 : 3;
+  largeRank = P3V::label({inset / 2, (h - largeH) / 2, w - inset, largeH}, number, gfx::Font::systemFont(big ? 26 : 23), color,
+                         gfx::TextAlignment::Center);
+  largeRank->setAdjustsFontSizeToFitWidth(true);
+  largeRank->setMinimumScaleFactor(0.6);
+  for (const auto& l : {smallRank, turnedRank, largeRank}) addSubview(l);
+}
+
+std::shared_ptr<YRKLTPokerView> YRKLTPokerView::createPokerViewWithOrigin(const gfx::Point& origin, const std::string& number,
+                                                                          gfx::Color color, int type) {
+  return std::make_shared<YRKLTPokerView>(origin, number, color, type);
 }
 
 }  // namespace yrk

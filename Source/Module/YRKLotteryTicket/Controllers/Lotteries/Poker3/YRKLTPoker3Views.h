@@ -20,7 +20,13 @@
 //
 // YRKLTPoker3ItemView: one item of the bet view (kind 4 a rank or rank pattern, 5 a suit, 6 the
 // wide all item), with its note (play code, bet number, prize, first-item flag) and its missing
-// count; a tap toggles it and posts "kNotificationPoker3Item" with the item.
+// count; a tap toggles it and posts "kNotificationPoker3Item" with the item. Kinds 0 to 2 picture
+// the item as cards instead (three middle cards, two middle cards, one big card) and have no
+// button: they are chosen by selectItem only.
+//
+// YRKLTPokerView: a playing card with its rank: kinds 0 and 1 the middle card, 2 the big one, at
+// half the picture's pixel size; the rank small at the top left, turned over at the bottom right
+// and large across the middle. Another kind has no picture and no size.
 
 #include <memory>
 #include <mutex>
@@ -105,6 +111,25 @@ class YRKLTPoker3LotteryView : public ui::View {
   std::shared_ptr<ui::Label> ranks[3], kind;
 };
 
+class YRKLTPokerView : public ui::View {
+  FND_CLASS(YRKLTPokerView)
+
+ public:
+  YRKLTPokerView(const gfx::Point& origin, const std::string& number, gfx::Color color, int type);
+  // Kind 7: no picture, no rank.
+  explicit YRKLTPokerView(const gfx::Rect& frame = {});
+  static std::shared_ptr<YRKLTPokerView> createPokerViewWithOrigin(const gfx::Point& origin, const std::string& number,
+                                                                   gfx::Color color, int type);
+  int type() const { return type_; }
+  std::shared_ptr<ui::ImageView> picture() const { return picture_; }
+  // Top left, bottom right (turned by half a turn), middle.
+  std::shared_ptr<ui::Label> smallRank, turnedRank, largeRank;
+
+ private:
+  int type_ = 7;
+  std::shared_ptr<ui::ImageView> picture_;
+};
+
 class YRKLTPoker3ItemView : public ui::View {
   FND_CLASS(YRKLTPoker3ItemView)
 
@@ -123,14 +148,18 @@ class YRKLTPoker3ItemView : public ui::View {
   std::shared_ptr<ui::Label> missLabel() const { return missLabel_; }
   std::shared_ptr<ui::Button> button() const { return button_; }
   std::string title() const;
+  // The card pictures of kinds 0 to 2, left to right.
+  const std::vector<std::shared_ptr<YRKLTPokerView>>& cards() const { return cards_; }
 
  private:
   void refreshLook();
+  void addCards(const std::string& startNumber, int poker3GameType);
 
   int type_ = 4;
   YRKLTPoker3Node node_;
   std::shared_ptr<ui::Button> button_;
   std::shared_ptr<ui::Label> allLabel_, missLabel_;
+  std::vector<std::shared_ptr<YRKLTPokerView>> cards_;
 };
 
 }  // namespace yrk

@@ -216,6 +216,7 @@ YRKStrategyDatas YRKDTipDataStrategy::extendDatasWithContext(const YRKDataProvid
       if (bar.HoldingBars() == 1) {
         const double yl = context.locationYForValue(bar.low(), max, min, top, bottom);
         YRKDrawingTipItem& image = nextTip();
+        // Tip pictures are drawn without a flip, so the bundle keeps these arrows upside down.
         image.setTipImg(ThemeManager::theme_imageNamed("kline_d_buy"));
         image.setTipRect({x - 4.5, yl + 2, 9, 9});
         out.push_back(&image);

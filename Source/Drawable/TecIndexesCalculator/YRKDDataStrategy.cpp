@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CMLogMessage.h"
 #include "Graphics/TextLayout.h"
 #include "YRKKLineDataStrategy.h"
 #include "YRKTecIndexCycles.h"
@@ -123,6 +124,10 @@ void YRKDCalculator::travelerWithLastData(const YRKDrawingItemModel* lastData, Y
   cur.setSlPrice(slPrice);
   cur.setHoldingBars(holdingBars);
   cur.setMaxHigh(maxHigh);
+  CMLOG(CMLogLevelDebug,
+        "kvt DDX_Ma:%.2f Vix:%.2f MA10:%.2f MA10[1]:%.2f Low3:%.2f Bprice:%.2f EntPrice:%.2f SlPrice:%.2f "
+        "HoldingBars:%d MaxHigh:%.2f",
+        A, V, M, M1, L3, bprice, entPrice, slPrice, holdingBars, maxHigh);
 }
 
 // --- Strategy
@@ -211,6 +216,7 @@ YRKStrategyDatas YRKDTipDataStrategy::extendDatasWithContext(const YRKDataProvid
       if (bar.HoldingBars() == 1) {
         const double yl = context.locationYForValue(bar.low(), max, min, top, bottom);
         YRKDrawingTipItem& image = nextTip();
+        // Tip pictures are drawn without a flip, so the bundle keeps these arrows upside down.
         image.setTipImg(ThemeManager::theme_imageNamed("kline_d_buy"));
         image.setTipRect({x - 4.5, yl + 2, 9, 9});
         out.push_back(&image);

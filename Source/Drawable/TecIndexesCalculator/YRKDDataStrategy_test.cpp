@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "Foundation/Bundle.h"
+#include "Graphics/Image.h"
 #include "YRKDDataStrategy.h"
 #include "YRKMinuteDataStrategy.h"
 #include "testing/YRKFakeColorProvider.h"
@@ -77,16 +79,44 @@ TEST(YRKDDataStrategyTest, ArmsEntersTrailsAndLeaves) {
   EXPECT_EQ(study.entryModel().lineWidth(), 2);
   EXPECT_EQ(study.entryModel().path()->boundingBox().x(), context.centerLocationForIndex(9));
   EXPECT_EQ(study.stopModel().path()->boundingBox().x(), context.centerLocationForIndex(10));
+}
+
+// The buy marker (the theme's picture and a "D" under it) sits under the entry bar's low, the
+// sell marker over the exit bar's high; both pictures are resources the bundle ships.
+TEST(YRKDDataStrategyTest, MarkersShowUnderTheEntryAndOverTheExit) {
+  const std::string savedFolder = gfx::Image::resourceRoot();
+  gfx::Image::setResourceRoot(fnd::Bundle::main().resourcePath());
+  auto items = dHistory();
+  YRKDDataStrategy study(Cycles{"5"});
+  YRKDataTravel::Travelers t;
+  t.main = &study;
+  YRKDataTravel(t).travel(items);
+  YRKDataProviderContext context;
+  context.setFromIndex(0), context.setToIndex(12);
+  test::YRKFakeColorProvider colors;
   YRKDTipDataStrategy tips;
   auto marks = tips.extendDatasWithContext(context, colors, items, 11, 9, 0, 100);
   ASSERT_TRUE(marks.has_value());
-  int texts = 0;
-  for (auto* item : *marks)
-    if (item->asTipItem()->tip() == "D") {
-      ++texts;
-      EXPECT_DOUBLE_EQ(item->asTipItem()->tipRect().y(), context.locationYForValue(9.9f, 11, 9, 0, 100) + 11);
+
+  const auto y = [&](float v) { return context.locationYForValue(v, 11, 9, 0, 100); };
+  std::vector<gfx::Rect> pictures;
+  std::vector<gfx::Rect> texts;
+  for (auto* item : *marks) {
+    const auto* tip = item->asTipItem();
+    if (tip->tip() == "D") texts.push_back(tip->tipRect());
+    if (!tip->tipImg().isNull()) {
+      EXPECT_EQ(tip->tipImg().size(), (gfx::Size{9, 9}));
+      pictures.push_back(tip->tipRect());
     }
-  EXPECT_EQ(texts, 1);
+  }
+  const double entryX = context.centerLocationForIndex(9), exitX = context.centerLocationForIndex(11);
+  EXPECT_EQ(pictures, (std::vector<gfx::Rect>{{entryX - 4.5, y(9.9f) + 2, 9, 9}, {exitX - 4.5, y(10.1f) - 10, 9, 9}}));
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_DOUBLE_EQ(texts[0].y(), y(9.9f) + 11);
+  EXPECT_NEAR(texts[0].midX(), entryX, 1e-9);
+
+  gfx::Image::setResourceRoot(savedFolder);
+  gfx::Image::clearNamedCache();
 }
 
 // A long seeded history against the study written out plainly: every window re-summed from

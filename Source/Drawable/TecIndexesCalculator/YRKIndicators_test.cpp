@@ -8,12 +8,15 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "CMLogMessage.h"
 #include "Foundation/UserDefaults.h"
+#include "YRKDDataStrategy.h"
 #include "YRKEXRighsDataStrategy.h"
 #include "YRKKLineDataStrategy.h"
 #include "YRKKLineTypeStrategy.h"
@@ -164,6 +167,67 @@ TEST(YRKIndicatorsTest, HandWorkedTables) {
         EXPECT_NEAR(got, c.expected[i], 1e-5 * std::max(1.0, std::fabs(c.expected[i]))) << "item " << i;
     }
   }
+}
+
+// With the console at debug level each step of the band, DMA, CCI, W&R and D studies writes its
+// trace line, in a whole pass and bar by bar alike.
+TEST(YRKIndicatorsTest, DebugLevelWritesATraceLineForEveryStep) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<YRKDataTraveler>()> make;
+    std::vector<test::YRKSeriesBar> bars;
+    const char* prefix;
+    std::string last;  // the last step's line
+  };
+  const std::vector<Case> cases = {
+      {"BOLL", make<YRKBOLLDataStrategy>(Cycles{}, Cycles{"3", "2"}), closes({1, 2, 3, 4}), "UPP:",
+       "UPP:4.63  MID:3.00  LOW:1.37 \n"},
+      {"DMA", make<YRKDMADataStrategy>(Cycles{"2", "3", "2"}), closes({1, 2, 4, 7, 11, 16}), "fMas:",
+       "fMas:13.50 fMal:11.33 AMA:1.92  DDD:2.17 \n"},
+      {"CCI", make<YRKCCIDataStrategy>(Cycles{"3"}), closes({1, 2, 3, 5}), "TYP:",
+       "TYP:5.00 Total:10.00  MA:3.33  MD:1.11  CCI:100.00 \n"},
+      {"W&R", make<YRKWRDataStrategy>(Cycles{"3", "28"}),
+       {bar(9, 10, 8), bar(10, 11, 9), bar(12, 12, 10), bar(9, 12, 9), bar(13, 13, 10)}, "WR1:",
+       "WR1:0.00  WR2:-1000000000.00 \n"},
+      {"D", make<YRKDDataStrategy>(Cycles{"5"}), closes({10, 10}), "kvt ",
+       "kvt DDX_Ma:0.00 Vix:0.00 MA10:-1000000000.00 MA10[1]:-1000000000.00 Low3:10.00 Bprice:0.00 "
+       "EntPrice:0.00 SlPrice:0.00 HoldingBars:0 MaxHigh:0.00"},
+  };
+  std::mutex mutex;
+  std::vector<std::string> blocks;
+  const int64_t savedLevel = CMLogGetLevel();
+  CMLogSetSink([&](std::string_view block) {
+    std::lock_guard lock(mutex);
+    blocks.emplace_back(block);
+  });
+  CMLogSetLevel(CMLogLevelDebug);
+  for (const Case& c : cases) {
+    for (const bool stepped : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (stepped ? ", bar by bar" : ", whole pass"));
+      {
+        std::lock_guard lock(mutex);
+        blocks.clear();
+      }
+      auto items = test::makeIndicatorItems(c.bars);
+      auto strategy = c.make();
+      YRKDataTravel::Travelers t;
+      t.indicator = strategy.get();
+      YRKDataTravel travel(t);
+      passOrSteps(travel, items, stepped);
+      std::vector<std::string> lines;
+      {
+        std::lock_guard lock(mutex);
+        for (const std::string& b : blocks) {
+          const size_t at = b.find(":\n" + std::string(c.prefix));
+          if (at != std::string::npos && b.find("[DEBUG]") != std::string::npos) lines.push_back(b.substr(at + 2));
+        }
+      }
+      ASSERT_EQ(lines.size(), items.size());
+      EXPECT_EQ(lines.back(), c.last + "\n");
+    }
+  }
+  CMLogSetLevel(savedLevel);
+  CMLogSetSink(nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------

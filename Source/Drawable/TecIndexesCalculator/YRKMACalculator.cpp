@@ -6,11 +6,16 @@
 #include <cmath>
 #include <type_traits>
 
+#include "CMLogMessage.h"
 #include "YRKFloatPairs.h"
 
 namespace yrk {
 
 namespace ma_calculator_detail {
+
+// With the console at debug level every step writes its trace line, so the run and appended
+// forms give way to the plain step, which writes it.
+bool tracing() { return CMLogGetLevel() <= CMLogLevelDebug; }
 
 // Rings are filled while the window fills, so an absurd period costs memory only as far as the
 // history goes; a usual period is allocated once.
@@ -687,6 +692,7 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
   currentData.setUPP(b.upp);
   currentData.setMID(b.mid);
   currentData.setLOW(b.low);
+  CMLOG(CMLogLevelDebug, "UPP:%.2f  MID:%.2f  LOW:%.2f \n", b.upp, b.mid, b.low);
 }
 
 #if defined(YRK_WIDE_VECTORS)
@@ -718,6 +724,7 @@ namespace ma_calculator_detail {
 #endif
 
 void YRKBOLLCalculator::appendStepsInto(YRKAppendPlan& plan) {
+  if (ma_calculator_detail::tracing()) return plan.addRunOf(*this);
   YRKAppendPlan::Entry e;
   e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
     const Bands b = static_cast<YRKBOLLCalculator*>(e.first)->step(bar.close, bar.index);
@@ -738,6 +745,7 @@ void YRKBOLLCalculator::appendStepsInto(YRKAppendPlan& plan) {
 }
 
 [[gnu::flatten]] void YRKBOLLCalculator::travelerWithRun(const YRKTravelRun& run) {
+  if (ma_calculator_detail::tracing()) return run.stepEach(*this);
   float* upp = run.out(YRKIndicatorField::UPP);
   float* mid = run.out(YRKIndicatorField::MID);
   float* low = run.out(YRKIndicatorField::LOW);
@@ -848,9 +856,12 @@ void YRKDMACalculator::reset() {
 
 void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
                                             int64_t index) {
-  const Values v = step(currentData.close(), index);
+  float a, b;
+  YRKMACalculator::stepPair(shortMACal_, longMACal_, currentData.close(), index, a, b);
+  const Values v = next(a, b, index);
   currentData.setDDD(v.ddd);
   currentData.setAMA(v.ama);
+  CMLOG(CMLogLevelDebug, "fMas:%.2f fMal:%.2f AMA:%.2f  DDD:%.2f \n", a, b, v.ama, v.ddd);
 }
 
 [[gnu::always_inline]] inline void YRKDMACalculator::stepAppended(const YRKAppendPlan::Entry& e,
@@ -879,6 +890,7 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
 }
 
 void YRKDMACalculator::appendStepsInto(YRKAppendPlan& plan) {
+  if (ma_calculator_detail::tracing()) return plan.addRunOf(*this);
   YRKAppendPlan::Entry e;
   if (mDay_ >= 1)
     e = YRKAppendPlan::entryOf<YRKDMACalculator, &YRKDMACalculator::stepAppended,
@@ -890,6 +902,7 @@ void YRKDMACalculator::appendStepsInto(YRKAppendPlan& plan) {
 }
 
 [[gnu::flatten]] void YRKDMACalculator::travelerWithRun(const YRKTravelRun& run) {
+  if (ma_calculator_detail::tracing()) return run.stepEach(*this);
   constexpr float kNo = YRKDrawingItemModel::kNoValue;
   float* ddd = run.out(YRKIndicatorField::DDD);
   float* ama = run.out(YRKIndicatorField::AMA);

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CMLogMessage.h"
 #include "YRKFloatPairs.h"
 #include "YRKWideVectors.h"
 
 namespace yrk {
 
 namespace oscillator_calculators_detail {
+
+// With the console at debug level every step writes its trace line, so the run and appended
+// forms give way to the plain step, which writes it.
+bool tracing() { return CMLogGetLevel() <= CMLogLevelDebug; }
 
 constexpr float kNo = YRKDrawingItemModel::kNoValue;
 constexpr int64_t kReserveLimit = 4096;
@@ -792,9 +797,26 @@ void YRKCCICalculator::reset() {
   return (typ - ma) / (md * coefficient_);
 }
 
+void YRKCCICalculator::trace(float typ, float cci, int64_t index) const {
+  const size_t n = size_t(CCIDay_);
+  const float ma = float(TYPTotal_ / double(index < CCIDay_ ? index + 1 : CCIDay_));
+  // The mean deviation exists once the window is full.
+  float md = 0;
+  if (index >= CCIDay_ - 1 && typicals_.size() >= 2 * n) {
+    const float* const t = typicals_.data() + slot_.next();
+    float sum = 0;
+    for (size_t q = 0; q < n; ++q) sum += std::fabs(t[q] - ma);
+    md = sum / float(CCIDay_);
+  }
+  CMLOG(CMLogLevelDebug, "TYP:%.2f Total:%.2f  MA:%.2f  MD:%.2f  CCI:%.2f \n", typ, TYPTotal_, ma, md, cci);
+}
+
 void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
                                             int64_t index) {
-  currentData.setCCI(step(currentData.high(), currentData.low(), currentData.close(), index));
+  const float cci = step(currentData.high(), currentData.low(), currentData.close(), index);
+  currentData.setCCI(cci);
+  if (CCIDay_ >= 1 && oscillator_calculators_detail::tracing())
+    trace((currentData.close() + currentData.high() + currentData.low()) / 3, cci, index);
 }
 
 [[gnu::always_inline]] inline void YRKCCICalculator::stepAppended(const YRKAppendPlan::Entry& e,
@@ -809,6 +831,7 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
 }
 
 void YRKCCICalculator::appendStepsInto(YRKAppendPlan& plan) {
+  if (oscillator_calculators_detail::tracing()) return plan.addRunOf(*this);
   YRKAppendPlan::Entry e;
   if (CCIDay_ >= 1)
     e = YRKAppendPlan::entryOf<YRKCCICalculator, &YRKCCICalculator::stepAppended,
@@ -819,6 +842,7 @@ void YRKCCICalculator::appendStepsInto(YRKAppendPlan& plan) {
 }
 
 [[gnu::flatten]] void YRKCCICalculator::travelerWithRun(const YRKTravelRun& run) {
+  if (oscillator_calculators_detail::tracing()) return run.stepEach(*this);
   using oscillator_calculators_detail::kNo;
   float* out = run.out(YRKIndicatorField::CCI);
   const int64_t first = run.index(0);
@@ -918,6 +942,7 @@ void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawin
   const Values v = step(currentData.high(), currentData.low(), currentData.close(), index);
   currentData.setWR1(v.wr1);
   currentData.setWR2(v.wr2);
+  CMLOG(CMLogLevelDebug, "WR1:%.2f  WR2:%.2f \n", v.wr1, v.wr2);
 }
 
 [[gnu::always_inline]] inline void YRKWRCalculator::stepAppended(const YRKAppendPlan::Entry& e,
@@ -964,6 +989,7 @@ void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawin
 }
 
 void YRKWRCalculator::appendStepsInto(YRKAppendPlan& plan) {
+  if (oscillator_calculators_detail::tracing()) return plan.addRunOf(*this);
   YRKAppendPlan::Entry e;
   if (WRDay1_ >= 1 && WRDay2_ >= 1 && window1_.scanned() && window2_.scanned())
     e = YRKAppendPlan::entryOf<YRKWRCalculator, &YRKWRCalculator::stepAppended, &YRKWRCalculator::stepAppendedFull>(
@@ -974,6 +1000,7 @@ void YRKWRCalculator::appendStepsInto(YRKAppendPlan& plan) {
 }
 
 [[gnu::flatten]] void YRKWRCalculator::travelerWithRun(const YRKTravelRun& run) {
+  if (oscillator_calculators_detail::tracing()) return run.stepEach(*this);
   float* wr1 = run.out(YRKIndicatorField::WR1);
   float* wr2 = run.out(YRKIndicatorField::WR2);
   if (run.count < YRKDataTravel::kShortRun) {

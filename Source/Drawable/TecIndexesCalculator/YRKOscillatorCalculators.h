@@ -194,6 +194,8 @@ class YRKCCICalculator final : public YRKCalculatorBase {
   float stepFull(float typical);
   // The CCI of the full window (the typical price just taken in), with its average.
   float ofFullWindow(float typical, float average) const;
+  // The step's debug trace line (typical price, running sum, average, mean deviation, CCI).
+  void trace(float typical, float cci, int64_t index) const;
 
   int CCIDay_;
   float coefficient_ = 0.015f;

@@ -1,9 +1,11 @@
 #include "CMNavigationController.h"
 
+#include "CMViewController.h"
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/ScreenEdgePanGestureRecognizer.h"
 #include "UIViewController+Util.h"
 #include "YRKAppContext.h"
+#include "YRKStockBaseViewController.h"
 
 namespace yrk {
 
@@ -36,17 +38,8 @@ bool CMNavigationController::deferWhileLiveRoomTurns(std::function<void()> opera
   auto top = topViewController();
   if (!top || !dynamic_cast<YRKDodEdarViewControllerInterface*>(top.get())) return false;
   if (interfaceOrientation() == ui::InterfaceOrientation::Portrait) return false;
-  // Keep any step already waiting for this rotation: both run, in the order they were asked.
-  YRKAppContext& context = appContext();
-  std::function<void()> waiting = context.rotate();
-  if (waiting) {
-    context.setRotate([waiting = std::move(waiting), operation = std::move(operation)] {
-      waiting();
-      operation();
-    });
-  } else {
-    context.setRotate(std::move(operation));
-  }
+  // A step already waiting for this rotation is replaced: only the last one asked runs.
+  appContext().setRotate(std::move(operation));
   fnd::NotificationCenter::defaultCenter().post(kNavigationControllerAnimationNotification);
   return true;
 }
@@ -104,6 +97,22 @@ bool CMNavigationController::shouldAutorotate() const {
 ui::InterfaceOrientationMask CMNavigationController::supportedInterfaceOrientations() const {
   auto top = topViewController();
   return top ? top->supportedInterfaceOrientations() : ui::NavigationController::supportedInterfaceOrientations();
+}
+
+bool CMNavigationController::shouldAutorotateToInterfaceOrientation(ui::InterfaceOrientation orientation) const {
+  auto top = topViewController();
+  if (auto page = std::dynamic_pointer_cast<CMViewController>(top))
+    return page->shouldAutorotateToInterfaceOrientation(orientation);
+  // A page of the platform's kind: the orientations it supports.
+  const auto mask = top ? top->supportedInterfaceOrientations() : ui::InterfaceOrientationMask::Portrait;
+  return (static_cast<uint32_t>(mask) & (1u << static_cast<uint32_t>(orientation))) != 0;
+}
+
+ui::InterfaceOrientation CMNavigationController::preferredInterfaceOrientationForPresentation() const {
+  auto top = topViewController();
+  if (auto page = std::dynamic_pointer_cast<YRKStockBaseViewController>(top))
+    return page->preferredInterfaceOrientationForPresentation();
+  return ui::InterfaceOrientation::Portrait;
 }
 
 }  // namespace yrk

@@ -13,12 +13,15 @@
 //    (YRKDodEdarViewControllerInterface) and the window is not in portrait is not done at once.
 //    The operation is stored as the application context's `rotate` step and
 //    kNavigationControllerAnimationNotification is posted; the live room turns to portrait and
-//    then runs the step once. A second operation held back before the rotation ended is added
-//    after the first (both run, in order) rather than replacing it. A held-back pop answers null.
+//    then runs the step once. A second operation held back before the rotation ended replaces
+//    the first: only the last one runs. A held-back pop answers null.
 //  - popToRootViewController posts kCMNavigationControllerWillPopToRootNotification (object:
 //    the controller) first, even when only the root is on the stack.
 //
-// Rotation questions (should-autorotate, supported orientations) are answered by the top page.
+// Rotation questions (should-autorotate, supported orientations, whether to turn to an
+// orientation, the orientation to present in) are answered by the top page. The rotation steps
+// themselves (will / did rotate) reach the top page from the window, which sends them to every
+// page it shows, so the controller does not pass them on a second time.
 // The platform here is always of the newer kind, so the older platforms' operation queue
 // (forbidPush / pushBlocks) is not kept: the platform controller already queues operations that
 // arrive during an animated change.
@@ -78,6 +81,8 @@ class CMNavigationController : public ui::NavigationController,
 
   bool shouldAutorotate() const override;
   ui::InterfaceOrientationMask supportedInterfaceOrientations() const override;
+  bool shouldAutorotateToInterfaceOrientation(ui::InterfaceOrientation orientation) const;
+  ui::InterfaceOrientation preferredInterfaceOrientationForPresentation() const;
 
  private:
   // True (and the operation stored) when the top page is a live room held in landscape.

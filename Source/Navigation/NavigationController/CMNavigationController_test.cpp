@@ -13,6 +13,7 @@
 #include "UIKit/Window.h"
 #include "UIViewController+Util.h"
 #include "YRKAppContext.h"
+#include "YRKStockBaseViewController.h"
 
 namespace yrk {
 namespace CMNavigationController_test {
@@ -36,6 +37,7 @@ class RecordingDelegate : public ui::NavigationControllerDelegate {
 class LiveRoomPage : public ui::ViewController, public YRKDodEdarViewControllerInterface {
  public:
   YRKAppContext* context = nullptr;
+  int turns = 0;
   void viewWillAppear(bool animated) override {
     ui::ViewController::viewWillAppear(animated);
     std::weak_ptr<LiveRoomPage> weak = sharedAs<LiveRoomPage>();
@@ -62,10 +64,22 @@ class LiveRoomPage : public ui::ViewController, public YRKDodEdarViewControllerI
   }
   void didRotateFromInterfaceOrientation(ui::InterfaceOrientation from) override {
     ui::ViewController::didRotateFromInterfaceOrientation(from);
+    ++turns;
     if (interfaceOrientation() != ui::InterfaceOrientation::Portrait) return;
     std::function<void()> step = context->rotate();
     context->setRotate(nullptr);
     if (step) step();
+  }
+};
+
+// A page of the application that turns to landscape only.
+class LandscapePage : public YRKStockBaseViewController {
+ public:
+  bool shouldAutorotateToInterfaceOrientation(ui::InterfaceOrientation o) const override {
+    return o == ui::InterfaceOrientation::LandscapeRight;
+  }
+  ui::InterfaceOrientation preferredInterfaceOrientationForPresentation() const override {
+    return ui::InterfaceOrientation::LandscapeRight;
   }
 };
 
@@ -162,7 +176,7 @@ TEST_F(CMNavigationControllerTest, PopToRootIsAnnouncedEvenOnTheRootPage) {
   fnd::NotificationCenter::defaultCenter().removeObserver(token);
 }
 
-TEST_F(CMNavigationControllerTest, PushFromALandscapeLiveRoomWaitsForPortraitAndKeepsEveryOperation) {
+TEST_F(CMNavigationControllerTest, PushFromALandscapeLiveRoomWaitsForPortraitAndRunsOnlyTheLastOperation) {
   pushLiveRoomInLandscape();
   int turnRequests = 0;
   auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
@@ -175,7 +189,7 @@ TEST_F(CMNavigationControllerTest, PushFromALandscapeLiveRoomWaitsForPortraitAnd
 
   settle();
   EXPECT_EQ(nav->interfaceOrientation(), ui::InterfaceOrientation::Portrait);
-  EXPECT_EQ(stackTitles(), (std::vector<std::string>{"root", "live", "a", "b"}));
+  EXPECT_EQ(stackTitles(), (std::vector<std::string>{"root", "live", "b"}));
   EXPECT_FALSE(context.rotate());  // run once and cleared
   fnd::NotificationCenter::defaultCenter().removeObserver(token);
 }
@@ -183,14 +197,13 @@ TEST_F(CMNavigationControllerTest, PushFromALandscapeLiveRoomWaitsForPortraitAnd
 TEST_F(CMNavigationControllerTest, PopOfALiveRoomWaitsOnlyInLandscape) {
   auto room = pushLiveRoomInLandscape();
   EXPECT_EQ(nav->popViewController(true), nullptr);  // held back
-  nav->pushViewController(page("after"), true);      // asked after the pop: runs after it
+  nav->pushViewController(page("after"), true);      // asked after the pop: replaces it
   EXPECT_EQ(stackTitles(), (std::vector<std::string>{"root", "live"}));
   settle();
-  EXPECT_EQ(stackTitles(), (std::vector<std::string>{"root", "after"}));
+  EXPECT_EQ(stackTitles(), (std::vector<std::string>{"root", "live", "after"}));
 
   // In portrait the pop happens at once and answers the live room.
   nav->popViewController(false);
-  nav->pushViewController(room, false);
   settle();
   EXPECT_EQ(nav->popViewController(false), room);
   settle();
@@ -203,6 +216,25 @@ TEST_F(CMNavigationControllerTest, TheTopPageAnswersRotationQuestions) {
   pushLiveRoomInLandscape();
   EXPECT_EQ(nav->supportedInterfaceOrientations(), ui::InterfaceOrientationMask::AllButUpsideDown);
   EXPECT_EQ(nav->interfaceOrientation(), ui::InterfaceOrientation::LandscapeLeft);
+  // A page of the platform's kind: whether it turns follows its orientations.
+  EXPECT_TRUE(nav->shouldAutorotateToInterfaceOrientation(ui::InterfaceOrientation::LandscapeRight));
+  EXPECT_FALSE(nav->shouldAutorotateToInterfaceOrientation(ui::InterfaceOrientation::PortraitUpsideDown));
+  EXPECT_EQ(nav->preferredInterfaceOrientationForPresentation(), ui::InterfaceOrientation::Portrait);
+
+  // The application's pages answer for themselves.
+  nav->pushViewController(std::make_shared<LandscapePage>(), false);
+  settle();
+  EXPECT_TRUE(nav->shouldAutorotateToInterfaceOrientation(ui::InterfaceOrientation::LandscapeRight));
+  EXPECT_FALSE(nav->shouldAutorotateToInterfaceOrientation(ui::InterfaceOrientation::Portrait));
+  EXPECT_EQ(nav->preferredInterfaceOrientationForPresentation(), ui::InterfaceOrientation::LandscapeRight);
+}
+
+// The window sends each rotation step to every page it shows: the top page of the stack hears
+// each step once.
+TEST_F(CMNavigationControllerTest, TheTopPageHearsEachRotationStepOnce) {
+  auto room = pushLiveRoomInLandscape();
+  ASSERT_TRUE(ui::rotateWindow(*window, ui::InterfaceOrientation::LandscapeRight));
+  EXPECT_EQ(room->turns, 2);
 }
 
 }  // namespace CMNavigationController_test

@@ -8,18 +8,24 @@
 #include "DLDataManagement.h"
 #include "DLMsgCenterModuleBase.h"
 #include "DLUserManagement.h"
+#include "Foundation/Bundle.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Date.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/Json.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Thread.h"
 #include "Foundation/UserDefaults.h"
+#include "Graphics/Image.h"
+#include "SMLog.h"
 #include "SMSideMenuController.h"
 #include "SystemInfoFunc.h"
 #include "UIKit/Window.h"
 #include "YRKAppContext.h"
+#include "YRKChannelLog.h"
 #include "YRKProjectContext.h"
 #include "YRKWKDataProvider.h"
+#include "YRKWebSocketModule.h"
 #include "YrkAppUrlHandler.h"
 
 namespace yrk {
@@ -81,6 +87,13 @@ void YrkAppDelegate::observe(const std::string& name, std::function<void(const f
 
 bool YrkAppDelegate::didFinishLaunching(ui::Application& app, const fnd::Value& launchOptions) {
   app_ = &app;
+  // Pictures loaded by name (plain or through the theme) are files of the bundle's resources.
+  gfx::Image::setResourceRoot(fnd::Bundle::main().resourcePath());
+  // The services below the channel log writer write through it from now on.
+  YRKChannelLog::setWriter(
+      [](std::string_view channel, std::string_view function, int64_t line, std::string_view message) {
+        SMLogWriter::shared().write(channel, function, line, std::string(message) + "\n");
+      });
   auto& s = options_.services;
   needUpdate_ = true;
   needNotify_ = true;
@@ -106,6 +119,7 @@ bool YrkAppDelegate::didFinishLaunching(ui::Application& app, const fnd::Value& 
   const fnd::Value payload = launchOptions.isDictionary() ? launchOptions["UIApplicationLaunchOptionsRemoteNotificationKey"]
                                                           : fnd::Value();
   if (payload.isDictionary()) {
+    SMLOG(kYRKWebSocketModuleLogChannel, "launched by a remote notification: %@", fnd::json::write(payload));
     s.push->setState(static_cast<int64_t>(ui::Application::State::Background));
     s.push->setPushInfo(payload);
   } else if (app.applicationIconBadgeNumber() > 0) {
@@ -264,6 +278,7 @@ void YrkAppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const std:
 }
 
 void YrkAppDelegate::didReceiveRemoteNotification(ui::Application& app, const fnd::Value& payload) {
+  SMLOG(kYRKWebSocketModuleLogChannel, "remote notification: %@", fnd::json::write(payload));
   auto& push = *options_.services.push;
   push.setState(static_cast<int64_t>(app.applicationState()));
   if (marketConnected()) {

@@ -16,6 +16,7 @@
 #include "DLTestSupport.h"
 #include "DLUserManagement.h"
 #include "DispatchServer.h"
+#include "Foundation/Bundle.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Date.h"
 #include "Foundation/Dispatch.h"
@@ -24,6 +25,7 @@
 #include "Foundation/Sandbox.h"
 #include "Foundation/Uuid.h"
 #include "Foundation/UserDefaults.h"
+#include "Graphics/Image.h"
 #include "MarketServer.h"
 #include "SMSideMenuController.h"
 #include "SimExchange.h"
@@ -35,7 +37,11 @@
 #include "YRKApnsPushModule.h"
 #include "YRKAppContext.h"
 #include "YRKMarketReplyClasses.h"
+#include "SMLog.h"
+#include "YRKChannelLog.h"
 #include "YRKProjectContext.h"
+#include "YRKWebSocketModule.h"
+#include "YRKUIThemeManger.h"
 #include "YRKWKDataProvider.h"
 #include "YRKWatchRequestChannel.h"
 #include "YRKWelcomeView.h"
@@ -149,6 +155,19 @@ YrkAppDelegate::Options bareOptions(const std::shared_ptr<CallLog>& log) {
   return options;
 }
 
+// A launch gives the named-picture loader the bundle's resources and the services below the
+// channel log writer their writer; a test leaves both as it found them.
+struct KeptImageFolder {
+  KeptImageFolder() { gfx::Image::setResourceRoot(""); }
+  ~KeptImageFolder() {
+    gfx::Image::setResourceRoot(saved);
+    gfx::Image::clearNamedCache();
+    YRKChannelLog::setWriter(writer);
+  }
+  std::string saved = gfx::Image::resourceRoot();
+  YRKChannelLog::Writer writer = YRKChannelLog::setWriter(nullptr);
+};
+
 class AppDelegateTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -244,6 +263,7 @@ class AppDelegateTest : public ::testing::Test {
 
   static double referenceNow() { return fnd::Clock::wall() - fnd::Date::kReferenceDateOffset; }
 
+  KeptImageFolder imageFolder;
   std::unique_ptr<fnd::ScopedVirtualClock> clock;
   MarketServer market;
   DispatchServer dispatch;
@@ -273,6 +293,9 @@ TEST_F(AppDelegateTest, LaunchBuildsTheWindowConnectsAndRunsTheStartWorkOnce) {
   EXPECT_EQ(app->statusBarStyle(), ui::StatusBarStyle::LightContent);
   EXPECT_EQ(features->imageCacheMaxAge(), 86400);
   EXPECT_EQ(delegate->netWorkStatus(), -1);
+  // Pictures by name come from the bundle: a themed chart marker the resources ship is found.
+  EXPECT_EQ(gfx::Image::resourceRoot(), fnd::Bundle::main().resourcePath());
+  EXPECT_FALSE(ThemeManager::theme_imageNamed("kline_d_buy").isNull());
   for (const char* call : {"weibo:7140286913", "wechat:wx3e81c0f7a2d5b194", "grade:Start", "speech:appid=b3e1a84f"}) {
     EXPECT_EQ(log->count(call), 1u) << call;
   }
@@ -305,9 +328,17 @@ TEST_F(AppDelegateTest, LaunchBuildsTheWindowConnectsAndRunsTheStartWorkOnce) {
   EXPECT_EQ(log->count("upgrade"), 1u);
   // One notice when the opening screen went, one for each connection after it.
   EXPECT_EQ(log->count("notice:17"), connected.count());
+
+  // The second logger takes the lines of the services below it, and the remote notifications.
+  YRKChannelLog::write(kYRKWebSocketModuleLogChannel, "probe()", 7, "subscribed");
+  delegate->didReceiveRemoteNotification(*app, fnd::Value::dictionary({{"aps", fnd::Value::dictionary({{"badge", 1}})}}));
+  const std::string channelLog = fnd::fs::readText(SMLogFilePath(kYRKWebSocketModuleLogChannel)).value_or("");
+  EXPECT_NE(channelLog.find("#probe()#Line:7\r\nsubscribed\n"), std::string::npos) << channelLog;
+  EXPECT_NE(channelLog.find("\r\nremote notification: {\"aps\":{\"badge\":1}}\n"), std::string::npos) << channelLog;
 }
 
 TEST(AppDelegateStartFlags, EitherOrderRunsTheStartWorkExactlyOnce) {
+  KeptImageFolder imageFolder;
   struct Case {
     const char* name;
     std::vector<char> steps;  // 'c' market connected, 'w' welcome view / opening screen gone
@@ -346,6 +377,7 @@ TEST(AppDelegateStartFlags, EitherOrderRunsTheStartWorkExactlyOnce) {
 }
 
 TEST(AppDelegateLaunch, RemoteNotificationPayloadOrBadgeDecideWhatThePushModuleIsTold) {
+  KeptImageFolder imageFolder;
   struct Case {
     const char* name;
     fnd::Value launchOptions;
@@ -376,6 +408,7 @@ TEST(AppDelegateLaunch, RemoteNotificationPayloadOrBadgeDecideWhatThePushModuleI
 }
 
 TEST(AppDelegateLaunch, OutsideClientIdentifiersComeFromTheSettings) {
+  KeptImageFolder imageFolder;
   struct Case {
     const char* name;
     const char* weiboDefault;  // user default "WeiboAppKey" (nullptr: none)
@@ -423,6 +456,7 @@ TEST(AppDelegateLaunch, OutsideClientIdentifiersComeFromTheSettings) {
 }
 
 TEST(AppDelegateLaunch, TheWelcomeShowsOnTheFirstLaunchOnlyAndItsCloseEndsTheOpeningScreen) {
+  KeptImageFolder imageFolder;
   fnd::ScopedVirtualClock clock;
   fnd::UserDefaults::standard().removeObjectForKey(kFirstLaunchKey);
   for (int run : {1, 2}) {
@@ -455,6 +489,7 @@ TEST(AppDelegateLaunch, TheWelcomeShowsOnTheFirstLaunchOnlyAndItsCloseEndsTheOpe
 }
 
 TEST(AppDelegateLaunch, DeviceTokenLosesItsBracketsAndBlanks) {
+  KeptImageFolder imageFolder;
   class TokenPush : public YrkRemotePush {
    public:
     TokenPush() : YrkRemotePush(nullptr, std::make_shared<ui::RemoteNotifications>()) {}

@@ -25,24 +25,6 @@ std::string safeChannel(std::string_view channel) {
   return out.empty() ? std::string("_") : out;
 }
 
-// The period start of a file name of this writer's form ("<channel>_<decimal>.log"), or empty.
-std::optional<double> periodOfFileName(const std::string& name) {
-  constexpr std::string_view kSuffix = ".log";
-  if (name.size() <= kSuffix.size() || name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
-    return std::nullopt;
-  const std::string stem = name.substr(0, name.size() - kSuffix.size());
-  const size_t underscore = stem.rfind('_');
-  if (underscore == std::string::npos || underscore == 0 || underscore + 1 == stem.size()) return std::nullopt;
-  const std::string number = stem.substr(underscore + 1);
-  int dots = 0;
-  for (char c : number) {
-    if (c == '.') ++dots;
-    else if (c < '0' || c > '9') return std::nullopt;
-  }
-  if (dots > 1 || number.front() == '.' || number.back() == '.') return std::nullopt;
-  return std::strtod(number.c_str(), nullptr);
-}
-
 struct Rule {
   fnd::Regex regex;
   std::string replacement;
@@ -107,26 +89,13 @@ std::string SMLogWriter::filePath(std::string_view channel) {
 
 std::string SMLogWriter::filePathLocked(std::string_view channel) {
   const double now = fnd::Date::now().timeIntervalSince1970();
-  if (!periodStart_) {
-    periodStart_ = defaults().doubleForKey(kSMLogLastTimeKey);
-    deleteExpiredLocked(now);
-  }
+  if (!periodStart_) periodStart_ = defaults().doubleForKey(kSMLogLastTimeKey);
   if (now - *periodStart_ > settings_.periodSeconds) {
     periodStart_ = now;
     defaults().setDouble(now, kSMLogLastTimeKey);
-    deleteExpiredLocked(now);
   }
   const std::string name = smlog_detail::safeChannel(channel) + "_" + fnd::Value(*periodStart_).stringValue() + ".log";
   return folderLocked() + "/" + name;
-}
-
-void SMLogWriter::deleteExpiredLocked(double now) {
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folderLocked(), ec)) {
-    if (!entry.is_regular_file(ec)) continue;
-    const auto period = smlog_detail::periodOfFileName(entry.path().filename().string());
-    if (period && now - *period > settings_.keepSeconds) std::filesystem::remove(entry.path(), ec);
-  }
 }
 
 std::string SMLogWriter::formatLine(std::string_view channel, std::string_view dateText, std::string_view function,

@@ -13,9 +13,8 @@
 //
 // Beyond the plain append-only form:
 //  - appends from several threads are serialised, so lines never interleave or overwrite;
-//  - files are bounded: a line that would take a file past `maxFileBytes` is dropped, and files
-//    of this writer's form whose period started more than `keepSeconds` ago are deleted at the
-//    first use in a run and at every rollover;
+//  - files are bounded: a line that would take a file past `maxFileBytes` is dropped (the files
+//    themselves are only ever appended to and never deleted here);
 //  - messages are redacted before they reach a file (SMLogRedact): values of token, receipt,
 //    password, session, cookie, signature, phone, id-card and e-mail keys, long base-64 or hex
 //    runs (purchase receipts, push tokens), mobile and id-card numbers and e-mail addresses;
@@ -47,7 +46,6 @@ struct SMLogSettings {
   std::string folder;                        // empty: the sandbox's caches folder
   fnd::UserDefaults* defaults = nullptr;     // null: the standard user defaults
   double periodSeconds = 25920;
-  double keepSeconds = 3 * 86400;
   uint64_t maxFileBytes = 1u << 20;
 };
 
@@ -70,7 +68,6 @@ class SMLogWriter {
 
  private:
   std::string filePathLocked(std::string_view channel);
-  void deleteExpiredLocked(double now);
   std::string folderLocked();
   fnd::UserDefaults& defaults();
 

@@ -1,6 +1,6 @@
 // The channel log writer: file per channel and period, rollover after 25920 seconds kept across
-// runs, the default channel left out, line format, serialised appends, bounds, retention and
-// redaction.
+// runs, the default channel left out, line format, serialised appends, bounds, earlier files
+// kept, and redaction.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -129,24 +129,23 @@ TEST_F(SMLogTest, AppendsFromManyThreadsNeverInterleave) {
   EXPECT_EQ(writer.droppedLines(), 0u);
 }
 
-TEST_F(SMLogTest, FilesAreBoundedAndOldOnesDeleted) {
+TEST_F(SMLogTest, FilesAreBoundedAndEarlierOnesKept) {
   SMLogSettings s = settings();
   s.maxFileBytes = 300;
-  // Files of earlier periods: one past the keeping time, one within it, and a file of another
-  // form that is not this writer's.
-  const std::string expired = "IapBuyLog_1467360000.log";  // four days before now
-  const std::string kept = "IapBuyLog_1467619200.5.log";   // one day before now
-  for (const std::string& name : {expired, kept, std::string("notes_final.log"), std::string("report.txt")})
-    std::ofstream(folder_ / name) << "old";
+  // Files of earlier periods, days old, stay where they are, at the first use and at a rollover.
+  const std::string old = "IapBuyLog_1467360000.log";          // four days before now
+  const std::string older = "YRKWebSocketModule_1466000000.log";  // weeks before now
+  for (const std::string& name : {old, older, std::string("report.txt")}) std::ofstream(folder_ / name) << "old";
   SMLogWriter writer(s);
   for (int i = 0; i < 10; ++i) writer.write("Chatty", "f", i, std::string(50, 'x') + "\n");
   EXPECT_LE(fs::file_size(writer.filePath("Chatty")), 300u);
   EXPECT_GT(writer.droppedLines(), 0u);
+  clock_.clock().advance(25921);
+  writer.write("Chatty", "f", 1, "after the rollover\n");
   const auto names = files();
-  EXPECT_EQ(std::count(names.begin(), names.end(), expired), 0);
-  EXPECT_EQ(std::count(names.begin(), names.end(), kept), 1);
-  EXPECT_EQ(std::count(names.begin(), names.end(), "notes_final.log"), 1);
-  EXPECT_EQ(std::count(names.begin(), names.end(), "report.txt"), 1);
+  for (const std::string& name : {old, older, std::string("report.txt")})
+    EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
+  EXPECT_EQ(names.size(), 5u);  // and the two files of the writer's periods
 }
 
 TEST_F(SMLogTest, ChannelNamesStayInTheFolder) {

@@ -2,6 +2,7 @@
 
 #include "Foundation/Clock.h"
 #include "Foundation/Date.h"
+#include "UIScrollView+LoadingFunc.h"
 
 namespace yrk {
 
@@ -9,11 +10,13 @@ namespace yrk {
 class ScrollDelayReqDataView::ScrollEvents : public ui::TableViewDelegate {
  public:
   explicit ScrollEvents(ScrollDelayReqDataView& owner) : owner_(owner) {}
-  // The table's pull-to-refresh and load-more views would follow the offset here; the lists
-  // that use this view show none.
-  void scrollViewDidScroll(ui::ScrollView&) override {}
-  // The platform marks the view decelerating only after this call: the flag says it will.
+  // The table's pull-to-refresh and load-more views follow the offset and arm when pulled far
+  // enough.
+  void scrollViewDidScroll(ui::ScrollView& s) override { UIScrollView_LoadingFunc::loadingScrollViewDidScroll(s); }
+  // A released, armed view begins loading. The platform marks the view decelerating only after
+  // this call: the flag says it will.
   void scrollViewDidEndDragging(ui::ScrollView& s, bool willDecelerate) override {
+    UIScrollView_LoadingFunc::loadingScrollViewDidEndDragging(s);
     if (!willDecelerate && !s.isDragging() && !s.isDecelerating()) owner_.onEndScroll();
   }
   void scrollViewDidEndDecelerating(ui::ScrollView& s) override {
@@ -37,6 +40,7 @@ ScrollDelayReqDataView::ScrollDelayReqDataView(const gfx::Rect& frame)
                                              std::string(CMMethodInterceptor::kDidEndDragging),
                                              std::string(CMMethodInterceptor::kDidEndDecelerating)});
   tableView_->setTableDelegate(interceptor_);
+  tableView_->setSeparatorInset({0, 0, 0, 0});
   addSubview(tableView_);
 }
 

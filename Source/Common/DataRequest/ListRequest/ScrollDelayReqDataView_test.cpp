@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ListRequestTestSupport.h"
+#include "UIScrollView+LoadingFunc.h"
 
 namespace yrk {
 namespace ScrollDelayReqDataView_test {
@@ -90,6 +91,25 @@ TEST_F(ScrollDelayTest, StoppingOverMissingRowsAsksForTheirPageOnly) {
   // The owner's delegate still gets the rest of the table's calls.
   view->tableView()->tapRowAtIndexPath(IndexPath(0, 61));
   EXPECT_EQ(owner->selections, 1);
+}
+
+// The table's pull-to-refresh strip follows a pull and, released while armed, runs its refresh;
+// the table's separators run from edge to edge.
+TEST_F(ScrollDelayTest, PullingTheTableDownRunsItsRefresh) {
+  auto table = view->tableView();
+  EXPECT_EQ(table->separatorInset(), (gfx::EdgeInsets{0, 0, 0, 0}));
+  int refreshes = 0;
+  UIScrollView_LoadingFunc::addPullToRefreshWithActionHandler(*table, [&] { ++refreshes; }, 0);
+  auto strip = UIScrollView_LoadingFunc::pullToRefreshView(*table);
+  ASSERT_TRUE(strip);
+  table->beginDrag({160, 100});
+  table->dragTo({160, 101});
+  table->dragTo({160, 300});
+  EXPECT_EQ(strip->currentState(), 1) << "armed by the pull";
+  table->endDrag({0, 0});
+  settle();
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(strip->currentState(), 2) << "loading until its answer arrives";
 }
 
 TEST_F(ScrollDelayTest, VisibleRefreshIsSpacedOutUnlessForced) {

@@ -14,8 +14,15 @@
 #include "Foundation/Url.h"
 #include "AliOSSAPIHelper.h"
 #include "YRKAppContext.h"
+#include "YRKChannelLog.h"
 #include "YRKNoticeManager.h"
 #include "YrkCommonRedPointManage.h"
+
+// A line on the module's channel of the second logger, with the calling function and line.
+#define YRK_WEB_SOCKET_CHANNEL_LOG(message) \
+  do {                                        \
+    if (services_.webLog) services_.webLog(__PRETTY_FUNCTION__, __LINE__, (message)); \
+  } while (0)
 
 namespace yrk {
 
@@ -117,7 +124,9 @@ YRKWebSocketModule::Services YRKWebSocketModule::Services::application() {
     YrkCommonRedPointManage::updateCommonRedpointData(header, dataArray);
   };
   s.uploadAdLog = [](const std::string& json) { AliOSSAPIHelper::sharedInstance().uploadAdLog(json); };
-  s.webLog = [](const std::string& line) { CMLOG(CMLogLevelDebug, "%@", line); };
+  s.webLog = [](std::string_view function, int64_t line, const std::string& message) {
+    YRKChannelLog::write(kYRKWebSocketModuleLogChannel, function, line, message);
+  };
   return s;
 }
 
@@ -362,6 +371,7 @@ void YRKWebSocketModule::_subscribeYRKAdvert() {
                         "&deviceid=" + text(services_.deviceToken) + "&propversion=" + advPropVer_ +
                         "&slotversion=" + std::to_string(advSlotVer_) + "&sub=1&qid=" + kQidAdPush + "&output=json";
   if (isLogin()) command += "&userid=" + text(services_.userName);
+  YRK_WEB_SOCKET_CHANNEL_LOG(fnd::format("Subadvert:%@", command));
   sendCommand(command);
 }
 
@@ -407,6 +417,7 @@ void YRKWebSocketModule::getNewNews(int64_t page, NewsCallback callback) {
                         "&channelid=" + text(services_.channelNo) + "&page=" + std::to_string(page) +
                         "&output=json&qid=" + kQidNews;
   if (isLogin()) command += "&userid=" + text(services_.userName);
+  YRK_WEB_SOCKET_CHANNEL_LOG(fnd::format("get news:%@", command));
   sendCommand(command);
 }
 
@@ -417,6 +428,7 @@ void YRKWebSocketModule::getNewNews2(int64_t page, NewsCallback callback) {
                         "&channelid=" + text(services_.channelNo) + "&page=" + std::to_string(page) +
                         "&output=json&qid=" + kQidNews2;
   if (isLogin()) command += "&usertoken=" + text(services_.userName);
+  YRK_WEB_SOCKET_CHANNEL_LOG(fnd::format("get news:%@", command));
   sendCommand(command);
 }
 
@@ -424,7 +436,7 @@ void YRKWebSocketModule::getNewNews2(int64_t page, NewsCallback callback) {
 
 void YRKWebSocketModule::handleYrkAdPush(const fnd::Value& dict) {
   std::string json = fnd::json::write(dict);
-  if (services_.webLog) services_.webLog(json);
+  YRK_WEB_SOCKET_CHANNEL_LOG(json);
   auto resp = std::make_shared<YRKWSAdResponse>(dict);
   if (resp->ws_err() != 0) {
     CMLOG(CMLogLevelWarn, "订阅失败：%@", resp->errorMsg());
@@ -437,10 +449,8 @@ void YRKWebSocketModule::handleYrkAdPush(const fnd::Value& dict) {
   if (services_.pushAdvertisement) {
     if (DLErrorPtr error = services_.pushAdvertisement(resp, !same)) {
       CMLOG(CMLogLevelWarn, "订阅失败：%@", error->localizedDescription());
-      if (services_.webLog) {
-        services_.webLog(fnd::format("ParseError：%@，SubError：%@", error->localizedDescription(),
-                                     fnd::json::write(error->userInfo())));
-      }
+      YRK_WEB_SOCKET_CHANNEL_LOG(
+          fnd::format("ParseError：%@，SubError：%@", error->localizedDescription(), fnd::json::write(error->userInfo())));
     }
   }
   if (same) {
@@ -565,3 +575,5 @@ void YRKWebSocketModule::storeSlotVersion() { defaults_.setObject(fnd::Value(adv
 void YRKWebSocketModule::storePropVersion() { defaults_.setString(advPropVer_, kPropVersionKey); }
 
 }  // namespace yrk
+
+#undef YRK_WEB_SOCKET_CHANNEL_LOG

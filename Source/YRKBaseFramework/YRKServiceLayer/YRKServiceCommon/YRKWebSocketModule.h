@@ -68,6 +68,10 @@ struct YRKWebSocketSettings {
   static YRKWebSocketSettings current();
 };
 
+// The channel of the second logger that the module writes to; the application delegate writes
+// the remote notifications it receives there too.
+inline constexpr const char kYRKWebSocketModuleLogChannel[] = "YRKWebSocketModule";
+
 class YRKWebSocketModule : public fnd::Object,
                            public YRKWebSocketClientDelegate {
   FND_CLASS(YRKWebSocketModule)
@@ -98,8 +102,9 @@ class YRKWebSocketModule : public fnd::Object,
     std::function<void(const fnd::Value& cfgAry)> updateRpState;
     // YrkCommonRedPointManage updateCommonRedpointData:dataArray:
     std::function<void(const fnd::Value& header, const fnd::Value& dataArray)> updateCommonRedpointData;
-    // The second (web) logger.
-    std::function<void(const std::string& line)> webLog;
+    // The second logger, on the channel named after this class: the calling function, its line
+    // and the message.
+    std::function<void(std::string_view function, int64_t line, const std::string& message)> webLog;
 
     // The application's own: user management, the shared application context, red-point
     // managers, object-store uploader and the installed advertisement handler.

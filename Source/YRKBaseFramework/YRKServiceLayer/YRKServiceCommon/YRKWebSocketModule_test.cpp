@@ -81,6 +81,11 @@ class YRKWebSocketModuleTest : public ::testing::Test {
       return adError_;
     };
     s.uploadAdLog = [this](const std::string& json) { adLogs_.push_back(json); };
+    s.webLog = [this](std::string_view function, int64_t line, const std::string& message) {
+      EXPECT_FALSE(function.empty());
+      EXPECT_GT(line, 0);
+      channelLines_.push_back(message);
+    };
     s.showRedPoint = [this](int64_t type) { redPoints_.push_back(type); };
     s.updateRpState = [this](const fnd::Value& ary) { rpStates_.push_back(ary); };
     s.updateCommonRedpointData = [this](const fnd::Value& header, const fnd::Value&) { commonHeaders_.push_back(header); };
@@ -130,6 +135,7 @@ class YRKWebSocketModuleTest : public ::testing::Test {
   std::vector<AdPush> adPushes_;
   DLErrorPtr adError_;
   std::vector<std::string> adLogs_;
+  std::vector<std::string> channelLines_;  // lines for the second logger
   std::vector<int64_t> redPoints_;
   std::vector<fnd::Value> rpStates_;
   std::vector<fnd::Value> commonHeaders_;
@@ -287,6 +293,13 @@ TEST_F(YRKWebSocketModuleTest, AnswersReachTheirHandlersByQueryId) {
   ASSERT_TRUE(runUntil([&] { return called; }));
   EXPECT_EQ(news["page"].str(), "3");
   EXPECT_EQ(newsError, nullptr);
+  // The second logger has the advertisement subscription, the answer's JSON text and the news
+  // fetch.
+  ASSERT_GE(channelLines_.size(), 3u);
+  EXPECT_EQ(channelLines_[0],
+            "Subadvert:/advert/get?channelid=CH1&deviceid=DEV9&propversion=&slotversion=0&sub=1&qid=YrkAdPush&output=json");
+  EXPECT_EQ(channelLines_[1], adLogs_[0]);
+  EXPECT_EQ(channelLines_.back(), "get news:/user/news/get?deviceid=DEV9&channelid=CH1&page=3&output=json&qid=QidNews");
 
   // Answers nobody asked for, and text that is no JSON, change nothing.
   size_t before = redPoints_.size();

@@ -11,6 +11,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "MRDCommonInterface3008Subtype.h"
 #include "NSObject+Serialize.h"
+#include "SMLog.h"
 #include "UIControl+BlockActionInvoke.h"
 #include "YRKAccountDataModule.h"
 #include "YRKAppContext.h"
@@ -209,14 +210,14 @@ void IapBuy::orderAnswered(const std::string& pid, const fnd::Value& reply) {
   record.status = YRKIapRequest::kAdded;
   iapRecords_[order.iSerialId] = record;
   save();
-  CMLOG(CMLogLevelInfo, "IapBuy addPayment：%@", fnd::Value(record.description()));
+  SMLOG(kIapBuyLogChannel, "IapBuy addPayment：%@", fnd::Value(record.description()));
   sdk::SKPaymentQueue::defaultQueue().addPayment({pid, order.iSerialId, 1});
 }
 
 void IapBuy::paymentQueueUpdatedTransactions(const std::vector<sdk::SKPaymentTransaction>& transactions) {
   for (const sdk::SKPaymentTransaction& t : transactions) {
     const std::string serial = t.payment.applicationUsername;
-    CMLOG(CMLogLevelInfo, "IapBuy updatedTransaction,State:%@,SerId:%@",
+    SMLOG(kIapBuyLogChannel, "IapBuy updatedTransaction,State:%@,SerId:%@",
           fnd::Value(static_cast<int64_t>(t.transactionState)), fnd::Value(serial));
     switch (t.transactionState) {
       case sdk::SKPaymentTransactionState::Failed:
@@ -261,7 +262,7 @@ void IapBuy::completeTransaction(const sdk::SKPaymentTransaction& transaction) {
     return;
   }
   sdk::SKPaymentQueue::defaultQueue().finishTransaction(transaction);
-  CMLOG(CMLogLevelInfo, "IapBuy DoYrkRecharge:%@", fnd::Value(it->second.description()));
+  SMLOG(kIapBuyLogChannel, "IapBuy DoYrkRecharge:%@", fnd::Value(it->second.description()));
   std::weak_ptr<IapBuy> weak = weakSelf();
   const bool sent = sendConfirmation(it->second, [weak, serial](const fnd::Value& reply, const DLErrorPtr& error) {
     if (auto self = weak.lock()) self->confirmationAnswered(serial, reply, error);
@@ -289,17 +290,17 @@ void IapBuy::confirmationAnswered(const std::string& serial, const fnd::Value& r
   auto it = iapRecords_.find(serial);
   if (error || !answer) {
     const std::string why = error ? error->localizedDescription() : "网络异常，充值失败";
-    CMLOG(CMLogLevelWarn, "----网络异常，充值失败:%@", fnd::Value(why));
+    SMLOG(kIapBuyLogChannel, "----网络异常，充值失败:%@", fnd::Value(why));
     invokeFinishBlock("", ibd::error(domain, kErrNotCredited, why));
   } else if (answer->result() != 0) {
-    CMLOG(CMLogLevelWarn, "-----服务器异常，充值失败:%@",
+    SMLOG(kIapBuyLogChannel, "-----服务器异常，充值失败:%@",
           fnd::Value(it == iapRecords_.end() ? std::string() : it->second.description()));
     invokeFinishBlock("", ibd::error(domain, kErrNotCredited,
                                      "服务器异常，充值澄光币失败" + std::to_string(answer->result()) + ":" + answer->msg()));
   } else {
     if (it != iapRecords_.end()) {
       it->second.status = YRKIapRequest::kConfirmed;
-      CMLOG(CMLogLevelInfo, "IapBuy FinishRecharge:%@", fnd::Value(it->second.description()));
+      SMLOG(kIapBuyLogChannel, "IapBuy FinishRecharge:%@", fnd::Value(it->second.description()));
       iapRecords_.erase(it);
       save();
     }
@@ -326,7 +327,7 @@ void IapBuy::endProcess() {
 void IapBuy::processYRKRecharge() {
   if (retryInFlight_) return;  // one confirmation a pass, never two of one record at once
   for (const auto& [serial, record] : iapRecords_) {
-    CMLOG(CMLogLevelDebug, "IapBuy RechargeAgain:%@", fnd::Value(record.description()));
+    SMLOG(kIapBuyLogChannel, "IapBuy RechargeAgain:%@", fnd::Value(record.description()));
     if (record.status != YRKIapRequest::kPaid) continue;
     std::weak_ptr<IapBuy> weak = weakSelf();
     const std::string key = serial;
@@ -345,24 +346,24 @@ void IapBuy::retryAnswered(const std::string& serial, const fnd::Value& reply, c
   auto it = iapRecords_.find(serial);
   if (it == iapRecords_.end()) return;
   if (error || !answer) {
-    CMLOG(CMLogLevelWarn, "---网络异常，充值失败:%@%@", fnd::Value(error ? error->localizedDescription() : std::string()),
+    SMLOG(kIapBuyLogChannel, "---网络异常，充值失败:%@%@", fnd::Value(error ? error->localizedDescription() : std::string()),
           fnd::Value(it->second.description()));
     return;
   }
   const int64_t result = answer->result();
   if (result == 2) {
-    CMLOG(CMLogLevelWarn, "----服务器异常，充值失败:%@", fnd::Value(it->second.description()));
+    SMLOG(kIapBuyLogChannel, "----服务器异常，充值失败:%@", fnd::Value(it->second.description()));
     return;
   }
   if (result == 1) {
     it->second.status = YRKIapRequest::kWrongPassword;
-    CMLOG(CMLogLevelWarn, "----充值失败，密码出错:%@", fnd::Value(it->second.description()));
+    SMLOG(kIapBuyLogChannel, "----充值失败，密码出错:%@", fnd::Value(it->second.description()));
     iapRecords_.erase(it);
     save();
     options_.alert("提示", "充值加币失败，请联系客服" + ibd::setting("ServiceTelephone"));
   } else if (result == 0) {
     it->second.status = YRKIapRequest::kConfirmed;
-    CMLOG(CMLogLevelInfo, "IapBuy RechargeAgainSuccess:%@", fnd::Value(it->second.description()));
+    SMLOG(kIapBuyLogChannel, "IapBuy RechargeAgainSuccess:%@", fnd::Value(it->second.description()));
     iapRecords_.erase(it);
     save();
   } else {

@@ -63,6 +63,9 @@ struct YRKIapRequest {
   static YRKIapRequest fromArchive(const fnd::Value& v);
 };
 
+// The channel of the second logger that the purchase flow writes its steps to.
+inline constexpr const char kIapBuyLogChannel[] = "IapBuyLog";
+
 class IapBuy : public fnd::Object, public sdk::SKPaymentTransactionObserver {
   FND_CLASS(IapBuy)
 

@@ -18,6 +18,7 @@
 #include "Foundation/Sandbox.h"
 #include "Foundation/Uuid.h"
 #include "IapBuy.h"
+#include "SMLog.h"
 #include "LoopbackTls.h"
 #include "PayPeer.h"
 #include "SDK/AlipaySDK.h"
@@ -385,6 +386,16 @@ TEST_F(LivePayTest, APurchaseWhoseConfirmationFailedIsConfirmedAfterARestart) {
   IapBuy::sharedIapBuy().endProcess();
   EXPECT_EQ(pay.confirmReceipt(record.serialId(), record.iapReceipt, test::kDemoName), PayPeer::Confirm::Credited);
   EXPECT_EQ(service->coins(test::kDemoName), before + 980);
+
+  // The purchase's steps are on the purchase channel of the second logger, each under its
+  // function and line.
+  const std::string log = fnd::fs::readText(SMLogFilePath(kIapBuyLogChannel)).value_or("");
+  for (const char* line : {"IapBuy addPayment：", "IapBuy DoYrkRecharge:", "-----服务器异常，充值失败:",
+                           "IapBuy RechargeAgain:", "IapBuy RechargeAgainSuccess:"})
+    EXPECT_NE(log.find(std::string("\r\n") + line), std::string::npos) << line;
+  EXPECT_NE(log.find("[IapBuyLog]"), std::string::npos);
+  EXPECT_NE(log.find("#Line:"), std::string::npos);
+  EXPECT_EQ(log.find(test::kDemoPassword), std::string::npos);
 }
 
 }  // namespace LivePay_test

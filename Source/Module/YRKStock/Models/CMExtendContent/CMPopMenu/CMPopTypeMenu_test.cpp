@@ -284,7 +284,8 @@ class StockPopMenuQuickTradeTest : public StockPopMenuTest {
  protected:
   void SetUp() override {
     StockPopMenuTest::SetUp();
-    for (const char* name : {"WTEntrustBuyController", "WTEntrustSellController", "WTStockListController"})
+    for (const char* name : {"WTEntrustBuyController", "WTEntrustSellController", "WTStockListController",
+                             "QVEntrustBuyController"})
       registerHandedTradePage(name);
     savedShell = YRKProjectContext::sharedInstance().shell();
     YRKProjectContext::sharedInstance().setShell(std::make_shared<HostShell>(nav));
@@ -341,6 +342,16 @@ TEST_F(StockPopMenuQuickTradeTest, AQuickTradeCarriesThePricePickedOnTheQuotePag
   data.setTradePrice("9.87");
   menu->chooseEntry(3, "快买");
   EXPECT_EQ(data.wtfastPrice(), "9.87");
+}
+
+TEST_F(StockPopMenuQuickTradeTest, TheShellsTradeChecksTellAnAffiliatedBrokersLogin) {
+  ScopedLogin ordinary(Login{true, 0, false});
+  CMPopViewJumpHandle::setSpecialAccountCheck([] { return true; });
+  auto buy = tapRow("快买");
+  CMPopViewJumpHandle::setSpecialAccountCheck(nullptr);
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(buy->title(), "QVEntrustBuyController");
+  EXPECT_EQ(buy->stockCode, "600000");
 }
 
 TEST_F(StockPopMenuQuickTradeTest, WithAHongKongLoginCancelOrdersOpenTheCancelList) {

@@ -37,15 +37,16 @@ void CMPopViewJumpHandle::setLoginForTests(std::optional<Login> login) { JHD::lo
 void CMPopViewJumpHandle::setSpecialAccountCheck(std::function<bool()> check) { JHD::specialCheck() = std::move(check); }
 
 CMPopViewJumpHandle::Login CMPopViewJumpHandle::currentLogin() {
-  if (JHD::loginForTests()) return *JHD::loginForTests();
   Login login;
-  // No data management yet: nobody has logged in to trade (and asking must not start one).
-  auto* data = DLDataManagement::sharedIfCreated();
-  if (!data) return login;
-  auto& trade = data->yrkTradeDataManagement();
-  login.loggedIn = trade.isTradeLogined();
-  if (auto info = trade.tradeLoginInfo()) login.loginType = info->currentLoginType();
-  if (login.loggedIn && JHD::specialCheck()) login.special = JHD::specialCheck()();
+  if (JHD::loginForTests()) {
+    login = *JHD::loginForTests();
+  } else if (auto* data = DLDataManagement::sharedIfCreated()) {
+    // No data management yet: nobody has logged in to trade (and asking must not start one).
+    auto& trade = data->yrkTradeDataManagement();
+    login.loggedIn = trade.isTradeLogined();
+    if (auto info = trade.tradeLoginInfo()) login.loginType = info->currentLoginType();
+  }
+  if (login.loggedIn && !login.special && JHD::specialCheck()) login.special = JHD::specialCheck()();
   return login;
 }
 

@@ -264,9 +264,11 @@ void registerHandedTradePage(const char* name) {
     return std::static_pointer_cast<fnd::Object>(page);
   };
   info.properties = {{"stockCode", fnd::PropertyKind::Any,
-                      [](fnd::Object& o, const fnd::Value& v) { static_cast<HandedTradePage&>(o).stockCode = v.stringValue(); }},
+                      [](fnd::Object& o, const fnd::Value& v) { static_cast<HandedTradePage&>(o).stockCode = v.stringValue(); },
+                      nullptr},
                      {"listType", fnd::PropertyKind::Any,
-                      [](fnd::Object& o, const fnd::Value& v) { static_cast<HandedTradePage&>(o).listType = v.intValue(); }}};
+                      [](fnd::Object& o, const fnd::Value& v) { static_cast<HandedTradePage&>(o).listType = v.intValue(); },
+                      nullptr}};
   fnd::ClassRegistry::shared().add(std::move(info));
 }
 

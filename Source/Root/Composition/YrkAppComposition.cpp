@@ -2,6 +2,7 @@
 
 #include "WTAccountAnalysisDataManagement.h"
 #include "CMMarqueeToolBar.h"
+#include "CMPopViewJumpHandle.h"
 #include "CMPopViewObject.h"
 #include "YRKIndexMarqueeServices.h"
 
@@ -61,6 +62,7 @@
 #include "YRKPriceVolumeViewController.h"
 #include "YRKStockExtendBlocks.h"
 #include "YRKProjectContext+RedirectFuncExtend.h"
+#include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKProjectContext.h"
 #include "HomeViewController.h"
 #include "YRKQuoteMarketFactory.h"
@@ -278,6 +280,12 @@ void installApplicationServices() {
     if (room && !room->linkUrl().empty()) YRKCommonWebViewController::redirectWithUrl(room->linkUrl());
   };
   YRKTrendViewController::setHooks(std::move(trend));
+  // Quick trades of the affiliated broker and of the outside channels open their own pages.
+  CMPopViewJumpHandle::setSpecialAccountCheck([] {
+    namespace T = YRKProjectContext_TradeRedirectFunc;
+    return T::isTradeLoginWithQVAccount() || T::isTradeLoginWithHTAccount() || T::isTradeLoginWithHSYAccount() ||
+           T::isTradeLoginWithJZYAccount() || T::isTradeLoginWithTOP10Account();
+  });
   // The stock page's quick trade shows the trade module's lightning panels.
   installLightningOrderPanels();
   // The camera stand-in shows a code of the local information page until picture files are there.

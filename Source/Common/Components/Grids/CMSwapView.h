@@ -19,6 +19,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,13 +31,27 @@ namespace yrk {
 
 class CMSwapView;
 
+// Who hears the item of a tapped page; a delegate without selectCarouseWithData hears nothing.
+struct CarouseViewDelegate {
+  std::function<void(const fnd::Value& item)> selectCarouseWithData;
+};
+
+// The base factory makes no page view and does nothing with data or taps.
 class CarouselFactory {
  public:
+  CarouselFactory() = default;
+  explicit CarouselFactory(std::weak_ptr<CarouseViewDelegate> delegate) : delegate_(std::move(delegate)) {}
   virtual ~CarouselFactory() = default;
   // A page view for a container (it gets tag 101 and the container's size).
-  virtual ui::ViewPtr initialCarouselViewWithSwapView(CMSwapView& swap) = 0;
-  virtual void resetViewWithData(ui::View& page, const fnd::Value& item) = 0;
+  virtual ui::ViewPtr initialCarouselViewWithSwapView(CMSwapView& swap) { return nullptr; }
+  virtual void resetViewWithData(ui::View& page, const fnd::Value& item) {}
   virtual void selectCarouseViewWithData(const fnd::Value& item) {}
+
+  std::shared_ptr<CarouseViewDelegate> delegate() const { return delegate_.lock(); }
+  void setDelegate(std::weak_ptr<CarouseViewDelegate> delegate) { delegate_ = std::move(delegate); }
+
+ private:
+  std::weak_ptr<CarouseViewDelegate> delegate_;
 };
 
 class CMSwapView : public ui::View {

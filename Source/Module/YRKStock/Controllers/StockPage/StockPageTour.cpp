@@ -38,7 +38,7 @@ std::string chartMissing(YRKTourWalker& walker, bool kline) {
 
 // The page's live rooms, when it asks for them, come soon after it shows; the first ever shown
 // bring their guide over the window, which a person reads and sends away with two touches (the
-// first folds the carousel against the edge, the second ends the guide). Later touches on the
+// first opens the carousel to all its anchors, the second ends the guide). Later touches on the
 // page then reach the page.
 void passLiveRoomGuide(YRKTourWalker& walker) {
   auto trend = shownStockPageTrend(walker);
@@ -52,12 +52,15 @@ void passLiveRoomGuide(YRKTourWalker& walker) {
   }
 }
 
-// The live-room carousel's room button, where a finger reaches it.
-std::shared_ptr<ui::Button> liveRoomItem(YRKTourWalker& walker) {
+// The live-room carousel's anchor in the slot next to its handle, where a finger reaches it.
+std::shared_ptr<ui::View> liveRoomItem(YRKTourWalker& walker) {
   auto trend = shownStockPageTrend(walker);
   auto strip = trend ? trend->rbView() : nullptr;
-  if (!strip || strip->isHidden() || strip->itemDatas().empty()) return nullptr;
-  return std::dynamic_pointer_cast<ui::Button>(ui::test::find(*strip, ui::test::Query::withIdentifier("rb-item")));
+  if (!strip || strip->isHidden() || strip->placedViews().empty()) return nullptr;
+  std::shared_ptr<ui::View> first;
+  for (const auto& item : strip->placedViews())
+    if (!first || item->frame().x() < first->frame().x()) first = item;
+  return first;
 }
 
 }  // namespace stock_page_tour_detail
@@ -181,9 +184,10 @@ void registerStockPageTourSteps(YRKTour& tour) {
   tour.add({"live-room-stock", 823,
             [](YRKTourWalker& walker) {
               if (!openStockPageFromMarket(walker)) return false;
-              // The guide folded the carousel the first time: its control opens it again.
+              // The guide opened the carousel the first time: its control tucks it, and a second
+              // touch brings it back to rest.
               auto trend = shownStockPageTrend(walker);
-              if (trend && trend->rbView() && trend->rbView()->status() != 0) {
+              for (int touch = 0; touch < 2 && trend && trend->rbView() && trend->rbView()->status() != 0; ++touch) {
                 auto control = ui::test::find(*trend->rbView(), ui::test::Query::withIdentifier("rb-control"));
                 if (!control || !walker.driver().tap(*control)) return false;
                 walker.settle();

@@ -274,7 +274,7 @@ void YRKTrendViewController::loadUIData() {
   titleView();
 
   // The live-room carousel over the right end of the price row, against the portrait screen's
-  // right edge.
+  // right edge (the strip places itself there; of the frame it takes the y and height).
   {
     const gfx::Size screen = ui::Screen::main().bounds().size;
     const double width = std::ceil((w - 0.382 * w - 15) / 3) + 25;

@@ -388,7 +388,7 @@ class StockPageLiveRoomTest : public StockPageTableTest {
   static std::string rooms(const std::string& qid, const std::string& version, const std::vector<std::string>& owners) {
     fnd::Value list = fnd::Value::array();
     for (const auto& name : owners)
-      list.append(fnd::Value::dictionary({{"OwnerName", name}, {"TypeName", "直播"}, {"RoomOnlineNumber", "12"}}));
+      list.append(fnd::Value::dictionary({{"OwnerName", name}, {"TypeName", "直播"}, {"RoomOnlineNumber", "12"}, {"ClickUrl", "http://127.0.0.1:1/room"}}));
     const fnd::Value payload = fnd::Value::dictionary({{"Version", version}, {"OwnerList", list}});
     return WebSocketServer::envelope(
         qid, 0, fnd::Value::dictionary({{"Id", 1}, {kWSPayloadTipList, fnd::Value::array({payload})}}));
@@ -437,7 +437,7 @@ TEST_F(StockPageLiveRoomTest, NewVersionsRenewTheRoomsVersionZeroIsDroppedAndThe
   ASSERT_TRUE(waitUntil([&] { return !liveRoomCommands().empty(); }, 10));
   EXPECT_EQ(liveRoomCommands()[0], "/ilvb/tiplist?type=kline&sub=1&qid=QidMineHot&version=0&usertoken=BT7&obj=" + code);
   auto rb = page()->rbView();
-  EXPECT_EQ(rb->frame(), (gfx::Rect{375 - 98, 0, 98, 70})) << "over the right end of the price row";
+  EXPECT_EQ(rb->defaultFrame(), (gfx::Rect{284, 0, 91, 70})) << "over the right end of the price row";
 
   // The subscription's answer (version "0") changes nothing; a new version fills the carousel.
   driver.advance(0.5);
@@ -447,10 +447,11 @@ TEST_F(StockPageLiveRoomTest, NewVersionsRenewTheRoomsVersionZeroIsDroppedAndThe
   EXPECT_EQ(shownRooms(), (std::vector<std::string>{"甲", "乙"}));
   EXPECT_FALSE(rb->isHidden());
   driver.advance(3.1);
-  EXPECT_EQ(rb->currentIndex(), 1) << "the carousel turns";
+  EXPECT_EQ(rb->currentIdx(), 1u) << "the carousel turns";
   push("v2", {"丙"});
   EXPECT_EQ(shownRooms(), std::vector<std::string>{"丙"});
-  ASSERT_TRUE(driver.tap(*ui::test::find(*rb, ui::test::Query::withIdentifier("rb-item"))));
+  ASSERT_EQ(rb->placedViews().size(), 1u);
+  ASSERT_TRUE(driver.tap(*rb->placedViews().front()));
   EXPECT_EQ(opened, std::vector<std::string>{"丙"});
 
   // Landscape hides the carousel whatever arrives; portrait shows the latest rooms.
@@ -465,7 +466,7 @@ TEST_F(StockPageLiveRoomTest, NewVersionsRenewTheRoomsVersionZeroIsDroppedAndThe
 
   // Hidden, the page cancels; shown again it asks with the version it holds.
   page()->hideTrend();
-  EXPECT_FALSE(rb->isRunning());
+  EXPECT_FALSE(rb->isRotationPending());
   page()->showTrend();
   ASSERT_TRUE(waitUntil([&] { return liveRoomCommands().size() >= 3; }, 10));
   EXPECT_EQ(liveRoomCommands()[1], "/cancel?qid=QidMineHot");
@@ -495,8 +496,9 @@ TEST_F(StockPageLiveRoomTest, TheFirstRoomsEverShownBringTheGuideOnceTwoTouchesF
 
   ASSERT_TRUE(driver.tapAt(*guide, {20, 400}));
   driver.runUntilIdle();
-  EXPECT_EQ(rb->status(), 1) << "folded";
-  EXPECT_EQ(guide->cutOut().width(), CMDodEdarCarouselView::kControlWidth);
+  EXPECT_EQ(rb->status(), 1) << "opened";
+  EXPECT_EQ(guide->cutOut(), rb->superview()->convertRectToView(rb->frame(), window.get()));
+  EXPECT_EQ(guide->cutOut().width(), 375) << "every anchor on the screen";
   EXPECT_EQ(guide->hint()->frame().size, (gfx::Size{126.5, 21}));
   EXPECT_GE(guide->hint()->frame().y(), guide->cutOut().maxY());
   quillon::gallery::checkWindowGolden(*window, __FILE__, "StockPage", "StockPage_liverooms_guide_shrink");

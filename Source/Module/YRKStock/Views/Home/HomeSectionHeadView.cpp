@@ -162,10 +162,8 @@ void HomeSectionHeadView::showHomeHotViewWithData(const std::shared_ptr<YRKWSHom
   if (sectionType_ != 0) return;
   layoutColumns(true);
   if (!hotView_) {
-    const double w = d::shorterSide();
-    const double itemWidth = (w - d::kHandleWidth - 20) * 0.2;
-    hotView_ = std::make_shared<CMDodEdarCarouselView>(
-        gfx::Rect{w - d::kHandleWidth - itemWidth, 0, d::kHandleWidth + itemWidth, d::kTop}, 4);
+    // The strip places itself against the right edge; of the frame it takes the y and height.
+    hotView_ = std::make_shared<CMDodEdarCarouselView>(gfx::Rect{0, 0, 0, d::kTop}, d::kHandleWidth, 4);
     hotView_->setIdentifier("home-hot-strip");
     hotView_->setCountId(kHotCountId);
     // A tapped anchor opens its link (its room).

@@ -216,8 +216,9 @@ TEST_F(HomeViewsTest, HeaderTakesPushedAndListedIndices) {
   HomeViewServices services;
   services.openLink = [&](const std::string& url) { links.push_back(url); };
   HomeViewServices::setShared(services);
-  auto item = std::dynamic_pointer_cast<ui::Button>(strip->viewWithIdentifier("rb-item"));
-  ASSERT_TRUE(item);
+  ASSERT_EQ(strip->placedViews().size(), 1u);
+  auto item = strip->placedViews().front();
+  EXPECT_EQ(strip->defaultFrame(), (gfx::Rect{284, 0, 91, 60})) << "against the right edge";
   item->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
   HomeViewServices::setShared({});
   EXPECT_EQ(links, std::vector<std::string>{"http://127.0.0.1:1/room"});

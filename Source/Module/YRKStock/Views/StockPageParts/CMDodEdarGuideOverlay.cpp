@@ -116,7 +116,7 @@ void CMDodEdarGuideOverlay::touch() {
       carousel->setStatus(1);
       cutOut_ = carouselFrame(carousel->frame());
     }
-    // Centred 20 points below the folded carousel, kept on screen.
+    // Centred 20 points below the opened carousel, kept on screen.
     const double x = std::clamp(cutOut_.midX() - kShrinkHintSize.width / 2, 0.0,
                                 std::max(0.0, bounds().width() - kShrinkHintSize.width));
     showHint(kShrinkHint,

@@ -5,7 +5,7 @@
 // Step 1: the window dims (black at 50 %) except a cut-out around the carousel's default frame,
 // rounded on its left corners (radius 10), with the hint "expand" (170.5 × 22.5) left of it at
 // x = max(cut-out left − 185.5, 0), vertically centred on the cut-out.
-// The first touch folds the carousel (status 1), cuts out its folded frame instead and shows the
+// The first touch opens the carousel (status 1), cuts out its open frame instead and shows the
 // hint "shrink" (126.5 × 21) centred 20 points below it. The next touch removes the overlay.
 //
 // The hints are drawn here (an arrow and a line of text in white) rather than read from picture

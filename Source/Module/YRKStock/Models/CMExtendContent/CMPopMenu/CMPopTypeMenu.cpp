@@ -11,6 +11,7 @@
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 #include "UINavigationController+CustomNaviAnimation.h"
+#include "YRKImageCache.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKProjectContext.h"
 
@@ -145,8 +146,10 @@ void CMPopTypeMenu::showPopMenu() {
   grid.setRowNum(menu.rows);
   grid.setLineColor(gfx::Color::clear());
   grid.setLineStytle(3);
-  // The market folder's "minute_bg.png": the arrow's slate, stretched under the grid.
-  grid.setFillColor(arrow);
+  // The market folder's ground picture, stretched under the grid.
+  grid.setFillColor(gfx::Color::clear());
+  menuView_->setBackImagName(
+      YRKImageCache::sharedInstance().marketImageNamed("Image/Market", "minute_bg.png", "minute_bg").stretchableWithLeftCap(10, 2));
   menuView_->setDelegate(this);
   auto container = std::make_shared<CMTouchCatchView>(gfx::Rect{0, 64, W, H - 64});
   container->setBackgroundColor(gfx::Color::clear());

@@ -1,5 +1,6 @@
 // The stock pop menu: its items by market, security type and trade login, what each item opens
-// or asks for, the grid on the window and its closing, the hand-over of a logged-out quick trade.
+// or asks for, the grid on the window and its closing, the hand-over of a quick trade (its code,
+// its action when logged out, the price picked on the quote page) to the trade page it opens.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,17 @@
 #include "CMPopTypeMenu.h"
 #include "CMPopViewJumpHandle.h"
 #include "DLDataManagement.h"
+#include "Foundation/ClassRegistry.h"
+#include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
+#include "Foundation/UserDefaults.h"
+#include "Graphics/Image.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKCommonRequestModule.h"
+#include "YRKProjectContext.h"
 #include "subType103Item.h"
 #include "testing/CMPopTypeMenuTestSupport.h"
 
@@ -233,6 +239,139 @@ TEST_F(StockPopMenuTest, LoggedOutQuickTradesHandTheActionToTheTradeTab) {
   EXPECT_TRUE(pages.requests().empty()) << "no trade page opens directly";
   data.setTradeType(savedType);
   data.setTradeCode(savedCode);
+}
+
+// A trade page as the trade module registers it: what the jump set on it, and the quick-trade
+// price it found handed over when it loaded (the order form fills its price from it).
+class HandedTradePage : public ui::ViewController {
+  FND_CLASS(HandedTradePage)
+
+ public:
+  std::string stockCode, handedPrice;
+  int64_t listType = -1;
+  void viewDidLoad() override {
+    ui::ViewController::viewDidLoad();
+    handedPrice = DLDataManagement::sharedInstance().wtfastPrice();
+  }
+};
+
+void registerHandedTradePage(const char* name) {
+  fnd::ClassInfo info;
+  info.name = name;
+  info.factory = [name] {
+    auto page = std::make_shared<HandedTradePage>();
+    page->setTitle(name);
+    return std::static_pointer_cast<fnd::Object>(page);
+  };
+  info.properties = {{"stockCode", fnd::PropertyKind::Any,
+                      [](fnd::Object& o, const fnd::Value& v) { static_cast<HandedTradePage&>(o).stockCode = v.stringValue(); },
+                      nullptr},
+                     {"listType", fnd::PropertyKind::Any,
+                      [](fnd::Object& o, const fnd::Value& v) { static_cast<HandedTradePage&>(o).listType = v.intValue(); },
+                      nullptr}};
+  fnd::ClassRegistry::shared().add(std::move(info));
+}
+
+// The current navigation controller is the host page's.
+class HostShell : public YRKProjectShell {
+ public:
+  explicit HostShell(std::shared_ptr<ui::NavigationController> nav) : nav_(std::move(nav)) {}
+  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav_; }
+
+ private:
+  std::shared_ptr<ui::NavigationController> nav_;
+};
+
+class StockPopMenuQuickTradeTest : public StockPopMenuTest {
+ protected:
+  void SetUp() override {
+    StockPopMenuTest::SetUp();
+    for (const char* name : {"WTEntrustBuyController", "WTEntrustSellController", "WTStockListController",
+                             "QVEntrustBuyController"})
+      registerHandedTradePage(name);
+    savedShell = YRKProjectContext::sharedInstance().shell();
+    YRKProjectContext::sharedInstance().setShell(std::make_shared<HostShell>(nav));
+    data.setWtfastPrice("");
+    data.setTradePrice("");
+  }
+  void TearDown() override {
+    data.setWtfastPrice("");
+    data.setTradePrice("");
+    fnd::UserDefaults::standard().removeObjectForKey("isFromQuickTrade");
+    YRKProjectContext::sharedInstance().setShell(savedShell);
+    StockPopMenuTest::TearDown();
+  }
+  // Taps the row `title` of the shown menu; the trade page it pushed.
+  std::shared_ptr<HandedTradePage> tapRow(const std::string& title) {
+    menu->showPopMenu();
+    auto row = ui::test::find(*menu->menuView(), ui::test::Query::withText(title));
+    EXPECT_TRUE(row) << title;
+    if (!row || !driver.tap(*row)) return nullptr;
+    driver.advance(1);
+    auto page = std::dynamic_pointer_cast<HandedTradePage>(nav->topViewController());
+    if (page) page->view();
+    return page;
+  }
+
+  DLDataManagement& data = DLDataManagement::sharedInstance();
+  std::shared_ptr<YRKProjectShell> savedShell;
+  fnd::ScopedVirtualClock clock;
+};
+
+TEST_F(StockPopMenuQuickTradeTest, AQuickTradeCarriesThePricePickedOnTheQuotePageIntoTheTradePage) {
+  ScopedLogin ordinary(Login{true, 0, false});
+  data.setTradePrice("10.52");
+  auto buy = tapRow("快买");
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(buy->title(), "WTEntrustBuyController");
+  EXPECT_EQ(buy->stockCode, "600000");
+  EXPECT_EQ(buy->handedPrice, "10.52");
+  EXPECT_EQ(containers(), 0) << "the menu closed";
+
+  // No price picked: the page gets none and fills its own.
+  nav->popToRootViewController(false);
+  driver.advance(1);
+  ASSERT_EQ(nav->viewControllers().size(), 1u);
+  data.setWtfastPrice("");
+  data.setTradePrice("");
+  auto sell = tapRow("快卖");
+  ASSERT_TRUE(sell);
+  EXPECT_EQ(sell->title(), "WTEntrustSellController");
+  EXPECT_EQ(sell->handedPrice, "");
+
+  // Logged out the price is kept for the page the login leads to.
+  ScopedLogin out(Login{false, 0, false});
+  data.setTradePrice("9.87");
+  menu->chooseEntry(3, "快买");
+  EXPECT_EQ(data.wtfastPrice(), "9.87");
+}
+
+TEST_F(StockPopMenuQuickTradeTest, TheShellsTradeChecksTellAnAffiliatedBrokersLogin) {
+  ScopedLogin ordinary(Login{true, 0, false});
+  CMPopViewJumpHandle::setSpecialAccountCheck([] { return true; });
+  auto buy = tapRow("快买");
+  CMPopViewJumpHandle::setSpecialAccountCheck(nullptr);
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(buy->title(), "QVEntrustBuyController");
+  EXPECT_EQ(buy->stockCode, "600000");
+}
+
+TEST_F(StockPopMenuQuickTradeTest, WithAHongKongLoginCancelOrdersOpenTheCancelList) {
+  ScopedLogin hongKong(Login{true, 3, false});
+  auto cancel = tapRow("撤单");
+  ASSERT_TRUE(cancel);
+  EXPECT_EQ(cancel->title(), "WTStockListController");
+  EXPECT_EQ(cancel->listType, 2);
+}
+
+TEST_F(StockPopMenuTest, TheMenuStandsOnTheMarketGroundPicture) {
+  menu->showPopMenu();
+  const gfx::Image& ground = menu->menuView()->backImagName();
+  ASSERT_FALSE(ground.isNull());
+  EXPECT_TRUE(ground.isStretchable());
+  EXPECT_EQ(ground.capInsets().left, 10);
+  EXPECT_EQ(ground.capInsets().top, 2);
+  EXPECT_EQ(ground.pixelARGB(int(ground.pixelWidth() / 2), int(ground.pixelHeight() / 2)) & 0xFFFFFF, 0x5C666Fu);
 }
 
 }  // namespace CMPopTypeMenu_test

@@ -19,6 +19,11 @@ std::optional<CMPopViewJumpHandle::Login>& loginForTests() {
   return login;
 }
 
+std::function<bool()>& specialCheck() {
+  static std::function<bool()> check;
+  return check;
+}
+
 void switchToTradeTab() {
   if (auto shell = YRKProjectContext::sharedInstance().shell()) shell->switchTabBarViewCtrlWithIndex(3);
 }
@@ -29,15 +34,19 @@ namespace JHD = CMPopViewJumpHandle_detail;
 
 void CMPopViewJumpHandle::setLoginForTests(std::optional<Login> login) { JHD::loginForTests() = login; }
 
+void CMPopViewJumpHandle::setSpecialAccountCheck(std::function<bool()> check) { JHD::specialCheck() = std::move(check); }
+
 CMPopViewJumpHandle::Login CMPopViewJumpHandle::currentLogin() {
-  if (JHD::loginForTests()) return *JHD::loginForTests();
   Login login;
-  // No data management yet: nobody has logged in to trade (and asking must not start one).
-  auto* data = DLDataManagement::sharedIfCreated();
-  if (!data) return login;
-  auto& trade = data->yrkTradeDataManagement();
-  login.loggedIn = trade.isTradeLogined();
-  if (auto info = trade.tradeLoginInfo()) login.loginType = info->currentLoginType();
+  if (JHD::loginForTests()) {
+    login = *JHD::loginForTests();
+  } else if (auto* data = DLDataManagement::sharedIfCreated()) {
+    // No data management yet: nobody has logged in to trade (and asking must not start one).
+    auto& trade = data->yrkTradeDataManagement();
+    login.loggedIn = trade.isTradeLogined();
+    if (auto info = trade.tradeLoginInfo()) login.loginType = info->currentLoginType();
+  }
+  if (login.loggedIn && !login.special && JHD::specialCheck()) login.special = JHD::specialCheck()();
   return login;
 }
 
@@ -78,8 +87,7 @@ QuickTradeTarget CMPopViewJumpHandle::pageForQuickTrade(int32_t type, const std:
       } else page("WTEntrustSellController", Value::dictionary({{"stockCode", c}}));
       break;
     case 2:
-      if (L == 3) page("WTHKTradeCancellationsController", Value::dictionary());
-      else if (login.special) {
+      if (login.special) {
         page("QVWithdranalsViewController", Value::dictionary());
         t.operation = 1352;
       } else page("WTStockListController", Value::dictionary({{"listType", 2}}));
@@ -96,8 +104,7 @@ QuickTradeTarget CMPopViewJumpHandle::pageForQuickTrade(int32_t type, const std:
       t.animated = false;
       break;
     case 11:
-      if (L == 3) page("WTHKTradeAssetQueryController", Value::dictionary({{"listType", 1601}}));
-      else if (login.special) t.tradeTab = true;
+      if (login.special) t.tradeTab = true;
       else {
         page("WTAssertController", Value::dictionary());
         t.operation = 20036;
@@ -111,6 +118,8 @@ QuickTradeTarget CMPopViewJumpHandle::pageForQuickTrade(int32_t type, const std:
 void CMPopViewJumpHandle::jumpToQuickTrade(int32_t type, const std::string& tradeCode, bool isOpenFund) {
   const std::string c = tradeCode.size() > 2 ? tradeCode.substr(2) : std::string();
   auto& data = DLDataManagement::sharedInstance();
+  // The price last picked on a quote page goes to the order page as its quick-trade price.
+  if (const std::string picked = data.tradePrice(); !picked.empty()) data.setWtfastPrice(picked);
   const Login login = currentLogin();
   if (!login.loggedIn) {
     data.setTradeCode(c);

@@ -8,11 +8,13 @@
 // handed over (tradeCode; tradeType "unloginmr", "unloginmc", "unlogincd", "unlogincc" for 0, 1,
 // 2, 11) and the trade tab opens, where the user logs in; QVLoginSelected and QVisFirst are reset.
 // Logged in, "isFromQuickTrade" is stored and the page of the type and login type opens by its
-// registered name (a name nobody registered opens nothing): see pageForQuickTrade.
+// registered name (a name nobody registered opens nothing): see pageForQuickTrade. Either way a
+// price picked on a quote page (tradePrice) is handed on as the quick-trade price (wtfastPrice).
 //
 // Main thread.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -44,6 +46,9 @@ class CMPopViewJumpHandle {
   static void jumpToQuickTrade(int32_t type, const std::string& tradeCode, bool isOpenFund = false);
   // Tests replace what the login is read from.
   static void setLoginForTests(std::optional<Login> login);
+  // Whether the logged-in account is with the affiliated broker or an outside channel (the trade
+  // checks of the shell, which lie above this library; unset: never).
+  static void setSpecialAccountCheck(std::function<bool()> check);
 };
 
 }  // namespace yrk

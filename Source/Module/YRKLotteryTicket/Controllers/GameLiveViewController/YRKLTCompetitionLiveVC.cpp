@@ -916,8 +916,7 @@ std::vector<std::string> YRKLTCompetitionLiveVC::rowTexts(int tab, int64_t secti
 void YRKLTCompetitionLiveVC::didSelectRowAtIndexPath(ui::TableView& t, const ui::IndexPath& ip) {
   const int k = tabOf(t);
   if (k == 1 && ip.section == 2 && ip.row == 0 && !jiFen_[0].empty()) {
-    jiFenType_ = (jiFenType_ + 1) % 3;
-    t.reloadData();
+    jiFenClick();
     return;
   }
   if (k != 2) return;
@@ -928,6 +927,33 @@ void YRKLTCompetitionLiveVC::didSelectRowAtIndexPath(ui::TableView& t, const ui:
   }
   if (ip.row < 2 || static_cast<size_t>(ip.row - 2) >= indexRows_.size()) return;
   openIndexChange(indexRows_[static_cast<size_t>(ip.row - 2)]);
+}
+
+void YRKLTCompetitionLiveVC::jiFenClick() {
+  const auto& table = tables_[1];
+  if (!table) return;
+  if (auto open = table->viewWithTag(kJiFenMenuTag)) {
+    open->removeFromSuperview();
+    return;
+  }
+  // Under the filter row: the open sections above it push it down by their rows (30 points each).
+  const auto& open = open_[1];
+  const double above = (open[0] ? static_cast<double>(compare_.size() + 2) : 0) +
+                       (open[1] ? static_cast<double>(recentUp_.size() + recentDown_.size() + 4) : 0);
+  auto menu = TitlePopMenuView::create({0, above * 30 + 120, 163, 243}, std::vector<std::string>{"全部", "主场", "客场"});
+  menu->setTableBackGroundImag("titleDownPull.png", "NavigationBarImag");
+  menu->setDelegate(sharedAs<YRKLTCompetitionLiveVC>());
+  menu->setDefaultSelectIndex(static_cast<uint64_t>(jiFenType_));
+  menu->setTag(kJiFenMenuTag);
+  table->addSubview(menu);
+}
+
+void YRKLTCompetitionLiveVC::titleMenuClick(TitlePopMenuView& menu, int32_t index, const std::string&) {
+  if (menu.tag() != kJiFenMenuTag) return;
+  menu.removeFromSuperview();
+  if (index < 0 || index > 2) return;
+  jiFenType_ = index;
+  if (tables_[1]) tables_[1]->reloadData();
 }
 
 void YRKLTCompetitionLiveVC::GameLiveIndexChange(YRKLTIndexCell& cell) { openIndexChange(cell.itemObj()); }

@@ -52,6 +52,7 @@
 #include "YRKLTLiveScoreReplies.h"
 #include "YRKLTMatchDataCells.h"
 #include "YRKLTMatchLiveEntry.h"
+#include "YRKLTMenus.h"
 #include "YRKLTRedirectHandler.h"
 #include "YRKLTSportFastBetView.h"
 #include "YRKLTSportsLotteryEntity.h"
@@ -80,7 +81,8 @@ class YRKLTCompetitionLiveVC : public YRKLotteryBaseViewController,
                                public YRKLTCurveViewDataSource,
                                public GameLiveProfileViewDelegate,
                                public breakeventAnalysisDelegate,
-                               public GameLiveIndexChangeDelegate {
+                               public GameLiveIndexChangeDelegate,
+                               public TitlePopMenuViewDelegate {
   FND_CLASS(YRKLTCompetitionLiveVC)
 
  public:
@@ -130,6 +132,12 @@ class YRKLTCompetitionLiveVC : public YRKLotteryBaseViewController,
   void scrollViewDidEndDragging(ui::ScrollView& v, bool decelerate) override;
   void collapseViewPageNo(YRKLTCollapseView&, int64_t pageNo) override;
   void collapseViewRpState(YRKLTCollapseView&, int64_t state) override;
+  // The standings filter ("全部", "主场", "客场"): opens its drop-down on the analysis table, or
+  // takes it away when it is open; a chosen item shows that list.
+  static constexpr int64_t kJiFenMenuTag = 2200;
+  void jiFenClick();
+  void titleMenuClick(TitlePopMenuView& menu, int32_t index, const std::string& title) override;
+  int32_t jiFenType() const { return jiFenType_; }
 
   // ---- curves ----
   int64_t numberOfCurvesInCurveView(YRKLTCurveView&) override { return 3; }

@@ -722,6 +722,50 @@ TEST_F(GameLivePagesTest, EachTabAsksOnceAndAPullAsksAgain) {
   EXPECT_EQ(sent(121108), 1u);
 }
 
+// The analysis tab's standings filter opens its drop-down of three under the filter row; a
+// chosen item shows that list, a second tap on the filter takes the menu away.
+TEST_F(GameLivePagesTest, TheStandingsFilterOpensItsDropDownOfThree) {
+  serverNow = kDay + 12 * 3600 + 20 * 60;
+  test::LiveServerReplies peek(serverNow.load());
+  auto list = std::dynamic_pointer_cast<YRKLTInterface200SubType121137>(
+      peek.reply(200, fnd::Value::dictionary({{"type", 121137}, {"gameType", "121"}, {"gameStatus", "0"}})));
+  ASSERT_TRUE(list && list->scoreLiveData);
+  auto page = CMViewController::create<YRKLTCompetitionLiveVC>();
+  page->getGameLiveWithlotteryId(121, 200, list->scoreLiveData->at(0)->dMatchId, 1);
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  ui::setRootViewController(*window, nav);
+  driver.advance(0.5);
+  page->requestMatchInfo();
+  ASSERT_TRUE(waitUntil([&] { driver.advance(0.1); return page->hasReply(0); }));
+  page->segment()->setSelectedSegmentIndex(1);
+  ASSERT_TRUE(waitUntil([&] { driver.advance(0.1); return page->hasReply(1); }));
+  auto& table = *page->tables()[1];
+  table.reloadData();
+  ASSERT_GT(table.numberOfRowsInSection(2), 1) << "the standings came";
+  table.tapRowAtIndexPath({2, 0});
+  auto menu = std::dynamic_pointer_cast<TitlePopMenuView>(table.viewWithTag(YRKLTCompetitionLiveVC::kJiFenMenuTag));
+  ASSERT_TRUE(menu) << "the drop-down";
+  EXPECT_EQ(menu->itemsArray(), (std::vector<std::string>{"全部", "主场", "客场"}));
+  EXPECT_EQ(menu->defaultSelectIndex(), 0u);
+  EXPECT_EQ(menu->frame().x(), 0);
+  EXPECT_EQ(menu->frame().width(), 163);
+  menu->layoutIfNeeded();
+  menu->table()->reloadData();
+  menu->table()->layoutIfNeeded();
+  menu->table()->tapRowAtIndexPath({0, 2});
+  EXPECT_FALSE(menu->superview()) << "a choice closes it";
+  EXPECT_EQ(page->jiFenType(), 2);
+  EXPECT_EQ(page->rowTexts(1, 2, 0).at(0), "客场");
+  table.tapRowAtIndexPath({2, 0});
+  ASSERT_TRUE(table.viewWithTag(YRKLTCompetitionLiveVC::kJiFenMenuTag));
+  EXPECT_EQ(std::dynamic_pointer_cast<TitlePopMenuView>(table.viewWithTag(YRKLTCompetitionLiveVC::kJiFenMenuTag))
+                ->defaultSelectIndex(),
+            2u);
+  table.tapRowAtIndexPath({2, 0});
+  EXPECT_FALSE(table.viewWithTag(YRKLTCompetitionLiveVC::kJiFenMenuTag)) << "a second tap takes it away";
+  EXPECT_EQ(page->jiFenType(), 2);
+}
+
 TEST_F(GameLivePagesTest, BasketballOddsLogsShowTheirRows) {
   auto page = CMViewController::create<YRKLTIndexChangeVC>();
   auto item = std::make_shared<YRKLTSportsIndexInfoItem>();

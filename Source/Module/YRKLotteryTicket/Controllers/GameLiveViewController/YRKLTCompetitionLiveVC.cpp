@@ -551,6 +551,8 @@ void YRKLTCompetitionLiveVC::takeReply(const std::shared_ptr<YRKLTSubInterfaceBa
     tab = 3;
     tradeRows_ = list(r->tradeList);
     trend_ = list(r->trendList);
+    // A chart made before this reply (the row shows at once) would keep its empty range.
+    if (curve_) curve_->reloadData();
     if (r->tradeVolume) volumes_ = {r->tradeVolume};
     hosts_ = list(r->analysisData);
   } else if (auto r = std::dynamic_pointer_cast<YRKLTInterface200SubType121117>(reply)) {
@@ -688,10 +690,23 @@ ui::TableViewCellPtr YRKLTCompetitionLiveVC::cellForRowAtIndexPath(ui::TableView
       curve_->setFillColor(gfx::Color::fromRGB(249, 249, 249));
       curve_->setShowCursor(true);
       cell->contentView()->addSubview(curve_);
+      auto line = std::make_shared<ui::View>(gfx::Rect{0, 21, w, 0.5});
+      line->setBackgroundColor(gfx::Color::fromRGB(220, 220, 220));
+      line->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
+      cell->contentView()->addSubview(line);
+      totalMoney_ = std::make_shared<ui::Label>(gfx::Rect{0, 23, 26, 20});
+      totalMoney_->setText("总额");
+      totalMoney_->setTextAlignment(gfx::TextAlignment::Right);
+      totalMoney_->setTextColor(gfx::Color::black());
+      totalMoney_->setFont(gfx::Font::systemFont(10));
+      totalMoney_->setBackgroundColor(gfx::Color::clear());
+      totalMoney_->setTag(2001);
+      cell->contentView()->addSubview(totalMoney_);
       curve_->loadMetrics();
     }
     cell->setFrame({0, 0, w, 200});
     curve_->setHidden(trend_.empty());
+    totalMoney_->setHidden(trend_.empty());
     return cell;
   }
   if (k == 3 && ip.section == 2) {
@@ -1204,7 +1219,10 @@ std::optional<std::string> YRKLTCompetitionLiveVC::formartYValue(YRKLTCurveView&
   return (v < 0 ? "-" : "") + out;
 }
 
-void YRKLTCompetitionLiveVC::curveViewDidDisplay(YRKLTCurveView&) {}
+void YRKLTCompetitionLiveVC::curveViewDidDisplay(YRKLTCurveView& curve) {
+  // "总额" stands right-aligned over the y-axis labels.
+  if (totalMoney_) totalMoney_->setFrame({0, 23, curve.yAxisTextSize().width + 6, 20});
+}
 
 // ---------------------------------------------------------------- keyboard of the tool
 

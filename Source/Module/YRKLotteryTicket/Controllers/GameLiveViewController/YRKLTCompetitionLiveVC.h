@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "CustomSegmentControl.h"
+#include "UIKit/Label.h"
 #include "UIKit/TableView.h"
 #include "YRKPageJumpServices.h"
 #include "YRKLTBreakevenAnalysisView.h"
@@ -163,6 +164,8 @@ class YRKLTCompetitionLiveVC : public YRKLotteryBaseViewController,
   bool hasReply(int tab) const { return replies_[static_cast<size_t>(tab)] != nullptr; }
   const std::shared_ptr<YRKLTGameLiveProfileView>& profileView() const { return profile_; }
   const std::shared_ptr<YRKLTCurveView>& curveView() const { return curve_; }
+  // "总额" over the chart's y-axis labels.
+  const std::shared_ptr<ui::Label>& totalMoneyLabel() const { return totalMoney_; }
   const std::shared_ptr<YRKLTBreakevenAnalysisView>& breakevenView() const { return breakeven_; }
   const std::shared_ptr<CustomSegmentControl>& segment() const { return segment_; }
   const std::shared_ptr<YRKLTCollapseView>& collapseView() const { return collapse_; }
@@ -228,6 +231,7 @@ class YRKLTCompetitionLiveVC : public YRKLotteryBaseViewController,
   std::shared_ptr<YRKLTCollapseView> collapse_;
   std::array<std::shared_ptr<ui::TableView>, kTabs> tables_{};
   std::shared_ptr<YRKLTCurveView> curve_;
+  std::shared_ptr<ui::Label> totalMoney_;
   std::shared_ptr<YRKLTBreakevenAnalysisView> breakeven_;
   std::shared_ptr<YRKLTSportFastBetView> fastBet_;
   std::vector<std::string> sent_;

@@ -56,7 +56,9 @@ std::shared_ptr<YRKLTGameLiveHomeViewController> openHall(YRKTourWalker& walker)
         return hall && hall->navigationController();
       }))
     return nullptr;
-  if (!walker.tapText("开奖公告") || !walker.waitUntil([&] { return walker.page() && walker.page()->isKindOf("YRKLTLotteryResultViewController"); }) ||
+  walker.settle();
+  if (!walker.tapRootTab("开奖公告") ||
+      !walker.waitUntil([&] { return walker.page() && walker.page()->isKindOf("YRKLTLotteryResultViewController"); }) ||
       !walker.tapText("比分"))
     return nullptr;
   std::shared_ptr<YRKLTGameLiveHomeViewController> page;

@@ -251,9 +251,53 @@ void DodEdarInputAccessoryView::voiceClick() {
   if (recognizer_) recognizer_->cancelRecord();
   recognizer_ = std::make_unique<XunFeiVoiceRecognizer>(recognizerDelegate_);
   recognizer_->setUp();
+  setSpeechParameters();
+  showVoiceDialog();
   voiceShow_ = true;
   if (textView_->isFirstResponder()) textView_->resignFirstResponder();
   if (!recognizer_->startRecordWithTimeInterval(kVoiceSeconds)) cancelSpeechRecognizer();
+}
+
+void DodEdarInputAccessoryView::setSpeechParameters() {
+  auto& kit = sdk::IFlySpeechRecognizer::sharedInstance();
+  const std::pair<const char*, const char*> settings[] = {
+      {"speech_timeout", "30000"}, {"vad_eos", "3000"},    {"vad_bos", "3000"},     {"net_timeout", "20000"},
+      {"sample_rate", "16000"},    {"language", "zh_cn"},  {"accent", "mandarin"},  {"asr_ptt", "0"},
+      {"audio_source", "1"},       {"result_type", "json"}};
+  for (const auto& [key, value] : settings) kit.setParameter(value, key);
+}
+
+void DodEdarInputAccessoryView::showVoiceDialog() {
+  auto parent = superview();
+  if (!parent) return;
+  if (!voiceDialog_) {
+    voiceDialog_ = std::make_shared<ui::View>(gfx::Rect{0, 0, kDialogWidth, kDialogHeight});
+    voiceDialog_->setIdentifier("dodedar-voice-dialog");
+    voiceDialog_->setBackgroundColor(gfx::Color::fromRGB(40, 40, 44, 0.92));
+    voiceDialog_->layer()->setCornerRadius(8);
+    auto title = std::make_shared<ui::Label>(gfx::Rect{0, 40, kDialogWidth, 30});
+    title->setText("请说话…");
+    title->setTextColor(gfx::Color::white());
+    title->setFont(gfx::Font::systemFont(17));
+    title->setTextAlignment(gfx::TextAlignment::Center);
+    title->setBackgroundColor(gfx::Color::clear());
+    voiceDialog_->addSubview(title);
+    auto cancel = std::make_shared<ui::Button>(gfx::Rect{0, kDialogHeight - 44, kDialogWidth, 44});
+    cancel->setIdentifier("dodedar-voice-cancel");
+    cancel->setTitle("取消");
+    cancel->setTitleColor(gfx::Color::white());
+    cancel->titleLabel()->setFont(gfx::Font::systemFont(16));
+    std::weak_ptr<DodEdarInputAccessoryView> weak = sharedAs<DodEdarInputAccessoryView>();
+    cancel->addTarget([weak](ui::Control&, const ui::Event*) {
+      if (auto self = weak.lock()) self->cancelSpeechRecognizer();
+    }, ui::ControlEvents::TouchUpInside);
+    voiceDialog_->addSubview(cancel);
+  }
+  // Centred on the bar (it stays at the bottom while listening), lower in landscape.
+  const bool landscape = screenWidth() > screenHeight();
+  const double cx = screenWidth() / 2, cy = screenHeight() - kHeight - 10 - kDialogHeight / 2 + (landscape ? 40 : 0);
+  voiceDialog_->setFrame({cx - kDialogWidth / 2, cy - kDialogHeight / 2, kDialogWidth, kDialogHeight});
+  parent->addSubview(voiceDialog_);
 }
 
 void DodEdarInputAccessoryView::appendRecognized(const std::string& text) {
@@ -264,6 +308,7 @@ void DodEdarInputAccessoryView::appendRecognized(const std::string& text) {
 
 void DodEdarInputAccessoryView::cancelSpeechRecognizer() {
   if (audioOutput_) audioOutput_(true);
+  if (voiceDialog_) voiceDialog_->removeFromSuperview();
   if (isCanceled_) return;
   isCanceled_ = true;
   textView_->becomeFirstResponder();

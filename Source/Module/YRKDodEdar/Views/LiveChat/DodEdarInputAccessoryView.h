@@ -14,7 +14,12 @@
 // (`audioOutput` false), puts the keyboard away (the bar stays at the bottom) and starts the
 // speech recogniser; the recognised text is appended to the field. The end of a recognition
 // (its text, an error, a cancel, a touch on the mask) turns the sound on again and gives the
-// field the keyboard back; ending an ended recognition does nothing more.
+// field the keyboard back; ending an ended recognition does nothing more. While it listens the
+// recognition dialog (voiceDialog(): "请说话…" and "取消", which ends the recognition) stands
+// centred on the bar (40 lower in landscape) in the bar's parent view; the recogniser is set to
+// 30 s of speech at most, 3 s of silence before and after it, a 20 s network time-out, 16 kHz,
+// Mandarin Chinese, no punctuation, the microphone, results as JSON parts (the wrapper reads
+// them), and is made anew for every recognition.
 //
 // Callbacks: `submit` (the bar); `willShowAndHide` (bar, shown) as the mask shows and hides;
 // `showAndHideAnimation` (bar, curve, shown, offset, duration) as the keyboard comes and goes,
@@ -76,6 +81,8 @@ class DodEdarInputAccessoryView : public ui::View, public ui::TextFieldDelegate 
   const std::shared_ptr<ui::View>& maskView() const { return maskView_; }
   bool voiceShow() const { return voiceShow_; }
   bool isListening() const { return recognizer_ != nullptr; }
+  const std::shared_ptr<ui::View>& voiceDialog() const { return voiceDialog_; }
+  static constexpr double kDialogWidth = 250, kDialogHeight = 180;
 
   void voiceClick();
   void cancelSpeechRecognizer();
@@ -101,6 +108,9 @@ class DodEdarInputAccessoryView : public ui::View, public ui::TextFieldDelegate 
   std::shared_ptr<ui::Label> placeholder_;
   std::shared_ptr<ui::Button> voiceBtn_;
   std::shared_ptr<ui::View> maskView_;
+  std::shared_ptr<ui::View> voiceDialog_;
+  void showVoiceDialog();
+  void setSpeechParameters();
   std::string placeholderText_ = kPlaceholder;
   gfx::Rect rectKeyboard_;
   double decrementY_ = 0;

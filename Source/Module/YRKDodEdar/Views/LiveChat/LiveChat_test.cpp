@@ -281,5 +281,38 @@ TEST_F(DictationFixture, SpokenWordsAreAppendedAndTheKeyboardComesBack) {
   EXPECT_FALSE(bar->isListening());
 }
 
+// The voice button shows the recognition dialog over the bar with the recogniser's settings;
+// its "取消" ends the recognition: the dialog goes, the sound and the keyboard come back.
+TEST_F(DictationFixture, TheRecognitionDialogShowsWhileListeningAndItsCancelEndsIt) {
+  quillon::peers::SpeechKitFake::Utterance u;
+  u.parts = {{"不要"}};
+  u.endOfSpeech = false;  // still listening when the person cancels
+  fake.setUtterance(u);
+  bar->becomeFirst();
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.tap(*bar->voiceBtn()));
+  auto dialog = bar->voiceDialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->superview(), bar->superview()) << "shown over the page that holds the bar";
+  EXPECT_LE(dialog->frame().maxY(), bar->frame().y()) << "above the bar, which stays in sight";
+  EXPECT_DOUBLE_EQ(dialog->frame().midX(), bar->frame().midX());
+  auto& kit = sdk::IFlySpeechRecognizer::sharedInstance();
+  const std::pair<const char*, const char*> settings[] = {
+      {"speech_timeout", "30000"}, {"vad_eos", "3000"}, {"vad_bos", "3000"}, {"net_timeout", "20000"},
+      {"sample_rate", "16000"}, {"language", "zh_cn"}, {"accent", "mandarin"}, {"asr_ptt", "0"},
+      {"audio_source", "1"}, {"domain", "iat"}};
+  for (const auto& [key, value] : settings) EXPECT_EQ(kit.parameter(key), value) << key;
+  auto cancel = ui::test::find(*dialog, ui::test::Query::withText("取消"));
+  ASSERT_TRUE(cancel);
+  ASSERT_TRUE(driver.tap(*cancel));
+  driver.runUntilIdle();
+  EXPECT_FALSE(dialog->superview()) << "the dialog goes";
+  EXPECT_FALSE(bar->isListening());
+  EXPECT_TRUE(bar->textView()->isFirstResponder()) << "the keyboard comes back";
+  ASSERT_FALSE(sound.empty());
+  EXPECT_TRUE(sound.back());
+  EXPECT_EQ(bar->textView()->text(), "") << "nothing heard is appended";
+}
+
 }  // namespace LiveChat_test
 }  // namespace yrk

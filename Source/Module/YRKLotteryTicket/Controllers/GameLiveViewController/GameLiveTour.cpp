@@ -47,7 +47,7 @@ bool openLive(YRKTourWalker& walker) {
   return true;
 }
 
-// The live-score hall where the lottery is; nothing in the program opens it, so the tour pushes it.
+// The live-score hall as a person reaches it: the lottery, its tab "开奖公告", then "比分".
 std::shared_ptr<YRKLTGameLiveHomeViewController> openHall(YRKTourWalker& walker) {
   std::shared_ptr<YRKLTBuyHallViewController> hall;
   if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票")) return nullptr;
@@ -56,8 +56,14 @@ std::shared_ptr<YRKLTGameLiveHomeViewController> openHall(YRKTourWalker& walker)
         return hall && hall->navigationController();
       }))
     return nullptr;
-  auto page = CMViewController::create<YRKLTGameLiveHomeViewController>();
-  hall->navigationController()->pushViewController(page, true);
+  walker.settle();
+  if (!walker.tapRootTab("开奖公告") ||
+      !walker.waitUntil([&] { return walker.page() && walker.page()->isKindOf("YRKLTLotteryResultViewController"); }) ||
+      !walker.tapText("比分"))
+    return nullptr;
+  std::shared_ptr<YRKLTGameLiveHomeViewController> page;
+  if (!walker.waitUntil([&] { return (page = std::dynamic_pointer_cast<YRKLTGameLiveHomeViewController>(walker.page())) != nullptr; }))
+    return nullptr;
   if (!walker.waitUntil([&] { return page->controller() && page->controller()->allList() &&
                                      !page->controller()->allList()->originalModels().empty(); }))
     return nullptr;

@@ -551,6 +551,8 @@ void YRKLTCompetitionLiveVC::takeReply(const std::shared_ptr<YRKLTSubInterfaceBa
     tab = 3;
     tradeRows_ = list(r->tradeList);
     trend_ = list(r->trendList);
+    // A chart made before this reply (the row shows at once) would keep its empty range.
+    if (curve_) curve_->reloadData();
     if (r->tradeVolume) volumes_ = {r->tradeVolume};
     hosts_ = list(r->analysisData);
   } else if (auto r = std::dynamic_pointer_cast<YRKLTInterface200SubType121117>(reply)) {
@@ -688,10 +690,23 @@ ui::TableViewCellPtr YRKLTCompetitionLiveVC::cellForRowAtIndexPath(ui::TableView
       curve_->setFillColor(gfx::Color::fromRGB(249, 249, 249));
       curve_->setShowCursor(true);
       cell->contentView()->addSubview(curve_);
+      auto line = std::make_shared<ui::View>(gfx::Rect{0, 21, w, 0.5});
+      line->setBackgroundColor(gfx::Color::fromRGB(220, 220, 220));
+      line->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
+      cell->contentView()->addSubview(line);
+      totalMoney_ = std::make_shared<ui::Label>(gfx::Rect{0, 23, 26, 20});
+      totalMoney_->setText("总额");
+      totalMoney_->setTextAlignment(gfx::TextAlignment::Right);
+      totalMoney_->setTextColor(gfx::Color::black());
+      totalMoney_->setFont(gfx::Font::systemFont(10));
+      totalMoney_->setBackgroundColor(gfx::Color::clear());
+      totalMoney_->setTag(2001);
+      cell->contentView()->addSubview(totalMoney_);
       curve_->loadMetrics();
     }
     cell->setFrame({0, 0, w, 200});
     curve_->setHidden(trend_.empty());
+    totalMoney_->setHidden(trend_.empty());
     return cell;
   }
   if (k == 3 && ip.section == 2) {
@@ -916,8 +931,7 @@ std::vector<std::string> YRKLTCompetitionLiveVC::rowTexts(int tab, int64_t secti
 void YRKLTCompetitionLiveVC::didSelectRowAtIndexPath(ui::TableView& t, const ui::IndexPath& ip) {
   const int k = tabOf(t);
   if (k == 1 && ip.section == 2 && ip.row == 0 && !jiFen_[0].empty()) {
-    jiFenType_ = (jiFenType_ + 1) % 3;
-    t.reloadData();
+    jiFenClick();
     return;
   }
   if (k != 2) return;
@@ -928,6 +942,33 @@ void YRKLTCompetitionLiveVC::didSelectRowAtIndexPath(ui::TableView& t, const ui:
   }
   if (ip.row < 2 || static_cast<size_t>(ip.row - 2) >= indexRows_.size()) return;
   openIndexChange(indexRows_[static_cast<size_t>(ip.row - 2)]);
+}
+
+void YRKLTCompetitionLiveVC::jiFenClick() {
+  const auto& table = tables_[1];
+  if (!table) return;
+  if (auto open = table->viewWithTag(kJiFenMenuTag)) {
+    open->removeFromSuperview();
+    return;
+  }
+  // Under the filter row: the open sections above it push it down by their rows (30 points each).
+  const auto& open = open_[1];
+  const double above = (open[0] ? static_cast<double>(compare_.size() + 2) : 0) +
+                       (open[1] ? static_cast<double>(recentUp_.size() + recentDown_.size() + 4) : 0);
+  auto menu = TitlePopMenuView::create({0, above * 30 + 120, 163, 243}, std::vector<std::string>{"全部", "主场", "客场"});
+  menu->setTableBackGroundImag("titleDownPull.png", "NavigationBarImag");
+  menu->setDelegate(sharedAs<YRKLTCompetitionLiveVC>());
+  menu->setDefaultSelectIndex(static_cast<uint64_t>(jiFenType_));
+  menu->setTag(kJiFenMenuTag);
+  table->addSubview(menu);
+}
+
+void YRKLTCompetitionLiveVC::titleMenuClick(TitlePopMenuView& menu, int32_t index, const std::string&) {
+  if (menu.tag() != kJiFenMenuTag) return;
+  menu.removeFromSuperview();
+  if (index < 0 || index > 2) return;
+  jiFenType_ = index;
+  if (tables_[1]) tables_[1]->reloadData();
 }
 
 void YRKLTCompetitionLiveVC::GameLiveIndexChange(YRKLTIndexCell& cell) { openIndexChange(cell.itemObj()); }
@@ -1178,7 +1219,10 @@ std::optional<std::string> YRKLTCompetitionLiveVC::formartYValue(YRKLTCurveView&
   return (v < 0 ? "-" : "") + out;
 }
 
-void YRKLTCompetitionLiveVC::curveViewDidDisplay(YRKLTCurveView&) {}
+void YRKLTCompetitionLiveVC::curveViewDidDisplay(YRKLTCurveView& curve) {
+  // "总额" stands right-aligned over the y-axis labels.
+  if (totalMoney_) totalMoney_->setFrame({0, 23, curve.yAxisTextSize().width + 6, 20});
+}
 
 // ---------------------------------------------------------------- keyboard of the tool
 

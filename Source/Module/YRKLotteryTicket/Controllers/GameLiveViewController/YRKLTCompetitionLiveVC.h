@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "CustomSegmentControl.h"
+#include "UIKit/Label.h"
 #include "UIKit/TableView.h"
 #include "YRKPageJumpServices.h"
 #include "YRKLTBreakevenAnalysisView.h"
@@ -52,6 +53,7 @@
 #include "YRKLTLiveScoreReplies.h"
 #include "YRKLTMatchDataCells.h"
 #include "YRKLTMatchLiveEntry.h"
+#include "YRKLTMenus.h"
 #include "YRKLTRedirectHandler.h"
 #include "YRKLTSportFastBetView.h"
 #include "YRKLTSportsLotteryEntity.h"
@@ -80,7 +82,8 @@ class YRKLTCompetitionLiveVC : public YRKLotteryBaseViewController,
                                public YRKLTCurveViewDataSource,
                                public GameLiveProfileViewDelegate,
                                public breakeventAnalysisDelegate,
-                               public GameLiveIndexChangeDelegate {
+                               public GameLiveIndexChangeDelegate,
+                               public TitlePopMenuViewDelegate {
   FND_CLASS(YRKLTCompetitionLiveVC)
 
  public:
@@ -130,6 +133,12 @@ class YRKLTCompetitionLiveVC : public YRKLotteryBaseViewController,
   void scrollViewDidEndDragging(ui::ScrollView& v, bool decelerate) override;
   void collapseViewPageNo(YRKLTCollapseView&, int64_t pageNo) override;
   void collapseViewRpState(YRKLTCollapseView&, int64_t state) override;
+  // The standings filter ("全部", "主场", "客场"): opens its drop-down on the analysis table, or
+  // takes it away when it is open; a chosen item shows that list.
+  static constexpr int64_t kJiFenMenuTag = 2200;
+  void jiFenClick();
+  void titleMenuClick(TitlePopMenuView& menu, int32_t index, const std::string& title) override;
+  int32_t jiFenType() const { return jiFenType_; }
 
   // ---- curves ----
   int64_t numberOfCurvesInCurveView(YRKLTCurveView&) override { return 3; }
@@ -155,6 +164,8 @@ class YRKLTCompetitionLiveVC : public YRKLotteryBaseViewController,
   bool hasReply(int tab) const { return replies_[static_cast<size_t>(tab)] != nullptr; }
   const std::shared_ptr<YRKLTGameLiveProfileView>& profileView() const { return profile_; }
   const std::shared_ptr<YRKLTCurveView>& curveView() const { return curve_; }
+  // "总额" over the chart's y-axis labels.
+  const std::shared_ptr<ui::Label>& totalMoneyLabel() const { return totalMoney_; }
   const std::shared_ptr<YRKLTBreakevenAnalysisView>& breakevenView() const { return breakeven_; }
   const std::shared_ptr<CustomSegmentControl>& segment() const { return segment_; }
   const std::shared_ptr<YRKLTCollapseView>& collapseView() const { return collapse_; }
@@ -220,6 +231,7 @@ class YRKLTCompetitionLiveVC : public YRKLotteryBaseViewController,
   std::shared_ptr<YRKLTCollapseView> collapse_;
   std::array<std::shared_ptr<ui::TableView>, kTabs> tables_{};
   std::shared_ptr<YRKLTCurveView> curve_;
+  std::shared_ptr<ui::Label> totalMoney_;
   std::shared_ptr<YRKLTBreakevenAnalysisView> breakeven_;
   std::shared_ptr<YRKLTSportFastBetView> fastBet_;
   std::vector<std::string> sent_;

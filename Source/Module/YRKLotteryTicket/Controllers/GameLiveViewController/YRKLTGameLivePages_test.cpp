@@ -163,6 +163,19 @@ TEST(CurveView, RangesPointsAndCallouts) {
   EXPECT_FALSE(view->cursorVisible()) << "outside the plot the cursor hides";
 }
 
+// Times are seconds since 1970: the range keeps them to the second (13:06:00 is no 13:05).
+TEST(CurveView, TheRangeKeepsTimesAndAmountsAsGiven) {
+  auto source = std::make_shared<Curves>();
+  auto view = std::make_shared<YRKLTCurveView>(gfx::Rect{0, 0, 320, 200});
+  view->setDataSource(source);
+  const double from = 1466859960, to = from + 4 * 3600;  // 2016-06-25 13:06 and 17:06 GMT
+  source->data = {{{from, 2345678.9}, {to, 5}}};
+  view->loadMetrics();
+  EXPECT_EQ(view->range().minX, from);
+  EXPECT_EQ(view->range().maxX, to);
+  EXPECT_EQ(view->range().maxY, 2345678.9);
+}
+
 TEST(CurveView, CalloutsPushedFromEitherEdge) {
   const gfx::Rect plot{0, 0, 100, 100};
   // Two callouts 10 high at the same y near the top: the highest is clamped, the other pushed down.
@@ -720,6 +733,96 @@ TEST_F(GameLivePagesTest, EachTabAsksOnceAndAPullAsksAgain) {
   ASSERT_TRUE(history);
   EXPECT_TRUE(waitUntil([&] { driver.advance(0.1); return !history->records().empty(); }));
   EXPECT_EQ(sent(121108), 1u);
+}
+
+// The analysis tab's standings filter opens its drop-down of three under the filter row; a
+// chosen item shows that list, a second tap on the filter takes the menu away.
+TEST_F(GameLivePagesTest, TheStandingsFilterOpensItsDropDownOfThree) {
+  serverNow = kDay + 12 * 3600 + 20 * 60;
+  test::LiveServerReplies peek(serverNow.load());
+  auto list = std::dynamic_pointer_cast<YRKLTInterface200SubType121137>(
+      peek.reply(200, fnd::Value::dictionary({{"type", 121137}, {"gameType", "121"}, {"gameStatus", "0"}})));
+  ASSERT_TRUE(list && list->scoreLiveData);
+  auto page = CMViewController::create<YRKLTCompetitionLiveVC>();
+  page->getGameLiveWithlotteryId(121, 200, list->scoreLiveData->at(0)->dMatchId, 1);
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  ui::setRootViewController(*window, nav);
+  driver.advance(0.5);
+  page->requestMatchInfo();
+  ASSERT_TRUE(waitUntil([&] { driver.advance(0.1); return page->hasReply(0); }));
+  page->segment()->setSelectedSegmentIndex(1);
+  ASSERT_TRUE(waitUntil([&] { driver.advance(0.1); return page->hasReply(1); }));
+  auto& table = *page->tables()[1];
+  table.reloadData();
+  ASSERT_GT(table.numberOfRowsInSection(2), 1) << "the standings came";
+  table.tapRowAtIndexPath({2, 0});
+  auto menu = std::dynamic_pointer_cast<TitlePopMenuView>(table.viewWithTag(YRKLTCompetitionLiveVC::kJiFenMenuTag));
+  ASSERT_TRUE(menu) << "the drop-down";
+  EXPECT_EQ(menu->itemsArray(), (std::vector<std::string>{"全部", "主场", "客场"}));
+  EXPECT_EQ(menu->defaultSelectIndex(), 0u);
+  EXPECT_EQ(menu->frame().x(), 0);
+  EXPECT_EQ(menu->frame().width(), 163);
+  menu->layoutIfNeeded();
+  menu->table()->reloadData();
+  menu->table()->layoutIfNeeded();
+  menu->table()->tapRowAtIndexPath({0, 2});
+  EXPECT_FALSE(menu->superview()) << "a choice closes it";
+  EXPECT_EQ(page->jiFenType(), 2);
+  EXPECT_EQ(page->rowTexts(1, 2, 0).at(0), "客场");
+  table.tapRowAtIndexPath({2, 0});
+  ASSERT_TRUE(table.viewWithTag(YRKLTCompetitionLiveVC::kJiFenMenuTag));
+  EXPECT_EQ(std::dynamic_pointer_cast<TitlePopMenuView>(table.viewWithTag(YRKLTCompetitionLiveVC::kJiFenMenuTag))
+                ->defaultSelectIndex(),
+            2u);
+  table.tapRowAtIndexPath({2, 0});
+  EXPECT_FALSE(table.viewWithTag(YRKLTCompetitionLiveVC::kJiFenMenuTag)) << "a second tap takes it away";
+  EXPECT_EQ(page->jiFenType(), 2);
+}
+
+// The trade tab's chart, shown before its reply: the reply's points set its axes (the amounts
+// and the times of the trend), and "总额" stands over the y-axis labels.
+TEST_F(GameLivePagesTest, TheTradeChartTakesItsAxesFromTheReplyThatComesAfterIt) {
+  serverNow = kDay + 12 * 3600 + 20 * 60;
+  test::LiveServerReplies peek(serverNow.load());
+  auto list = std::dynamic_pointer_cast<YRKLTInterface200SubType121137>(
+      peek.reply(200, fnd::Value::dictionary({{"type", 121137}, {"gameType", "121"}, {"gameStatus", "0"}})));
+  ASSERT_TRUE(list && list->scoreLiveData);
+  auto page = CMViewController::create<YRKLTCompetitionLiveVC>();
+  page->getGameLiveWithlotteryId(121, 200, list->scoreLiveData->at(0)->dMatchId, 1);
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  ui::setRootViewController(*window, nav);
+  driver.advance(0.5);
+  page->segment()->setSelectedSegmentIndex(3);
+  auto& table = *page->tables()[3];
+  table.reloadData();
+  table.layoutIfNeeded();
+  ASSERT_TRUE(table.cellForRowAtIndexPath({1, 0}));
+  auto curve = page->curveView();
+  ASSERT_TRUE(curve) << "the chart row is made before the reply";
+  EXPECT_TRUE(curve->isHidden());
+  ASSERT_TRUE(waitUntil([&] { driver.advance(0.1); return page->hasReply(3); }));
+  driver.advance(0.5);
+  table.reloadData();
+  table.layoutIfNeeded();
+  table.cellForRowAtIndexPath({1, 0});
+  driver.advance(0.5);
+  std::vector<double> xs, ys;
+  for (int64_t i = 0; i < 3; ++i)
+    for (const auto& e : page->datasForCurveView(*curve, i)) {
+      xs.push_back(e.x);
+      ys.push_back(e.y);
+    }
+  ASSERT_FALSE(xs.empty());
+  EXPECT_FALSE(curve->isHidden());
+  EXPECT_EQ(curve->range().minX, *std::min_element(xs.begin(), xs.end()));
+  EXPECT_EQ(curve->range().maxX, *std::max_element(xs.begin(), xs.end()));
+  EXPECT_GT(curve->range().maxY, 0) << "the amounts, not an empty range";
+  EXPECT_EQ(curve->range().maxY, *std::max_element(ys.begin(), ys.end()));
+  auto total = page->totalMoneyLabel();
+  ASSERT_TRUE(total);
+  EXPECT_EQ(total->text(), "总额");
+  EXPECT_FALSE(total->isHidden());
+  EXPECT_EQ(total->frame(), (gfx::Rect{0, 23, curve->yAxisTextSize().width + 6, 20}));
 }
 
 TEST_F(GameLivePagesTest, BasketballOddsLogsShowTheirRows) {

@@ -5,6 +5,7 @@
 
 #include "CMViewController.h"
 #include "Foundation/ClassRegistry.h"
+#include "YRKLTUIUtil.h"
 #include "Foundation/Date.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Text.h"
@@ -260,6 +261,20 @@ void YRKLTLotteryResultViewController::initExtendedData() {
 void YRKLTLotteryResultViewController::loadUIData() {
   YRKLotteryBaseViewController::loadUIData();
   navigationItem().setRightBarButtonItem(lotteryInformationBarButton());
+  // The match scores beside the draws: the live-score hall (registered by the match-live pages,
+  // made by name).
+  auto scores = YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
+      [weak = std::weak_ptr<YRKLTLotteryResultViewController>(
+           std::static_pointer_cast<YRKLTLotteryResultViewController>(shared_from_this()))](ui::Control&, const ui::Event*) {
+        auto self = weak.lock();
+        auto nav = self ? self->navigationController() : nullptr;
+        auto& registry = fnd::ClassRegistry::shared();
+        if (!nav || !registry.contains(kLiveScoreHallClass)) return;
+        if (auto page = registry.createAs<ui::ViewController>(kLiveScoreHallClass)) nav->pushViewController(page, true);
+      },
+      "比分");
+  if (auto view = scores->customView()) view->setTag(kLiveScoresButtonTag);
+  navigationItem().setLeftBarButtonItem(scores);
   auto self = std::static_pointer_cast<YRKLTLotteryResultViewController>(shared_from_this());
   lotteryResultTableView_ = CMTableView::initWithFrameCmStyle(visibleRect(), CMTableView::kStyleHeader);
   lotteryResultTableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);

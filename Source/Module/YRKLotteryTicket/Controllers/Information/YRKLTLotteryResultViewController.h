@@ -18,8 +18,8 @@
 // titled with the game's name); the football, single-match and basketball rows push their results
 // pages (YRKLTFootballTypeViewController on play 128, YRKLTSingleFieldOfBJTypeViewController on
 // play 111, YRKLTBasketballTypeViewController on play 132, made by class name); game 124's row
-// opens nothing; "资讯" (tag 3000) opens the information list. Each row records its statistics
-// code (table).
+// opens nothing; "资讯" (tag 3000) opens the information list; "比分" (left, tag 3001) the
+// live-score hall. Each row records its statistics code (table).
 //
 // A cell keeps its result view from the game that first filled its row (one reuse identifier
 // per row). A new item with an empty issue clears the issue label (it would otherwise keep the
@@ -100,6 +100,8 @@ class YRKLTLotteryResultViewController : public YRKLotteryBaseViewController,
   FND_CLASS(YRKLTLotteryResultViewController)
 
  public:
+  static constexpr char kLiveScoreHallClass[] = "YRKLTGameLiveHomeViewController";
+  static constexpr int64_t kLiveScoresButtonTag = 3001;
   static constexpr char kTitle[] = "开奖公告";
   static constexpr double kRowHeight = 71;
   static constexpr double kAppearanceRefreshInterval = 360;

@@ -409,6 +409,25 @@ TEST_F(LotteryResultPageTest, TapsPushTheHistoryOrNothingAndRecordTheirCodes) {
   EXPECT_EQ(button->titleForState(ui::ControlState::Normal).value_or(""), "资讯");
 }
 
+// The live-score hall as the match-live pages register it (they are not in this program).
+class YRKLTGameLiveHomeViewController : public CMViewController {
+  FND_CLASS(YRKLTGameLiveHomeViewController)
+};
+
+// "比分" on the bar's left opens the live-score hall, found by its name.
+TEST_F(LotteryResultPageTest, ScoresOnTheBarOpenTheLiveScoreHall) {
+  fnd::ClassRegistry::shared().add<YRKLTGameLiveHomeViewController, CMViewController>();
+  auto page = openPage();
+  auto button = std::dynamic_pointer_cast<ui::Button>(page->navigationItem().leftBarButtonItem()->customView());
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->tag(), Page::kLiveScoresButtonTag);
+  EXPECT_EQ(button->titleForState(ui::ControlState::Normal).value_or(""), "比分");
+  ASSERT_TRUE(driver.tap(*button));
+  driver.advance(1);
+  ASSERT_TRUE(nav->topViewController());
+  EXPECT_TRUE(nav->topViewController()->isKindOf(Page::kLiveScoreHallClass));
+}
+
 TEST_F(LotteryResultPageTest, TheTabInBothThemes) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t start = themes.themeIndex();

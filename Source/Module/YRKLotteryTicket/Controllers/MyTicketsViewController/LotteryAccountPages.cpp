@@ -186,6 +186,7 @@ void registerLotteryAccountPages(fnd::ClassRegistry& registry) {
   YRKLotteryBaseViewController::registerPageClass<YRKLTImproveCompletedViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTSafeCenterViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTSetWithdrawalPassWordViewController, YRKLTDrawPasswordFormViewController>(registry);
+  YRKLotteryBaseViewController::registerPageClass<YRKLTSetPassWordViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTChangePassWordViewController, YRKLTDrawPasswordFormViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTChangeNickNameViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTWithdrawalViewController, YRKLTAccountBaseViewController>(registry);
@@ -301,6 +302,16 @@ void registerLotteryAccountTourSteps(YRKTour& tour) {
               for (int tab = 0; tab < 3; ++tab)
                 if (!page->panel(tab)) return "tab " + std::to_string(tab) + " is empty";
               return {};
+            }});
+  // The security centre's "登录密码": the login password setting page.
+  tour.add({"lottery-login-password", 1041,
+            [](YRKTourWalker& walker) {
+              auto mine = LTAP::openMyLottery(walker) ? LTAP::myLottery(walker) : nullptr;
+              if (!mine || !walker.waitUntil([&] { return mine->userInfo() != nullptr; }, 20)) return false;
+              return walker.tapText("密") && walker.tapText("登录密码");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              return YRKTourChecks::pageIs(walker.page(), "YRKLTSetPassWordViewController");
             }});
   // The withdrawal from the fund details' "提款": the account and its payout accounts; an account
   // still missing a security item is sent on to the security centre by the alert's "确定".

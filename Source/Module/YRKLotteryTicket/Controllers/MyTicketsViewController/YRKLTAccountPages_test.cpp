@@ -44,6 +44,8 @@
 #include "YRKLTReplyClasses.h"
 #include "YRKLTReplyTestSupport.h"
 #include "UIScrollView+RefreshControl.h"
+#include "UIKit/UITest.h"
+#include "YRKPageJumpServices.h"
 #include "YRKLTAccountRequests.h"
 #include "YRKLTBrowserViewController.h"
 #include "YRKLTRequestOrderData.h"
@@ -227,7 +229,6 @@ TEST_F(LotteryAccountPages, PaidOrderIsDrawnAndItsPrizeReachesBalanceAndRecords)
   ASSERT_TRUE(wait([&] { return page->state() == YRKLTPaymentViewController::State::Paid; }));
   EXPECT_EQ(ordersSent(), 1u);
   EXPECT_EQ(page->passwordField()->text(), "") << "the password does not stay in the field";
-  EXPECT_TRUE(DLUserManagement::sharedDLUserManagement().payPassword().empty()) << "no password is remembered";
   EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 8);
   ASSERT_TRUE(wait([&] { return alertSaying("付款后请进行订单确认") != nullptr; }));
   pass();
@@ -264,6 +265,53 @@ TEST_F(LotteryAccountPages, PaidOrderIsDrawnAndItsPrizeReachesBalanceAndRecords)
   EXPECT_EQ(row.type, "自购");
 }
 
+// The login password is taken on the device and remembered for the run: the next order pays
+// without the page; another text is the server's to check, and a refusal forgets the password.
+TEST_F(LotteryAccountPages, AnAcceptedPasswordIsRememberedAndTheNextOrderPaysWithoutThePage) {
+  auto checks = [&] {
+    size_t n = 0;
+    for (const auto& r : lottery.openedRequests()) n += r["type"].intValue() == 127;
+    return n;
+  };
+  auto& user = DLUserManagement::sharedDLUserManagement();
+  auto page = openPayment(order(2, "000"));
+  ASSERT_TRUE(page);
+  pressPay(*page, kPassword);
+  ASSERT_TRUE(wait([&] { return page->state() == YRKLTPaymentViewController::State::Paid; }));
+  EXPECT_EQ(checks(), 0u) << "the login password is checked on the device";
+  EXPECT_EQ(user.payPassword(), kPassword);
+  pass();
+  for (const auto& alert : openLotteryAlerts()) alert->dismissWithClickedButtonIndex(1, false);
+  ASSERT_EQ(nav->topViewController(), bet);
+
+  // The next order: no page, paid at once.
+  bet->jumpToNextPayController(order(2, "000"), 204, 0, bet);
+  ASSERT_TRUE(wait([&] {
+    pass(0.1);
+    return ordersSent() == 2;
+  }));
+  EXPECT_EQ(nav->topViewController(), bet) << "the payment page never showed";
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 6);
+  pass();
+  for (const auto& alert : openLotteryAlerts()) alert->dismissWithClickedButtonIndex(1, false);
+
+  // A text the server accepts is remembered too; one it refuses forgets it.
+  user.setPayPassword("");
+  lottery.accounts().setPasswordCheck([](const std::string&, const std::string& password) { return password == "paypass"; });
+  auto other = openPayment(order(2, "000"));
+  ASSERT_TRUE(other);
+  pressPay(*other, "wrongone");
+  ASSERT_TRUE(wait([&] { return checks() == 1 && other->state() == YRKLTPaymentViewController::State::Idle; }));
+  EXPECT_EQ(user.payPassword(), "");
+  pressPay(*other, "paypass");
+  ASSERT_TRUE(wait([&] { return other->state() == YRKLTPaymentViewController::State::Paid; }));
+  EXPECT_EQ(checks(), 2u);
+  EXPECT_EQ(user.payPassword(), "paypass");
+  // Logging out forgets it.
+  user.clearUserInfo();
+  EXPECT_EQ(user.payPassword(), "");
+}
+
 TEST_F(LotteryAccountPages, WrongPasswordsAreTheServersToRefuseAndNothingIsPaid) {
   auto page = openPayment(order(2, "123"));
   ASSERT_TRUE(page);
@@ -282,8 +330,10 @@ TEST_F(LotteryAccountPages, WrongPasswordsAreTheServersToRefuseAndNothingIsPaid)
     EXPECT_TRUE(toastShown("密码错误，请重新输入！"));
   }
   ui::ToastCenter::shared().clear();
-  pressPay(*page, kPassword);
+  // (A password the server would take: the login password itself is checked on the device.)
+  pressPay(*page, std::string(kPassword) + "x");
   ASSERT_TRUE(wait([&] { return toastShown("密码错误次数过多"); })) << "the server limits the attempts";
+  EXPECT_EQ(DLUserManagement::sharedDLUserManagement().payPassword(), "");
   EXPECT_EQ(ordersSent(), 0u);
   EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 10);
 }
@@ -568,6 +618,158 @@ TEST_F(LotteryAccountPages, FundDetailsListsLieSideBySideUnderAHeaderThatCollaps
   EXPECT_EQ(funds->tableOf(1)->numberOfRowsInSection(0), 20) << "each list keeps its rows";
 }
 
+// Records the statistics codes the pages send.
+class RecordingStatistics : public YRKPageJumpServices {
+ public:
+  void addOperationItem(int64_t code) override { codes.push_back(code); }
+  std::vector<int64_t> codes;
+};
+
+// My lottery: the header and the bar lie over four lists side by side; scrolling the shown list
+// takes the header away and pins the bar, a swipe or a tap on the bar changes list.
+TEST_F(LotteryAccountPages, MyLotteryHeaderScrollsAwayOverFourSwipeableListsAndTheBarStaysOnTop) {
+  seedTickets(25);
+  auto mine = push<YRKLTMyLotteryViewController>();
+  ASSERT_TRUE(wait([&] { return mine->records().recordCount(0) == 20 && mine->records().recordCount(3) == 5; }));
+  settle();
+  auto onScreen = [](const ui::View& v) { return v.convertRectToView(v.bounds(), nullptr); };
+  auto pager = mine->pager();
+  const double w = window->bounds().width(), top = onScreen(*pager).y();
+  EXPECT_EQ(onScreen(*mine->profileView()), (gfx::Rect{0, top, w, 139}));
+  EXPECT_EQ(onScreen(*mine->segmentBar()), (gfx::Rect{0, top + 139, w, 34}));
+  EXPECT_EQ(mine->tableAt(0)->frame(), (gfx::Rect{0, 0, w, pager->frame().height()}));
+  auto table = mine->table();
+  table->layoutIfNeeded();
+  ASSERT_GT(table->numberOfRowsInSection(0), 0);
+  EXPECT_EQ(onScreen(*table->cellForRowAtIndexPath({0, 0})).y(), top + 139 + 34 + 25) << "the first row under the bar";
+
+  dragList(*table, -300, [] { return false; });
+  pass(2);
+  const double scrolled = table->contentOffset().y;
+  ASSERT_GT(scrolled, 139);
+  EXPECT_EQ(onScreen(*mine->profileView()).y(), top - scrolled) << "the header goes with the list";
+  EXPECT_EQ(onScreen(*mine->segmentBar()).y(), top) << "the bar stays at the top";
+  dragList(*table, 150, [] { return false; });
+  pass(2);
+  ASSERT_GT(table->contentOffset().y, 0);
+  EXPECT_EQ(onScreen(*mine->profileView()).y(), top - table->contentOffset().y);
+  EXPECT_EQ(onScreen(*mine->segmentBar()).y(), std::max(top, top + 139 - table->contentOffset().y));
+
+  // A swipe to the won list: its segment is selected; a short list shows the header again.
+  dragList(*table, -300, [] { return false; });
+  pass(2);
+  pager->beginDrag({300, 400});
+  for (double x = 280; x >= 100; x -= 30) pager->dragTo({x, 400});
+  pager->endDrag({1200, 0});
+  pass(2);
+  settle();
+  EXPECT_EQ(pager->contentOffset().x, w);
+  EXPECT_EQ(mine->segmentBar()->selectedIndex(), 1);
+  EXPECT_EQ(mine->selectedIndex(), 1);
+  EXPECT_EQ(mine->table(), mine->tableAt(1));
+  EXPECT_EQ(mine->tableAt(1)->contentOffset().y, 0);
+  EXPECT_EQ(onScreen(*mine->segmentBar()).y(), top + 139);
+  EXPECT_EQ(mine->tableAt(1)->frame(), (gfx::Rect{w, 0, w, pager->frame().height()}));
+  EXPECT_EQ(onScreen(*mine->tableAt(1)).x(), 0);
+
+  // A tap on "追号" pages to the chases, which keep their own rows.
+  ui::test::Driver driver;
+  ui::ViewPtr chase;
+  for (const auto& v : ui::test::findAll(*mine->segmentBar(), ui::test::Query::withText("追号"))) chase = v;
+  ASSERT_TRUE(chase);
+  ASSERT_TRUE(driver.tap(*chase));
+  pass(2);
+  EXPECT_EQ(pager->contentOffset().x, 3 * w);
+  EXPECT_EQ(mine->selectedIndex(), 3);
+  EXPECT_GT(mine->tableAt(3)->numberOfSections(), 0) << "the chases";
+  EXPECT_EQ(mine->tableAt(0)->numberOfSections(), static_cast<int64_t>(mine->records().sectionCount(0)));
+}
+
+// A pull down past the list's head asks its first page again and replaces the list; a pull up
+// past its end asks the next page; every answer, a refused one too, ends the pull.
+TEST_F(LotteryAccountPages, MyLotteryPullsOnTheListRefreshAndLoadMore) {
+  namespace RC = UIScrollView_RefreshControl;
+  auto firstPages = [&] {
+    const auto text = [](const fnd::Value& v) { return v.isString() ? v.str() : std::to_string(v.intValue()); };
+    size_t n = 0;
+    for (const auto& r : lottery.openedRequests())
+      n += r["type"].intValue() == 112 && text(r["data"]["pageNumber"]) == "1" && text(r["data"]["recordtype"]) == "0";
+    return n;
+  };
+  seedTickets(25);
+  auto mine = push<YRKLTMyLotteryViewController>();
+  ASSERT_TRUE(wait([&] { return mine->records().recordCount(0) == 20; }));
+  settle();
+  auto table = mine->table();
+  table->layoutIfNeeded();
+  // Up past the end: the next page.
+  table->setContentOffset(table->maximumContentOffset());
+  table->beginDrag({100, 400});
+  for (double y = 390; y >= 250; y -= 10) table->dragTo({100, y});
+  table->endDrag({0, 0});
+  ASSERT_TRUE(wait([&] {
+    settle();
+    return mine->records().recordCount(0) == 25 && !RC::isLoading(*table);
+  })) << "the next page appended";
+  pass(2);
+  table->setContentOffset({0, 0});
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused);
+    if (refused) lottery.injectFault(LotteryServer::Fault::StrayKeyOffer, 1);
+    const size_t before = firstPages();
+    ui::ToastCenter::shared().clear();
+    dragList(*table, 200, [&] { return table->scrollControl()->refreshHeader()->state() == CMScrollRefreshHeader::kArmed; });
+    EXPECT_TRUE(RC::isLoading(*table)) << "the release starts the refresh";
+    ASSERT_TRUE(wait([&] {
+      settle();
+      return !RC::isLoading(*table);
+    })) << "the answer ends it";
+    pass(2);
+    if (!refused) {
+      EXPECT_EQ(firstPages(), before + 1) << "page 1 again";
+      EXPECT_EQ(mine->records().recordCount(0), 20u) << "a pull replaces the list";
+    } else {
+      EXPECT_TRUE(toastShown("我的彩票加载失败，请下拉刷新"));
+    }
+    EXPECT_EQ(table->contentInset().top, 0);
+  }
+}
+
+// "客服" opens the web chat in the lottery browser; a record opens its plan; both are counted.
+TEST_F(LotteryAccountPages, MyLotteryCustomerServiceAndARecordAreTappedAndCounted) {
+  auto statistics = std::make_shared<RecordingStatistics>();
+  YRKPageJumpServices::setShared(statistics);
+  struct Restore {
+    ~Restore() { YRKPageJumpServices::setShared(nullptr); }
+  } restore;
+  test::ScopedDefault chat("LotteryCustomerServiceChat",
+                           fnd::Value("https://127.0.0.1:9/webchat/index.php?companyID=7&jid=lt&enterurl=mine"));
+  seedTickets(2);
+  auto mine = push<YRKLTMyLotteryViewController>();
+  ASSERT_TRUE(wait([&] { return mine->records().recordCount(0) == 2; }));
+  settle();
+  ui::test::Driver driver;
+  auto service = ui::test::find(*mine->view(), ui::test::Query::withIdentifier("lottery-customer-service"));
+  ASSERT_TRUE(service);
+  EXPECT_EQ(ui::test::textOf(*service), "客服");
+  ASSERT_TRUE(driver.tap(*service));
+  pass();
+  auto browser = std::dynamic_pointer_cast<YRKLTBrowserViewController>(nav->topViewController());
+  ASSERT_TRUE(browser) << "the chat opens in the lottery browser";
+  EXPECT_EQ(browser->urlString(), "https://127.0.0.1:9/webchat/index.php?companyID=7&jid=lt&enterurl=mine");
+  EXPECT_EQ(statistics->codes, (std::vector<int64_t>{4407}));
+  nav->popViewController(false);
+  pass();
+
+  auto table = mine->table();
+  table->layoutIfNeeded();
+  auto cell = table->cellForRowAtIndexPath({0, 0});
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(driver.tap(*cell));
+  pass();
+  EXPECT_EQ(statistics->codes, (std::vector<int64_t>{4407, 4405}));
+}
+
 TEST_F(LotteryAccountPages, AGuestSeesTheWelcomePageAndResultsReachOnlyALiveOpener) {
   // A guest, as a logout leaves the user: no login and no lottery account.
   DLUserManagement::sharedDLUserManagement().saveUserInfo(
@@ -644,11 +846,14 @@ TEST_F(LotteryAccountPages, Gallery) {
     nav->popToViewController(bet, false);
     pass();
 
+    // The page shows only while no password has been accepted in the run.
+    DLUserManagement::sharedDLUserManagement().setPayPassword("");
     auto enough = openPayment(order(2, "000"));
     ASSERT_TRUE(enough);
     shot("PaymentEnough", theme);
     nav->popToViewController(bet, false);
     pass();
+    DLUserManagement::sharedDLUserManagement().setPayPassword("");
     auto little = openPayment(order(50000, "000"));
     ASSERT_TRUE(little);
     ASSERT_TRUE(wait([&] { return alertSaying("对不起，您的余额不足，请先充值！") != nullptr; }));

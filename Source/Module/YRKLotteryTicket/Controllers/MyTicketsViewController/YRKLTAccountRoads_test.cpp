@@ -434,7 +434,48 @@ TEST_F(SecurityCentre, TabsFollowTheAccountAndThePhoneFollowsTheDevice) {
   for (const auto& [number, shown] : masks) EXPECT_EQ(YRKLTAccountFormLook::maskedPhoneNumber(number), shown);
 }
 
-TEST_F(SecurityCentre, TheWithdrawalPasswordIsSetOnlyWhenTheServerTakesTheLoginPassword) {
+// The security centre's "登录密码": a new login password, sent with the stored one as the old,
+// then the phone step; leaving that step comes back to the centre.
+TEST_F(SecurityCentre, TheLoginPasswordIsSetFromTheCentreAndThePhoneStepFollows) {
+  auto centre = openCentre();
+  ASSERT_TRUE(centre);
+  ui::test::Driver driver;
+  ASSERT_TRUE(driver.tapText("登录密码"));
+  auto page = topPageOnce<YRKLTSetPassWordViewController>();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "密码设置");
+  EXPECT_FALSE(page->password()->isSecureTextEntry()) << "shown until the switch hides it";
+  page->showPassword()->setOn(false);
+  page->showPassword()->sendActionsForControlEvents(ui::ControlEvents::ValueChanged);
+  EXPECT_TRUE(page->password()->isSecureTextEntry());
+  ASSERT_TRUE(driver.tapText("提交"));
+  EXPECT_TRUE(toastShown("请输入密码"));
+
+  page->password()->setText("newLogin88");
+  ASSERT_TRUE(driver.tapText("提交"));
+  auto improve = topPageOnce<YRKLTImproveAccountViewController>();
+  ASSERT_TRUE(improve) << "the phone step follows";
+  EXPECT_TRUE(improve->isNeedComplete());
+  EXPECT_TRUE(ui::test::find(*improve->view(), ui::test::Query::withText("密码设置成功")));
+  EXPECT_EQ(improve->attachTip()->text(), "为了方便中大奖时第一时间联系您，请补充手机号信息。");
+  EXPECT_EQ(user->user->userPwd(), "newLogin88") << "kept at once";
+  EXPECT_TRUE(service->checkPassword(AccountService::kDemoName, "newLogin88"));
+  EXPECT_FALSE(service->checkPassword(AccountService::kDemoName, AccountService::kDemoPassword));
+
+  // Leaving the phone step: back to the centre.
+  improve->btnAction(0);
+  ASSERT_TRUE(test::waitUntil([&] {
+    pass(0.1);
+    return nav->topViewController() == centre;
+  }, 10));
+}
+
+TEST_F(SecurityCentre, TheWithdrawalPasswordIsSetOnlyWithTheLoginPassword) {
+  auto setRequests = [&] {
+    size_t n = 0;
+    for (const auto& r : lottery.openedRequests()) n += r["type"].intValue() == 125;
+    return n;
+  };
   test::NotificationCounter finished(kFinishedSetDrawPwd);
   auto centre = openCentre();
   ASSERT_TRUE(centre);
@@ -459,11 +500,13 @@ TEST_F(SecurityCentre, TheWithdrawalPasswordIsSetOnlyWhenTheServerTakesTheLoginP
     form->buttonAction();
     EXPECT_TRUE(toastShown(c.toast)) << c.login << "/" << c.pwd << "/" << c.again;
   }
-  // A wrong login password is the server's to refuse; the form stays.
+  // A wrong login password is caught on the device: nothing is sent, the form stays.
   ui::ToastCenter::shared().clear();
   fill(*form, "not-the-password", "drawpw1", "drawpw1");
   form->buttonAction();
-  ASSERT_TRUE(test::waitUntil([&] { return toastShown("登录密码不正确，请重新输入"); }, 20));
+  EXPECT_TRUE(toastShown("登录密码不正确，请重新输入"));
+  pass(1);
+  EXPECT_EQ(setRequests(), 0u) << "not sent";
   EXPECT_EQ(nav->topViewController(), form);
   EXPECT_EQ(account()["IsDrawPwdBound"].intValue(), 0);
   EXPECT_EQ(finished.count(), 0u);
@@ -616,6 +659,9 @@ TEST_F(SecurityCentre, Gallery) {
     nav->popToViewController(host, false);
     nav->pushViewController(CMViewController::create<YRKLTChangeNickNameViewController>(), false);
     shot("NickName");
+    nav->popToViewController(host, false);
+    nav->pushViewController(CMViewController::create<YRKLTSetPassWordViewController>(), false);
+    shot("SetLoginPassword");
     nav->popToViewController(host, false);
     pass(0.5);
   });

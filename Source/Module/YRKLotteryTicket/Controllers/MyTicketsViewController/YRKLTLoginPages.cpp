@@ -24,6 +24,7 @@
 #include "YRKAdvertiseItem.h"
 #include "YRKAppContext.h"
 #include "YRKHTTPDataRequest.h"
+#include "YRKLTImproveAccountViewController.h"
 #include "YRKLTMyLotteryViewController.h"
 #include "YRKLTRechargeViewController.h"
 #include "YRKLTRedirectHandler.h"
@@ -962,6 +963,104 @@ void YRKLTSetPwdAfterAutoRegisterViewController::buttonAction(int64_t tag) {
 void YRKLTSetPwdAfterAutoRegisterViewController::handAccountResultDelegate(int code) {
   if (code == YRKLTAccountResult::kCompleted) processAccountResult(YRKLTAccountResult::kPasswordSet);
   else if (code == YRKLTAccountResult::kLoginAbandoned) processAccountResult(YRKLTAccountResult::kLoginAbandoned);
+}
+
+// ================================================================ login password setting
+
+void YRKLTSetPassWordViewController::initExtendedData() {
+  YRKLTAccountBaseViewController::initExtendedData();
+  setTitle("密码设置");
+}
+
+void YRKLTSetPassWordViewController::loadUIData() {
+  YRKLTAccountBaseViewController::loadUIData();
+  const gfx::Rect area = visibleRect();
+  const double w = area.width();
+  const double x = (w - 280) / 2;
+  view()->setBackgroundColor(LTLP::kLightGrey);
+  auto panel = std::make_shared<ui::View>(gfx::Rect{0, area.y(), w, 230});
+  panel->setBackgroundColor(gfx::Color::white());
+  panel->addSubview(LTLP::label({0, 0, w, 30}, "为方便您下次登录，请先设置密码", gfx::Font::systemFont(12),
+                                gfx::Color::fromRGB(0, 116, 227), gfx::TextAlignment::Center));
+  password_ = LTLP::field({x, 30, 280, 35}, "请输入密码", "");
+  password_->setTextColor(gfx::Color::fromRGB(152, 152, 152));
+  password_->setFont(gfx::Font::systemFont(13));
+  password_->setReturnKeyType(ui::ReturnKeyType::Next);
+  password_->setIdentifier("set-login-password");
+  LTLP::returnMovesTo(password_, nullptr);
+  show_ = LTLP::passwordSwitch(password_);
+  show_->setTag(1);
+  auto submit = LTLP::button({x, 170, 280, 40}, "提交", true, 15);
+  submit->setTag(2);
+  LTLP::onTap(submit, *this, [](YRKLTSetPassWordViewController& self) { self.buttonAction(2); });
+  panel->addSubview(password_);
+  panel->addSubview(submit);
+  view()->addSubview(panel);
+  LTLP::backButton(*this, [weak = LTLP::weakOf(*this)] {
+    if (auto self = weak.lock()) self->buttonAction(0);
+  });
+}
+
+void YRKLTSetPassWordViewController::buttonAction(int64_t tag) {
+  if (tag == 0) {
+    LTLP::closeKeyboard(*this);
+    processAccountResult(YRKLTAccountResult::kSetPasswordLeft);
+    return;
+  }
+  if (tag == 1) {
+    password_->setSecureTextEntry(!show_->isOn());
+    return;
+  }
+  if (tag != 2) return;
+  const std::string password = password_->text();
+  if (password.empty()) return LTLP::toast("请输入密码");
+  LTLP::closeKeyboard(*this);
+  LTLP::showHud(*this);
+  std::weak_ptr<YRKLTSetPassWordViewController> weak = sharedAs<YRKLTSetPassWordViewController>();
+  YRKAccountDataModule::sharedInstance().doChangeUserPwdWithNewPassword(
+      password, [weak, password](const fnd::Value& reply, const DLErrorPtr&) {
+        fnd::DispatchQueue::mainQueue().async([weak, reply, password] {
+          auto self = weak.lock();
+          if (!self) return;
+          LTLP::hideHud(*self);
+          auto answer = reply.objectAs<MRDCommonInterface2972Subtype127>();
+          self->passwordSet(answer ? answer->status() : -1, password);
+        });
+      });
+}
+
+void YRKLTSetPassWordViewController::passwordSet(int64_t status, const std::string& password) {
+  if (status == 1) return LTLP::toast("原密码错误");
+  if (status != 0) return LTLP::toast("其它错误");
+  // The module has stored the new password with the name; an automatic registration's file goes.
+  CommonFileFunc::removeFilePath(CommonFileFunc::getDocumentFilePath(YRKLTSetPwdAfterAutoRegisterViewController::kAutoRegisterFile));
+  const auto user = DLUserManagement::sharedPointer();
+  if (user->userPwd() != password) user->saveUserInfo(fnd::Value::dictionary({{kUikPwd, password}}));
+  password_->setText("");
+  auto improve = CMViewController::create<YRKLTImproveAccountViewController>();
+  improve->setAccountDelegate(sharedAs<YRKLTSetPassWordViewController>());
+  improve->setIsNeedComplete(true);
+  const double w = view()->bounds().width();
+  auto header = std::make_shared<ui::View>(gfx::Rect{0, 0, 320, 60});
+  header->addSubview(LTLP::label({20, 0, w - 40, 40}, "密码设置成功", gfx::Font::boldSystemFont(20),
+                                 gfx::Color::fromRGB(252, 83, 31)));
+  header->addSubview(LTLP::label({20, 40, w - 40, 20}, fnd::format("用户名：%@", user->userName()),
+                                 gfx::Font::systemFont(13), gfx::Color::fromRGB(252, 83, 31)));
+  const auto& page = improve->view();
+  if (auto panel = improve->moveBackView()) {
+    gfx::Rect f = panel->frame();
+    header->setFrame({0, f.y(), 320, 60});
+    f.origin.y += 60;
+    panel->setFrame(f);
+  }
+  page->addSubview(header);
+  if (auto tip = improve->attachTip()) tip->setText("为了方便中大奖时第一时间联系您，请补充手机号信息。");
+  if (navigationController()) navigationController()->pushViewController(improve, true);
+}
+
+void YRKLTSetPassWordViewController::handAccountResultDelegate(int code) {
+  if (code == YRKLTAccountResult::kPhoneVerified || code == YRKLTAccountResult::kPhoneSkipped)
+    processAccountResult(YRKLTAccountResult::kPasswordSet);
 }
 
 // ================================================================ password reset

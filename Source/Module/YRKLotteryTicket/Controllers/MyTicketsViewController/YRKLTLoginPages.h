@@ -42,6 +42,13 @@
 // removes any "AutoRegister.plist" an earlier version left, and pushes the account completed
 // page (with its advertisements and the nickname reminder); a refusal "一键注册失败，请重新再试" (3 s). Results: 5 -> 15, 2 -> 2; back 16.
 //
+// YRKLTSetPassWordViewController ("密码设置", the security centre's "登录密码"): a new login
+// password, shown in the clear until its switch ("Abc" / "●●●") hides it. "提交": "请输入密码";
+// otherwise 2972/127 with the stored password as the old one (the account module protects
+// both). Status 0 stores the new password (the module does), removes any "AutoRegister.plist"
+// and pushes the phone completion page ("密码设置成功", "用户名：<name>" over it, needing the
+// completion); its 11 or 12 report 15. 1 "原密码错误", others "其它错误". Back reports 16.
+//
 // YRKLTAccountCompletedViewController: the completion texts (setTitle...), the nickname
 // reminder, "完成": logs the stored user in when nobody is (130, then 141 without a lottery id)
 // and reports 5 (a refused login 2); back reports 5 at once. A failed request "操作失败，请重试".
@@ -213,6 +220,24 @@ class YRKLTAccountCompletedViewController : public YRKLTAccountBaseViewControlle
   std::shared_ptr<ui::View> adsImageView_;
   std::shared_ptr<ui::ScrollView> headlineScrollV_;
   std::shared_ptr<ui::PageControl> pageControl_;
+};
+
+class YRKLTSetPassWordViewController : public YRKLTAccountBaseViewController {
+  FND_CLASS(YRKLTSetPassWordViewController)
+
+ public:
+  void initExtendedData() override;
+  void loadUIData() override;
+  // 0 back, 1 the switch, 2 "提交".
+  void buttonAction(int64_t tag);
+  void handAccountResultDelegate(int code) override;
+  std::shared_ptr<ui::TextField> password() const { return password_; }
+  std::shared_ptr<ui::Switch> showPassword() const { return show_; }
+
+ private:
+  void passwordSet(int64_t status, const std::string& password);
+  std::shared_ptr<ui::TextField> password_;
+  std::shared_ptr<ui::Switch> show_;
 };
 
 class YRKLTSetPwdAfterAutoRegisterViewController : public YRKLTAccountBaseViewController {

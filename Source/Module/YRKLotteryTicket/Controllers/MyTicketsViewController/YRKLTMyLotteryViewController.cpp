@@ -6,10 +6,15 @@
 
 #include "YRKLTValueCounterArray.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "CommonFormatFunc.h"
 #include "DLUserManagement.h"
+#include "UIScrollView+RefreshControl.h"
+#include "YRKAppContext.h"
+#include "YRKLTBrowserViewController.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
@@ -38,6 +43,8 @@ constexpr gfx::Color kGrey95 = gfx::Color::fromRGB(95, 95, 95);
 constexpr gfx::Color kWinRed = gfx::Color::fromRGB(220, 40, 5);
 constexpr int64_t kNoDataTag = 43431348;
 constexpr int64_t kHeaderLabelTag = 4353221;
+// The outside provider's web chat, on the customer-service server.
+constexpr char kChatPage[] = "/webchat/index.php?companyID=1&jid=lottery&enterurl=mylottery";
 
 // The time of the last 360-second refresh, for the whole run (main thread).
 double& lastRefresh() {
@@ -155,43 +162,63 @@ void YRKLTMyLotteryViewController::initExtendedData() {
 void YRKLTMyLotteryViewController::loadUIData() {
   YRKLTAccountBaseViewController::loadUIData();
   const gfx::Rect area = visibleRect();
+  const double w = area.width();
   view()->setBackgroundColor(gfx::Color::white());
-  auto header = std::make_shared<ui::View>(gfx::Rect{0, area.y(), area.width(), kProfileHeight});
-  header->setBackgroundColor(LTML::kProfileRed);
-  header->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
-  buildProfile(*header);
-  view()->addSubview(header);
+  std::weak_ptr<YRKLTMyLotteryViewController> weak = sharedAs<YRKLTMyLotteryViewController>();
+  const auto self = sharedAs<YRKLTMyLotteryViewController>();
 
-  std::vector<fnd::Value> titles;
-  for (const char* t : viewTypes()) titles.emplace_back(t);
-  segment_ = std::make_shared<CMSegementedView>(gfx::Rect{0, area.y() + kProfileHeight, area.width(), kSegmentHeight},
-                                                std::move(titles));
-  segment_->setup();
-  segment_->setDelegate(sharedAs<YRKLTMyLotteryViewController>());
-  view()->addSubview(segment_);
-
-  const double top = area.y() + kProfileHeight + kSegmentHeight;
-  table_ = std::make_shared<ui::TableView>(gfx::Rect{0, top, area.width(), area.maxY() - top});
-  table_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
-  table_->setBackgroundColor(gfx::Color::white());
-  table_->setDataSource(sharedAs<YRKLTMyLotteryViewController>());
-  table_->setTableDelegate(sharedAs<YRKLTMyLotteryViewController>());
-  table_->registerCellClass(YRKLTMyLotteryTableViewCell::kReuseIdentifier,
-                            [] { return std::make_shared<YRKLTMyLotteryTableViewCell>(); });
-  loadMore_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, area.width(), 44});
+  pager_ = std::make_shared<CMCarouselView>(area);
+  pager_->setBackgroundColor(gfx::Color::clear());
+  pager_->setDirectionalLockEnabled(true);
+  pager_->setAlwaysBounceVertical(false);
+  pager_->setCaroselDelegate(self);
+  loadMore_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, w, 44});
   loadMore_->setTitle("加载更多");
   loadMore_->setTitleColor(LTML::kGrey95);
   loadMore_->titleLabel()->setFont(gfx::Font::systemFont(14));
-  std::weak_ptr<YRKLTMyLotteryViewController> weak = sharedAs<YRKLTMyLotteryViewController>();
+  loadMore_->setBackgroundColor(gfx::Color::white());
   loadMore_->addTarget([weak](ui::Control&, const ui::Event*) {
-    if (auto self = weak.lock()) self->pullingTableViewDidStartLoading();
+    if (auto page = weak.lock()) page->pullingTableViewDidStartLoading();
   }, ui::ControlEvents::TouchUpInside);
-  view()->addSubview(table_);
+  const double head = kProfileHeight + kSegmentHeight;
+  for (size_t i = 0; i < tables_.size(); ++i) {
+    auto table = CMTableView::initWithFramePullDirection(
+        {0, 0, w, area.height()}, CMScrollRefreshControl::kPullTop | CMScrollRefreshControl::kPullBottom);
+    table->setClipsToBounds(true);
+    table->setAlwaysBounceVertical(true);
+    table->setBackgroundColor(gfx::Color::clear());
+    table->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+    table->setTableHeaderView(std::make_shared<ui::View>(gfx::Rect{0, 0, w, head}));
+    table->setDataSource(self);
+    table->setTableDelegate(self);
+    table->setRefreshTableViewDelegate(self);
+    table->registerCellClass(YRKLTMyLotteryTableViewCell::kReuseIdentifier,
+                             [] { return std::make_shared<YRKLTMyLotteryTableViewCell>(); });
+    // The empty state covers the list under the header and the bar.
+    auto noData = std::make_shared<NODataView>(gfx::Rect{0, head, w, std::max(0.0, area.height() - head)},
+                                               static_cast<int64_t>(i));
+    noData->setTag(LTML::kNoDataTag);
+    noData->setHidden(true);
+    table->addSubview(noData);
+    tables_[i] = table;
+    noData_[i] = noData;
+  }
+  view()->addSubview(pager_);
+  pager_->refreshView();
 
-  noData_ = std::make_shared<NODataView>(gfx::Rect{0, top, area.width(), area.maxY() - top}, 0);
-  noData_->setTag(LTML::kNoDataTag);
-  noData_->setHidden(true);
-  view()->addSubview(noData_);
+  profile_ = std::make_shared<ui::View>(gfx::Rect{0, area.y(), w, kProfileHeight});
+  profile_->setBackgroundColor(LTML::kProfileRed);
+  profile_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
+  buildProfile(*profile_);
+  view()->addSubview(profile_);
+
+  std::vector<fnd::Value> titles;
+  for (const char* t : viewTypes()) titles.emplace_back(t);
+  segment_ = std::make_shared<CMSegementedView>(gfx::Rect{0, area.y() + kProfileHeight, w, kSegmentHeight},
+                                                std::move(titles));
+  segment_->setup();
+  segment_->setDelegate(self);
+  view()->addSubview(segment_);
 
   auto share = YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitleTag(
       [weak](ui::Control&, const ui::Event*) {
@@ -204,7 +231,7 @@ void YRKLTMyLotteryViewController::loadUIData() {
         if (auto self = weak.lock()) self->leftItemPressed();
       },
       "设置", 99998));
-  reloadShownList();
+  for (int i = 0; i < YRKLTMyLotteryRecords::kListCount; ++i) reloadList(i);
 }
 
 void YRKLTMyLotteryViewController::rightItemPressed() {
@@ -258,8 +285,10 @@ void YRKLTMyLotteryViewController::buildProfile(ui::View& header) {
   recharge->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto self = weak.lock()) self->openRecharge();
   }, ui::ControlEvents::TouchUpInside);
-  service->addTarget([](ui::Control&, const ui::Event*) { ui::ToastCenter::shared().show("客服热线：400-000-0000"); },
-                     ui::ControlEvents::TouchUpInside);
+  service->setIdentifier("lottery-customer-service");
+  service->addTarget([weak](ui::Control&, const ui::Event*) {
+    if (auto self = weak.lock()) self->openCustomerService();
+  }, ui::ControlEvents::TouchUpInside);
 
   auto strip = std::make_shared<ui::Button>(gfx::Rect{0, kProfileHeight - 55, w, 55});
   strip->setBackgroundColor(LTML::kStripRed);
@@ -312,6 +341,7 @@ void YRKLTMyLotteryViewController::viewWillAppear(bool animated) {
 void YRKLTMyLotteryViewController::viewWillDisappear(bool animated) {
   YRKLTAccountBaseViewController::viewWillDisappear(animated);
   UIViewController_HUD::hideHudWithAnimation(*this, false);
+  if (auto shown = table()) UIScrollView_RefreshControl::refreshDone(*shown);
   // The panel is on the window: it would stay over the next page.
   if (share_) share_->hide();
 }
@@ -409,7 +439,8 @@ void YRKLTMyLotteryViewController::takeRecords(const YRKLTInterface207SubType112
   if (type >= 0 && type < 4) totals_[static_cast<size_t>(type)] = records.total;
   applyAccount();
   UIViewController_HUD::hideHudWithAnimation(*this, false);
-  if (type == selected_) reloadShownList();
+  if (auto shown = table()) UIScrollView_RefreshControl::refreshDone(*shown);
+  if (type >= 0 && type < YRKLTMyLotteryRecords::kListCount) reloadList(type);
 }
 
 void YRKLTMyLotteryViewController::protectedRequestFailed(const fnd::Value&, const fnd::Value&, const fnd::Value&) {
@@ -422,6 +453,8 @@ void YRKLTMyLotteryViewController::failed(const std::string& why) {
     auto self = weak.lock();
     if (!self) return;
     UIViewController_HUD::hideHudWithAnimation(*self, false);
+    // The pull that asked ends too, so a new pull can try again.
+    if (auto shown = self->table()) UIScrollView_RefreshControl::refreshDone(*shown);
     ui::ToastCenter::shared().show(why.empty() ? "我的彩票加载失败，请下拉刷新" : "我的彩票加载失败，请下拉刷新：" + why);
   });
 }
@@ -449,23 +482,114 @@ void YRKLTMyLotteryViewController::clearShown() {
   labelTitleName_->setText("--");
   labelCaiBi_->setText("0个");
   labelMoney_->setText("0.00元");
-  reloadShownList();
+  for (int i = 0; i < YRKLTMyLotteryRecords::kListCount; ++i) reloadList(i);
 }
 
-void YRKLTMyLotteryViewController::reloadShownList() {
-  if (!table_) return;
-  const bool empty = records_.sectionCount(selected_) == 0;
-  noData_->setHidden(!empty);
-  if (auto nd = std::dynamic_pointer_cast<NODataView>(noData_)) nd->updateView(selected_);
-  const bool more = !empty && records_.recordCount(selected_) < totals_[static_cast<size_t>(selected_)];
-  table_->setTableFooterView(more ? loadMore_ : nullptr);
-  table_->reloadData();
+void YRKLTMyLotteryViewController::reloadShownList() { reloadList(selected_); }
+
+void YRKLTMyLotteryViewController::reloadList(int index) {
+  const auto table = tables_[static_cast<size_t>(index)];
+  if (!table) return;
+  const bool empty = records_.sectionCount(index) == 0;
+  noData_[static_cast<size_t>(index)]->setHidden(!empty);
+  const bool more = !empty && records_.recordCount(index) < totals_[static_cast<size_t>(index)];
+  // One "加载更多" button, under the shown list when it has more.
+  if (index == selected_) table->setTableFooterView(more ? loadMore_ : nullptr);
+  else if (table->tableFooterView() == loadMore_) table->setTableFooterView(nullptr);
+  UIScrollView_RefreshControl::setPullDirection(
+      *table, static_cast<int32_t>(more ? CMScrollRefreshControl::kPullTop | CMScrollRefreshControl::kPullBottom
+                                : CMScrollRefreshControl::kPullTop));
+  table->reloadData();
+  if (index == selected_) followShownTable();
+}
+
+int YRKLTMyLotteryViewController::indexOfTable(const ui::ScrollView& table) const {
+  for (size_t i = 0; i < tables_.size(); ++i)
+    if (tables_[i].get() == &table) return static_cast<int>(i);
+  return -1;
+}
+
+int YRKLTMyLotteryViewController::pagerPage() const {
+  const double w = pager_ ? pager_->bounds().width() : 0;
+  return w > 0 ? static_cast<int>(std::lround(pager_->contentOffset().x / w)) : 0;
+}
+
+void YRKLTMyLotteryViewController::scrollViewDidScroll(ui::ScrollView& scrollView) {
+  if (indexOfTable(scrollView) == selected_) followShownTable();
+}
+
+void YRKLTMyLotteryViewController::followShownTable() {
+  const auto shown = table();
+  if (!shown || !profile_ || !segment_ || !shown->tableHeaderView()) return;
+  // The header rides on the shown list's blank head; the bar follows it up to the top and stays.
+  const auto head = shown->tableHeaderView();
+  const double top = head->convertRectToView(head->bounds(), view().get()).y();
+  gfx::Rect frame = profile_->frame();
+  frame.origin.y = top;
+  profile_->setFrame(frame);
+  gfx::Rect bar = segment_->frame();
+  bar.origin.y = std::max(frame.maxY(), visibleRect().y());
+  segment_->setFrame(bar);
+}
+
+void YRKLTMyLotteryViewController::alignTablesForPaging() {
+  // With the header partly in sight every list starts at its head; with the bar pinned every
+  // list scrolls the header out, so the bar stays pinned on the next page.
+  const bool headerShows = segment_ && segment_->frame().y() > visibleRect().y();
+  for (const auto& t : tables_)
+    if (t) t->setContentOffset({0, headerShows ? 0 : kProfileHeight});
+}
+
+void YRKLTMyLotteryViewController::carouselViewDidBeginDragging(CMCarouselView&) { alignTablesForPaging(); }
+
+void YRKLTMyLotteryViewController::carouselViewDidScrollToIndex(CMCarouselView&, int64_t index) {
+  if (index < 0 || index >= YRKLTMyLotteryRecords::kListCount) return;
+  if (segment_ && segment_->selectedIndex() != index) segment_->setSelectedIndex(index);
+  else showSegment(static_cast<int>(index));
+  std::weak_ptr<YRKLTMyLotteryViewController> weak = sharedAs<YRKLTMyLotteryViewController>();
+  fnd::DispatchQueue::mainQueue().after(0.2, [weak, index] {
+    auto self = weak.lock();
+    if (!self || index != self->selected_) return;
+    auto& t = *self->table();
+    if (t.contentSize().height < t.bounds().height() + kProfileHeight) t.setContentOffset({0, 0});
+    self->followShownTable();
+  });
+}
+
+ui::ViewPtr YRKLTMyLotteryViewController::carouseViewViewAtIndex(CMCarouselView&, int32_t index) {
+  return index >= 0 && index < YRKLTMyLotteryRecords::kListCount ? tables_[static_cast<size_t>(index)] : nullptr;
+}
+
+bool YRKLTMyLotteryViewController::refreshDataViewLoadTypeIndexPath(CMTableView& table, bool loadType,
+                                                                    const ui::IndexPath&) {
+  if (indexOfTable(table) != selected_) {
+    UIScrollView_RefreshControl::refreshDone(table);
+    return true;
+  }
+  if (loadType)
+    pullingTableViewDidStartLoading();
+  else
+    pullingTableViewDidStartRefreshing();
+  return true;
 }
 
 void YRKLTMyLotteryViewController::segementedViewDidItemSelected(CMSegementedView&, int64_t index) {
   if (index < 0 || index >= YRKLTMyLotteryRecords::kListCount) return;
+  if (pager_ && index != pagerPage()) {
+    alignTablesForPaging();
+    pager_->scrollToPageIndex(index);
+  }
+  showSegment(static_cast<int>(index));
+}
+
+void YRKLTMyLotteryViewController::showSegment(int index) {
   const bool changed = index != selected_;
-  selected_ = static_cast<int>(index);
+  if (changed) {
+    if (auto old = table()) UIScrollView_RefreshControl::refreshDone(*old);
+  }
+  selected_ = index;
+  for (size_t i = 0; i < tables_.size(); ++i)
+    if (tables_[i]) tables_[i]->setScrollsToTop(static_cast<int>(i) == index);
   if (changed && records_.isEmpty(selected_)) {
     needReload_ = true;
     records_.setPageNumber(selected_, 0);
@@ -474,26 +598,30 @@ void YRKLTMyLotteryViewController::segementedViewDidItemSelected(CMSegementedVie
   reloadShownList();
 }
 
-int64_t YRKLTMyLotteryViewController::numberOfSectionsInTableView(ui::TableView&) {
-  return static_cast<int64_t>(records_.sectionCount(selected_));
+int64_t YRKLTMyLotteryViewController::numberOfSectionsInTableView(ui::TableView& table) {
+  const int index = indexOfTable(table);
+  return index < 0 ? 0 : static_cast<int64_t>(records_.sectionCount(index));
 }
 
-int64_t YRKLTMyLotteryViewController::numberOfRowsInSection(ui::TableView&, int64_t section) {
-  return static_cast<int64_t>(records_.rowCount(selected_, static_cast<size_t>(section)));
+int64_t YRKLTMyLotteryViewController::numberOfRowsInSection(ui::TableView& table, int64_t section) {
+  const int index = indexOfTable(table);
+  return index < 0 ? 0 : static_cast<int64_t>(records_.rowCount(index, static_cast<size_t>(section)));
 }
 
 ui::TableViewCellPtr YRKLTMyLotteryViewController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
   auto cell = std::dynamic_pointer_cast<YRKLTMyLotteryTableViewCell>(
       table.dequeueReusableCellWithIdentifierForIndexPath(YRKLTMyLotteryTableViewCell::kReuseIdentifier, ip));
   if (!cell) cell = std::make_shared<YRKLTMyLotteryTableViewCell>();
-  cell->setItem(records_.record(selected_, static_cast<size_t>(ip.section), static_cast<size_t>(ip.row)));
+  const int index = indexOfTable(table);
+  if (index >= 0) cell->setItem(records_.record(index, static_cast<size_t>(ip.section), static_cast<size_t>(ip.row)));
   return cell;
 }
 
 ui::ViewPtr YRKLTMyLotteryViewController::viewForHeaderInSection(ui::TableView& table, int64_t section) {
   auto header = std::make_shared<ui::View>(gfx::Rect{0, 0, table.bounds().width(), 25});
   header->setBackgroundColor(gfx::Color::fromRGB(216, 216, 216));
-  auto l = LTML::label({15, 4, 200, 17}, records_.sectionTitle(selected_, static_cast<size_t>(section)), 13,
+  const int index = std::max(0, indexOfTable(table));
+  auto l = LTML::label({15, 4, 200, 17}, records_.sectionTitle(index, static_cast<size_t>(section)), 13,
                        gfx::Color::fromRGB(108, 108, 108));
   l->setTag(LTML::kHeaderLabelTag);
   header->addSubview(l);
@@ -502,8 +630,11 @@ ui::ViewPtr YRKLTMyLotteryViewController::viewForHeaderInSection(ui::TableView& 
 
 void YRKLTMyLotteryViewController::didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
   table.deselectRowAtIndexPath(ip, true);
+  const int index = indexOfTable(table);
+  if (index < 0) return;
+  YRKPageJumpServices::shared().addOperationItem(kRecordClick);
   // A record opens its plan's page (registered by the joint-purchase pages, found by name).
-  const auto record = records_.record(selected_, static_cast<size_t>(ip.section), static_cast<size_t>(ip.row));
+  const auto record = records_.record(index, static_cast<size_t>(ip.section), static_cast<size_t>(ip.row));
   auto& registry = fnd::ClassRegistry::shared();
   if (!record || record->projectId.empty() || !registry.contains("YRKLTSolutionDetailViewController")) return;
   auto page = registry.createAs<ui::ViewController>("YRKLTSolutionDetailViewController");
@@ -517,6 +648,22 @@ void YRKLTMyLotteryViewController::didSelectRowAtIndexPath(ui::TableView& table,
        {"curBuyType", static_cast<int64_t>(record->buyType)},
        {"curGameTypeName", YRKLTLotteryInfoGetAndConvert::lotteryNameFromGameTypeId(game)}}));
   if (auto nav = navigationController()) nav->pushViewController(page, true);
+}
+
+std::string YRKLTMyLotteryViewController::customerServiceUrl() {
+  const fnd::Value set = YRKConfiguredSetting("LotteryCustomerServiceChat");
+  if (set.isString() && !set.str().empty()) return set.str();
+  return YRKConfiguredServer("CustomerServiceServer") + LTML::kChatPage;
+}
+
+void YRKLTMyLotteryViewController::openCustomerService() {
+  YRKPageJumpServices::shared().addOperationItem(kServiceClick);
+  auto nav = navigationController();
+  if (!nav) return;
+  auto browser = CMViewController::create<YRKLTBrowserViewController>();
+  browser->setTitle("客服");
+  browser->loadUrl(customerServiceUrl());
+  nav->pushViewController(browser, true);
 }
 
 void YRKLTMyLotteryViewController::openFunds() {

@@ -3,8 +3,13 @@
 // user's name, the withdrawal-password, identity-card and mobile badges, the hint
 // "点击完善身份信息，领奖更方便" while one is unbound, the balance "<money>元" and the coins
 // "<n>个" on a strip that opens the fund details, "充值" and "客服"), a bar of four segments
-// ("全部", "中奖", "待开奖", "追号": record types 0-3) and the selected list of bet records by
-// day (sections "MM月dd日", newest first), 20 a page, "加载更多" under a full page.
+// ("全部", "中奖", "待开奖", "追号": record types 0-3) over a pager of four tables, one list of
+// bet records by day each (sections "MM月dd日", newest first), 20 a page, "加载更多" under a
+// full page. The header and the bar lie over the pager; each table keeps a blank head as tall
+// as both, so the header scrolls away with the shown list and the bar stays at the top once it
+// has gone. A pull down past a table's head reloads its first page; a pull up past its end (or
+// "加载更多") asks the next. "客服" opens the web chat (setting "LotteryCustomerServiceChat",
+// else the customer-service server's chat page) in the lottery browser.
 //
 // Requests: 207/112 (protected; apiVersion "1.1"; "recordtype", "pageNumber" = the list's page
 // counter + 1, "pageSize" "20"; param {"recordtype"}). A reload (reloadMyLotteryData) resets
@@ -28,9 +33,8 @@
 // 0 and 3 reload at once: the login notification is taken on the main queue after the pop has
 // shown the page, so a login from the welcome page left it empty until the 360-second refresh.
 //
-// Test entry points: segmentBar(), table(), records(), pullingTableViewDidStartRefreshing /
-// Loading, profile labels. Main thread; replies are taken on the data layer's thread and
-// applied on the main queue.
+// Test entry points: segmentBar(), pager(), table(), records(), profile labels. Main thread;
+// replies are taken on the data layer's thread and applied on the main queue.
 
 #include <array>
 #include <cstdint>
@@ -38,7 +42,9 @@
 #include <string>
 #include <vector>
 
+#include "CMCarouselView.h"
 #include "CMSegementedView.h"
+#include "CMTableView.h"
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
 #include "UIKit/TableView.h"
@@ -63,6 +69,8 @@ class YRKLTMyLotteryTableViewCell : public ui::TableViewCell {
 
 class YRKLTMyLotteryViewController : public YRKLTAccountBaseViewController,
                                      public CMSegementedViewDelegate,
+                                     public CMCarouselViewDelegate,
+                                     public CMRefreshTableViewDelegate,
                                      public ui::TableViewDataSource,
                                      public ui::TableViewDelegate {
   FND_CLASS(YRKLTMyLotteryViewController)
@@ -71,6 +79,10 @@ class YRKLTMyLotteryViewController : public YRKLTAccountBaseViewController,
   static constexpr double kRefreshInterval = 360;
   static constexpr double kProfileHeight = 139;
   static constexpr double kSegmentHeight = 34;
+  static constexpr int64_t kServiceClick = 4407;
+  static constexpr int64_t kRecordClick = 4405;
+  // The customer-service chat address.
+  static std::string customerServiceUrl();
   static const std::array<const char*, 4>& viewTypes();
 
   void initExtendedData() override;
@@ -109,6 +121,12 @@ class YRKLTMyLotteryViewController : public YRKLTAccountBaseViewController,
 
   // ---- segments and table ----
   void segementedViewDidItemSelected(CMSegementedView& view, int64_t index) override;
+  int64_t numberOfViewCountInCarouseView(CMCarouselView&) override { return YRKLTMyLotteryRecords::kListCount; }
+  ui::ViewPtr carouseViewViewAtIndex(CMCarouselView&, int32_t index) override;
+  void carouselViewDidScrollToIndex(CMCarouselView&, int64_t index) override;
+  void carouselViewDidBeginDragging(CMCarouselView&) override;
+  bool refreshDataViewLoadTypeIndexPath(CMTableView& table, bool loadType, const ui::IndexPath&) override;
+  void scrollViewDidScroll(ui::ScrollView& scrollView) override;
   int64_t numberOfSectionsInTableView(ui::TableView&) override;
   int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
@@ -120,12 +138,16 @@ class YRKLTMyLotteryViewController : public YRKLTAccountBaseViewController,
   // ---- what shows ----
   const YRKLTMyLotteryRecords& records() const { return records_; }
   std::shared_ptr<CMSegementedView> segmentBar() const { return segment_; }
-  std::shared_ptr<ui::TableView> table() const { return table_; }
+  // The shown table, and the table of each list.
+  std::shared_ptr<CMTableView> table() const { return tables_[static_cast<size_t>(selected_)]; }
+  std::shared_ptr<CMTableView> tableAt(int index) const { return tables_[static_cast<size_t>(index)]; }
+  std::shared_ptr<CMCarouselView> pager() const { return pager_; }
+  std::shared_ptr<ui::View> profileView() const { return profile_; }
   std::shared_ptr<ui::Label> labelTitleName() const { return labelTitleName_; }
   std::shared_ptr<ui::Label> labelMoney() const { return labelMoney_; }
   std::shared_ptr<ui::Label> labelCaiBi() const { return labelCaiBi_; }
   std::shared_ptr<ui::Label> labelFillProfile() const { return labelFillProfile_; }
-  std::shared_ptr<ui::View> noDataView() const { return noData_; }
+  std::shared_ptr<ui::View> noDataView() const { return noData_[static_cast<size_t>(selected_)]; }
   std::shared_ptr<YRKLTAccountInfo> userInfo() const { return userInfo_; }
   // The process-wide time of the last 360-second refresh (tests reset it).
   static void resetRefreshClock();
@@ -134,6 +156,13 @@ class YRKLTMyLotteryViewController : public YRKLTAccountBaseViewController,
   void buildProfile(ui::View& header);
   void applyAccount();
   void reloadShownList();
+  void reloadList(int index);
+  void showSegment(int index);
+  void alignTablesForPaging();
+  void followShownTable();
+  int indexOfTable(const ui::ScrollView& table) const;
+  int pagerPage() const;
+  void openCustomerService();
   void openFunds();
   void openRecharge();
   void failed(const std::string& why);
@@ -150,9 +179,11 @@ class YRKLTMyLotteryViewController : public YRKLTAccountBaseViewController,
   bool appeared_ = false;
   int selected_ = 0;
   std::shared_ptr<CMSegementedView> segment_;
-  std::shared_ptr<ui::TableView> table_;
+  std::shared_ptr<CMCarouselView> pager_;
+  std::array<std::shared_ptr<CMTableView>, 4> tables_;
+  std::array<std::shared_ptr<ui::View>, 4> noData_;
+  std::shared_ptr<ui::View> profile_;
   std::shared_ptr<ui::Button> loadMore_;
-  std::shared_ptr<ui::View> noData_;
   std::shared_ptr<ui::Label> labelTitleName_, labelMoney_, labelCaiBi_, labelFillProfile_;
   std::shared_ptr<ui::Button> bindPwd_, bindIdCard_, bindMobile_;
 };

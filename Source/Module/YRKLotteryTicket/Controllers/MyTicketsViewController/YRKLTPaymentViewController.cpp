@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "CommonFormatFunc.h"
+#include "CryptoPrimitives.h"
 #include "DLUserManagement.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/UserDefaults.h"
@@ -148,6 +149,7 @@ void YRKLTPaymentViewController::viewDidAppear(bool animated) {
       if (!page) return;
       page->passwordField_->setText("");
       page->passwordField_->resignFirstResponder();
+      DLUserManagement::sharedPointer()->setPayPassword("");
       if (auto nav = page->navigationController()) nav->popViewController(true);
     });
   });
@@ -172,9 +174,21 @@ void YRKLTPaymentViewController::viewDidDisappear(bool animated) {
 }
 
 void YRKLTPaymentViewController::beginPay() {
-  auto page = target();
-  auto nav = page ? page->navigationController() : nullptr;
-  if (nav) nav->pushViewController(sharedAs<YRKLTPaymentViewController>(), true);
+  if (DLUserManagement::sharedPointer()->payPassword().empty()) {
+    // Nothing accepted yet this run: the person confirms on the page.
+    auto page = target();
+    auto nav = page ? page->navigationController() : nullptr;
+    if (nav) nav->pushViewController(sharedAs<YRKLTPaymentViewController>(), true);
+    return;
+  }
+  // A password accepted earlier in this run stands for the person's confirmation.
+  view();
+  if (state_ != State::Idle && state_ != State::Balance) return;
+  // No page holds this one while it pays unseen.
+  unshownHold_ = sharedAs<YRKLTPaymentViewController>();
+  if (orderData_ && orderData_->gameTypeId) saveLastFourLotterys(*orderData_->gameTypeId);
+  if (orderData_) orderData_->lotteryUserId = DLUserManagement::sharedPointer()->userId();
+  requestToken();
 }
 
 void YRKLTPaymentViewController::saveLastFourLotterys(const std::string& gameTypeId) {
@@ -210,9 +224,18 @@ void YRKLTPaymentViewController::paymentButtonAction(int64_t tag) {
     const std::string password = passwordField_->text();
     if (password.empty()) {
       ui::ToastCenter::shared().show("密码不能为空");
+    } else if (orderData_ && password == DLUserManagement::sharedPointer()->userPwd()) {
+      // The account's own login password: accepted here, without asking the server.
+      passwordField_->resignFirstResponder();
+      passwordField_->setText("");
+      DLUserManagement::sharedPointer()->setPayPassword(password);
+      UIViewController_HUD::showHudWithAnimationDimBackground(*this, true, true);
+      requestToken();
     } else if (orderData_) {
       passwordField_->resignFirstResponder();
       state_ = State::Password;
+      CryptoPrimitives::wipe(checkedPassword_);
+      checkedPassword_ = password;
       UIViewController_HUD::showHudWithAnimationDimBackground(*this, true, true);
       doAesReqLotteryNormalData(
           YRKLTAccountRequests::header(false),
@@ -247,7 +270,8 @@ bool YRKLTPaymentViewController::coveredBy(double coins, double cash) const {
 
 void YRKLTPaymentViewController::askRecharge(bool popOnCancel) {
   std::weak_ptr<YRKLTPaymentViewController> weak = sharedAs<YRKLTPaymentViewController>();
-  showLotteryAlert("提示", LTPY::kNoMoney, "取消", "确定", [weak, popOnCancel](int64_t index) {
+  // A page paying unseen stays until the person has answered.
+  showLotteryAlert("提示", LTPY::kNoMoney, "取消", "确定", [weak, popOnCancel, hold = unshownHold_](int64_t index) {
     auto self = weak.lock();
     if (!self) return;
     if (index == 0) {
@@ -337,11 +361,19 @@ void YRKLTPaymentViewController::protectedRequestFailed(const fnd::Value&, const
   });
 }
 
+void YRKLTPaymentViewController::releaseIfDone() {
+  if (state_ != State::Token && state_ != State::Paying) unshownHold_.reset();
+}
+
 void YRKLTPaymentViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
   std::weak_ptr<YRKLTPaymentViewController> weak = sharedAs<YRKLTPaymentViewController>();
   fnd::DispatchQueue::mainQueue().async([weak, reply] {
     auto self = weak.lock();
     if (!self) return;
+    struct Release {
+      YRKLTPaymentViewController& page;
+      ~Release() { page.releaseIfDone(); }
+    } release{*self};
     const int64_t error = YRKLTRequestData::errorCode(*reply);
     if (auto balance = std::dynamic_pointer_cast<YRKLTInterface207SubType100>(reply);
         balance && !std::dynamic_pointer_cast<YRKLTInterface207SubType101>(reply) &&
@@ -364,11 +396,16 @@ void YRKLTPaymentViewController::matchingSubInterResponseData(const std::shared_
       if (self->state_ != State::Password) return;
       if (error != 0) {
         self->state_ = State::Idle;
+        CryptoPrimitives::wipe(self->checkedPassword_);
+        DLUserManagement::sharedPointer()->setPayPassword("");
         UIViewController_HUD::hideHudWithAnimation(*self, false);
         ui::ToastCenter::shared().show(error == 1 || reply->errmsg().empty() ? std::string("密码错误，请重新输入！")
                                                                              : reply->errmsg());
         return;
       }
+      // Accepted: remembered (in memory only) for the rest of the run.
+      DLUserManagement::sharedPointer()->setPayPassword(self->checkedPassword_);
+      CryptoPrimitives::wipe(self->checkedPassword_);
       self->requestToken();
       return;
     }
@@ -431,6 +468,7 @@ void YRKLTPaymentViewController::lostAnswer() {
     if (auto shell = YRKProjectContext::sharedInstance().shell())
       shell->redirectLotteryTab(3, fnd::Value::dictionary({{"forceRefresh", true}, {"resetPage", true}}));
   });
+  releaseIfDone();
 }
 
 void YRKLTPaymentViewController::failedRequest() {
@@ -444,6 +482,7 @@ void YRKLTPaymentViewController::failedRequest() {
     ui::ToastCenter::shared().show("操作失败，请重试");
     auto target = self->target();
     if (target && self->navigationController()) self->navigationController()->popToViewController(target, true);
+    self->releaseIfDone();
   });
 }
 

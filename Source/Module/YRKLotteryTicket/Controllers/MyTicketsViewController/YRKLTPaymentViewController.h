@@ -21,8 +21,12 @@
 //                  message
 //   lost answer    a failure while the pay request is out: "结果未知" — the person is sent to
 //                  the records, the order is not sent again
-// The game is moved to the front of "LastFourLottery" on every "付 款". Nothing remembers the
-// password: every payment asks for it, and the field is emptied once it is used. Other
+// The game is moved to the front of "LastFourLottery" on every "付 款". A typed text equal to the
+// account's login password is taken without asking the server. An accepted password is
+// remembered in memory only (DLUserManagement's payPassword: never written anywhere, wiped on
+// logout) for the rest of the run, and later orders take the no-page road (beginPay: the buy
+// token at once); a refused check or the time-out forgets it. The field is emptied once the
+// text is used. Other
 // failures: "操作失败，请重试" and back to the target page; the page's time-out (3600 s on show)
 // says "付款超时" and leaves.
 //
@@ -62,8 +66,8 @@ class YRKLTPaymentViewController : public YRKLTAccountBaseViewController {
 
   void setOrderInfo(const std::shared_ptr<YRKLTRequestOrderData>& order, int64_t serviceType,
                     const std::shared_ptr<ui::ViewController>& target);
-  // The no-page road: the order is not paid without the person's confirmation, so this shows
-  // the page on the target's navigation controller.
+  // The no-page road: with a password accepted earlier in this run, the buy token is asked at
+  // once; without one the page is shown on the target's navigation controller.
   void beginPay();
   void paymentButtonAction(int64_t tag);
   static void saveLastFourLotterys(const std::string& gameTypeId);
@@ -99,6 +103,11 @@ class YRKLTPaymentViewController : public YRKLTAccountBaseViewController {
   std::shared_ptr<YRKLTAccountInfo> userInfo_;
   double shouldPayMoney_ = 0;
   bool isPresent_ = false;
+  // The text out for the server's check, remembered only once it is accepted.
+  std::string checkedPassword_;
+  // The page itself while it pays without being shown (released when the purchase ends).
+  std::shared_ptr<YRKLTPaymentViewController> unshownHold_;
+  void releaseIfDone();
   State state_ = State::Idle;
   bool waitingBalance_ = false;
   std::shared_ptr<fnd::Timer> timeoutTimer_;

@@ -1,7 +1,11 @@
 #include "YRKLTSafeCenterViewController.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "CustomSegmentControl.h"
 #include "DLUserManagement.h"
+#include "MD5Encoding.h"
 #include "Foundation/Text.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
@@ -14,6 +18,7 @@
 #include "YRKLTAccountChecks.h"
 #include "YRKLTAccountReplies.h"
 #include "YRKLTAccountRequests.h"
+#include "YRKLTLoginPages.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTUIUtil.h"
 
@@ -100,6 +105,19 @@ void YRKLTSafeCenterViewController::loadUIData() {
     pager_->addSubview(pages_[i]);
   }
   view()->addSubview(pager_);
+  auto loginPassword = YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitleTag(
+      [weak](ui::Control&, const ui::Event*) {
+        if (auto self = weak.lock()) self->goSetLoginPassword();
+      },
+      "登录密码", 99997);
+  // Four characters: wider than the bar's usual two-character button.
+  if (auto button = std::dynamic_pointer_cast<ui::Button>(loginPassword->customView())) {
+    gfx::Rect f = button->frame();
+    f.size.width = 72;
+    button->setFrame(f);
+    button->titleLabel()->setFont(gfx::Font::systemFont(14));
+  }
+  navigationItem().setRightBarButtonItem(loginPassword);
   setIsSetDrawPassword(isSetDrawPassword_);
   setIsFinishedRealNameAuthen(isFinishedRealNameAuthen_);
   setIsFinishedPhoneAuthen(isFinishedPhoneAuthen_);
@@ -332,9 +350,20 @@ void YRKLTSafeCenterViewController::bindPhone(bool force) {
 }
 
 void YRKLTSafeCenterViewController::handAccountResultDelegate(int code) {
+  // The login password set (after its phone step) or left: back here.
+  if (code == YRKLTAccountResult::kPasswordSet || code == YRKLTAccountResult::kSetPasswordLeft) {
+    if (navigationController()) navigationController()->popToViewController(sharedAs<ui::ViewController>(), true);
+    return;
+  }
   if (code != YRKLTAccountResult::kNickNameSaved && code != YRKLTAccountResult::kNickNameAbandoned) return;
   if (navigationController()) navigationController()->popToViewController(sharedAs<ui::ViewController>(), true);
   LTSC::postRefresh();
+}
+
+void YRKLTSafeCenterViewController::goSetLoginPassword() {
+  auto page = CMViewController::create<YRKLTSetPassWordViewController>();
+  page->setAccountDelegate(LTSC::weakOf(*this).lock());
+  if (navigationController()) navigationController()->pushViewController(page, true);
 }
 
 void YRKLTSafeCenterViewController::goChangeNickName() {
@@ -344,6 +373,20 @@ void YRKLTSafeCenterViewController::goChangeNickName() {
 }
 
 // ---- the withdrawal-password forms ----
+
+namespace YRKLTSafeCenterViewController_detail {
+// Whether a typed text is the logged-in user's login password, compared as digests: the stored
+// password may be kept plain or as its digest.
+bool isLoginPassword(const std::string& typed) {
+  const auto user = DLUserManagement::sharedPointer();
+  const auto stored = user->userPwdWithMD5();
+  if (!stored || typed.empty()) return false;
+  const std::string digest = MD5Encoding::md5EncodingToString(typed);
+  std::string kept = user->userPwd();
+  std::transform(kept.begin(), kept.end(), kept.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return digest == *stored || digest == kept;
+}
+}  // namespace YRKLTSafeCenterViewController_detail
 
 void YRKLTDrawPasswordFormViewController::loadUIData() {
   YRKLTAccountBaseViewController::loadUIData();
@@ -425,6 +468,7 @@ void YRKLTSetWithdrawalPassWordViewController::buttonAction() {
                         : pwd.empty() || again.empty()               ? "提款密码不能为空"
                         : pwd != again                               ? "提款密码不一致，请重新输入"
                         : !YRKLTAccountChecks::passwordLengthOk(pwd) ? "密码由6-20为英文字母、数字或符号组成"
+                        : !LTSC::isLoginPassword(login)              ? "登录密码不正确，请重新输入"
                                                                      : nullptr;
   if (!send(problem, [&] {
         return YRKLTAccountRequests::setDrawPasswordData(DLUserManagement::sharedPointer()->userId(), login, pwd);

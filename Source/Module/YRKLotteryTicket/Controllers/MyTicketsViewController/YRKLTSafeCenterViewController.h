@@ -9,12 +9,15 @@
 // real-name submission is 207/136 (taken once; an error shows "errmsg"); the phone is bound with
 // 2972/111 and 129 ("注意" asks before a forced binding). "finishedSetDrawPwd" turns the first tab
 // to its "done" panel at once. Results 13 and 14 of the nickname page pop back here and post
-// "observeRefreshRecords".
+// "observeRefreshRecords". The right bar button "登录密码" opens the login password setting
+// (YRKLTSetPassWordViewController); its 15 and 16 pop back here.
 //
 // YRKLTSetWithdrawalPassWordViewController ("设置提款密码"): the login password, the new withdrawal
 // password twice; checks in order "登录密码不能为空", "提款密码不能为空", "提款密码不一致，请重新输入",
-// "密码由6-20为英文字母、数字或符号组成"; then 207/125 with the login password for the server to
-// check (no comparison on the device). Success posts "finishedSetDrawPwd" and
+// "密码由6-20为英文字母、数字或符号组成", "登录密码不正确，请重新输入" (the typed login password is
+// compared with the stored one on the device first, as digests); then 207/125. The request still
+// carries the login password for the server to check as well: a check on the device alone would
+// let anyone holding the session set the password that guards withdrawals. Success posts "finishedSetDrawPwd" and
 // "observeRefreshRecords" and pops; a refusal shows "errmsg".
 //
 // YRKLTChangePassWordViewController ("修改密码"): the current withdrawal password, the new one
@@ -67,6 +70,8 @@ class YRKLTSafeCenterViewController : public YRKLTAccountBaseViewController,
   void submit(const fnd::Value& phoneAndCode) override;
   void handAccountResultDelegate(int code) override;
   void goChangeNickName();
+  // The right bar button "登录密码": the login password setting page, reporting back here.
+  void goSetLoginPassword();
   void setScrollViewPage(int64_t page);
 
   void setIsSetDrawPassword(bool on);

@@ -70,12 +70,13 @@ void YRKLTCurveView::loadMetrics() {
   legends_ = source->legendLabelForCurveView(*this);
   colors_ = source->colorsForCurveView(*this);
   datas_.clear();
-  std::vector<float> xs, ys;
+  // In double: times are seconds since 1970, which a float would round by up to a minute.
+  std::vector<double> xs, ys;
   for (int64_t i = 0; i < curveCount_; ++i) {
     datas_.push_back(source->datasForCurveView(*this, i));
     for (const CurveEntry& e : datas_.back()) {
-      xs.push_back(static_cast<float>(e.x));
-      ys.push_back(static_cast<float>(e.y));
+      xs.push_back(e.x);
+      ys.push_back(e.y);
     }
   }
   hasDatas_ = true;

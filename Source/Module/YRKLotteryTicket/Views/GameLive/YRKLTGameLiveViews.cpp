@@ -347,6 +347,26 @@ std::vector<YRKLTGameLiveHomeEventGird::Shown> YRKLTGameLiveHomeEventGird::shown
   return out;
 }
 
+YRKLTCollapseViewArrow::YRKLTCollapseViewArrow(const gfx::Rect& frame) : ui::View(frame) {
+  setBackgroundColor(gfx::Color::clear());
+}
+
+void YRKLTCollapseViewArrow::drawWithColor(gfx::Color c) {
+  arrowColor_ = c;
+  setNeedsDisplay();
+}
+
+void YRKLTCollapseViewArrow::drawRect(gfx::Context& ctx, const gfx::Rect&) {
+  const double w = bounds().width(), h = bounds().height();
+  ctx.setFillColor(arrowColor_);
+  ctx.beginPath();
+  ctx.moveTo(w, h / 2);
+  ctx.lineTo(0, h);
+  ctx.lineTo(0, 0);
+  ctx.closePath();
+  ctx.fillPath();
+}
+
 void YRKLTGameLiveHomeEventGird::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   const gfx::Color grey = gfx::Color::fromRGB(130, 130, 130);
   gfx::drawText(ctx, "比赛事件", {10, 7, 60, 20}, gfx::Font::systemFont(12), gfx::Color::fromRGB(50, 50, 50));

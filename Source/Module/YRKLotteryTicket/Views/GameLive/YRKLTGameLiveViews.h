@@ -113,6 +113,20 @@ class YRKLTGameLiveHomeFootballCell : public YRKLTGameLiveHomeCell {
   std::shared_ptr<ui::Label> homeRedCardLabel_, awayRedCardLabel_, halfScoreLabel_, runTimeLabel_;
 };
 
+// A small arrow of arrowColor pointing right, its flat side on the left; clear background.
+class YRKLTCollapseViewArrow : public ui::View {
+  FND_CLASS(YRKLTCollapseViewArrow)
+
+ public:
+  explicit YRKLTCollapseViewArrow(const gfx::Rect& frame = {});
+  void drawWithColor(gfx::Color c);
+  gfx::Color arrowColor() const { return arrowColor_; }
+  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
+
+ private:
+  gfx::Color arrowColor_ = gfx::Color::clear();
+};
+
 class YRKLTGameLiveHomeEventGird : public ui::View {
   FND_CLASS(YRKLTGameLiveHomeEventGird)
 

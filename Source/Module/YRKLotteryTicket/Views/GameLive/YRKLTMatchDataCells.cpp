@@ -72,6 +72,19 @@ std::string YRKLTMatchDataCells::eventIconName(int32_t code) {
 
 // ---------------------------------------------------------------- inner views
 
+YRKLTEventsAngleView::YRKLTEventsAngleView(const gfx::Rect& frame) : ui::ImageView(frame) {
+  const double w = frame.width(), h = frame.height();
+  shape_ = std::make_shared<ui::ShapeLayer>();
+  shape_->setFrame({0, 0, w, h});
+  gfx::Path path;
+  path.moveTo({0.5, 0.5});
+  path.lineTo({w - 0.5, 0.5});
+  path.lineTo({w / 2, h});
+  path.closePath();
+  shape_->setPath(path);
+  layer()->addSublayer(shape_);
+}
+
 YRKLTDoubleColorView::YRKLTDoubleColorView(const gfx::Rect& frame) : ui::View(frame) {
   imageView_ = MDC::image(*this, {0, 0, frame.width(), frame.height()});
 }

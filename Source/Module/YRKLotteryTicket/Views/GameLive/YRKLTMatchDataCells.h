@@ -20,7 +20,8 @@
 //
 // Inner views: YRKLTDoubleColorView (a track with a fill from the left), YRKLTStatisticsView
 // (three such bars with their percent labels), YRKLTIndexView (three odds labels with arrows and
-// a freshness mark).
+// a freshness mark), YRKLTEventsAngleView (a triangular pointer, tip at the bottom centre, drawn
+// by a shape layer over the view's bounds).
 //
 // Lines 1 point (241,227,201); default text (50,50,50). Texts from the server are shown as text.
 // Main thread.
@@ -35,6 +36,7 @@
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
+#include "UIKit/ShapeLayer.h"
 #include "UIKit/View.h"
 #include "YRKLTGameLiveEntities.h"
 #include "YRKLTLiveScoreReplies.h"
@@ -63,6 +65,18 @@ class YRKLTDoubleColorView : public ui::View {
 
  private:
   std::shared_ptr<ui::ImageView> imageView_;
+};
+
+class YRKLTEventsAngleView : public ui::ImageView {
+  FND_CLASS(YRKLTEventsAngleView)
+
+ public:
+  explicit YRKLTEventsAngleView(const gfx::Rect& frame);
+  void setFillColor(gfx::Color c) { shape_->setFillColor(c); }
+  const std::shared_ptr<ui::ShapeLayer>& shapeLayer() const { return shape_; }
+
+ private:
+  std::shared_ptr<ui::ShapeLayer> shape_;
 };
 
 class YRKLTStatisticsView : public ui::View {

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "UIKit/Render.h"
+#include "YRKLTGameLiveViews.h"
+
 namespace yrk {
 namespace YRKLTMatchDataCells_test {
 
@@ -217,6 +222,38 @@ TEST(MatchDataRows, PopularityRatesBadgesAndTheMissingRightPlay) {
     EXPECT_EQ(stats.percentLabels()[i]->frame().x(), 115);
     EXPECT_EQ(stats.percentLabels()[i]->text(), "--");
   }
+}
+
+}  // namespace YRKLTMatchDataCells_test
+}  // namespace yrk
+
+namespace yrk {
+namespace YRKLTMatchDataCells_test {
+
+// The two pointers, drawn: the angle view's tip at its bottom centre, the collapse arrow's at its
+// right middle, each filled with the colour given and clear outside.
+TEST(MatchDataRows, PointersDrawTheirTrianglesInTheirColour) {
+  const auto near = [](gfx::Color a, gfx::Color b) {
+    return std::abs(a.r - b.r) < 0.05 && std::abs(a.g - b.g) < 0.05 && std::abs(a.b - b.b) < 0.05 && std::abs(a.a - b.a) < 0.05;
+  };
+  const gfx::Color red = gfx::Color::fromRGB(220, 40, 5);
+  auto angle = std::make_shared<YRKLTEventsAngleView>(gfx::Rect{0, 0, 20, 10});
+  angle->setFillColor(red);
+  const gfx::Image a = ui::renderToImage(*angle, 1);
+  EXPECT_TRUE(near(a.colorAt(10, 2), red)) << "the wide top";
+  EXPECT_TRUE(near(a.colorAt(10, 8), red)) << "towards the tip in the middle";
+  EXPECT_EQ(a.colorAt(1, 8).a, 0) << "beside the tip";
+  EXPECT_EQ(a.colorAt(18, 8).a, 0);
+
+  auto collapse = std::make_shared<YRKLTCollapseViewArrow>(gfx::Rect{0, 0, 10, 20});
+  EXPECT_EQ(collapse->backgroundColor(), gfx::Color::clear());
+  collapse->drawWithColor(red);
+  EXPECT_EQ(collapse->arrowColor(), red);
+  const gfx::Image c = ui::renderToImage(*collapse, 1);
+  EXPECT_TRUE(near(c.colorAt(2, 10), red)) << "the flat side on the left";
+  EXPECT_TRUE(near(c.colorAt(8, 10), red)) << "the tip at the right middle";
+  EXPECT_EQ(c.colorAt(8, 2).a, 0) << "above the tip";
+  EXPECT_EQ(c.colorAt(8, 18).a, 0) << "below it";
 }
 
 }  // namespace YRKLTMatchDataCells_test

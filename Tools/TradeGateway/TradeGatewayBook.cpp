@@ -483,8 +483,16 @@ Fields TradeGatewayBook::answerQuote(Call& c) {
 Fields TradeGatewayBook::answerCapital(Call& c) {
   const std::string currency = c.param("1028");
   std::vector<Fields> records;
-  if (currency.empty() || currency == "0") records.push_back(renminbiCapital(c.book));
-  for (Fields& r : foreignCapital(c.book, currency)) records.push_back(std::move(r));
+  // The renminbi account is the main cash account (1415 "1"), the foreign ones are not.
+  if (currency.empty() || currency == "0") {
+    Fields r = renminbiCapital(c.book);
+    r.emplace_back("1415", "1");
+    records.push_back(std::move(r));
+  }
+  for (Fields& r : foreignCapital(c.book, currency)) {
+    r.emplace_back("1415", "0");
+    records.push_back(std::move(r));
+  }
   Fields rest;
   appendList(rest, records, records.size());
   return answerFields(c.function, rest);

@@ -13,7 +13,7 @@
 // - 11104 capital per currency (1028 "" for every currency): renminbi "0", then each foreign
 //   cash account ("1", "2"; the demonstration accounts hold 10,000.00 US and 20,000.00 Hong Kong
 //   dollars): 1028, 1077 balance, 1078 available, 1079 withdrawable, 1065 market value, 1064
-//   profit or loss, 1087 total assets.
+//   profit or loss, 1087 total assets, 1415 the main cash account ("1" the renminbi one).
 // - 11110 maximum quantity (1061): buy, whole lots of 100 the available money pays for at the
 //   price (1041); sell (1026 "1"), the available quantity.
 // - 11116 order. Checks, in order: known code; a shareholder account (1019) of the account for

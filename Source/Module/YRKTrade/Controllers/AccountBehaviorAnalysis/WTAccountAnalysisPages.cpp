@@ -12,6 +12,7 @@
 #include "Graphics/Context.h"
 #include "Graphics/TextLayout.h"
 #include "TradeArtwork.h"
+#include "UIKit/Animation.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
@@ -497,29 +498,89 @@ double WTYieldLineChart::yOf(double value) const {
   return 10 + plot * (1 - ratio);
 }
 
-std::vector<std::pair<double, double>> WTYieldLineChart::points(size_t i) const {
-  std::vector<std::pair<double, double>> out;
-  if (i >= yValues_.size()) return out;
-  // An empty series ends the drawing: it and the later ones are not drawn.
-  for (size_t j = 0; j <= i; ++j)
-    if (yValues_[j].empty()) return out;
-  const auto& series = yValues_[i];
-  const double x0 = 40 + xLabelWidth_ / 2;
-  double x = x0;
-  for (size_t k = 0; k < series.size(); ++k) {
-    if (k > 0 && k < xValues_.size()) {
-      auto it = std::find(xLabels_.begin(), xLabels_.end(), xValues_[k]);
-      if (it != xLabels_.end()) x = x0 + static_cast<double>(it - xLabels_.begin()) * xLabelWidth_;
-    }
-    out.emplace_back(x, yOf(WTAccountAnalysisModel::number(fnd::Value::dictionary({{"v", series[k]}}), "v")));
-  }
-  return out;
+gfx::Color WTYieldLineChart::colorOf(size_t series) const {
+  return series < colors_.size() ? colors_[series] : gfx::Color::fromRGB(128, 0, 128);
 }
 
-std::vector<double> WTYieldLineChart::pointXs(size_t i) const {
-  std::vector<double> xs;
-  for (const auto& [x, y] : points(i)) xs.push_back(x);
-  return xs;
+void WTYieldLineChart::showInView(ui::View& parent) {
+  strokeChart();
+  parent.addSubview(sharedAs<ui::View>());
+}
+
+void WTYieldLineChart::strokeChart() {
+  const double x0 = 40 + xLabelWidth_ / 2;
+  for (size_t i = 0; i < yValues_.size(); ++i) {
+    const auto& series = yValues_[i];
+    // An empty series ends the drawing: it and the later ones are not drawn.
+    if (series.empty()) break;
+    xPointArray_.clear();
+    auto valueOf = [&](size_t k) {
+      return WTAccountAnalysisModel::number(fnd::Value::dictionary({{"v", series[k]}}), "v");
+    };
+    // The points the line passes through, in order.
+    std::vector<std::pair<gfx::Point, size_t>> drawn;
+    double x = x0;
+    drawn.push_back({{x, yOf(valueOf(0))}, 0});
+    xPointArray_.push_back(x0);
+    for (size_t k = 1; k < series.size(); ++k) {
+      std::optional<size_t> day;
+      if (k < xValues_.size()) {
+        auto it = std::find(xLabels_.begin(), xLabels_.end(), xValues_[k]);
+        if (it != xLabels_.end()) day = static_cast<size_t>(it - xLabels_.begin());
+      }
+      if (day) {
+        x = x0 + static_cast<double>(*day) * xLabelWidth_;
+        xPointArray_.push_back(x);
+        // A value on the first day is kept for the cursor but not drawn.
+        if (*day == 0) continue;
+      }
+      drawn.push_back({{x, yOf(valueOf(k))}, k});
+    }
+    gfx::Path path;
+    path.moveTo(drawn.front().first);
+    for (size_t k = 1; k < drawn.size(); ++k) path.lineTo(drawn[k].first);
+    auto line = std::make_shared<ui::ShapeLayer>();
+    line->setLineCap(gfx::LineCap::Round);
+    line->setLineJoin(gfx::LineJoin::Round);
+    line->setLineWidth(paddingWidth_);
+    // No fill: an open line filled white would cover the grid and the earlier series under it.
+    line->setFillColor(gfx::Color::clear());
+    line->setStrokeColor(colorOf(i));
+    line->setPath(path);
+    auto stroke = ui::BasicAnimation::create(
+        "strokeEnd", 0.0, 1.0,
+        std::min(static_cast<double>(series.size()) * kStrokeSecondsPerValue, kMaxStrokeSeconds));
+    stroke->setTimingFunction(ui::TimingFunction::named(ui::TimingFunction::Name::EaseInEaseOut));
+    stroke->setAutoreverses(false);
+    line->addAnimation(stroke, kStrokeAnimationKey);
+    line->setStrokeEnd(1);
+    layer()->addSublayer(line);
+    lineLayers_.push_back(line);
+    if (!isShowPoint_) continue;
+    size_t highest = 0, lowest = 0;
+    for (size_t k = 0; k < series.size(); ++k) {
+      // For equal values the later point counts.
+      if (valueOf(k) >= valueOf(highest)) highest = k;
+      if (valueOf(k) <= valueOf(lowest)) lowest = k;
+    }
+    for (const auto& [point, k] : drawn)
+      addPoint(point, i, !(isShowMaxMinValueLabel_ && (k == highest || k == lowest)), valueOf(k));
+  }
+}
+
+void WTYieldLineChart::addPoint(const gfx::Point& point, size_t index, bool isShow, double value) {
+  const gfx::Color color = colorOf(index);
+  auto marker = std::make_shared<ui::View>(gfx::Rect{point.x - 4, point.y - 4, 8, 8});
+  marker->layer()->setCornerRadius(4);
+  marker->layer()->setBorderWidth(2);
+  marker->layer()->setBorderColor(color);
+  marker->setBackgroundColor(isShow ? gfx::Color::white() : color);
+  marker->setIdentifier("YieldPoint");
+  addSubview(marker);
+  if (isShow) return;
+  auto label = waap::label({point.x - 40, point.y - 20, 80, 10}, fnd::format("%d", static_cast<int>(value)), 10, color);
+  label->setIdentifier("YieldPointValue");
+  addSubview(label);
 }
 
 size_t WTYieldLineChart::nearIndexForLocation(double x) const {
@@ -534,7 +595,7 @@ void WTYieldLineChart::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   const gfx::Color faint = gfx::Color::fromRGB(0, 0, 0, 0.1);
   // Grid lines.
   ctx.setStrokeColor(faint);
-  ctx.setLineWidth(1);
+  ctx.setLineWidth(paddingWidth_);
   for (int64_t k = 0; k < axis_.lines; ++k) {
     const double y = 10 + static_cast<double>(k) * plot / static_cast<double>(axis_.lines - 1);
     ctx.beginPath();
@@ -548,19 +609,6 @@ void WTYieldLineChart::drawRect(gfx::Context& ctx, const gfx::Rect&) {
     ctx.beginPath();
     ctx.moveTo(x, h - 20);
     ctx.lineTo(x, h - 10);
-    ctx.strokePath();
-  }
-  // The series, in order: the later lies on top.
-  for (size_t i = 0; i < yValues_.size(); ++i) {
-    const auto pts = points(i);
-    if (pts.empty()) break;
-    ctx.setStrokeColor(i < colors_.size() ? colors_[i] : gfx::Color::fromRGB(128, 0, 128));
-    ctx.setLineWidth(1.5);
-    ctx.setLineCap(gfx::LineCap::Round);
-    ctx.setLineJoin(gfx::LineJoin::Round);
-    ctx.beginPath();
-    ctx.moveTo(pts.front().first, pts.front().second);
-    for (size_t k = 1; k < pts.size(); ++k) ctx.lineTo(pts[k].first, pts[k].second);
     ctx.strokePath();
   }
 }
@@ -636,7 +684,7 @@ void YieldCurveView::showChartViewDateIndex(int64_t dateIndex) {
   chart_->fillData(WTAccountAnalysisModel::xLineInterval(dateIndex),
                    {WTAccountAnalysisModel::kLossBlue, WTAccountAnalysisModel::kProfitRed, gfx::Color::fromRGB(153, 102, 51)},
                    xAxis_, pointDates_, series_);
-  addSubview(chart_);
+  chart_->showInView(*this);
 }
 
 // ---- ranking bars ----

@@ -37,6 +37,7 @@
 #include "UIKit/Label.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/SegmentedControl.h"
+#include "UIKit/ShapeLayer.h"
 #include "UIKit/TextView.h"
 #include "WTAccountAnalysisModel.h"
 #include "WTViewBaseController.h"
@@ -156,7 +157,11 @@ struct WTYieldLineChartDelegate {
   std::function<std::shared_ptr<ui::View>(int64_t pointIndex)> tapShowPointDetailView;
 };
 
-// Two series over a calendar-day axis (see WTAccountAnalysisModel for the axes).
+// Two series over a calendar-day axis (see WTAccountAnalysisModel for the axes). showInView strokes
+// the series in over (number of values × 0.1) s, at most 1 s; a value whose date is not on the
+// axis lies on the x of the value before it. With isShowPoint every drawn point gets a marker,
+// and with isShowMaxMinValueLabel the markers of a series' highest and lowest value are filled
+// and labelled.
 // The cursor, for an owner that forwards touches (the yield-curve section installs none): a
 // vertical line on the drawn point of the last series nearest to a day, with a detail box left
 // of it (right when there is no room): the date, the account's (or the last series') and the
@@ -167,6 +172,8 @@ class WTYieldLineChart : public ui::View {
 
  public:
   static constexpr double kCursorHideSeconds = 2.5;
+  static constexpr double kStrokeSecondsPerValue = 0.1, kMaxStrokeSeconds = 1.0;
+  static constexpr char kStrokeAnimationKey[] = "strokeEndAnimation";
   static constexpr gfx::Color kDetailBorder = gfx::Color::fromRGB(235, 57, 43);
 
   explicit WTYieldLineChart(const gfx::Rect& frame);
@@ -179,20 +186,29 @@ class WTYieldLineChart : public ui::View {
   std::shared_ptr<ui::View> tapShowDefaultPointDetailView(int64_t pointIndex) const;
   const std::shared_ptr<ui::View>& verticalLineView() const { return verticalLineView_; }
   const std::shared_ptr<ui::View>& tapPointDetailView() const { return tapPointDetailView_; }
-  // The x of each drawn point of the last series.
-  std::vector<double> xPointArray() const { return yValues_.empty() ? std::vector<double>() : pointXs(yValues_.size() - 1); }
+  // The x of each point of the last series drawn whose date is on the axis (and of the first).
+  const std::vector<double>& xPointArray() const { return xPointArray_; }
   void fillData(int64_t interval, std::vector<gfx::Color> colors, std::vector<std::string> xLabels,
                 std::vector<std::string> xValues, std::vector<std::vector<std::string>> yValues);
+  void showInView(ui::View& parent);
+  // Draws the series as shape layers of the chart, each stroked in by its animation.
+  void strokeChart();
+  // A point marker of series `index` centred on `point`: plain (white) or filled and labelled.
+  void addPoint(const gfx::Point& point, size_t index, bool isShow, double value);
+  bool isShowPoint() const { return isShowPoint_; }
+  void setIsShowPoint(bool on) { isShowPoint_ = on; }
+  bool isShowMaxMinValueLabel() const { return isShowMaxMinValueLabel_; }
+  void setIsShowMaxMinValueLabel(bool on) { isShowMaxMinValueLabel_ = on; }
+  double paddingWidth() const { return paddingWidth_; }
+  const std::vector<std::shared_ptr<ui::ShapeLayer>>& lineLayers() const { return lineLayers_; }
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
   const WTAccountAnalysisModel::YAxis& axis() const { return axis_; }
   double xLabelWidth() const { return xLabelWidth_; }
-  // The x of every drawn point of series `i`.
-  std::vector<double> pointXs(size_t i) const;
   size_t nearIndexForLocation(double x) const;
 
  private:
   double yOf(double value) const;
-  std::vector<std::pair<double, double>> points(size_t i) const;
+  gfx::Color colorOf(size_t series) const;
 
   std::weak_ptr<WTYieldLineChartDelegate> delegate_;
   std::shared_ptr<ui::View> verticalLineView_, tapPointDetailView_;
@@ -203,6 +219,10 @@ class WTYieldLineChart : public ui::View {
   std::vector<std::vector<std::string>> yValues_;
   WTAccountAnalysisModel::YAxis axis_;
   double xLabelWidth_ = 0;
+  double paddingWidth_ = 1;
+  bool isShowPoint_ = false, isShowMaxMinValueLabel_ = false;
+  std::vector<double> xPointArray_;
+  std::vector<std::shared_ptr<ui::ShapeLayer>> lineLayers_;
 };
 
 class YieldCurveView : public ui::View {

@@ -218,6 +218,7 @@ TEST_F(AccountAnalysisPagesTest, Goldens) {
         {"YieldTrailing", series({{"-0.005", "0.003"}, {"-0.012", "0.006"}, {"-0.02", "0.01"}})}}) {
     const std::string name = picture;  // a lambda takes a copy, not the binding
     curve->refeshSubViewsData(records, 0);
+    pass(WTYieldLineChart::kMaxStrokeSeconds);  // the lines stroked in
     inBothThemes([&](const std::string& theme) {
       driver.runUntilIdle();
       EXPECT_TRUE(matches(ui::renderToImage(*curve, 1), name, theme)) << name << " " << theme;

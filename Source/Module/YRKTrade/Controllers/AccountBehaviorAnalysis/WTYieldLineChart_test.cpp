@@ -32,6 +32,7 @@ class YieldCursorTest : public ::testing::Test {
     chart->fillData(7, {gfx::Color::fromRGB(53, 114, 241), gfx::Color::fromRGB(235, 57, 43)}, days,
                     {"20260601", "20260603", "20260607", "20260611"},
                     {{"0.01", "-0.004", "0.002", "0.015"}, {"0.02", "0.031", "-0.012", "0.024"}});
+    chart->showInView(*parent);
   }
   void TearDown() override { DLDataManagement::sharedDLDataManagement().setTradeAccountInfo(savedAccount); }
 
@@ -45,6 +46,7 @@ class YieldCursorTest : public ::testing::Test {
   fnd::ScopedVirtualClock clock;
   ui::test::Driver driver;
   std::shared_ptr<TradeAccountInfo> savedAccount;
+  std::shared_ptr<ui::View> parent = std::make_shared<ui::View>(gfx::Rect{0, 0, kWidth, kHeight});
   std::shared_ptr<WTYieldLineChart> chart;
 };
 
@@ -125,6 +127,109 @@ TEST_F(YieldCursorTest, AnOwnersBoxAndTheLateHide) {
   EXPECT_FALSE(chart->verticalLineView()->isHidden());
 }
 
+// The series as stroked lines: each strokes in over 0.1 s a value, at most 1 s, in the width of
+// the grid's lines; a value whose date is not on the axis stays at the x before it and gives the
+// cursor no point of its own.
+TEST(YieldLineChart, TheLinesStrokeInAndPointsOffTheAxisGetNoX) {
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  std::vector<std::string> days;
+  for (int d = 1; d <= 11; ++d) days.push_back(fnd::format("202606%02d", d));
+  std::vector<std::string> dates, longSeries;
+  for (int d = 1; d <= 11; ++d) dates.push_back(fnd::format("202606%02d", d));
+  dates.push_back("20260611");
+  for (int k = 0; k < 12; ++k) longSeries.push_back("0.01");
+  auto parent = std::make_shared<ui::View>(gfx::Rect{0, 0, kWidth, kHeight});
+  struct Case {
+    const char* name;
+    std::vector<std::string> dates;
+    std::vector<std::string> series;
+    double seconds;
+    std::vector<double> xs;
+  };
+  const Case cases[] = {
+      // The third point's date is not a day of the axis.
+      {"off the axis", {"20260601", "20260603", "20260699", "20260607"}, {"0.01", "0.02", "0.03", "0.04"}, 0.4,
+       {40 + kDay / 2, 40 + 2.5 * kDay, 40 + 6.5 * kDay}},
+      {"twelve values", dates, longSeries, 1.0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto chart = std::make_shared<WTYieldLineChart>(gfx::Rect{0, 0, kWidth, kHeight});
+    chart->fillData(7, {gfx::Color::fromRGB(235, 57, 43)}, days, c.dates, {c.series});
+    chart->showInView(*parent);
+    ASSERT_EQ(chart->lineLayers().size(), 1u);
+    const auto& line = chart->lineLayers()[0];
+    EXPECT_EQ(line->lineWidth(), chart->paddingWidth());
+    EXPECT_EQ(line->lineWidth(), 1);
+    auto stroke = line->animationForKey(WTYieldLineChart::kStrokeAnimationKey);
+    ASSERT_TRUE(stroke);
+    EXPECT_DOUBLE_EQ(stroke->duration(), c.seconds);
+    EXPECT_FALSE(stroke->autoreverses());
+    EXPECT_EQ(line->strokeEnd(), 1);
+    EXPECT_LT(*ui::valueAs<double>(line->presentationValueForKeyPath("strokeEnd")), 0.01);
+    driver.advance(c.seconds / 2);
+    const double half = *ui::valueAs<double>(line->presentationValueForKeyPath("strokeEnd"));
+    EXPECT_GT(half, 0.2);
+    EXPECT_LT(half, 0.8);
+    driver.advance(c.seconds);
+    EXPECT_EQ(*ui::valueAs<double>(line->presentationValueForKeyPath("strokeEnd")), 1);
+    if (c.xs.empty()) continue;
+    ASSERT_EQ(chart->xPointArray().size(), c.xs.size());
+    for (size_t k = 0; k < c.xs.size(); ++k) EXPECT_NEAR(chart->xPointArray()[k], c.xs[k], 1e-9) << k;
+    // The line still passes the point off the axis, at the x of the one before it.
+    EXPECT_EQ(line->path().elements().size(), 4u);
+  }
+}
+
+// Markers on every drawn point; with the max/min labels the highest and lowest value of each
+// series filled in its colour and labelled with the value as a whole number.
+TEST(YieldLineChart, PointMarkersAndTheHighestAndLowestLabelled) {
+  fnd::ScopedVirtualClock clock;
+  std::vector<std::string> days;
+  for (int d = 1; d <= 11; ++d) days.push_back(fnd::format("202606%02d", d));
+  const gfx::Color blue = gfx::Color::fromRGB(53, 114, 241), red = gfx::Color::fromRGB(235, 57, 43);
+  auto parent = std::make_shared<ui::View>(gfx::Rect{0, 0, kWidth, kHeight});
+  for (bool labels : {false, true}) {
+    SCOPED_TRACE(labels);
+    auto chart = std::make_shared<WTYieldLineChart>(gfx::Rect{0, 0, kWidth, kHeight});
+    chart->setIsShowPoint(true);
+    chart->setIsShowMaxMinValueLabel(labels);
+    chart->fillData(7, {blue, red}, days, {"20260601", "20260603", "20260607", "20260611"},
+                    {{"0.01", "-0.004", "0.002", "0.015"}, {"0.02", "0.031", "-0.012", "0.031"}});
+    chart->showInView(*parent);
+    std::vector<ui::ViewPtr> markers, values;
+    for (const auto& v : chart->subviews()) {
+      if (v->identifier() == "YieldPoint") markers.push_back(v);
+      if (v->identifier() == "YieldPointValue") values.push_back(v);
+    }
+    ASSERT_EQ(markers.size(), 8u);
+    size_t filled = 0;
+    for (size_t m = 0; m < markers.size(); ++m) {
+      const auto& v = markers[m];
+      const gfx::Color colour = m < 4 ? blue : red;
+      EXPECT_EQ(v->frame().size, (gfx::Size{8, 8}));
+      EXPECT_EQ(v->layer()->cornerRadius(), 4);
+      EXPECT_EQ(v->layer()->borderWidth(), 2);
+      EXPECT_EQ(v->layer()->borderColor(), colour);
+      if (v->backgroundColor() == colour) ++filled;
+      else EXPECT_EQ(v->backgroundColor(), gfx::Color::white());
+    }
+    // The red series' highest value twice: the later point counts.
+    EXPECT_EQ(filled, labels ? 4u : 0u);
+    EXPECT_EQ(values.size(), labels ? 4u : 0u);
+    if (labels) {
+      EXPECT_EQ(markers[4]->backgroundColor(), gfx::Color::white());
+      EXPECT_EQ(markers[7]->backgroundColor(), red);
+      auto value = std::dynamic_pointer_cast<ui::Label>(values[0]);
+      ASSERT_TRUE(value);
+      EXPECT_EQ(value->text(), "0");
+      const gfx::Point centre = markers[1]->frame().center();
+      EXPECT_EQ(values[0]->frame(), (gfx::Rect{centre.x - 40, centre.y - 20, 80, 10}));
+    }
+  }
+}
+
 TEST_F(YieldCursorTest, GoldensOfTheCursor) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   struct RestoreTheme {
@@ -136,6 +241,7 @@ TEST_F(YieldCursorTest, GoldensOfTheCursor) {
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
     chart->showCursorAtIndex(6);
+    driver.advance(WTYieldLineChart::kMaxStrokeSeconds);
     driver.runUntilIdle();
     EXPECT_TRUE(gfx::test::matchesGolden(ui::renderToImage(*chart, 1), goldens / ("YieldCursor_" + themeName + ".png"), 8,
                                          0.01))

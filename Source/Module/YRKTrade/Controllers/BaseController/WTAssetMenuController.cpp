@@ -133,9 +133,17 @@ void WTAssetMenuController::UIConfigTableHeaderView() {
   auto panel = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 130});
   panel->setBackgroundColor(style().panel);
   box->addSubview(panel);
-  // The second and third columns leave room when the login goes through an HTTP interface.
-  const double shift = wamc::Trade::isTradeLoginWithHSYAccount() || wamc::Trade::isTradeLoginWithJZYAccount() ? 80 : 0;
+  const Style& look = style();
+  const double shift =
+      look.httpColumnShift != 0 && (wamc::Trade::isTradeLoginWithHSYAccount() || wamc::Trade::isTradeLoginWithJZYAccount())
+          ? look.httpColumnShift
+          : 0;
   const double column = (w - 20) / 3;
+  auto sized = [column](gfx::Size size, double height) {
+    return size.width > 0 ? size : gfx::Size{column - 5, height};
+  };
+  const gfx::Size caption = sized(look.caption, 20), figure = sized(look.figure, 22),
+                  profit = sized(look.profitFigure, 22);
   const double x[3] = {10, column + 10 + shift, 2 * column + 20 + shift};
   struct Cell {
     int col;
@@ -150,8 +158,9 @@ void WTAssetMenuController::UIConfigTableHeaderView() {
                         {0, 70, "可用资金", &availableFundsLab_, "AvailableFunds"},
                         {1, 70, "可取资金", &advisableLab_, "Withdrawable"}};
   for (const Cell& c : cells) {
-    panel->addSubview(wamc::title({x[c.col], c.y, column - 5, 20}, c.text));
-    *c.label = wamc::value({x[c.col], c.y + 25, column - 5, 22}, prefix + c.id);
+    const gfx::Size value = c.label == &dayBreakevenLab_ ? profit : figure;
+    panel->addSubview(wamc::title({x[c.col], c.y, caption.width, caption.height}, c.text));
+    *c.label = wamc::value({x[c.col], c.y + 25, value.width, value.height}, prefix + c.id);
     panel->addSubview(*c.label);
   }
   auto transfer = WTUIUtil::createBackGroundImageButton({2 * column + 20, 79, 80, 30}, "银证转账", "",
@@ -216,6 +225,7 @@ void WTAssetMenuController::reloadDataAfterAutoLogin() {
   if (!isviewupdate()) return;
   UIViewController_HUD::hideHudDefault(*this);
   requestCapital();
+  requestNewsJsonData();
 }
 
 void WTAssetMenuController::loadmenuTableView() {

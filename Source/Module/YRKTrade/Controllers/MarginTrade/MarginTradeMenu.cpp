@@ -28,7 +28,7 @@ void record(int64_t code) { YRKCommonRequestModule::sharedInstance().addOperatio
 namespace mtm = margin_trade_menu;
 
 const WTAssetMenuController::Style& MarginTradeMenu::style() const {
-  static const Style s{"Margin", gfx::Color::fromRGB(239, 239, 244), 44, 44, 4.5, 36100, "virudRaise", 1};
+  static const Style s{"Margin", gfx::Color::fromRGB(239, 239, 244), 44, 44, 4.5, 36100, "virudRaise", 1, 80};
   return s;
 }
 

@@ -17,6 +17,7 @@
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 #include "WTTradeLoginController.h"
+#include "YRKThemeStyleBase.h"
 #include "YRKUIThemeManger.h"
 #include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeTabTestSupport.h"
@@ -320,6 +321,90 @@ TEST_F(OfflinePagesTest, TheManualBookIsSetUpCheckedAndShown) {
   EXPECT_EQ(preview->positionBreakevenLabel->text(), "-3");
   inBothThemes([&](const std::string& theme) {
     EXPECT_TRUE(matches(ui::renderToImage(*preview->view(), 1), "Preview", theme)) << theme;
+  });
+}
+
+// The table of holdings: a holding let go on the cash or add row stays in its place, a deleted
+// row fades out, the clear buttons report the emptied fields (so "完成" checks what shows), and
+// the summary panel's border takes the theme's separator colour.
+TEST_F(OfflinePagesTest, TheHoldingsTableMovesDeletesAndClearsAsItShows) {
+  show(CMViewController::create<CMViewController>());
+  auto settings = make<OfflinePositionSettingController>("OfflinePositionSettingController");
+  ASSERT_TRUE(settings);
+  push(settings);
+  for (int i = 0; i < 3; ++i) settings->addChosenSecurity("SH60000" + std::to_string(i), "证券" + std::to_string(i));
+  for (const auto& e : settings->listArray()) e->costPrice = "10.5";
+  settings->viewWillAppear(false);
+  driver.runUntilIdle();
+  auto table = settings->tableView();
+  auto nameAt = [&](int64_t row) {
+    auto cell = std::dynamic_pointer_cast<OfflineSettingCell>(table->cellForRowAtIndexPath({0, row}));
+    return cell ? cell->nameLabel->text() : std::string("<not a holding>");
+  };
+  for (int64_t onto : {0, 4}) {
+    SCOPED_TRACE(onto);
+    EXPECT_TRUE(table->moveRowFromIndexPath({0, 1}, {0, onto}));
+    driver.runUntilIdle();
+    EXPECT_EQ(settings->listArray()[0]->name, "证券0");
+    EXPECT_EQ(nameAt(1), "证券0");
+    EXPECT_EQ(nameAt(onto), "<not a holding>");
+  }
+  // Among the holdings a move is taken.
+  EXPECT_TRUE(table->moveRowFromIndexPath({0, 1}, {0, 2}));
+  driver.runUntilIdle();
+  EXPECT_EQ(settings->listArray()[1]->name, "证券0");
+  EXPECT_EQ(nameAt(2), "证券0");
+
+  // A deletion: the row's picture fades where it was, then goes.
+  ASSERT_TRUE(table->commitEditingForRowAtIndexPath({0, 3}));
+  EXPECT_EQ(book().manualArray().size(), 2u);
+  EXPECT_EQ(settings->numberOfRowsInSection(*table, 0), 4);
+  auto fadingRow = [&]() -> ui::ViewPtr {
+    for (const auto& v : table->subviews())
+      if (v->identifier() == "OfflineSettingFadingRow") return v;
+    return nullptr;
+  };
+  auto fading = fadingRow();
+  ASSERT_TRUE(fading);
+  EXPECT_EQ(fading->frame().y(), 100 + 2 * 50);
+  pass(0.15);
+  EXPECT_GT(fading->layer()->presentation().opacity, 0.1);
+  EXPECT_LT(fading->layer()->presentation().opacity, 0.9);
+  pass(0.3);
+  EXPECT_FALSE(fadingRow());
+
+  // The clear buttons: the cost and the cash read empty, and "完成" refuses them.
+  book().setReminderCash("5000");
+  table->reloadData();
+  driver.runUntilIdle();
+  auto cost = std::dynamic_pointer_cast<ui::TextField>(
+      ui::test::find(*table, ui::test::Query::withIdentifier("OfflineCost" + settings->listArray()[0]->code)));
+  ASSERT_TRUE(cost && driver.tap(*cost));
+  ASSERT_TRUE(cost->tapClearButton());
+  EXPECT_EQ(settings->listArray()[0]->costPrice, "");
+  settings->completeButtonClick();
+  ASSERT_TRUE(settings->lastAlert());
+  EXPECT_EQ(settings->lastAlert()->message(), settings->listArray()[0]->name + " 成本价或持仓不可小于0");
+  pass(1.6);
+  cost->resignFirstResponder();
+  settings->listArray()[0]->costPrice = "10.5";
+  auto cash = std::dynamic_pointer_cast<ui::TextField>(
+      ui::test::find(*table, ui::test::Query::withIdentifier("OfflineCashField")));
+  ASSERT_TRUE(cash && driver.tap(*cash));
+  ASSERT_TRUE(cash->tapClearButton());
+  EXPECT_EQ(book().reminderCash(), "");
+  settings->completeButtonClick();
+  ASSERT_TRUE(settings->lastAlert());
+  EXPECT_EQ(settings->lastAlert()->message(), "可用余额不可小于0");
+  pass(1.6);
+
+  inBothThemes([&](const std::string& theme) {
+    auto preview = std::make_shared<OfflinePositionPreviewController>();
+    preview->view()->setFrame({0, 0, 375, 80});
+    ASSERT_FALSE(preview->view()->subviews().empty());
+    auto current = YRKProjectContext::sharedInstance().currentTheme();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(preview->view()->subviews()[0]->layer()->borderColor(), current->colorForCellSperator()) << theme;
   });
 }
 

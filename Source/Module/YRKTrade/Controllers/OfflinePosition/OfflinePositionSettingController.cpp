@@ -10,7 +10,10 @@
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
+#include "UIKit/ImageView.h"
+#include "UIKit/Render.h"
 #include "UIKit/Window.h"
+#include "YRKThemeStyleBase.h"
 #include "YRKLTUIUtil.h"
 #include "YRKPageJumpServices.h"
 #include "YRKProjectContext.h"
@@ -25,6 +28,7 @@ constexpr char kHideKeyboard[] = "hidekeyboardview";
 constexpr size_t kMaxFieldLength = 12;
 // Room the number keypad takes at the bottom of the window.
 constexpr double kKeypadHeight = 280;
+constexpr double kFadeSeconds = 0.3;
 
 gfx::Color hex(const char* text) { return YRKLTUIUtil::colorWithHexStr(text); }
 float num(const std::string& text) { return static_cast<float>(fnd::text::doubleValue(text)); }
@@ -141,6 +145,11 @@ void OfflineSettingCell::textFieldDidBeginEditing(ui::TextField&) {
 
 void OfflineSettingCell::textFieldDidEndEditing(ui::TextField& f) { report(f, f.text()); }
 
+bool OfflineSettingCell::textFieldShouldClear(ui::TextField& f) {
+  report(f, "");
+  return true;
+}
+
 OfflinelReCashCell::OfflinelReCashCell(const std::string& reuseIdentifier)
     : ui::TableViewCell(ui::TableViewCellStyle::Default, reuseIdentifier) {
   setSelectionStyle(ui::TableViewCellSelectionStyle::None);
@@ -194,6 +203,11 @@ bool OfflinelReCashCell::textFieldShouldChangeCharactersInRangeReplacementString
 
 void OfflinelReCashCell::textFieldDidEndEditing(ui::TextField& f) {
   if (adelegate) adelegate->reminderCash(f.text());
+}
+
+bool OfflinelReCashCell::textFieldShouldClear(ui::TextField&) {
+  if (adelegate) adelegate->reminderCash("");
+  return true;
 }
 
 namespace offline_setting {
@@ -312,8 +326,15 @@ bool OfflinePositionSettingController::canMoveRowAtIndexPath(ui::TableView& tabl
 
 void OfflinePositionSettingController::moveRowAtIndexPath(ui::TableView& table, const ui::IndexPath& from,
                                                           const ui::IndexPath& to) {
-  // Moves stay among the holdings' rows.
-  if (!canEditRowAtIndexPath(table, from) || !canEditRowAtIndexPath(table, to)) return;
+  // Moves stay among the holdings' rows: a holding let go on the cash or the add row goes back
+  // to its place once the table has finished its own move.
+  if (!canEditRowAtIndexPath(table, from) || !canEditRowAtIndexPath(table, to)) {
+    std::weak_ptr<ui::TableView> weak = table.sharedAs<ui::TableView>();
+    fnd::DispatchQueue::mainQueue().async([weak] {
+      if (auto t = weak.lock()) t->reloadData();
+    });
+    return;
+  }
   auto moved = listArray_[static_cast<size_t>(from.row - 1)];
   listArray_.erase(listArray_.begin() + (from.row - 1));
   listArray_.insert(listArray_.begin() + (to.row - 1), moved);
@@ -322,11 +343,29 @@ void OfflinePositionSettingController::moveRowAtIndexPath(ui::TableView& table, 
 void OfflinePositionSettingController::commitEditingStyle(ui::TableView& table, ui::TableViewCellEditingStyle,
                                                           const ui::IndexPath& ip) {
   if (!canEditRowAtIndexPath(table, ip)) return;
-  if (listArray_.size() < 2) listArray_.clear();
-  else listArray_.erase(listArray_.begin() + (ip.row - 1));
+  if (listArray_.size() < 2) {
+    listArray_.clear();
+    ofs::book().addDataManual(listArray_);
+    listArray_ = ofs::book().manualArray();
+    table.reloadData();
+    return;
+  }
+  // The row's picture fades where the row was while the rows below close up.
+  std::shared_ptr<ui::ImageView> ghost;
+  if (auto cell = table.cellForRowAtIndexPath(ip)) {
+    ghost = std::make_shared<ui::ImageView>(cell->frame());
+    ghost->setImage(ui::renderToImage(*cell));
+    ghost->setUserInteractionEnabled(false);
+    ghost->setIdentifier("OfflineSettingFadingRow");
+  }
+  listArray_.erase(listArray_.begin() + (ip.row - 1));
   ofs::book().addDataManual(listArray_);
   listArray_ = ofs::book().manualArray();
-  table.reloadData();
+  table.deleteRowsAtIndexPaths({ip});
+  if (!ghost) return;
+  table.addSubview(ghost);
+  ui::View::animate(ofs::kFadeSeconds, [ghost] { ghost->setAlpha(0); },
+                    [ghost](bool) { ghost->removeFromSuperview(); });
 }
 
 void OfflinePositionSettingController::scrollViewDidScroll(ui::ScrollView&) {
@@ -458,7 +497,8 @@ void OfflinePositionPreviewController::viewDidLoad() {
   auto panel = std::make_shared<ui::View>(gfx::Rect{10, 0, w - 20, 70});
   panel->setBackgroundColor(gfx::Color::white());
   panel->layer()->setBorderWidth(0.4);
-  panel->layer()->setBorderColor(ofs::hex("E5E5E5"));
+  auto theme = YRKProjectContext::sharedInstance().currentTheme();
+  panel->layer()->setBorderColor(theme ? theme->colorForCellSperator() : ofs::hex("E5E5E5"));
   const double a = static_cast<int64_t>((w - 20) / 3);
   auto caption = [](const gfx::Rect& f, const char* text, double size) {
     auto l = ofs::label(f, text, size);

@@ -60,6 +60,8 @@ class OfflineSettingCell : public ui::TableViewCell, public ui::TextFieldDelegat
                                                                const std::string& replacement) override;
   void textFieldDidBeginEditing(ui::TextField&) override;
   void textFieldDidEndEditing(ui::TextField& field) override;
+  // The clear button: the emptied field is reported before it clears.
+  bool textFieldShouldClear(ui::TextField& field) override;
   ui::IndexPath indexPath;
   OfflineSettingDelegate* adelegate = nullptr;
   std::shared_ptr<ui::Label> nameLabel, codeLabel;
@@ -80,6 +82,7 @@ class OfflinelReCashCell : public ui::TableViewCell, public ui::TextFieldDelegat
   bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
                                                                const std::string& replacement) override;
   void textFieldDidEndEditing(ui::TextField& field) override;
+  bool textFieldShouldClear(ui::TextField& field) override;
   OfflineSettingDelegate* adelegate = nullptr;
   std::shared_ptr<ui::TextField> reminderField;
   std::shared_ptr<ui::Label> postTagLabel, nameLabel, positLabel, costPriceLabel;

@@ -4,6 +4,7 @@
 
 #include "DLDataManagement.h"
 #include "Foundation/Dispatch.h"
+#include "OfflineDataUtil.h"
 #include "TradeMarginModel.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
@@ -39,6 +40,19 @@ namespace TRF = YRKProjectContext_TradeRedirectFunc;
 
 bool QVEntrustPositionsPage::wantsGrid() {
   return TRF::isTradeLoginWithTOP10Account() && !TRF::isTradeLoginWithQVAccount() && !TRF::isTradeLoginWithHTAccount();
+}
+
+void QVEntrustPositionsPage::savePositionsToOfflineBook(const fnd::Value& records) {
+  auto account = DLDataManagement::sharedDLDataManagement().tradeAccountInfo();
+  if (!account || account->tradeAccount().empty()) return;
+  OfflineDataUtil::savePositToLocalWithArray(records, account->tradeAccount(), account->securityCompanyName());
+}
+
+void QVEntrustPositionsPage::requestOfflineTodayDeals() {
+  auto account = DLDataManagement::sharedDLDataManagement().tradeAccountInfo();
+  if (!account || account->tradeAccount().empty()) return;
+  OfflineDataUtil::sharedOfflineDataUtil().doRequestTodayDealWithAccountName(account->tradeAccount(),
+                                                                            account->securityCompanyName(), nullptr);
 }
 
 fnd::Value QVEntrustPositionsPage::queueData(const fnd::Value& records) {
@@ -172,14 +186,17 @@ void QVEntrustPositionsPage::requestPageDataNum(int32_t start, int32_t) {
   entrustModel().requestHoldings(*this, start, 0, [weak, grid](const TradeRows& rows) {
     auto page = weak.lock();
     if (!page) return;
+    savePositionsToOfflineBook(rows.records);
     const fnd::Value ordered = queueData(rows.records);
     if (grid) {
       page->stockTop10GridView_->showRows(ordered, rows.totalCount);
+      requestOfflineTodayDeals();
       return;
     }
     page->stockGridView_->clearExpandCells();
     page->stockGridView_->setDatas(ordered);
     page->stockGridView_->reloadData();
+    requestOfflineTodayDeals();
     page->requestMarket();
   });
 }

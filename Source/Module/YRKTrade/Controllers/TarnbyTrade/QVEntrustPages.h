@@ -106,6 +106,10 @@ class QVEntrustPositionsPage : public QVEntrustBaseController,
   static std::string getExchangeType(const std::string& productCode);
   // Whether the login asks for the grid (a listed top brokerage, not the affiliated or the named one).
   static bool wantsGrid();
+  // The trade protocol's positions of the logged-in account kept in the offline book (in reply
+  // order), and the day's deals asked for once the page shows them.
+  static void savePositionsToOfflineBook(const fnd::Value& records);
+  static void requestOfflineTodayDeals();
 
   const std::shared_ptr<WTPositionListView>& stockGridView() const { return stockGridView_; }
   const std::shared_ptr<WTGridView>& stockTop10GridView() const { return stockTop10GridView_; }

@@ -191,9 +191,11 @@ void QVHoldStockViewController::requestPageDataNum(int32_t start, int32_t) {
   queryModel_->requestPositions(*this, start, 0, TradeProgress::Shown, [weak](const TradeRows& rows) {
     auto page = weak.lock();
     if (!page) return;
+    QVEntrustPositionsPage::savePositionsToOfflineBook(rows.records);
     const fnd::Value ordered = QVEntrustPositionsPage::queueData(rows.records);
     DLDataManagement::sharedDLDataManagement().setHoldStockList(ordered);
     page->showPositions(ordered, rows.totalCount);
+    QVEntrustPositionsPage::requestOfflineTodayDeals();
   });
 }
 

@@ -7,6 +7,7 @@
 #include "QVEntrustBaseController.h"
 #include "QVWithdranalsViewController.h"
 #include "Foundation/ClassRegistry.h"
+#include "OfflineDataUtil.h"
 #include "UIKit/NavigationController.h"
 #include "UIViewController+HUD.h"
 #include "WTDataHelper.h"
@@ -40,7 +41,8 @@ fnd::Value withCode(const std::string& code, fnd::Value arguments = fnd::Value::
 namespace wmvc = wt_menu_view_controller;
 
 const WTAssetMenuController::Style& WTMenuViewController::style() const {
-  static const Style s{"QVMenu", gfx::Color::fromRGB(238, 239, 239), 40, 50, 0, 31100, "virudCommon", 0};
+  static const Style s{"QVMenu", gfx::Color::fromRGB(238, 239, 239), 40, 50, 0, 31100, "virudCommon", 0, 0,
+                       {100, 25}, {90, 25}, {100, 25}};
   return s;
 }
 
@@ -233,7 +235,15 @@ void WTMenuViewController::requestCapital() {
             shown = r;
             break;
           }
-        if (shown.isNil() && records.count() > 0) shown = records.items().front();
+        // Only the record the counter marks is the account's own: it keeps the offline book's
+        // figures of the account up to date.
+        if (!shown.isNil()) {
+          if (auto account = wmvc::data().tradeAccountInfo())
+            OfflineDataUtil::sharedOfflineDataUtil().addOfflineAccount(
+                OfflineDataUtil::itemFromCapital(shown, account->securityCompanyName(), account->tradeAccount()));
+        } else if (records.count() > 0) {
+          shown = records.items().front();
+        }
         page->setCapitalInfo(shown);
       },
       [](const std::string&) {});

@@ -4,14 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "Graphics/testing/ImageCompare.h"
+#include "HttpServer.h"
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
 #include "UIKit/Render.h"
 #include "QVEntrustBaseController.h"
+#include "QVEntrustPages.h"
+#include "QVHoldStockViewController.h"
+#include "TradeMarginModel.h"
 #include "WTMenuViewController.h"
 #include "YRKPageJumpStandIns.h"
 #include "YRKUIThemeManger.h"
+#include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeMenuTestSupport.h"
 
 namespace yrk::trade_test {
@@ -166,6 +173,116 @@ TEST_F(AffiliatedMenuTest, TheBrokersGroupsTheMarkedAssetsAndTheIcons) {
   pass(1);
   EXPECT_EQ(topName(), "QVChangeAccountPass");
   EXPECT_EQ(top()->title(), "修改密码");
+}
+
+// The login puts the account into the offline book without figures; the menu's marked capital
+// record and the positions of the order and position pages bring it up to date, and each position
+// reply asks for the day's deals.
+TEST_F(AffiliatedMenuTest, TheMarkedAssetsAndThePagesPositionsFeedTheOfflineBook) {
+  offline_book_test::ScopedOfflineBook offline;
+  auto menu = openMenu();
+  ASSERT_TRUE(assetsShown(*menu));
+  auto kept = [&] { return offline->accountInfoWithAccountName(TradePeers::kAffiliatedAccount, TradePeers::kAffiliatedBroker); };
+  ASSERT_TRUE(kept());
+  fnd::Value marked;
+  for (const auto& r : data->AssetsList().items())
+    if (r.stringFor("1415") == "1") marked = r;
+  ASSERT_TRUE(marked.isDictionary());
+  EXPECT_EQ(kept()->totalAssert, marked.stringFor("1087"));
+  EXPECT_EQ(kept()->avaliblePrice, marked.stringFor("1078"));
+  EXPECT_FALSE(kept()->date.empty());
+
+  const size_t positions = peers.gateway().book().account(TradePeers::kAffiliatedAccount).positions.size();
+  ASSERT_GT(positions, 0u);
+  for (size_t icon : {size_t(0), size_t(1), size_t(3)}) {
+    ASSERT_TRUE(until([&] { return top() == menu && !busy(); }));
+    kept()->listArray.clear();
+    const size_t deals = peers.gateway().receivedCount(11140);
+    driver.tap(*menu->iconButtons()[icon]);
+    ASSERT_TRUE(until([&] { return kept()->listArray.size() == positions && !busy(); })) << icon;
+    EXPECT_TRUE(until([&] { return peers.gateway().receivedCount(11140) > deals && !busy(); })) << icon;
+    back();
+  }
+}
+
+// The asset panel's columns at 375 points, whatever channel the login took: every figure and
+// caption inside the screen, "可取资金" clear of "银证转账".
+TEST_F(AffiliatedMenuTest, TheAssetColumnsKeepTheirPlaceOnEveryLoginKind) {
+  ASSERT_TRUE(logInAffiliated());
+  auto current = data->tradeAccountInfo();
+  ASSERT_TRUE(current);
+  const double column = (375.0 - 20) / 3;
+  for (int32_t kind : {0, 1, 2}) {
+    SCOPED_TRACE(kind);
+    current->setYunLoginType(kind);
+    auto menu = std::dynamic_pointer_cast<WTMenuViewController>(YRKTradePages::make(YRKTradePages::kAffiliatedMenu));
+    ASSERT_TRUE(menu);
+    show(menu);
+    auto header = menu->tableHeaderView();
+    auto frameOf = [&](const ui::ViewPtr& v) { return v ? v->frame() : gfx::Rect{}; };
+    auto caption = [&](const char* text) { return frameOf(ui::test::find(*header, ui::test::Query::withText(text))); };
+    struct Expected {
+      gfx::Rect frame, want;
+    };
+    const Expected cells[] = {
+        {caption("总资产"), {10, 10, 100, 25}},
+        {caption("证券市值"), {column + 10, 10, 100, 25}},
+        {caption("总盈亏"), {2 * column + 20, 10, 100, 25}},
+        {caption("可用资金"), {10, 70, 100, 25}},
+        {caption("可取资金"), {column + 10, 70, 100, 25}},
+        {menu->totalAssetsLab()->frame(), {10, 35, 90, 25}},
+        {menu->totalValuesLab()->frame(), {column + 10, 35, 90, 25}},
+        {menu->dayBreakevenLab()->frame(), {2 * column + 20, 35, 100, 25}},
+        {menu->availableFundsLab()->frame(), {10, 95, 90, 25}},
+        {menu->advisableLab()->frame(), {column + 10, 95, 90, 25}},
+    };
+    for (const Expected& c : cells) {
+      EXPECT_NEAR(c.frame.x(), c.want.x(), 0.01);
+      EXPECT_EQ(c.frame.y(), c.want.y());
+      EXPECT_EQ(c.frame.width(), c.want.width());
+      EXPECT_EQ(c.frame.height(), c.want.height());
+      EXPECT_LE(c.frame.maxX(), 375);
+    }
+    const gfx::Rect transfer = frameOf(ui::test::find(*header, ui::test::Query::withIdentifier("QVMenuBankTransfer")));
+    EXPECT_NEAR(transfer.x(), 2 * column + 20, 0.01);
+    EXPECT_LE(caption("可取资金").maxX(), transfer.x());
+    EXPECT_LE(menu->advisableLab()->frame().maxX(), transfer.x());
+  }
+  current->setYunLoginType(0);
+}
+
+// An automatic re-login while the menu shows asks for the assets and the new-stock list again.
+TEST_F(AffiliatedMenuTest, AnAutomaticReloginAsksTheNewStockListToo) {
+  std::atomic<int> asked{0};
+  quillon::peers::HttpServer news([&](const quillon::peers::HttpRequest& request) {
+    quillon::peers::HttpResponse response;
+    if (request.target.rfind(TradeMarginModel::kNewStockPath, 0) != 0) {
+      response.status = 404;
+      return response;
+    }
+    ++asked;
+    const std::string body = R"({"data":[{"DSymbol":"603999","code":"732999","name":"回环新股","fxj":"12.30"}]})";
+    response.headers = {{"Content-Type", "application/json"}};
+    response.body = fnd::Bytes(body.begin(), body.end());
+    return response;
+  });
+  ASSERT_TRUE(news.start(0));
+  struct Restore {
+    ~Restore() { fnd::UserDefaults::standard().removeObjectForKey("NewsWebServer"); }
+  } restore;
+  // No news server while the menu first shows: nothing asked, nothing marked.
+  auto menu = openMenu();
+  ASSERT_TRUE(assetsShown(*menu));
+  EXPECT_TRUE(menu->jsonReqDate().empty());
+  fnd::UserDefaults::standard().setObject(fnd::Value("http://127.0.0.1:" + std::to_string(news.port())), "NewsWebServer");
+  const size_t capital = peers.gateway().receivedCount(11104);
+  trade().setLoginStatus(0);
+  fnd::NotificationCenter::defaultCenter().post(kNetChangedTradeAutoLoginNotification);
+  ASSERT_TRUE(until([&] { return trade().loginStatus() == 2 && !busy(); }));
+  EXPECT_TRUE(until([&] { return menu->hasNewStock() && !menu->jsonReqDate().empty(); }));
+  EXPECT_EQ(asked.load(), 1);
+  EXPECT_GT(peers.gateway().receivedCount(11104), capital);
+  news.stop();
 }
 
 TEST_F(AffiliatedMenuTest, LoggedOutOnlyTheExitShows) {

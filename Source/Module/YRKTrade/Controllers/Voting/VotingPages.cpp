@@ -1,9 +1,12 @@
 #include "VotingPages.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Graphics/TextLayout.h"
 #include "TradeArtwork.h"
+#include "Foundation/NotificationCenter.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIScrollView+RefreshControl.h"
@@ -574,6 +577,9 @@ ui::TableViewCellPtr VoteAddTableView::cellForRowAtIndexPath(ui::TableView&, con
     auto p = weak.lock();
     if (auto f = dynamic_cast<ui::TextField*>(&sender); p && f) p->voteNumberChanged(row, f->text());
   }, ui::ControlEvents::EditingChanged);
+  field->addTarget([weak](ui::Control& sender, const ui::Event*) {
+    if (auto p = weak.lock()) p->voteNumberBegin(sender.tag());
+  }, ui::ControlEvents::EditingDidBegin);
   c.addSubview(field);
   voteLabArray_.erase(std::remove_if(voteLabArray_.begin(), voteLabArray_.end(),
                                      [&](const std::weak_ptr<ui::TextField>& w) {
@@ -602,6 +608,10 @@ void VoteAddTableView::endEditing() {
     if (auto f = w.lock()) f->resignFirstResponder();
 }
 
+void VoteAddTableView::voteNumberBegin(int64_t tag) {
+  NeedUp_ = static_cast<int64_t>(records_.count()) - (tag - 1000) < 4;
+}
+
 void VoteAddTableView::showAlert(const std::string& title, const std::string& message,
                                  std::vector<std::string> others) {
   if (lastAlert_) lastAlert_->setDelegate(nullptr);
@@ -628,6 +638,7 @@ void VoteAddTableView::clickedButtonAtIndex(ui::AlertView& alert, int64_t index)
 // ---- VoteDecideController ----
 
 VoteDecideController::~VoteDecideController() {
+  if (keyboardToken_) fnd::NotificationCenter::defaultCenter().removeObserver(keyboardToken_);
   vp::forget(message_);
   vp::forget(finishAlert_);
 }
@@ -655,7 +666,48 @@ void VoteDecideController::loadUIData() {
     if (auto p = weak.lock()) p->segmentAction(p->segment_->selectedSegmentIndex());
   }, ui::ControlEvents::ValueChanged);
   view()->addSubview(segment_);
+  closeBtn_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  closeBtn_->setFrame({0, 0, 25, 25});
+  closeBtn_->setImage(TradeArtwork::image("close.png"));
+  closeBtn_->setIdentifier("VoteKeyboardClose");
+  closeBtn_->setHidden(true);
+  closeBtn_->addTarget([weak](ui::Control&, const ui::Event*) {
+    if (auto p = weak.lock()) p->closeAction();
+  }, ui::ControlEvents::TouchUpInside);
+  view()->addSubview(closeBtn_);
+  auto& center = fnd::NotificationCenter::defaultCenter();
+  if (keyboardToken_) center.removeObserver(keyboardToken_);
+  keyboardToken_ = std::make_shared<fnd::Object>();
+  center.addObserver(keyboardToken_, fnd::UIKeyboardDidShowNotification, nullptr, [weak](const fnd::Notification& n) {
+    if (auto p = weak.lock()) p->showCloseKeyBoard(n.userInfo);
+  });
+  center.addObserver(keyboardToken_, fnd::UIKeyboardWillHideNotification, nullptr, [weak](const fnd::Notification&) {
+    if (auto p = weak.lock()) p->hideCloseKeyBoard();
+  });
   HUD::initHUD(*this);
+}
+
+void VoteDecideController::showCloseKeyBoard(const fnd::Value& userInfo) {
+  if (!closeBtn_ || !closeBtn_->isHidden()) return;
+  const gfx::Rect keyboard = ui::rectFromValue(userInfo[fnd::UIKeyboardFrameBeginUserInfoKey]);
+  const double screen = std::trunc(ui::Screen::main().bounds().height());
+  closeBtn_->setFrame({keyboard.x() + 4, screen - keyboard.height() - WTMenuBases::statusBarHeight() - 44 - 32, 30, 30});
+  closeBtn_->setHidden(false);
+  view()->bringSubviewToFront(closeBtn_.get());
+  if (addTableView_->needUp()) {
+    const gfx::Rect list = tableView_->tableView()->frame();
+    addTableView_->tableView()->setFrame({list.x(), list.y() - keyboard.height(), list.width(), list.height()});
+  }
+}
+
+void VoteDecideController::hideCloseKeyBoard() {
+  if (closeBtn_ && !closeBtn_->isHidden()) closeBtn_->setHidden(true);
+  addTableView_->tableView()->setFrame(tableView_->tableView()->frame());
+}
+
+void VoteDecideController::closeAction() {
+  if (closeBtn_) closeBtn_->setHidden(true);
+  addTableView_->endEditing();
 }
 
 namespace voting_pages {
@@ -712,7 +764,7 @@ void VoteDecideController::segmentAction(int64_t index) {
   for (fnd::Value r : tableView_->voteNoAddArray().items()) r.set(fnd::Value("votetype"), fnd::Value(""));
   addTableView_->clearFields();
   const bool cumulative = index == 1;
-  if (!cumulative) addTableView_->endEditing();
+  if (!cumulative) closeAction();
   tableView_->setHidden(cumulative);
   addTableView_->setHidden(!cumulative);
   tableView_->reloadData();

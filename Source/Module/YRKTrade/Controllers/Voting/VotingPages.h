@@ -235,6 +235,10 @@ class VoteAddTableView : public ui::View,
   // Empties every vote field shown.
   void clearFields();
   void endEditing();
+  // A vote field (tagged its row + 1000) begins editing: whether it lies in one of the last three
+  // rows, which the page lifts above the keyboard.
+  void voteNumberBegin(int64_t tag);
+  bool needUp() const { return NeedUp_; }
 
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(records_.count()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
@@ -254,6 +258,7 @@ class VoteAddTableView : public ui::View,
   std::shared_ptr<ui::ImageView> emptyImageView_;
   std::shared_ptr<ui::AlertView> lastAlert_;
   std::weak_ptr<VoteTablesDelegate> delegate_;
+  bool NeedUp_ = false;
 };
 
 class VoteDecideController : public WTViewBaseController, public VoteTablesDelegate, public ui::AlertViewDelegate {
@@ -276,6 +281,12 @@ class VoteDecideController : public WTViewBaseController, public VoteTablesDeleg
   bool startRefreshVoteAddTableView(VoteAddTableView& table) override;
   bool loadMoreVoteAddTableView(VoteAddTableView& table) override;
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
+  // The small button over the keyboard that ends the editing of the vote fields; while a field of
+  // the last three rows is edited the cumulative list is lifted by the keyboard's height.
+  void showCloseKeyBoard(const fnd::Value& userInfo);
+  void hideCloseKeyBoard();
+  void closeAction();
+  const std::shared_ptr<ui::Button>& closeBtn() const { return closeBtn_; }
 
   const std::shared_ptr<VoteTableView>& voteTable() const { return tableView_; }
   const std::shared_ptr<VoteAddTableView>& voteAddTable() const { return addTableView_; }
@@ -297,6 +308,8 @@ class VoteDecideController : public WTViewBaseController, public VoteTablesDeleg
   std::optional<TradeVoteModel::Chain> chain_;
   bool voteOut_ = false;
   std::shared_ptr<ui::AlertView> message_, finishAlert_;
+  std::shared_ptr<ui::Button> closeBtn_;
+  std::shared_ptr<fnd::Object> keyboardToken_;
 };
 
 void registerVotingPages(fnd::ClassRegistry& registry);

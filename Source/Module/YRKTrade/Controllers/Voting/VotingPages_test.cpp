@@ -9,7 +9,9 @@
 #include "SimExchange.h"
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/Render.h"
+#include "WTMenuBases.h"
 #include "UIScrollView+RefreshControl.h"
 #include "VotingPages.h"
 #include "YRKUIThemeManger.h"
@@ -141,6 +143,47 @@ TEST_F(VotingTest, APullOrFooterOfEitherTableEndsAtOnceMarkedCompleteAndSendsNot
   auto alone = VoteTableView::create({0, 0, 375, 500});
   alone->tableView()->cmScrollRefreshHeaderDidTriggerRefresh(CMScrollRefreshHeader::kTop);
   EXPECT_FALSE(scroll::isLoading(*alone->tableView()));
+}
+
+// A vote field tapped shows the close button over the keyboard; a field of the last three rows
+// lifts the election list by the keyboard's height while it is edited; the button ends editing.
+TEST_F(VotingTest, TheKeyboardsCloseButtonAndTheLiftOfTheLastRows) {
+  ASSERT_TRUE(logIn());
+  auto list = meetings();
+  ASSERT_TRUE(list);
+  auto page = enter(*list, 0);
+  ASSERT_TRUE(page);
+  page->segment()->setSelectedSegmentIndex(1);
+  driver.runUntilIdle();
+  auto table = page->voteAddTable();
+  ASSERT_FALSE(table->isHidden());
+  ASSERT_EQ(table->voteAddListArray().count(), 7u);
+  const gfx::Rect resting = table->tableView()->frame();
+  EXPECT_EQ(resting, page->voteTable()->tableView()->frame());
+  const double keyboard = ui::Keyboard::shared().height();
+  const double closeY = 667 - keyboard - WTMenuBases::statusBarHeight() - 44 - 32;
+  struct Case {
+    int64_t row;
+    double lift;
+  };
+  // Rows 1 and 2 are the first election's candidates, row 5 one of the second's (of 7 rows).
+  for (const Case& c : {Case{1, 0}, Case{5, keyboard}}) {
+    SCOPED_TRACE(c.row);
+    auto field = std::dynamic_pointer_cast<ui::TextField>(
+        ui::test::find(*table->tableView(), ui::test::Query::withTag(c.row + 1000)));
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(driver.tap(*field));
+    driver.runUntilIdle();
+    ASSERT_TRUE(field->isFirstResponder());
+    ASSERT_FALSE(page->closeBtn()->isHidden());
+    EXPECT_EQ(page->closeBtn()->frame(), (gfx::Rect{4, closeY, 30, 30}));
+    EXPECT_EQ(table->tableView()->frame().y(), resting.y() - c.lift);
+    ASSERT_TRUE(driver.tap(*page->closeBtn()));
+    driver.runUntilIdle();
+    EXPECT_TRUE(page->closeBtn()->isHidden());
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_EQ(table->tableView()->frame(), resting);
+  }
 }
 
 TEST(VoteStockCodes, EachSecurityOnceInTheOrderFirstSeen) {

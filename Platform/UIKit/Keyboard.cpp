@@ -5,6 +5,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/Screen.h"
 #include "UIKit/TextInput.h"
+#include "UIKit/TextView.h"
 #include "UIKit/View.h"
 #include "UIKit/Window.h"
 
@@ -54,6 +55,24 @@ void Keyboard::post(const char* name, const gfx::Rect& begin, const gfx::Rect& e
 void Keyboard::removeInputView() {
   if (auto v = inputView_.lock()) v->removeFromSuperview();
   inputView_.reset();
+  removeAccessory();
+}
+
+void Keyboard::removeAccessory() {
+  if (auto v = accessoryView_.lock()) v->removeFromSuperview();
+  accessoryView_.reset();
+}
+
+void Keyboard::showAccessory(View& view, const gfx::Rect& keyboardFrame) {
+  auto* text = dynamic_cast<TextView*>(&view);
+  std::shared_ptr<View> accessory = text ? text->inputAccessoryView() : nullptr;
+  std::shared_ptr<Window> w = view.window();
+  if (!accessory || !w) return;
+  const double h = accessory->frame().size.height;
+  const gfx::Rect onScreen{keyboardFrame.origin.x, keyboardFrame.origin.y - h, keyboardFrame.size.width, h};
+  accessory->setFrame(w->convertRectFromView(onScreen, nullptr));
+  w->addSubview(accessory);
+  accessoryView_ = accessory;
 }
 
 void Keyboard::inputDidBecomeFirstResponder(TextInput& input, View& view) {
@@ -67,6 +86,7 @@ void Keyboard::inputDidBecomeFirstResponder(TextInput& input, View& view) {
   gfx::Rect begin = visible_ ? shownFrame(shownHeight_) : hiddenFrame(h);
   gfx::Rect end = shownFrame(h);
   if (inputView_.lock() != custom) removeInputView();
+  removeAccessory();
   input_ = &input;
   visible_ = true;
   shownHeight_ = h;
@@ -77,6 +97,7 @@ void Keyboard::inputDidBecomeFirstResponder(TextInput& input, View& view) {
       inputView_ = custom;
     }
   }
+  showAccessory(view, end);
   post(fnd::UIKeyboardWillShowNotification, begin, end);
   post(fnd::UIKeyboardDidShowNotification, begin, end);
 }

@@ -11,7 +11,10 @@
 //   UIKeyboardAnimationCurveUserInfoKey: the platform's curve number (7).
 // The keyboard is `height()` points high (216 by default). An input with a custom input view
 // shows that view instead, at the keyboard's place and with the view's own height (216 when it
-// has none); the view is added to the input's window while shown.
+// has none); the view is added to the input's window while shown. A text view's input accessory
+// view sits on top of the keyboard (or of the custom view) in the input's window while shown, as
+// wide as the screen and as high as its own frame; the frames posted stay the keyboard's own.
+// (Text fields keep their accessory views unshown.)
 // Moving the focus from one input to another posts will/did show again with the new frames
 // (and no hide in between). When the focused input resigns and no input takes over, the
 // keyboard posts will/did hide (frames from the shown place back below the screen).
@@ -100,6 +103,8 @@ class Keyboard {
   void post(const char* name, const gfx::Rect& begin, const gfx::Rect& end);
   void hide(bool notify);
   void removeInputView();
+  void showAccessory(View& view, const gfx::Rect& keyboardFrame);
+  void removeAccessory();
 
   double height_ = kDefaultHeight;
   double duration_ = 0.25;
@@ -109,6 +114,7 @@ class Keyboard {
   bool resignedDuringChange_ = false;
   TextInput* input_ = nullptr;
   std::weak_ptr<View> inputView_;  // a custom input view we put into a window
+  std::weak_ptr<View> accessoryView_;  // an accessory view we put into a window
 };
 
 }  // namespace ui

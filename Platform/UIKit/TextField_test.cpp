@@ -267,6 +267,28 @@ struct NoNewlines : ui::TextViewDelegate {
   void textViewDidChange(ui::TextView&) override { ++didChange; }
 };
 
+// A text view's accessory bar sits on the keyboard while the view edits, in the window, and goes
+// with the keyboard or when another input takes the focus; the posted frames stay the keyboard's.
+TEST_F(TextFieldTest, TextViewAccessorySitsOnTheKeyboardWhileEditing) {
+  const gfx::Rect screen = ui::Screen::main().bounds();
+  auto text = std::make_shared<ui::TextView>(gfx::Rect{0, 0, 200, 80});
+  window->addSubview(text);
+  auto bar = std::make_shared<ui::View>(gfx::Rect{0, 0, 10, 25});
+  text->setInputAccessoryView(bar);
+  ASSERT_TRUE(text->becomeFirstResponder());
+  ASSERT_FALSE(keyboard.empty());
+  EXPECT_EQ(keyboard.back().end, (gfx::Rect{0, screen.maxY() - Keyboard::kDefaultHeight, screen.size.width,
+                                            Keyboard::kDefaultHeight}));
+  EXPECT_EQ(bar->window(), window);
+  EXPECT_EQ(bar->frame(), (gfx::Rect{0, screen.maxY() - Keyboard::kDefaultHeight - 25, screen.size.width, 25}));
+  ASSERT_TRUE(field->becomeFirstResponder());
+  EXPECT_EQ(bar->superview(), nullptr) << "the field has no bar";
+  ASSERT_TRUE(text->becomeFirstResponder());
+  EXPECT_EQ(bar->window(), window);
+  ASSERT_TRUE(text->resignFirstResponder());
+  EXPECT_EQ(bar->superview(), nullptr);
+}
+
 TEST_F(TextFieldTest, TextViewChecksEachKeystrokeAndPostsEachChange) {
   auto tv = std::make_shared<ui::TextView>(gfx::Rect{0, 200, 200, 80});
   window->addSubview(tv);

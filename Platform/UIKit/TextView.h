@@ -64,6 +64,9 @@ class TextView : public View, public EditableText {
   ReturnKeyType returnKeyType() const { return returnKeyType_; }
   void setReturnKeyType(ReturnKeyType type) { returnKeyType_ = type; }
   void setInputView(ViewPtr view) { inputView_ = std::move(view); }
+  // Shown on top of the keyboard while editing (its frame's height is kept).
+  ViewPtr inputAccessoryView() const { return inputAccessoryView_; }
+  void setInputAccessoryView(ViewPtr view) { inputAccessoryView_ = std::move(view); }
 
   std::shared_ptr<TextViewDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(const std::shared_ptr<TextViewDelegate>& delegate) { delegate_ = delegate; }
@@ -103,7 +106,7 @@ class TextView : public View, public EditableText {
   gfx::EdgeInsets inset_{8, 5, 8, 5};
   KeyboardType keyboardType_ = KeyboardType::Default;
   ReturnKeyType returnKeyType_ = ReturnKeyType::Default;
-  ViewPtr inputView_;
+  ViewPtr inputView_, inputAccessoryView_;
   std::weak_ptr<TextViewDelegate> delegate_;
 };
 

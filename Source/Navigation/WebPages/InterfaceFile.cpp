@@ -1,24 +1,42 @@
 #include "InterfaceFile.h"
 
-#include <atomic>
 #include <cmath>
 
 #include "Foundation/NotificationCenter.h"
+#include "Graphics/Context.h"
 #include "SDK/WXApi.h"
+#include "UIKit/Application.h"
+#include "UIKit/DisplayCycle.h"
+#include "UIKit/Render.h"
+#include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
+#include "UIKit/Window.h"
 
 namespace yrk {
 
 namespace InterfaceFile_detail {
 
-std::atomic<uint64_t>& nextNumber() {
-  static std::atomic<uint64_t> n{1};
-  return n;
+std::string bytesText(const fnd::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// The link a link-shaped media object carries (empty for the others).
+std::string linkOf(const std::shared_ptr<fnd::Object>& object) {
+  if (auto page = std::dynamic_pointer_cast<WXWebpageObject>(object)) return page->webpageUrl;
+  if (auto music = std::dynamic_pointer_cast<WXMusicObject>(object)) return music->musicUrl;
+  if (auto video = std::dynamic_pointer_cast<WXVideoObject>(object)) return video->videoUrl;
+  if (auto app = std::dynamic_pointer_cast<WXAppExtendObject>(object)) return app->url;
+  return {};
+}
+
+ui::Window* firstWindow() {
+  const auto windows = ui::Application::sharedApplication().windows();
+  return windows.empty() ? nullptr : windows.front().get();
 }
 
 }  // namespace InterfaceFile_detail
 
-InterfaceFile::InterfaceFile() : number_(InterfaceFile_detail::nextNumber()++) {}
+namespace IFD = InterfaceFile_detail;
+
+InterfaceFile::InterfaceFile() = default;
 
 std::shared_ptr<InterfaceFile> InterfaceFile::create() {
   std::shared_ptr<InterfaceFile> file(new InterfaceFile());
@@ -41,25 +59,21 @@ bool InterfaceFile::sendContent(const std::string& text, bool bText, const std::
     return false;
   }
   if (delegate_) delegate_->willSend();
-  const uint64_t sender = number_;
-  auto answered = [sender](int code) {
-    fnd::NotificationCenter::defaultCenter().post(
-        kSendRespNotification, nullptr,
-        fnd::Value::dictionary({{"BaseResp", static_cast<int64_t>(code)}, {"sender", static_cast<int64_t>(sender)}}));
+  auto answered = [](int code) {
+    fnd::NotificationCenter::defaultCenter().post(kSendRespNotification, nullptr,
+                                                  fnd::Value::dictionary({{"BaseResp", static_cast<int64_t>(code)}}));
   };
   if (bText || !message) return sdk::WXApi::sendShareReq(scene_, text, "", "", answered);
   if (auto image = std::dynamic_pointer_cast<WXImageObject>(message->mediaObject))
-    return sdk::WXApi::sendImageShareReq(scene_, message->title,
-                                         std::string(image->imageData.begin(), image->imageData.end()), answered);
-  std::string url;
-  if (auto page = std::dynamic_pointer_cast<WXWebpageObject>(message->mediaObject)) url = page->webpageUrl;
-  return sdk::WXApi::sendShareReq(scene_, message->title, message->description, url, answered);
+    return sdk::WXApi::sendImageShareReq(scene_, message->title, IFD::bytesText(image->imageData), answered);
+  if (auto emoticon = std::dynamic_pointer_cast<WXEmoticonObject>(message->mediaObject))
+    return sdk::WXApi::sendImageShareReq(scene_, message->title, IFD::bytesText(emoticon->emoticonData), answered);
+  return sdk::WXApi::sendShareReq(scene_, message->title, message->description, IFD::linkOf(message->mediaObject),
+                                  answered);
 }
 
 void InterfaceFile::getBaseResp(const fnd::Value& userInfo) {
   if (!userInfo.isDictionary()) return;
-  const fnd::Value sender = userInfo["sender"];
-  if (sender && !sender.isNull() && static_cast<uint64_t>(sender.intValue()) != number_) return;
   // The kit's answer carries the error code; an outside return may carry the response record.
   const fnd::Value resp = userInfo["BaseResp"];
   if (resp.isNumber()) lastError_ = static_cast<int32_t>(resp.intValue());
@@ -104,8 +118,65 @@ std::shared_ptr<WXWebpageObject> InterfaceFile::setWXWebpageObject(const std::st
   return object;
 }
 
+std::shared_ptr<WXAppExtendObject> InterfaceFile::setWXAppExtendObject(const std::string& url,
+                                                                       const std::string& extInfo,
+                                                                       fnd::Bytes fileData) {
+  auto object = std::make_shared<WXAppExtendObject>();
+  object->url = url;
+  object->extInfo = extInfo;
+  object->fileData = std::move(fileData);
+  return object;
+}
+
+std::shared_ptr<WXEmoticonObject> InterfaceFile::setWXEmoticonObject(fnd::Bytes emoticonData) {
+  auto object = std::make_shared<WXEmoticonObject>();
+  object->emoticonData = std::move(emoticonData);
+  return object;
+}
+
+std::shared_ptr<WXMusicObject> InterfaceFile::setWXMusicObject(const std::string& musicUrl,
+                                                               const std::string& musicLowBandUrl,
+                                                               const std::string& musicDataUrl,
+                                                               const std::string& musicLowBandDataUrl) {
+  auto object = std::make_shared<WXMusicObject>();
+  object->musicUrl = musicUrl;
+  object->musicLowBandUrl = musicLowBandUrl;
+  object->musicDataUrl = musicDataUrl;
+  object->musicLowBandDataUrl = musicLowBandDataUrl;
+  return object;
+}
+
+std::shared_ptr<WXVideoObject> InterfaceFile::setWXVideoObject(const std::string& videoUrl,
+                                                               const std::string& videoLowBandUrl) {
+  auto object = std::make_shared<WXVideoObject>();
+  object->videoUrl = videoUrl;
+  object->videoLowBandUrl = videoLowBandUrl;
+  return object;
+}
+
 gfx::Image InterfaceFile::imageWithImageSimple(const gfx::Image& image, gfx::Size size) {
   return image.scaledTo(size, 1);
+}
+
+gfx::Image InterfaceFile::imageViewFromScreen() {
+  ui::Window* window = IFD::firstWindow();
+  if (!window) return {};
+  const ui::Screen& screen = ui::Screen::main();
+  gfx::Context ctx(screen.bounds().size, screen.scale(), true);
+  if (!ctx.isValid()) return {};
+  ui::RenderOptions options;
+  options.rect = gfx::Rect{{0, 0}, screen.bounds().size};
+  ui::DisplayCycle::prepare(*window->layer());
+  ui::renderLayer(*window->layer(), ctx, options);
+  return ctx.takeImage();
+}
+
+gfx::Image InterfaceFile::imageViewFromScreenSinceIOS7() {
+  ui::Window* window = IFD::firstWindow();
+  if (!window) return {};
+  ui::RenderOptions options;
+  options.rect = gfx::Rect{{0, 0}, ui::Screen::main().bounds().size};
+  return ui::renderToImage(*window, ui::Screen::main().scale(), options);
 }
 
 }  // namespace yrk

@@ -2,14 +2,20 @@
 // InterfaceFile: the WeChat share interface of a share panel. It holds the scene (0 a chat, 1
 // the moments timeline; 0 at creation, kept between sends, changed only by changeScene), builds
 // the messages (a media message with title, description, thumbnail and a media object: an
-// image or a web page), shrinks thumbnails whose PNG form is over 50 KB, checks that WeChat can
-// take the request ("请首先安装微信客户端" when it cannot, nothing sent), tells its delegate
-// willSend and hands the request to the WeChat kit (sdk::WXApi).
+// image, a web page, an application extension, an emoticon, music or a video), shrinks
+// thumbnails whose PNG form is over 50 KB, checks that WeChat can take the request
+// ("请首先安装微信客户端" when it cannot, nothing sent), tells its delegate willSend and hands
+// the request to the WeChat kit (sdk::WXApi). Links of music, videos and application
+// extensions go as the kit's link share (music and video by their main address); an emoticon
+// goes as a picture.
 //
-// The kit's answer is posted as "sendResp" with {"BaseResp": error code, "sender": the sending
-// interface's number}; every live interface hears it, and only the interface that sent the
-// request passes the error code on (finishSendContent), so only the panel that shared shows
-// the outcome. An answer naming no sender reaches every interface.
+// The kit's answer is posted as "sendResp" with {"BaseResp": error code}; every live interface
+// hears it and passes the error code on to its own delegate (finishSendContent).
+//
+// The class also captures the screen for pages that share what they show: imageViewFromScreen
+// renders the first window's layer into an opaque bitmap of the screen's size at the screen's
+// scale; imageViewFromScreenSinceIOS7 draws the window's view hierarchy (laid out afresh) into
+// the screen's bounds, keeping transparency. Both answer the null image without a window.
 //
 // Main thread.
 
@@ -36,6 +42,36 @@ class WXWebpageObject : public fnd::Object {
   FND_CLASS(WXWebpageObject)
  public:
   std::string webpageUrl;
+};
+
+class WXAppExtendObject : public fnd::Object {
+  FND_CLASS(WXAppExtendObject)
+ public:
+  std::string url;
+  std::string extInfo;
+  fnd::Bytes fileData;
+};
+
+class WXEmoticonObject : public fnd::Object {
+  FND_CLASS(WXEmoticonObject)
+ public:
+  fnd::Bytes emoticonData;
+};
+
+class WXMusicObject : public fnd::Object {
+  FND_CLASS(WXMusicObject)
+ public:
+  std::string musicUrl;
+  std::string musicLowBandUrl;
+  std::string musicDataUrl;
+  std::string musicLowBandDataUrl;
+};
+
+class WXVideoObject : public fnd::Object {
+  FND_CLASS(WXVideoObject)
+ public:
+  std::string videoUrl;
+  std::string videoLowBandUrl;
 };
 
 class WXMediaMessage : public fnd::Object {
@@ -74,8 +110,6 @@ class InterfaceFile : public fnd::Object {
   }
   void getBaseResp(const fnd::Value& userInfo);
   void finishSendContent();
-  // The number the interface's requests carry in their answers.
-  uint64_t senderNumber() const { return number_; }
 
   // The thumbnail rule: a PNG form over 50 KB (rounded down) redraws the image at 60 / K of
   // its size (K its PNG size in KB); anything else is used as it is.
@@ -85,13 +119,21 @@ class InterfaceFile : public fnd::Object {
                                                            const std::string& title);
   static std::shared_ptr<WXImageObject> setWXImageObject(fnd::Bytes imageData);
   static std::shared_ptr<WXWebpageObject> setWXWebpageObject(const std::string& url);
+  static std::shared_ptr<WXAppExtendObject> setWXAppExtendObject(const std::string& url, const std::string& extInfo,
+                                                                  fnd::Bytes fileData);
+  static std::shared_ptr<WXEmoticonObject> setWXEmoticonObject(fnd::Bytes emoticonData);
+  static std::shared_ptr<WXMusicObject> setWXMusicObject(const std::string& musicUrl, const std::string& musicLowBandUrl,
+                                                         const std::string& musicDataUrl,
+                                                         const std::string& musicLowBandDataUrl);
+  static std::shared_ptr<WXVideoObject> setWXVideoObject(const std::string& videoUrl, const std::string& videoLowBandUrl);
   static gfx::Image imageWithImageSimple(const gfx::Image& image, gfx::Size size);
+  static gfx::Image imageViewFromScreen();
+  static gfx::Image imageViewFromScreenSinceIOS7();
 
  private:
   InterfaceFile();
   int32_t scene_ = 0;
   int32_t lastError_ = 0;
-  uint64_t number_;
   InterfaceFileDelegate* delegate_ = nullptr;
 };
 

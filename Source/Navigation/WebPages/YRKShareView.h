@@ -10,9 +10,10 @@
 // onShareButtons, or the handler given at construction), which then calls one of the send
 // operations with its content. WeChat goes through the panel's InterfaceFile, Weibo through
 // sdk::WeiboSDK; pictures go as JPEG. The outcomes come back as "sendResp" (through the
-// interface) and "sendWBResp" ({"WBBaseResponse": status, "sender": the panel's number}) and
-// show as centred toasts for 2 seconds ("分享到微信 成功！" / "分享到微信失败，请重新分享！",
-// "分享到微博 成功！" / "分享到微博失败，请重新分享！"), only on the panel that sent the share.
+// interface, heard by every live panel) and "sendWBResp" ({"WBBaseResponse": status, "sender":
+// the panel's number}, told by the panel that sent the share only) and show as centred toasts
+// for 2 seconds ("分享到微信 成功！" / "分享到微信失败，请重新分享！", "分享到微博 成功！" /
+// "分享到微博失败，请重新分享！").
 //
 // The separators of the rows (0.5 high, across the panel) show "share_midline.png".
 //

@@ -1,6 +1,6 @@
 // The share panel and its WeChat interface: the layout of each style, what reaches the WeChat
-// and Weibo applications (the account web server's fakes) for each send, the outcome toasts of
-// the sending panel only, the thumbnail rule, the Weibo web answers; golden pictures.
+// and Weibo applications (the account web server's fakes) for each send, the outcome toasts (WeChat's on
+// every live panel), the thumbnail rule, the Weibo web answers; golden pictures.
 
 #include <gtest/gtest.h>
 
@@ -194,7 +194,9 @@ TEST_F(SharePanelSendTest, PicturesAndLinksReachWeChatInTheirScenes) {
   EXPECT_EQ(toasts(), (std::vector<std::string>{"分享到微信 成功！", "分享到微信 成功！", "分享到微信 成功！"}));
 }
 
-TEST_F(SharePanelSendTest, OnlyTheSendingPanelShowsTheOutcome) {
+// Every live panel hears WeChat's answer through its interface and tells it; the Weibo answer
+// is told by the panel that sent the share.
+TEST_F(SharePanelSendTest, EveryLivePanelTellsTheWeChatOutcome) {
   YRKShareView sending({0, 0, 375, 203.5}, 0);
   YRKShareView other({0, 0, 375, 316}, 3);
   kits.setShareMode(AccountWebServer::ShareMode::Cancelled);
@@ -202,7 +204,8 @@ TEST_F(SharePanelSendTest, OnlyTheSendingPanelShowsTheOutcome) {
   ASSERT_TRUE(settle(1));
   sending.shareByWeiboWithText("看好");
   ASSERT_TRUE(settle(2));
-  EXPECT_EQ(toasts(), (std::vector<std::string>{"分享到微信失败，请重新分享！", "分享到微博失败，请重新分享！"}));
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"分享到微信失败，请重新分享！", "分享到微信失败，请重新分享！",
+                                                "分享到微博失败，请重新分享！"}));
 }
 
 TEST_F(SharePanelSendTest, WeiboTextAndPictureForEachOperation) {
@@ -325,28 +328,80 @@ TEST(WeChatInterface, ThumbnailsOverFiftyKilobytesShrinkToSixtyOverTheirSize) {
   }
 }
 
-TEST(WeChatInterface, OneAnswerReachesOnlyTheInterfaceThatSent) {
+TEST(WeChatInterface, OneAnswerReachesEveryLiveInterface) {
   struct Delegate : InterfaceFileDelegate {
     std::vector<int32_t> codes;
     void finishSendContent(int32_t code) override { codes.push_back(code); }
   } a, b;
   auto first = InterfaceFile::create();
   auto second = InterfaceFile::create();
+  auto silent = InterfaceFile::create();  // no delegate: the answer is ignored
   first->setDelegate(&a);
   second->setDelegate(&b);
   EXPECT_EQ(first->scene(), 0);
   first->changeScene(1);
   EXPECT_EQ(first->scene(), 1);
-  fnd::NotificationCenter::defaultCenter().post(
-      kSendRespNotification, nullptr,
-      fnd::Value::dictionary({{"BaseResp", -2}, {"sender", static_cast<int64_t>(second->senderNumber())}}));
-  EXPECT_TRUE(a.codes.empty());
-  EXPECT_EQ(b.codes, (std::vector<int32_t>{-2}));
-  // An answer that names no sender (an outside return) reaches both.
+  EXPECT_EQ(second->scene(), 0);
   fnd::NotificationCenter::defaultCenter().post(kSendRespNotification, nullptr,
-                                                fnd::Value::dictionary({{"BaseResp", 0}}));
-  EXPECT_EQ(a.codes, (std::vector<int32_t>{0}));
+                                                fnd::Value::dictionary({{"BaseResp", -2}}));
+  // An outside return carries the response record.
+  fnd::NotificationCenter::defaultCenter().post(
+      kSendRespNotification, nullptr, fnd::Value::dictionary({{"BaseResp", fnd::Value::dictionary({{"errCode", 0}})}}));
+  EXPECT_EQ(a.codes, (std::vector<int32_t>{-2, 0}));
   EXPECT_EQ(b.codes, (std::vector<int32_t>{-2, 0}));
+  second.reset();
+  fnd::NotificationCenter::defaultCenter().post(kSendRespNotification, nullptr,
+                                                fnd::Value::dictionary({{"BaseResp", -3}}));
+  EXPECT_EQ(a.codes, (std::vector<int32_t>{-2, 0, -3}));
+  EXPECT_EQ(b.codes, (std::vector<int32_t>{-2, 0})) << "a released interface hears nothing";
+}
+
+TEST(WeChatInterface, MediaObjectsKeepWhatTheyAreGiven) {
+  auto app = InterfaceFile::setWXAppExtendObject("https://app.example/x", "{\"k\":1}", fnd::Bytes{1, 2, 3});
+  EXPECT_EQ(app->url, "https://app.example/x");
+  EXPECT_EQ(app->extInfo, "{\"k\":1}");
+  EXPECT_EQ(app->fileData, (fnd::Bytes{1, 2, 3}));
+  EXPECT_EQ(InterfaceFile::setWXEmoticonObject(fnd::Bytes{7, 8})->emoticonData, (fnd::Bytes{7, 8}));
+  auto music = InterfaceFile::setWXMusicObject("m1", "m2", "m3", "m4");
+  EXPECT_EQ((std::vector<std::string>{music->musicUrl, music->musicLowBandUrl, music->musicDataUrl,
+                                      music->musicLowBandDataUrl}),
+            (std::vector<std::string>{"m1", "m2", "m3", "m4"}));
+  auto video = InterfaceFile::setWXVideoObject("v1", "v2");
+  EXPECT_EQ(video->videoUrl, "v1");
+  EXPECT_EQ(video->videoLowBandUrl, "v2");
+}
+
+// The screen captures: the first window at the screen's size and scale, opaque for the layer
+// rendering, see-through where nothing is drawn for the view-hierarchy drawing.
+TEST(WeChatInterface, ScreenCapturesShowTheFirstWindowAtTheScreensScale) {
+  const auto before = ui::Application::sharedApplication().windows();
+  if (before.empty()) {
+    EXPECT_TRUE(InterfaceFile::imageViewFromScreen().isNull());
+    EXPECT_TRUE(InterfaceFile::imageViewFromScreenSinceIOS7().isNull());
+  }
+  auto window = std::make_shared<ui::Window>();
+  window->makeKeyAndVisible();
+  ui::Window& first = *ui::Application::sharedApplication().windows().front();
+  auto block = std::make_shared<ui::View>(gfx::Rect{0, 0, 50, 40});
+  block->setBackgroundColor(gfx::Color::fromRGB(200, 30, 40));
+  first.addSubview(block);
+  const gfx::Color keep = first.backgroundColor();
+  first.setBackgroundColor(gfx::Color::clear());
+  const ui::Screen& screen = ui::Screen::main();
+  const gfx::Image opaque = InterfaceFile::imageViewFromScreen();
+  const gfx::Image drawn = InterfaceFile::imageViewFromScreenSinceIOS7();
+  first.setBackgroundColor(keep);
+  block->removeFromSuperview();
+  for (const gfx::Image* image : {&opaque, &drawn}) {
+    ASSERT_FALSE(image->isNull());
+    EXPECT_EQ(image->size(), screen.bounds().size);
+    EXPECT_EQ(image->scale(), screen.scale());
+    EXPECT_EQ(image->colorAt(10, 10), gfx::Color::fromRGB(200, 30, 40));
+  }
+  const int farX = static_cast<int>(screen.bounds().width() * screen.scale()) - 2;
+  const int farY = static_cast<int>(screen.bounds().height() * screen.scale()) - 2;
+  EXPECT_EQ(opaque.colorAt(farX, farY).a, 1.0) << "the layer capture has no alpha";
+  EXPECT_LT(drawn.colorAt(farX, farY).a, 1.0);
 }
 
 TEST(SharePanelLogo, TheLogoSitsInTheMiddleOfThePicture) {

@@ -43,7 +43,9 @@
 #include "YRKProjectContext.h"
 #include "YRKPublicMsgManager.h"
 #include "YRKSegmentControl.h"
+#include "YRKShareView.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
+#include "YRKStockFriendsShareViewController.h"
 #include "YRKYDZTDetailViewController.h"
 #include "YRKYDZTViewController.h"
 
@@ -430,6 +432,26 @@ void registerNewsTourSteps(YRKTour& tour) {
             },
             [](YRKTourWalker& walker) -> std::string {
               return YRKTourChecks::pageIs(walker.page(), "YRKTrendContainerViewController");
+            }});
+  // The article shared into the stock-friends circle: the share panel's "分享到股友圈" opens the
+  // composer with the article's title (the tour's account has logged in by now).
+  tour.add({"news-article-share-friends", order,
+            [](YRKTourWalker& walker) {
+              if (!d::openArticle(walker)) return false;
+              auto article = d::shownArticle(walker);
+              if (!article->toolBar() || !walker.tapView(*article->toolBar()->btnAtIndex(3))) return false;
+              walker.settle();
+              auto panel = article->shareView();
+              auto channel = panel ? panel->viewWithTag(YRKShareView::kStockFriends) : nullptr;
+              if (!channel || !walker.tapView(*channel)) return false;
+              return walker.waitUntil([&] { return d::isPage(walker, "YRKStockFriendsShareViewController"); }, 10);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<YRKStockFriendsShareViewController>(walker.page());
+              if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKStockFriendsShareViewController");
+              if (page->newsContent().empty()) return "the composer shows no article title";
+              if (page->webpageUrl().empty()) return "the composer has no link to share";
+              return {};
             }});
   // The article's PDF: downloaded with its progress, then shown.
   tour.add({"news-article-pdf", order++,

@@ -80,7 +80,7 @@ TEST_F(CommentListTest, TheThreadPagesOnFromTheMoreRow) {
   ASSERT_TRUE(first);
   EXPECT_EQ(first->userLabel()->text(), "两市成交额回升");
   EXPECT_EQ(first->scanLabel()->text(), "浏览：0");
-  EXPECT_EQ(first->contentLabel()->attributedText()->string(), "第12条评论：\n看好后市") << "newest first, one break";
+  EXPECT_EQ(first->contentLabel()->attributedText().string(), "第12条评论：\n看好后市") << "newest first, one break";
   auto second = std::dynamic_pointer_cast<CMGGHDTableCell>(table.cellForRowAtIndexPath({0, 1}));
   ASSERT_TRUE(second);
   EXPECT_EQ(second->userLabel()->text(), "股友");

@@ -1,5 +1,6 @@
 #include "SpecialListPages.h"
 
+#include "YRKHistoryStockViewController.h"
 #include "YRKJDTJViewController.h"
 #include "YRKJYGZViewController.h"
 #include "YRKOptionListViewController.h"
@@ -19,6 +20,7 @@ void registerSpecialListPages(YRKQuoteMarketFactory& router, fnd::ClassRegistry&
   });
   registerPageClass<YRKJDTJViewController, YRKCommonStockListViewController>(registry);
   registerPageClass<YRKJYGZViewController, YRKCommonStockListViewController>(registry);
+  registerPageClass<YRKHistoryStockViewController, YRKCommonStockListViewController>(registry);
 }
 
 }  // namespace yrk

@@ -582,6 +582,13 @@ TEST_F(SpecialListsTest, HistoryListJoinsASecondRequestWhenTheServerCutsTheFirst
   EXPECT_EQ(page->stockListItems().at(top + 1)->code(), shares[top + 1]);
 }
 
+// The home page makes the browsing history list by its class name.
+TEST_F(SpecialListsTest, TheHistoryListIsMadeByItsClassName) {
+  fnd::ClassRegistry registry;
+  registerSpecialListPages(router(), registry);
+  EXPECT_TRUE(registry.createAs<YRKHistoryStockViewController>("YRKHistoryStockViewController"));
+}
+
 TEST_F(SpecialListsTest, HistoryListOfFiftyCodesTakesOneReplyAndAnEmptyHistoryAsksNothing) {
   codeRowCap = 48;
   cache->history = aShares(50);

@@ -35,6 +35,7 @@ void YRKCommonLoginViewController::loadUIData() {
   scroll_ = std::make_shared<ui::ScrollView>(bounds);
   scroll_->setAlwaysBounceVertical(true);
   scroll_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  scroll_->setDelegate(std::dynamic_pointer_cast<ui::ScrollViewDelegate>(shared_from_this()));
   view()->addSubview(scroll_);
   // A tap beside the controls dismisses the keyboard; taps on controls stay theirs.
   ui::addGestureRecognizer(*scroll_, UIGestureRecognizer_TargetAction::initWithActionBlock<ui::TapGestureRecognizer>(
@@ -107,6 +108,8 @@ void YRKCommonLoginViewController::_dismissKeyboard() {
   if (tfName_) tfName_->resignFirstResponder();
   if (tfPwd_) tfPwd_->resignFirstResponder();
 }
+
+void YRKCommonLoginViewController::scrollViewDidScroll(ui::ScrollView&) { _dismissKeyboard(); }
 
 bool YRKCommonLoginViewController::textFieldShouldReturn(ui::TextField& field) {
   if (&field == tfName_.get())

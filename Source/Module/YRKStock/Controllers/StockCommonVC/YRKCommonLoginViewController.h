@@ -2,7 +2,8 @@
 // YRKCommonLoginViewController ("云澄登录"): login with a user name (or mobile number) and a
 // password.
 //
-// Layout: a scroll view over the page (a tap beside the controls dismisses the keyboard); the
+// Layout: a scroll view over the page (a tap beside the controls, or any scroll, dismisses the
+// keyboard); the
 // mark in a 100-point band; an 88-point panel (theme cell colour) with the name row and the
 // password row (0.5-point separators, icons at x 20, fields from x 40, 14-point, clear buttons),
 // filled with the stored user name and password when those are set; a 44-point row with
@@ -25,7 +26,9 @@
 
 namespace yrk {
 
-class YRKCommonLoginViewController : public YRKAccountBaseViewController, public ui::TextFieldDelegate {
+class YRKCommonLoginViewController : public YRKAccountBaseViewController,
+                                     public ui::TextFieldDelegate,
+                                     public ui::ScrollViewDelegate {
   FND_CLASS(YRKCommonLoginViewController)
 
  public:
@@ -36,6 +39,7 @@ class YRKCommonLoginViewController : public YRKAccountBaseViewController, public
   void handleForgetPwdTapped();
   void _dismissKeyboard();
   bool textFieldShouldReturn(ui::TextField& field) override;
+  void scrollViewDidScroll(ui::ScrollView& scrollView) override;
   void handleRefreshBtnPressed(const Sender& sender) override;
 
   // The forgotten-password page's address on the user-centre site.
@@ -44,6 +48,7 @@ class YRKCommonLoginViewController : public YRKAccountBaseViewController, public
   const std::shared_ptr<ui::TextField>& tf_name() const { return tfName_; }
   const std::shared_ptr<ui::TextField>& tf_pwd() const { return tfPwd_; }
   const std::shared_ptr<ui::Button>& loginButton() const { return loginButton_; }
+  const std::shared_ptr<ui::ScrollView>& scrollView() const { return scroll_; }
 
  private:
   std::shared_ptr<ui::ScrollView> scroll_;

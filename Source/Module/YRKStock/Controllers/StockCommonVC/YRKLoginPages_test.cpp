@@ -11,6 +11,7 @@
 #include "SDK/WXApi.h"
 #include "UIKit/Application.h"
 #include "YRKAccountLinks.h"
+#include "UIKit/Keyboard.h"
 #include "YRKCommonLoginViewController.h"
 #include "YRKRegistrationPages.h"
 #include "YRKVerificationPages.h"
@@ -72,6 +73,23 @@ TEST_F(LoginPagesTest, AccountLoginChecksTheFieldsAndRunsTheLoginPagesBlockOnSuc
   EXPECT_EQ(again->tf_name()->text(), kDemoName);
   EXPECT_EQ(again->tf_pwd()->text(), kDemoPassword);
   EXPECT_TRUE(again->tf_pwd()->isSecureTextEntry());
+}
+
+// Dragging the account login page takes the keyboard away; tapping a field keeps it.
+TEST_F(LoginPagesTest, ScrollingTheAccountLoginDismissesTheKeyboard) {
+  auto login = openLoginPage();
+  ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("LoginStrip0"))));
+  driver.advance(0.5);
+  auto common = topAs<YRKCommonLoginViewController>();
+  ASSERT_TRUE(common);
+  ASSERT_TRUE(driver.tap(*common->tf_name()));
+  driver.runUntilIdle();
+  ASSERT_TRUE(common->tf_name()->isFirstResponder());
+  ASSERT_TRUE(ui::Keyboard::shared().isVisible());
+  ASSERT_TRUE(driver.drag(*common->scrollView(), 0, 120));
+  driver.advance(1);
+  EXPECT_FALSE(common->tf_name()->isFirstResponder());
+  EXPECT_FALSE(ui::Keyboard::shared().isVisible());
 }
 
 TEST_F(LoginPagesTest, ADeviceTheServiceCannotIdentifyIsSentToTheAccountLogin) {

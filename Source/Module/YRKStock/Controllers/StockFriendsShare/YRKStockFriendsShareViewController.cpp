@@ -1,6 +1,7 @@
 #include "YRKStockFriendsShareViewController.h"
 
 #include "CMViewController.h"
+#include "UIViewController+KeyboardButton.h"
 #include "UIViewController+Util.h"
 #include "Foundation/Text.h"
 #include "Graphics/Font.h"
@@ -22,6 +23,10 @@ namespace yrk {
 namespace YRKStockFriendsShareViewController_detail {
 
 namespace CNI = YRKStockBaseViewController_CustomNavigationItem;
+namespace KBB = UIViewController_KeyboardButton;
+
+// Screenshots this small carry no picture worth sharing.
+constexpr size_t kSmallestScreenShot = 1024;
 namespace UVU = UIViewController_Util;
 
 std::shared_ptr<ui::View> box(const gfx::Rect& frame, gfx::Color color) {
@@ -76,7 +81,7 @@ std::shared_ptr<YRKStockFriendsShareViewController> YRKStockFriendsShareViewCont
   auto page = makePage(kStock);
   page->setStockCode(code);
   page->setHoldString(name.empty() ? std::string() : fnd::format("¥%@(%@)¥", name, code));
-  page->setStockScreenShot(screenShot);
+  page->setStockScreenShot(screenShot.size() > SFD::kSmallestScreenShot ? screenShot : fnd::Bytes());
   return open(page);
 }
 
@@ -105,6 +110,7 @@ void YRKStockFriendsShareViewController::loadUIData() {
   textView_->setFont(gfx::Font::systemFont(16));
   textView_->setText(holdString_);
   view()->addSubview(textView_);
+  SFD::KBB::addCloseButtonForTextFields(*this, {textView_});
 
   const bool stock = type_ == kStock;
   auto preview = SFD::box({10, 110, W - 20, stock ? 170.0 : 55.0}, gfx::Color::fromRGB(243, 243, 243));

@@ -13,8 +13,8 @@
 // the page with "分享成功", failure keeps it and its text with "分享失败,请重试". Leaving the page
 // cancels a post in flight.
 //
-// Any screenshot the page is given is sent as it came (a small one is not replaced by empty
-// data). Main thread.
+// A screenshot of 1024 bytes or less is no picture worth sending: the page keeps empty data in
+// its place. The comment box has the keyboard's close bar. Main thread.
 
 #include <cstdint>
 #include <memory>

@@ -15,17 +15,20 @@
 #include "CMViewController.h"
 #include "DLTestSupport.h"
 #include "DLUserManagementTestSupport.h"
+#include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Sandbox.h"
 #include "Foundation/Uuid.h"
 #include "Foundation/UserDefaults.h"
 #include "Graphics/Context.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/TextView.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKStockFriendsShareHelper.h"
+#include "YRKProjectContext.h"
 #include "YRKStockFriendsShareViewController.h"
 #include "testing/PageGallery.h"
 
@@ -198,6 +201,56 @@ TEST_F(StockFriendsShareTest, TheComposerStartsWithTheStockAndSendsTheCommentThe
   EXPECT_EQ(web.friendShares()[0].fields.at("text"), "¥浦发银行(SH600000)¥ 看多");
   EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "分享成功");
   ui::setRootViewController(*window, nullptr);
+}
+
+// The program's navigation, as far as the composer's openers use it.
+class ComposerShell : public YRKProjectShell {
+ public:
+  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  std::shared_ptr<ui::Window> window() const override { return win; }
+  std::shared_ptr<ui::NavigationController> nav;
+  std::shared_ptr<ui::Window> win;
+};
+
+// A stock share keeps a screenshot only when it is over 1024 bytes; the comment box's keyboard
+// bar closes the keyboard when its button is tapped.
+TEST_F(StockFriendsShareTest, TheStockComposerDropsTinyScreenshotsAndItsKeyboardBarCloses) {
+  fnd::ScopedVirtualClock clock;  // the pushes' animations
+  logIn();
+  auto shell = std::make_shared<ComposerShell>();
+  shell->win = std::make_shared<ui::Window>();
+  shell->win->makeKeyAndVisible();
+  class Root : public CMViewController {};
+  shell->nav = std::make_shared<ui::NavigationController>(CMViewController::create<Root>());
+  ui::setRootViewController(*shell->win, shell->nav);
+  const auto before = YRKProjectContext::sharedInstance().shell();
+  YRKProjectContext::sharedInstance().setShell(shell);
+  for (const size_t size : {size_t{0}, size_t{1000}, size_t{1024}, size_t{1025}, size_t{4000}}) {
+    SCOPED_TRACE(size);
+    const fnd::Bytes shot(size, 0x42);
+    auto page = YRKStockFriendsShareViewController::redirectStockWithCode("SH600000", "浦发银行", shot);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->stockScreenShot(), size > 1024 ? shot : fnd::Bytes());
+    EXPECT_EQ(page->holdString(), "¥浦发银行(SH600000)¥");
+    driver.advance(1);
+    EXPECT_EQ(shell->nav->topViewController(), page);
+    shell->nav->popToRootViewController(false);
+    driver.advance(1);
+  }
+  auto page = YRKStockFriendsShareViewController::redirectStockWithCode("SH600000", "浦发银行", {});
+  ASSERT_TRUE(page);
+  driver.advance(1);
+  ASSERT_TRUE(page->textView());
+  ASSERT_TRUE(page->textView()->isFirstResponder()) << "the comment box takes the keyboard on appearing";
+  auto close = driver.find(ui::test::Query::withIdentifier("KeyboardCloseButton"));
+  ASSERT_TRUE(close);
+  ASSERT_TRUE(driver.tap(*close));
+  driver.runUntilIdle();
+  EXPECT_FALSE(page->textView()->isFirstResponder());
+  EXPECT_FALSE(ui::Keyboard::shared().isVisible());
+  EXPECT_FALSE(close->window()) << "the bar goes with the keyboard";
+  YRKProjectContext::sharedInstance().setShell(before);
+  ui::setRootViewController(*shell->win, nullptr);
 }
 
 ui::ViewControllerPtr composerForStock() {

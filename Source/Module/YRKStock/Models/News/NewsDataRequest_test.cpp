@@ -16,6 +16,7 @@
 #include "MRDWebNewsCollectionList.h"
 #include "NewsDataRequest.h"
 #include "NewsFixtureTree.h"
+#include "NewStockData.h"
 #include "NewsMenuEntity.h"
 #include "NewsWebServer.h"
 #include "SubInterfacePeerJson.h"
@@ -332,6 +333,32 @@ TEST(NewsChannelList, PagingDecisionsFollowTheHeader) {
     list.setRequestUrl(c.requestUrl);
     EXPECT_EQ(list.getMoreDataUrlWithNavigationIndex(c.kind), c.more);
     EXPECT_EQ(list.isAllLoadWithNavigationIndex(c.kind), c.allLoaded);
+  }
+}
+
+// Each typed getter answers element i only when it is of its kind: a menu entry, a new-stock
+// record, a nested list; anything else, and an index past the end, gives nothing.
+TEST(NewsChannelList, TypedGettersAnswerOnlyTheirOwnKind) {
+  auto menu = std::make_shared<NewsMenuEntity>();
+  auto stock = std::make_shared<NewStockData>();
+  auto detail = std::make_shared<DetailNewsDataItem>();
+  const Value nested = Value::array({"a", "b"});
+  NewsChannelList list;
+  list.setItems(Value::array({Value(menu), Value(stock), nested, Value(detail), "https://n.example/page"}));
+  EXPECT_EQ(list.newsMenuFromArryAtIndex(0), menu);
+  EXPECT_EQ(list.newsNewStockFromArryAtIndex(1), stock);
+  EXPECT_EQ(list.arryFromArryAtIndex(2), nested);
+  for (size_t i : {0, 1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(i);
+    if (i != 0) {
+      EXPECT_EQ(list.newsMenuFromArryAtIndex(i), nullptr);
+    }
+    if (i != 1) {
+      EXPECT_EQ(list.newsNewStockFromArryAtIndex(i), nullptr);
+    }
+    if (i != 2) {
+      EXPECT_FALSE(list.arryFromArryAtIndex(i));
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "NewsHeader.h"
 
 #include "DetailNewsDataItem.h"
+#include "NewStockData.h"
 #include "NewsMenuEntity.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKWebMarketResponseDataBase.h"
@@ -17,6 +18,20 @@ int64_t integerOf(const fnd::Value& v) { return YRKWebMarketResponseDataBase::in
 }  // namespace NewsHeader_detail
 
 namespace NHD = NewsHeader_detail;
+
+fnd::Value NewsChannelList::arryFromArryAtIndex(size_t i) const {
+  if (i >= items_.count()) return {};
+  const fnd::Value element = items_.at(i);
+  return element.isArray() ? element : fnd::Value();
+}
+
+std::shared_ptr<NewsMenuEntity> NewsChannelList::newsMenuFromArryAtIndex(size_t i) const {
+  return items_.at(i).objectAs<NewsMenuEntity>();
+}
+
+std::shared_ptr<NewStockData> NewsChannelList::newsNewStockFromArryAtIndex(size_t i) const {
+  return items_.at(i).objectAs<NewStockData>();
+}
 
 std::shared_ptr<DetailNewsDataItem> NewsChannelList::newsDetailFromArryAtIndex(size_t i) const {
   return items_.at(i).objectAs<DetailNewsDataItem>();

@@ -32,6 +32,7 @@ namespace yrk {
 
 class DetailNewsDataItem;
 class NewsMenuEntity;
+class NewStockData;
 class YRKStockNewsItem;
 
 class NewsChannelList : public fnd::Object {
@@ -49,7 +50,11 @@ class NewsChannelList : public fnd::Object {
   const std::string& requestUrl() const { return requestUrl_; }
   void setRequestUrl(std::string url) { requestUrl_ = std::move(url); }
 
-  // Element i when it is of that kind; null when out of range or of another kind.
+  // Element i when it is of that kind; null (or, for a list, the absent value) when out of range
+  // or of another kind.
+  fnd::Value arryFromArryAtIndex(size_t i) const;
+  std::shared_ptr<NewsMenuEntity> newsMenuFromArryAtIndex(size_t i) const;
+  std::shared_ptr<NewStockData> newsNewStockFromArryAtIndex(size_t i) const;
   std::shared_ptr<DetailNewsDataItem> newsDetailFromArryAtIndex(size_t i) const;
   std::shared_ptr<YRKStockNewsItem> newsYRKStockFromArryAtIndex(size_t i) const;
   // The header's "bigImgNews" when it is a list (the picture news); absent otherwise.

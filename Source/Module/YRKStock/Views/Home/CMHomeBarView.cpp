@@ -74,10 +74,14 @@ CMHomeBarView::CMHomeBarView(const gfx::Rect& frame) : ui::View(frame) {
   for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{editButton_, cancelSortButton_, newPriceButton_, zdButton_})
     addSubview(v);
   updateTheme();
+  cancelSortImageView_->setImage(home::tinted("home_cancelsort.png", CMHomeBarView_detail::hex(kRising)));
   setHomeSortType(0);
   themeToken_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
       kThemeChangeNotification, nullptr, [this](const fnd::Notification&) {
         updateTheme();
+        // The cancel-sort mark is the fixed blue until the first theme change, the theme's
+        // colour 9 from then on.
+        cancelSortImageView_->setImage(home::tinted("home_cancelsort.png", home::themeColor(9)));
         setHomeSortType(sortType_);
       });
 }
@@ -86,7 +90,6 @@ CMHomeBarView::~CMHomeBarView() { fnd::NotificationCenter::defaultCenter().remov
 
 void CMHomeBarView::updateTheme() {
   editImageView_->setImage(home::tinted("home_edit.png", home::themeColor(380)));
-  cancelSortImageView_->setImage(home::tinted("home_cancelsort.png", CMHomeBarView_detail::hex(kRising)));
   editLabel_->setTextColor(home::themeColor(380));
 }
 

@@ -52,6 +52,7 @@ class CMHomeBarView : public ui::View {
 
   const std::shared_ptr<ui::Label>& editLabel() const { return editLabel_; }
   const std::shared_ptr<ui::Label>& cancelSortLabel() const { return cancelSortLabel_; }
+  const std::shared_ptr<ui::ImageView>& cancelSortImageView() const { return cancelSortImageView_; }
   const std::shared_ptr<ui::Label>& newPriceLabel() const { return newPriceLabel_; }
   const std::shared_ptr<ui::Label>& zdLabel() const { return zdLabel_; }
   const std::shared_ptr<ui::Button>& newPriceButton() const { return newPriceButton_; }

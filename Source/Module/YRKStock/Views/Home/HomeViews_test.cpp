@@ -89,6 +89,30 @@ TEST_F(HomeViewsTest, SortBarTapsCycleAndTellTheDelegate) {
   EXPECT_DOUBLE_EQ(bar->newPriceButton()->frame().x(), 193.75);
 }
 
+// The cancel-sort mark starts in the fixed blue and takes the theme's colour 9 at every theme
+// change, in either theme.
+TEST_F(HomeViewsTest, SortBarCancelMarkFollowsTheThemeAfterAChange) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  auto bar = std::make_shared<CMHomeBarView>(gfx::Rect{0, 0, 375, 36});
+  bar->setHomeSortType(1);
+  // The colour of the mark's first fully covered pixel.
+  auto mark = [&] {
+    const gfx::Image image = bar->cancelSortImageView()->image();
+    for (int y = 0; y < image.pixelHeight(); ++y)
+      for (int x = 0; x < image.pixelWidth(); ++x)
+        if (gfx::Color c = image.colorAt(x, y); c.a == 1.0) return c;
+    return gfx::Color::clear();
+  };
+  EXPECT_EQ(mark(), gfx::Color::fromHex(CMHomeBarView::kRising));
+  for (uint64_t index : {start == 0 ? uint64_t{1} : uint64_t{0}, start}) {
+    themes.changeThemeWithIndex(index);
+    SCOPED_TRACE(index);
+    EXPECT_EQ(mark(), home::themeColor(9));
+  }
+  themes.changeThemeWithIndex(start);
+}
+
 TEST_F(HomeViewsTest, IndexColumnTextsAndColours) {
   struct Case {
     const char* what;

@@ -1,6 +1,9 @@
 #include "CMGGHDTableCell.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "Graphics/TextLayout.h"
 #include "ShellArtwork.h"
@@ -16,6 +19,18 @@ double screenWidth() { return ui::Screen::main().bounds().width(); }
 
 float single(double v) { return static_cast<float>(v); }
 
+bool startsAt(const std::string& s, size_t at, std::string_view prefix) {
+  if (at + prefix.size() > s.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(s[at + i])) != prefix[i]) return false;
+  return true;
+}
+
+// A byte that may stand inside an address: printable ASCII but spaces, quotes and brackets.
+bool addressByte(unsigned char c) {
+  return c > 0x20 && c < 0x7F && c != '"' && c != '\'' && c != '<' && c != '>' && c != ')' && c != ']' && c != '}';
+}
+
 std::shared_ptr<ui::Label> label(double size, gfx::Color colour, gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
   return ui::makeLabel({}, gfx::Font::systemFont(size), colour, {}, alignment);
 }
@@ -29,7 +44,10 @@ CMGGHDTableCell::CMGGHDTableCell(ui::TableViewCellStyle style, std::string reuse
   userLabel_ = GGD::label(12, kLabelColor);
   userLabel_->setNumberOfLines(0);
   userLabel_->setLineBreakMode(gfx::LineBreakMode::WordWrap);
-  contentLabel_ = GGD::label(14, kContentColor);
+  contentLabel_ = std::make_shared<AttributedLabelEx>();
+  contentLabel_->setBackgroundColor(gfx::Color::clear());
+  contentLabel_->setFont(gfx::Font::systemFont(14));
+  contentLabel_->setTextColor(kContentColor);
   contentLabel_->setNumberOfLines(0);
   contentLabel_->setLineBreakMode(gfx::LineBreakMode::WordWrap);
   dateLabel_ = GGD::label(12, kLabelColor, gfx::TextAlignment::Right);
@@ -57,7 +75,41 @@ CMGGHDTableCell::CMGGHDTableCell(ui::TableViewCellStyle style, std::string reuse
 }
 
 void CMGGHDTableCell::setContentText(const gfx::AttributedString& text, const std::string&) {
+  const auto links = linksInText(text.string(), contentLabel_->linkColor());
+  contentLabel_->setAttString(text, links, {});
+  // setAttString recasts the whole text's paragraph for character wrapping: the owner's
+  // paragraphs (line spacing, word wrapping) come back, the links keep their colour.
   contentLabel_->setAttributedText(text);
+  contentLabel_->setAttrKeywordString(links);
+  contentLabel_->ui::Label::setLineBreakMode(gfx::LineBreakMode::WordWrap);
+}
+
+std::vector<AttributedLabelExRecord> CMGGHDTableCell::linksInText(const std::string& text, gfx::Color color) {
+  std::vector<AttributedLabelExRecord> links;
+  size_t i = 0;
+  while (i < text.size()) {
+    const bool starts = (GGD::startsAt(text, i, "http://") || GGD::startsAt(text, i, "https://") ||
+                         GGD::startsAt(text, i, "www.")) &&
+                        (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])));
+    if (!starts) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && GGD::addressByte(static_cast<unsigned char>(text[end]))) ++end;
+    while (end > i && std::string_view(".,;:!?").find(text[end - 1]) != std::string_view::npos) --end;
+    const std::string address = text.substr(i, end - i);
+    if (address.find('.') != std::string::npos && address.size() > 4) {
+      AttributedLabelExRecord link;
+      link.location = gfx::toUtf16(text.substr(0, i)).size();
+      link.dspContent = address;
+      link.refContent = address;
+      link.clr = color;
+      links.push_back(std::move(link));
+    }
+    i = std::max(end, i + 1);
+  }
+  return links;
 }
 
 void CMGGHDTableCell::recoverColor() {
@@ -85,7 +137,8 @@ void CMGGHDTableCell::replyTapped() {
 
 double CMGGHDTableCell::contentHeight() const {
   const double width = GGD::screenWidth() - 20;
-  if (auto attributed = contentLabel_->attributedText()) return gfx::measureText(*attributed, {width, 0}).height;
+  const gfx::AttributedString attributed = contentLabel_->attributedText();
+  if (!attributed.empty()) return gfx::measureText(attributed, {width, 0}).height;
   return gfx::measureText(contentLabel_->text(), contentLabel_->font(), {width, 0}).height;
 }
 

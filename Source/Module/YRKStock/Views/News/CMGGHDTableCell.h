@@ -27,14 +27,22 @@
 //                                         (10, user bottom - 14, 14, 14)
 // Without an icon the icon view keeps its state. The first two layouts set the alignments shown.
 //
+// The body finds the web addresses in its text ("http://", "https://" or "www." up to the first
+// space, non-ASCII character or closing bracket, trailing punctuation left out), shows them in
+// the label's link colour and reports a tap on one to the delegate handed over with
+// setOHLabelDelegate (attributedLabelExKeywordClick with the address as dspContent and
+// refContent).
+//
 // Main thread only.
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <functional>
 
+#include "AttributedLabelEx.h"
 #include "Graphics/AttributedString.h"
 #include "UIKit/IndexPath.h"
 #include "UIKit/Button.h"
@@ -63,6 +71,8 @@ class CMGGHDTableCell : public ui::TableViewCell {
   // ---- texts
   void setUserText(const std::string& text) { userLabel_->setText(text); }
   void setContentText(const gfx::AttributedString& text, const std::string& source = {});
+  // The web addresses of a text, as the body finds them (UTF-16 locations).
+  static std::vector<AttributedLabelExRecord> linksInText(const std::string& text, gfx::Color color);
   void setDateText(const std::string& text) { dateLabel_->setText(text); }
   void setScanText(const std::string& text) { scanLabel_->setText(text); }
   void setReplyText(const std::string& text) { replyLabel_->setText(text); }
@@ -103,11 +113,12 @@ class CMGGHDTableCell : public ui::TableViewCell {
 
   const ui::IndexPath& indexPath() const { return indexPath_; }
   void setIndexPath(const ui::IndexPath& indexPath) { indexPath_ = indexPath; }
+  void setOHLabelDelegate(const std::shared_ptr<AttributedLabelExDelegate>& delegate) { contentLabel_->setDelegate(delegate); }
   std::shared_ptr<CMGGHDTableCellDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(const std::shared_ptr<CMGGHDTableCellDelegate>& delegate) { delegate_ = delegate; }
 
   const std::shared_ptr<ui::Label>& userLabel() const { return userLabel_; }
-  const std::shared_ptr<ui::Label>& contentLabel() const { return contentLabel_; }
+  const std::shared_ptr<AttributedLabelEx>& contentLabel() const { return contentLabel_; }
   const std::shared_ptr<ui::Label>& dateLabel() const { return dateLabel_; }
   const std::shared_ptr<ui::Label>& praiseLabel() const { return praiseLabel_; }
   const std::shared_ptr<ui::Label>& scanLabel() const { return scanLabel_; }
@@ -125,7 +136,8 @@ class CMGGHDTableCell : public ui::TableViewCell {
   void setCounterFont(double size);
   void placeIcon(const std::optional<gfx::Image>& icon, double y);
 
-  std::shared_ptr<ui::Label> userLabel_, contentLabel_, dateLabel_, praiseLabel_, scanLabel_, replyLabel_, moreLabel_;
+  std::shared_ptr<ui::Label> userLabel_, dateLabel_, praiseLabel_, scanLabel_, replyLabel_, moreLabel_;
+  std::shared_ptr<AttributedLabelEx> contentLabel_;
   std::shared_ptr<ui::ImageView> iconView_;
   std::shared_ptr<ui::Button> replyBtn_;
   bool isCanReply_ = false;

@@ -1,15 +1,20 @@
 // The interaction cell: the counter line of each layout from the user and body heights, the
 // icon placement, the reply button's showing and its tap reaching the delegate only when it
-// answers.
+// answers, the web addresses found in the body and a tap on one reaching the link delegate.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "CMGGHDTableCell.h"
 #include "Graphics/TextLayout.h"
 #include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
 #include "YRKAppContext.h"
 
 namespace yrk {
@@ -111,6 +116,70 @@ TEST_F(CMGGHDTableCellTest, ColourStatesAndTheMoreMark) {
   EXPECT_FALSE(cell.moreLabel()->isHidden());
   cell.hiddenMoreLable();
   EXPECT_TRUE(cell.moreLabel()->isHidden());
+}
+
+TEST(CMGGHDTableCellLinks, AddressesAreFoundByTheirStartAndEndAtTheirLastAddressCharacter) {
+  struct Case {
+    const char* text;
+    std::vector<std::pair<uint64_t, std::string>> links;  // UTF-16 location, address
+  };
+  const Case cases[] = {
+      {"看 https://n.example/a?b=1，后市", {{2, "https://n.example/a?b=1"}}},
+      {"见www.example.com/x. 与 HTTP://A.example/y)", {{1, "www.example.com/x"}, {22, "HTTP://A.example/y"}}},
+      {"no links here: http:// and xwww.example.com", {}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::pair<uint64_t, std::string>> found;
+    for (const auto& link : CMGGHDTableCell::linksInText(c.text, gfx::Color::blue())) {
+      EXPECT_EQ(link.refContent, link.dspContent);
+      found.emplace_back(link.location, link.dspContent);
+    }
+    EXPECT_EQ(found, c.links);
+  }
+}
+
+// A finger on the address in the shown row reaches the delegate the owner handed over; a finger
+// on the plain text beside it does not.
+TEST_F(CMGGHDTableCellTest, ATapOnAnAddressInTheShownRowReachesTheLinkDelegate) {
+  struct Links : AttributedLabelExDelegate {
+    std::vector<std::string> tapped;
+    void attributedLabelExKeywordClick(AttributedLabelEx&, const AttributedLabelExRecord& link) override {
+      tapped.push_back(link.refContent);
+    }
+  };
+  auto links = std::make_shared<Links>();
+  auto window = std::make_shared<ui::Window>(ui::Screen::main().bounds());
+  window->makeKeyAndVisible();
+  auto row = std::make_shared<CMGGHDTableCell>(ui::TableViewCellStyle::Default, "pzzjcellidentifier");
+  row->setFrame({0, 0, 375, 120});
+  gfx::TextAttributes a;
+  a.font = gfx::Font::systemFont(14);
+  row->setContentText(gfx::AttributedString("详见 https://news.example/a/1 的公告", a));
+  row->setLabelFrameWithSubTitleShowIcon(std::nullopt);
+  row->setOHLabelDelegate(links);
+  window->addSubview(row);
+  ui::test::Driver driver;
+  driver.runUntilIdle();
+  AttributedLabelEx& body = *row->contentLabel();
+  ASSERT_TRUE(body.textFrame()) << "the row was drawn";
+  // Points on the first line: one on the address, one on the text before it.
+  const double y = body.drawingRect().y() + 8;
+  std::optional<gfx::Point> onLink, beside;
+  for (double x = 1; x < body.bounds().width(); x += 2) {
+    if (body.linkAtPoint({x, y})) {
+      if (!onLink) onLink = gfx::Point{x + 10, y};
+    } else if (!onLink && !beside) {
+      beside = gfx::Point{x, y};
+    }
+  }
+  ASSERT_TRUE(onLink && beside);
+  ASSERT_TRUE(driver.tapAt(body, *beside));
+  EXPECT_TRUE(links->tapped.empty());
+  ASSERT_TRUE(driver.tapAt(body, *onLink));
+  EXPECT_EQ(links->tapped, (std::vector<std::string>{"https://news.example/a/1"}));
+  row->removeFromSuperview();
 }
 
 }  // namespace CMGGHDTableCell_test

@@ -9,6 +9,7 @@
 #include "UIKit/Screen.h"
 #include "YRKProjectContext.h"
 #include "YRKStockCachManager.h"
+#include "YRKHistoryStockViewController.h"
 #include "YRKTrendViewController.h"
 
 namespace yrk {
@@ -39,6 +40,37 @@ std::string homeMissing(YRKTourWalker& walker) {
   return {};
 }
 
+// The browsing history list the home tab's "更多" opens: a stock opened from the market list
+// joins the history first.
+bool openHistoryList(YRKTourWalker& walker) {
+  if (!openStockPageFromMarket(walker)) return false;
+  walker.waitUntil([&] { return stockPageMissing(walker).empty(); });
+  if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler())
+    nav->popToRootViewController(false);
+  walker.settle();
+  if (!walker.tapRootTab("自选")) return false;
+  auto home = shownHome(walker);
+  if (!home) return false;
+  // The history block sits under the self stocks: down the table until its "更多" shows.
+  if (auto table = home->tableView()) {
+    walker.waitUntil([&] { return table->numberOfRowsInSection(3) > 0; });
+    const double bottom = std::max(0.0, table->contentSize().height - table->bounds().height());
+    table->setContentOffset({0, bottom});
+    walker.settle();
+  }
+  return walker.tapIdentifier("home-history-more");
+}
+
+std::string historyListMissing(YRKTourWalker& walker) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKHistoryStockViewController"); !wrong.empty()) return wrong;
+  auto page = std::dynamic_pointer_cast<YRKHistoryStockViewController>(walker.page());
+  const auto& rows = page->stockListItems();
+  if (rows.empty()) return "the browsing history lists nothing";
+  const auto& first = rows.begin()->second;
+  if (!first || first->newprice() == 0) return "the first browsed stock has no price";
+  return {};
+}
+
 std::string& addedCode() {
   static std::string code;
   return code;
@@ -66,6 +98,7 @@ void registerHomeTourSteps(YRKTour& tour) {
                   return "row " + std::to_string(i) + " is dearer than the one above it";
               return {};
             }});
+  tour.add({"home-history-list", 112, d::openHistoryList, d::historyListMissing});
   tour.add({"home-added", 113,
             [](YRKTourWalker& walker) {
               if (!openStockPageFromMarket(walker)) return false;

@@ -1,9 +1,10 @@
 #pragma once
 // UIViewController(KeyboardButton): a close bar above the keyboard of a page's text inputs. Each
 // input gets its own bar (screen width x 25, clear) with a button at the right (56 x 25,
-// "keypad_BtnDown@2x.png" of the trade pictures) that ends editing in the page's view.
-// addCloseButtonToKeyboardView visits only the direct subviews of the view (text fields and text
-// views). Main thread.
+// "keypad_BtnDown@2x.png" of the trade pictures, identifier "KeyboardCloseButton") that ends
+// editing in the page's view. addCloseButtonToKeyboardView visits only the direct subviews of the
+// view (text fields and text views). Pages of every module use it; it sits with the trade
+// pictures it shows. Main thread.
 
 #include <memory>
 #include <vector>

@@ -4,6 +4,7 @@
 #include "UIKit/Button.h"
 #include "UIKit/Screen.h"
 #include "UIKit/TextField.h"
+#include "UIKit/TextView.h"
 #include "UIKit/Window.h"
 
 namespace yrk::UIViewController_KeyboardButton {
@@ -25,9 +26,9 @@ std::shared_ptr<ui::View> closeBar(ui::ViewController& page) {
 
 namespace keyboard_button_detail {
 
-// Text views of the platform stand-in take no accessory view; text fields do.
 void attach(ui::ViewController& page, ui::View& input) {
   if (auto* field = dynamic_cast<ui::TextField*>(&input)) field->setInputAccessoryView(closeBar(page));
+  else if (auto* text = dynamic_cast<ui::TextView*>(&input)) text->setInputAccessoryView(closeBar(page));
 }
 
 }  // namespace keyboard_button_detail

@@ -165,9 +165,12 @@ class QuillonWindowTest : public ::testing::Test {
     fnd::Value settings = peers.settings().deepCopy();
     settings.remove("NavServers");
     fnd::UserDefaults::standard().registerDefaults(settings);
-    // Not the first launch unless a test says so; the left menu's guide not yet seen.
+    // Not the first launch unless a test says so; the left menu's guide not yet seen, the home
+    // tab's guides (the swipe and the menu button) seen.
     fnd::UserDefaults::standard().setBool(true, kFirstLaunchKey);
     fnd::UserDefaults::standard().removeObjectForKey(kLeftMenuGuideKey);
+    for (uint64_t guide : {yrk::YRKIntroduceWindow::kHomeSwipeGuide, yrk::YRKIntroduceWindow::kHomeLeftMenuGuide})
+      yrk::YRKIntroduceWindow::maskHasShowWithType(guide);
     // The live configuration names its room lists on this test's live service by their whole
     // addresses: the program's configuration source starts afresh, without an earlier test's.
     std::filesystem::remove(fnd::Sandbox::documents() + "/" + yrk::YRKTovraDataSource::kArchiveName);

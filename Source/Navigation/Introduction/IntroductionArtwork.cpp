@@ -105,6 +105,21 @@ gfx::Image drawn(const std::string& name) {
       ctx.lineTo(135, 125);
       ctx.strokePath();
     });
+  if (name == "home_rightbar_mask.png")
+    return draw({203, 60}, [](gfx::Context& ctx) {
+      ctx.setStrokeColor(gfx::Color::white());
+      ctx.setLineWidth(3);
+      ctx.setLineCap(gfx::LineCap::Round);
+      ctx.beginPath();
+      ctx.moveTo(8, 4);
+      ctx.lineTo(40, 40);
+      ctx.lineTo(190, 40);
+      ctx.moveTo(8, 4);
+      ctx.lineTo(10, 20);
+      ctx.moveTo(8, 4);
+      ctx.lineTo(23, 10);
+      ctx.strokePath();
+    });
   int page = 0;
   char tail[16] = {};
   if (std::sscanf(name.c_str(), "case_V%d%15s", &page, tail) == 2 && page >= 1 && page <= 4) {

@@ -8,7 +8,8 @@
 //                   "case_V4_1136.png" (320 x 568): one colour and motif per page;
 //                   "case_close_normal.png", "case_close_select.png" (150 x 40, a rounded
 //                   "close" bar, darker when pressed)
-//   Home:           "home_leftswip_mask.png" (200 x 200, a swipe hint)
+//   Home:           "home_leftswip_mask.png" (200 x 200, a swipe hint), "home_rightbar_mask.png"
+//                   (203 x 60, an arrow up to the menu button)
 // Any other name that is missing gives the null image.
 
 #include <string>

@@ -6,10 +6,13 @@
 #include "Foundation/UserDefaults.h"
 #include "IntroductionArtwork.h"
 #include "UIKit/Application.h"
+#include "UIKit/Button.h"
 #include "UIKit/Screen.h"
 #include "UIKit/ShapeLayer.h"
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Window.h"
+#include "YRKProjectContext.h"
+#include "YRKStockBaseViewController.h"
 
 namespace yrk {
 
@@ -152,6 +155,19 @@ void YRKIntroduceWindow::startHomeViewIntroduce(Complete complete) {
   const float y = longer / 2 - 100;
   startInroduceWithPics({IntroductionArtwork::image("Home", "home_leftswip_mask.png")}, {{0, y, 200, 200}}, {},
                         kHomeSwipeGuide, std::move(complete), false, false);
+}
+
+void YRKIntroduceWindow::startHomeCenterIntroduce(Complete complete) {
+  auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler();
+  auto page = std::dynamic_pointer_cast<YRKStockBaseViewController>(visible);
+  if (!page || page->className() != "HomeViewController") return;
+  auto button = page->leftMenuButton();
+  if (!button) return;
+  const gfx::Rect b = button->convertRectToView(button->bounds(), nullptr);
+  const gfx::Rect r{b.x(), b.y() + 2, b.width(), b.height() - 4};
+  startInroduceWithPics({IntroductionArtwork::image("Home", "home_rightbar_mask.png")},
+                        {{r.midX() - 5, r.maxY() + 5, 203, 60}}, {gfx::Path::roundedRect(r, r.width())},
+                        kHomeLeftMenuGuide, std::move(complete), false, false);
 }
 
 }  // namespace yrk

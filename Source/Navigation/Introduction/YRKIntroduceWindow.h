@@ -55,6 +55,9 @@ class YRKIntroduceWindow : public ui::View {
   // The user-defaults key of a guide: "YRK_Mask_<key>".
   static std::string maskDefaultsKey(uint64_t key);
   static void startHomeViewIntroduce(Complete complete = nullptr);
+  // Guide 1, only while the visible page is the home page: a cut-out around its left menu
+  // button with an arrow under it.
+  static void startHomeCenterIntroduce(Complete complete);
   // The minute-line guides show nothing.
   static void startMinuteViewIntroduce() {}
   static void startMinuteViewIntroduce(Complete) {}

@@ -373,6 +373,13 @@ void installApplicationServices() {
   }
   HomeViewController::setQuickTradeOpener(
       [](int32_t type, const std::string& code) { CMPopViewJumpHandle::jumpToQuickTrade(type, code); });
+  // The home page takes the hot anchors the live-room manager kept while it was away.
+  HomeViewController::setHotHandOver([]() -> std::shared_ptr<YRKWSHomeHotResp> {
+    auto& manager = YRKAVManager::sharedInstance();
+    if (!manager.needRefreshOwner()) return nullptr;
+    manager.setNeedRefreshOwner(false);
+    return manager.homeHotData();
+  });
 }
 
 YrkAppDelegate::Options composeApplication() {

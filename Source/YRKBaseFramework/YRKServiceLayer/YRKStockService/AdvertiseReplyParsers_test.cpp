@@ -291,6 +291,65 @@ TEST_F(WMDAdvertiseInfoTest, KeepsOnlyAdvertisementsForThisPlatform) {
   EXPECT_EQ(viaRegistry->advertiseArray().count(), 0u);
 }
 
+// A group as archives written before carried it: the pictures under "imagesArray".
+class EarlierAdvertiseItem : public fnd::Object, public fnd::Coding {
+  FND_CLASS(EarlierAdvertiseItem)
+ public:
+  Value images;
+  void encodeWithCoder(fnd::KeyedArchiver& coder) const override {
+    coder.encode("imagesArray", images);
+    coder.encode("itemId", Value(12));
+  }
+  void initWithCoder(const fnd::KeyedUnarchiver&) override {}
+};
+
+// Reads back which keys an archived group carries.
+class ArchivedKeys : public fnd::Object, public fnd::Coding {
+  FND_CLASS(ArchivedKeys)
+ public:
+  bool newKey = false, oldKey = false;
+  void encodeWithCoder(fnd::KeyedArchiver&) const override {}
+  void initWithCoder(const fnd::KeyedUnarchiver& coder) override {
+    newKey = coder.containsValue("imageArray");
+    oldKey = coder.containsValue("imagesArray");
+  }
+};
+
+TEST_F(WMDAdvertiseInfoTest, GroupsArchiveTheirPicturesUnderImageArrayAndReadEarlierArchives) {
+  auto picture = std::make_shared<AdDataItem>();
+  picture->setCountid(Value("7"));
+  Value images = Value::array();
+  images.append(Value(std::static_pointer_cast<fnd::Object>(picture)));
+
+  YRKAdvertiseItem group;
+  group.setImagesArray(images);
+  group.setItemId(4);
+  const fnd::Bytes archive = fnd::archivedData(group);
+  fnd::ClassRegistry probe;
+  probe.add<AdDataItem>();
+  probe.add({"YRKAdvertiseItem", "Object", [] { return std::static_pointer_cast<fnd::Object>(std::make_shared<ArchivedKeys>()); }, {}});
+  auto keys = std::dynamic_pointer_cast<ArchivedKeys>(fnd::unarchiveObject(archive, nullptr, probe));
+  ASSERT_TRUE(keys);
+  EXPECT_TRUE(keys->newKey);
+  EXPECT_FALSE(keys->oldKey);
+  auto back = std::dynamic_pointer_cast<YRKAdvertiseItem>(fnd::unarchiveObject(archive));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->itemId(), 4);
+  ASSERT_EQ(back->imagesArray().count(), 1u);
+  EXPECT_EQ(entry<AdDataItem>(back->imagesArray(), 0)->countid(), Value("7"));
+
+  EarlierAdvertiseItem earlier;
+  earlier.images = images;
+  fnd::ClassRegistry reading;
+  reading.add<AdDataItem>();
+  reading.add({"EarlierAdvertiseItem", "Object", [] { return std::static_pointer_cast<fnd::Object>(std::make_shared<YRKAdvertiseItem>()); }, {}});
+  auto stored = std::dynamic_pointer_cast<YRKAdvertiseItem>(fnd::unarchiveObject(fnd::archivedData(earlier), nullptr, reading));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->itemId(), 12);
+  ASSERT_EQ(stored->imagesArray().count(), 1u);
+  EXPECT_EQ(entry<AdDataItem>(stored->imagesArray(), 0)->countid(), Value("7"));
+}
+
 TEST(WMDSuqareAppTest, ReadsObjectOrFirstListElement) {
   const fnd::Bytes object = fixture("square_apps.json");
   std::string asList = "[" + std::string(object.begin(), object.end()) + "]";

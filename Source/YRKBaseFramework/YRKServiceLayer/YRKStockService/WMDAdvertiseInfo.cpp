@@ -13,7 +13,7 @@ void WMDAdvertiseInfo::parseFromData(const fnd::Bytes& data, const fnd::Value& r
   const fnd::Value items = listFor(objectFor(root.at(0), "data"), "yrkcg");
   for (const fnd::Value& e : items.items()) {
     auto item = std::make_shared<YRKAdvertiseItem>();
-    item->setItemId(intNumberFor(e, "itemid"));
+    item->setItemId(static_cast<int32_t>(intNumberFor(e, "itemid")));
     item->setPlatform(listFor(e, "plat"));
     fnd::Value images = fnd::Value::array();
     const fnd::Value sentImages = listFor(e, "Images");

@@ -31,6 +31,13 @@ std::shared_ptr<test::MemoryHomeLists> galleryLists() {
   return lists;
 }
 
+// The pages as a returning user sees them: no first-start guide over them.
+class Gallery_HomePage : public ::testing::Test {
+ protected:
+  void SetUp() override { HomeViewController::setFirstStartOfVersion([] { return false; }); }
+  void TearDown() override { HomeViewController::setFirstStartOfVersion(nullptr); }
+};
+
 // The home page in a navigation controller; `prepare` runs once its view is loaded.
 quillon::gallery::PageBuilder homePage(std::function<void(HomeViewController&)> prepare = nullptr) {
   return [prepare] {
@@ -44,23 +51,23 @@ quillon::gallery::PageBuilder homePage(std::function<void(HomeViewController&)> 
   };
 }
 
-TEST(Gallery_HomePage, Plain) {
+TEST_F(Gallery_HomePage, Plain) {
   quillon::gallery::showPage(__FILE__, "HomePage", "Plain", quillon::gallery::kDefaultPageSize, homePage());
 }
 
-TEST(Gallery_HomePage, Sorted) {
+TEST_F(Gallery_HomePage, Sorted) {
   quillon::gallery::showPage(__FILE__, "HomePage", "Sorted", quillon::gallery::kDefaultPageSize,
                              homePage([](HomeViewController& page) { page.stockHeaderView()->barView()->zdTapped(); }));
 }
 
-TEST(Gallery_HomePage, HotStrip) {
+TEST_F(Gallery_HomePage, HotStrip) {
   quillon::gallery::showPage(__FILE__, "HomePage", "HotStrip", quillon::gallery::kDefaultPageSize,
                              homePage([](HomeViewController& page) {
                                page.homeHotViewNotify(test::hotResponse(1, HomeHotPeer::sampleAnchors()));
                              }));
 }
 
-TEST(Gallery_HomePage, HotPanel) {
+TEST_F(Gallery_HomePage, HotPanel) {
   quillon::gallery::showPage(__FILE__, "HomePage", "HotPanel", quillon::gallery::kDefaultPageSize,
                              homePage([](HomeViewController& page) {
                                page.homeHotViewNotify(test::hotResponse(2, HomeHotPeer::sampleAnchors()));

@@ -76,6 +76,10 @@ void HomeViewController::resetLongPressHint() { HSA::hintDismissed() = false; }
 
 bool HomeViewController::showsLongPressHint(const std::string& code) {
   if (code != kPromotionStockCode || HSA::hintDismissed()) return false;
+  return isFirstStartOfVersion();
+}
+
+bool HomeViewController::isFirstStartOfVersion() {
   std::function<bool()> query;
   {
     std::lock_guard lock(HSA::openerGuard());

@@ -25,7 +25,13 @@
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "UIScrollView+LoadingFunc.h"
+#include "UIViewController+Util.h"
+#include "SMSideMenuController.h"
 #include "YRKAppContext.h"
+#include "YRKCommWebAlertView.h"
+#include "YRKIntroduceWindow.h"
+#include "YRKPublicMsgManager.h"
+#include "YRKSelfStockAnalysisViewController.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKProjectContext.h"
@@ -50,11 +56,39 @@ std::shared_ptr<HomeStockLists>& defaultLists() {
 
 gfx::Rect screenBounds() { return ui::Screen::main().bounds(); }
 
+constexpr char kWillPopToRoot[] = "kCMNavigationControllerWillPopToRootNotification";
+constexpr double kLeftViewReturnDelay = 0.3;
+constexpr double kPublicBarReturnDelay = 0.2;
+
+HomeViewController::HotHandOver& hotHandOver() {
+  static HomeViewController::HotHandOver takeFresh;
+  return takeFresh;
+}
+
+bool isLandscape(ui::InterfaceOrientation o) {
+  return o == ui::InterfaceOrientation::LandscapeLeft || o == ui::InterfaceOrientation::LandscapeRight;
+}
+
+// The application's side menu (the window's root page); null when the window has none.
+std::shared_ptr<SMSideMenuController> sideMenu() {
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  return window ? std::dynamic_pointer_cast<SMSideMenuController>(ui::rootViewController(*window)) : nullptr;
+}
+
+// The side menu's left view; null without a side menu or before the menu's view was loaded.
+ui::ViewPtr sideMenuLeftView() {
+  auto side = sideMenu();
+  const auto& left = side ? side->leftVC() : nullptr;
+  return left && left->isViewLoaded() ? left->view() : nullptr;
+}
+
 }  // namespace HomeViewController_detail
 
 namespace d = HomeViewController_detail;
 
 void HomeViewController::setDefaultLists(std::shared_ptr<HomeStockLists> lists) { d::defaultLists() = std::move(lists); }
+
+void HomeViewController::setHotHandOver(HotHandOver takeFresh) { d::hotHandOver() = std::move(takeFresh); }
 
 bool HomeViewController::isValidCallbackScheme(const std::string& scheme) {
   if (scheme.empty() || scheme.size() > 64 || !std::isalpha(static_cast<unsigned char>(scheme[0]))) return false;
@@ -89,6 +123,8 @@ HomeViewController::~HomeViewController() {
   centre.removeObserver(this);
   if (hotObserver_) centre.removeObserver(hotObserver_);
   if (becomeActiveToken_) centre.removeObserver(becomeActiveToken_);
+  if (popToRootToken_) centre.removeObserver(popToRootToken_);
+  if (horizenController_) horizenController_->endTimer();
   if (isRegisterHomeHot_) YRKWebSocketModule::sharedInstance().cancelHomeHot();
 }
 
@@ -169,7 +205,9 @@ void HomeViewController::initExtendedData() {
   });
   centre.addObserver(self, "SelfStockAsyncEndNotification", nullptr, [this](const fnd::Notification&) {
     after(0, [](HomeViewController& page) {
-      if (page.isVisible()) page.startCurrentModeTimers();
+      if (!page.isVisible()) return;
+      page.startCurrentModeTimers();
+      page.restAnalysisPage();
     });
   });
   // A subscription made while the push connection was down never left the device: a new
@@ -265,8 +303,26 @@ void HomeViewController::viewWillAppear(bool animated) {
   rebuildHistory();
   reloadSoon();
   startCurrentModeTimers();
+  if (!listsRefreshedForVersion_ && isFirstStartOfVersion()) {
+    listsRefreshedForVersion_ = true;
+    std::weak_ptr<fnd::Object> weak = weak_from_this();
+    lists().refreshSelfAndHistoryStock([weak](int32_t, const fnd::Value&) {
+      auto self = std::static_pointer_cast<HomeViewController>(weak.lock());
+      if (!self) return;
+      self->sortHomeSelfStockArray();
+      self->rebuildHistory();
+      self->reloadSoon();
+    });
+  }
   if (stockHeaderView_) stockHeaderView_->showCarousel();
   if (homeh_) homeh_->startTimer();
+  if (!popToRootToken_) {
+    std::weak_ptr<fnd::Object> weak = weak_from_this();
+    popToRootToken_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
+        d::kWillPopToRoot, nullptr, [weak](const fnd::Notification&) {
+          if (auto self = std::static_pointer_cast<HomeViewController>(weak.lock())) self->handlePopToRoot();
+        });
+  }
 }
 
 void HomeViewController::viewDidAppear(bool animated) {
@@ -275,27 +331,153 @@ void HomeViewController::viewDidAppear(bool animated) {
   // A page that appears with no opening screen on the window has missed its dismissal.
   if (!isShow_ && !openingScreenShown()) isShow_ = true;
   after(0.1, [](HomeViewController& page) { page.requestData(); });
-  firstAppearanceDone_ = true;
+  if (!firstAppearanceDone_) {
+    firstAppearanceDone_ = true;
+    if (isFirstStartOfVersion() && !YRKIntroduceWindow::isIntroduceWindowShow() && isShow_ && isVisible()) {
+      std::weak_ptr<fnd::Object> weak = weak_from_this();
+      YRKIntroduceWindow::startHomeViewIntroduce([weak] {
+        auto self = std::static_pointer_cast<HomeViewController>(weak.lock());
+        if (self && self->tableView_) UIScrollView_LoadingFunc::fireLoadingAdverViewTimer(*self->tableView_);
+      });
+    }
+  }
   showBackToBankBtn();
+  if (const auto& takeFresh = d::hotHandOver())
+    if (auto fresh = takeFresh()) homeHotViewNotify(fresh);
   registHomeHotNotify();
 }
 
 void HomeViewController::viewWillDisappear(bool animated) {
   YRKStockBaseViewController::viewWillDisappear(animated);
   stopCurrentModeRefresh();
+  YRKPublicMsgManager::sharedInstance().closePublicMessageView(navigationController().get());
   stopBankTimer();
   removeHomeHotNotify();
   if (stockHeaderView_) stockHeaderView_->endCarousel();
   if (homeh_) homeh_->endTimer();
+  if (popToRootToken_) fnd::NotificationCenter::defaultCenter().removeObserver(popToRootToken_);
+  popToRootToken_.reset();
 }
 
-void HomeViewController::viewDidDisappear(bool animated) { YRKStockBaseViewController::viewDidDisappear(animated); }
+void HomeViewController::viewDidDisappear(bool animated) {
+  YRKStockBaseViewController::viewDidDisappear(animated);
+  restAnalysisPage();
+  UIViewController_Util::setEnableSideGesture(*this, true);
+  after(d::kPublicBarReturnDelay, [](HomeViewController&) { YRKPublicMsgManager::sharedInstance().showPublicMsgView(); });
+}
+
+void HomeViewController::receiveLowMemoryWarning() {
+  YRKStockBaseViewController::receiveLowMemoryWarning();
+  if (homeh_) homeh_->removeHomeHotView();
+  homeh_.reset();
+  homeHotAnimated_ = false;
+  ad103View_.reset();
+  ad114View_.reset();
+  ad149View_.reset();
+  ad114Cell_.reset();
+  stockHeaderView_.reset();
+  tableView_.reset();
+  bankTitleView_.reset();
+  foldBackBankBtn_.reset();
+  backToBankBtn_.reset();
+  if (horizenController_) horizenController_->endTimer();
+  horizenController_.reset();
+}
+
+// ---------------------------------------------------------------- rotation
+
+bool HomeViewController::canRotateToPushViewController() const {
+  if (!isShow_ || !isVisible()) return false;
+  if (YRKIntroduceWindow::isIntroduceWindowShow()) return false;
+  auto side = d::sideMenu();
+  return !(side && side->isShowLeftView());
+}
+
+ui::InterfaceOrientationMask HomeViewController::supportedInterfaceOrientations() const {
+  return canRotateToPushViewController() ? ui::InterfaceOrientationMask::AllButUpsideDown
+                                         : ui::InterfaceOrientationMask::Portrait;
+}
+
+// The analysis page leaves the screen: no rows, no timer, under the table.
+void HomeViewController::restAnalysisPage() {
+  if (!horizenController_) return;
+  horizenController_->cleanData();
+  horizenController_->endTimer();
+  if (horizenController_->isViewLoaded() && view()) view()->sendSubviewToBack(horizenController_->view().get());
+}
+
+void HomeViewController::willRotateToInterfaceOrientation(ui::InterfaceOrientation to, double) {
+  if (!isVisible() || to == willRotateTo_) return;
+  willRotateTo_ = to;
+  auto& app = ui::Application::sharedApplication();
+  if (auto window = view()->window())
+    if (auto menu = window->viewWithTag(kMenuTag)) menu->removeFromSuperview();
+  if (tableView_) UIScrollView_LoadingFunc::endShowAdver(*tableView_);
+  YRKCommWebAlertView::removeLoadingAverALert();
+  if (!d::isLandscape(to)) {
+    app.setStatusBarHidden(false);
+    restAnalysisPage();
+    return;
+  }
+  if (!canRotateToPushViewController()) return;
+  app.setStatusBarHidden(true);
+  if (auto nav = navigationController()) nav->setNavigationBarHidden(true);
+  if (!horizenController_) {
+    horizenController_ = CMViewController::create<YRKSelfStockAnalysisViewController>();
+    horizenController_->setIsPortraitState(false);
+    horizenController_->setAutoRefresh(false);
+    const auto& sheet = horizenController_->view();
+    sheet->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+    view()->addSubview(sheet);
+  }
+  // The turn's steps come before the window turns: the sizes are the screen's.
+  const gfx::Size screen = d::screenBounds().size;
+  horizenController_->view()->setFrame(
+      {0, 0, std::max(screen.width, screen.height), std::min(screen.width, screen.height)});
+  view()->bringSubviewToFront(horizenController_->view().get());
+  horizenController_->cleanData();
+  horizenController_->startTimer();
+  UIViewController_Util::setEnableSideGesture(*this, false);
+  if (auto left = d::sideMenuLeftView()) left->setHidden(true);
+}
+
+void HomeViewController::didRotateFromInterfaceOrientation(ui::InterfaceOrientation) {
+  const ui::InterfaceOrientation now = interfaceOrientation();
+  if (!isVisible() || now == didRotateTo_) return;
+  didRotateTo_ = now;
+  if (!canRotateToPushViewController()) return;
+  if (d::isLandscape(now)) {
+    if (horizenController_) horizenController_->view()->setFrame(view()->bounds());
+    stopCurrentModeRefresh();
+    removeHomeHotNotify();
+    return;
+  }
+  isRegistingStocks_ = false;
+  if (sortType_ == 0) registerVisibleStocks();
+  startCurrentModeTimers();
+  registHomeHotNotify();
+  ui::Application::sharedApplication().setStatusBarHidden(false);
+  if (auto nav = navigationController()) nav->setNavigationBarHidden(false);
+  UIViewController_Util::setEnableSideGesture(*this, true);
+  after(d::kLeftViewReturnDelay, [](HomeViewController&) {
+    if (auto left = d::sideMenuLeftView()) left->setHidden(false);
+  });
+}
+
+void HomeViewController::handlePopToRoot() {
+  if (d::isLandscape(interfaceOrientation())) ui::Screen::main().setOrientation(ui::DeviceOrientation::Portrait);
+}
 
 void HomeViewController::vcMsgThemeChange(const fnd::Notification& notification) {
   YRKStockBaseViewController::vcMsgThemeChange(notification);
   if (!tableView_) return;
   tableView_->setBackgroundColor(home::themeColor(20));
   tableView_->reloadData();
+}
+
+void HomeViewController::vcStatusBarFrameChange(const fnd::Notification& notification) {
+  YRKStockBaseViewController::vcStatusBarFrameChange(notification);
+  relayFrames();
 }
 
 void HomeViewController::refreshData(const fnd::Value& data) {
@@ -334,6 +516,23 @@ void HomeViewController::welcomViewDismiss() {
   after(0.5, [](HomeViewController& page) {
     page.isShow_ = true;
     page.registHomeHotNotify();
+    if (!page.isVisible()) {
+      if (page.tableView_) UIScrollView_LoadingFunc::fireLoadingAdverViewTimer(*page.tableView_);
+      return;
+    }
+    page.showHomeCoachMark();
+  });
+}
+
+void HomeViewController::showHomeCoachMark() {
+  auto& defaults = fnd::UserDefaults::standard();
+  const int64_t count = defaults.integerForKey(kHomeCenterKey);
+  if (count == 1 && YRKIntroduceWindow::maskShouldShowWithType(YRKIntroduceWindow::kHomeSwipeGuide))
+    YRKIntroduceWindow::startHomeViewIntroduce();
+  defaults.setInteger(count + 1, kHomeCenterKey);
+  defaults.synchronize();
+  YRKIntroduceWindow::startHomeCenterIntroduce([] {
+    if (auto side = d::sideMenu()) side->showLeftController(true);
   });
 }
 

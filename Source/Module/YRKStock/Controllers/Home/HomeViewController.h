@@ -22,6 +22,12 @@
 // "<scheme>://" - only for a scheme of the URL scheme grammar (a letter, then letters, digits,
 // "+", "-", "."); any other text makes no button.
 //
+// Landscape: once the opening screen has gone, with no coach mark showing and the side menu
+// closed, the page turns with the device and lays the self-stock analysis page (columns of
+// quotes, DDE and fund flows) over itself; the quotes of the portrait rows rest meanwhile.
+// Every page of a window hears a turn (the tab bar passes it on as well): the page acts only
+// while it is on screen, and once per turn.
+//
 // For tests: tableView(), stockHeaderView(), sortType(), the timers' state, registeredCodes() (the
 // last push registration). Main thread only.
 
@@ -49,6 +55,7 @@
 namespace yrk {
 
 class CMHomeHotView;
+class YRKSelfStockAnalysisViewController;
 class YRKWSHomeHotResp;
 
 class HomeViewController : public YRKStockBaseViewController,
@@ -73,6 +80,8 @@ class HomeViewController : public YRKStockBaseViewController,
   static constexpr double kSortRefreshSeconds = 5;
   static constexpr int64_t kMenuTag = 9199;
   static constexpr int64_t kOpeningScreenTag = 1236998;
+  // How many times the opening screen went while the page was on screen, plus one.
+  static constexpr const char* kHomeCenterKey = "homecenter";
 
   // The lists every new home page reads (null: sharedHomeStockLists()).
   static void setDefaultLists(std::shared_ptr<HomeStockLists> lists);
@@ -93,7 +102,9 @@ class HomeViewController : public YRKStockBaseViewController,
   void viewWillDisappear(bool animated) override;
   void viewDidDisappear(bool animated) override;
   void vcMsgThemeChange(const fnd::Notification& notification) override;
+  void vcStatusBarFrameChange(const fnd::Notification& notification) override;
   void refreshData(const fnd::Value& data) override;
+  void receiveLowMemoryWarning() override;
   void handleSearchBtnPressed(const Sender& sender) override;
   void handleRefreshBtnPressed(const Sender& sender) override;
 
@@ -123,6 +134,24 @@ class HomeViewController : public YRKStockBaseViewController,
   void showBackToBankBtn();
   void backToBankAction();
   void foldBackBankAction();
+
+  // --- Rotation and the landscape analysis page
+  bool canRotateToPushViewController() const;
+  bool shouldAutorotate() const override { return canRotateToPushViewController(); }
+  bool shouldAutorotateToInterfaceOrientation(ui::InterfaceOrientation) const override { return false; }
+  ui::InterfaceOrientationMask supportedInterfaceOrientations() const override;
+  void willRotateToInterfaceOrientation(ui::InterfaceOrientation to, double duration) override;
+  void didRotateFromInterfaceOrientation(ui::InterfaceOrientation from) override;
+  void handlePopToRoot();
+  const std::shared_ptr<YRKSelfStockAnalysisViewController>& horizenController() const { return horizenController_; }
+  // The live rooms' hot-anchor reply kept while the page was away, taken (the keeper's flag
+  // cleared) when the page appears; null when there is none. The application installs the
+  // live-room manager's.
+  using HotHandOver = std::function<std::shared_ptr<YRKWSHomeHotResp>()>;
+  static void setHotHandOver(HotHandOver takeFresh);
+  // Whether this is the first start of this application version (the application context's
+  // answer unless a test set one).
+  static bool isFirstStartOfVersion();
 
   // --- Events
   void welcomViewDismiss();
@@ -222,6 +251,8 @@ class HomeViewController : public YRKStockBaseViewController,
   double banner103Height() const;
   void endPullRefresh();
   void registerCodes(const std::vector<std::string>& codes, bool aroundRows);
+  void restAnalysisPage();
+  void showHomeCoachMark();
   // Takes the menu and its backdrop off the window and deselects the row (the actions' start).
   std::shared_ptr<YRKStockListItem> beginRowAction(const ui::IndexPath& indexPath);
 
@@ -249,13 +280,18 @@ class HomeViewController : public YRKStockBaseViewController,
   bool ad114Show_ = false;
   double ad114Height_ = 54;
   bool firstAppearanceDone_ = false;
+  bool listsRefreshedForVersion_ = false;
+  // The orientation the last turn's steps were taken for (a turn is heard more than once).
+  ui::InterfaceOrientation willRotateTo_ = ui::InterfaceOrientation::Portrait;
+  ui::InterfaceOrientation didRotateTo_ = ui::InterfaceOrientation::Portrait;
+  std::shared_ptr<YRKSelfStockAnalysisViewController> horizenController_;
   double lastRefreshDate_ = 0;
   double lastDate_ = 0;  // 0: never
   std::shared_ptr<fnd::Timer> timer_, sortTimer_, refreshTotalDataTimer_, hideBanktimer_;
   std::shared_ptr<ui::Button> foldBackBankBtn_, backToBankBtn_;
   std::shared_ptr<ui::View> bankTitleView_;
   ui::TableViewCellPtr ad114Cell_;
-  std::shared_ptr<fnd::Object> hotObserver_, becomeActiveToken_;
+  std::shared_ptr<fnd::Object> hotObserver_, becomeActiveToken_, popToRootToken_;
   std::recursive_mutex lock_;
   std::optional<ui::IndexPath> selectIndexPath_;
 };

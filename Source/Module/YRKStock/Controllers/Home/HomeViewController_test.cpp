@@ -8,15 +8,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "CMHomeHotView.h"
 #include "CMDodEdarCarouselView.h"
+#include "CMNavigationController.h"
 #include "DLCommonFunc.h"
+#include "Foundation/UserDefaults.h"
+#include "MRDPushPackageData.h"
+#include "NoticeTestSupport.h"
+#include "SMSideMenuController.h"
 #include "SimExchangePush.h"
 #include "UIKit/Application.h"
 #include "UIKit/UITest.h"
+#include "UIViewController+Util.h"
 #include "YRKAppContext.h"
+#include "YRKIntroduceWindow.h"
 #include "YRKMarketDataInterface+Push.h"
+#include "YRKPublicMsgManager.h"
+#include "YRKSelfStockAnalysisViewController.h"
 #include "YRKStockCachManagerTestSupport.h"
 #include "YRKStockListItem+Tools.h"
 #include "testing/AdvertisementTestSupport.h"
@@ -28,28 +38,45 @@ namespace HomeViewController_test {
 using quillon::peers::HomeHotPeer;
 using quillon::peers::SimExchangePush;
 
-// Shows a home page in a navigation controller on a key window (375 x 667).
+// Shows a home page in the application's navigation controller on a key window (375 x 667),
+// with the side menu around it when asked.
 struct ShownPage {
-  explicit ShownPage(std::shared_ptr<HomeStockLists> lists) {
+  explicit ShownPage(std::shared_ptr<HomeStockLists> lists, bool withSideMenu = false) {
     ui::Screen::setMetrics({375, 667}, 1);
     HomeViewController::setDefaultLists(std::move(lists));
     YRKProjectContext::sharedInstance().setShell(shell);
     window = std::make_shared<ui::Window>();
     window->makeKeyAndVisible();
     page = CMViewController::create<HomeViewController>();
-    shell->nav = std::make_shared<ui::NavigationController>(page);
-    ui::setRootViewController(*window, shell->nav);
+    shell->nav = std::make_shared<CMNavigationController>(page);
+    if (withSideMenu) {
+      side = SMSideMenuController::initWithRootVC(shell->nav, CMViewController::create<CMViewController>());
+      ui::setRootViewController(*window, side);
+    } else {
+      ui::setRootViewController(*window, shell->nav);
+    }
     driver.runUntilIdle();
   }
   ~ShownPage() {
+    ui::Screen::main().setOrientation(ui::DeviceOrientation::Portrait);
     ui::setRootViewController(*window, nullptr);
     driver.runUntilIdle();
+    ui::Application::sharedApplication().setStatusBarHidden(false);
+    side.reset();
     shell->nav.reset();
     page.reset();
     HomeViewController::setDefaultLists(nullptr);
     YRKProjectContext::sharedInstance().setShell(nullptr);
     ui::resetEventDispatch();
     ui::WindowRegistry::shared().reset();
+  }
+  // The guide overlays on the window, bottom first.
+  std::vector<std::shared_ptr<YRKIntroduceWindow>> overlays() const {
+    std::vector<std::shared_ptr<YRKIntroduceWindow>> found;
+    for (const auto& v : window->subviews())
+      if (v->tag() == YRKIntroduceWindow::kOverlayTag)
+        if (auto o = std::dynamic_pointer_cast<YRKIntroduceWindow>(v)) found.push_back(o);
+    return found;
   }
   std::vector<std::string> shownCodes(int64_t section) {
     std::vector<std::string> codes;
@@ -61,6 +88,7 @@ struct ShownPage {
   }
   std::shared_ptr<test::HomeNavigationShell> shell = std::make_shared<test::HomeNavigationShell>();
   std::shared_ptr<ui::Window> window;
+  std::shared_ptr<SMSideMenuController> side;
   std::shared_ptr<HomeViewController> page;
   ui::test::Driver driver;
 };
@@ -72,12 +100,14 @@ class HomePageLoopbackTest : public test::SelfStockCacheTest {
   void SetUp() override {
     test::SelfStockCacheTest::SetUp();
     pusher = SimExchangePush::install(market, exchange, [this] { return at; });
+    HomeViewController::setFirstStartOfVersion([] { return false; });
     make();
     lists = std::make_shared<HomeStockListsAdapter<YRKStockCachManager>>(cache);
   }
   void TearDown() override {
     shown.reset();
     pusher.reset();
+    HomeViewController::setFirstStartOfVersion(nullptr);
     test::SelfStockCacheTest::TearDown();
   }
   void show() { shown = std::make_unique<ShownPage>(lists); }
@@ -227,10 +257,13 @@ class HomePageTest : public ::testing::Test {
     exchange = std::make_shared<quillon::peers::SimExchange>();
     at = quillon::peers::SimExchange::beijingTime(2024, 3, 13, 10, 15);
     lists = std::make_shared<test::MemoryHomeLists>();
+    // A returning user's start: no first-start guide over the page.
+    HomeViewController::setFirstStartOfVersion([] { return false; });
   }
   void TearDown() override {
     shown.reset();
     YRKAppContext::sharedInstance().setShowHomeLatest(true);
+    HomeViewController::setFirstStartOfVersion(nullptr);
     clock.reset();
   }
   void fill(size_t self, size_t history) {
@@ -423,6 +456,268 @@ TEST_F(HomePageTest, TheTableMakesRoomForTheAdvertisementSlots) {
   EXPECT_NEAR(*page.heightForRowAtIndexPath(*page.tableView(), {4, 0}), 100 * 375.0 / 640, 1e-9);
   // The strip draws its text itself.
   EXPECT_TRUE(shown->driver.findText("两市成交额连续三日破万亿"));
+}
+
+// ---------------------------------------------------------------- turning, coach marks, hand-overs
+
+class HomePageLifeTest : public HomePageTest {
+ protected:
+  void SetUp() override {
+    HomePageTest::SetUp();
+    clearGuides();
+  }
+  void TearDown() override {
+    HomePageTest::TearDown();
+    clearGuides();
+    HomeViewController::setHotHandOver(nullptr);
+  }
+  static void clearGuides() {
+    auto& defaults = fnd::UserDefaults::standard();
+    for (uint64_t key : {YRKIntroduceWindow::kHomeSwipeGuide, YRKIntroduceWindow::kHomeLeftMenuGuide})
+      defaults.removeObjectForKey(YRKIntroduceWindow::maskDefaultsKey(key));
+    defaults.removeObjectForKey(HomeViewController::kHomeCenterKey);
+    defaults.synchronize();
+  }
+  void showWithSideMenu() { shown = std::make_unique<ShownPage>(lists, true); }
+  // Pushes a plain page over the home page and lets it settle.
+  void pushOtherPage() {
+    shown->shell->nav->pushViewController(CMViewController::create<CMViewController>(), false);
+    shown->driver.runUntilIdle();
+  }
+  void popBack() {
+    shown->shell->nav->popViewController(false);
+    shown->driver.runUntilIdle();
+  }
+  static void dismissOpeningScreen(ui::test::Driver& driver) {
+    fnd::NotificationCenter::defaultCenter().post("YRKWelcomeViewDismissNotification");
+    driver.advance(0.6);
+  }
+};
+
+TEST_F(HomePageLifeTest, TurningToLandscapeLaysTheAnalysisPageOverTheHomeAndTurningBackRestsIt) {
+  fill(3, 0);
+  showWithSideMenu();
+  auto& page = *shown->page;
+  auto& driver = shown->driver;
+  auto& app = ui::Application::sharedApplication();
+  auto nav = shown->shell->nav;
+  ASSERT_TRUE(page.isShow());
+  ASSERT_TRUE(page.hasTotalRefreshTimer());
+
+  driver.rotate(ui::DeviceOrientation::LandscapeLeft);
+  ASSERT_EQ(page.interfaceOrientation(), ui::InterfaceOrientation::LandscapeRight);
+  auto sheet = page.horizenController();
+  ASSERT_TRUE(sheet);
+  EXPECT_FALSE(sheet->isPortraitState());
+  EXPECT_EQ(page.view()->subviews().back(), sheet->view());
+  EXPECT_TRUE(sheet->timer());
+  EXPECT_EQ(sheet->view()->frame(), page.view()->bounds());
+  EXPECT_DOUBLE_EQ(sheet->view()->frame().width(), 667);
+  EXPECT_TRUE(app.isStatusBarHidden());
+  EXPECT_TRUE(nav->isNavigationBarHidden());
+  EXPECT_FALSE(UIViewController_Util::enableSideGesture(page));
+  // The portrait rows rest meanwhile.
+  EXPECT_FALSE(page.hasTotalRefreshTimer());
+  EXPECT_TRUE(page.registeredCodes().empty());
+
+  driver.rotate(ui::DeviceOrientation::Portrait);
+  ASSERT_EQ(page.interfaceOrientation(), ui::InterfaceOrientation::Portrait);
+  EXPECT_EQ(page.horizenController(), sheet);
+  EXPECT_FALSE(sheet->timer());
+  EXPECT_EQ(page.view()->subviews().front(), sheet->view());
+  EXPECT_FALSE(app.isStatusBarHidden());
+  EXPECT_FALSE(nav->isNavigationBarHidden());
+  EXPECT_TRUE(UIViewController_Util::enableSideGesture(page));
+  EXPECT_TRUE(page.hasTotalRefreshTimer());
+  EXPECT_FALSE(page.registeredCodes().empty());
+  driver.advance(0.3);
+  ASSERT_TRUE(shown->side->leftVC()->isViewLoaded());
+  EXPECT_FALSE(shown->side->leftVC()->view()->isHidden());
+
+  // The end of a self-stock synchronisation rests the analysis page as well.
+  driver.rotate(ui::DeviceOrientation::LandscapeLeft);
+  ASSERT_TRUE(sheet->timer());
+  fnd::NotificationCenter::defaultCenter().post("SelfStockAsyncEndNotification");
+  driver.runUntilIdle();
+  EXPECT_FALSE(sheet->timer());
+  EXPECT_EQ(page.view()->subviews().front(), sheet->view());
+}
+
+TEST_F(HomePageLifeTest, TheHomeStaysUprightWhileItMayNotTurn) {
+  enum class Why { OpeningScreen, CoachMark, SideMenuOpen };
+  for (const Why why : {Why::OpeningScreen, Why::CoachMark, Why::SideMenuOpen}) {
+    SCOPED_TRACE(int(why));
+    clearGuides();
+    fill(2, 0);
+    showWithSideMenu();
+    auto& page = *shown->page;
+    if (why == Why::OpeningScreen) page.setIsShow(false);
+    if (why == Why::CoachMark) YRKIntroduceWindow::startHomeViewIntroduce();
+    if (why == Why::SideMenuOpen) {
+      shown->side->showLeftController(false);
+      shown->driver.runUntilIdle();
+    }
+    shown->driver.rotate(ui::DeviceOrientation::LandscapeLeft);
+    EXPECT_EQ(page.interfaceOrientation(), ui::InterfaceOrientation::Portrait);
+    EXPECT_FALSE(page.horizenController());
+    shown.reset();
+  }
+}
+
+TEST_F(HomePageLifeTest, APopToRootTurnsALandscapeHomeUpright) {
+  fill(2, 0);
+  show();
+  auto& page = *shown->page;
+  shown->driver.rotate(ui::DeviceOrientation::LandscapeLeft);
+  ASSERT_EQ(page.interfaceOrientation(), ui::InterfaceOrientation::LandscapeRight);
+  shown->shell->nav->popToRootViewController(false);
+  shown->driver.runUntilIdle();
+  EXPECT_EQ(ui::Screen::main().orientation(), ui::DeviceOrientation::Portrait);
+  EXPECT_EQ(page.interfaceOrientation(), ui::InterfaceOrientation::Portrait);
+  ASSERT_TRUE(page.horizenController());
+  EXPECT_FALSE(page.horizenController()->timer());
+}
+
+TEST_F(HomePageLifeTest, TheOpeningScreenGoingCountsHomecenterAndItsMenuGuideOpensTheSideMenu) {
+  auto& defaults = fnd::UserDefaults::standard();
+  defaults.setInteger(1, HomeViewController::kHomeCenterKey);
+  fill(2, 0);
+  showWithSideMenu();
+  auto& driver = shown->driver;
+  dismissOpeningScreen(driver);
+  EXPECT_EQ(defaults.integerForKey(HomeViewController::kHomeCenterKey), 2);
+  // The swipe guide (the count was 1) under the menu guide.
+  auto overlays = shown->overlays();
+  ASSERT_EQ(overlays.size(), 2u);
+  EXPECT_EQ(overlays.front()->maskType(), YRKIntroduceWindow::kHomeSwipeGuide);
+  EXPECT_EQ(overlays.back()->maskType(), YRKIntroduceWindow::kHomeLeftMenuGuide);
+  // The arrow hangs under the menu button (its frame on the window, 2 points in at top and bottom).
+  auto button = shown->page->leftMenuButton();
+  ASSERT_TRUE(button);
+  const gfx::Rect b = button->convertRectToView(button->bounds(), nullptr);
+  EXPECT_EQ(overlays.back()->introduceImageView()->frame(), (gfx::Rect{b.midX() - 5, b.maxY() - 2 + 5, 203, 60}));
+  ASSERT_FALSE(shown->side->isShowLeftView());
+  ASSERT_TRUE(driver.tap(*overlays.back()));
+  driver.advance(0.5);
+  EXPECT_TRUE(shown->side->isShowLeftView());
+  EXPECT_FALSE(YRKIntroduceWindow::maskShouldShowWithType(YRKIntroduceWindow::kHomeLeftMenuGuide));
+  shown->side->showRootController(false);
+  driver.runUntilIdle();
+
+  // Later dismissals count on and show neither guide again; away from the screen, nothing counts.
+  dismissOpeningScreen(driver);
+  EXPECT_EQ(defaults.integerForKey(HomeViewController::kHomeCenterKey), 3);
+  EXPECT_EQ(shown->overlays().size(), 1u);
+  pushOtherPage();
+  dismissOpeningScreen(driver);
+  EXPECT_EQ(defaults.integerForKey(HomeViewController::kHomeCenterKey), 3);
+}
+
+TEST_F(HomePageLifeTest, TheFirstStartOfAVersionRefreshesTheListsOnceAndShowsTheSwipeGuide) {
+  HomeViewController::setFirstStartOfVersion([] { return true; });
+  fill(2, 0);
+  const auto extra = test::exchangeItem(*exchange, test::exchangeShares(*exchange, 3)[2], at);
+  lists->refreshed = [this, extra] { lists->self.push_back(extra); };
+  show();
+  auto& page = *shown->page;
+  EXPECT_EQ(lists->refreshes, 1);
+  EXPECT_EQ(page.selfStockArray().size(), 3u);
+  EXPECT_EQ(shown->shownCodes(1).back(), extra->code());
+  // The guide of the first appearance.
+  ASSERT_EQ(shown->overlays().size(), 1u);
+  ASSERT_TRUE(shown->driver.tap(*shown->overlays().front()));
+  EXPECT_TRUE(shown->overlays().empty());
+  pushOtherPage();
+  popBack();
+  EXPECT_EQ(lists->refreshes, 1);
+  EXPECT_TRUE(shown->overlays().empty());
+}
+
+TEST_F(HomePageLifeTest, HotAnchorsKeptWhileAwayShowWhenThePageAppears) {
+  std::shared_ptr<YRKWSHomeHotResp> kept;
+  HomeViewController::setHotHandOver([&kept] { return std::exchange(kept, nullptr); });
+  fill(2, 0);
+  show();
+  auto& page = *shown->page;
+  EXPECT_FALSE(page.homeHotView());
+  pushOtherPage();
+  kept = test::hotResponse(2, HomeHotPeer::sampleAnchors(), "v7");
+  popBack();
+  ASSERT_TRUE(page.homeHotView());
+  EXPECT_FALSE(page.homeHotView()->isHidden());
+  EXPECT_FALSE(kept);
+}
+
+TEST_F(HomePageLifeTest, ALowMemoryWarningAwayDropsTheViewsAndTheyComeBack) {
+  fill(3, 0);
+  show();
+  auto& page = *shown->page;
+  shown->driver.rotate(ui::DeviceOrientation::LandscapeLeft);
+  shown->driver.rotate(ui::DeviceOrientation::Portrait);
+  page.homeHotViewNotify(test::hotResponse(2, HomeHotPeer::sampleAnchors(), "v1"));
+  ASSERT_TRUE(page.horizenController());
+  ASSERT_TRUE(page.homeHotView());
+  // On screen the warning changes nothing.
+  shown->driver.memoryWarning();
+  EXPECT_TRUE(page.tableView());
+  pushOtherPage();
+  shown->driver.memoryWarning();
+  EXPECT_FALSE(page.tableView());
+  EXPECT_FALSE(page.stockHeaderView());
+  EXPECT_FALSE(page.homeHotView());
+  EXPECT_FALSE(page.ad103View());
+  EXPECT_FALSE(page.ad114View());
+  EXPECT_FALSE(page.ad149View());
+  EXPECT_FALSE(page.horizenController());
+  popBack();
+  ASSERT_TRUE(page.tableView());
+  ASSERT_TRUE(page.stockHeaderView());
+  EXPECT_EQ(shown->shownCodes(1), lists->selfStockCodeArray());
+}
+
+TEST_F(HomePageLifeTest, ThePublicMessageBarLeavesWithTheHomeAndShowsOnTheNextRootPage) {
+  test::ScopedNoticeManager notices;
+  fnd::UserDefaults defaults{"home-public-message-test"};
+  auto manager = YRKPublicMsgManager::create({.defaults = &defaults, .observeMarket = false});
+  YRKPublicMsgManager::setShared(manager);
+  YRKPublicMsgManager::Services services;
+  services.tipSwitch = [] { return true; };
+  YRKPublicMsgManager::setServices(services);
+  fill(2, 0);
+  show();
+  auto homeNav = shown->shell->nav;
+  auto message = std::make_shared<MRDPackageData2996>();
+  message->setCrc(9);
+  message->setType(1);
+  message->setTitle("今晚系统升级");
+  manager->takeMessage(*message, true);
+  ASSERT_TRUE(homeNav->view()->viewWithTag(YRKPublicMsgManager::kTipTag));
+
+  // Another tab's root page takes the window.
+  auto other = CMViewController::create<YRKStockBaseViewController>();
+  auto entry = std::make_shared<ui::Button>(gfx::Rect{0, 0, 40, 44});
+  other->setLeftMenuButton(entry);
+  auto otherNav = std::make_shared<CMNavigationController>(other);
+  shown->shell->nav = otherNav;
+  ui::setRootViewController(*shown->window, otherNav);
+  shown->driver.runUntilIdle();
+  EXPECT_FALSE(homeNav->view()->viewWithTag(YRKPublicMsgManager::kTipTag));
+  shown->driver.advance(0.25);
+  EXPECT_TRUE(otherNav->view()->viewWithTag(YRKPublicMsgManager::kTipTag));
+
+  ui::setRootViewController(*shown->window, nullptr);
+  shown->driver.runUntilIdle();
+  YRKPublicMsgManager::setServices({});
+  YRKPublicMsgManager::setShared(nullptr);
+}
+
+TEST_F(HomePageTest, AStatusBarChangeLaysTheTableOutAgain) {
+  fill(3, 0);
+  show();
+  auto& page = *shown->page;
+  page.tableView()->setFrame({0, 40, 375, 300});
+  fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationWillChangeStatusBarFrameNotification);
+  EXPECT_EQ(page.tableView()->frame(), (gfx::Rect{0, 0, 375, page.pageHeight()}));
 }
 
 TEST(HomePageCounts, RowsOnOneScreen) {

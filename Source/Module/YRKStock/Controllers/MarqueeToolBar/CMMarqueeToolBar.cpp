@@ -98,48 +98,38 @@ class SheetBackdrop : public ui::View {
 namespace MTD = CMMarqueeToolBar_detail;
 
 CMStockColView::CMStockColView(const gfx::Rect& frame) : ui::View(frame) {
-  setBackgroundColor(gfx::Color::clear());
-  price_ = std::make_shared<ui::Label>(gfx::Rect{});
-  price_->setFont(gfx::Font::boldSystemFont(16));
-  price_->setTextAlignment(gfx::TextAlignment::Center);
-  name_ = std::make_shared<ui::Label>(gfx::Rect{});
-  name_->setFont(gfx::Font::systemFont(11));
-  change_ = std::make_shared<ui::Label>(gfx::Rect{});
-  change_->setFont(gfx::Font::systemFont(11));
-  change_->setTextAlignment(gfx::TextAlignment::Right);
-  for (const auto& label : {price_, name_, change_}) {
-    label->setBackgroundColor(gfx::Color::clear());
-    addSubview(label);
-  }
-  setStock(nullptr);
+  setContentMode(ui::ContentMode::Redraw);
+  updateTheme();
 }
 
-std::string CMStockColView::priceText() const {
-  const CMHomeStockColView::Texts t = CMHomeStockColView::textsFor(stock_.get());
-  return t.price;
+void CMStockColView::updateTheme() {
+  setBackgroundColor(MTD::themeColor(507));
+  setNeedsDisplay();
 }
+
+std::string CMStockColView::priceText() const { return CMHomeStockColView::textsFor(stock_.get()).price; }
 
 std::string CMStockColView::changeText() const { return CMHomeStockColView::textsFor(stock_.get()).change; }
 
 void CMStockColView::setStock(std::shared_ptr<YRKStockListItem> stock) {
   stock_ = std::move(stock);
-  const CMHomeStockColView::Texts t = CMHomeStockColView::textsFor(stock_.get());
-  const gfx::Color color = MTD::themeColor(t.colorID);
-  price_->setText(t.price);
-  price_->setTextColor(color);
-  change_->setText(t.change);
-  change_->setTextColor(color);
-  name_->setText(stock_ ? stock_->name() : std::string());
-  name_->setTextColor(MTD::themeColor(508));
-  setNeedsLayout();
+  setNeedsDisplay();
 }
 
-void CMStockColView::layoutSubviews() {
-  const double w = bounds().width();
-  price_->setFrame({0, 4, w, 20});
-  name_->setFrame({6, 26, w / 2 - 6, 14});
-  change_->setFrame({w / 2, 26, w / 2 - 6, 14});
+std::vector<CMColumnText> CMStockColView::columnTexts() const {
+  if (!stock_) return {};
+  const CMHomeStockColView::Texts t = CMHomeStockColView::textsFor(stock_.get());
+  const gfx::Color color = MTD::themeColor(t.colorID);
+  const gfx::Font small = gfx::Font::font("Helvetica-Bold", 12);
+  const double w = bounds().width(), h = bounds().height();
+  return {
+      {t.price, {0, 5, w, h / 2}, gfx::Font::font("Helvetica-Bold", 20), color},
+      {stock_->name(), {3, h / 2, w / 2, h / 2}, small, MTD::themeColor(508)},
+      {t.change, {w / 2 - 3, h / 2 + 1, w / 2, h / 2}, small, color},
+  };
 }
+
+void CMStockColView::drawRect(gfx::Context& ctx, const gfx::Rect&) { drawColumnTexts(ctx, columnTexts()); }
 
 const std::string& CMMarqueeToolBar::disclaimerText() {
   static const std::string text =
@@ -569,6 +559,7 @@ std::shared_ptr<ui::View> CMMarqueeToolBar::buttonFor(int64_t bit) const {
 
 void CMMarqueeToolBar::updateTheme() {
   setBackgroundColor(MTD::themeColor(507));
+  if (colView_) colView_->updateTheme();
   if (topLine_) topLine_->setBackgroundColor(MTD::themeColor(510));
   if (cover_)
     if (auto strip = cover_->viewWithTag(425)) strip->setBackgroundColor(MTD::themeColor(425));

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "CMPopViewObject.h"
+#include "CMStockDodEdarColView.h"
 #include "YRKShareView.h"
 #include "YRKStockToolBar.h"
 
@@ -49,8 +50,11 @@ class YRKSegmentControl;
 class YRKSocketDataRequest;
 class YRKStockListItem;
 
-// The index column of the bar: the latest price over the name and the change in percent, price
-// and change in theme colour 402 above the last close, 408 below, 15 level ("--" without a price).
+// The index column of the bar, drawn on theme colour 507 (re-applied with the bar's theme): the
+// latest price centred in (0, 5, w, h/2) in "Helvetica-Bold" 20, under it the whole name centred
+// in (3, h/2, w/2, h/2) and the change rate centred in (w/2 - 3, h/2 + 1, w/2, h/2), both
+// "Helvetica-Bold" 12; the name in theme colour 508, price and change in 402 above the last
+// close, 408 below, 15 level. Nothing is drawn before a stock is set.
 class CMStockColView : public ui::View {
   FND_CLASS(CMStockColView)
 
@@ -58,13 +62,16 @@ class CMStockColView : public ui::View {
   explicit CMStockColView(const gfx::Rect& frame);
   const std::shared_ptr<YRKStockListItem>& stock() const { return stock_; }
   void setStock(std::shared_ptr<YRKStockListItem> stock);
-  void layoutSubviews() override;
+  void updateTheme();
+  // The texts shown ("--" without a price or without a stock).
   std::string priceText() const;
   std::string changeText() const;
+  // What drawRect draws: price, name and change in the current size, or nothing without a stock.
+  std::vector<CMColumnText> columnTexts() const;
+  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
 
  private:
   std::shared_ptr<YRKStockListItem> stock_;
-  std::shared_ptr<ui::Label> price_, name_, change_;
 };
 
 class CMMarqueeToolBarDelegate {

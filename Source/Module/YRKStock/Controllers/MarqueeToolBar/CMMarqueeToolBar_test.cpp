@@ -13,6 +13,10 @@
 #include "CMMarqueeToolBar.h"
 #include "CMPopViewObject.h"
 #include "DLDataManagement.h"
+#include "Graphics/Context.h"
+#include "Graphics/TextCapture.h"
+#include "UIKit/Render.h"
+#include "YRKUIThemeManger.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Button.h"
 #include "UIKit/Toast.h"
@@ -372,6 +376,63 @@ TEST_F(MarqueeToolBarTest, IndexEntriesAndPricePushes) {
   bar->selectIndex(1);
   EXPECT_EQ(bar->colView()->stock()->code(), "SZ399001");
   EXPECT_EQ(bar->colView()->stock()->newprice(), 1000000);
+}
+
+TEST_F(MarqueeToolBarTest, TheIndexColumnDrawsCentredBoldTextsOnTheBarsGround) {
+  EXPECT_EQ(bar->colView()->frame(), (gfx::Rect{0, 0, 125, 45}));
+  auto column = std::make_shared<CMStockColView>(gfx::Rect{0, 0, 125, 45});
+  auto heard = [&column] {
+    gfx::TextCapture capture;
+    gfx::Context ctx({125, 45});
+    ui::renderView(*column, ctx);
+    return capture.texts();
+  };
+  EXPECT_TRUE(column->columnTexts().empty());
+  EXPECT_TRUE(heard().empty());
+
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t theme = themes.themeIndex();
+  for (const uint64_t index : {uint64_t(0), uint64_t(1)}) {
+    SCOPED_TRACE(index);
+    themes.changeThemeWithIndex(index);
+    bar->updateTheme();
+    EXPECT_EQ(bar->colView()->backgroundColor(), quillon::gallery::themeColor(507));
+  }
+  themes.changeThemeWithIndex(theme);
+
+  struct Case {
+    int32_t price;
+    uint64_t colour;
+  };
+  for (const Case c : {Case{320050, 402}, Case{300000, 408}, Case{310000, 15}}) {
+    SCOPED_TRACE(c.price);
+    auto item = std::make_shared<YRKStockListItem>();
+    item->setCode("SH000001");
+    item->setName("上证指数");
+    item->setDecimal(2);
+    item->setNewprice(c.price);
+    item->setLastclose(310000);
+    column->setStock(item);
+    const auto texts = column->columnTexts();
+    ASSERT_EQ(texts.size(), 3u);
+    const gfx::Color colour = quillon::gallery::themeColor(c.colour);
+    EXPECT_EQ(texts[0].text, column->priceText());
+    EXPECT_EQ(texts[0].rect, (gfx::Rect{0, 5, 125, 22.5}));
+    EXPECT_EQ(texts[0].font.pointSize(), 20);
+    EXPECT_EQ(texts[0].color, colour);
+    EXPECT_EQ(texts[1].text, "上证指数");
+    EXPECT_EQ(texts[1].rect, (gfx::Rect{3, 22.5, 62.5, 22.5}));
+    EXPECT_EQ(texts[1].color, quillon::gallery::themeColor(508));
+    EXPECT_EQ(texts[2].text, column->changeText());
+    EXPECT_EQ(texts[2].rect, (gfx::Rect{59.5, 23.5, 62.5, 22.5}));
+    EXPECT_EQ(texts[2].color, colour);
+    for (const auto& t : texts) {
+      EXPECT_EQ(t.alignment, gfx::TextAlignment::Center) << t.text;
+      EXPECT_EQ(t.font.name(), "Helvetica-Bold") << t.text;
+    }
+    EXPECT_EQ(texts[2].font.pointSize(), 12);
+    EXPECT_EQ(heard(), (Strings{column->priceText(), "上证指数", column->changeText()}));
+  }
 }
 
 TEST_F(MarqueeToolBarTest, AfterLeavingItsSuperviewStartNoLongerRuns) {

@@ -9,6 +9,10 @@
 #include "CMHomeNewsCell.h"
 #include "YDGCDetailNewsData.h"
 #include "CMHomeStockColView.h"
+#include "CMStockDodEdarColView.h"
+#include "Graphics/Context.h"
+#include "Graphics/TextCapture.h"
+#include "UIKit/Render.h"
 #include "Foundation/Clock.h"
 #include "HomeDataHandler.h"
 #include "HomeSectionHeadView.h"
@@ -19,6 +23,7 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "YRKWebSocketResponse.h"
+#include "testing/PageGallery.h"
 
 namespace yrk {
 namespace HomeViews_test {
@@ -151,6 +156,54 @@ TEST_F(HomeViewsTest, IndexColumnTextsAndColours) {
   EXPECT_EQ(ops, std::vector<int64_t>{1245});
   EXPECT_EQ(opened, "SZ399006");
 }
+
+TEST_F(HomeViewsTest, TheOneLineColumnDrawsNamePriceAndChangeInFixedColours) {
+  CMStockDodEdarColView col({0, 0, 170, 20});
+  EXPECT_EQ(col.backgroundColor(), gfx::Color::fromRGB(247, 247, 252));
+  EXPECT_TRUE(col.columnTexts().empty());
+  struct Case {
+    int32_t price;
+    gfx::Color colour;
+  };
+  for (const Case c : {Case{201000, CMStockDodEdarColView::riseColor()}, Case{199000, CMStockDodEdarColView::fallColor()},
+                       Case{200000, CMStockDodEdarColView::levelColor()}}) {
+    SCOPED_TRACE(c.price);
+    col.setStock(item("SZ399006", "创业板指", c.price, 200000));
+    const auto texts = col.columnTexts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "创业板指");
+    EXPECT_EQ(texts[0].rect, (gfx::Rect{2, 3, 60, 14}));
+    EXPECT_EQ(texts[0].alignment, gfx::TextAlignment::Left);
+    EXPECT_EQ(texts[0].font.pointSize(), 14);
+    EXPECT_EQ(texts[1].rect, (gfx::Rect{60, 3, 65, 14}));
+    EXPECT_EQ(texts[2].rect, (gfx::Rect{125, 3, 45, 14}));
+    for (size_t i : {size_t(1), size_t(2)}) {
+      EXPECT_EQ(texts[i].color, c.colour);
+      EXPECT_EQ(texts[i].font.name(), "Helvetica-Bold");
+      EXPECT_EQ(texts[i].font.pointSize(), 14);
+      EXPECT_EQ(texts[i].alignment, gfx::TextAlignment::Center);
+    }
+    const auto shown = CMHomeStockColView::textsFor(col.stock().get());
+    EXPECT_EQ(texts[1].text, shown.price);
+    EXPECT_EQ(texts[2].text, shown.change);
+  }
+  gfx::TextCapture heard;
+  gfx::Context ctx({170, 20});
+  ui::renderView(col, ctx);
+  EXPECT_EQ(heard.texts().size(), 3u);
+}
+
+// Three one-line columns (rising, falling, level) one under the other.
+QUILLON_GALLERY_PAGE_SIZED(HomeViews, OneLineColumns, 375, 120, quillon::gallery::galleryViewPage([](const gfx::Rect& b) {
+                             auto root = std::make_shared<ui::View>(b);
+                             const int32_t prices[] = {201000, 199000, 200000};
+                             for (int i = 0; i < 3; ++i) {
+                               auto col = std::make_shared<CMStockDodEdarColView>(gfx::Rect{20, 20.0 + 30 * i, 170, 20});
+                               col->setStock(item("SZ399006", "创业板指", prices[i], 200000));
+                               root->addSubview(col);
+                             }
+                             return root;
+                           }));
 
 TEST_F(HomeViewsTest, RowShowsItsStock) {
   ScrollDelayCell cell(ui::TableViewCellStyle::Default, "SelfCell");

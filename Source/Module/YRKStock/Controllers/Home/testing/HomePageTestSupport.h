@@ -5,6 +5,7 @@
 // For test programs (header only).
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,7 +65,12 @@ class MemoryHomeLists : public HomeStockLists {
   void requestHistoryStockWithCallBack(Callback c) override {
     if (c) c(0, fnd::Value());
   }
+  // Counted; `refreshed` (when set) is what the refresh brings before it answers.
+  int refreshes = 0;
+  std::function<void()> refreshed;
   void refreshSelfAndHistoryStock(Callback c) override {
+    ++refreshes;
+    if (refreshed) refreshed();
     if (c) c(0, fnd::Value());
   }
   std::shared_ptr<YRKStockListItem> szItem() const override { return sz; }
@@ -159,6 +165,10 @@ inline std::shared_ptr<YRKWSHomeHotResp> hotResponse(int32_t showType,
 class HomeNavigationShell : public YRKProjectShell {
  public:
   std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  // The top page of that controller, side menu or not.
+  std::shared_ptr<ui::ViewController> currentVisibleViewControler() const override {
+    return nav ? visibleViewControllerFrom(nav) : YRKProjectShell::currentVisibleViewControler();
+  }
   std::shared_ptr<ui::NavigationController> nav;
 };
 

@@ -519,6 +519,20 @@ std::vector<std::string> poolMarksOf(uint32_t game, int64_t n) {
 }
 fnd::Value poolMatchOf(uint32_t game, int64_t n, int i) { return poolMatch(game, n, i); }
 int poolMatchCount(uint32_t game) { return poolMatches(game); }
+std::optional<int64_t> poolIssueNumber(const std::string& issue, int64_t now) {
+  for (int64_t n = poolOnSale(now) + 1; n >= 0 && n > poolOnSale(now) - 400; --n)
+    if (poolIssueName(n) == issue) return n;
+  return std::nullopt;
+}
+std::array<double, 3> poolOdds(uint32_t game, int64_t n, int i) {
+  std::array<double, 3> out{};
+  uint64_t h = mix(static_cast<uint64_t>(n) * 131 + static_cast<uint64_t>(i) * 17 + game);
+  for (size_t k = 0; k < out.size(); ++k) {
+    h = mix(h + k + 1);
+    out[k] = 1.05 + static_cast<double>(h % 895) / 100.0;
+  }
+  return out;
+}
 PoolTiers poolTiers(int64_t n) {
   // Pools 14's tiers hash with its own game, pick-9's with its own: the draw detail shows both.
   const uint64_t h14 = mix(static_cast<uint64_t>(n) * 53 + 101), h9 = mix(static_cast<uint64_t>(n) * 53 + 102);
@@ -579,6 +593,11 @@ LotteryServer::LotteryServer(Options options)
   };
   book.saleClose = [this](uint32_t game, const std::string& issue, const std::string& description, int64_t at) {
     return planSaleClose(game, issue, description, at);
+  };
+  book.planMatches = [this, pools](uint32_t game, const std::string& issue,
+                                   const fnd::Value& bets) -> std::optional<fnd::Value> {
+    if (!pools(game)) return std::nullopt;
+    return poolPlanMatches(game, issue, bets);
   };
   book.betLines = [this](uint32_t game, const fnd::Value& order) -> std::optional<LotteryBetLines> {
     const std::string description = LSD::text(order["betDescription"]);
@@ -1029,12 +1048,13 @@ fnd::Value LotteryServer::poolLists(const fnd::Value& data) {
   for (int i = 0; i < LSD::poolMatches(game); ++i) {
     // The teams are those the issue's draw reports.
     const fnd::Value m = LSD::poolMatch(game, n, i);
+    // The ranks hash on from where the odds end.
     uint64_t h = LSD::mix(static_cast<uint64_t>(n) * 131 + static_cast<uint64_t>(i) * 17 + game);
+    for (uint64_t k = 0; k < 3; ++k) h = LSD::mix(h + k + 1);
     std::string odds;
-    for (int k = 0; k < 3; ++k) {
-      h = LSD::mix(h + static_cast<uint64_t>(k) + 1);
+    for (const double o : LSD::poolOdds(game, n, i)) {
       char buf[16];
-      std::snprintf(buf, sizeof buf, "%s%.2f", k ? "," : "", 1.05 + static_cast<double>(h % 895) / 100.0);
+      std::snprintf(buf, sizeof buf, "%s%.2f", odds.empty() ? "" : ",", o);
       odds += buf;
     }
     matchs.append(fnd::Value::dictionary({{"DMatchId", m["DMatchId"]},

@@ -526,6 +526,9 @@ class LotteryServer {
   fnd::Value poolAnalysis(const fnd::Value& data);
   std::optional<int64_t> poolNotes(uint32_t game, const fnd::Value& order) const;
   std::optional<double> poolPrize(uint32_t game, const fnd::Value& description, int64_t placedAt) const;
+  // A pools plan's matches as its detail lists them (LotteryServerAccount.h), the marks only once
+  // the issue is drawn; none when the bets are no ticket of the game or the issue is unknown.
+  std::optional<fnd::Value> poolPlanMatches(uint32_t game, const std::string& issue, const fnd::Value& description) const;
   // The pools filter (LotteryServerPoolFilter.cpp): 203/132 filters a document's selection on
   // the issue on sale and keeps the result; 203/133 its files; a filtered order's notes and
   // prizes come from the kept result.

@@ -89,9 +89,15 @@
 // "sortColumn" asks for 1 completion, 2 the organiser's prizes won, 3 the total or 4 the
 // followers, "sortType" 1 descending and 0 ascending (ties newest first); "pageNumber" from 1,
 // "pageSize" 1 to 100 (20 unless told); it answers {"projects", "total"}. 208/<game>101 {"projectid", "userid"} gives one plan in full with the caller's own
-// shares; a plan's numbers are shown as its visibility allows. Its tickets are printed ("TCode"
-// "4", "TName" "已出票"; "1" "未出票" before) once it is full or closed and not cancelled; a ticket
-// bought alone is printed when paid (LotteryServerTickets.cpp lists them).
+// shares; a plan's numbers are shown as its visibility allows. A sports plan's "MatchBet" lists
+// its bets' matches ({"OrderNumber", "MatchId", "IsDan", "Options": [{"OptionStr"}]} a chosen
+// option each), a pools plan's the matches it bet on in the issue's order: "OrderNumber" 1 to
+// 14, the teams, the score once drawn (0:0 before), and one option item {"GameTypeId" the game,
+// "OptionStr" "胜,<odds>,<chosen>,<won>;平,...;负,...;" ("1"/"0"; the odds the list offered),
+// "Result" the winning "3", "1" or "0" and "ResultSp" its odds once drawn, "" before}. Its
+// tickets are printed ("TCode" "4", "TName" "已出票"; "1" "未出票" before) once it is full or
+// closed and not cancelled; a ticket bought alone is printed when paid (LotteryServerTickets.cpp
+// lists them).
 //
 // Thread-safe.
 
@@ -146,6 +152,10 @@ class LotteryAccountBook {
     std::function<std::optional<int64_t>(uint32_t game, const std::string& issue, const std::string& betDescription,
                                          int64_t placedAt)>
         saleClose;
+    // The matches a sports plan's detail lists when the server knows more of them than its bets
+    // hold (a pools issue's teams, scores, odds and results); none: the lines of the bets.
+    std::function<std::optional<fnd::Value>(uint32_t game, const std::string& issue, const fnd::Value& bets)>
+        planMatches;
   };
   struct Answer {
     std::string error = "0";

@@ -2,6 +2,7 @@
 // The lottery server's games, issues and draws (LotteryServer.cpp), as the files of its games use
 // them; for the server's own files only.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -69,6 +70,10 @@ int64_t poolOnSale(int64_t now);
 std::vector<std::string> poolMarksOf(uint32_t game, int64_t n);
 fnd::Value poolMatchOf(uint32_t game, int64_t n, int i);
 int poolMatchCount(uint32_t game);
+// The issue named `issue` among those drawn or on offer by `now`; none for another name.
+std::optional<int64_t> poolIssueNumber(const std::string& issue, int64_t now);
+// The home win, draw and away win odds of match i of issue n, as its match list offers them.
+std::array<double, 3> poolOdds(uint32_t game, int64_t n, int i);
 struct PoolTiers {
   int64_t first14 = 0, second14 = 0, first9 = 0;
 };

@@ -335,7 +335,11 @@ fnd::Value LotteryAccountBook::planJson(const Ticket& t, const std::string& view
   // A ticket bought alone keeps its bets as the order's text.
   const fnd::Value bets = t.bets.isNil() && !t.betDescription.empty() ? fnd::json::parse(t.betDescription) : t.bets;
   fnd::Value numbers = visible && !sports ? LSPL::numberLines(bets, t.quantity) : fnd::Value::array();
-  fnd::Value matches = visible && sports ? LSPL::matchLines(bets) : fnd::Value::array();
+  fnd::Value matches = fnd::Value::array();
+  if (visible && sports) {
+    std::optional<fnd::Value> known = options_.planMatches ? options_.planMatches(t.game, t.issue, bets) : std::nullopt;
+    matches = known ? std::move(*known) : LSPL::matchLines(bets);
+  }
   fnd::Value ggfs = fnd::Value::array();
   if (sports && bets.isDictionary() && bets["GgType"].isArray()) ggfs = bets["GgType"].deepCopy();
   const int64_t betType = numbers.count() > 0 ? numbers[int64_t{0}]["BetTypeId"].intValue() : 0;

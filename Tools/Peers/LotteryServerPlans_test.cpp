@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
 #include "LotteryServerAccount.h"
+#include "LotteryServerIssues.h"
 
 namespace quillon::peers {
 namespace LotteryServerPlans_test {
@@ -341,6 +343,73 @@ TEST_F(LotteryPlans, NumbersShowAsThePlansVisibilityAllows) {
       EXPECT_EQ(bet["Numbers"][int64_t{0}]["Nums"].count(), 2u);
     }
   }
+}
+
+// A pools plan lists the matches it bet on with the issue's teams, each option of a match with
+// the odds the list offered and whether it was chosen and won, the winning mark and the score
+// once the issue is drawn; a football plan keeps its bets' own option lines.
+TEST_F(LotteryPlans, APoolsPlanShowsItsMatchesOptionsAndTheDrawsMarks) {
+  namespace LSD = LotteryServer_detail;
+  const int64_t n = LSD::poolOnSale(serverNow);
+  struct Case {
+    uint32_t game;
+    size_t listed;
+  } cases[] = {{101, 14}, {102, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.game);
+    serverNow = kJan1Noon;
+    // Pools 14 picks "3 1" in the first match and one option in the others; pick-9 leaves out
+    // four matches and makes its second a banker.
+    fnd::Value bets = fnd::Value::array();
+    for (int i = 0; i < 14; ++i) {
+      fnd::Value options = i == 0 ? fnd::Value::array({"3", "1"}) : fnd::Value::array({i % 3 ? "0" : "3"});
+      if (c.game == 102 && i >= 10) options = fnd::Value::array();
+      bets.append(fnd::Value::dictionary({{"BetOption", options}, {"isDan", c.game == 102 && i == 1}}));
+    }
+    const std::string description = fnd::json::write(
+        fnd::Value::dictionary({{"type", c.game == 101 ? "Zc14Fushi" : "Zc9Fushi"}, {"Bet", bets}}));
+    const std::string project =
+        std::to_string(book().seedPlan(kOrganiser, c.game, LSD::poolIssueName(n), 20, 20, 0, 0, description));
+    for (const bool drawn : {false, true}) {
+      SCOPED_TRACE(drawn ? "drawn" : "on sale");
+      serverNow = drawn ? LSD::poolDrawTime(n) + 60 : kJan1Noon;
+      const fnd::Value matches = detail(project, kOrganiser)["BetDescription"]["MatchBet"];
+      ASSERT_EQ(matches.count(), c.listed);
+      const std::vector<std::string> marks = LSD::poolMarksOf(c.game, n);
+      for (int64_t i = 0; i < static_cast<int64_t>(c.listed); ++i) {
+        const fnd::Value m = matches[i];
+        const fnd::Value played = LSD::poolMatchOf(c.game, n, static_cast<int>(i));
+        EXPECT_EQ(m["OrderNumber"].str(), std::to_string(i + 1));
+        EXPECT_EQ(m["HomeTeamName"].str(), played["HomeTeamName"].str());
+        EXPECT_EQ(m["HomeScore"].intValue(), drawn ? played["HomeScore"].intValue() : 0);
+        EXPECT_EQ(m["AwayScore"].intValue(), drawn ? played["AwayScore"].intValue() : 0);
+        EXPECT_EQ(m["IsDan"].intValue(), c.game == 102 && i == 1 ? 1 : 0);
+        ASSERT_EQ(m["Options"].count(), 1u);
+        const fnd::Value o = m["Options"][int64_t{0}];
+        EXPECT_EQ(o["GameTypeId"].str(), std::to_string(c.game));
+        EXPECT_EQ(o["Result"].str(), drawn ? marks[static_cast<size_t>(i)] : "");
+        const auto odds = LSD::poolOdds(c.game, n, static_cast<int>(i));
+        const char* codes[] = {"3", "1", "0"};
+        std::string expected;
+        for (size_t k = 0; k < 3; ++k) {
+          const bool chosen = i == 0 ? k < 2 : (i % 3 ? k == 2 : k == 0);
+          char part[48];
+          std::snprintf(part, sizeof part, "%s,%.2f,%d,%d;", k == 0 ? "胜" : k == 1 ? "平" : "负", odds[k], chosen ? 1 : 0,
+                        drawn && marks[static_cast<size_t>(i)] == codes[k] ? 1 : 0);
+          expected += part;
+        }
+        EXPECT_EQ(o["OptionStr"].str(), expected) << i;
+      }
+    }
+  }
+  serverNow = kJan1Noon;
+  const auto launched = launchFootball(fnd::Value::dictionary());
+  ASSERT_EQ(launched.error, "0") << launched.msg;
+  const std::string football = std::to_string(launched.data["projectid"].intValue());
+  const fnd::Value first = detail(football, kOrganiser)["BetDescription"]["MatchBet"][int64_t{0}];
+  EXPECT_EQ(first["OrderNumber"].str(), "202501013");
+  ASSERT_EQ(first["Options"].count(), 3u);
+  EXPECT_EQ(first["Options"][int64_t{0}]["OptionStr"].str(), "3");
 }
 
 // The hall's list: a game or a group of games, sorted by the column asked in either direction

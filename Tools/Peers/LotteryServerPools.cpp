@@ -1,6 +1,8 @@
 // The football pools' analyses, tickets and prizes (games 101 pools 14 and 102 pick-9), on the
 // server's own issues and results (LotteryServer.cpp).
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <functional>
 #include <set>
 
@@ -170,6 +172,47 @@ std::optional<double> LotteryServer::poolPrize(uint32_t game, const fnd::Value& 
     (t->bankers[i] ? dan : tuo).push_back(right[i]);
   }
   return static_cast<double>(LSP::pick9Sum(dan, tuo)) * static_cast<double>(tiers.first9);
+}
+
+std::optional<fnd::Value> LotteryServer::poolPlanMatches(uint32_t game, const std::string& issue,
+                                                         const fnd::Value& description) const {
+  namespace LSD = LotteryServer_detail;
+  const auto t = LSP::ticketOf(game, description);
+  const int64_t at = now();
+  const auto n = LSD::poolIssueNumber(issue, at);
+  if (!t || !n) return std::nullopt;
+  const bool drawn = at >= LSD::poolDrawTime(*n);
+  const std::vector<std::string> marks = drawn ? LSD::poolMarksOf(game, *n) : std::vector<std::string>{};
+  fnd::Value out = fnd::Value::array();
+  for (int i = 0; i < static_cast<int>(t->options.size()) && i < LSD::poolMatchCount(game); ++i) {
+    const auto& chosen = t->options[static_cast<size_t>(i)];
+    if (chosen.empty()) continue;  // a pick-9 match left out
+    const fnd::Value m = LSD::poolMatchOf(game, *n, i);
+    const std::string mark = drawn ? marks[static_cast<size_t>(i)] : std::string();
+    const std::array<double, 3> odds = LSD::poolOdds(game, *n, i);
+    static constexpr const char* kNames[] = {"胜", "平", "负"};
+    static constexpr const char* kCodes[] = {"3", "1", "0"};
+    std::string options;
+    char sp[16] = "";
+    for (size_t k = 0; k < 3; ++k) {
+      char part[48];
+      std::snprintf(part, sizeof part, "%s,%.2f,%d,%d;", kNames[k], odds[k], chosen.count(kCodes[k]) ? 1 : 0,
+                    mark == kCodes[k] ? 1 : 0);
+      options += part;
+      if (mark == kCodes[k]) std::snprintf(sp, sizeof sp, "%.2f", odds[k]);
+    }
+    const fnd::Value option = fnd::Value::dictionary(
+        {{"GameTypeId", std::to_string(game)}, {"OptionStr", options}, {"Result", mark}, {"ResultSp", std::string(sp)}});
+    out.append(fnd::Value::dictionary({{"OrderNumber", std::to_string(i + 1)},
+                                       {"MatchId", m["DMatchId"]},
+                                       {"HomeTeamName", m["HomeTeamName"]},
+                                       {"AwayTeamName", m["AwayTeamName"]},
+                                       {"HomeScore", drawn ? m["HomeScore"].intValue() : int64_t{0}},
+                                       {"AwayScore", drawn ? m["AwayScore"].intValue() : int64_t{0}},
+                                       {"IsDan", t->bankers[static_cast<size_t>(i)] ? int64_t{1} : int64_t{0}},
+                                       {"Options", fnd::Value::array({option})}}));
+  }
+  return out;
 }
 
 }  // namespace quillon::peers

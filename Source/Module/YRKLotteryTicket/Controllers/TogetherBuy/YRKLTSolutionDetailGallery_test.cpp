@@ -113,8 +113,9 @@ ui::ViewControllerPtr footballContent() {
               false, 1);
 }
 
-// A pools 14 plan bought alone, its tickets printed: the title row over its matches, then the
-// filter conditions it was narrowed with.
+// A pools 14 plan bought alone, its tickets printed: the title row over its matches (the digits
+// chosen, the winning one lit, two matches played and one to come), then the filter conditions
+// it was narrowed with.
 ui::ViewControllerPtr poolsContent() {
   return page("101", "胜负彩", "100061", R"({
       "ProjectInfo":{"ProjectId":"100061","GameName":"25001","ProjectStatusId":3,"SysProcessStepId":3,"TotalAmount":96,
@@ -122,9 +123,12 @@ ui::ViewControllerPtr poolsContent() {
                      "InsertTime":"2025-01-02 10:20:00","EndTime":"2025-01-04 18:00:00","WinDescription":"等待开奖"},
       "CreaterInfo":{"UserName":"澄心"},
       "BetDescription":{"IsCanVisit":1,"MatchBet":[
-          {"OrderNumber":"1","HomeTeamName":"切尔西","AwayTeamName":"热刺","Options":[{"OptionStr":"3"},{"OptionStr":"1"}]},
-          {"OrderNumber":"2","HomeTeamName":"拜仁","AwayTeamName":"多特","Options":[{"OptionStr":"3"}]},
-          {"OrderNumber":"3","HomeTeamName":"皇马","AwayTeamName":"巴萨","IsDan":1,"Options":[{"OptionStr":"0"}]}]},
+          {"OrderNumber":"1","HomeTeamName":"切尔西","AwayTeamName":"热刺","HomeScore":1,"AwayScore":1,"Options":[
+              {"GameTypeId":"101","OptionStr":"胜,2.10,1,0;平,3.05,1,1;负,3.40,0,0;","Result":"1","ResultSp":"3.05"}]},
+          {"OrderNumber":"2","HomeTeamName":"拜仁","AwayTeamName":"多特","HomeScore":0,"AwayScore":2,"Options":[
+              {"GameTypeId":"101","OptionStr":"胜,1.65,1,0;平,3.80,0,0;负,4.50,0,1;","Result":"0","ResultSp":"4.50"}]},
+          {"OrderNumber":"3","HomeTeamName":"皇马","AwayTeamName":"巴萨","Options":[
+              {"GameTypeId":"101","OptionStr":"胜,2.40,1,0;平,3.30,1,0;负,2.70,1,0;"}]}]},
       "FilterData":{"FilteringCondition":{"Conditions":[
           {"Name":"胜平负个数","Conditions":[{"Name":"胜","Description":"6-9","IsFaultAllowed":1},{"Name":"负","Description":"2-4"}]},
           {"Name":"连号","Conditions":[{"Name":"连胜","Description":"","Conditions":[{"Name":"a"},{"Name":"b"}]}]}]}}})",

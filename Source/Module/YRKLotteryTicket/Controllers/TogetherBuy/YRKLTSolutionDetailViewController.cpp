@@ -332,40 +332,29 @@ std::vector<YRKLTSolutionDetailViewController::Row> YRKLTSolutionDetailViewContr
       out.push_back({"", "", YRKLTDigitalLotteryCellView::heightOf(*line, game), false, line});
     }
     const int64_t sportsGame = SDV::gameNumber(curGameTypeId_);
-    if (bet.matchBets && sportsGame >= 101 && sportsGame <= 104) {
-      // The pools' title row twice, the first of no height, then a row a match.
-      const std::vector<std::string> titles = {"场次", "对阵", "选项", "比分", "彩果"};
-      for (double height : {0.0, 30.0}) {
-        Row title;
-        title.height = height;
-        title.title = true;
-        title.columns = titles;
-        out.push_back(title);
+    if (bet.matchBets && YRKLTSportsLotteryBaseSportsCellView::hasView(sportsGame)) {
+      if (sportsGame >= 101 && sportsGame <= 104) {
+        // The pools' title row twice, the first of no height.
+        for (double height : {0.0, 30.0}) {
+          Row title;
+          title.height = height;
+          title.title = true;
+          title.columns = {"场次", "对阵", "选项", "比分", "彩果"};
+          out.push_back(title);
+        }
+      } else {
+        std::vector<std::string> passes;
+        if (bet.ggfs.isArray())
+          for (const auto& g : bet.ggfs.items())
+            if (g.isString()) passes.push_back(g.str());
+        if (bet.ggfs.isString()) passes.push_back(bet.ggfs.str());
+        out.push_back({"", "过关方式: " + SDV::joined(passes, ", "), 30, true});
+        out.push_back({"玩法", "彩果", 30, true});
       }
-      for (const auto& m : *bet.matchBets) {
-        std::vector<std::string> options, results;
-        if (m->options)
-          for (const auto& o : *m->options) {
-            options.push_back(o->optionStr);
-            if (!o->result.empty() && std::find(results.begin(), results.end(), o->result) == results.end())
-              results.push_back(o->result);
-          }
-        Row r;
-        r.columns = {m->orderNumber, m->homeTeamName.empty() ? "--" : m->homeTeamName + " VS " + m->awayTeamName,
-                     SDV::joined(options, ",") + (m->isDan ? " 胆" : ""), YRKLTSportsBetLine::scoreText(*m),
-                     results.empty() ? "--" : SDV::joined(results, ",")};
-        out.push_back(r);
-      }
-    } else if (bet.matchBets && YRKLTSportsLotteryBaseSportsCellView::hasView(sportsGame)) {
-      std::vector<std::string> passes;
-      if (bet.ggfs.isArray())
-        for (const auto& g : bet.ggfs.items())
-          if (g.isString()) passes.push_back(g.str());
-      if (bet.ggfs.isString()) passes.push_back(bet.ggfs.str());
-      out.push_back({"", "过关方式: " + SDV::joined(passes, ", "), 30, true});
-      out.push_back({"玩法", "彩果", 30, true});
       for (const auto& m : *bet.matchBets)
-        out.push_back({"", "", YRKLTSportsLotteryBJDCCellView::commonCellHeight(fnd::Value(std::static_pointer_cast<fnd::Object>(m))),
+        out.push_back({"", "",
+                       YRKLTSportsLotteryBaseSportsCellView::commonCellHeight(fnd::Value(std::static_pointer_cast<fnd::Object>(m)),
+                                                                              sportsGame),
                        false, nullptr, m});
     } else if (bet.matchBets) {
       for (const auto& m : *bet.matchBets) {
@@ -605,12 +594,13 @@ ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui
     return lineCell;
   }
   if (row.match) {
-    auto panel = YRKLTSportsLotteryBaseSportsCellView::generateView(SDV::gameNumber(curGameTypeId_), fnd::Value());
+    const fnd::Value data(std::static_pointer_cast<fnd::Object>(row.match));
+    auto panel = YRKLTSportsLotteryBaseSportsCellView::generateView(SDV::gameNumber(curGameTypeId_), data);
     auto matchCell = std::make_shared<YRKLTCommonTableCell>(ui::TableViewCellStyle::Default, "identifierSportsLotteryCell", panel);
     matchCell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
     matchCell->setBackgroundColor(SDV::kRow);
     matchCell->contentView()->setBackgroundColor(SDV::kRow);
-    matchCell->updateData(fnd::Value(std::static_pointer_cast<fnd::Object>(row.match)));
+    matchCell->updateData(data);
     return matchCell;
   }
   if (path.section == kChaseSection && (row.title || row.chase)) return chaseCell(tableView, row, w);
@@ -632,10 +622,11 @@ ui::TableViewCellPtr YRKLTSolutionDetailViewController::cellForRowAtIndexPath(ui
     return line;
   }
   if (!row.columns.empty()) {
-    const double cw = w / static_cast<double>(row.columns.size());
-    for (size_t i = 0; i < row.columns.size(); ++i)
-      content->addSubview(SDV::label({cw * static_cast<double>(i), 0, cw, row.height}, row.columns[i], row.title ? 13 : 12,
-                                     SDV::kText, gfx::TextAlignment::Center));
+    // The pools' titles stand over the rows' own columns.
+    const auto spans = YRKLTSportsLotteryZCCellView::columns();
+    for (size_t i = 0; i < row.columns.size() && i < spans.size(); ++i)
+      content->addSubview(SDV::label({spans[i].x, 0, spans[i].width, row.height}, row.columns[i], 13, SDV::kText,
+                                     gfx::TextAlignment::Center));
   } else if (path.section == kFilterSection && row.title) {
     // Over the condition rows' own columns: the number and name, the sub-condition's name and
     // setting, the faults.

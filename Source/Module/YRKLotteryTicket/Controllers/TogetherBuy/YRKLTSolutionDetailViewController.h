@@ -16,8 +16,8 @@
 // draw ("开奖号码: " once drawn, "中奖情况: " for number plans, "过关情况: " for sports ones);
 // 3 "方案内容": a chase's stop condition, then the number lines drawn as balls with the draw's
 // numbers marked (3D and rank three: one row per number string), the matches, or the message row
-// of a plan whose content is hidden (a pools plan's matches under the title row "场次", "对阵",
-// "选项", "比分", "彩果"); 4 "过滤详情": the plan's filter conditions (YRKLTFilterDataCell; rows of
+// of a plan whose content is hidden (a pools plan's matches in the pools rows under the title row
+// "场次", "对阵", "选项", "比分", "彩果" standing over the rows' columns); 4 "过滤详情": the plan's filter conditions (YRKLTFilterDataCell; rows of
 // no height for number plans); 5 (number plans) a chase's progress ("追号进度   %d/%d", its issues
 // with multiple and state); 6 (sports plans) "优化详情": the optimised bets (YRKLTJJYHCell) under
 // "单注", "注数", "理论资金".
@@ -149,7 +149,7 @@ class YRKLTSolutionDetailViewController : public YRKLotteryBaseViewController,
     std::shared_ptr<YRKLTMatchBetInfo> match = nullptr;  // a match of a sports plan
     bool baseInfo = false;                               // the base row
     bool organizer = false;                              // the organiser row
-    std::vector<std::string> columns = {};               // a pools match or title row
+    std::vector<std::string> columns = {};               // the pools title row
     std::shared_ptr<YRKLTFilteringCondition> condition = nullptr;  // a filter condition
     std::shared_ptr<YRKLTJJYHData> optimised = nullptr;  // an optimised bet
     bool message = false;                                // why the content is hidden

@@ -1,14 +1,17 @@
 // The plan page filled from replies: the bottom bar by plan kind and state, the draw rows by game,
 // the content rows (number lines drawn with their hits, 3D split by number string, a chase's stop
-// condition), "继续投注本次号码" handing the lines to the game's confirmation page, and a joint
-// purchase's organiser row with the organiser's record from the lottery peer.
+// condition), "继续投注本次号码" handing the lines to the game's confirmation page, a joint
+// purchase's organiser row with the organiser's record from the lottery peer, and a pools plan
+// opened from the hall with its matches' digits before and after the draw.
 #include "YRKLTSolutionDetailViewController.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "CMViewController.h"
+#include "LotteryServerIssues.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Json.h"
@@ -17,6 +20,7 @@
 #include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/ProgressHUD.h"
+#include "UIKit/TextLayer.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
@@ -31,6 +35,8 @@
 #include "YRKLTLotteryStyleVC.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTReplyClasses.h"
+#include "YRKLTSportsLotteryBJDCCellView.h"
+#include "YRKLTTogetherToBuyViewController.h"
 
 namespace yrk {
 namespace YRKLTSolutionDetailViewController_test {
@@ -319,17 +325,15 @@ TEST_F(LotteryPlanPage, PoolsTitleRowsFilterConditionsAndOptimisedBets) {
       {"Name":"和值","Conditions":[{"Name":"和值","Description":"20-30"},{"Name":"奇数","Description":"3"}]},{"Name":"胆码"}]}})";
   auto pools = open("101", 1, R"({"ProjectInfo":{"ProjectStatusId":3},"BetDescription":{"IsCanVisit":1,"MatchBet":[
       {"OrderNumber":"1","HomeTeamName":"甲","AwayTeamName":"乙","MatchStatusId":2,"HomeScore":0,"AwayScore":0,
-       "Options":[{"OptionStr":"3","Result":"1"},{"OptionStr":"1","Result":"1"}]},
-      {"OrderNumber":"2","HomeTeamName":"丙","AwayTeamName":"丁","Options":[{"OptionStr":"0"}]}]},)" + filter + "}");
+       "Options":[{"GameTypeId":"101","OptionStr":"胜,1.50,1,0;平,3.10,1,1;负,5.20,0,0;","Result":"1"}]},
+      {"OrderNumber":"2","HomeTeamName":"丙","AwayTeamName":"丁","Options":[{"OptionStr":"胜,1.50,0,0;平,3.10,0,0;负,5.20,1,0;"}]}]},)" + filter + "}");
   const auto content = pools->rowTexts(3);
   ASSERT_EQ(content.size(), 4u) << "two title rows, then a row a match";
   EXPECT_EQ(content[0], "场次 对阵 选项 比分 彩果");
   EXPECT_EQ(content[1], content[0]);
   EXPECT_EQ(*pools->heightForRowAtIndexPath(*pools->solutionTV(), {3, 0}), 0) << "the first title row has no height";
   EXPECT_EQ(*pools->heightForRowAtIndexPath(*pools->solutionTV(), {3, 1}), 30);
-  EXPECT_EQ(content[2].rfind("1 甲 VS 乙 3,1 ", 0), 0u) << content[2];
-  EXPECT_EQ(content[2].substr(content[2].size() - 2), " 1") << "the draw's result once: " << content[2];
-  EXPECT_EQ(content[3].substr(content[3].size() - 3), " --") << "no result yet: " << content[3];
+  EXPECT_EQ(*pools->heightForRowAtIndexPath(*pools->solutionTV(), {3, 3}), 30) << "a pools row";
   EXPECT_EQ(pools->rowTexts(YRKLTSolutionDetailViewController::kFilterSection),
             (std::vector<std::string>{"条件名称设定名称|容错", "和值", "胆码"}));
   EXPECT_EQ(*pools->heightForRowAtIndexPath(*pools->solutionTV(), {4, 1}), 90) << "a condition and its two lines";
@@ -401,6 +405,117 @@ TEST_F(JointPlanPage, TheOrganiserRowShowsTheServersRecordBesideTheOrganiser) {
   }
   auto alone = open(std::to_string(lottery.accounts().seedPlan("8201", 2, "", 10, 10, 0, 0)), 1);
   EXPECT_EQ(alone->numberOfRowsInSection(*alone->solutionTV(), 0), 1) << "a plan bought alone has no organiser row";
+}
+
+// A pools plan opened from the joint-purchase hall: each match in the pools row under the title
+// row's columns, the plan's "3 1 0" digits, "- -" before the draw; opened again after the draw,
+// the winning digit lit where the plan chose it and the winning digit as the result.
+class PoolsPlanPage : public test::LotteryPagePeerTest {
+ protected:
+  PoolsPlanPage() : LotteryPagePeerTest(1798617600) {}  // 2026-12-30 08:00 UTC
+  void SetUp() override {
+    LotteryPagePeerTest::SetUp();
+    if (HasFatalFailure()) return;
+    registerLotteryPlanPages(fnd::ClassRegistry::shared());
+    YRKLTTogetherToBuyViewController::setLastForcedRefreshTime(0);
+    user.logIn("quill", fnd::Value::dictionary({{"uik_userId", "8301"}}));
+    lottery.accounts().openAccount("8301", "澄心", 0, 0);
+  }
+  void TearDown() override {
+    YRKLTTogetherToBuyViewController::setLastForcedRefreshTime(0);
+    LotteryPagePeerTest::TearDown();
+  }
+  // The plan page the hall's only row opens, once its reply is in.
+  std::shared_ptr<YRKLTSolutionDetailViewController> tapThePlan(YRKLTTogetherToBuyViewController& hall) {
+    hall.collapseTableView()->tapRowAtIndexPath({0, 0});
+    settle();
+    auto page = std::dynamic_pointer_cast<YRKLTSolutionDetailViewController>(nav->topViewController());
+    EXPECT_TRUE(page) << "the row opens the plan";
+    if (!page) return nullptr;
+    EXPECT_TRUE(test::waitUntil([&] {
+      settle();
+      return page->curData() != nullptr;
+    }, 10));
+    return page;
+  }
+};
+
+TEST_F(PoolsPlanPage, TheHallsRowOpensThePlansPoolsRowsWithTheDrawsDigits) {
+  namespace LSD = quillon::peers::LotteryServer_detail;
+  const int64_t n = LSD::poolOnSale(start);
+  // Every option of the first match, "3" of the others.
+  fnd::Value bets = fnd::Value::array();
+  for (int i = 0; i < 14; ++i)
+    bets.append(fnd::Value::dictionary(
+        {{"BetOption", i == 0 ? fnd::Value::array({"3", "1", "0"}) : fnd::Value::array({"3"})}, {"isDan", false}}));
+  const std::string description = fnd::json::write(fnd::Value::dictionary({{"type", "Zc14Fushi"}, {"Bet", bets}}));
+  lottery.accounts().seedPlan("8301", 101, LSD::poolIssueName(n), 28, 20, 8, 0, description);
+
+  auto hall = CMViewController::create<YRKLTTogetherToBuyViewController>();
+  show(hall);
+  ASSERT_TRUE(test::waitUntil([&] {
+    settle();
+    return hall->buyFollowArray().size() == 1;
+  }, 10));
+  const std::vector<std::string> marks = LSD::poolMarksOf(101, n);
+  for (const bool drawn : {false, true}) {
+    SCOPED_TRACE(drawn ? "drawn" : "on sale");
+    if (drawn) {
+      nav->popToRootViewController(false);
+      settle();
+      clock = LSD::poolDrawTime(n) + 3600;
+    }
+    auto page = tapThePlan(*hall);
+    ASSERT_TRUE(page && page->curData());
+    auto& table = *page->solutionTV();
+    ASSERT_EQ(page->numberOfRowsInSection(table, 3), 16) << "two title rows and the 14 matches";
+
+    // The titles stand over the row's columns at 375 points wide.
+    table.scrollToRowAtIndexPath({3, 1}, ui::TableViewScrollPosition::Top, false);
+    settle();
+    auto title = table.cellForRowAtIndexPath({3, 1});
+    ASSERT_TRUE(title);
+    std::vector<std::pair<std::string, gfx::Rect>> titles;
+    for (const auto& v : title->contentView()->subviews())
+      if (auto l = std::dynamic_pointer_cast<ui::Label>(v); l && !l->text().empty()) titles.emplace_back(l->text(), l->frame());
+    const std::vector<std::pair<std::string, gfx::Rect>> expected = {
+        {"场次", {5, 0, 30, 30}}, {"对阵", {36, 0, 150, 30}}, {"选项", {186, 0, 45, 30}}, {"比分", {231, 0, 45, 30}},
+        {"彩果", {276, 0, 45, 30}}};
+    EXPECT_EQ(titles, expected);
+
+    for (int i : {0, 1, 2, 3, 13}) {
+      SCOPED_TRACE(i);
+      const ui::IndexPath path{3, 2 + i};
+      EXPECT_EQ(*page->heightForRowAtIndexPath(table, path), 30);
+      table.scrollToRowAtIndexPath(path, ui::TableViewScrollPosition::Top, false);
+      settle();
+      auto cell = std::dynamic_pointer_cast<YRKLTCommonTableCell>(table.cellForRowAtIndexPath(path));
+      ASSERT_TRUE(cell);
+      auto row = std::dynamic_pointer_cast<YRKLTSportsLotteryZCCellView>(cell->panelView());
+      ASSERT_TRUE(row) << "a pools row";
+      EXPECT_EQ(row->frame(), (gfx::Rect{0, 0, 375, 30}));
+      EXPECT_EQ(row->matchesLabel()->text(), std::to_string(i + 1));
+      EXPECT_EQ(row->hostTeamLabel()->text(), LSD::poolMatchOf(101, n, i)["HomeTeamName"].str());
+      EXPECT_EQ(row->resultLabel()->frame().x(), 276);
+      ASSERT_TRUE(row->optionLayer()->attributedString());
+      const auto& shown = *row->optionLayer()->attributedString();
+      EXPECT_EQ(shown.string(), i == 0 ? "3 1 0" : "3 ");
+      ASSERT_TRUE(shown.attributesAt(0).paragraphStyle);
+      EXPECT_EQ(shown.attributesAt(0).paragraphStyle->alignment, gfx::TextAlignment::Center) << "centred in its column";
+      const std::string mark = marks[static_cast<size_t>(i)];
+      std::optional<size_t> lit;
+      if (drawn && i == 0) lit = mark == "3" ? 0 : mark == "1" ? 2 : 4;
+      if (drawn && i > 0 && mark == "3") lit = 0;
+      for (size_t k = 0; k < shown.length(); ++k)
+        EXPECT_EQ(shown.attributesAt(k).foregroundColor == gfx::Color::fromRGB(250, 96, 3), lit == k) << k;
+      EXPECT_EQ(row->resultLabel()->text(), drawn ? mark : "- -");
+      const fnd::Value played = LSD::poolMatchOf(101, n, i);
+      EXPECT_EQ(row->scoreLabel()->text(), drawn ? std::to_string(played["HomeScore"].intValue()) + ":" +
+                                                       std::to_string(played["AwayScore"].intValue())
+                                                 : "- -")
+          << "no score before the match is played";
+    }
+  }
 }
 
 }  // namespace YRKLTSolutionDetailViewController_test

@@ -344,15 +344,16 @@ YRKLTSportsLotteryZCCellView::YRKLTSportsLotteryZCCellView(const gfx::Rect& fram
     addSubview(l);
     return l;
   };
-  matchesLabel_ = label({5, 3, 30, 30}, gfx::Color::black(), gfx::TextAlignment::Center);
+  const auto c = columns();
+  matchesLabel_ = label({c[0].x, 3, c[0].width, 30}, gfx::Color::black(), gfx::TextAlignment::Center);
   hostTeamLabel_ = label({36, 3, 60, 30}, gfx::Color::black(), gfx::TextAlignment::Right);
   label({96, 3, 30, 30}, BJDC::kOrange, gfx::TextAlignment::Center)->setText("VS");
   guestTeamLabel_ = label({126, 3, 60, 30}, gfx::Color::black(), gfx::TextAlignment::Left);
-  optionLayer_ = YRKLTUIUtil::createTextLayerWithFrame({186, 8, 45, 30}, 14, gfx::Color::black());
+  optionLayer_ = YRKLTUIUtil::createTextLayerWithFrame({c[2].x, 8, c[2].width, 30}, 14, gfx::Color::black());
   optionLayer_->setAlignmentMode(ui::TextLayer::AlignmentMode::Center);
   layer()->addSublayer(optionLayer_);
-  scoreLabel_ = label({231, 3, 45, 30}, gfx::Color::black(), gfx::TextAlignment::Center);
-  resultLabel_ = label({276, 3, 45, 30}, BJDC::kOrange, gfx::TextAlignment::Center);
+  scoreLabel_ = label({c[3].x, 3, c[3].width, 30}, gfx::Color::black(), gfx::TextAlignment::Center);
+  resultLabel_ = label({c[4].x, 3, c[4].width, 30}, BJDC::kOrange, gfx::TextAlignment::Center);
 }
 
 std::shared_ptr<YRKLTSportsLotteryZCCellView> YRKLTSportsLotteryZCCellView::generateView() {
@@ -366,7 +367,14 @@ void YRKLTSportsLotteryZCCellView::updateData(const fnd::Value& data) {
   matchesLabel_->setText(match->orderNumber);
   hostTeamLabel_->setText(match->homeTeamName);
   guestTeamLabel_->setText(match->awayTeamName);
-  scoreLabel_->setText(fnd::format("%d:%d", match->homeScore, match->awayScore));
+  // A match not yet played shows no score: the servers send 0:0 for it. A goalless match shows
+  // its score once an option has won.
+  const auto showScore = [&](bool played) {
+    scoreLabel_->setText(played || match->homeScore > 0 || match->awayScore > 0
+                             ? fnd::format("%d:%d", match->homeScore, match->awayScore)
+                             : std::string("- -"));
+  };
+  showScore(false);
   if (!match->options || match->options->empty() || !match->options->front()) return;
   // Positions 0, 1, 2 are the home win "3", the draw "1" and the away win "0".
   static constexpr const char* kDigits[] = {"3", "1", "0"};
@@ -387,6 +395,10 @@ void YRKLTSportsLotteryZCCellView::updateData(const fnd::Value& data) {
   gfx::TextAttributes plain;
   plain.font = gfx::Font::systemFont(14);
   plain.foregroundColor = gfx::Color::black();
+  // A layer draws a styled text by its own paragraphs, not by its alignment mode.
+  gfx::ParagraphStyle centred;
+  centred.alignment = gfx::TextAlignment::Center;
+  plain.paragraphStyle = centred;
   gfx::AttributedString shown(text, plain);
   if (lit) {
     gfx::TextAttributes marked;
@@ -395,6 +407,7 @@ void YRKLTSportsLotteryZCCellView::updateData(const fnd::Value& data) {
     shown.addAttributes(marked, {*lit, 1});
   }
   optionLayer_->setAttributedString(shown);
+  showScore(!won.empty());
   resultLabel_->setText(won.empty() ? "- -" : won);
   resultLabel_->setTextColor(won.empty() ? gfx::Color::black() : BJDC::kOrange);
 }

@@ -20,6 +20,7 @@
 // row is YRKLTSportsLotteryZCCellView. `generateView` of YRKLTSportsLotteryBaseSportsCellView
 // picks the class by play id. Main thread.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -79,7 +80,8 @@ class YRKLTSportsLotteryBaseSportsCellView : public ui::View, public YRKLTMainVi
 };
 
 // The football pools' row, 30 high: number, home "VS" away, the options the plan chose ("3 1 0",
-// the winning one orange when chosen), the score, and the winning option ("- -" before the draw).
+// the winning one orange when chosen), the score and the winning option (both "- -" before the
+// draw).
 class YRKLTSportsLotteryZCCellView : public YRKLTSportsLotteryBaseSportsCellView {
   FND_CLASS(YRKLTSportsLotteryZCCellView)
 
@@ -87,6 +89,12 @@ class YRKLTSportsLotteryZCCellView : public YRKLTSportsLotteryBaseSportsCellView
   explicit YRKLTSportsLotteryZCCellView(const gfx::Rect& frame = {});
   static std::shared_ptr<YRKLTSportsLotteryZCCellView> generateView();
   static double commonCellHeight(const fnd::Value&) { return 30; }
+  // The spans of the number, the match, the options, the score and the result, which a title row
+  // over the rows lines up with.
+  struct Column {
+    double x, width;
+  };
+  static std::array<Column, 5> columns() { return {{{5, 30}, {36, 150}, {186, 45}, {231, 45}, {276, 45}}}; }
   // `data` holds the match (an object value); the same match again changes nothing.
   void updateData(const fnd::Value& data) override;
   const std::shared_ptr<YRKLTMatchBetInfo>& curData() const { return curData_; }

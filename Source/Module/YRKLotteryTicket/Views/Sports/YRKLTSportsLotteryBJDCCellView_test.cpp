@@ -174,6 +174,14 @@ TEST_F(LotteryMatchBetLine, ThePoolsRowShowsTheChosenDigitsAndTheWinningOne) {
     EXPECT_EQ(view->scoreLabel()->text(), "2:1");
     EXPECT_EQ(view->hostTeamLabel()->text(), "曼城");
   }
+  // A goalless score shows once an option has won; before, the match has not been played.
+  const std::pair<const char*, const char*> goalless[] = {{"胜,1,1,0;平,1,0,0;负,1,0,0", "- -"},
+                                                          {"胜,1,1,0;平,1,0,1;负,1,0,0", "0:0"}};
+  for (const auto& [options, score] : goalless) {
+    auto view = YRKLTSportsLotteryZCCellView::generateView();
+    view->updateData(value(match({{"101", options}})));
+    EXPECT_EQ(view->scoreLabel()->text(), score) << options;
+  }
   EXPECT_EQ(YRKLTSportsLotteryBaseSportsCellView::commonCellHeight(fnd::Value(), 104), 30);
   auto none = YRKLTSportsLotteryBaseSportsCellView::generateView(124, fnd::Value());
   ASSERT_TRUE(none);

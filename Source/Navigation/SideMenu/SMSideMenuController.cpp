@@ -227,6 +227,17 @@ void SMSideMenuController::handlePanProcess(ui::PanGestureRecognizer& pan) {
   }
 }
 
+std::shared_ptr<SMSideMenuController> SMSideMenuController::ofAppWindow() {
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  return window ? std::dynamic_pointer_cast<SMSideMenuController>(ui::rootViewController(*window)) : nullptr;
+}
+
+ui::ViewPtr SMSideMenuController::appLeftView() {
+  auto side = ofAppWindow();
+  const auto& left = side ? side->leftVC() : nullptr;
+  return left && left->isViewLoaded() ? left->view() : nullptr;
+}
+
 bool SMSideMenuController::visiblePageAllowsSideGesture() {
   auto page = YRKProjectContext::sharedInstance().currentVisibleViewControler();
   return page && UIViewController_Util::enableSideGesture(*page);

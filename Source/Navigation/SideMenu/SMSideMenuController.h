@@ -74,6 +74,10 @@ class SMSideMenuController : public CMViewController, public ui::GestureRecogniz
 
   // The settle time of a released drag for its horizontal velocity (points per second).
   static double settleDuration(double velocityX);
+  // The application's side menu (the root page of the program's window); null when it has none.
+  static std::shared_ptr<SMSideMenuController> ofAppWindow();
+  // That menu's left view; null without the menu or before the left page's view was loaded.
+  static ui::ViewPtr appLeftView();
 
   // --- Properties
   bool enableGesture() const { return enableGesture_; }

@@ -19,10 +19,9 @@ namespace yrk {
 
 namespace UIWindow_YRKShareView_detail {
 
-std::map<const ui::Window*, std::shared_ptr<UIWindowShare>>& shares() {
-  static std::map<const ui::Window*, std::shared_ptr<UIWindowShare>> m;
-  return m;
-}
+// The window's share state rides on the window, so that it (and the panel it holds, which hears
+// the share kits' answers) goes with the window.
+constexpr char kShareKey[] = "yrk.windowShare";
 
 std::map<std::string, fnd::Bytes>& iconCache() {
   static std::map<std::string, fnd::Bytes> m;
@@ -42,11 +41,9 @@ namespace UWS = UIWindow_YRKShareView_detail;
 UIWindowShare::UIWindowShare(ui::Window& window) : window_(std::static_pointer_cast<ui::Window>(window.shared_from_this())) {}
 
 std::shared_ptr<UIWindowShare> UIWindowShare::of(ui::Window& window) {
-  auto& map = UWS::shares();
-  for (auto it = map.begin(); it != map.end();)
-    it = it->second->window_.expired() ? map.erase(it) : std::next(it);
-  auto& share = map[&window];
-  if (!share) share = std::shared_ptr<UIWindowShare>(new UIWindowShare(window));
+  if (auto kept = window.associatedValue(UWS::kShareKey).objectAs<UIWindowShare>()) return kept;
+  auto share = std::shared_ptr<UIWindowShare>(new UIWindowShare(window));
+  window.setAssociatedValue(UWS::kShareKey, fnd::Value(std::static_pointer_cast<fnd::Object>(share)));
   return share;
 }
 

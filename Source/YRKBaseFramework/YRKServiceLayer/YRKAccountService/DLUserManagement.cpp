@@ -686,13 +686,18 @@ void DLUserManagement::setPublicKeyVersion(const std::string& version) {
 // ---------------------------------------------------------------- properties
 
 std::string DLUserManagement::payPassword() const {
+  const std::string user = userName();
   std::lock_guard lock(mutex_);
-  return payPassword_;
+  // The password is the one of the user who typed it: another user logged in since has none.
+  return payPasswordUser_ == user ? payPassword_ : std::string();
 }
 
 void DLUserManagement::setPayPassword(const std::string& password) {
+  const std::string user = userName();
   std::lock_guard lock(mutex_);
+  CryptoPrimitives::wipe(payPassword_);
   payPassword_ = password;
+  payPasswordUser_ = user;
 }
 
 std::string DLUserManagement::aes32BitKey() const {

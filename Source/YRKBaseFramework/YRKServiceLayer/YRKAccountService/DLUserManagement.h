@@ -209,6 +209,8 @@ class DLUserManagement : public fnd::Object {
   bool bNeedStartWebSocket() const { return bNeedStartWebSocket_.load(); }
   double lastLoginTime() const { return lastLoginTime_.load(); }
   void setLastLoginTime(double t) { lastLoginTime_.store(t); }
+  // The remembered payment password of this run, for the user logged in when it was set (empty
+  // for any other user).
   std::string payPassword() const;
   void setPayPassword(const std::string& password);
   std::string aes32BitKey() const;
@@ -253,6 +255,7 @@ class DLUserManagement : public fnd::Object {
   TokenCallback fetchTokenSuccessCallback_;
   std::string tmpAvatorPath_;
   std::string payPassword_;
+  std::string payPasswordUser_;  // whose payPassword_ is
   std::string aes32BitKey_;
   std::atomic<uint64_t> sessionId_{0};
   std::atomic<bool> fQVLoginStep_{false};

@@ -219,6 +219,21 @@ std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text
 void showHud(ui::ViewController& page) { UIViewController_HUD::showHudWithAnimationDimBackground(page, true, true); }
 void hideHud(ui::ViewController& page) { UIViewController_HUD::hideHudWithAnimation(page, true); }
 
+// The password pages' white panel at the top of `area` on the light grey ground, with the
+// prompt over the password field (280 wide, centred, `fieldHeight` high); the field goes to `field`.
+std::shared_ptr<ui::View> passwordPanel(ui::ViewController& page, const gfx::Rect& area, double fieldHeight,
+                                        std::shared_ptr<ui::TextField>& field) {
+  const double w = area.width();
+  page.view()->setBackgroundColor(kLightGrey);
+  auto panel = std::make_shared<ui::View>(gfx::Rect{0, area.y(), w, 230});
+  panel->setBackgroundColor(gfx::Color::white());
+  panel->addSubview(label({0, 0, w, 30}, "为方便您下次登录，请先设置密码", gfx::Font::systemFont(12),
+                          gfx::Color::fromRGB(0, 116, 227), gfx::TextAlignment::Center));
+  field = YRKLTLoginPages_detail::field({(w - 280) / 2, 30, 280, fieldHeight}, "请输入密码", "");
+  field->setTextColor(gfx::Color::fromRGB(152, 152, 152));
+  return panel;
+}
+
 }  // namespace YRKLTLoginPages_detail
 
 namespace LTLP = YRKLTLoginPages_detail;
@@ -890,15 +905,8 @@ void YRKLTSetPwdAfterAutoRegisterViewController::setIsNeedProtocal(bool on) {
 void YRKLTSetPwdAfterAutoRegisterViewController::loadUIData() {
   YRKLTAccountBaseViewController::loadUIData();
   const gfx::Rect area = visibleRect();
-  const double w = area.width();
-  const double x = (w - 280) / 2;
-  view()->setBackgroundColor(LTLP::kLightGrey);
-  auto panel = std::make_shared<ui::View>(gfx::Rect{0, area.y(), w, 230});
-  panel->setBackgroundColor(gfx::Color::white());
-  panel->addSubview(LTLP::label({0, 0, w, 30}, "为方便您下次登录，请先设置密码", gfx::Font::systemFont(12),
-                                gfx::Color::fromRGB(0, 116, 227), gfx::TextAlignment::Center));
-  password_ = LTLP::field({x, 30, 280, 38}, "请输入密码", "");
-  password_->setTextColor(gfx::Color::fromRGB(152, 152, 152));
+  const double x = (area.width() - 280) / 2;
+  auto panel = LTLP::passwordPanel(*this, area, 38, password_);
   password_->setReturnKeyType(ui::ReturnKeyType::Done);
   LTLP::returnMovesTo(password_, nullptr);
   show_ = LTLP::passwordSwitch(password_);
@@ -975,15 +983,8 @@ void YRKLTSetPassWordViewController::initExtendedData() {
 void YRKLTSetPassWordViewController::loadUIData() {
   YRKLTAccountBaseViewController::loadUIData();
   const gfx::Rect area = visibleRect();
-  const double w = area.width();
-  const double x = (w - 280) / 2;
-  view()->setBackgroundColor(LTLP::kLightGrey);
-  auto panel = std::make_shared<ui::View>(gfx::Rect{0, area.y(), w, 230});
-  panel->setBackgroundColor(gfx::Color::white());
-  panel->addSubview(LTLP::label({0, 0, w, 30}, "为方便您下次登录，请先设置密码", gfx::Font::systemFont(12),
-                                gfx::Color::fromRGB(0, 116, 227), gfx::TextAlignment::Center));
-  password_ = LTLP::field({x, 30, 280, 35}, "请输入密码", "");
-  password_->setTextColor(gfx::Color::fromRGB(152, 152, 152));
+  const double x = (area.width() - 280) / 2;
+  auto panel = LTLP::passwordPanel(*this, area, 35, password_);
   password_->setFont(gfx::Font::systemFont(13));
   password_->setReturnKeyType(ui::ReturnKeyType::Next);
   password_->setIdentifier("set-login-password");

@@ -2,6 +2,7 @@
 
 #include "CMViewController.h"
 #include "DLUserManagement.h"
+#include "UIKit/AlertView.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/TableView.h"
 #include "UIKit/UITest.h"
@@ -80,6 +81,12 @@ std::string rowShown(YRKTourWalker& walker) {
   return {};
 }
 
+// The payment's word that the order was paid (the road without the payment page).
+bool paidAtOnce(YRKTourWalker& walker) {
+  auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(walker.find("AlertPanelView", false));
+  return panel && panel->message() == "付款后请进行订单确认";
+}
+
 bool buyShares(YRKTourWalker& walker) {
   if (!openRow(walker)) return false;
   auto page = hall(walker);
@@ -88,11 +95,13 @@ bool buyShares(YRKTourWalker& walker) {
   cell->buttonAction(YRKLTBuyFollowCell::kAllTag);
   cell->buttonAction(YRKLTBuyFollowCell::kPayTag);
   walker.settle();
-  return walker.waitUntil([&] { return !hall(walker); });
+  return walker.waitUntil([&] { return !hall(walker) || paidAtOnce(walker); });
 }
 
-// Paying needs a login: a walk without one reaches the login page, as a person would.
+// Paying needs a login: a walk without one reaches the login page, as a person would. A user whose
+// password was accepted earlier in the run pays at once, without the payment page.
 std::string buyShown(YRKTourWalker& walker) {
+  if (DLUserManagement::sharedPointer()->isLogin() && paidAtOnce(walker)) return {};
   return YRKTourChecks::pageIs(walker.page(), DLUserManagement::sharedPointer()->isLogin() ? "YRKLTPaymentViewController"
                                                                                           : "YRKNewLoginViewController");
 }

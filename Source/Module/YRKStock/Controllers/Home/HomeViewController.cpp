@@ -69,18 +69,6 @@ bool isLandscape(ui::InterfaceOrientation o) {
   return o == ui::InterfaceOrientation::LandscapeLeft || o == ui::InterfaceOrientation::LandscapeRight;
 }
 
-// The application's side menu (the window's root page); null when the window has none.
-std::shared_ptr<SMSideMenuController> sideMenu() {
-  auto window = YRKProjectContext::sharedInstance().appWindow();
-  return window ? std::dynamic_pointer_cast<SMSideMenuController>(ui::rootViewController(*window)) : nullptr;
-}
-
-// The side menu's left view; null without a side menu or before the menu's view was loaded.
-ui::ViewPtr sideMenuLeftView() {
-  auto side = sideMenu();
-  const auto& left = side ? side->leftVC() : nullptr;
-  return left && left->isViewLoaded() ? left->view() : nullptr;
-}
 
 }  // namespace HomeViewController_detail
 
@@ -389,7 +377,7 @@ void HomeViewController::receiveLowMemoryWarning() {
 bool HomeViewController::canRotateToPushViewController() const {
   if (!isShow_ || !isVisible()) return false;
   if (YRKIntroduceWindow::isIntroduceWindowShow()) return false;
-  auto side = d::sideMenu();
+  auto side = SMSideMenuController::ofAppWindow();
   return !(side && side->isShowLeftView());
 }
 
@@ -438,7 +426,7 @@ void HomeViewController::willRotateToInterfaceOrientation(ui::InterfaceOrientati
   horizenController_->cleanData();
   horizenController_->startTimer();
   UIViewController_Util::setEnableSideGesture(*this, false);
-  if (auto left = d::sideMenuLeftView()) left->setHidden(true);
+  if (auto left = SMSideMenuController::appLeftView()) left->setHidden(true);
 }
 
 void HomeViewController::didRotateFromInterfaceOrientation(ui::InterfaceOrientation) {
@@ -460,7 +448,7 @@ void HomeViewController::didRotateFromInterfaceOrientation(ui::InterfaceOrientat
   if (auto nav = navigationController()) nav->setNavigationBarHidden(false);
   UIViewController_Util::setEnableSideGesture(*this, true);
   after(d::kLeftViewReturnDelay, [](HomeViewController&) {
-    if (auto left = d::sideMenuLeftView()) left->setHidden(false);
+    if (auto left = SMSideMenuController::appLeftView()) left->setHidden(false);
   });
 }
 
@@ -532,7 +520,7 @@ void HomeViewController::showHomeCoachMark() {
   defaults.setInteger(count + 1, kHomeCenterKey);
   defaults.synchronize();
   YRKIntroduceWindow::startHomeCenterIntroduce([] {
-    if (auto side = d::sideMenu()) side->showLeftController(true);
+    if (auto side = SMSideMenuController::ofAppWindow()) side->showLeftController(true);
   });
 }
 

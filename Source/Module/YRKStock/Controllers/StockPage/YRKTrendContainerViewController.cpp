@@ -65,18 +65,6 @@ bool isLandscapeOrientation(int64_t orientation) { return orientation != 1 && or
 // The side menu's left view is hidden while the stock page turns and shown again a moment after.
 constexpr double kLeftViewReturnDelay = 0.3;
 
-// The application's side menu (the window's root page); null when the window has none.
-std::shared_ptr<SMSideMenuController> sideMenu() {
-  auto window = YRKProjectContext::sharedInstance().appWindow();
-  return window ? std::dynamic_pointer_cast<SMSideMenuController>(ui::rootViewController(*window)) : nullptr;
-}
-
-// The side menu's left view; null without a side menu or when the menu's view was never loaded.
-ui::ViewPtr sideMenuLeftView() {
-  auto side = sideMenu();
-  const auto& left = side ? side->leftVC() : nullptr;
-  return left && left->isViewLoaded() ? left->view() : nullptr;
-}
 
 // The status bar's thickness from the will-change notification: the smaller side of the new
 // frame (an array x, y, w, h or a dictionary with "width" and "height"); none without a frame.
@@ -207,7 +195,7 @@ void YRKTrendContainerViewController::loadUIData() {
 void YRKTrendContainerViewController::viewWillAppear(bool animated) {
   YRKStockBaseViewController::viewWillAppear(animated);
   isViewUpdate_ = true;
-  if (auto side = sideMenu()) side->setEnableGesture(false);
+  if (auto side = SMSideMenuController::ofAppWindow()) side->setEnableGesture(false);
   // The bar takes the stock module's colours now that the container is on a navigation stack.
   if (auto theme = YRKProjectContext::sharedInstance().currentTheme()) theme->setupNavigationStyleForViewCtrl(*this);
   const int64_t orientation = int64_t(interfaceOrientation());
@@ -240,7 +228,7 @@ void YRKTrendContainerViewController::viewWillDisappear(bool animated) {
   YRKPopoverView::removeAllPopoverView();
   YRKTradeLightningOrders::removeLightningOrders();
   isViewUpdate_ = false;
-  if (auto side = sideMenu()) side->setEnableGesture(true);
+  if (auto side = SMSideMenuController::ofAppWindow()) side->setEnableGesture(true);
   if (auto cur = curTrend()) cur->hideTrend();
   if (marqueeView_) marqueeView_->end();
 }
@@ -286,7 +274,7 @@ void YRKTrendContainerViewController::willRotateToInterfaceOrientation(ui::Inter
   YRKTradeLightningOrders::removeLightningOrders();
   if (auto window = ui::WindowRegistry::shared().keyWindow())
     if (auto overlay = window->viewWithTag(9199)) overlay->removeFromSuperview();
-  if (auto left = sideMenuLeftView()) left->setHidden(true);
+  if (auto left = SMSideMenuController::appLeftView()) left->setHidden(true);
   const int64_t o = int64_t(to);
   const bool landscape = isLandscapeOrientation(o);
   setMarqueeShown(!landscape && !(curTrend() && curTrend()->isCurrentGYH()));
@@ -298,7 +286,7 @@ void YRKTrendContainerViewController::willRotateToInterfaceOrientation(ui::Inter
 void YRKTrendContainerViewController::didRotateFromInterfaceOrientation(ui::InterfaceOrientation) {
   if (auto nav = navigationController()) nav->setNavigationBarHidden(isHorizon_);
   fnd::DispatchQueue::mainQueue().after(kLeftViewReturnDelay, [] {
-    if (auto left = sideMenuLeftView()) left->setHidden(false);
+    if (auto left = SMSideMenuController::appLeftView()) left->setHidden(false);
   });
 }
 

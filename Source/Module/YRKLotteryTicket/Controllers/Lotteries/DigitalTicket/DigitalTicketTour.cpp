@@ -248,21 +248,32 @@ bool savedLinesToastShown() {
 }
 
 
-// "付款" on the page in front, then the payment page paid with the demonstration user's password.
-bool payWithPassword(YRKTourWalker& walker) {
-  if (!walker.tapText("付款")) return false;
-  walker.settle();
-  ui::ViewPtr field;
-  if (!walker.waitUntil([&] { return bool(field = walker.find("TextField")); }, 10)) return false;
-  if (!walker.tapView(*field) || !walker.driver().typeText(*field, kDemoPassword)) return false;
-  return walker.tapText("付 款") && walker.settle();
-}
-
 // Empty once the payment's word that `what` was paid shows.
 std::string paidMissing(YRKTourWalker& walker, const std::string& what) {
   auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(walker.find("AlertPanelView", false));
   if (!panel || panel->message() != "付款后请进行订单确认") return "no word that " + what + " was paid";
   return {};
+}
+
+// "付款" on the page in front, then the payment page paid with the demonstration user's password;
+// once a password was accepted in this run the order pays at once, without the page.
+bool payWithPassword(YRKTourWalker& walker) {
+  if (!walker.tapText("付款")) return false;
+  walker.settle();
+  ui::ViewPtr field;
+  bool paidAtOnce = false;
+  if (!walker.waitUntil(
+          [&] {
+            paidAtOnce = paidMissing(walker, "the order").empty();
+            if (!paidAtOnce && YRKTourChecks::pageIs(walker.page(), "YRKLTPaymentViewController").empty())
+              field = walker.find("TextField");
+            return paidAtOnce || field;
+          },
+          10))
+    return false;
+  if (paidAtOnce) return true;
+  if (!walker.tapView(*field) || !walker.driver().typeText(*field, kDemoPassword)) return false;
+  return walker.tapText("付 款") && walker.settle();
 }
 
 // 11-select-5's any-five line of five numbers, confirmed, then "智能追号": the chase page once it

@@ -609,7 +609,7 @@ SubInterfaceAnswer AccountService::bindLottery(AccountCall& c) {
   const auto tell = lotteryBound_;
   c.lock.unlock();
   if (tell) tell(bound);
-  return ASD::answer(Writer().i8(0).i32(std::atoi(bound.lotteryId.c_str())).str(bound.lotteryName).take());
+  return ASD::answer(Writer().i8(0).i32(static_cast<int32_t>(tradegateway::parseCount(bound.lotteryId).value_or(0))).str(bound.lotteryName).take());
 }
 
 // 111

@@ -87,8 +87,8 @@ std::optional<uint64_t> projectReturn(const Team& team, int64_t projectId, int64
   if (now < close + kPlayed) return std::nullopt;
   const std::string rate = team.rate;
   const size_t comma = rate.find(',');
-  const int64_t plans = std::max<int64_t>(1, std::atoll(rate.substr(0, comma).c_str()));
-  const int64_t hits = comma == std::string::npos ? 0 : std::atoll(rate.substr(comma + 1).c_str());
+  const int64_t plans = std::max<int64_t>(1, tradegateway::parseCount(rate.substr(0, comma)).value_or(1));
+  const int64_t hits = comma == std::string::npos ? 0 : tradegateway::parseCount(rate.substr(comma + 1)).value_or(0);
   const uint64_t h = mix(static_cast<uint64_t>(projectId) * 1000003 + static_cast<uint64_t>(close / kDay));
   if (static_cast<int64_t>(h % static_cast<uint64_t>(plans)) >= hits) return 0;
   const uint64_t span = static_cast<uint64_t>(kMaxPer - kMinPer) + 1;

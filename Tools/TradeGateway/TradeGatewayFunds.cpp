@@ -38,11 +38,14 @@ constexpr char kUnopened[] = "80000003";
 
 // The trading day (a weekday) after the yyyyMMdd `date` ("" for no date).
 std::string nextTradingDay(const std::string& date) {
-  if (date.size() != 8 || date.find_first_not_of("0123456789") != std::string::npos) return std::string();
+  const auto year = date.size() == 8 ? parseCount(std::string_view(date).substr(0, 4)) : std::nullopt;
+  const auto month = year ? parseCount(std::string_view(date).substr(4, 2)) : std::nullopt;
+  const auto day = month ? parseCount(std::string_view(date).substr(6, 2)) : std::nullopt;
+  if (!day) return std::string();
   std::tm tm{};
-  tm.tm_year = std::atoi(date.substr(0, 4).c_str()) - 1900;
-  tm.tm_mon = std::atoi(date.substr(4, 2).c_str()) - 1;
-  tm.tm_mday = std::atoi(date.substr(6, 2).c_str());
+  tm.tm_year = static_cast<int>(*year) - 1900;
+  tm.tm_mon = static_cast<int>(*month) - 1;
+  tm.tm_mday = static_cast<int>(*day);
   tm.tm_hour = 12;
   std::time_t t = timegm(&tm);
   do {

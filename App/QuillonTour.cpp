@@ -214,6 +214,13 @@ void QuillonTourWalker::backToStart() {
     driver().tap(*cover);
     settle();
   }
+  // The guides of a first start (the home and the menu guide come once the opening screen has
+  // gone) lie in a window of their own: each goes at a tap.
+  for (int round = 0; round < 4; ++round) {
+    auto guide = ui::test::find(ui::test::Query::withTag(yrk::YRKIntroduceWindow::kOverlayTag));
+    if (!guide || !driver().tap(*guide)) break;
+    settle();
+  }
   // What lies over the pages in the window (a quote card, a guide) goes at a tap, as a person
   // sends it away.
   auto side = delegate_->sideMenuController();

@@ -140,7 +140,11 @@ bool QuillonTourWalker::tapRootTab(const std::string& title) {
       }
     }
   }
-  if (!item || !driver().tap(*item)) return false;
+  if (!item) return false;
+  // So does the guide the home lays over the window at its first appearance, which on a first
+  // start comes once the opening screen and the start notice have gone.
+  tapAwayGuides();
+  if (!driver().tap(*item)) return false;
   settle();
   // The same, should the tab's page bring it.
   yrk::closeLiveAdvert(*this);
@@ -171,6 +175,23 @@ bool QuillonTourWalker::openLeftMenu() {
     settle(kGlide);
   }
   return side->isShowLeftView();
+}
+
+void QuillonTourWalker::tapAwayGuides() {
+  // The guides of a first start lie over the window's pages: each goes at a tap. The home's last
+  // one opens the side menu as it goes, which is closed again.
+  bool tapped = false;
+  for (int round = 0; round < 4; ++round) {
+    auto guide = ui::test::find(ui::test::Query::withTag(yrk::YRKIntroduceWindow::kOverlayTag));
+    if (!guide || !driver().tap(*guide)) break;
+    tapped = true;
+    settle();
+  }
+  if (!tapped) return;
+  if (auto side = delegate_->sideMenuController(); side && side->isShowLeftView()) {
+    side->showRootController(false);
+    settle();
+  }
 }
 
 void QuillonTourWalker::backToStart() {
@@ -214,13 +235,7 @@ void QuillonTourWalker::backToStart() {
     driver().tap(*cover);
     settle();
   }
-  // The guides of a first start (the home and the menu guide come once the opening screen has
-  // gone) lie in a window of their own: each goes at a tap.
-  for (int round = 0; round < 4; ++round) {
-    auto guide = ui::test::find(ui::test::Query::withTag(yrk::YRKIntroduceWindow::kOverlayTag));
-    if (!guide || !driver().tap(*guide)) break;
-    settle();
-  }
+  tapAwayGuides();
   // What lies over the pages in the window (a quote card, a guide) goes at a tap, as a person
   // sends it away.
   auto side = delegate_->sideMenuController();

@@ -42,6 +42,9 @@ class QuillonTourWalker : public yrk::YRKTourWalker {
   void backToStart() override;
 
  private:
+  // Taps away the guides a first start lays over the pages; the menu a guide opens is closed.
+  void tapAwayGuides();
+
   std::shared_ptr<yrk::YrkAppDelegate> delegate_;
   std::function<void(double)> pump_;
 };

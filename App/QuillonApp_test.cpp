@@ -890,6 +890,40 @@ TEST_F(QuillonWindowTest, TheQuick3StepsStakeListAndPay) {
   walkSteps("login,account-login,lottery-quick3", 30, 9, false);
 }
 
+// An order refused because its issue closed meanwhile (a ten-minute game's issue ends while the
+// step is walked) has the step walked once more; a step that fails for any other reason is not.
+TEST_F(QuillonWindowTest, AStepWhoseIssueClosedBeforeItsPaymentIsWalkedAgain) {
+  launch();
+  ASSERT_TRUE(ready());
+  auto& tour = yrk::YRKTour::shared();
+  struct KeptSteps {
+    explicit KeptSteps(yrk::YRKTour& t) : tour(t), steps(t.steps()) {}
+    ~KeptSteps() {
+      tour.clear();
+      for (auto& step : steps) tour.add(std::move(step));
+    }
+    yrk::YRKTour& tour;
+    std::vector<yrk::YRKTourStep> steps;
+  } kept(tour);
+  tour.clear();
+  int refusedWalks = 0, failingWalks = 0;
+  tour.add({"issue-closed-once", 1,
+            [&](yrk::YRKTourWalker&) {
+              if (++refusedWalks == 1) ui::ToastCenter::shared().show("当前期已截止");
+              return true;
+            },
+            [&](yrk::YRKTourWalker&) { return refusedWalks >= 2 ? std::string() : std::string("not paid"); }});
+  tour.add({"fails-plainly", 2, [&](yrk::YRKTourWalker&) { return ++failingWalks, false; },
+            [](yrk::YRKTourWalker&) { return std::string(); }});
+  QuillonTourWalker walker(delegate);
+  const auto results = walkTour(walker, 1, [](size_t, const TourStepResult&) { return true; });
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_TRUE(results[0].ok()) << results[0].missing;
+  EXPECT_EQ(refusedWalks, 2);
+  EXPECT_FALSE(results[1].ok());
+  EXPECT_EQ(failingWalks, 1);
+}
+
 // The live rooms from the live tab: a tapped room plays the anchor's picture, the paid room asks
 // before it shows anything, the anchor's badge opens the card; and a touch on the stock page's
 // carousel or on the home tab's hot anchor opens its room. A screen room turns to landscape,

@@ -34,6 +34,7 @@
 #include "UIKit/AlertView.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/ProgressHUD.h"
+#include "UIKit/Toast.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
@@ -99,6 +100,17 @@ bool loadingShows() {
   for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("ProgressHUD")))
     if (std::static_pointer_cast<ui::ProgressHUD>(view)->mode() == ui::ProgressHUDMode::Indeterminate) return true;
   return false;
+}
+
+// How often the lottery server has refused an order because its issue had closed (the program
+// shows the server's word in a toast; one still waiting its turn counts too).
+size_t closedIssueRefusals() {
+  const std::string refusal = "当前期已截止";
+  const auto& center = ui::ToastCenter::shared();
+  const auto& shown = center.shownTexts();
+  const auto queued = center.queuedTexts();
+  return static_cast<size_t>(std::count(shown.begin(), shown.end(), refusal) +
+                             std::count(queued.begin(), queued.end(), refusal));
 }
 
 }  // namespace quillon_tour_detail
@@ -356,16 +368,22 @@ std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,
     TourStepResult result;
     result.name = step.name;
     const auto started = std::chrono::steady_clock::now();
-    walker.backToStart();
-    result.walked = step.walk(walker);
-    if (result.walked) {
-      walker.waitUntil([&] { return step.missing(walker).empty(); }, patience);
-      // The work the page still waits for ends (a person does not leave a page that loads), and
-      // what came last comes to rest (a push, a fold, the rows of the last reply drawn).
-      walker.waitUntil([] { return !quillon_tour_detail::loadingShows(); }, 5);
-      walker.settle();
+    // A ten-minute game's issue can close between the page's issue and its payment: the server
+    // refuses the order, as it would a person's, and the step is walked again on the next issue.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      const size_t refusedBefore = quillon_tour_detail::closedIssueRefusals();
+      walker.backToStart();
+      result.walked = step.walk(walker);
+      if (result.walked) {
+        walker.waitUntil([&] { return step.missing(walker).empty(); }, patience);
+        // The work the page still waits for ends (a person does not leave a page that loads), and
+        // what came last comes to rest (a push, a fold, the rows of the last reply drawn).
+        walker.waitUntil([] { return !quillon_tour_detail::loadingShows(); }, 5);
+        walker.settle();
+      }
+      result.missing = result.walked ? step.missing(walker) : "the walk could not be done";
+      if (result.ok() || quillon_tour_detail::closedIssueRefusals() == refusedBefore) break;
     }
-    result.missing = result.walked ? step.missing(walker) : "the walk could not be done";
     if (auto page = walker.page()) {
       result.pageClass = std::string(page->className());
       if (auto placeholder = std::dynamic_pointer_cast<yrk::YRKPlaceholderPage>(page))

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "UIKit/NavigationController.h"
@@ -50,6 +51,17 @@ class LotteryPagePeerTest : public LotteryPeerTest {
     std::vector<fnd::Value> out;
     for (const auto& item : json.requestItems(kLotteryRequests))
       if (wanted(item["data"]["type"].intValue())) out.push_back(item);
+    return out;
+  }
+
+  // What the peer took, for a wait that ran out: the lottery items, the newest requests (interface
+  // and subtype) and the module the replies are read for.
+  std::string traffic() const {
+    std::string out = std::to_string(json.requestItems(kLotteryRequests).size()) + " lottery items taken; module " +
+                      std::to_string(YRKProjectContext::sharedInstance().currentModuleType()) + "; requests:";
+    const auto requests = net.peer.requests();
+    for (size_t i = requests.size() > 12 ? requests.size() - 12 : 0; i < requests.size(); ++i)
+      out += " " + std::to_string(requests[i].type) + "/" + std::to_string(requests[i].subType);
     return out;
   }
 

@@ -89,7 +89,7 @@ class ShengFuCaiDetailPageTest : public test::LotteryPagePeerTest {
       settle();
       return (page->sportsDetailInfo() != nullptr && page->shengFuCaiDetailTableView()->numberOfRowsInSection(1) > 0) ||
              !page->failureText().empty();
-    }));
+    })) << traffic();
     settle();
   }
   std::vector<fnd::Value> detailRequests(const char* code) const {

@@ -183,7 +183,9 @@ TEST_F(AffiliatedMenuTest, TheMarkedAssetsAndThePagesPositionsFeedTheOfflineBook
   auto menu = openMenu();
   ASSERT_TRUE(assetsShown(*menu));
   auto kept = [&] { return offline->accountInfoWithAccountName(TradePeers::kAffiliatedAccount, TradePeers::kAffiliatedBroker); };
-  ASSERT_TRUE(kept());
+  // The menu shows the assets it holds from before at once; the book takes the account with the
+  // capital reply.
+  ASSERT_TRUE(until([&] { return kept() != nullptr; }));
   fnd::Value marked;
   for (const auto& r : data->AssetsList().items())
     if (r.stringFor("1415") == "1") marked = r;

@@ -120,7 +120,8 @@ void YRKPopoverView::makeCells() {
     cell->addTarget(
         [weak](ui::Control& sender, const ui::Event*) {
           auto self = weak.lock();
-          if (!self) return;
+          // The cells stay touchable while the popover closes; a tap then chooses nothing.
+          if (!self || self->beingDisappear_) return;
           if (self->delegate) self->delegate->popViewDidSelectRowAtIndex(*self, int(sender.tag()));
           self->dismiss(true);
         },

@@ -124,6 +124,9 @@ TEST_F(PopoverTest, CellTapSelectsFirstAndATouchElsewhereCloses) {
   driver.advance(0.2);
   ASSERT_TRUE(driver.tapText("五日"));
   EXPECT_EQ(delegate.log, (std::vector<std::string>{"select 1"}));
+  driver.advance(0.02);
+  driver.tapText("日K");  // the closing popover takes no second choice
+  EXPECT_EQ(delegate.log, (std::vector<std::string>{"select 1"}));
   driver.advance(0.1);
   EXPECT_EQ(delegate.log, (std::vector<std::string>{"select 1", "hidden"}));
   EXPECT_FALSE(YRKPopoverView::isExists());

@@ -220,6 +220,11 @@ void CustomeAlertView::dismissWithIndex(int64_t index) {
   auto keep = std::move(hold_);
 }
 
+bool CustomeAlertView::textFieldShouldReturn(ui::TextField& field) {
+  field.resignFirstResponder();
+  return true;
+}
+
 void CustomeAlertView::keyboardWillShow() {
   if (isHidden()) return;
   gfx::Point c = panelCentre();

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "UIKit/Button.h"
+#include "UIKit/TextField.h"
 #include "UIKit/Window.h"
 
 namespace yrk {
@@ -61,7 +62,7 @@ class CustomeAlertViewDelegate {
   virtual void CustomeAlertViewDismiss(CustomeAlertView& alert, int64_t index) {}
 };
 
-class CustomeAlertView : public ui::Window {
+class CustomeAlertView : public ui::Window, public ui::TextFieldDelegate {
   FND_CLASS(CustomeAlertView)
 
  public:
@@ -89,6 +90,11 @@ class CustomeAlertView : public ui::Window {
   std::shared_ptr<CustomeAlertViewDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(std::weak_ptr<CustomeAlertViewDelegate> d) { delegate_ = std::move(d); }
   bool isVisible() const { return !isHidden(); }
+
+  // As the delegate of the panel's text fields: editing may end at any time, and the return key
+  // puts the keyboard away.
+  bool textFieldShouldEndEditing(ui::TextField&) override { return true; }
+  bool textFieldShouldReturn(ui::TextField& field) override;
 
  private:
   class AnimationListener;

@@ -6,6 +6,7 @@
 #include "FloatViewsTestSupport.h"
 #include "UIKit/Label.h"
 #include "UIKit/Screen.h"
+#include "UIKit/TextField.h"
 
 namespace yrk {
 namespace CustomeAlertView_test {
@@ -93,6 +94,29 @@ TEST_F(AlertTest, PanelSizesAndBarRules) {
   plain->show();
   EXPECT_TRUE(plain->isVisible()) << "an alert can be shown again";
   plain->dismissWithIndex(0);
+}
+
+TEST_F(AlertTest, PanelFieldsWithTheAlertAsTheirDelegatePutTheKeyboardAwayOnReturn) {
+  struct FieldDelegate : CustomeAlertViewDelegate {
+    std::shared_ptr<ui::TextField> field;
+    void CustomeAlertViewOnshow(CustomeAlertView& alert) override {
+      field = std::make_shared<ui::TextField>(gfx::Rect{20, 40, 200, 30});
+      field->setDelegate(std::static_pointer_cast<CustomeAlertView>(alert.shared_from_this()));
+      alert.myView()->addSubview(field);
+    }
+  };
+  auto delegate = std::make_shared<FieldDelegate>();
+  auto alert = std::make_shared<CustomeAlertView>(std::vector<std::string>{"保存"}, std::vector<double>{120});
+  alert->setDelegate(delegate);
+  alert->show();
+  driver.advance(1);
+  ASSERT_TRUE(driver.tap(*delegate->field));
+  ASSERT_TRUE(delegate->field->isFirstResponder());
+  ASSERT_TRUE(driver.typeText(*delegate->field, "127.0.0.1"));
+  ASSERT_TRUE(driver.tapReturn());
+  EXPECT_FALSE(delegate->field->isFirstResponder());
+  EXPECT_EQ(delegate->field->text(), "127.0.0.1");
+  alert->dismissWithIndex(0);
 }
 
 TEST_F(AlertTest, PanelRisesWhileTheKeyboardShows) {

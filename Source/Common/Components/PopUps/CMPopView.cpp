@@ -245,6 +245,8 @@ void CMPopView::dismiss(bool animated) {
   beingDisappear_ = true;
   auto self = std::static_pointer_cast<CMPopView>(shared_from_this());
   auto finish = [self] {
+    // The container this bubble was shown in, not the window's first view of that tag: with two
+    // bubbles open, closing one must not take the other's container away.
     if (auto container = self->container_.lock()) container->removeFromSuperview();
     if (self->delegate_) self->delegate_->popViewWillHidden(*self);
   };

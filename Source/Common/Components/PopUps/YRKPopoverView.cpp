@@ -98,7 +98,9 @@ gfx::Rect YRKPopoverView::rectForIndex(int index) const {
 void YRKPopoverView::makeCells() {
   for (const auto& v : subviews()) v->removeFromSuperview();
   std::weak_ptr<YRKPopoverView> weak = std::static_pointer_cast<YRKPopoverView>(shared_from_this());
-  for (int i = 0; size_t(i) < titles.size() && columnCount > 0; ++i) {
+  // Cells fill the grid only: titles beyond rows x columns get none.
+  const int64_t cells = std::max<int64_t>(0, rowCount) * std::max<int64_t>(0, columnCount);
+  for (int i = 0; size_t(i) < titles.size() && i < cells; ++i) {
     std::shared_ptr<ui::Button> cell;
     const gfx::Rect frame = rectForIndex(i);
     if (cellStyle == 1)
@@ -118,7 +120,8 @@ void YRKPopoverView::makeCells() {
     cell->addTarget(
         [weak](ui::Control& sender, const ui::Event*) {
           auto self = weak.lock();
-          if (!self) return;
+          // The cells stay touchable while the popover closes; a tap then chooses nothing.
+          if (!self || self->beingDisappear_) return;
           if (self->delegate) self->delegate->popViewDidSelectRowAtIndex(*self, int(sender.tag()));
           self->dismiss(true);
         },

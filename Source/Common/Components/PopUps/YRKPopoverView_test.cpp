@@ -81,6 +81,14 @@ TEST_F(PopoverTest, CellsRunRowByRowAndSeparatorsMayBeAbsent) {
   touching->show();
   EXPECT_EQ(touching->frame().size, (gfx::Size{150, 70}));
   EXPECT_EQ(touching->rectForIndex(4), (gfx::Rect{50, 40, 50, 30}));
+
+  // More titles than the grid holds: the cells fill the grid only.
+  RecordingPopoverDelegate small;
+  auto crowded = popover({160, 100}, 1, 2, {"A", "B", "C"});
+  crowded->delegate = &small;
+  crowded->show();
+  EXPECT_EQ(crowded->subviews().size(), 2u);
+  EXPECT_EQ(small.styled, (std::vector<int>{0, 1}));
 }
 
 TEST_F(PopoverTest, OnlyOnePopoverAtATimeAndTheReplacedOneIsNotTold) {
@@ -115,6 +123,9 @@ TEST_F(PopoverTest, CellTapSelectsFirstAndATouchElsewhereCloses) {
   p->show();
   driver.advance(0.2);
   ASSERT_TRUE(driver.tapText("五日"));
+  EXPECT_EQ(delegate.log, (std::vector<std::string>{"select 1"}));
+  driver.advance(0.02);
+  driver.tapText("日K");  // the closing popover takes no second choice
   EXPECT_EQ(delegate.log, (std::vector<std::string>{"select 1"}));
   driver.advance(0.1);
   EXPECT_EQ(delegate.log, (std::vector<std::string>{"select 1", "hidden"}));

@@ -6,6 +6,8 @@
 #include "Graphics/Context.h"
 #include "Graphics/Font.h"
 #include "Graphics/Path.h"
+#include "UIKit/Animation.h"
+#include "UIKit/Layer.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/Window.h"
@@ -35,6 +37,12 @@ ui::ViewPtr windowSubviewWithTag(int64_t tag) {
   for (const auto& v : window->subviews())
     if (v->tag() == tag) return v;
   return nullptr;
+}
+
+// A 0.4-second fade of the layer's whole picture: the menu is shown or hidden at once and only
+// its picture fades, so showing it again during a fade out leaves it shown.
+void addFade(ui::Layer& layer) {
+  layer.addAnimation(std::make_shared<ui::Transition>(ui::TransitionType::Fade, ui::TransitionSubtype::FromLeft, 0.4));
 }
 
 }  // namespace pop_menu_view_detail
@@ -104,10 +112,11 @@ void YrkRectMenuView::rebuildButtons() {
   for (const auto& v : subviews()) v->removeFromSuperview();
   if (rowNum_ < 1 || colNum_ < 1) return;
   const double w = bounds().size.width, h = bounds().size.height;
-  const double e = std::floor((h - 2) / double(rowNum_));
-  const double c = std::floor((w - 2) / double(colNum_));
-  const double f = std::floor((e - btnSize_.height) * 0.25 - 3);
-  const double l = std::floor((c - btnSize_.width) * 0.5);
+  // Whole points, cut toward zero: in a short row an icon top of -0.5 is 0, not -1.
+  const double e = std::trunc((h - 2) / double(rowNum_));
+  const double c = std::trunc((w - 2) / double(colNum_));
+  const double f = std::trunc((e - btnSize_.height) * 0.25 - 3);
+  const double l = std::trunc((c - btnSize_.width) * 0.5);
   for (size_t i = 0; i < menuItemsArray_.size(); ++i) {
     const double row = double(int64_t(i) / colNum_), col = double(int64_t(i) % colNum_);
     const bool hasIcon = i < menuItemsIcnArray_.size() && !menuItemsIcnArray_[i].isNull();
@@ -220,25 +229,13 @@ void YrkPopMenuView::setRadious(float r) {
 }
 
 void YrkPopMenuView::showMenuView(bool animated) {
+  if (animated) pop_menu_view_detail::addFade(*layer());
   setHidden(false);
-  if (!animated) return;
-  setAlpha(0);
-  View::animate(0.4, [this] { setAlpha(1); });
 }
 
 void YrkPopMenuView::removeMenuView(bool animated) {
-  if (!animated) {
-    setHidden(true);
-    return;
-  }
-  std::weak_ptr<ui::View> weak = std::static_pointer_cast<ui::View>(shared_from_this());
-  View::animate(0.4, [this] { setAlpha(0); },
-                [weak](bool) {
-                  if (auto self = weak.lock()) {
-                    self->setHidden(true);
-                    self->setAlpha(1);
-                  }
-                });
+  if (animated) pop_menu_view_detail::addFade(*layer());
+  setHidden(true);
 }
 
 std::vector<gfx::Point> YrkPopMenuView::arrowPoints() const {

@@ -54,6 +54,26 @@ TEST_F(MenusTest, RectMenuLaysButtonsRowMajorAndLeavesNullIconsOut) {
   EXPECT_EQ(menu->subviews()[0]->frame(), (gfx::Rect{24, 4, 30, 30})) << "the icon goes before its button";
 }
 
+TEST_F(MenusTest, ShortRowKeepsItsIconInsideTheRow) {
+  // A one-row menu across a 375-point screen, 42 high: e = 40, and the icon top
+  // (40 - 30) * 0.25 - 3 = -0.5 is cut to 0.
+  auto menu = std::make_shared<YrkRectMenuView>(gfx::Rect{10, 70, 355, 42}, nullptr);
+  menu->setColNum(3);
+  menu->setMenuItemsArray({"分享", "刷新", "设置"});
+  const gfx::Image icon = test::squareIcon(gfx::Color::fromRGB(200, 40, 40), 30);
+  menu->setMenuItemsIcnArray({icon, icon, icon});
+  page->addSubview(menu);
+  menu->layoutIfNeeded();
+  const auto buttons = buttonsOf(*menu);
+  ASSERT_EQ(buttons.size(), 3u);
+  EXPECT_EQ(buttons[1]->frame(), (gfx::Rect{117, 0, 117, 40}));
+  std::vector<gfx::Rect> icons;
+  for (const auto& s : menu->subviews())
+    if (dynamic_cast<ui::ImageView*>(s.get())) icons.push_back(s->frame());
+  ASSERT_EQ(icons.size(), 3u);
+  EXPECT_EQ(icons[1], (gfx::Rect{160, 0, 30, 30}));
+}
+
 TEST_F(MenusTest, RectMenuSeparatorsFollowTheLineStyle) {
   struct Case {
     int style;
@@ -113,6 +133,26 @@ TEST_F(MenusTest, PopMenuGrowsByTheArrowOnItsSideAndRetargets) {
   EXPECT_EQ(menu.frame(), (gfx::Rect{20, 90, 200, 70}));
   EXPECT_EQ(menu.pointDis().width, 100) << "the tip points at the button's centre";
   EXPECT_EQ(menu.rectView()->frame(), (gfx::Rect{0, 10, 200, 60}));
+}
+
+TEST_F(MenusTest, ShowAndRemoveTakeEffectAtOnceWhileThePictureFades) {
+  auto menu = std::make_shared<YrkPopMenuView>(gfx::Rect{20, 70, 240, 60}, gfx::Size{200, 0}, 0, gfx::Size{15, 10},
+                                               gfx::Color::white());
+  page->addSubview(menu);
+  menu->removeMenuView(true);
+  EXPECT_TRUE(menu->isHidden()) << "hidden at once; only the picture fades";
+  EXPECT_TRUE(menu->layer()->hasAnimations());
+  driver.advance(0.2);
+  menu->showMenuView(false);  // shown again in the middle of the fade out
+  driver.advance(0.4);
+  ASSERT_TRUE(driver.runUntilIdle());
+  EXPECT_FALSE(menu->isHidden());
+  EXPECT_EQ(menu->alpha(), 1);
+
+  menu->showMenuView(true);
+  EXPECT_FALSE(menu->isHidden());
+  menu->removeMenuView(false);
+  EXPECT_TRUE(menu->isHidden());
 }
 
 TEST_F(MenusTest, ChoosingAnItemTellsTheDelegateAndClosesTheOverlay) {

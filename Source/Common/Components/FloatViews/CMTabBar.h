@@ -38,7 +38,9 @@ class TabBarBadgeView : public ui::View {
   FND_CLASS(TabBarBadgeView)
 
  public:
-  static constexpr double kHeight = 18;
+  // Odd: an item puts the badge's centre t / 2 + 9.5 below its top, cut to whole points, so with
+  // the default offset of 5 the centre stays on 12 and the top edge sits 2.5 below the item's.
+  static constexpr double kHeight = 19;
 
   TabBarBadgeView();
   const std::string& badgeText() const { return text_; }

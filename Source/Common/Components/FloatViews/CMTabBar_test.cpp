@@ -92,7 +92,7 @@ TEST_F(TabBarTest, BadgesSitByAlignTypeAndWidenWithTheirText) {
     item(0).resizeSubViews();
     EXPECT_EQ(item(0).badgeView()->center().x, c.x) << c.align;
   }
-  EXPECT_EQ(item(0).badgeView()->frame().y(), 2.5 - 0.5) << "top edge 2.5 below the item's top, cut to whole points";
+  EXPECT_EQ(item(0).badgeView()->frame().y(), 2.5) << "with the defaults the badge's top sits 2.5 below the item's";
   EXPECT_EQ(item(0).titleLabel()->center().y, (50 - 5) / 2.0) << "an item without icon centres its title";
 
   const double narrow = item(1).badgeView()->bounds().width();

@@ -126,6 +126,8 @@ void CMTabBarButton::layoutSubviews() {
   if (!built_) {
     buildInnerViews();
   } else if (backColor_ && !selectedLook_) {
+    // Not while the pressed look shows: a layout pass would take the pressed background away
+    // under the finger.
     setBackgroundColor(*backColor_);
   }
 }

@@ -59,7 +59,11 @@ gfx::Image orderButton() {
 
 gfx::Image watermark(const std::string& text, uint32_t colorID, gfx::Color fallback) {
   gfx::Context ctx({112, 56}, kScale);
-  centredText(ctx, text, {0, 0, 112, 56}, gfx::Font::boldSystemFont(34), themed(colorID, fallback).withAlpha(0.12));
+  // Faded through the context's alpha, not a translucent colour: the text engine keeps a
+  // translucent colour's alpha for the plain labels it draws next, and the Level-2 grid paints
+  // its level rows right after these pictures.
+  ctx.setAlpha(0.12);
+  centredText(ctx, text, {0, 0, 112, 56}, gfx::Font::boldSystemFont(34), themed(colorID, fallback));
   return ctx.makeImage();
 }
 

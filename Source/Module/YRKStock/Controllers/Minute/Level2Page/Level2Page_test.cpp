@@ -95,6 +95,10 @@ TEST_F(Level2PagePeer, EveryFiveSecondsTheQueuesAndTheBookOfTheExchange) {
   EXPECT_EQ(page->titleView()->titleS()->text(), exchange->security(code)->name) << "the name comes with the static data";
   EXPECT_EQ(page->queueId(), SimExchangeLevel2::queryId(*exchange, code, at.load()));
   EXPECT_EQ(sentQueueIds(), (std::vector<int32_t>{0}));
+  // 375 x 667: the price strip, then the grid (62 %) beside the book down to the screen's foot.
+  EXPECT_EQ(page->infoView()->frame(), gfx::Rect(0, 0, 375, 45));
+  EXPECT_EQ(page->level2View()->frame(), gfx::Rect(0, 45, 232.5, 667 - 20 - 44 - 45));
+  EXPECT_EQ(page->panView()->frame(), gfx::Rect(232.5, 45, 142.5, 667 - 20 - 44 - 45));
 
   // The price bar: the exchange's last price with the security's decimals, display only.
   const auto quote = exchange->quote(code, at.load());

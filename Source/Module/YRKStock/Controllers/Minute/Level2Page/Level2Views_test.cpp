@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "CMBaseMinuteRightView.h"
 #include "CMLevel2QueueViews.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Device.h"
 #include "MRDPackageData2917.h"
 #include "UIKit/Application.h"
+#include "UIKit/Render.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKLevel2ViewController.h"
@@ -195,6 +199,41 @@ TEST(CMLeve2ViewTest, TheIntroductionOffersTheOrderLineUntilTheFirstQueue) {
   window.reset();
   ui::WindowRegistry::shared().reset();
   driver.runUntilIdle();
+}
+
+// Whether some opaque pixel of `area` has colour `want` (within a little antialiasing).
+bool showsColour(const gfx::Image& image, const gfx::Rect& area, gfx::Color want) {
+  const auto channel = [](uint32_t argb, int shift) { return int((argb >> shift) & 0xFF); };
+  for (int y = int(area.minY()); y < int(area.maxY()); ++y)
+    for (int x = int(area.minX()); x < int(area.maxX()); ++x) {
+      const uint32_t p = image.pixelARGB(x, y);
+      if (channel(p, 24) < 230) continue;
+      if (std::abs(channel(p, 16) - int(want.r * 255)) < 24 && std::abs(channel(p, 8) - int(want.g * 255)) < 24 &&
+          std::abs(channel(p, 0) - int(want.b * 255)) < 24)
+        return true;
+    }
+  return false;
+}
+
+// The faint "卖盘" / "买盘" pictures are painted just before the level rows; the rows' texts must
+// still come out in their full colours.
+TEST(CMLeve2ViewTest, TheLevelRowsStandInTheirFullColours) {
+  const gfx::Rect bounds{0, 0, 232, 558};
+  auto view = std::make_shared<CMLeve2View>(bounds);
+  auto queue = queueOf(3, 3);
+  queue->sellModel()->setItemCount(57);
+  queue->buyModel()->setPrice(9.98f);
+  queue->buyModel()->setItemCount(14);
+  view->setContentData(queue);
+  const gfx::Image image = ui::renderToImage(*view, 1);
+  const double r = bounds.height() / 20, P = 16.5, c = std::trunc((bounds.width() - P) / 3);
+  const std::pair<double, uint32_t> rows[] = {{bounds.maxY() / 2 - r, 402}, {bounds.maxY() / 2, 408}};
+  for (const auto& [y, priceColour] : rows) {
+    SCOPED_TRACE(y);
+    EXPECT_TRUE(showsColour(image, {P, y, c - P, r}, CMMinuteRightColors::color(priceColour)));
+    EXPECT_TRUE(showsColour(image, {P + c, y, c, r}, CMMinuteRightColors::color(CMLeve2View::kVolumeColorID)));
+    EXPECT_TRUE(showsColour(image, {P + 2 * c, y, c - 2, r}, CMMinuteRightColors::color(CMLeve2View::kCountColorID)));
+  }
 }
 
 TEST(CMLeve2ViewTest, HandsPerOrder) {

@@ -2,8 +2,9 @@
 // the real market channel (community requests answered by the loopback sub-interface peer):
 // the rows of each tab and orientation with the content block's rows behind the chart, the title
 // turning into the price line, the comment input following the scroll direction, loading more
-// past the end, comments with their review notice and refusals, the period bar and self-stock
-// button of landscape, and goldens of four kinds of securities in both orientations and themes.
+// past the end, the news tab's red point, comments with their review notice and refusals, the
+// period bar and self-stock button of landscape, and goldens of four kinds of securities in both
+// orientations and themes.
 #include "testing/StockPageTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "CMDodEdarGuideOverlay.h"
 #include "CMMinuteDetailView.h"
 #include "CMSegmentControl.h"
+#include "CommonFileFunc.h"
 #include "Foundation/Json.h"
 #include "Foundation/Text.h"
 #include "KeyedArchiver.h"
@@ -37,6 +39,7 @@
 #include "YRKCommonRequestModule.h"
 #include "YRKMarketSubInterfaceDataParser.h"
 #include "YRKIndexContributeViewController.h"
+#include "YRKMinuteRedPointManager.h"
 #include "YRKPopoverView.h"
 #include "YRKTitleView.h"
 #include "YRKTradeLightningOrders.h"
@@ -317,6 +320,52 @@ TEST_F(StockPageTableTest, TheMainIndexMoreTabOpensItsMenuWithoutBeingSelected) 
   auto pushed = std::dynamic_pointer_cast<YRKIndexContributeViewController>(shell->nav->topViewController());
   ASSERT_TRUE(pushed);
   EXPECT_EQ(pushed->code(), "SH000001");
+}
+
+// The news tab's red point: shown for a security with news until its news tab is opened that
+// day, then gone for that security only.
+TEST_F(StockPageTableTest, TheNewsTabsRedPointGoesOnceTheNewsAreOpened) {
+  auto& redPoints = YRKMinuteRedPointManager::sharedInstance();
+  const auto forget = [] {
+    CommonFileFunc::removeFilePath(YRKMinuteRedPointManager::dayFilePath());
+    CommonFileFunc::removeFilePath(YRKMinuteRedPointManager::listFilePath());
+  };
+  forget();
+  redPoints.loadData();
+  items[0]->setNoteCount(2);
+  items[1]->setNoteCount(1);
+  open(0);
+  const auto redPoint = [&]() -> ui::View* {
+    for (const auto& v : page()->segmentView()->subviews())
+      if (v->frame().size == gfx::Size{6, 6} && v->backgroundColor() == gfx::Color(1, 0, 0)) return v.get();
+    return nullptr;
+  };
+  const auto newsTab = [&] {
+    const auto& tabs = page()->trendConfig().segmentTypes;
+    return page()->segmentView()->segmentRegionAtIndex(int64_t(std::find(tabs.begin(), tabs.end(), kSegmentNews) - tabs.begin()));
+  };
+  ASSERT_TRUE(redPoint());
+  EXPECT_FALSE(redPoint()->isHidden());
+  EXPECT_TRUE(newsTab().contains(redPoint()->frame().origin)) << "on the news tab";
+
+  tapTab(kSegmentNews);
+  EXPECT_TRUE(redPoint()->isHidden());
+  EXPECT_TRUE(redPoints.assertRedPointCode(items[0]->code()));
+  tapTab(kSegmentMinute);
+
+  swipe(ui::test::Driver::Direction::Left);
+  ASSERT_EQ(page()->code(), items[1]->code());
+  ASSERT_TRUE(redPoint());
+  EXPECT_FALSE(redPoint()->isHidden()) << "the next security's news are still unread";
+  swipe(ui::test::Driver::Direction::Left);
+  ASSERT_EQ(page()->code(), items[2]->code());
+  EXPECT_TRUE(!redPoint() || redPoint()->isHidden()) << "no news, no red point";
+  swipe(ui::test::Driver::Direction::Right);
+  swipe(ui::test::Driver::Direction::Right);
+  ASSERT_EQ(page()->code(), items[0]->code());
+  EXPECT_TRUE(!redPoint() || redPoint()->isHidden()) << "read today";
+  forget();
+  redPoints.loadData();
 }
 
 TEST_F(StockPageTableTest, ThePriceBlockOpensTheQuoteDetailCardOfItsKind) {

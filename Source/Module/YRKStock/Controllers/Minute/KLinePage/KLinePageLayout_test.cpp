@@ -46,6 +46,8 @@ TEST(KLinePageLayout, AreasFollowOrientationAndLevel2Configuration) {
     EXPECT_EQ(page->tecRect, (gfx::Rect{0, 30 + mainH + 25, W - axis, T}));
     EXPECT_EQ(page->level2Rect, (gfx::Rect{0, 30 + mainH + 25 + T, W - axis, L}));
     EXPECT_EQ(page->segmentView()->frame(), (gfx::Rect{0, 30 + mainH, 215, 25}));
+    EXPECT_EQ(page->floatPanel()->frame().size, (gfx::Size{W, 35})) << "the cursor bar";
+    EXPECT_EQ(page->midFloatPanel()->frame(), (gfx::Rect{0, 30 + mainH, 220, 25})) << "the indicator values";
     EXPECT_EQ(page->nextPage()->frame(), (gfx::Rect{W - 40, 30 + mainH, 35, 25}));
     EXPECT_FALSE(page->klineView()->isScrollEnabled());
     const double K = 5 + (c.level2Type == 2 ? page->level2Rect.y() : page->tecRect.y());

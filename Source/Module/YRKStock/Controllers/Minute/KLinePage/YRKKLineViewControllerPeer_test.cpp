@@ -1,7 +1,8 @@
 // The K-line page through the real market channel against the simulated exchange (loopback
 // market server, virtual clock): the first page of 150 bars and the refreshes of 1 bar (5 for
 // the 1-minute period), older bars at the left edge, periods, indicators and the Level-2 pane,
-// forward and backward ex-rights, price pushes, a reply of another period, and the gestures.
+// forward and backward ex-rights, price pushes, a reply of another period, the gestures and touches on
+// the cursor panels.
 #include "YRKKLineViewController.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DLCommonFunc.h"
@@ -413,6 +415,28 @@ TEST_F(KLinePagePeer, LongPressShowsTheCrosshairWithTheBarsValues) {
   EXPECT_TRUE(page->floatPanel()->isHidden());
   EXPECT_FALSE(page->tecCycle()->isHidden());
   EXPECT_GE(cursor->hides, 1);
+}
+
+// A touch on any of the three cursor panels takes the crosshair away, panels included.
+TEST_F(KLinePagePeer, TouchingAFloatPanelHidesTheCrosshair) {
+  showFirstPage();
+  auto chart = page->klineView();
+  const std::pair<const char*, std::shared_ptr<ui::View>> panels[] = {
+      {"bar", page->floatPanel()}, {"indicator", page->midFloatPanel()}, {"volume averages", page->volMaPanel()}};
+  for (const auto& [name, panel] : panels) {
+    SCOPED_TRACE(name);
+    ui::renderToImage(*window, 1);
+    ASSERT_TRUE(driver.longPress(*chart, 0.5));
+    ASSERT_TRUE(page->isShowingCursor());
+    ASSERT_FALSE(panel->isHidden());
+    ui::renderToImage(*window, 1);
+    ASSERT_TRUE(driver.tap(*panel));
+    EXPECT_FALSE(page->isShowingCursor());
+    EXPECT_TRUE(page->floatPanel()->isHidden());
+    EXPECT_TRUE(page->midFloatPanel()->isHidden());
+    EXPECT_TRUE(page->volMaPanel()->isHidden());
+    EXPECT_FALSE(page->tecCycle()->isHidden()) << "the period caption is back";
+  }
 }
 
 TEST_F(KLinePagePeer, PinchZoomsInStepsAndDragDeceleratesInLandscape) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CMChartFloatPanels.h"
 #include "CMRiseFallView.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Text.h"
@@ -299,6 +300,10 @@ TEST_F(MinutePagePeer, LongPressShowsTheCursorAndItsValues) {
   EXPECT_FLOAT_EQ(host->cursor->lastClose(), page->minView()->data()->lastClose());
   EXPECT_FALSE(page->floatPanel()->view()->isHidden());
   EXPECT_EQ(page->floatPanel()->view()->superview(), host->container) << "in the host's cursor container";
+  auto panel = std::dynamic_pointer_cast<CMMinuteStockFloatPanelView>(page->floatPanel()->view());
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->frame(), (gfx::Rect{0, 74, 375, 30})) << "the page's width, 30 high";
+  EXPECT_NE(panel->shownText().find(CMMinuteStockFloatPanelView::timeText(item->date())), std::string::npos);
   EXPECT_NEAR(page->verticalCursor()->frame().x(), page->context()->centerLocationForIndex(uint64_t(index)), 1e-6);
   ASSERT_EQ(page->verticalCursor()->sections().size(), 3u) << "one section a pane";
   EXPECT_EQ(page->verticalCursor()->sections()[2]->rect(),

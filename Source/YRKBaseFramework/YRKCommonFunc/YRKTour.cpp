@@ -130,6 +130,22 @@ bool YRKTourWalker::tapViewAt(ui::View& view, gfx::Point point) {
   return driver_.tapAt(view, point);
 }
 
+bool YRKTourWalker::withFirstRows(ui::TableView& table, size_t count,
+                                  const std::function<bool(ui::TableViewCell&)>& use) {
+  size_t used = 0;
+  for (int64_t section = 0; section < table.numberOfSections() && used < count; ++section) {
+    for (int64_t row = 0; row < table.numberOfRowsInSection(section) && used < count; ++row) {
+      const ui::IndexPath at{section, row};
+      table.scrollToRowAtIndexPath(at, ui::TableViewScrollPosition::Middle, false);
+      settle();
+      auto cell = table.cellForRowAtIndexPath(at);
+      if (!cell || !use(*cell)) return false;
+      ++used;
+    }
+  }
+  return used == count;
+}
+
 bool YRKTourWalker::tapText(const std::string& text, double seconds) {
   ui::ViewPtr view;
   waitUntil([&] { return bool(view = driver_.findText(text)); }, seconds);

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "UIKit/TableView.h"
 #include "UIKit/UITest.h"
 #include "UIKit/ViewController.h"
 
@@ -78,6 +79,10 @@ class YRKTourWalker {
   bool tapViewAt(ui::View& view, gfx::Point point);
   // The front-most shown view of `className` (under the page's view when `inPage`).
   ui::ViewPtr find(const std::string& className, bool inPage = true) const;
+  // Brings the first `count` rows of `table` into view one by one, across its sections in order,
+  // as a finger scrolls the list, and hands each row's cell to `use` while it shows; false when
+  // the table holds fewer rows or `use` answers false.
+  bool withFirstRows(ui::TableView& table, size_t count, const std::function<bool(ui::TableViewCell&)>& use);
 
  private:
   ui::test::Driver driver_;

@@ -11,7 +11,7 @@ namespace yrk {
 namespace SportsTicketTour_detail {
 
 // The football list from the buy hall ("彩票" in the left menu, then its mixed play), the win of
-// the day's first two matches chosen, then "确定".
+// the first two matches on sale chosen, then "确定".
 bool walk(YRKTourWalker& walker) {
   std::shared_ptr<YRKLTBuyHallViewController> hall;
   if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("彩票")) return false;
@@ -35,12 +35,14 @@ bool walk(YRKTourWalker& walker) {
     walker.settle();
   }
   list->sportsLotteryClean();
-  for (int64_t r = 0; r < 2; ++r) {
-    auto row = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(
-        list->accordionView()->tableView()->cellForRowAtIndexPath({0, r}));
+  // The first two matches on sale, whichever days they are listed under (late in the day the
+  // day's first group may hold one match only).
+  const bool chosen = walker.withFirstRows(*list->accordionView()->tableView(), 2, [&](ui::TableViewCell& cell) {
+    auto row = dynamic_cast<YRKLTSportsLotteryCombineCell*>(&cell);
     if (!row || row->normalTiles().empty() || !walker.tapView(*row->normalTiles()[0])) return false;
-    walker.settle();
-  }
+    return walker.settle();
+  });
+  if (!chosen) return false;
   if (!walker.tapTextIn(*list->bottomView(), "确定")) return false;
   walker.settle();
   return true;

@@ -41,16 +41,18 @@ bool open(YRKTourWalker& walker, int32_t titleIndex) {
   return walker.settle();
 }
 
-// The first two matches' home wins on the mixed page.
+// The home wins of the first two matches on sale on the mixed page, whichever days they are
+// listed under (late in the day the day's first group may hold one match only).
 bool chooseTwo(YRKTourWalker& walker) {
   auto p = page(walker);
-  for (int64_t row = 0; row < 2; ++row) {
-    auto cell = p->cellAt({0, row});
+  if (!p->accordionView()) return false;
+  return walker.withFirstRows(*p->accordionView()->tableView(), 2, [&](ui::TableViewCell& view) {
+    auto cell = dynamic_cast<YRKLTLcLotteryBaseCell*>(&view);
     if (!cell) return false;
     for (const auto& o : cell->optionViews())
       if (o->tag() == 1 && !walker.tapView(*o)) return false;
-  }
-  return walker.settle();
+    return walker.settle();
+  });
 }
 
 bool confirm(YRKTourWalker& walker) {

@@ -16,6 +16,7 @@
 #include "DLCommonFunc.h"
 #include "Foundation/UserDefaults.h"
 #include "MRDPushPackageData.h"
+#include "NLRawNetWorkManagement.h"
 #include "NoticeTestSupport.h"
 #include "SMSideMenuController.h"
 #include "SimExchangePush.h"
@@ -25,6 +26,7 @@
 #include "YRKAppContext.h"
 #include "YRKIntroduceWindow.h"
 #include "YRKMarketDataInterface+Push.h"
+#include "YRKMarketDataManagement.h"
 #include "YRKPublicMsgManager.h"
 #include "YRKSelfStockAnalysisViewController.h"
 #include "YRKStockCachManagerTestSupport.h"
@@ -99,6 +101,11 @@ class HomePageLoopbackTest : public test::SelfStockCacheTest {
  protected:
   void SetUp() override {
     test::SelfStockCacheTest::SetUp();
+    if (HasFatalFailure()) return;
+    // The tests move the clock by tens of seconds: on a loaded machine an answer still on its way
+    // would run out the channel's own 7 s, and the time-outs would send the channel to another
+    // server in the middle of the polling the tests count.
+    manager->yrkMarketDataManagement()->rawNetworkManagement()->setRspTimeOut(3600);
     pusher = SimExchangePush::install(market, exchange, [this] { return at; });
     HomeViewController::setFirstStartOfVersion([] { return false; });
     make();
@@ -236,9 +243,9 @@ TEST_F(HomePageLoopbackTest, SortedListsArePolledEveryFiveSecondsAndTheFullRefre
   bar->newPriceTapped();
   EXPECT_EQ(page.sortType(), 1);
   EXPECT_TRUE(page.hasSortTimer());
-  ASSERT_TRUE(test::waitUntil([&] { return indexListRequests() == 3; }));
+  ASSERT_TRUE(test::waitUntil([&] { return indexListRequests() == 3; })) << indexListRequests() << " lists";
   driver.advance(5);
-  ASSERT_TRUE(test::waitUntil([&] { return indexListRequests() == 4; }));
+  ASSERT_TRUE(test::waitUntil([&] { return indexListRequests() == 4; })) << indexListRequests() << " lists";
   // Cancelling the sort stops the polling and registers the rows again 0.2 s later.
   bar->cancelSortTapped();
   EXPECT_FALSE(page.hasSortTimer());

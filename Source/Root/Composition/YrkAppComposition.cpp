@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "AdvertisementFactory.h"
 #include "CMURLProtocol.h"
 #include "CodeScannerTour.h"
 #include "PushCenterPages.h"
@@ -70,6 +71,7 @@
 #include "YRKShellServices.h"
 #include "YRKSelfStockAnalysisViewController.h"
 #include "YRKSettingsServices.h"
+#include "YRKSoftwareInfo.h"
 #include "YRKSoftwareInfomationViewController.h"
 #include "YRKStockCachManager.h"
 #include "YRKSpecialListStockCache.h"
@@ -316,6 +318,8 @@ void installApplicationServices() {
   YRKBrowserCommandServices::setShared(std::make_shared<YrkAppComposition::BrowserCommandServices>());
   YRKWebPageServices::setShared(std::make_shared<YrkAppComposition::WebPageServices>());
   YRKSettingsServices::setShared(std::make_shared<YrkAppComposition::SettingsServices>());
+  // The software information page tells when the advertisement slots last changed.
+  YRKSoftwareInfo::setAdvertisementChangeDate([] { return AdvertisementFactory::sharedInstance().crcModificationDate(); });
   PushCenterServices::setShared(std::make_shared<YrkAppComposition::MessageServices>());
   // The pushed messages kept on the device go with the user who logs out.
   MessageFiles::removeAtEveryLogout();

@@ -29,6 +29,24 @@ void registerLeftMenuTourSteps(YRKTour& tour) {
               return open(walker) && walker.tapIdentifier("LeftMenuSetting");
             },
             [](YRKTourWalker& walker) { return YRKTourChecks::pageIs(walker.page(), "YRKStockSettingViewController"); }});
+  // The settings page's own pages, from its rows.
+  auto openSettingsRow = [open](const char* row) {
+    return [open, row](YRKTourWalker& walker) {
+      return open(walker) && walker.tapIdentifier("LeftMenuSetting") && walker.settle() && walker.tapText(row);
+    };
+  };
+  tour.add({"refresh-rate", 901, openSettingsRow("刷新频率"),
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKRefreshRateSettingViewController"); !wrong.empty())
+                return wrong;
+              return YRKTourChecks::showsFigures(walker.page()->view(), 3, "the three refresh intervals");
+            }});
+  tour.add({"clear-data", 902, openSettingsRow("数据清除"),
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKClearDataViewController"); !wrong.empty())
+                return wrong;
+              return YRKTourChecks::showsRows(walker.page()->view(), 4, "the four wipes");
+            }});
   tour.add({"browser", 910,
             [open](YRKTourWalker& walker) { return open(walker) && walker.tapMenuEntry(d::kBrowserEntry); },
             [](YRKTourWalker& walker) -> std::string {

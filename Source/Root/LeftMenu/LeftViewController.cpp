@@ -621,12 +621,13 @@ void LeftViewController::didPickAvatarImage(const gfx::Image& image) {
           ui::ToastCenter::shared().show(*error);
           return;
         }
+        // Only the page that showed the upload hears of its success; the menu takes the new
+        // avatar at its next appearance otherwise.
         auto self = weak.lock();
         auto page = shownOn.lock();
-        if (self && page && page == YRKProjectContext::sharedInstance().currentVisibleViewControler()) {
-          const gfx::Image avatar = YRKLeftMenuServices::shared().user().avatar;
-          if (!avatar.isNull()) self->avtor_->setImage(avatar);
-        }
+        if (!self || !page || page != YRKProjectContext::sharedInstance().currentVisibleViewControler()) return;
+        const gfx::Image avatar = YRKLeftMenuServices::shared().user().avatar;
+        if (!avatar.isNull()) self->avtor_->setImage(avatar);
         ui::ToastCenter::shared().show("头像上传成功！");
       });
 }

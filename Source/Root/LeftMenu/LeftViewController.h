@@ -25,7 +25,8 @@
 // to the in-app browser's redirect entry. A tap on the header opens the personal centre
 // (operation 1243) or the login page (1320, popped again on success); a tap on the avatar of a
 // logged-in user offers "拍照" / "从手机相册选取" (operation 1342) and uploads the picked picture
-// (100 × 100) to user management.
+// (100 × 100) to user management; the new avatar and "头像上传成功！" show only while the page
+// that showed the upload's HUD is still the visible one.
 //
 // Refreshes: every appearance (entries, header, and, logged in, the coin balance and level
 // asked of user management), "DLUserManagement_UpdateUserProfileNotification" (header),

@@ -10,6 +10,7 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/AlertController.h"
+#include "ShellArtwork.h"
 #include "UIView+RedPointExt.h"
 #include "YRKIntroduceWindow.h"
 #include "YRKThemeStyleBase.h"
@@ -214,9 +215,24 @@ TEST_F(LeftMenuTest, TheAvatarOfAUserOffersCameraAndAlbumAndUploadsThePickedPict
   driver.advance(3);
   EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "服务器异常，上传失败");
   services->uploadError.reset();
+  services->profile.avatar = gfx::Image::solidColor(gfx::Color::green(), {96, 96});
   services->lastPicked(gfx::Image::solidColor(gfx::Color::red(), {640, 480}));
   driver.advance(3);
   EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "头像上传成功！");
+  EXPECT_EQ(menu->avtor()->imageForState(ui::ControlState::Normal).size(), (gfx::Size{96, 96})) << "the new avatar";
+
+  // The person has gone on to another page before the upload answers: that page hears nothing.
+  menu->avtor()->setImage(ShellArtwork::image("default_avtor"));
+  services->holdUpload = true;
+  services->lastPicked(gfx::Image::solidColor(gfx::Color::red(), {640, 480}));
+  ASSERT_TRUE(services->pendingUpload);
+  shell->nav->pushViewController(CMViewController::create<leftmenu_test::RootStandIn>(), false);
+  driver.advance(1);
+  const size_t toasts = ui::ToastCenter::shared().shownTexts().size();
+  services->pendingUpload(std::nullopt);
+  driver.advance(3);
+  EXPECT_EQ(ui::ToastCenter::shared().shownTexts().size(), toasts) << "no success toast on a page that did not upload";
+  EXPECT_NE(menu->avtor()->imageForState(ui::ControlState::Normal).size(), (gfx::Size{96, 96}));
 }
 
 TEST_F(LeftMenuTest, SettingsClosesTheMenuAndPushesTheSettingsPage) {

@@ -44,6 +44,9 @@ class RecordingServices : public YRKLeftMenuServices {
   fnd::Value config;
   bool camera = false;
   std::optional<std::string> uploadError;
+  // An upload answered later, through pendingUpload.
+  bool holdUpload = false;
+  UploadDone pendingUpload;
 
   void addOperationItem(int64_t code) override { calls.push_back("op " + std::to_string(code)); }
   bool isLogin() const override { return loggedIn; }
@@ -63,6 +66,10 @@ class RecordingServices : public YRKLeftMenuServices {
   void uploadUserAvatar(const gfx::Image& image, UploadDone done) override {
     calls.push_back("upload");
     uploadedSize = image.size();
+    if (holdUpload) {
+      pendingUpload = std::move(done);
+      return;
+    }
     if (done) done(uploadError);
   }
   void loadImage(const std::string& url, std::function<void(const gfx::Image&)>) override {

@@ -7,14 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "DLDataManagement.h"
+#include "DLMarketChannel.h"
+#include "DLMsgCenter.h"
+#include "DLUserManagementTestSupport.h"
+#include "Foundation/FileSystem.h"
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/Reachability.h"
+#include "Foundation/Uuid.h"
 #include "Foundation/PropertyList.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Sandbox.h"
 #include "Foundation/UserDefaults.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Keyboard.h"
 #include "UIKit/Pasteboard.h"
 #include "UIKit/Toast.h"
+#include "UIKit/Window.h"
+#include "YRKManageServerModule.h"
+#include "YRKMarketDataManagement.h"
+#include "YRKTradeDataManagement.h"
 #include "YRKSoftwareInfo.h"
 #include "YRKSoftwareInfomationViewController.h"
 #include "testing/AboutTestSupport.h"
@@ -67,6 +79,71 @@ TEST(SoftwareInfoRows, FromTheirSources) {
       fnd::Value::dictionary({{"host", "127.0.0.8"}, {"port", "8601"}}), fnd::Value::dictionary({{"host", "x"}})})}})));
   EXPECT_EQ(S::rows(fixedSources())[13], "行情服务器地址集:127.0.0.8:8601");
   std::filesystem::remove(serverFile());
+}
+
+// The market channel of a data manager that never connects: it only carries the channel object
+// whose server the page reads.
+class IdleMarketChannel : public DLMarketChannel {
+ public:
+  explicit IdleMarketChannel(std::shared_ptr<YRKMarketDataManagement> market) : market_(std::move(market)) {}
+  void setMarketServerInfo(const fnd::Value&) override {}
+  void disConnect() override {}
+  bool isConnect() const override { return false; }
+  bool isConnectedMarketServer() const override { return false; }
+  void clearRequestQueue(bool) override {}
+  void removeCurrentServer() override {}
+  void clearServerAddress() override {}
+  int64_t getServerCount(bool) const override { return 0; }
+  bool doConnectServer(bool) override { return false; }
+  void sendRequestBySocket(const fnd::Value&) override {}
+  void sendRequestByHttp(const fnd::Value&) override {}
+  void setHeartBeatTimeInterval(double) override {}
+  std::string serverAddress() const override { return market_->serverAddress(); }
+  std::shared_ptr<YRKMarketDataManagement> marketDataManagement() const override { return market_; }
+
+ private:
+  std::shared_ptr<YRKMarketDataManagement> market_;
+};
+
+class IdleSchedule : public YRKManageServerModule {
+ public:
+  void requestMarketServerData(const fnd::Value&) override {}
+};
+
+TEST(SoftwareInfoRows, TheApplicationsSourcesGiveTheServersUserAndAdvertisementDate) {
+  fnd::Reachability::resetForTesting();
+  auto market = YRKMarketDataManagement::create();
+  market->doActionWhenConnectingHost(fnd::Value::dictionary({{"host", "127.0.0.1"}, {"port", 8601}}));
+  DLDataManagementOptions options;
+  options.msgCenter = DLMsgCenter::create();
+  options.marketChannel = std::make_shared<IdleMarketChannel>(market);
+  options.scheduleModule = std::make_shared<IdleSchedule>();
+  options.navServers = fnd::Value::array();
+  options.cacheFolder = fnd::fs::joinPath(fnd::Sandbox::tmp(), "info-" + fnd::uuidString());
+  ASSERT_TRUE(fnd::fs::createDirectories(options.cacheFolder));
+  options.transientProxied = [] { return false; };
+  auto manager = DLDataManagement::create(options);
+  manager->yrkTradeDataManagement().setServerAddress("127.0.0.2");
+  auto before = DLDataManagement::makeShared(manager);
+  test::ScopedUserManagement user;
+  S::Sources sources = S::Sources::defaults();
+  sources.serverInfoPath = serverFile();
+  auto rows = S::rows(sources);
+  EXPECT_EQ(rows[2], "当前用户  :\t (null)") << "nobody logged in";
+  EXPECT_EQ(rows[9], "广告变更时间: (null)") << "no advertisement date installed";
+
+  user.logIn("quill_demo", fnd::Value::dictionary({{kUikMobile, "13800000000"}}));
+  S::setAdvertisementChangeDate([] { return std::string("2025-01-01 08:00:00"); });
+  rows = S::rows(sources);
+  EXPECT_EQ(rows[0], "当前服务器:127.0.0.1:8601") << "host and port of the connected channel";
+  EXPECT_EQ(rows[1], "手机号码  :\t 13800000000");
+  EXPECT_EQ(rows[2], "当前用户  :\t quill_demo");
+  EXPECT_EQ(rows[9], "广告变更时间: 2025-01-01 08:00:00");
+  EXPECT_EQ(rows[12], "当前委托服务器:127.0.0.2:0") << "the trade channel, not connected yet";
+
+  S::setAdvertisementChangeDate(nullptr);
+  DLDataManagement::makeShared(before);
+  fnd::fs::remove(options.cacheFolder);
 }
 
 TEST(SoftwareInfoRows, HeightsCountUtf16Units) {
@@ -178,21 +255,63 @@ TEST_F(SoftwareInfoPageTest, AddressFieldOpensTheBrowserOnlyWithText) {
   EXPECT_EQ(aboutServices->calls, (Strings{"web http://127.0.0.1:8080/test.html"}));
 }
 
-TEST_F(SoftwareInfoPageTest, KeyboardKeepsTheListAboveItUntilThePageLeaves) {
+TEST_F(SoftwareInfoPageTest, KeyboardKeepsTheListAboveItWithItsAnimationUntilThePageLeaves) {
   auto page = showInfo();
-  const double listH = page->curTableView()->frame().height();
+  const auto& list = page->curTableView();
+  const double listH = list->frame().height();
+  const double rest = list->frame().y();
   auto post = [](const char* name, const gfx::Rect& frame) {
     fnd::NotificationCenter::defaultCenter().post(
-        name, nullptr, fnd::Value::dictionary({{"UIKeyboardFrameEndUserInfoKey", ui::rectToValue(frame)}}));
+        name, nullptr,
+        fnd::Value::dictionary({{"UIKeyboardFrameEndUserInfoKey", ui::rectToValue(frame)},
+                                {"UIKeyboardAnimationDurationUserInfoKey", 0.25},
+                                {"UIKeyboardAnimationCurveUserInfoKey", ui::Keyboard::kAnimationCurve}}));
   };
   post("UIKeyboardWillShowNotification", {0, 451, 375, 216});
-  EXPECT_DOUBLE_EQ(page->curTableView()->frame().y(), 451 - listH - 64);
+  const double raised = 451 - listH - 64;
+  EXPECT_DOUBLE_EQ(list->frame().y(), raised);
+  EXPECT_DOUBLE_EQ(list->presentationFrame().y(), rest) << "the list rises with the keyboard, not before it";
+  driver.advance(0.125);
+  EXPECT_LT(list->presentationFrame().y(), rest);
+  EXPECT_GT(list->presentationFrame().y(), raised);
+  driver.advance(0.2);
+  EXPECT_DOUBLE_EQ(list->presentationFrame().y(), raised);
   post("UIKeyboardWillHideNotification", {0, 667, 375, 216});
-  EXPECT_DOUBLE_EQ(page->curTableView()->frame().y(), 667 - 64 - listH);
+  driver.advance(0.3);
+  EXPECT_DOUBLE_EQ(list->frame().y(), 667 - 64 - listH);
 
   page->viewWillDisappear(false);
   post("UIKeyboardWillShowNotification", {0, 451, 375, 216});
-  EXPECT_DOUBLE_EQ(page->curTableView()->frame().y(), 667 - 64 - listH) << "observers end with the page";
+  driver.advance(0.3);
+  EXPECT_DOUBLE_EQ(list->frame().y(), 667 - 64 - listH) << "observers end with the page";
+}
+
+TEST_F(SoftwareInfoPageTest, TheAddressFieldLiesOnTheSearchFieldGroundAndTheDialogsFieldsTakeTheKeys) {
+  auto page = showInfo();
+  page->curTableView()->scrollToRowAtIndexPath({0, int64_t(S::kRowCount) - 1}, ui::TableViewScrollPosition::Bottom, false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(page->urlTf());
+  EXPECT_EQ(page->urlTf()->frame(), (gfx::Rect{75, 0, 375 - 80, 30}));
+  std::shared_ptr<ui::ImageView> ground;
+  for (const auto& sub : page->urlTf()->superview()->subviews())
+    if (auto image = std::dynamic_pointer_cast<ui::ImageView>(sub); image && image->frame() == page->urlTf()->frame())
+      ground = image;
+  ASSERT_TRUE(ground) << "the field lies on an image of its size";
+  EXPECT_FALSE(ground->image().isNull());
+
+  tapRow(*page, int64_t(S::kServerRow));
+  ASSERT_TRUE(page->customAlter());
+  driver.advance(1);  // the dialog's bounce
+  EXPECT_FALSE(page->customAlter()->isKeyWindow());
+  ASSERT_TRUE(driver.tap(*page->txtAddress()));
+  driver.runUntilIdle();
+  ASSERT_TRUE(page->txtAddress()->isFirstResponder());
+  EXPECT_TRUE(page->customAlter()->isKeyWindow()) << "typing goes to the dialog's window";
+  ui::Keyboard::shared().type("127.0.0.5");
+  EXPECT_EQ(page->txtAddress()->text(), "127.0.0.5");
+  page->customAlter()->dismissWithIndex(2);
+  driver.runUntilIdle();
+  EXPECT_TRUE(window->isKeyWindow()) << "the page's window is key again once the dialog has gone";
 }
 
 // --- Gallery

@@ -6,15 +6,19 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 
 #include "CommonFileFunc.h"
 #include "DLDataManagement.h"
+#include "DLUserManagement.h"
 #include "Foundation/KeyedArchiver.h"
 #include "Foundation/PropertyList.h"
 #include "KeyedArchiver.h"
 #include "YRKApnsPushModule.h"
 #include "YRKAppContext.h"
+#include "YRKMarketDataManagement.h"
 #include "YRKStockConfigManager.h"
+#include "YRKTradeDataManagement.h"
 
 namespace yrk::YRKSoftwareInfo {
 
@@ -24,8 +28,25 @@ constexpr char kNull[] = "(null)";
 
 std::string orNull(const std::optional<std::string>& v) { return v ? *v : std::string(kNull); }
 
+// No channel, or one that has not connected yet (no host): the placeholder for the host.
 std::string server(const std::optional<Server>& s) {
-  return s ? s->host + ":" + std::to_string(s->port) : std::string(kNull) + ":0";
+  if (!s) return std::string(kNull) + ":0";
+  return (s->host.empty() ? std::string(kNull) : s->host) + ":" + std::to_string(s->port);
+}
+
+std::mutex& adChangeDateMutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::function<std::string()>& adChangeDateSlot() {
+  static std::function<std::string()> slot;
+  return slot;
+}
+
+std::function<std::string()> adChangeDateSource() {
+  std::lock_guard lock(adChangeDateMutex());
+  return adChangeDateSlot();
 }
 
 template <class F>
@@ -37,20 +58,6 @@ auto call(const F& f) -> decltype(f()) {
 std::optional<std::string> nonEmpty(std::string s) {
   if (s.empty()) return std::nullopt;
   return s;
-}
-
-std::optional<Server> parseServer(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  const size_t colon = text.rfind(':');
-  if (colon == std::string::npos) return Server{text, 0};
-  if (colon == 0) return std::nullopt;
-  try {
-    const long port = std::stol(text.substr(colon + 1));
-    if (port < 0 || port > 65535) return std::nullopt;
-    return Server{text.substr(0, colon), uint16_t(port)};
-  } catch (...) {
-    return std::nullopt;
-  }
 }
 
 std::string executableDate() {
@@ -104,20 +111,28 @@ Sources Sources::defaults() {
   Sources s;
   s.marketServer = []() -> std::optional<Server> {
     auto* data = DLDataManagement::sharedIfCreated();
-    return data ? SID::parseServer(data->marketServerAddr()) : std::nullopt;
+    auto channel = data ? data->yrkMarketDataManagement() : nullptr;
+    if (!channel) return std::nullopt;
+    return Server{channel->serverAddress(), channel->serverPort()};
   };
-  // The trade channel's server, the user's profile and the advertisement factory are not built
-  // yet: their rows show "(null)" (the bound mobile stands in for the user's mobile).
-  s.tradeServer = [] { return std::optional<Server>(); };
-  s.userMobile = [] { return YRKAppContext::sharedInstance().bindMobile(); };
-  s.userName = [] { return std::optional<std::string>(); };
+  s.tradeServer = []() -> std::optional<Server> {
+    auto* data = DLDataManagement::sharedIfCreated();
+    if (!data) return std::nullopt;
+    const YRKTradeDataManagement& channel = data->yrkTradeDataManagement();
+    return Server{channel.serverAddress(), channel.serverPort()};
+  };
+  s.userMobile = [] { return SID::nonEmpty(DLUserManagement::sharedDLUserManagement().userMobile()); };
+  s.userName = [] { return SID::nonEmpty(DLUserManagement::sharedDLUserManagement().userName()); };
   s.version = [] { return YRKAppContext::sharedInstance().currentVersionNum(); };
   s.terminalId = [] { return YRKAppContext::sharedInstance().terminalId(); };
   s.channelNo = [] { return YRKAppContext::sharedInstance().channelNo(); };
   s.deviceToken = [] { return SID::nonEmpty(YRKApnsPushModule::sharedInstance().deviceToken()); };
   s.deviceUnionId = [] { return YRKAppContext::sharedInstance().deviceUnionId(); };
   s.isComplete = [] { return YRKStockConfigManager::sharedInstance().isComplete(); };
-  s.adChangeDate = [] { return std::optional<std::string>(); };
+  s.adChangeDate = []() -> std::optional<std::string> {
+    const auto source = SID::adChangeDateSource();
+    return source ? SID::nonEmpty(source()) : std::nullopt;
+  };
   s.adUrl = []() -> std::optional<std::string> {
     const fnd::Value v = fnd::unarchiveValueWithFile(KeyedArchiver::defaultArchiveDirectory() + "/YRK2988PUSHURL");
     return v.isString() ? std::optional<std::string>(v.str()) : std::nullopt;
@@ -126,6 +141,11 @@ Sources Sources::defaults() {
   s.trendSchdAdress = [] { return YRKAppContext::sharedInstance().trendSchdAdress(); };
   s.serverInfoPath = CommonFileFunc::getLibraryCachesFilePath("ServerInfo.plist");
   return s;
+}
+
+void setAdvertisementChangeDate(std::function<std::string()> source) {
+  std::lock_guard lock(SID::adChangeDateMutex());
+  SID::adChangeDateSlot() = std::move(source);
 }
 
 bool isDiagnosticsEnabled() { return YRKDiagnostics::isEnabled(); }

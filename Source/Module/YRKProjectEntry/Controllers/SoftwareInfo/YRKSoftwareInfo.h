@@ -64,9 +64,17 @@ struct Sources {
   std::function<std::string()> trendSchdAdress;
   std::string serverInfoPath;
 
-  // The application's own sources (see the report of each stand-in in the .cpp).
+  // The application's own sources: the shared data manager's market and trade channels, user
+  // management, the application context, the push module, the stock configuration, the
+  // advertisement change date installed below, the key archive and the program file.
   static Sources defaults();
 };
+
+// Where the default sources read the advertisement change date: the advertisement factory,
+// which the application makes at start-up above this page; the composition root installs it
+// (none installed, or an empty date: the row shows "(null)"). Called on the page's background
+// queue.
+void setAdvertisementChangeDate(std::function<std::string()> source);
 
 inline constexpr const char* kDiagnosticsSetting = YRKDiagnostics::kSetting;
 inline constexpr size_t kRowCount = 16;

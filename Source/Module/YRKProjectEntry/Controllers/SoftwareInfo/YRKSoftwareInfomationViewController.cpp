@@ -1,5 +1,7 @@
 #include "YRKSoftwareInfomationViewController.h"
 
+#include <algorithm>
+
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
@@ -13,6 +15,8 @@
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
+#include "StockSearchArtwork.h"
+#include "UIImage+Util.h"
 #include "YRKAboutServices.h"
 #include "YRKAppContext.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
@@ -23,6 +27,20 @@ namespace yrk {
 namespace software_info_page_detail {
 
 constexpr double kBars = 64;  // status bar + navigation bar
+constexpr gfx::Color kFieldGround = gfx::Color::fromRGB(60, 60, 60);
+
+// Moves `list` to `y` with the keyboard's animation (its duration, and its curve in the options'
+// curve bits).
+void moveWithKeyboard(ui::View& list, double y, const fnd::Notification& n) {
+  const double duration = n.userInfo["UIKeyboardAnimationDurationUserInfoKey"].doubleValue();
+  const int64_t curve = n.userInfo["UIKeyboardAnimationCurveUserInfoKey"].intValue();
+  const auto options = ui::ViewAnimationOptions(uint64_t(std::clamp<int64_t>(curve, 0, 3)) << 16);
+  ui::View::animate(duration, 0, options, [&list, y] {
+    gfx::Rect frame = list.frame();
+    frame.origin.y = y;
+    list.setFrame(frame);
+  });
+}
 
 std::shared_ptr<ui::Label> dialogLabel(const std::string& text, const gfx::Rect& frame, gfx::TextAlignment alignment) {
   return ui::makeLabel(frame, gfx::Font::systemFont(15), gfx::Color::black(), text, alignment);
@@ -106,9 +124,9 @@ ui::TableViewCellPtr YRKSoftwareInfomationViewController::cellForRowAtIndexPath(
   label->setBackgroundColor(gfx::Color::clear());
   if (fresh && size_t(ip.row) + 1 == dataList_.size()) {
     const double w = ui::Screen::main().bounds().width() - 80;
-    auto background = std::make_shared<ui::View>(gfx::Rect{75, 0, w, 30});
-    background->setBackgroundColor(gfx::Color::fromRGB(60, 60, 60));
-    background->layer()->setCornerRadius(4);
+    auto background = std::make_shared<ui::ImageView>(gfx::Rect{75, 0, w, 30});
+    // The search field's ground is drawn in black for its users to tint: grey on this black page.
+    background->setImage(UIImage_Util::fillImageWithColor(StockSearchArtwork::image("searchFieldBG"), SIP::kFieldGround));
     cell->contentView()->addSubview(background);
     urlTf_ = std::make_shared<ui::TextField>(gfx::Rect{75, 0, w, 30});
     urlTf_->setTextColor(gfx::Color::white());
@@ -173,6 +191,11 @@ void YRKSoftwareInfomationViewController::CustomeAlertViewDismiss(CustomeAlertVi
   _loadDataList();
 }
 
+void YRKSoftwareInfomationViewController::textFieldDidBeginEditing(ui::TextField& field) {
+  // The dialog's fields lie in the dialog's own window, which showing does not make key.
+  if (auto window = field.window(); window && !window->isKeyWindow()) window->makeKeyAndVisible();
+}
+
 bool YRKSoftwareInfomationViewController::textFieldShouldReturn(ui::TextField& field) {
   if (field.tag() != kUrlFieldTag || field.text().empty()) return true;
   const std::string url = field.text();
@@ -201,9 +224,7 @@ void YRKSoftwareInfomationViewController::removeNotify() {
 void YRKSoftwareInfomationViewController::keyboardWillShow(const fnd::Notification& n) {
   if (!curTableView_) return;
   const gfx::Rect keyboard = ui::rectFromValue(n.userInfo["UIKeyboardFrameEndUserInfoKey"]);
-  gfx::Rect frame = curTableView_->frame();
-  frame.origin.y = keyboard.y() - frame.height() - SIP::kBars;
-  curTableView_->setFrame(frame);
+  SIP::moveWithKeyboard(*curTableView_, keyboard.y() - curTableView_->frame().height() - SIP::kBars, n);
 }
 
 void YRKSoftwareInfomationViewController::keyboardWillHide(const fnd::Notification&) {

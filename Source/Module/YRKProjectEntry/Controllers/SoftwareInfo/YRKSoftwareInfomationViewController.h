@@ -9,7 +9,8 @@
 //    the alert "Device Toketn" with the device token.
 //  - The last row holds the address field (tag 13456); its return key, with text, dismisses the
 //    presenting stack and opens the text in the in-app browser (YRKAboutServices).
-//  - The keyboard moves the list so that its bottom stays 64 above the keyboard.
+//  - The keyboard moves the list, with its animation, so that the list's bottom stays 64 above
+//    it. A dialog field that begins editing makes the dialog's window key.
 //
 // Reachable only with diagnostics enabled: makeIfEnabled answers null otherwise (the stock-code
 // search's hidden command goes through it). The rows are built on a background queue and the
@@ -61,6 +62,7 @@ class YRKSoftwareInfomationViewController : public YRKStockBaseViewController,
 
   void CustomeAlertViewOnshow(CustomeAlertView& alert) override;
   void CustomeAlertViewDismiss(CustomeAlertView& alert, int64_t index) override;
+  void textFieldDidBeginEditing(ui::TextField& field) override;
   bool textFieldShouldReturn(ui::TextField& field) override;
 
   const std::vector<std::string>& dataList() const { return dataList_; }

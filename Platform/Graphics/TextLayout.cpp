@@ -16,6 +16,7 @@
 #include <tuple>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace gfx {
 namespace {
@@ -386,6 +387,27 @@ const QuickFace& quickFace(const Font& font) {
   slot->usable = shapesOneByOne(*slot, font, alone, seen) && shapesOneByOne(*slot, font, pairs, seen) &&
                  std::all_of(seen.begin(), seen.end(), [](bool b) { return b; });
   return *slot;
+}
+
+// Draws a quick line's glyphs from (x, y) on the baseline in the source colour set. Cairo draws
+// them itself: Pango's shared renderer keeps the foreground alpha of the last layout run it drew
+// (a faint caption), and a glyph string shown through it took that alpha on, so the next plain
+// number came out as faint. Lock held.
+void showQuickGlyphs(cairo_t* cr, PangoFont* font, const PangoGlyphString& glyphs, double x, double y) {
+  cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+  if (!scaled || cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) return;
+  std::vector<cairo_glyph_t> shown;
+  shown.reserve(size_t(glyphs.num_glyphs));
+  double at = x;
+  for (int i = 0; i < glyphs.num_glyphs; ++i) {
+    const PangoGlyphInfo& g = glyphs.glyphs[i];
+    if (g.glyph != PANGO_GLYPH_EMPTY && !(g.glyph & PANGO_GLYPH_UNKNOWN_FLAG))
+      shown.push_back({g.glyph, at + pango_units_to_double(g.geometry.x_offset),
+                       y + pango_units_to_double(g.geometry.y_offset)});
+    at += pango_units_to_double(g.geometry.width);
+  }
+  cairo_set_scaled_font(cr, scaled);
+  cairo_show_glyphs(cr, shown.data(), int(shown.size()));
 }
 
 // The attributes a quick line can draw: one font and a foreground colour (plus what is not drawn).
@@ -839,10 +861,10 @@ void TextLayout::draw(Context& ctx, Point origin) const {
   if (im.quickGlyphs) {
     const TextLineInfo& info = im.lines.front();
     cairo_new_path(cr);
-    cairo_move_to(cr, origin.x + info.origin.x, origin.y + info.origin.y);
     const Color& c = im.quickColor;
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-    pango_cairo_show_glyph_string(cr, im.quickFont, im.quickGlyphs);
+    text_layout_detail::showQuickGlyphs(cr, im.quickFont, *im.quickGlyphs, origin.x + info.origin.x,
+                                        origin.y + info.origin.y);
   }
   for (size_t i = 0; i < im.refs.size() && !im.quickGlyphs; ++i) {
     const TextLineInfo& info = im.lines[i];

@@ -504,5 +504,23 @@ TEST(TextLayoutTest, QuickLinesAreLaidOutAndDrawnAsPangoLaysThemOut) {
   }
 }
 
+// A faint caption drawn before a plain number leaves the number as strong as it is alone.
+TEST(TextLayoutTest, AFaintTextBeforeAQuickLineLeavesItsColourWhole) {
+  const Font font = Font::systemFont(15);
+  auto number = [&](bool faintFirst) {
+    Context ctx({120, 30}, 2, true);
+    ctx.setFillColor(Color::white());
+    ctx.fillRect({0, 0, 120, 30});
+    if (faintFirst)
+      drawText(ctx, "\xE5\x8D\x96\xE7\x9B\x98", Rect{0, 0, 40, 30}, font,  // 卖盘
+               Color::fromRGB(200, 40, 40).withAlpha(0.12), TextAlignment::Left);
+    ctx.setFillColor(Color::white());
+    ctx.fillRect({0, 0, 120, 30});
+    drawText(ctx, "12.34", Rect{0, 0, 120, 30}, font, Color::fromRGB(200, 40, 40), TextAlignment::Right);
+    return ctx.makeImage();
+  };
+  EXPECT_EQ(test::compareImages(number(true), number(false), 0).differingPixels, 0);
+}
+
 }  // namespace TextLayout_test
 }  // namespace gfx

@@ -701,6 +701,7 @@ void YRKKLineViewController::responsePushData(const fnd::Notification& n) {
   if (!row || row->code() != code() || !dynamicData() || dynamicData()->newprice() == 0) return;
   const float price = float(row->newprice()) * YRKPriceScale::scale(staticData()->decimal());
   if (auto observer = dataObserver()) observer->receivePushPrice(price, *this);
+  synchronMarqueePrice(row->newprice());
 }
 
 // --- Show and hide

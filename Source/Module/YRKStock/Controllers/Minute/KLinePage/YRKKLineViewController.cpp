@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "CMNetLayerNotificationCenter.h"
+#include "DLUserManagement.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Timer.h"
@@ -103,7 +104,7 @@ class KLineGuideCover : public ui::View {
 using namespace YRKKLineViewController_detail;
 
 std::function<bool()>& YRKKLineViewController::level2PowerCheck() {
-  static std::function<bool()> check = [] { return false; };
+  static std::function<bool()> check = [] { return DLUserManagement::sharedDLUserManagement().isLevel2Power(); };
   return check;
 }
 

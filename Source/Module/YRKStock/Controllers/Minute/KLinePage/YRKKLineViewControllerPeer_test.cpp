@@ -25,6 +25,7 @@
 #include "UIKit/Window.h"
 #include "YRKAppContext+TecIndex.h"
 #include "YRKAppContext.h"
+#include "DLUserManagementTestSupport.h"
 #include "Foundation/UserDefaults.h"
 #include "YRKDDataStrategy.h"
 #include "YRKIntroduceWindow.h"
@@ -454,7 +455,8 @@ TEST_F(KLinePagePeer, HoldingPreviousMovesFasterEachStep) {
 }
 
 TEST_F(KLinePagePeer, TheDStudyWithRightsMovesBuySellPointsAside) {
-  YRKKLineViewController::level2PowerCheck() = [] { return true; };
+  test::ScopedUserManagement user;
+  user.logIn("level2-user", fnd::Value::dictionary({{kUikUserPower, 0x180}}));
   showFirstPage();
   auto chart = page->klineView();
   chart->switchLevel2(11);
@@ -478,7 +480,6 @@ TEST_F(KLinePagePeer, TheDStudyWithRightsMovesBuySellPointsAside) {
   page->marketViewWillShowLevel2WithTag(*chart, 11);
   EXPECT_EQ(page->tecType(), 1);
   EXPECT_EQ(page->technicalButton()->currentTitle(), "VOL");
-  YRKKLineViewController::level2PowerCheck() = [] { return false; };
 }
 
 TEST_F(KLinePagePeer, NewIndicatorParametersRebuildTheStrategiesAndWarmUpLongerAverages) {

@@ -207,8 +207,12 @@ class CMMarqueeToolBar : public YRKStockToolBar,
   std::shared_ptr<ui::View> topLine_;
 };
 
-// Installs the bar as the stock page's tool bar and the quick-trade pop view as the fund pages'
-// order menu.
+// Installs the bar as the stock page's tool bar, the quick-trade pop view as the fund pages'
+// order menu, and the chart pages' roads out (the K-line page's Level-2 shop page, the minute
+// handicap's quick trade).
 void installMarqueeToolBar();
+// The Level-2 shop page: "/level2/rmb?YRKSPECIAL=33" on the "ShopWebServer" setting (the account
+// web server when unset).
+std::string level2PurchaseUrl();
 
 }  // namespace yrk

@@ -100,7 +100,7 @@ class YRKMinuteViewController : public YRKMarketViewController,
   static bool isLevel2Power();
 
   // Quick trade from the handicap: the order page to open (0 buy, 1 sell) for the code, with the
-  // pressed level's price as the order's price. The trade module installs it; none: nothing opens.
+  // pressed level's price as the order's price. installMarqueeToolBar installs it; none: nothing opens.
   using QuickTradeHandler = std::function<void(int direction, const std::string& code, const std::string& price)>;
   static void setQuickTradeHandler(QuickTradeHandler handler);
   static constexpr int64_t kQuickTradeOverlayTag = 9199;

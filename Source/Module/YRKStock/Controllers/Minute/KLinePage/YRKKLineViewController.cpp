@@ -798,7 +798,12 @@ void YRKKLineViewController::segmentActionAtIndex(int64_t index, int) {
 void YRKKLineViewController::showPopover(std::vector<std::string> titles, gfx::Size cell, int rows, int columns,
                                          gfx::Point arrow, int direction, int tag) {
   YRKPopoverView::removeAllPopoverView();
-  auto pop = std::make_shared<YRKPopoverView>(cell, gfx::Size{15, 8}, arrow, view(), rows, columns);
+  // Over the window: the portrait indicator menu (eleven rows above its button) reaches beyond the
+  // top of the chart, and rows outside the page's view would take no touches.
+  std::shared_ptr<ui::View> relative = view()->window();
+  if (relative) arrow = view()->convertPointToView(arrow, relative.get());
+  else relative = view();
+  auto pop = std::make_shared<YRKPopoverView>(cell, gfx::Size{15, 8}, arrow, relative, rows, columns);
   pop->titles = std::move(titles);
   pop->titleFont = gfx::Font::systemFont(13);
   pop->direction = direction;

@@ -99,4 +99,10 @@ void YRKMarketViewController::controllerReleaseResources() {
   dataCenter_->clearAllRequest();
 }
 
+void YRKMarketViewController::synchronMarqueePrice(int64_t rawPrice) {
+  auto popover = popoverDelegate();
+  auto marquee = popover ? popover->marqueeView() : nullptr;
+  if (marquee && marquee->needSynchron(code_)) marquee->synchronPrice(rawPrice, code_);
+}
+
 }  // namespace yrk

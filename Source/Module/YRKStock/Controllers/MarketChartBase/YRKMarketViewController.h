@@ -78,6 +78,16 @@ class MarketDataReceiveDelegate {
   virtual void fireDataRequest() {}
 };
 
+// The host's index marquee: the chart pages hand it the pushed price of the security it shows,
+// so its quote does not wait for its own refresh.
+class YRKMarqueePriceSync {
+ public:
+  virtual ~YRKMarqueePriceSync() = default;
+  virtual bool needSynchron(const std::string& code) const = 0;
+  // `price` as pushed: the integer price of the security's decimals.
+  virtual void synchronPrice(int64_t price, const std::string& code) = 0;
+};
+
 // User actions on a chart page.
 class MarketPopoverViewDelegate {
  public:
@@ -86,7 +96,7 @@ class MarketPopoverViewDelegate {
   virtual void showHorizon() {}
   virtual void expandMainCellWithHeight(double /*height*/) {}
   virtual std::shared_ptr<ui::View> cursorContainer() { return nullptr; }
-  virtual std::shared_ptr<ui::View> marqueeView() { return nullptr; }
+  virtual std::shared_ptr<YRKMarqueePriceSync> marqueeView() { return nullptr; }
 };
 
 // What the owner tells a chart page.
@@ -171,6 +181,8 @@ class YRKMarketViewController : public YRKStockBaseViewController,
   void setDataObserver(const std::shared_ptr<MarketDataReceiveDelegate>& d) { dataObserver_ = d; }
   std::shared_ptr<MarketPopoverViewDelegate> popoverDelegate() const { return popoverDelegate_.lock(); }
   void setPopoverDelegate(const std::shared_ptr<MarketPopoverViewDelegate>& d) { popoverDelegate_ = d; }
+  // Hands a pushed price of the page's security to the host's marquee when it shows that code.
+  void synchronMarqueePrice(int64_t rawPrice);
 
   gfx::Rect headerRect, mainRect, tecRect, level2Rect;
   double axisLabelWidth = 0;

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "CMHomeStockColView.h"
+#include "CMPopViewJumpHandle.h"
+#include "DLDataManagement.h"
 #include "Graphics/Font.h"
 #include "UIKit/Label.h"
 #include "CMTabBarButton.h"
@@ -29,7 +31,10 @@
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "UINavigationController+CustomNaviAnimation.h"
+#include "YRKAccountLinks.h"
 #include "YRKAppContext.h"
+#include "YRKKLineViewController.h"
+#include "YRKMinuteViewController.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKLTUIUtil.h"
@@ -822,6 +827,22 @@ void installMarqueeToolBar() {
   });
   YRKTrendContainerViewController::setToolBarMaker(
       [](const gfx::Rect& frame) -> std::shared_ptr<YRKStockToolBar> { return CMMarqueeToolBar::toolBar(frame); });
+  // The charts' roads out: the K-line page's "立即开通" to the Level-2 shop page in the in-app
+  // browser, the minute handicap's long-press trade to the quick order page at the pressed price.
+  YRKKLineViewController::openLevel2Purchase() = [] {
+    YRKCommonWebViewController::redirectWithUrl(level2PurchaseUrl());
+  };
+  YRKMinuteViewController::setQuickTradeHandler([](int direction, const std::string& code, const std::string& price) {
+    DLDataManagement::sharedInstance().setTradePrice(price);
+    CMPopViewJumpHandle::jumpToQuickTrade(direction, code, false);
+  });
+}
+
+std::string level2PurchaseUrl() {
+  std::string base = YRKConfiguredSetting("ShopWebServer").stringValue();
+  if (base.empty()) base = YRKAccountLinks::accountWebServer();
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return base + "/level2/rmb?YRKSPECIAL=33";
 }
 
 }  // namespace yrk

@@ -32,6 +32,7 @@
 
 #include "CMPopViewObject.h"
 #include "CMStockDodEdarColView.h"
+#include "YRKMarketViewController.h"
 #include "YRKShareView.h"
 #include "YRKStockToolBar.h"
 
@@ -80,7 +81,10 @@ class CMMarqueeToolBarDelegate {
   virtual void willUseFastTrade() {}
 };
 
-class CMMarqueeToolBar : public YRKStockToolBar, public CMPopViewObjectDelegate, public YRKShareViewDelegate {
+class CMMarqueeToolBar : public YRKStockToolBar,
+                         public CMPopViewObjectDelegate,
+                         public YRKShareViewDelegate,
+                         public YRKMarqueePriceSync {
   FND_CLASS(CMMarqueeToolBar)
 
  public:
@@ -135,8 +139,9 @@ class CMMarqueeToolBar : public YRKStockToolBar, public CMPopViewObjectDelegate,
   void minuteDown();
   bool isPanelUp() const;
   void regularRefresh();
-  bool needSynchron(const std::string& code) const;
-  void synchronPrice(int64_t price, const std::string& code);
+  // The chart pages' pushed prices (YRKMarqueePriceSync): taken for the index the bar shows.
+  bool needSynchron(const std::string& code) const override;
+  void synchronPrice(int64_t price, const std::string& code) override;
   void synchronPriceLastclose(int64_t price, int64_t lastclose, const std::string& code);
 
   // Buttons and menus
@@ -202,8 +207,12 @@ class CMMarqueeToolBar : public YRKStockToolBar, public CMPopViewObjectDelegate,
   std::shared_ptr<ui::View> topLine_;
 };
 
-// Installs the bar as the stock page's tool bar and the quick-trade pop view as the fund pages'
-// order menu.
+// Installs the bar as the stock page's tool bar, the quick-trade pop view as the fund pages'
+// order menu, and the chart pages' roads out (the K-line page's Level-2 shop page, the minute
+// handicap's quick trade).
 void installMarqueeToolBar();
+// The Level-2 shop page: "/level2/rmb?YRKSPECIAL=33" on the "ShopWebServer" setting (the account
+// web server when unset).
+std::string level2PurchaseUrl();
 
 }  // namespace yrk

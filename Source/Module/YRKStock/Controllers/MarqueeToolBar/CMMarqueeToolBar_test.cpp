@@ -9,7 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "AccountService.h"
+#include "AccountWebServer.h"
 #include "CMHomeStockColView.h"
+#include "DLUserManagementTestSupport.h"
+#include "Foundation/UserDefaults.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "YRKCommonWebViewController.h"
+#include "YRKKLineViewController.h"
+#include "YRKMinuteViewController.h"
 #include "CMMarqueeToolBar.h"
 #include "CMPopViewObject.h"
 #include "DLDataManagement.h"
@@ -501,6 +510,101 @@ TEST_F(MarqueeToolBarTest, TheTradeButtonAsksThePageForItsQuickTrade) {
   bar->refresh(1, 1);
   bar->buttonTapped(CMMarqueeToolBar::kTrade);
   EXPECT_EQ(asked, 1) << "an ordinary account: the page's lightning orders";
+}
+
+// --- The chart pages' roads out, as the program installs them
+
+// A shell whose current navigation controller is the test's.
+class NavigationShell : public YRKProjectShell {
+ public:
+  std::shared_ptr<ui::NavigationController> nav;
+  std::vector<int64_t> tabs;
+  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  void switchTabBarViewCtrlWithIndex(int64_t index) override { tabs.push_back(index); }
+};
+
+class ChartRoadsOut : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    installMarqueeToolBar();
+    ui::Screen::setMetrics({375, 667}, 1);
+    window->makeKeyAndVisible();
+    shell->nav = std::make_shared<ui::NavigationController>(host);
+    ui::setRootViewController(*window, shell->nav);
+    driver.runUntilIdle();
+  }
+  void TearDown() override {
+    ui::setRootViewController(*window, nullptr);
+    driver.runUntilIdle();
+  }
+  // `page` on the navigation controller's first page, below the bar, with the security's data
+  // forgotten as the stock page starts it.
+  void place(const std::shared_ptr<YRKMarketViewController>& page) {
+    page->view()->setFrame({0, 64, 375, 460});
+    host->view()->addSubview(page->view());
+    page->resetWithCode("SZ000001", 1, 1);
+    driver.runUntilIdle();
+  }
+  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  std::shared_ptr<CMViewController> host = CMViewController::create<CMViewController>();
+  std::shared_ptr<NavigationShell> shell = std::make_shared<NavigationShell>();
+  ScopedShell installed{shell};
+  ui::test::Driver driver;
+};
+
+TEST_F(ChartRoadsOut, TheKLineOfferOfTheDStudyOpensTheLevel2ShopPage) {
+  quillon::peers::AccountService service({"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr, {}});
+  quillon::peers::AccountWebServer web(service);
+  ASSERT_TRUE(web.start());
+  fnd::UserDefaults::standard().setObject(fnd::Value(web.baseUrl()), "ShopWebServer");
+  test::ScopedUserManagement user;  // nobody logged in: no Level-2 rights
+  auto page = CMViewController::create<YRKKLineViewController>();
+  auto config = std::make_shared<YRKIntrospectionModel>();
+  config->setKlineAxisWidth(45);
+  page->setTrendConfig(config);
+  place(page);
+
+  ASSERT_TRUE(driver.tap(*page->technicalButton()));
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.tapText("D信号"));
+  driver.advance(0.5);
+  ASSERT_TRUE(driver.answerAlert("立即开通"));
+  driver.advance(1);
+  auto shop = std::dynamic_pointer_cast<YRKCommonWebViewController>(shell->nav->topViewController());
+  ASSERT_TRUE(shop);
+  EXPECT_EQ(shop->baseUrl(), web.baseUrl() + "/level2/rmb?YRKSPECIAL=33");
+  EXPECT_EQ(page->tecType(), 1) << "the study stays off";
+  shell->nav->popToRootViewController(false);
+  driver.runUntilIdle();
+  fnd::UserDefaults::standard().removeObjectForKey("ShopWebServer");
+  web.stop();
+}
+
+TEST_F(ChartRoadsOut, TheHandicapsLongPressTradeOpensTheOrderAtThePressedPrice) {
+  ScopedLogin out(CMPopViewJumpHandle::Login{false, 0, false});
+  auto& data = DLDataManagement::sharedInstance();
+  const std::string keptType = data.tradeType(), keptCode = data.tradeCode(), keptPrice = data.tradePrice();
+  auto page = CMViewController::create<YRKMinuteViewController>();
+  auto config = std::make_shared<YRKIntrospectionModel>();
+  config->setRightType(1);
+  config->setRightInfoClazz(kYRKRightStockLevel1View);
+  page->setTrendConfig(config);
+  place(page);
+  auto level = std::make_shared<YRKDrawingPanModel>();
+  level->setPrice(10.5f);
+  level->setPrecision(2);
+  page->rightViewLongPressAtRegion({0, 100, 125, 20}, level, true);
+  ASSERT_TRUE(window->viewWithTag(YRKMinuteViewController::kQuickTradeOverlayTag));
+
+  ASSERT_TRUE(driver.tapText("卖出"));
+  EXPECT_FALSE(window->viewWithTag(YRKMinuteViewController::kQuickTradeOverlayTag));
+  EXPECT_EQ(data.tradePrice(), "10.50");
+  EXPECT_EQ(data.tradeType(), "unloginmc") << "logged out: the trade login takes the sale over";
+  EXPECT_EQ(data.tradeCode(), "000001");
+  EXPECT_EQ(shell->tabs, (std::vector<int64_t>{3}));
+  data.setTradeType(keptType);
+  data.setTradeCode(keptCode);
+  data.setTradePrice(keptPrice);
 }
 
 }  // namespace CMMarqueeToolBar_test

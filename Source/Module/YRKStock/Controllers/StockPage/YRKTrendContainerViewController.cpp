@@ -564,6 +564,10 @@ void YRKTrendContainerViewController::updateViewWhenStockTypeError(int32_t stock
   }
 }
 
+std::shared_ptr<YRKMarqueePriceSync> YRKTrendContainerViewController::marqueePriceSync() {
+  return std::dynamic_pointer_cast<YRKMarqueePriceSync>(marqueeView_);
+}
+
 void YRKTrendContainerViewController::trendSelectSegmentType(YRKTrendViewController& page, int32_t type) {
   if (curTrend().get() != &page) return;
   if (type != kSegmentMinute && type != kSegmentKLine) YRKPopoverView::removeAllPopoverView();

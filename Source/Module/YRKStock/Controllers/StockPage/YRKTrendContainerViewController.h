@@ -123,6 +123,7 @@ class YRKTrendContainerViewController : public YRKStockBaseViewController,
   void receiveStaticData(const std::shared_ptr<MRDPackageData2939>& staticData) override;
   void updateViewWhenStockTypeError(int32_t stockType, int32_t marketType) override;
   void trendSelectSegmentType(YRKTrendViewController& page, int32_t type) override;
+  std::shared_ptr<YRKMarqueePriceSync> marqueePriceSync() override;
 
   // --- Fields
   const std::array<std::shared_ptr<YRKTrendViewController>, 3>& trends() const { return trends_; }

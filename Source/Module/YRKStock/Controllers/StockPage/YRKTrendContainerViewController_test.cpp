@@ -130,6 +130,50 @@ TEST_F(StockPageTest, TheKLineTabShowsTheKLinesAndASwipedPageStartsOnTheMinuteCh
   EXPECT_EQ(page->segmentType(), kSegmentKLine) << "a page reached by swiping keeps its tab";
 }
 
+// A tool bar whose index marquee shows the opened security.
+class SyncingToolBar : public YRKStockToolBar, public YRKMarqueePriceSync {
+ public:
+  using YRKStockToolBar::YRKStockToolBar;
+  bool needSynchron(const std::string& code) const override { return code == shownCode; }
+  void synchronPrice(int64_t price, const std::string& code) override { synced.emplace_back(code, price); }
+  std::string shownCode;
+  std::vector<std::pair<std::string, int64_t>> synced;
+};
+
+TEST_F(StockPageTest, PushedPricesOfBothChartsReachTheToolBarsMarquee) {
+  std::shared_ptr<SyncingToolBar> bar;
+  YRKTrendContainerViewController::setToolBarMaker([&bar](const gfx::Rect& frame) -> std::shared_ptr<YRKStockToolBar> {
+    bar = std::make_shared<SyncingToolBar>(frame);
+    return bar;
+  });
+  YRKTrendContainerViewController::resetDefaultTrend();
+  open(0);
+  YRKTrendContainerViewController::setToolBarMaker(nullptr);
+  ASSERT_TRUE(bar);
+  const std::string code = items[0]->code();
+  const auto rawLast = [&] { return int64_t(exchange->quote(code, at.load())->last); };
+
+  bar->shownCode = "SH000001";  // the marquee shows another security: nothing for it
+  ASSERT_GT(wired.pusher->pushOnce(), 0u);
+  driver.advance(0.5);
+  EXPECT_TRUE(bar->synced.empty());
+
+  bar->shownCode = code;
+  ASSERT_GT(wired.pusher->pushOnce(), 0u);
+  ASSERT_TRUE(test::waitUntil([&] { return !bar->synced.empty(); }, 10)) << "minute chart";
+  EXPECT_EQ(bar->synced.back(), std::make_pair(code, rawLast()));
+
+  auto page = container()->curTrend();
+  ASSERT_TRUE(driver.tapAt(*page->segmentView(), page->segmentView()->segmentRegionAtIndex(1).center()));
+  driver.advance(0.5);
+  ASSERT_EQ(page->segmentType(), kSegmentKLine);
+  ASSERT_TRUE(test::waitUntil([&] { return !page->klineController()->datas().empty(); }, 10));
+  bar->synced.clear();
+  ASSERT_GT(wired.pusher->pushOnce(), 0u);
+  ASSERT_TRUE(test::waitUntil([&] { return !bar->synced.empty(); }, 10)) << "K-line chart";
+  EXPECT_EQ(bar->synced.back(), std::make_pair(code, rawLast()));
+}
+
 TEST_F(StockPageTest, OpenedOnTheKLineTabTheNeighbourPageStartsOnTheMinuteChart) {
   auto c = YRKTrendContainerViewController::trendForKLineFrom(1);
   c->resetWithStockListCurrentCode(items, items[1]->code());

@@ -773,6 +773,11 @@ void YRKTrendViewController::expandMainCellWithHeight(double height) {
 
 std::shared_ptr<ui::View> YRKTrendViewController::cursorContainer() { return cursorLayer_; }
 
+std::shared_ptr<YRKMarqueePriceSync> YRKTrendViewController::marqueeView() {
+  auto container = trendDelegate_.lock();
+  return container ? container->marqueePriceSync() : nullptr;
+}
+
 std::string YRKTrendViewController::priceRowText() const {
   if (!priceInfoView_) return "";
   return priceInfoView_->priceLayer()->string() + " " + priceInfoView_->priceChangeLayer()->string();

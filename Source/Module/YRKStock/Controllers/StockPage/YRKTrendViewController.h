@@ -127,6 +127,8 @@ class YRKTrendDelegate {
   virtual void receiveStaticData(const std::shared_ptr<MRDPackageData2939>& /*staticData*/) {}
   virtual void updateViewWhenStockTypeError(int32_t /*stockType*/, int32_t /*marketType*/) {}
   virtual void trendSelectSegmentType(YRKTrendViewController& /*page*/, int32_t /*type*/) {}
+  // The index marquee of the container's tool bar (null: a bar without one).
+  virtual std::shared_ptr<YRKMarqueePriceSync> marqueePriceSync() { return nullptr; }
 };
 
 // The page configuration of a security with the tabs it has.
@@ -289,6 +291,7 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   void switchTrendType(const fnd::Value& type) override;
   void expandMainCellWithHeight(double height) override;
   std::shared_ptr<ui::View> cursorContainer() override;
+  std::shared_ptr<YRKMarqueePriceSync> marqueeView() override;
   // --- CMCursorDelegate (landscape)
   void marketControllerCurrentPointWithMinuteData(YRKMarketViewController& page,
                                                   const std::shared_ptr<YRKDrawingMinuteFloatPanelModel>& data) override;

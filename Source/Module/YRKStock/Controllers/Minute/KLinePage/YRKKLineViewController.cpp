@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "CMNetLayerNotificationCenter.h"
+#include "DLUserManagement.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Timer.h"
@@ -103,7 +104,7 @@ class KLineGuideCover : public ui::View {
 using namespace YRKKLineViewController_detail;
 
 std::function<bool()>& YRKKLineViewController::level2PowerCheck() {
-  static std::function<bool()> check = [] { return false; };
+  static std::function<bool()> check = [] { return DLUserManagement::sharedDLUserManagement().isLevel2Power(); };
   return check;
 }
 
@@ -701,6 +702,7 @@ void YRKKLineViewController::responsePushData(const fnd::Notification& n) {
   if (!row || row->code() != code() || !dynamicData() || dynamicData()->newprice() == 0) return;
   const float price = float(row->newprice()) * YRKPriceScale::scale(staticData()->decimal());
   if (auto observer = dataObserver()) observer->receivePushPrice(price, *this);
+  synchronMarqueePrice(row->newprice());
 }
 
 // --- Show and hide
@@ -796,7 +798,12 @@ void YRKKLineViewController::segmentActionAtIndex(int64_t index, int) {
 void YRKKLineViewController::showPopover(std::vector<std::string> titles, gfx::Size cell, int rows, int columns,
                                          gfx::Point arrow, int direction, int tag) {
   YRKPopoverView::removeAllPopoverView();
-  auto pop = std::make_shared<YRKPopoverView>(cell, gfx::Size{15, 8}, arrow, view(), rows, columns);
+  // Over the window: the portrait indicator menu (eleven rows above its button) reaches beyond the
+  // top of the chart, and rows outside the page's view would take no touches.
+  std::shared_ptr<ui::View> relative = view()->window();
+  if (relative) arrow = view()->convertPointToView(arrow, relative.get());
+  else relative = view();
+  auto pop = std::make_shared<YRKPopoverView>(cell, gfx::Size{15, 8}, arrow, relative, rows, columns);
   pop->titles = std::move(titles);
   pop->titleFont = gfx::Font::systemFont(13);
   pop->direction = direction;

@@ -19,7 +19,8 @@
 // another period re-arms the chart's loading of older bars (it would otherwise stay blocked until
 // the next data); a reply of no bars does not (nothing older is there to ask for).
 //
-// Notifications: "KLinePush2978" (the price push, while shown: forwarded to the data observer),
+// Notifications: "KLinePush2978" (the price push, while shown: forwarded to the data observer
+// and to the host's index marquee when it shows the security),
 // "YRKKLineSettingChangedNotification" (indicator parameters changed: strategies rebuilt).
 //
 // Taps: segment -> period; indicator button -> popover of indicators (Level-2 studies and the D

@@ -27,9 +27,16 @@
 #include "UIKit/Window.h"
 #include "YRKAppContext+TecIndex.h"
 #include "YRKAppContext.h"
+#include "DLUserManagementTestSupport.h"
 #include "Foundation/UserDefaults.h"
 #include "YRKDDataStrategy.h"
 #include "YRKIntroduceWindow.h"
+#include "UIKit/Keyboard.h"
+#include "UIKit/NavigationController.h"
+#include "YRKKLineSettingViewController.h"
+#include "YRKKLineSpecSettingViewController.h"
+#include "YRKProjectContext.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKOscillatorStrategies.h"
 
 namespace yrk {
@@ -478,7 +485,8 @@ TEST_F(KLinePagePeer, HoldingPreviousMovesFasterEachStep) {
 }
 
 TEST_F(KLinePagePeer, TheDStudyWithRightsMovesBuySellPointsAside) {
-  YRKKLineViewController::level2PowerCheck() = [] { return true; };
+  test::ScopedUserManagement user;
+  user.logIn("level2-user", fnd::Value::dictionary({{kUikUserPower, 0x180}}));
   showFirstPage();
   auto chart = page->klineView();
   chart->switchLevel2(11);
@@ -502,7 +510,6 @@ TEST_F(KLinePagePeer, TheDStudyWithRightsMovesBuySellPointsAside) {
   page->marketViewWillShowLevel2WithTag(*chart, 11);
   EXPECT_EQ(page->tecType(), 1);
   EXPECT_EQ(page->technicalButton()->currentTitle(), "VOL");
-  YRKKLineViewController::level2PowerCheck() = [] { return false; };
 }
 
 TEST_F(KLinePagePeer, NewIndicatorParametersRebuildTheStrategiesAndWarmUpLongerAverages) {
@@ -549,6 +556,65 @@ TEST_F(KLinePagePeer, TheFirstShowInPortraitPointsAtTheParameterRowOnce) {
   page->controllerDidShow();
   EXPECT_FALSE(window->viewWithTag(YRKKLineViewController::kGuideOverlayTag)) << "shown once";
   EXPECT_FALSE(YRKPopoverView::isExists());
+}
+
+// The application's current navigation controller: the test's.
+class NavigationShell : public YRKProjectShell {
+ public:
+  std::shared_ptr<ui::NavigationController> nav;
+  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+};
+
+TEST_F(KLinePagePeer, TheParameterRowLeadsToTheIndicatorPagesWhoseChangeRedrawsTheChart) {
+  auto host = CMViewController::create<CMViewController>();
+  auto shell = std::make_shared<NavigationShell>();
+  shell->nav = std::make_shared<ui::NavigationController>(host);
+  const auto keptShell = YRKProjectContext::sharedInstance().shell();
+  YRKProjectContext::sharedInstance().setShell(shell);
+  ui::setRootViewController(*window, shell->nav);
+  driver.runUntilIdle();
+  // Below the price block, as on the stock page: the menu opens upwards from its button.
+  page->view()->setFrame({0, 120, 375, 460});
+  host->view()->addSubview(page->view());
+  showFirstPage();
+  const auto choose = [&](const char* title) {
+    ASSERT_TRUE(driver.tap(*page->technicalButton()));
+    driver.runUntilIdle();
+    ASSERT_TRUE(driver.tapText(title));
+    driver.advance(0.5);
+  };
+  const auto back = [&](ui::ViewController& from) {
+    auto& top = dynamic_cast<YRKStockBaseViewController&>(from);
+    auto button = YRKStockBaseViewController_CustomNavigationItem::leftBarButtonItems(top).back()->customView();
+    std::dynamic_pointer_cast<ui::Button>(button)->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+    driver.advance(1);
+  };
+  choose("MACD");
+  ASSERT_EQ(page->tecCycle()->text(), "(12,26,9)");
+
+  choose("参数设置");
+  auto list = std::dynamic_pointer_cast<YRKKLineSettingViewController>(shell->nav->topViewController());
+  ASSERT_TRUE(list) << "the indicator list over the stock page";
+  auto macdRow = ui::test::find(*list->view(), ui::test::Query::withTag(1));
+  ASSERT_TRUE(macdRow);
+  ASSERT_TRUE(driver.tap(*macdRow));
+  auto macd = std::dynamic_pointer_cast<YRKKLineSpecSettingViewController>(shell->nav->topViewController());
+  ASSERT_TRUE(macd);
+  ASSERT_EQ(macd->currentType(), 1);
+  auto shortCycle = macd->fieldsOfSection("数据")[0];
+  ASSERT_TRUE(shortCycle->becomeFirstResponder());
+  ui::Keyboard::shared().selectAll();
+  ui::Keyboard::shared().deleteBackward();
+  ui::Keyboard::shared().type("10");
+  back(*macd);
+  back(*shell->nav->topViewController());
+  EXPECT_EQ(shell->nav->topViewController(), host);
+  EXPECT_EQ(page->tecCycle()->text(), "(10,26,9)") << "the chart heard the change";
+
+  ui::Keyboard::shared().reset();
+  ui::setRootViewController(*window, nullptr);
+  YRKProjectContext::sharedInstance().setShell(keptShell);
+  YRKAppContext_TecIndex::setTecIndexCycles({"12", "26", "9"}, "MACD");
 }
 
 }  // namespace YRKKLineViewControllerPeer_test

@@ -770,6 +770,7 @@ void YRKMinuteViewController::applyPushItem(const std::shared_ptr<ProductListIte
       minView_->reloadData();
     }
     if (auto observer = dataObserver()) observer->receivePushPrice(price, *this);
+    synchronMarqueePrice(item->newprice());
   }
 }
 

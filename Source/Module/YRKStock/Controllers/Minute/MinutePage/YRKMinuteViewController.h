@@ -33,7 +33,8 @@
 //
 // Pushes: "MinutePush2978" (push type 2978) between show and hide; a packet of exactly one row of
 // the page's code renews the ticks (field set 152064) or the handicap (1072697345), the last
-// minute's close and the host's price. New minutes come with the next refresh.
+// minute's close, the host's price and the host's index marquee when it shows the security. New
+// minutes come with the next refresh.
 //
 // Replies: a group whose static data names another code is ignored whole; every packet is used
 // only when it is of its class. The minute line is asked from the last minute held (it may still
@@ -99,7 +100,7 @@ class YRKMinuteViewController : public YRKMarketViewController,
   static bool isLevel2Power();
 
   // Quick trade from the handicap: the order page to open (0 buy, 1 sell) for the code, with the
-  // pressed level's price as the order's price. The trade module installs it; none: nothing opens.
+  // pressed level's price as the order's price. installMarqueeToolBar installs it; none: nothing opens.
   using QuickTradeHandler = std::function<void(int direction, const std::string& code, const std::string& price)>;
   static void setQuickTradeHandler(QuickTradeHandler handler);
   static constexpr int64_t kQuickTradeOverlayTag = 9199;

@@ -286,9 +286,10 @@ TEST_F(LotteryAccountPages, AnAcceptedPasswordIsRememberedAndTheNextOrderPaysWit
 
   // The next order: no page, paid at once.
   bet->jumpToNextPayController(order(2, "000"), 204, 0, bet);
+  // Paid once the word of the payment shows (the server takes the money before it answers).
   ASSERT_TRUE(wait([&] {
     pass(0.1);
-    return ordersSent() == 2;
+    return ordersSent() == 2 && !openLotteryAlerts().empty();
   }));
   EXPECT_EQ(nav->topViewController(), bet) << "the payment page never showed";
   EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 6);

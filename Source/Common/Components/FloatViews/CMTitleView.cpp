@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "FloatViewsArtwork.h"
+#include "UIKit/Application.h"
 #include "UIKit/Event.h"
 #include "UIKit/Screen.h"
 #include "UIKit/TableViewCell.h"
@@ -76,7 +77,9 @@ class CMDropDownView::Rows : public ui::TableViewDataSource, public ui::TableVie
 CMDropDownView::CMDropDownView(const gfx::Rect& frame, std::vector<std::string> titles, CMDropDownViewDelegate* delegate)
     : ui::View(frame), delegate_(delegate), titleArray_(std::move(titles)) {
   setClipsToBounds(false);
-  UIView_Util::setBackgroundImage(*this, FloatViewsArtwork::image("NavigationBar", "tabledownbg.png"));
+  // The panel's corners keep their size however far the list stretches it.
+  UIView_Util::setBackgroundImage(*this,
+                                  FloatViewsArtwork::image("NavigationBar", "tabledownbg.png").stretchableWithLeftCap(5, 5));
   rows_ = std::make_shared<Rows>(this);
   tableView_ = std::make_shared<ui::TableView>(gfx::Rect{1, 1, frame.width() - 2, 136}, ui::TableViewStyle::Plain);
   tableView_->setScrollEnabled(false);
@@ -171,9 +174,10 @@ void CMTitleView::showDropDownView() {
   if (!window) return;
   rotateArrowImage(true);
   const gfx::Size screen = ui::Screen::main().bounds().size;
+  const double statusBar = ui::Application::sharedApplication().isStatusBarHidden() ? 0 : kStatusBarHeight;
   auto list = std::make_shared<CMDropDownView>(gfx::Rect{screen.width / 2 - kListWidth / 2, 0, kListWidth, kListHeight},
                                                titleArray_, this);
-  auto overlay = std::make_shared<Overlay>(gfx::Rect{0, kStatusBarHeight + 44, screen.width, screen.height - 44},
+  auto overlay = std::make_shared<Overlay>(gfx::Rect{0, statusBar + 44, screen.width, screen.height - 44},
                                            std::static_pointer_cast<CMTitleView>(shared_from_this()));
   overlay->setTag(kOverlayTag);
   overlay->addSubview(list);

@@ -5,7 +5,9 @@
 #include "CMCirclePopView.h"
 #include "CMTitleView.h"
 #include "FloatViewsTestSupport.h"
+#include "UIKit/Application.h"
 #include "UIKit/Screen.h"
+#include "UIView+Util.h"
 
 namespace yrk {
 namespace TitleAndCirclePop_test {
@@ -115,6 +117,31 @@ TEST_F(PopTest, TitleDropsItsListAndTakesTheChosenTitle) {
   ASSERT_TRUE(driver.tap(*title));
   ASSERT_TRUE(driver.tap(*title));
   EXPECT_FALSE(window->viewWithTag(CMTitleView::kOverlayTag)) << "a second tap on the title closes it";
+}
+
+// The panel picture keeps its 5-point borders when stretched over the list, and the list hangs
+// from the bar's foot, wherever the status bar leaves it.
+TEST_F(PopTest, TitleListPanelAndOverlayPlacement) {
+  auto delegate = std::make_shared<TitleDelegate>();
+  auto title = std::make_shared<CMTitleView>(gfx::Rect{87, 20, 200, 44}, delegate);
+  window->addSubview(title);
+  auto& app = ui::Application::sharedApplication();
+  const bool wasHidden = app.isStatusBarHidden();
+  app.setStatusBarHidden(true);
+  title->showDropDownView();
+  app.setStatusBarHidden(wasHidden);
+  auto overlay = window->viewWithTag(CMTitleView::kOverlayTag);
+  ASSERT_TRUE(overlay);
+  EXPECT_EQ(overlay->frame(), (gfx::Rect{0, 44, 375, 623})) << "no status bar above the navigation bar";
+
+  auto list = title->dropDownView();
+  ASSERT_TRUE(list);
+  const gfx::Image panel = UIView_Util::backgroundImage(*list);
+  ASSERT_TRUE(panel.isStretchable());
+  EXPECT_EQ(panel.capInsets().left, 5);
+  EXPECT_EQ(panel.capInsets().top, 5);
+  title->closeDropDownView();
+  EXPECT_FALSE(window->viewWithTag(CMTitleView::kOverlayTag));
 }
 
 TEST_F(PopTest, LongTitleWidensTheLabelAndPullsTheArrow) {

@@ -15,6 +15,7 @@
 #include "AccountService.h"
 #include "AccountServiceTestSupport.h"
 #include "AccountWebServer.h"
+#include "CMDialogAndAlert.h"
 #include "CommonFileFunc.h"
 #include "DLTestSupport.h"
 #include "DLUserManagementTestSupport.h"
@@ -38,6 +39,7 @@
 #include "UIKit/Window.h"
 #include "YRKLTMyFundsViewController.h"
 #include "YRKLTMyLotteryViewController.h"
+#include "YrkAppUrlHandler.h"
 #include "YRKLTMyTicketsWelcomeViewController.h"
 #include "YRKLTPeerTestSupport.h"
 #include "YRKLTPaymentViewController.h"
@@ -117,7 +119,7 @@ class LotteryAccountPages : public ::testing::Test {
     YRKLTMyLotteryViewController::resetRefreshClock();
   }
   void TearDown() override {
-    for (const auto& alert : openLotteryAlerts()) alert->dismissWithClickedButtonIndex(0, false);
+    closeAlerts(0);
     YRKLotteryBaseViewController::setPayPages(nullptr);
     YRKProjectContext::sharedInstance().setShell(nullptr);
     YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
@@ -143,8 +145,17 @@ class LotteryAccountPages : public ::testing::Test {
   }
   // Lets the pushes and pops of the navigation finish on the virtual clock.
   void pass(double seconds = 0.6) { net.clock->clock().advanceStepwise(seconds); }
+  // The alerts open now: the pages' own and the shared dialog's.
+  std::vector<std::shared_ptr<ui::AlertView>> openAlerts() {
+    auto all = openLotteryAlerts();
+    if (auto shared = CMDialogAndAlert::sharedDialog().tipsAlert(); shared && shared->isVisible()) all.push_back(shared);
+    return all;
+  }
+  void closeAlerts(int64_t index) {
+    for (const auto& alert : openAlerts()) alert->dismissWithClickedButtonIndex(index, false);
+  }
   std::shared_ptr<ui::AlertView> alertSaying(const std::string& message) {
-    for (const auto& a : openLotteryAlerts())
+    for (const auto& a : openAlerts())
       if (a->message() == message || a->title() == message) return a;
     return nullptr;
   }
@@ -265,6 +276,35 @@ TEST_F(LotteryAccountPages, PaidOrderIsDrawnAndItsPrizeReachesBalanceAndRecords)
   EXPECT_EQ(row.type, "自购");
 }
 
+// The project page hands back to the application through its URL with the payment's answer:
+// the word that the order was paid closes as its button would (0 my lottery, else stay).
+TEST_F(LotteryAccountPages, TheProjectPagesReturnClosesThePaidWord) {
+  auto handler = std::make_shared<YrkAppUrlHandler>();
+  const std::string back = YrkAppUrlServices().ownScheme() + "://lottery?ltAPResult=";
+  auto& app = YRKAppContext::sharedInstance();
+  const bool wasFromUrl = app.appFromOpenUrl();
+  auto page = openPayment(order(2));
+  ASSERT_TRUE(page);
+  pressPay(*page, kPassword);
+  ASSERT_TRUE(wait([&] { return alertSaying("付款后请进行订单确认") != nullptr; }));
+  pass();
+  handler->openURL(back + "1", "");
+  EXPECT_FALSE(alertSaying("付款后请进行订单确认")) << "closed as 继续购彩";
+  EXPECT_TRUE(shell->tabs.empty());
+  EXPECT_EQ(nav->topViewController(), bet);
+
+  bet->jumpToNextPayController(order(2, "000"), 204, 0, bet);  // the password is remembered now
+  ASSERT_TRUE(wait([&] {
+    pass(0.1);
+    return alertSaying("付款后请进行订单确认") != nullptr;
+  }));
+  handler->openURL(back + "0", "");
+  app.setAppFromOpenUrl(wasFromUrl);
+  EXPECT_FALSE(alertSaying("付款后请进行订单确认")) << "closed as 我的彩票";
+  ASSERT_EQ(shell->tabs.size(), 1u);
+  EXPECT_EQ(shell->tabs[0], R"(3 {"forceRefresh":true,"resetPage":true})");
+}
+
 // The login password is taken on the device and remembered for the run: the next order pays
 // without the page; another text is the server's to check, and a refusal forgets the password.
 TEST_F(LotteryAccountPages, AnAcceptedPasswordIsRememberedAndTheNextOrderPaysWithoutThePage) {
@@ -281,7 +321,7 @@ TEST_F(LotteryAccountPages, AnAcceptedPasswordIsRememberedAndTheNextOrderPaysWit
   EXPECT_EQ(checks(), 0u) << "the login password is checked on the device";
   EXPECT_EQ(user.payPassword(), kPassword);
   pass();
-  for (const auto& alert : openLotteryAlerts()) alert->dismissWithClickedButtonIndex(1, false);
+  closeAlerts(1);
   ASSERT_EQ(nav->topViewController(), bet);
 
   // The next order: no page, paid at once.
@@ -294,7 +334,7 @@ TEST_F(LotteryAccountPages, AnAcceptedPasswordIsRememberedAndTheNextOrderPaysWit
   EXPECT_EQ(nav->topViewController(), bet) << "the payment page never showed";
   EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 6);
   pass();
-  for (const auto& alert : openLotteryAlerts()) alert->dismissWithClickedButtonIndex(1, false);
+  closeAlerts(1);
 
   // A text the server accepts is remembered too; one it refuses forgets it.
   user.setPayPassword("");

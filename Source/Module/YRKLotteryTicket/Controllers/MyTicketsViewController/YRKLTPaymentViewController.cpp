@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "CMDialogAndAlert.h"
 #include "CommonFormatFunc.h"
 #include "CryptoPrimitives.h"
 #include "DLUserManagement.h"
@@ -449,11 +450,14 @@ void YRKLTPaymentViewController::completed(const std::string& projectUrl) {
   }
   auto target = this->target();
   if (auto nav = navigationController(); nav && target) nav->popToViewController(target, false);
-  showLotteryAlert("", "付款后请进行订单确认", "我的彩票", "继续购彩", [](int64_t index) {
-    if (index != 0) return;
-    if (auto shell = YRKProjectContext::sharedInstance().shell())
-      shell->redirectLotteryTab(3, fnd::Value::dictionary({{"forceRefresh", true}, {"resetPage", true}}));
-  });
+  // Through the shared dialog: when the project page hands back to the application through its
+  // URL, that answer closes this dialog as the matching button would.
+  CMDialogAndAlert::setDialogTitleMessageCancelButtonTitleOtherButtonTitlesUsingBlock(
+      "", "付款后请进行订单确认", "我的彩票", std::string("继续购彩"), [](int64_t index) {
+        if (index != 0) return;
+        if (auto shell = YRKProjectContext::sharedInstance().shell())
+          shell->redirectLotteryTab(3, fnd::Value::dictionary({{"forceRefresh", true}, {"resetPage", true}}));
+      });
 }
 
 void YRKLTPaymentViewController::lostAnswer() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "Foundation/NotificationCenter.h"
 #include "LOGINDropDownList.h"
 #include "FloatViewsTestSupport.h"
@@ -54,6 +57,33 @@ TEST_F(DropDownTest, ListOpensUnderItsFieldAndReportsTheChosenRow) {
   driver.advance(0.2);
   EXPECT_FALSE(list->isShow());
   EXPECT_EQ(list->superview(), nullptr);
+}
+
+// Where a row's picture and title go for what it has, and that both keep their share when the
+// row is widened afterwards (a list as wide as a 375-point screen).
+TEST_F(DropDownTest, RowPartsTakeTheirShareAndStretchWithTheRow) {
+  struct Case {
+    std::optional<std::string> title, image;
+    gfx::Rect image300, title300, image375, title375;
+  };
+  const Case cases[] = {
+      {"沪A", "delete.png", {0, 0, 75, 40}, {75, 0, 225, 40}, {0, 0, 93.75, 40}, {93.75, 0, 281.25, 40}},
+      {"沪A", std::nullopt, {}, {0, 0, 300, 40}, {}, {0, 0, 375, 40}},
+      {std::nullopt, "delete.png", {112.5, 0, 75, 40}, {}, {140.625, 0, 93.75, 40}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title.value_or("(no title)"));
+    auto cell = std::make_shared<XDropDownPullUpListViewCell>("row");
+    cell->setFrame({0, 0, 300, 40});
+    cell->contentView()->setFrame(cell->bounds());
+    cell->fillData(c.title, c.image);
+    EXPECT_EQ(cell->imageV()->frame(), c.image300);
+    EXPECT_EQ(cell->titleL()->frame(), c.title300);
+    cell->setFrame({0, 0, 375, 40});
+    cell->contentView()->setFrame(cell->bounds());
+    EXPECT_EQ(cell->imageV()->frame(), c.image375);
+    EXPECT_EQ(cell->titleL()->frame(), c.title375);
+  }
 }
 
 TEST_F(DropDownTest, ListOpensUpwardNearTheBottomAndStaysOnScreen) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "Graphics/Context.h"
 #include "Graphics/TextLayout.h"
@@ -24,6 +25,18 @@ ScreenSides screenSides() {
 }
 
 double stripThickness() { return 1.5 * FloatNotificationWindow::kStatusBarThickness; }
+
+// Every line break becomes one space; a CR LF pair is one break, not two.
+std::string oneLine(const std::string& text) {
+  std::string line;
+  line.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    line += c == '\n' || c == '\r' ? ' ' : c;
+  }
+  return line;
+}
 
 }  // namespace notification_windows_detail
 
@@ -80,16 +93,15 @@ void FloatNotificationWindow::showFloatAlertView(const std::optional<std::string
   setUserInteractionEnabled(true);
   const int64_t orientation = statusBarOrientation();
   setTransform(transformForOrientation(*this, orientation));
-  std::string line = *text;
-  std::replace(line.begin(), line.end(), '\n', ' ');
-  std::replace(line.begin(), line.end(), '\r', ' ');
-  tipInfo_ = std::move(line);
+  tipInfo_ = notification_windows_detail::oneLine(*text);
   setNeedsDisplay();
   resetFloatWindowFrame(orientation);
   ui::Window::setHidden(false);
   restartHideTimer();
 }
 
+// The 5 seconds start again with each text shown rather than with each drawing pass, so that a
+// redraw for any other reason (a new font size, a theme change) does not keep the strip up.
 void FloatNotificationWindow::restartHideTimer() {
   std::weak_ptr<FloatNotificationWindow> weak = std::static_pointer_cast<FloatNotificationWindow>(shared_from_this());
   auto timer = fnd::Timer::scheduledTimer(kHideDelay, false, [weak](fnd::Timer& fired) {

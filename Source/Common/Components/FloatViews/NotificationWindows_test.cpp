@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "FloatViewsTestSupport.h"
 #include "UIKit/Screen.h"
@@ -61,6 +63,15 @@ TEST_F(NotificationWindowTest, StripSlidesAlongTheStatusBarAndHidesFiveSecondsAf
   driver.advance(0.6);
   EXPECT_TRUE(strip->isHidden());
   EXPECT_EQ(strip->frame(), (gfx::Rect{0, -30, 375, 30}));
+}
+
+TEST_F(NotificationWindowTest, EachLineBreakBecomesOneSpace) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"涨停\n封单", "涨停 封单"}, {"涨停\r\n封单", "涨停 封单"}, {"涨停\r封单", "涨停 封单"}, {"a\n\nb\r\n", "a  b "}};
+  for (const auto& [text, shown] : cases) {
+    strip->showFloatAlertView(text, true);
+    EXPECT_EQ(*strip->tipInfo(), shown);
+  }
 }
 
 TEST_F(NotificationWindowTest, TapHidesAtOnceAndReportsTheOwnersInformation) {

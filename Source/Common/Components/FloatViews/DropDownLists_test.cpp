@@ -7,6 +7,7 @@
 #include "LOGINDropDownList.h"
 #include "FloatViewsTestSupport.h"
 #include "UIKit/Event.h"
+#include "UIKit/Render.h"
 #include "UIKit/Screen.h"
 #include "XDropDownPullUpListView.h"
 
@@ -163,6 +164,30 @@ TEST_F(DropDownTest, ComboBoxUnfoldsAtMostEightRowsAndChoosesMaskedAccounts) {
   EXPECT_EQ(combo->frame(), (gfx::Rect{10, 10, 200, 35}));
   EXPECT_EQ(combo->textField()->text(), "55******99");
   EXPECT_EQ(combo->getContent(), "5566778899");
+}
+
+// The value shows in the field's own dark olive text colour, not in a greyed-out one, and a tap
+// on the field does not start editing it.
+TEST_F(DropDownTest, ComboBoxShowsItsValueInItsTextColourAndIsNotEdited) {
+  auto combo = std::make_shared<LOGINDropDownList>(gfx::Rect{10, 10, 200, 35});
+  container->addSubview(combo);
+  combo->setContent("0012345678");
+  ui::RenderOptions white;
+  white.background = gfx::Color::white();
+  const gfx::Image picture = ui::renderToImage(*combo->textField(), 1, white);
+  int olive = 0;  // text pixels with (61, 61, 16)'s red-over-blue cast
+  for (int y = 0; y < picture.pixelHeight(); ++y) {
+    for (int x = 0; x < picture.pixelWidth(); ++x) {
+      const uint32_t p = picture.pixelARGB(x, y);
+      const int r = int((p >> 16) & 0xff), b = int(p & 0xff);
+      if (r < 120 && r - b > 30) ++olive;
+    }
+  }
+  EXPECT_GT(olive, 10);
+
+  ASSERT_TRUE(driver.tap(*combo->textField()));
+  EXPECT_FALSE(combo->textField()->isFirstResponder());
+  EXPECT_EQ(combo->textField()->text(), "0012345678");
 }
 
 TEST_F(DropDownTest, MaskKeepsTheEndsOfAnAccount) {

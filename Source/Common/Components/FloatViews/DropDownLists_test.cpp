@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "Foundation/NotificationCenter.h"
 #include "LOGINDropDownList.h"
 #include "FloatViewsTestSupport.h"
 #include "UIKit/Event.h"
+#include "UIKit/Render.h"
 #include "UIKit/Screen.h"
 #include "XDropDownPullUpListView.h"
 
@@ -54,6 +58,33 @@ TEST_F(DropDownTest, ListOpensUnderItsFieldAndReportsTheChosenRow) {
   driver.advance(0.2);
   EXPECT_FALSE(list->isShow());
   EXPECT_EQ(list->superview(), nullptr);
+}
+
+// Where a row's picture and title go for what it has, and that both keep their share when the
+// row is widened afterwards (a list as wide as a 375-point screen).
+TEST_F(DropDownTest, RowPartsTakeTheirShareAndStretchWithTheRow) {
+  struct Case {
+    std::optional<std::string> title, image;
+    gfx::Rect image300, title300, image375, title375;
+  };
+  const Case cases[] = {
+      {"沪A", "delete.png", {0, 0, 75, 40}, {75, 0, 225, 40}, {0, 0, 93.75, 40}, {93.75, 0, 281.25, 40}},
+      {"沪A", std::nullopt, {}, {0, 0, 300, 40}, {}, {0, 0, 375, 40}},
+      {std::nullopt, "delete.png", {112.5, 0, 75, 40}, {}, {140.625, 0, 93.75, 40}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title.value_or("(no title)"));
+    auto cell = std::make_shared<XDropDownPullUpListViewCell>("row");
+    cell->setFrame({0, 0, 300, 40});
+    cell->contentView()->setFrame(cell->bounds());
+    cell->fillData(c.title, c.image);
+    EXPECT_EQ(cell->imageV()->frame(), c.image300);
+    EXPECT_EQ(cell->titleL()->frame(), c.title300);
+    cell->setFrame({0, 0, 375, 40});
+    cell->contentView()->setFrame(cell->bounds());
+    EXPECT_EQ(cell->imageV()->frame(), c.image375);
+    EXPECT_EQ(cell->titleL()->frame(), c.title375);
+  }
 }
 
 TEST_F(DropDownTest, ListOpensUpwardNearTheBottomAndStaysOnScreen) {
@@ -133,6 +164,30 @@ TEST_F(DropDownTest, ComboBoxUnfoldsAtMostEightRowsAndChoosesMaskedAccounts) {
   EXPECT_EQ(combo->frame(), (gfx::Rect{10, 10, 200, 35}));
   EXPECT_EQ(combo->textField()->text(), "55******99");
   EXPECT_EQ(combo->getContent(), "5566778899");
+}
+
+// The value shows in the field's own dark olive text colour, not in a greyed-out one, and a tap
+// on the field does not start editing it.
+TEST_F(DropDownTest, ComboBoxShowsItsValueInItsTextColourAndIsNotEdited) {
+  auto combo = std::make_shared<LOGINDropDownList>(gfx::Rect{10, 10, 200, 35});
+  container->addSubview(combo);
+  combo->setContent("0012345678");
+  ui::RenderOptions white;
+  white.background = gfx::Color::white();
+  const gfx::Image picture = ui::renderToImage(*combo->textField(), 1, white);
+  int olive = 0;  // text pixels with (61, 61, 16)'s red-over-blue cast
+  for (int y = 0; y < picture.pixelHeight(); ++y) {
+    for (int x = 0; x < picture.pixelWidth(); ++x) {
+      const uint32_t p = picture.pixelARGB(x, y);
+      const int r = int((p >> 16) & 0xff), b = int(p & 0xff);
+      if (r < 120 && r - b > 30) ++olive;
+    }
+  }
+  EXPECT_GT(olive, 10);
+
+  ASSERT_TRUE(driver.tap(*combo->textField()));
+  EXPECT_FALSE(combo->textField()->isFirstResponder());
+  EXPECT_EQ(combo->textField()->text(), "0012345678");
 }
 
 TEST_F(DropDownTest, MaskKeepsTheEndsOfAnAccount) {

@@ -31,7 +31,9 @@ class LOGINDropDownList::Parts : public ui::TextFieldDelegate,
   explicit Parts(LOGINDropDownList* owner) : o_(owner) {}
   void detach() { o_ = nullptr; }
 
-  // Text field
+  // Text field. The field stays enabled (a disabled one greys its text out) and refuses editing
+  // here instead.
+  bool textFieldShouldBeginEditing(ui::TextField&) override { return false; }
   void textFieldDidBeginEditing(ui::TextField&) override {
     if (!o_) return;
     o_->setShowList(false);
@@ -108,7 +110,6 @@ LOGINDropDownList::LOGINDropDownList(const gfx::Rect& frame, int32_t type) : ui:
   textField_->setBorderStyle(ui::TextBorderStyle::None);
   textField_->setTextAlignment(gfx::TextAlignment::Center);
   textField_->setTextColor(gfx::Color::fromRGB(61, 61, 16));
-  textField_->setEnabled(false);
   UIView_Util::setBorderWidth(*textField_, 1);
   UIView_Util::setBorderColor(*textField_, gfx::Color::lightGray());
   textField_->setDelegate(parts_);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "Graphics/Context.h"
 #include "Graphics/TextLayout.h"
 #include "UIControl+BlockActionInvoke.h"
 #include "UIKit/Screen.h"
 #include "UIKit/TapGestureRecognizer.h"
+#include "UIKit/ViewController.h"
 #include "UIView+Util.h"
 
 namespace yrk {
@@ -25,6 +27,30 @@ ScreenSides screenSides() {
 
 double stripThickness() { return 1.5 * FloatNotificationWindow::kStatusBarThickness; }
 
+// The status bar's frame in portrait screen points: along the edge the turned interface puts it.
+gfx::Rect statusBarFrame() {
+  const auto [shorter, longer] = screenSides();
+  const double s = FloatNotificationWindow::kStatusBarThickness;
+  switch (FloatNotificationWindow::statusBarOrientation()) {
+    case 2: return {0, longer - s, shorter, s};
+    case 3: return {shorter - s, 0, s, longer};
+    case 4: return {0, 0, s, longer};
+    default: return {0, 0, shorter, s};
+  }
+}
+
+// Every line break becomes one space; a CR LF pair is one break, not two.
+std::string oneLine(const std::string& text) {
+  std::string line;
+  line.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    line += c == '\n' || c == '\r' ? ' ' : c;
+  }
+  return line;
+}
+
 }  // namespace notification_windows_detail
 
 FloatNotificationWindow::FloatNotificationWindow(const gfx::Rect& frame) : ui::Window(frame) {
@@ -39,7 +65,10 @@ FloatNotificationWindow::FloatNotificationWindow(const gfx::Rect& frame) : ui::W
 }
 
 int64_t FloatNotificationWindow::statusBarOrientation() {
-  const auto o = int64_t(ui::Screen::main().orientation());
+  // The status bar turns with the key window's interface, not with the device: a page that
+  // keeps to portrait keeps the bar on top however the phone is held.
+  auto window = ui::WindowRegistry::shared().keyWindow();
+  const auto o = window ? int64_t(ui::interfaceOrientation(*window)) : int64_t(1);
   return o >= 1 && o <= 4 ? o : 1;
 }
 
@@ -80,16 +109,15 @@ void FloatNotificationWindow::showFloatAlertView(const std::optional<std::string
   setUserInteractionEnabled(true);
   const int64_t orientation = statusBarOrientation();
   setTransform(transformForOrientation(*this, orientation));
-  std::string line = *text;
-  std::replace(line.begin(), line.end(), '\n', ' ');
-  std::replace(line.begin(), line.end(), '\r', ' ');
-  tipInfo_ = std::move(line);
+  tipInfo_ = notification_windows_detail::oneLine(*text);
   setNeedsDisplay();
   resetFloatWindowFrame(orientation);
   ui::Window::setHidden(false);
   restartHideTimer();
 }
 
+// The 5 seconds start again with each text shown rather than with each drawing pass, so that a
+// redraw for any other reason (a new font size, a theme change) does not keep the strip up.
 void FloatNotificationWindow::restartHideTimer() {
   std::weak_ptr<FloatNotificationWindow> weak = std::static_pointer_cast<FloatNotificationWindow>(shared_from_this());
   auto timer = fnd::Timer::scheduledTimer(kHideDelay, false, [weak](fnd::Timer& fired) {
@@ -175,8 +203,7 @@ StatusBarWindow::StatusBarWindow(const gfx::Rect& frame) : ui::Window(frame) {
 }
 
 std::shared_ptr<StatusBarWindow> StatusBarWindow::statusBarWindow() {
-  const double width = ui::Screen::main().bounds().width();
-  auto window = std::make_shared<StatusBarWindow>(gfx::Rect{0, 0, width, FloatNotificationWindow::kStatusBarThickness});
+  auto window = std::make_shared<StatusBarWindow>(notification_windows_detail::statusBarFrame());
   std::weak_ptr<StatusBarWindow> weak = window;
   auto tap = UIGestureRecognizer_TargetAction::initWithActionBlock<ui::TapGestureRecognizer>(
       [weak](ui::GestureRecognizer& r) {

@@ -10,12 +10,13 @@
 // `userInfo` the owner attached.
 //
 // Geometry: S and L are the screen's shorter and longer side (whole points), s the status bar's
-// thickness (20), T = 1.5 s. Orientations count as the status bar's: 1 portrait (strip along the
-// top), 2 upside down (bottom), 3 bar along the right edge, 4 along the left edge; see
-// startFrame / endFrame.
+// thickness (20), T = 1.5 s. Orientations count as the status bar's, which turns with the key
+// window's interface (not with the device): 1 portrait (strip along the top), 2 upside down
+// (bottom), 3 bar along the right edge, 4 along the left edge; see startFrame / endFrame.
 //
-// StatusBarWindow: a clear window over the status bar, one level above it, that tells its
-// delegate statusBarWindowClick when a tap is recognised on it.
+// StatusBarWindow: a clear window over the status bar (along whichever edge the interface puts
+// it), one level above it, that tells its delegate statusBarWindowClick when a tap is recognised
+// on it.
 //
 // Main thread only.
 

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "FloatViewsTestSupport.h"
 #include "UIKit/Screen.h"
+#include "UIKit/ViewController.h"
 
 namespace yrk {
 namespace NotificationWindows_test {
@@ -63,6 +66,15 @@ TEST_F(NotificationWindowTest, StripSlidesAlongTheStatusBarAndHidesFiveSecondsAf
   EXPECT_EQ(strip->frame(), (gfx::Rect{0, -30, 375, 30}));
 }
 
+TEST_F(NotificationWindowTest, EachLineBreakBecomesOneSpace) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"涨停\n封单", "涨停 封单"}, {"涨停\r\n封单", "涨停 封单"}, {"涨停\r封单", "涨停 封单"}, {"a\n\nb\r\n", "a  b "}};
+  for (const auto& [text, shown] : cases) {
+    strip->showFloatAlertView(text, true);
+    EXPECT_EQ(*strip->tipInfo(), shown);
+  }
+}
+
 TEST_F(NotificationWindowTest, TapHidesAtOnceAndReportsTheOwnersInformation) {
   auto recorder = std::make_shared<ClickRecorder>();
   strip->setNotifDelegate(recorder);
@@ -78,15 +90,25 @@ TEST_F(NotificationWindowTest, TapHidesAtOnceAndReportsTheOwnersInformation) {
   EXPECT_EQ(recorder->clicks.size(), 1u);
 }
 
+class TurningPage : public ui::ViewController {
+ public:
+  bool shouldAutorotate() const override { return true; }
+  ui::InterfaceOrientationMask supportedInterfaceOrientations() const override {
+    return ui::InterfaceOrientationMask::All;
+  }
+};
+
+// The strip goes where the status bar is: along the edge of the key window's turned interface.
 TEST_F(NotificationWindowTest, StripFollowsTheStatusBarEdge) {
+  ui::setRootViewController(*window, std::make_shared<TurningPage>());
   struct Case {
-    ui::DeviceOrientation orientation;
+    ui::InterfaceOrientation orientation;
     gfx::Rect start, end;
   };
-  for (const Case& c : {Case{ui::DeviceOrientation::PortraitUpsideDown, {0, 667, 375, 30}, {0, 637, 375, 30}},
-                        Case{ui::DeviceOrientation::LandscapeLeft, {375, 0, 30, 667}, {345, 0, 30, 667}},
-                        Case{ui::DeviceOrientation::LandscapeRight, {-30, 0, 30, 667}, {0, 0, 30, 667}}}) {
-    ui::Screen::main().setOrientation(c.orientation);
+  for (const Case& c : {Case{ui::InterfaceOrientation::PortraitUpsideDown, {0, 667, 375, 30}, {0, 637, 375, 30}},
+                        Case{ui::InterfaceOrientation::LandscapeRight, {375, 0, 30, 667}, {345, 0, 30, 667}},
+                        Case{ui::InterfaceOrientation::LandscapeLeft, {-30, 0, 30, 667}, {0, 0, 30, 667}}}) {
+    ASSERT_TRUE(ui::rotateWindow(*window, c.orientation, 0));
     auto s = std::make_shared<FloatNotificationWindow>();
     s->showFloatAlertView("横屏", true);
     EXPECT_TRUE(near(s->presentationFrame(), c.start)) << int(c.orientation);
@@ -94,6 +116,32 @@ TEST_F(NotificationWindowTest, StripFollowsTheStatusBarEdge) {
     EXPECT_TRUE(near(s->frame(), c.end)) << int(c.orientation);
     s->hiddenFloatAlertView(false);
   }
+}
+
+// The status bar window covers the bar wherever the turned interface puts it.
+TEST_F(NotificationWindowTest, StatusBarWindowSitsOverTheTurnedStatusBar) {
+  ui::setRootViewController(*window, std::make_shared<TurningPage>());
+  struct Case {
+    ui::InterfaceOrientation orientation;
+    gfx::Rect frame;
+  };
+  for (const Case& c : {Case{ui::InterfaceOrientation::LandscapeRight, {355, 0, 20, 667}},
+                        Case{ui::InterfaceOrientation::LandscapeLeft, {0, 0, 20, 667}},
+                        Case{ui::InterfaceOrientation::PortraitUpsideDown, {0, 647, 375, 20}},
+                        Case{ui::InterfaceOrientation::Portrait, {0, 0, 375, 20}}}) {
+    ASSERT_TRUE(ui::rotateWindow(*window, c.orientation, 0));
+    EXPECT_EQ(StatusBarWindow::statusBarWindow()->frame(), c.frame) << int(c.orientation);
+  }
+}
+
+// A device held sideways under a page that keeps to portrait leaves the status bar on top, and
+// the strip with it.
+TEST_F(NotificationWindowTest, StripStaysOnTopWhileTheInterfaceKeepsToPortrait) {
+  ui::Screen::main().setOrientation(ui::DeviceOrientation::LandscapeLeft);
+  strip->showFloatAlertView("竖屏页面", true);
+  driver.advance(0.6);
+  EXPECT_TRUE(near(strip->frame(), (gfx::Rect{0, 0, 375, 30})));
+  EXPECT_EQ(strip->transform(), gfx::AffineTransform::identity());
 }
 
 TEST_F(NotificationWindowTest, StatusBarWindowReportsRecognisedTaps) {

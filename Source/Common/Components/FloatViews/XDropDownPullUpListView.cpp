@@ -21,6 +21,11 @@ XDropDownPullUpListViewCell::XDropDownPullUpListViewCell(std::string reuseIdenti
   titleL_ = std::make_shared<ui::Label>();
   titleL_->setAdjustsFontSizeToFitWidth(true);
   titleL_->setTextAlignment(gfx::TextAlignment::Center);
+  // Both keep their share of the row (a quarter, three quarters, or centred) when it resizes.
+  using M = ui::AutoresizingMask;
+  const M stretch = M::FlexibleLeftMargin | M::FlexibleWidth | M::FlexibleRightMargin | M::FlexibleHeight;
+  imageV_->setAutoresizingMask(stretch);
+  titleL_->setAutoresizingMask(stretch);
   contentView()->addSubview(imageV_);
   contentView()->addSubview(titleL_);
 }

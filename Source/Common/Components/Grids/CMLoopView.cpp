@@ -38,6 +38,16 @@ class CMLoopView::ScrollEvents : public ui::ScrollViewDelegate {
   void scrollViewDidEndScrollingAnimation(ui::ScrollView& sv) override {
     if (auto d = receiver()) d->scrollViewDidEndScrollingAnimation(sv);
   }
+  void scrollViewDidZoom(ui::ScrollView& sv) override {
+    if (auto d = receiver()) d->scrollViewDidZoom(sv);
+  }
+  bool scrollViewShouldScrollToTop(ui::ScrollView& sv) override {
+    auto d = receiver();
+    return !d || d->scrollViewShouldScrollToTop(sv);
+  }
+  void scrollViewDidScrollToTop(ui::ScrollView& sv) override {
+    if (auto d = receiver()) d->scrollViewDidScrollToTop(sv);
+  }
 
  private:
   std::shared_ptr<CMLoopViewDelegate> receiver() const { return owner_ ? owner_->loopDelegate() : nullptr; }

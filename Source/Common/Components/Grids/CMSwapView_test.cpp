@@ -221,6 +221,31 @@ TEST_F(CMLoopViewTest, EveryPageShownHasAViewOfItsOwn) {
   EXPECT_EQ(UIView_LoopView::loopReuseIdentifier(*loop->viewAtIndex(4)), "IDX:1");
 }
 
+// The loop delegate hears the scroll-to-top and zoom events too, and its answer on scrolling to
+// the top is the one the scroll view follows.
+struct TopAndZoomPages : LoopPages {
+  bool allowTop = false;
+  std::vector<std::string> heard;
+  bool scrollViewShouldScrollToTop(ui::ScrollView&) override {
+    heard.push_back("shouldScrollToTop");
+    return allowTop;
+  }
+  void scrollViewDidScrollToTop(ui::ScrollView&) override { heard.push_back("didScrollToTop"); }
+  void scrollViewDidZoom(ui::ScrollView&) override { heard.push_back("didZoom"); }
+};
+
+TEST_F(CMLoopViewTest, TopAndZoomEventsArePassedOn) {
+  auto events = std::make_shared<TopAndZoomPages>();
+  pages = events;
+  auto loop = make();
+  EXPECT_FALSE(loop->scrollToTop()) << "a delegate that refuses keeps the loop where it is";
+  events->allowTop = true;
+  EXPECT_TRUE(loop->scrollToTop());
+  loop->delegate()->scrollViewDidZoom(*loop);
+  EXPECT_EQ(events->heard, (std::vector<std::string>{"shouldScrollToTop", "shouldScrollToTop", "didScrollToTop",
+                                                      "didZoom"}));
+}
+
 TEST_F(CMLoopViewTest, OnePageStaysStillWithItsIndicatorHidden) {
   pages->count = 1;
   auto loop = make();

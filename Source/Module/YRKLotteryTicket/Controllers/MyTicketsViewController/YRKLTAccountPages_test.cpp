@@ -329,7 +329,7 @@ TEST_F(LotteryAccountPages, AnAcceptedPasswordIsRememberedAndTheNextOrderPaysWit
   // Paid once the word of the payment shows (the server takes the money before it answers).
   ASSERT_TRUE(wait([&] {
     pass(0.1);
-    return ordersSent() == 2 && !openLotteryAlerts().empty();
+    return ordersSent() == 2 && alertSaying("付款后请进行订单确认") != nullptr;
   }));
   EXPECT_EQ(nav->topViewController(), bet) << "the payment page never showed";
   EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 6);
@@ -392,7 +392,7 @@ TEST_F(LotteryAccountPages, TooLittleMoneyLeadsToTheRechargeAndAnEqualBalancePay
   pass();
   auto exact = openPayment(order(10, "000"));
   ASSERT_TRUE(exact);
-  EXPECT_TRUE(openLotteryAlerts().empty()) << "an amount equal to the balance is no shortfall";
+  EXPECT_TRUE(openAlerts().empty()) << "an amount equal to the balance is no shortfall";
   pressPay(*exact, kPassword);
   ASSERT_TRUE(wait([&] { return exact->state() == YRKLTPaymentViewController::State::Paid; }));
   EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUserId), 0);
@@ -846,7 +846,7 @@ TEST_F(LotteryAccountPages, Gallery) {
     pressPay(*page, kPassword);
     ASSERT_TRUE(wait([&] { return page->state() == YRKLTPaymentViewController::State::Paid; }));
     pass();
-    for (const auto& alert : openLotteryAlerts()) alert->dismissWithClickedButtonIndex(0, false);
+    closeAlerts(0);
     serverTime += 86400;
   }
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "AdvertisementMarquView.h"
+#include "CMLabel.h"
 #include "DLUserManagement.h"
 #include "DodEdarCarouseView.h"
 #include "Foundation/Dispatch.h"
@@ -86,37 +87,6 @@ Pointer makePointer(double w, double h) {
   p.view->layer()->addSublayer(p.line);
   return p;
 }
-
-// The touch feedback behind a list row: paints on touch start, reports the end (0.1 s later, on
-// the main queue, as the shared touch-feedback view does) and the cancellation.
-class RowTouchView : public ui::View {
- public:
-  using Callback = std::function<void()>;
-  static constexpr double kReleaseDelay = 0.1;
-
-  explicit RowTouchView(const gfx::Rect& frame) : ui::View(frame) {}
-  Callback start, end, cancel;
-
-  void touchesBegan(const ui::TouchSet& touches, const ui::Event* event) override {
-    ui::View::touchesBegan(touches, event);
-    if (start) start();
-  }
-  void touchesEnded(const ui::TouchSet& touches, const ui::Event* event) override {
-    ui::View::touchesEnded(touches, event);
-    later(end);
-  }
-  void touchesCancelled(const ui::TouchSet& touches, const ui::Event* event) override {
-    ui::View::touchesCancelled(touches, event);
-    later(cancel);
-  }
-
- private:
-  void later(const Callback& callback) {
-    if (!callback) return;
-    auto keep = shared_from_this();
-    fnd::DispatchQueue::mainQueue().after(kReleaseDelay, [keep, callback] { callback(); });
-  }
-};
 
 bool isLandscape(ui::InterfaceOrientation o) {
   return o == ui::InterfaceOrientation::LandscapeLeft || o == ui::InterfaceOrientation::LandscapeRight;
@@ -479,20 +449,19 @@ void YRKStockBaseViewController::cmTilePanelViewDoRenderTileView(CMTilePanelView
   auto pressed = std::make_shared<ui::View>(gfx::Rect{1, 0, b.size.width - 2, b.size.height});
   pressed->setBackgroundColor(gfx::Color::clear());
   tile->insertSubviewAtIndex(pressed, 0);
-  auto touch = std::make_shared<d::RowTouchView>(pressed->bounds());
-  pressed->insertSubviewAtIndex(touch, 0);
   std::weak_ptr<ui::View> weakPressed = pressed;
   std::weak_ptr<YRKStockBaseViewController> weak = sharedAs<YRKStockBaseViewController>();
-  touch->start = [weakPressed] {
-    if (auto p = weakPressed.lock()) p->setBackgroundColor(d::themeColor(d::kDropLineColor));
-  };
-  touch->end = [weak, weakPressed, r, text] {
-    if (auto self = weak.lock()) self->handleTitleViewItemSelectedAtIndex(r, text);
-    if (auto p = weakPressed.lock()) p->setBackgroundColor(gfx::Color::clear());
-  };
-  touch->cancel = [weakPressed] {
-    if (auto p = weakPressed.lock()) p->setBackgroundColor(gfx::Color::clear());
-  };
+  SmartView::smartViewWithSuperView(pressed)->bindTouchCallbacks(
+      [weakPressed](const std::shared_ptr<SmartView>&) {
+        if (auto p = weakPressed.lock()) p->setBackgroundColor(d::themeColor(d::kDropLineColor));
+      },
+      [weak, weakPressed, r, text](const std::shared_ptr<SmartView>&) {
+        if (auto self = weak.lock()) self->handleTitleViewItemSelectedAtIndex(r, text);
+        if (auto p = weakPressed.lock()) p->setBackgroundColor(gfx::Color::clear());
+      },
+      [weakPressed](const std::shared_ptr<SmartView>&) {
+        if (auto p = weakPressed.lock()) p->setBackgroundColor(gfx::Color::clear());
+      });
 
   std::weak_ptr<ui::View> weakSeparator = separator;
   std::weak_ptr<ui::Label> weakLabel = label;

@@ -256,7 +256,15 @@ TEST_F(StockBaseTest, DropDownTitleListsTheChoicesAndReportsTheTappedOne) {
   EXPECT_EQ(scroll->contentSize().height, 132);
 
   ASSERT_NE(driver.findText("上证A股"), nullptr);
+  // Each row's press feedback is the shared touch-feedback view, behind the row's content.
+  const auto feedback = ui::test::findAll(*list, ui::test::Query::ofClass("SmartView"));
+  ASSERT_EQ(feedback.size(), 3u);
+  const auto pressed = feedback[1]->superview();
+  ASSERT_NE(pressed, nullptr);
+  EXPECT_EQ(pressed->superview()->subviews().front(), pressed);
+  EXPECT_EQ(pressed->backgroundColor(), gfx::Color::clear());
   ASSERT_TRUE(driver.tapAt(*scroll, {68, 44 + 22}));  // the second row
+  EXPECT_NE(pressed->backgroundColor(), gfx::Color::clear()) << "painted while pressed";
   driver.advance(0.5);
   ASSERT_EQ(page->chosen.size(), 1u);
   EXPECT_EQ(page->chosen[0], (std::pair<int64_t, std::string>{1, "上证A股"}));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LoadingTestSupport.h"
+#include "UIKit/Render.h"
 
 namespace yrk {
 namespace CMLabel_test {
@@ -27,6 +28,42 @@ TEST(CMLabelTest, TextRectFollowsTheVerticalAlignment) {
     EXPECT_DOUBLE_EQ(r.y(), c.y) << "alignment " << c.alignment;
     EXPECT_DOUBLE_EQ(r.height(), textHeight);
     EXPECT_DOUBLE_EQ(r.width(), 200);
+  }
+}
+
+class CMLabelDrawTest : public test::LoadingWindowTest {
+ protected:
+  CMLabelDrawTest() : LoadingWindowTest({375, 200}) {}
+};
+
+TEST_F(CMLabelDrawTest, TextIsDrawnWhereTheAlignmentPutsIt) {
+  window->setBackgroundColor(gfx::Color::white());
+  auto label = std::make_shared<CMLabel>(gfx::Rect{0, 20, 375, 120});
+  label->setText("行情");
+  label->setFont(gfx::Font::systemFont(14));
+  window->addSubview(label);
+  // The first and last rows of the window that hold ink.
+  auto inkRows = [&] {
+    const gfx::Image shot = ui::renderToImage(*window, 1);
+    int first = -1, last = -1;
+    for (int y = 0; y < shot.pixelHeight(); ++y)
+      for (int x = 0; x < shot.pixelWidth(); ++x)
+        if (shot.colorAt(x, y).r < 0.5) {
+          if (first < 0) first = y;
+          last = y;
+          break;
+        }
+    return std::pair{first, last};
+  };
+  struct Case {
+    int32_t alignment;
+    int top, bottom;  // the rows the ink must lie within
+  };
+  for (const Case& c : {Case{0, 20, 40}, Case{1, 68, 92}, Case{2, 120, 140}, Case{7, 68, 92}}) {
+    label->setVerticalAlignment(c.alignment);
+    const auto [first, last] = inkRows();
+    EXPECT_GE(first, c.top) << "alignment " << c.alignment;
+    EXPECT_LE(last, c.bottom) << "alignment " << c.alignment;
   }
 }
 

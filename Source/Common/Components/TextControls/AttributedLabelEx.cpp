@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "Foundation/Text.h"
 #include "Graphics/Context.h"
 #include "UIImage+Util.h"
 #include "UIKit/Application.h"
@@ -23,13 +24,20 @@ gfx::Image loadImage(const std::string& name) {
   return UIImage_Util::bundleImageNamed(name);
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+// White space and line breaks as the platform counts them: the control characters from tab to
+// carriage return, the Unicode space separators (no-break and ideographic spaces among them),
+// NEL and the line and paragraph separators. All lie in the basic plane: one UTF-16 unit each.
+bool isSpace(char16_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
 
 std::string trimmed(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && isSpace(s[b])) ++b;
-  while (e > b && isSpace(s[e - 1])) --e;
-  return std::string(s.substr(b, e - b));
+  const std::u16string units = fnd::text::toUtf16(s);
+  size_t b = 0, e = units.size();
+  while (b < e && isSpace(units[b])) ++b;
+  while (e > b && isSpace(units[e - 1])) --e;
+  return fnd::text::fromUtf16(std::u16string_view(units).substr(b, e - b));
 }
 
 std::string replaceAll(std::string s, std::string_view from, std::string_view to) {
@@ -171,6 +179,16 @@ void AttributedLabelEx::setAutomaticallyAddLinksForType(uint64_t types) {
   setNeedsDisplay();
 }
 
+void AttributedLabelEx::setShadowColor(std::optional<gfx::Color> color) {
+  shadowColor_ = color;
+  setNeedsDisplay();
+}
+
+void AttributedLabelEx::setShadowOffset(gfx::Size offset) {
+  shadowOffset_ = offset;
+  setNeedsDisplay();
+}
+
 gfx::Size AttributedLabelEx::sizeThatFits(gfx::Size size) const {
   if (!attributedText_ || attributedText_->empty()) return {0, 0};
   const gfx::Size s = gfx::TextLayout(*attributedText_, size).size();
@@ -245,8 +263,20 @@ void AttributedLabelEx::drawRect(gfx::Context& ctx, const gfx::Rect& rect) {
   const gfx::AttributedString text = attributedTextWithLinks();
   layoutTextFrame(text);
   ctx.save();
+  if (shadowColor_) ctx.setShadow(shadowOffset_, 0, *shadowColor_);
   attachImages(ctx);
   drawKeywordHighlight(ctx);
+  if (shadowColor_) {
+    // Text drawing does not take the context's shadow: with no blur the shadow is the same
+    // glyphs in the shadow colour at the offset, drawn first.
+    ctx.clearShadow();
+    gfx::AttributedString shade = text;
+    gfx::TextAttributes colour;
+    colour.foregroundColor = *shadowColor_;
+    if (!shade.empty()) shade.addAttributes(colour, {0, shade.length()});
+    gfx::TextLayout(shade, drawingRect_.size).draw(ctx, {drawingRect_.origin.x + shadowOffset_.width,
+                                                         drawingRect_.origin.y + shadowOffset_.height});
+  }
   textFrame_->draw(ctx, drawingRect_.origin);
   ctx.restore();
 }

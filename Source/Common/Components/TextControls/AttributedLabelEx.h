@@ -121,6 +121,11 @@ class AttributedLabelEx : public ui::Label {
   void setHighlightedLinkColor(gfx::Color color) { highlightedLinkColor_ = color; }
   uint64_t automaticallyAddLinksForType() const { return automaticallyAddLinksForType_; }
   void setAutomaticallyAddLinksForType(uint64_t types);
+  // The label's text shadow (none by default): drawn with blur 0 at the offset (y down).
+  std::optional<gfx::Color> shadowColor() const { return shadowColor_; }
+  void setShadowColor(std::optional<gfx::Color> color);
+  gfx::Size shadowOffset() const { return shadowOffset_; }
+  void setShadowOffset(gfx::Size offset);
 
   std::shared_ptr<AttributedLabelExDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(const std::shared_ptr<AttributedLabelExDelegate>& delegate) { delegate_ = delegate; }
@@ -169,6 +174,8 @@ class AttributedLabelEx : public ui::Label {
   gfx::Color linkColor_ = gfx::Color::blue();
   gfx::Color highlightedLinkColor_ = gfx::Color::fromWhite(0.4, 0.3);
   uint64_t automaticallyAddLinksForType_ = kLinkTypeLink;
+  std::optional<gfx::Color> shadowColor_;
+  gfx::Size shadowOffset_{0, -1};
   std::weak_ptr<AttributedLabelExDelegate> delegate_;
   std::vector<AttributedLabelExRecord> keywordsData_;
   std::vector<AttributedLabelExRecord> imagesData_;

@@ -213,6 +213,23 @@ TEST_F(AttributedLabelExTest, ImagesArePaintedOverTheirPlaceholderRuns) {
   EXPECT_EQ(label->paintedImages()[0].name, "down.png");
 }
 
+TEST_F(AttributedLabelExTest, ShadowColourCastsAShadowUnderTheText) {
+  label->setAttString(gfx::AttributedString("公告内容"), {}, {});
+  auto redPixels = [](const gfx::Image& shot) {
+    int n = 0;
+    for (int y = 0; y < shot.pixelHeight(); ++y)
+      for (int x = 0; x < shot.pixelWidth(); ++x) {
+        const gfx::Color c = shot.colorAt(x, y);
+        n += c.r > 0.7 && c.g < 0.3 && c.b < 0.3;
+      }
+    return n;
+  };
+  EXPECT_EQ(redPixels(draw()), 0) << "no shadow colour, no shadow";
+  label->setShadowColor(gfx::Color::red());
+  label->setShadowOffset({2, 2});
+  EXPECT_GT(redPixels(draw()), 20);
+}
+
 TEST(AttributedLabelExTextTest, PlainTextIsCleanedAndRebuilt) {
   auto label = std::make_shared<AttributedLabelEx>(gfx::Rect{0, 0, 200, 40});
   EXPECT_EQ(label->highlightedLinkColor(), gfx::Color::fromWhite(0.4, 0.3));
@@ -223,6 +240,9 @@ TEST(AttributedLabelExTextTest, PlainTextIsCleanedAndRebuilt) {
   EXPECT_EQ(label->text(), "公告\n      内容");
   EXPECT_EQ(label->attributedText().string(), "公告\n      内容");
   EXPECT_EQ(label->attributedText().attributesAt(0).foregroundColor, gfx::Color::green());
+  // The platform's white space: ideographic and no-break spaces, line and paragraph separators.
+  label->setText("\u3000\u3000\u00A0公告\u2028 \u3000");
+  EXPECT_EQ(label->text(), "公告");
   label->setText("");
   EXPECT_EQ(label->sizeThatFits({200, 40}), (gfx::Size{0, 0}));
 

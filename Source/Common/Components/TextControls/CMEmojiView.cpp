@@ -211,6 +211,8 @@ void CMPartEmojiView::longPressGesture(ui::GestureRecognizer& recognizer) {
       } else if (bounds().contains(p)) {
         if (delegate) delegate->touchMove();
         setPopViewPositionWithPoint(p);
+        // Shown again when the finger comes back from outside the page or off the delete key:
+        // the bubble names what a release here would type.
         popView_->setHidden(false);
       } else {
         popView_->setHidden(true);

@@ -104,8 +104,9 @@ double TextField::horizontalInset() const {
   return 0;
 }
 
-gfx::Rect TextField::clearButtonRect() const {
-  const gfx::Rect& b = bounds();
+gfx::Rect TextField::clearButtonRect() const { return clearButtonRectForBounds(bounds()); }
+
+gfx::Rect TextField::clearButtonRectForBounds(const gfx::Rect& b) const {
   double right = b.size.width - horizontalInset();
   if (rightView_ && modeShows(rightViewMode_)) right -= rightView_->frame().size.width;
   return {right - kClearButtonSize - kClearButtonMargin + 3, std::floor((b.size.height - kClearButtonSize) / 2),
@@ -211,7 +212,9 @@ void TextField::drawRect(gfx::Context& ctx, const gfx::Rect&) {
     }
   }
   if (isClearButtonShown()) {
-    gfx::Rect r = clearButtonRect();
+    const gfx::Rect place = clearButtonRect();
+    const gfx::Rect r{place.midX() - kClearButtonSize / 2, place.midY() - kClearButtonSize / 2, kClearButtonSize,
+                      kClearButtonSize};
     ctx.setFillColor(gfx::Color::fromWhite(0.78));
     ctx.fillEllipseInRect(r.insetBy(2, 2));
     ctx.setStrokeColor(gfx::Color::white());

@@ -91,6 +91,10 @@ class TextField : public Control, public EditableText {
   // A tap on the clear button (test API): asks textFieldShouldClear, empties the text and posts
   // the text-did-change notification. Answers false when the button is not shown or refused.
   bool tapClearButton();
+  // Where the clear button sits for `bounds` (its glyph is centred there, a tap anywhere on it
+  // clears, the text stops before it). By default a 19-point square at the right edge, inside
+  // the border and left of a shown right view.
+  virtual gfx::Rect clearButtonRectForBounds(const gfx::Rect& bounds) const;
 
   const ViewPtr& leftView() const { return leftView_; }
   void setLeftView(ViewPtr view);

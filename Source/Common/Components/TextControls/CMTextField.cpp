@@ -76,9 +76,12 @@ void CMTextField::drawPlaceholderInRect(gfx::Context& ctx, const gfx::Rect&) {
   gfx::drawText(ctx, gfx::AttributedString(placeholder_, attributes), r, 1);
 }
 
-gfx::Rect CMTextField::clearButtonRectForBounds(const gfx::Rect& b) {
-  const gfx::Rect r{b.size.width - 50, 0, 50, b.size.height};
-  if (!text_controls::isDarkThemeCurrent()) return r;
+gfx::Rect CMTextField::clearButtonRectForBounds(const gfx::Rect& b) const {
+  return {b.size.width - 50, 0, 50, b.size.height};
+}
+
+void CMTextField::placeSelfClearBtn(const gfx::Rect& r) {
+  if (!text_controls::isDarkThemeCurrent()) return;
   if (!selfClearBtn_) {
     selfClearBtn_ = std::make_shared<ui::Button>(r);
     selfClearBtn_->setBackgroundColor(gfx::Color::clear());
@@ -95,7 +98,6 @@ gfx::Rect CMTextField::clearButtonRectForBounds(const gfx::Rect& b) {
   } else {
     selfClearBtn_->setFrame(r);
   }
-  return r;
 }
 
 void CMTextField::handleUITextFieldTextDidChangeNotification() {
@@ -104,7 +106,7 @@ void CMTextField::handleUITextFieldTextDidChangeNotification() {
 
 void CMTextField::layoutSubviews() {
   TextField::layoutSubviews();
-  clearButtonRectForBounds(bounds());
+  placeSelfClearBtn(clearButtonRectForBounds(bounds()));
 }
 
 void CMTextField::drawRect(gfx::Context& ctx, const gfx::Rect& rect) {

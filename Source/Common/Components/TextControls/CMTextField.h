@@ -50,13 +50,17 @@ class CMTextField : public ui::TextField {
 
   gfx::Rect placeHolderRect() const;
   void drawPlaceholderInRect(gfx::Context& ctx, const gfx::Rect& rect);
-  gfx::Rect clearButtonRectForBounds(const gfx::Rect& bounds);
+  // The clear button's place: the rightmost 50 points at full height (the platform's button sits
+  // there; the own picture is laid over it by the layout pass).
+  gfx::Rect clearButtonRectForBounds(const gfx::Rect& bounds) const override;
   void handleUITextFieldTextDidChangeNotification();
 
   void layoutSubviews() override;
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
 
  private:
+  void placeSelfClearBtn(const gfx::Rect& place);
+
   std::string placeholder_;
   std::optional<gfx::Color> placeholderTextColor_;
   std::optional<gfx::Font> placeholderTextFont_;

@@ -15,6 +15,7 @@ namespace CMTextField_test {
 
 class TextFieldsTest : public test::LoadingWindowTest {
  protected:
+  explicit TextFieldsTest(gfx::Size size = {320, 480}) : LoadingWindowTest(size) {}
   void SetUp() override {
     LoadingWindowTest::SetUp();
     startTheme = YRKUIThemeManger::sharedYRKUIThemeManger().themeIndex();
@@ -24,6 +25,11 @@ class TextFieldsTest : public test::LoadingWindowTest {
     LoadingWindowTest::TearDown();
   }
   uint64_t startTheme = 0;
+};
+
+class TextFieldsAt375Test : public TextFieldsTest {
+ protected:
+  TextFieldsAt375Test() : TextFieldsTest({375, 667}) {}
 };
 
 TEST_F(TextFieldsTest, PlaceholderDrawsInItsOwnRectColourAndFont) {
@@ -87,6 +93,33 @@ TEST_F(TextFieldsTest, OwnClearPictureInTheDarkThemeFollowsTheText) {
   ASSERT_TRUE(driver.typeText(*quiet, "6"));
   ASSERT_TRUE(quiet->selfClearBtn());
   EXPECT_TRUE(quiet->selfClearBtn()->isHidden());
+}
+
+// The search pages' field on a 375-point screen: the clear button itself takes the rightmost 50
+// points, so the text stops before it, a tap anywhere there clears, and in the dark theme only the
+// own picture shows there.
+TEST_F(TextFieldsAt375Test, ClearButtonTakesTheRightmostFiftyPoints) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  themes.changeThemeWithIndex(1);
+  auto field = CMTextField::init();
+  field->setFrame({40, 2, 315, 32});
+  field->setBackgroundColor(gfx::Color::black());
+  field->setClearButtonMode(ui::TextFieldViewMode::Always);
+  window->addSubview(field);
+  ASSERT_TRUE(driver.typeText(*field, "600036"));
+  EXPECT_LE(field->textRect().maxX(), 265);
+  ASSERT_TRUE(driver.tapAt(*field, {275, 16}));
+  EXPECT_EQ(field->text(), "");
+
+  themes.changeThemeWithIndex(0);
+  field->setNeedsLayout();
+  field->layoutIfNeeded();
+  ASSERT_TRUE(driver.typeText(*field, "6"));
+  ASSERT_TRUE(field->selfClearBtn());
+  EXPECT_FALSE(field->selfClearBtn()->isHidden());
+  const gfx::Image shot = ui::renderToImage(*window, 1);
+  const gfx::Color edge = shot.colorAt(40 + 315 - 8, 18);
+  EXPECT_LT(edge.r + edge.g + edge.b, 0.3) << "no second cross near the right edge";
 }
 
 TEST_F(TextFieldsTest, InsetsFieldKeepsTenPointsAtEachSide) {

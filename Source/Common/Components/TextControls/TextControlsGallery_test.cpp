@@ -285,6 +285,7 @@ ui::ViewPtr textFieldsPage(const gfx::Rect& bounds) {
   typed->setBackgroundColor(box);
   typed->setTextColor(themeColor(kTextColorID));
   typed->setText("600036");
+  typed->setClearButtonMode(ui::TextFieldViewMode::Always);
   root->addSubview(typed);
   typed->layoutIfNeeded();
   typed->handleUITextFieldTextDidChangeNotification();

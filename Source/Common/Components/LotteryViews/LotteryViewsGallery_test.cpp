@@ -1,8 +1,10 @@
 // Gallery pages of the lottery's shared views: the factory's controls (bar items on a bar,
 // separators, labels, buttons, fields), the attributed texts with a results grid, the countdown
-// and toggle buttons, and the empty order list's four types.
+// and toggle buttons, the empty order list's four types, and the welcome carousel's first and
+// last pages.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "YRKLTCustomTextField.h"
 #include "YRKLTSmallControls.h"
 #include "YRKLTUIUtil.h"
+#include "YRKLTWelcomeView.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -240,10 +243,22 @@ ui::ViewPtr noDataPage(const gfx::Rect& bounds) {
   return root;
 }
 
+// The welcome carousel over the page, at `page`.
+std::function<ui::ViewPtr(const gfx::Rect&)> welcomeAt(int64_t page) {
+  return [page](const gfx::Rect&) -> ui::ViewPtr {
+    auto welcome = YRKLTWelcomeView::defautlWelcomeView();
+    welcome->refreshView();
+    welcome->setContentOffset({welcome->bounds().width() * double(page), 0});
+    return welcome;
+  };
+}
+
 QUILLON_GALLERY_PAGE(LotteryViews, FactoryControls, galleryViewPage(factoryPage));
 QUILLON_GALLERY_PAGE(LotteryViews, AttributedTexts, galleryViewPage(attributedPage));
 QUILLON_GALLERY_PAGE(LotteryViews, CountdownAndToggles, galleryViewPage(countdownPage));
 QUILLON_GALLERY_PAGE_SIZED(LotteryViews, NoDataViews, 375, 880, galleryViewPage(noDataPage));
+QUILLON_GALLERY_PAGE(LotteryViews, WelcomeFirstPage, galleryViewPage(welcomeAt(0)));
+QUILLON_GALLERY_PAGE(LotteryViews, WelcomeLastPage, galleryViewPage(welcomeAt(3)));
 
 }  // namespace LotteryViewsGallery_test
 }  // namespace yrk

@@ -142,6 +142,7 @@ std::string YRKLTCountdownLabel::countdownText(double remaining) {
 
 void YRKLTCountdownLabel::startCountdown() {
   if (!startTime_ || !endTime_) return;
+  // A second start without an end would leave two timers ticking the one counter.
   endCountdown();
   finished_.store(false);
   ticks_.store(0);

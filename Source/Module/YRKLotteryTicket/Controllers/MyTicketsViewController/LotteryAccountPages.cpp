@@ -26,6 +26,8 @@
 #include "YRKLTSafeCenterViewController.h"
 #include "YRKLTVerifierPhoneNumberViewController.h"
 #include "YRKLTWithdrawalViewController.h"
+#include "YRKLTRedirectHandler.h"
+#include "YRKLTSmallControls.h"
 #include "YRKLTUIUtil.h"
 #include "YRKProjectContext.h"
 #include "YRKTour.h"
@@ -209,6 +211,8 @@ void registerLotteryAccountPages(fnd::ClassRegistry& registry) {
   YRKLotteryBaseViewController::registerPageClass<YRKLTBindingNewPhoneViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::registerPageClass<YRKLTUnbundlingOldPhoneViewController, YRKLTAccountBaseViewController>(registry);
   YRKLotteryBaseViewController::setPayPages(std::make_shared<LTAP::PayPages>());
+  // The empty order lists' "立即体验" opens its game as a lottery redirect does.
+  NODataView::setGameOpener([](int64_t game) { YRKLTRedirectHandler::sharedInstance().handleLocalLotteryRedirectCode(game); });
   YRKLTRechargeViewController::setAlipayPayer([](const std::string& order, const std::string& scheme) {
     sdk::AlipaySDK::payOrder(order, scheme, [](const fnd::Value& result) {
       if (result["resultStatus"].isString() && result["resultStatus"].str() != "9000")

@@ -54,6 +54,7 @@
 #include "YRKLTSessionKey.h"
 #include "YRKAppContext.h"
 #include "YRKLTUIUtil.h"
+#include "YRKPlaceholderPage.h"
 #include "YRKProjectContext.h"
 #include "YRKSubInterTestSupport.h"
 #include "YRKLTRechargeViewController.h"
@@ -83,6 +84,11 @@ class Shell : public YRKProjectShell {
   }
   void redirectLotteryTab(int64_t index, const fnd::Value& info) override {
     tabs.push_back(std::to_string(index) + " " + fnd::json::write(info));
+  }
+  // The navigation the lottery's redirects open pages on; none unless a test gives it.
+  std::weak_ptr<ui::NavigationController> navigation;
+  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override {
+    return navigation.lock();
   }
   // The addresses of the in-app web pages asked for (none is shown).
   mutable std::vector<std::string> webPages;
@@ -438,6 +444,48 @@ TEST_F(LotteryAccountPages, MyLotteryListsByDayLoadMoreAndARefreshThatReplaces) 
   settle();
   EXPECT_EQ(mine->selectedIndex(), 1);
   ASSERT_TRUE(wait([&] { return mine->noDataView() && !mine->noDataView()->isHidden(); })) << "nothing won yet";
+}
+
+// Each empty list offers its own game: the won and undrawn lists Quick3, the others the double
+// colour ball; the button opens it as a lottery redirect does.
+TEST_F(LotteryAccountPages, MyLotteryEmptyListsOpenTheirGame) {
+  shell->navigation = nav;
+  auto mine = push<YRKLTMyLotteryViewController>();
+  ASSERT_TRUE(wait([&] { return mine->userInfo() && mine->noDataView() && !mine->noDataView()->isHidden(); }));
+  // The page a redirect shows: presented (wrapped or not) or pushed, or a stand-in for it.
+  auto opened = [&]() -> std::string {
+    ui::ViewControllerPtr page = nav->presentedViewController();
+    if (auto wrapper = std::dynamic_pointer_cast<ui::NavigationController>(page)) page = wrapper->topViewController();
+    if (!page && nav->topViewController() != mine) page = nav->topViewController();
+    if (!page) return "";
+    if (auto standIn = std::dynamic_pointer_cast<YRKPlaceholderPage>(page)) return standIn->pageName();
+    return std::string(page->className());
+  };
+  const struct {
+    const char* segment;
+    const char* game;
+  } cases[] = {{"中奖", "YRKLTBetQuick3ViewController"},
+               {"待开奖", "YRKLTBetQuick3ViewController"},
+               {"追号", "YRKLTDoubleColorBallViewConTroller"},
+               {"全部", "YRKLTDoubleColorBallViewConTroller"}};
+  ui::test::Driver driver;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.segment);
+    ui::ViewPtr tab;
+    for (const auto& v : ui::test::findAll(*mine->segmentBar(), ui::test::Query::withText(c.segment))) tab = v;
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(driver.tap(*tab));
+    pass(2);
+    ASSERT_TRUE(wait([&] { return !mine->noDataView()->isHidden(); }));
+    auto button = ui::test::find(*mine->noDataView(), ui::test::Query::withText("立即体验"));
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(driver.tap(*button));
+    pass(2);
+    EXPECT_EQ(opened(), c.game);
+    if (nav->presentedViewController()) nav->dismissViewController(false);
+    nav->popToViewController(mine, false);
+    pass(2);
+  }
 }
 
 // The run's 360-second clock spares a page that shows again, not one made anew (the lottery

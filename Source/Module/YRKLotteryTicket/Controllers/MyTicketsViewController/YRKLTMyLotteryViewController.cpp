@@ -197,6 +197,7 @@ void YRKLTMyLotteryViewController::loadUIData() {
     // The empty state covers the list under the header and the bar.
     auto noData = std::make_shared<NODataView>(gfx::Rect{0, head, w, std::max(0.0, area.height() - head)},
                                                static_cast<int64_t>(i));
+    noData->updateView(static_cast<int64_t>(i));
     noData->setTag(LTML::kNoDataTag);
     noData->setHidden(true);
     table->addSubview(noData);
@@ -491,7 +492,9 @@ void YRKLTMyLotteryViewController::reloadList(int index) {
   const auto table = tables_[static_cast<size_t>(index)];
   if (!table) return;
   const bool empty = records_.sectionCount(index) == 0;
-  noData_[static_cast<size_t>(index)]->setHidden(!empty);
+  const auto noData = std::static_pointer_cast<NODataView>(noData_[static_cast<size_t>(index)]);
+  noData->setHidden(!empty);
+  if (empty) noData->updateView(index);
   const bool more = !empty && records_.recordCount(index) < totals_[static_cast<size_t>(index)];
   // One "加载更多" button, under the shown list when it has more.
   if (index == selected_) table->setTableFooterView(more ? loadMore_ : nullptr);

@@ -139,6 +139,22 @@ void clearTradeVerificationState() {
   verifier.setIsSameSecurityAddNewAccount(false);
 }
 
+// What the screen showed when a tour step failed, and the last messages the program put up, for
+// a failure seen only in a CI log.
+void tellFailedStep(const TourStepResult& result) {
+  if (result.ok()) return;
+  std::string shown;
+  for (const auto& text : ui::test::labelTexts()) {
+    if (shown.size() > 600) break;
+    shown += " | " + text;
+  }
+  std::string told;
+  const auto& toasts = ui::ToastCenter::shared().shownTexts();
+  for (size_t i = toasts.size() > 5 ? toasts.size() - 5 : 0; i < toasts.size(); ++i) told += " | " + toasts[i];
+  std::printf("tour step %s failed on %s (%s); the screen shows:%s; the last messages:%s\n", result.name.c_str(),
+              result.pageClass.c_str(), result.missing.c_str(), shown.c_str(), told.c_str());
+}
+
 class QuillonWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -225,6 +241,7 @@ class QuillonWindowTest : public ::testing::Test {
     QuillonTourWalker walker(delegate);
     if (pump) walker.setPump(std::move(pump));
     const auto results = walkTour(walker, seconds, [&](size_t, const TourStepResult& result) {
+      tellFailedStep(result);
       if (afterStep) afterStep(result);
       return true;
     });
@@ -1031,16 +1048,7 @@ class QuillonTourTest : public QuillonHttpsWindowTest {
     // A step waits this long for its page and data; the live rooms' pictures are drawn in
     // software, which under the sanitizers on a loaded machine can take most of it.
     const auto results = walkTour(walker, 60, [](size_t, const TourStepResult& result) {
-      // What the screen showed when a step failed, for a failure seen only in a CI log.
-      if (!result.ok()) {
-        std::string shown;
-        for (const auto& text : ui::test::labelTexts()) {
-          if (shown.size() > 600) break;
-          shown += " | " + text;
-        }
-        std::printf("tour step %s failed on %s; the screen shows:%s\n", result.name.c_str(),
-                    result.pageClass.c_str(), shown.c_str());
-      }
+      tellFailedStep(result);
       return true;
     }, keep);
     ASSERT_GE(results.size(), 20u);

@@ -179,6 +179,25 @@ void registerStockPageTourSteps(YRKTour& tour) {
               auto card = window ? window->viewWithTag(d::kOverlayTag) : nullptr;
               return YRKTourChecks::showsFigures(card, 6, "the quote detail card");
             }});
+  // The bar's more button: the minute actions over the page.
+  tour.add({"stock-minute-actions", 410,
+            [](YRKTourWalker& walker) {
+              if (!openStockPageFromMarket(walker)) return false;
+              walker.waitUntil([&] { return stockPageMissing(walker).empty(); });
+              if (!walker.tapIdentifier("trend-minute-actions")) return false;
+              walker.settle();
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto container = shownStockPage(walker);
+              auto actions = container ? container->minuteActions() : nullptr;
+              if (!actions || !actions->superview()) return "no minute actions over the stock page";
+              for (const char* text : {"分享好友", "添至桌面"})
+                if (!ui::test::find(*actions, ui::test::Query::withText(text))) return std::string("the actions lack ") + text;
+              const std::string first = actions->stockAddLabel()->text();
+              if (first != "添加自选" && first != "删除自选") return "the self-stock action reads \"" + first + "\"";
+              return {};
+            }});
   // The live-room carousel over the right end of the price row: a touch on its room opens the
   // room (walked with the live rooms).
   tour.add({"live-room-stock", 823,

@@ -79,6 +79,23 @@ std::optional<double> newStatusBarHeight(const fnd::Notification& notification) 
 // Posted by the application's navigation controller before it pops to its root page.
 constexpr char kWillPopToRoot[] = "kCMNavigationControllerWillPopToRootNotification";
 
+// The minute actions overlay's delegate: hands what the overlay reports to the container.
+class MinuteActionsDelegate : public MinutePopViewDelegate {
+ public:
+  explicit MinuteActionsDelegate(std::weak_ptr<YRKTrendContainerViewController> container)
+      : container_(std::move(container)) {}
+  bool answers(MinutePopViewDelegateMember) const override { return true; }
+  void minutePopViewType(CMMinutePopView&, int32_t type) override {
+    if (auto c = container_.lock()) c->performMinuteAction(type);
+  }
+  void minutePopViewTouches(CMMinutePopView&, const ui::Event*) override {
+    if (auto c = container_.lock()) c->hideMinuteActions();
+  }
+
+ private:
+  std::weak_ptr<YRKTrendContainerViewController> container_;
+};
+
 }  // namespace YRKTrendContainerViewController_detail
 
 using namespace YRKTrendContainerViewController_detail;
@@ -188,6 +205,9 @@ void YRKTrendContainerViewController::loadUIData() {
   titleContainer_ = std::make_shared<YRKTitleContainer>(gfx::Rect{w / 2 - 80, 0, 160, 44});
   navigationItem().setTitleView(titleContainer_);
   YRKStockBaseViewController_CustomNavigationItem::setSearchBtnItem(*this);
+  YRKStockBaseViewController_CustomNavigationItem::setMenuBtnItem(*this);
+  if (const auto items = YRKStockBaseViewController_CustomNavigationItem::rightBarButtonItems(*this); !items.empty())
+    if (const auto& more = items.back()->customView()) more->setIdentifier("trend-minute-actions");
   YRKStockBaseViewController_CustomNavigationItem::setBackBtn(*this);
   if (!stockList_.empty()) resetWithStockListCurrentIndex(stockList_, stockIndex_);
 }
@@ -227,6 +247,7 @@ void YRKTrendContainerViewController::viewWillDisappear(bool animated) {
   popToRootObserver_.reset();
   YRKPopoverView::removeAllPopoverView();
   YRKTradeLightningOrders::removeLightningOrders();
+  hideMinuteActions();
   isViewUpdate_ = false;
   if (auto side = SMSideMenuController::ofAppWindow()) side->setEnableGesture(true);
   if (auto cur = curTrend()) cur->hideTrend();
@@ -271,6 +292,7 @@ ui::InterfaceOrientationMask YRKTrendContainerViewController::supportedInterface
 
 void YRKTrendContainerViewController::willRotateToInterfaceOrientation(ui::InterfaceOrientation to, double) {
   YRKPopoverView::removeAllPopoverView();
+  hideMinuteActions();
   YRKTradeLightningOrders::removeLightningOrders();
   if (auto window = ui::WindowRegistry::shared().keyWindow())
     if (auto overlay = window->viewWithTag(9199)) overlay->removeFromSuperview();
@@ -412,6 +434,8 @@ void YRKTrendContainerViewController::setDataCount(uint64_t count, uint64_t inde
 void YRKTrendContainerViewController::resetWithItem(const std::shared_ptr<YRKStockModel>& item, bool) {
   if (!item) return;
   YRKPopoverView::removeAllPopoverView();
+  // The overlay's first action faces the security it was opened on.
+  if (item->code() != code_) hideMinuteActions();
   lastTrend_.reset();
   stockItem_ = item;
   // The browse history keeps only list entries with a valid code.
@@ -473,6 +497,45 @@ void YRKTrendContainerViewController::handleNaviBack(const Sender& sender) {
 void YRKTrendContainerViewController::handleSearchBtnPressed(const Sender& sender) {
   YRKCommonRequestModule::sharedInstance().addOperationItemCode(1214, code_);
   CustomNavigationItemHandlers::handleSearchBtnPressed(sender);
+}
+
+void YRKTrendContainerViewController::handleMenuBtnPressed(const Sender&) { showMinuteActions(); }
+
+void YRKTrendContainerViewController::showMinuteActions() {
+  if (!isViewLoaded() || !stockItem_ || code_.empty()) return;
+  hideMinuteActions();
+  if (!minuteActionsDelegate_)
+    minuteActionsDelegate_ = std::make_shared<MinuteActionsDelegate>(
+        std::dynamic_pointer_cast<YRKTrendContainerViewController>(shared_from_this()));
+  minuteActions_ = std::make_shared<CMMinutePopView>(view()->bounds(), minuteActionsDelegate_);
+  minuteActions_->hasAddStockBtn(YRKTrendViewController::selfStockCache().assertIsSelfStockWith(code_));
+  view()->addSubview(minuteActions_);
+  minuteActions_->popViewShow();
+}
+
+void YRKTrendContainerViewController::hideMinuteActions() {
+  if (!minuteActions_) return;
+  auto overlay = std::move(minuteActions_);
+  overlay->removeFromSuperview();
+  // The action running may be one of its buttons': the overlay goes once that has returned.
+  fnd::DispatchQueue::mainQueue().async([overlay = std::move(overlay)]() mutable { overlay.reset(); });
+}
+
+void YRKTrendContainerViewController::performMinuteAction(int32_t type) {
+  hideMinuteActions();
+  if (!stockItem_) return;
+  if (type == kCMMinutePopViewActionSelfStock) {
+    auto& cache = YRKTrendViewController::selfStockCache();
+    if (cache.assertIsSelfStockWith(code_)) cache.deleteStock(code_);
+    else cache.addSelfStock(stockItem_);
+    // The tool bar's add and delete buttons follow the new state.
+    if (marqueeView_) marqueeView_->refresh(stockType_, marketType_);
+    return;
+  }
+  auto page = curTrend();
+  const auto& action = YRKTrendViewController::hooks().minuteAction;
+  if (page && action && (type == kCMMinutePopViewActionShare || type == kCMMinutePopViewActionAddDesk))
+    action(*page, type);
 }
 
 std::vector<ui::ViewPtr> YRKTrendContainerViewController::pageViews() {

@@ -20,9 +20,16 @@
 // The container refreshes the current page when the market connection comes back while it is
 // the visible page ("DLDataManagementDidConnectToMarketServer").
 //
-// Navigation bar: the back button (every page is emptied, then the base's back) and the search
-// button (statistics 1214 with the code, then the search page). The title container is the
-// YRKTitleContainer of the pages' YRKTitleViews.
+// Navigation bar: the back button (every page is emptied, then the base's back), the search
+// button (statistics 1214 with the code, then the search page) and, left of it, the more button
+// ("trend-minute-actions"). The title container is the YRKTitleContainer of the pages' YRKTitleViews.
+//
+// Minute actions: the more button lays the translucent CMMinutePopView over the whole page under
+// the navigation bar, its first action facing the shown security's self-stock state ("添加自选" or
+// "删除自选"). Its self-stock action adds the security to (or deletes it from) the self-stock
+// cache and renews the tool bar's buttons; sharing and adding to the desktop go to the stock
+// page's minuteAction hook. Every action, and a touch on the overlay outside the buttons, takes
+// it away; so do leaving the page, turning it, and another security.
 //
 // Bottom tool bar (45 points under the pager; setToolBarMaker, else a plain YRKStockToolBar): it
 // gets the shown security at every reset and its refresh item refreshes the current page. It
@@ -42,7 +49,8 @@
 // tool bar to the bottom; in landscape, or with a zero-height bar, the layout stays.
 //
 // For the ui::test driver: the pager (circleControl(), identifier "trend-pager"), the pages
-// (trends()), the title container (titleContainer()), the tool bar (marqueeView(), "trend-toolbar").
+// (trends()), the title container (titleContainer()), the tool bar (marqueeView(), "trend-toolbar"),
+// the minute actions overlay while shown (minuteActions()).
 //
 // Main thread only.
 
@@ -53,6 +61,7 @@
 #include <string>
 #include <vector>
 
+#include "CMMinutePopView.h"
 #include "KVTPageControl.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKStockBaseViewController.h"
@@ -110,6 +119,13 @@ class YRKTrendContainerViewController : public YRKStockBaseViewController,
   // --- Navigation bar: back leaves every page empty first; search records the use with the code.
   void handleNaviBack(const Sender& sender) override;
   void handleSearchBtnPressed(const Sender& sender) override;
+  // The more button: the minute actions overlay (see above).
+  void handleMenuBtnPressed(const Sender& sender) override;
+  void showMinuteActions();
+  void hideMinuteActions();
+  const std::shared_ptr<CMMinutePopView>& minuteActions() const { return minuteActions_; }
+  // What the overlay's buttons do (0 self-stock, 1 share, 2 desktop).
+  void performMinuteAction(int32_t type);
 
   // --- KVTPageControlDelegate
   std::vector<ui::ViewPtr> pageViews() override;
@@ -181,6 +197,8 @@ class YRKTrendContainerViewController : public YRKStockBaseViewController,
   std::shared_ptr<YRKTitleContainer> titleContainer_;
   std::shared_ptr<YRKStockToolBar> marqueeView_;
   std::shared_ptr<fnd::Object> connectObserver_, popToRootObserver_;
+  std::shared_ptr<CMMinutePopView> minuteActions_;
+  std::shared_ptr<MinutePopViewDelegate> minuteActionsDelegate_;
 };
 
 // Makes YRKTrendManager::trendForMinuteFrom hand out the real stock page (set to the minute tab)

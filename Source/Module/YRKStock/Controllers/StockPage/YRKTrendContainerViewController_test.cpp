@@ -289,6 +289,72 @@ TEST_F(StockPageTest, TheHongKongNoticeIsShownOncePerInstallation) {
   EXPECT_FALSE(driver.isAlertShown());
 }
 
+TEST_F(StockPageTest, TheMoreButtonLaysTheMinuteActionsOverThePage) {
+  std::vector<std::pair<std::string, int32_t>> asked;
+  YRKTrendHooks hooks = YRKTrendViewController::hooks();
+  hooks.minuteAction = [&](YRKTrendViewController& page, int32_t action) { asked.emplace_back(page.code(), action); };
+  YRKTrendViewController::setHooks(hooks);
+  open(1);
+  auto c = container();
+  const std::string code = items[1]->code();
+  auto more = driver.find(ui::test::Query::withIdentifier("trend-minute-actions"));
+  ASSERT_TRUE(more);
+  // On the bar at 375 points: right of the title, left of the search button.
+  const gfx::Rect m = more->convertRectToView(more->bounds(), nullptr);
+  const gfx::Rect title = c->titleContainer()->convertRectToView(c->titleContainer()->bounds(), nullptr);
+  EXPECT_GE(m.minX(), title.maxX());
+  EXPECT_LE(m.maxX(), 375 - 30) << "the search button keeps the bar's end";
+  EXPECT_GE(m.minY(), 0);
+  EXPECT_LE(m.maxY(), c->view()->convertRectToView(c->view()->bounds(), nullptr).minY());
+
+  const auto openActions = [&] {
+    EXPECT_TRUE(driver.tap(*more));
+    driver.advance(1);
+    return c->minuteActions();
+  };
+  auto pop = openActions();
+  ASSERT_TRUE(pop);
+  EXPECT_EQ(pop->superview(), c->view());
+  EXPECT_EQ(pop->frame(), c->view()->bounds()) << "over the whole page under the bar";
+  EXPECT_EQ(pop->stockAddLabel()->text(), "添加自选");
+  ASSERT_TRUE(driver.tap(*pop->stockAddButton()));
+  driver.runUntilIdle();
+  EXPECT_TRUE(selfStocks->assertIsSelfStockWith(code));
+  EXPECT_FALSE(c->minuteActions());
+  EXPECT_FALSE(pop->superview());
+  // Now a self-stock: the first action deletes it.
+  pop = openActions();
+  ASSERT_TRUE(pop);
+  EXPECT_EQ(pop->stockAddLabel()->text(), "删除自选");
+  ASSERT_TRUE(driver.tap(*pop->stockAddButton()));
+  driver.runUntilIdle();
+  EXPECT_FALSE(selfStocks->assertIsSelfStockWith(code));
+
+  // Sharing and the desktop go to the hook, for the shown page.
+  for (int k : {1, 2}) {
+    pop = openActions();
+    ASSERT_TRUE(pop);
+    ASSERT_TRUE(driver.tap(k == 1 ? *pop->shareButton() : *pop->addDeskButton()));
+    driver.runUntilIdle();
+    EXPECT_FALSE(c->minuteActions());
+  }
+  const std::vector<std::pair<std::string, int32_t>> expected{{code, 1}, {code, 2}};
+  EXPECT_EQ(asked, expected);
+  // A touch beside the buttons only takes it away; so does another security.
+  pop = openActions();
+  ASSERT_TRUE(pop);
+  ASSERT_TRUE(driver.tapAt(*pop, {20, 20}));
+  driver.runUntilIdle();
+  EXPECT_FALSE(c->minuteActions());
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_FALSE(selfStocks->assertIsSelfStockWith(code));
+  ASSERT_TRUE(openActions());
+  c->resetWithStockListCurrentCode(items, items[2]->code());
+  driver.advance(1);
+  EXPECT_NE(c->code(), code);
+  EXPECT_FALSE(c->minuteActions());
+}
+
 // --- Goldens: the stock page of an A share on the minute chart.
 
 void checkGolden(ui::Window& window, const std::string& name) {
@@ -306,6 +372,26 @@ TEST_F(Gallery_StockPage, AShareInBothThemes) {
   themes.changeThemeWithIndex(0);
   driver.runUntilIdle();
   checkGolden(*window, "StockPage_ashare_dark");
+  themes.changeThemeWithIndex(start);
+}
+
+// The minute actions over the page, after their entrance, for a security that is a self-stock.
+TEST_F(Gallery_StockPage, MinuteActionsInBothThemes) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  selfStocks->addSelfStock(items[1]);
+  for (const auto& [index, name] : {std::pair<uint64_t, const char*>{1, "StockPage_minute_actions_light"},
+                                    std::pair<uint64_t, const char*>{0, "StockPage_minute_actions_dark"}}) {
+    themes.changeThemeWithIndex(index);
+    open(1);
+    auto more = driver.find(ui::test::Query::withIdentifier("trend-minute-actions"));
+    ASSERT_TRUE(more);
+    ASSERT_TRUE(driver.tap(*more));
+    driver.advance(1);
+    checkGolden(*window, name);
+    container()->hideMinuteActions();
+    driver.runUntilIdle();
+  }
   themes.changeThemeWithIndex(start);
 }
 

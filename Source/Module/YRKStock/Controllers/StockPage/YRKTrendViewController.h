@@ -57,7 +57,7 @@
 //
 // Hooks for services of other features (empty by default): the more menu, the log-in page, the
 // self-stock cache (the shared one unless a test gives its own), the network type, the push
-// module and opening a live room.
+// module, opening a live room and the share and desktop actions of the minute actions overlay.
 //
 // For the ui::test driver: "trend-table", "trend-price", "trend-segment", the comment input
 // (inputView()), the period bar (horizonSegment()), the self-stock button ("trend-self-stock"), the
@@ -160,6 +160,9 @@ struct YRKTrendHooks {
   std::function<bool()> isFastNetwork;
   std::shared_ptr<YRKWebSocketModule> webSocket;
   std::function<void(YRKTrendViewController& page, const OwnerInfoPtr& room)> openLiveRoom;
+  // The sharing (1) and add-to-desktop (2) actions of the minute actions overlay for the page's
+  // security (the minute menu's share panel and desktop link); empty: those two do nothing.
+  std::function<void(YRKTrendViewController& page, int32_t action)> minuteAction;
 };
 
 class YRKTrendViewController : public YRKStockBaseViewController,

@@ -548,7 +548,9 @@ void CMNewKLineView::resize() {
     tecDrawing()->resizeWithDrawRect(level2Rect(), w);
     level2Drawing()->setDrawingFrame(gfx::Rect::zero());
   }
-  setDisableLevel2(disableLevel2_);
+  // The Level-2 pane itself, also while a Level-2 indicator in the indicator pane is the one
+  // setDisableLevel2 reaches.
+  if (auto* l2 = dynamic_cast<CMKLineLevel2Protocol*>(level2Drawing().get())) l2->setDisableLevel2(disableLevel2_);
   placeOverlayDrawings();
   resetContentSizeWithDataChangeType(kCMKLineDataResize);
   resetContentOffset();

@@ -292,6 +292,24 @@ TEST_F(CMKLineViewTest, BuySellPointsFollowTheLevel2Pane) {
   EXPECT_TRUE(l2->disableLevel2());
 }
 
+TEST_F(CMKLineViewTest, AResizeHandsTheLevel2SwitchToTheLevel2PaneEvenWhenTheIndicatorIsLevel2) {
+  show(items(200));
+  // DDY in the indicator pane takes the switch, so the Level-2 pane is left as it was.
+  view->switchTechnical(8);
+  view->setDisableLevel2(true);
+  auto* tec = dynamic_cast<CMKLineLevel2Protocol*>(view->tecDrawing().get());
+  auto* l2 = dynamic_cast<CMKLineLevel2Protocol*>(view->level2Drawing().get());
+  ASSERT_TRUE(tec && l2);
+  EXPECT_TRUE(tec->disableLevel2());
+  EXPECT_FALSE(l2->disableLevel2());
+  // Laid out again, the Level-2 pane shows its notice too.
+  view->resize();
+  EXPECT_TRUE(l2->disableLevel2());
+  view->setDisableLevel2(false);
+  view->resize();
+  EXPECT_FALSE(l2->disableLevel2());
+}
+
 TEST_F(CMKLineViewTest, TheSecondVolumePaneTakesTheIndicatorRectangleInPortraitOnly) {
   view->setEnableAdditionDrawing(true);
   view->switchTechnical(2);

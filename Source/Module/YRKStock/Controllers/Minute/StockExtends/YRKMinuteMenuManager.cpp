@@ -378,7 +378,10 @@ void YRKMinuteMenuManager::onShareButtons(int64_t tag) {
 
 // ---- the stock page's "更多" tab
 
-void showStockMoreMenu(YRKTrendViewController& page, const gfx::Rect& anchor) {
+namespace YRKMinuteMenuManager_detail {
+
+// The shared manager, set to the page's security.
+YRKMinuteMenuManager& managerFor(YRKTrendViewController& page) {
   auto& manager = YRKMinuteMenuManager::sharedInstance();
   manager.setCode(page.code());
   if (const auto& item = page.stockItem()) {
@@ -386,6 +389,13 @@ void showStockMoreMenu(YRKTrendViewController& page, const gfx::Rect& anchor) {
     manager.setStockType(item->stockType());
     manager.setMarketType(item->marketType());
   }
+  return manager;
+}
+
+}  // namespace YRKMinuteMenuManager_detail
+
+void showStockMoreMenu(YRKTrendViewController& page, const gfx::Rect& anchor) {
+  auto& manager = MMD::managerFor(page);
   auto view = page.view();
   showMoreMenuIn(view, view->convertPointFromView({anchor.midX(), anchor.maxY()}, nullptr), manager.stockType());
 }
@@ -410,6 +420,12 @@ void installMinuteMenu(fnd::ClassRegistry& registry) {
   registerDataSidePages(registry);
   YRKTrendHooks hooks = YRKTrendViewController::hooks();
   hooks.showMoreMenu = [](YRKTrendViewController& page, const gfx::Rect& anchor) { showStockMoreMenu(page, anchor); };
+  hooks.minuteAction = [](YRKTrendViewController& page, int32_t action) {
+    // The overlay's share (1) and desktop (2) are the title menu's entries of those actions.
+    const int64_t wanted = action == 1 ? 14 : action == 2 ? 12 : 0;
+    for (const auto& entry : YRKMinuteMenuManager::titleMenus())
+      if (entry->menutype == wanted) MMD::managerFor(page).selectMoreMenuButtonAtIndexWithItem(wanted, *entry);
+  };
   YRKTrendViewController::setHooks(std::move(hooks));
 }
 

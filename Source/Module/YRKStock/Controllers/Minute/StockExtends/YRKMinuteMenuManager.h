@@ -18,7 +18,8 @@
 // window under a dimming cover (tag 3838238); a tap on the cover or on cancel closes both.
 //
 // installMinuteMenu makes the stock page's "更多" tab show the K-line more menu in a popover
-// under the tab. Main thread.
+// under the tab, and the stock page's minute actions overlay share the shown security ("分享好友")
+// and put it on the desktop ("添至桌面") through the title menu's entries. Main thread.
 
 #include <cstdint>
 #include <functional>

@@ -16,6 +16,8 @@
 #include "UIKit/Window.h"
 #include "YRKPageJumpStandIns.h"
 #include "YRKShareView.h"
+#include "YRKStockModel.h"
+#include "YRKTrendViewController.h"
 #include "YRKUIThemeManger.h"
 
 namespace yrk {
@@ -182,6 +184,40 @@ TEST_F(MinuteMenuTest, TheSharePanelAndItsCover) {
   manager->onShareButtons(2003);
   EXPECT_FALSE(window->viewWithTag(YRKMinuteMenuManager::kCoverTag));
   EXPECT_TRUE(manager->shareView()->isHidden());
+}
+
+// The stock page's minute actions: sharing shows the share panel for the page's security, the
+// desktop opens its pin-to-screen address; anything else does nothing.
+TEST_F(MinuteMenuTest, TheStockPagesMinuteActionsShareAndPinThePagesSecurity) {
+  test::ScopedSetting server("NewsWebServer", fnd::Value(content->base()));
+  auto page = CMViewController::create<YRKTrendViewController>();
+  auto item = std::make_shared<YRKStockModel>();
+  item->setCode("SZ000002");
+  item->setName("万和地产");
+  item->setType(1);
+  page->resetWithItem(item, true);
+  const auto action = YRKTrendViewController::hooks().minuteAction;
+  ASSERT_TRUE(action);
+  auto& shared = YRKMinuteMenuManager::sharedInstance();
+  auto& app = ui::Application::sharedApplication();
+  const size_t opened = app.openedURLs().size();
+
+  action(*page, 1);
+  EXPECT_EQ(shared.code(), "SZ000002");
+  ASSERT_TRUE(window->viewWithTag(YRKMinuteMenuManager::kCoverTag)) << "the share panel's cover";
+  ASSERT_TRUE(shared.shareView());
+  EXPECT_FALSE(shared.shareView()->isHidden());
+  shared.onShareButtons(2003);
+  EXPECT_EQ(app.openedURLs().size(), opened);
+
+  action(*page, 2);
+  ASSERT_EQ(app.openedURLs().size(), opened + 1);
+  EXPECT_EQ(app.openedURLs().back(), YRKMinuteMenuManager::pinToScreenAddress("SZ000002", "万和地产"));
+  action(*page, 0);
+  action(*page, 3);
+  EXPECT_EQ(app.openedURLs().size(), opened + 1);
+  EXPECT_FALSE(window->viewWithTag(YRKMinuteMenuManager::kCoverTag));
+  if (shared.shareView()) shared.shareView()->removeFromSuperview();
 }
 
 TEST_F(MinuteMenuTest, TheThemeEntrySwitchesAndTheTitleMenuNamesTheOther) {

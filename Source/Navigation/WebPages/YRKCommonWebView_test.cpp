@@ -173,7 +173,10 @@ TEST_F(WebViewTest, AViewWithoutCacheEmptiesTheSharedURLCacheWhenReleased) {
   for (bool useCache : {true, false}) {
     auto other = YRKCommonWebView::create();
     other->setUseCache(useCache);
+    std::weak_ptr<YRKCommonWebView> gone = other;
     other.reset();
+    driver.runUntilIdle();
+    ASSERT_TRUE(gone.expired());
     EXPECT_EQ(removed, useCache ? 0 : 1) << useCache;
     EXPECT_EQ(cache.diskCapacity() == 0 && cache.memoryCapacity() == 0, !useCache) << useCache;
   }

@@ -81,6 +81,7 @@
 #include "UIKit/Register.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
+#include "UIKit/URLCache.h"
 #include "UIKit/UITest.h"
 #include "YRKMarketReplyClasses.h"
 #include "QuillonApp.h"
@@ -502,6 +503,7 @@ void useBrowserEngine(const Arguments& args, bool windowed) {
   });
   // A logout takes the pages' cookies and storage with it.
   ui::WebEngine::setWebsiteDataRemover([] { ui::BrowserWebEngine::removeWebsiteData(dataFolder()); });
+  ui::URLCache::shared().setRemover([] { ui::BrowserWebEngine::removeCachedResponses(dataFolder()); });
 #else
   (void)args;
   (void)windowed;

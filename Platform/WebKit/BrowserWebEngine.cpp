@@ -17,6 +17,7 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/RunLoop.h"
 #include "Graphics/Context.h"
+#include "UIKit/URLCache.h"
 
 namespace ui {
 
@@ -510,7 +511,11 @@ BrowserWebEngine::BrowserWebEngine(Options options) : impl_(std::make_unique<Imp
   impl_->data = bwe::newDataManager(std::filesystem::path(impl_->options.dataFolder) / "WebKit");
   bwe::liveDataManagers().emplace_back(impl_->options.dataFolder, impl_->data);
   impl_->context = webkit_web_context_new_with_website_data_manager(impl_->data);
-  webkit_web_context_set_cache_model(impl_->context, WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
+  // A shared URL cache given no room keeps nothing: the engine then caches no responses either.
+  const auto& cache = URLCache::shared();
+  webkit_web_context_set_cache_model(impl_->context, cache.diskCapacity() == 0 && cache.memoryCapacity() == 0
+                                                         ? WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER
+                                                         : WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
   for (const auto& scheme : impl_->options.appSchemes) {
     webkit_web_context_register_uri_scheme(impl_->context, scheme.c_str(), &Impl::onSchemeRequest, nullptr, nullptr);
   }
@@ -582,6 +587,14 @@ BrowserWebEngine::~BrowserWebEngine() {
 }
 
 void BrowserWebEngine::removeWebsiteData(const std::string& dataFolder, std::function<void(bool)> done) {
+  removeData(dataFolder, WEBKIT_WEBSITE_DATA_ALL, std::move(done));
+}
+
+void BrowserWebEngine::removeCachedResponses(const std::string& dataFolder, std::function<void(bool)> done) {
+  removeData(dataFolder, WEBKIT_WEBSITE_DATA_MEMORY_CACHE | WEBKIT_WEBSITE_DATA_DISK_CACHE, std::move(done));
+}
+
+void BrowserWebEngine::removeData(const std::string& dataFolder, unsigned types, std::function<void(bool)> done) {
   struct Removal {
     std::vector<WebKitWebsiteDataManager*> managers;
     size_t pending = 0;
@@ -609,7 +622,7 @@ void BrowserWebEngine::removeWebsiteData(const std::string& dataFolder, std::fun
   removal->pending = removal->managers.size();
   const auto managers = removal->managers;
   for (auto* manager : managers)
-    webkit_website_data_manager_clear(manager, WEBKIT_WEBSITE_DATA_ALL, 0, nullptr, &Removal::cleared, removal);
+    webkit_website_data_manager_clear(manager, static_cast<WebKitWebsiteDataTypes>(types), 0, nullptr, &Removal::cleared, removal);
 }
 
 bool BrowserWebEngine::isLoadableURL(const std::string& url) const {

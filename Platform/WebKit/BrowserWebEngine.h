@@ -68,6 +68,8 @@ class BrowserWebEngine : public WebEngine {
   // on disk when none is. `done` runs on the main thread when the engine has finished (false
   // when it could not remove something).
   static void removeWebsiteData(const std::string& dataFolder, std::function<void(bool removed)> done = {});
+  // The same for the cached responses only (memory and disk caches), as ui::URLCache empties them.
+  static void removeCachedResponses(const std::string& dataFolder, std::function<void(bool removed)> done = {});
   // Runs the pending GLib work of the main thread (engine events); answers whether any ran.
   static bool pumpEvents();
   // Runs the engine and the main queue until `done` holds (a test waiting on a page); false after
@@ -104,6 +106,8 @@ class BrowserWebEngine : public WebEngine {
   struct Impl;
 
  private:
+  // Clears the website data of `types` (WebKitWebsiteDataTypes bits) below `dataFolder`.
+  static void removeData(const std::string& dataFolder, unsigned types, std::function<void(bool removed)> done);
   void keepPumping();
   std::unique_ptr<Impl> impl_;
   URLRequest committed_;

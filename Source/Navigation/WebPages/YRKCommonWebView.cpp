@@ -16,6 +16,7 @@
 #include "UIKit/Application.h"
 #include "UIKit/ProgressHUD.h"
 #include "UIKit/Toast.h"
+#include "UIKit/URLCache.h"
 #include "YRKJSInvokeManager.h"
 #include "YRKProjectContext.h"
 #include "YRKThemeStyleBase.h"
@@ -101,6 +102,13 @@ void YRKCommonWebView::finishSetUp() {
 
 YRKCommonWebView::~YRKCommonWebView() {
   if (logoutObserver_) fnd::NotificationCenter::defaultCenter().removeObserver(logoutObserver_);
+  // A view that was to keep nothing takes what the cache kept with it.
+  if (!useCache_) {
+    auto& cache = ui::URLCache::shared();
+    cache.removeAllCachedResponses();
+    cache.setDiskCapacity(0);
+    cache.setMemoryCapacity(0);
+  }
 }
 
 void YRKCommonWebView::loadRequest(const ui::URLRequest& request) {

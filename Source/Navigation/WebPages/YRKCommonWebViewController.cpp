@@ -18,6 +18,7 @@
 #include "UIKit/Pasteboard.h"
 #include "UIKit/Screen.h"
 #include "UIKit/TapGestureRecognizer.h"
+#include "UIKit/URLCache.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "YRKLTUIUtil.h"
@@ -33,6 +34,13 @@ namespace CNI = YRKStockBaseViewController_CustomNavigationItem;
 namespace YRKCommonWebViewController_detail {
 
 constexpr double kProgressFade = 0.27;
+
+void emptySharedURLCache() {
+  auto& cache = ui::URLCache::shared();
+  cache.removeAllCachedResponses();
+  cache.setDiskCapacity(0);
+  cache.setMemoryCapacity(0);
+}
 
 void setNetworkIndicator(bool on) { ui::Application::sharedApplication().setNetworkActivityIndicatorVisible(on); }
 
@@ -179,6 +187,7 @@ void YRKCommonWebViewController::refreshData(const fnd::Value& info) {
 }
 
 void YRKCommonWebViewController::cleanData() {
+  wcd::emptySharedURLCache();
   wcd::setNetworkIndicator(true);
   if (webView_) webView_->loadSuperRequest(ui::URLRequest());
 }
@@ -310,9 +319,10 @@ void YRKCommonWebViewController::doShareAction(int64_t tag) {
   auto& services = YRKWebPageServices::shared();
   const std::string pageTitle = title();
   const std::string address = shareAddress();
+  const gfx::Image picture = YRKWebPagesArtwork::shareImage("share_logo.png");
   switch (tag) {
-    case kShareToChat: services.shareToWXSession(pageTitle, address); break;
-    case kShareToMoments: services.shareToWX1(pageTitle, address); break;
+    case kShareToChat: services.shareToWXSession(picture, pageTitle, pageTitle, address); break;
+    case kShareToMoments: services.shareToWX1(picture, pageTitle, pageTitle, address); break;
     case kShareToWeibo:
       if (services.isNetworkReachable()) services.shareToWeibo(pageTitle + " " + address);
       else ui::ToastCenter::shared().show("无网络链接，请检查网络");
@@ -413,7 +423,13 @@ void YRKCommonWebViewController::viewDidAppear(bool animated) {
 
 void YRKCommonWebViewController::viewWillDisappear(bool animated) {
   YRKStockBaseViewController::viewWillDisappear(animated);
+  wcd::emptySharedURLCache();
   isViewAppeared_ = false;
+}
+
+void YRKCommonWebViewController::didReceiveMemoryWarning() {
+  YRKStockBaseViewController::didReceiveMemoryWarning();
+  ui::URLCache::shared().removeAllCachedResponses();
 }
 
 }  // namespace yrk

@@ -18,6 +18,9 @@
 // address ("复制链接成功", 2006). The shared address is the page's location, with
 // "&shareNews=1" when it holds "html?".
 //
+// Leaving the page empties the application's shared URL cache and gives it no more room (what
+// web pages kept must not outlive them); a memory warning empties it too.
+//
 // Load decision: the page refuses "about:blank"; everything else has passed the web view's own
 // rules (bridge, redirection; PDF after the page). Load failures show nothing.
 //
@@ -75,6 +78,7 @@ class YRKCommonWebViewController : public YRKStockBaseViewController,
   void viewWillAppear(bool animated) override;
   void viewDidAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
+  void didReceiveMemoryWarning() override;
 
   void loadUrl(const std::string& url);
   // The same for the web page at `forPage` (none: the application's own load).

@@ -13,6 +13,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Pasteboard.h"
 #include "UIKit/Toast.h"
+#include "UIKit/URLCache.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "WebPageServer.h"
@@ -21,6 +22,7 @@
 #include "YRKLTUIUtil.h"
 #include "YRKProjectContext.h"
 #include "YRKShareView.h"
+#include "YRKWebSidePages.h"
 #include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
 #include "testing/WebPagesTestSupport.h"
@@ -213,13 +215,35 @@ TEST_F(BrowserTest, SharePanelActions) {
   EXPECT_TRUE(page->shareView()->isHidden());
   EXPECT_FALSE(window->viewWithTag(YRKLTUIUtil::kCoverViewTag));
   page->doShareAction(YRKCommonWebViewController::kShareToChat);
+  page->doShareAction(YRKCommonWebViewController::kShareToMoments);
   page->doShareAction(YRKCommonWebViewController::kShareOpenOutside);
   page->doShareAction(YRKCommonWebViewController::kShareCopyLink);
   page->doShareAction(9999);
-  EXPECT_EQ(services->calls, (std::vector<std::string>{"weibo 新闻 " + address, "share chat 新闻 " + address,
+  EXPECT_EQ(services->calls, (std::vector<std::string>{"weibo 新闻 " + address, "share chat 新闻 (新闻, picture) " + address,
+                                                       "share moments 新闻 (新闻, picture) " + address,
                                                        "open " + address}));
   EXPECT_EQ(ui::Pasteboard::generalPasteboard().string(), address);
   EXPECT_EQ(ui::ToastCenter::shared().currentText(), "复制链接成功");
+}
+
+TEST_F(BrowserTest, LeavingAWebPageEmptiesTheSharedURLCache) {
+  auto& cache = ui::URLCache::shared();
+  cache.setDiskCapacity(ui::URLCache::kDefaultDiskCapacity);
+  cache.setMemoryCapacity(ui::URLCache::kDefaultMemoryCapacity);
+  int removed = 0;
+  cache.setRemover([&] { ++removed; });
+  auto page = open(kBase + "/c", {{kBase + "/c", "<html></html>"}});
+  EXPECT_EQ(removed, 0);
+  ui::Application::sharedApplication().simulateMemoryWarning();
+  EXPECT_EQ(removed, 1) << "a memory warning empties it";
+  EXPECT_GT(cache.diskCapacity(), 0u) << "and leaves its room";
+
+  page->handleNaviBack(nullptr);  // nothing to go back to: the page leaves
+  driver.runUntilIdle();
+  ASSERT_NE(nav->topViewController(), page);
+  EXPECT_EQ(removed, 2);
+  EXPECT_EQ(cache.diskCapacity(), 0u);
+  EXPECT_EQ(cache.memoryCapacity(), 0u);
 }
 
 // ---- gallery ----

@@ -12,6 +12,7 @@
 #include "DLTestSupport.h"
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/Toast.h"
+#include "UIKit/URLCache.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "WebPageServer.h"
@@ -160,6 +161,25 @@ TEST_F(WebViewTest, ClientSettingsOfTheLoad) {
   EXPECT_EQ(lastLoad(), kBase + "/wap/news/xgfx/ns/ns_sg.html?kjsg=1");
   view->loadRequest(kBase + "/wap/news/xgfx/ns/ns_sg.html?kjsg=1");
   EXPECT_EQ(lastLoad(), kBase + "/wap/news/xgfx/ns/ns_sg.html?kjsg=1");
+}
+
+// Only a view without cache empties the shared URL cache when it goes.
+TEST_F(WebViewTest, AViewWithoutCacheEmptiesTheSharedURLCacheWhenReleased) {
+  auto& cache = ui::URLCache::shared();
+  cache.setDiskCapacity(ui::URLCache::kDefaultDiskCapacity);
+  cache.setMemoryCapacity(ui::URLCache::kDefaultMemoryCapacity);
+  int removed = 0;
+  cache.setRemover([&] { ++removed; });
+  for (bool useCache : {true, false}) {
+    auto other = YRKCommonWebView::create();
+    other->setUseCache(useCache);
+    std::weak_ptr<YRKCommonWebView> gone = other;
+    other.reset();
+    driver.runUntilIdle();
+    ASSERT_TRUE(gone.expired());
+    EXPECT_EQ(removed, useCache ? 0 : 1) << useCache;
+    EXPECT_EQ(cache.diskCapacity() == 0 && cache.memoryCapacity() == 0, !useCache) << useCache;
+  }
 }
 
 class RefusingDelegate : public ui::WebViewDelegate {

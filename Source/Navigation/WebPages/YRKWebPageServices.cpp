@@ -151,13 +151,15 @@ YRKShareView& sender() {
 
 }  // namespace YRKWebPageServices_share
 
-void YRKWebPageServices::shareToWXSession(const std::string& title, const std::string& url) {
+void YRKWebPageServices::shareToWXSession(const gfx::Image& picture, const std::string& introduction,
+                                          const std::string& title, const std::string& url) {
   CMLOG(CMLogLevelInfo, "share to chat: %@ %@", title, YRKWebReq::redactedUrl(url));
-  YRKWebPageServices_share::sender().shareByWX0(gfx::Image(), "", title, url);
+  YRKWebPageServices_share::sender().shareByWX0(picture, introduction, title, url);
 }
-void YRKWebPageServices::shareToWX1(const std::string& title, const std::string& url) {
+void YRKWebPageServices::shareToWX1(const gfx::Image& picture, const std::string& introduction,
+                                    const std::string& title, const std::string& url) {
   CMLOG(CMLogLevelInfo, "share to moments: %@ %@", title, YRKWebReq::redactedUrl(url));
-  YRKWebPageServices_share::sender().shareByWX1(gfx::Image(), "", title, url);
+  YRKWebPageServices_share::sender().shareByWX1(picture, introduction, title, url);
 }
 void YRKWebPageServices::shareToWeibo(const std::string& text) {
   YRKWebPageServices_share::sender().shareByWeiboWithText(text);

@@ -95,8 +95,10 @@ class YRKWebPageServices {
   virtual void postData(const std::string& url, const std::vector<std::pair<std::string, std::string>>& headers,
                         const fnd::Bytes& body, double timeout, PostDone done);
   virtual void confirm(const std::string& message, std::function<void()> onConfirm);
-  virtual void shareToWXSession(const std::string& title, const std::string& url);
-  virtual void shareToWX1(const std::string& title, const std::string& url);
+  virtual void shareToWXSession(const gfx::Image& picture, const std::string& introduction, const std::string& title,
+                                const std::string& url);
+  virtual void shareToWX1(const gfx::Image& picture, const std::string& introduction, const std::string& title,
+                          const std::string& url);
   virtual void shareToWeibo(const std::string& text);
   virtual bool isNetworkReachable() const;
   virtual bool openUrlWithNativeBrowser(const std::string& url);

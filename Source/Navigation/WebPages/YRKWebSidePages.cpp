@@ -6,6 +6,8 @@
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/URLCache.h"
+#include "YRKLoginCallbackPage.h"
 #include "YRKPageRegistration.h"
 #include "YRKProjectContext.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
@@ -137,6 +139,11 @@ std::shared_ptr<YRKPostWebViewController> YRKPostWebViewController::redirectWith
   if (needtoken) {
     if (!services.isLogin()) {
       auto login = YRKProjectContext::sharedInstance().defaultLoginViewController();
+      // The login page never pops itself: after a login the person is back where the form was.
+      YRKBindLoginCallbacks(login, [](const ui::ViewControllerPtr& page) {
+        if (auto nav = page ? page->navigationController() : nullptr; nav && nav->topViewController() == page)
+          nav->popViewController(true);
+      });
       services.pushPage(login);
       return nullptr;
     }
@@ -199,6 +206,14 @@ void TestWebViewController::loadUrl(const std::string& url) {
   }
   baseUrl_ = url;
   if (webView_) webView_->loadRequest(url);
+}
+
+void TestWebViewController::viewDidDisappear(bool animated) {
+  YRKStockBaseViewController::viewDidDisappear(animated);
+  auto& cache = ui::URLCache::shared();
+  cache.removeAllCachedResponses();
+  cache.setDiskCapacity(0);
+  cache.setMemoryCapacity(0);
 }
 
 void TestWebViewController::webViewDidFinishLoad(ui::WebView&) {

@@ -11,7 +11,8 @@
 //    (or "8.20") when asked; with the token wanted and nobody logged in the login page opens
 //    instead. Safety: the token is added only for an https address of an allow-listed host;
 //    other addresses get the form without it.
-//  - TestWebViewController: a plain page showing an address; every navigation allowed.
+//  - TestWebViewController: a plain page showing an address; every navigation allowed; leaving it
+//    empties the shared URL cache and leaves it no room.
 //  - YRKTestWebViewController ("WEBSOCKET"): while its flag is on, a 1-second timer posts
 //    "DLDataManagementDidConnectToMarketServer". Mended: the timer holds the page weakly and
 //    stops when the page leaves the screen or goes away, instead of running for ever and
@@ -110,6 +111,7 @@ class TestWebViewController : public YRKStockBaseViewController, public ui::WebV
   ~TestWebViewController() override;
   void loadUIData() override;
   void loadUrl(const std::string& url);
+  void viewDidDisappear(bool animated) override;
   void webViewDidFinishLoad(ui::WebView& view) override;
   const YRKCommonWebViewPtr& webView() const { return webView_; }
 

@@ -1,6 +1,6 @@
 // The web tab page (login panel, reload at most every 300 seconds), the post page (the form
 // bytes, token and version, the POST to the loopback web page server and the returned page),
-// and the developer page's timer, which stops with the page.
+// the developer web page's leaving, and the developer page's timer, which stops with the page.
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,13 @@
 #include "Foundation/Clock.h"
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/URLCache.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "WebPageServer.h"
+#include "YRKProjectContext.h"
 #include "YRKWebSidePages.h"
+#include "testing/YRKLoginCallbackPageTestSupport.h"
 #include "testing/WebPagesTestSupport.h"
 
 namespace yrk {
@@ -104,6 +107,45 @@ TEST_F(SidePagesTest, PostPageSendsItsFormOnceAndShowsTheReply) {
   const std::string sent(other->body().begin(), other->body().end());
   EXPECT_EQ(sent.find("secret"), std::string::npos);
   EXPECT_EQ(sent.find("name=\"token\""), std::string::npos);
+}
+
+TEST_F(SidePagesTest, LeavingTheDeveloperWebPageEmptiesTheSharedURLCache) {
+  auto& cache = ui::URLCache::shared();
+  cache.setDiskCapacity(ui::URLCache::kDefaultDiskCapacity);
+  cache.setMemoryCapacity(ui::URLCache::kDefaultMemoryCapacity);
+  int removed = 0;
+  cache.setRemover([&] { ++removed; });
+  auto page = CMViewController::create<TestWebViewController>(kBase + "/t");
+  nav->pushViewController(page, false);
+  driver.runUntilIdle();
+  EXPECT_EQ(removed, 0);
+  nav->popViewController(false);
+  driver.runUntilIdle();
+  EXPECT_EQ(removed, 1);
+  EXPECT_EQ(cache.diskCapacity(), 0u);
+  EXPECT_EQ(cache.memoryCapacity(), 0u);
+}
+
+// Token wanted and nobody logged in: the login page opens instead of the post page, and a
+// login takes the person back off it.
+TEST_F(SidePagesTest, PostPageLoginIsPoppedAfterALogin) {
+  struct Shell : YRKProjectShell {
+    std::shared_ptr<ui::ViewController> newLoginViewController() const override {
+      return CMViewController::create<test::TestLoginPage>();
+    }
+  };
+  struct ShellScope {
+    ShellScope() { YRKProjectContext::sharedInstance().setShell(std::make_shared<Shell>()); }
+    ~ShellScope() { YRKProjectContext::sharedInstance().setShell(nullptr); }
+  } shell;
+  EXPECT_FALSE(YRKPostWebViewController::redirectWithUrl(kBase + "/form", fnd::Value::dictionary({{"a", "1"}}), true, false));
+  driver.runUntilIdle();
+  auto login = std::dynamic_pointer_cast<test::TestLoginPage>(nav->topViewController());
+  ASSERT_TRUE(login);
+  login->loginSucceeded();
+  driver.runUntilIdle();
+  EXPECT_NE(nav->topViewController(), login);
+  EXPECT_EQ(nav->viewControllers().size(), 1u);
 }
 
 TEST_F(SidePagesTest, DeveloperTimerStopsWithThePage) {

@@ -28,6 +28,7 @@
 #include "HttpServer.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
+#include "UIKit/URLCache.h"
 #include "UIKit/UITest.h"
 #include "UIKit/WebView.h"
 #include "UIKit/Window.h"
@@ -77,11 +78,13 @@ class RecordingWebServices : public YRKWebPageServices {
     calls.push_back("confirm " + message);
     if (onConfirm) onConfirm();
   }
-  void shareToWXSession(const std::string& title, const std::string& url) override {
-    calls.push_back("share chat " + title + " " + url);
+  void shareToWXSession(const gfx::Image& picture, const std::string& introduction, const std::string& title,
+                        const std::string& url) override {
+    calls.push_back("share chat " + title + " (" + introduction + (picture.isNull() ? "" : ", picture") + ") " + url);
   }
-  void shareToWX1(const std::string& title, const std::string& url) override {
-    calls.push_back("share moments " + title + " " + url);
+  void shareToWX1(const gfx::Image& picture, const std::string& introduction, const std::string& title,
+                  const std::string& url) override {
+    calls.push_back("share moments " + title + " (" + introduction + (picture.isNull() ? "" : ", picture") + ") " + url);
   }
   void shareToWeibo(const std::string& text) override { calls.push_back("weibo " + text); }
   bool isNetworkReachable() const override { return true; }
@@ -97,7 +100,8 @@ class RecordingWebServices : public YRKWebPageServices {
 };
 
 // A test with recording services installed and the dark theme on (so addresses load as given,
-// without the light theme's parameter); both are put back afterwards.
+// without the light theme's parameter); both are put back afterwards, and so is the room of the
+// shared URL cache, which leaving a browser page takes away.
 class WebPagesFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -105,12 +109,17 @@ class WebPagesFixture : public ::testing::Test {
     YRKWebPageServices::setShared(services);
     startTheme_ = YRKUIThemeManger::sharedYRKUIThemeManger().themeIndex();
     setTheme(0);
+    cacheDisk_ = ui::URLCache::shared().diskCapacity();
+    cacheMemory_ = ui::URLCache::shared().memoryCapacity();
   }
   void TearDown() override {
     YRKWebPageServices::setShared(nullptr);
     YRKWebPageServices::setRedirectHandler(nullptr);
     setTheme(startTheme_);
     ui::ToastCenter::shared().clear();
+    ui::URLCache::shared().setRemover(nullptr);
+    ui::URLCache::shared().setDiskCapacity(cacheDisk_);
+    ui::URLCache::shared().setMemoryCapacity(cacheMemory_);
   }
   static void setTheme(uint64_t index) { YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(index); }
 
@@ -119,6 +128,7 @@ class WebPagesFixture : public ::testing::Test {
 
  private:
   uint64_t startTheme_ = 0;
+  uint64_t cacheDisk_ = 0, cacheMemory_ = 0;
 };
 
 // The same with a key window showing a navigation controller over a plain root page; the

@@ -110,6 +110,11 @@ void GridView::reloadData() {
   rowCount_ = source ? source->numberOfRowInGridView(*this).value_or(0) : 0;
   columnCount_ = source ? source->numberOfColumnInGridView(*this).value_or(0) : 0;
 
+  if (cellWidth_ == 0 || cellHeight_ == 0) {
+    cellWidth_ = kDefaultCellSize;
+    cellHeight_ = kDefaultCellSize;
+  }
+
   for (int64_t r = 1; r <= rowCount_; ++r) {
     for (int64_t c = 1; c <= columnCount_; ++c) reloadIndexPath(GridIndexPath::indexPathForRow(r, c));
   }
@@ -125,7 +130,13 @@ void GridView::reloadIndexPath(const GridIndexPathPtr& path) {
     cellWidth_ = kDefaultCellSize;
     cellHeight_ = kDefaultCellSize;
   }
-  if (!cell) return;
+  // The selection belongs to the path, not to the cell that stood there: hand it to the new one
+  // (or to none when the slot stays empty), without telling the delegate again.
+  const bool wasSelected = selectIndexPath_ && selectIndexPath_->isEqualToIndexPath(*path);
+  if (!cell) {
+    if (wasSelected) select(selectIndexPath_, false);
+    return;
+  }
   const double x = double(path->column() - 1) * cellWidth_ + padding_.left;
   const double y = padding_.top + headerHeight_ + double(path->row() - 1) * cellHeight_;
   cell->setFrame({x, y, cellWidth_ - padding_.left - padding_.right, cellHeight_ - padding_.top - padding_.bottom});
@@ -133,6 +144,7 @@ void GridView::reloadIndexPath(const GridIndexPathPtr& path) {
   cell->setDelegate(this);
   addSubview(cell);
   cells_[key] = cell;
+  if (wasSelected) select(selectIndexPath_, false);
 }
 
 void GridView::reloadIndexPaths(const std::vector<GridIndexPathPtr>& paths) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -92,6 +93,15 @@ TEST_F(GridViewTest, CellSlotsFollowSizesHeaderAndPadding) {
     }
     grid->removeFromSuperview();
   }
+
+  // The size defaults hold after a reload that has no cell to place.
+  answers->rows = 0;
+  answers->width = 60;
+  answers->height = std::nullopt;
+  auto empty = makeGrid();
+  empty->reloadData();
+  EXPECT_EQ(empty->cellWidth(), GridView::kDefaultCellSize);
+  EXPECT_EQ(empty->cellHeight(), GridView::kDefaultCellSize);
 }
 
 TEST(GridIndexPathTest, PositionsFillRowsOfColumns) {
@@ -130,6 +140,26 @@ TEST_F(GridViewTest, TapSelectsAndTheSelectionSurvivesARebuildUnreported) {
   EXPECT_NE(rebuilt, cell);
   EXPECT_TRUE(rebuilt->selected());
   EXPECT_EQ(grid->selectGridCell(), rebuilt);
+  EXPECT_EQ(answers->selected.size(), 1u);
+
+  // A reload asked for directly, of the whole grid or of the selected cell, keeps the selection
+  // on the rebuilt cell, still unreported.
+  struct Reload {
+    const char* what;
+    std::function<void()> run;
+  } reloads[] = {{"reloadData", [&] { grid->reloadData(); }},
+                 {"reloadIndexPath", [&] { grid->reloadIndexPath(GridIndexPath::indexPathForRow(2, 3)); }}};
+  for (const Reload& reload : reloads) {
+    auto before = grid->filedCell(GridIndexPath(2, 3));
+    reload.run();
+    rebuilt = grid->filedCell(GridIndexPath(2, 3));
+    ASSERT_TRUE(rebuilt) << reload.what;
+    EXPECT_NE(rebuilt.get(), before.get()) << reload.what;
+    EXPECT_TRUE(rebuilt->selected()) << reload.what;
+    EXPECT_EQ(grid->selectGridCell().get(), rebuilt.get()) << reload.what;
+  }
+  driver.runUntilIdle();
+  EXPECT_TRUE(rebuilt->selected());
   EXPECT_EQ(answers->selected.size(), 1u);
 
   // Another tap moves the selection; the old cell is unselected.

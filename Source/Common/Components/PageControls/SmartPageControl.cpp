@@ -78,6 +78,8 @@ void SmartPageControl::highlight(int64_t page) {
   if (page >= static_cast<int64_t>(pageIndicators_.size())) return;
   currentPage_ = page;
   if (currentPageIndicator_) {
+    // The covered dot goes back before dot i comes out, so highlighting the current page again
+    // leaves no dot under the marker.
     if (currentPageIndicator_->superview()) {
       const size_t covered = static_cast<size_t>(currentPageIndicator_->tag());
       if (covered < pageIndicators_.size()) addSubview(pageIndicators_[covered]);

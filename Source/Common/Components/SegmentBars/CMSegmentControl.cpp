@@ -26,6 +26,8 @@ std::shared_ptr<CMSegmentControl> CMSegmentControl::initWithSectionTitles(const 
 void CMSegmentControl::setFont(const gfx::Font& font) {
   font_ = font;
   lineHeight_ = NSString_Adaptor::adaptorSizeWithFont("高度", font_).height;
+  // A title-wide bar is measured in this font.
+  if (selectedSegmentLayer_) placeSelectionBar();
   setNeedsDisplay();
 }
 

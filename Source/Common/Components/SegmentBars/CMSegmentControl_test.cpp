@@ -54,6 +54,12 @@ TEST_F(CMSegmentTest, SegmentsAndTheSelectionBar) {
   const double w = NSString_Adaptor::adaptorSizeWithFont("五日", c->font()).width;
   EXPECT_EQ(c->selectedSegmentLayer()->frame(), (gfx::Rect{120 - w / 2, 0, w, 5}));
   EXPECT_EQ(c->lineHeight(), NSString_Adaptor::adaptorSizeWithFont("高度", c->font()).height);
+
+  // A title-wide bar follows a new font at once.
+  c->setFont(gfx::Font::systemFont(30));
+  const double wider = NSString_Adaptor::adaptorSizeWithFont("五日", c->font()).width;
+  ASSERT_NE(wider, w);
+  EXPECT_EQ(c->selectedSegmentLayer()->frame(), (gfx::Rect{120 - wider / 2, 0, wider, 5}));
 }
 
 TEST_F(CMSegmentTest, TouchSelectsAndReportsWhenTheBarArrives) {

@@ -203,7 +203,10 @@ void CustomSegmentControl::buildLayout() {
         image->setContentMode(ui::ContentMode::ScaleAspectFit);
         image->setTag(kSplitTag + i);
         segmentScrollView_->addSubview(image);
-      } else if (separatorColor_) {
+      }
+      // A separator colour marks the gap as well, in the split size, so a later recolouring
+      // reaches every gap.
+      if (separatorColor_) {
         auto separator = std::make_shared<ui::View>(gfx::Rect{x, 0, v, split.height}.integral());
         separator->setBackgroundColor(*separatorColor_);
         separator->setTag(kSeparatorTag + i);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +147,24 @@ TEST_F(CustomSegmentTest, SegmentImagesSwapWithTheSelection) {
   ASSERT_TRUE(driver.tap(*c->buttonAtIndex(0)));
   EXPECT_FALSE(button->viewWithTag(CustomSegmentControl::kSelectedImageTag + 1));
   EXPECT_TRUE(button->viewWithTag(CustomSegmentControl::kNormalImageTag + 1));
+}
+
+TEST_F(CustomSegmentTest, SplitImageAndSeparatorColourBothMarkEveryGapAt375) {
+  const double scale = ui::Screen::main().scale();
+  auto c = CustomSegmentControl::initWithFrame({0, 0, 375, 40}, {"A", "B", "C"}, std::nullopt, {}, {}, 14, {},
+                                               solid({2 * scale, 20 * scale}), std::nullopt, false, kGrey);
+  const double d = (375 - 2 * 2) / 3.0;
+  EXPECT_DOUBLE_EQ(c->buttonAtIndex(1)->frame().origin.x, 2 + d);
+  for (int64_t i = 0; i < 2; ++i) {
+    const double x = std::round(2 * double(i) + d * double(i + 1));
+    auto split = c->segmentScrollView()->viewWithTag(CustomSegmentControl::kSplitTag + i);
+    auto separator = c->segmentScrollView()->viewWithTag(CustomSegmentControl::kSeparatorTag + i);
+    ASSERT_TRUE(split && separator) << i;
+    EXPECT_EQ(split->frame(), (gfx::Rect{x, 10, 2, 20})) << i;
+    EXPECT_EQ(separator->frame(), (gfx::Rect{x, 0, 2, 20})) << i;
+  }
+  c->changeSeparatorColor(kRed);
+  EXPECT_EQ(c->segmentScrollView()->viewWithTag(CustomSegmentControl::kSeparatorTag + 1)->backgroundColor(), kRed);
 }
 
 TEST_F(CustomSegmentTest, SelectionImageSlidesUnderTheSelectedTitle) {

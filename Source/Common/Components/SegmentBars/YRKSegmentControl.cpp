@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Foundation/Clock.h"
 #include "Graphics/Context.h"
 #include "NSString+Util.h"
 #include "ThemeAddition.h"
@@ -181,7 +180,8 @@ void YRKSegmentAnimation::bounceMoveIndicator(const std::shared_ptr<ui::View>& v
   auto wobble = std::make_shared<ui::KeyframeAnimation>("bounds");
   wobble->setValues(std::move(values));
   wobble->setDuration(duration);
-  wobble->setBeginTime(fnd::Clock::monotonic() + duration / 4);
+  // Begin times are read on the layer's own timeline, which need not be the process clock.
+  wobble->setBeginTime(view->layer()->currentLocalTime() + duration / 4);
   wobble->setTimingFunction(ui::TimingFunction::named(ui::TimingFunction::Name::Linear));
   wobble->setFillMode(ui::FillMode::Forwards);
   wobble->setRemovedOnCompletion(false);

@@ -308,5 +308,18 @@ TEST_F(SegmentBarTest, BounceToTheCurrentPlaceKeepsTheWidth) {
   EXPECT_EQ(view->frame(), (gfx::Rect{100, 0, 40, 20}));
 }
 
+TEST_F(SegmentBarTest, BounceStartsAQuarterOfItsDurationLaterOnTheIndicatorsOwnTimeline) {
+  // A layer whose clock runs apart from the process clock (shifted or slowed, as a paused or
+  // replayed container leaves it): the wobble must still wait a quarter of its duration.
+  auto view = std::make_shared<ui::View>(gfx::Rect{10, 0, 40, 20});
+  window->addSubview(view);
+  view->layer()->setTimeOffset(100);
+  view->layer()->setSpeed(2);
+  YRKSegmentAnimation::bounceMoveIndicator(view, {100, 0, 40, 20}, 0.2);
+  auto wobble = view->layer()->animationForKey("bounce");
+  ASSERT_TRUE(wobble);
+  EXPECT_NEAR(wobble->beginTime(), view->layer()->currentLocalTime() + 0.05, 1e-9);
+}
+
 }  // namespace YRKSegmentControl_test
 }  // namespace yrk

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/Dispatch.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
@@ -39,7 +40,13 @@ class LotteryPagePeerTest : public LotteryPeerTest {
     nav.reset();
     LotteryPeerTest::TearDown();
   }
-  void settle() { driver.advance(1); }
+  // One virtual second, once the program has no request out and nothing queued (waiting up to a
+  // second of real time for it): the pages' loading time-outs (7 s) run on this clock, and on a
+  // loaded machine a few steps could otherwise overtake an answer on its way.
+  void settle() {
+    test::waitUntil([&] { return net.manager->runningRequestCount() == 0 && fnd::DispatchQueue::allIdle(); }, 1.0);
+    driver.advance(1);
+  }
   // Shows `root` as the window's navigation stack.
   void show(const std::shared_ptr<ui::ViewController>& root) {
     nav = std::make_shared<ui::NavigationController>(root);

@@ -62,7 +62,8 @@ void CMTriangleView::drawRect(gfx::Context& ctx, const gfx::Rect& rect) {
     ctx.lineTo(w / 2, 0);
   }
   ctx.closePath();
-  ctx.fillPath();
+  // Outlined with whatever stroke the drawing carries (black, one point, unless set otherwise).
+  ctx.drawPath(gfx::PathDrawingMode::FillStroke);
 }
 
 // --- ScaleBackgroundView

@@ -1,9 +1,10 @@
 #pragma once
 // Small decorative views.
 //
-// CMTriangleView: a filled triangle (an arrow head) in the fill colour: with `triangleUp` the
-// base runs along the top edge and the apex is at the bottom centre, otherwise the base is along
-// the bottom and the apex at the top centre. Without a fill colour it draws nothing.
+// CMTriangleView: a filled triangle (an arrow head) in the fill colour, outlined with the
+// drawing's current stroke: with `triangleUp` the base runs along the top edge and the apex is
+// at the bottom centre, otherwise the base is along the bottom and the apex at the top centre.
+// Without a fill colour it draws nothing.
 //
 // ScaleBackgroundView: a full-screen cover that draws a snapshot of `viewToScale` shrunk by
 // `scale` (0.5) and centred, under a dimming cover view (tag 10000, `coverBGClr`, black at 0.6);

@@ -121,6 +121,19 @@ TEST_F(SmallViewTest, TrianglePointsTheWayItIsToldAndNeedsAColour) {
   EXPECT_EQ(alphaAt(1, 9), 0);
 }
 
+// The triangle is outlined with the drawing's own stroke (black, one point) around its fill.
+TEST_F(SmallViewTest, TriangleIsOutlinedAroundItsFill) {
+  auto triangle = std::make_shared<CMTriangleView>(gfx::Rect{0, 0, 20, 10});
+  triangle->setFillColor(gfx::Color::red());
+  triangle->setTriangleUp(true);
+  const gfx::Image image = ui::renderToImage(*triangle, 2);
+  const gfx::Color edge = image.colorAt(20, 0), inside = image.colorAt(20, 6);
+  EXPECT_GT(edge.a, 0.9);
+  EXPECT_LT(edge.r, 0.2) << "the base along the top edge carries the outline";
+  EXPECT_GT(inside.r, 0.9);
+  EXPECT_LT(inside.g, 0.1) << "the inside keeps the fill colour";
+}
+
 TEST_F(SmallViewTest, LayerBackgroundKeepsATapOnItsChildAndLeavesOnATapOutside) {
   auto cover = std::make_shared<LayerBackgroundView>(window->bounds(), 0.9);
   auto child = std::make_shared<ui::View>(gfx::Rect{0, 0, 100, 80});

@@ -251,7 +251,11 @@ TEST_F(KLineSettingTest, ListStoresTheDraggedOrderOnLeaving) {
     EXPECT_EQ(YRKAppContext_TecIndex::tecIndexArray(), YRKAppContext_TecIndex::defaultTecIndexArray());
   }
   auto page = show<YRKKLineSettingViewController>();
-  ASSERT_TRUE(page->tableview()->moveRowFromIndexPath({0, 9}, {0, 0}));
+  // DMA's grip, at the right end of its row, held and pulled up above the first row.
+  auto dma = page->tableview()->cellForRowAtIndexPath({0, 9});
+  ASSERT_TRUE(dma);
+  ASSERT_TRUE(driver.dragFrom(*dma, {dma->bounds().width() - 20, 22}, 0, -9 * 45 - 10));
+  driver.runUntilIdle();
   tapBack(*page);
   EXPECT_EQ(YRKAppContext_TecIndex::tecIndexArray(),
             (Strings{"DMA", "MA", "VOL", "MACD", "KDJ", "RSI", "BIAS", "CCI", "W&R", "BOLL"}));

@@ -4,6 +4,7 @@
 
 #include "Foundation/Dispatch.h"
 #include "Graphics/Path.h"
+#include "UIScrollView+LoadingFunc.h"
 #include "UIKit/Layer.h"
 #include "UIView+FrameSperator.h"
 #include "UIView+Util.h"
@@ -119,6 +120,9 @@ std::shared_ptr<CMMatrixTable> CMMatrixTable::initWithFrame(const gfx::Rect& fra
   table->delegate_ = delegate;
   table->doInit();
   table->setupView();
+  // The rows are as wide as all columns; their loading strips take the visible width and follow
+  // the horizontal offset instead.
+  if (auto rows = table->contentTable()) UIScrollView_LoadingFunc::setFView(*rows, table->contentScroll());
   return table;
 }
 

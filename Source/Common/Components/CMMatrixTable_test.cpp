@@ -317,9 +317,14 @@ TEST_F(MatrixTableTest, PullStripOfTheRowsSpansTheVisibleWidthAndFollowsTheColum
   driver.advance(2);
   ASSERT_GT(table->contentScroll()->contentOffset().x, 100);
   table->setOfsY(-20);
-  UIScrollView_LoadingFunc::loadingScrollViewDidScroll(*rows);  // as the list pages forward it
   EXPECT_DOUBLE_EQ(inWindow(*strip).x(), 0) << "the strip stays over the visible columns";
   EXPECT_DOUBLE_EQ(strip->frame().width(), 375);
+
+  // The table hands its rows' reports to the strip itself: a pull past it and a release load.
+  table->setOfsY(0);
+  ASSERT_TRUE(driver.drag(*table->rowCellAt(1)->matrixCells()[4], 0, 200, 20));
+  driver.advance(2);
+  EXPECT_EQ(pulls, 1);
 }
 
 // ---- the cell on its own

@@ -4,6 +4,7 @@
 
 #include "Foundation/Dispatch.h"
 #include "Graphics/Path.h"
+#include "UIScrollView+LoadingFunc.h"
 #include "UIKit/Layer.h"
 #include "UIView+FrameSperator.h"
 #include "UIView+Util.h"
@@ -67,6 +68,7 @@ class CMMatrixTable::Bridge : public ui::TableViewDataSource,
   void scrollViewDidEndDragging(ui::ScrollView& sv, bool willDecelerate) override {
     if (!willDecelerate) table_.scrollingState_ = 0;
     if (auto d = table_.delegate()) d->scrollViewDidEndDragging(sv, willDecelerate);
+    if (&sv == table_.contentTable().get()) UIScrollView_LoadingFunc::loadingScrollViewDidEndDragging(sv);
     table_.updateArrowState();
   }
   void scrollViewWillBeginDecelerating(ui::ScrollView& sv) override {
@@ -119,6 +121,9 @@ std::shared_ptr<CMMatrixTable> CMMatrixTable::initWithFrame(const gfx::Rect& fra
   table->delegate_ = delegate;
   table->doInit();
   table->setupView();
+  // The rows are as wide as all columns; their loading strips take the visible width and follow
+  // the horizontal offset instead.
+  if (auto rows = table->contentTable()) UIScrollView_LoadingFunc::setFView(*rows, table->contentScroll());
   return table;
 }
 
@@ -320,6 +325,7 @@ void CMMatrixTable::didScroll(ui::ScrollView& scrollView) {
   scrollingState_ = scrollOfsY_ > 0 ? 2 : scrollOfsY_ < 0 ? 1 : 0;
   lastOfs_ = ofs;
   if (auto d = delegate()) d->scrollViewDidScroll(scrollView);
+  if (&scrollView == contentTable().get()) UIScrollView_LoadingFunc::loadingScrollViewDidScroll(scrollView);
 }
 
 void CMMatrixTable::scrollToColumn(int64_t column) {

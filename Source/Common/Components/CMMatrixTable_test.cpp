@@ -11,6 +11,7 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "UIScrollView+LoadingFunc.h"
 
 namespace yrk {
 namespace CMMatrixTable_test {
@@ -299,6 +300,31 @@ TEST_F(MatrixTableTest, ArrowsTellWhetherColumnsLieOutside) {
   EXPECT_TRUE(table->leftArrow()->isHidden());
   EXPECT_FALSE(table->rightArrow()->isHidden());
   EXPECT_DOUBLE_EQ(table->rightArrow()->center().x, 310);
+}
+
+TEST_F(MatrixTableTest, PullStripOfTheRowsSpansTheVisibleWidthAndFollowsTheColumns) {
+  ui::Screen::setMetrics({375, 667}, 1);
+  show({0, 0, 375, 400});
+  auto rows = table->contentTable();
+  int pulls = 0;
+  UIScrollView_LoadingFunc::addPullToRefreshWithActionHandler(*rows, [&pulls] { ++pulls; }, 0);
+  auto strip = UIScrollView_LoadingFunc::pullToRefreshView(*rows);
+  ASSERT_TRUE(strip);
+  EXPECT_DOUBLE_EQ(strip->frame().width(), 375) << "not the 650 points of all columns";
+  EXPECT_DOUBLE_EQ(inWindow(*strip).x(), 0);
+
+  ASSERT_TRUE(driver.drag(*table->rowCellAt(2)->matrixCells()[3], -200, 0));
+  driver.advance(2);
+  ASSERT_GT(table->contentScroll()->contentOffset().x, 100);
+  table->setOfsY(-20);
+  EXPECT_DOUBLE_EQ(inWindow(*strip).x(), 0) << "the strip stays over the visible columns";
+  EXPECT_DOUBLE_EQ(strip->frame().width(), 375);
+
+  // The table hands its rows' reports to the strip itself: a pull past it and a release load.
+  table->setOfsY(0);
+  ASSERT_TRUE(driver.drag(*table->rowCellAt(1)->matrixCells()[4], 0, 200, 20));
+  driver.advance(2);
+  EXPECT_EQ(pulls, 1);
 }
 
 // ---- the cell on its own

@@ -10,6 +10,7 @@
 
 #include "LoadingTestSupport.h"
 #include "UIKit/Label.h"
+#include "UIScrollView+RefreshControl.h"
 
 namespace yrk {
 namespace YRKLTSportsLotteryAccordionView_test {
@@ -67,12 +68,16 @@ class Lottery : public SportsLotteryAccordionViewDataSource, public SportsLotter
     noExpand.emplace_back(ip, mip);
   }
   void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { ++selections; }
+  void refreshTableViewDidStartRefreshing(YRKLTSportsLotteryAccordionView&) override { ++pulls; }
+  void scrollViewDidScroll(ui::ScrollView&) override { ++scrollReports; }
 
   std::vector<int64_t> rows{12};
   std::vector<std::pair<int64_t, int64_t>> refreshes;
   std::vector<std::pair<ui::IndexPath, ui::IndexPath>> noExpand;
   std::vector<bool> refreshFlags;
   int selections = 0;
+  int pulls = 0;
+  int scrollReports = 0;
 };
 
 class AccordionTest : public test::LoadingWindowTest {
@@ -229,6 +234,22 @@ TEST_F(AccordionTest, EdgeCasesOfTheRecordsAndTheCells) {
   load();
   EXPECT_EQ(accordion->tableView()->numberOfRowsInSection(1), 0);
   EXPECT_EQ(accordion->allExpandCells(), (std::vector<ui::IndexPath>{{0, 1}, {1, 1}}));
+}
+
+TEST_F(AccordionTest, PullingTheTableDownAsksTheDelegateToRefresh) {
+  load();
+  ASSERT_TRUE(driver.drag(*rowCellAt(1), 0, 200, 20));
+  driver.advance(1);
+  EXPECT_EQ(lottery->pulls, 1);
+  EXPECT_EQ(lottery->scrollReports, 0) << "the view keeps the scroll reports to itself";
+
+  // With the head pull off, the same pull starts nothing.
+  UIScrollView_RefreshControl::refreshDone(*accordion->tableView());
+  driver.advance(2);
+  accordion->setEnableHeaderPull(false);
+  ASSERT_TRUE(driver.drag(*rowCellAt(1), 0, 200, 20));
+  driver.advance(1);
+  EXPECT_EQ(lottery->pulls, 1);
 }
 
 TEST_F(AccordionTest, ExpansionCellsAskForTheirRowToBeShownAgain) {

@@ -210,12 +210,10 @@ void YRKYQYLViewController::handleStockListRowSelectedWithRowIndex(int64_t rowIn
 
 void YRKYQYLViewController::scrollViewDidScroll(ui::ScrollView& scrollView) {
   YRKStockListBaseViewController::scrollViewDidScroll(scrollView);
-  if (auto table = rows(); table.get() == &scrollView) Loading::loadingScrollViewDidScroll(scrollView);
 }
 
 void YRKYQYLViewController::scrollViewDidEndDragging(ui::ScrollView& scrollView, bool willDecelerate) {
   YRKStockListBaseViewController::scrollViewDidEndDragging(scrollView, willDecelerate);
-  if (auto table = rows(); table.get() == &scrollView) Loading::loadingScrollViewDidEndDragging(scrollView);
 }
 
 // ---- table

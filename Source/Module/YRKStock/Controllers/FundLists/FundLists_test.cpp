@@ -93,6 +93,20 @@ class FundListPagesTest : public test::ProductListPageTest {
   }
 };
 
+TEST_F(FundListPagesTest, PullingTheGradedListDownAsksTheExchangeAgain) {
+  auto page = open<YRKSubFundViewController>(20);
+  ASSERT_TRUE(page);
+  ASSERT_FALSE(page->subList());
+  const auto codes = exchangeGraded(2991, gradedBody(2, 1, 0, 30));
+  ASSERT_TRUE(market.waitForReceived(2991, 1, 30));
+  ASSERT_TRUE(waitFor([&] { return page->fundItems().size() == codes.size(); }));
+  newRequests(2991);
+  ASSERT_TRUE(page->stockList()->rowCellAt(0));
+  ASSERT_TRUE(driver.drag(*page->stockList()->rowCellAt(0)->matrixCells()[1], 0, 200, 20));
+  driver.advance(2);
+  ASSERT_TRUE(market.waitForReceived(2991, 2, 30)) << "the pull strip armed and loaded";
+}
+
 TEST_F(FundListPagesTest, GradedFundsByKindFromTheExchange) {
   auto page = open<YRKSubFundViewController>(20);
   ASSERT_TRUE(page) << "page kind 20 opens the graded funds";

@@ -239,14 +239,10 @@ void YRKCommonStockListViewController::matrixTableDidRenderContentCell(CMMatrixT
 
 void YRKCommonStockListViewController::scrollViewDidScroll(ui::ScrollView& scrollView) {
   YRKStockListBaseViewController::scrollViewDidScroll(scrollView);
-  auto rows = stockList() ? stockList()->contentTable() : nullptr;
-  if (subList_ && rows.get() == &scrollView) UIScrollView_LoadingFunc::loadingScrollViewDidScroll(scrollView);
 }
 
 void YRKCommonStockListViewController::scrollViewDidEndDragging(ui::ScrollView& scrollView, bool willDecelerate) {
   YRKStockListBaseViewController::scrollViewDidEndDragging(scrollView, willDecelerate);
-  auto rows = stockList() ? stockList()->contentTable() : nullptr;
-  if (subList_ && rows.get() == &scrollView) UIScrollView_LoadingFunc::loadingScrollViewDidEndDragging(scrollView);
 }
 
 // ---- appearance

@@ -321,13 +321,10 @@ std::string WTGridView::getShowMessage() {
 
 // ---- scroll reports of the rows (the pull views follow them) ----
 
-void WTGridView::scrollViewDidScroll(ui::ScrollView& scrollView) {
-  if (listView_ && &scrollView == listView_->contentTable().get()) wgv::Loading::loadingScrollViewDidScroll(scrollView);
-}
+// The matrix table hands the rows' did-scroll and did-end-dragging to the strips itself.
+void WTGridView::scrollViewDidScroll(ui::ScrollView&) {}
 
-void WTGridView::scrollViewDidEndDragging(ui::ScrollView& scrollView, bool) {
-  if (listView_ && &scrollView == listView_->contentTable().get()) wgv::Loading::loadingScrollViewDidEndDragging(scrollView);
-}
+void WTGridView::scrollViewDidEndDragging(ui::ScrollView&, bool) {}
 
 void WTGridView::scrollViewWillEndDragging(ui::ScrollView& scrollView, gfx::Point velocity, gfx::Point* target) {
   if (listView_ && &scrollView == listView_->contentTable().get())

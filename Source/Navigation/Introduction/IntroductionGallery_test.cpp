@@ -1,12 +1,16 @@
 // Gallery pages of the introductions: a guide over a page with its cut-out and the next sign,
-// and the first and last pages of the welcome carousel.
+// the first and last pages of the welcome carousel, and the pull-to-refresh developer page while
+// it loads.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
+#include "UIKit/NavigationController.h"
+#include "UIScrollView+LoadingFunc.h"
 #include "YRKIntroduceWindow.h"
+#include "YRKTestLoadingViewController.h"
 #include "YRKWelcomeView.h"
 #include "testing/PageGallery.h"
 
@@ -54,9 +58,25 @@ ui::ViewControllerPtr welcomeAt(int64_t index) {
   })();
 }
 
+// The developer page in its navigation bar, its strip loading once it shows.
+class LoadingPage : public YRKTestLoadingViewController {
+ public:
+  void viewDidAppear(bool animated) override {
+    YRKTestLoadingViewController::viewDidAppear(animated);
+    UIScrollView_LoadingFunc::beginRefresh(*bodyView());
+    // Where a pull would have left the list, so the strip is in sight.
+    bodyView()->setContentOffset({0, -50});
+  }
+};
+
+ui::ViewControllerPtr loadingPage() {
+  return std::make_shared<ui::NavigationController>(CMViewController::create<LoadingPage>());
+}
+
 QUILLON_GALLERY_PAGE(Introduction, GuideWithCutOut, [] { return std::make_shared<GuidedPage>(); });
 QUILLON_GALLERY_PAGE(Introduction, WelcomeFirstPage, [] { return welcomeAt(0); });
 QUILLON_GALLERY_PAGE(Introduction, WelcomeLastPage, [] { return welcomeAt(3); });
+QUILLON_GALLERY_PAGE(Introduction, PullToRefreshTestPage, loadingPage);
 
 }  // namespace IntroductionGallery_test
 }  // namespace yrk

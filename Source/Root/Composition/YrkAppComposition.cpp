@@ -72,6 +72,7 @@
 #include "YRKSelfStockAnalysisViewController.h"
 #include "YRKSettingsServices.h"
 #include "YRKSoftwareInfo.h"
+#include "YRKTestLoadingViewController.h"
 #include "YRKSoftwareInfomationViewController.h"
 #include "YRKStockCachManager.h"
 #include "YRKSpecialListStockCache.h"
@@ -270,6 +271,8 @@ void registerApplicationPages(fnd::ClassRegistry& registry) {
   registerSmsInvitePages(registry);
   registerLotteryBrowserClasses(registry);
   registerShareGalleryPage(registry);
+  // The developer page of the logo pull-to-refresh strip, which no menu opens.
+  registerTestLoadingPage(registry);
   // The coin recharge page, which the room pages and the browser commands open by name.
   registerLivePayPages(registry);
 }

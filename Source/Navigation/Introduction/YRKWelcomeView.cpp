@@ -66,24 +66,10 @@ void YRKWelcomeView::close() {
   if (closing_) return;
   closing_ = true;
   auto self = sharedAs<YRKWelcomeView>();
-  ui::View::animate(
-      kCloseDuration,
-      [&] {
-        setAlpha(0);
-        gfx::Rect f = frame();
-        f.origin.x = -f.width();
-        setFrame(f);
-      },
-      [self](bool) {
-        self->setAlpha(1);
-        gfx::Rect f = self->frame();
-        f.origin.x = 0;
-        self->setFrame(f);
-        self->reset();
-        self->removeFromSuperview();
-        self->closing_ = false;
-        if (self->type_ == 0) fnd::NotificationCenter::defaultCenter().post(kDismissNotification);
-      });
+  slideAway(kCloseDuration, [self] {
+    self->closing_ = false;
+    if (self->type_ == 0) fnd::NotificationCenter::defaultCenter().post(kDismissNotification);
+  });
 }
 
 }  // namespace yrk

@@ -208,6 +208,27 @@ void CMCarouselView::didEndDragging() {
   d->carouselViewDidEndDragging(*this);
 }
 
+void CMCarouselView::slideAway(double seconds, std::function<void()> gone) {
+  auto self = sharedAs<CMCarouselView>();
+  ui::View::animate(
+      seconds,
+      [this] {
+        setAlpha(0);
+        gfx::Rect f = frame();
+        f.origin.x = -f.width();
+        setFrame(f);
+      },
+      [self, gone = std::move(gone)](bool) {
+        self->setAlpha(1);
+        gfx::Rect f = self->frame();
+        f.origin.x = 0;
+        self->setFrame(f);
+        self->reset();
+        self->removeFromSuperview();
+        if (gone) gone();
+      });
+}
+
 void CMCarouselView::reset() {
   setContentOffset({0, 0});
   if (auto control = pageControl_.lock()) {

@@ -19,6 +19,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -64,6 +65,9 @@ class CMCarouselView : public ui::ScrollView {
   void scrollToNextPage();
   void updatePagePoint();
   void reset();
+  // A full-screen carousel's way out: it fades while it slides off to the left over `seconds`,
+  // then comes back to its first page and place, leaves its superview and calls `gone`.
+  void slideAway(double seconds, std::function<void()> gone);
 
   bool showPageControl() const { return showPageControl_; }
   void setShowPageControl(bool on);

@@ -116,23 +116,7 @@ void YRKLTWelcomeView::carouselViewDidBouncesLastPage(CMCarouselView&) {
   if (dismissing_) return;
   dismissing_ = true;
   auto self = sharedAs<YRKLTWelcomeView>();
-  ui::View::animate(
-      kDismissDuration,
-      [this] {
-        setAlpha(0);
-        gfx::Rect f = frame();
-        f.origin.x = -f.width();
-        setFrame(f);
-      },
-      [self](bool) {
-        self->setAlpha(1);
-        gfx::Rect f = self->frame();
-        f.origin.x = 0;
-        self->setFrame(f);
-        self->reset();
-        self->removeFromSuperview();
-        self->dismissing_ = false;
-      });
+  slideAway(kDismissDuration, [self] { self->dismissing_ = false; });
 }
 
 }  // namespace yrk

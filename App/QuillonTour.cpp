@@ -24,7 +24,6 @@
 #include "StockExtendTour.h"
 #include "StockPageTour.h"
 #include "MarqueeToolBarTour.h"
-#include "IntroductionTour.h"
 #include "ShareGalleryTour.h"
 #include "StockPopMenuTour.h"
 #include "HomeRowMenuTour.h"
@@ -300,7 +299,6 @@ void registerTourSteps() {
   yrk::registerStockPageTourSteps(tour);
   yrk::registerMarqueeToolBarTourSteps(tour);
   yrk::registerShareGalleryTourSteps(tour);
-  yrk::registerIntroductionTourSteps(tour);
   yrk::registerStockPopMenuTourSteps(tour);
   yrk::registerIndexMarqueeTourSteps(tour);
   yrk::registerHomeRowMenuTourSteps(tour);

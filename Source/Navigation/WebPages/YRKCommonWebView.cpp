@@ -102,7 +102,7 @@ void YRKCommonWebView::finishSetUp() {
 
 YRKCommonWebView::~YRKCommonWebView() {
   if (logoutObserver_) fnd::NotificationCenter::defaultCenter().removeObserver(logoutObserver_);
-  // A view that was to keep nothing takes what the cache kept with it.
+  // A view that was to keep nothing empties the shared cache as it goes and leaves it no room.
   if (!useCache_) {
     auto& cache = ui::URLCache::shared();
     cache.removeAllCachedResponses();

@@ -62,8 +62,12 @@ void YRKContainer::addDrawing(const std::shared_ptr<YRKDrawing>& drawing) {
 }
 
 void YRKContainer::removeAllDrawing() {
-  for (const auto& d : drawings_)
-    if (d && d->container() == this) d->setContainer(nullptr);
+  // The drawings keep their reference, as after removeDrawing, and read null once this container
+  // is gone. Only a container that no shared pointer holds cannot be watched that way: it clears
+  // the references that would otherwise outlive it.
+  if (weak_from_this().expired())
+    for (const auto& d : drawings_)
+      if (d && d->container() == this) d->setContainer(nullptr);
   drawings_.clear();
 }
 

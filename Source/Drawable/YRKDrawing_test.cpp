@@ -197,13 +197,19 @@ TEST_F(DrawingTreeTest, GoneDataSourceOrContainerLeavesNoDanglingReference) {
   }
   EXPECT_EQ(drawing->container(), nullptr);
   auto removed = leaf("b", {0, 0, 10, 10});
+  auto emptied = leaf("c", {0, 0, 10, 10});
   {
     auto shared = std::make_shared<YRKContainer>();
     shared->addDrawing(removed);
+    shared->addDrawing(emptied);
     shared->removeDrawing(removed);
     EXPECT_EQ(removed->container(), shared.get()) << "removal leaves the reference";
+    shared->removeAllDrawing();
+    EXPECT_TRUE(shared->subDrawings().empty());
+    EXPECT_EQ(emptied->container(), shared.get()) << "emptying the container leaves the references too";
   }
   EXPECT_EQ(removed->container(), nullptr) << "but not past the container's life";
+  EXPECT_EQ(emptied->container(), nullptr);
   source.reset();
   YRKContainer other;
   other.addDrawing(drawing);

@@ -87,9 +87,10 @@ ReloadActivityButton::ReloadActivityButton(const gfx::Rect& frame) : ui::Button(
 }
 
 void ReloadActivityButton::startAnimating() {
-  const bool running = isAnimating();
   animating_ = true;
-  if (!running) spin();
+  // A turn still attached goes on and chains the next one; a turn that was cut off (the button
+  // left its bar) chains nothing, so only a spin on the layer may keep this from starting one.
+  if (!layer()->animationForKey(kSpinKey)) spin();
 }
 
 bool ReloadActivityButton::isAnimating() const { return animating_ || layer()->animationForKey(kSpinKey) != nullptr; }

@@ -74,6 +74,26 @@ TEST_F(StatusViewTest, ReloadButtonSpinsInWholeCycles) {
   EXPECT_EQ(button->spinCount(), 3u);
 }
 
+// A bar that takes the button off and puts it back mid-spin stops the turn; the next request's
+// startAnimating must set it turning again.
+TEST_F(StatusViewTest, ReloadButtonStartsAgainAfterItsTurnWasCutOff) {
+  auto bar = std::make_shared<ui::View>(gfx::Rect{0, 0, 320, 44});
+  window->addSubview(bar);
+  auto button = std::make_shared<ReloadActivityButton>();
+  bar->addSubview(button);
+  button->startAnimating();
+  driver.advance(0.3);
+  button->removeFromSuperview();
+  bar->addSubview(button);
+  driver.runUntilIdle();
+  EXPECT_FALSE(button->layer()->animationForKey(ReloadActivityButton::kSpinKey));
+
+  button->startAnimating();
+  EXPECT_TRUE(button->layer()->animationForKey(ReloadActivityButton::kSpinKey));
+  driver.advance(2.5);
+  EXPECT_EQ(button->spinCount(), 4u) << "one cut-off turn, then whole turns again";
+}
+
 TEST_F(StatusViewTest, GifViewPlaysFramesEveryPointEightSeconds) {
   auto gif = std::make_shared<GifView>(gfx::Rect{0, 0, 8, 8});
   window->addSubview(gif);

@@ -35,7 +35,7 @@ YRKTecIndexDataStrategy::VisibleRange YRKTecIndexDataStrategy::visibleRange(
   return range;
 }
 
-namespace {
+namespace tec_index_data_strategy_detail {
 
 // Moves on whenever a traveler's steps change: the plans of appended bars laid out before are
 // laid out again.
@@ -57,15 +57,17 @@ void readBarsFromColumns(YRKTravelRun& run, YRKIndicatorColumns& c, bool exRight
   run.volume = c.volumeColumn(exRightsSide ? YRKBarVolumeField::exVolume : YRKBarVolumeField::volume) + run.row;
 }
 
-}  // namespace
+}  // namespace tec_index_data_strategy_detail
 
 void YRKDataTraveler::appendStepsInto(YRKAppendPlan& plan) { plan.addRunOf(*this); }
 
-void YRKDataTraveler::travelerStepsChanged() { travelerStepsGeneration.fetch_add(1, std::memory_order_relaxed); }
+void YRKDataTraveler::travelerStepsChanged() {
+  tec_index_data_strategy_detail::travelerStepsGeneration.fetch_add(1, std::memory_order_relaxed);
+}
 
 void YRKAppendPlan::addRunOf(YRKDataTraveler& traveler) {
   Entry e;
-  e.step = stepThroughRun;
+  e.step = tec_index_data_strategy_detail::stepThroughRun;
   e.first = &traveler;
   add(e);
   needsRun_ = true;
@@ -133,7 +135,7 @@ YRKTravelRun YRKDataTravel::gatherRun(YRKModelDatas datas, size_t begin) {
   }
   YRKIndicatorColumns& c = *run.columns;
   if (uniform) {
-    readBarsFromColumns(run, c, on);
+    tec_index_data_strategy_detail::readBarsFromColumns(run, c, on);
   } else {
     if (close_.empty()) {
       for (auto* v : {&open_, &close_, &high_, &low_}) v->resize(kRunLength + 1);
@@ -171,7 +173,7 @@ void YRKDataTravel::append(YRKModelDatas datas, size_t index) {
     return run;
   };
   if (travelers_.exRights) travelers_.exRights->travelerWithRun(runOfTheItem());
-  const uint64_t generation = travelerStepsGeneration.load(std::memory_order_relaxed);
+  const uint64_t generation = tec_index_data_strategy_detail::travelerStepsGeneration.load(std::memory_order_relaxed);
   if (c.serial() != planSerial_ || generation != planGeneration_) [[unlikely]] {
     plan_.reset(&c);
     for (YRKDataTraveler* t : {travelers_.kLineType, travelers_.volumeType, travelers_.main, travelers_.indicator,
@@ -197,7 +199,7 @@ void YRKDataTravel::append(YRKModelDatas datas, size_t index) {
     BarColumns& side = barColumns_[on];
     if (!side.close) [[unlikely]] {
       YRKTravelRun run;
-      readBarsFromColumns(run, c, on);
+      tec_index_data_strategy_detail::readBarsFromColumns(run, c, on);
       side = {run.open, run.close, run.high, run.low, run.volume};
     }
     from = &side, at = row;

@@ -151,8 +151,15 @@ void tellFailedStep(const TourStepResult& result) {
   std::string told;
   const auto& toasts = ui::ToastCenter::shared().shownTexts();
   for (size_t i = toasts.size() > 5 ? toasts.size() - 5 : 0; i < toasts.size(); ++i) told += " | " + toasts[i];
-  std::printf("tour step %s failed on %s (%s); the screen shows:%s; the last messages:%s\n", result.name.c_str(),
-              result.pageClass.c_str(), result.missing.c_str(), shown.c_str(), told.c_str());
+  // Alert panels draw their texts themselves: the labels above leave them out.
+  std::string alerts;
+  for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView"))) {
+    if (auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(view))
+      alerts += " | " + panel->title() + ": " + panel->message();
+  }
+  std::printf("tour step %s failed on %s (%s); the screen shows:%s; the alerts:%s; the last messages:%s\n",
+              result.name.c_str(), result.pageClass.c_str(), result.missing.c_str(), shown.c_str(), alerts.c_str(),
+              told.c_str());
 }
 
 class QuillonWindowTest : public ::testing::Test {

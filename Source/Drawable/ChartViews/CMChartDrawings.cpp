@@ -142,6 +142,7 @@ void CMKLineDrawing::initDrawing() {
   auto axis = std::make_shared<YRKAxisYStrategy>();
   axis->setStripCount(5);
   setAxisYDataStrategy(axis);
+  updateColors();
 }
 
 void CMKLineDrawing::prepareForDraw() {
@@ -175,11 +176,13 @@ void CMTipDrawing::setDrawingFrame(const gfx::Rect& frame) {
 void CMVolumeDrawing::initDrawing() {
   CMTecLineAndBarDrawing::initDrawing();
   setAxisYDataStrategy(std::make_shared<YRKVolAxisYStrategy>());
+  updateColors();
 }
 
 void CMMACDDrawing::initDrawing() {
   CMTecLineAndBarDrawing::initDrawing();
   setAxisYDataStrategy(std::make_shared<YRKTecIndexAxisYStrategy>());
+  updateColors();
 }
 
 // --- Level-2 panes

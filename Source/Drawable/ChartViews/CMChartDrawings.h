@@ -14,6 +14,10 @@
 //   CMTecLineAndPolygonDrawing  curves (3), polygon (2), both at (2, h-4)
 //   CMCurveAndLineDrawing       curves (3), lines (2), both at (8, h-16)
 //
+// A pane that sets an axis strategy or colours of its own comes coloured for the current theme
+// (the K-line view makes a new pane whenever the user picks another indicator); the chart view
+// colours them all again on a theme change.
+//
 // Texts follow the cursor item (the selected index, or the newest item without a cursor or past
 // the end); they are set in prepareForDraw, right after the pane computed its range. The Level-2
 // panes show "   该周期无数据" instead of their chart while disableLevel2 is set (the user has no
@@ -202,6 +206,7 @@ class CMTecIndexLineDrawing : public CMTecLineDrawing {
     auto axis = std::make_shared<YRKTecIndexAxisYStrategy>();
     axis->setPrecision(Precision);
     setAxisYDataStrategy(axis);
+    updateColors();
   }
 };
 

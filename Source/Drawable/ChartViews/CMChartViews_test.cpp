@@ -351,6 +351,44 @@ TEST(CMChartDrawingsTest, PrimitiveFramesOfTheBaseShapes) {
   EXPECT_TRUE(dynamic_cast<YRKBarDrawing*>(volume->barDrawing().get())) << "volume bars may be hollow";
 }
 
+// A pane the K-line view makes when the user picks another indicator is painted before any
+// theme change: it comes with its axis coloured.
+TEST(CMChartDrawingsTest, EveryPaneWithAnAxisComesColoured) {
+  const auto label = YRKKLineColorProvider::themeColor(CMBaseContainer::kAxisLabelColorID);
+  const auto line = YRKKLineColorProvider::themeColor(CMBaseContainer::kAxisLineColorID);
+  ASSERT_TRUE(label && line);
+  const struct {
+    const char* name;
+    std::shared_ptr<CMBaseContainer> pane;
+    uint32_t labelID = CMBaseContainer::kAxisLabelColorID;
+  } cases[] = {
+      {"candles", CMBaseContainer::create<CMKLineDrawing>()},
+      {"volume", CMBaseContainer::create<CMVolumeDrawing>()},
+      {"MACD", CMBaseContainer::create<CMMACDDrawing>()},
+      {"KDJ", CMBaseContainer::create<CMKDJDrawing>()},
+      {"RSI", CMBaseContainer::create<CMRSIDrawing>()},
+      {"WR", CMBaseContainer::create<CMWRDrawing>()},
+      {"BIAS", CMBaseContainer::create<CMBIASDrawing>()},
+      {"CCI", CMBaseContainer::create<CMCCIDrawing>()},
+      {"DMA", CMBaseContainer::create<CMDMADrawing>()},
+      {"DDX", CMBaseContainer::create<CMKLineDDXDrawing>()},
+      {"DDY", CMBaseContainer::create<CMKLineDDYDrawing>()},
+      {"DDZ", CMBaseContainer::create<CMKLineDDZDrawing>()},
+      {"main money", CMBaseContainer::create<CMMAINMEMDrawing>()},
+      {"time-share", CMBaseContainer::create<CMMinuteDrawing>()},
+      {"time-share volume", CMBaseContainer::create<CMMinuteVolDrawing>(), 40303},
+      {"main-force move", CMBaseContainer::create<CMMinuteDifferDrawing>()},
+      {"minute DDX", CMBaseContainer::create<CMMinuteDDXDrawing>()},
+      {"total buy and sell", CMBaseContainer::create<CMMinuteTotalBuySellDrawing>()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.pane->axisYDrawing());
+    EXPECT_EQ(c.pane->axisYDrawing()->labelColor(), YRKKLineColorProvider::themeColor(c.labelID));
+    EXPECT_EQ(c.pane->axisYDrawing()->lineColor(), line);
+  }
+}
+
 // Counts the item requests of the pane it serves.
 class CountingStrategy : public YRKTecIndexDataStrategy {
  public:

@@ -178,9 +178,11 @@ bool YRKDrawingItemModelCreation::_isNewKline(int klineTypes, int32_t prevDate, 
     case kYRKKLinePeriodDay: return curDate != prevDate;
     case kYRKKLinePeriodWeek: return !sameWeek(curDate, prevDate);
     case kYRKKLinePeriodMonth: return curDate / 100 != prevDate / 100;
-    default:
-      // The 1-minute period and any other: every other minute (date) is a bar of its own.
+    case kYRKKLinePeriodMinute1:
+      // Every later minute is a bar of its own.
       return curDate != oldLastDate;
+    default:
+      return false;
   }
 }
 

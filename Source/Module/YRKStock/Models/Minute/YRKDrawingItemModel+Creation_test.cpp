@@ -117,6 +117,10 @@ TEST(YRKDrawingItemModelCreation, NewKlineRuleOfEveryPeriod) {
       {8, 20240101, 20240101, 20240108, true},
       {9, 20240301, 20240301, 20240329, false},
       {9, 20240329, 20240329, 20240401, true},
+      // No period of the page: never a new bar.
+      {6, 20240305, 20240305, 20240306, false},
+      {0, packed(5, 10, 1), packed(5, 10, 1), packed(5, 11, 2), false},
+      {10, 20240301, 20240301, 20240401, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(YRKDrawingItemModelCreation::_isNewKline(c.period, c.prev, c.oldLast, c.cur), c.isNew)

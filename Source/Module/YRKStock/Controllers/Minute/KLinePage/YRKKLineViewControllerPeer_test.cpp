@@ -275,6 +275,11 @@ TEST_F(KLinePagePeer, SegmentTapsSwitchPeriodsAndTheMenuSwitchesIndicators) {
   EXPECT_EQ(page->tecType(), 2);
   EXPECT_EQ(page->technicalButton()->currentTitle(), "MACD");
   EXPECT_EQ(page->klineView()->tecDrawing()->className(), "CMMACDDrawing");
+  // The new pane shows its grid and labels before any theme change.
+  const auto& macdAxis = page->klineView()->tecDrawing()->axisYDrawing();
+  ASSERT_TRUE(YRKKLineColorProvider::themeColor(CMBaseContainer::kAxisLabelColorID));
+  EXPECT_EQ(macdAxis->labelColor(), YRKKLineColorProvider::themeColor(CMBaseContainer::kAxisLabelColorID));
+  EXPECT_EQ(macdAxis->lineColor(), YRKKLineColorProvider::themeColor(CMBaseContainer::kAxisLineColorID));
   EXPECT_EQ(page->tecCycle()->text(), "(12,26,9)");
   EXPECT_NE(page->datas().back()->DIF(), YRKDrawingItemModel::kNoValue);
 

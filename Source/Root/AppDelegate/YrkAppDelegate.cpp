@@ -183,8 +183,9 @@ void YrkAppDelegate::initAppContext() {
   }
   YRKAppContext::sharedInstance();
   // The push module starts listening for logins and connections now; the advertisement factory
-  // and the WebSocket module are reached through the services.
+  // was made by the first call.
   s.push->module();
+  s.features->createWebSocketModule();
   s.features->createIapBuy();
 }
 

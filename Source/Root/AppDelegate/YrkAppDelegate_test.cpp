@@ -42,6 +42,7 @@
 #include "YRKProjectContext.h"
 #include "YRKWebSocketModule.h"
 #include "YRKUIThemeManger.h"
+#include "YRKURLCacheManager.h"
 #include "YRKWKDataProvider.h"
 #include "YRKWatchRequestChannel.h"
 #include "YRKWelcomeView.h"
@@ -86,6 +87,9 @@ class RecordingFeatures : public YrkAppFeatures {
   void registerWeibo(const std::string& key) override { log_->calls.push_back("weibo:" + key); }
   void registerWeChat(const std::string& id) override { log_->calls.push_back("wechat:" + id); }
   void initSpeech(const std::string& p) override { log_->calls.push_back("speech:" + p); }
+  void createWebSocketModule() override { log_->calls.push_back("webSocketModule"); }
+  void createIapBuy() override { log_->calls.push_back("iapBuy"); }
+  void setImageCacheMaxAge(double s) override { log_->calls.push_back("imageCacheAge:" + std::to_string(int64_t(s))); }
   void defaultTrend() override { log_->calls.push_back("trend"); }
   void endCountAllDuration() override { log_->calls.push_back("endCount"); }
   void saveLocalAnialysis() override { log_->calls.push_back("saveAnalysis"); }
@@ -291,14 +295,21 @@ TEST_F(AppDelegateTest, LaunchBuildsTheWindowConnectsAndRunsTheStartWorkOnce) {
   ASSERT_TRUE(bar);
   EXPECT_EQ(bar->selectedTabBarIndex(), 4u);
   EXPECT_EQ(app->statusBarStyle(), ui::StatusBarStyle::LightContent);
-  EXPECT_EQ(features->imageCacheMaxAge(), 86400);
   EXPECT_EQ(delegate->netWorkStatus(), -1);
   // Pictures by name come from the bundle: a themed chart marker the resources ship is found.
   EXPECT_EQ(gfx::Image::resourceRoot(), fnd::Bundle::main().resourcePath());
   EXPECT_FALSE(ThemeManager::theme_imageNamed("kline_d_buy").isNull());
-  for (const char* call : {"weibo:7140286913", "wechat:wx3e81c0f7a2d5b194", "grade:Start", "speech:appid=b3e1a84f"}) {
-    EXPECT_EQ(log->count(call), 1u) << call;
+  // The outside clients, the application-wide services (the WebSocket client among them), the
+  // start count, the image cache and the speech client, in that order.
+  std::vector<std::string> launchCalls;
+  for (const auto& call : log->calls) {
+    for (const char* prefix : {"weibo:", "wechat:", "webSocketModule", "iapBuy", "grade:", "imageCacheAge:", "speech:"}) {
+      if (call.rfind(prefix, 0) == 0) launchCalls.push_back(call);
+    }
   }
+  EXPECT_EQ(launchCalls, (std::vector<std::string>{"weibo:7140286913", "wechat:wx3e81c0f7a2d5b194", "webSocketModule",
+                                                   "iapBuy", "grade:Start", "imageCacheAge:86400",
+                                                   "speech:appid=b3e1a84f"}));
 
   // The market channel comes up from the dispatch server's answer: flag 0x01.
   ASSERT_TRUE(connect(1));
@@ -486,6 +497,16 @@ TEST(AppDelegateLaunch, TheWelcomeShowsOnTheFirstLaunchOnlyAndItsCloseEndsTheOpe
     EXPECT_EQ(delegate->updateFlag(), YrkAppDelegate::kFlagOpeningScreenGone);
     app.setDelegate(nullptr);
   }
+}
+
+// The image cache's age the launch sets is the one the URL image cache keeps pictures for.
+TEST(AppDelegateFeatures, TheImageCacheAgeReachesTheUrlImageCache) {
+  YrkAppFeatures features;
+  auto& cache = YRKURLCacheManager::sharedInstance();
+  const double savedAge = cache.diskCacheMaxAge();
+  features.setImageCacheMaxAge(86400);
+  EXPECT_EQ(cache.diskCacheMaxAge(), 86400);
+  cache.setDiskCacheMaxAge(savedAge);
 }
 
 TEST(AppDelegateLaunch, DeviceTokenLosesItsBracketsAndBlanks) {

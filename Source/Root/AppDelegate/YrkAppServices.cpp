@@ -31,6 +31,7 @@
 #include "YRKAppContext.h"
 #include "YRKAppProjectShell.h"
 #include "YRKCommonRequestModule.h"
+#include "YRKURLCacheManager.h"
 #include "YRKWebSocketModule.h"
 #include "YRKWelcomeView.h"
 
@@ -150,6 +151,13 @@ void YrkAppFeatures::initSpeech(const std::string& parameters) {
   sdk::IFlySpeechUtility::createUtility(parameters);
   // The recognition service's stand-in answers on the outside applications' loopback server.
   sdk::IFlySpeechUtility::setServiceServer(YRKAccountLinks::vendorKitServer());
+}
+
+void YrkAppFeatures::createWebSocketModule() { YRKWebSocketModule::sharedInstance(); }
+
+void YrkAppFeatures::setImageCacheMaxAge(double seconds) {
+  imageCacheMaxAge_ = seconds;
+  YRKURLCacheManager::sharedInstance().setDiskCacheMaxAge(seconds);
 }
 
 void YrkAppFeatures::endCountAllDuration() { YRKCommonRequestModule::sharedInstance().endCountAllDuration(); }

@@ -94,8 +94,14 @@ class YrkAppFeatures {
   virtual void registerWeibo(const std::string& appKey);
   virtual void registerWeChat(const std::string& appId);
   virtual void initSpeech(const std::string& parameters);
+  // The push module's WebSocket client (YRKWebSocketModule), made at launch so that it hears the
+  // first login of the run (the automatic one among them) and starts its service then.
+  virtual void createWebSocketModule();
+  // The in-app purchase (IapBuy) is made already, when the coin recharge pages register (before
+  // the launch), so that it observes the store's queue from the start.
   virtual void createIapBuy() {}
-  virtual void setImageCacheMaxAge(double seconds) { imageCacheMaxAge_ = seconds; }
+  // The URL image cache's disk age (YRKURLCacheManager): older pictures are fetched again.
+  virtual void setImageCacheMaxAge(double seconds);
   // The shared stock page (the trend manager's default trend).
   virtual void defaultTrend() {}
   // Usage statistics (YRKCommonRequestModule).

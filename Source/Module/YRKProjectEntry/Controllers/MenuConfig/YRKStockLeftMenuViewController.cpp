@@ -310,6 +310,8 @@ ui::ViewPtr YRKStockLeftMenuViewController::_renderListCellWithNodeItem(const fn
   row->addSubview(SLD::whiteLabel(title, {icon->frame().maxX() + 20, 0, w - 65, kRowH}, 18, gfx::Color::white()));
   row->addSubview(SLD::plain({0, kRowH - 1, w, 1}, gfx::Color::black()));
   auto cover = std::make_shared<ui::Button>(gfx::Rect{0, 0, w, kRowH});
+  // Pressed, the row darkens as the coin row does (half-black) rather than going solid black
+  // over its own title.
   cover->setIdentifier("GroupedMenuItem-" + title);
   cover->setBackgroundImage(gfx::Image::solidColor(gfx::Color::black().withAlpha(0.5), {1, 1}),
                             ui::ControlState::Highlighted);

@@ -24,6 +24,7 @@
 #include "YRKLoginCallbackPage.h"
 #include "YRKMenuJumps.h"
 #include "YRKProjectContext.h"
+#include "YRKThemeStyleBase.h"
 #include "YRKStockConfigManager.h"
 #include "YRKStockLeftMenuViewController.h"
 #include "testing/PageGallery.h"
@@ -515,7 +516,7 @@ TEST_F(GroupedMenuHeaderTest, LoggedInHeaderAndItsButtons) {
 
 // --- Gallery
 
-// The grouped menu of a logged-in user, its groups from the cache.
+// The grouped menu of a logged-in user, its groups from the cache, as the settings page pushes it.
 ui::ViewControllerPtr groupedMenuPage() {
   auto item = [](const char* name, const char* icon, const char* call) {
     return Value::dictionary({{"menuname", name}, {"calltype", 0}, {"callurl", call},
@@ -530,7 +531,11 @@ ui::ViewControllerPtr groupedMenuPage() {
   page->isLogin = [] { return true; };
   page->displayName = [] { return std::string("王小明"); };
   page->userLevel = [] { return int64_t(3); };
-  return page;
+  page->setTitle("分组菜单");
+  auto navigation = std::make_shared<ui::NavigationController>(page);
+  navigation->view();
+  if (auto theme = YRKProjectContext::sharedInstance().currentTheme()) theme->setupNavigationStyleForViewCtrl(*page);
+  return navigation;
 }
 
 QUILLON_GALLERY_PAGE(MenuConfig, GroupedMenuPage, groupedMenuPage);

@@ -246,15 +246,11 @@ TEST_F(SettingsTest, RowsOpenTheirPagesAndLogoutClearsTheUser) {
   // The grouped left menu is offered as a page of its own.
   fnd::ClassInfo grouped;
   grouped.name = "YRKStockLeftMenuViewController";
-  grouped.factory = [] {
-    auto stand = std::make_shared<ui::ViewController>();
-    stand->setTitle("grouped");
-    return std::static_pointer_cast<fnd::Object>(stand);
-  };
+  grouped.factory = [] { return std::static_pointer_cast<fnd::Object>(std::make_shared<ui::ViewController>()); };
   fnd::ClassRegistry::shared().add(std::move(grouped));
   ASSERT_TRUE(driver.tapText("分组菜单"));
   driver.advance(1);
-  EXPECT_EQ(nav->topViewController()->title(), "grouped");
+  EXPECT_EQ(nav->topViewController()->title(), "分组菜单");
   nav->popViewController(false);
   driver.advance(1);
   ASSERT_TRUE(driver.tapText("评分"));

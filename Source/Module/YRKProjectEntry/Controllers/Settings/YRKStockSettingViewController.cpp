@@ -215,8 +215,10 @@ void YRKStockSettingViewController::didSelectRowAtIndexPath(ui::TableView& table
       break;
     case 32:
       // The grouped left-menu design: no side menu hosts it, so it is offered here as a page.
-      if (auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>("YRKStockLeftMenuViewController"); nav && page)
+      if (auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>("YRKStockLeftMenuViewController"); nav && page) {
+        page->setTitle(SSD::kTexts[3][2]);
         nav->pushViewController(page, true);
+      }
       break;
     case 40:
       confirmLogout();

@@ -57,6 +57,24 @@ Value leftMenu() {
                             {"data", Value::dictionary({{"config", config}})}});
 }
 
+// The grouped left menu: groups of market features by function number ("calltype" 0).
+Value groupedMenu() {
+  auto item = [](const char* name, const char* icon, const char* call) {
+    return Value::dictionary({{"menuname", name},
+                              {"imagepath", std::string("/wap/style/tn/images/menu/") + icon + ".png"},
+                              {"callurl", call},
+                              {"calltype", 0}});
+  };
+  auto group = [](const char* name, Value items) {
+    return Value::dictionary({{"nodename", name}, {"nodelist", std::move(items)}});
+  };
+  const Value config = Value::array(
+      {group("行情工具", Value::array({item("DDE决策", "dde", "30"), item("阶段统计", "jdtj", "2"),
+                                       item("交易关注", "jygz", "42")})),
+       group("资讯", Value::array({item("盈利预测", "ylyc", "40"), item("资讯首页", "zx", "128")}))});
+  return Value::array({Value::dictionary({{"data", Value::dictionary({{"config", config}})}})});
+}
+
 Value page(int64_t id, int64_t type, const char* name, int64_t countId, const char* urlPath = nullptr) {
   Value p = Value::dictionary({{"id", id}, {"type", type}, {"name", name}, {"countid", countId}});
   if (urlPath) p.set("urlPath", urlPath);
@@ -305,6 +323,7 @@ std::map<std::string, fnd::Value> LocalWebSite::standardJson() const {
   namespace d = local_web_site_detail;
   std::map<std::string, fnd::Value> docs;
   docs["/wap/data/mobileconfig/menu/yTaiLeft_menu.json"] = d::leftMenu();
+  docs["/wap/data/mobileconfig/menu/ios_menu_840.json"] = d::groupedMenu();
   docs["/wap/data/mobileconfig/remind.json"] = fnd::Value::dictionary(
       {{"data", fnd::Value::dictionary({{"upPull", fnd::Value::array({"下拉即可刷新行情", "行情来自本地模拟交易所",
                                                                       "松开手指，马上刷新"})}})}});

@@ -1,5 +1,8 @@
 #include "UIScrollView+RefreshControl.h"
 
+#include "CMReloadableScrollView.h"
+#include "UIKit/CollectionView.h"
+
 namespace yrk::UIScrollView_RefreshControl {
 
 bool isRollingLoad(const ui::ScrollView& view) { return view.associatedValue("isRollingLoad").boolValue(); }
@@ -29,6 +32,8 @@ void setScrollRefreshViewDelegate(ui::ScrollView& view, const std::shared_ptr<ui
 void refreshDone(ui::ScrollView& view) {
   setIsLoading(view, false);
   if (auto* table = dynamic_cast<ui::TableView*>(&view)) table->reloadData();
+  else if (auto* collection = dynamic_cast<ui::CollectionView*>(&view)) collection->reloadData();
+  else if (auto* reloadable = dynamic_cast<CMReloadableScrollView*>(&view)) reloadable->reloadData();
   if (auto control = scrollRefreshControl(view))
     for (const auto& edge : control->edges()) edge->cmRefreshScrollViewDataSourceDidFinishedLoading(view);
 }

@@ -8,8 +8,9 @@
 // none) and the page "scrollRefreshViewDelegate" (not kept alive).
 //
 // Operations (main thread; each does nothing for an edge the control was not made with):
-//   refreshDone        not loading; a table reloads its data; every edge hears that loading has
-//                      finished (header, footer, right, left)
+//   refreshDone        not loading; a view that reloads (table, collection, grid) reloads its
+//                      data; every edge hears that loading has finished (header, footer, right,
+//                      left)
 //   startManualRefresh loading; the header shows state 2 and opens (offset and top inset at its
 //                      startOffset, 0.18 s); then the refresh is triggered as by a pull
 //   startManualLoad    nothing while the footer says "no more" (3); otherwise loading, footer

@@ -47,6 +47,14 @@ void registerLeftMenuTourSteps(YRKTour& tour) {
                 return wrong;
               return YRKTourChecks::showsRows(walker.page()->view(), 4, "the four wipes");
             }});
+  tour.add({"grouped-menu", 903, openSettingsRow("分组菜单"),
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKStockLeftMenuViewController"); !wrong.empty())
+                return wrong;
+              if (!walker.waitUntil([] { return bool(ui::test::find(ui::test::Query::withText("行情工具"))); }))
+                return "the grouped menu shows no groups";
+              return {};
+            }});
   tour.add({"browser", 910,
             [open](YRKTourWalker& walker) { return open(walker) && walker.tapMenuEntry(d::kBrowserEntry); },
             [](YRKTourWalker& walker) -> std::string {

@@ -33,7 +33,7 @@ int inkedPixels(const gfx::Image& image) {
   return count;
 }
 
-// Every picture name the tab bars and the left menu ask for, with its size in points.
+// Every picture name the tab bars and the left menus ask for, with its size in points.
 struct Named {
   std::string name;
   gfx::Size size;
@@ -54,6 +54,12 @@ std::vector<Named> namesInUse() {
   out.push_back({"lf_arrow.png", {7, 12}});
   out.push_back({"dodedar_user_v.png", {22, 22}});
   out.push_back({"left_mb.png", {251.5, 269}});
+  // The grouped left menu.
+  for (const char* name : {"leftmenu_setting.png", "leftmenu_setting_highlight.png", "leftmenu_about.png",
+                           "leftmenu_about_highlight.png"})
+    out.push_back({name, {22, 22}});
+  out.push_back({"cloud_noportrait@2x.png", {84, 84}});
+  for (const char* name : {"cloud_normalbutton.png", "cloud_normalbutton_highlight.png"}) out.push_back({name, {260, 47}});
   return out;
 }
 

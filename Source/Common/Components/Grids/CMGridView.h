@@ -42,6 +42,7 @@
 
 #include "CMLabel.h"
 #include "CMRange.h"
+#include "CMReloadableScrollView.h"
 #include "CMScrollRefreshControl.h"
 #include "CMTableView.h"
 #include "Foundation/Timer.h"
@@ -145,7 +146,10 @@ class CMGridViewDelegate {
   virtual void cmGridViewCancelSelectAtGridLocationPath(CMGridView&, const GridLocationPath&, CMGridViewCell&) {}
 };
 
-class CMGridView : public ui::ScrollView, public CMGridViewCellDelegate, public CMVisibleRangeProvider {
+class CMGridView : public ui::ScrollView,
+                   public CMGridViewCellDelegate,
+                   public CMVisibleRangeProvider,
+                   public CMReloadableScrollView {
   FND_CLASS(CMGridView)
 
  public:
@@ -157,7 +161,7 @@ class CMGridView : public ui::ScrollView, public CMGridViewCellDelegate, public 
   // A grid with the refresh control of `style` (bits above).
   static std::shared_ptr<CMGridView> initWithFrameCmStyle(const gfx::Rect& frame, int64_t style);
 
-  void reloadData();
+  void reloadData() override;
   CMGridViewCellPtr dequeueReusableCellWithIdentifier(const std::string& identifier);
   std::vector<CMGridViewCellPtr> visibleCells() const;
   std::vector<std::string> locationPathsForVisibleRows() const;

@@ -10,6 +10,7 @@
 
 #include "CMScrollRefreshHeader.h"
 #include "LoadingTestSupport.h"
+#include "UIScrollView+RefreshControl.h"
 
 namespace yrk {
 namespace CMGridView_test {
@@ -287,6 +288,21 @@ TEST_F(CMGridViewTest, RefreshStripsFollowTheColumnsAndTapToLoadStartsReady) {
     ASSERT_TRUE(edge->headerView());
     EXPECT_EQ(edge->headerView()->frame().origin.x, 120 - 60 / 2);
   }
+}
+
+// A finished refresh shows the rows the data source has now, as on a table.
+TEST_F(CMGridViewTest, RefreshDoneReloadsTheGrid) {
+  auto grid = CMGridView::initWithFrameCmStyle({0, 0, 300, 200}, CMGridView::kStyleRefresh);
+  container->addSubview(grid);
+  grid->setGridViewDataSource(source);
+  ASSERT_EQ(grid->numberOfRows(), 20u);
+  UIScrollView_RefreshControl::startManualRefresh(*grid);
+  EXPECT_TRUE(UIScrollView_RefreshControl::isLoading(*grid));
+  source->rows = 40;
+  UIScrollView_RefreshControl::refreshDone(*grid);
+  EXPECT_FALSE(UIScrollView_RefreshControl::isLoading(*grid));
+  EXPECT_EQ(grid->numberOfRows(), 40u);
+  EXPECT_EQ(grid->scrollControl()->refreshHeader()->state(), CMScrollRefreshHeader::kNormal);
 }
 
 TEST(CMGridViewCellTest, StylesLayTheLabelsOut) {

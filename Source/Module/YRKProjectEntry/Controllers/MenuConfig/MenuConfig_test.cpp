@@ -15,13 +15,19 @@
 #include "Foundation/Sandbox.h"
 #include "JSONFormatFunc.h"
 #include "JsonHttpServer.h"
+#include "UIKit/AlertController.h"
 #include "UIKit/EventDispatch.h"
+#include "UIKit/NavigationController.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKMenuConfigGuard.h"
+#include "YRKLoginCallbackPage.h"
 #include "YRKMenuJumps.h"
+#include "YRKProjectContext.h"
+#include "YRKThemeStyleBase.h"
 #include "YRKStockConfigManager.h"
 #include "YRKStockLeftMenuViewController.h"
+#include "testing/PageGallery.h"
 
 namespace yrk {
 namespace MenuConfig_test {
@@ -358,6 +364,181 @@ TEST_F(GroupedMenuTest, MalformedDocumentLeavesTheListEmptyAndNothingCached) {
   EXPECT_TRUE(page->listTexts().empty());
   EXPECT_TRUE(YRKStockLeftMenuViewController::getLeftMenuSetting().isNil());
 }
+
+// The header at 375 points: the log-in button 44 below the name, the bar's buttons at 20 and
+// at the bar's width - 35; logged in, the coin row, stars and "详细" tag in its place. Each of
+// its buttons goes where a person tapping it expects.
+class GroupedMenuHeaderTest : public GroupedMenuTest {
+ protected:
+  struct LoginPage : ui::ViewController, YRKLoginCallbackPage {
+    void bindLoginSucessCallback(Callback c) override { success = std::move(c); }
+    void bindBackNaviPressedCallback(Callback) override {}
+    Callback success;
+  };
+  struct Shell : YRKProjectShell {
+    std::shared_ptr<ui::ViewController> newLoginViewController() const override {
+      auto page = std::make_shared<LoginPage>();
+      last = page;
+      return page;
+    }
+    mutable std::shared_ptr<LoginPage> last;
+  };
+  void SetUp() override {
+    GroupedMenuTest::SetUp();
+    shell = std::make_shared<Shell>();
+    YRKProjectContext::sharedInstance().setShell(shell);
+    window->setFrame({0, 0, 375, 667});
+    for (const char* name : {"YRKPersonalCenterViewController", "YRKMyLumenCoinViewController"}) {
+      fnd::ClassInfo info;
+      info.name = name;
+      info.factory = [name] {
+        auto stand = std::make_shared<ui::ViewController>();
+        stand->setTitle(name);
+        return std::static_pointer_cast<fnd::Object>(stand);
+      };
+      fnd::ClassRegistry::shared().add(std::move(info));
+    }
+    server.setJson(YRKStockLeftMenuViewController::kGroupedMenuPath,
+                   Value::dictionary({{"data", Value::dictionary({{"config", Value::array()}})}}));
+  }
+  void TearDown() override {
+    YRKProjectContext::sharedInstance().setShell(nullptr);
+    GroupedMenuTest::TearDown();
+  }
+  std::shared_ptr<YRKStockLeftMenuViewController> show(bool loggedIn) {
+    page = CMViewController::create<YRKStockLeftMenuViewController>();
+    page->newsServer = options().newsServer;
+    page->policy = options().policy;
+    page->isLogin = [loggedIn] { return loggedIn; };
+    page->displayName = [] { return std::string("王小明"); };
+    page->userLevel = [] { return int64_t(3); };
+    page->recordOperation = [this](int64_t code) { operations.push_back(code); };
+    page->marketServerAddr = [] { return std::string("127.0.0.1:9901"); };
+    page->openQuoteList = [this](int32_t kind) { quoteLists.push_back(kind); };
+    nav = std::make_shared<ui::NavigationController>(page);
+    page->pushPage = [this](const ui::ViewControllerPtr& p) {
+      pushed.push_back(!p ? std::string("none") : p->title().empty() ? std::string(p->className()) : p->title());
+      if (p) nav->pushViewController(p, false);
+    };
+    ui::setRootViewController(*window, nav);
+    driver.runUntilIdle();
+    return page;
+  }
+  ui::ViewPtr byId(const std::string& id) { return driver.find(ui::test::Query::withIdentifier(id)); }
+  gfx::Rect frameIn(const ui::ViewPtr& v) { return v->convertRectToView(v->bounds(), page->view().get()); }
+  bool tapId(const std::string& id) {
+    auto v = byId(id);
+    const bool tapped = v && driver.tap(*v);
+    driver.runUntilIdle();
+    return tapped;
+  }
+
+  std::shared_ptr<Shell> shell;
+  std::shared_ptr<YRKStockLeftMenuViewController> page;
+  std::shared_ptr<ui::NavigationController> nav;
+  std::vector<int64_t> operations;
+  std::vector<int32_t> quoteLists;
+};
+
+TEST_F(GroupedMenuHeaderTest, LoggedOutFramesAndLogInRoad) {
+  show(false);
+  const double w = page->scrollView()->frame().width();
+  EXPECT_EQ(w, page->view()->bounds().width() - 45);
+  auto name = driver.findText("游客");
+  auto login = byId("GroupedMenuLogin");
+  ASSERT_TRUE(name && login);
+  EXPECT_EQ(frameIn(login), (gfx::Rect{(w - 260) / 2, frameIn(name).maxY() + 44, 260, 47}));
+  EXPECT_DOUBLE_EQ(frameIn(name).midX(), w / 2);
+  EXPECT_FALSE(byId("GroupedMenuCoin")) << "the coin row is for a logged-in user";
+  EXPECT_FALSE(driver.findText("详细"));
+
+  auto setting = byId("GroupedMenuSetting");
+  auto about = byId("GroupedMenuAbout");
+  ASSERT_TRUE(setting && about);
+  const gfx::Rect bar = setting->superview()->frame();
+  EXPECT_EQ(bar, (gfx::Rect{0, page->scrollView()->frame().maxY(), w, 44}));
+  EXPECT_EQ(setting->frame().minX(), 20);
+  EXPECT_EQ(about->frame().minX(), w - 35);
+  EXPECT_LE(about->frame().maxX(), w);
+  EXPECT_DOUBLE_EQ(setting->frame().midY(), 22);
+  EXPECT_GT(setting->frame().width(), 0);
+
+  // Logged out the portrait opens nothing; "登录" pushes the log-in page, which goes on success.
+  EXPECT_TRUE(tapId("GroupedMenuPortrait"));
+  EXPECT_TRUE(pushed.empty());
+  EXPECT_TRUE(tapId("GroupedMenuLogin"));
+  ASSERT_TRUE(shell->last);
+  EXPECT_EQ(nav->topViewController(), shell->last);
+  ASSERT_TRUE(shell->last->success);
+  shell->last->success(shell->last);
+  driver.runUntilIdle();
+  EXPECT_EQ(nav->topViewController(), page);
+}
+
+TEST_F(GroupedMenuHeaderTest, LoggedInHeaderAndItsButtons) {
+  show(true);
+  const double w = page->scrollView()->frame().width();
+  auto name = driver.findText("王小明");
+  auto detail = driver.findText("详细");
+  auto coin = byId("GroupedMenuCoin");
+  ASSERT_TRUE(name && detail && coin);
+  EXPECT_FALSE(byId("GroupedMenuLogin"));
+  EXPECT_EQ(frameIn(detail).minX(), frameIn(name).maxX() + 5);
+  EXPECT_EQ(frameIn(detail).minY(), frameIn(name).minY() + 5);
+  EXPECT_DOUBLE_EQ(frameIn(name).midX(), w / 2);
+  // The coin row sits where the log-in button would end, less its own height.
+  EXPECT_EQ(frameIn(coin), (gfx::Rect{0, frameIn(name).maxY() + 44 + 47 + 10 - 44, w, 44}));
+  std::shared_ptr<StarLevelView> stars;
+  for (const auto& v : page->scrollView()->subviews())
+    if (auto s = std::dynamic_pointer_cast<StarLevelView>(v)) stars = s;
+  ASSERT_TRUE(stars);
+  EXPECT_FALSE(stars->isHidden());
+  EXPECT_EQ(stars->frame(), (gfx::Rect{w / 2, frameIn(name).maxY() + 10, 200, 18}));
+  EXPECT_EQ(stars->levelVal(), 3);
+  EXPECT_EQ(stars->padding(), 12);
+
+  EXPECT_TRUE(tapId("GroupedMenuPortrait"));
+  nav->popToRootViewController(false);
+  EXPECT_TRUE(tapId("GroupedMenuCoin"));
+  nav->popToRootViewController(false);
+  EXPECT_EQ(pushed, (Strings{"YRKPersonalCenterViewController", "YRKMyLumenCoinViewController"}));
+  EXPECT_EQ(operations, (std::vector<int64_t>{1243, 1176}));
+
+  EXPECT_TRUE(tapId("GroupedMenuQuoteList"));
+  EXPECT_EQ(quoteLists, (std::vector<int32_t>{10}));
+  EXPECT_EQ(byId("GroupedMenuQuoteList")->frame(), (gfx::Rect{20, 100, 50, 50}));
+  EXPECT_EQ(byId("GroupedMenuServer")->frame(), (gfx::Rect{20, 40, 50, 50}));
+  EXPECT_TRUE(tapId("GroupedMenuServer"));
+  auto alert = std::dynamic_pointer_cast<ui::AlertController>(nav->presentedViewController());
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(alert->message(), "127.0.0.1:9901");
+}
+
+// --- Gallery
+
+// The grouped menu of a logged-in user, its groups from the cache, as the settings page pushes it.
+ui::ViewControllerPtr groupedMenuPage() {
+  auto item = [](const char* name, const char* icon, const char* call) {
+    return Value::dictionary({{"menuname", name}, {"calltype", 0}, {"callurl", call},
+                              {"imagepath", std::string("/wap/style/tn/images/menu/") + icon + ".png"}});
+  };
+  YRKStockLeftMenuViewController::cacheLeftMenuSetting(Value::dictionary(
+      {{"config", Value::array({Value::dictionary({{"nodename", "行情工具"},
+                                                   {"nodelist", Value::array({item("消息", "xxi", "123"),
+                                                                              item("我的收藏", "scang", "94")})}}),
+                                Value::dictionary({{"nodelist", Value::array({item("资讯首页", "zx", "128")})}})})}}));
+  auto page = CMViewController::create<YRKStockLeftMenuViewController>();
+  page->isLogin = [] { return true; };
+  page->displayName = [] { return std::string("王小明"); };
+  page->userLevel = [] { return int64_t(3); };
+  page->setTitle("分组菜单");
+  auto navigation = std::make_shared<ui::NavigationController>(page);
+  navigation->view();
+  if (auto theme = YRKProjectContext::sharedInstance().currentTheme()) theme->setupNavigationStyleForViewCtrl(*page);
+  return navigation;
+}
+
+QUILLON_GALLERY_PAGE(MenuConfig, GroupedMenuPage, groupedMenuPage);
 
 }  // namespace MenuConfig_test
 }  // namespace yrk

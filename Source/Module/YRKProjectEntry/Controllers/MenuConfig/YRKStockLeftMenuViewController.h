@@ -5,12 +5,16 @@
 // first element is it; its "data" is the configuration kept).
 //
 // What it shows, on RGB (38, 45, 56): a scroll view (the view narrowed by 45 and shortened by
-// 44) with the header — a portrait placeholder (84 × 84, centred, top 41), the name ("游客"
-// logged out, else the display name), and logged out the "登录" button (260 × 47) — and from
-// y 260 the groups: a black strip 30 high with the group title (RGB 0, 172, 249) when
-// "nodename" is not empty, then one 44-point row per item (20 × 20 icon at left 25, white
-// 18-point title, black line at the bottom). Under the scroll view, a bar 44 high with the
-// settings button (left 20) and the about button (left = bar width − 35).
+// 44) with the header — the portrait (84 × 84, centred, top 41) under a 100 × 120 button that
+// opens the personal centre when logged in, the name ("游客" logged out, else the display name,
+// centred) with the "详细" tag at its right, and logged out the "登录" button (260 × 47, 44 below
+// the name); logged in, in its place the "我的澄光币" row and the level's stars (200 × 18, from the
+// middle, 10 below the name) — and from y 260 the groups: a black strip 30 high with the group
+// title (RGB 0, 172, 249) when "nodename" is not empty, then one 44-point row per item (20 × 20
+// icon at left 25, white 18-point title, black line at the bottom). Under the scroll view, a bar
+// 44 high with the settings button (left 20) and the about button (left = bar width − 35), both
+// sized to their pictures. On the page itself two 50 × 50 buttons: red at (20, 40) shows the
+// market server address in use, green at (20, 100) opens quote list page kind 10.
 //
 // Configuration: each appearance takes the cached configuration ("LeftMenuSetting" in
 // Documents, a keyed archive of "data"); with none cached it downloads the document on the
@@ -22,7 +26,9 @@
 // Taps: an item of calltype 0 or 1 closes the menu and jumps to the function number; 3 or 4
 // opens the address in the system browser (both through YRKMenuJumps). Settings and about close
 // the menu (not animated) and push the pages registered as "YRKStockSettingViewController" and
-// "YRKAboutViewController"; "登录" closes it and pushes the log-in page.
+// "YRKAboutViewController"; "登录" closes it and pushes the log-in page, which goes again once the
+// log-in succeeds; the portrait (logged in) and the coin row push "YRKPersonalCenterViewController"
+// (operation 1243) and "YRKMyLumenCoinViewController" (operation 1176).
 //
 // The menu lives in a side-menu container (closing it = showRootController of its parent);
 // pushes go through `pushPage` (default: the project context's current navigation
@@ -35,6 +41,7 @@
 #include <vector>
 
 #include "CMViewController.h"
+#include "StarLevelViews.h"
 #include "Foundation/Value.h"
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
@@ -80,6 +87,14 @@ class YRKStockLeftMenuViewController : public CMViewController {
   void handleSetting();
   void handleAbout();
   void handleLogin();
+  void handlePortrait();
+  void handleCoin();
+  void handleShowServer();
+  void handleOpenQuoteList();
+
+  static constexpr int64_t kPersonalCenterOperation = 1243;
+  static constexpr int64_t kCoinOperation = 1176;
+  static constexpr int32_t kQuoteListKind = 10;
 
   const fnd::Value& configDic() const { return configDic_; }
   void setConfigDic(const fnd::Value& config) { configDic_ = config; }
@@ -91,12 +106,19 @@ class YRKStockLeftMenuViewController : public CMViewController {
   std::function<bool()> isLogin;
   std::function<std::string()> displayName;
   std::function<void(const ui::ViewControllerPtr&)> pushPage;
+  std::function<int64_t()> userLevel;
+  std::function<void(int64_t)> recordOperation;
+  std::function<std::string()> marketServerAddr;
+  std::function<void(int32_t)> openQuoteList;
   YRKMenuConfigGuard::Policy policy = YRKMenuConfigGuard::Policy::fromConfiguration();
   std::string newsServer;
 
  private:
   void _renderView();
+  ui::ViewPtr _renderListCellWithLabelText(const std::string& text);
   ui::ViewPtr _renderListCellWithNodeItem(const fnd::Value& item, double y);
+  void renderBar();
+  void renderDebugButtons();
   void closeMenu(bool animated);
   void pushNamed(const char* className);
 
@@ -105,6 +127,10 @@ class YRKStockLeftMenuViewController : public CMViewController {
   std::shared_ptr<ui::View> portrait_;
   std::shared_ptr<ui::Label> nameLabel_;
   std::shared_ptr<ui::Button> loginButton_;
+  std::shared_ptr<ui::Label> detailLabel_;
+  std::shared_ptr<ui::Button> portraitButton_;
+  ui::ViewPtr coinRow_;
+  std::shared_ptr<StarLevelView> stars_;
   std::vector<ui::ViewPtr> listViews_;
   std::vector<std::string> listTexts_;
   bool downloading_ = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CommonFileFunc.h"
+#include "Foundation/ClassRegistry.h"
 #include "Foundation/UserDefaults.h"
 #include "UIKit/AlertController.h"
 #include "UIKit/AlertView.h"
@@ -242,6 +243,16 @@ TEST_F(SettingsTest, RowsOpenTheirPagesAndLogoutClearsTheUser) {
     nav->popViewController(false);
     driver.advance(1);
   }
+  // The grouped left menu is offered as a page of its own.
+  fnd::ClassInfo grouped;
+  grouped.name = "YRKStockLeftMenuViewController";
+  grouped.factory = [] { return std::static_pointer_cast<fnd::Object>(std::make_shared<ui::ViewController>()); };
+  fnd::ClassRegistry::shared().add(std::move(grouped));
+  ASSERT_TRUE(driver.tapText("分组菜单"));
+  driver.advance(1);
+  EXPECT_EQ(nav->topViewController()->title(), "分组菜单");
+  nav->popViewController(false);
+  driver.advance(1);
   ASSERT_TRUE(driver.tapText("评分"));
   ASSERT_TRUE(driver.tapText("退出账号"));
   driver.advance(1);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Foundation/ClassRegistry.h"
 #include "UIControl+BlockActionInvoke.h"
 #include "UIKit/AlertController.h"
 #include "UIKit/NavigationController.h"
@@ -26,12 +27,12 @@ namespace yrk {
 
 namespace stock_setting_detail {
 
-constexpr int64_t kRowsPerSection[] = {2, 3, 3, 2, 1};
+constexpr int64_t kRowsPerSection[] = {2, 3, 3, 3, 1};
 constexpr const char* kTexts[][3] = {
     {"自选股页面显示推荐主播", "分时页面显示推荐主播", ""},
     {"刷新频率", "自选股云同步", "切换主题"},
     {"自动锁屏设置", "数据清除", "仅在Wi-Fi环境展示用户头像"},
-    {"评分", "关于", ""},
+    {"评分", "关于", "分组菜单"},
     {"退出账号", "", ""},
 };
 constexpr const char* kSyncChoices[] = {"本地自选股覆盖云端自选股", "云端自选股覆盖本地自选股", "云端自选股和本地自选股合并"};
@@ -211,6 +212,13 @@ void YRKStockSettingViewController::didSelectRowAtIndexPath(ui::TableView& table
       break;
     case 31:
       if (nav) nav->pushViewController(CMViewController::create<YRKAboutViewController>(), true);
+      break;
+    case 32:
+      // The grouped left-menu design: no side menu hosts it, so it is offered here as a page.
+      if (auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>("YRKStockLeftMenuViewController"); nav && page) {
+        page->setTitle(SSD::kTexts[3][2]);
+        nav->pushViewController(page, true);
+      }
       break;
     case 40:
       confirmLogout();

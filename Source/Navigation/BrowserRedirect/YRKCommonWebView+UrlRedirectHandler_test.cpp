@@ -130,6 +130,7 @@ class BrowserRedirectTest : public test::PageJumpFixture {
   void TearDown() override {
     view.reset();
     YRKBrowserCommandServices::setShared(nullptr);
+    YRKWebPageServices::setShared(nullptr);
     state.reset();
     fnd::UserDefaults::standard().removeObjectForKey("TokenHosts");
     fnd::UserDefaults::standard().removeObjectForKey("PayServer");
@@ -714,6 +715,39 @@ TEST_F(BrowserRedirectTest, CommandParametersAreReadByExactNameAndARepeatedNameI
   ASSERT_EQ(commands->calls.size(), 1u);
   EXPECT_NE(commands->calls[0].find("ext=e"), std::string::npos) << commands->calls[0];
   EXPECT_NE(commands->calls[0].find("configUrl=https://c.test/c?a=b"), std::string::npos) << commands->calls[0];
+}
+
+// The anchor's room is named for the user as the application shows them: the nickname, or the
+// user name when there is none.
+TEST_F(BrowserRedirectTest, AnchorRoomIsNamedForTheUserShown) {
+  class Users : public YRKWebPageServices {
+   public:
+    std::string userName() const override { return "u7"; }
+    std::string nickName() const override { return nick; }
+    std::string nick;
+  };
+  auto users = std::make_shared<Users>();
+  YRKWebPageServices::setShared(users);
+  registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKAnchorViewController", "直播", "");
+  const std::pair<const char*, const char*> cases[] = {{"", "u7"}, {"小七", "小七"}};
+  for (const auto& [nick, owner] : cases) {
+    SCOPED_TRACE(nick);
+    users->nick = nick;
+    int closes = 0;
+    auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
+        rh::kCloseLiveNotification, nullptr, [&](const fnd::Notification&) { ++closes; });
+    EXPECT_TRUE(decide(kCmd + "&screen=192"));
+    fnd::NotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_EQ(closes, 1);
+    auto room = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(context().currentVisibleViewControler());
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->pageName(), "YRKAnchorViewController");
+    EXPECT_EQ(room->arguments()["liveInfo"].stringFor("OwnerName"), owner);
+    EXPECT_EQ(room->arguments().stringFor("viewId"), "u7");
+    EXPECT_EQ(room->arguments().stringFor("waitImage"), "hot_play_back_default");
+    tabNav(0)->popToRootViewController(false);
+    settle();
+  }
 }
 
 TEST(BrowserRedirectHelpers, CodesAndJson) {

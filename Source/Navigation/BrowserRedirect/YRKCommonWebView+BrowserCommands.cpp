@@ -163,7 +163,7 @@ void screenCommand(int64_t screen, const V& p, YRKCommonWebView& view, const YRK
       if (!code.empty()) push("YRKPlateLinkViewController", V::dictionary({{"code", code}, {"codeName", decoded(p.stringFor("name"))}}));
       break;
     case 145:
-      if (!p.stringFor("play").empty()) services.playVideo(p.stringFor("play"), title);
+      if (!p.stringFor("play").empty()) services.playVideo(view, p.stringFor("play"), title);
       break;
     case 146:
       jumps.redirectToQuoteList(8, V::dictionary({{"QuoteListTitle", "常用商品"}}));

@@ -169,10 +169,6 @@ void handleQuickTradeCommand(int64_t screen, const fnd::Value& p, const std::str
     YRKCWVQTD::accountOpeningPage(p, oprUrl);
     return;
   }
-  if (screen == 179 || screen == 190) {
-    openAccountKit(screen, p);
-    return;
-  }
   static const int64_t kTradeScreens[] = {137, 138, 139, 140, 141, 142, 181, 183, 184};
   if (std::find(std::begin(kTradeScreens), std::end(kTradeScreens), screen) == std::end(kTradeScreens)) return;
 

@@ -259,6 +259,9 @@ TEST_F(BrowserRedirectTest, CommandGrammarAndScreens) {
       {"&screen=178", true, "list 0 {QuoteType=29}"},
       {"&screen=179&channel_key=k&ext=e", true, "kit 1 channel_key=k,channel_seq=e,sec_name_en="},
       {"&screen=190&type=t&mobileNo=1", true, "kit 2 channel=,configUrl=,ext=,mobileNo=1,type=t"},
+      // The kits are "goto" 0 commands; with "goto" 1 they are unknown screens.
+      {"&goto=1&screen=179&channel_key=k", true, ""},
+      {"&goto=1&screen=190&type=t", true, ""},
       {"&screen=180", true, "op 1148"},
       {"&screen=182&price=6&code=0", true, ""},
       {"&screen=187&price=30", true, "confirm 确认充值？; recharge 30"},

@@ -29,10 +29,6 @@ void MoviePlayerViewController::viewDidLoad() {
   auto& page = *view();
   const double width = page.bounds().width(), height = page.bounds().height();
   page.setBackgroundColor(gfx::Color::black());
-  auto title = ui::makeLabel({60, 28, width - 120, 28}, gfx::Font::boldSystemFont(16), gfx::Color::white(), this->title(),
-                             gfx::TextAlignment::Center);
-  title->setAutoresizingMask(Mask::FlexibleWidth);
-  page.addSubview(title);
   auto note = ui::makeLabel({20, height / 2 - 12, width - 40, 24}, gfx::Font::systemFont(14),
                             gfx::Color::fromRGB(170, 170, 170), "正在播放", gfx::TextAlignment::Center);
   note->setAutoresizingMask(Mask::FlexibleWidth | Mask::FlexibleTopMargin | Mask::FlexibleBottomMargin);

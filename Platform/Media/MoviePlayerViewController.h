@@ -1,8 +1,9 @@
 #pragma once
 // The platform's full-screen movie player (a stand-in: it decodes no video). A
 // MoviePlayerViewController is made for a content address and owns its MoviePlayerController.
-// The page shows, on black, the page title, the note "正在播放" and the button "完成"
-// (identifier "MoviePlayerDone") in the top left corner; "完成" ends the playback as the person
+// The page shows, on black, the note "正在播放" and the button "完成" (identifier
+// "MoviePlayerDone") in the top left corner; like the platform's player it does not show its
+// title (a browser command gives it as sent, percent-encoded); "完成" ends the playback as the person
 // leaving it does: the player stops and posts kMoviePlayerPlaybackDidFinishNotification with
 // itself as object and {"MoviePlayerPlaybackDidFinishReason": 2} (user exited). The page does not
 // dismiss itself: whoever presented it observes the notification and dismisses it, as the

@@ -12,7 +12,12 @@
 #include "Foundation/ClassRegistry.h"
 #include "NewsDataRequest.h"
 #include "ShellStandInPages.h"
+#include "Foundation/NotificationCenter.h"
+#include "Media/MoviePlayerViewController.h"
+#include "SDK/AccountOpeningKits.h"
 #include "UIKit/AlertView.h"
+#include "UIKit/Screen.h"
+#include "UIKit/Window.h"
 #include "UIKit/NavigationController.h"
 #include "YRKCommonWebView.h"
 #include "YRKInstalledService.h"
@@ -51,6 +56,23 @@ void pushStandIn(const std::string& className, const fnd::Value& args) {
   auto& registry = fnd::ClassRegistry::shared();
   if (!registry.contains(className)) registerBrowserCommandStandInPages(registry);
   if (auto page = YRKPageJumpServices::shared().makePage(className, args)) nav->pushViewController(page, true);
+}
+
+// The web view's movieFinishedCallback: observes the player only while its page is shown; when the
+// playback finishes, stops observing, stops the player and dismisses its page from the root page.
+void observeMovieFinished(const std::shared_ptr<media::MoviePlayerViewController>& page,
+                          const ui::ViewControllerPtr& root) {
+  auto& center = fnd::NotificationCenter::defaultCenter();
+  auto token = std::make_shared<std::shared_ptr<fnd::Object>>();
+  std::weak_ptr<media::MoviePlayerController> player = page->moviePlayer();
+  std::weak_ptr<ui::ViewController> weakRoot = root;
+  *token = center.addObserverForName(
+      media::kMoviePlayerPlaybackDidFinishNotification, page->moviePlayer(), [token, player, weakRoot](const fnd::Notification&) {
+        fnd::NotificationCenter::defaultCenter().removeObserver(*token);
+        token->reset();
+        if (auto p = player.lock()) p->stop();
+        if (auto r = weakRoot.lock()) r->dismissViewController(true);
+      });
 }
 
 }  // namespace YRKBrowserCommandServices_detail
@@ -130,8 +152,19 @@ void YRKBrowserCommandServices::shareArticle(const fnd::Value& article, YRKCommo
       content, std::static_pointer_cast<ui::WebView>(view.shared_from_this()), article.stringFor("kind"));
 }
 
-void YRKBrowserCommandServices::playVideo(const std::string&, const std::string&) {
-  CMLOG(CMLogLevelInfo, "full-screen video player (stand-in)");
+void YRKBrowserCommandServices::playVideo(YRKCommonWebView& view, const std::string& url, const std::string& title) {
+  auto window = view.window();
+  auto root = window ? ui::rootViewController(*window) : nullptr;
+  if (!root) return;
+  auto page = std::make_shared<media::MoviePlayerViewController>(url);
+  page->setTitle(title);
+  auto player = page->moviePlayer();
+  player->prepareToPlay();
+  if (!root->presentViewController(page, true)) return;
+  player->setControlStyle(media::MovieControlStyle::Fullscreen);
+  player->setBackgroundColor(gfx::Color::clear());
+  page->view()->setFrame(ui::Screen::main().bounds());
+  YRKBCSD::observeMovieFinished(page, root);
 }
 
 void YRKBrowserCommandServices::openScanner(const ui::ViewControllerPtr&) {
@@ -184,27 +217,27 @@ void YRKBrowserCommandServices::reconnectMarket() {
   market->doConnectServer(true);
 }
 
-void YRKBrowserCommandServices::presentAccountKit(int kit, const fnd::Value& parameters, std::function<void()>) {
+void YRKBrowserCommandServices::presentAccountKit(int kit, const fnd::Value& parameters, std::function<void()> quit) {
   auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
   if (!nav) return;
-  auto& registry = fnd::ClassRegistry::shared();
-  if (!registry.contains("YRKAccountKitPage")) registerBrowserCommandStandInPages(registry);
-  auto args = parameters.isDictionary() ? parameters.copy() : fnd::Value::dictionary();
-  args.set("kit", int64_t(kit));
-  if (auto page = YRKPageJumpServices::shared().makePage("YRKAccountKitPage", args)) nav->presentViewController(page, true);
+  if (kit == 1) {
+    sdk::AccountOpeningEngine::shared().start();
+    auto page = std::make_shared<sdk::AccountOpeningPage>(parameters.isDictionary() ? parameters.copy()
+                                                                                     : fnd::Value::dictionary());
+    page->setStatusBarBackgroundColor(gfx::Color::red());
+    nav->presentViewController(page, true);
+  } else if (kit == 2) {
+    auto page = std::make_shared<sdk::AccountEntryPage>();
+    page->setExt(parameters.stringFor("ext"));
+    page->setChannel(parameters.stringFor("channel"));
+    page->setType(parameters.stringFor("type"));
+    page->setConfigUrl(parameters.stringFor("configUrl"));
+    page->setMobileNo(parameters.stringFor("mobileNo"));
+    page->setQuitCallback(std::move(quit));
+    nav->presentViewController(page, true);
+  }
 }
 
-void registerBrowserCommandStandInPages(fnd::ClassRegistry& registry) {
-  struct Entry {
-    const char* name;
-    const char* title;
-    const char* line;
-  };
-  static const Entry kPages[] = {
-      {"YRKAccountKitPage", "开户", "合作券商的在线开户"},
-  };
-  registerPageJumpStandInPages(registry);
-  for (const auto& page : kPages) registerPageJumpStandIn(registry, page.name, page.title, page.line);
-}
+void registerBrowserCommandStandInPages(fnd::ClassRegistry& registry) { registerPageJumpStandInPages(registry); }
 
 }  // namespace yrk

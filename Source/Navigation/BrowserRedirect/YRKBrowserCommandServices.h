@@ -25,7 +25,8 @@
 //   shareArticle               the window's advice-article share panel (UIWindowShare)
 //   sendGift                   the live room page's webviewSendGift (the activity overlay closed,
 //                              the present panel opened)
-//   playVideo                  stand-in: logged (titles and addresses are not)
+//   playVideo                  the platform's full-screen movie player, presented from the root
+//                              page of the web view's window until its playback finishes
 //   doHpPayment                the coin payment page's payment (YRKCoinRechargePage) when the
 //                              page is that page
 //   rechargeCoins              openCoinRecharge with no callbacks
@@ -35,9 +36,10 @@
 //   reconnectMarket            the data manager's market channel: clear the queue, disconnect,
 //                              connect again
 //   isPaymentPage              the page is the coin payment page (or its stand-in)
-//   presentAccountKit          stand-in for the two outside account-opening kits: presents the
-//                              page stand-in "YRKAccountKitPage" with the kit number and the
-//                              parameters it was given
+//   presentAccountKit          the two outside account-opening kits (stand-ins in the SDK
+//                              folder): kit 1's engine started and its opening page presented
+//                              with a red status bar; kit 2's entry page presented with its
+//                              quit action; on the current navigation controller, animated
 // Tests install a recording subclass with setShared; null restores the default. Main thread.
 
 #include <cstdint>
@@ -93,7 +95,7 @@ class YRKBrowserCommandServices {
   virtual void openStockChart(ChartMode mode, const std::string& code, int64_t stockType);
   virtual fnd::Value categoryDictWithParent(const std::string& parent) const;
   virtual void shareArticle(const fnd::Value& article, YRKCommonWebView& view);
-  virtual void playVideo(const std::string& url, const std::string& title);
+  virtual void playVideo(YRKCommonWebView& view, const std::string& url, const std::string& title);
   virtual void openScanner(const ui::ViewControllerPtr& host);
   virtual void collectPage(const std::string& title, const std::string& url, Done done);
   virtual void sendGift(const ui::ViewControllerPtr& liveRoom);
@@ -111,10 +113,9 @@ class YRKBrowserCommandServices {
 bool isPageOfClass(const ui::ViewControllerPtr& page, const std::string& className);
 
 // Registers the placeholders of the pages of parts not built yet that the commands open (only
-// names not registered yet): the user's community page, self-stock news, news collection, the
-// anchor's live room and the account kits' page. The viewer's live room is the live module's
-// own; the market index, US and Hong Kong market pages and the plate links are the market
-// pages', the extended news page the news pages' (registered by the application).
+// names not registered yet). The viewer's live room is the live module's own; the market index,
+// US and Hong Kong market pages and the plate links are the market pages', the extended news
+// page the news pages' (registered by the application).
 void registerBrowserCommandStandInPages(fnd::ClassRegistry& registry);
 
 }  // namespace yrk

@@ -163,7 +163,7 @@ void screenCommand(int64_t screen, const V& p, YRKCommonWebView& view, const YRK
       if (!code.empty()) push("YRKPlateLinkViewController", V::dictionary({{"code", code}, {"codeName", decoded(p.stringFor("name"))}}));
       break;
     case 145:
-      if (!p.stringFor("play").empty()) services.playVideo(p.stringFor("play"), title);
+      if (!p.stringFor("play").empty()) services.playVideo(view, p.stringFor("play"), title);
       break;
     case 146:
       jumps.redirectToQuoteList(8, V::dictionary({{"QuoteListTitle", "常用商品"}}));
@@ -252,9 +252,12 @@ void screenCommand(int64_t screen, const V& p, YRKCommonWebView& view, const YRK
       break;
     case 192: {
       auto& web = YRKWebPageServices::shared();
+      // The room carries the name the application shows for the user: the nickname, else the
+      // user name.
+      const std::string nick = web.nickName(), shown = nick.empty() ? web.userName() : nick;
       auto args = V::dictionary({{"waitImage", "hot_play_back_default"},
                                  {"viewId", web.userName()},
-                                 {"liveInfo", V::dictionary({{"OwnerName", web.nickName()}})}});
+                                 {"liveInfo", V::dictionary({{"OwnerName", shown}})}});
       closeLive();
       push("YRKAnchorViewController", args);
       break;

@@ -155,7 +155,11 @@ void openAccountKit(int64_t screen, const fnd::Value& p) {
                                           {"configUrl", p.stringFor("configUrl")},
                                           {"mobileNo", p.stringFor("mobileNo")}});
     services.presentAccountKit(2, params, [] {
-      if (auto nav = YRKCWVQTD::context().currentNavigationViewControler()) nav->dismissViewController(true);
+      // The navigation controller presented the kit through the page that holds it (a tab bar
+      // controller's child presents from the top of its parents); that page dismisses it.
+      ui::ViewControllerPtr host = YRKCWVQTD::context().currentNavigationViewControler();
+      while (host && host->parentViewController()) host = host->parentViewController();
+      if (host) host->dismissViewController(true);
     });
   }
 }
@@ -163,10 +167,6 @@ void openAccountKit(int64_t screen, const fnd::Value& p) {
 void handleQuickTradeCommand(int64_t screen, const fnd::Value& p, const std::string& oprUrl) {
   if (screen == 136) {
     YRKCWVQTD::accountOpeningPage(p, oprUrl);
-    return;
-  }
-  if (screen == 179 || screen == 190) {
-    openAccountKit(screen, p);
     return;
   }
   static const int64_t kTradeScreens[] = {137, 138, 139, 140, 141, 142, 181, 183, 184};

@@ -12,7 +12,10 @@
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Url.h"
 #include "Foundation/UserDefaults.h"
+#include "Media/MoviePlayerViewController.h"
+#include "SDK/AccountOpeningKits.h"
 #include "UIKit/Toast.h"
+#include "UIKit/UITest.h"
 #include "YRKBrowserCommandServices.h"
 #include "YRKCommonWebView+BrowserCommands.h"
 #include "YRKCommonWebView+QuickTrade.h"
@@ -62,7 +65,9 @@ class RecordingCommandServices : public YRKBrowserCommandServices {
   void shareArticle(const fnd::Value& article, YRKCommonWebView&) override {
     calls.push_back("share " + test::describeArgs(article));
   }
-  void playVideo(const std::string& url, const std::string&) override { calls.push_back("video " + url); }
+  void playVideo(YRKCommonWebView&, const std::string& url, const std::string&) override {
+    calls.push_back("video " + url);
+  }
   void openScanner(const ui::ViewControllerPtr&) override { calls.push_back("scanner"); }
   void collectPage(const std::string&, const std::string& url, Done done) override {
     calls.push_back("collect " + url);
@@ -130,6 +135,7 @@ class BrowserRedirectTest : public test::PageJumpFixture {
   void TearDown() override {
     view.reset();
     YRKBrowserCommandServices::setShared(nullptr);
+    YRKWebPageServices::setShared(nullptr);
     state.reset();
     fnd::UserDefaults::standard().removeObjectForKey("TokenHosts");
     fnd::UserDefaults::standard().removeObjectForKey("PayServer");
@@ -253,6 +259,9 @@ TEST_F(BrowserRedirectTest, CommandGrammarAndScreens) {
       {"&screen=178", true, "list 0 {QuoteType=29}"},
       {"&screen=179&channel_key=k&ext=e", true, "kit 1 channel_key=k,channel_seq=e,sec_name_en="},
       {"&screen=190&type=t&mobileNo=1", true, "kit 2 channel=,configUrl=,ext=,mobileNo=1,type=t"},
+      // The kits are "goto" 0 commands; with "goto" 1 they are unknown screens.
+      {"&goto=1&screen=179&channel_key=k", true, ""},
+      {"&goto=1&screen=190&type=t", true, ""},
       {"&screen=180", true, "op 1148"},
       {"&screen=182&price=6&code=0", true, ""},
       {"&screen=187&price=30", true, "confirm 确认充值？; recharge 30"},
@@ -714,6 +723,106 @@ TEST_F(BrowserRedirectTest, CommandParametersAreReadByExactNameAndARepeatedNameI
   ASSERT_EQ(commands->calls.size(), 1u);
   EXPECT_NE(commands->calls[0].find("ext=e"), std::string::npos) << commands->calls[0];
   EXPECT_NE(commands->calls[0].find("configUrl=https://c.test/c?a=b"), std::string::npos) << commands->calls[0];
+}
+
+// The anchor's room is named for the user as the application shows them: the nickname, or the
+// user name when there is none.
+TEST_F(BrowserRedirectTest, AnchorRoomIsNamedForTheUserShown) {
+  class Users : public YRKWebPageServices {
+   public:
+    std::string userName() const override { return "u7"; }
+    std::string nickName() const override { return nick; }
+    std::string nick;
+  };
+  auto users = std::make_shared<Users>();
+  YRKWebPageServices::setShared(users);
+  registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKAnchorViewController", "直播", "");
+  const std::pair<const char*, const char*> cases[] = {{"", "u7"}, {"小七", "小七"}};
+  for (const auto& [nick, owner] : cases) {
+    SCOPED_TRACE(nick);
+    users->nick = nick;
+    int closes = 0;
+    auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
+        rh::kCloseLiveNotification, nullptr, [&](const fnd::Notification&) { ++closes; });
+    EXPECT_TRUE(decide(kCmd + "&screen=192"));
+    fnd::NotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_EQ(closes, 1);
+    auto room = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(context().currentVisibleViewControler());
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->pageName(), "YRKAnchorViewController");
+    EXPECT_EQ(room->arguments()["liveInfo"].stringFor("OwnerName"), owner);
+    EXPECT_EQ(room->arguments().stringFor("viewId"), "u7");
+    EXPECT_EQ(room->arguments().stringFor("waitImage"), "hot_play_back_default");
+    tabNav(0)->popToRootViewController(false);
+    settle();
+  }
+}
+
+// The video command plays full screen over the root page of the web view's window; the player's
+// "完成" ends the playback, and the page goes with it.
+TEST_F(BrowserRedirectTest, VideoPlaysFullScreenUntilThePersonLeavesIt) {
+  YRKBrowserCommandServices::setShared(nullptr);
+  view->setFrame({0, 0, 375, 500});
+  root->view()->addSubview(view);
+  EXPECT_TRUE(decide(kCmd + "&screen=145&play=https://v.quillon.test/1.mp4&title=T"));
+  auto page = std::dynamic_pointer_cast<media::MoviePlayerViewController>(root->presentedViewController());
+  ASSERT_NE(page, nullptr);
+  auto player = page->moviePlayer();
+  EXPECT_EQ(player->contentURL(), "https://v.quillon.test/1.mp4");
+  EXPECT_EQ(page->title(), "T");
+  EXPECT_TRUE(player->isPreparedToPlay());
+  EXPECT_EQ(player->controlStyle(), media::MovieControlStyle::Fullscreen);
+  EXPECT_EQ(player->backgroundColor(), gfx::Color::clear());
+  EXPECT_EQ(page->view()->frame(), (gfx::Rect{0, 0, 375, 667}));
+  EXPECT_EQ(player->playbackState(), media::MoviePlaybackState::Playing);
+
+  const size_t observers = fnd::NotificationCenter::defaultCenter().observerCount();
+  ui::test::Driver driver;
+  ASSERT_TRUE(driver.tap(*page->doneButton()));
+  settle();
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+  EXPECT_EQ(player->playbackState(), media::MoviePlaybackState::Stopped);
+  EXPECT_EQ(fnd::NotificationCenter::defaultCenter().observerCount(), observers - 1);
+  // Without an address nothing plays.
+  EXPECT_TRUE(decide(kCmd + "&screen=145&title=T"));
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+  view->removeFromSuperview();
+}
+
+// The outside account-opening kits are shown over the current page, the first with its red
+// status bar, and each can be left: the first by its own "返回", the second through the quit
+// action the command gives it.
+TEST_F(BrowserRedirectTest, AccountKitsAreShownAndCanBeLeft) {
+  YRKBrowserCommandServices::setShared(nullptr);
+  int closes = 0;
+  auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      rh::kCloseLiveNotification, nullptr, [&](const fnd::Notification&) { ++closes; });
+  ui::test::Driver driver;
+  auto shown = [&] {
+    auto page = tabNav(0)->presentedViewController();
+    return page ? page : root->presentedViewController();
+  };
+
+  EXPECT_TRUE(decide(kCmd + "&goto=0&screen=179&channel_key=k&sec_name_en=hy&ext=e"));
+  auto opening = std::dynamic_pointer_cast<sdk::AccountOpeningPage>(shown());
+  ASSERT_NE(opening, nullptr);
+  EXPECT_TRUE(sdk::AccountOpeningEngine::shared().isStarted());
+  EXPECT_EQ(test::describeArgs(opening->parameters()), "channel_key=k,channel_seq=e,sec_name_en=hy");
+  EXPECT_EQ(opening->statusBarBackgroundColor(), gfx::Color::red());
+  ASSERT_TRUE(driver.tap(*opening->backButton()));
+  settle();
+  EXPECT_EQ(shown(), nullptr);
+
+  EXPECT_TRUE(decide(kCmd + "&goto=0&screen=190&type=t&channel=c&ext=x&configUrl=https%3A%2F%2Fc&mobileNo=138"));
+  auto entry = std::dynamic_pointer_cast<sdk::AccountEntryPage>(shown());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->ext() + "|" + entry->channel() + "|" + entry->type() + "|" + entry->configUrl() + "|" + entry->mobileNo(),
+            "x|c|t|https%3A%2F%2Fc|138");
+  ASSERT_TRUE(driver.tap(*entry->quitButton()));
+  settle();
+  EXPECT_EQ(shown(), nullptr);
+  EXPECT_EQ(closes, 2);
+  fnd::NotificationCenter::defaultCenter().removeObserver(token);
 }
 
 TEST(BrowserRedirectHelpers, CodesAndJson) {

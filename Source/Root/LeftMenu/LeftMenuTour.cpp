@@ -1,5 +1,13 @@
 #include "LeftMenuTour.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Graphics/HtmlDocument.h"
 #include "UIKit/WebView.h"
 
 namespace yrk {
@@ -10,6 +18,49 @@ namespace left_menu_tour_detail {
 constexpr char kConfiguredEntry[] = "DDE决策";
 // The configured entry that opens the information page in the in-app browser (function 128).
 constexpr char kBrowserEntry[] = "资讯首页";
+
+// Where the shown page's first link whose address holds `part` is (web view coordinates), as a
+// finger finds it; false when none shows.
+bool linkPoint(ui::WebView& web, const std::string& part, gfx::Point* at) {
+  if (auto* engine = web.headlessEngine()) {
+    auto* document = engine->document();
+    if (!document) return false;
+    for (double y = 0; y < std::min(engine->contentHeight(), web.bounds().height()); y += 4)
+      for (double x = 4; x < web.bounds().width(); x += 8) {
+        gfx::Rect box;
+        if (document->linkAt({x, y}, &box).find(part) == std::string::npos) continue;
+        *at = {x, y};
+        return true;
+      }
+    return false;
+  }
+  // A browser engine (the window's): the page says where the link is.
+  std::string quoted;
+  for (char c : part)
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '=' || c == '&' || c == '_') quoted += c;
+  const std::string found = web.evaluateJavaScript(
+      "(function(){var l=document.querySelectorAll('a');for(var i=0;i<l.length;i++){var a=l[i];"
+      "if(a.href.indexOf('" + quoted + "')<0)continue;var r=a.getBoundingClientRect();"
+      "if(r.width<=0||r.height<=0||r.top<0)continue;"
+      "return (r.left+r.width/2)+'\\n'+(r.top+r.height/2);}return '';})()");
+  const size_t line = found.find('\n');
+  if (line == std::string::npos) return false;
+  const double zoom = web.pageZoom();
+  *at = {std::atof(found.c_str()) * zoom, std::atof(found.c_str() + line + 1) * zoom};
+  return at->y < web.bounds().height();
+}
+
+// The information page in the in-app browser, loaded, and its link to `part` tapped.
+bool tapInformationLink(YRKTourWalker& walker, const std::function<bool(YRKTourWalker&)>& open, const std::string& part) {
+  if (!open(walker) || !walker.tapMenuEntry(kBrowserEntry)) return false;
+  std::shared_ptr<ui::WebView> web;
+  gfx::Point at;
+  const bool shown = walker.waitUntil([&] {
+    web = std::dynamic_pointer_cast<ui::WebView>(walker.find("YRKCommonWebView"));
+    return web && !web->isLoading() && linkPoint(*web, part, &at);
+  });
+  return shown && walker.settle() && walker.tapViewAt(*web, at) && walker.settle();
+}
 
 }  // namespace left_menu_tour_detail
 
@@ -64,6 +115,23 @@ void registerLeftMenuTourSteps(YRKTour& tour) {
               if (!web) return "the browser shows no web view";
               if (web->isLoading() || web->evaluateJavaScript("document.title").empty())
                 return "the page " + web->request().url + " has not loaded";
+              return {};
+            }});
+  // The information page's video plays full screen; its account-opening link shows the outside
+  // firm's kit.
+  tour.add({"web-video", 911,
+            [open](YRKTourWalker& walker) { return d::tapInformationLink(walker, open, "screen=145"); },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "MoviePlayerViewController"); !wrong.empty())
+                return wrong;
+              if (!ui::test::find(ui::test::Query::withText("正在播放"))) return "the player shows no playback";
+              return {};
+            }});
+  tour.add({"web-account-opening", 912,
+            [open](YRKTourWalker& walker) { return d::tapInformationLink(walker, open, "screen=179"); },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "AccountOpeningPage"); !wrong.empty()) return wrong;
+              if (!ui::test::find(ui::test::Query::withText("券商：hyzq"))) return "the kit shows no broker";
               return {};
             }});
 }

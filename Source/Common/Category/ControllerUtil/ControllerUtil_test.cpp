@@ -207,6 +207,38 @@ TEST_F(KeyboardManagerTest, TheBackgroundEndsEditingAndDestroyForgetsEverything)
   EXPECT_DOUBLE_EQ(panel->frame().y(), y) << "no keyboard notification is handled any more";
 }
 
+// The keyboard stays up while the focus goes from a field clear of it to one it would cover: the
+// panel lifts by what the second field misses, and comes back to where it was before either.
+// A field handed over twice still lifts the panel once.
+TEST_F(KeyboardManagerTest, TheFocusMovingToACoveredFieldLiftsThePanelOnce) {
+  makeForm(100);
+  KM::addTextFieldToManager(*root, field);
+  ASSERT_EQ(KM::textFields(*root).size(), 2u);
+  auto upper = std::make_shared<ui::TextField>(gfx::Rect{20, 10, 280, 30});
+  panel->addSubview(upper);
+  KM::addTextFieldToManager(*root, upper);
+
+  ASSERT_TRUE(upper->becomeFirstResponder());
+  settle();
+  EXPECT_EQ(KM::selectedTextField(*root), upper);
+  EXPECT_DOUBLE_EQ(panel->frame().y(), 64);
+  ASSERT_TRUE(field->becomeFirstResponder());
+  settle();
+  EXPECT_EQ(KM::selectedTextField(*root), field);
+  EXPECT_DOUBLE_EQ(panel->frame().y(), 64 - 116);
+  field->resignFirstResponder();
+  settle();
+  EXPECT_DOUBLE_EQ(panel->frame().y(), 64);
+
+  ASSERT_TRUE(field->becomeFirstResponder());
+  settle();
+  EXPECT_DOUBLE_EQ(panel->frame().y(), 64 - 116);
+  EXPECT_EQ(KM::origOffset(*root), (gfx::Point{0, 64}));
+  field->resignFirstResponder();
+  settle();
+  EXPECT_DOUBLE_EQ(panel->frame().y(), 64);
+}
+
 // ---- typed transitions
 
 TEST_F(PageWindowTest, PushTypesSlideThePageInBeforeItJoinsTheStack) {

@@ -47,6 +47,8 @@ class KeyboardManagerState : public fnd::Object {
   bool shouldChangeFrame = true;
   bool autoAdjust = true;
   std::optional<gfx::Point> orig;
+  // The panel stands moved for the keyboard (it has not come back to `orig` yet).
+  bool lifted = false;
   bool observing = false;
 };
 
@@ -204,7 +206,7 @@ void keyboardWillChangeFrame(ui::ViewController& vc, const fnd::Notification& n)
   const double B = begin.y(), E = end.y();
   if (B > E) {
     const gfx::Point o = d::panelPosition(*panel);
-    s->orig = o;
+    if (!s->lifted) s->orig = o;
     if (S >= K) return;
     double A = K;
     if (s->autoAdjust) {
@@ -220,15 +222,24 @@ void keyboardWillChangeFrame(ui::ViewController& vc, const fnd::Notification& n)
       }
     }
     d::movePanel(*panel, {o.x, A}, duration, curve, true);
+    s->lifted = true;
   } else if (B < E) {
     s->selected.reset();
     // Without a recorded position (the keyboard rose while moving was off) the panel stays
     // where it is rather than jumping to the origin.
     if (s->orig) d::movePanel(*panel, *s->orig, duration, curve, false);
+    s->lifted = false;
   } else if (S >= K) {
-    s->orig = d::panelPosition(*panel);
+    // Another field took the keyboard. While the panel stands lifted for an earlier field, the
+    // place it came from stays the one to come back to.
+    if (!s->lifted) s->orig = d::panelPosition(*panel);
   } else {
-    d::movePanel(*panel, {s->orig.value_or(gfx::Point{}).x, K - S}, duration, curve, true);
+    // A scroll view is scrolled on from where it stands by what the field still misses, as a
+    // plain panel is moved on.
+    double lift = K - S;
+    if (dynamic_cast<ui::ScrollView*>(panel.get())) lift += d::panelPosition(*panel).y;
+    d::movePanel(*panel, {s->orig.value_or(gfx::Point{}).x, lift}, duration, curve, true);
+    s->lifted = true;
   }
 }
 

@@ -93,6 +93,15 @@ class KeyboardManagerTest : public PageWindowTest {
     KM::buildKeyboardManager(*root, panel);
     KM::addTextFieldToManager(*root, field);
   }
+  // One more watched field on the panel, placed as makeForm places its field.
+  std::shared_ptr<ui::TextField> addField(double freeSpace, bool scrolling) {
+    const double fieldBottomInView = viewHeight() - 10 - freeSpace;
+    const double top = scrolling ? fieldBottomInView : fieldBottomInView - 64 - 30;
+    auto f = std::make_shared<ui::TextField>(gfx::Rect{20, top, 280, 30});
+    panel->addSubview(f);
+    KM::addTextFieldToManager(*root, f);
+    return f;
+  }
   void settle() { driver.advance(1); }
 
   ui::ViewPtr panel;
@@ -205,6 +214,49 @@ TEST_F(KeyboardManagerTest, TheBackgroundEndsEditingAndDestroyForgetsEverything)
   ASSERT_TRUE(field->becomeFirstResponder());
   settle();
   EXPECT_DOUBLE_EQ(panel->frame().y(), y) << "no keyboard notification is handled any more";
+}
+
+// The keyboard stays up while the focus goes from field to field: a covered field lifts the
+// panel by what it still misses, a field already clear leaves it, and when the keyboard falls
+// the panel comes back to where it was before the first field; a field handed over twice lifts
+// the panel once.
+TEST_F(KeyboardManagerTest, TheFocusMovingBetweenFieldsKeepsThePlaceToComeBackTo) {
+  struct Case {
+    const char* name;
+    bool scrolling;
+    double secondFreeSpace;  // of the field the focus goes to (the first one misses 100)
+    double first, second;    // the panel's place (origin y, or content offset y) with each field
+    double rest;
+  };
+  const Case cases[] = {
+      {"plain, on to a field already clear", false, 300, 64 - 116, 64 - 116, 64},
+      {"plain, on to a field lower down", false, 50, 64 - 116, 64 - 166, 64},
+      {"scrolling, on to a field already clear", true, 300, 146, 146, 30},
+      {"scrolling, on to a field lower down", true, 50, 146, 196, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    makeForm(100, c.scrolling);
+    KM::addTextFieldToManager(*root, field);
+    const auto second = addField(c.secondFreeSpace, c.scrolling);
+    const auto place = [&] {
+      auto scroll = std::dynamic_pointer_cast<ui::ScrollView>(panel);
+      return scroll ? scroll->contentOffset().y : panel->frame().y();
+    };
+    ASSERT_TRUE(field->becomeFirstResponder());
+    settle();
+    EXPECT_DOUBLE_EQ(place(), c.first);
+    ASSERT_TRUE(second->becomeFirstResponder());
+    settle();
+    EXPECT_EQ(KM::selectedTextField(*root), second);
+    EXPECT_DOUBLE_EQ(place(), c.second);
+    second->resignFirstResponder();
+    settle();
+    EXPECT_FALSE(ui::Keyboard::shared().isVisible());
+    EXPECT_DOUBLE_EQ(place(), c.rest);
+  }
 }
 
 // ---- typed transitions

@@ -47,6 +47,8 @@ class KeyboardManagerState : public fnd::Object {
   bool shouldChangeFrame = true;
   bool autoAdjust = true;
   std::optional<gfx::Point> orig;
+  // The panel stands moved for the keyboard (it has not come back to `orig` yet).
+  bool lifted = false;
   bool observing = false;
 };
 
@@ -185,50 +187,59 @@ void keyboardWillChangeFrame(ui::ViewController& vc, const fnd::Notification& n)
   auto s = d::state(vc);
   auto selected = s ? s->selected.lock() : nullptr;
   if (!selected || !s->shouldChangeFrame) return;
-  for (const auto& w : std::vector<d::WatchedField>(s->fields)) {
-    auto field = w.field.lock();
-    if (!field || field != s->selected.lock()) continue;
-    auto panel = s->panel.lock();
-    if (!panel) return;
-    if (auto window = field->window(); window && !window->isKeyWindow()) window->makeKeyAndVisible();
-    const gfx::Rect begin = ui::rectFromValue(n.userInfo["UIKeyboardFrameBeginUserInfoKey"]);
-    const gfx::Rect end = ui::rectFromValue(n.userInfo["UIKeyboardFrameEndUserInfoKey"]);
-    const double duration = n.userInfo["UIKeyboardAnimationDurationUserInfoKey"].doubleValue();
-    const int64_t curve = n.userInfo["UIKeyboardAnimationCurveUserInfoKey"].intValue();
-    const double K = end.height();
-    const auto& view = vc.view();
-    const gfx::Rect ff = field->frame();
-    const gfx::Point bottomLeft = view->convertPointFromView({ff.x(), ff.maxY()}, field->superview().get());
-    const double S = view->bounds().height() - bottomLeft.y - kFieldKeyboardSpacing;
-    const double B = begin.y(), E = end.y();
-    if (B > E) {
-      const gfx::Point o = d::panelPosition(*panel);
-      s->orig = o;
-      if (S >= K) continue;
-      double A = K;
-      if (s->autoAdjust) {
-        A = K + o.y - S;
-        if (!dynamic_cast<ui::ScrollView*>(panel.get())) {
-          A -= kStatusBarHeight;
-          if (vc.navigationController()) {
-            const auto orientation = vc.interfaceOrientation();
-            const bool portrait = orientation == ui::InterfaceOrientation::Portrait ||
-                                  orientation == ui::InterfaceOrientation::PortraitUpsideDown;
-            A -= portrait ? kPortraitBarHeight : kLandscapeBarHeight;
-          }
+  // A field handed over twice is moved for once: a second pass would find it clear of the
+  // keyboard and record the lifted panel as the place to come back to.
+  const bool watched = std::any_of(s->fields.begin(), s->fields.end(),
+                                   [&selected](const d::WatchedField& w) { return w.field.lock() == selected; });
+  auto panel = s->panel.lock();
+  if (!watched || !panel) return;
+  if (auto window = selected->window(); window && !window->isKeyWindow()) window->makeKeyAndVisible();
+  const gfx::Rect begin = ui::rectFromValue(n.userInfo["UIKeyboardFrameBeginUserInfoKey"]);
+  const gfx::Rect end = ui::rectFromValue(n.userInfo["UIKeyboardFrameEndUserInfoKey"]);
+  const double duration = n.userInfo["UIKeyboardAnimationDurationUserInfoKey"].doubleValue();
+  const int64_t curve = n.userInfo["UIKeyboardAnimationCurveUserInfoKey"].intValue();
+  const double K = end.height();
+  const auto& view = vc.view();
+  const gfx::Rect ff = selected->frame();
+  const gfx::Point bottomLeft = view->convertPointFromView({ff.x(), ff.maxY()}, selected->superview().get());
+  const double S = view->bounds().height() - bottomLeft.y - kFieldKeyboardSpacing;
+  const double B = begin.y(), E = end.y();
+  if (B > E) {
+    const gfx::Point o = d::panelPosition(*panel);
+    if (!s->lifted) s->orig = o;
+    if (S >= K) return;
+    double A = K;
+    if (s->autoAdjust) {
+      A = K + o.y - S;
+      if (!dynamic_cast<ui::ScrollView*>(panel.get())) {
+        A -= kStatusBarHeight;
+        if (vc.navigationController()) {
+          const auto orientation = vc.interfaceOrientation();
+          const bool portrait = orientation == ui::InterfaceOrientation::Portrait ||
+                                orientation == ui::InterfaceOrientation::PortraitUpsideDown;
+          A -= portrait ? kPortraitBarHeight : kLandscapeBarHeight;
         }
       }
-      d::movePanel(*panel, {o.x, A}, duration, curve, true);
-    } else if (B < E) {
-      s->selected.reset();
-      // Without a recorded position (the keyboard rose while moving was off) the panel stays
-      // where it is rather than jumping to the origin.
-      if (s->orig) d::movePanel(*panel, *s->orig, duration, curve, false);
-    } else if (S >= K) {
-      s->orig = d::panelPosition(*panel);
-    } else {
-      d::movePanel(*panel, {s->orig.value_or(gfx::Point{}).x, K - S}, duration, curve, true);
     }
+    d::movePanel(*panel, {o.x, A}, duration, curve, true);
+    s->lifted = true;
+  } else if (B < E) {
+    s->selected.reset();
+    // Without a recorded position (the keyboard rose while moving was off) the panel stays
+    // where it is rather than jumping to the origin.
+    if (s->orig) d::movePanel(*panel, *s->orig, duration, curve, false);
+    s->lifted = false;
+  } else if (S >= K) {
+    // Another field took the keyboard. While the panel stands lifted for an earlier field, the
+    // place it came from stays the one to come back to.
+    if (!s->lifted) s->orig = d::panelPosition(*panel);
+  } else {
+    // A scroll view is scrolled on from where it stands by what the field still misses, as a
+    // plain panel is moved on.
+    double lift = K - S;
+    if (dynamic_cast<ui::ScrollView*>(panel.get())) lift += d::panelPosition(*panel).y;
+    d::movePanel(*panel, {s->orig.value_or(gfx::Point{}).x, lift}, duration, curve, true);
+    s->lifted = true;
   }
 }
 

@@ -20,8 +20,11 @@
 //     (ox, A).
 //   falling (B < E): the selection is forgotten and the panel returns to the recorded position
 //     (it stays where it is when no position was recorded).
-//   unchanged (another field took the keyboard): S >= K records the position; otherwise the
-//     panel moves by K - S.
+//   unchanged (another field took the keyboard): S >= K records the position (kept as it was
+//     while the panel stands lifted for an earlier field, so the panel still comes back to where
+//     it was before the keyboard); otherwise the panel moves on by K - S (a scroll view scrolls
+//     on by it from where it stands).
+// A field handed over twice is moved for once.
 // Nothing moves without a selected field or with shouldChangeFrameWhenShowKeyboard off.
 //
 // The watched fields report their editing to the manager through their editing control events

@@ -182,6 +182,7 @@ void LinearLayoutObserver::attachBeObserver(const std::shared_ptr<ui::View>& obj
   keyPath_ = keyPath;
   action_ = std::move(action);
   if (!object) return;
+  registeredWith_ = object;
   std::weak_ptr<LinearLayoutObserver> weakSelf =
       std::static_pointer_cast<LinearLayoutObserver>(shared_from_this());
   token_ = fnd::KeyValueObserving::addObserver(*object, keyPath, options,
@@ -206,8 +207,10 @@ void LinearLayoutObserver::observed(const std::string& keyPath) {
 }
 
 void LinearLayoutObserver::removeLinearObserver() {
-  auto object = beObserver_.lock();
-  if (object && !keyPath_.empty() && token_) fnd::KeyValueObserving::removeObserver(*object, token_);
+  // The registration lives on the view it was made with, whatever beObserver became since.
+  auto object = registeredWith_.lock();
+  if (object && token_) fnd::KeyValueObserving::removeObserver(*object, token_);
+  registeredWith_.reset();
   token_ = 0;
   keyPath_.clear();
 }

@@ -91,8 +91,13 @@ class LinearLayoutObserver : public fnd::Object {
                         Action action);
   void removeLinearObserver();
 
+  // Plain accessors: they change what a report is compared with and whom the action is performed
+  // on, not the registration, which stays with the view given to attachBeObserver until
+  // removeLinearObserver.
   std::shared_ptr<ui::View> beObserver() const { return beObserver_.lock(); }
+  void setBeObserver(const std::shared_ptr<ui::View>& object) { beObserver_ = object; }
   const std::string& keyPath() const { return keyPath_; }
+  void setKeyPath(std::string keyPath) { keyPath_ = std::move(keyPath); }
   const Action& action() const { return action_; }
   void setAction(Action action) { action_ = std::move(action); }
 
@@ -100,6 +105,7 @@ class LinearLayoutObserver : public fnd::Object {
   void observed(const std::string& keyPath);
 
   std::weak_ptr<ui::View> beObserver_;
+  std::weak_ptr<ui::View> registeredWith_;
   std::string keyPath_;
   Action action_;
   uint64_t token_ = 0;

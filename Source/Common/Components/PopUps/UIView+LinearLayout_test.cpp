@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Foundation/Clock.h"
+#include "Foundation/KeyValueObserving.h"
 #include "Foundation/RunLoop.h"
 #include "UIKit/Button.h"
 #include "UIKit/ScrollView.h"
@@ -133,6 +134,32 @@ TEST_F(LinearLayoutTest, FrameChangeRelaysOutOnALaterTurnAndLayoutBlocksRunOnce)
   container->setFrame({0, 0, 100, 100});
   settle();
   EXPECT_EQ(member->frame(), (gfx::Rect{130, 20, 40, 20}));
+}
+
+TEST_F(LinearLayoutTest, ObserverActsOnlyForItsKeyPathAndUnregistersFromTheViewItWatched) {
+  auto watched = std::make_shared<ui::View>(gfx::Rect{0, 0, 10, 10});
+  auto other = std::make_shared<ui::View>(gfx::Rect{0, 0, 10, 10});
+  std::vector<const ui::View*> performedOn;
+  auto observer = std::make_shared<LinearLayoutObserver>();
+  observer->attachBeObserver(watched, "frame", fnd::KeyValueObservingOptionNew,
+                             [&](ui::View& v, LinearLayoutObserver& o) {
+                               EXPECT_EQ(&o, observer.get());
+                               performedOn.push_back(&v);
+                             });
+  observer->setKeyPath("bounds");
+  watched->setFrame({0, 0, 20, 20});
+  settle();
+  EXPECT_TRUE(performedOn.empty()) << "a report of another key path";
+
+  observer->setKeyPath("frame");
+  observer->setBeObserver(other);
+  watched->setFrame({0, 0, 30, 30});
+  settle();
+  EXPECT_EQ(performedOn, (std::vector<const ui::View*>{other.get()}));
+
+  observer->removeLinearObserver();
+  EXPECT_EQ(fnd::KeyValueObserving::observerCount(*watched, "frame"), 0u);
+  EXPECT_TRUE(observer->keyPath().empty());
 }
 
 // A container that counts the settle hook.

@@ -17,6 +17,7 @@
 #include "NewsDetailToolBar.h"
 #include "SystemInfoFunc.h"
 #include "TransactionDataHandler.h"
+#include "UIControl+BlockActionInvoke.h"
 #include "UIKit/GestureRecognizer.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
@@ -172,9 +173,13 @@ void NewsDetailViewController::loadUIData() {
   auto picture = std::make_shared<ui::ImageView>(gfx::Rect{(screen.width() - 180) / 2, 60, 180, 180});
   picture->setImage(NewsDetailArtwork::image("requestFail2"));
   errorBGViewTip_->addSubview(picture);
-  ui::addGestureRecognizer(*errorBGViewTip_, std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
-    if (auto p = weak.lock(); p && !p->currentUrl_.empty()) p->_requestCurrentUrlWhenError();
-  }));
+  // Level 2: where an advertisement's tap (level 3) sees the same touch, the advertisement wins.
+  auto reloadTap = UIGestureRecognizer_TargetAction::initWithActionBlock<ui::TapGestureRecognizer>(
+      [weak](ui::GestureRecognizer&) {
+        if (auto p = weak.lock(); p && !p->currentUrl_.empty()) p->_requestCurrentUrlWhenError();
+      });
+  UIGestureRecognizer_TargetAction::setRecognizerLevel(*reloadTap, 2);
+  ui::addGestureRecognizer(*errorBGViewTip_, reloadTap);
   errorBGViewTip_->setHidden(true);
   view()->addSubview(errorBGViewTip_);
 

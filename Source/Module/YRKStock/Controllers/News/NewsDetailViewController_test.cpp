@@ -26,6 +26,7 @@
 #include "NewsPages.h"
 #include "NewsViewServices.h"
 #include "SubInterfacePeerCommunity.h"
+#include "UIControl+BlockActionInvoke.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Toast.h"
 #include "UIWebView+ImageScale.h"
@@ -160,6 +161,10 @@ TEST_F(NewsDetailPageTest, AnEmptyOrFailingAddressShowsTheErrorViewAndATapLoadsA
   EXPECT_TRUE(driver.tapText(NewsDetailViewController::kErrorText));
   quiesce();
   EXPECT_FALSE(page->errorBGViewTip()->isHidden()) << "still failing";
+  // Its tap is a callback recognizer of level 2, below the advertisements' level 3.
+  const auto taps = ui::gestureRecognizers(*page->errorBGViewTip());
+  ASSERT_EQ(taps.size(), 1u);
+  EXPECT_EQ(UIGestureRecognizer_TargetAction::recognizerLevel(*taps[0]), 2);
   page->setCurrentUrl(articleUrl());
   ASSERT_TRUE(driver.tap(*page->errorBGViewTip()));
   ASSERT_TRUE(drawn(*page));

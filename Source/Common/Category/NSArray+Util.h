@@ -3,6 +3,10 @@
 // nested dictionary), a small stack, UTF-8 decoding of data, query appending on URL texts, and
 // sub-bundles of the main bundle.
 //
+// A dictionary here is a value, which carries no attached values: a page that shows a
+// dictionary's keys in an order of its own keeps that key list beside the dictionary (as the
+// lottery record lists do) instead of attaching it as sortedKeys.
+//
 // The queue and stack operations change the shared array in place (fnd::Value containers are
 // shared like the platform's mutable collections); like those, one array is used by one thread
 // at a time.

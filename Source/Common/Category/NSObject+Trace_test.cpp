@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "Foundation/ClassRegistry.h"
+#include "Foundation/Device.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/KeyValueObserving.h"
@@ -13,6 +14,9 @@
 #include "NSArray+Util.h"
 #include "NSObject+Serialize.h"
 #include "ImageHttpServer.h"
+#include "UIKit/AlertView.h"
+#include "UIKit/Application.h"
+#include "UIKit/UITest.h"
 
 namespace yrk {
 namespace NSObject_Trace_test {
@@ -49,6 +53,36 @@ TEST(NSObjectTraceTest, ValidityRules) {
   EXPECT_TRUE(NSArray_ValidArray::validArrayWithIndex(three, 2));
   EXPECT_FALSE(NSArray_ValidArray::validArrayWithIndex(three, 3));
   EXPECT_FALSE(NSArray_ValidArray::validArrayWithIndex(fnd::Value::dictionary({{"a", 1}}), 0));
+}
+
+// A call is placed only from a phone; any other device says it cannot call, and places none.
+TEST(NSObjectTraceTest, PhoneCallsOnlyFromAPhone) {
+  auto& app = ui::Application::sharedApplication();
+  app.clearOpenedURLs();
+  auto shownAlert = [] {
+    return std::dynamic_pointer_cast<ui::AlertPanelView>(ui::test::find(ui::test::Query::ofClass("AlertPanelView")));
+  };
+  NSObject_Trace::makeTellPhone("95555");
+  EXPECT_EQ(app.openedURLs(), std::vector<std::string>{"tel://95555"});
+  EXPECT_FALSE(shownAlert());
+
+  app.clearOpenedURLs();
+  fnd::Device::current().setProfile(fnd::DeviceProfile::forMachine("iPad4,1"));
+  NSObject_Trace::makeTellPhone("95555");
+  fnd::Device::current().reset();
+  EXPECT_TRUE(app.openedURLs().empty());
+  auto alert = shownAlert();
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(alert->title(), "");
+  EXPECT_EQ(alert->message(), "此设备不支持拨打电话!");
+  ui::test::Driver driver;
+  auto only = driver.find(ui::test::Query::withIdentifier("alert.button.0"));
+  ASSERT_TRUE(only);
+  EXPECT_EQ(ui::test::textOf(*only), "确定");
+  EXPECT_FALSE(driver.find(ui::test::Query::withIdentifier("alert.button.1")));
+  ASSERT_TRUE(driver.tap(*only));
+  fnd::RunLoop::main().runUntilIdle();
+  EXPECT_FALSE(shownAlert()) << "the one button dismisses it";
 }
 
 // An object publishing one property, as model objects do from their setters.

@@ -10,6 +10,7 @@
 #include "Graphics/TextLayout.h"
 #include "ImageHttpServer.h"
 #include "UIColor+Util.h"
+#include "UIImage+Masks.h"
 #include "UIImage+Util.h"
 #include "YRKURLCacheManager.h"
 
@@ -148,6 +149,56 @@ TEST(UIImageUtilTest, ColourImagesAndCaps) {
   gfx::Image tinted = UIImage_Util::maskWithColor(half, gfx::Color::green());
   EXPECT_EQ(tinted.colorAt(0, 0).g > 0.9, true);
   EXPECT_EQ(UIImage_Util::retinaImage(dot).scale(), 2);
+}
+
+// Masks: a grey mask hides where it is white; a shape takes the picture filled into it, centred.
+TEST(UIImageUtilTest, MasksCutThroughGreyAndIntoShapes) {
+  auto halves = [](gfx::Size size, gfx::Color first, gfx::Color second, bool sideBySide) {
+    gfx::Context ctx(size, 1);
+    ctx.setFillColor(first);
+    ctx.fillRect(sideBySide ? gfx::Rect{0, 0, size.width / 2, size.height} : gfx::Rect{0, 0, size.width, size.height / 2});
+    ctx.setFillColor(second);
+    ctx.fillRect(sideBySide ? gfx::Rect{size.width / 2, 0, size.width / 2, size.height}
+                            : gfx::Rect{0, size.height / 2, size.width, size.height / 2});
+    return ctx.makeImage();
+  };
+  const gfx::Image red = gfx::Image::solidColor(gfx::Color::red(), {8, 4});
+  gfx::Image cut = UIImage_Util::maskimagewithMask(red, halves({2, 1}, gfx::Color::black(), gfx::Color::white(), true));
+  ASSERT_EQ(cut.size(), gfx::Size(8, 4));
+  EXPECT_EQ(cut.colorAt(1, 1), gfx::Color::red());
+  EXPECT_EQ(cut.colorAt(6, 1).a, 0);
+  EXPECT_TRUE(UIImage_Util::maskimagewithMask(red, gfx::Image()).isNull());
+
+  // A 20 x 10 picture, red then blue, into a 10 x 10 shape whose lower half is clear: scaled by
+  // the larger ratio (1) it overhangs 5 points on each side.
+  const gfx::Image picture = halves({20, 10}, gfx::Color::red(), gfx::Color::blue(), true);
+  const gfx::Image shape = halves({10, 10}, gfx::Color::white(), gfx::Color::clear(), false);
+  gfx::Image fitted = UIImage_Util::maskWithImage(picture, shape);
+  ASSERT_EQ(fitted.size(), gfx::Size(10, 10));
+  EXPECT_EQ(fitted.colorAt(2, 2), gfx::Color::red());
+  EXPECT_EQ(fitted.colorAt(7, 2), gfx::Color::blue());
+  EXPECT_EQ(fitted.colorAt(2, 7).a, 0);
+  // A tall picture fills the width and is cut at the top and bottom alike.
+  const gfx::Image tall = halves({5, 40}, gfx::Color::red(), gfx::Color::blue(), false);
+  gfx::Image square = UIImage_Util::maskWithImage(tall, gfx::Image::solidColor(gfx::Color::white(), {10, 10}, 2));
+  EXPECT_EQ(square.scale(), 2);
+  EXPECT_EQ(square.colorAt(10, 4), gfx::Color::red());
+  EXPECT_EQ(square.colorAt(10, 16), gfx::Color::blue());
+  EXPECT_TRUE(UIImage_Util::maskWithImage(gfx::Image(), shape).isNull());
+}
+
+// Files read through the helper set take their scale from the "@2x" marker of their name, as the
+// platform reads image files.
+TEST(UIImageUtilTest, BundleFilesKeepTheScaleOfTheirName) {
+  const std::string folder = fnd::Sandbox::libraryCaches() + "/helpers-bundle-images";
+  std::filesystem::create_directories(folder);
+  const gfx::Image pixels = gfx::Image::solidColor(gfx::Color::green(), {40, 40});
+  ASSERT_TRUE(pixels.writePng(folder + "/mark.png"));
+  ASSERT_TRUE(pixels.writePng(folder + "/mark@2x.png"));
+  EXPECT_EQ(UIImage_Util::imageNamedBundle("mark.png", folder).size(), gfx::Size(40, 40));
+  EXPECT_EQ(UIImage_Util::imageNamedBundle("mark@2x.png", folder).size(), gfx::Size(20, 20));
+  EXPECT_EQ(UIImage_Util::retinaImageNamed("mark.png", folder).size(), gfx::Size(20, 20));
+  EXPECT_TRUE(UIImage_Util::imageNamedBundle("missing.png", folder).isNull());
 }
 
 // Image views reused for another URL before the first picture arrived show only the new one.

@@ -43,8 +43,9 @@ gfx::Image imageWithColorSizeAlpha(gfx::Color color, gfx::Size size, double alph
   return gfx::Image::solidColor(color.withAlpha(alpha), size, 1);
 }
 
+// Read as the platform reads an image file: at the scale its name marks ("@2x": 2, none: 1).
 gfx::Image imageNamedBundle(const std::string& name, const std::string& bundleFolder) {
-  return gfx::Image::fromFile(bundleFolder + "/" + name, 1);
+  return gfx::Image::fromFile(bundleFolder + "/" + name);
 }
 
 gfx::Image bundleImageNamed(const std::string& name) {

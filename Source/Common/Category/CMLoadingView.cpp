@@ -195,7 +195,6 @@ YRKLimtedAnimationView::YRKLimtedAnimationView(const gfx::Rect& frame) : ui::Vie
   arrowView_->setContentMode(ui::ContentMode::Left);
   arrowView_->setClipsToBounds(true);
   addSubview(arrowView_);
-  setProgress(0);
 }
 
 void YRKLimtedAnimationView::setProgress(float value) {

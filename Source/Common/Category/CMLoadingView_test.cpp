@@ -110,6 +110,8 @@ TEST_F(LoadingStripTest, PageTextsDelegateAndHandlerLifetime) {
 TEST_F(LoadingStripTest, LogoFillsWithThePullAndLoopsWhileLoading) {
   auto logo = YRKLimtedAnimationView::defaultView();
   EXPECT_EQ(logo->bounds().size, (gfx::Size{44, 44}));
+  EXPECT_EQ(logo->arrowView()->frame(), logo->bounds()) << "the filled logo lies over the whole empty one until a pull";
+  EXPECT_FLOAT_EQ(logo->progress(), 0);
   logo->setProgress(0.5f);
   EXPECT_DOUBLE_EQ(logo->arrowView()->frame().width(), 22);
   logo->setProgress(1.5f);

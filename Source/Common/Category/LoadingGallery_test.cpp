@@ -179,6 +179,49 @@ TEST_F(LoadingGalleryTest, AListRefreshingAfterAPullInBothThemes) {
   }
 }
 
+// A list pushed up past its last row and let go: the load-more strip stays in view under the
+// last row while the next page loads.
+TEST_F(LoadingGalleryTest, AListLoadingItsNextPageInBothThemes) {
+  struct Theme {
+    uint64_t index;
+    const char* golden;
+  };
+  auto forwarding = std::make_shared<ForwardingList>();
+  for (const Theme& t : {Theme{1, "loading_more_light.png"}, Theme{0, "loading_more_dark.png"}}) {
+    SCOPED_TRACE(t.golden);
+    YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(t.index);
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 300});
+    window->makeKeyAndVisible();
+    auto list = std::make_shared<ui::ScrollView>(window->bounds());
+    ThemeAddition::setThemeBackgroundColor(list, 19);
+    list->setContentSize({375, 480});
+    list->setAlwaysBounceVertical(true);
+    list->setDelegate(forwarding);
+    window->addSubview(list);
+    const char* rows[] = {"平安银行  11.52", "贵州茅台  1688.00", "中国石油  7.31",  "招商银行  35.20",
+                          "宁德时代  201.35", "比亚迪  245.60",   "中国平安  48.12", "工商银行  5.36",
+                          "长江电力  23.90",  "紫金矿业  15.74"};
+    for (int i = 0; i < 10; ++i) {
+      auto row = std::make_shared<ui::Label>(gfx::Rect{12, 48.0 * i, 351, 47});
+      row->setText(rows[i]);
+      row->setFont(gfx::Font::systemFont(15));
+      ThemeAddition::setThemeTextColor(row, 12);
+      ThemeAddition::setThemeBackgroundColor(row, 20);
+      list->addSubview(row);
+    }
+    int requests = 0;
+    UIScrollView_LoadingFunc::addUpToLoadingWithActionHandler(*list, [&] { ++requests; });
+    ASSERT_TRUE(driver.drag(*list, 0, -400));
+    driver.advance(1);
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(UIScrollView_LoadingFunc::upToLoadingView(*list)->currentState(), 2);
+    EXPECT_TRUE(ui::test::find(ui::test::Query::withText("正在加载数据...")));
+    expectGolden(t.golden);
+    window.reset();
+    ui::WindowRegistry::shared().reset();
+  }
+}
+
 }  // namespace LoadingGallery_test
 }  // namespace yrk
 

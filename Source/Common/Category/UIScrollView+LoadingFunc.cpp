@@ -88,10 +88,18 @@ void setTopInset(ui::ScrollView& view, double top) {
   if ((opening && offset.y < 0) || (!opening && offset.y < -top)) view.setContentOffset({offset.x, -top});
 }
 
+// The same at the bottom: content pushed up past the last row comes to rest with the load-more
+// strip in view while the next page loads, and returns to the last row when the inset closes.
 void setBottomInset(ui::ScrollView& view, double bottom) {
   gfx::EdgeInsets inset = view.contentInset();
+  const double oldLimit = view.maximumContentOffset().y;
+  const bool opening = bottom > inset.bottom;
   inset.bottom = bottom;
   view.setContentInset(inset);
+  if (view.isTracking()) return;
+  const gfx::Point offset = view.contentOffset();
+  const double limit = view.maximumContentOffset().y;
+  if ((opening && offset.y > oldLimit) || (!opening && offset.y > limit)) view.setContentOffset({offset.x, limit});
 }
 
 // The strip goes to the back and the inset closes over `duration`; then `done` runs with the

@@ -48,9 +48,9 @@ class LoadingFuncTest : public test::LoadingWindowTest {
     scroll.reset();
     LoadingWindowTest::TearDown();
   }
-  std::shared_ptr<ui::ScrollView> makeList(double contentHeight) {
-    auto s = std::make_shared<ui::ScrollView>(gfx::Rect{0, 40, 320, 400});
-    s->setContentSize({320, contentHeight});
+  std::shared_ptr<ui::ScrollView> makeList(double contentHeight, double width = 320) {
+    auto s = std::make_shared<ui::ScrollView>(gfx::Rect{0, 40, width, 400});
+    s->setContentSize({width, contentHeight});
     s->setAlwaysBounceVertical(true);
     s->setDelegate(page);
     window->addSubview(s);
@@ -241,6 +241,25 @@ TEST_F(LoadingFuncTest, LoadMoreOnAShortList) {
   driver.advance(1);
   EXPECT_TRUE(done);
   EXPECT_EQ(more->frame().y(), 900) << "not moved";
+}
+
+TEST_F(LoadingFuncTest, LoadMoreStripStaysInViewWhileTheNextPageLoads) {
+  auto list = makeList(800, 375);
+  LF::addUpToLoadingWithActionHandler(*list, [&] { ++handled; });
+  auto more = LF::upToLoadingView(*list);
+  // Pushed up past the last row and let go: the content comes to rest with the strip in view
+  // under the last row, not back on the row.
+  ASSERT_TRUE(driver.drag(*list, 0, -700));
+  ASSERT_EQ(more->currentState(), 2);
+  driver.advance(1);
+  EXPECT_EQ(handled, 1);
+  EXPECT_EQ(more->frame(), (gfx::Rect{0, 800, 375, 50}));
+  EXPECT_DOUBLE_EQ(list->contentOffset().y, 800 + 50 - 400);
+  // No further rows came: closing the inset brings the last row back to the bottom edge.
+  LF::endLoading(*list);
+  driver.advance(1);
+  EXPECT_EQ(more->currentState(), 0);
+  EXPECT_DOUBLE_EQ(list->contentOffset().y, 800 - 400);
 }
 
 TEST_F(LoadingFuncTest, AdvertStripOpensOnAShortPullAndClosesItself) {

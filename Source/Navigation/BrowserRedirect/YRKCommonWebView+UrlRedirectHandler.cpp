@@ -5,6 +5,8 @@
 #include "Foundation/Json.h"
 #include "NSString+Util.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/ProgressHUD.h"
+#include "UIViewController+Util.h"
 #include "YRKBrowserCommandServices.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKCommonWebView+BrowserCommands.h"
@@ -199,7 +201,9 @@ void _processNoToken(YRKCommonWebView& view, std::function<void()> done) {
   const YRKWebReq req = view.yrkReq();
   if (services.isLogin()) {
     CMLOG(CMLogLevelDebug, "当前AccessToken失效，尝试重新获取Token...");
-    services.fetchBrowserToken([weak, resolver, rUrl = req.rUrl()](bool ok) {
+    std::weak_ptr<ui::ProgressHUD> busy = ui::ProgressHUD::showHUDAddedTo(view, true);
+    services.fetchBrowserToken([weak, resolver, rUrl = req.rUrl(), busy](bool ok) {
+      if (auto hud = busy.lock()) hud->hide(true);
       if (!ok) {
         CMLOG(CMLogLevelWarn, "browser token request failed");
         return;
@@ -234,7 +238,10 @@ void _processNoToken(YRKCommonWebView& view, std::function<void()> done) {
     callbacks->bindLoginSucessCallback([resolver, oUrl = req.oUrl(), done](const ui::ViewControllerPtr& page) {
       std::weak_ptr<ui::ViewController> weakPage = page;
       auto proceed = [weakPage, resolver, oUrl, done] {
-        if (auto p = weakPage.lock(); p && p->navigationController()) p->navigationController()->popViewController(true);
+        if (auto p = weakPage.lock()) {
+          UIViewController_Util::hideIndicateHud(*p);
+          if (p->navigationController()) p->navigationController()->popViewController(true);
+        }
         if (resolver) {
           YRKPageJumpServices::shared().openInAppBrowser(oUrl);
         } else if (done) {
@@ -245,6 +252,7 @@ void _processNoToken(YRKCommonWebView& view, std::function<void()> done) {
       if (!s.browserToken().empty()) {
         proceed();
       } else {
+        if (page) UIViewController_Util::showIndicateHud(*page);
         s.whenBrowserTokenArrives(proceed);
       }
     });

@@ -1,5 +1,7 @@
 #include "YRKCommonWebView+UrlRedirectHandler.h"
 
+#include <cctype>
+
 #include "CMLogMessage.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Json.h"
@@ -69,6 +71,22 @@ void callAfterConfirmation(const std::string& url) {
   }
   YRKPageJumpServices::shared().confirm("提示", "是否拨打 " + number + "？",
                                         [url] { context().openUrlWithNativeBrowser(url); });
+}
+
+// A new browser page on a web address that, like the view it came from, keeps nothing in the
+// cache (a new page keeps what it loads unless told otherwise).
+void openWithoutCache(const std::string& url) {
+  std::string head = url.substr(0, 8);
+  for (char& c : head) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (head.rfind("http://", 0) != 0 && head.rfind("https://", 0) != 0) {
+    CMLOG(CMLogLevelWarn, "browser: a new-page link that is no web address was not opened");
+    return;
+  }
+  auto nav = context().currentNavigationViewControler();
+  if (!nav) return;
+  auto page = CMViewController::create<YRKCommonWebViewController>(url);
+  page->setUseCache(false);
+  nav->pushViewController(page, true);
 }
 
 }  // namespace YRKUrlRedirectHandler_detail
@@ -179,6 +197,8 @@ bool handleYRKSPRedirect(YRKCommonWebView& view) {
       if (YRKCWVURHD::isResolver(view)) return false;
       if (view.redirectFlag()) {
         services.loadInView(view, r);
+      } else if (!view.useCache()) {
+        YRKCWVURHD::openWithoutCache(r);
       } else {
         YRKPageJumpServices::shared().openInAppBrowser(r);
       }

@@ -591,6 +591,19 @@ TEST_F(BrowserRedirectTest, SpecialJumps) {
   EXPECT_EQ(commands->joined(), "fetch token; load " + page + "?token=tk");
 }
 
+// A page that keeps nothing in the cache opens its new-page links in a browser page that keeps
+// nothing either.
+TEST_F(BrowserRedirectTest, NewPageLinkKeepsTheCacheSettingOfItsView) {
+  const std::string page = std::string(kTrusted) + "/special.html";
+  view->setUseCache(false);
+  EXPECT_TRUE(decide(page + "?YRKSPECIAL=1"));
+  auto opened = std::dynamic_pointer_cast<YRKCommonWebViewController>(context().currentVisibleViewControler());
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->baseUrl(), page + "?");
+  EXPECT_FALSE(opened->useCache());
+  EXPECT_EQ(opened->navigationController(), tabNav(0));
+}
+
 TEST_F(BrowserRedirectTest, Function26LoggedOutLogsInAndOpensNothingElse) {
   EXPECT_TRUE(decide(std::string(kTrusted) + "/user/26"));
   auto login = std::dynamic_pointer_cast<test::RecordingLoginPage>(context().currentVisibleViewControler());

@@ -699,6 +699,7 @@ TEST_F(QuillonWindowTest, EveryRouteToABuiltPageOpensTheRealPage) {
   };
   const std::map<int64_t, std::string> named = {{2, "YRKJDTJViewController"},
                                                  {127, "YRKJDTJViewController"},
+                                                 {19, "YRKPersonalCenterViewController"},
                                                  {30, "YRKDDEDescisionViewController"},
                                                  {40, "YRKYQYLViewController"},
                                                  {42, "YRKJYGZViewController"},

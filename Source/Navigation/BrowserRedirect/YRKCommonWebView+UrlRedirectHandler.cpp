@@ -1,10 +1,14 @@
 #include "YRKCommonWebView+UrlRedirectHandler.h"
 
+#include <cctype>
+
 #include "CMLogMessage.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Json.h"
 #include "NSString+Util.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/ProgressHUD.h"
+#include "UIViewController+Util.h"
 #include "YRKBrowserCommandServices.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKCommonWebView+BrowserCommands.h"
@@ -67,6 +71,22 @@ void callAfterConfirmation(const std::string& url) {
   }
   YRKPageJumpServices::shared().confirm("提示", "是否拨打 " + number + "？",
                                         [url] { context().openUrlWithNativeBrowser(url); });
+}
+
+// A new browser page on a web address that, like the view it came from, keeps nothing in the
+// cache (a new page keeps what it loads unless told otherwise).
+void openWithoutCache(const std::string& url) {
+  std::string head = url.substr(0, 8);
+  for (char& c : head) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (head.rfind("http://", 0) != 0 && head.rfind("https://", 0) != 0) {
+    CMLOG(CMLogLevelWarn, "browser: a new-page link that is no web address was not opened");
+    return;
+  }
+  auto nav = context().currentNavigationViewControler();
+  if (!nav) return;
+  auto page = CMViewController::create<YRKCommonWebViewController>(url);
+  page->setUseCache(false);
+  nav->pushViewController(page, true);
 }
 
 }  // namespace YRKUrlRedirectHandler_detail
@@ -177,6 +197,8 @@ bool handleYRKSPRedirect(YRKCommonWebView& view) {
       if (YRKCWVURHD::isResolver(view)) return false;
       if (view.redirectFlag()) {
         services.loadInView(view, r);
+      } else if (!view.useCache()) {
+        YRKCWVURHD::openWithoutCache(r);
       } else {
         YRKPageJumpServices::shared().openInAppBrowser(r);
       }
@@ -199,7 +221,9 @@ void _processNoToken(YRKCommonWebView& view, std::function<void()> done) {
   const YRKWebReq req = view.yrkReq();
   if (services.isLogin()) {
     CMLOG(CMLogLevelDebug, "当前AccessToken失效，尝试重新获取Token...");
-    services.fetchBrowserToken([weak, resolver, rUrl = req.rUrl()](bool ok) {
+    std::weak_ptr<ui::ProgressHUD> busy = ui::ProgressHUD::showHUDAddedTo(view, true);
+    services.fetchBrowserToken([weak, resolver, rUrl = req.rUrl(), busy](bool ok) {
+      if (auto hud = busy.lock()) hud->hide(true);
       if (!ok) {
         CMLOG(CMLogLevelWarn, "browser token request failed");
         return;
@@ -234,7 +258,10 @@ void _processNoToken(YRKCommonWebView& view, std::function<void()> done) {
     callbacks->bindLoginSucessCallback([resolver, oUrl = req.oUrl(), done](const ui::ViewControllerPtr& page) {
       std::weak_ptr<ui::ViewController> weakPage = page;
       auto proceed = [weakPage, resolver, oUrl, done] {
-        if (auto p = weakPage.lock(); p && p->navigationController()) p->navigationController()->popViewController(true);
+        if (auto p = weakPage.lock()) {
+          UIViewController_Util::hideIndicateHud(*p);
+          if (p->navigationController()) p->navigationController()->popViewController(true);
+        }
         if (resolver) {
           YRKPageJumpServices::shared().openInAppBrowser(oUrl);
         } else if (done) {
@@ -245,6 +272,7 @@ void _processNoToken(YRKCommonWebView& view, std::function<void()> done) {
       if (!s.browserToken().empty()) {
         proceed();
       } else {
+        if (page) UIViewController_Util::showIndicateHud(*page);
         s.whenBrowserTokenArrives(proceed);
       }
     });

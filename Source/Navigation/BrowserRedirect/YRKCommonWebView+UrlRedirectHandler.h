@@ -12,7 +12,9 @@
 //     special jump (jumpType)   1 token needed: _processNoToken, then the rewritten URL loads
 //                                 with the new token; 2 the platform opens the rewritten URL (or
 //                                 its escaped form; neither: not taken); 3 a new browser page (on
-//                                 the resolver: not taken; with redirectFlag set: loads here);
+//                                 the resolver: not taken; with redirectFlag set: loads here;
+//                                 from a view that keeps nothing in the cache, a page that
+//                                 keeps nothing either);
 //                                 4 web alert panel; 5 loads the rewritten URL here, not taken
 //     command URL               "yrk_browser_url" (handleBrowserUrl, see +BrowserCommands.h)
 //     "yrktovra://" anywhere    the current navigation controller pops to its root, animated

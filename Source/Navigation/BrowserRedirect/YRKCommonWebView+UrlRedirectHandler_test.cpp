@@ -14,6 +14,7 @@
 #include "Foundation/UserDefaults.h"
 #include "Media/MoviePlayerViewController.h"
 #include "SDK/AccountOpeningKits.h"
+#include "UIKit/ProgressHUD.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "YRKBrowserCommandServices.h"
@@ -44,6 +45,13 @@ class RecordingCommandServices : public YRKBrowserCommandServices {
   std::string browserToken() const override { return token; }
   void fetchBrowserToken(Done done) override {
     calls.push_back("fetch token");
+    if (deferFetch) {
+      pendingFetch = std::move(done);
+      return;
+    }
+    answerFetch(std::move(done));
+  }
+  void answerFetch(Done done) {
     token = fetchedToken;
     if (done) done(!token.empty());
   }
@@ -91,6 +99,8 @@ class RecordingCommandServices : public YRKBrowserCommandServices {
   }
 
   bool loggedIn = false;
+  bool deferFetch = false;
+  Done pendingFetch;
   bool paymentPageShown = false;
   int64_t alertAnswer = -1;
   std::string token, fetchedToken;
@@ -590,6 +600,19 @@ TEST_F(BrowserRedirectTest, SpecialJumps) {
   EXPECT_EQ(commands->joined(), "fetch token; load " + page + "?token=tk");
 }
 
+// A page that keeps nothing in the cache opens its new-page links in a browser page that keeps
+// nothing either.
+TEST_F(BrowserRedirectTest, NewPageLinkKeepsTheCacheSettingOfItsView) {
+  const std::string page = std::string(kTrusted) + "/special.html";
+  view->setUseCache(false);
+  EXPECT_TRUE(decide(page + "?YRKSPECIAL=1"));
+  auto opened = std::dynamic_pointer_cast<YRKCommonWebViewController>(context().currentVisibleViewControler());
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->baseUrl(), page + "?");
+  EXPECT_FALSE(opened->useCache());
+  EXPECT_EQ(opened->navigationController(), tabNav(0));
+}
+
 TEST_F(BrowserRedirectTest, Function26LoggedOutLogsInAndOpensNothingElse) {
   EXPECT_TRUE(decide(std::string(kTrusted) + "/user/26"));
   auto login = std::dynamic_pointer_cast<test::RecordingLoginPage>(context().currentVisibleViewControler());
@@ -605,6 +628,42 @@ TEST_F(BrowserRedirectTest, Function26LoggedOutLogsInAndOpensNothingElse) {
   EXPECT_EQ(services->joinedCalls(), "");
   // A page that carries no token goes on loading.
   EXPECT_FALSE(decide(std::string(kTrusted) + "/p?accessToken=(null)"));
+}
+
+// While a token is on its way the person sees that something is loading: over the web view
+// while the token request runs, over the login page while the token of a fresh login is awaited.
+TEST_F(BrowserRedirectTest, WaitingForATokenShowsABusyIndicator) {
+  auto showing = [](ui::View& v) {
+    auto hud = ui::ProgressHUD::HUDForView(v);
+    return hud && hud->isShowing();
+  };
+  commands->loggedIn = true;
+  commands->deferFetch = true;
+  commands->fetchedToken = "tk";
+  const std::string page = std::string(kTrusted) + "/special.html";
+  EXPECT_TRUE(decide(page + "?YRKSPECIAL=256"));
+  ASSERT_TRUE(commands->pendingFetch);
+  EXPECT_TRUE(showing(*view));
+  commands->answerFetch(std::move(commands->pendingFetch));
+  settle();
+  EXPECT_FALSE(showing(*view));
+  EXPECT_EQ(commands->joined(), "fetch token; load " + page + "?token=tk");
+
+  commands->loggedIn = false;
+  commands->token.clear();
+  EXPECT_TRUE(decide(std::string(kTrusted) + "/user/26"));
+  auto login = std::dynamic_pointer_cast<test::RecordingLoginPage>(context().currentVisibleViewControler());
+  ASSERT_NE(login, nullptr);
+  EXPECT_FALSE(showing(*login->view()));
+  login->loginSucceeded();
+  settle();
+  EXPECT_TRUE(showing(*login->view()));
+  ASSERT_TRUE(commands->tokenArrived);
+  commands->token = "tk";
+  commands->tokenArrived();
+  settle();
+  EXPECT_FALSE(showing(*login->view()));
+  EXPECT_EQ(tabNav(0)->viewControllers().size(), 1u);
 }
 
 TEST_F(BrowserRedirectTest, QuickTradeTable) {

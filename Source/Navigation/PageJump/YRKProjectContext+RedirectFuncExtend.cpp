@@ -275,13 +275,34 @@ bool isPlainMailAddress(std::string_view address) {
   return true;
 }
 
+namespace RedirectFuncExtend_detail {
+
+BrowserRedirect& installedBrowserRedirect() {
+  static BrowserRedirect redirect;
+  return redirect;
+}
+
+}  // namespace RedirectFuncExtend_detail
+
+void setBrowserRedirect(BrowserRedirect redirect) {
+  RedirectFuncExtend_detail::installedBrowserRedirect() = std::move(redirect);
+}
+
+void redirectWithUrl(const std::string& url) {
+  if (const auto& redirect = RedirectFuncExtend_detail::installedBrowserRedirect()) {
+    redirect(url);
+  } else {
+    YRKPageJumpServices::shared().openInAppBrowser(url);
+  }
+}
+
 bool redirectWithFuncId(int64_t funcId, YRKProjectContext& context) {
   return _resolveDigitalTypeUrl(std::nullopt, funcId, std::nullopt, YRKJumpOrigin::application(), context);
 }
 
 bool redirectWithFuncString(std::string_view text, YRKProjectContext& context) {
   if (auto number = functionNumberFromText(text)) return redirectWithFuncId(*number, context);
-  YRKPageJumpServices::shared().openInAppBrowser(std::string(text));
+  redirectWithUrl(std::string(text));
   return true;
 }
 
@@ -328,7 +349,7 @@ bool _resolveDigitalTypeUrl(const std::optional<std::string>& url, int64_t funcN
       return true;
     case 19:
       context.redirectStockTabbarVCWithIndex(0);
-      services.openInAppBrowser(YRKConfiguredServer("UserCenterServer") + "/UserCenter/page/account/register?q=r&source=5");
+      redirectWithUrl(YRKConfiguredServer("UserCenterServer") + "/UserCenter/page/account/register?q=r&source=5");
       return true;
     case 20:
       services.addOperationItem(20115);
@@ -396,7 +417,7 @@ bool _resolveDigitalTypeUrl(const std::optional<std::string>& url, int64_t funcN
       if (page.empty()) {
         CMLOG(CMLogLevelWarn, "page jump: no information page is configured");
       } else {
-        services.openInAppBrowser(page);
+        redirectWithUrl(page);
       }
       return true;
     }

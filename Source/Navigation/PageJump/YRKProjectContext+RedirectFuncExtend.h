@@ -5,7 +5,7 @@
 //   redirectWithFuncId(n)              the table below with no URL and no parameter text
 //   redirectWithFuncString(text)       a text that is one integer (optional sign, blanks around
 //                                      it) goes to redirectWithFuncId; any other text opens as
-//                                      a URL in a new in-app browser page (answer true)
+//                                      a URL through the browser's way in (answer true)
 //   _resolveDigitalTypeUrl(url, n, param, origin)
 //                                      the table; `param` is the URL's query with its "?";
 //                                      `origin` says where the link came from
@@ -20,7 +20,7 @@
 //   10 push YRKkeyPadViewController 11 list 5 {109}            12 list 4 {30}
 //   14 (1322) stock tab 3           16 (1172) stock tab 4, then the settings page pushed on the
 //                                   navigation controller current after the switch
-//   19 stock tab 0, then the user-centre registration page in the in-app browser
+//   19 stock tab 0, then the user-centre registration page through the browser's way in
 //   20 (20115) goToOfflinePosition  21 (1298) list 0 {25}     24 list 7 category "股指期货"
 //   28 88 (1243) stock tab 4; logged in: push YRKPersonalCenterViewController (op 1243 again);
 //        logged out: push a login page whose success pops it (the centre is not opened)
@@ -45,7 +45,7 @@
 //   122 list 7 category "纽约NYMEX" when that category has entries
 //   123 MessageDetailViewController with message type -1 pushed, then op 1159
 //   125 (1172) push YRKStockSettingViewController   126 push YRKDecisionViewController
-//   128 (1147) the configured information page ("InfoPageUrl") in the in-app browser
+//   128 (1147) the configured information page ("InfoPageUrl") through the browser's way in
 //   129-132 NewsViewMoreController with news index 0-3, pushed on the root tab bar's current
 //        navigation controller (also while the lottery module is shown)
 //   133 (1164) push CountMoneyViewController        134 the visible page's navigation pops one
@@ -63,6 +63,7 @@
 // Main thread: every jump creates or moves pages.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,15 @@ bool _resolveDigitalTypeUrl(const std::optional<std::string>& url, int64_t funcN
                             const YRKJumpOrigin& origin = YRKJumpOrigin::application(),
                             YRKProjectContext& context = YRKProjectContext::sharedInstance());
 void goToOfflinePosition(YRKProjectContext& context = YRKProjectContext::sharedInstance());
+
+// The in-app browser's own way in (YRKCommonWebViewController's redirectWithUrl: the browser
+// redirection decides first, "/UserCenter/" addresses show in the personal centre), which the
+// registration page (19), the information page (128) and non-numeric texts take. It lives above
+// this library, so the application installs it; without one (null) the address opens in a new
+// in-app browser page. Main thread.
+using BrowserRedirect = std::function<void(const std::string& url)>;
+void setBrowserRedirect(BrowserRedirect redirect);
+void redirectWithUrl(const std::string& url);
 
 // The whole text as one integer: optional sign, blanks around it, nothing else, within range.
 std::optional<int64_t> functionNumberFromText(std::string_view text);

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "UIKit/UITest.h"
 #include "testing/PageJumpTestSupport.h"
@@ -251,6 +252,23 @@ TEST_F(PageJumpTest, NumericTextsGoToTheTableAndOtherTextsToTheBrowser) {
     EXPECT_EQ(jump::redirectWithFuncString(c.text), c.answer);
     EXPECT_EQ(services->joinedCalls(), c.calls);
   }
+}
+
+// The registration page, the information page and texts that are no number open the way the
+// in-app browser opens an address (its redirection first, the personal centre for the user
+// centre), not as a bare browser page.
+TEST_F(PageJumpTest, AddressesOpenThroughTheBrowsersWayIn) {
+  std::vector<std::string> redirected;
+  jump::setBrowserRedirect([&redirected](const std::string& url) { redirected.push_back(url); });
+  const std::string registration =
+      YRKServerConfig()["UserCenterServer"].stringValue() + "/UserCenter/page/account/register?q=r&source=5";
+  EXPECT_EQ(run(19), "yes |  | tab 0 | title 自选");
+  EXPECT_EQ(run(128), "yes | op 1147 | tab 0 | title 自选");
+  reset();
+  EXPECT_TRUE(jump::redirectWithFuncString("95a"));
+  EXPECT_EQ(services->joinedCalls(), "");
+  jump::setBrowserRedirect(nullptr);
+  EXPECT_EQ(redirected, (std::vector<std::string>{registration, "https://info.example/page", "95a"}));
 }
 
 TEST_F(PageJumpTest, LinksFromWebPagesAreHonouredOnlyFromAllowListedPages) {

@@ -318,6 +318,9 @@ void installApplicationServices() {
   YRKMenuJumps::setShared(std::make_shared<YrkAppComposition::MenuJumps>());
   YRKShellServices::setShared(std::make_shared<YrkAppComposition::ShellServices>());
   YRKPageJumpServices::setShared(std::make_shared<YrkAppComposition::PageJumpServices>());
+  // Addresses the page jumps open go the in-app browser's own way in.
+  YRKProjectContext_RedirectFuncExtend::setBrowserRedirect(
+      [](const std::string& url) { YRKCommonWebViewController::redirectWithUrl(url); });
   YRKBrowserCommandServices::setShared(std::make_shared<YrkAppComposition::BrowserCommandServices>());
   YRKWebPageServices::setShared(std::make_shared<YrkAppComposition::WebPageServices>());
   YRKSettingsServices::setShared(std::make_shared<YrkAppComposition::SettingsServices>());

@@ -78,6 +78,19 @@ void dismissPresented(const std::shared_ptr<ui::ViewController>& page) {
   if (host && host->presentedViewController()) host->dismissViewController(false);
 }
 
+// The stock pages run the refresh animation of the navigation items their refresh button came
+// with, in a library above this one: such a page offers it as a callback kept under this key,
+// called with true to start and false to end.
+constexpr char kRefreshAnimationKey[] = "YRKRefreshAnimation";
+
+void runRefreshAnimation(const std::shared_ptr<ui::ViewController>& page, bool start) {
+  if (auto animating = std::dynamic_pointer_cast<YRKRefreshAnimating>(page)) {
+    start ? animating->startRefreshAnimation() : animating->endRefreshAnimation();
+  } else if (page) {
+    if (fnd::Value animation = page->associatedValue(kRefreshAnimationKey); animation.isCallback()) animation.call(start);
+  }
+}
+
 }  // namespace YRKProjectContext_Redirect_detail
 
 bool YRKProjectShell::openURL(const std::string& url) { return ui::Application::sharedApplication().openURL(url); }
@@ -108,15 +121,11 @@ double YRKProjectContext::screenNavigationBarHeight() const {
 }
 
 void YRKProjectContext::processRefreshStart() const {
-  if (auto page = std::dynamic_pointer_cast<YRKRefreshAnimating>(currentVisibleViewControler())) {
-    page->startRefreshAnimation();
-  }
+  YRKProjectContext_Redirect_detail::runRefreshAnimation(currentVisibleViewControler(), true);
 }
 
 void YRKProjectContext::processRefreshEnd() const {
-  if (auto page = std::dynamic_pointer_cast<YRKRefreshAnimating>(currentVisibleViewControler())) {
-    page->endRefreshAnimation();
-  }
+  YRKProjectContext_Redirect_detail::runRefreshAnimation(currentVisibleViewControler(), false);
 }
 
 void YRKProjectContext::switchModeWithModeType(int32_t moduleType) {

@@ -220,6 +220,20 @@ TEST_F(CustomNavigationItemTest, RefreshSpinsForFiveAndAHalfSeconds) {
   EXPECT_TRUE(button->isEnabled());
 }
 
+// The application's refresh start and end reach the visible page's refresh button.
+TEST_F(CustomNavigationItemTest, ProjectContextRunsTheVisiblePagesRefreshAnimation) {
+  auto page = show<PlainPage>();
+  CNI::setRefreshBtnItem(*page);
+  auto& context = YRKProjectContext::sharedInstance();
+  ASSERT_EQ(context.currentVisibleViewControler(), page);
+  context.processRefreshStart();
+  driver.runUntilIdle();
+  EXPECT_FALSE(page->refreshBtn()->isEnabled());
+  context.processRefreshEnd();
+  driver.advance(0.6);
+  EXPECT_TRUE(page->refreshBtn()->isEnabled());
+}
+
 TEST_F(CustomNavigationItemTest, BaseHandlersOpenTheirPages) {
   auto page = show<PlainPage>();
   CNI::setSearchBtnItem(*page);

@@ -533,6 +533,13 @@ void setRefreshBtnItem(YRKStockBaseViewController& page) {
   wire(page, button, &CustomNavigationItemHandlers::handleRefreshBtnPressed);
   page.setRefreshBtn(button);
   _addRightBtnItem(page, button);
+  // The project context's refresh start and end (processRefreshStart / processRefreshEnd) find the
+  // page's animation under this key: true starts it, false ends it.
+  std::weak_ptr<YRKStockBaseViewController> weak = page.sharedAs<YRKStockBaseViewController>();
+  page.setAssociatedValue("YRKRefreshAnimation", fnd::Value::callback([weak](const fnd::Value& start) {
+    if (auto p = weak.lock()) start.boolValue() ? startRefreshAnimation(*p) : endRefreshAnimation(*p);
+    return fnd::Value();
+  }));
 }
 
 void setSearchBtnItem(YRKStockBaseViewController& page) {

@@ -9,7 +9,7 @@
 
 namespace yrk {
 
-namespace {
+namespace YRKMarketTimes_detail {
 
 // Bounded little-endian reader: any read past the end marks the whole read as failed.
 struct FileReader {
@@ -50,7 +50,7 @@ bool sameSessions(const std::vector<YRKTradeTimeItem>& a, const std::vector<YRKT
   return a == b;
 }
 
-}  // namespace
+}  // namespace YRKMarketTimes_detail
 
 YRKMarketTimes::YRKMarketTimes(std::string filePath) : filePath_(std::move(filePath)) {}
 
@@ -128,12 +128,13 @@ void YRKMarketTimes::delItems(std::string_view code) {
 void YRKMarketTimes::addItemCode(const std::optional<fnd::Bytes>& record, std::string_view code) {
   if (!record) return;
   const fnd::Bytes& data = *record;
-  size_t count = std::min<size_t>(packedU16(data, 2), kMaxPackedSessions);
+  size_t count = std::min<size_t>(YRKMarketTimes_detail::packedU16(data, 2), kMaxPackedSessions);
   if (count == 0) return;
   std::vector<YRKTradeTimeItem> sessions;
   for (size_t i = 0; i < count; ++i) {
     size_t at = 4 + i * 4;
-    sessions.emplace_back(static_cast<int16_t>(packedU16(data, at)), static_cast<int16_t>(packedU16(data, at + 2)));
+    sessions.emplace_back(static_cast<int16_t>(YRKMarketTimes_detail::packedU16(data, at)),
+                          static_cast<int16_t>(YRKMarketTimes_detail::packedU16(data, at + 2)));
   }
   addItemWithCheck(code, sessions, static_cast<int32_t>(sessions.size()));
 }
@@ -145,7 +146,7 @@ void YRKMarketTimes::addItemWithCheck(std::string_view code, const std::vector<Y
   std::vector<YRKTradeTimeItem> sessions = firstSessions(times, num);
   std::lock_guard lock(mutex_);
   auto found = std::find_if(list_.begin(), list_.end(), [&](const auto& item) { return item->code() == key; });
-  if (found != list_.end() && sameSessions((*found)->times(), sessions)) return;
+  if (found != list_.end() && YRKMarketTimes_detail::sameSessions((*found)->times(), sessions)) return;
   removeLocked(key);
   list_.push_back(std::make_shared<YRKMarketTimeItem>(key, std::move(sessions)));
   saveLocked();
@@ -182,7 +183,7 @@ bool YRKMarketTimes::readFromFile() {
   std::string path = filePath();
   auto data = fnd::fs::readFile(path);
   if (!data || data->empty()) return false;
-  FileReader reader{*data};
+  YRKMarketTimes_detail::FileReader reader{*data};
   int16_t count = reader.i16();
   std::vector<std::shared_ptr<const YRKMarketTimeItem>> items;
   for (int16_t i = 0; i < count && reader.ok; ++i) {

@@ -92,17 +92,18 @@ void YRKMarketDataCenter::clearAllRequest() {
 
 // ---- quote push ----
 
-namespace {
+namespace YRKMarketDataCenter_detail {
 // The tag the server echoes in the quote pushes of the shown security.
 constexpr uint8_t kShownSecurityPushTag = 254;
-}  // namespace
+}  // namespace YRKMarketDataCenter_detail
 
 void YRKMarketDataCenter::registerPushDataWithCode(const std::string& code, int32_t fieldType1, int32_t fieldType2) {
   propertyField_ = fieldType2;
   if (code.empty()) return;
   socketRequest_->sendRequestCompletionSuccessFailure(
       YRKMarketDataInterfacePush::makeRequestPushStockInfoSettingsFieldType1FieldType2IsParserRspdataStkCodePushTag(
-          YRKMarketDataInterfacePush::kPushTypeSecurities, fieldType1, fieldType2, true, code, kShownSecurityPushTag),
+          YRKMarketDataInterfacePush::kPushTypeSecurities, fieldType1, fieldType2, true, code,
+          YRKMarketDataCenter_detail::kShownSecurityPushTag),
       nullptr, nullptr, nullptr);
 }
 

@@ -1,13 +1,9 @@
 #include "LeftMenuTour.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "Graphics/HtmlDocument.h"
 #include "UIKit/WebView.h"
 
 namespace yrk {
@@ -19,37 +15,6 @@ constexpr char kConfiguredEntry[] = "DDE决策";
 // The configured entry that opens the information page in the in-app browser (function 128).
 constexpr char kBrowserEntry[] = "资讯首页";
 
-// Where the shown page's first link whose address holds `part` is (web view coordinates), as a
-// finger finds it; false when none shows.
-bool linkPoint(ui::WebView& web, const std::string& part, gfx::Point* at) {
-  if (auto* engine = web.headlessEngine()) {
-    auto* document = engine->document();
-    if (!document) return false;
-    for (double y = 0; y < std::min(engine->contentHeight(), web.bounds().height()); y += 4)
-      for (double x = 4; x < web.bounds().width(); x += 8) {
-        gfx::Rect box;
-        if (document->linkAt({x, y}, &box).find(part) == std::string::npos) continue;
-        *at = {x, y};
-        return true;
-      }
-    return false;
-  }
-  // A browser engine (the window's): the page says where the link is.
-  std::string quoted;
-  for (char c : part)
-    if (std::isalnum(static_cast<unsigned char>(c)) || c == '=' || c == '&' || c == '_') quoted += c;
-  const std::string found = web.evaluateJavaScript(
-      "(function(){var l=document.querySelectorAll('a');for(var i=0;i<l.length;i++){var a=l[i];"
-      "if(a.href.indexOf('" + quoted + "')<0)continue;var r=a.getBoundingClientRect();"
-      "if(r.width<=0||r.height<=0||r.top<0)continue;"
-      "return (r.left+r.width/2)+'\\n'+(r.top+r.height/2);}return '';})()");
-  const size_t line = found.find('\n');
-  if (line == std::string::npos) return false;
-  const double zoom = web.pageZoom();
-  *at = {std::atof(found.c_str()) * zoom, std::atof(found.c_str() + line + 1) * zoom};
-  return at->y < web.bounds().height();
-}
-
 // The information page in the in-app browser, loaded, and its link to `part` tapped.
 bool tapInformationLink(YRKTourWalker& walker, const std::function<bool(YRKTourWalker&)>& open, const std::string& part) {
   if (!open(walker) || !walker.tapMenuEntry(kBrowserEntry)) return false;
@@ -57,7 +22,7 @@ bool tapInformationLink(YRKTourWalker& walker, const std::function<bool(YRKTourW
   gfx::Point at;
   const bool shown = walker.waitUntil([&] {
     web = std::dynamic_pointer_cast<ui::WebView>(walker.find("YRKCommonWebView"));
-    return web && !web->isLoading() && linkPoint(*web, part, &at);
+    return web && !web->isLoading() && !YRKTourChecks::linkShown(*web, part, &at).empty();
   });
   return shown && walker.settle() && walker.tapViewAt(*web, at) && walker.settle();
 }

@@ -7,6 +7,7 @@
 
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
+#include "Graphics/HtmlDocument.h"
 #include "Graphics/TextCapture.h"
 #include "UIKit/AnimationEngine.h"
 #include "UIKit/Render.h"
@@ -14,6 +15,7 @@
 #include "UIKit/TableViewCell.h"
 #include "UIKit/UITest.h"
 #include "UIKit/View.h"
+#include "UIKit/WebView.h"
 #include "UIKit/Window.h"
 
 namespace yrk {
@@ -266,6 +268,40 @@ std::string showsRows(const ui::ViewPtr& root, size_t least, const std::string& 
   const size_t shown = rowsShown(*root);
   if (shown >= least) return {};
   return what + " shows " + std::to_string(shown) + " rows (" + std::to_string(least) + " expected)";
+}
+
+std::string linkShown(ui::WebView& web, const std::string& part, gfx::Point* at) {
+  if (auto* engine = web.headlessEngine()) {
+    auto* document = engine->document();
+    if (!document) return {};
+    for (double y = 0; y < std::min(engine->contentHeight(), web.bounds().height()); y += 4)
+      for (double x = 4; x < web.bounds().width(); x += 8) {
+        gfx::Rect box;
+        std::string href = document->linkAt({x, y}, &box);
+        if (href.find(part) == std::string::npos) continue;
+        *at = {x, y};
+        return href;
+      }
+    return {};
+  }
+  // A browser engine (the window's): the page says where the link is. Only the characters of an
+  // address's query go into the script.
+  std::string quoted;
+  for (char c : part)
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '=' || c == '&' || c == '_') quoted += c;
+  const std::string found = web.evaluateJavaScript(
+      "(function(){var l=document.querySelectorAll('a');for(var i=0;i<l.length;i++){var a=l[i];"
+      "if(a.href.indexOf('" + quoted + "')<0)continue;var r=a.getBoundingClientRect();"
+      "if(r.width<=0||r.height<=0||r.top<0)continue;"
+      "return a.href+'\\n'+(r.left+r.width/2)+'\\n'+(r.top+r.height/2);}return '';})()");
+  const size_t first = found.find('\n');
+  const size_t second = first == std::string::npos ? first : found.find('\n', first + 1);
+  if (second == std::string::npos) return {};
+  const double zoom = web.pageZoom();
+  const gfx::Point point{std::atof(found.c_str() + first + 1) * zoom, std::atof(found.c_str() + second + 1) * zoom};
+  if (point.y >= web.bounds().height()) return {};
+  *at = point;
+  return found.substr(0, first);
 }
 
 }  // namespace YRKTourChecks

@@ -33,6 +33,10 @@
 #include "UIKit/UITest.h"
 #include "UIKit/ViewController.h"
 
+namespace ui {
+class WebView;
+}
+
 namespace yrk {
 
 class YRKTourWalker {
@@ -126,6 +130,9 @@ std::string showsFigures(const ui::ViewPtr& root, size_t least, const std::strin
 size_t rowsShown(ui::View& root);
 // Empty when `root` shows at least `least` such rows; else what it shows.
 std::string showsRows(const ui::ViewPtr& root, size_t least, const std::string& what);
+// The address of the first link on `web`'s shown page whose address holds `part`, and where a
+// finger finds it (web view coordinates); empty when none shows.
+std::string linkShown(ui::WebView& web, const std::string& part, gfx::Point* at);
 }  // namespace YRKTourChecks
 
 }  // namespace yrk

@@ -1,12 +1,8 @@
 #include "LivePayTour.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "Graphics/HtmlDocument.h"
 #include "LiveTour.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/UITest.h"
@@ -31,48 +27,10 @@ std::shared_ptr<YRKDodEdarViewController> room(YRKTourWalker& walker) {
   return std::dynamic_pointer_cast<YRKDodEdarViewController>(walker.page());
 }
 
-// The same in a browser engine (the window's): its page says where its first such link is.
-std::string browserLinkWith(YRKCommonWebView& web, const std::string& part, gfx::Point* at) {
-  std::string quoted;
-  for (char c : part)
-    if (std::isalnum(static_cast<unsigned char>(c)) || c == '=' || c == '&' || c == '_') quoted += c;
-  const std::string found = web.evaluateJavaScript(
-      "(function(){var l=document.querySelectorAll('a');for(var i=0;i<l.length;i++){var a=l[i];"
-      "if(a.href.indexOf('" + quoted + "')<0)continue;var r=a.getBoundingClientRect();"
-      "if(r.width<=0||r.height<=0||r.top<0)continue;"
-      "return a.href+'\\n'+(r.left+r.width/2)+'\\n'+(r.top+r.height/2);}return '';})()");
-  const size_t first = found.find('\n');
-  const size_t second = first == std::string::npos ? first : found.find('\n', first + 1);
-  if (second == std::string::npos) return {};
-  const double zoom = web.pageZoom();
-  const gfx::Point point{std::atof(found.c_str() + first + 1) * zoom, std::atof(found.c_str() + second + 1) * zoom};
-  if (point.y >= web.bounds().height()) return {};
-  *at = point;
-  return found.substr(0, first);
-}
-
-// The href of the product page's first link that holds `part` and where it is (web view
-// coordinates); empty when none.
-std::string linkWith(YRKCommonWebView& web, const std::string& part, gfx::Point* at) {
-  auto* engine = web.headlessEngine();
-  if (!engine) return browserLinkWith(web, part, at);
-  auto* document = engine->document();
-  if (!document) return {};
-  for (double y = 0; y < std::min(engine->contentHeight(), web.bounds().height()); y += 4)
-    for (double x = 4; x < web.bounds().width(); x += 8) {
-      gfx::Rect box;
-      const std::string href = document->linkAt({x, y}, &box);
-      if (href.find(part) == std::string::npos) continue;
-      *at = {x, y};
-      return href;
-    }
-  return {};
-}
-
 bool productsShown(YRKTourWalker& walker) {
   auto page = payPage(walker);
   gfx::Point at;
-  return page && page->nestWebView() && !linkWith(*page->nestWebView(), "screen=182", &at).empty();
+  return page && page->nestWebView() && !YRKTourChecks::linkShown(*page->nestWebView(), "screen=182", &at).empty();
 }
 
 // The dear room's price prompt, its "充值观看", and the recharge page with its products.
@@ -121,7 +79,8 @@ bool payBy(YRKTourWalker& walker, const char* way) {
   auto page = payPage(walker);
   balanceBefore() = page->hvd();
   gfx::Point at;
-  if (linkWith(*page->nestWebView(), way, &at).empty() || !walker.driver().tapAt(*page->nestWebView(), at)) return false;
+  if (YRKTourChecks::linkShown(*page->nestWebView(), way, &at).empty()) return false;
+  if (!walker.driver().tapAt(*page->nestWebView(), at)) return false;
   // "确认支付？"
   if (!walker.waitUntil([&] { return walker.driver().isAlertShown(); }, 10)) return false;
   walker.settle();

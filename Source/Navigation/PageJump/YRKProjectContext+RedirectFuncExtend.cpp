@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "CMLogMessage.h"
+#include "Foundation/Url.h"
 #include "NSString+Util.h"
 #include "UINavigationController+CustomNaviAnimation.h"
 #include "UIKit/NavigationController.h"
@@ -289,7 +290,12 @@ void setBrowserRedirect(BrowserRedirect redirect) {
 }
 
 void redirectWithUrl(const std::string& url) {
-  if (const auto& redirect = RedirectFuncExtend_detail::installedBrowserRedirect()) {
+  // Only web addresses take the browser's way in; anything else (a configured text such as a
+  // "file:" address) goes the plain opening, whose allow-list decides, as before.
+  const auto& redirect = RedirectFuncExtend_detail::installedBrowserRedirect();
+  const auto parsed = fnd::Url::parse(url);
+  const bool web = parsed && (parsed->scheme() == "http" || parsed->scheme() == "https");
+  if (redirect && web) {
     redirect(url);
   } else {
     YRKPageJumpServices::shared().openInAppBrowser(url);

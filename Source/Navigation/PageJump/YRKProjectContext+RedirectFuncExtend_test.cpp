@@ -256,7 +256,8 @@ TEST_F(PageJumpTest, NumericTextsGoToTheTableAndOtherTextsToTheBrowser) {
 
 // The registration page, the information page and texts that are no number open the way the
 // in-app browser opens an address (its redirection first, the personal centre for the user
-// centre), not as a bare browser page.
+// centre), not as a bare browser page. A text that is no web address ("95a", a file) keeps the
+// plain opening, whose allow-list decides.
 TEST_F(PageJumpTest, AddressesOpenThroughTheBrowsersWayIn) {
   std::vector<std::string> redirected;
   jump::setBrowserRedirect([&redirected](const std::string& url) { redirected.push_back(url); });
@@ -265,10 +266,14 @@ TEST_F(PageJumpTest, AddressesOpenThroughTheBrowsersWayIn) {
   EXPECT_EQ(run(19), "yes |  | tab 0 | title 自选");
   EXPECT_EQ(run(128), "yes | op 1147 | tab 0 | title 自选");
   reset();
-  EXPECT_TRUE(jump::redirectWithFuncString("95a"));
+  EXPECT_TRUE(jump::redirectWithFuncString("https://www.yrk.example/a"));
   EXPECT_EQ(services->joinedCalls(), "");
+  EXPECT_TRUE(jump::redirectWithFuncString("95a"));
+  EXPECT_TRUE(jump::redirectWithFuncString("file:///etc/passwd"));
+  EXPECT_EQ(services->joinedCalls(), "browser 95a; browser file:///etc/passwd");
   jump::setBrowserRedirect(nullptr);
-  EXPECT_EQ(redirected, (std::vector<std::string>{registration, "https://info.example/page", "95a"}));
+  EXPECT_EQ(redirected,
+            (std::vector<std::string>{registration, "https://info.example/page", "https://www.yrk.example/a"}));
 }
 
 TEST_F(PageJumpTest, LinksFromWebPagesAreHonouredOnlyFromAllowListedPages) {

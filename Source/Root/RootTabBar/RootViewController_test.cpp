@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "CMNavigationController.h"
 #include "Customizer.h"
+#include "Foundation/NotificationCenter.h"
 #include "YRKLiveHomeViewController.h"
 #include "YRKLiveListViewController.h"
 
@@ -195,6 +197,45 @@ TEST_F(RootTabBarTest, TheHiddenLotteryPositionMakesTheLotteryRootAndAStockTabRe
   EXPECT_FALSE(root->cmTabBar()->isHidden());
   EXPECT_EQ(moduleType(), YRKProjectContext::kModuleStock);
   EXPECT_FALSE(YRKProjectContext::sharedInstance().lotteryRootViewController());
+}
+
+// A tab that asks for a navigation bar lives in the application's own navigation controller,
+// in the stock, live and lottery bars alike: a tab's root page has no swipe back, a pushed page
+// has, and a pop to the root is announced (the stock and live-room pages listen for it).
+TEST_F(RootTabBarTest, EveryWrappedTabLivesInTheApplicationsNavigationController) {
+  showRoot();
+  press(*root, 0);
+  driver.runUntilIdle();
+  auto nav = root->currentNavigationViewControler();
+  ASSERT_TRUE(nav);
+  EXPECT_FALSE(nav->interactivePopGestureEnabled()) << "no swipe back from a tab's root page";
+  nav->pushViewController(CMViewController::create<CMViewController>(), false);
+  driver.runUntilIdle();
+  EXPECT_TRUE(nav->interactivePopGestureEnabled());
+  int notices = 0;
+  auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      "kCMNavigationControllerWillPopToRootNotification", nav, [&](const fnd::Notification&) { ++notices; });
+  nav->popToRootViewController(false);
+  driver.runUntilIdle();
+  fnd::NotificationCenter::defaultCenter().removeObserver(token);
+  EXPECT_EQ(notices, 1);
+  EXPECT_FALSE(nav->interactivePopGestureEnabled());
+
+  root->switchTabBarViewCtrlWithIndex(RootViewController::kLotteryIndex);
+  driver.runUntilIdle();
+  auto lottery = std::dynamic_pointer_cast<CMCommonTabBarViewController>(root->lotteryRoot());
+  ASSERT_TRUE(lottery);
+  for (auto* bar : {static_cast<CMCommonTabBarViewController*>(root.get()),
+                    static_cast<CMCommonTabBarViewController*>(root->tovraRoot().get()), lottery.get()}) {
+    SCOPED_TRACE(bar->className());
+    int wrappedTabs = 0;
+    for (const auto& tab : bar->cmTabBarVCs()) {
+      if (!std::dynamic_pointer_cast<ui::NavigationController>(tab)) continue;
+      ++wrappedTabs;
+      EXPECT_TRUE(std::dynamic_pointer_cast<CMNavigationController>(tab)) << tab->className();
+    }
+    EXPECT_GT(wrappedTabs, 0);
+  }
 }
 
 TEST_F(RootTabBarTest, TheVisiblePageAnswersForTheRootAndRotationGoesToIt) {

@@ -250,7 +250,7 @@ TEST_F(RootTabBarTest, TheVisiblePageAnswersForTheRootAndRotationGoesToIt) {
   home->setRotatePortrait(true);
   EXPECT_EQ(root->supportedInterfaceOrientations(), ui::InterfaceOrientationMask::All);
   EXPECT_TRUE(root->shouldAutorotate());
-  root->didRotateFromInterfaceOrientation(ui::InterfaceOrientation::LandscapeLeft);
+  ASSERT_TRUE(ui::rotateWindow(*window, ui::InterfaceOrientation::LandscapeLeft));
   EXPECT_FALSE(home->shouldAutorotate()) << "the turn reached the page";
   EXPECT_FALSE(root->shouldAutorotate());
 
@@ -261,6 +261,38 @@ TEST_F(RootTabBarTest, TheVisiblePageAnswersForTheRootAndRotationGoesToIt) {
   EXPECT_EQ(root->marketVC(), market);
   EXPECT_EQ(standInOf(root->newsVC())->pageName(), "NewsViewController");
   EXPECT_EQ(root->supportedInterfaceOrientations(), ui::InterfaceOrientationMask::Portrait);
+}
+
+// The window sends each rotation step to every page it shows, the bars' pages among them: a page
+// in a stock tab or in the live section hears each step once, not once more from every bar above.
+TEST_F(RootTabBarTest, APageUnderTheBarsHearsEachRotationStepOnce) {
+  class TurningPage : public CMViewController {
+   public:
+    ui::InterfaceOrientationMask supportedInterfaceOrientations() const override {
+      return ui::InterfaceOrientationMask::All;
+    }
+    bool shouldAutorotate() const override { return true; }
+    void willRotateToInterfaceOrientation(ui::InterfaceOrientation, double) override { ++will; }
+    void didRotateFromInterfaceOrientation(ui::InterfaceOrientation) override { ++did; }
+    int will = 0, did = 0;
+  };
+  showRoot();
+  for (uint64_t tab : {uint64_t{1}, RootViewController::kLiveIndex}) {
+    SCOPED_TRACE(tab);
+    root->switchTabBarViewCtrlWithIndex(tab);
+    driver.runUntilIdle();
+    auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+    ASSERT_TRUE(nav);
+    auto page = CMViewController::create<TurningPage>();
+    nav->pushViewController(page, false);
+    driver.runUntilIdle();
+    ASSERT_TRUE(ui::rotateWindow(*window, ui::InterfaceOrientation::LandscapeLeft));
+    EXPECT_EQ(page->will, 1);
+    EXPECT_EQ(page->did, 1);
+    ASSERT_TRUE(ui::rotateWindow(*window, ui::InterfaceOrientation::Portrait));
+    nav->popViewController(false);
+    driver.runUntilIdle();
+  }
 }
 
 // Whatever module last set the type, the context answers with the pages on screen: a page a

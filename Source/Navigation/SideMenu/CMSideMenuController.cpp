@@ -216,17 +216,24 @@ void CMSideMenuController::showRootController(bool animated) {
   });
 }
 
+void CMSideMenuController::removeRootPage() {
+  if (!root_) return;
+  if (root_->isViewLoaded()) {
+    if (panShowMenu_) ui::removeGestureRecognizer(*root_->view(), panShowMenu_.get());
+    root_->view()->removeFromSuperview();
+  }
+  root_->removeFromParentViewController();
+  root_ = nullptr;
+}
+
 void CMSideMenuController::setRootController(ui::ViewControllerPtr page, bool animated) {
-  if (!page) return;
+  if (!page) {
+    removeRootPage();
+    return;
+  }
   auto swapIn = [this, page] {
     const gfx::Rect frame = root_ && isViewLoaded() ? root_->view()->frame() : gfx::Rect{};
-    if (root_) {
-      if (root_->isViewLoaded()) {
-        if (panShowMenu_) ui::removeGestureRecognizer(*root_->view(), panShowMenu_.get());
-        root_->view()->removeFromSuperview();
-      }
-      root_->removeFromParentViewController();
-    }
+    removeRootPage();
     root_ = page;
     if (isViewLoaded()) {
       installRootView();
@@ -272,7 +279,12 @@ void CMSideMenuController::pushViewController(ui::ViewControllerPtr page, bool a
   nav->pushViewController(page, false);
   setRootX(root_->view()->frame().width());
   const gfx::AffineTransform before = v->transform();
-  const double distance = cm_side_menu_detail::screenWidth();
+  // The width on show: the screen's long side while the window is turned to landscape.
+  const gfx::Rect screen = ui::Screen::main().bounds();
+  const ui::InterfaceOrientation turned = interfaceOrientation();
+  const bool landscape =
+      turned == ui::InterfaceOrientation::LandscapeLeft || turned == ui::InterfaceOrientation::LandscapeRight;
+  const double distance = landscape ? screen.height() : screen.width();
   std::weak_ptr<CMSideMenuController> weak = self();
   ui::View::animate(
       kPushSlideDuration, [&] { v->setTransform(before.translatedBy(-distance, 0)); },

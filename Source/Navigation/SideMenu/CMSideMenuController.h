@@ -151,6 +151,8 @@ class CMSideMenuController : public CMViewController, public ui::GestureRecogniz
   std::shared_ptr<CMSideMenuController> self();
   std::shared_ptr<ui::GestureRecognizerDelegate> gestureDelegate();
   void installRootView();
+  // Takes the root page out (view, recogniser, child page); no root page afterwards.
+  void removeRootPage();
   void placeMenuView(const ui::ViewControllerPtr& menu, double x);
   void takeOutMenuView(const ui::ViewControllerPtr& menu);
   void tellWillShow(const ui::ViewControllerPtr& menu);

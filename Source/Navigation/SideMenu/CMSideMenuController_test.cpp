@@ -193,8 +193,14 @@ TEST_F(CMSideMenuTest, ReplacingTheRootWhileTheLeftMenuShowsSlidesTheNewPageHome
   driver.advance(0.35);
   EXPECT_FALSE(container->showingLeftView());
   EXPECT_EQ(next->view()->frame(), (gfx::Rect{0, 0, 375, 667}));
+  // None clears the root page: its view leaves the container and it is no child any more.
   container->setRootController(nullptr, true);
-  EXPECT_EQ(container->rootViewController(), next);
+  driver.runUntilIdle();
+  EXPECT_FALSE(container->rootViewController());
+  EXPECT_FALSE(next->view()->superview());
+  EXPECT_FALSE(next->parentViewController());
+  container->showLeftController(false);  // nothing to slide: no harm
+  driver.runUntilIdle();
 }
 
 TEST_F(CMSideMenuTest, APushFromTheRightMenuSlidesTheContainerAndLeavesTheNewPageOnTop) {
@@ -215,6 +221,21 @@ TEST_F(CMSideMenuTest, APushFromTheRightMenuSlidesTheContainerAndLeavesTheNewPag
   auto other = CMViewController::create<StandInPage>("更多", gfx::Color::fromRGB(60, 60, 120));
   container->pushViewController(other, false);
   EXPECT_EQ(root->topViewController(), other);
+}
+
+// Turned to landscape the container slides away by the width it shows then (the screen's long
+// side), not by the portrait width, which would leave part of the old picture on screen.
+TEST_F(CMSideMenuTest, APushFromTheRightMenuInLandscapeSlidesTheWholeWidthAway) {
+  ASSERT_TRUE(ui::rotateWindow(*window, ui::InterfaceOrientation::LandscapeLeft));
+  driver.runUntilIdle();
+  ASSERT_EQ(container->view()->bounds().width(), 667);
+  container->showRightController(true);
+  driver.advance(0.35);
+  container->pushViewController(CMViewController::create<StandInPage>("详情", gfx::Color::fromRGB(120, 60, 60)), true);
+  EXPECT_EQ(container->view()->transform(), gfx::AffineTransform::identity().translatedBy(-667, 0));
+  driver.advance(0.5);
+  EXPECT_EQ(container->view()->transform(), gfx::AffineTransform::identity());
+  EXPECT_FALSE(container->showingRightView());
 }
 
 TEST_F(CMSideMenuTest, TheDelegateDecidesWhichTouchesTheMenuDragTakes) {

@@ -220,12 +220,15 @@ bool CMCommonTabBarViewController::shouldAutorotateToInterfaceOrientation(ui::In
   return visible ? visible->shouldAutorotateToInterfaceOrientation(orientation) : false;
 }
 
+// The rotation steps themselves reach the visible page from the window, which sends them to
+// every page it shows; passing them on here as well would make the page hear each step once more
+// for every bar above it (a page that pops itself when it turns back would pop twice).
 void CMCommonTabBarViewController::willRotateToInterfaceOrientation(ui::InterfaceOrientation to, double duration) {
-  if (auto visible = currentVisibleViewControler()) visible->willRotateToInterfaceOrientation(to, duration);
+  CMViewController::willRotateToInterfaceOrientation(to, duration);
 }
 
 void CMCommonTabBarViewController::didRotateFromInterfaceOrientation(ui::InterfaceOrientation from) {
-  if (auto visible = currentVisibleViewControler()) visible->didRotateFromInterfaceOrientation(from);
+  CMViewController::didRotateFromInterfaceOrientation(from);
 }
 
 ui::ViewControllerPtr CMCommonTabBarViewController::viewControllerWithIndex(int64_t index) const {

@@ -5,6 +5,7 @@
 #include "LotteryAccountPages.h"
 #include "YRKLTHMViewController.h"
 #include "YRKLTStarProjectViewController.h"
+#include "CMNavigationController.h"
 #include "CMViewController.h"
 #include "Foundation/ClassRegistry.h"
 #include "ShellStandInPages.h"
@@ -34,10 +35,12 @@ ui::ViewControllerPtr pageNamed(const std::string& className) {
   return page;
 }
 
-// The page itself, or a new navigation controller over it when it asks for one.
+// The page itself, or a new navigation controller of the application's kind over it when it
+// asks for one (its per-page swipe back, the pop-to-root notice, pushes held back over a live
+// room in landscape).
 ui::ViewControllerPtr wrapped(const ui::ViewControllerPtr& page) {
   auto cm = std::dynamic_pointer_cast<CMViewController>(page);
-  if (cm && cm->showNav()) return std::make_shared<ui::NavigationController>(page);
+  if (cm && cm->showNav()) return std::make_shared<CMNavigationController>(page);
   return page;
 }
 
@@ -239,6 +242,8 @@ void YRKTovRaRootViewController::commonTabBarViewCtrl(const ui::ViewControllerPt
   CMCommonTabBarViewController::commonTabBarViewCtrl(oldVC, toVC);
 }
 
+// The followed rooms' list at the path the live web server serves it under (the live module's
+// own pages ask for the same list there).
 std::string YRKTovRaRootViewController::followListUrl() {
   return YRKTokenLinks::withSpecialFlags(YRKTokenLinks::liveWebServer() + "/ytgzlist", 32, YRKTokenLinks::tokenHosts());
 }

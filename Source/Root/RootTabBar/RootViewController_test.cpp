@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "CMNavigationController.h"
 #include "Customizer.h"
+#include "Foundation/NotificationCenter.h"
 #include "YRKLiveHomeViewController.h"
 #include "YRKLiveListViewController.h"
 
@@ -197,6 +199,45 @@ TEST_F(RootTabBarTest, TheHiddenLotteryPositionMakesTheLotteryRootAndAStockTabRe
   EXPECT_FALSE(YRKProjectContext::sharedInstance().lotteryRootViewController());
 }
 
+// A tab that asks for a navigation bar lives in the application's own navigation controller,
+// in the stock, live and lottery bars alike: a tab's root page has no swipe back, a pushed page
+// has, and a pop to the root is announced (the stock and live-room pages listen for it).
+TEST_F(RootTabBarTest, EveryWrappedTabLivesInTheApplicationsNavigationController) {
+  showRoot();
+  press(*root, 0);
+  driver.runUntilIdle();
+  auto nav = root->currentNavigationViewControler();
+  ASSERT_TRUE(nav);
+  EXPECT_FALSE(nav->interactivePopGestureEnabled()) << "no swipe back from a tab's root page";
+  nav->pushViewController(CMViewController::create<CMViewController>(), false);
+  driver.runUntilIdle();
+  EXPECT_TRUE(nav->interactivePopGestureEnabled());
+  int notices = 0;
+  auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      "kCMNavigationControllerWillPopToRootNotification", nav, [&](const fnd::Notification&) { ++notices; });
+  nav->popToRootViewController(false);
+  driver.runUntilIdle();
+  fnd::NotificationCenter::defaultCenter().removeObserver(token);
+  EXPECT_EQ(notices, 1);
+  EXPECT_FALSE(nav->interactivePopGestureEnabled());
+
+  root->switchTabBarViewCtrlWithIndex(RootViewController::kLotteryIndex);
+  driver.runUntilIdle();
+  auto lottery = std::dynamic_pointer_cast<CMCommonTabBarViewController>(root->lotteryRoot());
+  ASSERT_TRUE(lottery);
+  for (auto* bar : {static_cast<CMCommonTabBarViewController*>(root.get()),
+                    static_cast<CMCommonTabBarViewController*>(root->tovraRoot().get()), lottery.get()}) {
+    SCOPED_TRACE(bar->className());
+    int wrappedTabs = 0;
+    for (const auto& tab : bar->cmTabBarVCs()) {
+      if (!std::dynamic_pointer_cast<ui::NavigationController>(tab)) continue;
+      ++wrappedTabs;
+      EXPECT_TRUE(std::dynamic_pointer_cast<CMNavigationController>(tab)) << tab->className();
+    }
+    EXPECT_GT(wrappedTabs, 0);
+  }
+}
+
 TEST_F(RootTabBarTest, TheVisiblePageAnswersForTheRootAndRotationGoesToIt) {
   showRoot();
   // On the live tab the root's page is the section, which answers with its own page.
@@ -209,7 +250,7 @@ TEST_F(RootTabBarTest, TheVisiblePageAnswersForTheRootAndRotationGoesToIt) {
   home->setRotatePortrait(true);
   EXPECT_EQ(root->supportedInterfaceOrientations(), ui::InterfaceOrientationMask::All);
   EXPECT_TRUE(root->shouldAutorotate());
-  root->didRotateFromInterfaceOrientation(ui::InterfaceOrientation::LandscapeLeft);
+  ASSERT_TRUE(ui::rotateWindow(*window, ui::InterfaceOrientation::LandscapeLeft));
   EXPECT_FALSE(home->shouldAutorotate()) << "the turn reached the page";
   EXPECT_FALSE(root->shouldAutorotate());
 
@@ -220,6 +261,38 @@ TEST_F(RootTabBarTest, TheVisiblePageAnswersForTheRootAndRotationGoesToIt) {
   EXPECT_EQ(root->marketVC(), market);
   EXPECT_EQ(standInOf(root->newsVC())->pageName(), "NewsViewController");
   EXPECT_EQ(root->supportedInterfaceOrientations(), ui::InterfaceOrientationMask::Portrait);
+}
+
+// The window sends each rotation step to every page it shows, the bars' pages among them: a page
+// in a stock tab or in the live section hears each step once, not once more from every bar above.
+TEST_F(RootTabBarTest, APageUnderTheBarsHearsEachRotationStepOnce) {
+  class TurningPage : public CMViewController {
+   public:
+    ui::InterfaceOrientationMask supportedInterfaceOrientations() const override {
+      return ui::InterfaceOrientationMask::All;
+    }
+    bool shouldAutorotate() const override { return true; }
+    void willRotateToInterfaceOrientation(ui::InterfaceOrientation, double) override { ++will; }
+    void didRotateFromInterfaceOrientation(ui::InterfaceOrientation) override { ++did; }
+    int will = 0, did = 0;
+  };
+  showRoot();
+  for (uint64_t tab : {uint64_t{1}, RootViewController::kLiveIndex}) {
+    SCOPED_TRACE(tab);
+    root->switchTabBarViewCtrlWithIndex(tab);
+    driver.runUntilIdle();
+    auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+    ASSERT_TRUE(nav);
+    auto page = CMViewController::create<TurningPage>();
+    nav->pushViewController(page, false);
+    driver.runUntilIdle();
+    ASSERT_TRUE(ui::rotateWindow(*window, ui::InterfaceOrientation::LandscapeLeft));
+    EXPECT_EQ(page->will, 1);
+    EXPECT_EQ(page->did, 1);
+    ASSERT_TRUE(ui::rotateWindow(*window, ui::InterfaceOrientation::Portrait));
+    nav->popViewController(false);
+    driver.runUntilIdle();
+  }
 }
 
 // Whatever module last set the type, the context answers with the pages on screen: a page a

@@ -1,5 +1,6 @@
 #include "YRKLTRootViewController.h"
 
+#include "CMNavigationController.h"
 #include "Foundation/ClassRegistry.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTHallPages.h"
@@ -51,7 +52,7 @@ std::vector<ui::ViewControllerPtr> YRKLTRootViewController::loadTabBarViewCtrls(
     auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(name);
     auto cm = std::dynamic_pointer_cast<CMViewController>(page);
     if (cm) cm->init();
-    if (cm && cm->showNav()) pages.push_back(std::make_shared<ui::NavigationController>(page));
+    if (cm && cm->showNav()) pages.push_back(std::make_shared<CMNavigationController>(page));
     else pages.push_back(page);
   }
   return pages;

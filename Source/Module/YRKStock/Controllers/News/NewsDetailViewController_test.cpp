@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AccountService.h"
+#include "CMTabBarButton+badge.h"
 #include "AccountWebServer.h"
 #include "CMPDFDownLoader.h"
 #include "SDK/WXApi.h"
@@ -125,7 +126,8 @@ TEST_F(NewsDetailPageTest, TheNewsRouteOpensTheArticleDrawnSanitisedInTheStoredA
     EXPECT_FALSE(page->newsWebView()->bridgeEnabled());
     EXPECT_EQ(page->relatedStockArray(), (std::vector<std::string>{"SH600000", "SZ000001"}));
     EXPECT_EQ(page->currentNewsId(), articleUrl()) << "the comment service's id of the article";
-    EXPECT_FALSE(page->toolBar()->badge()->isShowing()) << "no comments yet";
+    auto badge = CMTabBarButton_badge::numberL(*page->toolBar()->btnAtIndex(1));
+    EXPECT_TRUE(!badge || badge->superview()->isHidden()) << "no comments yet";
     driver.advance(1);
     quillon::gallery::checkWindowGolden(*window, __FILE__, "NewsDetail", std::string("Article16_") + themeName);
 

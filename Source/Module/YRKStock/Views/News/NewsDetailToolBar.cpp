@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "CMTabBarButton+badge.h"
 #include "Foundation/UserDefaults.h"
 #include "UIKit/GestureRecognizer.h"
 #include "UIKit/ImageView.h"
@@ -84,12 +85,6 @@ void NewsDetailToolBar::buildContent() {
     ++i;
   }
   for (const auto& button : btns_) addSubview(button);
-  // The comments count sits at the top right of the comments icon.
-  badge_ = std::make_shared<ui::BadgeView>();
-  badge_->setCount(0);
-  const auto& comments = btns_[1];
-  badge_->setCenter({comments->bounds().width() / 2 + 16, 10});
-  comments->addSubview(badge_);
 }
 
 void NewsDetailToolBar::addTargetAction(const std::shared_ptr<void>& target, Action action) {
@@ -120,9 +115,7 @@ std::shared_ptr<CMTabBarButton> NewsDetailToolBar::btnAtIndex(int64_t index) con
 }
 
 void NewsDetailToolBar::setBadgeNumber(int64_t number) {
-  if (!badge_) return;
-  badge_->setCount(number < 1 ? 0 : number);
-  badge_->setHidden(number < 1);
+  if (auto comments = btnAtIndex(1)) CMTabBarButton_badge::setBadgeNumber(*comments, number);
 }
 
 void NewsDetailToolBar::handleClick(CMTabBarButton& button) {

@@ -4,7 +4,8 @@
 // 100000 + index), over a background (246, 246, 246) with a one-point line (216, 216, 216) on
 // top. A tap stores the button's index in `index` and sends the action to the target (not
 // owned) with the bar; without a target or action only `index` changes. The comments button
-// carries a red count badge, hidden for counts below 1. show / hide slide the bar to its resting
+// carries the tool-bar button's count badge (CMTabBarButton+badge.h), hidden for counts below 1;
+// the first count sets its size. show / hide slide the bar to its resting
 // y (`orgY`) or 50 points below it in 0.2 s.
 //
 // NewsDetailFontChangeView: the 110-point panel that slides up from the bottom of the window to
@@ -28,7 +29,6 @@
 #include "CMTabBarButton.h"
 #include "CustomSegmentControl.h"
 #include "Graphics/Image.h"
-#include "UIKit/Badge.h"
 #include "UIKit/Button.h"
 #include "UIKit/View.h"
 
@@ -62,7 +62,6 @@ class NewsDetailToolBar : public ui::View {
   double orgY() const { return orgY_; }
   int64_t index() const { return index_; }
   const std::vector<std::shared_ptr<CMTabBarButton>>& btns() const { return btns_; }
-  std::shared_ptr<ui::BadgeView> badge() const { return badge_; }
 
  private:
   void buildContent();
@@ -73,7 +72,6 @@ class NewsDetailToolBar : public ui::View {
   bool hasTarget_ = false;
   Action action_;
   std::vector<std::shared_ptr<CMTabBarButton>> btns_;
-  std::shared_ptr<ui::BadgeView> badge_;
 };
 
 class NewsDetailFontChangeView : public ui::View {

@@ -10,6 +10,7 @@
 
 #include "Foundation/Clock.h"
 #include "Foundation/UserDefaults.h"
+#include "CMTabBarButton+badge.h"
 #include "NewsArticleHtml.h"
 #include "NewsDetailToolBar.h"
 #include "UIWebView+ImageScale.h"
@@ -143,13 +144,21 @@ TEST_F(NewsDetailViewsTest, TheToolBarReportsTheTappedIndexToALivingTargetAndCou
   ASSERT_TRUE(driver.tap(*bar->btns()[2]));
   EXPECT_EQ(heard, std::vector<int64_t>{1}) << "the target is not kept alive by the bar";
 
+  // The count is the comments button's own tool-bar badge: placed and sized by the first count
+  // (one character: h / 4 square at the icon's top right), hidden below 1.
+  const auto& comments = *bar->btns()[1];
   for (const auto& [count, shown] : std::vector<std::pair<int64_t, bool>>{{0, false}, {-3, false}, {27, true}, {1, true}}) {
     bar->setBadgeNumber(count);
-    EXPECT_EQ(bar->badge()->isShowing(), shown) << count;
+    auto badge = CMTabBarButton_badge::numberL(*bar->btns()[1]);
+    ASSERT_TRUE(badge) << count;
+    EXPECT_EQ(!badge->superview()->isHidden(), shown) << count;
     if (shown) {
-      EXPECT_EQ(bar->badge()->text(), std::to_string(count));
+      EXPECT_EQ(badge->titleForState(ui::ControlState::Normal), std::to_string(count));
     }
   }
+  const double w = comments.bounds().width(), h = comments.bounds().height();
+  EXPECT_EQ(CMTabBarButton_badge::numberL(*bar->btns()[1])->superview()->frame(),
+            (gfx::Rect{w * 0.5 + 4, 4, h * 0.25, h * 0.25}));
 
   bar->hide();
   pass(0.3);

@@ -185,6 +185,25 @@ TEST(ListReply2955, NoRowsLeavesResultAbsent) {
   }
 }
 
+TEST(ListReplies, RowsCutBeforeTheFirstIsWholeLeaveResultAbsent) {
+  // Rows are announced but the body ends inside the first one: no row came, as with a count of 0.
+  W head2955;
+  head2955.i16(1).i16(0).i16(77).i16(2).str("SH600000").str("NSH600000").i8(2);
+  const Bytes cut2955 = packet(2955, head2955.b);
+  MRDPackageData2955 list;
+  ASSERT_EQ(list.parseFromData(cut2955, headerLen(cut2955)), 1u);
+  EXPECT_TRUE(list.resultData().isNil());
+  EXPECT_EQ(list.total(), 77);
+
+  W head2990;
+  head2990.i16(1).i32(0).i16(77).i16(2).str("BK0001");
+  const Bytes cut2990 = packet(2990, head2990.b);
+  MRDPackageData2990 plates;
+  ASSERT_EQ(plates.parseFromData(cut2990, headerLen(cut2990)), 1u);
+  EXPECT_TRUE(plates.resultData().isNil());
+  EXPECT_TRUE(plates.plates().empty());
+}
+
 TEST(ListReply2990, PlateGroupsAndBoardTypes) {
   // Bit 20 without 21 (and a bit above 21 that reads nothing), list type 113 with its board id.
   const uint32_t mask = (1u << 20) | (1u << 18) | (1u << 16) | (1u << 25);

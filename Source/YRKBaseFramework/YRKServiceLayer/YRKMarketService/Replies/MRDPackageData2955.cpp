@@ -35,7 +35,8 @@ uint32_t MRDPackageData2955::parseFromData(const fnd::Bytes& data, uint32_t head
   listType_ = listType;
   fieldProperty_ = mask;
   total_ = total;
-  if (count > 0) resultData_ = std::move(rows);
+  // No whole row is no row at all, however many were announced.
+  if (rows.count() > 0) resultData_ = std::move(rows);
   return 1;
 }
 

@@ -8,7 +8,7 @@
 // them (the board id only for list type 105; the optional groups of mask bits 0 to 15).
 //
 // Head fields missing at the end of the body read as 0; resultData keeps the whole rows the
-// body holds (and is absent when the count is 0 or below), so no partly read row is kept.
+// body holds (and is absent when not one row is whole), so no partly read row is kept.
 
 #include "MRDNormalDataResult1.h"
 #include "YRKStockListItem.h"

@@ -29,7 +29,7 @@ uint32_t MRDPackageData2990::parseFromData(const fnd::Bytes& data, uint32_t head
   setListType(listType);
   setTotal(total);
   extendFieldProperty_ = mask;
-  if (count > 0) resultData_ = std::move(rows);
+  if (rows.count() > 0) resultData_ = std::move(rows);
   return 1;
 }
 

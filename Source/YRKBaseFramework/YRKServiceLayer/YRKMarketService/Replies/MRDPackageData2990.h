@@ -6,7 +6,7 @@
 // Body: listType (16-bit), field mask (32-bit), total, row count N (16-bit); then N rows as
 // YRKStockPlateItem::readPlateRow reads them (the board id for list types 105, 113 and 114; the
 // groups of mask bits 0 to 21). Head fields missing at the end of the body read as 0;
-// resultData keeps the whole rows the body holds.
+// resultData keeps the whole rows the body holds (absent when not one row is whole).
 
 #include "MRDPackageData2955.h"
 #include "YRKStockPlateItem.h"

@@ -20,7 +20,7 @@ void MRDPackageData2960::readDays(const fnd::Bytes& data, int32_t& pos) {
   detail::MarketRowReader in(data, pos);
   const auto count = static_cast<uint16_t>(in.shortNum());
   fnd::Value days = detail::readWholeRecords(count, [&] { return YRKStockAttentionItem::readRow(data, pos); });
-  if (count > 0) resultData_ = std::move(days);
+  if (days.count() > 0) resultData_ = std::move(days);
 }
 
 uint32_t MRDPackageData2960::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {

@@ -8,7 +8,7 @@
 //
 // resultData holds YRKStockAttentionItem days in the order received, or is absent when
 // there is no day. Head fields missing at the end of the body read as 0; resultData keeps the
-// whole days the body holds (none when the head is cut short).
+// whole days the body holds (absent when none is whole, or the head is cut short).
 
 #include "MRDNormalDataResult1.h"
 #include "YRKStockAttentionItem.h"

@@ -220,6 +220,15 @@ TEST(AttentionReplies, HistoryOf2960And2962) {
   ASSERT_EQ(none.parseFromData(packet(2960, W().i8(2).i16(5).i16(0).b), 7), 1u);
   EXPECT_TRUE(none.resultData().isAbsent());
   EXPECT_EQ(none.sortAttention(), 5);
+
+  // Days announced but none whole: still absent, for 2962 as for 2960.
+  MRDPackageData2960 cutRanked;
+  ASSERT_EQ(cutRanked.parseFromData(packet(2960, W().i8(2).i16(5).i16(2).i32(20240312).b), 7), 1u);
+  EXPECT_TRUE(cutRanked.resultData().isAbsent());
+  MRDPackageData2962 cutNamed;
+  ASSERT_EQ(cutNamed.parseFromData(packet(2962, W().str("SZ000100").str("n").i8(2).i16(1).b), 7), 1u);
+  EXPECT_TRUE(cutNamed.resultData().isAbsent());
+  EXPECT_EQ(cutNamed.code(), "SZ000100");
 }
 
 // ---- refused packets ----

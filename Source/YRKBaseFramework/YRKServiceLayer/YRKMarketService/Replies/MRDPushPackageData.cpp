@@ -142,10 +142,10 @@ uint32_t MRDPackageData2996::parseFromData(const fnd::Bytes& data, uint32_t head
   fnd::Value parsed = fnd::json::parse(pushInfo_);
   fnd::Value message;
   if (parsed.isDictionary()) {
-    CMLOG(CMLogLevelError, "MRDPackageData2996 class data is nsdictionary");
+    CMLOG(CMLogLevelDebug, "MRDPackageData2996 class data is nsdictionary");
     message = parsed;
   } else if (parsed.isArray() && parsed.count() > 0) {
-    CMLOG(CMLogLevelError, "MRDPackageData2996 class data is nsarray");
+    CMLOG(CMLogLevelDebug, "MRDPackageData2996 class data is nsarray");
     message = parsed[0];
   }
   if (!message.isDictionary()) return 1;

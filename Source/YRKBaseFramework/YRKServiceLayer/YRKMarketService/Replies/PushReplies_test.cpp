@@ -4,14 +4,12 @@
 #include "YRKMarketDataInterface+Push.h"
 #include "ReplyTestSupport.h"
 
-#include "CMLogMessage.h"
 #include "DLCommonFunc.h"
 #include "Foundation/KeyedArchiver.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -224,32 +222,6 @@ TEST(MRDPackageData2996, MessageFromObjectOrFirstArrayElement) {
       EXPECT_EQ(r->date(), "2024-03-13");
     }
   }
-}
-
-// Which shape the message text had is reported at error level, so it reaches the console at
-// the program's default threshold and above.
-TEST(MRDPackageData2996, ReportsTheMessageShapeAtErrorLevel) {
-  const int64_t savedLevel = CMLogGetLevel();
-  std::mutex m;
-  std::vector<std::string> blocks;
-  CMLogSetLevel(CMLogLevelError);
-  CMLogSetSink([&](std::string_view block) {
-    if (block.find("MRDPackageData2996 class data is") == std::string_view::npos) return;
-    std::lock_guard<std::mutex> lock(m);
-    blocks.emplace_back(block);
-  });
-  parse<MRDPackageData2996>(packet(2996, W().i32(1).str(R"({"data":{}})").b));
-  parse<MRDPackageData2996>(packet(2996, W().i32(2).str(R"([{"data":{}}])").b));
-  parse<MRDPackageData2996>(packet(2996, W().i32(3).str("[]").b));
-  CMLogSetSink(nullptr);
-  CMLogSetLevel(savedLevel);
-
-  std::lock_guard<std::mutex> lock(m);
-  ASSERT_EQ(blocks.size(), 2u);
-  EXPECT_NE(blocks[0].find("[ERROR]"), std::string::npos);
-  EXPECT_NE(blocks[0].find("MRDPackageData2996 class data is nsdictionary"), std::string::npos);
-  EXPECT_NE(blocks[1].find("[ERROR]"), std::string::npos);
-  EXPECT_NE(blocks[1].find("MRDPackageData2996 class data is nsarray"), std::string::npos);
 }
 
 // ---- cut packets ----

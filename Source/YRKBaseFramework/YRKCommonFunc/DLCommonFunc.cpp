@@ -374,8 +374,11 @@ void DLCommonFunc::writeData(fnd::Bytes& data, const fnd::Bytes& bytes) {
 }
 
 void DLCommonFunc::writeString(fnd::Bytes& data, std::string_view str) {
-  appendLE(data, static_cast<uint16_t>(str.size()), 2);
-  data.insert(data.end(), str.begin(), str.end());
+  // The field carries as many bytes as its length says: a text longer than the 16-bit length
+  // reaches is cut there rather than throwing the rest of the body out of step.
+  const uint16_t length = static_cast<uint16_t>(str.size());
+  appendLE(data, length, 2);
+  data.insert(data.end(), str.begin(), str.begin() + length);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -231,6 +231,14 @@ TEST(DLCommonFuncCodec, WriteStringIsLengthThenUtf8) {
   EXPECT_EQ(DLCommonFunc::readString(b, pos), "");
   EXPECT_EQ(DLCommonFunc::readString(b, pos), "ab");
   EXPECT_EQ(pos, static_cast<int32_t>(b.size()));
+
+  // A text past the 16-bit length: the field holds as many bytes as its length says, so the next
+  // field still starts where the length leads.
+  Bytes longer;
+  DLCommonFunc::writeString(longer, std::string(0x10000 + 2, 'z'));
+  DLCommonFunc::writeShort(longer, 7);
+  EXPECT_EQ(longer.size(), 2u + 2u + 2u);
+  EXPECT_EQ(longer, bytesOf({0x02, 0x00, 'z', 'z', 0x07, 0x00}));
 }
 
 TEST(DLCommonFuncCodec, ReadStringEdgeCases) {

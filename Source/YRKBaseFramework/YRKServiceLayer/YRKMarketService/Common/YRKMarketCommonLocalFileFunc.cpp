@@ -301,7 +301,9 @@ bool YRKMarketCommonLocalFileFunc::findKLinePos(const fnd::Bytes& data, int32_t 
       index += step;
     }
   }
-  // Walk back one record at a time.
+  // Walk back one record at a time. Without the exact flag, records that all lie after the
+  // searched time answer record 0 (the first at or after it), and a searched time past the last
+  // record answers nothing rather than an index beyond the records.
   for (;;) {
     const int32_t t = timeAt(index);
     if (t == searchTime) return found(index);

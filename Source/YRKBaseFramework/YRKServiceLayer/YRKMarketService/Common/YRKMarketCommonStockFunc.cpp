@@ -64,6 +64,15 @@ bool isMultiDayKind(int32_t ktype) {
   return ktype == YRKMarketCommonTimeFunc::kKTypeWeek || ktype == YRKMarketCommonTimeFunc::kKTypeMonth;
 }
 
+// The period of a date as a key that grows with time. The calendar numbers the week that holds
+// 1 January as week 1 even for its December days, so year x 100 + week would put those days
+// before every other week of their year; a week is therefore keyed by its Monday. Months keep
+// year x 100 + month, which already follows time.
+int32_t periodKey(int32_t ktype, int32_t numDate) {
+  if (ktype == YRKMarketCommonTimeFunc::kKTypeWeek) return YRKMarketCommonTimeFunc::getBeginningOfPeriod(ktype, numDate);
+  return YRKMarketCommonTimeFunc::getWhichPeriod(ktype, numDate);
+}
+
 bool sameBar(const YRKKLineItem& a, const YRKKLineItem& b) {
   return a.time() == b.time() && a.closeprice() == b.closeprice() && a.highprice() == b.highprice() &&
          a.lowprice() == b.lowprice() && a.vol() == b.vol() && a.amount() == b.amount();
@@ -337,7 +346,7 @@ bool YRKMarketCommonStockFunc::calcMultiDayKLine(int32_t ktype, std::vector<YRKK
     rebuildAll();
     return true;
   }
-  auto periodOf = [&](const YRKKLineItem& bar) { return YRKMarketCommonTimeFunc::getWhichPeriod(ktype, bar.time()); };
+  auto periodOf = [&](const YRKKLineItem& bar) { return periodKey(ktype, bar.time()); };
 
   const bool lastUnchanged = savedLastDayKItem && sameBar(dayKList.back(), *savedLastDayKItem);
   const bool sameFirstPeriod = periodOf(dayKList.front()) == periodOf(resultKList.front());
@@ -379,8 +388,8 @@ bool YRKMarketCommonStockFunc::setMultiDayKLineExrightFlag(std::vector<YRKKLineI
   size_t bar = 0;
   size_t event = 0;
   while (bar < klineList.size() && event < exrightList.size()) {
-    const int32_t barPeriod = YRKMarketCommonTimeFunc::getWhichPeriod(ktype, klineList[bar].time());
-    const int32_t eventPeriod = YRKMarketCommonTimeFunc::getWhichPeriod(ktype, exrightList[event].date());
+    const int32_t barPeriod = periodKey(ktype, klineList[bar].time());
+    const int32_t eventPeriod = periodKey(ktype, exrightList[event].date());
     if (eventPeriod < barPeriod) {
       ++event;
     } else if (eventPeriod == barPeriod) {

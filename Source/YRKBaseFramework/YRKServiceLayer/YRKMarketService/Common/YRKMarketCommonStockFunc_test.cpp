@@ -372,5 +372,29 @@ TEST(YRKMarketCommonStockFunc, FlagsMultiDayBarsWhosePeriodHoldsAnEvent) {
   EXPECT_FALSE(Func::setMultiDayKLineExrightFlag(weeks, 8, {}));
 }
 
+
+// The week of Monday 29 December 2014 counts as week 1 of the calendar, though its first days
+// lie in 2014: the weeks must still follow one another in time.
+TEST(YRKMarketCommonStockFunc, WeeksAcrossTheTurnOfTheYear) {
+  std::vector<YRKKLineItem> days;
+  for (int32_t date : {20141222, 20141223, 20141224, 20141225, 20141226, 20141229, 20141230, 20141231, 20150102,
+                       20150105, 20150106})
+    days.push_back(flatBar(date));
+  std::vector<YRKKLineItem> weeks = aggregateAll(8, days);
+  ASSERT_EQ(weeks.size(), 3u);
+  EXPECT_EQ(weeks[1].time(), 20150102) << "29 December to 2 January is one week";
+
+  ASSERT_TRUE(Func::setMultiDayKLineExrightFlag(weeks, 8, {event(20141230, 0, 0, 0, 1)}));
+  EXPECT_EQ(weeks[0].exrightFlag(), 0);
+  EXPECT_EQ(weeks[1].exrightFlag(), 1) << "an event on 30 December flags its week";
+  EXPECT_EQ(weeks[1].exrightDate(), 20141230);
+
+  // The day list grows from 31 December on: the weekly list follows.
+  const std::vector<YRKKLineItem> toYearEnd(days.begin(), days.begin() + 8);
+  std::vector<YRKKLineItem> result = aggregateAll(8, toYearEnd);
+  ASSERT_TRUE(Func::calcMultiDayKLine(8, result, days, toYearEnd.back()));
+  EXPECT_EQ(result, aggregateAll(8, days));
+}
+
 }  // namespace YRKMarketCommonStockFunc_test
 }  // namespace yrk

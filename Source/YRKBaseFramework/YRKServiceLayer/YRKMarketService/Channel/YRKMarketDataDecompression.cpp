@@ -317,10 +317,7 @@ int32_t decodeMinuteTime(BitReader& r, int32_t prev, int32_t step) {
     const uint32_t hour = ((u >> 6) + 1) & 0x1Fu;  // a carry out of the hour field is dropped
     return static_cast<int32_t>((u & ~0x7FFu) | (hour << 6) | ((sum - 60) & 0x3Fu));
   }
-  if (got < 2) {
-    r.fail(Error::MoveToPosOutOfRange);
-    return 0;
-  }
+  // A lone 1 at the end of the area reads as code 10: the missing bit counts as 0.
   if ((code & 2u) == 0) {
     r.fail(Error::MinDate);
     return 0;

@@ -431,6 +431,21 @@ TEST(YRKMarketDataDecompressionKLine, MinuteTimeCode10FailsAndPrintsItsMessage) 
   EXPECT_FALSE(YRKMarketDataDecompression::expandKLineData(kLinePacket(w, 1, 2), 7, &error));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("expand min date error"), std::string::npos);
   EXPECT_EQ(error, YRKDecompressError::MinDate);
+
+  // A single 1 bit left for the second bar's time reads as code 10 as well (its missing second
+  // bit counts as 0), not as a move beyond the end.
+  BitWriter last;
+  last.putCode("11"), last.put(0x1234, 32);                        // time
+  last.putCode("111"), last.put(500, 32);                          // open
+  for (int i = 0; i < 3; ++i) last.putCode("111"), last.put(500, 32);  // high, low, close
+  last.putCode("10"), last.put(1, 12);                             // vol
+  last.putCode("111"), last.put(9, 32);                            // amount
+  last.putCode("1");                                               // 224 bits: the area's last bit
+  ASSERT_EQ(last.bytes().size(), 28u);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(YRKMarketDataDecompression::expandKLineData(kLinePacket(last, 2, 1), 7, &error));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("expand min date error"), std::string::npos);
+  EXPECT_EQ(error, YRKDecompressError::MinDate);
 }
 
 TEST(YRKMarketDataDecompressionKLine, HostilePacketsAreRefused) {

@@ -226,9 +226,17 @@ void ViewController::finishPresent(const ViewControllerPtr& vc, bool, const std:
 bool ViewController::dismissViewController(bool animated, std::function<void()> completion) {
   ViewController* host = this;
   if (!presented_) {
-    auto presenting = presenting_.lock();
-    if (!presenting) return false;
-    host = presenting.get();
+    // A child page asks for its container, as it presents through it: what the container
+    // presents goes, else the container itself when it is presented.
+    ViewController* top = presentationHost();
+    if (top->presented_) {
+      host = top;
+    } else {
+      auto presenting = presenting_.lock();
+      if (!presenting) presenting = top->presenting_.lock();
+      if (!presenting) return false;
+      host = presenting.get();
+    }
   }
   ViewControllerPtr vc = host->presented_;
   if (!vc || vc->beingPresented_ || vc->beingDismissed_) {

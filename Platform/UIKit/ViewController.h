@@ -158,7 +158,8 @@ class ViewController : public Responder {
 
   // --- Modal presentation
   bool presentViewController(const ViewControllerPtr& vc, bool animated, std::function<void()> completion = nullptr);
-  // Dismisses what this page presents, or this page when it is presented.
+  // Dismisses what this page presents, or this page when it is presented; a child page answers
+  // for its outermost container (what that presents, or the container when it is presented).
   bool dismissViewController(bool animated, std::function<void()> completion = nullptr);
   ViewControllerPtr presentedViewController() const { return presented_; }
   ViewControllerPtr presentingViewController() const { return presenting_.lock(); }

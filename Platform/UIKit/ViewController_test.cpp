@@ -325,6 +325,21 @@ TEST_F(ControllerTest, AChildPresentsFromItsRootAndACoveredPageIsRebuiltAfterAMe
   EXPECT_EQ(b->view()->window(), window);
   EXPECT_EQ(nav->navigationBar()->window(), window);
   EXPECT_EQ(nav->navigationBar()->backButton()->title(), "< A");
+
+  // The child that presented dismisses as well, through the same container.
+  ASSERT_TRUE(b->presentViewController(m, false));
+  ASSERT_TRUE(b->dismissViewController(false));
+  EXPECT_EQ(nav->presentedViewController(), nullptr);
+  EXPECT_EQ(m->view()->window(), nullptr);
+
+  // A page inside a presented navigation controller dismisses that controller.
+  auto inner = page("I");
+  auto presentedNav = std::make_shared<NavigationController>(inner);
+  ASSERT_TRUE(b->presentViewController(presentedNav, false));
+  ASSERT_TRUE(inner->dismissViewController(false));
+  EXPECT_EQ(nav->presentedViewController(), nullptr);
+  EXPECT_EQ(presentedNav->view()->window(), nullptr);
+  EXPECT_FALSE(b->dismissViewController(false));  // nothing to dismiss
 }
 
 struct TabLog : TabBarControllerDelegate {

@@ -65,6 +65,23 @@ TEST(MRDReplyContract, BaseParseFailsLoudlyNamingTheClass) {
   }
 }
 
+// Asking a subclass for its empty instance without naming it must not compile.
+template <class C>
+concept MakesUnnamedDefault = requires { C::defaultResponseData(); };
+static_assert(!MakesUnnamedDefault<MRDPackageData2947>);
+
+TEST(MRDReplyContract, DefaultResponseDataIsAnEmptyInstanceOfTheClassAsked) {
+  auto container = YRKMarketResponseDataBase::defaultResponseData<MRDPackageData3001>();
+  ASSERT_TRUE(container);
+  EXPECT_EQ(std::string(container->className()), "MRDPackageData3001");
+  EXPECT_EQ(container->reqTag(), 0);
+  EXPECT_TRUE(container->requestParams().isNil());
+  EXPECT_FALSE(container->retData().has_value());
+  // A new instance each time.
+  EXPECT_NE(YRKMarketResponseDataBase::defaultResponseData<MRDSimplyResult>(),
+            YRKMarketResponseDataBase::defaultResponseData<MRDSimplyResult>());
+}
+
 TEST(MRDReplyContract, ContainerReplyByResultByte) {
   LogCapture log;
   auto ok = parsed<MRDPackageData3001>(packet(3001, {0}));

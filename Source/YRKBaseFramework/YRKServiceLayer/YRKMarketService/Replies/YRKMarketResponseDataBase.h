@@ -28,8 +28,10 @@ class YRKMarketResponseDataBase : public fnd::Object {
  public:
   YRKMarketResponseDataBase() = default;
 
-  // A new, empty instance of T.
-  template <class T = YRKMarketResponseDataBase>
+  // A new, empty instance of the class named. The class is always named: a static operation
+  // cannot see the class it was called through, and a default would hand a bare base to
+  // `Subclass::defaultResponseData()`.
+  template <class T>
   static std::shared_ptr<T> defaultResponseData() {
     return std::make_shared<T>();
   }

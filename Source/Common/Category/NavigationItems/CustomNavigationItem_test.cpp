@@ -54,6 +54,19 @@ class OwnHandlersPage : public YRKStockBaseViewController, public CustomNavigati
   int refreshes = 0;
 };
 
+// A page that sets its bar items as it builds its views, as the stock pages do.
+class ItemsPage : public YRKStockBaseViewController {
+  FND_CLASS(ItemsPage)
+
+ public:
+  void loadUIData() override {
+    YRKStockBaseViewController::loadUIData();
+    CNI::setBackBtn(*this);
+    CNI::setSearchBtnItem(*this);
+    CNI::setRefreshBtnItem(*this);
+  }
+};
+
 gfx::Color themeColor(uint64_t id) {
   return YRKProjectContext::sharedInstance().currentTheme()->colorWithID(id).value_or(gfx::Color::clear());
 }
@@ -141,6 +154,29 @@ TEST_F(CustomNavigationItemTest, RightItemsAppendAndNewsMoreReplacesThem) {
   EXPECT_EQ(std::dynamic_pointer_cast<CMFixedSpaceBarItem>(items[1])->width(), -5);
   EXPECT_TRUE(std::dynamic_pointer_cast<CMCommonTabBarItem>(items[2]->customView()));
   EXPECT_EQ(std::dynamic_pointer_cast<CMFixedSpaceBarItem>(items[3])->width(), 15);
+}
+
+// A memory warning takes the items of a page off screen off its bar; the page's rebuild sets them
+// again, once each.
+TEST_F(CustomNavigationItemTest, TheBarRebuiltAfterAMemoryWarningHoldsEachItemOnce) {
+  auto page = show<ItemsPage>();
+  ASSERT_EQ(CNI::rightBarButtonItems(*page).size(), 2u);
+  nav->pushViewController(CMViewController::create<PlainPage>(), false);
+  driver.runUntilIdle();
+  driver.memoryWarning();
+  ASSERT_FALSE(page->isViewLoaded());
+  EXPECT_TRUE(CNI::rightBarButtonItems(*page).empty());
+  EXPECT_TRUE(CNI::leftBarButtonItems(*page).empty());
+
+  nav->popViewController(false);
+  driver.runUntilIdle();
+  const auto right = CNI::rightBarButtonItems(*page);
+  ASSERT_EQ(right.size(), 2u);
+  EXPECT_EQ(buttonOf(right[1]), page->refreshBtn());
+  EXPECT_EQ(CNI::leftBarButtonItems(*page).size(), 2u);
+  const auto onBar = page->navigationItem().rightBarButtonItem();
+  ASSERT_TRUE(onBar && onBar->customView());
+  EXPECT_EQ(onBar->customView()->subviews().size(), 2u) << "the bar shows the search and refresh buttons once";
 }
 
 TEST_F(CustomNavigationItemTest, LeftItemsAndTheMessageEntry) {

@@ -9,6 +9,7 @@
 #include "CMCommonTabBar.h"
 #include "CMPopView.h"
 #include "CMTipView.h"
+#include "DLTestSupport.h"
 #include "LoadingTestSupport.h"
 #include "UIKit/ActivityIndicator.h"
 #include "UIKit/NavigationController.h"
@@ -366,6 +367,7 @@ TEST_F(CustomNavigationItemTest, PublicMessageTipHidesAfterItsTime) {
   manager.setLastDate(1000.0);
   manager.setIsNeedShow(true);
   manager.setIsExist(true);
+  test::LogCapture log;
   CNI::showPublicMsgViewWithAnimation(*page, true, 3);
   auto tip = std::dynamic_pointer_cast<CMTipView>(nav->view()->viewWithTag(CNI::kPublicMsgTipTag));
   ASSERT_TRUE(tip);
@@ -376,6 +378,9 @@ TEST_F(CustomNavigationItemTest, PublicMessageTipHidesAfterItsTime) {
   EXPECT_FALSE(manager.lastDate().has_value());
   EXPECT_FALSE(manager.isNeedShow());
   EXPECT_FALSE(manager.isExist());
+  EXPECT_NE(log.text().find("remove  lastdate 1000"), std::string::npos) << log.text();
+  EXPECT_NE(log.text().find("cmtipview remove"), std::string::npos);
+  EXPECT_EQ(log.text().find("cmtipview not exist"), std::string::npos);
   driver.advance(2);
   EXPECT_FALSE(nav->view()->viewWithTag(CNI::kPublicMsgTipTag));
 
@@ -385,6 +390,7 @@ TEST_F(CustomNavigationItemTest, PublicMessageTipHidesAfterItsTime) {
   nav->view()->viewWithTag(CNI::kPublicMsgTipTag)->removeFromSuperview();
   driver.advance(4);
   EXPECT_TRUE(manager.isExist());
+  EXPECT_NE(log.text().find("cmtipview not exist"), std::string::npos);
   manager.setIsExist(false);
 }
 

@@ -55,6 +55,8 @@
 #include "YRKTovraDataSource.h"
 #include "RootViewController.h"
 #include "SMSideMenuController.h"
+#include "YRKStockBaseViewController.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "SubInterfacePeerPush.h"
 #include "TradeGateway.h"
 #include "TradePeers.h"
@@ -588,6 +590,50 @@ TEST_F(QuillonWindowTest, TabsSideMenuLeftMenuAndSettingsWorkByTouch) {
   auto page = visiblePage();
   ASSERT_TRUE(page);
   EXPECT_EQ(page->title(), "系统设置");
+}
+
+// The message-centre entry on the left of the home page's bar slides the side menu in.
+TEST_F(QuillonWindowTest, TheHomePagesMessageEntryOpensTheSideMenu) {
+  launch();
+  ASSERT_TRUE(ready());
+  auto rootBar = root();
+  ASSERT_TRUE(rootBar);
+  // The program starts in the live section; its last tab leads to the stock section's home page.
+  auto live = rootBar->tovraRoot();
+  ASSERT_TRUE(live);
+  ASSERT_TRUE(tapTab(*live, "云澄  "));
+  driver.advance(1);
+  if (ui::test::find(Query::withTag(yrk::YRKIntroduceWindow::kOverlayTag))) {
+    ASSERT_TRUE(tapThroughGuide());
+  }
+  auto home = std::dynamic_pointer_cast<yrk::YRKStockBaseViewController>(visiblePage());
+  ASSERT_TRUE(home);
+  EXPECT_EQ(home->className(), "HomeViewController");
+  auto entry = home->leftMenuButton();
+  ASSERT_TRUE(entry);
+  auto& side = *delegate->sideMenuController();
+  ASSERT_FALSE(side.isShowLeftView());
+  ASSERT_TRUE(driver.tap(*entry)) << ui::test::dumpTree(*delegate->window());
+  driver.advance(1);
+  EXPECT_TRUE(side.isShowLeftView());
+  if (ui::test::find(Query::withTag(yrk::YRKIntroduceWindow::kOverlayTag))) {
+    ASSERT_TRUE(tapThroughGuide());
+  }
+  ASSERT_TRUE(driver.tap(*side.btnShowRoot()));
+  driver.advance(1);
+  ASSERT_FALSE(side.isShowLeftView());
+
+  // The trade item of the same family selects the root's trade tab. (No page of the program
+  // carries it yet, and the bar takes items only as a page comes on screen: its button is pressed.)
+  namespace CNI = yrk::YRKStockBaseViewController_CustomNavigationItem;
+  CNI::setTradeBtnItem(*home);
+  const auto right = CNI::rightBarButtonItems(*home);
+  ASSERT_FALSE(right.empty());
+  auto trade = std::dynamic_pointer_cast<ui::Button>(right.back()->customView());
+  ASSERT_TRUE(trade);
+  trade->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  driver.advance(1);
+  EXPECT_EQ(rootBar->selectedTabBarIndex(), 3u);
 }
 
 // Menu rows reach the real pages: a function number through the page-jump table, a web

@@ -88,6 +88,29 @@ Pointer makePointer(double w, double h) {
   return p;
 }
 
+// The left item of the navigation-bar marquee. The box goes kMarqueeEdgeShift points nearer the
+// bar's edge than the bar puts its left item (the fixed space before it), and the item keeps the
+// box's own width however narrow the bar makes the item, so the box shows and answers whole.
+constexpr double kMarqueeEdgeShift = 5;
+
+class MarqueeBarItemView : public ui::View {
+ public:
+  explicit MarqueeBarItemView(const std::shared_ptr<ui::View>& box)
+      : ui::View(gfx::Rect{0, 0, box->frame().width() - kMarqueeEdgeShift, YRKStockBaseViewController::kNavigationBarHeight}),
+        box_(box) {
+    box->setFrame(gfx::Rect{-kMarqueeEdgeShift, box->frame().y(), box->frame().width(), box->frame().height()});
+    addSubview(box);
+  }
+  bool pointInside(gfx::Point point, const ui::Event* event) const override {
+    if (ui::View::pointInside(point, event)) return true;
+    auto box = box_.lock();
+    return box && box->superview().get() == this && box->frame().contains(point);
+  }
+
+ private:
+  std::weak_ptr<ui::View> box_;
+};
+
 bool isLandscape(ui::InterfaceOrientation o) {
   return o == ui::InterfaceOrientation::LandscapeLeft || o == ui::InterfaceOrientation::LandscapeRight;
 }
@@ -278,13 +301,14 @@ void YRKStockBaseViewController::addMarqueeView() {
   marquee->setRegion({0, 0, w, 33});
   marquee->startMarquee();
   marquee->view()->setBackgroundColor(gfx::Color::clear());
-  marquee->view()->setAutoresizingMask(ui::AutoresizingMask::FlexibleBottomMargin | ui::AutoresizingMask::FlexibleWidth);
+  marquee->view()->setAutoresizingMask(ui::AutoresizingMask::FlexibleBottomMargin);
 
   auto advert = std::make_shared<AdvertisementMarquView>(marquee->region());
   marquView_ = advert;
   marqueeTitleBackView_->addSubview(marquee->view());
   marqueeTitleBackView_->addSubview(advert);
-  navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(marqueeTitleBackView_));
+  navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
+      std::make_shared<stock_base_detail::MarqueeBarItemView>(marqueeTitleBackView_)));
 
   auto item = [](const char* code, const char* name) {
     auto record = std::make_shared<YRKStockListItem>();

@@ -350,7 +350,10 @@ TEST_F(StockBaseTest, NavigationBarMarqueeRunsOnlyWhileThePageIsOnScreen) {
   const auto& marquee = YRKMarqueeViewController::shareInstance();
   auto left = page->navigationItem().leftBarButtonItem();
   ASSERT_NE(left, nullptr);
-  EXPECT_EQ(left->customView(), page->topTitleView());
+  ASSERT_NE(page->topTitleView(), nullptr);
+  EXPECT_EQ(page->topTitleView()->superview(), left->customView());
+  EXPECT_EQ(marquee->view()->superview(), page->topTitleView());
+  EXPECT_EQ(marquee->view()->autoresizingMask(), ui::AutoresizingMask::FlexibleBottomMargin);
   ASSERT_EQ(marquee->items().size(), 2u);
   EXPECT_EQ(marquee->items()[0].objectAs<YRKStockListItem>()->code(), "SH000001");
   EXPECT_EQ(marquee->items()[1].objectAs<YRKStockListItem>()->name(), "创业板指");
@@ -366,6 +369,36 @@ TEST_F(StockBaseTest, NavigationBarMarqueeRunsOnlyWhileThePageIsOnScreen) {
   driver.runUntilIdle();
   EXPECT_TRUE(marquee->isDataTimerRunning());
   EXPECT_TRUE(page->marquView()->timerEnable());
+}
+
+// The box of the navigation-bar marquee on a 375-point phone: as wide as the bar less 120 points,
+// 5 points nearer the bar's left edge than the bar's own margin, and touchable to its right end.
+// A page with the index marquee in its bar, built as the market tab and fund pages build it.
+class MarqueeBarPage : public YRKStockBaseViewController {
+  FND_CLASS(MarqueeBarPage)
+
+ public:
+  void loadUIData() override {
+    YRKStockBaseViewController::loadUIData();
+    addMarqueeView();
+  }
+};
+
+TEST_F(StockBaseTest, NavigationBarMarqueeBoxKeepsItsWidthNearTheBarsEdgeAt375) {
+  ui::Screen::setMetrics({375, 667}, 1);
+  window = std::make_shared<ui::Window>(ui::Screen::main().bounds());
+  window->makeKeyAndVisible();
+  auto page = showPage<MarqueeBarPage>();
+  const auto box = page->topTitleView();
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(box->window(), nullptr);
+  const auto bar = nav->navigationBar();
+  const gfx::Rect inBar = box->convertRectToView(box->bounds(), bar.get());
+  EXPECT_EQ(inBar, (gfx::Rect{3, bar->bounds().height() - 44 + 5.5, 255, 33}));
+  const gfx::Point nearRightEnd = box->convertPointToView({250, 16}, window.get());
+  auto hit = window->hitTest(nearRightEnd);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_TRUE(hit == box || hit->isDescendantOf(box.get())) << hit->className();
 }
 
 // ---- pictures: the two base pages with their bars and the loading indicator, in both themes

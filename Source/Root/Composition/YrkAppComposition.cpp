@@ -69,6 +69,8 @@
 #include "YRKQuoteMarketFactory.h"
 #include "YRKShareGalleryViewController.h"
 #include "YRKShellServices.h"
+#include "SMSideMenuController.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKSelfStockAnalysisViewController.h"
 #include "YRKSettingsServices.h"
 #include "YRKSoftwareInfo.h"
@@ -228,6 +230,18 @@ class MessageServices : public PushCenterServices {
   }
 };
 
+// The stock pages' navigation items reach the shell: the message-centre entry slides in the side
+// menu's left panel, the trade item selects the root's trade tab.
+class NavigationItemServices : public CustomNavigationItemServices {
+ public:
+  void showLeftController(bool animated) override {
+    if (auto side = SMSideMenuController::ofAppWindow()) side->showLeftController(animated);
+  }
+  void switchTabBarViewCtrlWithIndex(int64_t index) override {
+    YRKProjectContext::sharedInstance().shell()->switchTabBarViewCtrlWithIndex(index);
+  }
+};
+
 }  // namespace YrkAppComposition
 
 void registerApplicationPages(fnd::ClassRegistry& registry) {
@@ -317,6 +331,7 @@ void installApplicationServices() {
       });
   YRKMenuJumps::setShared(std::make_shared<YrkAppComposition::MenuJumps>());
   YRKShellServices::setShared(std::make_shared<YrkAppComposition::ShellServices>());
+  YRKStockBaseViewController_CustomNavigationItem::setServices(std::make_shared<YrkAppComposition::NavigationItemServices>());
   YRKPageJumpServices::setShared(std::make_shared<YrkAppComposition::PageJumpServices>());
   // Addresses the page jumps open go the in-app browser's own way in.
   YRKProjectContext_RedirectFuncExtend::setBrowserRedirect(

@@ -9,6 +9,7 @@
 #include "CMCommonTabBar.h"
 #include "CMPopView.h"
 #include "CMTipView.h"
+#include "DLTestSupport.h"
 #include "LoadingTestSupport.h"
 #include "UIKit/ActivityIndicator.h"
 #include "UIKit/NavigationController.h"
@@ -52,6 +53,19 @@ class OwnHandlersPage : public YRKStockBaseViewController, public CustomNavigati
   void handleRefreshBtnPressed(const Sender&) override { ++refreshes; }
   std::vector<Sender> searches;
   int refreshes = 0;
+};
+
+// A page that sets its bar items as it builds its views, as the stock pages do.
+class ItemsPage : public YRKStockBaseViewController {
+  FND_CLASS(ItemsPage)
+
+ public:
+  void loadUIData() override {
+    YRKStockBaseViewController::loadUIData();
+    CNI::setBackBtn(*this);
+    CNI::setSearchBtnItem(*this);
+    CNI::setRefreshBtnItem(*this);
+  }
 };
 
 gfx::Color themeColor(uint64_t id) {
@@ -141,6 +155,29 @@ TEST_F(CustomNavigationItemTest, RightItemsAppendAndNewsMoreReplacesThem) {
   EXPECT_EQ(std::dynamic_pointer_cast<CMFixedSpaceBarItem>(items[1])->width(), -5);
   EXPECT_TRUE(std::dynamic_pointer_cast<CMCommonTabBarItem>(items[2]->customView()));
   EXPECT_EQ(std::dynamic_pointer_cast<CMFixedSpaceBarItem>(items[3])->width(), 15);
+}
+
+// A memory warning takes the items of a page off screen off its bar; the page's rebuild sets them
+// again, once each.
+TEST_F(CustomNavigationItemTest, TheBarRebuiltAfterAMemoryWarningHoldsEachItemOnce) {
+  auto page = show<ItemsPage>();
+  ASSERT_EQ(CNI::rightBarButtonItems(*page).size(), 2u);
+  nav->pushViewController(CMViewController::create<PlainPage>(), false);
+  driver.runUntilIdle();
+  driver.memoryWarning();
+  ASSERT_FALSE(page->isViewLoaded());
+  EXPECT_TRUE(CNI::rightBarButtonItems(*page).empty());
+  EXPECT_TRUE(CNI::leftBarButtonItems(*page).empty());
+
+  nav->popViewController(false);
+  driver.runUntilIdle();
+  const auto right = CNI::rightBarButtonItems(*page);
+  ASSERT_EQ(right.size(), 2u);
+  EXPECT_EQ(buttonOf(right[1]), page->refreshBtn());
+  EXPECT_EQ(CNI::leftBarButtonItems(*page).size(), 2u);
+  const auto onBar = page->navigationItem().rightBarButtonItem();
+  ASSERT_TRUE(onBar && onBar->customView());
+  EXPECT_EQ(onBar->customView()->subviews().size(), 2u) << "the bar shows the search and refresh buttons once";
 }
 
 TEST_F(CustomNavigationItemTest, LeftItemsAndTheMessageEntry) {
@@ -344,6 +381,7 @@ TEST_F(CustomNavigationItemTest, PublicMessageTipHidesAfterItsTime) {
   manager.setLastDate(1000.0);
   manager.setIsNeedShow(true);
   manager.setIsExist(true);
+  test::LogCapture log;
   CNI::showPublicMsgViewWithAnimation(*page, true, 3);
   auto tip = std::dynamic_pointer_cast<CMTipView>(nav->view()->viewWithTag(CNI::kPublicMsgTipTag));
   ASSERT_TRUE(tip);
@@ -354,6 +392,9 @@ TEST_F(CustomNavigationItemTest, PublicMessageTipHidesAfterItsTime) {
   EXPECT_FALSE(manager.lastDate().has_value());
   EXPECT_FALSE(manager.isNeedShow());
   EXPECT_FALSE(manager.isExist());
+  EXPECT_NE(log.text().find("remove  lastdate 1000"), std::string::npos) << log.text();
+  EXPECT_NE(log.text().find("cmtipview remove"), std::string::npos);
+  EXPECT_EQ(log.text().find("cmtipview not exist"), std::string::npos);
   driver.advance(2);
   EXPECT_FALSE(nav->view()->viewWithTag(CNI::kPublicMsgTipTag));
 
@@ -363,6 +404,7 @@ TEST_F(CustomNavigationItemTest, PublicMessageTipHidesAfterItsTime) {
   nav->view()->viewWithTag(CNI::kPublicMsgTipTag)->removeFromSuperview();
   driver.advance(4);
   EXPECT_TRUE(manager.isExist());
+  EXPECT_NE(log.text().find("cmtipview not exist"), std::string::npos);
   manager.setIsExist(false);
 }
 

@@ -103,7 +103,19 @@ class BarItemsView : public ui::View {
   std::vector<std::pair<ui::ViewPtr, double>> placed_;
 };
 
-std::vector<ui::BarButtonItemPtr> storedItems(YRKStockBaseViewController& page, const char* key) {
+const ui::BarButtonItemPtr& itemOnBar(YRKStockBaseViewController& page, bool rightSide) {
+  return rightSide ? page.navigationItem().rightBarButtonItem() : page.navigationItem().leftBarButtonItem();
+}
+
+std::string shownKey(const char* key) { return std::string(key) + ".shown"; }
+
+// The list of a side is what the navigation item shows: the kept list while the item on the bar
+// is the one made from it; nothing once the items were taken off the bar (a memory warning does
+// that, and the page sets its items again as it rebuilds); an item put there some other way.
+std::vector<ui::BarButtonItemPtr> storedItems(YRKStockBaseViewController& page, const char* key, bool rightSide) {
+  const ui::BarButtonItemPtr& onBar = itemOnBar(page, rightSide);
+  if (!onBar) return {};
+  if (onBar != page.associatedValue(shownKey(key)).objectAs<ui::BarButtonItem>()) return {onBar};
   std::vector<ui::BarButtonItemPtr> items;
   for (const auto& value : page.associatedValue(key).items())
     if (auto item = value.objectAs<ui::BarButtonItem>()) items.push_back(item);
@@ -118,6 +130,7 @@ void storeItems(YRKStockBaseViewController& page, const char* key, const std::ve
   page.setAssociatedValue(key, items.empty() ? fnd::Value() : list);
   ui::BarButtonItemPtr shown;
   if (!items.empty()) shown = std::make_shared<ui::BarButtonItem>(std::make_shared<BarItemsView>(items, rightSide));
+  page.setAssociatedValue(shownKey(key), shown ? fnd::Value(std::static_pointer_cast<fnd::Object>(shown)) : fnd::Value());
   if (rightSide) page.navigationItem().setRightBarButtonItem(shown);
   else page.navigationItem().setLeftBarButtonItem(shown);
 }
@@ -462,13 +475,13 @@ CustomNavigationItemHandlers& handlersOf(YRKStockBaseViewController& page) {
 }
 
 std::vector<ui::BarButtonItemPtr> leftBarButtonItems(YRKStockBaseViewController& page) {
-  return storedItems(page, kLeftItemsKey);
+  return storedItems(page, kLeftItemsKey, false);
 }
 void setLeftBarButtonItems(YRKStockBaseViewController& page, std::vector<ui::BarButtonItemPtr> items) {
   storeItems(page, kLeftItemsKey, items, false);
 }
 std::vector<ui::BarButtonItemPtr> rightBarButtonItems(YRKStockBaseViewController& page) {
-  return storedItems(page, kRightItemsKey);
+  return storedItems(page, kRightItemsKey, true);
 }
 void setRightBarButtonItems(YRKStockBaseViewController& page, std::vector<ui::BarButtonItemPtr> items) {
   storeItems(page, kRightItemsKey, items, true);

@@ -247,10 +247,13 @@ void YRKPublicMsgManager::showPublicMsgViewWithAnimation(YRKStockBaseViewControl
       return;
     }
     auto& msgs = sharedInstance();
+    const fnd::Value last = msgs.lastDate() ? fnd::Value(*msgs.lastDate()) : fnd::Value();
+    CMLOG(CMLogLevelInfo, "remove  lastdate %@   date %@", last, fnd::Value(fnd::Date::now().timeIntervalSince1970()));
     msgs.setLastDate(std::nullopt);
     msgs.setIsNeedShow(false);
     msgs.setIsExist(false);
     shown->hideTip();
+    CMLOG(CMLogLevelInfo, "cmtipview remove");
   });
 }
 

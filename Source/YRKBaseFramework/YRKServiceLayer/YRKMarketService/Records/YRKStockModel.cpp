@@ -47,7 +47,8 @@ int32_t YRKStockModel::marketTypeForPrefix(std::string_view prefix) {
 }
 
 void YRKStockModel::setCode(std::string code) {
-  if (code == code_) return;
+  // Every code handed in is a text of its own, so an equal one is derived again: a brief code
+  // written in between does not outlive the code being set anew.
   code_ = std::move(code);
   if (fnd::text::utf16Length(code_) < 3) return;
   briefCode_ = fnd::text::utf16Substring(code_, 2, std::string::npos);

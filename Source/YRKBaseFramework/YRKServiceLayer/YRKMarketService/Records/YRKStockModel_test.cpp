@@ -68,6 +68,17 @@ TEST(YRKStockModelCode, ShortCodeKeepsEarlierDerivation) {
   EXPECT_EQ(m.marketType(), 2);
 }
 
+// A code set again is derived again: a brief code written in between does not survive it.
+TEST(YRKStockModelCode, SettingTheCodeAgainDerivesAgain) {
+  YRKStockModel m;
+  m.setCode("SZ000001");
+  m.setBriefCode("stale");
+  m.setCode(std::string("SZ000001"));
+  EXPECT_EQ(m.code(), "SZ000001");
+  EXPECT_EQ(m.briefCode(), "000001");
+  EXPECT_EQ(m.marketType(), 2);
+}
+
 TEST(YRKStockModelClassification, ByMarketAndType) {
   struct Case {
     const char* code;

@@ -4,7 +4,7 @@
 
 namespace yrk {
 
-namespace {
+namespace MRDMinuteMenuParser_detail {
 
 fnd::Value menuItems(const fnd::Value& entries) {
   fnd::Value list = fnd::Value::array();
@@ -12,7 +12,7 @@ fnd::Value menuItems(const fnd::Value& entries) {
   return list;
 }
 
-}  // namespace
+}  // namespace MRDMinuteMenuParser_detail
 
 std::shared_ptr<MinuteMenuItem> MRDMinuteMenuParser::_itemFromDic(const fnd::Value& dict) {
   auto item = std::make_shared<MinuteMenuItem>();
@@ -31,9 +31,9 @@ void MRDMinuteMenuParser::parseFromData(const fnd::Bytes& data, const fnd::Value
   const fnd::Value config = rawFor(root, "config");
   time_ = WebReplyParsers::todayString();
   const fnd::Value index = rawFor(config, "menuindex");
-  if (index.isArray() && index.count() > 0) menus_ = menuItems(index);
+  if (index.isArray() && index.count() > 0) menus_ = MRDMinuteMenuParser_detail::menuItems(index);
   const fnd::Value more = rawFor(config, "menumore");
-  if (more.isArray() && more.count() > 0) moreMenus_ = menuItems(more);
+  if (more.isArray() && more.count() > 0) moreMenus_ = MRDMinuteMenuParser_detail::menuItems(more);
 }
 
 void MRDMinuteMenuParser::encodeWithCoder(fnd::KeyedArchiver& coder) const {

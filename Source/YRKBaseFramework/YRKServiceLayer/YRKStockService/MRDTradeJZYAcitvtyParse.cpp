@@ -12,14 +12,16 @@
 
 namespace yrk {
 
-namespace {
+namespace MRDTradeJZYAcitvtyParse_detail {
 
 constexpr char kKeyDefaultsKey[] = "YRKTradeActivityKey";
 // The deployment's key lives in the server configuration (or a user default that overrides it),
 // never in the code.
 constexpr char kKeyConfigKey[] = "TradeActivityKey";
 
-}  // namespace
+}  // namespace MRDTradeJZYAcitvtyParse_detail
+
+namespace jzy_detail = MRDTradeJZYAcitvtyParse_detail;
 
 char* MRDTradeJZYAcitvtyParse::encbase64Repl(char* buffer) {
   if (!buffer) return buffer;
@@ -32,8 +34,8 @@ char* MRDTradeJZYAcitvtyParse::encbase64Repl(char* buffer) {
 }
 
 std::string MRDTradeJZYAcitvtyParse::activityKey() {
-  if (auto key = fnd::UserDefaults::standard().stringForKey(kKeyDefaultsKey); key && !key->empty()) return *key;
-  const fnd::Value configured = YRKServerConfig()[kKeyConfigKey];
+  if (auto key = fnd::UserDefaults::standard().stringForKey(jzy_detail::kKeyDefaultsKey); key && !key->empty()) return *key;
+  const fnd::Value configured = YRKServerConfig()[jzy_detail::kKeyConfigKey];
   return configured.isString() ? configured.str() : std::string();
 }
 

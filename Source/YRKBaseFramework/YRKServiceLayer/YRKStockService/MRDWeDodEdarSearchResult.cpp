@@ -4,7 +4,7 @@
 
 namespace yrk {
 
-namespace {
+namespace MRDWeDodEdarSearchResult_detail {
 
 bool nonEmptyObject(const fnd::Value& v) { return v.isDictionary() && v.count() > 0; }
 bool nonEmptyList(const fnd::Value& v) { return v.isArray() && v.count() > 0; }
@@ -25,7 +25,7 @@ void readTable(const fnd::Value& raw, fnd::Value& head, fnd::Value& rows) {
   if (nonEmptyList(d)) rows = d.copy();
 }
 
-}  // namespace
+}  // namespace MRDWeDodEdarSearchResult_detail
 
 MRDWeDodEdarSearchResult::MRDWeDodEdarSearchResult()
     : header_(fnd::Value::array()),
@@ -35,18 +35,18 @@ MRDWeDodEdarSearchResult::MRDWeDodEdarSearchResult()
 
 void MRDWeDodEdarSearchResult::parseFromString(std::string_view text) {
   const fnd::Value reply = JSONFormatFunc::parseToDict(text);
-  if (!nonEmptyObject(reply)) return;
+  if (!MRDWeDodEdarSearchResult_detail::nonEmptyObject(reply)) return;
   const fnd::Value body = reply["Data"];
-  if (!nonEmptyObject(body)) return;
+  if (!MRDWeDodEdarSearchResult_detail::nonEmptyObject(body)) return;
   const fnd::Value results = body["RepDataRichSearchResult"];
-  if (!nonEmptyList(results)) return;
+  if (!MRDWeDodEdarSearchResult_detail::nonEmptyList(results)) return;
   const fnd::Value first = results.at(0);
-  if (!nonEmptyObject(first)) return;
+  if (!MRDWeDodEdarSearchResult_detail::nonEmptyObject(first)) return;
 
   const fnd::Value word = first["GuanJianZi"];
   if (word.isString() && !word.str().empty()) GuanJianZi_ = word;
-  readTable(first["JieGuo"], header_, data_);
-  readTable(first["Kuozhan"], headerEx_, dataEx_);
+  MRDWeDodEdarSearchResult_detail::readTable(first["JieGuo"], header_, data_);
+  MRDWeDodEdarSearchResult_detail::readTable(first["Kuozhan"], headerEx_, dataEx_);
 }
 
 }  // namespace yrk

@@ -16,6 +16,8 @@ void MRDWebStockDataSideParse::parseFromData(const fnd::Bytes& data, const fnd::
   const fnd::Value entries = rawFor(first, "data");
   if (!entries.isArray()) return;
 
+  // A caller may still hold the list of an earlier reply: it is emptied rather than left stale.
+  dataSideArray_.removeAll();
   dataSideArray_ = fnd::Value::array();
   for (const fnd::Value& e : entries.items()) {
     if (!e.isDictionary()) break;

@@ -16,6 +16,8 @@ void MRDWebStockFundamentalSideParse::parseFromData(const fnd::Bytes& data, cons
   const fnd::Value sides = rawFor(first, "data");
   if (!sides.isDictionary()) return;
 
+  // A caller may still hold the list of an earlier reply: it is emptied rather than left stale.
+  fundamentalSideArray_.removeAll();
   fundamentalSideArray_ = fnd::Value::array();
   for (const fnd::Value& column : columns.items()) {
     const fnd::Value key = rawFor(column, "key");

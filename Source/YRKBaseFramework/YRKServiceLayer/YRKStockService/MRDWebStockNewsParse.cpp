@@ -4,12 +4,12 @@
 
 namespace yrk {
 
-namespace {
+namespace MRDWebStockNewsParse_detail {
 
 // Only texts and numbers can key a dictionary.
 bool usableKey(const fnd::Value& key) { return key.isString() || key.isNumber(); }
 
-}  // namespace
+}  // namespace MRDWebStockNewsParse_detail
 
 void MRDWebStockNewsParse::parseFromData(const fnd::Bytes& data, const fnd::Value&) {
   stockNewsArray_ = fnd::Value::array();
@@ -25,7 +25,7 @@ void MRDWebStockNewsParse::parseFromData(const fnd::Bytes& data, const fnd::Valu
   const fnd::Value columns = rawFor(header, "columns");
   for (const fnd::Value& column : columns.items()) {
     const fnd::Value type = rawFor(column, "type");
-    if (usableKey(type)) typeNames.set(type, rawFor(column, "typeName"));
+    if (MRDWebStockNewsParse_detail::usableKey(type)) typeNames.set(type, rawFor(column, "typeName"));
   }
 
   const fnd::Value entries = rawFor(first, "data");
@@ -42,7 +42,7 @@ void MRDWebStockNewsParse::parseFromData(const fnd::Bytes& data, const fnd::Valu
     item->setTitle(rawFor(e, "title"));
     item->setType(rawFor(e, "type"));
     item->setUrl(rawFor(e, "url"));
-    if (usableKey(item->type())) item->setTypeName(typeNames.get(item->type()));
+    if (MRDWebStockNewsParse_detail::usableKey(item->type())) item->setTypeName(typeNames.get(item->type()));
     stockNewsArray_.append(item);
   }
 }

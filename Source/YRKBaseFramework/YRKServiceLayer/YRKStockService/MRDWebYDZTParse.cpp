@@ -6,7 +6,7 @@
 
 namespace yrk {
 
-namespace {
+namespace MRDWebYDZTParse_detail {
 
 // The date part of "yyyy-MM-dd HH:mm..." without its year; none when the date part is 4
 // characters or shorter (or the time is no text).
@@ -18,7 +18,7 @@ fnd::Value monthAndDay(const fnd::Value& otime) {
   return fnd::Value(fnd::text::utf16Substring(date, 5, std::string::npos));
 }
 
-}  // namespace
+}  // namespace MRDWebYDZTParse_detail
 
 void MRDWebYDZTParse::parseFromData(const fnd::Bytes& data, const fnd::Value&) {
   const fnd::Value root = rootList(data);
@@ -28,6 +28,8 @@ void MRDWebYDZTParse::parseFromData(const fnd::Bytes& data, const fnd::Value&) {
   const fnd::Value entries = rawFor(first, "data");
   if (!entries.isArray()) return;
 
+  // A caller may still hold the list of an earlier reply: it is emptied rather than left stale.
+  dyztData_.removeAll();
   dyztData_ = fnd::Value::array();
   for (const fnd::Value& e : entries.items()) {
     if (!e.isDictionary()) break;
@@ -38,7 +40,7 @@ void MRDWebYDZTParse::parseFromData(const fnd::Bytes& data, const fnd::Value&) {
     item->setTitle(rawFor(e, "title"));
     item->setTopical(rawFor(e, "topical"));
     item->setUrl(rawFor(e, "url"));
-    item->setTime(monthAndDay(rawFor(e, "otime")));
+    item->setTime(MRDWebYDZTParse_detail::monthAndDay(rawFor(e, "otime")));
     dyztData_.append(item);
   }
 }

@@ -103,6 +103,35 @@ INSTANTIATE_TEST_SUITE_P(Replies, SideParserShapeTest,
                                            SideShapeCase{"[[1]]"}, SideShapeCase{R"([{"header":[]}])"},
                                            SideShapeCase{R"([{"header":{"columns":{},"type":[]},"data":"x"}])"}));
 
+// A parser read again empties the list it handed out before taking the new reply's entries.
+TEST(SideParserRereadTest, EmptiesTheListItHandedOut) {
+  MRDWebStockFundamentalSideParse fundamental;
+  fundamental.parseFromData(fixture("fundamental_side.json"), Value());
+  const Value oldFundamental = fundamental.fundamentalSideArray();
+  fundamental.parseFromData(fixture("fundamental_side.json"), Value());
+  EXPECT_EQ(oldFundamental.count(), 0u);
+  EXPECT_FALSE(fundamental.fundamentalSideArray().sameAs(oldFundamental));
+  EXPECT_EQ(fundamental.fundamentalSideArray().count(), 3u);
+
+  MRDWebStockDataSideParse dataSide;
+  dataSide.parseFromData(fixture("data_side.json"), Value());
+  const Value oldDataSide = dataSide.dataSideArray();
+  dataSide.parseFromData(fixture("data_side.json"), Value());
+  EXPECT_EQ(oldDataSide.count(), 0u);
+  EXPECT_EQ(dataSide.dataSideArray().count(), 2u);
+
+  MRDWebYDZTParse ydzt;
+  ydzt.parseFromData(fixture("ydzt.json"), Value());
+  const Value oldYdzt = ydzt.dyztData();
+  ydzt.parseFromData(fixture("ydzt.json"), Value());
+  EXPECT_EQ(oldYdzt.count(), 0u);
+  EXPECT_EQ(ydzt.dyztData().count(), 3u);
+
+  // A reply failing a check keeps the list as it was.
+  ydzt.parseFromData(body("[]"), Value());
+  EXPECT_EQ(ydzt.dyztData().count(), 3u);
+}
+
 TEST(MRDWebStockDataSideParseTest, StopsAtFirstNonObjectAndNamesTypes) {
   MRDWebStockDataSideParse p;
   p.parseFromData(fixture("data_side.json"), Value());

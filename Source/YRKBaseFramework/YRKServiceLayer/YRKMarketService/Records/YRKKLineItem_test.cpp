@@ -128,4 +128,16 @@ TEST(YRKLevel2BSItem, TagBitsAndDescription) {
             "日 期: d \nBS点: 持股, 明收 < -- , 出现S点 \n短 线: 向下, 明收 > 12.50, 买入机会 \n能量级别: 123.4 级");
 }
 
+// The thresholds follow the market price formatting exactly, also where a single-precision
+// quotient would lose the last decimal of a large scaled price.
+TEST(YRKLevel2BSItem, DescriptionPricesKeepEveryDecimal) {
+  YRKLevel2BSItem item;
+  item.setTag(0b011);
+  item.parseTag();
+  item.setUdd(12345678);
+  item.setLs(12345679);
+  EXPECT_EQ(item.getBSString(4, "d"),
+            "日 期: d \nBS点: 持股, 明收 < 1234.5678 , 出现S点 \n短 线: 向上, 明收 < 1234.5679, 卖出机会 \n能量级别: 0.00 级");
+}
+
 }  // namespace YRKKLineItem_test

@@ -654,8 +654,7 @@ void CommonFormatFunc::setVerticalAlignment(ui::Label& label, int alignType, int
   const std::string text = label.text();
   const double textHeight =
       gfx::measureText(text, gfx::Font::systemFont(fontSize), rectSize, label.lineBreakMode()).height;
-  gfx::Rect bounds = label.bounds();
-  label.setBounds(gfx::Rect(bounds.x(), bounds.y(), rectSize.width, rectSize.height));
+  label.setBounds(gfx::Rect(0, 0, rectSize.width, rectSize.height));
   const double lineHeight =
       gfx::measureText(text, gfx::Font::systemFont(14), {}, gfx::LineBreakMode::Clip, 1).height;
   CommonStyleFunc::padLabelText(label, alignType, textHeight, lineHeight);

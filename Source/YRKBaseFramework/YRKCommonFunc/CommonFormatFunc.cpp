@@ -212,7 +212,9 @@ std::string CommonFormatFunc::getMoneyFormatStringWith(float value, bool isNeedP
   std::string text = money.string(std::fabs(static_cast<double>(value)));
 
   // Take the currency sign away wherever the locale puts it, and the spaces that part it from
-  // the number (plain, no-break and narrow no-break spaces).
+  // the number (plain, no-break and narrow no-break spaces): dropping the first character would
+  // eat a digit where the sign follows the number. Likewise the decimals are cut at the locale's
+  // own decimal separator, as a "." is the grouping mark in some locales.
   const std::string symbol = money.currencySymbol();
   const size_t at = symbol.empty() ? std::string::npos : text.find(symbol);
   if (at != std::string::npos) text.erase(at, symbol.size());

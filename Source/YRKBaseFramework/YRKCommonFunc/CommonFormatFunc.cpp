@@ -212,7 +212,9 @@ std::string CommonFormatFunc::getMoneyFormatStringWith(float value, bool isNeedP
   std::string text = money.string(std::fabs(static_cast<double>(value)));
 
   // Take the currency sign away wherever the locale puts it, and the spaces that part it from
-  // the number (plain, no-break and narrow no-break spaces).
+  // the number (plain, no-break and narrow no-break spaces): dropping the first character would
+  // eat a digit where the sign follows the number. Likewise the decimals are cut at the locale's
+  // own decimal separator, as a "." is the grouping mark in some locales.
   const std::string symbol = money.currencySymbol();
   const size_t at = symbol.empty() ? std::string::npos : text.find(symbol);
   if (at != std::string::npos) text.erase(at, symbol.size());
@@ -654,8 +656,7 @@ void CommonFormatFunc::setVerticalAlignment(ui::Label& label, int alignType, int
   const std::string text = label.text();
   const double textHeight =
       gfx::measureText(text, gfx::Font::systemFont(fontSize), rectSize, label.lineBreakMode()).height;
-  gfx::Rect bounds = label.bounds();
-  label.setBounds(gfx::Rect(bounds.x(), bounds.y(), rectSize.width, rectSize.height));
+  label.setBounds(gfx::Rect(0, 0, rectSize.width, rectSize.height));
   const double lineHeight =
       gfx::measureText(text, gfx::Font::systemFont(14), {}, gfx::LineBreakMode::Clip, 1).height;
   CommonStyleFunc::padLabelText(label, alignType, textHeight, lineHeight);

@@ -29,13 +29,15 @@ TEST(CommonStyleFunc, VerticalAlignmentPadsTheTextWithLineBreaks) {
     EXPECT_EQ(label->text(), c.want) << "type " << c.type << " lines " << c.lines;
     EXPECT_EQ(label->frame(), gfx::Rect(0, 0, 200, line * 5));
   }
-  // The font-size form measures with the system font of that size and 14-point lines.
+  // The font-size form measures with the system font of that size and 14-point lines, and puts
+  // the label's bounds at the origin even when they were scrolled away from it.
   auto label = std::make_shared<ui::Label>();
   label->setText("Hi");
   label->setNumberOfLines(4);
+  label->setBounds(gfx::Rect(6, 9, 50, 20));
   CommonFormatFunc::setVerticalAlignment(*label, 0, 14, gfx::Size{200, line * 4});
   EXPECT_EQ(label->text(), "Hi\n\n");
-  EXPECT_EQ(label->bounds().size, (gfx::Size{200, line * 4}));
+  EXPECT_EQ(label->bounds(), gfx::Rect(0, 0, 200, line * 4));
 }
 
 TEST(CommonStyleFunc, FontsOfTheAskedSizeAndWeight) {

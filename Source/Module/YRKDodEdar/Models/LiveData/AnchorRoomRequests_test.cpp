@@ -38,13 +38,13 @@ TEST(AnchorRoomReplies, CreationReplies) {
       {"", 0, 0, false},
   };
   for (const auto& c : cases) {
-    const auto r = MRDWeDodEdarCreatRoomResult::fromJson(fnd::json::parse(c.body));
+    const auto r = YRKAnchorRoomRequests::CreateReply::fromJson(fnd::json::parse(c.body));
     EXPECT_EQ(r.errorCode, c.errorCode) << c.body;
     EXPECT_EQ(r.roomId, c.roomId) << c.body;
     EXPECT_EQ(r.created(), c.created) << c.body;
   }
-  EXPECT_EQ(MRDWeDodEdarStopRoomResult::fromJson(fnd::json::parse(R"({"Err":5})")).errorCode, 5);
-  EXPECT_EQ(MRDWeDodEdarStopRoomResult::fromJson(fnd::Value()).errorCode, 0);
+  EXPECT_EQ(YRKAnchorRoomRequests::StopReply::fromJson(fnd::json::parse(R"({"Err":5})")).errorCode, 5);
+  EXPECT_EQ(YRKAnchorRoomRequests::StopReply::fromJson(fnd::Value()).errorCode, 0);
 }
 
 class AnchorRoomRequestsTest : public ::testing::Test {

@@ -26,8 +26,10 @@ int64_t integer(const fnd::Value& v) {
 
 namespace arrd = anchor_room_requests_detail;
 
-MRDWeDodEdarCreatRoomResult MRDWeDodEdarCreatRoomResult::fromJson(const fnd::Value& body) {
-  MRDWeDodEdarCreatRoomResult r;
+namespace YRKAnchorRoomRequests {
+
+CreateReply CreateReply::fromJson(const fnd::Value& body) {
+  CreateReply r;
   if (!body.isDictionary()) return r;
   r.errorCode = arrd::integer(body["Err"]);
   const fnd::Value& rooms = body["Data"]["RepDataRoomInfo"];
@@ -35,13 +37,12 @@ MRDWeDodEdarCreatRoomResult MRDWeDodEdarCreatRoomResult::fromJson(const fnd::Val
   return r;
 }
 
-MRDWeDodEdarStopRoomResult MRDWeDodEdarStopRoomResult::fromJson(const fnd::Value& body) {
-  MRDWeDodEdarStopRoomResult r;
+StopReply StopReply::fromJson(const fnd::Value& body) {
+  StopReply r;
   if (body.isDictionary()) r.errorCode = arrd::integer(body["Err"]);
   return r;
 }
 
-namespace YRKAnchorRoomRequests {
 
 Tokens Tokens::fromConfiguration() {
   Tokens t;
@@ -71,7 +72,7 @@ void createRoom(const YRKLiveFetch::Policy& policy, const Tokens& tokens,
                 std::function<void(int64_t roomId, int64_t errorCode)> completion) {
   YRKLiveFetch::fetchPreparedAsync(prepare(kCreatePath, policy, tokens), true,
                                    [completion = std::move(completion)](YRKLiveFetch::Result result) {
-                                     const auto r = MRDWeDodEdarCreatRoomResult::fromJson(result.json);
+                                     const auto r = CreateReply::fromJson(result.json);
                                      if (completion) completion(r.roomId, r.errorCode);
                                    });
 }
@@ -80,7 +81,7 @@ void stopRoom(const std::string& roomId, const YRKLiveFetch::Policy& policy, con
               std::function<void(int64_t errorCode)> completion) {
   YRKLiveFetch::fetchPreparedAsync(prepare(kStopPath + fnd::percentEncodeKeeping(roomId, "-_.~"), policy, tokens), true,
                                    [completion = std::move(completion)](YRKLiveFetch::Result result) {
-                                     if (completion) completion(MRDWeDodEdarStopRoomResult::fromJson(result.json).errorCode);
+                                     if (completion) completion(StopReply::fromJson(result.json).errorCode);
                                    });
 }
 

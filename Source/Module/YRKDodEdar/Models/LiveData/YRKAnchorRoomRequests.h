@@ -10,9 +10,10 @@
 // of an allow-listed token host; never in the query, never in a log. An address off the live
 // hosts is not fetched at all.
 //
-// MRDWeDodEdarCreatRoomResult / MRDWeDodEdarStopRoomResult read the replies: a body that is
-// missing, not JSON or not an object reads as errorCode 0 and roomId 0; a room is usable only
-// when errorCode is 0 and roomId 1 or more (created()).
+// CreateReply / StopReply read the replies (from the parsed body; the service layer's reply
+// classes of the same calls read reply texts): a body that is missing, not JSON or not an object
+// reads as errorCode 0 and roomId 0; a room is usable only when errorCode is 0 and roomId 1 or
+// more (created()).
 //
 // The fetch waits on the global low-priority queue; the completion runs on the main queue.
 
@@ -26,19 +27,19 @@
 
 namespace yrk {
 
-struct MRDWeDodEdarCreatRoomResult {
+namespace YRKAnchorRoomRequests {
+
+struct CreateReply {
   int64_t errorCode = 0;
   int64_t roomId = 0;
-  static MRDWeDodEdarCreatRoomResult fromJson(const fnd::Value& body);
+  static CreateReply fromJson(const fnd::Value& body);
   bool created() const { return errorCode == 0 && roomId >= 1; }
 };
 
-struct MRDWeDodEdarStopRoomResult {
+struct StopReply {
   int64_t errorCode = 0;
-  static MRDWeDodEdarStopRoomResult fromJson(const fnd::Value& body);
+  static StopReply fromJson(const fnd::Value& body);
 };
-
-namespace YRKAnchorRoomRequests {
 
 inline constexpr char kCreatePath[] = "/ilvb/createex?type=1";
 inline constexpr char kStopPath[] = "/ilvb/stop?roomid=";

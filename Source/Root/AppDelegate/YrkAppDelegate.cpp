@@ -128,6 +128,7 @@ bool YrkAppDelegate::didFinishLaunching(ui::Application& app, const fnd::Value& 
   app.setApplicationIconBadgeNumber(0);
   s.push->createPublicMsgManager();
   initReachabilityNotifier();
+  s.features->startLogManagement();
   s.features->setImageCacheMaxAge(86400);
   if (settings_.speechAppId.empty()) {
     CMLOG(CMLogLevelInfo, "no \"%@\" set: the speech client is not started", YrkAppDelegateSettings::kSpeechAppId);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "AliOSSAPIHelper.h"
+#include "CMLogManagement.h"
 #include "Customizer.h"
 #include "DLDataManagement.h"
 #include "DLMsgCenterModuleBase.h"
@@ -97,6 +99,7 @@ class RecordingFeatures : public YrkAppFeatures {
   void startWebSocketService() override { log_->calls.push_back("wsStart"); }
   void endWebSocketService() override { log_->calls.push_back("wsEnd"); }
   void uploadCrashLog() override { log_->calls.push_back("crashLog"); }
+  void startLogManagement() override { log_->calls.push_back("logManagement"); }
   void setIsConnectedTradeServer(bool c) override { log_->calls.push_back(c ? "tradeUp" : "tradeDown"); }
   void networkStateChangesaccountAnalysisAutoLogin() override { log_->calls.push_back("analysisLogin"); }
   void saveStockDataToLocal() override { log_->calls.push_back("saveStocks"); }
@@ -303,12 +306,12 @@ TEST_F(AppDelegateTest, LaunchBuildsTheWindowConnectsAndRunsTheStartWorkOnce) {
   // start count, the image cache and the speech client, in that order.
   std::vector<std::string> launchCalls;
   for (const auto& call : log->calls) {
-    for (const char* prefix : {"weibo:", "wechat:", "webSocketModule", "iapBuy", "grade:", "imageCacheAge:", "speech:"}) {
+    for (const char* prefix : {"weibo:", "wechat:", "webSocketModule", "iapBuy", "grade:", "logManagement", "imageCacheAge:", "speech:"}) {
       if (call.rfind(prefix, 0) == 0) launchCalls.push_back(call);
     }
   }
   EXPECT_EQ(launchCalls, (std::vector<std::string>{"weibo:7140286913", "wechat:wx3e81c0f7a2d5b194", "webSocketModule",
-                                                   "iapBuy", "grade:Start", "imageCacheAge:86400",
+                                                   "iapBuy", "grade:Start", "logManagement", "imageCacheAge:86400",
                                                    "speech:appid=b3e1a84f"}));
 
   // The market channel comes up from the dispatch server's answer: flag 0x01.
@@ -507,6 +510,22 @@ TEST(AppDelegateFeatures, TheImageCacheAgeReachesTheUrlImageCache) {
   features.setImageCacheMaxAge(86400);
   EXPECT_EQ(cache.diskCacheMaxAge(), 86400);
   cache.setDiskCacheMaxAge(savedAge);
+}
+
+// The log records carry the application context's facts, and the crash log goes to the
+// object-store uploader (kept while that uploader has no settings).
+TEST(AppDelegateFeatures, TheLogManagerWritesTheContextsFactsAndHandsItsCrashLogToTheUploader) {
+  CMLogManagement manager(fnd::Sandbox::root() + "/log-" + fnd::uuidString());
+  AliOSSAPIHelper uploader;
+  uploader.setSettings({});
+  YrkAppFeatures::connectLogManagement(manager, uploader);
+  const YRKAppContext& context = YRKAppContext::sharedInstance();
+  ASSERT_FALSE(context.channelNo().empty());
+  const fnd::Value record = manager.logRecord("x");
+  EXPECT_EQ(record["ChannelId"].stringValue(), context.channelNo());
+  EXPECT_EQ(record["platform"].stringValue(), context.terminalId());
+  EXPECT_EQ(record["appVersion"].stringValue(), context.currentVersionNum());
+  manager.setCrashLogUploader({});
 }
 
 TEST(AppDelegateLaunch, DeviceTokenLosesItsBracketsAndBlanks) {

@@ -7,7 +7,9 @@
 #include "YRKOpenAppAdView.h"
 #include "YRKPublicMsgManager.h"
 
+#include "AliOSSAPIHelper.h"
 #include "CMLogManagement.h"
+#include "DLUserManagement.h"
 #include "CMViewController.h"
 #include "Foundation/ClassRegistry.h"
 #include "LeftViewController.h"
@@ -171,6 +173,27 @@ void YrkAppFeatures::startWebSocketService() { YRKWebSocketModule::sharedInstanc
 void YrkAppFeatures::endWebSocketService() { YRKWebSocketModule::sharedInstance().endService(); }
 
 void YrkAppFeatures::uploadCrashLog() { CMLogManagement::sharedCMLogManagement().uploadCrashLog(); }
+
+void YrkAppFeatures::startLogManagement() {
+  connectLogManagement(CMLogManagement::sharedCMLogManagement(), AliOSSAPIHelper::sharedInstance());
+}
+
+void YrkAppFeatures::connectLogManagement(CMLogManagement& manager, AliOSSAPIHelper& uploader) {
+  // Read at every write, so that a record carries whoever is logged in at that moment.
+  manager.setAppContextProvider([] {
+    const YRKAppContext& context = YRKAppContext::sharedInstance();
+    const DLUserManagement& user = DLUserManagement::sharedDLUserManagement();
+    CMLogAppContext facts;
+    facts.userName = user.userName();
+    facts.phoneNumber = user.userMobile();
+    facts.channelId = context.channelNo();
+    facts.platform = context.terminalId();
+    facts.appVersion = context.currentVersionNum();
+    facts.deviceToken = context.deviceToken();
+    return facts;
+  });
+  uploader.takeCrashLogsOf(manager);
+}
 
 // ---- pages ----
 

@@ -18,6 +18,9 @@ class RemoteNotifications;
 
 namespace yrk {
 
+class AliOSSAPIHelper;
+class CMLogManagement;
+
 class YRKApnsPushModule;
 class YRKProjectShell;
 
@@ -112,6 +115,12 @@ class YrkAppFeatures {
   virtual void startWebSocketService();
   virtual void endWebSocketService();
   virtual void uploadCrashLog();
+  // The shared log manager learns, at launch, where its records' user, channel, terminal,
+  // version and device-token facts come from and which uploader its crash log goes to.
+  virtual void startLogManagement();
+  // What startLogManagement does, for a given manager and object-store uploader (which must
+  // outlive the manager's use of it).
+  static void connectLogManagement(CMLogManagement& manager, AliOSSAPIHelper& uploader);
   // Trade sessions: the trade and account-analysis channels lost their servers; the account
   // analysis logs in again after a network change.
   virtual void setIsConnectedTradeServer(bool connected) {}

@@ -9,7 +9,7 @@
 
 namespace yrk {
 
-namespace {
+namespace SystemInfoFunc_cpp {
 
 struct MachineName {
   std::string_view machine;
@@ -33,7 +33,7 @@ std::string infoString(const char* key) {
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-}  // namespace
+}  // namespace SystemInfoFunc_cpp
 
 std::string SystemInfoFunc::deviceName() { return fnd::Device::current().machine(); }
 
@@ -41,7 +41,7 @@ std::string SystemInfoFunc::deviceDetailName() { return deviceDetailNameFor(devi
 
 std::string SystemInfoFunc::deviceDetailNameFor(const std::string& machine, const std::string& systemVersion) {
   const std::string version = "ios" + systemVersion;
-  for (const auto& row : kMachineNames) {
+  for (const auto& row : SystemInfoFunc_cpp::kMachineNames) {
     if (machine == row.machine) return std::string(row.name) + "+" + version;
   }
   return machine + "+" + version;
@@ -113,10 +113,10 @@ fnd::Value SystemInfoFunc::memoryStatus() {
 fnd::Value SystemInfoFunc::networkUsageStatus() {
   uint64_t wifiSent = 0, wifiRecv = 0, wwanSent = 0, wwanRecv = 0;
   for (const auto& c : fnd::Device::current().interfaceCounters()) {
-    if (startsWith(c.name, "en")) {
+    if (SystemInfoFunc_cpp::startsWith(c.name, "en")) {
       wifiSent += c.sentBytes;
       wifiRecv += c.receivedBytes;
-    } else if (startsWith(c.name, "pdp_ip")) {
+    } else if (SystemInfoFunc_cpp::startsWith(c.name, "pdp_ip")) {
       wwanSent += c.sentBytes;
       wwanRecv += c.receivedBytes;
     }
@@ -136,13 +136,15 @@ std::string SystemInfoFunc::hostName() { return fnd::Device::current().hostName(
 
 std::string SystemInfoFunc::processName() { return fnd::Device::processName(); }
 
-std::string SystemInfoFunc::bundleName() { return infoString("CFBundleName"); }
+std::string SystemInfoFunc::bundleName() { return SystemInfoFunc_cpp::infoString("CFBundleName"); }
 
-std::string SystemInfoFunc::appName() { return infoString("CFBundleDisplayName"); }
+std::string SystemInfoFunc::appName() { return SystemInfoFunc_cpp::infoString("CFBundleDisplayName"); }
 
-std::string SystemInfoFunc::developmentVersionNumber() { return infoString("CFBundleVersion"); }
+std::string SystemInfoFunc::developmentVersionNumber() { return SystemInfoFunc_cpp::infoString("CFBundleVersion"); }
 
-std::string SystemInfoFunc::marketingVersionNumber() { return infoString("CFBundleShortVersionString"); }
+std::string SystemInfoFunc::marketingVersionNumber() {
+  return SystemInfoFunc_cpp::infoString("CFBundleShortVersionString");
+}
 
 bool SystemInfoFunc::checkProxyEnable() {
   fnd::Value settings = fnd::systemProxySettings();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "CMLabel.h"
 #include "CMLoadingStatusViews.h"
 #include "CMLoadingView.h"
@@ -111,6 +114,28 @@ class LoadingGalleryTest : public ::testing::Test {
     EXPECT_TRUE(gfx::test::matchesGolden(img, quillon::test::sourceFolderOf(__FILE__) / "testdata" / name, 8, 0.01));
   }
 
+  // A themed list `width` wide in a new window 300 high, rows of stocks 48 apart, its scroll
+  // events going to `delegate`, as a list page builds it.
+  std::shared_ptr<ui::ScrollView> stockList(double width, double contentHeight, const std::vector<const char*>& rows,
+                                            const std::shared_ptr<ui::ScrollViewDelegate>& delegate) {
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, width, 300});
+    window->makeKeyAndVisible();
+    auto list = std::make_shared<ui::ScrollView>(window->bounds());
+    ThemeAddition::setThemeBackgroundColor(list, 19);
+    list->setContentSize({width, contentHeight});
+    list->setDelegate(delegate);
+    window->addSubview(list);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      auto row = std::make_shared<ui::Label>(gfx::Rect{12, 48.0 * static_cast<double>(i), width - 24, 47});
+      row->setText(rows[i]);
+      row->setFont(gfx::Font::systemFont(15));
+      ThemeAddition::setThemeTextColor(row, 12);
+      ThemeAddition::setThemeBackgroundColor(row, 20);
+      list->addSubview(row);
+    }
+    return list;
+  }
+
   fnd::ScopedVirtualClock clock;
   ui::test::Driver driver;
   std::shared_ptr<ui::Window> window;
@@ -150,23 +175,10 @@ TEST_F(LoadingGalleryTest, AListRefreshingAfterAPullInBothThemes) {
   for (const Theme& t : {Theme{1, "loading_list_light.png"}, Theme{0, "loading_list_dark.png"}}) {
     SCOPED_TRACE(t.golden);
     YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(t.index);
-    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 320, 300});
-    window->makeKeyAndVisible();
-    auto list = std::make_shared<ui::ScrollView>(window->bounds());
-    ThemeAddition::setThemeBackgroundColor(list, 19);
-    list->setContentSize({320, 600});
-    list->setDelegate(forwarding);
-    window->addSubview(list);
-    const char* rows[] = {"平安银行  11.52", "贵州茅台  1688.00", "中国石油  7.31", "招商银行  35.20",
-                          "宁德时代  201.35", "比亚迪  245.60"};
-    for (int i = 0; i < 6; ++i) {
-      auto row = std::make_shared<ui::Label>(gfx::Rect{12, 48.0 * i, 296, 47});
-      row->setText(rows[i]);
-      row->setFont(gfx::Font::systemFont(15));
-      ThemeAddition::setThemeTextColor(row, 12);
-      ThemeAddition::setThemeBackgroundColor(row, 20);
-      list->addSubview(row);
-    }
+    auto list = stockList(320, 600,
+                          {"平安银行  11.52", "贵州茅台  1688.00", "中国石油  7.31", "招商银行  35.20",
+                           "宁德时代  201.35", "比亚迪  245.60"},
+                          forwarding);
     int requests = 0;
     UIScrollView_LoadingFunc::addPullToRefreshWithActionHandler(*list, [&] { ++requests; }, 2);
     ASSERT_TRUE(driver.drag(*list, 0, 200));
@@ -190,25 +202,12 @@ TEST_F(LoadingGalleryTest, AListLoadingItsNextPageInBothThemes) {
   for (const Theme& t : {Theme{1, "loading_more_light.png"}, Theme{0, "loading_more_dark.png"}}) {
     SCOPED_TRACE(t.golden);
     YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(t.index);
-    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 300});
-    window->makeKeyAndVisible();
-    auto list = std::make_shared<ui::ScrollView>(window->bounds());
-    ThemeAddition::setThemeBackgroundColor(list, 19);
-    list->setContentSize({375, 480});
+    auto list = stockList(375, 480,
+                          {"平安银行  11.52", "贵州茅台  1688.00", "中国石油  7.31", "招商银行  35.20",
+                           "宁德时代  201.35", "比亚迪  245.60", "中国平安  48.12", "工商银行  5.36",
+                           "长江电力  23.90", "紫金矿业  15.74"},
+                          forwarding);
     list->setAlwaysBounceVertical(true);
-    list->setDelegate(forwarding);
-    window->addSubview(list);
-    const char* rows[] = {"平安银行  11.52", "贵州茅台  1688.00", "中国石油  7.31",  "招商银行  35.20",
-                          "宁德时代  201.35", "比亚迪  245.60",   "中国平安  48.12", "工商银行  5.36",
-                          "长江电力  23.90",  "紫金矿业  15.74"};
-    for (int i = 0; i < 10; ++i) {
-      auto row = std::make_shared<ui::Label>(gfx::Rect{12, 48.0 * i, 351, 47});
-      row->setText(rows[i]);
-      row->setFont(gfx::Font::systemFont(15));
-      ThemeAddition::setThemeTextColor(row, 12);
-      ThemeAddition::setThemeBackgroundColor(row, 20);
-      list->addSubview(row);
-    }
     int requests = 0;
     UIScrollView_LoadingFunc::addUpToLoadingWithActionHandler(*list, [&] { ++requests; });
     ASSERT_TRUE(driver.drag(*list, 0, -400));

@@ -10,6 +10,7 @@
 #include "DLCommonFunc.h"
 #include "DLDataManagement.h"
 #include "DLDataRequestModule.h"
+#include "DLUserManagement.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Date.h"
 #include "Foundation/Dispatch.h"
@@ -100,8 +101,9 @@ void YRKMarketNetLayerLogModule::sendDeviceReport() {
   YRKAppContext& context = YRKAppContext::sharedInstance();
   const int32_t netType = options_.netType ? options_.netType() : defaultNetType();
   Value request = YRKMarketDataSubInterNo3000::makeRequestSubtype104(
-      0, options_.userName ? options_.userName() : std::string(),
-      options_.userMobile ? options_.userMobile() : std::string(), context.channelNo(), context.terminalId(),
+      0, options_.userName ? options_.userName() : DLUserManagement::sharedDLUserManagement().userName(),
+      options_.userMobile ? options_.userMobile() : DLUserManagement::sharedDLUserManagement().userMobile(),
+      context.channelNo(), context.terminalId(),
       SystemInfoFunc::deviceDetailName(), context.currentVersionNum(), netType,
       YRKApnsPushModule::sharedInstance().deviceToken(), 2, 0, true);
 

@@ -43,7 +43,7 @@ class YRKMarketNetLayerLogModule : public DLMsgCenterModuleBase, public YRKMarke
 
   // What the device report reads from the rest of the application; each member has a default.
   struct Options {
-    // The user's name and mobile number (default: empty).
+    // The user's name and mobile number (default: those the user management holds).
     std::function<std::string()> userName;
     std::function<std::string()> userMobile;
     // Network type value: 2 on a cellular connection, else 1 with the system HTTP proxy on,

@@ -24,6 +24,7 @@
 #include "Foundation/Uuid.h"
 #include "MarketServer.h"
 #include "YRKMarketDataInterface.h"
+#include "YRKAccountNotifications.h"
 #include "YRKAlertSubInterfaceClasses.h"
 #include "YRKMarketSubInterfaceDataParser.h"
 #include "YRKSubInterfaceReplyClasses.h"
@@ -196,6 +197,7 @@ class NetLayerLogLoopback : public ::testing::Test {
       const int16_t subtype = subtypeOf(request.body);
       if (subtype == 104) {
         reports.add(Value(static_cast<int>(request.attrs)));
+        reportBodies.add(Value::data(request.body));
         if (garbage.load())
           out.emplace_back(Bytes{1});  // the server's refusal
         else
@@ -282,6 +284,7 @@ class NetLayerLogLoopback : public ::testing::Test {
   std::atomic<int8_t> logType{1};
   std::atomic<bool> garbage{false};
   test::Recorder reports;
+  test::Recorder reportBodies;
   test::Recorder uploads;
   test::NotificationCounter connected{kDLDataManagementDidConnectToMarketServer};
 };
@@ -321,6 +324,19 @@ TEST_F(NetLayerLogLoopback, ReportSwitchesLoggingOnAndEveryMinuteUploadsTheLines
   clock->clock().advance(60);
   ASSERT_TRUE(uploads.waitForCount(2));
   EXPECT_TRUE(fieldsOf(decode105(uploads.at(1).bytes()).log, "2954").empty());
+}
+
+// Without options of its own, the start-up report names the user the user management holds.
+TEST_F(NetLayerLogLoopback, ReportCarriesTheUserManagementsNameAndMobile) {
+  DLUserManagement& users = DLUserManagement::sharedDLUserManagement();
+  users.saveUserInfo(Value::dictionary({{kUikUsername, "quill"}, {kUikMobile, "13800138000"}}));
+  startUp();
+  users.saveUserInfo(Value::dictionary({{kUikUsername, ""}, {kUikMobile, ""}}));
+  const Bytes body = reportBodies.at(0).bytes();
+  int32_t pos = 7;  // result tag and item header
+  EXPECT_EQ(DLCommonFunc::readInt(body, pos), 0);
+  EXPECT_EQ(DLCommonFunc::readString(body, pos), "quill");
+  EXPECT_EQ(DLCommonFunc::readString(body, pos), "13800138000");
 }
 
 TEST_F(NetLayerLogLoopback, LogTypeTwoLogsWithoutMarkingRequests) {

@@ -8,8 +8,11 @@
 #include "DLCommonFunc.h"
 #include "Foundation/Device.h"
 #include "YRKApnsPushModule.h"
+#include "YRKAppContext.h"
 #include "YRKMarketDataInterface.h"
 #include "YRKMarketDataSbuInterfaceBase.h"
+#include "YRKProjectContext.h"
+#include "YRKThemeStyleBase.h"
 #include "subType103Item.h"
 
 namespace yrk {
@@ -168,6 +171,11 @@ YRKMarketDataSubInterNo3000::DeviceReportEnvironment YRKMarketDataSubInterNo3000
   }
   if (source) return source();
   DeviceReportEnvironment env;
+  const YRKAppContext& context = YRKAppContext::sharedInstance();
+  env.inputChannelId = context.inputChannelId();
+  env.deviceUnionId = context.deviceUnionId();
+  env.lightTheme =
+      std::dynamic_pointer_cast<YRKUIThemeLightPlain>(YRKProjectContext::sharedInstance().currentTheme()) != nullptr;
   const fnd::DeviceProfile profile = fnd::Device::current().profile();
   env.screenPixelWidth = profile.screenWidth * profile.screenScale;
   env.screenPixelHeight = profile.screenHeight * profile.screenScale;

@@ -55,9 +55,10 @@ class YRKMarketDataSubInterNo3000 : public YRKMarketDataSubInterNo2972 {
                                           std::string_view logInfo, int8_t resultTag, int64_t reqTag,
                                           bool isParserRspdata);
 
-  // What the device report reads from the application shell (input channel, shared device id,
-  // theme) and the screen. The shell installs a source with setDeviceReportEnvironmentSource;
-  // until then the ids are empty, the theme flag 0 and the screen that of fnd::Device.
+  // What the device report reads from the application (input channel, shared device id, theme)
+  // and the screen. By default: YRKAppContext's inputChannelId and deviceUnionId, the light flag
+  // when the project's current theme is a YRKUIThemeLightPlain, and the screen of fnd::Device.
+  // setDeviceReportEnvironmentSource replaces that source (tests).
   struct DeviceReportEnvironment {
     std::string inputChannelId;
     std::string deviceUnionId;

@@ -10,10 +10,12 @@
 #include "SubInterfacePeer.h"
 #include "SubInterfacePeerAlerts.h"
 #include "YRKAlertSubInterfaceClasses.h"
+#include "YRKAppContext.h"
 #include "YRKApnsPushModule.h"
 #include "YRKMarketDataSubInterNo3007.h"
 #include "YRKMarketSubInterfaceDataParser.h"
 #include "YRKSubInterTestSupport.h"
+#include "YRKUIThemeManger.h"
 #include "subType103Item.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +145,36 @@ TEST(DeviceLog3000Request, DeviceReportAndStatisticsEdges) {
                       0x02, 0x00, '4', '2',                       // curTime
                       0x00, 0x00, 0x00, 0x00};                    // flowData
   EXPECT_EQ(D::makeRequestSubtype106("", "", "5", "42", 0, Value::array(), 2, 0, true)["ReqNSData"].bytes(), hand);
+}
+
+// Without an installed source the report reads the application context's input channel and
+// device id and the project's current theme.
+TEST(DeviceLog3000Request, DeviceReportReadsTheApplicationContextAndTheme) {
+  auto& context = YRKAppContext::sharedInstance();
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const std::string savedChannel = context.inputChannelId();
+  const uint64_t savedTheme = themes.themeIndex();
+  context.setInputChannelId("from-url");
+  for (const auto& [themeIndex, flag] : {std::pair<uint64_t, int16_t>{1, 1}, {0, 0}}) {
+    SCOPED_TRACE(themeIndex);
+    themes.changeThemeWithIndex(themeIndex);
+    const SubInterfaceRequest report =
+        itemOf(D::makeRequestSubtype104(0, "quill", "138", "CH1", "T1", "iPhone", "5.2.0", 1, "mac", 2, 0, true));
+    SubInterfaceFieldReader reader(report.data);
+    reader.i32();
+    for (int i = 0; i < 6; ++i) reader.str();
+    reader.i32();
+    reader.str();
+    EXPECT_EQ(reader.str(), "0.0:0.0");
+    EXPECT_EQ(reader.str(), "from-url");
+    EXPECT_EQ(reader.str(), "");
+    EXPECT_EQ(reader.str(), "");
+    EXPECT_EQ(reader.str(), context.deviceUnionId());
+    EXPECT_FALSE(context.deviceUnionId().empty());
+    EXPECT_EQ(reader.i16(), flag);
+  }
+  themes.changeThemeWithIndex(savedTheme);
+  context.setInputChannelId(savedChannel);
 }
 
 TEST(DeviceLog3000Request, LogUploadIsGzipped) {

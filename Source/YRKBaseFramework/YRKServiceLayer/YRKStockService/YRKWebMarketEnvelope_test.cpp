@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Base64.h"
+#include "DLUserManagement.h"
 #include "Foundation/FileSystem.h"
 #include "JSONFormatFunc/JSONFormatFunc.h"
 #include "SubInterfacePeerJson.h"
@@ -150,6 +151,24 @@ TEST_F(WebEnvelopeTest, BrokenOrUndecryptableDataGivesNoDataButTheFullHeader) {
   EXPECT_TRUE(keyless->data_.isAbsent());
   EXPECT_EQ(keyless->isSecret(), 1);
   EXPECT_EQ(keyless->header_.stringFor("msg"), "ok");
+}
+
+// With no key source installed (no lottery page opened yet), a protected news reply is
+// decrypted with the user management's key; without that key it has no data.
+TEST(WebEnvelopeKey, WithoutAProviderTheUserManagementsKeyDecrypts) {
+  YRKWebMarketSubInterfaceResponseData::setSharedKeyProvider(nullptr);
+  auto users = DLUserManagement::sharedPointer();
+  const std::string savedKey = users->aes32BitKey();
+  const fnd::Value header = SubInterfacePeerJson::header(3005, 2016, fnd::Value::dictionary({{"msg", "ok"}}));
+  const fnd::Value data = fnd::Value::dictionary({{"x", 1}});
+  const fnd::Value element = SubInterfacePeerJson::secretItem(header, data, kKey, true);
+  users->setAes32BitKey(kKey);
+  EXPECT_EQ(read(element)->data_, data);
+  users->setAes32BitKey("");
+  auto keyless = read(element);
+  EXPECT_TRUE(keyless->data_.isAbsent());
+  EXPECT_EQ(keyless->errmsg(), "ok");
+  users->setAes32BitKey(savedKey);
 }
 
 TEST(WebParserBase, UnoverriddenParseRaisesNamingTheClassAndTheOperation) {

@@ -6,6 +6,7 @@
 #include "AESCrypt.h"
 #include "Base64.h"
 #include "DLCommonFunc.h"
+#include "DLUserManagement.h"
 #include "JSONFormatFunc/JSONFormatFunc.h"
 #include "MD5Encoding.h"
 
@@ -46,7 +47,10 @@ std::string YRKWebMarketSubInterfaceResponseData::sharedKey() {
     std::lock_guard<std::mutex> lock(keyMutex());
     provider = keyProvider();
   }
-  return provider ? provider() : std::string();
+  if (provider) return provider();
+  // Replies of the news side can come before any page installed a source: the key is the user
+  // management's in any case.
+  return DLUserManagement::sharedPointer()->aes32BitKey();
 }
 
 void YRKWebMarketSubInterfaceResponseData::parseFromResponseDic(const fnd::Value& element) {

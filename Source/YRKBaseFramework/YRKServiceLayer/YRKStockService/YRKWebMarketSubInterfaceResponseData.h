@@ -31,9 +31,8 @@ class YRKWebMarketSubInterfaceResponseData : public YRKWebMarketResponseDataBase
   YRKWebMarketSubInterfaceResponseData() = default;
 
   // The shared session key text (32 characters, the user management's aes32BitKey), or empty
-  // when no key has been agreed. The envelope reads it only through this accessor; the
-  // application installs a provider that answers the user management's key. Without a provider
-  // there is no key. Callable from any thread.
+  // when no key has been agreed. The envelope reads it only through this accessor; without an
+  // installed provider it answers DLUserManagement's key. Callable from any thread.
   static void setSharedKeyProvider(std::function<std::string()> provider);
   static std::string sharedKey();
 

@@ -15,7 +15,7 @@ namespace yrk::DLDataRequestModule_JsonDownload {
 
 using namespace NSDictionary_DLMessageCenter;
 
-namespace {
+namespace DLDataRequestModule_JsonDownload_cpp {
 
 // Fetches and parses; answers whether a parser was stored.
 bool fetchAndParse(const fnd::Value& reqData, fnd::Value rsp) {
@@ -45,7 +45,7 @@ bool fetchAndParse(const fnd::Value& reqData, fnd::Value rsp) {
   return true;
 }
 
-}  // namespace
+}  // namespace DLDataRequestModule_JsonDownload_cpp
 
 fnd::Value downloadJsonDataComponentIDFunctionIDDataSourceReqData(const std::shared_ptr<fnd::Object>& requester,
                                                                   const std::string& componentID,
@@ -57,7 +57,7 @@ fnd::Value downloadJsonDataComponentIDFunctionIDDataSourceReqData(const std::sha
                                            reqData.isNil() ? fnd::Value::null() : reqData, fnd::Value::dictionary());
   fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High).async([msg] {
     fnd::Value rsp = msgCenterResponseData(msg);
-    const bool parsed = fetchAndParse(msgCenterRequestData(msg), rsp);
+    const bool parsed = DLDataRequestModule_JsonDownload_cpp::fetchAndParse(msgCenterRequestData(msg), rsp);
     rsp.set(kRspResponseFlag, parsed ? 1 : 0);
     DLMsgCenter::sharedDLMsgCenter().notifyResponse(msg);
   });

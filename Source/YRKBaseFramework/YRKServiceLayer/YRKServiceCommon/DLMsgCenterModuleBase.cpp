@@ -16,7 +16,7 @@ namespace yrk {
 
 using namespace NSDictionary_DLMessageCenter;
 
-namespace {
+namespace DLMsgCenterModuleBase_cpp {
 
 std::mutex& staticMutex() {
   static std::mutex m;
@@ -31,15 +31,15 @@ DLMsgCenterModuleBase::SubInterfaceParser& subInterfaceParser() {
   return parser;
 }
 
-}  // namespace
+}  // namespace DLMsgCenterModuleBase_cpp
 
 DLMsgCenterModuleBase::DLMsgCenterModuleBase() = default;
 
 DLMsgCenterModuleBase::~DLMsgCenterModuleBase() { fnd::NotificationCenter::defaultCenter().removeObserver(this); }
 
 void DLMsgCenterModuleBase::setDefaultMarketConnectionProbe(ConnectionProbe probe) {
-  std::lock_guard<std::mutex> lock(staticMutex());
-  defaultProbe() = std::move(probe);
+  std::lock_guard<std::mutex> lock(DLMsgCenterModuleBase_cpp::staticMutex());
+  DLMsgCenterModuleBase_cpp::defaultProbe() = std::move(probe);
 }
 
 void DLMsgCenterModuleBase::setMarketConnectionProbe(ConnectionProbe probe) {
@@ -60,8 +60,8 @@ bool DLMsgCenterModuleBase::isMarketConnected() const {
 bool DLMsgCenterModuleBase::isDefaultMarketConnected() {
   ConnectionProbe probe;
   {
-    std::lock_guard<std::mutex> lock(staticMutex());
-    probe = defaultProbe();
+    std::lock_guard<std::mutex> lock(DLMsgCenterModuleBase_cpp::staticMutex());
+    probe = DLMsgCenterModuleBase_cpp::defaultProbe();
   }
   if (probe) return probe();
   // Before the application has made its data manager nothing is connected.
@@ -70,8 +70,8 @@ bool DLMsgCenterModuleBase::isDefaultMarketConnected() {
 }
 
 void DLMsgCenterModuleBase::setSubInterfaceParser(SubInterfaceParser parser) {
-  std::lock_guard<std::mutex> lock(staticMutex());
-  subInterfaceParser() = std::move(parser);
+  std::lock_guard<std::mutex> lock(DLMsgCenterModuleBase_cpp::staticMutex());
+  DLMsgCenterModuleBase_cpp::subInterfaceParser() = std::move(parser);
 }
 
 void DLMsgCenterModuleBase::didStartObserving() {
@@ -252,8 +252,8 @@ void DLMsgCenterModuleBase::handleMsgCenterDictionary(const fnd::Value& msg) {
     if (data.objectAs<MRDPackageData2972>()) {
       SubInterfaceParser parser;
       {
-        std::lock_guard<std::mutex> lock(staticMutex());
-        parser = subInterfaceParser();
+        std::lock_guard<std::mutex> lock(DLMsgCenterModuleBase_cpp::staticMutex());
+        parser = DLMsgCenterModuleBase_cpp::subInterfaceParser();
       }
       fnd::Value parsed = parser ? parser(data, request[kReqType].intValue()) : fnd::Value();
       if (!parsed.isNil()) {

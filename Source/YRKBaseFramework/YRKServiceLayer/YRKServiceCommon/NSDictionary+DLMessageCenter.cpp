@@ -5,7 +5,7 @@
 
 namespace yrk::NSDictionary_DLMessageCenter {
 
-namespace {
+namespace NSDictionary_DLMessageCenter_cpp {
 
 // Adds the pairs in order and stops at the first absent value, as a dictionary built from a
 // nil-terminated list of objects and keys does.
@@ -18,12 +18,12 @@ fnd::Value dictionaryUntilNil(std::initializer_list<std::pair<const char*, const
   return dict;
 }
 
-}  // namespace
+}  // namespace NSDictionary_DLMessageCenter_cpp
 
 fnd::Value encapMsgWithComponentID(const fnd::Value& componentId, const fnd::Value& objectId,
                                    const fnd::Value& functionId, const fnd::Value& dataSource,
                                    const fnd::Value& reqData, const fnd::Value& rspData) {
-  return dictionaryUntilNil({{kMsgComponentID, &componentId},
+  return NSDictionary_DLMessageCenter_cpp::dictionaryUntilNil({{kMsgComponentID, &componentId},
                              {kMsgObjectID, &objectId},
                              {kMsgFuncID, &functionId},
                              {kMsgDataSource, &dataSource},
@@ -33,7 +33,7 @@ fnd::Value encapMsgWithComponentID(const fnd::Value& componentId, const fnd::Val
 
 fnd::Value encapMsgWithID(const fnd::Value& objectId, const fnd::Value& dataSource, const fnd::Value& reqData,
                           const fnd::Value& rspData) {
-  return dictionaryUntilNil(
+  return NSDictionary_DLMessageCenter_cpp::dictionaryUntilNil(
       {{kMsgObjectID, &objectId}, {kMsgDataSource, &dataSource}, {kMsgReqData, &reqData}, {kMsgRspData, &rspData}});
 }
 

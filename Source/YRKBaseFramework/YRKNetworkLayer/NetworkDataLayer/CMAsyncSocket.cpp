@@ -581,6 +581,8 @@ bool CMAsyncSocket::choosePacket(ThreadState& st) {
 }
 
 int CMAsyncSocket::connectServer(ThreadState& st) {
+  // One snapshot serves the whole attempt: proxy data cleared meanwhile on another thread cannot
+  // leave a tunnel half-way without it, so error 9 (HTTP tunnel without proxy data) never arises.
   const auto proxy = proxyData();
   const auto& server = st.data->serverInfo;
   if (proxy) {

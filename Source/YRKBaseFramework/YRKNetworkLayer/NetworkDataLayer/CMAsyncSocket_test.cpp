@@ -86,6 +86,7 @@ class Recorder : public yrk::CMAsyncSocketDelegate {
   void rawNetworkInThreadDidRecvData(CMAsyncSocket&, const Bytes& data) override {
     std::lock_guard lock(mutex_);
     received.insert(received.end(), data.begin(), data.end());
+    chunks.push_back(data.size());
     cv_.notify_all();
   }
   void rawNetworkDidSendDataInThread(CMAsyncSocket&, uint64_t n) override {
@@ -108,6 +109,7 @@ class Recorder : public yrk::CMAsyncSocketDelegate {
   std::vector<int64_t> errors;
   std::vector<std::thread::id> errorThreads;
   Bytes received;
+  std::vector<size_t> chunks;  // the size of every receive handed over
   uint64_t sent = 0;
   std::vector<uint64_t> sends;  // the count of every successful send
   std::function<void(CMAsyncSocket&)> onConnect;
@@ -229,7 +231,7 @@ TEST_F(CMAsyncSocketTest, ResolvesIPv4AndIPv6LoopbackNames) {
   ::close(listener);
 }
 
-TEST_F(CMAsyncSocketTest, FullQueueDropsTheOldestAndEqualPacketsGoOutOnce) {
+TEST_F(CMAsyncSocketTest, FullQueueDropsTheOldest) {
   EchoServer echo;
   ASSERT_TRUE(echo.start());
   // Packets queued from the connect event are all waiting when the first send step runs.
@@ -238,7 +240,56 @@ TEST_F(CMAsyncSocketTest, FullQueueDropsTheOldestAndEqualPacketsGoOutOnce) {
   };
   ASSERT_TRUE(sock->initialInstance("127.0.0.1", echo.port(), false));
   EXPECT_TRUE(waitReceived(bytesOf("<2><3><4><5><6><7><8><9><10><11>")));
+}
 
+TEST_F(CMAsyncSocketTest, EmptiedQueueSendsOnlyWhatIsQueuedAfterwards) {
+  EchoServer echo;
+  ASSERT_TRUE(echo.start());
+  std::vector<int32_t> counts;
+  // Held in the connect event, the thread has sent nothing yet.
+  rec->onConnect = [&counts](CMAsyncSocket& s) {
+    for (const char* p : {"a", "b", "c"}) s.sendNetAsk(bytesOf(p));
+    counts.push_back(s.getAskNum());
+    s.cancleNetData();
+    counts.push_back(s.getAskNum());
+    s.sendNetAsk(bytesOf("Z"));
+  };
+  ASSERT_TRUE(sock->initialInstance("127.0.0.1", echo.port(), false));
+  EXPECT_TRUE(waitReceived(bytesOf("Z")));
+  EXPECT_EQ(rec->read([&] { return counts; }), (std::vector<int32_t>{3, 0}));
+}
+
+TEST_F(CMAsyncSocketTest, AStoppingThreadRefusesARestartUntilItHasEnded) {
+  EchoServer echo;
+  ASSERT_TRUE(echo.start());
+  std::optional<bool> restartWhileEnding;
+  rec->onConnect = [&](CMAsyncSocket& s) {
+    if (restartWhileEnding) return;
+    s.endInstance();
+    restartWhileEnding = s.initialInstance("127.0.0.1", echo.port(), false);
+  };
+  ASSERT_TRUE(sock->initialInstance("127.0.0.1", echo.port(), false));
+  ASSERT_TRUE(waitThreadEnd());
+  EXPECT_EQ(rec->read([&] { return restartWhileEnding; }), std::optional<bool>(false));
+  EXPECT_FALSE(sock->isThreadStatus());
+
+  ASSERT_TRUE(sock->initialInstance("127.0.0.1", echo.port(), false));
+  ASSERT_TRUE(rec->waitFor([&] { return rec->connects.size() == 2; }));
+  EXPECT_TRUE(rec->read([&] { return rec->errors.empty(); }));
+}
+
+TEST_F(CMAsyncSocketTest, OneReceiveHandsOverAtMostRecvBufLenBytes) {
+  EchoServer echo;
+  ASSERT_TRUE(echo.start());
+  sock->setRecvBufLen(4);
+  ASSERT_TRUE(sock->initialInstance("127.0.0.1", echo.port(), false));
+  ASSERT_TRUE(rec->waitFor([&] { return !rec->connects.empty(); }));
+  ASSERT_TRUE(eventually([&] { return echo.liveCount() == 1; }));
+  ASSERT_EQ(echo.broadcast(bytesOf("abcdefghij")), 1u);
+  EXPECT_TRUE(waitReceived(bytesOf("abcdefghij")));
+  const auto chunks = rec->read([&] { return rec->chunks; });
+  EXPECT_GE(chunks.size(), 3u);
+  for (size_t n : chunks) EXPECT_LE(n, 4u);
 }
 
 TEST_F(CMAsyncSocketTest, EqualQueuedPacketsGoOutOnce) {

@@ -15,6 +15,7 @@
 #include "Foundation/Sandbox.h"
 #include "Foundation/Uuid.h"
 #include "NSDictionary+DLMessageCenter.h"
+#include "UIKit/Application.h"
 #include "WTAccountAnalysisDataManagement.h"
 #include "YRKAppContext.h"
 #include "YRKMarketDataInterface.h"
@@ -24,7 +25,7 @@ namespace yrk {
 
 using namespace NSDictionary_DLMessageCenter;
 
-namespace {
+namespace DLDataManagement_cpp {
 
 constexpr char kNavigationAction[] = "requestNavigationServerData";
 constexpr double kMarketHeartBeatInterval = 20.0;
@@ -33,7 +34,7 @@ constexpr char kNoMarketServerMsg[] = "无可用的行情服务器";
 
 fnd::DispatchQueue& highQueue() { return fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High); }
 
-}  // namespace
+}  // namespace DLDataManagement_cpp
 
 // ---- creation ----
 
@@ -45,7 +46,7 @@ std::shared_ptr<DLDataManagement> DLDataManagement::create(DLDataManagementOptio
   return manager;
 }
 
-namespace {
+namespace DLDataManagement_cpp {
 std::atomic<DLDataManagement*> gShared{nullptr};
 // Guards the making and the replacing of the shared instance.
 std::mutex gSharedMutex;
@@ -57,41 +58,42 @@ std::vector<std::shared_ptr<DLDataManagement>>& keptShared() {
 }
 std::mutex gSharedOptionsMutex;
 DLDataManagementOptions* gSharedOptions = nullptr;
-}  // namespace
+}  // namespace DLDataManagement_cpp
 
 DLDataManagement& DLDataManagement::sharedDLDataManagement() {
-  if (auto* shared = gShared.load()) return *shared;
-  std::lock_guard<std::mutex> creating(gSharedMutex);
-  if (auto* shared = gShared.load()) return *shared;
+  if (auto* shared = DLDataManagement_cpp::gShared.load()) return *shared;
+  std::lock_guard<std::mutex> creating(DLDataManagement_cpp::gSharedMutex);
+  if (auto* shared = DLDataManagement_cpp::gShared.load()) return *shared;
   DLDataManagementOptions options;
   {
-    std::lock_guard<std::mutex> lock(gSharedOptionsMutex);
-    if (gSharedOptions) options = *gSharedOptions;
+    std::lock_guard<std::mutex> lock(DLDataManagement_cpp::gSharedOptionsMutex);
+    if (DLDataManagement_cpp::gSharedOptions) options = *DLDataManagement_cpp::gSharedOptions;
   }
   auto manager = create(std::move(options));
-  keptShared().push_back(manager);
-  gShared.store(manager.get());
+  DLDataManagement_cpp::keptShared().push_back(manager);
+  DLDataManagement_cpp::gShared.store(manager.get());
   return *manager;
 }
 
 std::shared_ptr<DLDataManagement> DLDataManagement::makeShared(std::shared_ptr<DLDataManagement> manager) {
-  std::lock_guard<std::mutex> replacing(gSharedMutex);
+  std::lock_guard<std::mutex> replacing(DLDataManagement_cpp::gSharedMutex);
   std::shared_ptr<DLDataManagement> before;
-  if (auto* shared = gShared.load()) before = std::static_pointer_cast<DLDataManagement>(shared->shared_from_this());
-  if (manager) keptShared().push_back(manager);
-  gShared.store(manager.get());
+  if (auto* shared = DLDataManagement_cpp::gShared.load())
+    before = std::static_pointer_cast<DLDataManagement>(shared->shared_from_this());
+  if (manager) DLDataManagement_cpp::keptShared().push_back(manager);
+  DLDataManagement_cpp::gShared.store(manager.get());
   return before;
 }
 
 bool DLDataManagement::setSharedOptions(DLDataManagementOptions options) {
-  std::lock_guard<std::mutex> lock(gSharedOptionsMutex);
-  if (gShared.load()) return false;
-  if (!gSharedOptions) gSharedOptions = new DLDataManagementOptions();
-  *gSharedOptions = std::move(options);
+  std::lock_guard<std::mutex> lock(DLDataManagement_cpp::gSharedOptionsMutex);
+  if (DLDataManagement_cpp::gShared.load()) return false;
+  if (!DLDataManagement_cpp::gSharedOptions) DLDataManagement_cpp::gSharedOptions = new DLDataManagementOptions();
+  *DLDataManagement_cpp::gSharedOptions = std::move(options);
   return true;
 }
 
-DLDataManagement* DLDataManagement::sharedIfCreated() { return gShared.load(); }
+DLDataManagement* DLDataManagement::sharedIfCreated() { return DLDataManagement_cpp::gShared.load(); }
 
 void DLDataManagement::setUp() {
   auto self = std::static_pointer_cast<DLDataManagement>(shared_from_this());
@@ -121,7 +123,7 @@ void DLDataManagement::setUp() {
   tradeChannel_->setDelegate(self);
   accountAnalysisChannel_->setDelegate(self);
 
-  marketChannel_->setHeartBeatTimeInterval(kMarketHeartBeatInterval);
+  marketChannel_->setHeartBeatTimeInterval(DLDataManagement_cpp::kMarketHeartBeatInterval);
 
   initData();
 }
@@ -219,12 +221,14 @@ void DLDataManagement::scheduleNavigationRequest(double delay) {
   std::weak_ptr<fnd::Object> weak = weak_from_this();
   // Always the main loop: the retries come from the main queue, and a cancel made from another
   // thread must reach them.
-  fnd::RunLoop::main().performAfterDelay(this, kNavigationAction, delay, [weak] {
+  fnd::RunLoop::main().performAfterDelay(this, DLDataManagement_cpp::kNavigationAction, delay, [weak] {
     if (auto self = std::dynamic_pointer_cast<DLDataManagement>(weak.lock())) self->requestNavigationServerData();
   });
 }
 
-void DLDataManagement::cancelNavigationRequests() { fnd::RunLoop::main().cancelPerforms(this, kNavigationAction); }
+void DLDataManagement::cancelNavigationRequests() {
+  fnd::RunLoop::main().cancelPerforms(this, DLDataManagement_cpp::kNavigationAction);
+}
 
 // ---- requests ----
 
@@ -274,11 +278,15 @@ void DLDataManagement::_networkActivityIndicatorVisible(bool visible) {
   // The indicator is a main-thread property of the application.
   if (fnd::RunLoop::main().isCurrent()) {
     indicatorVisible_.store(visible);
+    ui::Application::sharedApplication().setNetworkActivityIndicatorVisible(visible);
     return;
   }
   std::weak_ptr<fnd::Object> weak = weak_from_this();
   fnd::DispatchQueue::mainQueue().async([weak, visible] {
-    if (auto self = std::dynamic_pointer_cast<DLDataManagement>(weak.lock())) self->indicatorVisible_.store(visible);
+    if (auto self = std::dynamic_pointer_cast<DLDataManagement>(weak.lock())) {
+      self->indicatorVisible_.store(visible);
+      ui::Application::sharedApplication().setNetworkActivityIndicatorVisible(visible);
+    }
   });
 }
 
@@ -287,9 +295,9 @@ void DLDataManagement::notifyRequest(const fnd::Value& msg) {
     CMLOG(CMLogLevelWarn, "!!!!notifyRequest notAllowSendRequest for network is not connection!!!!");
     msgCenterResponseData(msg).set(kRspResponseFlag, static_cast<uint64_t>(DLResponseFlagUnreachable));
     fnd::DispatchQueue* queue = fnd::DispatchQueue::current();
-    if (!queue || queue->kind() == fnd::DispatchQueue::Kind::Serial) queue = &highQueue();
+    if (!queue || queue->kind() == fnd::DispatchQueue::Kind::Serial) queue = &DLDataManagement_cpp::highQueue();
     auto center = msgCenter_;
-    queue->after(kUnreachableAnswerDelay, [center, msg] { center->notifyResponse(msg); });
+    queue->after(DLDataManagement_cpp::kUnreachableAnswerDelay, [center, msg] { center->notifyResponse(msg); });
     return;
   }
 
@@ -303,7 +311,7 @@ void DLDataManagement::notifyRequest(const fnd::Value& msg) {
     if (!msgCenterIsNoResponse(msg)) {
       fnd::Value rsp = msgCenterResponseData(msg);
       rsp.set(kRspResponseFlag, static_cast<uint64_t>(DLResponseFlagConnectionFailed));
-      rsp.set(kRspErrorMsg, kNoMarketServerMsg);
+      rsp.set(kRspErrorMsg, DLDataManagement_cpp::kNoMarketServerMsg);
       msgCenter_->notifyResponse(msg);
     }
     return;
@@ -367,7 +375,7 @@ void DLDataManagement::yrkMarketClearRequestCount(int64_t /*requestCount*/) { cl
 void DLDataManagement::yrkMarketDataManagement_HeartBeatAction() {
   if (!marketChannel_->isConnect()) return;
   std::weak_ptr<fnd::Object> weak = weak_from_this();
-  highQueue().async([weak] {
+  DLDataManagement_cpp::highQueue().async([weak] {
     if (auto self = std::dynamic_pointer_cast<DLDataManagement>(weak.lock())) self->doHeartBeat();
   });
 }

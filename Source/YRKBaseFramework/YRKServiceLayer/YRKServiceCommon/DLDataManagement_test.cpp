@@ -16,6 +16,7 @@
 #include "Foundation/Sandbox.h"
 #include "Foundation/Uuid.h"
 #include "NSDictionary+DLMessageCenter.h"
+#include "UIKit/Application.h"
 
 namespace yrk {
 namespace DLDataManagement_test {
@@ -309,6 +310,25 @@ TEST_F(DLDataManagementTest, MarketRequestsAreRoutedByPathAndCounted) {
   manager->yrkMarketDataManagement_didResponseData(marketMsg());
   EXPECT_EQ(manager->runningRequestCount(), 0);
   EXPECT_FALSE(manager->networkActivityIndicatorVisible());
+}
+
+// The running requests drive the application's own activity indicator, whichever thread sends.
+TEST_F(DLDataManagementTest, RunningRequestsShowTheApplicationsActivityIndicator) {
+  auto& app = ui::Application::sharedApplication();
+  app.setNetworkActivityIndicatorVisible(false);
+  start();
+  market->servers = 1;
+  std::thread sender([&] { manager->notifyRequest(marketMsg()); });
+  sender.join();
+  EXPECT_TRUE(test::waitUntil([&] { return app.isNetworkActivityIndicatorVisible(); }));
+  manager->yrkMarketDataManagement_didResponseData(marketMsg());
+  EXPECT_FALSE(app.isNetworkActivityIndicatorVisible());
+
+  manager->notifyRequest(marketMsg());
+  EXPECT_TRUE(app.isNetworkActivityIndicatorVisible());
+  manager->yrkMarketDataManagement_netWorkError(fnd::Value::dictionary({{"kErrType", 5}}));
+  EXPECT_FALSE(app.isNetworkActivityIndicatorVisible());
+  app.setNetworkActivityIndicatorVisible(false);
 }
 
 // A loaded machine may run the channel's thread, answer and all, before the sending thread

@@ -5,7 +5,7 @@
 
 namespace yrk {
 
-namespace {
+namespace DLMarketChannel_cpp {
 
 // The production market channel: drives a YRKMarketDataManagement and, as its delegate, relays
 // its events to the data manager.
@@ -64,10 +64,11 @@ class DLMarketChannelAdapter final : public DLMarketChannel, public YRKMarketDat
   std::weak_ptr<DLDataManagement> owner_;
 };
 
-}  // namespace
+}  // namespace DLMarketChannel_cpp
 
 std::shared_ptr<DLMarketChannel> DLMarketChannel::makeDefault(const std::weak_ptr<DLDataManagement>& owner) {
-  auto adapter = std::make_shared<DLMarketChannelAdapter>(YRKMarketDataManagement::create(), owner);
+  auto adapter =
+      std::make_shared<DLMarketChannel_cpp::DLMarketChannelAdapter>(YRKMarketDataManagement::create(), owner);
   adapter->marketDataManagement()->setDelegate(adapter);
   return adapter;
 }

@@ -15,14 +15,12 @@
 
 namespace yrk {
 
-namespace {
+namespace YRKManageServerModule_cpp {
 
 // Seconds between 1970-01-01 and the platform's reference date 2001-01-01.
 constexpr double kReferenceDateOffset = 978307200.0;
 
-using fnd::text::split;
-
-}  // namespace
+}  // namespace YRKManageServerModule_cpp
 
 std::shared_ptr<YRKManageServerModule> YRKManageServerModule::create() {
   auto module = std::make_shared<YRKManageServerModule>();
@@ -113,7 +111,8 @@ void YRKManageServerModule::sendRequest(const std::string& url, const fnd::Bytes
 
 void YRKManageServerModule::handleSuccess(const DLHttpRequestQueue::Response& response) {
   CMLOG(CMLogLevelInfo, "请求调度成功");
-  YRKAppContext::sharedInstance().setServerModuleSuccessTime(fnd::Clock::wall() - kReferenceDateOffset);
+  YRKAppContext::sharedInstance().setServerModuleSuccessTime(fnd::Clock::wall() -
+                                                             YRKManageServerModule_cpp::kReferenceDateOffset);
   parserMRDPackageData1000(response.body);
   if (keepsSuccessfulUrl()) YRKAppContext::sharedInstance().setTrendSchdAdress(response.url);
   isGettingMarketAddress_.store(false);
@@ -136,13 +135,9 @@ void YRKManageServerModule::cleanRequestData() {
 fnd::Value YRKManageServerModule::serverListFromAddresses(const std::vector<std::string>& addresses, bool exactlyTwo) {
   fnd::Value list = fnd::Value::array();
   for (const auto& address : addresses) {
-    auto parts = split(address, ':');
+    auto parts = fnd::text::split(address, ':');
     if (exactlyTwo ? parts.size() != 2 : parts.size() < 2) continue;
-    if (exactlyTwo) {
-      list.append(fnd::Value::dictionary({{"host", parts[0]}, {"port", fnd::Value(parts[1]).intValue()}}));
-    } else {
-      list.append(fnd::Value::dictionary({{"host", parts[0]}, {"port", parts[1]}}));
-    }
+    list.append(fnd::Value::dictionary({{"host", parts[0]}, {"port", fnd::Value(parts[1]).intValue()}}));
   }
   return list;
 }

@@ -107,9 +107,8 @@ TEST_F(YRKManageServerModuleTest, AnswerOfTheDispatchServerBecomesServerLists) {
   EXPECT_EQ(market["list"], fnd::Value::array({entry("127.0.0.1", 7001)}));  // three parts: dropped
   EXPECT_FALSE(market.boolFor("onMain"));
   fnd::Value dispatchList = delegate->find("dispatch");
-  // The dispatch list keeps entries of two or more parts (port as sent).
-  EXPECT_EQ(dispatchList["list"], fnd::Value::array({fnd::Value::dictionary({{"host", "127.0.0.1"}, {"port", "9001"}}),
-                                                     fnd::Value::dictionary({{"host", "127.0.0.1"}, {"port", "9002"}})}));
+  // The dispatch list keeps entries of two or more parts, its ports numbers like every list's.
+  EXPECT_EQ(dispatchList["list"], fnd::Value::array({entry("127.0.0.1", 9001), entry("127.0.0.1", 9002)}));
   fnd::Value trade = delegate->find("trade");
   EXPECT_EQ(trade["list"], fnd::Value::array({entry("127.0.0.1", 8001)}));
   EXPECT_TRUE(trade.boolFor("onMain"));

@@ -12,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "CMLogMessage.h"
 #include "DLCommonFunc.h"
 #include "EchoServer.h"
 #include "Foundation/Clock.h"
@@ -497,6 +498,25 @@ TEST_F(NLRawNetWorkManagementTest, NoResponseRequestsLeaveAtOnceAndTradeRequests
   EXPECT_TRUE(channel->waitFor([&] { return channel->answers.size() == 2; }));
   EXPECT_TRUE(fnd::RunLoop::current().runUntilIdle());
   EXPECT_EQ(answeredTags(), (std::vector<int64_t>{2, 3}));  // the heartbeat never times out
+}
+
+// The send line names the request's own time (not sent before: 0) and the time since it, so that a
+// request sent again after a clear reads apart from a first send.
+TEST_F(NLRawNetWorkManagementTest, SendLogNamesTheRequestsTimeAndTheTimeSinceIt) {
+  std::mutex logMutex;
+  std::string logged;
+  yrk::CMLogSetSink([&](std::string_view block) {
+    std::lock_guard lock(logMutex);
+    logged += block;
+  });
+  const int64_t savedLevel = yrk::CMLogGetLevel();
+  yrk::CMLogSetLevel(yrk::CMLogLevelDebug);
+  mgr->sendRequest(message(2939, "q"));  // tag 1
+  yrk::CMLogSetLevel(savedLevel);
+  yrk::CMLogSetSink(nullptr);
+  const std::string expected =
+      fnd::format("发送网络请求: reqNo:%d seqNo:%d timeVal:%f passTime:%f", 2939, 1, 0.0, fnd::Clock::wall());
+  EXPECT_NE(logged.find(expected), std::string::npos) << logged;
 }
 
 TEST_F(NLRawNetWorkManagementTest, EmptyServerListReportsCode11) {

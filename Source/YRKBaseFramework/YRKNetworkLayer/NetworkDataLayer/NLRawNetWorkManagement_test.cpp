@@ -99,9 +99,13 @@ class Channel : public yrk::NLRawNetWorkManagementDelegate {
   bool rawNetIsValidPackage(NLRawNetWorkManagement&, const Value& msg) override {
     return msg["ReqData"]["reqType"].intValue() >= 0;
   }
-  bool rawNetResponseValidPackage(NLRawNetWorkManagement&, const Bytes&, const Value&) override { return true; }
+  bool rawNetResponseValidPackage(NLRawNetWorkManagement&, const Bytes& p, const Value&) override {
+    return !refuseAnswer || !refuseAnswer(p);
+  }
   bool rawNetIsPushData(NLRawNetWorkManagement&, const Bytes& p) override { return (p[3] & 0x20) != 0; }
-  int32_t packageTag(NLRawNetWorkManagement&, const Bytes& p) override { return DLCommonFunc::getPackageDataTag(p); }
+  int32_t packageTag(NLRawNetWorkManagement&, const Bytes& p) override {
+    return tagOf ? tagOf(p) : DLCommonFunc::getPackageDataTag(p);
+  }
 
   void responseNLRawNetWorkManagement(NLRawNetWorkManagement&, const Bytes& packet, const Value& msg) override {
     Value rsp = msg["RspData"];
@@ -180,6 +184,9 @@ class Channel : public yrk::NLRawNetWorkManagementDelegate {
   std::function<void(const Value&)> duringDelivery;
   // Runs while a request is framed, once its tag is drawn (set before any request is sent).
   std::function<void(uint8_t)> afterTagDrawn;
+  // When set: the tag a packet carries, and whether its answer is refused.
+  std::function<int32_t(const Bytes&)> tagOf;
+  std::function<bool(const Bytes&)> refuseAnswer;
 };
 
 Value message(int type, std::string_view body) {
@@ -342,6 +349,22 @@ TEST_F(NLRawNetWorkManagementTest, CutterHandlesSplitAndJoinedPackets) {
     EXPECT_EQ(mgr->requestCount(), 3u - c.tags.size());
     TearDown();
   }
+}
+
+TEST_F(NLRawNetWorkManagementTest, AnUntaggedAnswerGoesToTheOldestRequestAndARefusedOneCarriesFlag4) {
+  channel->tagOf = [](const Bytes& p) { return p[1] == 0xB8 ? -1 : DLCommonFunc::getPackageDataTag(p); };  // type 3000
+  channel->refuseAnswer = [](const Bytes& p) { return textOf(Bytes(p.begin() + 7, p.end())) == "bad"; };
+  for (int i = 0; i < 3; ++i) mgr->sendRequest(message(2939, "q"));  // tags 1, 2, 3
+  feed(concat({frame(9, 3000, 0, bytesOf("untagged")), frame(3, 2939, 0, bytesOf("bad"))}));
+  const auto answers = channel->read([&] { return channel->answers; });
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].seqID, 1);
+  EXPECT_EQ(answers[0].flag, 1u);
+  EXPECT_EQ(answers[0].body, "untagged");
+  EXPECT_EQ(answers[1].seqID, 3);
+  EXPECT_EQ(answers[1].flag, 4u);  // refused: not parsed, still answered and out of the table
+  EXPECT_EQ(answers[1].body, "");
+  EXPECT_EQ(mgr->requestCount(), 1u);
 }
 
 TEST_F(NLRawNetWorkManagementTest, TimeOutAnswersOnceWithFlag2AndALateAnswerIsDropped) {

@@ -358,8 +358,9 @@ void NLRawNetWorkManagement::SendQueueRequest() {
     Value request = msg["ReqData"];
     if (!request.isDictionary() || request.count() == 0) return;
     const double now = fnd::Clock::wall();
+    const double before = request["reqTime"].doubleValue();
     CMLOG(CMLogLevelDebug, "发送网络请求: reqNo:%d seqNo:%d timeVal:%f passTime:%f", request["reqType"].intValue(),
-          request["seqID"].intValue(), now, 0.0);
+          request["seqID"].intValue(), before, now - before);
     request.set("reqTime", now);
     const Value package = request["packageData"];
     const bool expectsAnswer = !request["isNoResponse"].boolValue();

@@ -19,8 +19,10 @@
 //   global default-priority queue after rspTimeOut seconds of fnd::Clock (a test drives them
 //   with a virtual clock); heartbeat ticks on a thread timer of their own (same clock).
 // - Every request that was taken into the table is answered exactly once: by its answer, by its
-//   time-out (flag 2), or by a connection failure (flag = the socket's error code), unless the
-//   table is emptied on purpose (clear flag of connectToServer, going to the background). A
+//   time-out (flag 2), by a connection failure (flag = the socket's error code, 5 for code 1),
+//   or with flag 5 when the table is emptied (clear flag of connectToServer, clearRequestQueue,
+//   going to the background) or the socket gives its packet up; only
+//   clearRequestDataIsSended(false) drops requests without a word. A
 //   failure of a group carries no "CurVirudItemTag"/"VirudCompletion", even after some of its
 //   items were answered: it ends the whole group. A request the delegate cannot frame is
 //   answered at once with flag 0 and "组装请求包失败".

@@ -12,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "CMLogMessage.h"
 #include "DLCommonFunc.h"
 #include "EchoServer.h"
 #include "Foundation/Clock.h"
@@ -98,9 +99,13 @@ class Channel : public yrk::NLRawNetWorkManagementDelegate {
   bool rawNetIsValidPackage(NLRawNetWorkManagement&, const Value& msg) override {
     return msg["ReqData"]["reqType"].intValue() >= 0;
   }
-  bool rawNetResponseValidPackage(NLRawNetWorkManagement&, const Bytes&, const Value&) override { return true; }
+  bool rawNetResponseValidPackage(NLRawNetWorkManagement&, const Bytes& p, const Value&) override {
+    return !refuseAnswer || !refuseAnswer(p);
+  }
   bool rawNetIsPushData(NLRawNetWorkManagement&, const Bytes& p) override { return (p[3] & 0x20) != 0; }
-  int32_t packageTag(NLRawNetWorkManagement&, const Bytes& p) override { return DLCommonFunc::getPackageDataTag(p); }
+  int32_t packageTag(NLRawNetWorkManagement&, const Bytes& p) override {
+    return tagOf ? tagOf(p) : DLCommonFunc::getPackageDataTag(p);
+  }
 
   void responseNLRawNetWorkManagement(NLRawNetWorkManagement&, const Bytes& packet, const Value& msg) override {
     Value rsp = msg["RspData"];
@@ -179,6 +184,9 @@ class Channel : public yrk::NLRawNetWorkManagementDelegate {
   std::function<void(const Value&)> duringDelivery;
   // Runs while a request is framed, once its tag is drawn (set before any request is sent).
   std::function<void(uint8_t)> afterTagDrawn;
+  // When set: the tag a packet carries, and whether its answer is refused.
+  std::function<int32_t(const Bytes&)> tagOf;
+  std::function<bool(const Bytes&)> refuseAnswer;
 };
 
 Value message(int type, std::string_view body) {
@@ -343,6 +351,22 @@ TEST_F(NLRawNetWorkManagementTest, CutterHandlesSplitAndJoinedPackets) {
   }
 }
 
+TEST_F(NLRawNetWorkManagementTest, AnUntaggedAnswerGoesToTheOldestRequestAndARefusedOneCarriesFlag4) {
+  channel->tagOf = [](const Bytes& p) { return p[1] == 0xB8 ? -1 : DLCommonFunc::getPackageDataTag(p); };  // type 3000
+  channel->refuseAnswer = [](const Bytes& p) { return textOf(Bytes(p.begin() + 7, p.end())) == "bad"; };
+  for (int i = 0; i < 3; ++i) mgr->sendRequest(message(2939, "q"));  // tags 1, 2, 3
+  feed(concat({frame(9, 3000, 0, bytesOf("untagged")), frame(3, 2939, 0, bytesOf("bad"))}));
+  const auto answers = channel->read([&] { return channel->answers; });
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].seqID, 1);
+  EXPECT_EQ(answers[0].flag, 1u);
+  EXPECT_EQ(answers[0].body, "untagged");
+  EXPECT_EQ(answers[1].seqID, 3);
+  EXPECT_EQ(answers[1].flag, 4u);  // refused: not parsed, still answered and out of the table
+  EXPECT_EQ(answers[1].body, "");
+  EXPECT_EQ(mgr->requestCount(), 1u);
+}
+
 TEST_F(NLRawNetWorkManagementTest, TimeOutAnswersOnceWithFlag2AndALateAnswerIsDropped) {
   mgr->setRspTimeOut(7.0);
   const Value late = message(2939, "late");
@@ -497,6 +521,25 @@ TEST_F(NLRawNetWorkManagementTest, NoResponseRequestsLeaveAtOnceAndTradeRequests
   EXPECT_TRUE(channel->waitFor([&] { return channel->answers.size() == 2; }));
   EXPECT_TRUE(fnd::RunLoop::current().runUntilIdle());
   EXPECT_EQ(answeredTags(), (std::vector<int64_t>{2, 3}));  // the heartbeat never times out
+}
+
+// The send line names the request's own time (not sent before: 0) and the time since it, so that a
+// request sent again after a clear reads apart from a first send.
+TEST_F(NLRawNetWorkManagementTest, SendLogNamesTheRequestsTimeAndTheTimeSinceIt) {
+  std::mutex logMutex;
+  std::string logged;
+  yrk::CMLogSetSink([&](std::string_view block) {
+    std::lock_guard lock(logMutex);
+    logged += block;
+  });
+  const int64_t savedLevel = yrk::CMLogGetLevel();
+  yrk::CMLogSetLevel(yrk::CMLogLevelDebug);
+  mgr->sendRequest(message(2939, "q"));  // tag 1
+  yrk::CMLogSetLevel(savedLevel);
+  yrk::CMLogSetSink(nullptr);
+  const std::string expected =
+      fnd::format("发送网络请求: reqNo:%d seqNo:%d timeVal:%f passTime:%f", 2939, 1, 0.0, fnd::Clock::wall());
+  EXPECT_NE(logged.find(expected), std::string::npos) << logged;
 }
 
 TEST_F(NLRawNetWorkManagementTest, EmptyServerListReportsCode11) {

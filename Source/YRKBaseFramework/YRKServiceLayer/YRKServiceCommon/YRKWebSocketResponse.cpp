@@ -4,7 +4,7 @@
 
 namespace yrk {
 
-namespace {
+namespace YRKWebSocketResponse_detail {
 
 // The first element of a non-empty array, else absent.
 fnd::Value firstOf(const fnd::Value& v) { return (v.isArray() && v.count() > 0) ? v.at(0) : fnd::Value(); }
@@ -19,7 +19,7 @@ fnd::Value firstMessageDocument(const fnd::Value& payload) {
   return (doc.isArray() && doc.count() > 0) ? doc : fnd::Value();
 }
 
-}  // namespace
+}  // namespace YRKWebSocketResponse_detail
 
 // ---- YRKWebSocketResponse ----
 
@@ -78,10 +78,10 @@ YRKWSAdResponse::YRKWSAdResponse(fnd::Value respDic) : YRKWebSocketResponse(std:
 // ---- YRKWSGBResponse ----
 
 YRKWSGBResponse::YRKWSGBResponse(fnd::Value respDic) : YRKWebSocketResponse(std::move(respDic)) {
-  fnd::Value doc = firstMessageDocument(ws_RespDataForKey(kWSPayloadMsg));
+  fnd::Value doc = YRKWebSocketResponse_detail::firstMessageDocument(ws_RespDataForKey(kWSPayloadMsg));
   if (!doc) return;
   fnd::Value first = doc.at(0);
-  fnd::Value firstData = firstOf(first["data"]);
+  fnd::Value firstData = YRKWebSocketResponse_detail::firstOf(first["data"]);
   if (firstData) hasResponse_ = firstData["type"].intValue() == 1;
   version_ = textOf(first["header"]["vs"]);
 }
@@ -91,7 +91,7 @@ YRKWSGBResponse::YRKWSGBResponse(fnd::Value respDic) : YRKWebSocketResponse(std:
 YRKWSRpCommonResp::YRKWSRpCommonResp(fnd::Value respDic) : YRKWebSocketResponse(std::move(respDic)) {
   fnd::Value payload = ws_RespDataForKey(kWSPayloadMsg);
   if (!payload.isDictionary() || payload.count() == 0) return;
-  fnd::Value doc = firstMessageDocument(payload);
+  fnd::Value doc = YRKWebSocketResponse_detail::firstMessageDocument(payload);
   if (!doc) return;
   fnd::Value first = doc.at(0);
   fnd::Value data = first["data"];
@@ -103,7 +103,7 @@ YRKWSRpCommonResp::YRKWSRpCommonResp(fnd::Value respDic) : YRKWebSocketResponse(
 // ---- YRKWSRpCircleResp ----
 
 YRKWSRpCircleResp::YRKWSRpCircleResp(fnd::Value respDic) : YRKWebSocketResponse(std::move(respDic)) {
-  fnd::Value first = firstOf(ws_RespDataForKey(kWSPayloadMsg)["msgs"]);
+  fnd::Value first = YRKWebSocketResponse_detail::firstOf(ws_RespDataForKey(kWSPayloadMsg)["msgs"]);
   if (first) rCount_ = first["extra"].intValue();
 }
 

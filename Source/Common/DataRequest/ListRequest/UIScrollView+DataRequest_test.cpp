@@ -345,7 +345,7 @@ class PlainScrollPullTest : public test::ListWindowTest {
   void pull(bool footer) {
     list->setContentOffset(footer ? list->maximumContentOffset() : gfx::Point{0, 0});
     list->beginDrag({160, 200});
-    list->dragTo({160, footer ? 200 - 2 * 70 : 200 + 2 * 70});
+    list->dragTo({160, footer ? 200.0 - 2 * 70 : 200.0 + 2 * 70});
     list->endDrag({0, 0});
     settle();
   }

@@ -115,8 +115,9 @@ void ScrollDelayReqDataView::onEndScroll() {
 
 bool ScrollDelayReqDataView::isDataNotExistAtRange(CMRange range, const RequestInfoData& record,
                                                    std::optional<uint64_t>* position) {
+  // Pages are stored under their rows' numbers (startPosition + i), so a row is looked up as it is.
   for (uint64_t row = range.location; row < range.end(); ++row) {
-    if (record.dataAtIndex(row - std::min(row, record.range().location))) continue;
+    if (record.dataAtIndex(row)) continue;
     if (position) *position = row;
     return true;
   }

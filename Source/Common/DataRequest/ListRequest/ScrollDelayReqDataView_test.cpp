@@ -155,5 +155,32 @@ TEST_F(ScrollDelayTest, RunsOfRowsAroundARow) {
   EXPECT_FALSE(ScrollDelayReqDataView::isDataNotExistAtRange({4, 0}, *band, nullptr));
 }
 
+// A paged record that starts further down its section keeps its pages under their row numbers
+// (a page from row 100 fills 100 on): the missing-row test looks those rows up, so a stop over
+// rows that have arrived asks for nothing, and one over a gap asks from the gap.
+TEST_F(ScrollDelayTest, ARecordFurtherDownFindsItsRowsByTheirRowNumbers) {
+  auto lower = RequestInfoData::infoDataWithReqType(2955, 0, {100, CMRange::kOpenLength}, 20);
+  view->setRequestInfoDataDic({{0, {lower}}});
+  auto answer = lower->copy();
+  answer->setStartPosition(100);
+  std::vector<fnd::Value> page;
+  for (int i = 100; i < 120; ++i) page.emplace_back(int64_t(i));
+  view->setTotalCount(300, page, *answer);
+  EXPECT_EQ(lower->responseData().begin()->first, 100u);
+
+  std::optional<uint64_t> missing;
+  EXPECT_FALSE(ScrollDelayReqDataView::isDataNotExistAtRange({100, 20}, *lower, &missing));
+  EXPECT_FALSE(missing);
+  EXPECT_TRUE(ScrollDelayReqDataView::isDataNotExistAtRange({110, 20}, *lower, &missing));
+  EXPECT_EQ(missing, 120u);
+
+  // Rows 100 to 109 at the top: all there, nothing is asked; rows 110 on: from row 115.
+  scrollTo(100 * 44, 0);
+  EXPECT_TRUE(data->lists.empty());
+  scrollTo(110 * 44, 0);
+  ASSERT_EQ(data->lists.size(), 1u);
+  EXPECT_EQ(data->lists[0][0]->startPosition(), 115u);  // first missing row 120, less a quarter page
+}
+
 }  // namespace ScrollDelayReqDataView_test
 }  // namespace yrk

@@ -1,7 +1,9 @@
 #include "UIScrollView+DataRequest.h"
 
+#include "CMReloadableScrollView.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Date.h"
+#include "UIKit/CollectionView.h"
 #include "UIKit/TableView.h"
 #include "UIScrollView+RefreshControl.h"
 
@@ -185,6 +187,8 @@ void loadDataFromFile(ui::ScrollView& view) {
   for (const auto& [section, records] : requestInfoDataDic(view))
     for (const auto& r : records) r->loadDataFromFile();
   if (auto* table = dynamic_cast<ui::TableView*>(&view)) table->reloadData();
+  else if (auto* collection = dynamic_cast<ui::CollectionView*>(&view)) collection->reloadData();
+  else if (auto* reloadable = dynamic_cast<CMReloadableScrollView*>(&view)) reloadable->reloadData();
 }
 
 void saveDataIntoFile(const ui::ScrollView& view) {
@@ -204,7 +208,15 @@ void cmScrollRefreshHeaderDidTriggerRefresh(ui::ScrollView& view, int64_t pullDi
   UIScrollView_RefreshControl::setIsLoading(view, true);
   const int64_t loadType = pullDirection != 0 ? kLoadTypeNextPage : kLoadTypeRefresh;
   auto chosen = requstInfoForPullLoadType(view, loadType);
-  if (!chosen.empty()) reqDataWithRequestInfo(view, chosen, loadType);
+  if (!chosen.empty()) {
+    reqDataWithRequestInfo(view, chosen, loadType);
+    return;
+  }
+  // Nothing to ask for: no answer will end this loading, so it ends here (as on the list table),
+  // or the view would refuse every later pull and its edge would spin on.
+  UIScrollView_RefreshControl::setIsLoading(view, false);
+  if (auto control = UIScrollView_RefreshControl::scrollRefreshControl(view))
+    for (const auto& edge : control->edges()) edge->cmRefreshScrollViewDataSourceDidFinishedLoading(view);
 }
 
 }  // namespace yrk::UIScrollView_DataRequest

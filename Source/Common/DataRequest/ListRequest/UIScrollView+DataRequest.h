@@ -19,7 +19,8 @@
 // loading and requests with load type 1 when D != 0, else 0. For load type 1 a record that holds
 // rows asks for its next page (startPosition + maxReqCount) and, on a view that lists its
 // visible rows, only when it belongs to the section of the last visible row (else it is left
-// out); every other record starts at 0.
+// out); every other record starts at 0. A pull that finds nothing to ask for ends its loading at
+// once (as on the list table), or the edge would spin on and refuse every later pull.
 //
 // Row mapping (mappingData): a first page (start 0) outside a rolling-load view replaces the
 // record's rows; otherwise rows are added.
@@ -82,7 +83,8 @@ void setTotalCount(ui::ScrollView& view, uint64_t total, const std::vector<fnd::
                    const ListViewRequestInfoData& record);
 void mappingData(const ui::ScrollView& view, const std::vector<fnd::Value>& rows, PagedRequestRecord& record);
 
-// Every record loads / saves / removes its cache file; a table reloads after loading.
+// Every record loads / saves / removes its cache file; a view that can reload (table, collection,
+// grid) reloads after loading.
 void loadDataFromFile(ui::ScrollView& view);
 void saveDataIntoFile(const ui::ScrollView& view);
 void removeDiskData(const ui::ScrollView& view);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CMReloadableScrollView.h"
 #include "CMScrollRefreshControl.h"
 #include "CMTableView.h"
 #include "ListRequestTestSupport.h"
@@ -310,6 +311,99 @@ TEST_F(PagedListTest, AnswersFillRowsForwardAndBackward) {
   // An answer for a range the section does not have changes nothing.
   DR::setTotalCount(*table, 9, rowsFrom(0, 5), *record(1, {0, 5}, 5));
   EXPECT_EQ(DR::countForSection(*table, 1), 4u);
+}
+
+
+// A scroll view of its own family, as the grid is: no pull or end-of-scroll hooks of its own, no
+// list of visible rows, but it reloads.
+class ReloadableList : public ui::ScrollView, public CMReloadableScrollView {
+ public:
+  using ui::ScrollView::ScrollView;
+  void reloadData() override { ++reloads; }
+  int reloads = 0;
+};
+
+class PlainScrollPullTest : public test::ListWindowTest {
+ protected:
+  void SetUp() override {
+    ListWindowTest::SetUp();
+    list = std::make_shared<ReloadableList>(gfx::Rect{0, 0, 320, 440});
+    list->setContentSize({320, 2000});
+    list->setAlwaysBounceVertical(true);
+    window->addSubview(list);
+    control = CMScrollRefreshControl::initWithScrollView(
+        list, CMScrollRefreshControl::kPullTop | CMScrollRefreshControl::kPullBottom, false);
+    control->setPage(nullptr);  // the control takes the view's scroll events
+    DR::setRefreshTableViewReqDataDelegate(*list, delegate);
+  }
+  void TearDown() override {
+    control.reset();
+    list.reset();
+    ListWindowTest::TearDown();
+  }
+  // Pulls the header (down) or the footer (up) well past its trigger and lets go.
+  void pull(bool footer) {
+    list->setContentOffset(footer ? list->maximumContentOffset() : gfx::Point{0, 0});
+    list->beginDrag({160, 200});
+    list->dragTo({160, footer ? 200.0 - 2 * 70 : 200.0 + 2 * 70});
+    list->endDrag({0, 0});
+    settle();
+  }
+
+  std::shared_ptr<ReloadableList> list;
+  std::shared_ptr<CMScrollRefreshControl> control;
+  std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+};
+
+TEST_F(PlainScrollPullTest, PullsThroughTheControlChooseTheRecordsOfAViewWithoutHooks) {
+  auto filled = record(0, {0, kOpen}, 40);
+  auto empty = record(1, {0, kOpen}, 40);
+  DR::setRequestInfoDataDic(*list, {{0, {filled}}, {1, {empty}}});
+  filled->setStartPosition(40);
+  filled->mappingData(rowsFrom(40, 40), false);
+  delegate->requests.clear();
+
+  // The footer: a view that cannot list its visible rows asks every filled record's next page.
+  pull(true);
+  ASSERT_EQ(delegate->requests.size(), 1u);
+  EXPECT_EQ(delegate->requests[0].loadType, DR::kLoadTypeNextPage);
+  EXPECT_EQ(delegate->requests[0].starts, (std::vector<uint64_t>{80, 0}));
+  EXPECT_TRUE(UIScrollView_RefreshControl::isLoading(*list));
+  UIScrollView_RefreshControl::refreshDone(*list);
+  settle();
+
+  pull(false);
+  ASSERT_EQ(delegate->requests.size(), 2u);
+  EXPECT_EQ(delegate->requests[1].loadType, DR::kLoadTypeRefresh);
+  EXPECT_EQ(delegate->requests[1].starts, (std::vector<uint64_t>{0, 0}));
+}
+
+TEST_F(PlainScrollPullTest, APullWithNothingToRequestEndsItsLoadingAtOnce) {
+  for (bool footer : {false, true, false}) {
+    SCOPED_TRACE(footer);
+    pull(footer);
+    EXPECT_FALSE(UIScrollView_RefreshControl::isLoading(*list));
+    const auto edge = footer ? control->refreshFooter() : control->refreshHeader();
+    EXPECT_EQ(edge->state(), CMScrollRefreshHeader::kNormal);
+    EXPECT_DOUBLE_EQ(footer ? list->contentInset().bottom : list->contentInset().top, 0);
+  }
+  EXPECT_TRUE(delegate->requests.empty());
+}
+
+TEST_F(PlainScrollPullTest, LoadingTheCacheReloadsAViewThatCanReload) {
+  registerListRequestClasses();
+  auto stored = record(0, {0, kOpen}, 40, 2990);
+  stored->setTotalCount(7);
+  stored->mappingData(rowsFrom(0, 7), false);
+  ASSERT_TRUE(stored->saveDataIntoFile());
+  auto r = record(0, {0, kOpen}, 40, 2990);
+  DR::setRequestInfoDataDic(*list, {{0, {r}}});
+  const int before = list->reloads;
+  DR::loadDataFromFile(*list);
+  EXPECT_EQ(r->responseData().size(), 7u);
+  EXPECT_EQ(list->reloads, before + 1);
+  DR::removeDiskData(*list);
+  EXPECT_FALSE(std::filesystem::exists(r->cacheFilePath()));
 }
 
 }  // namespace UIScrollView_DataRequest_test

@@ -357,6 +357,18 @@ std::string CMLogManagement::getNetWorkStates() {
   return "-";
 }
 
+std::string CMLogManagement::maskedUserName(const std::string& name) {
+  return cm_log_management_detail::maskedName(name);
+}
+
+std::string CMLogManagement::maskedPhoneNumber(const std::string& phone) {
+  return cm_log_management_detail::maskedPhone(phone);
+}
+
+std::string CMLogManagement::maskedDeviceToken(const std::string& token) {
+  return cm_log_management_detail::maskedToken(token);
+}
+
 // ---- properties ----
 
 std::vector<CMLogEntry> CMLogManagement::queue() const {

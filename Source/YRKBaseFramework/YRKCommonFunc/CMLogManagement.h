@@ -161,6 +161,10 @@ class CMLogManagement : public fnd::Object {
   static std::string getCurrentCarrier();
   // "nonetwork", "2G", "3G", "4G", "WIFI"; "-" when unknown.
   static std::string getNetWorkStates();
+  // The person's data as the records hold it (see above): "李***", "138****0000", "a1b2***".
+  static std::string maskedUserName(const std::string& name);
+  static std::string maskedPhoneNumber(const std::string& phone);
+  static std::string maskedDeviceToken(const std::string& token);
 
   // ---- properties ----
   std::vector<CMLogEntry> queue() const;

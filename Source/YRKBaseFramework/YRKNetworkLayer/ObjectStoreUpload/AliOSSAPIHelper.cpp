@@ -18,12 +18,13 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/Json.h"
 #include "Foundation/Reachability.h"
+#include "DLUserManagement.h"
 #include "Foundation/Text.h"
 #include "YRKAppContext.h"
 
 namespace yrk {
 
-namespace {
+namespace ali_oss_api_helper_detail {
 
 constexpr int kPlatformCode = 26;
 
@@ -42,12 +43,14 @@ std::string contentDigest(const std::string& content) {
 
 size_t discardBody(char*, size_t size, size_t count, void*) { return size * count; }
 
-}  // namespace
+}  // namespace ali_oss_api_helper_detail
+
+namespace oss_detail = ali_oss_api_helper_detail;
 
 AliOSSAPIHelper::AliOSSAPIHelper() {
-  settings_.endpoint = envOr("QUILLON_OSS_ENDPOINT");
-  settings_.accessKeyId = envOr("QUILLON_OSS_KEY_ID");
-  settings_.accessKeySecret = envOr("QUILLON_OSS_KEY_SECRET");
+  settings_.endpoint = oss_detail::envOr("QUILLON_OSS_ENDPOINT");
+  settings_.accessKeyId = oss_detail::envOr("QUILLON_OSS_KEY_ID");
+  settings_.accessKeySecret = oss_detail::envOr("QUILLON_OSS_KEY_SECRET");
 }
 
 AliOSSAPIHelper& AliOSSAPIHelper::sharedInstance() {
@@ -87,9 +90,14 @@ AliOSSAPIHelper::Identity AliOSSAPIHelper::identity() const {
     provider = identityProvider_;
   }
   if (provider) return provider();
+  const YRKAppContext& context = YRKAppContext::sharedInstance();
+  const DLUserManagement& user = DLUserManagement::sharedDLUserManagement();
   Identity id;
-  id.channelId = YRKAppContext::sharedInstance().channelNo();
-  id.terminalId = YRKAppContext::sharedInstance().terminalId();
+  id.userName = user.userName();
+  id.userMobile = user.userMobile();
+  id.channelId = context.channelNo();
+  id.deviceToken = context.deviceToken();
+  id.terminalId = context.terminalId();
   return id;
 }
 
@@ -126,11 +134,12 @@ std::string AliOSSAPIHelper::basicAndExtendRecord(const std::string& type, fnd::
   basic.set("devicename", fnd::Value(getCurrentDeviceModel()));
   basic.set("systemversion", fnd::Value(getIOSVersion()));
   basic.set("appversion", fnd::Value(getAppVersion()));
-  basic.set("username", fnd::Value(id.userName));
-  basic.set("phonenumber", fnd::Value(id.userMobile));
+  // The record travels in plain HTTP: the person's data goes masked, as the log records keep it.
+  basic.set("username", fnd::Value(CMLogManagement::maskedUserName(id.userName)));
+  basic.set("phonenumber", fnd::Value(CMLogManagement::maskedPhoneNumber(id.userMobile)));
   basic.set("channelid", fnd::Value(id.channelId));
-  basic.set("deviceid", fnd::Value(id.deviceToken));
-  basic.set("platformid", fnd::Value(fnd::format("%@ - %d", id.terminalId.c_str(), kPlatformCode)));
+  basic.set("deviceid", fnd::Value(CMLogManagement::maskedDeviceToken(id.deviceToken)));
+  basic.set("platformid", fnd::Value(fnd::format("%@ - %d", id.terminalId.c_str(), oss_detail::kPlatformCode)));
   for (const char* key : {"cpu", "armversion", "deviceorientation", "hasroot"}) extend.set(key, fnd::Value("-"));
   fnd::Value record = fnd::Value::dictionary();
   record.set("type", fnd::Value(type));
@@ -293,7 +302,7 @@ std::string AliOSSAPIHelper::signedResource(const std::string& bucket, const std
 std::string AliOSSAPIHelper::stringToSign(const std::string& verb, const std::string& content, const std::string& date,
                                           const std::string& resource) {
   const std::string type = content.empty() ? "" : "text/plain";
-  return verb + "\n" + contentDigest(content) + "\n" + type + "\n" + date + "\n" + resource;
+  return verb + "\n" + oss_detail::contentDigest(content) + "\n" + type + "\n" + date + "\n" + resource;
 }
 
 std::string AliOSSAPIHelper::getAuthorizationValue(const std::string& verb, const std::string& bucket,
@@ -302,7 +311,8 @@ std::string AliOSSAPIHelper::getAuthorizationValue(const std::string& verb, cons
                                                    const std::string& date) const {
   const Settings s = settings();
   const std::string toSign = stringToSign(verb, content, date, signedResource(bucket, object, extraType, extraParameter));
-  const fnd::Bytes mac = CryptoPrimitives::hmac(CryptoPrimitives::DigestKind::SHA1, bytesOf(s.accessKeySecret), bytesOf(toSign));
+  const fnd::Bytes mac = CryptoPrimitives::hmac(CryptoPrimitives::DigestKind::SHA1,
+                                                oss_detail::bytesOf(s.accessKeySecret), oss_detail::bytesOf(toSign));
   return "OSS " + s.accessKeyId + ":" + Base64::encode(mac, false);
 }
 
@@ -392,7 +402,7 @@ AliOSSAPIHelper::Answer AliOSSAPIHelper::perform(const Request& request, const S
   std::vector<std::string> headers;
   if (withDigest) headers.push_back("Content-Type: " + std::string(signedContent.empty() ? "" : "text/plain"));
   if (hasBody) headers.push_back("Content-Length: " + std::to_string(request.content.size()));
-  if (withDigest) headers.push_back("Content-Md5: " + contentDigest(signedContent));
+  if (withDigest) headers.push_back("Content-Md5: " + oss_detail::contentDigest(signedContent));
   const std::string authorization = getAuthorizationValue(request.verb, request.bucket, request.object,
                                                           signedContent, request.extraType, request.extraParameter, date);
   headers.push_back("Authorization: " + authorization);
@@ -421,7 +431,7 @@ AliOSSAPIHelper::Answer AliOSSAPIHelper::perform(const Request& request, const S
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_PROXY, "");
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(s.timeoutSeconds * 1000));
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discardBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, oss_detail::discardBody);
   if (request.verb == "HEAD") {
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
   } else {

@@ -35,8 +35,9 @@ class AliOSSAPIHelper {
     std::string connectTo;
     double timeoutSeconds = 15;
   };
-  // Who and what the record's basic information names; the defaults read the application
-  // context (channel, terminal) and leave user and device token empty.
+  // Who and what the record's basic information names; the defaults read the logged-in user
+  // (name, mobile) and the application context (channel, push token, terminal). The record
+  // carries the name, the mobile and the token masked as the log records mask them.
   struct Identity {
     std::string userName;
     std::string userMobile;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CMLogManagement.h"
+#include "DLUserManagement.h"
 #include "Foundation/Device.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/Json.h"
@@ -13,6 +14,8 @@
 #include "Foundation/Uuid.h"
 #include "Foundation/RunLoop.h"
 #include "ObjectStoreServer.h"
+#include "YRKApnsPushModule.h"
+#include "YRKAppContext.h"
 
 namespace yrk {
 namespace AliOSSAPIHelper_test {
@@ -81,7 +84,8 @@ TEST(ObjectStoreRecords, ValuesOfTheRecord) {
   EXPECT_EQ(record["type"].stringValue(), "bugmsg");
   EXPECT_EQ(record["content"].stringValue(), "trace line 1\ntrace line 2");
   EXPECT_EQ(record["time"].stringValue(), "2026-12-16 09:00:00");
-  EXPECT_EQ(record["basicinfo"]["username"].stringValue(), "alice");
+  EXPECT_EQ(record["basicinfo"]["username"].stringValue(), "a***");
+  EXPECT_EQ(record["basicinfo"]["phonenumber"].stringValue(), "138****0000");
   EXPECT_EQ(record["basicinfo"]["channelid"].stringValue(), "CH01");
   EXPECT_EQ(record["basicinfo"]["platformid"].stringValue(), "T9 - 26");
   EXPECT_EQ(record["basicinfo"]["systemversion"].stringValue(), "9.300000");
@@ -94,6 +98,41 @@ TEST(ObjectStoreRecords, ValuesOfTheRecord) {
   EXPECT_EQ(ad["content"].stringValue(), "{\"Qid\":3}");
   EXPECT_EQ(helper.advertObjectName().find("/ios_CH01_"), 10u);
   EXPECT_EQ(helper.crashObjectName().find("/ios_CH01_"), 8u);
+}
+
+// A logged-in user and a push token for one test; the shared ones come back afterwards.
+struct SignedInDevice {
+  SignedInDevice(const std::string& name, const std::string& mobile, const std::string& token)
+      : savedUser(DLUserManagement::sharedPointer()), savedToken(YRKApnsPushModule::sharedInstance().deviceToken()) {
+    DLUserManagementOptions options;
+    options.documentsDirectory = fnd::Sandbox::root() + "/user-" + fnd::uuidString();
+    options.observeNotifications = false;
+    options.wipeOnFirstStart = false;
+    auto user = DLUserManagement::create(options);
+    user->saveUserInfo(fnd::Value::dictionary({{"uik_username", name}, {"uik_mobile", mobile}}));
+    DLUserManagement::setShared(user);
+    YRKApnsPushModule::sharedInstance().setDeviceToken(token);
+  }
+  ~SignedInDevice() {
+    YRKApnsPushModule::sharedInstance().setDeviceToken(savedToken);
+    DLUserManagement::setShared(savedUser);
+  }
+  std::shared_ptr<DLUserManagement> savedUser;
+  std::string savedToken;
+};
+
+// Without a provider of its own the record names whoever is logged in and the device's push
+// token, masked as the log records mask them.
+TEST(ObjectStoreRecords, BasicInfoNamesTheLoggedInUserAndThePushToken) {
+  SignedInDevice device("李雷", "13812345678", "0a1b2c3d4e5f6071");
+  AliOSSAPIHelper helper;
+  for (const std::string& text : {helper.createADJson("{}"), helper.createCrashJson(fnd::Value::dictionary())}) {
+    const fnd::Value basic = fnd::json::parse(text.substr(0, text.size() - 2))["basicinfo"];
+    EXPECT_EQ(basic["username"].stringValue(), "李***");
+    EXPECT_EQ(basic["phonenumber"].stringValue(), "138****5678");
+    EXPECT_EQ(basic["deviceid"].stringValue(), "0a1b***");
+    EXPECT_EQ(basic["channelid"].stringValue(), YRKAppContext::sharedInstance().channelNo());
+  }
 }
 
 class ObjectStoreUploadTest : public ::testing::Test {

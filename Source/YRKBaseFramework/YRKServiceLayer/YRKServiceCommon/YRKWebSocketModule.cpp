@@ -26,7 +26,7 @@
 
 namespace yrk {
 
-namespace {
+namespace YRKWebSocketModule_detail {
 
 constexpr char kQidAdPush[] = "YrkAdPush";
 constexpr char kQidRedPoint[] = "YrkRedPoint";
@@ -56,13 +56,14 @@ std::string encodeToPercentEscapeString(const std::string& text) {
   return fnd::percentEncode(text, fnd::kUrlFormValueEscapes);
 }
 
-}  // namespace
+}  // namespace YRKWebSocketModule_detail
 
 // ---- settings ----
 
 YRKWebSocketSettings YRKWebSocketSettings::current() {
-  fnd::Value config = YRKServerConfig()[kSettingsDictionary];
-  fnd::Value overrides = fnd::UserDefaults::standard().dictionaryForKey(kSettingsDefaultsKey);
+  namespace d = YRKWebSocketModule_detail;
+  fnd::Value config = YRKServerConfig()[d::kSettingsDictionary];
+  fnd::Value overrides = fnd::UserDefaults::standard().dictionaryForKey(d::kSettingsDefaultsKey);
   auto entry = [&](const char* key) {
     fnd::Value v = overrides[key];
     return v.isNil() ? config[key] : v;
@@ -94,11 +95,13 @@ YRKWebSocketModule::AdvertisementHandler& installedHandler() {
 }  // namespace YRKWebSocketModule_detail
 
 void YRKWebSocketModule::setAdvertisementHandler(AdvertisementHandler handler) {
-  std::lock_guard lock(YRKWebSocketModule_detail::handlerGuard());
-  YRKWebSocketModule_detail::installedHandler() = std::move(handler);
+  namespace d = YRKWebSocketModule_detail;
+  std::lock_guard lock(d::handlerGuard());
+  d::installedHandler() = std::move(handler);
 }
 
 YRKWebSocketModule::Services YRKWebSocketModule::Services::application() {
+  namespace d = YRKWebSocketModule_detail;
   Services s;
   s.isLogin = [] { return DLUserManagement::sharedDLUserManagement().isLogin(); };
   s.userName = [] { return DLUserManagement::sharedDLUserManagement().userName(); };
@@ -106,8 +109,8 @@ YRKWebSocketModule::Services YRKWebSocketModule::Services::application() {
   s.pushAdvertisement = [](const std::shared_ptr<YRKWSAdResponse>& response, bool reset) -> DLErrorPtr {
     AdvertisementHandler handler;
     {
-      std::lock_guard lock(YRKWebSocketModule_detail::handlerGuard());
-      handler = YRKWebSocketModule_detail::installedHandler();
+      std::lock_guard lock(d::handlerGuard());
+      handler = d::installedHandler();
     }
     if (!handler) {
       CMLOG(CMLogLevelInfo, "advertisement answer without a handler");
@@ -118,6 +121,8 @@ YRKWebSocketModule::Services YRKWebSocketModule::Services::application() {
   s.channelNo = [] { return YRKAppContext::sharedInstance().channelNo(); };
   s.terminalId = [] { return YRKAppContext::sharedInstance().terminalId(); };
   s.currentVersionNum = [] { return YRKAppContext::sharedInstance().currentVersionNum(); };
+  s.deviceToken = [] { return YRKAppContext::sharedInstance().deviceToken(); };
+  s.inputChannelId = [] { return YRKAppContext::sharedInstance().inputChannelId(); };
   s.showRedPoint = [](int64_t type) { YRKNoticeManager::sharedInstance().showRedPointWithType(type); };
   s.updateRpState = [](const fnd::Value& cfgAry) { YRKNoticeManager::sharedInstance().updateRpStateWithCfgAry(cfgAry); };
   s.updateCommonRedpointData = [](const fnd::Value& header, const fnd::Value& dataArray) {
@@ -133,11 +138,16 @@ YRKWebSocketModule::Services YRKWebSocketModule::Services::application() {
 YRKWebSocketModule::YRKWebSocketModule(PrivateTag, Services services, YRKWebSocketSettings settings,
                                        fnd::NotificationCenter& center, fnd::UserDefaults& defaults)
     : services_(std::move(services)), settings_(std::move(settings)), center_(center), defaults_(defaults) {
+  namespace d = YRKWebSocketModule_detail;
   handlers_ = {
-      {kQidAdPush, &YRKWebSocketModule::handleYrkAdPush},     {kQidRedPoint, &YRKWebSocketModule::handleYrkRedPoint},
-      {kQidRpCommon, &YRKWebSocketModule::handleYrkRpCommon}, {kQidRpCircle, &YRKWebSocketModule::handleYrkRpCircle},
-      {kQidHomeHot, &YRKWebSocketModule::handleQidHomeHot},   {kQidMineHot, &YRKWebSocketModule::handleQidMineHot},
-      {kQidNews, &YRKWebSocketModule::handleQidNews},         {kQidNews2, &YRKWebSocketModule::handleQidNews2},
+      {d::kQidAdPush, &YRKWebSocketModule::handleYrkAdPush},
+      {d::kQidRedPoint, &YRKWebSocketModule::handleYrkRedPoint},
+      {d::kQidRpCommon, &YRKWebSocketModule::handleYrkRpCommon},
+      {d::kQidRpCircle, &YRKWebSocketModule::handleYrkRpCircle},
+      {d::kQidHomeHot, &YRKWebSocketModule::handleQidHomeHot},
+      {d::kQidMineHot, &YRKWebSocketModule::handleQidMineHot},
+      {d::kQidNews, &YRKWebSocketModule::handleQidNews},
+      {d::kQidNews2, &YRKWebSocketModule::handleQidNews2},
   };
 }
 
@@ -168,6 +178,7 @@ YRKWebSocketModule::~YRKWebSocketModule() {
 }
 
 void YRKWebSocketModule::init() {
+  namespace d = YRKWebSocketModule_detail;
   std::weak_ptr<YRKWebSocketModule> weak = sharedAs<YRKWebSocketModule>();
   auto self = shared_from_this();
   center_.addObserver(self, kUserLoginSuccessNotification, nullptr, [weak](const fnd::Notification& note) {
@@ -176,11 +187,11 @@ void YRKWebSocketModule::init() {
   center_.addObserver(self, kUserLogoutSuccessNotification, nullptr, [weak](const fnd::Notification& note) {
     if (auto m = weak.lock()) m->handleUserLogoutNotif(note);
   });
-  advPropVer_ = defaults_.stringForKey(kPropVersionKey).value_or("");
-  fnd::Value slot = defaults_.objectForKey(kSlotVersionKey);
+  advPropVer_ = defaults_.stringForKey(d::kPropVersionKey).value_or("");
+  fnd::Value slot = defaults_.objectForKey(d::kSlotVersionKey);
   if (slot.isNumber() || slot.isString()) advSlotVer_ = static_cast<uint64_t>(slot.intValue());
   if (auto ver = defaults_.stringForKey(gbrp_keyForRpVer())) gbrpVer_ = *ver;
-  if (defaults_.objectForKey(kRpCountKey)) rpcCount_ = defaults_.integerForKey(kRpCountKey);
+  if (defaults_.objectForKey(d::kRpCountKey)) rpcCount_ = defaults_.integerForKey(d::kRpCountKey);
   updateWsToken();
 }
 
@@ -207,9 +218,10 @@ std::string YRKWebSocketModule::wsToken() {
 }
 
 std::string YRKWebSocketModule::connectionUrl() {
+  namespace d = YRKWebSocketModule_detail;
   std::string host = settings_.host.find(':') != std::string::npos ? "[" + settings_.host + "]" : settings_.host;
   return "ws://" + host + ":" + std::to_string(settings_.port) + "/ws?token=" + wsToken() +
-         "&username=" + encodeToPercentEscapeString(text(services_.userName)) +
+         "&username=" + d::encodeToPercentEscapeString(text(services_.userName)) +
          "&firstchannelid=" + text(services_.channelNo) + "&platform=" + text(services_.terminalId) +
          "&appversion=" + text(services_.currentVersionNum) + "&deviceid=" + text(services_.deviceToken) +
          "&latestchannelid=" + text(services_.inputChannelId);
@@ -276,13 +288,14 @@ void YRKWebSocketModule::scheduleResubscribe(const char* action, void (YRKWebSoc
 }
 
 void YRKWebSocketModule::doTimerPing() {
+  namespace d = YRKWebSocketModule_detail;
   if (pingCount_ >= kMaxUnansweredPings) {
     endService();
     startService();
     return;
   }
   if (webSocket_ && webSocket_->readyState() == YRKWebSocketClient::ReadyState::Open) {
-    webSocket_->sendPing(fnd::Bytes(kPingPayload, kPingPayload + 4));
+    webSocket_->sendPing(fnd::Bytes(d::kPingPayload, d::kPingPayload + 4));
     ++pingCount_;
   }
 }
@@ -367,23 +380,31 @@ std::string YRKWebSocketModule::redPointTarget() const {
 }
 
 void YRKWebSocketModule::_subscribeYRKAdvert() {
+  namespace d = YRKWebSocketModule_detail;
   std::string command = "/advert/get?channelid=" + text(services_.channelNo) +
                         "&deviceid=" + text(services_.deviceToken) + "&propversion=" + advPropVer_ +
-                        "&slotversion=" + std::to_string(advSlotVer_) + "&sub=1&qid=" + kQidAdPush + "&output=json";
+                        "&slotversion=" + std::to_string(advSlotVer_) + "&sub=1&qid=" + d::kQidAdPush + "&output=json";
   if (isLogin()) command += "&userid=" + text(services_.userName);
+  CMLOG(CMLogLevelInfo, "Subscribe YRK advert:%@", command);
   YRK_WEB_SOCKET_CHANNEL_LOG(fnd::format("Subadvert:%@", command));
   sendCommand(command);
 }
 
 void YRKWebSocketModule::_subscribeRedPoint() {
-  sendCommand(std::string("/msg/get?from=system&type=channel&subType=redpoint&qid=") + kQidRedPoint +
-              "&output=json&sub=1" + redPointTarget());
-  sendCommand(std::string("/msg/get?format=json&qid=") + kQidRpCommon +
-              "&type=channel&subType=rpcommon&sub=1&to=SystemCommonRedPointYrk");
+  namespace d = YRKWebSocketModule_detail;
+  const std::string redPoint = std::string("/msg/get?from=system&type=channel&subType=redpoint&qid=") +
+                               d::kQidRedPoint + "&output=json&sub=1" + redPointTarget();
+  CMLOG(CMLogLevelInfo, "Subscribe RedPoint:%@", redPoint);
+  sendCommand(redPoint);
+  const std::string common = std::string("/msg/get?format=json&qid=") + d::kQidRpCommon +
+                             "&type=channel&subType=rpcommon&sub=1&to=SystemCommonRedPointYrk";
+  CMLOG(CMLogLevelInfo, "Subscribe Rp Common:%@", common);
+  sendCommand(common);
 }
 
 void YRKWebSocketModule::_subscribeRpCircle() {
-  sendCommand(std::string("/msg/get?type=channel&subType=rpcircle&qid=") + kQidRpCircle + "&format=json&sub=1" +
+  namespace d = YRKWebSocketModule_detail;
+  sendCommand(std::string("/msg/get?type=channel&subType=rpcircle&qid=") + d::kQidRpCircle + "&format=json&sub=1" +
               redPointTarget());
 }
 
@@ -392,42 +413,47 @@ void YRKWebSocketModule::subscribeHomeHot() {
   subscribeHot(0, "", homeHotVer_);
 }
 
-void YRKWebSocketModule::cancelHomeHot() { _cancelSubWithQid(kQidHomeHot); }
+void YRKWebSocketModule::cancelHomeHot() { _cancelSubWithQid(YRKWebSocketModule_detail::kQidHomeHot); }
 
 void YRKWebSocketModule::subscribeMineHot(const std::string& code, const std::string& version) {
   subscribeHot(1, code, version);
 }
 
-void YRKWebSocketModule::cancelMineHot() { _cancelSubWithQid(kQidMineHot); }
+void YRKWebSocketModule::cancelMineHot() { _cancelSubWithQid(YRKWebSocketModule_detail::kQidMineHot); }
 
 void YRKWebSocketModule::subscribeHot(int32_t type, const std::string& code, const std::string& version) {
+  namespace d = YRKWebSocketModule_detail;
   std::string token = text(services_.browserValidToken);
   if (type == 0) {
-    sendCommand("/ilvb/tiplist?type=home&usertoken=" + token + "&sub=1&qid=" + kQidHomeHot + "&version=" + version);
+    sendCommand("/ilvb/tiplist?type=home&usertoken=" + token + "&sub=1&qid=" + d::kQidHomeHot + "&version=" + version);
   } else if (type == 1) {
-    sendCommand(std::string("/ilvb/tiplist?type=kline&sub=1&qid=") + kQidMineHot + "&version=" + version +
+    sendCommand(std::string("/ilvb/tiplist?type=kline&sub=1&qid=") + d::kQidMineHot + "&version=" + version +
                 "&usertoken=" + token + "&obj=" + code);
   }
 }
 
 void YRKWebSocketModule::getNewNews(int64_t page, NewsCallback callback) {
+  namespace d = YRKWebSocketModule_detail;
   if (!webSocket_ || webSocket_->readyState() != YRKWebSocketClient::ReadyState::Open) return;
   newCallback_ = std::move(callback);
   std::string command = "/user/news/get?deviceid=" + text(services_.deviceToken) +
                         "&channelid=" + text(services_.channelNo) + "&page=" + std::to_string(page) +
-                        "&output=json&qid=" + kQidNews;
+                        "&output=json&qid=" + d::kQidNews;
   if (isLogin()) command += "&userid=" + text(services_.userName);
+  CMLOG(CMLogLevelInfo, "getNewNewsWithPage:%@", command);
   YRK_WEB_SOCKET_CHANNEL_LOG(fnd::format("get news:%@", command));
   sendCommand(command);
 }
 
 void YRKWebSocketModule::getNewNews2(int64_t page, NewsCallback callback) {
+  namespace d = YRKWebSocketModule_detail;
   if (!webSocket_ || webSocket_->readyState() != YRKWebSocketClient::ReadyState::Open) return;
   new2Callback_ = std::move(callback);
   std::string command = "/user/news/getv2?deviceid=" + text(services_.deviceToken) +
                         "&channelid=" + text(services_.channelNo) + "&page=" + std::to_string(page) +
-                        "&output=json&qid=" + kQidNews2;
+                        "&output=json&qid=" + d::kQidNews2;
   if (isLogin()) command += "&usertoken=" + text(services_.userName);
+  CMLOG(CMLogLevelInfo, "getNewNewsWithPage:%@", command);
   YRK_WEB_SOCKET_CHANNEL_LOG(fnd::format("get news:%@", command));
   sendCommand(command);
 }
@@ -435,13 +461,14 @@ void YRKWebSocketModule::getNewNews2(int64_t page, NewsCallback callback) {
 // ---- answers ----
 
 void YRKWebSocketModule::handleYrkAdPush(const fnd::Value& dict) {
+  namespace d = YRKWebSocketModule_detail;
   std::string json = fnd::json::write(dict);
   YRK_WEB_SOCKET_CHANNEL_LOG(json);
   auto resp = std::make_shared<YRKWSAdResponse>(dict);
   if (resp->ws_err() != 0) {
     CMLOG(CMLogLevelWarn, "订阅失败：%@", resp->errorMsg());
-    _cancelSubWithQid(kQidAdPush);
-    scheduleResubscribe(kSubscribeAdvertAction, &YRKWebSocketModule::_subscribeYRKAdvert);
+    _cancelSubWithQid(d::kQidAdPush);
+    scheduleResubscribe(d::kSubscribeAdvertAction, &YRKWebSocketModule::_subscribeYRKAdvert);
     return;
   }
   bool same = resp->propVersion().has_value() && *resp->propVersion() == advPropVer_;
@@ -467,11 +494,12 @@ void YRKWebSocketModule::handleYrkAdPush(const fnd::Value& dict) {
 }
 
 void YRKWebSocketModule::handleYrkRedPoint(const fnd::Value& dict) {
+  namespace d = YRKWebSocketModule_detail;
   auto resp = std::make_shared<YRKWSGBResponse>(dict);
   if (resp->ws_err() != 0) {
     CMLOG(CMLogLevelWarn, "RedPointError：%@", resp->errorMsg());
-    _cancelSubWithQid(kQidRedPoint);
-    scheduleResubscribe(kSubscribeRedPointAction, &YRKWebSocketModule::_subscribeRedPoint);
+    _cancelSubWithQid(d::kQidRedPoint);
+    scheduleResubscribe(d::kSubscribeRedPointAction, &YRKWebSocketModule::_subscribeRedPoint);
     return;
   }
   if (!resp->hasResponse()) return;
@@ -512,13 +540,14 @@ void YRKWebSocketModule::handleQidHot(const fnd::Value& dict, int32_t hotType) {
 }
 
 void YRKWebSocketModule::handleNews(const fnd::Value& dict, const NewsCallback& callback, const char* domain) {
+  namespace d = YRKWebSocketModule_detail;
   auto resp = std::make_shared<YRKWSNewsResponse>(dict);
   NewsCallback handler = callback;  // the handler may ask for the next page, replacing the stored one
   if (!handler) return;
   if (resp->ws_err() != 0) {
     fnd::Value info = fnd::Value::dictionary();
-    info.set(kNSLocalizedDescriptionKey, kNewsErrorMessage);
-    handler(fnd::Value(), DLError::make(domain, kNewsErrorCode, info));
+    info.set(kNSLocalizedDescriptionKey, d::kNewsErrorMessage);
+    handler(fnd::Value(), DLError::make(domain, d::kNewsErrorCode, info));
   } else {
     handler(resp->newsData(), nullptr);
   }
@@ -559,8 +588,9 @@ void YRKWebSocketModule::gbrp_saveRpVersion() {
 }
 
 void YRKWebSocketModule::rpc_saveRpcCount() {
+  namespace d = YRKWebSocketModule_detail;
   if (rpcCount_ <= 0) return;
-  defaults_.setInteger(rpcCount_, kRpCountKey);
+  defaults_.setInteger(rpcCount_, d::kRpCountKey);
   defaults_.synchronize();
 }
 
@@ -571,8 +601,12 @@ void YRKWebSocketModule::adv_resetAdVer() {
   storePropVersion();
 }
 
-void YRKWebSocketModule::storeSlotVersion() { defaults_.setObject(fnd::Value(advSlotVer_), kSlotVersionKey); }
-void YRKWebSocketModule::storePropVersion() { defaults_.setString(advPropVer_, kPropVersionKey); }
+void YRKWebSocketModule::storeSlotVersion() {
+  defaults_.setObject(fnd::Value(advSlotVer_), YRKWebSocketModule_detail::kSlotVersionKey);
+}
+void YRKWebSocketModule::storePropVersion() {
+  defaults_.setString(advPropVer_, YRKWebSocketModule_detail::kPropVersionKey);
+}
 
 }  // namespace yrk
 

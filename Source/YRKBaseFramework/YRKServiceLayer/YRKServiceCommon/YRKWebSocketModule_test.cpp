@@ -16,6 +16,8 @@
 #include "Foundation/Json.h"
 #include "Foundation/RunLoop.h"
 #include "WebSocketServer.h"
+#include "YRKApnsPushModule.h"
+#include "YRKAppContext.h"
 
 namespace yrk {
 namespace YRKWebSocketModule_test {
@@ -42,6 +44,33 @@ fnd::Value okData(const char* key, fnd::Value payload) {
 fnd::Value answer(const char* qid, const char* key, fnd::Value payload) {
   return parse(WebSocketServer::envelope(qid, 0, okData(key, std::move(payload))));
 }
+
+// Every line of the leveled logger while it lives (all levels); the sink and level are put back.
+class CapturedLog {
+ public:
+  CapturedLog() : oldLevel_(CMLogGetLevel()) {
+    CMLogSetSink([this](std::string_view block) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      lines_.emplace_back(block);
+    });
+    CMLogSetLevel(CMLogLevelAll);
+  }
+  ~CapturedLog() {
+    CMLogSetLevel(oldLevel_);
+    CMLogSetSink({});
+  }
+  bool holds(const std::string& text) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& line : lines_)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+ private:
+  int64_t oldLevel_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
+};
 
 class YRKWebSocketModuleTest : public ::testing::Test {
  protected:
@@ -366,6 +395,24 @@ TEST_F(YRKWebSocketModuleTest, NewsErrorsCarryTheirDomain) {
             "/user/news/getv2?deviceid=DEV9&channelid=CH1&page=2&output=json&qid=QidNews2&usertoken=li lei&co");
 }
 
+TEST_F(YRKWebSocketModuleTest, SubscriptionsAndNewsRequestsAreLoggedAsSent) {
+  CapturedLog log;
+  module_ = makeModule();
+  connect();
+  module_->getNewNews(4, [](const fnd::Value&, const DLErrorPtr&) {});
+  module_->getNewNews2(5, [](const fnd::Value&, const DLErrorPtr&) {});
+  ASSERT_TRUE(runUntil([&] { return commandsOn(1).size() >= 6; }));
+  for (const char* line : {
+           "Subscribe YRK advert:/advert/get?channelid=CH1&deviceid=DEV9&propversion=&slotversion=0&sub=1&qid=YrkAdPush&output=json",
+           "Subscribe RedPoint:/msg/get?from=system&type=channel&subType=redpoint&qid=YrkRedPoint&output=json&sub=1&to=D_DEV9",
+           "Subscribe Rp Common:/msg/get?format=json&qid=YrkRpCommon&type=channel&subType=rpcommon&sub=1&to=SystemCommonRedPointYrk",
+           "getNewNewsWithPage:/user/news/get?deviceid=DEV9&channelid=CH1&page=4&output=json&qid=QidNews",
+           "getNewNewsWithPage:/user/news/getv2?deviceid=DEV9&channelid=CH1&page=5&output=json&qid=QidNews2",
+       }) {
+    EXPECT_TRUE(log.holds(line)) << line;
+  }
+}
+
 // ---- keeping the connection alive ----
 
 TEST_F(YRKWebSocketModuleTest, UnansweredPingsReconnectAtTheFourthTick) {
@@ -612,6 +659,26 @@ TEST_F(YRKWebSocketModuleTest, HotTipsPostOnlyNewVersions) {
     EXPECT_EQ(posted, *c.expectNote ? std::vector<std::string>{c.expectNote} : std::vector<std::string>{});
     EXPECT_EQ(module_->homeHot_Ver(), c.expectHomeVer);
   }
+}
+
+// ---- the application's own services ----
+
+// The connection query, the advertisement subscription and the device red-point target carry
+// the device token and the latest channel of the running application.
+TEST(YRKWebSocketModuleApplication, DeviceTokenAndLatestChannelComeFromTheApplication) {
+  auto& apns = YRKApnsPushModule::sharedInstance();
+  auto& context = YRKAppContext::sharedInstance();
+  const std::string oldToken = apns.deviceToken();
+  const std::string oldChannel = context.inputChannelId();
+  apns.setDeviceToken("devtoken-41");
+  context.setInputChannelId("latest-17");
+  auto services = YRKWebSocketModule::Services::application();
+  const std::string token = services.deviceToken ? services.deviceToken() : "<unset>";
+  const std::string channel = services.inputChannelId ? services.inputChannelId() : "<unset>";
+  apns.setDeviceToken(oldToken);
+  context.setInputChannelId(oldChannel);
+  EXPECT_EQ(token, "devtoken-41");
+  EXPECT_EQ(channel, "latest-17");
 }
 
 }  // namespace YRKWebSocketModule_test

@@ -21,6 +21,7 @@
 #include "YRKPopoverView.h"
 #include "YRKProjectContext.h"
 #include "YRKWebPageServices.h"
+#include "YRKURLCacheManager.h"
 
 namespace yrk {
 
@@ -332,6 +333,8 @@ void YRKDodEdarViewController::exitRoom() {
 
 void YRKDodEdarViewController::exitRoomHandle() {
   cleanGiftShow();
+  // The room's avatars, gifts and cards are of no use to the next page.
+  YRKURLCacheManager::sharedInstance().cleanMemoryCache();
   switchAuidoHandle();
   if (loadLabel_ && loadLabel_->text() == kNoAnchorText) av().addVideoTimeout();
 }

@@ -36,6 +36,7 @@
 #include "YRKAccountNotifications.h"
 #include "YRKDodEdarViewController.h"
 #include "YRKHPCommWebAlertView.h"
+#include "YRKURLCacheManager.h"
 #include "YRKLiveRoomPages.h"
 #include "CMNavigationController.h"
 #include "DodEdarMicView.h"
@@ -206,6 +207,11 @@ TEST_F(LiveRoomTest, AFreeRoomPlaysTheAnchorsPictureAndTheCloseButtonLeavesClean
   EXPECT_EQ(rooms->requests("ClientUpLoadInfo").size(), 1u) << "one report a page";
   EXPECT_EQ(rooms->requests("GetRoomInfo")[0].params.stringFor("RequestSrc"), "48");
 
+  // A picture the room loaded stays in memory only while the room is open.
+  auto& pictures = YRKURLCacheManager::sharedInstance();
+  const std::string avatar = "https://img.test/room-avatar.png";
+  pictures._saveMemoryCache(gfx::Image::solidColor(gfx::Color::white(), {2, 2}), avatar);
+
   ASSERT_TRUE(driver.tap(*room->closeBtn()));
   EXPECT_FALSE(inStack(room));
   expectLeft(kFreeRoom, test::kDemoName);
@@ -213,6 +219,7 @@ TEST_F(LiveRoomTest, AFreeRoomPlaysTheAnchorsPictureAndTheCloseButtonLeavesClean
   EXPECT_FALSE(room->loveTimer()->isValid());
   // Once the service has the exit it sends this viewer nothing more.
   ASSERT_TRUE(until([&] { return avLeft(); }));
+  EXPECT_TRUE(until([&] { return !pictures._memoryCachForKey(avatar); }));
   const uint64_t framesAfterClose = room->framesShown();
   EXPECT_EQ(room->framesShown(), framesAfterClose) << "no picture after leaving";
   std::weak_ptr<YRKDodEdarViewController> gone = room;

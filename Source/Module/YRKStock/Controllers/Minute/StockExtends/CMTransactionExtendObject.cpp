@@ -31,6 +31,7 @@
 #include "YRKProjectContext+RedirectFuncExtend.h"
 #include "YRKProjectContext.h"
 #include "YRKTokenLinks.h"
+#include "YRKWebSocketModule.h"
 
 namespace yrk {
 
@@ -1253,12 +1254,14 @@ ui::ViewPtr CMTransactionExtendObject::sectionHeaderView(int64_t) {
     header->addSubview(b);
     return b;
   };
-  auto mine = makeButton("我的评论", w - 165, [weak] {
-    if (auto self = weak.lock()) self->openMineComments();
-  });
-  auto badge = std::make_shared<ui::Label>(gfx::Rect{mine->frame().maxX() + 5 - 12, 5, 12, 12});
+  auto badge = std::make_shared<ui::Label>(gfx::Rect{w - 165 + 70 + 5 - 12, 5, 12, 12});
   badge->setTag(kBadgeTag);
   badge->setHidden(true);
+  std::weak_ptr<ui::Label> weakBadge = badge;
+  makeButton("我的评论", w - 165, [weak, weakBadge] {
+    if (auto b = weakBadge.lock()) b->setHidden(true);
+    if (auto self = weak.lock()) self->openMineComments();
+  });
   header->addSubview(badge);
   makeButton("问导师", w - 85, [weak] {
     if (auto self = weak.lock()) self->openAskTutor();
@@ -1268,6 +1271,10 @@ ui::ViewPtr CMTransactionExtendObject::sectionHeaderView(int64_t) {
 
 void CMTransactionExtendObject::openMineComments() {
   YRKNoticeManager::sharedInstance().hideRedPointWithType(YRKNoticeManager::kStockBar);
+  // The replies are seen: the push module counts anew from the version they came with.
+  auto& push = YRKWebSocketModule::sharedInstance();
+  push.setGbrp_count(0);
+  push.gbrp_saveRpVersion();
   TEO::count(20084);
   TEO::push(YRKPageJumpServices::shared().makePage("YRKMineTransactionViewController"));
 }

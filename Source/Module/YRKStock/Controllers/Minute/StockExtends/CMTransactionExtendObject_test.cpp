@@ -26,6 +26,7 @@
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKProjectContext.h"
 #include "YRKWebMarketJsonClasses.h"
+#include "YRKWebSocketModule.h"
 
 namespace yrk {
 namespace CMTransactionExtendObject_test {
@@ -353,6 +354,29 @@ TEST_F(StockBarTest, AGuestIsAskedToLogInAndOwnPostsAreRefused) {
   if (auto window = YRKProjectContext::sharedInstance().appWindow()) {
     EXPECT_FALSE(window->viewWithTag(Block::kOverlayTag)) << "no reply pop view";
   }
+}
+
+TEST_F(StockBarTest, MyCommentsClearsTheReplyCountAndKeepsTheSeenVersion) {
+  logIn();
+  seed(3);
+  show();
+  auto& push = YRKWebSocketModule::sharedInstance();
+  const std::string key = push.gbrp_keyForRpVer();
+  push.setGbrp_count(2);
+  push.setGbrp_ver("37");
+  auto header = pageHost->marketTableView()->headerViewForSection(2);
+  ASSERT_TRUE(header);
+  auto mine = driver.find(ui::test::Query::withText("我的评论"));
+  ASSERT_TRUE(mine);
+  ASSERT_TRUE(driver.tap(*mine));
+  settle();
+  const int64_t count = push.gbrp_count();
+  const auto stored = fnd::UserDefaults::standard().stringForKey(key);
+  push.setGbrp_ver("");
+  fnd::UserDefaults::standard().removeObjectForKey(key);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(stored, std::optional<std::string>("37"));
+  EXPECT_TRUE(header->viewWithTag(Block::kBadgeTag)->isHidden());
 }
 
 TEST_F(StockBarTest, HiddenFloorsUnfoldInPlace) {

@@ -57,6 +57,12 @@ TEST_F(SegmentButtonTest, BuildsByTheirDrivingList) {
   EXPECT_EQ(titled->segments()[1]->backgroundColor(), bg);
   EXPECT_EQ(titled->layer()->cornerRadius(), 7);
 
+  auto unpictured = row(100, 32);
+  unpictured->setSegmentWithTitles({"分时", "K线"}, {}, bg, gfx::Color::white(), gfx::Font::systemFont(12),
+                                   gfx::Color::white(), record());
+  EXPECT_EQ(unpictured->segments()[0]->backgroundColor(), bg)
+      << "the member with background pictures colours its buttons even with an empty picture list";
+
   auto images = row(90, 32);
   images->setSegmentWithImages({icon, icon, icon}, bg, gfx::Color::white(), record());
   ASSERT_EQ(images->segments().size(), 3u);

@@ -167,7 +167,6 @@ void SegmentButton::configure(const Spec& spec, Action action) {
   layer()->setBorderWidth(1);
   layer()->setBorderColor(spec.border);
   setClipsToBounds(true);
-  setBackgroundColor(spec.background);
 }
 
 }  // namespace yrk

@@ -40,6 +40,8 @@ TEST_F(SegmentButtonTest, TapsReportTheButtonIndex) {
   EXPECT_EQ(r->segments()[1]->layer()->borderWidth(), 0.5);
   EXPECT_EQ(r->segments()[1]->backgroundColor(), gfx::Color::clear());
   EXPECT_EQ(r->layer()->borderWidth(), 1);
+  EXPECT_EQ(r->backgroundColor(), gfx::Color::clear())
+      << "the row itself stays transparent: the background colour goes to its buttons only";
   EXPECT_EQ(r->bgNormalClr(), gfx::Color::black());
   EXPECT_EQ(r->highLightClr(), gfx::Color::black());
 }

@@ -47,6 +47,7 @@ void SegmentButton::setSegmentWithTitles(const std::vector<std::string>& titles,
   spec.font = titleFont;
   spec.titleColor = titleClr;
   spec.titled = true;
+  spec.titleBackground = true;
   configure(spec, std::move(action));
 }
 
@@ -103,10 +104,19 @@ void SegmentButton::setSegmentWithBackImages(const std::vector<gfx::Image>& back
 void SegmentButton::setSegmentWithTitles(const std::vector<std::string>& titles, gfx::Color bgClr,
                                          gfx::Color borderClr, const gfx::Font& titleFont, gfx::Color titleClr,
                                          Action action) {
-  setSegmentWithTitles(titles, {}, bgClr, borderClr, titleFont, titleClr, std::move(action));
+  Spec spec;
+  spec.titles = titles;
+  spec.background = bgClr;
+  spec.border = borderClr;
+  spec.font = titleFont;
+  spec.titleColor = titleClr;
+  spec.titled = true;
+  configure(spec, std::move(action));
 }
 
 void SegmentButton::configure(const Spec& spec, Action action) {
+  // The buttons of an earlier build go: left under the new row they would show their titles
+  // through its transparent title buttons and keep answering where the new row is narrower.
   for (const auto& s : segments_) s->removeFromSuperview();
   segments_.clear();
   const size_t count = spec.titled ? spec.titles.size() : spec.images.size();
@@ -119,8 +129,9 @@ void SegmentButton::configure(const Spec& spec, Action action) {
         gfx::Rect{double(i) * w + spec.offset.width, spec.offset.height, w, h});
     b->setTag(int64_t(i));
     if (spec.titled) {
-      // Title rows with background pictures keep the background colour under them.
-      b->setBackgroundColor(spec.backImages.empty() ? gfx::Color::clear() : spec.background);
+      // The member that takes background pictures keeps the background colour under them (also
+      // where its picture list runs short); plain title rows are transparent.
+      b->setBackgroundColor(spec.titleBackground ? spec.background : gfx::Color::clear());
       if (i < spec.backImages.size()) b->setBackgroundImage(spec.backImages[i]);
       b->setTitle(spec.titles[i]);
       b->setTitleColor(spec.titleColor);
@@ -137,7 +148,7 @@ void SegmentButton::configure(const Spec& spec, Action action) {
     ui::Button* raw = b.get();
     b->addTarget([this, raw](ui::Control&, const ui::Event*) { raw->setBackgroundColor(highlightColor_); },
                  ui::ControlEvents::TouchDown | ui::ControlEvents::TouchDragEnter);
-    const bool clearWhenUp = spec.titled && spec.backImages.empty();
+    const bool clearWhenUp = spec.titled && !spec.titleBackground;
     b->addTarget(
         [this, raw, clearWhenUp](ui::Control&, const ui::Event*) {
           raw->setBackgroundColor(clearWhenUp ? gfx::Color::clear() : normalColor_);
@@ -156,7 +167,6 @@ void SegmentButton::configure(const Spec& spec, Action action) {
   layer()->setBorderWidth(1);
   layer()->setBorderColor(spec.border);
   setClipsToBounds(true);
-  setBackgroundColor(spec.background);
 }
 
 }  // namespace yrk

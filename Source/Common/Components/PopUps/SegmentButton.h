@@ -7,8 +7,8 @@
 // shorter list of background or highlighted images leaves the remaining buttons without one. The
 // control gets a 1-point border in the border colour and clipping (also for an empty list),
 // rounded corners 7 for title rows and 5 for image rows; each segment a 0.5-point border in the
-// border colour, and the background colour (title segments: clear, or the background colour with
-// background images).
+// border colour, and the background colour (title segments: clear, or the background colour when
+// built by the member that takes background pictures).
 //
 // Height by orientation: layoutSubviews makes the control 26 points high in landscape
 // (horzViewHeight) and 32 in portrait (vertViewHeight), every segment as high and centred, with
@@ -82,6 +82,7 @@ class SegmentButton : public ui::View {
     gfx::Color background, border, titleColor;
     gfx::Font font;
     bool titled = false;
+    bool titleBackground = false;  // titles over background pictures: buttons in the background colour
   };
   void configure(const Spec& spec, Action action);
 

@@ -40,6 +40,8 @@ TEST_F(SegmentButtonTest, TapsReportTheButtonIndex) {
   EXPECT_EQ(r->segments()[1]->layer()->borderWidth(), 0.5);
   EXPECT_EQ(r->segments()[1]->backgroundColor(), gfx::Color::clear());
   EXPECT_EQ(r->layer()->borderWidth(), 1);
+  EXPECT_EQ(r->backgroundColor(), gfx::Color::clear())
+      << "the row itself stays transparent: the background colour goes to its buttons only";
   EXPECT_EQ(r->bgNormalClr(), gfx::Color::black());
   EXPECT_EQ(r->highLightClr(), gfx::Color::black());
 }
@@ -56,6 +58,12 @@ TEST_F(SegmentButtonTest, BuildsByTheirDrivingList) {
       << "a short background list leaves the last button without one";
   EXPECT_EQ(titled->segments()[1]->backgroundColor(), bg);
   EXPECT_EQ(titled->layer()->cornerRadius(), 7);
+
+  auto unpictured = row(100, 32);
+  unpictured->setSegmentWithTitles({"分时", "K线"}, {}, bg, gfx::Color::white(), gfx::Font::systemFont(12),
+                                   gfx::Color::white(), record());
+  EXPECT_EQ(unpictured->segments()[0]->backgroundColor(), bg)
+      << "the member with background pictures colours its buttons even with an empty picture list";
 
   auto images = row(90, 32);
   images->setSegmentWithImages({icon, icon, icon}, bg, gfx::Color::white(), record());

@@ -391,6 +391,39 @@ TEST_F(StockPageTableTest, ThePriceBlockOpensTheQuoteDetailCardOfItsKind) {
   EXPECT_FALSE(window->viewWithTag(9199));
 }
 
+// An index and a listed fund open the cards of their kinds with the price block's model; the
+// card's own close control takes the dimming view away.
+TEST_F(StockPageTableTest, IndexAndFundPricesOpenTheCardsOfTheirKind) {
+  struct Case {
+    const char* code;
+    int32_t type;
+    const char* cardClass;
+  } cases[] = {{"SH000001", 0, "CMMinuteIndexDetailView"}, {"SH510100", 2, "CMMinuteGradingFundDetailView"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    auto entry = YRKTrendContainerViewController::trendForShow(1);
+    entry->resetWithNameCodeStockType("", c.code, c.type);
+    driver.advance(1);
+    ASSERT_TRUE(container());
+    waitForChart();
+    auto p = page();
+    ASSERT_TRUE(driver.tap(*p->priceInfoView()->detailBtn()));
+    driver.runUntilIdle();
+    auto card = p->detailView();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->className(), c.cardClass);
+    EXPECT_EQ(card->detail(), p->priceInfoView()->data());
+    const auto rows = card->rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_NE(rows[0].left.value, "--") << rows[0].left.label << ": the price (index) or limit-up price (fund)";
+    ASSERT_TRUE(driver.tap(*card->closeButton()));
+    driver.advance(0.5);
+    EXPECT_FALSE(window->viewWithTag(9199));
+    container()->handleNaviBack(nullptr);
+    driver.advance(1);
+  }
+}
+
 // --- Live rooms, against the loopback push service.
 
 constexpr char kPushAppId[] = "0123456789abcdef0123456789abcdef";

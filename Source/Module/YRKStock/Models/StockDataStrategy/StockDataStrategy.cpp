@@ -491,11 +491,10 @@ int32_t StockDataStrategy::getListTypeByIndexFromStockListConfig(int64_t index, 
 
 std::optional<std::vector<fnd::Value>> StockDataStrategy::getMarketDataArrayFromStockListConfig(
     const std::string& listName) {
-  const fnd::Value root = SD::readConfig();
-  if (!root.isDictionary()) return std::nullopt;
-  const fnd::Value list = root[listName];
-  if (!list.isArray()) return std::nullopt;
-  return list.items();
+  // An empty list is no list: a caller builds no tab row of nothing.
+  auto entries = SD::listEntries(listName);
+  if (entries.empty()) return std::nullopt;
+  return entries;
 }
 
 std::optional<std::vector<fnd::Value>> StockDataStrategy::getMarketNameArrayFromStockListConfig(

@@ -34,7 +34,7 @@
 // The list configuration: a property-list dictionary of lists (name -> array of tab entries
 // {"name": tab name, "type": list type}), read afresh on every call from the application's
 // "StockListConfig.plist" (setConfigPath replaces it; tests). A missing or unreadable file, or a
-// missing list, gives each lookup's fallback.
+// missing or empty list, gives each lookup's fallback.
 //
 // Main thread for the remembered state's meaning; the operations themselves are safe anywhere.
 

@@ -230,6 +230,9 @@ TEST_F(StockDataStrategyConfig, TabsAndListTypesOfAList) {
   ASSERT_TRUE(SDS::getMarketDataArrayFromStockListConfig("dpzs").has_value());
   EXPECT_EQ(SDS::getMarketDataArrayFromStockListConfig("dpzs")->size(), 2u);
   EXPECT_FALSE(SDS::getMarketDataArrayFromStockListConfig("none").has_value());
+  EXPECT_FALSE(SDS::getMarketDataArrayFromStockListConfig("whsc").has_value()) << "an empty list is none too";
+  EXPECT_TRUE(SDS::loadToolBarArray("whsc").empty());
+  EXPECT_EQ(SDS::getListTypeByIndexFromStockListConfig(0, "whsc"), 0);
 
   // By menu type.
   EXPECT_EQ(SDS::getIndexFromStockListConfigMenuType(1, 1001), 11);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "CMLogManagement.h"
 #include "CMLogMessage.h"
 #include "CryptoPrimitives.h"
 #include "DLUserManagement.h"
@@ -54,6 +55,15 @@ constexpr char kSettingsDefaultsKey[] = "YRKWebSocketPush";
 // The value escaping of query values (user names may hold any character).
 std::string encodeToPercentEscapeString(const std::string& text) {
   return fnd::percentEncode(text, fnd::kUrlFormValueEscapes);
+}
+
+// A command as the logs keep it: the device token in it masked as the log records keep it.
+std::string loggable(std::string command, const std::string& deviceToken) {
+  if (deviceToken.empty()) return command;
+  const std::string masked = CMLogManagement::maskedDeviceToken(deviceToken);
+  for (size_t at = command.find(deviceToken); at != std::string::npos; at = command.find(deviceToken, at + masked.size()))
+    command.replace(at, deviceToken.size(), masked);
+  return command;
 }
 
 }  // namespace YRKWebSocketModule_detail
@@ -385,8 +395,9 @@ void YRKWebSocketModule::_subscribeYRKAdvert() {
                         "&deviceid=" + text(services_.deviceToken) + "&propversion=" + advPropVer_ +
                         "&slotversion=" + std::to_string(advSlotVer_) + "&sub=1&qid=" + d::kQidAdPush + "&output=json";
   if (isLogin()) command += "&userid=" + text(services_.userName);
-  CMLOG(CMLogLevelInfo, "Subscribe YRK advert:%@", command);
-  YRK_WEB_SOCKET_CHANNEL_LOG(fnd::format("Subadvert:%@", command));
+  const std::string logged = d::loggable(command, text(services_.deviceToken));
+  CMLOG(CMLogLevelInfo, "Subscribe YRK advert:%@", logged);
+  YRK_WEB_SOCKET_CHANNEL_LOG(fnd::format("Subadvert:%@", logged));
   sendCommand(command);
 }
 
@@ -394,7 +405,7 @@ void YRKWebSocketModule::_subscribeRedPoint() {
   namespace d = YRKWebSocketModule_detail;
   const std::string redPoint = std::string("/msg/get?from=system&type=channel&subType=redpoint&qid=") +
                                d::kQidRedPoint + "&output=json&sub=1" + redPointTarget();
-  CMLOG(CMLogLevelInfo, "Subscribe RedPoint:%@", redPoint);
+  CMLOG(CMLogLevelInfo, "Subscribe RedPoint:%@", d::loggable(redPoint, text(services_.deviceToken)));
   sendCommand(redPoint);
   const std::string common = std::string("/msg/get?format=json&qid=") + d::kQidRpCommon +
                              "&type=channel&subType=rpcommon&sub=1&to=SystemCommonRedPointYrk";
@@ -440,8 +451,9 @@ void YRKWebSocketModule::getNewNews(int64_t page, NewsCallback callback) {
                         "&channelid=" + text(services_.channelNo) + "&page=" + std::to_string(page) +
                         "&output=json&qid=" + d::kQidNews;
   if (isLogin()) command += "&userid=" + text(services_.userName);
-  CMLOG(CMLogLevelInfo, "getNewNewsWithPage:%@", command);
-  YRK_WEB_SOCKET_CHANNEL_LOG(fnd::format("get news:%@", command));
+  const std::string logged = d::loggable(command, text(services_.deviceToken));
+  CMLOG(CMLogLevelInfo, "getNewNewsWithPage:%@", logged);
+  YRK_WEB_SOCKET_CHANNEL_LOG(fnd::format("get news:%@", logged));
   sendCommand(command);
 }
 
@@ -453,8 +465,9 @@ void YRKWebSocketModule::getNewNews2(int64_t page, NewsCallback callback) {
                         "&channelid=" + text(services_.channelNo) + "&page=" + std::to_string(page) +
                         "&output=json&qid=" + d::kQidNews2;
   if (isLogin()) command += "&usertoken=" + text(services_.userName);
-  CMLOG(CMLogLevelInfo, "getNewNewsWithPage:%@", command);
-  YRK_WEB_SOCKET_CHANNEL_LOG(fnd::format("get news:%@", command));
+  const std::string logged = d::loggable(command, text(services_.deviceToken));
+  CMLOG(CMLogLevelInfo, "getNewNewsWithPage:%@", logged);
+  YRK_WEB_SOCKET_CHANNEL_LOG(fnd::format("get news:%@", logged));
   sendCommand(command);
 }
 

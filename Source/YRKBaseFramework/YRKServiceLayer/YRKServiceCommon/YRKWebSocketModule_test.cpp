@@ -326,9 +326,9 @@ TEST_F(YRKWebSocketModuleTest, AnswersReachTheirHandlersByQueryId) {
   // fetch.
   ASSERT_GE(channelLines_.size(), 3u);
   EXPECT_EQ(channelLines_[0],
-            "Subadvert:/advert/get?channelid=CH1&deviceid=DEV9&propversion=&slotversion=0&sub=1&qid=YrkAdPush&output=json");
+            "Subadvert:/advert/get?channelid=CH1&deviceid=***&propversion=&slotversion=0&sub=1&qid=YrkAdPush&output=json");
   EXPECT_EQ(channelLines_[1], adLogs_[0]);
-  EXPECT_EQ(channelLines_.back(), "get news:/user/news/get?deviceid=DEV9&channelid=CH1&page=3&output=json&qid=QidNews");
+  EXPECT_EQ(channelLines_.back(), "get news:/user/news/get?deviceid=***&channelid=CH1&page=3&output=json&qid=QidNews");
 
   // Answers nobody asked for, and text that is no JSON, change nothing.
   size_t before = redPoints_.size();
@@ -395,7 +395,9 @@ TEST_F(YRKWebSocketModuleTest, NewsErrorsCarryTheirDomain) {
             "/user/news/getv2?deviceid=DEV9&channelid=CH1&page=2&output=json&qid=QidNews2&usertoken=li lei&co");
 }
 
-TEST_F(YRKWebSocketModuleTest, SubscriptionsAndNewsRequestsAreLoggedAsSent) {
+// Each command is logged as it is sent, with the device token in it masked as the log records
+// keep it (the sent commands carry it whole).
+TEST_F(YRKWebSocketModuleTest, SubscriptionsAndNewsRequestsAreLoggedAsSentWithoutTheDeviceToken) {
   CapturedLog log;
   module_ = makeModule();
   connect();
@@ -403,14 +405,18 @@ TEST_F(YRKWebSocketModuleTest, SubscriptionsAndNewsRequestsAreLoggedAsSent) {
   module_->getNewNews2(5, [](const fnd::Value&, const DLErrorPtr&) {});
   ASSERT_TRUE(runUntil([&] { return commandsOn(1).size() >= 6; }));
   for (const char* line : {
-           "Subscribe YRK advert:/advert/get?channelid=CH1&deviceid=DEV9&propversion=&slotversion=0&sub=1&qid=YrkAdPush&output=json",
-           "Subscribe RedPoint:/msg/get?from=system&type=channel&subType=redpoint&qid=YrkRedPoint&output=json&sub=1&to=D_DEV9",
+           "Subscribe YRK advert:/advert/get?channelid=CH1&deviceid=***&propversion=&slotversion=0&sub=1&qid=YrkAdPush&output=json",
+           "Subscribe RedPoint:/msg/get?from=system&type=channel&subType=redpoint&qid=YrkRedPoint&output=json&sub=1&to=D_***",
            "Subscribe Rp Common:/msg/get?format=json&qid=YrkRpCommon&type=channel&subType=rpcommon&sub=1&to=SystemCommonRedPointYrk",
-           "getNewNewsWithPage:/user/news/get?deviceid=DEV9&channelid=CH1&page=4&output=json&qid=QidNews",
-           "getNewNewsWithPage:/user/news/getv2?deviceid=DEV9&channelid=CH1&page=5&output=json&qid=QidNews2",
+           "getNewNewsWithPage:/user/news/get?deviceid=***&channelid=CH1&page=4&output=json&qid=QidNews",
+           "getNewNewsWithPage:/user/news/getv2?deviceid=***&channelid=CH1&page=5&output=json&qid=QidNews2",
        }) {
     EXPECT_TRUE(log.holds(line)) << line;
   }
+  EXPECT_FALSE(log.holds("DEV9"));
+  bool sentWhole = false;
+  for (const auto& c : commandsOn(1)) sentWhole = sentWhole || c.text.find("deviceid=DEV9") != std::string::npos;
+  EXPECT_TRUE(sentWhole);
 }
 
 // ---- keeping the connection alive ----

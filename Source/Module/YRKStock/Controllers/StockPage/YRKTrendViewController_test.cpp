@@ -30,6 +30,7 @@
 #include "SubInterfacePeer.h"
 #include "SubInterfacePeerJson.h"
 #include "DLUserManagementTestSupport.h"
+#include "TransactionContext.h"
 #include "TransactionDataHandler.h"
 #include "UIKit/Animation.h"
 #include "UIKit/Button.h"
@@ -1000,6 +1001,41 @@ TEST_F(StockPageTest, PushedPricesRenewThePriceBlockAndTheTitle) {
   const std::string last = priceText(exchange->quote(code, at.load())->last);
   EXPECT_NE(page->titleView()->priceInfoLabel()->text().find(last), std::string::npos)
       << page->titleView()->priceInfoLabel()->text();
+}
+
+// --- Detail models: the minute chart's replace the page's, the K-line chart's (whose last close
+// is its bar's) renew only the price; the stock bar's votes take the price of the page's model, or
+// its last close before the first trade.
+
+TEST_F(StockPageTest, TheKLinesDetailModelRenewsOnlyThePriceOfThePagesOwn) {
+  open(1);
+  auto page = container()->curTrend();
+  const auto model = [](float price, float lastClose) {
+    auto m = std::make_shared<YRKDrawingStockDetailModel>();
+    m->setPrice(price);
+    m->setLastClose(lastClose);
+    m->setPrecesion(2);
+    return m;
+  };
+  auto& votes = TransactionContext::sharedInstance();
+  const auto kept = model(0, 10);
+  page->receiveDetailModel(kept, *page->minuteController());
+  EXPECT_EQ(page->detailModel(), kept);
+  EXPECT_EQ(votes.currentPrice(), "10.00") << "no trade yet: the last close";
+
+  page->receiveDetailModel(model(0, 8.5), *page->klineController());
+  EXPECT_EQ(page->detailModel(), kept);
+  EXPECT_EQ(votes.currentPrice(), "10.00") << "the page's last close, not the bar's";
+  page->receiveDetailModel(model(10.25f, 8.5), *page->klineController());
+  EXPECT_EQ(page->detailModel(), kept);
+  EXPECT_FLOAT_EQ(kept->price(), 10.25f);
+  EXPECT_FLOAT_EQ(kept->lastClose(), 10);
+  EXPECT_EQ(votes.currentPrice(), "10.25");
+
+  const auto next = model(10.5f, 10);
+  page->receiveDetailModel(next, *page->minuteController());
+  EXPECT_EQ(page->detailModel(), next);
+  EXPECT_EQ(votes.currentPrice(), "10.50");
 }
 
 // --- Goldens: four kinds of securities, portrait and landscape, both themes.

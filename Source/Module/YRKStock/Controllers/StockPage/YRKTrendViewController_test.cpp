@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CMMarketHorizonNavBar.h"
+#include "CMChartFloatPanels.h"
 #include "CMDodEdarGuideOverlay.h"
 #include "CMMinuteDetailView.h"
 #include "CMSegmentControl.h"
@@ -854,6 +855,49 @@ TEST_F(StockPageLandscapeTest, TheChartFillsTheScreenWithThePeriodBarAndSelfStoc
   EXPECT_EQ(table().numberOfRowsInSection(1), 2);
   EXPECT_FALSE(container()->marqueeView()->isHidden());
   EXPECT_FALSE(shell->nav->isNavigationBarHidden());
+}
+
+// The landscape views on a 375 x 667 phone (a 667 x 375 page), and the period bar opening on the
+// K-line chart's cycle: a minute cycle as its fifth item, selected; a day, week or month cycle
+// selects its own item.
+TEST_F(StockPageLandscapeTest, TheLandscapeBarsFrameTheChartAndThePeriodBarOpensOnTheChartsCycle) {
+  open(1);
+  auto p = page();
+  tapTab(kSegmentKLine);
+  struct Case {
+    int cycle;
+    std::string fifth;
+    int64_t selected;
+  };
+  for (const Case& c : {Case{2, "5分钟", 4}, Case{8, "分钟", 2}, Case{7, "分钟", 1}}) {
+    SCOPED_TRACE(c.cycle);
+    p->klineController()->switchKLineCycle(c.cycle);
+    driver.runUntilIdle();
+    driver.rotate(ui::DeviceOrientation::LandscapeLeft);
+    ASSERT_TRUE(p->isHorizon());
+    EXPECT_EQ(p->view()->bounds(), (gfx::Rect{0, 0, 667, 375}));
+    ASSERT_TRUE(p->navBar() && p->horizonBottomView() && p->horizonSegment() && p->selfStockButton());
+    EXPECT_EQ(p->navBar()->frame(), (gfx::Rect{0, 0, 667, 40}));
+    const CMMinuteStockFloatPanelView* panel = nullptr;
+    for (const auto& v : p->view()->subviews())
+      if (auto* found = dynamic_cast<CMMinuteStockFloatPanelView*>(v.get())) panel = found;
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->frame(), (gfx::Rect{0, 10, 667, 30}));
+    EXPECT_TRUE(panel->isHidden()) << "until the cursor shows";
+    EXPECT_EQ(p->horizonBottomView()->frame(), (gfx::Rect{0, 375 - 38, 667, 38}));
+    const double f = (667 - 5) / 6.0;
+    const auto near = [](const gfx::Rect& a, const gfx::Rect& b) {
+      return std::abs(a.x() - b.x()) < 1e-9 && std::abs(a.y() - b.y()) < 1e-9 &&
+             std::abs(a.width() - b.width()) < 1e-9 && std::abs(a.height() - b.height()) < 1e-9;
+    };
+    EXPECT_TRUE(near(p->horizonSegment()->frame(), {0, 0, 5 * f, 38}));
+    EXPECT_EQ(p->horizonSegment()->tag(), 898989);
+    EXPECT_TRUE(near(p->selfStockButton()->frame(), {5 * f + 5, 0, f, 38}));
+    EXPECT_EQ(p->horizonSegment()->sectionTitles(), (std::vector<std::string>{"分时", "日K", "周K", "月K", c.fifth}));
+    EXPECT_EQ(p->horizonSegment()->selectedSegmentIndex(), c.selected);
+    driver.rotate(ui::DeviceOrientation::Portrait);
+    ASSERT_FALSE(p->isHorizon());
+  }
 }
 
 TEST_F(StockPageLandscapeTest, TheSideMenuLeftViewStepsAsideForTheTurnAndTheSelfStockButtonIsAHairline) {

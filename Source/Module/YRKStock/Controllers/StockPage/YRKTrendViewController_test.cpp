@@ -845,7 +845,8 @@ TEST_F(StockPageLandscapeTest, TheChartFillsTheScreenWithThePeriodBarAndSelfStoc
   EXPECT_EQ(button->currentTitle(), "添加自选股");
 
   // Swiping is off in landscape; back in portrait everything returns.
-  container()->handlePopToRoot();
+  // What the application's navigation controller posts before it pops to its root.
+  fnd::NotificationCenter::defaultCenter().post("kCMNavigationControllerWillPopToRootNotification", shell->nav);
   driver.runUntilIdle();
   EXPECT_EQ(ui::Screen::main().orientation(), ui::DeviceOrientation::Portrait) << "popping to the root turns back";
   EXPECT_FALSE(p->isHorizon());

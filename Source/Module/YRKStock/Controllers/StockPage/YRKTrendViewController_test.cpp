@@ -1083,6 +1083,27 @@ TEST_F(StockPageTest, TheKLinesDetailModelRenewsOnlyThePriceOfThePagesOwn) {
   EXPECT_EQ(votes.currentPrice(), "10.50");
 }
 
+// A tap on the chart (away from its Level-2 switch) toggles between the minute and K-line tabs.
+TEST_F(StockPageTableTest, ATapOnTheChartTogglesBetweenTheMinuteAndKLineTabs) {
+  open(1);
+  auto p = page();
+  ui::renderToImage(*window, 1);
+  auto& minute = *p->minuteController()->minView();
+  ASSERT_TRUE(driver.tapAt(minute, {minute.bounds().width() * 0.3, minute.bounds().height() * 0.2}));
+  driver.advance(1);
+  EXPECT_EQ(p->segmentType(), kSegmentKLine);
+  EXPECT_EQ(p->segmentView()->selectedSegmentIndex(), 1);
+  ASSERT_TRUE(waitUntil([&] { return !p->klineController()->datas().empty(); }, 30));
+  driver.advance(1);
+  ui::renderToImage(*window, 1);
+  auto& kline = *p->klineController()->klineView();
+  ASSERT_TRUE(driver.tapAt(kline, {kline.bounds().width() * 0.3, kline.bounds().height() * 0.3}));
+  driver.advance(1);
+  EXPECT_EQ(p->segmentType(), kSegmentMinute);
+  EXPECT_EQ(p->segmentView()->selectedSegmentIndex(), 0);
+  EXPECT_TRUE(p->minuteController()->view()->superview()) << "the minute chart is back in the chart row";
+}
+
 // --- Goldens: four kinds of securities, portrait and landscape, both themes.
 
 class Gallery_StockPageKinds : public StockPageTest {

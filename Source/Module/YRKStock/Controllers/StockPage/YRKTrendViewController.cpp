@@ -513,6 +513,7 @@ void YRKTrendViewController::segmentActionAtIndex(int64_t index, int32_t type, i
         showInputViewAnimation(true, false);
       }
       stats.addOperationItemCode(1180, "SH000001");
+      // The stock bar's rows take the place of the tab before at once, not at its first page.
       if (tableView_ && state == 2) tableView_->reloadData();
       break;
     case kSegmentNews:

@@ -1083,6 +1083,36 @@ TEST_F(StockPageTest, TheKLinesDetailModelRenewsOnlyThePriceOfThePagesOwn) {
   EXPECT_EQ(votes.currentPrice(), "10.50");
 }
 
+// The container's resets and tab choices: the same security again without force keeps the page,
+// with force rebuilds it on its tab; a tab the security lacks, or the more tab, opens the minute
+// chart.
+TEST_F(StockPageTableTest, ResetsKeepTheirTabAndATabTheSecurityLacksOpensTheMinuteChart) {
+  open(1);
+  auto p = page();
+  tapTab(kSegmentF10);
+  const int64_t resets = p->resetCount();
+  p->resetWithItem(p->stockItem(), false);
+  EXPECT_EQ(p->resetCount(), resets) << "the same security: nothing happens";
+  EXPECT_EQ(p->segmentType(), kSegmentF10);
+  p->resetWithItem(p->stockItem(), true);
+  driver.runUntilIdle();
+  EXPECT_EQ(p->resetCount(), resets + 1);
+  EXPECT_EQ(p->segmentType(), kSegmentF10) << "rebuilt on its tab";
+  EXPECT_EQ(p->segmentView()->tagOfSelectedSegment().intValue(), kSegmentF10);
+
+  for (int32_t lacking : {int32_t(kSegmentDragonTiger), int32_t(kSegmentMore), int32_t(42)}) {
+    SCOPED_TRACE(lacking);
+    container()->setSegmentType(kSegmentStockBar);
+    ASSERT_EQ(p->segmentType(), kSegmentStockBar);
+    EXPECT_TRUE(inputShown());
+    container()->setSegmentType(lacking);
+    driver.runUntilIdle();
+    EXPECT_EQ(p->segmentType(), kSegmentMinute);
+    EXPECT_EQ(p->segmentView()->selectedSegmentIndex(), 0);
+    EXPECT_TRUE(p->isRotation());
+  }
+}
+
 // A tap on the chart (away from its Level-2 switch) toggles between the minute and K-line tabs.
 TEST_F(StockPageTableTest, ATapOnTheChartTogglesBetweenTheMinuteAndKLineTabs) {
   open(1);

@@ -513,6 +513,7 @@ void YRKTrendViewController::segmentActionAtIndex(int64_t index, int32_t type, i
         showInputViewAnimation(true, false);
       }
       stats.addOperationItemCode(1180, "SH000001");
+      // The stock bar's rows take the place of the tab before at once, not at its first page.
       if (tableView_ && state == 2) tableView_->reloadData();
       break;
     case kSegmentNews:
@@ -738,9 +739,10 @@ void YRKTrendViewController::receiveDetailModel(const std::shared_ptr<YRKDrawing
     detailModel_ = model;
   else
     detailModel_->setPrice(model->price());
-  // The stock bar's votes remember the price they were cast at.
+  // The stock bar's votes remember the price they were cast at: the kept model's (a K-line
+  // model's last close is its bar's).
   TransactionContext::sharedInstance().setCurrentPrice(
-      fnd::format("%.2f", double(model->price() > 0 ? model->price() : model->lastClose())));
+      fnd::format("%.2f", double(detailModel_->price() > 0 ? detailModel_->price() : detailModel_->lastClose())));
   content_.priceDidChange();
   if (navBar_ && !showsCursor(from)) navBar_->updateHorizonNavBarWithModelData(detailModel_);
   titleView()->setPrice(model->price(), model->lastClose(), model->precesion());

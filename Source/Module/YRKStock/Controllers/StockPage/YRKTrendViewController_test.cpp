@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CMMarketHorizonNavBar.h"
+#include "CMChartFloatPanels.h"
 #include "CMDodEdarGuideOverlay.h"
 #include "CMMinuteDetailView.h"
 #include "CMSegmentControl.h"
@@ -30,6 +31,7 @@
 #include "SubInterfacePeer.h"
 #include "SubInterfacePeerJson.h"
 #include "DLUserManagementTestSupport.h"
+#include "TransactionContext.h"
 #include "TransactionDataHandler.h"
 #include "UIKit/Animation.h"
 #include "UIKit/Button.h"
@@ -876,7 +878,8 @@ TEST_F(StockPageLandscapeTest, TheChartFillsTheScreenWithThePeriodBarAndSelfStoc
   EXPECT_EQ(button->currentTitle(), "添加自选股");
 
   // Swiping is off in landscape; back in portrait everything returns.
-  container()->handlePopToRoot();
+  // What the application's navigation controller posts before it pops to its root.
+  fnd::NotificationCenter::defaultCenter().post("kCMNavigationControllerWillPopToRootNotification", shell->nav);
   driver.runUntilIdle();
   EXPECT_EQ(ui::Screen::main().orientation(), ui::DeviceOrientation::Portrait) << "popping to the root turns back";
   EXPECT_FALSE(p->isHorizon());
@@ -886,6 +889,49 @@ TEST_F(StockPageLandscapeTest, TheChartFillsTheScreenWithThePeriodBarAndSelfStoc
   EXPECT_EQ(table().numberOfRowsInSection(1), 2);
   EXPECT_FALSE(container()->marqueeView()->isHidden());
   EXPECT_FALSE(shell->nav->isNavigationBarHidden());
+}
+
+// The landscape views on a 375 x 667 phone (a 667 x 375 page), and the period bar opening on the
+// K-line chart's cycle: a minute cycle as its fifth item, selected; a day, week or month cycle
+// selects its own item.
+TEST_F(StockPageLandscapeTest, TheLandscapeBarsFrameTheChartAndThePeriodBarOpensOnTheChartsCycle) {
+  open(1);
+  auto p = page();
+  tapTab(kSegmentKLine);
+  struct Case {
+    int cycle;
+    std::string fifth;
+    int64_t selected;
+  };
+  for (const Case& c : {Case{2, "5分钟", 4}, Case{8, "分钟", 2}, Case{7, "分钟", 1}}) {
+    SCOPED_TRACE(c.cycle);
+    p->klineController()->switchKLineCycle(c.cycle);
+    driver.runUntilIdle();
+    driver.rotate(ui::DeviceOrientation::LandscapeLeft);
+    ASSERT_TRUE(p->isHorizon());
+    EXPECT_EQ(p->view()->bounds(), (gfx::Rect{0, 0, 667, 375}));
+    ASSERT_TRUE(p->navBar() && p->horizonBottomView() && p->horizonSegment() && p->selfStockButton());
+    EXPECT_EQ(p->navBar()->frame(), (gfx::Rect{0, 0, 667, 40}));
+    const CMMinuteStockFloatPanelView* panel = nullptr;
+    for (const auto& v : p->view()->subviews())
+      if (auto* found = dynamic_cast<CMMinuteStockFloatPanelView*>(v.get())) panel = found;
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->frame(), (gfx::Rect{0, 10, 667, 30}));
+    EXPECT_TRUE(panel->isHidden()) << "until the cursor shows";
+    EXPECT_EQ(p->horizonBottomView()->frame(), (gfx::Rect{0, 375 - 38, 667, 38}));
+    const double f = (667 - 5) / 6.0;
+    const auto near = [](const gfx::Rect& a, const gfx::Rect& b) {
+      return std::abs(a.x() - b.x()) < 1e-9 && std::abs(a.y() - b.y()) < 1e-9 &&
+             std::abs(a.width() - b.width()) < 1e-9 && std::abs(a.height() - b.height()) < 1e-9;
+    };
+    EXPECT_TRUE(near(p->horizonSegment()->frame(), {0, 0, 5 * f, 38}));
+    EXPECT_EQ(p->horizonSegment()->tag(), 898989);
+    EXPECT_TRUE(near(p->selfStockButton()->frame(), {5 * f + 5, 0, f, 38}));
+    EXPECT_EQ(p->horizonSegment()->sectionTitles(), (std::vector<std::string>{"分时", "日K", "周K", "月K", c.fifth}));
+    EXPECT_EQ(p->horizonSegment()->selectedSegmentIndex(), c.selected);
+    driver.rotate(ui::DeviceOrientation::Portrait);
+    ASSERT_FALSE(p->isHorizon());
+  }
 }
 
 TEST_F(StockPageLandscapeTest, TheSideMenuLeftViewStepsAsideForTheTurnAndTheSelfStockButtonIsAHairline) {
@@ -1033,6 +1079,92 @@ TEST_F(StockPageTest, PushedPricesRenewThePriceBlockAndTheTitle) {
   const std::string last = priceText(exchange->quote(code, at.load())->last);
   EXPECT_NE(page->titleView()->priceInfoLabel()->text().find(last), std::string::npos)
       << page->titleView()->priceInfoLabel()->text();
+}
+
+// --- Detail models: the minute chart's replace the page's, the K-line chart's (whose last close
+// is its bar's) renew only the price; the stock bar's votes take the price of the page's model, or
+// its last close before the first trade.
+
+TEST_F(StockPageTest, TheKLinesDetailModelRenewsOnlyThePriceOfThePagesOwn) {
+  open(1);
+  auto page = container()->curTrend();
+  const auto model = [](float price, float lastClose) {
+    auto m = std::make_shared<YRKDrawingStockDetailModel>();
+    m->setPrice(price);
+    m->setLastClose(lastClose);
+    m->setPrecesion(2);
+    return m;
+  };
+  auto& votes = TransactionContext::sharedInstance();
+  const auto kept = model(0, 10);
+  page->receiveDetailModel(kept, *page->minuteController());
+  EXPECT_EQ(page->detailModel(), kept);
+  EXPECT_EQ(votes.currentPrice(), "10.00") << "no trade yet: the last close";
+
+  page->receiveDetailModel(model(0, 8.5), *page->klineController());
+  EXPECT_EQ(page->detailModel(), kept);
+  EXPECT_EQ(votes.currentPrice(), "10.00") << "the page's last close, not the bar's";
+  page->receiveDetailModel(model(10.25f, 8.5), *page->klineController());
+  EXPECT_EQ(page->detailModel(), kept);
+  EXPECT_FLOAT_EQ(kept->price(), 10.25f);
+  EXPECT_FLOAT_EQ(kept->lastClose(), 10);
+  EXPECT_EQ(votes.currentPrice(), "10.25");
+
+  const auto next = model(10.5f, 10);
+  page->receiveDetailModel(next, *page->minuteController());
+  EXPECT_EQ(page->detailModel(), next);
+  EXPECT_EQ(votes.currentPrice(), "10.50");
+}
+
+// The container's resets and tab choices: the same security again without force keeps the page,
+// with force rebuilds it on its tab; a tab the security lacks, or the more tab, opens the minute
+// chart.
+TEST_F(StockPageTableTest, ResetsKeepTheirTabAndATabTheSecurityLacksOpensTheMinuteChart) {
+  open(1);
+  auto p = page();
+  tapTab(kSegmentF10);
+  const int64_t resets = p->resetCount();
+  p->resetWithItem(p->stockItem(), false);
+  EXPECT_EQ(p->resetCount(), resets) << "the same security: nothing happens";
+  EXPECT_EQ(p->segmentType(), kSegmentF10);
+  p->resetWithItem(p->stockItem(), true);
+  driver.runUntilIdle();
+  EXPECT_EQ(p->resetCount(), resets + 1);
+  EXPECT_EQ(p->segmentType(), kSegmentF10) << "rebuilt on its tab";
+  EXPECT_EQ(p->segmentView()->tagOfSelectedSegment().intValue(), kSegmentF10);
+
+  for (int32_t lacking : {int32_t(kSegmentDragonTiger), int32_t(kSegmentMore), int32_t(42)}) {
+    SCOPED_TRACE(lacking);
+    container()->setSegmentType(kSegmentStockBar);
+    ASSERT_EQ(p->segmentType(), kSegmentStockBar);
+    EXPECT_TRUE(inputShown());
+    container()->setSegmentType(lacking);
+    driver.runUntilIdle();
+    EXPECT_EQ(p->segmentType(), kSegmentMinute);
+    EXPECT_EQ(p->segmentView()->selectedSegmentIndex(), 0);
+    EXPECT_TRUE(p->isRotation());
+  }
+}
+
+// A tap on the chart (away from its Level-2 switch) toggles between the minute and K-line tabs.
+TEST_F(StockPageTableTest, ATapOnTheChartTogglesBetweenTheMinuteAndKLineTabs) {
+  open(1);
+  auto p = page();
+  ui::renderToImage(*window, 1);
+  auto& minute = *p->minuteController()->minView();
+  ASSERT_TRUE(driver.tapAt(minute, {minute.bounds().width() * 0.3, minute.bounds().height() * 0.2}));
+  driver.advance(1);
+  EXPECT_EQ(p->segmentType(), kSegmentKLine);
+  EXPECT_EQ(p->segmentView()->selectedSegmentIndex(), 1);
+  ASSERT_TRUE(waitUntil([&] { return !p->klineController()->datas().empty(); }, 30));
+  driver.advance(1);
+  ui::renderToImage(*window, 1);
+  auto& kline = *p->klineController()->klineView();
+  ASSERT_TRUE(driver.tapAt(kline, {kline.bounds().width() * 0.3, kline.bounds().height() * 0.3}));
+  driver.advance(1);
+  EXPECT_EQ(p->segmentType(), kSegmentMinute);
+  EXPECT_EQ(p->segmentView()->selectedSegmentIndex(), 0);
+  EXPECT_TRUE(p->minuteController()->view()->superview()) << "the minute chart is back in the chart row";
 }
 
 // --- Goldens: four kinds of securities, portrait and landscape, both themes.

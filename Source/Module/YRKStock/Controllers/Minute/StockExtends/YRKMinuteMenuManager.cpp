@@ -78,14 +78,19 @@ std::string percentEscaped(const std::string& text) {
   return out;
 }
 
-// The "更多" popover's choice goes to the menu manager.
+// The "更多" popover's choice goes to the menu manager; its closing goes to the stock page it was
+// opened from, whose tab (touched, never selected) then drops its touch highlight.
 class MorePopoverDelegate : public YRKPopoverViewProtocol {
  public:
   MinuteMenuList items;
+  std::weak_ptr<YRKTrendViewController> page;
   void popViewDidSelectRowAtIndex(YRKPopoverView&, int index) override {
     if (index < 0 || size_t(index) >= items.size()) return;
     const auto item = items[size_t(index)];
     YRKMinuteMenuManager::sharedInstance().selectMoreMenuButtonAtIndexWithItem(item->menutype, *item);
+  }
+  void popViewWillHidden(YRKPopoverView& popover) override {
+    if (auto shown = page.lock()) shown->popViewWillHidden(popover);
   }
 };
 
@@ -398,11 +403,13 @@ void showStockMoreMenu(YRKTrendViewController& page, const gfx::Rect& anchor) {
   auto& manager = MMD::managerFor(page);
   auto view = page.view();
   showMoreMenuIn(view, view->convertPointFromView({anchor.midX(), anchor.maxY()}, nullptr), manager.stockType());
+  MMD::moreDelegate().page = page.sharedAs<YRKTrendViewController>();
 }
 
 std::shared_ptr<YRKPopoverView> showMoreMenuIn(const std::shared_ptr<ui::View>& view, gfx::Point tip, int32_t stockType) {
   auto& delegate = MMD::moreDelegate();
   delegate.items = YRKMinuteMenuManager::moreTabMenus(stockType);
+  delegate.page.reset();
   YRKPopoverView::removeAllPopoverView();
   auto menu = std::make_shared<YRKPopoverView>(gfx::Size{100, 40}, gfx::Size{15, 10}, tip, view,
                                                int64_t(delegate.items.size()), 1);
@@ -410,6 +417,7 @@ std::shared_ptr<YRKPopoverView> showMoreMenuIn(const std::shared_ptr<ui::View>& 
   for (const auto& item : delegate.items) menu->titles.push_back(item->menuname);
   menu->titleFont = gfx::Font::systemFont(13);
   menu->direction = 1;
+  menu->setTag(YRKTrendViewController::kMoreMenuTag);
   menu->delegate = &delegate;
   menu->show();
   return menu;

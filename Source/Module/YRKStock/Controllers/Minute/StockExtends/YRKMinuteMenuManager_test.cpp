@@ -9,12 +9,14 @@
 
 #include <filesystem>
 
+#include "CMSegmentControl.h"
 #include "CMWebViewLoadExtendObject.h"
 #include "Foundation/Sandbox.h"
 #include "StockExtendTestSupport.h"
 #include "UIKit/Application.h"
 #include "UIKit/Window.h"
 #include "YRKPageJumpStandIns.h"
+#include "YRKPopoverView.h"
 #include "YRKShareView.h"
 #include "YRKStockModel.h"
 #include "YRKTrendViewController.h"
@@ -218,6 +220,61 @@ TEST_F(MinuteMenuTest, TheStockPagesMinuteActionsShareAndPinThePagesSecurity) {
   EXPECT_EQ(app.openedURLs().size(), opened + 1);
   EXPECT_FALSE(window->viewWithTag(YRKMinuteMenuManager::kCoverTag));
   if (shared.shareView()) shared.shareView()->removeFromSuperview();
+}
+
+// The stock page's "更多" tab of a security other than the two main indexes: its menu lists the
+// K-line more menus under the tab; choosing an entry performs it, and the tab, never selected,
+// loses its touch highlight as the menu goes, whether an entry was chosen or not.
+TEST_F(MinuteMenuTest, TheStockPagesMoreTabMenuPerformsItsEntryAndLeavesTheTabUnhighlighted) {
+  struct Tabs {
+    Tabs() {
+      YRKTrendViewController::setConfigProvider([](const std::string& code, int32_t type, int32_t market) {
+        YRKTrendPageConfig config = defaultTrendPageConfig(code, type, market);
+        config.segmentTitles = {"分时", "K线", "更多"};
+        config.segmentTypes = {kSegmentMinute, kSegmentKLine, kSegmentMore};
+        return config;
+      });
+    }
+    ~Tabs() { YRKTrendViewController::setConfigProvider(nullptr); }
+  } tabs;
+  auto page = CMViewController::create<YRKTrendViewController>();
+  page->view()->setFrame({0, 0, 375, 600});
+  root->view()->addSubview(page->view());
+  auto item = std::make_shared<YRKStockModel>();
+  item->setCode("SZ000002");
+  item->setName("万和地产");
+  item->setType(1);
+  page->resetWithItem(item, true);
+  settle();
+  auto& row = *page->segmentView();
+  const auto touchMore = [&] {
+    EXPECT_TRUE(driver.tapAt(row, row.segmentRegionAtIndex(2).center()));
+    settle();
+    EXPECT_EQ(row.hilightSegmentIndex(), 2) << "the touched tab shows its touch";
+  };
+
+  touchMore();
+  auto menu = YRKPopoverView::currentPopoverView();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->tag(), YRKTrendViewController::kMoreMenuTag);
+  EXPECT_EQ(menu->titles, names(YRKMinuteMenuManager::moreTabMenus(1)));
+  EXPECT_EQ(page->segmentType(), kSegmentMinute) << "the more tab is never selected";
+  // A touch beside the menu closes it.
+  ASSERT_TRUE(driver.tapAt(*root->view(), {20, 500}));
+  driver.advance(0.5);
+  settle();
+  EXPECT_FALSE(YRKPopoverView::isExists());
+  EXPECT_EQ(row.hilightSegmentIndex(), row.selectedSegmentIndex());
+
+  touchMore();
+  const size_t pages = shell->nav->viewControllers().size();
+  ASSERT_TRUE(driver.tapText("技术面"));
+  driver.advance(1);
+  settle();
+  EXPECT_EQ(shell->nav->viewControllers().size(), pages + 1) << "the entry's page is pushed";
+  EXPECT_EQ(YRKMinuteMenuManager::sharedInstance().code(), "SZ000002");
+  EXPECT_EQ(row.hilightSegmentIndex(), row.selectedSegmentIndex());
+  page->view()->removeFromSuperview();
 }
 
 TEST_F(MinuteMenuTest, TheThemeEntrySwitchesAndTheTitleMenuNamesTheOther) {

@@ -13,6 +13,7 @@
 
 #include "DLCommonFunc.h"
 #include "OpenFundPages.h"
+#include "PriceFundInfoView.h"
 #include "ReplyTestSupport.h"
 #include "SimExchangeFunds.h"
 #include "testing/OpenFundTestSupport.h"
@@ -425,6 +426,27 @@ TEST(OpenFundHeader, PriceAndRiseRateFollowThePreviousValue) {
   EXPECT_EQ(texts.riseRate, "2.346");
   EXPECT_EQ(texts.topValue, "（百）万分收益 1.111");
   EXPECT_EQ(texts.middleName, "七日年化收益率 2.222");
+}
+
+TEST(OpenFundHeader, ArrowsShowTheTouchWhileHeld) {
+  auto header = CMView::create<PriceFundInfoView>(gfx::Rect{0, 0, 375, 45});
+  for (const auto& button : {header->lastButton(), header->nextButton()}) {
+    SCOPED_TRACE(button->tag());
+    const gfx::Image normal = button->currentImage();
+    ASSERT_FALSE(normal.isNull());
+    button->setHighlighted(true);
+    const gfx::Image touched = button->currentImage();
+    ASSERT_FALSE(touched.isNull());
+    ASSERT_FALSE(touched.sharesBitmapWith(normal)) << "a held arrow looks as an untouched one";
+    // Beside the arrow, where the plain picture is clear, the held one glows white.
+    const int x = int(6 * touched.scale()), y = int(touched.size().height / 2 * touched.scale());
+    EXPECT_EQ(normal.colorAt(x, y).a, 0);
+    const gfx::Color glow = touched.colorAt(x, y);
+    EXPECT_GT(glow.a, 0.2);
+    EXPECT_GT(glow.r, 0.95);
+    button->setHighlighted(false);
+    EXPECT_TRUE(button->currentImage().sharesBitmapWith(normal));
+  }
 }
 
 TEST(OpenFundLists, CellTextsOfHoldingsAndStructure) {

@@ -182,6 +182,36 @@ TEST_F(OpenFundPagesPeer, EachTabAsksItsOwnPacketsOnceAndShowsThem) {
   for (int16_t t = 2310; t <= 2314; ++t) EXPECT_EQ(requestedCodes(t), std::vector<std::string>{code}) << t;
 }
 
+// A finger swiping sideways over the trend and over the description turns the page as it does
+// over the rest of the paged area; up and down, a long description still scrolls.
+TEST_F(OpenFundPagesPeer, SwipesOverTheChartAndTheDescriptionTurnThePages) {
+  open(false, openFunds[0], openFunds);
+  until([&] { return !page->minuteView()->datas().empty(); });
+  ui::test::Driver driver;
+  const auto settle = [&] {
+    driver.advance(1);
+    idle();
+  };
+  ASSERT_TRUE(driver.swipe(*page->minuteView(), ui::test::Driver::Direction::Left, 200));
+  settle();
+  ASSERT_EQ(page->currentPage(), 1) << "the trend kept the swipe";
+  EXPECT_EQ(page->segmentView()->selectedSegmentIndex(), 1);
+  until([&] { return !page->detailView()->openFundDetail().empty(); });
+
+  auto detail = page->detailScrollView();
+  const gfx::Size text = detail->contentSize();
+  detail->setContentSize({text.width, detail->bounds().height() * 3});
+  ASSERT_TRUE(driver.drag(*detail, 0, -200));
+  settle();
+  EXPECT_GT(detail->contentOffset().y, 0) << "a long description no longer scrolls";
+  EXPECT_EQ(page->mainScrollView()->contentOffset().x, page->mainScrollView()->bounds().width());
+
+  ASSERT_TRUE(driver.swipe(*detail, ui::test::Driver::Direction::Left, 200));
+  settle();
+  EXPECT_EQ(page->currentPage(), 2) << "the description kept the swipe";
+  until([&] { return market.receivedCount(2312) == 1u; });
+}
+
 TEST_F(OpenFundPagesPeer, ArrowsStepThroughTheOpenersListAndStopAtItsEnds) {
   // A fund the list does not hold opens as its first entry.
   SimFundListRow row = SimExchangeFunds::fundList(*exchange, 0, at)[2];

@@ -13,6 +13,7 @@
 
 #include "DLCommonFunc.h"
 #include "OpenFundPages.h"
+#include "PriceFundInfoView.h"
 #include "ReplyTestSupport.h"
 #include "SimExchangeFunds.h"
 #include "testing/OpenFundTestSupport.h"
@@ -179,6 +180,36 @@ TEST_F(OpenFundPagesPeer, EachTabAsksItsOwnPacketsOnceAndShowsThem) {
   EXPECT_EQ(holder.datas().size(), held.size());
   EXPECT_EQ(fundCounts(), (std::vector<size_t>{1, 1, 1, 1, 1, 2, 0}));
   for (int16_t t = 2310; t <= 2314; ++t) EXPECT_EQ(requestedCodes(t), std::vector<std::string>{code}) << t;
+}
+
+// A finger swiping sideways over the trend and over the description turns the page as it does
+// over the rest of the paged area; up and down, a long description still scrolls.
+TEST_F(OpenFundPagesPeer, SwipesOverTheChartAndTheDescriptionTurnThePages) {
+  open(false, openFunds[0], openFunds);
+  until([&] { return !page->minuteView()->datas().empty(); });
+  ui::test::Driver driver;
+  const auto settle = [&] {
+    driver.advance(1);
+    idle();
+  };
+  ASSERT_TRUE(driver.swipe(*page->minuteView(), ui::test::Driver::Direction::Left, 200));
+  settle();
+  ASSERT_EQ(page->currentPage(), 1) << "the trend kept the swipe";
+  EXPECT_EQ(page->segmentView()->selectedSegmentIndex(), 1);
+  until([&] { return !page->detailView()->openFundDetail().empty(); });
+
+  auto detail = page->detailScrollView();
+  const gfx::Size text = detail->contentSize();
+  detail->setContentSize({text.width, detail->bounds().height() * 3});
+  ASSERT_TRUE(driver.drag(*detail, 0, -200));
+  settle();
+  EXPECT_GT(detail->contentOffset().y, 0) << "a long description no longer scrolls";
+  EXPECT_EQ(page->mainScrollView()->contentOffset().x, page->mainScrollView()->bounds().width());
+
+  ASSERT_TRUE(driver.swipe(*detail, ui::test::Driver::Direction::Left, 200));
+  settle();
+  EXPECT_EQ(page->currentPage(), 2) << "the description kept the swipe";
+  until([&] { return market.receivedCount(2312) == 1u; });
 }
 
 TEST_F(OpenFundPagesPeer, ArrowsStepThroughTheOpenersListAndStopAtItsEnds) {
@@ -425,6 +456,27 @@ TEST(OpenFundHeader, PriceAndRiseRateFollowThePreviousValue) {
   EXPECT_EQ(texts.riseRate, "2.346");
   EXPECT_EQ(texts.topValue, "（百）万分收益 1.111");
   EXPECT_EQ(texts.middleName, "七日年化收益率 2.222");
+}
+
+TEST(OpenFundHeader, ArrowsShowTheTouchWhileHeld) {
+  auto header = CMView::create<PriceFundInfoView>(gfx::Rect{0, 0, 375, 45});
+  for (const auto& button : {header->lastButton(), header->nextButton()}) {
+    SCOPED_TRACE(button->tag());
+    const gfx::Image normal = button->currentImage();
+    ASSERT_FALSE(normal.isNull());
+    button->setHighlighted(true);
+    const gfx::Image touched = button->currentImage();
+    ASSERT_FALSE(touched.isNull());
+    ASSERT_FALSE(touched.sharesBitmapWith(normal)) << "a held arrow looks as an untouched one";
+    // Beside the arrow, where the plain picture is clear, the held one glows white.
+    const int x = int(6 * touched.scale()), y = int(touched.size().height / 2 * touched.scale());
+    EXPECT_EQ(normal.colorAt(x, y).a, 0);
+    const gfx::Color glow = touched.colorAt(x, y);
+    EXPECT_GT(glow.a, 0.2);
+    EXPECT_GT(glow.r, 0.95);
+    button->setHighlighted(false);
+    EXPECT_TRUE(button->currentImage().sharesBitmapWith(normal));
+  }
 }
 
 TEST(OpenFundLists, CellTextsOfHoldingsAndStructure) {

@@ -1,5 +1,7 @@
 #include "PriceFundInfoView.h"
 
+#include <algorithm>
+
 #include "CommonDrawFunc.h"
 #include "Foundation/Bundle.h"
 #include "Graphics/Context.h"
@@ -34,6 +36,19 @@ gfx::Image arrowImage(bool left) {
   return image.isNull() ? drawnArrow(left) : image;
 }
 
+// The touch feedback of the arrows while a finger is on them: a soft white glow behind the arrow,
+// centred in the button, as the platform's buttons that show touch when highlighted draw it.
+gfx::Image touchImage(const gfx::Image& arrow, gfx::Size size) {
+  gfx::Context ctx(size, 2);
+  const gfx::Point centre{size.width / 2, size.height / 2};
+  ctx.drawRadialGradient(gfx::Gradient::evenlySpaced({gfx::Color::fromRGB(255, 255, 255, 0.85),
+                                                      gfx::Color::fromRGB(255, 255, 255, 0)}),
+                         centre, 0, centre, std::min(size.width, size.height) / 2);
+  const gfx::Size a = arrow.size();
+  ctx.drawImage(arrow, {centre.x - a.width / 2, centre.y - a.height / 2, a.width, a.height});
+  return ctx.makeImage();
+}
+
 }  // namespace PriceFundInfoView_detail
 
 PriceFundInfoView::PriceFundInfoView(const gfx::Rect& frame) : CMView(frame) {
@@ -45,7 +60,9 @@ PriceFundInfoView::PriceFundInfoView(const gfx::Rect& frame) : CMView(frame) {
     b->setTag(tag);
     b->setIdentifier(left ? "PriceFundInfoView.last" : "PriceFundInfoView.next");
     b->setBackgroundColor(gfx::Color::clear());
-    b->setImage(d::arrowImage(left));
+    const gfx::Image image = d::arrowImage(left);
+    b->setImage(image);
+    b->setImage(d::touchImage(image, b->bounds().size), ui::ControlState::Highlighted);
     ui::Button* raw = b.get();
     b->addTarget([this, raw](ui::Control&, const ui::Event*) { buttonAction(*raw); }, ui::ControlEvents::TouchUpInside);
     addSubview(b);

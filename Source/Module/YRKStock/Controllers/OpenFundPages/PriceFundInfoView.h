@@ -3,6 +3,7 @@
 // made integral, clear backgrounds):
 //   lastButton (tag 1001)  (0, 0, 30, H)       picture "market_arrow_last.png"
 //   nextButton (tag 1002)  (W - 30, 0, 30, H)  picture "market_arrow_next.png"
+//                          (both glow white behind the arrow while touched)
 //   priceLabel             (0, 2 + H/4 - 20, W/2 - 25, 40)  right-aligned, bold 28, red (centred
 //                          as in half the height from y = 2, but as tall as its line of text)
 //   riseRateLabel          (W/4, H/2, W/4 - 25, H/2)    right-aligned, bold 15, red

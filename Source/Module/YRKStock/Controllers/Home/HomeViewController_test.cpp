@@ -106,6 +106,8 @@ class HomePageLoopbackTest : public test::SelfStockCacheTest {
     // would run out the channel's own 7 s, and the time-outs would send the channel to another
     // server in the middle of the polling the tests count.
     manager->yrkMarketDataManagement()->rawNetworkManagement()->setRspTimeOut(3600);
+    settleConnection();
+    if (HasFatalFailure()) return;
     pusher = SimExchangePush::install(market, exchange, [this] { return at; });
     HomeViewController::setFirstStartOfVersion([] { return false; });
     make();
@@ -116,6 +118,26 @@ class HomePageLoopbackTest : public test::SelfStockCacheTest {
     pusher.reset();
     HomeViewController::setFirstStartOfVersion(nullptr);
     test::SelfStockCacheTest::TearDown();
+  }
+  // What the connection sent before the longer time-out still runs on the channel's 7 s, and the
+  // peer leaves some of it unanswered: those time-outs switch the channel to its server again,
+  // and the new connection's notice would land wherever the tests' clock then stands (in the
+  // middle of the polling they count, a request more). They run out here, before the page shows,
+  // and the new connection settles.
+  void settleConnection() {
+    clock->clock().advance(8);
+    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
+    double moved = 0;
+    ASSERT_TRUE(test::waitUntil([&] {
+      if (manager->isConnectedMarketServer()) return true;
+      if (moved < 1.0) {
+        clock->clock().advance(0.05);
+        moved += 0.05;
+      }
+      return false;
+    }));
+    clock->clock().advance(0.2);
+    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
   }
   void show() { shown = std::make_unique<ShownPage>(lists); }
   // Quote lists of the home kind (60100) whose codes are the two indices, as the exchange got them.

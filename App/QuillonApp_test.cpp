@@ -80,6 +80,7 @@
 #include "YRKSpecialListStockCache.h"
 #include "YRKStockCachManager.h"
 #include "YRKStockListItem.h"
+#include "YRKCommonRequestModule.h"
 #include "YRKCommonWebView+BrowserCommands.h"
 #include "YRKCommonWebView.h"
 #include "YRKCommonWebViewController.h"
@@ -803,6 +804,41 @@ TEST_F(QuillonWindowTest, AMarketRowOpensTheStockPageWhereverTheModuleTypeWasLef
     EXPECT_TRUE(yrk::openMarketRow(walker, "CMStockListViewCell", shown));
     EXPECT_EQ(walker.page().get(), market->topViewController().get());
   }
+  walker.backToStart();
+}
+
+// Back at the front, the usage statistics count the page in view again: the root tab shown, or
+// the stock page opened from a market row.
+TEST_F(QuillonWindowTest, ComingBackToTheFrontResumesTheDurationOfThePageInView) {
+  launch();
+  ASSERT_TRUE(ready());
+  auto& counter = yrk::YRKCommonRequestModule::sharedInstance();
+  const auto running = [&] {
+    std::vector<int64_t> codes;
+    for (const auto& [code, info] : counter.durationInfos())
+      if (info->starTime() > 0) codes.push_back(code);
+    return codes;
+  };
+  const auto backAndFront = [&] {
+    app->enterBackground();
+    driver.runUntilIdle();
+    app->enterForeground();
+    driver.runUntilIdle();
+  };
+  auto rootBar = root();
+  ASSERT_TRUE(rootBar && rootBar->tovraRoot());
+  ASSERT_TRUE(tapTab(*rootBar->tovraRoot(), "云澄  "));
+  ASSERT_TRUE(tapTab(*rootBar, "资讯"));
+  backAndFront();
+  EXPECT_EQ(running(), std::vector<int64_t>{20127});
+
+  QuillonTourWalker walker(delegate);
+  ASSERT_TRUE(yrk::openMarketPage(walker, "沪深", "沪深"));
+  ASSERT_TRUE(yrk::openMarketRow(walker, "CMStockListViewCell", [&] {
+    return std::dynamic_pointer_cast<yrk::YRKTrendContainerViewController>(visiblePage()) != nullptr;
+  }));
+  backAndFront();
+  EXPECT_EQ(running(), std::vector<int64_t>{20131});
   walker.backToStart();
 }
 

@@ -50,6 +50,7 @@
 #include "YRKSearchPages.h"
 #include "SelfStockEditTour.h"
 #include "YRKCommonRequestModule.h"
+#include "YRKCommonRequestModule+PageInView.h"
 #include "YRKCommonWebView.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKBrowserCommandServices.h"
@@ -292,6 +293,17 @@ void registerApplicationPages(fnd::ClassRegistry& registry) {
 }
 
 void installApplicationServices() {
+  // Coming back to the front, the usage statistics resume the duration of the page in view: the
+  // stock page container's, else the root tab's.
+  YRKCommonRequestModule_PageInView::setVisiblePageSource([] {
+    YRKCommonRequestModule::VisiblePage page;
+    auto root = std::dynamic_pointer_cast<RootViewController>(YRKProjectContext::sharedInstance().rootViewController());
+    if (!root) return page;
+    page.isStockPage =
+        std::dynamic_pointer_cast<YRKTrendContainerViewController>(root->currentVisibleViewControler()) != nullptr;
+    page.selectedTabIndex = static_cast<int64_t>(root->selectedTabBarIndex());
+    return page;
+  });
   // The stock page's live-room carousel opens the tapped anchor's link, as the home page's hot
   // anchors do (a room link is the browser's room command).
   YRKTrendHooks trend = YRKTrendViewController::hooks();

@@ -14,7 +14,7 @@ namespace yrk {
 
 using namespace NSDictionary_DLMessageCenter;
 
-namespace {
+namespace YRKDataRequest_cpp {
 
 std::mutex& parserMutex() {
   static std::mutex m;
@@ -25,7 +25,7 @@ YRKDataRequest::SubInterfaceParser& subInterfaceParser() {
   return parser;
 }
 
-}  // namespace
+}  // namespace YRKDataRequest_cpp
 
 YRKMethodUnsupportedException::YRKMethodUnsupportedException()
     : std::logic_error(std::string(kName) + ": " + kReason) {}
@@ -37,8 +37,8 @@ YRKDataRequest::~YRKDataRequest() {
 }
 
 void YRKDataRequest::setSubInterfaceParser(SubInterfaceParser parser) {
-  std::lock_guard<std::mutex> lock(parserMutex());
-  subInterfaceParser() = std::move(parser);
+  std::lock_guard<std::mutex> lock(YRKDataRequest_cpp::parserMutex());
+  YRKDataRequest_cpp::subInterfaceParser() = std::move(parser);
 }
 
 void YRKDataRequest::startObserving() {
@@ -241,8 +241,8 @@ void YRKDataRequest::handleItem(const std::shared_ptr<YRKDataRequestItem>& item,
   if (item->isSubReq() && data.objectAs<MRDPackageData2972>()) {
     SubInterfaceParser parser;
     {
-      std::lock_guard<std::mutex> lock(parserMutex());
-      parser = subInterfaceParser();
+      std::lock_guard<std::mutex> lock(YRKDataRequest_cpp::parserMutex());
+      parser = YRKDataRequest_cpp::subInterfaceParser();
     }
     const int64_t subInterNo = itemRequest[kReqType].intValue();
     data = parser ? parser(data, subInterNo) : YRKMarketSubInterfaceDataParser::makeResponseFromContainer(data, subInterNo);

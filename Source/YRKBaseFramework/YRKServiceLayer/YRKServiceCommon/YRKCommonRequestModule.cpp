@@ -1,4 +1,5 @@
 #include "YRKCommonRequestModule.h"
+#include "YRKCommonRequestModule+PageInView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "CMLogMessage.h"
 #include "CommonFileFunc.h"
 #include "DLDataManagement.h"
+#include "DLUserManagement.h"
 #include "Foundation/Calendar.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Date.h"
@@ -28,7 +30,7 @@ namespace yrk {
 
 using fnd::Value;
 
-namespace {
+namespace YRKCommonRequestModule_cpp {
 
 int16_t clampToInt16(double v) {
   if (!(v > 0)) return 0;
@@ -54,14 +56,31 @@ Value onlyRecords(const Value& list) {
   return out;
 }
 
-}  // namespace
+// Where modules made without a page-in-view source of their own (the shared one) learn the page
+// in view: the composition root installs it, as only it knows the application's pages.
+std::mutex& pageInViewMutex() {
+  static std::mutex m;
+  return m;
+}
+std::function<YRKCommonRequestModule::VisiblePage()>& pageInViewSource() {
+  static std::function<YRKCommonRequestModule::VisiblePage()> source;
+  return source;
+}
+
+}  // namespace YRKCommonRequestModule_cpp
+
+void YRKCommonRequestModule_PageInView::setVisiblePageSource(
+    std::function<YRKCommonRequestModule::VisiblePage()> source) {
+  std::lock_guard<std::mutex> lock(YRKCommonRequestModule_cpp::pageInViewMutex());
+  YRKCommonRequestModule_cpp::pageInViewSource() = std::move(source);
+}
 
 YRKCommonRequestModule::YRKCommonRequestModule(Options options) : options_(std::move(options)) {
   archiveFolder_ = options_.archiveFolder.empty() ? CommonFileFunc::getDocumentFolderPath() : options_.archiveFolder;
   // The archives hold operation records, which unarchiving creates by class name.
   static std::once_flag registered;
   std::call_once(registered, [] { registerStockRecordClasses(); });
-  accountCommList_ = onlyRecords(loadArchivedList(kUserOperationCache));
+  accountCommList_ = YRKCommonRequestModule_cpp::onlyRecords(loadArchivedList(kUserOperationCache));
 }
 
 YRKCommonRequestModule::~YRKCommonRequestModule() {
@@ -112,7 +131,7 @@ void YRKCommonRequestModule::addOperationItemTimeCode(int64_t funcId, int32_t ti
       return;
     }
   }
-  accountCommList_.append(Value(makeRecord(func, std::string(code), time, 1)));
+  accountCommList_.append(Value(YRKCommonRequestModule_cpp::makeRecord(func, std::string(code), time, 1)));
 }
 
 void YRKCommonRequestModule::setWebMainOperation(int64_t funcId) {
@@ -216,7 +235,12 @@ void YRKCommonRequestModule::resumeCountWhenBecomeActive() {
     resumeCountOneDurationCode(marked->first, marked->second);
     return;
   }
-  const VisiblePage page = options_.visiblePage ? options_.visiblePage() : VisiblePage{};
+  std::function<VisiblePage()> source = options_.visiblePage;
+  if (!source) {
+    std::lock_guard<std::mutex> lock(YRKCommonRequestModule_cpp::pageInViewMutex());
+    source = YRKCommonRequestModule_cpp::pageInViewSource();
+  }
+  const VisiblePage page = source ? source() : VisiblePage{};
   int64_t funcId = 0;
   if (page.isStockPage)
     funcId = kStockPageFuncId;
@@ -226,8 +250,9 @@ void YRKCommonRequestModule::resumeCountWhenBecomeActive() {
 }
 
 void YRKCommonRequestModule::appendDurationRecord(int64_t funcId, const DurationInfo& info) {
-  auto record = makeRecord(static_cast<int16_t>(funcId), info.code(), _getCurTimeVal(),
-                           clampToInt16(std::floor(info.duration())));
+  auto record =
+      YRKCommonRequestModule_cpp::makeRecord(static_cast<int16_t>(funcId), info.code(), _getCurTimeVal(),
+                                             YRKCommonRequestModule_cpp::clampToInt16(std::floor(info.duration())));
   std::lock_guard<std::mutex> lock(listMutex_);
   accountCommList_.append(Value(record));
 }
@@ -284,11 +309,11 @@ Value YRKCommonRequestModule::getUserOperationCache() const {
   Value queue = Value::array();
   const Value archived = loadArchivedList(kUserOperationCacheFiveNumList);
   for (const Value& batch : archived.items())
-    if (batch.isArray()) queue.append(onlyRecords(batch));
+    if (batch.isArray()) queue.append(YRKCommonRequestModule_cpp::onlyRecords(batch));
   return queue;
 }
 
-namespace {
+namespace YRKCommonRequestModule_cpp {
 
 bool sameRecords(const Value& a, const Value& b) {
   if (a.count() != b.count()) return false;
@@ -303,14 +328,14 @@ bool sameRecords(const Value& a, const Value& b) {
   return true;
 }
 
-}  // namespace
+}  // namespace YRKCommonRequestModule_cpp
 
 // The queue is read back from its archive, so the confirmed batch is found by its contents.
 void YRKCommonRequestModule::removeQueuedBatch(const Value& batch) {
   std::lock_guard<std::mutex> lock(queueMutex_);
   Value queue = getUserOperationCache();
   for (size_t i = 0; i < queue.count(); ++i) {
-    if (sameRecords(queue.at(i), batch)) {
+    if (YRKCommonRequestModule_cpp::sameRecords(queue.at(i), batch)) {
       queue.removeAt(i);
       saveUserOperationCache(queue);
       return;
@@ -340,8 +365,10 @@ void YRKCommonRequestModule::_doPostUserOperations() {
     std::lock_guard<std::mutex> lock(queueMutex_);
     queue = getUserOperationCache();
   }
-  const std::string name = options_.userName ? options_.userName() : std::string();
-  const std::string mobile = options_.userMobile ? options_.userMobile() : std::string();
+  const std::string name =
+      options_.userName ? options_.userName() : DLUserManagement::sharedDLUserManagement().userName();
+  const std::string mobile =
+      options_.userMobile ? options_.userMobile() : DLUserManagement::sharedDLUserManagement().userMobile();
   const std::string terminal = options_.channelNo ? options_.channelNo() : YRKAppContext::sharedInstance().channelNo();
   std::weak_ptr<YRKCommonRequestModule> weak = std::static_pointer_cast<YRKCommonRequestModule>(shared_from_this());
   for (const Value& item : queue.items()) {
@@ -394,11 +421,12 @@ std::string YRKCommonRequestModule::parseWMLData(std::string_view text) {
   for (size_t at = s.find("<br/>"); at != std::string::npos; at = s.find("<br/>", at)) s.erase(at, 5);
 
   // The card title sits between the quotation marks after "<card title=" (not shown here).
-  // The paragraph: the text between the first "<p>" and the first "</p>", without the
+  // The paragraph: the text between the first "<p>" and the first "</p>" after it, without the
   // character that follows the opening marker and the one that precedes the closing one.
   const size_t open = s.find("<p>");
-  const size_t close = s.find("</p>");
-  if (open == std::string::npos || close == std::string::npos) return s;
+  if (open == std::string::npos) return s;
+  const size_t close = s.find("</p>", open + 3);
+  if (close == std::string::npos) return s;
   const size_t from = open + 3 + 1;
   if (close < from + 1) return {};
   return s.substr(from, close - 1 - from);

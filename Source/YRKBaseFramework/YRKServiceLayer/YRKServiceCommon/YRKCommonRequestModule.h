@@ -82,12 +82,12 @@ class YRKCommonRequestModule : public DLMsgCenterModuleBase {
   struct Options {
     // Folder of the archives (default: the documents folder).
     std::string archiveFolder;
-    // The user's name and mobile number reported with the statistics (default: empty).
+    // The user's name and mobile reported with the statistics (default: the user management's).
     std::function<std::string()> userName;
     std::function<std::string()> userMobile;
     // The application's channel number, sent as terminal (default: the application context's).
     std::function<std::string()> channelNo;
-    // The page in view (default: none).
+    // The page in view (default: the source the composition root installs, +PageInView.h).
     std::function<VisiblePage()> visiblePage;
   };
 
@@ -120,7 +120,7 @@ class YRKCommonRequestModule : public DLMsgCenterModuleBase {
   void resumeCountOneDurationCode(int64_t funcId, std::string_view code);
   void suspendCountOneDuration(int64_t funcId);
   void suspendCountOtherDuration(int64_t funcId);
-  // Records the duration of `funcId` (the running period only; see the .cpp) and forgets it.
+  // Records the duration of `funcId` (all its periods; see the .cpp) and forgets it.
   void endCountDuration(int64_t funcId);
   // Records every duration (all periods) and forgets them; the running one is marked to be
   // resumed by resumeCountWhenBecomeActive.

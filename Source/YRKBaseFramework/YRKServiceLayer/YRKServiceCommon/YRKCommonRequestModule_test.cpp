@@ -2,6 +2,7 @@
 // operation caches on disk, and the upload against the loopback market server.
 
 #include "YRKCommonRequestModule.h"
+#include "YRKCommonRequestModule+PageInView.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "Foundation/Reachability.h"
 #include "Foundation/Sandbox.h"
 #include "Foundation/Uuid.h"
+#include "YRKAccountNotifications.h"
 #include "MarketServer.h"
 #include "YRKMarketDataManagement.h"
 #include "YRKMarketReplyClasses.h"
@@ -130,6 +132,22 @@ TEST_F(CommonRequestLocal, BecomingActiveResumesThePageInView) {
   }
 }
 
+// Modules without a page-in-view option of their own (the shared one) ask the installed source.
+TEST_F(CommonRequestLocal, BecomingActiveAsksTheInstalledSourceUnlessTheModuleHasItsOwn) {
+  struct SourceReset {
+    ~SourceReset() { YRKCommonRequestModule_PageInView::setVisiblePageSource(nullptr); }
+  } reset;
+  YRKCommonRequestModule_PageInView::setVisiblePageSource([] { return YRKCommonRequestModule::VisiblePage{false, 3}; });
+  auto shared = make();
+  shared->resumeCountWhenBecomeActive();
+  EXPECT_EQ(shared->durationInfos().count(20128), 1u);
+
+  options.visiblePage = [] { return YRKCommonRequestModule::VisiblePage{true, 0}; };
+  auto own = make();
+  own->resumeCountWhenBecomeActive();
+  EXPECT_EQ(own->durationInfos().count(20131), 1u);
+}
+
 TEST_F(CommonRequestLocal, OperationCacheSurvivesARestartAndADamagedFileReadsAsEmpty) {
   {
     auto module = make();
@@ -171,6 +189,7 @@ TEST(CommonRequestWML, ParagraphOfACard) {
       {"<card title=\"风险提示\"><p>\n市场有风险<br/>，投资需谨慎\n</p></card>", "市场有风险，投资需谨慎"},
       {"<CARD TITLE='t'><p> x </p>", "x"},
       {"<p></p>", ""},
+      {"</p>前言<p>\n市场有风险\n</p>", "市场有风险"},  // the closing marker after the opening one
       {"没有标记<br/>的文字", "没有标记的文字"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(YRKCommonRequestModule::parseWMLData(text), expected) << text;
@@ -311,6 +330,27 @@ TEST_F(CommonRequestLoopback, HeartbeatUploadsTheOperationsAndAConfirmedBatchLea
   EXPECT_FALSE(fnd::fs::exists(fnd::fs::joinPath(folder, kUserOperationCacheFiveNumList)));
   // The background copy went into the queue: a restart does not report it again.
   EXPECT_EQ(YRKCommonRequestModule::create(moduleOptions)->accountCommList().count(), 0u);
+}
+
+// Without options of its own (the shared module), the statistics name the user the user
+// management holds.
+TEST_F(CommonRequestLoopback, UploadNamesTheUserManagementsUserWithoutOptions) {
+  DLUserManagement& users = DLUserManagement::sharedDLUserManagement();
+  users.saveUserInfo(fnd::Value::dictionary({{kUikUsername, "quill"}, {kUikMobile, "13800138000"}}));
+  struct UserReset {
+    DLUserManagement& users;
+    ~UserReset() { users.saveUserInfo(fnd::Value::dictionary({{kUikUsername, ""}, {kUikMobile, ""}})); }
+  } reset{users};
+  moduleOptions.userName = nullptr;
+  moduleOptions.userMobile = nullptr;
+  module.reset();  // one module hears the heartbeat
+  module = YRKCommonRequestModule::create(moduleOptions);
+  module->addOperationItemTimeCode(8, 93000, "");
+  heartbeat();
+  ASSERT_TRUE(uploads.waitForCount(1));
+  const Uploaded u = decode106(uploads.at(0).bytes());
+  EXPECT_EQ(u.name, "quill");
+  EXPECT_EQ(u.mobile, "13800138000");
 }
 
 TEST_F(CommonRequestLoopback, UnconfirmedBatchStaysOnDiskAndIsSentAgain) {

@@ -26,7 +26,7 @@ namespace yrk {
 
 using fnd::Value;
 
-namespace {
+namespace YRKMarketNetLayerLogModule_cpp {
 
 constexpr int64_t kTypeHeartBeat = 2925;
 constexpr int64_t kTypePushRegistration = 2978;
@@ -55,7 +55,7 @@ int32_t defaultNetType() {
   return SystemInfoFunc::checkProxyEnable() ? 1 : 0;
 }
 
-}  // namespace
+}  // namespace YRKMarketNetLayerLogModule_cpp
 
 YRKMarketNetLayerLogModule::YRKMarketNetLayerLogModule(Options options) : options_(std::move(options)) {}
 
@@ -99,7 +99,8 @@ void YRKMarketNetLayerLogModule::handleAppInitSuccess(const fnd::Notification&) 
 
 void YRKMarketNetLayerLogModule::sendDeviceReport() {
   YRKAppContext& context = YRKAppContext::sharedInstance();
-  const int32_t netType = options_.netType ? options_.netType() : defaultNetType();
+  const int32_t netType =
+      options_.netType ? options_.netType() : YRKMarketNetLayerLogModule_cpp::defaultNetType();
   Value request = YRKMarketDataSubInterNo3000::makeRequestSubtype104(
       0, options_.userName ? options_.userName() : DLUserManagement::sharedDLUserManagement().userName(),
       options_.userMobile ? options_.userMobile() : DLUserManagement::sharedDLUserManagement().userMobile(),
@@ -153,7 +154,8 @@ std::string YRKMarketNetLayerLogModule::generateNetLayerLogRecord(const fnd::Byt
   const std::string dateTime = CommonFormatFunc::getCurrentDateTimeStr("yyMMddHHmmss.SSS");
   const Value group = reqItem["virudReqData"];
   const bool isGroup = group.isDictionary();
-  const std::vector<Value> groupItems = isGroup ? groupItemsInKeyOrder(group) : std::vector<Value>();
+  namespace helpers = YRKMarketNetLayerLogModule_cpp;
+  const std::vector<Value> groupItems = isGroup ? helpers::groupItemsInKeyOrder(group) : std::vector<Value>();
   // A reply packet carries one group item: the channel answers the items in order and has
   // already counted this answer off "reqRetainCount", so the item is the one after those
   // answered before it.
@@ -191,14 +193,14 @@ std::string YRKMarketNetLayerLogModule::generateNetLayerLogRecord(const fnd::Byt
       subtype = YRKMarketSubInterfaceDataParser::getResponseDataSubInterfaceType(retData, type);
     }
 
-    if (type == kTypeHeartBeat || type == kTypePushRegistration ||
-        (type == kTypeDeviceReport && subtype == kLogUploadSubtype)) {
+    if (type == helpers::kTypeHeartBeat || type == helpers::kTypePushRegistration ||
+        (type == helpers::kTypeDeviceReport && subtype == helpers::kLogUploadSubtype)) {
       takeItem();
     } else {
       Value item = takeItem();
       std::string traceId;
       if (logInfoType == 0) {
-        traceId = makeTraceId(fnd::Clock::wall() - fnd::Date::kReferenceDateOffset, index);
+        traceId = helpers::makeTraceId(fnd::Clock::wall() - fnd::Date::kReferenceDateOffset, index);
         if (item.isDictionary()) item.set(kNetLogTraceIdKey, traceId);
       } else {
         traceId = item[kNetLogTraceIdKey].stringValue();

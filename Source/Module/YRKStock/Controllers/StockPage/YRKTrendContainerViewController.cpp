@@ -223,6 +223,7 @@ void YRKTrendContainerViewController::viewWillAppear(bool animated) {
   ui::Application::sharedApplication().setStatusBarHidden(landscape);
   if (auto nav = navigationController()) nav->setNavigationBarHidden(landscape);
   if (auto cur = curTrend(); cur && cur->isDisplaying()) cur->showTrend();
+  YRKCommonRequestModule::sharedInstance().resumeCountOneDuration(YRKCommonRequestModule::kStockPageFuncId);
   if (landscape) {
     setMarqueeShown(false);
     updateViewWhenOrientation(orientation, true);
@@ -248,6 +249,7 @@ void YRKTrendContainerViewController::viewWillDisappear(bool animated) {
   YRKPopoverView::removeAllPopoverView();
   YRKTradeLightningOrders::removeLightningOrders();
   hideMinuteActions();
+  YRKCommonRequestModule::sharedInstance().suspendCountOneDuration(YRKCommonRequestModule::kStockPageFuncId);
   isViewUpdate_ = false;
   if (auto side = SMSideMenuController::ofAppWindow()) side->setEnableGesture(true);
   if (auto cur = curTrend()) cur->hideTrend();

@@ -18,6 +18,7 @@
 #include "Foundation/UserDefaults.h"
 #include "MRDPackageData2939.h"
 #include "YRKAppContext.h"
+#include "YRKCommonRequestModule.h"
 #include "YRKTitleView.h"
 #include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
@@ -258,6 +259,33 @@ TEST_F(StockPageTest, TheVisibleStockPageRefreshesOnReconnectionAndBackEmptiesTh
   open(2);
   EXPECT_EQ(container(), c);
   EXPECT_EQ(c->curTrend()->code(), items[2]->code());
+}
+
+// The statistics count the time the stock page is on screen (20131): it runs while the container
+// shows and stops while another page covers it.
+TEST_F(StockPageTest, TheTimeOnTheStockPageIsCountedWhileItShows) {
+  auto& stats = YRKCommonRequestModule::sharedInstance();
+  const auto counting = [&]() -> std::shared_ptr<DurationInfo> {
+    const auto infos = stats.durationInfos();
+    const auto it = infos.find(YRKCommonRequestModule::kStockPageFuncId);
+    return it == infos.end() ? nullptr : it->second;
+  };
+  stats.endCountDuration(YRKCommonRequestModule::kStockPageFuncId);
+  open(1);
+  auto shown = counting();
+  ASSERT_TRUE(shown) << "counting starts as the stock page shows";
+  EXPECT_GT(shown->starTime(), 0);
+  const double before = shown->duration();
+  driver.advance(3);
+  shell->nav->pushViewController(CMViewController::create<CMViewController>(), false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(counting());
+  EXPECT_EQ(counting()->starTime(), 0) << "a page over it stops the count";
+  EXPECT_GE(counting()->duration() - before, 3);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  EXPECT_GT(counting()->starTime(), 0) << "back on screen, the count goes on";
+  stats.endCountDuration(YRKCommonRequestModule::kStockPageFuncId);
 }
 
 TEST_F(StockPageTest, TheHongKongNoticeIsShownOncePerInstallation) {

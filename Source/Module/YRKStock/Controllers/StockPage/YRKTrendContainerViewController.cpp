@@ -11,6 +11,7 @@
 #include "UIKit/Screen.h"
 #include "MRDPackageData2939.h"
 #include "PopUpsTheme.h"
+#include "YRKAppContext.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKProjectContext.h"
 #include "UIKit/Application.h"
@@ -160,6 +161,10 @@ double YRKTrendContainerViewController::availableHeight() {
   return std::max(screen.width, screen.height) - kStatusBarHeight - kNavigationBarHeight;
 }
 
+gfx::Size YRKTrendContainerViewController::backButtonSize(int32_t predictedDeviceType) {
+  return {predictedDeviceType < 3 ? 30.0 : 40.0, 44};
+}
+
 void YRKTrendContainerViewController::initExtendedData() {
   YRKStockBaseViewController::initExtendedData();
   for (auto& trend : trends_) trend = CMViewController::create<YRKTrendViewController>();
@@ -209,6 +214,13 @@ void YRKTrendContainerViewController::loadUIData() {
   if (const auto items = YRKStockBaseViewController_CustomNavigationItem::rightBarButtonItems(*this); !items.empty())
     if (const auto& more = items.back()->customView()) more->setIdentifier("trend-minute-actions");
   YRKStockBaseViewController_CustomNavigationItem::setBackBtn(*this);
+  // The small phones get a narrower back button; the bar lays the items out again for it.
+  const gfx::Size back = backButtonSize(YRKAppContext::sharedInstance().predictDeviceType());
+  if (auto left = YRKStockBaseViewController_CustomNavigationItem::leftBarButtonItems(*this); !left.empty())
+    if (const auto& button = left.back()->customView(); button && button->frame().size != back) {
+      button->setFrame({0, 0, back.width, back.height});
+      YRKStockBaseViewController_CustomNavigationItem::setLeftBarButtonItems(*this, std::move(left));
+    }
   if (!stockList_.empty()) resetWithStockListCurrentIndex(stockList_, stockIndex_);
 }
 

@@ -157,6 +157,8 @@ class YRKTrendContainerViewController : public YRKStockBaseViewController,
   const std::shared_ptr<YRKTitleContainer>& titleContainer() const { return titleContainer_; }
   // The view height under the navigation bar.
   static double availableHeight();
+  // The back button's size on a phone of the predicted device type (30 wide below type 3).
+  static gfx::Size backButtonSize(int32_t predictedDeviceType);
 
   // --- Landscape: the container turns with its current page while that page allows it (a chart
   // tab); the pager stops swiping and the page shows its chart full screen.

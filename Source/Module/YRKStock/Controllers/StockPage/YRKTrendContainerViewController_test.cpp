@@ -261,6 +261,28 @@ TEST_F(StockPageTest, TheVisibleStockPageRefreshesOnReconnectionAndBackEmptiesTh
   EXPECT_EQ(c->curTrend()->code(), items[2]->code());
 }
 
+// The back button: 40 x 44 at the bar's left end at 375 points (30 wide on the small phones);
+// tapping it leaves the stock page with its pages emptied.
+TEST_F(StockPageTest, TheBackButtonSitsAtTheBarsLeftEndAndLeavesThePage) {
+  open(1);
+  auto c = container();
+  const auto left = YRKStockBaseViewController_CustomNavigationItem::leftBarButtonItems(*c);
+  ASSERT_EQ(left.size(), 2u) << "a fixed space, then the button";
+  auto back = left.back()->customView();
+  ASSERT_TRUE(back);
+  const gfx::Rect r = back->convertRectToView(back->bounds(), nullptr);
+  EXPECT_EQ(r.size, (gfx::Size{40, 44}));
+  EXPECT_EQ(r.x(), 0);
+  EXPECT_EQ(r.maxY(), c->view()->convertRectToView(c->view()->bounds(), nullptr).minY());
+  for (const auto& [type, width] : {std::pair{1, 30.0}, std::pair{2, 30.0}, std::pair{3, 40.0}, std::pair{5, 40.0}})
+    EXPECT_EQ(YRKTrendContainerViewController::backButtonSize(type), (gfx::Size{width, 44})) << type;
+  ASSERT_TRUE(driver.tap(*back));
+  driver.advance(1);
+  EXPECT_EQ(shell->nav->topViewController(), list);
+  EXPECT_FALSE(c->curTrend());
+  for (const auto& t : c->trends()) EXPECT_TRUE(t->code().empty());
+}
+
 // The statistics count the time the stock page is on screen (20131): it runs while the container
 // shows and stops while another page covers it.
 TEST_F(StockPageTest, TheTimeOnTheStockPageIsCountedWhileItShows) {

@@ -230,6 +230,40 @@ TEST_F(StockPageTableTest, ARowWithoutACellIsAPlainEmptyCellAndTheBlocksCellsKee
   EXPECT_EQ(plain->backgroundColor(), gfx::Color(1, 0, 0)) << "the block's own background";
 }
 
+// At 375 x 667: a page on the stock-bar tab has the comment input at the bottom of the screen in
+// place of the tool bar; a swipe to a page on another tab brings the tool bar back under a pager
+// 45 points shorter, and the swipe back takes it away again.
+TEST_F(StockPageTableTest, SwipesBetweenTheStockBarAndAnotherTabSwapTheToolBarAndTheInput) {
+  open(1);
+  auto c = container();
+  const auto inWindow = [](const ui::View& v) { return v.convertRectToView(v.bounds(), nullptr); };
+  const auto toolBarShown = [&] {
+    EXPECT_FALSE(c->marqueeView()->isHidden());
+    EXPECT_EQ(inWindow(*c->marqueeView()), (gfx::Rect{0, 622, 375, 45}));
+    EXPECT_EQ(inWindow(*c->circleControl()), (gfx::Rect{0, 64, 375, 558}));
+    EXPECT_EQ(inWindow(*page()->view()), (gfx::Rect{0, 64, 375, 558}));
+  };
+  const auto inputShownInstead = [&] {
+    EXPECT_TRUE(c->marqueeView()->isHidden());
+    EXPECT_EQ(inWindow(*c->circleControl()), (gfx::Rect{0, 64, 375, 603}));
+    EXPECT_EQ(inWindow(table()), (gfx::Rect{0, 64, 375, 603}));
+    EXPECT_FALSE(page()->inputView()->isHidden());
+    EXPECT_EQ(inWindow(*page()->inputView()), (gfx::Rect{0, 622, 375, 45}));
+  };
+  toolBarShown();
+  tapTab(kSegmentStockBar);
+  inputShownInstead();
+  auto bar = page();
+  swipe(ui::test::Driver::Direction::Left);
+  ASSERT_EQ(c->stockIndex(), 2u);
+  EXPECT_EQ(page()->segmentType(), kSegmentMinute);
+  toolBarShown();
+  swipe(ui::test::Driver::Direction::Right);
+  ASSERT_EQ(page(), bar);
+  EXPECT_EQ(page()->segmentType(), kSegmentStockBar);
+  inputShownInstead();
+}
+
 // The adviser's notice is section 0's header for the stock it was asked for; a page given another
 // stock drops it at once and shows that stock's own notice once it has come.
 TEST_F(StockPageTableTest, TheAdviserNoticeHeadsThePageOfItsOwnStockOnly) {

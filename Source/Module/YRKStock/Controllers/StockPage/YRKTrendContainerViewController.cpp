@@ -114,6 +114,11 @@ std::shared_ptr<YRKTrendContainerViewController> YRKTrendContainerViewController
 
 void YRKTrendContainerViewController::resetDefaultTrend() { sharedContainer().reset(); }
 
+std::shared_ptr<YRKTrendContainerViewController> YRKTrendContainerViewController::currentTrend() {
+  return std::dynamic_pointer_cast<YRKTrendContainerViewController>(
+      YRKProjectContext::sharedInstance().currentVisibleViewControler());
+}
+
 std::shared_ptr<YRKTrendContainerViewController> YRKTrendContainerViewController::trendForShow(int32_t source) {
   if (source == 5 || source == 6) {
     if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler()) {

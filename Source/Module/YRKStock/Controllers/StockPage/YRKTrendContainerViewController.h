@@ -87,6 +87,8 @@ class YRKTrendContainerViewController : public YRKStockBaseViewController,
   static std::shared_ptr<YRKTrendContainerViewController> trendForKLineFrom(int32_t source);
   // The shared container, made on first use with its view loaded.
   static std::shared_ptr<YRKTrendContainerViewController> defaultTrend();
+  // The stock page on screen (the project context's visible page when it is a container), or none.
+  static std::shared_ptr<YRKTrendContainerViewController> currentTrend();
   // Forgets the shared container (tests; the application keeps it for the run).
   static void resetDefaultTrend();
 

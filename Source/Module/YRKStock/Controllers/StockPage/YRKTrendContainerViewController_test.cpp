@@ -294,6 +294,7 @@ TEST_F(StockPageTest, TheTimeOnTheStockPageIsCountedWhileItShows) {
   };
   stats.endCountDuration(YRKCommonRequestModule::kStockPageFuncId);
   open(1);
+  EXPECT_EQ(YRKTrendContainerViewController::currentTrend(), container());
   auto shown = counting();
   ASSERT_TRUE(shown) << "counting starts as the stock page shows";
   EXPECT_GT(shown->starTime(), 0);
@@ -301,6 +302,7 @@ TEST_F(StockPageTest, TheTimeOnTheStockPageIsCountedWhileItShows) {
   driver.advance(3);
   shell->nav->pushViewController(CMViewController::create<CMViewController>(), false);
   driver.runUntilIdle();
+  EXPECT_FALSE(YRKTrendContainerViewController::currentTrend()) << "no stock page on screen";
   ASSERT_TRUE(counting());
   EXPECT_EQ(counting()->starTime(), 0) << "a page over it stops the count";
   EXPECT_GE(counting()->duration() - before, 3);

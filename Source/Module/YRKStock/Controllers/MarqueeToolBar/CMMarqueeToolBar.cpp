@@ -745,6 +745,8 @@ void CMMarqueeToolBar::cancelDeleteStock() {
 // ---- Share panel
 
 gfx::Image CMMarqueeToolBar::screenShot() const {
+  // The stock page on screen is shared as it opens, from its top, whatever has been scrolled to.
+  if (auto trend = YRKTrendContainerViewController::currentTrend()) return trend->screenShot();
   auto win = MTD::window();
   if (!win) return gfx::Image();
   return ui::renderToImage(*win, ui::Screen::main().scale());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@
 #include "YRKShareView.h"
 #include "YRKStockCachManager.h"
 #include "YRKStockListItem.h"
+#include "YRKStockFriendsShareViewController.h"
+#include "YRKTrendContainerViewController.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -605,6 +608,51 @@ TEST_F(ChartRoadsOut, TheHandicapsLongPressTradeOpensTheOrderAtThePressedPrice) 
   data.setTradeType(keptType);
   data.setTradeCode(keptCode);
   data.setTradePrice(keptPrice);
+}
+
+// How far apart two pictures of the same size are: the mean difference of their colours.
+double pictureDistance(const gfx::Image& a, const gfx::Image& b) {
+  double sum = 0;
+  int n = 0;
+  for (int y = 0; y < int(a.size().height); y += 3)
+    for (int x = 0; x < int(a.size().width); x += 3, ++n) {
+      const gfx::Color p = a.colorAt(x, y), q = b.colorAt(x, y);
+      sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+    }
+  return n ? sum / n : 0;
+}
+
+// The share of the stock page's tool bar takes the stock page on screen from its top, whatever
+// the user has scrolled to, and leaves the scroll where it was.
+TEST_F(ChartRoadsOut, TheShareTakesTheStockPageOnScreenFromItsTop) {
+  test::ScopedUserManagement user;
+  user.logIn("ann");
+  auto c = CMViewController::create<YRKTrendContainerViewController>();
+  c->view();
+  c->resetWithNameCodeStockType("浦发银行", "SH600000", 1);
+  driver.advance(1);
+  ASSERT_EQ(shell->nav->topViewController(), c);
+  auto table = c->curTrend()->tableView();
+  table->setContentOffset({0, 120});
+  driver.runUntilIdle();
+  auto bar = std::dynamic_pointer_cast<CMMarqueeToolBar>(c->marqueeView());
+  ASSERT_TRUE(bar);
+  const gfx::Image top = c->screenShot();
+  const gfx::Image scrolled = ui::renderToImage(*window, 1);
+  ASSERT_GT(pictureDistance(top, scrolled), 0.01) << "the scroll shows";
+  bar->_showShareView();
+  bar->shareView()->buttonTapped(YRKShareView::kStockFriends);
+  driver.runUntilIdle();
+  auto share = std::dynamic_pointer_cast<YRKStockFriendsShareViewController>(shell->nav->topViewController());
+  ASSERT_TRUE(share) << "the stock-friends share page";
+  const gfx::Image shot = gfx::Image::decode(share->stockScreenShot());
+  ASSERT_EQ(shot.size().width, top.size().width);
+  ASSERT_EQ(shot.size().height, top.size().height);
+  EXPECT_LT(pictureDistance(shot, top), pictureDistance(shot, scrolled));
+  EXPECT_EQ(table->contentOffset().y, 120);
+  shell->nav->popToRootViewController(false);
+  driver.runUntilIdle();
+  c->onBack();
 }
 
 }  // namespace CMMarqueeToolBar_test

@@ -11,6 +11,7 @@
 #include "UIKit/Screen.h"
 #include "MRDPackageData2939.h"
 #include "PopUpsTheme.h"
+#include "YRKAppContext.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKProjectContext.h"
 #include "UIKit/Application.h"
@@ -113,6 +114,11 @@ std::shared_ptr<YRKTrendContainerViewController> YRKTrendContainerViewController
 
 void YRKTrendContainerViewController::resetDefaultTrend() { sharedContainer().reset(); }
 
+std::shared_ptr<YRKTrendContainerViewController> YRKTrendContainerViewController::currentTrend() {
+  return std::dynamic_pointer_cast<YRKTrendContainerViewController>(
+      YRKProjectContext::sharedInstance().currentVisibleViewControler());
+}
+
 std::shared_ptr<YRKTrendContainerViewController> YRKTrendContainerViewController::trendForShow(int32_t source) {
   if (source == 5 || source == 6) {
     if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler()) {
@@ -158,6 +164,10 @@ double YRKTrendContainerViewController::availableHeight() {
   // The portrait screen's height, whichever way the device is turned.
   const gfx::Size screen = ui::Screen::main().bounds().size;
   return std::max(screen.width, screen.height) - kStatusBarHeight - kNavigationBarHeight;
+}
+
+gfx::Size YRKTrendContainerViewController::backButtonSize(int32_t predictedDeviceType) {
+  return {predictedDeviceType < 3 ? 30.0 : 40.0, 44};
 }
 
 void YRKTrendContainerViewController::initExtendedData() {
@@ -209,6 +219,13 @@ void YRKTrendContainerViewController::loadUIData() {
   if (const auto items = YRKStockBaseViewController_CustomNavigationItem::rightBarButtonItems(*this); !items.empty())
     if (const auto& more = items.back()->customView()) more->setIdentifier("trend-minute-actions");
   YRKStockBaseViewController_CustomNavigationItem::setBackBtn(*this);
+  // The small phones get a narrower back button; the bar lays the items out again for it.
+  const gfx::Size back = backButtonSize(YRKAppContext::sharedInstance().predictDeviceType());
+  if (auto left = YRKStockBaseViewController_CustomNavigationItem::leftBarButtonItems(*this); !left.empty())
+    if (const auto& button = left.back()->customView(); button && button->frame().size != back) {
+      button->setFrame({0, 0, back.width, back.height});
+      YRKStockBaseViewController_CustomNavigationItem::setLeftBarButtonItems(*this, std::move(left));
+    }
   if (!stockList_.empty()) resetWithStockListCurrentIndex(stockList_, stockIndex_);
 }
 
@@ -223,6 +240,7 @@ void YRKTrendContainerViewController::viewWillAppear(bool animated) {
   ui::Application::sharedApplication().setStatusBarHidden(landscape);
   if (auto nav = navigationController()) nav->setNavigationBarHidden(landscape);
   if (auto cur = curTrend(); cur && cur->isDisplaying()) cur->showTrend();
+  YRKCommonRequestModule::sharedInstance().resumeCountOneDuration(YRKCommonRequestModule::kStockPageFuncId);
   if (landscape) {
     setMarqueeShown(false);
     updateViewWhenOrientation(orientation, true);
@@ -248,6 +266,7 @@ void YRKTrendContainerViewController::viewWillDisappear(bool animated) {
   YRKPopoverView::removeAllPopoverView();
   YRKTradeLightningOrders::removeLightningOrders();
   hideMinuteActions();
+  YRKCommonRequestModule::sharedInstance().suspendCountOneDuration(YRKCommonRequestModule::kStockPageFuncId);
   isViewUpdate_ = false;
   if (auto side = SMSideMenuController::ofAppWindow()) side->setEnableGesture(true);
   if (auto cur = curTrend()) cur->hideTrend();

@@ -87,6 +87,8 @@ class YRKTrendContainerViewController : public YRKStockBaseViewController,
   static std::shared_ptr<YRKTrendContainerViewController> trendForKLineFrom(int32_t source);
   // The shared container, made on first use with its view loaded.
   static std::shared_ptr<YRKTrendContainerViewController> defaultTrend();
+  // The stock page on screen (the project context's visible page when it is a container), or none.
+  static std::shared_ptr<YRKTrendContainerViewController> currentTrend();
   // Forgets the shared container (tests; the application keeps it for the run).
   static void resetDefaultTrend();
 
@@ -157,6 +159,8 @@ class YRKTrendContainerViewController : public YRKStockBaseViewController,
   const std::shared_ptr<YRKTitleContainer>& titleContainer() const { return titleContainer_; }
   // The view height under the navigation bar.
   static double availableHeight();
+  // The back button's size on a phone of the predicted device type (30 wide below type 3).
+  static gfx::Size backButtonSize(int32_t predictedDeviceType);
 
   // --- Landscape: the container turns with its current page while that page allows it (a chart
   // tab); the pager stops swiping and the page shows its chart full screen.

@@ -18,6 +18,7 @@
 #include "Foundation/UserDefaults.h"
 #include "MRDPackageData2939.h"
 #include "YRKAppContext.h"
+#include "YRKCommonRequestModule.h"
 #include "YRKTitleView.h"
 #include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
@@ -258,6 +259,57 @@ TEST_F(StockPageTest, TheVisibleStockPageRefreshesOnReconnectionAndBackEmptiesTh
   open(2);
   EXPECT_EQ(container(), c);
   EXPECT_EQ(c->curTrend()->code(), items[2]->code());
+}
+
+// The back button: 40 x 44 at the bar's left end at 375 points (30 wide on the small phones);
+// tapping it leaves the stock page with its pages emptied.
+TEST_F(StockPageTest, TheBackButtonSitsAtTheBarsLeftEndAndLeavesThePage) {
+  open(1);
+  auto c = container();
+  const auto left = YRKStockBaseViewController_CustomNavigationItem::leftBarButtonItems(*c);
+  ASSERT_EQ(left.size(), 2u) << "a fixed space, then the button";
+  auto back = left.back()->customView();
+  ASSERT_TRUE(back);
+  const gfx::Rect r = back->convertRectToView(back->bounds(), nullptr);
+  EXPECT_EQ(r.size, (gfx::Size{40, 44}));
+  EXPECT_EQ(r.x(), 0);
+  EXPECT_EQ(r.maxY(), c->view()->convertRectToView(c->view()->bounds(), nullptr).minY());
+  for (const auto& [type, width] : {std::pair{1, 30.0}, std::pair{2, 30.0}, std::pair{3, 40.0}, std::pair{5, 40.0}})
+    EXPECT_EQ(YRKTrendContainerViewController::backButtonSize(type), (gfx::Size{width, 44})) << type;
+  ASSERT_TRUE(driver.tap(*back));
+  driver.advance(1);
+  EXPECT_EQ(shell->nav->topViewController(), list);
+  EXPECT_FALSE(c->curTrend());
+  for (const auto& t : c->trends()) EXPECT_TRUE(t->code().empty());
+}
+
+// The statistics count the time the stock page is on screen (20131): it runs while the container
+// shows and stops while another page covers it.
+TEST_F(StockPageTest, TheTimeOnTheStockPageIsCountedWhileItShows) {
+  auto& stats = YRKCommonRequestModule::sharedInstance();
+  const auto counting = [&]() -> std::shared_ptr<DurationInfo> {
+    const auto infos = stats.durationInfos();
+    const auto it = infos.find(YRKCommonRequestModule::kStockPageFuncId);
+    return it == infos.end() ? nullptr : it->second;
+  };
+  stats.endCountDuration(YRKCommonRequestModule::kStockPageFuncId);
+  open(1);
+  EXPECT_EQ(YRKTrendContainerViewController::currentTrend(), container());
+  auto shown = counting();
+  ASSERT_TRUE(shown) << "counting starts as the stock page shows";
+  EXPECT_GT(shown->starTime(), 0);
+  const double before = shown->duration();
+  driver.advance(3);
+  shell->nav->pushViewController(CMViewController::create<CMViewController>(), false);
+  driver.runUntilIdle();
+  EXPECT_FALSE(YRKTrendContainerViewController::currentTrend()) << "no stock page on screen";
+  ASSERT_TRUE(counting());
+  EXPECT_EQ(counting()->starTime(), 0) << "a page over it stops the count";
+  EXPECT_GE(counting()->duration() - before, 3);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  EXPECT_GT(counting()->starTime(), 0) << "back on screen, the count goes on";
+  stats.endCountDuration(YRKCommonRequestModule::kStockPageFuncId);
 }
 
 TEST_F(StockPageTest, TheHongKongNoticeIsShownOncePerInstallation) {

@@ -311,6 +311,8 @@ void YRKTrendViewController::buildMainRegion() {
   content_.setLandscape(isHorizon_);
   const double h = content_.chartHeight(t.height(), kRowsAbove);
   const gfx::Rect kline{0, 0, t.width(), std::max(0.0, h)};
+  // The Level-2 queue's extra height is left out in landscape, where the table cannot scroll to
+  // the part of the chart below the screen.
   const gfx::Rect minute{0, 0, t.width(), std::max(0.0, h + (isHorizon_ ? 0 : expandHeight_))};
   const bool hasCode = stockItem_ && !code_.empty();
   if (kline != klineViewRect_ || klineController_->view()->frame() != kline) {
@@ -856,7 +858,8 @@ ui::TableViewCellPtr YRKTrendViewController::cellForRowAtIndexPath(ui::TableView
     return mainCell_;
   }
   auto cell = content_.cellForRow(table, ip);
-  if (cell->reuseIdentifier().empty()) cell->setBackgroundColor(theme(420));
+  // Only the stand-in for a missing cell takes the page's background; a block's cell keeps its own.
+  if (cell->reuseIdentifier() == YRKExtendContentTable::kEmptyCellIdentifier) cell->setBackgroundColor(theme(420));
   return cell;
 }
 
@@ -1031,10 +1034,8 @@ void YRKTrendViewController::logTentionBtnClick(int64_t tag) {
     trendHooks().showLogin();
     return;
   }
-  auto& context = YRKProjectContext::sharedInstance();
-  auto login = context.defaultLoginViewController();
-  auto nav = context.currentNavigationViewControler();
-  if (login && nav) nav->pushViewController(login, true);
+  // The login page never leaves by itself: a login and its back button pop it again.
+  CMLogTentionView::openLoginPage();
 }
 
 // ---- Landscape

@@ -41,6 +41,7 @@
 #include "YRKCommonRequestModule.h"
 #include "YRKMarketSubInterfaceDataParser.h"
 #include "YRKIndexContributeViewController.h"
+#include "YRKLoginCallbackPage.h"
 #include "YRKMinuteRedPointManager.h"
 #include "YRKPopoverView.h"
 #include "YRKTitleView.h"
@@ -70,6 +71,8 @@ class FakeBlock : public CMextendBaseObject {
   std::vector<ui::IndexPath> cells, selected;
   std::vector<std::string> posted;
   int loadMores = 0, refreshes = 0, pulls = 0;
+  // A row the block has no cell for, and one whose cell it makes without a reuse identifier.
+  ui::IndexPath noCell{-1, -1}, plainCell{-1, -1};
 
   int64_t numberOfSections() override { return 1; }
   int64_t numberOfRows(int64_t section) override { return section == 2 ? 3 : section == 3 ? tailRows : 0; }
@@ -81,6 +84,12 @@ class FakeBlock : public CMextendBaseObject {
   double fixedHeightForSection() override { return 30; }
   ui::TableViewCellPtr tableViewCellForRowAtIndex(ui::TableView&, const ui::IndexPath& ip) override {
     cells.push_back(ip);
+    if (ip == noCell) return nullptr;
+    if (ip == plainCell) {
+      auto cell = std::make_shared<ui::TableViewCell>();
+      cell->setBackgroundColor(gfx::Color(1, 0, 0));
+      return cell;
+    }
     auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "fake");
     cell->textLabel()->setText("行 " + std::to_string(ip.section) + "-" + std::to_string(ip.row));
     return cell;
@@ -201,6 +210,60 @@ TEST_F(StockPageTableTest, TheRowsFollowTheTabWithTheBlockBehindTheChartRow) {
   tapTab(kSegmentMinute);
   EXPECT_EQ(block(), b) << "a tab's block is made once per security";
   EXPECT_EQ(table().numberOfRowsInSection(2), 4);
+}
+
+// A row the block gives no cell for is a plain cell "empty" in the page's background; a cell
+// of the block keeps its own look, with or without a reuse identifier.
+TEST_F(StockPageTableTest, ARowWithoutACellIsAPlainEmptyCellAndTheBlocksCellsKeepTheirLook) {
+  open(0);
+  auto b = block();
+  ASSERT_TRUE(b);
+  b->noCell = {2, 1};
+  b->plainCell = {2, 2};
+  table().reloadData();
+  table().setContentOffset({0, 300});
+  driver.runUntilIdle();
+  auto empty = table().cellForRowAtIndexPath({2, 1});
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->reuseIdentifier(), "empty");
+  EXPECT_EQ(empty->backgroundColor(), quillon::gallery::themeColor(420));
+  auto plain = table().cellForRowAtIndexPath({2, 2});
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->backgroundColor(), gfx::Color(1, 0, 0)) << "the block's own background";
+}
+
+// At 375 x 667: a page on the stock-bar tab has the comment input at the bottom of the screen in
+// place of the tool bar; a swipe to a page on another tab brings the tool bar back under a pager
+// 45 points shorter, and the swipe back takes it away again.
+TEST_F(StockPageTableTest, SwipesBetweenTheStockBarAndAnotherTabSwapTheToolBarAndTheInput) {
+  open(1);
+  auto c = container();
+  const auto inWindow = [](const ui::View& v) { return v.convertRectToView(v.bounds(), nullptr); };
+  const auto toolBarShown = [&] {
+    EXPECT_FALSE(c->marqueeView()->isHidden());
+    EXPECT_EQ(inWindow(*c->marqueeView()), (gfx::Rect{0, 622, 375, 45}));
+    EXPECT_EQ(inWindow(*c->circleControl()), (gfx::Rect{0, 64, 375, 558}));
+    EXPECT_EQ(inWindow(*page()->view()), (gfx::Rect{0, 64, 375, 558}));
+  };
+  const auto inputShownInstead = [&] {
+    EXPECT_TRUE(c->marqueeView()->isHidden());
+    EXPECT_EQ(inWindow(*c->circleControl()), (gfx::Rect{0, 64, 375, 603}));
+    EXPECT_EQ(inWindow(table()), (gfx::Rect{0, 64, 375, 603}));
+    EXPECT_FALSE(page()->inputView()->isHidden());
+    EXPECT_EQ(inWindow(*page()->inputView()), (gfx::Rect{0, 622, 375, 45}));
+  };
+  toolBarShown();
+  tapTab(kSegmentStockBar);
+  inputShownInstead();
+  auto bar = page();
+  swipe(ui::test::Driver::Direction::Left);
+  ASSERT_EQ(c->stockIndex(), 2u);
+  EXPECT_EQ(page()->segmentType(), kSegmentMinute);
+  toolBarShown();
+  swipe(ui::test::Driver::Direction::Right);
+  ASSERT_EQ(page(), bar);
+  EXPECT_EQ(page()->segmentType(), kSegmentStockBar);
+  inputShownInstead();
 }
 
 // The adviser's notice is section 0's header for the stock it was asked for; a page given another
@@ -797,6 +860,58 @@ TEST_F(StockPageCommentTest, RefusedTextsAndServerRefusals) {
   EXPECT_TRUE(loginShown);
   EXPECT_FALSE(window->viewWithTag(9199));
   EXPECT_EQ(block()->posted.size(), 1u) << "only the accepted comment went into the list";
+}
+
+// The application's login page: it never leaves by itself; whoever pushed it binds what its
+// login and its back button do.
+class LoginPage : public CMViewController, public YRKLoginCallbackPage {
+  FND_CLASS(LoginPage)
+
+ public:
+  void bindLoginSucessCallback(Callback callback) override { success_ = std::move(callback); }
+  void bindBackNaviPressedCallback(Callback callback) override { back_ = std::move(callback); }
+  void loggedIn() {
+    if (success_) success_(sharedAs<ui::ViewController>());
+  }
+  void backPressed() {
+    if (back_) back_(sharedAs<ui::ViewController>());
+  }
+
+ private:
+  Callback success_, back_;
+};
+
+class LoginShell : public test::QuoteListNavigationShell {
+ public:
+  std::shared_ptr<ui::ViewController> newLoginViewController() const override {
+    return CMViewController::create<LoginPage>();
+  }
+};
+
+class StockPageLoginTest : public StockPageCommentTest {
+ protected:
+  StockPageLoginTest() { shell = std::make_shared<LoginShell>(); }
+};
+
+// "快速登录" of the prompt a refusal for a guest brings pushes the application's login page; a
+// login or its back button returns to the stock page.
+TEST_F(StockPageLoginTest, QuickLoginPushesTheLoginPageWhichALoginOrBackTakesAwayAgain) {
+  auto c = container();
+  answer(2, "");
+  const auto promptShown = [&] { return bool(driver.findText("快速登录")); };
+  for (const bool login : {true, false}) {
+    SCOPED_TRACE(login ? "logged in" : "backed out");
+    send(login ? "三" : "四", promptShown);
+    ASSERT_TRUE(driver.tapText("快速登录"));
+    driver.advance(1);
+    auto page = std::dynamic_pointer_cast<LoginPage>(shell->nav->topViewController());
+    ASSERT_TRUE(page) << "the login page is pushed";
+    login ? page->loggedIn() : page->backPressed();
+    driver.advance(1);
+    EXPECT_EQ(shell->nav->topViewController(), c);
+    if (shell->nav->topViewController() != c) shell->nav->popToViewController(c, false);
+    driver.runUntilIdle();
+  }
 }
 
 // --- Landscape

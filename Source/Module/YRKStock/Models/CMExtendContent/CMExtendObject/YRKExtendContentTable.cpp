@@ -44,7 +44,7 @@ double YRKExtendContentTable::heightForRow(const ui::IndexPath& ip) const {
 ui::TableViewCellPtr YRKExtendContentTable::cellForRow(ui::TableView& table, const ui::IndexPath& ip) const {
   auto block = content();
   ui::TableViewCellPtr cell = block && !isChartRow(ip) ? block->tableViewCellForRowAtIndex(table, ip) : nullptr;
-  return cell ? cell : std::make_shared<ui::TableViewCell>();
+  return cell ? cell : std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, kEmptyCellIdentifier);
 }
 
 double YRKExtendContentTable::headerHeight(int64_t section) const {

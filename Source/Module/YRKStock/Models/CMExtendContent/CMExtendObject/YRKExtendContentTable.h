@@ -10,7 +10,7 @@
 //                block's first row arrives as row 1.
 //   rows         section 2: the block's rows (+1 for the chart row on tabs 1 and 2); in landscape
 //                only the chart row. Sections 3 and on: the block's rows (none in landscape).
-//   cells        the block's cell; a missing block or cell gives a plain empty cell.
+//   cells        the block's cell; a missing block or cell gives a plain cell "empty".
 //   headers      tabs 1 and 2: section 2's header is the segment row alone. Other tabs: 29 +
 //                the block's header height, the segment row on top and the block's header view
 //                at y = 29. Sections 3 and on: the block's. Landscape: every header is 0 high.
@@ -47,6 +47,7 @@ class YRKExtendContentTable {
   static constexpr double kSegmentHeight = 29;
   static constexpr int64_t kTabSection = 2;
   static constexpr double kLoadMoreOverscroll = 20;
+  static constexpr char kEmptyCellIdentifier[] = "empty";
 
   void setMenu(std::shared_ptr<StockMenuBaseExtend> menu);
   const std::shared_ptr<StockMenuBaseExtend>& menu() const { return menu_; }

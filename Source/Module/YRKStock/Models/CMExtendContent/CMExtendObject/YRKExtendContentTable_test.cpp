@@ -114,6 +114,7 @@ TEST_F(ExtendContentTableTest, ChartRowIsThePagesAndBlockRowsPassUnchanged) {
   auto empty = table.cellForRow(tableView, {2, 3});
   ASSERT_TRUE(empty) << "a missing cell is replaced by a plain one";
   EXPECT_EQ(empty->tag(), 0);
+  EXPECT_EQ(empty->reuseIdentifier(), "empty");
   table.cellForRow(tableView, {2, 0});
   EXPECT_EQ(block.asked, (std::vector<ui::IndexPath>{{2, 1}, {3, 0}, {2, 3}}));
 

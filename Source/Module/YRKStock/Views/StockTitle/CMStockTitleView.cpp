@@ -129,9 +129,11 @@ void CMStockTitleView::showRongFlag(bool show) {
 void CMStockTitleView::updateWithModelData(std::shared_ptr<YRKDrawingStockPriceInfoModel> model) {
   namespace NF = NumberFormat;
   modelData_ = std::move(model);
-  if (!modelData_) return;
-  const float p = modelData_->price(), c = modelData_->lastClose();
-  const int n = modelData_->precesion();
+  // Without a quote every figure reads 0, so the title shows "--" rather than the last price.
+  static const YRKDrawingStockPriceInfoModel kNoQuote;
+  const YRKDrawingStockPriceInfoModel& m = modelData_ ? *modelData_ : kNoQuote;
+  const float p = m.price(), c = m.lastClose();
+  const int n = m.precesion();
   const gfx::Color color = StockTitleColors::quoteColor(p, c);
   priceLabel_->setText(NF::format_stringNoZeroWithFloatValuePrecision(p, n));
   changeLabel_->setText(NF::format_stringForPriceChangeSignWithPrice(p, c, 8, n) + "  " +

@@ -518,8 +518,13 @@ TEST(CMStockTitleViewTest, PriceAndChangeInTheQuoteColour) {
   title->updateWithModelData(quote(0, 10, 2));
   EXPECT_EQ(title->priceLabel()->text(), "--");
   EXPECT_EQ(title->priceLabel()->textColor(), theme->colorWithID(415).value_or(gfx::Color::white()));
-  title->updateWithModelData(nullptr);  // no quote: the labels keep what they show
+  // Without a quote the title shows no price, not the last one it had.
+  title->updateWithModelData(quote(10.5f, 10, 2));
+  title->updateWithModelData(nullptr);
+  EXPECT_EQ(title->modelData(), nullptr);
   EXPECT_EQ(title->priceLabel()->text(), "--");
+  EXPECT_EQ(title->changeLabel()->text(), "--  --");
+  EXPECT_EQ(title->changeLabel()->textColor(), theme->colorWithID(415).value_or(gfx::Color::white()));
 }
 
 // --- Gallery

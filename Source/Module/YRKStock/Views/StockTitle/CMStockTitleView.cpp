@@ -9,6 +9,7 @@
 #include "Graphics/TextLayout.h"
 #include "NumberFormat.h"
 #include "StockTitleColors.h"
+#include "StockTitleFlagLabel.h"
 #include "YRKAppContext.h"
 #include "YRKLTUIUtil.h"
 
@@ -59,7 +60,10 @@ CMStockTitleView::CMStockTitleView(const gfx::Rect& frame) : ui::View(frame) {
 
   nameLabel_ = d::label(gfx::Font::font("Helvetica-Bold", 16), gfx::Color::white(), gfx::TextAlignment::Left);
   codeLabel_ = d::label(gfx::Font::systemFont(12), d::kCodeGrey, gfx::TextAlignment::Left);
-  flagLabel_ = d::label(gfx::Font::systemFont(9), YRKLTUIUtil::colorWithHexStr("11141a"), gfx::TextAlignment::Center);
+  flagLabel_ = std::make_shared<StockTitleFlagLabel>();
+  flagLabel_->setFont(gfx::Font::systemFont(9));
+  flagLabel_->setTextColor(YRKLTUIUtil::colorWithHexStr("11141a"));
+  flagLabel_->setTextAlignment(gfx::TextAlignment::Center);
   flagLabel_->setHidden(true);
   flagLabel_->layer()->setBorderWidth(0.8);
   flagLabel_->layer()->setBorderColor(d::kFlagBorder);

@@ -3,7 +3,9 @@
 // title view's layout and arrow taps; goldens of the family in both themes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -17,6 +19,7 @@
 #include "SegmentButton.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Render.h"
 #include "UIKit/EventDispatch.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/UITest.h"
@@ -189,6 +192,53 @@ TEST(YRKTitleViewTest, FlagStylesFollowTheType) {
   title->layoutIfNeeded();
   EXPECT_TRUE(title->flagLabel()->isHidden());
   EXPECT_EQ(title->flagLabel()->frame().size, (gfx::Size{0, 0}));
+}
+
+// The rows of a flag (in points) that carry its text: the pixels close to the text colour.
+struct Ink {
+  double top = 1e9, bottom = -1;
+};
+Ink inkOf(ui::Label& flag) {
+  constexpr double kScale = 4;
+  const gfx::Image image = ui::renderToImage(flag, kScale);
+  auto lum = [](gfx::Color c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; };
+  const double text = lum(flag.textColor());
+  Ink ink;
+  for (int y = 0; y < image.pixelHeight(); ++y)
+    for (int x = 0; x < image.pixelWidth(); ++x)
+      if (std::fabs(lum(image.colorAt(x, y)) - text) < 0.2) {
+        ink.top = std::min(ink.top, y / kScale);
+        ink.bottom = std::max(ink.bottom, (y + 1) / kScale);
+      }
+  return ink;
+}
+
+// The flags are smaller than a line of their font: the text stays whole and in the middle.
+TEST(StockTitleFlagTest, TheFlagTextIsCentredInItsBadge) {
+  auto title = std::make_shared<YRKTitleView>();
+  title->setTitleText("平安银行", "000001");
+  auto standalone = std::make_shared<CMStockTitleView>(gfx::Rect{0, 0, 300, 44});
+  standalone->setTitleText("平安银行", "000001");
+  struct Case {
+    const char* what;
+    std::function<ui::Label&()> flag;
+  } cases[] = {
+      {"R", [&]() -> ui::Label& { title->showFlagType(1); return *title->flagLabel(); }},
+      {"Q", [&]() -> ui::Label& { title->showFlagType(2); return *title->flagLabel(); }},
+      {"基础", [&]() -> ui::Label& { title->showFlagType(3); return *title->flagLabel(); }},
+      {"standalone R", [&]() -> ui::Label& { standalone->showRongFlag(true); return *standalone->flagLabel(); }},
+      {"standalone Q", [&]() -> ui::Label& { standalone->showXGMBondFlag(true); return *standalone->flagLabel(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui::Label& flag = c.flag();
+    title->layoutIfNeeded();
+    const double H = flag.bounds().height();
+    const Ink ink = inkOf(flag);
+    ASSERT_GE(ink.bottom, 0) << "no text drawn";
+    EXPECT_LT(ink.bottom, H - 0.2) << "the text runs off the bottom of the badge";
+    EXPECT_NEAR((ink.top + ink.bottom) / 2, H / 2, 1.25);
+  }
 }
 
 TEST(YRKTitleViewTest, RepeatingTheFlagTypeRequestsNoLayout) {

@@ -5,6 +5,7 @@
 #include "Graphics/TextLayout.h"
 #include "NumberFormat.h"
 #include "StockTitleColors.h"
+#include "StockTitleFlagLabel.h"
 
 namespace yrk {
 
@@ -40,7 +41,7 @@ YRKTitleView::YRKTitleView(const gfx::Rect& frame)
       nameLabel_(std::make_shared<ui::Label>()),
       codeLabel_(std::make_shared<ui::Label>()),
       priceInfoLabel_(std::make_shared<ui::Label>()),
-      flagLabel_(std::make_shared<ui::Label>()),
+      flagLabel_(std::make_shared<StockTitleFlagLabel>()),
       view_(std::make_shared<ui::View>()) {
   setClipsToBounds(true);
   view_->setBackgroundColor(gfx::Color::clear());

@@ -9,7 +9,7 @@
 #include "Graphics/TextLayout.h"
 #include "NumberFormat.h"
 #include "StockTitleColors.h"
-#include "StockTitleFlagLabel.h"
+#include "StockTitleLineLabel.h"
 #include "YRKAppContext.h"
 #include "YRKLTUIUtil.h"
 
@@ -58,12 +58,12 @@ CMStockTitleView::CMStockTitleView(const gfx::Rect& frame) : ui::View(frame) {
   selectImg_->setImage(selectImage());
   selectImg_->setBackgroundColor(gfx::Color::clear());
 
-  nameLabel_ = d::label(gfx::Font::font("Helvetica-Bold", 16), gfx::Color::white(), gfx::TextAlignment::Left);
+  nameLabel_ = StockTitleLineLabel::make(gfx::Font::font("Helvetica-Bold", 16), gfx::Color::white(),
+                                         gfx::TextAlignment::Left);
+  nameLabel_->setBackgroundColor(gfx::Color::clear());
   codeLabel_ = d::label(gfx::Font::systemFont(12), d::kCodeGrey, gfx::TextAlignment::Left);
-  flagLabel_ = std::make_shared<StockTitleFlagLabel>();
-  flagLabel_->setFont(gfx::Font::systemFont(9));
-  flagLabel_->setTextColor(YRKLTUIUtil::colorWithHexStr("11141a"));
-  flagLabel_->setTextAlignment(gfx::TextAlignment::Center);
+  flagLabel_ = StockTitleLineLabel::make(gfx::Font::systemFont(9), YRKLTUIUtil::colorWithHexStr("11141a"),
+                                         gfx::TextAlignment::Center);
   flagLabel_->setHidden(true);
   flagLabel_->layer()->setBorderWidth(0.8);
   flagLabel_->layer()->setBorderColor(d::kFlagBorder);

@@ -213,8 +213,9 @@ Ink inkOf(ui::Label& flag) {
   return ink;
 }
 
-// The flags are smaller than a line of their font: the text stays whole and in the middle.
-TEST(StockTitleFlagTest, TheFlagTextIsCentredInItsBadge) {
+// The flags and the names are lower than a line of their font: the text stays whole and in the
+// middle.
+TEST(StockTitleLineTest, TheBadgeAndNameTextsStayWholeAndCentred) {
   auto title = std::make_shared<YRKTitleView>();
   title->setTitleText("平安银行", "000001");
   auto standalone = std::make_shared<CMStockTitleView>(gfx::Rect{0, 0, 300, 44});
@@ -228,6 +229,8 @@ TEST(StockTitleFlagTest, TheFlagTextIsCentredInItsBadge) {
       {"基础", [&]() -> ui::Label& { title->showFlagType(3); return *title->flagLabel(); }},
       {"standalone R", [&]() -> ui::Label& { standalone->showRongFlag(true); return *standalone->flagLabel(); }},
       {"standalone Q", [&]() -> ui::Label& { standalone->showXGMBondFlag(true); return *standalone->flagLabel(); }},
+      {"name", [&]() -> ui::Label& { return *title->nameLabel(); }},
+      {"standalone name", [&]() -> ui::Label& { return *standalone->nameLabel(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -236,7 +239,7 @@ TEST(StockTitleFlagTest, TheFlagTextIsCentredInItsBadge) {
     const double H = flag.bounds().height();
     const Ink ink = inkOf(flag);
     ASSERT_GE(ink.bottom, 0) << "no text drawn";
-    EXPECT_LT(ink.bottom, H - 0.2) << "the text runs off the bottom of the badge";
+    EXPECT_LT(ink.bottom, H - 0.2) << "the text runs off the bottom of its label";
     EXPECT_NEAR((ink.top + ink.bottom) / 2, H / 2, 1.25);
   }
 }

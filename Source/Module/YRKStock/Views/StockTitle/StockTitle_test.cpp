@@ -194,15 +194,15 @@ TEST(YRKTitleViewTest, FlagStylesFollowTheType) {
   EXPECT_EQ(title->flagLabel()->frame().size, (gfx::Size{0, 0}));
 }
 
-// The rows of a flag (in points) that carry its text: the pixels close to the text colour.
+// The rows of a label (in points) that carry its text: the pixels close to the text colour.
 struct Ink {
   double top = 1e9, bottom = -1;
 };
-Ink inkOf(ui::Label& flag) {
+Ink inkOf(ui::Label& label) {
   constexpr double kScale = 4;
-  const gfx::Image image = ui::renderToImage(flag, kScale);
+  const gfx::Image image = ui::renderToImage(label, kScale);
   auto lum = [](gfx::Color c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; };
-  const double text = lum(flag.textColor());
+  const double text = lum(label.textColor());
   Ink ink;
   for (int y = 0; y < image.pixelHeight(); ++y)
     for (int x = 0; x < image.pixelWidth(); ++x)
@@ -222,7 +222,7 @@ TEST(StockTitleLineTest, TheBadgeAndNameTextsStayWholeAndCentred) {
   standalone->setTitleText("平安银行", "000001");
   struct Case {
     const char* what;
-    std::function<ui::Label&()> flag;
+    std::function<ui::Label&()> label;
   } cases[] = {
       {"R", [&]() -> ui::Label& { title->showFlagType(1); return *title->flagLabel(); }},
       {"Q", [&]() -> ui::Label& { title->showFlagType(2); return *title->flagLabel(); }},
@@ -234,10 +234,10 @@ TEST(StockTitleLineTest, TheBadgeAndNameTextsStayWholeAndCentred) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ui::Label& flag = c.flag();
+    ui::Label& label = c.label();
     title->layoutIfNeeded();
-    const double H = flag.bounds().height();
-    const Ink ink = inkOf(flag);
+    const double H = label.bounds().height();
+    const Ink ink = inkOf(label);
     ASSERT_GE(ink.bottom, 0) << "no text drawn";
     EXPECT_LT(ink.bottom, H - 0.2) << "the text runs off the bottom of its label";
     EXPECT_NEAR((ink.top + ink.bottom) / 2, H / 2, 1.25);

@@ -1,5 +1,7 @@
 #include "CMStockPriceInfoView.h"
 
+#include <algorithm>
+
 #include "CMPriceInfoFormat.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Thread.h"
@@ -18,6 +20,19 @@ std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double size, gfx::TextA
   gfx::Rect r = frame;
   if (font.lineHeight() > r.height()) r = r.insetBy(0, (r.height() - font.lineHeight()) / 2);
   return ui::makeLabel(r.integral(), font, gfx::Color::black(), {}, alignment);
+}
+
+// The sign with a soft white glow behind it: what the self-stock button shows while a finger is
+// on it, the touch highlight of the platform's buttons.
+gfx::Image touchGlow(const gfx::Image& icon) {
+  if (icon.isNull()) return {};
+  const gfx::Size s = icon.size();
+  gfx::Context ctx(s, icon.scale());
+  const gfx::Point c{s.width / 2, s.height / 2};
+  const gfx::Gradient glow({{0, gfx::Color::white().withAlpha(0.85)}, {1, gfx::Color::white().withAlpha(0)}});
+  ctx.drawRadialGradient(glow, c, 0, c, std::max(s.width, s.height) / 2);
+  ctx.drawImage(icon, {0, 0, s.width, s.height});
+  return ctx.makeImage();
 }
 
 }  // namespace CMStockPriceInfoView_detail
@@ -119,7 +134,9 @@ void CMStockPriceInfoView::buttonAction(ui::Button& button) {
 void CMStockPriceInfoView::changeOptionalButtonWithState(bool added) {
   if (!optionalButton_) return;
   optionalButton_->setTag(added ? kDeleteTag : kAddTag);
-  optionalButton_->setImage(CMPriceInfoFormat::image(added ? "market_stock_delete" : "market_stock_add"));
+  const gfx::Image sign = CMPriceInfoFormat::image(added ? "market_stock_delete" : "market_stock_add");
+  optionalButton_->setImage(sign);
+  optionalButton_->setImage(CMStockPriceInfoView_detail::touchGlow(sign), ui::ControlState::Highlighted);
 }
 
 void CMStockPriceInfoView::updateTheme() {

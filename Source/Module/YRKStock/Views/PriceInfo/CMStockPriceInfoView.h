@@ -5,7 +5,8 @@
 // "总 手"/"换 手" with the day's volume and turnover rate, or, for type 3, "最 高"/"最 低" with the
 // high and low in their rise/fall colours. Created with an action it also carries the self-stock
 // button (W - 44, 0, 40, H; tag 1003 "market_stock_add", or 1004 "market_stock_delete" after
-// changeOptionalButtonWithState(true)); a tap hands the tag to the delegate (priceInfoView).
+// changeOptionalButtonWithState(true)), lit by a glow while a finger is on it; a tap hands the
+// tag to the delegate (priceInfoView).
 //
 // Layout (W x H, h = H / 2, frames rounded outward to whole points): price (10, 5, W/2 - 15, h);
 // change (10, h, W/4 - 25, h); percentage (W/4, h, W/4 - 25, h); names (W/2 - 20, 3 and h, W/6,

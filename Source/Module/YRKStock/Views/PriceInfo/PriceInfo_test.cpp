@@ -308,6 +308,19 @@ TEST(CMStockPriceInfoViewTest, SelfStockButtonHandsItsTagToTheDelegate) {
   bar->changeOptionalButtonWithState(false);
   ASSERT_TRUE(screen.driver.tap(*bar->optionalButton()));
   EXPECT_EQ(delegate->actions, (std::vector<int64_t>{1003, 1004, 1003}));
+
+  // The finger on the button lights it up; lifted, the plain sign is back.
+  const auto plain = bar->optionalButton()->imageForState(ui::ControlState::Normal).pngData();
+  std::vector<bool> litWhilePressed;
+  bar->optionalButton()->addTarget(
+      [&](ui::Control& c, const ui::Event*) {
+        const auto shown = static_cast<ui::Button&>(c).currentImage();
+        litWhilePressed.push_back(!shown.isNull() && shown.pngData() != plain);
+      },
+      ui::ControlEvents::TouchDown);
+  ASSERT_TRUE(screen.driver.tap(*bar->optionalButton()));
+  EXPECT_EQ(litWhilePressed, std::vector<bool>{true});
+  EXPECT_EQ(bar->optionalButton()->currentImage().pngData(), plain);
 }
 
 TEST(CMStockPriceInfoViewTest, DataFromAnotherThreadIsShownOnTheMainThread) {

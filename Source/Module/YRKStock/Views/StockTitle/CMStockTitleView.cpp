@@ -9,6 +9,7 @@
 #include "Graphics/TextLayout.h"
 #include "NumberFormat.h"
 #include "StockTitleColors.h"
+#include "StockTitleLineLabel.h"
 #include "YRKAppContext.h"
 #include "YRKLTUIUtil.h"
 
@@ -57,9 +58,12 @@ CMStockTitleView::CMStockTitleView(const gfx::Rect& frame) : ui::View(frame) {
   selectImg_->setImage(selectImage());
   selectImg_->setBackgroundColor(gfx::Color::clear());
 
-  nameLabel_ = d::label(gfx::Font::font("Helvetica-Bold", 16), gfx::Color::white(), gfx::TextAlignment::Left);
+  nameLabel_ = StockTitleLineLabel::make(gfx::Font::font("Helvetica-Bold", 16), gfx::Color::white(),
+                                         gfx::TextAlignment::Left);
+  nameLabel_->setBackgroundColor(gfx::Color::clear());
   codeLabel_ = d::label(gfx::Font::systemFont(12), d::kCodeGrey, gfx::TextAlignment::Left);
-  flagLabel_ = d::label(gfx::Font::systemFont(9), YRKLTUIUtil::colorWithHexStr("11141a"), gfx::TextAlignment::Center);
+  flagLabel_ = StockTitleLineLabel::make(gfx::Font::systemFont(9), YRKLTUIUtil::colorWithHexStr("11141a"),
+                                         gfx::TextAlignment::Center);
   flagLabel_->setHidden(true);
   flagLabel_->layer()->setBorderWidth(0.8);
   flagLabel_->layer()->setBorderColor(d::kFlagBorder);
@@ -129,9 +133,11 @@ void CMStockTitleView::showRongFlag(bool show) {
 void CMStockTitleView::updateWithModelData(std::shared_ptr<YRKDrawingStockPriceInfoModel> model) {
   namespace NF = NumberFormat;
   modelData_ = std::move(model);
-  if (!modelData_) return;
-  const float p = modelData_->price(), c = modelData_->lastClose();
-  const int n = modelData_->precesion();
+  // Without a quote every figure reads 0, so the title shows "--" rather than the last price.
+  static const YRKDrawingStockPriceInfoModel kNoQuote;
+  const YRKDrawingStockPriceInfoModel& m = modelData_ ? *modelData_ : kNoQuote;
+  const float p = m.price(), c = m.lastClose();
+  const int n = m.precesion();
   const gfx::Color color = StockTitleColors::quoteColor(p, c);
   priceLabel_->setText(NF::format_stringNoZeroWithFloatValuePrecision(p, n));
   changeLabel_->setText(NF::format_stringForPriceChangeSignWithPrice(p, c, 8, n) + "  " +

@@ -3,7 +3,9 @@
 // title view's layout and arrow taps; goldens of the family in both themes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -17,6 +19,7 @@
 #include "SegmentButton.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Render.h"
 #include "UIKit/EventDispatch.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/UITest.h"
@@ -189,6 +192,56 @@ TEST(YRKTitleViewTest, FlagStylesFollowTheType) {
   title->layoutIfNeeded();
   EXPECT_TRUE(title->flagLabel()->isHidden());
   EXPECT_EQ(title->flagLabel()->frame().size, (gfx::Size{0, 0}));
+}
+
+// The rows of a label (in points) that carry its text: the pixels close to the text colour.
+struct Ink {
+  double top = 1e9, bottom = -1;
+};
+Ink inkOf(ui::Label& label) {
+  constexpr double kScale = 4;
+  const gfx::Image image = ui::renderToImage(label, kScale);
+  auto lum = [](gfx::Color c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; };
+  const double text = lum(label.textColor());
+  Ink ink;
+  for (int y = 0; y < image.pixelHeight(); ++y)
+    for (int x = 0; x < image.pixelWidth(); ++x)
+      if (std::fabs(lum(image.colorAt(x, y)) - text) < 0.2) {
+        ink.top = std::min(ink.top, y / kScale);
+        ink.bottom = std::max(ink.bottom, (y + 1) / kScale);
+      }
+  return ink;
+}
+
+// The flags and the names are lower than a line of their font: the text stays whole and in the
+// middle.
+TEST(StockTitleLineTest, TheBadgeAndNameTextsStayWholeAndCentred) {
+  auto title = std::make_shared<YRKTitleView>();
+  title->setTitleText("平安银行", "000001");
+  auto standalone = std::make_shared<CMStockTitleView>(gfx::Rect{0, 0, 300, 44});
+  standalone->setTitleText("平安银行", "000001");
+  struct Case {
+    const char* what;
+    std::function<ui::Label&()> label;
+  } cases[] = {
+      {"R", [&]() -> ui::Label& { title->showFlagType(1); return *title->flagLabel(); }},
+      {"Q", [&]() -> ui::Label& { title->showFlagType(2); return *title->flagLabel(); }},
+      {"基础", [&]() -> ui::Label& { title->showFlagType(3); return *title->flagLabel(); }},
+      {"standalone R", [&]() -> ui::Label& { standalone->showRongFlag(true); return *standalone->flagLabel(); }},
+      {"standalone Q", [&]() -> ui::Label& { standalone->showXGMBondFlag(true); return *standalone->flagLabel(); }},
+      {"name", [&]() -> ui::Label& { return *title->nameLabel(); }},
+      {"standalone name", [&]() -> ui::Label& { return *standalone->nameLabel(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui::Label& label = c.label();
+    title->layoutIfNeeded();
+    const double H = label.bounds().height();
+    const Ink ink = inkOf(label);
+    ASSERT_GE(ink.bottom, 0) << "no text drawn";
+    EXPECT_LT(ink.bottom, H - 0.2) << "the text runs off the bottom of its label";
+    EXPECT_NEAR((ink.top + ink.bottom) / 2, H / 2, 1.25);
+  }
 }
 
 TEST(YRKTitleViewTest, RepeatingTheFlagTypeRequestsNoLayout) {
@@ -518,8 +571,13 @@ TEST(CMStockTitleViewTest, PriceAndChangeInTheQuoteColour) {
   title->updateWithModelData(quote(0, 10, 2));
   EXPECT_EQ(title->priceLabel()->text(), "--");
   EXPECT_EQ(title->priceLabel()->textColor(), theme->colorWithID(415).value_or(gfx::Color::white()));
-  title->updateWithModelData(nullptr);  // no quote: the labels keep what they show
+  // Without a quote the title shows no price, not the last one it had.
+  title->updateWithModelData(quote(10.5f, 10, 2));
+  title->updateWithModelData(nullptr);
+  EXPECT_EQ(title->modelData(), nullptr);
   EXPECT_EQ(title->priceLabel()->text(), "--");
+  EXPECT_EQ(title->changeLabel()->text(), "--  --");
+  EXPECT_EQ(title->changeLabel()->textColor(), theme->colorWithID(415).value_or(gfx::Color::white()));
 }
 
 // --- Gallery

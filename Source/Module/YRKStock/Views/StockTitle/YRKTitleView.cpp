@@ -5,6 +5,7 @@
 #include "Graphics/TextLayout.h"
 #include "NumberFormat.h"
 #include "StockTitleColors.h"
+#include "StockTitleLineLabel.h"
 
 namespace yrk {
 
@@ -37,10 +38,10 @@ void setY(ui::View& view, double y) {
 
 YRKTitleView::YRKTitleView(const gfx::Rect& frame)
     : ui::View(frame),
-      nameLabel_(std::make_shared<ui::Label>()),
+      nameLabel_(std::make_shared<StockTitleLineLabel>()),
       codeLabel_(std::make_shared<ui::Label>()),
       priceInfoLabel_(std::make_shared<ui::Label>()),
-      flagLabel_(std::make_shared<ui::Label>()),
+      flagLabel_(std::make_shared<StockTitleLineLabel>()),
       view_(std::make_shared<ui::View>()) {
   setClipsToBounds(true);
   view_->setBackgroundColor(gfx::Color::clear());

@@ -136,9 +136,10 @@ void CMLatticeBaseView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
       CommonDrawFunc::drawLineX1Y1X2Y2ClrWidth(ctx, 1, y, b.width(), y, line, 1);
     }
   ctx.restore();
-  const gfx::Font font = font_ ? *font_ : gfx::Font::systemFont(kDefaultFontSize);
+  // A lattice drawn without a font keeps the default it drew with, as callers read it back.
+  if (!font_) font_ = gfx::Font::systemFont(kDefaultFontSize);
   for (const CMLatticeCellText& cell : cellTexts())
-    CommonDrawFunc::drawStrInRectRectFontColorIsvercenterAlignment(ctx, cell.text, cell.rect, font, cell.color, true,
+    CommonDrawFunc::drawStrInRectRectFontColorIsvercenterAlignment(ctx, cell.text, cell.rect, *font_, cell.color, true,
                                                                    cell.alignment);
 }
 

@@ -14,7 +14,7 @@
 //     column but the first, from y 1 to the total height - 1;
 //   - with at least 2 rows, a line at the top of each row but the first, from x 1 to the width;
 //   - each cell's text in (column left + spaceWith, row top, column width - 2 x spaceWith, row
-//     height), vertically centred, in `font` (system 14 when none is set).
+//     height), vertically centred, in `font` (a lattice drawn without one takes system 14).
 // Tap areas (isCanSelect): one transparent button per row but noSelectIndex (row 0 unless set),
 // over (1, row top, total width - 2, row height), tagged with the row, dark grey at 0.7 while
 // pressed; a tap calls latticeViewDeSelectLatticeBaseViewWithRow. addClickBtn removes every

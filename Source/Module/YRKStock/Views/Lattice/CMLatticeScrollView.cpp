@@ -61,4 +61,6 @@ void CMLatticeScrollView::resetScrollViewContentsize(double height) {
   latticeView_->reDrawView();
 }
 
+void CMLatticeScrollView::drawRect(gfx::Context&, const gfx::Rect&) { latticeView_->reDrawView(); }
+
 }  // namespace yrk

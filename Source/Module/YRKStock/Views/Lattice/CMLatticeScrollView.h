@@ -3,7 +3,8 @@
 // (frame (0, 0, width, height), no tap areas, margin 5, system font 13) asks the scroll view,
 // which passes every question on to its own delegate with itself as the first argument; a
 // delegate that does not override the optional questions answers centred and white.
-// resetScrollViewContentsize sets the content size (own width, height) and redraws the lattice.
+// resetScrollViewContentsize sets the content size (own width, height) and redraws the lattice;
+// so does every display of the scroll view itself (setNeedsDisplay).
 // No row taps reach the delegate (the lattice has no tap areas). Main thread only.
 
 #include <cstdint>
@@ -48,6 +49,8 @@ class CMLatticeScrollView : public ui::ScrollView {
   ~CMLatticeScrollView() override;
 
   void resetScrollViewContentsize(double height);
+  // Drawing the scroll view reads its lattice's layout again (reDrawView).
+  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
 
   const std::shared_ptr<CMLatticeBaseView>& latticeView() const { return latticeView_; }
   std::shared_ptr<CMLatticeScrollViewDelegate> latticeScrollViewDelegate() const { return delegate_.lock(); }

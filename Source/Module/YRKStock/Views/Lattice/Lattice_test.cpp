@@ -183,6 +183,34 @@ TEST(CMLatticeScrollView, ForwardsTheQuestionsWithItsOwnMarginAndFont) {
   EXPECT_EQ(lattice->row(), 5);
 }
 
+// What the display pass does: a lattice drawn without a font keeps the size-14 system font it
+// drew with, and drawing the scroll view reads its lattice's layout again.
+TEST(CMLatticeScrollView, DrawingReadsTheLayoutAgainAndFixesTheFont) {
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  auto grid = std::make_shared<Grid>(std::vector<double>{25, 25}, std::vector<double>{200, 175});
+  auto plain = std::make_shared<CMLatticeBaseView>(gfx::Rect{0, 0, 375, 10}, grid);
+  auto scroll = std::make_shared<CMLatticeScrollView>(gfx::Rect{0, 100, 375, 300}, grid);
+  window->addSubview(plain);
+  window->addSubview(scroll);
+  ASSERT_TRUE(driver.runUntilIdle());
+  ASSERT_TRUE(plain->font().has_value()) << "drawn without a font: it keeps the one it drew with";
+  EXPECT_EQ(plain->font()->pointSize(), 14);
+  EXPECT_EQ(scroll->latticeView()->font()->pointSize(), 13);
+
+  grid->heights = {25, 25, 25};
+  scroll->setNeedsDisplay();
+  ASSERT_TRUE(driver.runUntilIdle());
+  EXPECT_EQ(scroll->latticeView()->row(), 3);
+  EXPECT_EQ(scroll->latticeView()->frame(), (gfx::Rect{0, 0, 375, 75}));
+  EXPECT_EQ(plain->row(), 2) << "a lattice alone reads its layout on reDrawView only";
+  window.reset();
+  ui::WindowRegistry::shared().reset();
+  driver.runUntilIdle();
+}
+
 class Figures : public StyledGrid {
  public:
   Figures() : StyledGrid({28, 26, 26, 26, 26}, {150, 95, 95}) {}

@@ -19,9 +19,9 @@
 // selection after every choice (setDelegate reaches every block made so far; it is not kept).
 //
 // Blocks of other features (product list, large single, mixed, web, news, stock bar) come from a
-// StockMenuBlockFactory; the default one makes YRKExtendBlockStandIn blocks. The application
-// installs the stock page's own factory (futures ticks, large orders, F10, news), which leaves the
-// mixed block and the stock-bar posts to this default until their features plug in. The plate and
+// StockMenuBlockFactory; the default one makes YRKExtendBlockStandIn blocks (tests use it). The
+// application installs the stock page's own factory (installStockExtendBlocks: futures ticks,
+// large orders, mixed news, F10, news and announcements, stock-bar posts). The plate and
 // dragon-tiger blocks are made here.
 //
 // Groups: an A-share stock is YRKStockModel::isStock (market 1 or 2, type 1 or 16); a fund-like

@@ -1,7 +1,8 @@
 #pragma once
-// YRKExtendContentHostView: a plain host of one content block, standing in for the stock page
-// until it hosts its blocks: a table as large as the view whose rows, heights, cells and section
-// header come from the block, and the block's page (YRKExtendContentDelegate) for it.
+// YRKExtendContentHostView: a plain host of one content block, for the blocks' own tests and
+// gallery pages (the stock page hosts them in the app): a table as large as the view whose rows,
+// heights, cells and section header come from the block, and the block's page
+// (YRKExtendContentDelegate) for it.
 //
 // Table layout: sections 0 .. blockSection - 1 are empty; section blockSection holds the block.
 // With a chart row (setChartRowHeight above 0) its row 0 is the page's chart, a placeholder of

@@ -189,7 +189,7 @@ TEST_F(PanKouPagePeer, ACoveringPageSuspendsTheTimerAndLeavingEndsIt) {
     if (way == 0) {
       page->handleMenuBtnPressed(nullptr);
       ASSERT_TRUE(menu->isShown());
-      page->handleNaviBack(nullptr);
+      ASSERT_TRUE(tapBarButton(*page, true));
       EXPECT_FALSE(menu->isShown()) << "back closes the menu";
     }
     if (way == 1) nav->popToRootViewController(false);

@@ -5,6 +5,7 @@
 #include "StockPageTour.h"
 #include "UIKit/Window.h"
 #include "YRKLevel2ViewController.h"
+#include "YRKPanKouViewController.h"
 #include "YRKPlateLinkViewController.h"
 #include "YRKPopoverView.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
@@ -52,6 +53,16 @@ std::string menuMissing(YRKTourWalker& walker, const char* page, const char* ite
   return {};
 }
 
+// The handicap page opened from the menu: its latest price and its trades from the exchange.
+std::string handicapMissing(YRKTourWalker& walker) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKPanKouViewController"); !wrong.empty()) return wrong;
+  auto page = std::dynamic_pointer_cast<YRKPanKouViewController>(walker.page());
+  const std::string latest = page->itemData(0).leftString;
+  if (!YRKTourChecks::isFigure(latest)) return "the latest price shows \"" + latest + "\"";
+  if (page->minArray().empty()) return "the handicap page lists no trades";
+  return {};
+}
+
 }  // namespace StockPopMenuTour_detail
 
 void registerStockPopMenuTourSteps(YRKTour& tour) {
@@ -69,6 +80,13 @@ void registerStockPopMenuTourSteps(YRKTour& tour) {
               return d::tapMenuButton(walker);
             },
             [](YRKTourWalker& walker) { return d::menuMissing(walker, "YRKLevel2ViewController", "刷新"); }});
+  tour.add({"stock-popmenu-handicap", 416,
+            [](YRKTourWalker& walker) {
+              if (!d::openPlateLinkMenu(walker)) return false;
+              auto menu = d::menuOf(walker);
+              return menu && menu->menuView() && walker.tapTextIn(*menu->menuView(), "盘口信息");
+            },
+            d::handicapMissing});
 }
 
 }  // namespace yrk

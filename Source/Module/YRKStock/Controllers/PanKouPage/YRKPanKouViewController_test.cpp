@@ -1,7 +1,7 @@
 // The handicap page through the real market channel against the simulated exchange: the group of
 // static data (once), quote, last 20 ticks and rise/fall counts on loading and on every firing of
 // the minute refresh interval of the virtual clock; the ten rows and the trades as the exchange
-// has them; an index's market values from its counts; the timer suspended under a covering page
+// has them; the frames at 375 points wide; an index's market values from its counts; the timer suspended under a covering page
 // and ended however the page is left. Row rules on packets made here (colours, missing static
 // data, reused cells, the title), and goldens of the page in both themes.
 #include <gtest/gtest.h>
@@ -114,6 +114,46 @@ TEST_F(PanKouPagePeer, TheFiguresAndTradesOfTheExchangeOnTheMinuteInterval) {
   EXPECT_EQ(market.receivedCount(2939), 1u);
 }
 
+// At 375 points wide: the table from the page's top-left corner less the bars' 64, the section
+// header's title, the two figure pairs of a handicap row, the thirds of the trade header and rows.
+TEST_F(PanKouPagePeer, FramesAt375PointsWide) {
+  openPage(quillon::peers::kSimStock);
+  ASSERT_TRUE(test::waitUntil([&] { return filled(); }));
+  auto table = page->tableView();
+  table->layoutSubviews();
+  using R = gfx::Rect;
+  EXPECT_EQ(table->frame(), (R{0, 0, 375, 603}));
+  EXPECT_EQ(table->convertRectToView(table->bounds(), nullptr), (R{0, 64, 375, 603})) << "fills the page under the bar";
+  auto header = table->headerViewForSection(0);
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->frame().size, (gfx::Size{375, 25}));
+  ASSERT_FALSE(header->subviews().empty());
+  EXPECT_EQ(header->subviews()[0]->frame(), (R{10, 0, 375, 25}));
+
+  auto row = std::dynamic_pointer_cast<PanKouCell>(table->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->frame().size, (gfx::Size{375, 30}));
+  EXPECT_EQ(row->leftName()->frame(), (R{10, 0, 65, 30}));
+  EXPECT_EQ(row->leftValue()->frame(), (R{75, 0, 102.5, 30}));
+  EXPECT_EQ(row->rightName()->frame(), (R{197.5, 0, 65, 30}));
+  EXPECT_EQ(row->rightValue()->frame(), (R{262.5, 0, 102.5, 30}));
+
+  auto columns = std::dynamic_pointer_cast<PanKouHeaderCell>(table->cellForRowAtIndexPath({1, 0}));
+  ASSERT_TRUE(columns);
+  EXPECT_EQ(columns->label(0)->frame(), (R{0, 0, 126, 25}));
+  EXPECT_EQ(columns->label(1)->frame(), (R{125, 0, 126, 25}));
+  EXPECT_EQ(columns->label(2)->frame(), (R{250, 0, 125, 25}));
+
+  table->scrollToRowAtIndexPath({1, 1}, ui::TableViewScrollPosition::Top, false);
+  auto deal = std::dynamic_pointer_cast<MinDealCell>(table->cellForRowAtIndexPath({1, 1}));
+  ASSERT_TRUE(deal);
+  const double t = MinDealCell::lineHeight();
+  EXPECT_NEAR(deal->frame().height(), t + 2, 1e-9);
+  EXPECT_EQ(deal->mLabelText1()->frame(), (R{35, 0, 125, t}));
+  EXPECT_EQ(deal->mLabelText2()->frame(), (R{160, 0, 125, t}));
+  EXPECT_EQ(deal->mLabelText3()->frame(), (R{250, 0, 95, t}));
+}
+
 TEST_F(PanKouPagePeer, AnIndexShowsItsMarketValuesFromItsCounts) {
   openPage(quillon::peers::kSimIndex);
   ASSERT_TRUE(test::waitUntil([&] { return page->data() && page->staticData() && page->dynamicData(); }));
@@ -149,7 +189,7 @@ TEST_F(PanKouPagePeer, ACoveringPageSuspendsTheTimerAndLeavingEndsIt) {
     if (way == 0) {
       page->handleMenuBtnPressed(nullptr);
       ASSERT_TRUE(menu->isShown());
-      page->handleNaviBack(nullptr);
+      ASSERT_TRUE(tapBarButton(*page, true));
       EXPECT_FALSE(menu->isShown()) << "back closes the menu";
     }
     if (way == 1) nav->popToRootViewController(false);

@@ -18,7 +18,9 @@
 #include "ReplyTestSupport.h"
 #include "SimExchangeTicks.h"
 #include "StockSubPagePeer.h"
+#include "YRKCommonRequestModule.h"
 #include "YRKPriceVolumeViewController.h"
+#include "subType103Item.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -215,7 +217,7 @@ TEST_F(PriceVolumePagePeer, ACoveringPageDoesNotStopTheRefreshLeavingEndsIt) {
   nav->popViewController(false);
   fnd::RunLoop::main().runUntilIdle();
 
-  const char* ways[] = {"back button", "pop to the root from elsewhere", "the stack replaced"};
+  const char* ways[] = {"back button with the menu open", "pop to the root from elsewhere", "the stack replaced"};
   for (int way = 0; way < 3; ++way) {
     SCOPED_TRACE(ways[way]);
     if (way > 0) {
@@ -223,7 +225,12 @@ TEST_F(PriceVolumePagePeer, ACoveringPageDoesNotStopTheRefreshLeavingEndsIt) {
       ASSERT_TRUE(test::waitUntil([&] { return !page->datas().empty(); }));
     }
     std::weak_ptr<PV> weak = page;
-    if (way == 0) page->handleNaviBack(nullptr);
+    if (way == 0) {
+      ASSERT_TRUE(tapBarButton(*page, false));
+      ASSERT_TRUE(page->popMenu()->isShown());
+      ASSERT_TRUE(tapBarButton(*page, true));
+      EXPECT_FALSE(page->popMenu()->isShown()) << "back closes the menu";
+    }
     if (way == 1) nav->popToRootViewController(false);
     if (way == 2) nav->setViewControllers({std::make_shared<ui::ViewController>()}, false);
     clock->clock().advance(1);
@@ -250,12 +257,35 @@ TEST_F(PriceVolumePagePeer, PopMenuAndButtons) {
   EXPECT_EQ(tickCount(), asked);
   menu->chooseEntry(0, "刷新");
   ASSERT_TRUE(test::waitUntil([&] { return tickCount() == asked + 1; })) << "refreshed at once";
+  // The uses of an operation with the contract's code in the shared usage log.
+  auto uses = [&](int64_t funcId) {
+    int64_t n = 0;
+    for (const auto& v : YRKCommonRequestModule::sharedInstance().accountCommList().items())
+      if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == funcId && item->stkCode() == code)
+        n += item->usetimes();
+    return n;
+  };
+  const int64_t menuUses = uses(PV::kMenuOperation), searchUses = uses(PV::kSearchOperation);
+  ASSERT_TRUE(tapBarButton(*page, false));
+  EXPECT_TRUE(menu->isShown());
+  EXPECT_EQ(uses(PV::kMenuOperation), menuUses + 1);
+  ASSERT_TRUE(tapBarButton(*page, false));
+  EXPECT_FALSE(menu->isShown()) << "a second press only closes it";
+  EXPECT_EQ(uses(PV::kMenuOperation), menuUses + 1);
+  // Search with the menu open: the menu goes, the search counts, the search page comes.
+  ASSERT_TRUE(tapBarButton(*page, false));
+  ASSERT_TRUE(menu->isShown());
+  const auto right = YRKStockBaseViewController_CustomNavigationItem::rightBarButtonItems(*page);
+  ASSERT_EQ(right.size(), 2u) << "search, then the menu";
+  ASSERT_TRUE(right.front()->customView());
+  ASSERT_TRUE(ui::test::Driver().tap(*right.front()->customView()));
+  pass(1);  // the presentation's animation
+  ASSERT_TRUE(nav->presentedViewController()) << "the search page";
+  EXPECT_FALSE(menu->isShown());
+  EXPECT_EQ(uses(PV::kSearchOperation), searchUses + 1);
+  nav->dismissViewController(false);
   menu->chooseEntry(1, "盘口信息");
   EXPECT_EQ(pages.opened(), (std::vector<std::string>{"YRKPanKouViewController " + code}));
-  page->handleMenuBtnPressed(nullptr);
-  EXPECT_TRUE(menu->isShown());
-  page->handleMenuBtnPressed(nullptr);
-  EXPECT_FALSE(menu->isShown()) << "a second press only closes it";
 
   // Found by class name.
   fnd::ClassRegistry registry;

@@ -2,8 +2,8 @@
 // StockSubPagePeer: the fixture of the tests that drive a secondary page of the stock family
 // (handicap, price-volume) against the simulated exchange: the whole exchange installed on the
 // market server of MarketDataCenterTest, showing the market time `at` (10:00 on 2024-03-05 at
-// first), a 375 x 667 key window whose root is a navigation controller over a blank page, and the
-// request bodies the exchange received.
+// first), a 375 x 667 key window whose root is a navigation controller over a blank page, the
+// request bodies the exchange received, and taps on the page's navigation-bar buttons.
 //
 // Header only, for test programs (GoogleTest).
 
@@ -20,6 +20,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
 
 namespace yrk::test {
 
@@ -60,6 +61,21 @@ class StockSubPagePeer : public MarketDataCenterTest {
       out.emplace_back(p.body.begin() + pos, p.body.end());
     }
     return out;
+  }
+  // Taps a button of the page's navigation bar as a finger does: the back button (the left item
+  // with a view) or the right-most item (the menu button where the page has one).
+  bool tapBarButton(YRKStockBaseViewController& page, bool back) {
+    namespace CNI = YRKStockBaseViewController_CustomNavigationItem;
+    const auto items = back ? CNI::leftBarButtonItems(page) : CNI::rightBarButtonItems(page);
+    for (size_t i = 0; i < items.size(); ++i) {
+      const auto& item = items[back ? i : items.size() - 1 - i];
+      if (item && item->customView()) {
+        const bool tapped = ui::test::Driver().tap(*item->customView());
+        fnd::RunLoop::main().runUntilIdle();
+        return tapped;
+      }
+    }
+    return false;
   }
   // Runs the main loop through `seconds` of the virtual clock, in steps, then until idle.
   void pass(double seconds, double step = 5.1) {

@@ -215,9 +215,9 @@ void CMExtendContentObject::setKLineArray(const fnd::Value& kLines, const fnd::V
 }
 
 void CMExtendContentObject::clearAllData() {
-  // The mixed child keeps its data.
+  // The mixed child keeps its data, and the web child its loaded page.
   for (auto& [k, block] : children_)
-    if (block && k != kMixed) block->clearAllData();
+    if (block && k != kMixed && k != kWeb) block->clearAllData();
 }
 
 void CMExtendContentObject::refreshExtendContent() {

@@ -96,9 +96,15 @@ TEST(ExtendContentKinds, EmptySlotsMixedOnceAndTheFirstNewsId) {
   EXPECT_EQ(standIn->loads(), 1);
   mixed->loadData();
   EXPECT_EQ(standIn->loads(), 2);
-  // The mixed child keeps its data when everything else is cleared.
+  // The mixed and the web children keep their data when everything else is cleared.
+  auto web = std::make_shared<YRKExtendBlockStandIn>(StockMenuBlockKind::kWeb, "");
+  auto index = std::make_shared<YRKExtendBlockStandIn>(StockMenuBlockKind::kIndex, "");
+  mixed->setChild(Content::kWeb, web);
+  mixed->setChild(Content::kStockIndex, index);
   mixed->clearAllData();
   EXPECT_EQ(standIn->clears(), 0);
+  EXPECT_EQ(web->clears(), 0);
+  EXPECT_EQ(index->clears(), 1);
 
   auto bar = Content::initWithStockItemExtendType(security("SH600100", 1), 3);
   bar->setNewsIDOnce("n-1");

@@ -5,15 +5,22 @@
 #include <cctype>
 #include <filesystem>
 
+#include "CMBounceAnimation.h"
 #include "CMWebViewLoadExtendObject.h"
 #include "Foundation/ClassRegistry.h"
 #include "CMLogMessage.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/Reachability.h"
 #include "Foundation/Sandbox.h"
 #include "UIKit/Application.h"
 #include "WebReplyParsers.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Render.h"
 #include "UIKit/Screen.h"
+#include "UIKit/Toast.h"
 #include "UIKit/Window.h"
+#include "SubTypeHistoryAlertDataItem.h"
+#include "UINavigationController+CustomNaviAnimation.h"
 #include "YRKAppContext.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKCommonWebViewController.h"
@@ -26,6 +33,8 @@
 #include "YRKPopoverView.h"
 #include "YRKProjectContext.h"
 #include "YRKShareView.h"
+#include "YRKStockFriendsShareViewController.h"
+#include "YRKTrendContainerViewController.h"
 #include "YRKDataSideViewController.h"
 #include "YRKTechnologyViewController.h"
 #include "YRKTokenLinks.h"
@@ -93,6 +102,29 @@ class MorePopoverDelegate : public YRKPopoverViewProtocol {
     if (auto shown = page.lock()) shown->popViewWillHidden(popover);
   }
 };
+
+// The share panel's slide: its centre moves between just below the screen and its resting place,
+// with a bounce on the way up.
+void slideShare(ui::View& panel, bool up) {
+  const double h = ui::Screen::main().bounds().height();
+  const double half = YRKMinuteMenuManager::kShareHeight / 2;
+  const double from = up ? h + half : h - half, to = up ? h - half : h + half;
+  auto slide = CMBounceAnimation::create("position.y", from, to, YRKMinuteMenuManager::kShareSlide, up ? 3 : 0, 5);
+  panel.layer()->addAnimation(slide, "someKey");
+  panel.layer()->setValueForKeyPath("position.y", to);
+}
+
+// The stock page on screen, scrolled to its top: the container nearest the top of the current
+// navigation stack (the window itself when none shows).
+gfx::Image stockPageShot() {
+  if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler()) {
+    const auto& pages = nav->viewControllers();
+    for (auto it = pages.rbegin(); it != pages.rend(); ++it)
+      if (auto container = std::dynamic_pointer_cast<YRKTrendContainerViewController>(*it)) return container->screenShot();
+  }
+  auto window = ui::Application::sharedApplication().keyWindow();
+  return window ? ui::renderToImage(*window, ui::Screen::main().scale()) : gfx::Image();
+}
 
 MorePopoverDelegate& moreDelegate() {
   static MorePopoverDelegate delegate;
@@ -237,7 +269,13 @@ void YRKMinuteMenuManager::selectMoreMenuButtonAtIndexWithItem(int64_t menuType,
   switch (menuType) {
     case 5: {
       MMD::count(1414, code_);
-      MMD::push(CMViewController::create<YRKNewPriceAlertSettingVC>(code_, codeName_));
+      // The alert setting comes up from below, as the tool bar's alert button shows it.
+      auto record = std::make_shared<SubTypeCurrentAlertDataItem>();
+      record->setStockCode(code_);
+      record->setStockName(codeName_);
+      if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler())
+        UINavigationController_CustomNaviAnimation::pushViewController(
+            *nav, CMViewController::create<YRKNewPriceAlertSettingVC>(record), 6);
       break;
     }
     case 6: {
@@ -351,9 +389,11 @@ void YRKMinuteMenuManager::showShare() {
     return;
   }
   shareView_->setHidden(false);
+  MMD::slideShare(*shareView_, true);
   auto cover = std::make_shared<ui::Control>(screen);
   cover->setTag(kCoverTag);
-  cover->setBackgroundColor(gfx::Color::black().withAlpha(0.5));
+  cover->setBackgroundColor(gfx::Color::black());
+  cover->setAlpha(0);
   std::weak_ptr<YRKMinuteMenuManager> weak = sharedAs<YRKMinuteMenuManager>();
   cover->addTarget(
       [weak](ui::Control&, const ui::Event*) {
@@ -361,6 +401,7 @@ void YRKMinuteMenuManager::showShare() {
       },
       ui::ControlEvents::TouchUpInside);
   window->addSubview(cover);
+  ui::View::animate(kCoverFade, [cover] { cover->setAlpha(0.5); });
   window->bringSubviewToFront(shareView_.get());
 }
 
@@ -371,13 +412,53 @@ void YRKMinuteMenuManager::hideShare() {
 }
 
 void YRKMinuteMenuManager::onShareButtons(int64_t tag) {
-  hideShare();
+  ui::ToastCenter::shared().clear();
+  auto window = ui::Application::sharedApplication().keyWindow();
+  if (auto cover = window ? window->viewWithTag(kCoverTag) : nullptr) {
+    cover->removeFromSuperview();
+    if (shareView_) shareView_->setHidden(!shareView_->isHidden());
+  }
+  // The panel is gone from the screen before the stock page is captured.
+  std::weak_ptr<YRKMinuteMenuManager> weak = sharedAs<YRKMinuteMenuManager>();
+  fnd::DispatchQueue::mainQueue().async([weak, tag] {
+    if (auto self = weak.lock()) self->doShareAction(tag);
+  });
+}
+
+void YRKMinuteMenuManager::doShareAction(int64_t tag) {
+  if (!shareView_) return;
   switch (tag) {
-    case 2000: MMD::count(1386, code_); break;
-    case 2001: MMD::count(1387, code_); break;
-    case 2002: MMD::count(1388, code_); break;
-    case 2009: MMD::count(20066, code_); break;
-    default: break;
+    case YRKShareView::kWXSession:
+      MMD::count(1386, code_);
+      shareView_->shareByWXSessionWithOutLogo(MMD::stockPageShot(), codeName_);
+      break;
+    case YRKShareView::kWXTimeline:
+      MMD::count(1387, code_);
+      shareView_->shareByWXTimelineWithOutLogo(MMD::stockPageShot(), codeName_);
+      break;
+    case YRKShareView::kWeibo: {
+      MMD::count(1388, code_);
+      const std::string host = YRKConfiguredSetting("ReachabilityHost").stringValue();
+      if (fnd::Reachability::reachabilityWithHostName(host)->isReachable())
+        shareView_->shareByWeiboWithTextImage("", MMD::stockPageShot());
+      else
+        ui::ToastCenter::shared().show("无网络链接，请检查网络", 1);
+      break;
+    }
+    case YRKShareView::kCancel: {
+      auto window = ui::Application::sharedApplication().keyWindow();
+      if (auto cover = window ? window->viewWithTag(kCoverTag) : nullptr) {
+        MMD::slideShare(*shareView_, false);
+        cover->removeFromSuperview();
+      }
+      break;
+    }
+    case YRKShareView::kStockFriends:
+      MMD::count(20066, code_);
+      YRKStockFriendsShareViewController::redirectStockWithCode(code_, codeName_, MMD::stockPageShot().jpegData(0.5));
+      break;
+    default:
+      break;
   }
 }
 

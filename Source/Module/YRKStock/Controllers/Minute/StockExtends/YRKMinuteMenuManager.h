@@ -15,7 +15,9 @@
 // code). Web addresses from the plan (type 13) open in the in-app browser only when they are https
 // addresses on the system's own hosts ("TokenHosts"); any other address is not opened, so a page
 // from elsewhere never gets the browser's bridge. The share entry shows the share panel over the
-// window under a dimming cover (tag 3838238); a tap on the cover or on cancel closes both.
+// window under a dimming cover (tag 3838238); a tap on the cover or on cancel closes both. Its
+// channels send a picture of the stock page on screen: to WeChat with the security's name as the
+// title, to Weibo only while the network is reachable, and to the stock-friends composer.
 //
 // installMinuteMenu makes the stock page's "更多" tab show the K-line more menu in a popover
 // under the tab, and the stock page's minute actions overlay share the shown security ("分享好友")
@@ -72,6 +74,9 @@ class YRKMinuteMenuManager : public fnd::Object {
   static constexpr char kPlanFile[] = "minutemenu.data";
   static constexpr int64_t kCoverTag = 3838238;
   static constexpr double kShareHeight = 203.5;
+  // The share panel's slide and its cover's fade, in seconds.
+  static constexpr double kShareSlide = 0.5;
+  static constexpr double kCoverFade = 0.5;
 
   static YRKMinuteMenuManager& sharedYRKMinuteMenuManager();
   static YRKMinuteMenuManager& sharedInstance() { return sharedYRKMinuteMenuManager(); }
@@ -116,6 +121,8 @@ class YRKMinuteMenuManager : public fnd::Object {
  private:
   void showShare();
   void hideShare();
+  // A share button's action, a turn of the main loop after the tap.
+  void doShareAction(int64_t tag);
   std::string base() const;
 
   std::string code_, codeName_;

@@ -9,7 +9,17 @@
 
 #include <filesystem>
 
+#include "AccountService.h"
+#include "AccountWebServer.h"
 #include "CMSegmentControl.h"
+#include "Foundation/Reachability.h"
+#include "SDK/WXApi.h"
+#include "SDK/WeiboSDK.h"
+#include "UIKit/Toast.h"
+#include "YRKAppContext.h"
+#include "DLUserManagementTestSupport.h"
+#include "YRKNewPriceAlertSettingVC.h"
+#include "YRKStockFriendsShareViewController.h"
 #include "CMWebViewLoadExtendObject.h"
 #include "Foundation/Sandbox.h"
 #include "StockExtendTestSupport.h"
@@ -20,6 +30,8 @@
 #include "YRKShareView.h"
 #include "YRKStockModel.h"
 #include "YRKTrendViewController.h"
+#include "CMBounceAnimation.h"
+#include "UIKit/Screen.h"
 #include "YRKUIThemeManger.h"
 
 namespace yrk {
@@ -186,6 +198,103 @@ TEST_F(MinuteMenuTest, TheSharePanelAndItsCover) {
   manager->onShareButtons(2003);
   EXPECT_FALSE(window->viewWithTag(YRKMinuteMenuManager::kCoverTag));
   EXPECT_TRUE(manager->shareView()->isHidden());
+}
+
+// The alert entry brings the alert setting of the shown security up from below: the page is on
+// the stack only once its slide is over.
+TEST_F(MinuteMenuTest, TheAlertEntrySlidesTheSecuritysAlertSettingUp) {
+  const size_t pages = shell->nav->viewControllers().size();
+  manager->selectMoreMenuButtonAtIndexWithItem(5, MinuteMenuEntry(5, "预警", 164));
+  EXPECT_EQ(shell->nav->viewControllers().size(), pages) << "still sliding up";
+  driver.advance(1);
+  settle();
+  auto alert = std::dynamic_pointer_cast<YRKNewPriceAlertSettingVC>(shell->nav->topViewController());
+  ASSERT_TRUE(alert);
+  ASSERT_TRUE(alert->dataItem());
+  EXPECT_EQ(alert->dataItem()->stockCode(), "SH600100");
+  EXPECT_EQ(alert->dataItem()->stockName(), "江岳银行");
+}
+
+// The share panel slides up with a bounce under a cover that fades in; its channels send a
+// picture of the screen (WeChat titled with the security's name, Weibo only while the network is
+// reachable) and the stock-friends channel opens its composer (or the login page first).
+TEST_F(MinuteMenuTest, TheShareChannelsSendAPictureOfTheStockPage) {
+  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr, {}}};
+  quillon::peers::AccountWebServer kits{service};
+  ASSERT_TRUE(kits.start());
+  sdk::WXApi::registerApp("wxminutemenu");
+  sdk::WXApi::setApplicationServer(kits.baseUrl());
+  sdk::WeiboSDK::registerApp("wbminutemenu");
+  sdk::WeiboSDK::setApplicationServer(kits.baseUrl());
+  const std::string host = YRKConfiguredSetting("ReachabilityHost").stringValue();
+  struct Restore {
+    std::string host;
+    ~Restore() {
+      fnd::Reachability::setHostStatusOverride(host, std::nullopt);
+      sdk::WXApi::setApplicationServer("");
+      sdk::WeiboSDK::setApplicationServer("");
+      ui::ToastCenter::shared().clear();
+    }
+  } restore{host};
+
+  auto show = [&] {
+    manager->selectMoreMenuButtonAtIndexWithItem(14, MinuteMenuEntry(14, "分享好友", 171));
+    EXPECT_FALSE(manager->shareView()->isHidden());
+  };
+  show();
+  auto slide = manager->shareView()->layer()->animationForKey("someKey");
+  ASSERT_TRUE(slide) << "the panel slides up";
+  auto bounce = std::dynamic_pointer_cast<CMBounceAnimation>(slide);
+  ASSERT_TRUE(bounce);
+  EXPECT_EQ(bounce->numberOfBounces(), 3);
+  auto cover = window->viewWithTag(YRKMinuteMenuManager::kCoverTag);
+  ASSERT_TRUE(cover);
+  EXPECT_LT(cover->layer()->presentation().opacity, 0.05) << "the cover fades in from nothing";
+  driver.advance(YRKMinuteMenuManager::kCoverFade);
+  settle();
+  EXPECT_DOUBLE_EQ(cover->alpha(), 0.5);
+  EXPECT_DOUBLE_EQ(manager->shareView()->frame().maxY(), ui::Screen::main().bounds().height());
+
+  auto tap = [&](int64_t tag) {
+    manager->shareView()->buttonTapped(tag);
+    EXPECT_TRUE(manager->shareView()->isHidden());
+    EXPECT_FALSE(window->viewWithTag(YRKMinuteMenuManager::kCoverTag));
+    settle();
+  };
+  tap(YRKShareView::kWXSession);
+  ASSERT_TRUE(waitFor([&] { return kits.shares().size() == 1; }));
+  EXPECT_EQ(kits.shares()[0].kit, "wechat");
+  EXPECT_EQ(kits.shares()[0].scene, 0);
+  EXPECT_EQ(kits.shares()[0].kind, "image");
+  EXPECT_EQ(kits.shares()[0].title, "江岳银行");
+  EXPECT_FALSE(kits.shares()[0].image.empty());
+
+  show();
+  tap(YRKShareView::kWXTimeline);
+  ASSERT_TRUE(waitFor([&] { return kits.shares().size() == 2; }));
+  EXPECT_EQ(kits.shares()[1].scene, 1);
+
+  fnd::Reachability::setHostStatusOverride(host, fnd::NetworkStatus::NotReachable);
+  show();
+  tap(YRKShareView::kWeibo);
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "无网络链接，请检查网络");
+  fnd::Reachability::setHostStatusOverride(host, fnd::NetworkStatus::ReachableViaWiFi);
+  show();
+  tap(YRKShareView::kWeibo);
+  ASSERT_TRUE(waitFor([&] { return kits.shares().size() == 3; }));
+  EXPECT_EQ(kits.shares()[2].kit, "weibo");
+
+  test::ScopedUserManagement user;
+  user.logIn("ann");
+  show();
+  tap(YRKShareView::kStockFriends);
+  driver.advance(1);
+  settle();
+  auto composer = std::dynamic_pointer_cast<YRKStockFriendsShareViewController>(shell->nav->topViewController());
+  ASSERT_TRUE(composer) << "the stock-friends composer";
+  EXPECT_EQ(composer->stockCode(), "SH600100");
+  EXPECT_FALSE(composer->stockScreenShot().empty());
+  EXPECT_EQ(kits.shares().size(), 3u);
 }
 
 // The stock page's minute actions: sharing shows the share panel for the page's security, the

@@ -470,6 +470,12 @@ void NLWebNetworkManagement::didWebNetworkOpenCompleted(NLWebNetwork& sender) {
   }
 }
 
+size_t NLWebNetworkManagement::CleanTempData(size_t length) {
+  std::lock_guard lock(mutex_);
+  m_tempNetData.erase(m_tempNetData.begin(), m_tempNetData.begin() + static_cast<std::ptrdiff_t>(std::min(length, m_tempNetData.size())));
+  return m_tempNetData.size();
+}
+
 void NLWebNetworkManagement::didWebNetworkRecvData(NLWebNetwork& sender, const Bytes& recvData) {
   currentRequestTimes_.store(0);
   recvBytes_.fetch_add(recvData.size());

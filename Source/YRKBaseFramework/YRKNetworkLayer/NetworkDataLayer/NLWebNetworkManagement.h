@@ -161,6 +161,9 @@ class NLWebNetworkManagement : public fnd::Object, public NLWebNetworkDelegate {
   int64_t removeRequestData();
   // The application resigns active: ClearRequestGroups (every waiting request answered, flag 5).
   void willResignActive();
+  // Drops `length` bytes from the front of the answer buffer (all of it when it holds fewer);
+  // answers how many are left.
+  size_t CleanTempData(size_t length);
   size_t requestCount() const;
 
   // ---- properties ----

@@ -434,6 +434,13 @@ TEST_F(NLWebNetworkManagementTest, AnExchangeWithoutAnswerStillHasAConnectTimeOu
   EXPECT_EQ(mgr->requestCount(), 0u);
 }
 
+TEST_F(NLWebNetworkManagementTest, CleaningTheBufferDropsBytesFromItsFront) {
+  mgr->didWebNetworkRecvData(*mgr->webNetwork(), bytesOf("abcdef"));
+  EXPECT_EQ(mgr->CleanTempData(2), 4u);
+  EXPECT_EQ(mgr->CleanTempData(0), 4u);
+  EXPECT_EQ(mgr->CleanTempData(10), 0u);
+}
+
 TEST_F(NLWebNetworkManagementTest, ARequestThatCannotBeFramedIsAnsweredAtOnce) {
   struct Refusing : Channel {
     bool webNetMakeRequsetData(NLWebNetworkManagement&, const Value&) override { return false; }

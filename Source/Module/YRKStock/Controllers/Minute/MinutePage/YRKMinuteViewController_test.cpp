@@ -657,8 +657,13 @@ class MinutePagePushStream : public MinutePagePeer {
       at = start + i / kPushesASecond;
       fnd::RunLoop::main().runUntilIdle();
       const size_t heard = host->pushedPrices.size();
-      if (sim.pusher->pushOnce() != 1 || !test::waitUntil([&] { return host->pushedPrices.size() == heard + 1; })) {
-        ADD_FAILURE() << "push " << i << " did not reach the page";
+      // One registration on one connection: anything else is a subscription or a connection the
+      // page did not ask for, told apart from a push that went astray on the client.
+      const size_t written = sim.pusher->pushOnce();
+      if (written != 1 || !test::waitUntil([&] { return host->pushedPrices.size() == heard + 1; })) {
+        ADD_FAILURE() << "push " << i << " did not reach the page: written " << written << ", registrations "
+                      << sim.pusher->registrations().size() << ", connections accepted "
+                      << market.connectionCount() << ", prices heard " << host->pushedPrices.size() - heard;
         return failed + 1;
       }
       if (!check()) ++failed;

@@ -28,9 +28,14 @@ fnd::Value DLDataRequestModule::requestNetworkDataDataSourceReqData(const std::s
 }
 
 void DLDataRequestModule::postDataToMsgCenter(const fnd::Value& msg) {
-  fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High).async([msg] {
-    CMNotificationCenter::defaultCenter().postNotificationName(kMsgCenterNotify, nullptr, msg);
-  });
+  // One FIFO at high priority rather than the concurrent global queue: on that, two requests
+  // posted one after the other could reach the channel in either order, and a push
+  // registration (or cancel) overtaken by an older one leaves the server holding the wrong one,
+  // so the page's prices stop. Never destroyed: a reply read on a connection's thread may post
+  // the next request while the program exits, after the statics' destructors have run.
+  static const auto& queue = *new std::shared_ptr<fnd::DispatchQueue>(
+      fnd::DispatchQueue::serial("quillon.msgcenter.requests", fnd::DispatchQueue::Priority::High));
+  queue->async([msg] { CMNotificationCenter::defaultCenter().postNotificationName(kMsgCenterNotify, nullptr, msg); });
 }
 
 }  // namespace yrk

@@ -30,7 +30,8 @@ class DLDataRequestModule {
   static fnd::Value requestNetworkDataDataSourceReqData(const std::shared_ptr<fnd::Object>& requester,
                                                         const std::string& dataSource, const fnd::Value& reqData);
   // Posts "MsgCenterNotify" with `msg` on the observer-record notification centre, asynchronously
-  // on the global high-priority queue.
+  // on one serial queue of high priority, so that requests reach the channel in the order they
+  // were posted.
   static void postDataToMsgCenter(const fnd::Value& msg);
 };
 

@@ -84,6 +84,24 @@ TEST(DLMsgCenter, HandsPostedRequestsToItsDelegateOnly) {
   EXPECT_EQ(center->delegate(), nullptr);
 }
 
+// The requests of a page reach the channel in the order the page sent them: a push registration
+// asked again with other fields, or a cancel followed by a new registration, keeps only its last
+// word at the server, so a late earlier one would leave the page without its pushes.
+TEST(DLMsgCenter, PostedRequestsArriveInTheOrderTheyWereSent) {
+  auto center = DLMsgCenter::create();
+  auto router = std::make_shared<RecordingRouter>();
+  center->setDelegate(router);
+  constexpr int kRequests = 500;
+  for (int i = 0; i < kRequests; ++i)
+    DLDataRequestModule::postDataToMsgCenter(encapMsgWithComponentID(
+        "", "OBJ", std::to_string(i), "YRKMarket", fnd::Value::dictionary(), fnd::Value::dictionary()));
+  ASSERT_TRUE(router->requests.waitForCount(kRequests));
+  std::vector<std::string> order, sent;
+  for (const fnd::Value& msg : router->requests.items()) order.push_back(msg.stringFor("FuncID"));
+  for (int i = 0; i < kRequests; ++i) sent.push_back(std::to_string(i));
+  EXPECT_EQ(order, sent);
+}
+
 TEST(DLMsgCenter, DestroyedCenterHearsNothing) {
   auto router = std::make_shared<RecordingRouter>();
   {

@@ -247,14 +247,21 @@ TEST_F(MinutePagePeer, PushesRenewTheLastMinuteBetweenRefreshes) {
   EXPECT_EQ(page->datas().size(), before) << "new minutes come with the next refresh";
   EXPECT_FALSE(page->needReqPush());
 
-  // The next refresh lives on pushes: no full right-column request.
+  // The next refresh lives on pushes: no full right-column request. The server's counts are
+  // read once every group the page sent is answered: a Level-2 group still on its way would be
+  // counted half. Each Level-2 group asks one queue with its book; a full column asks the book
+  // alone.
+  const auto allAnswered = [&] {
+    return test::waitUntil([&] { return page->dataCenter()->socketRequest()->callBackCount() == 0; });
+  };
+  ASSERT_TRUE(allAnswered());
   const size_t books = market.receivedCount(2204);
-  const size_t level2Books = market.receivedCount(2915);
+  const size_t queues = market.receivedCount(2917);
   page->setRefreshCounter(0);
   page->refreshMarketData();
   ASSERT_TRUE(test::waitUntil([&] { return host->refreshes == 2; }));
-  fnd::RunLoop::main().runUntilIdle();
-  EXPECT_EQ(market.receivedCount(2204) - books, market.receivedCount(2915) - level2Books)
+  ASSERT_TRUE(allAnswered());
+  EXPECT_EQ(market.receivedCount(2204) - books, market.receivedCount(2917) - queues)
       << "only the Level-2 timer's book requests";
 
   // Hidden pages hear no pushes.
@@ -650,8 +657,13 @@ class MinutePagePushStream : public MinutePagePeer {
       at = start + i / kPushesASecond;
       fnd::RunLoop::main().runUntilIdle();
       const size_t heard = host->pushedPrices.size();
-      if (sim.pusher->pushOnce() != 1 || !test::waitUntil([&] { return host->pushedPrices.size() == heard + 1; })) {
-        ADD_FAILURE() << "push " << i << " did not reach the page";
+      // One registration on one connection: anything else is a subscription or a connection the
+      // page did not ask for, told apart from a push that went astray on the client.
+      const size_t written = sim.pusher->pushOnce();
+      if (written != 1 || !test::waitUntil([&] { return host->pushedPrices.size() == heard + 1; })) {
+        ADD_FAILURE() << "push " << i << " did not reach the page: written " << written << ", registrations "
+                      << sim.pusher->registrations().size() << ", connections accepted "
+                      << market.connectionCount() << ", prices heard " << host->pushedPrices.size() - heard;
         return failed + 1;
       }
       if (!check()) ++failed;

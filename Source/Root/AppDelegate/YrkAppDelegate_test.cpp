@@ -257,15 +257,7 @@ class AppDelegateTest : public ::testing::Test {
       return false;
     };
     if (!test::waitUntil(connectedOrRetry)) return false;
-    double moved = 0;
-    return test::waitUntil([&] {
-      if (manager->isConnectedMarketServer()) return true;
-      if (moved < 1.0) {
-        clock->clock().advance(0.05);
-        moved += 0.05;
-      }
-      return false;
-    });
+    return test::waitForConnection(clock->clock(), [&] { return manager->isConnectedMarketServer(); });
   }
 
   static double referenceNow() { return fnd::Clock::wall() - fnd::Date::kReferenceDateOffset; }

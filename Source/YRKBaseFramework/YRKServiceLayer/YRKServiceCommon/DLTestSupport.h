@@ -125,4 +125,19 @@ class NotificationCounter {
   std::shared_ptr<fnd::Object> token_;
 };
 
+// Waits for a connection the channel makes in real time: its ready step runs on the virtual
+// clock, which moves on by 0.05 s at a time while it waits (a second at most).
+template <class VirtualClock>
+bool waitForConnection(VirtualClock& clock, const std::function<bool()>& connected) {
+  double moved = 0;
+  return waitUntil([&] {
+    if (connected()) return true;
+    if (moved < 1.0) {
+      clock.advance(0.05);
+      moved += 0.05;
+    }
+    return false;
+  });
+}
+
 }  // namespace yrk::test

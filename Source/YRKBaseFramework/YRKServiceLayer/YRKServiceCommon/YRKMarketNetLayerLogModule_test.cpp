@@ -227,15 +227,7 @@ class NetLayerLogLoopback : public ::testing::Test {
       return m && m->isConnectedMarketServer();
     });
     ASSERT_TRUE(test::waitUntil([&] { return connected.count() >= 1; }, 10.0));
-    double moved = 0;
-    ASSERT_TRUE(test::waitUntil([&] {
-      if (manager->isConnectedMarketServer()) return true;
-      if (moved < 1.0) {
-        clock->clock().advance(0.05);
-        moved += 0.05;
-      }
-      return false;
-    }));
+    ASSERT_TRUE(test::waitForConnection(clock->clock(), [&] { return manager->isConnectedMarketServer(); }));
     requester = std::make_shared<DLMsgCenterModuleBase>();
   }
 

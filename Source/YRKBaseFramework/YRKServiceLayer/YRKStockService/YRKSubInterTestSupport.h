@@ -73,15 +73,7 @@ class SubInterfaceLoopback {
       return m && m->isConnectedMarketServer();
     });
     if (!waitUntil([&] { return connected.count() >= 1; }, 10.0)) return false;
-    double moved = 0;
-    return waitUntil([&] {
-      if (manager->isConnectedMarketServer()) return true;
-      if (moved < 1.0) {
-        clock->clock().advance(0.05);
-        moved += 0.05;
-      }
-      return false;
-    });
+    return waitForConnection(clock->clock(), [&] { return manager->isConnectedMarketServer(); });
   }
 
   // The market channel's response time-out, on the virtual clock. Page tests that move the

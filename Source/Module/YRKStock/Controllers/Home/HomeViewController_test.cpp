@@ -127,15 +127,7 @@ class HomePageLoopbackTest : public test::SelfStockCacheTest {
   void settleConnection() {
     clock->clock().advance(8);
     test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
-    double moved = 0;
-    ASSERT_TRUE(test::waitUntil([&] {
-      if (manager->isConnectedMarketServer()) return true;
-      if (moved < 1.0) {
-        clock->clock().advance(0.05);
-        moved += 0.05;
-      }
-      return false;
-    }));
+    ASSERT_TRUE(test::waitForConnection(clock->clock(), [&] { return manager->isConnectedMarketServer(); }));
     clock->clock().advance(0.2);
     test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
   }

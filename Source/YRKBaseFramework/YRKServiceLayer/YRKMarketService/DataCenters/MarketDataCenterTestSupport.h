@@ -65,15 +65,7 @@ class MarketDataCenterTest : public ::testing::Test {
       return m && m->isConnectedMarketServer();
     });
     ASSERT_TRUE(waitUntil([&] { return connected.count() >= 1; }, 10.0));
-    double moved = 0;
-    ASSERT_TRUE(waitUntil([&] {
-      if (manager->isConnectedMarketServer()) return true;
-      if (moved < 1.0) {
-        clock->clock().advance(0.05);
-        moved += 0.05;
-      }
-      return false;
-    }));
+    ASSERT_TRUE(waitForConnection(clock->clock(), [&] { return manager->isConnectedMarketServer(); }));
   }
 
   void TearDown() override {

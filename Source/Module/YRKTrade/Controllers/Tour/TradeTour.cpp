@@ -31,6 +31,8 @@
 #include "WTTradeLoginController.h"
 #include "WTSecurityCompanyListController.h"
 #include "WTUserManagement.h"
+#include "WTViewBaseController.h"
+#include "YRKTradeDataRequest.h"
 #include "YRKSegmentControl.h"
 #include "YRKTradePages.h"
 #include "YRKTradeRootViewController.h"
@@ -123,12 +125,24 @@ bool typeInto(YRKTourWalker& walker, const char* identifier, const std::string& 
   return walker.driver().typeText(*field, text);
 }
 
+// No trade request of the page waits for its answer (a page that is no trade page asks none).
+bool pageHasItsAnswers(const ui::ViewControllerPtr& page) {
+  auto trade = std::dynamic_pointer_cast<WTViewBaseController>(page);
+  return !trade || trade->tradeDataRequest()->callBackCount() == 0;
+}
+
 // An empty text once the page of `className` shows (a stand-in under that name too); the store
 // is then emptied again (see TradeTour.h).
 std::string shows(YRKTourWalker& walker, const char* className) {
   auto page = walker.page();
   if (!(page && YRKTradePages::isPage(*page, className)))
     if (auto wrong = YRKTourChecks::pageIs(page, className); !wrong.empty()) return wrong;
+  // A person leaves a page once what it asked for came, and only then does the session end. A
+  // page may ask again in the very turn its answer shows (the capital accounts after a
+  // transfer), and the request is built on another thread: a session ended before it is
+  // built, or before its answer, fails it over the page, which then no longer shows what it
+  // showed when the walker looks again.
+  walker.waitUntil([&] { return pageHasItsAnswers(page); }, 10);
   forgetTradeStore();
   return {};
 }

@@ -6,16 +6,37 @@
 
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/NotificationCenter.h"
+#include "NavigationItemArtwork.h"
 #include "NewTitleView.h"
+#include "SegmentButton.h"
+#include "UIImage+Util.h"
+#include "UIKit/Application.h"
 #include "UIKit/Screen.h"
+#include "UIKit/URLCache.h"
 #include "YRKAppContext.h"
 #include "YRKCommonWebView.h"
+#include "YRKProjectContext.h"
+#include "YRKThemeStyleBase.h"
 
 namespace yrk {
 
 namespace CMWebViewLoadExtendObject_detail {
 constexpr char kThemeChange[] = "ThemeChangeNotification";
 namespace NavItems = YRKStockBaseViewController_CustomNavigationItem;
+
+// The refresh picture is an outline for tinting: the bar items' colours of the current theme
+// make it show on either bar.
+gfx::Image refreshImage(const char* name, uint64_t colorID) {
+  const gfx::Image image = NavigationItemArtwork::image(name);
+  auto theme = YRKProjectContext::sharedInstance().currentTheme();
+  const auto color = theme ? theme->colorWithID(colorID) : std::nullopt;
+  return image.isNull() || !color ? image : UIImage_Util::fillImageWithColor(image, *color);
+}
+
+void showNetworkIndicator() {
+  auto& app = ui::Application::sharedApplication();
+  if (!app.isNetworkActivityIndicatorVisible()) app.setNetworkActivityIndicatorVisible(true);
+}
 }  // namespace CMWebViewLoadExtendObject_detail
 
 namespace WLD = CMWebViewLoadExtendObject_detail;
@@ -160,10 +181,26 @@ void F10ViewController::loadUIData() {
   if (title->titleD()) title->titleD()->setTextColor(gfx::Color::fromRGB(182, 185, 187));
   title->setTitleText(name_, code_);
   navigationItem().setTitleView(title);
-  WLD::NavItems::setRefreshBtnItem(*this);
+  auto refresh = std::make_shared<SegmentButton>(gfx::Rect{0, 0, 30, 32});
+  std::weak_ptr<F10ViewController> weak = sharedAs<F10ViewController>();
+  attachThemeChangeCallback(
+      [refresh = std::weak_ptr<SegmentButton>(refresh), weak](const fnd::Value&) {
+        auto button = refresh.lock();
+        if (!button) return;
+        button->setSegmentWithBackImages(
+            {}, {WLD::refreshImage("nav_refresh", WLD::NavItems::kItemColorID)}, gfx::Color::clear(),
+            gfx::Color::clear(),
+            [weak](ui::Button& segment) {
+              if (auto self = weak.lock()) self->segmentAction(segment.tag());
+            },
+            {WLD::refreshImage("nav_refresh_highlight", WLD::NavItems::kRefreshPressedColorID)});
+      },
+      "F10RefreshButton");
+  WLD::NavItems::setRightBarButtonItems(*this, {std::make_shared<ui::BarButtonItem>(refresh)});
   const gfx::Rect screen = ui::Screen::main().bounds();
   webView_ = YRKCommonWebView::create({0, 0, screen.width(), screen.height() - 64});
   webView_->setBackgroundColor(gfx::Color::black());
+  webView_->setScalesPageToFit(true);
   webView_->setDelegate(std::static_pointer_cast<ui::WebViewDelegate>(sharedAs<F10ViewController>()));
   view()->addSubview(webView_);
   load(F10URL());
@@ -176,7 +213,17 @@ void F10ViewController::load(const std::string& url) {
   webView_->loadRequest(url);
 }
 
-void F10ViewController::vcMsgThemeChange(const fnd::Notification&) { load(F10URL()); }
+void F10ViewController::vcMsgThemeChange(const fnd::Notification&) {
+  // Nothing of the old theme may come back from the cache.
+  auto& cache = ui::URLCache::shared();
+  cache.removeAllCachedResponses();
+  cache.setDiskCapacity(0);
+  cache.setMemoryCapacity(0);
+  WLD::showNetworkIndicator();
+  if (webView_) webView_->loadRequest(std::string());
+  WLD::showNetworkIndicator();
+  load(F10URL());
+}
 
 void F10ViewController::handleRefreshBtnPressed(const Sender&) { segmentAction(0); }
 

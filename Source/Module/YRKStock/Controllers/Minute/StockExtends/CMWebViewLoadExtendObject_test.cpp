@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "Foundation/NotificationCenter.h"
+#include "SegmentButton.h"
+#include "UIKit/Application.h"
+#include "UIKit/URLCache.h"
 #include "StockExtendTestSupport.h"
 #include "UIKit/WebEngine.h"
 #include "CMURLProtocol.h"
@@ -121,10 +124,46 @@ TEST_F(F10BlockTest, TheFullPageShowsItsAddressAndRefreshes) {
   shell->nav->pushViewController(page, false);
   driver.runUntilIdle();
   ASSERT_TRUE(page->webView());
+  EXPECT_TRUE(page->webView()->scalesPageToFit());
   EXPECT_EQ(page->loadedUrl(), content->base() + "/wap/data/ipad/stock/SH/00/600100/f10/f10.html");
   ASSERT_TRUE(waitFor([&] { return content->requestCount("/wap/data/ipad/stock/SH/00/600100/f10/") >= 1; }));
-  page->segmentAction(0);
+  // The right item is one 30 x 32 refresh segment; its tap loads the page again.
+  const auto items = YRKStockBaseViewController_CustomNavigationItem::rightBarButtonItems(*page);
+  ASSERT_EQ(items.size(), 1u);
+  auto refresh = std::dynamic_pointer_cast<SegmentButton>(items[0]->customView());
+  ASSERT_TRUE(refresh);
+  EXPECT_EQ(refresh->frame().size.width, 30);
+  EXPECT_EQ(refresh->frame().size.height, 32);
+  ASSERT_EQ(refresh->segments().size(), 1u);
+  EXPECT_FALSE(refresh->segments()[0]->imageForState(ui::ControlState::Normal).isNull());
+  EXPECT_FALSE(refresh->segments()[0]->imageForState(ui::ControlState::Highlighted).isNull());
+  refresh->segments()[0]->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
   ASSERT_TRUE(waitFor([&] { return content->requestCount("/wap/data/ipad/stock/SH/00/600100/f10/") >= 2; }));
+}
+
+TEST_F(F10BlockTest, TheFullPageEmptiesTheCacheAndLoadsAgainOnATheme) {
+  test::ScopedSetting server("NewsWebServer", fnd::Value(content->base()));
+  auto& cache = ui::URLCache::shared();
+  auto& app = ui::Application::sharedApplication();
+  const uint64_t disk = cache.diskCapacity(), memory = cache.memoryCapacity();
+  const bool indicator = app.isNetworkActivityIndicatorVisible();
+  auto page = F10ViewController::initWithCodeCodeNameIsNew("SH600100", "浦发", true);
+  shell->nav->pushViewController(page, false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(waitFor([&] { return content->requestCount("/wap/data/ipad/stock/SH/00/600100/f10/") >= 1; }));
+  driver.runUntilIdle();
+  const auto before = content->requestCount("/wap/data/ipad/stock/SH/00/600100/f10/");
+  const uint64_t removals = cache.removals();
+  app.setNetworkActivityIndicatorVisible(false);
+  fnd::NotificationCenter::defaultCenter().post("ThemeChangeNotification");
+  EXPECT_GT(cache.removals(), removals);
+  EXPECT_EQ(cache.diskCapacity(), 0u);
+  EXPECT_EQ(cache.memoryCapacity(), 0u);
+  EXPECT_TRUE(app.isNetworkActivityIndicatorVisible());
+  EXPECT_TRUE(waitFor([&] { return content->requestCount("/wap/data/ipad/stock/SH/00/600100/f10/") > before; }));
+  cache.setDiskCapacity(disk);
+  cache.setMemoryCapacity(memory);
+  app.setNetworkActivityIndicatorVisible(indicator);
 }
 
 TEST_F(F10BlockTest, AFailedPageIsReportedAsAFailureAndTheThemeMarksTheAddress) {

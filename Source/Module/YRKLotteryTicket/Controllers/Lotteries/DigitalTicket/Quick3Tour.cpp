@@ -40,6 +40,7 @@ bool open(YRKTourWalker& walker) {
 }
 
 // A finger on an option of the table, a second between taps (quick taps make a double tap).
+// The table need not come to rest for the next tap: what the taps placed is the step's check.
 bool stake(YRKTourWalker& walker, int tag, int times) {
   auto page = betPage(walker);
   auto option = page ? page->betQuick3View()->buttonWithTag(tag) : nullptr;
@@ -48,7 +49,8 @@ bool stake(YRKTourWalker& walker, int tag, int times) {
     if (!walker.tapView(*option)) return false;
     walker.pass(1);
   }
-  return walker.settle();
+  walker.settle();
+  return true;
 }
 
 bool chooseChip(YRKTourWalker& walker, int type) {

@@ -1,13 +1,18 @@
 // The futures tick block: the natures of a trade, the rows of a reply the simulated exchange sends
 // over the market channel (request bytes, times, decimals, colours, the first tick seeding the
-// open interest), prices before the static data, and the rows as the page's table shows them.
+// open interest), prices before the static data, the rows as the page's table shows them, the
+// cells' frames at 375 points and the header following a theme change.
 
 #include "StockListExtendObject.h"
 
 #include <gtest/gtest.h>
 
+#include "CMMatrixCellView.h"
 #include "DLCommonFunc.h"
+#include "Foundation/NotificationCenter.h"
 #include "StockExtendTestSupport.h"
+#include "UIKit/ImageView.h"
+#include "UIKit/Screen.h"
 
 namespace yrk {
 namespace StockListExtendObject_test {
@@ -121,6 +126,61 @@ TEST_F(TickBlockTest, AReplyWithoutTicksKeepsTheRows) {
   block->didReceiveData(fnd::Value::dictionary({{"2941", fnd::Value("no ticks")}}), "");
   block->didReceiveData(fnd::Value::dictionary({{"2939", fnd::Value(1)}}), "");
   EXPECT_EQ(block->listArray(), rows);
+}
+
+// The cells at 375 points: the header's point, title, rule, columns and dividers, and the tick
+// row's labels under the same columns with its bottom line.
+TEST_F(TickBlockTest, CellFramesFollowTheColumnsAt375Points) {
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  auto& table = *pageHost->marketTableView();
+  auto header = std::dynamic_pointer_cast<StockListHeaderCell>(block->tableViewCellForRowAtIndex(table, {2, 1}));
+  ASSERT_TRUE(header);
+  std::vector<gfx::Rect> points;
+  for (const auto& v : header->contentView()->subviews())
+    if (std::dynamic_pointer_cast<ui::ImageView>(v) && v != header->imageView()) points.push_back(v->frame());
+  EXPECT_EQ(points, std::vector<gfx::Rect>{gfx::Rect(10, 10, 10, 10)});
+  EXPECT_EQ(header->titleLabel()->frame(), gfx::Rect(30, 0, 130, 30));
+  EXPECT_EQ(header->titleLabel()->font().pointSize(), 13);
+  const gfx::Rect columns[] = {{0, 30, 85, 30}, {85, 30, 75, 30}, {160, 30, 70, 30}, {230, 30, 70, 30}, {300, 30, 75, 30}};
+  const char* titles[] = {"时间", "价格", "量", "增仓", "性质"};
+  ASSERT_EQ(header->columnLabels().size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    const auto& label = *header->columnLabels()[i];
+    EXPECT_EQ(label.frame(), columns[i]) << i;
+    EXPECT_EQ(label.text(), titles[i]);
+    EXPECT_EQ(label.textAlignment(), gfx::TextAlignment::Center) << i;
+    EXPECT_EQ(label.font().pointSize(), 13) << i;
+  }
+  const std::vector<gfx::Rect> lines = {{0, 30, 375, 1}, {85, 35, 1, 20}, {160, 35, 1, 20}, {230, 35, 1, 20}, {300, 35, 1, 20}};
+  std::vector<gfx::Rect> shown;
+  for (const auto& v : header->imgViewArray()) shown.push_back(v->frame());
+  EXPECT_EQ(shown, lines);
+
+  auto cell = std::dynamic_pointer_cast<StockListCell>(block->tableViewCellForRowAtIndex(table, {2, 2}));
+  ASSERT_TRUE(cell);
+  ASSERT_EQ(cell->labelArray().size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    gfx::Rect expected = columns[i];
+    expected.origin.y = 0;
+    expected.size.height = 49;
+    EXPECT_EQ(cell->labelArray()[i]->frame(), expected) << i;
+    EXPECT_EQ(cell->labelArray()[i]->textAlignment(), i == 0 ? gfx::TextAlignment::Right : gfx::TextAlignment::Center);
+  }
+  auto line = cell->contentView()->viewWithTag(StockListCell::kLineTag);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->frame(), gfx::Rect(0, 49.5, 375, 0.5));
+}
+
+// The header follows a theme change while it lives, and leaves the notification when it goes.
+TEST_F(TickBlockTest, TheHeaderRefillsItsLinesOnAThemeChange) {
+  const gfx::Color lineColour = matrixThemeColor(209);
+  ASSERT_NE(lineColour, gfx::Color::clear());
+  auto header = StockListHeaderCell::make();
+  for (const auto& v : header->imgViewArray()) v->setBackgroundColor(gfx::Color::clear());
+  fnd::NotificationCenter::defaultCenter().post("ThemeChangeNotification");
+  for (const auto& v : header->imgViewArray()) EXPECT_EQ(v->backgroundColor(), lineColour);
+  header.reset();
+  fnd::NotificationCenter::defaultCenter().post("ThemeChangeNotification");
 }
 
 }  // namespace StockListExtendObject_test

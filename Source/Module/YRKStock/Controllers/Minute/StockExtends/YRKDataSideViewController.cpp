@@ -266,6 +266,7 @@ void YRKDataBasicViewController::loadUIData() {
   YRKStockBaseViewController::loadUIData();
   const gfx::Rect screen = ui::Screen::main().bounds();
   tableView_ = std::make_shared<ui::TableView>(gfx::Rect{0, 0, screen.width(), screen.height() - 64});
+  tableView_->setSeparatorInset(gfx::EdgeInsets{});
   tableView_->setSeparatorColor(gfx::Color::clear());
   tableView_->setBackgroundColor(matrixThemeColor(20));
   auto self = sharedAs<YRKDataBasicViewController>();

@@ -8,6 +8,7 @@
 
 #include "CMLoadingStatusViews.h"
 #include "StockExtendTestSupport.h"
+#include "UIKit/Screen.h"
 
 namespace yrk {
 namespace YRKDataSideViewController_test {
@@ -116,6 +117,60 @@ TEST_F(DataSideTest, ThePageAndTheDetailGrids) {
   // A type-1 answer of a single element shows no grid.
   seats->buildGrid(fnd::Value::array({fnd::Value::dictionary()}));
   EXPECT_TRUE(seats->dataColumnsArray().empty());
+}
+
+// The page at 375 points: the table fills the screen under the bar, its rows drawn edge to edge,
+// and the reload button covers the page (as tall as the screen when it loads) but its lowest 100
+// points.
+TEST_F(DataSideTest, ThePageFrames) {
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  test::ScopedSetting server("NewsWebServer", fnd::Value(content->base()));
+  auto page = CMViewController::create<YRKDataBasicViewController>();
+  page->setCode("SH600100");
+  shell->nav->pushViewController(page, false);
+  const double height = ui::Screen::main().bounds().height();
+  EXPECT_EQ(page->tableView()->frame(), (gfx::Rect{0, 0, 375, height - 64}));
+  const gfx::EdgeInsets inset = page->tableView()->separatorInset();
+  EXPECT_EQ(inset.left, 0);
+  EXPECT_EQ(inset.right, 0);
+  EXPECT_EQ(page->refreshBtn()->frame(), (gfx::Rect{0, 0, 375, height - 100}));
+}
+
+// The reload button and a return to the page ask again (the table row and the button as a person
+// taps them); a failure after a success keeps the items on show under the reload button.
+TEST_F(DataSideTest, TheReloadButtonAndAReturnAskAgain) {
+  const std::string path = "/wap/data/ipad/stock/SH/00/600100/f10/F10_Sjm.json";
+  news.setDropConnection(path);
+  test::ScopedSetting server("NewsWebServer", fnd::Value(news.urlFor("")));
+  auto page = CMViewController::create<YRKDataBasicViewController>();
+  page->setCode("SH600100");
+  page->setCodeName("江岳银行");
+  shell->nav->pushViewController(page, false);
+  ASSERT_TRUE(waitFor([&] { return page->rows().responseType == 1; }));
+  ASSERT_FALSE(page->refreshBtn()->isHidden());
+
+  fnd::UserDefaults::standard().setObject(fnd::Value(content->base()), "NewsWebServer");
+  page->refreshBtn()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  ASSERT_TRUE(waitFor([&] { return !page->rows().dataArray.empty(); }));
+  const size_t items = page->rows().dataArray.size();
+  EXPECT_EQ(page->rows().responseType, 0);
+  EXPECT_FALSE(page->tableView()->isHidden());
+  EXPECT_TRUE(page->refreshBtn()->isHidden());
+  EXPECT_EQ(content->requestCount(path), 1u);
+
+  // Back from an item's detail page, the page asks once more; this time the request fails.
+  fnd::UserDefaults::standard().setObject(fnd::Value(news.urlFor("")), "NewsWebServer");
+  page->tableView()->tapRowAtIndexPath({0, 0});
+  driver.advance(1);
+  auto detail = std::dynamic_pointer_cast<YRKDataSideDetailViewController>(shell->nav->topViewController());
+  ASSERT_TRUE(detail);
+  const size_t dropped = news.requestCount(path);
+  shell->nav->popViewController(false);
+  ASSERT_TRUE(waitFor([&] { return news.requestCount(path) > dropped && !page->refreshBtn()->isHidden(); }));
+  EXPECT_EQ(page->rows().responseType, 1);
+  EXPECT_EQ(page->rows().dataArray.size(), items);
+  EXPECT_EQ(page->numberOfRowsInSection(*page->tableView(), 0), int64_t(items) + 1);
+  EXPECT_FALSE(page->tableView()->isHidden());
 }
 
 TEST_F(DataSideTest, AFailureShowsTheReloadButton) {

@@ -512,7 +512,9 @@ void CMTransactionExtendObject::bullishStockCell(BullishStockCell& cell, int32_t
         }
         ctx.saveData();
         self->bullishAnimation_ = true;
-        self->reloadHost();
+        // Only the vote row changes: the posts under it keep their cells (and a finger's press).
+        if (auto table = self->hostTable(); table && table->numberOfSections() > 0)
+          table->reloadRowsAtIndexPaths({{table->numberOfSections() - 1, 0}});
       },
       [weak, weakCell](const fnd::Value& outcome) {
         auto self = weak.lock();

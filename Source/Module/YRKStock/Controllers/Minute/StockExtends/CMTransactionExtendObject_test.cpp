@@ -319,6 +319,83 @@ TEST_F(StockBarTest, AVoteAPraiseAndAReplyShowAtOnce) {
   EXPECT_EQ(items("113", "3").size(), 1u);
 }
 
+// An accepted vote rebuilds the vote row alone, at its voted height: the posts under it keep
+// their cells (a post pressed at that moment stays pressed) and move down by the new height.
+TEST_F(StockBarTest, AVoteReloadsOnlyTheVoteRow) {
+  seed(3);
+  logIn();
+  show();
+  ASSERT_TRUE(waitFor([&] { return block->bullishItem() != nullptr; }));
+  auto& table = *pageHost->marketTableView();
+  table.reloadData();
+  auto vote = std::dynamic_pointer_cast<BullishStockCell>(table.cellForRowAtIndexPath({2, 0}));
+  ASSERT_TRUE(vote);
+  EXPECT_EQ(table.rectForRowAtIndexPath({2, 0}).height(), 65);
+  auto pressed = table.cellForRowAtIndexPath({2, 1});
+  ASSERT_TRUE(pressed);
+  pressed->setHighlighted(true);
+
+  vote->buttonClick(1);
+  ASSERT_TRUE(waitFor([&] { return community.bullish(kCode) == 1 && block->bullishCellHeight() == 100; }));
+  settle();
+  EXPECT_EQ(table.rectForRowAtIndexPath({2, 0}), (gfx::Rect{0, table.rectForRowAtIndexPath({2, 0}).y(), 375, 100}));
+  EXPECT_EQ(table.rectForRowAtIndexPath({2, 1}).y(), table.rectForRowAtIndexPath({2, 0}).maxY());
+  auto voted = std::dynamic_pointer_cast<BullishStockCell>(table.cellForRowAtIndexPath({2, 0}));
+  ASSERT_TRUE(voted);
+  EXPECT_TRUE(voted->voteEnabled());
+  EXPECT_EQ(table.cellForRowAtIndexPath({2, 1}), pressed);
+  EXPECT_TRUE(pressed->isHighlighted());
+}
+
+// The server's counts against the user's own record: the side the user voted for keeps its
+// local count while the server lags by one; every other count follows the server.
+TEST_F(StockBarTest, VoteCountsMeetTheUsersRecord) {
+  struct Case {
+    int32_t vote, bull, bear;           // the record before the load
+    const char *lp, *sp;                // the server's counts
+    int32_t wantBull, wantBear;
+    double height;
+  };
+  const Case cases[] = {
+      {1, 10, 3, "9", "5", 10, 5, 100},  {1, 10, 3, "8", "5", 8, 5, 100},   {1, 10, 3, "11", "3", 10, 3, 100},
+      {-1, 3, 10, "5", "9", 5, 10, 100}, {-1, 3, 10, "5", "12", 5, 12, 100}, {0, 10, 3, "9", "5", 9, 5, 65},
+  };
+  seed(1);
+  show();
+  std::string lp, sp;
+  // The requests of service 114 name their type in the data.
+  auto others = json.itemHandler(3005, 114, 0);
+  json.setItemHandler(3005, 114, 0, [&, others](const fnd::Value& head, const fnd::Value& data) {
+    if (data.stringFor("type") != "12") return others(head, data);
+    return SubInterfacePeerJson::plainItem(SubInterfacePeerJson::header(114, 12, fnd::Value::dictionary({{"error", "0"}})),
+                                           fnd::Value::dictionary({{"lp", lp}, {"sp", sp}}));
+  });
+  auto& context = TransactionContext::sharedInstance();
+  for (const Case& c : cases) {
+    auto record = context.stockBullishDataWithCode(kCode);
+    if (!record) {
+      auto item = std::make_shared<YRKBullishItem>();
+      item->setCode(kCode);
+      context.addStockBullishDataWithItem(item);
+      record = context.stockBullishDataWithCode(kCode);
+    }
+    ASSERT_TRUE(record);
+    record->setBullish(c.vote);
+    record->setBullishNum(c.bull);
+    record->setBearishNum(c.bear);
+    lp = c.lp;
+    sp = c.sp;
+    int done = 0;
+    block->loadBullishStockSuccessFailure([&] { done = 1; }, [&] { done = 2; });
+    ASSERT_TRUE(waitFor([&] { return done != 0; }));
+    ASSERT_EQ(done, 1);
+    EXPECT_EQ(record->bullishNum(), c.wantBull) << c.vote << " " << c.lp;
+    EXPECT_EQ(record->bearishNum(), c.wantBear) << c.vote << " " << c.sp;
+    EXPECT_EQ(block->bullishItem()->bullishNum(), std::atoi(c.lp));
+    EXPECT_EQ(block->bullishCellHeight(), c.height);
+  }
+}
+
 TEST_F(StockBarTest, AGuestIsAskedToLogInAndOwnPostsAreRefused) {
   const std::string own = community.addStockFloor(kCode, "我自己的帖子", "", "device-ann");
   community.addReply(own, "别人的回复", "股友", "device-bob");

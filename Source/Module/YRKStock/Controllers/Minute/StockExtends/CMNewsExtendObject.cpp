@@ -44,6 +44,14 @@ std::vector<std::shared_ptr<StockNewsData>> itemsOf(const MRDWebStockNewsParse& 
   return items;
 }
 
+// A list's first page is the file "1.json" of its folder. A mere "contains 1.json" would also
+// take page 11, 21, ... for a first page: it would empty the list and cache that page instead.
+bool isFirstPage(const std::string& url) {
+  const std::string path = url.substr(0, url.find('?'));
+  const size_t slash = path.rfind('/');
+  return path.substr(slash == std::string::npos ? 0 : slash + 1) == "1.json";
+}
+
 double emptyRowHeight() { return ui::Screen::main().bounds().height() - kStatusBarHeight - 44 - 30 - 35; }
 
 }  // namespace CMNewsExtendObject_detail
@@ -229,7 +237,7 @@ void CMNewsExtendObject::answered(const fnd::Value& response, const Success& suc
   if (!page) return;
   responseType_ = 0;
   const auto items = NED::itemsOf(*page);
-  if (currentPage_.find("1.json") != std::string::npos && !items.empty() && !code().empty()) {
+  if (NED::isFirstPage(currentPage_) && !items.empty() && !code().empty()) {
     storeFirstPage(code(), response);
     listArray_.clear();
   }

@@ -211,6 +211,35 @@ TEST_F(NewsBlockTest, AFailedRequestShowsTheFailureRowAndAMalformedPageChangesNo
   EXPECT_TRUE(CMNewsExtendObject::cachedCodes().empty());
 }
 
+// Page 11 (or 21, ...) of a list is a further page, not a first page: it adds to the list and
+// leaves the cached first page alone.
+TEST_F(NewsBlockTest, APageNumberedElevenIsAFurtherPage) {
+  const std::string folder = "/wap/data/ipad/stock/SH/04/600104/";
+  auto page = [&](const std::string& title, const std::string& next) {
+    return "[{\"header\": {\"nextPage\": \"" + news.urlFor(folder + next) + "\", \"lastPage\": \"" +
+           news.urlFor(folder + "12.json") + "\", \"columns\": []}, \"data\": [{\"title\": \"" + title +
+           "\", \"otime\": \"2016-06-25 10:30:45\", \"type\": 0, \"url\": \"http://news.test/a.html\"}]}]";
+  };
+  news.setBody(folder + "list/1.json", page("one", "11.json"));
+  news.setBody(folder + "11.json", page("eleven", "12.json"));
+  auto block = make("SH600104");
+  block->setNewsServer(news.urlFor(""));
+  pageHost->setExtendObject(block);
+  block->loadData();
+  ASSERT_TRUE(waitFor([&] { return block->listArray().size() == 1; }));
+  block->tableViewDidSelectRowAtIndexPath(*pageHost->marketTableView(), {2, 1});
+  ASSERT_TRUE(waitFor([&] { return news.requestCount(folder + "11.json") == 1; }));
+  settle();
+  ASSERT_EQ(block->listArray().size(), 2u);
+  EXPECT_EQ(rowText(*block, 0), "one");
+  EXPECT_EQ(rowText(*block, 1), "eleven");
+  EXPECT_TRUE(block->canLoadMore());
+  auto cached = CMNewsExtendObject::cachedPages()["SH600104"].objectAs<MRDWebStockNewsParse>();
+  ASSERT_TRUE(cached);
+  ASSERT_EQ(cached->stockNewsArray().count(), 1u);
+  EXPECT_EQ(cached->stockNewsArray()[0].objectAs<StockNewsData>()->title().stringValue(), "one");
+}
+
 TEST_F(NewsBlockTest, ATapOnAnItemOpensItsArticle) {
   auto block = shown("SH600100");
   block->loadData();

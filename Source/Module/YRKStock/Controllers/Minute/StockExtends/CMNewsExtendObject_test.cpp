@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "CMLoadingStatusViews.h"
 #include "CMTransactionNewsCell.h"
 #include "KeyedArchiver.h"
@@ -238,6 +240,26 @@ TEST_F(NewsBlockTest, APageNumberedElevenIsAFurtherPage) {
   ASSERT_TRUE(cached);
   ASSERT_EQ(cached->stockNewsArray().count(), 1u);
   EXPECT_EQ(cached->stockNewsArray()[0].objectAs<StockNewsData>()->title().stringValue(), "one");
+}
+
+// A tap on the paging row of a cached first page, before the fresh first page is answered: each
+// answer is taken as the page it was asked for, so no item shows twice.
+TEST_F(NewsBlockTest, PagingFromTheCachedFirstPageShowsNoItemTwice) {
+  auto first = shown("SH600100");
+  first->loadData();
+  ASSERT_TRUE(waitFor([&] { return first->listArray().size() == 10; }));
+  auto again = shown("SH600100");
+  again->loadData();
+  ASSERT_EQ(again->listArray().size(), 10u);
+  again->tableViewDidSelectRowAtIndexPath(*pageHost->marketTableView(), {2, 10});
+  ASSERT_TRUE(waitFor([&] {
+    return content->requestCount("/wap/data/ipad/stock/SH/00/600100/list/1.json") == 2 &&
+           content->requestCount("/wap/data/ipad/stock/SH/00/600100/list/2.json") == 1;
+  }));
+  settle();
+  std::set<std::string> titles;
+  for (const auto& item : again->listArray()) EXPECT_TRUE(titles.insert(item->title().stringValue()).second);
+  EXPECT_TRUE(again->canLoadMore());
 }
 
 TEST_F(NewsBlockTest, ATapOnAnItemOpensItsArticle) {

@@ -117,8 +117,7 @@ TEST_F(NewsBlockTest, PagesUntilTheLastOneTheServerNames) {
   EXPECT_EQ(content->requestCount("/wap/data/ipad/stock/SH/00/600100/list/"), 1u);
 
   // A tap on the paging row asks for the next page.
-  auto& table = *pageHost->marketTableView();
-  block->tableViewDidSelectRowAtIndexPath(table, {2, 10});
+  pageHost->marketTableView()->tapRowAtIndexPath({2, 10});
   ASSERT_TRUE(waitFor([&] { return block->listArray().size() == 20; }));
   EXPECT_EQ(rowText(*block, 10), content->itemTitle("SH600100", "list", 2, 0));
   block->loadMoreData();
@@ -268,7 +267,7 @@ TEST_F(NewsBlockTest, ATapOnAnItemOpensItsArticle) {
   ASSERT_TRUE(waitFor([&] { return block->listArray().size() == 10; }));
   registerPageJumpStandIn(fnd::ClassRegistry::shared(), "NewsDetailViewController", "资讯详情", "");
   const size_t pages = shell->nav->viewControllers().size();
-  block->tableViewDidSelectRowAtIndexPath(*pageHost->marketTableView(), {2, 3});
+  pageHost->marketTableView()->tapRowAtIndexPath({2, 3});
   driver.advance(1);
   ASSERT_EQ(shell->nav->viewControllers().size(), pages + 1);
   auto article = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(shell->nav->topViewController());

@@ -44,6 +44,14 @@ std::vector<std::shared_ptr<StockNewsData>> itemsOf(const MRDWebStockNewsParse& 
   return items;
 }
 
+// A list's first page is the file "1.json" of its folder. A mere "contains 1.json" would also
+// take page 11, 21, ... for a first page: it would empty the list and cache that page instead.
+bool isFirstPage(const std::string& url) {
+  const std::string path = url.substr(0, url.find('?'));
+  const size_t slash = path.rfind('/');
+  return path.substr(slash == std::string::npos ? 0 : slash + 1) == "1.json";
+}
+
 double emptyRowHeight() { return ui::Screen::main().bounds().height() - kStatusBarHeight - 44 - 30 - 35; }
 
 }  // namespace CMNewsExtendObject_detail
@@ -150,10 +158,10 @@ std::vector<std::string> CMNewsExtendObject::cachedCodes() {
   return codes;
 }
 
-void CMNewsExtendObject::takePageLinks(const std::shared_ptr<StockNewsData>& first) {
+void CMNewsExtendObject::takePageLinks(const std::shared_ptr<StockNewsData>& first, const std::string& asked) {
   lastPage_ = NED::text(first->lastPage());
   nextPage_ = NED::text(first->nextPage());
-  canLoadMore_ = currentPage_ != lastPage_;
+  canLoadMore_ = asked != lastPage_;
 }
 
 void CMNewsExtendObject::loadStockNewsListSuccessFailure(Success success, Failure failure) {
@@ -163,7 +171,7 @@ void CMNewsExtendObject::loadStockNewsListSuccessFailure(Success success, Failur
   if (auto page = cached.objectAs<MRDWebStockNewsParse>()) {
     const auto items = NED::itemsOf(*page);
     if (!items.empty()) {
-      takePageLinks(items.front());
+      takePageLinks(items.front(), currentPage_);
       listArray_.insert(listArray_.end(), items.begin(), items.end());
       askReload();
     } else {
@@ -213,8 +221,10 @@ void CMNewsExtendObject::request(Success success, Failure failure) {
           cell->setLoadingMoreFlag(false);
         }
       },
-      [weak, success](const fnd::Value& response) {
-        if (auto self = weak.lock()) self->answered(response, success);
+      // Judged by the page it answers, not by the page asked last: a tap on the paging row of a
+      // cached first page may overtake the fresh first page.
+      [weak, success, asked = currentPage_](const fnd::Value& response) {
+        if (auto self = weak.lock()) self->answered(response, success, asked);
       },
       [weak, failure](const fnd::Value&) {
         auto self = weak.lock();
@@ -224,17 +234,18 @@ void CMNewsExtendObject::request(Success success, Failure failure) {
       });
 }
 
-void CMNewsExtendObject::answered(const fnd::Value& response, const Success& success) {
+void CMNewsExtendObject::answered(const fnd::Value& response, const Success& success, const std::string& asked) {
+  const std::string& pageAsked = asked.empty() ? currentPage_ : asked;
   auto page = response.objectAs<MRDWebStockNewsParse>();
   if (!page) return;
   responseType_ = 0;
   const auto items = NED::itemsOf(*page);
-  if (currentPage_.find("1.json") != std::string::npos && !items.empty() && !code().empty()) {
+  if (NED::isFirstPage(pageAsked) && !items.empty() && !code().empty()) {
     storeFirstPage(code(), response);
     listArray_.clear();
   }
   if (!items.empty()) {
-    takePageLinks(items.front());
+    takePageLinks(items.front(), pageAsked);
     listArray_.insert(listArray_.end(), items.begin(), items.end());
   }
   if (success) success(items);

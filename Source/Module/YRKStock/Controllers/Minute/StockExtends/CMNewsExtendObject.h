@@ -67,8 +67,8 @@ class CMNewsExtendObject : public CMextendBaseObject, public YRKExtendTypedConte
   static std::string getNewFormatTimeEx(const std::string& time);
 
   void loadStockNewsListSuccessFailure(Success success, Failure failure);
-  // Takes a page answered to the page last asked (what a request's success does).
-  void answered(const fnd::Value& response, const Success& success = {});
+  // Takes a page answered to `asked` (empty: the page last asked), as a request's success does.
+  void answered(const fnd::Value& response, const Success& success = {}, const std::string& asked = {});
   void loadMoreStockNewsListSuccessFailure(Success success, Failure failure);
 
   void loadData() override;
@@ -100,7 +100,7 @@ class CMNewsExtendObject : public CMextendBaseObject, public YRKExtendTypedConte
 
  private:
   void request(Success success, Failure failure);
-  void takePageLinks(const std::shared_ptr<StockNewsData>& first);
+  void takePageLinks(const std::shared_ptr<StockNewsData>& first, const std::string& asked);
   std::string base() const;
   // The paging cell in the page's table, if shown.
   std::shared_ptr<class CMPullMoreCell> pagingCell() const;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "CMLoadingStatusViews.h"
 #include "CMTransactionNewsCell.h"
 #include "KeyedArchiver.h"
@@ -115,8 +117,7 @@ TEST_F(NewsBlockTest, PagesUntilTheLastOneTheServerNames) {
   EXPECT_EQ(content->requestCount("/wap/data/ipad/stock/SH/00/600100/list/"), 1u);
 
   // A tap on the paging row asks for the next page.
-  auto& table = *pageHost->marketTableView();
-  block->tableViewDidSelectRowAtIndexPath(table, {2, 10});
+  pageHost->marketTableView()->tapRowAtIndexPath({2, 10});
   ASSERT_TRUE(waitFor([&] { return block->listArray().size() == 20; }));
   EXPECT_EQ(rowText(*block, 10), content->itemTitle("SH600100", "list", 2, 0));
   block->loadMoreData();
@@ -211,13 +212,62 @@ TEST_F(NewsBlockTest, AFailedRequestShowsTheFailureRowAndAMalformedPageChangesNo
   EXPECT_TRUE(CMNewsExtendObject::cachedCodes().empty());
 }
 
+// Page 11 (or 21, ...) of a list is a further page, not a first page: it adds to the list and
+// leaves the cached first page alone.
+TEST_F(NewsBlockTest, APageNumberedElevenIsAFurtherPage) {
+  const std::string folder = "/wap/data/ipad/stock/SH/04/600104/";
+  auto page = [&](const std::string& title, const std::string& next) {
+    return "[{\"header\": {\"nextPage\": \"" + news.urlFor(folder + next) + "\", \"lastPage\": \"" +
+           news.urlFor(folder + "12.json") + "\", \"columns\": []}, \"data\": [{\"title\": \"" + title +
+           "\", \"otime\": \"2016-06-25 10:30:45\", \"type\": 0, \"url\": \"http://news.test/a.html\"}]}]";
+  };
+  news.setBody(folder + "list/1.json", page("one", "11.json"));
+  news.setBody(folder + "11.json", page("eleven", "12.json"));
+  auto block = make("SH600104");
+  block->setNewsServer(news.urlFor(""));
+  pageHost->setExtendObject(block);
+  block->loadData();
+  ASSERT_TRUE(waitFor([&] { return block->listArray().size() == 1; }));
+  block->tableViewDidSelectRowAtIndexPath(*pageHost->marketTableView(), {2, 1});
+  ASSERT_TRUE(waitFor([&] { return news.requestCount(folder + "11.json") == 1; }));
+  settle();
+  ASSERT_EQ(block->listArray().size(), 2u);
+  EXPECT_EQ(rowText(*block, 0), "one");
+  EXPECT_EQ(rowText(*block, 1), "eleven");
+  EXPECT_TRUE(block->canLoadMore());
+  auto cached = CMNewsExtendObject::cachedPages()["SH600104"].objectAs<MRDWebStockNewsParse>();
+  ASSERT_TRUE(cached);
+  ASSERT_EQ(cached->stockNewsArray().count(), 1u);
+  EXPECT_EQ(cached->stockNewsArray()[0].objectAs<StockNewsData>()->title().stringValue(), "one");
+}
+
+// A tap on the paging row of a cached first page, before the fresh first page is answered: each
+// answer is taken as the page it was asked for, so no item shows twice.
+TEST_F(NewsBlockTest, PagingFromTheCachedFirstPageShowsNoItemTwice) {
+  auto first = shown("SH600100");
+  first->loadData();
+  ASSERT_TRUE(waitFor([&] { return first->listArray().size() == 10; }));
+  auto again = shown("SH600100");
+  again->loadData();
+  ASSERT_EQ(again->listArray().size(), 10u);
+  again->tableViewDidSelectRowAtIndexPath(*pageHost->marketTableView(), {2, 10});
+  ASSERT_TRUE(waitFor([&] {
+    return content->requestCount("/wap/data/ipad/stock/SH/00/600100/list/1.json") == 2 &&
+           content->requestCount("/wap/data/ipad/stock/SH/00/600100/list/2.json") == 1;
+  }));
+  settle();
+  std::set<std::string> titles;
+  for (const auto& item : again->listArray()) EXPECT_TRUE(titles.insert(item->title().stringValue()).second);
+  EXPECT_TRUE(again->canLoadMore());
+}
+
 TEST_F(NewsBlockTest, ATapOnAnItemOpensItsArticle) {
   auto block = shown("SH600100");
   block->loadData();
   ASSERT_TRUE(waitFor([&] { return block->listArray().size() == 10; }));
   registerPageJumpStandIn(fnd::ClassRegistry::shared(), "NewsDetailViewController", "资讯详情", "");
   const size_t pages = shell->nav->viewControllers().size();
-  block->tableViewDidSelectRowAtIndexPath(*pageHost->marketTableView(), {2, 3});
+  pageHost->marketTableView()->tapRowAtIndexPath({2, 3});
   driver.advance(1);
   ASSERT_EQ(shell->nav->viewControllers().size(), pages + 1);
   auto article = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(shell->nav->topViewController());

@@ -12,6 +12,7 @@
 #include "CMLargeOrderCells.h"
 #include "Foundation/NotificationCenter.h"
 #include "StockExtendTestSupport.h"
+#include "testing/AdvertisementTestSupport.h"
 
 namespace yrk {
 namespace CMLargeSingleExtendObject_test {
@@ -155,6 +156,43 @@ TEST_F(LargeOrderBlockTest, TheAdvertisementHeightIsSharedAndItsHidingReachesEve
   const int64_t reloads = pageHost->reloadCount();
   fnd::NotificationCenter::defaultCenter().post(CMLargeSingleExtendObject::kAdHideNotification);
   EXPECT_GT(pageHost->reloadCount(), reloads);  // the shown block reloads its page
+}
+
+// An advertisement of slot 146 opens the first row to its fitting height at the table's width
+// (375); when the slot is withdrawn the view hides, the row closes and the page reloads.
+TEST_F(LargeOrderBlockTest, AnAdvertisementOfItsSlotOpensTheFirstRowAndItsWithdrawalClosesIt) {
+  using Ads = test::ScopedAdvertisements;
+  Ads ads;
+  ads.putSlot(Ads::pictureSlot(146, 1), {Ads::banner(0, {750, 120})});
+  // The page opens on a security while the slot has its advertisement.
+  block = CMLargeSingleExtendObject::initWithCode(code);
+  pageHost->setExtendObject(block);
+  auto& table = *pageHost->marketTableView();
+  settle();
+  auto view = block->adView();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->tag(), CMLargeSingleExtendObject::kAdViewTag);
+  EXPECT_FALSE(view->isHidden());
+  EXPECT_DOUBLE_EQ(CMLargeSingleExtendObject::adHeight(), 60);
+  EXPECT_DOUBLE_EQ(view->frame().width(), 375);
+  EXPECT_DOUBLE_EQ(view->frame().height(), 60);
+  EXPECT_DOUBLE_EQ(table.rectForRowAtIndexPath({pageHost->blockSection(), 1}).height(), 60);
+  auto adCell = table.cellForRowAtIndexPath({pageHost->blockSection(), 1});
+  ASSERT_TRUE(adCell);
+  EXPECT_EQ(adCell->contentView()->viewWithTag(CMLargeSingleExtendObject::kAdViewTag), view);
+  EXPECT_TRUE(table.cellForRowAtIndexPath({pageHost->blockSection(), 0})) << "the chart row stays";
+
+  auto withdrawn = Ads::pictureSlot(146, 0);
+  withdrawn->setIsUndercarriageAd(true);
+  ads.putSlot(withdrawn);
+  const int64_t reloads = pageHost->reloadCount();
+  fnd::NotificationCenter::defaultCenter().post(AdvertisementFactory::downLoadFinishNotificationName(146));
+  driver.advance(1.1);
+  settle();
+  EXPECT_TRUE(view->isHidden());
+  EXPECT_DOUBLE_EQ(CMLargeSingleExtendObject::adHeight(), 0);
+  EXPECT_GT(pageHost->reloadCount(), reloads);
+  EXPECT_DOUBLE_EQ(table.rectForRowAtIndexPath({pageHost->blockSection(), 1}).height(), 0);
 }
 
 }  // namespace CMLargeSingleExtendObject_test

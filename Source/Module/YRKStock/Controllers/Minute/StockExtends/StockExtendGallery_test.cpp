@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CMLargeSingleExtendObject.h"
+#include "testing/AdvertisementTestSupport.h"
 #include "CMBasicSideExtendObject.h"
 #include "CMExtendContentObject.h"
 #include "CMIndexExtendObject.h"
@@ -64,6 +65,11 @@ std::shared_ptr<T> parsed(const fnd::Bytes& body) {
 class GalleryHost : public YRKExtendContentHostView {
  public:
   explicit GalleryHost(const gfx::Rect& frame) : YRKExtendContentHostView(frame) {}
+  // The advertisement height of the large orders is shared: a page that showed one gives it back.
+  ~GalleryHost() override {
+    if (showedAdvertisement) CMLargeSingleExtendObject::setAdHeight(0);
+  }
+  bool showedAdvertisement = false;
   fnd::Value getStaticData() override {
     return staticData ? fnd::Value(std::static_pointer_cast<fnd::Object>(staticData)) : fnd::Value();
   }
@@ -357,6 +363,13 @@ TEST(StockExtendGalleryData, BlocksAreFilled) {
 
 QUILLON_GALLERY_PAGE(StockExtend, FuturesTicks, hostPage(fillTicks, true));
 QUILLON_GALLERY_PAGE(StockExtend, LargeOrders, hostPage(fillLargeOrders, true));
+// The large orders with the slot-146 advertisement shown in their first row.
+QUILLON_GALLERY_PAGE(StockExtend, LargeOrdersAdvertisement, hostPage([](GalleryHost& host) {
+  yrk::test::ScopedAdvertisements ads;
+  ads.putSlot(yrk::test::ScopedAdvertisements::pictureSlot(146, 1), {yrk::test::ScopedAdvertisements::banner(0, {750, 120})});
+  host.showedAdvertisement = true;
+  fillLargeOrders(host);
+}, true));
 QUILLON_GALLERY_PAGE(StockExtend, NewsList, hostPage(fillNews, false));
 QUILLON_GALLERY_PAGE_SIZED(StockExtend, MixedBlock, 375, 900, hostPage(fillMixed, true));
 QUILLON_GALLERY_PAGE(StockExtend, F10Block, hostPage(fillF10, false));

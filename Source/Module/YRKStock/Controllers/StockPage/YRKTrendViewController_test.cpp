@@ -41,7 +41,7 @@
 #include "YRKCommonRequestModule.h"
 #include "YRKMarketSubInterfaceDataParser.h"
 #include "YRKIndexContributeViewController.h"
-#include "YRKLoginCallbackPage.h"
+#include "YRKLoginCallbackPageTestSupport.h"
 #include "YRKMinuteRedPointManager.h"
 #include "YRKPopoverView.h"
 #include "YRKTitleView.h"
@@ -864,21 +864,8 @@ TEST_F(StockPageCommentTest, RefusedTextsAndServerRefusals) {
 
 // The application's login page: it never leaves by itself; whoever pushed it binds what its
 // login and its back button do.
-class LoginPage : public CMViewController, public YRKLoginCallbackPage {
+class LoginPage : public test::StandInLoginPage<CMViewController> {
   FND_CLASS(LoginPage)
-
- public:
-  void bindLoginSucessCallback(Callback callback) override { success_ = std::move(callback); }
-  void bindBackNaviPressedCallback(Callback callback) override { back_ = std::move(callback); }
-  void loggedIn() {
-    if (success_) success_(sharedAs<ui::ViewController>());
-  }
-  void backPressed() {
-    if (back_) back_(sharedAs<ui::ViewController>());
-  }
-
- private:
-  Callback success_, back_;
 };
 
 class LoginShell : public test::QuoteListNavigationShell {

@@ -17,27 +17,14 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
-#include "YRKLoginCallbackPage.h"
+#include "YRKLoginCallbackPageTestSupport.h"
 #include "YRKProjectContext.h"
 
 namespace yrk {
 namespace CMLogTentionView_test {
 
-class LoginPage : public ui::ViewController, public YRKLoginCallbackPage {
+class LoginPage : public test::StandInLoginPage<ui::ViewController> {
   FND_CLASS(LoginPage)
-
- public:
-  void bindLoginSucessCallback(Callback callback) override { success_ = std::move(callback); }
-  void bindBackNaviPressedCallback(Callback callback) override { back_ = std::move(callback); }
-  void loggedIn() {
-    if (success_) success_(sharedAs<ui::ViewController>());
-  }
-  void backPressed() {
-    if (back_) back_(sharedAs<ui::ViewController>());
-  }
-
- private:
-  Callback success_, back_;
 };
 
 class Shell : public YRKProjectShell {

@@ -1,6 +1,7 @@
 #include "YRKTradeDataRequest.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -57,6 +58,19 @@ bool listed(const std::vector<int64_t>& list, int function) {
 }
 
 void onMain(std::function<void()> block) { fnd::DispatchQueue::mainQueue().async(std::move(block)); }
+
+std::atomic<size_t> openItems{0};
+
+// The callbacks of one socket request, counted from the send until they have run on the main
+// queue (the answer's block holds the item) or were given up, so that a request a callback
+// sends in its turn is counted before the one it follows is let go.
+class CountedItem : public YRKTradeDataRequestItem {
+ public:
+  CountedItem() { openItems.fetch_add(1); }
+  ~CountedItem() override { openItems.fetch_sub(1); }
+  CountedItem(const CountedItem&) = delete;
+  CountedItem& operator=(const CountedItem&) = delete;
+};
 
 }  // namespace yrk_trade_data_request
 
@@ -165,7 +179,7 @@ void YRKTradeDataRequest::postMsgDicToMsgCenter(const fnd::Value& msg) {
 
 void YRKTradeDataRequest::saveCompletion(YRKRequestCompletion completion, YRKRequestSuccess success,
                                          YRKRequestFailure failure, const std::string& funcId) {
-  auto item = std::make_shared<YRKTradeDataRequestItem>();
+  auto item = std::make_shared<CountedItem>();
   item->setCompletion(std::move(completion));
   item->setSuccess(std::move(success));
   item->setFailure(std::move(failure));
@@ -191,6 +205,8 @@ fnd::Value YRKTradeDataRequest::reqMsgQueue() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return reqMsgQueue_.copy();
 }
+
+size_t YRKTradeDataRequest::openRequestCount() { return openItems.load(); }
 
 size_t YRKTradeDataRequest::callBackCount() const {
   std::lock_guard<std::mutex> lock(mutex_);

@@ -79,6 +79,8 @@ class YRKTradeDataRequest : public fnd::Object {
   // The held-back messages (at most one).
   fnd::Value reqMsgQueue() const;
   size_t callBackCount() const;
+  // Socket requests of every sender whose callbacks have not run yet (answered or not).
+  static size_t openRequestCount();
 
   // Registers the observers; needs the object in a shared_ptr (create does it).
   void startObserving();

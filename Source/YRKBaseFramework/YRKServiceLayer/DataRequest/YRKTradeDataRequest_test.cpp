@@ -103,6 +103,40 @@ TEST(YRKTradeDataRequestTest, AnswerTextsByResponseFlag) {
   }
 }
 
+// A request stays open until its callbacks have run on the main queue, and one that a callback
+// sends in its turn is open before the first is let go: whoever waits for the trade requests to
+// end (a logout, say) never sees a moment with none between the two.
+TEST(YRKTradeDataRequestTest, ARequestIsOpenUntilItsCallbacksRan) {
+  test::quietSharedDataManagement();
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
+  const size_t before = YRKTradeDataRequest::openRequestCount();
+  auto sender = YRKTradeDataRequest::create();
+  size_t openInCallback = 0;
+  bool answered = false;
+  sender->saveCompletion(
+      [&](const fnd::Value&) {
+        sender->saveCompletion(nullptr, nullptr, nullptr, "G");
+        openInCallback = YRKTradeDataRequest::openRequestCount();
+        answered = true;
+      },
+      nullptr, nullptr, "F");
+  EXPECT_EQ(YRKTradeDataRequest::openRequestCount(), before + 1);
+  const fnd::Value record = NSDictionary_DLMessageCenter::encapMsgWithComponentID(
+      "", sender->objectTag(), "F", "YRKTrade", fnd::Value::dictionary(), fnd::Value::dictionary({{"responseFlag", 2}}));
+  CMNetLayerNotificationCenter::defaultCenter().postNotificationName(sender->objectTag(), nullptr, record);
+  // Taken out of the sender's table (the answer is heard on the posting thread), but its
+  // callbacks have not run: the main queue has not turned since.
+  EXPECT_EQ(sender->callBackCount(), 0u);
+  EXPECT_FALSE(answered);
+  EXPECT_EQ(YRKTradeDataRequest::openRequestCount(), before + 1);
+  ASSERT_TRUE(test::waitUntil([&] { return answered; }));
+  EXPECT_EQ(openInCallback, before + 2);
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
+  EXPECT_EQ(YRKTradeDataRequest::openRequestCount(), before + 1);
+  sender.reset();
+  EXPECT_EQ(YRKTradeDataRequest::openRequestCount(), before);
+}
+
 class TradeHttpRequestTest : public ::testing::Test {
  protected:
   void SetUp() override {

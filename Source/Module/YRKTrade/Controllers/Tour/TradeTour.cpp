@@ -125,10 +125,11 @@ bool typeInto(YRKTourWalker& walker, const char* identifier, const std::string& 
   return walker.driver().typeText(*field, text);
 }
 
-// No trade request of the page waits for its answer (a page that is no trade page asks none).
+// No trade request waits for its answer: neither one of the page's own sender nor one that a
+// model of the page sent through a sender of its own (a page that is no trade page asks none).
 bool pageHasItsAnswers(const ui::ViewControllerPtr& page) {
   auto trade = std::dynamic_pointer_cast<WTViewBaseController>(page);
-  return !trade || trade->tradeDataRequest()->callBackCount() == 0;
+  return !trade || (trade->tradeDataRequest()->callBackCount() == 0 && YRKTradeDataRequest::openRequestCount() == 0);
 }
 
 // An empty text once the page of `className` shows (a stand-in under that name too); the store

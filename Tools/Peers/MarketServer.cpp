@@ -359,6 +359,11 @@ size_t MarketServer::tcpConnectionCount() const {
   return connections_.size();
 }
 
+bool MarketServer::hasTcpConnection(uint64_t connection) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return std::any_of(connections_.begin(), connections_.end(), [&](const auto& c) { return c->id == connection; });
+}
+
 bool MarketServer::waitForTcpConnections(size_t count, double timeoutSeconds) const {
   std::unique_lock<std::mutex> lock(mutex_);
   return receivedCv_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
@@ -491,6 +496,18 @@ size_t MarketServer::push(int16_t type, const fnd::Bytes& body, bool markAsPush,
   const fnd::Bytes packet = frameMarketPacket(tag, type, markAsPush ? 0x20 : 0, body);
   for (auto& c : connections) writePackets(*c, {packet});
   return connections.size();
+}
+
+size_t MarketServer::pushTo(uint64_t connection, int16_t type, const fnd::Bytes& body, bool markAsPush, uint8_t tag) {
+  std::shared_ptr<Connection> target;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& c : connections_)
+      if (c->id == connection) target = c;
+  }
+  if (!target) return 0;
+  writePackets(*target, {frameMarketPacket(tag, type, markAsPush ? 0x20 : 0, body)});
+  return 1;
 }
 
 void MarketServer::serve(int fd) {

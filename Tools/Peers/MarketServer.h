@@ -143,6 +143,9 @@ class MarketServer {
   // Sends a push packet (attrs 0x20 added unless type is 2907 and `markAsPush` is false) to every
   // live TCP connection; answers the number of connections written to.
   size_t push(int16_t type, const fnd::Bytes& body, bool markAsPush = true, uint8_t tag = 0);
+  // The same to the one live TCP connection `connection` (MarketPacket::connection); answers 1
+  // when it was written to, 0 when that connection has ended (or never was one).
+  size_t pushTo(uint64_t connection, int16_t type, const fnd::Bytes& body, bool markAsPush = true, uint8_t tag = 0);
 
   // ---- fault switches ----
   // Cuts every live connection now.
@@ -175,6 +178,7 @@ class MarketServer {
   // Open market (not HTTP) connections: the ones pushes go to. A connection counts from its
   // accept until it turns out to be HTTP or ends.
   size_t tcpConnectionCount() const;
+  bool hasTcpConnection(uint64_t connection) const;
   bool waitForTcpConnections(size_t count, double timeoutSeconds) const;
   size_t liveConnectionCount() const { return listener_.liveCount(); }
 

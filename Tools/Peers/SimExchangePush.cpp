@@ -122,7 +122,7 @@ std::vector<MarketReply> SimExchangePush::handle(const MarketPacket& request) {
   if (body.size() == 1 || pushType == 0) {
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      registrations_.clear();
+      registrations_.erase(request.connection);
     }
     registered_.notify_all();
     return {};
@@ -159,7 +159,7 @@ std::vector<MarketReply> SimExchangePush::handle(const MarketPacket& request) {
   fnd::Bytes rows = quoteRowsBody(*exchange_, codes, reg.fieldMask, at);
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    registrations_[request.tag] = std::move(reg);
+    registrations_[request.connection][request.tag] = std::move(reg);
   }
   registered_.notify_all();
   if (!answer) return {};
@@ -167,19 +167,38 @@ std::vector<MarketReply> SimExchangePush::handle(const MarketPacket& request) {
 }
 
 size_t SimExchangePush::pushOnce() {
-  const auto regs = registrations();
+  std::map<uint64_t, ByTag> all;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    all = registrations_;
+  }
   const int64_t at = now();
   size_t written = 0;
-  for (const auto& [tag, reg] : regs) {
-    if (reg.list) {
-      written += server_.push(2980, listPushBody(*exchange_, *reg.list, at), true, tag);
-    } else if (reg.pushType == kPushDynamicQuote) {
-      for (const std::string& code : reg.codes) {
-        fnd::Bytes quote = dynamicQuotePushBody(*exchange_, code, at);
-        if (!quote.empty()) written += server_.push(2979, quote, true, tag);
+  for (const auto& [connection, regs] : all) {
+    const auto send = [&, connection = connection](int16_t type, const fnd::Bytes& body, uint8_t tag) -> size_t {
+      return connection == 0 ? server_.push(type, body, true, tag) : server_.pushTo(connection, type, body, true, tag);
+    };
+    size_t reached = 0;
+    for (const auto& [tag, reg] : regs) {
+      if (reg.list) {
+        reached += send(2980, listPushBody(*exchange_, *reg.list, at), tag);
+      } else if (reg.pushType == kPushDynamicQuote) {
+        for (const std::string& code : reg.codes) {
+          fnd::Bytes quote = dynamicQuotePushBody(*exchange_, code, at);
+          if (!quote.empty()) reached += send(2979, quote, tag);
+        }
+      } else {
+        reached += send(2978, quoteRowsBody(*exchange_, reg.codes, reg.fieldMask, at), tag);
       }
-    } else {
-      written += server_.push(2978, quoteRowsBody(*exchange_, reg.codes, reg.fieldMask, at), true, tag);
+    }
+    written += reached;
+    // A connection that has ended takes its registrations with it.
+    if (connection != 0 && reached == 0 && !server_.hasTcpConnection(connection)) {
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        registrations_.erase(connection);
+      }
+      registered_.notify_all();
     }
   }
   return written;
@@ -211,16 +230,23 @@ void SimExchangePush::stopPushing() {
   if (thread_.joinable()) thread_.join();
 }
 
+SimExchangePush::ByTag SimExchangePush::merged(const std::map<uint64_t, ByTag>& byConnection) {
+  ByTag out;
+  for (const auto& [connection, regs] : byConnection)
+    for (const auto& [tag, reg] : regs) out[tag] = reg;
+  return out;
+}
+
 std::map<uint8_t, SimExchangePush::Registration> SimExchangePush::registrations() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return registrations_;
+  return merged(registrations_);
 }
 
 bool SimExchangePush::waitForRegistrations(
     const std::function<bool(const std::map<uint8_t, Registration>&)>& condition, double timeoutSeconds) const {
   std::unique_lock<std::mutex> lock(mutex_);
   return registered_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
-                              [&] { return condition(registrations_); });
+                              [&] { return condition(merged(registrations_)); });
 }
 
 fnd::Bytes SimExchangePush::dynamicQuotePushBody(const SimExchange& ex, std::string_view code, int64_t at) {

@@ -3,14 +3,15 @@
 //
 // A 2978 registration starts with the push type byte, 32-bit field mask 1 and 32-bit field mask
 // 2, followed by either a code list (16-bit count, the codes) or a list (16-bit class id, sort
-// column byte, direction byte, 16-bit begin position, 16-bit count). It is kept under the
-// request's tag byte, replacing an earlier registration of that tag. Its rows carry the fields of
+// column byte, direction byte, 16-bit begin position, 16-bit count). It is kept for the
+// connection it came on, under the request's tag byte, replacing an earlier registration of that
+// tag on that connection; it ends with its connection. Its rows carry the fields of
 // both field masks (mask 1 | mask 2), and every packet announces that union: a chart page that
 // subscribes the quote (0x1000) with its ticks' set (0x25200) gets rows under 0x25200. When field
 // mask 2 is 0 it is answered at once (same tag) with the 2978 rows of its codes (of a list: the
 // codes of its page).
-// A one-byte body (the cancel request) or push type 0 drops every registration and is not
-// answered. Codes the exchange does not know are left out of the rows.
+// A one-byte body (the cancel request) or push type 0 drops every registration of its
+// connection and is not answered. Codes the exchange does not know are left out of the rows.
 //
 // What a registration is pushed (the push type's meaning beyond 0 and 2 is the server's):
 //   - a list registration: 2980, the page of the list as the quote lists (SimExchangeLists, list
@@ -24,7 +25,8 @@
 //   - any other code list: 2978 rows.
 //
 // Pushes go out when the test says so: pushOnce() sends the pushes of every registration (attrs
-// 0x20, the registration's tag) to every open connection, at the time `now` gives; or
+// 0x20, the registration's tag) to the connection that made it, at the time `now` gives (a
+// registration made on no connection, by hand, to every open connection); or
 // startPushing(interval) does that every `interval` seconds of real time on a thread of its own
 // until stopPushing().
 //
@@ -83,13 +85,13 @@ class SimExchangePush : public std::enable_shared_from_this<SimExchangePush> {
   SimExchangePush(MarketServer& server, std::shared_ptr<const SimExchange> exchange, Now now);
   ~SimExchangePush();
 
-  // One push per registration; answers the number of packets written (registrations x
-  // connections).
+  // One push per registration; answers the number of packets written.
   size_t pushOnce();
   void startPushing(double intervalSeconds);
   void stopPushing();
 
-  // Registrations by tag byte.
+  // Registrations by tag byte, of every connection (of two with one tag, the later
+  // connection's).
   std::map<uint8_t, Registration> registrations() const;
   // Waits until the registrations satisfy `condition` (checked at once and after each change the
   // handler makes); false when `timeoutSeconds` pass first.
@@ -113,7 +115,9 @@ class SimExchangePush : public std::enable_shared_from_this<SimExchangePush> {
   std::shared_ptr<const SimExchange> exchange_;
   Now now_;
   mutable std::mutex mutex_;
-  std::map<uint8_t, Registration> registrations_;
+  using ByTag = std::map<uint8_t, Registration>;
+  static ByTag merged(const std::map<uint64_t, ByTag>& byConnection);
+  std::map<uint64_t, ByTag> registrations_;  // by connection (0: none)
   std::condition_variable wake_;
   mutable std::condition_variable registered_;  // told after every change of registrations_
   bool stopping_ = false;

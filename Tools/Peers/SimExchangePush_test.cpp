@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quillon::peers {
@@ -109,6 +111,40 @@ TEST_F(SimExchangePushTest, PushesCarryEachRegistrationUntilCancelled) {
   send(0, Bytes{0});  // cancel
   ASSERT_TRUE(waitForRegistrations(0));
   EXPECT_EQ(pusher->pushOnce(), 0u);
+}
+
+// Each connection has its own registrations: a second client's registration under the same tag
+// and its cancel leave the first one's alone, each hears only its own pushes, and a connection
+// that ends takes its registrations with it.
+TEST_F(SimExchangePushTest, RegistrationsBelongToTheirConnection) {
+  send(254, registration(2, 0x1000, 86020, {codes[0]}));
+  LoopbackClient other;
+  ASSERT_TRUE(other.connect(server.port()));
+  ASSERT_TRUE(server.waitForTcpConnections(2, 5));
+  ASSERT_TRUE(other.send(frameMarketPacket(254, 2978, 0, registration(2, 0x1000, 86020, {codes[1]}))));
+  ASSERT_TRUE(server.waitForReceived(2978, ++sent, 5));
+  ASSERT_TRUE(pusher->waitForRegistrations([&](const auto& regs) { return regs.count(254) && regs.at(254).codes[0] == codes[1]; }, 5));
+
+  EXPECT_EQ(pusher->pushOnce(), 2u);
+  MarketPacket mine = next();
+  EXPECT_EQ(mine.body, SimExchangePush::quoteRowsBody(*exchange, {codes[0]}, 0x1000 | 86020, kAt));
+  const Bytes theirs = other.receiveSome(5);
+  EXPECT_FALSE(theirs.empty());
+
+  ASSERT_TRUE(other.send(frameMarketPacket(0, 2978, 0, Bytes{0})));  // its cancel
+  ASSERT_TRUE(server.waitForReceived(2978, ++sent, 5));
+  ASSERT_TRUE(pusher->waitForRegistrations([&](const auto& regs) { return regs.count(254) && regs.at(254).codes[0] == codes[0]; }, 5));
+  EXPECT_EQ(pusher->pushOnce(), 1u);
+  EXPECT_EQ(next().body, SimExchangePush::quoteRowsBody(*exchange, {codes[0]}, 0x1000 | 86020, kAt));
+
+  client.close();
+  // No event tells that the server has seen the end: it is looked for every few milliseconds.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (server.tcpConnectionCount() > 1 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(server.tcpConnectionCount(), 1u);
+  EXPECT_EQ(pusher->pushOnce(), 0u);
+  EXPECT_TRUE(pusher->registrations().empty());
 }
 
 TEST_F(SimExchangePushTest, RowsFollowTheFieldMaskAndTheModel) {

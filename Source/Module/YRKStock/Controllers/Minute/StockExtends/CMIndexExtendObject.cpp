@@ -8,6 +8,7 @@
 #include "MRDPackageData2955.h"
 #include "NumberFormat.h"
 #include "UIImage+Util.h"
+#include "UIView+Util.h"
 #include "UIKit/Screen.h"
 #include "YRKMarketCommonUtil+Color.h"
 #include "YRKMarketDataInterface+Indicators.h"
@@ -57,8 +58,13 @@ CMIndexBoardCell::CMIndexBoardCell(std::string reuseIdentifier, std::weak_ptr<CM
         if (r > 0)
           button->setBackgroundImage(UIImage_Util::imageWithColorSizeAlpha(IXD::boardGrey(), {w / 2 - 2, 30}, 1),
                                      ui::ControlState::Highlighted);
-        button->addTarget([this, r, h](ui::Control&, const ui::Event*) { buttonClick(r, h); },
-                          ui::ControlEvents::TouchUpInside);
+        // The row a button stands for travels on the button itself, as with the other grids.
+        UIView_ViewIndexPath::setIndexPath(*button, ui::IndexPath{h, r});
+        button->addTarget(
+            [this](ui::Control& sender, const ui::Event*) {
+              if (auto at = UIView_ViewIndexPath::indexPath(sender)) buttonClick(at->row, at->section);
+            },
+            ui::ControlEvents::TouchUpInside);
         contentView()->addSubview(button);
         buttons_.push_back(button);
       }
@@ -67,6 +73,7 @@ CMIndexBoardCell::CMIndexBoardCell(std::string reuseIdentifier, std::weak_ptr<CM
       label->setTextAlignment(gfx::TextAlignment::Center);
       label->setBackgroundColor(gfx::Color::clear());
       label->setUserInteractionEnabled(false);
+      UIView_ViewIndexPath::setIndexPath(*label, ui::IndexPath{c, r});
       contentView()->addSubview(label);
       viewArray_.push_back(label);
       if (halfStart && r > 0) {

@@ -10,6 +10,8 @@
 #include "MRDPackageData2929.h"
 #include "MRDPackageData2955.h"
 #include "SimExchangeIndicators.h"
+#include "UIKit/Screen.h"
+#include "UIView+Util.h"
 #include "StockExtendTestSupport.h"
 #include "YRKQuoteMarketFactory.h"
 #include "YRKStockPageEntry.h"
@@ -148,6 +150,38 @@ TEST(IndexBoards, GridsHeadersAndBlankBoards) {
   EXPECT_EQ(cell->viewArray()[4 + 3]->textColor(), matrixThemeColor(408));
 }
 
+// The grid at 375 points wide: two bordered halves (the right one half a point narrower), one
+// button a half-row carrying its row and half, labels of a sixth (or a quarter) of the width
+// carrying their row and column.
+TEST(IndexBoards, GridFramesAt375) {
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  struct Case {
+    std::shared_ptr<CMIndexBoardCell> cell;
+    double height, labelWidth;
+  };
+  const Case cases[] = {
+      {std::make_shared<CMIndexSideCell>("zdstockcell", std::weak_ptr<CMIndexBoardDelegate>()), 330, 93.75},
+      {std::make_shared<CMIndexContributeCell>("indexcontribute", std::weak_ptr<CMIndexBoardDelegate>()), 630, 62.5},
+  };
+  for (const Case& c : cases) {
+    std::vector<gfx::Rect> bordered;
+    for (const auto& v : c.cell->contentView()->subviews())
+      if (v->layer()->borderWidth() == 1) bordered.push_back(v->frame());
+    EXPECT_EQ(bordered, (std::vector<gfx::Rect>{{1, 10, 186, c.height}, {188.5, 10, 185.5, c.height}}));
+    const auto& buttons = c.cell->buttons();
+    // Row 3, right half: the seventh button of the grid.
+    ASSERT_GT(buttons.size(), 7u);
+    EXPECT_EQ(buttons[7]->frame(), (gfx::Rect{188.5, 100, 185.5, 30}));
+    EXPECT_EQ(UIView_ViewIndexPath::indexPath(*buttons[7]), (ui::IndexPath{1, 3}));
+    EXPECT_EQ(UIView_ViewIndexPath::indexPath(*buttons[0]), (ui::IndexPath{0, 0}));
+    const int32_t columns = c.cell->columns();
+    const auto& label = c.cell->viewArray()[size_t(3 * columns + columns / 2)];
+    EXPECT_EQ(label->frame(), (gfx::Rect{187.5, 100, c.labelWidth, 30}));
+    EXPECT_EQ(UIView_ViewIndexPath::indexPath(*label), (ui::IndexPath{columns / 2, 3}));
+    EXPECT_FALSE(label->isUserInteractionEnabled());
+  }
+}
+
 class IndexBoardTest : public test::StockExtendTest {
  protected:
   void SetUp() override {
@@ -158,28 +192,57 @@ class IndexBoardTest : public test::StockExtendTest {
   }
 };
 
-TEST_F(IndexBoardTest, RowsOpenTheStockPageOrThePlateList) {
+// A person's tap on a board row of the page's table: the button under the row's labels opens the
+// row's security within its list (the plates of type 6: the plate's stock list); the header row
+// opens nothing.
+TEST_F(IndexBoardTest, TappedRowsOpenTheStockPageOrThePlateList) {
+  auto& table = *pageHost->marketTableView();
+  auto shownBoard = [&](const std::shared_ptr<Block>& block, int64_t row) {
+    pageHost->setExtendObject(block);
+    settle();
+    return table.cellForRowAtIndexPath({2, row});
+  };
+  // The centre of board row `row` in half `half` (half-rows 30 points high under a 10-point top).
+  auto rowCentre = [](int64_t row, int64_t half) { return gfx::Point{375.0 / 4 + 375.0 / 2 * double(half), 25.0 + 30 * double(row)}; };
+
   auto block = Block::initWithIndexType(4);
   block->answered(0, listReply(10, "BI"));
   block->answered(1, listReply(10, "SH"));
-  auto& table = *pageHost->marketTableView();
-  auto cell = std::dynamic_pointer_cast<CMIndexSideCell>(block->tableViewCellForRowAtIndex(table, {2, 0}));
+  auto cell = shownBoard(block, 0);
+  ASSERT_TRUE(std::dynamic_pointer_cast<CMIndexSideCell>(cell));
   const size_t before = shell->nav->viewControllers().size();
-  cell->buttonClick(0, 0);
+  EXPECT_TRUE(driver.tapAt(*cell, rowCentre(0, 0)));
   EXPECT_EQ(shell->nav->viewControllers().size(), before);
-  cell->buttonClick(3, 0);
+  ASSERT_TRUE(driver.tapAt(*cell, rowCentre(3, 0)));
+  settle();
   auto stock = topPage<YRKTrendContainerViewControllerStandIn>();
   ASSERT_TRUE(stock);
   EXPECT_EQ(stock->source(), 1);
   EXPECT_EQ(stock->currentCode(), block->upListArray()[2]->code());
   EXPECT_EQ(stock->stockList().size(), 10u);
+  shell->nav->popToViewController(root, false);
+  settle();
+
+  // The contribution board's right half pages through the securities pressing the index.
+  block->answered(2, contributionReply(20, -1));
+  block->answered(3, contributionReply(20, 1));
+  auto contribution = shownBoard(block, 1);
+  ASSERT_TRUE(std::dynamic_pointer_cast<CMIndexContributeCell>(contribution));
+  ASSERT_TRUE(driver.tapAt(*contribution, rowCentre(2, 1)));
+  settle();
+  stock = topPage<YRKTrendContainerViewControllerStandIn>();
+  ASSERT_TRUE(stock);
+  EXPECT_EQ(stock->currentCode(), block->contributeRightArray()[1]->code());
+  EXPECT_EQ(stock->stockList().size(), 20u);
+  shell->nav->popToViewController(root, false);
+  settle();
 
   auto plates = Block::initWithIndexType(6);
   plates->answered(0, listReply(20, "BI"));
   plates->answered(1, listReply(20, "BI"));
-  auto plateCell = std::dynamic_pointer_cast<CMIndexSideCell>(plates->tableViewCellForRowAtIndex(table, {2, 0}));
+  auto plateCell = shownBoard(plates, 0);
   const size_t shown = shell->nav->viewControllers().size();
-  plateCell->buttonClick(3, 1);
+  ASSERT_TRUE(driver.tapAt(*plateCell, rowCentre(3, 1)));
   driver.advance(1);
   EXPECT_EQ(shell->nav->viewControllers().size(), shown + 1);
   EXPECT_FALSE(std::dynamic_pointer_cast<YRKTrendContainerViewControllerStandIn>(shell->nav->topViewController()));

@@ -69,8 +69,8 @@ TEST(IndexBoards, ContributionTextsAndColours) {
     IndexGXItem item;
     item.setValue(c.value);
     item.setBit(c.bit);
-    EXPECT_EQ(Block::zdfString(item), c.change) << c.value;
-    EXPECT_EQ(Block::numbersString(item), c.points) << c.bit;
+    EXPECT_EQ(Block::getZDFString(item), c.change) << c.value;
+    EXPECT_EQ(Block::getNumbersString(item), c.points) << c.bit;
     // The colour of the change and the points follow the points' sign.
     auto reply = std::make_shared<MRDPackageData2929>();
     fnd::Value rows = fnd::Value::array();
@@ -160,8 +160,8 @@ TEST(IndexBoards, GridFramesAt375) {
     double height, labelWidth;
   };
   const Case cases[] = {
-      {std::make_shared<CMIndexSideCell>("zdstockcell", std::weak_ptr<CMIndexBoardDelegate>()), 330, 93.75},
-      {std::make_shared<CMIndexContributeCell>("indexcontribute", std::weak_ptr<CMIndexBoardDelegate>()), 630, 62.5},
+      {std::make_shared<CMIndexSideCell>("zdstockcell", std::weak_ptr<CMIndexSideCellDelegate>()), 330, 93.75},
+      {std::make_shared<CMIndexContributeCell>("indexcontribute", std::weak_ptr<CMIndexContributeCellDelegate>()), 630, 62.5},
   };
   for (const Case& c : cases) {
     std::vector<gfx::Rect> bordered;
@@ -180,6 +180,58 @@ TEST(IndexBoards, GridFramesAt375) {
     EXPECT_EQ(UIView_ViewIndexPath::indexPath(*label), (ui::IndexPath{columns / 2, 3}));
     EXPECT_FALSE(label->isUserInteractionEnabled());
   }
+}
+
+// A board's owner as each board asks it: the colour of every label by (half, board row, column
+// within the half), and a tapped row as (half, board row).
+class RecordingBoardOwner : public CMIndexSideCellDelegate, public CMIndexContributeCellDelegate {
+ public:
+  static gfx::Color colourOf(int32_t lattice, int64_t row, int64_t column) {
+    return gfx::Color(lattice * 0.5, double(row) / 32, double(column) / 4, 1);
+  }
+  void indexSideCellDidSelectWithIndexPath(CMIndexSideCell&, const ui::IndexPath& at) override { side.push_back(at); }
+  gfx::Color indexSideCellWithLatticeCellTitleColorWithRowColumn(int32_t l, int64_t r, int64_t c) override {
+    return colourOf(l, r, c);
+  }
+  void indexContributeCellDidSelectWithIndexPath(CMIndexContributeCell&, const ui::IndexPath& at) override {
+    contribute.push_back(at);
+  }
+  gfx::Color indexContributeCellWithLatticeCellTitleColorWithRowColumn(int32_t l, int64_t r, int64_t c) override {
+    return colourOf(l, r, c);
+  }
+  std::vector<ui::IndexPath> side, contribute;
+};
+
+TEST(IndexBoards, EachBoardAsksItsOwnDelegate) {
+  auto owner = std::make_shared<RecordingBoardOwner>();
+  auto side = std::make_shared<CMIndexSideCell>("zdstockcell", owner);
+  auto contribute = std::make_shared<CMIndexContributeCell>("indexcontribute", owner);
+  auto entries = [](size_t count, size_t columns) {
+    CMIndexBoardCell::Entries out(count, std::vector<std::string>(columns, "x"));
+    return out;
+  };
+  // Empty boards ignore their buttons.
+  side->buttonClick(2, 1);
+  contribute->buttonClick(2, 1);
+  EXPECT_TRUE(owner->side.empty() && owner->contribute.empty());
+
+  side->setRightListDataArrayLeftListDataArray(entries(11, 2), entries(11, 2));
+  contribute->setRightListDataArrayLeftListDataArray(entries(21, 3), entries(21, 3));
+  // Row 2 of the right half: the value column of the ranking board, the change column of the
+  // contribution board.
+  EXPECT_EQ(side->viewArray()[2 * 4 + 3]->textColor(), RecordingBoardOwner::colourOf(1, 2, 1));
+  EXPECT_EQ(contribute->viewArray()[2 * 6 + 4]->textColor(), RecordingBoardOwner::colourOf(1, 2, 1));
+  EXPECT_EQ(contribute->viewArray()[20 * 6 + 2]->textColor(), RecordingBoardOwner::colourOf(0, 20, 2));
+  side->buttonClick(2, 1);
+  contribute->buttonClick(5, 0);
+  EXPECT_EQ(owner->side, (std::vector<ui::IndexPath>{{1, 2}}));
+  EXPECT_EQ(owner->contribute, (std::vector<ui::IndexPath>{{0, 5}}));
+  EXPECT_EQ(side->delegate(), owner);
+
+  // Without a delegate the texts are white.
+  side->setDelegate(std::weak_ptr<CMIndexSideCellDelegate>());
+  side->setRightListDataArrayLeftListDataArray(entries(11, 2), entries(11, 2));
+  EXPECT_EQ(side->viewArray()[2 * 4 + 3]->textColor(), gfx::Color::white());
 }
 
 class IndexBoardTest : public test::StockExtendTest {

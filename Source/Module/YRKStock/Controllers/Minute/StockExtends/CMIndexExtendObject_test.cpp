@@ -326,5 +326,35 @@ TEST_F(IndexBoardTest, ATypeFourLoadAsksTheListsAndTheContributions) {
   EXPECT_EQ(received(2929).size(), 2u);
 }
 
+// A reply on its way when the page clears the block is dropped (the lists shown stay); after a
+// memory warning the boards are blank and a load reloads no page until one is set again.
+TEST_F(IndexBoardTest, ClearedRepliesAndMemoryWarnings) {
+  auto block = Block::initWithIndexType(5);
+  pageHost->setExtendObject(block);
+  block->loadData();
+  block->clearAllData();
+  settle();
+  const int64_t reloads = pageHost->reloadCount();
+  EXPECT_TRUE(block->upListArray().empty() && block->downListArray().empty());
+
+  block->loadData();
+  ASSERT_TRUE(waitFor([&] { return block->upListArray().size() == 20 && block->downListArray().size() == 20; }));
+  EXPECT_EQ(pageHost->reloadCount(), reloads + 2);
+  const std::string first = block->upListArray().front()->name();
+  auto& table = *pageHost->marketTableView();
+  auto cell = std::dynamic_pointer_cast<CMIndexSideCell>(block->tableViewCellForRowAtIndex(table, {2, 0}));
+  EXPECT_EQ(cell->textAt(1, 0), first);
+
+  block->onMemoryWarning();
+  EXPECT_FALSE(block->delegate());
+  cell = std::dynamic_pointer_cast<CMIndexSideCell>(block->tableViewCellForRowAtIndex(table, {2, 0}));
+  EXPECT_EQ(cell->textAt(0, 0), "");
+  EXPECT_FALSE(cell->isUserInteractionEnabled());
+  const int64_t after = pageHost->reloadCount();
+  block->loadData();
+  ASSERT_TRUE(waitFor([&] { return block->upListArray().size() == 20; }));
+  EXPECT_EQ(pageHost->reloadCount(), after);
+}
+
 }  // namespace CMIndexExtendObject_test
 }  // namespace yrk

@@ -313,6 +313,8 @@ gfx::Color CMIndexExtendObject::indexContributeCellWithLatticeCellTitleColorWith
 
 void CMIndexExtendObject::openStockPage(const std::vector<std::shared_ptr<YRKStockListItem>>& list, size_t index) {
   if (index >= list.size() || !list[index]) return;
+  // The page entry finds the position by the code; a ranking or contribution list names each
+  // security once, so the row's own place is the one shown.
   if (auto container = YRKTrendManager::trendForMinuteFrom(1))
     container->resetWithStockListCurrentCode(list, list[index]->code());
 }

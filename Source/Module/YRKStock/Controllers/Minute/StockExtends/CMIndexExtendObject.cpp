@@ -8,6 +8,7 @@
 #include "MRDPackageData2955.h"
 #include "NumberFormat.h"
 #include "UIImage+Util.h"
+#include "UIView+Util.h"
 #include "UIKit/Screen.h"
 #include "YRKMarketCommonUtil+Color.h"
 #include "YRKMarketDataInterface+Indicators.h"
@@ -28,10 +29,8 @@ namespace IXD = CMIndexExtendObject_detail;
 
 // ---- the boards ----
 
-CMIndexBoardCell::CMIndexBoardCell(std::string reuseIdentifier, std::weak_ptr<CMIndexBoardDelegate> delegate,
-                                   int32_t rows, int32_t columns, double height)
+CMIndexBoardCell::CMIndexBoardCell(std::string reuseIdentifier, int32_t rows, int32_t columns, double height)
     : ui::TableViewCell(ui::TableViewCellStyle::Default, std::move(reuseIdentifier)),
-      delegate_(std::move(delegate)),
       rows_(rows),
       columns_(columns) {
   setBackgroundColor(gfx::Color::clear());
@@ -57,8 +56,13 @@ CMIndexBoardCell::CMIndexBoardCell(std::string reuseIdentifier, std::weak_ptr<CM
         if (r > 0)
           button->setBackgroundImage(UIImage_Util::imageWithColorSizeAlpha(IXD::boardGrey(), {w / 2 - 2, 30}, 1),
                                      ui::ControlState::Highlighted);
-        button->addTarget([this, r, h](ui::Control&, const ui::Event*) { buttonClick(r, h); },
-                          ui::ControlEvents::TouchUpInside);
+        // The row a button stands for travels on the button itself, as with the other grids.
+        UIView_ViewIndexPath::setIndexPath(*button, ui::IndexPath{h, r});
+        button->addTarget(
+            [this](ui::Control& sender, const ui::Event*) {
+              if (auto at = UIView_ViewIndexPath::indexPath(sender)) buttonClick(at->row, at->section);
+            },
+            ui::ControlEvents::TouchUpInside);
         contentView()->addSubview(button);
         buttons_.push_back(button);
       }
@@ -67,6 +71,7 @@ CMIndexBoardCell::CMIndexBoardCell(std::string reuseIdentifier, std::weak_ptr<CM
       label->setTextAlignment(gfx::TextAlignment::Center);
       label->setBackgroundColor(gfx::Color::clear());
       label->setUserInteractionEnabled(false);
+      UIView_ViewIndexPath::setIndexPath(*label, ui::IndexPath{c, r});
       contentView()->addSubview(label);
       viewArray_.push_back(label);
       if (halfStart && r > 0) {
@@ -91,14 +96,13 @@ void CMIndexBoardCell::resetContent() {
 void CMIndexBoardCell::setRightListDataArrayLeftListDataArray(Entries left, Entries right) {
   rightListArray_ = std::move(left);
   leftListArray_ = std::move(right);
-  fill();
+  fillCellContent();
 }
 
-void CMIndexBoardCell::fill() {
+void CMIndexBoardCell::fillCellContent() {
   if (rightListArray_.size() < size_t(rows_) || leftListArray_.size() < size_t(rows_)) return;
   setUserInteractionEnabled(true);
   const int32_t half = columns_ / 2;
-  auto d = delegate_.lock();
   for (int32_t r = 0; r < rows_; ++r)
     for (int32_t c = 0; c < columns_; ++c) {
       const auto& label = viewArray_[size_t(r * columns_ + c)];
@@ -106,13 +110,31 @@ void CMIndexBoardCell::fill() {
       const int32_t column = c % half;
       const auto& entry = (h == 0 ? rightListArray_ : leftListArray_)[size_t(r)];
       label->setText(size_t(column) < entry.size() ? entry[size_t(column)] : std::string());
-      label->setTextColor(d ? d->indexBoardColor(*this, h, r, column) : gfx::Color::white());
+      label->setTextColor(delegateColor(int32_t(h), r, column).value_or(gfx::Color::white()));
     }
 }
 
 void CMIndexBoardCell::buttonClick(int64_t row, int64_t half) {
   if (rightListArray_.empty() && leftListArray_.empty()) return;
-  if (auto d = delegate_.lock()) d->indexBoardDidSelect(*this, {half, row});
+  reportSelection({half, row});
+}
+
+std::optional<gfx::Color> CMIndexSideCell::delegateColor(int32_t half, int64_t row, int64_t column) {
+  if (auto d = delegate_.lock()) return d->indexSideCellWithLatticeCellTitleColorWithRowColumn(half, row, column);
+  return std::nullopt;
+}
+
+void CMIndexSideCell::reportSelection(const ui::IndexPath& indexPath) {
+  if (auto d = delegate_.lock()) d->indexSideCellDidSelectWithIndexPath(*this, indexPath);
+}
+
+std::optional<gfx::Color> CMIndexContributeCell::delegateColor(int32_t half, int64_t row, int64_t column) {
+  if (auto d = delegate_.lock()) return d->indexContributeCellWithLatticeCellTitleColorWithRowColumn(half, row, column);
+  return std::nullopt;
+}
+
+void CMIndexContributeCell::reportSelection(const ui::IndexPath& indexPath) {
+  if (auto d = delegate_.lock()) d->indexContributeCellDidSelectWithIndexPath(*this, indexPath);
 }
 
 std::string CMIndexBoardCell::textAt(int32_t row, int32_t column) const {
@@ -213,18 +235,22 @@ double CMIndexExtendObject::heightForRowAtIndex(const ui::IndexPath& indexPath) 
   return indexPath.row == 0 ? 340 : indexPath.row == 1 ? 640 : 0;
 }
 
-std::string CMIndexExtendObject::zdfString(const IndexGXItem& item) {
+std::string CMIndexExtendObject::getZDFString(const IndexGXItem& item) {
   const std::string t = NumberFormat::format_stringWithFloatValueLengthPrecision(float(item.value()) / 100.f, 7, 2);
   return fnd::format("%.2f%%", std::atof(t.c_str()));
 }
 
-std::string CMIndexExtendObject::numbersString(const IndexGXItem& item) {
+std::string CMIndexExtendObject::getNumbersString(const IndexGXItem& item) {
   return NumberFormat::format_stringWithFloatValueLengthPrecision(float(item.bit()) / 100.f, 5, 2);
+}
+
+gfx::Color CMIndexExtendObject::getValueColor(const IndexGXItem& item) {
+  return matrixThemeColor(item.bit() > 0 ? 402 : item.bit() < 0 ? 408 : 412);
 }
 
 ui::TableViewCellPtr CMIndexExtendObject::tableViewCellForRowAtIndex(ui::TableView& table,
                                                                     const ui::IndexPath& indexPath) {
-  auto self = std::static_pointer_cast<CMIndexBoardDelegate>(sharedAs<CMIndexExtendObject>());
+  auto self = sharedAs<CMIndexExtendObject>();
   using Entries = CMIndexBoardCell::Entries;
   if (indexPath.row == 0) {
     auto cell = std::dynamic_pointer_cast<CMIndexSideCell>(table.dequeueReusableCellWithIdentifier("zdstockcell"));
@@ -257,54 +283,64 @@ ui::TableViewCellPtr CMIndexExtendObject::tableViewCellForRowAtIndex(ui::TableVi
   Entries left{{"名称", "涨幅", "点数"}};
   Entries right{{"名称", "跌幅", "点数"}};
   for (const auto& item : contributeLeftArray_)
-    if (item) left.push_back({item->name(), zdfString(*item), numbersString(*item)});
+    if (item) left.push_back({item->name(), getZDFString(*item), getNumbersString(*item)});
   for (const auto& item : contributeRightArray_)
-    if (item) right.push_back({item->name(), zdfString(*item), numbersString(*item)});
+    if (item) right.push_back({item->name(), getZDFString(*item), getNumbersString(*item)});
   cell->resetContent();
   if (!contributeLeftArray_.empty() || !contributeRightArray_.empty())
     cell->setRightListDataArrayLeftListDataArray(left, right);
   return cell;
 }
 
-gfx::Color CMIndexExtendObject::indexBoardColor(CMIndexBoardCell& cell, int64_t half, int64_t row, int64_t column) {
-  if (row == 0 || column == 0) return gfx::Color::white();
+gfx::Color CMIndexExtendObject::indexSideCellWithLatticeCellTitleColorWithRowColumn(int32_t lattice, int64_t row,
+                                                                                int64_t column) {
+  if (row <= 0 || column == 0) return gfx::Color::white();
+  if (stockType_ == 5) return matrixThemeColor(lattice == 0 ? 402 : 408);
+  const auto& list = lattice == 0 ? upListArray_ : downListArray_;
   const size_t i = size_t(row - 1);
-  if (dynamic_cast<CMIndexContributeCell*>(&cell)) {
-    const auto& list = half == 0 ? contributeLeftArray_ : contributeRightArray_;
-    if (i >= list.size() || !list[i]) return gfx::Color::white();
-    const int32_t bit = list[i]->bit();
-    return matrixThemeColor(bit > 0 ? 402 : bit < 0 ? 408 : 412);
-  }
-  if (stockType_ == 5) return matrixThemeColor(half == 0 ? 402 : 408);
-  const auto& list = half == 0 ? upListArray_ : downListArray_;
   if (i >= list.size() || !list[i]) return gfx::Color::white();
   return YRKMarketCommonUtilColor::getColorFromPriceEx(list[i]->newprice(), list[i]->lastclose());
 }
 
-void CMIndexExtendObject::indexBoardDidSelect(CMIndexBoardCell& cell, const ui::IndexPath& indexPath) {
-  const int64_t row = indexPath.row;
-  const int64_t half = indexPath.section;
-  if (row <= 0) return;
+gfx::Color CMIndexExtendObject::indexContributeCellWithLatticeCellTitleColorWithRowColumn(int32_t lattice,
+                                                                                      int64_t row, int64_t column) {
+  if (row <= 0 || column == 0) return gfx::Color::white();
+  const auto& list = lattice == 0 ? contributeLeftArray_ : contributeRightArray_;
   const size_t i = size_t(row - 1);
+  if (i >= list.size() || !list[i]) return gfx::Color::white();
+  return getValueColor(*list[i]);
+}
+
+void CMIndexExtendObject::openStockPage(const std::vector<std::shared_ptr<YRKStockListItem>>& list, size_t index) {
+  if (index >= list.size() || !list[index]) return;
+  // The page entry finds the position by the code; a ranking or contribution list names each
+  // security once, so the row's own place is the one shown.
+  if (auto container = YRKTrendManager::trendForMinuteFrom(1))
+    container->resetWithStockListCurrentCode(list, list[index]->code());
+}
+
+void CMIndexExtendObject::indexSideCellDidSelectWithIndexPath(CMIndexSideCell&, const ui::IndexPath& indexPath) {
+  if (indexPath.row <= 0) return;
+  const size_t i = size_t(indexPath.row - 1);
+  const auto& list = indexPath.section == 0 ? upListArray_ : downListArray_;
+  if (stockType_ != 6) return openStockPage(list, i);
+  if (i < list.size() && list[i])
+    YRKQuoteMarketFactory::sharedInstance().goToPlateStocksWithPlateCode(list[i]->code(), list[i]->name());
+}
+
+void CMIndexExtendObject::indexContributeCellDidSelectWithIndexPath(CMIndexContributeCell&,
+                                                                   const ui::IndexPath& indexPath) {
+  if (indexPath.row <= 0) return;
   std::vector<std::shared_ptr<YRKStockListItem>> list;
-  if (dynamic_cast<CMIndexContributeCell*>(&cell)) {
-    for (const auto& item : half == 0 ? contributeLeftArray_ : contributeRightArray_) {
-      if (!item) continue;
-      auto row = std::make_shared<YRKStockListItem>();
+  for (const auto& item : indexPath.section == 0 ? contributeLeftArray_ : contributeRightArray_) {
+    auto row = std::make_shared<YRKStockListItem>();
+    if (item) {
       row->setCode(item->code());
       row->setName(item->name());
-      list.push_back(row);
     }
-  } else {
-    list = half == 0 ? upListArray_ : downListArray_;
-    if (stockType_ == 6) {
-      if (i < list.size() && list[i])
-        YRKQuoteMarketFactory::sharedInstance().goToPlateStocksWithPlateCode(list[i]->code(), list[i]->name());
-      return;
-    }
+    list.push_back(row);
   }
-  if (i >= list.size() || !list[i]) return;
-  if (auto container = YRKTrendManager::trendForMinuteFrom(1)) container->resetWithStockListCurrentCode(list, list[i]->code());
+  openStockPage(list, size_t(indexPath.row - 1));
 }
 
 }  // namespace yrk

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,24 +35,37 @@
 
 namespace yrk {
 
-class CMIndexBoardCell;
+class CMIndexSideCell;
+class CMIndexContributeCell;
 
-class CMIndexBoardDelegate {
+// What a ranking board asks of its owner: the colour of a label (`lattice` the half, 0 left, 1
+// right; `row` the board row; `column` within the half: 0 name, 1 value) and a tapped row (the
+// index path's row is the board row, its section the half).
+class CMIndexSideCellDelegate {
  public:
-  virtual ~CMIndexBoardDelegate() = default;
-  virtual gfx::Color indexBoardColor(CMIndexBoardCell& cell, int64_t half, int64_t row, int64_t column) = 0;
-  virtual void indexBoardDidSelect(CMIndexBoardCell& cell, const ui::IndexPath& indexPath) = 0;
+  virtual ~CMIndexSideCellDelegate() = default;
+  virtual void indexSideCellDidSelectWithIndexPath(CMIndexSideCell& cell, const ui::IndexPath& indexPath) = 0;
+  virtual gfx::Color indexSideCellWithLatticeCellTitleColorWithRowColumn(int32_t lattice, int64_t row,
+                                                                         int64_t column) = 0;
 };
 
-// The grid of a board: R rows of C labels (C / 2 a half) in a frame of height H.
+// The same for the contribution board (columns within a half: 0 name, 1 change, 2 points).
+class CMIndexContributeCellDelegate {
+ public:
+  virtual ~CMIndexContributeCellDelegate() = default;
+  virtual void indexContributeCellDidSelectWithIndexPath(CMIndexContributeCell& cell,
+                                                         const ui::IndexPath& indexPath) = 0;
+  virtual gfx::Color indexContributeCellWithLatticeCellTitleColorWithRowColumn(int32_t lattice, int64_t row,
+                                                                               int64_t column) = 0;
+};
+
+// The grid of a board: R rows of C labels (C / 2 a half) in a frame of height H. The two boards
+// differ in their size and in the delegate they answer to.
 class CMIndexBoardCell : public ui::TableViewCell {
   FND_CLASS(CMIndexBoardCell)
 
  public:
   using Entries = std::vector<std::vector<std::string>>;
-  CMIndexBoardCell(std::string reuseIdentifier, std::weak_ptr<CMIndexBoardDelegate> delegate, int32_t rows,
-                   int32_t columns, double height);
-  void setDelegate(std::weak_ptr<CMIndexBoardDelegate> d) { delegate_ = std::move(d); }
   // Blanks every label and takes the touches away.
   void resetContent();
   // `left` fills the left half, `right` the right half (header first).
@@ -59,6 +73,9 @@ class CMIndexBoardCell : public ui::TableViewCell {
   // A tap on the button of (row, half).
   void buttonClick(int64_t row, int64_t half);
 
+  // The lists given last: the first (shown left) and the second (shown right).
+  const Entries& rightListArray() const { return rightListArray_; }
+  const Entries& leftListArray() const { return leftListArray_; }
   const std::vector<std::shared_ptr<ui::Label>>& viewArray() const { return viewArray_; }
   const std::vector<std::shared_ptr<ui::Button>>& buttons() const { return buttons_; }
   size_t lineCount() const { return lines_; }
@@ -67,10 +84,16 @@ class CMIndexBoardCell : public ui::TableViewCell {
   // The text of the label at (row, column).
   std::string textAt(int32_t row, int32_t column) const;
 
- private:
-  void fill();
+ protected:
+  CMIndexBoardCell(std::string reuseIdentifier, int32_t rows, int32_t columns, double height);
+  // The delegate's colour of a label; none without a delegate.
+  virtual std::optional<gfx::Color> delegateColor(int32_t half, int64_t row, int64_t column) = 0;
+  // Tells the delegate (when there is one) of a tapped row.
+  virtual void reportSelection(const ui::IndexPath& indexPath) = 0;
 
-  std::weak_ptr<CMIndexBoardDelegate> delegate_;
+ private:
+  void fillCellContent();
+
   int32_t rows_, columns_;
   Entries rightListArray_, leftListArray_;  // shown left, shown right (the names are the originals')
   std::vector<std::shared_ptr<ui::Label>> viewArray_;
@@ -82,19 +105,39 @@ class CMIndexSideCell : public CMIndexBoardCell {
   FND_CLASS(CMIndexSideCell)
 
  public:
-  CMIndexSideCell(std::string reuseIdentifier, std::weak_ptr<CMIndexBoardDelegate> delegate)
-      : CMIndexBoardCell(std::move(reuseIdentifier), std::move(delegate), 11, 4, 330) {}
+  CMIndexSideCell(std::string reuseIdentifier, std::weak_ptr<CMIndexSideCellDelegate> delegate)
+      : CMIndexBoardCell(std::move(reuseIdentifier), 11, 4, 330), delegate_(std::move(delegate)) {}
+  std::shared_ptr<CMIndexSideCellDelegate> delegate() const { return delegate_.lock(); }
+  void setDelegate(std::weak_ptr<CMIndexSideCellDelegate> d) { delegate_ = std::move(d); }
+
+ protected:
+  std::optional<gfx::Color> delegateColor(int32_t half, int64_t row, int64_t column) override;
+  void reportSelection(const ui::IndexPath& indexPath) override;
+
+ private:
+  std::weak_ptr<CMIndexSideCellDelegate> delegate_;
 };
 
 class CMIndexContributeCell : public CMIndexBoardCell {
   FND_CLASS(CMIndexContributeCell)
 
  public:
-  CMIndexContributeCell(std::string reuseIdentifier, std::weak_ptr<CMIndexBoardDelegate> delegate)
-      : CMIndexBoardCell(std::move(reuseIdentifier), std::move(delegate), 21, 6, 630) {}
+  CMIndexContributeCell(std::string reuseIdentifier, std::weak_ptr<CMIndexContributeCellDelegate> delegate)
+      : CMIndexBoardCell(std::move(reuseIdentifier), 21, 6, 630), delegate_(std::move(delegate)) {}
+  std::shared_ptr<CMIndexContributeCellDelegate> delegate() const { return delegate_.lock(); }
+  void setDelegate(std::weak_ptr<CMIndexContributeCellDelegate> d) { delegate_ = std::move(d); }
+
+ protected:
+  std::optional<gfx::Color> delegateColor(int32_t half, int64_t row, int64_t column) override;
+  void reportSelection(const ui::IndexPath& indexPath) override;
+
+ private:
+  std::weak_ptr<CMIndexContributeCellDelegate> delegate_;
 };
 
-class CMIndexExtendObject : public CMextendBaseObject, public CMIndexBoardDelegate {
+class CMIndexExtendObject : public CMextendBaseObject,
+                            public CMIndexSideCellDelegate,
+                            public CMIndexContributeCellDelegate {
   FND_CLASS(CMIndexExtendObject)
 
  public:
@@ -114,9 +157,11 @@ class CMIndexExtendObject : public CMextendBaseObject, public CMIndexBoardDelega
   // contribution right, 3 contribution left.
   void answered(int slot, const fnd::Value& reply, const Success& success = {});
 
-  // Texts of a contribution item: its change ("1.23%") and its points ("-45.6").
-  static std::string zdfString(const IndexGXItem& item);
-  static std::string numbersString(const IndexGXItem& item);
+  // Texts of a contribution item: its change ("1.23%") and its points ("-45.6"); the colour of
+  // both, by the sign of its points.
+  static std::string getZDFString(const IndexGXItem& item);
+  static std::string getNumbersString(const IndexGXItem& item);
+  static gfx::Color getValueColor(const IndexGXItem& item);
 
   int64_t numberOfSections() override { return 0; }
   int64_t numberOfRows(int64_t) override { return 2; }
@@ -128,10 +173,17 @@ class CMIndexExtendObject : public CMextendBaseObject, public CMIndexBoardDelega
   void clearAllData() override;
   void onMemoryWarning() override;
 
-  gfx::Color indexBoardColor(CMIndexBoardCell& cell, int64_t half, int64_t row, int64_t column) override;
-  void indexBoardDidSelect(CMIndexBoardCell& cell, const ui::IndexPath& indexPath) override;
+  void indexSideCellDidSelectWithIndexPath(CMIndexSideCell& cell, const ui::IndexPath& indexPath) override;
+  gfx::Color indexSideCellWithLatticeCellTitleColorWithRowColumn(int32_t lattice, int64_t row,
+                                                                 int64_t column) override;
+  void indexContributeCellDidSelectWithIndexPath(CMIndexContributeCell& cell, const ui::IndexPath& indexPath) override;
+  gfx::Color indexContributeCellWithLatticeCellTitleColorWithRowColumn(int32_t lattice, int64_t row,
+                                                                       int64_t column) override;
 
  private:
+  // Opens the stock page at `list`[index] with the list to page through.
+  static void openStockPage(const std::vector<std::shared_ptr<YRKStockListItem>>& list, size_t index);
+
   int32_t stockType_ = 0;
   std::shared_ptr<YRKSocketDataRequest> socketDataRequest_;
   std::vector<std::shared_ptr<YRKStockListItem>> upListArray_, downListArray_;

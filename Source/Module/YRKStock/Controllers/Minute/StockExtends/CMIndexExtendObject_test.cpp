@@ -10,6 +10,8 @@
 #include "MRDPackageData2929.h"
 #include "MRDPackageData2955.h"
 #include "SimExchangeIndicators.h"
+#include "UIKit/Screen.h"
+#include "UIView+Util.h"
 #include "StockExtendTestSupport.h"
 #include "YRKQuoteMarketFactory.h"
 #include "YRKStockPageEntry.h"
@@ -67,8 +69,8 @@ TEST(IndexBoards, ContributionTextsAndColours) {
     IndexGXItem item;
     item.setValue(c.value);
     item.setBit(c.bit);
-    EXPECT_EQ(Block::zdfString(item), c.change) << c.value;
-    EXPECT_EQ(Block::numbersString(item), c.points) << c.bit;
+    EXPECT_EQ(Block::getZDFString(item), c.change) << c.value;
+    EXPECT_EQ(Block::getNumbersString(item), c.points) << c.bit;
     // The colour of the change and the points follow the points' sign.
     auto reply = std::make_shared<MRDPackageData2929>();
     fnd::Value rows = fnd::Value::array();
@@ -148,6 +150,90 @@ TEST(IndexBoards, GridsHeadersAndBlankBoards) {
   EXPECT_EQ(cell->viewArray()[4 + 3]->textColor(), matrixThemeColor(408));
 }
 
+// The grid at 375 points wide: two bordered halves (the right one half a point narrower), one
+// button a half-row carrying its row and half, labels of a sixth (or a quarter) of the width
+// carrying their row and column.
+TEST(IndexBoards, GridFramesAt375) {
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  struct Case {
+    std::shared_ptr<CMIndexBoardCell> cell;
+    double height, labelWidth;
+  };
+  const Case cases[] = {
+      {std::make_shared<CMIndexSideCell>("zdstockcell", std::weak_ptr<CMIndexSideCellDelegate>()), 330, 93.75},
+      {std::make_shared<CMIndexContributeCell>("indexcontribute", std::weak_ptr<CMIndexContributeCellDelegate>()), 630, 62.5},
+  };
+  for (const Case& c : cases) {
+    std::vector<gfx::Rect> bordered;
+    for (const auto& v : c.cell->contentView()->subviews())
+      if (v->layer()->borderWidth() == 1) bordered.push_back(v->frame());
+    EXPECT_EQ(bordered, (std::vector<gfx::Rect>{{1, 10, 186, c.height}, {188.5, 10, 185.5, c.height}}));
+    const auto& buttons = c.cell->buttons();
+    // Row 3, right half: the seventh button of the grid.
+    ASSERT_GT(buttons.size(), 7u);
+    EXPECT_EQ(buttons[7]->frame(), (gfx::Rect{188.5, 100, 185.5, 30}));
+    EXPECT_EQ(UIView_ViewIndexPath::indexPath(*buttons[7]), (ui::IndexPath{1, 3}));
+    EXPECT_EQ(UIView_ViewIndexPath::indexPath(*buttons[0]), (ui::IndexPath{0, 0}));
+    const int32_t columns = c.cell->columns();
+    const auto& label = c.cell->viewArray()[size_t(3 * columns + columns / 2)];
+    EXPECT_EQ(label->frame(), (gfx::Rect{187.5, 100, c.labelWidth, 30}));
+    EXPECT_EQ(UIView_ViewIndexPath::indexPath(*label), (ui::IndexPath{columns / 2, 3}));
+    EXPECT_FALSE(label->isUserInteractionEnabled());
+  }
+}
+
+// A board's owner as each board asks it: the colour of every label by (half, board row, column
+// within the half), and a tapped row as (half, board row).
+class RecordingBoardOwner : public CMIndexSideCellDelegate, public CMIndexContributeCellDelegate {
+ public:
+  static gfx::Color colourOf(int32_t lattice, int64_t row, int64_t column) {
+    return gfx::Color(lattice * 0.5, double(row) / 32, double(column) / 4, 1);
+  }
+  void indexSideCellDidSelectWithIndexPath(CMIndexSideCell&, const ui::IndexPath& at) override { side.push_back(at); }
+  gfx::Color indexSideCellWithLatticeCellTitleColorWithRowColumn(int32_t l, int64_t r, int64_t c) override {
+    return colourOf(l, r, c);
+  }
+  void indexContributeCellDidSelectWithIndexPath(CMIndexContributeCell&, const ui::IndexPath& at) override {
+    contribute.push_back(at);
+  }
+  gfx::Color indexContributeCellWithLatticeCellTitleColorWithRowColumn(int32_t l, int64_t r, int64_t c) override {
+    return colourOf(l, r, c);
+  }
+  std::vector<ui::IndexPath> side, contribute;
+};
+
+TEST(IndexBoards, EachBoardAsksItsOwnDelegate) {
+  auto owner = std::make_shared<RecordingBoardOwner>();
+  auto side = std::make_shared<CMIndexSideCell>("zdstockcell", owner);
+  auto contribute = std::make_shared<CMIndexContributeCell>("indexcontribute", owner);
+  auto entries = [](size_t count, size_t columns) {
+    CMIndexBoardCell::Entries out(count, std::vector<std::string>(columns, "x"));
+    return out;
+  };
+  // Empty boards ignore their buttons.
+  side->buttonClick(2, 1);
+  contribute->buttonClick(2, 1);
+  EXPECT_TRUE(owner->side.empty() && owner->contribute.empty());
+
+  side->setRightListDataArrayLeftListDataArray(entries(11, 2), entries(11, 2));
+  contribute->setRightListDataArrayLeftListDataArray(entries(21, 3), entries(21, 3));
+  // Row 2 of the right half: the value column of the ranking board, the change column of the
+  // contribution board.
+  EXPECT_EQ(side->viewArray()[2 * 4 + 3]->textColor(), RecordingBoardOwner::colourOf(1, 2, 1));
+  EXPECT_EQ(contribute->viewArray()[2 * 6 + 4]->textColor(), RecordingBoardOwner::colourOf(1, 2, 1));
+  EXPECT_EQ(contribute->viewArray()[20 * 6 + 2]->textColor(), RecordingBoardOwner::colourOf(0, 20, 2));
+  side->buttonClick(2, 1);
+  contribute->buttonClick(5, 0);
+  EXPECT_EQ(owner->side, (std::vector<ui::IndexPath>{{1, 2}}));
+  EXPECT_EQ(owner->contribute, (std::vector<ui::IndexPath>{{0, 5}}));
+  EXPECT_EQ(side->delegate(), owner);
+
+  // Without a delegate the texts are white.
+  side->setDelegate(std::weak_ptr<CMIndexSideCellDelegate>());
+  side->setRightListDataArrayLeftListDataArray(entries(11, 2), entries(11, 2));
+  EXPECT_EQ(side->viewArray()[2 * 4 + 3]->textColor(), gfx::Color::white());
+}
+
 class IndexBoardTest : public test::StockExtendTest {
  protected:
   void SetUp() override {
@@ -158,28 +244,57 @@ class IndexBoardTest : public test::StockExtendTest {
   }
 };
 
-TEST_F(IndexBoardTest, RowsOpenTheStockPageOrThePlateList) {
+// A person's tap on a board row of the page's table: the button under the row's labels opens the
+// row's security within its list (the plates of type 6: the plate's stock list); the header row
+// opens nothing.
+TEST_F(IndexBoardTest, TappedRowsOpenTheStockPageOrThePlateList) {
+  auto& table = *pageHost->marketTableView();
+  auto shownBoard = [&](const std::shared_ptr<Block>& block, int64_t row) {
+    pageHost->setExtendObject(block);
+    settle();
+    return table.cellForRowAtIndexPath({2, row});
+  };
+  // The centre of board row `row` in half `half` (half-rows 30 points high under a 10-point top).
+  auto rowCentre = [](int64_t row, int64_t half) { return gfx::Point{375.0 / 4 + 375.0 / 2 * double(half), 25.0 + 30 * double(row)}; };
+
   auto block = Block::initWithIndexType(4);
   block->answered(0, listReply(10, "BI"));
   block->answered(1, listReply(10, "SH"));
-  auto& table = *pageHost->marketTableView();
-  auto cell = std::dynamic_pointer_cast<CMIndexSideCell>(block->tableViewCellForRowAtIndex(table, {2, 0}));
+  auto cell = shownBoard(block, 0);
+  ASSERT_TRUE(std::dynamic_pointer_cast<CMIndexSideCell>(cell));
   const size_t before = shell->nav->viewControllers().size();
-  cell->buttonClick(0, 0);
+  EXPECT_TRUE(driver.tapAt(*cell, rowCentre(0, 0)));
   EXPECT_EQ(shell->nav->viewControllers().size(), before);
-  cell->buttonClick(3, 0);
+  ASSERT_TRUE(driver.tapAt(*cell, rowCentre(3, 0)));
+  settle();
   auto stock = topPage<YRKTrendContainerViewControllerStandIn>();
   ASSERT_TRUE(stock);
   EXPECT_EQ(stock->source(), 1);
   EXPECT_EQ(stock->currentCode(), block->upListArray()[2]->code());
   EXPECT_EQ(stock->stockList().size(), 10u);
+  shell->nav->popToViewController(root, false);
+  settle();
+
+  // The contribution board's right half pages through the securities pressing the index.
+  block->answered(2, contributionReply(20, -1));
+  block->answered(3, contributionReply(20, 1));
+  auto contribution = shownBoard(block, 1);
+  ASSERT_TRUE(std::dynamic_pointer_cast<CMIndexContributeCell>(contribution));
+  ASSERT_TRUE(driver.tapAt(*contribution, rowCentre(2, 1)));
+  settle();
+  stock = topPage<YRKTrendContainerViewControllerStandIn>();
+  ASSERT_TRUE(stock);
+  EXPECT_EQ(stock->currentCode(), block->contributeRightArray()[1]->code());
+  EXPECT_EQ(stock->stockList().size(), 20u);
+  shell->nav->popToViewController(root, false);
+  settle();
 
   auto plates = Block::initWithIndexType(6);
   plates->answered(0, listReply(20, "BI"));
   plates->answered(1, listReply(20, "BI"));
-  auto plateCell = std::dynamic_pointer_cast<CMIndexSideCell>(plates->tableViewCellForRowAtIndex(table, {2, 0}));
+  auto plateCell = shownBoard(plates, 0);
   const size_t shown = shell->nav->viewControllers().size();
-  plateCell->buttonClick(3, 1);
+  ASSERT_TRUE(driver.tapAt(*plateCell, rowCentre(3, 1)));
   driver.advance(1);
   EXPECT_EQ(shell->nav->viewControllers().size(), shown + 1);
   EXPECT_FALSE(std::dynamic_pointer_cast<YRKTrendContainerViewControllerStandIn>(shell->nav->topViewController()));
@@ -209,6 +324,36 @@ TEST_F(IndexBoardTest, ATypeFourLoadAsksTheListsAndTheContributions) {
   none->loadData();
   ASSERT_TRUE(waitFor([&] { return !none->upListArray().empty(); }));
   EXPECT_EQ(received(2929).size(), 2u);
+}
+
+// A reply on its way when the page clears the block is dropped (the lists shown stay); after a
+// memory warning the boards are blank and a load reloads no page until one is set again.
+TEST_F(IndexBoardTest, ClearedRepliesAndMemoryWarnings) {
+  auto block = Block::initWithIndexType(5);
+  pageHost->setExtendObject(block);
+  block->loadData();
+  block->clearAllData();
+  settle();
+  const int64_t reloads = pageHost->reloadCount();
+  EXPECT_TRUE(block->upListArray().empty() && block->downListArray().empty());
+
+  block->loadData();
+  ASSERT_TRUE(waitFor([&] { return block->upListArray().size() == 20 && block->downListArray().size() == 20; }));
+  EXPECT_EQ(pageHost->reloadCount(), reloads + 2);
+  const std::string first = block->upListArray().front()->name();
+  auto& table = *pageHost->marketTableView();
+  auto cell = std::dynamic_pointer_cast<CMIndexSideCell>(block->tableViewCellForRowAtIndex(table, {2, 0}));
+  EXPECT_EQ(cell->textAt(1, 0), first);
+
+  block->onMemoryWarning();
+  EXPECT_FALSE(block->delegate());
+  cell = std::dynamic_pointer_cast<CMIndexSideCell>(block->tableViewCellForRowAtIndex(table, {2, 0}));
+  EXPECT_EQ(cell->textAt(0, 0), "");
+  EXPECT_FALSE(cell->isUserInteractionEnabled());
+  const int64_t after = pageHost->reloadCount();
+  block->loadData();
+  ASSERT_TRUE(waitFor([&] { return block->upListArray().size() == 20; }));
+  EXPECT_EQ(pageHost->reloadCount(), after);
 }
 
 }  // namespace CMIndexExtendObject_test

@@ -200,6 +200,32 @@ TEST_F(CommonStockListPageTest, PagesTwentyRowsAroundTheVisibleOnesThroughALongL
   EXPECT_EQ(page->requests.back().pos, 0) << "never above the first row";
 }
 
+// The styles on their pages at 375 points: the five-minute list's four columns share the screen
+// in quarters, header and rows alike.
+TEST_F(CommonStockListPageTest, StylesOnTheirPagesAt375Points) {
+  showInNavigation(std::make_shared<ui::ViewController>());
+  auto fiveMinutes = open<YRKCommonStockListViewController>(15);
+  ASSERT_TRUE(fiveMinutes && fiveMinutes->stockList());
+  ASSERT_TRUE(test::waitUntil([&] { return fiveMinutes->stockListItems().count(5) > 0; }, kReplyWait));
+  driver.runUntilIdle();
+  const auto& headers = fiveMinutes->stockList()->columnHeaders();
+  ASSERT_EQ(headers.size(), 4u);
+  for (int64_t i = 0; i < 4; ++i) {
+    auto h = headers.at(i);
+    const gfx::Rect f = h->convertRectToView(h->bounds(), nullptr);
+    EXPECT_NEAR(f.x(), 93.75 * double(i), 0.01) << i;
+    EXPECT_NEAR(f.width(), 93.75, 0.01) << i;
+  }
+  auto row = fiveMinutes->stockList()->rowCellAt(2);
+  ASSERT_TRUE(row);
+  for (size_t i = 0; i < row->matrixCells().size(); ++i) {
+    auto c = row->matrixCells()[i];
+    const gfx::Rect f = c->convertRectToView(c->bounds(), nullptr);
+    EXPECT_NEAR(f.width(), 93.75, 0.01) << i;
+    EXPECT_NEAR(f.x(), 93.75 * double(c->idxCol()), 0.01) << i;
+  }
+}
+
 TEST_F(CommonStockListPageTest, RefreshesOnTheTimerOnlyWhileOnScreen) {
   showPage();
   ASSERT_TRUE(waitForRows(29));

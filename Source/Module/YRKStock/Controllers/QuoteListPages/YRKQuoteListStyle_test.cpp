@@ -7,14 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CMMatrixCellView+Kinds.h"
+#include "UIKit/Button.h"
+#include "UIKit/EventDispatch.h"
 #include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
 #include "YRKCommonStockListViewController.h"
 #include "YRKListItemColor.h"
+#include "YRKUIThemeManger.h"
 
 namespace yrk {
 namespace YRKQuoteListStyle_test {
@@ -239,6 +245,9 @@ TEST_F(ListStyleTest, GradedFundBWithoutTrackingIndexShowsPlaceholders) {
   auto fold = cell(12);
   style.fillMatrixCellForStructFundItem(*fold, &fund);
   EXPECT_EQ(fold->labelText(), "12.34");
+  fund.setFoldDown(INT32_MIN);  // the server's field at its edge: still a distance, never negative
+  style.fillMatrixCellForStructFundItem(*fold, &fund);
+  EXPECT_EQ(fold->labelText(), "21474836.48");
   auto lever = cell(3);
   style.fillMatrixCellForStructFundItem(*lever, &fund);
   EXPECT_EQ(lever->labelText(), "1.500");
@@ -282,6 +291,82 @@ TEST_F(ListStyleTest, SmallTableHeadersMoveADisplayArrow) {
   ASSERT_EQ(rowCells.size(), 4u);
   EXPECT_NEAR(rowCells[0]->frame().width(), 375 * 1.1 / 4.1, 0.01);
   EXPECT_EQ(rowCells[3]->idxRow(), 7u);
+}
+
+// The small-table header on a 375-point window, pressed as a person taps it: the cells share the
+// width by the column weights, the first title sits left at x 5, the titles take theme colour 366
+// and follow a theme switch, and only the pressable styles' sortable titles answer a tap.
+TEST_F(ListStyleTest, SmallTableHeaderIsTappedOnTheScreen) {
+  ui::test::Driver driver;
+  auto window = std::make_shared<ui::Window>();
+  window->makeKeyAndVisible();
+  auto headerCells = [](ui::View& header) {
+    std::vector<std::shared_ptr<CMMatrixCellView>> out;
+    for (const auto& v : header.subviews())
+      if (auto c = std::dynamic_pointer_cast<CMMatrixCellView>(v)) out.push_back(c);
+    return out;
+  };
+
+  YRKQuoteListPlateMinStyle plateMin;
+  plateMin.setPlateName("银行");
+  std::vector<uint64_t> pressed;
+  plateMin.setCallback([&](CMMatrixCellView& c) { pressed.push_back(c.idxCol()); });
+  auto header = std::make_shared<ui::View>(gfx::Rect{{0, 100}, {375, 30}});
+  window->addSubview(header);
+  plateMin.fillMatrixHeader(*header);
+  const auto cells = headerCells(*header);
+  ASSERT_EQ(cells.size(), 5u);
+  double x = 0;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const double w = 375 * (i == 0 ? 1.1 : 1.0) / 5.1;
+    EXPECT_NEAR(cells[i]->frame().x(), x, 0.01) << i;
+    EXPECT_NEAR(cells[i]->frame().width(), w, 0.01) << i;
+    EXPECT_EQ(cells[i]->frame().height(), 30) << i;
+    EXPECT_EQ(cells[i]->labelColor(), matrixThemeColor(366)) << i;
+    x += w;
+  }
+  EXPECT_EQ(cells[0]->labelText(), "银行");
+  EXPECT_EQ(cells[0]->defaultLabel()->frame().x(), 5);
+  EXPECT_EQ(cells[0]->defaultLabel()->textAlignment(), gfx::TextAlignment::Left);
+
+  ASSERT_TRUE(driver.tap(*cells[2]));
+  EXPECT_EQ(cells[2]->labelText(), "涨幅%↓");
+  ASSERT_TRUE(driver.tap(*cells[2]));
+  EXPECT_EQ(cells[2]->labelText(), "涨幅%↑");
+  ASSERT_TRUE(driver.tap(*cells[4]));
+  EXPECT_EQ(cells[2]->labelText(), "涨幅%");
+  EXPECT_EQ(cells[4]->labelText(), "换手率↓");
+  driver.tap(*cells[3]);  // DDX does not sort
+  driver.tap(*cells[0]);
+  EXPECT_EQ(cells[3]->labelText(), "DDX");
+  EXPECT_EQ(pressed, (std::vector<uint64_t>{2, 2, 4}));
+
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t before = themes.themeIndex();
+  const gfx::Color shown = matrixThemeColor(366);
+  themes.changeThemeWithIndex(before == 0 ? 1 : 0);
+  ASSERT_NE(matrixThemeColor(366), shown);
+  for (const auto& c : cells) EXPECT_EQ(c->labelColor(), matrixThemeColor(366));
+  themes.changeThemeWithIndex(before);
+
+  // The capital table's header has no button and a 14-point title font.
+  YRKQuoteListCapitalStyle capital;
+  auto capitalHeader = std::make_shared<ui::View>(gfx::Rect{{0, 200}, {375, 30}});
+  window->addSubview(capitalHeader);
+  capital.fillMatrixHeader(*capitalHeader);
+  EXPECT_EQ(capital.capitalName(), "名称");
+  const auto capitalCells = headerCells(*capitalHeader);
+  ASSERT_EQ(capitalCells.size(), 4u);
+  for (const auto& c : capitalCells) {
+    EXPECT_EQ(c->defaultLabel()->font().pointSize(), 14);
+    for (const auto& v : c->subviews()) EXPECT_FALSE(std::dynamic_pointer_cast<ui::Button>(v));
+  }
+  driver.tap(*capitalCells[1]);
+  EXPECT_EQ(capitalCells[1]->labelText(), "净额");
+  EXPECT_FALSE(capital.selectedCell());
+
+  ui::resetEventDispatch();
+  ui::WindowRegistry::shared().reset();
 }
 
 TEST_F(ListStyleTest, CellLabelSetsAreMadeOnceAndFoundByTag) {

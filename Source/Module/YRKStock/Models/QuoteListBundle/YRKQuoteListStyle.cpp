@@ -75,9 +75,9 @@ YRKStockStyleColumns basicColumns() {
           {"最低", 0, YRK_STOCK_VALUE(LowPrice)}};
 }
 
-std::string scaled(int32_t value, double factor, const char* format) {
+std::string scaled(double value, double factor, const char* format) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, format, double(value) * factor);
+  std::snprintf(buf, sizeof buf, format, value * factor);
   return buf;
 }
 
@@ -470,7 +470,8 @@ YRKStructFundTypeBStyle::YRKStructFundTypeBStyle() {
                [](const G& i) { return scaled(i.discount(), 0.01, "%.2f"); })},
       {"下折母基需跌%", 7,
        plainOr([](const G& i) { return tracked(i) && i.foldDown() != 0; },
-               [](const G& i) { return scaled(std::abs(i.foldDown()), 0.01, "%.2f"); })}};
+               // Made a double first: the magnitude of the smallest 32-bit value does not fit one.
+               [](const G& i) { return scaled(std::fabs(double(i.foldDown())), 0.01, "%.2f"); })}};
 }
 
 void YRKStructFundTypeBStyle::adjustWidth(YRKStockColumnItem& item) {

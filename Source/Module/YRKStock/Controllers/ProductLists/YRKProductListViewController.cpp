@@ -206,6 +206,11 @@ void YRKProductListViewController::handleTitleViewItemSelectedAtIndex(int64_t in
   setDropDownViewHidden(true);
 }
 
+void YRKProductListViewController::receiveLowMemoryWarning() {
+  YRKCommonStockListViewController::receiveLowMemoryWarning();
+  productItems_.clear();
+}
+
 void YRKProductListViewController::handleStockListRowSelectedWithRowIndex(int64_t rowIndex) {
   openStockPageWithRows(productItems_, rowIndex);
 }

@@ -244,6 +244,7 @@ TEST_F(ProductListPagesTest, TaxIncludedPageAndClassChoice) {
   };
 
   // The class already shown reloads without clearing the rows first.
+  const auto shownRow = page->productItems().at(0);
   holdAnswers();
   chooseClass(1);
   driver.advance(0.5);
@@ -253,7 +254,8 @@ TEST_F(ProductListPagesTest, TaxIncludedPageAndClassChoice) {
   EXPECT_EQ(page->stockList()->maxRowCount(), int64_t(exchangeProducts(first).second));
   ASSERT_TRUE(market.waitForReceived(2938, 2, 30));
   releaseAnswers();
-  ASSERT_TRUE(waitFor([] { return true; }));
+  ASSERT_TRUE(waitFor([&] { return page->productItems().count(0) && page->productItems().at(0) != shownRow; }))
+      << "the reload's rows replace the shown ones";
   EXPECT_EQ(newRequests(2938), std::vector<Bytes>{first});
 
   // Another class clears the rows and asks for it.

@@ -292,27 +292,40 @@ TEST_F(ProductListPagesTest, ProductPageKeepsItsRowsWhenARequestFails) {
 }
 
 TEST_F(ProductListPagesTest, AMemoryWarningDropsTheRowsSoTheNextShowLoadsFromTheTop) {
-  auto page = open<YRKProductListViewController>(7, category("股指期货", {{"股指期货", 101}}));
-  ASSERT_TRUE(page);
-  ASSERT_TRUE(waitFor([&] { return !page->productItems().empty(); }));
-  const int64_t total = page->stockList()->maxRowCount();
-  ASSERT_GT(total, 0);
-  ASSERT_TRUE(driver.tap(*page->stockList()->rowCellAt(0)->matrixCells()[1]));
-  ASSERT_TRUE(topPage<YRKTrendContainerViewControllerStandIn>());
-  newRequests(2938);
-  page->didReceiveMemoryWarning();
-  EXPECT_FALSE(page->stockList());
+  struct Case {
+    const char* title;
+    bool tax;
+    const char* firstTitle;  // of the columns built again
+  } cases[] = {{"股指期货", false, "股指期货"}, {"渤海商品", true, "渤海商品"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    auto page = open<YRKProductListViewController>(7, category(c.title, {{"股指期货", 101}}));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitFor([&] { return !page->productItems().empty(); }));
+    const int64_t total = page->stockList()->maxRowCount();
+    ASSERT_GT(total, 0);
+    ASSERT_TRUE(driver.tap(*page->stockList()->rowCellAt(0)->matrixCells()[1]));
+    ASSERT_TRUE(topPage<YRKTrendContainerViewControllerStandIn>());
+    newRequests(2938);
+    const size_t asked = market.receivedCount(2938);
+    page->didReceiveMemoryWarning();
+    EXPECT_FALSE(page->stockList());
 
-  // Back on the list, the table is built again and filled at once from the first row (not only
-  // at the next timed refresh).
-  shell->nav->popViewController(false);
-  driver.runUntilIdle();
-  ASSERT_TRUE(page->stockList());
-  ASSERT_TRUE(market.waitForReceived(2938, 2, 10));
-  ASSERT_TRUE(waitFor([&] { return page->stockList()->maxRowCount() == total; }));
-  EXPECT_EQ(newRequests(2938), std::vector<Bytes>{productBody(101, 1, 0, 0, 20, false)});
-  EXPECT_EQ(page->stockList()->rowCellAt(0)->matrixCells()[0]->stockNameText(),
-            ProductListItemTools::getProductNameString(*page->productItems().at(0)));
+    // Back on the list, the table is built again and filled at once from the first row (not
+    // only at the next timed refresh), under the columns of its layout.
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+    ASSERT_TRUE(page->stockList());
+    ASSERT_TRUE(market.waitForReceived(2938, asked + 1, 10));
+    ASSERT_TRUE(waitFor([&] { return page->stockList()->maxRowCount() == total; }));
+    EXPECT_EQ(newRequests(2938), std::vector<Bytes>{productBody(101, 1, 0, 0, 20, c.tax)});
+    EXPECT_EQ(page->stockList()->rowCellAt(0)->matrixCells()[0]->stockNameText(),
+              ProductListItemTools::getProductNameString(*page->productItems().at(0)));
+    ASSERT_EQ(page->columnItems().size(), c.tax ? 15u : 13u);
+    EXPECT_EQ(page->stockList()->columnHeaders().at(0)->labelText(), c.firstTitle);
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
 }
 
 TEST(ProductListUsage, OperationItemsByTitleAndClass) {

@@ -8,6 +8,7 @@
 #include "UIKit/GestureRecognizer.h"
 #include "UIKit/Layer.h"
 #include "UIKit/TapGestureRecognizer.h"
+#include "UIImage+Util.h"
 #include "YRKProjectContext.h"
 #include "YRKThemeStyleBase.h"
 
@@ -154,9 +155,7 @@ std::shared_ptr<ui::Label> CMMatrixCellView::labelStockName() {
 
 void CMMatrixCellView::setStockNameText(const std::string& text) {
   auto label = labelStockName();
-  const double base = matrixSizeForDevice(18, 17, 15);
-  label->setFont(gfx::Font::systemFont(fittingFontSize(text, bounds().width() - label->frame().x() - 5, base)));
-  label->setText(text);
+  UILabel_Util::setFitSuperView(*label, text, matrixSizeForDevice(18, 17, 15));
   if (fnd::text::utf16Length(text) < 7) {
     cm_matrix_cell_view_detail::fitToText(*label);
   } else {

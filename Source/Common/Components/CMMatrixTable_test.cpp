@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Foundation/Clock.h"
+#include "Graphics/Font.h"
+#include "Graphics/TextLayout.h"
 #include "UIKit/EventDispatch.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
@@ -357,6 +359,16 @@ TEST(MatrixCellView, LabelsFitTheirCellAndBadgesAreMadeOnlyWhenShown) {
   EXPECT_DOUBLE_EQ(stock->labelStockName()->frame().width(), 110) << "7 characters take the cell's width less 10";
   stock->setStockCode("600000");
   EXPECT_EQ(stock->stockCode(), "600000");
+
+  // A name is fitted to the room from its x to the cell's right edge: one that just fits there
+  // keeps the base size.
+  const std::string name = "中国石油化工股份";
+  const double base = matrixSizeForDevice(18, 17, 15);
+  const double room = gfx::measureText(name, gfx::Font::systemFont(base)).width + 2;
+  auto fitted = CMMatrixCellView::initWithFrame({0, 0, 10 + room, 50}, 0, 1);
+  fitted->setStockNameText(name);
+  EXPECT_DOUBLE_EQ(fitted->labelStockName()->font().pointSize(), base);
+  EXPECT_DOUBLE_EQ(fitted->labelStockName()->frame().maxX(), fitted->bounds().width());
   EXPECT_EQ(stock->viewWithTag(CMMatrixCellView::kTagStockCode), stock->labelStockCode());
 }
 

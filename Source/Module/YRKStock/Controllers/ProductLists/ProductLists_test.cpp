@@ -220,23 +220,57 @@ TEST_F(ProductListPagesTest, TaxIncludedPageAndClassChoice) {
   ASSERT_TRUE(row);
   EXPECT_EQ(row->matrixCells()[4]->labelText(), ProductListItemTools::getBuyselPriceString(*page->productItems().at(0)));
 
+  // A class is chosen as a person does: the title opens the drop-down of the class names, a tap
+  // on a row picks it and closes the list.
+  std::shared_ptr<ui::View> list;
+  auto chooseClass = [&](int64_t row) {
+    auto title = ui::test::findPath(*page->customTitleView(), "Button");
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(driver.tap(*title));
+    driver.advance(0.5);
+    list = page->dropDownTitleView();
+    ASSERT_TRUE(list && !list->isHidden());
+    auto scroll = std::dynamic_pointer_cast<ui::ScrollView>(ui::test::findPath(*list, "ScrollView"));
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_TRUE(driver.tapAt(*scroll, {scroll->bounds().width() / 2, 44.0 * double(row) + 22}));
+  };
+
+  // The exchange holds its answers while a choice is looked at, so that what the page shows
+  // then is what the choice left.
+  auto holdAnswers = [&] { market.setJoinWrites(1000); };
+  auto releaseAnswers = [&] {
+    market.setJoinWrites(0);
+    market.flushJoined();
+  };
+
   // The class already shown reloads without clearing the rows first.
-  page->handleTitleViewItemSelectedAtIndex(1, "股指期货");
+  const auto shownRow = page->productItems().at(0);
+  holdAnswers();
+  chooseClass(1);
+  driver.advance(0.5);
+  EXPECT_TRUE(list->isHidden());
   EXPECT_FALSE(page->productItems().empty());
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "股指期货");
   EXPECT_EQ(page->stockList()->maxRowCount(), int64_t(exchangeProducts(first).second));
   ASSERT_TRUE(market.waitForReceived(2938, 2, 30));
-  ASSERT_TRUE(waitFor([] { return true; }));
+  releaseAnswers();
+  ASSERT_TRUE(waitFor([&] { return page->productItems().count(0) && page->productItems().at(0) != shownRow; }))
+      << "the reload's rows replace the shown ones";
   EXPECT_EQ(newRequests(2938), std::vector<Bytes>{first});
 
   // Another class clears the rows and asks for it.
-  page->handleTitleViewItemSelectedAtIndex(0, "期权");
+  holdAnswers();
+  chooseClass(0);
+  driver.advance(0.5);
+  EXPECT_TRUE(list->isHidden());
   EXPECT_TRUE(page->productItems().empty());
   EXPECT_EQ(page->stockList()->maxRowCount(), 0);
   EXPECT_EQ(page->curClassID(), SimExchangeProducts::kClassStockOptions);
   EXPECT_EQ(page->firstColumn()->columnTitle(), "期权");
+  ASSERT_TRUE(market.waitForReceived(2938, 3, 30));
+  releaseAnswers();
   const Bytes options = productBody(SimExchangeProducts::kClassStockOptions, 1, 0, 0, 20, true);
   const auto optionCodes = exchangeProducts(options).first;
-  ASSERT_TRUE(market.waitForReceived(2938, 3, 30));
   ASSERT_TRUE(waitFor([&] { return shownProducts(*page, 0, optionCodes.size()) == optionCodes; }));
   sent = newRequests(2938);
   ASSERT_EQ(sent.size(), 1u);
@@ -255,6 +289,43 @@ TEST_F(ProductListPagesTest, ProductPageKeepsItsRowsWhenARequestFails) {
   ASSERT_TRUE(waitFor([] { return true; }));
   EXPECT_EQ(page->productItems().size(), shown);
   EXPECT_EQ(page->stockList()->maxRowCount(), int64_t(shown));
+}
+
+TEST_F(ProductListPagesTest, AMemoryWarningDropsTheRowsSoTheNextShowLoadsFromTheTop) {
+  struct Case {
+    const char* title;
+    bool tax;
+    const char* firstTitle;  // of the columns built again
+  } cases[] = {{"股指期货", false, "股指期货"}, {"渤海商品", true, "渤海商品"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    auto page = open<YRKProductListViewController>(7, category(c.title, {{"股指期货", 101}}));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitFor([&] { return !page->productItems().empty(); }));
+    const int64_t total = page->stockList()->maxRowCount();
+    ASSERT_GT(total, 0);
+    ASSERT_TRUE(driver.tap(*page->stockList()->rowCellAt(0)->matrixCells()[1]));
+    ASSERT_TRUE(topPage<YRKTrendContainerViewControllerStandIn>());
+    newRequests(2938);
+    const size_t asked = market.receivedCount(2938);
+    page->didReceiveMemoryWarning();
+    EXPECT_FALSE(page->stockList());
+
+    // Back on the list, the table is built again and filled at once from the first row (not
+    // only at the next timed refresh), under the columns of its layout.
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+    ASSERT_TRUE(page->stockList());
+    ASSERT_TRUE(market.waitForReceived(2938, asked + 1, 10));
+    ASSERT_TRUE(waitFor([&] { return page->stockList()->maxRowCount() == total; }));
+    EXPECT_EQ(newRequests(2938), std::vector<Bytes>{productBody(101, 1, 0, 0, 20, c.tax)});
+    EXPECT_EQ(page->stockList()->rowCellAt(0)->matrixCells()[0]->stockNameText(),
+              ProductListItemTools::getProductNameString(*page->productItems().at(0)));
+    ASSERT_EQ(page->columnItems().size(), c.tax ? 15u : 13u);
+    EXPECT_EQ(page->stockList()->columnHeaders().at(0)->labelText(), c.firstTitle);
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
 }
 
 TEST(ProductListUsage, OperationItemsByTitleAndClass) {

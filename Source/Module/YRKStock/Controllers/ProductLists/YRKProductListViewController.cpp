@@ -139,11 +139,10 @@ void YRKProductListViewController::viewWillAppear(bool animated) {
     if (auto first = firstColumn()) first->setColumnTitle(className);
   }
   countVisit(firstColumn() ? firstColumn()->columnTitle() : className);
-  const bool taxIncluded = customTitle() == kTaxIncludedTitle;
-  if (taxIncluded != fload_) {
-    fload_ = taxIncluded;
-    buildColumns(fload_);
-  }
+  // Every first load of the tax-included page builds its own columns again, its own first title
+  // included (a load after a memory warning too).
+  fload_ = customTitle() == kTaxIncludedTitle;
+  if (fload_) buildColumns(true);
   refreshStockList(true);
 }
 
@@ -204,6 +203,11 @@ void YRKProductListViewController::handleTitleViewItemSelectedAtIndex(int64_t in
   }
   refreshStockList(true);
   setDropDownViewHidden(true);
+}
+
+void YRKProductListViewController::receiveLowMemoryWarning() {
+  YRKCommonStockListViewController::receiveLowMemoryWarning();
+  productItems_.clear();
 }
 
 void YRKProductListViewController::handleStockListRowSelectedWithRowIndex(int64_t rowIndex) {

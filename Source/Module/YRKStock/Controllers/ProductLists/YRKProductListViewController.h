@@ -55,6 +55,8 @@ class YRKProductListViewController : public YRKCommonStockListViewController {
   void matrixTableDidRenderContentCell(CMMatrixTable& table, CMMatrixCellView& cell) override;
   void handleTitleViewItemSelectedAtIndex(int64_t index, const std::string& text) override;
   void handleStockListRowSelectedWithRowIndex(int64_t rowIndex) override;
+  // Drops the product rows with the table, so the next show loads from the first row.
+  void receiveLowMemoryWarning() override;
   void fillNormalGridCell(CMMatrixCellView& cell, const ProductListItem& item);
   void fillBHGridCell(CMMatrixCellView& cell, const ProductListItem& item);
 

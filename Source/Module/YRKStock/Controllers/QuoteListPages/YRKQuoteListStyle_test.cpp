@@ -370,6 +370,12 @@ TEST_F(ListStyleTest, SmallTableHeaderIsTappedOnTheScreen) {
 }
 
 TEST_F(ListStyleTest, CellLabelSetsAreMadeOnceAndFoundByTag) {
+  // Title labels stand at their places from the start, before any text is set.
+  auto fresh = cell(1, 120);
+  EXPECT_EQ(CMMatrixCellView_ComplexCell::topTitleLabel(*fresh)->center(), (gfx::Point{60, 6.25}));
+  EXPECT_EQ(CMMatrixCellView_ComplexCell::supt1Label(*fresh)->frame().origin, (gfx::Point{30, 25}));
+  EXPECT_EQ(CMMatrixCellView_PlateCell::plateSupt2Label(*cell(0, 120))->frame().origin, (gfx::Point{90, 25}));
+
   auto c = cell(1, 120);
   CMMatrixCellView_ComplexCell::setTopTitle(*c, "主力");
   CMMatrixCellView_ComplexCell::setSubTitle1(*c, "流入");

@@ -34,12 +34,34 @@ void place(ui::Label& label, double cx, double cy, double top) {
   label.setFrame({{cx - size.width / 2, y}, size});
 }
 
-// Sets the text of a title label and places it: centred at `cxFraction` of the cell's width, at
-// an eighth of its height (top title) or with its top at half the height (sub-titles).
-void setPlacedTitle(CMMatrixCellView& cell, ui::Label& label, const std::string& text, double cxFraction, bool top) {
-  label.setText(text);
+// Where a title label stands: centred at a fraction of the cell's width, at an eighth of its
+// height (top title) or with its top at half the height (sub-titles).
+struct TitlePlace {
+  double cxFraction;
+  bool top;
+};
+
+TitlePlace titlePlace(int64_t tag) {
+  using namespace CMMatrixCellView_Kinds;
+  if (tag == kTagSubTitle1) return {0.25, false};
+  if (tag == kTagSubTitle2) return {0.75, false};
+  return {0.5, true};
+}
+
+void placeTitle(CMMatrixCellView& cell, ui::Label& label, int64_t tag) {
+  const TitlePlace at = titlePlace(tag);
   const gfx::Rect b = cell.bounds();
-  place(label, b.width() * cxFraction, top ? b.height() * 0.125 : -1, b.height() / 2);
+  place(label, b.width() * at.cxFraction, at.top ? b.height() * 0.125 : -1, b.height() / 2);
+}
+
+// A title label of a complex or plate cell, made at its place on first use.
+std::shared_ptr<ui::Label> titleLabel(CMMatrixCellView& cell, int64_t tag, double fontSize,
+                                      const std::function<gfx::Color()>& color) {
+  return tagged<ui::Label>(cell, tag, [&] {
+    auto label = clearLabel(fontSize, color());
+    placeTitle(cell, *label, tag);
+    return label;
+  });
 }
 
 std::shared_ptr<ui::Label> halfLabel(CMMatrixCellView& cell, int64_t tag, bool right) {
@@ -52,30 +74,39 @@ std::shared_ptr<ui::Label> halfLabel(CMMatrixCellView& cell, int64_t tag, bool r
   });
 }
 
+std::shared_ptr<ui::Label> complexTitle(CMMatrixCellView& cell, int64_t tag) {
+  return titleLabel(cell, tag, 14, [] { return matrixThemeColor(206); });
+}
+void setComplexTitle(CMMatrixCellView& cell, int64_t tag, const std::string& text) {
+  auto label = complexTitle(cell, tag);
+  label->setText(text);
+  placeTitle(cell, *label, tag);
+}
+
+std::shared_ptr<ui::Label> plateTitle(CMMatrixCellView& cell, int64_t tag) {
+  return titleLabel(cell, tag, matrixSizeForDevice(16, 15, 14), [] { return gfx::Color::white(); });
+}
+void setPlateTitle(CMMatrixCellView& cell, int64_t tag, const std::string& text) {
+  auto label = plateTitle(cell, tag);
+  label->setText(text);
+  placeTitle(cell, *label, tag);
+}
+
 }  // namespace CMMatrixCellView_Kinds_detail
 
 namespace CMMatrixCellView_ComplexCell {
 using namespace CMMatrixCellView_Kinds;
 using namespace CMMatrixCellView_Kinds_detail;
 
-namespace {
-std::shared_ptr<ui::Label> titled(CMMatrixCellView& cell, int64_t tag) {
-  return tagged<ui::Label>(cell, tag, [] { return clearLabel(14, matrixThemeColor(206)); });
-}
-void setTitled(CMMatrixCellView& cell, int64_t tag, const std::string& text, double cxFraction, bool top) {
-  setPlacedTitle(cell, *titled(cell, tag), text, cxFraction, top);
-}
-}  // namespace
-
-std::shared_ptr<ui::Label> topTitleLabel(CMMatrixCellView& cell) { return titled(cell, kTagTopTitle); }
+std::shared_ptr<ui::Label> topTitleLabel(CMMatrixCellView& cell) { return complexTitle(cell, kTagTopTitle); }
 std::string topTitle(CMMatrixCellView& cell) { return topTitleLabel(cell)->text(); }
-void setTopTitle(CMMatrixCellView& cell, const std::string& text) { setTitled(cell, kTagTopTitle, text, 0.5, true); }
-std::shared_ptr<ui::Label> supt1Label(CMMatrixCellView& cell) { return titled(cell, kTagSubTitle1); }
+void setTopTitle(CMMatrixCellView& cell, const std::string& text) { setComplexTitle(cell, kTagTopTitle, text); }
+std::shared_ptr<ui::Label> supt1Label(CMMatrixCellView& cell) { return complexTitle(cell, kTagSubTitle1); }
 std::string subTitle1(CMMatrixCellView& cell) { return supt1Label(cell)->text(); }
-void setSubTitle1(CMMatrixCellView& cell, const std::string& text) { setTitled(cell, kTagSubTitle1, text, 0.25, false); }
-std::shared_ptr<ui::Label> supt2Label(CMMatrixCellView& cell) { return titled(cell, kTagSubTitle2); }
+void setSubTitle1(CMMatrixCellView& cell, const std::string& text) { setComplexTitle(cell, kTagSubTitle1, text); }
+std::shared_ptr<ui::Label> supt2Label(CMMatrixCellView& cell) { return complexTitle(cell, kTagSubTitle2); }
 std::string subTitle2(CMMatrixCellView& cell) { return supt2Label(cell)->text(); }
-void setSubTitle2(CMMatrixCellView& cell, const std::string& text) { setTitled(cell, kTagSubTitle2, text, 0.75, false); }
+void setSubTitle2(CMMatrixCellView& cell, const std::string& text) { setComplexTitle(cell, kTagSubTitle2, text); }
 std::shared_ptr<ui::Label> label1(CMMatrixCellView& cell) { return halfLabel(cell, kTagLeftHalf, false); }
 std::shared_ptr<ui::Label> label2(CMMatrixCellView& cell) { return halfLabel(cell, kTagRightHalf, true); }
 }  // namespace CMMatrixCellView_ComplexCell
@@ -84,18 +115,9 @@ namespace CMMatrixCellView_PlateCell {
 using namespace CMMatrixCellView_Kinds;
 using namespace CMMatrixCellView_Kinds_detail;
 
-namespace {
-std::shared_ptr<ui::Label> white(CMMatrixCellView& cell, int64_t tag) {
-  return tagged<ui::Label>(cell, tag, [] { return clearLabel(matrixSizeForDevice(16, 15, 14), gfx::Color::white()); });
-}
-void setWhite(CMMatrixCellView& cell, int64_t tag, const std::string& text, double cxFraction, bool top) {
-  setPlacedTitle(cell, *white(cell, tag), text, cxFraction, top);
-}
-}  // namespace
-
-std::shared_ptr<ui::Label> plateTopTitleLabel(CMMatrixCellView& cell) { return white(cell, kTagTopTitle); }
+std::shared_ptr<ui::Label> plateTopTitleLabel(CMMatrixCellView& cell) { return plateTitle(cell, kTagTopTitle); }
 std::string plateTopTitle(CMMatrixCellView& cell) { return plateTopTitleLabel(cell)->text(); }
-void setPlateTopTitle(CMMatrixCellView& cell, const std::string& text) { setWhite(cell, kTagTopTitle, text, 0.5, true); }
+void setPlateTopTitle(CMMatrixCellView& cell, const std::string& text) { setPlateTitle(cell, kTagTopTitle, text); }
 std::shared_ptr<ui::ImageView> plateBgView(CMMatrixCellView& cell) {
   for (const auto& v : cell.subviews())
     if (v->tag() == kTagLeftHalf)
@@ -106,15 +128,15 @@ std::shared_ptr<ui::ImageView> plateBgView(CMMatrixCellView& cell) {
   cell.insertSubviewAtIndex(image, 0);
   return image;
 }
-std::shared_ptr<ui::Label> plateSupt1Label(CMMatrixCellView& cell) { return white(cell, kTagSubTitle1); }
+std::shared_ptr<ui::Label> plateSupt1Label(CMMatrixCellView& cell) { return plateTitle(cell, kTagSubTitle1); }
 std::string plateSubTitle1(CMMatrixCellView& cell) { return plateSupt1Label(cell)->text(); }
 void setPlateSubTitle1(CMMatrixCellView& cell, const std::string& text) {
-  setWhite(cell, kTagSubTitle1, text, 0.25, false);
+  setPlateTitle(cell, kTagSubTitle1, text);
 }
-std::shared_ptr<ui::Label> plateSupt2Label(CMMatrixCellView& cell) { return white(cell, kTagSubTitle2); }
+std::shared_ptr<ui::Label> plateSupt2Label(CMMatrixCellView& cell) { return plateTitle(cell, kTagSubTitle2); }
 std::string plateSubTitle2(CMMatrixCellView& cell) { return plateSupt2Label(cell)->text(); }
 void setPlateSubTitle2(CMMatrixCellView& cell, const std::string& text) {
-  setWhite(cell, kTagSubTitle2, text, 0.75, false);
+  setPlateTitle(cell, kTagSubTitle2, text);
 }
 }  // namespace CMMatrixCellView_PlateCell
 

@@ -191,7 +191,8 @@ TEST_F(YRKMarketListDataCenterTest, TheClassTreeReplyReplacesTheCategoryTree) {
   ASSERT_TRUE(test::waitUntil([&] { return done; }));
   const fnd::Value names = center->dicNewProductCategory()[MRDPackageData2981::kClassName];
   ASSERT_TRUE(names.isArray());
-  EXPECT_EQ(names[0].stringValue(), "期货");
+  EXPECT_EQ(names[0].stringValue(), "商品期货");
+  EXPECT_EQ(center->getProductCategory(1).count(), 3u) << "the commodity futures' three categories";
   // The exchange has no A50 futures class: the id is recomputed to 0.
   EXPECT_EQ(center->a50Id(), 0);
 }

@@ -952,6 +952,12 @@ TEST_F(QuillonHttpsWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
   }
 }
 
+// A commodity category of the market tab's "其他" page opens its product list, filled with the
+// loopback exchange's quotes of that category; its "交易关注" tool the trading attention list.
+TEST_F(QuillonWindowTest, TheOtherProductsPageOpensItsProductListAndTradingAttentionList) {
+  walkSteps("product-list,trading-attention", 30, 2, true);
+}
+
 // The number games' steps on the live program: the confirmation page's lines (a selection page
 // presented from a tab's page hands its line to the page under it) and settings, big happy's
 // banker play, seven happy's random lines, payment, the saved lines with their toast, and a shake

@@ -124,8 +124,9 @@ TEST_F(ProductsRepliesPeer, ClassTreeAndProductListsMatchTheModel) {
       }
     }
   }
-  // The commodity catalogue's leaves, then the futures and the options of the universe.
-  EXPECT_EQ(leaves, 9 + 2);
+  // Every leaf was asked: the commodity catalogue's, then the model's own (futures, options).
+  EXPECT_EQ(leaves, std::count_if(want.begin(), want.end(), [](const auto& node) { return node.nodeType == 1; }));
+  EXPECT_GE(leaves, 9 + 2);
 
   // An unknown class has no product.
   auto none = ask<MRDPackageData2938>(P::makeRequestProductList(999, 0, 0, 0, 50, 0, 4, true));

@@ -19,12 +19,15 @@
 #include "SubInterfacePeerJson.h"
 #include "TransactionContext.h"
 #include "UIKit/Keyboard.h"
+#include "UIKit/Screen.h"
+#include "UIKit/ShapeLayer.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "YRKAppContext.h"
 #include "YRKArchivedFlag.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKProjectContext.h"
+#include "YRKUIThemeManger.h"
 #include "YRKWebMarketJsonClasses.h"
 #include "YRKWebSocketModule.h"
 
@@ -436,13 +439,25 @@ TEST_F(StockBarTest, AGuestIsAskedToLogInAndOwnPostsAreRefused) {
 TEST_F(StockBarTest, MyCommentsClearsTheReplyCountAndKeepsTheSeenVersion) {
   logIn();
   seed(3);
-  show();
   auto& push = YRKWebSocketModule::sharedInstance();
   const std::string key = push.gbrp_keyForRpVer();
-  push.setGbrp_count(2);
+  push.setGbrp_count(12);
   push.setGbrp_ver("37");
+  show();
+  settle();
   auto header = pageHost->marketTableView()->headerViewForSection(2);
   ASSERT_TRUE(header);
+  // The unseen replies sit on the button's top right corner, 5 points past its right edge.
+  auto badge = std::dynamic_pointer_cast<ui::Label>(header->viewWithTag(Block::kBadgeTag));
+  ASSERT_TRUE(badge);
+  EXPECT_FALSE(badge->isHidden());
+  EXPECT_EQ(badge->text(), "12");
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  EXPECT_EQ(badge->frame().maxX(), 375 - 165 + 70 + 5);
+  EXPECT_EQ(badge->frame().y(), 5);
+  EXPECT_GT(badge->frame().height(), 0);
+  EXPECT_EQ(badge->frame().width(), badge->sizeThatFits({1000, 1000}).width + 6);
+  EXPECT_EQ(badge->backgroundColor(), gfx::Color::red());
   auto mine = driver.find(ui::test::Query::withText("我的评论"));
   ASSERT_TRUE(mine);
   ASSERT_TRUE(driver.tap(*mine));
@@ -454,6 +469,87 @@ TEST_F(StockBarTest, MyCommentsClearsTheReplyCountAndKeepsTheSeenVersion) {
   EXPECT_EQ(count, 0);
   EXPECT_EQ(stored, std::optional<std::string>("37"));
   EXPECT_TRUE(header->viewWithTag(Block::kBadgeTag)->isHidden());
+}
+
+// The header and the link row to the full recommendation list, at 375 points.
+TEST_F(StockBarTest, HeaderAndLinkRowFrames) {
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  YRKWebSocketModule::sharedInstance().setGbrp_count(0);
+  block = Block::initWithDelegate({});
+  block->setCode(kCode);
+  pageHost->setExtendObject(block);
+  block->pageAnswered(pageReply(1, 1, 4, "2"));
+  ASSERT_EQ(kinds(*block), "VRMPPPPAP");
+
+  auto header = block->sectionHeaderView(2);
+  ASSERT_EQ(header->frame(), gfx::Rect(0, 0, 375, 38));
+  EXPECT_TRUE(header->viewWithTag(Block::kBadgeTag)->isHidden()) << "no unseen replies";
+  int buttons = 0;
+  for (const auto& v : header->subviews()) {
+    auto b = std::dynamic_pointer_cast<ui::Button>(v);
+    if (!b) continue;
+    ++buttons;
+    EXPECT_EQ(b->frame(), gfx::Rect(b->currentTitle() == "我的评论" ? 210 : 290, 10, 70, 25)) << b->currentTitle();
+    // Pressed: the backdrop's colour behind a white title.
+    const gfx::Image pressed = b->backgroundImageForState(ui::ControlState::Highlighted);
+    ASSERT_FALSE(pressed.isNull()) << b->currentTitle();
+    const gfx::Color got = pressed.colorAt(0, 0), want = matrixThemeColor(333);
+    EXPECT_NEAR(got.r, want.r, 0.01) << b->currentTitle();
+    EXPECT_NEAR(got.g, want.g, 0.01) << b->currentTitle();
+    EXPECT_NEAR(got.b, want.b, 0.01) << b->currentTitle();
+  }
+  EXPECT_EQ(buttons, 2);
+
+  auto link = block->tableViewCellForRowAtIndex(*pageHost->marketTableView(), {2, 2});
+  ASSERT_TRUE(link);
+  EXPECT_EQ(link->reuseIdentifier(), "morerecommendcell");
+  EXPECT_EQ(link->contentView()->viewWithTag(122)->frame(), gfx::Rect(5, 8, 365, 31));
+  EXPECT_EQ(link->contentView()->viewWithTag(189)->frame(), gfx::Rect(15, 5, 355, 36));
+  ASSERT_TRUE(link->selectedBackgroundView());
+  EXPECT_EQ(link->selectedBackgroundView()->backgroundColor(), gfx::Color::clear());
+  // The arrow: a 7 x 12 chevron centred at (W - 20, 23).
+  auto arrow = link->contentView()->viewWithTag(322);
+  ASSERT_TRUE(arrow);
+  EXPECT_EQ(arrow->frame(), gfx::Rect(351.5, 17, 7, 12));
+  std::shared_ptr<ui::ShapeLayer> line;
+  for (const auto& l : arrow->layer()->sublayers())
+    if (auto shape = std::dynamic_pointer_cast<ui::ShapeLayer>(l)) line = shape;
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->strokeColor(), matrixThemeColor(339));
+  EXPECT_EQ(line->lineWidth(), 1);
+  gfx::Path chevron;
+  chevron.moveTo({0, 0});
+  chevron.lineTo({7, 6});
+  chevron.lineTo({0, 12});
+  EXPECT_EQ(line->path(), chevron);
+}
+
+// A theme change rebuilds the post texts with the new theme's colour, whichever of the block and
+// the shared community state hears the notification first.
+TEST_F(StockBarTest, AThemeChangeRecoloursThePosts) {
+  block = Block::initWithDelegate({});
+  block->setCode(kCode);
+  pageHost->setExtendObject(block);
+  // A community state made after the block hears the theme change after it.
+  TransactionContext::setShared(std::make_shared<TransactionContext>());
+  block->pageAnswered(pageReply(0, 0, 2, ""));
+  auto post = block->postAt(1);
+  ASSERT_TRUE(post);
+  auto colourOf = [](const fnd::Value& text) {
+    return TransactionAttributedText::unwrap(text).attributesAt(0).foregroundColor.value_or(gfx::Color::clear());
+  };
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const gfx::Color before = matrixThemeColor(337);
+  themes.changeThemeWithIndex(start == 0 ? 1 : 0);
+  const gfx::Color after = matrixThemeColor(337);
+  const gfx::Color postColour = colourOf(post->contentMutableString());
+  const gfx::Color floorColour =
+      post->floorsList().empty() ? after : colourOf(post->floorsList()[0]->contentMutableString());
+  themes.changeThemeWithIndex(start);
+  ASSERT_NE(before, after);
+  EXPECT_EQ(postColour, after);
+  EXPECT_EQ(floorColour, after);
 }
 
 TEST_F(StockBarTest, HiddenFloorsUnfoldInPlace) {

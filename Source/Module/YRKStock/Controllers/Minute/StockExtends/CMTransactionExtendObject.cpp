@@ -834,10 +834,11 @@ void CMTransactionExtendObject::tapReplyPopViewReplyButtonWithFloorIndexPath(Rep
 }
 
 void CMTransactionExtendObject::replyViewHeightChanged(ReplyTextView&, double delta) {
-  if (auto table = hostTable()) {
-    const auto o = table->contentOffset();
-    table->setContentOffset({o.x, o.y + delta}, true);
-  }
+  auto table = hostTable();
+  if (!table) return;
+  // In step with the input, which grows over 0.1 second: the post stays just above it.
+  const auto o = table->contentOffset();
+  ui::View::animate(0.1, [&table, o, delta] { table->setContentOffset({o.x, o.y + delta}); });
 }
 
 void CMTransactionExtendObject::replyViewEndEditingText(ReplyTextView&, const std::string& text) {
@@ -930,6 +931,7 @@ std::shared_ptr<YRKTransactionFloorListItem> CMTransactionExtendObject::localPos
   x->setContent(text);
   x->setContentMutableString(TransactionAttributedText::wrap(TEO::ownText(text)));
   x->setStockDic(fnd::Value::dictionary());
+  // Shown like the posts around it ("今日 %@"), not as the raw time stamp they arrive with.
   x->setDate(TransactionContext::getTimeWithSpecialFormat(CommonFormatFunc::getCurrentDateTimeStr("yyyy-MM-dd HH:mm:ss")));
   x->setPraise("0");
   x->setFloorNum("1");

@@ -322,6 +322,151 @@ TEST_F(StockBarTest, AVoteAPraiseAndAReplyShowAtOnce) {
   EXPECT_EQ(items("113", "3").size(), 1u);
 }
 
+// Tapping a post opens the bubble over it; "回复" opens the input; a touch outside closes it and
+// keeps what was typed for the same post, while another post starts empty with its author.
+TEST_F(StockBarTest, ATapOnAPostOpensTheReplyInputWithItsDraft) {
+  seed(3);
+  show();
+  auto& table = *pageHost->marketTableView();
+  table.reloadData();
+  table.layoutIfNeeded();
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  ASSERT_TRUE(window);
+  auto postCell = [&](int64_t row) {
+    return std::dynamic_pointer_cast<ReplyFloorCell>(table.cellForRowAtIndexPath({2, row}));
+  };
+  // Taps the post of `row` and then "回复" in its bubble; answers the input.
+  auto openInput = [&](int64_t row) -> std::shared_ptr<ReplyTextView> {
+    auto cell = postCell(row);
+    if (!cell) return nullptr;
+    auto body = cell->buttomButton();
+    EXPECT_TRUE(driver.tap(*body));
+    auto overlay = window->viewWithTag(Block::kOverlayTag);
+    if (!overlay) return nullptr;
+    EXPECT_EQ(overlay->frame(), gfx::Rect(0, 64, 375, ui::Screen::main().bounds().height() - 64));
+    std::shared_ptr<ReplyPopView> pop;
+    for (const auto& v : overlay->subviews())
+      if (auto p = std::dynamic_pointer_cast<ReplyPopView>(v)) pop = p;
+    if (!pop) return nullptr;
+    const gfx::Rect at = body->convertRectToView(body->bounds(), overlay.get());
+    EXPECT_EQ(pop->frame(), gfx::Rect(at.x() + at.width() / 2 - 97, at.y() + at.height() / 2 - 48.5, 200, 54));
+    EXPECT_TRUE(driver.tap(*pop->replyButton()));
+    settle();
+    return block->inputView();
+  };
+  const int64_t first = firstPost();
+  ASSERT_GE(first, 0);
+  auto input = openInput(first);
+  ASSERT_TRUE(input);
+  EXPECT_EQ(input->placeholdText(), "回复 " + block->postAt(first)->userIP() + "：");
+  ASSERT_TRUE(ui::Keyboard::shared().type("说到一半"));
+  auto overlay = input->superview();
+  ASSERT_TRUE(overlay);
+  ASSERT_TRUE(driver.tapAt(*overlay, {20, 40}));
+  settle();
+  EXPECT_FALSE(window->viewWithTag(Block::kOverlayTag));
+
+  input = openInput(first);
+  ASSERT_TRUE(input);
+  EXPECT_EQ(input->textView()->text(), "说到一半");
+  ASSERT_TRUE(driver.tapAt(*input->superview(), {20, 40}));
+  settle();
+
+  block->postAt(first + 1)->setUserIP("另一位");
+  input = openInput(first + 1);
+  ASSERT_TRUE(input);
+  EXPECT_EQ(input->textView()->text(), "");
+  EXPECT_EQ(input->placeholdText(), "回复 另一位：");
+}
+
+// A reply growing to more lines lifts the list with the input, over the input's own 0.1 second.
+TEST_F(StockBarTest, TheListFollowsTheGrowingInput) {
+  seed(20);
+  show();
+  auto& table = *pageHost->marketTableView();
+  table.reloadData();
+  table.layoutIfNeeded();
+  const int64_t at = firstPost();
+  ASSERT_GE(at, 0);
+  auto pop = std::make_shared<ReplyPopView>(gfx::Rect{}, std::weak_ptr<ReplyPopViewDelegate>());
+  block->tapReplyPopViewReplyButtonWithFloorIndexPath(*pop, {at, 0});
+  auto input = block->inputView();
+  ASSERT_TRUE(input);
+  driver.advance(1);
+  const double offset = table.contentOffset().y, height = input->frame().height();
+  ASSERT_TRUE(ui::Keyboard::shared().type("这一段回复写得很长很长，长到一行放不下，要换到第二行甚至第三行才能写完它"));
+  const double grown = input->frame().height() - height;
+  ASSERT_GT(grown, 0);
+  driver.advance(0.11);
+  EXPECT_DOUBLE_EQ(table.contentOffset().y, offset + grown);
+  EXPECT_DOUBLE_EQ(table.layer()->presentation().bounds.y(), offset + grown);
+}
+
+// A refused reply: the server's message in an alert, "评论失败" without one or for an unknown
+// answer, the login prompt for a guest; nothing is put into the list.
+TEST_F(StockBarTest, ARefusedReplyTellsWhy) {
+  struct Case {
+    const char* error;
+    const char* msg;
+    const char* alert;  // the alert's message, or null
+    bool toast, login;
+  };
+  const Case cases[] = {
+      {"1", "内容含有敏感词", "内容含有敏感词", false, false},
+      {"1", "", nullptr, true, false},
+      {"2", "", nullptr, false, true},
+      {"9", "", nullptr, true, false},
+  };
+  seed(3);
+  logIn();
+  show();
+  const int64_t at = firstPost();
+  ASSERT_GE(at, 0);
+  const std::string before = kinds(*block);
+  auto others = json.itemHandler(3005, 113, 0);
+  const Case* now = nullptr;
+  json.setItemHandler(3005, 113, 0, [&, others](const fnd::Value& head, const fnd::Value& data) {
+    if (data.stringFor("type") != "2") return others(head, data);
+    return SubInterfacePeerJson::plainItem(
+        SubInterfacePeerJson::header(113, 2, fnd::Value::dictionary({{"error", now->error}, {"msg", now->msg}})),
+        fnd::Value::dictionary());
+  });
+  auto failedToasts = [] {
+    auto all = ui::ToastCenter::shared().shownTexts();
+    for (const auto& t : ui::ToastCenter::shared().queuedTexts()) all.push_back(t);
+    return std::count(all.begin(), all.end(), std::string("评论失败"));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.error) + "/" + c.msg);
+    now = &c;
+    CMLogTentionView::removeOverlay();
+    const auto toastsBefore = failedToasts();
+    const auto alertBefore = block->lastAlert();
+    auto pop = std::make_shared<ReplyPopView>(gfx::Rect{}, std::weak_ptr<ReplyPopViewDelegate>());
+    block->tapReplyPopViewReplyButtonWithFloorIndexPath(*pop, {at, 0});
+    ASSERT_TRUE(block->inputView());
+    ASSERT_TRUE(ui::Keyboard::shared().type("一句话"));
+    block->inputView()->commentButtonClick();
+    EXPECT_EQ(TransactionContext::sharedInstance().lastUnCommitString(), "");
+    ASSERT_TRUE(waitFor([&] {
+      return failedToasts() != toastsBefore || block->lastAlert() != alertBefore || block->logtentionView()->overlay();
+    }));
+    settle();
+    EXPECT_EQ(kinds(*block), before);
+    if (c.alert) {
+      ASSERT_NE(block->lastAlert(), alertBefore);
+      EXPECT_EQ(block->lastAlert()->tag(), Block::kReplyAlertTag);
+      EXPECT_EQ(block->lastAlert()->title(), "提示信息");
+      EXPECT_EQ(block->lastAlert()->message(), c.alert);
+    } else {
+      EXPECT_EQ(block->lastAlert(), alertBefore);
+    }
+    EXPECT_EQ(failedToasts() - toastsBefore, c.toast ? 1 : 0);
+    EXPECT_EQ(bool(block->logtentionView()->overlay()), c.login);
+  }
+  CMLogTentionView::removeOverlay();
+}
+
 // An accepted vote rebuilds the vote row alone, at its voted height: the posts under it keep
 // their cells (a post pressed at that moment stays pressed) and move down by the new height.
 TEST_F(StockBarTest, AVoteReloadsOnlyTheVoteRow) {

@@ -25,6 +25,7 @@
 #include "UIKit/Window.h"
 #include "YRKAppContext.h"
 #include "YRKArchivedFlag.h"
+#include "YRKPageJumpStandIns.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKProjectContext.h"
 #include "YRKUIThemeManger.h"
@@ -255,6 +256,10 @@ TEST_F(StockBarTest, AFailedFirstPageShowsTheErrorRow) {
   auto error = std::dynamic_pointer_cast<ErrorView>(cell->contentView()->viewWithTag(Block::kErrorViewTag));
   ASSERT_TRUE(error);
   EXPECT_EQ(error->errorTextTip()->text(), "数据请求失败!请刷新");
+  // The row fills the screen under the bars: screen height - 20 - 44 - 30, 35 points less.
+  const double h = ui::Screen::main().bounds().height();
+  EXPECT_EQ(error->frame(), gfx::Rect(0, 0, 375, h - 20 - 44 - 30));
+  EXPECT_EQ(block->heightForRowAtIndex({2, 0}), h - 20 - 44 - 30 - 35);
 }
 
 TEST_F(StockBarTest, AVoteAPraiseAndAReplyShowAtOnce) {
@@ -377,6 +382,41 @@ TEST_F(StockBarTest, ATapOnAPostOpensTheReplyInputWithItsDraft) {
   ASSERT_TRUE(input);
   EXPECT_EQ(input->textView()->text(), "");
   EXPECT_EQ(input->placeholdText(), "回复 另一位：");
+}
+
+// 0.3 second after the input opened, the list scrolls the tapped post to just above it.
+TEST_F(StockBarTest, TheTappedPostSettlesAboveTheInput) {
+  seed(20);
+  show();
+  auto& table = *pageHost->marketTableView();
+  table.reloadData();
+  table.layoutIfNeeded();
+  // A post low in the list, under where the keyboard comes up.
+  int64_t row = -1;
+  for (int64_t r = 1; r < table.numberOfRowsInSection(2); ++r)
+    if (block->postAt(r) && table.rectForRowAtIndexPath({2, r}).maxY() > 420 &&
+        table.rectForRowAtIndexPath({2, r}).maxY() < 560) {
+      row = r;
+      break;
+    }
+  ASSERT_GE(row, 0);
+  auto cell = std::dynamic_pointer_cast<ReplyFloorCell>(table.cellForRowAtIndexPath({2, row}));
+  ASSERT_TRUE(cell);
+  auto body = cell->buttomButton();
+  ASSERT_TRUE(driver.tap(*body));
+  auto overlay = YRKProjectContext::sharedInstance().appWindow()->viewWithTag(Block::kOverlayTag);
+  ASSERT_TRUE(overlay);
+  std::shared_ptr<ReplyPopView> pop;
+  for (const auto& v : overlay->subviews())
+    if (auto p = std::dynamic_pointer_cast<ReplyPopView>(v)) pop = p;
+  ASSERT_TRUE(pop);
+  ASSERT_TRUE(driver.tap(*pop->replyButton()));
+  auto input = block->inputView();
+  ASSERT_TRUE(input);
+  driver.advance(1);
+  const double inputTop = input->convertRectToView(input->bounds(), &table).y();
+  const double postBottom = body->convertRectToView(body->bounds(), &table).maxY();
+  EXPECT_NEAR(postBottom, inputTop, 0.5);
 }
 
 // A reply growing to more lines lifts the list with the input, over the input's own 0.1 second.
@@ -645,8 +685,15 @@ TEST_F(StockBarTest, HeaderAndLinkRowFrames) {
   }
   EXPECT_EQ(buttons, 2);
 
+  auto paging = std::dynamic_pointer_cast<CMPullMoreCell>(
+      block->tableViewCellForRowAtIndex(*pageHost->marketTableView(), {2, int64_t(block->listArray().size())}));
+  ASSERT_TRUE(paging);
+  EXPECT_EQ(paging->moreLabel()->frame(), gfx::Rect(0, 10, 375, 20));
+  EXPECT_EQ(block->heightForRowAtIndex({2, int64_t(block->listArray().size())}), 50);
+
   auto link = block->tableViewCellForRowAtIndex(*pageHost->marketTableView(), {2, 2});
   ASSERT_TRUE(link);
+  EXPECT_EQ(block->heightForRowAtIndex({2, 2}), 43);
   EXPECT_EQ(link->reuseIdentifier(), "morerecommendcell");
   EXPECT_EQ(link->contentView()->viewWithTag(122)->frame(), gfx::Rect(5, 8, 365, 31));
   EXPECT_EQ(link->contentView()->viewWithTag(189)->frame(), gfx::Rect(15, 5, 355, 36));
@@ -695,6 +742,68 @@ TEST_F(StockBarTest, AThemeChangeRecoloursThePosts) {
   ASSERT_NE(before, after);
   EXPECT_EQ(postColour, after);
   EXPECT_EQ(floorColour, after);
+}
+
+// The roads out of the stock bar, tapped: "我的评论", the link row, a recommendation row and a
+// recommendation's comment button each push their page with the security.
+TEST_F(StockBarTest, TheHeaderAndTheRecommendationRowsOpenTheirPages) {
+  auto& registry = fnd::ClassRegistry::shared();
+  registerPageJumpStandIn(registry, "YRKMineTransactionViewController", "我的评论", "");
+  registerPageJumpStandIn(registry, "YRKTransactionRecmdListViewController", "热门推荐", "");
+  registerPageJumpStandIn(registry, "YRKTransactionDetailViewController", "帖子详情", "");
+  block = Block::initWithDelegate({});
+  block->setCode(kCode);
+  block->setCodeName("浦发银行");
+  block->setStockItem(security(kCode));
+  pageHost->setExtendObject(block);
+  block->pageAnswered(pageReply(2, 0, 2, ""));
+  ASSERT_EQ(kinds(*block), "VRRMPP");
+  auto& table = *pageHost->marketTableView();
+  table.reloadData();
+  table.layoutIfNeeded();
+  auto& nav = *shell->nav;
+  auto top = [&] { return std::dynamic_pointer_cast<YRKPageJumpStandInPage>(nav.topViewController()); };
+  auto back = [&] {
+    nav.popViewController(false);
+    driver.advance(1);
+  };
+
+  auto mine = driver.find(ui::test::Query::withText("我的评论"));
+  ASSERT_TRUE(mine);
+  ASSERT_TRUE(driver.tap(*mine));
+  driver.advance(1);
+  ASSERT_TRUE(top());
+  EXPECT_EQ(top()->pageName(), "YRKMineTransactionViewController");
+  back();
+
+  auto link = table.cellForRowAtIndexPath({2, 3});
+  ASSERT_TRUE(link);
+  ASSERT_TRUE(driver.tap(*link));
+  driver.advance(1);
+  ASSERT_TRUE(top());
+  EXPECT_EQ(top()->pageName(), "YRKTransactionRecmdListViewController");
+  EXPECT_EQ(top()->arguments()["code"].stringValue(), kCode);
+  EXPECT_EQ(top()->arguments()["codeName"].stringValue(), "浦发银行");
+  back();
+
+  auto row = std::dynamic_pointer_cast<CMTransactionRecommendCell>(table.cellForRowAtIndexPath({2, 2}));
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tapAt(*row, {row->bounds().width() / 2, 20}));
+  driver.advance(1);
+  ASSERT_TRUE(top());
+  EXPECT_EQ(top()->pageName(), "YRKTransactionDetailViewController");
+  EXPECT_EQ(top()->arguments()["optionID"].stringValue(), block->recommendationAt(2)->optionID());
+  EXPECT_EQ(top()->arguments()["name"].stringValue(), "浦发银行");
+  EXPECT_EQ(top()->arguments()["code"].stringValue(), kCode);
+  EXPECT_FALSE(top()->arguments()["needShowKeyboard"].boolValue());
+  back();
+
+  ASSERT_TRUE(driver.tap(*row->commentButton()));
+  driver.advance(1);
+  ASSERT_TRUE(top());
+  EXPECT_EQ(top()->pageName(), "YRKTransactionDetailViewController");
+  EXPECT_EQ(top()->arguments()["optionID"].stringValue(), block->recommendationAt(2)->optionID());
+  EXPECT_TRUE(top()->arguments()["needShowKeyboard"].boolValue());
 }
 
 TEST_F(StockBarTest, HiddenFloorsUnfoldInPlace) {

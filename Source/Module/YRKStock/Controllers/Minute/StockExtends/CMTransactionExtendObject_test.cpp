@@ -10,6 +10,7 @@
 
 #include "CMLoadingStatusViews.h"
 #include "CommonFileFunc.h"
+#include "Foundation/Text.h"
 #include "DLUserManagementTestSupport.h"
 #include "MRDPackageData2960.h"
 #include "SimExchangeSearch.h"
@@ -643,6 +644,16 @@ TEST_F(StockBarTest, MyCommentsClearsTheReplyCountAndKeepsTheSeenVersion) {
   EXPECT_GT(badge->frame().height(), 0);
   EXPECT_EQ(badge->frame().width(), badge->sizeThatFits({1000, 1000}).width + 6);
   EXPECT_EQ(badge->backgroundColor(), gfx::Color::red());
+  // The security's rank in today's views, its digits in their own colour.
+  ASSERT_TRUE(block->attentionData());
+  auto rank = std::dynamic_pointer_cast<ui::Label>(header->viewWithTag(Block::kRankLabelTag));
+  ASSERT_TRUE(rank);
+  const std::string digits = std::to_string(block->attentionData()->sortAttention() + 1);
+  const gfx::AttributedString text = rank->attributedText().value_or(gfx::AttributedString());
+  EXPECT_EQ(text.string(), " 今日浏览排行第" + digits + "位");
+  const size_t at = fnd::text::toUtf16(" 今日浏览排行第").size();
+  EXPECT_EQ(text.attributesAt(at).foregroundColor, matrixThemeColor(332));
+  EXPECT_EQ(text.attributesAt(0).foregroundColor, matrixThemeColor(331));
   auto mine = driver.find(ui::test::Query::withText("我的评论"));
   ASSERT_TRUE(mine);
   ASSERT_TRUE(driver.tap(*mine));

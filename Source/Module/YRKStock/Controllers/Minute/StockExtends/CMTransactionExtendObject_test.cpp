@@ -322,6 +322,21 @@ TEST_F(StockBarTest, AVoteAPraiseAndAReplyShowAtOnce) {
   driver.advance(0.6);
   ASSERT_TRUE(block->lastAlert());
   EXPECT_EQ(block->lastAlert()->tag(), Block::kNoticeAlertTag);
+  EXPECT_EQ(block->lastAlert()->message(),
+            "为了使您看到更加有意义的评论，所有用户的发言将在审核后显示，给您带来的不便敬请谅解");
+  // Once seen, later replies only say "评论成功".
+  block->lastAlert()->clickButton(0);
+  settle();
+  EXPECT_TRUE(YRKArchivedFlag::isSet(Block::kCommitSuccessKey));
+  const auto notice = block->lastAlert();
+  ASSERT_EQ(block->postAt(at + 1), post);
+  block->tapReplyPopViewReplyButtonWithFloorIndexPath(*pop, {at + 1, 0});
+  ASSERT_TRUE(ui::Keyboard::shared().type("再说一句"));
+  block->inputView()->commentButtonClick();
+  ASSERT_TRUE(waitFor([&] { return block->insertMineCommentNum() == 2; }));
+  driver.advance(0.6);
+  EXPECT_TRUE(toastShown("评论成功"));
+  EXPECT_EQ(block->lastAlert(), notice);
   // Taps on the local post are ignored.
   block->replyCellPraiseButton(nullptr, {at, 0});
   settle();

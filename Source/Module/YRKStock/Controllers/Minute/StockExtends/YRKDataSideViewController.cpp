@@ -6,6 +6,7 @@
 #include "CMLoadingStatusViews.h"
 #include "CMMatrixCellView.h"
 #include "CommonFormatFunc.h"
+#include "DaTaSideLHData.h"
 #include "Foundation/ClassRegistry.h"
 #include "Graphics/TextLayout.h"
 #include "MRDWebDataSideDetailParse.h"
@@ -445,10 +446,12 @@ void YRKDataSideDetailViewController::buildGrid(const fnd::Value& array) {
       const fnd::Value record = list[i];
       if (!record.isDictionary()) return;
       if (DSD::text(record["newsid"]) != newsId) continue;
-      const fnd::Value seats = record["mindata"];
-      if (!seats.isArray()) return;
-      for (size_t j = 0; j < seats.count(); ++j)
-        rows.push_back({DSD::text(seats[j]["yybmc"]), DSD::text(seats[j]["mrje"]), DSD::text(seats[j]["mcje"])});
+      if (!record["mindata"].isArray()) return;
+      // Seat entries that are no objects are skipped rather than shown as blank rows.
+      for (const auto& seat : DaTaSideLHData::rowsOfDetailRecord(record)) {
+        seat->setNewsID(data_->newsID());
+        rows.push_back({DSD::text(seat->yybmc()), DSD::text(seat->mrje()), DSD::text(seat->mcje())});
+      }
     }
     dataColumnsArray_.push_back({DSD::text(labels["yybmc"]),
                                  DSD::text(labels["mrje"]) + "(" + DSD::text(labels["dw"]) + ")",

@@ -116,6 +116,23 @@ TEST_F(DataSideTest, ThePageAndTheDetailGrids) {
   for (const auto& row : figures->dataColumnsArray()) buyer |= row[0] == "买方" && row[1] == "机构专用";
   EXPECT_TRUE(buyer);
 
+  // Seat entries that are no objects are left out.
+  const fnd::Value labels = fnd::Value::dictionary(
+      {{fnd::Value("yybmc"), fnd::Value("营业部名称")}, {fnd::Value("mrje"), fnd::Value("买入金额")},
+       {fnd::Value("mcje"), fnd::Value("卖出金额")}, {fnd::Value("dw"), fnd::Value("万元")}});
+  auto seat = [](const char* name) {
+    return fnd::Value::dictionary({{fnd::Value("yybmc"), fnd::Value(name)}, {fnd::Value("mrje"), fnd::Value(int64_t(10))},
+                                   {fnd::Value("mcje"), fnd::Value(int64_t(2))}});
+  };
+  const fnd::Value newsID = page->rows().dataArray[0]->newsID();
+  seats->buildGrid(fnd::Value::array(
+      {labels, fnd::Value::array({fnd::Value::dictionary(
+                   {{fnd::Value("newsid"), newsID},
+                    {fnd::Value("mindata"), fnd::Value::array({seat("甲营业部"), fnd::Value("x"), seat("乙营业部")})}})})}));
+  ASSERT_EQ(seats->dataColumnsArray().size(), 3u);
+  EXPECT_EQ(seats->dataColumnsArray()[1], (std::vector<std::string>{"甲营业部", "10", "2"}));
+  EXPECT_EQ(seats->dataColumnsArray()[2][0], "乙营业部");
+
   // A type-1 answer of a single element shows no grid.
   seats->buildGrid(fnd::Value::array({fnd::Value::dictionary()}));
   EXPECT_TRUE(seats->dataColumnsArray().empty());

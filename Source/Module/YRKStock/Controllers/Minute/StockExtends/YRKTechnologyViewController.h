@@ -60,6 +60,19 @@ class TechnologyDataItem {
   std::string getFlowInString(int days) const;
   std::string getLowPriceString(int days) const;
   std::string getHSString(int days) const;
+  // The builders by name, one per text of the 5- and 30-day blocks.
+  std::string getZF5DaysString() const { return getZFString(5); }
+  std::string getHighPrice5DaysString() const { return getHighPriceString(5); }
+  std::string getAvePrice5DaysStirng() const { return getAvePriceString(5); }
+  std::string getFlowIn5DaysString() const { return getFlowInString(5); }
+  std::string getLowPrice5DaysString() const { return getLowPriceString(5); }
+  std::string getHS5DaysString() const { return getHSString(5); }
+  std::string getZF30DaysString() const { return getZFString(30); }
+  std::string getHighPrice30DaysString() const { return getHighPriceString(30); }
+  std::string getAvePrice30DaysStirng() const { return getAvePriceString(30); }
+  std::string getFlowIn30DaysString() const { return getFlowInString(30); }
+  std::string getLowPrice30DaysString() const { return getLowPriceString(30); }
+  std::string getHS30DaysString() const { return getHSString(30); }
 };
 
 class TechnologyDataHandler {

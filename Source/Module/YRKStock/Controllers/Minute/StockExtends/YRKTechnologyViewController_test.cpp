@@ -53,11 +53,12 @@ TEST(TechnicalTexts, HintsAndFigures) {
   }
   TechnologyDataItem item;
   item.decimal = 2;
-  EXPECT_EQ(item.getZFString(5), "0.00%");
-  EXPECT_EQ(item.getFlowInString(5), "0");
+  EXPECT_EQ(item.getZF5DaysString(), "0.00%");
+  EXPECT_EQ(item.getHS30DaysString(), "0.00%");
+  EXPECT_EQ(item.getFlowIn5DaysString(), "0");
   EXPECT_EQ(item.getFlowInDayString(), "--");
   item.staticData->setZf30Days(1234);
-  EXPECT_EQ(item.getZFString(30), "12.34%");
+  EXPECT_EQ(item.getZF30DaysString(), "12.34%");
   item.flowData->setFlowIn1Day((1 << 30) - 500);  // packed: -500
   EXPECT_EQ(item.getFlowInDayString(), "-500万");
 }

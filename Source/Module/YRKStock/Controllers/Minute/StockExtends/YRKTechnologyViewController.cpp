@@ -234,8 +234,12 @@ void CMTechnologyExtendObject::loadData() {
   auto reload = [weak] {
     if (auto self = weak.lock()) self->askReload();
   };
-  handler_.requestTechnologyWithCodeSuccessFailure(
-      code(), [reload](const fnd::Value&) { reload(); }, [reload](const std::string&) { reload(); });
+  loadTechnologyDataSuccessFailure([reload](const fnd::Value&) { reload(); }, [reload](const std::string&) { reload(); });
+}
+
+void CMTechnologyExtendObject::loadTechnologyDataSuccessFailure(std::function<void(const fnd::Value&)> success,
+                                                                std::function<void(const std::string&)> failure) {
+  handler_.requestTechnologyWithCodeSuccessFailure(code(), std::move(success), std::move(failure));
 }
 
 void CMTechnologyExtendObject::setKLineArray(const fnd::Value& kLines, const fnd::Value& staticData, int64_t kLineType) {

@@ -117,6 +117,9 @@ class CMTechnologyExtendObject : public CMextendBaseObject {
   static std::shared_ptr<CMTechnologyExtendObject> initWithCode(const std::string& code);
 
   void resetExtendContentWithCode(const std::string&) override { handler_.resetData(); }
+  // Asks for the analysis of the block's code; the results go to the two callbacks.
+  void loadTechnologyDataSuccessFailure(std::function<void(const fnd::Value&)> success,
+                                        std::function<void(const std::string&)> failure);
   void loadData() override;
   void refreshExtendContent() override { loadData(); }
   void setKLineArray(const fnd::Value& kLines, const fnd::Value& staticData, int64_t kLineType) override;

@@ -118,6 +118,36 @@ TEST_F(TechnologyPageTest, ThePageShowsTheExchangesAnalysis) {
   EXPECT_EQ(cell->valueLabel(1)->text(), week[1]);
 }
 
+// The block: its analysis request answers its own callbacks, loadData asks the page to reload
+// when the answer is in, and with daily bars its rows show the three blocks' texts.
+TEST_F(TechnologyPageTest, TheBlockAsksAndShowsItsBlocks) {
+  auto block = CMTechnologyExtendObject::initWithCode("SH600100");
+  pageHost->setExtendObject(block);
+  bool answered = false;
+  block->loadTechnologyDataSuccessFailure(
+      [&](const fnd::Value& reply) { answered = bool(reply.objectAs<MRDPackageData2973>()); }, nullptr);
+  ASSERT_TRUE(waitFor([&] { return answered; }));
+  const int64_t before = pageHost->reloadCount();
+  block->loadData();
+  ASSERT_TRUE(waitFor([&] { return pageHost->reloadCount() > before; }));
+
+  auto daily = std::make_shared<MRDPackageData2944>();
+  daily->setKlines(bars(5));
+  block->setKLineArray(fnd::Value(std::static_pointer_cast<fnd::Object>(daily)),
+                       fnd::Value(std::static_pointer_cast<fnd::Object>(staticDataOf("SH600100"))), 7);
+  auto& table = *pageHost->marketTableView();
+  auto cell = std::dynamic_pointer_cast<CMTechnologySideCell>(block->tableViewCellForRowAtIndex(table, {0, 2}));
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->reuseIdentifier(), "technologysidecell");
+  EXPECT_EQ(cell->titleLabel()->text(), "3.月分析");
+  EXPECT_EQ(cell->valueLabel(1)->text(), "30日最高:10.40");
+  EXPECT_FALSE(cell->valueLabel(3)->isHidden());
+  auto day = std::dynamic_pointer_cast<CMTechnologySideCell>(block->tableViewCellForRowAtIndex(table, {0, 0}));
+  ASSERT_TRUE(day);
+  EXPECT_NE(day->valueLabel(1)->text(), "BS提示:");
+  EXPECT_TRUE(day->valueLabel(3)->isHidden());
+}
+
 // The page at 375 points: its table under the bar with no separator insets and an empty footer,
 // and each block's cell: the title bar, the title, the value labels in Helvetica 13 and the
 // separator lines.

@@ -95,6 +95,8 @@ KLineDataSideTableCell::KLineDataSideTableCell(std::string reuseIdentifier)
   keyNameLabel_->setFont(gfx::Font::systemFont(15));
   keyNameLabel_->setTextAlignment(gfx::TextAlignment::Left);
   keyNameLabel_->setLineBreakMode(gfx::LineBreakMode::CharWrap);
+  // The keyword only colours the type name: a finger on it selects the row like anywhere else.
+  keyNameLabel_->setUserInteractionEnabled(false);
   dateLabel_ = std::make_shared<ui::Label>();
   dateLabel_->setBackgroundColor(gfx::Color::clear());
   dateLabel_->setTextColor(matrixThemeColor(303));

@@ -180,6 +180,23 @@ TEST_F(DataSideTest, AnItemRowAtThreeSeventyFive) {
   EXPECT_EQ(block->heightForRowAtIndex({2, 0}), h + 32);
 }
 
+// A finger on a row's leading type name (the label's keyword) opens the item as a tap anywhere
+// else on the row does.
+TEST_F(DataSideTest, ATapOnTheTypeNameOpensTheItem) {
+  test::ScopedSetting server("NewsWebServer", fnd::Value(content->base()));
+  auto page = CMViewController::create<YRKDataBasicViewController>();
+  page->setCode("SH600100");
+  page->setCodeName("江岳银行");
+  shell->nav->pushViewController(page, false);
+  ASSERT_TRUE(waitFor([&] { return !page->rows().dataArray.empty(); }));
+  settle();
+  auto cell = std::dynamic_pointer_cast<KLineDataSideTableCell>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(driver.tapAt(*cell->keyNameLabel(), {12, cell->keyNameLabel()->bounds().height() / 2}));
+  driver.advance(1);
+  EXPECT_TRUE(std::dynamic_pointer_cast<YRKDataSideDetailViewController>(shell->nav->topViewController()));
+}
+
 // The detail page of trading seats at 375 points: the date on the left, the title on the right
 // wrapping by characters, the grid under them, and the line under the header shown only while the
 // grid is scrolled down.

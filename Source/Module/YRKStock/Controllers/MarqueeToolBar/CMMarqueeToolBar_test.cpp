@@ -304,6 +304,40 @@ TEST(MarqueePopMenus, FundMenuRefusesEveryOtherLoginFirstHangsInTheWindowAndStar
   fund.loginAlert()->dismissWithClickedButtonIndex(0, false);
 }
 
+// The fund menu trades for the affiliated broker's own ordinary account: an outside channel's
+// account (special for the other quick trades) is asked to log in with the broker instead.
+TEST(MarqueePopMenus, FundQuickTradeTakesTheAffiliatedBrokerOnlyNotTheOutsideChannels) {
+  auto page = std::make_shared<ui::ViewController>();
+  auto shell = std::make_shared<OnePageShell>(page);
+  ScopedShell installed(shell);
+  struct Owner : CMPopViewObjectDelegate {
+    std::string getCodeString() override { return "OF110022"; }
+  } owner;
+  auto& data = DLDataManagement::sharedInstance();
+  const std::string keptCode = data.tradeCode();
+  CMPopViewObject fund;
+  fund.setIsOpenFund(true);
+  fund.setDelegate(&owner);
+  using L = CMPopViewJumpHandle::Login;
+  {
+    ScopedLogin outside(L{true, 0, true, false});
+    fund.selectIndex(2);
+    ASSERT_TRUE(fund.loginAlert());
+    EXPECT_TRUE(fund.loginAlert()->isVisible());
+    fund.loginAlert()->dismissWithClickedButtonIndex(0, false);
+    EXPECT_TRUE(shell->tabs.empty());
+  }
+  const auto asked = fund.loginAlert();
+  ScopedLogin own(L{true, 0, true, true});
+  data.setTradeCode("");
+  fund.selectIndex(2);  // 持仓: the positions of the broker, its trade tab
+  EXPECT_EQ(fund.loginAlert(), asked) << "no question for the broker's own account";
+  EXPECT_FALSE(asked->isVisible());
+  EXPECT_EQ(data.tradeCode(), "110022");
+  EXPECT_EQ(shell->tabs, (std::vector<int64_t>{3}));
+  data.setTradeCode(keptCode);
+}
+
 class MarqueeToolBarTest : public ::testing::Test {
  protected:
   void SetUp() override {

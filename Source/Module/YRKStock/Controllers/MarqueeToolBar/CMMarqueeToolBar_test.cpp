@@ -21,7 +21,10 @@
 #include "YRKKLineViewController.h"
 #include "YRKMinuteViewController.h"
 #include "CMMarqueeToolBar.h"
+#include "CMPopTypeMenu.h"
 #include "CMPopViewObject.h"
+#include "Foundation/ClassRegistry.h"
+#include "YRKPageJumpServices.h"
 #include "DLDataManagement.h"
 #include "Graphics/Context.h"
 #include "Graphics/TextCapture.h"
@@ -642,6 +645,45 @@ TEST_F(ChartRoadsOut, TheHandicapsLongPressTradeOpensTheOrderAtThePressedPrice) 
   data.setTradeType(keptType);
   data.setTradeCode(keptCode);
   data.setTradePrice(keptPrice);
+}
+
+// An order form as the trade module registers it: it takes the values of a page jump.
+class JumpedOrderForm : public ui::ViewController, public YRKJumpArgumentsReceiver {
+  FND_CLASS(JumpedOrderForm)
+
+ public:
+  fnd::Value arguments;
+  void applyJumpArguments(const fnd::Value& values) override { arguments = values; }
+};
+
+// The stock pop menu's quick buy, tapped as a person does, opens the order form with the stock.
+TEST_F(ChartRoadsOut, TheStockPopMenusQuickBuyOpensTheOrderFormWithTheStock) {
+  ScopedLogin ordinary(CMPopViewJumpHandle::Login{true, 0, false});
+  fnd::ClassInfo form;
+  form.name = "WTEntrustBuyController";
+  form.factory = [] { return std::static_pointer_cast<fnd::Object>(std::make_shared<JumpedOrderForm>()); };
+  fnd::ClassRegistry::shared().add(std::move(form));
+  struct Page : CMPopTyepMenuDelegate {
+    std::string getCodeString() override { return "SH600000"; }
+    std::string getCodeName() override { return "浦发银行"; }
+  };
+  auto page = std::make_shared<Page>();
+  auto menu = std::make_shared<CMPopTypeMenu>();
+  menu->setDelegate(page);
+  menu->setMarketType(1);
+  menu->setStockType(1);
+  menu->showPopMenu();
+  ASSERT_TRUE(menu->isShown());
+  auto row = ui::test::find(*menu->menuView(), ui::test::Query::withText("快买"));
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tap(*row));
+  driver.advance(1);
+  auto order = std::dynamic_pointer_cast<JumpedOrderForm>(shell->nav->topViewController());
+  ASSERT_TRUE(order) << "the order form is pushed";
+  EXPECT_EQ(order->arguments["stockCode"].stringValue(), "600000");
+  shell->nav->popToRootViewController(false);
+  driver.runUntilIdle();
+  fnd::UserDefaults::standard().removeObjectForKey("isFromQuickTrade");
 }
 
 // How far apart two pictures of the same size are: the mean difference of their colours.

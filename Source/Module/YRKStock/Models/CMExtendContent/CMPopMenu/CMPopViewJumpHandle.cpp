@@ -24,6 +24,26 @@ std::function<bool()>& specialCheck() {
   return check;
 }
 
+CMPopViewJumpHandle::PageMaker& pageMaker() {
+  static CMPopViewJumpHandle::PageMaker maker;
+  return maker;
+}
+
+// The page from the class registry with the values set through its registered properties (of
+// its class and of its bases).
+std::shared_ptr<ui::ViewController> registeredPage(const QuickTradeTarget& target) {
+  auto& registry = fnd::ClassRegistry::shared();
+  auto page = std::dynamic_pointer_cast<ui::ViewController>(registry.create(target.page));
+  if (!page) return nullptr;
+  for (std::string cls = target.page; !cls.empty() && cls != "NSObject"; cls = registry.superclassOf(cls))
+    for (const auto& property : registry.propertiesOf(cls)) {
+      const fnd::Value value = target.properties.get(fnd::Value(property.name));
+      if (value && property.setter) property.setter(*page, value);
+    }
+  if (auto base = std::dynamic_pointer_cast<CMViewController>(page)) base->init();
+  return page;
+}
+
 std::function<bool()>& affiliatedCheck() {
   static std::function<bool()> check;
   return check;
@@ -54,6 +74,8 @@ namespace JHD = CMPopViewJumpHandle_detail;
 void CMPopViewJumpHandle::setLoginForTests(std::optional<Login> login) { JHD::loginForTests() = login; }
 
 void CMPopViewJumpHandle::setSpecialAccountCheck(std::function<bool()> check) { JHD::specialCheck() = std::move(check); }
+
+void CMPopViewJumpHandle::setPageMaker(PageMaker maker) { JHD::pageMaker() = std::move(maker); }
 
 void CMPopViewJumpHandle::setAffiliatedAccountCheck(std::function<bool()> check) {
   JHD::affiliatedCheck() = std::move(check);
@@ -172,16 +194,9 @@ void CMPopViewJumpHandle::jumpToQuickTrade(int32_t type, const std::string& trad
   }
   if (target.page.empty()) return;
   if (target.marginQuickType >= 0) data.setMarginQuickType(target.marginQuickType);
-  auto& registry = fnd::ClassRegistry::shared();
-  auto page = std::dynamic_pointer_cast<ui::ViewController>(registry.create(target.page));
+  const auto& maker = JHD::pageMaker();
+  auto page = maker ? maker(target.page, target.properties) : JHD::registeredPage(target);
   if (!page) return;
-  // Properties of the page's class and of its bases, by name.
-  for (std::string cls = target.page; !cls.empty() && cls != "NSObject"; cls = registry.superclassOf(cls))
-    for (const auto& property : registry.propertiesOf(cls)) {
-      const fnd::Value value = target.properties.get(fnd::Value(property.name));
-      if (value && property.setter) property.setter(*page, value);
-    }
-  if (auto base = std::dynamic_pointer_cast<CMViewController>(page)) base->init();
   if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler())
     nav->pushViewController(page, target.animated);
 }

@@ -10,17 +10,23 @@
 // already, as for a stock page opened from it, it goes back to its root without animation);
 // QVLoginSelected and QVisFirst are reset.
 // Logged in, "isFromQuickTrade" is stored and the page of the type and login type opens by its
-// registered name (a name nobody registered opens nothing): see pageForQuickTrade. Either way a
+// registered name (a name nobody registered opens nothing; see setPageMaker for how it gets its
+// values): see pageForQuickTrade. Either way a
 // price picked on a quote page (tradePrice) is handed on as the quick-trade price (wtfastPrice).
 //
 // Main thread.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "Foundation/Value.h"
+
+namespace ui {
+class ViewController;
+}
 
 namespace yrk {
 
@@ -54,6 +60,12 @@ class CMPopViewJumpHandle {
   static void setSpecialAccountCheck(std::function<bool()> check);
   // Whether the logged-in account is with the affiliated broker itself (unset: never).
   static void setAffiliatedAccountCheck(std::function<bool()> check);
+  // The trade page of a quick trade by its registered name, given the values the jump sets on it:
+  // the application's maker hands them over as every page jump does (the trade module's forms
+  // take them so). Unset: the page from the class registry, the values set through the
+  // properties it registered.
+  using PageMaker = std::function<std::shared_ptr<ui::ViewController>(const std::string& page, const fnd::Value& values)>;
+  static void setPageMaker(PageMaker maker);
 };
 
 }  // namespace yrk

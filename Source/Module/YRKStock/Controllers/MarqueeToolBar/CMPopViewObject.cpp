@@ -10,6 +10,7 @@
 #include "ShellArtwork.h"
 #include "TradeAccountModels.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Window.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKProjectContext.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"

@@ -317,6 +317,8 @@ void installApplicationServices() {
     return T::isTradeLoginWithQVAccount() || T::isTradeLoginWithHTAccount() || T::isTradeLoginWithHSYAccount() ||
            T::isTradeLoginWithJZYAccount() || T::isTradeLoginWithTOP10Account();
   });
+  CMPopViewJumpHandle::setAffiliatedAccountCheck(
+      [] { return YRKProjectContext_TradeRedirectFunc::isTradeLoginWithQVAccount(); });
   // The stock page's quick trade shows the trade module's lightning panels.
   installLightningOrderPanels();
   // The camera stand-in shows a code of the local information page until picture files are there.

@@ -18,6 +18,10 @@
 // A newer menu document (hasNewMenuConfig) rebuilds the tabs on the next appearance, keeping the
 // pages views of tabs whose "id" and "type" stay.
 //
+// Each pages view takes the screen less the navigation bar (44), the status bar (its thickness:
+// the smaller side of its frame, followed on each change) and the tab bar. The message centre's
+// entry is on the left of the bar, the search button on the right.
+//
 // Page jumps: a jump while the page is on screen is applied at once; one that comes while it is
 // off screen, or while the tabs are being rebuilt, waits (jumpIndex / subJumpIndex) and is
 // applied once, when the rebuild ends or the page next appears, whichever comes first.
@@ -77,6 +81,9 @@ class MarketViewController : public YRKStockBaseViewController,
   void viewWillDisappear(bool animated) override;
   void didReceiveMemoryWarning() override;
   void receiveLowMemoryWarning() override;
+  // The status bar's new thickness (the smaller side of its frame) gives the pages views their
+  // height.
+  void vcStatusBarFrameChange(const fnd::Notification& notification) override;
 
   void jumpToMenu(int64_t tab, int64_t subIndex);
   std::shared_ptr<ui::ScrollView> scrollViewByType(int64_t tab) const;
@@ -100,6 +107,10 @@ class MarketViewController : public YRKStockBaseViewController,
   // one that hides gives the page its full height back.
   void AdvertisementViewDidShow(yrk::AdvertisementView& view) override;
   void AdvertisementViewDidHide(yrk::AdvertisementView& view) override;
+  // A text advertisement of one of the tab's slots is drawn here: its text from x 10 (14 points,
+  // shrinking to 12) and a right-pointing arrow 28 points from the right end.
+  bool AdvertisementViewViewForItemViewAtIndex(yrk::AdvertisementView& view, ui::View& itemView,
+                                               int32_t index) override;
   const std::vector<std::shared_ptr<yrk::AdvertisementView>>& adverViews() const { return adverViews_; }
 
   int64_t curTab() const override { return curTab_; }
@@ -150,6 +161,7 @@ class MarketViewController : public YRKStockBaseViewController,
   bool sideGestureEnabled_ = true;
   std::shared_ptr<fnd::Object> becomeActiveToken_;
   bool rebuilding_ = false;
+  double statusBarThickness_ = kStatusBarHeight;
   std::vector<std::shared_ptr<yrk::AdvertisementView>> adverViews_;
 };
 

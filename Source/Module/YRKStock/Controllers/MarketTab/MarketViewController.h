@@ -49,6 +49,7 @@
 #include "Foundation/Timer.h"
 #include "Foundation/Value.h"
 #include "AdvertisementView.h"
+#include "MarketMenuJumping.h"
 #include "YRKMarketListDataCenter.h"
 #include "YRKSegmentControl.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
@@ -61,7 +62,8 @@ class MarketViewController : public YRKStockBaseViewController,
                              public CustomNavigationItemHandlers,
                              public YRKMarketListDataCenterDelegate,
                              public YrkMarketPagesOwner,
-                             public AdvertisementViewDelegate {
+                             public AdvertisementViewDelegate,
+                             public MarketMenuJumping {
   FND_CLASS(MarketViewController)
 
  public:
@@ -85,7 +87,8 @@ class MarketViewController : public YRKStockBaseViewController,
   // height.
   void vcStatusBarFrameChange(const fnd::Notification& notification) override;
 
-  void jumpToMenu(int64_t tab, int64_t subIndex);
+  // The root tab bar's jump (the web-application redirect, the browser's market command).
+  void jumpToMenu(int64_t tab, int64_t subIndex) override;
   std::shared_ptr<ui::ScrollView> scrollViewByType(int64_t tab) const;
   std::shared_ptr<YrkMarketPagesView> pageByIndex(int64_t tab) const;
   std::shared_ptr<YrkMarketPagesView> currentTabPage() const { return pageByIndex(curTab_); }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 #include <fstream>
 #include <memory>
@@ -39,6 +40,7 @@
 #include "YrkMarketConfigManage.h"
 #include "testing/AdvertisementTestSupport.h"
 #include "testing/PageGallery.h"
+#include "testing/RootTabBarTestSupport.h"
 #include "testing/SectionListTestSupport.h"
 
 namespace yrk {
@@ -371,6 +373,53 @@ TEST_F(MarketTabTest, ThePublicMessageBarClosesWhenThePageLeaves) {
   nav->view()->addSubview(bar);
   hide();
   EXPECT_EQ(bar->superview(), nullptr);
+}
+
+// The root tab bar as the application builds it, with the real market tab in its second place.
+class MarketTabRoadTest : public roottabbar_test::RootTabBarTest {
+ protected:
+  void SetUp() override {
+    RootTabBarTest::SetUp();
+    ASSERT_TRUE(web.start());
+    useMenu(web.urlFor(""));
+    fnd::UserDefaults::standard().setObject(fnd::Value("1"), kHKNoticeKey);
+    fnd::ClassInfo info;
+    info.name = MarketViewController::staticClassName();
+    info.superclass = YRKStockBaseViewController::staticClassName();
+    info.factory = [] {
+      static YRKMarketListDataCenter idle;
+      auto page = CMViewController::create<MarketViewController>();
+      page->setDataCenter(idle);
+      return std::static_pointer_cast<fnd::Object>(page);
+    };
+    fnd::ClassRegistry::shared().add(std::move(info));
+  }
+  void TearDown() override {
+    RootTabBarTest::TearDown();
+    fnd::UserDefaults::standard().removeObjectForKey(kHKNoticeKey);
+    YrkMarketConfigManage::sharedInstance().setDownloadGlobalMenuConfigStatus(YrkMarketConfigManage::kNotDownloaded);
+    fnd::Value loaded = YrkMarketConfigManage::sharedInstance().menuLoadedDict();
+    loaded.removeAll();
+  }
+  quillon::peers::JsonHttpServer web;
+};
+
+// A web application's link of type 1 shows the market tab on the menu its "kind" names (from
+// another tab, and again while the market tab is shown).
+TEST_F(MarketTabRoadTest, AWebApplicationLinkOpensTheMarketTabOnItsMenu) {
+  showRoot();
+  auto market = standInOf<MarketViewController>(root->marketVC());
+  ASSERT_TRUE(market) << "the real market tab sits in the root";
+  for (const auto& [kind, tab, marketId] : std::vector<std::tuple<int64_t, int64_t, int64_t>>{{3, 2, 6}, {2, 1, 18}}) {
+    SCOPED_TRACE(kind);
+    YRKProjectContext::sharedInstance().redirectForWebApp(fnd::Value::dictionary({{"type", 1}, {"kind", kind}}));
+    driver.runUntilIdle();
+    EXPECT_EQ(root->selectedTabBarIndex(), 1);
+    EXPECT_EQ(market->curTab(), tab);
+    ASSERT_TRUE(market->currentTabPage());
+    EXPECT_EQ(market->currentTabPage()->currentMarketType(), marketId);
+    EXPECT_EQ(market->jumpIndex(), -1);
+  }
 }
 
 using Ads = test::ScopedAdvertisements;

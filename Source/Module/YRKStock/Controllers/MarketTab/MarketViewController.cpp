@@ -235,15 +235,7 @@ void MarketViewController::refreshCurrentPages() {
 
 void MarketViewController::refreshData(const fnd::Value& info) {
   if (info.stringFor("key") != kReselectKey) return;
-  if (auto pages = currentTabPage()) {
-    if (auto shown = pages->marketTabViewAtIndex(pages->curPage())) {
-      if (auto overview = std::dynamic_pointer_cast<MarketSectionListView>(shown)) overview->scrollToTop(true);
-    }
-  }
-  std::weak_ptr<fnd::Object> weak = weak_from_this();
-  fnd::dispatchAfter(0.2, fnd::DispatchQueue::mainQueue(), [weak, this] {
-    if (weak.lock()) processRefresh();
-  });
+  if (auto pages = currentTabPage()) pages->refreshData(info);
 }
 
 void MarketViewController::handleRefreshBtnPressed(const Sender& sender) {

@@ -49,6 +49,7 @@
 #include "Foundation/Timer.h"
 #include "Foundation/Value.h"
 #include "AdvertisementView.h"
+#include "Customizer.h"
 #include "MarketMenuJumping.h"
 #include "YRKMarketListDataCenter.h"
 #include "YRKSegmentControl.h"
@@ -63,7 +64,8 @@ class MarketViewController : public YRKStockBaseViewController,
                              public YRKMarketListDataCenterDelegate,
                              public YrkMarketPagesOwner,
                              public AdvertisementViewDelegate,
-                             public MarketMenuJumping {
+                             public MarketMenuJumping,
+                             public Refreshable {
   FND_CLASS(MarketViewController)
 
  public:
@@ -94,7 +96,9 @@ class MarketViewController : public YRKStockBaseViewController,
   std::shared_ptr<YrkMarketPagesView> currentTabPage() const { return pageByIndex(curTab_); }
   void setLeftGestureByPage() override;
   void processRefresh();
-  void refreshData(const fnd::Value& info);
+  // The root tab bar's notices: a tap on the already selected tab (key
+  // "commonTabBarCtrlDidReSelectedCurrentIndex:") goes to the shown tab's pages view.
+  void refreshData(const fnd::Value& info) override;
   void didReceiveData(const fnd::Value& records, const std::string& requestKey) override;
   // The bar's refresh and search buttons: each first takes away the pop menu or tip the base
   // page leaves on the window (tag 9199); the search also counts operation 1209.

@@ -422,6 +422,23 @@ TEST_F(MarketTabRoadTest, AWebApplicationLinkOpensTheMarketTabOnItsMenu) {
   }
 }
 
+// A second tap on the market tab of the root tab bar brings the shown overview back to its top.
+TEST_F(MarketTabRoadTest, TappingTheShownMarketTabAgainScrollsItsPageToTheTop) {
+  showRoot();
+  press(*root, 1);
+  driver.runUntilIdle();
+  auto market = standInOf<MarketViewController>(root->marketVC());
+  ASSERT_TRUE(market && market->currentTabPage());
+  auto overview = std::dynamic_pointer_cast<MarketSectionListView>(market->currentTabPage()->marketTabViewAtIndex(0));
+  ASSERT_TRUE(overview);
+  auto table = overview->marketListView();
+  table->setContentSize({table->bounds().width(), table->bounds().height() * 3});
+  table->setContentOffset({0, 200}, false);
+  press(*root, 1);
+  driver.advance(1);
+  EXPECT_LE(table->contentOffset().y, 1);
+}
+
 using Ads = test::ScopedAdvertisements;
 
 // The first item of a text strip: its text from x 10 over the item's width, 14 points shrinking

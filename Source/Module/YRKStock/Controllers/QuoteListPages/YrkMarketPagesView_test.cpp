@@ -14,13 +14,16 @@
 #include "MarketDataCenterTestSupport.h"
 #include "SimExchange.h"
 #include "SimExchangeMarket.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKMarketListDataCenter.h"
 #include "YRKQuoteMarketFactory.h"
+#include "SegmentBarsTestSupport.h"
 #include "YRKStockBaseViewController.h"
+#include "YrkCommonRedPointManage.h"
 #include "testing/MarketPagesTestSupport.h"
 
 namespace yrk {
@@ -96,6 +99,7 @@ class MarketPagesViewTest : public test::MarketDataCenterTest {
 TEST_F(MarketPagesViewTest, PagesFollowTheEntriesAndTheFirstPageAsksItsBatch) {
   make(V::array({entry(7, 4, "沪深"), entry(7, 2, "板块"), entry(3, 0, "资讯", "1209"), entry(9, 0, "其他")}));
   EXPECT_EQ(pages->scrollviewStartY(), 35);
+  EXPECT_TRUE(pages->mScrollView()->isExclusiveTouch());
   ASSERT_EQ(pages->listViewArray().size(), 4u);
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(pages->listViewArray()[i]->tag(), YrkMarketPagesView::kPageTagBase + int64_t(i));
@@ -219,6 +223,44 @@ TEST_F(MarketPagesViewTest, TheSubListFlagNeverOutlivesTheEmbeddedPage) {
   EXPECT_EQ(pages->listViewArray()[0], kept->view());
   EXPECT_FALSE(router.needSubList());
   EXPECT_EQ(router.tmpSubList(), nullptr);
+}
+
+// The third board's screen named by an embedded list's address: the page is the third board's
+// overview, asked for its batch under market id 178 and given the records of that id; the router
+// is not asked for a sub-list.
+class ThirdBoardOverview : public RecordingOverview, public SectionOverviewRequests {
+ public:
+  using RecordingOverview::RecordingOverview;
+  void sendOverviewRequests(YRKMarketListDataCenter&, int64_t marketId) override { askedFor.push_back(marketId); }
+  std::vector<int64_t> askedFor;
+};
+
+TEST_F(MarketPagesViewTest, AnEmbeddedListOfTheThirdBoardsScreenIsItsOverview) {
+  std::shared_ptr<ThirdBoardOverview> board;
+  YrkMarketPagesView::setOverviewMaker(178, [&](int64_t id, const gfx::Rect& frame, const std::shared_ptr<YrkMarketPagesView>& owner) {
+    EXPECT_EQ(id, 178);
+    board = CMView::create<ThirdBoardOverview>(frame, std::weak_ptr<fnd::Object>(owner));
+    return board;
+  });
+  make(V::array({entry(7, 4, "沪深"), entry(7, 1000, "新三板", "http://news.example/wap/market/list.html?screen=178")}));
+  YrkMarketPagesView::setOverviewMaker(178, nullptr);
+  ASSERT_TRUE(board);
+  EXPECT_EQ(pages->listViewArray()[1], board);
+  EXPECT_TRUE(addresses.empty()) << "no sub-list is asked of the router";
+  pages->setMarketSegmentIndex(1);
+  EXPECT_EQ(board->askedFor, std::vector<int64_t>{178});
+  pages->didReceiveData(V::array(), "HSMarketothser_178");
+  EXPECT_EQ(board->batches, 1);
+}
+
+TEST_F(MarketPagesViewTest, TheSegmentsRereadTheirRedPointsOnTheUpdateNotice) {
+  test::ScopedRedPointStore redpoints;
+  make(V::array({entry(7, 4, "沪深"), entry(7, 2, "板块")}));
+  ASSERT_EQ(pages->segmentView()->segments().size(), 2u);
+  EXPECT_FALSE(pages->segmentView()->segments()[1]->hasRedpoint());
+  redpoints.markUnseen({102});
+  fnd::NotificationCenter::defaultCenter().post(YrkCommonRedPointManage::kUpdateNotification);
+  EXPECT_TRUE(pages->segmentView()->segments()[1]->hasRedpoint());
 }
 
 }  // namespace YrkMarketPagesView_test

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Foundation/Dispatch.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Screen.h"
@@ -10,6 +11,7 @@
 #include "YRKQuoteListRoutes.h"
 #include "YRKSegmentControl.h"
 #include "YRKStockBaseViewController.h"
+#include "YrkCommonRedPointManage.h"
 #include "YrkMarketConfigManage.h"
 #include "YrkMarketWebView.h"
 
@@ -70,6 +72,22 @@ void refreshHKNotice() {
 
 std::string key(const char* format, int64_t marketId) { return std::string(format) + "_" + std::to_string(marketId); }
 
+// An embedded list whose address names the third board's screen is the third board's overview;
+// its batch and records go by the third board's market id.
+constexpr int64_t kEmbeddedListId = 1000;
+constexpr int64_t kThirdBoardId = 178;
+constexpr char kThirdBoardScreen[] = "screen=178";
+
+bool isThirdBoardAddress(const fnd::Value& entry) {
+  return entry.stringFor("urlPath").find(kThirdBoardScreen) != std::string::npos;
+}
+
+// The market id a page's requests and records go by.
+int64_t requestMarketId(const fnd::Value& entry) {
+  const int64_t id = entry.intFor("id");
+  return id == kEmbeddedListId && isThirdBoardAddress(entry) ? kThirdBoardId : id;
+}
+
 }  // namespace YrkMarketPagesView_detail
 
 namespace PagesD = YrkMarketPagesView_detail;
@@ -88,9 +106,16 @@ void YrkMarketPagesView::setServices(Services services) { PagesD::services() = s
 YrkMarketPagesView::YrkMarketPagesView(const gfx::Rect& frame, std::weak_ptr<fnd::Object> parentVC)
     : CMView(frame), dataCenter_(&YRKMarketListDataCenter::sharedInstance()), parentVC_(std::move(parentVC)) {}
 
-YrkMarketPagesView::~YrkMarketPagesView() = default;
+YrkMarketPagesView::~YrkMarketPagesView() { fnd::NotificationCenter::defaultCenter().removeObserver(this); }
 
-void YrkMarketPagesView::init() { CMView::init(); }
+void YrkMarketPagesView::init() {
+  CMView::init();
+  std::weak_ptr<YrkMarketPagesView> weak = sharedAs<YrkMarketPagesView>();
+  fnd::NotificationCenter::defaultCenter().addObserver(
+      shared_from_this(), YrkCommonRedPointManage::kUpdateNotification, nullptr, [weak](const fnd::Notification&) {
+        if (auto view = weak.lock(); view && view->segmentView_) view->segmentView_->refreshRedPoints();
+      });
+}
 
 std::string YrkMarketPagesView::singleMarketKey(const fnd::Value& entry) {
   return std::to_string(entry.intFor("type")) + "_" + std::to_string(entry.intFor("id")) + "_" + entry.stringFor("urlPath");
@@ -127,6 +152,7 @@ void YrkMarketPagesView::buildMarketMenu(const fnd::Value& entries) {
   mScrollView_->setShowsHorizontalScrollIndicator(false);
   mScrollView_->setShowsVerticalScrollIndicator(false);
   mScrollView_->setDirectionalLockEnabled(true);
+  mScrollView_->setExclusiveTouch(true);
   mScrollView_->setContentSize({width * double(count), height});
   mScrollView_->setDelegate(sharedAs<ui::ScrollViewDelegate>());
   addSubview(mScrollView_);
@@ -200,20 +226,27 @@ ui::ViewPtr YrkMarketPagesView::createViewByConfig(const fnd::Value& entry, cons
     web->setParentVC(std::dynamic_pointer_cast<ui::ViewController>(parentVC_.lock()));
     web->addPullRefresh();
     page = web;
-  } else if (type == YrkMarketConfigManage::kTypeMarketPage && id == 1000) {
-    page = embeddedListByAddress(entry, frame);
+  } else if (type == YrkMarketConfigManage::kTypeMarketPage && id == PagesD::kEmbeddedListId) {
+    page = PagesD::isThirdBoardAddress(entry) ? overviewPage(PagesD::kThirdBoardId, frame)
+                                              : embeddedListByAddress(entry, frame);
   } else if (type == YrkMarketConfigManage::kTypeMarketPage) {
-    auto self = sharedAs<YrkMarketPagesView>();
-    auto found = PagesD::overviewMakers().find(id);
-    if (found != PagesD::overviewMakers().end()) page = found->second(id, frame, self);
-    if (!page) {
-      auto overview = CMView::create<MarketSectionListView>(frame, std::weak_ptr<fnd::Object>(self));
-      overview->setDelegate(self);
-      page = overview;
-    }
-    if (auto overview = std::dynamic_pointer_cast<MarketSectionListView>(page)) overview->addPullRefresh();
+    page = overviewPage(id, frame);
   }
   return page ? page : PagesD::plainView(frame);
+}
+
+ui::ViewPtr YrkMarketPagesView::overviewPage(int64_t marketId, const gfx::Rect& frame) {
+  auto self = sharedAs<YrkMarketPagesView>();
+  ui::ViewPtr page;
+  auto found = PagesD::overviewMakers().find(marketId);
+  if (found != PagesD::overviewMakers().end()) page = found->second(marketId, frame, self);
+  if (!page) {
+    auto overview = CMView::create<MarketSectionListView>(frame, std::weak_ptr<fnd::Object>(self));
+    overview->setDelegate(self);
+    page = overview;
+  }
+  if (auto overview = std::dynamic_pointer_cast<MarketSectionListView>(page)) overview->addPullRefresh();
+  return page;
 }
 
 ui::ViewPtr YrkMarketPagesView::embeddedListByAddress(const fnd::Value& entry, const gfx::Rect& frame) {
@@ -330,7 +363,7 @@ void YrkMarketPagesView::processRefresh() {
       default:
         if (auto own = std::dynamic_pointer_cast<SectionOverviewRequests>(
                 marketTabViewAtIndex(segmentView_->selectedSegmentIndex())))
-          own->sendOverviewRequests(*dataCenter_, entry.intFor("id"));
+          own->sendOverviewRequests(*dataCenter_, PagesD::requestMarketId(entry));
         break;
     }
   }
@@ -464,11 +497,11 @@ void YrkMarketPagesView::didReceiveData(const fnd::Value& records, const std::st
     return;
   }
   ui::ViewPtr receiver = marketTabViewByMarket(marketId);
-  if (marketId == 178) {
+  if (marketId == PagesD::kThirdBoardId) {
     receiver = nullptr;
     const auto& entries = topMenuArray_.items();
     for (size_t i = 0; i < entries.size(); ++i) {
-      if (entries[i].stringFor("urlPath").find("screen=178") != std::string::npos) {
+      if (PagesD::isThirdBoardAddress(entries[i])) {
         receiver = marketTabViewAtIndex(int64_t(i));
         break;
       }

@@ -5,7 +5,8 @@
 //
 // Pages by the entry's "type" (and "id" for type 7):
 //   4        a YrkMarketWebView of "urlPath" with pull-to-refresh
-//   7, 1000  an embedded quote list by address (see below)
+//   7, 1000  an embedded quote list by address (see below); an address naming "screen=178" is
+//            the third board's overview instead (its batch and records go by market id 178)
 //   7, id    the overview the maker table gives for the id (setOverviewMaker; the later steps'
 //            overviews register there), else a plain MarketSectionListView; pull-to-refresh on
 //   other    a plain clear view (1 and 5: news lists, until the news list view registers a
@@ -30,6 +31,8 @@
 // address goes to the services' openSubListAddress, and the page is the kept sub-list page's view
 // when the router kept one. Both the flag and the kept page are cleared right after, whatever
 // happened, so neither reaches a later jump.
+//
+// The segment bar re-reads its red points on "commonRedPointUpdateNotify".
 //
 // Main thread only.
 
@@ -160,6 +163,8 @@ class YrkMarketPagesView : public CMView, public ui::ScrollViewDelegate, public 
  private:
   ui::ViewPtr createViewByConfig(const fnd::Value& entry, const gfx::Rect& frame);
   ui::ViewPtr embeddedListByAddress(const fnd::Value& entry, const gfx::Rect& frame);
+  // The overview of a market id: the maker's, else a plain section list view; pull-to-refresh on.
+  ui::ViewPtr overviewPage(int64_t marketId, const gfx::Rect& frame);
   void processRefreshHS();
   void processRefreshPlate();
   void processRefreshHSMarketWithIndex();

@@ -225,6 +225,48 @@ TEST_F(MarketPagesViewTest, TheSubListFlagNeverOutlivesTheEmbeddedPage) {
   EXPECT_EQ(router.tmpSubList(), nullptr);
 }
 
+// Embedded list pages: the router's kept page becomes the page the list pages' embedder makes of
+// it, and an embedded page (19, 21, 1000) hears that it disappears when another page of the tab
+// is chosen, and only then.
+class EmbeddedPage : public ui::View, public YrkMarketEmbeddedPage {
+ public:
+  using ui::View::View;
+  void embeddedPageWillDisappear() override { ++left; }
+  int left = 0;
+};
+
+TEST_F(MarketPagesViewTest, EmbeddedListPagesComeFromTheEmbedderAndHearWhenTheyAreLeft) {
+  std::shared_ptr<EmbeddedPage> funds, byAddress;
+  YrkMarketPagesView::setOverviewMaker(19, [&](int64_t, const gfx::Rect& frame, const std::shared_ptr<YrkMarketPagesView>&) {
+    funds = std::make_shared<EmbeddedPage>(frame);
+    return funds;
+  });
+  auto kept = std::make_shared<YRKStockBaseViewController>();
+  onAddress = [&] { YRKQuoteMarketFactory::sharedInstance().setTmpSubList(kept); };
+  std::shared_ptr<YRKStockBaseViewController> given;
+  YrkMarketPagesView::setSubListEmbedder([&](const std::shared_ptr<YRKStockBaseViewController>& page, const gfx::Rect& frame) {
+    given = page;
+    byAddress = std::make_shared<EmbeddedPage>(frame);
+    return byAddress;
+  });
+  make(V::array({entry(7, 19, "基金"), entry(7, 1000, "列表", "https://example.invalid/quote?list=1"), entry(7, 4, "沪深")}));
+  YrkMarketPagesView::setOverviewMaker(19, nullptr);
+  YrkMarketPagesView::setSubListEmbedder(nullptr);
+  ASSERT_TRUE(funds && byAddress);
+  EXPECT_EQ(given, kept);
+  EXPECT_EQ(pages->listViewArray()[1], byAddress);
+  EXPECT_DOUBLE_EQ(byAddress->frame().x(), 375);
+
+  pages->setMarketSegmentIndex(0);
+  EXPECT_EQ(funds->left, 0) << "the shown page chosen again";
+  pages->setMarketSegmentIndex(1);
+  EXPECT_EQ(funds->left, 1);
+  pages->setMarketSegmentIndex(2);
+  EXPECT_EQ(byAddress->left, 1);
+  pages->setMarketSegmentIndex(0);
+  EXPECT_EQ(funds->left, 1) << "leaving a plain overview tells nobody";
+}
+
 // The third board's screen named by an embedded list's address: the page is the third board's
 // overview, asked for its batch under market id 178 and given the records of that id; the router
 // is not asked for a sub-list.

@@ -24,6 +24,11 @@ std::map<int64_t, YrkMarketPagesView::PageMaker>& overviewMakers() {
   return makers;
 }
 
+YrkMarketPagesView::SubListEmbedder& subListEmbedder() {
+  static YrkMarketPagesView::SubListEmbedder embedder;
+  return embedder;
+}
+
 std::function<ui::ViewPtr(const fnd::Value&, const gfx::Rect&)>& newsPageMaker() {
   static std::function<ui::ViewPtr(const fnd::Value&, const gfx::Rect&)> maker;
   return maker;
@@ -82,6 +87,9 @@ bool isThirdBoardAddress(const fnd::Value& entry) {
   return entry.stringFor("urlPath").find(kThirdBoardScreen) != std::string::npos;
 }
 
+// The pages that may be the view of an embedded list page.
+bool isEmbeddedListId(int64_t id) { return id == 19 || id == 21 || id == kEmbeddedListId; }
+
 // The market id a page's requests and records go by.
 int64_t requestMarketId(const fnd::Value& entry) {
   const int64_t id = entry.intFor("id");
@@ -100,6 +108,8 @@ void YrkMarketPagesView::setOverviewMaker(int64_t marketId, PageMaker maker) {
 void YrkMarketPagesView::setNewsPageMaker(std::function<ui::ViewPtr(const fnd::Value&, const gfx::Rect&)> maker) {
   PagesD::newsPageMaker() = std::move(maker);
 }
+
+void YrkMarketPagesView::setSubListEmbedder(SubListEmbedder embedder) { PagesD::subListEmbedder() = std::move(embedder); }
 
 void YrkMarketPagesView::setServices(Services services) { PagesD::services() = std::move(services); }
 
@@ -260,9 +270,12 @@ ui::ViewPtr YrkMarketPagesView::embeddedListByAddress(const fnd::Value& entry, c
   router.setNeedSubList(false);
   router.setTmpSubList(nullptr);
   if (!kept) return PagesD::plainView(frame);
-  auto view = kept->view();
-  view->setFrame(frame);
-  view->setBackgroundColor(gfx::Color::clear());
+  ui::ViewPtr view = PagesD::subListEmbedder() ? PagesD::subListEmbedder()(kept, frame) : nullptr;
+  if (!view) {
+    view = kept->view();
+    view->setFrame(frame);
+    view->setBackgroundColor(gfx::Color::clear());
+  }
   embeddedPages_[view.get()] = kept;
   return view;
 }
@@ -287,6 +300,10 @@ void YrkMarketPagesView::segmentAction() {
   }
   if (type == YrkMarketConfigManage::kTypeMarketPage && entry.intFor("id") == 18) PagesD::refreshHKNotice();
   mScrollView_->setContentOffset({double(selected) * mScrollView_->frame().width(), 0}, false);
+  if (selected != curPage_ && PagesD::isEmbeddedListId(topMenuMarketByIndex(curPage_))) {
+    if (auto left = std::dynamic_pointer_cast<YrkMarketEmbeddedPage>(marketTabViewAtIndex(curPage_)))
+      left->embeddedPageWillDisappear();
+  }
   curPage_ = selected;
   if (auto owner = std::dynamic_pointer_cast<YrkMarketPagesOwner>(parentVC_.lock())) owner->setLeftGestureByPage();
   if (isCurrentDisplay()) {

@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 #include <fstream>
 #include <memory>
@@ -38,6 +40,7 @@
 #include "YrkMarketConfigManage.h"
 #include "testing/AdvertisementTestSupport.h"
 #include "testing/PageGallery.h"
+#include "testing/RootTabBarTestSupport.h"
 #include "testing/SectionListTestSupport.h"
 
 namespace yrk {
@@ -152,6 +155,53 @@ TEST_F(MarketTabTest, TabsComeFromTheMenuAndSwitch) {
   EXPECT_TRUE(tab->pageViewsArray()[0]->isHidden());
   EXPECT_FALSE(tab->pageViewsArray()[2]->isHidden());
   EXPECT_EQ(tab->currentTabPage()->currentMarketType(), 6);
+}
+
+// At 375 x 667 the tabs take the screen less the navigation bar, the status bar and the tab bar;
+// a thicker status bar (an in-call bar) makes them shorter, a frame thinner than a point is
+// ignored.
+TEST_F(MarketTabTest, PagesViewsFitUnderTheBarsAndFollowTheStatusBar) {
+  show();
+  const double bottom = tab->bottomHeight();
+  ASSERT_EQ(tab->pageViewsArray().size(), 3u);
+  for (const auto& pages : tab->pageViewsArray())
+    EXPECT_EQ(pages->frame(), (gfx::Rect{0, 0, 375, 667 - 44 - 20 - bottom}));
+  EXPECT_LE(tab->pageViewsArray()[0]->frame().maxY(), tab->view()->bounds().height()) << "nothing hangs below the page";
+
+  auto& centre = fnd::NotificationCenter::defaultCenter();
+  for (const auto& [frame, thickness] : std::vector<std::pair<fnd::Value, double>>{
+           {fnd::Value::array({0, 0, 375, 40}), 40},
+           {fnd::Value::array({0, 0, 375, 0.5}), 40},
+           {fnd::Value::dictionary({{"width", 375}, {"height", 20}}), 20}}) {
+    SCOPED_TRACE(thickness);
+    centre.post(fnd::UIApplicationWillChangeStatusBarFrameNotification, nullptr,
+                fnd::Value::dictionary({{fnd::UIApplicationStatusBarFrameUserInfoKey, frame}}));
+    for (const auto& pages : tab->pageViewsArray()) {
+      EXPECT_EQ(pages->frame(), (gfx::Rect{0, 0, 375, 667 - 44 - thickness - bottom}));
+      EXPECT_EQ(pages->mScrollView()->frame().maxY(), pages->frame().height());
+    }
+  }
+}
+
+// The message centre's entry sits on the left of the bar; a tap on it opens the side menu.
+TEST_F(MarketTabTest, TheMessageEntryIsOnTheLeftAndOpensTheSideMenu) {
+  struct Services : CustomNavigationItemServices {
+    void showLeftController(bool animated) override { opened += animated ? 1 : 0; }
+    int opened = 0;
+  };
+  auto services = std::make_shared<Services>();
+  auto previous = YRKStockBaseViewController_CustomNavigationItem::services();
+  YRKStockBaseViewController_CustomNavigationItem::setServices(services);
+  show();
+  const auto left = YRKStockBaseViewController_CustomNavigationItem::leftBarButtonItems(*tab);
+  ASSERT_EQ(left.size(), 2u);
+  auto entry = std::dynamic_pointer_cast<ui::Button>(left[1]->customView());
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(tab->leftMenuButton(), entry);
+  entry->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  driver.runUntilIdle();
+  EXPECT_EQ(services->opened, 1);
+  YRKStockBaseViewController_CustomNavigationItem::setServices(previous);
 }
 
 TEST_F(MarketTabTest, RefreshOnAppearingOnTheTimerAndNotOffScreenNorOnHongKong) {
@@ -325,7 +375,107 @@ TEST_F(MarketTabTest, ThePublicMessageBarClosesWhenThePageLeaves) {
   EXPECT_EQ(bar->superview(), nullptr);
 }
 
+// The root tab bar as the application builds it, with the real market tab in its second place.
+class MarketTabRoadTest : public roottabbar_test::RootTabBarTest {
+ protected:
+  void SetUp() override {
+    RootTabBarTest::SetUp();
+    ASSERT_TRUE(web.start());
+    useMenu(web.urlFor(""));
+    fnd::UserDefaults::standard().setObject(fnd::Value("1"), kHKNoticeKey);
+    fnd::ClassInfo info;
+    info.name = MarketViewController::staticClassName();
+    info.superclass = YRKStockBaseViewController::staticClassName();
+    info.factory = [] {
+      static YRKMarketListDataCenter idle;
+      auto page = CMViewController::create<MarketViewController>();
+      page->setDataCenter(idle);
+      return std::static_pointer_cast<fnd::Object>(page);
+    };
+    fnd::ClassRegistry::shared().add(std::move(info));
+  }
+  void TearDown() override {
+    RootTabBarTest::TearDown();
+    fnd::UserDefaults::standard().removeObjectForKey(kHKNoticeKey);
+    YrkMarketConfigManage::sharedInstance().setDownloadGlobalMenuConfigStatus(YrkMarketConfigManage::kNotDownloaded);
+    fnd::Value loaded = YrkMarketConfigManage::sharedInstance().menuLoadedDict();
+    loaded.removeAll();
+  }
+  quillon::peers::JsonHttpServer web;
+};
+
+// A web application's link of type 1 shows the market tab on the menu its "kind" names (from
+// another tab, and again while the market tab is shown).
+TEST_F(MarketTabRoadTest, AWebApplicationLinkOpensTheMarketTabOnItsMenu) {
+  showRoot();
+  auto market = standInOf<MarketViewController>(root->marketVC());
+  ASSERT_TRUE(market) << "the real market tab sits in the root";
+  for (const auto& [kind, tab, marketId] : std::vector<std::tuple<int64_t, int64_t, int64_t>>{{3, 2, 6}, {2, 1, 18}}) {
+    SCOPED_TRACE(kind);
+    YRKProjectContext::sharedInstance().redirectForWebApp(fnd::Value::dictionary({{"type", 1}, {"kind", kind}}));
+    driver.runUntilIdle();
+    EXPECT_EQ(root->selectedTabBarIndex(), 1);
+    EXPECT_EQ(market->curTab(), tab);
+    ASSERT_TRUE(market->currentTabPage());
+    EXPECT_EQ(market->currentTabPage()->currentMarketType(), marketId);
+    EXPECT_EQ(market->jumpIndex(), -1);
+  }
+}
+
+// A second tap on the market tab of the root tab bar brings the shown overview back to its top.
+TEST_F(MarketTabRoadTest, TappingTheShownMarketTabAgainScrollsItsPageToTheTop) {
+  showRoot();
+  press(*root, 1);
+  driver.runUntilIdle();
+  auto market = standInOf<MarketViewController>(root->marketVC());
+  ASSERT_TRUE(market && market->currentTabPage());
+  auto overview = std::dynamic_pointer_cast<MarketSectionListView>(market->currentTabPage()->marketTabViewAtIndex(0));
+  ASSERT_TRUE(overview);
+  auto table = overview->marketListView();
+  table->setContentSize({table->bounds().width(), table->bounds().height() * 3});
+  table->setContentOffset({0, 200}, false);
+  press(*root, 1);
+  driver.advance(1);
+  EXPECT_LE(table->contentOffset().y, 1);
+}
+
 using Ads = test::ScopedAdvertisements;
+
+// The first item of a text strip: its text from x 10 over the item's width, 14 points shrinking
+// to 12, left aligned on a clear ground, and an 18-point arrow 28 points from the right end,
+// centred in the height.
+void textAdvertisementDrawnByTheTab(const std::shared_ptr<AdvertisementView>& strip, const std::string& text) {
+  std::shared_ptr<ui::Label> label;
+  std::shared_ptr<ui::ImageView> arrow;
+  std::shared_ptr<ui::View> item;
+  std::function<void(const ui::ViewPtr&)> find = [&](const ui::ViewPtr& view) {
+    for (const auto& sub : view->subviews()) {
+      auto l = std::dynamic_pointer_cast<ui::Label>(sub);
+      if (!label && l && l->text() == text) {
+        label = l;
+        item = view;
+        for (const auto& sibling : view->subviews())
+          if (auto a = std::dynamic_pointer_cast<ui::ImageView>(sibling)) arrow = a;
+      }
+      find(sub);
+    }
+  };
+  find(strip);
+  ASSERT_TRUE(label) << "no label with the advertisement's text";
+  const gfx::Rect frame = item->frame();
+  EXPECT_EQ(label->frame(), (gfx::Rect{10, frame.y(), frame.width(), frame.height()}));
+  EXPECT_EQ(label->font().pointSize(), 14);
+  EXPECT_TRUE(label->adjustsFontSizeToFitWidth());
+  EXPECT_DOUBLE_EQ(label->minimumScaleFactor(), 12.0 / 14.0);
+  EXPECT_EQ(label->textAlignment(), gfx::TextAlignment::Left);
+  ASSERT_TRUE(arrow) << "no arrow beside the text";
+  const gfx::Rect placed = arrow->frame();  // turned by half a circle: compare to a hair
+  const gfx::Rect wanted{frame.width() - 28, (frame.height() - 18) / 2, 18, 18};
+  EXPECT_NEAR(placed.x(), wanted.x(), 1e-9);
+  EXPECT_NEAR(placed.y(), wanted.y(), 1e-9);
+  EXPECT_NEAR(placed.width(), wanted.width(), 1e-9);
+  EXPECT_NEAR(placed.height(), wanted.height(), 1e-9);
+}
 
 TEST_F(MarketTabTest, AdvertisementStripsShowOverTheFirstTabsPagesAndMakeRoom) {
   Ads ads;
@@ -348,8 +498,8 @@ TEST_F(MarketTabTest, AdvertisementStripsShowOverTheFirstTabsPagesAndMakeRoom) {
     EXPECT_DOUBLE_EQ(pages->listViewArray()[i]->frame().height(), height - 40);
   }
   EXPECT_TRUE(strips[2]->isHidden()) << "a slot without advertisement";
-  ASSERT_EQ(strips[0]->labels().size(), 2u);
-  EXPECT_EQ(strips[0]->labels()[0]->text(), "港股通额度今日余额充足");
+  EXPECT_TRUE(strips[0]->labels().empty()) << "the tab draws its text advertisements itself";
+  textAdvertisementDrawnByTheTab(strips[0], "港股通额度今日余额充足");
 
   // The slot is withdrawn: a second after its announcement the strip hides and the page gets
   // its full height back.

@@ -39,21 +39,14 @@
 #include "YRKImageCache.h"
 #include "YrkMarketConfigManage.h"
 #include "testing/AdvertisementTestSupport.h"
+#include "testing/MarketTabTestSupport.h"
 #include "testing/PageGallery.h"
-#include "testing/RootTabBarTestSupport.h"
 #include "testing/SectionListTestSupport.h"
 
 namespace yrk {
 namespace MarketViewController_test {
 
-constexpr char kShipped[] = R"({"data": {"indexdb": [
-  {"id": 1, "type": 1, "fname": "沪深", "countid": 2001, "subnames": [
-    {"id": 4, "type": 7, "name": "沪深", "countid": 3001},
-    {"id": 2, "type": 7, "name": "板块", "countid": 3002}]},
-  {"id": 2, "type": 1, "fname": "港美", "countid": 2002, "subnames": [
-    {"id": 18, "type": 7, "name": "港股", "countid": 3003}]},
-  {"id": 3, "type": 1, "fname": "全球", "countid": 2003, "subnames": [
-    {"id": 6, "type": 7, "name": "全球", "countid": 3004}]}]}})";
+using namespace markettab_test;
 
 // The download keeps tab 1, changes tab 2's type and drops tab 3.
 constexpr char kNewer[] = R"({"data": {"indexdb": [
@@ -71,24 +64,6 @@ class CountingMarketTab : public MarketViewController {
   }
   int refreshes = 0;
 };
-
-std::string freshFolder() {
-  auto folder = std::filesystem::path(::testing::TempDir()) / ("markettab_" + fnd::uuidString());
-  std::filesystem::create_directories(folder);
-  return folder.string();
-}
-
-void useMenu(const std::string& newsServer) {
-  const std::string folder = freshFolder();
-  std::ofstream(folder + "/sc830.json") << kShipped;
-  auto& menu = YrkMarketConfigManage::sharedInstance();
-  menu.setShippedPath(folder + "/sc830.json");
-  menu.setDocumentsFolder(folder);
-  menu.setNewsServer(newsServer);
-  menu.setDownloadGlobalMenuConfigStatus(YrkMarketConfigManage::kNotDownloaded);
-}
-
-constexpr char kHKNoticeKey[] = "HKTMarketStockPopPromt";
 
 class MarketTabTest : public ::testing::Test {
  protected:
@@ -373,70 +348,6 @@ TEST_F(MarketTabTest, ThePublicMessageBarClosesWhenThePageLeaves) {
   nav->view()->addSubview(bar);
   hide();
   EXPECT_EQ(bar->superview(), nullptr);
-}
-
-// The root tab bar as the application builds it, with the real market tab in its second place.
-class MarketTabRoadTest : public roottabbar_test::RootTabBarTest {
- protected:
-  void SetUp() override {
-    RootTabBarTest::SetUp();
-    ASSERT_TRUE(web.start());
-    useMenu(web.urlFor(""));
-    fnd::UserDefaults::standard().setObject(fnd::Value("1"), kHKNoticeKey);
-    fnd::ClassInfo info;
-    info.name = MarketViewController::staticClassName();
-    info.superclass = YRKStockBaseViewController::staticClassName();
-    info.factory = [] {
-      static YRKMarketListDataCenter idle;
-      auto page = CMViewController::create<MarketViewController>();
-      page->setDataCenter(idle);
-      return std::static_pointer_cast<fnd::Object>(page);
-    };
-    fnd::ClassRegistry::shared().add(std::move(info));
-  }
-  void TearDown() override {
-    RootTabBarTest::TearDown();
-    fnd::UserDefaults::standard().removeObjectForKey(kHKNoticeKey);
-    YrkMarketConfigManage::sharedInstance().setDownloadGlobalMenuConfigStatus(YrkMarketConfigManage::kNotDownloaded);
-    fnd::Value loaded = YrkMarketConfigManage::sharedInstance().menuLoadedDict();
-    loaded.removeAll();
-  }
-  quillon::peers::JsonHttpServer web;
-};
-
-// A web application's link of type 1 shows the market tab on the menu its "kind" names (from
-// another tab, and again while the market tab is shown).
-TEST_F(MarketTabRoadTest, AWebApplicationLinkOpensTheMarketTabOnItsMenu) {
-  showRoot();
-  auto market = standInOf<MarketViewController>(root->marketVC());
-  ASSERT_TRUE(market) << "the real market tab sits in the root";
-  for (const auto& [kind, tab, marketId] : std::vector<std::tuple<int64_t, int64_t, int64_t>>{{3, 2, 6}, {2, 1, 18}}) {
-    SCOPED_TRACE(kind);
-    YRKProjectContext::sharedInstance().redirectForWebApp(fnd::Value::dictionary({{"type", 1}, {"kind", kind}}));
-    driver.runUntilIdle();
-    EXPECT_EQ(root->selectedTabBarIndex(), 1);
-    EXPECT_EQ(market->curTab(), tab);
-    ASSERT_TRUE(market->currentTabPage());
-    EXPECT_EQ(market->currentTabPage()->currentMarketType(), marketId);
-    EXPECT_EQ(market->jumpIndex(), -1);
-  }
-}
-
-// A second tap on the market tab of the root tab bar brings the shown overview back to its top.
-TEST_F(MarketTabRoadTest, TappingTheShownMarketTabAgainScrollsItsPageToTheTop) {
-  showRoot();
-  press(*root, 1);
-  driver.runUntilIdle();
-  auto market = standInOf<MarketViewController>(root->marketVC());
-  ASSERT_TRUE(market && market->currentTabPage());
-  auto overview = std::dynamic_pointer_cast<MarketSectionListView>(market->currentTabPage()->marketTabViewAtIndex(0));
-  ASSERT_TRUE(overview);
-  auto table = overview->marketListView();
-  table->setContentSize({table->bounds().width(), table->bounds().height() * 3});
-  table->setContentOffset({0, 200}, false);
-  press(*root, 1);
-  driver.advance(1);
-  EXPECT_LE(table->contentOffset().y, 1);
 }
 
 using Ads = test::ScopedAdvertisements;

@@ -28,9 +28,12 @@ void YrkMarketWebView::setBrowserMaker(BrowserMaker maker) { YrkMarketWebView_de
 YrkMarketWebView::YrkMarketWebView(const gfx::Rect& frame, std::string url) : CMView(frame), urlString_(std::move(url)) {
   const gfx::Rect bounds{0, 0, frame.width(), frame.height()};
   const auto& maker = YrkMarketWebView_detail::browserMaker();
-  webView_ = maker ? maker(bounds) : nullptr;
-  if (!webView_) webView_ = std::make_shared<ui::WebView>(bounds);
+  if (maker) browser_ = maker(bounds);
+  if (!browser_.view) browser_ = Browser{std::make_shared<ui::WebView>(bounds), {}, {}, {}};
+  webView_ = browser_.view;
   webView_->setFrame(bounds);
+  webView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  if (browser_.cacheOff) browser_.cacheOff();
   webView_->setBackgroundColor(gfx::Color::clear());
   webView_->setMultipleTouchEnabled(true);
   webView_->setScalesPageToFit(true);
@@ -40,7 +43,11 @@ YrkMarketWebView::YrkMarketWebView(const gfx::Rect& frame, std::string url) : CM
 
 void YrkMarketWebView::init() {
   CMView::init();
-  webView_->setDelegate(sharedAs<ui::WebViewDelegate>());
+  if (browser_.setPageDelegate) {
+    browser_.setPageDelegate(sharedAs<ui::WebViewDelegate>());
+  } else {
+    webView_->setDelegate(sharedAs<ui::WebViewDelegate>());
+  }
   webView_->scrollView()->setDelegate(sharedAs<ui::ScrollViewDelegate>());
 }
 
@@ -66,11 +73,19 @@ void YrkMarketWebView::addPullRefresh() {
 
 void YrkMarketWebView::refreshWebView() {
   if (urlString_.empty()) return;
-  // The cache is off for market pages: every load asks the server again.
-  webView_->loadRequest(NSString_URL::URLYRKEncodedString(urlString_), {}, ui::URLRequestCachePolicy::ReloadIgnoringLocalCacheData);
+  load(NSString_URL::URLYRKEncodedString(urlString_));
 }
 
-void YrkMarketWebView::cleanWebView() { webView_->loadRequest(std::string(kBlankPage)); }
+void YrkMarketWebView::cleanWebView() { load(kBlankPage); }
+
+void YrkMarketWebView::load(const std::string& url) {
+  if (browser_.load) {
+    browser_.load(url);
+  } else {
+    // The cache is off for market pages: every load asks the server again.
+    webView_->loadRequest(url, {}, ui::URLRequestCachePolicy::ReloadIgnoringLocalCacheData);
+  }
+}
 
 void YrkMarketWebView::stopPullRefresh() {
   if (!isPullRefreshing_) return;

@@ -4,6 +4,8 @@
 #include "UIKit/ViewController.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKProjectContext.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
+#include "YRKStockBaseViewController.h"
 #include "YRKThemeStyleBase.h"
 
 namespace yrk {
@@ -94,7 +96,13 @@ void YrkMarketWebView::stopPullRefresh() {
 }
 
 void YrkMarketWebView::stopParentVcRefreshAnimation() {
-  if (auto owner = std::dynamic_pointer_cast<YRKRefreshAnimating>(parentVC())) owner->endRefreshAnimation();
+  auto owner = parentVC();
+  if (auto animating = std::dynamic_pointer_cast<YRKRefreshAnimating>(owner)) {
+    animating->endRefreshAnimation();
+  } else if (auto stockPage = std::dynamic_pointer_cast<YRKStockBaseViewController>(owner)) {
+    // The market tab: the refresh button of its bar spins until the shown page has loaded.
+    YRKStockBaseViewController_CustomNavigationItem::endRefreshAnimation(*stockPage);
+  }
 }
 
 bool YrkMarketWebView::webViewShouldStartLoadWithRequest(ui::WebView&, const ui::URLRequest&, ui::WebNavigationType) {

@@ -8,8 +8,9 @@
 //   about to load (any request)  webRefreshStatus 1 (loading); always allowed
 //   finished                      2 (loaded), or 0 when the page shown is the blank page
 //   failed                        3 (failed), or 0 for the blank page
-// After a finish or a failure the owner's refresh animation ends (when the owner runs one,
-// YRKRefreshAnimating) and a running pull-to-refresh closes. cleanWebView loads "about:blank"
+// After a finish or a failure the owner's refresh animation ends (a stock page's bar refresh
+// button, or an owner that runs an animation of its own, YRKRefreshAnimating) and a running
+// pull-to-refresh closes. cleanWebView loads "about:blank"
 // (the owner's answer to a memory warning), so the next refresh loads the address again.
 //
 // Pull-to-refresh (addPullRefresh): the logo strip (kind 2) on the browser's scroll view, hiding

@@ -17,11 +17,15 @@
 #include "JsonHttpServer.h"
 #include "TestSupport/SourcePath.h"
 #include "UIKit/ImageView.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Window.h"
 #include "UIKit/UITest.h"
 #include "UIKit/ViewController.h"
 #include "UIKit/WebEngine.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKProjectContext.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
+#include "YRKStockBaseViewController.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -226,6 +230,43 @@ TEST_F(MarketWebViewTest, TheBrowserFollowsThePagesSize) {
   page->setFrame({375, 0, 375, 430});
   driver.runUntilIdle();
   EXPECT_EQ(page->webView()->frame(), (gfx::Rect{0, 0, 375, 430}));
+}
+
+// The market tab page as the web page's owner: a stock page with the bar's refresh button.
+class RefreshingTab : public YRKStockBaseViewController {
+  FND_CLASS(RefreshingTab)
+
+ public:
+  void loadUIData() override {
+    YRKStockBaseViewController::loadUIData();
+    YRKStockBaseViewController_CustomNavigationItem::setRefreshBtnItem(*this);
+  }
+};
+
+// The refresh button pressed over a web page spins until the page has loaded, not for the five
+// seconds the button allows at most.
+TEST_F(MarketWebViewTest, TheOwnersRefreshButtonStopsWhenThePageHasLoaded) {
+  ui::WindowRegistry::shared().reset();
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  auto tab = CMViewController::create<RefreshingTab>();
+  ui::setRootViewController(*window, std::make_shared<ui::NavigationController>(tab));
+  driver.runUntilIdle();
+  page->setParentVC(tab);
+  auto button = tab->refreshBtn();
+  ASSERT_NE(button, nullptr);
+  button->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  driver.runUntilIdle();
+  ASSERT_FALSE(button->isEnabled()) << "the button spins";
+  marketRefresh();  // the tab's refresh reaches its shown web page
+  driver.advance(1);
+  EXPECT_EQ(page->webRefreshStatus(), YrkMarketWebView::kLoaded);
+  EXPECT_TRUE(button->isEnabled()) << "the load's end stops the owner's refresh button";
+
+  ui::setRootViewController(*window, nullptr);
+  window.reset();
+  driver.runUntilIdle();
+  ui::WindowRegistry::shared().reset();
 }
 
 // ---- the picture cache ----

@@ -17,6 +17,7 @@
 #include "HomeTour.h"
 #include "LightningOrderTour.h"
 #include "LeftMenuTour.h"
+#include "MarketSubPagesTour.h"
 #include "MarketTabTour.h"
 #include "NewsTour.h"
 #include "PriceAlertPages.h"
@@ -296,6 +297,7 @@ void registerTourSteps() {
   yrk::registerLeftMenuTourSteps(tour);
   yrk::registerAccountTourSteps(tour);
   yrk::registerMarketTabTourSteps(tour);
+  yrk::registerMarketSubPagesTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
   yrk::registerMarqueeToolBarTourSteps(tour);
   yrk::registerShareGalleryTourSteps(tour);

@@ -289,14 +289,17 @@ void LocalWebSite::install() {
                              "<p>显示的盈亏为参考值，以券商结算为准。</p>"));
   setPage("/wap/style/other/qa/problemQa.html",
           d::page("常见问题", "<p>持仓同步后，价格每5秒从行情服务器刷新，无需登录交易。</p>"));
-  // The information page's video and account-opening links are the application's browser
-  // commands.
+  // The information page's video, account-opening and market page links are the application's
+  // browser commands.
   setPage(kInfoPagePath,
           d::page("资讯", "<p>本地演示环境的资讯首页。</p><ul>"
                           "<li><a href=\"?yrk_browser_url&goto=0&screen=145&play=" + base() +
                               "/wap/video/jiepan.mp4&title=%E4%BB%8A%E6%97%A5%E8%A7%A3%E7%9B%98\">视频：今日解盘</a></li>"
                           "<li><a href=\"?yrk_browser_url&goto=0&screen=179&channel_key=quillon"
-                          "&sec_name_en=hyzq&ext=info\">在线开户</a></li></ul>"));
+                          "&sec_name_en=hyzq&ext=info\">在线开户</a></li>"
+                          "<li><a href=\"?yrk_browser_url&goto=0&screen=172\">港股行情</a></li>"
+                          "<li><a href=\"?yrk_browser_url&goto=0&screen=171\">美股行情</a></li>"
+                          "<li><a href=\"?yrk_browser_url&goto=0&screen=135\">股指行情</a></li></ul>"));
   setPage(kStockScreeningPath, d::page("选股", "<p>条件选股。</p>"));
 }
 

@@ -100,7 +100,8 @@ Value marketMenu() {
        tab(4, "资讯", 1104,
            Value::array({page(41, 1, "市场要闻", 1141, "/wap/data/news/txs/page_1.json"),
                          page(42, 5, "行情数据", 1142, "/wap/html/news/hq.html"),
-                         page(43, 3, "快讯", 1143, "131")}))});
+                         page(43, 3, "快讯", 1143, "131"),
+                         page(44, 4, "研究报告", 1144, LocalWebSite::kReportPagePath)}))});
   return Value::dictionary({{"header", Value::dictionary({{"error", 0}, {"version", "830"}})},
                             {"data", Value::dictionary({{"indexdb", indexdb}, {"newsIndex", NewsFixtureTree::newsMenu()}})}});
 }
@@ -301,6 +302,9 @@ void LocalWebSite::install() {
                           "<li><a href=\"?yrk_browser_url&goto=0&screen=171\">美股行情</a></li>"
                           "<li><a href=\"?yrk_browser_url&goto=0&screen=135\">股指行情</a></li></ul>"));
   setPage(kStockScreeningPath, d::page("选股", "<p>条件选股。</p>"));
+  // The market tab's web page (the menu's "研究报告").
+  setPage(kReportPagePath, d::page("研究报告", "<p>本地演示环境的研究报告。</p><ul><li>沪深两市成交放量，权重板块领涨。</li>"
+                                               "<li>港股通资金连续净流入。</li></ul>"));
 }
 
 std::optional<fnd::Value> LocalWebSite::adviserNotice(const std::string& rest) const {

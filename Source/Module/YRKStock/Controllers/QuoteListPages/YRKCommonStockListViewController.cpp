@@ -349,6 +349,9 @@ void YRKCommonStockListViewController::handleTitleViewItemSelectedAtIndex(int64_
   } else {
     setSortDisabled(false);
     setSortField(defaultSortFeild_);
+    // The direction goes back to descending with the arrow: left ascending from an earlier header
+    // tap, the request would sort against the "↓" the column shows (and a header redraw would
+    // bring the "↑" back).
     setSortDirection(0);
     for (const auto& item : columnItems())
       if (item->sortField() == defaultSortFeild_) {

@@ -25,11 +25,13 @@
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKAppContext.h"
+#include "YRKCommonRequestModule.h"
 #include "YRKListReplyClasses.h"
 #include "YRKProjectContext.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKStockPageEntry.h"
 #include "YRKUIThemeManger.h"
+#include "subType103Item.h"
 #include "testing/QuoteListPageTestFixture.h"
 
 namespace yrk {
@@ -254,6 +256,25 @@ TEST_F(CommonStockListPageTest, HeaderTapSortsOnTheServerWithOneArrow) {
   ASSERT_EQ(columns.size(), 9u);
   EXPECT_EQ(columns[2]->columnTitle(), "涨幅%↓") << "the page's sort column shows the arrow";
 
+  // At 375 points: the table fills the page under the bar, the header row is 35 high, and every
+  // header but the first carries a 1-point divider along its right edge, 7 below the top and 10
+  // above the bottom.
+  EXPECT_EQ(page->stockList()->frame(), page->view()->bounds());
+  EXPECT_EQ(page->view()->bounds().width(), 375);
+  for (const auto& [column, cell] : page->stockList()->columnHeaders()) {
+    EXPECT_EQ(cell->frame().height(), 35) << column;
+    EXPECT_EQ(cell->backgroundColor(), matrixThemeColor(205)) << column;
+    std::vector<gfx::Rect> dividers;
+    for (const auto& v : cell->subviews())
+      if (!v->isHidden() && v->frame().width() == 1) dividers.push_back(v->frame());
+    if (column == 0) {
+      EXPECT_TRUE(dividers.empty());
+      continue;
+    }
+    ASSERT_EQ(dividers.size(), 1u) << column;
+    EXPECT_EQ(dividers[0], (gfx::Rect{cell->frame().width() - 1, 7, 1, 18})) << column;
+  }
+
   auto header = page->stockList()->columnHeaders().at(1);  // "最新", sort field 4
   struct Step {
     int16_t direction;
@@ -282,6 +303,30 @@ TEST_F(CommonStockListPageTest, HeaderTapSortsOnTheServerWithOneArrow) {
   EXPECT_EQ(columns[1]->columnTitle(), "最新↓");
 }
 
+// Sorted by turnover (sort field 3, the seventh column, off screen at 375 points): the first
+// appearance brings that column into view; a later one leaves the columns where the user put them.
+TEST_F(CommonStockListPageTest, TheFirstAppearanceScrollsToTheSortColumnOnly) {
+  showPage({}, 0, 3);
+  driver.advance(1);
+  auto scroll = page->stockList()->contentScroll();
+  auto header = page->stockList()->columnHeaders().at(6);
+  ASSERT_EQ(page->columnItems()[6]->sortField(), 3);
+  const gfx::Rect shown = header->convertRectToView(header->bounds(), page->stockList().get());
+  EXPECT_GT(scroll->contentOffset().x, 0);
+  EXPECT_LE(shown.maxX(), 375) << "the sort column is on screen";
+  EXPECT_GE(shown.x(), 0);
+
+  ASSERT_TRUE(waitForRows(0));
+  ASSERT_TRUE(settleReplies());
+  scroll->setContentOffset({0, 0});
+  page->handleStockListRowSelectedWithRowIndex(0);
+  driver.advance(1);
+  ASSERT_NE(shell->nav->topViewController(), page);
+  shell->nav->popViewController(false);
+  driver.advance(1);
+  EXPECT_EQ(scroll->contentOffset().x, 0);
+}
+
 TEST_F(CommonStockListPageTest, ACodeListShowsReplyOrderAndSortsLocally) {
   const std::vector<std::string> codes = {"SH600100", "SZ300500", "SH600601", "SZ000200", "SH610007"};
   showPage(codes, 107, 0);
@@ -301,37 +346,118 @@ TEST_F(CommonStockListPageTest, ACodeListShowsReplyOrderAndSortsLocally) {
   for (size_t i = 1; i < shown.size(); ++i) EXPECT_LE(shown[i - 1]->newprice(), shown[i]->newprice()) << i;
 }
 
+// How often the user-operation statistics counted `funcId`.
+int operationUses(int64_t funcId) {
+  const fnd::Value list = YRKCommonRequestModule::sharedInstance().accountCommList();
+  for (const fnd::Value& v : list.items())
+    if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == funcId && item->stkCode().empty())
+      return item->usetimes();
+  return 0;
+}
+
 TEST_F(CommonStockListPageTest, SwitchingTheListTypeResetsSortingAndCountsTheChoice) {
-  showPage();
-  ASSERT_TRUE(waitForRows(29));
-  ASSERT_TRUE(settleReplies());
+  page = CMViewController::create<RecordingListPage>(0, kField145);
+  page->setSortField(1);
   page->setStockTypes({0, 101, 25});
   EXPECT_EQ(page->dropDownViewTitles(), (std::vector<std::string>{"沪深Ａ股", "沪深指数", "创业板"}));
+  showInNavigation(page);
+  ASSERT_TRUE(waitForRows(29));
+  ASSERT_TRUE(settleReplies());
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "沪深Ａ股") << "the first column names the list shown";
+
+  // The way a person switches: the title opens the list of types, a row chooses one.
+  auto titleButton = ui::test::findPath(*page->customTitleView(), "Button");
+  ASSERT_TRUE(titleButton);
+  auto choose = [&](int64_t row) {
+    EXPECT_TRUE(driver.tap(*titleButton));
+    driver.advance(0.5);
+    auto menu = page->dropDownTitleView();
+    EXPECT_FALSE(menu->isHidden());
+    auto scroll = ui::test::findPath(*menu, "ScrollView");
+    EXPECT_TRUE(scroll && driver.tapAt(*scroll, {68, 44.0 * double(row) + 22}));
+    driver.advance(0.5);
+    EXPECT_TRUE(menu->isHidden()) << "the choice folds the list";
+  };
 
   page->requests.clear();
-  page->handleTitleViewItemSelectedAtIndex(1, "沪深指数");
+  const int indexUses = operationUses(1297);
+  choose(1);
   EXPECT_EQ(page->currentListType(), 101);
   EXPECT_TRUE(page->sortDisabled());
   EXPECT_EQ(page->firstColumn()->columnTitle(), "沪深指数");
   EXPECT_EQ(page->columnItems()[2]->columnTitle(), "涨幅%") << "sorting off drops the arrow";
   ASSERT_EQ(page->requests.size(), 1u);
   EXPECT_TRUE(page->requests[0].reload);
+  EXPECT_EQ(operationUses(1297), indexUses + 1) << "the choice is counted";
 
-  page->handleTitleViewItemSelectedAtIndex(2, "创业板");
+  // Back to a sortable type after sorting ascending by another column: change % descending.
+  page->setSortField(4);
+  page->setSortDirection(1);
+  choose(2);
   EXPECT_FALSE(page->sortDisabled());
   EXPECT_EQ(page->sortField(), 1);
+  EXPECT_EQ(page->sortDirection(), 0);
   EXPECT_EQ(page->columnItems()[2]->columnTitle(), "涨幅%↓");
+  EXPECT_EQ(page->requests.back().direction, 0) << "the request sorts as the arrow shows";
 
   // The same type again keeps the rows but reloads; an index outside the types does nothing.
   ASSERT_TRUE(waitForRows(10));
   ASSERT_TRUE(settleReplies());
   const size_t rows = page->stockListItems().size();
   page->requests.clear();
-  page->handleTitleViewItemSelectedAtIndex(2, "创业板");
+  choose(2);
   EXPECT_EQ(page->stockListItems().size(), rows);
   EXPECT_EQ(page->requests.size(), 1u);
   page->handleTitleViewItemSelectedAtIndex(7, "?");
   EXPECT_EQ(page->requests.size(), 1u);
+}
+
+// A sub-list switches its type through the first header cell: a tap opens the pop view of the
+// types under it, a row chooses one and the cell names it with the drop-down mark.
+TEST_F(CommonStockListPageTest, ASubListSwitchesThroughItsFirstHeaderCell) {
+  page = CMViewController::create<RecordingListPage>(0, kField145);
+  page->setSortField(1);
+  page->setSubList(true);
+  page->setStockTypes({0, 101, 25});
+  showInNavigation(page);
+  ASSERT_TRUE(waitForRows(29));
+  ASSERT_TRUE(settleReplies());
+  auto root = page->stockList()->rootCell();
+  ASSERT_TRUE(root);
+  ASSERT_TRUE(driver.tap(*root));
+  driver.runUntilIdle();
+  auto pop = std::dynamic_pointer_cast<KVTPopView>(window->viewWithTag(YRKCommonStockListViewController::kPopViewTag));
+  ASSERT_TRUE(pop) << "the pop view of the list types";
+  EXPECT_EQ(pop->popWidth(), 70);
+  EXPECT_EQ(pop->rowHeight(), 40);
+  EXPECT_EQ(pop->column(), 1);
+  EXPECT_EQ(pop->row(), 3);
+  EXPECT_EQ(pop->direction(), 2) << "opens below the cell";
+  const gfx::Rect cell = root->convertRectToView(root->bounds(), nullptr);
+  const gfx::Rect frame = pop->convertRectToView(pop->bounds(), nullptr);
+  EXPECT_EQ(frame.width(), 70);
+  EXPECT_EQ(frame.midX(), cell.midX()) << "centred under the cell";
+  EXPECT_GE(frame.y(), cell.maxY());
+
+  page->requests.clear();
+  driver.runUntilIdle();
+  std::shared_ptr<ui::View> item;
+  for (const auto& v : pop->subviews())
+    if (dynamic_cast<ui::Button*>(v.get()) && v->tag() == 2) item = v;
+  ASSERT_TRUE(item);
+  ASSERT_TRUE(driver.tap(*item));
+  driver.runUntilIdle();
+  EXPECT_EQ(page->currentListType(), 25);
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "创业板 ▾ ");
+  EXPECT_EQ(root->labelText(), "创业板 ▾ ");
+  ASSERT_EQ(page->requests.size(), 1u);
+  EXPECT_TRUE(page->requests[0].reload);
+
+  // Without the drop-down cell the first header does nothing.
+  page->setHasDropDownCell(false);
+  ASSERT_TRUE(driver.tap(*page->stockList()->rootCell()));
+  driver.runUntilIdle();
+  EXPECT_FALSE(window->viewWithTag(YRKCommonStockListViewController::kPopViewTag));
 }
 
 TEST_F(CommonStockListPageTest, ARowTapOnListTenMarksTheRowsSpecial) {
@@ -401,6 +527,7 @@ TEST_F(CommonStockListPageTest, AThemeChangeRebuildsTheTableKeepingItsRows) {
   ASSERT_TRUE(row);
   EXPECT_EQ(row->matrixCells()[0]->stockNameText(), page->stockListItems().at(0)->name());
   EXPECT_EQ(page->stockList()->rootCell()->backgroundColor(), matrixThemeColor(205));
+  EXPECT_EQ(page->view()->backgroundColor(), matrixThemeColor(19));
   themes.changeThemeWithIndex(before);
 }
 

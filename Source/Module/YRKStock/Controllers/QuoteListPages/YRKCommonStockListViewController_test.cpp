@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DLCommonFunc.h"
+#include "Foundation/Device.h"
 #include "Foundation/NotificationCenter.h"
 #include "MarketDataCenterTestSupport.h"
 #include "SimExchange.h"
@@ -325,6 +326,30 @@ TEST_F(CommonStockListPageTest, TheFirstAppearanceScrollsToTheSortColumnOnly) {
   shell->nav->popViewController(false);
   driver.advance(1);
   EXPECT_EQ(scroll->contentOffset().x, 0);
+}
+
+// The two oldest models do not page ahead; the larger screen model has taller rows.
+TEST_F(CommonStockListPageTest, PreLoadingAndRowHeightFollowTheDeviceModel) {
+  struct Case {
+    const char* machine;
+    bool preLoad;
+    double rowHeight;
+  };
+  struct ResetDevice {
+    ~ResetDevice() { fnd::Device::current().reset(); }
+  } resetDevice;
+  const Case cases[] = {
+      {"iPhone3,1", false, 50}, {"iPhone4,1", false, 50}, {"iPhone7,1", true, 55}, {"iPhone7,2", true, 50}};
+  for (const Case& c : cases) {
+    fnd::Device::current().setProfile(fnd::DeviceProfile::forMachine(c.machine));
+    auto plain = CMViewController::create<RecordingListPage>(0, kField145);
+    plain->setEnablePreLoad(!c.preLoad);
+    ASSERT_TRUE(plain->view());
+    ASSERT_TRUE(plain->stockList());
+    EXPECT_EQ(plain->enablePreLoad(), c.preLoad) << c.machine;
+    EXPECT_EQ(plain->stockList()->defaultRowHeight(), c.rowHeight) << c.machine;
+    EXPECT_EQ(plain->stockList()->headerRowHeight(), 35) << c.machine;
+  }
 }
 
 TEST_F(CommonStockListPageTest, ACodeListShowsReplyOrderAndSortsLocally) {

@@ -68,6 +68,11 @@ class RecordingListPage : public YRKCommonStockListViewController {
     requests.push_back(r);
     YRKCommonStockListViewController::refreshStockList(reload);
   }
+  // What pages with their own rows call when their data arrives.
+  void showRows(std::vector<std::shared_ptr<YRKStockListItem>> rows, bool reset) {
+    const int64_t n = int64_t(rows.size());
+    showSortedRows(std::move(rows), n, reset);
+  }
   std::vector<Request> requests;
 };
 
@@ -369,6 +374,52 @@ TEST_F(CommonStockListPageTest, ACodeListShowsReplyOrderAndSortsLocally) {
   ASSERT_TRUE(driver.tap(*page->stockList()->columnHeaders().at(1)));
   shown = page->stockListItemArray();
   for (size_t i = 1; i < shown.size(); ++i) EXPECT_LE(shown[i - 1]->newprice(), shown[i]->newprice()) << i;
+}
+
+// A code list long enough to scroll, a few rows down and at rest: a header tap jumps to the top
+// and shows the rows in the new order at once, and the timer goes on refreshing the quotes.
+TEST_F(CommonStockListPageTest, ACodeListSortedFromFurtherDownShowsTheNewOrderAndKeepsRefreshing) {
+  const std::vector<std::string> codes = exchangeCodes(1, 0, 0, 40);
+  ASSERT_EQ(codes.size(), 40u);
+  showPage(codes, 107, 0);
+  ASSERT_TRUE(waitForRows(39));
+  ASSERT_TRUE(settleReplies());
+  auto table = page->stockList();
+  table->setOfsY(150);
+  endDecelerating();
+  ASSERT_TRUE(settleReplies());
+  ASSERT_EQ(table->scrollingState(), 0);
+
+  page->requests.clear();
+  ASSERT_TRUE(driver.tap(*table->columnHeaders().at(1)));
+  driver.runUntilIdle();
+  EXPECT_TRUE(page->requests.empty());
+  EXPECT_EQ(table->ofsY(), 0);
+  for (int64_t r = 0; r < 10; ++r) {
+    auto row = table->rowCellAt(r);
+    ASSERT_TRUE(row) << r;
+    EXPECT_EQ(row->matrixCells()[0]->stockNameText(), page->stockListItems().at(uint64_t(r))->name()) << r;
+  }
+  driver.advance(15.5);
+  ASSERT_EQ(page->requests.size(), 1u) << "the next tick asks the quotes again";
+  EXPECT_TRUE(page->requests[0].codes);
+  ASSERT_TRUE(settleReplies());
+
+  // Rows a page files itself, shown from the top in a new order, likewise.
+  table->setOfsY(150);
+  endDecelerating();
+  ASSERT_TRUE(settleReplies());
+  page->setSortField(4);
+  page->setSortDirection(1);
+  page->showRows(page->stockListItemArray(), true);
+  driver.runUntilIdle();
+  EXPECT_EQ(table->ofsY(), 0);
+  EXPECT_EQ(table->scrollingState(), 0);
+  for (int64_t r = 0; r < 10; ++r) {
+    auto row = table->rowCellAt(r);
+    ASSERT_TRUE(row) << r;
+    EXPECT_EQ(row->matrixCells()[0]->stockNameText(), page->stockListItems().at(uint64_t(r))->name()) << r;
+  }
 }
 
 // How often the user-operation statistics counted `funcId`.

@@ -154,6 +154,9 @@ void YRKCommonStockListViewController::clearStockList() {
   realService_->clearCache();
   stockListItems_.clear();
   if (stockList()) {
+    // An empty table is at its top; shrunk from further down it would report a movement up and
+    // count as moving until a drag, and no tick would fetch (a failed reload would stay empty).
+    YRKCommonStockListViewController_detail::jumpToTop(*stockList());
     stockList()->setMaxRowCount(0);
     stockList()->refreshView();
   }

@@ -376,6 +376,29 @@ TEST_F(CommonStockListPageTest, ACodeListShowsReplyOrderAndSortsLocally) {
   for (size_t i = 1; i < shown.size(); ++i) EXPECT_LE(shown[i - 1]->newprice(), shown[i]->newprice()) << i;
 }
 
+// Emptied from far down the list (a switch of the list type does it before its reload): the
+// empty table is at rest at its top, so the next tick fetches (also when that reload failed).
+TEST_F(CommonStockListPageTest, AListEmptiedFromFarDownStillTicks) {
+  showPage();
+  ASSERT_TRUE(waitForRows(29));
+  ASSERT_TRUE(settleReplies());
+  auto table = page->stockList();
+  table->setOfsY(50.0 * 300 + 35);
+  endDecelerating();
+  ASSERT_TRUE(settleReplies());
+  page->clearStockList();
+  driver.runUntilIdle();
+  EXPECT_EQ(table->ofsY(), 0);
+  EXPECT_EQ(table->maxRowCount(), 0);
+  EXPECT_TRUE(page->stockListItems().empty());
+  page->requests.clear();
+  driver.advance(15.5);
+  // (A request the channel timed out meanwhile may add a refresh after a reconnection.)
+  ASSERT_GE(page->requests.size(), 1u) << "the tick fetches";
+  EXPECT_FALSE(page->requests[0].reload);
+  EXPECT_EQ(page->requests[0].pos, 0);
+}
+
 // A code list long enough to scroll, a few rows down and at rest: a header tap jumps to the top
 // and shows the rows in the new order at once, and the timer goes on refreshing the quotes.
 TEST_F(CommonStockListPageTest, ACodeListSortedFromFurtherDownShowsTheNewOrderAndKeepsRefreshing) {

@@ -66,6 +66,7 @@ class RecordingListPage : public YRKCommonStockListViewController {
     r.sortField = sortField();
     r.direction = sortDirection();
     requests.push_back(r);
+    ++sent;
     YRKCommonStockListViewController::refreshStockList(reload);
   }
   // What pages with their own rows call when their data arrives.
@@ -74,6 +75,13 @@ class RecordingListPage : public YRKCommonStockListViewController {
     showSortedRows(std::move(rows), n, reset);
   }
   std::vector<Request> requests;
+  void quoteDataModuleDidListItemsUpdatedMaxCount(YRKQuoteDataModule& module, const YRKQuoteListItemCache& listItems,
+                                                  int64_t maxCount) override {
+    ++replies;
+    YRKCommonStockListViewController::quoteDataModuleDidListItemsUpdatedMaxCount(module, listItems, maxCount);
+  }
+  int sent = 0;
+  int replies = 0;
 };
 
 class CommonStockListPageTest : public test::QuoteListPageTest {
@@ -222,6 +230,20 @@ TEST_F(CommonStockListPageTest, RefreshesOnTheTimerOnlyWhileOnScreen) {
   EXPECT_EQ(page->requests[0].pos, 0);
   ASSERT_TRUE(settleReplies());
 
+  // The bar's refresh button fetches the visible rows; the reply ends its spin.
+  ASSERT_TRUE(test::waitUntil([&] { return page->replies == page->sent; }, kReplyWait));
+  page->requests.clear();
+  auto refresh = page->refreshBtn();
+  ASSERT_TRUE(refresh);
+  ASSERT_TRUE(driver.tap(*refresh));
+  ASSERT_EQ(page->requests.size(), 1u);
+  EXPECT_FALSE(page->requests[0].reload);
+  EXPECT_FALSE(refresh->isEnabled()) << "spinning";
+  ASSERT_TRUE(test::waitUntil([&] { return page->replies == page->sent; }, kReplyWait));
+  driver.advance(0.6);
+  EXPECT_TRUE(refresh->isEnabled()) << "the reply ended the spin before its 5 seconds";
+  ASSERT_TRUE(settleReplies());
+
   // A row tap opens the stock page entry over the list: the list's timer stops, and neither a
   // tick nor a reconnection fetches while it is hidden.
   auto row = page->stockList()->rowCellAt(3);
@@ -252,6 +274,7 @@ TEST_F(CommonStockListPageTest, RefreshesOnTheTimerOnlyWhileOnScreen) {
   fnd::NotificationCenter::defaultCenter().post(kDLDataManagementDidConnectToMarketServer);
   driver.runUntilIdle();
   EXPECT_GT(page->requests.size(), before) << "a reconnection refreshes a visible page";
+
 }
 
 TEST_F(CommonStockListPageTest, HeaderTapSortsOnTheServerWithOneArrow) {

@@ -612,6 +612,13 @@ TEST_F(CommonStockListPageTest, ASubListRefreshesByPullingDownNotOnATimer) {
   driver.advance(1);
   ASSERT_EQ(page->requests.size(), 1u);
   EXPECT_TRUE(page->requests[0].reload);
+  auto strip = UIScrollView_LoadingFunc::yrkPullToRefreshView(*rows);
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(strip->currentState(), YRKPullToRefreshView::kStateLoading);
+  ASSERT_TRUE(test::waitUntil([&] { return page->replies == page->sent; }, kReplyWait));
+  driver.advance(1);
+  EXPECT_EQ(strip->currentState(), YRKPullToRefreshView::kStateNormal) << "the reply closes the strip";
+  EXPECT_EQ(rows->contentInset().top, 0);
 }
 
 TEST_F(CommonStockListPageTest, AMemoryWarningDropsTheTableAndTheRowsUntilTheNextShow) {

@@ -293,6 +293,15 @@ TEST_F(CommonStockListPageTest, HeaderTapSortsOnTheServerWithOneArrow) {
   for (const auto& [column, cell] : page->stockList()->columnHeaders()) {
     EXPECT_EQ(cell->frame().height(), 35) << column;
     EXPECT_EQ(cell->backgroundColor(), matrixThemeColor(205)) << column;
+    // Half-point separators along the top and the bottom.
+    std::vector<gfx::Rect> separators;
+    for (const auto& layer : cell->layer()->sublayers())
+      if (layer->frame().height() == 0.5) {
+        separators.push_back(layer->frame());
+        EXPECT_EQ(layer->backgroundColor(), matrixThemeColor(209)) << column;
+      }
+    const double w = cell->frame().width();
+    EXPECT_EQ(separators, (std::vector<gfx::Rect>{{0, 0, w, 0.5}, {0, 34.5, w, 0.5}})) << column;
     std::vector<gfx::Rect> dividers;
     for (const auto& v : cell->subviews())
       if (!v->isHidden() && v->frame().width() == 1) dividers.push_back(v->frame());
@@ -657,6 +666,11 @@ TEST_F(CommonStockListPageTest, AThemeChangeRebuildsTheTableKeepingItsRows) {
   EXPECT_EQ(row->matrixCells()[0]->stockNameText(), page->stockListItems().at(0)->name());
   EXPECT_EQ(page->stockList()->rootCell()->backgroundColor(), matrixThemeColor(205));
   EXPECT_EQ(page->view()->backgroundColor(), matrixThemeColor(19));
+  for (const auto& [column, cell] : page->stockList()->columnHeaders())
+    for (const auto& layer : cell->layer()->sublayers())
+      if (layer->frame().height() == 0.5) {
+        EXPECT_EQ(layer->backgroundColor(), matrixThemeColor(209)) << column;
+      }
   themes.changeThemeWithIndex(before);
 }
 

@@ -45,6 +45,15 @@ constexpr std::pair<uint16_t, int64_t> kOperationItems[] = {
     {0, 1296},  {1, 1299},  {4, 1309},  {5, 1308},  {6, 1310},   {11, 1300},  {12, 1303},    {19, 1402},    {20, 1399},
     {21, 1301}, {22, 1304}, {25, 1298}, {28, 1306}, {29, 1307},  {101, 1297}, {102, 1033},  {111, 1305}, {60103, 1319}};
 
+// Puts the rows at their top at once. The table reports the jump as a movement up, and no end
+// of a drag follows to bring it to rest: left so, the redraw after a local sort is skipped (the
+// rows on screen keep their old order) and no tick fetches until the user drags. A second call,
+// with nothing left to move, leaves the table at rest.
+void jumpToTop(CMMatrixTable& table) {
+  table.scrollToTop(false);
+  table.scrollToTop(false);
+}
+
 }  // namespace YRKCommonStockListViewController_detail
 
 std::string YRKCommonStockListViewController::titleForListType(uint16_t listType) {
@@ -145,6 +154,9 @@ void YRKCommonStockListViewController::clearStockList() {
   realService_->clearCache();
   stockListItems_.clear();
   if (stockList()) {
+    // An empty table is at its top; shrunk from further down it would report a movement up and
+    // count as moving until a drag, and no tick would fetch (a failed reload would stay empty).
+    YRKCommonStockListViewController_detail::jumpToTop(*stockList());
     stockList()->setMaxRowCount(0);
     stockList()->refreshView();
   }
@@ -195,7 +207,7 @@ void YRKCommonStockListViewController::requestCodeListQuotes(
 void YRKCommonStockListViewController::showSortedRows(std::vector<std::shared_ptr<YRKStockListItem>> rows,
                                                       int64_t rowCount, bool reset) {
   rows = sortStockListArrayWithFeildType(rows, sortField(), sortDirection());
-  if (reset && stockList()) stockList()->scrollToTop(false);
+  if (reset && stockList()) YRKCommonStockListViewController_detail::jumpToTop(*stockList());
   stockListItems_.clear();
   if (stockList()) stockList()->setMaxRowCount(rowCount);
   for (size_t i = 0; i < rows.size(); ++i) stockListItems_[i] = rows[i];
@@ -288,7 +300,7 @@ void YRKCommonStockListViewController::receiveLowMemoryWarning() {
 // ---- handlers
 
 void YRKCommonStockListViewController::handleStockListHeaderPressedWithColumnIndex(int64_t columnIndex) {
-  if (stockList()) stockList()->scrollToTop(false);
+  if (stockList()) YRKCommonStockListViewController_detail::jumpToTop(*stockList());
   if (columnIndex < 0 || columnIndex >= int64_t(columnItems().size())) return;
   const YRKStockColumnItemPtr& item = columnItems()[size_t(columnIndex)];
   setSortField(item->sortField());
@@ -349,6 +361,9 @@ void YRKCommonStockListViewController::handleTitleViewItemSelectedAtIndex(int64_
   } else {
     setSortDisabled(false);
     setSortField(defaultSortFeild_);
+    // The direction goes back to descending with the arrow: left ascending from an earlier header
+    // tap, the request would sort against the "↓" the column shows (and a header redraw would
+    // bring the "↑" back).
     setSortDirection(0);
     for (const auto& item : columnItems())
       if (item->sortField() == defaultSortFeild_) {

@@ -19,6 +19,7 @@
 #include "LeftMenuTour.h"
 #include "MarketTabTour.h"
 #include "NewsTour.h"
+#include "PlateListsTour.h"
 #include "PriceAlertPages.h"
 #include "RootTabBarTour.h"
 #include "StockExtendTour.h"
@@ -296,6 +297,7 @@ void registerTourSteps() {
   yrk::registerLeftMenuTourSteps(tour);
   yrk::registerAccountTourSteps(tour);
   yrk::registerMarketTabTourSteps(tour);
+  yrk::registerPlateListsTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
   yrk::registerMarqueeToolBarTourSteps(tour);
   yrk::registerShareGalleryTourSteps(tour);

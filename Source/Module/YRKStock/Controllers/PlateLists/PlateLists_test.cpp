@@ -157,6 +157,8 @@ TEST_F(PlateListPagesTest, PlatesPageAsksThePlateListAndOpensAPlatesMembers) {
   EXPECT_EQ(counts->attributesAt(0).foregroundColor, matrixThemeColor(404));
   EXPECT_EQ(counts->attributesAt(counts->length() - 1).foregroundColor, matrixThemeColor(407));
   EXPECT_EQ(counts->attributesAt(up.size() + 1).foregroundColor, matrixThemeColor(412));
+  EXPECT_FALSE(counts->attributesAt(up.size()).foregroundColor) << "the slashes keep the label's colour";
+  EXPECT_FALSE(counts->attributesAt(counts->length() - std::to_string(plate->downJ()).size() - 1).foregroundColor);
   auto& leader = *row->matrixCells()[2];
   EXPECT_EQ(CMMatrixCellView_PlateCell::plateTopTitle(leader), plate->upName());
   const gfx::Image& tile = CMMatrixCellView_PlateCell::plateBgView(leader)->image();
@@ -177,6 +179,8 @@ TEST_F(PlateListPagesTest, PlatesPageAsksThePlateListAndOpensAPlatesMembers) {
                   .sharesBitmapWith(plate->upZF() < 0    ? page->cellDownImage()
                                     : plate->upZF() >= 1 ? page->cellUpImage()
                                                          : page->cellPingImage()));
+  EXPECT_EQ(page->stockList()->rowCellAt(0)->matrixCells()[6]->defaultLabel()->textColor(), matrixThemeColor(206))
+      << "the slashes between the counts take the new theme's colour";
   themes.changeThemeWithIndex(theme);
   driver.runUntilIdle();
 

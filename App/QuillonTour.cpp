@@ -22,6 +22,7 @@
 #include "MarketTabTour.h"
 #include "MarketWebPageTour.h"
 #include "NewsTour.h"
+#include "PlateListsTour.h"
 #include "PriceAlertPages.h"
 #include "RootTabBarTour.h"
 #include "StockExtendTour.h"
@@ -307,6 +308,7 @@ void registerTourSteps() {
   yrk::registerMarketTabTourSteps(tour);
   yrk::registerMarketSubPagesTourSteps(tour);
   yrk::registerMarketWebPageTourSteps(tour);
+  yrk::registerPlateListsTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
   yrk::registerMarqueeToolBarTourSteps(tour);
   yrk::registerShareGalleryTourSteps(tour);

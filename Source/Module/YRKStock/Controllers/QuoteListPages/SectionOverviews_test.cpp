@@ -15,9 +15,12 @@
 #include "MarketDataCenterTestSupport.h"
 #include "SimExchange.h"
 #include "SimExchangeMarket.h"
+#include "SimExchangeProducts.h"
 #include "UIKit/Screen.h"
 #include "YRKMarketListDataCenter.h"
+#include "YRKProjectContext.h"
 #include "YRKQuoteMarketFactory.h"
+#include "testing/MarketOverviewsTestSupport.h"
 #include "testing/MarketPagesTestSupport.h"
 #include "testing/SectionListTestSupport.h"
 
@@ -173,6 +176,64 @@ TEST_F(OverviewExchangeTest, TheThirdBoardShownInThePagesViewSendsItsOwnBatch) {
     EXPECT_FALSE(rows->empty()) << section;
   }
   for (int64_t id : {18, 17, 4, 2, 6, 5, 178}) YrkMarketPagesView::setOverviewMaker(id, nullptr);
+}
+
+
+// The index page's A50 section, on the exchange's own product class tree: the tree names the A50
+// futures list, the page asks for its codes before the index quotes and shows them as section
+// 2, and that section's 'more' button opens the list's category.
+TEST_F(OverviewExchangeTest, TheIndexPageShowsTheA50FuturesAndItsMoreButtonOpensTheirList) {
+  struct Restore {
+    ~Restore() {
+      YRKProjectContext::sharedInstance().setShell(nullptr);
+      for (int64_t id : {18, 17, 4, 2, 6, 5, 178}) YrkMarketPagesView::setOverviewMaker(id, nullptr);
+    }
+  } restore;
+  auto shell = std::make_shared<test::OverviewNavigationShell>();
+  YRKProjectContext::sharedInstance().setShell(shell);
+  registerSectionOverviews();
+  auto forward = std::make_shared<test::PagesForward>();
+  center->setDelegate(forward);
+  center->request2981(1, true, nullptr, nullptr, nullptr);
+  center->sendAllRequestWithKey("OtherProuctCategory_7");
+  ASSERT_TRUE(test::waitUntil([&] { return !forward->keys.empty(); }, 60.0));
+  EXPECT_NE(center->a50Id(), 0) << "the class tree names the A50 futures list";
+
+  auto pages = CMView::create<YrkMarketPagesView>(gfx::Rect{0, 0, 375, 560}, std::weak_ptr<fnd::Object>());
+  pages->setDataCenter(*center);
+  forward->pages = pages;
+  pages->buildMarketMenu(V::array({V::dictionary({{"type", 7}, {"id", 5}, {"name", "指数"}, {"urlPath", ""}})}));
+  auto index = std::dynamic_pointer_cast<StockIndexListView>(pages->marketTabViewByMarket(5));
+  ASSERT_NE(index, nullptr);
+  ASSERT_TRUE(test::waitUntil([&] {
+    const auto* rows = index->marketDataInSection(2);
+    return rows && !rows->empty();
+  }, 60.0));
+  std::vector<const quillon::peers::MarketPacket*> asked;
+  const auto packets = market.receivedPackets();
+  for (const auto& packet : packets) {
+    if (packet.type == 2938) asked.push_back(&packet);
+  }
+  ASSERT_EQ(asked.size(), 1u) << "the codes are asked once";
+  const auto query = quillon::peers::SimExchangeProducts::readProductRequest(asked[0]->body);
+  ASSERT_TRUE(query);
+  EXPECT_EQ(query->list, center->a50Id());
+  EXPECT_EQ(query->num, 6);
+  std::vector<std::string> codes;
+  for (const auto& code : center->a50Codes().items()) codes.push_back(code.str());
+  EXPECT_FALSE(codes.empty());
+  EXPECT_EQ(index->indexSectionList().at(2), codes);
+  EXPECT_EQ(codesIn(*index, 2), codes) << "the A50 boards show the futures of the list";
+
+  auto header = index->viewForHeaderInSection(*index->marketListView(), 2);
+  auto more = std::dynamic_pointer_cast<ui::Button>(header->subviews().back());
+  ASSERT_NE(more, nullptr);
+  more->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  auto list = std::dynamic_pointer_cast<YRKQuoteListPageStandIn>(shell->nav->topViewController());
+  ASSERT_NE(list, nullptr) << "the A50 button opens the product list";
+  EXPECT_EQ(list->userInfo()["kCategoryName"].str(), "富时A50指数期货");
+  ASSERT_EQ(list->userInfo()["kCategoryIdList"].items().size(), 1u);
+  EXPECT_EQ(list->userInfo()["kCategoryIdList"].items()[0].intValue(), center->a50Id());
 }
 
 }  // namespace SectionOverviews_test

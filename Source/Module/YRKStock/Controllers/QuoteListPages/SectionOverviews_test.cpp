@@ -19,6 +19,7 @@
 #include "UIKit/Screen.h"
 #include "YRKMarketListDataCenter.h"
 #include "YRKProjectContext.h"
+#include "YRKQuoteListRoutes.h"
 #include "YRKQuoteMarketFactory.h"
 #include "testing/MarketOverviewsTestSupport.h"
 #include "testing/MarketPagesTestSupport.h"
@@ -178,6 +179,80 @@ TEST_F(OverviewExchangeTest, TheThirdBoardShownInThePagesViewSendsItsOwnBatch) {
   for (int64_t id : {18, 17, 4, 2, 6, 5, 178}) YrkMarketPagesView::setOverviewMaker(id, nullptr);
 }
 
+
+// The routes a 'more' button takes, as "kind info".
+class RecordingRoutes : public YRKQuoteListRoutes {
+ public:
+  void redirectToQuoteListByType(int32_t kind, const V& info) override {
+    opened.push_back(std::to_string(kind) + " " + (info.isNil() ? std::string("-") : info.description()));
+  }
+  std::vector<std::string> opened;
+};
+
+// Every section's 'more' button, tapped in its header: the operation counted and the list opened
+// through the router. The category pages open from an empty tree here: the global NYMEX page
+// then opens nothing, the index futures page opens all the same.
+TEST_F(OverviewExchangeTest, MoreButtonsOpenEachSectionsFullList) {
+  RecordingRoutes routes;
+  YRKQuoteListRoutes::setShared(&routes);
+  struct Restore {
+    ~Restore() { YRKQuoteListRoutes::setShared(nullptr); }
+  } restore;
+  const auto info = [](std::initializer_list<std::pair<V, V>> entries) {
+    return V::dictionary(entries).description();
+  };
+  const auto type = [&](int64_t t) { return info({{"QuoteType", t}}); };
+  const auto plate = [&](int64_t item, int64_t field) { return info({{"QuotePlateItem", item}, {"QuoteSortField", field}}); };
+  struct Case {
+    std::shared_ptr<MarketSectionListView> view;
+    int64_t section;
+    int64_t operation;  // 0: none
+    std::string opened;  // empty: nothing opens
+  };
+  const gfx::Rect frame{0, 0, 375, 500};
+  const std::weak_ptr<fnd::Object> none;
+  auto hk = CMView::create<HKStockListView>(frame, none);
+  auto us = CMView::create<USAStockListView>(frame, none);
+  auto hs = CMView::create<HSStockListView>(frame, none);
+  auto plates = CMView::create<PlateStockListView>(frame, none);
+  auto global = CMView::create<ForeignStockListView>(frame, none);
+  auto index = CMView::create<StockIndexListView>(frame, none);
+  auto threed = CMView::create<ThreedBoardListView>(frame, none);
+  const Case cases[] = {
+      {hk, 0, 1259, "4 " + type(39)}, {hk, 1, 1200, "4 " + type(34)}, {hk, 2, 1201, "4 " + type(31)},
+      {hk, 3, 1202, "4 " + type(35)}, {hk, 4, 0, "4 " + type(32)},    {hk, 5, 0, "4 " + type(33)},
+      {us, 0, 0, "5 " + type(209)},   {us, 1, 0, "5 " + type(211)},   {us, 2, 0, "5 " + type(208)},
+      {us, 3, 0, "5 " + type(210)},   {hs, 0, 1196, "22 -"},          {hs, 1, 1196, "23 -"},
+      {hs, 2, 1197, "15 -"},          {hs, 3, 1198, "13 -"},          {hs, 4, 1199, "3 -"},
+      {plates, 0, 1396, "1 " + plate(0, 1)}, {plates, 1, 0, "1 " + plate(0, 25)},
+      {plates, 2, 0, "1 " + plate(0, 17)},   {plates, 3, 1397, "1 " + plate(1, 1)},
+      {plates, 4, 1398, "1 " + plate(2, 1)}, {global, 0, 1203, "6 " + type(102)},
+      {global, 1, 1204, "6 " + type(109)},   {global, 2, 1205, "6 " + type(104)}, {global, 5, 1208, ""},
+      {index, 0, 1326, "0 " + info({{"QuoteType", 101}, {"QuoteListTitle", "沪深市场"}})},
+      {index, 1, 1327, "7 -"},               {index, 2, 0, "7 -"},                {index, 4, 1328, "6 " + type(102)},
+      {threed, 0, 0, "0 " + type(125)},      {threed, 1, 0, "0 " + type(124)},
+      {threed, 2, 0, "0 " + info({{"QuoteType", 29}, {"QuoteSortField", 2}})},
+      {threed, 3, 0, "0 " + info({{"QuoteType", 29}, {"QuoteSortField", 1}})},
+      {threed, 4, 0, "0 " + info({{"QuoteType", 29}, {"QuoteSortField", 1}, {"QuoteInfo_ListDirection", true}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.view->className()) + " section " + std::to_string(c.section));
+    auto header = c.view->viewForHeaderInSection(*c.view->marketListView(), c.section);
+    ASSERT_NE(header, nullptr);
+    auto more = std::dynamic_pointer_cast<ui::Button>(header->subviews().back());
+    ASSERT_NE(more, nullptr) << "the header has its 'more' button";
+    const int64_t before = c.operation ? test::operationUses(c.operation) : 0;
+    routes.opened.clear();
+    more->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+    if (c.operation) EXPECT_EQ(test::operationUses(c.operation), before + 1);
+    EXPECT_EQ(routes.opened, c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opened});
+  }
+  for (const auto& [view, section] : {std::pair{std::shared_ptr<MarketSectionListView>(global), 3},
+                                      {global, 4}, {index, 3}}) {
+    auto header = view->viewForHeaderInSection(*view->marketListView(), section);
+    EXPECT_EQ(std::dynamic_pointer_cast<ui::Button>(header->subviews().back()), nullptr) << "no 'more' in section " << section;
+  }
+}
 
 // The index page's A50 section, on the exchange's own product class tree: the tree names the A50
 // futures list, the page asks for its codes before the index quotes and shows them as section

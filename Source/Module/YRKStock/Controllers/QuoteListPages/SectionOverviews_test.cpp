@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MRDPackageData2955.h"
+#include "MRDPackageData2984.h"
 #include "MarketDataCenterTestSupport.h"
 #include "SimExchange.h"
 #include "SimExchangeMarket.h"
@@ -104,6 +105,38 @@ class KeyDelegate : public YRKMarketListDataCenterDelegate {
   std::weak_ptr<MarketSectionListView> view;
   std::vector<std::string> keys;
 };
+
+// The plate page's rows reused while a section waits again keep no leader box of earlier data.
+TEST_F(OverviewExchangeTest, APlateRowReusedForAWaitingSectionHasNoLeaderBox) {
+  // The shell's theme colours the leader box.
+  struct Restore {
+    ~Restore() { YRKProjectContext::sharedInstance().setShell(nullptr); }
+  } restore;
+  YRKProjectContext::sharedInstance().setShell(std::make_shared<test::OverviewNavigationShell>());
+  auto plates = CMView::create<PlateStockListView>(gfx::Rect{0, 0, 375, 500}, std::weak_ptr<fnd::Object>());
+  auto& table = *plates->marketListView();
+  auto rows = V::array();
+  for (int i = 0; i < 3; ++i) {
+    rows.append(V(std::static_pointer_cast<fnd::Object>(test::plateRow("板块" + std::to_string(i), 120, "浦发银行", 250))));
+  }
+  auto reply = std::make_shared<MRDPackageData2984>();
+  reply->setResultData(rows);
+  plates->updateMarketData(V::array(
+      {V::dictionary({{"reqType", 2984}, {"reqTag", 1}, {"data", V(std::static_pointer_cast<fnd::Object>(reply))}})}));
+  table.reloadData();
+  table.layoutIfNeeded();
+  auto filled = std::dynamic_pointer_cast<HSPlantListViewCell>(table.cellForRowAtIndexPath({0, 0}));
+  ASSERT_NE(filled, nullptr);
+  const auto none = HSPlantListViewCell().plateLeaderBGView()->backgroundColor();
+  ASSERT_NE(filled->plateLeaderBGView()->backgroundColor(), none);
+  plates->cleanRecreatedData();
+  table.reloadData();
+  table.layoutIfNeeded();
+  auto blank = std::dynamic_pointer_cast<HSPlantListViewCell>(table.cellForRowAtIndexPath({0, 0}));
+  ASSERT_NE(blank, nullptr);
+  EXPECT_EQ(blank->codeName()->text(), "");
+  EXPECT_EQ(blank->plateLeaderBGView()->backgroundColor(), none);
+}
 
 TEST_F(OverviewExchangeTest, TheThirdBoardFillsItsFiveSectionsFromOneGroupedRequest) {
   auto threed = CMView::create<ThreedBoardListView>(gfx::Rect{0, 0, 375, 500}, std::weak_ptr<fnd::Object>());

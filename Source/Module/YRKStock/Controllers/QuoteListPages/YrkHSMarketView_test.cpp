@@ -27,6 +27,7 @@
 #include "YRKQuoteMarketFactory.h"
 #include "YRKStockPageEntry.h"
 #include "testing/MarketOverviewsTestSupport.h"
+#include "testing/SectionListTestSupport.h"
 
 namespace yrk {
 namespace YrkHSMarketView_test {
@@ -269,6 +270,34 @@ TEST_F(HSMarketViewTest, NewsLinksInTheFirstHeadersOpenTheirPages) {
       EXPECT_TRUE(!label || (label->text() != "zez" && label->text() != "要闻")) << "no news link further down";
     }
   }
+}
+
+// A plate row reused for a section that waits for its data again (the overview emptied on a
+// memory warning) shows nothing of the earlier plates: no texts, no leader box.
+TEST_F(HSMarketViewTest, APlateRowReusedForAWaitingSectionIsBlank) {
+  auto& table = *view->marketListView();
+  auto plates = V::array();
+  for (int i = 0; i < 6; ++i) {
+    plates.append(V(std::static_pointer_cast<fnd::Object>(test::plateRow("板块" + std::to_string(i), 120, "浦发银行", 250))));
+  }
+  view->updateMarketData(V::array({record(2984, 1, plates)}));
+  table.reloadData();
+  table.layoutIfNeeded();
+  auto filled = std::dynamic_pointer_cast<HSPlantListViewCell>(table.cellForRowAtIndexPath({1, 0}));
+  ASSERT_NE(filled, nullptr);
+  ASSERT_FALSE(filled->codeName()->text().empty());
+  ASSERT_NE(filled->plateLeaderBGView()->backgroundColor(), HSPlantListViewCell().plateLeaderBGView()->backgroundColor());
+
+  view->cleanRecreatedData();
+  table.reloadData();
+  table.layoutIfNeeded();
+  auto blank = std::dynamic_pointer_cast<HSPlantListViewCell>(table.cellForRowAtIndexPath({1, 0}));
+  ASSERT_NE(blank, nullptr);
+  EXPECT_EQ(blank->codeName()->text(), "");
+  EXPECT_EQ(blank->zflabel()->text(), "");
+  EXPECT_EQ(blank->plantName()->text(), "");
+  EXPECT_EQ(blank->plantZDAndZF()->text(), "");
+  EXPECT_EQ(blank->plateLeaderBGView()->backgroundColor(), HSPlantListViewCell().plateLeaderBGView()->backgroundColor());
 }
 
 }  // namespace YrkHSMarketView_test

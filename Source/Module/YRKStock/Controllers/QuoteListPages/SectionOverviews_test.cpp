@@ -277,7 +277,9 @@ TEST_F(OverviewExchangeTest, MoreButtonsOpenEachSectionsFullList) {
     const int64_t before = c.operation ? test::operationUses(c.operation) : 0;
     routes.opened.clear();
     more->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
-    if (c.operation) EXPECT_EQ(test::operationUses(c.operation), before + 1);
+    if (c.operation) {
+      EXPECT_EQ(test::operationUses(c.operation), before + 1);
+    }
     EXPECT_EQ(routes.opened, c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opened});
   }
   for (const auto& [view, section] : {std::pair{std::shared_ptr<MarketSectionListView>(global), 3},

@@ -122,7 +122,7 @@ TEST_F(ProductsRepliesPeer, ClassTreeAndProductListsMatchTheModel) {
       }
     }
   }
-  EXPECT_EQ(leaves, 2);  // the futures and the options of the universe
+  EXPECT_EQ(leaves, 3);  // the A50 futures, and the futures and the options of the universe
 
   // An unknown class has no product.
   auto none = ask<MRDPackageData2938>(P::makeRequestProductList(999, 0, 0, 0, 50, 0, 4, true));

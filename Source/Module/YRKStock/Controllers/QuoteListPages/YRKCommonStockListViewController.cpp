@@ -45,15 +45,6 @@ constexpr std::pair<uint16_t, int64_t> kOperationItems[] = {
     {0, 1296},  {1, 1299},  {4, 1309},  {5, 1308},  {6, 1310},   {11, 1300},  {12, 1303},    {19, 1402},    {20, 1399},
     {21, 1301}, {22, 1304}, {25, 1298}, {28, 1306}, {29, 1307},  {101, 1297}, {102, 1033},  {111, 1305}, {60103, 1319}};
 
-// Puts the rows at their top at once. The table reports the jump as a movement up, and no end
-// of a drag follows to bring it to rest: left so, the redraw after a local sort is skipped (the
-// rows on screen keep their old order) and no tick fetches until the user drags. A second call,
-// with nothing left to move, leaves the table at rest.
-void jumpToTop(CMMatrixTable& table) {
-  table.scrollToTop(false);
-  table.scrollToTop(false);
-}
-
 }  // namespace YRKCommonStockListViewController_detail
 
 std::string YRKCommonStockListViewController::titleForListType(uint16_t listType) {
@@ -156,7 +147,7 @@ void YRKCommonStockListViewController::clearStockList() {
   if (stockList()) {
     // An empty table is at its top; shrunk from further down it would report a movement up and
     // count as moving until a drag, and no tick would fetch (a failed reload would stay empty).
-    YRKCommonStockListViewController_detail::jumpToTop(*stockList());
+    stockList()->scrollToTop(false);
     stockList()->setMaxRowCount(0);
     stockList()->refreshView();
   }
@@ -207,7 +198,7 @@ void YRKCommonStockListViewController::requestCodeListQuotes(
 void YRKCommonStockListViewController::showSortedRows(std::vector<std::shared_ptr<YRKStockListItem>> rows,
                                                       int64_t rowCount, bool reset) {
   rows = sortStockListArrayWithFeildType(rows, sortField(), sortDirection());
-  if (reset && stockList()) YRKCommonStockListViewController_detail::jumpToTop(*stockList());
+  if (reset && stockList()) stockList()->scrollToTop(false);
   stockListItems_.clear();
   if (stockList()) stockList()->setMaxRowCount(rowCount);
   for (size_t i = 0; i < rows.size(); ++i) stockListItems_[i] = rows[i];
@@ -300,7 +291,7 @@ void YRKCommonStockListViewController::receiveLowMemoryWarning() {
 // ---- handlers
 
 void YRKCommonStockListViewController::handleStockListHeaderPressedWithColumnIndex(int64_t columnIndex) {
-  if (stockList()) YRKCommonStockListViewController_detail::jumpToTop(*stockList());
+  if (stockList()) stockList()->scrollToTop(false);
   if (columnIndex < 0 || columnIndex >= int64_t(columnItems().size())) return;
   const YRKStockColumnItemPtr& item = columnItems()[size_t(columnIndex)];
   setSortField(item->sortField());

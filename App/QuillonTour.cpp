@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <set>
 
 #include "AccountTour.h"
 #include "LotteryAccountPages.h"
@@ -17,8 +18,11 @@
 #include "HomeTour.h"
 #include "LightningOrderTour.h"
 #include "LeftMenuTour.h"
+#include "MarketSubPagesTour.h"
 #include "MarketTabTour.h"
+#include "MarketWebPageTour.h"
 #include "NewsTour.h"
+#include "PlateListsTour.h"
 #include "PriceAlertPages.h"
 #include "RootTabBarTour.h"
 #include "StockExtendTour.h"
@@ -249,13 +253,19 @@ void QuillonTourWalker::backToStart() {
   }
   tapAwayGuides();
   // What lies over the pages in the window (a quote card, a guide) goes at a tap, as a person
-  // sends it away.
+  // sends it away. A presented page is no such thing (a tap on it would open one of its rows): it
+  // goes by its dismissal below.
   auto side = delegate_->sideMenuController();
+  std::set<const ui::View*> presentedViews;
+  for (const auto& host : {ui::rootViewController(*delegate_->window()), delegate_->rootViewController()}) {
+    for (auto shown = host ? host->presentedViewController() : nullptr; shown; shown = shown->presentedViewController())
+      if (shown->isViewLoaded()) presentedViews.insert(shown->view().get());
+  }
   for (int round = 0; round < 4; ++round) {
     const ui::ViewPtr pages = side && side->isViewLoaded() ? side->view() : nullptr;
     ui::ViewPtr overlay;
     for (const auto& view : delegate_->window()->subviews())
-      if (view != pages && !view->isHidden()) overlay = view;
+      if (view != pages && !view->isHidden() && !presentedViews.count(view.get())) overlay = view;
     if (!overlay || !driver().tap(*overlay)) break;
     settle();
   }
@@ -296,6 +306,9 @@ void registerTourSteps() {
   yrk::registerLeftMenuTourSteps(tour);
   yrk::registerAccountTourSteps(tour);
   yrk::registerMarketTabTourSteps(tour);
+  yrk::registerMarketSubPagesTourSteps(tour);
+  yrk::registerMarketWebPageTourSteps(tour);
+  yrk::registerPlateListsTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
   yrk::registerMarqueeToolBarTourSteps(tour);
   yrk::registerShareGalleryTourSteps(tour);

@@ -100,7 +100,8 @@ Value marketMenu() {
        tab(4, "资讯", 1104,
            Value::array({page(41, 1, "市场要闻", 1141, "/wap/data/news/txs/page_1.json"),
                          page(42, 5, "行情数据", 1142, "/wap/html/news/hq.html"),
-                         page(43, 3, "快讯", 1143, "131")}))});
+                         page(43, 3, "快讯", 1143, "131"),
+                         page(44, 4, "研究报告", 1144, LocalWebSite::kReportPagePath)}))});
   return Value::dictionary({{"header", Value::dictionary({{"error", 0}, {"version", "830"}})},
                             {"data", Value::dictionary({{"indexdb", indexdb}, {"newsIndex", NewsFixtureTree::newsMenu()}})}});
 }
@@ -289,15 +290,21 @@ void LocalWebSite::install() {
                              "<p>显示的盈亏为参考值，以券商结算为准。</p>"));
   setPage("/wap/style/other/qa/problemQa.html",
           d::page("常见问题", "<p>持仓同步后，价格每5秒从行情服务器刷新，无需登录交易。</p>"));
-  // The information page's video and account-opening links are the application's browser
-  // commands.
+  // The information page's video, account-opening and market page links are the application's
+  // browser commands.
   setPage(kInfoPagePath,
           d::page("资讯", "<p>本地演示环境的资讯首页。</p><ul>"
                           "<li><a href=\"?yrk_browser_url&goto=0&screen=145&play=" + base() +
                               "/wap/video/jiepan.mp4&title=%E4%BB%8A%E6%97%A5%E8%A7%A3%E7%9B%98\">视频：今日解盘</a></li>"
                           "<li><a href=\"?yrk_browser_url&goto=0&screen=179&channel_key=quillon"
-                          "&sec_name_en=hyzq&ext=info\">在线开户</a></li></ul>"));
+                          "&sec_name_en=hyzq&ext=info\">在线开户</a></li>"
+                          "<li><a href=\"?yrk_browser_url&goto=0&screen=172\">港股行情</a></li>"
+                          "<li><a href=\"?yrk_browser_url&goto=0&screen=171\">美股行情</a></li>"
+                          "<li><a href=\"?yrk_browser_url&goto=0&screen=135\">股指行情</a></li></ul>"));
   setPage(kStockScreeningPath, d::page("选股", "<p>条件选股。</p>"));
+  // The market tab's web page (the menu's "研究报告").
+  setPage(kReportPagePath, d::page("研究报告", "<p>本地演示环境的研究报告。</p><ul><li>沪深两市成交放量，权重板块领涨。</li>"
+                                               "<li>港股通资金连续净流入。</li></ul>"));
 }
 
 std::optional<fnd::Value> LocalWebSite::adviserNotice(const std::string& rest) const {

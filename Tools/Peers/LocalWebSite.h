@@ -48,6 +48,8 @@ class LocalWebSite {
   // The information page and the outside stock-screening page (settings name them whole).
   static constexpr char kInfoPagePath[] = "/wap/info/index.html";
   static constexpr char kStockScreeningPath[] = "/pintoscreen/othtoscreen.html";
+  // The research report page the market menu shows among the market pages (a web page).
+  static constexpr char kReportPagePath[] = "/wap/market/report.html";
   // The adviser file server's notices (one JSON document per stock) and their pages.
   static constexpr char kAdviserPath[] = "/cdn/back_jptg/";
   static constexpr char kAdviserPagePath[] = "/wap/adviser/";

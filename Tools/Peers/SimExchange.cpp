@@ -303,6 +303,9 @@ std::vector<SimSecurity> makeWorldQuotes() {
       // boards ask them.
       {"SFIF0001", "IF当月连续", kSimFutures, 1, 35120}, {"IF0001", "沪深300", kSimFutures, 1, 35420},
       {"IC0001", "中证500", kSimFutures, 1, 52790},       {"IH0001", "上证50", kSimFutures, 1, 24150},
+      // The FTSE A50 index futures: the A50 product list (SimExchangeProducts::kClassA50Futures).
+      {"SGCN00", "A50期指连续", kSimFutures, 0, 13254}, {"SGCN01", "A50期指当月", kSimFutures, 0, 13241},
+      {"SGCN02", "A50期指次月", kSimFutures, 0, 13218},
   };
   std::vector<SimSecurity> out;
   for (const auto& w : kWorld) {

@@ -40,6 +40,9 @@ int32_t scaled(double v, int decimals) {
 
 bool isProduct(const SimSecurity& s) { return s.kind == kSimFutures || s.kind == kSimOption; }
 
+// The world quotes of the A50 futures list, continuous contract first.
+constexpr const char* kA50Codes[] = {"SGCN00", "SGCN01", "SGCN02"};
+
 // Sorts (stable, ties by code) and cuts [from, from + count); answers the length before the cut.
 template <class Row, class Key>
 int64_t arrange(std::vector<Row>& rows, bool sorted, bool byCode, bool ascending, int16_t from, int16_t count,
@@ -277,6 +280,11 @@ std::vector<const char*> commodityCodes(int16_t classId);
 
 std::vector<const SimSecurity*> SimExchangeProducts::classMembers(const SimExchange& ex, int16_t classId) {
   std::vector<const SimSecurity*> out;
+  if (classId == kClassA50Futures) {
+    for (const char* code : sim_exchange_products_detail::kA50Codes)
+      if (const SimSecurity* s = ex.security(code)) out.push_back(s);
+    return out;
+  }
   for (const auto& s : ex.securities()) {
     const bool futures = s.kind == kSimFutures && (classId == kClassFutures || classId == kClassIndexFutures);
     const bool option = s.kind == kSimOption && (classId == kClassOptions || classId == kClassStockOptions);
@@ -308,6 +316,10 @@ std::vector<SimProductClass> SimExchangeProducts::classTree(const SimExchange& e
       {"期权", kClassOptions, "股票期权", kClassStockOptions, 2, kSimOption},
   };
   std::vector<SimProductClass> out;
+  if (!classMembers(ex, kClassA50Futures).empty()) {
+    out.push_back({kA50Market, 0, 0, 0, 0, 1});
+    out.push_back({kA50Category, 1, kSimFutures, 0, 1, kClassA50Futures});
+  }
   for (const Family& f : families) {
     const auto members = classMembers(ex, f.leafId);
     if (members.empty()) continue;

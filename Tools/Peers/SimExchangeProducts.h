@@ -8,6 +8,10 @@
 // family and one leaf class under it:
 //   "期货" (class 1, heading)  > "股指期货" (class 101, the futures)
 //   "期权" (class 2, heading)  > "股票期权" (class 201, the options)
+// It is led by the market of the FTSE A50 index futures, written as the client reads a tree (a
+// market carries the number of its categories as its class id, a leaf its list id with the top
+// bit set), so that the client finds "富时A50指数期货" and its list id before the families:
+//   "新加坡交易所" (1 category) > "富时A50指数期货" (list kClassA50Futures, the A50 world quotes)
 // A family without members is left out. Node fields: display kind 0 heading, 1 product quote
 // list (2938 with list = class id), 2 option list (2987 of the underlying); kind id = the
 // members' security kind (0 for a heading); first code id = the product-table number of the
@@ -103,6 +107,10 @@ class SimExchangeProducts {
   static constexpr int16_t kClassIndexFutures = 101;
   static constexpr int16_t kClassOptions = 2;
   static constexpr int16_t kClassStockOptions = 201;
+  // The A50 futures list: the id the client's request centre starts with.
+  static constexpr int16_t kClassA50Futures = static_cast<int16_t>(0x8030);
+  static constexpr char kA50Market[] = "新加坡交易所";
+  static constexpr char kA50Category[] = "富时A50指数期货";
   static constexpr double kRiskFree = 0.02;
 
   // The sort fields the product list pages send (their column numbers of the list).
@@ -175,7 +183,8 @@ class SimExchangeProducts {
 
   // ---- the model's products ----
   static std::vector<SimProductClass> classTree(const SimExchange& ex);
-  // The members of a class (a heading: of all its leaves), product-table order.
+  // The members of a class (a heading: of all its leaves), product-table order; of the A50 list,
+  // the A50 futures of the world quotes in their order.
   static std::vector<const SimSecurity*> classMembers(const SimExchange& ex, int16_t classId);
   // Terms of an option (none for another code): the underlying is the option's own
   // (SimSecurity::underlying), else the first listed fund of the universe; a put when the name holds "沽", else a call; the strike is the number at the end

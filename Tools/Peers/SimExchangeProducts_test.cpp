@@ -106,11 +106,25 @@ TEST(SimExchangeProducts, CutRequestsAreRefused) {
 TEST(SimExchangeProducts, ClassTreeFollowsTheUniverse) {
   SimExchange ex;
   const auto tree = SimExchangeProducts::classTree(ex);
-  ASSERT_EQ(tree.size(), 4u);
+  ASSERT_EQ(tree.size(), 6u);
+  // The A50 market leads as the client reads a tree: one category, a leaf whose id has the top
+  // bit set and whose list is the A50 futures of the world quotes.
+  EXPECT_EQ(tree[0].name, SimExchangeProducts::kA50Market);
+  EXPECT_EQ(tree[0].classId, 1);
+  EXPECT_EQ(tree[1].name, SimExchangeProducts::kA50Category);
+  EXPECT_EQ(tree[1].nodeType, 1);
+  EXPECT_EQ(tree[1].classId, SimExchangeProducts::kClassA50Futures);
+  EXPECT_LT(tree[1].classId, 0);
+  std::vector<std::string> a50;
+  for (const SimSecurity* m : SimExchangeProducts::classMembers(ex, tree[1].classId)) {
+    EXPECT_EQ(m->kind, kSimFutures);
+    a50.push_back(m->code);
+  }
+  EXPECT_EQ(a50, (std::vector<std::string>{"SGCN00", "SGCN01", "SGCN02"}));
   std::vector<const SimSecurity*> table;
   for (const auto& s : ex.securities())
     if (s.kind == kSimFutures || s.kind == kSimOption) table.push_back(&s);
-  for (size_t i = 0; i < tree.size(); ++i) {
+  for (size_t i = 2; i < tree.size(); ++i) {
     const SimProductClass& node = tree[i];
     SCOPED_TRACE(node.name);
     const auto members = SimExchangeProducts::classMembers(ex, node.classId);
@@ -132,7 +146,7 @@ TEST(SimExchangeProducts, ClassTreeFollowsTheUniverse) {
   // The body: the node count, then the nodes.
   const Bytes body = SimExchangeProducts::classTreeBody(ex);
   int32_t pos = 0;
-  EXPECT_EQ(DLCommonFunc::readShort(body, pos), 4);
+  EXPECT_EQ(DLCommonFunc::readShort(body, pos), 6);
   EXPECT_EQ(DLCommonFunc::readString(body, pos), tree[0].name);
 }
 

@@ -343,6 +343,9 @@ void CMMatrixTable::scrollToTop(bool animated) {
   if (!rows) return;
   if (!animated) {
     rows->setContentOffset({rows->contentOffset().x, 0});
+    // The jump reports itself as a movement up, and no end of a drag or of an animation
+    // follows to bring the table to rest: left so, its owner would skip redraws and ticks.
+    scrollingState_ = 0;
     return;
   }
   std::weak_ptr<ui::TableView> weak = rows;

@@ -282,6 +282,11 @@ TEST_F(MatrixTableTest, OffsetsRowPositionAndColumnScrolling) {
   driver.advance(1);
   EXPECT_EQ(table->scrollingState(), 0) << "the end of the scrolling animation";
   EXPECT_DOUBLE_EQ(table->ofsY(), 0);
+  // A jump without animation is no movement either: nothing would end it.
+  table->setOfsY(300);
+  table->scrollToTop(false);
+  EXPECT_EQ(table->scrollingState(), 0) << "a jump to the top leaves the table at rest";
+  EXPECT_DOUBLE_EQ(table->ofsY(), 0);
 
   table->scrollToColumn(6);
   driver.advance(1);

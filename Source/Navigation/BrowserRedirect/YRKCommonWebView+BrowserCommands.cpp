@@ -50,10 +50,12 @@ void push(const std::string& className, const V& args = V::dictionary()) {
   if (auto p = page(className, args)) nav->pushViewController(p, true);
 }
 
+// The page comes up in a navigation of its own: its bar (back, search, refresh) is what a person
+// leaves it by; presented alone it would have none.
 void present(const std::string& className) {
   auto nav = context().currentNavigationViewControler();
   if (!nav) return;
-  if (auto p = page(className)) nav->presentViewController(p, true);
+  if (auto p = page(className)) nav->presentViewController(std::make_shared<ui::NavigationController>(p), true);
 }
 
 void closeLive() { fnd::NotificationCenter::defaultCenter().post(kCloseLiveNotification); }

@@ -28,6 +28,7 @@
 //   146 list 8 {QuoteListTitle 常用商品}      147-160 list 7 with the named futures category
 //   161-168 bulk-commodity list positioned on the named product (_doRedirectDZDZWithProduct)
 //   169 list 20    170 reconnect the market channel, pop to root    171/172 US / HK market
+//       page, presented in a navigation of its own (its bar is the way back)
 //   173 extended news page (function 4, url, decoded title)         174 SMS invitation page
 //   175 outside stock-screening page ("StockScreeningUrl") with the platform, its callback in
 //       the application's scheme    176 QR scanner    177 op 20084 + the user's community page

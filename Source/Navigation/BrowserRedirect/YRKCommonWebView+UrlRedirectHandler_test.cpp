@@ -760,6 +760,28 @@ TEST_F(BrowserRedirectTest, AccountOpeningPageTakesTheWholeAddressAfterUrl) {
   EXPECT_EQ(describe(holder->topViewController()), "JZKHViewController{url=https://open.test/a?x=1&y=2}");
 }
 
+// The US and Hong Kong market pages come up over the tab in a navigation of their own: their bar
+// (back, search, refresh) is what a person leaves them by.
+TEST_F(BrowserRedirectTest, TheMarketPagesComeUpInANavigationOfTheirOwn) {
+  // The market sub-pages live in the market module above this library: recording pages here.
+  registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YrkMarketUSAViewController", "美股", "");
+  registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YrkMarketHKViewController", "港股", "");
+  for (const char* screen : {"171", "172"}) {
+    SCOPED_TRACE(screen);
+    EXPECT_TRUE(decide(kCmd + "&goto=0&screen=" + screen));
+    auto presented = tabNav(0)->presentedViewController();
+    if (!presented) presented = root->presentedViewController();
+    ASSERT_NE(presented, nullptr);
+    auto holder = std::dynamic_pointer_cast<ui::NavigationController>(presented);
+    ASSERT_NE(holder, nullptr) << "presented alone: no bar to leave by";
+    ASSERT_EQ(holder->viewControllers().size(), 1u);
+    EXPECT_EQ(describe(holder->topViewController()),
+              std::string(screen) == "171" ? "YrkMarketUSAViewController" : "YrkMarketHKViewController");
+    holder->dismissViewController(false);
+    settle();
+  }
+}
+
 // What runs is what a guard checked: parameters are read by exact name, once; a name given twice
 // makes the command do nothing.
 TEST_F(BrowserRedirectTest, CommandParametersAreReadByExactNameAndARepeatedNameIsRefused) {

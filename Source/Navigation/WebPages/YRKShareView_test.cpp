@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "InterfaceFile.h"
 #include "SDK/WXApi.h"
 #include "SDK/WeiboSDK.h"
+#include "ShareKitsTestSupport.h"
 #include "UIKit/Application.h"
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
@@ -128,17 +130,12 @@ class SharePanelSendTest : public ::testing::Test {
   void SetUp() override {
     window->makeKeyAndVisible();
     ASSERT_TRUE(kits.start());
-    sdk::WXApi::registerApp("wxsharepaneltest");
-    sdk::WXApi::setApplicationServer(kits.baseUrl());
-    sdk::WeiboSDK::registerApp("wbsharepaneltest");
-    sdk::WeiboSDK::setApplicationServer(kits.baseUrl());
+    shareKits.emplace(kits.baseUrl(), "wxsharepaneltest", "wbsharepaneltest");
     ui::ToastCenter::shared().clear();
     shown = ui::ToastCenter::shared().shownTexts().size();
   }
   void TearDown() override {
-    sdk::WXApi::setApplicationServer("");
-    sdk::WeiboSDK::setApplicationServer("");
-    ui::ToastCenter::shared().clear();
+    shareKits.reset();
     kits.stop();
   }
   // Waits for the kits' answers to come back and their toasts to be queued.
@@ -165,6 +162,7 @@ class SharePanelSendTest : public ::testing::Test {
 
   quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr, {}}};
   AccountWebServer kits{service};
+  std::optional<test::ScopedShareKits> shareKits;
   ui::test::Driver driver;
   std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>();
   size_t shown = 0;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "UIKit/Window.h"
 #include "SDK/WXApi.h"
 #include "SDK/WeiboSDK.h"
+#include "ShareKitsTestSupport.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKHotShareView.h"
 #include "YRKLTUIUtil.h"
@@ -71,10 +74,7 @@ class TransactionShareTest : public ::testing::Test {
   void SetUp() override {
     window->makeKeyAndVisible();
     ASSERT_TRUE(kits.start());
-    sdk::WXApi::registerApp("wxtransactiontest");
-    sdk::WXApi::setApplicationServer(kits.baseUrl());
-    sdk::WeiboSDK::registerApp("wbtransactiontest");
-    sdk::WeiboSDK::setApplicationServer(kits.baseUrl());
+    shareKits.emplace(kits.baseUrl(), "wxtransactiontest", "wbtransactiontest");
     fnd::UserDefaults::standard().setString("https://download.quillon.test/app", "AppDownloadPage");
     YRKWebPageServices::setShared(services);
     ui::ToastCenter::shared().clear();
@@ -84,9 +84,7 @@ class TransactionShareTest : public ::testing::Test {
   void TearDown() override {
     YRKWebPageServices::setShared(nullptr);
     fnd::UserDefaults::standard().removeObjectForKey("AppDownloadPage");
-    sdk::WXApi::setApplicationServer("");
-    sdk::WeiboSDK::setApplicationServer("");
-    ui::ToastCenter::shared().clear();
+    shareKits.reset();
     panel->removeFromSuperview();
     kits.stop();
   }
@@ -99,6 +97,7 @@ class TransactionShareTest : public ::testing::Test {
 
   quillon::peers::AccountService service{{"Tq5#w8Lm2vX9r4Pa", nullptr, nullptr, {}, nullptr, {}}};
   AccountWebServer kits{service};
+  std::optional<test::ScopedShareKits> shareKits;
   ui::test::Driver driver;
   std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
   std::shared_ptr<YRKTransactionShareView> panel;

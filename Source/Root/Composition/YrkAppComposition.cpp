@@ -317,6 +317,8 @@ void installApplicationServices() {
     return T::isTradeLoginWithQVAccount() || T::isTradeLoginWithHTAccount() || T::isTradeLoginWithHSYAccount() ||
            T::isTradeLoginWithJZYAccount() || T::isTradeLoginWithTOP10Account();
   });
+  CMPopViewJumpHandle::setAffiliatedAccountCheck(
+      [] { return YRKProjectContext_TradeRedirectFunc::isTradeLoginWithQVAccount(); });
   // The stock page's quick trade shows the trade module's lightning panels.
   installLightningOrderPanels();
   // The camera stand-in shows a code of the local information page until picture files are there.
@@ -400,8 +402,23 @@ void installApplicationServices() {
        [] { YRKProjectContext_RedirectFuncExtend::redirectWithFuncId(39); },
        [](const std::string& url) { YRKCommonWebViewController::redirectWithUrl(url); },
        [](const gfx::Rect& frame) -> std::shared_ptr<ui::WebView> { return YRKCommonWebView::create(frame); }});
-  YrkMarketWebView::setBrowserMaker(
-      [](const gfx::Rect& frame) -> std::shared_ptr<ui::WebView> { return YRKCommonWebView::create(frame); });
+  // The market web pages' browser is the common web view; the page hears it as its page
+  // delegate and loads through its load, so that its own handling (header, bridge) stays.
+  YrkMarketWebView::setBrowserMaker([](const gfx::Rect& frame) {
+    auto view = YRKCommonWebView::create(frame);
+    std::weak_ptr<YRKCommonWebView> weak = view;
+    return YrkMarketWebView::Browser{
+        view,
+        [weak](const std::shared_ptr<ui::WebViewDelegate>& page) {
+          if (auto browser = weak.lock()) browser->setDelegate(page);
+        },
+        [weak](const std::string& url) {
+          if (auto browser = weak.lock()) browser->loadRequest(url);
+        },
+        [weak] {
+          if (auto browser = weak.lock()) browser->setUseCache(false);
+        }};
+  });
   installMarqueeToolBar();
   installIndexMarquee();
   {

@@ -19,19 +19,13 @@
 #include <memory>
 #include <optional>
 
+#include "MarketMenuJumping.h"
 #include "YRKShellInterfaces.h"
 
 namespace yrk {
 
 class CMCommonTabBarViewController;
 class RootViewController;
-
-// The market page's menu jump (jumpToMenu:subIndex:).
-class MarketMenuJumping {
- public:
-  virtual ~MarketMenuJumping() = default;
-  virtual void jumpToMenu(int64_t menu, int64_t subIndex) = 0;
-};
 
 // The news page's segment selection (setNewsSegmentSelectIndex:).
 class NewsSegmentSelecting {

@@ -11,6 +11,7 @@
 #include "Foundation/Sandbox.h"
 #include "SDK/WXApi.h"
 #include "SDK/WeiboSDK.h"
+#include "ShareKitsTestSupport.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
@@ -135,20 +136,7 @@ TEST_F(TimesDetailPageTest, SharesACaptureOfTheScreenWhereTheNetworkAllows) {
   ASSERT_TRUE(kits.start());
   const std::string folder = fnd::Sandbox::tmp() + "/lottery-detail-shares";
   kits.setShareFolder(folder);
-  sdk::WXApi::registerApp("wxlotterydetail");
-  sdk::WXApi::setApplicationServer(kits.baseUrl());
-  sdk::WeiboSDK::registerApp("wblotterydetail");
-  sdk::WeiboSDK::setApplicationServer(kits.baseUrl());
-  const std::string host = YRKConfiguredSetting("ReachabilityHost").stringValue();
-  struct Restore {
-    std::string host;
-    ~Restore() {
-      fnd::Reachability::setHostStatusOverride(host, std::nullopt);
-      sdk::WXApi::setApplicationServer("");
-      sdk::WeiboSDK::setApplicationServer("");
-      ui::ToastCenter::shared().clear();
-    }
-  } restore{host};
+  test::ScopedShareKits shareKits(kits.baseUrl(), "wxlotterydetail", "wblotterydetail");
 
   auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
   window->makeKeyAndVisible();
@@ -178,10 +166,10 @@ TEST_F(TimesDetailPageTest, SharesACaptureOfTheScreenWhereTheNetworkAllows) {
   EXPECT_EQ(kits.shares()[0].kind, "image");
   EXPECT_FALSE(kits.shares()[0].image.empty()) << "a capture of the screen";
 
-  fnd::Reachability::setHostStatusOverride(host, fnd::NetworkStatus::NotReachable);
+  test::ScopedShareKits::setReachable(false);
   tap(YRKShareView::kWeibo);
   EXPECT_EQ(ui::ToastCenter::shared().currentText(), "无网络链接，请检查网络");
-  fnd::Reachability::setHostStatusOverride(host, fnd::NetworkStatus::ReachableViaWiFi);
+  test::ScopedShareKits::setReachable(true);
   tap(YRKShareView::kWeibo);
   ASSERT_TRUE(test::waitUntil([&] { return kits.shares().size() == 2; }, 20));
   EXPECT_EQ(kits.shares()[1].kit, "weibo");

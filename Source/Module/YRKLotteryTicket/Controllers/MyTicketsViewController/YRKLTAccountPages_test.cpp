@@ -34,6 +34,7 @@
 #include "SubInterfacePeerJson.h"
 #include "SDK/WXApi.h"
 #include "SDK/WeiboSDK.h"
+#include "ShareKitsTestSupport.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
@@ -970,21 +971,12 @@ TEST_F(LotteryAccountPages, MyLotterySharesACaptureWithTheTextOfTheSelectedSegme
   ASSERT_TRUE(kits.start());
   const std::string folder = fnd::Sandbox::tmp() + "/my-lottery-shares";
   kits.setShareFolder(folder);
-  sdk::WXApi::registerApp("wxmylottery");
-  sdk::WXApi::setApplicationServer(kits.baseUrl());
-  sdk::WeiboSDK::registerApp("wbmylottery");
-  sdk::WeiboSDK::setApplicationServer(kits.baseUrl());
+  test::ScopedShareKits shareKits(kits.baseUrl(), "wxmylottery", "wbmylottery");
   test::ScopedDefault site("ProductMobileWebsite", fnd::Value("https://m.quillon.example"));
-  const std::string host = YRKConfiguredSetting("ReachabilityHost").stringValue();
-  struct Restore {
-    std::string host, folder;
-    ~Restore() {
-      fnd::Reachability::setHostStatusOverride(host, std::nullopt);
-      sdk::WXApi::setApplicationServer("");
-      sdk::WeiboSDK::setApplicationServer("");
-      std::filesystem::remove_all(folder);
-    }
-  } restore{host, folder};
+  struct RemoveShares {
+    std::string folder;
+    ~RemoveShares() { std::filesystem::remove_all(folder); }
+  } removeShares{folder};
 
   auto mine = push<YRKLTMyLotteryViewController>();
   ASSERT_TRUE(wait([&] { pass(0.1); return mine->userInfo() != nullptr; }));
@@ -1009,12 +1001,12 @@ TEST_F(LotteryAccountPages, MyLotterySharesACaptureWithTheTextOfTheSelectedSegme
   EXPECT_EQ(kits.shares()[0].kind, "image");
   EXPECT_FALSE(kits.shares()[0].image.empty()) << "a capture of the screen";
 
-  fnd::Reachability::setHostStatusOverride(host, fnd::NetworkStatus::NotReachable);
+  test::ScopedShareKits::setReachable(false);
   tap(YRKShareView::kWeibo);
   EXPECT_EQ(ui::ToastCenter::shared().currentText(), "无网络链接，请检查网络");
   EXPECT_EQ(kits.shares().size(), 1u);
 
-  fnd::Reachability::setHostStatusOverride(host, fnd::NetworkStatus::ReachableViaWiFi);
+  test::ScopedShareKits::setReachable(true);
   const std::pair<int, std::string> segments[] = {
       {1, "嘿嘿，中奖中到手软的节奏！奖金不嫌多！来云澄彩票，再买一注，你也赶紧试试手气吧！ https://m.quillon.example"},
       {2, "我刚在云澄彩票买了一注彩票，就等开奖了！求被500w砸中！你也来试试运气吧！ https://m.quillon.example"}};

@@ -7,6 +7,7 @@
 #include "MarketSectionListView.h"
 #include "MarketViewController.h"
 #include "SegmentBarsTour.h"
+#include "UIKit/Label.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/TableView.h"
 #include "UIKit/Window.h"
@@ -269,10 +270,16 @@ void registerMarketTabTourSteps(YRKTour& tour) {
   const auto advertShows = [](YRKTourWalker& walker) {
     auto market = shownMarketTab(walker);
     if (!market) return false;
+    // The tab draws the texts of its slots into the strip's pages itself.
+    std::function<bool(const ui::View&)> hasText = [&](const ui::View& view) {
+      for (const auto& sub : view.subviews()) {
+        auto label = std::dynamic_pointer_cast<ui::Label>(sub);
+        if ((label && !label->text().empty()) || hasText(*sub)) return true;
+      }
+      return false;
+    };
     for (const auto& advert : market->adverViews()) {
-      if (!advert || advert->isHidden() || !advert->window()) continue;
-      for (const auto& label : advert->labels())
-        if (label && !label->text().empty()) return true;
+      if (advert && !advert->isHidden() && advert->window() && hasText(*advert)) return true;
     }
     return false;
   };

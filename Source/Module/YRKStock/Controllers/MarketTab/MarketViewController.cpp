@@ -29,6 +29,16 @@ constexpr double kTitleBarHeight = 28;
 
 int64_t entryId(const fnd::Value& entry) { return entry.intFor("id"); }
 
+// The status bar's thickness from the will-change notification: the smaller side of its new
+// frame (an array x, y, w, h or a dictionary with "width" and "height"); the known one without.
+double statusBarThickness(const fnd::Notification& notification, double known) {
+  const fnd::Value frame = notification.userInfo[fnd::UIApplicationStatusBarFrameUserInfoKey];
+  if (frame.isArray() && frame.count() == 4) return std::min(frame[2].doubleValue(), frame[3].doubleValue());
+  if (frame.isDictionary() && frame["width"].isNumber() && frame["height"].isNumber())
+    return std::min(frame["width"].doubleValue(), frame["height"].doubleValue());
+  return known;
+}
+
 // The pop menu or tip the base page puts on the application window.
 void removeWindowMenu() {
   if (auto window = YRKProjectContext::sharedInstance().appWindow())
@@ -56,7 +66,20 @@ gfx::Rect MarketViewController::getSegmentFrame(int64_t count) {
 
 gfx::Rect MarketViewController::pagesFrame() {
   const auto screen = ui::Screen::main().bounds();
-  return {0, 0, screen.width(), screen.height() - TabD::kNavigationBarHeight - bottomHeight()};
+  return {0, 0, screen.width(), screen.height() - TabD::kNavigationBarHeight - statusBarThickness_ - bottomHeight()};
+}
+
+void MarketViewController::vcStatusBarFrameChange(const fnd::Notification& notification) {
+  YRKStockBaseViewController::vcStatusBarFrameChange(notification);
+  const double thickness = TabD::statusBarThickness(notification, statusBarThickness_);
+  if (thickness < 1) return;
+  statusBarThickness_ = thickness;
+  if (!isViewLoaded()) return;
+  const auto screen = ui::Screen::main().bounds();
+  const double longer = std::max(screen.width(), screen.height());
+  const gfx::Rect frame{0, 0, view()->frame().width(),
+                        longer - TabD::kNavigationBarHeight - statusBarThickness_ - bottomHeight()};
+  for (const auto& pages : pageViewsArray_) pages->resetViewFrames(frame);
 }
 
 void MarketViewController::initExtendedData() {
@@ -93,6 +116,7 @@ void MarketViewController::loadUIData() {
   buildMarketMenu();
   setUpAdvermentOnScrollView();
   showCurrentTabPage();
+  YRKStockBaseViewController_CustomNavigationItem::setMsgEntryToLeft(*this);
 }
 
 void MarketViewController::setSegmentViewBar() {
@@ -211,15 +235,7 @@ void MarketViewController::refreshCurrentPages() {
 
 void MarketViewController::refreshData(const fnd::Value& info) {
   if (info.stringFor("key") != kReselectKey) return;
-  if (auto pages = currentTabPage()) {
-    if (auto shown = pages->marketTabViewAtIndex(pages->curPage())) {
-      if (auto overview = std::dynamic_pointer_cast<MarketSectionListView>(shown)) overview->scrollToTop(true);
-    }
-  }
-  std::weak_ptr<fnd::Object> weak = weak_from_this();
-  fnd::dispatchAfter(0.2, fnd::DispatchQueue::mainQueue(), [weak, this] {
-    if (weak.lock()) processRefresh();
-  });
+  if (auto pages = currentTabPage()) pages->refreshData(info);
 }
 
 void MarketViewController::handleRefreshBtnPressed(const Sender& sender) {

@@ -18,6 +18,10 @@
 // A newer menu document (hasNewMenuConfig) rebuilds the tabs on the next appearance, keeping the
 // pages views of tabs whose "id" and "type" stay.
 //
+// Each pages view takes the screen less the navigation bar (44), the status bar (its thickness:
+// the smaller side of its frame, followed on each change) and the tab bar. The message centre's
+// entry is on the left of the bar, the search button on the right.
+//
 // Page jumps: a jump while the page is on screen is applied at once; one that comes while it is
 // off screen, or while the tabs are being rebuilt, waits (jumpIndex / subJumpIndex) and is
 // applied once, when the rebuild ends or the page next appears, whichever comes first.
@@ -45,6 +49,8 @@
 #include "Foundation/Timer.h"
 #include "Foundation/Value.h"
 #include "AdvertisementView.h"
+#include "Customizer.h"
+#include "MarketMenuJumping.h"
 #include "YRKMarketListDataCenter.h"
 #include "YRKSegmentControl.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
@@ -57,7 +63,9 @@ class MarketViewController : public YRKStockBaseViewController,
                              public CustomNavigationItemHandlers,
                              public YRKMarketListDataCenterDelegate,
                              public YrkMarketPagesOwner,
-                             public AdvertisementViewDelegate {
+                             public AdvertisementViewDelegate,
+                             public MarketMenuJumping,
+                             public Refreshable {
   FND_CLASS(MarketViewController)
 
  public:
@@ -77,14 +85,20 @@ class MarketViewController : public YRKStockBaseViewController,
   void viewWillDisappear(bool animated) override;
   void didReceiveMemoryWarning() override;
   void receiveLowMemoryWarning() override;
+  // The status bar's new thickness (the smaller side of its frame) gives the pages views their
+  // height.
+  void vcStatusBarFrameChange(const fnd::Notification& notification) override;
 
-  void jumpToMenu(int64_t tab, int64_t subIndex);
+  // The root tab bar's jump (the web-application redirect, the browser's market command).
+  void jumpToMenu(int64_t tab, int64_t subIndex) override;
   std::shared_ptr<ui::ScrollView> scrollViewByType(int64_t tab) const;
   std::shared_ptr<YrkMarketPagesView> pageByIndex(int64_t tab) const;
   std::shared_ptr<YrkMarketPagesView> currentTabPage() const { return pageByIndex(curTab_); }
   void setLeftGestureByPage() override;
   void processRefresh();
-  void refreshData(const fnd::Value& info);
+  // The root tab bar's notices: a tap on the already selected tab (key
+  // "commonTabBarCtrlDidReSelectedCurrentIndex:") goes to the shown tab's pages view.
+  void refreshData(const fnd::Value& info) override;
   void didReceiveData(const fnd::Value& records, const std::string& requestKey) override;
   // The bar's refresh and search buttons: each first takes away the pop menu or tip the base
   // page leaves on the window (tag 9199); the search also counts operation 1209.
@@ -100,6 +114,10 @@ class MarketViewController : public YRKStockBaseViewController,
   // one that hides gives the page its full height back.
   void AdvertisementViewDidShow(yrk::AdvertisementView& view) override;
   void AdvertisementViewDidHide(yrk::AdvertisementView& view) override;
+  // A text advertisement of one of the tab's slots is drawn here: its text from x 10 (14 points,
+  // shrinking to 12) and a right-pointing arrow 28 points from the right end.
+  bool AdvertisementViewViewForItemViewAtIndex(yrk::AdvertisementView& view, ui::View& itemView,
+                                               int32_t index) override;
   const std::vector<std::shared_ptr<yrk::AdvertisementView>>& adverViews() const { return adverViews_; }
 
   int64_t curTab() const override { return curTab_; }
@@ -150,6 +168,7 @@ class MarketViewController : public YRKStockBaseViewController,
   bool sideGestureEnabled_ = true;
   std::shared_ptr<fnd::Object> becomeActiveToken_;
   bool rebuilding_ = false;
+  double statusBarThickness_ = kStatusBarHeight;
   std::vector<std::shared_ptr<yrk::AdvertisementView>> adverViews_;
 };
 

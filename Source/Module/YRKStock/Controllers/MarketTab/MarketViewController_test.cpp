@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 #include <fstream>
 #include <memory>
@@ -37,20 +39,14 @@
 #include "YRKImageCache.h"
 #include "YrkMarketConfigManage.h"
 #include "testing/AdvertisementTestSupport.h"
+#include "testing/MarketTabTestSupport.h"
 #include "testing/PageGallery.h"
 #include "testing/SectionListTestSupport.h"
 
 namespace yrk {
 namespace MarketViewController_test {
 
-constexpr char kShipped[] = R"({"data": {"indexdb": [
-  {"id": 1, "type": 1, "fname": "沪深", "countid": 2001, "subnames": [
-    {"id": 4, "type": 7, "name": "沪深", "countid": 3001},
-    {"id": 2, "type": 7, "name": "板块", "countid": 3002}]},
-  {"id": 2, "type": 1, "fname": "港美", "countid": 2002, "subnames": [
-    {"id": 18, "type": 7, "name": "港股", "countid": 3003}]},
-  {"id": 3, "type": 1, "fname": "全球", "countid": 2003, "subnames": [
-    {"id": 6, "type": 7, "name": "全球", "countid": 3004}]}]}})";
+using namespace markettab_test;
 
 // The download keeps tab 1, changes tab 2's type and drops tab 3.
 constexpr char kNewer[] = R"({"data": {"indexdb": [
@@ -68,24 +64,6 @@ class CountingMarketTab : public MarketViewController {
   }
   int refreshes = 0;
 };
-
-std::string freshFolder() {
-  auto folder = std::filesystem::path(::testing::TempDir()) / ("markettab_" + fnd::uuidString());
-  std::filesystem::create_directories(folder);
-  return folder.string();
-}
-
-void useMenu(const std::string& newsServer) {
-  const std::string folder = freshFolder();
-  std::ofstream(folder + "/sc830.json") << kShipped;
-  auto& menu = YrkMarketConfigManage::sharedInstance();
-  menu.setShippedPath(folder + "/sc830.json");
-  menu.setDocumentsFolder(folder);
-  menu.setNewsServer(newsServer);
-  menu.setDownloadGlobalMenuConfigStatus(YrkMarketConfigManage::kNotDownloaded);
-}
-
-constexpr char kHKNoticeKey[] = "HKTMarketStockPopPromt";
 
 class MarketTabTest : public ::testing::Test {
  protected:
@@ -152,6 +130,53 @@ TEST_F(MarketTabTest, TabsComeFromTheMenuAndSwitch) {
   EXPECT_TRUE(tab->pageViewsArray()[0]->isHidden());
   EXPECT_FALSE(tab->pageViewsArray()[2]->isHidden());
   EXPECT_EQ(tab->currentTabPage()->currentMarketType(), 6);
+}
+
+// At 375 x 667 the tabs take the screen less the navigation bar, the status bar and the tab bar;
+// a thicker status bar (an in-call bar) makes them shorter, a frame thinner than a point is
+// ignored.
+TEST_F(MarketTabTest, PagesViewsFitUnderTheBarsAndFollowTheStatusBar) {
+  show();
+  const double bottom = tab->bottomHeight();
+  ASSERT_EQ(tab->pageViewsArray().size(), 3u);
+  for (const auto& pages : tab->pageViewsArray())
+    EXPECT_EQ(pages->frame(), (gfx::Rect{0, 0, 375, 667 - 44 - 20 - bottom}));
+  EXPECT_LE(tab->pageViewsArray()[0]->frame().maxY(), tab->view()->bounds().height()) << "nothing hangs below the page";
+
+  auto& centre = fnd::NotificationCenter::defaultCenter();
+  for (const auto& [frame, thickness] : std::vector<std::pair<fnd::Value, double>>{
+           {fnd::Value::array({0, 0, 375, 40}), 40},
+           {fnd::Value::array({0, 0, 375, 0.5}), 40},
+           {fnd::Value::dictionary({{"width", 375}, {"height", 20}}), 20}}) {
+    SCOPED_TRACE(thickness);
+    centre.post(fnd::UIApplicationWillChangeStatusBarFrameNotification, nullptr,
+                fnd::Value::dictionary({{fnd::UIApplicationStatusBarFrameUserInfoKey, frame}}));
+    for (const auto& pages : tab->pageViewsArray()) {
+      EXPECT_EQ(pages->frame(), (gfx::Rect{0, 0, 375, 667 - 44 - thickness - bottom}));
+      EXPECT_EQ(pages->mScrollView()->frame().maxY(), pages->frame().height());
+    }
+  }
+}
+
+// The message centre's entry sits on the left of the bar; a tap on it opens the side menu.
+TEST_F(MarketTabTest, TheMessageEntryIsOnTheLeftAndOpensTheSideMenu) {
+  struct Services : CustomNavigationItemServices {
+    void showLeftController(bool animated) override { opened += animated ? 1 : 0; }
+    int opened = 0;
+  };
+  auto services = std::make_shared<Services>();
+  auto previous = YRKStockBaseViewController_CustomNavigationItem::services();
+  YRKStockBaseViewController_CustomNavigationItem::setServices(services);
+  show();
+  const auto left = YRKStockBaseViewController_CustomNavigationItem::leftBarButtonItems(*tab);
+  ASSERT_EQ(left.size(), 2u);
+  auto entry = std::dynamic_pointer_cast<ui::Button>(left[1]->customView());
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(tab->leftMenuButton(), entry);
+  entry->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  driver.runUntilIdle();
+  EXPECT_EQ(services->opened, 1);
+  YRKStockBaseViewController_CustomNavigationItem::setServices(previous);
 }
 
 TEST_F(MarketTabTest, RefreshOnAppearingOnTheTimerAndNotOffScreenNorOnHongKong) {
@@ -327,6 +352,42 @@ TEST_F(MarketTabTest, ThePublicMessageBarClosesWhenThePageLeaves) {
 
 using Ads = test::ScopedAdvertisements;
 
+// The first item of a text strip: its text from x 10 over the item's width, 14 points shrinking
+// to 12, left aligned on a clear ground, and an 18-point arrow 28 points from the right end,
+// centred in the height.
+void textAdvertisementDrawnByTheTab(const std::shared_ptr<AdvertisementView>& strip, const std::string& text) {
+  std::shared_ptr<ui::Label> label;
+  std::shared_ptr<ui::ImageView> arrow;
+  std::shared_ptr<ui::View> item;
+  std::function<void(const ui::ViewPtr&)> find = [&](const ui::ViewPtr& view) {
+    for (const auto& sub : view->subviews()) {
+      auto l = std::dynamic_pointer_cast<ui::Label>(sub);
+      if (!label && l && l->text() == text) {
+        label = l;
+        item = view;
+        for (const auto& sibling : view->subviews())
+          if (auto a = std::dynamic_pointer_cast<ui::ImageView>(sibling)) arrow = a;
+      }
+      find(sub);
+    }
+  };
+  find(strip);
+  ASSERT_TRUE(label) << "no label with the advertisement's text";
+  const gfx::Rect frame = item->frame();
+  EXPECT_EQ(label->frame(), (gfx::Rect{10, frame.y(), frame.width(), frame.height()}));
+  EXPECT_EQ(label->font().pointSize(), 14);
+  EXPECT_TRUE(label->adjustsFontSizeToFitWidth());
+  EXPECT_DOUBLE_EQ(label->minimumScaleFactor(), 12.0 / 14.0);
+  EXPECT_EQ(label->textAlignment(), gfx::TextAlignment::Left);
+  ASSERT_TRUE(arrow) << "no arrow beside the text";
+  const gfx::Rect placed = arrow->frame();  // turned by half a circle: compare to a hair
+  const gfx::Rect wanted{frame.width() - 28, (frame.height() - 18) / 2, 18, 18};
+  EXPECT_NEAR(placed.x(), wanted.x(), 1e-9);
+  EXPECT_NEAR(placed.y(), wanted.y(), 1e-9);
+  EXPECT_NEAR(placed.width(), wanted.width(), 1e-9);
+  EXPECT_NEAR(placed.height(), wanted.height(), 1e-9);
+}
+
 TEST_F(MarketTabTest, AdvertisementStripsShowOverTheFirstTabsPagesAndMakeRoom) {
   Ads ads;
   ads.putSlot(Ads::textSlot(116, {"港股通额度今日余额充足", "第二条"}));
@@ -348,8 +409,8 @@ TEST_F(MarketTabTest, AdvertisementStripsShowOverTheFirstTabsPagesAndMakeRoom) {
     EXPECT_DOUBLE_EQ(pages->listViewArray()[i]->frame().height(), height - 40);
   }
   EXPECT_TRUE(strips[2]->isHidden()) << "a slot without advertisement";
-  ASSERT_EQ(strips[0]->labels().size(), 2u);
-  EXPECT_EQ(strips[0]->labels()[0]->text(), "港股通额度今日余额充足");
+  EXPECT_TRUE(strips[0]->labels().empty()) << "the tab draws its text advertisements itself";
+  textAdvertisementDrawnByTheTab(strips[0], "港股通额度今日余额充足");
 
   // The slot is withdrawn: a second after its announcement the strip hides and the page gets
   // its full height back.

@@ -21,7 +21,10 @@
 #include "YRKKLineViewController.h"
 #include "YRKMinuteViewController.h"
 #include "CMMarqueeToolBar.h"
+#include "CMPopTypeMenu.h"
 #include "CMPopViewObject.h"
+#include "Foundation/ClassRegistry.h"
+#include "YRKPageJumpServices.h"
 #include "DLDataManagement.h"
 #include "Graphics/Context.h"
 #include "Graphics/TextCapture.h"
@@ -302,6 +305,40 @@ TEST(MarqueePopMenus, FundMenuRefusesEveryOtherLoginFirstHangsInTheWindowAndStar
   EXPECT_EQ(shell->tabs, (std::vector<int64_t>{3}));
   data.setQVLoginSelected(keptSelected);
   fund.loginAlert()->dismissWithClickedButtonIndex(0, false);
+}
+
+// The fund menu trades for the affiliated broker's own ordinary account: an outside channel's
+// account (special for the other quick trades) is asked to log in with the broker instead.
+TEST(MarqueePopMenus, FundQuickTradeTakesTheAffiliatedBrokerOnlyNotTheOutsideChannels) {
+  auto page = std::make_shared<ui::ViewController>();
+  auto shell = std::make_shared<OnePageShell>(page);
+  ScopedShell installed(shell);
+  struct Owner : CMPopViewObjectDelegate {
+    std::string getCodeString() override { return "OF110022"; }
+  } owner;
+  auto& data = DLDataManagement::sharedInstance();
+  const std::string keptCode = data.tradeCode();
+  CMPopViewObject fund;
+  fund.setIsOpenFund(true);
+  fund.setDelegate(&owner);
+  using L = CMPopViewJumpHandle::Login;
+  {
+    ScopedLogin outside(L{true, 0, true, false});
+    fund.selectIndex(2);
+    ASSERT_TRUE(fund.loginAlert());
+    EXPECT_TRUE(fund.loginAlert()->isVisible());
+    fund.loginAlert()->dismissWithClickedButtonIndex(0, false);
+    EXPECT_TRUE(shell->tabs.empty());
+  }
+  const auto asked = fund.loginAlert();
+  ScopedLogin own(L{true, 0, true, true});
+  data.setTradeCode("");
+  fund.selectIndex(2);  // 持仓: the positions of the broker, its trade tab
+  EXPECT_EQ(fund.loginAlert(), asked) << "no question for the broker's own account";
+  EXPECT_FALSE(asked->isVisible());
+  EXPECT_EQ(data.tradeCode(), "110022");
+  EXPECT_EQ(shell->tabs, (std::vector<int64_t>{3}));
+  data.setTradeCode(keptCode);
 }
 
 class MarqueeToolBarTest : public ::testing::Test {
@@ -608,6 +645,45 @@ TEST_F(ChartRoadsOut, TheHandicapsLongPressTradeOpensTheOrderAtThePressedPrice) 
   data.setTradeType(keptType);
   data.setTradeCode(keptCode);
   data.setTradePrice(keptPrice);
+}
+
+// An order form as the trade module registers it: it takes the values of a page jump.
+class JumpedOrderForm : public ui::ViewController, public YRKJumpArgumentsReceiver {
+  FND_CLASS(JumpedOrderForm)
+
+ public:
+  fnd::Value arguments;
+  void applyJumpArguments(const fnd::Value& values) override { arguments = values; }
+};
+
+// The stock pop menu's quick buy, tapped as a person does, opens the order form with the stock.
+TEST_F(ChartRoadsOut, TheStockPopMenusQuickBuyOpensTheOrderFormWithTheStock) {
+  ScopedLogin ordinary(CMPopViewJumpHandle::Login{true, 0, false});
+  fnd::ClassInfo form;
+  form.name = "WTEntrustBuyController";
+  form.factory = [] { return std::static_pointer_cast<fnd::Object>(std::make_shared<JumpedOrderForm>()); };
+  fnd::ClassRegistry::shared().add(std::move(form));
+  struct Page : CMPopTyepMenuDelegate {
+    std::string getCodeString() override { return "SH600000"; }
+    std::string getCodeName() override { return "浦发银行"; }
+  };
+  auto page = std::make_shared<Page>();
+  auto menu = std::make_shared<CMPopTypeMenu>();
+  menu->setDelegate(page);
+  menu->setMarketType(1);
+  menu->setStockType(1);
+  menu->showPopMenu();
+  ASSERT_TRUE(menu->isShown());
+  auto row = ui::test::find(*menu->menuView(), ui::test::Query::withText("快买"));
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tap(*row));
+  driver.advance(1);
+  auto order = std::dynamic_pointer_cast<JumpedOrderForm>(shell->nav->topViewController());
+  ASSERT_TRUE(order) << "the order form is pushed";
+  EXPECT_EQ(order->arguments["stockCode"].stringValue(), "600000");
+  shell->nav->popToRootViewController(false);
+  driver.runUntilIdle();
+  fnd::UserDefaults::standard().removeObjectForKey("isFromQuickTrade");
 }
 
 // How far apart two pictures of the same size are: the mean difference of their colours.

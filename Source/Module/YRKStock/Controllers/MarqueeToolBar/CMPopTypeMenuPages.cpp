@@ -1,5 +1,6 @@
 #include "CMPopTypeMenuPages.h"
 
+#include "CMPopViewJumpHandle.h"
 #include "CMViewController.h"
 #include "CMWebViewLoadExtendObject.h"
 #include "MRDPackageData2939.h"
@@ -7,6 +8,7 @@
 #include "YRKIndexContributeViewController.h"
 #include "YRKLevel2ViewController.h"
 #include "YRKNewPriceAlertSettingVC.h"
+#include "YRKPageJumpServices.h"
 #include "YRKPanKouViewController.h"
 #include "YRKPlateLinkViewController.h"
 #include "YRKPriceVolumeViewController.h"
@@ -59,6 +61,12 @@ ui::ViewControllerPtr makeStockPopMenuPage(const CMPopTypeMenuPageRequest& r) {
   return nullptr;
 }
 
-void installStockPopMenuPages() { CMPopTypeMenu::setPageMaker(makeStockPopMenuPage); }
+void installStockPopMenuPages() {
+  CMPopTypeMenu::setPageMaker(makeStockPopMenuPage);
+  // The quick trades' order forms take the stock and the side as every page jump hands them.
+  CMPopViewJumpHandle::setPageMaker([](const std::string& page, const fnd::Value& values) {
+    return YRKPageJumpServices::shared().makePage(page, values);
+  });
+}
 
 }  // namespace yrk

@@ -10,6 +10,7 @@
 #include "ShellArtwork.h"
 #include "TradeAccountModels.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Window.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKProjectContext.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
@@ -120,9 +121,9 @@ void CMPopViewObject::selectIndex(int index) {
   }
   const std::string code = delegate_ ? delegate_->getCodeString() : std::string();
   const auto login = CMPopViewJumpHandle::currentLogin();
-  // Only an ordinary account of the affiliated broker trades funds from this menu, whatever
-  // else is logged in.
-  if (isOpenFund_ && (!login.loggedIn || !login.special || login.loginType != 0)) {
+  // Only an ordinary account of the affiliated broker itself trades funds from this menu,
+  // whatever else is logged in (the outside channels included).
+  if (isOpenFund_ && (!login.loggedIn || !login.affiliated || login.loginType != 0)) {
     if (loginAlert_) loginAlert_->setDelegate(nullptr);
     loginAlert_ = std::make_shared<ui::AlertView>("提示信息", "该快捷交易仅支持衡远证券普通交易账户", this, "取消",
                                                   std::vector<std::string>{"登陆"});

@@ -1,6 +1,7 @@
 #include "StockPopMenuTour.h"
 
 #include "CMPopTypeMenu.h"
+#include "MarketTabTour.h"
 #include "SegmentBarsTour.h"
 #include "StockPageTour.h"
 #include "UIKit/Window.h"
@@ -8,8 +9,10 @@
 #include "YRKPanKouViewController.h"
 #include "YRKPlateLinkViewController.h"
 #include "YRKPopoverView.h"
+#include "YRKPriceVolumeViewController.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKTour.h"
+#include "YRKTrendContainerViewController.h"
 #include "YRKTrendViewController.h"
 
 namespace yrk {
@@ -28,6 +31,7 @@ bool tapMenuButton(YRKTourWalker& walker) {
 std::shared_ptr<CMPopTypeMenu> menuOf(YRKTourWalker& walker) {
   if (auto plates = std::dynamic_pointer_cast<YRKPlateLinkViewController>(walker.page())) return plates->popMenu();
   if (auto level2 = std::dynamic_pointer_cast<YRKLevel2ViewController>(walker.page())) return level2->popMenu();
+  if (auto stock = std::dynamic_pointer_cast<YRKTrendContainerViewController>(walker.page())) return stock->popMenu();
   return nullptr;
 }
 
@@ -63,6 +67,28 @@ std::string handicapMissing(YRKTourWalker& walker) {
   return {};
 }
 
+// A contract of the market tab's commodity futures, its stock page's menu, and its "量价".
+bool openFuturesPriceVolume(YRKTourWalker& walker) {
+  if (!openMarketPage(walker, "基金期货", "商品") ||
+      !openMarketRow(walker, "CMMatrixRowCell", [&] { return bool(shownStockPage(walker)); }))
+    return false;
+  walker.waitUntil([&] { return stockPageMissing(walker).empty(); });
+  walker.settle();
+  if (!tapMenuButton(walker)) return false;
+  auto menu = menuOf(walker);
+  if (!menu || !menu->isShown() || !walker.tapTextIn(*menu->menuView(), "量价")) return false;
+  return walker.waitUntil(
+      [&] { return bool(std::dynamic_pointer_cast<YRKPriceVolumeViewController>(walker.page())); }, 5);
+}
+
+// The price-volume page with the contract's trades from the exchange.
+std::string priceVolumeMissing(YRKTourWalker& walker) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKPriceVolumeViewController"); !wrong.empty()) return wrong;
+  auto page = std::dynamic_pointer_cast<YRKPriceVolumeViewController>(walker.page());
+  if (page->datas().empty()) return "the price-volume page lists no trades";
+  return YRKTourChecks::showsFigures(page->view(), 4, "the price-volume page");
+}
+
 }  // namespace StockPopMenuTour_detail
 
 void registerStockPopMenuTourSteps(YRKTour& tour) {
@@ -87,6 +113,7 @@ void registerStockPopMenuTourSteps(YRKTour& tour) {
               return menu && menu->menuView() && walker.tapTextIn(*menu->menuView(), "盘口信息");
             },
             d::handicapMissing});
+  tour.add({"stock-futures-price-volume", 441, d::openFuturesPriceVolume, d::priceVolumeMissing});
 }
 
 }  // namespace yrk

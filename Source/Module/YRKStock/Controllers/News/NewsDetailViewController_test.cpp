@@ -16,6 +16,7 @@
 #include "AccountWebServer.h"
 #include "CMPDFDownLoader.h"
 #include "SDK/WXApi.h"
+#include "ShareKitsTestSupport.h"
 #include "YRKShareView.h"
 #include "DLUserManagementTestSupport.h"
 #include "Foundation/ClassRegistry.h"
@@ -315,8 +316,7 @@ TEST_F(NewsDetailPageTest, SharesGoToTheShareKitsApplicationsWithTheArticlesLink
   quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr, {}}};
   quillon::peers::AccountWebServer kits{service};
   ASSERT_TRUE(kits.start());
-  sdk::WXApi::registerApp("wxnewsdetailtest");
-  sdk::WXApi::setApplicationServer(kits.baseUrl());
+  test::ScopedShareKits shareKits(kits.baseUrl(), "wxnewsdetailtest");
   auto& defaults = fnd::UserDefaults::standard();
   defaults.removeObjectForKey(NewsDetailViewController::kThumbnailKey);
   auto page = open(articleUrl());
@@ -365,8 +365,6 @@ TEST_F(NewsDetailPageTest, SharesGoToTheShareKitsApplicationsWithTheArticlesLink
   page->doShareAction(2000);
   quiesce();
   EXPECT_EQ(kits.shares().size(), 2u);
-  sdk::WXApi::setApplicationServer("");
-  kits.stop();
 }
 
 }  // namespace NewsDetailViewController_test

@@ -11,9 +11,12 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
+#include "CMLogMessage.h"
 #include "CMPlateExtendCells.h"
 #include "DLCommonFunc.h"
 #include "DLError.h"
@@ -204,6 +207,27 @@ TEST_F(PlateExtendTest, MembersMoreOpensThePlatesCapitalPage) {
   }
 }
 
+// The column title cells shown in a caption's strip, by column.
+std::vector<std::shared_ptr<CMMatrixCellView>> columnTitles(CMPlateHeaderCell& caption) {
+  std::vector<std::shared_ptr<CMMatrixCellView>> out;
+  std::function<void(const ui::ViewPtr&)> walk = [&](const ui::ViewPtr& v) {
+    if (auto cell = std::dynamic_pointer_cast<CMMatrixCellView>(v)) {
+      out.push_back(cell);
+      return;
+    }
+    for (const auto& sub : v->subviews()) walk(sub);
+  };
+  if (auto strip = caption.viewWithTag(CMPlateHeaderCell::kTitleStripTag)) walk(strip);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->idxCol() < b->idxCol(); });
+  return out;
+}
+
+std::shared_ptr<ui::Button> pressArea(ui::View& view) {
+  for (const auto& sub : view.subviews())
+    if (auto button = std::dynamic_pointer_cast<ui::Button>(sub)) return button;
+  return nullptr;
+}
+
 TEST_F(PlateExtendTest, CaptionShowsColumnTitlesOnlyInSectionsTwoAndThree) {
   for (int64_t section = 0; section <= 4; ++section) {
     auto block = CMPlateExtendObject::initWithCode(plate);
@@ -212,11 +236,67 @@ TEST_F(PlateExtendTest, CaptionShowsColumnTitlesOnlyInSectionsTwoAndThree) {
     host->setExtendObject(block);
     auto caption = std::dynamic_pointer_cast<CMPlateHeaderCell>(cellAt(host->indexPathForBlockRow(0)));
     ASSERT_TRUE(caption) << section;
-    auto strip = caption->viewWithTag(CMPlateHeaderCell::kTitleStripTag);
-    ASSERT_TRUE(strip) << section;
-    EXPECT_EQ(strip->subviews().size(), section == 2 || section == 3 ? 5u : 0u) << section;
+    EXPECT_EQ(columnTitles(*caption).size(), section == 2 || section == 3 ? 5u : 0u) << section;
     host->setExtendObject(nullptr);
   }
+}
+
+// A caption cell is used again for the next block with the same caption (the stock page turning
+// from one plate to the next keeps its table): it must show and sort that block, and a block's
+// sort arrow stays wherever its titles are shown again.
+TEST_F(PlateExtendTest, CaptionTitlesAreTheShownBlocksAndKeepItsSortArrow) {
+  const auto plates = SimExchangeLists::plateCodes(*exchange);
+  ASSERT_GE(plates.size(), 2u);
+  auto first = CMPlateExtendObject::initWithCode(plates[0]);
+  auto second = CMPlateExtendObject::initWithCode(plates[1]);
+  host->setChartRowHeight(100);
+  host->setBlockSection(2);
+  host->setExtendObject(first);
+  auto caption = std::dynamic_pointer_cast<CMPlateHeaderCell>(cellAt(host->indexPathForBlockRow(0)));
+  ASSERT_TRUE(caption);
+  // The titles lie inside the caption's container, where they take presses.
+  auto container = caption->viewWithTag(CMPlateHeaderCell::kContainerTag);
+  ASSERT_TRUE(container);
+  EXPECT_EQ(container->frame(), (gfx::Rect{{0, 0}, {375, 60}}));
+  auto titles = columnTitles(*caption);
+  ASSERT_EQ(titles.size(), 5u);
+  EXPECT_EQ(titles[4]->convertRectToView(titles[4]->bounds(), container.get()).maxY(), 60);
+  auto press = pressArea(*titles[2]);
+  ASSERT_TRUE(press);
+  ASSERT_TRUE(driver.tap(*press));
+  EXPECT_EQ(first->selectField(), 2);
+  EXPECT_EQ(titles[2]->labelText(), "涨幅%↓");
+  settle();
+
+  host->setBlockSection(0);
+  caption = std::dynamic_pointer_cast<CMPlateHeaderCell>(cellAt(host->indexPathForBlockRow(0)));
+  ASSERT_TRUE(caption);
+  EXPECT_TRUE(columnTitles(*caption).empty());
+  host->setBlockSection(3);
+  caption = std::dynamic_pointer_cast<CMPlateHeaderCell>(cellAt(host->indexPathForBlockRow(0)));
+  ASSERT_TRUE(caption);
+  titles = columnTitles(*caption);
+  ASSERT_EQ(titles.size(), 5u);
+  EXPECT_EQ(titles[2]->labelText(), "涨幅%↓");
+
+  host->setExtendObject(second);
+  caption = std::dynamic_pointer_cast<CMPlateHeaderCell>(cellAt(host->indexPathForBlockRow(0)));
+  ASSERT_TRUE(caption);
+  titles = columnTitles(*caption);
+  ASSERT_EQ(titles.size(), 5u);
+  EXPECT_EQ(titles[2]->labelText(), "涨幅%");
+  press = pressArea(*titles[2]);
+  ASSERT_TRUE(press);
+  ASSERT_TRUE(driver.tap(*press));
+  EXPECT_EQ(second->selectField(), 2);
+  EXPECT_FALSE(first->isRose());  // the first plate's sort is left alone
+  settle();
+
+  // Without its style after a memory warning the caption shows no titles that could be pressed.
+  host->memoryWarning();
+  caption = std::dynamic_pointer_cast<CMPlateHeaderCell>(cellAt(host->indexPathForBlockRow(0)));
+  ASSERT_TRUE(caption);
+  EXPECT_TRUE(columnTitles(*caption).empty());
 }
 
 TEST_F(PlateExtendTest, CapitalOverviewAsksFourGroupsOfThreeAndOpensTheirItems) {
@@ -446,7 +526,18 @@ TEST_F(PlateExtendCannedTest, PlateCapitalPreloadsNineRowsAheadAndStopsAtTheEnd)
   auto block = cannedBlock(CMPlateExtendObject::kPlateCapital);
   block->setStockItem(security("SH000001", "上证指数"));
   host->setExtendObject(block);
+  std::string logged;
+  const int64_t savedLevel = CMLogGetLevel();
+  CMLogSetLevel(CMLogLevelInfo);
+  CMLogSetSink([&logged](std::string_view text) { logged += text; });
   block->loadData();
+  CMLogSetSink(nullptr);
+  CMLogSetLevel(savedLevel);
+  // Each page is logged at the information level.
+  EXPECT_NE(logged.find("[INFO]"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("plate capital load data code SH000001 totalcount 1001  position 0  count 20 "),
+            std::string::npos)
+      << logged;
   ASSERT_EQ(block->sent.size(), 1u);
   EXPECT_EQ(block->requestCount(), 30);
   block->loadData();  // one page at a time

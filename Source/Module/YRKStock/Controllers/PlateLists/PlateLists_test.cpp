@@ -12,6 +12,7 @@
 
 #include "CMMatrixCellView+Kinds.h"
 #include "DLCommonFunc.h"
+#include "UIKit/ScrollView.h"
 #include "PlateListPages.h"
 #include "SimExchange.h"
 #include "SimExchangeLists.h"
@@ -59,7 +60,7 @@ class PlateListPagesTest : public test::QuoteListPageTest {
     showInNavigation(CMViewController::create<YRKStockBaseViewController>());
   }
   void TearDown() override {
-    for (int32_t kind : {1, 12, 13, 14, YRKQuoteMarketFactory::kPlateStocksKind}) router().setPageMaker(kind, nullptr);
+    for (int32_t kind : {1, 12, 13, 14, YRKQuoteMarketFactory::kPlateStocksKind, YRKQuoteMarketFactory::kPlateCapitalKind}) router().setPageMaker(kind, nullptr);
     QuoteListPageTest::TearDown();
   }
   // The bodies of the packets of `type` received since the last call.
@@ -156,6 +157,8 @@ TEST_F(PlateListPagesTest, PlatesPageAsksThePlateListAndOpensAPlatesMembers) {
   EXPECT_EQ(counts->attributesAt(0).foregroundColor, matrixThemeColor(404));
   EXPECT_EQ(counts->attributesAt(counts->length() - 1).foregroundColor, matrixThemeColor(407));
   EXPECT_EQ(counts->attributesAt(up.size() + 1).foregroundColor, matrixThemeColor(412));
+  EXPECT_FALSE(counts->attributesAt(up.size()).foregroundColor) << "the slashes keep the label's colour";
+  EXPECT_FALSE(counts->attributesAt(counts->length() - std::to_string(plate->downJ()).size() - 1).foregroundColor);
   auto& leader = *row->matrixCells()[2];
   EXPECT_EQ(CMMatrixCellView_PlateCell::plateTopTitle(leader), plate->upName());
   const gfx::Image& tile = CMMatrixCellView_PlateCell::plateBgView(leader)->image();
@@ -176,6 +179,8 @@ TEST_F(PlateListPagesTest, PlatesPageAsksThePlateListAndOpensAPlatesMembers) {
                   .sharesBitmapWith(plate->upZF() < 0    ? page->cellDownImage()
                                     : plate->upZF() >= 1 ? page->cellUpImage()
                                                          : page->cellPingImage()));
+  EXPECT_EQ(page->stockList()->rowCellAt(0)->matrixCells()[6]->defaultLabel()->textColor(), matrixThemeColor(206))
+      << "the slashes between the counts take the new theme's colour";
   themes.changeThemeWithIndex(theme);
   driver.runUntilIdle();
 
@@ -395,6 +400,59 @@ TEST_F(PlateListPagesTest, PlateCapitalFlowAsksThePlateRowWhenTheOpenerHasOnlyIt
   EXPECT_EQ(page->plateItem()->code(), code);
   EXPECT_GT(page->plateItem()->newprice(), 0) << "the exchange's plate row";
   EXPECT_EQ(page->stockListItems().at(0), page->plateItem());
+}
+
+// The period is chosen as a person does: the title opens the drop-down of the periods, a tap on
+// "最近1周" sorts the members by five days' net flow with the week's figures, starting over from
+// an empty list; the plate's row comes back on top with the reply.
+TEST_F(PlateListPagesTest, PlateCapitalFlowSwitchesPeriodFromTheTitlesDropDown) {
+  const auto [code, name] = largestPlate(*exchange);
+  auto item = std::make_shared<YRKStockListItem>();
+  item->setCode(code);
+  item->setName(name);
+  router().goToPlateCapitalWithPlateItem(item);
+  auto page = topPage<YRKSingleSVPlateViewController>();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() > 1 && page->plateItem() != item; }));
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "最近1天");
+  newRequests(2955);
+
+  auto title = ui::test::findPath(*page->customTitleView(), "Button");
+  ASSERT_NE(title, nullptr);
+  ASSERT_TRUE(driver.tap(*title));
+  driver.advance(0.5);
+  auto list = page->dropDownTitleView();
+  ASSERT_TRUE(list && !list->isHidden());
+  auto scroll = std::dynamic_pointer_cast<ui::ScrollView>(ui::test::findPath(*list, "ScrollView"));
+  ASSERT_NE(scroll, nullptr);
+  // The exchange holds its answers while the choice is looked at.
+  const auto asked = [&] {
+    const auto packets = market.receivedPackets();
+    return size_t(std::count_if(packets.begin(), packets.end(), [](const auto& p) { return p.type == 2955; }));
+  };
+  const size_t before = asked();
+  market.setJoinWrites(1000);
+  ASSERT_TRUE(driver.tapAt(*scroll, {scroll->bounds().width() / 2, 44.0 + 22}));
+  driver.advance(0.5);
+  EXPECT_TRUE(list->isHidden());
+  EXPECT_EQ(page->titleIndex(), 1);
+  EXPECT_EQ(page->sortField(), 18);
+  ASSERT_TRUE(page->list8Style());
+  EXPECT_EQ(page->list8Style()->jeDayType(), 2);
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "最近1周");
+  EXPECT_TRUE(page->stockListItems().empty()) << "another sort field starts from an empty list";
+  ASSERT_TRUE(market.waitForReceived(2955, before + 1, 30));
+  market.setJoinWrites(0);
+  market.flushJoined();
+
+  const Bytes week = pagedBody(4095, 38033, false, 18, 0, 0, 30, code);
+  const std::vector<std::string> expected = exchangeCodes(week, false);
+  ASSERT_FALSE(expected.empty());
+  ASSERT_TRUE(waitFor([&] { return shownCodes(*page, 1, expected.size()) == expected; }));
+  const std::vector<Bytes> sent = newRequests(2955);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), week), 1);
+  ASSERT_TRUE(page->stockListItems().count(0));
+  EXPECT_EQ(page->stockListItems().at(0)->code(), code) << "the plate row on top again";
 }
 
 TEST_F(PlateListPagesTest, StockCapitalRankingPagesAheadAsItScrolls) {

@@ -1,5 +1,7 @@
 #include "YRKStockPlateListViewController.h"
 
+#include <optional>
+
 #include "CMMatrixCellView+Kinds.h"
 #include "Foundation/Text.h"
 #include "MRDPackageData2990.h"
@@ -26,18 +28,18 @@ struct Column {
 constexpr Column kColumns[] = {{"板块", 0},   {"涨幅%", 1},    {"领涨股", 0},     {"涨速%", 25},   {"换手率%", 21},
                                {"量比", 20},  {"涨跌家数", 39}, {"5日涨幅%", 5}, {"主力净额", 17}};
 
-// "up/flat/down" with each number in its colour.
+// "up/flat/down" with each number in its colour; the slashes keep the label's own colour.
 gfx::AttributedString memberCounts(const YRKStockPlateItem& item) {
   gfx::AttributedString text;
-  const auto part = [&text](const std::string& s, uint64_t colorID) {
+  const auto part = [&text](const std::string& s, std::optional<uint64_t> colorID) {
     gfx::TextAttributes a;
-    a.foregroundColor = matrixThemeColor(colorID);
+    if (colorID) a.foregroundColor = matrixThemeColor(*colorID);
     text.append(gfx::AttributedString(s, a));
   };
   part(std::to_string(item.upJ()), 404);
-  part("/", 412);
+  part("/", std::nullopt);
   part(std::to_string(item.pingJ()), 412);
-  part("/", 412);
+  part("/", std::nullopt);
   part(std::to_string(item.downJ()), 407);
   return text;
 }
@@ -147,7 +149,11 @@ void YRKStockPlateListViewController::matrixTableDidRenderContentCell(CMMatrixTa
     case 3: label(S::getSpeedUpString(row), S::getSpeedUpColor(row)); break;
     case 4: label(S::getHSString(row), S::getHSColor(row)); break;
     case 5: label(S::getVolRatioString(row), S::getVolRatioColor(row)); break;
-    case 6: cell.defaultLabel()->setAttributedText(memberCounts(row)); break;
+    case 6:
+      // The slashes are drawn in the label's colour, which a theme change does not reset.
+      cell.setLabelColor(matrixThemeColor(206));
+      cell.defaultLabel()->setAttributedText(memberCounts(row));
+      break;
     case 7: label(S::getZF7DayString(row), S::getZF7DayColor(row)); break;
     case 8: label(S::getJEString(row, 0), S::getJEColor(row, 0)); break;
     default: break;

@@ -44,6 +44,12 @@ void registerProductListPages(YRKQuoteMarketFactory& router) {
 }
 
 void registerProductListOverviews() {
+  // A quote list that a menu page names by its address: embedded like the lists below.
+  YrkMarketPagesView::setSubListEmbedder(
+      [](const std::shared_ptr<YRKStockBaseViewController>& page, const gfx::Rect& frame) -> ui::ViewPtr {
+        return YRKEmbeddedListPageView::embed(std::dynamic_pointer_cast<YRKCommonStockListViewController>(page), frame,
+                                              true);
+      });
   YrkMarketPagesView::setOverviewMaker(kCommodityOverviewMenuId, [](int64_t, const gfx::Rect& frame,
                                                                     const std::shared_ptr<YrkMarketPagesView>&) {
     return std::static_pointer_cast<ui::View>(

@@ -589,5 +589,46 @@ TEST_F(ProductListPagesTest, MarketTabEmbedsTheStockConnectListAndTheCommodities
     YrkMarketPagesView::setOverviewMaker(id, nullptr);
 }
 
+// A menu page whose address names a quote list: the router's kept list page is embedded (sub-list,
+// loading only for the tab), loads once the tab is on screen, and hears that it disappears when
+// the user chooses another page of the tab.
+class LeavingHKList : public YRKHKStockListViewController {
+ public:
+  void viewWillDisappear(bool animated) override {
+    ++disappeared;
+    YRKHKStockListViewController::viewWillDisappear(animated);
+  }
+  int disappeared = 0;
+};
+
+TEST_F(ProductListPagesTest, AMenuPageNamingAQuoteListEmbedsItsList) {
+  registerProductListOverviews();
+  auto kept = CMViewController::create<LeavingHKList>();
+  YrkMarketPagesView::setServices({{}, [&](const std::string&) { router().setTmpSubList(kept); }, {}});
+  YRKMarketListDataCenter center;
+  auto pages = CMView::create<YrkMarketPagesView>(gfx::Rect{0, 0, 375, 560}, std::weak_ptr<fnd::Object>());
+  pages->setDataCenter(center);
+  pages->buildMarketMenu(fnd::Value::array(
+      {fnd::Value::dictionary({{"type", 7}, {"id", 1000}, {"name", "港股"}, {"urlPath", "https://example.invalid/list"}}),
+       fnd::Value::dictionary({{"type", 7}, {"id", 4}, {"name", "沪深"}})}));
+  YrkMarketPagesView::setServices({});
+  auto embedded = std::dynamic_pointer_cast<YRKEmbeddedListPageView>(pages->marketTabViewAtIndex(0));
+  ASSERT_TRUE(embedded);
+  EXPECT_EQ(embedded->page(), kept);
+  EXPECT_TRUE(kept->subList());
+  EXPECT_FALSE(kept->autoLoadData());
+  EXPECT_FALSE(kept->autoRefresh());
+  EXPECT_TRUE(newRequests(2955).empty()) << "nothing loads before the tab is shown";
+
+  window->addSubview(pages);
+  ASSERT_TRUE(waitFor([&] { return !kept->stockListItems().empty(); }));
+  pages->setMarketSegmentIndex(1);
+  EXPECT_EQ(kept->disappeared, 1);
+  pages->removeFromSuperview();
+  YrkMarketPagesView::setSubListEmbedder(nullptr);
+  for (int64_t id : {kCommodityOverviewMenuId, kStockConnectOverviewMenuId})
+    YrkMarketPagesView::setOverviewMaker(id, nullptr);
+}
+
 }  // namespace ProductLists_test
 }  // namespace yrk

@@ -44,4 +44,10 @@ void YRKEmbeddedListPageView::didMoveToWindow() {
   }
 }
 
+void YRKEmbeddedListPageView::embeddedPageWillDisappear() {
+  if (!page_ || !shown_) return;
+  shown_ = false;
+  page_->viewWillDisappear(false);
+}
+
 }  // namespace yrk

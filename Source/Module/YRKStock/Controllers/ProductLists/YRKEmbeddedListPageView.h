@@ -6,7 +6,8 @@
 // does on its own refreshes. The view does so itself the first time it enters a window, so an
 // embedded list is filled when the tab shows it; leaving the window tells the page it disappears.
 // The pages view's refreshes of the shown tab (its timer, the refresh button, reconnection) reach
-// it as the tab's own request batch, once it is in a window.
+// it as the tab's own request batch, once it is in a window. The choice of another page of the
+// tab tells the list page it disappears, as leaving the window does.
 //
 // Main thread only.
 
@@ -18,7 +19,7 @@
 
 namespace yrk {
 
-class YRKEmbeddedListPageView : public CMView, public SectionOverviewRequests {
+class YRKEmbeddedListPageView : public CMView, public SectionOverviewRequests, public YrkMarketEmbeddedPage {
   FND_CLASS(YRKEmbeddedListPageView)
 
  public:
@@ -35,6 +36,8 @@ class YRKEmbeddedListPageView : public CMView, public SectionOverviewRequests {
   void sendOverviewRequests(YRKMarketListDataCenter& center, int64_t marketId) override {
     if (window()) refreshEmbeddedPage();
   }
+  // Another page of the tab was chosen: the list page leaves the screen.
+  void embeddedPageWillDisappear() override;
 
  private:
   std::shared_ptr<YRKCommonStockListViewController> page_;

@@ -201,6 +201,14 @@ TEST_F(LHBExtendTest, EmptyListAsksNothingAndShowsOnlyTheHeader) {
   EXPECT_TRUE(host->marketTableView()->headerViewForSection(0));
   EXPECT_EQ(host->reloadCount(), 0);
 
+  // A pull-down that finds nothing to ask for still ends.
+  host->pullDown();
+  ASSERT_TRUE(news.waitForRequests(LHBExtendObject::kListPath, 2, 30));
+  settle();
+  EXPECT_FALSE(host->isRefreshing());
+  EXPECT_TRUE(newRequests().empty());
+  EXPECT_EQ(host->reloadCount(), 0);
+
   host->memoryWarning();
   EXPECT_TRUE(block->dicArray().empty());
   EXPECT_TRUE(block->listArray().empty());

@@ -145,6 +145,9 @@ void YRKCommonStockListViewController::clearStockList() {
   realService_->clearCache();
   stockListItems_.clear();
   if (stockList()) {
+    // An empty table is at its top; shrunk from further down it would report a movement up and
+    // count as moving until a drag, and no tick would fetch (a failed reload would stay empty).
+    stockList()->scrollToTop(false);
     stockList()->setMaxRowCount(0);
     stockList()->refreshView();
   }
@@ -349,6 +352,9 @@ void YRKCommonStockListViewController::handleTitleViewItemSelectedAtIndex(int64_
   } else {
     setSortDisabled(false);
     setSortField(defaultSortFeild_);
+    // The direction goes back to descending with the arrow: left ascending from an earlier header
+    // tap, the request would sort against the "↓" the column shows (and a header redraw would
+    // bring the "↑" back).
     setSortDirection(0);
     for (const auto& item : columnItems())
       if (item->sortField() == defaultSortFeild_) {

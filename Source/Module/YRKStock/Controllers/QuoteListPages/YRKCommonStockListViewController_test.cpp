@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DLCommonFunc.h"
+#include "Foundation/Device.h"
 #include "Foundation/NotificationCenter.h"
 #include "MarketDataCenterTestSupport.h"
 #include "SimExchange.h"
@@ -25,11 +26,13 @@
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKAppContext.h"
+#include "YRKCommonRequestModule.h"
 #include "YRKListReplyClasses.h"
 #include "YRKProjectContext.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKStockPageEntry.h"
 #include "YRKUIThemeManger.h"
+#include "subType103Item.h"
 #include "testing/QuoteListPageTestFixture.h"
 
 namespace yrk {
@@ -63,9 +66,22 @@ class RecordingListPage : public YRKCommonStockListViewController {
     r.sortField = sortField();
     r.direction = sortDirection();
     requests.push_back(r);
+    ++sent;
     YRKCommonStockListViewController::refreshStockList(reload);
   }
+  // What pages with their own rows call when their data arrives.
+  void showRows(std::vector<std::shared_ptr<YRKStockListItem>> rows, bool reset) {
+    const int64_t n = int64_t(rows.size());
+    showSortedRows(std::move(rows), n, reset);
+  }
   std::vector<Request> requests;
+  void quoteDataModuleDidListItemsUpdatedMaxCount(YRKQuoteDataModule& module, const YRKQuoteListItemCache& listItems,
+                                                  int64_t maxCount) override {
+    ++replies;
+    YRKCommonStockListViewController::quoteDataModuleDidListItemsUpdatedMaxCount(module, listItems, maxCount);
+  }
+  int sent = 0;
+  int replies = 0;
 };
 
 class CommonStockListPageTest : public test::QuoteListPageTest {
@@ -240,6 +256,20 @@ TEST_F(CommonStockListPageTest, RefreshesOnTheTimerOnlyWhileOnScreen) {
   EXPECT_EQ(page->requests[0].pos, 0);
   ASSERT_TRUE(settleReplies());
 
+  // The bar's refresh button fetches the visible rows; the reply ends its spin.
+  ASSERT_TRUE(test::waitUntil([&] { return page->replies == page->sent; }, kReplyWait));
+  page->requests.clear();
+  auto refresh = page->refreshBtn();
+  ASSERT_TRUE(refresh);
+  ASSERT_TRUE(driver.tap(*refresh));
+  ASSERT_EQ(page->requests.size(), 1u);
+  EXPECT_FALSE(page->requests[0].reload);
+  EXPECT_FALSE(refresh->isEnabled()) << "spinning";
+  ASSERT_TRUE(test::waitUntil([&] { return page->replies == page->sent; }, kReplyWait));
+  driver.advance(0.6);
+  EXPECT_TRUE(refresh->isEnabled()) << "the reply ended the spin before its 5 seconds";
+  ASSERT_TRUE(settleReplies());
+
   // A row tap opens the stock page entry over the list: the list's timer stops, and neither a
   // tick nor a reconnection fetches while it is hidden.
   auto row = page->stockList()->rowCellAt(3);
@@ -270,6 +300,7 @@ TEST_F(CommonStockListPageTest, RefreshesOnTheTimerOnlyWhileOnScreen) {
   fnd::NotificationCenter::defaultCenter().post(kDLDataManagementDidConnectToMarketServer);
   driver.runUntilIdle();
   EXPECT_GT(page->requests.size(), before) << "a reconnection refreshes a visible page";
+
 }
 
 TEST_F(CommonStockListPageTest, HeaderTapSortsOnTheServerWithOneArrow) {
@@ -279,6 +310,34 @@ TEST_F(CommonStockListPageTest, HeaderTapSortsOnTheServerWithOneArrow) {
   auto& columns = page->columnItems();
   ASSERT_EQ(columns.size(), 9u);
   EXPECT_EQ(columns[2]->columnTitle(), "涨幅%↓") << "the page's sort column shows the arrow";
+
+  // At 375 points: the table fills the page under the bar, the header row is 35 high, and every
+  // header but the first carries a 1-point divider along its right edge, 7 below the top and 10
+  // above the bottom.
+  EXPECT_EQ(page->stockList()->frame(), page->view()->bounds());
+  EXPECT_EQ(page->view()->bounds().width(), 375);
+  for (const auto& [column, cell] : page->stockList()->columnHeaders()) {
+    EXPECT_EQ(cell->frame().height(), 35) << column;
+    EXPECT_EQ(cell->backgroundColor(), matrixThemeColor(205)) << column;
+    // Half-point separators along the top and the bottom.
+    std::vector<gfx::Rect> separators;
+    for (const auto& layer : cell->layer()->sublayers())
+      if (layer->frame().height() == 0.5) {
+        separators.push_back(layer->frame());
+        EXPECT_EQ(layer->backgroundColor(), matrixThemeColor(209)) << column;
+      }
+    const double w = cell->frame().width();
+    EXPECT_EQ(separators, (std::vector<gfx::Rect>{{0, 0, w, 0.5}, {0, 34.5, w, 0.5}})) << column;
+    std::vector<gfx::Rect> dividers;
+    for (const auto& v : cell->subviews())
+      if (!v->isHidden() && v->frame().width() == 1) dividers.push_back(v->frame());
+    if (column == 0) {
+      EXPECT_TRUE(dividers.empty());
+      continue;
+    }
+    ASSERT_EQ(dividers.size(), 1u) << column;
+    EXPECT_EQ(dividers[0], (gfx::Rect{cell->frame().width() - 1, 7, 1, 18})) << column;
+  }
 
   auto header = page->stockList()->columnHeaders().at(1);  // "最新", sort field 4
   struct Step {
@@ -308,6 +367,54 @@ TEST_F(CommonStockListPageTest, HeaderTapSortsOnTheServerWithOneArrow) {
   EXPECT_EQ(columns[1]->columnTitle(), "最新↓");
 }
 
+// Sorted by turnover (sort field 3, the seventh column, off screen at 375 points): the first
+// appearance brings that column into view; a later one leaves the columns where the user put them.
+TEST_F(CommonStockListPageTest, TheFirstAppearanceScrollsToTheSortColumnOnly) {
+  showPage({}, 0, 3);
+  driver.advance(1);
+  auto scroll = page->stockList()->contentScroll();
+  auto header = page->stockList()->columnHeaders().at(6);
+  ASSERT_EQ(page->columnItems()[6]->sortField(), 3);
+  const gfx::Rect shown = header->convertRectToView(header->bounds(), page->stockList().get());
+  EXPECT_GT(scroll->contentOffset().x, 0);
+  EXPECT_LE(shown.maxX(), 375) << "the sort column is on screen";
+  EXPECT_GE(shown.x(), 0);
+
+  ASSERT_TRUE(waitForRows(0));
+  ASSERT_TRUE(settleReplies());
+  scroll->setContentOffset({0, 0});
+  page->handleStockListRowSelectedWithRowIndex(0);
+  driver.advance(1);
+  ASSERT_NE(shell->nav->topViewController(), page);
+  shell->nav->popViewController(false);
+  driver.advance(1);
+  EXPECT_EQ(scroll->contentOffset().x, 0);
+}
+
+// The two oldest models do not page ahead; the larger screen model has taller rows.
+TEST_F(CommonStockListPageTest, PreLoadingAndRowHeightFollowTheDeviceModel) {
+  struct Case {
+    const char* machine;
+    bool preLoad;
+    double rowHeight;
+  };
+  struct ResetDevice {
+    ~ResetDevice() { fnd::Device::current().reset(); }
+  } resetDevice;
+  const Case cases[] = {
+      {"iPhone3,1", false, 50}, {"iPhone4,1", false, 50}, {"iPhone7,1", true, 55}, {"iPhone7,2", true, 50}};
+  for (const Case& c : cases) {
+    fnd::Device::current().setProfile(fnd::DeviceProfile::forMachine(c.machine));
+    auto plain = CMViewController::create<RecordingListPage>(0, kField145);
+    plain->setEnablePreLoad(!c.preLoad);
+    ASSERT_TRUE(plain->view());
+    ASSERT_TRUE(plain->stockList());
+    EXPECT_EQ(plain->enablePreLoad(), c.preLoad) << c.machine;
+    EXPECT_EQ(plain->stockList()->defaultRowHeight(), c.rowHeight) << c.machine;
+    EXPECT_EQ(plain->stockList()->headerRowHeight(), 35) << c.machine;
+  }
+}
+
 TEST_F(CommonStockListPageTest, ACodeListShowsReplyOrderAndSortsLocally) {
   const std::vector<std::string> codes = {"SH600100", "SZ300500", "SH600601", "SZ000200", "SH610007"};
   showPage(codes, 107, 0);
@@ -327,37 +434,187 @@ TEST_F(CommonStockListPageTest, ACodeListShowsReplyOrderAndSortsLocally) {
   for (size_t i = 1; i < shown.size(); ++i) EXPECT_LE(shown[i - 1]->newprice(), shown[i]->newprice()) << i;
 }
 
-TEST_F(CommonStockListPageTest, SwitchingTheListTypeResetsSortingAndCountsTheChoice) {
+// Emptied from far down the list (a switch of the list type does it before its reload): the
+// empty table is at rest at its top, so the next tick fetches (also when that reload failed).
+TEST_F(CommonStockListPageTest, AListEmptiedFromFarDownStillTicks) {
   showPage();
   ASSERT_TRUE(waitForRows(29));
   ASSERT_TRUE(settleReplies());
-  page->setStockTypes({0, 101, 25});
-  EXPECT_EQ(page->dropDownViewTitles(), (std::vector<std::string>{"沪深Ａ股", "沪深指数", "创业板"}));
+  auto table = page->stockList();
+  table->setOfsY(50.0 * 300 + 35);
+  endDecelerating();
+  ASSERT_TRUE(settleReplies());
+  page->clearStockList();
+  driver.runUntilIdle();
+  EXPECT_EQ(table->ofsY(), 0);
+  EXPECT_EQ(table->maxRowCount(), 0);
+  EXPECT_TRUE(page->stockListItems().empty());
+  page->requests.clear();
+  driver.advance(15.5);
+  // (A request the channel timed out meanwhile may add a refresh after a reconnection.)
+  ASSERT_GE(page->requests.size(), 1u) << "the tick fetches";
+  EXPECT_FALSE(page->requests[0].reload);
+  EXPECT_EQ(page->requests[0].pos, 0);
+}
+
+// A code list long enough to scroll, a few rows down and at rest: a header tap jumps to the top
+// and shows the rows in the new order at once, and the timer goes on refreshing the quotes.
+TEST_F(CommonStockListPageTest, ACodeListSortedFromFurtherDownShowsTheNewOrderAndKeepsRefreshing) {
+  const std::vector<std::string> codes = exchangeCodes(1, 0, 0, 40);
+  ASSERT_EQ(codes.size(), 40u);
+  showPage(codes, 107, 0);
+  ASSERT_TRUE(waitForRows(39));
+  ASSERT_TRUE(settleReplies());
+  auto table = page->stockList();
+  table->setOfsY(150);
+  endDecelerating();
+  ASSERT_TRUE(settleReplies());
+  ASSERT_EQ(table->scrollingState(), 0);
 
   page->requests.clear();
-  page->handleTitleViewItemSelectedAtIndex(1, "沪深指数");
+  ASSERT_TRUE(driver.tap(*table->columnHeaders().at(1)));
+  driver.runUntilIdle();
+  EXPECT_TRUE(page->requests.empty());
+  EXPECT_EQ(table->ofsY(), 0);
+  for (int64_t r = 0; r < 10; ++r) {
+    auto row = table->rowCellAt(r);
+    ASSERT_TRUE(row) << r;
+    EXPECT_EQ(row->matrixCells()[0]->stockNameText(), page->stockListItems().at(uint64_t(r))->name()) << r;
+  }
+  driver.advance(15.5);
+  ASSERT_EQ(page->requests.size(), 1u) << "the next tick asks the quotes again";
+  EXPECT_TRUE(page->requests[0].codes);
+  ASSERT_TRUE(settleReplies());
+
+  // Rows a page files itself, shown from the top in a new order, likewise.
+  table->setOfsY(150);
+  endDecelerating();
+  ASSERT_TRUE(settleReplies());
+  page->setSortField(4);
+  page->setSortDirection(1);
+  page->showRows(page->stockListItemArray(), true);
+  driver.runUntilIdle();
+  EXPECT_EQ(table->ofsY(), 0);
+  EXPECT_EQ(table->scrollingState(), 0);
+  for (int64_t r = 0; r < 10; ++r) {
+    auto row = table->rowCellAt(r);
+    ASSERT_TRUE(row) << r;
+    EXPECT_EQ(row->matrixCells()[0]->stockNameText(), page->stockListItems().at(uint64_t(r))->name()) << r;
+  }
+}
+
+// How often the user-operation statistics counted `funcId`.
+int operationUses(int64_t funcId) {
+  const fnd::Value list = YRKCommonRequestModule::sharedInstance().accountCommList();
+  for (const fnd::Value& v : list.items())
+    if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == funcId && item->stkCode().empty())
+      return item->usetimes();
+  return 0;
+}
+
+TEST_F(CommonStockListPageTest, SwitchingTheListTypeResetsSortingAndCountsTheChoice) {
+  page = CMViewController::create<RecordingListPage>(0, kField145);
+  page->setSortField(1);
+  page->setStockTypes({0, 101, 25});
+  EXPECT_EQ(page->dropDownViewTitles(), (std::vector<std::string>{"沪深Ａ股", "沪深指数", "创业板"}));
+  showInNavigation(page);
+  ASSERT_TRUE(waitForRows(29));
+  ASSERT_TRUE(settleReplies());
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "沪深Ａ股") << "the first column names the list shown";
+
+  // The way a person switches: the title opens the list of types, a row chooses one.
+  auto titleButton = ui::test::findPath(*page->customTitleView(), "Button");
+  ASSERT_TRUE(titleButton);
+  auto choose = [&](int64_t row) {
+    EXPECT_TRUE(driver.tap(*titleButton));
+    driver.advance(0.5);
+    auto menu = page->dropDownTitleView();
+    EXPECT_FALSE(menu->isHidden());
+    auto scroll = ui::test::findPath(*menu, "ScrollView");
+    EXPECT_TRUE(scroll && driver.tapAt(*scroll, {68, 44.0 * double(row) + 22}));
+    driver.advance(0.5);
+    EXPECT_TRUE(menu->isHidden()) << "the choice folds the list";
+  };
+
+  page->requests.clear();
+  const int indexUses = operationUses(1297);
+  choose(1);
   EXPECT_EQ(page->currentListType(), 101);
   EXPECT_TRUE(page->sortDisabled());
   EXPECT_EQ(page->firstColumn()->columnTitle(), "沪深指数");
   EXPECT_EQ(page->columnItems()[2]->columnTitle(), "涨幅%") << "sorting off drops the arrow";
   ASSERT_EQ(page->requests.size(), 1u);
   EXPECT_TRUE(page->requests[0].reload);
+  EXPECT_EQ(operationUses(1297), indexUses + 1) << "the choice is counted";
 
-  page->handleTitleViewItemSelectedAtIndex(2, "创业板");
+  // Back to a sortable type after sorting ascending by another column: change % descending.
+  page->setSortField(4);
+  page->setSortDirection(1);
+  choose(2);
   EXPECT_FALSE(page->sortDisabled());
   EXPECT_EQ(page->sortField(), 1);
+  EXPECT_EQ(page->sortDirection(), 0);
   EXPECT_EQ(page->columnItems()[2]->columnTitle(), "涨幅%↓");
+  EXPECT_EQ(page->requests.back().direction, 0) << "the request sorts as the arrow shows";
 
   // The same type again keeps the rows but reloads; an index outside the types does nothing.
   ASSERT_TRUE(waitForRows(10));
   ASSERT_TRUE(settleReplies());
   const size_t rows = page->stockListItems().size();
   page->requests.clear();
-  page->handleTitleViewItemSelectedAtIndex(2, "创业板");
+  choose(2);
   EXPECT_EQ(page->stockListItems().size(), rows);
   EXPECT_EQ(page->requests.size(), 1u);
   page->handleTitleViewItemSelectedAtIndex(7, "?");
   EXPECT_EQ(page->requests.size(), 1u);
+}
+
+// A sub-list switches its type through the first header cell: a tap opens the pop view of the
+// types under it, a row chooses one and the cell names it with the drop-down mark.
+TEST_F(CommonStockListPageTest, ASubListSwitchesThroughItsFirstHeaderCell) {
+  page = CMViewController::create<RecordingListPage>(0, kField145);
+  page->setSortField(1);
+  page->setSubList(true);
+  page->setStockTypes({0, 101, 25});
+  showInNavigation(page);
+  ASSERT_TRUE(waitForRows(29));
+  ASSERT_TRUE(settleReplies());
+  auto root = page->stockList()->rootCell();
+  ASSERT_TRUE(root);
+  ASSERT_TRUE(driver.tap(*root));
+  driver.runUntilIdle();
+  auto pop = std::dynamic_pointer_cast<KVTPopView>(window->viewWithTag(YRKCommonStockListViewController::kPopViewTag));
+  ASSERT_TRUE(pop) << "the pop view of the list types";
+  EXPECT_EQ(pop->popWidth(), 70);
+  EXPECT_EQ(pop->rowHeight(), 40);
+  EXPECT_EQ(pop->column(), 1);
+  EXPECT_EQ(pop->row(), 3);
+  EXPECT_EQ(pop->direction(), 2) << "opens below the cell";
+  const gfx::Rect cell = root->convertRectToView(root->bounds(), nullptr);
+  const gfx::Rect frame = pop->convertRectToView(pop->bounds(), nullptr);
+  EXPECT_EQ(frame.width(), 70);
+  EXPECT_EQ(frame.midX(), cell.midX()) << "centred under the cell";
+  EXPECT_GE(frame.y(), cell.maxY());
+
+  page->requests.clear();
+  driver.runUntilIdle();
+  std::shared_ptr<ui::View> item;
+  for (const auto& v : pop->subviews())
+    if (dynamic_cast<ui::Button*>(v.get()) && v->tag() == 2) item = v;
+  ASSERT_TRUE(item);
+  ASSERT_TRUE(driver.tap(*item));
+  driver.runUntilIdle();
+  EXPECT_EQ(page->currentListType(), 25);
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "创业板 ▾ ");
+  EXPECT_EQ(root->labelText(), "创业板 ▾ ");
+  ASSERT_EQ(page->requests.size(), 1u);
+  EXPECT_TRUE(page->requests[0].reload);
+
+  // Without the drop-down cell the first header does nothing.
+  page->setHasDropDownCell(false);
+  ASSERT_TRUE(driver.tap(*page->stockList()->rootCell()));
+  driver.runUntilIdle();
+  EXPECT_FALSE(window->viewWithTag(YRKCommonStockListViewController::kPopViewTag));
 }
 
 TEST_F(CommonStockListPageTest, ARowTapOnListTenMarksTheRowsSpecial) {
@@ -390,6 +647,13 @@ TEST_F(CommonStockListPageTest, ASubListRefreshesByPullingDownNotOnATimer) {
   driver.advance(1);
   ASSERT_EQ(page->requests.size(), 1u);
   EXPECT_TRUE(page->requests[0].reload);
+  auto strip = UIScrollView_LoadingFunc::yrkPullToRefreshView(*rows);
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(strip->currentState(), YRKPullToRefreshView::kStateLoading);
+  ASSERT_TRUE(test::waitUntil([&] { return page->replies == page->sent; }, kReplyWait));
+  driver.advance(1);
+  EXPECT_EQ(strip->currentState(), YRKPullToRefreshView::kStateNormal) << "the reply closes the strip";
+  EXPECT_EQ(rows->contentInset().top, 0);
 }
 
 TEST_F(CommonStockListPageTest, AMemoryWarningDropsTheTableAndTheRowsUntilTheNextShow) {
@@ -427,6 +691,12 @@ TEST_F(CommonStockListPageTest, AThemeChangeRebuildsTheTableKeepingItsRows) {
   ASSERT_TRUE(row);
   EXPECT_EQ(row->matrixCells()[0]->stockNameText(), page->stockListItems().at(0)->name());
   EXPECT_EQ(page->stockList()->rootCell()->backgroundColor(), matrixThemeColor(205));
+  EXPECT_EQ(page->view()->backgroundColor(), matrixThemeColor(19));
+  for (const auto& [column, cell] : page->stockList()->columnHeaders())
+    for (const auto& layer : cell->layer()->sublayers())
+      if (layer->frame().height() == 0.5) {
+        EXPECT_EQ(layer->backgroundColor(), matrixThemeColor(209)) << column;
+      }
   themes.changeThemeWithIndex(before);
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "MRDPackageData2206.h"
@@ -26,6 +27,7 @@
 #include "YRKQuoteMarketFactory.h"
 #include "YRKStockPageEntry.h"
 #include "testing/MarketOverviewsTestSupport.h"
+#include "testing/SectionListTestSupport.h"
 
 namespace yrk {
 namespace YrkHSMarketView_test {
@@ -222,6 +224,80 @@ TEST_F(HSMarketViewTest, MoreButtonsAndBoardsOpenTheirPages) {
   view->newsKanPanBaoAction();
   EXPECT_EQ(news, (std::vector<std::string>{"4 /wap/data/news/txs/page_1.json 要闻",
                                             "6 /wap/style/kpb/index.html?YRKSPECIAL=32 zez"}));
+}
+
+// The first two headers' news links, at 375 points wide: beside the 'more' button, tapped in the
+// header they open their news pages.
+TEST_F(HSMarketViewTest, NewsLinksInTheFirstHeadersOpenTheirPages) {
+  auto& table = *view->marketListView();
+  const double W = 375;
+  const double b = double(float(W / 320 * 20));
+  for (const auto& [section, title, opened] :
+       {std::tuple{0, "zez", "6 /wap/style/kpb/index.html?YRKSPECIAL=32 zez"},
+        {1, "要闻", "4 /wap/data/news/txs/page_1.json 要闻"}}) {
+    SCOPED_TRACE(title);
+    auto header = view->viewForHeaderInSection(table, section);
+    std::shared_ptr<ui::Button> link;
+    for (const auto& child : header->subviews()) {
+      auto button = std::dynamic_pointer_cast<ui::Button>(child);
+      if (!button) continue;
+      for (const auto& inner : button->subviews()) {
+        auto label = std::dynamic_pointer_cast<ui::Label>(inner);
+        if (label && label->text() == title) link = button;
+      }
+    }
+    ASSERT_NE(link, nullptr);
+    EXPECT_NEAR(link->frame().x(), 375 - W / 320 * 110, 1e-6);
+    EXPECT_NEAR(link->frame().y(), (W / 320 * 30 - b) / 2, 1e-6);
+    EXPECT_NEAR(link->frame().width(), 60, 1e-6);
+    EXPECT_NEAR(link->frame().height(), b, 1e-6);
+    for (const auto& child : header->subviews()) {
+      if (std::dynamic_pointer_cast<ui::Button>(child) && child != link) {
+        EXPECT_LE(link->frame().maxX(), child->frame().x()) << "left of the 'more' button";
+      }
+    }
+    news.clear();
+    counted.clear();
+    link->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+    EXPECT_EQ(news, std::vector<std::string>{opened});
+    EXPECT_EQ(counted, std::vector<int64_t>{section == 0 ? 1418 : 1419});
+  }
+  auto plain = view->viewForHeaderInSection(table, 2);
+  for (const auto& child : plain->subviews()) {
+    if (!std::dynamic_pointer_cast<ui::Button>(child)) continue;
+    for (const auto& inner : child->subviews()) {
+      auto label = std::dynamic_pointer_cast<ui::Label>(inner);
+      EXPECT_TRUE(!label || (label->text() != "zez" && label->text() != "要闻")) << "no news link further down";
+    }
+  }
+}
+
+// A plate row reused for a section that waits for its data again (the overview emptied on a
+// memory warning) shows nothing of the earlier plates: no texts, no leader box.
+TEST_F(HSMarketViewTest, APlateRowReusedForAWaitingSectionIsBlank) {
+  auto& table = *view->marketListView();
+  auto plates = V::array();
+  for (int i = 0; i < 6; ++i) {
+    plates.append(V(std::static_pointer_cast<fnd::Object>(test::plateRow("板块" + std::to_string(i), 120, "浦发银行", 250))));
+  }
+  view->updateMarketData(V::array({record(2984, 1, plates)}));
+  table.reloadData();
+  table.layoutIfNeeded();
+  auto filled = std::dynamic_pointer_cast<HSPlantListViewCell>(table.cellForRowAtIndexPath({1, 0}));
+  ASSERT_NE(filled, nullptr);
+  ASSERT_FALSE(filled->codeName()->text().empty());
+  ASSERT_NE(filled->plateLeaderBGView()->backgroundColor(), HSPlantListViewCell().plateLeaderBGView()->backgroundColor());
+
+  view->cleanRecreatedData();
+  table.reloadData();
+  table.layoutIfNeeded();
+  auto blank = std::dynamic_pointer_cast<HSPlantListViewCell>(table.cellForRowAtIndexPath({1, 0}));
+  ASSERT_NE(blank, nullptr);
+  EXPECT_EQ(blank->codeName()->text(), "");
+  EXPECT_EQ(blank->zflabel()->text(), "");
+  EXPECT_EQ(blank->plantName()->text(), "");
+  EXPECT_EQ(blank->plantZDAndZF()->text(), "");
+  EXPECT_EQ(blank->plateLeaderBGView()->backgroundColor(), HSPlantListViewCell().plateLeaderBGView()->backgroundColor());
 }
 
 }  // namespace YrkHSMarketView_test

@@ -14,13 +14,16 @@
 #include "MarketDataCenterTestSupport.h"
 #include "SimExchange.h"
 #include "SimExchangeMarket.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKMarketListDataCenter.h"
 #include "YRKQuoteMarketFactory.h"
+#include "SegmentBarsTestSupport.h"
 #include "YRKStockBaseViewController.h"
+#include "YrkCommonRedPointManage.h"
 #include "testing/MarketPagesTestSupport.h"
 
 namespace yrk {
@@ -96,6 +99,7 @@ class MarketPagesViewTest : public test::MarketDataCenterTest {
 TEST_F(MarketPagesViewTest, PagesFollowTheEntriesAndTheFirstPageAsksItsBatch) {
   make(V::array({entry(7, 4, "沪深"), entry(7, 2, "板块"), entry(3, 0, "资讯", "1209"), entry(9, 0, "其他")}));
   EXPECT_EQ(pages->scrollviewStartY(), 35);
+  EXPECT_TRUE(pages->mScrollView()->isExclusiveTouch());
   ASSERT_EQ(pages->listViewArray().size(), 4u);
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(pages->listViewArray()[i]->tag(), YrkMarketPagesView::kPageTagBase + int64_t(i));
@@ -219,6 +223,86 @@ TEST_F(MarketPagesViewTest, TheSubListFlagNeverOutlivesTheEmbeddedPage) {
   EXPECT_EQ(pages->listViewArray()[0], kept->view());
   EXPECT_FALSE(router.needSubList());
   EXPECT_EQ(router.tmpSubList(), nullptr);
+}
+
+// Embedded list pages: the router's kept page becomes the page the list pages' embedder makes of
+// it, and an embedded page (19, 21, 1000) hears that it disappears when another page of the tab
+// is chosen, and only then.
+class EmbeddedPage : public ui::View, public YrkMarketEmbeddedPage {
+ public:
+  using ui::View::View;
+  void embeddedPageWillDisappear() override { ++left; }
+  int left = 0;
+};
+
+TEST_F(MarketPagesViewTest, EmbeddedListPagesComeFromTheEmbedderAndHearWhenTheyAreLeft) {
+  std::shared_ptr<EmbeddedPage> funds, byAddress;
+  YrkMarketPagesView::setOverviewMaker(19, [&](int64_t, const gfx::Rect& frame, const std::shared_ptr<YrkMarketPagesView>&) {
+    funds = std::make_shared<EmbeddedPage>(frame);
+    return funds;
+  });
+  auto kept = std::make_shared<YRKStockBaseViewController>();
+  onAddress = [&] { YRKQuoteMarketFactory::sharedInstance().setTmpSubList(kept); };
+  std::shared_ptr<YRKStockBaseViewController> given;
+  YrkMarketPagesView::setSubListEmbedder([&](const std::shared_ptr<YRKStockBaseViewController>& page, const gfx::Rect& frame) {
+    given = page;
+    byAddress = std::make_shared<EmbeddedPage>(frame);
+    return byAddress;
+  });
+  make(V::array({entry(7, 19, "基金"), entry(7, 1000, "列表", "https://example.invalid/quote?list=1"), entry(7, 4, "沪深")}));
+  YrkMarketPagesView::setOverviewMaker(19, nullptr);
+  YrkMarketPagesView::setSubListEmbedder(nullptr);
+  ASSERT_TRUE(funds && byAddress);
+  EXPECT_EQ(given, kept);
+  EXPECT_EQ(pages->listViewArray()[1], byAddress);
+  EXPECT_DOUBLE_EQ(byAddress->frame().x(), 375);
+
+  pages->setMarketSegmentIndex(0);
+  EXPECT_EQ(funds->left, 0) << "the shown page chosen again";
+  pages->setMarketSegmentIndex(1);
+  EXPECT_EQ(funds->left, 1);
+  pages->setMarketSegmentIndex(2);
+  EXPECT_EQ(byAddress->left, 1);
+  pages->setMarketSegmentIndex(0);
+  EXPECT_EQ(funds->left, 1) << "leaving a plain overview tells nobody";
+}
+
+// The third board's screen named by an embedded list's address: the page is the third board's
+// overview, asked for its batch under market id 178 and given the records of that id; the router
+// is not asked for a sub-list.
+class ThirdBoardOverview : public RecordingOverview, public SectionOverviewRequests {
+ public:
+  using RecordingOverview::RecordingOverview;
+  void sendOverviewRequests(YRKMarketListDataCenter&, int64_t marketId) override { askedFor.push_back(marketId); }
+  std::vector<int64_t> askedFor;
+};
+
+TEST_F(MarketPagesViewTest, AnEmbeddedListOfTheThirdBoardsScreenIsItsOverview) {
+  std::shared_ptr<ThirdBoardOverview> board;
+  YrkMarketPagesView::setOverviewMaker(178, [&](int64_t id, const gfx::Rect& frame, const std::shared_ptr<YrkMarketPagesView>& owner) {
+    EXPECT_EQ(id, 178);
+    board = CMView::create<ThirdBoardOverview>(frame, std::weak_ptr<fnd::Object>(owner));
+    return board;
+  });
+  make(V::array({entry(7, 4, "沪深"), entry(7, 1000, "新三板", "http://news.example/wap/market/list.html?screen=178")}));
+  YrkMarketPagesView::setOverviewMaker(178, nullptr);
+  ASSERT_TRUE(board);
+  EXPECT_EQ(pages->listViewArray()[1], board);
+  EXPECT_TRUE(addresses.empty()) << "no sub-list is asked of the router";
+  pages->setMarketSegmentIndex(1);
+  EXPECT_EQ(board->askedFor, std::vector<int64_t>{178});
+  pages->didReceiveData(V::array(), "HSMarketothser_178");
+  EXPECT_EQ(board->batches, 1);
+}
+
+TEST_F(MarketPagesViewTest, TheSegmentsRereadTheirRedPointsOnTheUpdateNotice) {
+  test::ScopedRedPointStore redpoints;
+  make(V::array({entry(7, 4, "沪深"), entry(7, 2, "板块")}));
+  ASSERT_EQ(pages->segmentView()->segments().size(), 2u);
+  EXPECT_FALSE(pages->segmentView()->segments()[1]->hasRedpoint());
+  redpoints.markUnseen({102});
+  fnd::NotificationCenter::defaultCenter().post(YrkCommonRedPointManage::kUpdateNotification);
+  EXPECT_TRUE(pages->segmentView()->segments()[1]->hasRedpoint());
 }
 
 }  // namespace YrkMarketPagesView_test

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "CMLogMessage.h"
+#include "CMPopTypeMenu.h"
 #include "DLMsgCenterModuleBase.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
@@ -91,6 +92,33 @@ class MinuteActionsDelegate : public MinutePopViewDelegate {
   }
   void minutePopViewTouches(CMMinutePopView&, const ui::Event*) override {
     if (auto c = container_.lock()) c->hideMinuteActions();
+  }
+
+ private:
+  std::weak_ptr<YRKTrendContainerViewController> container_;
+};
+
+// The securities whose more button opens the stock pop menu: the futures contracts.
+bool takesStockPopMenu(int32_t stockType) { return stockType == 7 || stockType == 8 || stockType == 17; }
+
+// The stock pop menu's page: the container's shown security and its refresh.
+class PopMenuHost : public CMPopTyepMenuDelegate {
+ public:
+  explicit PopMenuHost(std::weak_ptr<YRKTrendContainerViewController> container) : container_(std::move(container)) {}
+  std::string getCodeString() override {
+    auto c = container_.lock();
+    return c ? c->code() : std::string();
+  }
+  std::string getCodeName() override {
+    auto c = container_.lock();
+    return c ? c->name() : std::string();
+  }
+  void refreshCurrentData() override {
+    if (auto c = container_.lock()) c->refreshCurrentData();
+  }
+  std::shared_ptr<ui::NavigationController> popMenuNavigation() override {
+    auto c = container_.lock();
+    return c ? c->navigationController() : nullptr;
   }
 
  private:
@@ -266,6 +294,7 @@ void YRKTrendContainerViewController::viewWillDisappear(bool animated) {
   YRKPopoverView::removeAllPopoverView();
   YRKTradeLightningOrders::removeLightningOrders();
   hideMinuteActions();
+  closePopMenu();
   YRKCommonRequestModule::sharedInstance().suspendCountOneDuration(YRKCommonRequestModule::kStockPageFuncId);
   isViewUpdate_ = false;
   if (auto side = SMSideMenuController::ofAppWindow()) side->setEnableGesture(true);
@@ -454,7 +483,10 @@ void YRKTrendContainerViewController::resetWithItem(const std::shared_ptr<YRKSto
   if (!item) return;
   YRKPopoverView::removeAllPopoverView();
   // The overlay's first action faces the security it was opened on.
-  if (item->code() != code_) hideMinuteActions();
+  if (item->code() != code_) {
+    hideMinuteActions();
+    closePopMenu();
+  }
   lastTrend_.reset();
   stockItem_ = item;
   // The browse history keeps only list entries with a valid code.
@@ -518,7 +550,29 @@ void YRKTrendContainerViewController::handleSearchBtnPressed(const Sender& sende
   CustomNavigationItemHandlers::handleSearchBtnPressed(sender);
 }
 
-void YRKTrendContainerViewController::handleMenuBtnPressed(const Sender&) { showMinuteActions(); }
+void YRKTrendContainerViewController::handleMenuBtnPressed(const Sender&) {
+  if (takesStockPopMenu(stockType_)) togglePopMenu();
+  else showMinuteActions();
+}
+
+void YRKTrendContainerViewController::togglePopMenu() {
+  if (!isViewLoaded() || code_.empty()) return;
+  if (!popMenu_) {
+    popMenu_ = std::make_shared<CMPopTypeMenu>();
+    popMenuHost_ = std::make_shared<PopMenuHost>(
+        std::dynamic_pointer_cast<YRKTrendContainerViewController>(shared_from_this()));
+    popMenu_->setDelegate(popMenuHost_);
+  }
+  // A floating view already up (this menu among them) goes, and that is all the press does.
+  if (popMenu_->isExist()) return;
+  popMenu_->setMarketType(marketType_);
+  popMenu_->setStockType(stockType_);
+  popMenu_->showPopMenu();
+}
+
+void YRKTrendContainerViewController::closePopMenu() {
+  if (popMenu_ && popMenu_->isShown()) popMenu_->isExist();
+}
 
 void YRKTrendContainerViewController::showMinuteActions() {
   if (!isViewLoaded() || !stockItem_ || code_.empty()) return;

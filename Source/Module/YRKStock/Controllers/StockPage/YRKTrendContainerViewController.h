@@ -23,6 +23,11 @@
 // Navigation bar: the back button (every page is emptied, then the base's back), the search
 // button (statistics 1214 with the code, then the search page) and, left of it, the more button
 // ("trend-minute-actions"). The title container is the YRKTitleContainer of the pages' YRKTitleViews.
+// For a futures contract (security types 7, 8 and 17) the more button opens the stock pop menu
+// instead (CMPopTypeMenu: 刷新, F10, 量价; a second press closes it): a contract has no tab or
+// page that leads to its price-volume page otherwise, and its tool bar already carries the
+// self-stock and share buttons of the minute actions. The menu pushes its pages on the
+// container's navigation controller, with the shown code and name.
 //
 // Minute actions: the more button lays the translucent CMMinutePopView over the whole page under
 // the navigation bar, its first action facing the shown security's self-stock state ("添加自选" or
@@ -71,6 +76,9 @@
 #include "YRKTrendViewController.h"
 
 namespace yrk {
+
+class CMPopTypeMenu;
+class CMPopTyepMenuDelegate;
 
 class YRKTrendContainerViewController : public YRKStockBaseViewController,
                                         public YRKTrendContainerInterface,
@@ -126,6 +134,8 @@ class YRKTrendContainerViewController : public YRKStockBaseViewController,
   void showMinuteActions();
   void hideMinuteActions();
   const std::shared_ptr<CMMinutePopView>& minuteActions() const { return minuteActions_; }
+  // The futures contract's pop menu (made at its first press).
+  const std::shared_ptr<CMPopTypeMenu>& popMenu() const { return popMenu_; }
   // What the overlay's buttons do (0 self-stock, 1 share, 2 desktop).
   void performMinuteAction(int32_t type);
 
@@ -203,6 +213,10 @@ class YRKTrendContainerViewController : public YRKStockBaseViewController,
   std::shared_ptr<fnd::Object> connectObserver_, popToRootObserver_;
   std::shared_ptr<CMMinutePopView> minuteActions_;
   std::shared_ptr<MinutePopViewDelegate> minuteActionsDelegate_;
+  std::shared_ptr<CMPopTypeMenu> popMenu_;
+  std::shared_ptr<CMPopTyepMenuDelegate> popMenuHost_;
+  void togglePopMenu();
+  void closePopMenu();
 };
 
 // Makes YRKTrendManager::trendForMinuteFrom hand out the real stock page (set to the minute tab)

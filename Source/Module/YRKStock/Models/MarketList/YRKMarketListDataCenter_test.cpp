@@ -14,6 +14,7 @@
 #include "MarketDataCenterTestSupport.h"
 #include "SimExchange.h"
 #include "SimExchangeMarket.h"
+#include "SimExchangeProducts.h"
 #include "YRKMarketDataManagement.h"
 
 #include <gtest/gtest.h>
@@ -193,8 +194,8 @@ TEST_F(YRKMarketListDataCenterTest, TheClassTreeReplyReplacesTheCategoryTree) {
   ASSERT_TRUE(names.isArray());
   EXPECT_EQ(names[0].stringValue(), "商品期货");
   EXPECT_EQ(center->getProductCategory(1).count(), 3u) << "the commodity futures' three categories";
-  // The exchange has no A50 futures class: the id is recomputed to 0.
-  EXPECT_EQ(center->a50Id(), 0);
+  // The exchange's tree names the A50 futures list: the id is read from it.
+  EXPECT_EQ(center->a50Id(), quillon::peers::SimExchangeProducts::kClassA50Futures);
 }
 
 // [A, a1, x, y, a2, B, b1] with ids [2, 2, leaf, leaf, leaf, 1, leaf]; leaves carry negative ids.

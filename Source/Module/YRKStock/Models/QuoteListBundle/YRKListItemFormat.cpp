@@ -47,7 +47,9 @@ YRKListItemColor Net(int64_t value) {
 
 float ratio(int64_t a, int64_t b) {
   if (a < 1 || b < 1) return 0.0f;
-  return (float(a) - float(b)) / float(b);
+  // The difference is taken in integers first: prices beyond a float's 24 bits (a scaled US
+  // share price of 600000.00) would otherwise round a one-tick move to no move at all.
+  return float(a - b) / float(b);
 }
 
 std::string Code(std::string_view code) {
@@ -86,6 +88,7 @@ std::string changePrice(int64_t a, int64_t b, int dig) {
   if (a == 0) return kNone;
   if (a == b) return "0.00";
   std::string text = P(a < 1 ? 0 : absDiff(a, b), dig);
+  // A negative price has no change to show: the placeholder stays bare rather than "---".
   return a < b && isNumber(text) ? "-" + text : text;
 }
 

@@ -97,6 +97,8 @@ TEST(YRKStockListItemTools, EveryFigureOfAStockRow) {
       {"change % no close", noClose, T::getZFString, "--", T::getZFColor, C::theme(402)},
       {"change % unit no close", noClose, T::getZFStringWithUnit, "--", {}, {}},
       {"change % unit ex no close", noClose, T::getZFStringWithUnitEx, "--", {}, {}},
+      {"change % of a price finer than a float", [](S& s) { s.setNewprice(60000001); s.setLastclose(60000000); },
+       T::getZFStringWithUnit, "+0.00%", T::getZFColor, C::theme(402)},
       {"change", {}, T::getZDString, "1.00", T::getZDColor, C::theme(402)},
       {"change fall", fall, T::getZDString, "-1.00", T::getZDColor, C::theme(408)},
       {"change flat", flat, T::getZDString, "0.00", {}, {}},

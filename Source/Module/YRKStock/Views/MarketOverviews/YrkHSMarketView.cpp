@@ -218,7 +218,16 @@ ui::TableViewCellPtr YrkHSMarketView::cellForRowAtIndexPath(ui::TableView& table
     auto cell = std::dynamic_pointer_cast<HSPlantListViewCell>(table.dequeueReusableCellWithIdentifier(D::kPlateCell));
     if (!cell) cell = std::make_shared<HSPlantListViewCell>(ui::TableViewCellStyle::Default, D::kPlateCell);
     cell->setFrame({0, 0, width, kRowHeight});
-    if (indexPath.row >= 0 && size_t(indexPath.row) < items.size()) setPlateTableCell(items, indexPath, *cell);
+    if (indexPath.row >= 0 && size_t(indexPath.row) < items.size()) {
+      setPlateTableCell(items, indexPath, *cell);
+    } else {
+      // A reused row of a section still waiting shows nothing of its earlier plate.
+      cell->setCodeNameStr("");
+      cell->setzfLabelStr("");
+      cell->setPlantNameStr("");
+      cell->setPlantZDAndZFStr("");
+      cell->setPlateLeaderBGColor(gfx::Color::clear());
+    }
     return cell;
   }
   auto cell = MarketSectionListView::cellForRowAtIndexPath(table, indexPath);

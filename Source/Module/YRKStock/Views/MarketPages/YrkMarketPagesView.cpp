@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Foundation/Dispatch.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Screen.h"
@@ -10,6 +11,7 @@
 #include "YRKQuoteListRoutes.h"
 #include "YRKSegmentControl.h"
 #include "YRKStockBaseViewController.h"
+#include "YrkCommonRedPointManage.h"
 #include "YrkMarketConfigManage.h"
 #include "YrkMarketWebView.h"
 
@@ -20,6 +22,11 @@ namespace YrkMarketPagesView_detail {
 std::map<int64_t, YrkMarketPagesView::PageMaker>& overviewMakers() {
   static std::map<int64_t, YrkMarketPagesView::PageMaker> makers;
   return makers;
+}
+
+YrkMarketPagesView::SubListEmbedder& subListEmbedder() {
+  static YrkMarketPagesView::SubListEmbedder embedder;
+  return embedder;
 }
 
 std::function<ui::ViewPtr(const fnd::Value&, const gfx::Rect&)>& newsPageMaker() {
@@ -70,6 +77,25 @@ void refreshHKNotice() {
 
 std::string key(const char* format, int64_t marketId) { return std::string(format) + "_" + std::to_string(marketId); }
 
+// An embedded list whose address names the third board's screen is the third board's overview;
+// its batch and records go by the third board's market id.
+constexpr int64_t kEmbeddedListId = 1000;
+constexpr int64_t kThirdBoardId = 178;
+constexpr char kThirdBoardScreen[] = "screen=178";
+
+bool isThirdBoardAddress(const fnd::Value& entry) {
+  return entry.stringFor("urlPath").find(kThirdBoardScreen) != std::string::npos;
+}
+
+// The pages that may be the view of an embedded list page.
+bool isEmbeddedListId(int64_t id) { return id == 19 || id == 21 || id == kEmbeddedListId; }
+
+// The market id a page's requests and records go by.
+int64_t requestMarketId(const fnd::Value& entry) {
+  const int64_t id = entry.intFor("id");
+  return id == kEmbeddedListId && isThirdBoardAddress(entry) ? kThirdBoardId : id;
+}
+
 }  // namespace YrkMarketPagesView_detail
 
 namespace PagesD = YrkMarketPagesView_detail;
@@ -83,14 +109,23 @@ void YrkMarketPagesView::setNewsPageMaker(std::function<ui::ViewPtr(const fnd::V
   PagesD::newsPageMaker() = std::move(maker);
 }
 
+void YrkMarketPagesView::setSubListEmbedder(SubListEmbedder embedder) { PagesD::subListEmbedder() = std::move(embedder); }
+
 void YrkMarketPagesView::setServices(Services services) { PagesD::services() = std::move(services); }
 
 YrkMarketPagesView::YrkMarketPagesView(const gfx::Rect& frame, std::weak_ptr<fnd::Object> parentVC)
     : CMView(frame), dataCenter_(&YRKMarketListDataCenter::sharedInstance()), parentVC_(std::move(parentVC)) {}
 
-YrkMarketPagesView::~YrkMarketPagesView() = default;
+YrkMarketPagesView::~YrkMarketPagesView() { fnd::NotificationCenter::defaultCenter().removeObserver(this); }
 
-void YrkMarketPagesView::init() { CMView::init(); }
+void YrkMarketPagesView::init() {
+  CMView::init();
+  std::weak_ptr<YrkMarketPagesView> weak = sharedAs<YrkMarketPagesView>();
+  fnd::NotificationCenter::defaultCenter().addObserver(
+      shared_from_this(), YrkCommonRedPointManage::kUpdateNotification, nullptr, [weak](const fnd::Notification&) {
+        if (auto view = weak.lock(); view && view->segmentView_) view->segmentView_->refreshRedPoints();
+      });
+}
 
 std::string YrkMarketPagesView::singleMarketKey(const fnd::Value& entry) {
   return std::to_string(entry.intFor("type")) + "_" + std::to_string(entry.intFor("id")) + "_" + entry.stringFor("urlPath");
@@ -127,6 +162,7 @@ void YrkMarketPagesView::buildMarketMenu(const fnd::Value& entries) {
   mScrollView_->setShowsHorizontalScrollIndicator(false);
   mScrollView_->setShowsVerticalScrollIndicator(false);
   mScrollView_->setDirectionalLockEnabled(true);
+  mScrollView_->setExclusiveTouch(true);
   mScrollView_->setContentSize({width * double(count), height});
   mScrollView_->setDelegate(sharedAs<ui::ScrollViewDelegate>());
   addSubview(mScrollView_);
@@ -200,20 +236,27 @@ ui::ViewPtr YrkMarketPagesView::createViewByConfig(const fnd::Value& entry, cons
     web->setParentVC(std::dynamic_pointer_cast<ui::ViewController>(parentVC_.lock()));
     web->addPullRefresh();
     page = web;
-  } else if (type == YrkMarketConfigManage::kTypeMarketPage && id == 1000) {
-    page = embeddedListByAddress(entry, frame);
+  } else if (type == YrkMarketConfigManage::kTypeMarketPage && id == PagesD::kEmbeddedListId) {
+    page = PagesD::isThirdBoardAddress(entry) ? overviewPage(PagesD::kThirdBoardId, frame)
+                                              : embeddedListByAddress(entry, frame);
   } else if (type == YrkMarketConfigManage::kTypeMarketPage) {
-    auto self = sharedAs<YrkMarketPagesView>();
-    auto found = PagesD::overviewMakers().find(id);
-    if (found != PagesD::overviewMakers().end()) page = found->second(id, frame, self);
-    if (!page) {
-      auto overview = CMView::create<MarketSectionListView>(frame, std::weak_ptr<fnd::Object>(self));
-      overview->setDelegate(self);
-      page = overview;
-    }
-    if (auto overview = std::dynamic_pointer_cast<MarketSectionListView>(page)) overview->addPullRefresh();
+    page = overviewPage(id, frame);
   }
   return page ? page : PagesD::plainView(frame);
+}
+
+ui::ViewPtr YrkMarketPagesView::overviewPage(int64_t marketId, const gfx::Rect& frame) {
+  auto self = sharedAs<YrkMarketPagesView>();
+  ui::ViewPtr page;
+  auto found = PagesD::overviewMakers().find(marketId);
+  if (found != PagesD::overviewMakers().end()) page = found->second(marketId, frame, self);
+  if (!page) {
+    auto overview = CMView::create<MarketSectionListView>(frame, std::weak_ptr<fnd::Object>(self));
+    overview->setDelegate(self);
+    page = overview;
+  }
+  if (auto overview = std::dynamic_pointer_cast<MarketSectionListView>(page)) overview->addPullRefresh();
+  return page;
 }
 
 ui::ViewPtr YrkMarketPagesView::embeddedListByAddress(const fnd::Value& entry, const gfx::Rect& frame) {
@@ -227,9 +270,12 @@ ui::ViewPtr YrkMarketPagesView::embeddedListByAddress(const fnd::Value& entry, c
   router.setNeedSubList(false);
   router.setTmpSubList(nullptr);
   if (!kept) return PagesD::plainView(frame);
-  auto view = kept->view();
-  view->setFrame(frame);
-  view->setBackgroundColor(gfx::Color::clear());
+  ui::ViewPtr view = PagesD::subListEmbedder() ? PagesD::subListEmbedder()(kept, frame) : nullptr;
+  if (!view) {
+    view = kept->view();
+    view->setFrame(frame);
+    view->setBackgroundColor(gfx::Color::clear());
+  }
   embeddedPages_[view.get()] = kept;
   return view;
 }
@@ -254,6 +300,10 @@ void YrkMarketPagesView::segmentAction() {
   }
   if (type == YrkMarketConfigManage::kTypeMarketPage && entry.intFor("id") == 18) PagesD::refreshHKNotice();
   mScrollView_->setContentOffset({double(selected) * mScrollView_->frame().width(), 0}, false);
+  if (selected != curPage_ && PagesD::isEmbeddedListId(topMenuMarketByIndex(curPage_))) {
+    if (auto left = std::dynamic_pointer_cast<YrkMarketEmbeddedPage>(marketTabViewAtIndex(curPage_)))
+      left->embeddedPageWillDisappear();
+  }
   curPage_ = selected;
   if (auto owner = std::dynamic_pointer_cast<YrkMarketPagesOwner>(parentVC_.lock())) owner->setLeftGestureByPage();
   if (isCurrentDisplay()) {
@@ -330,7 +380,7 @@ void YrkMarketPagesView::processRefresh() {
       default:
         if (auto own = std::dynamic_pointer_cast<SectionOverviewRequests>(
                 marketTabViewAtIndex(segmentView_->selectedSegmentIndex())))
-          own->sendOverviewRequests(*dataCenter_, entry.intFor("id"));
+          own->sendOverviewRequests(*dataCenter_, PagesD::requestMarketId(entry));
         break;
     }
   }
@@ -464,11 +514,11 @@ void YrkMarketPagesView::didReceiveData(const fnd::Value& records, const std::st
     return;
   }
   ui::ViewPtr receiver = marketTabViewByMarket(marketId);
-  if (marketId == 178) {
+  if (marketId == PagesD::kThirdBoardId) {
     receiver = nullptr;
     const auto& entries = topMenuArray_.items();
     for (size_t i = 0; i < entries.size(); ++i) {
-      if (entries[i].stringFor("urlPath").find("screen=178") != std::string::npos) {
+      if (PagesD::isThirdBoardAddress(entries[i])) {
         receiver = marketTabViewAtIndex(int64_t(i));
         break;
       }

@@ -5,7 +5,8 @@
 //
 // Pages by the entry's "type" (and "id" for type 7):
 //   4        a YrkMarketWebView of "urlPath" with pull-to-refresh
-//   7, 1000  an embedded quote list by address (see below)
+//   7, 1000  an embedded quote list by address (see below); an address naming "screen=178" is
+//            the third board's overview instead (its batch and records go by market id 178)
 //   7, id    the overview the maker table gives for the id (setOverviewMaker; the later steps'
 //            overviews register there), else a plain MarketSectionListView; pull-to-refresh on
 //   other    a plain clear view (1 and 5: news lists, until the news list view registers a
@@ -27,9 +28,13 @@
 // 178 need their overviews' own lists and come with those overviews.
 //
 // Embedded list by address (type 7, id 1000): the router's one-shot sub-list flag is set, the
-// address goes to the services' openSubListAddress, and the page is the kept sub-list page's view
-// when the router kept one. Both the flag and the kept page are cleared right after, whatever
-// happened, so neither reaches a later jump.
+// address goes to the services' openSubListAddress, and the page is made of the kept sub-list
+// page (setSubListEmbedder: a list that loads when the tab refreshes it) when the router kept
+// one. Both the flag and the kept page are cleared right after, whatever happened, so neither
+// reaches a later jump. An embedded list page (19, 21, 1000; YrkMarketEmbeddedPage) is told it
+// disappears when another page of the tab is chosen.
+//
+// The segment bar re-reads its red points on "commonRedPointUpdateNotify".
 //
 // Main thread only.
 
@@ -90,6 +95,14 @@ void sendHKOverviewRequests(YRKMarketListDataCenter& center, const std::vector<s
 void sendUSAOverviewRequests(YRKMarketListDataCenter& center, const std::vector<std::string>& codes, int64_t marketId,
                              int64_t firstTag);
 
+// A page that is the view of an embedded list page (market ids 19, 21 and 1000): told when the
+// user chooses another page of the tab, as a page that leaves the screen.
+class YrkMarketEmbeddedPage {
+ public:
+  virtual ~YrkMarketEmbeddedPage() = default;
+  virtual void embeddedPageWillDisappear() = 0;
+};
+
 class YrkMarketPagesView : public CMView, public ui::ScrollViewDelegate, public MarketSectionListViewDelegate {
   FND_CLASS(YrkMarketPagesView)
 
@@ -102,6 +115,11 @@ class YrkMarketPagesView : public CMView, public ui::ScrollViewDelegate, public 
   // The overview of a market id (null: back to the plain section list view).
   static void setOverviewMaker(int64_t marketId, PageMaker maker);
   static void setNewsPageMaker(std::function<ui::ViewPtr(const fnd::Value& entry, const gfx::Rect& frame)> maker);
+  // The page made of the sub-list page the router kept for an embedded list by address (the list
+  // pages register it); without one, or when it makes nothing, the page is the kept page's view.
+  using SubListEmbedder =
+      std::function<ui::ViewPtr(const std::shared_ptr<YRKStockBaseViewController>& page, const gfx::Rect& frame)>;
+  static void setSubListEmbedder(SubListEmbedder embedder);
 
   struct Services {
     std::function<void(const std::string& text)> openFunctionLink;
@@ -160,6 +178,8 @@ class YrkMarketPagesView : public CMView, public ui::ScrollViewDelegate, public 
  private:
   ui::ViewPtr createViewByConfig(const fnd::Value& entry, const gfx::Rect& frame);
   ui::ViewPtr embeddedListByAddress(const fnd::Value& entry, const gfx::Rect& frame);
+  // The overview of a market id: the maker's, else a plain section list view; pull-to-refresh on.
+  ui::ViewPtr overviewPage(int64_t marketId, const gfx::Rect& frame);
   void processRefreshHS();
   void processRefreshPlate();
   void processRefreshHSMarketWithIndex();

@@ -4,6 +4,8 @@
 #include "UIKit/ViewController.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKProjectContext.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
+#include "YRKStockBaseViewController.h"
 #include "YRKThemeStyleBase.h"
 
 namespace yrk {
@@ -28,9 +30,12 @@ void YrkMarketWebView::setBrowserMaker(BrowserMaker maker) { YrkMarketWebView_de
 YrkMarketWebView::YrkMarketWebView(const gfx::Rect& frame, std::string url) : CMView(frame), urlString_(std::move(url)) {
   const gfx::Rect bounds{0, 0, frame.width(), frame.height()};
   const auto& maker = YrkMarketWebView_detail::browserMaker();
-  webView_ = maker ? maker(bounds) : nullptr;
-  if (!webView_) webView_ = std::make_shared<ui::WebView>(bounds);
+  if (maker) browser_ = maker(bounds);
+  if (!browser_.view) browser_ = Browser{std::make_shared<ui::WebView>(bounds), {}, {}, {}};
+  webView_ = browser_.view;
   webView_->setFrame(bounds);
+  webView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  if (browser_.cacheOff) browser_.cacheOff();
   webView_->setBackgroundColor(gfx::Color::clear());
   webView_->setMultipleTouchEnabled(true);
   webView_->setScalesPageToFit(true);
@@ -40,7 +45,11 @@ YrkMarketWebView::YrkMarketWebView(const gfx::Rect& frame, std::string url) : CM
 
 void YrkMarketWebView::init() {
   CMView::init();
-  webView_->setDelegate(sharedAs<ui::WebViewDelegate>());
+  if (browser_.setPageDelegate) {
+    browser_.setPageDelegate(sharedAs<ui::WebViewDelegate>());
+  } else {
+    webView_->setDelegate(sharedAs<ui::WebViewDelegate>());
+  }
   webView_->scrollView()->setDelegate(sharedAs<ui::ScrollViewDelegate>());
 }
 
@@ -66,11 +75,19 @@ void YrkMarketWebView::addPullRefresh() {
 
 void YrkMarketWebView::refreshWebView() {
   if (urlString_.empty()) return;
-  // The cache is off for market pages: every load asks the server again.
-  webView_->loadRequest(NSString_URL::URLYRKEncodedString(urlString_), {}, ui::URLRequestCachePolicy::ReloadIgnoringLocalCacheData);
+  load(NSString_URL::URLYRKEncodedString(urlString_));
 }
 
-void YrkMarketWebView::cleanWebView() { webView_->loadRequest(std::string(kBlankPage)); }
+void YrkMarketWebView::cleanWebView() { load(kBlankPage); }
+
+void YrkMarketWebView::load(const std::string& url) {
+  if (browser_.load) {
+    browser_.load(url);
+  } else {
+    // The cache is off for market pages: every load asks the server again.
+    webView_->loadRequest(url, {}, ui::URLRequestCachePolicy::ReloadIgnoringLocalCacheData);
+  }
+}
 
 void YrkMarketWebView::stopPullRefresh() {
   if (!isPullRefreshing_) return;
@@ -79,7 +96,13 @@ void YrkMarketWebView::stopPullRefresh() {
 }
 
 void YrkMarketWebView::stopParentVcRefreshAnimation() {
-  if (auto owner = std::dynamic_pointer_cast<YRKRefreshAnimating>(parentVC())) owner->endRefreshAnimation();
+  auto owner = parentVC();
+  if (auto animating = std::dynamic_pointer_cast<YRKRefreshAnimating>(owner)) {
+    animating->endRefreshAnimation();
+  } else if (auto stockPage = std::dynamic_pointer_cast<YRKStockBaseViewController>(owner)) {
+    // The market tab: the refresh button of its bar spins until the shown page has loaded.
+    YRKStockBaseViewController_CustomNavigationItem::endRefreshAnimation(*stockPage);
+  }
 }
 
 bool YrkMarketWebView::webViewShouldStartLoadWithRequest(ui::WebView&, const ui::URLRequest&, ui::WebNavigationType) {

@@ -8,19 +8,23 @@
 //   about to load (any request)  webRefreshStatus 1 (loading); always allowed
 //   finished                      2 (loaded), or 0 when the page shown is the blank page
 //   failed                        3 (failed), or 0 for the blank page
-// After a finish or a failure the owner's refresh animation ends (when the owner runs one,
-// YRKRefreshAnimating) and a running pull-to-refresh closes. cleanWebView loads "about:blank"
+// After a finish or a failure the owner's refresh animation ends (a stock page's bar refresh
+// button, or an owner that runs an animation of its own, YRKRefreshAnimating) and a running
+// pull-to-refresh closes. cleanWebView loads "about:blank"
 // (the owner's answer to a memory warning), so the next refresh loads the address again.
 //
 // Pull-to-refresh (addPullRefresh): the logo strip (kind 2) on the browser's scroll view, hiding
 // itself; releasing it reloads the address. The page forwards the scroll view's scrolling and end
 // of dragging to the strip.
 //
-// The browser view: ui::WebView made by the browser maker, filling the page, clear, scaling pages
-// to fit, loads bypassing the local cache. Until the application's common web view (the browser
-// with the client's request header) is in the build, the maker gives the platform web view;
-// setBrowserMaker installs the application's one. The address goes through the application's
-// address escaping (URLYRKEncodedString) before it is loaded; an empty address loads nothing.
+// The browser view: made by the browser maker, filling the page as the page is resized, clear,
+// scaling pages to fit, with its cache off. The application installs its common web view (the
+// client's request header, the page bridge, the address redirection) with setBrowserMaker; such
+// a browser is its own platform delegate, so the page hears its events as the browser's page
+// delegate and loads through the browser's own load (the Browser's hooks), never around them.
+// Without a maker the page gets the platform web view. The address goes through the
+// application's address escaping (URLYRKEncodedString) before it is loaded; an empty address
+// loads nothing.
 //
 // Background: theme colour 20, set again on every theme change. Make it with
 // CMView::create<YrkMarketWebView>(frame, url). Main thread only.
@@ -49,7 +53,15 @@ class YrkMarketWebView : public CMView, public ui::WebViewDelegate, public ui::S
   static constexpr uint64_t kPullRefreshType = 2;
   static constexpr const char* kBlankPage = "about:blank";
 
-  using BrowserMaker = std::function<std::shared_ptr<ui::WebView>(const gfx::Rect& frame)>;
+  // A browser as its maker hands it over. Empty hooks: the platform web view's own delegate and
+  // load. `cacheOff` asks it to keep nothing (loads ask the server again).
+  struct Browser {
+    std::shared_ptr<ui::WebView> view;
+    std::function<void(const std::shared_ptr<ui::WebViewDelegate>& page)> setPageDelegate;
+    std::function<void(const std::string& url)> load;
+    std::function<void()> cacheOff;
+  };
+  using BrowserMaker = std::function<Browser(const gfx::Rect& frame)>;
   // The maker of every market web page's browser from now on (an empty one: the platform's).
   static void setBrowserMaker(BrowserMaker maker);
 
@@ -85,8 +97,10 @@ class YrkMarketWebView : public CMView, public ui::WebViewDelegate, public ui::S
 
  private:
   void loadEnded(ui::WebView& webView);
+  void load(const std::string& url);
 
   std::shared_ptr<ui::WebView> webView_;
+  Browser browser_;
   std::string urlString_;
   std::weak_ptr<ui::ViewController> parentVC_;
   bool isPullRefreshing_ = false;

@@ -17,11 +17,15 @@
 #include "JsonHttpServer.h"
 #include "TestSupport/SourcePath.h"
 #include "UIKit/ImageView.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Window.h"
 #include "UIKit/UITest.h"
 #include "UIKit/ViewController.h"
 #include "UIKit/WebEngine.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKProjectContext.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
+#include "YRKStockBaseViewController.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -37,28 +41,69 @@ class OwnerPage : public ui::ViewController, public YRKRefreshAnimating {
   int ended = 0;
 };
 
+// The application's kind of browser: its own platform delegate (it decides every load first, then
+// asks its page delegate), with a load of its own that adds the client's header.
+class AppBrowser : public ui::WebView, public ui::WebViewDelegate {
+ public:
+  static std::shared_ptr<AppBrowser> create(const gfx::Rect& frame, std::unique_ptr<ui::WebEngine> engine) {
+    auto view = std::make_shared<AppBrowser>(frame, std::move(engine));
+    view->ui::WebView::setDelegate(view);
+    return view;
+  }
+  AppBrowser(const gfx::Rect& frame, std::unique_ptr<ui::WebEngine> engine) : ui::WebView(frame, std::move(engine)) {}
+
+  YrkMarketWebView::Browser handOver() {
+    std::weak_ptr<AppBrowser> weak = sharedAs<AppBrowser>();
+    return {sharedAs<ui::WebView>(),
+            [weak](const std::shared_ptr<ui::WebViewDelegate>& page) {
+              if (auto self = weak.lock()) self->page = page;
+            },
+            [weak](const std::string& url) {
+              if (auto self = weak.lock()) self->load(url);
+            },
+            [weak] {
+              if (auto self = weak.lock()) self->useCache = false;
+            }};
+  }
+  void load(const std::string& url) {
+    ui::URLRequest request;
+    request.url = url;
+    request.headers["headerfeild"] = "yrktv-ios-test";
+    request.cachePolicy = useCache ? ui::URLRequestCachePolicy::UseProtocolCachePolicy
+                                   : ui::URLRequestCachePolicy::ReloadIgnoringLocalCacheData;
+    ui::WebView::loadRequest(request);
+  }
+
+  bool webViewShouldStartLoadWithRequest(ui::WebView& view, const ui::URLRequest& request,
+                                         ui::WebNavigationType type) override {
+    ++decided;
+    auto delegate = page.lock();
+    return delegate ? delegate->webViewShouldStartLoadWithRequest(view, request, type) : true;
+  }
+  void webViewDidFinishLoad(ui::WebView& view) override {
+    if (auto delegate = page.lock()) delegate->webViewDidFinishLoad(view);
+  }
+  void webViewDidFailLoadWithError(ui::WebView& view, const ui::WebError& error) override {
+    if (auto delegate = page.lock()) delegate->webViewDidFailLoadWithError(view, error);
+  }
+
+  std::weak_ptr<ui::WebViewDelegate> page;
+  bool useCache = true;
+  int decided = 0;
+};
+
 class MarketWebViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(web.start());
     web.setBody(kReport, "<html><body>研究报告</body></html>");
-    // The page's browser fetches from the loopback server (the headless engine fetches nothing
-    // by itself).
-    YrkMarketWebView::setBrowserMaker([](const gfx::Rect& frame) {
+    // The page's browser stands for the application's one and fetches from the loopback server
+    // (the headless engine fetches nothing by itself).
+    YrkMarketWebView::setBrowserMaker([this](const gfx::Rect& frame) {
       auto engine = std::make_unique<ui::HeadlessWebEngine>();
-      engine->setFetchHook([](const ui::URLRequest& request, std::optional<ui::WebError>* error) -> std::optional<ui::URLResponse> {
-        if (request.url == YrkMarketWebView::kBlankPage) return ui::URLResponse{};
-        std::string reason;
-        auto body = JSONFormatFunc::synGetDataFromUrl(request.url, &reason);
-        if (!body) {
-          *error = ui::WebError{"URLErrorDomain", ui::kWebErrorCannotFindHost, reason, request.url};
-          return std::nullopt;
-        }
-        ui::URLResponse response;
-        response.body.assign(body->begin(), body->end());
-        return response;
-      });
-      return std::make_shared<ui::WebView>(frame, std::move(engine));
+      engine->setFetchHook(fetchFromLoopback);
+      browser = AppBrowser::create(frame, std::move(engine));
+      return browser->handOver();
     });
     owner = std::make_shared<OwnerPage>();
     page = CMView::create<YrkMarketWebView>(gfx::Rect{0, 0, 375, 500}, web.urlFor(kReport));
@@ -66,6 +111,7 @@ class MarketWebViewTest : public ::testing::Test {
   }
   void TearDown() override {
     page.reset();
+    browser.reset();
     YrkMarketWebView::setBrowserMaker(nullptr);
     driver.runUntilIdle();
   }
@@ -76,8 +122,23 @@ class MarketWebViewTest : public ::testing::Test {
     driver.runUntilIdle();
   }
 
+  static std::optional<ui::URLResponse> fetchFromLoopback(const ui::URLRequest& request,
+                                                          std::optional<ui::WebError>* error) {
+    if (request.url == YrkMarketWebView::kBlankPage) return ui::URLResponse{};
+    std::string reason;
+    auto body = JSONFormatFunc::synGetDataFromUrl(request.url, &reason);
+    if (!body) {
+      *error = ui::WebError{"URLErrorDomain", ui::kWebErrorCannotFindHost, reason, request.url};
+      return std::nullopt;
+    }
+    ui::URLResponse response;
+    response.body.assign(body->begin(), body->end());
+    return response;
+  }
+
   fnd::ScopedVirtualClock clock;
   ui::test::Driver driver;
+  std::shared_ptr<AppBrowser> browser;
   quillon::peers::JsonHttpServer web;
   std::shared_ptr<OwnerPage> owner;
   std::shared_ptr<YrkMarketWebView> page;
@@ -141,6 +202,71 @@ TEST_F(MarketWebViewTest, PullToRefreshReloadsAndCloses) {
   EXPECT_EQ(owner->ended, 2);
   driver.advance(1);
   EXPECT_EQ(scroll.contentInset().top, 0) << "the strip closed";
+}
+
+// The page keeps the application's browser whole: the browser decides every load before the
+// page hears it, and the loads are the browser's own (the client's header, no cache).
+TEST_F(MarketWebViewTest, LoadsGoThroughTheApplicationsBrowser) {
+  marketRefresh();
+  ASSERT_EQ(page->webRefreshStatus(), YrkMarketWebView::kLoaded);
+  EXPECT_EQ(owner->ended, 1);
+  EXPECT_GE(browser->decided, 1) << "the page took the browser's own delegate place";
+  const auto loads = browser->headlessEngine()->loads();
+  ASSERT_FALSE(loads.empty());
+  EXPECT_EQ(loads.back().headers.count("headerfeild"), 1u) << "loaded around the browser's load";
+  EXPECT_EQ(loads.back().cachePolicy, ui::URLRequestCachePolicy::ReloadIgnoringLocalCacheData);
+  page->cleanWebView();
+  driver.runUntilIdle();
+  EXPECT_EQ(page->webRefreshStatus(), YrkMarketWebView::kIdle);
+  EXPECT_EQ(browser->headlessEngine()->loads().back().headers.count("headerfeild"), 1u);
+}
+
+// When its market page grows or shrinks (the pages view gives its pages the room left), the
+// browser still fills it.
+TEST_F(MarketWebViewTest, TheBrowserFollowsThePagesSize) {
+  page->setFrame({0, 0, 375, 620});
+  driver.runUntilIdle();
+  EXPECT_EQ(page->webView()->frame(), (gfx::Rect{0, 0, 375, 620}));
+  page->setFrame({375, 0, 375, 430});
+  driver.runUntilIdle();
+  EXPECT_EQ(page->webView()->frame(), (gfx::Rect{0, 0, 375, 430}));
+}
+
+// The market tab page as the web page's owner: a stock page with the bar's refresh button.
+class RefreshingTab : public YRKStockBaseViewController {
+  FND_CLASS(RefreshingTab)
+
+ public:
+  void loadUIData() override {
+    YRKStockBaseViewController::loadUIData();
+    YRKStockBaseViewController_CustomNavigationItem::setRefreshBtnItem(*this);
+  }
+};
+
+// The refresh button pressed over a web page spins until the page has loaded, not for the five
+// seconds the button allows at most.
+TEST_F(MarketWebViewTest, TheOwnersRefreshButtonStopsWhenThePageHasLoaded) {
+  ui::WindowRegistry::shared().reset();
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  auto tab = CMViewController::create<RefreshingTab>();
+  ui::setRootViewController(*window, std::make_shared<ui::NavigationController>(tab));
+  driver.runUntilIdle();
+  page->setParentVC(tab);
+  auto button = tab->refreshBtn();
+  ASSERT_NE(button, nullptr);
+  button->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  driver.runUntilIdle();
+  ASSERT_FALSE(button->isEnabled()) << "the button spins";
+  marketRefresh();  // the tab's refresh reaches its shown web page
+  driver.advance(1);
+  EXPECT_EQ(page->webRefreshStatus(), YrkMarketWebView::kLoaded);
+  EXPECT_TRUE(button->isEnabled()) << "the load's end stops the owner's refresh button";
+
+  ui::setRootViewController(*window, nullptr);
+  window.reset();
+  driver.runUntilIdle();
+  ui::WindowRegistry::shared().reset();
 }
 
 // ---- the picture cache ----

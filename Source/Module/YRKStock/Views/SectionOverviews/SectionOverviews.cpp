@@ -79,6 +79,13 @@ void list2955(YRKMarketListDataCenter& center, uint16_t listType, int32_t fieldT
       nullptr, nullptr, nullptr);
 }
 
+// The request centre whose category tree the page's owner asked for: the pages view's, or the
+// shared one for a page of its own.
+YRKMarketListDataCenter& centreOf(const MarketSectionListView& view) {
+  if (auto pages = std::dynamic_pointer_cast<YrkMarketPagesView>(view.ownController())) return pages->dataCenter();
+  return YRKMarketListDataCenter::sharedInstance();
+}
+
 std::string key(const char* format, int64_t marketId) { return std::string(format) + "_" + std::to_string(marketId); }
 
 // The base's stock cell with its change label given another text and colour.
@@ -333,10 +340,12 @@ ui::TableViewCellPtr PlateStockListView::cellForRowAtIndexPath(ui::TableView& ta
   if (rows && indexPath.row >= 0 && size_t(indexPath.row) < rows->size()) {
     setPlateTableCell(*rows, indexPath, *cell);
   } else {
+    // A reused row of a section still waiting shows nothing of its earlier plate.
     cell->setCodeNameStr("");
     cell->setzfLabelStr("");
     cell->setPlantNameStr("");
     cell->setPlantZDAndZFStr("");
+    cell->setPlateLeaderBGColor(gfx::Color::clear());
   }
   return cell;
 }
@@ -371,7 +380,7 @@ void ForeignStockListView::moreAction(ui::Button& button) {
     D::open(6, D::quoteType(kTypes[section]));
   } else if (section == 5) {
     D::count(1208);
-    const D::V category = YRKMarketListDataCenter::sharedInstance().getCategoryDictWithCategoryName("纽约NYMEX");
+    const D::V category = D::centreOf(*this).getCategoryDictWithCategoryName("纽约NYMEX");
     if (category.isDictionary() && !category.entries().empty()) D::open(7, category);
   }
 }
@@ -420,7 +429,7 @@ void StockIndexListView::updateA50Codes(const fnd::Value& reply, YRKMarketListDa
 }
 
 void StockIndexListView::moreAction(ui::Button& button) {
-  auto& center = YRKMarketListDataCenter::sharedInstance();
+  auto& center = D::centreOf(*this);
   switch (button.tag()) {
     case 0:
       D::count(1326);
@@ -481,7 +490,7 @@ void StockIndexListView::sendOverviewRequests(YRKMarketListDataCenter& center, i
   }
   std::weak_ptr<StockIndexListView> weak = sharedAs<StockIndexListView>();
   YRKMarketListDataCenter* centre = &center;
-  center.request2938(uint16_t(center.a50Id()), 0, 0, 0, 50, 0, 0, true, nullptr, nullptr, nullptr);
+  center.request2938(uint16_t(center.a50Id()), 0, 6, 0, 6, 0, 10, true, nullptr, nullptr, nullptr);
   center.sendAllRequestWithCallBack([weak, centre, marketId](const fnd::Value& records) {
     auto self = weak.lock();
     if (!self) return;

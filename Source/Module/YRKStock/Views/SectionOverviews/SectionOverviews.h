@@ -26,12 +26,13 @@
 //
 // 'More' buttons open the section's full list through the quote list router (and count the
 // operation); board taps open the stock page (HK/US: on the header boards' list; Index: section
-// 3 boards open page kind 10).
+// 3 boards open page kind 10). The index and global pages read the categories their buttons open
+// from the category tree of their pages view's request centre.
 //
 // Batches the market pages view does not build itself (Foreign, Index, Threed) are built by the
 // overview: SectionOverviewRequests::sendOverviewRequests(center, market id). Index first asks
-// the A50 futures list (2938) when the centre has no A50 codes, takes them with updateA50Codes
-// and then asks the index quotes.
+// the A50 futures list (2938 of the centre's a50Id, six codes) when the centre has no A50 codes
+// and knows the list, takes them with updateA50Codes and then asks the index quotes.
 //
 // registerSectionOverviews() installs the makers of the seven pages in the market pages view.
 // Main thread only.

@@ -124,9 +124,10 @@ TEST_F(ProductsRepliesPeer, ClassTreeAndProductListsMatchTheModel) {
       }
     }
   }
-  // Every leaf was asked: the commodity catalogue's, then the model's own (futures, options).
+  // Every leaf was asked: the commodity catalogue's, the A50 futures, then the model's own
+  // (futures, options).
   EXPECT_EQ(leaves, std::count_if(want.begin(), want.end(), [](const auto& node) { return node.nodeType == 1; }));
-  EXPECT_GE(leaves, 9 + 2);
+  EXPECT_GE(leaves, 9 + 1 + 2);
 
   // An unknown class has no product.
   auto none = ask<MRDPackageData2938>(P::makeRequestProductList(999, 0, 0, 0, 50, 0, 4, true));

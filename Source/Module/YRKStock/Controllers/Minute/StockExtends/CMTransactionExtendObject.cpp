@@ -18,9 +18,11 @@
 #include "NSString+Util.h"
 #include "TransactionContext.h"
 #include "TransactionDataHandler.h"
+#include "UIImage+Util.h"
 #include "UIKit/Keyboard.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
+#include "UIKit/ShapeLayer.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "YRKAppContext.h"
@@ -119,6 +121,34 @@ class Overlay : public ui::View {
     removeFromSuperview();
   }
 };
+
+constexpr int64_t kChevronTag = 322;
+
+std::shared_ptr<ui::View> clearView() {
+  auto v = std::make_shared<ui::View>(gfx::Rect{});
+  v->setBackgroundColor(gfx::Color::clear());
+  return v;
+}
+
+// The link row's arrow: a 7 x 12 chevron stroked one point wide (its colour is the theme's, set
+// on each display).
+std::shared_ptr<ui::View> chevron(const gfx::Rect& frame) {
+  auto arrow = std::make_shared<ui::View>(frame);
+  arrow->setTag(kChevronTag);
+  arrow->setBackgroundColor(gfx::Color::clear());
+  arrow->setUserInteractionEnabled(false);
+  auto line = std::make_shared<ui::ShapeLayer>();
+  line->setFrame({0, 0, frame.width(), frame.height()});
+  gfx::Path path;
+  path.moveTo({0, 0});
+  path.lineTo({7, 6});
+  path.lineTo({0, 12});
+  line->setPath(path);
+  line->setFillColor(gfx::Color::clear());
+  line->setLineWidth(1);
+  arrow->layer()->addSublayer(line);
+  return arrow;
+}
 
 }  // namespace CMTransactionExtendObject_detail
 
@@ -341,7 +371,11 @@ void CMTransactionExtendObject::prepare(YRKTransactionFloorListItem& post) const
 }
 
 void CMTransactionExtendObject::rebuildTexts() {
-  const auto& attributes = TransactionContext::sharedInstance().attributeDic();
+  // The shared state rebuilds its attributes on the same notification, maybe after this block:
+  // rebuild them first so the texts take the new theme's.
+  auto& context = TransactionContext::sharedInstance();
+  context.attributeDicChange();
+  const auto& attributes = context.attributeDic();
   for (const auto& v : listArray_) {
     auto post = v.objectAs<YRKTransactionFloorListItem>();
     if (!post) continue;
@@ -800,10 +834,11 @@ void CMTransactionExtendObject::tapReplyPopViewReplyButtonWithFloorIndexPath(Rep
 }
 
 void CMTransactionExtendObject::replyViewHeightChanged(ReplyTextView&, double delta) {
-  if (auto table = hostTable()) {
-    const auto o = table->contentOffset();
-    table->setContentOffset({o.x, o.y + delta}, true);
-  }
+  auto table = hostTable();
+  if (!table) return;
+  // In step with the input, which grows over 0.1 second: the post stays just above it.
+  const auto o = table->contentOffset();
+  ui::View::animate(0.1, [&table, o, delta] { table->setContentOffset({o.x, o.y + delta}); });
 }
 
 void CMTransactionExtendObject::replyViewEndEditingText(ReplyTextView&, const std::string& text) {
@@ -896,6 +931,7 @@ std::shared_ptr<YRKTransactionFloorListItem> CMTransactionExtendObject::localPos
   x->setContent(text);
   x->setContentMutableString(TransactionAttributedText::wrap(TEO::ownText(text)));
   x->setStockDic(fnd::Value::dictionary());
+  // Shown like the posts around it ("今日 %@"), not as the raw time stamp they arrive with.
   x->setDate(TransactionContext::getTimeWithSpecialFormat(CommonFormatFunc::getCurrentDateTimeStr("yyyy-MM-dd HH:mm:ss")));
   x->setPraise("0");
   x->setFloorNum("1");
@@ -1118,21 +1154,19 @@ ui::TableViewCellPtr CMTransactionExtendObject::tableViewCellForRowAtIndex(ui::T
       auto label = std::make_shared<ui::Label>(gfx::Rect{15, 5, w - 20, 36});
       label->setText("查看更多热门信息");
       label->setFont(gfx::Font::systemFont(15));
+      label->setTextAlignment(gfx::TextAlignment::Left);
       label->setTag(189);
       label->setBackgroundColor(gfx::Color::clear());
       cell->contentView()->addSubview(label);
-      auto arrow = std::make_shared<ui::Label>(gfx::Rect{w - 20 - 6, 23 - 10, 12, 20});
-      arrow->setText("›");
-      arrow->setFont(gfx::Font::systemFont(18));
-      arrow->setTag(322);
-      arrow->setBackgroundColor(gfx::Color::clear());
-      cell->contentView()->addSubview(arrow);
+      cell->setSelectedBackgroundView(TEO::clearView());
+      cell->contentView()->addSubview(TEO::chevron({w - 20 - 3.5, 23 - 6, 7, 12}));
     }
     if (auto frame = cell->contentView()->viewWithTag(122)) frame->layer()->setBorderColor(matrixThemeColor(350));
     if (auto label = std::dynamic_pointer_cast<ui::Label>(cell->contentView()->viewWithTag(189)))
       label->setTextColor(matrixThemeColor(339));
-    if (auto arrow = std::dynamic_pointer_cast<ui::Label>(cell->contentView()->viewWithTag(322)))
-      arrow->setTextColor(matrixThemeColor(339));
+    if (auto arrow = cell->contentView()->viewWithTag(TEO::kChevronTag))
+      for (const auto& layer : arrow->layer()->sublayers())
+        if (auto line = std::dynamic_pointer_cast<ui::ShapeLayer>(layer)) line->setStrokeColor(matrixThemeColor(339));
     return cell;
   }
   if (TEO::isMarker(element, kAdvertMarker)) {
@@ -1239,6 +1273,8 @@ ui::ViewPtr CMTransactionExtendObject::sectionHeaderView(int64_t) {
     rank->setTextColor(matrixThemeColor(331));
     rank->setText(" 今日浏览排行第--位");
   }
+  // Labels here centre their text vertically: 7 points up puts the line where a top-aligned
+  // label at y 12 has it, level with the buttons' titles.
   rank->setFrame({10, 5, w - 80, 35});
   header->addSubview(rank);
   std::weak_ptr<CMTransactionExtendObject> weak = sharedAs<CMTransactionExtendObject>();
@@ -1248,6 +1284,7 @@ ui::ViewPtr CMTransactionExtendObject::sectionHeaderView(int64_t) {
     b->setTitle(title);
     b->setTitleColor(matrixThemeColor(334));
     b->setTitleColor(gfx::Color::white(), ui::ControlState::Highlighted);
+    b->setBackgroundImage(UIImage_Util::imageWithColor(matrixThemeColor(333)), ui::ControlState::Highlighted);
     b->titleLabel()->setFont(gfx::Font::systemFont(13));
     b->layer()->setBorderWidth(1);
     b->layer()->setCornerRadius(4);
@@ -1256,9 +1293,21 @@ ui::ViewPtr CMTransactionExtendObject::sectionHeaderView(int64_t) {
     header->addSubview(b);
     return b;
   };
-  auto badge = std::make_shared<ui::Label>(gfx::Rect{w - 165 + 70 + 5 - 12, 5, 12, 12});
+  // The community replies not yet seen, at the top right corner of "我的评论".
+  const int64_t unseen = YRKWebSocketModule::sharedInstance().gbrp_count();
+  auto badge = std::make_shared<ui::Label>(gfx::Rect{0, 5, 0, 0});
   badge->setTag(kBadgeTag);
-  badge->setHidden(true);
+  badge->setText(fnd::format("%ld", long(unseen)));
+  badge->setTextAlignment(gfx::TextAlignment::Center);
+  badge->setFont(gfx::Font::systemFont(9));
+  badge->setTextColor(gfx::Color::white());
+  badge->setBackgroundColor(gfx::Color::red());
+  badge->layer()->setCornerRadius(6);
+  badge->layer()->setMasksToBounds(true);
+  badge->sizeToFit();
+  const gfx::Size fitted = badge->frame().size;
+  badge->setFrame({w - 165 + 70 + 5 - (fitted.width + 6), 5, fitted.width + 6, fitted.height});
+  badge->setHidden(unseen == 0);
   std::weak_ptr<ui::Label> weakBadge = badge;
   makeButton("我的评论", w - 165, [weak, weakBadge] {
     if (auto b = weakBadge.lock()) b->setHidden(true);

@@ -10,6 +10,7 @@
 
 #include "CMLoadingStatusViews.h"
 #include "CommonFileFunc.h"
+#include "Foundation/Text.h"
 #include "DLUserManagementTestSupport.h"
 #include "MRDPackageData2960.h"
 #include "SimExchangeSearch.h"
@@ -19,12 +20,16 @@
 #include "SubInterfacePeerJson.h"
 #include "TransactionContext.h"
 #include "UIKit/Keyboard.h"
+#include "UIKit/Screen.h"
+#include "UIKit/ShapeLayer.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "YRKAppContext.h"
 #include "YRKArchivedFlag.h"
+#include "YRKPageJumpStandIns.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKProjectContext.h"
+#include "YRKUIThemeManger.h"
 #include "YRKWebMarketJsonClasses.h"
 #include "YRKWebSocketModule.h"
 
@@ -252,6 +257,10 @@ TEST_F(StockBarTest, AFailedFirstPageShowsTheErrorRow) {
   auto error = std::dynamic_pointer_cast<ErrorView>(cell->contentView()->viewWithTag(Block::kErrorViewTag));
   ASSERT_TRUE(error);
   EXPECT_EQ(error->errorTextTip()->text(), "数据请求失败!请刷新");
+  // The row fills the screen under the bars: screen height - 20 - 44 - 30, 35 points less.
+  const double h = ui::Screen::main().bounds().height();
+  EXPECT_EQ(error->frame(), gfx::Rect(0, 0, 375, h - 20 - 44 - 30));
+  EXPECT_EQ(block->heightForRowAtIndex({2, 0}), h - 20 - 44 - 30 - 35);
 }
 
 TEST_F(StockBarTest, AVoteAPraiseAndAReplyShowAtOnce) {
@@ -313,10 +322,205 @@ TEST_F(StockBarTest, AVoteAPraiseAndAReplyShowAtOnce) {
   driver.advance(0.6);
   ASSERT_TRUE(block->lastAlert());
   EXPECT_EQ(block->lastAlert()->tag(), Block::kNoticeAlertTag);
+  EXPECT_EQ(block->lastAlert()->message(),
+            "为了使您看到更加有意义的评论，所有用户的发言将在审核后显示，给您带来的不便敬请谅解");
+  // Once seen, later replies only say "评论成功".
+  block->lastAlert()->clickButton(0);
+  settle();
+  EXPECT_TRUE(YRKArchivedFlag::isSet(Block::kCommitSuccessKey));
+  const auto notice = block->lastAlert();
+  ASSERT_EQ(block->postAt(at + 1), post);
+  block->tapReplyPopViewReplyButtonWithFloorIndexPath(*pop, {at + 1, 0});
+  ASSERT_TRUE(ui::Keyboard::shared().type("再说一句"));
+  block->inputView()->commentButtonClick();
+  ASSERT_TRUE(waitFor([&] { return block->insertMineCommentNum() == 2; }));
+  driver.advance(0.6);
+  EXPECT_TRUE(toastShown("评论成功"));
+  EXPECT_EQ(block->lastAlert(), notice);
   // Taps on the local post are ignored.
   block->replyCellPraiseButton(nullptr, {at, 0});
   settle();
   EXPECT_EQ(items("113", "3").size(), 1u);
+}
+
+// Tapping a post opens the bubble over it; "回复" opens the input; a touch outside closes it and
+// keeps what was typed for the same post, while another post starts empty with its author.
+TEST_F(StockBarTest, ATapOnAPostOpensTheReplyInputWithItsDraft) {
+  seed(3);
+  show();
+  auto& table = *pageHost->marketTableView();
+  table.reloadData();
+  table.layoutIfNeeded();
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  ASSERT_TRUE(window);
+  auto postCell = [&](int64_t row) {
+    return std::dynamic_pointer_cast<ReplyFloorCell>(table.cellForRowAtIndexPath({2, row}));
+  };
+  // Taps the post of `row` and then "回复" in its bubble; answers the input.
+  auto openInput = [&](int64_t row) -> std::shared_ptr<ReplyTextView> {
+    auto cell = postCell(row);
+    if (!cell) return nullptr;
+    auto body = cell->buttomButton();
+    EXPECT_TRUE(driver.tap(*body));
+    auto overlay = window->viewWithTag(Block::kOverlayTag);
+    if (!overlay) return nullptr;
+    EXPECT_EQ(overlay->frame(), gfx::Rect(0, 64, 375, ui::Screen::main().bounds().height() - 64));
+    std::shared_ptr<ReplyPopView> pop;
+    for (const auto& v : overlay->subviews())
+      if (auto p = std::dynamic_pointer_cast<ReplyPopView>(v)) pop = p;
+    if (!pop) return nullptr;
+    const gfx::Rect at = body->convertRectToView(body->bounds(), overlay.get());
+    EXPECT_EQ(pop->frame(), gfx::Rect(at.x() + at.width() / 2 - 97, at.y() + at.height() / 2 - 48.5, 200, 54));
+    EXPECT_TRUE(driver.tap(*pop->replyButton()));
+    settle();
+    return block->inputView();
+  };
+  const int64_t first = firstPost();
+  ASSERT_GE(first, 0);
+  auto input = openInput(first);
+  ASSERT_TRUE(input);
+  EXPECT_EQ(input->placeholdText(), "回复 " + block->postAt(first)->userIP() + "：");
+  ASSERT_TRUE(ui::Keyboard::shared().type("说到一半"));
+  auto overlay = input->superview();
+  ASSERT_TRUE(overlay);
+  ASSERT_TRUE(driver.tapAt(*overlay, {20, 40}));
+  settle();
+  EXPECT_FALSE(window->viewWithTag(Block::kOverlayTag));
+
+  input = openInput(first);
+  ASSERT_TRUE(input);
+  EXPECT_EQ(input->textView()->text(), "说到一半");
+  ASSERT_TRUE(driver.tapAt(*input->superview(), {20, 40}));
+  settle();
+
+  block->postAt(first + 1)->setUserIP("另一位");
+  input = openInput(first + 1);
+  ASSERT_TRUE(input);
+  EXPECT_EQ(input->textView()->text(), "");
+  EXPECT_EQ(input->placeholdText(), "回复 另一位：");
+}
+
+// 0.3 second after the input opened, the list scrolls the tapped post to just above it.
+TEST_F(StockBarTest, TheTappedPostSettlesAboveTheInput) {
+  seed(20);
+  show();
+  auto& table = *pageHost->marketTableView();
+  table.reloadData();
+  table.layoutIfNeeded();
+  // A post low in the list, under where the keyboard comes up.
+  int64_t row = -1;
+  for (int64_t r = 1; r < table.numberOfRowsInSection(2); ++r)
+    if (block->postAt(r) && table.rectForRowAtIndexPath({2, r}).maxY() > 420 &&
+        table.rectForRowAtIndexPath({2, r}).maxY() < 560) {
+      row = r;
+      break;
+    }
+  ASSERT_GE(row, 0);
+  auto cell = std::dynamic_pointer_cast<ReplyFloorCell>(table.cellForRowAtIndexPath({2, row}));
+  ASSERT_TRUE(cell);
+  auto body = cell->buttomButton();
+  ASSERT_TRUE(driver.tap(*body));
+  auto overlay = YRKProjectContext::sharedInstance().appWindow()->viewWithTag(Block::kOverlayTag);
+  ASSERT_TRUE(overlay);
+  std::shared_ptr<ReplyPopView> pop;
+  for (const auto& v : overlay->subviews())
+    if (auto p = std::dynamic_pointer_cast<ReplyPopView>(v)) pop = p;
+  ASSERT_TRUE(pop);
+  ASSERT_TRUE(driver.tap(*pop->replyButton()));
+  auto input = block->inputView();
+  ASSERT_TRUE(input);
+  driver.advance(1);
+  const double inputTop = input->convertRectToView(input->bounds(), &table).y();
+  const double postBottom = body->convertRectToView(body->bounds(), &table).maxY();
+  EXPECT_NEAR(postBottom, inputTop, 0.5);
+}
+
+// A reply growing to more lines lifts the list with the input, over the input's own 0.1 second.
+TEST_F(StockBarTest, TheListFollowsTheGrowingInput) {
+  seed(20);
+  show();
+  auto& table = *pageHost->marketTableView();
+  table.reloadData();
+  table.layoutIfNeeded();
+  const int64_t at = firstPost();
+  ASSERT_GE(at, 0);
+  auto pop = std::make_shared<ReplyPopView>(gfx::Rect{}, std::weak_ptr<ReplyPopViewDelegate>());
+  block->tapReplyPopViewReplyButtonWithFloorIndexPath(*pop, {at, 0});
+  auto input = block->inputView();
+  ASSERT_TRUE(input);
+  driver.advance(1);
+  const double offset = table.contentOffset().y, height = input->frame().height();
+  ASSERT_TRUE(ui::Keyboard::shared().type("这一段回复写得很长很长，长到一行放不下，要换到第二行甚至第三行才能写完它"));
+  const double grown = input->frame().height() - height;
+  ASSERT_GT(grown, 0);
+  driver.advance(0.11);
+  EXPECT_DOUBLE_EQ(table.contentOffset().y, offset + grown);
+  EXPECT_DOUBLE_EQ(table.layer()->presentation().bounds.y(), offset + grown);
+}
+
+// A refused reply: the server's message in an alert, "评论失败" without one or for an unknown
+// answer, the login prompt for a guest; nothing is put into the list.
+TEST_F(StockBarTest, ARefusedReplyTellsWhy) {
+  struct Case {
+    const char* error;
+    const char* msg;
+    const char* alert;  // the alert's message, or null
+    bool toast, login;
+  };
+  const Case cases[] = {
+      {"1", "内容含有敏感词", "内容含有敏感词", false, false},
+      {"1", "", nullptr, true, false},
+      {"2", "", nullptr, false, true},
+      {"9", "", nullptr, true, false},
+  };
+  seed(3);
+  logIn();
+  show();
+  const int64_t at = firstPost();
+  ASSERT_GE(at, 0);
+  const std::string before = kinds(*block);
+  auto others = json.itemHandler(3005, 113, 0);
+  const Case* now = nullptr;
+  json.setItemHandler(3005, 113, 0, [&, others](const fnd::Value& head, const fnd::Value& data) {
+    if (data.stringFor("type") != "2") return others(head, data);
+    return SubInterfacePeerJson::plainItem(
+        SubInterfacePeerJson::header(113, 2, fnd::Value::dictionary({{"error", now->error}, {"msg", now->msg}})),
+        fnd::Value::dictionary());
+  });
+  auto failedToasts = [] {
+    auto all = ui::ToastCenter::shared().shownTexts();
+    for (const auto& t : ui::ToastCenter::shared().queuedTexts()) all.push_back(t);
+    return std::count(all.begin(), all.end(), std::string("评论失败"));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.error) + "/" + c.msg);
+    now = &c;
+    CMLogTentionView::removeOverlay();
+    const auto toastsBefore = failedToasts();
+    const auto alertBefore = block->lastAlert();
+    auto pop = std::make_shared<ReplyPopView>(gfx::Rect{}, std::weak_ptr<ReplyPopViewDelegate>());
+    block->tapReplyPopViewReplyButtonWithFloorIndexPath(*pop, {at, 0});
+    ASSERT_TRUE(block->inputView());
+    ASSERT_TRUE(ui::Keyboard::shared().type("一句话"));
+    block->inputView()->commentButtonClick();
+    EXPECT_EQ(TransactionContext::sharedInstance().lastUnCommitString(), "");
+    ASSERT_TRUE(waitFor([&] {
+      return failedToasts() != toastsBefore || block->lastAlert() != alertBefore || block->logtentionView()->overlay();
+    }));
+    settle();
+    EXPECT_EQ(kinds(*block), before);
+    if (c.alert) {
+      ASSERT_NE(block->lastAlert(), alertBefore);
+      EXPECT_EQ(block->lastAlert()->tag(), Block::kReplyAlertTag);
+      EXPECT_EQ(block->lastAlert()->title(), "提示信息");
+      EXPECT_EQ(block->lastAlert()->message(), c.alert);
+    } else {
+      EXPECT_EQ(block->lastAlert(), alertBefore);
+    }
+    EXPECT_EQ(failedToasts() - toastsBefore, c.toast ? 1 : 0);
+    EXPECT_EQ(bool(block->logtentionView()->overlay()), c.login);
+  }
+  CMLogTentionView::removeOverlay();
 }
 
 // An accepted vote rebuilds the vote row alone, at its voted height: the posts under it keep
@@ -436,13 +640,35 @@ TEST_F(StockBarTest, AGuestIsAskedToLogInAndOwnPostsAreRefused) {
 TEST_F(StockBarTest, MyCommentsClearsTheReplyCountAndKeepsTheSeenVersion) {
   logIn();
   seed(3);
-  show();
   auto& push = YRKWebSocketModule::sharedInstance();
   const std::string key = push.gbrp_keyForRpVer();
-  push.setGbrp_count(2);
+  push.setGbrp_count(12);
   push.setGbrp_ver("37");
+  show();
+  settle();
   auto header = pageHost->marketTableView()->headerViewForSection(2);
   ASSERT_TRUE(header);
+  // The unseen replies sit on the button's top right corner, 5 points past its right edge.
+  auto badge = std::dynamic_pointer_cast<ui::Label>(header->viewWithTag(Block::kBadgeTag));
+  ASSERT_TRUE(badge);
+  EXPECT_FALSE(badge->isHidden());
+  EXPECT_EQ(badge->text(), "12");
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  EXPECT_EQ(badge->frame().maxX(), 375 - 165 + 70 + 5);
+  EXPECT_EQ(badge->frame().y(), 5);
+  EXPECT_GT(badge->frame().height(), 0);
+  EXPECT_EQ(badge->frame().width(), badge->sizeThatFits({1000, 1000}).width + 6);
+  EXPECT_EQ(badge->backgroundColor(), gfx::Color::red());
+  // The security's rank in today's views, its digits in their own colour.
+  ASSERT_TRUE(block->attentionData());
+  auto rank = std::dynamic_pointer_cast<ui::Label>(header->viewWithTag(Block::kRankLabelTag));
+  ASSERT_TRUE(rank);
+  const std::string digits = std::to_string(block->attentionData()->sortAttention() + 1);
+  const gfx::AttributedString text = rank->attributedText().value_or(gfx::AttributedString());
+  EXPECT_EQ(text.string(), " 今日浏览排行第" + digits + "位");
+  const size_t at = fnd::text::toUtf16(" 今日浏览排行第").size();
+  EXPECT_EQ(text.attributesAt(at).foregroundColor, matrixThemeColor(332));
+  EXPECT_EQ(text.attributesAt(0).foregroundColor, matrixThemeColor(331));
   auto mine = driver.find(ui::test::Query::withText("我的评论"));
   ASSERT_TRUE(mine);
   ASSERT_TRUE(driver.tap(*mine));
@@ -454,6 +680,156 @@ TEST_F(StockBarTest, MyCommentsClearsTheReplyCountAndKeepsTheSeenVersion) {
   EXPECT_EQ(count, 0);
   EXPECT_EQ(stored, std::optional<std::string>("37"));
   EXPECT_TRUE(header->viewWithTag(Block::kBadgeTag)->isHidden());
+}
+
+// The header and the link row to the full recommendation list, at 375 points.
+TEST_F(StockBarTest, HeaderAndLinkRowFrames) {
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  YRKWebSocketModule::sharedInstance().setGbrp_count(0);
+  block = Block::initWithDelegate({});
+  block->setCode(kCode);
+  pageHost->setExtendObject(block);
+  block->pageAnswered(pageReply(1, 1, 4, "2"));
+  ASSERT_EQ(kinds(*block), "VRMPPPPAP");
+
+  auto header = block->sectionHeaderView(2);
+  ASSERT_EQ(header->frame(), gfx::Rect(0, 0, 375, 38));
+  EXPECT_TRUE(header->viewWithTag(Block::kBadgeTag)->isHidden()) << "no unseen replies";
+  int buttons = 0;
+  for (const auto& v : header->subviews()) {
+    auto b = std::dynamic_pointer_cast<ui::Button>(v);
+    if (!b) continue;
+    ++buttons;
+    EXPECT_EQ(b->frame(), gfx::Rect(b->currentTitle() == "我的评论" ? 210 : 290, 10, 70, 25)) << b->currentTitle();
+    // Pressed: the backdrop's colour behind a white title.
+    const gfx::Image pressed = b->backgroundImageForState(ui::ControlState::Highlighted);
+    ASSERT_FALSE(pressed.isNull()) << b->currentTitle();
+    const gfx::Color got = pressed.colorAt(0, 0), want = matrixThemeColor(333);
+    EXPECT_NEAR(got.r, want.r, 0.01) << b->currentTitle();
+    EXPECT_NEAR(got.g, want.g, 0.01) << b->currentTitle();
+    EXPECT_NEAR(got.b, want.b, 0.01) << b->currentTitle();
+  }
+  EXPECT_EQ(buttons, 2);
+
+  auto paging = std::dynamic_pointer_cast<CMPullMoreCell>(
+      block->tableViewCellForRowAtIndex(*pageHost->marketTableView(), {2, int64_t(block->listArray().size())}));
+  ASSERT_TRUE(paging);
+  EXPECT_EQ(paging->moreLabel()->frame(), gfx::Rect(0, 10, 375, 20));
+  EXPECT_EQ(block->heightForRowAtIndex({2, int64_t(block->listArray().size())}), 50);
+
+  auto link = block->tableViewCellForRowAtIndex(*pageHost->marketTableView(), {2, 2});
+  ASSERT_TRUE(link);
+  EXPECT_EQ(block->heightForRowAtIndex({2, 2}), 43);
+  EXPECT_EQ(link->reuseIdentifier(), "morerecommendcell");
+  EXPECT_EQ(link->contentView()->viewWithTag(122)->frame(), gfx::Rect(5, 8, 365, 31));
+  EXPECT_EQ(link->contentView()->viewWithTag(189)->frame(), gfx::Rect(15, 5, 355, 36));
+  ASSERT_TRUE(link->selectedBackgroundView());
+  EXPECT_EQ(link->selectedBackgroundView()->backgroundColor(), gfx::Color::clear());
+  // The arrow: a 7 x 12 chevron centred at (W - 20, 23).
+  auto arrow = link->contentView()->viewWithTag(322);
+  ASSERT_TRUE(arrow);
+  EXPECT_EQ(arrow->frame(), gfx::Rect(351.5, 17, 7, 12));
+  std::shared_ptr<ui::ShapeLayer> line;
+  for (const auto& l : arrow->layer()->sublayers())
+    if (auto shape = std::dynamic_pointer_cast<ui::ShapeLayer>(l)) line = shape;
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->strokeColor(), matrixThemeColor(339));
+  EXPECT_EQ(line->lineWidth(), 1);
+  gfx::Path chevron;
+  chevron.moveTo({0, 0});
+  chevron.lineTo({7, 6});
+  chevron.lineTo({0, 12});
+  EXPECT_EQ(line->path(), chevron);
+}
+
+// A theme change rebuilds the post texts with the new theme's colour, whichever of the block and
+// the shared community state hears the notification first.
+TEST_F(StockBarTest, AThemeChangeRecoloursThePosts) {
+  block = Block::initWithDelegate({});
+  block->setCode(kCode);
+  pageHost->setExtendObject(block);
+  // A community state made after the block hears the theme change after it.
+  TransactionContext::setShared(std::make_shared<TransactionContext>());
+  block->pageAnswered(pageReply(0, 0, 2, ""));
+  auto post = block->postAt(1);
+  ASSERT_TRUE(post);
+  auto colourOf = [](const fnd::Value& text) {
+    return TransactionAttributedText::unwrap(text).attributesAt(0).foregroundColor.value_or(gfx::Color::clear());
+  };
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const gfx::Color before = matrixThemeColor(337);
+  themes.changeThemeWithIndex(start == 0 ? 1 : 0);
+  const gfx::Color after = matrixThemeColor(337);
+  const gfx::Color postColour = colourOf(post->contentMutableString());
+  const gfx::Color floorColour =
+      post->floorsList().empty() ? after : colourOf(post->floorsList()[0]->contentMutableString());
+  themes.changeThemeWithIndex(start);
+  ASSERT_NE(before, after);
+  EXPECT_EQ(postColour, after);
+  EXPECT_EQ(floorColour, after);
+}
+
+// The roads out of the stock bar, tapped: "我的评论", the link row, a recommendation row and a
+// recommendation's comment button each push their page with the security.
+TEST_F(StockBarTest, TheHeaderAndTheRecommendationRowsOpenTheirPages) {
+  auto& registry = fnd::ClassRegistry::shared();
+  registerPageJumpStandIn(registry, "YRKMineTransactionViewController", "我的评论", "");
+  registerPageJumpStandIn(registry, "YRKTransactionRecmdListViewController", "热门推荐", "");
+  registerPageJumpStandIn(registry, "YRKTransactionDetailViewController", "帖子详情", "");
+  block = Block::initWithDelegate({});
+  block->setCode(kCode);
+  block->setCodeName("浦发银行");
+  block->setStockItem(security(kCode));
+  pageHost->setExtendObject(block);
+  block->pageAnswered(pageReply(2, 0, 2, ""));
+  ASSERT_EQ(kinds(*block), "VRRMPP");
+  auto& table = *pageHost->marketTableView();
+  table.reloadData();
+  table.layoutIfNeeded();
+  auto& nav = *shell->nav;
+  auto top = [&] { return std::dynamic_pointer_cast<YRKPageJumpStandInPage>(nav.topViewController()); };
+  auto back = [&] {
+    nav.popViewController(false);
+    driver.advance(1);
+  };
+
+  auto mine = driver.find(ui::test::Query::withText("我的评论"));
+  ASSERT_TRUE(mine);
+  ASSERT_TRUE(driver.tap(*mine));
+  driver.advance(1);
+  ASSERT_TRUE(top());
+  EXPECT_EQ(top()->pageName(), "YRKMineTransactionViewController");
+  back();
+
+  auto link = table.cellForRowAtIndexPath({2, 3});
+  ASSERT_TRUE(link);
+  ASSERT_TRUE(driver.tap(*link));
+  driver.advance(1);
+  ASSERT_TRUE(top());
+  EXPECT_EQ(top()->pageName(), "YRKTransactionRecmdListViewController");
+  EXPECT_EQ(top()->arguments()["code"].stringValue(), kCode);
+  EXPECT_EQ(top()->arguments()["codeName"].stringValue(), "浦发银行");
+  back();
+
+  auto row = std::dynamic_pointer_cast<CMTransactionRecommendCell>(table.cellForRowAtIndexPath({2, 2}));
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tapAt(*row, {row->bounds().width() / 2, 20}));
+  driver.advance(1);
+  ASSERT_TRUE(top());
+  EXPECT_EQ(top()->pageName(), "YRKTransactionDetailViewController");
+  EXPECT_EQ(top()->arguments()["optionID"].stringValue(), block->recommendationAt(2)->optionID());
+  EXPECT_EQ(top()->arguments()["name"].stringValue(), "浦发银行");
+  EXPECT_EQ(top()->arguments()["code"].stringValue(), kCode);
+  EXPECT_FALSE(top()->arguments()["needShowKeyboard"].boolValue());
+  back();
+
+  ASSERT_TRUE(driver.tap(*row->commentButton()));
+  driver.advance(1);
+  ASSERT_TRUE(top());
+  EXPECT_EQ(top()->pageName(), "YRKTransactionDetailViewController");
+  EXPECT_EQ(top()->arguments()["optionID"].stringValue(), block->recommendationAt(2)->optionID());
+  EXPECT_TRUE(top()->arguments()["needShowKeyboard"].boolValue());
 }
 
 TEST_F(StockBarTest, HiddenFloorsUnfoldInPlace) {

@@ -37,6 +37,7 @@
 #include "YRKPopoverView.h"
 #include "YRKDataSideViewController.h"
 #include "MRDWebStockDataSideParse.h"
+#include "MRDWebDataSideDetailParse.h"
 #include "MRDWebLHDataSideDetailParse.h"
 #include "YRKTechnologyViewController.h"
 #include "SimExchangeAnalysis.h"
@@ -350,6 +351,26 @@ class DataSideDetailGallery : public YRKDataSideDetailViewController {
   }
 };
 
+// A block-trade detail page (the plain header and the figures grid) with the peer's answer.
+class DataSideFiguresGallery : public YRKDataSideDetailViewController {
+ public:
+  void loadUIData() override {
+    auto item = std::make_shared<KLineFundamentalSideNewData>();
+    item->setTitle(fnd::Value("江岳银行大宗交易：折价成交"));
+    item->setType(fnd::Value("3"));
+    item->setNewsID(fnd::Value("SH600100-2"));
+    item->setStrNewDate(fnd::Value("2024-03-11"));
+    item->setUrl(fnd::Value(""));
+    setData(item);
+    setCode("SH600100");
+    setCodeName("江岳银行");
+    YRKDataSideDetailViewController::loadUIData();
+    auto parsed = std::make_shared<MRDWebDataSideDetailParse>();
+    parsed->parseFromData(servedDocument("/wap/data/ipad/stock/SH/00/600100/f10/sjm/SH600100-2.json").bytes(), fnd::Value());
+    buildGrid(parsed->dataSideDetailArray());
+  }
+};
+
 TEST(StockExtendGalleryData, BlocksAreFilled) {
   auto shown = std::make_shared<GalleryHost>(gfx::Rect{0, 0, 375, 600});
   GalleryHost& host = *shown;
@@ -390,6 +411,9 @@ QUILLON_GALLERY_PAGE(StockExtend, DataSidePage, [] {
 });
 QUILLON_GALLERY_PAGE(StockExtend, DataSideDetail, [] {
   return std::make_shared<ui::NavigationController>(CMViewController::create<DataSideDetailGallery>());
+});
+QUILLON_GALLERY_PAGE(StockExtend, DataSideFigures, [] {
+  return std::make_shared<ui::NavigationController>(CMViewController::create<DataSideFiguresGallery>());
 });
 QUILLON_GALLERY_PAGE(StockExtend, F10Page, [] {
   auto page = CMViewController::create<F10Gallery>();

@@ -164,6 +164,26 @@ void registerStockExtendTourSteps(YRKTour& tour) {
               if (!walker.find("KLineDataSideTableCell")) return "no data-side row shows";
               return {};
             }});
+  // An item of the data side opens its detail: the first row's trading seats.
+  tour.add({"stock-data-side-detail", 413,
+            [](YRKTourWalker& walker) {
+              if (!openStockPageFromMarket(walker) || !d::tapTab(walker, "更多")) return false;
+              if (!walker.waitUntil([] { return YRKPopoverView::isExists(); }, 5)) return false;
+              auto menu = YRKPopoverView::currentPopoverView();
+              if (!menu || !walker.tapTextIn(*menu, "数据面")) return false;
+              if (!walker.waitUntil([&] { return bool(walker.find("KLineDataSideTableCell")); })) return false;
+              walker.settle();
+              auto row = walker.find("KLineDataSideTableCell");
+              return row && walker.tapView(*row);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKDataSideDetailViewController"); !wrong.empty())
+                return wrong;
+              auto page = std::dynamic_pointer_cast<YRKDataSideDetailViewController>(walker.page());
+              walker.waitUntil([&] { return bool(page->latticeView()); });
+              if (!page->latticeView() || page->dataColumnsArray().size() < 2) return "the detail shows no figures";
+              return {};
+            }});
   // The tick rows lie under the chart: a person scrolls up to their header.
   tour.add({"stock-futures-ticks", 440,
             [](YRKTourWalker& walker) {

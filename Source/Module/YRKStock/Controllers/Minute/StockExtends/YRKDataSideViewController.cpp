@@ -6,6 +6,7 @@
 #include "CMLoadingStatusViews.h"
 #include "CMMatrixCellView.h"
 #include "CommonFormatFunc.h"
+#include "DaTaSideLHData.h"
 #include "Foundation/ClassRegistry.h"
 #include "Graphics/TextLayout.h"
 #include "MRDWebDataSideDetailParse.h"
@@ -85,10 +86,17 @@ KLineDataSideTableCell::KLineDataSideTableCell(std::string reuseIdentifier)
     : ui::TableViewCell(ui::TableViewCellStyle::Default, std::move(reuseIdentifier)) {
   setBackgroundColor(gfx::Color::clear());
   setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  keyNameLabel_ = std::make_shared<ui::Label>();
+  auto selected = std::make_shared<ui::View>();
+  selected->setBackgroundColor(gfx::Color::fromRGB(54, 54, 54));
+  setSelectedBackgroundView(selected);
+  keyNameLabel_ = std::make_shared<AttributedLabelEx>();
   keyNameLabel_->setNumberOfLines(0);
   keyNameLabel_->setBackgroundColor(gfx::Color::clear());
   keyNameLabel_->setFont(gfx::Font::systemFont(15));
+  keyNameLabel_->setTextAlignment(gfx::TextAlignment::Left);
+  keyNameLabel_->setLineBreakMode(gfx::LineBreakMode::CharWrap);
+  // The keyword only colours the type name: a finger on it selects the row like anywhere else.
+  keyNameLabel_->setUserInteractionEnabled(false);
   dateLabel_ = std::make_shared<ui::Label>();
   dateLabel_->setBackgroundColor(gfx::Color::clear());
   dateLabel_->setTextColor(matrixThemeColor(303));
@@ -100,12 +108,15 @@ KLineDataSideTableCell::KLineDataSideTableCell(std::string reuseIdentifier)
 
 double KLineDataSideTableCell::setKeyNameTextSource(const gfx::AttributedString& text, const std::string& keyName,
                                                     double width) {
-  gfx::AttributedString shown = text;
-  gfx::TextAttributes key;
-  key.foregroundColor = matrixThemeColor(304);
-  shown.addAttributes(key, {0, gfx::AttributedString(keyName).utf16().size()});
-  keyNameLabel_->setAttributedText(shown);
-  return gfx::measureText(shown, {width, 0}).height;
+  AttributedLabelExRecord key;
+  key.dspContent = keyName;
+  key.refContent = keyName;
+  key.type = AttributedLabelExRecord::kTypeKeyword;
+  key.location = 0;
+  key.refExtendType = 0;
+  key.clr = matrixThemeColor(304);
+  keyNameLabel_->setAttString(text, {key}, {});
+  return keyNameLabel_->sizeThatFits({width, 0}).height;
 }
 
 // ---- DataSideRows
@@ -122,8 +133,12 @@ std::optional<DataSideRows::Items> DataSideRows::itemsOf(const fnd::Value& respo
 
 gfx::AttributedString DataSideRows::getAttrStr(KLineFundamentalSideNewData& record) const {
   gfx::TextAttributes a;
-  a.font = gfx::Font::systemFont(15);
+  a.font = gfx::Font::font("STHeitiSC-Light", 15);
   a.foregroundColor = textColor_;
+  gfx::ParagraphStyle paragraph;
+  paragraph.alignment = gfx::TextAlignment::Left;
+  paragraph.lineBreakMode = gfx::LineBreakMode::CharWrap;
+  a.paragraphStyle = paragraph;
   gfx::AttributedString s(DSD::text(record.keyName()) + " " + DSD::text(record.title()), a);
   record.setAttrStr(fnd::Value(s.string()));
   return s;
@@ -362,15 +377,19 @@ void YRKDataSideDetailViewController::loadUIData() {
   const std::string heading = DSD::text(data_->title());
   auto label = [&](const gfx::Rect& frame, const std::string& text, gfx::Color colour, double size) {
     auto l = ui::makeLabel(frame, gfx::Font::systemFont(size), colour, text);
+    l->setBackgroundColor(gfx::Color::clear());
     view()->addSubview(l);
     return l;
   };
   if (viewType_ == 1) {
-    label({5, 5, w, 25}, DSD::text(data_->strNewDate()), matrixThemeColor(12), 16);
+    label({5, 5, w, 25}, DSD::text(data_->strNewDate()), matrixThemeColor(12), 16)
+        ->setTextAlignment(gfx::TextAlignment::Left);
     const double t = DSD::textHeight(heading, 16, 2 * w / 3, 260);
     auto l = label({w / 3, 8, 2 * w / 3, t}, heading, matrixThemeColor(12), 16);
     l->setNumberOfLines(0);
     l->setTextAlignment(gfx::TextAlignment::Right);
+    l->setLineBreakMode(gfx::LineBreakMode::CharWrap);
+    l->setMinimumScaleFactor(12.0 / 16);
     rectScrollViewOriginY_ = t + 16;
   } else {
     const double b = DSD::textHeight(heading, 16, w - 20, 60);
@@ -392,6 +411,10 @@ void YRKDataSideDetailViewController::loadUIData() {
     band->addSubview(date);
     rectScrollViewOriginY_ = b + 35 + 16;
   }
+  separator_ = std::make_shared<ui::ImageView>(gfx::Rect{1, rectScrollViewOriginY_ + 1, view()->bounds().width() - 2, 5});
+  separator_->setBackgroundColor(matrixThemeColor(17));
+  separator_->setHidden(true);
+  view()->addSubview(separator_);
   httpDataRequest_ = YRKDataRequest::create<YRKHTTPDataRequest>();
   std::string url = DSD::text(data_->url());
   if (!url.empty() && url.rfind("http", 0) != 0) url = DSD::newsBase() + (url.front() == '/' ? "" : "/") + url;
@@ -425,10 +448,12 @@ void YRKDataSideDetailViewController::buildGrid(const fnd::Value& array) {
       const fnd::Value record = list[i];
       if (!record.isDictionary()) return;
       if (DSD::text(record["newsid"]) != newsId) continue;
-      const fnd::Value seats = record["mindata"];
-      if (!seats.isArray()) return;
-      for (size_t j = 0; j < seats.count(); ++j)
-        rows.push_back({DSD::text(seats[j]["yybmc"]), DSD::text(seats[j]["mrje"]), DSD::text(seats[j]["mcje"])});
+      if (!record["mindata"].isArray()) return;
+      // Seat entries that are no objects are skipped rather than shown as blank rows.
+      for (const auto& seat : DaTaSideLHData::rowsOfDetailRecord(record)) {
+        seat->setNewsID(data_->newsID());
+        rows.push_back({DSD::text(seat->yybmc()), DSD::text(seat->mrje()), DSD::text(seat->mcje())});
+      }
     }
     dataColumnsArray_.push_back({DSD::text(labels["yybmc"]),
                                  DSD::text(labels["mrje"]) + "(" + DSD::text(labels["dw"]) + ")",
@@ -455,10 +480,17 @@ void YRKDataSideDetailViewController::buildGrid(const fnd::Value& array) {
       gfx::Rect{0, rectScrollViewOriginY_ + 2, screen.width(), screen.height() - rectScrollViewOriginY_ - 44 - 20},
       std::static_pointer_cast<CMLatticeScrollViewDelegate>(sharedAs<YRKDataSideDetailViewController>()));
   lattice_->setBackgroundColor(matrixThemeColor(20));
+  lattice_->setDelegate(std::static_pointer_cast<ui::ScrollViewDelegate>(sharedAs<YRKDataSideDetailViewController>()));
   const double total = latticeScrollViewHeight_;
   lattice_->resetScrollViewContentsize(total);
   latticeScrollViewHeight_ = total;
   view()->addSubview(lattice_);
+  // The line under the header stays above the grid.
+  if (separator_) view()->bringSubviewToFront(separator_.get());
+}
+
+void YRKDataSideDetailViewController::scrollViewDidScroll(ui::ScrollView& scrollView) {
+  if (separator_) separator_->setHidden(scrollView.contentOffset().y <= 0);
 }
 
 double YRKDataSideDetailViewController::latticeScrollViewCellLatticeScrollViewColumnWithColumn(CMLatticeScrollView&,

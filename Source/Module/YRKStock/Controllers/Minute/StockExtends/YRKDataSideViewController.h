@@ -23,10 +23,12 @@
 #include <string>
 #include <vector>
 
+#include "AttributedLabelEx.h"
 #include "CMLatticeScrollView.h"
 #include "CMextendBaseObject.h"
 #include "KLineFundamentalSideNewData.h"
 #include "UIKit/Button.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/TableView.h"
 #include "UIKit/TableViewCell.h"
@@ -52,17 +54,19 @@ class KLineDataSideTableCell : public ui::TableViewCell {
 
  public:
   explicit KLineDataSideTableCell(std::string reuseIdentifier);
-  // Shows the text with its leading key name in theme colour 304; answers its height at `width`
-  // (the label's own width, so that the date under it and the row's height agree).
+  // Shows the text with its leading key name as a keyword in theme colour 304; answers its
+  // height at `width` (the label's own width, so that the date under it and the row's height
+  // agree).
   double setKeyNameTextSource(const gfx::AttributedString& text, const std::string& keyName, double width);
   void setDateText(const std::string& text) { dateLabel_->setText(text); }
   void setkeyNameLabelFrame(const gfx::Rect& frame) { keyNameLabel_->setFrame(frame); }
   void setDateLabelFrame(const gfx::Rect& frame) { dateLabel_->setFrame(frame); }
-  const std::shared_ptr<ui::Label>& keyNameLabel() const { return keyNameLabel_; }
+  const std::shared_ptr<AttributedLabelEx>& keyNameLabel() const { return keyNameLabel_; }
   const std::shared_ptr<ui::Label>& dateLabel() const { return dateLabel_; }
 
  private:
-  std::shared_ptr<ui::Label> keyNameLabel_, dateLabel_;
+  std::shared_ptr<AttributedLabelEx> keyNameLabel_;
+  std::shared_ptr<ui::Label> dateLabel_;
 };
 
 class DataSideRows {
@@ -156,7 +160,9 @@ class YRKDataBasicViewController : public YRKStockBaseViewController,
   std::shared_ptr<ui::Button> refreshBtn_;
 };
 
-class YRKDataSideDetailViewController : public YRKStockBaseViewController, public CMLatticeScrollViewDelegate {
+class YRKDataSideDetailViewController : public YRKStockBaseViewController,
+                                        public CMLatticeScrollViewDelegate,
+                                        public ui::ScrollViewDelegate {
   FND_CLASS(YRKDataSideDetailViewController)
 
  public:
@@ -172,6 +178,9 @@ class YRKDataSideDetailViewController : public YRKStockBaseViewController, publi
   const std::vector<std::vector<std::string>>& dataColumnsArray() const { return dataColumnsArray_; }
   int64_t viewType() const { return viewType_; }
   const std::shared_ptr<CMLatticeScrollView>& latticeView() const { return lattice_; }
+  // The line under the header, shown while the grid is scrolled down.
+  const std::shared_ptr<ui::ImageView>& separatorView() const { return separator_; }
+  void scrollViewDidScroll(ui::ScrollView& scrollView) override;
 
   int64_t latticeScrollViewRows(CMLatticeScrollView&) override { return int64_t(dataColumnsArray_.size()); }
   int64_t latticeScrollViewColumes(CMLatticeScrollView&) override {
@@ -195,6 +204,7 @@ class YRKDataSideDetailViewController : public YRKStockBaseViewController, publi
   double rectScrollViewOriginY_ = 0;
   double latticeScrollViewHeight_ = 0;
   std::shared_ptr<CMLatticeScrollView> lattice_;
+  std::shared_ptr<ui::ImageView> separator_;
   std::shared_ptr<YRKHTTPDataRequest> httpDataRequest_;
 };
 

@@ -8,6 +8,8 @@
 
 #include "CMLoadingStatusViews.h"
 #include "StockExtendTestSupport.h"
+#include "CMMatrixCellView.h"
+#include "Graphics/TextLayout.h"
 #include "UIKit/Screen.h"
 
 namespace yrk {
@@ -60,7 +62,7 @@ TEST_F(DataSideTest, TheListWithItsFillerAndNoDataRows) {
   auto& table = *pageHost->marketTableView();
   auto cell = std::dynamic_pointer_cast<KLineDataSideTableCell>(block->tableViewCellForRowAtIndex(table, {2, 0}));
   ASSERT_TRUE(cell);
-  EXPECT_EQ(cell->keyNameLabel()->attributedText()->string().rfind("龙虎榜 ", 0), 0u);
+  EXPECT_EQ(cell->keyNameLabel()->attributedText().string().rfind("龙虎榜 ", 0), 0u);
   EXPECT_EQ(cell->dateLabel()->text().size(), 10u);  // the date part only
   // The filler row shrinks to 0 as the measured rows fill the free height.
   for (int round = 0; round < 4; ++round)
@@ -114,9 +116,130 @@ TEST_F(DataSideTest, ThePageAndTheDetailGrids) {
   for (const auto& row : figures->dataColumnsArray()) buyer |= row[0] == "买方" && row[1] == "机构专用";
   EXPECT_TRUE(buyer);
 
+  // Seat entries that are no objects are left out.
+  const fnd::Value labels = fnd::Value::dictionary(
+      {{fnd::Value("yybmc"), fnd::Value("营业部名称")}, {fnd::Value("mrje"), fnd::Value("买入金额")},
+       {fnd::Value("mcje"), fnd::Value("卖出金额")}, {fnd::Value("dw"), fnd::Value("万元")}});
+  auto seat = [](const char* name) {
+    return fnd::Value::dictionary({{fnd::Value("yybmc"), fnd::Value(name)}, {fnd::Value("mrje"), fnd::Value(int64_t(10))},
+                                   {fnd::Value("mcje"), fnd::Value(int64_t(2))}});
+  };
+  const fnd::Value newsID = page->rows().dataArray[0]->newsID();
+  seats->buildGrid(fnd::Value::array(
+      {labels, fnd::Value::array({fnd::Value::dictionary(
+                   {{fnd::Value("newsid"), newsID},
+                    {fnd::Value("mindata"), fnd::Value::array({seat("甲营业部"), fnd::Value("x"), seat("乙营业部")})}})})}));
+  ASSERT_EQ(seats->dataColumnsArray().size(), 3u);
+  EXPECT_EQ(seats->dataColumnsArray()[1], (std::vector<std::string>{"甲营业部", "10", "2"}));
+  EXPECT_EQ(seats->dataColumnsArray()[2][0], "乙营业部");
+
   // A type-1 answer of a single element shows no grid.
   seats->buildGrid(fnd::Value::array({fnd::Value::dictionary()}));
   EXPECT_TRUE(seats->dataColumnsArray().empty());
+}
+
+// An item row at 375 points: the key name is the label's keyword in colour 304, the text is
+// STHeitiSC-Light 15 wrapping by characters, the date sits under the text, and the row is as high
+// as the text at the screen's width less 20, plus 32.
+TEST_F(DataSideTest, AnItemRowAtThreeSeventyFive) {
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  auto block = CMDataSideExtendObject::initWithCode("SH600100");
+  block->setNewsServer(content->base());
+  pageHost->setExtendObject(block);
+  block->loadData();
+  ASSERT_TRUE(waitFor([&] { return !block->rows().dataArray.empty(); }));
+  auto& table = *pageHost->marketTableView();
+  ASSERT_EQ(table.bounds().width(), 375);
+  auto cell = std::dynamic_pointer_cast<KLineDataSideTableCell>(block->tableViewCellForRowAtIndex(table, {2, 0}));
+  ASSERT_TRUE(cell);
+  auto& label = *cell->keyNameLabel();
+  ASSERT_EQ(label.keywordsData().size(), 1u);
+  const AttributedLabelExRecord& key = label.keywordsData()[0];
+  EXPECT_EQ(key.dspContent, "龙虎榜");
+  EXPECT_EQ(key.refContent, "龙虎榜");
+  EXPECT_EQ(key.type, AttributedLabelExRecord::kTypeKeyword);
+  EXPECT_EQ(key.location, 0u);
+  EXPECT_EQ(key.clr, matrixThemeColor(304));
+  const gfx::AttributedString text = label.attributedText();
+  const gfx::TextAttributes head = text.attributesAt(0), tail = text.attributesAt(text.utf16().size() - 1);
+  EXPECT_EQ(head.foregroundColor, matrixThemeColor(304));
+  EXPECT_EQ(tail.foregroundColor, gfx::Color::fromRGB(230, 230, 230));
+  ASSERT_TRUE(tail.font && tail.paragraphStyle);
+  EXPECT_EQ(*tail.font, gfx::Font::font("STHeitiSC-Light", 15));
+  EXPECT_EQ(tail.paragraphStyle->lineBreakMode, gfx::LineBreakMode::CharWrap);
+  EXPECT_EQ(tail.paragraphStyle->alignment, gfx::TextAlignment::Left);
+  EXPECT_EQ(label.lineBreakMode(), gfx::LineBreakMode::CharWrap);
+  ASSERT_TRUE(cell->selectedBackgroundView());
+  EXPECT_EQ(cell->selectedBackgroundView()->backgroundColor(), gfx::Color::fromRGB(54, 54, 54));
+
+  const double b = label.sizeThatFits({355, 0}).height;
+  EXPECT_GT(b, 0);
+  EXPECT_EQ(label.frame(), (gfx::Rect{10, 8, 355, b + 8}));
+  EXPECT_EQ(cell->dateLabel()->frame(), (gfx::Rect{10, b + 12, 355, 20}));
+  const double h = gfx::measureText(text, {355, 0}).height;
+  EXPECT_EQ(block->heightForRowAtIndex({2, 0}), h + 32);
+}
+
+// A finger on a row's leading type name (the label's keyword) opens the item as a tap anywhere
+// else on the row does.
+TEST_F(DataSideTest, ATapOnTheTypeNameOpensTheItem) {
+  test::ScopedSetting server("NewsWebServer", fnd::Value(content->base()));
+  auto page = CMViewController::create<YRKDataBasicViewController>();
+  page->setCode("SH600100");
+  page->setCodeName("江岳银行");
+  shell->nav->pushViewController(page, false);
+  ASSERT_TRUE(waitFor([&] { return !page->rows().dataArray.empty(); }));
+  settle();
+  auto cell = std::dynamic_pointer_cast<KLineDataSideTableCell>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(driver.tapAt(*cell->keyNameLabel(), {12, cell->keyNameLabel()->bounds().height() / 2}));
+  driver.advance(1);
+  EXPECT_TRUE(std::dynamic_pointer_cast<YRKDataSideDetailViewController>(shell->nav->topViewController()));
+}
+
+// The detail page of trading seats at 375 points: the date on the left, the title on the right
+// wrapping by characters, the grid under them, and the line under the header shown only while the
+// grid is scrolled down.
+TEST_F(DataSideTest, TheSeatsHeaderAndItsSeparatorLine) {
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  test::ScopedSetting server("NewsWebServer", fnd::Value(content->base()));
+  auto page = CMViewController::create<YRKDataBasicViewController>();
+  page->setCode("SH600100");
+  page->setCodeName("江岳银行");
+  shell->nav->pushViewController(page, false);
+  ASSERT_TRUE(waitFor([&] { return !page->rows().dataArray.empty(); }));
+  const std::string title = page->rows().dataArray[0]->title().stringValue();
+  page->tableView()->tapRowAtIndexPath({0, 0});
+  driver.advance(1);
+  auto seats = std::dynamic_pointer_cast<YRKDataSideDetailViewController>(shell->nav->topViewController());
+  ASSERT_TRUE(seats);
+  ASSERT_TRUE(waitFor([&] { return bool(seats->latticeView()); }));
+  const std::string day = page->rows().dataArray[0]->strNewDate().stringValue();
+  std::shared_ptr<ui::Label> heading, date;
+  for (const auto& v : seats->view()->subviews())
+    if (auto l = std::dynamic_pointer_cast<ui::Label>(v)) {
+      if (l->text() == title) heading = l;
+      if (l->text() == day) date = l;
+    }
+  ASSERT_TRUE(heading && date);
+  const double t = gfx::measureText(title, gfx::Font::systemFont(16), {250, 260}).height;
+  EXPECT_EQ(heading->frame(), (gfx::Rect{125, 8, 250, t}));
+  EXPECT_EQ(heading->textAlignment(), gfx::TextAlignment::Right);
+  EXPECT_EQ(heading->lineBreakMode(), gfx::LineBreakMode::CharWrap);
+  EXPECT_EQ(heading->numberOfLines(), 0);
+  EXPECT_EQ(date->frame(), (gfx::Rect{5, 5, 375, 25}));
+  EXPECT_EQ(date->textAlignment(), gfx::TextAlignment::Left);
+  EXPECT_EQ(seats->latticeView()->frame().minY(), t + 18);
+
+  auto line = seats->separatorView();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->frame(), (gfx::Rect{1, t + 17, 373, 5}));
+  EXPECT_EQ(line->backgroundColor(), matrixThemeColor(17));
+  EXPECT_TRUE(line->isHidden());
+  seats->latticeView()->setContentOffset({0, 12});
+  EXPECT_FALSE(line->isHidden());
+  seats->latticeView()->setContentOffset({0, 0});
+  EXPECT_TRUE(line->isHidden());
 }
 
 // The page at 375 points: the table fills the screen under the bar, its rows drawn edge to edge,

@@ -15,6 +15,7 @@
 #include "Foundation/Reachability.h"
 #include "SDK/WXApi.h"
 #include "SDK/WeiboSDK.h"
+#include "ShareKitsTestSupport.h"
 #include "UIKit/Toast.h"
 #include "YRKAppContext.h"
 #include "DLUserManagementTestSupport.h"
@@ -222,20 +223,7 @@ TEST_F(MinuteMenuTest, TheShareChannelsSendAPictureOfTheStockPage) {
   quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr, {}}};
   quillon::peers::AccountWebServer kits{service};
   ASSERT_TRUE(kits.start());
-  sdk::WXApi::registerApp("wxminutemenu");
-  sdk::WXApi::setApplicationServer(kits.baseUrl());
-  sdk::WeiboSDK::registerApp("wbminutemenu");
-  sdk::WeiboSDK::setApplicationServer(kits.baseUrl());
-  const std::string host = YRKConfiguredSetting("ReachabilityHost").stringValue();
-  struct Restore {
-    std::string host;
-    ~Restore() {
-      fnd::Reachability::setHostStatusOverride(host, std::nullopt);
-      sdk::WXApi::setApplicationServer("");
-      sdk::WeiboSDK::setApplicationServer("");
-      ui::ToastCenter::shared().clear();
-    }
-  } restore{host};
+  test::ScopedShareKits shareKits(kits.baseUrl(), "wxminutemenu", "wbminutemenu");
 
   auto show = [&] {
     manager->selectMoreMenuButtonAtIndexWithItem(14, MinuteMenuEntry(14, "分享好友", 171));
@@ -274,11 +262,11 @@ TEST_F(MinuteMenuTest, TheShareChannelsSendAPictureOfTheStockPage) {
   ASSERT_TRUE(waitFor([&] { return kits.shares().size() == 2; }));
   EXPECT_EQ(kits.shares()[1].scene, 1);
 
-  fnd::Reachability::setHostStatusOverride(host, fnd::NetworkStatus::NotReachable);
+  test::ScopedShareKits::setReachable(false);
   show();
   tap(YRKShareView::kWeibo);
   EXPECT_EQ(ui::ToastCenter::shared().currentText(), "无网络链接，请检查网络");
-  fnd::Reachability::setHostStatusOverride(host, fnd::NetworkStatus::ReachableViaWiFi);
+  test::ScopedShareKits::setReachable(true);
   show();
   tap(YRKShareView::kWeibo);
   ASSERT_TRUE(waitFor([&] { return kits.shares().size() == 3; }));

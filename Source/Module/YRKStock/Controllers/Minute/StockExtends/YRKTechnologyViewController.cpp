@@ -7,6 +7,7 @@
 #include "Foundation/ClassRegistry.h"
 #include "MRDPackageData2944.h"
 #include "NumberFormat.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Screen.h"
 #include "YRKMarketCommonUtil.h"
 #include "YRKMarketDataInterface+Analysis.h"
@@ -185,7 +186,7 @@ CMTechnologySideCell::CMTechnologySideCell(ui::TableViewCellStyle style, std::st
   setSelectionStyle(ui::TableViewCellSelectionStyle::None);
   setBackgroundColor(matrixThemeColor(307));
   auto content = contentView();
-  auto bar = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 27});
+  auto bar = std::make_shared<ui::ImageView>(gfx::Rect{0, 0, w, 27});
   bar->setBackgroundColor(matrixThemeColor(306));
   content->addSubview(bar);
   titleLabel_ = std::make_shared<ui::Label>(gfx::Rect{8, 0, w, 27});
@@ -196,8 +197,9 @@ CMTechnologySideCell::CMTechnologySideCell(ui::TableViewCellStyle style, std::st
   for (int side = 0; side < 2; ++side)
     for (int line = 0; line < 3; ++line) {
       auto label = std::make_shared<ui::Label>(gfx::Rect{side ? w / 2 + 8 : 8, 27.0 * (line + 1), w, 26});
-      label->setFont(gfx::Font::systemFont(13));
+      label->setFont(gfx::Font::font("Helvetica", 13));
       label->setTextColor(matrixThemeColor(309));
+      label->setTextAlignment(gfx::TextAlignment::Left);
       label->setBackgroundColor(gfx::Color::clear());
       content->addSubview(label);
       labels_.push_back(label);
@@ -232,8 +234,12 @@ void CMTechnologyExtendObject::loadData() {
   auto reload = [weak] {
     if (auto self = weak.lock()) self->askReload();
   };
-  handler_.requestTechnologyWithCodeSuccessFailure(
-      code(), [reload](const fnd::Value&) { reload(); }, [reload](const std::string&) { reload(); });
+  loadTechnologyDataSuccessFailure([reload](const fnd::Value&) { reload(); }, [reload](const std::string&) { reload(); });
+}
+
+void CMTechnologyExtendObject::loadTechnologyDataSuccessFailure(std::function<void(const fnd::Value&)> success,
+                                                                std::function<void(const std::string&)> failure) {
+  handler_.requestTechnologyWithCodeSuccessFailure(code(), std::move(success), std::move(failure));
 }
 
 void CMTechnologyExtendObject::setKLineArray(const fnd::Value& kLines, const fnd::Value& staticData, int64_t kLineType) {
@@ -266,11 +272,13 @@ void YRKTechnologyViewController::loadUIData() {
   YRKStockBaseViewController::loadUIData();
   const gfx::Rect screen = ui::Screen::main().bounds();
   tableView_ = std::make_shared<ui::TableView>(gfx::Rect{0, 0, screen.width(), screen.height() - 64});
+  tableView_->setSeparatorInset(gfx::EdgeInsets{});
   tableView_->setSeparatorColor(gfx::Color::clear());
   tableView_->setBackgroundColor(matrixThemeColor(20));
   auto self = sharedAs<YRKTechnologyViewController>();
   tableView_->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
   tableView_->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
+  tableView_->setTableFooterView(std::make_shared<ui::View>());
   view()->addSubview(tableView_);
   YRKStockBaseViewController_CustomNavigationItem::setBackBtn(*this);
 }
@@ -297,8 +305,10 @@ void YRKTechnologyViewController::didReceiveData(const fnd::Value& cache, const 
     staticData_ = record;
     if (tableView_) tableView_->reloadData();
   }
+  // The figures come from the list the page keeps: an answer without bars (or with an empty
+  // list) leaves the last ones on show instead of blanking them.
   if (staticData_ && !klineArray_.empty()) {
-    handler_.setKlineDataArrayWithStaticData(klines ? klines->klines() : std::vector<YRKKLineItem>{}, staticData_.get());
+    handler_.setKlineDataArrayWithStaticData(klineArray_, staticData_.get());
     if (tableView_) tableView_->reloadData();
   }
 }

@@ -60,6 +60,19 @@ class TechnologyDataItem {
   std::string getFlowInString(int days) const;
   std::string getLowPriceString(int days) const;
   std::string getHSString(int days) const;
+  // The builders by name, one per text of the 5- and 30-day blocks.
+  std::string getZF5DaysString() const { return getZFString(5); }
+  std::string getHighPrice5DaysString() const { return getHighPriceString(5); }
+  std::string getAvePrice5DaysStirng() const { return getAvePriceString(5); }
+  std::string getFlowIn5DaysString() const { return getFlowInString(5); }
+  std::string getLowPrice5DaysString() const { return getLowPriceString(5); }
+  std::string getHS5DaysString() const { return getHSString(5); }
+  std::string getZF30DaysString() const { return getZFString(30); }
+  std::string getHighPrice30DaysString() const { return getHighPriceString(30); }
+  std::string getAvePrice30DaysStirng() const { return getAvePriceString(30); }
+  std::string getFlowIn30DaysString() const { return getFlowInString(30); }
+  std::string getLowPrice30DaysString() const { return getLowPriceString(30); }
+  std::string getHS30DaysString() const { return getHSString(30); }
 };
 
 class TechnologyDataHandler {
@@ -104,6 +117,9 @@ class CMTechnologyExtendObject : public CMextendBaseObject {
   static std::shared_ptr<CMTechnologyExtendObject> initWithCode(const std::string& code);
 
   void resetExtendContentWithCode(const std::string&) override { handler_.resetData(); }
+  // Asks for the analysis of the block's code; the results go to the two callbacks.
+  void loadTechnologyDataSuccessFailure(std::function<void(const fnd::Value&)> success,
+                                        std::function<void(const std::string&)> failure);
   void loadData() override;
   void refreshExtendContent() override { loadData(); }
   void setKLineArray(const fnd::Value& kLines, const fnd::Value& staticData, int64_t kLineType) override;

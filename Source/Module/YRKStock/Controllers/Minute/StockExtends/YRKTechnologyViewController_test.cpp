@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "MRDPackageData2944.h"
+#include "CMMatrixCellView.h"
 #include "StockExtendTestSupport.h"
+#include "UIKit/ImageView.h"
+#include "UIKit/Screen.h"
 
 namespace yrk {
 namespace YRKTechnologyViewController_test {
@@ -50,11 +53,12 @@ TEST(TechnicalTexts, HintsAndFigures) {
   }
   TechnologyDataItem item;
   item.decimal = 2;
-  EXPECT_EQ(item.getZFString(5), "0.00%");
-  EXPECT_EQ(item.getFlowInString(5), "0");
+  EXPECT_EQ(item.getZF5DaysString(), "0.00%");
+  EXPECT_EQ(item.getHS30DaysString(), "0.00%");
+  EXPECT_EQ(item.getFlowIn5DaysString(), "0");
   EXPECT_EQ(item.getFlowInDayString(), "--");
   item.staticData->setZf30Days(1234);
-  EXPECT_EQ(item.getZFString(30), "12.34%");
+  EXPECT_EQ(item.getZF30DaysString(), "12.34%");
   item.flowData->setFlowIn1Day((1 << 30) - 500);  // packed: -500
   EXPECT_EQ(item.getFlowInDayString(), "-500万");
 }
@@ -112,6 +116,97 @@ TEST_F(TechnologyPageTest, ThePageShowsTheExchangesAnalysis) {
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->titleLabel()->text(), "2.周分析");
   EXPECT_EQ(cell->valueLabel(1)->text(), week[1]);
+}
+
+// The block: its analysis request answers its own callbacks, loadData asks the page to reload
+// when the answer is in, and with daily bars its rows show the three blocks' texts.
+TEST_F(TechnologyPageTest, TheBlockAsksAndShowsItsBlocks) {
+  auto block = CMTechnologyExtendObject::initWithCode("SH600100");
+  pageHost->setExtendObject(block);
+  bool answered = false;
+  block->loadTechnologyDataSuccessFailure(
+      [&](const fnd::Value& reply) { answered = bool(reply.objectAs<MRDPackageData2973>()); }, nullptr);
+  ASSERT_TRUE(waitFor([&] { return answered; }));
+  const int64_t before = pageHost->reloadCount();
+  block->loadData();
+  ASSERT_TRUE(waitFor([&] { return pageHost->reloadCount() > before; }));
+
+  auto daily = std::make_shared<MRDPackageData2944>();
+  daily->setKlines(bars(5));
+  block->setKLineArray(fnd::Value(std::static_pointer_cast<fnd::Object>(daily)),
+                       fnd::Value(std::static_pointer_cast<fnd::Object>(staticDataOf("SH600100"))), 7);
+  auto& table = *pageHost->marketTableView();
+  auto cell = std::dynamic_pointer_cast<CMTechnologySideCell>(block->tableViewCellForRowAtIndex(table, {0, 2}));
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->reuseIdentifier(), "technologysidecell");
+  EXPECT_EQ(cell->titleLabel()->text(), "3.月分析");
+  EXPECT_EQ(cell->valueLabel(1)->text(), "30日最高:10.40");
+  EXPECT_FALSE(cell->valueLabel(3)->isHidden());
+  auto day = std::dynamic_pointer_cast<CMTechnologySideCell>(block->tableViewCellForRowAtIndex(table, {0, 0}));
+  ASSERT_TRUE(day);
+  EXPECT_NE(day->valueLabel(1)->text(), "BS提示:");
+  EXPECT_TRUE(day->valueLabel(3)->isHidden());
+}
+
+// The page at 375 points: its table under the bar with no separator insets and an empty footer,
+// and each block's cell: the title bar, the title, the value labels in Helvetica 13 and the
+// separator lines.
+TEST_F(TechnologyPageTest, ThePageAndItsCellsAtThreeSeventyFive) {
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  auto page = CMViewController::create<YRKTechnologyViewController>();
+  page->setCode("SH600100");
+  shell->nav->pushViewController(page, false);
+  settle();
+  auto& table = *page->tableView();
+  EXPECT_EQ(table.frame(), (gfx::Rect{0, 0, 375, ui::Screen::main().bounds().height() - 64}));
+  EXPECT_EQ(table.separatorInset().left, 0);
+  EXPECT_EQ(table.separatorInset().right, 0);
+  ASSERT_TRUE(table.tableFooterView());
+  EXPECT_EQ(table.tableFooterView()->frame().height(), 0);
+
+  auto cell = std::dynamic_pointer_cast<CMTechnologySideCell>(table.cellForRowAtIndexPath(ui::IndexPath{0, 1}));
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->reuseIdentifier(), "technologycontrollersidecell");
+  EXPECT_EQ(cell->titleLabel()->frame(), (gfx::Rect{8, 0, 375, 27}));
+  EXPECT_EQ(cell->titleLabel()->font(), gfx::Font::boldSystemFont(15));
+  for (int i = 0; i < 6; ++i) {
+    const auto& label = *cell->valueLabel(i);
+    EXPECT_EQ(label.frame(), (gfx::Rect{i < 3 ? 8 : 375 / 2.0 + 8, 27.0 * (i % 3 + 1), 375, 26})) << i;
+    EXPECT_EQ(label.font(), gfx::Font::font("Helvetica", 13)) << i;
+    EXPECT_EQ(label.font().name(), "Helvetica") << i;
+    EXPECT_EQ(label.textAlignment(), gfx::TextAlignment::Left) << i;
+    EXPECT_EQ(label.textColor(), matrixThemeColor(309)) << i;
+  }
+  std::vector<gfx::Rect> bars, lines;
+  for (const auto& v : cell->contentView()->subviews()) {
+    if (std::dynamic_pointer_cast<ui::Label>(v)) continue;
+    if (std::dynamic_pointer_cast<ui::ImageView>(v) && v->backgroundColor() == matrixThemeColor(306))
+      bars.push_back(v->frame());
+    else if (v->backgroundColor() == matrixThemeColor(308))
+      lines.push_back(v->frame());
+  }
+  EXPECT_EQ(bars, (std::vector<gfx::Rect>{{0, 0, 375, 27}}));
+  EXPECT_EQ(lines, (std::vector<gfx::Rect>{{0, 54, 375, 0.5}, {0, 80, 375, 0.5}}));
+}
+
+// The page keeps its last bars: a later answer whose K-line list is empty, or that has none,
+// leaves the figures of the last bars on show.
+TEST_F(TechnologyPageTest, AnAnswerWithoutBarsKeepsTheFigures) {
+  auto page = CMViewController::create<YRKTechnologyViewController>();
+  page->setCode("SH600100");
+  shell->nav->pushViewController(page, false);
+  ASSERT_TRUE(waitFor([&] { return !page->dataHandler().dataItem()->klineArray.empty(); }));
+  settle();
+  const auto week = page->dataHandler().getCellContentWithIndex(1);
+  ASSERT_NE(week[1], "5日最高:");
+  auto none = std::make_shared<MRDPackageData2944>();
+  const fnd::Value statics(std::static_pointer_cast<fnd::Object>(staticDataOf("SH600100")));
+  page->didReceiveData(fnd::Value::dictionary({{fnd::Value("2944"), fnd::Value(std::static_pointer_cast<fnd::Object>(none))},
+                                               {fnd::Value("2939"), statics}}),
+                       "");
+  EXPECT_EQ(page->dataHandler().getCellContentWithIndex(1), week);
+  page->didReceiveData(fnd::Value::dictionary({{fnd::Value("2939"), statics}}), "");
+  EXPECT_EQ(page->dataHandler().getCellContentWithIndex(1), week);
 }
 
 }  // namespace YRKTechnologyViewController_test

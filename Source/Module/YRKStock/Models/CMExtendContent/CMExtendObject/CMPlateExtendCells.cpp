@@ -91,9 +91,9 @@ void CMPlateViewCell::recolour() {
 // ---- CMPlateHeaderCell
 
 std::shared_ptr<CMPlateHeaderCell> CMPlateHeaderCell::make(const std::string& reuseIdentifier, int64_t type,
-                                                           YRKSmallTableStyle& style, const ui::IndexPath& indexPath) {
+                                                           const ui::ViewPtr& titles, const ui::IndexPath& indexPath) {
   auto cell = std::make_shared<CMPlateHeaderCell>(reuseIdentifier, type);
-  cell->build(style, indexPath);
+  cell->build(titles, indexPath);
   CMPlateHeaderCell* raw = cell.get();
   observeTheme(cell, [raw] { raw->recolour(); });
   return cell;
@@ -102,9 +102,11 @@ std::shared_ptr<CMPlateHeaderCell> CMPlateHeaderCell::make(const std::string& re
 CMPlateHeaderCell::CMPlateHeaderCell(const std::string& reuseIdentifier, int64_t type)
     : ui::TableViewCell(ui::TableViewCellStyle::Default, reuseIdentifier), type_(type) {}
 
-void CMPlateHeaderCell::build(YRKSmallTableStyle& style, const ui::IndexPath& indexPath) {
+void CMPlateHeaderCell::build(const ui::ViewPtr& titles, const ui::IndexPath& indexPath) {
   const double w = screenWidth();
-  const double height = type_ == 1 ? 60 : 30;
+  // As high as the caption row of either kind: the column titles at y 30 take presses only
+  // inside the container (a 30-point container left the member list's sort out of reach).
+  const double height = 60;
   setFrame({{0, 0}, {w, height}});
   setBackgroundColor(matrixThemeColor(20));
   auto clearSelected = std::make_shared<ui::View>(gfx::Rect{{0, 0}, {w, height}});
@@ -146,16 +148,19 @@ void CMPlateHeaderCell::build(YRKSmallTableStyle& style, const ui::IndexPath& in
   container->addSubview(strip);
   container->addSubview(line({{0, 30}, {w, 0.5}}, kMiddleLineTag));
   contentView()->addSubview(container);
-  showColumnTitlesForSection(style, indexPath.section);
+  showColumnTitlesForSection(titles, indexPath.section);
 }
 
-void CMPlateHeaderCell::showColumnTitlesForSection(YRKSmallTableStyle& style, int64_t section) {
-  const bool show = section == 2 || section == 3;
+void CMPlateHeaderCell::showColumnTitlesForSection(const ui::ViewPtr& titles, int64_t section) {
   auto strip = viewWithTag(kTitleStripTag);
-  if (!strip || show == titlesShown_) return;
-  for (const auto& v : std::vector<ui::ViewPtr>(strip->subviews())) v->removeFromSuperview();
-  if (show) style.fillMatrixHeader(*strip);
-  titlesShown_ = show;
+  if (!strip) return;
+  const ui::ViewPtr shown = section == 2 || section == 3 ? titles : nullptr;
+  for (const auto& v : std::vector<ui::ViewPtr>(strip->subviews()))
+    if (v != shown) v->removeFromSuperview();
+  if (!shown || shown->superview() == strip) return;
+  shown->removeFromSuperview();
+  shown->setFrame(strip->bounds());
+  strip->addSubview(shown);
 }
 
 void CMPlateHeaderCell::recolour() {

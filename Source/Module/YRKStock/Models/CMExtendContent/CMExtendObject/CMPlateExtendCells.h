@@ -5,15 +5,18 @@
 // 0.5-point separator at y 48.5 across the width (tag 101, colour 417) and a selected background
 // of colour 353, 49 points high. `matrixCells` are the cells a list style made for it once.
 //
-// CMPlateHeaderCell: the caption of a group (made with its kind, the list style whose column
-// titles it shows and the index path it is made for): in a container (tag 1010) as wide as the
-// screen, 60 points high for kind 1 and 30 for the others: a dot icon at (5, 10, 10, 10); the
+// CMPlateHeaderCell: the caption of a group (made with its kind, the column titles it shows and
+// the index path it is made for): in a container (tag 1010) as wide as the
+// screen, 60 points high (the caption row's height, so that the titles below y 30 take presses):
+// a dot icon at (5, 10, 10, 10); the
 // title at (18, 0, 120, 30), font 14, colour 366 ("板块资金" on row 0, else "个股资金"; kind 0
 // always "板块成分股"); "更多" at (w - 120, 0, 100, 30), right-aligned; an arrow at (w - 17, 9,
 // 7, 12); the clear more button at (w - 50, 0, 50, 30), tagged with the index path's section; a
 // line at the top (tag 101) and one at y 30 (tag 201), colour 417; and a column-title strip at
-// (0, 30, w, 30), tag 1020, background 365, into which the style writes its titles only in table
-// sections 2 and 3. Clear selected background.
+// (0, 30, w, 30), tag 1020, background 365, which shows the titles only in table sections 2 and
+// 3. The titles are a view that the block keeps (its style wrote them once): the sort arrow of
+// the block stays with them whichever cell shows them, and a cell used again for another block
+// shows that block's titles, never the last one's. Clear selected background.
 // The more button (moreBtnClick, by the button's tag):
 //   2: records operation 1239 and opens the router's page kind 14 ("板块资金");
 //   3: records operation 1145 and opens page kind 13 ("个股资金");
@@ -66,27 +69,26 @@ class CMPlateHeaderCell : public ui::TableViewCell {
   static constexpr int64_t kMiddleLineTag = 201;
 
   static std::shared_ptr<CMPlateHeaderCell> make(const std::string& reuseIdentifier, int64_t type,
-                                                 YRKSmallTableStyle& style, const ui::IndexPath& indexPath);
+                                                 const ui::ViewPtr& titles, const ui::IndexPath& indexPath);
   CMPlateHeaderCell(const std::string& reuseIdentifier, int64_t type);
 
   const std::shared_ptr<ui::Button>& moreBtn() const { return moreBtn_; }
   const std::shared_ptr<YRKStockModel>& model() const { return model_; }
   void setModel(std::shared_ptr<YRKStockModel> model) { model_ = std::move(model); }
   const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
-  // Shows the style's column titles in the strip for table sections 2 and 3, none for others
-  // (a cell used again in another section follows it).
-  void showColumnTitlesForSection(YRKSmallTableStyle& style, int64_t section);
+  // Puts `titles` in the strip for table sections 2 and 3 and empties it for others or for no
+  // titles (a cell used again in another section or for another block follows it).
+  void showColumnTitlesForSection(const ui::ViewPtr& titles, int64_t section);
   void moreBtnClick();
   void recolour();
 
  private:
-  void build(YRKSmallTableStyle& style, const ui::IndexPath& indexPath);
+  void build(const ui::ViewPtr& titles, const ui::IndexPath& indexPath);
 
   int64_t type_;
   std::shared_ptr<ui::Button> moreBtn_;
   std::shared_ptr<YRKStockModel> model_;
   std::shared_ptr<ui::Label> titleLabel_;
-  bool titlesShown_ = false;
 };
 
 }  // namespace yrk

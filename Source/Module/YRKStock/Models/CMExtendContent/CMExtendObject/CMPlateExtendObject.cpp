@@ -153,16 +153,40 @@ ui::TableViewCellPtr CMPlateExtendObject::rowCell(ui::TableView& table, const ch
   return cell;
 }
 
+ui::ViewPtr CMPlateExtendObject::columnTitles(YRKSmallTableStyle* style) {
+  if (!style) return nullptr;
+  ui::ViewPtr& titles = style == style_.get()        ? memberTitles_
+                        : style == plateStyle_.get() ? plateTitles_
+                                                     : stockTitles_;
+  if (!titles) {
+    titles = std::make_shared<ui::View>(gfx::Rect{{0, 0}, {ui::Screen::main().bounds().width(), 30}});
+    titles->setBackgroundColor(gfx::Color::clear());
+    style->fillMatrixHeader(*titles);
+  }
+  return titles;
+}
+
+void CMPlateExtendObject::dropColumnTitles() {
+  // A cell that still shows them would call a released style on a press.
+  for (ui::ViewPtr* titles : {&memberTitles_, &plateTitles_, &stockTitles_}) {
+    if (*titles) (*titles)->removeFromSuperview();
+    titles->reset();
+  }
+}
+
+CMPlateExtendObject::~CMPlateExtendObject() { dropColumnTitles(); }
+
 ui::TableViewCellPtr CMPlateExtendObject::headerCell(ui::TableView& table, const char* identifier,
                                                      YRKSmallTableStyle* style, const ui::IndexPath& indexPath,
                                                      int64_t moreTag) {
   auto cell = std::dynamic_pointer_cast<CMPlateHeaderCell>(table.dequeueReusableCellWithIdentifier(identifier));
+  const ui::ViewPtr titles = columnTitles(style);
   if (!cell) {
     if (!style) return nullptr;
     // The caption is chosen by the block's own row (row 0: the plates), not the page's.
-    cell = CMPlateHeaderCell::make(identifier, type_, *style, {indexPath.section, ownRow(indexPath.row)});
-  } else if (style) {
-    cell->showColumnTitlesForSection(*style, indexPath.section);
+    cell = CMPlateHeaderCell::make(identifier, type_, titles, {indexPath.section, ownRow(indexPath.row)});
+  } else {
+    cell->showColumnTitlesForSection(titles, indexPath.section);
   }
   cell->setModel(stockItem());
   cell->moreBtn()->setTag(moreTag);
@@ -293,7 +317,7 @@ void CMPlateExtendObject::loadPlateCapitalDataCallBack(ReplyBlock success, Reply
   // One page at a time: a second request for the same begin would append its rows twice.
   const std::string plate = stockItem() ? stockItem()->code() : std::string();
   if (!isPreLoading_ || isLoading_ || !plateCapitalStyle_ || plate.empty()) return;
-  CMLOG(CMLogLevelDebug, "plate capital load data code %@ totalcount %d  position %d  count %d ", plate, totalCount_,
+  CMLOG(CMLogLevelInfo, "plate capital load data code %@ totalcount %d  position %d  count %d ", plate, totalCount_,
         position_, requestCount_);
   requestCount_ = hasList_ ? kPageCount : kFirstPageCount;
   isLoading_ = true;
@@ -398,6 +422,8 @@ void CMPlateExtendObject::onMemoryWarning() {
   plateStyle_.reset();
   stockStyle_.reset();
   plateCapitalStyle_.reset();
+  dropColumnTitles();
+  if (capitalHeader_) capitalHeader_->removeFromSuperview();
   capitalHeader_.reset();
   realService_.reset();
 }

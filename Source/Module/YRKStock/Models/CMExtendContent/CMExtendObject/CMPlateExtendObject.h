@@ -33,8 +33,10 @@
 // (YRKTrendManager source 0) within its list (the members, or its group); a row without item
 // does nothing.
 // Without a plate code (kind 0: `code`, kind 2: stockItem's) nothing is asked.
-// onMemoryWarning releases the lists, styles and module: the block then shows empty rows and
-// sends nothing.
+// The column titles of each style are written once and kept with the block, so that a caption
+// cell (used again for another block or section) always shows the shown block's titles with its
+// sort arrow. onMemoryWarning releases the lists, styles, titles and module: the block then shows
+// empty rows and sends nothing.
 // Main thread.
 
 #include <cstdint>
@@ -78,6 +80,7 @@ class CMPlateExtendObject : public CMextendBaseObject {
   static std::shared_ptr<CMPlateExtendObject> initWithCode(const std::string& code,
                                                            std::weak_ptr<ExtendContentDelegate> delegate = {});
   CMPlateExtendObject() = default;
+  ~CMPlateExtendObject() override;
 
   // --- Data provider
   double heightForSectionView(int64_t section) override;
@@ -143,6 +146,9 @@ class CMPlateExtendObject : public CMextendBaseObject {
   ui::TableViewCellPtr headerCell(ui::TableView& table, const char* identifier, YRKSmallTableStyle* style,
                                   const ui::IndexPath& indexPath, int64_t moreTag);
   void installHeaderCallback(YRKSmallTableStyle& style);
+  // The column titles of `style`, written once and kept with the block (null: no style).
+  ui::ViewPtr columnTitles(YRKSmallTableStyle* style);
+  void dropColumnTitles();
   std::function<void(const std::shared_ptr<MRDPackageData2955>&)> replyHandler(ReplyBlock success);
 
   int64_t type_ = kPlateMembers;
@@ -153,6 +159,7 @@ class CMPlateExtendObject : public CMextendBaseObject {
   std::shared_ptr<YRKQuoteListCapitalStyle> stockStyle_;
   std::shared_ptr<YRKQuteListTypePlateCapitalStyle> plateCapitalStyle_;
   ui::ViewPtr capitalHeader_;
+  ui::ViewPtr memberTitles_, plateTitles_, stockTitles_;
   Items listArray_;
   bool hasList_ = false;
   Items plateUp_, plateDown_, stockUp_, stockDown_;

@@ -172,7 +172,10 @@ void LHBExtendObject::loadData() {
       auto self = weak.lock();
       if (!self) return;
       if (outcome) self->dicArray_ = outcome->value_or(std::vector<fnd::Value>());
+      const bool asks = !self->dicArray_.empty();
       self->refreshStockList();
+      // No quote reply will end a pull-down when nothing is asked: end it here.
+      if (!asks) self->tellReceived();
     });
   });
 }

@@ -16,7 +16,8 @@
 // refreshStockList; refreshExtendContent (the page's periodic refresh) runs refreshStockList
 // only: without entries nothing is sent; else interface 2955 for list type 107 with the entries'
 // codes, field type 1024, fill type 1, tag 0, parsed. Its reply replaces the quotes, reloads the
-// page's table and tells the page onReceiveData; a failure only tells onReceiveData.
+// page's table and tells the page onReceiveData; a failure only tells onReceiveData. A loadData
+// that ends with no entries tells onReceiveData at once (no reply would end a pull-down).
 //
 // Rows: one per quote, in reply order: name over code, change, 7-day change (texts and colours
 // of the row's formatting operations) and the entry's reason in grey (128, 128, 128). The reason

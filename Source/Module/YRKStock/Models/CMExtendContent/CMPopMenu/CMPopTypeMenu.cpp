@@ -182,8 +182,9 @@ void CMPopTypeMenu::open(CMPopTypeMenuPageRequest request, int32_t transition) {
   if (!maker) return;
   auto page = maker(request);
   if (!page) return;
-  std::shared_ptr<ui::NavigationController> nav;
-  if (auto host = std::dynamic_pointer_cast<ui::ViewController>(delegate())) nav = host->navigationController();
+  auto d = delegate();
+  std::shared_ptr<ui::NavigationController> nav = d ? d->popMenuNavigation() : nullptr;
+  if (auto host = std::dynamic_pointer_cast<ui::ViewController>(d); host && !nav) nav = host->navigationController();
   if (!nav) nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
   if (!nav) return;
   if (transition >= 0) UINavigationController_CustomNaviAnimation::pushViewController(*nav, page, transition);

@@ -1,6 +1,7 @@
 #pragma once
 // CMPopTypeMenu: the pop menu of the stock family's secondary pages (Level-2, price-volume, plate
-// link, index contribution; the handicap page owns one too). The page sets marketType,
+// link, index contribution; the handicap page owns one too) and of a futures contract's stock
+// page (its more button: the contract's road to its price-volume page). The page sets marketType,
 // stockType and itself as delegate, then showPopMenu puts a three-column grid of icons with
 // titles under the navigation bar's right button, in a clear full-width touch catcher (tag 9199,
 // from y 64 to the bottom) on the application window; a touch outside the grid closes it, and so
@@ -38,7 +39,8 @@
 //                   (operation 1156); 量价 the price-volume page
 // Pages are made by the application's page maker (setPageMaker; the stock pages' libraries lie
 // above this one) from a CMPopTypeMenuPageRequest and pushed, animated, on the navigation
-// controller of the delegate page; with no maker, or a maker that makes nothing, nothing opens.
+// controller of the delegate page (or the one popMenuNavigation names); with no maker, or a
+// maker that makes nothing, nothing opens.
 // The operation of the item (-1 when it has none) is then recorded with the code.
 // Main thread.
 
@@ -66,6 +68,9 @@ class CMPopTyepMenuDelegate {
   // The page's static (2939) and dynamic (2940) records, for the Level-2 page (null: none).
   virtual std::shared_ptr<fnd::Object> getStaticData() { return nullptr; }
   virtual std::shared_ptr<fnd::Object> getDynamicData() { return nullptr; }
+  // Where the menu's pages go, for a delegate that is not itself the page on the navigation
+  // controller (null: the delegate page's own, else the current one).
+  virtual std::shared_ptr<ui::NavigationController> popMenuNavigation() { return nullptr; }
 };
 
 // What a menu item asks the page maker for.

@@ -272,11 +272,18 @@ void registerHandedTradePage(const char* name) {
   fnd::ClassRegistry::shared().add(std::move(info));
 }
 
-// The current navigation controller is the host page's.
+// The current navigation controller is the host page's (the trade tab's, with onTradeTab); tab
+// switches are recorded.
 class HostShell : public YRKProjectShell {
  public:
   explicit HostShell(std::shared_ptr<ui::NavigationController> nav) : nav_(std::move(nav)) {}
   std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav_; }
+  std::shared_ptr<ui::ViewController> tradeTabController() const override {
+    return onTradeTab ? nav_ : std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+  }
+  void switchTabBarViewCtrlWithIndex(int64_t index) override { tabs.push_back(index); }
+  bool onTradeTab = false;
+  std::vector<int64_t> tabs;
 
  private:
   std::shared_ptr<ui::NavigationController> nav_;
@@ -290,7 +297,7 @@ class StockPopMenuQuickTradeTest : public StockPopMenuTest {
                              "QVEntrustBuyController"})
       registerHandedTradePage(name);
     savedShell = YRKProjectContext::sharedInstance().shell();
-    YRKProjectContext::sharedInstance().setShell(std::make_shared<HostShell>(nav));
+    YRKProjectContext::sharedInstance().setShell(shell);
     data.setWtfastPrice("");
     data.setTradePrice("");
   }
@@ -314,6 +321,7 @@ class StockPopMenuQuickTradeTest : public StockPopMenuTest {
   }
 
   DLDataManagement& data = DLDataManagement::sharedInstance();
+  std::shared_ptr<HostShell> shell = std::make_shared<HostShell>(nav);
   std::shared_ptr<YRKProjectShell> savedShell;
   fnd::ScopedVirtualClock clock;
 };
@@ -354,6 +362,27 @@ TEST_F(StockPopMenuQuickTradeTest, TheShellsTradeChecksTellAnAffiliatedBrokersLo
   ASSERT_TRUE(buy);
   EXPECT_EQ(buy->title(), "QVEntrustBuyController");
   EXPECT_EQ(buy->stockCode, "600000");
+}
+
+// Logged out, the trade tab is shown at its root, where the user logs in: switched to from
+// another tab, gone back to when the stock page was opened from the trade tab itself.
+TEST_F(StockPopMenuQuickTradeTest, LoggedOutTheTradeTabShowsItsRootWhereverThePageWasOpened) {
+  ScopedLogin out(Login{false, 0, false});
+  const std::string savedType = data.tradeType(), savedCode = data.tradeCode();
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  driver.runUntilIdle();
+  ASSERT_EQ(nav->viewControllers().size(), 2u);
+  menu->chooseEntry(3, "快买");
+  EXPECT_EQ(shell->tabs, (std::vector<int64_t>{3})) << "from another tab: the trade tab";
+  EXPECT_EQ(nav->viewControllers().size(), 2u);
+
+  shell->onTradeTab = true;
+  menu->chooseEntry(4, "快卖");
+  EXPECT_EQ(data.tradeType(), "unloginmc");
+  EXPECT_EQ(shell->tabs.size(), 1u) << "no switch to the tab on screen";
+  EXPECT_EQ(nav->viewControllers().size(), 1u) << "the trade tab back at its root, at once";
+  data.setTradeType(savedType);
+  data.setTradeCode(savedCode);
 }
 
 TEST_F(StockPopMenuQuickTradeTest, WithAHongKongLoginCancelOrdersOpenTheCancelList) {

@@ -24,8 +24,47 @@ std::function<bool()>& specialCheck() {
   return check;
 }
 
+CMPopViewJumpHandle::PageMaker& pageMaker() {
+  static CMPopViewJumpHandle::PageMaker maker;
+  return maker;
+}
+
+// The page from the class registry with the values set through its registered properties (of
+// its class and of its bases).
+std::shared_ptr<ui::ViewController> registeredPage(const QuickTradeTarget& target) {
+  auto& registry = fnd::ClassRegistry::shared();
+  auto page = std::dynamic_pointer_cast<ui::ViewController>(registry.create(target.page));
+  if (!page) return nullptr;
+  for (std::string cls = target.page; !cls.empty() && cls != "NSObject"; cls = registry.superclassOf(cls))
+    for (const auto& property : registry.propertiesOf(cls)) {
+      const fnd::Value value = target.properties.get(fnd::Value(property.name));
+      if (value && property.setter) property.setter(*page, value);
+    }
+  if (auto base = std::dynamic_pointer_cast<CMViewController>(page)) base->init();
+  return page;
+}
+
+std::function<bool()>& affiliatedCheck() {
+  static std::function<bool()> check;
+  return check;
+}
+
 void switchToTradeTab() {
   if (auto shell = YRKProjectContext::sharedInstance().shell()) shell->switchTabBarViewCtrlWithIndex(3);
+}
+
+// The trade tab at its root, where the user logs in: when the trade tab is on screen already (a
+// stock page opened from it), a switch would leave the user where they are.
+void showTradeTabRoot() {
+  auto& context = YRKProjectContext::sharedInstance();
+  auto shell = context.shell();
+  if (!shell) return;
+  auto nav = context.currentNavigationViewControler();
+  if (nav && nav == std::dynamic_pointer_cast<ui::NavigationController>(shell->tradeTabController())) {
+    nav->popToRootViewController(false);
+    return;
+  }
+  shell->switchTabBarViewCtrlWithIndex(3);
 }
 
 }  // namespace CMPopViewJumpHandle_detail
@@ -35,6 +74,12 @@ namespace JHD = CMPopViewJumpHandle_detail;
 void CMPopViewJumpHandle::setLoginForTests(std::optional<Login> login) { JHD::loginForTests() = login; }
 
 void CMPopViewJumpHandle::setSpecialAccountCheck(std::function<bool()> check) { JHD::specialCheck() = std::move(check); }
+
+void CMPopViewJumpHandle::setPageMaker(PageMaker maker) { JHD::pageMaker() = std::move(maker); }
+
+void CMPopViewJumpHandle::setAffiliatedAccountCheck(std::function<bool()> check) {
+  JHD::affiliatedCheck() = std::move(check);
+}
 
 CMPopViewJumpHandle::Login CMPopViewJumpHandle::currentLogin() {
   Login login;
@@ -47,6 +92,9 @@ CMPopViewJumpHandle::Login CMPopViewJumpHandle::currentLogin() {
     if (auto info = trade.tradeLoginInfo()) login.loginType = info->currentLoginType();
   }
   if (login.loggedIn && !login.special && JHD::specialCheck()) login.special = JHD::specialCheck()();
+  if (login.loggedIn && !login.affiliated && JHD::affiliatedCheck()) login.affiliated = JHD::affiliatedCheck()();
+  // The affiliated broker is one of the special accounts.
+  if (login.affiliated) login.special = true;
   return login;
 }
 
@@ -130,9 +178,7 @@ void CMPopViewJumpHandle::jumpToQuickTrade(int32_t type, const std::string& trad
       case 11: data.setTradeType("unlogincc"); break;
       default: break;
     }
-    // The trade tab: back to its root when it is already on screen.
-    auto& context = YRKProjectContext::sharedInstance();
-    if (auto shell = context.shell()) shell->switchTabBarViewCtrlWithIndex(3);
+    JHD::showTradeTabRoot();
     data.setQVLoginSelected(0);
     data.setQVisFirst(false);
     return;
@@ -148,16 +194,9 @@ void CMPopViewJumpHandle::jumpToQuickTrade(int32_t type, const std::string& trad
   }
   if (target.page.empty()) return;
   if (target.marginQuickType >= 0) data.setMarginQuickType(target.marginQuickType);
-  auto& registry = fnd::ClassRegistry::shared();
-  auto page = std::dynamic_pointer_cast<ui::ViewController>(registry.create(target.page));
+  const auto& maker = JHD::pageMaker();
+  auto page = maker ? maker(target.page, target.properties) : JHD::registeredPage(target);
   if (!page) return;
-  // Properties of the page's class and of its bases, by name.
-  for (std::string cls = target.page; !cls.empty() && cls != "NSObject"; cls = registry.superclassOf(cls))
-    for (const auto& property : registry.propertiesOf(cls)) {
-      const fnd::Value value = target.properties.get(fnd::Value(property.name));
-      if (value && property.setter) property.setter(*page, value);
-    }
-  if (auto base = std::dynamic_pointer_cast<CMViewController>(page)) base->init();
   if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler())
     nav->pushViewController(page, target.animated);
 }

@@ -65,6 +65,7 @@
 #include "testing/TradeAccountsTestSupport.h"
 #include "testing/TradeTabTestSupport.h"
 #include "UIKit/AlertView.h"
+#include "UIKit/Button.h"
 #include "UIKit/Application.h"
 #include "UIKit/EventDispatch.h"
 #include "UIKit/Register.h"
@@ -950,6 +951,38 @@ TEST_F(QuillonHttpsWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
     EXPECT_EQ(at, std::string::npos) << secret.what << " logged: ..."
                                      << logged.substr(at == std::string::npos ? 0 : (at < 300 ? 0 : at - 300), 600);
   }
+}
+
+// A commodity category of the market tab's "其他" page opens its product list, filled with the
+// loopback exchange's quotes of that category; its "交易关注" tool the trading attention list.
+TEST_F(QuillonWindowTest, TheOtherProductsPageOpensItsProductListAndTradingAttentionList) {
+  walkSteps("product-list,trading-attention", 30, 2, true);
+}
+
+// The price alert tool of the other products page brings the side menu back to its page, then
+// opens the alert list.
+TEST_F(QuillonWindowTest, ThePriceAlertToolBringsTheSideMenuBackThenOpensTheAlertList) {
+  launch();
+  ASSERT_TRUE(ready());
+  QuillonTourWalker walker(delegate);
+  ASSERT_TRUE(yrk::openMarketPage(walker, "基金期货", "其他"));
+  auto page = yrk::shownMarketPage(walker);
+  ASSERT_TRUE(page);
+  auto title = ui::test::find(*page, ui::test::Query::withText("股价提醒"));
+  ASSERT_TRUE(title);
+  ui::ViewPtr view = title;
+  while (view && !std::dynamic_pointer_cast<ui::Button>(view)) view = view->superview();
+  auto button = std::dynamic_pointer_cast<ui::Button>(view);
+  ASSERT_TRUE(button);
+  auto& side = *delegate->sideMenuController();
+  side.showLeftController(true);
+  driver.advance(1);
+  ASSERT_TRUE(side.isShowLeftView());
+  button->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  EXPECT_TRUE(walker.waitUntil([&] { return walker.page() && walker.page()->isKindOf("YRKPriceAlertListViewController"); }, 5));
+  driver.advance(1);
+  EXPECT_FALSE(side.isShowLeftView());
+  walker.backToStart();
 }
 
 // The number games' steps on the live program: the confirmation page's lines (a selection page

@@ -290,6 +290,13 @@ std::vector<SimSecurity> makeWorldQuotes() {
       {"SGAU9999", "黄金9999", kSimFutures, 2, 50218}, {"SGAG9999", "白银9999", kSimFutures, 0, 6012},
       {"CMGC00", "COMEX黄金", kSimFutures, 1, 21645},  {"NYCL00", "NYMEX原油", kSimFutures, 2, 7812},
       {"NYNG00", "NYMEX天然气", kSimFutures, 3, 1742}, {"IPBRN00", "布伦特原油", kSimFutures, 2, 8236},
+      // Commodity futures of the product lists (SimExchangeProducts::commodityCatalogue).
+      {"SCCU00", "沪铜连续", kSimFutures, 0, 73850},    {"SCCU2502", "沪铜2502", kSimFutures, 0, 73910},
+      {"SCCU2503", "沪铜2503", kSimFutures, 0, 73980},  {"SCAU00", "沪金连续", kSimFutures, 2, 61268},
+      {"DCM00", "豆粕连续", kSimFutures, 0, 3012},      {"DCI00", "铁矿石连续", kSimFutures, 1, 8125},
+      {"ZCSR00", "白糖连续", kSimFutures, 0, 6180},     {"ZCCF00", "棉花连续", kSimFutures, 0, 14520},
+      {"LMCA00", "LME铜", kSimFutures, 1, 94215},       {"LMAH00", "LME铝", kSimFutures, 1, 23870},
+      {"TJAG00", "天津白银", kSimFutures, 0, 5862},     {"TJCU00", "天津铜", kSimFutures, 0, 73620},
       {"CFIF00", "沪深300期指", kSimFutures, 1, 35420},  {"CFIH00", "上证50期指", kSimFutures, 1, 24160},
       {"CFIC00", "中证500期指", kSimFutures, 1, 53280},
       // The current month's continuous index futures as the home list and the market page's top

@@ -271,6 +271,9 @@ bool readText(const fnd::Bytes& body, int32_t& pos, std::string& out) {
   return true;
 }
 
+// The codes of a leaf of the commodity catalogue (none for another class); beside the catalogue.
+std::vector<const char*> commodityCodes(int16_t classId);
+
 }  // namespace sim_exchange_products_detail
 
 // ---- the model's products ----
@@ -287,6 +290,8 @@ std::vector<const SimSecurity*> SimExchangeProducts::classMembers(const SimExcha
     const bool option = s.kind == kSimOption && (classId == kClassOptions || classId == kClassStockOptions);
     if (futures || option) out.push_back(&s);
   }
+  for (const char* code : sim_exchange_products_detail::commodityCodes(classId))
+    if (const SimSecurity* s = ex.security(code)) out.push_back(s);
   return out;
 }
 
@@ -508,15 +513,15 @@ fnd::Bytes SimExchangeProducts::productListBody(const SimExchange& ex, const Pro
   for (const SimSecurity* s : classMembers(ex, query.list))
     if (auto q = ex.quote(s->code, at)) rows.push_back({s->code, s, *q});
   const int8_t field = query.typeId;
-  const int64_t total = arrange(rows, field > kProductSortCode && field <= kProductSortPosition,
-                                field == kProductSortCode, query.direction != 0, query.beginPos, query.num,
+  const int64_t total = arrange(rows, field >= kProductSortRise && field <= kProductSortDayDiff, false,
+                                query.direction != 0, query.beginPos, query.num,
                                 [field](const ProductRow& r) -> int64_t {
                                   switch (field) {
-                                    case kProductSortPrice: return r.q.last;
                                     case kProductSortRise: return riseOf(r.q.last, r.q.prevClose);
+                                    case kProductSortPrice: return r.q.last;
                                     case kProductSortVolume: return r.q.volume;
-                                    case kProductSortAmount: return r.q.amount;
-                                    default: return r.q.position;
+                                    case kProductSortPosition: return r.q.position;
+                                    default: return r.q.position - r.q.prevPosition;
                                   }
                                 });
   fnd::Bytes b;
@@ -595,6 +600,33 @@ fnd::Bytes SimExchangeProducts::optionListBody(const SimExchange& ex, const Opti
   return b;
 }
 
+namespace sim_exchange_products_detail {
+
+// The leaves of the commodity catalogue and the world quotes that make their lists.
+struct CommodityLeaf {
+  uint16_t id;
+  std::vector<const char*> codes;
+};
+
+const std::vector<CommodityLeaf>& commodityLeaves() {
+  static const std::vector<CommodityLeaf> leaves = {
+      {0x8101, {"SCCU00", "SCCU2502", "SCCU2503"}}, {0x8102, {"SCAU00"}},
+      {0x8103, {"DCM00", "DCI00"}},                 {0x8104, {"ZCSR00", "ZCCF00"}},
+      {0x8201, {"NYCL00"}},                         {0x8202, {"NYNG00"}},
+      {0x8203, {"LMCA00", "LMAH00"}},               {0x8301, {"TJAG00", "TJCU00"}},
+      {0x8302, {"SGAU9999", "SGAG9999"}},
+  };
+  return leaves;
+}
+
+std::vector<const char*> commodityCodes(int16_t classId) {
+  for (const auto& leaf : commodityLeaves())
+    if (static_cast<int16_t>(leaf.id) == classId) return leaf.codes;
+  return {};
+}
+
+}  // namespace sim_exchange_products_detail
+
 std::vector<SimProductClass> SimExchangeProducts::commodityCatalogue() {
   auto inner = [](const char* name, int16_t children) { return SimProductClass{name, 0, 0, 0, 0, children}; };
   auto leaf = [](const char* name, uint16_t id) { return SimProductClass{name, 1, kSimFutures, 0, 1, static_cast<int16_t>(id)}; };
@@ -614,8 +646,10 @@ void SimExchangeProducts::installClassTree(MarketServer& server, std::shared_ptr
 void SimExchangeProducts::install(MarketServer& server, std::shared_ptr<const SimExchange> exchange, Now now) {
   using namespace sim_exchange_products_detail;
   if (!now) now = [] { return static_cast<int64_t>(std::floor(fnd::Clock::wall())); };
+  // The commodity markets come first: a reader walks the tree by its child counts, and the model's
+  // own families, whose class ids are list numbers rather than counts, hide nothing after them.
   server.setHandler(2981, [exchange](const MarketPacket&) {
-    return std::vector<MarketReply>{MarketReply(classTreeBody(*exchange))};
+    return std::vector<MarketReply>{MarketReply(classTreeBody(*exchange, commodityCatalogue()))};
   });
   server.setHandler(2938, [exchange, now](const MarketPacket& request) {
     const auto q = readProductRequest(request.body);

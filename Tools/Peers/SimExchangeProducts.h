@@ -17,8 +17,10 @@
 // members' security kind (0 for a heading); first code id = the product-table number of the
 // class's first member (0 for a heading); node kind 0 heading, 1 leaf.
 //
-// 2938: the members of the class `list` (a heading: of all its leaves; unknown: none) sorted by
-// `typeId` (ProductSort) and `direction` (0 descending, otherwise ascending), ties by code, cut
+// 2938: the members of the class `list` (a heading: of all its leaves; a leaf of the commodity
+// catalogue: its world quotes; unknown: none) sorted by `typeId` (ProductSort: 1 rise, 2 price,
+// 3 volume, 4 open interest, 5 its day's change; any other value: table order) and `direction`
+// (0 descending, otherwise ascending), ties by code, cut
 // to [beginPos, beginPos + num); total = members before the cut. Rows: code, name, price
 // decimals, volume unit, last, previous close, volume, high, low, open, amount (currency units),
 // settlement, previous settlement, open interest, previous open interest; with reqBuySell not
@@ -111,14 +113,14 @@ class SimExchangeProducts {
   static constexpr char kA50Category[] = "富时A50指数期货";
   static constexpr double kRiskFree = 0.02;
 
+  // The sort fields the product list pages send (their column numbers of the list).
   enum ProductSort : int8_t {
     kProductSortNone = 0,  // product-table order
-    kProductSortCode = 1,
+    kProductSortRise = 1,
     kProductSortPrice = 2,
-    kProductSortRise = 3,
-    kProductSortVolume = 4,
-    kProductSortAmount = 5,
-    kProductSortPosition = 6,
+    kProductSortVolume = 3,
+    kProductSortPosition = 4,
+    kProductSortDayDiff = 5,  // open interest less the previous day's
   };
   enum PlateSort : int8_t {
     kPlateSortNone = 0,  // plate-code order
@@ -163,19 +165,20 @@ class SimExchangeProducts {
     int16_t reqPos = 0, reqNum = 0;
   };
 
-  // Installs the handlers of 2981, 2938, 2984 and 2987 (wall-clock time without `now`).
+  // Installs the handlers of 2981 (commodityCatalogue, then the model's tree), 2938, 2984 and 2987
+  // (wall-clock time without `now`).
   static void install(MarketServer& server, std::shared_ptr<const SimExchange> exchange, Now now = {});
   // Answers 2981 with the `leading` classes sent before the model's own tree (for pages that list
   // markets the model has no members for; see commodityCatalogue).
   static void installClassTree(MarketServer& server, std::shared_ptr<const SimExchange> exchange,
                                std::vector<SimProductClass> leading);
-  // A catalogue of commodity and global markets without members, written as the client reads a
-  // tree: a market or category carries the number of its direct children as its class id, a leaf
-  // its product class id with the top bit set (negative). Three markets:
+  // The catalogue of commodity and global markets that leads the 2981 answer, written as the
+  // client reads a tree: a market or category carries the number of its direct children as its
+  // class id, a leaf its product class id with the top bit set (negative). Three markets:
   //   "商品期货" > "上海期货" (> "沪铜", "黄金"), "大连商品", "郑州商品"
   //   "全球市场" > "纽约NYMEX" (> "原油", "天然气"), "伦敦LME"
   //   "大宗电子" > "天津贵金属", "上海黄金"
-  // Their product lists (2938) are empty.
+  // A leaf's product list (2938) is made of world quotes of the model (continuous contracts).
   static std::vector<SimProductClass> commodityCatalogue();
 
   // ---- the model's products ----

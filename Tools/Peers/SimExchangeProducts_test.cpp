@@ -178,9 +178,81 @@ TEST(SimExchangeProducts, CatalogueLeadsTheClassTree) {
   EXPECT_EQ(t, catalogue.size());
   EXPECT_EQ(markets, (std::vector<std::string>{"商品期货", "全球市场", "大宗电子"}));
   EXPECT_EQ(nodes[catalogue.size()].first, own.front().name);
+  // Every leaf lists quoted futures, so a product list page opened on it has rows.
   for (const auto& node : catalogue) {
-    if (node.nodeType == 1) {
-      EXPECT_TRUE(SimExchangeProducts::classMembers(ex, node.classId).empty()) << node.name;
+    if (node.nodeType != 1) continue;
+    SCOPED_TRACE(node.name);
+    EXPECT_LT(node.classId, 0);
+    const auto members = SimExchangeProducts::classMembers(ex, node.classId);
+    ASSERT_FALSE(members.empty());
+    for (const SimSecurity* m : members) {
+      EXPECT_EQ(m->kind, kSimFutures);
+      EXPECT_TRUE(ex.quote(m->code, kAt)) << m->code;
+    }
+    const SimExchangeProducts::ProductQuery all{node.classId, 0, 0, 0, 20, 0};
+    int32_t at = 0;
+    const Bytes page = SimExchangeProducts::productListBody(ex, all, kAt);
+    EXPECT_EQ(DLCommonFunc::readShort(page, at), static_cast<int16_t>(members.size()));
+  }
+}
+
+// One row of a 2938 body without levels: the code and the figures the sorts read.
+struct ProductLine {
+  std::string code;
+  int64_t last = 0, prevClose = 0, volume = 0, position = 0, prevPosition = 0;
+};
+
+std::vector<ProductLine> productLines(const Bytes& b) {
+  int32_t pos = 0;
+  DLCommonFunc::readShort(b, pos);
+  const int16_t n = DLCommonFunc::readShort(b, pos);
+  std::vector<ProductLine> out;
+  for (int16_t i = 0; i < n; ++i) {
+    ProductLine l;
+    l.code = DLCommonFunc::readString(b, pos);
+    DLCommonFunc::readString(b, pos);
+    DLCommonFunc::readByte(b, pos);
+    DLCommonFunc::readShort(b, pos);
+    int64_t v[11];
+    for (auto& x : v) x = DLCommonFunc::readInt(b, pos);
+    l.last = v[0];
+    l.prevClose = v[1];
+    l.volume = v[2];
+    l.position = v[9];
+    l.prevPosition = v[10];
+    out.push_back(l);
+  }
+  EXPECT_EQ(static_cast<size_t>(pos), b.size());
+  return out;
+}
+
+// The product list sorts by the column the page's header sends: 1 rise, 2 price, 3 volume,
+// 4 open interest, 5 its change on the day.
+TEST(SimExchangeProducts, ProductListSortsByThePagesColumns) {
+  SimExchange ex;
+  ex.addOptionChain("SH510050", "上证50交易基金", "50ETF", 2650, {2400, 2500, 2600, 2700, 2800}, {3, 4});
+  const auto rise = [](const ProductLine& l) { return l.prevClose > 0 ? (l.last - l.prevClose) * 1000000 / l.prevClose : 0; };
+  const std::vector<std::pair<int8_t, std::function<int64_t(const ProductLine&)>>> fields = {
+      {1, rise},
+      {2, [](const ProductLine& l) { return l.last; }},
+      {3, [](const ProductLine& l) { return l.volume; }},
+      {4, [](const ProductLine& l) { return l.position; }},
+      {5, [](const ProductLine& l) { return l.position - l.prevPosition; }},
+  };
+  for (const auto& [field, key] : fields) {
+    for (int8_t direction : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "field " << int(field) << " direction " << int(direction));
+      const SimExchangeProducts::ProductQuery q{SimExchangeProducts::kClassStockOptions, direction, field, 0, 50, 0};
+      const auto lines = productLines(SimExchangeProducts::productListBody(ex, q, kAt));
+      ASSERT_GE(lines.size(), 5u);
+      bool differ = false;
+      for (size_t i = 1; i < lines.size(); ++i) {
+        const int64_t a = key(lines[i - 1]), b = key(lines[i]);
+        differ = differ || a != b;
+        if (direction == 0) EXPECT_GE(a, b) << lines[i].code;
+        else EXPECT_LE(a, b) << lines[i].code;
+      }
+      EXPECT_TRUE(differ) << "the rows must differ in the sorted figure for the order to tell";
     }
   }
 }

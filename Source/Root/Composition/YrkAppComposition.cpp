@@ -390,7 +390,12 @@ void installApplicationServices() {
   // in-app browser, the news "more" pages on the news pages.
   OtherStockListView::setServices(
       {[](int64_t index) { NewsPages::openNewsMore(index); },
-       [] { YRKProjectContext_RedirectFuncExtend::redirectWithFuncId(39); },
+       [] {
+         // The side menu slides back to its page first; the alert list follows on the main queue,
+         // over the page the person then sees.
+         if (auto side = SMSideMenuController::ofAppWindow()) side->showRootController(true);
+         fnd::DispatchQueue::mainQueue().async([] { YRKProjectContext_RedirectFuncExtend::redirectWithFuncId(39); });
+       },
        [](const std::string& url) { YRKCommonWebViewController::redirectWithUrl(url); }});
   YRKDecisionViewController::setServices(
       {{},

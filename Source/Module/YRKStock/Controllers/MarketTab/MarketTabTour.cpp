@@ -223,6 +223,47 @@ void registerMarketTabTourSteps(YRKTour& tour) {
             },
             [](YRKTourWalker& walker) { return d::stockPageShows(walker, "Hong Kong"); }});
 
+  // A product list: the first commodity futures category of the "其他" page. The page builds its
+  // category buttons from the product tree each time it is chosen, and the tree comes with the
+  // first visit: a person who finds only the common commodities chooses the page once more.
+  tour.add({"product-list", 434,
+            [](YRKTourWalker& walker) {
+              const auto category = [&]() -> ui::ViewPtr {
+                auto page = shownMarketPage(walker);
+                return page ? ui::test::find(*page, ui::test::Query::withText("上海期货")) : nullptr;
+              };
+              for (int visit = 0; visit < 3; ++visit) {
+                if (!openMarketPage(walker, "基金期货", visit == 0 ? "其他" : "基金")) return false;
+                if (visit > 0 && !openMarketPage(walker, "基金期货", "其他")) return false;
+                if (walker.waitUntil([&] { return category() != nullptr; }, 3)) break;
+              }
+              auto button = scrollMarketPageTo(walker, category);
+              if (!button || !walker.tapView(*button)) return false;
+              return walker.waitUntil([&] { return d::isPage(walker, "YRKProductListViewController"); }, 5);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKProductListViewController"); !wrong.empty())
+                return wrong;
+              return YRKTourChecks::showsFigures(walker.page()->view(), 8, "the product list");
+            }});
+
+  // The trading attention list: the "交易关注" tool of the "其他" page, the stocks of the news
+  // server's attention document with their quotes and reasons.
+  tour.add({"trading-attention", 435,
+            [](YRKTourWalker& walker) {
+              if (!openMarketPage(walker, "基金期货", "其他")) return false;
+              auto tool = scrollMarketPageTo(walker, [&]() -> ui::ViewPtr {
+                auto page = shownMarketPage(walker);
+                return page ? ui::test::find(*page, ui::test::Query::withText("交易关注")) : nullptr;
+              });
+              if (!tool || !walker.tapView(*tool)) return false;
+              return walker.waitUntil([&] { return d::isPage(walker, "YRKJYGZViewController"); }, 5);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKJYGZViewController"); !wrong.empty()) return wrong;
+              return YRKTourChecks::showsFigures(walker.page()->view(), 6, "the trading attention list");
+            }});
+
   // The operator's text advertisement over the first market page (slot 116 of the peers' adverts).
   // It comes a few seconds after the market channel connected: the subscription, the checksum
   // pushed back, then the operator's documents.

@@ -93,6 +93,7 @@ void YRKJYGZViewController::reloadStockList() {
 
 void YRKJYGZViewController::refreshStockList(bool) {
   if (stockWebItems_.empty()) {
+    // Nothing to ask: the refresh button's spinner stops here rather than waiting for an answer.
     endRefreshAnimation();
     return;
   }

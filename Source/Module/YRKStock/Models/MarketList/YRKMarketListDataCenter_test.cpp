@@ -192,7 +192,8 @@ TEST_F(YRKMarketListDataCenterTest, TheClassTreeReplyReplacesTheCategoryTree) {
   ASSERT_TRUE(test::waitUntil([&] { return done; }));
   const fnd::Value names = center->dicNewProductCategory()[MRDPackageData2981::kClassName];
   ASSERT_TRUE(names.isArray());
-  EXPECT_EQ(names[0].stringValue(), "新加坡交易所");
+  EXPECT_EQ(names[0].stringValue(), "商品期货");
+  EXPECT_EQ(center->getProductCategory(1).count(), 3u) << "the commodity futures' three categories";
   // The exchange's tree names the A50 futures list: the id is read from it.
   EXPECT_EQ(center->a50Id(), quillon::peers::SimExchangeProducts::kClassA50Futures);
 }

@@ -210,6 +210,8 @@ fnd::Value OtherStockListView::sectionRecord(int64_t section) const {
   return value.isDictionary() ? value : fnd::Value();
 }
 
+// A section's rows follow its own titles: counting sections against the number of records kept
+// would cut the last section to two rows whenever a "资讯" entry (no record) comes before it.
 int64_t OtherStockListView::numberOfRowsInSection(ui::TableView&, int64_t section) {
   const fnd::Value titles = sectionRecord(section)["kDetailData"];
   return (int64_t(titles.count()) + 2) / 3;
@@ -307,6 +309,8 @@ void OtherStockListView::dispatchTag(int64_t tag, const std::string& title) {
     if (tag == 602) info.set("QuoteCodeList", V::array({V("FEXAGUSD"), V("FEXAUUSD"), V("FEXPTUSD"), V("FEXPDUSD")}));
     OtherD::open(6, info);
   } else if (tag >= OtherD::kFirstElectronicTag && tag <= 3999) {
+    // Every electronic market opens its products, the twenty-first and later ones too (their
+    // titles name no list type, so the last row of this table would open an empty list).
     const V names = OtherD::names(dataCenter_->getProductCategory(3));
     if (tag - OtherD::kFirstElectronicTag < int64_t(names.count()))
       doProductByMarketAndParent(names[tag - OtherD::kFirstElectronicTag].stringValue(), OtherD::kBulkElectronic);

@@ -62,7 +62,9 @@ int64_t riseOf(const quillon::peers::SimQuote& q) {
 TEST_F(ProductsRepliesPeer, ClassTreeAndProductListsMatchTheModel) {
   auto tree = ask<MRDPackageData2981>(P::makeRequestProductMarketInfo(true));
   ASSERT_TRUE(tree);
-  const auto want = SimExchangeProducts::classTree(*exchange);
+  // The commodity markets first, then the model's own families.
+  auto want = SimExchangeProducts::commodityCatalogue();
+  for (const auto& node : SimExchangeProducts::classTree(*exchange)) want.push_back(node);
   const auto nodes = tree->nodes();
   ASSERT_EQ(nodes.size(), want.size());
   EXPECT_EQ(tree->nodeNum(), static_cast<int16_t>(want.size()));
@@ -82,7 +84,7 @@ TEST_F(ProductsRepliesPeer, ClassTreeAndProductListsMatchTheModel) {
     ASSERT_FALSE(members.empty());
     for (int8_t levels : {0, 1}) {
       auto page = ask<MRDPackageData2938>(
-          P::makeRequestProductList(nodes[i].classID, 0, SimExchangeProducts::kProductSortCode, 0, 50, levels, 3, true));
+          P::makeRequestProductList(nodes[i].classID, 0, SimExchangeProducts::kProductSortNone, 0, 50, levels, 3, true));
       ASSERT_TRUE(page);
       EXPECT_EQ(page->reqTag(), 3);
       EXPECT_EQ(page->total(), static_cast<int16_t>(members.size()));
@@ -122,7 +124,10 @@ TEST_F(ProductsRepliesPeer, ClassTreeAndProductListsMatchTheModel) {
       }
     }
   }
-  EXPECT_EQ(leaves, 3);  // the A50 futures, and the futures and the options of the universe
+  // Every leaf was asked: the commodity catalogue's, the A50 futures, then the model's own
+  // (futures, options).
+  EXPECT_EQ(leaves, std::count_if(want.begin(), want.end(), [](const auto& node) { return node.nodeType == 1; }));
+  EXPECT_GE(leaves, 9 + 1 + 2);
 
   // An unknown class has no product.
   auto none = ask<MRDPackageData2938>(P::makeRequestProductList(999, 0, 0, 0, 50, 0, 4, true));

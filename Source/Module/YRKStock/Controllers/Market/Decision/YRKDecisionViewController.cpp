@@ -58,10 +58,11 @@ void openWebPage(const std::string& url) {
   else CMLOG(CMLogLevelWarn, "decision tools: no browser to open %@", url);
 }
 
-std::shared_ptr<ui::WebView> makeBrowser(const gfx::Rect& frame) {
-  if (services().browserMaker)
-    if (auto browser = services().browserMaker(frame)) return browser;
-  return std::make_shared<ui::WebView>(frame);
+YRKDecisionViewController::Browser makeBrowser(const gfx::Rect& frame) {
+  YRKDecisionViewController::Browser browser;
+  if (services().browserMaker) browser = services().browserMaker(frame);
+  if (!browser.view) browser = {std::make_shared<ui::WebView>(frame), {}, {}};
+  return browser;
 }
 
 std::shared_ptr<ui::View> line(const gfx::Rect& frame) {
@@ -133,11 +134,15 @@ void YRKDecisionViewController::loadUIData() {
   panel_ = CMTilePanelView::initWithFrame({{0, kHeaderHeight}, {w, kPanelHeight}}, 3, 3, this);
   scrollView_->addSubview(panel_);
 
-  nestWebView_ = d::makeBrowser({{0, panel_->frame().maxY()}, {screenWidth, kWebHeight}});
-  nestWebView_->setDelegate(std::dynamic_pointer_cast<ui::WebViewDelegate>(shared_from_this()));
+  browser_ = d::makeBrowser({{0, panel_->frame().maxY()}, {screenWidth, kWebHeight}});
+  nestWebView_ = browser_.view;
+  const auto self = std::dynamic_pointer_cast<ui::WebViewDelegate>(shared_from_this());
+  if (browser_.setPageDelegate) browser_.setPageDelegate(self);
+  else nestWebView_->setDelegate(self);
   nestWebView_->scrollView()->setScrollEnabled(false);
   scrollView_->addSubview(nestWebView_);
-  nestWebView_->loadRequest(toolsPageUrl());
+  if (browser_.load) browser_.load(toolsPageUrl());
+  else nestWebView_->loadRequest(toolsPageUrl());
 
   UIScrollView_Layout::contentSizeToFit(*scrollView_);
 }

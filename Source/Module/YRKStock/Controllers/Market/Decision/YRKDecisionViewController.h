@@ -19,9 +19,11 @@
 // special-flags marker "YRKSPECIAL=40" only when that address may carry the user's token
 // (YRKTokenLinks: an https address of a configured token host); otherwise it loads without the
 // marker. The browser view comes from Services::browserMaker (the application's common web view;
-// the platform's by default); its own scrolling is off. When it finishes loading it takes its
-// content's height and the page's content fits; after a drag, a web page that grew since grows
-// the view again.
+// the platform's by default); its own scrolling is off. Such a browser is its own platform
+// delegate (the client's header, the page bridge, the address redirection), so the page hears it
+// through the Browser's hooks, as its page delegate, and loads through its own load, never around
+// them. When it finishes loading it takes its content's height and the page's content fits;
+// after a drag, a web page that grew since grows the view again.
 //
 // Settings: "NewsWebServer" (news server), "ThemeInvestmentServer" (root address of the
 // theme-investment site; loopback when unset), "TokenHosts".
@@ -53,6 +55,13 @@ class YRKDecisionViewController : public YRKStockBaseViewController,
   FND_CLASS(YRKDecisionViewController)
 
  public:
+  // A browser as its maker hands it over. Empty hooks: the platform web view's own delegate and
+  // load.
+  struct Browser {
+    std::shared_ptr<ui::WebView> view;
+    std::function<void(const std::shared_ptr<ui::WebViewDelegate>& page)> setPageDelegate;
+    std::function<void(const std::string& url)> load;
+  };
   struct Services {
     // Usage statistics (default: the shared YRKCommonRequestModule).
     std::function<void(int64_t operation)> addOperationItem;
@@ -61,8 +70,8 @@ class YRKDecisionViewController : public YRKStockBaseViewController,
     std::function<void()> showPriceAlertList;
     // An address in the in-app browser (default: nothing, logged).
     std::function<void(const std::string& url)> openWebPage;
-    // The browser view of the embedded web page (default: the platform's web view).
-    std::function<std::shared_ptr<ui::WebView>(const gfx::Rect& frame)> browserMaker;
+    // The browser of the embedded web page (default: the platform's web view).
+    std::function<Browser(const gfx::Rect& frame)> browserMaker;
   };
   static void setServices(Services services);
 
@@ -107,6 +116,7 @@ class YRKDecisionViewController : public YRKStockBaseViewController,
   std::vector<std::string> titles_;
   std::shared_ptr<CMTilePanelView> panel_;
   std::shared_ptr<ui::WebView> nestWebView_;
+  Browser browser_;
   std::vector<std::shared_ptr<ui::Button>> tileButtons_;
 };
 

@@ -20,6 +20,48 @@
 namespace yrk {
 namespace YRKDecisionViewController_test_detail {
 
+// The application's kind of browser: its own platform delegate (it decides every load first, then
+// tells its page delegate), with a load of its own that adds the client's header.
+class AppBrowser : public ui::WebView, public ui::WebViewDelegate {
+ public:
+  static std::shared_ptr<AppBrowser> create(const gfx::Rect& frame, std::unique_ptr<ui::WebEngine> engine) {
+    auto view = std::make_shared<AppBrowser>(frame, std::move(engine));
+    view->ui::WebView::setDelegate(view);
+    return view;
+  }
+  AppBrowser(const gfx::Rect& frame, std::unique_ptr<ui::WebEngine> engine) : ui::WebView(frame, std::move(engine)) {}
+
+  YRKDecisionViewController::Browser handOver() {
+    std::weak_ptr<AppBrowser> weak = sharedAs<AppBrowser>();
+    return {sharedAs<ui::WebView>(),
+            [weak](const std::shared_ptr<ui::WebViewDelegate>& delegate) {
+              if (auto self = weak.lock()) self->page = delegate;
+            },
+            [weak](const std::string& url) {
+              if (auto self = weak.lock()) self->load(url);
+            }};
+  }
+  void load(const std::string& url) {
+    ui::URLRequest request;
+    request.url = url;
+    request.headers["headerfeild"] = "yrktv-ios-test";
+    ui::WebView::loadRequest(request);
+  }
+
+  bool webViewShouldStartLoadWithRequest(ui::WebView& view, const ui::URLRequest& request,
+                                         ui::WebNavigationType type) override {
+    ++decided;
+    auto delegate = page.lock();
+    return delegate ? delegate->webViewShouldStartLoadWithRequest(view, request, type) : true;
+  }
+  void webViewDidFinishLoad(ui::WebView& view) override {
+    if (auto delegate = page.lock()) delegate->webViewDidFinishLoad(view);
+  }
+
+  std::weak_ptr<ui::WebViewDelegate> page;
+  int decided = 0;
+};
+
 class DecisionPageTest : public test::QuoteListPageTest {
  protected:
   DecisionPageTest() : QuoteListPageTest(0) {}
@@ -36,7 +78,8 @@ class DecisionPageTest : public test::QuoteListPageTest {
       headless = engine.get();
       headless->setPage(YRKDecisionViewController::toolsPageUrl(), "<html><body>更多工具</body></html>");
       headless->setBodyOffsetHeight(640);
-      return std::make_shared<ui::WebView>(frame, std::move(engine));
+      browser = AppBrowser::create(frame, std::move(engine));
+      return browser->handOver();
     };
     YRKDecisionViewController::setServices(services);
     showInNavigation(CMViewController::create<YRKStockBaseViewController>());
@@ -49,10 +92,12 @@ class DecisionPageTest : public test::QuoteListPageTest {
     for (const char* key : {"NewsWebServer", "ThemeInvestmentServer", "TokenHosts"})
       fnd::UserDefaults::standard().removeObjectForKey(key);
     page.reset();
+    browser.reset();
     QuoteListPageTest::TearDown();
   }
 
   std::shared_ptr<YRKDecisionViewController> page;
+  std::shared_ptr<AppBrowser> browser;
   ui::HeadlessWebEngine* headless = nullptr;
   std::vector<int64_t> operations;
   int priceAlerts = 0;
@@ -88,6 +133,19 @@ TEST_F(DecisionPageTest, LaysOutTheHeaderTilesAndToolsPage) {
   page->scrollViewDidEndDragging(*page->scrollView(), false);
   EXPECT_EQ(web->frame().height(), 900);
   EXPECT_EQ(page->scrollView()->contentSize().height, 225 + 900);
+}
+
+// The page keeps the application's browser whole: the browser decides the load before the page
+// hears of it, the load is the browser's own (the client's header), and the end of the load still
+// reaches the page, which grows the web view.
+TEST_F(DecisionPageTest, TheToolsPageLoadsThroughTheApplicationsBrowser) {
+  ASSERT_EQ(page->nestWebView(), browser);
+  EXPECT_GE(browser->decided, 1) << "the page took the browser's own delegate place";
+  const auto loads = browser->headlessEngine()->loads();
+  ASSERT_FALSE(loads.empty());
+  EXPECT_EQ(loads.back().url, YRKDecisionViewController::toolsPageUrl());
+  EXPECT_EQ(loads.back().headers.count("headerfeild"), 1u) << "loaded around the browser's load";
+  EXPECT_EQ(browser->frame().height(), 640);
 }
 
 TEST_F(DecisionPageTest, TheMarkerGoesOnlyToATokenHost) {

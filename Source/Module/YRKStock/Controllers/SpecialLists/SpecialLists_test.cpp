@@ -269,6 +269,45 @@ TEST_F(SpecialListsTest, OptionListAsksTheUnderlyingAndOnePageOfItsOptionsInOneG
   EXPECT_EQ(stock->stockList()[0]->type(), 10);
 }
 
+// Back from another page the list stays where it was; after a memory warning dropped
+// the table while the other page was on top, the list loads again from its first row.
+TEST_F(SpecialListsTest, OptionListKeepsItsPlaceOnReturnAndReloadsAfterAMemoryWarning) {
+  auto page = open<YRKOptionListViewController>(10);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(waitFor([&] { return page->optionItems().size() >= 20; }));
+  scrollToRow(*page, 45);
+  ASSERT_TRUE(waitFor([&] { return page->optionItems().count(40) > 0; }));
+  const int64_t position = page->stockList()->currentRowPosition();
+  ASSERT_GT(position, 40);
+  newRequests(2987);
+
+  shell->nav->pushViewController(CMViewController::create<YRKStockBaseViewController>(), false);
+  driver.runUntilIdle();
+  shell->nav->popViewController(false);
+  ASSERT_TRUE(waitForRequests(2987, 1));
+  ASSERT_TRUE(waitFor([] { return true; }));
+  std::vector<Bytes> options = newRequests(2987);
+  ASSERT_EQ(options.size(), 1u);
+  EXPECT_EQ(options[0], optionBody(8, 0, 2, int16_t(position - 5))) << "a page around the shown rows";
+  EXPECT_EQ(page->stockList()->currentRowPosition(), position) << "not scrolled to the top";
+  EXPECT_GT(page->optionItems().count(40), 0u) << "the rows further down stay";
+
+  shell->nav->pushViewController(CMViewController::create<YRKStockBaseViewController>(), false);
+  driver.runUntilIdle();
+  page->didReceiveMemoryWarning();
+  EXPECT_FALSE(page->stockList());
+  EXPECT_TRUE(page->optionItems().empty()) << "the rows go with the table";
+  shell->nav->popViewController(false);
+  ASSERT_TRUE(waitForRequests(2987, 1));
+  ASSERT_TRUE(waitFor([&] { return page->optionItems().size() >= 20; }));
+  options = newRequests(2987);
+  ASSERT_EQ(options.size(), 1u);
+  EXPECT_EQ(options[0], optionBody(8, 0, 2, 0));
+  EXPECT_EQ(page->stockList()->maxRowCount(), 64);
+  EXPECT_EQ(page->optionItems().count(40), 0u);
+  EXPECT_EQ(page->stockList()->rowCellAt(0)->matrixCells()[0]->labelText(), page->optionItems().at(0)->name());
+}
+
 TEST_F(SpecialListsTest, OptionListOfAnUnknownUnderlyingKeepsItsHeaderAndHasNoRows) {
   auto page = CMViewController::create<YRKOptionListViewController>();
   page->setOptionCode("SH519999");

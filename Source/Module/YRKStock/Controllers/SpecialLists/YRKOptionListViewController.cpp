@@ -78,6 +78,20 @@ void YRKOptionListViewController::loadUIData() {
   layoutOptionViews();
 }
 
+void YRKOptionListViewController::viewWillAppear(bool animated) {
+  // The rows live here, not in the common page's quote rows: whether to reload is decided here.
+  const bool autoLoad = autoLoadData();
+  setAutoLoadData(false);
+  YRKCommonStockListViewController::viewWillAppear(animated);
+  setAutoLoadData(autoLoad);
+  if (autoLoad) refreshStockList(optionItems_.empty());
+}
+
+void YRKOptionListViewController::receiveLowMemoryWarning() {
+  YRKCommonStockListViewController::receiveLowMemoryWarning();
+  optionItems_.clear();
+}
+
 void YRKOptionListViewController::recolour() {
   if (!topPanel_) return;
   topPanel_->setBackgroundColor(matrixThemeColor(20));

@@ -70,6 +70,11 @@ void YRKSubFundViewController::popViewDidSelectRowAtIndex(CMPopView&, int index)
   refreshStockList(true);
 }
 
+void YRKSubFundViewController::receiveLowMemoryWarning() {
+  YRKCommonStockListViewController::receiveLowMemoryWarning();
+  fundItems_.clear();
+}
+
 void YRKSubFundViewController::viewWillAppear(bool animated) {
   // The rows live here, not in the common page's quote rows: the first load is decided here.
   const bool autoLoad = autoLoadData();

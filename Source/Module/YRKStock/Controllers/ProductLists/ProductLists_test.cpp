@@ -536,6 +536,34 @@ TEST_F(ProductListPagesTest, StockConnectListShowsTheQuotaPanel) {
   EXPECT_EQ(page->stockList()->maxRowCount(), 120) << "Stock Connect is not capped";
 }
 
+// Embedded in the market tab at 375 points: the list ends 80 points above the page's bottom with
+// the panel under it, and both follow when the page changes size.
+TEST_F(ProductListPagesTest, StockConnectPanelFollowsThePageSizeAt375Points) {
+  auto page = CMViewController::create<YRKHKStockListViewController>();
+  auto host = YRKEmbeddedListPageView::embed(page, {0, 0, 375, 560}, true);
+  window->addSubview(host);
+  driver.runUntilIdle();
+  ASSERT_TRUE(page->mBMPMarketView() && page->stockList());
+  const auto expectLayout = [&](double height) {
+    EXPECT_EQ(page->stockList()->frame(), (gfx::Rect{0, 0, 375, height - 80})) << height;
+    EXPECT_EQ(page->mBMPMarketView()->frame(), (gfx::Rect{0, height - 80, 375, 80})) << height;
+  };
+  expectLayout(560);
+  host->setFrame({0, 0, 375, 460});
+  driver.runUntilIdle();
+  expectLayout(460);
+  host->setFrame({0, 0, 375, 600});
+  driver.runUntilIdle();
+  expectLayout(600);
+  // The second column of the panel starts 155 points in.
+  std::vector<double> captions;
+  for (const auto& v : page->mBMPMarketView()->subviews())
+    if (auto label = std::dynamic_pointer_cast<ui::Label>(v); label && label->text() == "买入价(汇率)")
+      captions.push_back(label->frame().x());
+  EXPECT_EQ(captions, std::vector<double>{165});
+  host->removeFromSuperview();
+}
+
 TEST(HongKongQuotaTexts, RatesQuotasAndTime) {
   using H = YRKHKStockListViewController;
   EXPECT_EQ(H::getRateString(0), "--");

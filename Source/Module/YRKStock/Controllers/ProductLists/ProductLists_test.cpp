@@ -411,6 +411,28 @@ TEST_F(CommodityListTest, DomesticGroupFromTheConfigurationThenForeign) {
   EXPECT_EQ(page->stockListItems().at(0)->code(), foreign[0]);
 }
 
+// After a memory warning the page starts again with the domestic group, and its first column
+// says so (not the foreign group chosen before).
+TEST_F(CommodityListTest, AfterAMemoryWarningTheDomesticGroupIsShownUnderItsTitle) {
+  const auto f = futures();
+  ASSERT_GE(f.size(), 3u);
+  serveConfig(config({f[0], f[1]}, {f[2]}));
+  auto page = push(makePage());
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 2; }));
+  page->handleTitleViewItemSelectedAtIndex(1, "国外");
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 1; }));
+  ASSERT_EQ(page->firstColumn()->columnTitle(), "国外");
+
+  push(CMViewController::create<YRKStockBaseViewController>());
+  page->didReceiveMemoryWarning();
+  newRequests(2955);
+  shell->nav->popViewController(false);
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 2; }));
+  EXPECT_EQ(newRequests(2955), std::vector<Bytes>{test::codeListBody(60004, 8192, {f[0], f[1]})});
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "国内");
+  EXPECT_EQ(page->stockList()->columnHeaders().at(0)->labelText(), "国内");
+}
+
 TEST_F(CommodityListTest, ProductCodesOfMalformedConfigurations) {
   using C = YRKCommodityListViewController;
   const fnd::Value noType = fnd::Value::dictionary(

@@ -308,6 +308,24 @@ TEST_F(SpecialListsTest, OptionListKeepsItsPlaceOnReturnAndReloadsAfterAMemoryWa
   EXPECT_EQ(page->stockList()->rowCellAt(0)->matrixCells()[0]->labelText(), page->optionItems().at(0)->name());
 }
 
+// The switch rebuilt after a memory warning shows the side the list still asks for.
+TEST_F(SpecialListsTest, OptionSwitchKeepsTheChosenSideOverAMemoryWarning) {
+  auto page = open<YRKOptionListViewController>(10);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(waitFor([&] { return page->optionItems().size() >= 20; }));
+  ASSERT_TRUE(driver.tapAt(*page->seg(), page->seg()->rectForSegment(1).center()));
+  ASSERT_TRUE(waitFor([&] { return page->stockList()->maxRowCount() == 32; }));
+  shell->nav->pushViewController(CMViewController::create<YRKStockBaseViewController>(), false);
+  driver.runUntilIdle();
+  page->didReceiveMemoryWarning();
+  newRequests(2987);
+  shell->nav->popViewController(false);
+  ASSERT_TRUE(waitForRequests(2987, 1));
+  EXPECT_EQ(newRequests(2987), std::vector<Bytes>{optionBody(8, 0, 1, 0)});
+  ASSERT_TRUE(page->seg());
+  EXPECT_EQ(page->seg()->selectedSegmentIndex(), 1) << "puts, as asked";
+}
+
 TEST_F(SpecialListsTest, OptionListOfAnUnknownUnderlyingKeepsItsHeaderAndHasNoRows) {
   auto page = CMViewController::create<YRKOptionListViewController>();
   page->setOptionCode("SH519999");

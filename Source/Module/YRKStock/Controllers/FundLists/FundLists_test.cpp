@@ -136,7 +136,8 @@ TEST_F(FundListPagesTest, GradedFundsByKindFromTheExchange) {
   // The header's pop-up switches to the A shares: new columns, rows cleared, 2992 asked.
   // A kind picked in the header's pop-up (which closes).
   auto choose = [&](int kind) {
-    page->handleRootCellPressed(*page->stockList()->columnHeaders().at(0));
+    ASSERT_TRUE(page->stockList()->rootCell());
+    ASSERT_TRUE(driver.tap(*page->stockList()->rootCell()));
     ASSERT_TRUE(page->kindPopView());
     ASSERT_TRUE(tapPopItem(*page->kindPopView(), kind));
   };

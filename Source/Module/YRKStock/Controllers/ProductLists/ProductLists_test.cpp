@@ -490,7 +490,8 @@ TEST_F(CommodityListTest, SubListChoosesTheGroupFromThePopUp) {
   EXPECT_EQ(page->firstColumn()->columnTitle(), "国内 ▾ ");
   newRequests(2955);
 
-  page->handleRootCellPressed(*page->stockList()->columnHeaders().at(0));
+  ASSERT_TRUE(page->stockList()->rootCell());
+  ASSERT_TRUE(driver.tap(*page->stockList()->rootCell()));
   driver.runUntilIdle();
   auto pop = std::dynamic_pointer_cast<KVTPopView>(window->viewWithTag(YRKCommonStockListViewController::kPopViewTag));
   ASSERT_TRUE(pop) << "the group pop-up";

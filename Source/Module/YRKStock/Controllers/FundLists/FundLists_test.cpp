@@ -337,6 +337,29 @@ TEST_F(FundListPagesTest, AMemoryWarningDropsTheFundRowsSoTheNextShowLoadsFromTh
   EXPECT_EQ(open->stockList()->maxRowCount(), exchangeOpenFunds(openFundBody(0, 30, 1, 1, 3)).second);
 }
 
+// The graded list built again after a memory warning marks the column it is still sorted by.
+TEST_F(FundListPagesTest, GradedListKeepsItsSortArrowOverAMemoryWarning) {
+  auto page = open<YRKSubFundViewController>(20);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(market.waitForReceived(2991, 1, 30));
+  ASSERT_TRUE(waitFor([&] { return !page->fundItems().empty(); }));
+  ASSERT_TRUE(tapHeader(*page, 1));
+  ASSERT_TRUE(market.waitForReceived(2991, 2, 30));
+  ASSERT_TRUE(waitFor([] { return true; }));
+  ASSERT_EQ(page->columnItems()[1]->columnTitle(), "最新↓");
+
+  push(CMViewController::create<YRKStockBaseViewController>());
+  page->didReceiveMemoryWarning();
+  newRequests(2991);
+  shell->nav->popViewController(false);
+  ASSERT_TRUE(market.waitForReceived(2991, 3, 30));
+  ASSERT_TRUE(waitFor([] { return true; }));
+  EXPECT_EQ(newRequests(2991), std::vector<Bytes>{gradedBody(1, 1, 0, 30)});
+  EXPECT_EQ(page->columnItems()[1]->columnTitle(), "最新↓");
+  EXPECT_EQ(page->columnItems()[2]->columnTitle(), "涨幅%");
+  EXPECT_EQ(page->stockList()->columnHeaders().at(1)->labelText(), "最新↓");
+}
+
 TEST_F(FundListPagesTest, MarketTabEmbedsTheGradedFunds) {
   registerFundListOverviews();
   YRKMarketListDataCenter center;

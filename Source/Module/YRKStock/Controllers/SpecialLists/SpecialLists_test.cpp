@@ -308,6 +308,26 @@ TEST_F(SpecialListsTest, OptionListKeepsItsPlaceOnReturnAndReloadsAfterAMemoryWa
   EXPECT_EQ(page->stockList()->rowCellAt(0)->matrixCells()[0]->labelText(), page->optionItems().at(0)->name());
 }
 
+// At 375 points: the 60-point header (2:1 columns, 1.5:1 rows, the changes at 0.2:1:1:0.2), the
+// list under it down to the 45-point switch at the bottom.
+TEST_F(SpecialListsTest, OptionPageLayoutAt375Points) {
+  auto page = open<YRKOptionListViewController>(10);
+  ASSERT_TRUE(page);
+  const gfx::Rect b = page->view()->bounds();
+  ASSERT_EQ(b.width(), 375);
+  EXPECT_EQ(page->topPanel()->frame(), (gfx::Rect{0, 0, 375, 60}));
+  EXPECT_EQ(page->seg()->frame(), (gfx::Rect{0, b.height() - 45, 375, 45}));
+  EXPECT_EQ(page->stockList()->frame(), (gfx::Rect{0, 60, 375, b.height() - 105}));
+  EXPECT_EQ(page->topButton()->frame(), (gfx::Rect{0, 0, 375, 60}));
+  EXPECT_EQ(page->labelPrice()->frame(), (gfx::Rect{0, 0, 250, 36}));
+  const double unit = 250 / 2.4;
+  EXPECT_NEAR(page->labelZD()->frame().x(), 0.2 * unit, 1e-9);
+  EXPECT_NEAR(page->labelZF()->frame().x(), 1.2 * unit, 1e-9);
+  EXPECT_NEAR(page->labelZF()->frame().width(), unit, 1e-9);
+  EXPECT_EQ(page->labelZF()->frame().y(), 36);
+  EXPECT_EQ(page->labelZF()->frame().height(), 24);
+}
+
 // The switch rebuilt after a memory warning shows the side the list still asks for.
 TEST_F(SpecialListsTest, OptionSwitchKeepsTheChosenSideOverAMemoryWarning) {
   auto page = open<YRKOptionListViewController>(10);

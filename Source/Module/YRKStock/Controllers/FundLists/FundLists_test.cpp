@@ -136,7 +136,8 @@ TEST_F(FundListPagesTest, GradedFundsByKindFromTheExchange) {
   // The header's pop-up switches to the A shares: new columns, rows cleared, 2992 asked.
   // A kind picked in the header's pop-up (which closes).
   auto choose = [&](int kind) {
-    page->handleRootCellPressed(*page->stockList()->columnHeaders().at(0));
+    ASSERT_TRUE(page->stockList()->rootCell());
+    ASSERT_TRUE(driver.tap(*page->stockList()->rootCell()));
     ASSERT_TRUE(page->kindPopView());
     ASSERT_TRUE(tapPopItem(*page->kindPopView(), kind));
   };
@@ -300,6 +301,63 @@ TEST_F(FundListPagesTest, FailedRequestsKeepTheRows) {
   driver.advance(60);
   ASSERT_TRUE(waitFor([] { return true; }));
   EXPECT_EQ(shown(page->fundItems()), before);
+}
+
+// A memory warning while another page is on top drops the fund rows with the table: back on the
+// list, the first page is asked again from the top, as on the first show.
+TEST_F(FundListPagesTest, AMemoryWarningDropsTheFundRowsSoTheNextShowLoadsFromTheTop) {
+  const auto returnAfterMemoryWarning = [&](CMViewController& page, int16_t type) {
+    shell->nav->pushViewController(CMViewController::create<YRKStockBaseViewController>(), false);
+    driver.runUntilIdle();
+    newRequests(type);
+    page.didReceiveMemoryWarning();
+    shell->nav->popViewController(false);
+    EXPECT_TRUE(market.waitForReceived(type, 2, 30));
+    EXPECT_TRUE(waitFor([] { return true; }));
+    return newRequests(type);
+  };
+
+  auto graded = open<YRKSubFundViewController>(20);
+  ASSERT_TRUE(graded);
+  ASSERT_TRUE(market.waitForReceived(2991, 1, 30));
+  ASSERT_TRUE(waitFor([&] { return !graded->fundItems().empty(); }));
+  EXPECT_EQ(returnAfterMemoryWarning(*graded, 2991), std::vector<Bytes>{gradedBody(2, 1, 0, 30)});
+  ASSERT_TRUE(graded->stockList());
+  EXPECT_EQ(shown(graded->fundItems()), exchangeGraded(2991, gradedBody(2, 1, 0, 30)));
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+
+  auto open = this->open<YRKStockOpenFundListViewController>(19, fnd::Value::dictionary({{"QuoteType", 702}}));
+  ASSERT_TRUE(open);
+  ASSERT_TRUE(market.waitForReceived(2331, 1, 30));
+  ASSERT_TRUE(waitFor([&] { return !open->fundItems().empty(); }));
+  EXPECT_EQ(returnAfterMemoryWarning(*open, 2331), std::vector<Bytes>{openFundBody(0, 30, 1, 1, 3)});
+  ASSERT_TRUE(open->stockList());
+  EXPECT_EQ(shown(open->fundItems()), exchangeOpenFunds(openFundBody(0, 30, 1, 1, 3)).first);
+  EXPECT_EQ(open->stockList()->maxRowCount(), exchangeOpenFunds(openFundBody(0, 30, 1, 1, 3)).second);
+}
+
+// The graded list built again after a memory warning marks the column it is still sorted by.
+TEST_F(FundListPagesTest, GradedListKeepsItsSortArrowOverAMemoryWarning) {
+  auto page = open<YRKSubFundViewController>(20);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(market.waitForReceived(2991, 1, 30));
+  ASSERT_TRUE(waitFor([&] { return !page->fundItems().empty(); }));
+  ASSERT_TRUE(tapHeader(*page, 1));
+  ASSERT_TRUE(market.waitForReceived(2991, 2, 30));
+  ASSERT_TRUE(waitFor([] { return true; }));
+  ASSERT_EQ(page->columnItems()[1]->columnTitle(), "最新↓");
+
+  push(CMViewController::create<YRKStockBaseViewController>());
+  page->didReceiveMemoryWarning();
+  newRequests(2991);
+  shell->nav->popViewController(false);
+  ASSERT_TRUE(market.waitForReceived(2991, 3, 30));
+  ASSERT_TRUE(waitFor([] { return true; }));
+  EXPECT_EQ(newRequests(2991), std::vector<Bytes>{gradedBody(1, 1, 0, 30)});
+  EXPECT_EQ(page->columnItems()[1]->columnTitle(), "最新↓");
+  EXPECT_EQ(page->columnItems()[2]->columnTitle(), "涨幅%");
+  EXPECT_EQ(page->stockList()->columnHeaders().at(1)->labelText(), "最新↓");
 }
 
 TEST_F(FundListPagesTest, MarketTabEmbedsTheGradedFunds) {

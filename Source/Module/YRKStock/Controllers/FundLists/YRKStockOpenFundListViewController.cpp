@@ -27,6 +27,11 @@ void YRKStockOpenFundListViewController::loadUIData() {
   YRKCommonStockListViewController::loadUIData();
 }
 
+void YRKStockOpenFundListViewController::receiveLowMemoryWarning() {
+  YRKCommonStockListViewController::receiveLowMemoryWarning();
+  fundItems_.clear();
+}
+
 void YRKStockOpenFundListViewController::viewWillAppear(bool animated) {
   // The rows live here, not in the common page's quote rows: the first load is decided here, so
   // that coming back from a fund keeps the list where it was.

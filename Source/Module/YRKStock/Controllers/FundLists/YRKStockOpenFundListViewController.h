@@ -41,6 +41,8 @@ class YRKStockOpenFundListViewController : public YRKCommonStockListViewControll
   void initExtendedData() override;
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
+  // The fund rows go with the table, so the next show loads the list again from the top.
+  void receiveLowMemoryWarning() override;
   void refreshStockList(bool reload) override;
   void matrixTableDidRenderContentCell(CMMatrixTable& table, CMMatrixCellView& cell) override;
   void handleStockListRowSelectedWithRowIndex(int64_t rowIndex) override;

@@ -40,7 +40,15 @@ void YRKSubFundViewController::loadUIData() {
         },
         2);
   }
-  setColumnSortDirection(false, 2);
+  // Column 2 ("涨幅%", descending) at first; a list built again after a memory warning marks the
+  // column it is still sorted by.
+  int64_t sorted = 2;
+  for (const auto& item : columnItems())
+    if (item->sortField() == sortField()) {
+      sorted = item->columnIndex();
+      break;
+    }
+  setColumnSortDirection(sortDirection() == 1, sorted);
 }
 
 void YRKSubFundViewController::handleRootCellPressed(CMMatrixCellView& cell) {
@@ -68,6 +76,11 @@ void YRKSubFundViewController::popViewDidSelectRowAtIndex(CMPopView&, int index)
     currentSelIdx_ = index;
   }
   refreshStockList(true);
+}
+
+void YRKSubFundViewController::receiveLowMemoryWarning() {
+  YRKCommonStockListViewController::receiveLowMemoryWarning();
+  fundItems_.clear();
 }
 
 void YRKSubFundViewController::viewWillAppear(bool animated) {

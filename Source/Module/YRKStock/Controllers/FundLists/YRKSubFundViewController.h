@@ -44,6 +44,8 @@ class YRKSubFundViewController : public YRKCommonStockListViewController {
   void loadUIData() override;
   void handleRootCellPressed(CMMatrixCellView& cell) override;
   void viewWillAppear(bool animated) override;
+  // The fund rows go with the table, so the next show loads the list again from the top.
+  void receiveLowMemoryWarning() override;
   void refreshStockList(bool reload) override;
   void matrixTableDidRenderContentCell(CMMatrixTable& table, CMMatrixCellView& cell) override;
   void popViewDidSelectRowAtIndex(CMPopView& popView, int index) override;

@@ -411,6 +411,28 @@ TEST_F(CommodityListTest, DomesticGroupFromTheConfigurationThenForeign) {
   EXPECT_EQ(page->stockListItems().at(0)->code(), foreign[0]);
 }
 
+// After a memory warning the page starts again with the domestic group, and its first column
+// says so (not the foreign group chosen before).
+TEST_F(CommodityListTest, AfterAMemoryWarningTheDomesticGroupIsShownUnderItsTitle) {
+  const auto f = futures();
+  ASSERT_GE(f.size(), 3u);
+  serveConfig(config({f[0], f[1]}, {f[2]}));
+  auto page = push(makePage());
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 2; }));
+  page->handleTitleViewItemSelectedAtIndex(1, "国外");
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 1; }));
+  ASSERT_EQ(page->firstColumn()->columnTitle(), "国外");
+
+  push(CMViewController::create<YRKStockBaseViewController>());
+  page->didReceiveMemoryWarning();
+  newRequests(2955);
+  shell->nav->popViewController(false);
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 2; }));
+  EXPECT_EQ(newRequests(2955), std::vector<Bytes>{test::codeListBody(60004, 8192, {f[0], f[1]})});
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "国内");
+  EXPECT_EQ(page->stockList()->columnHeaders().at(0)->labelText(), "国内");
+}
+
 TEST_F(CommodityListTest, ProductCodesOfMalformedConfigurations) {
   using C = YRKCommodityListViewController;
   const fnd::Value noType = fnd::Value::dictionary(
@@ -468,7 +490,8 @@ TEST_F(CommodityListTest, SubListChoosesTheGroupFromThePopUp) {
   EXPECT_EQ(page->firstColumn()->columnTitle(), "国内 ▾ ");
   newRequests(2955);
 
-  page->handleRootCellPressed(*page->stockList()->columnHeaders().at(0));
+  ASSERT_TRUE(page->stockList()->rootCell());
+  ASSERT_TRUE(driver.tap(*page->stockList()->rootCell()));
   driver.runUntilIdle();
   auto pop = std::dynamic_pointer_cast<KVTPopView>(window->viewWithTag(YRKCommonStockListViewController::kPopViewTag));
   ASSERT_TRUE(pop) << "the group pop-up";
@@ -534,6 +557,34 @@ TEST_F(ProductListPagesTest, StockConnectListShowsTheQuotaPanel) {
   page->realService()->setNeedReload(true);
   page->quoteDataModuleDidListItemsUpdatedMaxCount(*page->realService(), page->stockListItems(), 120);
   EXPECT_EQ(page->stockList()->maxRowCount(), 120) << "Stock Connect is not capped";
+}
+
+// Embedded in the market tab at 375 points: the list ends 80 points above the page's bottom with
+// the panel under it, and both follow when the page changes size.
+TEST_F(ProductListPagesTest, StockConnectPanelFollowsThePageSizeAt375Points) {
+  auto page = CMViewController::create<YRKHKStockListViewController>();
+  auto host = YRKEmbeddedListPageView::embed(page, {0, 0, 375, 560}, true);
+  window->addSubview(host);
+  driver.runUntilIdle();
+  ASSERT_TRUE(page->mBMPMarketView() && page->stockList());
+  const auto expectLayout = [&](double height) {
+    EXPECT_EQ(page->stockList()->frame(), (gfx::Rect{0, 0, 375, height - 80})) << height;
+    EXPECT_EQ(page->mBMPMarketView()->frame(), (gfx::Rect{0, height - 80, 375, 80})) << height;
+  };
+  expectLayout(560);
+  host->setFrame({0, 0, 375, 460});
+  driver.runUntilIdle();
+  expectLayout(460);
+  host->setFrame({0, 0, 375, 600});
+  driver.runUntilIdle();
+  expectLayout(600);
+  // The second column of the panel starts 155 points in.
+  std::vector<double> captions;
+  for (const auto& v : page->mBMPMarketView()->subviews())
+    if (auto label = std::dynamic_pointer_cast<ui::Label>(v); label && label->text() == "买入价(汇率)")
+      captions.push_back(label->frame().x());
+  EXPECT_EQ(captions, std::vector<double>{165});
+  host->removeFromSuperview();
 }
 
 TEST(HongKongQuotaTexts, RatesQuotasAndTime) {

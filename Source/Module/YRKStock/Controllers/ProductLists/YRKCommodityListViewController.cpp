@@ -141,6 +141,10 @@ void YRKCommodityListViewController::loadConfigurationThenDomestic() {
   dataCenter().refreshProductDictFromNetwork([weak](const fnd::Value&) {
     auto self = std::static_pointer_cast<YRKCommodityListViewController>(weak.lock());
     if (!self) return;
+    // The page starts again with the domestic group (also after a memory warning dropped the
+    // rows of another one): the first column names the group shown.
+    if (auto first = self->firstColumn())
+      first->setColumnTitle(self->subList() ? fnd::format("%@ ▾ ", kDomestic) : std::string(kDomestic));
     self->setProductType(kDomestic);
     self->refreshStockList(true);
   });

@@ -71,6 +71,11 @@ void YRKHKStockListViewController::layoutQuotaPanel() {
   panel.origin.y = frame.maxY();
   panel.size.width = frame.size.width;
   mBMPMarketView_->setFrame(panel);
+  // From here on the page's layout keeps it so whenever the page changes size (the market tab
+  // sizes an embedded page after it took the view): the list takes the height, the panel stays
+  // at the bottom.
+  stockList()->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  mBMPMarketView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin);
 }
 
 void YRKHKStockListViewController::viewWillAppear(bool animated) {

@@ -43,7 +43,8 @@ class YRKHKStockListViewController : public YRKCommonStockListViewController {
   void initExtendedData() override;
   void loadUIData() override;
   // The layout once the page has its size: the list takes the bounds less 80 points at the
-  // bottom and the quota panel sits under it (nothing without the panel).
+  // bottom and the quota panel sits under it (nothing without the panel); later size changes
+  // of the page keep that layout.
   void layoutQuotaPanel();
   void viewWillAppear(bool animated) override;
   void scrollViewDidScroll(ui::ScrollView& scrollView) override;

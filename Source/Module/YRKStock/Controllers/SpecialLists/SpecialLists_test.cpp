@@ -269,6 +269,83 @@ TEST_F(SpecialListsTest, OptionListAsksTheUnderlyingAndOnePageOfItsOptionsInOneG
   EXPECT_EQ(stock->stockList()[0]->type(), 10);
 }
 
+// Back from another page the list stays where it was; after a memory warning dropped
+// the table while the other page was on top, the list loads again from its first row.
+TEST_F(SpecialListsTest, OptionListKeepsItsPlaceOnReturnAndReloadsAfterAMemoryWarning) {
+  auto page = open<YRKOptionListViewController>(10);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(waitFor([&] { return page->optionItems().size() >= 20; }));
+  scrollToRow(*page, 45);
+  ASSERT_TRUE(waitFor([&] { return page->optionItems().count(40) > 0; }));
+  const int64_t position = page->stockList()->currentRowPosition();
+  ASSERT_GT(position, 40);
+  newRequests(2987);
+
+  shell->nav->pushViewController(CMViewController::create<YRKStockBaseViewController>(), false);
+  driver.runUntilIdle();
+  shell->nav->popViewController(false);
+  ASSERT_TRUE(waitForRequests(2987, 1));
+  ASSERT_TRUE(waitFor([] { return true; }));
+  std::vector<Bytes> options = newRequests(2987);
+  ASSERT_EQ(options.size(), 1u);
+  EXPECT_EQ(options[0], optionBody(8, 0, 2, int16_t(position - 5))) << "a page around the shown rows";
+  EXPECT_EQ(page->stockList()->currentRowPosition(), position) << "not scrolled to the top";
+  EXPECT_GT(page->optionItems().count(40), 0u) << "the rows further down stay";
+
+  shell->nav->pushViewController(CMViewController::create<YRKStockBaseViewController>(), false);
+  driver.runUntilIdle();
+  page->didReceiveMemoryWarning();
+  EXPECT_FALSE(page->stockList());
+  EXPECT_TRUE(page->optionItems().empty()) << "the rows go with the table";
+  shell->nav->popViewController(false);
+  ASSERT_TRUE(waitForRequests(2987, 1));
+  ASSERT_TRUE(waitFor([&] { return page->optionItems().size() >= 20; }));
+  options = newRequests(2987);
+  ASSERT_EQ(options.size(), 1u);
+  EXPECT_EQ(options[0], optionBody(8, 0, 2, 0));
+  EXPECT_EQ(page->stockList()->maxRowCount(), 64);
+  EXPECT_EQ(page->optionItems().count(40), 0u);
+  EXPECT_EQ(page->stockList()->rowCellAt(0)->matrixCells()[0]->labelText(), page->optionItems().at(0)->name());
+}
+
+// At 375 points: the 60-point header (2:1 columns, 1.5:1 rows, the changes at 0.2:1:1:0.2), the
+// list under it down to the 45-point switch at the bottom.
+TEST_F(SpecialListsTest, OptionPageLayoutAt375Points) {
+  auto page = open<YRKOptionListViewController>(10);
+  ASSERT_TRUE(page);
+  const gfx::Rect b = page->view()->bounds();
+  ASSERT_EQ(b.width(), 375);
+  EXPECT_EQ(page->topPanel()->frame(), (gfx::Rect{0, 0, 375, 60}));
+  EXPECT_EQ(page->seg()->frame(), (gfx::Rect{0, b.height() - 45, 375, 45}));
+  EXPECT_EQ(page->stockList()->frame(), (gfx::Rect{0, 60, 375, b.height() - 105}));
+  EXPECT_EQ(page->topButton()->frame(), (gfx::Rect{0, 0, 375, 60}));
+  EXPECT_EQ(page->labelPrice()->frame(), (gfx::Rect{0, 0, 250, 36}));
+  const double unit = 250 / 2.4;
+  EXPECT_NEAR(page->labelZD()->frame().x(), 0.2 * unit, 1e-9);
+  EXPECT_NEAR(page->labelZF()->frame().x(), 1.2 * unit, 1e-9);
+  EXPECT_NEAR(page->labelZF()->frame().width(), unit, 1e-9);
+  EXPECT_EQ(page->labelZF()->frame().y(), 36);
+  EXPECT_EQ(page->labelZF()->frame().height(), 24);
+}
+
+// The switch rebuilt after a memory warning shows the side the list still asks for.
+TEST_F(SpecialListsTest, OptionSwitchKeepsTheChosenSideOverAMemoryWarning) {
+  auto page = open<YRKOptionListViewController>(10);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(waitFor([&] { return page->optionItems().size() >= 20; }));
+  ASSERT_TRUE(driver.tapAt(*page->seg(), page->seg()->rectForSegment(1).center()));
+  ASSERT_TRUE(waitFor([&] { return page->stockList()->maxRowCount() == 32; }));
+  shell->nav->pushViewController(CMViewController::create<YRKStockBaseViewController>(), false);
+  driver.runUntilIdle();
+  page->didReceiveMemoryWarning();
+  newRequests(2987);
+  shell->nav->popViewController(false);
+  ASSERT_TRUE(waitForRequests(2987, 1));
+  EXPECT_EQ(newRequests(2987), std::vector<Bytes>{optionBody(8, 0, 1, 0)});
+  ASSERT_TRUE(page->seg());
+  EXPECT_EQ(page->seg()->selectedSegmentIndex(), 1) << "puts, as asked";
+}
+
 TEST_F(SpecialListsTest, OptionListOfAnUnknownUnderlyingKeepsItsHeaderAndHasNoRows) {
   auto page = CMViewController::create<YRKOptionListViewController>();
   page->setOptionCode("SH519999");

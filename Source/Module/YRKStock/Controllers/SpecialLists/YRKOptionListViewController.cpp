@@ -36,7 +36,10 @@ void YRKOptionListViewController::loadUIData() {
 
   seg_ = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"认购", "认沽"});
   seg_->setTintColor(gfx::Color::fromRGB(0, 172, 249));
-  seg_->setSelectedSegmentIndex(ui::SegmentedControl::NoSegment);
+  // No side is chosen at first; a switch built again after a memory warning shows the side the
+  // list still asks for.
+  seg_->setSelectedSegmentIndex(currentOptionType_ == 0 || currentOptionType_ == 1 ? currentOptionType_
+                                                                                 : ui::SegmentedControl::NoSegment);
   seg_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin);
   std::weak_ptr<fnd::Object> weak = weak_from_this();
   seg_->addTarget(
@@ -76,6 +79,20 @@ void YRKOptionListViewController::loadUIData() {
   view()->addSubview(topPanel_);
   attachThemeChangeCallback([this](const fnd::Value&) { recolour(); }, "optionheader");
   layoutOptionViews();
+}
+
+void YRKOptionListViewController::viewWillAppear(bool animated) {
+  // The rows live here, not in the common page's quote rows: whether to reload is decided here.
+  const bool autoLoad = autoLoadData();
+  setAutoLoadData(false);
+  YRKCommonStockListViewController::viewWillAppear(animated);
+  setAutoLoadData(autoLoad);
+  if (autoLoad) refreshStockList(optionItems_.empty());
+}
+
+void YRKOptionListViewController::receiveLowMemoryWarning() {
+  YRKCommonStockListViewController::receiveLowMemoryWarning();
+  optionItems_.clear();
 }
 
 void YRKOptionListViewController::recolour() {

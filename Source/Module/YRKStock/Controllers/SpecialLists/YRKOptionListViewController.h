@@ -52,6 +52,10 @@ class YRKOptionListViewController : public YRKCommonStockListViewController {
 
   void initExtendedData() override;
   void loadUIData() override;
+  // The first show, and the first after a memory warning, loads from the top; a return from
+  // another page asks again around the rows shown.
+  void viewWillAppear(bool animated) override;
+  void receiveLowMemoryWarning() override;
   // The list between the header and the switch (the views' autoresizing keeps it so).
   void layoutOptionViews();
   void refreshStockList(bool reload) override;

@@ -243,6 +243,24 @@ class NavigationItemServices : public CustomNavigationItemServices {
   }
 };
 
+// The application's common web view handed to a page that embeds it: the view stays its own
+// platform delegate (the client's header, the page bridge, redirections), the page listens as its
+// page delegate and loads through its load.
+YrkMarketWebView::Browser commonBrowser(const gfx::Rect& frame) {
+  auto view = YRKCommonWebView::create(frame);
+  std::weak_ptr<YRKCommonWebView> weak = view;
+  return {view,
+          [weak](const std::shared_ptr<ui::WebViewDelegate>& page) {
+            if (auto browser = weak.lock()) browser->setDelegate(page);
+          },
+          [weak](const std::string& url) {
+            if (auto browser = weak.lock()) browser->loadRequest(url);
+          },
+          [weak] {
+            if (auto browser = weak.lock()) browser->setUseCache(false);
+          }};
+}
+
 }  // namespace YrkAppComposition
 
 void registerApplicationPages(fnd::ClassRegistry& registry) {
@@ -401,37 +419,8 @@ void installApplicationServices() {
       {{},
        [] { YRKProjectContext_RedirectFuncExtend::redirectWithFuncId(39); },
        [](const std::string& url) { YRKCommonWebViewController::redirectWithUrl(url); },
-       // The common web view stays its own platform delegate: the page listens as its page
-       // delegate and loads through its load (the client's header, the bridge, redirections).
-       [](const gfx::Rect& frame) {
-         auto view = YRKCommonWebView::create(frame);
-         std::weak_ptr<YRKCommonWebView> weak = view;
-         return YRKDecisionViewController::Browser{
-             view,
-             [weak](const std::shared_ptr<ui::WebViewDelegate>& page) {
-               if (auto browser = weak.lock()) browser->setDelegate(page);
-             },
-             [weak](const std::string& url) {
-               if (auto browser = weak.lock()) browser->loadRequest(url);
-             }};
-       }});
-  // The market web pages' browser is the common web view; the page hears it as its page
-  // delegate and loads through its load, so that its own handling (header, bridge) stays.
-  YrkMarketWebView::setBrowserMaker([](const gfx::Rect& frame) {
-    auto view = YRKCommonWebView::create(frame);
-    std::weak_ptr<YRKCommonWebView> weak = view;
-    return YrkMarketWebView::Browser{
-        view,
-        [weak](const std::shared_ptr<ui::WebViewDelegate>& page) {
-          if (auto browser = weak.lock()) browser->setDelegate(page);
-        },
-        [weak](const std::string& url) {
-          if (auto browser = weak.lock()) browser->loadRequest(url);
-        },
-        [weak] {
-          if (auto browser = weak.lock()) browser->setUseCache(false);
-        }};
-  });
+       YrkAppComposition::commonBrowser});
+  YrkMarketWebView::setBrowserMaker(YrkAppComposition::commonBrowser);
   installMarqueeToolBar();
   installIndexMarquee();
   {

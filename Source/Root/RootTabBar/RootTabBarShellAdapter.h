@@ -20,19 +20,13 @@
 #include <optional>
 
 #include "MarketMenuJumping.h"
+#include "NewsSegmentSelecting.h"
 #include "YRKShellInterfaces.h"
 
 namespace yrk {
 
 class CMCommonTabBarViewController;
 class RootViewController;
-
-// The news page's segment selection (setNewsSegmentSelectIndex:).
-class NewsSegmentSelecting {
- public:
-  virtual ~NewsSegmentSelecting() = default;
-  virtual void setNewsSegmentSelectIndex(int64_t index) = 0;
-};
 
 class CMCommonTabBarShellAdapter : public virtual CMCommonTabBarViewControllerInterface {
  public:

@@ -47,6 +47,7 @@
 #include "YRKPageJumpServices.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKStockBaseViewController.h"
+#include "NewsSegmentSelecting.h"
 
 namespace yrk {
 
@@ -59,7 +60,8 @@ class NewsViewController : public YRKStockBaseViewController,
                            public YRKPageBrowseViewDataSource,
                            public YRKPageBrowseViewDelegate,
                            public CMPopViewDelegate,
-                           public Refreshable {
+                           public Refreshable,
+                           public NewsSegmentSelecting {
   FND_CLASS(NewsViewController)
 
  public:
@@ -75,7 +77,7 @@ class NewsViewController : public YRKStockBaseViewController,
   void viewWillDisappear(bool animated) override;
 
   // Selects the column on the tabs (which moves the browser there).
-  void setNewsSegmentSelectIndex(int64_t index);
+  void setNewsSegmentSelectIndex(int64_t index) override;
   int64_t newsSegmentSelectIndex() const { return newsSegmentSelectIndex_; }
   int64_t newsNavigationindex() const { return newsNavigationindex_; }
   void refreshData(const fnd::Value& data) override;

@@ -27,6 +27,7 @@
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKStockBaseViewController.h"
 #include "testing/PageGallery.h"
+#include "testing/StandInAppBrowser.h"
 
 namespace yrk {
 namespace YrkMarketWebView_test {
@@ -41,56 +42,7 @@ class OwnerPage : public ui::ViewController, public YRKRefreshAnimating {
   int ended = 0;
 };
 
-// The application's kind of browser: its own platform delegate (it decides every load first, then
-// asks its page delegate), with a load of its own that adds the client's header.
-class AppBrowser : public ui::WebView, public ui::WebViewDelegate {
- public:
-  static std::shared_ptr<AppBrowser> create(const gfx::Rect& frame, std::unique_ptr<ui::WebEngine> engine) {
-    auto view = std::make_shared<AppBrowser>(frame, std::move(engine));
-    view->ui::WebView::setDelegate(view);
-    return view;
-  }
-  AppBrowser(const gfx::Rect& frame, std::unique_ptr<ui::WebEngine> engine) : ui::WebView(frame, std::move(engine)) {}
-
-  YrkMarketWebView::Browser handOver() {
-    std::weak_ptr<AppBrowser> weak = sharedAs<AppBrowser>();
-    return {sharedAs<ui::WebView>(),
-            [weak](const std::shared_ptr<ui::WebViewDelegate>& page) {
-              if (auto self = weak.lock()) self->page = page;
-            },
-            [weak](const std::string& url) {
-              if (auto self = weak.lock()) self->load(url);
-            },
-            [weak] {
-              if (auto self = weak.lock()) self->useCache = false;
-            }};
-  }
-  void load(const std::string& url) {
-    ui::URLRequest request;
-    request.url = url;
-    request.headers["headerfeild"] = "yrktv-ios-test";
-    request.cachePolicy = useCache ? ui::URLRequestCachePolicy::UseProtocolCachePolicy
-                                   : ui::URLRequestCachePolicy::ReloadIgnoringLocalCacheData;
-    ui::WebView::loadRequest(request);
-  }
-
-  bool webViewShouldStartLoadWithRequest(ui::WebView& view, const ui::URLRequest& request,
-                                         ui::WebNavigationType type) override {
-    ++decided;
-    auto delegate = page.lock();
-    return delegate ? delegate->webViewShouldStartLoadWithRequest(view, request, type) : true;
-  }
-  void webViewDidFinishLoad(ui::WebView& view) override {
-    if (auto delegate = page.lock()) delegate->webViewDidFinishLoad(view);
-  }
-  void webViewDidFailLoadWithError(ui::WebView& view, const ui::WebError& error) override {
-    if (auto delegate = page.lock()) delegate->webViewDidFailLoadWithError(view, error);
-  }
-
-  std::weak_ptr<ui::WebViewDelegate> page;
-  bool useCache = true;
-  int decided = 0;
-};
+using AppBrowser = test::StandInAppBrowser;
 
 class MarketWebViewTest : public ::testing::Test {
  protected:

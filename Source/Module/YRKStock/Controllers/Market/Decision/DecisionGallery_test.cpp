@@ -19,7 +19,7 @@ ui::ViewControllerPtr decisionPage() {
     auto engine = std::make_unique<ui::HeadlessWebEngine>();
     engine->setPage(YRKDecisionViewController::toolsPageUrl(), "<html><body></body></html>");
     engine->setBodyOffsetHeight(300);
-    return YRKDecisionViewController::Browser{std::make_shared<ui::WebView>(frame, std::move(engine)), {}, {}};
+    return YRKDecisionViewController::Browser{std::make_shared<ui::WebView>(frame, std::move(engine)), {}, {}, {}};
   };
   YRKDecisionViewController::setServices(services);
   return std::make_shared<ui::NavigationController>(CMViewController::create<YRKDecisionViewController>());

@@ -61,7 +61,7 @@ void openWebPage(const std::string& url) {
 YRKDecisionViewController::Browser makeBrowser(const gfx::Rect& frame) {
   YRKDecisionViewController::Browser browser;
   if (services().browserMaker) browser = services().browserMaker(frame);
-  if (!browser.view) browser = {std::make_shared<ui::WebView>(frame), {}, {}};
+  if (!browser.view) browser = {std::make_shared<ui::WebView>(frame), {}, {}, {}};
   return browser;
 }
 

@@ -45,6 +45,7 @@
 #include "UIKit/WebView.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKStockBaseViewController.h"
+#include "YrkMarketWebView.h"
 
 namespace yrk {
 
@@ -57,11 +58,8 @@ class YRKDecisionViewController : public YRKStockBaseViewController,
  public:
   // A browser as its maker hands it over. Empty hooks: the platform web view's own delegate and
   // load.
-  struct Browser {
-    std::shared_ptr<ui::WebView> view;
-    std::function<void(const std::shared_ptr<ui::WebViewDelegate>& page)> setPageDelegate;
-    std::function<void(const std::string& url)> load;
-  };
+  // The application's browser as its maker hands it over (the market web page's kind).
+  using Browser = YrkMarketWebView::Browser;
   struct Services {
     // Usage statistics (default: the shared YRKCommonRequestModule).
     std::function<void(int64_t operation)> addOperationItem;

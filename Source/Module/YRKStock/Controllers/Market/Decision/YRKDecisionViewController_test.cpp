@@ -16,51 +16,12 @@
 #include "YRKCommonStockListViewController.h"
 #include "YRKQuoteMarketFactory.h"
 #include "testing/QuoteListPageTestFixture.h"
+#include "testing/StandInAppBrowser.h"
 
 namespace yrk {
 namespace YRKDecisionViewController_test_detail {
 
-// The application's kind of browser: its own platform delegate (it decides every load first, then
-// tells its page delegate), with a load of its own that adds the client's header.
-class AppBrowser : public ui::WebView, public ui::WebViewDelegate {
- public:
-  static std::shared_ptr<AppBrowser> create(const gfx::Rect& frame, std::unique_ptr<ui::WebEngine> engine) {
-    auto view = std::make_shared<AppBrowser>(frame, std::move(engine));
-    view->ui::WebView::setDelegate(view);
-    return view;
-  }
-  AppBrowser(const gfx::Rect& frame, std::unique_ptr<ui::WebEngine> engine) : ui::WebView(frame, std::move(engine)) {}
-
-  YRKDecisionViewController::Browser handOver() {
-    std::weak_ptr<AppBrowser> weak = sharedAs<AppBrowser>();
-    return {sharedAs<ui::WebView>(),
-            [weak](const std::shared_ptr<ui::WebViewDelegate>& delegate) {
-              if (auto self = weak.lock()) self->page = delegate;
-            },
-            [weak](const std::string& url) {
-              if (auto self = weak.lock()) self->load(url);
-            }};
-  }
-  void load(const std::string& url) {
-    ui::URLRequest request;
-    request.url = url;
-    request.headers["headerfeild"] = "yrktv-ios-test";
-    ui::WebView::loadRequest(request);
-  }
-
-  bool webViewShouldStartLoadWithRequest(ui::WebView& view, const ui::URLRequest& request,
-                                         ui::WebNavigationType type) override {
-    ++decided;
-    auto delegate = page.lock();
-    return delegate ? delegate->webViewShouldStartLoadWithRequest(view, request, type) : true;
-  }
-  void webViewDidFinishLoad(ui::WebView& view) override {
-    if (auto delegate = page.lock()) delegate->webViewDidFinishLoad(view);
-  }
-
-  std::weak_ptr<ui::WebViewDelegate> page;
-  int decided = 0;
-};
+using AppBrowser = test::StandInAppBrowser;
 
 class DecisionPageTest : public test::QuoteListPageTest {
  protected:

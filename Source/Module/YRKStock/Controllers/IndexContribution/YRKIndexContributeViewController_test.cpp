@@ -14,6 +14,7 @@
 
 #include "CMMatrixCellView.h"
 #include "DLCommonFunc.h"
+#include "NewTitleView.h"
 #include "SimExchangeIndicators.h"
 #include "YRKIndicatorsReplyClasses.h"
 #include "YRKStockPageEntry.h"
@@ -63,7 +64,16 @@ class IndexContributePageTest : public test::QuoteListPageTest {
 
 TEST_F(IndexContributePageTest, ShowsTheExchangesPushesAndDragsAndOpensAStock) {
   auto page = openPage("SH000001", "上证指数");
+  // The stock family's title view: the name over the code without its prefix, the code in grey,
+  // 140 points wide in the middle of the bar.
+  auto title = std::dynamic_pointer_cast<NewTitleView>(page->navigationItem().titleView());
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->titleS()->text(), "上证指数");
+  EXPECT_EQ(title->titleD(), page->titleDetailLabel());
   EXPECT_EQ(page->titleDetailLabel()->text(), "000001");
+  EXPECT_EQ(page->titleDetailLabel()->textColor(), gfx::Color::fromRGB(182, 185, 187));
+  EXPECT_EQ(title->frame().origin.x, 117.5);
+  EXPECT_EQ(title->frame().size, (gfx::Size{140, 44}));
   ASSERT_TRUE(test::waitUntil([&] { return !page->leftListArray().empty() && !page->rightListArray().empty(); }, 60));
   const auto sent = requests2929();
   ASSERT_EQ(sent.size(), 2u);

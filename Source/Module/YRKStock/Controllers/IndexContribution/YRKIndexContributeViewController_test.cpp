@@ -122,9 +122,16 @@ TEST_F(IndexContributePageTest, ShowsTheExchangesPushesAndDragsAndOpensAStock) {
   shell->nav->popViewController(false);
   driver.runUntilIdle();
   ASSERT_EQ(shell->nav->topViewController(), page);
-  // The refresh button asks both sides again.
-  page->handleRefreshBtnPressed(nullptr);
+  // The refresh button in the bar asks both sides again and spins until the type-1 side has
+  // answered, well before its own 5-second limit.
+  ASSERT_TRUE(page->refreshBtn());
+  const auto shownLeft = page->leftListArray().front();
+  ASSERT_TRUE(driver.tap(*page->refreshBtn()));
+  EXPECT_FALSE(page->refreshBtn()->isEnabled()) << "spinning";
   ASSERT_TRUE(market.waitForReceived(2929, 4, 30));
+  ASSERT_TRUE(test::waitUntil([&] { return page->leftListArray().front() != shownLeft; }, 30));
+  driver.advance(1);
+  EXPECT_TRUE(page->refreshBtn()->isEnabled());
 
   page->handleNaviBack(nullptr);
   driver.advance(1);

@@ -87,6 +87,12 @@ TEST_F(IndexContributePageTest, ShowsTheExchangesPushesAndDragsAndOpensAStock) {
   ASSERT_EQ(page->rightListArray().size(), n);
   auto& left = *page->leftLatticeView();
   auto& right = *page->rightLatticeView();
+  // Side by side at 375 points: each half wide, 21 rows of 30 points, columns w/6 + 6, + 2, - 6.
+  EXPECT_EQ(left.frame(), (gfx::Rect{{0, 10}, {187.5, 21 * 30}}));
+  EXPECT_EQ(right.frame(), (gfx::Rect{{187.5, 10}, {187.5, 21 * 30}}));
+  EXPECT_EQ(left.columnWidthArray(), (std::vector<double>{0, 68.5, 133, 189.5}));
+  ASSERT_TRUE(left.superview());
+  EXPECT_EQ(left.superview()->frame(), (gfx::Rect{{0, 0}, {375, 667 - 44 - 20}}));
   EXPECT_EQ(left.cellText(0, 0), "名称");
   EXPECT_EQ(left.cellText(0, 1), "涨幅");
   EXPECT_EQ(right.cellText(0, 1), "跌幅");

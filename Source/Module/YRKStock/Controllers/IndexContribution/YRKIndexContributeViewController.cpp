@@ -5,6 +5,7 @@
 
 #include "CMMatrixCellView.h"
 #include "MRDPackageData2929.h"
+#include "NewTitleView.h"
 #include "NumberFormat.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
@@ -46,20 +47,13 @@ void YRKIndexContributeViewController::loadUIData() {
   CNI::setRefreshBtnItem(*this);
   CNI::setMenuBtnItem(*this);
 
-  // The title: the index's name over its code without the market prefix.
-  auto titleView = std::make_shared<ui::View>(gfx::Rect{{0, 0}, {160, 44}});
-  auto name = std::make_shared<ui::Label>(gfx::Rect{{0, 2}, {160, 24}});
-  name->setTextAlignment(gfx::TextAlignment::Center);
-  name->setFont(gfx::Font::boldSystemFont(17));
-  name->setTextColor(gfx::Color::white());
-  name->setText(codeName_);
-  titleD_ = std::make_shared<ui::Label>(gfx::Rect{{0, 26}, {160, 16}});
-  titleD_->setTextAlignment(gfx::TextAlignment::Center);
-  titleD_->setFont(gfx::Font::systemFont(11));
+  // The title: the stock family's title view, the index's name over its code without the market
+  // prefix in grey.
+  auto titleView =
+      std::make_shared<NewTitleView>(gfx::Rect{}, std::weak_ptr<ui::ViewController>(sharedAs<ui::ViewController>()));
+  titleD_ = titleView->titleD();
   titleD_->setTextColor(gfx::Color::fromRGB(182, 185, 187));
-  titleD_->setText(code_.size() > 2 ? code_.substr(2) : code_);
-  titleView->addSubview(name);
-  titleView->addSubview(titleD_);
+  titleView->setTitleText(codeName_, code_.size() > 2 ? code_.substr(2) : code_);
   navigationItem().setTitleView(titleView);
 
   view()->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);

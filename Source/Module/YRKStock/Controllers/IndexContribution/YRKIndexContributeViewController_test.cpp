@@ -14,6 +14,7 @@
 
 #include "CMMatrixCellView.h"
 #include "DLCommonFunc.h"
+#include "NewTitleView.h"
 #include "SimExchangeIndicators.h"
 #include "YRKIndicatorsReplyClasses.h"
 #include "YRKStockPageEntry.h"
@@ -63,7 +64,16 @@ class IndexContributePageTest : public test::QuoteListPageTest {
 
 TEST_F(IndexContributePageTest, ShowsTheExchangesPushesAndDragsAndOpensAStock) {
   auto page = openPage("SH000001", "上证指数");
+  // The stock family's title view: the name over the code without its prefix, the code in grey,
+  // 140 points wide in the middle of the bar.
+  auto title = std::dynamic_pointer_cast<NewTitleView>(page->navigationItem().titleView());
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->titleS()->text(), "上证指数");
+  EXPECT_EQ(title->titleD(), page->titleDetailLabel());
   EXPECT_EQ(page->titleDetailLabel()->text(), "000001");
+  EXPECT_EQ(page->titleDetailLabel()->textColor(), gfx::Color::fromRGB(182, 185, 187));
+  EXPECT_EQ(title->frame().origin.x, 117.5);
+  EXPECT_EQ(title->frame().size, (gfx::Size{140, 44}));
   ASSERT_TRUE(test::waitUntil([&] { return !page->leftListArray().empty() && !page->rightListArray().empty(); }, 60));
   const auto sent = requests2929();
   ASSERT_EQ(sent.size(), 2u);
@@ -77,6 +87,12 @@ TEST_F(IndexContributePageTest, ShowsTheExchangesPushesAndDragsAndOpensAStock) {
   ASSERT_EQ(page->rightListArray().size(), n);
   auto& left = *page->leftLatticeView();
   auto& right = *page->rightLatticeView();
+  // Side by side at 375 points: each half wide, 21 rows of 30 points, columns w/6 + 6, + 2, - 6.
+  EXPECT_EQ(left.frame(), (gfx::Rect{{0, 10}, {187.5, 21 * 30}}));
+  EXPECT_EQ(right.frame(), (gfx::Rect{{187.5, 10}, {187.5, 21 * 30}}));
+  EXPECT_EQ(left.columnWidthArray(), (std::vector<double>{0, 68.5, 133, 189.5}));
+  ASSERT_TRUE(left.superview());
+  EXPECT_EQ(left.superview()->frame(), (gfx::Rect{{0, 0}, {375, 667 - 44 - 20}}));
   EXPECT_EQ(left.cellText(0, 0), "名称");
   EXPECT_EQ(left.cellText(0, 1), "涨幅");
   EXPECT_EQ(right.cellText(0, 1), "跌幅");
@@ -112,9 +128,16 @@ TEST_F(IndexContributePageTest, ShowsTheExchangesPushesAndDragsAndOpensAStock) {
   shell->nav->popViewController(false);
   driver.runUntilIdle();
   ASSERT_EQ(shell->nav->topViewController(), page);
-  // The refresh button asks both sides again.
-  page->handleRefreshBtnPressed(nullptr);
+  // The refresh button in the bar asks both sides again and spins until the type-1 side has
+  // answered, well before its own 5-second limit.
+  ASSERT_TRUE(page->refreshBtn());
+  const auto shownLeft = page->leftListArray().front();
+  ASSERT_TRUE(driver.tap(*page->refreshBtn()));
+  EXPECT_FALSE(page->refreshBtn()->isEnabled()) << "spinning";
   ASSERT_TRUE(market.waitForReceived(2929, 4, 30));
+  ASSERT_TRUE(test::waitUntil([&] { return page->leftListArray().front() != shownLeft; }, 30));
+  driver.advance(1);
+  EXPECT_TRUE(page->refreshBtn()->isEnabled());
 
   page->handleNaviBack(nullptr);
   driver.advance(1);

@@ -6,6 +6,7 @@
 #include "CMMatrixCellView.h"
 #include "Foundation/Timer.h"
 #include "MRDPlateLinkIntroduceParser.h"
+#include "NewTitleView.h"
 #include "NumberFormat.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
@@ -24,22 +25,14 @@ double screenWidth() { return ui::Screen::main().bounds().width(); }
 
 bool isCodeCharacter(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// The navigation title: the stock's name over its code.
-std::shared_ptr<ui::View> makeTitleView(const std::string& name, const std::string& code,
-                                        std::shared_ptr<ui::Label>& codeLabel) {
-  auto titleView = std::make_shared<ui::View>(gfx::Rect{{0, 0}, {160, 44}});
-  auto nameLabel = std::make_shared<ui::Label>(gfx::Rect{{0, 3}, {160, 22}});
-  nameLabel->setTextAlignment(gfx::TextAlignment::Center);
-  nameLabel->setFont(gfx::Font::boldSystemFont(16));
-  nameLabel->setTextColor(gfx::Color::white());
-  nameLabel->setText(name);
-  codeLabel = std::make_shared<ui::Label>(gfx::Rect{{0, 25}, {160, 16}});
-  codeLabel->setTextAlignment(gfx::TextAlignment::Center);
-  codeLabel->setFont(gfx::Font::systemFont(11));
-  codeLabel->setTextColor(gfx::Color::fromRGB(182, 185, 187));
-  codeLabel->setText(code.size() > 2 ? code.substr(2) : code);
-  titleView->addSubview(nameLabel);
-  titleView->addSubview(codeLabel);
+// The navigation title: the stock family's title view, the stock's name over its code without
+// the market prefix in grey.
+std::shared_ptr<NewTitleView> makeTitleView(ui::ViewController& page, const std::string& name,
+                                            const std::string& code) {
+  auto titleView = std::make_shared<NewTitleView>(
+      gfx::Rect{}, std::weak_ptr<ui::ViewController>(page.sharedAs<ui::ViewController>()));
+  titleView->titleD()->setTextColor(gfx::Color::fromRGB(182, 185, 187));
+  titleView->setTitleText(name, code.size() > 2 ? code.substr(2) : code);
   return titleView;
 }
 
@@ -129,7 +122,9 @@ void YRKPlateLinkViewController::loadUIData() {
   resetIntroduceViewSize();
 
   requestData();
-  navigationItem().setTitleView(makeTitleView(codeName_, code_, titleD_));
+  auto titleView = makeTitleView(*this, codeName_, code_);
+  titleD_ = titleView->titleD();
+  navigationItem().setTitleView(titleView);
   CNI::setSearchBtnItem(*this);
   CNI::setMenuBtnItem(*this);
   CNI::setBackBtn(*this);

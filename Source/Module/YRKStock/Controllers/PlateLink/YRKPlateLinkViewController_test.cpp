@@ -21,6 +21,7 @@
 #include "DLCommonFunc.h"
 #include "Foundation/UserDefaults.h"
 #include "JsonHttpServer.h"
+#include "NewTitleView.h"
 #include "PlateLinkPages.h"
 #include "PlateListPages.h"
 #include "SimExchangeAnalysis.h"
@@ -128,7 +129,16 @@ TEST_F(PlateLinkPageTest, ShowsTheExchangesPlatesOverTheDescriptionAndOpensAPlat
   news.setBody(introducePath(stockCode), fixtureText("Cpbd_Gntc.json"));
   auto page = openPage(stockCode, stockName);
   ASSERT_TRUE(page);
+  // The stock family's title view: the name over the code without its prefix, the code in grey,
+  // 140 points wide in the middle of the bar.
+  auto title = std::dynamic_pointer_cast<NewTitleView>(page->navigationItem().titleView());
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->titleS()->text(), stockName);
+  EXPECT_EQ(title->titleD(), page->titleDetailLabel());
   EXPECT_EQ(page->titleDetailLabel()->text(), stockCode.substr(2));
+  EXPECT_EQ(page->titleDetailLabel()->textColor(), gfx::Color::fromRGB(182, 185, 187));
+  EXPECT_EQ(title->frame().origin.x, 117.5);
+  EXPECT_EQ(title->frame().size, (gfx::Size{140, 44}));
   ASSERT_TRUE(test::waitUntil([&] { return !page->dataArray().empty() && !page->introduceView()->isHidden(); }, 60));
 
   // The request as the exchange received it.

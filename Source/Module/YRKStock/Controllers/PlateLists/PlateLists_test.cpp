@@ -16,6 +16,7 @@
 #include "PlateListPages.h"
 #include "SimExchange.h"
 #include "SimExchangeLists.h"
+#include "UIKit/ScrollView.h"
 #include "YRKQuoteListStyle.h"
 #include "YRKSVZJLViewController.h"
 #include "YRKSingleSVPlateViewController.h"
@@ -86,6 +87,26 @@ class PlateListPagesTest : public test::QuoteListPageTest {
       driver.advance(0.25);
     }
     return condition();
+  }
+  // Chooses row `row` of the page's drop-down as a person does: the title opens the list, a tap
+  // on the row picks it. True when the list was there and is closed again.
+  bool chooseFromDropDown(YRKCommonStockListViewController& page, int64_t row) {
+    auto title = ui::test::findPath(*page.customTitleView(), "Button");
+    if (!title || !driver.tap(*title)) return false;
+    driver.advance(0.5);
+    auto list = page.dropDownTitleView();
+    if (!list || list->isHidden()) return false;
+    auto scroll = std::dynamic_pointer_cast<ui::ScrollView>(ui::test::findPath(*list, "ScrollView"));
+    if (!scroll || !driver.tapAt(*scroll, {scroll->bounds().width() / 2, 44.0 * double(row) + 22})) return false;
+    driver.advance(0.5);
+    return list->isHidden();
+  }
+  // The exchange holds its answers while a choice is looked at, so that what the page shows
+  // then is what the choice left.
+  void holdAnswers() { market.setJoinWrites(1000); }
+  void releaseAnswers() {
+    market.setJoinWrites(0);
+    market.flushJoined();
   }
   bool waitFor(const std::function<bool()>& condition) {
     return test::waitUntil(condition, 60) && test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 60) &&
@@ -330,12 +351,15 @@ TEST_F(PlateListPagesTest, PlateCapitalRankingSwitchesPeriodAndOpensAPlatesCapit
   EXPECT_EQ(page->stockListItems().at(0)->code().substr(0, 2), "BK");
 
   // "最近1周": net flow of 5 days (18), the week's figures, the list cleared before the reply.
-  page->handleTitleViewItemSelectedAtIndex(1, "最近1周");
+  holdAnswers();
+  ASSERT_TRUE(chooseFromDropDown(*page, 1));
+  EXPECT_EQ(page->titleIndex(), 1);
   EXPECT_EQ(page->sortField(), 18);
   ASSERT_TRUE(page->list8Style());
   EXPECT_EQ(page->list8Style()->jeDayType(), 2);
   EXPECT_TRUE(page->stockListItems().empty());
   EXPECT_EQ(page->firstColumn()->columnTitle(), "最近1周");
+  releaseAnswers();
   const Bytes week = pagedBody(105, 38033, false, 18, 0, 0, 30);
   const std::vector<std::string> weekPlates = exchangeCodes(week, false);
   ASSERT_TRUE(waitFor([&] { return shownCodes(*page, 0, weekPlates.size()) == weekPlates; }));
@@ -343,8 +367,10 @@ TEST_F(PlateListPagesTest, PlateCapitalRankingSwitchesPeriodAndOpensAPlatesCapit
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], week);
   // The same period again keeps the rows until the reply.
-  page->handleTitleViewItemSelectedAtIndex(1, "最近1周");
+  holdAnswers();
+  ASSERT_TRUE(chooseFromDropDown(*page, 1));
   EXPECT_FALSE(page->stockListItems().empty());
+  releaseAnswers();
   ASSERT_TRUE(waitFor([&] { return newRequests(2955).size() == 1; }));
 
   // The net-flow header sorts by the period's net flow, the other way round on a second tap.
@@ -494,7 +520,7 @@ TEST_F(PlateListPagesTest, DdePageSortsByTodaysDdxInEveryMarket) {
   EXPECT_EQ(shownCodes(*page, 0, 30), exchangeCodes(all, false));
   EXPECT_EQ(page->columnItems()[1]->columnTitle(), "当日DDX↓");
 
-  page->handleTitleViewItemSelectedAtIndex(1, "上证Ａ股");
+  ASSERT_TRUE(chooseFromDropDown(*page, 1));
   EXPECT_EQ(page->currentListType(), 11);
   EXPECT_EQ(page->columnItems()[1]->columnTitle(), "当日DDX↓");
   EXPECT_EQ(page->columnItems()[9]->columnTitle(), "涨幅%");

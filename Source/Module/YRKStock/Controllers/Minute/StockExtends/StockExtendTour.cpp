@@ -71,6 +71,14 @@ bool openIndex(YRKTourWalker& walker) {
   return openMarketPage(walker, "沪深", "指数") &&
          openMarketRow(walker, "CMStockBoard", [&] { return bool(shownStockPage(walker)); });
 }
+// The plate link page as the "更多" tab's menu opens it.
+bool openPlateLink(YRKTourWalker& walker) {
+  if (!openStockPageFromMarket(walker) || !tapTab(walker, "更多")) return false;
+  if (!walker.waitUntil([] { return YRKPopoverView::isExists(); }, 5)) return false;
+  auto menu = YRKPopoverView::currentPopoverView();
+  return menu && walker.tapTextIn(*menu, "板块联动") &&
+         walker.waitUntil([&] { return YRKTourChecks::pageIs(walker.page(), "YRKPlateLinkViewController").empty(); }, 5);
+}
 bool openHongKong(YRKTourWalker& walker) {
   return openMarketPage(walker, "港美", "港股") &&
          openMarketRow(walker, "CMStockListViewCell", [&] { return bool(shownStockPage(walker)); });
@@ -122,17 +130,29 @@ void registerStockExtendTourSteps(YRKTour& tour) {
   tour.add({"stock-hk-f10", 432,
             [](YRKTourWalker& walker) { return d::openHongKong(walker) && d::tapTab(walker, "F10"); }, d::f10Missing});
   // The "更多" tab's menu, and its plate-link entry.
-  tour.add({"stock-more-plates", 409,
-            [](YRKTourWalker& walker) {
-              if (!openStockPageFromMarket(walker) || !d::tapTab(walker, "更多")) return false;
-              if (!walker.waitUntil([] { return YRKPopoverView::isExists(); }, 5)) return false;
-              auto menu = YRKPopoverView::currentPopoverView();
-              return menu && walker.tapTextIn(*menu, "板块联动");
-            },
+  tour.add({"stock-more-plates", 409, d::openPlateLink,
             [](YRKTourWalker& walker) -> std::string {
               if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKPlateLinkViewController"); !wrong.empty())
                 return wrong;
               return YRKTourChecks::showsFigures(walker.page()->view(), 2, "the plate-link page");
+            }});
+  // A plate of the plate-link page: its members' list, the plate's own row first.
+  tour.add({"stock-plate-members", 409,
+            [](YRKTourWalker& walker) {
+              if (!d::openPlateLink(walker)) return false;
+              // The plate table's row buttons come with its first answer; row 1 is the first plate.
+              ui::ViewPtr row;
+              walker.waitUntil([&] {
+                auto table = walker.find("CMLatticeBaseView");
+                row = table ? table->viewWithTag(1) : nullptr;
+                return bool(row);
+              });
+              return row && walker.tapView(*row);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKSinglePlateListViewController"); !wrong.empty())
+                return wrong;
+              return YRKTourChecks::showsFigures(walker.page()->view(), 12, "the plate's members");
             }});
   tour.add({"stock-more-technical", 410,
             [](YRKTourWalker& walker) {

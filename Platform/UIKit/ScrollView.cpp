@@ -22,6 +22,32 @@ double projected(double offset, double velocityPerMs, double rate) {
 }
 }  // namespace
 
+namespace ScrollView_cpp {
+bool scrollsVertically(const ScrollView& v) {
+  return v.maximumContentOffset().y > v.minimumContentOffset().y || (v.bounces() && v.alwaysBounceVertical());
+}
+bool scrollsHorizontally(const ScrollView& v) {
+  return v.maximumContentOffset().x > v.minimumContentOffset().x || (v.bounces() && v.alwaysBounceHorizontal());
+}
+
+// The scroll view's drag: it does not begin for a movement the view cannot follow (mostly
+// sideways while the content scrolls only up and down, or the reverse), so an enclosing scroll
+// view, a pager say, takes that drag instead.
+class ScrollPan : public PanGestureRecognizer {
+ public:
+  using PanGestureRecognizer::PanGestureRecognizer;
+
+ protected:
+  bool canBeginPan(gfx::Point start, gfx::Point now) const override {
+    auto scroll = std::dynamic_pointer_cast<ScrollView>(view());
+    auto window = scroll ? scroll->window() : nullptr;
+    if (!window) return true;
+    const gfx::Point moved = scroll->convertPointFromView(now, window.get()) - scroll->convertPointFromView(start, window.get());
+    return std::abs(moved.x) > std::abs(moved.y) ? scrollsHorizontally(*scroll) : scrollsVertically(*scroll);
+  }
+};
+}  // namespace ScrollView_cpp
+
 ScrollView::ScrollView(const gfx::Rect& frame) : View(frame) { setClipsToBounds(true); }
 
 ScrollView::~ScrollView() {
@@ -60,13 +86,9 @@ gfx::Point ScrollView::clampOffset(gfx::Point p) const {
   return {std::clamp(p.x, lo.x, hi.x), std::clamp(p.y, lo.y, hi.y)};
 }
 
-bool ScrollView::canScrollVertically() const {
-  return maximumContentOffset().y > minimumContentOffset().y || (bounces_ && alwaysBounceVertical_);
-}
+bool ScrollView::canScrollVertically() const { return ScrollView_cpp::scrollsVertically(*this); }
 
-bool ScrollView::canScrollHorizontally() const {
-  return maximumContentOffset().x > minimumContentOffset().x || (bounces_ && alwaysBounceHorizontal_);
-}
+bool ScrollView::canScrollHorizontally() const { return ScrollView_cpp::scrollsHorizontally(*this); }
 
 void ScrollView::applyOffset(gfx::Point p) {
   gfx::Rect b = bounds();
@@ -313,7 +335,7 @@ void ScrollView::didMoveToWindow() {
   View::didMoveToWindow();
   if (pan_ || !window()) return;
   std::weak_ptr<ScrollView> weak = sharedAs<ScrollView>();
-  pan_ = std::make_shared<PanGestureRecognizer>([weak](GestureRecognizer& g) {
+  pan_ = std::make_shared<ScrollView_cpp::ScrollPan>([weak](GestureRecognizer& g) {
     auto self = weak.lock();
     if (!self) return;
     auto& pan = static_cast<PanGestureRecognizer&>(g);

@@ -282,6 +282,47 @@ TEST_F(ScrollViewTest, TouchDragThroughThePanRecogniser) {
   resetEventDispatch();
 }
 
+// A vertical list inside a horizontal pager: a sideways drag over the list turns the pager,
+// an upward one scrolls the list. A list that bounces sideways keeps a sideways drag; one that
+// scrolls nowhere leaves it to the pager.
+TEST_F(ScrollViewTest, DragAlongAnAxisTheViewCannotScrollGoesToTheEnclosingOne) {
+  auto window = std::make_shared<Window>(Rect{0, 0, 320, 480});
+  window->makeKeyAndVisible();
+  auto pager = std::make_shared<ScrollView>(Rect{0, 0, 320, 480});
+  pager->setContentSize({960, 480});
+  pager->setPagingEnabled(true);
+  pager->setBounces(false);
+  window->addSubview(pager);
+  pager->addSubview(scroll);  // 320 x 480 with content 320 x 5000, on the first page
+  auto sideways = [&] {
+    std::vector<Point> path;
+    for (double x = 300; x >= 60; x -= 20) path.push_back({x, 240});
+    events::drag(*window, path);
+    settle();
+    const Point turned = pager->contentOffset();
+    pager->setContentOffset({0, 0});
+    return turned;
+  };
+  EXPECT_EQ(sideways(), (Point{320, 0})) << "the list kept the sideways drag";
+  EXPECT_EQ(scroll->contentOffset(), (Point{0, 0}));
+
+  std::vector<Point> up;
+  for (double y = 400; y >= 100; y -= 20) up.push_back({100, y});
+  events::drag(*window, up);
+  settle();
+  EXPECT_GT(scroll->contentOffset().y, 280);
+  EXPECT_EQ(pager->contentOffset(), (Point{0, 0}));
+
+  scroll->setAlwaysBounceHorizontal(true);
+  EXPECT_EQ(sideways(), (Point{0, 0})) << "a list that bounces sideways gave the drag away";
+  scroll->setAlwaysBounceHorizontal(false);
+
+  scroll->setContentOffset({0, 0});
+  scroll->setContentSize({320, 100});
+  EXPECT_EQ(sideways(), (Point{320, 0})) << "a short list kept the sideways drag";
+  resetEventDispatch();
+}
+
 TEST(ScrollClassesTest, FoundByName) {
   fnd::ClassRegistry registry;
   registerUIKitScrollClasses(registry);

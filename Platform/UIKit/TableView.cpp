@@ -181,7 +181,10 @@ void TableView::tile() {
   for (size_t s = 0; s < sections_.size(); ++s) {
     const Section& sec = sections_[s];
     for (size_t r = 0; r < sec.rowY.size(); ++r) {
-      if (sec.rowH[r] > 0 && sec.rowY[r] < view.maxY() && sec.rowY[r] + sec.rowH[r] > view.minY())
+      // A row of height 0 within the shown range gets its cell too: pages make a row's view
+      // there before the row opens.
+      const double y = sec.rowY[r], bottom = y + sec.rowH[r];
+      if (y < view.maxY() && (bottom > view.minY() || (sec.rowH[r] <= 0 && y >= view.minY())))
         want.insert(IndexPath(int64_t(s), int64_t(r)));
     }
   }

@@ -17,7 +17,8 @@ namespace TableView_test {
 using gfx::Point;
 using gfx::Rect;
 
-// A model of sections of named rows; "big:" rows are 88 high and use their own cell identifier.
+// A model of sections of named rows; "big:" rows are 88 high and use their own cell identifier,
+// "zero:" rows are 0 high.
 struct Model : TableViewDataSource, TableViewDelegate {
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> indexTitles;
@@ -40,6 +41,7 @@ struct Model : TableViewDataSource, TableViewDelegate {
   }
   std::optional<double> heightForRowAtIndexPath(TableView&, const IndexPath& ip) override {
     if (big(ip)) return 88.0;
+    if (rows[size_t(ip.section)][size_t(ip.row)].rfind("zero:", 0) == 0) return 0.0;
     return std::nullopt;
   }
   std::optional<std::string> titleForHeaderInSection(TableView&, int64_t s) override {
@@ -128,6 +130,23 @@ TEST_F(TableViewTest, OnlyVisibleRowsGetCellsAndCellsAreReused) {
   EXPECT_EQ(model->built, builtBefore);          // every cell came from the pool
   EXPECT_EQ(visibleTexts().front(), "a100");
   EXPECT_EQ(table->subviewCount(), 11u);  // ten rows and the header kept at the top; no leftovers
+}
+
+// A row of height 0 in the visible range gets its cell like any other (a page makes a row's
+// view there that opens the row later); one out of view gets none.
+TEST_F(TableViewTest, ZeroHighRowsInViewGetCells) {
+  model->rows = {{"zero:top", "a1", "zero:2", "a3"}, names("b", 30), {"zero:far"}};
+  table->reloadData();
+  EXPECT_EQ(visibleTexts(), (std::vector<std::string>{"zero:top", "a1", "zero:2", "a3", "b0", "b1", "b2", "b3", "b4", "b5", "b6"}));
+  auto cell = table->cellForRowAtIndexPath({0, 2});
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->frame(), (Rect{0, 22 + 44, 320, 0}));
+  EXPECT_EQ(cell->superview(), table);
+  EXPECT_FALSE(table->cellForRowAtIndexPath({2, 0}));
+  // Scrolled past, the zero-high rows go back to the pool.
+  table->setContentOffset({0, 22 + 88 + 22 + 44 * 10});
+  EXPECT_FALSE(table->cellForRowAtIndexPath({0, 0}));
+  EXPECT_FALSE(table->cellForRowAtIndexPath({0, 2}));
 }
 
 TEST_F(TableViewTest, ReusedCellIsPreparedAndIdentifiersKeepTheirPools) {

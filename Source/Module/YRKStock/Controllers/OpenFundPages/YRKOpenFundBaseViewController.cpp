@@ -8,7 +8,6 @@
 #include "Graphics/Context.h"
 #include "MRDPackageData2310.h"
 #include "ThemeAddition.h"
-#include "UIKit/PanGestureRecognizer.h"
 #include "UIKit/Screen.h"
 #include "YRKDrawingItemModel+Creation.h"
 #include "StockTitleColors.h"
@@ -285,24 +284,6 @@ void YRKOpenFundBaseViewController::scrollViewDidEndDecelerating(ui::ScrollView&
   currentPage_ = page;
   segmentView_->setSelectedSegmentIndex(page, true);
   refreshMarketData();
-}
-
-// The drag recognisers of the chart and the description exist once they are in a window.
-void YRKOpenFundBaseViewController::viewDidAppear(bool animated) {
-  YRKStockBaseViewController::viewDidAppear(animated);
-  auto self = std::static_pointer_cast<ui::GestureRecognizerDelegate>(sharedAs<YRKOpenFundBaseViewController>());
-  for (ui::ScrollView* inner : {static_cast<ui::ScrollView*>(minuteView_.get()), detailScrollView_.get()})
-    if (inner && inner->panGestureRecognizer()) inner->panGestureRecognizer()->setDelegate(self);
-}
-
-std::optional<bool> YRKOpenFundBaseViewController::gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) {
-  for (ui::ScrollView* inner : {static_cast<ui::ScrollView*>(minuteView_.get()), detailScrollView_.get()}) {
-    if (!inner || &recognizer != inner->panGestureRecognizer().get()) continue;
-    const gfx::Point moved = static_cast<ui::PanGestureRecognizer&>(recognizer).translationInView(nullptr);
-    const gfx::Size content = inner->contentSize(), size = inner->bounds().size;
-    return std::abs(moved.x) > std::abs(moved.y) ? content.width > size.width : content.height > size.height;
-  }
-  return std::nullopt;
 }
 
 // --- Navigation items

@@ -38,8 +38,7 @@
 // Tabs: a tap (segmentAction) scrolls to the tab's page (animated) and requests it; a swipe that
 // comes to rest on another page (scrollViewDidEndDecelerating) selects its tab and requests it; a
 // swipe back to the same page requests nothing. The chart and the description are scroll views
-// themselves: a pan over them along a direction their content does not scroll is left to the
-// paged area (gestureRecognizerShouldBegin), so a sideways swipe over the trend or the text turns
+// themselves that scroll only up and down, so a sideways swipe over the trend or the text turns
 // the page as it does anywhere else.
 //
 // Cursor: touching the chart shows the cursor lines and the panel with the touched point's model
@@ -50,7 +49,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +56,6 @@
 #include "CMCursorView.h"
 #include "CustomSegmentControl.h"
 #include "Foundation/Timer.h"
-#include "UIKit/GestureRecognizer.h"
 #include "NewTitleView.h"
 #include "OpenFundDetailView.h"
 #include "OpenFundMinuteView.h"
@@ -80,7 +77,6 @@ class YRKOpenFundBaseViewController : public YRKStockBaseViewController,
                                       public CMMarketViewDelegate,
                                       public PriceFundInfoViewDelegate,
                                       public ui::ScrollViewDelegate,
-                                      public ui::GestureRecognizerDelegate,
                                       public YRKOpenFundOrderMenuOwner {
   FND_CLASS(YRKOpenFundBaseViewController)
 
@@ -129,8 +125,6 @@ class YRKOpenFundBaseViewController : public YRKStockBaseViewController,
   // --- Tabs
   void segmentAction(CustomSegmentControl& sender);
   void scrollViewDidEndDecelerating(ui::ScrollView& scrollView) override;
-  void viewDidAppear(bool animated) override;
-  std::optional<bool> gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override;
 
   // --- Navigation items and the quick-trade menu
   std::string getCodeString() override { return code_; }

@@ -1,7 +1,6 @@
 #include "CMLargeSingleExtendObject.h"
 
 #include <cstdio>
-#include <utility>
 
 #include "AdvertisementConfig.h"
 #include "AdvertisementView.h"
@@ -131,7 +130,6 @@ ui::TableViewCellPtr CMLargeSingleExtendObject::tableViewCellForRowAtIndex(ui::T
   const int64_t row = indexPath.row;
   auto self = sharedAs<CMLargeSingleExtendObject>();
   if (row <= 1) {
-    if (heldAdCell_) return std::exchange(heldAdCell_, nullptr);
     auto cell = table.dequeueReusableCellWithIdentifier("adCell");
     if (!cell) {
       cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "adCell");
@@ -151,9 +149,6 @@ ui::TableViewCellPtr CMLargeSingleExtendObject::tableViewCellForRowAtIndex(ui::T
     return cell;
   }
   if (row == 2) {
-    // The table makes no cell for a row of height 0, and the advertisement row stays at 0 until
-    // its view has shown: without a view made here the slot would never get the chance to show.
-    if (adView_.expired() && !heldAdCell_) heldAdCell_ = tableViewCellForRowAtIndex(table, {indexPath.section, 1});
     auto cell = std::dynamic_pointer_cast<CMSingleCell>(table.dequeueReusableCellWithIdentifier("totalsinglecell"));
     if (!cell) cell = CMLargeOrderCellBase::create<CMSingleCell>();
     const auto t = splitTexts(dynamicData_.get(), capitalInfoData_.get(), bigOrderData_.get());
@@ -240,7 +235,6 @@ void CMLargeSingleExtendObject::onMemoryWarning() {
   capitalInfoData_.reset();
   bigOrderData_.reset();
   adView_.reset();
-  heldAdCell_.reset();
 }
 
 void CMLargeSingleExtendObject::AdvertisementViewWillShow(AdvertisementView& view) {

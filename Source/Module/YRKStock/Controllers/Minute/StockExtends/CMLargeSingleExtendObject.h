@@ -105,9 +105,6 @@ class CMLargeSingleExtendObject : public CMextendBaseObject, public Advertisemen
   std::shared_ptr<MRDPackageData2930> capitalInfoData_;
   std::shared_ptr<MRDPackageData2931> bigOrderData_;
   std::weak_ptr<AdvertisementView> adView_;
-  // The advertisement row's cell made before its row opened (see tableViewCellForRowAtIndex),
-  // held until the table asks for that row.
-  ui::TableViewCellPtr heldAdCell_;
 };
 
 }  // namespace yrk

@@ -164,7 +164,8 @@ TEST_F(LargeOrderBlockTest, AnAdvertisementOfItsSlotOpensTheFirstRowAndItsWithdr
   using Ads = test::ScopedAdvertisements;
   Ads ads;
   ads.putSlot(Ads::pictureSlot(146, 1), {Ads::banner(0, {750, 120})});
-  // The page opens on a security while the slot has its advertisement.
+  // A page opens on a security while the slot has its advertisement.
+  openFreshPage();
   block = CMLargeSingleExtendObject::initWithCode(code);
   pageHost->setExtendObject(block);
   auto& table = *pageHost->marketTableView();

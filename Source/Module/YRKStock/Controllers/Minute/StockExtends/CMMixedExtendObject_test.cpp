@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "AdvertisementFactory.h"
 #include "AdvertisementView.h"
 #include "CMLoadingStatusViews.h"
 #include "CMNewsExtendObject.h"
 #include "CMTransactionNewsCell.h"
+#include "Foundation/NotificationCenter.h"
 #include "KeyedArchiver.h"
 #include "MRDWebStockNewsParse.h"
 #include "StockExtendTestSupport.h"
@@ -135,10 +137,43 @@ TEST_F(MixedBlockTest, TheMoreRowOpensTheStockNewsListAndTheAdvertRowDoesNothing
   EXPECT_EQ(list->arguments()["type"].intValue(), 2);
 }
 
+// The slot has nothing when the page opens: the advertisement row is 0 high, yet the table makes
+// its cell, so the view is there to show the advertisement that arrives later and open the row.
+TEST_F(MixedBlockTest, AnAdvertArrivingAfterThePageOpenedShowsInItsClosedRow) {
+  test::ScopedAdvertisements ads;
+  openFreshPage();
+  block = CMMixedExtendObject::initWithStockItem(security("SH600100"));
+  block->setNewsServer(content->base());
+  pageHost->setExtendObject(block);
+  block->takeNews(headlines(3));
+  driver.runUntilIdle();
+  auto& table = *pageHost->marketTableView();
+  ASSERT_EQ(block->adv123Height(), 0);
+  auto view = block->ad123View();
+  ASSERT_TRUE(view) << "no cell was made for the closed advertisement row";
+  // Scrolled to the end of the news, where the closed row lies.
+  table.setContentOffset({0, table.rectForRowAtIndexPath({2, 5}).minY() - 300});
+  table.layoutIfNeeded();
+  auto cell = table.cellForRowAtIndexPath({2, 5});
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(view->superview(), cell->contentView());
+
+  ads.putSlot(test::ScopedAdvertisements::pictureSlot(CMMixedExtendObject::kAdvertSlot, 1),
+              {test::ScopedAdvertisements::banner(0)});
+  fnd::NotificationCenter::defaultCenter().post(
+      AdvertisementFactory::downLoadFinishNotificationName(CMMixedExtendObject::kAdvertSlot));
+  driver.advance(1.1);
+  driver.runUntilIdle();
+  EXPECT_GT(block->adv123Height(), 0);
+  EXPECT_FALSE(view->isHidden());
+  EXPECT_EQ(table.rectForRowAtIndexPath({2, 5}).height(), block->adv123Height());
+}
+
 TEST_F(MixedBlockTest, AnAdvertThatHidesItselfShrinksItsRowAndRedrawsThePage) {
   test::ScopedAdvertisements ads;
   ads.putSlot(test::ScopedAdvertisements::pictureSlot(CMMixedExtendObject::kAdvertSlot, 1),
               {test::ScopedAdvertisements::banner(0)});
+  openFreshPage();
   block = CMMixedExtendObject::initWithStockItem(security("SH600100"));
   pageHost->setExtendObject(block);
   EXPECT_GT(block->adv123Height(), 0) << "the slot's fitting height at the screen width";

@@ -65,6 +65,15 @@ class StockExtendTest : public ExtendBlockTest {
     if (content) content->stop();
     ExtendBlockTest::TearDown();
   }
+  // Another page: a table of its own, without the cells the blocks shown before left in its pools.
+  void openFreshPage() {
+    const int64_t section = pageHost->blockSection();
+    pageHost->removeFromSuperview();
+    pageHost = std::make_shared<StaticDataHost>(gfx::Rect{0, 0, 375, 600});
+    pageHost->setChartRowHeight(120);
+    pageHost->setBlockSection(section);
+    root->view()->addSubview(pageHost);
+  }
   // The exchange's static data of `code`, read by the client's reply class.
   std::shared_ptr<MRDPackageData2939> staticDataOf(const std::string& code) {
     auto record = std::make_shared<MRDPackageData2939>();

@@ -153,6 +153,44 @@ TEST_F(YDZTPageTest, MalformedDocuments) {
   EXPECT_EQ(page->starView()->rating(), 0);
 }
 
+// At 375 points wide: the header block and the stock rows where the page puts them; the
+// navigation bar's refresh button reads the document again and stops spinning once it is laid out.
+TEST_F(YDZTPageTest, FramesAt375AndTheRefreshButton) {
+  news.setJson(kTheme, themeDocument(4));
+  auto page = open(news.urlFor(kTheme));
+  ASSERT_TRUE(settle([&] { return page->stockRowButtons().size() == 2 && !page->isLoading(); }));
+  const double w = 375;
+  EXPECT_EQ(page->bodyView()->frame(), page->view()->bounds());
+  EXPECT_EQ(page->bodyView()->bounds().width(), w);
+  EXPECT_EQ(page->titleLabel()->frame(), (gfx::Rect{{10, 10}, {w - 20, 20}}));
+  EXPECT_EQ(page->starView()->frame(), (gfx::Rect{{10, 30}, {w - 20, 17}}));
+  EXPECT_EQ(page->tf()->frame().origin, (gfx::Point{10, 50}));
+  EXPECT_EQ(page->tf()->frame().width(), w - 20);
+  EXPECT_EQ(page->aboutZT()->frame().x(), 10);
+  EXPECT_EQ(page->panel()->frame().x(), 0);
+  EXPECT_EQ(page->panel()->frame().width(), w);
+  for (const auto& row : page->panel()->subviews()) {
+    EXPECT_EQ(row->frame().x(), 0);
+    EXPECT_EQ(row->frame().width(), w);
+    const auto parts = row->subviews();
+    ASSERT_EQ(parts.size(), 4u);
+    EXPECT_EQ(parts[0]->frame().origin, (gfx::Point{20, 20})) << "name";
+    EXPECT_EQ(parts[1]->frame().origin, (gfx::Point{20, 40})) << "code";
+    EXPECT_EQ(parts[2]->frame().x(), 100) << "explanation";
+    EXPECT_EQ(parts[2]->frame().width(), w - 110);
+    EXPECT_EQ(parts[2]->frame().height(), row->frame().height());
+    EXPECT_EQ(parts[3]->frame(), row->bounds()) << "the button covers the row";
+  }
+
+  auto refresh = page->refreshBtn();
+  ASSERT_TRUE(refresh);
+  ASSERT_TRUE(driver.tap(*refresh));
+  ASSERT_TRUE(settle([&] { return news.requestCount(kTheme) == 2 && !page->isLoading(); }));
+  driver.advance(1);
+  EXPECT_TRUE(refresh->isEnabled()) << "the spinning stops when the page is laid out";
+  EXPECT_EQ(page->panel()->subviews().size(), 2u);
+}
+
 class HeldThemePage : public YRKYDZTDetailViewController {
  public:
   using YRKYDZTDetailViewController::YRKYDZTDetailViewController;

@@ -34,6 +34,7 @@
 #include "IndexMarqueeTour.h"
 #include "RootViewController.h"
 #include "SelfStockAnalysisTour.h"
+#include "DecisionTour.h"
 #include "SMSideMenuController.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/NavigationController.h"
@@ -320,6 +321,7 @@ void registerTourSteps() {
   yrk::registerHomeTourSteps(tour);
   yrk::registerPriceAlertTourSteps(tour);
   yrk::registerSelfStockAnalysisTourSteps(tour);
+  yrk::registerDecisionTourSteps(tour);
   yrk::registerSelfStockEditTourSteps(tour);
   yrk::registerSearchPagesTourSteps(tour);
   yrk::registerPushCenterTourSteps(tour);

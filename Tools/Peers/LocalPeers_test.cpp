@@ -26,6 +26,7 @@
 #include "MarketServer.h"
 #include "RSACrypt.h"
 #include "RichSearchPeer.h"
+#include "SimExchange.h"
 #include "SubInterfacePeer.h"
 #include "TlsTrust.h"
 #include "TradeGateway.h"
@@ -304,6 +305,38 @@ TEST(LocalPeersTest, TheCashBoxCoinGiftFollowsASubscriptionInTheTradeBookOnce) {
   }
   EXPECT_DOUBLE_EQ(peers.accounts().coins(AccountService::kDemoName), before + 10) << "granted once, the service's amount";
   peers.stop();
+}
+
+// The profit forecasts of each period list every A share once, page after page by the next page
+// each names, with movements up and down over the period.
+TEST(LocalPeersTest, TheForecastsOfEachPeriodListEveryShareAcrossTheirPages) {
+  auto exchange = std::make_shared<const SimExchange>();
+  std::set<std::string> shares;
+  for (const auto& security : exchange->securities())
+    if (security.kind == kSimStock && !security.plate.empty()) shares.insert(security.code);
+  ASSERT_GT(shares.size(), 20u) << "the forecasts take more than one page";
+  const auto docs = LocalWebSite("", exchange).standardJson();
+  for (int period = 1; period <= 6; ++period) {
+    SCOPED_TRACE(period);
+    std::set<std::string> listed;
+    bool up = false, down = false;
+    std::string path = "/wap/data/ipad/stock/list/" + std::to_string(period) + "/0.json";
+    for (int pages = 0; !path.empty() && pages < 10; ++pages) {
+      const auto doc = docs.find(path);
+      ASSERT_NE(doc, docs.end()) << path;
+      EXPECT_EQ(doc->second.stringFor("forecastcount"), "机构数");
+      const fnd::Value& rows = doc->second["stockList"];
+      for (size_t i = 0; i < rows.count(); ++i) {
+        EXPECT_TRUE(listed.insert(rows.at(i).stringFor("stockcode")).second) << rows.at(i).stringFor("stockcode");
+        const double moved = std::stod(rows.at(i).stringFor("stockbd"));
+        up = up || moved > 0;
+        down = down || moved < 0;
+      }
+      path = doc->second.stringFor("nextPage");
+    }
+    EXPECT_EQ(listed, shares);
+    EXPECT_TRUE(up && down);
+  }
 }
 
 }  // namespace LocalPeers_test

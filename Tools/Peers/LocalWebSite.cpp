@@ -1,6 +1,8 @@
 #include "LocalWebSite.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <set>
 
@@ -118,6 +120,48 @@ Value attentionList(const SimExchange& exchange) {
                                    {"sszt", kReasons[data.count() % std::size(kReasons)]}}));
   }
   return Value::dictionary({{"data", data}});
+}
+
+// The profit forecasts of one period (1 to 6: a day to three months): every A share with the
+// analysts' earnings per share for this year and the next and how far each moved over the period
+// (up or down), twenty rows a page, each page naming the next.
+void addForecastPages(const SimExchange& exchange, int period, std::map<std::string, Value>& docs) {
+  constexpr size_t kRowsAPage = 20;
+  std::vector<const SimSecurity*> shares;
+  for (const auto& security : exchange.securities())
+    if (security.kind == kSimStock && !security.plate.empty()) shares.push_back(&security);
+  const std::string folder = "/wap/data/ipad/stock/list/" + std::to_string(period) + "/";
+  auto figure = [](double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return std::string(text);
+  };
+  for (size_t first = 0, page = 0; first < shares.size() || page == 0; first += kRowsAPage, ++page) {
+    Value rows = Value::array();
+    for (size_t i = first; i < std::min(shares.size(), first + kRowsAPage); ++i) {
+      const SimSecurity& share = *shares[i];
+      const double eps = share.basePrice / std::pow(10.0, share.decimal) / double(12 + i % 9);
+      const int turn = int((i * 7 + size_t(period) * 3) % 21) - 10;
+      rows.append(Value::dictionary({{"stockname", share.name},
+                                     {"stockcode", share.code},
+                                     {"mgsyprice", figure(eps, 3)},
+                                     {"stockbd", figure(turn / 10.0, 2)},
+                                     {"mgsypricenext", figure(eps * 1.12, 3)},
+                                     {"stocknextbd", figure((turn % 7) / 10.0, 2)},
+                                     {"forecastcount", std::to_string(3 + (i * 5 + size_t(period)) % 20)}}));
+    }
+    const bool last = first + kRowsAPage >= shares.size();
+    docs[folder + std::to_string(page) + ".json"] =
+        Value::dictionary({{"forecastYear", "今年预测"},
+                           {"mgsyprice", "每股收益"},
+                           {"stockbd", "变动"},
+                           {"forecastNextYear", "明年预测"},
+                           {"mgsypricenext", "每股收益"},
+                           {"stocknextbd", "变动"},
+                           {"forecastcount", "机构数"},
+                           {"nextPage", last ? std::string() : folder + std::to_string(page + 1) + ".json"},
+                           {"stockList", rows}});
+  }
 }
 
 // Issues of the coming days (codes outside the exchange: not listed yet).
@@ -363,6 +407,7 @@ std::map<std::string, fnd::Value> LocalWebSite::standardJson() const {
     docs["/wap/data/gold/jygz.json"] = d::attentionList(*exchange_);
     docs["/wap/news/xgfx/ns/nstock_80.json"] = d::newStocks();
     docs["/wap/data/scfl.json"] = d::productConfig(*exchange_);
+    for (int period = 1; period <= 6; ++period) d::addForecastPages(*exchange_, period, docs);
   }
   return docs;
 }

@@ -1,6 +1,7 @@
 #include "StockPopMenuTour.h"
 
 #include "CMPopTypeMenu.h"
+#include "CMWebViewLoadExtendObject.h"
 #include "MarketTabTour.h"
 #include "SegmentBarsTour.h"
 #include "StockPageTour.h"
@@ -8,6 +9,7 @@
 #include "YRKLevel2ViewController.h"
 #include "YRKPanKouViewController.h"
 #include "YRKPlateLinkViewController.h"
+#include "YRKCommonWebView.h"
 #include "YRKPopoverView.h"
 #include "YRKPriceVolumeViewController.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
@@ -89,6 +91,27 @@ std::string priceVolumeMissing(YRKTourWalker& walker) {
   return YRKTourChecks::showsFigures(page->view(), 4, "the price-volume page");
 }
 
+// The plate link page's menu of a share and its "F10": the full F10 page (the stock page's own
+// menu button shows its actions sheet for shares).
+bool openFullF10(YRKTourWalker& walker) {
+  if (!openPlateLinkMenu(walker)) return false;
+  auto menu = menuOf(walker);
+  if (!menu || !menu->isShown() || !walker.tapTextIn(*menu->menuView(), "F10")) return false;
+  return walker.waitUntil([&] { return bool(std::dynamic_pointer_cast<F10ViewController>(walker.page())); }, 5);
+}
+
+// The full F10 page with the security's F10 document loaded from the web data server.
+std::string fullF10Missing(YRKTourWalker& walker) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "F10ViewController"); !wrong.empty()) return wrong;
+  auto page = std::dynamic_pointer_cast<F10ViewController>(walker.page());
+  const std::string wanted = "/f10/f10.html";
+  if (page->loadedUrl().find(wanted) == std::string::npos) return "the page did not load the F10 document of " + page->code();
+  auto web = page->webView();
+  if (!web || web->isLoading() || web->evaluateJavaScript("document.title").empty())
+    return "the F10 document " + page->loadedUrl() + " has not loaded";
+  return {};
+}
+
 }  // namespace StockPopMenuTour_detail
 
 void registerStockPopMenuTourSteps(YRKTour& tour) {
@@ -113,6 +136,7 @@ void registerStockPopMenuTourSteps(YRKTour& tour) {
               return menu && menu->menuView() && walker.tapTextIn(*menu->menuView(), "盘口信息");
             },
             d::handicapMissing});
+  tour.add({"stock-popmenu-f10", 417, d::openFullF10, d::fullF10Missing});
   tour.add({"stock-futures-price-volume", 441, d::openFuturesPriceVolume, d::priceVolumeMissing});
 }
 

@@ -40,35 +40,39 @@ bool shownText(const std::string& text) {
   return window->bounds().contains(gfx::Point{inWindow.x() + inWindow.width() / 2, inWindow.y() + inWindow.height() / 2});
 }
 
+// The market tab's other products, their fund kind `kind` and the first fund of its list: the
+// fund's page.
+bool openFirstFund(YRKTourWalker& walker, const char* kind) {
+  const auto pageIs = [&](const char* name) {
+    auto page = walker.page();
+    return page && page->isKindOf(name);
+  };
+  if (!openMarketPage(walker, "基金期货", "其他")) return false;
+  // The fund kinds stand low on the page: the finger moves the list up to them.
+  auto others = walker.find("OtherStockListView");
+  for (int i = 0; others && i < 6 && !shownText(kind); ++i) {
+    walker.driver().drag(*others, 0, -250);
+    walker.settle(YRKTourWalker::kGlide);
+  }
+  if (!walker.tapText(kind) || !walker.waitUntil([&] { return pageIs("YRKStockOpenFundListViewController"); }, 5))
+    return false;
+  auto list = std::dynamic_pointer_cast<YRKStockListBaseViewController>(walker.page());
+  const auto firstRow = [&]() -> std::shared_ptr<CMMatrixRowCell> {
+    return list && list->stockList() ? list->stockList()->rowCellAt(0) : nullptr;
+  };
+  if (!walker.waitUntil([&] { return firstRow() && firstRow()->matrixCells().size() > 1; }, 10)) return false;
+  return walker.tapView(*firstRow()->matrixCells()[1]) &&
+         walker.waitUntil([&] { return pageIs("YRKOpenFundViewController") || pageIs("YRKMonetaryFundViewController"); }, 5);
+}
+
 }  // namespace StockSearchTour_detail
 
 void registerStockSearchTourSteps(YRKTour& tour) {
   namespace d = StockSearchTour_detail;
   tour.add({"stock-search", 440,
             [](YRKTourWalker& walker) {
-              const auto pageIs = [&](const char* name) {
-                auto page = walker.page();
-                return page && page->isKindOf(name);
-              };
               // Other products, all funds, the first fund, its "查询" button.
-              if (!openMarketPage(walker, "基金期货", "其他")) return false;
-              // The fund kinds stand low on the page: the finger moves the list up to them.
-              auto others = walker.find("OtherStockListView");
-              for (int i = 0; others && i < 6 && !d::shownText("全部基金"); ++i) {
-                walker.driver().drag(*others, 0, -250);
-                walker.settle(YRKTourWalker::kGlide);
-              }
-              if (!walker.tapText("全部基金") ||
-                  !walker.waitUntil([&] { return pageIs("YRKStockOpenFundListViewController"); }, 5))
-                return false;
-              auto list = std::dynamic_pointer_cast<YRKStockListBaseViewController>(walker.page());
-              const auto firstRow = [&]() -> std::shared_ptr<CMMatrixRowCell> {
-                return list && list->stockList() ? list->stockList()->rowCellAt(0) : nullptr;
-              };
-              if (!walker.waitUntil([&] { return firstRow() && firstRow()->matrixCells().size() > 1; }, 10)) return false;
-              if (!walker.tapView(*firstRow()->matrixCells()[1]) ||
-                  !walker.waitUntil([&] { return pageIs("YRKOpenFundViewController") || pageIs("YRKMonetaryFundViewController"); }, 5))
-                return false;
+              if (!d::openFirstFund(walker, "全部基金")) return false;
               walker.settle();
               const bool opened = walker.tapText("查询") && walker.waitUntil([&] { return d::searchPage(walker) != nullptr; }, 5);
               if (!opened) return false;
@@ -88,6 +92,13 @@ void registerStockSearchTourSteps(YRKTour& tour) {
               if (page->queryTable()->state() != 1 || page->queryTable()->securityQueryData().empty())
                 return "the search lists no hits";
               return {};
+            }});
+  // The money-market funds' list opens the money fund's page: its yields and their trend.
+  tour.add({"money-fund", 441, [](YRKTourWalker& walker) { return d::openFirstFund(walker, "货币型"); },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKMonetaryFundViewController"); !wrong.empty())
+                return wrong;
+              return YRKTourChecks::showsFigures(walker.page()->view(), 6, "the money fund's yields");
             }});
 }
 

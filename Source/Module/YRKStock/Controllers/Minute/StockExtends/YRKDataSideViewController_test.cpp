@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "CMLoadingStatusViews.h"
 #include "StockExtendTestSupport.h"
 #include "CMMatrixCellView.h"
@@ -48,6 +50,16 @@ class DataSideTest : public test::StockExtendTest {
     pageHost->setChartRowHeight(0);
     pageHost->setBlockSection(2);
   }
+  // The data-side page of 江岳银行 pushed, on the test's news server, once its rows came.
+  std::shared_ptr<YRKDataBasicViewController> openPageWithItsRows() {
+    server.emplace("NewsWebServer", fnd::Value(content->base()));
+    auto page = CMViewController::create<YRKDataBasicViewController>();
+    page->setCode("SH600100");
+    page->setCodeName("江岳银行");
+    shell->nav->pushViewController(page, false);
+    return waitFor([&] { return !page->rows().dataArray.empty(); }) ? page : nullptr;
+  }
+  std::optional<test::ScopedSetting> server;
 };
 
 TEST_F(DataSideTest, TheListWithItsFillerAndNoDataRows) {
@@ -83,12 +95,8 @@ TEST_F(DataSideTest, TheListWithItsFillerAndNoDataRows) {
 }
 
 TEST_F(DataSideTest, ThePageAndTheDetailGrids) {
-  test::ScopedSetting server("NewsWebServer", fnd::Value(content->base()));
-  auto page = CMViewController::create<YRKDataBasicViewController>();
-  page->setCode("SH600100");
-  page->setCodeName("江岳银行");
-  shell->nav->pushViewController(page, false);
-  ASSERT_TRUE(waitFor([&] { return !page->rows().dataArray.empty(); }));
+  auto page = openPageWithItsRows();
+  ASSERT_TRUE(page);
   EXPECT_EQ(page->title(), "数据面");
   EXPECT_FALSE(page->tableView()->isHidden());
   EXPECT_TRUE(page->refreshBtn()->isHidden());
@@ -183,12 +191,8 @@ TEST_F(DataSideTest, AnItemRowAtThreeSeventyFive) {
 // A finger on a row's leading type name (the label's keyword) opens the item as a tap anywhere
 // else on the row does.
 TEST_F(DataSideTest, ATapOnTheTypeNameOpensTheItem) {
-  test::ScopedSetting server("NewsWebServer", fnd::Value(content->base()));
-  auto page = CMViewController::create<YRKDataBasicViewController>();
-  page->setCode("SH600100");
-  page->setCodeName("江岳银行");
-  shell->nav->pushViewController(page, false);
-  ASSERT_TRUE(waitFor([&] { return !page->rows().dataArray.empty(); }));
+  auto page = openPageWithItsRows();
+  ASSERT_TRUE(page);
   settle();
   auto cell = std::dynamic_pointer_cast<KLineDataSideTableCell>(page->tableView()->cellForRowAtIndexPath({0, 0}));
   ASSERT_TRUE(cell);
@@ -202,12 +206,8 @@ TEST_F(DataSideTest, ATapOnTheTypeNameOpensTheItem) {
 // grid is scrolled down.
 TEST_F(DataSideTest, TheSeatsHeaderAndItsSeparatorLine) {
   ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
-  test::ScopedSetting server("NewsWebServer", fnd::Value(content->base()));
-  auto page = CMViewController::create<YRKDataBasicViewController>();
-  page->setCode("SH600100");
-  page->setCodeName("江岳银行");
-  shell->nav->pushViewController(page, false);
-  ASSERT_TRUE(waitFor([&] { return !page->rows().dataArray.empty(); }));
+  auto page = openPageWithItsRows();
+  ASSERT_TRUE(page);
   const std::string title = page->rows().dataArray[0]->title().stringValue();
   page->tableView()->tapRowAtIndexPath({0, 0});
   driver.advance(1);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,13 +94,18 @@ TEST_F(NewsAreaPagesTest, TheMarketNewsPageListsItsNewsWithTheCarouselAndPagesTo
   auto last = std::dynamic_pointer_cast<CMLoadingMoreTableViewCell>(table->cellForRowAtIndexPath(end));
   ASSERT_TRUE(last);
   EXPECT_EQ(last->moreDataLabel()->text(), CMLoadingMoreTableViewCell::kAllLoadedText);
-  // With every page there, a tap on the loading row asks for nothing (counted once what the
-  // scroll asked for, the pictures of the rows it showed, has reached the server).
+  // With every page there, a tap on the loading row asks for no further page (the pictures of
+  // the rows the scroll showed may still be on their way to the server: they are not counted).
+  const auto pagesServed = [&] {
+    const auto served = loop.web.served();
+    return std::count_if(served.begin(), served.end(),
+                         [](const std::string& path) { return path.find("/wap/data/news/txs/page_") != std::string::npos; });
+  };
   quiesce();
-  const size_t served = loop.web.served().size();
+  const auto served = pagesServed();
   ASSERT_TRUE(driver.tap(*last));
   quiesce();
-  EXPECT_EQ(loop.web.served().size(), served);
+  EXPECT_EQ(pagesServed(), served);
 
   // A row opens its article and is read.
   table->scrollToRowAtIndexPath({1, 0}, ui::TableViewScrollPosition::Top, false);

@@ -445,10 +445,12 @@ TEST_F(CommonStockListPageTest, AListEmptiedFromFarDownStillTicks) {
   endDecelerating();
   ASSERT_TRUE(settleReplies());
   page->clearStockList();
-  driver.runUntilIdle();
-  EXPECT_EQ(table->ofsY(), 0);
   EXPECT_EQ(table->maxRowCount(), 0);
   EXPECT_TRUE(page->stockListItems().empty());
+  driver.runUntilIdle();
+  // (A reply already on its way may fill the list again meanwhile; the table stays at rest.)
+  EXPECT_EQ(table->ofsY(), 0);
+  EXPECT_EQ(table->scrollingState(), 0) << "at rest at its top";
   page->requests.clear();
   driver.advance(15.5);
   // (A request the channel timed out meanwhile may add a refresh after a reconnection.)

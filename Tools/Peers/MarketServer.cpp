@@ -364,6 +364,12 @@ bool MarketServer::hasTcpConnection(uint64_t connection) const {
   return std::any_of(connections_.begin(), connections_.end(), [&](const auto& c) { return c->id == connection; });
 }
 
+bool MarketServer::waitForTcpConnectionsAtMost(size_t count, double timeoutSeconds) const {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return receivedCv_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
+                              [&] { return connections_.size() <= count; });
+}
+
 bool MarketServer::waitForTcpConnections(size_t count, double timeoutSeconds) const {
   std::unique_lock<std::mutex> lock(mutex_);
   return receivedCv_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
@@ -522,8 +528,11 @@ void MarketServer::serve(int fd) {
   }
   receivedCv_.notify_all();
   auto forget = [&] {
-    std::lock_guard<std::mutex> lock(mutex_);
-    connections_.erase(std::remove(connections_.begin(), connections_.end(), connection), connections_.end());
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      connections_.erase(std::remove(connections_.begin(), connections_.end(), connection), connections_.end());
+    }
+    receivedCv_.notify_all();
   };
 
   // Sniff the protocol: an HTTP request starts with "POST ", a market packet never does in

@@ -180,6 +180,8 @@ class MarketServer {
   size_t tcpConnectionCount() const;
   bool hasTcpConnection(uint64_t connection) const;
   bool waitForTcpConnections(size_t count, double timeoutSeconds) const;
+  // Waits (real time) until at most `count` are open, as connections end; false on time-out.
+  bool waitForTcpConnectionsAtMost(size_t count, double timeoutSeconds) const;
   size_t liveConnectionCount() const { return listener_.liveCount(); }
 
   // ---- logins ----

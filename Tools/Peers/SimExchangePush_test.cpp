@@ -7,10 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <deque>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace quillon::peers {
@@ -138,11 +136,7 @@ TEST_F(SimExchangePushTest, RegistrationsBelongToTheirConnection) {
   EXPECT_EQ(next().body, SimExchangePush::quoteRowsBody(*exchange, {codes[0]}, 0x1000 | 86020, kAt));
 
   client.close();
-  // No event tells that the server has seen the end: it is looked for every few milliseconds.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (server.tcpConnectionCount() > 1 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  ASSERT_EQ(server.tcpConnectionCount(), 1u);
+  ASSERT_TRUE(server.waitForTcpConnectionsAtMost(1, 20));
   EXPECT_EQ(pusher->pushOnce(), 0u);
   EXPECT_TRUE(pusher->registrations().empty());
 }

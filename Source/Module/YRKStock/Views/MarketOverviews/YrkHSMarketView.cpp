@@ -221,12 +221,7 @@ ui::TableViewCellPtr YrkHSMarketView::cellForRowAtIndexPath(ui::TableView& table
     if (indexPath.row >= 0 && size_t(indexPath.row) < items.size()) {
       setPlateTableCell(items, indexPath, *cell);
     } else {
-      // A reused row of a section still waiting shows nothing of its earlier plate.
-      cell->setCodeNameStr("");
-      cell->setzfLabelStr("");
-      cell->setPlantNameStr("");
-      cell->setPlantZDAndZFStr("");
-      cell->setPlateLeaderBGColor(gfx::Color::clear());
+      cell->showNoPlate();
     }
     return cell;
   }

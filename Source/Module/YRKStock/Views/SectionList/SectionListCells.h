@@ -89,6 +89,14 @@ class HSPlantListViewCell : public ui::TableViewCell {
   void setCodeNameClr(gfx::Color color) { codeName_->setTextColor(color); }
   void setzfLabelStrClr(gfx::Color color) { zflabel_->setTextColor(color); }
   void setPlateLeaderBGColor(gfx::Color color) { plateLeaderBGView_->setBackgroundColor(color); }
+  // A reused row of a section still waiting shows nothing of its earlier plate.
+  void showNoPlate() {
+    setCodeNameStr("");
+    setzfLabelStr("");
+    setPlantNameStr("");
+    setPlantZDAndZFStr("");
+    setPlateLeaderBGColor(gfx::Color::clear());
+  }
 
   void resetSelectedBackground();
 

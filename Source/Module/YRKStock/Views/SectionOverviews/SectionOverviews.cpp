@@ -340,12 +340,7 @@ ui::TableViewCellPtr PlateStockListView::cellForRowAtIndexPath(ui::TableView& ta
   if (rows && indexPath.row >= 0 && size_t(indexPath.row) < rows->size()) {
     setPlateTableCell(*rows, indexPath, *cell);
   } else {
-    // A reused row of a section still waiting shows nothing of its earlier plate.
-    cell->setCodeNameStr("");
-    cell->setzfLabelStr("");
-    cell->setPlantNameStr("");
-    cell->setPlantZDAndZFStr("");
-    cell->setPlateLeaderBGColor(gfx::Color::clear());
+    cell->showNoPlate();
   }
   return cell;
 }

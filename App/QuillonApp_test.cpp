@@ -202,6 +202,11 @@ class QuillonWindowTest : public ::testing::Test {
     // addresses: the program's configuration source starts afresh, without an earlier test's.
     std::filesystem::remove(fnd::Sandbox::documents() + "/" + yrk::YRKTovraDataSource::kArchiveName);
     yrk::YRKTovraDataSource::setShared(yrk::YRKTovraDataSource::create());
+    // The servers an earlier test's dispatch answer left in the caches are gone with its
+    // services, and another program may have their ports by now: this test's program asks its
+    // own dispatch server first, as a fresh installation does.
+    for (const char* cached : {yrk::kServerInfoFileName, yrk::kMarketServerListFileName})
+      std::filesystem::remove(fnd::fs::joinPath(fnd::Sandbox::libraryCaches(), cached));
   }
 
   void TearDown() override {
@@ -220,8 +225,10 @@ class QuillonWindowTest : public ::testing::Test {
     yrk::DLUserManagement::sharedDLUserManagement().clearUserInfo();
     driver.runUntilIdle();
     if (sharedBefore_) yrk::DLDataManagement::makeShared(std::exchange(sharedBefore_, nullptr));
-    endHeartBeat();
+    retireManager();
     manager.reset();
+    // The push module outlives the test: its connection ends here, not when the service goes.
+    yrk::YRKWebSocketModule::sharedInstance().endService();
     peers.stop();
     fnd::UserDefaults::resetStandardUserDefaults();
     ui::resetEventDispatch();
@@ -271,7 +278,7 @@ class QuillonWindowTest : public ::testing::Test {
     options.makeDataManager = [this] {
       yrk::DLDataManagementOptions data;
       data.navServers = fnd::Value::array({peers.dispatchEntry()});
-      endHeartBeat();
+      retireManager();
       manager = yrk::DLDataManagement::create(data);
       // The program's one data manager: the trade pages ask the shared one.
       auto before = yrk::DLDataManagement::makeShared(manager);
@@ -304,9 +311,10 @@ class QuillonWindowTest : public ::testing::Test {
   }
 
   // A data manager that was the shared one lives as long as the process (code may hold it): the
-  // test ends its heartbeat, whose timer thread would otherwise run until the process exits.
-  void endHeartBeat() {
-    if (manager) manager->marketChannel().setHeartBeatTimeInterval(0);
+  // test ends its connections, which would otherwise keep reaching for this test's services
+  // after they stopped (and for whatever takes their ports next), and its heartbeat.
+  void retireManager() {
+    if (manager) manager->retire();
   }
 
   // Lets time pass until the start work ran (market channel up, opening screen gone).

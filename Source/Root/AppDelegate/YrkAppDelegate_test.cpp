@@ -216,6 +216,8 @@ class AppDelegateTest : public ::testing::Test {
   void TearDown() override {
     delegate.reset();
     app.reset();
+    // Code may still hold the manager: it must not reconnect to the servers stopped below.
+    if (manager) manager->retire();
     manager.reset();
     DLMsgCenterModuleBase::setDefaultMarketConnectionProbe(nullptr);
     idle();

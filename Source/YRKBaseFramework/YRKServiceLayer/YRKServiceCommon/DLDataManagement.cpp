@@ -162,7 +162,23 @@ fnd::Value DLDataManagement::navServers() const {
   return YRKServerConfig()["NavServers"];
 }
 
+void DLDataManagement::retire() {
+  if (retired_.exchange(true)) return;
+  std::lock_guard<std::recursive_mutex> lock(switchMutex_);
+  cancelNavigationRequests();
+  scheduleModule_->cleanRequestData();
+  {
+    std::lock_guard<std::mutex> address(addressMutex_);
+    dispatchAddress_ = fnd::Value::array();
+  }
+  marketChannel_->setHeartBeatTimeInterval(0);
+  marketChannel_->clearServerAddress();
+  marketChannel_->clearRequestQueue(true);
+  if (marketChannel_->isConnect()) marketChannel_->disConnect();
+}
+
 void DLDataManagement::requestNavigationServerData() {
+  if (retired_.load()) return;
   if (scheduleModule_->isGettingMarketAddress()) return;
   scheduleModule_->setIsGettingMarketAddress(true);
   fnd::Value list;
@@ -182,6 +198,7 @@ void DLDataManagement::requestNavigationServerData() {
 void DLDataManagement::resetNavStatus() { scheduleModule_->cleanRequestData(); }
 
 void DLDataManagement::setMarketServerInfo(const fnd::Value& list) {
+  if (retired_.load()) return;
   marketChannel_->setMarketServerInfo(list);
   fnd::Value info = fnd::Value::dictionary({{"MarketServers", list}});
   if (!fnd::plist::writeFile(serverInfoFilePath(), info))
@@ -389,6 +406,7 @@ void DLDataManagement::doSwitchServer(bool answerWaiting) {
   // One switch at a time: two requests timing out together report from two threads, and
   // interleaved disconnects and reconnects could leave the channel with no connection at all.
   std::lock_guard<std::recursive_mutex> lock(switchMutex_);
+  if (retired_.load()) return;
   CMLOG(CMLogLevelInfo, "doSwitchServer");
   marketChannel_->clearRequestQueue(answerWaiting);
   if (marketChannel_->isConnect()) marketChannel_->disConnect();
@@ -434,6 +452,7 @@ void DLDataManagement::doHeartBeat() {
 void DLDataManagement::manageServerModuleGetMarketServerInfoServerArray(YRKManageServerModule& /*module*/,
                                                                         const fnd::Value& list) {
   cancelNavigationRequests();
+  if (retired_.load()) return;
   if (getRawNetWorkServerCount() < 1) {
     CMLOG(CMLogLevelDebug, "调度服务器返回的行情服务器地址：%@，当前行情地址不可用，使用最新行情地址", list);
     setMarketServerInfo(list);
@@ -463,7 +482,7 @@ void DLDataManagement::manageServerModuleRequestServerDataAgain(YRKManageServerM
       dispatchAddress_.removeAt(static_cast<size_t>(index));
   }
   cancelNavigationRequests();
-  scheduleNavigationRequest(delay);
+  if (!retired_.load()) scheduleNavigationRequest(delay);
 }
 
 void DLDataManagement::manageServerModuleGetTradeServerInfo(YRKManageServerModule& /*module*/,

@@ -95,6 +95,14 @@ class DLDataManagement : public fnd::Object,
 
   ~DLDataManagement() override;
 
+  // Ends this manager's connections for good: the dispatch requests and their retries stop, the
+  // market channel forgets its servers and closes, its heartbeat stops, and no later error or
+  // answer connects it again. For a manager that is done while code may still hold it (one that
+  // was shared lives as long as the process): left alone, it would knock on its servers'
+  // addresses for ever, and reach whatever service takes such a port next.
+  void retire();
+  bool isRetired() const { return retired_.load(); }
+
   // ---- servers ----
   // Asks the dispatch server (the cached dispatch list, else the built-in "NavServers") unless a
   // request is already in progress.
@@ -270,6 +278,7 @@ class DLDataManagement : public fnd::Object,
   std::shared_ptr<fnd::Reachability> hostReachability_;
   std::string cacheFolder_;
 
+  std::atomic<bool> retired_{false};
   std::atomic<int64_t> runningRequestCount_{0};
   std::atomic<bool> shouldUpdateIndicator_{true};
   std::atomic<bool> indicatorVisible_{false};

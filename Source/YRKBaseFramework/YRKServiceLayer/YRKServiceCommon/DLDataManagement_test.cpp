@@ -445,6 +445,37 @@ TEST_F(DLDataManagementTest, MarketErrorsDropServersOrReconnect) {
   EXPECT_EQ(market->reconnects.size(), 2u);
 }
 
+// A manager that is done stays quiet: a dropped connection, a pending dispatch retry or a late
+// dispatch answer would otherwise connect it again to addresses whose services are gone.
+TEST_F(DLDataManagementTest, ARetiredManagerConnectsNowhereAgain) {
+  fnd::ScopedVirtualClock clock;
+  start();
+  ASSERT_EQ(schedule->asked.size(), 1u);
+  market->servers = 1;
+  market->connected = true;
+  schedule->setAddressIndex(0);
+  schedule->setIsGettingMarketAddress(false);
+  manager->manageServerModuleRequestServerDataAgain(*schedule, 1.0);  // a retry on its way
+
+  manager->retire();
+  EXPECT_TRUE(manager->isRetired());
+  EXPECT_EQ(market->disconnects.load(), 1);
+  EXPECT_EQ(market->serverClears.load(), 1);
+  ASSERT_EQ(market->clears.size(), 1u);
+  EXPECT_TRUE(market->clears.at(0).boolValue()) << "what still waits is answered";
+  EXPECT_EQ(market->heartBeatInterval.load(), 0);
+
+  ASSERT_TRUE(clock->advanceStepwise(2.0));
+  for (int type : {2, 11}) manager->yrkMarketDataManagement_netWorkError(fnd::Value::dictionary({{"kErrType", type}}));
+  manager->yrkMarketDataManagement_dataPareFailMoreTimes();
+  manager->manageServerModuleGetMarketServerInfoServerArray(*schedule, fnd::Value::array({server("127.0.0.1", 7001)}));
+  manager->requestNavigationServerData();
+  ASSERT_TRUE(clock->advanceStepwise(2.0));
+  EXPECT_EQ(schedule->asked.size(), 1u);
+  EXPECT_EQ(market->reconnects.size(), 0u);
+  EXPECT_EQ(market->serverInfos.size(), 0u);
+}
+
 TEST_F(DLDataManagementTest, TradeErrorOfTypeTwoDropsOnlyTheTradeServer) {
   start();
   trade->servers = 2;

@@ -283,12 +283,15 @@ void YRKStockCachManager::load() {
     }
     return items;
   };
-  l.selfItems = readItems(pathOf(kSelfItemsFile)).value_or(std::vector<ItemPtr>{});
-  if (l.selfItems.empty() && !selfCodes.empty())
-    l.selfItems = fromRecords(selfRecords, selfCodes, kMaxSelfStocks);
-  l.historyItems = readItems(pathOf(kHistoryItemsFile)).value_or(std::vector<ItemPtr>{});
-  if (l.historyItems.empty() && !historyCodes.empty())
-    l.historyItems = fromRecords(historyRecords, historyCodes, kMaxHistoryStocks);
+  // Without a readable archive the records hold the list, even when the code file is damaged
+  // too: the save that ends the start would otherwise write the empty list over them.
+  auto itemsOf = [&](const char* file, const fnd::Value& records, const std::vector<std::string>& codes, size_t limit) {
+    std::optional<std::vector<ItemPtr>> items = readItems(pathOf(file));
+    if (!items || (items->empty() && !codes.empty())) items = fromRecords(records, codes, limit);
+    return *items;
+  };
+  l.selfItems = itemsOf(kSelfItemsFile, selfRecords, selfCodes, kMaxSelfStocks);
+  l.historyItems = itemsOf(kHistoryItemsFile, historyRecords, historyCodes, kMaxHistoryStocks);
   if (l.selfItems.size() > kMaxSelfStocks) l.selfItems.resize(kMaxSelfStocks);
   if (l.historyItems.size() > kMaxHistoryStocks) l.historyItems.resize(kMaxHistoryStocks);
   rebuildSelfLocked();

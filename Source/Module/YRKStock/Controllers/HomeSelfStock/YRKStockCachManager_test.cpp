@@ -245,6 +245,9 @@ TEST_F(SelfStockListsTest, FilesOfOlderLayoutsAndDamagedFilesKeepTheList) {
        Value::array({record("SH601318", "中国平安", "1"), record("SZ000002", "万科A", "1")}),
        Value::array({record("SZ000001", "平安银行", "1")}),
        {"SZ000001"}},
+      // No code file, no archive: the records are the list, not the default one.
+      {"records without a code file", {}, Value(), Value(), {"SH601318"}, {"中国平安"}, 0,
+       Value::array({record("SH601318", "中国平安", "1")})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -248,7 +248,8 @@ void YRKStockCachManager::load() {
                   {options_.defaultThirdCode.c_str(), options_.defaultThirdName.c_str(), 1}};
 
   std::vector<std::string> selfCodes;
-  if (fnd::fs::exists(pathOf(kSelfCodesFile))) {
+  const bool selfCodesOnFile = fnd::fs::exists(pathOf(kSelfCodesFile));
+  if (selfCodesOnFile) {
     selfCodes = stringsOf(fnd::plist::readFile(pathOf(kSelfCodesFile)));
   } else {
     for (const auto& d : defaults) selfCodes.push_back(d.code);
@@ -283,12 +284,17 @@ void YRKStockCachManager::load() {
     }
     return items;
   };
-  l.selfItems = readItems(pathOf(kSelfItemsFile)).value_or(std::vector<ItemPtr>{});
-  if (l.selfItems.empty() && !selfCodes.empty())
-    l.selfItems = fromRecords(selfRecords, selfCodes, kMaxSelfStocks);
-  l.historyItems = readItems(pathOf(kHistoryItemsFile)).value_or(std::vector<ItemPtr>{});
-  if (l.historyItems.empty() && !historyCodes.empty())
-    l.historyItems = fromRecords(historyRecords, historyCodes, kMaxHistoryStocks);
+  // Without a readable archive the records hold the list, even when the code file is damaged
+  // too: the save that ends the start would otherwise write the empty list over them. Only codes
+  // read from the file stand in for short records; the default list is no user's list.
+  auto itemsOf = [&](const char* file, const fnd::Value& records, const std::vector<std::string>& codes, size_t limit) {
+    std::optional<std::vector<ItemPtr>> items = readItems(pathOf(file));
+    if (!items || (items->empty() && !codes.empty())) items = fromRecords(records, codes, limit);
+    return *items;
+  };
+  l.selfItems =
+      itemsOf(kSelfItemsFile, selfRecords, selfCodesOnFile ? selfCodes : std::vector<std::string>{}, kMaxSelfStocks);
+  l.historyItems = itemsOf(kHistoryItemsFile, historyRecords, historyCodes, kMaxHistoryStocks);
   if (l.selfItems.size() > kMaxSelfStocks) l.selfItems.resize(kMaxSelfStocks);
   if (l.historyItems.size() > kMaxHistoryStocks) l.historyItems.resize(kMaxHistoryStocks);
   rebuildSelfLocked();

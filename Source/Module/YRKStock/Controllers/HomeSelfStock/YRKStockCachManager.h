@@ -10,7 +10,7 @@
 //   recent codes  the last 20 codes whose pages were opened (self stocks too), newest first.
 //   szItem/cyItem the two index rows of the home page's self-stock header.
 // The item lists are the master copies; codes and records ({"code", "name", "type"} in that
-// order, "type" the decimal security kind; an item without a name gives {"code"} alone) are
+// order, "type" the decimal security kind; an item without a name gives {"code", "type"}) are
 // rebuilt from them after every change.
 //
 // Files, all in the documents folder, rewritten after every change of their list (property

@@ -218,6 +218,9 @@ TEST_F(SelfStockListsTest, FilesOfOlderLayoutsAndDamagedFilesKeepTheList) {
     Codes codes;
     std::vector<std::string> names;
     int64_t pinned;
+    Value selfRecords = Value();     // SelfStockInfo.plist when not absent
+    Value historyRecords = Value();  // LatestBrowserInfo.plist when not absent
+    Codes history = {};
   };
   const std::vector<Case> cases = {
       {"code file only", {}, Value::array({"SZ399001", "SH601318"}), Value(), {"SZ399001", "SH601318"},
@@ -228,6 +231,23 @@ TEST_F(SelfStockListsTest, FilesOfOlderLayoutsAndDamagedFilesKeepTheList) {
        {"SH601318", "SZ000002"}, {"--", "--"}, 1},
       {"damaged item archive", {{"HomeStockData.archive", "not an archive"}}, Value::array({"SH601318"}), Value(),
        {"SH601318"}, {"--"}, 0},
+      // The code files and the archives damaged, the records intact: the records keep the lists.
+      {"damaged code files and archives",
+       {{"selfselfile.stk", "damaged"},
+        {"HomeStockData.archive", "damaged"},
+        {"Histroyfile.stk", "damaged"},
+        {"HomeHistoryData.archive", "damaged"}},
+       Value(),
+       Value(),
+       {"SH601318", "SZ000002"},
+       {"中国平安", "万科A"},
+       0,
+       Value::array({record("SH601318", "中国平安", "1"), record("SZ000002", "万科A", "1")}),
+       Value::array({record("SZ000001", "平安银行", "1")}),
+       {"SZ000001"}},
+      // No code file, no archive: the records are the list, not the default one.
+      {"records without a code file", {}, Value(), Value(), {"SH601318"}, {"中国平安"}, 0,
+       Value::array({record("SH601318", "中国平安", "1")})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -239,6 +259,12 @@ TEST_F(SelfStockListsTest, FilesOfOlderLayoutsAndDamagedFilesKeepTheList) {
     if (!c.oldTop.isAbsent()) {
       ASSERT_TRUE(fnd::plist::writeFile(fnd::fs::joinPath(docs, "TopSelfData.plist"), c.oldTop));
     }
+    if (!c.selfRecords.isAbsent()) {
+      ASSERT_TRUE(fnd::plist::writeFile(fnd::fs::joinPath(docs, "SelfStockInfo.plist"), c.selfRecords));
+    }
+    if (!c.historyRecords.isAbsent()) {
+      ASSERT_TRUE(fnd::plist::writeFile(fnd::fs::joinPath(docs, "LatestBrowserInfo.plist"), c.historyRecords));
+    }
     for (const auto& [file, text] : c.textFiles) ASSERT_TRUE(fnd::fs::writeAtomically(fnd::fs::joinPath(docs, file), text));
     make();
     EXPECT_EQ(cache->selfStockCodeArray(), c.codes);
@@ -246,6 +272,7 @@ TEST_F(SelfStockListsTest, FilesOfOlderLayoutsAndDamagedFilesKeepTheList) {
     for (const auto& item : cache->selfStockItemArray()) names.push_back(item->name());
     EXPECT_EQ(names, c.names);
     EXPECT_EQ(cache->topStockNum(), c.pinned);
+    EXPECT_EQ(cache->historyStockCodeArray(), c.history);
     // Everything was written again in the current layout.
     EXPECT_EQ(fileText("TopSelfNum.plist"), std::to_string(c.pinned));
     EXPECT_TRUE(fnd::unarchiveValueWithFile(fnd::fs::joinPath(docs, "HomeStockData.archive")).isArray());

@@ -4,6 +4,7 @@
 
 #include "CMMatrixCellView.h"
 #include "CommonDrawFunc.h"
+#include "NSString+Util.h"
 #include "UIControl+BlockActionInvoke.h"
 #include "UIImage+Util.h"
 
@@ -138,9 +139,21 @@ void CMLatticeBaseView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   ctx.restore();
   // A lattice drawn without a font keeps the default it drew with, as callers read it back.
   if (!font_) font_ = gfx::Font::systemFont(kDefaultFontSize);
-  for (const CMLatticeCellText& cell : cellTexts())
+  for (const CMLatticeCellText& cell : cellTexts()) {
+    // A text wider than its cell wraps onto the lines its row was measured for (the delegates
+    // size rows for word-wrapped text), centred as one block; a one-line text as it always drew.
+    const double wrapped = NSString_Adaptor::adaptorSizeWithFontConstrainedToSizeLineBreakMode(
+                               cell.text, *font_, {cell.rect.width(), cell.rect.height()}, gfx::LineBreakMode::WordWrap)
+                               .height;
+    if (wrapped > font_->lineHeight() * 1.5) {
+      ctx.setFillColor(cell.color);
+      NSString_Adaptor::adaptorDrawCenterInRect(ctx, cell.text, cell.rect, *font_, cell.color, gfx::LineBreakMode::WordWrap,
+                                                cell.alignment);
+      continue;
+    }
     CommonDrawFunc::drawStrInRectRectFontColorIsvercenterAlignment(ctx, cell.text, cell.rect, *font_, cell.color, true,
                                                                    cell.alignment);
+  }
 }
 
 }  // namespace yrk

@@ -10,6 +10,7 @@
 #include "CMLatticeScrollView.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Text.h"
+#include "Graphics/Context.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "testing/PageGallery.h"
@@ -121,6 +122,37 @@ TEST(CMLatticeBaseView, CellsTakeTheMarginAlignmentAndColour) {
   EXPECT_EQ(cells[1].alignment, gfx::TextAlignment::Right);
   EXPECT_EQ(cells[1].color, gfx::Color::fromRGB(230, 46, 46));
   EXPECT_EQ(cells[1].rect, (gfx::Rect{104, 0, 52, 30}));
+}
+
+// A text wider than its cell wraps onto the lines its row was sized for, inside the cell, instead
+// of running on one clipped line ("买入金额(万元)" in a quarter of the screen).
+TEST(CMLatticeBaseView, ATextWiderThanItsCellWrapsInsideIt) {
+  struct Header : Grid {
+    Header() : Grid({50}, {90}) {}
+    std::string title(int64_t, int64_t) override { return "买入金额(万元)"; }
+    gfx::Color latticeViewCellTitleColorForLatticeBaseViewWithRowAndColumn(CMLatticeBaseView&, int64_t,
+                                                                           int64_t) override {
+      return gfx::Color::fromRGB(230, 46, 46);
+    }
+  };
+  auto header = std::make_shared<Header>();
+  CMLatticeBaseView lattice({0, 0, 90, 50}, header);
+  lattice.setSpaceWith(5);
+  lattice.setFont(gfx::Font::systemFont(13));
+  gfx::Context ctx{gfx::Size{90, 50}};
+  lattice.drawRect(ctx, lattice.bounds());
+  const gfx::Image image = ctx.makeImage();
+  int top = 50, bottom = -1, right = -1;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 90; ++x) {
+      const gfx::Color c = image.colorAt(x, y);
+      if (c.a > 0.3 && c.r > 0.6 && c.g < 0.4) top = std::min(top, y), bottom = std::max(bottom, y), right = std::max(right, x);
+    }
+  ASSERT_GE(bottom, 0);
+  EXPECT_GT(bottom - top, 20) << "two lines of text";
+  EXPECT_LT(right, 85) << "inside the cell's margin";
+  EXPECT_GT(top, 2);
+  EXPECT_LT(bottom, 48);
 }
 
 TEST(CMLatticeBaseView, TapAreasSkipTheNoSelectRowAndReportTheRow) {

@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "Graphics/TextLayout.h"
 #include "UIKit/AlertController.h"
 #include "YRKCommonLoginViewController.h"
+#include "YRKLTAttributedViews.h"
 #include "YRKRegistrationPages.h"
 #include "YRKVerificationPages.h"
 #include "testing/AccountPagesTestSupport.h"
@@ -78,13 +80,19 @@ TEST_F(AccountFormPagesTest, PasswordPageNoticeRowAndAgreementPlacement) {
     auto frameOf = [&](const ui::View& v) { return v.convertRectToView(v.bounds(), root); };
     auto find = [&](const char* id) { return ui::test::find(*page->view(), ui::test::Query::withIdentifier(id)); };
 
-    auto notice = std::dynamic_pointer_cast<ui::Label>(find("DefaultPasswordNotice"));
+    // The notice is the attributed text view the rest of the program centres such texts in.
+    auto notice = std::dynamic_pointer_cast<YRKLTAttributedStringView>(find("DefaultPasswordNotice"));
     ASSERT_EQ(notice != nullptr, c.notice);
     if (notice) {
       EXPECT_EQ(frameOf(*notice), (gfx::Rect{(375 - 200) / 2.0, 20, 200, 60}));
       EXPECT_EQ(notice->backgroundColor(), gfx::Color::white());
-      EXPECT_FALSE(notice->isTruncated()) << notice->displayedText();
-      EXPECT_NE(notice->displayedText().find("461035"), std::string::npos) << notice->displayedText();
+      const gfx::AttributedString& text = notice->curString();
+      EXPECT_EQ(text.string(), "恭喜您注册成功\n您的默认密码为\n 461035");
+      EXPECT_EQ(text.attributesAt(text.length() - 1).foregroundColor, gfx::Color::red()) << "the password in red";
+      EXPECT_NE(text.attributesAt(0).foregroundColor, gfx::Color::red());
+      EXPECT_LE(gfx::TextLayout(text, {200, 0}).size().height, 60) << "the three lines fit";
+      const gfx::Point origin = notice->textOrigin(notice->bounds());
+      EXPECT_GT(origin.y, 0) << "centred from top to bottom";
     }
     const gfx::Rect row = frameOf(*page->pwdTf()->superview());
     EXPECT_EQ(row, (gfx::Rect{0, c.rowY, 375, 40}));
@@ -245,6 +253,67 @@ TEST_F(AccountFormPagesTest, GivingUpTheCompletionAsksBeforeLoggingOut) {
     EXPECT_EQ(account().isLogin(), std::string(answer) == "取消");
     EXPECT_EQ(shell->nav->viewControllers().size(), 1u);
   }
+}
+
+
+// Leaving the success page logs in with what the registration stored; a refused login slides the
+// account login up, whose own login then ends the way the success page would have.
+TEST_F(AccountFormPagesTest, SuccessPageWhoseLoginFailsHandsOverToTheAccountLogin) {
+  auto page = CMViewController::create<YRKOneKeyRegistSuccessViewController>();
+  push(page);
+  auto done = [&] { return driver.find(ui::test::Query::withIdentifier("RegistSuccessDone")); };
+
+  account().clearUserInfo();
+  ASSERT_TRUE(driver.tap(*done()));
+  driver.advance(1);
+  EXPECT_EQ(top(), page) << "nothing stored: nothing happens";
+
+  account().saveUserInfo(fnd::Value::dictionary({{kUikUsername, kDemoName}, {kUikPwd, "Wrong#123"}}));
+  ASSERT_TRUE(driver.tap(*done()));
+  // The login page slides up (the navigation takes no touches meanwhile), then stands on top.
+  ASSERT_TRUE(until([&] { return !shell->nav->view()->isUserInteractionEnabled(); }));
+  driver.advance(0.5);
+  ASSERT_TRUE(topAs<YRKCommonLoginViewController>());
+  EXPECT_FALSE(account().isLogin());
+  type(std::dynamic_pointer_cast<ui::TextField>(driver.find(ui::test::Query::withIdentifier("CommonLoginName"))), kDemoName);
+  type(std::dynamic_pointer_cast<ui::TextField>(driver.find(ui::test::Query::withIdentifier("CommonLoginPassword"))),
+       kDemoPassword);
+  ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("CommonLoginButton"))));
+  ASSERT_TRUE(until([&] { return account().isLogin(); }));
+  driver.advance(1);
+  EXPECT_EQ(shell->nav->viewControllers().size(), 1u) << "without a block the pages return to the root";
+}
+
+// The one-key registration (type 0) answers by status; the password pages of a first vendor
+// login name the vendor's own key.
+TEST_F(AccountFormPagesTest, OneKeyRegistrationAnswersByStatusAndBindValuesNameTheVendor) {
+  account().saveUserInfo(fnd::Value::dictionary({{kUikQQOpenId, "qq-open-1"}, {kUikWeixinUnionId, "wx-union-2"}}));
+  for (const auto& [type, bind] : {std::pair<int64_t, const char*>{YRKNewLoginViewController::kLoginTypeQQ, "keytp=qqid&key=qq-open-1"},
+                                  {YRKNewLoginViewController::kLoginTypeWeChat, "keytp=wxid&key=wx-union-2"}}) {
+    auto page = CMViewController::create<YRKOneKeyRegistrationViewController>();
+    page->setRegistType(type);
+    EXPECT_EQ(page->bindValue(), bind);
+  }
+
+  auto page = CMViewController::create<YRKOneKeyRegistrationViewController>();
+  push(page);
+  type(page->pwdTf(), "One#Key77");
+  for (const auto& [status, toast] : {std::pair<int64_t, const char*>{2, "用户名不合法"}, {5, "服务器异常"}}) {
+    SCOPED_TRACE(status);
+    forgetToasts();
+    service->forceStatus(2972, 149, status);
+    ASSERT_TRUE(driver.tap(*page->submitButton()));
+    ASSERT_TRUE(until([&] { return !toasts().empty(); }));
+    EXPECT_EQ(lastToast(), toast);
+    EXPECT_EQ(top(), page);
+  }
+  service->forceStatus(2972, 149, std::nullopt);
+  ASSERT_TRUE(driver.tap(*page->submitButton()));
+  ASSERT_TRUE(until([&] { return topAs<YRKOneKeyRegistSuccessViewController>() != nullptr; }));
+  const std::string name = account().userName();
+  ASSERT_FALSE(name.empty());
+  EXPECT_TRUE(service->checkPassword(name, "One#Key77"));
+  EXPECT_TRUE(driver.findText("您的账户名是：" + name));
 }
 
 }  // namespace YRKAccountFormPages_test

@@ -240,6 +240,32 @@ TEST_F(AccountFormPagesTest, CompletionBindsTheMobileOrAnswersByStatus) {
   driver.advance(YRKCodeCountdown::kSeconds + 1);
 }
 
+// The completion panel at 375 points: its two-line note, the fields on their grounds, the code
+// button beside the code field and the two buttons side by side.
+TEST_F(AccountFormPagesTest, CompletionPanelPlacesItsNoteFieldsAndButtons) {
+  auto page = CMViewController::create<YRKCompleteAccountInfoViewController>();
+  push(page);
+  const ui::View* root = page->view().get();
+  auto frameOf = [&](const ui::View& v) { return v.convertRectToView(v.bounds(), root); };
+  auto note = std::dynamic_pointer_cast<ui::Label>(
+      driver.find(ui::test::Query::withText("若不完善账户信息，您的账户下次可能无法找回，账号中的资金可能丢失")));
+  ASSERT_TRUE(note);
+  EXPECT_EQ(frameOf(*note).origin, (gfx::Point{15, 10}));
+  EXPECT_DOUBLE_EQ(frameOf(*note).width(), 290);
+  EXPECT_GE(frameOf(*note).height(), 30);
+  EXPECT_LE(frameOf(*note).maxY(), frameOf(*page->tf_phone()).y()) << "the note ends above the mobile field";
+  EXPECT_EQ(note->font().pointSize(), 11);
+  EXPECT_FALSE(note->isTruncated()) << "both lines show";
+  EXPECT_EQ(frameOf(*page->tf_phone()->superview()), (gfx::Rect{0, 0, 375, 220}));
+  EXPECT_EQ(frameOf(*page->getCodeButton()).size, (gfx::Size{100, 38}));
+  EXPECT_DOUBLE_EQ(frameOf(*page->getCodeButton()).x(), 200);
+  const gfx::Rect submit = frameOf(*driver.find(ui::test::Query::withIdentifier("CompleteSubmit")));
+  const gfx::Rect cancel = frameOf(*driver.find(ui::test::Query::withIdentifier("CompleteCancel")));
+  EXPECT_DOUBLE_EQ(submit.x(), 20);
+  EXPECT_EQ(submit.size, (gfx::Size{110, 38}));
+  EXPECT_EQ(cancel, (gfx::Rect{submit.maxX() + 10, submit.y(), 110, 38}));
+}
+
 TEST_F(AccountFormPagesTest, GivingUpTheCompletionAsksBeforeLoggingOut) {
   ASSERT_FALSE(login(kDemoName, kDemoPassword).error);
   for (const char* answer : {"取消", "确定"}) {

@@ -8,7 +8,10 @@
 
 #include "Graphics/TextLayout.h"
 #include "UIKit/AlertController.h"
+#include "UIKit/ProgressHUD.h"
+#include "YRKAccountLinks.h"
 #include "YRKCommonLoginViewController.h"
+#include "YRKCommonWebViewController.h"
 #include "YRKLTAttributedViews.h"
 #include "YRKRegistrationPages.h"
 #include "YRKVerificationPages.h"
@@ -60,6 +63,24 @@ TEST_F(AccountFormPagesTest, RegistrationNeedsTheAgreementAndEndsLoggedInAfterTh
   ASSERT_TRUE(driver.tap(*coinOverlays().front()));
   driver.advance(0.5);
   EXPECT_EQ(shell->nav->viewControllers().size(), 1u) << "without a block the pages return to the root";
+}
+
+// The registration page at 375 points: the service line pinned 50 points above the bottom, and
+// the agreement's link opening the registration rules on the current navigation.
+TEST_F(AccountFormPagesTest, RegistrationRulesLinkOpensTheRulesAndTheServiceLineSitsAtTheFoot) {
+  auto page = CMViewController::create<YRKUserRegistrationViewController>();
+  push(page);
+  auto hotline = driver.find(ui::test::Query::withText("客服热线：" + YRKAccountLinks::serviceTelephone()));
+  ASSERT_TRUE(hotline);
+  const gfx::Rect foot = hotline->convertRectToView(hotline->bounds(), page->view().get());
+  EXPECT_DOUBLE_EQ(foot.y(), page->view()->bounds().height() - 50);
+  EXPECT_DOUBLE_EQ(foot.width(), 375);
+
+  ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("AgreementLink"))));
+  driver.advance(0.5);
+  auto rules = topAs<YRKCommonWebViewController>();
+  ASSERT_TRUE(rules) << "the rules page is pushed";
+  EXPECT_EQ(rules->baseUrl(), YRKAccountLinks::paymentServer() + "/rulesregister.jsp");
 }
 
 // The password page of a first vendor login shows the default password on its notice above the
@@ -264,6 +285,32 @@ TEST_F(AccountFormPagesTest, CompletionPanelPlacesItsNoteFieldsAndButtons) {
   EXPECT_DOUBLE_EQ(submit.x(), 20);
   EXPECT_EQ(submit.size, (gfx::Size{110, 38}));
   EXPECT_EQ(cancel, (gfx::Rect{submit.maxX() + 10, submit.y(), 110, 38}));
+}
+
+// The verification page answers the device login's refusals the other way round from the login
+// page: 4 asks for a registration, 5 shows the service's message; an unknown status says nothing.
+TEST_F(AccountFormPagesTest, VerificationAnswersTheDeviceLoginsRefusalsByStatus) {
+  auto page = CMViewController::create<YRKVerifyMobileViewController>();
+  push(page);
+  type(page->tfMobile(), "13912345678");
+  type(page->tfCode(), "123456");
+  // The service's message for this code is "验证码错误", whatever the status it is forced to.
+  for (const auto& [status, toast] : {std::pair<int64_t, const char*>{3, "验证码错误"},
+                                      {4, "服务器异常，请使用用户名密码注册"},
+                                      {5, "验证码错误"},
+                                      {9, ""}}) {
+    SCOPED_TRACE(status);
+    forgetToasts();
+    service->forceStatus(2972, 163, status);
+    ASSERT_TRUE(driver.tap(*page->btnGO()));
+    auto hud = ui::ProgressHUD::HUDForView(*page->view());
+    ASSERT_TRUE(hud && hud->labelText() == "正在加载...");
+    ASSERT_TRUE(until([&] { return !hud->isShowing(); })) << "the answer takes the HUD away";
+    EXPECT_EQ(lastToast(), toast);
+    EXPECT_FALSE(account().isLogin());
+    EXPECT_EQ(top(), page);
+  }
+  service->forceStatus(2972, 163, std::nullopt);
 }
 
 TEST_F(AccountFormPagesTest, GivingUpTheCompletionAsksBeforeLoggingOut) {

@@ -16,6 +16,7 @@
 #include "YRKRegistrationPages.h"
 #include "YRKVerificationPages.h"
 #include "testing/AccountPagesTestSupport.h"
+#include "testing/AdvertisementTestSupport.h"
 
 namespace yrk {
 namespace YRKAccountFormPages_test {
@@ -355,6 +356,18 @@ TEST_F(AccountFormPagesTest, SuccessPageWhoseLoginFailsHandsOverToTheAccountLogi
   ASSERT_TRUE(until([&] { return account().isLogin(); }));
   driver.advance(1);
   EXPECT_EQ(shell->nav->viewControllers().size(), 1u) << "without a block the pages return to the root";
+}
+
+// With something to show in slot 108 the success page ends in the advertisement: the screen's
+// width, its picture's height at that width, its bottom 64 points above the screen's.
+TEST_F(AccountFormPagesTest, SuccessPageAdvertisementSitsAboveTheScreensFoot) {
+  test::ScopedAdvertisements ads;
+  ads.putSlot(test::ScopedAdvertisements::pictureSlot(YRKOneKeyRegistSuccessViewController::kAdvertisementSlot, 1),
+              {test::ScopedAdvertisements::banner(0, {750, 240})});
+  push(CMViewController::create<YRKOneKeyRegistSuccessViewController>());
+  auto ad = std::dynamic_pointer_cast<AdvertisementView>(driver.find(ui::test::Query::ofClass("AdvertisementView")));
+  ASSERT_TRUE(ad);
+  EXPECT_EQ(ad->convertRectToView(ad->bounds(), nullptr), (gfx::Rect{0, 667 - 64 - 120, 375, 120}));
 }
 
 // The one-key registration (type 0) answers by status; the password pages of a first vendor

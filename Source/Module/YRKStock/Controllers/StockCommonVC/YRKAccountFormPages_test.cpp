@@ -374,10 +374,10 @@ TEST_F(AccountFormPagesTest, SuccessPageAdvertisementSitsAboveTheScreensFoot) {
 // login name the vendor's own key.
 TEST_F(AccountFormPagesTest, OneKeyRegistrationAnswersByStatusAndBindValuesNameTheVendor) {
   account().saveUserInfo(fnd::Value::dictionary({{kUikQQOpenId, "qq-open-1"}, {kUikWeixinUnionId, "wx-union-2"}}));
-  for (const auto& [type, bind] : {std::pair<int64_t, const char*>{YRKNewLoginViewController::kLoginTypeQQ, "keytp=qqid&key=qq-open-1"},
+  for (const auto& [kind, bind] : {std::pair<int64_t, const char*>{YRKNewLoginViewController::kLoginTypeQQ, "keytp=qqid&key=qq-open-1"},
                                   {YRKNewLoginViewController::kLoginTypeWeChat, "keytp=wxid&key=wx-union-2"}}) {
     auto page = CMViewController::create<YRKOneKeyRegistrationViewController>();
-    page->setRegistType(type);
+    page->setRegistType(kind);
     EXPECT_EQ(page->bindValue(), bind);
   }
 

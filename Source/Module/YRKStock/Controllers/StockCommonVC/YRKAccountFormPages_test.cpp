@@ -6,11 +6,17 @@
 #include <optional>
 #include <string>
 
+#include "Graphics/TextLayout.h"
 #include "UIKit/AlertController.h"
+#include "UIKit/ProgressHUD.h"
+#include "YRKAccountLinks.h"
 #include "YRKCommonLoginViewController.h"
+#include "YRKCommonWebViewController.h"
+#include "YRKLTAttributedViews.h"
 #include "YRKRegistrationPages.h"
 #include "YRKVerificationPages.h"
 #include "testing/AccountPagesTestSupport.h"
+#include "testing/AdvertisementTestSupport.h"
 
 namespace yrk {
 namespace YRKAccountFormPages_test {
@@ -60,6 +66,24 @@ TEST_F(AccountFormPagesTest, RegistrationNeedsTheAgreementAndEndsLoggedInAfterTh
   EXPECT_EQ(shell->nav->viewControllers().size(), 1u) << "without a block the pages return to the root";
 }
 
+// The registration page at 375 points: the service line pinned 50 points above the bottom, and
+// the agreement's link opening the registration rules on the current navigation.
+TEST_F(AccountFormPagesTest, RegistrationRulesLinkOpensTheRulesAndTheServiceLineSitsAtTheFoot) {
+  auto page = CMViewController::create<YRKUserRegistrationViewController>();
+  push(page);
+  auto hotline = driver.find(ui::test::Query::withText("客服热线：" + YRKAccountLinks::serviceTelephone()));
+  ASSERT_TRUE(hotline);
+  const gfx::Rect foot = hotline->convertRectToView(hotline->bounds(), page->view().get());
+  EXPECT_DOUBLE_EQ(foot.y(), page->view()->bounds().height() - 50);
+  EXPECT_DOUBLE_EQ(foot.width(), 375);
+
+  ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("AgreementLink"))));
+  driver.advance(0.5);
+  auto rules = topAs<YRKCommonWebViewController>();
+  ASSERT_TRUE(rules) << "the rules page is pushed";
+  EXPECT_EQ(rules->baseUrl(), YRKAccountLinks::paymentServer() + "/rulesregister.jsp");
+}
+
 // The password page of a first vendor login shows the default password on its notice above the
 // row; the agreement's box, caption and link hang below the row on one middle line.
 TEST_F(AccountFormPagesTest, PasswordPageNoticeRowAndAgreementPlacement) {
@@ -78,13 +102,19 @@ TEST_F(AccountFormPagesTest, PasswordPageNoticeRowAndAgreementPlacement) {
     auto frameOf = [&](const ui::View& v) { return v.convertRectToView(v.bounds(), root); };
     auto find = [&](const char* id) { return ui::test::find(*page->view(), ui::test::Query::withIdentifier(id)); };
 
-    auto notice = std::dynamic_pointer_cast<ui::Label>(find("DefaultPasswordNotice"));
+    // The notice is the attributed text view the rest of the program centres such texts in.
+    auto notice = std::dynamic_pointer_cast<YRKLTAttributedStringView>(find("DefaultPasswordNotice"));
     ASSERT_EQ(notice != nullptr, c.notice);
     if (notice) {
       EXPECT_EQ(frameOf(*notice), (gfx::Rect{(375 - 200) / 2.0, 20, 200, 60}));
       EXPECT_EQ(notice->backgroundColor(), gfx::Color::white());
-      EXPECT_FALSE(notice->isTruncated()) << notice->displayedText();
-      EXPECT_NE(notice->displayedText().find("461035"), std::string::npos) << notice->displayedText();
+      const gfx::AttributedString& text = notice->curString();
+      EXPECT_EQ(text.string(), "恭喜您注册成功\n您的默认密码为\n 461035");
+      EXPECT_EQ(text.attributesAt(text.length() - 1).foregroundColor, gfx::Color::red()) << "the password in red";
+      EXPECT_NE(text.attributesAt(0).foregroundColor, gfx::Color::red());
+      EXPECT_LE(gfx::TextLayout(text, {200, 0}).size().height, 60) << "the three lines fit";
+      const gfx::Point origin = notice->textOrigin(notice->bounds());
+      EXPECT_GT(origin.y, 0) << "centred from top to bottom";
     }
     const gfx::Rect row = frameOf(*page->pwdTf()->superview());
     EXPECT_EQ(row, (gfx::Rect{0, c.rowY, 375, 40}));
@@ -232,6 +262,58 @@ TEST_F(AccountFormPagesTest, CompletionBindsTheMobileOrAnswersByStatus) {
   driver.advance(YRKCodeCountdown::kSeconds + 1);
 }
 
+// The completion panel at 375 points: its two-line note, the fields on their grounds, the code
+// button beside the code field and the two buttons side by side.
+TEST_F(AccountFormPagesTest, CompletionPanelPlacesItsNoteFieldsAndButtons) {
+  auto page = CMViewController::create<YRKCompleteAccountInfoViewController>();
+  push(page);
+  const ui::View* root = page->view().get();
+  auto frameOf = [&](const ui::View& v) { return v.convertRectToView(v.bounds(), root); };
+  auto note = std::dynamic_pointer_cast<ui::Label>(
+      driver.find(ui::test::Query::withText("若不完善账户信息，您的账户下次可能无法找回，账号中的资金可能丢失")));
+  ASSERT_TRUE(note);
+  EXPECT_EQ(frameOf(*note).origin, (gfx::Point{15, 10}));
+  EXPECT_DOUBLE_EQ(frameOf(*note).width(), 290);
+  EXPECT_GE(frameOf(*note).height(), 30);
+  EXPECT_LE(frameOf(*note).maxY(), frameOf(*page->tf_phone()).y()) << "the note ends above the mobile field";
+  EXPECT_EQ(note->font().pointSize(), 11);
+  EXPECT_FALSE(note->isTruncated()) << "both lines show";
+  EXPECT_EQ(frameOf(*page->tf_phone()->superview()), (gfx::Rect{0, 0, 375, 220}));
+  EXPECT_EQ(frameOf(*page->getCodeButton()).size, (gfx::Size{100, 38}));
+  EXPECT_DOUBLE_EQ(frameOf(*page->getCodeButton()).x(), 200);
+  const gfx::Rect submit = frameOf(*driver.find(ui::test::Query::withIdentifier("CompleteSubmit")));
+  const gfx::Rect cancel = frameOf(*driver.find(ui::test::Query::withIdentifier("CompleteCancel")));
+  EXPECT_DOUBLE_EQ(submit.x(), 20);
+  EXPECT_EQ(submit.size, (gfx::Size{110, 38}));
+  EXPECT_EQ(cancel, (gfx::Rect{submit.maxX() + 10, submit.y(), 110, 38}));
+}
+
+// The verification page answers the device login's refusals the other way round from the login
+// page: 4 asks for a registration, 5 shows the service's message; an unknown status says nothing.
+TEST_F(AccountFormPagesTest, VerificationAnswersTheDeviceLoginsRefusalsByStatus) {
+  auto page = CMViewController::create<YRKVerifyMobileViewController>();
+  push(page);
+  type(page->tfMobile(), "13912345678");
+  type(page->tfCode(), "123456");
+  // The service's message for this code is "验证码错误", whatever the status it is forced to.
+  for (const auto& [status, toast] : {std::pair<int64_t, const char*>{3, "验证码错误"},
+                                      {4, "服务器异常，请使用用户名密码注册"},
+                                      {5, "验证码错误"},
+                                      {9, ""}}) {
+    SCOPED_TRACE(status);
+    forgetToasts();
+    service->forceStatus(2972, 163, status);
+    ASSERT_TRUE(driver.tap(*page->btnGO()));
+    auto hud = ui::ProgressHUD::HUDForView(*page->view());
+    ASSERT_TRUE(hud && hud->labelText() == "正在加载...");
+    ASSERT_TRUE(until([&] { return !hud->isShowing(); })) << "the answer takes the HUD away";
+    EXPECT_EQ(lastToast(), toast);
+    EXPECT_FALSE(account().isLogin());
+    EXPECT_EQ(top(), page);
+  }
+  service->forceStatus(2972, 163, std::nullopt);
+}
+
 TEST_F(AccountFormPagesTest, GivingUpTheCompletionAsksBeforeLoggingOut) {
   ASSERT_FALSE(login(kDemoName, kDemoPassword).error);
   for (const char* answer : {"取消", "确定"}) {
@@ -245,6 +327,79 @@ TEST_F(AccountFormPagesTest, GivingUpTheCompletionAsksBeforeLoggingOut) {
     EXPECT_EQ(account().isLogin(), std::string(answer) == "取消");
     EXPECT_EQ(shell->nav->viewControllers().size(), 1u);
   }
+}
+
+
+// Leaving the success page logs in with what the registration stored; a refused login slides the
+// account login up, whose own login then ends the way the success page would have.
+TEST_F(AccountFormPagesTest, SuccessPageWhoseLoginFailsHandsOverToTheAccountLogin) {
+  auto page = CMViewController::create<YRKOneKeyRegistSuccessViewController>();
+  push(page);
+  auto done = [&] { return driver.find(ui::test::Query::withIdentifier("RegistSuccessDone")); };
+
+  account().clearUserInfo();
+  ASSERT_TRUE(driver.tap(*done()));
+  driver.advance(1);
+  EXPECT_EQ(top(), page) << "nothing stored: nothing happens";
+
+  account().saveUserInfo(fnd::Value::dictionary({{kUikUsername, kDemoName}, {kUikPwd, "Wrong#123"}}));
+  ASSERT_TRUE(driver.tap(*done()));
+  // The login page slides up (the navigation takes no touches meanwhile), then stands on top.
+  ASSERT_TRUE(until([&] { return !shell->nav->view()->isUserInteractionEnabled(); }));
+  driver.advance(0.5);
+  ASSERT_TRUE(topAs<YRKCommonLoginViewController>());
+  EXPECT_FALSE(account().isLogin());
+  type(std::dynamic_pointer_cast<ui::TextField>(driver.find(ui::test::Query::withIdentifier("CommonLoginName"))), kDemoName);
+  type(std::dynamic_pointer_cast<ui::TextField>(driver.find(ui::test::Query::withIdentifier("CommonLoginPassword"))),
+       kDemoPassword);
+  ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("CommonLoginButton"))));
+  ASSERT_TRUE(until([&] { return account().isLogin(); }));
+  driver.advance(1);
+  EXPECT_EQ(shell->nav->viewControllers().size(), 1u) << "without a block the pages return to the root";
+}
+
+// With something to show in slot 108 the success page ends in the advertisement: the screen's
+// width, its picture's height at that width, its bottom 64 points above the screen's.
+TEST_F(AccountFormPagesTest, SuccessPageAdvertisementSitsAboveTheScreensFoot) {
+  test::ScopedAdvertisements ads;
+  ads.putSlot(test::ScopedAdvertisements::pictureSlot(YRKOneKeyRegistSuccessViewController::kAdvertisementSlot, 1),
+              {test::ScopedAdvertisements::banner(0, {750, 240})});
+  push(CMViewController::create<YRKOneKeyRegistSuccessViewController>());
+  auto ad = std::dynamic_pointer_cast<AdvertisementView>(driver.find(ui::test::Query::ofClass("AdvertisementView")));
+  ASSERT_TRUE(ad);
+  EXPECT_EQ(ad->convertRectToView(ad->bounds(), nullptr), (gfx::Rect{0, 667 - 64 - 120, 375, 120}));
+}
+
+// The one-key registration (type 0) answers by status; the password pages of a first vendor
+// login name the vendor's own key.
+TEST_F(AccountFormPagesTest, OneKeyRegistrationAnswersByStatusAndBindValuesNameTheVendor) {
+  account().saveUserInfo(fnd::Value::dictionary({{kUikQQOpenId, "qq-open-1"}, {kUikWeixinUnionId, "wx-union-2"}}));
+  for (const auto& [kind, bind] : {std::pair<int64_t, const char*>{YRKNewLoginViewController::kLoginTypeQQ, "keytp=qqid&key=qq-open-1"},
+                                  {YRKNewLoginViewController::kLoginTypeWeChat, "keytp=wxid&key=wx-union-2"}}) {
+    auto page = CMViewController::create<YRKOneKeyRegistrationViewController>();
+    page->setRegistType(kind);
+    EXPECT_EQ(page->bindValue(), bind);
+  }
+
+  auto page = CMViewController::create<YRKOneKeyRegistrationViewController>();
+  push(page);
+  type(page->pwdTf(), "One#Key77");
+  for (const auto& [status, toast] : {std::pair<int64_t, const char*>{2, "用户名不合法"}, {5, "服务器异常"}}) {
+    SCOPED_TRACE(status);
+    forgetToasts();
+    service->forceStatus(2972, 149, status);
+    ASSERT_TRUE(driver.tap(*page->submitButton()));
+    ASSERT_TRUE(until([&] { return !toasts().empty(); }));
+    EXPECT_EQ(lastToast(), toast);
+    EXPECT_EQ(top(), page);
+  }
+  service->forceStatus(2972, 149, std::nullopt);
+  ASSERT_TRUE(driver.tap(*page->submitButton()));
+  ASSERT_TRUE(until([&] { return topAs<YRKOneKeyRegistSuccessViewController>() != nullptr; }));
+  const std::string name = account().userName();
+  ASSERT_FALSE(name.empty());
+  EXPECT_TRUE(service->checkPassword(name, "One#Key77"));
+  EXPECT_TRUE(driver.findText("您的账户名是：" + name));
 }
 
 }  // namespace YRKAccountFormPages_test

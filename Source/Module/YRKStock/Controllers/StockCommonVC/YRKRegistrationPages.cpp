@@ -21,6 +21,7 @@
 #include "YRKCommonLoginViewController.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKGetHVCoinsView.h"
+#include "YRKLTAttributedViews.h"
 #include "YRKProjectContext.h"
 #include "YRKThemeStyleBase.h"
 
@@ -63,20 +64,16 @@ void addAgreement(ui::View& parent, double midX, double y, const std::shared_ptr
 
 // The default password notice of a first vendor login: 200 x 60 on white, the text centred
 // both ways, the password itself in red.
-std::shared_ptr<ui::Label> defaultPasswordNotice(double width) {
-  auto notice = std::make_shared<ui::Label>(gfx::Rect{(width - 200) / 2, 20, 200, 60});
+std::shared_ptr<YRKLTAttributedStringView> defaultPasswordNotice(double width) {
+  auto notice = std::make_shared<YRKLTAttributedStringView>(gfx::Rect{(width - 200) / 2, 20, 200, 60});
   notice->setIdentifier("DefaultPasswordNotice");
-  notice->setBackgroundColor(gfx::Color::white());
-  notice->setNumberOfLines(0);
-  notice->setLineBreakMode(gfx::LineBreakMode::WordWrap);
-  notice->setTextAlignment(gfx::TextAlignment::Center);
   gfx::TextAttributes plain, red;
   plain.font = red.font = gfx::Font::systemFont(13);
   plain.foregroundColor = gfx::Color::darkGray();
   red.foregroundColor = gfx::Color::red();
   gfx::AttributedString text("恭喜您注册成功\n您的默认密码为\n ", plain);
   text.append(gfx::AttributedString(YRKOneKeyRegistrationViewController::kDefaultPassword, red));
-  notice->setAttributedText(text);
+  notice->setAttributedString(text);
   return notice;
 }
 

@@ -1,5 +1,7 @@
 #include "YRKVerificationPages.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "DLUserManagement.h"
@@ -391,7 +393,10 @@ void YRKCompleteAccountInfoViewController::loadUIData() {
   std::weak_ptr<YRKCompleteAccountInfoViewController> weak = sharedAs<YRKCompleteAccountInfoViewController>();
   auto panel = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 220});
   panel->setBackgroundColor(gfx::Color::white());
-  auto note = V::label({15, 8, 290, 36}, "若不完善账户信息，您的账户下次可能无法找回，账号中的资金可能丢失", 11,
+  // The note's two lines at 11 points take a little more than 30 points in the program's font;
+  // the box keeps its top and width and grows just enough to show both.
+  const double noteHeight = std::max(30.0, std::ceil(2 * gfx::Font::systemFont(11).lineHeight()));
+  auto note = V::label({15, 10, 290, noteHeight}, "若不完善账户信息，您的账户下次可能无法找回，账号中的资金可能丢失", 11,
                        gfx::Color::fromRGB(15, 123, 228));
   note->setNumberOfLines(2);
   note->setLineBreakMode(gfx::LineBreakMode::WordWrap);

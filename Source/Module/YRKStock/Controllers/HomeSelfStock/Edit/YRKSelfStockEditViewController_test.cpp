@@ -16,11 +16,11 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
-#include "SelfStockEditRowCell.h"
 #include "SelfStockEditTour.h"
 #include "YRKAppContext.h"
 #include "YRKSelfStockEditViewController.h"
 #include "YRKStockCachManagerTestSupport.h"
+#include "customerLabelCell.h"
 #include "CustomSegmentControl.h"
 #include "testing/PageGallery.h"
 
@@ -89,8 +89,19 @@ class SelfStockEditTest : public test::SelfStockCacheTest {
     pass();
   }
 
-  std::shared_ptr<SelfStockEditRowCell> row(int64_t index) {
-    return std::dynamic_pointer_cast<SelfStockEditRowCell>(page->tableView()->cellForRowAtIndexPath({0, index}));
+  std::shared_ptr<customerLabelCell> row(int64_t index) {
+    auto cell = page->tableView()->cellForRowAtIndexPath({0, index});
+    EXPECT_TRUE(std::dynamic_pointer_cast<customerLabelCell>(cell)) << "row " << index << " is no label cell";
+    return std::dynamic_pointer_cast<customerLabelCell>(cell);
+  }
+
+  // A finger on the pin button of a row.
+  void tapPin(int64_t index) {
+    auto cell = row(index);
+    ASSERT_TRUE(cell);
+    ASSERT_FALSE(cell->mTopBtn()->isHidden());
+    ASSERT_TRUE(ui::test::Driver().tap(*cell->mTopBtn()));
+    pass();
   }
 
   Codes shownCodes() const {
@@ -133,13 +144,16 @@ TEST_F(SelfStockEditTest, ThePinButtonPinsAndUnpins) {
   const std::string A = codes[0], B = codes[1], C = codes[2];
   setList({A, B, C}, 1);
   show();
+  // The rows are the self-stock label cells: the pin button at x 170 on a 667-point screen.
+  ASSERT_TRUE(row(2));
+  EXPECT_EQ(row(2)->mTopBtn()->frame(), (gfx::Rect{170, 2, 65, 45}));
   // C pinned: to the end of the pinned block.
-  row(2)->mTopBtn()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  tapPin(2);
   EXPECT_EQ(cache->selfStockCodeArray(), (Codes{A, C, B}));
   EXPECT_EQ(cache->topStockNum(), 2);
   EXPECT_EQ(shownCodes(), (Codes{A, C, B}));
   // A unpinned: to the top of the rest.
-  row(0)->mTopBtn()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  tapPin(0);
   EXPECT_EQ(cache->selfStockCodeArray(), (Codes{C, A, B}));
   EXPECT_EQ(cache->topStockNum(), 1);
 }

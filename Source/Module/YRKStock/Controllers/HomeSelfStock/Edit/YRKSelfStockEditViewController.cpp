@@ -8,7 +8,6 @@
 #include "Foundation/Device.h"
 #include "Foundation/Dispatch.h"
 #include "ShellArtwork.h"
-#include "SelfStockEditRowCell.h"
 #include "UIImage+Util.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/ImageView.h"
@@ -58,37 +57,6 @@ class ClearAlertDelegate : public fnd::Object, public ui::AlertViewDelegate {
 }  // namespace YRKSelfStockEditViewController_detail
 
 namespace SSE = YRKSelfStockEditViewController_detail;
-
-// ---- the row ----
-
-SelfStockEditRowCell::SelfStockEditRowCell(std::string reuseIdentifier)
-    : ui::TableViewCell(ui::TableViewCellStyle::Default, std::move(reuseIdentifier)) {
-  setBackgroundColor(gfx::Color::clear());
-  auto selected = std::make_shared<ui::View>();
-  selected->setBackgroundColor(SSE::color(20));
-  setSelectedBackgroundView(selected);
-  left_ = std::make_shared<ui::Label>();
-  right_ = std::make_shared<ui::Label>();
-  for (const auto& l : {left_, right_}) {
-    l->setBackgroundColor(gfx::Color::clear());
-    contentView()->addSubview(l);
-  }
-  left_->setFont(gfx::Font::systemFont(16));
-  right_->setFont(gfx::Font::systemFont(12));
-  top_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  const double x = YRKAppContext::sharedInstance().predictDeviceType() < 3 ? 130 : 170;
-  top_->setFrame({x, 2, 65, 45});
-  top_->setTitle("置顶");
-  top_->titleLabel()->setFont(gfx::Font::systemFont(14));
-  top_->setHidden(true);
-  top_->setIdentifier("SelfStockEditPin");
-  top_->addTarget(
-      [this](ui::Control&, const ui::Event*) {
-        if (topAction_) topAction_();
-      },
-      ui::ControlEvents::TouchUpInside);
-  contentView()->addSubview(top_);
-}
 
 // ---- the page ----
 
@@ -239,8 +207,18 @@ void YRKSelfStockEditViewController::handleCleanBtnPressed(const Sender&) {
   holder->alert->show();
 }
 
-void YRKSelfStockEditViewController::cellToTopBtnClick(const std::string& code) {
-  if (currentSelectIndex_ != 0 || code.empty()) return;
+void YRKSelfStockEditViewController::cellToTopBtnClick(customerLabelCell& cell) {
+  if (currentSelectIndex_ != 0 || !tableView_) return;
+  for (const auto& ip : tableView_->indexPathsForVisibleRows()) {
+    if (tableView_->cellForRowAtIndexPath(ip).get() != &cell) continue;
+    if (ip.row >= 0 && static_cast<size_t>(ip.row) < dataList_.size() && dataList_[static_cast<size_t>(ip.row)])
+      toggleTop(dataList_[static_cast<size_t>(ip.row)]->code());
+    return;
+  }
+}
+
+void YRKSelfStockEditViewController::toggleTop(const std::string& code) {
+  if (code.empty()) return;
   if (cache().assertIsTopSelfStockWith(code)) cache().deleteTopStockWithCode(code);
   else cache().addTopStockWithCode(code);
   refreshSelfCopy();
@@ -305,9 +283,9 @@ ui::TableViewCellPtr YRKSelfStockEditViewController::switchCell(ui::TableView& t
 }
 
 ui::TableViewCellPtr YRKSelfStockEditViewController::stockCell(ui::TableView& table, const YRKStockListItem& item) {
-  auto cell = std::dynamic_pointer_cast<SelfStockEditRowCell>(table.dequeueReusableCellWithIdentifier(SSE::kStockIdentifier));
+  auto cell = std::dynamic_pointer_cast<customerLabelCell>(table.dequeueReusableCellWithIdentifier(SSE::kStockIdentifier));
   if (!cell) {
-    cell = std::make_shared<SelfStockEditRowCell>(SSE::kStockIdentifier);
+    cell = std::make_shared<customerLabelCell>(SSE::kStockIdentifier);
     auto line = std::make_shared<ui::ImageView>(gfx::Rect{0, 48.2, cell->bounds().width() + 50, 0.8});
     line->setImage(UIImage_Util::fillImageWithColor(ShellArtwork::image("leftsparkline.png"), SSE::color(17)));
     line->setBackgroundColor(SSE::color(17));
@@ -316,18 +294,19 @@ ui::TableViewCellPtr YRKSelfStockEditViewController::stockCell(ui::TableView& ta
   }
   const double cellWidth = cell->bounds().width();
   const gfx::Font nameFont = gfx::Font::systemFont(nameFontSize(item.name()));
-  cell->mLeftLabel()->setFont(nameFont);
-  cell->mLeftLabel()->setText(item.name());
-  cell->mLeftLabel()->setTextColor(SSE::color(12));
-  cell->mLeftLabel()->setTextAlignment(gfx::TextAlignment::Left);
+  cell->setLeftLabelFont(nameFont);
+  cell->setLeftLabelText(item.name());
+  cell->setLeftTextColor(SSE::color(12));
+  cell->setLeftTextAlignment(gfx::TextAlignment::Left);
   const gfx::Font sixteen = gfx::Font::systemFont(16);
   const double y = std::floor((29.4 - std::floor(sixteen.xHeight() + sixteen.capHeight())) / 2);
-  cell->mLeftLabel()->setFrame({10, y, cellWidth - 60, 29.4});
-  cell->mRigthLabel()->setFont(gfx::Font::systemFont(12));
-  cell->mRigthLabel()->setText(item.code());
-  cell->mRigthLabel()->setTextColor(SSE::color(372));
-  cell->mRigthLabel()->setTextAlignment(gfx::TextAlignment::Left);
-  cell->mRigthLabel()->setFrame({10, 28, cellWidth - 60, 19.6});
+  cell->setLeftLabelFrame({10, y, cellWidth - 60, 29.4});
+  cell->setRightLabelFont(gfx::Font::systemFont(12));
+  // setRightLabelText right-aligns; the code stands left under the name.
+  cell->setRightLabelText(item.code());
+  cell->setRightTextColor(SSE::color(372));
+  cell->setRightTextAlignment(gfx::TextAlignment::Left);
+  cell->setRightLabelFrame({10, 28, cellWidth - 60, 19.6});
   if (currentSelectIndex_ == 0) {
     cell->setTopBtnHidden(false);
     cell->setTopBtnName(cache().assertIsTopSelfStockWith(item.code()) ? "取消置顶" : "置顶");
@@ -335,11 +314,7 @@ ui::TableViewCellPtr YRKSelfStockEditViewController::stockCell(ui::TableView& ta
     cell->setTopBtnHidden(true);
     cell->setTopBtnName("");
   }
-  std::weak_ptr<YRKSelfStockEditViewController> weak = sharedAs<YRKSelfStockEditViewController>();
-  const std::string code = item.code();
-  cell->setTopAction([weak, code] {
-    if (auto page = weak.lock()) page->cellToTopBtnClick(code);
-  });
+  cell->attach(sharedAs<YRKSelfStockEditViewController>());
   return cell;
 }
 

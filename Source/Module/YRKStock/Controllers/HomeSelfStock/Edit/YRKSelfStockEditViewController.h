@@ -12,6 +12,8 @@
 //   1 "编辑最新浏览" row 0 is the switch of the home page's history block (YRKAppContext
 //                   showHomeLatest); the history rows below it delete and reorder; "清空" empties
 //                   the history without asking; "添加" is hidden.
+// The stock rows are self-stock label cells (customerLabelCell) with the page as their operation
+// object: a tap on a row's pin button comes back as cellToTopBtnClick with the cell.
 // Every change goes to the cache; the page keeps display copies of the two lists and refreshes
 // them from the cache after each change. Each time the page disappears it uploads the whole self
 // list (type 2), failures unreported.
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "UIKit/Switch.h"
+#include "customerLabelCell.h"
 #include "UIKit/TableView.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKStockBaseViewController.h"
@@ -34,10 +37,9 @@ namespace yrk {
 
 class CustomSegmentControl;
 class YRKStockCachManager;
-class SelfStockEditRowCell;
-
 class YRKSelfStockEditViewController : public YRKStockBaseViewController,
                                        public CustomNavigationItemHandlers,
+                                       public customerLabelCellBtnOperation,
                                        public ui::TableViewDataSource,
                                        public ui::TableViewDelegate {
   FND_CLASS(YRKSelfStockEditViewController)
@@ -68,7 +70,8 @@ class YRKSelfStockEditViewController : public YRKStockBaseViewController,
   void handleCleanBtnPressed(const Sender& sender) override;
   void segmentSelect(int64_t index);
   void changeRightBarItem(int64_t index);
-  void cellToTopBtnClick(const std::string& code);
+  // The pin button of a stock row (the page is every row's operation object).
+  void cellToTopBtnClick(customerLabelCell& cell) override;
   void swithClick(bool on);
 
   // The first line's font size for a name (16, smaller for names longer than 4 characters).
@@ -95,6 +98,7 @@ class YRKSelfStockEditViewController : public YRKStockBaseViewController,
  private:
   ui::TableViewCellPtr switchCell(ui::TableView& table);
   ui::TableViewCellPtr stockCell(ui::TableView& table, const YRKStockListItem& item);
+  void toggleTop(const std::string& code);
   void refreshSelfCopy();
   void reload();
 

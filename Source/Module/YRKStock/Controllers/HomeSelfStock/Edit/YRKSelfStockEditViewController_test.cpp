@@ -16,11 +16,11 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
-#include "SelfStockEditRowCell.h"
 #include "SelfStockEditTour.h"
 #include "YRKAppContext.h"
 #include "YRKSelfStockEditViewController.h"
 #include "YRKStockCachManagerTestSupport.h"
+#include "customerLabelCell.h"
 #include "CustomSegmentControl.h"
 #include "testing/PageGallery.h"
 
@@ -37,6 +37,9 @@ class Below : public YRKStockBaseViewController {
 // Stands for the stock search page the "添加" button presents.
 class SearchStandIn : public YRKStockBaseViewController {
   FND_CLASS(SearchStandIn)
+
+ public:
+  bool notAutoJumpSTK = false;
 };
 
 class SelfStockEditTest : public test::SelfStockCacheTest {
@@ -89,8 +92,19 @@ class SelfStockEditTest : public test::SelfStockCacheTest {
     pass();
   }
 
-  std::shared_ptr<SelfStockEditRowCell> row(int64_t index) {
-    return std::dynamic_pointer_cast<SelfStockEditRowCell>(page->tableView()->cellForRowAtIndexPath({0, index}));
+  std::shared_ptr<customerLabelCell> row(int64_t index) {
+    auto cell = page->tableView()->cellForRowAtIndexPath({0, index});
+    EXPECT_TRUE(std::dynamic_pointer_cast<customerLabelCell>(cell)) << "row " << index << " is no label cell";
+    return std::dynamic_pointer_cast<customerLabelCell>(cell);
+  }
+
+  // A finger on the pin button of a row.
+  void tapPin(int64_t index) {
+    auto cell = row(index);
+    ASSERT_TRUE(cell);
+    ASSERT_FALSE(cell->mTopBtn()->isHidden());
+    ASSERT_TRUE(ui::test::Driver().tap(*cell->mTopBtn()));
+    pass();
   }
 
   Codes shownCodes() const {
@@ -100,6 +114,11 @@ class SelfStockEditTest : public test::SelfStockCacheTest {
   }
 
   ui::ViewPtr addButton() { return CNI::rightBarButtonItems(*page).back()->customView(); }
+  ui::ViewPtr clearButton() { return CNI::rightBarButtonItems(*page).front()->customView(); }
+  void tapClear() {
+    ASSERT_TRUE(ui::test::Driver().tap(*clearButton()));
+    pass();
+  }
 
   Codes codes;
   std::shared_ptr<ui::Window> window;
@@ -133,13 +152,16 @@ TEST_F(SelfStockEditTest, ThePinButtonPinsAndUnpins) {
   const std::string A = codes[0], B = codes[1], C = codes[2];
   setList({A, B, C}, 1);
   show();
+  // The rows are the self-stock label cells: the pin button at x 170 on a 667-point screen.
+  ASSERT_TRUE(row(2));
+  EXPECT_EQ(row(2)->mTopBtn()->frame(), (gfx::Rect{170, 2, 65, 45}));
   // C pinned: to the end of the pinned block.
-  row(2)->mTopBtn()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  tapPin(2);
   EXPECT_EQ(cache->selfStockCodeArray(), (Codes{A, C, B}));
   EXPECT_EQ(cache->topStockNum(), 2);
   EXPECT_EQ(shownCodes(), (Codes{A, C, B}));
   // A unpinned: to the top of the rest.
-  row(0)->mTopBtn()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  tapPin(0);
   EXPECT_EQ(cache->selfStockCodeArray(), (Codes{C, A, B}));
   EXPECT_EQ(cache->topStockNum(), 1);
 }
@@ -201,7 +223,7 @@ TEST_F(SelfStockEditTest, TheHistorySegmentKeepsItsSwitchRowFirst) {
   YRKAppContext::sharedInstance().setShowHomeLatest(was);
 
   // "清空" empties the history at once; back on the self stocks "添加" shows again.
-  page->handleCleanBtnPressed(nullptr);
+  tapClear();
   EXPECT_TRUE(cache->historyStockCodeArray().empty());
   EXPECT_EQ(table.numberOfRowsInSection(0), 1);
   page->segmentCtrl()->setSelectedSegmentIndex(0);
@@ -212,7 +234,7 @@ TEST_F(SelfStockEditTest, TheHistorySegmentKeepsItsSwitchRowFirst) {
 TEST_F(SelfStockEditTest, ClearingTheSelfStocksAsksFirstAndEmptiesWhenTheServerAnswers) {
   setList({codes[0], codes[1]});
   show();
-  page->handleCleanBtnPressed(nullptr);
+  tapClear();
   ui::test::Driver driver;
   ASSERT_TRUE(driver.isAlertShown());
   ASSERT_TRUE(driver.answerAlert("取消"));
@@ -220,7 +242,7 @@ TEST_F(SelfStockEditTest, ClearingTheSelfStocksAsksFirstAndEmptiesWhenTheServerA
   EXPECT_EQ(page->dataList().size(), 2u);
 
   const size_t before = peer.requests(3003, 105).size();
-  page->handleCleanBtnPressed(nullptr);
+  tapClear();
   ASSERT_TRUE(driver.answerAlert("清空"));
   EXPECT_TRUE(cache->selfStockCodeArray().empty());
   ASSERT_TRUE(waitForCloud(105, before + 1));
@@ -230,6 +252,18 @@ TEST_F(SelfStockEditTest, ClearingTheSelfStocksAsksFirstAndEmptiesWhenTheServerA
 
 TEST_F(SelfStockEditTest, LeavingUploadsTheWholeListAndAddPresentsTheStockSearch) {
   setList({codes[0], codes[1]});
+  // The stand-in offers the search page's "notAutoJumpSTK" property on its own class, as the
+  // real page does, and is made by the search page's name.
+  fnd::ClassInfo own;
+  own.name = std::string(SearchStandIn::staticClassName());
+  own.superclass = "YRKStockBaseViewController";
+  fnd::PropertyInfo noJump;
+  noJump.name = "notAutoJumpSTK";
+  noJump.setter = [](fnd::Object& object, const fnd::Value& value) {
+    if (auto* search = dynamic_cast<SearchStandIn*>(&object)) search->notAutoJumpSTK = value.boolValue();
+  };
+  own.properties.push_back(noJump);
+  fnd::ClassRegistry::shared().add(std::move(own));
   fnd::ClassInfo info;
   info.name = "YRKkeyPadViewController";
   info.superclass = "YRKStockBaseViewController";
@@ -237,11 +271,13 @@ TEST_F(SelfStockEditTest, LeavingUploadsTheWholeListAndAddPresentsTheStockSearch
   fnd::ClassRegistry::shared().add(std::move(info));
   show();
   const size_t before = peer.requests(3003, 105).size();
-  page->handleAddBtnPressed(nullptr);
+  ASSERT_TRUE(ui::test::Driver().tap(*addButton()));
   pass();
   auto presented = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
   ASSERT_TRUE(presented);
-  EXPECT_TRUE(std::dynamic_pointer_cast<SearchStandIn>(presented->topViewController()));
+  auto search = std::dynamic_pointer_cast<SearchStandIn>(presented->topViewController());
+  ASSERT_TRUE(search);
+  EXPECT_TRUE(search->notAutoJumpSTK) << "a chosen stock must not open its stock page";
   // Presenting the search is leaving too: the whole list goes up, though nothing changed.
   ASSERT_TRUE(waitForCloud(105, before + 1));
   auto sent = cloudRequests(105).back();

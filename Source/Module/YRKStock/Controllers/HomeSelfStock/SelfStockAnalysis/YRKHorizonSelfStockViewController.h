@@ -8,7 +8,7 @@
 // itself. Nothing in the application opens it: the self-stock analysis page is the landscape list
 // the home page shows.
 //
-// Orientation: isPortraitState is fixed when the page appears (the screen's orientation then).
+// Orientation: isPortraitState is fixed when the page appears (the status bar's orientation then).
 // A page that appeared in portrait keeps its navigation bar and does not turn. In landscape the
 // page answers the navigation controller's pop with its own transition (pushAnimation, type 1).
 //
@@ -79,6 +79,8 @@ class YRKHorizonSelfStockViewController : public YRKCommonStockListViewControlle
   std::shared_ptr<ui::ImageView> rotateView_;
   std::shared_ptr<CustomPushAnimation> pushAnimation_;
   std::shared_ptr<CMPopView> menu_;
+  // The navigation controller this page became the delegate of (landscape).
+  std::weak_ptr<ui::NavigationController> delegatedNav_;
 };
 
 }  // namespace yrk

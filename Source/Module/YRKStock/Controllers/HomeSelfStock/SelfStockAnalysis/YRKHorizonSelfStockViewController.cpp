@@ -111,10 +111,33 @@ void YRKHorizonSelfStockViewController::didRotateFromInterfaceOrientation(ui::In
   YRKCommonStockListViewController::didRotateFromInterfaceOrientation(from);
   if (from != ui::InterfaceOrientation::LandscapeLeft && from != ui::InterfaceOrientation::LandscapeRight) return;
   auto nav = navigationController();
-  if (nav) nav->popViewController(true);
+  // Animations come back first: the page's own pop transition is one.
   ui::View::setAnimationsEnabled(true);
+  if (nav) popWithOwnTransition(*nav);
   ui::Application::sharedApplication().setStatusBarHidden(false);
   if (nav) nav->setNavigationBarHidden(false);
+}
+
+// The platform's navigation controller only slides; the page turns itself over to the page below
+// (the transition it answers for a pop) and then leaves the stack without a second movement.
+void YRKHorizonSelfStockViewController::popWithOwnTransition(ui::NavigationController& nav) {
+  const auto& stack = nav.viewControllers();
+  auto animation = animationControllerForOperation(kOperationPop);
+  ui::ViewPtr container = view()->superview();
+  if (!animation || stack.size() < 2 || stack.back().get() != this || !container) {
+    nav.popViewController(true);
+    return;
+  }
+  auto context = std::make_shared<CustomTransitionContext>();
+  context->containerView = container;
+  context->fromView = view();
+  context->toView = stack[stack.size() - 2]->view();
+  context->toView->setFrame(view()->frame());
+  std::weak_ptr<ui::NavigationController> weakNav = nav.sharedAs<ui::NavigationController>();
+  context->completeTransition = [weakNav](bool) {
+    if (auto n = weakNav.lock()) n->popViewController(false);
+  };
+  animation->animateTransition(context);
 }
 
 void YRKHorizonSelfStockViewController::handleRootCellPressed(CMMatrixCellView& cell) {

@@ -409,10 +409,18 @@ TEST_F(LandscapeListTest, TurningBackToPortraitPopsItBehindAScreenshot) {
   EXPECT_EQ(page->rotateView()->transform(), gfx::AffineTransform::rotation(std::numbers::pi / 2));
 
   driver.rotate(ui::DeviceOrientation::Portrait);
+  // It turns over to the page below (its own pop transition) before it leaves the stack.
+  EXPECT_EQ(nav->topViewController(), page);
+  ASSERT_TRUE(below->view()->superview());
+  EXPECT_EQ(below->view()->superview(), page->view()->superview());
   driver.advance(1);
   EXPECT_EQ(ui::interfaceOrientation(*window), ui::InterfaceOrientation::Portrait);
   EXPECT_FALSE(page->rotateView()->image().isNull()) << "the screenshot covers the turn";
   EXPECT_EQ(nav->topViewController(), below) << "popped";
+  EXPECT_TRUE(below->view()->window());
+  EXPECT_FALSE(below->view()->isHidden());
+  EXPECT_EQ(below->view()->transform(), gfx::AffineTransform::identity());
+  EXPECT_FALSE(page->view()->superview());
   EXPECT_FALSE(nav->isNavigationBarHidden());
   EXPECT_FALSE(ui::Application::sharedApplication().isStatusBarHidden());
   EXPECT_FALSE(nav->selfDelegate());

@@ -202,6 +202,8 @@ void YRKStockCachManager::syncAnswered(int32_t mode, const fnd::Value& response,
   const bool hasList = reply->stkCodesData() && !reply->stkCodesData()->empty();
   if (!hasList) {
     if (mode == 1) {
+      // An empty cloud list the server sent is still the cloud's list, of that version.
+      if (reply->stkCodesData()) context().setSelfVerNum(static_cast<int64_t>(reply->version()));
       std::lock_guard<std::recursive_mutex> lock(mutex_);
       lists_->selfItems.clear();
       lists_->topStockNum = 0;

@@ -17,6 +17,7 @@ namespace yrk {
 namespace YRKStockCachManagerSync_test {
 
 using fnd::Value;
+using quillon::peers::SimExchangeLists;
 using quillon::peers::SubInterfaceAnswer;
 using quillon::peers::SubInterfaceRequest;
 using test::waitUntil;
@@ -198,6 +199,7 @@ TEST_F(SelfStockSyncTest, SynchronisationModesReplaceMergeOrKeepTheLocalList) {
       {"mode 2: unpinned codes the cloud lacks go", {A, B}, 0, 2, Codes{Y, A}, {Y, A}, 0, 2},
       {"mode 1: repeated and empty codes of the cloud are dropped", {A}, 0, 1, Codes{X, "", X, Y}, {X, Y}, 0, 2},
       {"mode 1 without a cloud list empties the list", {A, B}, 1, 1, std::nullopt, {}, 0, 0},
+      {"mode 1 with an empty cloud list empties the list", {A, B}, 1, 1, Codes{}, {}, 0, 0},
       {"mode 2 without a cloud list keeps the list", {A, B}, 1, 2, std::nullopt, {A, B}, 1, 0},
       {"mode 2 with an empty cloud list keeps the list", {A, B}, 1, 2, Codes{}, {A, B}, 1, 0},
       {"mode 0 keeps the list", {A, B}, 1, 0, Codes{X}, {A, B}, 1, 0},
@@ -219,6 +221,7 @@ TEST_F(SelfStockSyncTest, SynchronisationModesReplaceMergeOrKeepTheLocalList) {
     cache->addHistoryStock(stock(Y, "y"));
     calls.clear();
     peer.clearRequests();
+    YRKAppContext::sharedInstance().setSelfVerNum(0);
 
     cache->synchronousSelfStockWithType(c.mode, recorder());
     ASSERT_TRUE(waitForCalls(1));
@@ -235,12 +238,15 @@ TEST_F(SelfStockSyncTest, SynchronisationModesReplaceMergeOrKeepTheLocalList) {
     EXPECT_EQ(sync[0].credential, "T-1");
     EXPECT_EQ(sync[0].operation, c.mode);
     EXPECT_EQ(sync[0].codes, c.local);
+    // A cloud list that replaces the local one brings its version; a merge that brings back an
+    // empty list keeps the local list and so the version it had.
+    const bool takesCloud = c.cloudList && (c.mode == 1 || (c.mode == 2 && !c.cloudList->empty()));
+    EXPECT_EQ(YRKAppContext::sharedInstance().selfVerNum(), takesCloud ? 77 : 0);
     if (c.status == 2) {
       // The new list's quotes were asked and its items carry them; a code that became a self
       // stock left the history.
       EXPECT_EQ(codesOf(calls[0].object), c.codes);
       for (const auto& item : cache->selfStockItemArray()) EXPECT_EQ(item->name(), nameOf(item->code()));
-      EXPECT_EQ(YRKAppContext::sharedInstance().selfVerNum(), 77);
       EXPECT_EQ(cache->assertIsHistoryStockWith(Y), !cache->assertIsSelfStockWith(Y));
     }
   }
@@ -323,6 +329,31 @@ TEST_F(SelfStockSyncTest, QuoteRefreshAsksInPartsOf50Codes) {
   EXPECT_EQ(again[3].first, 107);
   EXPECT_EQ(again[3].second, Codes{history[50]});
   for (const auto& item : cache->historyStockItemArray()) EXPECT_EQ(item->name(), nameOf(item->code()));
+}
+
+TEST_F(SelfStockSyncTest, AFailedHalfOfTheQuoteRefreshIsReportedAndKeepsItsCachedQuotes) {
+  // The second part of the refresh (the 51st code) gets an answer that cannot be read.
+  market.setHandler(2955, [this](const quillon::peers::MarketPacket& request) {
+    auto q = SimExchangeLists::readRequest(request.body, false);
+    const bool broken = !q || q->codes.size() == 1;
+    return std::vector<quillon::peers::MarketReply>{
+        quillon::peers::MarketReply(broken ? fnd::Bytes() : SimExchangeLists::stockListBody(*exchange, *q, at))};
+  });
+  make();
+  const Codes codes = aShares(51);
+  setSelfList(codes);
+
+  cache->requestSelfStockWithCallBack(recorder());
+  ASSERT_TRUE(waitForCalls(2));
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].status, 1);
+  EXPECT_EQ(calls[0].object, Value("请求失败"));
+  EXPECT_EQ(calls[1].status, 2);
+  EXPECT_EQ(codesOf(calls[1].object), codes);
+  const auto items = cache->selfStockItemArray();
+  ASSERT_EQ(items.size(), 51u);
+  for (size_t i = 0; i < 50; ++i) EXPECT_EQ(items[i]->name(), nameOf(codes[i])) << i;
+  EXPECT_EQ(items[50]->name(), "N" + codes[50]) << "the failed half keeps what the cache knew";
 }
 
 TEST_F(SelfStockSyncTest, QuoteRefreshKeepsChangesMadeWhileItRanAndCodesWithoutQuotes) {

@@ -1,6 +1,7 @@
 // Gallery pages of the self-stock analysis page: the portrait page in a navigation controller
 // and the landscape overlay, each with its three column sets (quotes, DDE, fund flows), filled
-// with rows of the simulated exchange fetched through the market channel.
+// with rows of the simulated exchange fetched through the market channel; and the landscape
+// self-stock list as it stands when pushed over a page in portrait.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "SimExchange.h"
 #include "UIKit/NavigationController.h"
+#include "YRKHorizonSelfStockViewController.h"
 #include "YRKSelfStockAnalysisViewController.h"
 #include "testing/PageGallery.h"
 #include "testing/QuoteListPagesTestSupport.h"
@@ -52,6 +54,21 @@ class GalleryAnalysisPage : public YRKSelfStockAnalysisViewController {
   int64_t columnSet_;
 };
 
+// The landscape list with the exchange's quote rows, and no request sent.
+class GalleryHorizonPage : public YRKHorizonSelfStockViewController {
+ public:
+  void initExtendedData() override {
+    YRKHorizonSelfStockViewController::initExtendedData();
+    setAutoRefresh(false);
+  }
+  void refreshStockList(bool) override {
+    const test::ExchangeListPage& page = exchangeRows(fieldType());
+    mutableStockListItems() = page.rows;
+    if (stockList()) stockList()->setMaxRowCount(int64_t(page.rows.size()));
+    refreshListIfNeed();
+  }
+};
+
 TEST(SelfStockAnalysisGalleryData, RowsCameFromTheExchange) {
   for (int64_t fields : {YRKSelfStockAnalysisViewController::kQuoteFields, YRKSelfStockAnalysisViewController::kDDEFields,
                          YRKSelfStockAnalysisViewController::kFundFlowFields})
@@ -69,6 +86,9 @@ QUILLON_GALLERY_PAGE(SelfStockAnalysis, PortraitFundFlows, [] { return portrait(
 QUILLON_GALLERY_PAGE_SIZED(SelfStockAnalysis, LandscapeQuotes, 667, 375, [] { return landscape(0); });
 QUILLON_GALLERY_PAGE_SIZED(SelfStockAnalysis, LandscapeDDE, 667, 375, [] { return landscape(1); });
 QUILLON_GALLERY_PAGE_SIZED(SelfStockAnalysis, LandscapeFundFlows, 667, 375, [] { return landscape(2); });
+QUILLON_GALLERY_PAGE(SelfStockAnalysis, LandscapeListInPortrait, [] {
+  return std::make_shared<ui::NavigationController>(CMViewController::create<GalleryHorizonPage>());
+});
 
 }  // namespace SelfStockAnalysisGallery_test
 }  // namespace yrk

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "CMNavigationController.h"
 #include "CMPopView.h"
 #include "UIKit/Application.h"
 #include "UIKit/Label.h"
@@ -13,8 +14,22 @@
 
 namespace yrk {
 
+namespace YRKHorizonSelfStockViewController_detail {
+
+// Whether `page` is the delegate `nav` calls: the application's navigation controller keeps the
+// outside delegate apart (selfDelegate), delegate() names the controller itself.
+bool isDelegateOf(const ui::NavigationController& nav, const ui::NavigationControllerDelegate* page) {
+  if (auto cm = dynamic_cast<const CMNavigationController*>(&nav)) return cm->selfDelegate() == page;
+  return nav.delegate() == page;
+}
+
+}  // namespace YRKHorizonSelfStockViewController_detail
+
 YRKHorizonSelfStockViewController::~YRKHorizonSelfStockViewController() {
   if (menu_) menu_->setDelegate(nullptr);
+  // The navigation controller keeps its delegate as a plain pointer: it must not outlive the page.
+  if (auto nav = delegatedNav_.lock(); nav && YRKHorizonSelfStockViewController_detail::isDelegateOf(*nav, this))
+    nav->setDelegate(nullptr);
 }
 
 void YRKHorizonSelfStockViewController::initExtendedData() {
@@ -38,10 +53,14 @@ void YRKHorizonSelfStockViewController::viewWillAppear(bool animated) {
   // The self list as it is now; the list page asks its quotes.
   setCodeList(YRKSelfStockAnalysisViewController::selfStockCodes());
   YRKCommonStockListViewController::viewWillAppear(animated);
-  const ui::DeviceOrientation orientation = ui::Screen::main().orientation();
-  isPortraitState_ = orientation == ui::DeviceOrientation::Portrait;
+  // The status bar's orientation (the key window's interface), not the way the device is held: a
+  // page pushed over one that did not turn is shown in portrait, and keeps its bar to go back by.
+  const auto key = ui::WindowRegistry::shared().keyWindow();
+  const ui::InterfaceOrientation orientation = key ? ui::interfaceOrientation(*key) : ui::InterfaceOrientation::Portrait;
+  isPortraitState_ = orientation == ui::InterfaceOrientation::Portrait;
   if (!isPortraitState_ && rotateView_) {
-    const double angle = orientation == ui::DeviceOrientation::LandscapeRight ? -std::numbers::pi / 2 : std::numbers::pi / 2;
+    // Status-bar orientation 4 turns the screenshot view back a quarter turn, every other one on.
+    const double angle = static_cast<int64_t>(orientation) == 4 ? -std::numbers::pi / 2 : std::numbers::pi / 2;
     rotateView_->setTransform(gfx::AffineTransform::rotation(angle));
   }
   if (rotateView_) view()->sendSubviewToBack(rotateView_.get());
@@ -53,6 +72,7 @@ void YRKHorizonSelfStockViewController::viewDidAppear(bool animated) {
   if (!nav) return;
   if (!isPortraitState_) {
     nav->setDelegate(this);
+    delegatedNav_ = nav;
     nav->setNavigationBarHidden(true);
   } else {
     nav->setNavigationBarHidden(false);
@@ -61,7 +81,9 @@ void YRKHorizonSelfStockViewController::viewDidAppear(bool animated) {
 
 void YRKHorizonSelfStockViewController::viewDidDisappear(bool animated) {
   YRKCommonStockListViewController::viewDidDisappear(animated);
-  if (auto nav = navigationController(); nav && nav->delegate() == this) nav->setDelegate(nullptr);
+  if (auto nav = delegatedNav_.lock(); nav && YRKHorizonSelfStockViewController_detail::isDelegateOf(*nav, this))
+    nav->setDelegate(nullptr);
+  delegatedNav_.reset();
   if (rotateView_) {
     rotateView_->setTransform(gfx::AffineTransform::identity());
     gfx::Rect frame = rotateView_->frame();
@@ -89,10 +111,33 @@ void YRKHorizonSelfStockViewController::didRotateFromInterfaceOrientation(ui::In
   YRKCommonStockListViewController::didRotateFromInterfaceOrientation(from);
   if (from != ui::InterfaceOrientation::LandscapeLeft && from != ui::InterfaceOrientation::LandscapeRight) return;
   auto nav = navigationController();
-  if (nav) nav->popViewController(true);
+  // Animations come back first: the page's own pop transition is one.
   ui::View::setAnimationsEnabled(true);
+  if (nav) popWithOwnTransition(*nav);
   ui::Application::sharedApplication().setStatusBarHidden(false);
   if (nav) nav->setNavigationBarHidden(false);
+}
+
+// The platform's navigation controller only slides; the page turns itself over to the page below
+// (the transition it answers for a pop) and then leaves the stack without a second movement.
+void YRKHorizonSelfStockViewController::popWithOwnTransition(ui::NavigationController& nav) {
+  const auto& stack = nav.viewControllers();
+  auto animation = animationControllerForOperation(kOperationPop);
+  ui::ViewPtr container = view()->superview();
+  if (!animation || stack.size() < 2 || stack.back().get() != this || !container) {
+    nav.popViewController(true);
+    return;
+  }
+  auto context = std::make_shared<CustomTransitionContext>();
+  context->containerView = container;
+  context->fromView = view();
+  context->toView = stack[stack.size() - 2]->view();
+  context->toView->setFrame(view()->frame());
+  std::weak_ptr<ui::NavigationController> weakNav = nav.sharedAs<ui::NavigationController>();
+  context->completeTransition = [weakNav](bool) {
+    if (auto n = weakNav.lock()) n->popViewController(false);
+  };
+  animation->animateTransition(context);
 }
 
 void YRKHorizonSelfStockViewController::handleRootCellPressed(CMMatrixCellView& cell) {

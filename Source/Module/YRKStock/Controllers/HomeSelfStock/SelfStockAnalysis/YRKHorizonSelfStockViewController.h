@@ -8,9 +8,12 @@
 // itself. Nothing in the application opens it: the self-stock analysis page is the landscape list
 // the home page shows.
 //
-// Orientation: isPortraitState is fixed when the page appears (the screen's orientation then).
+// Orientation: isPortraitState is fixed when the page appears (the status bar's orientation then).
 // A page that appeared in portrait keeps its navigation bar and does not turn. In landscape the
-// page answers the navigation controller's pop with its own transition (pushAnimation, type 1).
+// page answers a pop with its own transition (pushAnimation, type 1); the platform's navigation
+// controller takes no transition from its delegate, so the page runs it itself when it pops on
+// the turn back. preferredInterfaceOrientationForPresentation keeps the base's answer: the page is
+// pushed, never presented, and 7 names no orientation.
 //
 // Main thread only.
 
@@ -78,7 +81,11 @@ class YRKHorizonSelfStockViewController : public YRKCommonStockListViewControlle
   bool isPortraitState_ = false;
   std::shared_ptr<ui::ImageView> rotateView_;
   std::shared_ptr<CustomPushAnimation> pushAnimation_;
+  void popWithOwnTransition(ui::NavigationController& nav);
+
   std::shared_ptr<CMPopView> menu_;
+  // The navigation controller this page became the delegate of (landscape).
+  std::weak_ptr<ui::NavigationController> delegatedNav_;
 };
 
 }  // namespace yrk

@@ -8,14 +8,19 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
+#include "CMNavigationController.h"
 #include "CMPopView.h"
 #include "Foundation/ClassRegistry.h"
 #include "MarketDataUtiles.h"
 #include "SimExchange.h"
 #include "SimExchangeLists.h"
+#include "UIKit/Application.h"
+#include "UIKit/Button.h"
+#include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "YRKHorizonSelfStockViewController.h"
@@ -291,54 +296,135 @@ TEST_F(SelfStockAnalysisTest, PageJumpsMakeThePageWithTheirTitleIndex) {
 
 // ---- the landscape self-stock list
 
-TEST_F(SelfStockAnalysisTest, LandscapeListPushedInPortraitKeepsItsBarAndItsMenuOnlyRetitles) {
+// The page below the landscape list: it turns with the device when `turns` is set.
+class TurningPage : public YRKStockBaseViewController {
+ public:
+  bool turns = true;
+  bool shouldAutorotate() const override { return turns; }
+  ui::InterfaceOrientationMask supportedInterfaceOrientations() const override {
+    return ui::InterfaceOrientationMask::AllButUpsideDown;
+  }
+  bool shouldAutorotateToInterfaceOrientation(ui::InterfaceOrientation) const override { return turns; }
+};
+
+class LandscapeListTest : public SelfStockAnalysisTest {
+ protected:
+  // The application's navigation controller (it asks its top page whether to turn) over a page
+  // that turns or not.
+  void showBelow(bool turns) {
+    below = CMViewController::create<TurningPage>();
+    below->turns = turns;
+    nav = std::make_shared<CMNavigationController>(below);
+    shell->nav = nav;
+    ui::setRootViewController(*window, nav);
+    driver.runUntilIdle();
+  }
+  std::shared_ptr<YRKHorizonSelfStockViewController> push() {
+    auto page = CMViewController::create<YRKHorizonSelfStockViewController>();
+    nav->pushViewController(page, true);
+    driver.advance(1);
+    return page;
+  }
+  void TearDown() override {
+    driver.rotate(ui::DeviceOrientation::Portrait);
+    ui::rotateWindow(*window, ui::InterfaceOrientation::Portrait);
+    ui::Application::sharedApplication().setStatusBarHidden(false);
+    SelfStockAnalysisTest::TearDown();
+  }
+  std::shared_ptr<TurningPage> below;
+  std::shared_ptr<CMNavigationController> nav;
+};
+
+// The status bar decides, not the device: held sideways over a page that did not turn, the list
+// is a portrait page that keeps its bar (without it nothing could take the user back).
+TEST_F(LandscapeListTest, PushedWhileTheStatusBarIsInPortraitKeepsItsBarAndDoesNotTurn) {
   selfCodes = aShares(12);
-  auto page = CMViewController::create<YRKHorizonSelfStockViewController>();
-  shell->nav->pushViewController(page, true);
-  driver.advance(1);
+  showBelow(false);
+  driver.rotate(ui::DeviceOrientation::LandscapeLeft);
+  ASSERT_EQ(ui::interfaceOrientation(*window), ui::InterfaceOrientation::Portrait);
+  auto page = push();
   ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 12; }));
   EXPECT_EQ(newRequests(), (std::vector<Bytes>{test::codeListBody(107, 33277, selfCodes)}));
   EXPECT_TRUE(page->isPortraitState());
   EXPECT_FALSE(page->shouldAutorotate());
-  EXPECT_FALSE(shell->nav->isNavigationBarHidden());
-  EXPECT_EQ(page->firstColumn()->columnTitle(), "自选行情");
-
-  page->handleRootCellPressed(*page->stockList()->rootCell());
-  ASSERT_TRUE(page->columnMenu());
-  EXPECT_EQ(page->columnMenu()->titles(), (std::vector<std::string>{"自选行情", "自选DDE", "自选资金流", "编辑自选"}));
-  page->popViewDidSelectRowAtIndex(*page->columnMenu(), 1);
-  EXPECT_EQ(page->curSelectIndex(), 1);
-  EXPECT_EQ(page->firstColumn()->columnTitle(), "自选DDE");
-  driver.advance(1);
-  EXPECT_TRUE(newRequests().empty()) << "the choice asks nothing by itself";
-  EXPECT_EQ(page->fieldType(), 33277);
+  EXPECT_FALSE(nav->isNavigationBarHidden());
+  EXPECT_FALSE(nav->selfDelegate());
+  EXPECT_EQ(page->rotateView()->transform(), gfx::AffineTransform::identity());
   EXPECT_EQ(page->animationControllerForOperation(YRKHorizonSelfStockViewController::kOperationPop),
             page->pushAnimation());
   EXPECT_FALSE(page->animationControllerForOperation(1));
 }
 
-TEST_F(SelfStockAnalysisTest, LandscapeListPopsItselfBehindAScreenshotWhenTheDeviceTurnsBack) {
-  selfCodes = aShares(5);
-  driver.rotate(ui::DeviceOrientation::LandscapeLeft);
-  auto page = CMViewController::create<YRKHorizonSelfStockViewController>();
-  shell->nav->pushViewController(page, true);
+// The first header's menu, as a person taps it: four column sets, the last drawn by the page; a
+// row retitles the first column and asks nothing by itself.
+TEST_F(LandscapeListTest, TheFirstHeaderOpensTheColumnSetMenuAndARowOnlyRetitles) {
+  selfCodes = aShares(12);
+  showBelow(false);
+  auto page = push();
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 12; }));
+  newRequests();
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "自选行情");
+
+  ASSERT_TRUE(driver.tap(*page->stockList()->rootCell()));
+  driver.runUntilIdle();
+  auto menu = page->columnMenu();
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(menu->window()) << "shown at once";
+  EXPECT_EQ(menu->titles(), (std::vector<std::string>{"自选行情", "自选DDE", "自选资金流", "编辑自选"}));
+  EXPECT_EQ(menu->frame().width(), 80);
+  std::shared_ptr<ui::Label> edit;
+  std::shared_ptr<ui::Button> dde;
+  for (const auto& v : menu->subviews()) {
+    if (auto label = std::dynamic_pointer_cast<ui::Label>(v); label && label->text() == "编辑自选") edit = label;
+    if (auto button = std::dynamic_pointer_cast<ui::Button>(v); button && button->tag() == 1) dde = button;
+  }
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(edit->frame(), (gfx::Rect{0, 100, 80, 30}));
+  EXPECT_EQ(edit->textColor(), gfx::Color::fromRGB(160, 167, 185));
+  ASSERT_TRUE(dde);
+  EXPECT_EQ(dde->frame().height(), 30);
+
+  ASSERT_TRUE(driver.tap(*dde));
   driver.advance(1);
+  EXPECT_EQ(page->curSelectIndex(), 1);
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "自选DDE");
+  EXPECT_FALSE(menu->window()) << "the menu went with the choice";
+  EXPECT_TRUE(newRequests().empty()) << "the choice asks nothing by itself";
+  EXPECT_EQ(page->fieldType(), 33277);
+}
+
+// Held sideways over a page that turned, the list is a landscape page without bars; turning the
+// device back shows a screenshot over it and pops it, and the bars come back.
+TEST_F(LandscapeListTest, TurningBackToPortraitPopsItBehindAScreenshot) {
+  selfCodes = aShares(5);
+  showBelow(true);
+  driver.rotate(ui::DeviceOrientation::LandscapeLeft);
+  ASSERT_EQ(ui::interfaceOrientation(*window), ui::InterfaceOrientation::LandscapeRight);
+  ui::Application::sharedApplication().setStatusBarHidden(true);
+  auto page = push();
   EXPECT_FALSE(page->isPortraitState());
   EXPECT_TRUE(page->shouldAutorotate());
-  EXPECT_TRUE(shell->nav->isNavigationBarHidden());
-  EXPECT_EQ(shell->nav->delegate(), page.get());
+  EXPECT_TRUE(nav->isNavigationBarHidden());
+  EXPECT_EQ(nav->selfDelegate(), page.get());
+  EXPECT_EQ(page->rotateView()->transform(), gfx::AffineTransform::rotation(std::numbers::pi / 2));
 
-  // The window turns back (as the platform tells its pages).
-  page->willRotateToInterfaceOrientation(ui::InterfaceOrientation::Portrait, 0.3);
-  EXPECT_FALSE(ui::View::areAnimationsEnabled());
-  page->didRotateFromInterfaceOrientation(ui::InterfaceOrientation::LandscapeRight);
-  driver.advance(1);
-  EXPECT_FALSE(page->rotateView()->image().isNull()) << "the screenshot covers the turn";
-  EXPECT_NE(shell->nav->topViewController(), page) << "popped";
-  EXPECT_FALSE(shell->nav->isNavigationBarHidden());
-  EXPECT_FALSE(shell->nav->delegate());
-  EXPECT_TRUE(ui::View::areAnimationsEnabled());
   driver.rotate(ui::DeviceOrientation::Portrait);
+  // It turns over to the page below (its own pop transition) before it leaves the stack.
+  EXPECT_EQ(nav->topViewController(), page);
+  ASSERT_TRUE(below->view()->superview());
+  EXPECT_EQ(below->view()->superview(), page->view()->superview());
+  driver.advance(1);
+  EXPECT_EQ(ui::interfaceOrientation(*window), ui::InterfaceOrientation::Portrait);
+  EXPECT_FALSE(page->rotateView()->image().isNull()) << "the screenshot covers the turn";
+  EXPECT_EQ(nav->topViewController(), below) << "popped";
+  EXPECT_TRUE(below->view()->window());
+  EXPECT_FALSE(below->view()->isHidden());
+  EXPECT_EQ(below->view()->transform(), gfx::AffineTransform::identity());
+  EXPECT_FALSE(page->view()->superview());
+  EXPECT_FALSE(nav->isNavigationBarHidden());
+  EXPECT_FALSE(ui::Application::sharedApplication().isStatusBarHidden());
+  EXPECT_FALSE(nav->selfDelegate());
+  EXPECT_TRUE(ui::View::areAnimationsEnabled());
 }
 
 }  // namespace YRKSelfStockAnalysisViewController_test

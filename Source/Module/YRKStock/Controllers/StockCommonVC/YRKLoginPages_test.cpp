@@ -3,6 +3,7 @@
 // (a new account and its password) and again (straight in).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "YRKAccountLinks.h"
 #include "UIKit/Keyboard.h"
 #include "YRKCommonLoginViewController.h"
+#include "YRKCommonWebViewController.h"
 #include "YRKRegistrationPages.h"
 #include "YRKVerificationPages.h"
 #include "testing/AccountPagesTestSupport.h"
@@ -75,6 +77,48 @@ TEST_F(LoginPagesTest, AccountLoginChecksTheFieldsAndRunsTheLoginPagesBlockOnSuc
   EXPECT_EQ(again->tf_name()->text(), kDemoName);
   EXPECT_EQ(again->tf_pwd()->text(), kDemoPassword);
   EXPECT_TRUE(again->tf_pwd()->isSecureTextEntry());
+}
+
+// The registration entries of both login pages and the forgotten-password link open the
+// user-centre site in the personal centre page.
+TEST_F(LoginPagesTest, RegistrationAndForgottenPasswordOpenTheUserCentreInThePersonalCentre) {
+  const std::string site = YRKAccountLinks::userCenterServer();
+  struct Case {
+    const char* name;
+    std::function<bool()> tap;
+    std::string url;
+  };
+  std::shared_ptr<YRKCommonLoginViewController> common;
+  auto openCommon = [&] {
+    openLoginPage();
+    if (!driver.tap(*driver.find(ui::test::Query::withIdentifier("LoginStrip0")))) return false;
+    driver.advance(0.5);
+    common = topAs<YRKCommonLoginViewController>();
+    return common != nullptr;
+  };
+  const Case cases[] = {
+      {"注册 on the login page",
+       [&] {
+         openLoginPage();
+         return driver.tap(*driver.find(ui::test::Query::withIdentifier("LoginStrip3")));
+       },
+       site + "/UserCenter/page/account/register?q=r&source=5"},
+      {"用户名注册", [&] { return openCommon() && driver.tap(*driver.find(ui::test::Query::withText("用户名注册"))); },
+       site + "/UserCenter/page/account/register?q=r&source=5"},
+      {"忘记密码", [&] { return openCommon() && driver.tap(*driver.find(ui::test::Query::withText("忘记密码"))); },
+       site + "/UserCenter/page/account/forgetPass?source=5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell->nav->popToRootViewController(false);
+    driver.advance(0.5);
+    ASSERT_TRUE(c.tap());
+    driver.advance(0.5);
+    auto centre = topAs<YRKCommonWebViewController>();
+    ASSERT_TRUE(centre);
+    EXPECT_TRUE(centre->isKindOf("YRKPersonalCenterViewController")) << centre->className();
+    EXPECT_EQ(centre->baseUrl(), c.url);
+  }
 }
 
 // The input panel at 375 points: two 44-point rows, each with its icon at x 20 and its field from

@@ -77,6 +77,21 @@ void registerAccountTourSteps(YRKTour& tour) {
               if (web->isLoading() || web->evaluateJavaScript("document.title").empty()) return "the page has not loaded";
               return {};
             }});
+  // The coin record, from the coin row that the grouped menu shows a logged-in user.
+  tour.add({"coin-record", 124,
+            [](YRKTourWalker& walker) {
+              return d::openMenu(walker) && walker.tapIdentifier("LeftMenuSetting") && walker.settle() &&
+                     walker.tapText("分组菜单") && walker.settle() && walker.tapIdentifier("GroupedMenuCoin");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKMyLumenCoinViewController"); !wrong.empty())
+                return wrong;
+              auto web = std::dynamic_pointer_cast<ui::WebView>(walker.find("YRKCommonWebView"));
+              if (!web) return "the page shows no web view";
+              if (web->isLoading() || web->evaluateJavaScript("document.title").empty()) return "the page has not loaded";
+              if (walker.page()->title() != "我的澄光币") return "the page is titled \"" + walker.page()->title() + "\"";
+              return {};
+            }});
 }
 
 }  // namespace yrk

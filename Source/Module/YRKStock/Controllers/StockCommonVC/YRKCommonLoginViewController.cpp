@@ -48,13 +48,14 @@ void YRKCommonLoginViewController::loadUIData() {
   auto panel = std::make_shared<ui::View>(gfx::Rect{0, 100, w, 88});
   panel->setBackgroundColor(theme ? theme->colorForTableViewCell() : gfx::Color::white());
   const gfx::Color separatorColor = theme ? theme->colorForCellSperator() : gfx::Color::fromRGB(200, 200, 200);
-  for (double y : {0.0, 43.75, 87.5}) {
+  // Each row has its separator along its foot.
+  for (double y : {43.5, 87.5}) {
     auto line = std::make_shared<ui::View>(gfx::Rect{0, y, w, 0.5});
     line->setBackgroundColor(separatorColor);
     panel->addSubview(line);
   }
   panel->addSubview(V::picture("tf_name", {20, 13, 15, 18}));
-  panel->addSubview(V::picture("tf_pwd", {21, 44 + 14, 13, 16}));
+  panel->addSubview(V::picture("tf_pwd", {20, 44 + 14, 13, 16}));
   DLUserManagement& user = DLUserManagement::sharedDLUserManagement();
   tfName_ = V::textField({40, 0, w - 60, 44}, {.placeholder = "请输入你的手机/邮箱/用户名",
                                                .textColor = gfx::Color::darkGray(),

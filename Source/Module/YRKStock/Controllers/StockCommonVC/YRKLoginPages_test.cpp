@@ -3,16 +3,20 @@
 // (a new account and its password) and again (straight in).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "MD5Encoding.h"
 #include "SDK/WXApi.h"
 #include "UIKit/Application.h"
+#include "UIKit/ImageView.h"
 #include "YRKAccountLinks.h"
 #include "UIKit/Keyboard.h"
 #include "YRKCommonLoginViewController.h"
+#include "YRKCommonWebViewController.h"
 #include "YRKRegistrationPages.h"
 #include "YRKVerificationPages.h"
 #include "testing/AccountPagesTestSupport.h"
@@ -73,6 +77,72 @@ TEST_F(LoginPagesTest, AccountLoginChecksTheFieldsAndRunsTheLoginPagesBlockOnSuc
   EXPECT_EQ(again->tf_name()->text(), kDemoName);
   EXPECT_EQ(again->tf_pwd()->text(), kDemoPassword);
   EXPECT_TRUE(again->tf_pwd()->isSecureTextEntry());
+}
+
+// The registration entries of both login pages and the forgotten-password link open the
+// user-centre site in the personal centre page.
+TEST_F(LoginPagesTest, RegistrationAndForgottenPasswordOpenTheUserCentreInThePersonalCentre) {
+  const std::string site = YRKAccountLinks::userCenterServer();
+  struct Case {
+    const char* name;
+    std::function<bool()> tap;
+    std::string url;
+  };
+  std::shared_ptr<YRKCommonLoginViewController> common;
+  auto openCommon = [&] {
+    openLoginPage();
+    if (!driver.tap(*driver.find(ui::test::Query::withIdentifier("LoginStrip0")))) return false;
+    driver.advance(0.5);
+    common = topAs<YRKCommonLoginViewController>();
+    return common != nullptr;
+  };
+  const Case cases[] = {
+      {"注册 on the login page",
+       [&] {
+         openLoginPage();
+         return driver.tap(*driver.find(ui::test::Query::withIdentifier("LoginStrip3")));
+       },
+       site + "/UserCenter/page/account/register?q=r&source=5"},
+      {"用户名注册", [&] { return openCommon() && driver.tap(*driver.find(ui::test::Query::withText("用户名注册"))); },
+       site + "/UserCenter/page/account/register?q=r&source=5"},
+      {"忘记密码", [&] { return openCommon() && driver.tap(*driver.find(ui::test::Query::withText("忘记密码"))); },
+       site + "/UserCenter/page/account/forgetPass?source=5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell->nav->popToRootViewController(false);
+    driver.advance(0.5);
+    ASSERT_TRUE(c.tap());
+    driver.advance(0.5);
+    auto centre = topAs<YRKCommonWebViewController>();
+    ASSERT_TRUE(centre);
+    EXPECT_TRUE(centre->isKindOf("YRKPersonalCenterViewController")) << centre->className();
+    EXPECT_EQ(centre->baseUrl(), c.url);
+  }
+}
+
+// The input panel at 375 points: two 44-point rows, each with its icon at x 20 and its field from
+// x 40 over the width less 60, and one 0.5-point separator under each row.
+TEST_F(LoginPagesTest, AccountLoginPanelRowsAt375) {
+  auto common = CMViewController::create<YRKCommonLoginViewController>();
+  push(common);
+  auto panel = common->tf_name()->superview();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->frame(), (gfx::Rect{0, 100, 375, 88}));
+  EXPECT_EQ(common->tf_name()->frame(), (gfx::Rect{40, 0, 315, 44}));
+  EXPECT_EQ(common->tf_pwd()->frame(), (gfx::Rect{40, 44, 315, 44}));
+  std::vector<gfx::Rect> icons, separators;
+  for (const auto& sub : panel->subviews()) {
+    if (std::dynamic_pointer_cast<ui::ImageView>(sub))
+      icons.push_back(sub->frame());
+    else if (!std::dynamic_pointer_cast<ui::TextField>(sub))
+      separators.push_back(sub->frame());
+  }
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_EQ(icons[0], (gfx::Rect{20, 13, 15, 18})) << "the name icon";
+  EXPECT_EQ(icons[1].x(), 20) << "the password icon";
+  EXPECT_TRUE(icons[1].y() >= 44 && icons[1].maxY() <= 88) << "the password icon sits in its row";
+  EXPECT_EQ(separators, (std::vector<gfx::Rect>{{0, 43.5, 375, 0.5}, {0, 87.5, 375, 0.5}}));
 }
 
 // Dragging the account login page takes the keyboard away; tapping a field keeps it.

@@ -3,7 +3,6 @@
 #include "CMLogMessage.h"
 #include "DLUserManagement.h"
 #include "Foundation/Url.h"
-#include "NSString+Util.h"
 #include "UIControl+BlockActionInvoke.h"
 #include "UIKit/AlertController.h"
 #include "UIKit/NavigationController.h"
@@ -101,8 +100,25 @@ fnd::Value YRKPersonalCenterViewController::specialParameters(const std::string&
   const std::string decoded = fnd::percentDecode(url).value_or(url);
   const size_t at = decoded.find(YRKPCVCD::kMarker);
   if (at == std::string::npos) return fnd::Value();
-  // queryStringToDic reads what follows the first "?" of the "91?type..." part.
-  return NSString_Util::queryStringToDic(std::string_view(decoded).substr(at));
+  // What follows the "?" of the "91?type..." part; a pair counts only with a name and a value
+  // (an empty "nick=" later in the address does not undo an earlier nickname).
+  std::string_view query = std::string_view(decoded).substr(at + std::string_view(YRKPCVCD::kMarker).find('?') + 1);
+  fnd::Value parameters = fnd::Value::dictionary();
+  while (true) {
+    const size_t amp = query.find('&');
+    const std::string_view pair = query.substr(0, amp);
+    const size_t eq = pair.find('=');
+    if (eq != std::string_view::npos) {
+      std::string_view value = pair.substr(eq + 1);
+      value = value.substr(0, value.find('='));
+      auto name = fnd::percentDecode(pair.substr(0, eq));
+      auto text = fnd::percentDecode(value);
+      if (name && text && !name->empty() && !text->empty()) parameters.set(*name, *text);
+    }
+    if (amp == std::string_view::npos) break;
+    query.remove_prefix(amp + 1);
+  }
+  return parameters;
 }
 
 bool YRKPersonalCenterViewController::handleSpecialAddress(const std::string& url) {

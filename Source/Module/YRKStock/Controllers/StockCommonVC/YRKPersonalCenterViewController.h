@@ -10,7 +10,7 @@
 //
 // The site reports account changes by navigating to special addresses: once percent-decoded they
 // contain "91?type"; the part from there is read as a query ("type", "nick", "mobile", "user";
-// later pairs win). They are acted on only when they come from the user-centre site itself (its
+// each pair decoded again, kept only with a name and a value; later pairs win). They are acted on only when they come from the user-centre site itself (its
 // scheme, host and port) over HTTPS (or on a loopback host, see YRKAccountLinks::isTrustedUrl);
 // any other address carrying the marker changes nothing. By type:
 //   100  the password was changed on the site: the stored password is removed (the record and

@@ -66,6 +66,7 @@ void stkWeixinLoginView::onResp(const std::shared_ptr<fnd::Object>& response) {
   state_ = auth->state;
   DLUserManagement::sharedDLUserManagement().saveUserInfo(fnd::Value::dictionary({{kUikWeixinCode, code_}}));
   if (auto delegate = delegate_.lock()) delegate->WeixinLoginClicked(*this);
+  // The code is a credential for the vendor login: the trace names the state only.
   CMLOG(CMLogLevelDebug, "code:%@,state:%@,errcode:%d", std::string("(hidden)"), state_, auth->errCode);
 }
 

@@ -273,6 +273,9 @@ TEST_F(VoiceInputTest, DialogGoldens) {
     clock->advance(0.5);  // the fade-in of a dialog that comes up
     EXPECT_TRUE(driver.runUntilIdle()) << "nothing keeps the loop busy";
     quillon::gallery::checkWindowGolden(*shell->win, __FILE__, "VoiceInput", std::string("Listening_") + name);
+    front->showRecognising();
+    EXPECT_TRUE(driver.runUntilIdle()) << "nothing keeps the loop busy";
+    quillon::gallery::checkWindowGolden(*shell->win, __FILE__, "VoiceInput", std::string("Recognising_") + name);
     front->showCannotRecognise("您好像没有说话哦");
     EXPECT_TRUE(driver.runUntilIdle()) << "nothing keeps the loop busy";
     quillon::gallery::checkWindowGolden(*shell->win, __FILE__, "VoiceInput", std::string("CannotRecognise_") + name);

@@ -13,6 +13,7 @@ namespace SpeakViewObject_detail {
 constexpr double kPanelWidth = 270;
 constexpr double kTitleHeight = 44;
 constexpr double kButtonHeight = 44;
+constexpr double kFadeSeconds = 0.25;
 
 std::shared_ptr<ui::ImageView> picture(const char* name) {
   auto image = std::make_shared<ui::ImageView>(gfx::Rect{0, 0, 142, 112});
@@ -115,7 +116,8 @@ void SpeakDialogView::layoutSubviews() {
     buttons_[i]->setFrame({w * double(i), height - SVD::kButtonHeight, w, SVD::kButtonHeight});
 }
 
-void SpeakDialogView::show(const std::shared_ptr<ui::View>& host, bool) {
+void SpeakDialogView::show(const std::shared_ptr<ui::View>& host, bool animated) {
+  const bool appearing = !isShown();
   if (host && superview() != host) {
     removeFromSuperview();
     setFrame(host->bounds());
@@ -124,6 +126,14 @@ void SpeakDialogView::show(const std::shared_ptr<ui::View>& host, bool) {
   if (auto parent = superview()) parent->bringSubviewToFront(this);
   setHidden(false);
   setNeedsLayout();
+  layoutIfNeeded();
+  // A dialog that comes up fades in; one already up changes its content in place.
+  if (!appearing || !animated || !superview()) return;
+  setAlpha(0);
+  std::weak_ptr<SpeakDialogView> weak = sharedAs<SpeakDialogView>();
+  ui::View::animate(SVD::kFadeSeconds, [weak] {
+    if (auto self = weak.lock()) self->setAlpha(1);
+  });
 }
 
 void SpeakDialogView::close(bool) {
@@ -218,6 +228,7 @@ void SpeakViewObject::showRecognising() {
   speakView_->reset();
   speakView_->setTitle(kRecognising);
   auto holder = std::make_shared<ui::View>(gfx::Rect{0, 0, 128, 128});
+  // Grey rather than the default white: the panel is light, and a white spinner would not show.
   auto spinner = std::make_shared<ui::ActivityIndicator>(ui::ActivityIndicatorStyle::Gray);
   spinner->setCenter({64, 64});
   spinner->startAnimating();
@@ -267,8 +278,11 @@ void SpeakViewObject::volumeChanged(int level) {
 }
 
 void SpeakViewObject::resultArrived(const std::string& text) {
-  if (text.empty()) return;
-  if (auto d = delegate(); d && d->speakViewSuccessWithResult) d->speakViewSuccessWithResult(text);
+  // The final text ends the recognition even when trimming left nothing of it: the recognising
+  // dialog has no other way to close. Only a text goes to the page.
+  if (!text.empty()) {
+    if (auto d = delegate(); d && d->speakViewSuccessWithResult) d->speakViewSuccessWithResult(text);
+  }
   hideSpeakView();
 }
 

@@ -13,16 +13,20 @@
 //   cannot recognise  the error's message as title, the picture "alert_icon"; buttons "取消" and
 //                 "请再说一遍" (listens again)
 // "取消" hides the dialog at once and cancels (the kit's cancellation report then changes
-// nothing); the final text goes to the delegate and hides the dialog. An error after "取消"
-// only clears the cancel mark; any other error shows the cannot-recognise state and goes to the
-// delegate's failure.
+// nothing); the final text goes to the delegate and hides the dialog (a final text that trimming
+// left empty only hides it). An error after "取消" only clears the cancel mark; any other error
+// shows the cannot-recognise state and goes to the delegate's failure. Each showSpeakView starts
+// with the cancel mark cleared: a cancelled recognition the kit ended without an error must not
+// swallow the next recognition's error.
 //
 // Gauge: on each volume report while the listening view shows, v = level + 0.25 (single
 // precision); when v lies strictly within 0.01 of the previous value, 0.1 is added; v becomes
 // the previous value (one for the whole process, 0.3 at start) and the gauge's value.
 //
 // SpeakDialogView: the modal dialog: a dimming cover over the window holding a white rounded
-// panel with a title, a custom view and a row of buttons. Main thread only.
+// panel with a title, a custom view and a row of buttons. Shown with animation it fades in when
+// it comes up (a dialog already up takes its new content at once); it closes at once. Main
+// thread only.
 
 #include <cstdint>
 #include <functional>

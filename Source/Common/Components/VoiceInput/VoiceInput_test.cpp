@@ -153,6 +153,50 @@ TEST_F(VoiceInputTest, DoneShowsRecognisingAndCancelHidesAtOnce) {
   EXPECT_TRUE(failures.empty());
 }
 
+// The dialog fades in over the window when speech begins, its panel centred at 375 points wide;
+// a change of state updates it in place.
+TEST_F(VoiceInputTest, TheDialogFadesInCentredOverTheWindow) {
+  SpeechKitFake::Utterance u;
+  u.parts = {{"茅台"}};
+  u.endOfSpeech = false;
+  fake.setUtterance(u);
+  front->showSpeakView();
+  ASSERT_TRUE(settle([&] { return shown(); }));
+  EXPECT_EQ(dialog().frame(), (gfx::Rect{0, 0, 375, 667}));
+  EXPECT_LT(dialog().layer()->presentation().opacity, 0.05) << "it fades in from nothing";
+  clock->advance(0.5);
+  EXPECT_TRUE(driver.runUntilIdle()) << "nothing keeps the loop busy";
+  EXPECT_DOUBLE_EQ(dialog().layer()->presentation().opacity, 1);
+  // Panel 270 wide, 44 title + 128 picture + 10 + 44 buttons high, in the middle of the window.
+  auto inWindow = [&](ui::View& v) { return v.convertRectToView(v.bounds(), shell->win.get()); };
+  EXPECT_EQ(inWindow(*dialog().buttons()[0]), (gfx::Rect{52.5, 402.5, 135, 44}));
+  EXPECT_EQ(inWindow(*dialog().buttons()[1]), (gfx::Rect{187.5, 402.5, 135, 44}));
+  EXPECT_EQ(inWindow(*dialog().containerView()), (gfx::Rect{123.5, 264.5, 128, 128}));
+  ASSERT_TRUE(driver.tap(*dialog().buttons()[1])) << "说完了";
+  EXPECT_DOUBLE_EQ(dialog().layer()->presentation().opacity, 1) << "updated in place, not faded again";
+  EXPECT_EQ(inWindow(*dialog().buttons()[0]), (gfx::Rect{52.5, 402.5, 270, 44}));
+  ASSERT_TRUE(settle([&] { return !texts.empty(); }));
+}
+
+// Heard, but nothing is left once the punctuation is trimmed: the recognising dialog goes away
+// (nothing else would close it) and the page gets no text.
+TEST_F(VoiceInputTest, AFinalTextOfOnlyPunctuationClosesTheDialogWithoutText) {
+  SpeechKitFake::Utterance u;
+  u.parts = {{"。"}, {"「」"}};
+  u.endOfSpeech = false;
+  fake.setUtterance(u);
+  front->showSpeakView();
+  ASSERT_TRUE(settle([&] { return shown(); }));
+  ASSERT_TRUE(driver.tap(*dialog().buttons()[1])) << "说完了";
+  EXPECT_EQ(dialog().title(), SpeakViewObject::kRecognising);
+  auto& kit = sdk::IFlySpeechRecognizer::sharedInstance();
+  ASSERT_TRUE(settle([&] { return !kit.isListening(); }));
+  EXPECT_TRUE(driver.runUntilIdle()) << "nothing keeps the loop busy";
+  EXPECT_FALSE(shown());
+  EXPECT_TRUE(texts.empty());
+  EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(VoiceInputTest, ErrorsShowTheCannotRecogniseStateAndReachThePage) {
   SpeechKitFake::Utterance silent;
   silent.speech = false;
@@ -226,8 +270,12 @@ TEST_F(VoiceInputTest, DialogGoldens) {
     themes.changeThemeWithIndex(theme);
     front->showListening();
     front->volumeChanged(0);
+    clock->advance(0.5);  // the fade-in of a dialog that comes up
     EXPECT_TRUE(driver.runUntilIdle()) << "nothing keeps the loop busy";
     quillon::gallery::checkWindowGolden(*shell->win, __FILE__, "VoiceInput", std::string("Listening_") + name);
+    front->showRecognising();
+    EXPECT_TRUE(driver.runUntilIdle()) << "nothing keeps the loop busy";
+    quillon::gallery::checkWindowGolden(*shell->win, __FILE__, "VoiceInput", std::string("Recognising_") + name);
     front->showCannotRecognise("您好像没有说话哦");
     EXPECT_TRUE(driver.runUntilIdle()) << "nothing keeps the loop busy";
     quillon::gallery::checkWindowGolden(*shell->win, __FILE__, "VoiceInput", std::string("CannotRecognise_") + name);

@@ -4,8 +4,10 @@
 // setUp registers the application with the kit ("appid=<id>,timeout=20000"; the id is the
 // setting "VoiceRecognizerAppId") and becomes the recogniser's delegate with the domain "iat",
 // the sample rate "16000" and the audio file "asr.pcm". startRecordWithTimeInterval asks the kit
-// to listen (false when it refuses; nothing else happens then) and arms a one-shot timer whose
-// firing queues finishRecord on the main queue. finishRecord stops listening (what was heard is
+// to listen (false when it refuses; nothing else happens then), taking the shared recogniser's
+// delegate back first (another page's wrapper, set up later, may hold it, or may have gone and
+// cleared it: the events of this recognition belong to this wrapper), and arms a one-shot timer
+// whose firing queues finishRecord on the main queue. finishRecord stops listening (what was heard is
 // still recognised); cancelRecord cancels. Both stop the timer.
 //
 // Events go to the delegate at once, on the main thread, in the kit's order: begin and end of

@@ -405,6 +405,8 @@ void YRKPersionSearchViewController::viewDidAppear(bool animated) {
   auto& center = fnd::NotificationCenter::defaultCenter();
   std::weak_ptr<YRKPersionSearchViewController> weak = sharedAs<YRKPersionSearchViewController>();
   if (observers_.empty()) {
+    // Text changes of this page's own field only: another field's typing must not start a search
+    // for whatever this field holds.
     observers_.push_back(center.addObserverForName(fnd::UITextFieldTextDidChangeNotification, nullptr,
                                                    [weak](const fnd::Notification& note) {
                                                      auto page = weak.lock();

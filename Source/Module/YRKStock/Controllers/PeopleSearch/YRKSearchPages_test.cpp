@@ -67,8 +67,17 @@ void registerPages() {
   registerStockSearchPages(registry);
 }
 
+// A page with both ways into the search page in its bar: the owner-search field as its title and
+// the search item on the right.
 class Home : public YRKStockBaseViewController {
   FND_CLASS(Home)
+
+ public:
+  void loadUIData() override {
+    YRKStockBaseViewController::loadUIData();
+    CNI::setOwnerSearchView(*this);
+    CNI::setSearchBtnItem(*this);
+  }
 };
 
 class SearchPageTest : public ::testing::Test {
@@ -102,13 +111,13 @@ class SearchPageTest : public ::testing::Test {
     peer.stop();
   }
 
-  // The search page as the search item (type 0) or the owner-search item (type 1) opens it.
+  // The search page as a tap on the search item (type 0) or on the owner-search field (type 1)
+  // in the home page's bar opens it.
   std::shared_ptr<YRKSearchViewController> open(int type) {
-    CNI::setSearchBtnItem(*home);
-    CustomNavigationItemHandlers handlers;
-    handlers.bindNavigationPage(home.get());
-    if (type == 1) handlers.handleOwnerSearch(nullptr);
-    else handlers.handleSearchBtnPressed(nullptr);
+    ui::ViewPtr item = type == 1 ? home->navigationItem().titleView()
+                       : home->navigationItem().rightBarButtonItem() ? home->navigationItem().rightBarButtonItem()->customView()
+                                                                     : nullptr;
+    if (!item || !driver.tap(*item)) return nullptr;
     driver.advance(1);
     auto presented = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
     return presented ? std::dynamic_pointer_cast<YRKSearchViewController>(presented->topViewController()) : nullptr;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "CommonFileFunc.h"
+#include "CustomSlider.h"
+#include "Foundation/Clock.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/PropertyList.h"
 #include "Foundation/Sandbox.h"
@@ -24,8 +26,11 @@
 #include "SubInterfacePeer.h"
 #include "SubInterfacePeerAlerts.h"
 #include "UIKit/AlertView.h"
+#include "UIKit/EventDispatch.h"
 #include "UIKit/NotificationSettings.h"
 #include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
 #include "YRKApnsPushModule.h"
 #include "YRKAppContext.h"
 #include "YRKMarketSubInterfaceDataParser.h"
@@ -650,6 +655,86 @@ TEST_F(ListPage, RowsLayOutTheirLinesTwoToALineAndTheAddRowPresentsTheSearch) {
   nav->dismissViewController(false);
 }
 
+// ---- The labelled slider
+
+class SliderTest : public ::testing::Test {
+ protected:
+  class Listener : public CustomSliderDelegate {
+   public:
+    bool respondsToCustomSliderValueChanged() const override { return answers; }
+    void customSliderValueChanged(CustomSlider&, double value) override { values.push_back(value); }
+    bool answers = true;
+    std::vector<double> values;
+  };
+  void SetUp() override {
+    ui::WindowRegistry::shared().reset();
+    savedSize = ui::Screen::main().bounds().size;
+    savedScale = ui::Screen::main().scale();
+    ui::Screen::setMetrics({375, 667}, 1);
+    window = std::make_shared<ui::Window>();
+    window->makeKeyAndVisible();
+    root = std::make_shared<ui::ViewController>();
+    ui::setRootViewController(*window, root);
+    slider = std::make_shared<CustomSlider>(gfx::Rect{20, 100, 335, 40}, "0%", gfx::Color::red(), "10%",
+                                            gfx::Color::blue());
+    root->view()->addSubview(slider);
+    slider->setDelegate(listener);
+    driver.runUntilIdle();
+  }
+  void TearDown() override {
+    if (window) ui::setRootViewController(*window, nullptr);
+    driver.runUntilIdle();
+    ui::resetEventDispatch();
+    ui::WindowRegistry::shared().reset();
+    ui::Screen::setMetrics(savedSize, savedScale);
+  }
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  std::shared_ptr<ui::Window> window;
+  ui::ViewControllerPtr root;
+  std::shared_ptr<CustomSlider> slider;
+  std::shared_ptr<Listener> listener = std::make_shared<Listener>();
+  gfx::Size savedSize;
+  double savedScale = 1;
+};
+
+TEST_F(SliderTest, LaysOutTheBarOverTwoEndTexts) {
+  EXPECT_EQ(slider->slider()->frame(), (gfx::Rect{0, 0, 335, 20}));
+  const auto& left = *slider->leftLabel();
+  const auto& right = *slider->rightLabel();
+  EXPECT_EQ(left.frame(), (gfx::Rect{0, 20, 30, 20}));
+  EXPECT_EQ(right.frame(), (gfx::Rect{305, 20, 30, 20}));
+  EXPECT_EQ(left.text(), "0%");
+  EXPECT_EQ(right.text(), "10%");
+  EXPECT_EQ(left.textAlignment(), gfx::TextAlignment::Left);
+  EXPECT_EQ(right.textAlignment(), gfx::TextAlignment::Right);
+  EXPECT_EQ(left.textColor(), gfx::Color::red());
+  EXPECT_EQ(right.textColor(), gfx::Color::blue());
+  EXPECT_EQ(left.font(), gfx::Font::font("Helvetica", 12));
+  EXPECT_EQ(right.font(), gfx::Font::font("Helvetica", 12));
+}
+
+TEST_F(SliderTest, DraggingTellsTheDelegateAlsoFromJustOutsideTheBar) {
+  ASSERT_TRUE(driver.dragFrom(*slider, {20, 10}, 150, 0));
+  ASSERT_FALSE(listener->values.empty());
+  EXPECT_DOUBLE_EQ(listener->values.back(), slider->slider()->value());
+  EXPECT_GT(slider->slider()->value(), 0.3);
+  // A finger 8 points above the bar still takes it; 12 points above is beside it.
+  const double before = slider->slider()->value();
+  listener->values.clear();
+  ASSERT_TRUE(driver.tapAt(*root->view(), {20 + 330, 100 - 8}));
+  EXPECT_DOUBLE_EQ(slider->slider()->value(), 1.0);
+  EXPECT_EQ(listener->values.size(), 1u);
+  EXPECT_NE(before, 1.0);
+  EXPECT_FALSE(slider->hitTest({330, -12}));
+  // A delegate that does not answer the operation hears nothing.
+  listener->answers = false;
+  listener->values.clear();
+  ASSERT_TRUE(driver.tapAt(*slider, {5, 38}));
+  EXPECT_DOUBLE_EQ(slider->slider()->value(), 0.0);
+  EXPECT_TRUE(listener->values.empty());
+}
+
 // ---- Gallery
 
 // The setting page with a quote of 10.00 (previous close 9.50) and an upward target of 10.8
@@ -691,6 +776,15 @@ ui::ViewControllerPtr inNavigation() {
 
 QUILLON_GALLERY_PAGE(PriceAlert, AlertList, (inNavigation<YRKPriceAlertListViewController>));
 QUILLON_GALLERY_PAGE(PriceAlert, SettingWithBubble, (inNavigation<BubbleSettingPage>));
+QUILLON_GALLERY_PAGE(PriceAlert, LabelledSlider, quillon::gallery::galleryViewPage([](const gfx::Rect& bounds) {
+                       auto box = std::make_shared<ui::View>(bounds);
+                       auto slider = std::make_shared<CustomSlider>(gfx::Rect{20, 100, bounds.width() - 40, 40}, "0%",
+                                                                    gfx::Color::fromRGB(151, 151, 151), "10%",
+                                                                    gfx::Color::fromRGB(255, 165, 49));
+                       slider->slider()->setValue(0.35);
+                       box->addSubview(slider);
+                       return box;
+                     }));
 
 }  // namespace PriceAlert_test
 }  // namespace yrk

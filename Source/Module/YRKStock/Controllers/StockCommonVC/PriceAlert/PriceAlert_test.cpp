@@ -13,6 +13,7 @@
 #include "CustomSlider.h"
 #include "Foundation/Clock.h"
 #include "Foundation/FileSystem.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/PropertyList.h"
 #include "Foundation/Sandbox.h"
 #include "Foundation/Text.h"
@@ -33,6 +34,7 @@
 #include "UIKit/Window.h"
 #include "YRKApnsPushModule.h"
 #include "YRKAppContext.h"
+#include "YRKDrawingModels.h"
 #include "YRKMarketSubInterfaceDataParser.h"
 #include "YRKNewPriceAlertSettingVC.h"
 #include "YRKPriceAlertListViewController.h"
@@ -439,10 +441,23 @@ TEST_F(SettingPage, InputChecksAgainstALatestPriceOf1_20) {
   auto s = std::make_shared<MRDPackageData2939>();
   s->setDecimal(2);
   s->setCloseprice(100);
+  s->setUpStopPrice(110);
+  s->setDownStopPrice(90);
+  s->setCirculatedCapital(5000000000LL);
   auto d = std::make_shared<MRDPackageData2940>();
   d->setNewprice(120);
+  d->setVolume(4321);
   p->fillQuote(s, d);
   ASSERT_EQ(p->newerPrice(), "1.20");
+  // The detail model holds the quote scaled to prices.
+  const auto& m = *p->detailModel();
+  EXPECT_EQ(m.precesion(), 2);
+  EXPECT_FLOAT_EQ(m.price(), 1.2f);
+  EXPECT_FLOAT_EQ(m.lastClose(), 1.0f);
+  EXPECT_FLOAT_EQ(m.upStopPrice(), 1.1f);
+  EXPECT_FLOAT_EQ(m.downStopPrice(), 0.9f);
+  EXPECT_EQ(m.volume(), 4321);
+  EXPECT_EQ(m.circulationVolume(), 5000000000LL);
   const gfx::Color untouched = gfx::Color::blue();
   const gfx::Color red = gfx::Color::red(), black = gfx::Color::black();
   struct Case {
@@ -556,6 +571,21 @@ TEST_F(SettingPage, RefusedSaveTouchesNoStoreAndAStoredAlertOpensWithItsValues) 
   EXPECT_FLOAT_EQ(CMPriceAlertHandler().loadPriceAlertDataWithCode(code)->fLowPrice(), 9.5f);
 }
 
+TEST_F(SettingPage, SwitchFocusesItsFieldScrollingDropsItAndTheForegroundAsksTheQuoteAgain) {
+  auto p = openWithQuote();
+  p->riseTextSwitch()->setOn(false);
+  ASSERT_TRUE(driver.tap(*p->riseTextSwitch()));
+  EXPECT_TRUE(p->riseTextSwitch()->isOn());
+  EXPECT_TRUE(p->riseTextField()->isFirstResponder());
+  ASSERT_TRUE(driver.drag(*p->tableView(), 0, 80));
+  EXPECT_FALSE(p->riseTextField()->isFirstResponder());
+  const size_t before = market.receivedPackets().size();
+  auto& center = fnd::NotificationCenter::defaultCenter();
+  center.post(fnd::UIApplicationWillResignActiveNotification);
+  center.post(fnd::UIApplicationDidBecomeActiveNotification);
+  EXPECT_TRUE(waitUntil([&] { return market.receivedPackets().size() > before; }, 10));
+}
+
 // ---- The list page
 
 class ListPage : public PriceAlertPeer {
@@ -653,6 +683,29 @@ TEST_F(ListPage, RowsLayOutTheirLinesTwoToALineAndTheAddRowPresentsTheSearch) {
   ASSERT_TRUE(shown) << "the search page comes in a navigation controller of its own";
   EXPECT_EQ(shown->topViewController(), made);
   nav->dismissViewController(false);
+}
+
+
+TEST_F(ListPage, TheEditButtonAndAnAlertRowWorkAsTapped) {
+  service.setAlerts(kToken, {PriceAlertRecord{0, code, name, 20, 15, 3, 3, -1}, PriceAlertRecord{0, "SZ000001", "平安", 11, -1, 2}});
+  auto p = open();
+  ASSERT_TRUE(waitUntil([&] { return p->contentDataArray().size() == 2; }, 10));
+  fnd::RunLoop::main().runUntilIdle();
+  ASSERT_TRUE(tapBarButton(*p, false));
+  EXPECT_TRUE(p->tableView()->isEditing());
+  EXPECT_EQ(p->rightBarButton()->titleForState(ui::ControlState::Normal), std::optional<std::string>("完成"));
+  ASSERT_TRUE(tapBarButton(*p, false));
+  EXPECT_FALSE(p->tableView()->isEditing());
+  EXPECT_EQ(p->rightBarButton()->titleForState(ui::ControlState::Normal), std::optional<std::string>("编辑"));
+  auto row = p->tableView()->cellForRowAtIndexPath({0, 1});
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tap(*row));
+  pass(1);
+  auto setting = std::dynamic_pointer_cast<YRKNewPriceAlertSettingVC>(nav->topViewController());
+  ASSERT_TRUE(setting) << "an alert row pushes its setting page";
+  EXPECT_EQ(setting->dataItem()->stockCode(), "SZ000001");
+  EXPECT_EQ(setting->riseTextField()->text(), "11.00");
+  EXPECT_EQ(setting->dayRiseTextField()->text(), "2.00");
 }
 
 // ---- The labelled slider

@@ -708,6 +708,47 @@ TEST_F(ListPage, TheEditButtonAndAnAlertRowWorkAsTapped) {
   EXPECT_EQ(setting->dayRiseTextField()->text(), "2.00");
 }
 
+TEST_F(ListPage, ScrollingALongListShowsEachRowItsOwnLines) {
+  std::vector<PriceAlertRecord> alerts;
+  for (int i = 0; i < 16; ++i) {
+    PriceAlertRecord r{0, fnd::format("SZ0000%02d", i), fnd::format("证券%d", i)};
+    // One, five, two or four condition lines by turns.
+    r.high = 10.0f + float(i);
+    if (i % 4 == 1) r.low = 5, r.rise = 2, r.fall = 3, r.turnover = 1;
+    if (i % 4 == 2) r.low = 5;
+    if (i % 4 == 3) r.low = 5, r.rise = 2, r.fall = 3;
+    alerts.push_back(r);
+  }
+  service.setAlerts(kToken, alerts);
+  auto p = open();
+  ASSERT_TRUE(waitUntil([&] { return p->contentDataArray().size() == 16; }, 10));
+  fnd::RunLoop::main().runUntilIdle();
+  auto& table = *p->tableView();
+  auto checkShown = [&](const char* where) {
+    SCOPED_TRACE(where);
+    for (const auto& c : table.visibleCells()) {
+      auto cell = std::dynamic_pointer_cast<CMPriceAlertListCell>(c);
+      if (!cell) continue;
+      const auto ip = table.indexPathForRowAtPoint(cell->frame().center());
+      ASSERT_TRUE(ip);
+      Strings shown;
+      for (const auto& v : cell->contentView()->subviews())
+        if (v->tag() >= CMPriceAlertListCell::kFirstLineTag)
+          if (auto label = std::dynamic_pointer_cast<ui::Label>(v)) shown.push_back(label->text());
+      EXPECT_EQ(shown, p->contentDataArray()[size_t(ip->row)]) << "row " << ip->row;
+      EXPECT_EQ(cell->frame().height(), YRKPriceAlertListViewController::rowHeightForLines(shown.size()));
+    }
+  };
+  checkShown("top");
+  ASSERT_TRUE(driver.drag(table, 0, -500));
+  pass(2, 0.1);
+  EXPECT_GT(table.contentOffset().y, 200);
+  checkShown("scrolled down");
+  ASSERT_TRUE(driver.drag(table, 0, 500));
+  pass(2, 0.1);
+  checkShown("scrolled back");
+}
+
 // ---- The labelled slider
 
 class SliderTest : public ::testing::Test {

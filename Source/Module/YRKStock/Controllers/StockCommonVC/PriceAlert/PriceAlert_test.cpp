@@ -34,10 +34,16 @@
 #include "UIKit/Window.h"
 #include "YRKApnsPushModule.h"
 #include "YRKAppContext.h"
+#include "YRKProjectContext.h"
 #include "YRKDrawingModels.h"
 #include "YRKMarketSubInterfaceDataParser.h"
 #include "YRKNewPriceAlertSettingVC.h"
 #include "YRKPriceAlertListViewController.h"
+#include "KeyPadTableView.h"
+#include "PriceAlertPages.h"
+#include "YRKKeyPadView.h"
+#include "YRKkeyPadViewController.h"
+#include "Foundation/ClassRegistry.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -747,6 +753,74 @@ TEST_F(ListPage, ScrollingALongListShowsEachRowItsOwnLines) {
   ASSERT_TRUE(driver.drag(table, 0, 500));
   pass(2, 0.1);
   checkShown("scrolled back");
+}
+
+// The add row as a person goes through it: the search page over the list, the security typed and
+// its result row tapped, the setting page of that security on the list's stack.
+TEST_F(ListPage, TheAddRowLeadsThroughTheSearchToTheSettingPageOfThePickedSecurity) {
+  // The navigation on screen as the application's shell answers it: a navigation controller
+  // presented over the tab's stack, else that stack.
+  class Shell : public YRKProjectShell {
+   public:
+    std::weak_ptr<ui::NavigationController> tab;
+    std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override {
+      auto nav = tab.lock();
+      if (!nav) return nullptr;
+      if (auto shown = std::dynamic_pointer_cast<ui::NavigationController>(nav->visibleViewController())) return shown;
+      return nav;
+    }
+  };
+  auto shell = std::make_shared<Shell>();
+  shell->tab = nav;
+  struct Reset {
+    std::shared_ptr<YRKProjectShell> saved = YRKProjectContext::sharedInstance().shell();
+    ~Reset() {
+      YRKPriceAlertListViewController::setSearchPageMaker(nullptr);
+      KeyPadTableView::setPriceAlertOpener(nullptr);
+      YRKProjectContext::sharedInstance().setShell(saved);
+    }
+  } reset;
+  YRKProjectContext::sharedInstance().setShell(shell);
+  fnd::ClassRegistry registry;
+  registerPriceAlertPages(registry);
+  auto p = open();
+  ASSERT_TRUE(waitForRequests(307, 1));
+  auto add = ui::test::find(*p->view(), ui::test::Query::withText("添加预警"));
+  ASSERT_TRUE(add && driver.tap(*add));
+  pass(1, 0.1);
+  auto searchNav = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
+  ASSERT_TRUE(searchNav) << "the search comes modally in a navigation controller of its own";
+  auto search = std::dynamic_pointer_cast<YRKkeyPadViewController>(searchNav->topViewController());
+  ASSERT_TRUE(search);
+  EXPECT_EQ(nav->viewControllers().size(), 2u);
+  auto press = [&](const std::string& title) {
+    auto pad = search->keyPadView();
+    pad->layoutIfNeeded();
+    for (const auto& key : pad->keys(pad->type()))
+      if (key->titleForState(ui::ControlState::Normal).value_or("") == title) {
+        const gfx::Rect f = key->frame();
+        return driver.tapAt(*pad, {f.x() + f.width() / 2, f.y() + f.height() / 2});
+      }
+    return false;
+  };
+  const std::string digits = code.substr(2);
+  for (char c : digits) ASSERT_TRUE(press(std::string(1, c))) << c;
+  pass(1, 0.1);
+  ASSERT_TRUE(waitUntil([&] {
+    fnd::RunLoop::main().runUntilIdle();
+    return search->queryTable()->state() == 1 && !search->queryTable()->securityQueryData().empty();
+  }, 10));
+  fnd::RunLoop::main().runUntilIdle();
+  auto row = search->queryTable()->ui::TableView::cellForRowAtIndexPath({0, 0});
+  ASSERT_TRUE(row);
+  const std::string picked = search->queryTable()->securityQueryData().at(0)->code();
+  ASSERT_TRUE(driver.tap(*row));
+  pass(1, 0.1);
+  EXPECT_FALSE(nav->presentedViewController()) << "the search has closed";
+  auto setting = std::dynamic_pointer_cast<YRKNewPriceAlertSettingVC>(nav->topViewController());
+  ASSERT_TRUE(setting) << "the setting page goes on the list's stack";
+  EXPECT_EQ(setting->dataItem()->stockCode(), picked);
+  EXPECT_TRUE(waitUntil([&] { return setting->latestPrice().has_value(); }, 10)) << "it shows the picked security's quote";
 }
 
 // ---- The labelled slider

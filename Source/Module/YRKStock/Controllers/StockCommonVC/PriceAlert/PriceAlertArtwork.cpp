@@ -51,9 +51,31 @@ gfx::Image plus() {
   });
 }
 
+// The slider's thumb: an orange ball with a white rim and a soft shadow.
+gfx::Image ball() {
+  return drawn({24, 24}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromWhite(0, 0.18));
+    ctx.fillEllipseInRect({2, 3, 20, 20});
+    ctx.setFillColor(Color::white());
+    ctx.fillEllipseInRect({2, 1.5, 20, 20});
+    ctx.setFillColor(kOrange);
+    ctx.fillEllipseInRect({4.5, 4, 15, 15});
+  });
+}
+
+// The slider's track: a thin grey bar with round ends.
+gfx::Image bar() {
+  return drawn({12, 4}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(191, 191, 191));
+    ctx.fillPath(gfx::Path::roundedRect({0, 0, 12, 4}, 2));
+  });
+}
+
 gfx::Image draw(const std::string& name) {
   if (name == "priceAlert_Pop") return bubble();
   if (name == "addalert") return plus();
+  if (name == "stkPriceAlertBall") return ball();
+  if (name == "stkPriceAlertSlider") return bar();
   return {};
 }
 

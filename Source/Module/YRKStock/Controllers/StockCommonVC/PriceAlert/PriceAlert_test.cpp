@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "CommonFileFunc.h"
+#include "CustomSlider.h"
+#include "Foundation/Clock.h"
 #include "Foundation/FileSystem.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/PropertyList.h"
 #include "Foundation/Sandbox.h"
 #include "Foundation/Text.h"
@@ -24,13 +27,23 @@
 #include "SubInterfacePeer.h"
 #include "SubInterfacePeerAlerts.h"
 #include "UIKit/AlertView.h"
+#include "UIKit/EventDispatch.h"
 #include "UIKit/NotificationSettings.h"
 #include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
 #include "YRKApnsPushModule.h"
 #include "YRKAppContext.h"
+#include "YRKProjectContext.h"
+#include "YRKDrawingModels.h"
 #include "YRKMarketSubInterfaceDataParser.h"
 #include "YRKNewPriceAlertSettingVC.h"
 #include "YRKPriceAlertListViewController.h"
+#include "KeyPadTableView.h"
+#include "PriceAlertPages.h"
+#include "YRKKeyPadView.h"
+#include "YRKkeyPadViewController.h"
+#include "Foundation/ClassRegistry.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -434,10 +447,23 @@ TEST_F(SettingPage, InputChecksAgainstALatestPriceOf1_20) {
   auto s = std::make_shared<MRDPackageData2939>();
   s->setDecimal(2);
   s->setCloseprice(100);
+  s->setUpStopPrice(110);
+  s->setDownStopPrice(90);
+  s->setCirculatedCapital(5000000000LL);
   auto d = std::make_shared<MRDPackageData2940>();
   d->setNewprice(120);
+  d->setVolume(4321);
   p->fillQuote(s, d);
   ASSERT_EQ(p->newerPrice(), "1.20");
+  // The detail model holds the quote scaled to prices.
+  const auto& m = *p->detailModel();
+  EXPECT_EQ(m.precesion(), 2);
+  EXPECT_FLOAT_EQ(m.price(), 1.2f);
+  EXPECT_FLOAT_EQ(m.lastClose(), 1.0f);
+  EXPECT_FLOAT_EQ(m.upStopPrice(), 1.1f);
+  EXPECT_FLOAT_EQ(m.downStopPrice(), 0.9f);
+  EXPECT_EQ(m.volume(), 4321);
+  EXPECT_EQ(m.circulationVolume(), 5000000000LL);
   const gfx::Color untouched = gfx::Color::blue();
   const gfx::Color red = gfx::Color::red(), black = gfx::Color::black();
   struct Case {
@@ -551,6 +577,21 @@ TEST_F(SettingPage, RefusedSaveTouchesNoStoreAndAStoredAlertOpensWithItsValues) 
   EXPECT_FLOAT_EQ(CMPriceAlertHandler().loadPriceAlertDataWithCode(code)->fLowPrice(), 9.5f);
 }
 
+TEST_F(SettingPage, SwitchFocusesItsFieldScrollingDropsItAndTheForegroundAsksTheQuoteAgain) {
+  auto p = openWithQuote();
+  p->riseTextSwitch()->setOn(false);
+  ASSERT_TRUE(driver.tap(*p->riseTextSwitch()));
+  EXPECT_TRUE(p->riseTextSwitch()->isOn());
+  EXPECT_TRUE(p->riseTextField()->isFirstResponder());
+  ASSERT_TRUE(driver.drag(*p->tableView(), 0, 80));
+  EXPECT_FALSE(p->riseTextField()->isFirstResponder());
+  const size_t before = market.receivedPackets().size();
+  auto& center = fnd::NotificationCenter::defaultCenter();
+  center.post(fnd::UIApplicationWillResignActiveNotification);
+  center.post(fnd::UIApplicationDidBecomeActiveNotification);
+  EXPECT_TRUE(waitUntil([&] { return market.receivedPackets().size() > before; }, 10));
+}
+
 // ---- The list page
 
 class ListPage : public PriceAlertPeer {
@@ -650,6 +691,218 @@ TEST_F(ListPage, RowsLayOutTheirLinesTwoToALineAndTheAddRowPresentsTheSearch) {
   nav->dismissViewController(false);
 }
 
+
+TEST_F(ListPage, TheEditButtonAndAnAlertRowWorkAsTapped) {
+  service.setAlerts(kToken, {PriceAlertRecord{0, code, name, 20, 15, 3, 3, -1}, PriceAlertRecord{0, "SZ000001", "平安", 11, -1, 2}});
+  auto p = open();
+  ASSERT_TRUE(waitUntil([&] { return p->contentDataArray().size() == 2; }, 10));
+  fnd::RunLoop::main().runUntilIdle();
+  ASSERT_TRUE(tapBarButton(*p, false));
+  EXPECT_TRUE(p->tableView()->isEditing());
+  EXPECT_EQ(p->rightBarButton()->titleForState(ui::ControlState::Normal), std::optional<std::string>("完成"));
+  ASSERT_TRUE(tapBarButton(*p, false));
+  EXPECT_FALSE(p->tableView()->isEditing());
+  EXPECT_EQ(p->rightBarButton()->titleForState(ui::ControlState::Normal), std::optional<std::string>("编辑"));
+  auto row = p->tableView()->cellForRowAtIndexPath({0, 1});
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tap(*row));
+  pass(1);
+  auto setting = std::dynamic_pointer_cast<YRKNewPriceAlertSettingVC>(nav->topViewController());
+  ASSERT_TRUE(setting) << "an alert row pushes its setting page";
+  EXPECT_EQ(setting->dataItem()->stockCode(), "SZ000001");
+  EXPECT_EQ(setting->riseTextField()->text(), "11.00");
+  EXPECT_EQ(setting->dayRiseTextField()->text(), "2.00");
+}
+
+TEST_F(ListPage, ScrollingALongListShowsEachRowItsOwnLines) {
+  std::vector<PriceAlertRecord> alerts;
+  for (int i = 0; i < 16; ++i) {
+    PriceAlertRecord r{0, fnd::format("SZ0000%02d", i), fnd::format("证券%d", i)};
+    // One, five, two or four condition lines by turns.
+    r.high = 10.0f + float(i);
+    if (i % 4 == 1) r.low = 5, r.rise = 2, r.fall = 3, r.turnover = 1;
+    if (i % 4 == 2) r.low = 5;
+    if (i % 4 == 3) r.low = 5, r.rise = 2, r.fall = 3;
+    alerts.push_back(r);
+  }
+  service.setAlerts(kToken, alerts);
+  auto p = open();
+  ASSERT_TRUE(waitUntil([&] { return p->contentDataArray().size() == 16; }, 10));
+  fnd::RunLoop::main().runUntilIdle();
+  auto& table = *p->tableView();
+  auto checkShown = [&](const char* where) {
+    SCOPED_TRACE(where);
+    for (const auto& c : table.visibleCells()) {
+      auto cell = std::dynamic_pointer_cast<CMPriceAlertListCell>(c);
+      if (!cell) continue;
+      const auto ip = table.indexPathForRowAtPoint(cell->frame().center());
+      ASSERT_TRUE(ip);
+      Strings shown;
+      for (const auto& v : cell->contentView()->subviews())
+        if (v->tag() >= CMPriceAlertListCell::kFirstLineTag)
+          if (auto label = std::dynamic_pointer_cast<ui::Label>(v)) shown.push_back(label->text());
+      EXPECT_EQ(shown, p->contentDataArray()[size_t(ip->row)]) << "row " << ip->row;
+      EXPECT_EQ(cell->frame().height(), YRKPriceAlertListViewController::rowHeightForLines(shown.size()));
+    }
+  };
+  checkShown("top");
+  ASSERT_TRUE(driver.drag(table, 0, -500));
+  pass(2, 0.1);
+  EXPECT_GT(table.contentOffset().y, 200);
+  checkShown("scrolled down");
+  ASSERT_TRUE(driver.drag(table, 0, 500));
+  pass(2, 0.1);
+  checkShown("scrolled back");
+}
+
+// The add row as a person goes through it: the search page over the list, the security typed and
+// its result row tapped, the setting page of that security on the list's stack.
+TEST_F(ListPage, TheAddRowLeadsThroughTheSearchToTheSettingPageOfThePickedSecurity) {
+  // The navigation on screen as the application's shell answers it: a navigation controller
+  // presented over the tab's stack, else that stack.
+  class Shell : public YRKProjectShell {
+   public:
+    std::weak_ptr<ui::NavigationController> tab;
+    std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override {
+      auto nav = tab.lock();
+      if (!nav) return nullptr;
+      if (auto shown = std::dynamic_pointer_cast<ui::NavigationController>(nav->visibleViewController())) return shown;
+      return nav;
+    }
+  };
+  auto shell = std::make_shared<Shell>();
+  shell->tab = nav;
+  struct Reset {
+    std::shared_ptr<YRKProjectShell> saved = YRKProjectContext::sharedInstance().shell();
+    ~Reset() {
+      YRKPriceAlertListViewController::setSearchPageMaker(nullptr);
+      KeyPadTableView::setPriceAlertOpener(nullptr);
+      YRKProjectContext::sharedInstance().setShell(saved);
+    }
+  } reset;
+  YRKProjectContext::sharedInstance().setShell(shell);
+  fnd::ClassRegistry registry;
+  registerPriceAlertPages(registry);
+  auto p = open();
+  ASSERT_TRUE(waitForRequests(307, 1));
+  auto add = ui::test::find(*p->view(), ui::test::Query::withText("添加预警"));
+  ASSERT_TRUE(add && driver.tap(*add));
+  pass(1, 0.1);
+  auto searchNav = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
+  ASSERT_TRUE(searchNav) << "the search comes modally in a navigation controller of its own";
+  auto search = std::dynamic_pointer_cast<YRKkeyPadViewController>(searchNav->topViewController());
+  ASSERT_TRUE(search);
+  EXPECT_EQ(nav->viewControllers().size(), 2u);
+  auto press = [&](const std::string& title) {
+    auto pad = search->keyPadView();
+    pad->layoutIfNeeded();
+    for (const auto& key : pad->keys(pad->type()))
+      if (key->titleForState(ui::ControlState::Normal).value_or("") == title) {
+        const gfx::Rect f = key->frame();
+        return driver.tapAt(*pad, {f.x() + f.width() / 2, f.y() + f.height() / 2});
+      }
+    return false;
+  };
+  const std::string digits = code.substr(2);
+  for (char c : digits) ASSERT_TRUE(press(std::string(1, c))) << c;
+  pass(1, 0.1);
+  ASSERT_TRUE(waitUntil([&] {
+    fnd::RunLoop::main().runUntilIdle();
+    return search->queryTable()->state() == 1 && !search->queryTable()->securityQueryData().empty();
+  }, 10));
+  fnd::RunLoop::main().runUntilIdle();
+  auto row = search->queryTable()->ui::TableView::cellForRowAtIndexPath({0, 0});
+  ASSERT_TRUE(row);
+  const std::string picked = search->queryTable()->securityQueryData().at(0)->code();
+  ASSERT_TRUE(driver.tap(*row));
+  pass(1, 0.1);
+  EXPECT_FALSE(nav->presentedViewController()) << "the search has closed";
+  auto setting = std::dynamic_pointer_cast<YRKNewPriceAlertSettingVC>(nav->topViewController());
+  ASSERT_TRUE(setting) << "the setting page goes on the list's stack";
+  EXPECT_EQ(setting->dataItem()->stockCode(), picked);
+  EXPECT_TRUE(waitUntil([&] { return setting->latestPrice().has_value(); }, 10)) << "it shows the picked security's quote";
+}
+
+// ---- The labelled slider
+
+class SliderTest : public ::testing::Test {
+ protected:
+  class Listener : public CustomSliderDelegate {
+   public:
+    bool respondsToCustomSliderValueChanged() const override { return answers; }
+    void customSliderValueChanged(CustomSlider&, double value) override { values.push_back(value); }
+    bool answers = true;
+    std::vector<double> values;
+  };
+  void SetUp() override {
+    ui::WindowRegistry::shared().reset();
+    savedSize = ui::Screen::main().bounds().size;
+    savedScale = ui::Screen::main().scale();
+    ui::Screen::setMetrics({375, 667}, 1);
+    window = std::make_shared<ui::Window>();
+    window->makeKeyAndVisible();
+    root = std::make_shared<ui::ViewController>();
+    ui::setRootViewController(*window, root);
+    slider = std::make_shared<CustomSlider>(gfx::Rect{20, 100, 335, 40}, "0%", gfx::Color::red(), "10%",
+                                            gfx::Color::blue());
+    root->view()->addSubview(slider);
+    slider->setDelegate(listener);
+    driver.runUntilIdle();
+  }
+  void TearDown() override {
+    if (window) ui::setRootViewController(*window, nullptr);
+    driver.runUntilIdle();
+    ui::resetEventDispatch();
+    ui::WindowRegistry::shared().reset();
+    ui::Screen::setMetrics(savedSize, savedScale);
+  }
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  std::shared_ptr<ui::Window> window;
+  ui::ViewControllerPtr root;
+  std::shared_ptr<CustomSlider> slider;
+  std::shared_ptr<Listener> listener = std::make_shared<Listener>();
+  gfx::Size savedSize;
+  double savedScale = 1;
+};
+
+TEST_F(SliderTest, LaysOutTheBarOverTwoEndTexts) {
+  EXPECT_EQ(slider->slider()->frame(), (gfx::Rect{0, 0, 335, 20}));
+  const auto& left = *slider->leftLabel();
+  const auto& right = *slider->rightLabel();
+  EXPECT_EQ(left.frame(), (gfx::Rect{0, 20, 30, 20}));
+  EXPECT_EQ(right.frame(), (gfx::Rect{305, 20, 30, 20}));
+  EXPECT_EQ(left.text(), "0%");
+  EXPECT_EQ(right.text(), "10%");
+  EXPECT_EQ(left.textAlignment(), gfx::TextAlignment::Left);
+  EXPECT_EQ(right.textAlignment(), gfx::TextAlignment::Right);
+  EXPECT_EQ(left.textColor(), gfx::Color::red());
+  EXPECT_EQ(right.textColor(), gfx::Color::blue());
+  EXPECT_EQ(left.font(), gfx::Font::font("Helvetica", 12));
+  EXPECT_EQ(right.font(), gfx::Font::font("Helvetica", 12));
+}
+
+TEST_F(SliderTest, DraggingTellsTheDelegateAlsoFromJustOutsideTheBar) {
+  ASSERT_TRUE(driver.dragFrom(*slider, {20, 10}, 150, 0));
+  ASSERT_FALSE(listener->values.empty());
+  EXPECT_DOUBLE_EQ(listener->values.back(), slider->slider()->value());
+  EXPECT_GT(slider->slider()->value(), 0.3);
+  // A finger 8 points above the bar still takes it; 12 points above is beside it.
+  const double before = slider->slider()->value();
+  listener->values.clear();
+  ASSERT_TRUE(driver.tapAt(*root->view(), {20 + 330, 100 - 8}));
+  EXPECT_DOUBLE_EQ(slider->slider()->value(), 1.0);
+  EXPECT_EQ(listener->values.size(), 1u);
+  EXPECT_NE(before, 1.0);
+  EXPECT_FALSE(slider->hitTest({330, -12}));
+  // A delegate that does not answer the operation hears nothing.
+  listener->answers = false;
+  listener->values.clear();
+  ASSERT_TRUE(driver.tapAt(*slider, {5, 38}));
+  EXPECT_DOUBLE_EQ(slider->slider()->value(), 0.0);
+  EXPECT_TRUE(listener->values.empty());
+}
+
 // ---- Gallery
 
 // The setting page with a quote of 10.00 (previous close 9.50) and an upward target of 10.8
@@ -691,6 +944,15 @@ ui::ViewControllerPtr inNavigation() {
 
 QUILLON_GALLERY_PAGE(PriceAlert, AlertList, (inNavigation<YRKPriceAlertListViewController>));
 QUILLON_GALLERY_PAGE(PriceAlert, SettingWithBubble, (inNavigation<BubbleSettingPage>));
+QUILLON_GALLERY_PAGE(PriceAlert, LabelledSlider, quillon::gallery::galleryViewPage([](const gfx::Rect& bounds) {
+                       auto box = std::make_shared<ui::View>(bounds);
+                       auto slider = std::make_shared<CustomSlider>(gfx::Rect{20, 100, bounds.width() - 40, 40}, "0%",
+                                                                    gfx::Color::fromRGB(151, 151, 151), "10%",
+                                                                    gfx::Color::fromRGB(255, 165, 49));
+                       slider->slider()->setValue(0.35);
+                       box->addSubview(slider);
+                       return box;
+                     }));
 
 }  // namespace PriceAlert_test
 }  // namespace yrk

@@ -20,6 +20,7 @@
 #include "UIKit/Layer.h"
 #include "UIKit/Screen.h"
 #include "YRKCommonRequestModule.h"
+#include "YRKDrawingModels.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -118,6 +119,7 @@ void YRKNewPriceAlertSettingVC::initExtendedData() {
   dataCenter_ = CMPriceAlertDataCenter::create();
   dataCenter_->setDelegate(sharedAs<YRKNewPriceAlertSettingVC>());
   dataHandler_ = std::make_shared<CMPriceAlertHandler>();
+  detailModel_ = std::make_shared<YRKDrawingStockDetailModel>();
   setTitle("提醒设置");
   std::weak_ptr<YRKNewPriceAlertSettingVC> weak = sharedAs<YRKNewPriceAlertSettingVC>();
   auto& center = fnd::NotificationCenter::defaultCenter();
@@ -470,13 +472,27 @@ void YRKNewPriceAlertSettingVC::fillQuote(std::shared_ptr<MRDPackageData2939> st
 }
 
 void YRKNewPriceAlertSettingVC::fillQuoteData() {
-  if (!staticData_ || !dynamicData_) return;
-  const int decimals = std::clamp(int(staticData_->decimal()), 0, 6);
+  if (!staticData_ && !dynamicData_) return;
+  // The static data gives the scale of every price; without it only the volume is known.
+  const int decimals = staticData_ ? std::clamp(int(staticData_->decimal()), 0, 6) : 0;
   const double scale = std::pow(0.1, decimals);
-  const int32_t raw = dynamicData_->newprice() != 0 ? dynamicData_->newprice() : staticData_->closeprice();
-  const float price = float(raw * scale);
-  const float lastClose = float(staticData_->closeprice() * scale);
-  if (!(price > 0)) return;
+  const int32_t close = staticData_ ? staticData_->closeprice() : 0;
+  const int32_t latest = dynamicData_ ? dynamicData_->newprice() : 0;
+  const float price = float((latest != 0 ? latest : close) * scale);
+  const float lastClose = float(close * scale);
+  if (detailModel_) {
+    auto& m = *detailModel_;
+    m.setPrecesion(decimals);
+    if (staticData_) {
+      m.setUpStopPrice(float(staticData_->upStopPrice() * scale));
+      m.setDownStopPrice(float(staticData_->downStopPrice() * scale));
+      m.setLastClose(lastClose);
+      m.setCirculationVolume(staticData_->circulatedCapital());
+      m.setPrice(price);
+    }
+    if (dynamicData_) m.setVolume(dynamicData_->volume());
+  }
+  if (!staticData_ || !dynamicData_ || !(price > 0)) return;
   newerPrice_ = NumberFormat::format_stringNoZeroWithFloatValuePrecision(price, decimals);
   newPriceLabel_->setText(fnd::format("最新价 %@", newerPrice_));
   riseLabel_->setText(

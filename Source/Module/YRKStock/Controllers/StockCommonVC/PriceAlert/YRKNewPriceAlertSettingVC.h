@@ -43,6 +43,7 @@ namespace yrk {
 
 class MRDPackageData2939;
 class MRDPackageData2940;
+class YRKDrawingStockDetailModel;
 
 // The distance bubble: a stretched "priceAlert_Pop.png" with a right-aligned orange text.
 class CMPopImageView : public ui::ImageView {
@@ -129,6 +130,8 @@ class YRKNewPriceAlertSettingVC : public YRKStockBaseViewController,
   const std::shared_ptr<CMPriceAlertDataCenter>& dataCenter() const { return dataCenter_; }
   bool pushNotificationOn() const { return pushNotificationOn_; }
   const std::string& newerPrice() const { return newerPrice_; }
+  // The quote's values in prices and shares, as the replies filled them.
+  const std::shared_ptr<YRKDrawingStockDetailModel>& detailModel() const { return detailModel_; }
   // The latest price, when a quote gave one above 0.
   std::optional<double> latestPrice() const;
   // The message or alert shown last (short messages and the answer alike).
@@ -158,6 +161,7 @@ class YRKNewPriceAlertSettingVC : public YRKStockBaseViewController,
   bool codeSet_ = false;
   std::shared_ptr<MRDPackageData2939> staticData_;
   std::shared_ptr<MRDPackageData2940> dynamicData_;
+  std::shared_ptr<YRKDrawingStockDetailModel> detailModel_;
   std::string newerPrice_;
   std::map<int, ui::TableViewCellPtr> cells_;
   std::shared_ptr<fnd::Object> resignObserver_, activeObserver_;

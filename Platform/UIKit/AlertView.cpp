@@ -25,6 +25,15 @@ const gfx::Font& messageFont() {
   static const gfx::Font f = gfx::Font::systemFont(13);
   return f;
 }
+// The band above the buttons for a text width: the title and message with their margins, none
+// at all when there is neither (an action sheet of buttons only starts with its first button).
+double textBand(const std::string& title, const std::string& message, double width) {
+  if (title.empty() && message.empty()) return 0;
+  double h = 20;
+  if (!title.empty()) h += std::ceil(gfx::measureText(title, titleFont(), {width, 0}).height) + 4;
+  if (!message.empty()) h += std::ceil(gfx::measureText(message, messageFont(), {width, 0}).height) + 4;
+  return h + 12;
+}
 }  // namespace
 
 // --- AlertPanelView
@@ -53,22 +62,13 @@ std::shared_ptr<BarButtonView> AlertPanelView::button(int64_t index) const {
   return index >= 0 && index < int64_t(buttons_.size()) ? buttons_[size_t(index)] : nullptr;
 }
 
-double AlertPanelView::textHeight() const {
-  const double w = panelRect().width() - 32;
-  double h = 20;
-  if (!title_.empty()) h += std::ceil(gfx::measureText(title_, titleFont(), {w, 0}).height) + 4;
-  if (!message_.empty()) h += std::ceil(gfx::measureText(message_, messageFont(), {w, 0}).height) + 4;
-  return h + 12;
-}
+double AlertPanelView::textHeight() const { return textBand(title_, message_, panelRect().width() - 32); }
 
 gfx::Rect AlertPanelView::panelRect() const {
   const gfx::Rect b = bounds();
   const double w = sheet_ ? b.width() - 16 : kAlertWidth;
   // The height needs the width only; measure with it directly to avoid recursion.
-  double text = 20;
-  if (!title_.empty()) text += std::ceil(gfx::measureText(title_, titleFont(), {w - 32, 0}).height) + 4;
-  if (!message_.empty()) text += std::ceil(gfx::measureText(message_, messageFont(), {w - 32, 0}).height) + 4;
-  text += 12;
+  const double text = textBand(title_, message_, w - 32);
   const bool row = !sheet_ && buttonSpecs_.size() == 2;
   const double h = text + kButtonHeight * double(row ? 1 : buttonSpecs_.size());
   if (sheet_) return {8, b.height() - h - 8, w, h};
@@ -112,7 +112,9 @@ void AlertPanelView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   const bool row = !sheet_ && buttons_.size() == 2;
   ctx.setFillColor(gfx::Color::fromWhite(0.8));
   size_t lines = row ? 1 : buttons_.size();
-  for (size_t i = 0; i < lines; ++i) ctx.fillRect({p.x(), top + kButtonHeight * double(i), p.width(), 0.5});
+  // No line along the panel's own top edge when no text stands above the first button.
+  for (size_t i = top > p.y() ? 0 : 1; i < lines; ++i)
+    ctx.fillRect({p.x(), top + kButtonHeight * double(i), p.width(), 0.5});
   if (row) ctx.fillRect({p.midX(), top, 0.5, kButtonHeight});
 }
 

@@ -80,6 +80,21 @@ TEST_F(AlertTest, AlertGolden) {
   alert->dismissWithClickedButtonIndex(0, false);
 }
 
+// A sheet of buttons only has no empty text band: it is as tall as its buttons and the first one
+// starts at its top; a title gives it the band back.
+TEST_F(AlertTest, ASheetWithoutTitleOrMessageStartsWithItsFirstButton) {
+  const std::vector<AlertPanelView::Button> buttons = {{"分享"}, {"刷新"}, {"取消", true}};
+  AlertPanelView bare({0, 0, 375, 667}, "", "", buttons, true, nullptr);
+  bare.layoutIfNeeded();
+  EXPECT_DOUBLE_EQ(bare.panelRect().height(), 3 * 44);
+  EXPECT_DOUBLE_EQ(bare.button(0)->frame().y(), bare.panelRect().y());
+  EXPECT_DOUBLE_EQ(bare.panelRect().maxY(), 667 - 8);
+
+  AlertPanelView titled({0, 0, 375, 667}, "更多", "", buttons, true, nullptr);
+  titled.layoutIfNeeded();
+  EXPECT_GT(titled.button(0)->frame().y(), titled.panelRect().y() + 20);
+}
+
 TEST_F(AlertTest, RunModalWaitsInANestedLoopUntilAButtonIsChosen) {
   AlertLog d;
   auto alert = std::make_shared<AlertView>("Confirm", "Sell 100 shares?", &d, "Cancel",

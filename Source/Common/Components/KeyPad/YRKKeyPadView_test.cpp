@@ -121,6 +121,50 @@ TEST_F(KeyPadTest, KeysCarryTheirTagsAndTheTradeLayoutItsPositionColumn) {
   EXPECT_DOUBLE_EQ(pad->positionKeys()[3]->frame().y(), 3 * 51.5);
 }
 
+TEST_F(KeyPadTest, TitlesAreThePlatformsDarkGreyWhiteOrBlack) {
+  pad->layoutIfNeeded();
+  const auto normal = [](const ui::Button& key) { return key.titleColorForState(ui::ControlState::Normal); };
+  const auto lit = [](const ui::Button& key) { return key.titleColorForState(ui::ControlState::Highlighted); };
+  const ui::Button& digit = *pad->keys(0)[1];
+  const ui::Button& abc = *pad->keys(0)[15];
+  EXPECT_EQ(normal(digit), gfx::Color::darkGray());
+  EXPECT_EQ(lit(digit), gfx::Color::white());
+  EXPECT_EQ(normal(abc), gfx::Color::white());
+  EXPECT_EQ(lit(abc), gfx::Color::darkGray());
+  pad->setType(1);
+  pad->layoutIfNeeded();
+  EXPECT_EQ(normal(*pad->keys(1)[0]), gfx::Color::black());
+  pad->setType(3);
+  pad->layoutIfNeeded();
+  EXPECT_EQ(normal(*pad->keys(3)[0]), gfx::Color::darkGray());
+  EXPECT_EQ(normal(*pad->positionKeys()[0]), gfx::Color::darkGray());
+}
+
+TEST_F(KeyPadTest, EverySetTypeRedrawsAndBuildsThePositionColumnAnew) {
+  pad->setType(3);
+  pad->layoutIfNeeded();
+  const auto digits = pad->keys(3);
+  ASSERT_EQ(pad->positionKeys().size(), 4u);
+  EXPECT_DOUBLE_EQ(pad->positionKeys()[0]->frame().width(), 55);
+  // The same layout again on a wider screen: the digit keys stay as built, the position column
+  // follows the width.
+  ui::Screen::setMetrics({375, 667}, 1);
+  pad->setType(3);
+  pad->layoutIfNeeded();
+  EXPECT_EQ(pad->keys(3), digits);
+  EXPECT_DOUBLE_EQ(pad->keys(3)[0]->frame().width(), 85);
+  ASSERT_EQ(pad->positionKeys().size(), 4u);
+  EXPECT_DOUBLE_EQ(pad->positionKeys()[0]->frame().width(), (375.0 + 20) / 4 - 30);
+  EXPECT_EQ(pad->subviews().size(), 13u) << "the twelve keys and one position column";
+  // A redraw of the letter layout takes the zoom tip away.
+  pad->setType(1);
+  pad->layoutIfNeeded();
+  pad->addSubview(pad->keyTip());
+  pad->setType(1);
+  pad->layoutIfNeeded();
+  EXPECT_FALSE(pad->keyTip()->superview());
+}
+
 TEST_F(KeyPadTest, TypingKeysInsertTheirTitleAtTheCaretReplacingASelection) {
   field->setText("12345");
   field->setSelectedRange({1, 2});
@@ -203,6 +247,7 @@ TEST_F(KeyPadTest, TheDelegateMayRefuseAndActionKeysReachIt) {
   EXPECT_EQ(recorder->calls.size(), 3u);
   recorder->ops = YRKKeyPadViewDelegate::kPosition;
   pad->setType(3);
+  pad->layoutIfNeeded();
   ASSERT_TRUE(driver.tap(*pad->positionKeys()[1]));
   EXPECT_EQ(recorder->calls.back(), "position 0.50");
 }

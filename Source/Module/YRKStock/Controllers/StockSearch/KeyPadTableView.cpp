@@ -264,7 +264,7 @@ void KeyPadTableView::cellRightBtnClick(ui::Button& button, int64_t flag) {
   const std::string code = item->code();
   YRKStockCachManager& cache = stockCache();
   std::weak_ptr<KeyPadTableView> weak = sharedAs<KeyPadTableView>();
-  // The row shows what the cache holds once the upload has answered.
+  // The row shows what the cache holds, now and again once the upload has answered.
   auto redo = [weak, code, row](int32_t, const fnd::Value&) {
     auto table = weak.lock();
     if (!table || row >= static_cast<int64_t>(table->securityQueryData_.size()) ||

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CommonFileFunc.h"
+#include "Foundation/ClassRegistry.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/PropertyList.h"
 #include "Foundation/Sandbox.h"
@@ -19,6 +20,7 @@
 #include "MRDCommonInterface3001Subtype302.h"
 #include "MRDPackageData2939.h"
 #include "MRDPackageData2940.h"
+#include "PriceAlertPages.h"
 #include "ReplyTestSupport.h"
 #include "StockSubPagePeer.h"
 #include "SubInterfacePeer.h"
@@ -31,6 +33,8 @@
 #include "YRKMarketSubInterfaceDataParser.h"
 #include "YRKNewPriceAlertSettingVC.h"
 #include "YRKPriceAlertListViewController.h"
+#include "YRKProjectContext.h"
+#include "YRKkeyPadViewController.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -648,6 +652,59 @@ TEST_F(ListPage, RowsLayOutTheirLinesTwoToALineAndTheAddRowPresentsTheSearch) {
   ASSERT_TRUE(shown) << "the search page comes in a navigation controller of its own";
   EXPECT_EQ(shown->topViewController(), made);
   nav->dismissViewController(false);
+}
+
+// The add row, the search in price-alert mode and a row of its results, as a finger goes: the
+// setting page of that security opens on the list's stack, as the pages' registration wires it.
+TEST_F(ListPage, ASecurityChosenInTheSearchOpensItsSettingPage) {
+  // The shell's current navigation controller is the list's.
+  struct Shell : YRKProjectShell {
+    std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+    std::shared_ptr<ui::NavigationController> nav;
+  };
+  auto shell = std::make_shared<Shell>();
+  shell->nav = nav;
+  YRKProjectContext::sharedInstance().setShell(shell);
+  struct Reset {
+    ~Reset() {
+      YRKPriceAlertListViewController::setSearchPageMaker(nullptr);
+      KeyPadTableView::setPriceAlertOpener(nullptr);
+      YRKProjectContext::sharedInstance().setShell(nullptr);
+    }
+  } reset;
+  fnd::ClassRegistry registry;
+  registerPriceAlertPages(registry);
+  service.setAlerts(kToken, {PriceAlertRecord{0, code, name, 20}});
+  auto p = open();
+  ASSERT_TRUE(waitUntil([&] { return p->contentDataArray().size() == 1; }, 10));
+  fnd::RunLoop::main().runUntilIdle();
+  auto addRow = p->tableView()->cellForRowAtIndexPath({1, 0});
+  ASSERT_TRUE(addRow);
+  ASSERT_TRUE(driver.tap(*addRow));
+  driver.advance(1);
+  auto shown = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
+  ASSERT_TRUE(shown);
+  auto search = std::dynamic_pointer_cast<YRKkeyPadViewController>(shown->topViewController());
+  ASSERT_TRUE(search);
+  auto table = search->queryTable();
+  ASSERT_EQ(table->type(), KeyPadTableView::kTypePriceAlert);
+  auto hit = std::make_shared<YRKStockListItem>();
+  hit->setCode("SZ000002");
+  hit->setName("万科A");
+  table->setState(1);
+  table->setSecurityQueryData({hit});
+  table->reloadData();
+  fnd::RunLoop::main().runUntilIdle();
+  auto row = std::dynamic_pointer_cast<customerLabelCell>(table->ui::TableView::cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tap(*row->mLeftLabel()));
+  driver.advance(1);
+  EXPECT_FALSE(nav->presentedViewController());
+  auto setting = std::dynamic_pointer_cast<YRKNewPriceAlertSettingVC>(nav->topViewController());
+  ASSERT_TRUE(setting);
+  ASSERT_TRUE(setting->dataItem());
+  EXPECT_EQ(setting->dataItem()->stockCode(), "SZ000002");
+  EXPECT_EQ(setting->dataItem()->stockName(), "万科A");
 }
 
 // ---- Gallery

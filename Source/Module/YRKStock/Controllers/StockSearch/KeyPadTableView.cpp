@@ -13,6 +13,8 @@
 #include "SubTypeHistoryAlertDataItem.h"
 #include "UIImage+Util.h"
 #include "UIKit/Screen.h"
+#include "UIKit/ViewController.h"
+#include "UIKit/Window.h"
 #include "YRKStockCachManager.h"
 
 namespace yrk {
@@ -24,9 +26,12 @@ KeyPadTableView::PriceAlertOpener& priceAlertOpener() {
   return opener;
 }
 
+// Whether the status bar lies along a long side: it turns with the key window's interface, not
+// with the device (a page that keeps to portrait keeps its rows however the phone is held).
 bool isLandscape() {
-  const auto o = ui::Screen::main().orientation();
-  return o == ui::DeviceOrientation::LandscapeLeft || o == ui::DeviceOrientation::LandscapeRight;
+  auto window = ui::WindowRegistry::shared().keyWindow();
+  const auto o = window ? ui::interfaceOrientation(*window) : ui::InterfaceOrientation::Portrait;
+  return o == ui::InterfaceOrientation::LandscapeLeft || o == ui::InterfaceOrientation::LandscapeRight;
 }
 
 std::string upperPrefix(const std::string& code) {

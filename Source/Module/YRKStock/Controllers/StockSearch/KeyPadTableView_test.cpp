@@ -19,6 +19,7 @@
 #include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
+#include "UIKit/ViewController.h"
 #include "YRKStockCachManager.h"
 #include "YRKStockPageEntry.h"
 #include "YRKStockSearchInfo.h"
@@ -45,6 +46,16 @@ void collectTexts(const ui::View& view, std::vector<std::string>& out) {
   if (auto label = dynamic_cast<const ui::Label*>(&view); label && !label->text().empty()) out.push_back(label->text());
   for (const auto& sub : view.subviews()) collectTexts(*sub, out);
 }
+
+// A navigation controller that turns as its top page allows.
+class TurningNavigation : public ui::NavigationController {
+ public:
+  using ui::NavigationController::NavigationController;
+  ui::InterfaceOrientationMask supportedInterfaceOrientations() const override {
+    auto top = topViewController();
+    return top ? top->supportedInterfaceOrientations() : ui::InterfaceOrientationMask::Portrait;
+  }
+};
 
 class ResultTableTest : public test::QuoteListPageTest {
  protected:
@@ -73,7 +84,7 @@ class ResultTableTest : public test::QuoteListPageTest {
     page->setNotAutoJumpSTK(true);
     page->setStockCache(cache);
     if (callBack) page->setSelectedCallBack(std::move(callBack));
-    root->presentViewController(std::make_shared<ui::NavigationController>(page), false);
+    root->presentViewController(std::make_shared<TurningNavigation>(page), false);
     driver.advance(1);
     page->selfStockInputField()->resignFirstResponder();
     if (results.empty()) return;
@@ -208,7 +219,20 @@ TEST_F(ResultTableTest, RowFramesOnA375PointScreenAndTheLandscapeIdentifier) {
   EXPECT_EQ(other->mTypeLabel()->backgroundColor(), gfx::Color::clear());
   EXPECT_EQ(other->mLeftLabel()->text(), "X1");
 
+  // The phone held sideways under a page that keeps to portrait: the status bar stays on top, and
+  // the rows and the header stay those of portrait.
   ui::Screen::main().setOrientation(ui::DeviceOrientation::LandscapeLeft);
+  driver.advance(1);
+  table().reloadData();
+  driver.runUntilIdle();
+  ASSERT_TRUE(row(0));
+  EXPECT_EQ(row(0)->reuseIdentifier(), "CellV");
+  ASSERT_TRUE(table().headerViewForSection(0));
+  EXPECT_EQ(table().headerViewForSection(0)->frame().width(), 375);
+  // Once the interface has turned (a page that follows the device), the rows are the landscape ones.
+  page->setRotatePortrait(true);
+  ASSERT_TRUE(ui::rotateWindow(*window, ui::InterfaceOrientation::LandscapeLeft, 0));
+  driver.advance(1);
   table().reloadData();
   driver.runUntilIdle();
   ASSERT_TRUE(row(0));

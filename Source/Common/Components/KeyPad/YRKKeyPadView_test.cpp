@@ -252,6 +252,33 @@ TEST_F(KeyPadTest, TheDelegateMayRefuseAndActionKeysReachIt) {
   EXPECT_EQ(recorder->calls.back(), "position 0.50");
 }
 
+TEST_F(KeyPadTest, TheActionKeysOfTheOtherLayouts) {
+  struct Case {
+    int32_t type;
+    size_t index;
+    const char* call;    // what the delegate hears, or "" for none
+    const char* text;    // the field's text afterwards, from "60"
+    bool focused;        // the field still edited afterwards
+  };
+  const Case cases[] = {
+      {0, 0, "", "60", false},     {1, 19, "", "60", false},     {2, 14, "", "60", false},
+      {1, 27, "", "6", true},      {2, 3, "", "6", true},        {3, 11, "", "6", true},
+      {1, 29, "", "60 ", true},    {1, 30, "search", "60", true}, {2, 7, "tab", "60", true},
+      {2, 11, "clean", "60", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("layout " + std::to_string(c.type) + " key " + std::to_string(c.index));
+    recorder->calls.clear();
+    field->setText("60");
+    ASSERT_TRUE(field->becomeFirstResponder());
+    pad->setType(c.type);
+    tapKey(c.type, c.index);
+    EXPECT_EQ(recorder->calls, c.call[0] ? std::vector<std::string>{c.call} : std::vector<std::string>{});
+    EXPECT_EQ(field->text(), c.text);
+    EXPECT_EQ(field->isFirstResponder(), c.focused);
+  }
+}
+
 TEST_F(KeyPadTest, SwitchingLayoutsKeepsTheKeyObjects) {
   pad->layoutIfNeeded();
   const auto first = pad->keys(0);

@@ -13,7 +13,7 @@ namespace yrk {
 
 namespace YRKKeyPadView_detail {
 
-constexpr gfx::Color kDarkGrey = gfx::Color::fromRGB(51, 51, 51);
+constexpr gfx::Color kDarkGrey = gfx::Color::darkGray();
 constexpr gfx::Color kLineColor = gfx::Color::fromRGB(137, 142, 147);
 constexpr double kPositionKeyHeight = 51.5;
 
@@ -175,6 +175,9 @@ std::vector<gfx::Rect> YRKKeyPadView::frames(int32_t type, double W) {
 void YRKKeyPadView::setType(int32_t type) {
   if (type < 0 || type > 3) return;
   type_ = type;
+  // Setting a type redraws even when it is the layout shown: the trade layout's position column is
+  // built again for the screen's width of now, and the zoom tip goes.
+  drawnType_ = -1;
   setBackgroundColor(kBackground);
   setNeedsLayout();
   setNeedsDisplay();

@@ -13,7 +13,8 @@
 //                  全仓 半仓 1/3仓 1/4仓 (scales 1, 0.5, 1/3, 0.25)
 // Key sizes follow the main screen's width W when a layout is first built: layout 0 keys are
 // (W - 20) / 5 by 50, layout 1 (W - 39) / 10 by 41, layout 2 77 by 52, layout 3 (W + 20) / 4 by
-// 50 starting at x = that width - 27 (frames(): the whole table).
+// 50 starting at x = that width - 27 (frames(): the whole table). Built keys keep their frames;
+// each setType redraws, and builds layout 3's position column anew from the width of that time.
 //
 // Typing keys take no touches themselves: the keypad follows the finger and writes the typing
 // key under it when the finger lifts (so sliding from key to key writes only the last). The

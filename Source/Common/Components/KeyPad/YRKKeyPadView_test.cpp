@@ -121,6 +121,50 @@ TEST_F(KeyPadTest, KeysCarryTheirTagsAndTheTradeLayoutItsPositionColumn) {
   EXPECT_DOUBLE_EQ(pad->positionKeys()[3]->frame().y(), 3 * 51.5);
 }
 
+TEST_F(KeyPadTest, TitlesAreThePlatformsDarkGreyWhiteOrBlack) {
+  pad->layoutIfNeeded();
+  const auto normal = [](const ui::Button& key) { return key.titleColorForState(ui::ControlState::Normal); };
+  const auto lit = [](const ui::Button& key) { return key.titleColorForState(ui::ControlState::Highlighted); };
+  const ui::Button& digit = *pad->keys(0)[1];
+  const ui::Button& abc = *pad->keys(0)[15];
+  EXPECT_EQ(normal(digit), gfx::Color::darkGray());
+  EXPECT_EQ(lit(digit), gfx::Color::white());
+  EXPECT_EQ(normal(abc), gfx::Color::white());
+  EXPECT_EQ(lit(abc), gfx::Color::darkGray());
+  pad->setType(1);
+  pad->layoutIfNeeded();
+  EXPECT_EQ(normal(*pad->keys(1)[0]), gfx::Color::black());
+  pad->setType(3);
+  pad->layoutIfNeeded();
+  EXPECT_EQ(normal(*pad->keys(3)[0]), gfx::Color::darkGray());
+  EXPECT_EQ(normal(*pad->positionKeys()[0]), gfx::Color::darkGray());
+}
+
+TEST_F(KeyPadTest, EverySetTypeRedrawsAndBuildsThePositionColumnAnew) {
+  pad->setType(3);
+  pad->layoutIfNeeded();
+  const auto digits = pad->keys(3);
+  ASSERT_EQ(pad->positionKeys().size(), 4u);
+  EXPECT_DOUBLE_EQ(pad->positionKeys()[0]->frame().width(), 55);
+  // The same layout again on a wider screen: the digit keys stay as built, the position column
+  // follows the width.
+  ui::Screen::setMetrics({375, 667}, 1);
+  pad->setType(3);
+  pad->layoutIfNeeded();
+  EXPECT_EQ(pad->keys(3), digits);
+  EXPECT_DOUBLE_EQ(pad->keys(3)[0]->frame().width(), 85);
+  ASSERT_EQ(pad->positionKeys().size(), 4u);
+  EXPECT_DOUBLE_EQ(pad->positionKeys()[0]->frame().width(), (375.0 + 20) / 4 - 30);
+  EXPECT_EQ(pad->subviews().size(), 13u) << "the twelve keys and one position column";
+  // A redraw of the letter layout takes the zoom tip away.
+  pad->setType(1);
+  pad->layoutIfNeeded();
+  pad->addSubview(pad->keyTip());
+  pad->setType(1);
+  pad->layoutIfNeeded();
+  EXPECT_FALSE(pad->keyTip()->superview());
+}
+
 TEST_F(KeyPadTest, TypingKeysInsertTheirTitleAtTheCaretReplacingASelection) {
   field->setText("12345");
   field->setSelectedRange({1, 2});
@@ -203,8 +247,36 @@ TEST_F(KeyPadTest, TheDelegateMayRefuseAndActionKeysReachIt) {
   EXPECT_EQ(recorder->calls.size(), 3u);
   recorder->ops = YRKKeyPadViewDelegate::kPosition;
   pad->setType(3);
+  pad->layoutIfNeeded();
   ASSERT_TRUE(driver.tap(*pad->positionKeys()[1]));
   EXPECT_EQ(recorder->calls.back(), "position 0.50");
+}
+
+TEST_F(KeyPadTest, TheActionKeysOfTheOtherLayouts) {
+  struct Case {
+    int32_t type;
+    size_t index;
+    const char* call;    // what the delegate hears, or "" for none
+    const char* text;    // the field's text afterwards, from "60"
+    bool focused;        // the field still edited afterwards
+  };
+  const Case cases[] = {
+      {0, 0, "", "60", false},     {1, 19, "", "60", false},     {2, 14, "", "60", false},
+      {1, 27, "", "6", true},      {2, 3, "", "6", true},        {3, 11, "", "6", true},
+      {1, 29, "", "60 ", true},    {1, 30, "search", "60", true}, {2, 7, "tab", "60", true},
+      {2, 11, "clean", "60", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("layout " + std::to_string(c.type) + " key " + std::to_string(c.index));
+    recorder->calls.clear();
+    field->setText("60");
+    ASSERT_TRUE(field->becomeFirstResponder());
+    pad->setType(c.type);
+    tapKey(c.type, c.index);
+    EXPECT_EQ(recorder->calls, c.call[0] ? std::vector<std::string>{c.call} : std::vector<std::string>{});
+    EXPECT_EQ(field->text(), c.text);
+    EXPECT_EQ(field->isFirstResponder(), c.focused);
+  }
 }
 
 TEST_F(KeyPadTest, SwitchingLayoutsKeepsTheKeyObjects) {

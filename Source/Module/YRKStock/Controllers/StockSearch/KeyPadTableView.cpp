@@ -13,6 +13,8 @@
 #include "SubTypeHistoryAlertDataItem.h"
 #include "UIImage+Util.h"
 #include "UIKit/Screen.h"
+#include "UIKit/ViewController.h"
+#include "UIKit/Window.h"
 #include "YRKStockCachManager.h"
 
 namespace yrk {
@@ -24,9 +26,12 @@ KeyPadTableView::PriceAlertOpener& priceAlertOpener() {
   return opener;
 }
 
+// Whether the status bar lies along a long side: it turns with the key window's interface, not
+// with the device (a page that keeps to portrait keeps its rows however the phone is held).
 bool isLandscape() {
-  const auto o = ui::Screen::main().orientation();
-  return o == ui::DeviceOrientation::LandscapeLeft || o == ui::DeviceOrientation::LandscapeRight;
+  auto window = ui::WindowRegistry::shared().keyWindow();
+  const auto o = window ? ui::interfaceOrientation(*window) : ui::InterfaceOrientation::Portrait;
+  return o == ui::InterfaceOrientation::LandscapeLeft || o == ui::InterfaceOrientation::LandscapeRight;
 }
 
 std::string upperPrefix(const std::string& code) {
@@ -264,7 +269,7 @@ void KeyPadTableView::cellRightBtnClick(ui::Button& button, int64_t flag) {
   const std::string code = item->code();
   YRKStockCachManager& cache = stockCache();
   std::weak_ptr<KeyPadTableView> weak = sharedAs<KeyPadTableView>();
-  // The row shows what the cache holds once the upload has answered.
+  // The row shows what the cache holds, now and again once the upload has answered.
   auto redo = [weak, code, row](int32_t, const fnd::Value&) {
     auto table = weak.lock();
     if (!table || row >= static_cast<int64_t>(table->securityQueryData_.size()) ||

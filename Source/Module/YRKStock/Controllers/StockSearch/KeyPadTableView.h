@@ -18,9 +18,11 @@
 //
 // The add / delete button changes the self-stock cache and posts "SelfStockAddNotification" /
 // "SelfStockDeteleNotification" (default centre, no object) once the cache has taken the change
-// (a code already present, or a delete of a code that is not a self stock, posts nothing); the
-// row turns to the other button when the cache's upload reports success (status 2) and stays as
-// it was otherwise.
+// (a code already present, or a delete of a code that is not a self stock, posts nothing). The
+// row shows what the cache holds: it turns to the other button as soon as the cache has taken the
+// change, and is redone again when the upload answers. It does not wait for the upload's
+// success, because the cache keeps a change whose upload failed (and sends it again later): a row
+// left as it was would offer to add a code that is already a self stock.
 //
 // Main thread.
 

@@ -192,9 +192,10 @@ TEST_F(SearchPageTest, TheRowButtonAddsAndRemovesAndTheNotificationFollowsTheCac
   EXPECT_EQ(cell->mRightMemo()->text(), "已加入");
   EXPECT_EQ(cell->addOrDelFlag, -1);
   EXPECT_EQ(page->selfStockInputField()->text(), "");
-  // A stale add (the code is a self stock already) changes nothing and posts nothing.
+  // A stale add (the row still offers the add, the code is a self stock already) changes nothing
+  // and posts nothing.
   cell->addOrDelFlag = 0;
-  page->queryTable()->cellRightBtnClick(*cell->mRightBtn(), 0);
+  ASSERT_TRUE(driver.tap(*cell->mRightBtn()));
   EXPECT_EQ(adds, 1);
   EXPECT_EQ(cell->addOrDelFlag, -1);
   ASSERT_TRUE(driver.tap(*cell->mRightBtn()));
@@ -203,8 +204,9 @@ TEST_F(SearchPageTest, TheRowButtonAddsAndRemovesAndTheNotificationFollowsTheCac
   EXPECT_EQ(cell->mRightMemo()->text(), "");
   // A button outside the list does nothing.
   cell->mRightBtn()->setTag(999);
-  page->queryTable()->cellRightBtnClick(*cell->mRightBtn(), 0);
+  ASSERT_TRUE(driver.tap(*cell->mRightBtn()));
   EXPECT_EQ(adds, 1);
+  EXPECT_FALSE(cache->assertIsSelfStockWith(code));
   center.removeObserver(a);
   center.removeObserver(d);
 }
@@ -258,7 +260,7 @@ TEST_F(SearchPageTest, PriceAlertModeHandsTheRowToTheSettingPage) {
   ASSERT_FALSE(listed().empty());
   auto cell = std::dynamic_pointer_cast<customerLabelCell>(page->queryTable()->ui::TableView::cellForRowAtIndexPath({0, 0}));
   EXPECT_TRUE(cell->mRightBtn()->isHidden());
-  page->queryTable()->didSelectRowAtIndexPath(*page->queryTable(), {0, 0});
+  ASSERT_TRUE(driver.tap(*cell->mLeftLabel()));
   driver.advance(1);
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->stockCode(), listed().at(0));

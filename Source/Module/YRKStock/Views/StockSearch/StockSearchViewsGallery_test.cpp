@@ -1,5 +1,5 @@
 // Gallery pages of the stock keypad: each layout on a 375-point screen (the letter layout with
-// its zoom tip over "G"), and result rows of the self-stock label cell.
+// its zoom tip over "G"). The result rows are shown with the search page (StockSearchGallery).
 #include <gtest/gtest.h>
 
 #include <memory>

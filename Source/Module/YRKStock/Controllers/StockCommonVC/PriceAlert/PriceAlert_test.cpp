@@ -12,6 +12,7 @@
 #include "CommonFileFunc.h"
 #include "CustomSlider.h"
 #include "Foundation/Clock.h"
+#include "Foundation/ClassRegistry.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/PropertyList.h"
@@ -22,6 +23,7 @@
 #include "MRDCommonInterface3001Subtype302.h"
 #include "MRDPackageData2939.h"
 #include "MRDPackageData2940.h"
+#include "PriceAlertPages.h"
 #include "ReplyTestSupport.h"
 #include "StockSubPagePeer.h"
 #include "SubInterfacePeer.h"
@@ -40,10 +42,8 @@
 #include "YRKNewPriceAlertSettingVC.h"
 #include "YRKPriceAlertListViewController.h"
 #include "KeyPadTableView.h"
-#include "PriceAlertPages.h"
 #include "YRKKeyPadView.h"
 #include "YRKkeyPadViewController.h"
-#include "Foundation/ClassRegistry.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {

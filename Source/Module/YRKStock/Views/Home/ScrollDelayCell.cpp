@@ -176,6 +176,12 @@ void ScrollDelayCell::setData(std::shared_ptr<YRKStockListItem> item) {
   }
   const gfx::Size screen = ui::Screen::main().bounds().size;
   layoutRow(std::min(screen.width, screen.height));
+  // A filled row keeps its labels on the device class's lines, not the half-height ones it was
+  // built with.
+  for (auto [label, y] : {std::pair{mLabelText(), m_.nameY}, {mDetailText(), m_.codeY}, {mLendingText(), m_.lendingY}}) {
+    gfx::Rect f = label->frame();
+    label->setFrame({f.x(), y, f.width(), f.height()});
+  }
 }
 
 void ScrollDelayCell::setChangeLabel(const YRKStockListItem& item) {

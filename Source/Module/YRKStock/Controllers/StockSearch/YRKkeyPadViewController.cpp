@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "AdvertisementFactory.h"
+#include "AdvertisementView.h"
 #include "CMTextField.h"
 #include "CMViewController.h"
 #include "CustomSegmentControl.h"

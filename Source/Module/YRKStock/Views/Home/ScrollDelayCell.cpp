@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "Graphics/TextLayout.h"
 #include "HomeViewsTheme.h"
@@ -178,8 +179,10 @@ void ScrollDelayCell::setData(std::shared_ptr<YRKStockListItem> item) {
   layoutRow(std::min(screen.width, screen.height));
   // A filled row keeps its labels on the device class's lines, not the half-height ones it was
   // built with.
-  for (auto [label, y] : {std::pair{mLabelText(), m_.nameY}, {mDetailText(), m_.codeY}, {mLendingText(), m_.lendingY}}) {
-    gfx::Rect f = label->frame();
+  const std::pair<ui::Label*, double> rows[] = {
+      {mLabelText().get(), m_.nameY}, {mDetailText().get(), m_.codeY}, {mLendingText().get(), m_.lendingY}};
+  for (const auto& [label, y] : rows) {
+    const gfx::Rect f = label->frame();
     label->setFrame({f.x(), y, f.width(), f.height()});
   }
 }

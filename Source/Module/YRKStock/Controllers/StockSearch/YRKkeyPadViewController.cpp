@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "AdvertisementFactory.h"
+#include "AdvertisementView.h"
 #include "CMTextField.h"
 #include "CMViewController.h"
 #include "CustomSegmentControl.h"
@@ -22,7 +23,10 @@
 #include "UIImage+Util.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
+#include "UIView+LinearLayout.h"
 #include "UIView+Util.h"
+#include "UIViewController+Util.h"
+#include "YRKAVManager.h"
 #include "YRKAppContext.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKCommonWebViewController.h"
@@ -142,7 +146,6 @@ void YRKkeyPadViewController::loadUIData() {
   ground->addSubview(magnifier);
 
   selfStockInputField_ = CMTextField::init();
-  selfStockInputField_->setFrame({40, 2, W - 20 - 40, 32});
   selfStockInputField_->setIdentifier("StockSearchField");
   selfStockInputField_->setPlaceholder("输入股票代码/首字母");
   selfStockInputField_->setPlaceholderTextColor(StockSearchArtwork::color(14));
@@ -155,7 +158,10 @@ void YRKkeyPadViewController::loadUIData() {
   selfStockInputField_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin |
                                             ui::AutoresizingMask::FlexibleBottomMargin |
                                             ui::AutoresizingMask::FlexibleLeftMargin);
-  ground->addSubview(selfStockInputField_);
+  // The field fills the background less its padding (clear of the magnifier), and follows it.
+  UIView_LinearLayout::configureMember(*selfStockInputField_, {0, 0}, LLGravityFillHeight | LLGravityFillWidth,
+                                       {2, 40, 2, 0}, 0, nullptr);
+  UIView_LinearLayout::addLinearLayoutVirudWithOrientation(*ground, 1, {selfStockInputField_});
 
   keyPadView_ = std::make_shared<YRKKeyPadView>(gfx::Rect{0, screen.height, W, YRKKeyPadView::kHeight});
   keyPadView_->setIdentifier("StockKeyPad");
@@ -212,20 +218,17 @@ void YRKkeyPadViewController::receiveLowMemoryWarning() {
   socketRequest_.reset();
 }
 
-void YRKkeyPadViewController::handleNaviBack() {
-  if (selfStockInputField_) selfStockInputField_->resignFirstResponder();
-  dismissViewController(true);
-}
+void YRKkeyPadViewController::handleNaviBack(const Sender&) { dismissPage(true); }
 
-void YRKkeyPadViewController::dismissPage() {
+void YRKkeyPadViewController::dismissPage(bool animated) {
   if (selfStockInputField_) selfStockInputField_->resignFirstResponder();
   auto nav = navigationController();
   if (nav && nav->presentingViewController()) {
-    nav->dismissViewController(false);
+    nav->dismissViewController(animated);
   } else if (presentingViewController()) {
-    dismissViewController(false);
+    dismissViewController(animated);
   } else if (nav && nav->viewControllers().size() > 1 && nav->topViewController().get() == this) {
-    nav->popViewController(false);
+    nav->popViewController(animated);
   }
 }
 
@@ -286,7 +289,9 @@ void YRKkeyPadViewController::searchNow(bool mayOpen) {
 
 void YRKkeyPadViewController::searchAnswered(const std::string& text, uint64_t sequence, const fnd::Value& reply,
                                              bool mayOpen) {
-  // A reply for a text the field no longer holds, or older than one already shown, is dropped.
+  // A reply for a text the field no longer holds, or older than one already shown, is dropped;
+  // the results header (state 1) comes with the first reply shown, so a failed search leaves the
+  // header that matches what is listed.
   if (YRKkeyPadViewController_detail::upper(currentText()) != text || sequence <= appliedSequence_) return;
   appliedSequence_ = sequence;
   queryTable_->setState(1);
@@ -358,6 +363,8 @@ bool YRKkeyPadViewController::runCommand(const std::string& text) {
       if (auto p = weak.lock()) step(*p);
     });
   };
+  // The two page commands end the key's work: a single hit opened after them would close the
+  // page they have just shown.
   if (text == "QEW274") {
     // The shell's software information page, by name: the shell's pages are not the stock module's.
     if (auto page = YRKPageJumpServices::shared().makePage("YRKSoftwareInfomationViewController"))
@@ -386,6 +393,17 @@ bool YRKkeyPadViewController::runCommand(const std::string& text) {
     });
     return false;
   }
+  if (YRKkeyPadViewController_detail::startsWith(text, "NUPLOH")) {
+    selfStockInputField_->resignFirstResponder();
+    later([](YRKkeyPadViewController& p) {
+      // The live rooms are another module's pages: the room is made by name, as page jumps make it.
+      const fnd::Value room = fnd::Value::dictionary(
+          {{"roomId", "732488"}, {"viewId", "ejh240"}, {"waitImage", "Default_6p@3x-1.png"}});
+      if (auto page = YRKPageJumpServices::shared().makePage("YRKDodEdarViewController", room))
+        UIViewController_Util::presentToViewController(p, page, true);
+    });
+    return false;
+  }
   if (YRKkeyPadViewController_detail::startsWith(text, "ZUQ")) {
     selfStockInputField_->resignFirstResponder();
     const std::string digits = text.substr(3, 9);
@@ -393,6 +411,14 @@ bool YRKkeyPadViewController::runCommand(const std::string& text) {
       if (!YRKkeyPadViewController::isPureInt(digits)) return;
       const int64_t slot = std::stoll(digits);
       if (slot > 99) p.showDebugText(redactedLog(AdvertisementFactory::sharedInstance().slotReport(slot)));
+    });
+    return false;
+  }
+  if (YRKkeyPadViewController_detail::startsWith(text, "WIXAD")) {
+    selfStockInputField_->resignFirstResponder();
+    later([](YRKkeyPadViewController& p) {
+      const auto log = YRKAVManager::sharedInstance().getLog();
+      p.showDebugText(redactedLog(log ? log->description() : std::string()));
     });
     return false;
   }

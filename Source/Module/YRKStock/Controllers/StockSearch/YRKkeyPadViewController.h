@@ -15,8 +15,9 @@
 // come in).
 //
 // Tester commands on the search key ("QEW274" software information, "UBK385" the test page,
-// "PRTLAS" the coin overlay, "VEMZU" / "KODRYF" / "TAXEN" / "BIRQO" a log channel, "ZUQ<slot>"
-// an advertisement slot's report, "MERABU" the lottery tab) run only while the setting "DiagnosticsEnabled" is on; logs are shown with
+// "PRTLAS" the coin overlay, "VEMZU" / "KODRYF" / "TAXEN" / "BIRQO" a log channel, "NUPLOH..." a
+// fixed live room, "ZUQ<slot>" an advertisement slot's report, "WIXAD..." the live rooms' audio
+// and video log, "MERABU" the lottery tab) run only while the setting "DiagnosticsEnabled" is on; logs are shown with
 // secrets masked and cut to their last 64 KB, and the test page is the address of the setting
 // "SearchTestPageUrl" (nothing without one). Otherwise a command is ordinary search text.
 //
@@ -36,6 +37,7 @@
 #include <string>
 
 #include "KeyPadTableView.h"
+#include "NavigationItems/YRKStockBaseViewController+CustomNavigationItem.h"
 #include "UIKit/ActivityIndicator.h"
 #include "UIKit/TextField.h"
 #include "YRKKeyPadView.h"
@@ -51,6 +53,7 @@ class CMTextField;
 class YRKSocketDataRequest;
 
 class YRKkeyPadViewController : public YRKStockBaseViewController,
+                                public CustomNavigationItemHandlers,
                                 public ui::TextFieldDelegate,
                                 public YRKKeyPadViewDelegate,
                                 public KeyPadTableViewDelegate {
@@ -98,7 +101,9 @@ class YRKkeyPadViewController : public YRKStockBaseViewController,
   void viewDidAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
   void receiveLowMemoryWarning() override;
-  void handleNaviBack();
+  // The back button: the field gives up the keypad and the page closes, animated (presented:
+  // dismissed; pushed, as a page jump pushes it: popped).
+  void handleNaviBack(const Sender& sender) override;
   void handleSelfStockAddDeleteNotification();
   void handleUITextFieldTextDidChangeNotification(const fnd::Notification& notification);
   // Sends the search for the field's text now (what the delayed step and recognised speech do).
@@ -130,7 +135,7 @@ class YRKkeyPadViewController : public YRKStockBaseViewController,
 
  private:
   class ScrollHook;
-  void dismissPage();
+  void dismissPage(bool animated = false);
   void showCachedList();
   void openSingleHit(int64_t operation);
   // The tester commands; true when `text` was one that ends the key's work.

@@ -1,6 +1,7 @@
 // The stock search page against the simulated exchange's search (2943) on loopback: typing on the
 // keypad lists the exchange's hits, one code hit opens the stock page, initials only list, the
-// row button adds and removes self stocks, replies for an older text are dropped, the keypad
+// row button adds and removes self stocks, replies for an older text are dropped, the back button
+// closes the page, the header and list frames at 375 wide, the keypad
 // stops at six characters, the tester commands need the diagnostics setting, and the badge texts.
 #include <gtest/gtest.h>
 
@@ -18,11 +19,15 @@
 #include "Foundation/UserDefaults.h"
 #include "Foundation/Uuid.h"
 #include "KeyPadTableView.h"
+#include "NavigationItems/YRKStockBaseViewController+CustomNavigationItem.h"
 #include "SimExchangeSearch.h"
 #include "SubTypeHistoryAlertDataItem.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/TextView.h"
 #include "YRKSearchReplyClasses.h"
 #include "YRKSoftwareInfo.h"
+#include "YRKPageJumpServices.h"
 #include "YRKSoftwareInfomationViewController.h"
 #include "YRKStockCachManager.h"
 #include "YRKStockPageEntry.h"
@@ -36,6 +41,15 @@ using quillon::peers::SimExchangeSearch;
 
 class Root : public YRKStockBaseViewController {
   FND_CLASS(Root)
+};
+
+// Stands in for the live-room module's page, which the tester command makes by name.
+class RecordedLiveRoom : public YRKStockBaseViewController, public YRKJumpArgumentsReceiver {
+  FND_CLASS(RecordedLiveRoom)
+
+ public:
+  void applyJumpArguments(const fnd::Value& arguments) override { arguments_ = arguments.copy(); }
+  fnd::Value arguments_;
 };
 
 class SearchPageTest : public test::QuoteListPageTest {
@@ -54,6 +68,13 @@ class SearchPageTest : public test::QuoteListPageTest {
     showInNavigation(root);
     // The hidden command opens the shell's page by name, as the composition root registers it.
     registerSoftwareInfoClasses(fnd::ClassRegistry::shared());
+    if (!fnd::ClassRegistry::shared().contains("YRKDodEdarViewController")) {
+      fnd::ClassInfo room;
+      room.name = "YRKDodEdarViewController";
+      room.superclass = std::string(YRKStockBaseViewController::staticClassName());
+      room.factory = [] { return std::static_pointer_cast<fnd::Object>(CMViewController::create<RecordedLiveRoom>()); };
+      fnd::ClassRegistry::shared().add(std::move(room));
+    }
   }
   void TearDown() override {
     fnd::UserDefaults::standard().removeObjectForKey(YRKSoftwareInfo::kDiagnosticsSetting);
@@ -116,6 +137,23 @@ class SearchPageTest : public test::QuoteListPageTest {
     for (const auto& s : exchange->securities())
       if (s.kind == quillon::peers::kSimStock && s.code.rfind("SH6", 0) == 0) return s.code.substr(2);
     return {};
+  }
+
+  // Taps the back button of the page's navigation bar as a finger does.
+  bool tapBack() {
+    for (const auto& item : YRKStockBaseViewController_CustomNavigationItem::leftBarButtonItems(*page))
+      if (item && item->customView()) {
+        const bool tapped = driver.tap(*item->customView());
+        driver.advance(1);
+        return tapped;
+      }
+    return false;
+  }
+  // The debug text shown over the page's view, if any.
+  std::shared_ptr<ui::TextView> debugText() const {
+    for (const auto& sub : page->view()->subviews())
+      if (auto text = std::dynamic_pointer_cast<ui::TextView>(sub)) return text;
+    return nullptr;
   }
 
   // The search page is still presented.
@@ -249,6 +287,75 @@ TEST_F(SearchPageTest, TesterCommandsNeedTheDiagnosticsSetting) {
   ASSERT_TRUE(press("搜索"));
   driver.advance(1);
   EXPECT_TRUE(std::dynamic_pointer_cast<YRKSoftwareInfomationViewController>(page->navigationController()->topViewController()));
+}
+
+TEST_F(SearchPageTest, TheBackButtonClosesThePageHoweverItWasOpened) {
+  // Presented in its navigation controller (the search items): dismissed.
+  present();
+  ASSERT_TRUE(tapBack());
+  EXPECT_FALSE(shown());
+  EXPECT_FALSE(page->selfStockInputField()->isFirstResponder());
+  // Pushed (a page jump): popped.
+  page = CMViewController::create<YRKkeyPadViewController>();
+  page->setStockCache(cache);
+  shell->nav->pushViewController(page, false);
+  driver.advance(1);
+  ASSERT_EQ(shell->nav->topViewController(), page);
+  ASSERT_TRUE(tapBack());
+  EXPECT_EQ(shell->nav->topViewController(), root);
+}
+
+TEST_F(SearchPageTest, TheHeaderFieldAndListSitWhereTheyBelongAt375Wide) {
+  present();
+  struct Frame {
+    const char* what;
+    gfx::Rect frame;
+    gfx::Rect want;
+  };
+  auto field = page->selfStockInputField();
+  auto ground = field->superview();
+  ASSERT_TRUE(ground && ground->superview());
+  std::shared_ptr<ui::ImageView> magnifier;
+  for (const auto& sub : ground->subviews())
+    if (auto image = std::dynamic_pointer_cast<ui::ImageView>(sub)) magnifier = image;
+  ASSERT_TRUE(magnifier);
+  const Frame frames[] = {
+      {"strip", ground->superview()->frame(), {0, 0, 375, 44}},
+      {"field background", ground->frame(), {10, 5, 355, 34}},
+      {"magnifier", magnifier->frame(), {13, 10, 15, 15}},
+      {"field", field->frame(), {40, 2, 315, 30}},
+      // Made below the screen; up as the field's input view, it stands at the bottom.
+      {"keypad", page->keyPadView()->frame(), {0, 667 - 216, 375, 216}},
+      {"results", page->queryTable()->frame(), {0, 43, 375, 667 - 20 - 44 - 49 + 5}},
+      {"spinner", page->activityView()->frame(), {345, 50, 20, 20}},
+  };
+  for (const auto& f : frames) EXPECT_EQ(f.frame, f.want) << f.what;
+  EXPECT_EQ(field->inputView(), page->keyPadView());
+}
+
+TEST_F(SearchPageTest, TheLiveRoomAndAudioLogCommands) {
+  fnd::UserDefaults::standard().setBool(true, YRKSoftwareInfo::kDiagnosticsSetting);
+  present(0, true);
+  // The fixed live room, presented from the page's navigation controller half a second later.
+  page->selfStockInputField()->setText("NUPLOH1");
+  ASSERT_TRUE(press("搜索"));
+  EXPECT_FALSE(page->selfStockInputField()->isFirstResponder());
+  driver.advance(1);
+  auto room = std::dynamic_pointer_cast<RecordedLiveRoom>(page->navigationController()->presentedViewController());
+  ASSERT_TRUE(room);
+  EXPECT_EQ(room->arguments_["roomId"].stringValue(), "732488");
+  EXPECT_EQ(room->arguments_["viewId"].stringValue(), "ejh240");
+  EXPECT_EQ(room->arguments_["waitImage"].stringValue(), "Default_6p@3x-1.png");
+  room->dismissViewController(false);
+  driver.advance(1);
+  // The audio and video log as a debug text over the page (empty without a log).
+  EXPECT_FALSE(debugText());
+  page->selfStockInputField()->setText("WIXAD");
+  ASSERT_TRUE(press("搜索"));
+  driver.advance(1);
+  auto text = debugText();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->frame(), page->view()->bounds());
 }
 
 TEST_F(SearchPageTest, PriceAlertModeHandsTheRowToTheSettingPage) {

@@ -1,6 +1,6 @@
 // The home views: the sort bar's cycles and layout, the index column's texts and layout, the
-// self-stock row's texts and colours, the header's quote refreshes and its hot strip, and the hot
-// bar's rows, rotation and states.
+// self-stock row's texts, colours and frames by device class, the header's quote refreshes and
+// its hot strip, and the hot bar's rows, rotation and states.
 #include <gtest/gtest.h>
 
 #include "CMDodEdarCarouselView.h"
@@ -14,6 +14,7 @@
 #include "Graphics/TextCapture.h"
 #include "UIKit/Render.h"
 #include "Foundation/Clock.h"
+#include "Foundation/Device.h"
 #include "HomeDataHandler.h"
 #include "HomeSectionHeadView.h"
 #include "HomeViewServices.h"
@@ -232,6 +233,53 @@ TEST_F(HomeViewsTest, RowShowsItsStock) {
   cell.showRemindTag(true);
   EXPECT_FALSE(cell.remindLabel()->isHidden());
   EXPECT_EQ(cell.remindLabel()->text(), "请长按试试");
+}
+
+// The row's frames at 375 wide once filled, for each device class: the price, the button and its
+// colour view on the class's centre line, the name, code and lending badge on its rows.
+TEST_F(HomeViewsTest, AFilledRowSitsOnItsDeviceClassesLinesAt375Wide) {
+  struct Case {
+    const char* machine;
+    double height, nameFont, priceFont, buttonHeight, centre, separatorY, nameY, codeY, lendingY;
+  };
+  const Case cases[] = {{"iPhone7,1", 56, 18, 24, 35, 28, 55.5, 3, 28.5, 15.5},
+                        {"iPhone7,2", 49, 17, 22, 34, 24.5, 48.5, 1, 24.5, 10.5},
+                        {"iPhone8,1", 49, 16, 20, 34, 24.5, 48.5, 0, 25.5, 10.5}};
+  const double spacing = 375.0 / 320 * 10 * 2.1 * 1.5;
+  for (const auto& c : cases) {
+    fnd::Device::current().setProfile(fnd::DeviceProfile::forMachine(c.machine));
+    ui::Screen::setMetrics({375, 667}, 1);
+    ScrollDelayCell cell(ui::TableViewCellStyle::Default, "SelfCell");
+    auto stock = item("SH600000", "浦发银行", 1012, 1000);
+    stock->setLending(true);
+    cell.setData(stock);
+    struct Frame {
+      const char* what;
+      gfx::Rect frame;
+      gfx::Rect want;
+    };
+    const Frame frames[] = {
+        {"row", cell.frame(), {0, 0, 375, c.height}},
+        {"price", cell.priceLabel()->frame(), {375 - 90 - 150 - spacing, c.centre - 22.5, 150, 45}},
+        {"button", cell.percentChgLabel()->frame(), {285, c.centre - c.buttonHeight / 2, 80, c.buttonHeight}},
+        {"colour view", cell.percentChgView()->frame(), {285, c.centre - c.buttonHeight / 2, 80, c.buttonHeight}},
+        {"separator", cell.separator()->frame(), {0, c.separatorY, 375, 0.5}},
+        {"name", cell.mLabelText()->frame(), {10, c.nameY, 105, c.height * 0.6}},
+        {"code", cell.mDetailText()->frame(), {10, c.codeY, 375 * 0.45, c.height * 0.4}},
+        {"lending", cell.mLendingText()->frame(), {0, c.lendingY, 10, 10}},
+        {"pinned marker", cell.topImgView()->frame(), {0, 0, 375, 56}},
+        {"hint icon", cell.imgView()->frame(), {70, c.height / 2 - 6, 12, 10}},
+        {"hint", cell.remindLabel()->frame(), {85, c.height / 2 - 10, 150, 20}},
+    };
+    for (const auto& f : frames) {
+      const double gaps[] = {f.frame.x() - f.want.x(), f.frame.y() - f.want.y(), f.frame.width() - f.want.width(),
+                             f.frame.height() - f.want.height()};
+      for (double gap : gaps) EXPECT_NEAR(gap, 0, 1e-6) << c.machine << " " << f.what;
+    }
+    EXPECT_EQ(cell.fontsize(), int64_t(c.nameFont)) << c.machine;
+    EXPECT_EQ(cell.priceLabel()->font().pointSize(), c.priceFont) << c.machine;
+  }
+  fnd::Device::current().reset();
 }
 
 class MemoryIndexLists : public HomeStockListsAdapter<HomeStockLists> {

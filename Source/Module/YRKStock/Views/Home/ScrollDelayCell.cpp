@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "Graphics/TextLayout.h"
 #include "HomeViewsTheme.h"
@@ -176,6 +177,14 @@ void ScrollDelayCell::setData(std::shared_ptr<YRKStockListItem> item) {
   }
   const gfx::Size screen = ui::Screen::main().bounds().size;
   layoutRow(std::min(screen.width, screen.height));
+  // A filled row keeps its labels on the device class's lines, not the half-height ones it was
+  // built with.
+  const std::pair<ui::Label*, double> rows[] = {
+      {mLabelText().get(), m_.nameY}, {mDetailText().get(), m_.codeY}, {mLendingText().get(), m_.lendingY}};
+  for (const auto& [label, y] : rows) {
+    const gfx::Rect f = label->frame();
+    label->setFrame({f.x(), y, f.width(), f.height()});
+  }
 }
 
 void ScrollDelayCell::setChangeLabel(const YRKStockListItem& item) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "AccountService.h"
 #include "CMCommonTabBar.h"
 #include "CMCommonTabBarViewController.h"
 #include "DLDataManagement.h"
@@ -83,6 +85,7 @@
 #include "YRKStockListItem.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKCommonWebView+BrowserCommands.h"
+#include "YRKAccountDataModule.h"
 #include "YRKCommonWebView.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKPlaceholderPage.h"
@@ -660,6 +663,33 @@ TEST_F(QuillonWindowTest, MenuRowsOpenTheirPages) {
   yrk::YRKMenuJumps::shared().redirectWithUrl("http://127.0.0.1:9/notice.html");
   driver.advance(1);
   EXPECT_TRUE(std::dynamic_pointer_cast<yrk::YRKCommonWebViewController>(visiblePage()));
+}
+
+// A login whose answer names an activity page opens that page in the in-app browser, two
+// seconds after the login answered.
+TEST_F(QuillonWindowTest, ALoginsActivityPageOpensInTheInAppBrowser) {
+  const std::string activity = peers.web().base() + "/wap/info/index.html";
+  quillon::peers::AccountRecord account;
+  account.name = "quill_activity";
+  account.nickname = "活动用户";
+  account.activityUrl = activity;
+  peers.accounts().addAccount(account, "Quill@2026");
+  launch();
+  ASSERT_TRUE(ready());
+  auto answered = std::make_shared<std::atomic<bool>>(false);
+  auto failed = std::make_shared<std::atomic<bool>>(false);
+  yrk::YRKAccountDataModule::sharedInstance().doUserLoginWithUserName(
+      account.name, "Quill@2026", fnd::Value::dictionary({{"ReLogin", false}}),
+      [answered, failed](const fnd::Value&, const yrk::DLErrorPtr& error) {
+        *failed = error != nullptr;
+        *answered = true;
+      });
+  ASSERT_TRUE(passUntil([&] { return answered->load(); }, 300));
+  EXPECT_FALSE(failed->load());
+  ASSERT_TRUE(passUntil([&] {
+    auto web = std::dynamic_pointer_cast<yrk::YRKCommonWebViewController>(visiblePage());
+    return web && web->baseUrl() == activity;
+  })) << "the activity page shows in the in-app browser";
 }
 
 // The stock page's secondary pages are made by their class names (the menus name them); the

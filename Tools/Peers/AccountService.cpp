@@ -499,7 +499,7 @@ SubInterfaceAnswer AccountService::logIn(AccountCall& c) {
                                                     {"mobile", account->mobile},
                                                     {"vuser", account->vip},
                                                     {"vuserinfo", account->vipInfo},
-                                                    {"activity_url", ""}});
+                                                    {"activity_url", account->activityUrl}});
   return ASD::answer(Writer().i8(0).i64(account->rights).u16(0).str(ASD::json(attach)).take());
 }
 

@@ -119,6 +119,7 @@ struct AccountRecord {
   std::string deviceId;
   std::string weChatUnionId;
   std::string qqOpenId;
+  std::string activityUrl;  // the page the log-in answer names ("activity_url"; empty: none)
 };
 
 // An outside account as the vendor kits' fake hands it out.

@@ -41,6 +41,7 @@
 #include "YRKMarqueeViewController.h"
 #include "SectionOverviews.h"
 #include "SpecialListPages.h"
+#include "YRKAccountDataModule.h"
 #include "YRKAccountPages.h"
 #include "YRKAVManager.h"
 #include "YRKDodEdarViewController.h"
@@ -367,6 +368,9 @@ void installApplicationServices() {
   YRKPageJumpServices::setShared(std::make_shared<YrkAppComposition::PageJumpServices>());
   // Addresses the page jumps open go the in-app browser's own way in.
   YRKProjectContext_RedirectFuncExtend::setBrowserRedirect(
+      [](const std::string& url) { YRKCommonWebViewController::redirectWithUrl(url); });
+  // The activity page a login's answer names opens in the in-app browser the same way.
+  YRKAccountDataModule::setActivityPageOpener(
       [](const std::string& url) { YRKCommonWebViewController::redirectWithUrl(url); });
   YRKBrowserCommandServices::setShared(std::make_shared<YrkAppComposition::BrowserCommandServices>());
   YRKWebPageServices::setShared(std::make_shared<YrkAppComposition::WebPageServices>());

@@ -10,6 +10,7 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/Sandbox.h"
+#include "Foundation/Text.h"
 #include "JSONFormatFunc.h"
 #include "MD5Encoding.h"
 #include "MRDCommonInterface2972Subtype.h"
@@ -48,6 +49,14 @@ std::shared_ptr<YRKAccountDataModule>& sharedSlot() {
   static auto* s = new std::shared_ptr<YRKAccountDataModule>();
   return *s;
 }
+std::function<void(const std::string&)>& activityOpenerSlot() {
+  static auto* open = new std::function<void(const std::string&)>();
+  return *open;
+}
+std::function<void(const std::string&)> activityOpener() {
+  std::lock_guard lock(sharedMutex());
+  return activityOpenerSlot();
+}
 
 // The integer a verification code text begins with (0 when it begins with no digit).
 int32_t leadingNumber(const std::string& text) {
@@ -63,6 +72,13 @@ int32_t leadingNumber(const std::string& text) {
 std::string base64(const std::optional<fnd::Bytes>& bytes) {
   if (!bytes || bytes->empty()) return {};
   return Base64Additions::base64StringFromData(*bytes, static_cast<int64_t>(bytes->size()));
+}
+
+// The password of a JSON body: its block, or nothing (an empty "password") when there is no
+// password to send.
+fnd::Bytes jsonPassword(const YRKAccountDataModule& module, const std::string& password) {
+  if (password.empty()) return {};
+  return module.encryptWithPwd(password).value_or(fnd::Bytes());
 }
 
 }  // namespace YRKAccountDataModule_detail
@@ -99,7 +115,18 @@ void YRKAccountDataModule::setShared(std::shared_ptr<YRKAccountDataModule> modul
   previous = std::exchange(YRKADMD::sharedSlot(), std::move(module));
 }
 
+void YRKAccountDataModule::setActivityPageOpener(std::function<void(const std::string& url)> open) {
+  std::function<void(const std::string&)> previous;
+  std::lock_guard lock(YRKADMD::sharedMutex());
+  previous = std::exchange(YRKADMD::activityOpenerSlot(), std::move(open));
+}
+
 YRKAccountDataModule::YRKAccountDataModule(Options options) : options_(std::move(options)) {
+  if (!options_.openUrl) {
+    options_.openUrl = [](const std::string& url) {
+      if (auto open = YRKADMD::activityOpener()) open(url);
+    };
+  }
   if (options_.documentsDirectory.empty()) options_.documentsDirectory = fnd::Sandbox::documents();
   if (!options_.channelNo) options_.channelNo = [] { return YRKAppContext::sharedInstance().channelNo(); };
   if (!options_.deviceToken) options_.deviceToken = [] { return YRKAppContext::sharedInstance().deviceToken(); };
@@ -212,6 +239,8 @@ bool YRKAccountDataModule::isRSAPublicKeyAvailable() const { return fnd::fs::exi
 
 bool YRKAccountDataModule::DeleteRSAPublicKeyFile() { return fnd::fs::remove(publicKeyPath()); }
 
+// The text goes as its UTF-8 bytes: the low byte of each UTF-16 unit would send many different
+// passwords (every one outside ASCII) as the same bytes.
 std::optional<fnd::Bytes> YRKAccountDataModule::encryptWithPwd(const std::string& text) const {
   auto pem = fnd::fs::readFile(publicKeyPath());
   if (!pem) return std::nullopt;
@@ -221,7 +250,8 @@ std::optional<fnd::Bytes> YRKAccountDataModule::encryptWithPwd(const std::string
 }
 
 std::optional<fnd::Bytes> YRKAccountDataModule::encryptWithPwdAndMd5(const std::string& text) const {
-  if (text.empty() || text.size() == 32) return encryptWithPwd(text);
+  // A digest is told by its length in characters (UTF-16 units), whatever its bytes.
+  if (text.empty() || fnd::text::utf16Length(text) == 32) return encryptWithPwd(text);
   return encryptWithPwd(MD5Encoding::md5EncodingToString(text));
 }
 
@@ -514,7 +544,7 @@ void YRKAccountDataModule::doGetUserHVCoinsWithCompetition(YRKAccountCallback ca
         auto userHeld = self->user();
         DLUserManagement& user = *userHeld;
         const fnd::Value request =
-            YRKADMD::Sub2972::makeRequestSubType167(user.userName(), self->encryptWithPwd(user.userPwd()).value_or(fnd::Bytes()));
+            YRKADMD::Sub2972::makeRequestSubType167(user.userName(), YRKADMD::jsonPassword(*self, user.userPwd()));
         self->send(request, [weak, callback, failed](const fnd::Value& reply, const DLErrorPtr& error) {
           auto self = weak.lock();
           if (!self) return;
@@ -803,8 +833,8 @@ void YRKAccountDataModule::forwardChecked(int16_t subType, const char* domain, c
 fnd::Value YRKAccountDataModule::storedPaymentRequest(int16_t subType, const fnd::Value& parameters) const {
   auto userHeld = this->user();
   DLUserManagement& user = *userHeld;
-  return YRKMarketDataSubInterNo3008::makeRequestSubType(subType, user.userName(),
-                                                         encryptWithPwd(user.userPwd()).value_or(fnd::Bytes()), parameters);
+  return YRKMarketDataSubInterNo3008::makeRequestSubType(subType, user.userName(), YRKADMD::jsonPassword(*this, user.userPwd()),
+                                                         parameters);
 }
 
 void YRKAccountDataModule::doGetHpAlipaySDKPacket(const fnd::Value& parameters, YRKAccountCallback callback) {
@@ -822,7 +852,7 @@ void YRKAccountDataModule::doVaildApplePayWithParam(const fnd::Value& parameters
   forwardChecked(103, "doVaildApplePayWithParam:userName:userPwd:block:", "网络异常，调用充值接口失败", false,
                  [this, parameters, name, password] {
                    return YRKMarketDataSubInterNo3008::makeRequestSubType(
-                       103, name, encryptWithPwd(password).value_or(fnd::Bytes()), parameters);
+                       103, name, YRKADMD::jsonPassword(*this, password), parameters);
                  },
                  std::move(callback));
 }
@@ -834,7 +864,7 @@ void YRKAccountDataModule::doGetUserQQCloudSignWithBlock(YRKAccountCallback call
                    DLUserManagement& user = *userHeld;
                    const std::string channel = options_.channelNo ? options_.channelNo() : std::string();
                    return YRKADMD::Sub2972::makeRequestSubType168(user.isLogin() ? user.userName() : std::string(),
-                                                            encryptWithPwd(user.userPwd()).value_or(fnd::Bytes()),
+                                                            YRKADMD::jsonPassword(*this, user.userPwd()),
                                                             encryptWithPwd(channel).value_or(fnd::Bytes()));
                  },
                  std::move(callback));

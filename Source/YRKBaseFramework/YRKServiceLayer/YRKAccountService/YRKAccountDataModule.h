@@ -72,7 +72,8 @@ struct YRKAccountDataModuleOptions {
   std::string documentsDirectory;
   // Base64 SHA-256 pins of acceptable server keys. Default: the setting "AccountPublicKeyPins".
   std::optional<std::vector<std::string>> pinnedKeys;
-  // Opens a web address in the in-app browser (the login's activity page). Default: nothing.
+  // Opens a web address in the in-app browser (the login's activity page). Default: the opener
+  // the application installed (setActivityPageOpener) at the time of the opening; none, nothing.
   std::function<void(const std::string& url)> openUrl;
   // The application's channel number (IM signature). Default: YRKAppContext's.
   std::function<std::string()> channelNo;
@@ -103,6 +104,9 @@ class YRKAccountDataModule : public DLMsgCenterModuleBase {
   static YRKAccountDataModule& sharedInstance() { return sharedYRKAccountDataModule(); }
   static std::shared_ptr<YRKAccountDataModule> sharedPointer();
   static void setShared(std::shared_ptr<YRKAccountDataModule> module);
+  // The in-app browser of the application, for the modules made without an openUrl (the shared
+  // one among them); null: none.
+  static void setActivityPageOpener(std::function<void(const std::string& url)> open);
 
   explicit YRKAccountDataModule(Options options = {});
 

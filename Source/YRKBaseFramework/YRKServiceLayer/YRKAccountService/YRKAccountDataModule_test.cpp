@@ -70,6 +70,27 @@ TEST_F(AccountModuleTest, AnAutomaticLoginSendsNoAttachDataAndAThirtyTwoCharacte
   EXPECT_TRUE(user->user->isAutoLogin());
 }
 
+// A password counts as a digest already by its length in characters, not in UTF-8 bytes.
+TEST_F(AccountModuleTest, TheLoginTellsADigestByTheCharactersOfThePassword) {
+  ASSERT_FALSE(login(kDemoName, kDemoPassword).error);  // the key is there now
+  std::string accented, wide;
+  for (int i = 0; i < 16; ++i) accented += "é";  // 16 characters in 32 bytes
+  for (int i = 0; i < 32; ++i) wide += "密";     // 32 characters in 96 bytes
+  struct Case {
+    const char* what;
+    std::string password;
+    std::string sent;
+  } cases[] = {{"16 characters in 32 bytes", accented, quillon::peers::accountcrypto::md5Hex(accented)},
+               {"32 characters in 96 bytes", wide, wide}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    login(kDemoName, c.password);
+    Reader r(lastData(2972, 130));
+    r.str();
+    EXPECT_EQ(decrypt(r.blk()), c.sent);
+  }
+}
+
 TEST_F(AccountModuleTest, LoginFailuresAnswerOnceWithTheirCodes) {
   ASSERT_FALSE(login(kDemoName, kDemoPassword).error);  // the key is there now
   struct Case {
@@ -318,12 +339,18 @@ TEST_F(AccountModuleTest, ForwardedRequestsCarryTheirFieldsAndCheckedOnesTheirRe
   ASSERT_TRUE(apple.reply.objectAs<MRDCommonInterface3008Subtype103>());
   EXPECT_EQ(apple.reply.objectAs<MRDCommonInterface3008Subtype103>()->result(), 1);
 
-  // The instant-messaging signature of a logged-out user names nobody.
+  // The instant-messaging signature of a logged-out user names nobody; the JSON bodies carry
+  // no password (an empty text) where there is none to send.
   user->user->clearUserInfo();
   call([&](YRKAccountCallback done) { module->doGetUserQQCloudSignWithBlock(done); });
   const fnd::Value body = fnd::json::parse(Reader(lastData(2972, 168)).blk());
   EXPECT_EQ(body.stringFor("uname"), "");
+  EXPECT_EQ(body.stringFor("password"), "");
   EXPECT_FALSE(body.stringFor("qudao_id").empty());
+  call([&](YRKAccountCallback done) { module->doGetHpAlipaySDKPacket(fnd::Value::dictionary(), done); });
+  EXPECT_EQ(fnd::json::parse(Reader(lastData(3008, 102)).blk()).stringFor("password"), "");
+  call([&](YRKAccountCallback done) { module->doGetUserHVCoinsWithCompetition(done); });
+  EXPECT_EQ(fnd::json::parse(Reader(lastData(2972, 167)).blk()).stringFor("password"), "");
 }
 
 TEST_F(AccountModuleTest, AVendorLoginEncryptsTheNamedEntryAndStatusThreeDropsTheKey) {

@@ -156,6 +156,7 @@ void YRKVenderLoginManager::doTencentLoginWithCompetition(TencentCallback callba
   tencentOAuth_ = std::make_shared<sdk::TencentOAuth>(hooks_.qqAppId(), sharedAs<YRKVenderLoginManager>());
   endTask();
   backgroundTask_ = hooks_.beginBackgroundTask();
+  // A kit that cannot send the request will never answer: the caller hears "no network" now.
   if (!tencentOAuth_->authorize({"get_user_info", "add_t"})) tencentDidNotNetWork();
 }
 

@@ -24,6 +24,7 @@
 #include "YRKAppContext.h"
 #include "YRKChannelLog.h"
 #include "YRKProjectContext.h"
+#include "YRKVenderLoginManager.h"
 #include "YRKWKDataProvider.h"
 #include "YRKWebSocketModule.h"
 #include "YrkAppUrlHandler.h"
@@ -77,6 +78,7 @@ YrkAppDelegate::~YrkAppDelegate() {
   auto& context = YRKProjectContext::sharedInstance();
   if (installedShell_ && context.shell() == installedShell_) context.setShell(nullptr);
   if (hostReach_) hostReach_->stopNotifier();
+  YRKVenderLoginManager::removeApplicationTasks(this);
 }
 
 void YrkAppDelegate::observe(const std::string& name, std::function<void(const fnd::Notification&)> handler) {
@@ -100,6 +102,20 @@ bool YrkAppDelegate::didFinishLaunching(ui::Application& app, const fnd::Value& 
   curNetWorkStatus_ = -1;
 
   std::weak_ptr<YrkAppDelegate> weak = sharedAs<YrkAppDelegate>();
+  // While the person authorises in WeChat or QQ this delegate's task runs, so that leaving for
+  // the other application keeps the market channel the vendor login then goes over.
+  YRKVenderLoginManager::setApplicationTasks(
+      this, {[weak]() -> uint64_t {
+               auto self = weak.lock();
+               if (!self) return ui::Application::kInvalidBackgroundTask;
+               self->beginBackgroundTaskWithExpirationHandler();
+               return self->otherTask();
+             },
+             [weak](uint64_t task) {
+               auto self = weak.lock();
+               if (self && task != ui::Application::kInvalidBackgroundTask && self->otherTask() == task)
+                 self->endBackgroundTask();
+             }});
   observe(kDLDataManagementDidConnectToMarketServer, [weak](const fnd::Notification&) {
     if (auto self = weak.lock()) self->handleConnectToMarketServer();
   });

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "AccountService.h"
+#include "AccountWebServer.h"
 #include "AliOSSAPIHelper.h"
 #include "CMLogManagement.h"
 #include "Customizer.h"
@@ -29,6 +32,7 @@
 #include "Foundation/UserDefaults.h"
 #include "Graphics/Image.h"
 #include "MarketServer.h"
+#include "SDK/WXApi.h"
 #include "SMSideMenuController.h"
 #include "SimExchange.h"
 #include "SimExchangeServer.h"
@@ -45,6 +49,7 @@
 #include "YRKWebSocketModule.h"
 #include "YRKUIThemeManger.h"
 #include "YRKURLCacheManager.h"
+#include "YRKVenderLoginManager.h"
 #include "YRKWKDataProvider.h"
 #include "YRKWatchRequestChannel.h"
 #include "YRKWelcomeView.h"
@@ -714,6 +719,54 @@ TEST_F(AppDelegateTest, ARunningTaskKeepsTheChannelAcrossBackgroundAndForeground
     YrkAppDelegate::setWatchKeepAliveTask(ui::Application::kInvalidBackgroundTask);
     EXPECT_EQ(app->backgroundTaskCount(), 0u);
   }
+}
+
+// The person leaves for WeChat to authorise a login: the vendor login keeps this delegate's task
+// meanwhile, so the channel the vendor login then goes over is still connected when they come
+// back; their answer ends the task.
+TEST_F(AppDelegateTest, AVendorAuthorisationKeepsTheChannelWhileThePersonIsInWeChat) {
+  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}, nullptr, {}}};
+  quillon::peers::AccountWebServer kits{service};
+  ASSERT_TRUE(kits.start());
+  kits.setWeChatMode(quillon::peers::AccountWebServer::KitMode::NoAnswer);
+  struct KitScope {
+    std::string id = sdk::WXApi::registeredAppId();
+    std::string server = sdk::WXApi::applicationServer();
+    ~KitScope() {
+      sdk::WXApi::registerApp(id);
+      sdk::WXApi::setApplicationServer(server);
+    }
+  } kitScope;
+  sdk::WXApi::registerApp("wxtest0001");
+  sdk::WXApi::setApplicationServer(kits.baseUrl());
+  launch();
+  ASSERT_TRUE(connect(1));
+
+  auto vendor = YRKVenderLoginManager::create();
+  int answers = 0;
+  vendor->doWechatLoginWithCtrl(nullptr, [&](const auto&, const std::optional<std::string>& message) {
+    ++answers;
+    EXPECT_FALSE(message);
+  });
+  EXPECT_TRUE(delegate->backgroundTaskRunning());
+  ASSERT_TRUE(test::waitUntil([&] { return !kits.requests().empty(); }));
+  app->enterBackground();
+  EXPECT_TRUE(manager->isConnectedMarketServer());
+  EXPECT_EQ(log->count("wsEnd"), 0u);
+
+  // Back with the grant, as the URL handler hands it over.
+  app->enterForeground();
+  auto grant = std::make_shared<sdk::SendAuthResp>();
+  grant->code = "code-1";
+  grant->state = kWeixinLoginState;
+  fnd::NotificationCenter::defaultCenter().post(
+      "NotifyWeixinLogined", nullptr,
+      fnd::Value::dictionary({{"weixinLoginData", fnd::Value(std::static_pointer_cast<fnd::Object>(grant))}}));
+  EXPECT_EQ(answers, 1);
+  EXPECT_FALSE(delegate->backgroundTaskRunning());
+  EXPECT_EQ(app->backgroundTaskCount(), 0u);
+  idle();
+  EXPECT_EQ(connected.count(), 1u) << "the channel was never dropped";
 }
 
 TEST_F(AppDelegateTest, AWatchRequestWhileTheChannelIsDownStartsTheKeepAliveTaskAndIsAnsweredOnReconnection) {

@@ -1,5 +1,6 @@
 #include "YRKVenderLoginManager.h"
 
+#include <mutex>
 #include <utility>
 
 #include "CMLogMessage.h"
@@ -14,19 +15,63 @@ namespace yrk {
 namespace YRKVenderLoginManager_detail {
 constexpr char kNotifyWeixinLogined[] = "NotifyWeixinLogined";
 constexpr char kTimeoutMessage[] = "微信授权超时，请重试";
+
+struct InstalledTasks {
+  std::mutex mutex;
+  const void* owner = nullptr;
+  YRKVenderLoginManager::ApplicationTasks tasks;
+};
+
+InstalledTasks& installedTasks() {
+  static auto* installed = new InstalledTasks();
+  return *installed;
+}
+
+YRKVenderLoginManager::ApplicationTasks currentTasks() {
+  InstalledTasks& installed = installedTasks();
+  std::lock_guard lock(installed.mutex);
+  return installed.tasks;
+}
+
 }  // namespace YRKVenderLoginManager_detail
 
 namespace YRKVLMD = YRKVenderLoginManager_detail;
+
+void YRKVenderLoginManager::setApplicationTasks(const void* owner, ApplicationTasks tasks) {
+  YRKVLMD::InstalledTasks& installed = YRKVLMD::installedTasks();
+  std::lock_guard lock(installed.mutex);
+  installed.owner = owner;
+  installed.tasks = std::move(tasks);
+}
+
+void YRKVenderLoginManager::removeApplicationTasks(const void* owner) {
+  YRKVLMD::InstalledTasks& installed = YRKVLMD::installedTasks();
+  std::lock_guard lock(installed.mutex);
+  if (installed.owner != owner) return;
+  installed.owner = nullptr;
+  installed.tasks = {};
+}
 
 std::shared_ptr<YRKVenderLoginManager> YRKVenderLoginManager::create(Hooks hooks) {
   return std::make_shared<YRKVenderLoginManager>(std::move(hooks));
 }
 
 YRKVenderLoginManager::YRKVenderLoginManager(Hooks hooks) : hooks_(std::move(hooks)) {
+  // The delegate's task, not a platform task of our own: only the delegate's keeps the market
+  // channel when the person leaves for WeChat or QQ.
   if (!hooks_.beginBackgroundTask)
-    hooks_.beginBackgroundTask = [] { return ui::Application::sharedApplication().beginBackgroundTask(); };
+    hooks_.beginBackgroundTask = [] {
+      if (auto tasks = YRKVLMD::currentTasks(); tasks.begin) return tasks.begin();
+      return ui::Application::sharedApplication().beginBackgroundTask();
+    };
   if (!hooks_.endBackgroundTask)
-    hooks_.endBackgroundTask = [](uint64_t task) { ui::Application::sharedApplication().endBackgroundTask(task); };
+    hooks_.endBackgroundTask = [](uint64_t task) {
+      if (auto tasks = YRKVLMD::currentTasks(); tasks.end) {
+        tasks.end(task);
+        return;
+      }
+      ui::Application::sharedApplication().endBackgroundTask(task);
+    };
   if (!hooks_.addOperationItem)
     hooks_.addOperationItem = [](int64_t op) { YRKCommonRequestModule::sharedInstance().addOperationItem(op); };
   if (!hooks_.qqAppId) hooks_.qqAppId = [] { return YRKAccountLinks::qqAppId(); };
@@ -111,6 +156,7 @@ void YRKVenderLoginManager::doTencentLoginWithCompetition(TencentCallback callba
   tencentOAuth_ = std::make_shared<sdk::TencentOAuth>(hooks_.qqAppId(), sharedAs<YRKVenderLoginManager>());
   endTask();
   backgroundTask_ = hooks_.beginBackgroundTask();
+  // A kit that cannot send the request will never answer: the caller hears "no network" now.
   if (!tencentOAuth_->authorize({"get_user_info", "add_t"})) tencentDidNotNetWork();
 }
 

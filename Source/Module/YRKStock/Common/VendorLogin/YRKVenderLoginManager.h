@@ -53,8 +53,21 @@ class YRKVenderLoginManager : public fnd::Object, public sdk::WXApiDelegate, pub
   using TencentCallback =
       std::function<void(const std::shared_ptr<sdk::TencentOAuth>& oauth, const std::optional<std::string>& message)>;
 
-  // How the manager keeps the application alive and records operations. Defaults: the shared
-  // application's background tasks, the usage statistics.
+  // The application delegate's own background task (one per application): while it runs,
+  // going to the background leaves the market channel connected, so the vendor login that
+  // follows the authorisation finds it there. The delegate installs these at launch; `begin`
+  // answers the task's identifier (0: none), `end` ends it while it is still that one.
+  struct ApplicationTasks {
+    std::function<uint64_t()> begin;
+    std::function<void(uint64_t)> end;
+  };
+  // Installs `owner`'s tasks; removeApplicationTasks takes them away again when they are still
+  // `owner`'s. Without any (tests, tools) a platform task of the shared application stands in.
+  static void setApplicationTasks(const void* owner, ApplicationTasks tasks);
+  static void removeApplicationTasks(const void* owner);
+
+  // How the manager keeps the application alive and records operations. Defaults: the
+  // application delegate's background task (above), the usage statistics.
   struct Hooks {
     std::function<uint64_t()> beginBackgroundTask;
     std::function<void(uint64_t)> endBackgroundTask;

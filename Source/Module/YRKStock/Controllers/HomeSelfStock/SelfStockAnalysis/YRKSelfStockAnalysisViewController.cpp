@@ -142,7 +142,13 @@ void YRKSelfStockAnalysisViewController::viewWillAppear(bool animated) {
     return;
   }
   if (isPortraitState_) {
-    setFieldType(kFundFlowFields);
+    // The columns and the switch follow the field type: left on another set (the self list was
+    // emptied there), they would show the fund flows under that set's headers.
+    if (fieldType() != kFundFlowFields || !listStyle() || listStyle()->getStyleFieldType() != kFundFlowFields) {
+      setupListStyleWithFieldType(kFundFlowFields);
+      if (auto table = stockList()) table->resetGridView();
+    }
+    if (segmentCtrl_) segmentCtrl_->setSelectedSegmentIndex(2, false, false);
     setFirstColumnTitle(YSSA::kColumnSets[2].title);
   } else {
     setFieldType(kQuoteFields);
@@ -158,10 +164,12 @@ void YRKSelfStockAnalysisViewController::viewWillDisappear(bool animated) {
   removeMenu();
 }
 
+// The menu is closed, not only taken out: it sits in a clear layer over the whole window, which
+// would otherwise stay and swallow the next tap.
 void YRKSelfStockAnalysisViewController::removeMenu() {
   if (auto window = ui::WindowRegistry::shared().keyWindow())
-    if (auto menu = window->viewWithTag(kMenuTag)) menu->removeFromSuperview();
-  if (menu_ && menu_->superview()) menu_->removeFromSuperview();
+    if (auto menu = std::dynamic_pointer_cast<CMPopView>(window->viewWithTag(kMenuTag))) menu->dismiss(false);
+  if (menu_ && menu_->window()) menu_->dismiss(false);
 }
 
 void YRKSelfStockAnalysisViewController::setFirstColumnTitle(const std::string& title) {

@@ -137,6 +137,33 @@ TEST_F(SelfStockAnalysisTest, PortraitPageOpensOnFundFlowsAndSwitchesColumnSets)
   EXPECT_FALSE(page->columnMenu());
 }
 
+// Back on screen with no rows (the self list was emptied meanwhile), the page opens on the fund
+// flows again: their columns and their segment, not the DDE columns filled with fund flows.
+TEST_F(SelfStockAnalysisTest, BackWithNoRowsAfterAnotherColumnSetItShowsTheFundFlowsWhole) {
+  selfCodes = aShares(20);
+  auto page = pushPage();
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 20; }));
+  ASSERT_TRUE(driver.tap(*page->segmentCtrl()->segmentViews().at(1)));
+  ASSERT_TRUE(waitFor([&] { return page->fieldType() == Page::kDDEFields && page->stockListItems().size() == 20; }));
+  selfCodes.clear();
+  page->refreshStockList(false);
+  ASSERT_TRUE(page->stockListItems().empty());
+
+  shell->nav->pushViewController(CMViewController::create<YRKStockBaseViewController>(), true);
+  driver.advance(1);
+  selfCodes = aShares(20);
+  newRequests();
+  shell->nav->popViewController(true);
+  driver.advance(1);
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 20; }));
+  EXPECT_EQ(newRequests().back(), test::codeListBody(107, 38033, selfCodes));
+  EXPECT_EQ(page->fieldType(), Page::kFundFlowFields);
+  ASSERT_TRUE(page->listStyle());
+  EXPECT_EQ(page->listStyle()->getStyleFieldType(), Page::kFundFlowFields) << "the columns are the fund flows'";
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "自选资金流");
+  EXPECT_EQ(page->segmentCtrl()->selectedSegmentIndex(), 2);
+}
+
 TEST_F(SelfStockAnalysisTest, ALongListJoinsTwoAnswersAndSortsThemHere) {
   codeRowCap = 50;
   selfCodes = aShares(80);
@@ -280,6 +307,62 @@ TEST_F(SelfStockAnalysisTest, LandscapeOverlayMenuAndTimedRefreshOfTheRowsOnScre
   newRequests();
   driver.advance(30);
   EXPECT_TRUE(newRequests().empty()) << "no tick after endTimer";
+  ui::Screen::setMetrics({375, 667}, 1);
+}
+
+// The landscape menu as a person taps it: the first header opens it, a row switches the columns;
+// the turn back (endTimer) closes a menu left open, and nothing of it stays over the window to
+// swallow the next tap.
+TEST_F(SelfStockAnalysisTest, TheLandscapeHeaderMenuIsTappedThroughAndGoesWithTheTurnBack) {
+  selfCodes = aShares(12);
+  auto page = CMViewController::create<Page>();
+  page->setIsPortraitState(false);
+  page->setAutoRefresh(false);
+  ui::Screen::setMetrics({667, 375}, 1);
+  auto host = CMViewController::create<YRKStockBaseViewController>();
+  showInNavigation(host);
+  page->view()->setFrame(host->view()->bounds());
+  host->view()->addSubview(page->view());
+  page->cleanData();
+  page->startTimer();
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 12; }));
+  newRequests();
+
+  const auto openMenu = [&] {
+    driver.tap(*page->stockList()->rootCell());
+    driver.runUntilIdle();
+    return page->columnMenu() && page->columnMenu()->window();
+  };
+  ASSERT_TRUE(openMenu());
+  auto menu = page->columnMenu();
+  EXPECT_EQ(menu->tag(), Page::kMenuTag);
+  EXPECT_EQ(menu->frame().width(), 80);
+  EXPECT_TRUE(menu->images().empty());
+  std::shared_ptr<ui::Button> dde;
+  for (const auto& v : menu->subviews()) {
+    if (auto label = std::dynamic_pointer_cast<ui::Label>(v)) {
+      EXPECT_EQ(label->textAlignment(), gfx::TextAlignment::Center) << label->text();
+    }
+    if (auto button = std::dynamic_pointer_cast<ui::Button>(v); button && button->tag() == 1) dde = button;
+  }
+  ASSERT_TRUE(dde);
+  EXPECT_EQ(dde->frame().height(), 30);
+  ASSERT_TRUE(driver.tap(*dde));
+  ASSERT_TRUE(waitForRequests(1));
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 12; }));
+  EXPECT_EQ(newRequests().back(), test::codeListBody(107, 34945, selfCodes));
+  EXPECT_EQ(page->fieldType(), Page::kDDEFields);
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "自选DDE ▾ ");
+  EXPECT_FALSE(menu->window()) << "the menu went with the choice";
+  EXPECT_FALSE(window->viewWithTag(CMPopView::kContainerTag));
+
+  // Open again, then the device turns back.
+  ASSERT_TRUE(openMenu());
+  page->endTimer();
+  page->cleanData();
+  driver.runUntilIdle();
+  EXPECT_FALSE(window->viewWithTag(Page::kMenuTag));
+  EXPECT_FALSE(window->viewWithTag(CMPopView::kContainerTag)) << "an empty menu layer would take the next tap";
   ui::Screen::setMetrics({375, 667}, 1);
 }
 

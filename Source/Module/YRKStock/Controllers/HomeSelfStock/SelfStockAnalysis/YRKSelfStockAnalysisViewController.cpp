@@ -7,7 +7,6 @@
 #include "Foundation/ClassRegistry.h"
 #include "MRDPackageData2955.h"
 #include "MarketDataUtiles.h"
-#include "NavigationItemArtwork.h"
 #include "UIKit/Label.h"
 #include "UIKit/Window.h"
 #include "YRKAppContext.h"
@@ -101,17 +100,17 @@ void YRKSelfStockAnalysisViewController::loadUIData() {
 
 void YRKSelfStockAnalysisViewController::buildNavigationBar() {
   auto bar = std::make_shared<ui::View>(gfx::Rect{0, 0, 200, 44});
-  auto back = std::make_shared<ui::Button>(gfx::Rect{0, 0, 40, 44});
-  back->setImage(NavigationItemArtwork::image("nav_back"));
-  back->setContentMode(ui::ContentMode::Left);
-  back->imageView()->setContentMode(ui::ContentMode::Left);
+  // The bar's standard back button ("nav_back", 40 by 44, handleNaviBack), moved in beside the
+  // switch: a button of the page's own would miss the theme's tint and be lost on a dark bar.
+  YSSA::CNI::setBackBtn(*this);
+  std::shared_ptr<ui::Button> back;
+  for (const auto& item : YSSA::CNI::leftBarButtonItems(*this))
+    if (auto button = item ? std::dynamic_pointer_cast<ui::Button>(item->customView()) : nullptr) back = button;
+  if (back) {
+    back->setFrame({0, 0, 40, 44});
+    bar->addSubview(back);
+  }
   std::weak_ptr<YRKSelfStockAnalysisViewController> weak = sharedAs<YRKSelfStockAnalysisViewController>();
-  back->addTarget(
-      [weak](ui::Control& sender, const ui::Event*) {
-        if (auto self = weak.lock()) self->handleNaviBack(std::static_pointer_cast<ui::View>(sender.shared_from_this()));
-      },
-      ui::ControlEvents::TouchUpInside);
-  bar->addSubview(back);
   auto box = std::make_shared<ui::View>(gfx::Rect{50, 8, 155, 28});
   box->setBackgroundColor(YSSA::theme(504));
   box->layer()->setCornerRadius(14);

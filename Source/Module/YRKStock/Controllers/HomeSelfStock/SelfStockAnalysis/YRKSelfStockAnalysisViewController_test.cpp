@@ -25,7 +25,10 @@
 #include "UIKit/Screen.h"
 #include "YRKHorizonSelfStockViewController.h"
 #include "YRKPageJumpServices.h"
+#include "YRKProjectContext.h"
 #include "YRKSelfStockAnalysisViewController.h"
+#include "YRKThemeStyleBase.h"
+#include "YRKUIThemeManger.h"
 #include "testing/QuoteListPageTestFixture.h"
 
 namespace yrk {
@@ -162,6 +165,48 @@ TEST_F(SelfStockAnalysisTest, BackWithNoRowsAfterAnotherColumnSetItShowsTheFundF
   EXPECT_EQ(page->listStyle()->getStyleFieldType(), Page::kFundFlowFields) << "the columns are the fund flows'";
   EXPECT_EQ(page->firstColumn()->columnTitle(), "自选资金流");
   EXPECT_EQ(page->segmentCtrl()->selectedSegmentIndex(), 2);
+}
+
+// The colour of the most opaque pixel of a picture (a tinted silhouette is one colour).
+gfx::Color inkOf(const gfx::Image& image) {
+  uint32_t best = 0;
+  for (int y = 0; y < image.pixelHeight(); ++y)
+    for (int x = 0; x < image.pixelWidth(); ++x)
+      if ((image.pixelARGB(x, y) >> 24) > (best >> 24)) best = image.pixelARGB(x, y);
+  const double a = (best >> 24) / 255.0;
+  if (a == 0) return gfx::Color::clear();
+  return gfx::Color(((best >> 16) & 0xFF) / 255.0 / a, ((best >> 8) & 0xFF) / 255.0 / a, (best & 0xFF) / 255.0 / a);
+}
+
+// The back button beside the switch is the bar's standard one: at the bar's left, in the bar
+// items' colour in either theme, and it takes the user back.
+TEST_F(SelfStockAnalysisTest, TheBackButtonBesideTheSwitchFollowsTheThemeAndGoesBack) {
+  selfCodes = aShares(3);
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  auto page = pushPage();
+  ASSERT_TRUE(page->segmentCtrl());
+  auto bar = page->segmentCtrl()->superview() ? page->segmentCtrl()->superview()->superview() : nullptr;
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->frame().size, (gfx::Size{200, 44}));
+  EXPECT_EQ(page->segmentCtrl()->superview()->frame(), (gfx::Rect{50, 8, 155, 28}));
+  std::shared_ptr<ui::Button> back;
+  for (const auto& v : bar->subviews())
+    if (auto button = std::dynamic_pointer_cast<ui::Button>(v)) back = button;
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->frame(), (gfx::Rect{0, 0, 40, 44}));
+  for (uint64_t theme : {uint64_t(1), uint64_t(0)}) {
+    themes.changeThemeWithIndex(theme);
+    const gfx::Color want = YRKProjectContext::sharedInstance().currentTheme()->colorWithID(203).value_or(gfx::Color::clear());
+    const gfx::Color got = inkOf(back->imageForState(ui::ControlState::Normal));
+    EXPECT_NEAR(got.r, want.r, 0.03) << "theme " << theme;
+    EXPECT_NEAR(got.g, want.g, 0.03) << "theme " << theme;
+    EXPECT_NEAR(got.b, want.b, 0.03) << "theme " << theme;
+  }
+  themes.changeThemeWithIndex(start);
+  ASSERT_TRUE(driver.tap(*back));
+  driver.advance(1);
+  EXPECT_NE(shell->nav->topViewController(), page);
 }
 
 TEST_F(SelfStockAnalysisTest, ALongListJoinsTwoAnswersAndSortsThemHere) {

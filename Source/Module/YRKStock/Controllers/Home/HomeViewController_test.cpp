@@ -14,6 +14,7 @@
 #include "CMDodEdarCarouselView.h"
 #include "CMNavigationController.h"
 #include "DLCommonFunc.h"
+#include "Foundation/ClassRegistry.h"
 #include "Foundation/UserDefaults.h"
 #include "MRDPushPackageData.h"
 #include "NLRawNetWorkManagement.h"
@@ -31,6 +32,7 @@
 #include "YRKSelfStockAnalysisViewController.h"
 #include "YRKStockCachManagerTestSupport.h"
 #include "YRKStockListItem+Tools.h"
+#include "HomeViewServices.h"
 #include "testing/AdvertisementTestSupport.h"
 #include "testing/HomePageTestSupport.h"
 
@@ -413,6 +415,28 @@ TEST_F(HomePageTest, HotAnchorsGoToTheHeaderOrTheFloatingBarByShowType) {
   page.homeHotViewNotify(test::hotResponse(1, anchors, "v3"));
   page.homeHotViewNotify(test::hotResponse(1, {}, "v4"));
   EXPECT_TRUE(strip->isHidden());
+}
+
+// The header's "资金" shortcut, tapped, pushes the self-stock analysis page on its fund flows
+// (counted as 1186) through the services the home page's registration installs.
+TEST_F(HomePageTest, TheCapitalShortcutPushesTheSelfStockAnalysisPage) {
+  const HomeViewServices saved = HomeViewServices::shared();
+  registerSelfStockAnalysisPages(fnd::ClassRegistry::shared());
+  registerHomePage(fnd::ClassRegistry::shared());
+  std::vector<int64_t> counted;
+  HomeViewServices::shared().recordOperation = [&](int64_t id) { counted.push_back(id); };
+  YRKSelfStockAnalysisViewController::setSelfStockCodeSource([] { return std::vector<std::string>(); });
+  fill(3, 0);
+  show();
+  ASSERT_TRUE(shown->page->stockHeaderView() && shown->page->stockHeaderView()->capitalButton());
+  EXPECT_TRUE(shown->driver.tap(*shown->page->stockHeaderView()->capitalButton()));
+  shown->driver.advance(1);
+  auto analysis = std::dynamic_pointer_cast<YRKSelfStockAnalysisViewController>(shown->shell->nav->topViewController());
+  EXPECT_TRUE(analysis && analysis->isPortraitState() && analysis->fieldType() == 38033);
+  EXPECT_EQ(counted, std::vector<int64_t>{1186});
+  shown.reset();
+  YRKSelfStockAnalysisViewController::setSelfStockCodeSource(nullptr);
+  HomeViewServices::setShared(saved);
 }
 
 TEST_F(HomePageTest, TheBankReturnOpensOnlyAValidScheme) {

@@ -7,7 +7,6 @@
 #include "Foundation/ClassRegistry.h"
 #include "MRDPackageData2955.h"
 #include "MarketDataUtiles.h"
-#include "NavigationItemArtwork.h"
 #include "UIKit/Label.h"
 #include "UIKit/Window.h"
 #include "YRKAppContext.h"
@@ -101,17 +100,17 @@ void YRKSelfStockAnalysisViewController::loadUIData() {
 
 void YRKSelfStockAnalysisViewController::buildNavigationBar() {
   auto bar = std::make_shared<ui::View>(gfx::Rect{0, 0, 200, 44});
-  auto back = std::make_shared<ui::Button>(gfx::Rect{0, 0, 40, 44});
-  back->setImage(NavigationItemArtwork::image("nav_back"));
-  back->setContentMode(ui::ContentMode::Left);
-  back->imageView()->setContentMode(ui::ContentMode::Left);
+  // The bar's standard back button ("nav_back", 40 by 44, handleNaviBack), moved in beside the
+  // switch: a button of the page's own would miss the theme's tint and be lost on a dark bar.
+  YSSA::CNI::setBackBtn(*this);
+  std::shared_ptr<ui::Button> back;
+  for (const auto& item : YSSA::CNI::leftBarButtonItems(*this))
+    if (auto button = item ? std::dynamic_pointer_cast<ui::Button>(item->customView()) : nullptr) back = button;
+  if (back) {
+    back->setFrame({0, 0, 40, 44});
+    bar->addSubview(back);
+  }
   std::weak_ptr<YRKSelfStockAnalysisViewController> weak = sharedAs<YRKSelfStockAnalysisViewController>();
-  back->addTarget(
-      [weak](ui::Control& sender, const ui::Event*) {
-        if (auto self = weak.lock()) self->handleNaviBack(std::static_pointer_cast<ui::View>(sender.shared_from_this()));
-      },
-      ui::ControlEvents::TouchUpInside);
-  bar->addSubview(back);
   auto box = std::make_shared<ui::View>(gfx::Rect{50, 8, 155, 28});
   box->setBackgroundColor(YSSA::theme(504));
   box->layer()->setCornerRadius(14);
@@ -142,7 +141,13 @@ void YRKSelfStockAnalysisViewController::viewWillAppear(bool animated) {
     return;
   }
   if (isPortraitState_) {
-    setFieldType(kFundFlowFields);
+    // The columns and the switch follow the field type: left on another set (the self list was
+    // emptied there), they would show the fund flows under that set's headers.
+    if (fieldType() != kFundFlowFields || !listStyle() || listStyle()->getStyleFieldType() != kFundFlowFields) {
+      setupListStyleWithFieldType(kFundFlowFields);
+      if (auto table = stockList()) table->resetGridView();
+    }
+    if (segmentCtrl_) segmentCtrl_->setSelectedSegmentIndex(2, false, false);
     setFirstColumnTitle(YSSA::kColumnSets[2].title);
   } else {
     setFieldType(kQuoteFields);
@@ -158,10 +163,12 @@ void YRKSelfStockAnalysisViewController::viewWillDisappear(bool animated) {
   removeMenu();
 }
 
+// The menu is closed, not only taken out: it sits in a clear layer over the whole window, which
+// would otherwise stay and swallow the next tap.
 void YRKSelfStockAnalysisViewController::removeMenu() {
   if (auto window = ui::WindowRegistry::shared().keyWindow())
-    if (auto menu = window->viewWithTag(kMenuTag)) menu->removeFromSuperview();
-  if (menu_ && menu_->superview()) menu_->removeFromSuperview();
+    if (auto menu = std::dynamic_pointer_cast<CMPopView>(window->viewWithTag(kMenuTag))) menu->dismiss(false);
+  if (menu_ && menu_->window()) menu_->dismiss(false);
 }
 
 void YRKSelfStockAnalysisViewController::setFirstColumnTitle(const std::string& title) {

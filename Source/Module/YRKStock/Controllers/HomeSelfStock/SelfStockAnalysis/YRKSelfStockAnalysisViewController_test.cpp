@@ -25,7 +25,10 @@
 #include "UIKit/Screen.h"
 #include "YRKHorizonSelfStockViewController.h"
 #include "YRKPageJumpServices.h"
+#include "YRKProjectContext.h"
 #include "YRKSelfStockAnalysisViewController.h"
+#include "YRKThemeStyleBase.h"
+#include "YRKUIThemeManger.h"
 #include "testing/QuoteListPageTestFixture.h"
 
 namespace yrk {
@@ -135,6 +138,75 @@ TEST_F(SelfStockAnalysisTest, PortraitPageOpensOnFundFlowsAndSwitchesColumnSets)
   // A press on the first header opens nothing in portrait.
   page->handleRootCellPressed(*page->stockList()->rootCell());
   EXPECT_FALSE(page->columnMenu());
+}
+
+// Back on screen with no rows (the self list was emptied meanwhile), the page opens on the fund
+// flows again: their columns and their segment, not the DDE columns filled with fund flows.
+TEST_F(SelfStockAnalysisTest, BackWithNoRowsAfterAnotherColumnSetItShowsTheFundFlowsWhole) {
+  selfCodes = aShares(20);
+  auto page = pushPage();
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 20; }));
+  ASSERT_TRUE(driver.tap(*page->segmentCtrl()->segmentViews().at(1)));
+  ASSERT_TRUE(waitFor([&] { return page->fieldType() == Page::kDDEFields && page->stockListItems().size() == 20; }));
+  selfCodes.clear();
+  page->refreshStockList(false);
+  ASSERT_TRUE(page->stockListItems().empty());
+
+  shell->nav->pushViewController(CMViewController::create<YRKStockBaseViewController>(), true);
+  driver.advance(1);
+  selfCodes = aShares(20);
+  newRequests();
+  shell->nav->popViewController(true);
+  driver.advance(1);
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 20; }));
+  EXPECT_EQ(newRequests().back(), test::codeListBody(107, 38033, selfCodes));
+  EXPECT_EQ(page->fieldType(), Page::kFundFlowFields);
+  ASSERT_TRUE(page->listStyle());
+  EXPECT_EQ(page->listStyle()->getStyleFieldType(), Page::kFundFlowFields) << "the columns are the fund flows'";
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "自选资金流");
+  EXPECT_EQ(page->segmentCtrl()->selectedSegmentIndex(), 2);
+}
+
+// The colour of the most opaque pixel of a picture (a tinted silhouette is one colour).
+gfx::Color inkOf(const gfx::Image& image) {
+  uint32_t best = 0;
+  for (int y = 0; y < image.pixelHeight(); ++y)
+    for (int x = 0; x < image.pixelWidth(); ++x)
+      if ((image.pixelARGB(x, y) >> 24) > (best >> 24)) best = image.pixelARGB(x, y);
+  const double a = (best >> 24) / 255.0;
+  if (a == 0) return gfx::Color::clear();
+  return gfx::Color(((best >> 16) & 0xFF) / 255.0 / a, ((best >> 8) & 0xFF) / 255.0 / a, (best & 0xFF) / 255.0 / a);
+}
+
+// The back button beside the switch is the bar's standard one: at the bar's left, in the bar
+// items' colour in either theme, and it takes the user back.
+TEST_F(SelfStockAnalysisTest, TheBackButtonBesideTheSwitchFollowsTheThemeAndGoesBack) {
+  selfCodes = aShares(3);
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  auto page = pushPage();
+  ASSERT_TRUE(page->segmentCtrl());
+  auto bar = page->segmentCtrl()->superview() ? page->segmentCtrl()->superview()->superview() : nullptr;
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->frame().size, (gfx::Size{200, 44}));
+  EXPECT_EQ(page->segmentCtrl()->superview()->frame(), (gfx::Rect{50, 8, 155, 28}));
+  std::shared_ptr<ui::Button> back;
+  for (const auto& v : bar->subviews())
+    if (auto button = std::dynamic_pointer_cast<ui::Button>(v)) back = button;
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->frame(), (gfx::Rect{0, 0, 40, 44}));
+  for (uint64_t theme : {uint64_t(1), uint64_t(0)}) {
+    themes.changeThemeWithIndex(theme);
+    const gfx::Color want = YRKProjectContext::sharedInstance().currentTheme()->colorWithID(203).value_or(gfx::Color::clear());
+    const gfx::Color got = inkOf(back->imageForState(ui::ControlState::Normal));
+    EXPECT_NEAR(got.r, want.r, 0.03) << "theme " << theme;
+    EXPECT_NEAR(got.g, want.g, 0.03) << "theme " << theme;
+    EXPECT_NEAR(got.b, want.b, 0.03) << "theme " << theme;
+  }
+  themes.changeThemeWithIndex(start);
+  ASSERT_TRUE(driver.tap(*back));
+  driver.advance(1);
+  EXPECT_NE(shell->nav->topViewController(), page);
 }
 
 TEST_F(SelfStockAnalysisTest, ALongListJoinsTwoAnswersAndSortsThemHere) {
@@ -280,6 +352,62 @@ TEST_F(SelfStockAnalysisTest, LandscapeOverlayMenuAndTimedRefreshOfTheRowsOnScre
   newRequests();
   driver.advance(30);
   EXPECT_TRUE(newRequests().empty()) << "no tick after endTimer";
+  ui::Screen::setMetrics({375, 667}, 1);
+}
+
+// The landscape menu as a person taps it: the first header opens it, a row switches the columns;
+// the turn back (endTimer) closes a menu left open, and nothing of it stays over the window to
+// swallow the next tap.
+TEST_F(SelfStockAnalysisTest, TheLandscapeHeaderMenuIsTappedThroughAndGoesWithTheTurnBack) {
+  selfCodes = aShares(12);
+  auto page = CMViewController::create<Page>();
+  page->setIsPortraitState(false);
+  page->setAutoRefresh(false);
+  ui::Screen::setMetrics({667, 375}, 1);
+  auto host = CMViewController::create<YRKStockBaseViewController>();
+  showInNavigation(host);
+  page->view()->setFrame(host->view()->bounds());
+  host->view()->addSubview(page->view());
+  page->cleanData();
+  page->startTimer();
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 12; }));
+  newRequests();
+
+  const auto openMenu = [&] {
+    driver.tap(*page->stockList()->rootCell());
+    driver.runUntilIdle();
+    return page->columnMenu() && page->columnMenu()->window();
+  };
+  ASSERT_TRUE(openMenu());
+  auto menu = page->columnMenu();
+  EXPECT_EQ(menu->tag(), Page::kMenuTag);
+  EXPECT_EQ(menu->frame().width(), 80);
+  EXPECT_TRUE(menu->images().empty());
+  std::shared_ptr<ui::Button> dde;
+  for (const auto& v : menu->subviews()) {
+    if (auto label = std::dynamic_pointer_cast<ui::Label>(v)) {
+      EXPECT_EQ(label->textAlignment(), gfx::TextAlignment::Center) << label->text();
+    }
+    if (auto button = std::dynamic_pointer_cast<ui::Button>(v); button && button->tag() == 1) dde = button;
+  }
+  ASSERT_TRUE(dde);
+  EXPECT_EQ(dde->frame().height(), 30);
+  ASSERT_TRUE(driver.tap(*dde));
+  ASSERT_TRUE(waitForRequests(1));
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 12; }));
+  EXPECT_EQ(newRequests().back(), test::codeListBody(107, 34945, selfCodes));
+  EXPECT_EQ(page->fieldType(), Page::kDDEFields);
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "自选DDE ▾ ");
+  EXPECT_FALSE(menu->window()) << "the menu went with the choice";
+  EXPECT_FALSE(window->viewWithTag(CMPopView::kContainerTag));
+
+  // Open again, then the device turns back.
+  ASSERT_TRUE(openMenu());
+  page->endTimer();
+  page->cleanData();
+  driver.runUntilIdle();
+  EXPECT_FALSE(window->viewWithTag(Page::kMenuTag));
+  EXPECT_FALSE(window->viewWithTag(CMPopView::kContainerTag)) << "an empty menu layer would take the next tap";
   ui::Screen::setMetrics({375, 667}, 1);
 }
 

@@ -660,7 +660,7 @@ TEST_F(QuillonWindowTest, MenuRowsOpenTheirPages) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->title(), "系统设置");
 
-  yrk::YRKMenuJumps::shared().redirectWithUrl("http://127.0.0.1:9/notice.html");
+  yrk::YRKMenuJumps::shared().redirectWithUrl(peers.web().base() + "/wap/info/index.html");
   driver.advance(1);
   EXPECT_TRUE(std::dynamic_pointer_cast<yrk::YRKCommonWebViewController>(visiblePage()));
 }
@@ -797,7 +797,7 @@ TEST_F(QuillonWindowTest, EveryRouteToABuiltPageOpensTheRealPage) {
           [&] { yrk::YRKProjectContext_RedirectFuncExtend::redirectWithFuncId(number); },
           it == named.end() ? "" : it->second);
   }
-  const std::string command = "http://127.0.0.1:9/page.html?yrk_browser_url&goto=0";
+  const std::string command = peers.web().base() + "/page.html?yrk_browser_url&goto=0";
   auto browse = [&](const std::string& query) {
     return [&, query] {
       yrk::YRKCommonWebView_UrlRedirectHandler::handleBrowserUrl(command + query, *web, yrk::YRKJumpOrigin::application());

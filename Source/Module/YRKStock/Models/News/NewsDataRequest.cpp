@@ -241,9 +241,11 @@ fnd::Value NewsDataRequest::unarchive(const std::string& key) const {
 
 void NewsDataRequest::updateCache(size_t index, const fnd::Value& items, const fnd::Value& header) {
   std::lock_guard cache(cacheLock_);
+  // Copies: the channel keeps changing its own list and header (a feed's next page folds its
+  // header into the channel's in place), and the kept first page must not follow.
   NewsHeader::arrySaveReplaceObjectAtIndex(newsCacheDataList_, index, NDRD::arrayCopy(items), fnd::Value::array());
   NewsHeader::arrySaveReplaceObjectAtIndex(newsCacheDataHeaderList_, index,
-                                           header.isDictionary() ? header : fnd::Value::dictionary(),
+                                           header.isDictionary() ? header.copy() : fnd::Value::dictionary(),
                                            fnd::Value::dictionary());
   archive(kCacheKey, newsCacheDataList_);
   archive(kCacheHeaderKey, newsCacheDataHeaderList_);

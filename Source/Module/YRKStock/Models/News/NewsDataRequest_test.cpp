@@ -186,6 +186,26 @@ TEST_F(NewsDataRequestTest, FirstPagesSurviveARestartAndSpareTheirRequests) {
   EXPECT_TRUE(request->isNeedToUpdateByIndex(kFeed));
 }
 
+// A feed's next page folds its header into the channel's; the kept first page keeps its own, so
+// after a restart the channel pages on from its first page instead of calling itself complete.
+TEST_F(NewsDataRequestTest, NextFeedPagesLeaveTheKeptFirstPageHeader) {
+  make();
+  ASSERT_EQ(first(kFeed).successes.size(), 1u);
+  const Value firstHeader = request->channelAt(kFeed)->header().copy();
+  ASSERT_FALSE(request->channelAt(kFeed)->isAllLoadWithNavigationIndex(8)) << firstHeader.description();
+  ASSERT_EQ(more(kFeed).successes.size(), 1u);
+  ASSERT_TRUE(request->channelAt(kFeed)->isAllLoadWithNavigationIndex(8));
+  EXPECT_EQ(request->newsCacheDataHeaderList().at(kFeed), firstHeader);
+  ASSERT_EQ(first(kHeadlines).successes.size(), 1u);  // rewrites the archives
+  request.reset();
+
+  make();
+  auto feed = request->channelAt(kFeed);
+  EXPECT_EQ(feed->count(), 10u);
+  EXPECT_FALSE(feed->isAllLoadWithNavigationIndex(8)) << feed->header().description();
+  EXPECT_EQ(feed->getMoreDataUrlWithNavigationIndex(8), firstHeader["next"].stringValue());
+}
+
 TEST_F(NewsDataRequestTest, StartUpKeepsAtLeastSixSlots) {
   Value threeColumns = NewsFixtureTree::newsMenu();
   Value nodes = threeColumns.at(0)["subnames"];

@@ -64,6 +64,15 @@ fnd::Value menuFromConfig(const fnd::Value& config, bool trade) {
   return result.nodelist();
 }
 
+// The favourites host writes its error number as a number or as its text; only a present 0 is
+// success (an answer without one is not).
+bool isZeroError(const fnd::Value& err) {
+  if (err.isNumber()) return err.intValue() == 0;
+  if (!err.isString()) return false;
+  const std::string text = err.str();
+  return !text.empty() && text.find_first_not_of('0') == std::string::npos;
+}
+
 std::vector<std::shared_ptr<NewsMenuEntity>> entities(const fnd::Value& list) {
   std::vector<std::shared_ptr<NewsMenuEntity>> out;
   for (const fnd::Value& v : list.items())
@@ -569,7 +578,7 @@ void NewsDataRequest::favouriteChange(const std::string& path, const std::string
     const fnd::Value reply = url.empty() ? fnd::Value() : JSONFormatFunc::jsonObjectFromUrl(url);
     fnd::DispatchQueue::mainQueue().async([reply, success, failure, completion] {
       NDRD::call(completion);
-      if (reply.isDictionary() && reply.count() > 0 && reply["Err"].isNumber() && reply["Err"].intValue() == 0)
+      if (reply.isDictionary() && reply.count() > 0 && NDRD::isZeroError(reply["Err"]))
         NDRD::call(success, "");
       else
         NDRD::call(failure, "error");

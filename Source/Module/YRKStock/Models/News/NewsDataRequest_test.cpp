@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "DLError.h"
 #include "DLUserManagementTestSupport.h"
 #include "DetailNewsDataItem.h"
+#include "HttpServer.h"
 #include "IndividuationDetailNews.h"
 #include "MRDWebNewsCollectionList.h"
 #include "NewsDataRequest.h"
@@ -305,6 +307,52 @@ TEST_F(NewsDataRequestTest, FavouritesTravelWithTheSessionTokenAndEscapedValues)
   const auto refused = run([&](auto s, auto f, auto c) { request->colloectWithClickUrlWithTitle(title, link, s, f, c); });
   EXPECT_EQ(refused.failures.at(0).stringValue(), "error");
   EXPECT_TRUE(web.favourites("ann").empty());
+}
+
+// A change is taken only on an answer whose "Err" reads as the integer 0, a number or its text;
+// anything else, an empty answer too, is refused - the completion always first.
+TEST_F(NewsDataRequestTest, FavouriteChangesReadTheAnswersErrorNumber) {
+  struct Case {
+    std::string body;
+    bool taken;
+  };
+  const Case cases[] = {{R"({"Err":0})", true},   {R"({"Err":"0"})", true},  {R"({"Err":1})", false},
+                        {R"({"Err":"1"})", false}, {R"({"Msg":"ok"})", false}, {"{}", false},
+                        {"", false},               {R"({"Err":"x"})", false}};
+  std::string body;
+  std::mutex bodyLock;
+  quillon::peers::HttpServer host([&](const quillon::peers::HttpRequest&) {
+    quillon::peers::HttpResponse response;
+    std::lock_guard lock(bodyLock);
+    response.body.assign(body.begin(), body.end());
+    return response;
+  });
+  ASSERT_TRUE(host.start());
+  auto s = services();
+  s.newsHost = host.baseUrl();
+  request = NewsDataRequest::create(s);
+  user.logIn("ann");
+  user.user->saveServerToken("tok-ann");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    {
+      std::lock_guard lock(bodyLock);
+      body = c.body;
+    }
+    for (bool add : {true, false}) {
+      auto out = std::make_shared<std::vector<std::string>>();
+      const auto success = [out](const Value& v) { out->push_back("success:" + v.stringValue()); };
+      const auto failure = [out](const Value& v) { out->push_back("failure:" + v.stringValue()); };
+      const auto completion = [out](const Value&) { out->push_back("completion"); };
+      if (add)
+        request->colloectWithClickUrlWithTitle("t", "http://n/1", success, failure, completion);
+      else
+        request->deleteNewColloectionWithTitle("t", "http://n/1", success, failure, completion);
+      ASSERT_TRUE(test::waitUntil([&] { return out->size() >= 2; }, 10));
+      EXPECT_EQ(*out, (std::vector<std::string>{"completion", c.taken ? "success:" : "failure:error"}));
+    }
+  }
+  host.stop();
 }
 
 TEST_F(NewsDataRequestTest, FunctionIdsAndTheReadListKeepOneEntryEach) {

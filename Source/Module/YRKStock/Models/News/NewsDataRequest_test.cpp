@@ -170,6 +170,7 @@ TEST_F(NewsDataRequestTest, FirstPagesSurviveARestartAndSpareTheirRequests) {
   make();
   ASSERT_EQ(first(kHeadlines).successes.size(), 1u);
   ASSERT_EQ(first(kExpress).successes.size(), 1u);
+  ASSERT_EQ(first(kSelfStock).successes.size(), 1u);
   ASSERT_EQ(more(kHeadlines).successes.size(), 1u);
   EXPECT_FALSE(request->isNeedToUpdateByIndex(kHeadlines));
   EXPECT_TRUE(request->isNeedToUpdateByIndex(kSelfStock));
@@ -183,6 +184,13 @@ TEST_F(NewsDataRequestTest, FirstPagesSurviveARestartAndSpareTheirRequests) {
   ASSERT_TRUE(item);
   EXPECT_FALSE(item->title().stringValue().empty());
   EXPECT_EQ(request->channelAt(kExpress)->count(), 10u);
+  // The self-stock records come back whole, with their stock and type.
+  auto stockNews = request->channelAt(kSelfStock)->newsYRKStockFromArryAtIndex(0);
+  ASSERT_TRUE(stockNews);
+  EXPECT_FALSE(stockNews->title().empty());
+  EXPECT_FALSE(stockNews->stockCode().empty());
+  EXPECT_FALSE(stockNews->url().empty());
+  EXPECT_TRUE(request->isNeedToUpdateByIndex(kSelfStock)) << "the self-stock news is always asked again";
   EXPECT_FALSE(request->isNeedToUpdateByIndex(kHeadlines));
   EXPECT_FALSE(request->isNeedToUpdateByIndex(kExpress));
   EXPECT_TRUE(request->isNeedToUpdateByIndex(kFeed));
@@ -219,6 +227,33 @@ TEST_F(NewsDataRequestTest, StartUpKeepsAtLeastSixSlots) {
   EXPECT_EQ(request->channelCount(), 6u);
   EXPECT_EQ(request->newsCacheDataList().count(), 6u);
   EXPECT_EQ(request->newsCacheDataHeaderList().count(), 6u);
+}
+
+// The trade-news menu comes from "transIndex" with its own name key; an empty or broken entry
+// leaves the menu as it was, and so does a broken news menu on reload.
+TEST_F(NewsDataRequestTest, MenusReloadOnlyFromUsableConfigurations) {
+  Value trade = Value::array({Value::dictionary({{"id", 3}, {"fname", "交易资讯"}, {"name", "x"}, {"type", 4},
+                                                 {"urlPath", "/wap/trade/news.html"}})});
+  Value news = menu();
+  auto s = services();
+  s.menuConfig = [&](const std::string& key) { return key == "transIndex" ? trade : news; };
+  request = NewsDataRequest::create(s);
+  const size_t columns = request->menuDataList().size();
+  ASSERT_GT(columns, 0u);
+  request->requestTradeMenu();
+  ASSERT_EQ(request->tradeNewsMenuArray().size(), 1u);
+  EXPECT_EQ(request->tradeNewsMenuArray()[0]->navigationname().stringValue(), "交易资讯");
+  EXPECT_EQ(request->tradeNewsMenuArray()[0]->navigationtype(), 4);
+  EXPECT_EQ(request->tradeNewsMenuArray()[0]->linkurl().stringValue(), "/wap/trade/news.html");
+
+  ASSERT_EQ(first(kHeadlines).successes.size(), 1u);
+  trade = Value::array();
+  news = Value::array({Value::dictionary({{"subnames", "broken"}})});
+  request->requestTradeMenu();
+  request->requestNavigationMenuWithSuccess();
+  EXPECT_EQ(request->tradeNewsMenuArray().size(), 1u);
+  EXPECT_EQ(request->menuDataList().size(), columns);
+  EXPECT_EQ(request->channelAt(kHeadlines)->count(), 10u) << "a reload keeps the channel lists";
 }
 
 TEST_F(NewsDataRequestTest, MissingDataEndsWithItsFailureValues) {
